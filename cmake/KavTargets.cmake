@@ -1,0 +1,64 @@
+# Helpers shared by the layer, test and benchmark folders.
+
+# kav_add_layer(<target> ROOT <dir> [SUBDIRS <dir>...] [INCLUDE <dir>...] [LIBS <lib>...])
+# A static library of every .cpp below the given folders. Until a folder has
+# sources the target is an interface library, so the layers above still link.
+function(kav_add_layer target)
+  cmake_parse_arguments(ARG "" "ROOT" "SUBDIRS;INCLUDE;LIBS;QT" ${ARGN})
+  set(globs)
+  if(ARG_SUBDIRS)
+    foreach(d ${ARG_SUBDIRS})
+      list(APPEND globs ${ARG_ROOT}/${d}/*.cpp)
+    endforeach()
+  else()
+    list(APPEND globs ${ARG_ROOT}/*.cpp)
+  endif()
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${globs})
+  if(sources)
+    add_library(${target} STATIC ${sources})
+    target_include_directories(${target} PUBLIC ${ARG_INCLUDE})
+    target_link_libraries(${target} PUBLIC ${ARG_LIBS})
+  else()
+    add_library(${target} INTERFACE)
+    target_include_directories(${target} INTERFACE ${ARG_INCLUDE})
+    target_link_libraries(${target} INTERFACE ${ARG_LIBS})
+  endif()
+endfunction()
+
+# kav_add_test(<name> LABEL <label> SOURCES <file>... [LIBS <lib>...] [WORKDIR <dir>])
+# One GoogleTest executable; each of its tests becomes a CTest test with the label.
+function(kav_add_test name)
+  cmake_parse_arguments(ARG "" "LABEL;WORKDIR;TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
+  if(NOT ARG_WORKDIR)
+    set(ARG_WORKDIR ${CMAKE_CURRENT_BINARY_DIR})
+  endif()
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 300)
+  endif()
+  gtest_discover_tests(${name}
+    WORKING_DIRECTORY ${ARG_WORKDIR}
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES LABELS ${ARG_LABEL} TIMEOUT ${ARG_TIMEOUT}
+               ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KAV_TEST_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+endfunction()
+
+# kav_add_bench(<name> SOURCES <file>... [LIBS <lib>...])
+function(kav_add_bench name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark Threads::Threads)
+endfunction()
+
+# Adds every immediate subfolder of the current folder that has a CMakeLists.txt.
+function(kav_add_subfolders)
+  file(GLOB children RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  list(SORT children)
+  foreach(child ${children})
+    if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${child} AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${child}/CMakeLists.txt)
+      add_subdirectory(${child})
+    endif()
+  endforeach()
+endfunction()
