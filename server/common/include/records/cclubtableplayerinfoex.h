@@ -2,7 +2,7 @@
 
 #include "records/ctableplayerinfo.h"
 
-#include <unordered_map>
+#include <map>
 
 namespace Poker
 {
@@ -43,7 +43,8 @@ public:
     lum::base::CStringUtf8 m_clubLastLogin = "0000-00-00 00:00:00";
     uint32_t m_clubSumGames = 0;
     uint32_t m_clubSumHands = 0;
-    std::unordered_map<int32_t, long long> m_balanceList;
+    // Ordered by money type, so that a record always writes the same bytes.
+    std::map<int32_t, long long> m_balanceList;
 
 protected:
     const char* className() const override { return "CClubTablePlayerInfoEx"; }
