@@ -170,7 +170,7 @@ std::string emptyCrl(const Made& issuer)
 TestPki::TestPki()
 {
     const Made caMade = makeCert("Kav Test Authority", nullptr, true, nullptr, 1);
-    const Made rogueMade = makeCert("Kav Test Authority", nullptr, true, nullptr, 2);
+    const Made rogueMade = makeCert("Kav Rogue Authority", nullptr, true, nullptr, 2);
     ca = store(caMade, m_dir, "ca");
     rogueCa = store(rogueMade, m_dir, "rogue-ca");
     server = store(makeCert("localhost", "DNS:localhost,IP:127.0.0.1,IP:::1", false, &caMade, 10), m_dir, "server");
@@ -222,21 +222,23 @@ PeerProcess::~PeerProcess()
     stop();
 }
 
-bool PeerProcess::readSome(int timeoutMs)
+int PeerProcess::readSome(int timeoutMs)
 {
+    if (m_out < 0)
+        return -1;
     pollfd pfd{m_out, POLLIN, 0};
     if (poll(&pfd, 1, timeoutMs) <= 0)
-        return true;
+        return 0;
     char buffer[4096];
     const ssize_t n = read(m_out, buffer, sizeof(buffer));
     if (n > 0)
     {
         m_output.append(buffer, static_cast<size_t>(n));
-        return true;
+        return 1;
     }
     if (n < 0 && (errno == EAGAIN || errno == EINTR))
-        return true;
-    return false; // end of output
+        return 0;
+    return -1; // end of output
 }
 
 std::string PeerProcess::waitForLine(const std::string& text, std::chrono::milliseconds limit)
@@ -256,7 +258,7 @@ std::string PeerProcess::waitForLine(const std::string& text, std::chrono::milli
                 return m_output.substr(from, lineEnd - from);
             }
         }
-        if (std::chrono::steady_clock::now() >= deadline || !readSome(50))
+        if (std::chrono::steady_clock::now() >= deadline || readSome(50) < 0)
             break;
     }
     return std::string();
@@ -269,10 +271,31 @@ bool PeerProcess::waitForOutput(const std::string& text, std::chrono::millisecon
     {
         if (m_output.find(text) != std::string::npos)
             return true;
-        if (std::chrono::steady_clock::now() >= deadline || !readSome(50))
+        if (std::chrono::steady_clock::now() >= deadline || readSome(50) < 0)
             break;
     }
     return m_output.find(text) != std::string::npos;
+}
+
+bool PeerProcess::waitForExit(std::chrono::milliseconds limit)
+{
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    for (int rounds = 0; rounds < 100000 && m_pid > 0; ++rounds)
+    {
+        int status = 0;
+        if (waitpid(m_pid, &status, WNOHANG) == m_pid)
+        {
+            m_pid = -1;
+            for (int drain = 0; drain < 1000 && readSome(0) > 0; ++drain)
+            {
+            }
+            return true;
+        }
+        if (std::chrono::steady_clock::now() >= deadline)
+            return false;
+        readSome(20);
+    }
+    return m_pid <= 0;
 }
 
 void PeerProcess::writeInput(const std::string& text)

@@ -76,6 +76,8 @@ public:
     std::string waitForLine(const std::string& text, std::chrono::milliseconds limit = std::chrono::seconds(15));
     // Reads output until it contains the text; false after the time limit or at end of output.
     bool waitForOutput(const std::string& text, std::chrono::milliseconds limit = std::chrono::seconds(15));
+    // Waits until the process ended by itself; false after the time limit.
+    bool waitForExit(std::chrono::milliseconds limit = std::chrono::seconds(15));
     void writeInput(const std::string& text);
     void closeInput();
     const std::string& output() const { return m_output; }
@@ -83,7 +85,8 @@ public:
     void stop();
 
 private:
-    bool readSome(int timeoutMs);
+    // 1: read some output, 0: nothing yet, -1: end of output.
+    int readSome(int timeoutMs);
 
     pid_t m_pid;
     int m_in;
