@@ -1,9 +1,10 @@
-// Starts what the application's initialisation would start before any socket is used.
+// Prepares the process as the application's initialisation does before any socket is used:
+// writes to a closed peer must not raise SIGPIPE, and OpenSSL's error texts are loaded.
 
-#include "lum/Net/csocketinitializer.h"
-#include "lum/Net/csslinitializer.h"
-
+#include <csignal>
 #include <gtest/gtest.h>
+#include <openssl/err.h>
+#include <openssl/ssl.h>
 
 namespace
 {
@@ -13,18 +14,10 @@ class NetEnvironment : public ::testing::Environment
 public:
     void SetUp() override
     {
-        m_sockets.initialize();
-        m_ssl.initialize();
+        std::signal(SIGPIPE, SIG_IGN);
+        OPENSSL_init_ssl(OPENSSL_INIT_LOAD_SSL_STRINGS | OPENSSL_INIT_LOAD_CRYPTO_STRINGS, nullptr);
+        ERR_clear_error();
     }
-    void TearDown() override
-    {
-        m_ssl.shutdown();
-        m_sockets.shutdown();
-    }
-
-private:
-    lum::base::net::CSocketInitializer m_sockets{lum::base::CStringUtf8("CSocketInitializer")};
-    lum::base::net::CSSLInitializer m_ssl{lum::base::CStringUtf8("CSSLInitializer")};
 };
 
 const auto* const environment = ::testing::AddGlobalTestEnvironment(new NetEnvironment);
