@@ -119,8 +119,8 @@ Made makeCert(const char* commonName, const char* altNames, bool isCa, const Mad
     X509_gmtime_adj(X509_getm_notAfter(cert), 7L * 24 * 3600);
     X509_set_pubkey(cert, made.key.get());
     X509_NAME* name = X509_get_subject_name(cert);
-    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(commonName), -1, -1,
-                               0);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(commonName),
+                               -1, -1, 0);
     X509* issuerCert = issuer != nullptr ? issuer->cert.get() : cert;
     X509_set_issuer_name(cert, X509_get_subject_name(issuerCert));
     addExtension(cert, issuerCert, NID_basic_constraints, isCa ? "critical,CA:TRUE" : "CA:FALSE");
@@ -173,10 +173,11 @@ TestPki::TestPki()
     const Made rogueMade = makeCert("Kav Rogue Authority", nullptr, true, nullptr, 2);
     ca = store(caMade, m_dir, "ca");
     rogueCa = store(rogueMade, m_dir, "rogue-ca");
-    server = store(makeCert("localhost", "DNS:localhost,IP:127.0.0.1,IP:::1", false, &caMade, 10), m_dir, "server");
+    server = store(makeCert("localhost", "DNS:localhost,IP:127.0.0.1,IP:::1", false, &caMade, 10), m_dir,
+                   "server");
     otherHost = store(makeCert("other.example", "DNS:other.example", false, &caMade, 11), m_dir, "other");
-    rogueServer =
-        store(makeCert("localhost", "DNS:localhost,IP:127.0.0.1,IP:::1", false, &rogueMade, 12), m_dir, "rogue");
+    rogueServer = store(makeCert("localhost", "DNS:localhost,IP:127.0.0.1,IP:::1", false, &rogueMade, 12),
+                        m_dir, "rogue");
     client = store(makeCert("kav client", nullptr, false, &caMade, 13), m_dir, "client");
     caCrlPem = emptyCrl(caMade);
     caFile = ca.certFile;
@@ -355,7 +356,8 @@ int waitForAcceptPort(PeerProcess& server)
     return std::atoi(line.c_str() + colon + 1);
 }
 
-bool pumpUntil(const std::function<bool()>& step, const std::vector<int>& fds, std::chrono::milliseconds limit)
+bool pumpUntil(const std::function<bool()>& step, const std::vector<int>& fds,
+               std::chrono::milliseconds limit)
 {
     const auto deadline = std::chrono::steady_clock::now() + limit;
     for (int rounds = 0; rounds < 20000; ++rounds)

@@ -73,7 +73,8 @@ public:
     PeerProcess& operator=(const PeerProcess&) = delete;
 
     // Reads output until a line contains the text; returns that line, or "" after the time limit.
-    std::string waitForLine(const std::string& text, std::chrono::milliseconds limit = std::chrono::seconds(15));
+    std::string waitForLine(const std::string& text,
+                            std::chrono::milliseconds limit = std::chrono::seconds(15));
     // Reads output until it contains the text; false after the time limit or at end of output.
     bool waitForOutput(const std::string& text, std::chrono::milliseconds limit = std::chrono::seconds(15));
     // Waits until the process ended by itself; false after the time limit.

@@ -45,8 +45,11 @@ TEST(NetUtils, UnmapIPv4StripsOnlyTheMappedPrefix)
     {
         const char* in;
         const char* out;
-    } cases[] = {{"::ffff:127.0.0.1", "127.0.0.1"}, {"::1", "::1"}, {"127.0.0.1", "127.0.0.1"},
-                 {"::ffff:", ""}, {"x::ffff:1.2.3.4", "x::ffff:1.2.3.4"}};
+    } cases[] = {{"::ffff:127.0.0.1", "127.0.0.1"},
+                 {"::1", "::1"},
+                 {"127.0.0.1", "127.0.0.1"},
+                 {"::ffff:", ""},
+                 {"x::ffff:1.2.3.4", "x::ffff:1.2.3.4"}};
     for (const auto& c : cases)
         EXPECT_STREQ(CNetUtils::unmapIPv4(CStringUtf8(c.in)).c_str(), c.out) << c.in;
 }
@@ -82,12 +85,14 @@ TEST(NetUtils, LiteralsResolveToTheirFamily)
     sockaddr_storage address;
     CNetUtils::initNetAddressFromEndpoint(AF_INET, address, CStringUtf8("127.0.0.1"), 80);
     char text[64];
-    ASSERT_NE(CNetUtils::inetNtop(AF_INET, reinterpret_cast<sockaddr*>(&address), text, sizeof(text)), nullptr);
+    ASSERT_NE(CNetUtils::inetNtop(AF_INET, reinterpret_cast<sockaddr*>(&address), text, sizeof(text)),
+              nullptr);
     EXPECT_STREQ(text, "127.0.0.1");
     EXPECT_EQ(ntohs(reinterpret_cast<sockaddr_in*>(&address)->sin_port), 80);
 
     CNetUtils::initNetAddressFromEndpoint(AF_INET6, address, CStringUtf8("::1"), 443);
-    ASSERT_NE(CNetUtils::inetNtop(AF_INET6, reinterpret_cast<sockaddr*>(&address), text, sizeof(text)), nullptr);
+    ASSERT_NE(CNetUtils::inetNtop(AF_INET6, reinterpret_cast<sockaddr*>(&address), text, sizeof(text)),
+              nullptr);
     EXPECT_STREQ(text, "::1");
     EXPECT_EQ(ntohs(reinterpret_cast<sockaddr_in6*>(&address)->sin6_port), 443);
 }
@@ -102,8 +107,9 @@ TEST(NetUtils, AddressOfTheOtherFamilyIsUnreachable)
     }
     catch (const ENetException& e)
     {
-        EXPECT_STREQ(e.what(), "Error in CNetUtils::initNetAddressFromEndpoint: \n"
-                               "attempt to init netaddress for unreachable inet family [ inetFamilyCode=2 ] ");
+        EXPECT_STREQ(e.what(),
+                     "Error in CNetUtils::initNetAddressFromEndpoint: \n"
+                     "attempt to init netaddress for unreachable inet family [ inetFamilyCode=2 ] ");
     }
     try
     {
@@ -125,7 +131,10 @@ TEST(NetUtils, FailedLookupsGiveTheResolverText)
     {
         int family;
         const char* host;
-    } cases[] = {{AF_INET, ""}, {AF_INET6, ""}, {AF_INET6, "0.0.0.0"}, {AF_INET, "::"},
+    } cases[] = {{AF_INET, ""},
+                 {AF_INET6, ""},
+                 {AF_INET6, "0.0.0.0"},
+                 {AF_INET, "::"},
                  {AF_INET, "no-such-host.invalid"}};
     for (const auto& c : cases)
     {
@@ -182,7 +191,8 @@ TEST(NetUtils, OtherFamiliesAreNotSupported)
 
     char text[64];
     errno = 0;
-    EXPECT_EQ(CNetUtils::inetNtop(AF_UNIX, reinterpret_cast<sockaddr*>(&address), text, sizeof(text)), nullptr);
+    EXPECT_EQ(CNetUtils::inetNtop(AF_UNIX, reinterpret_cast<sockaddr*>(&address), text, sizeof(text)),
+              nullptr);
     EXPECT_EQ(errno, EAFNOSUPPORT);
     errno = 0;
     EXPECT_EQ(CNetUtils::inetPton(AF_UNIX, "1.2.3.4", reinterpret_cast<sockaddr*>(&address)), -1);
@@ -196,7 +206,8 @@ TEST(NetUtils, AddressToTextRoundTrips)
     auto* a6 = reinterpret_cast<sockaddr_in6*>(&address);
     a6->sin6_family = AF_INET6;
     a6->sin6_port = htons(65535);
-    ASSERT_EQ(CNetUtils::inetPton(AF_INET6, "2001:db8::ff00:42:8329", reinterpret_cast<sockaddr*>(&address)), 1);
+    ASSERT_EQ(CNetUtils::inetPton(AF_INET6, "2001:db8::ff00:42:8329", reinterpret_cast<sockaddr*>(&address)),
+              1);
     CStringUtf8 host;
     int port = 0;
     ASSERT_TRUE(CNetUtils::addressToText(AF_INET6, reinterpret_cast<sockaddr*>(&address), host, port));
@@ -220,7 +231,8 @@ TEST(NetUtils, ThrowUnlessWouldBlock)
     catch (const ENetStatusException& e)
     {
         EXPECT_EQ(e.code(), ECONNRESET);
-        EXPECT_EQ(std::string(e.what()), std::string("op failed") + lum::base::formatErrorCode(ECONNRESET).c_str());
+        EXPECT_EQ(std::string(e.what()),
+                  std::string("op failed") + lum::base::formatErrorCode(ECONNRESET).c_str());
     }
 }
 

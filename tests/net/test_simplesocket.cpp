@@ -62,11 +62,13 @@ protected:
         if (!m_client->connect(host(), m_port))
         {
             EXPECT_EQ(m_client->state(), ISocket::ssConnecting);
-            ASSERT_TRUE(nettest::pumpUntil([&] { return m_client->checkConnect(); }, {m_client->getHandle()}));
+            ASSERT_TRUE(
+                nettest::pumpUntil([&] { return m_client->checkConnect(); }, {m_client->getHandle()}));
         }
         EXPECT_EQ(m_client->state(), ISocket::ssConnected);
         ASSERT_TRUE(nettest::pumpUntil(
-            [&] {
+            [&]
+            {
                 m_accepted = m_listener->accept();
                 return m_accepted != nullptr;
             },
@@ -78,7 +80,8 @@ protected:
     {
         std::string data;
         nettest::pumpUntil(
-            [&] {
+            [&]
+            {
                 char buffer[4096];
                 const size_t n = socket.recv(buffer, std::min(sizeof(buffer), size - data.size()));
                 data.append(buffer, n);
@@ -126,7 +129,8 @@ TEST_P(SimpleSocketPair, ConnectAcceptAndExchange)
     size_t sent = 0;
     std::string got;
     ASSERT_TRUE(nettest::pumpUntil(
-        [&] {
+        [&]
+        {
             if (sent < answer.size())
                 sent += m_accepted->send(answer.data() + sent, answer.size() - sent);
             char chunk[8192];
@@ -153,14 +157,16 @@ TEST_P(SimpleSocketPair, PeerCloseDisconnects)
     EXPECT_EQ(m_accepted->state(), ISocket::ssDisconnected);
     char buffer[16];
     ASSERT_TRUE(nettest::pumpUntil(
-        [&] {
+        [&]
+        {
             EXPECT_EQ(m_client->recv(buffer, sizeof(buffer)), 0u);
             return m_client->isDisconnected();
         },
         {m_client->getHandle()}));
     EXPECT_EQ(errorText([&] { m_client->recv(buffer, sizeof(buffer)); }),
               "CSimpleSocket::recv only connected socket can receive");
-    EXPECT_EQ(errorText([&] { m_client->send(buffer, 1); }), "CSimpleSocket::send only connected socket can send");
+    EXPECT_EQ(errorText([&] { m_client->send(buffer, 1); }),
+              "CSimpleSocket::send only connected socket can send");
     // A second disconnect does nothing.
     m_accepted->disconnect();
     EXPECT_EQ(m_accepted->state(), ISocket::ssDisconnected);
@@ -188,8 +194,9 @@ TEST_P(SimpleSocketPair, RefusedConnectFailsAndDestroysCleanly)
     }
     const std::string port = std::to_string(m_port);
     const bool fromConnect =
-        text == withCode(("CSimpleSocket::connect failed for " + nettest::loopback(ipv6()) + ":" + port).c_str(),
-                         ECONNREFUSED);
+        text ==
+        withCode(("CSimpleSocket::connect failed for " + nettest::loopback(ipv6()) + ":" + port).c_str(),
+                 ECONNREFUSED);
     const bool fromCheck = text == withCode("CSimpleSocket: getpeername() failed", ECONNREFUSED);
     EXPECT_TRUE(fromConnect || fromCheck) << text;
     EXPECT_EQ(client->state(), ISocket::ssDisconnected);
@@ -205,8 +212,10 @@ TEST_P(SimpleSocketPair, StateErrors)
     EXPECT_EQ(fresh.state(), ISocket::ssNew);
     EXPECT_EQ(errorText([&] { fresh.checkConnect(); }),
               withCode("CSimpleSocket::checkConnect allowed only in connecting state", 1));
-    EXPECT_EQ(errorText([&] { fresh.send(buffer, 1); }), "CSimpleSocket::send only connected socket can send");
-    EXPECT_EQ(errorText([&] { fresh.recv(buffer, 1); }), "CSimpleSocket::recv only connected socket can receive");
+    EXPECT_EQ(errorText([&] { fresh.send(buffer, 1); }),
+              "CSimpleSocket::send only connected socket can send");
+    EXPECT_EQ(errorText([&] { fresh.recv(buffer, 1); }),
+              "CSimpleSocket::recv only connected socket can receive");
     EXPECT_EQ(errorText([&] { fresh.listen(); }), "CSimpleSocket: Socket should be binded before listen");
     EXPECT_EQ(errorText([&] { m_listener->disconnect(); }),
               withCode("CSimpleSocket: Try to disconnect not connected socket", 2));
@@ -227,7 +236,8 @@ TEST_P(SimpleSocketPair, StateErrors)
     // A disconnected socket can neither bind nor connect again.
     fresh.disconnect();
     EXPECT_EQ(fresh.state(), ISocket::ssDisconnected);
-    EXPECT_EQ(errorText([&] { fresh.bind(host(), 0); }), "CSimpleSocket: Only new or listening socket can be binded");
+    EXPECT_EQ(errorText([&] { fresh.bind(host(), 0); }),
+              "CSimpleSocket: Only new or listening socket can be binded");
     EXPECT_EQ(errorText([&] { fresh.connect(host(), m_port); }),
               "CSimpleSocket::connect only new socket can connect");
     EXPECT_EQ(errorText([&] { fresh.checkConnect(); }),
@@ -279,6 +289,7 @@ TEST_P(SimpleSocketPair, NullBufferStopsTheProcess)
 }
 
 INSTANTIATE_TEST_SUITE_P(Net, SimpleSocketPair, ::testing::Values(false, true),
-                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "IPv6" : "IPv4"; });
+                         [](const ::testing::TestParamInfo<bool>& info)
+                         { return info.param ? "IPv6" : "IPv4"; });
 
 } // namespace

@@ -66,8 +66,9 @@ std::string acceptAddress(bool ipv6)
 std::unique_ptr<PeerProcess> startReversingServer(bool ipv6, const nettest::KeyAndCert& own, int& port,
                                                   const std::vector<std::string>& extra = {})
 {
-    std::vector<std::string> args = {"openssl", "s_server", "-accept", acceptAddress(ipv6), "-cert", own.certFile,
-                                     "-key",    own.keyFile, "-naccept", "1", "-rev"};
+    std::vector<std::string> args = {"openssl",  "s_server",   "-accept", acceptAddress(ipv6),
+                                     "-cert",    own.certFile, "-key",    own.keyFile,
+                                     "-naccept", "1",          "-rev"};
     args.insert(args.end(), extra.begin(), extra.end());
     auto server = std::make_unique<PeerProcess>(args);
     port = nettest::waitForAcceptPort(*server);
@@ -85,7 +86,8 @@ std::string handshake(CSSLSocket& socket, const char* host, int port, std::vecto
         if (!done)
         {
             done = nettest::pumpUntil(
-                [&] {
+                [&]
+                {
                     const bool connected = socket.checkConnect();
                     if (states != nullptr)
                         states->push_back(socket.state());
@@ -105,7 +107,8 @@ std::string receiveUntil(ISocket& socket, const std::string& ending)
 {
     std::string data;
     nettest::pumpUntil(
-        [&] {
+        [&]
+        {
             char buffer[4096];
             data.append(buffer, socket.recv(buffer, sizeof(buffer)));
             return data.find(ending) != std::string::npos || !socket.isConnected();
@@ -119,7 +122,8 @@ bool sendAll(ISocket& socket, const std::string& data)
     // A write that wants more traffic is repeated with the same bytes.
     size_t sent = 0;
     return nettest::pumpUntil(
-        [&] {
+        [&]
+        {
             sent += socket.send(data.data() + sent, data.size() - sent);
             return sent == data.size();
         },
@@ -182,7 +186,8 @@ TEST_P(ClientAgainstOpenSSL, HandshakeExchangeAndClose)
     // The peer ends with a TLS close: recv gives 0 and the state is closed.
     ASSERT_TRUE(sendAll(socket, "CLOSE\n"));
     ASSERT_TRUE(nettest::pumpUntil(
-        [&] {
+        [&]
+        {
             char buffer[256];
             EXPECT_EQ(socket.recv(buffer, sizeof(buffer)), 0u);
             return socket.isClosed();
@@ -206,12 +211,13 @@ INSTANTIATE_TEST_SUITE_P(Net, ClientAgainstOpenSSL,
                                             ::testing::Values(Endpoint{"localhost", false},
                                                               Endpoint{"127.0.0.1", false},
                                                               Endpoint{"::1", true})),
-                         [](const auto& info) {
-                             std::string name = std::string(std::get<0>(info.param)) + "_" +
-                                                (std::get<1>(info.param).ipv6 ? "IPv6"
-                                                 : std::string(std::get<1>(info.param).host) == "localhost"
-                                                     ? "Name"
-                                                     : "IPv4");
+                         [](const auto& info)
+                         {
+                             std::string name =
+                                 std::string(std::get<0>(info.param)) + "_" +
+                                 (std::get<1>(info.param).ipv6                               ? "IPv6"
+                                  : std::string(std::get<1>(info.param).host) == "localhost" ? "Name"
+                                                                                             : "IPv4");
                              return name;
                          });
 
@@ -304,7 +310,8 @@ TEST(SSLSocket, PeerGoneWithoutTLSCloseIsClosedNotAnError)
     EXPECT_EQ(receiveUntil(socket, "\n"), "gnip\n");
     server->stop(); // the process ends: the connection closes without a TLS close
     ASSERT_TRUE(nettest::pumpUntil(
-        [&] {
+        [&]
+        {
             char buffer[64];
             EXPECT_EQ(socket.recv(buffer, sizeof(buffer)), 0u);
             return !socket.isConnected();
@@ -361,8 +368,14 @@ TEST_P(ServerAgainstOpenSSL, AcceptHandshakeExchangeAndClose)
     EXPECT_FALSE(listener.checkAccept());
 
     const std::string address = (ipv6 ? "[::1]:" : "127.0.0.1:") + std::to_string(port);
-    std::vector<std::string> args = {"openssl", "s_client", "-connect", address, "-CAfile",
-                                     TestPki::instance().caFile, "-verify_return_error", "-brief"};
+    std::vector<std::string> args = {"openssl",
+                                     "s_client",
+                                     "-connect",
+                                     address,
+                                     "-CAfile",
+                                     TestPki::instance().caFile,
+                                     "-verify_return_error",
+                                     "-brief"};
     if (ipv6)
         args.insert(args.end(), {"-verify_ip", "::1"});
     else
@@ -371,14 +384,16 @@ TEST_P(ServerAgainstOpenSSL, AcceptHandshakeExchangeAndClose)
 
     std::shared_ptr<ISocket> accepted;
     ASSERT_TRUE(nettest::pumpUntil(
-        [&] {
+        [&]
+        {
             accepted = listener.accept();
             return accepted != nullptr;
         },
         {listener.getHandle()}));
     EXPECT_TRUE(accepted->isConnecting() || accepted->isConnected());
     ASSERT_TRUE(nettest::pumpUntil(
-        [&] {
+        [&]
+        {
             accepted->checkAccept();
             return accepted->isConnected();
         },
@@ -421,7 +436,8 @@ TEST(SSLServer, OldProtocolClientIsRefused)
     std::string text;
     std::shared_ptr<ISocket> accepted;
     nettest::pumpUntil(
-        [&] {
+        [&]
+        {
             try
             {
                 if (!accepted)
@@ -460,7 +476,8 @@ TEST(SSLServer, GarbageFromTheClientGivesTheAcceptFailureText)
     std::string text;
     std::shared_ptr<ISocket> accepted;
     nettest::pumpUntil(
-        [&] {
+        [&]
+        {
             try
             {
                 if (!accepted)
@@ -476,7 +493,8 @@ TEST(SSLServer, GarbageFromTheClientGivesTheAcceptFailureText)
             return false;
         },
         {listener.getHandle()});
-    const std::string head = "CSSLSocket: SSL_accept() failed failed. SSL IOReturnCode(-1) ResultCode(SSL_ERROR_SSL)\n";
+    const std::string head =
+        "CSSLSocket: SSL_accept() failed failed. SSL IOReturnCode(-1) ResultCode(SSL_ERROR_SSL)\n";
     ASSERT_TRUE(startsWith(text, head)) << text;
     // Then the error queue, one line per entry.
     const std::string rest = text.substr(head.size());
@@ -506,7 +524,8 @@ public:
     {
         std::string text;
         const bool done = nettest::pumpUntil(
-            [&] {
+            [&]
+            {
                 try
                 {
                     if (!m_accepted)
@@ -562,7 +581,8 @@ TEST(SSLLoopback, ClientCertificateIsReportedToTheServer)
     pair.client().disconnect();
     EXPECT_EQ(pair.client().state(), ISocket::ssDisconnected);
     ASSERT_TRUE(nettest::pumpUntil(
-        [&] {
+        [&]
+        {
             char buffer[16];
             EXPECT_EQ(pair.server().recv(buffer, sizeof(buffer)), 0u);
             return pair.server().isClosed();
@@ -605,9 +625,11 @@ TEST(SSLLoopback, LargeWritesArriveWhole)
     size_t sent = 0;
     std::string received;
     ASSERT_TRUE(nettest::pumpUntil(
-        [&] {
+        [&]
+        {
             if (sent < payload.size())
-                sent += pair.client().send(payload.data() + sent, std::min<size_t>(65536, payload.size() - sent));
+                sent +=
+                    pair.client().send(payload.data() + sent, std::min<size_t>(65536, payload.size() - sent));
             char buffer[32768];
             for (int i = 0; i < 64; ++i)
             {
@@ -696,7 +718,8 @@ TEST(SSLContext, TrustedCertificatesAndRevocationListsAreCounted)
 {
     const TestPki& pki = TestPki::instance();
     CSSLContext client(false, CStringUtf8("TLSv1"));
-    EXPECT_EQ(client.addTrustedCertificates(CStringUtf8((pki.ca.certPem + pki.rogueCa.certPem + pki.caCrlPem).c_str())),
+    EXPECT_EQ(client.addTrustedCertificates(
+                  CStringUtf8((pki.ca.certPem + pki.rogueCa.certPem + pki.caCrlPem).c_str())),
               3);
     EXPECT_EQ(client.addTrustedCertificates(CStringUtf8("no certificates here")), 0);
     EXPECT_THROW(client.addTrustedCertificates(CStringUtf8("")), ENetException);
@@ -707,7 +730,8 @@ TEST(SSLContext, TrustedCertificatesAndRevocationListsAreCounted)
     }
     catch (const ENetException& e)
     {
-        EXPECT_STREQ(e.what(), "CSSLSocket: allowClientCertificateRequest will have no effect for client side");
+        EXPECT_STREQ(e.what(),
+                     "CSSLSocket: allowClientCertificateRequest will have no effect for client side");
     }
     CSSLContext server(true, CStringUtf8("TLSv1"));
     EXPECT_NO_THROW(server.allowClientCertificateRequest());

@@ -21,12 +21,13 @@ CNetAddressInfo::CNetAddressInfo() : family(0), socketType(0), addressLength(0),
     std::memset(&address, 0, sizeof(address));
 }
 
-void CNetUtils::initNetAddressFromEndpoint(int family, sockaddr_storage& address, const lum::base::CStringUtf8& host,
-                                           int port)
+void CNetUtils::initNetAddressFromEndpoint(int family, sockaddr_storage& address,
+                                           const lum::base::CStringUtf8& host, int port)
 {
     std::memset(&address, 0, sizeof(address));
     const int inetFamily = family == AF_INET6 ? AF_INET6 : AF_INET;
-    const auto setFamilyAndPort = [&]() {
+    const auto setFamilyAndPort = [&]()
+    {
         if (inetFamily == AF_INET6)
         {
             auto* a6 = reinterpret_cast<sockaddr_in6*>(&address);
@@ -78,8 +79,8 @@ void CNetUtils::initNetAddressFromEndpoint(int family, sockaddr_storage& address
     throw ENetException(text);
 }
 
-int CNetUtils::resolveEndpoint(std::list<CNetAddressInfo>& result, int& kind, const lum::base::CStringUtf8& host,
-                               int port)
+int CNetUtils::resolveEndpoint(std::list<CNetAddressInfo>& result, int& kind,
+                               const lum::base::CStringUtf8& host, int port)
 {
     const char* name = cstr(host);
     if (name[0] == '\0' || std::strcmp(name, "0.0.0.0") == 0)

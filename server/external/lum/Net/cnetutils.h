@@ -29,8 +29,8 @@ public:
                                            const lum::base::CStringUtf8& host, int port);
     // Resolves host and port; kind becomes 1 for "" or "0.0.0.0" and 2 for "::" (not looked up),
     // otherwise 0. Returns the lookup's result code (0 when no lookup was made).
-    static int resolveEndpoint(std::list<CNetAddressInfo>& result, int& kind, const lum::base::CStringUtf8& host,
-                               int port);
+    static int resolveEndpoint(std::list<CNetAddressInfo>& result, int& kind,
+                               const lum::base::CStringUtf8& host, int port);
     static bool hasIPv4Address(const lum::base::CStringUtf8& host, int port);
     static bool hasIPv6Address(const lum::base::CStringUtf8& host, int port);
     // 1 for an IPv4 literal, 2 for an IPv6 literal, 0 otherwise.

@@ -39,8 +39,8 @@ lum::base::CStringUtf8 endpointText(const char* prefix, const lum::base::CString
 } // namespace
 
 CSimpleSocket::CSimpleSocket(bool ipv6)
-    : m_state(ssNone), m_descriptor(-1), m_outputShutDown(true), m_bound(false), m_peerPort(0), m_localPort(0),
-      m_ipv6(ipv6)
+    : m_state(ssNone), m_descriptor(-1), m_outputShutDown(true), m_bound(false), m_peerPort(0),
+      m_localPort(0), m_ipv6(ipv6)
 {
     // Close-on-exec keeps connections out of processes the program starts.
     m_descriptor = ::socket(family(), SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -306,7 +306,8 @@ std::shared_ptr<ISocket> CSimpleSocket::accept()
     sockaddr_storage address;
     std::memset(&address, 0, sizeof(address));
     socklen_t length = sizeof(address);
-    const int descriptor = ::accept4(m_descriptor, reinterpret_cast<sockaddr*>(&address), &length, SOCK_CLOEXEC);
+    const int descriptor =
+        ::accept4(m_descriptor, reinterpret_cast<sockaddr*>(&address), &length, SOCK_CLOEXEC);
     if (descriptor < 0)
     {
         const int code = errno;

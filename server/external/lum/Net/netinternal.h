@@ -28,8 +28,8 @@ inline lum::base::CStringUtf8 numberText(long long value)
 
 [[noreturn]] inline void fail(const char* condition, const char* function, const char* file, int line)
 {
-    std::fprintf(stderr, "Assertion failed: (%s), function %s, file %s, line %d.\n", condition, function, file,
-                 line);
+    std::fprintf(stderr, "Assertion failed: (%s), function %s, file %s, line %d.\n", condition, function,
+                 file, line);
     std::fflush(stderr);
     std::abort();
 }
@@ -45,9 +45,10 @@ inline lum::base::CStringUtf8 numberText(long long value)
 } // namespace lum::base::net::detail
 
 // The condition's text is given apart so that the message keeps its exact wording.
-#define LUM_NET_ASSERT(condition, text, function)                                                                \
-    do                                                                                                           \
-    {                                                                                                            \
-        if (!(condition))                                                                                        \
-            ::lum::base::net::detail::fail(text, function, "server/external/lum/Net/" __FILE_NAME__, __LINE__);  \
+#define LUM_NET_ASSERT(condition, text, function)                                                            \
+    do                                                                                                       \
+    {                                                                                                        \
+        if (!(condition))                                                                                    \
+            ::lum::base::net::detail::fail(text, function, "server/external/lum/Net/" __FILE_NAME__,         \
+                                           __LINE__);                                                        \
     } while (0)
