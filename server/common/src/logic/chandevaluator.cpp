@@ -79,8 +79,17 @@ void CHandEvaluator::walk(EWalk mode)
     {
         m_size = m_rules.evalType == 'B' ? 4 : 5;
     }
-    std::stable_sort(m_slots.begin(), m_slots.begin() + static_cast<std::ptrdiff_t>(m_cardsCount),
-                     [](const SSlot& a, const SSlot& b) { return a.card > b.card; });
+    // Stable insertion sort, highest card first: no allocation for at most 18 slots.
+    for (size_t i = 1; i < m_cardsCount; ++i)
+    {
+        const SSlot slot = m_slots[i];
+        size_t j = i;
+        for (; j > 0 && m_slots[j - 1].card < slot.card; --j)
+        {
+            m_slots[j] = m_slots[j - 1];
+        }
+        m_slots[j] = slot;
+    }
     m_working.fill(kUnknownCard);
     m_best.fill(kUnknownCard);
     m_bestKind = 0;

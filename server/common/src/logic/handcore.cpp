@@ -24,6 +24,32 @@ inline int rankOf(int code)
     return cardRank(code);
 }
 
+inline bool pairAt(const int* cards, int position)
+{
+    return cards[position] >= 0 && (cards[position] >> 2) == (cards[position + 1] >> 2);
+}
+
+inline int firstPair(const int* cards)
+{
+    return pairAt(cards, 0) ? 0 : pairAt(cards, 1) ? 1 : pairAt(cards, 2) ? 2 : pairAt(cards, 3) ? 3 : -1;
+}
+
+inline int secondPair(const int* cards, int first)
+{
+    if (first == 0 || first == 1)
+    {
+        if (pairAt(cards, first + 2))
+        {
+            return first + 2;
+        }
+        if (first == 0 && pairAt(cards, 3))
+        {
+            return 3;
+        }
+    }
+    return -1;
+}
+
 // Named 2-7 hands, ranks high to low, and their kinds.
 struct SNamedHand
 {
@@ -108,7 +134,7 @@ void putTail(const SHalfRules& rules, const int* cards, SPacker& packer)
 
 int pairValue(const SHalfRules& rules, const int* cards)
 {
-    const int first = firstPairIndex(cards);
+    const int first = firstPair(cards);
     return first < 0 ? -1 : aceValue(rules, rankOf(cards[first]));
 }
 
@@ -133,14 +159,14 @@ uint64_t suitBits(int kind, const int* cards)
     {
     case 1:
     {
-        const int p = firstPairIndex(cards);
+        const int p = firstPair(cards);
         packer.put(p < 0 ? 0 : bestWeight(cards, p, p + 1), 2);
         break;
     }
     case 2:
     {
-        const int p = firstPairIndex(cards);
-        const int q = secondPairIndex(cards);
+        const int p = firstPair(cards);
+        const int q = secondPair(cards, firstPair(cards));
         if (p < 0 || q < 0)
         {
             packer.put(0, 4);
@@ -462,36 +488,17 @@ SHalfRules makeRules(int gameType, int lowerCard, bool low)
 
 bool isPairAt(const int* cards, int position)
 {
-    return isCard(cards[position]) && rankOf(cards[position]) == rankOf(cards[position + 1]);
+    return pairAt(cards, position);
 }
 
 int firstPairIndex(const int* cards)
 {
-    for (int i = 0; i < 4; ++i)
-    {
-        if (isPairAt(cards, i))
-        {
-            return i;
-        }
-    }
-    return -1;
+    return firstPair(cards);
 }
 
 int secondPairIndex(const int* cards)
 {
-    const int first = firstPairIndex(cards);
-    if (first == 0 || first == 1)
-    {
-        if (isPairAt(cards, first + 2))
-        {
-            return first + 2;
-        }
-        if (first == 0 && isPairAt(cards, 3))
-        {
-            return 3;
-        }
-    }
-    return -1;
+    return secondPair(cards, firstPair(cards));
 }
 
 namespace
@@ -542,12 +549,12 @@ bool isThreeOfAKind(const int* cards)
 
 bool isTwoPairs(const int* cards)
 {
-    return secondPairIndex(cards) >= 0;
+    return secondPair(cards, firstPair(cards)) >= 0;
 }
 
 bool isPair(const int* cards)
 {
-    return firstPairIndex(cards) >= 0;
+    return firstPair(cards) >= 0;
 }
 
 bool isFlush(const int* cards)
@@ -702,7 +709,7 @@ int evaluateLow(const SHalfRules& rules, int* cards)
     {
         for (int i = 0; i < 4; ++i)
         {
-            if (isPairAt(cards, i))
+            if (pairAt(cards, i))
             {
                 return 0;
             }
@@ -797,8 +804,8 @@ int64_t keyOf(const SHalfRules& rules, int kind, const int* cards)
             break;
         case 2:
         {
-            const int p = firstPairIndex(cards);
-            const int q = secondPairIndex(cards);
+            const int p = firstPair(cards);
+            const int q = secondPair(cards, p);
             int first = p < 0 ? -1 : aceValue(rules, rankOf(cards[p]));
             int second = q < 0 ? -1 : aceValue(rules, rankOf(cards[q]));
             if (first == -2)
