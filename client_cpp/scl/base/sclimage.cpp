@@ -33,10 +33,25 @@ struct CImageCaches
     std::unordered_map<std::string, CSize> sizes;
 };
 
+void emptyCaches();
+
 CImageCaches& caches()
 {
     static CImageCaches c;
+    static const bool cleanUpRegistered = []
+    {
+        // Pixmaps and renderers must not outlive the application object.
+        if (QCoreApplication::instance())
+            qAddPostRoutine(emptyCaches);
+        return true;
+    }();
+    (void)cleanUpRegistered;
     return c;
+}
+
+void emptyCaches()
+{
+    CImage::clearCaches();
 }
 
 std::string keyOf(const QString& name)
