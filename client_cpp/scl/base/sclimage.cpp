@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <unordered_map>
 
@@ -295,7 +296,7 @@ bool CImage::load(const CStringUtf8& fileName, const CPosition& cut)
 bool CImage::loadFromData(const char* data, unsigned length)
 {
     clear();
-    if (!data || length == 0)
+    if (!data || length == 0 || length > static_cast<unsigned>(std::numeric_limits<int>::max()))
         return false;
     if (length >= 5 && std::memcmp(data, "<?xml", 5) == 0)
     {
