@@ -62,7 +62,7 @@ void fuzzTexts(const std::string& bytes)
         (void)combinationName(c);
         (void)displayCards(c);
         (void)combinationStringId(c);
-        check(CCombination::compare(c, c) == 0 || c.kind() != 0 || true);
+        check(CCombination::compare(c, c) == 0);
     }
     catch (const lum::base::ELogicError&)
     {
