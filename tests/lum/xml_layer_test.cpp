@@ -323,8 +323,10 @@ TEST_P(XmlCheckDocument, ReportsWhereParsingFailed)
 INSTANTIATE_TEST_SUITE_P(
     Documents, XmlCheckDocument,
     ::testing::Values(CheckCase{"<a>\n  <b>\n</a>", "Error reading end tag. at row 3 col 1"},
-                      CheckCase{"<a x=1/>", "Error reading Attributes. at row 1 col 4"},
-                      CheckCase{"", "Error document empty. at row 1 col 1"},
+                      CheckCase{"<a b=\"1\" b=\"2\"/>", "Error parsing Element. at row 1 col 10"},
+                      CheckCase{"<a>\n<b c=\"1></a>", "Error parsing Element. at row 2 col 4"},
+                      // TinyXML gives no position for an empty document.
+                      CheckCase{"", "Error document empty. at row 0 col 0"},
                       CheckCase{"<!-- only a comment -->", nullptr}));
 
 TEST(XmlWriter, DefaultFormatExample)

@@ -157,6 +157,10 @@ void CLoggingManager::enqueue(const CLoggingItemPtr& item)
         dispatch(*item);
         return;
     }
+    // Drawing the number and pushing happen together: otherwise a producer
+    // that stalls between them lets a later record take its place at the head
+    // of the queue, and the writer delivers records out of order.
+    std::lock_guard<std::mutex> order(m_enqueueLock);
     const unsigned k = m_counter.fetch_add(1);
     m_queues[k % QueueCount]->push(item);
 }

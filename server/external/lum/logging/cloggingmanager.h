@@ -13,6 +13,7 @@
 #include <atomic>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -104,6 +105,7 @@ private:
     CBufferAppender m_startupBuffer;
     std::unordered_map<const CLogger*, std::vector<IAppender*>> m_bindings;
     std::vector<std::shared_ptr<CLoggingQueue>> m_queues;
+    std::mutex m_enqueueLock;
     std::atomic<unsigned> m_counter{0};
     unsigned m_readCounter = 0; // the writer's position; used by one thread at a time
     std::atomic<bool> m_asynchronous{false};
