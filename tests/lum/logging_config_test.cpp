@@ -84,10 +84,10 @@ struct ErrorCase
     std::function<void(const std::exception&)> checkType;
 };
 
-template <typename E>
-std::function<void(const std::exception&)> isA()
+template <typename E> std::function<void(const std::exception&)> isA()
 {
-    return [](const std::exception& e) { EXPECT_NE(dynamic_cast<const E*>(&e), nullptr) << typeid(e).name(); };
+    return [](const std::exception& e)
+    { EXPECT_NE(dynamic_cast<const E*>(&e), nullptr) << typeid(e).name(); };
 }
 
 std::vector<ErrorCase> errorCases()
@@ -100,7 +100,8 @@ std::vector<ErrorCase> errorCases()
     return {
         {"duplicate_appender", "<logging appenders=\"a\" level=\"info\">" + cap + cap + "</logging>",
          "Appender with name:a already exists.", isA<ELoggingException>()},
-        {"unknown_type", "<logging appenders=\"a\" level=\"info\"><appender name=\"a\" type=\"syslog\"/></logging>",
+        {"unknown_type",
+         "<logging appenders=\"a\" level=\"info\"><appender name=\"a\" type=\"syslog\"/></logging>",
          "Unknown appender type: 'syslog'", isA<ELoggingException>()},
         {"duplicate_entry",
          "<logging appenders=\"a\" level=\"info\">" + cap +
@@ -108,13 +109,18 @@ std::vector<ErrorCase> errorCases()
              "level=\"info\"/></logging>",
          "Logger entry with name: 'X' already exists.", isA<ELoggingException>()},
         {"entry_repeats_root",
-         "<logging appenders=\"a\" level=\"info\">" + cap + "<logger prefix=\"\" appenders=\"a\" level=\"info\"/></logging>",
+         "<logging appenders=\"a\" level=\"info\">" + cap +
+             "<logger prefix=\"\" appenders=\"a\" level=\"info\"/></logging>",
          "Logger entry with name: '' already exists.", isA<ELoggingException>()},
         {"root_level", "<logging appenders=\"a\" level=\"INFO\">" + cap + "</logging>",
          "Unknown logging level name: 'INFO'", isA<ELoggingException>()},
-        {"appender_level", "<logging appenders=\"a\" level=\"info\"><appender name=\"a\" type=\"capture\" level=\"warning\"/></logging>",
+        {"appender_level",
+         "<logging appenders=\"a\" level=\"info\"><appender name=\"a\" type=\"capture\" "
+         "level=\"warning\"/></logging>",
          "Unknown logging level name: 'warning'", isA<ELoggingException>()},
-        {"entry_level", "<logging appenders=\"a\" level=\"info\">" + cap + "<logger prefix=\"X\" appenders=\"a\" level=\"\"/></logging>",
+        {"entry_level",
+         "<logging appenders=\"a\" level=\"info\">" + cap +
+             "<logger prefix=\"X\" appenders=\"a\" level=\"\"/></logging>",
          "Unknown logging level name: ''", isA<ELoggingException>()},
         {"missing_appender", "<logging appenders=\"a, zz\" level=\"info\">" + cap + "</logging>",
          "Cannot find appender 'zz' for logger 'Some.Logger'", isA<ELoggingException>()},
@@ -122,7 +128,8 @@ std::vector<ErrorCase> errorCases()
          "CXmlElem: Attribute level not found in /logging", isA<EAttributeNotFound>()},
         {"missing_type", "<logging appenders=\"a\" level=\"info\"><appender name=\"a\"/></logging>",
          "CXmlElem: Attribute type not found in /logging/appender", isA<EAttributeNotFound>()},
-        {"missing_file_name", "<logging appenders=\"a\" level=\"info\"><appender name=\"a\" type=\"file\"/></logging>",
+        {"missing_file_name",
+         "<logging appenders=\"a\" level=\"info\"><appender name=\"a\" type=\"file\"/></logging>",
          "CXmlElem: Attribute file-name not found in /logging/appender", isA<EAttributeNotFound>()},
         {"rollup_without_stamp",
          "<logging appenders=\"a\" level=\"info\"><appender name=\"a\" type=\"rollup-file\" every=\"1d\" "
@@ -176,12 +183,17 @@ TEST_F(LoggingConfig, FileAppenderAppendsOrTruncates)
 {
     CLogger logger("F", m_manager);
     const std::string path = m_dir.file("app.log");
-    const std::string appendXml = "<logging appenders=\"f\" level=\"info\"><appender name=\"f\" type=\"file\" "
-                                  "file-name=\"" + path + "\"/></logging>";
-    const std::string truncateXml = "<logging appenders=\"f\" level=\"info\"><appender name=\"f\" type=\"file\" "
-                                    "truncate=\"true\" file-name=\"" + path + "\"/></logging>";
+    const std::string appendXml =
+        "<logging appenders=\"f\" level=\"info\"><appender name=\"f\" type=\"file\" "
+        "file-name=\"" +
+        path + "\"/></logging>";
+    const std::string truncateXml =
+        "<logging appenders=\"f\" level=\"info\"><appender name=\"f\" type=\"file\" "
+        "truncate=\"true\" file-name=\"" +
+        path + "\"/></logging>";
     const std::string record = "-INFO :<*";
-    auto countRecords = [&] {
+    auto countRecords = [&]
+    {
         const std::string text = lumtest::readAll(path);
         size_t count = 0;
         for (size_t at = text.find(record); at != std::string::npos; at = text.find(record, at + 1))
@@ -207,8 +219,9 @@ TEST_F(LoggingConfig, RelativeFileNamesUseTheBaseDirectory)
 {
     m_manager.setBaseDirectory(m_dir.path().c_str());
     CLogger logger("F", m_manager);
-    configure("<logging appenders=\"f\" level=\"info\"><appender name=\"f\" type=\"file\" file-name=\"rel.log\"/>"
-              "</logging>");
+    configure(
+        "<logging appenders=\"f\" level=\"info\"><appender name=\"f\" type=\"file\" file-name=\"rel.log\"/>"
+        "</logging>");
     logger.log(LevelInfo, "here");
     m_manager.shutdown();
     EXPECT_NE(lumtest::readAll(m_dir.file("rel.log")).find("[F] here"), std::string::npos);
@@ -241,15 +254,18 @@ TEST_F(LoggingConfig, SaveBeforeConfigurationWritesAnEmptyElement)
 
 TEST_F(LoggingConfig, SaveWritesWhatConfigureReads)
 {
-    const std::string xml =
-        "<logging prefix=\"\" appenders=\"main, roll\" level=\"warn\">\n"
-        "  <appender name=\"main\" type=\"console\" level=\"error\"/>\n"
-        "  <appender name=\"file\" type=\"file\" file-name=\"" + m_dir.path() + "/logs/plain\" owner=\"me\" "
-        "group=\"staff\" truncate=\"true\"/>\n"
-        "  <appender name=\"roll\" type=\"rollup-file\" file-name=\"" + m_dir.path() + "/app%1\" every=\"6h\" "
-        "logs-cleanup-period=\"7d\"/>\n"
-        "  <logger prefix=\"CDM\" appenders=\"file\" level=\"debug\"/>\n"
-        "</logging>";
+    const std::string xml = "<logging prefix=\"\" appenders=\"main, roll\" level=\"warn\">\n"
+                            "  <appender name=\"main\" type=\"console\" level=\"error\"/>\n"
+                            "  <appender name=\"file\" type=\"file\" file-name=\"" +
+                            m_dir.path() +
+                            "/logs/plain\" owner=\"me\" "
+                            "group=\"staff\" truncate=\"true\"/>\n"
+                            "  <appender name=\"roll\" type=\"rollup-file\" file-name=\"" +
+                            m_dir.path() +
+                            "/app%1\" every=\"6h\" "
+                            "logs-cleanup-period=\"7d\"/>\n"
+                            "  <logger prefix=\"CDM\" appenders=\"file\" level=\"debug\"/>\n"
+                            "</logging>";
     ASSERT_EQ(system(("mkdir -p '" + m_dir.path() + "/logs'").c_str()), 0);
     configure(xml);
     EXPECT_EQ(saved(), xml);

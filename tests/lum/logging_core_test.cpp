@@ -48,7 +48,8 @@ INSTANTIATE_TEST_SUITE_P(
         RecordCase{2, 0, "-WARN :<*0000> 2026-03-10 12:34:56 [CDM.Connection] hello world\n\n"},
         RecordCase{3, 10000, "-ERROR:<*0000> 2026-03-10 12:34:56 [CDM.Connection] hello world\n\n"},
         RecordCase{4, 9999, "-FATAL:<*9999> 2026-03-10 12:34:56 [CDM.Connection] hello world\n\n"},
-        RecordCase{5, 18446744073709551615ull, "-NONE :<*1615> 2026-03-10 12:34:56 [CDM.Connection] hello world\n\n"}));
+        RecordCase{5, 18446744073709551615ull,
+                   "-NONE :<*1615> 2026-03-10 12:34:56 [CDM.Connection] hello world\n\n"}));
 
 TEST(LogRecordText, LongMessageIsCutAtOneMillionBytes)
 {
@@ -74,8 +75,10 @@ TEST(LogRecordText, CutNeverSplitsACharacter)
 
 TEST(LogRecordText, InvalidUtf8IsReplaced)
 {
-    const auto item =
-        CLoggingItem::create(nullptr, "L", 1, "a\x80" "b\xC3(\xF0\x9F\x98\x80", 1, "2026-03-10 12:34:56");
+    const auto item = CLoggingItem::create(nullptr, "L", 1,
+                                           "a\x80"
+                                           "b\xC3(\xF0\x9F\x98\x80",
+                                           1, "2026-03-10 12:34:56");
     ASSERT_TRUE(item);
     const std::string text(item->text(), item->length());
     EXPECT_EQ(text, "-INFO :<*0001> 2026-03-10 12:34:56 [L] a?b?(\xF0\x9F\x98\x80\n\n");
@@ -165,8 +168,9 @@ TEST_F(ManagerTest, AFailingAppenderNeverReachesTheCaller)
 {
     m_manager.registerAppenderType("throwing", new CAppenderFactory<ThrowingAppender>());
     CLogger logger("X", m_manager);
-    configure("<logging appenders=\"bad, good\" level=\"info\">"
-              "<appender name=\"bad\" type=\"throwing\"/><appender name=\"good\" type=\"capture\"/></logging>");
+    configure(
+        "<logging appenders=\"bad, good\" level=\"info\">"
+        "<appender name=\"bad\" type=\"throwing\"/><appender name=\"good\" type=\"capture\"/></logging>");
     ::testing::internal::CaptureStderr();
     EXPECT_NO_THROW(logger.log(LevelError, "still logged"));
     const std::string err = ::testing::internal::GetCapturedStderr();
@@ -221,7 +225,8 @@ TEST_F(ManagerTest, AsynchronousDeliveryKeepsEachThreadsOrder)
     m_manager.start();
     EXPECT_TRUE(m_manager.isAsynchronous());
     constexpr int count = 500;
-    auto work = [](CLogger& logger) {
+    auto work = [](CLogger& logger)
+    {
         for (int i = 0; i < count; ++i)
             logger.log(LevelInfo, std::to_string(i).c_str());
     };
@@ -262,7 +267,8 @@ TEST(LoggingQueue, FirstInFirstOut)
     CLoggingQueue queue;
     CLoggingItemPtr item;
     EXPECT_FALSE(queue.pop(item));
-    auto make = [](int level) { return CLoggingItem::create(nullptr, "q", level, "m", 0, "2026-03-10 12:00:00"); };
+    auto make = [](int level)
+    { return CLoggingItem::create(nullptr, "q", level, "m", 0, "2026-03-10 12:00:00"); };
     queue.push(make(0));
     queue.push(make(1));
     ASSERT_TRUE(queue.pop(item));
@@ -286,10 +292,13 @@ TEST(LoggingQueue, ManyProducersOneConsumerLoseNothing)
     std::vector<std::thread> producers;
     for (int t = 0; t < 4; ++t)
     {
-        producers.emplace_back([&queue, t] {
-            for (int i = 0; i < perThread; ++i)
-                queue.push(CLoggingItem::create(nullptr, "q", t, "m", static_cast<uint64_t>(i), "2026-03-10 12:00:00"));
-        });
+        producers.emplace_back(
+            [&queue, t]
+            {
+                for (int i = 0; i < perThread; ++i)
+                    queue.push(CLoggingItem::create(nullptr, "q", t, "m", static_cast<uint64_t>(i),
+                                                    "2026-03-10 12:00:00"));
+            });
     }
     int popped = 0;
     int last[4] = {-1, -1, -1, -1};

@@ -113,7 +113,8 @@ TEST_P(RollupBadPeriod, IsRefused)
     }
     catch (const lum::base::logging::ELoggingException& e)
     {
-        EXPECT_EQ(std::string(e.what()), std::string("CRollupFileAppender: '") + GetParam().text + "' is invalid every param");
+        EXPECT_EQ(std::string(e.what()),
+                  std::string("CRollupFileAppender: '") + GetParam().text + "' is invalid every param");
     }
     try
     {
@@ -122,8 +123,8 @@ TEST_P(RollupBadPeriod, IsRefused)
     }
     catch (const lum::base::logging::ELoggingException& e)
     {
-        EXPECT_EQ(std::string(e.what()),
-                  std::string("CRollupFileAppender: '") + GetParam().text + "' is invalid logsCleanupPeriod param");
+        EXPECT_EQ(std::string(e.what()), std::string("CRollupFileAppender: '") + GetParam().text +
+                                             "' is invalid logsCleanupPeriod param");
     }
 }
 
@@ -181,8 +182,9 @@ TEST_F(RollupTest, MissedPeriodsOpenOneFileEachAndTheLastGetsTheRecord)
     write("c\n");
     EXPECT_STREQ(m_appender.nextRollTime().c_str(), "2026-03-10 15:00:00");
     m_appender.setDefaults();
-    EXPECT_EQ(listDir(m_dir.path()), (std::set<std::string>{"app2026-03-10_12-10-00.log", "app2026-03-10_13-00-00.log",
-                                                            "app2026-03-10_14-00-00.log"}));
+    EXPECT_EQ(listDir(m_dir.path()),
+              (std::set<std::string>{"app2026-03-10_12-10-00.log", "app2026-03-10_13-00-00.log",
+                                     "app2026-03-10_14-00-00.log"}));
     EXPECT_EQ(lumtest::readAll(path("app2026-03-10_12-10-00.log")), "a\nb\n");
     EXPECT_EQ(lumtest::readAll(path("app2026-03-10_13-00-00.log")), "");
     EXPECT_EQ(lumtest::readAll(path("app2026-03-10_14-00-00.log")), "c\n");
@@ -274,9 +276,11 @@ TEST_F(RollupTest, ThroughTheManager)
     lumtest::FakeClock::now() = "2026-03-11 00:00:01";
     logger.log(LevelInfo, "day two");
     manager.shutdown();
-    EXPECT_NE(lumtest::readAll(path("client2026-03-10_12-10-00.log")).find("2026-03-10 12:10:00 [Lum.Roll] day one"),
+    EXPECT_NE(lumtest::readAll(path("client2026-03-10_12-10-00.log"))
+                  .find("2026-03-10 12:10:00 [Lum.Roll] day one"),
               std::string::npos);
-    EXPECT_NE(lumtest::readAll(path("client2026-03-11_00-00-00.log")).find("2026-03-11 00:00:01 [Lum.Roll] day two"),
+    EXPECT_NE(lumtest::readAll(path("client2026-03-11_00-00-00.log"))
+                  .find("2026-03-11 00:00:01 [Lum.Roll] day two"),
               std::string::npos);
 }
 

@@ -37,7 +37,8 @@ inline void registerCaptureType(lum::base::logging::CLoggingManager& manager)
 // Registers the "capture" type with the process-wide manager once.
 inline void registerCaptureTypeOnce()
 {
-    static bool done = [] {
+    static bool done = []
+    {
         registerCaptureType(lum::base::logging::CLoggingManager::instance());
         return true;
     }();

@@ -31,8 +31,9 @@ TEST_P(FileMode, FlagsGiveTheStreamMode)
 
 INSTANTIATE_TEST_SUITE_P(Flags, FileMode,
                          ::testing::Values(ModeCase{0, "rb"}, ModeCase{0x201, "wb"}, ModeCase{0x601, "wb"},
-                                           ModeCase{0x209, "a+b"}, ModeCase{0x4209, "a+t"}, ModeCase{0x8, "a+b"},
-                                           ModeCase{0x4000, "rt"}, ModeCase{0x1, "wb"}));
+                                           ModeCase{0x209, "a+b"}, ModeCase{0x4209, "a+t"},
+                                           ModeCase{0x8, "a+b"}, ModeCase{0x4000, "rt"},
+                                           ModeCase{0x1, "wb"}));
 
 TEST(File, FlagsAreStoredUnchanged)
 {
@@ -151,10 +152,16 @@ std::vector<LinesCase> linesCases()
         {"two_empty", std::string("\n\n"), {"", ""}},
         {"empty_file", std::string(), {}},
         {"nul_ends_line", std::string("ab\0cd\n", 6), {"ab", "cd"}},
-        {"lone_continuation_dropped", std::string("a\x80" "b\n"), {"ab"}},
+        {"lone_continuation_dropped",
+         std::string("a\x80"
+                     "b\n"),
+         {"ab"}},
         {"bad_lead_bytes_dropped", std::string("\xFE\xFFx\n"), {"x"}},
         {"cut_character_at_end_dropped", std::string("ok\n\xE2\x82"), {"ok"}},
-        {"malformed_sequence_dropped", std::string("a\xC3" "bc\n"), {"ac"}},
+        {"malformed_sequence_dropped",
+         std::string("a\xC3"
+                     "bc\n"),
+         {"ac"}},
         {"lone_cr", std::string("\r"), {}},
         {"multibyte", "x" + euro + "y\n", {"x" + euro + "y"}},
     };

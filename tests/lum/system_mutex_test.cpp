@@ -23,11 +23,13 @@ namespace
 bool tryLockFromOtherThread(CRecursiveMutex& mutex)
 {
     bool taken = false;
-    std::thread other([&] {
-        taken = mutex.tryLock();
-        if (taken)
-            mutex.unlock();
-    });
+    std::thread other(
+        [&]
+        {
+            taken = mutex.tryLock();
+            if (taken)
+                mutex.unlock();
+        });
     other.join();
     return taken;
 }
@@ -83,7 +85,8 @@ protected:
     void configure(const char* systemLevel)
     {
         lumtest::registerCaptureTypeOnce();
-        std::string xml = "<logging appenders=\"cap\" level=\"debug\"><appender name=\"cap\" type=\"capture\"/>";
+        std::string xml =
+            "<logging appenders=\"cap\" level=\"debug\"><appender name=\"cap\" type=\"capture\"/>";
         xml += "<logger prefix=\"System\" appenders=\"cap\" level=\"";
         xml += systemLevel;
         xml += "\"/></logging>";
@@ -124,8 +127,8 @@ TEST_F(ThreadEntry, StandardExceptionGivesOneErrorRecord)
     ASSERT_EQ(records.size(), 1u);
     const std::string& record = records[0];
     EXPECT_EQ(record.substr(0, 7), "-ERROR:");
-    const std::string expected = std::string(" stopped by Exception Exception ") + typeid(lum::base::ELogicError).name() +
-                                 " caught. Message: boom\n\n";
+    const std::string expected = std::string(" stopped by Exception Exception ") +
+                                 typeid(lum::base::ELogicError).name() + " caught. Message: boom\n\n";
     ASSERT_GE(record.size(), expected.size());
     EXPECT_EQ(record.substr(record.size() - expected.size()), expected);
     EXPECT_NE(record.find("] Thread "), std::string::npos);
@@ -190,7 +193,8 @@ TEST(Thread, DestroyedWhileRunningDetachesAndTheThreadFinishes)
     static ThrowingRunnable runnable;
     static std::shared_future<void> released = release.get_future().share();
     std::future<void> done = finished.get_future();
-    runnable.body = [] {
+    runnable.body = []
+    {
         released.wait();
         finished.set_value();
     };

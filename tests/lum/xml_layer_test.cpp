@@ -121,8 +121,8 @@ INSTANTIATE_TEST_SUITE_P(Filters, XmlFindChild,
                          ::testing::Values(FindCase{"item", "1"}, FindCase{"item[id=2]", "2"},
                                            FindCase{"item[id=3]", "3"}, FindCase{"item[id=4]", nullptr},
                                            FindCase{"item[empty=]", "2"}, FindCase{"item[quoted='5']", "2"},
-                                           FindCase{"item[quoted=5]", nullptr}, FindCase{"item[id= 2]", nullptr},
-                                           FindCase{"nothing", nullptr}));
+                                           FindCase{"item[quoted=5]", nullptr},
+                                           FindCase{"item[id= 2]", nullptr}, FindCase{"nothing", nullptr}));
 
 TEST_F(XmlDoc, ThreeArgumentLookup)
 {
@@ -260,7 +260,8 @@ TEST(XmlNull, EveryLookupOnANullHandleThrows)
     const CXmlElem null;
     const CXmlAttribute nullAttribute;
     const char* expected = "Access to Null Xml Node";
-    auto check = [expected](const std::function<void()>& call) {
+    auto check = [expected](const std::function<void()>& call)
+    {
         try
         {
             call();
@@ -463,18 +464,21 @@ INSTANTIATE_TEST_SUITE_P(
         MisuseCase{"declaration_twice", [](CXmlWriter& w) { w.writeDeclaration(); },
                    [](CXmlWriter& w) { w.writeDeclaration(); }, "CXmlWriter: header already written"},
         MisuseCase{"attribute_after_text",
-                   [](CXmlWriter& w) {
+                   [](CXmlWriter& w)
+                   {
                        w.writeStartElement("r");
                        w.writeText("t");
                    },
                    [](CXmlWriter& w) { w.writeAttribute("a", "b"); },
                    "CXmlWriter: current tag closed to write attributes"},
-        MisuseCase{"attribute_without_element", [](CXmlWriter&) {}, [](CXmlWriter& w) { w.writeAttribute("a", "b"); },
+        MisuseCase{"attribute_without_element", [](CXmlWriter&) {},
+                   [](CXmlWriter& w) { w.writeAttribute("a", "b"); },
                    "CXmlWriter: current tag closed to write attributes"},
         MisuseCase{"end_without_start", [](CXmlWriter&) {}, [](CXmlWriter& w) { w.writeEndElement(); },
                    "CXmlWriter: writeEndElement not match with wtiteStartElement"},
         MisuseCase{"cdata_end_marker", [](CXmlWriter& w) { w.writeStartElement("r"); },
-                   [](CXmlWriter& w) { w.writeCData("a]]>b"); }, "CXmlWriter: ']]>' is not allowed within CData"}),
+                   [](CXmlWriter& w) { w.writeCData("a]]>b"); },
+                   "CXmlWriter: ']]>' is not allowed within CData"}),
     [](const ::testing::TestParamInfo<MisuseCase>& info) { return info.param.name; });
 
 TEST(XmlWriter, ResetKeepsTheFormat)

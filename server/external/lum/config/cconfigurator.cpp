@@ -112,8 +112,9 @@ void CConfigurator::addItem(const CStringUtf8& name, const CStringUtf8& path, IC
 
 void CConfigurator::removeItem(IConfigurable* configurable)
 {
-    auto found = std::find_if(m_items.begin(), m_items.end(),
-                              [configurable](const CConfigItem& item) { return item.configurable == configurable; });
+    auto found =
+        std::find_if(m_items.begin(), m_items.end(),
+                     [configurable](const CConfigItem& item) { return item.configurable == configurable; });
     if (found != m_items.end())
         m_items.erase(found);
 }
@@ -208,7 +209,8 @@ void CConfigurator::saveToFile(const CStringUtf8& path)
     CXmlWriter writer;
     writer.setFormat(true, ' ', 2);
     save(writer);
-    lum::base::system::CFile file(path, lum::base::system::CFile::OpenWrite | lum::base::system::CFile::OpenCreate |
+    lum::base::system::CFile file(path, lum::base::system::CFile::OpenWrite |
+                                            lum::base::system::CFile::OpenCreate |
                                             lum::base::system::CFile::OpenTruncate);
     const CStringUtf8& text = writer.text();
     file.write(text.c_str(), text.size());

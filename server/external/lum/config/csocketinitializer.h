@@ -10,7 +10,10 @@ namespace lum::base::config
 class CSocketInitializer : public IInitializable
 {
 public:
-    explicit CSocketInitializer(const lum::base::CStringUtf8& name = "CSocketInitializer") : IInitializable(name) {}
+    explicit CSocketInitializer(const lum::base::CStringUtf8& name = "CSocketInitializer")
+        : IInitializable(name)
+    {
+    }
 
     void initialize() override;
     void shutdown() override { m_initialized = false; }

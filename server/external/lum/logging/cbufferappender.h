@@ -14,7 +14,8 @@ public:
     static constexpr size_t MaxSize = 0xFFFFF;
     static constexpr size_t KeptCharacters = 0x80000;
 
-    CBufferAppender(const lum::base::CStringUtf8& name, int level, const lum::base::CStringUtf8& baseDirectory);
+    CBufferAppender(const lum::base::CStringUtf8& name, int level,
+                    const lum::base::CStringUtf8& baseDirectory);
 
     void configure(const lum::base::xml::CXmlElem&) override {}
     void setDefaults() override {}

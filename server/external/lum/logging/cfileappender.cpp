@@ -68,7 +68,8 @@ void CFileAppender::open(const CStringUtf8& path)
         full += "/";
         full += path;
     }
-    const int flags = CFile::OpenCreate | CFile::OpenWrite | (m_truncate ? CFile::OpenTruncate : CFile::OpenAppend);
+    const int flags =
+        CFile::OpenCreate | CFile::OpenWrite | (m_truncate ? CFile::OpenTruncate : CFile::OpenAppend);
     auto file = std::make_unique<CFile>(full, flags);
     m_file = std::move(file);
     m_openPath = full;

@@ -78,8 +78,9 @@ uint64_t CLoggingItem::currentThreadNumber()
     return static_cast<uint64_t>(pthread_self());
 }
 
-std::shared_ptr<CLoggingItem> CLoggingItem::create(const CLogger* logger, const lum::base::CStringUtf8& loggerName,
-                                                   int level, const char* message, uint64_t threadNumber,
+std::shared_ptr<CLoggingItem> CLoggingItem::create(const CLogger* logger,
+                                                   const lum::base::CStringUtf8& loggerName, int level,
+                                                   const char* message, uint64_t threadNumber,
                                                    const lum::base::CStringUtf8& timeText)
 {
     if (message == nullptr)

@@ -22,8 +22,9 @@ public:
 
     // Builds a record. Invalid UTF-8 in the message is replaced by '?'. Returns
     // null when the text buffer cannot be obtained. The level must be 0..5.
-    static std::shared_ptr<CLoggingItem> create(const CLogger* logger, const lum::base::CStringUtf8& loggerName,
-                                                int level, const char* message, uint64_t threadNumber,
+    static std::shared_ptr<CLoggingItem> create(const CLogger* logger,
+                                                const lum::base::CStringUtf8& loggerName, int level,
+                                                const char* message, uint64_t threadNumber,
                                                 const lum::base::CStringUtf8& timeText);
 
     const CLogger* logger() const { return m_logger; }

@@ -71,7 +71,8 @@ void reportToStderr(const char* what, const char* detail)
 
 CLoggingManager& CLoggingManager::instance()
 {
-    static CLoggingManager* manager = [] {
+    static CLoggingManager* manager = []
+    {
         s_instance = new CLoggingManager();
         std::atexit([] { s_instance->finalizeAtExit(); });
         return s_instance;
@@ -292,7 +293,8 @@ void CLoggingManager::bindLogger(CLogger* logger)
     const CLoggerEntry* best = nullptr;
     for (const auto& entry : m_entries)
     {
-        if (loggerName.startsWith(entry->prefix) && (best == nullptr || entry->prefix.size() > best->prefix.size()))
+        if (loggerName.startsWith(entry->prefix) &&
+            (best == nullptr || entry->prefix.size() > best->prefix.size()))
             best = entry.get();
     }
     if (best == nullptr)
@@ -359,7 +361,8 @@ void CLoggingManager::configure(const CXmlElem& element)
             message += "'";
             throw ELoggingException(message);
         }
-        const int level = child.hasAttribute("level") ? levelFromName(child.attribute("level").value()) : LevelDebug;
+        const int level =
+            child.hasAttribute("level") ? levelFromName(child.attribute("level").value()) : LevelDebug;
         std::unique_ptr<IAppender> appender(factory->second->create(name, level, m_baseDirectory));
         appender->configure(child);
         IAppender* created = appender.get();

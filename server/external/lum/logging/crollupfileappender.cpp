@@ -69,8 +69,8 @@ CStringUtf8 fromEpochSeconds(int64_t seconds)
     if (gmtime_r(&value, &broken) == nullptr)
         return CStringUtf8("0000-00-00 00:00:00");
     char text[64];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", broken.tm_year + 1900, broken.tm_mon + 1,
-                  broken.tm_mday, broken.tm_hour, broken.tm_min, broken.tm_sec);
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", broken.tm_year + 1900,
+                  broken.tm_mon + 1, broken.tm_mday, broken.tm_hour, broken.tm_min, broken.tm_sec);
     return CStringUtf8(text);
 }
 

@@ -19,7 +19,8 @@ public:
     // instead of opening one empty file per period.
     static constexpr int MaxMissedPeriods = 24;
 
-    CRollupFileAppender(const lum::base::CStringUtf8& name, int level, const lum::base::CStringUtf8& baseDirectory);
+    CRollupFileAppender(const lum::base::CStringUtf8& name, int level,
+                        const lum::base::CStringUtf8& baseDirectory);
 
     void configure(const lum::base::xml::CXmlElem& element) override;
     void setDefaults() override;

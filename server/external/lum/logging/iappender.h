@@ -43,8 +43,7 @@ public:
 };
 
 // A factory for an appender class constructible from (name, level, base directory).
-template <typename Appender>
-class CAppenderFactory : public IAppenderFactory
+template <typename Appender> class CAppenderFactory : public IAppenderFactory
 {
 public:
     IAppender* create(const lum::base::CStringUtf8& name, int level,

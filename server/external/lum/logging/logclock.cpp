@@ -18,8 +18,8 @@ lum::base::CStringUtf8 systemUtcNow()
     if (gmtime_r(&now, &broken) == nullptr)
         return lum::base::CStringUtf8("0000-00-00 00:00:00");
     char text[64];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", broken.tm_year + 1900, broken.tm_mon + 1,
-                  broken.tm_mday, broken.tm_hour, broken.tm_min, broken.tm_sec);
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", broken.tm_year + 1900,
+                  broken.tm_mon + 1, broken.tm_mday, broken.tm_hour, broken.tm_min, broken.tm_sec);
     return lum::base::CStringUtf8(text);
 }
 } // namespace

@@ -17,11 +17,11 @@ class CFile : private lum::base::NoCopy
 public:
     // Open flags. The values are the library's own and stored unchanged.
     static constexpr int OpenRead = 0x0;
-    static constexpr int OpenWrite = 0x1;     // "w" unless appending
-    static constexpr int OpenAppend = 0x8;    // "a+": read and append
-    static constexpr int OpenCreate = 0x200;  // no effect: writing modes create
+    static constexpr int OpenWrite = 0x1;      // "w" unless appending
+    static constexpr int OpenAppend = 0x8;     // "a+": read and append
+    static constexpr int OpenCreate = 0x200;   // no effect: writing modes create
     static constexpr int OpenTruncate = 0x400; // no effect: "w" truncates
-    static constexpr int OpenText = 0x4000;   // "t" in place of "b"
+    static constexpr int OpenText = 0x4000;    // "t" in place of "b"
 
     static constexpr size_t BlockSize = 16384;
 

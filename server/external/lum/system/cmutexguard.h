@@ -26,8 +26,7 @@ namespace lum::base
 {
 
 // A copy of a container taken while the mutex is held.
-template <typename Container>
-Container lockedCopy(system::CRecursiveMutex& mutex, const Container& container)
+template <typename Container> Container lockedCopy(system::CRecursiveMutex& mutex, const Container& container)
 {
     system::CMutexGuard guard(mutex);
     return container;

@@ -206,7 +206,8 @@ CStringUtf8 nodeLabel(const TiXmlNode* node)
         return label;
     unsigned count = 0;
     unsigned index = 0;
-    for (const TiXmlNode* sibling = parent->FirstChild(); sibling != nullptr; sibling = sibling->NextSibling())
+    for (const TiXmlNode* sibling = parent->FirstChild(); sibling != nullptr;
+         sibling = sibling->NextSibling())
     {
         if (std::strcmp(sibling->Value(), node->Value()) == 0)
         {
