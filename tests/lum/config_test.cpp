@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cerrno>
 #include <cstring>
 #include <set>
@@ -182,6 +184,11 @@ struct SaveErrorCase
     const char* message;
 };
 
+void PrintTo(const SaveErrorCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class ConfiguratorSaveErrors : public ::testing::TestWithParam<SaveErrorCase>
 {
 };
@@ -268,6 +275,11 @@ struct SplitCase
     const char* directory;
     const char* fileName; // "<untouched>" when the out value keeps its old text
 };
+
+void PrintTo(const SplitCase& c, std::ostream* out)
+{
+    *out << c.path;
+}
 
 class SplitPath : public ::testing::TestWithParam<SplitCase>
 {

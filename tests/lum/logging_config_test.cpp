@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <functional>
 
 using lum::base::CStringUtf8;
@@ -22,11 +24,11 @@ class LoggingConfig : public ::testing::Test
 protected:
     LoggingConfig()
     {
-        setUtcNowSource(&lumtest::FakeClock::source);
+        setClock(lumtest::FakeClock::instance());
         lumtest::FakeClock::now() = "2026-03-10 12:00:00";
         lumtest::registerCaptureType(m_manager);
     }
-    ~LoggingConfig() override { setUtcNowSource(nullptr); }
+    ~LoggingConfig() override { setClock(nullptr); }
 
     void configure(const std::string& xml) { lumtest::configureFromText(m_manager, xml); }
     std::vector<std::string> bound(const CLogger& logger)
@@ -83,6 +85,11 @@ struct ErrorCase
     std::string message;
     std::function<void(const std::exception&)> checkType;
 };
+
+void PrintTo(const ErrorCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 template <typename E> std::function<void(const std::exception&)> isA()
 {

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <thread>
 
 using lum::base::CStringUtf8;
@@ -23,6 +25,11 @@ struct RecordCase
     uint64_t thread;
     const char* expected;
 };
+
+void PrintTo(const RecordCase& c, std::ostream* out)
+{
+    *out << "level " << c.level;
+}
 
 class LogRecord : public ::testing::TestWithParam<RecordCase>
 {
@@ -109,11 +116,11 @@ class ManagerTest : public ::testing::Test
 protected:
     ManagerTest()
     {
-        setUtcNowSource(&lumtest::FakeClock::source);
+        setClock(lumtest::FakeClock::instance());
         lumtest::FakeClock::now() = "2026-03-10 12:00:00";
         lumtest::registerCaptureType(m_manager);
     }
-    ~ManagerTest() override { setUtcNowSource(nullptr); }
+    ~ManagerTest() override { setClock(nullptr); }
 
     void configure(const std::string& xml) { lumtest::configureFromText(m_manager, xml); }
     lumtest::CaptureAppender* capture(const char* name)

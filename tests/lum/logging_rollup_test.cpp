@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <algorithm>
 #include <dirent.h>
 #include <set>
@@ -39,10 +41,10 @@ class RollupTest : public ::testing::Test
 protected:
     RollupTest() : m_appender("roll", 0, CStringUtf8())
     {
-        setUtcNowSource(&lumtest::FakeClock::source);
+        setClock(lumtest::FakeClock::instance());
         lumtest::FakeClock::now() = "2026-03-10 12:10:00";
     }
-    ~RollupTest() override { setUtcNowSource(nullptr); }
+    ~RollupTest() override { setClock(nullptr); }
 
     void configure(const std::string& attributes)
     {
@@ -65,6 +67,11 @@ struct PeriodCase
     const char* next;
     int64_t periodMs;
 };
+
+void PrintTo(const PeriodCase& c, std::ostream* out)
+{
+    *out << c.every;
+}
 
 class RollupPeriod : public RollupTest, public ::testing::WithParamInterface<PeriodCase>
 {
@@ -93,6 +100,11 @@ struct BadPeriodCase
     const char* text;
     bool conversion; // refused by the number conversion rather than the format check
 };
+
+void PrintTo(const BadPeriodCase& c, std::ostream* out)
+{
+    *out << c.text;
+}
 
 class RollupBadPeriod : public RollupTest, public ::testing::WithParamInterface<BadPeriodCase>
 {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "lum/base/cstringutf8.h"
+#include "lum/base/datetime.h"
 #include "lum/logging/iappender.h"
 
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <mutex>
 #include <sstream>
@@ -56,15 +58,24 @@ inline void writeAll(const std::string& path, const std::string& bytes)
     out << bytes;
 }
 
-// A clock the tests move by hand.
-struct FakeClock
+// A clock the tests move by hand, set as a date-time text.
+struct FakeClock : lum::base::IClock
 {
     static std::string& now()
     {
         static std::string value = "2026-03-10 12:00:00";
         return value;
     }
-    static lum::base::CStringUtf8 source() { return lum::base::CStringUtf8(now().c_str()); }
+    int64_t nowMicroseconds() const override
+    {
+        std::tm broken = lum::base::parseDateTime(lum::base::CStringUtf8(now().c_str()));
+        return static_cast<int64_t>(timegm(&broken)) * 1000000;
+    }
+    static const FakeClock* instance()
+    {
+        static FakeClock clock;
+        return &clock;
+    }
 };
 
 // Keeps every record it is given.

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cerrno>
 #include <cstring>
 
@@ -19,6 +21,11 @@ struct ModeCase
     int flags;
     const char* mode;
 };
+
+void PrintTo(const ModeCase& c, std::ostream* out)
+{
+    *out << "flags " << c.flags;
+}
 
 class FileMode : public ::testing::TestWithParam<ModeCase>
 {
@@ -138,6 +145,11 @@ struct LinesCase
     std::string bytes;
     std::vector<std::string> lines;
 };
+
+void PrintTo(const LinesCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 std::string big(size_t count, char c)
 {

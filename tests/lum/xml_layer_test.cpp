@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <tinyxml.h>
 
 using lum::base::CStringUtf8;
@@ -36,6 +38,11 @@ struct PathErrorCase
     const char* path;
     const char* message;
 };
+
+void PrintTo(const PathErrorCase& c, std::ostream* out)
+{
+    *out << c.path;
+}
 
 class XmlPathErrors : public ::testing::TestWithParam<PathErrorCase>
 {
@@ -95,6 +102,11 @@ struct FindCase
     const char* path;
     const char* id; // nullptr: not found
 };
+
+void PrintTo(const FindCase& c, std::ostream* out)
+{
+    *out << c.path;
+}
 
 class XmlFindChild : public XmlDoc, public ::testing::WithParamInterface<FindCase>
 {
@@ -293,6 +305,11 @@ struct CheckCase
     const char* message; // nullptr: the document has no root element
 };
 
+void PrintTo(const CheckCase& c, std::ostream* out)
+{
+    *out << "doc";
+}
+
 class XmlCheckDocument : public ::testing::TestWithParam<CheckCase>
 {
 };
@@ -426,6 +443,11 @@ struct MisuseCase
     std::function<void(CXmlWriter&)> misuse;
     const char* message;
 };
+
+void PrintTo(const MisuseCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class XmlWriterMisuse : public ::testing::TestWithParam<MisuseCase>
 {

@@ -74,17 +74,10 @@ CStringUtf8 fromEpochSeconds(int64_t seconds)
     return CStringUtf8(text);
 }
 
-int64_t nowSeconds(CStringUtf8& nowText)
+int64_t nowSeconds()
 {
-    nowText = utcNow();
-    int64_t seconds = 0;
-    if (!toEpochSeconds(nowText.c_str(), nowText.size(), seconds))
-    {
-        CStringUtf8 message("Wrong date time format: ");
-        message += nowText;
-        throw lum::base::ELogicError(message);
-    }
-    return seconds;
+    const int64_t micros = clock().nowMicroseconds();
+    return micros >= 0 ? micros / 1000000 : -((-micros + 999999) / 1000000);
 }
 
 // Reads "<number><d|h|m>" as milliseconds; throws the given error text otherwise.
@@ -125,8 +118,7 @@ CRollupFileAppender::CRollupFileAppender(const CStringUtf8& name, int level, con
 void CRollupFileAppender::setPeriod(const CStringUtf8& text)
 {
     const int64_t period = readPeriod(text, "every");
-    CStringUtf8 nowText;
-    const int64_t now = nowSeconds(nowText);
+    const int64_t now = nowSeconds();
     const int64_t p = period / 1000;
     const int64_t next = (now / p + 1) * p;
     CMutexGuard guard(m_lock);
@@ -260,8 +252,7 @@ CStringUtf8 CRollupFileAppender::resolvedDirectory() const
 void CRollupFileAppender::cleanup()
 {
     CMutexGuard guard(m_lock);
-    CStringUtf8 nowText;
-    const int64_t now = nowSeconds(nowText);
+    const int64_t now = nowSeconds();
     const CStringUtf8 directory = resolvedDirectory();
     for (lum::base::system::CDirectoryIterator it(directory); !it.atEnd(); it.next())
     {
@@ -285,8 +276,7 @@ void CRollupFileAppender::write(const char* text, size_t length, int level)
     CMutexGuard guard(m_lock);
     try
     {
-        CStringUtf8 nowText;
-        const int64_t now = nowSeconds(nowText);
+        const int64_t now = nowSeconds();
         const int64_t p = m_period / 1000;
         if (p > 0 && now >= m_nextRollSeconds + static_cast<int64_t>(MaxMissedPeriods) * p)
         {
