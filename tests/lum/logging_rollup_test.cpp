@@ -70,7 +70,7 @@ struct PeriodCase
 
 void PrintTo(const PeriodCase& c, std::ostream* out)
 {
-    *out << c.every;
+    *out << "'" << c.every << "' at " << c.now;
 }
 
 class RollupPeriod : public RollupTest, public ::testing::WithParamInterface<PeriodCase>
@@ -103,7 +103,7 @@ struct BadPeriodCase
 
 void PrintTo(const BadPeriodCase& c, std::ostream* out)
 {
-    *out << c.text;
+    *out << "'" << c.text << "'";
 }
 
 class RollupBadPeriod : public RollupTest, public ::testing::WithParamInterface<BadPeriodCase>

@@ -307,7 +307,7 @@ struct CheckCase
 
 void PrintTo(const CheckCase& c, std::ostream* out)
 {
-    *out << "doc";
+    *out << (c.message != nullptr ? c.message : "no root element");
 }
 
 class XmlCheckDocument : public ::testing::TestWithParam<CheckCase>
