@@ -27,6 +27,11 @@ struct FamilyCase
     bool bold;
 };
 
+void PrintTo(const FamilyCase& c, std::ostream* os)
+{
+    *os << c.skinName << (c.bold ? " bold" : "");
+}
+
 class FamilyResolution : public FontFamilies, public ::testing::WithParamInterface<FamilyCase>
 {
 };

@@ -21,6 +21,11 @@ struct EdgeCase
     int start, end, centre; // left/top, right/bottom, centerX/centerY
 };
 
+void PrintTo(const EdgeCase& c, std::ostream* os)
+{
+    *os << "align " << c.align << " length " << c.len << " anchor " << c.anchor;
+}
+
 class PositionEdges : public ::testing::TestWithParam<EdgeCase>
 {
 };
@@ -66,6 +71,11 @@ struct SetterCase
     int v;
     int xLeft, xCenter, xRight; // anchor after setLeft(v), setCenterX(v), setRight(v)
 };
+
+void PrintTo(const SetterCase& c, std::ostream* os)
+{
+    *os << "align " << c.align << " length " << c.len << " to " << c.v;
+}
 
 class PositionSetters : public ::testing::TestWithParam<SetterCase>
 {

@@ -263,6 +263,14 @@ TEST_F(Image, BrightnessAndOpacity)
     EXPECT_COLOR_NEAR(pixelAt(dark, 5, 5), QColor(160, 160, 160), 3);
     EXPECT_EQ(pixelAt(img, 5, 5), QColor(Qt::white)); // the source is untouched
 
+    // Scaling keeps the look: the darkening is applied once.
+    CImage darkBig;
+    dark.scaled(20, 20, darkBig);
+    EXPECT_COLOR_NEAR(pixelAt(darkBig, 10, 10), QColor(160, 160, 160), 3);
+    CImage darkSmall;
+    dark.scaled(5, 5, darkSmall);
+    EXPECT_COLOR_NEAR(pixelAt(darkSmall, 2, 2), QColor(160, 160, 160), 3);
+
     CImage faded;
     img.drawWithOpacity(0, 0, faded, 128);
     EXPECT_EQ(faded.opacity(), 128);

@@ -26,6 +26,11 @@ struct ScaleCase
     int out;
 };
 
+void PrintTo(const ScaleCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class ScalingWidth : public ::testing::TestWithParam<ScaleCase>
 {
 };

@@ -195,3 +195,16 @@ TEST_F(Timers, HolderDestructionEndsItsTimers)
     ASSERT_FALSE(qt.isNull());
     EXPECT_TRUE(qt->isEnded());
 }
+
+TEST_F(Timers, RestartingAHeldTimerKeepsIt)
+{
+    CRecordingHolder holder;
+    CTimer* t = holder.setTimer(8, 100000, true);
+    t->start(100000, false); // the old Qt timer reports its end; the timer itself stays
+    EXPECT_EQ(holder.destroyed[8], 1);
+    ASSERT_EQ(holder.findTimer(8), t);
+    EXPECT_TRUE(t->isActive());
+    fireNow(t);
+    EXPECT_EQ(holder.fired[8], 1);
+    EXPECT_EQ(holder.findTimer(8), nullptr); // now single shot
+}

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <unordered_map>
 
@@ -33,10 +34,25 @@ struct CImageCaches
     std::unordered_map<std::string, CSize> sizes;
 };
 
+void emptyCaches();
+
 CImageCaches& caches()
 {
     static CImageCaches c;
+    static const bool cleanUpRegistered = []
+    {
+        // Pixmaps and renderers must not outlive the application object.
+        if (QCoreApplication::instance())
+            qAddPostRoutine(emptyCaches);
+        return true;
+    }();
+    (void)cleanUpRegistered;
     return c;
+}
+
+void emptyCaches()
+{
+    CImage::clearCaches();
 }
 
 std::string keyOf(const QString& name)
@@ -280,7 +296,7 @@ bool CImage::load(const CStringUtf8& fileName, const CPosition& cut)
 bool CImage::loadFromData(const char* data, unsigned length)
 {
     clear();
-    if (!data || length == 0)
+    if (!data || length == 0 || length > static_cast<unsigned>(std::numeric_limits<int>::max()))
         return false;
     if (length >= 5 && std::memcmp(data, "<?xml", 5) == 0)
     {

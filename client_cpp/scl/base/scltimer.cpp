@@ -16,7 +16,9 @@ CTimer::~CTimer()
 
 void CTimer::start(int intervalMs, bool repeat)
 {
+    m_restarting = true;
     kill();
+    m_restarting = false;
     m_repeat = repeat;
     auto* t = new QtCustomTimer(this);
     m_qtTimer = t;
@@ -125,8 +127,9 @@ void CTimersHolder::onTimerFired(CTimer* timer)
 void CTimersHolder::onTimerDestroyed(CTimer* timer)
 {
     auto it = m_timers.find(timer->id());
-    // A free-standing timer that reports here under a held id is not ours to free.
-    if (it == m_timers.end() || it->second != timer)
+    // A free-standing timer that reports here under a held id is not ours to free, and
+    // a timer that is being restarted lives on with its new Qt timer.
+    if (it == m_timers.end() || it->second != timer || timer->isRestarting())
         return;
     m_timers.erase(it);
     delete timer;

@@ -43,6 +43,8 @@ public:
     // Called by the Qt timer.
     void fire();
     void notifyDestroyed();
+    // True while start() ends the previous Qt timer.
+    bool isRestarting() const { return m_restarting; }
     // The running Qt timer, or null.
     QtCustomTimer* qtTimer() const { return m_qtTimer.data(); }
 
@@ -50,6 +52,7 @@ private:
     int m_id;
     QPointer<QtCustomTimer> m_qtTimer;
     bool m_repeat = false;
+    bool m_restarting = false;
     ITimerEvents* m_listener;
 };
 
