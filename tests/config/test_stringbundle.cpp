@@ -229,6 +229,36 @@ TEST(StringBundle, ChecksumFollowsInsertionOrder)
     EXPECT_NE(forward.checksum(), backward.checksum());
 }
 
+// The shape of the protocol's translation record.
+struct Translation
+{
+    CStringUtf8 key;
+    CStringUtf8 text;
+};
+
+TEST(StringBundle, TranslationRecordsInAndOut)
+{
+    LogCapture log("Poker.Config.CStringBundle");
+    CStringBundle bundle;
+    bundle.loadLines(toLines({"old:=gone"}));
+    bundle.loadTranslations(std::vector<Translation>{
+        {"a", "line\\none\\ntwo"}, {"b", "x\\\xC3\xA9"}, {"a", "again"}, {"c", "1\\=2"}});
+    EXPECT_EQ(entriesOf(bundle), (Entries{{"a", "line\none\ntwo"}, {"c", "1=2"}}));
+    EXPECT_EQ(bundle.sourceText(), "a:=line\\none\\ntwo\nb:=x\\\xC3\xA9\na:=again\nc:=1\\=2\n");
+    EXPECT_EQ(log.lines(), (std::vector<std::string>{"INFO Loading strings bundle from vector",
+                                                     "ERROR Encoding error at b: \"x\\\xC3\xA9\"",
+                                                     "WARN Duplicate key in Strings bundle found; ignored: a",
+                                                     "INFO Loaded strings bundle from vector"}));
+
+    std::vector<Translation> out{{"stale", "stale"}};
+    bundle.getTranslations(out);
+    ASSERT_EQ(out.size(), 2u);
+    EXPECT_EQ(out[0].key, "a");
+    EXPECT_EQ(out[0].text, "line\none\ntwo");
+    EXPECT_EQ(out[1].key, "c");
+    EXPECT_EQ(out[1].text, "1=2");
+}
+
 class StringBundleFileTest : public ::testing::Test
 {
 protected:

@@ -44,6 +44,31 @@ public:
     // The lines of the last load joined by line feeds.
     const lum::base::CStringUtf8& sourceText() const { return m_sourceText; }
 
+    // Translation records (Poker::CTranslation: public key and text). getTranslations
+    // replaces out by one record per entry, text unescaped, in insertion order;
+    // loadTranslations replaces the table by the records, whose texts are escaped.
+    template <typename Translation> void getTranslations(std::vector<Translation>& out) const
+    {
+        out.clear();
+        out.reserve(m_keys.size());
+        for (const lum::base::CStringUtf8& key : m_keys)
+        {
+            Translation record;
+            record.key = key;
+            record.text = m_texts.at(key);
+            out.push_back(record);
+        }
+    }
+    template <typename Translation> void loadTranslations(const std::vector<Translation>& records)
+    {
+        lum::base::CStringUtf8 sourceText = beginTranslations();
+        for (const Translation& record : records)
+        {
+            addTranslation(record.key, record.text, sourceText);
+        }
+        endTranslations(sourceText);
+    }
+
     // The escape rules of the format.
     static lum::base::CStringUtf8 escape(const lum::base::CStringUtf8& text);
     // Throws lum::base::EAnsiEncodingException for a backslash before a non-ASCII
@@ -51,6 +76,10 @@ public:
     static lum::base::CStringUtf8 unescape(const char* begin, const char* end);
 
 private:
+    lum::base::CStringUtf8 beginTranslations();
+    void addTranslation(const lum::base::CStringUtf8& key, const lum::base::CStringUtf8& text,
+                        lum::base::CStringUtf8& sourceText);
+    void endTranslations(lum::base::CStringUtf8& sourceText);
     void parseLine(const lum::base::CStringUtf8& line);
     void addEntry(const lum::base::CStringUtf8& key, const char* textBegin, const char* textEnd);
 

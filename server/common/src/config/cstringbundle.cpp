@@ -184,6 +184,43 @@ void CStringBundle::addEntry(const CStringUtf8& key, const char* textBegin, cons
     m_keys.push_back(key);
 }
 
+CStringUtf8 CStringBundle::beginTranslations()
+{
+    logLine(lum::base::logging::LevelInfo, "Loading strings bundle from vector");
+    clear();
+    return CStringUtf8();
+}
+
+void CStringBundle::addTranslation(const CStringUtf8& key, const CStringUtf8& text, CStringUtf8& sourceText)
+{
+    sourceText += key;
+    sourceText += ":=";
+    sourceText += text;
+    sourceText += "\n";
+    try
+    {
+        addEntry(key, text.begin(), text.end());
+    }
+    catch (const lum::base::EEncodingException&)
+    {
+        if (s_logger.isEnabled(lum::base::logging::LevelError))
+        {
+            CStringUtf8 line("Encoding error at ");
+            line += key;
+            line += ": \"";
+            line += text;
+            line += "\"";
+            s_logger.log(lum::base::logging::LevelError, line);
+        }
+    }
+}
+
+void CStringBundle::endTranslations(CStringUtf8& sourceText)
+{
+    m_sourceText = std::move(sourceText);
+    logLine(lum::base::logging::LevelInfo, "Loaded strings bundle from vector");
+}
+
 CStringUtf8 CStringBundle::unescape(const char* begin, const char* end)
 {
     if (!isWellFormed(begin, end))
