@@ -22,13 +22,15 @@
 namespace Poker::test
 {
 
-// A document parsed from a text; root() is its root element.
+// A document parsed from a text (taken as raw bytes, so that tests can feed
+// malformed UTF-8); root() is its root element.
 class XmlDocument
 {
 public:
     explicit XmlDocument(const std::string& text)
     {
-        lum::base::xml::CXmlParser::parse(m_document, lum::base::CStringUtf8(text.data(), text.size()));
+        m_document.Parse(text.c_str(), nullptr, TIXML_ENCODING_UTF8);
+        lum::base::xml::CXmlParser::checkDocument(m_document);
     }
     lum::base::xml::CXmlElem root() const { return lum::base::xml::CXmlElem::root(m_document); }
 

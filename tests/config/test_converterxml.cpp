@@ -236,18 +236,19 @@ TEST_P(BadPlayerRateTest, LeavesPlayerRateEmptyAndLaterConvertersUntouched)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadPlayerRateTest,
-    ::testing::Values(BadPlayerRate{"ValueNotANumber", R"(<item key="vip.x" text="X" value="12a"/>)",
-                                    "CStringUtf8 conversion to int32: '12a' has bad format"},
-                      BadPlayerRate{"ValueEmpty", R"(<item key="vip.x" text="X" value=""/>)",
-                                    "CStringUtf8 conversion to int32: '' has bad format"},
-                      BadPlayerRate{"ValueOverflow", R"(<item key="vip.x" text="X" value="2147483648"/>)",
-                                    "CStringUtf8 conversion to int32: '2147483648' overflow"},
-                      BadPlayerRate{"NoKey", R"(<item text="X" value="3"/>)",
-                                    "CXmlElem: Attribute key not found in /converters/converter/item"},
-                      BadPlayerRate{"NoText", R"(<item key="vip.x" value="3"/>)",
-                                    "CXmlElem: Attribute text not found in /converters/converter/item"},
-                      BadPlayerRate{"NoValue", R"(<item key="vip.x" text="X"/>)",
-                                    "CXmlElem: Attribute value not found in /converters/converter/item"}),
+    ::testing::Values(
+        BadPlayerRate{"ValueNotANumber", R"(<item key="vip.x" text="X" value="12a"/>)",
+                      "CStringUtf8 conversion to int32: '12a' has bad format"},
+        BadPlayerRate{"ValueEmpty", R"(<item key="vip.x" text="X" value=""/>)",
+                      "CStringUtf8 conversion to int32: '' has bad format"},
+        BadPlayerRate{"ValueOverflow", R"(<item key="vip.x" text="X" value="2147483648"/>)",
+                      "CStringUtf8 conversion to int32: '2147483648' overflow"},
+        BadPlayerRate{"NoKey", R"(<item text="X" value="3"/>)",
+                      "CXmlElem: Attribute key not found in /converters/converter[19/19]/item[2/2]"},
+        BadPlayerRate{"NoText", R"(<item key="vip.x" value="3"/>)",
+                      "CXmlElem: Attribute text not found in /converters/converter[19/19]/item[2/2]"},
+        BadPlayerRate{"NoValue", R"(<item key="vip.x" text="X"/>)",
+                      "CXmlElem: Attribute value not found in /converters/converter[19/19]/item[2/2]"}),
     [](const ::testing::TestParamInfo<BadPlayerRate>& info) { return std::string(info.param.name); });
 
 TEST_F(ConverterXmlTest, SecondDocumentWorksOnTheTextsTheFirstLeft)

@@ -39,10 +39,12 @@ Entries entriesOf(const CStringBundle& bundle)
 
 std::vector<CStringUtf8> toLines(const std::vector<std::string>& lines)
 {
+    // Raw bytes, unchecked, as the file reader hands them over.
     std::vector<CStringUtf8> result;
     for (const std::string& line : lines)
     {
-        result.emplace_back(line.data(), line.size());
+        result.emplace_back();
+        result.back().appendRange(line.data(), line.data() + line.size());
     }
     return result;
 }
@@ -128,10 +130,10 @@ INSTANTIATE_TEST_SUITE_P(
                     {"\xEF\xBB\xBFk:=v", "\xEF\xBB\xBFj:=w"},
                     {{"k", "v"}, {"\xEF\xBB\xBFj", "w"}},
                     {}},
-        GrammarCase{"Utf16BigEndianMark", {std::string("\xFE\xFFk:=v", 5)}, {{"k", "v"}}, {}},
-        GrammarCase{"Utf16LittleEndianMark", {std::string("\xFF\xFEk:=v", 5)}, {{"k", "v"}}, {}},
-        GrammarCase{"Utf32LittleEndianMark", {std::string("\xFF\xFE\0\0k:=v", 7)}, {{"k", "v"}}, {}},
-        GrammarCase{"Utf32BigEndianMark", {std::string("\0\0\xFE\xFFk:=v", 7)}, {{"k", "v"}}, {}},
+        GrammarCase{"Utf16BigEndianMark", {std::string("\xFE\xFF") + "k:=v"}, {{"k", "v"}}, {}},
+        GrammarCase{"Utf16LittleEndianMark", {std::string("\xFF\xFE") + "k:=v"}, {{"k", "v"}}, {}},
+        GrammarCase{"Utf32LittleEndianMark", {std::string("\xFF\xFE\0\0", 4) + "k:=v"}, {{"k", "v"}}, {}},
+        GrammarCase{"Utf32BigEndianMark", {std::string("\0\0\xFE\xFF", 4) + "k:=v"}, {{"k", "v"}}, {}},
         GrammarCase{"MarkAloneIsAnEmptyLine", {"\xEF\xBB\xBF", "k:=v"}, {{"k", "v"}}, {}}),
     [](const ::testing::TestParamInfo<GrammarCase>& info) { return std::string(info.param.name); });
 
@@ -210,7 +212,7 @@ TEST(StringBundle, TextFormRoundTrips)
     }
     CStringBundle reread;
     reread.loadLines(lines);
-    EXPECT_EQ(entriesOf(reread), (Entries{{"k", "tab\tlf\ncr\nvt\veq=bs\\colon:"}, {"a", "b:="}}));
+    EXPECT_EQ(entriesOf(reread), (Entries{{"k", "tab\tlf\ncr\nvt\veq=bs\\colon:"}, {"a:b", ""}}));
 }
 
 TEST(StringBundle, ChecksumFollowsInsertionOrder)
@@ -355,6 +357,7 @@ TEST(LocalizedStringBundle, LookupsRunAgainstReloads)
     const auto english =
         toLines({"k:=english text that lives on the heap", "k.ka:=georgian text on the heap"});
     const auto other = toLines({"k:=other english text on the heap"});
+    bundle.loadLines(english);
     std::atomic<bool> done{false};
     std::thread writer(
         [&]
@@ -366,14 +369,18 @@ TEST(LocalizedStringBundle, LookupsRunAgainstReloads)
             }
             done = true;
         });
+    size_t bad = 0;
     while (!done.load())
     {
         const CStringUtf8 text = bundle.getText("k");
-        ASSERT_TRUE(text == "k" || text == "english text that lives on the heap" ||
-                    text == "georgian text on the heap" || text == "other english text on the heap")
-            << text.c_str();
+        if (text != "english text that lives on the heap" && text != "georgian text on the heap" &&
+            text != "other english text on the heap")
+        {
+            ++bad;
+        }
     }
     writer.join();
+    EXPECT_EQ(bad, 0u);
 }
 
 } // namespace

@@ -112,12 +112,10 @@ TEST(ValueTextConverter, LookupsRunAgainstReplacement)
 {
     CValueTextConverter converter("Test");
     std::vector<CValueTextItem> a, b;
-    for (int i = 0; i < 64; ++i)
+    for (int i = 1; i <= 64; ++i)
     {
-        a.emplace_back(i, CStringUtf8("key-a-with-a-long-heap-text-") + CStringUtf8::fromInt32(i).c_str(),
-                       "A", "%1");
-        b.emplace_back(i, CStringUtf8("key-b-with-a-long-heap-text-") + CStringUtf8::fromInt32(i).c_str(),
-                       "B", "%1");
+        a.emplace_back(i, "key-a-with-a-long-heap-text-" + CStringUtf8::fromInt32(i), "A", "%1");
+        b.emplace_back(i, "key-b-with-a-long-heap-text-" + CStringUtf8::fromInt32(i), "B", "%1");
     }
     converter.setItems(a);
     std::atomic<bool> done{false};
@@ -130,27 +128,23 @@ TEST(ValueTextConverter, LookupsRunAgainstReplacement)
             }
             done = true;
         });
-    size_t seen = 0;
+    size_t bad = 0;
     while (!done.load())
     {
-        for (int i = 0; i < 64; ++i)
+        for (int i = 1; i <= 64; ++i)
         {
-            const CValueTextItem item = converter.findByValue(i);
             // Either table's item, or the default while the writer has just cleared.
-            if (item.value == i)
+            const CValueTextItem item = converter.findByValue(i);
+            const bool fromA = item == a[i - 1];
+            const bool fromB = item == b[i - 1];
+            if (!fromA && !fromB && item != kDefault)
             {
-                ASSERT_TRUE(item.text == "A" || item.text == "B");
-                ASSERT_TRUE(item.key.startsWith(item.text == "A" ? "key-a" : "key-b"));
-                ++seen;
-            }
-            else
-            {
-                ASSERT_EQ(item, kDefault);
+                ++bad;
             }
         }
     }
     writer.join();
-    SUCCEED() << seen;
+    EXPECT_EQ(bad, 0u);
 }
 
 } // namespace
