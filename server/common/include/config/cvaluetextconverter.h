@@ -2,7 +2,6 @@
 
 #include "config/cvaluetextitem.h"
 #include "lum/base/cstringutf8.h"
-#include "lum/base/nocopy.h"
 #include "lum/system/crecursivemutex.h"
 
 #include <cstddef>
@@ -22,13 +21,15 @@ namespace Poker
 // and back. Lookups return copies; an absent value or key yields the default
 // item {0, "default", "unknown", "%1"}. Every operation holds the converter's
 // recursive mutex for its whole run.
-class CValueTextConverter : private lum::base::NoCopy
+class CValueTextConverter
 {
 public:
     // unknownText: the converter's own wording for a value it lacks ("unknown GT"),
     // for callers that print texts rather than keys.
     explicit CValueTextConverter(const lum::base::CStringUtf8& name,
                                  const lum::base::CStringUtf8& unknownText = "unknown");
+    CValueTextConverter(const CValueTextConverter&) = delete;
+    CValueTextConverter& operator=(const CValueTextConverter&) = delete;
 
     const lum::base::CStringUtf8& name() const { return m_name; }
     const lum::base::CStringUtf8& unknownText() const { return m_unknownText; }

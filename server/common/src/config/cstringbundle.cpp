@@ -17,14 +17,6 @@ namespace
 
 lum::base::logging::CLogger s_logger("Poker.Config.CStringBundle");
 
-void logLine(int level, const CStringUtf8& text)
-{
-    if (s_logger.isEnabled(level))
-    {
-        s_logger.log(level, text);
-    }
-}
-
 // True when [begin, end) is a run of whole, well-formed UTF-8 sequences.
 bool isWellFormed(const char* begin, const char* end)
 {
@@ -100,7 +92,7 @@ void CStringBundle::clear()
 
 void CStringBundle::loadFile(const CStringUtf8& path)
 {
-    logLine(lum::base::logging::LevelInfo, "Loading strings bundle from: " + path);
+    LUM_LOG_INFO(s_logger, "Loading strings bundle from: " + path);
     clear();
     lum::base::system::CFile file(path, 0);
     std::vector<CStringUtf8> lines;
@@ -108,7 +100,7 @@ void CStringBundle::loadFile(const CStringUtf8& path)
     {
         loadLines(lines);
     }
-    logLine(lum::base::logging::LevelInfo, "Loaded strings bundle from: " + path);
+    LUM_LOG_INFO(s_logger, "Loaded strings bundle from: " + path);
 }
 
 void CStringBundle::loadLines(const std::vector<CStringUtf8>& lines)
@@ -176,7 +168,7 @@ void CStringBundle::addEntry(const CStringUtf8& key, const char* textBegin, cons
 {
     if (m_texts.count(key) != 0)
     {
-        logLine(lum::base::logging::LevelWarn, "Duplicate key in Strings bundle found; ignored: " + key);
+        LUM_LOG_WARN(s_logger, "Duplicate key in Strings bundle found; ignored: " + key);
         return;
     }
     CStringUtf8 text = unescape(textBegin, textEnd);
@@ -186,7 +178,7 @@ void CStringBundle::addEntry(const CStringUtf8& key, const char* textBegin, cons
 
 CStringUtf8 CStringBundle::beginTranslations()
 {
-    logLine(lum::base::logging::LevelInfo, "Loading strings bundle from vector");
+    LUM_LOG_INFO(s_logger, "Loading strings bundle from vector");
     clear();
     return CStringUtf8();
 }
@@ -218,7 +210,7 @@ void CStringBundle::addTranslation(const CStringUtf8& key, const CStringUtf8& te
 void CStringBundle::endTranslations(CStringUtf8& sourceText)
 {
     m_sourceText = std::move(sourceText);
-    logLine(lum::base::logging::LevelInfo, "Loaded strings bundle from vector");
+    LUM_LOG_INFO(s_logger, "Loaded strings bundle from vector");
 }
 
 CStringUtf8 CStringBundle::unescape(const char* begin, const char* end)
