@@ -132,6 +132,8 @@ std::vector<IntCase> integerCases()
     // A negative text is refused rather than wrapped around to a huge value.
     cases.push_back({Target::UInt64, "-1", 10, "bad format", 0});
     cases.push_back({Target::UInt64, "\t-5", 10, "bad format", 0});
+    cases.push_back({Target::UInt64, "\f-5", 10, "bad format", 0});
+    cases.push_back({Target::UInt32, "\f-5", 10, "bad format", 0});
     return cases;
 }
 
@@ -234,6 +236,7 @@ TEST(NumberToText, Doubles)
 TEST(Placeholders, FormatsAndArguments)
 {
     EXPECT_EQ(formatPlaceholders("%1 of %2", 3, 5), "3 of 5");
+    EXPECT_EQ(formatPlaceholders("%1", 1).capacity(), 20u); // the working buffer is not handed out
     EXPECT_EQ(formatPlaceholders("100%"), "100");
     EXPECT_EQ(formatPlaceholders("100%", CStringUtf8("x")), "100");
     EXPECT_EQ(formatPlaceholders("%%1", CStringUtf8("x")), "%1");

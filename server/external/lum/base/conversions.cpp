@@ -53,7 +53,8 @@ T parseWhole(const CStringUtf8& text, const char* type, Fn fn, bool& rangeError)
 void refuseMinus(const CStringUtf8& text, const char* type)
 {
     const char* p = text.c_str();
-    while (*p && CStringUtf8::isSpace(static_cast<unsigned char>(*p)))
+    // The blanks the C routine skips (form feed included).
+    while (*p == ' ' || (*p >= '\t' && *p <= '\r'))
         ++p;
     if (*p == '-')
         throwBadFormat(type, text);
@@ -210,7 +211,7 @@ CStringUtf8 formatPlaceholdersImpl(const CStringUtf8& format, unsigned argumentC
         result.appendRange(p, p + next);
         p += next;
     }
-    return result;
+    return CStringUtf8(result); // an exact-size copy, not the 256-byte working buffer
 }
 
 } // namespace detail

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "serializer/cholder.h"
+
+#include <cstddef>
+
+namespace Poker
+{
+
+// One field of one message type: its name (the key within the type), its description, the name of
+// its protocol type and the making of value holders. Names and texts are not owned: they are the
+// constant texts of the protocol definition. Owned and deleted by its message type.
+class CFieldDescriptor
+{
+public:
+    CFieldDescriptor(const char* name, const char* description);
+    CFieldDescriptor(const CFieldDescriptor&) = delete;
+    CFieldDescriptor& operator=(const CFieldDescriptor&) = delete;
+    virtual ~CFieldDescriptor() = default;
+
+    virtual const char* typeName() const = 0;
+    // A new, unset holder; the caller owns it.
+    virtual CHolder* createHolder() const = 0;
+
+    // Building a holder in storage the caller provides (a message keeps all its holders in one
+    // block): the storage takes holderSize() bytes aligned to holderAlign().
+    virtual std::size_t holderSize() const = 0;
+    virtual std::size_t holderAlign() const = 0;
+    virtual CHolder* constructHolder(void* storage) const = 0;
+
+    const char* name() const { return m_name; }
+    const char* description() const { return m_description; }
+
+protected:
+    const char* m_name;
+    const char* m_description;
+};
+
+} // namespace Poker

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "serializer/cfielddescriptor.h"
+
+#include "lum/base/cstringutf8.h"
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+// A registered message type: id, name and its fields in wire order. Owns its descriptors.
+class CMessageType
+{
+public:
+    using Descriptors = std::vector<std::unique_ptr<Poker::CFieldDescriptor>>;
+
+    // Takes ownership of the fieldCount descriptors of the array (not of the array itself).
+    CMessageType(int id, const lum::base::CStringUtf8& name, int fieldCount,
+                 Poker::CFieldDescriptor* const* fields);
+    CMessageType(int id, const lum::base::CStringUtf8& name, Descriptors fields);
+    CMessageType(int id, const lum::base::CStringUtf8& name);
+    CMessageType(const CMessageType&) = delete;
+    CMessageType& operator=(const CMessageType&) = delete;
+    ~CMessageType();
+
+    int id() const { return m_id; }
+    const lum::base::CStringUtf8& name() const { return m_name; }
+    std::size_t fieldCount() const { return m_fields.size(); }
+    const Poker::CFieldDescriptor& field(std::size_t index) const { return *m_fields.at(index); }
+
+    // Position of the field, compared byte for byte; fails with lum::base::ELogicError
+    // "ERROR: unknown field: <type>.<field>" when the type has none of that name.
+    int fieldIndex(const char* name) const;
+    // Position of the field, or -1.
+    int findField(const char* name) const noexcept;
+    bool hasField(const char* name) const noexcept { return findField(name) >= 0; }
+
+    // The holders of a message live in one block: a table of holder pointers, then the holders.
+    std::size_t holderBlockSize() const { return m_blockSize; }
+    std::size_t holderBlockAlign() const { return m_blockAlign; }
+    // Builds one new holder per field, in field order, in a block of holderBlockSize() bytes and
+    // returns the pointer table at its start. On failure the holders built so far are destroyed.
+    Poker::CHolder** createHolders(void* block) const;
+    // Destroys the holders that createHolders built (the block itself stays).
+    void destroyHolders(Poker::CHolder** holders) const noexcept;
+
+private:
+    void layout();
+
+    int m_id;
+    lum::base::CStringUtf8 m_name;
+    Descriptors m_fields;
+    std::vector<std::size_t> m_offsets;
+    std::size_t m_blockSize = 0;
+    std::size_t m_blockAlign = alignof(Poker::CHolder*);
+};

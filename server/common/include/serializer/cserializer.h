@@ -1,0 +1,155 @@
+#pragma once
+
+#include "serializer/iserializable.h"
+#include "serializer/streamio.h"
+
+#include "lum/base/cstringutf8.h"
+#include "lum/base/eexception.h"
+
+#include <cstdint>
+#include <type_traits>
+
+#if !defined(__BYTE_ORDER__) || __BYTE_ORDER__ != __ORDER_LITTLE_ENDIAN__
+#error "The wire forms are little-endian and copied from memory: a little-endian host is needed"
+#endif
+
+namespace Poker
+{
+
+// Number texts of log dumps: "[" + type code + "] " + the value.
+lum::base::CStringUtf8 numberText(char code, long long value);
+lum::base::CStringUtf8 numberText(char code, unsigned long long value);
+lum::base::CStringUtf8 numberText(double value);
+
+// The one-letter code of a number type in log dumps.
+template <class T> struct CNumberCode;
+template <> struct CNumberCode<int>
+{
+    static constexpr char value = 'i';
+};
+template <> struct CNumberCode<unsigned int>
+{
+    static constexpr char value = 'j';
+};
+template <> struct CNumberCode<short>
+{
+    static constexpr char value = 's';
+};
+template <> struct CNumberCode<unsigned short>
+{
+    static constexpr char value = 't';
+};
+template <> struct CNumberCode<unsigned char>
+{
+    static constexpr char value = 'h';
+};
+template <> struct CNumberCode<unsigned long>
+{
+    static constexpr char value = 'm';
+};
+template <> struct CNumberCode<unsigned long long>
+{
+    static constexpr char value = 'y';
+};
+
+template <class T> lum::base::CStringUtf8 numberTextOf(T value)
+{
+    if constexpr (std::is_floating_point_v<T>)
+        return numberText(static_cast<double>(value));
+    else if constexpr (std::is_signed_v<T>)
+        return numberText(CNumberCode<T>::value, static_cast<long long>(value));
+    else
+        return numberText(CNumberCode<T>::value, static_cast<unsigned long long>(value));
+}
+
+// Writes, reads, measures and prints values of one type. The plain form of a number is its
+// little-endian memory form; long long, strings and records have forms of their own (below).
+// Serializers hold no state: one shared instance per class serves every thread (sharedSerializer).
+template <class T> class CSerializer
+{
+    static_assert(std::is_arithmetic_v<T>, "no serializer for this type");
+
+public:
+    constexpr CSerializer() = default;
+
+    virtual void write(std::ostream& os, const T& value) const { writeRaw(os, &value, sizeof(T)); }
+    virtual void read(std::istream& is, T& value) const
+    {
+        T v;
+        readRaw(is, &v, sizeof(T));
+        value = v;
+    }
+    virtual std::uint64_t size(const T&) const { return sizeof(T); }
+    virtual lum::base::CStringUtf8 toString(const T& value) const { return numberTextOf(value); }
+};
+
+// A bool travels as one byte, 0x00 or 0x01; any non-zero byte reads as true.
+template <> void CSerializer<bool>::write(std::ostream& os, const bool& value) const;
+template <> void CSerializer<bool>::read(std::istream& is, bool& value) const;
+template <> lum::base::CStringUtf8 CSerializer<bool>::toString(const bool& value) const;
+// A char prints as the one-character text (a byte of 0x80 or above is not valid UTF-8 and fails).
+template <> lum::base::CStringUtf8 CSerializer<char>::toString(const char& value) const;
+
+// Compact signed form: sign, length code and five low bits of the magnitude in the first byte,
+// the rest of the magnitude in 0, 2, 4 or 8 more bytes.
+template <> class CSerializer<long long>
+{
+public:
+    constexpr CSerializer() = default;
+
+    virtual void write(std::ostream& os, const long long& value) const;
+    virtual void read(std::istream& is, long long& value) const;
+    virtual std::uint64_t size(const long long& value) const;
+    virtual lum::base::CStringUtf8 toString(const long long& value) const;
+};
+
+// Length prefix of one 16-bit word (length up to 32767) or two words, then the UTF-8 bytes.
+template <> class CSerializer<lum::base::CStringUtf8>
+{
+public:
+    // Longest text a reader accepts, in bytes.
+    static constexpr std::uint32_t kMaxReadLength = 2000000;
+
+    constexpr CSerializer() = default;
+
+    virtual void write(std::ostream& os, const lum::base::CStringUtf8& value) const;
+    virtual void read(std::istream& is, lum::base::CStringUtf8& value) const;
+    virtual std::uint64_t size(const lum::base::CStringUtf8& value) const;
+    virtual lum::base::CStringUtf8 toString(const lum::base::CStringUtf8& value) const;
+};
+
+// Records: whatever the object's own operations do.
+template <> class CSerializer<ISerializable>
+{
+public:
+    constexpr CSerializer() = default;
+
+    virtual void write(std::ostream& os, const ISerializable& value) const { value.write(os); }
+    virtual void read(std::istream& is, ISerializable& value) const { value.read(is); }
+    virtual std::uint64_t size(const ISerializable& value) const { return value.size(); }
+    virtual lum::base::CStringUtf8 toString(const ISerializable& value) const { return value.toString(); }
+};
+
+// Element serializer of record lists; the same form as CSerializer<ISerializable>.
+class CSerializerAsNonObject : public CSerializer<ISerializable>
+{
+public:
+    constexpr CSerializerAsNonObject() = default;
+};
+
+// Element serializers of number lists; the same forms as the plain serializers.
+template <class T> class CListSpecificSerializer : public CSerializer<T>
+{
+public:
+    constexpr CListSpecificSerializer() = default;
+};
+
+// The one shared, immutable instance of each serializer class. Constant-initialised, so it is
+// there before any static constructor runs.
+template <class S> inline constexpr S sharedSerializer{};
+
+// Texts of the failures of the serializers, also used by the tests.
+extern const char* const kErrorStringTooLong;
+extern const char* const kErrorCompactOutOfRange;
+
+} // namespace Poker

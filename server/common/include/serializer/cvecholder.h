@@ -1,0 +1,130 @@
+#pragma once
+
+#include "serializer/cholder.h"
+#include "serializer/cserializer.h"
+
+#include <charconv>
+#include <cstddef>
+#include <vector>
+
+namespace Poker
+{
+
+// Most elements a vector or list field may carry; both readers and writers refuse more.
+constexpr std::size_t kMaxVectorLength = 10000;
+extern const char* const kErrorVectorTooLong;
+
+template <class T> struct CVecElement
+{
+    bool isSet = false;
+    T value{};
+};
+
+// The elements of a vector or list field, whatever their wire form.
+template <class T> class CVecHolderBase : public CHolder
+{
+public:
+    using ValueType = T;
+    using Element = CVecElement<T>;
+
+    void append(const T& value) { m_elements.push_back(Element{true, value}); }
+    void clear() { m_elements.clear(); }
+
+    std::size_t count() const { return m_elements.size(); }
+    bool empty() const { return m_elements.empty(); }
+    const T& at(std::size_t index) const { return m_elements.at(index).value; }
+    bool isElementSet(std::size_t index) const { return m_elements.at(index).isSet; }
+    const std::vector<Element>& elements() const { return m_elements; }
+
+    std::vector<T> values() const
+    {
+        std::vector<T> result;
+        result.reserve(m_elements.size());
+        for (const Element& e : m_elements)
+            result.push_back(e.value);
+        return result;
+    }
+
+    // Set when every element is set; an empty sequence is set.
+    bool isSet() const override
+    {
+        for (const Element& e : m_elements)
+            if (!e.isSet)
+                return false;
+        return true;
+    }
+
+protected:
+    std::vector<Element> m_elements;
+};
+
+// A vector or list field: a 16-bit element count, then each element in the form of S.
+template <class T, class S> class CVecHolder : public CVecHolderBase<T>
+{
+public:
+    CVecHolder() = default;
+
+    void write(std::ostream& os) const override
+    {
+        const std::size_t n = this->m_elements.size();
+        if (n > kMaxVectorLength)
+            throw lum::base::ELogicError(kErrorVectorTooLong);
+        const std::uint16_t count = static_cast<std::uint16_t>(n);
+        writeRaw(os, &count, sizeof(count));
+        for (const auto& e : this->m_elements)
+            s_serializer->write(os, e.value);
+    }
+
+    // Existing elements are read over in place; an exception from an element leaves the new length
+    // with the elements before it read and set.
+    void read(std::istream& is) override
+    {
+        std::uint16_t count;
+        readRaw(is, &count, sizeof(count));
+        if (count > kMaxVectorLength)
+            throw lum::base::ELogicError(kErrorVectorTooLong);
+        this->m_elements.resize(count);
+        for (auto& e : this->m_elements)
+        {
+            s_serializer->read(is, e.value);
+            e.isSet = true;
+        }
+    }
+
+    std::uint64_t size() const override
+    {
+        std::uint64_t total = 2;
+        for (const auto& e : this->m_elements)
+            total += s_serializer->size(e.value);
+        return total;
+    }
+
+    lum::base::CStringUtf8 toString() const override
+    {
+        lum::base::CStringUtf8 text(256);
+        text += "array[ ";
+        appendNumber(text, this->m_elements.size());
+        text += " ]";
+        std::size_t index = 0;
+        for (const auto& e : this->m_elements)
+        {
+            text += "\n      [";
+            appendNumber(text, index++);
+            text += "] => ";
+            text += s_serializer->toString(e.value);
+        }
+        return text;
+    }
+
+private:
+    static void appendNumber(lum::base::CStringUtf8& text, std::size_t n)
+    {
+        char digits[24];
+        const auto result = std::to_chars(digits, digits + sizeof(digits), n);
+        text.appendRange(digits, result.ptr);
+    }
+
+    static constexpr const S* s_serializer = &sharedSerializer<S>;
+};
+
+} // namespace Poker

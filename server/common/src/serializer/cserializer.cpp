@@ -1,0 +1,214 @@
+#include "serializer/cserializer.h"
+
+#include "serializer/cvaruintmsbserializer.h"
+
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+namespace Poker
+{
+
+const char* const kErrorStringTooLong = "ERROR: The maximum length of serialized string exceed";
+const char* const kErrorCompactOutOfRange = "ERROR: Serialized number out of range";
+const char* const kErrorMalformedVarint = "ERROR: Malformed serialized varint";
+
+namespace
+{
+
+template <class T> lum::base::CStringUtf8 prefixedNumber(char code, T value)
+{
+    char text[32] = {'[', code, ']', ' '};
+    const auto result = std::to_chars(text + 4, text + sizeof(text) - 1, value);
+    return lum::base::CStringUtf8(text, result.ptr);
+}
+
+} // namespace
+
+lum::base::CStringUtf8 numberText(char code, long long value)
+{
+    return prefixedNumber(code, value);
+}
+
+lum::base::CStringUtf8 numberText(char code, unsigned long long value)
+{
+    return prefixedNumber(code, value);
+}
+
+lum::base::CStringUtf8 numberText(double value)
+{
+    char text[64] = {'[', 'd', ']', ' '};
+    const int n = std::snprintf(text + 4, sizeof(text) - 4, "%0.13g", value);
+    return lum::base::CStringUtf8(text, text + 4 + (n > 0 ? n : 0));
+}
+
+// bool and char
+
+template <> void CSerializer<bool>::write(std::ostream& os, const bool& value) const
+{
+    const unsigned char byte = value ? 1 : 0;
+    writeRaw(os, &byte, 1);
+}
+
+template <> void CSerializer<bool>::read(std::istream& is, bool& value) const
+{
+    unsigned char byte;
+    readRaw(is, &byte, 1);
+    value = byte != 0;
+}
+
+template <> lum::base::CStringUtf8 CSerializer<bool>::toString(const bool& value) const
+{
+    return lum::base::CStringUtf8(value ? "true" : "false");
+}
+
+template <> lum::base::CStringUtf8 CSerializer<char>::toString(const char& value) const
+{
+    return lum::base::CStringUtf8(&value, &value + 1);
+}
+
+// long long: compact signed form
+
+namespace
+{
+
+constexpr unsigned long long kCompact3Limit = 0x1FFFFFULL;
+constexpr unsigned long long kCompact5Limit = 0x1FFFFFFFFFULL;
+
+unsigned long long magnitude(long long v)
+{
+    const auto u = static_cast<unsigned long long>(v);
+    return v < 0 ? 0ULL - u : u;
+}
+
+} // namespace
+
+void CSerializer<long long>::write(std::ostream& os, const long long& value) const
+{
+    const unsigned long long m = magnitude(value);
+    unsigned char bytes[9];
+    bytes[0] = static_cast<unsigned char>((m & 0x1F) | (value < 0 ? 0x20 : 0));
+    const unsigned long long rest = m >> 5;
+    std::size_t extra = 0;
+    if (rest == 0)
+        extra = 0;
+    else if (m <= kCompact3Limit)
+        extra = 2, bytes[0] |= 0x40;
+    else if (m <= kCompact5Limit)
+        extra = 4, bytes[0] |= 0x80;
+    else
+        extra = 8, bytes[0] |= 0xC0;
+    std::memcpy(bytes + 1, &rest, extra);
+    writeRaw(os, bytes, 1 + extra);
+}
+
+void CSerializer<long long>::read(std::istream& is, long long& value) const
+{
+    static constexpr std::size_t kExtra[4] = {0, 2, 4, 8};
+    unsigned char first;
+    readRaw(is, &first, 1);
+    unsigned long long rest = 0;
+    const std::size_t extra = kExtra[first >> 6];
+    readRaw(is, &rest, extra);
+    // The magnitude has 64 bits at most: the top five bits of an 8-byte rest must be clear, and
+    // only a negative value may reach 2^63.
+    const bool negative = (first & 0x20) != 0;
+    const unsigned long long limit = negative ? (1ULL << 63) : (1ULL << 63) - 1;
+    if ((rest >> 59) != 0)
+        throw lum::base::ELogicError(kErrorCompactOutOfRange);
+    const unsigned long long m = (rest << 5) | (first & 0x1F);
+    if (m > limit)
+        throw lum::base::ELogicError(kErrorCompactOutOfRange);
+    value = static_cast<long long>(negative ? 0ULL - m : m);
+}
+
+std::uint64_t CSerializer<long long>::size(const long long& value) const
+{
+    const unsigned long long m = magnitude(value);
+    if (m < 32)
+        return 1;
+    if (m <= kCompact3Limit)
+        return 3;
+    if (m <= kCompact5Limit)
+        return 5;
+    return 9;
+}
+
+lum::base::CStringUtf8 CSerializer<long long>::toString(const long long& value) const
+{
+    char text[24];
+    const auto result = std::to_chars(text, text + sizeof(text), value);
+    return lum::base::CStringUtf8(text, result.ptr);
+}
+
+// Strings
+
+void CSerializer<lum::base::CStringUtf8>::write(std::ostream& os, const lum::base::CStringUtf8& value) const
+{
+    const std::size_t length = value.size();
+    if (length >= 0x80000000ULL)
+        throw lum::base::ELogicError(kErrorStringTooLong);
+    unsigned char prefix[4];
+    std::size_t prefixSize = 2;
+    if (length <= 0x7FFF)
+    {
+        prefix[0] = static_cast<unsigned char>(length);
+        prefix[1] = static_cast<unsigned char>(length >> 8);
+    }
+    else
+    {
+        const std::uint16_t low = static_cast<std::uint16_t>((length & 0x7FFF) | 0x8000);
+        const std::uint16_t high = static_cast<std::uint16_t>((length >> 15) & 0xFFFF);
+        std::memcpy(prefix, &low, 2);
+        std::memcpy(prefix + 2, &high, 2);
+        prefixSize = 4;
+    }
+    writeRaw(os, prefix, prefixSize);
+    writeRaw(os, value.data(), length);
+}
+
+void CSerializer<lum::base::CStringUtf8>::read(std::istream& is, lum::base::CStringUtf8& value) const
+{
+    std::uint16_t first;
+    readRaw(is, &first, 2);
+    std::uint32_t length = first;
+    if (first & 0x8000)
+    {
+        std::uint16_t second;
+        readRaw(is, &second, 2);
+        length = (first & 0x7FFFu) | (static_cast<std::uint32_t>(second) << 15);
+    }
+    // A longer text would leave its tail in the stream and shift every field after it.
+    if (length > kMaxReadLength)
+        throw lum::base::ELogicError(kErrorStringTooLong);
+
+    // One zero byte after the text: the string class stops at the first NUL and must not look
+    // past the buffer for the rest of a sequence cut by the end.
+    char local[256];
+    std::unique_ptr<char[]> heap;
+    char* buffer = local;
+    if (length + 1 > sizeof(local))
+    {
+        heap.reset(new char[length + 1]);
+        buffer = heap.get();
+    }
+    readRaw(is, buffer, length);
+    buffer[length] = '\0';
+    const char* nul = static_cast<const char*>(std::memchr(buffer, 0, length));
+    value = lum::base::CStringUtf8(buffer, nul != nullptr ? nul : buffer + length);
+}
+
+std::uint64_t CSerializer<lum::base::CStringUtf8>::size(const lum::base::CStringUtf8& value) const
+{
+    const std::uint64_t length = value.size();
+    return length + (length <= 0x7FFF ? 2 : 4);
+}
+
+lum::base::CStringUtf8
+CSerializer<lum::base::CStringUtf8>::toString(const lum::base::CStringUtf8& value) const
+{
+    return value;
+}
+
+} // namespace Poker

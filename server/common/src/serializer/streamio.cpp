@@ -1,0 +1,39 @@
+#include "serializer/streamio.h"
+
+#include "lum/base/eexception.h"
+
+namespace Poker
+{
+
+const char* const kErrorEndOfData = "ERROR: Unexpected end of serialized data";
+const char* const kErrorWriteFailed = "ERROR: Cannot write serialized data";
+
+void readRaw(std::istream& is, void* data, std::size_t n)
+{
+    std::streambuf* buf = is.rdbuf();
+    const std::streamsize want = static_cast<std::streamsize>(n);
+    if (buf == nullptr || buf->sgetn(static_cast<char*>(data), want) != want)
+        throw lum::base::ELogicError(kErrorEndOfData);
+}
+
+void writeRaw(std::ostream& os, const void* data, std::size_t n)
+{
+    std::streambuf* buf = os.rdbuf();
+    const std::streamsize want = static_cast<std::streamsize>(n);
+    if (buf == nullptr || buf->sputn(static_cast<const char*>(data), want) != want)
+        throw lum::base::ELogicError(kErrorWriteFailed);
+}
+
+bool readByte(std::istream& is, unsigned char& byte)
+{
+    std::streambuf* buf = is.rdbuf();
+    if (buf == nullptr)
+        return false;
+    const auto c = buf->sbumpc();
+    if (std::streambuf::traits_type::eq_int_type(c, std::streambuf::traits_type::eof()))
+        return false;
+    byte = static_cast<unsigned char>(std::streambuf::traits_type::to_char_type(c));
+    return true;
+}
+
+} // namespace Poker
