@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <unordered_set>
@@ -188,6 +189,26 @@ TEST(CStringUtf8Storage, CopyAndMoveKeepTextAndOwnership)
     CStringUtf8& self = target;
     target = self;
     EXPECT_EQ(target, "xy");
+}
+
+TEST(CStringUtf8Storage, MovedFromStringIsEmptyEvenAfterGrowingOutOfItsInlineBuffer)
+{
+    for (int assignInsteadOfConstruct = 0; assignInsteadOfConstruct < 2; ++assignInsteadOfConstruct)
+    {
+        CStringUtf8 grown("inline text");
+        grown += std::string(30, 'g').c_str(); // now on the heap; the inline bytes are stale
+        const CStringUtf8 expected(grown);
+        std::optional<CStringUtf8> target;
+        if (assignInsteadOfConstruct)
+            target.emplace(std::string(40, 'h')) = std::move(grown);
+        else
+            target.emplace(std::move(grown));
+        EXPECT_EQ(*target, expected);
+        EXPECT_STREQ(grown.c_str(), ""); // NOLINT: moved-from
+        EXPECT_TRUE(grown.isValid());
+        grown = "reused";
+        EXPECT_EQ(grown, "reused");
+    }
 }
 
 TEST(CStringUtf8Storage, NullPointersAndSelfAssignment)
@@ -397,6 +418,15 @@ TEST(CStringUtf8Misc, FillAndStdStringForms)
     EXPECT_EQ(CStringUtf8(L"\u00E9"), "\xC3\xA9");
     EXPECT_EQ(CStringUtf8(std::string("std")), "std");
     EXPECT_THROW(CStringUtf8(std::string("\xC3")), lum::base::EUtf8EncodingException);
+    try
+    {
+        (void)s.toStdString<uint64_t>();
+        FAIL();
+    }
+    catch (const lum::base::EConversionException& e)
+    {
+        EXPECT_STREQ(e.what(), "CStringUtf8::toStdString: Unsupported size of CharType");
+    }
 }
 
 TEST(CStringUtf8Misc, UsableInUnorderedContainers)

@@ -376,7 +376,8 @@ CStringUtf8::CStringUtf8(const char* text, size_t count) : CStringUtf8()
 
 CStringUtf8::CStringUtf8(const char* text, size_t offset, size_t count) : CStringUtf8()
 {
-    assign(text + offset, count);
+    if (text)
+        assign(text + offset, count);
 }
 
 CStringUtf8::CStringUtf8(const std::string& text) : CStringUtf8()
@@ -421,6 +422,8 @@ CStringUtf8::CStringUtf8(CStringUtf8&& other) noexcept : CStringUtf8()
     m_begin = other.m_begin;
     m_end = other.m_end;
     m_capEnd = other.m_capEnd;
+    // The inline buffer may still hold the text it had before it grew.
+    std::memset(other.m_inline, 0, kInlineCapacity);
     other.m_begin = other.m_end = other.m_inline;
     other.m_capEnd = other.m_inline + kInlineCapacity;
 }
