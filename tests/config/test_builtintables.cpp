@@ -1,6 +1,8 @@
 // The built-in enumeration tables, row by row, and what the converters hold after
 // setDefaultConverters.
+#include "config/clocalizedstringbundle.h"
 #include "config/valueconverters.h"
+#include "records/ccurrencyinfo.h"
 
 #include <gtest/gtest.h>
 
@@ -471,6 +473,66 @@ TEST(BuiltinTables, LookupEdgeCases)
     EXPECT_EQ(Poker::playerRateConverter().size(), 0u);
     EXPECT_EQ(Poker::playerRateConverter().findByValue(0), defaultItem);
     EXPECT_EQ(Poker::playerRateConverter().findByKey("default"), defaultItem);
+}
+
+} // namespace
+
+namespace
+{
+
+Poker::CCurrencyInfo currency(int32_t mt, const char* alias, const char* name, const char* format)
+{
+    Poker::CCurrencyInfo info;
+    info.m_mt = mt;
+    info.m_alias = alias;
+    info.m_name = name;
+    info.m_format = format;
+    return info;
+}
+
+class CurrencyListTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Poker::setDefaultConverters();
+        Poker::CLocalizedStringBundle::instance().loadLines({"enum.mt.tour:=Tournament chips"});
+    }
+    void TearDown() override
+    {
+        Poker::CLocalizedStringBundle::instance().loadLines({});
+        Poker::setDefaultConverters();
+    }
+};
+
+TEST_F(CurrencyListTest, CurrenciesReplaceTheMoneyTypes)
+{
+    Poker::setMoneyTypesFromCurrencies(
+        {currency('R', "mt.usd", "US Dollar", "$%1"), currency('g', "mt.eur", "Euro", "%1 EUR")});
+    Poker::CValueTextConverter& mt = Poker::moneyTypeConverter();
+    const CValueTextItem defaultItem(0, "default", "unknown", "%1");
+    EXPECT_EQ(mt.size(), 3u);
+    EXPECT_EQ(mt.findByValue('R'), CValueTextItem('R', "mt.usd", "US Dollar", "$%1"));
+    EXPECT_EQ(mt.findByKey("mt.eur"), CValueTextItem('g', "mt.eur", "Euro", "%1 EUR"));
+    EXPECT_EQ(mt.findByValue('T'), CValueTextItem('T', "mt.tour", "Tournament chips", "%1"));
+    EXPECT_EQ(mt.findByValue('f'), defaultItem); // "mt.money-02" is gone
+    EXPECT_EQ(mt.findByKey("mt.money-01"), defaultItem);
+    std::vector<CStringUtf8> keys;
+    mt.getKeys(keys);
+    ASSERT_EQ(keys.size(), 3u);
+    EXPECT_EQ(keys[2], "mt.tour");
+}
+
+TEST_F(CurrencyListTest, CurrencyWithTheTournamentCodeKeepsItsValue)
+{
+    Poker::setMoneyTypesFromCurrencies({currency('T', "mt.tickets", "Tickets", "%1 T")});
+    Poker::CValueTextConverter& mt = Poker::moneyTypeConverter();
+    EXPECT_EQ(mt.findByValue('T').key, "mt.tickets"); // first item of a value wins
+    EXPECT_EQ(mt.findByKey("mt.tour").text, "Tournament chips");
+
+    Poker::setMoneyTypesFromCurrencies({});
+    EXPECT_EQ(mt.size(), 1u);
+    EXPECT_EQ(mt.findByValue('T').key, "mt.tour");
 }
 
 } // namespace

@@ -13,6 +13,8 @@ class CXmlElem;
 namespace Poker
 {
 
+class CCurrencyInfo;
+
 // The nineteen process-wide converters, one per protocol enumeration. They are
 // created empty, together and in this order, on the first use of any of them,
 // and destroyed at exit.
@@ -54,5 +56,10 @@ inline void loadValueConverters(const lum::base::xml::CXmlElem& root)
 {
     configureConverters(root);
 }
+
+// Replaces the "MoneyType" items by the room's currencies, in the order received
+// (value: money type, key: alias, text: name, format: format), followed by the
+// tournament-money item {84, "mt.tour", the bundle's text of "enum.mt.tour", "%1"}.
+void setMoneyTypesFromCurrencies(const std::vector<CCurrencyInfo>& currencies);
 
 } // namespace Poker

@@ -1,5 +1,8 @@
 #include "config/valueconverters.h"
 
+#include "config/clocalizedstringbundle.h"
+#include "records/ccurrencyinfo.h"
+
 #include "lum/base/eexception.h"
 #include "lum/xml/cxmlelem.h"
 
@@ -565,6 +568,18 @@ void configureConverters(const lum::base::xml::CXmlElem& root)
     {
         converter->configureTexts(root);
     }
+}
+
+void setMoneyTypesFromCurrencies(const std::vector<CCurrencyInfo>& currencies)
+{
+    std::vector<CValueTextItem> items;
+    items.reserve(currencies.size() + 1);
+    for (const CCurrencyInfo& currency : currencies)
+    {
+        items.emplace_back(currency.m_mt, currency.m_alias, currency.m_name, currency.m_format);
+    }
+    items.emplace_back('T', "mt.tour", CLocalizedStringBundle::instance().getText("enum.mt.tour"), "%1");
+    moneyTypeConverter().setItems(items);
 }
 
 } // namespace Poker
