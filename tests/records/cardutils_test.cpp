@@ -128,7 +128,8 @@ TEST(CardsSetFromString, ReadsNamesSkipsEmptyTokens)
 
 TEST(CardsSetFromString, BadNameThrowsAndKeepsEarlierCards)
 {
-    for (const char* bad : {"Ah;1x", "Ah;Tc", "Ah;h", "Ah;AH", "Ah;10", "Ah;joker"})
+    for (const char* bad :
+         {"Ah;1x", "Ah;Tc", "Ah;h", "Ah;AH", "Ah;10", "Ah;joker", "Ah;A\xc3\xa9", "Ah;\xc3\xa9h"})
     {
         CCardsSet set;
         try

@@ -351,9 +351,24 @@ void cardsSetFromString(const CStringUtf8& text, CCardsSet& set)
             }
             else
             {
-                const int suit = suitFromLetter(CStringUtf8(token.substr(token.size() - 1)));
+                // Compared as bytes: a token may end inside a multi-byte character.
+                int suit = -1;
+                for (int i = 0; i < 4; ++i)
+                {
+                    if (token.back() == kSuitLetters[i][0])
+                    {
+                        suit = i;
+                    }
+                }
                 const std::string rankText = token.substr(0, token.size() - 1);
-                const int rank = rankText.empty() ? -1 : rankFromShortName(CStringUtf8(rankText));
+                int rank = -1;
+                for (int i = 0; i <= kAceRank; ++i)
+                {
+                    if (rankText == kRankShortNames[i])
+                    {
+                        rank = i;
+                    }
+                }
                 if (suit < 0 || rank < 0)
                 {
                     throw lum::base::ELogicError("Decode card name error");

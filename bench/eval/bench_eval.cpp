@@ -1,0 +1,184 @@
+// Hand evaluation speed: evaluations per second and heap allocations per call.
+#include "logic/ccombination.h"
+#include "logic/chandevaluator.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <random>
+#include <vector>
+
+namespace
+{
+std::atomic<long> g_allocations{0};
+}
+
+// Counting replacements of the global allocation functions.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
+
+void* operator new(std::size_t size)
+{
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size == 0 ? 1 : size))
+    {
+        return p;
+    }
+    throw std::bad_alloc();
+}
+
+void operator delete(void* p) noexcept
+{
+    std::free(p);
+}
+
+void operator delete(void* p, std::size_t) noexcept
+{
+    std::free(p);
+}
+
+namespace
+{
+
+using Poker::CCombination;
+using Poker::CHandEvaluator;
+
+struct SDeal
+{
+    std::vector<int> pocket;
+    std::vector<int> board;
+};
+
+std::vector<SDeal> makeDeals(size_t pocket, size_t board)
+{
+    std::mt19937 random(12345u);
+    std::vector<int> deck(52);
+    std::vector<SDeal> deals(1024);
+    for (SDeal& deal : deals)
+    {
+        for (int i = 0; i < 52; ++i)
+        {
+            deck[static_cast<size_t>(i)] = i;
+        }
+        std::shuffle(deck.begin(), deck.end(), random);
+        deal.pocket.assign(deck.begin(), deck.begin() + static_cast<std::ptrdiff_t>(pocket));
+        deal.board.assign(deck.begin() + static_cast<std::ptrdiff_t>(pocket),
+                          deck.begin() + static_cast<std::ptrdiff_t>(pocket + board));
+    }
+    return deals;
+}
+
+void report(benchmark::State& state, long allocations)
+{
+    state.SetItemsProcessed(state.iterations());
+    state.counters["evals/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["allocs/call"] =
+        static_cast<double>(allocations) /
+        static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+}
+
+// Best high (and low when asked) of one deal per call.
+void evaluate(benchmark::State& state, int gameType, size_t pocket, size_t board, uint64_t maxPocket,
+              uint64_t maxBoard, bool withLow)
+{
+    const std::vector<SDeal> deals = makeDeals(pocket, board);
+    size_t i = 0;
+    const long before = g_allocations.load();
+    for (auto _ : state)
+    {
+        const SDeal& deal = deals[i++ & 1023];
+        CHandEvaluator evaluator(gameType, deal.pocket, deal.board, maxPocket, maxBoard, 0);
+        CCombination high = evaluator.bestHighCombination();
+        benchmark::DoNotOptimize(high);
+        if (withLow)
+        {
+            CCombination low = evaluator.bestLowCombination();
+            benchmark::DoNotOptimize(low);
+        }
+    }
+    report(state, g_allocations.load() - before);
+}
+
+void chineseKinds(benchmark::State& state, size_t cards)
+{
+    const std::vector<SDeal> deals = makeDeals(cards, 0);
+    // The pocket limit of each kind as the combinations panel passes it.
+    const uint64_t limits[] = {0, 2, 4, 3, 5, 5, 5, 4, 5, 5};
+    size_t i = 0;
+    const long before = g_allocations.load();
+    for (auto _ : state)
+    {
+        const SDeal& deal = deals[i++ & 1023];
+        for (int kind = 1; kind <= 8; ++kind)
+        {
+            CHandEvaluator evaluator('F', deal.pocket, {}, limits[kind], 0, 0);
+            auto found = evaluator.combinationsOfKind(kind, false);
+            benchmark::DoNotOptimize(found);
+        }
+    }
+    report(state, g_allocations.load() - before);
+}
+
+void rawCompare(benchmark::State& state)
+{
+    const std::vector<SDeal> deals = makeDeals(5, 0);
+    std::vector<CCombination> combinations;
+    for (const SDeal& deal : deals)
+    {
+        combinations.emplace_back('H', 0, deal.pocket, true);
+    }
+    size_t i = 0;
+    const long before = g_allocations.load();
+    for (auto _ : state)
+    {
+        const int result = CCombination::compare(combinations[i & 1023], combinations[(i + 1) & 1023]);
+        benchmark::DoNotOptimize(result);
+        ++i;
+    }
+    report(state, g_allocations.load() - before);
+}
+
+void rawOrderKey(benchmark::State& state)
+{
+    const std::vector<SDeal> deals = makeDeals(5, 0);
+    std::vector<CCombination> combinations;
+    for (const SDeal& deal : deals)
+    {
+        combinations.emplace_back('H', 0, deal.pocket, true);
+    }
+    size_t i = 0;
+    const long before = g_allocations.load();
+    for (auto _ : state)
+    {
+        const bool result = combinations[i & 1023].orderKey() > combinations[(i + 1) & 1023].orderKey();
+        benchmark::DoNotOptimize(result);
+        ++i;
+    }
+    report(state, g_allocations.load() - before);
+}
+
+} // namespace
+
+BENCHMARK_CAPTURE(evaluate, Holdem7, 'H', 2, 5, 2, 5, false);
+BENCHMARK_CAPTURE(evaluate, Omaha4High, 'O', 4, 5, 2, 3, false);
+BENCHMARK_CAPTURE(evaluate, Omaha4HighLow, 'P', 4, 5, 2, 3, true);
+BENCHMARK_CAPTURE(evaluate, Omaha5High, 'X', 5, 5, 2, 3, false);
+BENCHMARK_CAPTURE(evaluate, Omaha5HighLow, 'G', 5, 5, 2, 3, true);
+BENCHMARK_CAPTURE(evaluate, Omaha6High, '2', 6, 5, 2, 3, false);
+BENCHMARK_CAPTURE(evaluate, Omaha6HighLow, '3', 6, 5, 2, 3, true);
+BENCHMARK_CAPTURE(evaluate, Stud7, 'S', 7, 0, 7, 1, false);
+BENCHMARK_CAPTURE(evaluate, StudHighLow7, 'T', 7, 0, 7, 1, true);
+BENCHMARK_CAPTURE(evaluate, Razz7, 'R', 7, 0, 7, 1, false);
+BENCHMARK_CAPTURE(evaluate, Badugi4, 'B', 4, 0, 4, 0, false);
+BENCHMARK_CAPTURE(evaluate, DeuceSeven5, 'D', 5, 0, 5, 0, false);
+BENCHMARK_CAPTURE(chineseKinds, Chinese13, 13);
+BENCHMARK_CAPTURE(chineseKinds, Chinese17, 17);
+BENCHMARK(rawCompare);
+BENCHMARK(rawOrderKey);
+
+BENCHMARK_MAIN();

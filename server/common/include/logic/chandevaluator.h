@@ -1,0 +1,79 @@
+#pragma once
+
+#include "logic/ccombination.h"
+#include "logic/handcore.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace Poker
+{
+
+// Finds the best high and low combinations of a player's pocket cards and the board for one
+// game type, walking the card subsets that the limits allow (at most maxPocketCardsUsed pocket
+// and maxBoardCardsUsed board cards per combination). Each subset is scored with an integer key
+// that orders as CCombination::compare; only the winner becomes a CCombination. With equal
+// combinations the first one found stays.
+class CHandEvaluator
+{
+public:
+    static constexpr size_t kMaxCards = 18;
+
+    struct SSlot
+    {
+        int card = -1;
+        int source = 0; // 1 pocket, 2 board, 0 empty
+    };
+
+    // Throws lum::base::EInvalidArgument "Invalid cards sets for evaluate." for more than 18 cards.
+    CHandEvaluator(int gameType, const std::vector<int>& pocketCards, const std::vector<int>& boardCards,
+                   uint64_t maxPocketCardsUsed, uint64_t maxBoardCardsUsed, int lowerCard = 0);
+
+    CCombination bestHighCombination();
+    // For a game type without a low half: an empty low combination.
+    CCombination bestLowCombination();
+    // Every combination of the kind, in walk order. Keeps the kind and the short-straight
+    // flag for later walks on this evaluator.
+    std::vector<CCombination> combinationsOfKind(int kind, bool allowShortCombinations);
+
+    const std::array<SSlot, kMaxCards>& slots() const { return m_slots; }
+    uint64_t cardsCount() const { return m_cardsCount; }
+
+private:
+    enum class EWalk
+    {
+        High,
+        Low,
+        Kind
+    };
+
+    void walk(EWalk mode);
+    void choose(uint64_t pocketUsed, uint64_t boardUsed, uint64_t start, int depth);
+    void visit();
+
+    int m_gameType;
+    int m_targetKind = 0;
+    bool m_allowShortCombinations = false;
+    uint64_t m_cardsCount = 0;
+    uint64_t m_maxPocketCardsUsed;
+    uint64_t m_maxBoardCardsUsed;
+    uint64_t m_pocketCardsCount = 0;
+    uint64_t m_boardCardsCount = 0;
+    bool m_firstCombination = true;
+    int m_lowerCard;
+    std::array<SSlot, kMaxCards> m_slots{};
+
+    // State of the running walk.
+    EWalk m_mode = EWalk::High;
+    int m_size = 5;
+    handcore::SHalfRules m_rules;
+    CCombination::Cards m_working{};
+    CCombination::Cards m_best{};
+    int m_bestKind = 0;
+    int64_t m_bestKey = 0;
+    std::vector<CCombination>* m_found = nullptr;
+};
+
+} // namespace Poker
