@@ -1,0 +1,41 @@
+#pragma once
+
+#include "records/ctableinfogroupactivity.h"
+#include "records/ctableinfopermanent.h"
+#include "records/ctableinfostate.h"
+
+namespace Poker
+{
+
+// The lobby's record of one table: its settings, its live figures and its group
+// activities over one table id. A record whose m_changeState is 2 stands for a table
+// that has not changed: only the id and that byte travel.
+class CTableInfo : public CTableInfoPermanent, public CTableInfoState, public CTableInfoGroupActivity
+{
+public:
+    static constexpr int32_t kUnchanged = 2;
+
+    CTableInfo() = default;
+    CTableInfo(const CTableInfo&) = default;
+    CTableInfo& operator=(const CTableInfo&) = default;
+    ~CTableInfo() override = default;
+
+    // Each acts on the whole record, through whichever base it is called.
+    void write(std::ostream& os) const override;
+    // A record marked unchanged leaves every other field as it was. On failure the record
+    // keeps its previous values.
+    void read(std::istream& is) override;
+    std::uint64_t size() const override;
+    lum::base::CStringUtf8 toString() const override;
+
+    // The three parts; m_changeState is not compared.
+    bool operator==(const CTableInfo& other) const;
+    bool operator!=(const CTableInfo& other) const { return !(*this == other); }
+
+    bool isUnchanged() const { return m_changeState == kUnchanged; }
+    void resetClubFields();
+
+    int32_t m_changeState = 1;
+};
+
+} // namespace Poker
