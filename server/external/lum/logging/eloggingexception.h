@@ -1,0 +1,4 @@
+#pragma once
+
+// ELoggingException lives with the rest of the exception family.
+#include "lum/base/eexception.h"
