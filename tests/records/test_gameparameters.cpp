@@ -1,6 +1,8 @@
 #include "logic/cgameparameters.h"
 
 #include "lum/base/eexception.h"
+#include "lum/logging/cbufferappender.h"
+#include "lum/logging/cloggingmanager.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 #include "logic/cgameparameters.h"
 
 #include "lum/base/eexception.h"
+#include "lum/logging/clogger.h"
 #include "records/recordtext.h"
 
 #include <cstdio>
@@ -17,9 +18,16 @@ bool isOneOf(int32_t code, const char* codes)
     return code > 0 && code < 0x80 && std::strchr(codes, static_cast<char>(code)) != nullptr;
 }
 
+lum::base::logging::CLogger& logger()
+{
+    static lum::base::logging::CLogger instance("Poker.Common.Logic.CGameParameters");
+    return instance;
+}
+
 // Logs a caught error and writes it to standard error.
 void reportError(const lum::base::CStringUtf8& text)
 {
+    LUM_LOG_ERROR(logger(), text);
     std::fprintf(stderr, "%s\n", text.c_str());
 }
 
