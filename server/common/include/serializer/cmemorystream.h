@@ -45,6 +45,14 @@ public:
     CFixedOutBuf(char* data, std::size_t capacity);
 
     std::size_t written() const { return static_cast<std::size_t>(pptr() - pbase()); }
+    // True once a byte was refused for want of room.
+    bool overflowed() const { return m_overflowed; }
+
+protected:
+    int_type overflow(int_type ch) override;
+
+private:
+    bool m_overflowed = false;
 };
 
 // Output stream into a fixed area; writing past its end fails through writeRaw.
@@ -54,6 +62,7 @@ public:
     CFixedOutStream(char* data, std::size_t capacity);
 
     std::size_t written() const { return m_buf.written(); }
+    bool overflowed() const { return m_buf.overflowed(); }
 
 private:
     CFixedOutBuf m_buf;

@@ -50,6 +50,13 @@ CFixedOutBuf::CFixedOutBuf(char* data, std::size_t capacity)
     setp(data, data + capacity);
 }
 
+CFixedOutBuf::int_type CFixedOutBuf::overflow(int_type ch)
+{
+    if (!traits_type::eq_int_type(ch, traits_type::eof()))
+        m_overflowed = true;
+    return traits_type::eof();
+}
+
 CFixedOutStream::CFixedOutStream(char* data, std::size_t capacity)
     : std::ostream(nullptr), m_buf(data, capacity)
 {

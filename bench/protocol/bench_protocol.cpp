@@ -1,0 +1,196 @@
+// Message costs: ns and heap allocations per message to create, set and write, and to read, for a
+// small message (about 50 bytes) and one of 60 fields.
+#include "serializer/cmemorystream.h"
+#include "serializer/cprotocol.h"
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <string>
+
+namespace
+{
+std::atomic<unsigned long long> g_allocations{0};
+}
+
+void* operator new(std::size_t n)
+{
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(n ? n : 1))
+        return p;
+    throw std::bad_alloc();
+}
+void* operator new(std::size_t n, std::align_val_t a)
+{
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    const std::size_t align = static_cast<std::size_t>(a);
+    if (void* p = std::aligned_alloc(align, (n + align - 1) / align * align))
+        return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept
+{
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept
+{
+    std::free(p);
+}
+void operator delete(void* p, std::align_val_t) noexcept
+{
+    std::free(p);
+}
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept
+{
+    std::free(p);
+}
+
+namespace
+{
+
+using lum::base::CStringUtf8;
+
+constexpr int kSmall = 4;
+constexpr int kLarge = 60;
+
+CProtocol& benchProtocol()
+{
+    static CProtocol protocol;
+    static bool defined = false;
+    if (!defined)
+    {
+        using namespace Poker;
+        std::vector<CFieldDefinition> large;
+        static const char* names[60];
+        static std::string nameStore[60];
+        for (int i = 0; i < 60; ++i)
+        {
+            nameStore[i] = "field" + std::to_string(i);
+            names[i] = nameStore[i].c_str();
+            switch (i % 6)
+            {
+            case 0:
+            case 1:
+                large.push_back(uintField(names[i]));
+                break;
+            case 2:
+            case 3:
+                large.push_back(fundsField(names[i]));
+                break;
+            case 4:
+                large.push_back(stringField(names[i]));
+                break;
+            default:
+                large.push_back(intAsCharField(names[i]));
+            }
+        }
+        protocol.addMessageTypes({
+            {kSmall,
+             "Login",
+             {stringField("login"), passwordField("password"), stringField("oldAuth"), stringField("tfaAuth"),
+              intAsCharField("tfaType")}},
+            {kLarge, "Large", large},
+        });
+        defined = true;
+    }
+    return protocol;
+}
+
+void fillSmall(Poker::CMessage& m)
+{
+    m.set("login", "player_one");
+    m.set("password", "secret-pass1");
+    m.set("oldAuth", "8f2a91c4");
+    m.set("tfaAuth", "");
+    m.set<int>("tfaType", 1);
+}
+
+void fillLarge(Poker::CMessage& m)
+{
+    for (std::size_t i = 0; i < m.fieldCount(); ++i)
+    {
+        Poker::CHolder& h = m.fieldAt(i);
+        if (auto* u = dynamic_cast<Poker::CVHolder<unsigned int>*>(&h))
+            u->set(static_cast<unsigned int>(i * 1000));
+        else if (auto* f = dynamic_cast<Poker::CVHolder<long long>*>(&h))
+            f->set(static_cast<long long>(i) * 123456789);
+        else if (auto* s = dynamic_cast<Poker::CVHolder<CStringUtf8>*>(&h))
+            s->set(CStringUtf8("short text"));
+        else if (auto* c = dynamic_cast<Poker::CVHolder<int>*>(&h))
+            c->set(static_cast<int>(i));
+    }
+}
+
+template <void (*Fill)(Poker::CMessage&)> void createSetWrite(benchmark::State& state, int type)
+{
+    CProtocol& protocol = benchProtocol();
+    std::string out;
+    out.reserve(4096);
+    std::size_t bytes = 0;
+    const auto before = g_allocations.load();
+    for (auto _ : state)
+    {
+        out.clear();
+        auto m = protocol.createMessage(nullptr, type);
+        Fill(*m);
+        Poker::CStringOutStream os(out);
+        m->write(os);
+        bytes = out.size();
+        benchmark::DoNotOptimize(out.data());
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["allocs/msg"] = static_cast<double>(g_allocations.load() - before) / n;
+    state.counters["bytes/msg"] = static_cast<double>(bytes);
+    state.SetItemsProcessed(state.iterations());
+}
+
+template <void (*Fill)(Poker::CMessage&)> void readBack(benchmark::State& state, int type)
+{
+    CProtocol& protocol = benchProtocol();
+    std::string body;
+    {
+        auto m = protocol.createMessage(nullptr, type);
+        Fill(*m);
+        Poker::CStringOutStream os(body);
+        m->write(os);
+    }
+    const auto before = g_allocations.load();
+    for (auto _ : state)
+    {
+        Poker::CMemoryInStream is(body);
+        auto m = protocol.readMessage(nullptr, is);
+        benchmark::DoNotOptimize(m.get());
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["allocs/msg"] = static_cast<double>(g_allocations.load() - before) / n;
+    state.counters["bytes/msg"] = static_cast<double>(body.size());
+    state.SetItemsProcessed(state.iterations());
+}
+
+void BM_SmallCreateSetWrite(benchmark::State& state)
+{
+    createSetWrite<fillSmall>(state, kSmall);
+}
+void BM_SmallRead(benchmark::State& state)
+{
+    readBack<fillSmall>(state, kSmall);
+}
+void BM_Large60CreateSetWrite(benchmark::State& state)
+{
+    createSetWrite<fillLarge>(state, kLarge);
+}
+void BM_Large60Read(benchmark::State& state)
+{
+    readBack<fillLarge>(state, kLarge);
+}
+
+BENCHMARK(BM_SmallCreateSetWrite);
+BENCHMARK(BM_SmallRead);
+BENCHMARK(BM_Large60CreateSetWrite);
+BENCHMARK(BM_Large60Read);
+
+} // namespace
+
+BENCHMARK_MAIN();
