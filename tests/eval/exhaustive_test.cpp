@@ -191,7 +191,7 @@ TEST_P(RandomDeals, FastWalkAgreesWithReference)
     std::mt19937 random(20261214u + static_cast<unsigned>(gameType));
     std::vector<int> deck(52);
     const bool chinese = CGameParameters::isChineseFamilyGame(gameType);
-    const int deals = chinese ? 60 : 250;
+    const int deals = chinese ? 90 : 800;
     for (int deal = 0; deal < deals; ++deal)
     {
         for (int i = 0; i < 52; ++i)

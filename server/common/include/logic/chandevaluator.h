@@ -74,6 +74,9 @@ private:
     int m_bestKind = 0;
     int64_t m_bestKey = 0;
     std::vector<CCombination>* m_found = nullptr;
+    // Pocket and board slots from each position to the end, to skip subtrees without a subset.
+    std::array<uint8_t, kMaxCards + 1> m_pocketLeft{};
+    std::array<uint8_t, kMaxCards + 1> m_boardLeft{};
 };
 
 } // namespace Poker

@@ -90,6 +90,14 @@ void CHandEvaluator::walk(EWalk mode)
         }
         m_slots[j] = slot;
     }
+    m_pocketLeft[m_cardsCount] = 0;
+    m_boardLeft[m_cardsCount] = 0;
+    for (size_t i = m_cardsCount; i > 0; --i)
+    {
+        const bool pocket = m_slots[i - 1].source == 1;
+        m_pocketLeft[i - 1] = static_cast<uint8_t>(m_pocketLeft[i] + (pocket ? 1 : 0));
+        m_boardLeft[i - 1] = static_cast<uint8_t>(m_boardLeft[i] + (pocket ? 0 : 1));
+    }
     m_working.fill(kUnknownCard);
     m_best.fill(kUnknownCard);
     m_bestKind = 0;
@@ -111,6 +119,23 @@ void CHandEvaluator::choose(uint64_t pocketUsed, uint64_t boardUsed, uint64_t st
     {
         visit();
         return;
+    }
+    // A subset ends at the full size or when both limits are used up; skip a subtree whose
+    // remaining slots reach neither (it would visit nothing).
+    if (start < m_cardsCount)
+    {
+        const uint64_t pocketTarget = std::min(m_maxPocketCardsUsed, m_pocketCardsCount);
+        const uint64_t boardTarget = std::min(m_maxBoardCardsUsed, m_boardCardsCount);
+        const uint64_t pocketMore =
+            std::min<uint64_t>(m_maxPocketCardsUsed - pocketUsed, m_pocketLeft[start]);
+        const uint64_t boardMore = std::min<uint64_t>(m_maxBoardCardsUsed - boardUsed, m_boardLeft[start]);
+        const bool fillsSize = pocketMore + boardMore >= static_cast<uint64_t>(m_size - depth);
+        const bool usesLimits =
+            pocketUsed + pocketMore >= pocketTarget && boardUsed + boardMore >= boardTarget;
+        if (!fillsSize && !usesLimits)
+        {
+            return;
+        }
     }
     for (uint64_t i = start; i < m_cardsCount; ++i)
     {
