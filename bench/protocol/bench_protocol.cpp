@@ -1,7 +1,10 @@
 // Message costs: ns and heap allocations per message to create, set and write, and to read, for a
 // small message (about 50 bytes) and one of 60 fields.
+#include "../../tests/protocol/cmemorysocket.h"
+
 #include "serializer/cmemorystream.h"
 #include "serializer/cprotocol.h"
+#include "serializer/crawdistiler.h"
 
 #include <benchmark/benchmark.h>
 
@@ -186,10 +189,45 @@ void BM_Large60Read(benchmark::State& state)
     readBack<fillLarge>(state, kLarge);
 }
 
+// Framing many frames: 1000 small messages written through a distiler into a memory socket, then
+// read back through another one in 4 KiB receive chunks.
+void BM_Framing(benchmark::State& state)
+{
+    CProtocol& protocol = benchProtocol();
+    std::vector<std::unique_ptr<Poker::CMessage>> messages;
+    for (int i = 0; i < 1000; ++i)
+    {
+        messages.push_back(protocol.createMessage(nullptr, i % 10 == 0 ? kLarge : kSmall));
+        (i % 10 == 0 ? fillLarge : fillSmall)(*messages.back());
+    }
+    std::size_t frameBytes = 0;
+    for (auto _ : state)
+    {
+        ptest::CMemorySocket out;
+        Poker::CRawDistiler writer(protocol);
+        for (const auto& m : messages)
+            writer.write(out, *m);
+        ptest::CMemorySocket in;
+        in.feed(out.sent);
+        in.chunk = 4096;
+        Poker::CRawDistiler reader(protocol);
+        std::size_t got = 0;
+        while (in.unread() > 0)
+            while (auto m = reader.read(in, nullptr))
+                ++got;
+        if (got != messages.size())
+            state.SkipWithError("lost frames");
+        frameBytes = out.sent.size();
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * frameBytes));
+    state.counters["frames"] = static_cast<double>(messages.size());
+}
+
 BENCHMARK(BM_SmallCreateSetWrite);
 BENCHMARK(BM_SmallRead);
 BENCHMARK(BM_Large60CreateSetWrite);
 BENCHMARK(BM_Large60Read);
+BENCHMARK(BM_Framing);
 
 } // namespace
 

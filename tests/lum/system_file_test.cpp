@@ -130,6 +130,19 @@ TEST(File, WriteToReadOnlyStreamFails)
     }
 }
 
+TEST(File, AFailedWriteDoesNotStickToTheStream)
+{
+    lumtest::TempDir dir;
+    const std::string path = dir.file("a.bin");
+    lumtest::writeAll(path, "xy");
+    CFile file(path.c_str(), CFile::OpenRead);
+    EXPECT_THROW(file.write("z", 1), lum::base::EOSError);
+    EXPECT_FALSE(file.eof());
+    char buffer[3] = {};
+    EXPECT_EQ(file.read(buffer, 2), 2u);
+    EXPECT_STREQ(buffer, "xy");
+}
+
 TEST(File, SeekWithBadOriginFails)
 {
     lumtest::TempDir dir;

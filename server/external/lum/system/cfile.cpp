@@ -97,7 +97,11 @@ uint64_t CFile::read(void* buffer, uint64_t count)
 {
     const size_t done = std::fread(buffer, 1, static_cast<size_t>(count), m_stream);
     if (done < count && std::ferror(m_stream))
-        lum::base::throwOSError("Read from file", lum::base::lastErrorCode());
+    {
+        const int code = lum::base::lastErrorCode();
+        std::clearerr(m_stream); // a passing failure must not stick to the stream
+        lum::base::throwOSError("Read from file", code);
+    }
     return done;
 }
 
@@ -105,7 +109,11 @@ uint64_t CFile::write(const void* bytes, uint64_t count)
 {
     const size_t done = std::fwrite(bytes, 1, static_cast<size_t>(count), m_stream);
     if (done < count && std::ferror(m_stream))
-        lum::base::throwOSError("Write to file", lum::base::lastErrorCode());
+    {
+        const int code = lum::base::lastErrorCode();
+        std::clearerr(m_stream); // a passing failure (disk full) must not stick to the stream
+        lum::base::throwOSError("Write to file", code);
+    }
     return done;
 }
 
