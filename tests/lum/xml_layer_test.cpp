@@ -288,7 +288,6 @@ TEST(XmlNull, EveryLookupOnANullHandleThrows)
     check([&] { null.child("a"); });
     check([&] { null.hasChild("a"); });
     check([&] { null.findChild("a", "b", "c"); });
-    check([&] { null.findChildByPath(""); });
     check([&] { null.findChildByPath("/a"); });
     check([&] { null.attribute("a"); });
     check([&] { null.fullPath(); });
@@ -297,6 +296,10 @@ TEST(XmlNull, EveryLookupOnANullHandleThrows)
     check([&] { nullAttribute.value(); });
     check([&] { nullAttribute.asBool(); });
     check([&] { nullAttribute.asUInt(); });
+    // Only the walk over the empty path or "/" gives the handle back unchanged.
+    EXPECT_TRUE(null.findChildByPath("").isNull());
+    EXPECT_TRUE(null.findChildByPath("/").isNull());
+    check([&] { null.childByPath(""); });
 }
 
 struct CheckCase

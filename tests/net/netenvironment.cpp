@@ -1,10 +1,10 @@
-// Prepares the process as the application's initialisation does before any socket is used:
-// writes to a closed peer must not raise SIGPIPE, and OpenSSL's error texts are loaded.
+// Starts what the application's initialisation starts before any socket is used: SIGPIPE
+// ignored (writes to a closed peer fail with EPIPE) and OpenSSL's tables loaded.
 
-#include <csignal>
+#include "lum/config/csocketinitializer.h"
+#include "lum/config/csslinitializer.h"
+
 #include <gtest/gtest.h>
-#include <openssl/err.h>
-#include <openssl/ssl.h>
 
 namespace
 {
@@ -14,10 +14,18 @@ class NetEnvironment : public ::testing::Environment
 public:
     void SetUp() override
     {
-        std::signal(SIGPIPE, SIG_IGN);
-        OPENSSL_init_ssl(OPENSSL_INIT_LOAD_SSL_STRINGS | OPENSSL_INIT_LOAD_CRYPTO_STRINGS, nullptr);
-        ERR_clear_error();
+        m_sockets.initialize();
+        m_ssl.initialize();
     }
+    void TearDown() override
+    {
+        m_ssl.shutdown();
+        m_sockets.shutdown();
+    }
+
+private:
+    lum::base::config::CSocketInitializer m_sockets{lum::base::CStringUtf8("CSocketInitializer")};
+    lum::base::config::CSSLInitializer m_ssl{lum::base::CStringUtf8("CSSLInitializer")};
 };
 
 const auto* const environment = ::testing::AddGlobalTestEnvironment(new NetEnvironment);

@@ -1,6 +1,12 @@
-// libFuzzer target: message bodies from arbitrary bytes. Every input must either make a message
-// that writes back to the bytes it used, or fail with an exception of the lum family.
+// libFuzzer target over message reading and framing. The first byte picks the mode:
+// even - the rest is one message body: it must make a message that writes back consistently, or
+//        fail with an exception of the lum family;
+// odd  - the rest is a byte stream fed to a distiler in chunks of varying size: every call must
+//        return a message, nothing or a lum exception, and the stream must be used up.
+#include "cmemorysocket.h"
 #include "testrecord.h"
+
+#include "serializer/crawdistiler.h"
 
 #include "serializer/cmemorystream.h"
 #include "serializer/cprotocol.h"
@@ -37,10 +43,43 @@ CProtocol& fuzzProtocol()
     return *protocol;
 }
 
+void fuzzDistiler(const char* bytes, std::size_t size, unsigned chunkSeed)
+{
+    ptest::CMemorySocket socket;
+    socket.feed(std::string(bytes, size));
+    Poker::CRawDistiler distiler(fuzzProtocol());
+    // Chunks of 1 to 64 bytes, varying with the seed; every call takes at least one byte or
+    // finishes a frame, so the loop ends.
+    for (std::size_t calls = 0; socket.unread() > 0; ++calls)
+    {
+        if (calls > 4 * size + 16)
+            std::abort();
+        socket.chunk = 1 + ((chunkSeed += 0x9E3779B9u) >> 26);
+        try
+        {
+            while (auto message = distiler.read(socket, nullptr))
+                (void)message->toShortString();
+        }
+        catch (const lum::base::EException&)
+        {
+            distiler.resetRead();
+        }
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    if (size == 0)
+        return 0;
+    if (data[0] & 1)
+    {
+        fuzzDistiler(reinterpret_cast<const char*>(data + 1), size - 1, data[0]);
+        return 0;
+    }
+    ++data;
+    --size;
     CProtocol& protocol = fuzzProtocol();
     const char* bytes = reinterpret_cast<const char*>(data);
     std::unique_ptr<Poker::CMessage> message;

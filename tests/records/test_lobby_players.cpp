@@ -198,24 +198,28 @@ TEST(PlayerInTournamentInfo, EqualityIgnoresTheTournament)
 TEST(PlayerInTournamentInfo, TextForm)
 {
     const std::string text = filledEntry().toString().c_str();
-    EXPECT_EQ(text, "CPlayerInTournamentInfo( id=2, tournamentId=3, plEntryIdx=4, entryCnt=5, nick=nick, city=city, "
-                    "level=300, outLevel=7, cash=123456789, place=10, placeTo=12, participated=1, playerRate=8, "
-                    "tableId=9, mainPrizeAmount=1000, secondPrizeAmount=-1000, extraBuyIn=5, rebuyFee=6, "
-                    "addonFee=7, numberRebuy=2, numberAddon=1, expectedPlace=-1, expectedPlaceTo=32767, "
-                    "withTicket=1, pro=true, proColor=65280, satelliteId=11, displayName=dn, playerCountry=DE, "
-                    "playerName=Ann, playerFamilyName=Lee, tag2=t, tableIdAtLeavingTournament=13, wonTicket=1, "
-                    "avatar=4294967295, gender=F, entryFeeTransactionId=14, secondEntryFeeTransactionId=15, "
-                    "wonGrantTicket=1, bounty=1, tournament-knockout=1, bntyKnockoutReward=16, bntyPrize=17, "
-                    "is-rabbit-hunting-purchased=1 )");
+    EXPECT_EQ(
+        text,
+        "CPlayerInTournamentInfo( id=2, tournamentId=3, plEntryIdx=4, entryCnt=5, nick=nick, city=city, "
+        "level=300, outLevel=7, cash=123456789, place=10, placeTo=12, participated=1, playerRate=8, "
+        "tableId=9, mainPrizeAmount=1000, secondPrizeAmount=-1000, extraBuyIn=5, rebuyFee=6, "
+        "addonFee=7, numberRebuy=2, numberAddon=1, expectedPlace=-1, expectedPlaceTo=32767, "
+        "withTicket=1, pro=true, proColor=65280, satelliteId=11, displayName=dn, playerCountry=DE, "
+        "playerName=Ann, playerFamilyName=Lee, tag2=t, tableIdAtLeavingTournament=13, wonTicket=1, "
+        "avatar=4294967295, gender=F, entryFeeTransactionId=14, secondEntryFeeTransactionId=15, "
+        "wonGrantTicket=1, bounty=1, tournament-knockout=1, bntyKnockoutReward=16, bntyPrize=17, "
+        "is-rabbit-hunting-purchased=1 )");
 }
 
 TEST(PlayerInfo, TextFormPrintsGenderBeforeAvatar)
 {
     const std::string text = CPlayerInfo().toString().c_str();
-    EXPECT_EQ(text, "CPlayerInfo( id=0, name=, nick=, city=, chatDisabled=false, blocked=false, upTime=0, gender= , "
-                    "avatar=0, lvl=0, needApprove=0, rate=0, chatBanned=false, chatBanningLimit=, affiliate=false, "
-                    "tag=, pro=false, proColor=16711680, displayName=, country=, blocking-reason= , tag2=, "
-                    "prefered-currency-id=0, is-rabbit-hunting-purchased=0 )");
+    EXPECT_EQ(
+        text,
+        "CPlayerInfo( id=0, name=, nick=, city=, chatDisabled=false, blocked=false, upTime=0, gender= , "
+        "avatar=0, lvl=0, needApprove=0, rate=0, chatBanned=false, chatBanningLimit=, affiliate=false, "
+        "tag=, pro=false, proColor=16711680, displayName=, country=, blocking-reason= , tag2=, "
+        "prefered-currency-id=0, is-rabbit-hunting-purchased=0 )");
     // On the wire the avatar comes before the gender.
     CPlayerInfo p;
     p.m_avatar = 5;
@@ -269,13 +273,15 @@ TEST(PlayerRecords, SmallTextForms)
     a.m_playerId = 3;
     a.m_objectId = 4;
     a.m_canPlay = true;
-    EXPECT_STREQ(a.toString().c_str(), "CPlayerGroupAssignment( playerId=3 objectId=4 canObserve=0 canPlay=1 )");
+    EXPECT_STREQ(a.toString().c_str(),
+                 "CPlayerGroupAssignment( playerId=3 objectId=4 canObserve=0 canPlay=1 )");
 
     CPersonalJackpot j;
     j.m_jackpotType = 0;
     j.m_amount = 250;
-    EXPECT_STREQ(j.toString().c_str(), "CPersonalJackpot( playerId=0, playerEntryIdx=0, playerNickOrDisplayName=, "
-                                       "amount=250, jackpotType=\\0, jackpotPlayerType=_, combination= )");
+    EXPECT_STREQ(j.toString().c_str(),
+                 "CPersonalJackpot( playerId=0, playerEntryIdx=0, playerNickOrDisplayName=, "
+                 "amount=250, jackpotType=\\0, jackpotPlayerType=_, combination= )");
 }
 
 TEST(PlayerRecords, BadInputLeavesTheRecord)

@@ -146,7 +146,8 @@ TEST(TableInfo, CompositeWritesIdChangeStateThenTheParts)
     const CTableInfoGroupActivity& groups = t;
     // The parts written alone repeat the id; in the composite it travels once.
     const std::string parts = bytesOf(CTableInfoPermanent(permanent)).substr(4) +
-                              bytesOf(CTableInfoState(state)).substr(4) + bytesOf(CTableInfoGroupActivity(groups));
+                              bytesOf(CTableInfoState(state)).substr(4) +
+                              bytesOf(CTableInfoGroupActivity(groups));
     EXPECT_EQ(toHex(bytes.substr(5)), toHex(parts));
 }
 
@@ -196,9 +197,11 @@ TEST(TableInfo, DefaultTextForm)
     EXPECT_TRUE(contains(t.toString(), ", blinds=1/2, speed="));
     EXPECT_TRUE(contains(t.toString(), " ante=0 decks=1 tag= requirePlayerTag=0 "));
     EXPECT_TRUE(contains(t.toString(), " ipRestrictionMode=_ gpsRestrictionMode=_ chineseContinuousPlay=_ "));
-    EXPECT_TRUE(contains(t.toString(), " fixedRakePart=0 fixedRakeCap=0 expectingStopStamp=0000-00-00 00:00:00 "));
-    EXPECT_TRUE(contains(t.toString(), " balancedMode=_ rummyCardsOnHand=13 rummyNumDeals=1 rummyPoolType=1 "
-                                       "rabbitHuntingPrice=0 [______Rj], plrs=0, cash=0-0-0, chDisabled=false"));
+    EXPECT_TRUE(
+        contains(t.toString(), " fixedRakePart=0 fixedRakeCap=0 expectingStopStamp=0000-00-00 00:00:00 "));
+    EXPECT_TRUE(contains(t.toString(),
+                         " balancedMode=_ rummyCardsOnHand=13 rummyNumDeals=1 rummyPoolType=1 "
+                         "rabbitHuntingPrice=0 [______Rj], plrs=0, cash=0-0-0, chDisabled=false"));
     EXPECT_TRUE(contains(t.toString(), ", H/hr=0, avgPot=0, numAwaitingPlrs=0"));
     EXPECT_EQ(text.substr(text.size() - std::string(", rummyPrizePool=0, gaFlags=0, gactivities=0").size()),
               ", rummyPrizePool=0, gaFlags=0, gactivities=0");

@@ -158,7 +158,8 @@ TEST(TablePlayerInfo, BalanceListReplacesAndKeepsTheLaterEntry)
     EXPECT_EQ(target.m_balanceList.at('R'), 6);
 
     // A money type byte above 0x7F reads sign-extended.
-    const CClubTablePlayerInfoEx wide = readFrom<CClubTablePlayerInfoEx>(prefix + hexBytes("01 00 00 00 C8 01"));
+    const CClubTablePlayerInfoEx wide =
+        readFrom<CClubTablePlayerInfoEx>(prefix + hexBytes("01 00 00 00 C8 01"));
     EXPECT_EQ(wide.m_balanceList.at(-56), 1);
 
     target.clearBalances();
@@ -168,11 +169,12 @@ TEST(TablePlayerInfo, BalanceListReplacesAndKeepsTheLaterEntry)
 TEST(TablePlayerInfo, TextForms)
 {
     const std::string text = CTablePlayerInfo().toString().c_str();
-    EXPECT_EQ(text, "CTablePlayerInfo( playerId=0, playerNick=, playerCity=, cash=0, playerRate=0, playerAvatar=0, "
-                    "playerLevel=0, pro=false, proColor=16711680, displayName=, playerCountry=, bounty=false, "
-                    "bntyKnockoutReward=0, playerEntryIdx=0, entryState=0, leavedEntriesMask=0, entryCnt=1, "
-                    "extraEntryIdx=1, seatIdx=255, isSeatReserved=false, playerName=, playerFamilyName=, tag2=, "
-                    "lastPlayerActivity=0000-00-00 00:00:00, is-rabbit-hunting-purchased=0 )");
+    EXPECT_EQ(text,
+              "CTablePlayerInfo( playerId=0, playerNick=, playerCity=, cash=0, playerRate=0, playerAvatar=0, "
+              "playerLevel=0, pro=false, proColor=16711680, displayName=, playerCountry=, bounty=false, "
+              "bntyKnockoutReward=0, playerEntryIdx=0, entryState=0, leavedEntriesMask=0, entryCnt=1, "
+              "extraEntryIdx=1, seatIdx=255, isSeatReserved=false, playerName=, playerFamilyName=, tag2=, "
+              "lastPlayerActivity=0000-00-00 00:00:00, is-rabbit-hunting-purchased=0 )");
 
     const CTablePlayerInfoEx ex;
     const std::string exText = ex.toString().c_str();
@@ -186,11 +188,12 @@ TEST(TablePlayerInfo, TextForms)
     CClubTablePlayerInfoEx member;
     member.setBalance('R', 1500);
     const std::string memberText = member.toString().c_str();
-    EXPECT_TRUE(contains(member.toString(), ", chatDisabled=false, clubPlayerRole=88, clubAgentPlayerId=0, "
-                                            "clubAgentPlayerNick=, clubCanApproveMemberRequests=false, "
-                                            "clubSumToTable=0, clubSumCommission=0, clubSumFromTable=0, "
-                                            "clubSumRake=0, clubLastLogin=0000-00-00 00:00:00, clubSumGames=0, "
-                                            "clubSumHands=0, balanceListSize=1\n[0] ("))
+    EXPECT_TRUE(contains(member.toString(),
+                         ", chatDisabled=false, clubPlayerRole=88, clubAgentPlayerId=0, "
+                         "clubAgentPlayerNick=, clubCanApproveMemberRequests=false, "
+                         "clubSumToTable=0, clubSumCommission=0, clubSumFromTable=0, "
+                         "clubSumRake=0, clubLastLogin=0000-00-00 00:00:00, clubSumGames=0, "
+                         "clubSumHands=0, balanceListSize=1\n[0] ("))
         << memberText;
     EXPECT_TRUE(contains(member.toString(), "[0] (" + std::string(moneyTypeKey('R').c_str()) + ", 1500)\n )"))
         << memberText;

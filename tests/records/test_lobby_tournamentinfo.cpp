@@ -223,10 +223,11 @@ TEST(TournamentInfo, DefaultTextForms)
                       "specialPrizeDescription= sharedPrizeType=_ playingTimeoutPrizeType=_ ownerId=0 "),
               std::string::npos)
         << ex;
-    EXPECT_NE(ex.find(" finishLRAfterFPLT=1 finishLRAfterBubble=0 templateTournamentId=0 shadowCopyPrizePool=0 "
-                      "spinTotalPrizeAmount=0 spinSelectedPrizeItemIndex=-1 rebuyFee=0 addonFee=0 "
-                      "bountyPrizePool=0 )"),
-              std::string::npos)
+    EXPECT_NE(
+        ex.find(" finishLRAfterFPLT=1 finishLRAfterBubble=0 templateTournamentId=0 shadowCopyPrizePool=0 "
+                "spinTotalPrizeAmount=0 spinSelectedPrizeItemIndex=-1 rebuyFee=0 addonFee=0 "
+                "bountyPrizePool=0 )"),
+        std::string::npos)
         << ex;
 
     const std::string cache = filledCache().toString().c_str();
@@ -236,8 +237,9 @@ TEST(TournamentInfo, DefaultTextForms)
               std::string::npos);
     // Through the base, the most derived field list.
     const CTournamentInfo& asBase = filledCache();
-    EXPECT_EQ(std::string(asBase.toString().c_str()).rfind("CInterserverTournamentsCacheTournamentInfoEx( ", 0),
-              0u);
+    EXPECT_EQ(
+        std::string(asBase.toString().c_str()).rfind("CInterserverTournamentsCacheTournamentInfoEx( ", 0),
+        0u);
 }
 
 TEST(TournamentInfo, FlagPlacesAndGroupActivitiesInText)

@@ -2,6 +2,8 @@
 
 #include "scl/base/sclimage.h"
 
+#include "lum/logging/cloggingmanager.h"
+
 #include <QBuffer>
 
 using namespace Poker::scl;
@@ -85,6 +87,19 @@ TEST_F(Image, FailedLoadsLeaveTheImageCleared)
         EXPECT_TRUE(img.fileName().empty());
         EXPECT_EQ(img.size(), CSize(0, 0));
     }
+}
+
+TEST_F(Image, FailedLoadsAreLogged)
+{
+    auto& buffer = lum::base::logging::CLoggingManager::instance().startupBuffer();
+    buffer.clear();
+    const QString garbage = writeFile(path("broken.png"), QByteArray("not a picture"));
+    CImage img;
+    EXPECT_FALSE(img.load(upath("absent.png")));
+    EXPECT_FALSE(img.load(u8(garbage)));
+    const CStringUtf8 text = buffer.text();
+    EXPECT_TRUE(text.contains("Image file not found: '" + upath("absent.png") + "'")) << text.c_str();
+    EXPECT_TRUE(text.contains("Image file cannot be decoded: '" + u8(garbage) + "'")) << text.c_str();
 }
 
 TEST_F(Image, HighDensityVariants)

@@ -1,5 +1,6 @@
 #include "scl/base/sclimage.h"
 
+#include "lum/logging/clogger.h"
 #include "scl/base/sclqstring.h"
 
 #include <QBitmap>
@@ -27,6 +28,13 @@ using lum::base::CStringUtf8;
 
 namespace
 {
+lum::base::logging::CLogger s_logger("SCL.Image");
+
+void logLoadFailure(const char* what, const QString& name)
+{
+    LUM_LOG_WARN(s_logger, CStringUtf8(what) + " '" + fromQString(name) + "'");
+}
+
 struct CImageCaches
 {
     std::unordered_map<std::string, QPixmap> pixmaps;
@@ -236,9 +244,15 @@ bool CImage::load(const CStringUtf8& fileName, const CPosition& cut)
         {
             if (!pixmap.load(qName))
             {
-                if (!QFile::exists(qName) ||
-                    (!pixmap.load(qName, "JPG") && !pixmap.load(qName, "GIF") && !pixmap.load(qName, "BMP")))
+                if (!QFile::exists(qName))
                 {
+                    logLoadFailure("Image file not found:", qName);
+                    clear();
+                    return false;
+                }
+                if (!pixmap.load(qName, "JPG") && !pixmap.load(qName, "GIF") && !pixmap.load(qName, "BMP"))
+                {
+                    logLoadFailure("Image file cannot be decoded:", qName);
                     clear();
                     return false;
                 }
@@ -275,6 +289,8 @@ bool CImage::load(const CStringUtf8& fileName, const CPosition& cut)
             auto renderer = std::make_shared<QSvgRenderer>();
             if (!renderer->load(qName) || !renderer->isValid())
             {
+                logLoadFailure(QFile::exists(qName) ? "SVG file cannot be read:" : "Image file not found:",
+                               qName);
                 clear();
                 return false;
             }

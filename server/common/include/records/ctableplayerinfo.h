@@ -19,7 +19,9 @@ public:
     CTablePlayerInfo() = default;
     CTablePlayerInfo(const CTablePlayerInfo&) = default;
     // Copies, like the copy constructor.
-    CTablePlayerInfo(CTablePlayerInfo&& other) : CTablePlayerInfo(static_cast<const CTablePlayerInfo&>(other)) {}
+    CTablePlayerInfo(CTablePlayerInfo&& other) : CTablePlayerInfo(static_cast<const CTablePlayerInfo&>(other))
+    {
+    }
     CTablePlayerInfo& operator=(const CTablePlayerInfo&) = default;
     ~CTablePlayerInfo() override = default;
 

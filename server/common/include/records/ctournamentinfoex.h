@@ -148,7 +148,10 @@ public:
     lum::base::CStringUtf8 toStringFields() const override;
 
     bool operator==(const CInterserverTournamentsCacheTournamentInfoEx& other) const;
-    bool operator!=(const CInterserverTournamentsCacheTournamentInfoEx& other) const { return !(*this == other); }
+    bool operator!=(const CInterserverTournamentsCacheTournamentInfoEx& other) const
+    {
+        return !(*this == other);
+    }
 
     lum::base::CStringUtf8 m_originalStartDate;
     lum::base::CStringUtf8 m_originalCreatedStamp;

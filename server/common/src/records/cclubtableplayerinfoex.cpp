@@ -62,8 +62,8 @@ std::uint64_t CClubTablePlayerInfoEx::size() const
 {
     // role 1, agent 4, approve 1, games and hands 8, balance count 4.
     std::uint64_t total = CTablePlayerInfoEx::size() + 18 + sizeStr(m_clubAgentPlayerNick) +
-                          sizeP64(m_clubSumToTable) + sizeP64(m_clubSumCommission) + sizeP64(m_clubSumFromTable) +
-                          sizeP64(m_clubSumRake) + sizeStr(m_clubLastLogin);
+                          sizeP64(m_clubSumToTable) + sizeP64(m_clubSumCommission) +
+                          sizeP64(m_clubSumFromTable) + sizeP64(m_clubSumRake) + sizeStr(m_clubLastLogin);
     for (const auto& entry : m_balanceList)
     {
         total += 1 + sizeP64(entry.second);

@@ -261,7 +261,8 @@ bool CPlayerInTournamentInfo::operator==(const CPlayerInTournamentInfo& o) const
            m_playerCountry == o.m_playerCountry && m_playerName == o.m_playerName &&
            m_playerFamilyName == o.m_playerFamilyName && m_tag2 == o.m_tag2 &&
            m_tableIdAtLeavingTournament == o.m_tableIdAtLeavingTournament && m_wonTicket == o.m_wonTicket &&
-           m_avatar == o.m_avatar && m_gender == o.m_gender && m_entryFeeTransactionId == o.m_entryFeeTransactionId &&
+           m_avatar == o.m_avatar && m_gender == o.m_gender &&
+           m_entryFeeTransactionId == o.m_entryFeeTransactionId &&
            m_secondEntryFeeTransactionId == o.m_secondEntryFeeTransactionId &&
            m_wonGrantTicket == o.m_wonGrantTicket && m_bounty == o.m_bounty &&
            m_tournamentKnockout == o.m_tournamentKnockout && m_bntyKnockoutReward == o.m_bntyKnockoutReward &&

@@ -289,18 +289,19 @@ bool CTableInfoPermanent::permanentFieldsEqual(const CTableInfoPermanent& o) con
            m_ffOccupancy == o.m_ffOccupancy && m_ffMinPlayers == o.m_ffMinPlayers &&
            m_useGroupActivityFilter == o.m_useGroupActivityFilter && sameText(m_style, o.m_style) &&
            m_isClubTable == o.m_isClubTable && m_needClubOwnerConfirm == o.m_needClubOwnerConfirm &&
-           m_club == o.m_club && m_playTimeLimit == o.m_playTimeLimit && m_minBuyinAmount == o.m_minBuyinAmount &&
-           m_maxBuyinAmount == o.m_maxBuyinAmount && sameText(m_mixedGameTypeName, o.m_mixedGameTypeName) &&
+           m_club == o.m_club && m_playTimeLimit == o.m_playTimeLimit &&
+           m_minBuyinAmount == o.m_minBuyinAmount && m_maxBuyinAmount == o.m_maxBuyinAmount &&
+           sameText(m_mixedGameTypeName, o.m_mixedGameTypeName) &&
            sameText(m_cashTableName, o.m_cashTableName) && m_ipRestrictionMode == o.m_ipRestrictionMode &&
            m_gpsRestrictionMode == o.m_gpsRestrictionMode && m_useFixedRake == o.m_useFixedRake &&
            m_fixedRakePart == o.m_fixedRakePart && m_fixedRakeCap == o.m_fixedRakeCap &&
            m_chineseContinuousPlay == o.m_chineseContinuousPlay &&
            sameText(m_expectingStopStamp, o.m_expectingStopStamp) &&
            m_clubIsAutoResumedByNumPlayers == o.m_clubIsAutoResumedByNumPlayers &&
-           m_clubAutoResumedNumPlayers == o.m_clubAutoResumedNumPlayers && m_runItTwiceMode == o.m_runItTwiceMode &&
-           m_balancedMode == o.m_balancedMode && m_rummyCardsOnHand == o.m_rummyCardsOnHand &&
-           m_rummyNumDeals == o.m_rummyNumDeals && m_rabbitHuntingPrice == o.m_rabbitHuntingPrice &&
-           m_rummyPoolType == o.m_rummyPoolType;
+           m_clubAutoResumedNumPlayers == o.m_clubAutoResumedNumPlayers &&
+           m_runItTwiceMode == o.m_runItTwiceMode && m_balancedMode == o.m_balancedMode &&
+           m_rummyCardsOnHand == o.m_rummyCardsOnHand && m_rummyNumDeals == o.m_rummyNumDeals &&
+           m_rabbitHuntingPrice == o.m_rabbitHuntingPrice && m_rummyPoolType == o.m_rummyPoolType;
 }
 
 bool CTableInfoPermanent::operator==(const CTableInfoPermanent& other) const

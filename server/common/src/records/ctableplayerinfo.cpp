@@ -162,10 +162,11 @@ CString CTablePlayerInfo::toStringFields() const
 
 bool CTablePlayerInfo::operator==(const CTablePlayerInfo& o) const
 {
-    return m_playerEntryIdx == o.m_playerEntryIdx && m_playerId == o.m_playerId && m_playerNick == o.m_playerNick &&
-           m_playerCity == o.m_playerCity && m_cash == o.m_cash && m_playerRate == o.m_playerRate &&
-           m_playerAvatar == o.m_playerAvatar && m_playerLevel == o.m_playerLevel && m_pro == o.m_pro &&
-           m_proColor == o.m_proColor && m_displayName == o.m_displayName && m_playerCountry == o.m_playerCountry &&
+    return m_playerEntryIdx == o.m_playerEntryIdx && m_playerId == o.m_playerId &&
+           m_playerNick == o.m_playerNick && m_playerCity == o.m_playerCity && m_cash == o.m_cash &&
+           m_playerRate == o.m_playerRate && m_playerAvatar == o.m_playerAvatar &&
+           m_playerLevel == o.m_playerLevel && m_pro == o.m_pro && m_proColor == o.m_proColor &&
+           m_displayName == o.m_displayName && m_playerCountry == o.m_playerCountry &&
            m_entryCnt == o.m_entryCnt && m_extraEntryIdx == o.m_extraEntryIdx && m_bounty == o.m_bounty &&
            m_bntyKnockoutReward == o.m_bntyKnockoutReward && m_entryState == o.m_entryState &&
            m_leavedEntriesMask == o.m_leavedEntriesMask && m_seatIdx == o.m_seatIdx &&

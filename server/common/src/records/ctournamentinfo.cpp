@@ -191,10 +191,11 @@ std::uint64_t CTournamentInfo::fieldsSize() const
 {
     // The 40 fixed-width fields take 104 bytes.
     std::uint64_t total = 104 + sizeStr(m_name) + sizeStr(m_start) + sizeP64(m_buyIn) + sizeP64(m_fee) +
-                          sizeP64(m_guaranteedPrizePool) + sizeStr(m_grantTicketTName) + sizeStr(m_colorMark) +
-                          sizeStr(m_style) + sizeP64(m_bnty_knockoutValue) + sizeP64(m_bnty_bountyValue) +
-                          sizeP64(m_bnty_bountyProValue) + sizeVU32(m_groupActivities.size()) +
-                          sizeStr(m_mixedGameTypeName) + sizeP64(m_clubBuyinCommission);
+                          sizeP64(m_guaranteedPrizePool) + sizeStr(m_grantTicketTName) +
+                          sizeStr(m_colorMark) + sizeStr(m_style) + sizeP64(m_bnty_knockoutValue) +
+                          sizeP64(m_bnty_bountyValue) + sizeP64(m_bnty_bountyProValue) +
+                          sizeVU32(m_groupActivities.size()) + sizeStr(m_mixedGameTypeName) +
+                          sizeP64(m_clubBuyinCommission);
     for (uint32_t activity : m_groupActivities)
     {
         total += sizeVU32(activity);
@@ -368,27 +369,29 @@ void CTournamentInfo::appendFields(CString& text) const
 
 bool CTournamentInfo::operator==(const CTournamentInfo& o) const
 {
-    return m_id == o.m_id && sameText(m_name, o.m_name) && m_state == o.m_state && sameText(m_start, o.m_start) &&
-           m_buyIn == o.m_buyIn && m_fee == o.m_fee && m_numPlayersRegistered == o.m_numPlayersRegistered &&
-           m_numPlayersLeft == o.m_numPlayersLeft && m_gameType == o.m_gameType && m_moneyType == o.m_moneyType &&
-           m_speed == o.m_speed && m_potType == o.m_potType && m_tournamentType == o.m_tournamentType &&
-           m_maxPl == o.m_maxPl && m_flags == o.m_flags && m_guaranteedPrizePool == o.m_guaranteedPrizePool &&
+    return m_id == o.m_id && sameText(m_name, o.m_name) && m_state == o.m_state &&
+           sameText(m_start, o.m_start) && m_buyIn == o.m_buyIn && m_fee == o.m_fee &&
+           m_numPlayersRegistered == o.m_numPlayersRegistered && m_numPlayersLeft == o.m_numPlayersLeft &&
+           m_gameType == o.m_gameType && m_moneyType == o.m_moneyType && m_speed == o.m_speed &&
+           m_potType == o.m_potType && m_tournamentType == o.m_tournamentType && m_maxPl == o.m_maxPl &&
+           m_flags == o.m_flags && m_guaranteedPrizePool == o.m_guaranteedPrizePool &&
            m_tblSize == o.m_tblSize && m_numPlayersWithTickets == o.m_numPlayersWithTickets &&
            m_numPlayersNotParticipated == o.m_numPlayersNotParticipated &&
            m_numPlayersKicked == o.m_numPlayersKicked && m_prizeDistribution == o.m_prizeDistribution &&
            m_auxType == o.m_auxType && m_feeSharePercent == o.m_feeSharePercent &&
-           m_playerRegistered == o.m_playerRegistered && m_playerReEntryPossible == o.m_playerReEntryPossible &&
+           m_playerRegistered == o.m_playerRegistered &&
+           m_playerReEntryPossible == o.m_playerReEntryPossible &&
            sameText(m_grantTicketTName, o.m_grantTicketTName) && m_entryMethod == o.m_entryMethod &&
            sameText(m_colorMark, o.m_colorMark) && m_grantTicketTId == o.m_grantTicketTId &&
-           m_lvlTime == o.m_lvlTime && sameText(m_style, o.m_style) && m_bnty_useKnockout == o.m_bnty_useKnockout &&
-           m_bnty_knockoutValue == o.m_bnty_knockoutValue &&
+           m_lvlTime == o.m_lvlTime && sameText(m_style, o.m_style) &&
+           m_bnty_useKnockout == o.m_bnty_useKnockout && m_bnty_knockoutValue == o.m_bnty_knockoutValue &&
            m_bnty_useProgressiveKnockout == o.m_bnty_useProgressiveKnockout &&
            m_bnty_progressiveKnockoutPart == o.m_bnty_progressiveKnockoutPart &&
            m_bnty_useBounty == o.m_bnty_useBounty && m_bnty_bountyValue == o.m_bnty_bountyValue &&
            m_bnty_useBountyPro == o.m_bnty_useBountyPro && m_bnty_bountyProValue == o.m_bnty_bountyProValue &&
            m_bnty_MoneyType == o.m_bnty_MoneyType && m_maxEntries == o.m_maxEntries &&
-           m_entryUnionNumPlayers == o.m_entryUnionNumPlayers && m_fastFoldOccupancy == o.m_fastFoldOccupancy &&
-           m_fastFoldMinPlayers == o.m_fastFoldMinPlayers &&
+           m_entryUnionNumPlayers == o.m_entryUnionNumPlayers &&
+           m_fastFoldOccupancy == o.m_fastFoldOccupancy && m_fastFoldMinPlayers == o.m_fastFoldMinPlayers &&
            m_fastFoldFinalStageNumPlayers == o.m_fastFoldFinalStageNumPlayers &&
            m_reEntryTimeLimit == o.m_reEntryTimeLimit && m_gameServerId == o.m_gameServerId &&
            m_groupActivities == o.m_groupActivities && sameText(m_mixedGameTypeName, o.m_mixedGameTypeName) &&

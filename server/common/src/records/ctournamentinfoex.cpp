@@ -307,9 +307,9 @@ void CTournamentInfoEx::appendExFields(CString& text) const
 
 bool CTournamentInfoEx::exFieldsEqual(const CTournamentInfoEx& o) const
 {
-    return m_lvl == o.m_lvl && sameText(m_le, o.m_le) && m_seatTime == o.m_seatTime && m_playTime == o.m_playTime &&
-           m_brTime == o.m_brTime && m_regPeriod == o.m_regPeriod && m_minPlrs == o.m_minPlrs &&
-           m_startFunds == o.m_startFunds && sameText(m_regDate, o.m_regDate) &&
+    return m_lvl == o.m_lvl && sameText(m_le, o.m_le) && m_seatTime == o.m_seatTime &&
+           m_playTime == o.m_playTime && m_brTime == o.m_brTime && m_regPeriod == o.m_regPeriod &&
+           m_minPlrs == o.m_minPlrs && m_startFunds == o.m_startFunds && sameText(m_regDate, o.m_regDate) &&
            m_timedTournamentDuration == o.m_timedTournamentDuration && m_extraValue1 == o.m_extraValue1 &&
            m_ticketDistributionValue == o.m_ticketDistributionValue && m_extraValue2 == o.m_extraValue2 &&
            m_extraValue3 == o.m_extraValue3 && m_secondPrizeMoneyType == o.m_secondPrizeMoneyType &&
@@ -328,13 +328,15 @@ bool CTournamentInfoEx::exFieldsEqual(const CTournamentInfoEx& o) const
            m_ticketDistribution == o.m_ticketDistribution && m_ticketPrice == o.m_ticketPrice &&
            sameText(m_prizeTableName, o.m_prizeTableName) &&
            sameText(m_specialPrizeDescription, o.m_specialPrizeDescription) &&
-           m_sharedPrizeType == o.m_sharedPrizeType && m_playingTimeoutPrizeType == o.m_playingTimeoutPrizeType &&
-           m_ownerId == o.m_ownerId && m_ownerGuaranteedPrizeTransactionId == o.m_ownerGuaranteedPrizeTransactionId &&
+           m_sharedPrizeType == o.m_sharedPrizeType &&
+           m_playingTimeoutPrizeType == o.m_playingTimeoutPrizeType && m_ownerId == o.m_ownerId &&
+           m_ownerGuaranteedPrizeTransactionId == o.m_ownerGuaranteedPrizeTransactionId &&
            m_ownerPrize2TransactionId == o.m_ownerPrize2TransactionId &&
            m_finishLRAfterFPLT == o.m_finishLRAfterFPLT && m_finishLRAfterBubble == o.m_finishLRAfterBubble &&
            m_templateTournamentId == o.m_templateTournamentId && sameText(m_lstBegDate, o.m_lstBegDate) &&
            m_lstEndDuration == o.m_lstEndDuration && m_lstCancelDuration == o.m_lstCancelDuration &&
-           m_shadowCopyPrizePool == o.m_shadowCopyPrizePool && m_spinTotalPrizeAmount == o.m_spinTotalPrizeAmount &&
+           m_shadowCopyPrizePool == o.m_shadowCopyPrizePool &&
+           m_spinTotalPrizeAmount == o.m_spinTotalPrizeAmount &&
            m_spinSelectedPrizeItemIndex == o.m_spinSelectedPrizeItemIndex && m_rebuyFee == o.m_rebuyFee &&
            m_addonFee == o.m_addonFee && sameText(m_levelTableName, o.m_levelTableName) &&
            m_bountyPrizePool == o.m_bountyPrizePool;
@@ -453,7 +455,8 @@ long long CTournamentInfoEx::extraChipsCost(int32_t kind) const
     case 'R':
         return m_rebuyChipsAmount != 0 ? rebuyCost(extraChipsAmount(kind)) : m_rebuyChipsCost;
     case '2':
-        return m_rebuyChipsAmount != 0 ? rebuyCost(extraChipsAmount(kind)) : prizemath::mul(2, m_rebuyChipsCost);
+        return m_rebuyChipsAmount != 0 ? rebuyCost(extraChipsAmount(kind))
+                                       : prizemath::mul(2, m_rebuyChipsCost);
     case 'A':
         return m_addonChipsAmount != 0 ? addonCost(extraChipsAmount(kind)) : m_addonChipsCost;
     default:
@@ -498,7 +501,8 @@ uint32_t CTournamentInfoEx::numberOfTicketPlaces() const
     }
 }
 
-CTournamentInfoEx::CCashShare CTournamentInfoEx::cashShareOfSpan(uint32_t firstPlace, uint32_t lastPlace) const
+CTournamentInfoEx::CCashShare CTournamentInfoEx::cashShareOfSpan(uint32_t firstPlace,
+                                                                 uint32_t lastPlace) const
 {
     const uint32_t n = numberOfTicketPlaces();
     if (n < firstPlace || n > lastPlace)
@@ -511,7 +515,8 @@ CTournamentInfoEx::CCashShare CTournamentInfoEx::cashShareOfSpan(uint32_t firstP
     return {cash / places, cash % places};
 }
 
-CTournamentInfoEx::CCashShare CTournamentInfoEx::ticketCashShare(uint32_t firstPlace, uint32_t lastPlace) const
+CTournamentInfoEx::CCashShare CTournamentInfoEx::ticketCashShare(uint32_t firstPlace,
+                                                                 uint32_t lastPlace) const
 {
     if (m_ticketDistribution != 'T')
     {

@@ -3,8 +3,8 @@
 #include "lum/base/cstringutf8.h"
 #include "lum/base/eexception.h"
 #include "lum/logging/clogger.h"
+#include "lum/logging/cloggingitem.h"
 
-#include <cstdio>
 #include <exception>
 #include <typeinfo>
 
@@ -17,13 +17,9 @@ lum::base::logging::CLogger s_logger("System");
 
 CStringUtf8 threadPrefix()
 {
-    char digits[32];
-    std::snprintf(digits, sizeof digits, "%llu",
-                  static_cast<unsigned long long>(reinterpret_cast<uintptr_t>(
-                      reinterpret_cast<void*>(static_cast<uintptr_t>(pthread_self())))));
     CStringUtf8 text(256);
     text += "Thread ";
-    text += digits;
+    text += CStringUtf8::fromUInt64(lum::base::logging::CLoggingItem::currentThreadNumber());
     text += " stopped by Exception";
     return text;
 }

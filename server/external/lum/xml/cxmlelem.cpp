@@ -112,6 +112,9 @@ bool CXmlElem::hasChild(const CStringUtf8& name, const CStringUtf8& attrName,
 
 CXmlElem CXmlElem::findChildByPath(const CStringUtf8& path) const
 {
+    // The empty path and "/" name the element itself, null or not.
+    if (path.empty() || (path.size() == 1 && path.c_str()[0] == '/'))
+        return *this;
     checkNotNull();
     const char* text = path.c_str();
     const size_t size = path.size();

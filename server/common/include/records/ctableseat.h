@@ -1,0 +1,46 @@
+#pragma once
+
+#include "serializer/iserializable.h"
+
+#include "lum/base/cstringutf8.h"
+
+#include <cstdint>
+
+namespace Poker
+{
+
+// A seat offered by the play-now search: table, server, seat and buy-in.
+class CTableSeat : public ISerializable
+{
+public:
+    CTableSeat() = default;
+    // The arguments come in this order, unlike the wire order.
+    CTableSeat(uint32_t serverId, uint32_t tableId, int32_t tableMT, long long buyInAmount,
+               uint32_t buyInBBMult, uint64_t seatIdx)
+        : m_tableId(tableId), m_tableMT(tableMT), m_buyInAmount(buyInAmount), m_buyInBBMult(buyInBBMult),
+          m_seatIdx(seatIdx), m_serverId(serverId)
+    {
+    }
+
+    void write(std::ostream& os) const override;
+    void read(std::istream& is) override;
+    std::uint64_t size() const override;
+    lum::base::CStringUtf8 toString() const override;
+
+    bool operator==(const CTableSeat& other) const
+    {
+        return m_tableId == other.m_tableId && m_tableMT == other.m_tableMT &&
+               m_buyInAmount == other.m_buyInAmount && m_buyInBBMult == other.m_buyInBBMult &&
+               m_seatIdx == other.m_seatIdx && m_serverId == other.m_serverId;
+    }
+    bool operator!=(const CTableSeat& other) const { return !(*this == other); }
+
+    uint32_t m_tableId = 0;
+    int32_t m_tableMT = '_';
+    long long m_buyInAmount = 0;
+    uint32_t m_buyInBBMult = 0;
+    uint64_t m_seatIdx = 255;
+    uint32_t m_serverId = 0;
+};
+
+} // namespace Poker

@@ -1,0 +1,126 @@
+#include "serializer/crawdistiler.h"
+
+#include "serializer/cmemorystream.h"
+#include "serializer/cprotocol.h"
+
+#include "lum/base/eexception.h"
+#include "lum/logging/clogger.h"
+
+#include <cstring>
+
+namespace Poker
+{
+
+namespace
+{
+
+lum::base::logging::CLogger& distilerLogger()
+{
+    static lum::base::logging::CLogger logger("Poker.Commonserver.Distiler");
+    return logger;
+}
+
+} // namespace
+
+CRawDistiler::CRawDistiler(CProtocol& protocol) : m_protocol(protocol) {}
+
+CRawDistiler::CRawDistiler() : CRawDistiler(CProtocol::instance()) {}
+
+std::unique_ptr<CMessage> CRawDistiler::read(lum::base::net::ISocket& socket, IMessageSession* session)
+{
+    if (m_readState == rsLength)
+    {
+        m_readBuffer.commit(socket.recv(m_readBuffer.writePtr(), 4 - m_readBuffer.unread()));
+        if (m_readBuffer.unread() < 4)
+            return nullptr;
+        std::uint32_t length;
+        std::memcpy(&length, m_readBuffer.readPtr(), 4);
+        emptyPooledBuffer(m_readBuffer);
+        if (length == 0)
+            throw lum::base::ELogicError("read: Binary message size is zero");
+        if (length > kMaxFrameBody)
+            throw lum::base::ELogicError("read: Binary message is too long");
+        if (m_readBuffer.freeSpace() < length)
+            m_readBuffer.grow();
+        m_expectedLength = length;
+        m_readState = rsBody;
+    }
+
+    m_readBuffer.commit(socket.recv(m_readBuffer.writePtr(), m_expectedLength - m_readBuffer.unread()));
+    if (m_readBuffer.unread() < m_expectedLength)
+        return nullptr;
+
+    const char* body = m_readBuffer.readPtr();
+    std::unique_ptr<CMessage> message;
+    try
+    {
+        CMemoryInStream is(body, m_expectedLength);
+        message = m_protocol.readMessage(session, is);
+    }
+    catch (...)
+    {
+        const unsigned lo = static_cast<unsigned char>(body[0]);
+        const unsigned hi = m_expectedLength > 1 ? static_cast<unsigned char>(body[1]) : 0;
+        resetRead();
+        lum::base::CStringUtf8 text("Error creating a message with type: (Lo: ");
+        text += lum::base::CStringUtf8::fromUInt32(lo);
+        text += ", hi: ";
+        text += lum::base::CStringUtf8::fromUInt32(hi);
+        text += ")";
+        LUM_LOG_ERROR(distilerLogger(), text);
+        throw;
+    }
+    resetRead();
+    return message;
+}
+
+void CRawDistiler::resetRead()
+{
+    emptyPooledBuffer(m_readBuffer);
+    m_readState = rsLength;
+    m_expectedLength = 0;
+}
+
+void CRawDistiler::serialize(const CMessage& message)
+{
+    const std::uint64_t length = message.size();
+    const bool wasEmpty = m_writeBuffer.end() == 0 && m_writeBuffer.begin() == 0;
+    auto room = [this] { return static_cast<std::uint64_t>(m_writeBuffer.freeSpace()); };
+    if (room() < length + 4)
+    {
+        m_writeBuffer.grow();
+        if (room() < length + 4)
+        {
+            if (wasEmpty)
+                emptyPooledBuffer(m_writeBuffer);
+            throw lum::base::ELogicError("write: Binary message is too long");
+        }
+    }
+
+    // The body goes straight behind its length; nothing is committed unless it has exactly the
+    // announced size, so a failed frame leaves the buffer as it was.
+    char* frame = m_writeBuffer.writePtr();
+    const std::uint32_t length32 = static_cast<std::uint32_t>(length);
+    std::memcpy(frame, &length32, 4);
+    CFixedOutStream os(frame + 4, static_cast<std::size_t>(length));
+    try
+    {
+        message.write(os);
+    }
+    catch (...)
+    {
+        if (wasEmpty)
+            emptyPooledBuffer(m_writeBuffer);
+        if (!os.overflowed())
+            throw;
+    }
+    if (os.overflowed() || os.written() != length)
+    {
+        if (wasEmpty)
+            emptyPooledBuffer(m_writeBuffer);
+        throw lum::base::ELogicError("write: serialized size not equal calculated msg size");
+    }
+    m_writeBuffer.commit(static_cast<std::size_t>(length) + 4);
+}
+
+} // namespace Poker

@@ -1,0 +1,118 @@
+// libFuzzer harness over the parsers of outside input in the base services:
+// XML documents and element paths, file lines, and log record texts.
+#include "lum/base/cstringutf8.h"
+#include "lum/base/eexception.h"
+#include "lum/logging/cloggingitem.h"
+#include "lum/system/cfile.h"
+#include "lum/xml/cxmlelem.h"
+#include "lum/xml/cxmlparser.h"
+
+#include <tinyxml.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace
+{
+
+void fuzzXml(const std::string& text)
+{
+    TiXmlDocument document;
+    document.Parse(text.c_str(), nullptr, TIXML_ENCODING_UTF8);
+    try
+    {
+        lum::base::xml::CXmlParser::checkDocument(document);
+        const lum::base::xml::CXmlElem root = lum::base::xml::CXmlElem::root(document);
+        (void)root.fullPath();
+        lum::base::xml::CXmlElemList list;
+        root.children("a", list);
+        for (const auto& child : list)
+            (void)child.fullPath();
+        (void)root.findChildByPath("/a/b[c=d]");
+    }
+    catch (const lum::base::EException&)
+    {
+    }
+}
+
+void fuzzPath(const std::string& text)
+{
+    try
+    {
+        const lum::base::CStringUtf8 path(text.c_str());
+        TiXmlDocument document;
+        document.Parse("<r><a k=\"v\"><b/></a></r>");
+        const lum::base::xml::CXmlElem root = lum::base::xml::CXmlElem::root(document);
+        (void)root.findChildByPath(path);
+        (void)root.findChild(path);
+    }
+    catch (const lum::base::EException&)
+    {
+    }
+}
+
+void fuzzLines(const std::string& bytes)
+{
+    static const std::string path = []
+    {
+        static std::string name = "/tmp/fuzz_lum_base_" + std::to_string(getpid());
+        std::atexit([] { std::remove(name.c_str()); });
+        return name;
+    }();
+    if (FILE* out = std::fopen(path.c_str(), "wb"))
+    {
+        std::fwrite(bytes.data(), 1, bytes.size(), out);
+        std::fclose(out);
+    }
+    lum::base::system::CFile file(path.c_str(), lum::base::system::CFile::OpenRead);
+    std::vector<lum::base::CStringUtf8> lines;
+    file.readLines(lines);
+    for (const auto& line : lines)
+    {
+        if (!lum::base::CStringUtf8::isValidUtf8(line.c_str()))
+            std::abort();
+    }
+    file.seek(0, 0);
+    for (int guard = 0; guard < 100000 && !file.eof(); ++guard)
+    {
+        if (!lum::base::CStringUtf8::isValidUtf8(file.readLine().c_str()))
+            std::abort();
+    }
+}
+
+void fuzzRecord(const std::string& message)
+{
+    const auto item = lum::base::logging::CLoggingItem::create(nullptr, "Fuzz", 2, message.c_str(), 7,
+                                                               "2026-03-10 12:00:00");
+    if (!item || !lum::base::CStringUtf8::isValidUtf8(item->text()) || item->length() > 45 + message.size())
+        std::abort();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (size == 0)
+        return 0;
+    const std::string rest(reinterpret_cast<const char*>(data + 1), size - 1);
+    switch (data[0] % 4)
+    {
+    case 0:
+        fuzzXml(rest);
+        break;
+    case 1:
+        fuzzPath(rest);
+        break;
+    case 2:
+        fuzzLines(rest);
+        break;
+    default:
+        fuzzRecord(rest);
+        break;
+    }
+    return 0;
+}
