@@ -1,0 +1,380 @@
+#include "catalogue/catalogue.h"
+#include "serializer/cmemorystream.h"
+
+#include "logic/cardsset.h"
+#include "logic/crndblock.h"
+#include "records/cclubtableplayerinfoex.h"
+#include "records/ccurrencyinfo.h"
+#include "records/cpersonaljackpot.h"
+#include "records/cplayergroupassignment.h"
+#include "records/cplayerinfo.h"
+#include "records/cplayerintournamentinfo.h"
+#include "records/ctableinfo.h"
+#include "records/ctableinfostate.h"
+#include "records/ctableplayerinfo.h"
+#include "records/ctournamentinfo.h"
+#include "records/ctournamentinfoex.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+using namespace Poker;
+using lum::base::CStringUtf8;
+
+namespace
+{
+
+std::string hex(const std::string& s)
+{
+    static const char* digits = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : s)
+    {
+        if (!out.empty())
+            out.push_back(' ');
+        out.push_back(digits[c >> 4]);
+        out.push_back(digits[c & 15]);
+    }
+    return out;
+}
+
+std::string bytesOf(std::initializer_list<int> values)
+{
+    std::string s;
+    for (int v : values)
+        s.push_back(static_cast<char>(v));
+    return s;
+}
+
+// Length-prefixed text as strings travel.
+std::string text(const std::string& t)
+{
+    return bytesOf({static_cast<int>(t.size() & 0xFF), static_cast<int>(t.size() >> 8)}) + t;
+}
+
+std::string u32(unsigned int v)
+{
+    return bytesOf({static_cast<int>(v & 0xFF), static_cast<int>((v >> 8) & 0xFF),
+                    static_cast<int>((v >> 16) & 0xFF), static_cast<int>(v >> 24)});
+}
+
+std::string body(const CMessage& m)
+{
+    std::string out;
+    CStringOutStream os(out);
+    m.write(os);
+    return out;
+}
+
+class CatalogueTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        s_protocol = new CProtocol();
+        catalogue::registerCatalogue(*s_protocol);
+    }
+    static void TearDownTestSuite()
+    {
+        delete s_protocol;
+        s_protocol = nullptr;
+    }
+
+    std::unique_ptr<CMessage> create(int id)
+    {
+        auto m = s_protocol->createMessage(nullptr, id);
+        m->setMessageId(0x01020304);
+        return m;
+    }
+    std::unique_ptr<CMessage> read(const std::string& bytes)
+    {
+        CMemoryInStream is(bytes);
+        return s_protocol->readMessage(nullptr, is);
+    }
+
+    static CProtocol* s_protocol;
+};
+
+CProtocol* CatalogueTest::s_protocol = nullptr;
+
+struct CRow
+{
+    int id;
+    std::string name;
+    std::size_t fields;
+};
+
+// Every row of the table, registered or left out, in registration order.
+std::vector<CRow> allRows()
+{
+    std::vector<CRow> rows;
+    for (const auto& d : catalogue::definitions())
+        rows.push_back({d.id, d.name, d.fields.size()});
+    for (const auto& l : catalogue::leftOutTypes())
+        rows.push_back({l.id, l.name, static_cast<std::size_t>(l.fieldCount)});
+    return rows;
+}
+
+TEST_F(CatalogueTest, TableHoldsTheWholeCatalogue)
+{
+    const auto rows = allRows();
+    std::size_t fields = 0, fieldless = 0;
+    std::set<int> ids;
+    int maxId = -1;
+    for (const auto& r : rows)
+    {
+        fields += r.fields;
+        fieldless += r.fields == 0 ? 1 : 0;
+        EXPECT_TRUE(ids.insert(r.id).second) << "id " << r.id << " twice";
+        maxId = std::max(maxId, r.id);
+    }
+    EXPECT_EQ(rows.size(), catalogue::kTypeCount);
+    EXPECT_EQ(fields, catalogue::kFieldCount);
+    EXPECT_EQ(fieldless, 38u);
+    EXPECT_EQ(maxId, 617);
+    const std::set<int> freeIds = {74,  77,  147, 148, 149, 150, 208, 209, 226, 233, 301, 302, 303, 305,
+                                   306, 372, 373, 374, 375, 376, 377, 378, 379, 380, 392, 393, 396};
+    std::set<int> missing;
+    for (int id = 0; id <= maxId; ++id)
+        if (ids.count(id) == 0)
+            missing.insert(id);
+    EXPECT_EQ(missing, freeIds);
+}
+
+TEST_F(CatalogueTest, RegistersEveryDefinition)
+{
+    const auto& defs = catalogue::definitions();
+    EXPECT_EQ(s_protocol->typeCount(), defs.size());
+    for (const auto& d : defs)
+    {
+        const CMessageType* t = s_protocol->messageType(d.id);
+        ASSERT_NE(t, nullptr) << d.id;
+        EXPECT_STREQ(t->name().c_str(), d.name);
+        ASSERT_EQ(t->fieldCount(), d.fields.size()) << d.name;
+        for (std::size_t i = 0; i < d.fields.size(); ++i)
+        {
+            EXPECT_STREQ(t->field(i).name(), d.fields[i].name);
+            EXPECT_STREQ(t->field(i).description(), d.fields[i].description);
+        }
+    }
+    for (const auto& l : catalogue::leftOutTypes())
+        EXPECT_EQ(s_protocol->messageType(l.id), nullptr) << l.id;
+}
+
+TEST_F(CatalogueTest, LaterRegistrationWinsTheName)
+{
+    std::map<std::string, int> last;
+    for (const auto& d : catalogue::definitions())
+        last[d.name] = d.id;
+    for (const auto& [name, id] : last)
+        EXPECT_EQ(s_protocol->messageType(name.c_str())->id(), id) << name;
+
+    ASSERT_NE(s_protocol->messageType(210), nullptr);
+    EXPECT_STREQ(s_protocol->messageType(210)->field(0).name(), "playerNick");
+    EXPECT_STREQ(s_protocol->messageType(371)->field(0).name(), "email");
+    EXPECT_EQ(s_protocol->messageType("GetPlayerIdByNick")->id(), 371);
+    EXPECT_STREQ(s_protocol->messageType(120)->name().c_str(), "Server Result");
+}
+
+TEST_F(CatalogueTest, SameFieldNameKeepsItsKindPerType)
+{
+    struct Case
+    {
+        int type;
+        const char* field;
+        const char* typeName;
+    };
+    const Case cases[] = {
+        {60, "moneyType", "int"},  {38, "moneyType", "int"},   {4, "password", "PasswordString"},
+        {9, "password", "string"}, {11, "password", "string"}, {39, "newPassword", "PasswordString"},
+        {58, "auth", "string"},    {4, "oldAuth", "string"},   {114, "activationCode", "string"},
+    };
+    for (const auto& c : cases)
+    {
+        const CMessageType* t = s_protocol->messageType(c.type);
+        ASSERT_NE(t, nullptr) << c.type;
+        EXPECT_STREQ(t->field(t->fieldIndex(c.field)).typeName(), c.typeName) << c.type << "." << c.field;
+    }
+    // One byte for int as char, four for int.
+    auto a = create(60);
+    auto b = create(38);
+    EXPECT_EQ(body(*b).size(), 6u + 4u);
+    EXPECT_EQ(a->fieldAt(a->type().fieldIndex("moneyType")).size(), 1u);
+}
+
+// Sets a field to a value that differs from a new holder's, whatever its kind. Returns false for an
+// unknown holder class.
+template <class T> bool setValue(CHolder& h, const T& value)
+{
+    if (auto* v = dynamic_cast<CVHolder<T>*>(&h))
+    {
+        v->set(value);
+        return true;
+    }
+    if (auto* l = dynamic_cast<CVecHolderBase<T>*>(&h))
+    {
+        l->append(value);
+        l->append(value);
+        return true;
+    }
+    return false;
+}
+
+// A record to put in a field: default-constructed, except where that form does not survive a round trip.
+template <class R> R sample()
+{
+    return R();
+}
+template <> CRndBlock sample<CRndBlock>()
+{
+    CRndBlock::CBytes bytes{};
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = static_cast<std::uint8_t>(i * 7 + 1);
+    return CRndBlock(bytes);
+}
+
+template <class R> bool setRecord(CHolder& h)
+{
+    if (auto* o = dynamic_cast<CSelfHolder<R>*>(&h))
+    {
+        o->set(sample<R>());
+        return true;
+    }
+    if (auto* l = dynamic_cast<CVecHolderBase<R>*>(&h))
+    {
+        l->append(sample<R>());
+        return true;
+    }
+    return false;
+}
+
+bool fill(CHolder& h, int seed)
+{
+    return setValue<unsigned int>(h, 0x80000001u + seed) || setValue<int>(h, -7 - seed) ||
+           setValue<long long>(h, 1234567890123LL + seed) || setValue<double>(h, 2.5 + seed) ||
+           setValue<bool>(h, true) || setValue<CStringUtf8>(h, CStringUtf8("v\xC3\xA9rt")) ||
+           setRecord<CCardsSet>(h) || setRecord<CRndBlock>(h) || setRecord<CClubTablePlayerInfoEx>(h) ||
+           setRecord<CCurrencyInfo>(h) || setRecord<CInterserverCurrencyCacheCurrencyInfo>(h) ||
+           setRecord<CPersonalJackpot>(h) || setRecord<CPlayerGroupAssignment>(h) ||
+           setRecord<CPlayerInfo>(h) || setRecord<CPlayerInfoLight>(h) ||
+           setRecord<CPlayerInTournamentInfo>(h) || setRecord<CTableInfo>(h) ||
+           setRecord<CTableInfoState>(h) || setRecord<CTablePlayerInfo>(h) ||
+           setRecord<CTablePlayerInfoEx>(h) || setRecord<CTournamentInfo>(h) ||
+           setRecord<CTournamentInfoEx>(h) || setRecord<CInterserverTournamentsCacheTournamentInfoEx>(h);
+}
+
+TEST_F(CatalogueTest, EveryTypeRoundTrips)
+{
+    for (const auto& d : catalogue::definitions())
+    {
+        SCOPED_TRACE(d.name);
+        auto m = create(d.id);
+        for (std::size_t i = 0; i < m->fieldCount(); ++i)
+        {
+            ASSERT_TRUE(fill(m->fieldAt(i), static_cast<int>(i))) << d.fields[i].name;
+            EXPECT_TRUE(m->fieldAt(i).isSet()) << d.fields[i].name;
+        }
+        const std::string first = body(*m);
+        EXPECT_EQ(first.size(), m->size());
+        if (m->fieldCount() == 0)
+            EXPECT_EQ(first.size(), 6u);
+        auto back = read(first);
+        ASSERT_EQ(back->typeId(), d.id);
+        EXPECT_EQ(back->messageId(), m->messageId());
+        EXPECT_EQ(hex(body(*back)), hex(first));
+        EXPECT_STREQ(back->toString().c_str(), m->toString().c_str());
+    }
+}
+
+TEST_F(CatalogueTest, GoldenBodiesOfConnectionStart)
+{
+    const std::string head = u32(0x01020304);
+
+    auto version = create(6);
+    version->set("clientVersion", "1.2");
+    version->set("locale", "en");
+    version->set<unsigned int>("protocolVersion", 42);
+    version->set("skinName", "sk");
+    EXPECT_EQ(hex(body(*version)),
+              hex(bytesOf({6, 0}) + head + text("1.2") + text("en") + u32(42) + text("sk")));
+
+    auto login = create(4);
+    login->set("login", "bob");
+    login->set("password", "pw12");
+    login->set("oldAuth", "oa");
+    login->set("tfaAuth", "t");
+    login->set<int>("tfaType", 2);
+    EXPECT_EQ(hex(body(*login)), hex(bytesOf({4, 0}) + head + text("bob") + text("pw12") + text("oa") +
+                                     text("t") + bytesOf({2})));
+
+    auto result = create(1);
+    result->set<unsigned int>("srcMsgId", 7);
+    result->set<int>("resultCode", 1);
+    result->set("text", "OK");
+    EXPECT_EQ(hex(body(*result)), hex(bytesOf({1, 0}) + head + u32(7) + bytesOf({1}) + text("OK")));
+
+    auto sit = create(11);
+    sit->set<unsigned int>("tableId", 0x10);
+    sit->set<int>("seatIdx", -1);
+    sit->set<long long>("cash", 100);
+    sit->set("password", "pw");
+    sit->set<unsigned int>("entryCnt", 1);
+    sit->set<unsigned int>("playerEntryIdx", 0);
+    sit->set<bool>("useCurrencyConversion", true);
+    sit->set<unsigned int>("srcCurrencyId", 3);
+    sit->set<long long>("acceptedExchangeRate", -1);
+    sit->set<unsigned int>("acceptedPrecision", 2);
+    sit->set<unsigned int>("paymentClubId", 0);
+    // cash 100: low five bits 4 with the three-byte mark, then 3; -1: sign bit and 1.
+    EXPECT_EQ(hex(body(*sit)),
+              hex(bytesOf({11, 0}) + head + u32(0x10) + u32(0xFFFFFFFF) + bytesOf({0x44, 0x03, 0x00}) +
+                  text("pw") + u32(1) + u32(0) + bytesOf({1}) + u32(3) + bytesOf({0x21}) + u32(2) + u32(0)));
+
+    auto play = create(307);
+    play->set<unsigned int>("tableId", 9);
+    play->set<int>("action", 4);
+    play->set<long long>("funds", 0);
+    play->append<int>("cardIndexes", 1);
+    play->append<int>("cardIndexes", 3);
+    play->set<unsigned int>("playerEntryIdx", 2);
+    EXPECT_EQ(hex(body(*play)), hex(bytesOf({0x33, 0x01}) + head + u32(9) + bytesOf({4}) + bytesOf({0}) +
+                                    bytesOf({2, 0}) + u32(1) + u32(3) + u32(2)));
+}
+
+TEST_F(CatalogueTest, SecretsAreMaskedInDumpsOnly)
+{
+    struct Case
+    {
+        int type;
+        std::vector<const char*> secrets;
+    };
+    const Case cases[] = {
+        {4, {"password", "oldAuth", "tfaAuth"}},
+        {11, {"password"}},
+        {58, {"auth"}},
+        {9, {"password"}},
+        {114, {"activationCode"}},
+        {248, {"activationCode"}},
+    };
+    for (const auto& c : cases)
+    {
+        auto m = create(c.type);
+        const std::string secret = "Sup3rSecretValue";
+        for (const char* f : c.secrets)
+            m->set(f, secret.c_str());
+        const std::string wire = body(*m);
+        EXPECT_NE(wire.find(secret), std::string::npos) << c.type;
+        const std::string dump = m->toString().c_str();
+        EXPECT_EQ(dump.find(secret), std::string::npos) << c.type << ": " << dump;
+        EXPECT_EQ(dump.find("ecretValue"), std::string::npos) << c.type << ": " << dump;
+        auto back = read(wire);
+        for (const char* f : c.secrets)
+            EXPECT_STREQ(back->get<CStringUtf8>(f).c_str(), secret.c_str());
+    }
+}
+
+} // namespace
