@@ -11,30 +11,10 @@ namespace lum::base::logging
 
 namespace
 {
-// Length of the UTF-8 sequence starting with byte b, 0 when b cannot begin one.
-size_t sequenceLength(unsigned char b)
-{
-    if (b < 0x80)
-        return 1;
-    if (b < 0xC0)
-        return 0;
-    if (b < 0xE0)
-        return 2;
-    if (b < 0xF0)
-        return 3;
-    if (b < 0xF8)
-        return 4;
-    if (b < 0xFC)
-        return 5;
-    if (b < 0xFE)
-        return 6;
-    return 0;
-}
-
 // Length of the well-formed sequence at p within [p, end), 0 when it is not one.
 size_t wellFormedLength(const unsigned char* p, const unsigned char* end)
 {
-    const size_t length = sequenceLength(*p);
+    const size_t length = lum::base::CStringUtf8::sequenceLength(*p);
     if (length == 0 || length > static_cast<size_t>(end - p))
         return 0;
     for (size_t i = 1; i < length; ++i)

@@ -12,25 +12,6 @@ using lum::base::CStringUtf8;
 
 namespace
 {
-size_t sequenceLength(unsigned char b)
-{
-    if (b < 0x80)
-        return 1;
-    if (b < 0xC0)
-        return 0;
-    if (b < 0xE0)
-        return 2;
-    if (b < 0xF0)
-        return 3;
-    if (b < 0xF8)
-        return 4;
-    if (b < 0xFC)
-        return 5;
-    if (b < 0xFE)
-        return 6;
-    return 0;
-}
-
 // Appends one character of L bytes to a line. The following bytes are not
 // checked by the reader; a malformed sequence is dropped instead of throwing.
 void appendCharacter(CStringUtf8& line, const char* bytes, size_t length)
@@ -145,7 +126,7 @@ CStringUtf8 CFile::readLine()
             return line;
         if (byte == '\r')
             continue;
-        const size_t length = sequenceLength(static_cast<unsigned char>(byte));
+        const size_t length = lum::base::CStringUtf8::sequenceLength(static_cast<unsigned char>(byte));
         if (length == 0)
             continue;
         char bytes[6];
@@ -189,7 +170,7 @@ uint64_t CFile::readLines(std::vector<CStringUtf8>& lines)
                 ++pos;
                 continue;
             }
-            const size_t length = sequenceLength(static_cast<unsigned char>(byte));
+            const size_t length = lum::base::CStringUtf8::sequenceLength(static_cast<unsigned char>(byte));
             if (length == 0)
             {
                 ++pos;
