@@ -1,0 +1,11 @@
+#include "recordtable.h"
+
+namespace Poker::test
+{
+
+std::vector<CRecordCase> playerAndTournamentRecordCases()
+{
+    return {};
+}
+
+} // namespace Poker::test
