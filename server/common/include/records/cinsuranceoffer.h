@@ -26,9 +26,9 @@ public:
         }
         bool operator!=(const CSeat& other) const { return !(*this == other); }
 
-        unsigned m_idx = 0;   // uint8 on the wire
-        float m_win = 0.0f;   // float64 on the wire
-        unsigned m_outs = 0;  // uint8 on the wire
+        unsigned m_idx = 0;  // uint8 on the wire
+        float m_win = 0.0f;  // float64 on the wire
+        unsigned m_outs = 0; // uint8 on the wire
     };
 
     // Most entries a one-byte count can carry.
@@ -36,7 +36,8 @@ public:
 
     CInsuranceOffer() = default;
 
-    // Fails with lum::base::ELogicError, writing nothing, when outs or seats hold more than kMaxListSize entries.
+    // Fails with lum::base::ELogicError, writing nothing, when outs or seats hold more than kMaxListSize
+    // entries.
     void write(std::ostream& os) const override;
     // On failure the record keeps its previous values.
     void read(std::istream& is) override;

@@ -46,10 +46,11 @@ std::uint64_t CBountyKnockoutInfo::size() const
 bool CBountyKnockoutInfo::operator==(const CBountyKnockoutInfo& other) const
 {
     return m_id == other.m_id && m_tournamentId == other.m_tournamentId && m_tableId == other.m_tableId &&
-           m_winnerPlayerId == other.m_winnerPlayerId && m_winnerPlayerEntryIdx == other.m_winnerPlayerEntryIdx &&
-           m_looserPlayerId == other.m_looserPlayerId && m_looserPlayerEntryIdx == other.m_looserPlayerEntryIdx &&
-           m_prizeKind == other.m_prizeKind && m_prizeFunds == other.m_prizeFunds &&
-           m_moneyType == other.m_moneyType;
+           m_winnerPlayerId == other.m_winnerPlayerId &&
+           m_winnerPlayerEntryIdx == other.m_winnerPlayerEntryIdx &&
+           m_looserPlayerId == other.m_looserPlayerId &&
+           m_looserPlayerEntryIdx == other.m_looserPlayerEntryIdx && m_prizeKind == other.m_prizeKind &&
+           m_prizeFunds == other.m_prizeFunds && m_moneyType == other.m_moneyType;
 }
 
 // Codes print as their character, "\0" for 0 (and "\xNN" for a byte that is not 7-bit ASCII).

@@ -24,8 +24,8 @@ struct CLimitRef
 const CLimitRef kTrailingLimits[] = {
     {"lowBetLimitFL", &CPlayerLimitsInfo::m_lowBetLimitFLActive, &CPlayerLimitsInfo::m_lowBetLimitFLAmount,
      &CPlayerLimitsInfo::m_lowBetLimitFLStartDate},
-    {"lowBetLimitNLPL", &CPlayerLimitsInfo::m_lowBetLimitNLPLActive, &CPlayerLimitsInfo::m_lowBetLimitNLPLAmount,
-     &CPlayerLimitsInfo::m_lowBetLimitNLPLStartDate},
+    {"lowBetLimitNLPL", &CPlayerLimitsInfo::m_lowBetLimitNLPLActive,
+     &CPlayerLimitsInfo::m_lowBetLimitNLPLAmount, &CPlayerLimitsInfo::m_lowBetLimitNLPLStartDate},
     {"mttBuyinLimit", &CPlayerLimitsInfo::m_mttBuyinLimitActive, &CPlayerLimitsInfo::m_mttBuyinLimitAmount,
      &CPlayerLimitsInfo::m_mttBuyinLimitStartDate},
     {"sngBuyinLimit", &CPlayerLimitsInfo::m_sngBuyinLimitActive, &CPlayerLimitsInfo::m_sngBuyinLimitAmount,
@@ -103,8 +103,9 @@ void CPlayerLimitsInfo::read(std::istream& is)
 
 std::uint64_t CPlayerLimitsInfo::size() const
 {
-    std::uint64_t total = 4 + 1 + sizeP64(m_weeklyDepositLimitAmount) + sizeStr(m_weeklyDepositLimitStartDate) +
-                          1 + sizeStr(m_selfExcludeStartDate) + sizeStr(m_selfExcludeEndDate) + 1;
+    std::uint64_t total = 4 + 1 + sizeP64(m_weeklyDepositLimitAmount) +
+                          sizeStr(m_weeklyDepositLimitStartDate) + 1 + sizeStr(m_selfExcludeStartDate) +
+                          sizeStr(m_selfExcludeEndDate) + 1;
     for (const CLimitRef& limit : kTrailingLimits)
     {
         total += 1 + sizeP64(this->*limit.amount) + sizeStr(this->*limit.startDate);

@@ -26,8 +26,8 @@ void CPlayerStatisticInfo::read(std::istream& is)
     r.m_plr1 = readU32(is);
     r.m_plr2 = readU32(is);
     r.m_GT = readI8(is);
-    for (uint32_t* figure : {&r.m_numHands, &r.m_vpip, &r.m_pfr, &r.m_bet3, &r.m_foldToBet3, &r.m_afq, &r.m_cbet,
-                             &r.m_wtsd, &r.m_wsd})
+    for (uint32_t* figure : {&r.m_numHands, &r.m_vpip, &r.m_pfr, &r.m_bet3, &r.m_foldToBet3, &r.m_afq,
+                             &r.m_cbet, &r.m_wtsd, &r.m_wsd})
     {
         *figure = readU32(is);
     }
@@ -51,10 +51,15 @@ CString CPlayerStatisticInfo::toStringFields() const
     appendDecimal(text, m_plr2);
     text += ", GT=";
     text += gameTypeKey(m_GT);
-    const std::pair<const char*, uint32_t> figures[] = {
-        {", numHands=", m_numHands}, {", vpip=", m_vpip},       {", pfr=", m_pfr},
-        {", bet3=", m_bet3},         {", foldToBet3=", m_foldToBet3}, {", afq=", m_afq},
-        {", cbet=", m_cbet},         {", wtsd=", m_wtsd},       {", wsd=", m_wsd}};
+    const std::pair<const char*, uint32_t> figures[] = {{", numHands=", m_numHands},
+                                                        {", vpip=", m_vpip},
+                                                        {", pfr=", m_pfr},
+                                                        {", bet3=", m_bet3},
+                                                        {", foldToBet3=", m_foldToBet3},
+                                                        {", afq=", m_afq},
+                                                        {", cbet=", m_cbet},
+                                                        {", wtsd=", m_wtsd},
+                                                        {", wsd=", m_wsd}};
     for (const auto& [label, value] : figures)
     {
         text += label;
