@@ -2,7 +2,6 @@
 
 #include "gamestatewire.h"
 #include "logic/combinationtexts.h"
-#include "records/codekeys.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -140,9 +139,9 @@ lum::base::CStringUtf8 CClientGameState::toString() const
     text += "CClientGameState( tableState=";
     appendDecimal(text, m_tableState);
     text += " gameType=";
-    text += gameTypeKey(m_gameType);
+    text += gameTypeConverter().findByValue(m_gameType).key;
     text += " potType=";
-    text += potTypeKey(m_potType);
+    text += potTypeConverter().findByValue(m_potType).key;
     text += "\n";
     gamestatewire::appendSeats(text, m_seats);
     text += m_desk.toString();

@@ -4,7 +4,6 @@
 #include "config/valueconverters.h"
 #include "gamestatewire.h"
 #include "logic/fundsformat.h"
-#include "records/codekeys.h"
 #include "records/recordtext.h"
 
 #include <algorithm>
@@ -146,9 +145,9 @@ lum::base::CStringUtf8 CClientGameStateBase::toString() const
     text += "CClientGameStateBase( tableState=";
     appendDecimal(text, m_tableState);
     text += " gameType=";
-    text += gameTypeKey(m_gameType);
+    text += gameTypeConverter().findByValue(m_gameType).key;
     text += " potType=";
-    text += potTypeKey(m_potType);
+    text += potTypeConverter().findByValue(m_potType).key;
     text += "\n";
     gamestatewire::appendSeats(text, m_seats);
     text += m_desk.toString();
