@@ -2,7 +2,6 @@
 
 #include "gamestatewire.h"
 #include "logic/cardutils.h"
-#include "records/codekeys.h"
 
 namespace Poker
 {
@@ -87,9 +86,9 @@ lum::base::CStringUtf8 CRummyClientGameState::toString() const
     text += "CRummyClientGameState( tableState=";
     appendDecimal(text, m_rummyTableState);
     text += " gameType=";
-    text += gameTypeKey(m_gameType);
+    text += gameTypeConverter().findByValue(m_gameType).key;
     text += " potType=";
-    text += potTypeKey(m_potType);
+    text += potTypeConverter().findByValue(m_potType).key;
     text += "\n";
     gamestatewire::appendSeats(text, m_seats);
     gamestatewire::appendActions(text, m_availableActions);
