@@ -58,6 +58,26 @@ void CScriptedDealer::postBlind(uint64_t seatIdx, long long amount)
     record(CAnimationEvent::changeBet(seatIdx, amount));
 }
 
+void CScriptedDealer::postAnte(uint64_t seatIdx, long long amount)
+{
+    auto& s = seat(seatIdx);
+    s.m_cash -= amount;
+    s.m_ante += amount;
+    s.m_stateFlags |= CBaseSeat::kChanged;
+    record(CAnimationEvent::changeAnte(seatIdx, amount));
+}
+
+void CScriptedDealer::collectAntes()
+{
+    for (auto& s : m_state.m_seats)
+    {
+        m_state.m_desk.m_pot += s.m_ante;
+        m_state.m_pots.at(0) += s.m_ante;
+        s.m_ante = 0;
+    }
+    record(CAnimationEvent::anteToPot());
+}
+
 void CScriptedDealer::dealHoleCards(const std::vector<std::vector<int>>& cards)
 {
     const size_t count = m_state.m_seats.size();
@@ -168,6 +188,17 @@ void CScriptedDealer::payWinner(uint64_t seatIdx, long long amount, const lum::b
     record(CAnimationEvent::playerWin(seatIdx, amount, combination, "", "", ""));
     record(CAnimationEvent::potToPlayer(seatIdx, amount, 0));
     record(CAnimationEvent::potToCash(seatIdx, amount, 0));
+}
+
+void CScriptedDealer::returnUncalled(uint64_t seatIdx, long long amount)
+{
+    m_state.m_desk.m_pot -= amount;
+    m_state.m_pots.at(0) -= amount;
+    auto& s = seat(seatIdx);
+    s.m_cash += amount;
+    s.m_stateFlags |= CBaseSeat::kChanged;
+    record(CAnimationEvent::potToPlayer(seatIdx, amount, 0, true));
+    record(CAnimationEvent::potToCash(seatIdx, amount, 0, true));
 }
 
 void CScriptedDealer::showMessage(uint64_t seatIdx, const lum::base::CStringUtf8& text)

@@ -36,6 +36,9 @@ public:
     void moveButton(uint64_t seat);
     // Blinds go from the stack into the bet, as any bet does.
     void postBlind(uint64_t seat, long long amount);
+    // Antes go from the stack into the ante, and are gathered into the main pot together.
+    void postAnte(uint64_t seat, long long amount);
+    void collectAntes();
     // Deals the seats' two cards in two rounds, starting left of the button; one event per round.
     void dealHoleCards(const std::vector<std::vector<int>>& cards);
     void setActive(uint64_t seat);
@@ -49,6 +52,8 @@ public:
     void takeRake(long long amount);
     // The winner's amount leaves the main pot, lands in front of the seat and goes to its stack.
     void payWinner(uint64_t seat, long long amount, const lum::base::CStringUtf8& combination);
+    // A bet nobody called goes back from the main pot to the bettor's stack.
+    void returnUncalled(uint64_t seat, long long amount);
     void showMessage(uint64_t seat, const lum::base::CStringUtf8& text);
 
     CGameStateMessage send();

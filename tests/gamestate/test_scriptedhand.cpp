@@ -87,12 +87,54 @@ std::vector<CGameStateMessage> scriptedHand()
     return messages;
 }
 
+// A heads-up hand with antes: the short stack calls all-in, the raiser's uncalled chips go back,
+// the whole board comes at once and the short stack wins.
+std::vector<CGameStateMessage> allInHand()
+{
+    CScriptedDealer dealer({1000, 60}, 0);
+    std::vector<CGameStateMessage> messages;
+    dealer.beginHand(78, 0, 1);
+    messages.push_back(dealer.send());
+
+    dealer.moveButton(0);
+    dealer.postAnte(0, 5);
+    dealer.postAnte(1, 5);
+    dealer.collectAntes();
+    dealer.postBlind(0, 5);
+    dealer.postBlind(1, 10);
+    dealer.dealHoleCards({{48, 49}, {8, 9}});
+    messages.push_back(dealer.send());
+
+    dealer.setActive(0);
+    dealer.act(0, kRaise, 195);
+    dealer.setActive(1);
+    dealer.act(1, kCall, 45);
+    dealer.collectBets();
+    dealer.returnUncalled(0, 145);
+    messages.push_back(dealer.send());
+
+    dealer.dealBoard({10, 22, 30, 41, 2});
+    dealer.showCards(1);
+    dealer.payWinner(1, 120, "THREE/4");
+    messages.push_back(dealer.send());
+    return messages;
+}
+
+struct CHandCase
+{
+    const char* name;
+    std::vector<CGameStateMessage> (*script)();
+    long long chips;
+    bool removeRakeFromPot;
+};
+
 // Chips that an event has taken from one place and not yet put down after its first half.
 long long chipsInFlight(const CAnimationEvent& event)
 {
     switch (event.m_type)
     {
     case atChangeBet:
+    case atChangeAnte:
     case atPotToPlayer:
     case atPotToRake:
         return event.m_funds;
@@ -106,15 +148,15 @@ CClientGameState& poker(const std::unique_ptr<CClientGameStateBase>& state)
     return dynamic_cast<CClientGameState&>(*state);
 }
 
-class ScriptedHand : public ::testing::TestWithParam<bool>
+class ScriptedHand : public ::testing::TestWithParam<CHandCase>
 {
 };
 
 TEST_P(ScriptedHand, EveryStateIsThePreviousWithItsEventsApplied)
 {
-    const bool removeRakeFromPot = GetParam();
-    const auto messages = scriptedHand();
-    ASSERT_EQ(messages.size(), 9u);
+    const auto& row = GetParam();
+    const auto messages = row.script();
+    ASSERT_GE(messages.size(), 2u);
     EXPECT_TRUE(messages[0].events.empty());
     for (size_t k = 1; k < messages.size(); ++k)
     {
@@ -127,10 +169,10 @@ TEST_P(ScriptedHand, EveryStateIsThePreviousWithItsEventsApplied)
         for (const auto& event : messages[k].events)
         {
             SCOPED_TRACE(event.toString().c_str());
-            state->applyAnimationEventPre(event, target, removeRakeFromPot);
-            EXPECT_EQ(CScriptedDealer::chipsOnTable(poker(state)) + chipsInFlight(event), kChips);
+            state->applyAnimationEventPre(event, target, row.removeRakeFromPot);
+            EXPECT_EQ(CScriptedDealer::chipsOnTable(poker(state)) + chipsInFlight(event), row.chips);
             state->applyAnimationEvent(event, target);
-            EXPECT_EQ(CScriptedDealer::chipsOnTable(poker(state)), kChips);
+            EXPECT_EQ(CScriptedDealer::chipsOnTable(poker(state)), row.chips);
         }
         EXPECT_EQ(poker(state), target) << "replayed:\n"
                                         << state->toString() << "\nsent:\n"
@@ -138,9 +180,12 @@ TEST_P(ScriptedHand, EveryStateIsThePreviousWithItsEventsApplied)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(RakeSetting, ScriptedHand, ::testing::Bool(),
-                         [](const auto& info)
-                         { return info.param ? "RakeRemovedFromPot" : "RakeKeptInPot"; });
+INSTANTIATE_TEST_SUITE_P(Hands, ScriptedHand,
+                         ::testing::Values(CHandCase{"HoldemToShowdown", scriptedHand, kChips, false},
+                                           CHandCase{"HoldemToShowdownRakeRemoved", scriptedHand, kChips,
+                                                     true},
+                                           CHandCase{"AllInWithUncalledBet", allInHand, 1060, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ScriptedHandStory, TheHandEndsWithTheWinnerPaid)
 {
@@ -212,9 +257,28 @@ TEST(ScriptedHandStory, PicturesDuringTheEvents)
     EXPECT_TRUE(dealing.m_desk.m_board.empty());
 }
 
+TEST(ScriptedHandStory, TheUncalledBetGoesBack)
+{
+    const auto messages = allInHand();
+    const auto& preflop = messages[2];
+    EXPECT_EQ(preflop.state.m_seats[0].m_cash, 1000 - 5 - 200 + 145);
+    EXPECT_EQ(preflop.state.m_seats[1].m_cash, 0);
+    EXPECT_EQ(preflop.state.m_desk.m_pot, 120);
+    size_t returned = 0;
+    for (const auto& event : preflop.events)
+    {
+        returned += event.isUncalledBetReturn() ? 1 : 0;
+    }
+    EXPECT_EQ(returned, 2u) << "pot to player and pot to cash";
+    EXPECT_EQ(messages.back().state.m_seats[1].m_cash, 120);
+}
+
 TEST(ScriptedHandStory, StatesAndEventsSurviveTheWire)
 {
-    for (const auto& message : scriptedHand())
+    auto all = scriptedHand();
+    const auto allIn = allInHand();
+    all.insert(all.end(), allIn.begin(), allIn.end());
+    for (const auto& message : all)
     {
         const auto state = readFrom<CClientGameState>(wireOf(message.state));
         EXPECT_EQ(state, message.state);
