@@ -30,6 +30,16 @@ lum::base::CStringUtf8 gameSpeedKey(int32_t code)
     return gameSpeedConverter().findByValue(code).key;
 }
 
+lum::base::CStringUtf8 tournamentTypeKey(int32_t code)
+{
+    return tournamentTypeConverter().findByValue(code).key;
+}
+
+lum::base::CStringUtf8 transactionTypeKey(int32_t code)
+{
+    return transactionTypeConverter().findByValue(code).key;
+}
+
 #else
 
 // Until the converters are part of the build every lookup misses, as it does on an
@@ -50,6 +60,16 @@ lum::base::CStringUtf8 moneyTypeKey(int32_t)
 }
 
 lum::base::CStringUtf8 gameSpeedKey(int32_t)
+{
+    return "default";
+}
+
+lum::base::CStringUtf8 tournamentTypeKey(int32_t)
+{
+    return "default";
+}
+
+lum::base::CStringUtf8 transactionTypeKey(int32_t)
 {
     return "default";
 }
