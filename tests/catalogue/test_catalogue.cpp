@@ -4,22 +4,38 @@
 #include "logic/cardsset.h"
 #include "logic/crndblock.h"
 #include "records/cclubtableplayerinfoex.h"
+#include "records/ccurrencyexchangerateinfo.h"
 #include "records/ccurrencyinfo.h"
+#include "records/cfinanciallimitsinfo.h"
+#include "records/clevelsconfig.h"
 #include "records/cpersonaljackpot.h"
 #include "records/cplayergroupassignment.h"
 #include "records/cplayerinfo.h"
 #include "records/cplayerintournamentinfo.h"
+#include "records/cprizeconfig.h"
+#include "records/cserverinfo.h"
+#include "records/ctableevent.h"
 #include "records/ctableinfo.h"
 #include "records/ctableinfostate.h"
 #include "records/ctableplayerinfo.h"
+#include "records/ctableseat.h"
+#include "records/ctournamentfutureprizedistribution.h"
 #include "records/ctournamentinfo.h"
 #include "records/ctournamentinfoex.h"
+#include "records/ctournamentplayerseateddown.h"
+#include "records/ctournamentprizedistribution.h"
+#include "records/ctournamentprizescheme.h"
+#include "records/ctranslation.h"
+
+#include "recordtable.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 using namespace Poker;
@@ -224,10 +240,45 @@ template <class T> bool setValue(CHolder& h, const T& value)
     return false;
 }
 
-// A record to put in a field: default-constructed, except where that form does not survive a round trip.
+// The filled value of R from the record table, if the table has a row for R.
+template <class R> std::optional<R> tableSample()
+{
+    static const auto rows = test::allRecordCases();
+    for (const auto& row : rows)
+    {
+        const auto record = row.makeFilled();
+        const ISerializable& value = *record;
+        if (typeid(value) == typeid(R))
+            return dynamic_cast<const R&>(value);
+    }
+    return std::nullopt;
+}
+
+template <class R, class = void> struct HasId : std::false_type
+{
+};
+template <class R> struct HasId<R, std::void_t<decltype(std::declval<R&>().m_id)>> : std::true_type
+{
+};
+template <class R, class = void> struct HasName : std::false_type
+{
+};
+template <class R>
+struct HasName<R, std::void_t<decltype(std::declval<R&>().m_name = CStringUtf8())>> : std::true_type
+{
+};
+
+// A record to put in a field, as unlike the default as the record table or its id and name make it.
 template <class R> R sample()
 {
-    return R();
+    if (auto filled = tableSample<R>())
+        return *filled;
+    R record;
+    if constexpr (HasId<R>::value)
+        record.m_id = 4242;
+    if constexpr (HasName<R>::value)
+        record.m_name = CStringUtf8("sample");
+    return record;
 }
 template <> CRndBlock sample<CRndBlock>()
 {
@@ -235,6 +286,10 @@ template <> CRndBlock sample<CRndBlock>()
     for (std::size_t i = 0; i < bytes.size(); ++i)
         bytes[i] = static_cast<std::uint8_t>(i * 7 + 1);
     return CRndBlock(bytes);
+}
+template <> CCardsSet sample<CCardsSet>()
+{
+    return CCardsSet(std::vector<int>{12, 25, 51});
 }
 
 template <class R> bool setRecord(CHolder& h)
@@ -247,9 +302,15 @@ template <class R> bool setRecord(CHolder& h)
     if (auto* l = dynamic_cast<CVecHolderBase<R>*>(&h))
     {
         l->append(sample<R>());
+        l->append(sample<R>());
         return true;
     }
     return false;
+}
+
+template <class... R> bool setAnyRecord(CHolder& h)
+{
+    return (setRecord<R>(h) || ...);
 }
 
 bool fill(CHolder& h, int seed)
@@ -257,14 +318,14 @@ bool fill(CHolder& h, int seed)
     return setValue<unsigned int>(h, 0x80000001u + seed) || setValue<int>(h, -7 - seed) ||
            setValue<long long>(h, 1234567890123LL + seed) || setValue<double>(h, 2.5 + seed) ||
            setValue<bool>(h, true) || setValue<CStringUtf8>(h, CStringUtf8("v\xC3\xA9rt")) ||
-           setRecord<CCardsSet>(h) || setRecord<CRndBlock>(h) || setRecord<CClubTablePlayerInfoEx>(h) ||
-           setRecord<CCurrencyInfo>(h) || setRecord<CInterserverCurrencyCacheCurrencyInfo>(h) ||
-           setRecord<CPersonalJackpot>(h) || setRecord<CPlayerGroupAssignment>(h) ||
-           setRecord<CPlayerInfo>(h) || setRecord<CPlayerInfoLight>(h) ||
-           setRecord<CPlayerInTournamentInfo>(h) || setRecord<CTableInfo>(h) ||
-           setRecord<CTableInfoState>(h) || setRecord<CTablePlayerInfo>(h) ||
-           setRecord<CTablePlayerInfoEx>(h) || setRecord<CTournamentInfo>(h) ||
-           setRecord<CTournamentInfoEx>(h) || setRecord<CInterserverTournamentsCacheTournamentInfoEx>(h);
+           setAnyRecord<CCardsSet, CClubTablePlayerInfoEx, CCurrencyExchangeRateInfo, CCurrencyInfo,
+                        CFinancialLimitsInfo, CInterserverCurrencyCacheCurrencyInfo,
+                        CInterserverTournamentsCacheTournamentInfoEx, CLevelsConfig, CPersonalJackpot,
+                        CPlayerGroupAssignment, CPlayerInTournamentInfo, CPlayerInfo, CPlayerInfoLight,
+                        CPrizeConfig, CRndBlock, CServerInfo, CTableEvent, CTableInfo, CTableInfoState,
+                        CTablePlayerInfo, CTablePlayerInfoEx, CTableSeat, CTournamentFuturePrizeDistribution,
+                        CTournamentInfo, CTournamentInfoEx, CTournamentPlayerSeatedDown,
+                        CTournamentPrizeDistribution, CTournamentPrizeScheme, CTranslation>(h);
 }
 
 TEST_F(CatalogueTest, EveryTypeRoundTrips)

@@ -51,4 +51,15 @@ std::vector<CRecordCase> listenerAndGameRecordCases();
 std::vector<CRecordCase> clubRecordCases();
 std::vector<CRecordCase> playerAndTournamentRecordCases();
 
+inline std::vector<CRecordCase> allRecordCases()
+{
+    std::vector<CRecordCase> rows;
+    for (auto group : {listenerAndGameRecordCases, clubRecordCases, playerAndTournamentRecordCases})
+    {
+        auto part = group();
+        rows.insert(rows.end(), part.begin(), part.end());
+    }
+    return rows;
+}
+
 } // namespace Poker::test

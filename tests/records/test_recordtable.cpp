@@ -9,17 +9,6 @@ namespace Poker::test
 namespace
 {
 
-std::vector<CRecordCase> allCases()
-{
-    std::vector<CRecordCase> rows;
-    for (auto group : {listenerAndGameRecordCases, clubRecordCases, playerAndTournamentRecordCases})
-    {
-        auto part = group();
-        rows.insert(rows.end(), part.begin(), part.end());
-    }
-    return rows;
-}
-
 class RecordTable : public ::testing::TestWithParam<CRecordCase>
 {
 };
@@ -79,7 +68,7 @@ TEST_P(RecordTable, TruncatedInputFailsAndChangesNothing)
 
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(RecordTable);
 
-INSTANTIATE_TEST_SUITE_P(Records, RecordTable, ::testing::ValuesIn(allCases()),
+INSTANTIATE_TEST_SUITE_P(Records, RecordTable, ::testing::ValuesIn(allRecordCases()),
                          [](const ::testing::TestParamInfo<CRecordCase>& info) { return info.param.name; });
 
 } // namespace

@@ -5,16 +5,28 @@
 #include "logic/cardsset.h"
 #include "logic/crndblock.h"
 #include "records/cclubtableplayerinfoex.h"
+#include "records/ccurrencyexchangerateinfo.h"
 #include "records/ccurrencyinfo.h"
+#include "records/cfinanciallimitsinfo.h"
+#include "records/clevelsconfig.h"
 #include "records/cpersonaljackpot.h"
 #include "records/cplayergroupassignment.h"
 #include "records/cplayerinfo.h"
 #include "records/cplayerintournamentinfo.h"
+#include "records/cprizeconfig.h"
+#include "records/cserverinfo.h"
+#include "records/ctableevent.h"
 #include "records/ctableinfo.h"
 #include "records/ctableinfostate.h"
 #include "records/ctableplayerinfo.h"
+#include "records/ctableseat.h"
+#include "records/ctournamentfutureprizedistribution.h"
 #include "records/ctournamentinfo.h"
 #include "records/ctournamentinfoex.h"
+#include "records/ctournamentplayerseateddown.h"
+#include "records/ctournamentprizedistribution.h"
+#include "records/ctournamentprizescheme.h"
+#include "records/ctranslation.h"
 
 namespace Poker
 {
@@ -130,10 +142,9 @@ const std::vector<CMessageDefinition>& definitions()
           vectorField<CTableInfo>("tables", "CTablesInfo")}},
         {35, "GetGameServer",
          {intAsCharField("gameType")}},
-        // left out: needs CServerInfo
-        // {50, "GameServer",
-        //  {uintField("srcMsgId"),
-        //   objectField<CServerInfo>("info", "CServerInfo")}},
+        {50, "GameServer",
+         {uintField("srcMsgId"),
+          objectField<CServerInfo>("info", "CServerInfo")}},
         {59, "VerifyLogin",
          {uintField("clientMsgId"),
           uintField("clientSessionId"),
@@ -248,7 +259,7 @@ const std::vector<CMessageDefinition>& definitions()
           uintField("playerEntryIdx"),
           intAsCharField("tbtLeaveMethod")}},
         {37, "GetBalance", {}},
-        // left out: needs CCashInfo, CFinancialLimitsInfo, CPlayerStatisticInfo, CPlayerFeatureInfo
+        // left out: needs CCashInfo, CPlayerStatisticInfo, CPlayerFeatureInfo
         // {51, "UserDetails",
         //  {uintField("srcMsgId"),
         //   stringField("nickName"),
@@ -320,9 +331,8 @@ const std::vector<CMessageDefinition>& definitions()
         //   boolAsCharField("byPlayTimeLimit"),
         //   boolAsCharField("byDisbandCommand"),
         //   vectorField<CChatMessageInfo>("chatLog", "CChatMessagesInfo")}},
-        // left out: needs CTableEvent
-        // {26, "TableEvent",
-        //  {objectField<CTableEvent>("event", "CTableEvent")}},
+        {26, "TableEvent",
+         {objectField<CTableEvent>("event", "CTableEvent")}},
         {18, "CreateTable",
          {objectField<CTableInfo>("info", "CTableInfo"),
           secretStringField("password")}},
@@ -827,15 +837,13 @@ const std::vector<CMessageDefinition>& definitions()
          {stringField("email")}},
         {152, "StartTournamentCommand",
          {uintField("tournamentId")}},
-        // left out: needs CTranslation
-        // {153, "ConfigureTranslations",
-        //  {uintField("blockNumber"),
-        //   uintField("blocksTotal"),
-        //   vectorField<CTranslation>("translations", "Translations")}},
-        // left out: needs CPrizeConfig, CLevelsConfig
-        // {154, "RulesConfig",
-        //  {objectField<CPrizeConfig>("prizeConfig", "PrizeConfig"),
-        //   objectField<CLevelsConfig>("levelsConfig", "LevelsConfig")}},
+        {153, "ConfigureTranslations",
+         {uintField("blockNumber"),
+          uintField("blocksTotal"),
+          vectorField<CTranslation>("translations", "Translations")}},
+        {154, "RulesConfig",
+         {objectField<CPrizeConfig>("prizeConfig", "PrizeConfig"),
+          objectField<CLevelsConfig>("levelsConfig", "LevelsConfig")}},
         {300, "RulesConfigRequest", {}},
         {155, "RndBlockRequest",
          {uintField("count")}},
@@ -1035,10 +1043,9 @@ const std::vector<CMessageDefinition>& definitions()
           stringField("text"),
           uintField("playerEntryIdx")}},
         {189, "GetActiveServers", {}},
-        // left out: needs CServerInfo
-        // {190, "ActiveServersList",
-        //  {uintField("srcMsgId"),
-        //   vectorField<CServerInfo>("servers", "CServerInfo")}},
+        {190, "ActiveServersList",
+         {uintField("srcMsgId"),
+          vectorField<CServerInfo>("servers", "CServerInfo")}},
         {191, "TableSitDownBuyInRangeRequest",
          {uintField("tableId")}},
         {192, "SitDownBuyInRangeResponse",
@@ -1053,11 +1060,10 @@ const std::vector<CMessageDefinition>& definitions()
         //  {vectorField<CChatMessageInfo>("chatMessage", "CChatMessagesInfo")}},
         {195, "TournamentPrizeDistributionRequest",
          {uintField("tournamentId")}},
-        // left out: needs CTournamentPrizeDistribution, CTournamentFuturePrizeDistribution
-        // {196, "TournamentPrizeDistributionResponse",
-        //  {uintField("srcMsgId"),
-        //   vectorField<CTournamentPrizeDistribution>("distributionTable", "TournamentPrizeDistributionList"),
-        //   vectorField<CTournamentFuturePrizeDistribution>("futurePrizeDistributionTable", "TournamentFuturePrizeDistributionList")}},
+        {196, "TournamentPrizeDistributionResponse",
+         {uintField("srcMsgId"),
+          vectorField<CTournamentPrizeDistribution>("distributionTable", "TournamentPrizeDistributionList"),
+          vectorField<CTournamentFuturePrizeDistribution>("futurePrizeDistributionTable", "TournamentFuturePrizeDistributionList")}},
         {197, "CallbackMessagesSubscribe",
          {listField<int>("types")}},
         {198, "TournamentStartedCallback",
@@ -1224,10 +1230,9 @@ const std::vector<CMessageDefinition>& definitions()
          {uintField("tournamentId"),
           intAsCharField("state")}},
         {220, "TournamentPrizeSchemeListRequest", {}},
-        // left out: needs CTournamentPrizeScheme
-        // {221, "TournamentPrizeSchemeListResponse",
-        //  {uintField("srcMsgId"),
-        //   vectorField<CTournamentPrizeScheme>("schemes", "CTournamentPrizeSchemeList")}},
+        {221, "TournamentPrizeSchemeListResponse",
+         {uintField("srcMsgId"),
+          vectorField<CTournamentPrizeScheme>("schemes", "CTournamentPrizeSchemeList")}},
         {222, "InterserverPrizeCalcRequest",
          {uintField("tournamentId"),
           uintField("playerId"),
@@ -1349,32 +1354,28 @@ const std::vector<CMessageDefinition>& definitions()
         {263, "LeaveTournament",
          {uintField("tournamentId"),
           uintField("playerEntryIdx")}},
-        // left out: needs CTournamentPlayerSeatedDown
-        // {265, "InterserverTournamentPlayersSeatedDown",
-        //  {uintField("tournamentId"),
-        //   boolAsCharField("firstSeating"),
-        //   vectorField<CTournamentPlayerSeatedDown>("players", "CTournamentPlayerSeatedDownList")}},
-        // left out: needs CTournamentPlayerSeatedDown
-        // {266, "TournamentPlayersSeatedDownCallback",
-        //  {uintField("tournamentId"),
-        //   vectorField<CTournamentPlayerSeatedDown>("players", "CTournamentPlayerSeatedDownList")}},
-        // left out: needs CTournamentPlayerSeatedDown
-        // {477, "InterserverTournamentPlayersStandUp",
-        //  {uintField("tournamentId"),
-        //   vectorField<CTournamentPlayerSeatedDown>("players", "CTournamentPlayerSeatedDownList")}},
+        {265, "InterserverTournamentPlayersSeatedDown",
+         {uintField("tournamentId"),
+          boolAsCharField("firstSeating"),
+          vectorField<CTournamentPlayerSeatedDown>("players", "CTournamentPlayerSeatedDownList")}},
+        {266, "TournamentPlayersSeatedDownCallback",
+         {uintField("tournamentId"),
+          vectorField<CTournamentPlayerSeatedDown>("players", "CTournamentPlayerSeatedDownList")}},
+        {477, "InterserverTournamentPlayersStandUp",
+         {uintField("tournamentId"),
+          vectorField<CTournamentPlayerSeatedDown>("players", "CTournamentPlayerSeatedDownList")}},
         {267, "ClientPlayNowRequest",
          {intAsCharField("gameType"),
           stringField("strategy"),
           intAsCharField("moneyType"),
           fundsField("cashAmount"),
           boolAsCharField("withSitdown")}},
-        // left out: needs CTableSeat
-        // {268, "ClientPlayNowResponse",
-        //  {uintField("srcMsgId"),
-        //   boolAsCharField("success"),
-        //   stringField("text"),
-        //   vectorField<CTableSeat>("tableSeats", "TableSeatList"),
-        //   vectorField<CTableInfo>("tables", "CTablesInfo")}},
+        {268, "ClientPlayNowResponse",
+         {uintField("srcMsgId"),
+          boolAsCharField("success"),
+          stringField("text"),
+          vectorField<CTableSeat>("tableSeats", "TableSeatList"),
+          vectorField<CTableInfo>("tables", "CTablesInfo")}},
         {270, "TournamentForceKnockOutUnseatedPlayers",
          {uintField("tournamentId")}},
         {272, "InterserverTournamentResultAfterLateRegistrationFinished",
@@ -1852,10 +1853,9 @@ const std::vector<CMessageDefinition>& definitions()
           uintField("currencyToId"),
           fundsField("exchangeRate"),
           uintField("precision")}},
-        // left out: needs CCurrencyExchangeRateInfo
-        // {447, "CurrencyExchangeRateList",
-        //  {uintField("srcMsgId"),
-        //   vectorField<CCurrencyExchangeRateInfo>("currencyExchangeRates", "CCurrencyExchangeRateList")}},
+        {447, "CurrencyExchangeRateList",
+         {uintField("srcMsgId"),
+          vectorField<CCurrencyExchangeRateInfo>("currencyExchangeRates", "CCurrencyExchangeRateList")}},
         {446, "GetCurrencyExchangeRateList", {}},
         {448, "CurrencyExchange",
          {uintField("playerId"),
@@ -2000,17 +2000,16 @@ const std::vector<CMessageDefinition>& definitions()
           boolAsCharField("withSitdown"),
           uintField("numberOfTables"),
           objectField<CPlayerInfo>("playerInfo", "CPlayerInfo")}},
-        // left out: needs CTableSeat
-        // {480, "InterserverPlayNowResponse",
-        //  {uintField("internalRequestId"),
-        //   boolAsCharField("success"),
-        //   intField("lowCashCounter"),
-        //   intField("fullSeatsCounter"),
-        //   intField("rejoinLimitCounter"),
-        //   intField("gameTypeCounter"),
-        //   intField("moneyTypeCounter"),
-        //   intField("alreadySeatCounter"),
-        //   vectorField<CTableSeat>("tableSeats", "TableSeatList")}},
+        {480, "InterserverPlayNowResponse",
+         {uintField("internalRequestId"),
+          boolAsCharField("success"),
+          intField("lowCashCounter"),
+          intField("fullSeatsCounter"),
+          intField("rejoinLimitCounter"),
+          intField("gameTypeCounter"),
+          intField("moneyTypeCounter"),
+          intField("alreadySeatCounter"),
+          vectorField<CTableSeat>("tableSeats", "TableSeatList")}},
         {481, "TFAPreLoginCallback",
          {uintField("playerId"),
           intAsCharField("tfaType")}},
@@ -2348,10 +2347,9 @@ const std::vector<CMessageDefinition>& definitions()
         {555, "SetDeviceGPSCoordinates",
          {doubleField("latitude"),
           doubleField("longitude")}},
-        // left out: needs CTranslation
-        // {556, "InterserverUpdateTranslations",
-        //  {vectorField<CTranslation>("changedTranslations", "Translations"),
-        //   vectorField<CTranslation>("removedTranslations", "Translations")}},
+        {556, "InterserverUpdateTranslations",
+         {vectorField<CTranslation>("changedTranslations", "Translations"),
+          vectorField<CTranslation>("removedTranslations", "Translations")}},
         // left out: needs CPlayerLevelInfo
         // {557, "PlayerLevels",
         //  {uintField("srcMsgId"),
@@ -2577,35 +2575,24 @@ const std::vector<CLeftOutType>& leftOutTypes()
         {429, "InterserverChat", 5},
         {202, "WebApiTableChat", 4},
         {22, "GameState", 3},
-        {50, "GameServer", 2},
         {51, "UserDetails", 60},
         {62, "TableClosed", 4},
-        {26, "TableEvent", 1},
         {63, "GameDone", 4},
         {52, "LobbyState", 17},
         {80, "ConfigureGameServer", 11},
         {139, "HandsHistory", 2},
         {143, "Transactions", 2},
-        {153, "ConfigureTranslations", 3},
-        {154, "RulesConfig", 2},
         {283, "PlayerBalanceWithTableStacks", 4},
         {285, "InterserverPlayerTableStacks", 3},
         {164, "InterserverAchievements", 1},
         {165, "AchievementPlayerNotify", 2},
         {167, "PlayerAchievements", 2},
-        {190, "ActiveServersList", 2},
         {194, "TableBroadcastChat", 1},
-        {196, "TournamentPrizeDistributionResponse", 3},
         {206, "InterserverTableChatHistoryResponse", 5},
         {231, "ClientSeatsForReplay", 3},
         {201, "GameDoneCallback", 1},
-        {221, "TournamentPrizeSchemeListResponse", 2},
         {243, "CouponsListForPlayer", 2},
         {238, "ReturnBuyInAndEntryFee", 2},
-        {265, "InterserverTournamentPlayersSeatedDown", 3},
-        {266, "TournamentPlayersSeatedDownCallback", 2},
-        {477, "InterserverTournamentPlayersStandUp", 2},
-        {268, "ClientPlayNowResponse", 5},
         {287, "PlayersOnline", 2},
         {291, "LobbyChatHistory", 2},
         {309, "FrontEndServersList", 3},
@@ -2623,14 +2610,12 @@ const std::vector<CLeftOutType>& leftOutTypes()
         {415, "SetPlayerLimits", 3},
         {432, "InterserverTournamentsCacheTournamentGroupActivityAssignementsReload", 3},
         {435, "InterserverTournamentsCacheTournamentGroupActivityAssignementsModify", 2},
-        {447, "CurrencyExchangeRateList", 2},
         {458, "GameReplay", 2},
         {469, "NameTranslations", 4},
         {473, "ModifyCountry", 2},
         {475, "Countries", 2},
         {399, "bountyPlayersList", 3},
         {401, "bountyKnockoutList", 4},
-        {480, "InterserverPlayNowResponse", 9},
         {491, "clubsList", 2},
         {496, "clubMembershipRequestList", 3},
         {500, "clubMembershipInviteList", 4},
@@ -2642,7 +2627,6 @@ const std::vector<CLeftOutType>& leftOutTypes()
         {607, "ClubUnionFinancialHistory", 2},
         {547, "InterserverJackpotPlayersOnTablesResponse", 2},
         {548, "InterserverJackpotPlayersAwarded", 5},
-        {556, "InterserverUpdateTranslations", 2},
         {557, "PlayerLevels", 2},
         {558, "PlayerLevelOperation", 2},
         {569, "ClubTournamentRegistrationRequestList", 4},
