@@ -1,0 +1,32 @@
+#pragma once
+
+#include "serializer/iserializable.h"
+
+#include "lum/base/cstringutf8.h"
+
+#include <cstdint>
+
+namespace Poker
+{
+
+// One line of the lobby statistics: tables, players and their countries for a kind and a money type.
+class CLobbyStatDetail : public ISerializable
+{
+public:
+    CLobbyStatDetail() = default;
+
+    void write(std::ostream& os) const override;
+    // On failure the record keeps its previous values.
+    void read(std::istream& is) override;
+    std::uint64_t size() const override { return 14; }
+    lum::base::CStringUtf8 toString() const override;
+    virtual lum::base::CStringUtf8 toStringFields() const;
+
+    int32_t m_dt = 0;
+    int32_t m_mt = 'P';
+    uint32_t m_n_tables = 0;
+    uint32_t m_n_players = 0;
+    uint32_t m_n_countries = 0;
+};
+
+} // namespace Poker
