@@ -95,4 +95,5 @@ void BM_StateText(benchmark::State& run)
 BENCHMARK(BM_StateText);
 
 } // namespace
+
 BENCHMARK_MAIN();
