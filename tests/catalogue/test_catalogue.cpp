@@ -1,8 +1,10 @@
 #include "catalogue/catalogue.h"
 #include "serializer/cmemorystream.h"
 
+#include "gamestate/canimationevent.h"
 #include "gamestate/cclientgamestate.h"
 #include "gamestate/cclientseat.h"
+#include "gamestate/crummyclientgamestate.h"
 #include "logic/cardsset.h"
 #include "logic/crndblock.h"
 #include "records/cbountyknockoutinfo.h"
@@ -11,7 +13,20 @@
 #include "records/ccashinfo.h"
 #include "records/cchatmessageinfo.h"
 #include "records/cclubfeatureinfo.h"
+#include "records/cclubfinancialhistoryinfo.h"
+#include "records/cclubinfo.h"
+#include "records/cclubmembershipinviteinfo.h"
+#include "records/cclubmembershiprequestinfo.h"
+#include "records/cclubownerhistoryinfofortable.h"
+#include "records/cclubownerhistoryinfofortournament.h"
+#include "records/cclubplayerhistoryinfofortable.h"
+#include "records/cclubplayerhistoryinfofortournament.h"
+#include "records/cclubtableparticipationrequestinfo.h"
 #include "records/cclubtableplayerinfoex.h"
+#include "records/cclubtournamentregistrationrequestinfo.h"
+#include "records/cclubunionfinancialhistoryinfo.h"
+#include "records/cclubunioninfo.h"
+#include "records/cclubunionmembershiprequestinfo.h"
 #include "records/cconnectedplayerinfo.h"
 #include "records/ccountryinfo.h"
 #include "records/ccouponinfo.h"
@@ -225,6 +240,8 @@ TEST_F(CatalogueTest, LaterRegistrationWinsTheName)
     EXPECT_STREQ(s_protocol->messageType(210)->field(0).name(), "playerNick");
     EXPECT_STREQ(s_protocol->messageType(371)->field(0).name(), "email");
     EXPECT_EQ(s_protocol->messageType("GetPlayerIdByNick")->id(), 371);
+    ASSERT_NE(s_protocol->messageType(568), nullptr);
+    EXPECT_EQ(s_protocol->messageType("ClubTournamentRegistrationRequestList")->id(), 569);
     EXPECT_STREQ(s_protocol->messageType(120)->name().c_str(), "Server Result");
 }
 
@@ -350,22 +367,27 @@ bool fill(CHolder& h, int seed)
     return setValue<unsigned int>(h, 0x80000001u + seed) || setValue<int>(h, -7 - seed) ||
            setValue<long long>(h, 1234567890123LL + seed) || setValue<double>(h, 2.5 + seed) ||
            setValue<bool>(h, true) || setValue<CStringUtf8>(h, CStringUtf8("v\xC3\xA9rt")) ||
-           setAnyRecord<CBountyKnockoutInfo, CBountyPlayerInfo, CBuyInAndEntryFeeReturn, CCardsSet, CCashInfo,
-                        CChatMessageInfo, CClientGameState, CClientSeat, CClubFeatureInfo,
-                        CClubTablePlayerInfoEx, CConnectedPlayerInfo, CCountryInfo, CCouponInfo,
-                        CCurrencyExchangeRateInfo, CCurrencyInfo, CFinancialLimitsInfo, CGameDoneCallback,
-                        CGameInfo, CGrantTicketInfo, CHandHistoryRec, CHistoryPlayerInTournamentRec,
-                        CInsuranceOffer, CInterserverAchievement, CInterserverCurrencyCacheCurrencyInfo,
-                        CInterserverTournamentsCacheTournamentInfoEx, CJackpotCandidateInfo, CJackpotGameInfo,
-                        CLevelsConfig, CListenerInfo, CLobbyStatDetail, CNameTranslation, CParticipationInfo,
-                        CPersonalJackpot, CPlayerAchievement, CPlayerFeatureInfo, CPlayerGroupAssignment,
-                        CPlayerInTournamentInfo, CPlayerInfo, CPlayerInfoLight, CPlayerLevelInfo,
-                        CPlayerLimitsInfo, CPlayerOptionInfo, CPlayerStatisticInfo, CPrizeConfig, CRndBlock,
-                        CServerInfo, CTableEvent, CTableInfo, CTableInfoState, CTablePlayerInfo,
-                        CTablePlayerInfoEx, CTableSeat, CTournamentFuturePrizeDistribution,
-                        CTournamentGroupActivityAssignementInfo, CTournamentInfo, CTournamentInfoEx,
-                        CTournamentPlayerSeatedDown, CTournamentPrizeDistribution, CTournamentPrizeScheme,
-                        CTransHistoryRec, CTranslation>(h);
+           setAnyRecord<
+               CAnimationEvent, CBountyKnockoutInfo, CBountyPlayerInfo, CBuyInAndEntryFeeReturn, CCardsSet,
+               CCashInfo, CChatMessageInfo, CClientGameState, CClientSeat, CClubFeatureInfo,
+               CClubFinancialHistoryInfo, CClubInfo, CClubMembershipInviteInfo, CClubMembershipRequestInfo,
+               CClubOwnerHistoryInfoForTable, CClubOwnerHistoryInfoForTournament,
+               CClubPlayerHistoryInfoForTable, CClubPlayerHistoryInfoForTournament,
+               CClubTableParticipationRequestInfo, CClubTablePlayerInfoEx,
+               CClubTournamentRegistrationRequestInfo, CClubUnionFinancialHistoryInfo, CClubUnionInfo,
+               CClubUnionMembershipRequestInfo, CConnectedPlayerInfo, CCountryInfo, CCouponInfo,
+               CCurrencyExchangeRateInfo, CCurrencyInfo, CFinancialLimitsInfo, CGameDoneCallback, CGameInfo,
+               CGrantTicketInfo, CHandHistoryRec, CHistoryPlayerInTournamentRec, CInsuranceOffer,
+               CInterserverAchievement, CInterserverCurrencyCacheCurrencyInfo,
+               CInterserverTournamentsCacheTournamentInfoEx, CJackpotCandidateInfo, CJackpotGameInfo,
+               CLevelsConfig, CListenerInfo, CLobbyStatDetail, CNameTranslation, CParticipationInfo,
+               CPersonalJackpot, CPlayerAchievement, CPlayerFeatureInfo, CPlayerGroupAssignment,
+               CPlayerInTournamentInfo, CPlayerInfo, CPlayerInfoLight, CPlayerLevelInfo, CPlayerLimitsInfo,
+               CPlayerOptionInfo, CPlayerStatisticInfo, CPrizeConfig, CRndBlock, CRummyClientGameState,
+               CServerInfo, CTableEvent, CTableInfo, CTableInfoState, CTablePlayerInfo, CTablePlayerInfoEx,
+               CTableSeat, CTournamentFuturePrizeDistribution, CTournamentGroupActivityAssignementInfo,
+               CTournamentInfo, CTournamentInfoEx, CTournamentPlayerSeatedDown, CTournamentPrizeDistribution,
+               CTournamentPrizeScheme, CTransHistoryRec, CTranslation>(h);
 }
 
 TEST_F(CatalogueTest, EveryTypeRoundTrips)

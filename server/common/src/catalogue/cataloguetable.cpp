@@ -2,8 +2,10 @@
 // record classes are not built yet stay here as comments (they name the missing classes).
 #include "catalogue/cataloguefields.h"
 
+#include "gamestate/canimationevent.h"
 #include "gamestate/cclientgamestate.h"
 #include "gamestate/cclientseat.h"
+#include "gamestate/crummyclientgamestate.h"
 #include "logic/cardsset.h"
 #include "logic/crndblock.h"
 #include "records/cbountyknockoutinfo.h"
@@ -12,7 +14,20 @@
 #include "records/ccashinfo.h"
 #include "records/cchatmessageinfo.h"
 #include "records/cclubfeatureinfo.h"
+#include "records/cclubfinancialhistoryinfo.h"
+#include "records/cclubinfo.h"
+#include "records/cclubmembershipinviteinfo.h"
+#include "records/cclubmembershiprequestinfo.h"
+#include "records/cclubownerhistoryinfofortable.h"
+#include "records/cclubownerhistoryinfofortournament.h"
+#include "records/cclubplayerhistoryinfofortable.h"
+#include "records/cclubplayerhistoryinfofortournament.h"
+#include "records/cclubtableparticipationrequestinfo.h"
 #include "records/cclubtableplayerinfoex.h"
+#include "records/cclubtournamentregistrationrequestinfo.h"
+#include "records/cclubunionfinancialhistoryinfo.h"
+#include "records/cclubunioninfo.h"
+#include "records/cclubunionmembershiprequestinfo.h"
 #include "records/cconnectedplayerinfo.h"
 #include "records/ccountryinfo.h"
 #include "records/ccouponinfo.h"
@@ -120,11 +135,10 @@ const std::vector<CMessageDefinition>& definitions()
          {uintField("tableId"),
           uintField("playerEntryIdx"),
           intAsCharField("tbtLeaveMethod")}},
-        // left out: needs CAnimationEvent
-        // {22, "GameState",
-        //  {objectField<CClientGameState>("gameState", "CClientGameState"),
-        //   vectorField<CAnimationEvent>("events", "CAnimationEvent"),
-        //   uintField("fastFoldRealTableId")}},
+        {22, "GameState",
+         {objectField<CClientGameState>("gameState", "CClientGameState"),
+          vectorField<CAnimationEvent>("events", "CAnimationEvent"),
+          uintField("fastFoldRealTableId")}},
         {3, "ConnectionOpened",
          {stringField("ip")}},
         {2, "ConnectionClosed", {}},
@@ -2033,10 +2047,9 @@ const std::vector<CMessageDefinition>& definitions()
         {597, "getPlayerClubInfo",
          {uintField("playerId"),
           uintField("clubId")}},
-        // left out: needs CClubInfo
-        // {491, "clubsList",
-        //  {uintField("srcMsgId"),
-        //   vectorField<CClubInfo>("clubs", "CClubInfoList")}},
+        {491, "clubsList",
+         {uintField("srcMsgId"),
+          vectorField<CClubInfo>("clubs", "CClubInfoList")}},
         {492, "clubMembershipRequest",
          {uintField("clubId"),
           uintField("playerId"),
@@ -2051,11 +2064,10 @@ const std::vector<CMessageDefinition>& definitions()
           stringField("decisionComment")}},
         {495, "getClubMembershipRequestList",
          {uintField("clubId")}},
-        // left out: needs CClubMembershipRequestInfo
-        // {496, "clubMembershipRequestList",
-        //  {uintField("srcMsgId"),
-        //   uintField("clubId"),
-        //   vectorField<CClubMembershipRequestInfo>("membershipRequests", "CClubMembershipRequestList")}},
+        {496, "clubMembershipRequestList",
+         {uintField("srcMsgId"),
+          uintField("clubId"),
+          vectorField<CClubMembershipRequestInfo>("membershipRequests", "CClubMembershipRequestList")}},
         {497, "clubMembershipInvite",
          {uintField("clubId"),
           uintField("playerId"),
@@ -2067,12 +2079,11 @@ const std::vector<CMessageDefinition>& definitions()
         {499, "getClubMembershipInviteList",
          {uintField("clubId"),
           uintField("ownerPlayerId")}},
-        // left out: needs CClubMembershipInviteInfo
-        // {500, "clubMembershipInviteList",
-        //  {uintField("srcMsgId"),
-        //   uintField("clubId"),
-        //   uintField("ownerPlayerId"),
-        //   vectorField<CClubMembershipInviteInfo>("membershipInvites", "CClubMembershipInviteList")}},
+        {500, "clubMembershipInviteList",
+         {uintField("srcMsgId"),
+          uintField("clubId"),
+          uintField("ownerPlayerId"),
+          vectorField<CClubMembershipInviteInfo>("membershipInvites", "CClubMembershipInviteList")}},
         {552, "getClubInvitationText",
          {uintField("clubId")}},
         {553, "clubInvitationText",
@@ -2186,17 +2197,15 @@ const std::vector<CMessageDefinition>& definitions()
         {520, "getClubTableParticipationRequestList",
          {uintField("clubId"),
           uintField("tableId")}},
-        // left out: needs CClubTableParticipationRequestInfo
-        // {521, "clubTableParticipationRequestList",
-        //  {uintField("srcMsgId"),
-        //   uintField("clubId"),
-        //   uintField("tableId"),
-        //   vectorField<CClubTableParticipationRequestInfo>("participationRequests", "CClubTableParticipationRequestList")}},
-        // left out: needs CClubTableParticipationRequestInfo
-        // {522, "clubTableParticipationRequestNotify",
-        //  {uintField("clubId"),
-        //   uintField("tableId"),
-        //   vectorField<CClubTableParticipationRequestInfo>("participationRequests", "CClubTableParticipationRequestList")}},
+        {521, "clubTableParticipationRequestList",
+         {uintField("srcMsgId"),
+          uintField("clubId"),
+          uintField("tableId"),
+          vectorField<CClubTableParticipationRequestInfo>("participationRequests", "CClubTableParticipationRequestList")}},
+        {522, "clubTableParticipationRequestNotify",
+         {uintField("clubId"),
+          uintField("tableId"),
+          vectorField<CClubTableParticipationRequestInfo>("participationRequests", "CClubTableParticipationRequestList")}},
         {534, "resumeClubTableByOwner",
          {uintField("clubId"),
           uintField("tableId")}},
@@ -2208,40 +2217,36 @@ const std::vector<CMessageDefinition>& definitions()
          {stringField("dateFrom"),
           stringField("dateTo"),
           uintField("playerId")}},
-        // left out: needs CClubPlayerHistoryInfoForTable, CClubPlayerHistoryInfoForTournament
-        // {537, "ClubPlayerHistory",
-        //  {uintField("srcMsgId"),
-        //   vectorField<CClubPlayerHistoryInfoForTable>("tables", "CClubPlayerHistoryForTableList"),
-        //   vectorField<CClubPlayerHistoryInfoForTournament>("tournaments", "CClubPlayerHistoryForTournamentList")}},
+        {537, "ClubPlayerHistory",
+         {uintField("srcMsgId"),
+          vectorField<CClubPlayerHistoryInfoForTable>("tables", "CClubPlayerHistoryForTableList"),
+          vectorField<CClubPlayerHistoryInfoForTournament>("tournaments", "CClubPlayerHistoryForTournamentList")}},
         {538, "GetClubOwnerHistory",
          {stringField("dateFrom"),
           stringField("dateTo"),
           uintField("clubId"),
           uintField("ownerPlayerId")}},
-        // left out: needs CClubOwnerHistoryInfoForTable, CClubOwnerHistoryInfoForTournament
-        // {539, "ClubOwnerHistory",
-        //  {uintField("srcMsgId"),
-        //   vectorField<CClubOwnerHistoryInfoForTable>("tables", "CClubOwnerHistoryForTableList"),
-        //   vectorField<CClubOwnerHistoryInfoForTournament>("tournaments", "CClubOwnerHistoryForTournamentList")}},
+        {539, "ClubOwnerHistory",
+         {uintField("srcMsgId"),
+          vectorField<CClubOwnerHistoryInfoForTable>("tables", "CClubOwnerHistoryForTableList"),
+          vectorField<CClubOwnerHistoryInfoForTournament>("tournaments", "CClubOwnerHistoryForTournamentList")}},
         {540, "GetClubFinancialHistory",
          {stringField("dateFrom"),
           stringField("dateTo"),
           uintField("clubId"),
           uintField("ownerPlayerId"),
           boolAsCharField("onlyAgentsCredits")}},
-        // left out: needs CClubFinancialHistoryInfo
-        // {541, "ClubFinancialHistory",
-        //  {uintField("srcMsgId"),
-        //   vectorField<CClubFinancialHistoryInfo>("recs", "CClubFinancialHistoryList")}},
+        {541, "ClubFinancialHistory",
+         {uintField("srcMsgId"),
+          vectorField<CClubFinancialHistoryInfo>("recs", "CClubFinancialHistoryList")}},
         {606, "GetClubUnionFinancialHistory",
          {stringField("dateFrom"),
           stringField("dateTo"),
           uintField("unionId"),
           uintField("ownerPlayerId")}},
-        // left out: needs CClubUnionFinancialHistoryInfo
-        // {607, "ClubUnionFinancialHistory",
-        //  {uintField("srcMsgId"),
-        //   vectorField<CClubUnionFinancialHistoryInfo>("recs", "CClubUnionFinancialHistoryList")}},
+        {607, "ClubUnionFinancialHistory",
+         {uintField("srcMsgId"),
+          vectorField<CClubUnionFinancialHistoryInfo>("recs", "CClubUnionFinancialHistoryList")}},
         {542, "ClubAssignRole",
          {uintField("clubId"),
           uintField("playerId"),
@@ -2369,12 +2374,11 @@ const std::vector<CMessageDefinition>& definitions()
         {568, "ClubTournamentRegistrationRequestList",
          {uintField("clubId"),
           uintField("tournamentId")}},
-        // left out: needs CClubTournamentRegistrationRequestInfo
-        // {569, "ClubTournamentRegistrationRequestList",
-        //  {uintField("srcMsgId"),
-        //   uintField("clubId"),
-        //   uintField("tournamentId"),
-        //   vectorField<CClubTournamentRegistrationRequestInfo>("requests", "CClubTournamentRegistrationRequestList")}},
+        {569, "ClubTournamentRegistrationRequestList",
+         {uintField("srcMsgId"),
+          uintField("clubId"),
+          uintField("tournamentId"),
+          vectorField<CClubTournamentRegistrationRequestInfo>("requests", "CClubTournamentRegistrationRequestList")}},
         {570, "DecisionForClubTournamentRegistrationRequest",
          {uintField("clubId"),
           uintField("tournamentId"),
@@ -2391,10 +2395,9 @@ const std::vector<CMessageDefinition>& definitions()
         {574, "GetClubOwnerTableHistory",
          {uintField("clubId"),
           uintField("tableId")}},
-        // left out: needs CClubOwnerHistoryInfoForTable
-        // {575, "ClubOwnerTableHistory",
-        //  {uintField("srcMsgId"),
-        //   objectField<CClubOwnerHistoryInfoForTable>("table", "CClubOwnerHistoryForTable")}},
+        {575, "ClubOwnerTableHistory",
+         {uintField("srcMsgId"),
+          objectField<CClubOwnerHistoryInfoForTable>("table", "CClubOwnerHistoryForTable")}},
         {576, "ClubBalance",
          {uintField("clubId"),
           intAsCharField("mt"),
@@ -2444,10 +2447,9 @@ const std::vector<CMessageDefinition>& definitions()
         {585, "ClubUnionDestroy",
          {uintField("unionOwnerPlayerId"),
           uintField("unionId")}},
-        // left out: needs CClubUnionInfo
-        // {586, "ClubUnionUpdate",
-        //  {uintField("unionOwnerPlayerId"),
-        //   objectField<CClubUnionInfo>("union", "CClubUnion")}},
+        {586, "ClubUnionUpdate",
+         {uintField("unionOwnerPlayerId"),
+          objectField<CClubUnionInfo>("union", "CClubUnion")}},
         {587, "ClubUnionMembershipRequest",
          {uintField("requestedPlayerId"),
           uintField("requestedClubId"),
@@ -2469,11 +2471,10 @@ const std::vector<CMessageDefinition>& definitions()
         {590, "getClubUnionMembershipRequestList",
          {uintField("unionOwnerPlayerId"),
           uintField("unionId")}},
-        // left out: needs CClubUnionMembershipRequestInfo
-        // {591, "clubUnionMembershipRequestList",
-        //  {uintField("srcMsgId"),
-        //   uintField("unionId"),
-        //   vectorField<CClubUnionMembershipRequestInfo>("membershipRequests", "CClubUnionMembershipRequestList")}},
+        {591, "clubUnionMembershipRequestList",
+         {uintField("srcMsgId"),
+          uintField("unionId"),
+          vectorField<CClubUnionMembershipRequestInfo>("membershipRequests", "CClubUnionMembershipRequestList")}},
         {592, "delClubUnionMember",
          {uintField("unionId"),
           uintField("unionOwnerPlayerId"),
@@ -2481,17 +2482,15 @@ const std::vector<CMessageDefinition>& definitions()
         {593, "getClubUnionMembersList",
          {uintField("unionId"),
           uintField("unionOwnerPlayerId")}},
-        // left out: needs CClubInfo
-        // {594, "clubUnionMembersList",
-        //  {uintField("srcMsgId"),
-        //   uintField("unionId"),
-        //   vectorField<CClubInfo>("members", "CClubInfoList")}},
+        {594, "clubUnionMembersList",
+         {uintField("srcMsgId"),
+          uintField("unionId"),
+          vectorField<CClubInfo>("members", "CClubInfoList")}},
         {595, "getClubUnionInfo",
          {uintField("unionId")}},
-        // left out: needs CClubUnionInfo
-        // {598, "clubUnionList",
-        //  {uintField("srcMsgId"),
-        //   vectorField<CClubUnionInfo>("unions", "CClubUnionInfoList")}},
+        {598, "clubUnionList",
+         {uintField("srcMsgId"),
+          vectorField<CClubUnionInfo>("unions", "CClubUnionInfoList")}},
         {596, "searchClubUnion",
          {uintField("srcMsgId"),
           uintField("searchId")}},
@@ -2515,15 +2514,13 @@ const std::vector<CMessageDefinition>& definitions()
           uintField("potIdx"),
           fundsField("insuranceAmount"),
           listField<unsigned int>("outs")}},
-        // left out: needs CClubUnionMembershipRequestInfo
-        // {608, "clubUnionMembershipRequestDecisionNotify",
-        //  {uintField("unionId"),
-        //   uintField("clubId"),
-        //   vectorField<CClubUnionMembershipRequestInfo>("unionMembershipRequests", "CClubUnionMembershipRequestList")}},
-        // left out: needs CRummyClientGameState, CAnimationEvent
-        // {611, "RummyGameState",
-        //  {objectField<CRummyClientGameState>("gameState", "CRummyClientGameState"),
-        //   vectorField<CAnimationEvent>("events", "CAnimationEvent")}},
+        {608, "clubUnionMembershipRequestDecisionNotify",
+         {uintField("unionId"),
+          uintField("clubId"),
+          vectorField<CClubUnionMembershipRequestInfo>("unionMembershipRequests", "CClubUnionMembershipRequestList")}},
+        {611, "RummyGameState",
+         {objectField<CRummyClientGameState>("gameState", "CRummyClientGameState"),
+          vectorField<CAnimationEvent>("events", "CAnimationEvent")}},
         {612, "GSExternalDeckRequest",
          {uintField("numberOfDecks"),
           uintField("deckType")}},
@@ -2553,25 +2550,7 @@ const std::vector<CMessageDefinition>& definitions()
 const std::vector<CLeftOutType>& leftOutTypes()
 {
     static const std::vector<CLeftOutType> list = {
-        {22, "GameState", 3},
         {458, "GameReplay", 2},
-        {491, "clubsList", 2},
-        {496, "clubMembershipRequestList", 3},
-        {500, "clubMembershipInviteList", 4},
-        {521, "clubTableParticipationRequestList", 4},
-        {522, "clubTableParticipationRequestNotify", 3},
-        {537, "ClubPlayerHistory", 3},
-        {539, "ClubOwnerHistory", 3},
-        {541, "ClubFinancialHistory", 2},
-        {607, "ClubUnionFinancialHistory", 2},
-        {569, "ClubTournamentRegistrationRequestList", 4},
-        {575, "ClubOwnerTableHistory", 2},
-        {586, "ClubUnionUpdate", 2},
-        {591, "clubUnionMembershipRequestList", 3},
-        {594, "clubUnionMembersList", 3},
-        {598, "clubUnionList", 2},
-        {608, "clubUnionMembershipRequestDecisionNotify", 3},
-        {611, "RummyGameState", 2},
     };
     return list;
 }
