@@ -82,6 +82,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <type_traits>
 #include <typeinfo>
 #include <vector>
 
@@ -303,30 +304,28 @@ template <class R> std::optional<R> tableSample()
     return std::nullopt;
 }
 
-template <class R, class = void> struct HasId : std::false_type
+// Calls set(record) when the expression it applies fits R (its return type drops it otherwise).
+template <class R, class F> void setIfMember(R& record, F set)
 {
-};
-template <class R> struct HasId<R, std::void_t<decltype(std::declval<R&>().m_id)>> : std::true_type
-{
-};
-template <class R, class = void> struct HasName : std::false_type
-{
-};
-template <class R>
-struct HasName<R, std::void_t<decltype(std::declval<R&>().m_name = CStringUtf8())>> : std::true_type
-{
-};
+    if constexpr (std::is_invocable_v<F, R&>)
+        set(record);
+}
 
-// A record to put in a field, as unlike the default as the record table or its id and name make it.
+// A record to put in a field: the record table's filled value, else one with its usual key members
+// set.
 template <class R> R sample()
 {
     if (auto filled = tableSample<R>())
         return *filled;
     R record;
-    if constexpr (HasId<R>::value)
-        record.m_id = 4242;
-    if constexpr (HasName<R>::value)
-        record.m_name = CStringUtf8("sample");
+    setIfMember(record, [](auto& r) -> decltype(r.m_id = 4242, void()) { r.m_id = 4242; });
+    setIfMember(record,
+                [](auto& r) -> decltype(r.m_name = CStringUtf8(), void())
+                { r.m_name = CStringUtf8("sample"); });
+    setIfMember(record, [](auto& r) -> decltype(r.m_gameId = 991, void()) { r.m_gameId = 991; });
+    setIfMember(record, [](auto& r) -> decltype(r.m_tableId = 77, void()) { r.m_tableId = 77; });
+    setIfMember(record, [](auto& r) -> decltype(r.m_cash = 1500, void()) { r.m_cash = 1500; });
+    setIfMember(record, [](auto& r) -> decltype(r.m_funds = 250, void()) { r.m_funds = 250; });
     return record;
 }
 template <> CRndBlock sample<CRndBlock>()
@@ -335,6 +334,65 @@ template <> CRndBlock sample<CRndBlock>()
     for (std::size_t i = 0; i < bytes.size(); ++i)
         bytes[i] = static_cast<std::uint8_t>(i * 7 + 1);
     return CRndBlock(bytes);
+}
+template <> CFinancialLimitsInfo sample<CFinancialLimitsInfo>()
+{
+    CFinancialLimitsInfo limits;
+    limits.m_mt = 'R';
+    limits.m_lcsh = 50000;
+    return limits;
+}
+template <> CLevelsConfig sample<CLevelsConfig>()
+{
+    CLevelsConfig config;
+    config.m_levelTables.push_back({CStringUtf8("turbo"), {{10, 0}, {20, 5}}});
+    return config;
+}
+template <> CPersonalJackpot sample<CPersonalJackpot>()
+{
+    CPersonalJackpot jackpot;
+    jackpot.m_playerId = 31;
+    jackpot.m_amount = 125000;
+    return jackpot;
+}
+template <> CPlayerGroupAssignment sample<CPlayerGroupAssignment>()
+{
+    CPlayerGroupAssignment assignment;
+    assignment.m_playerId = 31;
+    assignment.m_canPlay = true;
+    return assignment;
+}
+template <> CPrizeConfig sample<CPrizeConfig>()
+{
+    CPrizeConfig config;
+    CPrizeTable table;
+    table.m_placeRanges = {{1, 1}, {2, 3}};
+    table.m_sizeRanges = {{2, 10}};
+    table.m_shares = {{70.0, 15.0}};
+    config.setPrizeTable(CStringUtf8("small"), table);
+    return config;
+}
+template <> CTournamentFuturePrizeDistribution sample<CTournamentFuturePrizeDistribution>()
+{
+    CTournamentFuturePrizeDistribution future;
+    future.m_playersFrom = 10;
+    future.m_playersTo = 18;
+    return future;
+}
+template <> CTournamentPrizeDistribution sample<CTournamentPrizeDistribution>()
+{
+    CTournamentPrizeDistribution prize;
+    prize.m_placeFrom = 1;
+    prize.m_placeTo = 1;
+    prize.m_mainPrizeAmount = 90000;
+    return prize;
+}
+template <> CTranslation sample<CTranslation>()
+{
+    CTranslation translation;
+    translation.m_key = CStringUtf8("lobby.title");
+    translation.m_text = CStringUtf8("Lobby");
+    return translation;
 }
 template <> CCardsSet sample<CCardsSet>()
 {
@@ -357,7 +415,30 @@ template <class R> bool setRecord(CHolder& h)
     return false;
 }
 
-template <class... R> bool setAnyRecord(CHolder& h)
+// Every record class that a registered type carries.
+template <class... R> struct CRecordList
+{
+};
+using CatalogueRecords = CRecordList<
+    CAnimationEvent, CBountyKnockoutInfo, CBountyPlayerInfo, CBuyInAndEntryFeeReturn, CCardsSet, CCashInfo,
+    CChatMessageInfo, CClientGameState, CClientSeat, CClubFeatureInfo, CClubFinancialHistoryInfo, CClubInfo,
+    CClubMembershipInviteInfo, CClubMembershipRequestInfo, CClubOwnerHistoryInfoForTable,
+    CClubOwnerHistoryInfoForTournament, CClubPlayerHistoryInfoForTable, CClubPlayerHistoryInfoForTournament,
+    CClubTableParticipationRequestInfo, CClubTablePlayerInfoEx, CClubTournamentRegistrationRequestInfo,
+    CClubUnionFinancialHistoryInfo, CClubUnionInfo, CClubUnionMembershipRequestInfo, CConnectedPlayerInfo,
+    CCountryInfo, CCouponInfo, CCurrencyExchangeRateInfo, CCurrencyInfo, CFinancialLimitsInfo,
+    CGameDoneCallback, CGameInfo, CGrantTicketInfo, CHandHistoryRec, CHistoryPlayerInTournamentRec,
+    CInsuranceOffer, CInterserverAchievement, CInterserverCurrencyCacheCurrencyInfo,
+    CInterserverTournamentsCacheTournamentInfoEx, CJackpotCandidateInfo, CJackpotGameInfo, CLevelsConfig,
+    CListenerInfo, CLobbyStatDetail, CNameTranslation, CParticipationInfo, CPersonalJackpot,
+    CPlayerAchievement, CPlayerFeatureInfo, CPlayerGroupAssignment, CPlayerInTournamentInfo, CPlayerInfo,
+    CPlayerInfoLight, CPlayerLevelInfo, CPlayerLimitsInfo, CPlayerOptionInfo, CPlayerStatisticInfo,
+    CPrizeConfig, CRndBlock, CRummyClientGameState, CServerInfo, CTableEvent, CTableInfo, CTableInfoState,
+    CTablePlayerInfo, CTablePlayerInfoEx, CTableSeat, CTournamentFuturePrizeDistribution,
+    CTournamentGroupActivityAssignementInfo, CTournamentInfo, CTournamentInfoEx, CTournamentPlayerSeatedDown,
+    CTournamentPrizeDistribution, CTournamentPrizeScheme, CTransHistoryRec, CTranslation>;
+
+template <class... R> bool setAnyRecord(CHolder& h, CRecordList<R...>)
 {
     return (setRecord<R>(h) || ...);
 }
@@ -367,27 +448,28 @@ bool fill(CHolder& h, int seed)
     return setValue<unsigned int>(h, 0x80000001u + seed) || setValue<int>(h, -7 - seed) ||
            setValue<long long>(h, 1234567890123LL + seed) || setValue<double>(h, 2.5 + seed) ||
            setValue<bool>(h, true) || setValue<CStringUtf8>(h, CStringUtf8("v\xC3\xA9rt")) ||
-           setAnyRecord<
-               CAnimationEvent, CBountyKnockoutInfo, CBountyPlayerInfo, CBuyInAndEntryFeeReturn, CCardsSet,
-               CCashInfo, CChatMessageInfo, CClientGameState, CClientSeat, CClubFeatureInfo,
-               CClubFinancialHistoryInfo, CClubInfo, CClubMembershipInviteInfo, CClubMembershipRequestInfo,
-               CClubOwnerHistoryInfoForTable, CClubOwnerHistoryInfoForTournament,
-               CClubPlayerHistoryInfoForTable, CClubPlayerHistoryInfoForTournament,
-               CClubTableParticipationRequestInfo, CClubTablePlayerInfoEx,
-               CClubTournamentRegistrationRequestInfo, CClubUnionFinancialHistoryInfo, CClubUnionInfo,
-               CClubUnionMembershipRequestInfo, CConnectedPlayerInfo, CCountryInfo, CCouponInfo,
-               CCurrencyExchangeRateInfo, CCurrencyInfo, CFinancialLimitsInfo, CGameDoneCallback, CGameInfo,
-               CGrantTicketInfo, CHandHistoryRec, CHistoryPlayerInTournamentRec, CInsuranceOffer,
-               CInterserverAchievement, CInterserverCurrencyCacheCurrencyInfo,
-               CInterserverTournamentsCacheTournamentInfoEx, CJackpotCandidateInfo, CJackpotGameInfo,
-               CLevelsConfig, CListenerInfo, CLobbyStatDetail, CNameTranslation, CParticipationInfo,
-               CPersonalJackpot, CPlayerAchievement, CPlayerFeatureInfo, CPlayerGroupAssignment,
-               CPlayerInTournamentInfo, CPlayerInfo, CPlayerInfoLight, CPlayerLevelInfo, CPlayerLimitsInfo,
-               CPlayerOptionInfo, CPlayerStatisticInfo, CPrizeConfig, CRndBlock, CRummyClientGameState,
-               CServerInfo, CTableEvent, CTableInfo, CTableInfoState, CTablePlayerInfo, CTablePlayerInfoEx,
-               CTableSeat, CTournamentFuturePrizeDistribution, CTournamentGroupActivityAssignementInfo,
-               CTournamentInfo, CTournamentInfoEx, CTournamentPlayerSeatedDown, CTournamentPrizeDistribution,
-               CTournamentPrizeScheme, CTransHistoryRec, CTranslation>(h);
+           setAnyRecord(h, CatalogueRecords());
+}
+
+template <class... R> std::vector<std::string> samplesLikeDefaults(CRecordList<R...>)
+{
+    std::vector<std::string> same;
+    auto check = [&](const ISerializable& filled, const ISerializable& empty)
+    {
+        std::string a, b;
+        CStringOutStream fa(a), fb(b);
+        filled.write(fa);
+        empty.write(fb);
+        if (a == b)
+            same.push_back(typeid(filled).name());
+    };
+    (check(sample<R>(), R()), ...);
+    return same;
+}
+
+TEST_F(CatalogueTest, RecordSamplesAreNotDefaults)
+{
+    EXPECT_EQ(samplesLikeDefaults(CatalogueRecords()), std::vector<std::string>());
 }
 
 TEST_F(CatalogueTest, EveryTypeRoundTrips)
