@@ -1,14 +1,9 @@
 #include "records/codekeys.h"
 
-#if __has_include("config/valueconverters.h")
 #include "config/valueconverters.h"
-#define KAV_HAVE_VALUE_CONVERTERS 1
-#endif
 
 namespace Poker
 {
-
-#ifdef KAV_HAVE_VALUE_CONVERTERS
 
 lum::base::CStringUtf8 gameTypeKey(int32_t code)
 {
@@ -29,31 +24,5 @@ lum::base::CStringUtf8 gameSpeedKey(int32_t code)
 {
     return gameSpeedConverter().findByValue(code).key;
 }
-
-#else
-
-// Until the converters are part of the build every lookup misses, as it does on an
-// empty converter.
-lum::base::CStringUtf8 gameTypeKey(int32_t)
-{
-    return "default";
-}
-
-lum::base::CStringUtf8 potTypeKey(int32_t)
-{
-    return "default";
-}
-
-lum::base::CStringUtf8 moneyTypeKey(int32_t)
-{
-    return "default";
-}
-
-lum::base::CStringUtf8 gameSpeedKey(int32_t)
-{
-    return "default";
-}
-
-#endif
 
 } // namespace Poker

@@ -1,0 +1,459 @@
+#include "gamestate/cclientgamestate.h"
+
+#include "gamestatewire.h"
+#include "logic/combinationtexts.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace Poker
+{
+
+using namespace lobbywire;
+
+namespace
+{
+
+constexpr int kEmptyCombinationGameType = 'H';
+
+// The text split at every separator (an empty text gives one empty piece).
+std::vector<std::string> splitText(const std::string& text, char separator)
+{
+    std::vector<std::string> pieces;
+    size_t start = 0;
+    for (;;)
+    {
+        const size_t end = text.find(separator, start);
+        if (end == std::string::npos)
+        {
+            pieces.push_back(text.substr(start));
+            return pieces;
+        }
+        pieces.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+}
+
+// The line of the seat in a per-seat text; false when the text is one text for the
+// whole table (its line count is not the seat count) or has no line for the seat.
+bool seatLine(const lum::base::CStringUtf8& text, size_t seatCount, uint64_t seatIdx, std::string& line)
+{
+    const auto lines = splitText(text.c_str(), '\n');
+    if (lines.size() != seatCount || seatIdx >= lines.size())
+    {
+        return false;
+    }
+    line = lines[seatIdx];
+    return true;
+}
+
+void appendMoney(lum::base::CStringUtf8& text, const char* label, long long amount)
+{
+    text += label;
+    text += gamestatewire::moneyText(amount);
+}
+
+} // namespace
+
+CClientGameState::CClientGameState(size_t seatCount) : CClientGameStateBase(seatCount), m_pots(1, 0) {}
+
+void CClientGameState::write(std::ostream& os) const
+{
+    gamestatewire::checkCount(m_pots.size());
+    gamestatewire::checkCount(m_chineseP2PResults.size());
+    gamestatewire::checkCount(m_chinesePlayerHandResults.size());
+    gamestatewire::checkCount(m_chineseHandResults.size());
+    gamestatewire::checkCount(m_insurances.size());
+    writeBaseFields(os);
+    gamestatewire::writeAmounts(os, m_pots);
+    writeU8(os, m_SBIdx);
+    writeU8(os, m_BBIdx);
+    writeP64(os, m_callFunds);
+    writeP64(os, m_minRaiseFunds);
+    writeP64(os, m_maxRaiseFunds);
+    writeP64(os, m_stepFunds);
+    writeP64(os, m_maxBet);
+    writeStr(os, m_highCName);
+    writeStr(os, m_lowCName);
+    writeStr(os, m_highCMnemo);
+    writeStr(os, m_lowCMnemo);
+    gamestatewire::writeRecords(os, m_chineseP2PResults);
+    gamestatewire::writeRecords(os, m_chinesePlayerHandResults);
+    gamestatewire::writeRecords(os, m_chineseHandResults);
+    writeU8(os, m_chineseBatchSize);
+    writeU8(os, m_chineseBatchIdx);
+    writeU8(os, m_mixedBatchSize);
+    writeU8(os, m_mixedBatchIdx);
+    gamestatewire::writeAmounts(os, m_insurances);
+    writeI8(os, m_lowerCard);
+}
+
+void CClientGameState::read(std::istream& is)
+{
+    CClientGameState state(*this);
+    state.readBaseFields(is);
+    state.readPokerFields(is);
+    state.stampReceivedTime();
+    *this = std::move(state);
+}
+
+void CClientGameState::readPokerFields(std::istream& is)
+{
+    gamestatewire::readAmounts(is, m_pots);
+    m_SBIdx = readU8(is);
+    m_BBIdx = readU8(is);
+    m_callFunds = readP64(is);
+    m_minRaiseFunds = readP64(is);
+    m_maxRaiseFunds = readP64(is);
+    m_stepFunds = readP64(is);
+    m_maxBet = readP64(is);
+    readStr(is, m_highCName);
+    readStr(is, m_lowCName);
+    readStr(is, m_highCMnemo);
+    readStr(is, m_lowCMnemo);
+    gamestatewire::readRecords(is, m_chineseP2PResults, [] { return CChineseP2PResult(); });
+    gamestatewire::readRecords(is, m_chinesePlayerHandResults, [] { return CChinesePlayerHandResults(0); });
+    gamestatewire::readRecords(is, m_chineseHandResults, [] { return CChineseHandResults(-1); });
+    m_chineseBatchSize = readU8(is);
+    m_chineseBatchIdx = readU8(is);
+    m_mixedBatchSize = readU8(is);
+    m_mixedBatchIdx = readU8(is);
+    gamestatewire::readAmounts(is, m_insurances);
+    m_lowerCard = readI8(is);
+}
+
+std::uint64_t CClientGameState::size() const
+{
+    return baseFieldsSize() + gamestatewire::amountsSize(m_pots) + 2 + sizeP64(m_callFunds) +
+           sizeP64(m_minRaiseFunds) + sizeP64(m_maxRaiseFunds) + sizeP64(m_stepFunds) + sizeP64(m_maxBet) +
+           sizeStr(m_highCName) + sizeStr(m_lowCName) + sizeStr(m_highCMnemo) + sizeStr(m_lowCMnemo) +
+           gamestatewire::recordsSize(m_chineseP2PResults) +
+           gamestatewire::recordsSize(m_chinesePlayerHandResults) +
+           gamestatewire::recordsSize(m_chineseHandResults) + 4 + gamestatewire::amountsSize(m_insurances) +
+           1;
+}
+
+lum::base::CStringUtf8 CClientGameState::toString() const
+{
+    lum::base::CStringUtf8 text(kRecordTextReserve);
+    text += "CClientGameState( tableState=";
+    appendDecimal(text, m_tableState);
+    text += " gameType=";
+    text += gameTypeConverter().findByValue(m_gameType).key;
+    text += " potType=";
+    text += potTypeConverter().findByValue(m_potType).key;
+    text += "\n";
+    gamestatewire::appendSeats(text, m_seats);
+    text += m_desk.toString();
+    text += "\n";
+    gamestatewire::appendAmounts(text, "Side pots [ ", m_pots);
+    text += "\n";
+    gamestatewire::appendActions(text, m_availableActions);
+    text += "\n";
+    text += "dealerIdx=";
+    appendDecimal(text, static_cast<unsigned long long>(m_dealerIdx));
+    text += " SBIdx=";
+    appendDecimal(text, static_cast<unsigned long long>(m_SBIdx));
+    text += " BBIdx=";
+    appendDecimal(text, static_cast<unsigned long long>(m_BBIdx));
+    text += "   activeIdx=";
+    appendDecimal(text, static_cast<unsigned long long>(m_activeIdx));
+    text += "   clientIdx=";
+    appendDecimal(text, static_cast<unsigned long long>(m_clientIdx));
+    text += "   playerEntryIdx=";
+    appendDecimal(text, static_cast<unsigned long long>(m_playerEntryIdx));
+    text += "\n";
+    text += "gameId=";
+    appendDecimal(text, m_gameId);
+    text += "   tableId=";
+    appendDecimal(text, m_tableId);
+    text += "   tournId=";
+    appendDecimal(text, m_tournId);
+    text += "\n";
+    text += "tournLevel=";
+    appendDecimal(text, m_tournLevel);
+    text += "   roundN=";
+    appendDecimal(text, m_roundN);
+    text += "\n";
+    appendMoney(text, "callFunds=", m_callFunds);
+    appendMoney(text, "   minRaiseFunds=", m_minRaiseFunds);
+    appendMoney(text, "   maxRaiseFunds=", m_maxRaiseFunds);
+    appendMoney(text, "   stepFunds=", m_stepFunds);
+    appendMoney(text, "   maxBet=", m_maxBet);
+    text += "\n";
+    gamestatewire::appendTimers(text, *this);
+    text += "\n";
+    text += "Flags=[";
+    text += (m_flags & kShowCardsOffer) != 0 ? "L" : "_";
+    text += (m_flags & kTwoBoards) != 0 ? "T" : "_";
+    text += (m_flags & kFlagA) != 0 ? "A" : "_";
+    text += (m_flags & kShowNames) != 0 ? "F" : "_";
+    text += "]";
+    text += "\nhighCName=";
+    text += m_highCName;
+    text += "\nlowCName=";
+    text += m_lowCName;
+    text += "\nhighCMnemo=";
+    text += m_highCMnemo;
+    text += "\nlowCMnemo=";
+    text += m_lowCMnemo;
+    if (m_chineseBatchSize != 0)
+    {
+        text += "\nchineseBatch=";
+        appendDecimal(text, static_cast<unsigned long long>(m_chineseBatchIdx));
+        text += "/";
+        appendDecimal(text, static_cast<unsigned long long>(m_chineseBatchSize));
+    }
+    if (m_mixedBatchSize != 0)
+    {
+        text += "\nmixedBatch=";
+        appendDecimal(text, static_cast<unsigned long long>(m_mixedBatchIdx));
+        text += "/";
+        appendDecimal(text, static_cast<unsigned long long>(m_mixedBatchSize));
+    }
+    if (!m_chineseP2PResults.empty())
+    {
+        text += "\n";
+        gamestatewire::appendNumberedLines(text, m_chineseP2PResults);
+    }
+    if (!m_chinesePlayerHandResults.empty())
+    {
+        text += "\n";
+        gamestatewire::appendNumberedLines(text, m_chinesePlayerHandResults);
+    }
+    if (!m_chineseHandResults.empty())
+    {
+        text += "\n";
+        gamestatewire::appendNumberedLines(text, m_chineseHandResults);
+    }
+    if (!m_seatRakes.empty())
+    {
+        text += "\n";
+        gamestatewire::appendAmounts(text, "Seat rakes [ ", m_seatRakes);
+        text += "\n";
+    }
+    if (!m_insurances.empty())
+    {
+        text += "\n";
+        gamestatewire::appendAmounts(text, "Insurances [", m_insurances);
+        text += "\n";
+    }
+    if (m_lowerCard > 0)
+    {
+        text += "\nLowerCard=";
+        appendDecimal(text, m_lowerCard);
+    }
+    return text;
+}
+
+std::unique_ptr<CClientGameStateBase> CClientGameState::clone() const
+{
+    return std::make_unique<CClientGameState>(*this);
+}
+
+void CClientGameState::clearPots()
+{
+    CClientGameStateBase::clearPots();
+    std::fill(m_pots.begin(), m_pots.end(), 0);
+}
+
+void CClientGameState::clearBets()
+{
+    for (auto& seat : m_seats)
+    {
+        seat.clearBet();
+    }
+}
+
+void CClientGameState::setPot(size_t index, long long amount)
+{
+    if (index < m_pots.size())
+    {
+        m_pots[index] = amount;
+    }
+}
+
+long long CClientGameState::maxSeatAmount() const
+{
+    long long best = 0;
+    for (const auto& seat : m_seats)
+    {
+        if (seat.isOccupied())
+        {
+            best = std::max(best, seat.m_bet);
+        }
+    }
+    return best;
+}
+
+long long CClientGameState::activeSeatCallTotal() const
+{
+    if (m_activeIdx >= m_seats.size())
+    {
+        return 0;
+    }
+    return m_callFunds + m_seats[m_activeIdx].m_bet;
+}
+
+lum::base::CStringUtf8 CClientGameState::highCombinationName(uint64_t seatIdx, int part) const
+{
+    std::string line;
+    if (!seatLine(m_highCName, m_seats.size(), seatIdx, line))
+    {
+        return m_highCName;
+    }
+    const auto parts = splitText(line, '\t');
+    if (parts.size() == 3 && part >= 0 && part < 3)
+    {
+        return lum::base::CStringUtf8(parts[part].c_str());
+    }
+    return lum::base::CStringUtf8(line.c_str());
+}
+
+lum::base::CStringUtf8 CClientGameState::clientHighCombinationName(int part) const
+{
+    return highCombinationName(m_clientIdx, part);
+}
+
+lum::base::CStringUtf8 CClientGameState::highCombinationNameOf(const CClientSeat& seat, int part) const
+{
+    return highCombinationName(findSeatByPlayerId(seat.m_playerId), part);
+}
+
+CCombination CClientGameState::highCombination(uint64_t seatIdx, int part) const
+{
+    std::string line;
+    if (!seatLine(m_highCMnemo, m_seats.size(), seatIdx, line))
+    {
+        return CCombination(kEmptyCombinationGameType);
+    }
+    const auto parts = splitText(line, '\t');
+    if (parts.size() == 3 && part >= 0 && part < 3)
+    {
+        return combinationFromText(lum::base::CStringUtf8(parts[part].c_str()));
+    }
+    try
+    {
+        return combinationFromText(lum::base::CStringUtf8(line.c_str()));
+    }
+    catch (const std::exception&)
+    {
+        return CCombination(kEmptyCombinationGameType);
+    }
+}
+
+CCombination CClientGameState::clientHighCombination(int part) const
+{
+    return highCombination(m_clientIdx, part);
+}
+
+CCombination CClientGameState::highCombinationOf(const CClientSeat& seat, int part) const
+{
+    return highCombination(findSeatByPlayerId(seat.m_playerId), part);
+}
+
+CChineseP2PResult CClientGameState::chineseP2PResult(const CClientSeat& seatA, const CClientSeat& seatB) const
+{
+    const uint32_t a = seatA.m_playerId;
+    const uint32_t b = seatB.m_playerId;
+    for (const auto& result : m_chineseP2PResults)
+    {
+        if (result.m_playerId == a && result.m_opponentId == b)
+        {
+            return result;
+        }
+        if (result.m_playerId == b && result.m_opponentId == a)
+        {
+            return CChineseP2PResult(a, b, -result.m_points);
+        }
+    }
+    return CChineseP2PResult();
+}
+
+CChineseP2PResult CClientGameState::chineseP2PResultAt(uint64_t seatIdxA, uint64_t seatIdxB) const
+{
+    return chineseP2PResult(m_seats.at(seatIdxA), m_seats.at(seatIdxB));
+}
+
+CChineseP2PResult CClientGameState::chineseP2PTotal(const CClientSeat& seat) const
+{
+    long long total = 0;
+    for (const auto& result : m_chineseP2PResults)
+    {
+        if (result.m_playerId == seat.m_playerId)
+        {
+            total += result.m_points;
+        }
+        if (result.m_opponentId == seat.m_playerId)
+        {
+            total -= result.m_points;
+        }
+    }
+    return CChineseP2PResult(0, 0, static_cast<int32_t>(total));
+}
+
+CChineseP2PResult CClientGameState::chineseP2PTotalAt(uint64_t seatIdx) const
+{
+    return chineseP2PTotal(m_seats.at(seatIdx));
+}
+
+CChinesePlayerHandResults CClientGameState::chinesePlayerHandResultsOf(const CClientSeat& seat) const
+{
+    for (const auto& results : m_chinesePlayerHandResults)
+    {
+        if (results.m_playerId == seat.m_playerId)
+        {
+            return results;
+        }
+    }
+    return CChinesePlayerHandResults(seat.m_playerId);
+}
+
+CChinesePlayerHandResults CClientGameState::chinesePlayerHandResultsAt(uint64_t seatIdx) const
+{
+    return chinesePlayerHandResultsOf(m_seats.at(seatIdx));
+}
+
+CChineseHandResults CClientGameState::chineseHandResultsFor(int32_t handNumber) const
+{
+    if (handNumber >= 0)
+    {
+        for (const auto& results : m_chineseHandResults)
+        {
+            if (results.m_handNumber == handNumber)
+            {
+                return results;
+            }
+        }
+        return CChineseHandResults(handNumber);
+    }
+    CChineseHandResults sum(handNumber);
+    for (const auto& results : m_chineseHandResults)
+    {
+        sum += results;
+    }
+    return sum;
+}
+
+uint64_t CClientGameState::chineseBatchPosition() const
+{
+    return std::max<uint64_t>(m_chineseBatchIdx, m_chineseHandResults.size());
+}
+
+bool CClientGameState::operator==(const CClientGameState& other) const
+{
+    return baseEquals(other) && m_pots == other.m_pots && m_SBIdx == other.m_SBIdx &&
+           m_BBIdx == other.m_BBIdx && m_callFunds == other.m_callFunds &&
+           m_minRaiseFunds == other.m_minRaiseFunds && m_maxRaiseFunds == other.m_maxRaiseFunds &&
+           m_stepFunds == other.m_stepFunds && m_maxBet == other.m_maxBet &&
+           m_highCName == other.m_highCName && m_lowCName == other.m_lowCName &&
+           m_highCMnemo == other.m_highCMnemo && m_lowCMnemo == other.m_lowCMnemo &&
+           m_chineseP2PResults == other.m_chineseP2PResults &&
+           m_chinesePlayerHandResults == other.m_chinesePlayerHandResults &&
+           m_chineseHandResults == other.m_chineseHandResults &&
+           m_chineseBatchSize == other.m_chineseBatchSize && m_chineseBatchIdx == other.m_chineseBatchIdx &&
+           m_mixedBatchSize == other.m_mixedBatchSize && m_mixedBatchIdx == other.m_mixedBatchIdx &&
+           m_insurances == other.m_insurances && m_lowerCard == other.m_lowerCard;
+}
+
+} // namespace Poker

@@ -1,0 +1,9 @@
+#include "convertersenvironment.h"
+
+namespace
+{
+
+::testing::Environment* const kConverters =
+    ::testing::AddGlobalTestEnvironment(new Poker::test::CConvertersEnvironment);
+
+} // namespace
