@@ -1,7 +1,10 @@
 // Catalogue costs: creating every registered type by id, and writing and reading two heavy lobby
 // messages: "TablesList" with 1,000 tables and a filled "UserDetails".
 #include "catalogue/catalogue.h"
+#include "records/ccashinfo.h"
 #include "records/cfinanciallimitsinfo.h"
+#include "records/cplayerfeatureinfo.h"
+#include "records/cplayerstatisticinfo.h"
 #include "records/ctableinfo.h"
 #include "serializer/cmemorystream.h"
 
@@ -87,7 +90,8 @@ std::unique_ptr<Poker::CMessage> userDetails()
         else if (auto* b = dynamic_cast<Poker::CVHolder<bool>*>(&h))
             b->set(true);
         else
-            appendRecords<Poker::CFinancialLimitsInfo>(h);
+            appendRecords<Poker::CCashInfo, Poker::CFinancialLimitsInfo, Poker::CPlayerStatisticInfo,
+                          Poker::CPlayerFeatureInfo>(h);
     }
     return m;
 }

@@ -1,17 +1,47 @@
 #include "catalogue/catalogue.h"
 #include "serializer/cmemorystream.h"
 
+#include "gamestate/cclientgamestate.h"
+#include "gamestate/cclientseat.h"
 #include "logic/cardsset.h"
 #include "logic/crndblock.h"
+#include "records/cbountyknockoutinfo.h"
+#include "records/cbountyplayerinfo.h"
+#include "records/cbuyinandentryfeereturn.h"
+#include "records/ccashinfo.h"
+#include "records/cchatmessageinfo.h"
+#include "records/cclubfeatureinfo.h"
 #include "records/cclubtableplayerinfoex.h"
+#include "records/cconnectedplayerinfo.h"
+#include "records/ccountryinfo.h"
+#include "records/ccouponinfo.h"
 #include "records/ccurrencyexchangerateinfo.h"
 #include "records/ccurrencyinfo.h"
 #include "records/cfinanciallimitsinfo.h"
+#include "records/cgamedonecallback.h"
+#include "records/cgameinfo.h"
+#include "records/cgrantticketinfo.h"
+#include "records/chandhistoryrec.h"
+#include "records/chistoryplayerintournamentrec.h"
+#include "records/cinsuranceoffer.h"
+#include "records/cinterserverachievement.h"
+#include "records/cjackpotcandidateinfo.h"
+#include "records/cjackpotgameinfo.h"
 #include "records/clevelsconfig.h"
+#include "records/clistenerinfo.h"
+#include "records/clobbystatdetail.h"
+#include "records/cnametranslation.h"
+#include "records/cparticipationinfo.h"
 #include "records/cpersonaljackpot.h"
+#include "records/cplayerachievement.h"
+#include "records/cplayerfeatureinfo.h"
 #include "records/cplayergroupassignment.h"
 #include "records/cplayerinfo.h"
 #include "records/cplayerintournamentinfo.h"
+#include "records/cplayerlevelinfo.h"
+#include "records/cplayerlimitsinfo.h"
+#include "records/cplayeroptioninfo.h"
+#include "records/cplayerstatisticinfo.h"
 #include "records/cprizeconfig.h"
 #include "records/cserverinfo.h"
 #include "records/ctableevent.h"
@@ -20,11 +50,13 @@
 #include "records/ctableplayerinfo.h"
 #include "records/ctableseat.h"
 #include "records/ctournamentfutureprizedistribution.h"
+#include "records/ctournamentgroupactivityassignementinfo.h"
 #include "records/ctournamentinfo.h"
 #include "records/ctournamentinfoex.h"
 #include "records/ctournamentplayerseateddown.h"
 #include "records/ctournamentprizedistribution.h"
 #include "records/ctournamentprizescheme.h"
+#include "records/ctranshistoryrec.h"
 #include "records/ctranslation.h"
 
 #include "recordtable.h"
@@ -318,14 +350,22 @@ bool fill(CHolder& h, int seed)
     return setValue<unsigned int>(h, 0x80000001u + seed) || setValue<int>(h, -7 - seed) ||
            setValue<long long>(h, 1234567890123LL + seed) || setValue<double>(h, 2.5 + seed) ||
            setValue<bool>(h, true) || setValue<CStringUtf8>(h, CStringUtf8("v\xC3\xA9rt")) ||
-           setAnyRecord<CCardsSet, CClubTablePlayerInfoEx, CCurrencyExchangeRateInfo, CCurrencyInfo,
-                        CFinancialLimitsInfo, CInterserverCurrencyCacheCurrencyInfo,
-                        CInterserverTournamentsCacheTournamentInfoEx, CLevelsConfig, CPersonalJackpot,
-                        CPlayerGroupAssignment, CPlayerInTournamentInfo, CPlayerInfo, CPlayerInfoLight,
-                        CPrizeConfig, CRndBlock, CServerInfo, CTableEvent, CTableInfo, CTableInfoState,
-                        CTablePlayerInfo, CTablePlayerInfoEx, CTableSeat, CTournamentFuturePrizeDistribution,
-                        CTournamentInfo, CTournamentInfoEx, CTournamentPlayerSeatedDown,
-                        CTournamentPrizeDistribution, CTournamentPrizeScheme, CTranslation>(h);
+           setAnyRecord<CBountyKnockoutInfo, CBountyPlayerInfo, CBuyInAndEntryFeeReturn, CCardsSet, CCashInfo,
+                        CChatMessageInfo, CClientGameState, CClientSeat, CClubFeatureInfo,
+                        CClubTablePlayerInfoEx, CConnectedPlayerInfo, CCountryInfo, CCouponInfo,
+                        CCurrencyExchangeRateInfo, CCurrencyInfo, CFinancialLimitsInfo, CGameDoneCallback,
+                        CGameInfo, CGrantTicketInfo, CHandHistoryRec, CHistoryPlayerInTournamentRec,
+                        CInsuranceOffer, CInterserverAchievement, CInterserverCurrencyCacheCurrencyInfo,
+                        CInterserverTournamentsCacheTournamentInfoEx, CJackpotCandidateInfo, CJackpotGameInfo,
+                        CLevelsConfig, CListenerInfo, CLobbyStatDetail, CNameTranslation, CParticipationInfo,
+                        CPersonalJackpot, CPlayerAchievement, CPlayerFeatureInfo, CPlayerGroupAssignment,
+                        CPlayerInTournamentInfo, CPlayerInfo, CPlayerInfoLight, CPlayerLevelInfo,
+                        CPlayerLimitsInfo, CPlayerOptionInfo, CPlayerStatisticInfo, CPrizeConfig, CRndBlock,
+                        CServerInfo, CTableEvent, CTableInfo, CTableInfoState, CTablePlayerInfo,
+                        CTablePlayerInfoEx, CTableSeat, CTournamentFuturePrizeDistribution,
+                        CTournamentGroupActivityAssignementInfo, CTournamentInfo, CTournamentInfoEx,
+                        CTournamentPlayerSeatedDown, CTournamentPrizeDistribution, CTournamentPrizeScheme,
+                        CTransHistoryRec, CTranslation>(h);
 }
 
 TEST_F(CatalogueTest, EveryTypeRoundTrips)

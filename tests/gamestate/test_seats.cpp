@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
+#include <limits>
 #include <sstream>
 #include <string>
 
@@ -299,6 +301,28 @@ TEST(ClientSeat, WinChanceText)
         {
             EXPECT_NE(text.find(c.piece), std::string::npos) << text;
         }
+    }
+}
+
+TEST(ClientSeat, WinChanceBeyondTheFloatRangeReadsAsInfinity)
+{
+    const struct
+    {
+        double wire;
+        float expected;
+    } cases[] = {{1e300, std::numeric_limits<float>::infinity()},
+                 {-1e300, -std::numeric_limits<float>::infinity()},
+                 {33.25, 33.25f}};
+    for (const auto& c : cases)
+    {
+        CClientSeat seat = filledSeat();
+        std::string bytes = wireOf(seat);
+        // The win chance is the eight bytes before the two high names (3 bytes each).
+        const size_t at = bytes.size() - 6 - 8;
+        std::memcpy(&bytes[at], &c.wire, sizeof c.wire);
+        CClientSeat copy;
+        EXPECT_EQ(readInto(copy, bytes), 0u);
+        EXPECT_EQ(copy.m_winChance, c.expected) << c.wire;
     }
 }
 

@@ -310,7 +310,7 @@ INSTANTIATE_TEST_SUITE_P(Types, TransHistoryType,
                                            TypeTextCase{255, "\\xFF"}, TypeTextCase{-1, "\\xFF"},
                                            TypeTextCase{0x141, "321"}));
 
-// A currency source that knows one money type.
+// A currency source that knows 'R' (euros) and -1 (the money type of game rakes).
 class COneCurrency : public ICurrencyInfoSource
 {
 public:
@@ -318,20 +318,20 @@ public:
                          const CStringUtf8&) override
     {
         out = CCurrencyInfo();
-        if (moneyType != 'R')
+        if (moneyType != 'R' && moneyType != -1)
         {
             return false;
         }
         out.m_id = 1;
-        out.m_mt = 'R';
+        out.m_mt = moneyType;
         out.m_prec = 2;
         out.m_precShow = 2;
-        out.m_format = "%1 EUR";
+        out.m_format = moneyType == 'R' ? "%1 EUR" : "%1 units";
         return true;
     }
 };
 
-class TransHistoryMoney : public ::testing::Test
+class MoneyTexts : public ::testing::Test
 {
 protected:
     void SetUp() override { CCurrencyInfoSourceHolder::install(&m_source); }
@@ -340,7 +340,7 @@ protected:
     COneCurrency m_source;
 };
 
-TEST_F(TransHistoryMoney, AmountsPrintInTheRecordsOwnCurrency)
+TEST_F(MoneyTexts, AmountsPrintInTheRecordsOwnCurrency)
 {
     CTransHistoryRec rec;
     EXPECT_EQ(str(rec.toString()),
@@ -353,6 +353,14 @@ TEST_F(TransHistoryMoney, AmountsPrintInTheRecordsOwnCurrency)
     const std::string text = str(rec.toString());
     EXPECT_NE(text.find(", amount=123.45 EUR, "), std::string::npos) << text;
     EXPECT_NE(text.find(", moneyType=82, bb=0.50 EUR, ba=-1 EUR)"), std::string::npos) << text;
+}
+
+TEST_F(MoneyTexts, GameRakePrintsWithMoneyTypeMinusOne)
+{
+    CGameInfo game;
+    game.m_rake = 150;
+    const std::string text = str(game.toString());
+    EXPECT_NE(text.find(", rake=1.50 units, "), std::string::npos) << text;
 }
 
 TEST(TransHistoryRec, MoneyTypeTravelsAsOneSignedByte)

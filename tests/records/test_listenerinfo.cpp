@@ -170,7 +170,14 @@ TEST_F(ListenerXml, UnknownKindsFallBackToTheDefaults)
     EXPECT_EQ(str(listener.m_frameType), "");
 }
 
-class ListenerXmlFailure : public ListenerXml, public ::testing::WithParamInterface<const char*>
+// A bad element of listeners_bad.xml and a part of the error text it must give.
+struct BadElementCase
+{
+    const char* element;
+    const char* error;
+};
+
+class ListenerXmlFailure : public ListenerXml, public ::testing::WithParamInterface<BadElementCase>
 {
 };
 
@@ -179,14 +186,29 @@ TEST_P(ListenerXmlFailure, ThrowsAndKeepsThePreviousSettings)
     CListenerInfo before;
     before.configure(element("listeners_good.xml", "full"));
     CListenerInfo listener = before;
-    const CXmlElem bad = element("listeners_bad.xml", GetParam());
-    EXPECT_THROW(listener.configure(bad), lum::base::EException);
+    const CXmlElem bad = element("listeners_bad.xml", GetParam().element);
+    try
+    {
+        listener.configure(bad);
+        ADD_FAILURE() << "no exception";
+    }
+    catch (const lum::base::EException& error)
+    {
+        EXPECT_NE(std::string(error.what()).find(GetParam().error), std::string::npos) << error.what();
+    }
     EXPECT_TRUE(listener == before) << listener.toString().c_str();
 }
 
 INSTANTIATE_TEST_SUITE_P(Listener, ListenerXmlFailure,
-                         ::testing::Values("noPort", "noSocketType", "noProtocolType", "portNotANumber",
-                                           "listenPortNotANumber", "missingCertFile", "missingCaFile"));
+                         ::testing::Values(BadElementCase{"noPort", "Attribute port not found"},
+                                           BadElementCase{"noSocketType", "Attribute socket-type not found"},
+                                           BadElementCase{"noProtocolType",
+                                                          "Attribute protocol-type not found"},
+                                           BadElementCase{"portNotANumber", "'12x' has bad format"},
+                                           BadElementCase{"listenPortNotANumber", "'-5' has bad format"},
+                                           BadElementCase{"missingCertFile", "no_such_cert.pem"},
+                                           BadElementCase{"missingCaFile", "no_such_ca.pem"}),
+                         [](const auto& info) { return std::string(info.param.element); });
 
 TEST(ListenerInfo, NullElementThrowsTheNullNodeError)
 {

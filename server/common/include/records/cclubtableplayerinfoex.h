@@ -1,8 +1,7 @@
 #pragma once
 
+#include "records/balancelist.h"
 #include "records/ctableplayerinfo.h"
-
-#include <map>
 
 namespace Poker
 {
@@ -43,8 +42,7 @@ public:
     lum::base::CStringUtf8 m_clubLastLogin = "0000-00-00 00:00:00";
     uint32_t m_clubSumGames = 0;
     uint32_t m_clubSumHands = 0;
-    // Ordered by money type, so that a record always writes the same bytes.
-    std::map<int32_t, long long> m_balanceList;
+    CBalanceList m_balanceList;
 
 protected:
     const char* className() const override { return "CClubTablePlayerInfoEx"; }

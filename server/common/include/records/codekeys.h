@@ -15,5 +15,7 @@ lum::base::CStringUtf8 gameTypeKey(int32_t code);
 lum::base::CStringUtf8 potTypeKey(int32_t code);
 lum::base::CStringUtf8 moneyTypeKey(int32_t code);
 lum::base::CStringUtf8 gameSpeedKey(int32_t code);
+lum::base::CStringUtf8 tournamentTypeKey(int32_t code);
+lum::base::CStringUtf8 transactionTypeKey(int32_t code);
 
 } // namespace Poker

@@ -4,6 +4,7 @@
 #include "records/recordtext.h"
 
 #include <cstdio>
+#include <limits>
 
 namespace Poker
 {
@@ -27,6 +28,20 @@ const CNameField kNameFields[] = {
     {CClientSeat::kHighNameL, &CClientSeat::m_highCNameL, " hcnl="},
     {CClientSeat::kLowNameL, &CClientSeat::m_lowCNameL, " lcnl="},
 };
+
+// The wire carries a double; values beyond the float range become infinities.
+float narrowWinChance(double value)
+{
+    if (value > std::numeric_limits<float>::max())
+    {
+        return std::numeric_limits<float>::infinity();
+    }
+    if (value < std::numeric_limits<float>::lowest())
+    {
+        return -std::numeric_limits<float>::infinity();
+    }
+    return static_cast<float>(value);
+}
 
 } // namespace
 
@@ -96,7 +111,7 @@ void CClientSeat::read(std::istream& is)
     readStr(is, seat.m_displayName);
     seat.m_playerEntryIdx = readU8(is);
     seat.m_entryCnt = readU8(is);
-    seat.m_winChance = static_cast<float>(readF64(is));
+    seat.m_winChance = narrowWinChance(readF64(is));
     for (const auto& field : kNameFields)
     {
         if ((seat.m_clientFlags & field.bit) != 0)

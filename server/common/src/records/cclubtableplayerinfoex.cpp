@@ -1,8 +1,7 @@
 #include "records/cclubtableplayerinfoex.h"
 
 #include "lobbywire.h"
-#include "logic/fundsformat.h"
-#include "records/codekeys.h"
+#include "records/balancelist.h"
 #include "records/recordtext.h"
 
 namespace Poker
@@ -24,12 +23,7 @@ void CClubTablePlayerInfoEx::write(std::ostream& os) const
     writeStr(os, m_clubLastLogin);
     writeU32(os, m_clubSumGames);
     writeU32(os, m_clubSumHands);
-    writeU32(os, m_balanceList.size());
-    for (const auto& [moneyType, amount] : m_balanceList)
-    {
-        writeI8(os, moneyType);
-        writeP64(os, amount);
-    }
+    writeBalanceList(os, m_balanceList);
 }
 
 void CClubTablePlayerInfoEx::read(std::istream& is)
@@ -48,27 +42,16 @@ void CClubTablePlayerInfoEx::read(std::istream& is)
     readStr(is, r.m_clubLastLogin);
     r.m_clubSumGames = readU32(is);
     r.m_clubSumHands = readU32(is);
-    r.m_balanceList.clear();
-    const uint32_t count = readU32(is);
-    for (uint32_t i = 0; i < count; ++i)
-    {
-        const int32_t moneyType = readI8(is);
-        r.m_balanceList[moneyType] = readP64(is);
-    }
+    readBalanceList(is, r.m_balanceList);
     *this = std::move(r);
 }
 
 std::uint64_t CClubTablePlayerInfoEx::size() const
 {
-    // role 1, agent 4, approve 1, games and hands 8, balance count 4.
-    std::uint64_t total = CTablePlayerInfoEx::size() + 18 + sizeStr(m_clubAgentPlayerNick) +
-                          sizeP64(m_clubSumToTable) + sizeP64(m_clubSumCommission) +
-                          sizeP64(m_clubSumFromTable) + sizeP64(m_clubSumRake) + sizeStr(m_clubLastLogin);
-    for (const auto& entry : m_balanceList)
-    {
-        total += 1 + sizeP64(entry.second);
-    }
-    return total;
+    // role 1, agent 4, approve 1, games and hands 8.
+    return CTablePlayerInfoEx::size() + 14 + sizeStr(m_clubAgentPlayerNick) + sizeP64(m_clubSumToTable) +
+           sizeP64(m_clubSumCommission) + sizeP64(m_clubSumFromTable) + sizeP64(m_clubSumRake) +
+           sizeStr(m_clubLastLogin) + balanceListSize(m_balanceList);
 }
 
 CString CClubTablePlayerInfoEx::toStringFields() const
@@ -96,23 +79,7 @@ CString CClubTablePlayerInfoEx::toStringFields() const
     appendDecimal(text, m_clubSumGames);
     text += ", clubSumHands=";
     appendDecimal(text, m_clubSumHands);
-    text += ", balanceListSize=";
-    appendDecimal(text, static_cast<unsigned long long>(m_balanceList.size()));
-    if (!m_balanceList.empty())
-    {
-        text += "\n";
-        unsigned long long index = 0;
-        for (const auto& [moneyType, amount] : m_balanceList)
-        {
-            text += "[";
-            appendDecimal(text, index++);
-            text += "] (";
-            text += moneyTypeKey(moneyType);
-            text += ", ";
-            text += formatFundsWithCurrency(amount, moneyType, true, true, false);
-            text += ")\n";
-        }
-    }
+    appendBalanceListText(text, ", balanceListSize=", m_balanceList);
     return text;
 }
 

@@ -25,4 +25,14 @@ lum::base::CStringUtf8 gameSpeedKey(int32_t code)
     return gameSpeedConverter().findByValue(code).key;
 }
 
+lum::base::CStringUtf8 tournamentTypeKey(int32_t code)
+{
+    return tournamentTypeConverter().findByValue(code).key;
+}
+
+lum::base::CStringUtf8 transactionTypeKey(int32_t code)
+{
+    return transactionTypeConverter().findByValue(code).key;
+}
+
 } // namespace Poker

@@ -9,16 +9,6 @@ namespace Poker
 
 using namespace lobbywire;
 
-namespace
-{
-
-void appendDigit(CString& text, bool value)
-{
-    text += value ? "1" : "0";
-}
-
-} // namespace
-
 void CPlayerInTournamentInfo::write(std::ostream& os) const
 {
     writeU32(os, m_recordId);

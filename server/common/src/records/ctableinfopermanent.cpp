@@ -12,21 +12,6 @@ namespace Poker
 
 using namespace lobbywire;
 
-namespace
-{
-
-bool sameText(const CString& a, const CString& b)
-{
-    return std::strcmp(a.c_str(), b.c_str()) == 0;
-}
-
-void appendDigit(CString& text, bool value)
-{
-    text += value ? "1" : "0";
-}
-
-} // namespace
-
 void CTableInfoPermanent::markAsMixedGame()
 {
     if (!m_mixedGameTypeName.empty())

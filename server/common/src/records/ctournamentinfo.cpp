@@ -14,16 +14,6 @@ using namespace lobbywire;
 namespace
 {
 
-bool sameText(const CString& a, const CString& b)
-{
-    return std::strcmp(a.c_str(), b.c_str()) == 0;
-}
-
-void appendDigit(CString& text, bool value)
-{
-    text += value ? "1" : "0";
-}
-
 struct CFlagPlace
 {
     uint32_t bit;

@@ -10,6 +10,7 @@
 #include "lum/base/cstringutf8.h"
 
 #include <cstdint>
+#include <cstring>
 
 namespace Poker::lobbywire
 {
@@ -63,7 +64,8 @@ inline unsigned short readU16(std::istream& is)
 
 inline void writeI16(std::ostream& os, int64_t v)
 {
-    sharedSerializer<CSerializer<short>>.write(os, static_cast<short>(static_cast<unsigned short>(v & 0xFFFF)));
+    sharedSerializer<CSerializer<short>>.write(os,
+                                               static_cast<short>(static_cast<unsigned short>(v & 0xFFFF)));
 }
 inline int readI16(std::istream& is)
 {
@@ -148,6 +150,17 @@ inline void readStr(std::istream& is, CString& v)
 inline uint64_t sizeStr(const CString& v)
 {
     return sharedSerializer<CSerializer<CString>>.size(v);
+}
+
+// Text helpers of the record texts.
+inline bool sameText(const CString& a, const CString& b)
+{
+    return std::strcmp(a.c_str(), b.c_str()) == 0;
+}
+
+inline void appendDigit(CString& text, bool value)
+{
+    text += value ? "1" : "0";
 }
 
 } // namespace Poker::lobbywire
