@@ -35,6 +35,7 @@
 #include "records/cfinanciallimitsinfo.h"
 #include "records/cgamedonecallback.h"
 #include "records/cgameinfo.h"
+#include "records/cgamereplayinfo.h"
 #include "records/cgrantticketinfo.h"
 #include "records/chandhistoryrec.h"
 #include "records/chistoryplayerintournamentrec.h"
@@ -172,14 +173,12 @@ struct CRow
     std::size_t fields;
 };
 
-// Every row of the table, registered or left out, in registration order.
+// Every row of the table, in registration order.
 std::vector<CRow> allRows()
 {
     std::vector<CRow> rows;
     for (const auto& d : catalogue::definitions())
         rows.push_back({d.id, d.name, d.fields.size()});
-    for (const auto& l : catalogue::leftOutTypes())
-        rows.push_back({l.id, l.name, static_cast<std::size_t>(l.fieldCount)});
     return rows;
 }
 
@@ -225,8 +224,6 @@ TEST_F(CatalogueTest, RegistersEveryDefinition)
             EXPECT_STREQ(t->field(i).description(), d.fields[i].description);
         }
     }
-    for (const auto& l : catalogue::leftOutTypes())
-        EXPECT_EQ(s_protocol->messageType(l.id), nullptr) << l.id;
 }
 
 TEST_F(CatalogueTest, LaterRegistrationWinsTheName)
@@ -427,16 +424,17 @@ using CatalogueRecords = CRecordList<
     CClubTableParticipationRequestInfo, CClubTablePlayerInfoEx, CClubTournamentRegistrationRequestInfo,
     CClubUnionFinancialHistoryInfo, CClubUnionInfo, CClubUnionMembershipRequestInfo, CConnectedPlayerInfo,
     CCountryInfo, CCouponInfo, CCurrencyExchangeRateInfo, CCurrencyInfo, CFinancialLimitsInfo,
-    CGameDoneCallback, CGameInfo, CGrantTicketInfo, CHandHistoryRec, CHistoryPlayerInTournamentRec,
-    CInsuranceOffer, CInterserverAchievement, CInterserverCurrencyCacheCurrencyInfo,
-    CInterserverTournamentsCacheTournamentInfoEx, CJackpotCandidateInfo, CJackpotGameInfo, CLevelsConfig,
-    CListenerInfo, CLobbyStatDetail, CNameTranslation, CParticipationInfo, CPersonalJackpot,
-    CPlayerAchievement, CPlayerFeatureInfo, CPlayerGroupAssignment, CPlayerInTournamentInfo, CPlayerInfo,
-    CPlayerInfoLight, CPlayerLevelInfo, CPlayerLimitsInfo, CPlayerOptionInfo, CPlayerStatisticInfo,
-    CPrizeConfig, CRndBlock, CRummyClientGameState, CServerInfo, CTableEvent, CTableInfo, CTableInfoState,
-    CTablePlayerInfo, CTablePlayerInfoEx, CTableSeat, CTournamentFuturePrizeDistribution,
-    CTournamentGroupActivityAssignementInfo, CTournamentInfo, CTournamentInfoEx, CTournamentPlayerSeatedDown,
-    CTournamentPrizeDistribution, CTournamentPrizeScheme, CTransHistoryRec, CTranslation>;
+    CGameDoneCallback, CGameInfo, CGameReplayInfo, CGrantTicketInfo, CHandHistoryRec,
+    CHistoryPlayerInTournamentRec, CInsuranceOffer, CInterserverAchievement,
+    CInterserverCurrencyCacheCurrencyInfo, CInterserverTournamentsCacheTournamentInfoEx,
+    CJackpotCandidateInfo, CJackpotGameInfo, CLevelsConfig, CListenerInfo, CLobbyStatDetail, CNameTranslation,
+    CParticipationInfo, CPersonalJackpot, CPlayerAchievement, CPlayerFeatureInfo, CPlayerGroupAssignment,
+    CPlayerInTournamentInfo, CPlayerInfo, CPlayerInfoLight, CPlayerLevelInfo, CPlayerLimitsInfo,
+    CPlayerOptionInfo, CPlayerStatisticInfo, CPrizeConfig, CRndBlock, CRummyClientGameState, CServerInfo,
+    CTableEvent, CTableInfo, CTableInfoState, CTablePlayerInfo, CTablePlayerInfoEx, CTableSeat,
+    CTournamentFuturePrizeDistribution, CTournamentGroupActivityAssignementInfo, CTournamentInfo,
+    CTournamentInfoEx, CTournamentPlayerSeatedDown, CTournamentPrizeDistribution, CTournamentPrizeScheme,
+    CTransHistoryRec, CTranslation>;
 
 template <class... R> bool setAnyRecord(CHolder& h, CRecordList<R...>)
 {

@@ -24,22 +24,12 @@ inline CFieldDefinition secretStringField(const char* name, const char* descript
 namespace catalogue
 {
 
-// A type of the catalogue that is not registered yet: its record classes are still missing.
-struct CLeftOutType
-{
-    int id;
-    const char* name;
-    int fieldCount;
-};
-
 // The whole catalogue: 591 types with 1,864 fields.
 constexpr std::size_t kTypeCount = 591;
 constexpr std::size_t kFieldCount = 1864;
 
-// The registrable types, in registration order.
+// Every type, in registration order.
 const std::vector<CMessageDefinition>& definitions();
-// The types left out of definitions(), in registration order.
-const std::vector<CLeftOutType>& leftOutTypes();
 
 } // namespace catalogue
 } // namespace Poker

@@ -1,5 +1,5 @@
-// Generated table: every message type in registration order, fields in wire order. Rows whose
-// record classes are not built yet stay here as comments (they name the missing classes).
+// Every message type in registration order, fields in wire order. The table is generated from
+// the protocol's field lists; keep names and descriptions exactly as they are.
 #include "catalogue/cataloguefields.h"
 
 #include "gamestate/canimationevent.h"
@@ -36,6 +36,7 @@
 #include "records/cfinanciallimitsinfo.h"
 #include "records/cgamedonecallback.h"
 #include "records/cgameinfo.h"
+#include "records/cgamereplayinfo.h"
 #include "records/cgrantticketinfo.h"
 #include "records/chandhistoryrec.h"
 #include "records/chistoryplayerintournamentrec.h"
@@ -1897,10 +1898,9 @@ const std::vector<CMessageDefinition>& definitions()
           stringField("clientVersion")}},
         {457, "GetGameReplay",
          {uintField("gameId")}},
-        // left out: needs CGameReplayInfo
-        // {458, "GameReplay",
-        //  {uintField("srcMsgId"),
-        //   objectField<CGameReplayInfo>("replay", "CGameReplayInfo")}},
+        {458, "GameReplay",
+         {uintField("srcMsgId"),
+          objectField<CGameReplayInfo>("replay", "CGameReplayInfo")}},
         {459, "InterserverTableMoneyOperation",
          {intAsCharField("tableMoneyOperationType"),
           uintField("tableId"),
@@ -2545,14 +2545,6 @@ const std::vector<CMessageDefinition>& definitions()
     };
     // clang-format on
     return table;
-}
-
-const std::vector<CLeftOutType>& leftOutTypes()
-{
-    static const std::vector<CLeftOutType> list = {
-        {458, "GameReplay", 2},
-    };
-    return list;
 }
 
 } // namespace catalogue
