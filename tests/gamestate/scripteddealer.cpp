@@ -1,12 +1,15 @@
 #include "scripteddealer.h"
 
+#include "../records/wirehelpers.h"
+
 #include <stdexcept>
 
 namespace Poker::test
 {
 
-CScriptedDealer::CScriptedDealer(const std::vector<long long>& stacks, uint64_t clientSeat)
-    : m_state(stacks.size()), m_holeCards(stacks.size())
+CScriptedDealer::CScriptedDealer(const std::vector<long long>& stacks, uint64_t clientSeat,
+                                 EDelivery delivery)
+    : m_delivery(delivery), m_state(stacks.size()), m_holeCards(stacks.size())
 {
     m_state.m_gameType = 'H';
     m_state.m_potType = 'U';
@@ -25,6 +28,14 @@ CScriptedDealer::CScriptedDealer(const std::vector<long long>& stacks, uint64_t 
 CClientSeat& CScriptedDealer::seat(uint64_t index)
 {
     return m_state.m_seats.at(index);
+}
+
+void CScriptedDealer::touchAllSeats()
+{
+    for (auto& s : m_state.m_seats)
+    {
+        s.m_stateFlags |= CBaseSeat::kChanged;
+    }
 }
 
 void CScriptedDealer::beginHand(uint32_t gameId, uint64_t smallBlindSeat, uint64_t bigBlindSeat)
@@ -75,6 +86,7 @@ void CScriptedDealer::collectAntes()
         m_state.m_pots.at(0) += s.m_ante;
         s.m_ante = 0;
     }
+    touchAllSeats();
     record(CAnimationEvent::anteToPot());
 }
 
@@ -92,12 +104,19 @@ void CScriptedDealer::dealHoleCards(const std::vector<std::vector<int>>& cards)
             auto& s = m_state.m_seats[i];
             s.m_cards.appendCards({i == m_state.m_clientIdx ? cards[i][round] : -1});
             s.m_stateFlags |= CBaseSeat::kChanged;
-            if (k > 0)
+            if (m_delivery == EDelivery::OverWire)
+            {
+                record(CAnimationEvent::cardToPlayer(i));
+            }
+            else if (k > 0)
             {
                 event.m_args.push_back(i);
             }
         }
-        record(event);
+        if (m_delivery == EDelivery::InMemory)
+        {
+            record(event);
+        }
     }
 }
 
@@ -142,6 +161,7 @@ void CScriptedDealer::collectBets()
     {
         return;
     }
+    touchAllSeats();
     m_state.m_desk.m_pot += gathered;
     m_state.m_pots.at(0) += gathered;
     m_state.m_maxBet = 0;
@@ -154,12 +174,19 @@ void CScriptedDealer::dealBoard(const std::vector<int>& cards)
     for (size_t k = 0; k < cards.size(); ++k)
     {
         m_state.m_desk.m_board.push_back(cards[k]);
-        if (k > 0)
+        if (m_delivery == EDelivery::OverWire)
+        {
+            record(event);
+        }
+        else if (k > 0)
         {
             event.m_args.push_back(0);
         }
     }
-    record(event);
+    if (m_delivery == EDelivery::InMemory)
+    {
+        record(event);
+    }
 }
 
 void CScriptedDealer::showCards(uint64_t seatIdx)
@@ -214,6 +241,20 @@ CGameStateMessage CScriptedDealer::send()
 {
     CGameStateMessage message{m_state, std::move(m_events)};
     m_events.clear();
+    if (m_delivery == EDelivery::InMemory)
+    {
+        return message;
+    }
+    message.state = readFrom<CClientGameState>(wireOf(message.state));
+    for (auto& event : message.events)
+    {
+        event = readFrom<CAnimationEvent>(wireOf(event));
+    }
+    // What went out in full is the client's now.
+    for (auto& s : m_state.m_seats)
+    {
+        s.m_stateFlags &= ~CBaseSeat::kChanged;
+    }
     return message;
 }
 

@@ -26,11 +26,23 @@ struct CGameStateMessage
 // Only changes that events carry are made between two sends, so that every sent state is the
 // previous one with its events applied: the hand's ids, blinds' seats and table state are set by
 // beginHand, before the first send of the hand.
+//
+// Over the wire, send() puts the state and the events through their wire forms as a server and a
+// client would: a seat goes in full only when it changed since the previous send (the client
+// merges the others from its previous state), and since an event's args do not travel, every
+// card gets an event of its own.
 class CScriptedDealer
 {
 public:
+    enum class EDelivery
+    {
+        InMemory,
+        OverWire
+    };
+
     // One seat per stack; player ids 101, 102 ... ; the client sits at clientSeat.
-    CScriptedDealer(const std::vector<long long>& stacks, uint64_t clientSeat);
+    CScriptedDealer(const std::vector<long long>& stacks, uint64_t clientSeat,
+                    EDelivery delivery = EDelivery::InMemory);
 
     void beginHand(uint32_t gameId, uint64_t smallBlindSeat, uint64_t bigBlindSeat);
     void moveButton(uint64_t seat);
@@ -65,6 +77,10 @@ private:
     CClientSeat& seat(uint64_t index);
     void record(CAnimationEvent event) { m_events.push_back(std::move(event)); }
 
+    // Marks every seat changed, as the seat operations of a server do when a collection touches all.
+    void touchAllSeats();
+
+    EDelivery m_delivery;
     CClientGameState m_state;
     std::vector<std::vector<int>> m_holeCards;
     std::vector<CAnimationEvent> m_events;

@@ -20,9 +20,11 @@ constexpr long long kChips = 3000;
 // A three-handed no-limit Hold'em hand seen from seat 0: button and blinds, hole cards, a raise
 // and calls before the flop, a bet and calls on the flop, checks on the turn, a bet and calls on
 // the river, the showdown, the rake and the pot to the winner.
-std::vector<CGameStateMessage> scriptedHand()
+using EDelivery = CScriptedDealer::EDelivery;
+
+std::vector<CGameStateMessage> scriptedHand(EDelivery delivery = EDelivery::InMemory)
 {
-    CScriptedDealer dealer({1000, 1000, 1000}, 0);
+    CScriptedDealer dealer({1000, 1000, 1000}, 0, delivery);
     std::vector<CGameStateMessage> messages;
     dealer.beginHand(77, 1, 2);
     messages.push_back(dealer.send());
@@ -89,9 +91,9 @@ std::vector<CGameStateMessage> scriptedHand()
 
 // A heads-up hand with antes: the short stack calls all-in, the raiser's uncalled chips go back,
 // the whole board comes at once and the short stack wins.
-std::vector<CGameStateMessage> allInHand()
+std::vector<CGameStateMessage> allInHand(EDelivery delivery = EDelivery::InMemory)
 {
-    CScriptedDealer dealer({1000, 60}, 0);
+    CScriptedDealer dealer({1000, 60}, 0, delivery);
     std::vector<CGameStateMessage> messages;
     dealer.beginHand(78, 0, 1);
     messages.push_back(dealer.send());
@@ -123,7 +125,8 @@ std::vector<CGameStateMessage> allInHand()
 struct CHandCase
 {
     const char* name;
-    std::vector<CGameStateMessage> (*script)();
+    std::vector<CGameStateMessage> (*script)(EDelivery);
+    EDelivery delivery;
     long long chips;
     bool removeRakeFromPot;
 };
@@ -155,17 +158,30 @@ class ScriptedHand : public ::testing::TestWithParam<CHandCase>
 TEST_P(ScriptedHand, EveryStateIsThePreviousWithItsEventsApplied)
 {
     const auto& row = GetParam();
-    const auto messages = row.script();
+    const auto messages = row.script(row.delivery);
     ASSERT_GE(messages.size(), 2u);
     EXPECT_TRUE(messages[0].events.empty());
+    // The store's side: seats sent as unchanged come from the previous state.
+    std::vector<CClientGameState> received;
+    size_t mergedSeats = 0;
+    for (const auto& message : messages)
+    {
+        received.push_back(message.state);
+        if (received.size() > 1)
+        {
+            mergedSeats += received.back().mergeUnchangedSeats(received[received.size() - 2]);
+        }
+    }
+    EXPECT_EQ(mergedSeats > 0, row.delivery == EDelivery::OverWire);
+
     for (size_t k = 1; k < messages.size(); ++k)
     {
         SCOPED_TRACE("message " + std::to_string(k));
-        const auto& target = messages[k].state;
+        const auto& target = received[k];
         ASSERT_FALSE(messages[k].events.empty());
-        EXPECT_NE(messages[k - 1].state, target) << "a message that changes nothing proves nothing";
+        EXPECT_NE(received[k - 1], target) << "a message that changes nothing proves nothing";
 
-        const auto state = messages[k - 1].state.clone();
+        const auto state = received[k - 1].clone();
         for (const auto& event : messages[k].events)
         {
             SCOPED_TRACE(event.toString().c_str());
@@ -180,12 +196,15 @@ TEST_P(ScriptedHand, EveryStateIsThePreviousWithItsEventsApplied)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Hands, ScriptedHand,
-                         ::testing::Values(CHandCase{"HoldemToShowdown", scriptedHand, kChips, false},
-                                           CHandCase{"HoldemToShowdownRakeRemoved", scriptedHand, kChips,
-                                                     true},
-                                           CHandCase{"AllInWithUncalledBet", allInHand, 1060, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Hands, ScriptedHand,
+    ::testing::Values(
+        CHandCase{"HoldemToShowdown", scriptedHand, EDelivery::InMemory, kChips, false},
+        CHandCase{"HoldemToShowdownRakeRemoved", scriptedHand, EDelivery::InMemory, kChips, true},
+        CHandCase{"HoldemToShowdownOverTheWire", scriptedHand, EDelivery::OverWire, kChips, false},
+        CHandCase{"AllInWithUncalledBet", allInHand, EDelivery::InMemory, 1060, false},
+        CHandCase{"AllInWithUncalledBetOverTheWire", allInHand, EDelivery::OverWire, 1060, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ScriptedHandStory, TheHandEndsWithTheWinnerPaid)
 {

@@ -4,6 +4,7 @@
 #include "records/cbountyplayerinfo.h"
 #include "records/cclubfeatureinfo.h"
 #include "records/ccountryinfo.h"
+#include "records/cgamereplayinfo.h"
 #include "records/cgrantticketinfo.h"
 #include "records/chistoryplayerintournamentrec.h"
 #include "records/cinsuranceoffer.h"
@@ -29,6 +30,39 @@ using CString = lum::base::CStringUtf8;
 
 // "0000-00-00 00:00:00" behind its two-byte length.
 const std::string kNoDateHex = "13 00 30 30 30 30 2D 30 30 2D 30 30 20 30 30 3A 30 30 3A 30 30";
+
+// A replay of two snapshots: a two-seat state with two events, then a state without events.
+void fillReplay(CGameReplayInfo& r)
+{
+    r.m_gameId = 5;
+    r.m_tableInfo.m_tableId = 77;
+    CGameReplayInfo::CSnapshot first;
+    first.m_state = CClientGameState(2);
+    first.m_state.m_gameId = 5;
+    first.m_state.m_gameType = 'Z';
+    first.m_events = {CAnimationEvent::changeDealer(1), CAnimationEvent::playerAction(0, 3, 40)};
+    r.m_snapshots.push_back(first);
+    r.m_snapshots.emplace_back();
+}
+
+// The replay's own frame around the texts of its table, states and events.
+std::string replayText()
+{
+    CGameReplayInfo r;
+    fillReplay(r);
+    std::string text = "CGameReplayInfo( gameId=5\ntableInfo = ";
+    text += r.m_tableInfo.toString().c_str();
+    text += "\nsnapshots = array[2]\n[0] ======================>\n";
+    text += r.m_snapshots[0].m_state.toString().c_str();
+    text += "\nanimations = array[2]\n    [0] => ";
+    text += r.m_snapshots[0].m_events[0].toString().c_str();
+    text += "\n    [1] => ";
+    text += r.m_snapshots[0].m_events[1].toString().c_str();
+    text += "\n[1] ======================>\n";
+    text += r.m_snapshots[1].m_state.toString().c_str();
+    text += "\nanimations = array[0]\n";
+    return text;
+}
 
 // Code values in the rows are chosen outside every converter table ('Z' as game type, 'Q' as feature
 // type), so that their texts are "default" whether or not the converters are loaded.
@@ -287,6 +321,8 @@ std::vector<CRecordCase> playerAndTournamentRecordCases()
             "outs=2c;As, seats=[( idx=1, win=0.25, outs=2) ]",
             "FF 00 00 00 00 00 00 00 00",
             "03 01 44 03 00 AC 02 05 06 21 02 00 33 01 01 00 00 00 00 00 00 D0 3F 02"),
+        recordCase<CGameReplayInfo>("GameReplayInfo", 8 + CTableInfo().size(), fillReplay, replayText(),
+                                    "00 00 00 00 " + toHex(wireOf(CTableInfo())) + " 00 00 00 00"),
         recordCase<CCountryInfo>(
             "CountryInfo", 20,
             [](CCountryInfo& r)
