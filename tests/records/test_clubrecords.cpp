@@ -2,6 +2,8 @@
 #include "lobbytesthelpers.h"
 
 #include "config/valueconverters.h"
+#include "logic/ccurrencyinfosourceholder.h"
+#include "logic/icurrencyinfosource.h"
 #include "records/cclubfinancialhistoryinfo.h"
 #include "records/cclubinfo.h"
 #include "records/cclubmembershiprequestinfo.h"
@@ -14,6 +16,7 @@
 #include "records/cclubunionfinancialhistoryinfo.h"
 #include "records/cclubunioninfo.h"
 #include "records/cclubunionmembershiprequestinfo.h"
+#include "records/ccurrencyinfo.h"
 
 #include "lum/base/eexception.h"
 
@@ -170,6 +173,50 @@ TEST_F(WithConverters, ClubBalanceTextUsesTheMoneyTypeKeys)
     EXPECT_TRUE(contains(club.toString(), ", unionBalanceListSize=0, playerBalanceListSize=2\n"
                                           "[0] (mt.money-01, 1500)\n[1] (mt.tour, -2)\n )"))
         << club.toString();
+}
+
+// One currency, 'R': two decimals, grouped thousands, "%1 EUR".
+class CEuroSource : public ICurrencyInfoSource
+{
+public:
+    bool getCurrencyInfo(CCurrencyInfo& out, int32_t moneyType, const lum::base::CStringUtf8&,
+                         const lum::base::CStringUtf8&) override
+    {
+        if (moneyType != 'R')
+        {
+            return false;
+        }
+        out = CCurrencyInfo();
+        out.m_id = 1;
+        out.m_mt = 'R';
+        out.m_prec = 2;
+        out.m_precShow = 2;
+        out.m_decimalSep = ".";
+        out.m_digitGroupSep = ",";
+        out.m_digitGroupType = 'A';
+        out.m_format = "%1 EUR";
+        return true;
+    }
+};
+
+TEST(ClubInfo, BalanceAmountsPrintInTheirOwnCurrency)
+{
+    CEuroSource source;
+    CCurrencyInfoSourceHolder::install(&source);
+    CClubInfo club;
+    club.setBalance('R', 123456);
+    club.setUnionBalance('R', 7);
+    club.setPlayerBalance('R', 100);
+    club.setPlayerBalance('g', 100);
+    const std::string text = club.toString().c_str();
+    CCurrencyInfoSourceHolder::remove();
+    // Formatted, with the zero integer and without zero decimals; a money type without
+    // a currency prints the bare number.
+    EXPECT_NE(text.find("balanceListSize=1\n[0] (default, 1,234.56 EUR)\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("unionBalanceListSize=1\n[0] (default, 0.07 EUR)\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("playerBalanceListSize=2\n[0] (default, 1 EUR)\n[1] (default, 100)\n )"),
+              std::string::npos)
+        << text;
 }
 
 TEST(ClubUnionInfo, DefaultTextEndsWithTheLastValue)

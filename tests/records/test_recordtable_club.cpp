@@ -333,12 +333,64 @@ std::string ownerLineText(const char* playerId)
     return text;
 }
 
+// Filled values on the wire, field by field in wire order.
+const char* const kClubFilledHex =
+    "07 00 00 00  04 00 41 63 65 73  03 00 00 00  E9 03 00 00  EA 03 00 00 "
+    "00 00 00 00 00 00 E0 3F  00 00 00 00 00 00 F4 3F  00 00 00 00 00 00 00 40 "
+    "01  40 E2 01 00  01 00 00 00  02 00 00 00  03 00 00 00  04 00 00 00  04 00 62 6F 73 73 "
+    "05 00 00 00  06 00 00 00 "
+    "13 00 32 30 32 36 2D 31 32 2D 31 34 20 31 30 3A 30 30 3A 30 30 "
+    "41  08 00 00 00  01  09 00 00 00 "
+    "13 00 32 30 32 37 2D 30 31 2D 30 31 20 30 30 3A 30 30 3A 30 30 "
+    "44 03 00  64 03 00  40 01 00  1F  0A 00 00 00  0B 00 00 00  25 "
+    "01  02  03  04  05 00 00 00  06 00 00 00  07 "
+    "80 00 00 01 00  0C  0D  0E  0F 00 00 00  10 00 00 00  11 "
+    "01 00 00 00  52 5C 2E 00 "
+    "02 00 00 00  50 23  52 48 01 00 "
+    "01 00 00 00  54 09";
+
+const char* const kInviteFilledHex =
+    "01 00 00 00  02 00 00 00  03 00 00 00  01  01  07 00 6A 6F 69 6E 20 75 73 "
+    "13 00 32 30 32 36 2D 31 32 2D 30 31 20 31 30 3A 30 30 3A 30 30 "
+    "13 00 32 30 32 36 2D 31 32 2D 30 32 20 31 31 3A 30 30 3A 30 30";
+
+const char* const kMembershipRequestFilledHex =
+    "0B 00 00 00  0C 00 00 00  0D 00 00 00  01  01  02 00 74 31  02 00 74 32  02 00 6F 6B "
+    "09 00 6C 65 74 20 6D 65 20 69 6E  04 00 6E 69 63 6B  2C 01 00 00";
+
+const char* const kUnionRequestFilledHex =
+    "29 00 00 00  2A 00 00 00  2B 00 00 00  01  01  02 00 74 31  02 00 74 32  01 00 63 "
+    "06 00 70 6C 65 61 73 65  04 00 41 63 65 73  2C 00 00 00  2D 00 00 00";
+
+const char* const kPlayerTableFilledHex =
+    "01 00 00 00  02 00 54 31  02 00 00 00  01 00 43  48  05  0A  01 00 73  01 00 65 "
+    "48 1F 00  07  21  55  52  03";
+
+const char* const kOwnerTableFilledHex =
+    "01 00 00 00  01 00 54  02 00 00 00  01 00 43  4F  03  04  05  06  01 00 72  07 00 00 00 "
+    "50  54  01 00 65  08  29  02 00 00 00 "
+    "01 00 00 00  01 00 6E  02  03  24  01 00 73  01 00 65  05 00 00 00  01 00 64  06  07 00 00 00  08 "
+    "63 00 00 00  01 00 6E  02  03  24  01 00 73  01 00 65  05 00 00 00  01 00 64  06  07 00 00 00  08";
+
+const char* const kPlayerTournamentFilledHex =
+    "01 00 00 00  06 00 53 75 6E 64 61 79  02 00 00 00  01 00 43  48  55  01 00 73  01 00 65 "
+    "44 03 00  5A 07 00  52  03 00 00 00  53";
+
+const char* const kOwnerTournamentFilledHex =
+    "01 00 00 00  06 00 53 75 6E 64 61 79  02 00 00 00  01 00 43  48  55 "
+    "48 1F 00  52 01 00  52  01 00 65  47";
+
+const char* const kFinancialFilledHex = "02 00 74 73  74 0F 00  05  52  4D  FE FF FF FF "
+                                        "01 00 00 00  01 00 61  02 00 00 00  01 00 41 "
+                                        "03 00 00 00  01 00 62  04 00 00 00  01 00 42 "
+                                        "05 00 00 00  01 00 63  06 00 00 00  01 00 43";
+
 } // namespace
 
 std::vector<CRecordCase> clubRecordCases()
 {
     return {
-        recordCase<CClubInfo>("ClubInfo", 138, fillClub, kClubText, kClubDefaultHex),
+        recordCase<CClubInfo>("ClubInfo", 138, fillClub, kClubText, kClubDefaultHex, kClubFilledHex),
         recordCase<CClubUnionInfo>(
             "ClubUnionInfo", 42, fillUnion,
             "ClubUnionInfo( id=16909060, name=U, unionOwnerClubId=5, unionJackpot=-100, "
@@ -353,13 +405,14 @@ std::vector<CRecordCase> clubRecordCases()
             "ClubMembershipInviteInfo", 20, fillInvite,
             "ClubMembershipInviteInfo( id=1,clubId=2,playerId=3,reviewed=1,accepted=1,comment=join us,"
             "inviteTimestamp=2026-12-01 10:00:00,decisionTimestamp=2026-12-02 11:00:00 )",
-            "00 00 00 00  00 00 00 00  00 00 00 00  00  00  00 00  00 00  00 00"),
+            "00 00 00 00  00 00 00 00  00 00 00 00  00  00  00 00  00 00  00 00", kInviteFilledHex),
         recordCase<CClubMembershipRequestInfo>(
             "ClubMembershipRequestInfo", 28, fillMembershipRequest,
             "ClubMembershipRequestInfo( "
             "id=11,clubId=12,playerId=13,reviewed=1,accepted=1,requestTimestamp=t1,"
             "decisionTimestamp=t2,comment=ok,requestText=let me in,playerNick=nick,playerAvatarId=300 )",
-            "00 00 00 00  00 00 00 00  00 00 00 00  00  00  00 00  00 00  00 00  00 00  00 00  00 00 00 00"),
+            "00 00 00 00  00 00 00 00  00 00 00 00  00  00  00 00  00 00  00 00  00 00  00 00  00 00 00 00",
+            kMembershipRequestFilledHex),
         recordCase<CClubTableParticipationRequestInfo>(
             "ClubTableParticipationRequestInfo", 25, fillParticipation,
             "ClubTableParticipationRequestInfo( id=21,clubId=22,playerId=23,reviewed=1,accepted=1,"
@@ -382,14 +435,16 @@ std::vector<CRecordCase> clubRecordCases()
             "requestTimestamp=t1,decisionTimestamp=t2,comment=c,requestText=please,clubName=Aces,"
             "clubAvatarId=44,clubSearchId=45 )",
             "00 00 00 00  00 00 00 00  00 00 00 00  00  00  00 00  00 00  00 00  00 00  00 00 "
-            "00 00 00 00  00 00 00 00"),
+            "00 00 00 00  00 00 00 00",
+            kUnionRequestFilledHex),
         recordCase<CClubPlayerHistoryInfoForTable>(
             "ClubPlayerHistoryInfoForTable", 25, fillPlayerTable,
             "CClubPlayerHistoryInfoForTable( tableId=1, tableName=T1, clubId=2, clubName=C, "
             "gameType=default, "
             "lowBet=5, highBet=10, startedStamp=s, endedStamp=e, toTable=1000, commission=7, fromTable=-1, "
             "potType=default, moneyType=default, sumRake=3)",
-            "00 00 00 00  00 00  00 00 00 00  00 00  00  00  00  00 00  00 00  00  00  00  46  5F  00"),
+            "00 00 00 00  00 00  00 00 00 00  00 00  00  00  00  00 00  00 00  00  00  00  46  5F  00",
+            kPlayerTableFilledHex),
         recordCase<CClubOwnerHistoryPlayerInfoForTable>(
             "ClubOwnerHistoryPlayerInfoForTable", 25, fillOwnerPlayerLine, kOwnerLineText,
             "00 00 00 00  00 00  00  00  00  00 00  00 00  00 00 00 00  00 00  00  00 00 00 00  00",
@@ -404,21 +459,24 @@ std::vector<CRecordCase> clubRecordCases()
             "[0] (" +
                 std::string(kOwnerLineText) + ")\n[1] (" + ownerLineText("99") + ")\n )",
             "00 00 00 00  00 00  00 00 00 00  00 00  00  00  00  00  00  00 00  00 00 00 00  46  5F  00 00 "
-            "00  00  00 00 00 00"),
+            "00  00  00 00 00 00",
+            kOwnerTableFilledHex),
         recordCase<CClubPlayerHistoryInfoForTournament>(
             "ClubPlayerHistoryInfoForTournament", 26, fillPlayerTournament,
             "CClubPlayerHistoryInfoForTournament( tournamentId=1, tournamentName=Sunday, clubId=2, "
             "clubName=C, "
             "gameType=default, potType=default, startedStamp=s, endedStamp=e, buyin=100, prize=250, "
             "moneyType=default, place=3, tournamentType=83)",
-            "00 00 00 00  00 00  00 00 00 00  00 00  00  46  00 00  00 00  00  00  5F  FF FF FF FF  FF"),
+            "00 00 00 00  00 00  00 00 00 00  00 00  00  46  00 00  00 00  00  00  5F  FF FF FF FF  FF",
+            kPlayerTournamentFilledHex),
         recordCase<CClubOwnerHistoryInfoForTournament>(
             "ClubOwnerHistoryInfoForTournament", 20, fillOwnerTournament,
             "CClubOwnerHistoryInfoForTournament( tournamentId=1, tournamentName=Sunday, clubId=2, "
             "clubName=C, "
             "gameType=default, potType=default, moneyType=default, tourType=default, sumBuyIns=1000, "
             "sumCommission=50, endedStamp=e)",
-            "00 00 00 00  00 00  00 00 00 00  00 00  00  46  00  00  5F  00 00  FF"),
+            "00 00 00 00  00 00  00 00 00 00  00 00  00  46  00  00  5F  00 00  FF",
+            kOwnerTournamentFilledHex),
         recordCase<CClubFinancialHistoryInfo>(
             "ClubFinancialHistoryInfo", 46, fillFinancial,
             "CClubFinancialHistoryInfo( transactionStamp=ts, amount=-500, commission=5, moneyType=default, "
@@ -430,7 +488,8 @@ std::vector<CRecordCase> clubRecordCases()
             "00 00  00  00  5F  5F  00 00 00 00 "
             "00 00 00 00  00 00  00 00 00 00  00 00 "
             "00 00 00 00  00 00  00 00 00 00  00 00 "
-            "00 00 00 00  00 00  00 00 00 00  00 00"),
+            "00 00 00 00  00 00  00 00 00 00  00 00",
+            kFinancialFilledHex),
         recordCase<CClubUnionFinancialHistoryInfo>(
             "ClubUnionFinancialHistoryInfo", 27, fillUnionFinancial,
             "CClubUnionFinancialHistoryInfo( transactionStamp=ts, amount=500, moneyType=default, "
