@@ -2,11 +2,13 @@
 
 #include "wirehelpers.h"
 
+#include "config/valueconverters.h"
 #include "serializer/iserializable.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,11 @@ struct CRecordCase
     std::function<std::unique_ptr<ISerializable>()> makeDefault;
     std::function<std::unique_ptr<ISerializable>()> makeFilled;
 };
+
+inline void PrintTo(const CRecordCase& row, std::ostream* os)
+{
+    *os << row.name;
+}
 
 // Builds a row for record class R; fill turns a default R into a value with no default field.
 template <class R>
@@ -51,8 +58,11 @@ std::vector<CRecordCase> listenerAndGameRecordCases();
 std::vector<CRecordCase> clubRecordCases();
 std::vector<CRecordCase> playerAndTournamentRecordCases();
 
+// Codes print through the built-in converter tables, as in the program; rows whose expected
+// text is built from other records' texts need them loaded before they are made.
 inline std::vector<CRecordCase> allRecordCases()
 {
+    setDefaultConverters();
     std::vector<CRecordCase> rows;
     for (auto group : {listenerAndGameRecordCases, clubRecordCases, playerAndTournamentRecordCases})
     {

@@ -20,8 +20,6 @@ namespace Poker::test
 namespace
 {
 
-// Code keys print "default" here: the table runs without loaded converters.
-
 void fillClub(CClubInfo& c)
 {
     c.m_id = 7;
@@ -86,9 +84,9 @@ const char* const kClubText =
     "unionWeekSumGames=5, unionWeekSumHands=6, unionWeekSumInsurance=7, unionLastWeekSumToTable=2097152, "
     "unionLastWeekSumCommission=12, unionLastWeekSumFromTable=13, unionLastWeekSumRake=14, "
     "unionLastWeekSumGames=15, unionLastWeekSumHands=16, unionLastWeekSumInsurance=17, "
-    "balanceListSize=1\n[0] (default, 1500)\n"
-    ", unionBalanceListSize=2\n[0] (default, -3)\n[1] (default, 40)\n"
-    ", playerBalanceListSize=1\n[0] (default, 9)\n )";
+    "balanceListSize=1\n[0] (mt.money-01, 1500)\n"
+    ", unionBalanceListSize=2\n[0] (mt.money-17, -3)\n[1] (mt.money-01, 40)\n"
+    ", playerBalanceListSize=1\n[0] (mt.tour, 9)\n )";
 
 // id, name, three ids, three rates, flag, search id, three counts, avatar, nick, two limits,
 // activity, role 'X', union, flag, level, expiration; 21 zero figures (15 packed64, 6 uint32);
@@ -440,9 +438,9 @@ std::vector<CRecordCase> clubRecordCases()
         recordCase<CClubPlayerHistoryInfoForTable>(
             "ClubPlayerHistoryInfoForTable", 25, fillPlayerTable,
             "CClubPlayerHistoryInfoForTable( tableId=1, tableName=T1, clubId=2, clubName=C, "
-            "gameType=default, "
+            "gameType=gt.holdem, "
             "lowBet=5, highBet=10, startedStamp=s, endedStamp=e, toTable=1000, commission=7, fromTable=-1, "
-            "potType=default, moneyType=default, sumRake=3)",
+            "potType=pt.unlimited, moneyType=mt.money-01, sumRake=3)",
             "00 00 00 00  00 00  00 00 00 00  00 00  00  00  00  00 00  00 00  00  00  00  46  5F  00",
             kPlayerTableFilledHex),
         recordCase<CClubOwnerHistoryPlayerInfoForTable>(
@@ -452,9 +450,9 @@ std::vector<CRecordCase> clubRecordCases()
             "07 00 00 00  08"),
         recordCase<CClubOwnerHistoryInfoForTable>(
             "ClubOwnerHistoryInfoForTable", 33, fillOwnerTable,
-            "CClubOwnerHistoryInfoForTable( tableId=1, tableName=T, clubId=2, clubName=C, gameType=default, "
+            "CClubOwnerHistoryInfoForTable( tableId=1, tableName=T, clubId=2, clubName=C, gameType=gt.omaha, "
             "lowBet=3, highBet=4, sumToTable=5, sumCommission=6, resumeStamp=r, playTimeLimit=7, "
-            "playersInfoSize=2, potType=default, moneyType=default, endedStamp=e, sumRake=8, "
+            "playersInfoSize=2, potType=pt.pot-limit, moneyType=mt.tour, endedStamp=e, sumRake=8, "
             "sumInsurance=-9\n"
             "[0] (" +
                 std::string(kOwnerLineText) + ")\n[1] (" + ownerLineText("99") + ")\n )",
@@ -465,22 +463,24 @@ std::vector<CRecordCase> clubRecordCases()
             "ClubPlayerHistoryInfoForTournament", 26, fillPlayerTournament,
             "CClubPlayerHistoryInfoForTournament( tournamentId=1, tournamentName=Sunday, clubId=2, "
             "clubName=C, "
-            "gameType=default, potType=default, startedStamp=s, endedStamp=e, buyin=100, prize=250, "
-            "moneyType=default, place=3, tournamentType=83)",
+            "gameType=gt.holdem, potType=pt.unlimited, startedStamp=s, endedStamp=e, buyin=100, prize=250, "
+            "moneyType=mt.money-01, place=3, tournamentType=83)",
             "00 00 00 00  00 00  00 00 00 00  00 00  00  46  00 00  00 00  00  00  5F  FF FF FF FF  FF",
             kPlayerTournamentFilledHex),
         recordCase<CClubOwnerHistoryInfoForTournament>(
             "ClubOwnerHistoryInfoForTournament", 20, fillOwnerTournament,
             "CClubOwnerHistoryInfoForTournament( tournamentId=1, tournamentName=Sunday, clubId=2, "
             "clubName=C, "
-            "gameType=default, potType=default, moneyType=default, tourType=default, sumBuyIns=1000, "
+            "gameType=gt.holdem, potType=pt.unlimited, moneyType=mt.money-01, tourType=tt.sit-and-go, "
+            "sumBuyIns=1000, "
             "sumCommission=50, endedStamp=e)",
             "00 00 00 00  00 00  00 00 00 00  00 00  00  46  00  00  5F  00 00  FF",
             kOwnerTournamentFilledHex),
         recordCase<CClubFinancialHistoryInfo>(
             "ClubFinancialHistoryInfo", 46, fillFinancial,
-            "CClubFinancialHistoryInfo( transactionStamp=ts, amount=-500, commission=5, moneyType=default, "
-            "transactionType=default, transactionSubtype=-2, fromPlayerId=1, fromPlayerNick=a, "
+            "CClubFinancialHistoryInfo( transactionStamp=ts, amount=-500, commission=5, "
+            "moneyType=mt.money-01, "
+            "transactionType=mtt.to-player, transactionSubtype=-2, fromPlayerId=1, fromPlayerNick=a, "
             "fromPlayerAvatarId=2, fromPlayerDisplayName=A, toPlayerId=3, toPlayerNick=b, "
             "toPlayerAvatarId=4, "
             "toPlayerDisplayName=B, initPlayerId=5, initPlayerNick=c, initPlayerAvatarId=6, "
@@ -492,8 +492,9 @@ std::vector<CRecordCase> clubRecordCases()
             kFinancialFilledHex),
         recordCase<CClubUnionFinancialHistoryInfo>(
             "ClubUnionFinancialHistoryInfo", 27, fillUnionFinancial,
-            "CClubUnionFinancialHistoryInfo( transactionStamp=ts, amount=500, moneyType=default, "
-            "transactionType=default, transactionSubtype=3, toClubId=4, toClubName=Kings, initPlayerId=5, "
+            "CClubUnionFinancialHistoryInfo( transactionStamp=ts, amount=500, moneyType=mt.money-01, "
+            "transactionType=mtt.from-player, transactionSubtype=3, toClubId=4, toClubName=Kings, "
+            "initPlayerId=5, "
             "initPlayerNick=c, initPlayerAvatarId=6, initPlayerDisplayName=C",
             "00 00  00  5F  5F  00 00 00 00  00 00 00 00  00 00  00 00 00 00  00 00  00 00 00 00  00 00",
             "02 00 74 73  54 0F 00  52  4F  03 00 00 00  04 00 00 00  05 00 4B 69 6E 67 73 "
