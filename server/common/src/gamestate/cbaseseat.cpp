@@ -1,12 +1,12 @@
 #include "gamestate/cbaseseat.h"
 
 #include "../records/lobbywire.h"
+#include "../records/prizemath.h"
 #include "logic/cardutils.h"
 #include "logic/fundsformat.h"
 #include "records/recordtext.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace Poker
 {
@@ -35,28 +35,6 @@ constexpr CFlagLetter kFlagLetters[] = {
     {false, CBaseSeat::kHandMarkY, 'Y'},  {false, CBaseSeat::kLevelMask, 'L'},
     {false, CBaseSeat::kFolded, 'F'},     {true, CBaseSeat::kExtraZ, 'Z'},
 };
-
-// Amounts come from the network unchecked; sums beyond the 64-bit range stop at
-// its ends instead of wrapping.
-long long addAmounts(long long a, long long b)
-{
-    long long sum = 0;
-    if (__builtin_add_overflow(a, b, &sum))
-    {
-        return b > 0 ? std::numeric_limits<long long>::max() : std::numeric_limits<long long>::min();
-    }
-    return sum;
-}
-
-long long subtractAmounts(long long a, long long b)
-{
-    long long difference = 0;
-    if (__builtin_sub_overflow(a, b, &difference))
-    {
-        return b < 0 ? std::numeric_limits<long long>::max() : std::numeric_limits<long long>::min();
-    }
-    return difference;
-}
 
 } // namespace
 
@@ -216,7 +194,7 @@ void CBaseSeat::prepareForNewHand(bool dealSittingOut, long long minCash)
     {
         m_stateFlags &= ~kDealt;
     }
-    m_cash = addAmounts(m_cash, m_bet);
+    m_cash = prizemath::add(m_cash, m_bet);
     m_bet = 0;
     m_secUsed = 0;
     m_cards.clear();
@@ -248,7 +226,7 @@ void CBaseSeat::clearHandMarks()
 
 void CBaseSeat::returnBet()
 {
-    m_cash = addAmounts(m_cash, m_bet);
+    m_cash = prizemath::add(m_cash, m_bet);
     m_bet = 0;
     markChanged();
 }
@@ -256,7 +234,7 @@ void CBaseSeat::returnBet()
 long long CBaseSeat::placeBet(long long amount)
 {
     const long long moved = std::clamp(amount, 0LL, std::max(m_cash, 0LL));
-    m_bet = addAmounts(m_bet, moved);
+    m_bet = prizemath::add(m_bet, moved);
     m_cash -= moved;
     markChanged();
     return moved;
@@ -265,7 +243,7 @@ long long CBaseSeat::placeBet(long long amount)
 long long CBaseSeat::postAnte(long long amount)
 {
     const long long moved = std::clamp(amount, 0LL, std::max(m_cash, 0LL));
-    m_ante = addAmounts(m_ante, moved);
+    m_ante = prizemath::add(m_ante, moved);
     m_cash -= moved;
     markChanged();
     return moved;
@@ -275,26 +253,26 @@ long long CBaseSeat::takeBackBet(long long amount)
 {
     const long long moved = std::clamp(amount, 0LL, std::max(m_bet, 0LL));
     m_bet -= moved;
-    m_cash = addAmounts(m_cash, moved);
+    m_cash = prizemath::add(m_cash, moved);
     markChanged();
     return moved;
 }
 
 void CBaseSeat::subtractCash(long long amount)
 {
-    m_cash = subtractAmounts(m_cash, amount);
+    m_cash = prizemath::sub(m_cash, amount);
     markChanged();
 }
 
 void CBaseSeat::addBet(long long amount)
 {
-    m_bet = addAmounts(m_bet, amount);
+    m_bet = prizemath::add(m_bet, amount);
     markChanged();
 }
 
 void CBaseSeat::addAnte(long long amount)
 {
-    m_ante = addAmounts(m_ante, amount);
+    m_ante = prizemath::add(m_ante, amount);
     markChanged();
 }
 
@@ -302,7 +280,7 @@ void CBaseSeat::addCash(long long amount)
 {
     if (amount > 0)
     {
-        m_cash = addAmounts(m_cash, amount);
+        m_cash = prizemath::add(m_cash, amount);
     }
     markChanged();
 }
@@ -321,7 +299,7 @@ void CBaseSeat::clearAnte()
 
 void CBaseSeat::reduceBet(long long amount)
 {
-    m_bet = subtractAmounts(m_bet, std::min(amount, m_bet));
+    m_bet = prizemath::sub(m_bet, std::min(amount, m_bet));
     markChanged();
 }
 

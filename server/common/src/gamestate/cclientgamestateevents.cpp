@@ -6,11 +6,12 @@
 #include "gamestate/cclientgamestate.h"
 #include "gamestate/cclientgamestatebase.h"
 
+#include "../records/prizemath.h"
+
 #include "lum/base/eexception.h"
 
 #include <algorithm>
 #include <cstddef>
-#include <limits>
 #include <stdexcept>
 
 namespace Poker
@@ -40,17 +41,6 @@ size_t eventSeat(const CClientGameStateBase& state, const CAnimationEvent& event
 {
     (void)state.m_seats.at(0);
     return event.m_seatIdx < state.m_seats.size() ? static_cast<size_t>(event.m_seatIdx) : 0;
-}
-
-// Amounts come from the network unchecked; sums beyond the 64-bit range stop at its ends.
-long long addAmounts(long long a, long long b)
-{
-    long long sum = 0;
-    if (__builtin_add_overflow(a, b, &sum))
-    {
-        return b > 0 ? std::numeric_limits<long long>::max() : std::numeric_limits<long long>::min();
-    }
-    return sum;
 }
 
 // Calls apply for every complete group of `width` entries of the event's args.
@@ -304,7 +294,7 @@ void CClientGameState::applyAnimationEventPre(const CAnimationEvent& event,
         m_collectedFunds = 0;
         for (auto& seat : m_seats)
         {
-            m_collectedFunds = addAmounts(m_collectedFunds, seat.m_bet);
+            m_collectedFunds = prizemath::add(m_collectedFunds, seat.m_bet);
             seat.clearBet();
         }
         m_maxBet = 0;
@@ -371,7 +361,7 @@ void CClientGameState::applyAnimationEventPre(const CAnimationEvent& event,
         m_collectedFunds = 0;
         for (auto& seat : m_seats)
         {
-            m_collectedFunds = addAmounts(m_collectedFunds, seat.m_ante);
+            m_collectedFunds = prizemath::add(m_collectedFunds, seat.m_ante);
             seat.clearAnte();
         }
         break;
@@ -396,7 +386,7 @@ void CClientGameState::applyAnimationEvent(const CAnimationEvent& event, const C
             m_pots.push_back(0);
         }
         m_desk.addFundsToPot(m_collectedFunds);
-        m_pots[0] = addAmounts(m_pots[0], m_collectedFunds);
+        m_pots[0] = prizemath::add(m_pots[0], m_collectedFunds);
         m_collectedFunds = 0;
         break;
     case atChangeBet:
