@@ -61,17 +61,9 @@ void CRummyClientGameState::readRummyFields(std::istream& is)
     }
     m_batchCount = readU8(is);
     m_batchNumber = readU8(is);
-    m_handResults.resize(readU8(is));
-    for (auto& result : m_handResults)
-    {
-        result.read(is);
-    }
+    gamestatewire::readRecords(is, m_handResults, [] { return CRummyHandResults(); });
     m_finishSeat = readU8(is);
-    m_sharedPrizes.resize(readU8(is));
-    for (auto& prize : m_sharedPrizes)
-    {
-        prize = readP64(is);
-    }
+    gamestatewire::readAmounts(is, m_sharedPrizes);
 }
 
 std::uint64_t CRummyClientGameState::size() const
