@@ -136,14 +136,7 @@ std::uint64_t CClientGameState::size() const
 lum::base::CStringUtf8 CClientGameState::toString() const
 {
     lum::base::CStringUtf8 text(kRecordTextReserve);
-    text += "CClientGameState( tableState=";
-    appendDecimal(text, m_tableState);
-    text += " gameType=";
-    text += gameTypeConverter().findByValue(m_gameType).key;
-    text += " potType=";
-    text += potTypeConverter().findByValue(m_potType).key;
-    text += "\n";
-    gamestatewire::appendSeats(text, m_seats);
+    gamestatewire::appendHeader(text, "CClientGameState( tableState=", m_tableState, *this);
     text += m_desk.toString();
     text += "\n";
     gamestatewire::appendAmounts(text, "Side pots [ ", m_pots);
@@ -156,24 +149,8 @@ lum::base::CStringUtf8 CClientGameState::toString() const
     appendDecimal(text, static_cast<unsigned long long>(m_SBIdx));
     text += " BBIdx=";
     appendDecimal(text, static_cast<unsigned long long>(m_BBIdx));
-    text += "   activeIdx=";
-    appendDecimal(text, static_cast<unsigned long long>(m_activeIdx));
-    text += "   clientIdx=";
-    appendDecimal(text, static_cast<unsigned long long>(m_clientIdx));
-    text += "   playerEntryIdx=";
-    appendDecimal(text, static_cast<unsigned long long>(m_playerEntryIdx));
-    text += "\n";
-    text += "gameId=";
-    appendDecimal(text, m_gameId);
-    text += "   tableId=";
-    appendDecimal(text, m_tableId);
-    text += "   tournId=";
-    appendDecimal(text, m_tournId);
-    text += "\n";
-    text += "tournLevel=";
-    appendDecimal(text, m_tournLevel);
-    text += "   roundN=";
-    appendDecimal(text, m_roundN);
+    gamestatewire::appendTurnIndexes(text, *this);
+    gamestatewire::appendIds(text, *this);
     text += "\n";
     appendMoney(text, "callFunds=", m_callFunds);
     appendMoney(text, "   minRaiseFunds=", m_minRaiseFunds);

@@ -75,25 +75,12 @@ std::uint64_t CRummyClientGameState::size() const
 lum::base::CStringUtf8 CRummyClientGameState::toString() const
 {
     lum::base::CStringUtf8 text(kRecordTextReserve);
-    text += "CRummyClientGameState( tableState=";
-    appendDecimal(text, m_rummyTableState);
-    text += " gameType=";
-    text += gameTypeConverter().findByValue(m_gameType).key;
-    text += " potType=";
-    text += potTypeConverter().findByValue(m_potType).key;
-    text += "\n";
-    gamestatewire::appendSeats(text, m_seats);
+    gamestatewire::appendHeader(text, "CRummyClientGameState( tableState=", m_rummyTableState, *this);
     gamestatewire::appendActions(text, m_availableActions);
     text += "\n";
     text += "dealerIdx=";
     appendDecimal(text, static_cast<unsigned long long>(m_dealerIdx));
-    text += "   activeIdx=";
-    appendDecimal(text, static_cast<unsigned long long>(m_activeIdx));
-    text += "   clientIdx=";
-    appendDecimal(text, static_cast<unsigned long long>(m_clientIdx));
-    text += "   playerEntryIdx=";
-    appendDecimal(text, static_cast<unsigned long long>(m_playerEntryIdx));
-    text += "\n";
+    gamestatewire::appendTurnIndexes(text, *this);
     text += "wildJoker=";
     text += cardToString(m_wildJoker);
     text += "   finishSlot=";
@@ -110,17 +97,7 @@ lum::base::CStringUtf8 CRummyClientGameState::toString() const
         text += " )";
     }
     text += "]\n";
-    text += "gameId=";
-    appendDecimal(text, m_gameId);
-    text += "   tableId=";
-    appendDecimal(text, m_tableId);
-    text += "   tournId=";
-    appendDecimal(text, m_tournId);
-    text += "\n";
-    text += "tournLevel=";
-    appendDecimal(text, m_tournLevel);
-    text += "   roundN=";
-    appendDecimal(text, m_roundN);
+    gamestatewire::appendIds(text, *this);
     text += "   batch=";
     appendDecimal(text, static_cast<unsigned long long>(m_batchNumber));
     text += "/";

@@ -137,6 +137,48 @@ inline void appendAmounts(lum::base::CStringUtf8& text, const char* label,
     text += "]";
 }
 
+// "<prefix><tableState> gameType=<key> potType=<key>\n" and the numbered seat lines.
+inline void appendHeader(lum::base::CStringUtf8& text, const char* prefix, int32_t tableState,
+                         const CClientGameStateBase& state)
+{
+    text += prefix;
+    appendDecimal(text, tableState);
+    text += " gameType=";
+    text += gameTypeConverter().findByValue(state.m_gameType).key;
+    text += " potType=";
+    text += potTypeConverter().findByValue(state.m_potType).key;
+    text += "\n";
+    appendSeats(text, state.m_seats);
+}
+
+// "   activeIdx=<n>   clientIdx=<n>   playerEntryIdx=<n>\n", the end of the seat-index line.
+inline void appendTurnIndexes(lum::base::CStringUtf8& text, const CClientGameStateBase& state)
+{
+    text += "   activeIdx=";
+    appendDecimal(text, static_cast<unsigned long long>(state.m_activeIdx));
+    text += "   clientIdx=";
+    appendDecimal(text, static_cast<unsigned long long>(state.m_clientIdx));
+    text += "   playerEntryIdx=";
+    appendDecimal(text, static_cast<unsigned long long>(state.m_playerEntryIdx));
+    text += "\n";
+}
+
+// "gameId=<n>   tableId=<n>   tournId=<n>\ntournLevel=<n>   roundN=<n>" (no line end).
+inline void appendIds(lum::base::CStringUtf8& text, const CClientGameStateBase& state)
+{
+    text += "gameId=";
+    appendDecimal(text, state.m_gameId);
+    text += "   tableId=";
+    appendDecimal(text, state.m_tableId);
+    text += "   tournId=";
+    appendDecimal(text, state.m_tournId);
+    text += "\n";
+    text += "tournLevel=";
+    appendDecimal(text, state.m_tournLevel);
+    text += "   roundN=";
+    appendDecimal(text, state.m_roundN);
+}
+
 inline void appendTimers(lum::base::CStringUtf8& text, const CClientGameStateBase& state)
 {
     text += "tablePauseType=";
