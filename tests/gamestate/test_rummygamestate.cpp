@@ -185,7 +185,9 @@ INSTANTIATE_TEST_SUITE_P(Cards, RummyWildCards,
                                            CWildCase{47, 52, false}, // a king against a joker
                                            CWildCase{53, 54, true},  // jokers share a rank
                                            CWildCase{51, -1, false}, // no wild joker
-                                           CWildCase{-1, -1, false}, CWildCase{-1, 0, false}));
+                                           CWildCase{-1, -1, false}, CWildCase{-1, 0, false},
+                                           CWildCase{0, -2, false}, // a stray negative code
+                                           CWildCase{3, -3, false}));
 
 TEST(RummyGameState, PrintsItsBlocks)
 {

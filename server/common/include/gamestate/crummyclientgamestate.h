@@ -41,8 +41,8 @@ public:
     lum::base::CStringUtf8 toString() const override;
     std::unique_ptr<CClientGameStateBase> clone() const override;
 
-    // False without a wild joker (-1) and for a hidden card; true for a card of the joker's
-    // rank, and for an ace when the wild joker is a joker.
+    // False without a wild joker (-1, or any negative code) and for a hidden card; true for a
+    // card of the joker's rank, and for an ace when the wild joker is a joker.
     static bool isWildCard(int card, int wildJoker);
 
     bool operator==(const CRummyClientGameState& other) const;

@@ -8,15 +8,6 @@ namespace Poker
 
 using namespace lobbywire;
 
-namespace
-{
-
-constexpr int kFirstAce = 48;
-constexpr int kFirstJoker = 52;
-constexpr int kLastJoker = 55;
-
-} // namespace
-
 void CRummyClientGameState::write(std::ostream& os) const
 {
     gamestatewire::checkCount(m_openDeck.size());
@@ -145,15 +136,14 @@ std::unique_ptr<CClientGameStateBase> CRummyClientGameState::clone() const
 
 bool CRummyClientGameState::isWildCard(int card, int wildJoker)
 {
-    if (wildJoker == kNoCard || card < 0)
+    // Every negative code is no card: by rank alone, -2 and -3 would pass for twos.
+    if (wildJoker < 0 || card < 0)
     {
         return false;
     }
-    if (card / 4 == wildJoker / 4)
-    {
-        return true;
-    }
-    return card >= kFirstAce && card < kFirstJoker && wildJoker >= kFirstJoker && wildJoker <= kLastJoker;
+    const int rank = cardRank(card);
+    const int wildRank = cardRank(wildJoker);
+    return rank == wildRank || (rank == kAceRank && wildRank == kJokerRank);
 }
 
 bool CRummyClientGameState::operator==(const CRummyClientGameState& other) const
