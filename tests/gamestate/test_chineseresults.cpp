@@ -4,6 +4,7 @@
 #include "records/cchineseplayerhandresults.h"
 
 #include "../records/wirehelpers.h"
+#include "gamestatetesthelpers.h"
 
 #include "lum/base/eexception.h"
 
@@ -19,11 +20,6 @@ namespace
 {
 
 using Points = std::vector<CChineseHandResults::CPlayerPoints>;
-
-std::string str(const lum::base::CStringUtf8& text)
-{
-    return text.c_str();
-}
 
 struct CRecordCase
 {

@@ -2,6 +2,7 @@
 #include "logic/cardutils.h"
 
 #include "../records/wirehelpers.h"
+#include "gamestatetesthelpers.h"
 
 #include <gtest/gtest.h>
 
@@ -15,11 +16,6 @@ namespace Poker::test
 {
 namespace
 {
-
-std::string str(const lum::base::CStringUtf8& text)
-{
-    return text.c_str();
-}
 
 // A seat written in full with every field away from its default.
 CClientSeat filledSeat()
