@@ -314,24 +314,13 @@ void CClientGameState::applyAnimationEventPre(const CAnimationEvent& event,
         {
             m_desk.moveFundsFromPot(m_desk.m_pot);
         }
-        if (event.m_type == atPotToPlayer)
-        {
-            forArgGroups(event, 4,
-                         [&](const uint64_t* group)
-                         {
-                             takeTargetPot(*this, poker, static_cast<long long>(group[2]));
-                             m_desk.moveFundsFromPot(amountOf(group[1]));
-                         });
-        }
-        else
-        {
-            forArgGroups(event, 3,
-                         [&](const uint64_t* group)
-                         {
-                             takeTargetPot(*this, poker, static_cast<long long>(group[2]));
-                             m_desk.moveFundsFromPot(amountOf(group[1]));
-                         });
-        }
+        // Groups of (seat, amount, pot, one more value) for a player, (one value, amount, pot) for the rake.
+        forArgGroups(event, event.m_type == atPotToPlayer ? 4 : 3,
+                     [&](const uint64_t* group)
+                     {
+                         takeTargetPot(*this, poker, static_cast<long long>(group[2]));
+                         m_desk.moveFundsFromPot(amountOf(group[1]));
+                     });
         break;
     case atPlayerAction:
         if (event.m_action == kActionChinesePlay)
