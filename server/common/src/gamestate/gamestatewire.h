@@ -94,7 +94,7 @@ inline lum::base::CStringUtf8 moneyText(long long amount)
     return formatFundsWithCurrency(amount, kMoneyTypeNone, true, true, false);
 }
 
-// "  <n>. <seat text>\n" per seat.
+// "  <n>. <item text>\n" per item.
 template <class S> void appendNumberedLines(lum::base::CStringUtf8& text, const std::vector<S>& items)
 {
     for (size_t i = 0; i < items.size(); ++i)
@@ -105,11 +105,6 @@ template <class S> void appendNumberedLines(lum::base::CStringUtf8& text, const 
         text += items[i].toString();
         text += "\n";
     }
-}
-
-inline void appendSeats(lum::base::CStringUtf8& text, const std::vector<CClientSeat>& seats)
-{
-    appendNumberedLines(text, seats);
 }
 
 // "Available[<key> <key> ] )"
@@ -148,7 +143,7 @@ inline void appendHeader(lum::base::CStringUtf8& text, const char* prefix, int32
     text += " potType=";
     text += potTypeConverter().findByValue(state.m_potType).key;
     text += "\n";
-    appendSeats(text, state.m_seats);
+    appendNumberedLines(text, state.m_seats);
 }
 
 // "   activeIdx=<n>   clientIdx=<n>   playerEntryIdx=<n>\n", the end of the seat-index line.
