@@ -287,11 +287,17 @@ template <class T> bool setValue(CHolder& h, const T& value)
     return false;
 }
 
+// The record table, built once for every record class that looks into it.
+const std::vector<test::CRecordCase>& recordTableRows()
+{
+    static const auto rows = test::allRecordCases();
+    return rows;
+}
+
 // The filled value of R from the record table, if the table has a row for R.
 template <class R> std::optional<R> tableSample()
 {
-    static const auto rows = test::allRecordCases();
-    for (const auto& row : rows)
+    for (const auto& row : recordTableRows())
     {
         const auto record = row.makeFilled();
         const ISerializable& value = *record;

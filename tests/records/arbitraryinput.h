@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <random>
 #include <sstream>
 #include <string>
@@ -26,7 +27,8 @@ template <class R> void checkArbitraryInput(const R& seed, unsigned runs)
     for (unsigned run = 0; run < runs; ++run)
     {
         std::string bytes = valid;
-        // Flip a few bytes, or cut or extend the valid form.
+        // Change, cut or insert a few bytes; an inserted byte lands anywhere, so that it shifts
+        // the fields after it (a byte added at the end is never read).
         const unsigned edits = 1 + random() % 4;
         for (unsigned e = 0; e < edits && !bytes.empty(); ++e)
         {
@@ -39,7 +41,8 @@ template <class R> void checkArbitraryInput(const R& seed, unsigned runs)
                 bytes.resize(random() % bytes.size());
                 break;
             default:
-                bytes.push_back(static_cast<char>(random()));
+                bytes.insert(bytes.begin() + static_cast<std::ptrdiff_t>(random() % (bytes.size() + 1)),
+                             static_cast<char>(random()));
                 break;
             }
         }

@@ -2,6 +2,8 @@
 // record. A read either fails with a lum exception or gives a record whose size matches its
 // bytes, which reads back to the same bytes and prints.
 
+#include "wirehelpers.h"
+
 #include "records/cbuyinandentryfeereturn.h"
 #include "records/ccashinfo.h"
 #include "records/cchatmessageinfo.h"
@@ -53,13 +55,6 @@ const std::vector<Factory>& factories()
     return all;
 }
 
-std::string bytesOf(const Poker::ISerializable& record)
-{
-    std::ostringstream out;
-    record.write(out);
-    return out.str();
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -79,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     {
         return 0;
     }
-    const std::string bytes = bytesOf(*record);
+    const std::string bytes = Poker::test::wireOf(*record);
     if (bytes.size() != record->size())
     {
         std::abort();
@@ -87,7 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     auto again = all[data[0] % all.size()]();
     std::istringstream back(bytes);
     again->read(back);
-    if (bytesOf(*again) != bytes)
+    if (Poker::test::wireOf(*again) != bytes)
     {
         std::abort();
     }

@@ -424,6 +424,18 @@ TEST(ClubOwnerHistoryInfoForTable, BadPlayerCountsFailAndKeepTheRecord)
     EXPECT_EQ(readFrom<CClubOwnerHistoryInfoForTable>(atLimit).m_playersInfo.size(), 10000u);
 }
 
+TEST(ClubOwnerHistoryInfoForTable, WritingMoreLinesThanAReaderTakesFails)
+{
+    CClubOwnerHistoryInfoForTable table =
+        ownerTableWithPlayers(CClubOwnerHistoryInfoForTable::kMaxPlayerLines);
+    expectRoundTrip(table);
+
+    table.m_playersInfo.push_back(table.m_playersInfo.back());
+    std::ostringstream out;
+    EXPECT_THROW(table.write(out), lum::base::ELogicError);
+    EXPECT_TRUE(out.str().empty()) << "wrote " << out.str().size() << " bytes";
+}
+
 TEST(ClubRecords, TruncatedReadsKeepTheRecord)
 {
     CClubInfo club;

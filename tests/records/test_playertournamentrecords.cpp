@@ -1,6 +1,7 @@
 // Behaviour of the player, tournament-side, feature, insurance and lobby records beyond their
 // wire layout: converter keys, narrow fields on reading, equality, limits of one-byte counts.
 
+#include "arbitraryinput.h"
 #include "wirehelpers.h"
 
 #include "config/valueconverters.h"
@@ -379,6 +380,18 @@ TEST(PlayerTournamentRecords, InsuranceUnknownOutPrintsAsUnknownCard)
     CInsuranceOffer offer;
     offer.m_outs = {-1, 12};
     EXPECT_NE(text(offer).find(", outs=##;5c, seats=[]"), std::string::npos) << text(offer);
+}
+
+// Damaged offers: counts that promise more outs or seats than follow, bytes cut or added.
+TEST(PlayerTournamentRecords, InsuranceArbitraryInputFailsCleanlyOrReadsConsistently)
+{
+    CInsuranceOffer offer;
+    offer.m_favSeatIdx = 2;
+    offer.m_pot = 123456;
+    offer.m_timeout = 20;
+    offer.m_outs = {-1, 0, 12, 51};
+    offer.m_seats = {CInsuranceOffer::CSeat(1, 0.25f, 3), CInsuranceOffer::CSeat(5, 0.5f, 0)};
+    checkArbitraryInput(offer, 3000);
 }
 
 // --- country ------------------------------------------------------------------------------------

@@ -66,8 +66,6 @@ TEST_P(RecordTable, TruncatedInputFailsAndChangesNothing)
     }
 }
 
-GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(RecordTable);
-
 INSTANTIATE_TEST_SUITE_P(Records, RecordTable, ::testing::ValuesIn(allRecordCases()),
                          [](const ::testing::TestParamInfo<CRecordCase>& info) { return info.param.name; });
 

@@ -16,7 +16,7 @@ namespace Poker
 class CClubOwnerHistoryInfoForTable : public ISerializable
 {
 public:
-    // Most player lines a record reads; a larger count fails the read.
+    // Most player lines a record writes or reads; more fail with lum::base::ELogicError.
     static constexpr std::size_t kMaxPlayerLines = 10000;
 
     CClubOwnerHistoryInfoForTable() = default;
@@ -24,6 +24,7 @@ public:
     CClubOwnerHistoryInfoForTable& operator=(const CClubOwnerHistoryInfoForTable&) = default;
     ~CClubOwnerHistoryInfoForTable() override = default;
 
+    // Throws lum::base::ELogicError, writing nothing, for more than kMaxPlayerLines lines.
     void write(std::ostream& os) const override;
     // Replaces the player lines by those read. A count above kMaxPlayerLines throws
     // lum::base::ELogicError. On failure the record keeps its previous values.

@@ -3,8 +3,6 @@
 #include "historywire.h"
 #include "records/recordtext.h"
 
-#include <cstring>
-
 namespace Poker
 {
 
@@ -62,10 +60,9 @@ CString CChatMessageInfo::toString() const
 
 bool CChatMessageInfo::operator==(const CChatMessageInfo& other) const
 {
-    auto same = [](const CString& a, const CString& b) { return std::strcmp(a.c_str(), b.c_str()) == 0; };
-    return m_level == other.m_level && m_authorId == other.m_authorId && same(m_author, other.m_author) &&
-           same(m_creationTime, other.m_creationTime) && same(m_message, other.m_message) &&
-           same(m_mColor, other.m_mColor) && m_messageType == other.m_messageType;
+    return m_level == other.m_level && m_authorId == other.m_authorId && sameText(m_author, other.m_author) &&
+           sameText(m_creationTime, other.m_creationTime) && sameText(m_message, other.m_message) &&
+           sameText(m_mColor, other.m_mColor) && m_messageType == other.m_messageType;
 }
 
 void CChatMessageInfo::escapeMessage()

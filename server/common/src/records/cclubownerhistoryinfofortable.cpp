@@ -13,8 +13,18 @@ namespace Poker
 
 using namespace lobbywire;
 
+namespace
+{
+const char* const kErrorTooManyPlayerLines = "CClubOwnerHistoryInfoForTable: too many player lines";
+} // namespace
+
 void CClubOwnerHistoryInfoForTable::write(std::ostream& os) const
 {
+    // Refused before the first byte: a reader would refuse the count anyway.
+    if (m_playersInfo.size() > kMaxPlayerLines)
+    {
+        throw lum::base::ELogicError(kErrorTooManyPlayerLines);
+    }
     writeU32(os, m_tableId);
     writeStr(os, m_tableName);
     writeU32(os, m_clubId);
@@ -60,7 +70,7 @@ void CClubOwnerHistoryInfoForTable::read(std::istream& is)
     const uint32_t count = readU32(is);
     if (count > kMaxPlayerLines)
     {
-        throw lum::base::ELogicError("CClubOwnerHistoryInfoForTable: too many player lines");
+        throw lum::base::ELogicError(kErrorTooManyPlayerLines);
     }
     // Grown line by line: the count alone reserves nothing.
     for (uint32_t i = 0; i < count; ++i)

@@ -49,7 +49,7 @@ CString CCouponInfo::toStringFields() const
     text += " plId=";
     appendDecimal(text, m_plId);
     text += " used=";
-    text += boolDigit(m_used);
+    appendDigit(text, m_used);
     return text;
 }
 

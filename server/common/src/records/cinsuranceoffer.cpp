@@ -1,6 +1,6 @@
 #include "records/cinsuranceoffer.h"
 
-#include "lobbywire.h"
+#include "historywire.h"
 #include "logic/cardutils.h"
 #include "records/recordtext.h"
 
@@ -9,7 +9,7 @@
 namespace Poker
 {
 
-using namespace lobbywire;
+using namespace historywire;
 
 namespace
 {
@@ -31,11 +31,7 @@ void CInsuranceOffer::write(std::ostream& os) const
     writeP64(os, m_mandatory);
     writeP64(os, m_secure);
     writeP64(os, m_max);
-    writeU8(os, m_outs.size());
-    for (int card : m_outs)
-    {
-        writeI8(os, card);
-    }
+    writeCardList(os, m_outs);
     writeU8(os, m_seats.size());
     for (const CSeat& seat : m_seats)
     {
@@ -55,11 +51,7 @@ void CInsuranceOffer::read(std::istream& is)
     r.m_mandatory = readP64(is);
     r.m_secure = readP64(is);
     r.m_max = readP64(is);
-    const unsigned outCount = readU8(is);
-    for (unsigned i = 0; i < outCount; ++i)
-    {
-        r.m_outs.push_back(readI8(is));
-    }
+    readCardList(is, r.m_outs, 0);
     const unsigned seatCount = readU8(is);
     for (unsigned i = 0; i < seatCount; ++i)
     {
@@ -75,7 +67,7 @@ void CInsuranceOffer::read(std::istream& is)
 std::uint64_t CInsuranceOffer::size() const
 {
     return 2 + sizeP64(m_pot) + sizeVU32(m_timeout) + sizeP64(m_mandatory) + sizeP64(m_secure) +
-           sizeP64(m_max) + 1 + m_outs.size() + 1 + kSeatEntrySize * m_seats.size();
+           sizeP64(m_max) + sizeCardList(m_outs) + 1 + kSeatEntrySize * m_seats.size();
 }
 
 bool CInsuranceOffer::operator==(const CInsuranceOffer& other) const

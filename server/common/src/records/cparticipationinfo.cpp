@@ -91,7 +91,7 @@ CString CParticipationInfo::toString() const
     text += ", lastCashAmount=";
     appendDecimal(text, m_lastCashAmount);
     text += ", lastCashValid=";
-    text += boolDigit(m_lastCashValid);
+    appendDigit(text, m_lastCashValid);
     text += ", isWin=";
     text += boolWord(m_isWin);
     text += ", cardsShown=";

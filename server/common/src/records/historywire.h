@@ -79,11 +79,6 @@ inline const char* boolWord(bool v)
     return v ? "true" : "false";
 }
 
-inline const char* boolDigit(bool v)
-{
-    return v ? "1" : "0";
-}
-
 // A value in thousandths as a number of units, "%0.13g" (1500 prints 1.5).
 inline void appendThousandths(CString& text, long long value)
 {
