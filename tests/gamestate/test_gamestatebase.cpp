@@ -354,7 +354,8 @@ TEST(GameStateBase, CloneKeepsTheClassAndEveryMember)
     CClientGameStateBase base = filledBase();
     base.m_tableMessage = "msg";
     const auto baseClone = base.clone();
-    EXPECT_EQ(typeid(*baseClone), typeid(CClientGameStateBase));
+    const CClientGameStateBase& cloned = *baseClone;
+    EXPECT_EQ(typeid(cloned), typeid(CClientGameStateBase));
     EXPECT_EQ(*baseClone, base);
 
     CClientGameState poker(2);
