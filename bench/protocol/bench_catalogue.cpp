@@ -72,10 +72,7 @@ template <class... R> void appendRecords(Poker::CHolder& h)
 std::unique_ptr<Poker::CMessage> userDetails()
 {
     auto& protocol = catalogueProtocol();
-    const auto* type = protocol.messageType("UserDetails");
-    if (type == nullptr)
-        return nullptr;
-    auto m = protocol.createMessage(nullptr, type->id());
+    auto m = protocol.createMessage(nullptr, protocol.messageType("UserDetails")->id());
     for (std::size_t i = 0; i < m->fieldCount(); ++i)
     {
         Poker::CHolder& h = m->fieldAt(i);
@@ -133,17 +130,11 @@ void BM_TablesList1000Read(benchmark::State& state)
 }
 void BM_UserDetailsWrite(benchmark::State& state)
 {
-    auto m = userDetails();
-    if (!m)
-        return state.SkipWithError("UserDetails is not registered");
-    writeBench(state, *m);
+    writeBench(state, *userDetails());
 }
 void BM_UserDetailsRead(benchmark::State& state)
 {
-    auto m = userDetails();
-    if (!m)
-        return state.SkipWithError("UserDetails is not registered");
-    readBench(state, *m);
+    readBench(state, *userDetails());
 }
 
 BENCHMARK(BM_CreateEveryTypeById);
