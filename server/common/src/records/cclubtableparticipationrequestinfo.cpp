@@ -1,6 +1,6 @@
 #include "records/cclubtableparticipationrequestinfo.h"
 
-#include "lobbywire.h"
+#include "clubrequestwire.h"
 #include "records/recordtext.h"
 
 #include <tuple>
@@ -12,13 +12,7 @@ using namespace lobbywire;
 
 void CClubTableParticipationRequestInfo::write(std::ostream& os) const
 {
-    writeU32(os, m_id);
-    writeU32(os, m_clubId);
-    writeU32(os, m_playerId);
-    writeBool(os, m_reviewed);
-    writeBool(os, m_accepted);
-    writeStr(os, m_requestTimestamp);
-    writeStr(os, m_decisionTimestamp);
+    clubrequestwire::writeHead(os, *this);
     writeP64(os, m_buyIn);
     writeStr(os, m_playerNick);
     writeU32(os, m_playerAvatarId);
@@ -27,13 +21,7 @@ void CClubTableParticipationRequestInfo::write(std::ostream& os) const
 void CClubTableParticipationRequestInfo::read(std::istream& is)
 {
     CClubTableParticipationRequestInfo r(*this);
-    r.m_id = readU32(is);
-    r.m_clubId = readU32(is);
-    r.m_playerId = readU32(is);
-    r.m_reviewed = readBool(is);
-    r.m_accepted = readBool(is);
-    readStr(is, r.m_requestTimestamp);
-    readStr(is, r.m_decisionTimestamp);
+    clubrequestwire::readHead(is, r);
     r.m_buyIn = readP64(is);
     readStr(is, r.m_playerNick);
     r.m_playerAvatarId = readU32(is);
@@ -42,27 +30,14 @@ void CClubTableParticipationRequestInfo::read(std::istream& is)
 
 std::uint64_t CClubTableParticipationRequestInfo::size() const
 {
-    return 18 + sizeStr(m_requestTimestamp) + sizeStr(m_decisionTimestamp) + sizeP64(m_buyIn) +
-           sizeStr(m_playerNick);
+    return clubrequestwire::headSize(*this) + 4 + sizeP64(m_buyIn) + sizeStr(m_playerNick);
 }
 
 CString CClubTableParticipationRequestInfo::toString() const
 {
     CString text(kRecordTextReserve);
-    text += "ClubTableParticipationRequestInfo( id=";
-    appendDecimal(text, static_cast<unsigned long long>(m_id));
-    text += ",clubId=";
-    appendDecimal(text, static_cast<unsigned long long>(m_clubId));
-    text += ",playerId=";
-    appendDecimal(text, static_cast<unsigned long long>(m_playerId));
-    text += ",reviewed=";
-    appendDecimal(text, m_reviewed ? 1 : 0);
-    text += ",accepted=";
-    appendDecimal(text, m_accepted ? 1 : 0);
-    text += ",requestTimestamp=";
-    text += m_requestTimestamp;
-    text += ",decisionTimestamp=";
-    text += m_decisionTimestamp;
+    text += "ClubTableParticipationRequestInfo( ";
+    clubrequestwire::appendHead(text, *this);
     text += ",buyIn=";
     appendDecimal(text, static_cast<long long>(m_buyIn));
     text += ",playerNick=";
@@ -77,8 +52,8 @@ bool CClubTableParticipationRequestInfo::operator==(const CClubTableParticipatio
 {
     const auto fields = [](const CClubTableParticipationRequestInfo& r)
     {
-        return std::tie(r.m_id, r.m_clubId, r.m_playerId, r.m_reviewed, r.m_accepted, r.m_requestTimestamp,
-                        r.m_decisionTimestamp, r.m_buyIn, r.m_playerNick, r.m_playerAvatarId);
+        return std::tuple_cat(clubrequestwire::headTie(r),
+                              std::tie(r.m_buyIn, r.m_playerNick, r.m_playerAvatarId));
     };
     return fields(*this) == fields(o);
 }
