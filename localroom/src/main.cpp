@@ -15,6 +15,7 @@
 #include <iostream>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace
 {
@@ -40,9 +41,9 @@ const char* const kUsage =
     "                       oversize-frame[@Type], unknown-type[@Type], stall@Type[:seconds]\n"
     "  --control FILE       fault lines, re-read whenever the file changes\n"
     "  --echo               print the conversation on standard output too\n"
-    "usage: localroom --dir DIR --add-account LOGIN [--flags activation,reset,tfa]\n"
-    "  reads the password from the first line of standard input and, with tfa, the two-factor\n"
-    "  code from the second; stores them hashed.\n";
+    "usage: localroom --dir DIR --add-account LOGIN [--flags activation,reset,tfa] [--add-account ...]\n"
+    "  reads each account's password from the next line of standard input and, with tfa, its\n"
+    "  two-factor code from the line after; stores them hashed.\n";
 
 std::string programDir(const char* argv0)
 {
@@ -61,48 +62,60 @@ bool parseCount(const char* text, unsigned long long max, unsigned long long& va
     return end != text && *end == '\0' && errno == 0 && value <= max && text[0] != '-';
 }
 
-int addAccount(const std::string& dir, const std::string& login, const std::string& flags)
+struct CNewAccount
 {
-    bool activation = false;
-    bool reset = false;
-    bool twoFactor = false;
-    std::string::size_type start = 0;
-    while (!flags.empty() && start <= flags.size())
-    {
-        const auto comma = flags.find(',', start);
-        const std::string flag =
-            flags.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
-        if (flag == "activation")
-            activation = true;
-        else if (flag == "reset")
-            reset = true;
-        else if (flag == "tfa")
-            twoFactor = true;
-        else
-        {
-            std::cerr << "localroom: unknown account flag '" << flag << "'\n";
-            return 2;
-        }
-        if (comma == std::string::npos)
-            break;
-        start = comma + 1;
-    }
-    std::string password;
-    std::string code;
-    std::getline(std::cin, password);
-    if (twoFactor)
-        std::getline(std::cin, code);
-    if (twoFactor && code.empty())
-    {
-        std::cerr << "localroom: the tfa flag needs a two-factor code on the second input line\n";
-        return 2;
-    }
+    std::string login;
+    std::string flags;
+};
+
+// Every account takes its password, and with "tfa" its two-factor code, from the next input lines.
+int addAccounts(const std::string& dir, const std::vector<CNewAccount>& accounts)
+{
     localroom::makeDirectories(dir);
     localroom::CAccountStore store(dir + "/accounts.txt");
     store.load();
-    const localroom::CAccount& account = store.setAccount(login, password, code, activation, reset);
+    for (const CNewAccount& a : accounts)
+    {
+        bool activation = false;
+        bool reset = false;
+        bool twoFactor = false;
+        std::string::size_type start = 0;
+        while (!a.flags.empty() && start <= a.flags.size())
+        {
+            const auto comma = a.flags.find(',', start);
+            const std::string flag =
+                a.flags.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+            if (flag == "activation")
+                activation = true;
+            else if (flag == "reset")
+                reset = true;
+            else if (flag == "tfa")
+                twoFactor = true;
+            else
+            {
+                std::cerr << "localroom: unknown account flag '" << flag << "'\n";
+                return 2;
+            }
+            if (comma == std::string::npos)
+                break;
+            start = comma + 1;
+        }
+        std::string password;
+        std::string code;
+        std::getline(std::cin, password);
+        if (twoFactor)
+            std::getline(std::cin, code);
+        if (twoFactor && code.empty())
+        {
+            std::cerr
+                << "localroom: the tfa flag needs a two-factor code on the input line after the password\n";
+            return 2;
+        }
+        const localroom::CAccount& account = store.setAccount(a.login, password, code, activation, reset);
+        std::cout << "localroom: account " << account.login << " player " << account.playerId << std::endl;
+    }
+    // Nothing is stored unless every account was accepted.
     store.save();
-    std::cout << "localroom: account " << account.login << " player " << account.playerId << std::endl;
     return 0;
 }
 
@@ -112,8 +125,7 @@ int main(int argc, char** argv)
 {
     localroom::CRoomSettings settings;
     settings.dataDir = programDir(argv[0]) + "/data";
-    std::string addLogin;
-    std::string accountFlags;
+    std::vector<CNewAccount> newAccounts;
     bool tablesGiven = false;
     bool tournamentsGiven = false;
     for (int i = 1; i < argc; ++i)
@@ -184,9 +196,16 @@ int main(int argc, char** argv)
         else if (arg == "--echo")
             settings.echo = true;
         else if (arg == "--add-account")
-            addLogin = value("--add-account");
+            newAccounts.push_back(CNewAccount{value("--add-account"), std::string()});
         else if (arg == "--flags")
-            accountFlags = value("--flags");
+        {
+            if (newAccounts.empty())
+            {
+                std::cerr << "localroom: --flags follows the --add-account it belongs to\n";
+                return 2;
+            }
+            newAccounts.back().flags = value("--flags");
+        }
         else
         {
             std::cerr << "localroom: unknown argument '" << arg << "'\n" << kUsage;
@@ -207,9 +226,9 @@ int main(int argc, char** argv)
     int status = 0;
     try
     {
-        if (!addLogin.empty())
+        if (!newAccounts.empty())
         {
-            status = addAccount(settings.dir, addLogin, accountFlags);
+            status = addAccounts(settings.dir, newAccounts);
         }
         else
         {

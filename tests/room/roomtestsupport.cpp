@@ -111,18 +111,26 @@ int Room::runToEnd(const std::vector<std::string>& args, const std::string& inpu
 Room::Room(const std::vector<std::string>& extraArgs, const std::vector<AccountSpec>& accounts)
 {
     registerCatalogueOnce();
-    for (const AccountSpec& account : accounts)
+    if (!accounts.empty())
     {
-        std::vector<std::string> args = {LOCALROOM_EXECUTABLE, "--dir", m_dir.path(), "--add-account",
-                                         account.login};
-        if (!account.flags.empty())
+        std::vector<std::string> args = {LOCALROOM_EXECUTABLE, "--dir", m_dir.path()};
+        std::string input;
+        for (const AccountSpec& account : accounts)
         {
-            args.push_back("--flags");
-            args.push_back(account.flags);
+            args.push_back("--add-account");
+            args.push_back(account.login);
+            if (!account.flags.empty())
+            {
+                args.push_back("--flags");
+                args.push_back(account.flags);
+            }
+            input += account.password + "\n";
+            if (!account.code.empty())
+                input += account.code + "\n";
         }
         std::string out;
-        if (runToEnd(args, account.password + "\n" + account.code + "\n", out) != 0)
-            throw std::runtime_error("cannot add account " + account.login + ": " + out);
+        if (runToEnd(args, input, out) != 0)
+            throw std::runtime_error("cannot add the accounts: " + out);
     }
     std::vector<std::string> args = {LOCALROOM_EXECUTABLE, "--dir", m_dir.path()};
     args.insert(args.end(), extraArgs.begin(), extraArgs.end());

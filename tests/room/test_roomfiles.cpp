@@ -156,8 +156,20 @@ TEST(RoomFiles, AddAccountRefusesBadLoginsAndEmptyPasswords)
         0);
     EXPECT_NE(out.find("two-factor code"), std::string::npos) << out;
     out.clear();
-    EXPECT_EQ(Room::runToEnd({exe(), "--dir", dir.path(), "--add-account", "fine"}, "pw\n", out), 0) << out;
+    // One bad account in a batch stores none of it.
+    EXPECT_NE(
+        Room::runToEnd({exe(), "--dir", dir.path(), "--add-account", "first", "--add-account", "bad login"},
+                       "pw\npw\n", out),
+        0);
+    EXPECT_EQ(readFile(dir.file("accounts.txt")).find("first"), std::string::npos);
+    out.clear();
+    EXPECT_EQ(Room::runToEnd({exe(), "--dir", dir.path(), "--add-account", "fine", "--add-account", "second",
+                              "--flags", "tfa"},
+                             "pw\npw2\n123456\n", out),
+              0)
+        << out;
     EXPECT_NE(out.find("account fine player 1001"), std::string::npos) << out;
+    EXPECT_NE(out.find("account second player 1002"), std::string::npos) << out;
 }
 
 } // namespace
