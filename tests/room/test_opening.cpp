@@ -5,7 +5,10 @@
 #include "records/ccurrencyinfo.h"
 #include "records/cserverinfo.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <regex>
+#include <sstream>
 
 using namespace roomtest;
 using lum::base::CStringUtf8;
@@ -140,6 +143,59 @@ TEST_F(Opening, ABadFrameFromAClientDropsOnlyThatConnection)
 
     auto good = openLobby(*s_room);
     EXPECT_TRUE(good->waitForReply(good->send("ClientPing")));
+}
+
+} // namespace
+
+namespace
+{
+
+// The conversation log: one line for every message in and out, in the order they passed.
+TEST(Conversation, LogsEveryMessageInAndOutInOrder)
+{
+    Room room;
+    Client client(room.caPem(), room.lobbyPort());
+    ASSERT_TRUE(client.waitConnected());
+    client.sendVersion();
+    client.send("GetCountries");
+    client.drainWithFence();
+    ASSERT_TRUE(room.waitForConversation("\"dir\":\"out\",\"type\":\"Countries\""));
+    ASSERT_TRUE(room.waitForConversation("\"dir\":\"in\",\"type\":\"ClientPing\""));
+    // The fence's answer is the last line written for this connection.
+    ASSERT_TRUE(nettest::pumpUntil(
+        [&]
+        {
+            const std::string log = room.conversation();
+            return log.rfind("\"type\":\"Result\"") > log.rfind("\"type\":\"ClientPing\"");
+        },
+        {}, kLimit));
+
+    std::vector<std::string> passed;
+    std::istringstream lines(room.conversation());
+    std::string line;
+    const std::regex message("\"conn\":1,\"role\":\"lobby\",\"dir\":\"(in|out)\",\"type\":\"([A-Za-z]+)\"");
+    while (std::getline(lines, line))
+    {
+        std::smatch m;
+        if (std::regex_search(line, m, message))
+            passed.push_back(m[1].str() + " " + m[2].str());
+        EXPECT_EQ(line.front(), '{');
+        EXPECT_EQ(line.back(), '}');
+    }
+    // How reads and writes interleave depends on timing; each direction keeps its order, and every
+    // answer follows its request.
+    std::vector<std::string> in;
+    std::vector<std::string> out;
+    for (const std::string& p : passed)
+        (p.rfind("in ", 0) == 0 ? in : out).push_back(p);
+    EXPECT_EQ(in, (std::vector<std::string>{"in ClientVersion", "in GetCountries", "in ClientPing"}));
+    EXPECT_EQ(out, (std::vector<std::string>{"out Result", "out LobbyState", "out ConfigureClient",
+                                             "out Countries", "out Result"}));
+    const auto at = [&](const std::string& entry)
+    { return std::find(passed.begin(), passed.end(), entry) - passed.begin(); };
+    EXPECT_LT(at("in ClientVersion"), at("out Result"));
+    EXPECT_LT(at("in GetCountries"), at("out Countries"));
+    EXPECT_LT(at("in ClientPing"), static_cast<long>(passed.size()) - 1);
 }
 
 } // namespace

@@ -254,6 +254,16 @@ TEST(LargeRoom, GeneratedListsAreCompleteAndRepeatable)
         }
         EXPECT_EQ(std::set<std::uint32_t>(ids.begin(), ids.end()).size(), 20000u);
 
+        // All 20000 at once do not fit one frame: the request fails at once rather than never.
+        auto all = client->make("GetTablesList");
+        all->set<int>("gameType", 0);
+        const Message whole = client->waitForReply(client->send(all));
+        ASSERT_TRUE(whole);
+        ASSERT_EQ(whole->type().name(), CStringUtf8("Result"));
+        EXPECT_EQ(whole->get<int>("resultCode"), 1);
+        EXPECT_NE(whole->get<CStringUtf8>("text").find(CStringUtf8("frame")),
+                  whole->get<CStringUtf8>("text").end());
+
         auto ask = client->make("GetTournamentsList");
         ask->set<int>("tournamentType", 0);
         const Message tournaments = client->waitForReply(client->send(ask));
