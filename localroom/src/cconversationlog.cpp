@@ -1,6 +1,7 @@
 #include "cconversationlog.h"
 
 #include "serializer/cmessage.h"
+#include "serializer/cvholder.h"
 
 #include "lum/base/datetime.h"
 
@@ -13,6 +14,23 @@ namespace
 {
 
 constexpr std::uint64_t kFullTextLimit = 16 * 1024;
+
+// The message's dump with every secret field (passwords, codes, tokens) shown as the same six
+// stars, so that not even a first character or the length shows.
+std::string maskedText(const Poker::CMessage& message)
+{
+    std::unique_ptr<Poker::CMessage> copy;
+    for (std::size_t i = 0; i < message.fieldCount(); ++i)
+    {
+        const auto* secret = dynamic_cast<const Poker::CPasswordStringHolder*>(&message.fieldAt(i));
+        if (secret == nullptr || secret->value().empty())
+            continue;
+        if (!copy)
+            copy = message.clone();
+        *dynamic_cast<Poker::CPasswordStringHolder*>(&copy->fieldAt(i)) = lum::base::CStringUtf8("******");
+    }
+    return (copy ? copy->toString() : message.toString()).c_str();
+}
 
 } // namespace
 
@@ -87,7 +105,7 @@ void CConversationLog::message(int connection, const char* role, bool incoming,
         line += ",\"srcMsgId\":" + std::to_string(message.get<unsigned int>("srcMsgId"));
     const bool full = message.size() <= kFullTextLimit;
     line += ",\"text\":\"" +
-            jsonEscaped(full ? message.toString().c_str() : message.toShortString().c_str()) + "\"}";
+            jsonEscaped(full ? maskedText(message) : std::string(message.toShortString().c_str())) + "\"}";
     write(line);
 }
 

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <exception>
-#include <fcntl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -224,15 +223,15 @@ void CRoomConnection::closeNotifyAfterFlush()
 
 void CRoomConnection::cutAbruptly()
 {
-    // Reset the TCP connection: with lingering off, closing the socket sends a reset. The socket's
-    // descriptor number is pointed at /dev/null in the same step, so the TLS close that the socket
-    // objects still write on their way out goes nowhere.
+    // Reset the TCP connection: with lingering off, closing the socket sends a reset. A fresh,
+    // unconnected socket takes over the descriptor number in the same step, so the TLS close that
+    // the socket objects still try on their way out fails quietly instead of reaching the peer.
     m_socket->setLinger(1, 0);
-    const int sink = ::open("/dev/null", O_RDWR | O_CLOEXEC);
-    if (sink >= 0)
+    const int stand = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (stand >= 0)
     {
-        ::dup2(sink, m_socket->getHandle());
-        ::close(sink);
+        ::dup2(stand, m_socket->getHandle());
+        ::close(stand);
     }
     else
     {

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <poll.h>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -41,6 +42,7 @@ const char* const kUsage =
     "                       oversize-frame[@Type], unknown-type[@Type], stall@Type[:seconds]\n"
     "  --control FILE       fault lines, re-read whenever the file changes\n"
     "  --echo               print the conversation on standard output too\n"
+    "  --stop-on-eof        stop when standard input ends (for a parent that runs the room)\n"
     "usage: localroom --dir DIR --add-account LOGIN [--flags activation,reset,tfa] [--add-account ...]\n"
     "  reads each account's password from the next line of standard input and, with tfa, its\n"
     "  two-factor code from the line after; stores them hashed.\n";
@@ -60,6 +62,17 @@ bool parseCount(const char* text, unsigned long long max, unsigned long long& va
     errno = 0;
     value = std::strtoull(text, &end, 10);
     return end != text && *end == '\0' && errno == 0 && value <= max && text[0] != '-';
+}
+
+// Whether standard input has ended; what it carries is read and dropped.
+bool inputEnded()
+{
+    pollfd input{0, POLLIN, 0};
+    if (::poll(&input, 1, 0) <= 0)
+        return false;
+    char buffer[256];
+    const ssize_t n = ::read(0, buffer, sizeof(buffer));
+    return n == 0 || (n < 0 && errno != EINTR && errno != EAGAIN);
 }
 
 struct CNewAccount
@@ -126,6 +139,7 @@ int main(int argc, char** argv)
     localroom::CRoomSettings settings;
     settings.dataDir = programDir(argv[0]) + "/data";
     std::vector<CNewAccount> newAccounts;
+    bool stopOnEof = false;
     bool tablesGiven = false;
     bool tournamentsGiven = false;
     for (int i = 1; i < argc; ++i)
@@ -195,6 +209,8 @@ int main(int argc, char** argv)
             settings.controlFile = value("--control");
         else if (arg == "--echo")
             settings.echo = true;
+        else if (arg == "--stop-on-eof")
+            stopOnEof = true;
         else if (arg == "--add-account")
             newAccounts.push_back(CNewAccount{value("--add-account"), std::string()});
         else if (arg == "--flags")
@@ -237,7 +253,7 @@ int main(int argc, char** argv)
             std::signal(SIGINT, onSignal);
             std::signal(SIGTERM, onSignal);
             room.start();
-            while (g_stop == 0)
+            while (g_stop == 0 && !(stopOnEof && inputEnded()))
                 room.runOnce(20);
             std::cout << "localroom: stopped" << std::endl;
         }

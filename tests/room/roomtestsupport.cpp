@@ -132,7 +132,7 @@ Room::Room(const std::vector<std::string>& extraArgs, const std::vector<AccountS
         if (runToEnd(args, input, out) != 0)
             throw std::runtime_error("cannot add the accounts: " + out);
     }
-    std::vector<std::string> args = {LOCALROOM_EXECUTABLE, "--dir", m_dir.path()};
+    std::vector<std::string> args = {LOCALROOM_EXECUTABLE, "--dir", m_dir.path(), "--stop-on-eof"};
     args.insert(args.end(), extraArgs.begin(), extraArgs.end());
     m_process = std::make_unique<nettest::PeerProcess>(args);
     if (m_process->waitForLine("localroom: ready", std::chrono::seconds(60)).empty())
@@ -143,16 +143,28 @@ Room::Room(const std::vector<std::string>& extraArgs, const std::vector<AccountS
         throw std::runtime_error("the room printed no ports: " + m_process->output());
 }
 
+std::string stopRoom(nettest::PeerProcess& process)
+{
+    // The end of its input stops the room the ordinary way, so its sanitizers report what they found.
+    process.closeInput();
+    const bool exited = process.waitForExit(kLimit);
+    process.stop();
+    const std::string out = process.output();
+    if (!exited || out.find("localroom: stopped") == std::string::npos ||
+        out.find("Sanitizer") != std::string::npos || out.find("runtime error") != std::string::npos ||
+        out.find("Fatal") != std::string::npos)
+        ADD_FAILURE() << "the room did not stop cleanly:\n" << out;
+    return out;
+}
+
 Room::~Room()
 {
     if (!m_process)
         return;
-    m_process->stop();
+    const std::string out = stopRoom(*m_process);
     // What the room printed and said helps to read a failure.
     if (::testing::Test::HasFailure() || ::testing::UnitTest::GetInstance()->failed_test_count() > 0)
-        std::cerr << "--- room output\n"
-                  << m_process->output() << "--- conversation\n"
-                  << conversation() << std::endl;
+        std::cerr << "--- room output\n" << out << "--- conversation\n" << conversation() << std::endl;
 }
 
 bool Room::waitForConversation(const std::string& text) const

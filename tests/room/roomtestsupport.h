@@ -40,6 +40,9 @@ struct AccountSpec
     std::string code;
 };
 
+// Stops a room started with --stop-on-eof and checks that it ended cleanly; its output.
+std::string stopRoom(nettest::PeerProcess& process);
+
 class Room
 {
 public:

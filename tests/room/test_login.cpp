@@ -166,6 +166,10 @@ TEST_F(Login, SecretsNeverReachTheConversationLogOrTheAccountFile)
         EXPECT_EQ(file.find(secret), std::string::npos) << secret;
     }
     EXPECT_NE(log.find("\"type\":\"Login\""), std::string::npos);
+    // Not even a first character or the length.
+    EXPECT_NE(log.find("password=******\\n"), std::string::npos);
+    EXPECT_NE(log.find("tfaAuth=******\\n"), std::string::npos);
+    EXPECT_NE(log.find("auth=******\""), std::string::npos);
 }
 
 } // namespace

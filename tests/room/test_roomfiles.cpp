@@ -27,7 +27,7 @@ TEST(RoomFiles, FirstStartMakesTheAuthorityAndATestAccountThatLogsIn)
     std::string firstCa;
     for (int start = 0; start < 2; ++start)
     {
-        nettest::PeerProcess process({exe(), "--dir", dir.path()});
+        nettest::PeerProcess process({exe(), "--dir", dir.path(), "--stop-on-eof"});
         ASSERT_FALSE(process.waitForLine("localroom: ready", std::chrono::seconds(60)).empty())
             << process.output();
         const std::string out = process.output();
@@ -58,7 +58,7 @@ TEST(RoomFiles, FirstStartMakesTheAuthorityAndATestAccountThatLogsIn)
             ASSERT_TRUE(reply);
             EXPECT_EQ(reply->get<int>("resultCode"), 2);
         }
-        process.stop();
+        stopRoom(process);
     }
 }
 
@@ -66,12 +66,13 @@ TEST(RoomFiles, ContentFolderGetsClientIniAndTheAuthority)
 {
     nettest::TempDir dir;
     nettest::TempDir content;
-    nettest::PeerProcess process({exe(), "--dir", dir.path(), "--content-dir", content.path() + "/content"});
+    nettest::PeerProcess process(
+        {exe(), "--dir", dir.path(), "--content-dir", content.path() + "/content", "--stop-on-eof"});
     ASSERT_FALSE(process.waitForLine("localroom: ready", std::chrono::seconds(60)).empty())
         << process.output();
     EXPECT_EQ(readFile(content.path() + "/content/ca.pem"), readFile(dir.file("ca.pem")));
     EXPECT_EQ(readFile(content.path() + "/content/Client.ini"), readFile(dir.file("Client.ini")));
-    process.stop();
+    stopRoom(process);
 }
 
 struct BadStart
