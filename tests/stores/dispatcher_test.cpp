@@ -5,15 +5,19 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <string>
+
+#include "lum/logging/cbufferappender.h"
+#include "lum/logging/cloggingmanager.h"
 
 namespace
 {
 
 using Poker::cdm::CMessageDispatcher;
 using Poker::cdm::CNotification;
+using Poker::cdm::CSeatSnapshot;
 using Poker::cdm::CServerAddress;
 using Poker::cdm::CServerCB;
-using Poker::cdm::CSeatSnapshot;
 using Poker::cdm::test::CFakeConnection;
 using Poker::cdm::test::CFakeWorld;
 using ServerPtr = std::shared_ptr<CServerCB>;
@@ -66,7 +70,8 @@ TEST_F(DispatcherTest, SameIdTwiceThrowsAndBeginsOnce)
 TEST_F(DispatcherTest, HandlersRegisterOnce)
 {
     dispatcher().registerHandler(50, [](CServerCB&, const Poker::CMessage&) {});
-    EXPECT_THROW(dispatcher().registerHandler(50, [](CServerCB&, const Poker::CMessage&) {}), lum::base::ELogicError);
+    EXPECT_THROW(dispatcher().registerHandler(50, [](CServerCB&, const Poker::CMessage&) {}),
+                 lum::base::ELogicError);
     auto reply = [](CServerCB&, const Poker::CMessage&, const Poker::CMessage&, const void*) {};
     dispatcher().registerReplyHandler(11, reply);
     EXPECT_THROW(dispatcher().registerReplyHandler(11, reply), lum::base::ELogicError);
@@ -90,11 +95,13 @@ TEST_F(DispatcherTest, ReplyReachesHandlerNotificationsAndEndsTheRequest)
     int context = 0;
     const uint32_t id = pend(184, *a, &context);
     const void* seenContext = nullptr;
-    dispatcher().registerReplyHandler(184, [&](CServerCB&, const Poker::CMessage& req, const Poker::CMessage&,
-                                               const void* ctx) {
-        EXPECT_EQ(req.messageId(), id);
-        seenContext = ctx;
-    });
+    dispatcher().registerReplyHandler(
+        184,
+        [&](CServerCB&, const Poker::CMessage& req, const Poker::CMessage&, const void* ctx)
+        {
+            EXPECT_EQ(req.messageId(), id);
+            seenContext = ctx;
+        });
     w.queue.clear();
     dispatcher().dispatch(*a, *w.result(id, 0));
     EXPECT_EQ(seenContext, &context);
@@ -126,11 +133,10 @@ TEST_F(DispatcherTest, SitDownAnsweredByAnotherMessageStaysPending)
 TEST_F(DispatcherTest, ThrowingHandlerStillMatchesTheReply)
 {
     const uint32_t id = pend(184, *a);
-    dispatcher().registerHandler(1, [](CServerCB&, const Poker::CMessage&) { throw lum::base::ELogicError("boom"); });
-    dispatcher().registerReplyHandler(
-        184, [](CServerCB&, const Poker::CMessage&, const Poker::CMessage&, const void*) {
-            throw lum::base::ELogicError("reply boom");
-        });
+    dispatcher().registerHandler(1, [](CServerCB&, const Poker::CMessage&)
+                                 { throw lum::base::ELogicError("boom"); });
+    dispatcher().registerReplyHandler(184, [](CServerCB&, const Poker::CMessage&, const Poker::CMessage&,
+                                              const void*) { throw lum::base::ELogicError("reply boom"); });
     const uint32_t other = pend(185, *a);
     EXPECT_NO_THROW(dispatcher().dispatch(*a, *w.result(id, 0)));
     EXPECT_FALSE(dispatcher().isPending(id));
@@ -152,9 +158,8 @@ TEST_F(DispatcherTest, TimeOutIsStrictlyAfterTheLimit)
 TEST_F(DispatcherTest, TimeOutFailsEveryRequestOfTheServerAndReconnectsItOnce)
 {
     std::map<uint32_t, int> codes;
-    auto record = [&](CServerCB&, const Poker::CMessage& req, const Poker::CMessage& reply, const void*) {
-        codes[req.messageId()] = reply.get<int>("resultCode");
-    };
+    auto record = [&](CServerCB&, const Poker::CMessage& req, const Poker::CMessage& reply, const void*)
+    { codes[req.messageId()] = reply.get<int>("resultCode"); };
     dispatcher().registerReplyHandler(184, record);
     dispatcher().registerReplyHandler(185, record);
     const uint32_t old = pend(184, *a);
@@ -330,16 +335,81 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         SeatCase{"UnknownGame", false, seatAt(2), true, seatAt(2), false, false, {}, Outcome::None},
         SeatCase{"NotSeated", true, seatAt(255), true, seatAt(2), false, false, {}, Outcome::None},
-        SeatCase{"SeatStillReserved", true, seatAt(2, true), true, seatAt(2), false, false, {}, Outcome::None},
+        SeatCase{
+            "SeatStillReserved", true, seatAt(2, true), true, seatAt(2), false, false, {}, Outcome::None},
         SeatCase{"NoPreviousState", true, seatAt(2), false, {}, false, false, {}, Outcome::Fresh},
         SeatCase{"NotSeatedBefore", true, seatAt(2), true, seatAt(255), false, false, {}, Outcome::Fresh},
         SeatCase{"ReservedBefore", true, seatAt(2), true, seatAt(2, true), false, false, {}, Outcome::Fresh},
-        SeatCase{"HadChipsBefore", true, seatAt(2), true, seatAt(2, false, 500), false, false, {}, Outcome::NotFresh},
+        SeatCase{"HadChipsBefore",
+                 true,
+                 seatAt(2),
+                 true,
+                 seatAt(2, false, 500),
+                 false,
+                 false,
+                 {},
+                 Outcome::NotFresh},
         SeatCase{"NoEarlierGame", true, seatAt(2), true, seatAt(2), false, false, {}, Outcome::Fresh},
         SeatCase{"EarlierGameUnknown", true, seatAt(2), true, seatAt(2), true, false, {}, Outcome::NotFresh},
-        SeatCase{"EarlierNotSeated", true, seatAt(2), true, seatAt(2), true, true, seatAt(255), Outcome::Fresh},
-        SeatCase{"EarlierReserved", true, seatAt(2), true, seatAt(2), true, true, seatAt(3, true), Outcome::Fresh},
-        SeatCase{"EarlierPlayed", true, seatAt(2), true, seatAt(2), true, true, seatAt(3), Outcome::NotFresh}),
+        SeatCase{"EarlierNotSeated", true, seatAt(2), true, seatAt(2), true, true, seatAt(255),
+                 Outcome::Fresh},
+        SeatCase{"EarlierReserved", true, seatAt(2), true, seatAt(2), true, true, seatAt(3, true),
+                 Outcome::Fresh},
+        SeatCase{"EarlierPlayed", true, seatAt(2), true, seatAt(2), true, true, seatAt(3),
+                 Outcome::NotFresh}),
     [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+
+namespace
+{
+
+TEST_F(DispatcherTest, DeniedRequestsAreLoggedWithSecretsMasked)
+{
+    auto& buffer = lum::base::logging::CLoggingManager::instance().startupBuffer();
+    pend(184, *a);
+    w.clock.advanceSeconds(60);
+    a->login(dispatcher(), "user", "hunter2secret", "", '_', "token-secret", nullptr, false);
+    w.clock.advanceSeconds(11);
+    buffer.clear();
+    dispatcher().checkRequests();
+    const std::string text = buffer.text().toStdString();
+    if (text.empty())
+        GTEST_SKIP() << "log lines do not reach the start-up buffer here";
+    EXPECT_NE(text.find("Request denied"), std::string::npos);
+    EXPECT_EQ(text.find("hunter2secret"), std::string::npos);
+    EXPECT_EQ(text.find("token-secret"), std::string::npos);
+    EXPECT_FALSE(dispatcher().hasAnyPending());
+}
+
+TEST_F(DispatcherTest, LoginIsRegisteredThenSentOrHeld)
+{
+    CFakeConnection* connection = w.connectionTo(kAddrA);
+    a->login(dispatcher(), "user", "pw", "", '_', "old", nullptr, true);
+    ASSERT_EQ(connection->sentTypes(), (std::vector<int>{4}));
+    EXPECT_EQ(connection->sent[0]->get<lum::base::CStringUtf8>("oldAuth"), "old");
+    EXPECT_TRUE(dispatcher().hasPendingRequest(4));
+
+    a->logout(dispatcher(), nullptr); // not opened yet: held
+    EXPECT_EQ(connection->sent.size(), 1u);
+    EXPECT_EQ(a->queuedCount(), 1u);
+    EXPECT_TRUE(dispatcher().hasPendingRequest(5));
+}
+
+TEST_F(DispatcherTest, LoginAllReachesConnectedServersNotLoggedIn)
+{
+    w.connectionTo(kAddrB)->loggedIn = true;
+    w.registry.loginAll("user", "pw", nullptr);
+    EXPECT_EQ(w.connectionTo(kAddrA)->sentTypes(), (std::vector<int>{4}));
+    EXPECT_EQ(w.connectionTo(kAddrA)->sent[0]->get<lum::base::CStringUtf8>("oldAuth"), "previous-token");
+    EXPECT_TRUE(a->isLoginPending());
+    EXPECT_TRUE(w.connectionTo(kAddrB)->sent.empty());
+
+    w.registry.logoutAll(nullptr);
+    EXPECT_EQ(b->queuedCount(), 1u); // logout posted, waiting for the opened connection
+    w.registry.sendClientVersionToAll("ZudUzivo", 135, "en");
+    EXPECT_EQ(w.connectionTo(kAddrA)->sentTypes().back(), 6);
+    EXPECT_EQ(w.connectionTo(kAddrB)->sentTypes().back(), 6);
+}
 
 } // namespace

@@ -68,7 +68,9 @@ CGameServers::ServerPtr CGameServers::findByTournamentId(uint32_t tournamentId) 
 
 CGameServers::ServerPtr CGameServers::findByAddress(const CServerAddress& address) const
 {
-    return findLocked(0, &address, 0);
+    // An empty address is no address: provisional servers of other tables or tournaments
+    // must not be taken for the server of an unknown id.
+    return address.empty() ? nullptr : findLocked(0, &address, 0);
 }
 
 CGameServers::ServerPtr CGameServers::findAppServer() const
