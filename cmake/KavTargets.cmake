@@ -69,3 +69,27 @@ function(kav_add_subfolders)
     endif()
   endforeach()
 endfunction()
+
+# kav_add_screen_test(<name> LABEL <label> SOURCES <file>... [LIBS <lib>...] [TIMEOUT <s>])
+# One GoogleTest executable run as one CTest test in a real window under its own Xvfb
+# server (scripts/run-under-xvfb.sh: a display of its own, so parallel runs never share
+# one; QT_QPA_PLATFORM=xcb). Screenshots go to screenshots/ in the build folder, whose
+# path the test reads from KAV_SCREENSHOT_DIR.
+function(kav_add_screen_test name)
+  cmake_parse_arguments(ARG "" "LABEL;TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
+  target_compile_definitions(${name} PRIVATE KAV_TEST_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 300)
+  endif()
+  set(shots ${CMAKE_BINARY_DIR}/screenshots)
+  file(MAKE_DIRECTORY ${shots})
+  add_test(NAME ${name}
+           COMMAND ${CMAKE_SOURCE_DIR}/scripts/run-under-xvfb.sh $<TARGET_FILE:${name}>
+           WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+  set_tests_properties(${name} PROPERTIES
+    LABELS ${ARG_LABEL}
+    TIMEOUT ${ARG_TIMEOUT}
+    ENVIRONMENT "KAV_SCREENSHOT_DIR=${shots}")
+endfunction()
