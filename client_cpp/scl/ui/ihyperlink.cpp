@@ -50,7 +50,8 @@ void IHyperLink::parseLinkHtml(const CStringUtf8& html, CStringUtf8& address, CS
             if (fragment.isValid() && fragment.charFormat().isAnchor())
             {
                 address = fromQString(fragment.charFormat().anchorHref());
-                text = fromQString(block.text());
+                // The hard spaces that keep a link on one line read back as spaces.
+                text = fromQString(block.text().replace(QChar(0x00A0), QLatin1Char(' ')));
                 break;
             }
         }
