@@ -76,6 +76,7 @@ public:
     void setFont(const CFont& f) override { INoisyGraphicsText::setFont(f); }
     void getText(lum::base::CStringUtf8& out) const override { INoisyGraphicsText::getText(out); }
     void setText(const lum::base::CStringUtf8& text) override { INoisyGraphicsText::setText(text); }
+    lum::base::CStringUtf8 text() const { return INoisyGraphicsText::text(); }
 
     // Draws the text into a picture of the client size (or over the background) and
     // shows it; with the noise flag the dots are added.
