@@ -8,8 +8,11 @@
 #include "scl/ui/widgets/cwidgetstatic.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QScrollArea>
+
+#include <algorithm>
 
 using namespace Poker::scl;
 using namespace scltest;
@@ -373,4 +376,19 @@ TEST(Control, SavedParamsOrder)
     EXPECT_EQ(IControl::takeFrontSavedParam<CStringUtf8>(list), "x");
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_DEATH(IControl::extractFrontSavedParam(list), "!savedParams.empty\\(\\)");
+}
+
+TEST(WindowLists, TopLevelAndFocus)
+{
+    auto form = makeForm(200, 100);
+    CTestWindow child(new QLineEdit(form->qWidget()), 3);
+    const std::vector<IWindow*> tops = IWindow::topLevelWindows();
+    EXPECT_NE(std::find(tops.begin(), tops.end(), form.get()), tops.end());
+    EXPECT_EQ(std::find(tops.begin(), tops.end(), &child), tops.end());
+    child.qWidget()->show();
+    QApplication::setActiveWindow(form->qWidget());
+    child.setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(child.hasFocus());
+    EXPECT_EQ(IWindow::focusWindow(), &child);
 }

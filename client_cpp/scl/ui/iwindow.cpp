@@ -4,7 +4,9 @@
 #include "scl/base/sclqstring.h"
 #include "scl/ui/iform.h"
 
+#include <QApplication>
 #include <QGuiApplication>
+#include <QHash>
 #include <QMainWindow>
 #include <QQuickItem>
 #include <QQuickWidget>
@@ -300,10 +302,20 @@ IWindow* IWindow::windowFromQObject(QObject* object)
 
 std::vector<IWindow*> IWindow::topLevelWindows()
 {
+    // A widget's top-level QWindow is Qt's own: the address sits on the widget it shows.
+    QHash<QWindow*, QWidget*> widgets;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (QWindow* handle = w->windowHandle())
+            widgets.insert(handle, w);
     std::vector<IWindow*> result;
     for (QWindow* w : QGuiApplication::topLevelWindows())
-        if (IWindow* iw = windowOfProperty(w))
+    {
+        IWindow* iw = windowOfProperty(w);
+        if (!iw)
+            iw = windowOfProperty(widgets.value(w, nullptr));
+        if (iw)
             result.push_back(iw);
+    }
     return result;
 }
 
