@@ -5,6 +5,7 @@
 
 #include <QEvent>
 #include <QMouseEvent>
+#include <QToolTip>
 
 #include <memory>
 
@@ -68,7 +69,7 @@ protected:
     }
     static void send(QWidget* w, QEvent::Type type)
     {
-        if (type == QEvent::Enter)
+        if (type == QEvent::Enter || type == QEvent::Leave)
         {
             QEvent e(type);
             QApplication::sendEvent(w, &e);
@@ -190,4 +191,26 @@ TEST_F(Label, DetachedLabelCallsNobody)
     grabWidget(label); // paints nothing of the gone static
     label->resize(200, 30);
     delete label;
+}
+
+TEST_F(Label, ListenerDecidesTheTip)
+{
+    CTipEvents events;
+    CWidgetStatic s;
+    s.setEventProcessor(&events);
+    s.create(form.get(), CPosition(10, 10, 0, 0), "Rake", testFont(), 0, 1);
+    s.setToolTip("5 % up to 3");
+    s.setCustomToolTip(true);
+
+    events.replacement = "Rake: 5 % up to 3 big blinds";
+    send(s.label(), QEvent::Enter);
+    EXPECT_EQ(QToolTip::text().toStdString(), "Rake: 5 % up to 3 big blinds");
+
+    // A refusal shows nothing, not even the changed text.
+    events.show = false;
+    events.replacement = "refused";
+    send(s.label(), QEvent::Leave);
+    send(s.label(), QEvent::Enter);
+    EXPECT_EQ(events.asked, 2);
+    EXPECT_NE(QToolTip::text().toStdString(), "refused");
 }

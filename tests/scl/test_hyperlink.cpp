@@ -198,3 +198,47 @@ TEST(HyperLinkListener, NullListenerStops)
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_DEATH(CWidgetHyperLink(nullptr), "eventProcessor != nullptr");
 }
+
+namespace
+{
+class CStaticLinks : public IStaticEvents
+{
+public:
+    bool linkActivated(IStatic*, const CStringUtf8& link) override
+    {
+        seen.push_back(link.toStdString());
+        return handle;
+    }
+    bool handle = false;
+    std::vector<std::string> seen;
+};
+} // namespace
+
+TEST_F(HyperLink, LinksInAPlainStatic)
+{
+    CStaticLinks listener;
+    CWidgetStatic s;
+    s.setEventProcessor(&listener);
+    s.create(form.get(), CPosition(10, 60, 0, 0), "See <a href=\"https://kav.example/faq\">the FAQ</a>",
+             testFont(), 0, 5);
+    const struct
+    {
+        bool handle;
+        const char* link;
+        bool opens;
+    } cases[] = {
+        {true, "https://kav.example/faq", false},
+        {false, "https://kav.example/faq", true},
+        {false, "file:///etc/passwd", false}, // server HTML cannot open local files
+    };
+    for (const auto& c : cases)
+    {
+        opened.clear();
+        listener.handle = c.handle;
+        emit s.label()->linkActivated(c.link);
+        EXPECT_EQ(listener.seen.back(), c.link);
+        EXPECT_EQ(opened.size(), c.opens ? 1u : 0u) << c.link;
+    }
+    while (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
+}

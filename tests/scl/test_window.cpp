@@ -9,6 +9,8 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QPointer>
 #include <QScrollArea>
 
@@ -391,4 +393,24 @@ TEST(WindowLists, TopLevelAndFocus)
     QApplication::processEvents();
     ASSERT_TRUE(child.hasFocus());
     EXPECT_EQ(IWindow::focusWindow(), &child);
+}
+
+TEST(Control, MenuBarMovesControlsDown)
+{
+    QMainWindow main;
+    CTestWindow form(&main, 0);
+    CSizedControl control;
+    control.create(&form, CPosition(10, 30, 0, 0), 0, 1);
+    control.adjustForMenuBar(&form); // no menu bar yet
+    EXPECT_EQ(control.position().y, 30);
+
+    QMenuBar* bar = main.menuBar();
+    bar->addMenu("Lobby");
+    bar->setFixedHeight(24);
+    control.adjustForMenuBar(&form);
+    EXPECT_EQ(control.position().y, 54);
+    bar->hide();
+    control.adjustForMenuBar(&form);
+    EXPECT_EQ(control.position().y, 54);
+    form.detachWindow(); // the main window is the test's
 }
