@@ -28,13 +28,14 @@ public:
     bool hyperLinkClicked(IHyperLink*) override { return true; }
 };
 
-QString screenshotPath(const char* name)
+// <dir>/<base><suffix>.png: the suffix ("@2x") marks a run at another scale.
+QString screenshotPath(const char* base)
 {
     QString dir = qEnvironmentVariable("KAV_SCREENSHOT_DIR");
     if (dir.isEmpty())
         dir = QDir::currentPath() + "/screenshots";
     QDir().mkpath(dir);
-    return dir + "/" + name;
+    return dir + "/" + base + qEnvironmentVariable("KAV_SCREENSHOT_SUFFIX") + ".png";
 }
 
 CPosition fixedBox(int x, int y, int w, int h)
@@ -139,19 +140,26 @@ TEST(ScreenStatics, AllKindsOnOneForm)
     const QImage shot =
         screen->grabWindow(form->qWidget()->winId()).toImage().convertToFormat(QImage::Format_RGB32);
     ASSERT_FALSE(shot.isNull());
-    ASSERT_TRUE(shot.save(screenshotPath("statics.png")));
+    ASSERT_TRUE(shot.save(screenshotPath("statics")));
+    // A control's area in the picture's pixels.
+    const qreal ratio = static_cast<qreal>(shot.width()) / form->qWidget()->width();
+    auto area = [ratio](const IWindow& w)
+    {
+        const QRect r = w.windowRect().toQRect();
+        return QRectF(QPointF(r.topLeft()) * ratio, QSizeF(r.size()) * ratio).toRect();
+    };
 
     auto isDark = [](const QColor& c) { return c.lightness() < 128; };
     auto isBluish = [](const QColor& c) { return c.blue() > 150 && c.red() < 120; };
     auto isRed = [](const QColor& c) { return c.red() - c.green() > 30 && c.red() - c.blue() > 30; };
     auto notWhite = [](const QColor& c) { return c != QColor(Qt::white); };
-    EXPECT_GT(countWhere(shot, plain.windowRect().toQRect(), isDark), 50);
-    EXPECT_GT(countWhere(shot, wrapped.windowRect().toQRect().adjusted(0, 24, 0, 0), isDark),
+    EXPECT_GT(countWhere(shot, area(plain), isDark), 50);
+    EXPECT_GT(countWhere(shot, area(wrapped).adjusted(0, area(wrapped).height() / 2, 0, 0), isDark),
               20); // second line
-    EXPECT_GT(countWhere(shot, link.windowRect().toQRect(), isBluish), 20);
-    EXPECT_GT(countWhere(shot, disabled.windowRect().toQRect(), isRed), 500); // row 2, faded over white
-    EXPECT_GT(countWhere(shot, tip.windowRect().toQRect(), notWhite), 500);   // the panel
-    EXPECT_GT(countWhere(shot, code.windowRect().toQRect(), isDark), 50);
+    EXPECT_GT(countWhere(shot, area(link), isBluish), 20);
+    EXPECT_GT(countWhere(shot, area(disabled), isRed), 500); // row 2, faded over white
+    EXPECT_GT(countWhere(shot, area(tip), notWhite), 500);   // the panel
+    EXPECT_GT(countWhere(shot, area(code), isDark), 50);
 
     setNoiseSeedSource(nullptr);
     CFont::resetInstalledFamilies();
