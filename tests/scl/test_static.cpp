@@ -200,6 +200,12 @@ TEST_F(Static, ElisionFollowsResizes)
     s.setAdjustFont(true);
     s.setText("Another long table name, too long");
     EXPECT_EQ(labelText(s).toStdString(), "Another long table name, too long");
+
+    // Markup is never cut, or its link would break.
+    s.setAdjustFont(false);
+    s.setText("Read <a href=\"https://kav.example/rules\">the rules</a> before you play");
+    EXPECT_EQ(labelText(s).toStdString(),
+              "Read <a href=\"https://kav.example/rules\">the rules</a> before you play");
 }
 
 TEST_F(Static, StyleRuleIsTransparent)

@@ -101,8 +101,10 @@ bool openUrlInBrowser(const QUrl& url)
     const QString scheme = url.scheme().toLower();
     if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
     {
-        LUM_LOG_WARN(s_logger, CStringUtf8("Refused to open the address '") +
-                                   fromQString(url.toDisplayString()) + "': only http and https are opened");
+        // Only the scheme is logged: an address may carry a session token.
+        LUM_LOG_WARN(s_logger, CStringUtf8("Refused to open an address with the scheme '") +
+                                   fromQString(scheme) +
+                                   "': only http and https addresses open in the browser");
         return false;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -4,6 +4,7 @@
 #include "scl/private/qtcustomlabel.h"
 
 #include <QSignalBlocker>
+#include <QTextDocument>
 
 namespace Poker::scl
 {
@@ -72,10 +73,12 @@ void CWidgetStatic::applyText()
     QString shown;
     if (!m_characterImages)
     {
-        CStringUtf8 text = m_text;
-        if (!l->wordWrap() && l->textFormat() != Qt::RichText && !isAdjustFont())
-            text = elideText(text, font(), l->width(), Qt::TextShowMnemonic);
-        shown = toQString(text);
+        shown = toQString(m_text);
+        // Markup is never cut: a label that shows rich text keeps it whole.
+        const bool rich = l->textFormat() == Qt::RichText ||
+                          (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(shown));
+        if (!l->wordWrap() && !rich && !isAdjustFont())
+            shown = toQString(elideText(m_text, font(), l->width(), Qt::TextShowMnemonic));
     }
     {
         const QSignalBlocker blocker(l);
