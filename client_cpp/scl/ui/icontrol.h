@@ -105,8 +105,6 @@ public:
     {
         W::setWindowRect(rect);
         m_position = rect;
-        m_position.fixedWidth = rect.fixedWidth;
-        m_position.fixedHeight = rect.fixedHeight;
     }
     void setFont(const CFont& f) override
     {
