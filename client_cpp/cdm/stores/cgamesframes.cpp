@@ -1,0 +1,281 @@
+// Positions and animation frames of the games store: stepping a viewer forward and back through a
+// game's records and events, and the game notifications forward steps post.
+
+#include "cdm/stores/cgames.h"
+
+#include "lum/system/cmutexguard.h"
+
+namespace Poker::cdm
+{
+
+using lum::base::system::CMutexGuard;
+
+namespace
+{
+
+constexpr uint32_t kGameNew = 24;
+constexpr uint32_t kGameNewRound = 25;
+constexpr uint32_t kGameActionsChanged = 26;
+constexpr uint32_t kGameAvatarChanged = 27;
+constexpr uint32_t kGameWaitStarted = 28;
+
+// Seat-state bits the transitions compare.
+constexpr uint32_t kAvatarMark = 0x400;
+constexpr uint32_t kActionSeatFlags = CBaseSeat::kSittingOut | CBaseSeat::kDealt | CBaseSeat::kFolded;
+
+CGameNotice notice(uint32_t kind, const CClientGameStateBase& state, const CGamePosition& position)
+{
+    CGameNotice n;
+    n.m_kind = kind;
+    n.m_objectId = state.m_tableId;
+    n.m_context = &position;
+    return n;
+}
+
+const CClientSeat* seatOf(const CClientGameStateBase& state, size_t index)
+{
+    return index < state.m_seats.size() ? &state.m_seats[index] : nullptr;
+}
+
+bool sameActions(const CClientGameStateBase& p, const CClientGameStateBase& n)
+{
+    if (p.m_clientIdx != n.m_clientIdx || p.m_gameId != n.m_gameId || p.m_roundN != n.m_roundN)
+    {
+        return false;
+    }
+    if (n.m_clientIdx != CClientGameStateBase::kNoSeat)
+    {
+        const auto* ps = seatOf(p, n.m_clientIdx);
+        const auto* ns = seatOf(n, n.m_clientIdx);
+        const uint32_t pf = ps ? ps->m_stateFlags & kActionSeatFlags : 0;
+        const uint32_t nf = ns ? ns->m_stateFlags & kActionSeatFlags : 0;
+        if (pf != nf)
+        {
+            return false;
+        }
+    }
+    return p.m_availableActions == n.m_availableActions;
+}
+
+bool avatarChanged(const CClientGameStateBase& p, const CClientGameStateBase& n, size_t i)
+{
+    const CClientSeat& ns = n.m_seats[i];
+    if ((ns.m_stateFlags & kAvatarMark) != 0)
+    {
+        return true;
+    }
+    static const CClientSeat kBlank;
+    const CClientSeat& ps = i < p.m_seats.size() ? p.m_seats[i] : kBlank;
+    const auto bit = [](const CClientSeat& s, uint32_t mask) { return s.m_stateFlags & mask; };
+    return ps.m_playerId != ns.m_playerId || ps.m_avatarId != ns.m_avatarId ||
+           bit(ps, CBaseSeat::kFemale) != bit(ns, CBaseSeat::kFemale) || ps.m_playerRate != ns.m_playerRate ||
+           bit(ps, CBaseSeat::kDisconnected) != bit(ns, CBaseSeat::kDisconnected) ||
+           (p.m_clientIdx == i) != (n.m_clientIdx == i);
+}
+
+void setMarker(CAnimationFrame& frame, int32_t type, const CGameStatePtr& state)
+{
+    frame.m_event = CAnimationEvent(type);
+    frame.m_before = state;
+    frame.m_during = state;
+    frame.m_after = state;
+}
+
+} // namespace
+
+CGamePosition CGames::getLastPosition(uint32_t gameId) const
+{
+    CMutexGuard guard(m_mutex);
+    const auto* game = find(gameId);
+    CGamePosition position;
+    if (!game)
+    {
+        return position;
+    }
+    position.m_gameId = gameId;
+    if (!game->m_states.empty())
+    {
+        const size_t events = game->m_states.back()->m_events.size();
+        position.m_stateIndex = game->m_states.size() - 1;
+        position.m_eventIndex = events == 0 ? 0 : events - 1;
+    }
+    return position;
+}
+
+bool CGames::buildStateAtPosition(CGamePosition& position, CAnimationFrame& frame, bool withRevealed)
+{
+    CMutexGuard guard(m_mutex);
+    const auto* game = find(position.m_gameId);
+    if (!game || game->m_states.empty())
+    {
+        return false;
+    }
+    const auto& records = game->m_states;
+    const uint64_t w = position.m_stateIndex;
+    const uint64_t e = position.m_eventIndex;
+    if (w >= records.size())
+    {
+        setMarker(frame, atEndData, records.back()->stateFor(withRevealed));
+        return true;
+    }
+    const CStoredGameState& record = *records[w];
+    if (position.m_firstStep && position.m_notify)
+    {
+        position.m_firstStep = false;
+        announceGame(*record.m_state, position);
+    }
+    if (w > 0 && e < record.m_events.size())
+    {
+        CAnimationFrame built;
+        buildEventFrame(*game, w, e, withRevealed, true, built);
+        frame = std::move(built);
+        position.m_eventIndex = e + 1;
+        return true;
+    }
+    if (w > 0 && position.m_notify)
+    {
+        postTransition(*records[w - 1]->m_state, *record.m_state, position);
+    }
+    setMarker(frame, atEndState, record.stateFor(withRevealed));
+    position.m_stateIndex = w + 1;
+    position.m_eventIndex = 0;
+    return true;
+}
+
+bool CGames::buildStateBeforePosition(CGamePosition& position, CAnimationFrame& frame, bool withRevealed)
+{
+    CMutexGuard guard(m_mutex);
+    const auto* game = find(position.m_gameId);
+    if (!game || game->m_states.empty())
+    {
+        return false;
+    }
+    const auto& records = game->m_states;
+    uint64_t w = position.m_stateIndex;
+    uint64_t e = position.m_eventIndex;
+    // A position past the records steps back from just after the last one.
+    if (w >= records.size())
+    {
+        w = records.size();
+        e = 0;
+    }
+    if (w == 0)
+    {
+        position.m_stateIndex = 0;
+        position.m_eventIndex = 0;
+        setMarker(frame, atEndData, records[0]->stateFor(withRevealed));
+        return true;
+    }
+    if (e > 0)
+    {
+        e = std::min<uint64_t>(e, records[w]->m_events.size());
+    }
+    if (e > 0)
+    {
+        position.m_stateIndex = w;
+        position.m_eventIndex = e - 1;
+        CAnimationFrame built;
+        buildEventFrame(*game, w, e - 1, withRevealed, false, built);
+        frame = std::move(built);
+        return true;
+    }
+    position.m_stateIndex = w - 1;
+    position.m_eventIndex = 0;
+    setMarker(frame, atEndState, records[w - 1 > 0 ? w - 2 : 0]->stateFor(withRevealed));
+    return true;
+}
+
+void CGames::buildEventFrame(const CStoredGame& game, uint64_t w, uint64_t e, bool withRevealed,
+                             bool lastIsTarget, CAnimationFrame& frame)
+{
+    const bool hideRake = m_host.hideRakeAtTable();
+    const CStoredGameState& record = *game.m_states[w];
+    const CGameStatePtr& base = game.m_states[w - 1]->stateFor(withRevealed);
+    const CGameStatePtr& target = record.stateFor(withRevealed);
+    const auto& events = record.m_events;
+
+    std::unique_ptr<CClientGameStateBase> before = base->clone();
+    for (uint64_t i = 0; i < e; ++i)
+    {
+        before->applyAnimationEventPre(events[i], *target, hideRake);
+        before->applyAnimationEvent(events[i], *target);
+    }
+    std::unique_ptr<CClientGameStateBase> during = before->clone();
+    during->applyAnimationEventPre(events[e], *target, hideRake);
+    frame.m_event = events[e];
+    if (lastIsTarget && e + 1 >= events.size())
+    {
+        frame.m_after = target;
+    }
+    else
+    {
+        std::unique_ptr<CClientGameStateBase> after = during->clone();
+        after->applyAnimationEvent(events[e], *target);
+        frame.m_after = std::move(after);
+    }
+    frame.m_before = std::move(before);
+    frame.m_during = std::move(during);
+}
+
+void CGames::announceGame(const CClientGameStateBase& state, const CGamePosition& position)
+{
+    post(notice(kGameNew, state, position));
+    auto round = notice(kGameNewRound, state, position);
+    round.m_hasIntParam = true;
+    round.m_intParam = state.m_roundN;
+    post(round);
+    post(notice(kGameActionsChanged, state, position));
+    for (size_t i = 0; i < state.m_seats.size(); ++i)
+    {
+        postAvatar(state, i, position);
+    }
+    postPhase(state, position);
+}
+
+void CGames::postTransition(const CClientGameStateBase& previous, const CClientGameStateBase& next,
+                            const CGamePosition& position)
+{
+    if (next.m_roundN != previous.m_roundN)
+    {
+        auto round = notice(kGameNewRound, next, position);
+        round.m_hasIntParam = true;
+        round.m_intParam = next.m_roundN;
+        post(round);
+    }
+    if (!next.m_availableActions.empty() || !sameActions(previous, next))
+    {
+        post(notice(kGameActionsChanged, next, position));
+    }
+    for (size_t i = 0; i < next.m_seats.size(); ++i)
+    {
+        if (avatarChanged(previous, next, i))
+        {
+            postAvatar(next, i, position);
+        }
+    }
+    if (next.m_tableState != previous.m_tableState)
+    {
+        postPhase(next, position);
+    }
+}
+
+void CGames::postAvatar(const CClientGameStateBase& state, size_t seat, const CGamePosition& position)
+{
+    auto avatar = notice(kGameAvatarChanged, state, position);
+    avatar.m_hasIntParam = true;
+    avatar.m_intParam = static_cast<int64_t>(seat);
+    avatar.m_hasTag = true;
+    avatar.m_tag = (state.m_seats[seat].m_stateFlags & kAvatarMark) != 0 ? "!" : "";
+    post(avatar);
+}
+
+void CGames::postPhase(const CClientGameStateBase& state, const CGamePosition& position)
+{
+    if (state.m_tableState < 0 || state.m_tableState > 3)
+    {
+        return;
+    }
+    post(notice(kGameWaitStarted + static_cast<uint32_t>(state.m_tableState), state, position));
+}
+
+} // namespace Poker::cdm

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "cdm/stores/ctournamentlevelstate.h"
+
+#include "records/ctableinfopermanent.h"
+
+#include "lum/base/cstringutf8.h"
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+namespace Poker::cdm
+{
+
+// A notification the games store hands to the data model's queue: its kind, object id, the
+// viewer's position as context, and the parameters the kind carries.
+struct CGameNotice
+{
+    uint32_t m_kind = 0;
+    uint32_t m_objectId = 0;
+    const void* m_context = nullptr;
+    bool m_hasIntParam = false;
+    int64_t m_intParam = 0;
+    bool m_hasTag = false;
+    lum::base::CStringUtf8 m_tag;
+    std::vector<std::pair<lum::base::CStringUtf8, lum::base::CStringUtf8>> m_params;
+};
+
+// What the games store reaches through its owner, the data model: the tables and tournaments
+// stores, the player account, the mini configuration and the notification queue. The store calls
+// the first three reads before it takes its own mutex, never while holding it.
+class IGamesHost
+{
+public:
+    virtual ~IGamesHost() = default;
+
+    // The table's permanent record; a record of another table id when the table is unknown.
+    virtual CTableInfoPermanent tableInfoPermanent(uint32_t tableId) const = 0;
+    // The game before gameId at the table for the player entry (history not required), 0 for none.
+    virtual uint32_t previousGameIdForEntry(uint32_t tableId, uint64_t playerEntryIdx,
+                                            uint32_t gameId) const = 0;
+    // The tournament's level state as the tournaments store holds it.
+    virtual CTournamentLevelState tournamentLevel(uint32_t tournamentId) const = 0;
+
+    // The logged-in player's id, 0 when nobody is logged in.
+    virtual uint32_t playerId() const = 0;
+    // The mini configuration's "HideRakeAtTable".
+    virtual bool hideRakeAtTable() const = 0;
+    // The mini configuration's "UseDisplayNameInsteadOfNickInClient".
+    virtual bool useDisplayNames() const = 0;
+
+    // Appends a notification to the data model's queue; called with the games store's mutex held.
+    virtual void postNotification(const CGameNotice& notice) = 0;
+};
+
+} // namespace Poker::cdm
