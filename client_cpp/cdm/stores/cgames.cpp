@@ -415,13 +415,11 @@ void CGames::applyGameReplay(uint32_t gameId, const std::vector<CGameReplayInfo:
 
     if (keptCount != 0)
     {
-        CGameNotice notice;
-        notice.m_kind = 81;
-        notice.m_objectId = kept.m_tableId;
-        notice.m_params.emplace_back("gameId", lum::base::CStringUtf8::fromUInt32(gameId));
-        notice.m_hasIntParam = true;
-        notice.m_intParam = static_cast<int64_t>(game.m_states.size()) - static_cast<int64_t>(keptCount);
-        post(notice);
+        auto rebuilt = std::make_unique<CNotification>(CNotification::ntGameStatesRebuilt);
+        rebuilt->setObjectId(kept.m_tableId);
+        rebuilt->setParam("gameId", lum::base::CStringUtf8::fromUInt32(gameId));
+        rebuilt->setIntParam(static_cast<int32_t>(game.m_states.size()) - static_cast<int32_t>(keptCount));
+        post(std::move(rebuilt));
     }
     enforceLimits();
 }
@@ -509,9 +507,9 @@ size_t CGames::gamesWithStatesCount() const
     return m_byTouched.size();
 }
 
-void CGames::post(const CGameNotice& notice)
+void CGames::post(std::unique_ptr<CNotification> notification)
 {
-    m_host.postNotification(notice);
+    m_host.notificationQueue().push(std::move(notification));
 }
 
 void CGames::touch(CStoredGame& game, uint32_t gameId)

@@ -95,7 +95,7 @@ public:
 private:
     struct CTableReads;
 
-    void post(const CGameNotice& notice);
+    void post(std::unique_ptr<CNotification> notification);
     void announceGame(const CClientGameStateBase& state, const CGamePosition& position);
     void postTransition(const CClientGameStateBase& previous, const CClientGameStateBase& next,
                         const CGamePosition& position);

@@ -13,22 +13,17 @@ using lum::base::system::CMutexGuard;
 namespace
 {
 
-constexpr uint32_t kGameNew = 24;
-constexpr uint32_t kGameNewRound = 25;
-constexpr uint32_t kGameActionsChanged = 26;
-constexpr uint32_t kGameAvatarChanged = 27;
-constexpr uint32_t kGameWaitStarted = 28;
-
 // Seat-state bits the transitions compare.
 constexpr uint32_t kAvatarMark = 0x400;
 constexpr uint32_t kActionSeatFlags = CBaseSeat::kSittingOut | CBaseSeat::kDealt | CBaseSeat::kFolded;
 
-CGameNotice notice(uint32_t kind, const CClientGameStateBase& state, const CGamePosition& position)
+// Game notifications are about the state's table; their context is the viewer's position.
+std::unique_ptr<CNotification> notice(int kind, const CClientGameStateBase& state,
+                                      const CGamePosition& position)
 {
-    CGameNotice n;
-    n.m_kind = kind;
-    n.m_objectId = state.m_tableId;
-    n.m_context = &position;
+    auto n = std::make_unique<CNotification>(kind);
+    n->setObjectId(state.m_tableId);
+    n->setRequester(&position);
     return n;
 }
 
@@ -219,12 +214,11 @@ void CGames::buildEventFrame(const CStoredGame& game, uint64_t w, uint64_t e, bo
 
 void CGames::announceGame(const CClientGameStateBase& state, const CGamePosition& position)
 {
-    post(notice(kGameNew, state, position));
-    auto round = notice(kGameNewRound, state, position);
-    round.m_hasIntParam = true;
-    round.m_intParam = state.m_roundN;
-    post(round);
-    post(notice(kGameActionsChanged, state, position));
+    post(notice(CNotification::ntGameNew, state, position));
+    auto round = notice(CNotification::ntGameNewRound, state, position);
+    round->setIntParam(static_cast<int32_t>(state.m_roundN));
+    post(std::move(round));
+    post(notice(CNotification::ntGameActionsChanged, state, position));
     for (size_t i = 0; i < state.m_seats.size(); ++i)
     {
         postAvatar(state, i, position);
@@ -237,14 +231,13 @@ void CGames::postTransition(const CClientGameStateBase& previous, const CClientG
 {
     if (next.m_roundN != previous.m_roundN)
     {
-        auto round = notice(kGameNewRound, next, position);
-        round.m_hasIntParam = true;
-        round.m_intParam = next.m_roundN;
-        post(round);
+        auto round = notice(CNotification::ntGameNewRound, next, position);
+        round->setIntParam(static_cast<int32_t>(next.m_roundN));
+        post(std::move(round));
     }
     if (!next.m_availableActions.empty() || !sameActions(previous, next))
     {
-        post(notice(kGameActionsChanged, next, position));
+        post(notice(CNotification::ntGameActionsChanged, next, position));
     }
     for (size_t i = 0; i < next.m_seats.size(); ++i)
     {
@@ -261,12 +254,10 @@ void CGames::postTransition(const CClientGameStateBase& previous, const CClientG
 
 void CGames::postAvatar(const CClientGameStateBase& state, size_t seat, const CGamePosition& position)
 {
-    auto avatar = notice(kGameAvatarChanged, state, position);
-    avatar.m_hasIntParam = true;
-    avatar.m_intParam = static_cast<int64_t>(seat);
-    avatar.m_hasTag = true;
-    avatar.m_tag = (state.m_seats[seat].m_stateFlags & kAvatarMark) != 0 ? "!" : "";
-    post(avatar);
+    auto avatar = notice(CNotification::ntGameAvatarChanged, state, position);
+    avatar->setIntParam(static_cast<int32_t>(seat));
+    avatar->setTag((state.m_seats[seat].m_stateFlags & kAvatarMark) != 0 ? "!" : "");
+    post(std::move(avatar));
 }
 
 void CGames::postPhase(const CClientGameStateBase& state, const CGamePosition& position)
@@ -275,7 +266,7 @@ void CGames::postPhase(const CClientGameStateBase& state, const CGamePosition& p
     {
         return;
     }
-    post(notice(kGameWaitStarted + static_cast<uint32_t>(state.m_tableState), state, position));
+    post(notice(CNotification::ntGameWaitStarted + state.m_tableState, state, position));
 }
 
 } // namespace Poker::cdm

@@ -1,31 +1,14 @@
 #pragma once
 
+#include "cdm/inotificationqueue.h"
 #include "cdm/stores/ctournamentlevelstate.h"
 
 #include "records/ctableinfopermanent.h"
 
-#include "lum/base/cstringutf8.h"
-
 #include <cstdint>
-#include <utility>
-#include <vector>
 
 namespace Poker::cdm
 {
-
-// A notification the games store hands to the data model's queue: its kind, object id, the
-// viewer's position as context, and the parameters the kind carries.
-struct CGameNotice
-{
-    uint32_t m_kind = 0;
-    uint32_t m_objectId = 0;
-    const void* m_context = nullptr;
-    bool m_hasIntParam = false;
-    int64_t m_intParam = 0;
-    bool m_hasTag = false;
-    lum::base::CStringUtf8 m_tag;
-    std::vector<std::pair<lum::base::CStringUtf8, lum::base::CStringUtf8>> m_params;
-};
 
 // What the games store reaches through its owner, the data model: the tables and tournaments
 // stores, the player account, the mini configuration and the notification queue. The store calls
@@ -50,8 +33,8 @@ public:
     // The mini configuration's "UseDisplayNameInsteadOfNickInClient".
     virtual bool useDisplayNames() const = 0;
 
-    // Appends a notification to the data model's queue; called with the games store's mutex held.
-    virtual void postNotification(const CGameNotice& notice) = 0;
+    // The data model's notification queue; the store pushes while it holds its own mutex.
+    virtual INotificationQueue& notificationQueue() = 0;
 };
 
 } // namespace Poker::cdm
