@@ -31,6 +31,8 @@ constexpr uint32_t kTableId = 5;
 constexpr uint32_t kPreviousGameId = 76;
 constexpr uint32_t kGameId = 77;
 constexpr uint32_t kClientPlayerId = 101;
+// The second the test clocks start at.
+constexpr int64_t kClockStart = 1700000000;
 
 // A clock the test sets.
 class CTestClock : public lum::base::IClock
