@@ -495,6 +495,21 @@ CGameStatistics CGames::getStatistics(uint32_t gameId) const
     return game ? CGameStatistics::ofGame(*game, playerId) : CGameStatistics();
 }
 
+CGameStatistics CGames::sumStatistics(const std::vector<uint32_t>& tableGames, uint32_t startGameId) const
+{
+    CGameStatistics sum;
+    auto it = tableGames.begin();
+    if (startGameId != 0)
+    {
+        it = std::find(tableGames.begin(), tableGames.end(), startGameId);
+    }
+    for (; it != tableGames.end(); ++it)
+    {
+        sum += getStatistics(*it);
+    }
+    return sum;
+}
+
 size_t CGames::gameCount() const
 {
     CMutexGuard guard(m_mutex);
