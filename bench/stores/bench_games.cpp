@@ -153,7 +153,7 @@ void BM_AddStates(benchmark::State& run)
 }
 BENCHMARK(BM_AddStates)->Unit(benchmark::kMillisecond);
 
-// A forward walk through one record of n events (events that do not merge), then back again.
+// A forward walk through one record of n events (kinds that do not merge), then back again.
 void BM_StepRecord(benchmark::State& run)
 {
     const size_t n = static_cast<size_t>(run.range(0));
@@ -165,8 +165,22 @@ void BM_StepRecord(benchmark::State& run)
     std::vector<CAnimationEvent> events;
     for (size_t i = 0; i < n; ++i)
     {
-        events.push_back(i % 2 == 0 ? CAnimationEvent::changeActive(i % kSeats)
-                                    : CAnimationEvent::changeDealer(i % kSeats));
+        const uint64_t seat = i % kSeats;
+        switch (i % 4)
+        {
+        case 0:
+            events.push_back(CAnimationEvent::changeActive(seat));
+            break;
+        case 1:
+            events.push_back(CAnimationEvent::singleBetToPot(seat));
+            break;
+        case 2:
+            events.push_back(CAnimationEvent::playerShowCards(seat));
+            break;
+        default:
+            events.push_back(CAnimationEvent::changeDealer(seat));
+            break;
+        }
     }
     games.addGameState(events, state);
     size_t steps = 0;

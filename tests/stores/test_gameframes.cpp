@@ -349,13 +349,18 @@ TEST_F(GameFramesTest, RevealedCardsAreShownOnlyWhenAsked)
     {
         feed(message);
     }
+    CGamePosition position(kGameId);
+    position.m_notify = false;
+    position.m_stateIndex = 6;
+    CAnimationFrame early;
+    ASSERT_TRUE(m_games.buildStateAtPosition(position, early, true));
+    EXPECT_EQ(early.m_before, stored(5));
+
     std::vector<CClientSeat> seats(3);
     seats[1].m_cards.setCards({20, 21});
     m_games.storeReplaySeats(kGameId, seats);
     m_games.applyReplaySeats(kGameId);
 
-    CGamePosition position(kGameId);
-    position.m_notify = false;
     position.m_stateIndex = 6;
     position.m_eventIndex = 3;
     CAnimationFrame frame;
@@ -365,11 +370,12 @@ TEST_F(GameFramesTest, RevealedCardsAreShownOnlyWhenAsked)
     position.m_eventIndex = 3;
     ASSERT_TRUE(m_games.buildStateAtPosition(position, frame, false));
     EXPECT_EQ(frame.m_after, stored(6));
-    // Animated frames start from the revealed variant of the record before.
+    // Animated frames start from the revealed variant of the record before, once there is one.
     position.m_stateIndex = 6;
     position.m_eventIndex = 0;
     ASSERT_TRUE(m_games.buildStateAtPosition(position, frame, true));
-    EXPECT_EQ(*frame.m_before, *game(kGameId).m_states[5]->m_revealedState);
+    EXPECT_EQ(frame.m_before, game(kGameId).m_states[5]->m_revealedState);
+    EXPECT_EQ(frame.m_after->m_seats[1].m_cards.cards(), (std::vector<int>{-1, -1, 20, 21}));
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <list>
 #include <map>
 #include <memory>
 #include <set>
@@ -106,9 +107,12 @@ private:
     void postAvatar(const CClientGameStateBase& state, size_t seat, const CGamePosition& position);
     // Fills the frame for event e of record w: before with events 0..e-1 applied, during with the
     // first half of e too, after with all of e (the stored state itself for w's last event when
-    // lastIsTarget is set).
+    // lastIsTarget is set). Frames share the cached states; no stored or cached state is changed.
     void buildEventFrame(const CStoredGame& game, uint64_t w, uint64_t e, bool withRevealed,
                          bool lastIsTarget, CAnimationFrame& frame);
+    // base with the first `count` events applied towards target, from the stepping cache.
+    CGameStatePtr appliedState(const CGameStatePtr& base, const CGameStatePtr& target,
+                               const std::vector<CAnimationEvent>& events, size_t count, bool hideRake);
 
     CTableReads readTables(const CClientGameStateBase& state) const;
     // addGameState with the mutex held and the other stores already read.
@@ -132,6 +136,22 @@ private:
     mutable lum::base::system::CRecursiveMutex m_mutex;
     std::unordered_map<uint32_t, std::unique_ptr<CStoredGame>> m_games;
     std::unordered_map<uint32_t, std::vector<CClientSeat>> m_replaySeats;
+
+    // The stepping cache: for the records viewers stepped through lately, the states after each
+    // prefix of the record's events, so that a step costs the same whatever its event's index.
+    // Keyed by the (never changed) base and target states it holds; most recent first.
+    struct CAppliedEvents
+    {
+        CGameStatePtr m_base;
+        CGameStatePtr m_target;
+        bool m_hideRake = false;
+        // m_states[i]: the base with events 0..i-1 applied; m_states[0] is the base.
+        std::vector<CGameStatePtr> m_states;
+    };
+    static constexpr size_t kMaxCachedStates = 2048;
+    static constexpr size_t kMaxCachedRecords = 8;
+    std::list<CAppliedEvents> m_applied;
+    size_t m_appliedStates = 0;
 
     // The memory bound: games with states by when they were last updated, games by creation,
     // and the newest two games of each table and player entry.

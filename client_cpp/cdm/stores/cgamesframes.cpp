@@ -5,6 +5,8 @@
 
 #include "lum/system/cmutexguard.h"
 
+#include <algorithm>
+
 namespace Poker::cdm
 {
 
@@ -189,27 +191,66 @@ void CGames::buildEventFrame(const CStoredGame& game, uint64_t w, uint64_t e, bo
     const CGameStatePtr& target = record.stateFor(withRevealed);
     const auto& events = record.m_events;
 
-    std::unique_ptr<CClientGameStateBase> before = base->clone();
-    for (uint64_t i = 0; i < e; ++i)
-    {
-        before->applyAnimationEventPre(events[i], *target, hideRake);
-        before->applyAnimationEvent(events[i], *target);
-    }
+    CGameStatePtr before = appliedState(base, target, events, e, hideRake);
     std::unique_ptr<CClientGameStateBase> during = before->clone();
     during->applyAnimationEventPre(events[e], *target, hideRake);
     frame.m_event = events[e];
-    if (lastIsTarget && e + 1 >= events.size())
+    frame.m_after =
+        lastIsTarget && e + 1 >= events.size() ? target : appliedState(base, target, events, e + 1, hideRake);
+    frame.m_before = std::move(before);
+    frame.m_during = std::move(during);
+}
+
+CGameStatePtr CGames::appliedState(const CGameStatePtr& base, const CGameStatePtr& target,
+                                   const std::vector<CAnimationEvent>& events, size_t count, bool hideRake)
+{
+    auto it = std::find_if(m_applied.begin(), m_applied.end(),
+                           [&](const CAppliedEvents& entry) {
+                               return entry.m_base == base && entry.m_target == target &&
+                                      entry.m_hideRake == hideRake;
+                           });
+    if (it == m_applied.end())
     {
-        frame.m_after = target;
+        m_applied.push_front(CAppliedEvents{base, target, hideRake, {base}});
+        ++m_appliedStates;
     }
     else
     {
-        std::unique_ptr<CClientGameStateBase> after = during->clone();
-        after->applyAnimationEvent(events[e], *target);
-        frame.m_after = std::move(after);
+        m_applied.splice(m_applied.begin(), m_applied, it);
     }
-    frame.m_before = std::move(before);
-    frame.m_during = std::move(during);
+    auto& states = m_applied.front().m_states;
+
+    // Extend the cached prefixes while the cache has room; beyond it apply on a copy of the longest.
+    while (states.size() <= count && (m_appliedStates < kMaxCachedStates || m_applied.size() > 1))
+    {
+        std::unique_ptr<CClientGameStateBase> next = states.back()->clone();
+        const auto& event = events[states.size() - 1];
+        next->applyAnimationEventPre(event, *target, hideRake);
+        next->applyAnimationEvent(event, *target);
+        states.push_back(std::move(next));
+        ++m_appliedStates;
+        while (m_appliedStates > kMaxCachedStates && m_applied.size() > 1)
+        {
+            m_appliedStates -= m_applied.back().m_states.size();
+            m_applied.pop_back();
+        }
+    }
+    while (m_applied.size() > kMaxCachedRecords)
+    {
+        m_appliedStates -= m_applied.back().m_states.size();
+        m_applied.pop_back();
+    }
+    if (count < states.size())
+    {
+        return states[count];
+    }
+    std::unique_ptr<CClientGameStateBase> state = states.back()->clone();
+    for (size_t i = states.size() - 1; i < count; ++i)
+    {
+        state->applyAnimationEventPre(events[i], *target, hideRake);
+        state->applyAnimationEvent(events[i], *target);
+    }
+    return state;
 }
 
 void CGames::announceGame(const CClientGameStateBase& state, const CGamePosition& position)
