@@ -1,6 +1,8 @@
 #include "gamesstoretest.h"
 
+#include <atomic>
 #include <string>
+#include <thread>
 #include <utility>
 
 namespace Poker::cdm::test
@@ -376,6 +378,67 @@ TEST_F(GameFramesTest, RevealedCardsAreShownOnlyWhenAsked)
     ASSERT_TRUE(m_games.buildStateAtPosition(position, frame, true));
     EXPECT_EQ(frame.m_before, game(kGameId).m_states[5]->m_revealedState);
     EXPECT_EQ(frame.m_after->m_seats[1].m_cards.cards(), (std::vector<int>{-1, -1, 20, 21}));
+}
+
+} // namespace
+} // namespace Poker::cdm::test
+
+namespace Poker::cdm::test
+{
+namespace
+{
+
+// A viewer steps through the newest games while the data-model thread stores new hands and the
+// memory bound drops the states of old ones: every frame a step returns holds its states.
+TEST(GamesStoreThreads, ViewerStepsWhileHandsArriveAndOldStatesGo)
+{
+    CFakeGamesHost host;
+    host.m_previousGames.clear();
+    CTestClock clock(kClockStart);
+    CGames::CLimits limits;
+    limits.m_maxGamesWithStates = 2;
+    limits.m_maxGames = 4;
+    CGames games(host, limits, clock);
+    constexpr uint32_t kHands = 40;
+    std::atomic<uint32_t> stored{0};
+
+    std::thread writer(
+        [&]
+        {
+            for (uint32_t id = 1; id <= kHands; ++id)
+            {
+                host.m_previousGames[id] = id - 1;
+                for (auto message : holdemHand())
+                {
+                    message.state.m_gameId = id;
+                    games.addGameState(message.events, message.state);
+                }
+                stored = id;
+            }
+        });
+    while (stored.load() < kHands)
+    {
+        const uint32_t newest = stored.load();
+        for (uint32_t id : {newest, newest > 2 ? newest - 2 : 0})
+        {
+            CGamePosition position(id);
+            position.m_notify = false;
+            CAnimationFrame frame;
+            for (int step = 0; step < 40 && games.buildStateAtPosition(position, frame, true); ++step)
+            {
+                ASSERT_TRUE(frame.m_before && frame.m_during && frame.m_after);
+                EXPECT_EQ(frame.m_after->m_gameId, id);
+            }
+            while (position.m_stateIndex > 0 && games.buildStateBeforePosition(position, frame, false))
+            {
+                ASSERT_TRUE(frame.m_after);
+            }
+            EXPECT_GE(games.getSummary(id).m_gamePot, 0);
+        }
+    }
+    writer.join();
+    EXPECT_LE(games.gamesWithStatesCount(), 2u);
+    EXPECT_EQ(games.gameCount(), 4u);
 }
 
 } // namespace

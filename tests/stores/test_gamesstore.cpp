@@ -352,6 +352,18 @@ TEST_F(GamesStoreTest, ReplayRebuildsTheRecordsAndKeepsTheTimes)
     EXPECT_EQ(m_host.m_queue.size(), 0u);
 }
 
+TEST_F(GamesStoreTest, ReplayTouchesNoOtherGame)
+{
+    storeHand();
+    auto snapshots = snapshotsOf(holdemHand());
+    snapshots.insert(snapshots.begin() + 2, {previousHand(), {}});
+    m_games.applyGameReplay(kGameId, snapshots);
+    EXPECT_EQ(game(kPreviousGameId).m_states.size(), 1u);
+    EXPECT_EQ(game(kGameId).m_states.size(), 7u);
+    m_games.applyGameReplay(0, snapshots);
+    EXPECT_EQ(m_games.find(0), nullptr);
+}
+
 TEST_F(GamesStoreTest, ReplayOverWaitingStatesKeepsTheLastAfterItAndTellsHowManyCame)
 {
     feed({previousHand(), {}});

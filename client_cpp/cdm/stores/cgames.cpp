@@ -374,6 +374,10 @@ void CGames::applyReplaySeats(uint32_t gameId)
 
 void CGames::applyGameReplay(uint32_t gameId, const std::vector<CGameReplayInfo::CSnapshot>& snapshots)
 {
+    if (gameId == 0)
+    {
+        return;
+    }
     std::vector<CTableReads> reads;
     reads.reserve(snapshots.size() + 1);
     for (const auto& snapshot : snapshots)
@@ -399,7 +403,8 @@ void CGames::applyGameReplay(uint32_t gameId, const std::vector<CGameReplayInfo:
     const auto gameEnd = game.m_summary.m_gameEnd;
     for (size_t i = 0; i < snapshots.size(); ++i)
     {
-        if (snapshots[i].m_state.m_gameId != 0)
+        // A snapshot of another game is not part of this replay: storing it would append to that game.
+        if (snapshots[i].m_state.m_gameId == gameId)
         {
             addLocked(snapshots[i].m_events, snapshots[i].m_state, reads[i]);
         }

@@ -74,7 +74,8 @@ public:
     void storeReplaySeats(uint32_t gameId, const std::vector<CClientSeat>& seats);
     void applyReplaySeats(uint32_t gameId);
     // Replaces the game's states by the replay's; waiting states of the same game stored before
-    // stay after them (notification 81).
+    // stay after them (notification 81). Snapshots of another game, and a replay of game 0, are
+    // ignored.
     void applyGameReplay(uint32_t gameId, const std::vector<CGameReplayInfo::CSnapshot>& snapshots);
     void applyHandHistoryRecord(const CHandHistoryRec& record);
     // Unknown games are ignored.
