@@ -221,15 +221,15 @@ TEST_F(GamesStoreTest, ChineseTableTakesPointsAndTheClientsNetFromBetsToWinner)
 TEST_F(GamesStoreTest, TournamentLevelIsKeptFromTheDeal)
 {
     CTournamentLevelState level;
-    level.m_level = 4;
-    level.m_receivedAt = 99;
+    level.level = 4;
+    level.receivedAt = 99;
     m_host.m_levels[9] = level;
     auto deal = holdemHand()[2];
     deal.state.m_tournId = 9;
     feed(deal);
-    m_host.m_levels[9].m_level = 5;
+    m_host.m_levels[9].level = 5;
     feed(deal);
-    EXPECT_EQ(m_games.getSummary(kGameId).m_tournamentLevel.m_level, 4);
+    EXPECT_EQ(m_games.getSummary(kGameId).m_tournamentLevel.level, 4);
 }
 
 TEST_F(GamesStoreTest, NoDealtStateUntilAStateLeavesWaiting)

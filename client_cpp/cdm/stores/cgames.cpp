@@ -184,7 +184,7 @@ void CGames::addLocked(const std::vector<CAnimationEvent>& events, const CClient
         summary.m_playerId = received->m_seats[received->m_clientIdx].m_playerId;
     }
     if (reads.m_level && (first || game.m_states.back()->m_state->m_tableState == 0 ||
-                          summary.m_tournamentLevel.m_receivedAt == 0))
+                          summary.m_tournamentLevel.receivedAt == 0))
     {
         summary.m_tournamentLevel = *reads.m_level;
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cdm/stores/ctournamentlevelstate.h"
+#include "cdm/stores/cplayertournamentstatus.h"
 
 #include "gamestate/canimationevent.h"
 #include "gamestate/cclientgamestate.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cdm/inotificationqueue.h"
-#include "cdm/stores/ctournamentlevelstate.h"
+#include "cdm/stores/cplayertournamentstatus.h"
 
 #include "records/ctableinfopermanent.h"
 
