@@ -515,13 +515,13 @@ TEST(CopyGameState, CopiesTheChosenStateOrRefusesWhatIsNotThere)
 
 // ---- the memory bound ----
 
-TEST(GamesStoreLimits, OldGamesLoseStatesThenSummariesButTablesKeepTheirNewestTwo)
+TEST(GamesStoreLimits, OldGamesLoseStatesThenSummariesButRecentTablesKeepTheirNewestTwo)
 {
     CFakeGamesHost host;
     host.m_previousGames.clear();
     CTestClock clock(kClockStart);
     CGames::CLimits limits;
-    limits.m_maxGamesWithStates = 3;
+    limits.m_maxGamesWithStates = 4;
     limits.m_maxGames = 5;
     CGames games(host, limits, clock);
 
@@ -552,6 +552,18 @@ TEST(GamesStoreLimits, OldGamesLoseStatesThenSummariesButTablesKeepTheirNewestTw
     for (uint32_t id : {5u, 6u, 100u, 101u})
     {
         lum::base::system::CMutexGuard guard(games.mutex());
+        EXPECT_EQ(games.find(id)->m_states.size(), 1u) << id;
+    }
+
+    // Two table entries are protected at this limit: a third table takes the place of the one
+    // updated longest ago, whose older game then goes.
+    games.addGameState({}, stateOf(7, 200));
+    EXPECT_EQ(games.gamesWithStatesCount(), 4u);
+    EXPECT_EQ(games.getSummary(100).m_gameId, 0u);
+    EXPECT_EQ(games.gameCount(), 5u);
+    lum::base::system::CMutexGuard guard(games.mutex());
+    for (uint32_t id : {101u, 5u, 6u, 200u})
+    {
         EXPECT_EQ(games.find(id)->m_states.size(), 1u) << id;
     }
 }

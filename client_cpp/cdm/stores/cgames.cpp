@@ -558,20 +558,34 @@ void CGames::syncTouched(CStoredGame& game, uint32_t gameId)
 
 void CGames::noteTableGame(const CClientGameStateBase& state)
 {
-    auto& newest = m_newestOfEntry[{state.m_tableId, entryKeyOf(state)}];
+    const auto key = std::make_pair(state.m_tableId, entryKeyOf(state));
+    if (m_newestOfEntry.count(key) == 0)
+    {
+        // Tables left long ago keep no protected games: the least recently updated entry goes.
+        const size_t maxEntries = std::max<size_t>(1, m_limits.m_maxGamesWithStates / 2);
+        while (m_newestOfEntry.size() >= maxEntries)
+        {
+            auto oldest = std::min_element(m_newestOfEntry.begin(), m_newestOfEntry.end(),
+                                           [](const auto& a, const auto& b)
+                                           { return a.second.m_touched < b.second.m_touched; });
+            m_newestOfEntry.erase(oldest);
+        }
+    }
+    auto& games = m_newestOfEntry[key];
+    games.m_touched = ++m_serial;
     const uint32_t id = state.m_gameId;
-    if (id == newest.first || id == newest.second)
+    if (id == games.m_newest || id == games.m_second)
     {
         return;
     }
-    if (id > newest.first)
+    if (id > games.m_newest)
     {
-        newest.second = newest.first;
-        newest.first = id;
+        games.m_second = games.m_newest;
+        games.m_newest = id;
     }
-    else if (id > newest.second)
+    else if (id > games.m_second)
     {
-        newest.second = id;
+        games.m_second = id;
     }
 }
 
@@ -584,8 +598,8 @@ void CGames::enforceLimits()
     std::set<uint32_t> kept;
     for (const auto& entry : m_newestOfEntry)
     {
-        kept.insert(entry.second.first);
-        kept.insert(entry.second.second);
+        kept.insert(entry.second.m_newest);
+        kept.insert(entry.second.m_second);
     }
     for (auto it = m_byTouched.begin();
          it != m_byTouched.end() && m_byTouched.size() > m_limits.m_maxGamesWithStates;)

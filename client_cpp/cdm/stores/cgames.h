@@ -34,7 +34,8 @@ namespace Poker::cdm
 //
 // Memory stays bounded over a long session: the states of at most m_maxGamesWithStates games are
 // kept, dropping those of the game updated least recently first, but never the newest two games
-// of any table and player entry (what the table view shows). A game whose states were dropped
+// of a table and player entry that is among the m_maxGamesWithStates / 2 entries updated most
+// recently (what the table views show). A game whose states were dropped
 // keeps its summary and replays from the server, as one never stored. At most m_maxGames
 // summaries are kept, the oldest created dropped first.
 class CGames
@@ -155,11 +156,18 @@ private:
     size_t m_appliedStates = 0;
 
     // The memory bound: games with states by when they were last updated, games by creation,
-    // and the newest two games of each table and player entry.
+    // and the newest two games of each table and player entry, for the table entries updated
+    // most recently (at most half as many entries as games with states).
     uint64_t m_serial = 0;
     std::set<std::pair<uint64_t, uint32_t>> m_byTouched;
     std::map<uint64_t, uint32_t> m_byCreated;
-    std::map<std::pair<uint32_t, uint64_t>, std::pair<uint32_t, uint32_t>> m_newestOfEntry;
+    struct CNewestGames
+    {
+        uint32_t m_newest = 0;
+        uint32_t m_second = 0;
+        uint64_t m_touched = 0;
+    };
+    std::map<std::pair<uint32_t, uint64_t>, CNewestGames> m_newestOfEntry;
 };
 
 } // namespace Poker::cdm
