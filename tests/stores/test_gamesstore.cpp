@@ -6,6 +6,7 @@
 #include "lum/system/cmutexguard.h"
 
 #include <functional>
+#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -216,6 +217,19 @@ TEST_F(GamesStoreTest, ChineseTableTakesPointsAndTheClientsNetFromBetsToWinner)
     const auto summary = m_games.getSummary(kGameId);
     EXPECT_EQ(summary.m_chinesePoints, 3);
     EXPECT_EQ(summary.m_gamePot, 50 - 30 - 5);
+}
+
+TEST_F(GamesStoreTest, ExtremeFundsSaturateInsteadOfOverflowing)
+{
+    m_host.m_tables[kTableId].m_gameType = 'F';
+    feed(holdemHand()[2]);
+    auto message = holdemHand()[4];
+    message.events = {CAnimationEvent::potToPlayer(0, std::numeric_limits<long long>::min(), 0, true),
+                      CAnimationEvent::potToPlayer(0, std::numeric_limits<long long>::min(), 0, true),
+                      CAnimationEvent::betToWinner(0, 1, std::numeric_limits<long long>::min()),
+                      CAnimationEvent::betToWinner(0, 1, std::numeric_limits<long long>::min())};
+    feed(message);
+    EXPECT_EQ(m_games.getSummary(kGameId).m_gamePot, std::numeric_limits<long long>::max());
 }
 
 TEST_F(GamesStoreTest, TournamentLevelIsKeptFromTheDeal)

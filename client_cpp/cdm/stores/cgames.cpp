@@ -9,6 +9,7 @@
 #include "lum/system/cmutexguard.h"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 
@@ -40,6 +41,27 @@ bool isOpenFaceChinese(int32_t gameType)
     default:
         return false;
     }
+}
+
+// Money from the wire may be anything: sums saturate instead of overflowing.
+long long addFunds(long long a, long long b)
+{
+    long long sum = 0;
+    if (__builtin_add_overflow(a, b, &sum))
+    {
+        return b > 0 ? std::numeric_limits<long long>::max() : std::numeric_limits<long long>::min();
+    }
+    return sum;
+}
+
+long long subtractFunds(long long a, long long b)
+{
+    long long difference = 0;
+    if (__builtin_sub_overflow(a, b, &difference))
+    {
+        return b < 0 ? std::numeric_limits<long long>::max() : std::numeric_limits<long long>::min();
+    }
+    return difference;
 }
 
 uint64_t entryKeyOf(const CClientGameStateBase& state)
@@ -237,7 +259,7 @@ void CGames::updateSummary(CStoredGame& game, const CTableReads& reads,
     {
         if (event.m_type == atPotToPlayer && event.isUncalledBetReturn())
         {
-            summary.m_gamePot -= event.m_funds;
+            summary.m_gamePot = subtractFunds(summary.m_gamePot, event.m_funds);
         }
     }
     summary.m_gamePot = std::max(summary.m_gamePot, state.m_desk.m_pot);
@@ -283,12 +305,12 @@ void CGames::updateSummary(CStoredGame& game, const CTableReads& reads,
             const bool fromClient = event.m_seatIdx == client;
             if ((event.m_type == atBetToRake || event.m_type == atBetToWinner) && fromClient)
             {
-                net -= event.m_funds;
+                net = subtractFunds(net, event.m_funds);
             }
             if (event.m_type == atBetToWinner && event.m_action >= 0 &&
                 static_cast<uint64_t>(event.m_action) == client)
             {
-                net += event.m_funds;
+                net = addFunds(net, event.m_funds);
             }
         }
         if (net != 0)
