@@ -192,6 +192,34 @@ TEST_F(GameFramesTest, BlindsFrameShowsTheBetsHalfway)
     EXPECT_EQ(position.m_eventIndex, 2u);
 }
 
+TEST_F(GameFramesTest, HiddenRakeLeavesThePotWhenOnlyTheRakeIsLeft)
+{
+    auto base = holdemHand()[3];
+    base.state.m_desk.m_pot = 110;
+    base.state.m_desk.m_rake = 10;
+    base.events.clear();
+    feed(base);
+    auto paid = base;
+    paid.state.m_desk.m_pot = 0;
+    paid.state.m_seats[0].m_cash += 100;
+    paid.events = {CAnimationEvent::potToPlayer(0, 100, 0), CAnimationEvent::pause(100)};
+    feed(paid);
+
+    for (bool hide : {false, true, false})
+    {
+        SCOPED_TRACE(hide ? "hidden" : "shown");
+        m_host.m_hideRake = hide;
+        CGamePosition position(kGameId);
+        position.m_notify = false;
+        position.m_stateIndex = 1;
+        CAnimationFrame frame;
+        ASSERT_TRUE(m_games.buildStateAtPosition(position, frame, false));
+        EXPECT_EQ(frame.m_during->m_desk.m_pot, hide ? 0 : 10);
+        ASSERT_TRUE(m_games.buildStateAtPosition(position, frame, false));
+        EXPECT_EQ(frame.m_before->m_desk.m_pot, hide ? 0 : 10);
+    }
+}
+
 TEST_F(GameFramesTest, StepPastTheEndStaysOnTheLastState)
 {
     storeHand();
