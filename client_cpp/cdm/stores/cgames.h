@@ -34,10 +34,10 @@ namespace Poker::cdm
 //
 // Memory stays bounded over a long session: the states of at most m_maxGamesWithStates games are
 // kept, dropping those of the game updated least recently first, but never the newest two games
-// of a table and player entry that is among the m_maxGamesWithStates / 2 entries updated most
-// recently (what the table views show). A game whose states were dropped
-// keeps its summary and replays from the server, as one never stored. At most m_maxGames
-// summaries are kept, the oldest created dropped first.
+// of a table and player entry among the m_maxGamesWithStates / 2 entries updated most recently
+// (what the table views show). A game whose states were dropped keeps its summary and replays
+// from the server, as one never stored. At most m_maxGames summaries are kept, the oldest
+// created dropped first.
 class CGames
 {
 public:
@@ -72,6 +72,7 @@ public:
     void addGameState(const std::vector<CAnimationEvent>& events, const CClientGameStateBase& state);
     // Keeps the seats of a "ClientSeatsForReplay" for a game with states; applyReplaySeats folds
     // the cards of each seat that mucked into the revealed variants of the records from the muck on.
+    // Seats that do not fit (std::out_of_range) change no record and are dropped.
     void storeReplaySeats(uint32_t gameId, const std::vector<CClientSeat>& seats);
     void applyReplaySeats(uint32_t gameId);
     // Replaces the game's states by the replay's; waiting states of the same game stored before
