@@ -1,6 +1,8 @@
 #include "cdm/stores/ctablesstore.h"
 
 #include "cdm/inotificationqueue.h"
+#include "cdm/stores/cgameservers.h"
+#include "cdm/stores/cservercb.h"
 
 #include "lum/logging/clogger.h"
 #include "lum/system/cmutexguard.h"
@@ -33,6 +35,58 @@ CTablesStore::~CTablesStore()
 {
     CMutexGuard guard(m_mutex);
     m_tables.clear();
+    m_serverRefs.clear();
+}
+
+void CTablesStore::setServerRegistry(CGameServers* registry)
+{
+    CMutexGuard guard(m_mutex);
+    m_registry = registry;
+}
+
+void CTablesStore::holdServerRef(uint32_t tableId)
+{
+    CGameServers* registry = nullptr;
+    {
+        CMutexGuard guard(m_mutex);
+        if (m_serverRefs.count(tableId) != 0 || m_registry == nullptr)
+            return;
+        registry = m_registry;
+    }
+    // Resolved without the store's lock: the registry may ask the lobby for its servers.
+    CServerRef ref = registry->referenceFor(tableId, 0);
+    CMutexGuard guard(m_mutex);
+    m_serverRefs.emplace(tableId, ref);
+}
+
+void CTablesStore::releaseServerRef(uint32_t tableId, int64_t seconds)
+{
+    std::shared_ptr<CServerCB> server;
+    {
+        CMutexGuard guard(m_mutex);
+        auto it = m_serverRefs.find(tableId);
+        if (it == m_serverRefs.end())
+            return;
+        server = it->second.server();
+        m_serverRefs.erase(it);
+    }
+    if (server)
+        server->keepAliveFor(seconds);
+}
+
+void CTablesStore::releaseAllServerRefs()
+{
+    std::unordered_map<uint32_t, CServerRef> refs;
+    {
+        CMutexGuard guard(m_mutex);
+        refs.swap(m_serverRefs);
+    }
+}
+
+bool CTablesStore::holdsServerRef(uint32_t tableId) const
+{
+    CMutexGuard guard(m_mutex);
+    return m_serverRefs.count(tableId) != 0;
 }
 
 void CTablesStore::setGameReadyTest(GameReadyTest test)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cdm/stores/cserverref.h"
+
 #include "records/ctableinfo.h"
 #include "records/ctableplayerinfo.h"
 
@@ -26,6 +28,7 @@ struct CTableBuyInRange
 namespace Poker::cdm
 {
 
+class CGameServers;
 class INotificationQueue;
 
 // A game played at a table under one of the player's entries.
@@ -85,6 +88,16 @@ public:
 
     // Called without the store's lock held.
     void setGameReadyTest(GameReadyTest test);
+    // The registry that the wait-list references resolve through.
+    void setServerRegistry(CGameServers* registry);
+
+    // --- wait-list server references ---
+    // Keeps the table's game server wanted while the player waits on its wait list.
+    void holdServerRef(uint32_t tableId);
+    // Drops the held reference, then keeps the server alive for the seconds given.
+    void releaseServerRef(uint32_t tableId, int64_t seconds);
+    void releaseAllServerRefs();
+    bool holdsServerRef(uint32_t tableId) const;
 
     // --- writers ---
     void applyTables(const std::vector<Poker::CTableInfo>& tables, int32_t gameType, bool isTournament);
@@ -162,6 +175,8 @@ private:
     GameReadyTest m_gameReady;
     std::unordered_map<uint32_t, std::unique_ptr<CTableEntry>> m_tables;
     std::unordered_map<uint32_t, CSitDownCurrency> m_sitDownCurrencies;
+    CGameServers* m_registry = nullptr;
+    std::unordered_map<uint32_t, CServerRef> m_serverRefs;
 };
 
 } // namespace Poker::cdm
