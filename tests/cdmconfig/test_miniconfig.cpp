@@ -4,11 +4,14 @@
 #include "config/valueconverters.h"
 
 #include "lum/base/eexception.h"
+#include "lum/system/cmutexguard.h"
 #include "lum/xml/exmlexception.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <functional>
+#include <thread>
 
 using lum::base::CStringUtf8;
 using Poker::CMiniConfig;
@@ -409,6 +412,50 @@ TEST(MiniConfigStatics, NearestAllowedValue)
     EXPECT_EQ(CMiniConfig::nearestAllowedValue(1, values), 2u);
     EXPECT_EQ(CMiniConfig::nearestAllowedValue(12, values), 9u);
     EXPECT_EQ(CMiniConfig::nearestAllowedValue(7, {}), 7u);
+}
+
+} // namespace
+
+namespace
+{
+
+// A reader that holds the configuration's lock sees one document or the other,
+// never a mixture, while loads run on another thread.
+TEST(MiniConfigThreads, ReaderUnderTheLockSeesWholeDocuments)
+{
+    Poker::setDefaultConverters();
+    CMiniConfig config;
+    const auto document = [](int n)
+    {
+        const std::string value = std::to_string(n);
+        return "<property-uint name='MaxPasswordLength' value='" + value +
+               "'/><rate-table/><spin-prize-table/>" + "<custom-options><option name='Page' value='p" +
+               value + "' endpoint='web'/></custom-options>" +
+               "<reserved-endpoints><endpoints type='web'><endpoint value='https://h" + value +
+               "/'/></endpoints></reserved-endpoints>";
+    };
+    loadMini(config, document(1));
+    std::atomic<bool> done{false};
+    std::thread loader(
+        [&]
+        {
+            for (int i = 0; i < 200; ++i)
+            {
+                loadMini(config, document(1 + i % 2));
+            }
+            done = true;
+        });
+    int mixtures = 0;
+    int reads = 0;
+    while (!done || reads < 10)
+    {
+        lum::base::system::CMutexGuard guard(config.mutex());
+        const std::string n = std::to_string(config.maxPasswordLength());
+        mixtures += str(config.getEndpointUrl("Page")) != "https://h" + n + "/p" + n ? 1 : 0;
+        ++reads;
+    }
+    loader.join();
+    EXPECT_EQ(mixtures, 0);
 }
 
 } // namespace
