@@ -144,6 +144,11 @@ TEST_F(ReferenceDocumentsTest, CustomOptionsAndSkins)
     EXPECT_EQ(str(options.getValueForSkin("MaxTableDialogsNumber", "classic")), "4");
     EXPECT_EQ(str(options.getValueForSkin("ThemeColor", "dark")), "#202020");
     EXPECT_EQ(str(config.getOptionValue("GoogleAnalyticsTID")), "UA-0000000-1");
+    const Poker::CCustomOptionsConfig::Option update = config.findCustomOption("UpdateURL");
+    EXPECT_EQ(str(update.value), "files.xml");
+    EXPECT_TRUE(update.useInClient);
+    EXPECT_EQ(update.attributes, (std::vector<std::pair<CStringUtf8, CStringUtf8>>{{"endpoint", "update"}}));
+    EXPECT_EQ(config.findCustomOption("NoSuchOption"), Poker::CCustomOptionsConfig::Option());
     EXPECT_EQ(config.getUpdateInterval("ChestsRequestInterval", 300), 600);
     EXPECT_EQ(config.getUpdateInterval("CanChangeNickRequestInterval", 300), 900);
     EXPECT_EQ(config.getUpdateInterval("InPlayMoneyUpdateInterval", 30), 45);

@@ -817,6 +817,19 @@ int32_t CMiniConfig::getUpdateIntervalAttribute(const CStringUtf8& option, const
     return jitter(option, m_values->customOptions.getIntAttribute(option, attribute, defaultValue));
 }
 
+CCustomOptionsConfig::Option CMiniConfig::findCustomOption(const CStringUtf8& name) const
+{
+    CMutexGuard guard(m_mutex);
+    for (const CCustomOptionsConfig::Option& option : m_values->customOptions.options())
+    {
+        if (option.name == name)
+        {
+            return option;
+        }
+    }
+    return CCustomOptionsConfig::Option();
+}
+
 CStringUtf8 CMiniConfig::getOptionValue(const CStringUtf8& option) const
 {
     CMutexGuard guard(m_mutex);

@@ -226,11 +226,40 @@ public:
     CInsuranceOdds insuranceOdds() const;
     CClientAddMoneyLimistConfig addMoneyLimits() const;
 
+    // The same readers under the names the forms and services use.
+    std::vector<int64_t> getTableAllowedLowBets() const
+    {
+        return tableAllowedLowBets();
+    }
+    CTableCashTableConfig getTableCashTableConfig() const
+    {
+        return tableCashTable();
+    }
+    CChineseTableCashTableConfig getChineseTableCashTableConfig() const
+    {
+        return chineseTableCashTable();
+    }
+    CMixedGamesConfig mixedGamesConfig() const
+    {
+        return mixedGames();
+    }
+    lum::base::CStringUtf8 getCustomOption(const lum::base::CStringUtf8& name) const
+    {
+        return getOptionValue(name);
+    }
+    // The first top-level custom option of the name; an empty one when there is none.
+    CCustomOptionsConfig::Option findCustomOption(const lum::base::CStringUtf8& name) const;
+
     // --- members the XML never sets ---------------------------------------------------
     lum::base::CStringUtf8 productTitle() const;
     void setProductTitle(const lum::base::CStringUtf8& title);
+    // The session token of the last "AuthState".
     lum::base::CStringUtf8 authText() const;
     void setAuthText(const lum::base::CStringUtf8& text);
+    lum::base::CStringUtf8 getSessionAuth() const
+    {
+        return authText();
+    }
     CPrizeConfig prizeConfig() const;
     void setPrizeConfig(const CPrizeConfig& config);
     CLevelsConfig levelsConfig() const;
