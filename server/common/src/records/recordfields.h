@@ -107,6 +107,11 @@ struct Thousandths
         historywire::appendThousandths(text, v);
     }
 };
+// CString::fromDouble.
+struct Double
+{
+    static void append(CString& text, double v) { text += CString::fromDouble(v); }
+};
 // A nested record's own text.
 struct RecText
 {
@@ -177,6 +182,37 @@ template <int Fill = 0> struct Cards
     static void write(std::ostream& os, const std::vector<int>& v) { historywire::writeCardList(os, v); }
     static void read(std::istream& is, std::vector<int>& v) { historywire::readCardList(is, v, Fill); }
     static std::uint64_t size(const std::vector<int>& v) { return historywire::sizeCardList(v); }
+};
+// A set of uint32 behind a varuint32 count, each entry a varuint32. Reading adds the entries
+// read to those the set holds.
+struct VU32Set
+{
+    using TextKind = void;
+    template <class S> static void write(std::ostream& os, const S& v)
+    {
+        lobbywire::writeVU32(os, v.size());
+        for (auto entry : v)
+        {
+            lobbywire::writeVU32(os, entry);
+        }
+    }
+    template <class S> static void read(std::istream& is, S& v)
+    {
+        const std::uint32_t count = lobbywire::readVU32(is);
+        for (std::uint32_t i = 0; i < count; ++i)
+        {
+            v.insert(lobbywire::readVU32(is));
+        }
+    }
+    template <class S> static std::uint64_t size(const S& v)
+    {
+        std::uint64_t total = lobbywire::sizeVU32(v.size());
+        for (auto entry : v)
+        {
+            total += lobbywire::sizeVU32(entry);
+        }
+        return total;
+    }
 };
 // A balance per money type: uint32 count, then money type (int8) and amount (packed64).
 struct Balances
@@ -262,13 +298,25 @@ template <class R, class M, class W, class T> struct Field
     void read(std::istream& is, R& r) const { W::read(is, r.*member); }
     std::uint64_t size(const R& r) const { return W::size(r.*member); }
     bool equal(const R& a, const R& b) const { return a.*member == b.*member; }
-    void appendValue(CString& text, const R& r) const { T::append(text, r.*member); }
+    void appendValue(CString& text, const R& r) const
+    {
+        if constexpr (!std::is_void_v<T>)
+        {
+            T::append(text, r.*member);
+        }
+    }
 };
 
 template <class W, class T = typename W::TextKind, class R, class M>
 constexpr Field<R, M, W, T> field(const char* label, M R::*member)
 {
     return {label, member};
+}
+
+// A field on the wire only.
+template <class W, class R, class M> constexpr Field<R, M, W, void> wire(M R::*member)
+{
+    return {nullptr, member};
 }
 
 // A text entry of a member, in a text list.
@@ -321,8 +369,8 @@ template <class R, class... F> bool equal(const R& a, const R& b, const std::tup
     return std::apply([&](const auto&... f) { return (true && ... && f.equal(a, b)); }, fields);
 }
 
-// How a record prints its items: each labelled item is preceded by sep (but the first when
-// first is set), then its label and eq.
+// How a record prints its items: each item is preceded by sep (but the first when first is
+// set), then its label and eq unless the label is empty.
 struct TextStyle
 {
     const char* sep = ", ";
@@ -344,8 +392,11 @@ void appendItems(CString& text, const R& r, const std::tuple<F...>& items, TextS
             text += style.sep;
         }
         first = false;
-        text += item.label;
-        text += style.eq;
+        if (item.label[0] != '\0')
+        {
+            text += item.label;
+            text += style.eq;
+        }
         item.appendValue(text, r);
     };
     std::apply([&](const auto&... item) { (one(item), ...); }, items);
