@@ -7,9 +7,11 @@ namespace Poker
 
 using namespace recordfields;
 
-constexpr auto kBountyPlayerInfoFields = std::make_tuple(
-    field<U32>(nullptr, &CBountyPlayerInfo::m_id), field<U32>("playerId", &CBountyPlayerInfo::m_playerId),
-    field<U32>("tournamentId", &CBountyPlayerInfo::m_tournamentId));
+constexpr std::tuple kBountyPlayerInfoFields{
+    field<U32>(nullptr, &CBountyPlayerInfo::m_id),
+    field<U32>("playerId", &CBountyPlayerInfo::m_playerId),
+    field<U32>("tournamentId", &CBountyPlayerInfo::m_tournamentId),
+};
 
 KAV_RECORD_FROM_FIELDS(CBountyPlayerInfo, kBountyPlayerInfoFields, "CBountyPlayerInfo( ", ", ", " )")
 

@@ -7,7 +7,7 @@ namespace Poker
 
 using namespace recordfields;
 
-constexpr auto kBuyInAndEntryFeeReturnFields = std::make_tuple(
+constexpr std::tuple kBuyInAndEntryFeeReturnFields{
     field<U32>("playerId", &CBuyInAndEntryFeeReturn::m_playerId),
     field<U8>("plEntryIdx", &CBuyInAndEntryFeeReturn::m_plEntryIdx),
     field<P64>("buyIn", &CBuyInAndEntryFeeReturn::m_buyIn),
@@ -17,7 +17,8 @@ constexpr auto kBuyInAndEntryFeeReturnFields = std::make_tuple(
     field<P64>("bnty_knockoutValue", &CBuyInAndEntryFeeReturn::m_bnty_knockoutValue),
     field<P64>("extraBuyIn", &CBuyInAndEntryFeeReturn::m_extraBuyIn),
     field<P64>("rebuyFee", &CBuyInAndEntryFeeReturn::m_rebuyFee),
-    field<P64>("addonFee", &CBuyInAndEntryFeeReturn::m_addonFee));
+    field<P64>("addonFee", &CBuyInAndEntryFeeReturn::m_addonFee),
+};
 
 KAV_RECORD_WIRE_FROM_FIELDS(CBuyInAndEntryFeeReturn, kBuyInAndEntryFeeReturnFields,
                             "CBuyInAndEntryFeeReturn( ", " ", " )")

@@ -8,8 +8,10 @@ namespace Poker
 
 using namespace recordfields;
 
-constexpr auto kCashInfoFields =
-    std::make_tuple(field<I8, Key<moneyTypeKey>>("mt", &CCashInfo::m_mt), field<P64>("ma", &CCashInfo::m_ma));
+constexpr std::tuple kCashInfoFields{
+    field<I8, Key<moneyTypeKey>>("mt", &CCashInfo::m_mt),
+    field<P64>("ma", &CCashInfo::m_ma),
+};
 
 KAV_RECORD_WIRE_FROM_FIELDS(CCashInfo, kCashInfoFields, "cashInfo( ", ", ", " )")
 

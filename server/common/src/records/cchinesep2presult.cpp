@@ -7,10 +7,11 @@ namespace Poker
 
 using namespace recordfields;
 
-constexpr auto kChineseP2PResultFields =
-    std::make_tuple(field<U32>("playerId", &CChineseP2PResult::m_playerId),
-                    field<U32>("opponentId", &CChineseP2PResult::m_opponentId),
-                    field<I16>("points", &CChineseP2PResult::m_points));
+constexpr std::tuple kChineseP2PResultFields{
+    field<U32>("playerId", &CChineseP2PResult::m_playerId),
+    field<U32>("opponentId", &CChineseP2PResult::m_opponentId),
+    field<I16>("points", &CChineseP2PResult::m_points),
+};
 
 KAV_RECORD_FROM_FIELDS(CChineseP2PResult, kChineseP2PResultFields, "CChineseP2PResult( ", ", ", " )")
 

@@ -8,7 +8,7 @@ namespace Poker
 
 using namespace recordfields;
 
-constexpr auto kClubFinancialHistoryInfoFields = std::make_tuple(
+constexpr std::tuple kClubFinancialHistoryInfoFields{
     field<Str>("transactionStamp", &CClubFinancialHistoryInfo::m_transactionStamp),
     field<P64>("amount", &CClubFinancialHistoryInfo::m_amount),
     field<P64>("commission", &CClubFinancialHistoryInfo::m_commission),
@@ -26,7 +26,8 @@ constexpr auto kClubFinancialHistoryInfoFields = std::make_tuple(
     field<U32>("initPlayerId", &CClubFinancialHistoryInfo::m_initPlayerId),
     field<Str>("initPlayerNick", &CClubFinancialHistoryInfo::m_initPlayerNick),
     field<U32>("initPlayerAvatarId", &CClubFinancialHistoryInfo::m_initPlayerAvatarId),
-    field<Str>("initPlayerDisplayName", &CClubFinancialHistoryInfo::m_initPlayerDisplayName));
+    field<Str>("initPlayerDisplayName", &CClubFinancialHistoryInfo::m_initPlayerDisplayName),
+};
 
 KAV_RECORD_FROM_FIELDS(CClubFinancialHistoryInfo, kClubFinancialHistoryInfoFields,
                        "CClubFinancialHistoryInfo( ", ", ", "")

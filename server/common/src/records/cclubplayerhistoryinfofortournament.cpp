@@ -8,7 +8,7 @@ namespace Poker
 
 using namespace recordfields;
 
-constexpr auto kClubPlayerHistoryInfoForTournamentFields = std::make_tuple(
+constexpr std::tuple kClubPlayerHistoryInfoForTournamentFields{
     field<U32>("tournamentId", &CClubPlayerHistoryInfoForTournament::m_tournamentId),
     field<Str>("tournamentName", &CClubPlayerHistoryInfoForTournament::m_tournamentName),
     field<U32>("clubId", &CClubPlayerHistoryInfoForTournament::m_clubId),
@@ -21,7 +21,8 @@ constexpr auto kClubPlayerHistoryInfoForTournamentFields = std::make_tuple(
     field<P64>("prize", &CClubPlayerHistoryInfoForTournament::m_prize),
     field<I8, Key<moneyTypeKey>>("moneyType", &CClubPlayerHistoryInfoForTournament::m_moneyType),
     field<I32>("place", &CClubPlayerHistoryInfoForTournament::m_place),
-    field<I8, Dec>("tournamentType", &CClubPlayerHistoryInfoForTournament::m_tournamentType));
+    field<I8, Dec>("tournamentType", &CClubPlayerHistoryInfoForTournament::m_tournamentType),
+};
 
 KAV_RECORD_FROM_FIELDS(CClubPlayerHistoryInfoForTournament, kClubPlayerHistoryInfoForTournamentFields,
                        "CClubPlayerHistoryInfoForTournament( ", ", ", ")")

@@ -7,7 +7,7 @@ namespace Poker
 
 using namespace recordfields;
 
-constexpr auto kClubTournamentRegistrationRequestInfoFields = std::make_tuple(
+constexpr std::tuple kClubTournamentRegistrationRequestInfoFields{
     field<U32>("id", &CClubTournamentRegistrationRequestInfo::m_id),
     field<U32>("clubId", &CClubTournamentRegistrationRequestInfo::m_clubId),
     field<U32>(nullptr, &CClubTournamentRegistrationRequestInfo::m_tournamentId),
@@ -18,7 +18,8 @@ constexpr auto kClubTournamentRegistrationRequestInfoFields = std::make_tuple(
     field<Str>("requestTimestamp", &CClubTournamentRegistrationRequestInfo::m_requestTimestamp),
     field<Str>("decisionTimestamp", &CClubTournamentRegistrationRequestInfo::m_decisionTimestamp),
     field<Str>("playerNick", &CClubTournamentRegistrationRequestInfo::m_playerNick),
-    field<U32>("playerAvatarId", &CClubTournamentRegistrationRequestInfo::m_playerAvatarId));
+    field<U32>("playerAvatarId", &CClubTournamentRegistrationRequestInfo::m_playerAvatarId),
+};
 
 KAV_RECORD_FROM_FIELDS(CClubTournamentRegistrationRequestInfo, kClubTournamentRegistrationRequestInfoFields,
                        "ClubTournamentRegistrationRequestInfo( ", ",", " )")

@@ -8,7 +8,7 @@ namespace Poker
 
 using namespace recordfields;
 
-constexpr auto kClubUnionFinancialHistoryInfoFields = std::make_tuple(
+constexpr std::tuple kClubUnionFinancialHistoryInfoFields{
     field<Str>("transactionStamp", &CClubUnionFinancialHistoryInfo::m_transactionStamp),
     field<P64>("amount", &CClubUnionFinancialHistoryInfo::m_amount),
     field<I8, Key<moneyTypeKey>>("moneyType", &CClubUnionFinancialHistoryInfo::m_moneyType),
@@ -19,7 +19,8 @@ constexpr auto kClubUnionFinancialHistoryInfoFields = std::make_tuple(
     field<U32>("initPlayerId", &CClubUnionFinancialHistoryInfo::m_initPlayerId),
     field<Str>("initPlayerNick", &CClubUnionFinancialHistoryInfo::m_initPlayerNick),
     field<U32>("initPlayerAvatarId", &CClubUnionFinancialHistoryInfo::m_initPlayerAvatarId),
-    field<Str>("initPlayerDisplayName", &CClubUnionFinancialHistoryInfo::m_initPlayerDisplayName));
+    field<Str>("initPlayerDisplayName", &CClubUnionFinancialHistoryInfo::m_initPlayerDisplayName),
+};
 
 KAV_RECORD_FROM_FIELDS(CClubUnionFinancialHistoryInfo, kClubUnionFinancialHistoryInfoFields,
                        "CClubUnionFinancialHistoryInfo( ", ", ", "")

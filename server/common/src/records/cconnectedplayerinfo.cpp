@@ -7,9 +7,11 @@ namespace Poker
 
 using namespace recordfields;
 
-constexpr auto kConnectedPlayerInfoFields = std::make_tuple(field<U32>("id", &CConnectedPlayerInfo::m_id),
-                                                            field<Str>("nick", &CConnectedPlayerInfo::m_nick),
-                                                            field<Str>("ip", &CConnectedPlayerInfo::m_ip));
+constexpr std::tuple kConnectedPlayerInfoFields{
+    field<U32>("id", &CConnectedPlayerInfo::m_id),
+    field<Str>("nick", &CConnectedPlayerInfo::m_nick),
+    field<Str>("ip", &CConnectedPlayerInfo::m_ip),
+};
 
 KAV_RECORD_WIRE_FROM_FIELDS(CConnectedPlayerInfo, kConnectedPlayerInfoFields, "CConnectedPlayerInfo( ", ", ",
                             " )")

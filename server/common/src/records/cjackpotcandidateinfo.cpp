@@ -7,9 +7,10 @@ namespace Poker
 
 using namespace recordfields;
 
-constexpr auto kJackpotCandidateInfoFields =
-    std::make_tuple(field<U32>("playerId", &CJackpotCandidateInfo::m_playerId),
-                    field<U32>("tableId", &CJackpotCandidateInfo::m_tableId));
+constexpr std::tuple kJackpotCandidateInfoFields{
+    field<U32>("playerId", &CJackpotCandidateInfo::m_playerId),
+    field<U32>("tableId", &CJackpotCandidateInfo::m_tableId),
+};
 
 KAV_RECORD_FROM_FIELDS(CJackpotCandidateInfo, kJackpotCandidateInfoFields, "CJackpotCandidateInfo( ", ", ",
                        " )")

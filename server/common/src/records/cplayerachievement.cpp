@@ -7,9 +7,11 @@ namespace Poker
 
 using namespace recordfields;
 
-constexpr auto kPlayerAchievementFields = std::make_tuple(field<I32>("type", &CPlayerAchievement::m_type),
-                                                          field<P64>("value", &CPlayerAchievement::m_value),
-                                                          field<Str>("stamp", &CPlayerAchievement::m_stamp));
+constexpr std::tuple kPlayerAchievementFields{
+    field<I32>("type", &CPlayerAchievement::m_type),
+    field<P64>("value", &CPlayerAchievement::m_value),
+    field<Str>("stamp", &CPlayerAchievement::m_stamp),
+};
 
 KAV_RECORD_WIRE_FROM_FIELDS(CPlayerAchievement, kPlayerAchievementFields, "CPlayerAchievement( ", ", ", " )")
 

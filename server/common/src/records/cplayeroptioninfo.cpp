@@ -7,8 +7,10 @@ namespace Poker
 
 using namespace recordfields;
 
-constexpr auto kPlayerOptionInfoFields = std::make_tuple(field<Str>("key", &CPlayerOptionInfo::m_key),
-                                                         field<Str>("value", &CPlayerOptionInfo::m_value));
+constexpr std::tuple kPlayerOptionInfoFields{
+    field<Str>("key", &CPlayerOptionInfo::m_key),
+    field<Str>("value", &CPlayerOptionInfo::m_value),
+};
 
 KAV_RECORD_FROM_FIELDS(CPlayerOptionInfo, kPlayerOptionInfoFields, "CPlayerOptionInfo( ", ", ", " )")
 

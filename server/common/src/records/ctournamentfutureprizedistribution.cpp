@@ -10,12 +10,13 @@ namespace Poker
 
 using namespace recordfields;
 
-constexpr auto kTournamentFuturePrizeDistributionFields = std::make_tuple(
+constexpr std::tuple kTournamentFuturePrizeDistributionFields{
     field<U32>("playersFrom", &CTournamentFuturePrizeDistribution::m_playersFrom),
     field<U32>("playersTo", &CTournamentFuturePrizeDistribution::m_playersTo),
     field<U32>("numPrizePlaces", &CTournamentFuturePrizeDistribution::m_numPrizePlaces),
     field<U32>("numTicketPlacesFrom", &CTournamentFuturePrizeDistribution::m_numTicketPlacesFrom),
-    field<U32>("numTicketPlacesTo", &CTournamentFuturePrizeDistribution::m_numTicketPlacesTo));
+    field<U32>("numTicketPlacesTo", &CTournamentFuturePrizeDistribution::m_numTicketPlacesTo),
+};
 
 KAV_RECORD_FROM_FIELDS(CTournamentFuturePrizeDistribution, kTournamentFuturePrizeDistributionFields,
                        "CTournamentFuturePrizeDistribution(", ",", ",)")

@@ -7,11 +7,12 @@ namespace Poker
 
 using namespace recordfields;
 
-constexpr auto kTournamentGroupActivityAssignementInfoFields = std::make_tuple(
+constexpr std::tuple kTournamentGroupActivityAssignementInfoFields{
     field<U32>("id", &CTournamentGroupActivityAssignementInfo::m_id),
     field<U32>("tournamentId", &CTournamentGroupActivityAssignementInfo::m_tournamentId),
     field<U32>("groupActivityId", &CTournamentGroupActivityAssignementInfo::m_groupActivityId),
-    field<Bool>("archived", &CTournamentGroupActivityAssignementInfo::m_archived));
+    field<Bool>("archived", &CTournamentGroupActivityAssignementInfo::m_archived),
+};
 
 KAV_RECORD_FROM_FIELDS(CTournamentGroupActivityAssignementInfo, kTournamentGroupActivityAssignementInfoFields,
                        "CTournamentGroupActivityAssignementInfo( ", ", ", " )")

@@ -21,50 +21,75 @@ namespace
 {
 
 // The extension's fields, after those of the plain record.
-constexpr auto kExFields = std::make_tuple(
-    wire<U8>(&CTournamentInfoEx::m_lvl), wire<Str>(&CTournamentInfoEx::m_le),
-    wire<U32>(&CTournamentInfoEx::m_seatTime), wire<U32>(&CTournamentInfoEx::m_playTime),
-    wire<U32>(&CTournamentInfoEx::m_brTime), wire<U32>(&CTournamentInfoEx::m_regPeriod),
-    wire<U32>(&CTournamentInfoEx::m_minPlrs), wire<P64>(&CTournamentInfoEx::m_startFunds),
-    wire<Str>(&CTournamentInfoEx::m_regDate), wire<U16>(&CTournamentInfoEx::m_timedTournamentDuration),
-    wire<I32>(&CTournamentInfoEx::m_extraValue1), wire<U16>(&CTournamentInfoEx::m_ticketDistributionValue),
-    wire<I32>(&CTournamentInfoEx::m_extraValue2), wire<VU32>(&CTournamentInfoEx::m_extraValue3),
-    wire<I8>(&CTournamentInfoEx::m_secondPrizeMoneyType), wire<P64>(&CTournamentInfoEx::m_secondPrizePool),
-    wire<I32>(&CTournamentInfoEx::m_secondPrizePlaces), wire<Str>(&CTournamentInfoEx::m_extraText),
+constexpr std::tuple kExFields{
+    wire<U8>(&CTournamentInfoEx::m_lvl),
+    wire<Str>(&CTournamentInfoEx::m_le),
+    wire<U32>(&CTournamentInfoEx::m_seatTime),
+    wire<U32>(&CTournamentInfoEx::m_playTime),
+    wire<U32>(&CTournamentInfoEx::m_brTime),
+    wire<U32>(&CTournamentInfoEx::m_regPeriod),
+    wire<U32>(&CTournamentInfoEx::m_minPlrs),
+    wire<P64>(&CTournamentInfoEx::m_startFunds),
+    wire<Str>(&CTournamentInfoEx::m_regDate),
+    wire<U16>(&CTournamentInfoEx::m_timedTournamentDuration),
+    wire<I32>(&CTournamentInfoEx::m_extraValue1),
+    wire<U16>(&CTournamentInfoEx::m_ticketDistributionValue),
+    wire<I32>(&CTournamentInfoEx::m_extraValue2),
+    wire<VU32>(&CTournamentInfoEx::m_extraValue3),
+    wire<I8>(&CTournamentInfoEx::m_secondPrizeMoneyType),
+    wire<P64>(&CTournamentInfoEx::m_secondPrizePool),
+    wire<I32>(&CTournamentInfoEx::m_secondPrizePlaces),
+    wire<Str>(&CTournamentInfoEx::m_extraText),
     wire<I8>(&CTournamentInfoEx::m_secondPrizeDistribution),
-    wire<Bool>(&CTournamentInfoEx::m_requirePlayerTag), wire<Str>(&CTournamentInfoEx::m_tag),
-    wire<P64>(&CTournamentInfoEx::m_levelGrowthBase), wire<U32>(&CTournamentInfoEx::m_levelGrowthFactor),
-    wire<U32>(&CTournamentInfoEx::m_numRebuyAllowed), wire<U32>(&CTournamentInfoEx::m_rebuyTimeLimit),
+    wire<Bool>(&CTournamentInfoEx::m_requirePlayerTag),
+    wire<Str>(&CTournamentInfoEx::m_tag),
+    wire<P64>(&CTournamentInfoEx::m_levelGrowthBase),
+    wire<U32>(&CTournamentInfoEx::m_levelGrowthFactor),
+    wire<U32>(&CTournamentInfoEx::m_numRebuyAllowed),
+    wire<U32>(&CTournamentInfoEx::m_rebuyTimeLimit),
     wire<P64>(&CTournamentInfoEx::m_rebuyHiChipsAmountThreshold),
-    wire<P64>(&CTournamentInfoEx::m_rebuyChipsAmount), wire<P64>(&CTournamentInfoEx::m_rebuyChipsCost),
-    wire<U32>(&CTournamentInfoEx::m_addonTimeLimit), wire<P64>(&CTournamentInfoEx::m_addonChipsAmount),
-    wire<P64>(&CTournamentInfoEx::m_addonChipsCost), wire<P64>(&CTournamentInfoEx::m_extraBuyIn),
-    wire<P64>(&CTournamentInfoEx::m_virtualPrizePool), wire<U32>(&CTournamentInfoEx::m_numberOfRebuyMade),
+    wire<P64>(&CTournamentInfoEx::m_rebuyChipsAmount),
+    wire<P64>(&CTournamentInfoEx::m_rebuyChipsCost),
+    wire<U32>(&CTournamentInfoEx::m_addonTimeLimit),
+    wire<P64>(&CTournamentInfoEx::m_addonChipsAmount),
+    wire<P64>(&CTournamentInfoEx::m_addonChipsCost),
+    wire<P64>(&CTournamentInfoEx::m_extraBuyIn),
+    wire<P64>(&CTournamentInfoEx::m_virtualPrizePool),
+    wire<U32>(&CTournamentInfoEx::m_numberOfRebuyMade),
     wire<U32>(&CTournamentInfoEx::m_numberOfAddonMade),
     wire<U32>(&CTournamentInfoEx::m_lateRegistrationTimeLimit),
-    wire<I8>(&CTournamentInfoEx::m_ticketDistribution), wire<P64>(&CTournamentInfoEx::m_ticketPrice),
-    wire<Str>(&CTournamentInfoEx::m_prizeTableName), wire<Str>(&CTournamentInfoEx::m_specialPrizeDescription),
-    wire<I8>(&CTournamentInfoEx::m_sharedPrizeType), wire<I8>(&CTournamentInfoEx::m_playingTimeoutPrizeType),
+    wire<I8>(&CTournamentInfoEx::m_ticketDistribution),
+    wire<P64>(&CTournamentInfoEx::m_ticketPrice),
+    wire<Str>(&CTournamentInfoEx::m_prizeTableName),
+    wire<Str>(&CTournamentInfoEx::m_specialPrizeDescription),
+    wire<I8>(&CTournamentInfoEx::m_sharedPrizeType),
+    wire<I8>(&CTournamentInfoEx::m_playingTimeoutPrizeType),
     wire<U32>(&CTournamentInfoEx::m_ownerId),
     wire<U32>(&CTournamentInfoEx::m_ownerGuaranteedPrizeTransactionId),
     wire<U32>(&CTournamentInfoEx::m_ownerPrize2TransactionId),
     wire<Bool>(&CTournamentInfoEx::m_finishLRAfterFPLT),
     wire<Bool>(&CTournamentInfoEx::m_finishLRAfterBubble),
-    wire<U32>(&CTournamentInfoEx::m_templateTournamentId), wire<Str>(&CTournamentInfoEx::m_lstBegDate),
-    wire<I32>(&CTournamentInfoEx::m_lstEndDuration), wire<I32>(&CTournamentInfoEx::m_lstCancelDuration),
+    wire<U32>(&CTournamentInfoEx::m_templateTournamentId),
+    wire<Str>(&CTournamentInfoEx::m_lstBegDate),
+    wire<I32>(&CTournamentInfoEx::m_lstEndDuration),
+    wire<I32>(&CTournamentInfoEx::m_lstCancelDuration),
     wire<P64>(&CTournamentInfoEx::m_shadowCopyPrizePool),
     wire<P64>(&CTournamentInfoEx::m_spinTotalPrizeAmount),
-    wire<I32>(&CTournamentInfoEx::m_spinSelectedPrizeItemIndex), wire<P64>(&CTournamentInfoEx::m_rebuyFee),
-    wire<P64>(&CTournamentInfoEx::m_addonFee), wire<Str>(&CTournamentInfoEx::m_levelTableName),
-    wire<P64>(&CTournamentInfoEx::m_bountyPrizePool));
+    wire<I32>(&CTournamentInfoEx::m_spinSelectedPrizeItemIndex),
+    wire<P64>(&CTournamentInfoEx::m_rebuyFee),
+    wire<P64>(&CTournamentInfoEx::m_addonFee),
+    wire<Str>(&CTournamentInfoEx::m_levelTableName),
+    wire<P64>(&CTournamentInfoEx::m_bountyPrizePool),
+};
 
 void appendLevelChange(CString& text, const CTournamentInfoEx& r)
 {
     appendDecimal(text, (r.m_levelGrowthBase != 0 || r.m_levelGrowthFactor != 0) ? 'C' : 'T');
 }
 
-constexpr auto kExTextItems = std::make_tuple(
-    textOnly<Dec>("lvl", &CTournamentInfoEx::m_lvl), textOnly<Text>("le", &CTournamentInfoEx::m_le),
+constexpr std::tuple kExTextItems{
+    textOnly<Dec>("lvl", &CTournamentInfoEx::m_lvl),
+    textOnly<Text>("le", &CTournamentInfoEx::m_le),
     textOnly<Dec>("seatTime", &CTournamentInfoEx::m_seatTime),
     textOnly<Dec>("playTime", &CTournamentInfoEx::m_playTime),
     textOnly<Dec>("brTime", &CTournamentInfoEx::m_brTime),
@@ -110,13 +135,15 @@ constexpr auto kExTextItems = std::make_tuple(
     textOnly<Dec>("spinSelectedPrizeItemIndex", &CTournamentInfoEx::m_spinSelectedPrizeItemIndex),
     textOnly<Dec>("rebuyFee", &CTournamentInfoEx::m_rebuyFee),
     textOnly<Dec>("addonFee", &CTournamentInfoEx::m_addonFee),
-    textOnly<Dec>("bountyPrizePool", &CTournamentInfoEx::m_bountyPrizePool));
+    textOnly<Dec>("bountyPrizePool", &CTournamentInfoEx::m_bountyPrizePool),
+};
 
-constexpr auto kCacheFields = std::make_tuple(
+constexpr std::tuple kCacheFields{
     field<Str>("originalStartDate", &CInterserverTournamentsCacheTournamentInfoEx::m_originalStartDate),
     field<Str>("originalCreatedStamp", &CInterserverTournamentsCacheTournamentInfoEx::m_originalCreatedStamp),
     field<Str>("originalStartedStamp", &CInterserverTournamentsCacheTournamentInfoEx::m_originalStartedStamp),
-    field<Str>("originalEndedStamp", &CInterserverTournamentsCacheTournamentInfoEx::m_originalEndedStamp));
+    field<Str>("originalEndedStamp", &CInterserverTournamentsCacheTournamentInfoEx::m_originalEndedStamp),
+};
 
 } // namespace
 

@@ -7,10 +7,11 @@ namespace Poker
 
 using namespace recordfields;
 
-constexpr auto kTournamentPlayerSeatedDownFields =
-    std::make_tuple(field<U32>("tableId", &CTournamentPlayerSeatedDown::m_tableId),
-                    field<U32>("playerId", &CTournamentPlayerSeatedDown::m_playerId),
-                    field<U8>("playerEntryIdx", &CTournamentPlayerSeatedDown::m_playerEntryIdx));
+constexpr std::tuple kTournamentPlayerSeatedDownFields{
+    field<U32>("tableId", &CTournamentPlayerSeatedDown::m_tableId),
+    field<U32>("playerId", &CTournamentPlayerSeatedDown::m_playerId),
+    field<U8>("playerEntryIdx", &CTournamentPlayerSeatedDown::m_playerEntryIdx),
+};
 
 KAV_RECORD_FROM_FIELDS(CTournamentPlayerSeatedDown, kTournamentPlayerSeatedDownFields,
                        "CTournamentPlayerSeatedDown( ", " ", " )")

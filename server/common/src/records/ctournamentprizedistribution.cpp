@@ -95,7 +95,7 @@ CTournamentPrizeDistribution::CTournamentPrizeDistribution(const CPrizeConfig& c
     m_fiftyFiftyPrizePer100Chips = t.fiftyFiftyPrizePer100Chips(firstPlace);
 }
 
-constexpr auto kTournamentPrizeDistributionFields = std::make_tuple(
+constexpr std::tuple kTournamentPrizeDistributionFields{
     field<U32>("placeFrom", &CTournamentPrizeDistribution::m_placeFrom),
     field<U32>("placeTo", &CTournamentPrizeDistribution::m_placeTo),
     field<P64>("mainPrizeAmount", &CTournamentPrizeDistribution::m_mainPrizeAmount),
@@ -105,7 +105,8 @@ constexpr auto kTournamentPrizeDistributionFields = std::make_tuple(
     field<Bool>("satteliteTicket", &CTournamentPrizeDistribution::m_satteliteTicket),
     field<Bool>("specialPrize", &CTournamentPrizeDistribution::m_specialPrize),
     field<Bool>("payed", &CTournamentPrizeDistribution::m_payed),
-    field<P64>("fiftyFiftyPrizePer100Chips", &CTournamentPrizeDistribution::m_fiftyFiftyPrizePer100Chips));
+    field<P64>("fiftyFiftyPrizePer100Chips", &CTournamentPrizeDistribution::m_fiftyFiftyPrizePer100Chips),
+};
 
 KAV_RECORD_FROM_FIELDS(CTournamentPrizeDistribution, kTournamentPrizeDistributionFields,
                        "CTournamentPrizeDistribution( ", " ", " )")

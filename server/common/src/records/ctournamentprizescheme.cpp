@@ -7,8 +7,10 @@ namespace Poker
 
 using namespace recordfields;
 
-constexpr auto kTournamentPrizeSchemeFields = std::make_tuple(
-    field<U32>("id", &CTournamentPrizeScheme::m_id), field<Str>("name", &CTournamentPrizeScheme::m_name));
+constexpr std::tuple kTournamentPrizeSchemeFields{
+    field<U32>("id", &CTournamentPrizeScheme::m_id),
+    field<Str>("name", &CTournamentPrizeScheme::m_name),
+};
 
 KAV_RECORD_FROM_FIELDS(CTournamentPrizeScheme, kTournamentPrizeSchemeFields, "CTournamentPrizeScheme( ", " ",
                        " )")

@@ -18,6 +18,7 @@
 // items differ from the wire.
 
 #include "historywire.h"
+#include "logic/fundsformat.h"
 #include "records/balancelist.h"
 #include "records/recordtext.h"
 
@@ -107,6 +108,14 @@ struct Thousandths
         historywire::appendThousandths(text, v);
     }
 };
+// An amount without currency through formatFundsWithCurrency.
+struct Funds
+{
+    static void append(CString& text, long long v)
+    {
+        text += formatFundsWithCurrency(v, kMoneyTypeNone, true, true, false);
+    }
+};
 // CString::fromDouble.
 struct Double
 {
@@ -183,37 +192,43 @@ template <int Fill = 0> struct Cards
     static void read(std::istream& is, std::vector<int>& v) { historywire::readCardList(is, v, Fill); }
     static std::uint64_t size(const std::vector<int>& v) { return historywire::sizeCardList(v); }
 };
-// A set of uint32 behind a varuint32 count, each entry a varuint32. Reading adds the entries
-// read to those the set holds.
-struct VU32Set
+// A set of numbers behind a count of kind Count, each entry of kind Item. Reading adds the
+// entries read to those the set holds, each once it has been read.
+template <class Count, class Item> struct Set
 {
     using TextKind = void;
     template <class S> static void write(std::ostream& os, const S& v)
     {
-        lobbywire::writeVU32(os, v.size());
+        Count::write(os, static_cast<std::uint32_t>(v.size()));
         for (auto entry : v)
         {
-            lobbywire::writeVU32(os, entry);
+            Item::write(os, entry);
         }
     }
     template <class S> static void read(std::istream& is, S& v)
     {
-        const std::uint32_t count = lobbywire::readVU32(is);
+        std::uint32_t count = 0;
+        Count::read(is, count);
         for (std::uint32_t i = 0; i < count; ++i)
         {
-            v.insert(lobbywire::readVU32(is));
+            typename S::value_type entry{};
+            Item::read(is, entry);
+            v.insert(entry);
         }
     }
     template <class S> static std::uint64_t size(const S& v)
     {
-        std::uint64_t total = lobbywire::sizeVU32(v.size());
+        std::uint64_t total = Count::size(static_cast<std::uint32_t>(v.size()));
         for (auto entry : v)
         {
-            total += lobbywire::sizeVU32(entry);
+            total += Item::size(entry);
         }
         return total;
     }
 };
+using VU32Set = Set<VU32, VU32>;
+using U32Set = Set<U32, U32>;
+
 // A balance per money type: uint32 count, then money type (int8) and amount (packed64).
 struct Balances
 {
