@@ -452,6 +452,26 @@ CString text(const char* open, const R& r, const std::tuple<F...>& items, const 
                                            ::Poker::recordfields::TextStyle{SEP});                           \
     }
 
+// The same for a record whose text prints TEXT_ITEMS rather than the fields in wire order.
+#define KAV_RECORD_WIRE_WITH_TEXT_ITEMS(C, FIELDS, OPEN, TEXT_ITEMS, SEP, CLOSE)                             \
+    void C::write(std::ostream& os) const                                                                    \
+    {                                                                                                        \
+        ::Poker::recordfields::write(os, *this, FIELDS);                                                     \
+    }                                                                                                        \
+    void C::read(std::istream& is)                                                                           \
+    {                                                                                                        \
+        ::Poker::recordfields::read(is, *this, FIELDS);                                                      \
+    }                                                                                                        \
+    std::uint64_t C::size() const                                                                            \
+    {                                                                                                        \
+        return ::Poker::recordfields::size(*this, FIELDS);                                                   \
+    }                                                                                                        \
+    lum::base::CStringUtf8 C::toString() const                                                               \
+    {                                                                                                        \
+        return ::Poker::recordfields::text(OPEN, *this, TEXT_ITEMS, CLOSE,                                   \
+                                           ::Poker::recordfields::TextStyle{SEP});                           \
+    }
+
 // Equality of a record class C over every field of FIELDS.
 #define KAV_RECORD_EQUALITY_FROM_FIELDS(C, FIELDS)                                                           \
     bool C::operator==(const C& other) const                                                                 \
@@ -462,4 +482,8 @@ CString text(const char* open, const R& r, const std::tuple<F...>& items, const 
 // All five operations from FIELDS.
 #define KAV_RECORD_FROM_FIELDS(C, FIELDS, OPEN, SEP, CLOSE)                                                  \
     KAV_RECORD_WIRE_FROM_FIELDS(C, FIELDS, OPEN, SEP, CLOSE)                                                 \
+    KAV_RECORD_EQUALITY_FROM_FIELDS(C, FIELDS)
+
+#define KAV_RECORD_WITH_TEXT_ITEMS(C, FIELDS, OPEN, TEXT_ITEMS, SEP, CLOSE)                                  \
+    KAV_RECORD_WIRE_WITH_TEXT_ITEMS(C, FIELDS, OPEN, TEXT_ITEMS, SEP, CLOSE)                                 \
     KAV_RECORD_EQUALITY_FROM_FIELDS(C, FIELDS)
