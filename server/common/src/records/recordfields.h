@@ -431,9 +431,8 @@ CString text(const char* open, const R& r, const std::tuple<F...>& items, const 
 
 } // namespace Poker::recordfields
 
-// write, read, size and toString of a record class C whose wire form and text follow from its
-// field list FIELDS; its text is OPEN, the labelled items separated by SEP, CLOSE.
-#define KAV_RECORD_WIRE_FROM_FIELDS(C, FIELDS, OPEN, SEP, CLOSE)                                             \
+// write, read and size of a record class C whose wire form follows from its field list FIELDS.
+#define KAV_RECORD_BYTES_FROM_FIELDS(C, FIELDS)                                                              \
     void C::write(std::ostream& os) const                                                                    \
     {                                                                                                        \
         ::Poker::recordfields::write(os, *this, FIELDS);                                                     \
@@ -445,32 +444,20 @@ CString text(const char* open, const R& r, const std::tuple<F...>& items, const 
     std::uint64_t C::size() const                                                                            \
     {                                                                                                        \
         return ::Poker::recordfields::size(*this, FIELDS);                                                   \
-    }                                                                                                        \
-    lum::base::CStringUtf8 C::toString() const                                                               \
-    {                                                                                                        \
-        return ::Poker::recordfields::text(OPEN, *this, FIELDS, CLOSE,                                       \
-                                           ::Poker::recordfields::TextStyle{SEP});                           \
     }
 
-// The same for a record whose text prints TEXT_ITEMS rather than the fields in wire order.
+// Those and toString: OPEN, the labelled items of TEXT_ITEMS separated by SEP, CLOSE.
 #define KAV_RECORD_WIRE_WITH_TEXT_ITEMS(C, FIELDS, OPEN, TEXT_ITEMS, SEP, CLOSE)                             \
-    void C::write(std::ostream& os) const                                                                    \
-    {                                                                                                        \
-        ::Poker::recordfields::write(os, *this, FIELDS);                                                     \
-    }                                                                                                        \
-    void C::read(std::istream& is)                                                                           \
-    {                                                                                                        \
-        ::Poker::recordfields::read(is, *this, FIELDS);                                                      \
-    }                                                                                                        \
-    std::uint64_t C::size() const                                                                            \
-    {                                                                                                        \
-        return ::Poker::recordfields::size(*this, FIELDS);                                                   \
-    }                                                                                                        \
+    KAV_RECORD_BYTES_FROM_FIELDS(C, FIELDS)                                                                  \
     lum::base::CStringUtf8 C::toString() const                                                               \
     {                                                                                                        \
         return ::Poker::recordfields::text(OPEN, *this, TEXT_ITEMS, CLOSE,                                   \
                                            ::Poker::recordfields::TextStyle{SEP});                           \
     }
+
+// The same where the text prints the fields in wire order.
+#define KAV_RECORD_WIRE_FROM_FIELDS(C, FIELDS, OPEN, SEP, CLOSE)                                             \
+    KAV_RECORD_WIRE_WITH_TEXT_ITEMS(C, FIELDS, OPEN, FIELDS, SEP, CLOSE)
 
 // Equality of a record class C over every field of FIELDS.
 #define KAV_RECORD_EQUALITY_FROM_FIELDS(C, FIELDS)                                                           \
@@ -479,7 +466,7 @@ CString text(const char* open, const R& r, const std::tuple<F...>& items, const 
         return ::Poker::recordfields::equal(*this, other, FIELDS);                                           \
     }
 
-// All five operations from FIELDS.
+// All five operations.
 #define KAV_RECORD_FROM_FIELDS(C, FIELDS, OPEN, SEP, CLOSE)                                                  \
     KAV_RECORD_WIRE_FROM_FIELDS(C, FIELDS, OPEN, SEP, CLOSE)                                                 \
     KAV_RECORD_EQUALITY_FROM_FIELDS(C, FIELDS)
