@@ -116,6 +116,11 @@ struct Funds
         text += formatFundsWithCurrency(v, kMoneyTypeNone, true, true, false);
     }
 };
+// A balance list's entry count and, when there are entries, a line a balance.
+struct BalanceText
+{
+    static void append(CString& text, const CBalanceList& v) { appendBalanceListText(text, "", v); }
+};
 // CString::fromDouble.
 struct Double
 {
