@@ -250,6 +250,43 @@ struct Rec
     template <class M> static void read(std::istream& is, M& v) { v.read(is); }
     template <class M> static std::uint64_t size(const M& v) { return v.size(); }
 };
+// A sequence behind a count of kind Count, each entry of kind Item, read entry by entry (a
+// count beyond the data fails at the data's end without reserving room for it).
+template <class Count, class Item> struct Seq
+{
+    using TextKind = void;
+    template <class V> static void write(std::ostream& os, const V& v)
+    {
+        Count::write(os, static_cast<std::uint32_t>(v.size()));
+        for (const auto& entry : v)
+        {
+            Item::write(os, entry);
+        }
+    }
+    template <class V> static void read(std::istream& is, V& v)
+    {
+        std::uint32_t count = 0;
+        Count::read(is, count);
+        V entries;
+        for (std::uint32_t i = 0; i < count; ++i)
+        {
+            typename V::value_type entry{};
+            Item::read(is, entry);
+            entries.push_back(std::move(entry));
+        }
+        v = std::move(entries);
+    }
+    template <class V> static std::uint64_t size(const V& v)
+    {
+        std::uint64_t total = Count::size(static_cast<std::uint32_t>(v.size()));
+        for (const auto& entry : v)
+        {
+            total += Item::size(entry);
+        }
+        return total;
+    }
+};
+
 // A vector of records behind a count of kind Count; more than Limit entries cannot be written.
 template <class Count, std::size_t Limit> struct Vec
 {
