@@ -4,18 +4,21 @@
 // (text label, member, wire kind[, text kind]); write, read, size, the text items and
 // equality follow from that list:
 //
-//   constexpr auto kFields = std::make_tuple(
+//   constexpr std::tuple kFields{
 //       field<U32>("tableId", &CRecord::m_tableId),
 //       field<Str>("tableName", &CRecord::m_tableName),
 //       field<I8, Key<gameTypeKey>>("gameType", &CRecord::m_gameType),
-//       field<P64>(nullptr, &CRecord::m_hidden)); // on the wire, not in the text
+//       field<P64>(nullptr, &CRecord::m_hidden), // on the wire, not in the text
+//   };
+//   KAV_RECORD_FROM_FIELDS(CRecord, kFields, "CRecord( ", ", ", " )")
 //
 // A wire kind has write/read/size for a member; narrow kinds write the low bytes of a wider
 // member and widen what they read by assignment. A kind may also have check(), run for every
 // field before the first byte is written, so that a value that cannot be written leaves the
 // stream untouched. A text kind appends a member's value to a text.
-// textOnly<T>(label, member) and textItem(label, fn) are entries of text lists whose order or
-// items differ from the wire.
+// wire<W>(member) is a field on the wire only; textOnly<T>(label, member) and
+// textItem<R>(label, fn) are entries of text lists for records whose text order or items differ
+// from the wire.
 
 #include "historywire.h"
 #include "logic/fundsformat.h"
@@ -282,47 +285,6 @@ template <class Count, class Item> struct Seq
         for (const auto& entry : v)
         {
             total += Item::size(entry);
-        }
-        return total;
-    }
-};
-
-// A vector of records behind a count of kind Count; more than Limit entries cannot be written.
-template <class Count, std::size_t Limit> struct Vec
-{
-    using TextKind = void;
-    template <class V> static void check(const V& v)
-    {
-        if (v.size() > Limit)
-        {
-            throw lum::base::ELogicError("vector size too long");
-        }
-    }
-    template <class V> static void write(std::ostream& os, const V& v)
-    {
-        Count::write(os, static_cast<std::uint64_t>(v.size()));
-        for (const auto& item : v)
-        {
-            item.write(os);
-        }
-    }
-    template <class V> static void read(std::istream& is, V& v)
-    {
-        std::uint64_t count = 0;
-        Count::read(is, count);
-        V items(count);
-        for (auto& item : items)
-        {
-            item.read(is);
-        }
-        v = std::move(items);
-    }
-    template <class V> static std::uint64_t size(const V& v)
-    {
-        std::uint64_t total = Count::size(static_cast<std::uint64_t>(v.size()));
-        for (const auto& item : v)
-        {
-            total += item.size();
         }
         return total;
     }
