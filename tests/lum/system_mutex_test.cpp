@@ -157,7 +157,8 @@ TEST_P(ThreadEntrySilent, LevelAboveErrorEndsSilently)
     EXPECT_TRUE(systemRecords().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, ThreadEntrySilent, ::testing::Values("fatal", "none"));
+INSTANTIATE_TEST_SUITE_P(Levels, ThreadEntrySilent, ::testing::Values("fatal", "none"),
+                         [](const auto& info) { return std::string(info.param); });
 
 TEST(Thread, JoinWithoutStartDoesNothing)
 {
