@@ -4,6 +4,7 @@
 #include "serializer/cserializer.h"
 #include "serializer/cvaruintmsbserializer.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <limits>
@@ -71,7 +72,14 @@ INSTANTIATE_TEST_SUITE_P(
                                   bytes({0xC0, 0x00, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00})},
                       CompactCase{LLONG_MAX, bytes({0xDF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x03})},
                       CompactCase{-LLONG_MAX, bytes({0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x03})},
-                      CompactCase{LLONG_MIN, bytes({0xE0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x04})}));
+                      CompactCase{LLONG_MIN, bytes({0xE0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x04})}),
+    [](const auto& info)
+    {
+        const long long v = info.param.value;
+        const auto magnitude =
+            v < 0 ? 0ULL - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
+        return (v < 0 ? "Minus" : "Plus") + std::to_string(magnitude);
+    });
 
 TEST(CompactFormRead, NegativeZeroReadsAsZero)
 {
@@ -154,7 +162,8 @@ INSTANTIATE_TEST_SUITE_P(Golden, StringPrefix,
                                            PrefixCase{32768, bytes({0x00, 0x80, 0x01, 0x00})},
                                            PrefixCase{65536, bytes({0x00, 0x80, 0x02, 0x00})},
                                            PrefixCase{2000000, bytes({0x80, 0x84, 0x3D, 0x00})},
-                                           PrefixCase{2000001, bytes({0x81, 0x84, 0x3D, 0x00})}));
+                                           PrefixCase{2000001, bytes({0x81, 0x84, 0x3D, 0x00})}),
+                         [](const auto& info) { return "Length" + std::to_string(info.param.length); });
 
 TEST(StringRead, OverTheReadLimitFailsInsteadOfLeavingTheTail)
 {
@@ -230,6 +239,66 @@ TEST(StringRead, MultiByteTextRoundTrips)
         text);
 }
 
+// A stream buffer that hands out its bytes a few at a time and cannot tell how many are left,
+// as a socket-backed one would.
+class CTrickleInBuf : public std::streambuf
+{
+public:
+    explicit CTrickleInBuf(const std::string& data) : m_data(data) {}
+
+protected:
+    int_type underflow() override
+    {
+        if (m_next == m_data.size())
+            return traits_type::eof();
+        const std::size_t n = std::min<std::size_t>(1000, m_data.size() - m_next);
+        char* p = const_cast<char*>(m_data.data()) + m_next;
+        setg(p, p, p + n);
+        m_next += n;
+        return traits_type::to_int_type(*p);
+    }
+    std::streamsize showmanyc() override { return 0; }
+
+private:
+    const std::string& m_data;
+    std::size_t m_next = 0;
+};
+
+TEST(StringRead, LongTextsFromAStreamOfUnknownLength)
+{
+    struct
+    {
+        std::size_t length;
+        std::size_t present;
+    } cases[] = {
+        {300, 300},         {16384, 16384}, {16385, 16385},   {70000, 70000},
+        {2000000, 2000000}, {70000, 69999}, {2000000, 20000}, {2000000, 0},
+    };
+    for (const auto& c : cases)
+    {
+        std::string text(c.length, 'a');
+        for (std::size_t i = 0; i < text.size(); i += 997)
+            text[i] = static_cast<char>('b' + i % 23);
+        std::string data = written(sharedSerializer<CSerializer<CStringUtf8>>, CStringUtf8(text));
+        data.resize(data.size() - (c.length - c.present));
+        CTrickleInBuf buf(data);
+        std::istream is(&buf);
+        CStringUtf8 value("keep");
+        const std::string error =
+            logicErrorOf([&] { sharedSerializer<CSerializer<CStringUtf8>>.read(is, value); });
+        if (c.present == c.length)
+        {
+            EXPECT_EQ(error, "") << c.length;
+            EXPECT_TRUE(value.toStdString() == text) << c.length;
+        }
+        else
+        {
+            EXPECT_EQ(error, kErrorEndOfData) << c.length << " " << c.present;
+            EXPECT_STREQ(value.c_str(), "keep");
+        }
+    }
+}
+
 // ---- varints
 
 struct UVarCase
@@ -261,7 +330,8 @@ INSTANTIATE_TEST_SUITE_P(Golden, UnsignedVarint,
                                            UVarCase{128, bytes({0x80, 0x01})},
                                            UVarCase{300, bytes({0xAC, 0x02})},
                                            UVarCase{16384, bytes({0x80, 0x80, 0x01})},
-                                           UVarCase{4294967295u, bytes({0xFF, 0xFF, 0xFF, 0xFF, 0x0F})}));
+                                           UVarCase{4294967295u, bytes({0xFF, 0xFF, 0xFF, 0xFF, 0x0F})}),
+                         [](const auto& info) { return "Value" + std::to_string(info.param.value); });
 
 struct SVarCase
 {
@@ -293,7 +363,14 @@ INSTANTIATE_TEST_SUITE_P(Golden, SignedVarint,
                                            SVarCase{64, bytes({0x80, 0x01})},
                                            SVarCase{-65, bytes({0x81, 0x01})},
                                            SVarCase{INT_MAX, bytes({0xFE, 0xFF, 0xFF, 0xFF, 0x0F})},
-                                           SVarCase{INT_MIN, bytes({0xFF, 0xFF, 0xFF, 0xFF, 0x0F})}));
+                                           SVarCase{INT_MIN, bytes({0xFF, 0xFF, 0xFF, 0xFF, 0x0F})}),
+                         [](const auto& info)
+                         {
+                             const long long v = info.param.value;
+                             const auto magnitude = v < 0 ? 0ULL - static_cast<unsigned long long>(v)
+                                                          : static_cast<unsigned long long>(v);
+                             return (v < 0 ? "Minus" : "Plus") + std::to_string(magnitude);
+                         });
 
 TEST(Varint64, LimitsRoundTripInTenBytes)
 {
