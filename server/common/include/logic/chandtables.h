@@ -40,6 +40,9 @@ public:
     // The tables of the rules, or nullptr when the order needs more than ranks and a flush (the
     // suit tie-break, Badugi) or straights reach up from a lower card.
     static const CHandTables* forRules(const handcore::SHalfRules& rules);
+    // The same for a half of a game type as a CCombination of the type and lower card evaluates
+    // it (0 for the type's default lower card); nullptr also for a half the type does not have.
+    static const CHandTables* forGameType(int gameType, int lowerCard, bool low);
 
     // Term of a rank at a position of the ascending ranks in the combinatorial index.
     static uint32_t indexTerm(size_t position, int rank)

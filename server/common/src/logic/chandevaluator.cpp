@@ -91,13 +91,12 @@ Value bestOfAll(const CHandTables& tables, uint64_t mask, size_t count, CCombina
                 value = tables.flushTable()[suits[s]];
             }
         }
-        size_t i = 0;
-        for (int code = 51; code >= 0; --code)
+        uint64_t rest = mask;
+        for (size_t i = 0; i < 5; ++i)
         {
-            if ((mask >> code & 1u) != 0)
-            {
-                best[i++] = code;
-            }
+            const int code = 63 - __builtin_clzll(rest);
+            best[i] = code;
+            rest &= ~(uint64_t{1} << code);
         }
         return value;
     }
@@ -297,12 +296,7 @@ bool CHandEvaluator::evaluateByTables(bool low)
     {
         return false;
     }
-    if (low ? !handcore::hasLowHalf(m_gameType) : handcore::partGameType(m_gameType, 0) == 'B')
-    {
-        return false;
-    }
-    const int lowerCard = m_lowerCard == 0 ? handcore::defaultLowerCard(m_gameType) : m_lowerCard;
-    const CHandTables* tables = CHandTables::forRules(handcore::makeRules(m_gameType, lowerCard, low));
+    const CHandTables* tables = CHandTables::forGameType(m_gameType, m_lowerCard, low);
     if (tables == nullptr)
     {
         return false;
