@@ -294,17 +294,30 @@ TEST(VecHolder, WritingMoreThanTheLimitFailsInsteadOfWrappingTheCount)
     EXPECT_TRUE(out.empty());
 }
 
-TEST(VecHolder, ElementFailureKeepsTheNewLengthWithLaterElementsUnset)
+TEST(VecHolder, ElementFailureKeepsWhatWasReachedAndCreatesNoLaterElement)
 {
-    RecordVector v;
     // Count 3: one good record, then one whose text runs past the data.
     const std::string data = bytes({3, 0, 1, 0, 0, 0, 1, 0, 'x', 2, 0, 0, 0, 9, 0});
-    EXPECT_EQ(logicErrorOf([&] { readFrom(v, data); }), kErrorEndOfData);
-    ASSERT_EQ(v.count(), 3u);
-    EXPECT_TRUE(v.isElementSet(0));
-    EXPECT_EQ(v.at(0), CTestRecord(1, "x"));
-    EXPECT_FALSE(v.isElementSet(2));
-    EXPECT_FALSE(v.isSet());
+    {
+        RecordVector v;
+        EXPECT_EQ(logicErrorOf([&] { readFrom(v, data); }), kErrorEndOfData);
+        ASSERT_EQ(v.count(), 2u);
+        EXPECT_TRUE(v.isElementSet(0));
+        EXPECT_EQ(v.at(0), CTestRecord(1, "x"));
+        EXPECT_FALSE(v.isElementSet(1));
+        EXPECT_FALSE(v.isSet());
+    }
+    {
+        // Elements already there are read over in place; those after the failing one stay.
+        RecordVector v;
+        for (int i = 0; i < 4; ++i)
+            v.append(CTestRecord(10 + i, "old"));
+        EXPECT_EQ(logicErrorOf([&] { readFrom(v, data); }), kErrorEndOfData);
+        ASSERT_EQ(v.count(), 3u);
+        EXPECT_EQ(v.at(0), CTestRecord(1, "x"));
+        EXPECT_EQ(v.at(2), CTestRecord(12, "old"));
+        EXPECT_TRUE(v.isElementSet(2));
+    }
 }
 
 TEST(VecHolder, StringListRoundTrips)

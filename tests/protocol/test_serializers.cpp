@@ -4,6 +4,7 @@
 #include "serializer/cserializer.h"
 #include "serializer/cvaruintmsbserializer.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <limits>
@@ -228,6 +229,66 @@ TEST(StringRead, MultiByteTextRoundTrips)
     EXPECT_EQ(
         (readBack<CSerializer<CStringUtf8>, CStringUtf8>(sharedSerializer<CSerializer<CStringUtf8>>, out)),
         text);
+}
+
+// A stream buffer that hands out its bytes a few at a time and cannot tell how many are left,
+// as a socket-backed one would.
+class CTrickleInBuf : public std::streambuf
+{
+public:
+    explicit CTrickleInBuf(const std::string& data) : m_data(data) {}
+
+protected:
+    int_type underflow() override
+    {
+        if (m_next == m_data.size())
+            return traits_type::eof();
+        const std::size_t n = std::min<std::size_t>(1000, m_data.size() - m_next);
+        char* p = const_cast<char*>(m_data.data()) + m_next;
+        setg(p, p, p + n);
+        m_next += n;
+        return traits_type::to_int_type(*p);
+    }
+    std::streamsize showmanyc() override { return 0; }
+
+private:
+    const std::string& m_data;
+    std::size_t m_next = 0;
+};
+
+TEST(StringRead, LongTextsFromAStreamOfUnknownLength)
+{
+    struct
+    {
+        std::size_t length;
+        std::size_t present;
+    } cases[] = {
+        {300, 300},         {16384, 16384}, {16385, 16385},   {70000, 70000},
+        {2000000, 2000000}, {70000, 69999}, {2000000, 20000}, {2000000, 0},
+    };
+    for (const auto& c : cases)
+    {
+        std::string text(c.length, 'a');
+        for (std::size_t i = 0; i < text.size(); i += 997)
+            text[i] = static_cast<char>('b' + i % 23);
+        std::string data = written(sharedSerializer<CSerializer<CStringUtf8>>, CStringUtf8(text));
+        data.resize(data.size() - (c.length - c.present));
+        CTrickleInBuf buf(data);
+        std::istream is(&buf);
+        CStringUtf8 value("keep");
+        const std::string error =
+            logicErrorOf([&] { sharedSerializer<CSerializer<CStringUtf8>>.read(is, value); });
+        if (c.present == c.length)
+        {
+            EXPECT_EQ(error, "") << c.length;
+            EXPECT_TRUE(value.toStdString() == text) << c.length;
+        }
+        else
+        {
+            EXPECT_EQ(error, kErrorEndOfData) << c.length << " " << c.present;
+            EXPECT_STREQ(value.c_str(), "keep");
+        }
+    }
 }
 
 // ---- varints

@@ -3,6 +3,7 @@
 #include "serializer/cholder.h"
 #include "serializer/cserializer.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstddef>
 #include <vector>
@@ -75,17 +76,27 @@ public:
             s_serializer->write(os, e.value);
     }
 
-    // Existing elements are read over in place; an exception from an element leaves the new length
-    // with the elements before it read and set.
+    // Existing elements are read over in place, surplus ones dropped, new ones appended as they
+    // are read: storage is reserved only for as many elements as the bytes left can hold (one
+    // byte each at least), so a count the frame cannot back never sizes it. An exception from an
+    // element leaves the elements before it read and set and the failing one partly read; an
+    // element that was not reached yet is not created.
     void read(std::istream& is) override
     {
         std::uint16_t count;
         readRaw(is, &count, sizeof(count));
         if (count > kMaxVectorLength)
             throw lum::base::ELogicError(kErrorVectorTooLong);
-        this->m_elements.resize(count);
-        for (auto& e : this->m_elements)
+        auto& elements = this->m_elements;
+        if (elements.size() > count)
+            elements.resize(count);
+        const std::size_t kept = elements.size();
+        elements.reserve(std::min<std::size_t>(count, kept + availableBytes(is)));
+        for (std::size_t i = 0; i < count; ++i)
         {
+            if (i == elements.size())
+                elements.emplace_back();
+            auto& e = elements[i];
             s_serializer->read(is, e.value);
             e.isSet = true;
         }

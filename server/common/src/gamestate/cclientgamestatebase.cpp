@@ -85,11 +85,20 @@ void CClientGameStateBase::readBaseFields(std::istream& is)
     m_tableState = readI8(is);
     m_gameType = readI8(is);
     m_potType = readI8(is);
-    // Seats below the new count stay in place: a seat read as unchanged keeps them.
-    m_seats.resize(readU8(is));
-    for (auto& seat : m_seats)
+    // Seats below the new count stay in place: a seat read as unchanged keeps them. New seats are
+    // added as they are read, so a count the data cannot back never sizes the list.
+    const std::size_t seatCount = readU8(is);
+    if (m_seats.size() > seatCount)
     {
-        seat.read(is);
+        m_seats.resize(seatCount);
+    }
+    for (std::size_t i = 0; i < seatCount; ++i)
+    {
+        if (i == m_seats.size())
+        {
+            m_seats.emplace_back();
+        }
+        m_seats[i].read(is);
     }
     m_desk.read(is);
     m_availableActions.clear();

@@ -5,7 +5,7 @@
 #include <charconv>
 #include <cstdio>
 #include <cstring>
-#include <memory>
+#include <string>
 
 namespace Poker
 {
@@ -183,20 +183,24 @@ void CSerializer<lum::base::CStringUtf8>::read(std::istream& is, lum::base::CStr
     if (length > kMaxReadLength)
         throw lum::base::ELogicError(kErrorStringTooLong);
 
-    // One zero byte after the text: the string class stops at the first NUL and must not look
-    // past the buffer for the rest of a sequence cut by the end.
+    // The text is copied out of a buffer with a zero byte after it: the string class stops at the
+    // first NUL and must not look past the buffer for the rest of a sequence cut by the end.
     char local[256];
-    std::unique_ptr<char[]> heap;
-    char* buffer = local;
+    std::string heap;
+    const char* text = local;
     if (length + 1 > sizeof(local))
     {
-        heap.reset(new char[length + 1]);
-        buffer = heap.get();
+        // Grown with the bytes read, so a length the frame cannot hold fails before it allocates.
+        readRawGrowing(is, heap, length);
+        text = heap.c_str();
     }
-    readRaw(is, buffer, length);
-    buffer[length] = '\0';
-    const char* nul = static_cast<const char*>(std::memchr(buffer, 0, length));
-    value = lum::base::CStringUtf8(buffer, nul != nullptr ? nul : buffer + length);
+    else
+    {
+        readRaw(is, local, length);
+        local[length] = '\0';
+    }
+    const char* nul = static_cast<const char*>(std::memchr(text, 0, length));
+    value = lum::base::CStringUtf8(text, nul != nullptr ? nul : text + length);
 }
 
 std::uint64_t CSerializer<lum::base::CStringUtf8>::size(const lum::base::CStringUtf8& value) const
