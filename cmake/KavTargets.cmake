@@ -42,9 +42,34 @@ function(kav_add_test name)
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${ARG_WORKDIR}
     DISCOVERY_MODE PRE_TEST
+    NO_PRETTY_VALUES
     DISCOVERY_TIMEOUT 60
     PROPERTIES LABELS ${ARG_LABEL} TIMEOUT ${ARG_TIMEOUT}
                ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()
+
+# kav_add_fuzz(<name> TEST <test> LABEL <label> SOURCES <file>... [LIBS <lib>...] [ARGS <arg>...])
+# A libFuzzer program (KAV_FUZZ, clang) and its bounded CTest run <test>. The run starts from the
+# seed inputs in corpus/<name> beside the sources and keeps what it finds in a folder of the build
+# tree, emptied before each run so that runs stay alike.
+function(kav_add_fuzz name)
+  cmake_parse_arguments(ARG "" "TEST;LABEL;TIMEOUT" "SOURCES;LIBS;ARGS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} Threads::Threads)
+  set(seeds ${CMAKE_CURRENT_SOURCE_DIR}/corpus/${name})
+  if(NOT IS_DIRECTORY ${seeds})
+    message(FATAL_ERROR "${name}: no seed corpus in ${seeds}")
+  endif()
+  set(found ${CMAKE_CURRENT_BINARY_DIR}/${name}.found)
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 300)
+  endif()
+  add_test(NAME ${ARG_TEST}
+           COMMAND sh -c "rm -rf \"$1\" && mkdir -p \"$1\" && shift && exec \"$@\""
+                   sh ${found} $<TARGET_FILE:${name}> ${ARG_ARGS} ${found} ${seeds})
+  set_tests_properties(${ARG_TEST} PROPERTIES LABELS ${ARG_LABEL} TIMEOUT ${ARG_TIMEOUT})
 endfunction()
 
 # kav_add_bench(<name> SOURCES <file>... [LIBS <lib>...])
@@ -67,5 +92,24 @@ function(kav_add_subfolders)
     if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${child} AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${child}/CMakeLists.txt)
       add_subdirectory(${child})
     endif()
+  endforeach()
+endfunction()
+
+# kav_instrument_for_fuzzing(<dir>)
+# Gives every static, shared and object library defined in <dir> and below the coverage
+# instrumentation libFuzzer is guided by, so fuzz targets see the code of the layers they link.
+# The fuzz targets themselves keep -fsanitize=fuzzer; other programs link the coverage callbacks
+# through -fsanitize=fuzzer-no-link (set by the root list).
+function(kav_instrument_for_fuzzing dir)
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(target ${targets})
+    get_target_property(type ${target} TYPE)
+    if(type MATCHES "^(STATIC|SHARED|MODULE|OBJECT)_LIBRARY$")
+      target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link)
+    endif()
+  endforeach()
+  get_property(children DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(child ${children})
+    kav_instrument_for_fuzzing(${child})
   endforeach()
 endfunction()

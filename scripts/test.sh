@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything with clang and the address and
-# undefined-behaviour sanitizers, and runs every test.
+# undefined-behaviour sanitizers and runs every test, then builds an optimised release
+# (GCC, -O2, no benchmarks, no fuzzing) and runs every test there too: some faults show only
+# under optimisation.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh
@@ -20,3 +22,11 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/scripts/lsan.supp:print_suppressions=0}
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$build" --output-on-failure --no-tests=error -j "${KAV_JOBS:-$(nproc)}"
+
+release=${KAV_TEST_RELEASE_DIR:-build/release-test}
+cmake -S . -B "$release" -G Ninja \
+  -DCMAKE_C_COMPILER=gcc -DCMAKE_CXX_COMPILER=g++ \
+  -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DCMAKE_C_FLAGS_RELEASE="-O2 -DNDEBUG" \
+  -DKAV_SANITIZE=OFF -DKAV_FUZZ=OFF -DKAV_BUILD_BENCH=OFF
+cmake --build "$release" -j "${KAV_JOBS:-$(nproc)}"
+ctest --test-dir "$release" --output-on-failure --no-tests=error -j "${KAV_JOBS:-$(nproc)}"

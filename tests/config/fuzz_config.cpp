@@ -62,12 +62,12 @@ void fuzzBundle(const uint8_t* data, size_t size)
 
 void fuzzConverters(const uint8_t* data, size_t size)
 {
-    const std::string text(reinterpret_cast<const char*>(data), size);
     TiXmlDocument document;
-    document.Parse(text.c_str(), nullptr, TIXML_ENCODING_UTF8);
     try
     {
-        lum::base::xml::CXmlParser::checkDocument(document);
+        // As the product reads a document: a checked UTF-8 text first (TinyXML reads past the
+        // end of some invalid sequences), then the parse and its check.
+        lum::base::xml::CXmlParser::parse(document, CStringUtf8(reinterpret_cast<const char*>(data), size));
         Poker::configureConverters(lum::base::xml::CXmlElem::root(document));
     }
     catch (const lum::base::EException&)

@@ -258,7 +258,8 @@ TEST_P(NameBits, OnlyFlaggedNamesTravel)
     EXPECT_EQ(text.find("[R]") != std::string::npos, (bits & CClientSeat::kRabbitHunting) != 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Bits, NameBits, ::testing::Values(0u, 1u, 2u, 4u, 8u, 5u, 0xAu, 0xFu, 0x1Fu));
+INSTANTIATE_TEST_SUITE_P(Bits, NameBits, ::testing::Values(0u, 1u, 2u, 4u, 8u, 5u, 0xAu, 0xFu, 0x1Fu),
+                         [](const auto& info) { return "Bits" + std::to_string(info.param); });
 
 TEST(ClientSeat, CombinationNameSettersChooseBoardAndBit)
 {

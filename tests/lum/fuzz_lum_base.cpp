@@ -19,13 +19,14 @@
 namespace
 {
 
-void fuzzXml(const std::string& text)
+void fuzzXml(const std::string& bytes)
 {
     TiXmlDocument document;
-    document.Parse(text.c_str(), nullptr, TIXML_ENCODING_UTF8);
     try
     {
-        lum::base::xml::CXmlParser::checkDocument(document);
+        // As the product parses: a checked UTF-8 text first (TinyXML reads past the end of
+        // some invalid sequences), then the parse and its check.
+        lum::base::xml::CXmlParser::parse(document, lum::base::CStringUtf8(bytes.data(), bytes.size()));
         const lum::base::xml::CXmlElem root = lum::base::xml::CXmlElem::root(document);
         (void)root.fullPath();
         lum::base::xml::CXmlElemList list;
@@ -57,9 +58,16 @@ void fuzzPath(const std::string& text)
 
 void fuzzLines(const std::string& bytes)
 {
+    // A file of this run's own in the temporary folder ($TMPDIR when set).
     static const std::string path = []
     {
-        static std::string name = "/tmp/fuzz_lum_base_" + std::to_string(getpid());
+        const char* dir = std::getenv("TMPDIR");
+        static std::string name =
+            std::string(dir != nullptr && *dir != '\0' ? dir : "/tmp") + "/fuzz_lum_base_XXXXXX";
+        const int fd = mkstemp(&name[0]);
+        if (fd < 0)
+            std::abort();
+        close(fd);
         std::atexit([] { std::remove(name.c_str()); });
         return name;
     }();

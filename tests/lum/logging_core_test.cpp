@@ -7,7 +7,10 @@
 #include "lum/logging/cloggingqueue.h"
 #include "lum/logging/logclock.h"
 
+#include <atomic>
 #include <gtest/gtest.h>
+#include <memory>
+#include <vector>
 
 #include <ostream>
 
@@ -267,6 +270,94 @@ TEST_F(ManagerTest, AsynchronousSingleThreadIsInOrder)
     ASSERT_EQ(records.size(), 50u);
     for (int i = 0; i < 50; ++i)
         EXPECT_NE(records[i].find("] " + std::to_string(i) + "\n\n"), std::string::npos);
+}
+
+// Counts what it is given in a counter that outlives it, so records written while the
+// manager deletes its appenders are still seen.
+class CountingAppender : public lumtest::CaptureAppender
+{
+public:
+    using CaptureAppender::CaptureAppender;
+    void write(const char*, size_t, int) override { ++s_written; }
+    static std::atomic<int> s_written;
+};
+std::atomic<int> CountingAppender::s_written{0};
+
+// Four threads log while the manager leaves asynchronous mode (stop) or closes (shutdown);
+// every record they logged must be written, in each thread's order.
+TEST_F(ManagerTest, LeavingAsynchronousModeWhileThreadsLogLosesNoRecord)
+{
+    constexpr int kThreads = 4;
+    constexpr int kPerThread = 300;
+    constexpr int kRounds = 40;
+    m_manager.registerAppenderType("counting", new CAppenderFactory<CountingAppender>());
+    std::vector<std::unique_ptr<CLogger>> loggers;
+    for (int t = 0; t < kThreads; ++t)
+        loggers.push_back(std::make_unique<CLogger>(("T" + std::to_string(t)).c_str(), m_manager));
+    configure("<logging appenders=\"a, n\" level=\"debug\"><appender name=\"a\" type=\"capture\"/>"
+              "<appender name=\"n\" type=\"counting\"/></logging>");
+    CountingAppender::s_written = 0;
+    for (int round = 0; round < kRounds; ++round)
+    {
+        const bool last = round == kRounds - 1;
+        m_manager.start();
+        std::atomic<int> started{0};
+        std::vector<std::thread> threads;
+        for (int t = 0; t < kThreads; ++t)
+            threads.emplace_back(
+                [&, t]
+                {
+                    for (int i = 0; i < kPerThread; ++i)
+                    {
+                        loggers[t]->log(LevelInfo, std::to_string(i).c_str());
+                        if (i == kPerThread / 4)
+                            ++started;
+                    }
+                });
+        while (started.load() < kThreads)
+            std::this_thread::yield();
+        if (last)
+            m_manager.shutdown();
+        else
+            m_manager.stop();
+        for (auto& thread : threads)
+            thread.join();
+        if (last)
+            break;
+        ASSERT_EQ(CountingAppender::s_written.load(), (round + 1) * kThreads * kPerThread)
+            << "round " << round;
+        if (round == kRounds - 2)
+        {
+            int next[kThreads] = {};
+            for (const std::string& record : capture("a")->records())
+            {
+                const int who = record[record.find("[T") + 2] - '0';
+                const std::string tail = "] " + std::to_string(next[who]++ % kPerThread) + "\n\n";
+                ASSERT_EQ(record.substr(record.size() - tail.size()), tail);
+            }
+        }
+    }
+    // The records of the last round logged after shutdown are kept in memory instead.
+    EXPECT_GE(CountingAppender::s_written.load(),
+              (kRounds - 1) * kThreads * kPerThread + kThreads * (kPerThread / 4));
+    EXPECT_FALSE(m_manager.isAsynchronous());
+}
+
+TEST_F(ManagerTest, ShutdownWritesQueuedRecordsToTheConfiguredAppenders)
+{
+    m_manager.registerAppenderType("counting", new CAppenderFactory<CountingAppender>());
+    CLogger logger("X", m_manager);
+    configure("<logging appenders=\"n\" level=\"debug\"><appender name=\"n\" type=\"counting\"/></logging>");
+    CountingAppender::s_written = 0;
+    m_manager.start();
+    for (int i = 0; i < 1000; ++i)
+        logger.log(LevelInfo, "queued");
+    ::testing::internal::CaptureStderr();
+    m_manager.shutdown();
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(CountingAppender::s_written.load(), 1000);
+    EXPECT_EQ(err, "");
+    EXPECT_FALSE(m_manager.isAsynchronous());
 }
 
 TEST(LoggingQueue, FirstInFirstOut)

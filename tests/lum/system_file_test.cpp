@@ -39,8 +39,8 @@ TEST_P(FileMode, FlagsGiveTheStreamMode)
 INSTANTIATE_TEST_SUITE_P(Flags, FileMode,
                          ::testing::Values(ModeCase{0, "rb"}, ModeCase{0x201, "wb"}, ModeCase{0x601, "wb"},
                                            ModeCase{0x209, "a+b"}, ModeCase{0x4209, "a+t"},
-                                           ModeCase{0x8, "a+b"}, ModeCase{0x4000, "rt"},
-                                           ModeCase{0x1, "wb"}));
+                                           ModeCase{0x8, "a+b"}, ModeCase{0x4000, "rt"}, ModeCase{0x1, "wb"}),
+                         [](const auto& info) { return "Flags" + std::to_string(info.param.flags); });
 
 TEST(File, FlagsAreStoredUnchanged)
 {

@@ -8,9 +8,11 @@
 
 #include <atomic>
 #include <future>
+#include <memory>
 #include <set>
 #include <thread>
 #include <typeinfo>
+#include <vector>
 
 using lum::base::system::CMutexGuard;
 using lum::base::system::CRecursiveMutex;
@@ -155,7 +157,8 @@ TEST_P(ThreadEntrySilent, LevelAboveErrorEndsSilently)
     EXPECT_TRUE(systemRecords().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, ThreadEntrySilent, ::testing::Values("fatal", "none"));
+INSTANTIATE_TEST_SUITE_P(Levels, ThreadEntrySilent, ::testing::Values("fatal", "none"),
+                         [](const auto& info) { return std::string(info.param); });
 
 TEST(Thread, JoinWithoutStartDoesNothing)
 {
@@ -187,16 +190,25 @@ TEST(Thread, StartingTwiceIsRefused)
 
 TEST(Thread, DestroyedWhileRunningDetachesAndTheThreadFinishes)
 {
-    // Static: the detached thread may still be leaving run() when the test ends.
-    static std::promise<void> release;
-    static std::promise<void> finished;
-    static ThrowingRunnable runnable;
-    static std::shared_future<void> released = release.get_future().share();
-    std::future<void> done = finished.get_future();
-    runnable.body = []
+    // Kept until the process ends: the detached thread may still be leaving run() when the test
+    // ends. A fresh set per pass, so the test can be repeated.
+    struct Pass
+    {
+        std::promise<void> release;
+        std::promise<void> finished;
+        ThrowingRunnable runnable;
+    };
+    static std::vector<std::unique_ptr<Pass>> passes;
+    passes.push_back(std::make_unique<Pass>());
+    Pass& pass = *passes.back();
+    std::promise<void>& release = pass.release;
+    ThrowingRunnable& runnable = pass.runnable;
+    std::shared_future<void> released = release.get_future().share();
+    std::future<void> done = pass.finished.get_future();
+    runnable.body = [released, &pass]
     {
         released.wait();
-        finished.set_value();
+        pass.finished.set_value();
     };
     {
         CThread thread(&runnable);

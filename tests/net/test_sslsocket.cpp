@@ -56,6 +56,10 @@ std::unique_ptr<CSSLContext> serverContext(const char* protocol, const nettest::
     return context;
 }
 
+// The line a refusal for an old protocol version ends with.
+const char* const kVersionRequiredLine =
+    "\n The peer speaks only protocol versions older than TLS 1.2: TLS 1.2 or newer is required.\n";
+
 std::string acceptAddress(bool ipv6)
 {
     return ipv6 ? "[::1]:0" : "127.0.0.1:0";
@@ -275,9 +279,63 @@ TEST(SSLSocket, OldProtocolPeerIsRefusedWhateverTheProtocolName)
         const std::string text = handshake(socket, "localhost", port);
         EXPECT_TRUE(startsWith(text, "CSSLSocket: SSL_connect() failed failed. SSL IOReturnCode(-1) "))
             << protocol << ": " << text;
+        EXPECT_NE(text.find(kVersionRequiredLine), std::string::npos) << protocol << ": " << text;
         EXPECT_FALSE(socket.isConnected()) << protocol;
     }
 }
+
+// The server name (SNI) travels for a host name only, never for an address literal.
+class ServerNameIndication : public ::testing::TestWithParam<std::tuple<Endpoint, const char*>>
+{
+};
+
+TEST_P(ServerNameIndication, SentForHostNamesOnly)
+{
+    const Endpoint endpoint = std::get<0>(GetParam());
+    const std::string expected = std::get<1>(GetParam());
+    const auto& pki = TestPki::instance();
+    int port = 0;
+    // A second certificate makes the server report the name it got.
+    auto server = startReversingServer(
+        endpoint.ipv6, pki.server, port,
+        {"-servername", "localhost", "-cert2", pki.server.certFile, "-key2", pki.server.keyFile});
+    ASSERT_GT(port, 0) << server->output();
+    auto context = clientContext("TLSv1_2");
+    CSSLSocket socket(endpoint.ipv6, context.get());
+    ASSERT_EQ(handshake(socket, endpoint.host, port), "") << server->output();
+    ASSERT_TRUE(sendAll(socket, "CLOSE\n"));
+    ASSERT_TRUE(nettest::pumpUntil(
+        [&]
+        {
+            char buffer[256];
+            socket.recv(buffer, sizeof(buffer));
+            return socket.isClosed();
+        },
+        {socket.getHandle()}))
+        << server->output();
+    socket.disconnect();
+    // The name is reported on the server's error output, flushed when it ends.
+    server->closeInput();
+    ASSERT_TRUE(server->waitForExit()) << server->output();
+    const std::string reported = "Hostname in TLS extension: ";
+    if (expected.empty())
+        EXPECT_EQ(server->output().find(reported), std::string::npos) << server->output();
+    else
+        EXPECT_NE(server->output().find(reported + "\"" + expected + "\""), std::string::npos)
+            << server->output();
+}
+
+INSTANTIATE_TEST_SUITE_P(Net, ServerNameIndication,
+                         ::testing::Values(std::make_tuple(Endpoint{"localhost", false}, "localhost"),
+                                           std::make_tuple(Endpoint{"127.0.0.1", false}, ""),
+                                           std::make_tuple(Endpoint{"::1", true}, "")),
+                         [](const auto& info)
+                         {
+                             const Endpoint& e = std::get<0>(info.param);
+                             return std::string(e.ipv6                               ? "IPv6"
+                                                : std::string(e.host) == "localhost" ? "Name"
+                                                                                     : "IPv4");
+                         });
 
 TEST(SSLSocket, SendAndRecvBeforeTheHandshakeReturnZero)
 {
@@ -457,6 +515,7 @@ TEST(SSLServer, OldProtocolClientIsRefused)
                                  "ResultCode(SSL_ERROR_SSL)\n"))
         << text;
     EXPECT_NE(text.find("unsupported protocol"), std::string::npos) << text;
+    EXPECT_NE(text.find(kVersionRequiredLine), std::string::npos) << text;
 }
 
 TEST(SSLServer, GarbageFromTheClientGivesTheAcceptFailureText)

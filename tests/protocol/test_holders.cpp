@@ -197,7 +197,9 @@ INSTANTIATE_TEST_SUITE_P(Lengths, PasswordMask,
                                            MaskCase{"\xC3\xA9"
                                                     "abcd",
                                                     "\xC3\xA9****"},
-                                           MaskCase{"\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC", "***"}));
+                                           MaskCase{"\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC", "***"}),
+                         [](const auto& info)
+                         { return "Bytes" + std::to_string(std::string(info.param.password).size()); });
 
 // ---- vectors and lists
 

@@ -72,7 +72,14 @@ INSTANTIATE_TEST_SUITE_P(
                                   bytes({0xC0, 0x00, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00})},
                       CompactCase{LLONG_MAX, bytes({0xDF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x03})},
                       CompactCase{-LLONG_MAX, bytes({0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x03})},
-                      CompactCase{LLONG_MIN, bytes({0xE0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x04})}));
+                      CompactCase{LLONG_MIN, bytes({0xE0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x04})}),
+    [](const auto& info)
+    {
+        const long long v = info.param.value;
+        const auto magnitude =
+            v < 0 ? 0ULL - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
+        return (v < 0 ? "Minus" : "Plus") + std::to_string(magnitude);
+    });
 
 TEST(CompactFormRead, NegativeZeroReadsAsZero)
 {
@@ -155,7 +162,8 @@ INSTANTIATE_TEST_SUITE_P(Golden, StringPrefix,
                                            PrefixCase{32768, bytes({0x00, 0x80, 0x01, 0x00})},
                                            PrefixCase{65536, bytes({0x00, 0x80, 0x02, 0x00})},
                                            PrefixCase{2000000, bytes({0x80, 0x84, 0x3D, 0x00})},
-                                           PrefixCase{2000001, bytes({0x81, 0x84, 0x3D, 0x00})}));
+                                           PrefixCase{2000001, bytes({0x81, 0x84, 0x3D, 0x00})}),
+                         [](const auto& info) { return "Length" + std::to_string(info.param.length); });
 
 TEST(StringRead, OverTheReadLimitFailsInsteadOfLeavingTheTail)
 {
@@ -322,7 +330,8 @@ INSTANTIATE_TEST_SUITE_P(Golden, UnsignedVarint,
                                            UVarCase{128, bytes({0x80, 0x01})},
                                            UVarCase{300, bytes({0xAC, 0x02})},
                                            UVarCase{16384, bytes({0x80, 0x80, 0x01})},
-                                           UVarCase{4294967295u, bytes({0xFF, 0xFF, 0xFF, 0xFF, 0x0F})}));
+                                           UVarCase{4294967295u, bytes({0xFF, 0xFF, 0xFF, 0xFF, 0x0F})}),
+                         [](const auto& info) { return "Value" + std::to_string(info.param.value); });
 
 struct SVarCase
 {
@@ -354,7 +363,14 @@ INSTANTIATE_TEST_SUITE_P(Golden, SignedVarint,
                                            SVarCase{64, bytes({0x80, 0x01})},
                                            SVarCase{-65, bytes({0x81, 0x01})},
                                            SVarCase{INT_MAX, bytes({0xFE, 0xFF, 0xFF, 0xFF, 0x0F})},
-                                           SVarCase{INT_MIN, bytes({0xFF, 0xFF, 0xFF, 0xFF, 0x0F})}));
+                                           SVarCase{INT_MIN, bytes({0xFF, 0xFF, 0xFF, 0xFF, 0x0F})}),
+                         [](const auto& info)
+                         {
+                             const long long v = info.param.value;
+                             const auto magnitude = v < 0 ? 0ULL - static_cast<unsigned long long>(v)
+                                                          : static_cast<unsigned long long>(v);
+                             return (v < 0 ? "Minus" : "Plus") + std::to_string(magnitude);
+                         });
 
 TEST(Varint64, LimitsRoundTripInTenBytes)
 {

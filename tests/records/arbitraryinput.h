@@ -41,9 +41,14 @@ template <class R> void checkArbitraryInput(const R& seed, unsigned runs)
                 bytes.resize(random() % bytes.size());
                 break;
             default:
-                bytes.insert(bytes.begin() + static_cast<std::ptrdiff_t>(random() % (bytes.size() + 1)),
-                             static_cast<char>(random()));
+            {
+                // Drawn one after the other: the order of arguments' evaluation differs between
+                // compilers, and so would the bytes.
+                const auto at = static_cast<std::ptrdiff_t>(random() % (bytes.size() + 1));
+                const auto byte = static_cast<char>(random());
+                bytes.insert(bytes.begin() + at, byte);
                 break;
+            }
             }
         }
         R record = seed;

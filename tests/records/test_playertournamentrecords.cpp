@@ -26,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <sstream>
 #include <string>
 
@@ -380,6 +381,42 @@ TEST(PlayerTournamentRecords, InsuranceUnknownOutPrintsAsUnknownCard)
     CInsuranceOffer offer;
     offer.m_outs = {-1, 12};
     EXPECT_NE(text(offer).find(", outs=##;5c, seats=[]"), std::string::npos) << text(offer);
+}
+
+// A win chance that is not a number reads as 0 (it would never equal itself); one beyond the
+// float range reads as an infinity. Either way the record equals its own copy.
+TEST(PlayerTournamentRecords, InsuranceWinChanceOutsideTheFloatValuesReadsAsAFloat)
+{
+    const struct
+    {
+        double wire;
+        float read;
+    } cases[] = {
+        {std::numeric_limits<double>::quiet_NaN(), 0.0f},
+        {-std::numeric_limits<double>::quiet_NaN(), 0.0f},
+        {std::numeric_limits<double>::signaling_NaN(), 0.0f},
+        {1e300, std::numeric_limits<float>::infinity()},
+        {-1e300, -std::numeric_limits<float>::infinity()},
+        {std::numeric_limits<double>::infinity(), std::numeric_limits<float>::infinity()},
+        {0.75, 0.75f},
+        {1e-300, 0.0f},
+    };
+    CInsuranceOffer offer;
+    offer.m_seats.emplace_back(4, 0.5f, 3);
+    const std::string valid = wireOf(offer);
+    const double half = 0.5;
+    const std::string halfBytes(reinterpret_cast<const char*>(&half), sizeof(half));
+    const auto at = valid.find(halfBytes);
+    ASSERT_NE(at, std::string::npos);
+    for (const auto& c : cases)
+    {
+        std::string bytes = valid;
+        bytes.replace(at, sizeof(double), reinterpret_cast<const char*>(&c.wire), sizeof(double));
+        const auto read = readFrom<CInsuranceOffer>(bytes);
+        ASSERT_EQ(read.m_seats.size(), 1u);
+        EXPECT_EQ(read.m_seats[0].m_win, c.read) << c.wire;
+        EXPECT_EQ(readFrom<CInsuranceOffer>(wireOf(read)), read) << c.wire;
+    }
 }
 
 // Damaged offers: counts that promise more outs or seats than follow, bytes cut or added.

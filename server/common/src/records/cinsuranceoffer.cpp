@@ -6,6 +6,9 @@
 
 #include "lum/base/eexception.h"
 
+#include <cmath>
+#include <limits>
+
 namespace Poker
 {
 
@@ -15,6 +18,26 @@ namespace
 {
 
 constexpr std::uint64_t kSeatEntrySize = 1 + 8 + 1;
+
+// The wire carries a double. Not a number reads as 0, the default: it would never compare equal
+// to itself, so a record holding it would never equal its own copy. Values beyond the float range
+// become infinities (converting them would be undefined).
+float winChanceOf(double value)
+{
+    if (std::isnan(value))
+    {
+        return 0.0f;
+    }
+    if (value > std::numeric_limits<float>::max())
+    {
+        return std::numeric_limits<float>::infinity();
+    }
+    if (value < std::numeric_limits<float>::lowest())
+    {
+        return -std::numeric_limits<float>::infinity();
+    }
+    return static_cast<float>(value);
+}
 
 } // namespace
 
@@ -57,7 +80,7 @@ void CInsuranceOffer::read(std::istream& is)
     {
         CSeat seat;
         seat.m_idx = readU8(is);
-        seat.m_win = static_cast<float>(readF64(is));
+        seat.m_win = winChanceOf(readF64(is));
         seat.m_outs = readU8(is);
         r.m_seats.push_back(seat);
     }

@@ -15,8 +15,9 @@ namespace lum::base::net
 
 using detail::cstr;
 
-void appendSSLErrors(lum::base::CStringUtf8& text)
+bool appendSSLErrors(lum::base::CStringUtf8& text)
 {
+    bool versionRefused = false;
     for (int guard = 0; guard < 1000; ++guard)
     {
         const char* file = nullptr;
@@ -24,6 +25,12 @@ void appendSSLErrors(lum::base::CStringUtf8& text)
         const unsigned long code = ERR_get_error_all(&file, &line, nullptr, nullptr, nullptr);
         if (code == 0)
             break;
+        if (ERR_GET_LIB(code) == ERR_LIB_SSL)
+        {
+            const int reason = ERR_GET_REASON(code);
+            versionRefused = versionRefused || reason == SSL_R_TLSV1_ALERT_PROTOCOL_VERSION ||
+                             reason == SSL_R_UNSUPPORTED_PROTOCOL || reason == SSL_R_NO_PROTOCOLS_AVAILABLE;
+        }
         char description[256];
         ERR_error_string_n(code, description, sizeof(description));
         text += " ";
@@ -35,6 +42,7 @@ void appendSSLErrors(lum::base::CStringUtf8& text)
         text += "\n";
     }
     ERR_clear_error();
+    return versionRefused;
 }
 
 void throwSSLErrors(const char* operation)

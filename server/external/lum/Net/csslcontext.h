@@ -30,7 +30,9 @@ public:
 // Throws ENetException with "SSL ERRORS in operation: " + operation and the OpenSSL error queue.
 [[noreturn]] void throwSSLErrors(const char* operation);
 // Appends one line per entry of the OpenSSL error queue (oldest first) and empties the queue.
-void appendSSLErrors(lum::base::CStringUtf8& text);
+// True when one of the errors appended was a refusal of the protocol version (the peer
+// offers or accepts only versions older than TLS 1.2).
+bool appendSSLErrors(lum::base::CStringUtf8& text);
 
 // One OpenSSL context: protocol bounds, own certificate and key, trusted certificates.
 // Whatever protocol name is given, TLS 1.2 or newer is negotiated. A client context verifies the

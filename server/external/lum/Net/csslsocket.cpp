@@ -201,14 +201,15 @@ bool CSSLSocket::isDataToReadAvailable()
 bool CSSLSocket::connect(const lum::base::CStringUtf8& host, int port)
 {
     ERR_clear_error();
-    if (SSL_set_tlsext_host_name(m_ssl, cstr(host)) != 1)
+    const bool addressLiteral = CNetUtils::addressFamilyOf(host) != 0;
+    // The server name extension carries host names only, never an address literal (RFC 6066).
+    if (!addressLiteral && SSL_set_tlsext_host_name(m_ssl, cstr(host)) != 1)
         throwSSLErrors("SSL_set_tlsext_host_name failed");
     if (!m_context->isServer())
     {
         // The server's certificate must name the host connected to (an address literal as an IP entry).
-        const int ok = CNetUtils::addressFamilyOf(host) != 0
-                           ? X509_VERIFY_PARAM_set1_ip_asc(SSL_get0_param(m_ssl), cstr(host))
-                           : SSL_set1_host(m_ssl, cstr(host));
+        const int ok = addressLiteral ? X509_VERIFY_PARAM_set1_ip_asc(SSL_get0_param(m_ssl), cstr(host))
+                                      : SSL_set1_host(m_ssl, cstr(host));
         if (ok != 1)
             throwSSLErrors("SSL_set1_host failed");
     }
@@ -323,7 +324,8 @@ void CSSLSocket::throwSSLError(const char* operation, int ioReturnCode, int resu
     text += ") ";
     text += resultText(resultCode, savedErrno);
     text += "\n";
-    appendSSLErrors(text);
+    if (appendSSLErrors(text))
+        text += " The peer speaks only protocol versions older than TLS 1.2: TLS 1.2 or newer is required.\n";
     const long verifyResult = SSL_get_verify_result(m_ssl);
     if (!m_context->isServer() && verifyResult != X509_V_OK)
     {

@@ -158,12 +158,21 @@ void CLoggingManager::enqueue(const CLoggingItemPtr& item)
         dispatch(*item);
         return;
     }
-    // Drawing the number and pushing happen together: otherwise a producer
-    // that stalls between them lets a later record take its place at the head
-    // of the queue, and the writer delivers records out of order.
-    std::lock_guard<std::mutex> order(m_enqueueLock);
-    const unsigned k = m_counter.fetch_add(1);
-    m_queues[k % QueueCount]->push(item);
+    {
+        // Drawing the number and pushing happen together: otherwise a producer
+        // that stalls between them lets a later record take its place at the head
+        // of the queue, and the writer delivers records out of order. The mode is
+        // checked again under the lock: stop() switches it under the same lock, so
+        // no record enters a queue after its last drain.
+        std::lock_guard<std::mutex> order(m_enqueueLock);
+        if (m_asynchronous.load())
+        {
+            const unsigned k = m_counter.fetch_add(1);
+            m_queues[k % QueueCount]->push(item);
+            return;
+        }
+    }
+    dispatch(*item);
 }
 
 void CLoggingManager::dispatch(const CLoggingItem& item)
@@ -216,8 +225,14 @@ void CLoggingManager::stop()
         return;
     m_stop.store(true);
     m_writer.join();
-    m_asynchronous.store(false);
-    // Records queued after the writer's last look are delivered here.
+    // Held while draining: a record logged meanwhile waits in dispatch() until
+    // the queued ones before it are written.
+    CMutexGuard guard(m_lock);
+    {
+        std::lock_guard<std::mutex> order(m_enqueueLock);
+        m_asynchronous.store(false);
+    }
+    // Every record pushed before the switch is there now; none comes after it.
     drain(m_readCounter);
 }
 
@@ -460,6 +475,8 @@ void CLoggingManager::save(CXmlWriter& writer)
 
 void CLoggingManager::shutdown()
 {
+    // Queued records go to the configured appenders before they are deleted.
+    stop();
     CMutexGuard guard(m_lock);
     if (m_finalized)
         return;

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "lum/base/cstringutf8.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace Poker
+{
+class CMessage;
+}
+
+namespace Poker::cdm
+{
+
+// One connection to a server address: connects and reconnects on its own process steps,
+// queues received messages and writes sent ones. Keeps the opened, login-pending and
+// logged-in flags, which it clears when it closes.
+class IServerConnection
+{
+public:
+    virtual ~IServerConnection() = default;
+
+    virtual void process() = 0;
+    virtual bool isConnected() const = 0;
+    // Queues the message for writing on the next step.
+    virtual void send(std::unique_ptr<Poker::CMessage> message) = 0;
+    // The oldest received message, or null.
+    virtual std::unique_ptr<Poker::CMessage> popIncoming() = 0;
+    virtual void disconnect() = 0;
+    // Disconnects and starts connecting anew at once.
+    virtual void reconnect() = 0;
+    // Takes the game types; announces the connection as opened again when it is connected.
+    virtual void setGameTypes(const std::vector<int32_t>& gameTypes) = 0;
+
+    virtual bool isOpened() const = 0;
+    virtual void setOpened(bool opened) = 0;
+    virtual bool isLoginPending() const = 0;
+    virtual void setLoginPending(bool pending) = 0;
+    virtual bool isLoggedIn() const = 0;
+    virtual void setLoggedIn(bool loggedIn) = 0;
+
+    virtual lum::base::CStringUtf8 toString() const = 0;
+};
+
+} // namespace Poker::cdm
