@@ -1,6 +1,8 @@
 // Hand evaluation speed: evaluations per second and heap allocations per call.
 #include "logic/ccombination.h"
 #include "logic/chandevaluator.h"
+#include "logic/chandtables.h"
+#include "logic/handcore.h"
 
 #include <benchmark/benchmark.h>
 
@@ -87,6 +89,12 @@ void evaluate(benchmark::State& state, int gameType, size_t pocket, size_t board
               uint64_t maxBoard, bool withLow)
 {
     const std::vector<SDeal> deals = makeDeals(pocket, board);
+    {
+        // Tables built on first use stay out of the timing.
+        CHandEvaluator warm(gameType, deals[0].pocket, deals[0].board, maxPocket, maxBoard, 0);
+        benchmark::DoNotOptimize(warm.bestHighCombination());
+        benchmark::DoNotOptimize(warm.bestLowCombination());
+    }
     size_t i = 0;
     const long before = g_allocations.load();
     for (auto _ : state)
@@ -102,6 +110,37 @@ void evaluate(benchmark::State& state, int gameType, size_t pocket, size_t board
         }
     }
     report(state, g_allocations.load() - before);
+}
+
+// The value of the best five of seven cards, no cards shown (equity counts).
+void rankOnly(benchmark::State& state, int gameType, bool low)
+{
+    const std::vector<SDeal> deals = makeDeals(7, 0);
+    const Poker::CHandTables* tables =
+        Poker::CHandTables::forRules(Poker::handcore::makeRules(gameType, 0, low));
+    size_t i = 0;
+    const long before = g_allocations.load();
+    for (auto _ : state)
+    {
+        const SDeal& deal = deals[i++ & 1023];
+        benchmark::DoNotOptimize(tables->bestOf(deal.pocket.data(), 7));
+    }
+    report(state, g_allocations.load() - before);
+}
+
+// Building every table of the standard high hands: five to seven cards, two plus three.
+void tablesBuild(benchmark::State& state)
+{
+    const Poker::handcore::SHalfRules rules = Poker::handcore::makeRules('H', 0, false);
+    size_t bytes = 0;
+    for (auto _ : state)
+    {
+        Poker::CHandTables tables(rules);
+        benchmark::DoNotOptimize(tables.unsuitedTable(7));
+        benchmark::DoNotOptimize(tables.pairTripleTable());
+        bytes = tables.memoryBytes();
+    }
+    state.counters["bytes"] = static_cast<double>(bytes);
 }
 
 void chineseKinds(benchmark::State& state, size_t cards)
@@ -176,8 +215,11 @@ BENCHMARK_CAPTURE(evaluate, StudHighLow7, 'T', 7, 0, 7, 1, true);
 BENCHMARK_CAPTURE(evaluate, Razz7, 'R', 7, 0, 7, 1, false);
 BENCHMARK_CAPTURE(evaluate, Badugi4, 'B', 4, 0, 4, 0, false);
 BENCHMARK_CAPTURE(evaluate, DeuceSeven5, 'D', 5, 0, 5, 0, false);
+BENCHMARK_CAPTURE(rankOnly, Holdem7RankOnly, 'H', false);
+BENCHMARK_CAPTURE(rankOnly, Razz7RankOnly, 'R', false);
 BENCHMARK_CAPTURE(chineseKinds, Chinese13, 13);
 BENCHMARK_CAPTURE(chineseKinds, Chinese17, 17);
+BENCHMARK(tablesBuild)->Unit(benchmark::kMillisecond);
 BENCHMARK(rawCompare);
 BENCHMARK(rawOrderKey);
 

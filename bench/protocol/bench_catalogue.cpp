@@ -99,8 +99,7 @@ void writeBench(benchmark::State& state, const Poker::CMessage& m)
     for (auto _ : state)
     {
         out.clear();
-        Poker::CStringOutStream os(out);
-        m.write(os);
+        m.writeTo(out);
         benchmark::DoNotOptimize(out.data());
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * out.size()));
@@ -110,13 +109,9 @@ void writeBench(benchmark::State& state, const Poker::CMessage& m)
 void readBench(benchmark::State& state, const Poker::CMessage& m)
 {
     std::string body;
-    Poker::CStringOutStream os(body);
-    m.write(os);
+    m.writeTo(body);
     for (auto _ : state)
-    {
-        Poker::CMemoryInStream is(body);
-        benchmark::DoNotOptimize(catalogueProtocol().readMessage(nullptr, is));
-    }
+        benchmark::DoNotOptimize(catalogueProtocol().readMessage(nullptr, body.data(), body.size()));
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * body.size()));
 }
 

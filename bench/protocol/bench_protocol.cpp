@@ -138,8 +138,7 @@ template <void (*Fill)(Poker::CMessage&)> void createSetWrite(benchmark::State& 
         out.clear();
         auto m = protocol.createMessage(nullptr, type);
         Fill(*m);
-        Poker::CStringOutStream os(out);
-        m->write(os);
+        m->writeTo(out);
         bytes = out.size();
         benchmark::DoNotOptimize(out.data());
     }
@@ -162,14 +161,103 @@ template <void (*Fill)(Poker::CMessage&)> void readBack(benchmark::State& state,
     const auto before = g_allocations.load();
     for (auto _ : state)
     {
-        Poker::CMemoryInStream is(body);
-        auto m = protocol.readMessage(nullptr, is);
+        auto m = protocol.readMessage(nullptr, body.data(), body.size());
         benchmark::DoNotOptimize(m.get());
     }
     const double n = static_cast<double>(state.iterations());
     state.counters["allocs/msg"] = static_cast<double>(g_allocations.load() - before) / n;
     state.counters["bytes/msg"] = static_cast<double>(body.size());
     state.SetItemsProcessed(state.iterations());
+}
+
+// The same through the std::ostream and std::istream wrappers, a stream per message.
+void BM_SmallCreateSetWriteStream(benchmark::State& state)
+{
+    CProtocol& protocol = benchProtocol();
+    std::string out;
+    out.reserve(4096);
+    const auto before = g_allocations.load();
+    for (auto _ : state)
+    {
+        out.clear();
+        auto m = protocol.createMessage(nullptr, kSmall);
+        fillSmall(*m);
+        Poker::CStringOutStream os(out);
+        m->write(os);
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.counters["allocs/msg"] =
+        static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations());
+}
+
+void BM_SmallReadStream(benchmark::State& state)
+{
+    CProtocol& protocol = benchProtocol();
+    std::string body;
+    {
+        auto m = protocol.createMessage(nullptr, kSmall);
+        fillSmall(*m);
+        m->writeTo(body);
+    }
+    const auto before = g_allocations.load();
+    for (auto _ : state)
+    {
+        Poker::CMemoryInStream is(body);
+        auto m = protocol.readMessage(nullptr, is);
+        benchmark::DoNotOptimize(m.get());
+    }
+    state.counters["allocs/msg"] =
+        static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations());
+}
+
+// Setting through field handles resolved once, and reading over one message again and again.
+void BM_SmallCreateSetWriteHandles(benchmark::State& state)
+{
+    CProtocol& protocol = benchProtocol();
+    const CMessageType& type = *protocol.messageType(kSmall);
+    const auto login = Poker::CMessage::handle<CStringUtf8>(type, "login");
+    const auto password = Poker::CMessage::handle<CStringUtf8>(type, "password");
+    const auto oldAuth = Poker::CMessage::handle<CStringUtf8>(type, "oldAuth");
+    const auto tfaAuth = Poker::CMessage::handle<CStringUtf8>(type, "tfaAuth");
+    const auto tfaType = Poker::CMessage::handle<int>(type, "tfaType");
+    const CStringUtf8 loginText("player_one");
+    const CStringUtf8 passwordText("secret-pass1");
+    const CStringUtf8 oldAuthText("8f2a91c4");
+    const CStringUtf8 empty;
+    std::string out;
+    out.reserve(4096);
+    const auto before = g_allocations.load();
+    for (auto _ : state)
+    {
+        out.clear();
+        auto m = protocol.createMessage(nullptr, kSmall);
+        m->set(login, loginText);
+        m->set(password, passwordText);
+        m->set(oldAuth, oldAuthText);
+        m->set(tfaAuth, empty);
+        m->set(tfaType, 1);
+        m->writeTo(out);
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.counters["allocs/msg"] =
+        static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations());
+}
+
+void BM_SmallReadReused(benchmark::State& state)
+{
+    CProtocol& protocol = benchProtocol();
+    std::string body;
+    auto m = protocol.createMessage(nullptr, kSmall);
+    fillSmall(*m);
+    m->writeTo(body);
+    const auto before = g_allocations.load();
+    for (auto _ : state)
+    {
+        protocol.readMessageInto(*m, body.data(), body.size());
+        benchmark::DoNotOptimize(m.get());
+    }
+    state.counters["allocs/msg"] =
+        static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations());
 }
 
 void BM_SmallCreateSetWrite(benchmark::State& state)
@@ -225,6 +313,10 @@ void BM_Framing(benchmark::State& state)
 
 BENCHMARK(BM_SmallCreateSetWrite);
 BENCHMARK(BM_SmallRead);
+BENCHMARK(BM_SmallCreateSetWriteStream);
+BENCHMARK(BM_SmallReadStream);
+BENCHMARK(BM_SmallCreateSetWriteHandles);
+BENCHMARK(BM_SmallReadReused);
 BENCHMARK(BM_Large60CreateSetWrite);
 BENCHMARK(BM_Large60Read);
 BENCHMARK(BM_Framing);

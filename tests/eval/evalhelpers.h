@@ -43,6 +43,17 @@ inline std::vector<int> comboCards(const Poker::CCombination& c)
     return std::vector<int>(c.cards().begin(), c.cards().end());
 }
 
+// "51 50 -1" for failure messages.
+inline std::string cardsText(const std::vector<int>& cards)
+{
+    std::string text;
+    for (int c : cards)
+    {
+        text += (text.empty() ? "" : " ") + std::to_string(c);
+    }
+    return text;
+}
+
 inline int sign(long long v)
 {
     return v > 0 ? 1 : (v < 0 ? -1 : 0);

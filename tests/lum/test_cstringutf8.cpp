@@ -77,8 +77,34 @@ INSTANTIATE_TEST_SUITE_P(
         Utf8Case{"six_byte", "\xFD\xBF\xBF\xBF\xBF\xBF", true}, Utf8Case{"lone_continuation", "\x80", false},
         Utf8Case{"fe_byte", "\xFE", false}, Utf8Case{"ff_byte", "a\xFF", false},
         Utf8Case{"cut_by_terminator", "\xC3", false}, Utf8Case{"bad_continuation", "\xE2\x82\x41", false},
-        Utf8Case{"cut_four_byte", "x\xF0\x9F\x98", false}),
+        Utf8Case{"cut_four_byte", "x\xF0\x9F\x98", false},
+        // Long plain runs around the sequences, at every offset within eight bytes.
+        Utf8Case{"long_ascii", "a plain text of thirty-two bytes", true},
+        Utf8Case{"long_ascii_then_two_byte", "0123456789abcdefg\xC3\xA9", true},
+        Utf8Case{"continuation_after_eight", "01234567\x80", false},
+        Utf8Case{"continuation_after_nine", "012345678\x80tail and more", false},
+        Utf8Case{"bad_continuation_after_fifteen", "0123456789abcde\xE2\x82\x41xyzxyzxyz", false},
+        Utf8Case{"cut_after_sixteen", "0123456789abcdef\xC3", false},
+        Utf8Case{"high_byte_last_of_eight",
+                 "0123456\xFF"
+                 "89abcdef",
+                 false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A range stops at its first NUL wherever it stands among plain bytes; a bad byte after it is
+// never looked at.
+TEST(CStringUtf8Range, StopsAtTheFirstNul)
+{
+    const std::string text = "0123456789abcdefghijklmnopqrstuv";
+    for (std::size_t nul = 0; nul < 24; ++nul)
+    {
+        std::string bytes = text;
+        bytes[nul] = '\0';
+        bytes[nul + 3] = '\xFF';
+        const CStringUtf8 s(bytes.data(), bytes.data() + bytes.size());
+        EXPECT_EQ(std::string(s.c_str(), s.size()), text.substr(0, nul)) << nul;
+    }
+}
 
 TEST(CStringUtf8Storage, NineteenBytesStayInlineTwentyGetExactHeapBlock)
 {

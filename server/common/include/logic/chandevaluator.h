@@ -16,6 +16,10 @@ namespace Poker
 // and maxBoardCardsUsed board cards per combination). Each subset is scored with an integer key
 // that orders as CCombination::compare; only the winner becomes a CCombination. With equal
 // combinations the first one found stays.
+//
+// Where CHandTables covers the half's rules, the best high and low come from the tables
+// instead of the walk, with the same result: hands of five to seven cards that may use any
+// five of them, and two pocket cards with three board cards. The walk serves the rest.
 class CHandEvaluator
 {
 public:
@@ -38,6 +42,9 @@ public:
     // flag for later walks on this evaluator.
     std::vector<CCombination> combinationsOfKind(int kind, bool allowShortCombinations);
 
+    // With tables off every best combination comes from the walk (the reference in tests).
+    void setTablesEnabled(bool enabled) { m_tablesEnabled = enabled; }
+
     const std::array<SSlot, kMaxCards>& slots() const { return m_slots; }
     uint64_t cardsCount() const { return m_cardsCount; }
 
@@ -49,6 +56,7 @@ private:
         Kind
     };
 
+    bool evaluateByTables(bool low);
     void walk(EWalk mode);
     void choose(uint64_t pocketUsed, uint64_t boardUsed, uint64_t start, int depth);
     void visit();
@@ -63,6 +71,7 @@ private:
     uint64_t m_boardCardsCount = 0;
     bool m_firstCombination = true;
     int m_lowerCard;
+    bool m_tablesEnabled = true;
     std::array<SSlot, kMaxCards> m_slots{};
 
     // State of the running walk.

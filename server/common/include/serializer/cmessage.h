@@ -11,10 +11,31 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <type_traits>
+#include <utility>
 
 namespace Poker
 {
+
+// A field of a message type resolved once: its position and the value type it holds. Kept by
+// callers that set or get the field of many messages of the type.
+template <class T> class CFieldHandle
+{
+public:
+    CFieldHandle(const CMessageType& type, std::size_t index, const char* name)
+        : m_type(&type), m_index(index), m_name(name)
+    {
+    }
+    const CMessageType& type() const { return *m_type; }
+    std::size_t index() const { return m_index; }
+    const char* name() const { return m_name; }
+
+private:
+    const CMessageType* m_type;
+    std::size_t m_index;
+    const char* m_name;
+};
 
 // One message: its type, an optional session, a message id and one holder per field of the type.
 // Body on the wire: 2-byte type id, 4-byte message id, then every field in order (set or not).
@@ -26,6 +47,20 @@ public:
     CMessage(const CMessage&) = delete;
     CMessage& operator=(const CMessage&) = delete;
     ~CMessage() override;
+
+    // A message and its holders in one allocation.
+    static std::unique_ptr<CMessage> create(const CMessageType& type, IMessageSession* session,
+                                            std::uint32_t messageId);
+    // Frees either allocation, the message's own or the one create() made.
+    static void operator delete(void* p) { ::operator delete(p); }
+
+    // The whole body through a byte cursor; the same bytes as write.
+    void writeBytes(CByteWriter& out) const;
+    // Appends the whole body to out.
+    void writeTo(std::string& out) const;
+    // The body after its type id through a byte cursor, over the fields in place: a message can
+    // be read again and again from bodies of its type. Fails as read does.
+    void readBytes(CByteReader& in);
 
     // The whole body.
     void write(std::ostream& os) const override;
@@ -55,25 +90,39 @@ public:
     bool isSet(const char* name) const { return field(name).isSet(); }
 
     // The holder of a field as holder class H; another class fails with "Wrong holder type:<name>".
-    template <class H> H& holder(const char* name)
-    {
-        H* h = dynamic_cast<H*>(&field(name));
-        if (h == nullptr)
-            throwWrongHolder(name);
-        return *h;
-    }
+    template <class H> H& holder(const char* name) { return holderAs<H>(field(name), name); }
     template <class H> const H& holder(const char* name) const
     {
-        const H* h = dynamic_cast<const H*>(&field(name));
-        if (h == nullptr)
+        return holderAs<H>(const_cast<CMessage*>(this)->field(name), name);
+    }
+
+    // A handle of the field of the type that holds T; fails as field() and holder() do. A handle
+    // serves messages of its own type only (another fails with lum::base::ELogicError).
+    template <class T> static CFieldHandle<T> handle(const CMessageType& type, const char* name)
+    {
+        const std::size_t index = static_cast<std::size_t>(type.fieldIndex(name));
+        const std::unique_ptr<CHolder> probe(type.field(index).createHolder());
+        if (probe->valueTag() != valueTagOf<T>())
             throwWrongHolder(name);
-        return *h;
+        return CFieldHandle<T>(type, index, name);
+    }
+    template <class T> void set(const CFieldHandle<T>& f, const T& value)
+    {
+        holderAs<CVHolder<T>>(*m_holders[checked(f.type(), f.index())], f.name()).set(value);
+    }
+    template <class T> const T& get(const CFieldHandle<T>& f) const
+    {
+        return holderAs<CVHolder<T>>(*m_holders[checked(f.type(), f.index())], f.name()).value();
     }
 
     // Typed access. T is the held type: unsigned int, int, long long, double, bool,
     // lum::base::CStringUtf8 (also for password fields) or a record class for object fields.
     template <class T> void set(const char* name, const T& value) { holder<ValueHolder<T>>(name).set(value); }
-    void set(const char* name, const char* text) { set(name, lum::base::CStringUtf8(text)); }
+    void set(const char* name, const char* text)
+    {
+        lum::base::CStringUtf8 value(text);
+        holder<CVHolder<lum::base::CStringUtf8>>(name).set(std::move(value));
+    }
 
     template <class T> const T& get(const char* name) const { return holder<ValueHolder<T>>(name).value(); }
 
@@ -97,10 +146,39 @@ private:
 
     [[noreturn]] static void throwWrongHolder(const char* name);
 
+    template <class H> struct IsValueHolder : std::false_type
+    {
+    };
+    template <class T> struct IsValueHolder<CVHolder<T>> : std::true_type
+    {
+    };
+
+    // Holders of plain values are told by their value tag, the others by dynamic_cast.
+    template <class H> static H& holderAs(CHolder& h, const char* name)
+    {
+        if constexpr (IsValueHolder<H>::value)
+        {
+            if (h.valueTag() != valueTagOf<typename H::ValueType>())
+                throwWrongHolder(name);
+            return static_cast<H&>(h);
+        }
+        else
+        {
+            H* typed = dynamic_cast<H*>(&h);
+            if (typed == nullptr)
+                throwWrongHolder(name);
+            return *typed;
+        }
+    }
+    std::size_t checked(const CMessageType& type, std::size_t index) const;
+
+    CMessage(const CMessageType& type, IMessageSession* session, std::uint32_t messageId, void* block);
+
     const CMessageType* m_type;
     IMessageSession* m_session;
     std::uint32_t m_messageId;
     void* m_block = nullptr;
+    bool m_ownsBlock = true;
     CHolder** m_holders = nullptr;
 };
 

@@ -44,6 +44,12 @@ public:
     // A message read from a body; an unregistered (or missing) type id fails with
     // "ERROR: Trying restore from stream message of unknown type", bad fields with their own error.
     std::unique_ptr<Poker::CMessage> readMessage(IMessageSession* session, std::istream& is) const;
+    // The same from a body in memory, through a byte cursor.
+    std::unique_ptr<Poker::CMessage> readMessage(IMessageSession* session, const char* body,
+                                                 std::size_t size) const;
+    // Reads a body over a message of its type in place (a stream of messages of one type reuses
+    // one message); a body of another type fails with "ERROR: Message body of another type".
+    void readMessageInto(Poker::CMessage& message, const char* body, std::size_t size) const;
     // As readMessage, then the message gets the next message id.
     std::unique_ptr<Poker::CMessage> readMessageWithNewId(IMessageSession* session, std::istream& is);
 

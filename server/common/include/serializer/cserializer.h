@@ -1,5 +1,6 @@
 #pragma once
 
+#include "serializer/cbytecursor.h"
 #include "serializer/iserializable.h"
 #include "serializer/streamio.h"
 
@@ -143,6 +144,36 @@ template <class T> class CListSpecificSerializer : public CSerializer<T>
 public:
     constexpr CListSpecificSerializer() = default;
 };
+
+// The plain forms above through a byte cursor, byte for byte the same, with the same failures.
+template <class T> void writeValue(CByteWriter& out, const T& value)
+{
+    static_assert(std::is_arithmetic_v<T>, "no plain form for this type");
+    if constexpr (std::is_same_v<T, bool>)
+        out.putByte(value ? 1 : 0);
+    else
+        out.put(&value, sizeof(T));
+}
+template <class T> void readValue(CByteReader& in, T& value)
+{
+    static_assert(std::is_arithmetic_v<T>, "no plain form for this type");
+    if constexpr (std::is_same_v<T, bool>)
+        value = in.getByte() != 0;
+    else
+    {
+        T v;
+        in.get(&v, sizeof(T));
+        value = v;
+    }
+}
+template <> void writeValue<long long>(CByteWriter& out, const long long& value);
+template <> void readValue<long long>(CByteReader& in, long long& value);
+void writeValue(CByteWriter& out, const lum::base::CStringUtf8& value);
+void readValue(CByteReader& in, lum::base::CStringUtf8& value);
+
+// Whether values of T have a plain form that writeValue and readValue give.
+template <class T>
+inline constexpr bool kHasPlainForm = std::is_arithmetic_v<T> || std::is_same_v<T, lum::base::CStringUtf8>;
 
 // The one shared, immutable instance of each serializer class. Constant-initialised, so it is
 // there before any static constructor runs.

@@ -102,6 +102,50 @@ public:
         }
     }
 
+    // Number and text lists through the cursor itself, records through its stream.
+    void writeBytes(CByteWriter& out) const override
+    {
+        if constexpr (kPlainElements)
+        {
+            const std::size_t n = this->m_elements.size();
+            if (n > kMaxVectorLength)
+                throw lum::base::ELogicError(kErrorVectorTooLong);
+            const std::uint16_t count = static_cast<std::uint16_t>(n);
+            out.put(&count, sizeof(count));
+            for (const auto& e : this->m_elements)
+                writeValue(out, e.value);
+        }
+        else
+            CHolder::writeBytes(out);
+    }
+
+    // As read: storage for no more elements than the bytes left can hold.
+    void readBytes(CByteReader& in) override
+    {
+        if constexpr (kPlainElements)
+        {
+            std::uint16_t count;
+            in.get(&count, sizeof(count));
+            if (count > kMaxVectorLength)
+                throw lum::base::ELogicError(kErrorVectorTooLong);
+            auto& elements = this->m_elements;
+            if (elements.size() > count)
+                elements.resize(count);
+            const std::size_t kept = elements.size();
+            elements.reserve(std::min<std::size_t>(count, kept + in.remaining()));
+            for (std::size_t i = 0; i < count; ++i)
+            {
+                if (i == elements.size())
+                    elements.emplace_back();
+                auto& e = elements[i];
+                readValue(in, e.value);
+                e.isSet = true;
+            }
+        }
+        else
+            CHolder::readBytes(in);
+    }
+
     std::uint64_t size() const override
     {
         std::uint64_t total = 2;
@@ -136,6 +180,10 @@ private:
     }
 
     static constexpr const S* s_serializer = &sharedSerializer<S>;
+    // Elements in the plain form of their type.
+    static constexpr bool kPlainElements =
+        kHasPlainForm<T> &&
+        (std::is_same_v<S, CSerializer<T>> || std::is_same_v<S, CListSpecificSerializer<T>>);
 };
 
 } // namespace Poker

@@ -16,12 +16,17 @@ template <class T> class CVHolder : public CHolder
 public:
     using ValueType = T;
 
-    CVHolder() = default;
+    CVHolder() { m_valueTag = valueTagOf<T>(); }
 
     const T& value() const { return m_value; }
     void set(const T& value)
     {
         m_value = value;
+        m_isSet = true;
+    }
+    void set(T&& value)
+    {
+        m_value = std::move(value);
         m_isSet = true;
     }
     CVHolder& operator=(const T& value)
@@ -40,6 +45,26 @@ public:
     }
     std::uint64_t size() const override { return s_serializer->size(m_value); }
     lum::base::CStringUtf8 toString() const override { return s_serializer->toString(m_value); }
+
+    void writeBytes(CByteWriter& out) const override
+    {
+        if constexpr (kHasPlainForm<T>)
+            writeValue(out, m_value);
+        else
+            CHolder::writeBytes(out);
+    }
+    void readBytes(CByteReader& in) override
+    {
+        if constexpr (kHasPlainForm<T>)
+        {
+            T value{};
+            readValue(in, value);
+            m_value = std::move(value);
+            m_isSet = true;
+        }
+        else
+            CHolder::readBytes(in);
+    }
 
 protected:
     static constexpr const CSerializer<T>* s_serializer = &sharedSerializer<CSerializer<T>>;
@@ -65,6 +90,26 @@ public:
     }
     std::uint64_t size() const override { return s_asSerializer->size(this->m_value); }
     lum::base::CStringUtf8 toString() const override { return s_asSerializer->toString(this->m_value); }
+
+    void writeBytes(CByteWriter& out) const override
+    {
+        if constexpr (kHasPlainForm<U>)
+            writeValue(out, CAsSerializer<T, U>::narrow(this->m_value));
+        else
+            CHolder::writeBytes(out);
+    }
+    void readBytes(CByteReader& in) override
+    {
+        if constexpr (kHasPlainForm<U>)
+        {
+            U narrowValue{};
+            readValue(in, narrowValue);
+            this->m_value = CAsSerializer<T, U>::widen(narrowValue);
+            this->m_isSet = true;
+        }
+        else
+            CHolder::readBytes(in);
+    }
 
 private:
     static constexpr const CAsSerializer<T, U>* s_asSerializer = &sharedSerializer<CAsSerializer<T, U>>;

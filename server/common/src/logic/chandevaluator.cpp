@@ -1,12 +1,231 @@
 #include "logic/chandevaluator.h"
 
 #include "logic/cardutils.h"
+#include "logic/chandtables.h"
 #include "lum/base/eexception.h"
 
 #include <algorithm>
 
 namespace Poker
 {
+
+namespace
+{
+
+using Value = CHandTables::Value;
+
+// Five descending codes packed six bits each: the greater number stands first in the walk's
+// order (slots by descending code, subsets in index order), which keeps the first of equal hands.
+inline uint32_t packCodes(const int* codes)
+{
+    uint32_t packed = 0;
+    for (size_t i = 0; i < 5; ++i)
+    {
+        packed = packed << 6 | static_cast<uint32_t>(codes[i]);
+    }
+    return packed;
+}
+
+// Two and three descending codes merged into five.
+inline void mergeCodes(const int* two, const int* three, int* five)
+{
+    size_t a = 0;
+    size_t b = 0;
+    for (size_t i = 0; i < 5; ++i)
+    {
+        if (b == 3 || (a < 2 && two[a] > three[b]))
+        {
+            five[i] = two[a++];
+        }
+        else
+        {
+            five[i] = three[b++];
+        }
+    }
+}
+
+inline void sortDescending(int* codes, size_t count)
+{
+    for (size_t i = 1; i < count; ++i)
+    {
+        const int code = codes[i];
+        size_t j = i;
+        for (; j > 0 && codes[j - 1] < code; --j)
+        {
+            codes[j] = codes[j - 1];
+        }
+        codes[j] = code;
+    }
+}
+
+struct SPart
+{
+    uint32_t index = 0;    // rank multiset index
+    uint32_t rankMask = 0; // ranks as bits
+    uint32_t suit = 0;     // the suit's bit when all cards share it
+    int codes[3] = {0, 0, 0};
+};
+
+// The best five of 5..7 cards when any five may be used: the value and the cards the walk
+// would keep first.
+Value bestOfAll(const CHandTables& tables, uint64_t mask, size_t count, CCombination::Cards& best)
+{
+    uint32_t suits[4] = {0, 0, 0, 0};
+    int suitCounts[4] = {0, 0, 0, 0};
+    uint32_t index = 0;
+    size_t position = 0;
+    for (uint64_t rest = mask; rest != 0; rest &= rest - 1)
+    {
+        const int code = __builtin_ctzll(rest);
+        suits[code & 3] |= 1u << (code >> 2);
+        ++suitCounts[code & 3];
+        index += CHandTables::indexTerm(position++, code >> 2);
+    }
+    if (count == 5)
+    {
+        Value value = tables.unsuitedTable(5)[index];
+        for (size_t s = 0; s < 4; ++s)
+        {
+            if (suitCounts[s] == 5)
+            {
+                value = tables.flushTable()[suits[s]];
+            }
+        }
+        uint64_t rest = mask;
+        for (size_t i = 0; i < 5; ++i)
+        {
+            const int code = 63 - __builtin_clzll(rest);
+            best[i] = code;
+            rest &= ~(uint64_t{1} << code);
+        }
+        return value;
+    }
+    const Value unsuited = tables.unsuitedTable(count)[index];
+    Value flush = 0;
+    int flushSuit = 0;
+    for (size_t s = 0; s < 4; ++s)
+    {
+        if (suitCounts[s] >= 5)
+        {
+            flush = tables.bestFlushTable()[suits[s]];
+            flushSuit = static_cast<int>(s);
+        }
+    }
+    if (flush > unsuited)
+    {
+        const CHandTables::SClass& hand = tables.classOf(flush);
+        for (size_t i = 0; i < 5; ++i)
+        {
+            best[i] = hand.ranks[i] * 4 + flushSuit;
+        }
+        return flush;
+    }
+    // The ranks of the class, each from its highest suits: the first such five in the walk.
+    // Were they suited, a flush would have stood higher.
+    const CHandTables::SClass& hand = tables.classOf(unsuited);
+    uint64_t left = mask;
+    for (size_t i = 0; i < 5; ++i)
+    {
+        const int rank = hand.ranks[i];
+        const uint32_t present = static_cast<uint32_t>(left >> (rank * 4)) & 15u;
+        const int code = rank * 4 + (31 - __builtin_clz(present));
+        best[i] = code;
+        left &= ~(uint64_t{1} << code);
+    }
+    return unsuited;
+}
+
+// The best of two pocket and three board cards.
+Value bestOfPairTriple(const CHandTables& tables, const int* pocket, size_t pocketCount, const int* board,
+                       size_t boardCount, CCombination::Cards& best)
+{
+    SPart pairs[28];
+    SPart triples[56];
+    size_t pairCount = 0;
+    size_t tripleCount = 0;
+    for (size_t a = 0; a < pocketCount; ++a)
+    {
+        for (size_t b = a + 1; b < pocketCount; ++b)
+        {
+            SPart& part = pairs[pairCount++];
+            const int high = pocket[a];
+            const int low = pocket[b];
+            part.index = CHandTables::indexTerm(0, low >> 2) + CHandTables::indexTerm(1, high >> 2);
+            part.rankMask = 1u << (low >> 2) | 1u << (high >> 2);
+            part.suit = (high & 3) == (low & 3) ? 1u << (high & 3) : 0u;
+            part.codes[0] = high;
+            part.codes[1] = low;
+        }
+    }
+    for (size_t a = 0; a < boardCount; ++a)
+    {
+        for (size_t b = a + 1; b < boardCount; ++b)
+        {
+            for (size_t c = b + 1; c < boardCount; ++c)
+            {
+                SPart& part = triples[tripleCount++];
+                const int x = board[a];
+                const int y = board[b];
+                const int z = board[c];
+                part.index = CHandTables::indexTerm(0, z >> 2) + CHandTables::indexTerm(1, y >> 2) +
+                             CHandTables::indexTerm(2, x >> 2);
+                part.rankMask = 1u << (x >> 2) | 1u << (y >> 2) | 1u << (z >> 2);
+                part.suit = (x & 3) == (y & 3) && (y & 3) == (z & 3) ? 1u << (x & 3) : 0u;
+                part.codes[0] = x;
+                part.codes[1] = y;
+                part.codes[2] = z;
+            }
+        }
+    }
+    const Value* unsuited = tables.pairTripleTable();
+    const Value* flushes = tables.flushTable();
+    Value bestValue = 0;
+    size_t bestPair = 0;
+    size_t bestTriple = 0;
+    uint32_t bestPacked = 0; // 0 until a tie needs it
+    for (size_t p = 0; p < pairCount; ++p)
+    {
+        const SPart& pair = pairs[p];
+        const Value* row = unsuited + pair.index * CHandTables::kTripleIndexes;
+        for (size_t t = 0; t < tripleCount; ++t)
+        {
+            const SPart& triple = triples[t];
+            const Value value =
+                (pair.suit & triple.suit) != 0 ? flushes[pair.rankMask | triple.rankMask] : row[triple.index];
+            if (value < bestValue)
+            {
+                continue;
+            }
+            if (value == bestValue)
+            {
+                int five[5];
+                if (bestPacked == 0)
+                {
+                    mergeCodes(pairs[bestPair].codes, triples[bestTriple].codes, five);
+                    bestPacked = packCodes(five);
+                }
+                mergeCodes(pair.codes, triple.codes, five);
+                const uint32_t packed = packCodes(five);
+                if (packed <= bestPacked)
+                {
+                    continue;
+                }
+                bestPacked = packed;
+            }
+            else
+            {
+                bestPacked = 0;
+            }
+            bestValue = value;
+            bestPair = p;
+            bestTriple = t;
+        }
+    }
+    mergeCodes(pairs[bestPair].codes, triples[bestTriple].codes, best.data());
+    return bestValue;
+}
+
+} // namespace
 
 CHandEvaluator::CHandEvaluator(int gameType, const std::vector<int>& pocketCards,
                                const std::vector<int>& boardCards, uint64_t maxPocketCardsUsed,
@@ -34,7 +253,10 @@ CHandEvaluator::CHandEvaluator(int gameType, const std::vector<int>& pocketCards
 
 CCombination CHandEvaluator::bestHighCombination()
 {
-    walk(EWalk::High);
+    if (!evaluateByTables(false))
+    {
+        walk(EWalk::High);
+    }
     CCombination result(m_gameType, m_lowerCard);
     if (!m_firstCombination)
     {
@@ -45,7 +267,10 @@ CCombination CHandEvaluator::bestHighCombination()
 
 CCombination CHandEvaluator::bestLowCombination()
 {
-    walk(EWalk::Low);
+    if (!evaluateByTables(true))
+    {
+        walk(EWalk::Low);
+    }
     CCombination result(m_gameType, m_lowerCard);
     if (!m_firstCombination)
     {
@@ -63,6 +288,69 @@ std::vector<CCombination> CHandEvaluator::combinationsOfKind(int kind, bool allo
     walk(EWalk::Kind);
     m_found = nullptr;
     return found;
+}
+
+bool CHandEvaluator::evaluateByTables(bool low)
+{
+    if (!m_tablesEnabled || m_targetKind != 0 || m_allowShortCombinations || m_cardsCount < 5)
+    {
+        return false;
+    }
+    const CHandTables* tables = CHandTables::forGameType(m_gameType, m_lowerCard, low);
+    if (tables == nullptr)
+    {
+        return false;
+    }
+    uint64_t mask = 0;
+    for (size_t i = 0; i < m_cardsCount; ++i)
+    {
+        const int code = m_slots[i].card;
+        if (code < 0 || code > 51 || (mask >> code & 1u) != 0)
+        {
+            return false;
+        }
+        mask |= uint64_t{1} << code;
+    }
+    Value value = 0;
+    if (m_cardsCount <= 7 && std::min<uint64_t>(5, m_pocketCardsCount) <= m_maxPocketCardsUsed &&
+        std::min<uint64_t>(5, m_boardCardsCount) <= m_maxBoardCardsUsed)
+    {
+        // Any five of the cards, and only fives: the walk ends no subset early.
+        if (m_cardsCount > 5 && !tables->flushNeverWorse())
+        {
+            return false;
+        }
+        value = bestOfAll(*tables, mask, m_cardsCount, m_best);
+    }
+    else if (m_maxPocketCardsUsed == 2 && m_maxBoardCardsUsed == 3 && m_pocketCardsCount >= 2 &&
+             m_pocketCardsCount <= 8 && m_boardCardsCount >= 3 && m_boardCardsCount <= 8)
+    {
+        int pocket[8];
+        int board[8];
+        size_t pocketCount = 0;
+        size_t boardCount = 0;
+        for (size_t i = 0; i < m_cardsCount; ++i)
+        {
+            if (m_slots[i].source == 1)
+            {
+                pocket[pocketCount++] = m_slots[i].card;
+            }
+            else
+            {
+                board[boardCount++] = m_slots[i].card;
+            }
+        }
+        sortDescending(pocket, pocketCount);
+        sortDescending(board, boardCount);
+        value = bestOfPairTriple(*tables, pocket, pocketCount, board, boardCount, m_best);
+    }
+    else
+    {
+        return false;
+    }
+    m_bestKind = tables->classOf(value).kind;
+    m_firstCombination = false;
+    return true;
 }
 
 void CHandEvaluator::walk(EWalk mode)

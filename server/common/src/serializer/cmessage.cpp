@@ -25,6 +25,32 @@ template <class T> void appendNumber(lum::base::CStringUtf8& text, T value)
 
 CMessage::CMessage(const CMessageType& type, IMessageSession* session) : CMessage(type, session, 0) {}
 
+CMessage::CMessage(const CMessageType& type, IMessageSession* session, std::uint32_t messageId, void* block)
+    : m_type(&type), m_session(session), m_messageId(messageId), m_block(block), m_ownsBlock(false)
+{
+    m_holders = type.createHolders(m_block);
+}
+
+std::unique_ptr<CMessage> CMessage::create(const CMessageType& type, IMessageSession* session,
+                                           std::uint32_t messageId)
+{
+    const std::size_t align = type.holderBlockAlign();
+    if (type.fieldCount() == 0 || align > __STDCPP_DEFAULT_NEW_ALIGNMENT__)
+        return std::make_unique<CMessage>(type, session, messageId);
+    const std::size_t offset = (sizeof(CMessage) + align - 1) / align * align;
+    void* memory = ::operator new(offset + type.holderBlockSize());
+    try
+    {
+        return std::unique_ptr<CMessage>(
+            ::new (memory) CMessage(type, session, messageId, static_cast<unsigned char*>(memory) + offset));
+    }
+    catch (...)
+    {
+        ::operator delete(memory);
+        throw;
+    }
+}
+
 CMessage::CMessage(const CMessageType& type, IMessageSession* session, std::uint32_t messageId)
     : m_type(&type), m_session(session), m_messageId(messageId)
 {
@@ -48,7 +74,8 @@ CMessage::~CMessage()
     if (m_block == nullptr)
         return;
     m_type->destroyHolders(m_holders);
-    ::operator delete (m_block, std::align_val_t{m_type->holderBlockAlign()});
+    if (m_ownsBlock)
+        ::operator delete (m_block, std::align_val_t{m_type->holderBlockAlign()});
 }
 
 void CMessage::write(std::ostream& os) const
@@ -60,6 +87,39 @@ void CMessage::write(std::ostream& os) const
     writeRaw(os, header, sizeof(header));
     for (std::size_t i = 0, n = fieldCount(); i < n; ++i)
         m_holders[i]->write(os);
+}
+
+void CMessage::writeBytes(CByteWriter& out) const
+{
+    unsigned char header[6];
+    const auto typeId = static_cast<std::uint16_t>(m_type->id());
+    std::memcpy(header, &typeId, 2);
+    std::memcpy(header + 2, &m_messageId, 4);
+    out.put(header, sizeof(header));
+    for (std::size_t i = 0, n = fieldCount(); i < n; ++i)
+        m_holders[i]->writeBytes(out);
+}
+
+void CMessage::writeTo(std::string& out) const
+{
+    CByteWriter writer(out);
+    writeBytes(writer);
+}
+
+void CMessage::readBytes(CByteReader& in)
+{
+    std::uint32_t id;
+    in.get(&id, sizeof(id));
+    m_messageId = id;
+    for (std::size_t i = 0, n = fieldCount(); i < n; ++i)
+        m_holders[i]->readBytes(in);
+}
+
+std::size_t CMessage::checked(const CMessageType& type, std::size_t index) const
+{
+    if (&type != m_type)
+        throw lum::base::ELogicError("ERROR: field handle of another message type");
+    return index;
 }
 
 void CMessage::read(std::istream& is)
@@ -130,14 +190,10 @@ lum::base::CStringUtf8 CMessage::toShortString() const
 std::unique_ptr<CMessage> CMessage::clone() const
 {
     std::string bytes;
-    bytes.reserve(static_cast<std::size_t>(size()));
-    {
-        CStringOutStream os(bytes);
-        write(os);
-    }
-    auto copy = std::make_unique<CMessage>(*m_type, m_session, m_messageId);
-    CMemoryInStream is(bytes.data() + 2, bytes.size() - 2);
-    copy->read(is);
+    writeTo(bytes);
+    auto copy = create(*m_type, m_session, m_messageId);
+    CByteReader in(bytes.data() + 2, bytes.size() - 2);
+    copy->readBytes(in);
     return copy;
 }
 

@@ -4,6 +4,24 @@
 
 #include <cstring>
 
+namespace
+{
+
+// A hash of the length and three bytes of a name: field names of one type differ there nearly
+// always, and a probe compares whole names anyway.
+inline std::uint32_t nameHash(const char* name, std::size_t length)
+{
+    auto byte = [name](std::size_t i)
+    { return static_cast<std::uint32_t>(static_cast<unsigned char>(name[i])); };
+    std::uint32_t hash = static_cast<std::uint32_t>(length);
+    if (length > 0)
+        hash ^= byte(0) << 8 ^ byte(length - 1) << 16 ^ byte(length / 2) << 24;
+    hash *= 0x9E3779B1u;
+    return hash ^ hash >> 15;
+}
+
+} // namespace
+
 CMessageType::CMessageType(int id, const lum::base::CStringUtf8& name, int fieldCount,
                            Poker::CFieldDescriptor* const* fields)
     : m_id(id), m_name(name)
@@ -44,16 +62,48 @@ void CMessageType::layout()
         offset += f->holderSize();
     }
     m_blockSize = offset;
+
+    std::size_t slots = 8;
+    while (slots < m_fields.size() * 2)
+        slots *= 2;
+    m_nameSlots.assign(slots, -1);
+    m_nameLengths.clear();
+    m_nameLengths.reserve(m_fields.size());
+    for (std::size_t i = 0; i < m_fields.size(); ++i)
+    {
+        const char* name = m_fields[i]->name();
+        m_nameLengths.push_back(std::strlen(name));
+        // The first field of a name keeps it.
+        for (std::size_t slot = nameHash(name, m_nameLengths[i]) & (slots - 1);;
+             slot = (slot + 1) & (slots - 1))
+        {
+            const int taken = m_nameSlots[slot];
+            if (taken < 0)
+            {
+                m_nameSlots[slot] = static_cast<int>(i);
+                break;
+            }
+            if (std::strcmp(m_fields[static_cast<std::size_t>(taken)]->name(), name) == 0)
+                break;
+        }
+    }
 }
 
 int CMessageType::findField(const char* name) const noexcept
 {
-    if (name == nullptr)
+    if (name == nullptr || m_nameSlots.empty())
         return -1;
-    for (std::size_t i = 0; i < m_fields.size(); ++i)
-        if (std::strcmp(m_fields[i]->name(), name) == 0)
-            return static_cast<int>(i);
-    return -1;
+    const std::size_t mask = m_nameSlots.size() - 1;
+    const std::size_t length = std::strlen(name);
+    for (std::size_t slot = nameHash(name, length) & mask;; slot = (slot + 1) & mask)
+    {
+        const int index = m_nameSlots[slot];
+        if (index < 0)
+            return -1;
+        const auto i = static_cast<std::size_t>(index);
+        if (m_nameLengths[i] == length && std::memcmp(m_fields[i]->name(), name, length) == 0)
+            return index;
+    }
 }
 
 int CMessageType::fieldIndex(const char* name) const

@@ -10,6 +10,7 @@ const char* const kErrorTypeExists = "ERROR: Message type already exists!!!";
 const char* const kErrorTypeIdRange = "ERROR: Message type id out of range";
 const char* const kErrorCreateUnknown = "ERROR: Trying create message of unknown type";
 const char* const kErrorReadUnknown = "ERROR: Trying restore from stream message of unknown type";
+const char* const kErrorReadOtherType = "ERROR: Message body of another type";
 } // namespace
 
 namespace Poker
@@ -103,7 +104,7 @@ std::unique_ptr<Poker::CMessage> CProtocol::createMessage(IMessageSession* sessi
     const CMessageType* type = messageType(typeId);
     if (type == nullptr)
         throw lum::base::ELogicError(kErrorCreateUnknown);
-    return std::make_unique<Poker::CMessage>(*type, session, nextMessageId());
+    return Poker::CMessage::create(*type, session, nextMessageId());
 }
 
 std::unique_ptr<Poker::CMessage> CProtocol::readMessage(IMessageSession* session, std::istream& is) const
@@ -121,9 +122,40 @@ std::unique_ptr<Poker::CMessage> CProtocol::readMessage(IMessageSession* session
     }
     if (type == nullptr)
         throw lum::base::ELogicError(kErrorReadUnknown);
-    auto message = std::make_unique<Poker::CMessage>(*type, session);
+    auto message = Poker::CMessage::create(*type, session, 0);
     message->read(is);
     return message;
+}
+
+std::unique_ptr<Poker::CMessage> CProtocol::readMessage(IMessageSession* session, const char* body,
+                                                        std::size_t size) const
+{
+    std::int16_t wireId;
+    const CMessageType* type = nullptr;
+    if (size >= sizeof(wireId))
+    {
+        std::memcpy(&wireId, body, sizeof(wireId));
+        type = messageType(wireId);
+    }
+    if (type == nullptr)
+        throw lum::base::ELogicError(kErrorReadUnknown);
+    auto message = Poker::CMessage::create(*type, session, 0);
+    Poker::CByteReader in(body + sizeof(wireId), size - sizeof(wireId));
+    message->readBytes(in);
+    return message;
+}
+
+void CProtocol::readMessageInto(Poker::CMessage& message, const char* body, std::size_t size) const
+{
+    std::int16_t wireId;
+    if (size < sizeof(wireId))
+        throw lum::base::ELogicError(kErrorReadUnknown);
+    std::memcpy(&wireId, body, sizeof(wireId));
+    if (wireId != message.typeId())
+        throw lum::base::ELogicError(messageType(wireId) == nullptr ? kErrorReadUnknown
+                                                                    : kErrorReadOtherType);
+    Poker::CByteReader in(body + sizeof(wireId), size - sizeof(wireId));
+    message.readBytes(in);
 }
 
 std::unique_ptr<Poker::CMessage> CProtocol::readMessageWithNewId(IMessageSession* session, std::istream& is)

@@ -1,6 +1,6 @@
 #include "serializer/crawdistiler.h"
 
-#include "serializer/cmemorystream.h"
+#include "serializer/cbytecursor.h"
 #include "serializer/cprotocol.h"
 
 #include "lum/base/eexception.h"
@@ -54,8 +54,7 @@ std::unique_ptr<CMessage> CRawDistiler::read(lum::base::net::ISocket& socket, IM
     std::unique_ptr<CMessage> message;
     try
     {
-        CMemoryInStream is(body, m_expectedLength);
-        message = m_protocol.readMessage(session, is);
+        message = m_protocol.readMessage(session, body, m_expectedLength);
     }
     catch (...)
     {
@@ -102,19 +101,19 @@ void CRawDistiler::serialize(const CMessage& message)
     char* frame = m_writeBuffer.writePtr();
     const std::uint32_t length32 = static_cast<std::uint32_t>(length);
     std::memcpy(frame, &length32, 4);
-    CFixedOutStream os(frame + 4, static_cast<std::size_t>(length));
+    CByteWriter out(frame + 4, static_cast<std::size_t>(length));
     try
     {
-        message.write(os);
+        message.writeBytes(out);
     }
     catch (...)
     {
         if (wasEmpty)
             emptyPooledBuffer(m_writeBuffer);
-        if (!os.overflowed())
+        if (!out.overflowed())
             throw;
     }
-    if (os.overflowed() || os.written() != length)
+    if (out.overflowed() || out.written() != length)
     {
         if (wasEmpty)
             emptyPooledBuffer(m_writeBuffer);

@@ -82,12 +82,9 @@ unsigned long long magnitude(long long v)
     return v < 0 ? 0ULL - u : u;
 }
 
-} // namespace
-
-void CSerializer<long long>::write(std::ostream& os, const long long& value) const
+std::size_t encodeCompact(long long value, unsigned char* bytes)
 {
     const unsigned long long m = magnitude(value);
-    unsigned char bytes[9];
     bytes[0] = static_cast<unsigned char>((m & 0x1F) | (value < 0 ? 0x20 : 0));
     const unsigned long long rest = m >> 5;
     std::size_t extra = 0;
@@ -100,19 +97,13 @@ void CSerializer<long long>::write(std::ostream& os, const long long& value) con
     else
         extra = 8, bytes[0] |= 0xC0;
     std::memcpy(bytes + 1, &rest, extra);
-    writeRaw(os, bytes, 1 + extra);
+    return 1 + extra;
 }
 
-void CSerializer<long long>::read(std::istream& is, long long& value) const
+// The magnitude has 64 bits at most: the top five bits of an 8-byte rest must be clear, and
+// only a negative value may reach 2^63.
+long long decodeCompact(unsigned char first, unsigned long long rest)
 {
-    static constexpr std::size_t kExtra[4] = {0, 2, 4, 8};
-    unsigned char first;
-    readRaw(is, &first, 1);
-    unsigned long long rest = 0;
-    const std::size_t extra = kExtra[first >> 6];
-    readRaw(is, &rest, extra);
-    // The magnitude has 64 bits at most: the top five bits of an 8-byte rest must be clear, and
-    // only a negative value may reach 2^63.
     const bool negative = (first & 0x20) != 0;
     const unsigned long long limit = negative ? (1ULL << 63) : (1ULL << 63) - 1;
     if ((rest >> 59) != 0)
@@ -120,7 +111,40 @@ void CSerializer<long long>::read(std::istream& is, long long& value) const
     const unsigned long long m = (rest << 5) | (first & 0x1F);
     if (m > limit)
         throw lum::base::ELogicError(kErrorCompactOutOfRange);
-    value = static_cast<long long>(negative ? 0ULL - m : m);
+    return static_cast<long long>(negative ? 0ULL - m : m);
+}
+
+constexpr std::size_t kCompactExtra[4] = {0, 2, 4, 8};
+
+} // namespace
+
+void CSerializer<long long>::write(std::ostream& os, const long long& value) const
+{
+    unsigned char bytes[9];
+    writeRaw(os, bytes, encodeCompact(value, bytes));
+}
+
+template <> void writeValue<long long>(CByteWriter& out, const long long& value)
+{
+    unsigned char bytes[9];
+    out.put(bytes, encodeCompact(value, bytes));
+}
+
+template <> void readValue<long long>(CByteReader& in, long long& value)
+{
+    const unsigned char first = in.getByte();
+    unsigned long long rest = 0;
+    in.get(&rest, kCompactExtra[first >> 6]);
+    value = decodeCompact(first, rest);
+}
+
+void CSerializer<long long>::read(std::istream& is, long long& value) const
+{
+    unsigned char first;
+    readRaw(is, &first, 1);
+    unsigned long long rest = 0;
+    readRaw(is, &rest, kCompactExtra[first >> 6]);
+    value = decodeCompact(first, rest);
 }
 
 std::uint64_t CSerializer<long long>::size(const long long& value) const
@@ -143,6 +167,55 @@ lum::base::CStringUtf8 CSerializer<long long>::toString(const long long& value) 
 }
 
 // Strings
+
+namespace
+{
+
+std::size_t encodeLength(std::size_t length, unsigned char* prefix)
+{
+    if (length >= 0x80000000ULL)
+        throw lum::base::ELogicError(kErrorStringTooLong);
+    if (length <= 0x7FFF)
+    {
+        prefix[0] = static_cast<unsigned char>(length);
+        prefix[1] = static_cast<unsigned char>(length >> 8);
+        return 2;
+    }
+    const std::uint16_t low = static_cast<std::uint16_t>((length & 0x7FFF) | 0x8000);
+    const std::uint16_t high = static_cast<std::uint16_t>((length >> 15) & 0xFFFF);
+    std::memcpy(prefix, &low, 2);
+    std::memcpy(prefix + 2, &high, 2);
+    return 4;
+}
+
+} // namespace
+
+void writeValue(CByteWriter& out, const lum::base::CStringUtf8& value)
+{
+    unsigned char prefix[4];
+    const std::size_t length = value.size();
+    out.put(prefix, encodeLength(length, prefix));
+    out.put(value.data(), length);
+}
+
+void readValue(CByteReader& in, lum::base::CStringUtf8& value)
+{
+    std::uint16_t first;
+    in.get(&first, 2);
+    std::uint32_t length = first;
+    if (first & 0x8000)
+    {
+        std::uint16_t second;
+        in.get(&second, 2);
+        length = (first & 0x7FFFu) | (static_cast<std::uint32_t>(second) << 15);
+    }
+    if (length > CSerializer<lum::base::CStringUtf8>::kMaxReadLength)
+        throw lum::base::ELogicError(kErrorStringTooLong);
+    // Fails before any allocation when the frame holds fewer bytes. The string class stops at the
+    // first NUL and checks sequences within the range, as with the copy the stream reader makes.
+    const char* bytes = in.take(length);
+    value = lum::base::CStringUtf8(bytes, bytes + length);
+}
 
 void CSerializer<lum::base::CStringUtf8>::write(std::ostream& os, const lum::base::CStringUtf8& value) const
 {
@@ -183,8 +256,22 @@ void CSerializer<lum::base::CStringUtf8>::read(std::istream& is, lum::base::CStr
     if (length > kMaxReadLength)
         throw lum::base::ELogicError(kErrorStringTooLong);
 
-    // The text is copied out of a buffer with a zero byte after it: the string class stops at the
-    // first NUL and must not look past the buffer for the rest of a sequence cut by the end.
+    // Bytes the stream's buffer holds make the text in place: the string class stops at the first
+    // NUL and checks every sequence within the range it is given.
+    std::streambuf* buf = is.rdbuf();
+    if (buf != nullptr)
+    {
+        const char* p = streamio_detail::CAreas::getPtr(buf);
+        if (p != nullptr && static_cast<std::size_t>(streamio_detail::CAreas::getEnd(buf) - p) >= length)
+        {
+            streamio_detail::CAreas::getBump(buf, static_cast<int>(length));
+            value = lum::base::CStringUtf8(p, p + length);
+            return;
+        }
+    }
+
+    // Otherwise the text is copied out of a buffer with a zero byte after it: the string class stops
+    // at the first NUL and must not look past the buffer for the rest of a sequence cut by the end.
     char local[256];
     std::string heap;
     const char* text = local;

@@ -10,7 +10,7 @@ namespace Poker
 const char* const kErrorEndOfData = "ERROR: Unexpected end of serialized data";
 const char* const kErrorWriteFailed = "ERROR: Cannot write serialized data";
 
-void readRaw(std::istream& is, void* data, std::size_t n)
+void streamio_detail::readRawSlow(std::istream& is, void* data, std::size_t n)
 {
     std::streambuf* buf = is.rdbuf();
     const std::streamsize want = static_cast<std::streamsize>(n);
@@ -18,7 +18,7 @@ void readRaw(std::istream& is, void* data, std::size_t n)
         throw lum::base::ELogicError(kErrorEndOfData);
 }
 
-void writeRaw(std::ostream& os, const void* data, std::size_t n)
+void streamio_detail::writeRawSlow(std::ostream& os, const void* data, std::size_t n)
 {
     std::streambuf* buf = os.rdbuf();
     const std::streamsize want = static_cast<std::streamsize>(n);

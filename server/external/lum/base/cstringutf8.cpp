@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -255,6 +256,20 @@ const char* CStringUtf8::validateUtf8(const char* text, const char* limit, bool 
     }
     while (p < limit)
     {
+        // Eight ASCII bytes at a time (none of them NUL when a NUL stops the text).
+        if (limit - p >= 8)
+        {
+            std::uint64_t word;
+            std::memcpy(&word, p, sizeof(word));
+            constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
+            const bool ascii = (word & kHigh) == 0;
+            const bool hasNul = ((word - 0x0101010101010101ULL) & ~word & kHigh) != 0;
+            if (ascii && !(stopAtNul && hasNul))
+            {
+                p += 8;
+                continue;
+            }
+        }
         if (stopAtNul && *p == '\0')
             break;
         if (*p == '\0')

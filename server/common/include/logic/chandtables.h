@@ -1,0 +1,98 @@
+#pragma once
+
+#include "logic/handcore.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+namespace Poker
+{
+
+// Hand values of one half's rules read from tables, for the rules under which the order of five
+// cards depends only on their ranks and on whether the five share a suit: the standard high
+// hands and the A-5, Razz and 2-7 lows. A value numbers the classes of equal hands: a higher
+// value is the hand CHandEvaluator prefers in that half (the higher key of a high half, the lower
+// of a low half), equal values are hands that compare equal, and 0 is no hand.
+//
+// The tables are built from handcore's own evaluation of one hand per class of ranks, on first
+// use of the rules; a rank multiset is found by its combinatorial index (the ascending ranks
+// r0 <= r1 <= ... map to the distinct numbers r_i + i).
+class CHandTables
+{
+public:
+    using Value = uint16_t;
+
+    // The evaluated hand of a value: its kind and its five ranks in the order of the cards
+    // (descending codes).
+    struct SClass
+    {
+        int16_t kind = 0;
+        std::array<int8_t, 5> ranks{};
+    };
+
+    static constexpr uint32_t kPairIndexes = 91;    // rank multisets of two cards
+    static constexpr uint32_t kTripleIndexes = 455; // of three cards
+
+    // The tables of the rules, or nullptr when the order needs more than ranks and a flush (the
+    // suit tie-break, Badugi) or straights reach up from a lower card.
+    static const CHandTables* forRules(const handcore::SHalfRules& rules);
+    // The same for a half of a game type as a CCombination of the type and lower card evaluates
+    // it (0 for the type's default lower card); nullptr also for a half the type does not have.
+    static const CHandTables* forGameType(int gameType, int lowerCard, bool low);
+
+    // Term of a rank at a position of the ascending ranks in the combinatorial index.
+    static uint32_t indexTerm(size_t position, int rank)
+    {
+        return kIndexTerms[position][static_cast<size_t>(rank)];
+    }
+
+    // The best five of 5..7 distinct cards 0..51; 0 for any other input.
+    Value bestOf(const int* cards, size_t count) const;
+
+    // Best five of a rank multiset of count (5..7) cards, by its index, taken as no five of them
+    // sharing a suit.
+    const Value* unsuitedTable(size_t count) const;
+    // The flush of a suit's rank mask of exactly five ranks.
+    const Value* flushTable() const { return m_flush.data(); }
+    // The best flush inside a suit's rank mask of 5 to 13 ranks.
+    const Value* bestFlushTable() const;
+    // Two cards and three cards as unsuited five, at pairIndex * kTripleIndexes + tripleIndex.
+    const Value* pairTripleTable() const;
+    // Whether a flush never stands below the same ranks unsuited (not so in 2-7).
+    bool flushNeverWorse() const { return m_flushNeverWorse; }
+
+    const SClass& classOf(Value value) const { return m_classes[value]; }
+    size_t classCount() const { return m_classes.size() - 1; }
+    // Bytes held by the tables built so far.
+    size_t memoryBytes() const;
+
+    explicit CHandTables(const handcore::SHalfRules& rules);
+
+private:
+    static const std::array<std::array<uint32_t, 13>, 7> kIndexTerms;
+
+    bool build();
+    void buildWide() const;
+    void buildPairTriple() const;
+
+    handcore::SHalfRules m_rules;
+    bool m_valid = false;
+    bool m_flushNeverWorse = true;
+    std::vector<SClass> m_classes;
+    std::vector<Value> m_five;  // by 5-card index
+    std::vector<Value> m_flush; // by 13-bit rank mask of exactly five ranks
+
+    // Built on first use of six- or seven-card hands, and of two-plus-three hands.
+    mutable std::once_flag m_wideOnce;
+    mutable std::vector<Value> m_six;
+    mutable std::vector<Value> m_seven;
+    mutable std::vector<Value> m_bestFlush;
+    mutable std::once_flag m_pairTripleOnce;
+    mutable std::vector<Value> m_pairTriple;
+};
+
+} // namespace Poker

@@ -1,0 +1,122 @@
+#pragma once
+
+#include "serializer/streamio.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <istream>
+#include <optional>
+#include <ostream>
+#include <streambuf>
+#include <string>
+
+namespace Poker
+{
+
+// A plain write cursor over memory: into a fixed area, or appending to a std::string that grows as
+// needed. Fields with a byte form of their own write through put(); the others (records) write
+// through stream(), one std::ostream over the same cursor, made on first use.
+class CByteWriter : private std::streambuf
+{
+public:
+    // Appends to target; its size covers what was written from finish() or the destructor on.
+    explicit CByteWriter(std::string& target);
+    // Writes into [data, data + capacity); a write past the end fails with lum::base::ELogicError
+    // kErrorWriteFailed and leaves the bytes before it in place.
+    CByteWriter(char* data, std::size_t capacity);
+    CByteWriter(const CByteWriter&) = delete;
+    CByteWriter& operator=(const CByteWriter&) = delete;
+    ~CByteWriter() override;
+
+    void put(const void* data, std::size_t n)
+    {
+        if (n <= static_cast<std::size_t>(epptr() - pptr()))
+        {
+            if (n != 0)
+            {
+                std::memcpy(pptr(), data, n);
+                advance(n);
+            }
+            return;
+        }
+        putSlow(data, n);
+    }
+    void putByte(unsigned char byte) { put(&byte, 1); }
+
+    // Bytes written so far.
+    std::size_t written() const { return static_cast<std::size_t>(pptr() - pbase()); }
+    // Trims a string target to what was written.
+    void finish();
+    // True once a fixed area refused a byte for want of room.
+    bool overflowed() const { return m_overflowed; }
+
+    std::ostream& stream();
+
+private:
+    int_type overflow(int_type ch) override;
+    std::streamsize xsputn(const char* s, std::streamsize n) override;
+
+    void advance(std::size_t n);
+    void putSlow(const void* data, std::size_t n);
+    // Makes room for at least n more bytes; false for a fixed area.
+    bool grow(std::size_t n);
+
+    std::string* m_target = nullptr;
+    std::size_t m_origin = 0; // the target's size before the first byte
+    bool m_overflowed = false;
+    std::optional<std::ostream> m_stream;
+};
+
+// A plain read cursor over bytes owned by someone else. Fields with a byte form of their own read
+// through get(); the others (records) read through stream(), one std::istream over the same
+// cursor, made on first use.
+class CByteReader : private std::streambuf
+{
+public:
+    CByteReader(const char* data, std::size_t size);
+    CByteReader(const CByteReader&) = delete;
+    CByteReader& operator=(const CByteReader&) = delete;
+    ~CByteReader() override;
+
+    // Fails with lum::base::ELogicError kErrorEndOfData, taking nothing, when fewer than n bytes
+    // are left.
+    void get(void* data, std::size_t n)
+    {
+        if (n > remaining())
+            throwEndOfData();
+        if (n != 0)
+        {
+            std::memcpy(data, gptr(), n);
+            skip(n);
+        }
+    }
+    unsigned char getByte()
+    {
+        unsigned char byte;
+        get(&byte, 1);
+        return byte;
+    }
+    // The next n bytes in place, then skipped; fails as get does.
+    const char* take(std::size_t n)
+    {
+        if (n > remaining())
+            throwEndOfData();
+        const char* p = gptr();
+        skip(n);
+        return p;
+    }
+
+    std::size_t remaining() const { return static_cast<std::size_t>(egptr() - gptr()); }
+
+    std::istream& stream();
+
+private:
+    std::streamsize showmanyc() override;
+    void skip(std::size_t n);
+    [[noreturn]] static void throwEndOfData();
+
+    std::optional<std::istream> m_stream;
+};
+
+} // namespace Poker

@@ -1,0 +1,250 @@
+#include "evalhelpers.h"
+#include "logic/cgameparameters.h"
+#include "logic/chandevaluator.h"
+#include "logic/chandtables.h"
+#include "logic/handcore.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <random>
+#include <string>
+#include <vector>
+
+using namespace Poker;
+using evaltest::sign;
+
+namespace
+{
+
+std::string typeName(const ::testing::TestParamInfo<int>& info)
+{
+    const char c = static_cast<char>(info.param);
+    return std::string("Type_") +
+           (std::isalnum(static_cast<unsigned char>(c)) ? std::string(1, c) : std::to_string(info.param));
+}
+
+// A deck of the given ranks and suits only: few ranks bring pairs, lows and equal hands, few
+// suits bring flushes.
+std::vector<int> deckOf(int lowestRank, int highestRank, int suits)
+{
+    std::vector<int> deck;
+    for (int rank = lowestRank; rank <= highestRank; ++rank)
+    {
+        for (int suit = 0; suit < suits; ++suit)
+        {
+            deck.push_back(rank * 4 + suit);
+        }
+    }
+    return deck;
+}
+
+struct SDeckShape
+{
+    int lowestRank;
+    int highestRank;
+    int suits;
+};
+
+// Full, few ranks with all suits, many ranks with two suits, the ace and the low ranks.
+const SDeckShape kShapes[] = {{0, 12, 4}, {4, 9, 4}, {0, 12, 2}, {0, 5, 4}, {8, 12, 3}};
+
+} // namespace
+
+// For every game type, deals of every board size from decks shaped for ties, flushes and lows:
+// the best high and low from the tables equal those of the walk.
+class TablesAgainstWalk : public ::testing::TestWithParam<int>
+{
+};
+
+TEST_P(TablesAgainstWalk, BestHighAndLowAgree)
+{
+    const int gameType = GetParam();
+    const CGameParameters params(gameType);
+    std::mt19937 random(99u + static_cast<unsigned>(gameType));
+    const size_t boards[] = {0, 3, 4, 5};
+    for (const SDeckShape& shape : kShapes)
+    {
+        std::vector<int> deck = deckOf(shape.lowestRank, shape.highestRank, shape.suits);
+        for (int deal = 0; deal < 600; ++deal)
+        {
+            std::shuffle(deck.begin(), deck.end(), random);
+            size_t pocketCount = std::min<size_t>(params.m_handCards, 7);
+            size_t boardCount = params.m_boardCards > 0 ? boards[deal % 4] : 0;
+            if (params.m_boardCards == 0 && params.m_maxBoardCardsUsed > 0 && deal % 2 == 1)
+            {
+                pocketCount -= 1; // a shared last card
+                boardCount = 1;
+            }
+            if (pocketCount + boardCount > deck.size())
+            {
+                continue;
+            }
+            const std::vector<int> pocket(deck.begin(),
+                                          deck.begin() + static_cast<std::ptrdiff_t>(pocketCount));
+            const std::vector<int> board(deck.begin() + static_cast<std::ptrdiff_t>(pocketCount),
+                                         deck.begin() +
+                                             static_cast<std::ptrdiff_t>(pocketCount + boardCount));
+            CHandEvaluator fast(gameType, pocket, board, params.m_maxPocketCardsUsed,
+                                params.m_maxBoardCardsUsed);
+            CHandEvaluator walk(gameType, pocket, board, params.m_maxPocketCardsUsed,
+                                params.m_maxBoardCardsUsed);
+            walk.setTablesEnabled(false);
+            ASSERT_EQ(fast.bestHighCombination(), walk.bestHighCombination())
+                << evaltest::cardsText(pocket) << " | " << evaltest::cardsText(board);
+            ASSERT_EQ(fast.bestLowCombination(), walk.bestLowCombination())
+                << evaltest::cardsText(pocket) << " | " << evaltest::cardsText(board);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(GameTypes, TablesAgainstWalk,
+                         ::testing::Values('H', 'O', 'P', 'X', 'G', '2', '3', 'Y', '4', 'S', 'T', 'R', 'D',
+                                           '1', 'B', 'E', 'C', 'N', 'F', 'U', 'I', 'L', 'M', 'J', '6', 'K',
+                                           'Q'),
+                         typeName);
+
+// Every five-card hand as the low half of the high-low and the lowball game types: the tables
+// find what the walk finds.
+class AllFiveCardLows : public ::testing::TestWithParam<int>
+{
+};
+
+TEST_P(AllFiveCardLows, TablesAgreeWithWalk)
+{
+    const int gameType = GetParam();
+    std::vector<int> pocket(5);
+    long mismatches = 0;
+    for (int a = 51; a >= 4; --a)
+        for (int b = a - 1; b >= 3; --b)
+            for (int c = b - 1; c >= 2; --c)
+                for (int d = c - 1; d >= 1; --d)
+                    for (int e = d - 1; e >= 0; --e)
+                    {
+                        pocket = {c, a, e, b, d};
+                        CHandEvaluator fast(gameType, pocket, {}, 5, 0);
+                        CHandEvaluator walk(gameType, pocket, {}, 5, 0);
+                        walk.setTablesEnabled(false);
+                        if (fast.bestLowCombination() != walk.bestLowCombination() && ++mismatches < 5)
+                        {
+                            ADD_FAILURE() << evaltest::cardsText(pocket);
+                        }
+                    }
+    EXPECT_EQ(mismatches, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(LowHalves, AllFiveCardLows, ::testing::Values('P', '4', 'C', 'E'), typeName);
+
+// Values of the best of seven cards order as the evaluated combinations compare.
+struct SRankOnlyCase
+{
+    const char* name;
+    int gameType;
+    bool low;
+    SDeckShape shape;
+};
+
+class RankOnlyValues : public ::testing::TestWithParam<SRankOnlyCase>
+{
+};
+
+TEST_P(RankOnlyValues, OrderAsCompare)
+{
+    const SRankOnlyCase& param = GetParam();
+    const int lowerCard = 0;
+    const CHandTables* tables =
+        CHandTables::forRules(handcore::makeRules(param.gameType, lowerCard, param.low));
+    ASSERT_NE(tables, nullptr);
+    std::mt19937 random(5u);
+    std::vector<int> deck = deckOf(param.shape.lowestRank, param.shape.highestRank, param.shape.suits);
+    struct SHand
+    {
+        CHandTables::Value value;
+        CCombination best;
+    };
+    std::vector<SHand> hands;
+    for (int deal = 0; deal < 400; ++deal)
+    {
+        std::shuffle(deck.begin(), deck.end(), random);
+        const size_t count = 5 + static_cast<size_t>(deal % 3);
+        const std::vector<int> cards(deck.begin(), deck.begin() + static_cast<std::ptrdiff_t>(count));
+        CHandEvaluator walk(param.gameType, cards, {}, 7, 0);
+        walk.setTablesEnabled(false);
+        const CCombination best = param.low ? walk.bestLowCombination() : walk.bestHighCombination();
+        const CHandTables::Value value = tables->bestOf(cards.data(), cards.size());
+        ASSERT_NE(value, 0);
+        EXPECT_EQ(tables->classOf(value).kind, best.kind()) << evaltest::cardsText(cards);
+        hands.push_back({value, best});
+    }
+    // A low half prefers the combination that compares below.
+    const int preference = param.low ? -1 : 1;
+    for (size_t i = 0; i < hands.size(); ++i)
+    {
+        for (size_t j = i + 1; j < hands.size(); j += 7)
+        {
+            ASSERT_EQ(sign(static_cast<long long>(hands[i].value) - hands[j].value),
+                      preference * sign(CCombination::compare(hands[i].best, hands[j].best)))
+                << i << " " << j;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, RankOnlyValues,
+                         ::testing::Values(SRankOnlyCase{"Holdem", 'H', false, {0, 12, 4}},
+                                           SRankOnlyCase{"HoldemFlushes", 'H', false, {0, 12, 2}},
+                                           SRankOnlyCase{"HoldemTies", 'H', false, {6, 11, 4}},
+                                           SRankOnlyCase{"Razz", 'R', false, {0, 12, 4}},
+                                           SRankOnlyCase{"StudLow", 'T', true, {0, 12, 4}},
+                                           SRankOnlyCase{"StudLowSmallRanks", 'T', true, {0, 7, 4}},
+                                           SRankOnlyCase{"DeuceSeven", 'D', false, {0, 12, 2}}),
+                         [](const ::testing::TestParamInfo<SRankOnlyCase>& info)
+                         { return std::string(info.param.name); });
+
+TEST(RankOnlyValues, InvalidCardListsHaveNoValue)
+{
+    const CHandTables* tables = CHandTables::forRules(handcore::makeRules('H', 0, false));
+    ASSERT_NE(tables, nullptr);
+    const std::vector<std::vector<int>> lists = {
+        {51, 50, 49, 48},                 // four cards
+        {51, 50, 49, 48, 47, 46, 45, 44}, // eight
+        {51, 50, 49, 48, 48},             // a card twice
+        {51, 50, 49, 48, -1},             // a card not known
+        {52, 50, 49, 48, 47},             // the joker
+        {51, 50, 49, 48, 47, 51, 0},      // a card twice among seven
+    };
+    for (const std::vector<int>& cards : lists)
+    {
+        EXPECT_EQ(tables->bestOf(cards.data(), cards.size()), 0) << evaltest::cardsText(cards);
+    }
+}
+
+// Rules whose order needs the suits beyond a flush, or straights up from a lower card, have no
+// tables; the evaluator walks for them.
+TEST(TablesForRules, OnlyForRanksAndFlushes)
+{
+    struct SCase
+    {
+        int gameType;
+        int lowerCard;
+        bool low;
+        bool tables;
+    };
+    const SCase cases[] = {
+        {'H', 0, false, true},  {'O', 0, false, true},  {'P', 0, true, true},    {'R', 0, false, true},
+        {'D', 0, false, true},  {'E', 0, true, true},   {'K', 16, false, false}, {'6', 16, false, false},
+        {'B', 0, false, false}, {'C', 0, false, false}, {'H', 20, false, false},
+    };
+    for (const SCase& c : cases)
+    {
+        const CHandTables* tables =
+            CHandTables::forRules(handcore::makeRules(c.gameType, c.lowerCard, c.low));
+        EXPECT_EQ(tables != nullptr, c.tables) << static_cast<char>(c.gameType) << " " << c.lowerCard;
+        if (tables != nullptr)
+        {
+            EXPECT_LT(tables->memoryBytes(), size_t{1} << 20);
+        }
+    }
+    // The standard high hands: the 7,462 classes of five cards.
+    EXPECT_EQ(CHandTables::forRules(handcore::makeRules('H', 0, false))->classCount(), 7462u);
+}
