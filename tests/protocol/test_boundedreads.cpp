@@ -2,6 +2,7 @@
 // the frame cannot back fails cleanly before sizing anything. An allocation hook in this program
 // measures the peak of live heap bytes while a frame is read.
 
+#include "allocationhook.h"
 #include "testutil.h"
 
 #include "catalogue/catalogue.h"
@@ -11,8 +12,6 @@
 
 #include "lum/base/eexception.h"
 
-#include <malloc.h>
-
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
@@ -20,78 +19,6 @@
 #include <cstring>
 #include <new>
 #include <string>
-
-namespace
-{
-
-std::atomic<long long> g_live{0};
-std::atomic<long long> g_peak{0};
-
-void noteAllocated(void* p)
-{
-    const long long now = g_live.fetch_add(static_cast<long long>(malloc_usable_size(p))) +
-                          static_cast<long long>(malloc_usable_size(p));
-    long long peak = g_peak.load();
-    while (now > peak && !g_peak.compare_exchange_weak(peak, now))
-    {
-    }
-}
-
-void release(void* p) noexcept
-{
-    if (p == nullptr)
-        return;
-    g_live.fetch_sub(static_cast<long long>(malloc_usable_size(p)));
-    std::free(p);
-}
-
-} // namespace
-
-void* operator new(std::size_t n)
-{
-    void* p = std::malloc(n ? n : 1);
-    if (p == nullptr)
-        throw std::bad_alloc();
-    noteAllocated(p);
-    return p;
-}
-void* operator new[](std::size_t n)
-{
-    return operator new(n);
-}
-void* operator new(std::size_t n, std::align_val_t a)
-{
-    const std::size_t align = static_cast<std::size_t>(a);
-    void* p = std::aligned_alloc(align, (n + align - 1) / align * align);
-    if (p == nullptr)
-        throw std::bad_alloc();
-    noteAllocated(p);
-    return p;
-}
-void operator delete(void* p) noexcept
-{
-    release(p);
-}
-void operator delete[](void* p) noexcept
-{
-    release(p);
-}
-void operator delete(void* p, std::size_t) noexcept
-{
-    release(p);
-}
-void operator delete[](void* p, std::size_t) noexcept
-{
-    release(p);
-}
-void operator delete(void* p, std::align_val_t) noexcept
-{
-    release(p);
-}
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept
-{
-    release(p);
-}
 
 namespace
 {
