@@ -189,12 +189,18 @@ const TestPki& TestPki::instance()
     return pki;
 }
 
-PeerProcess::PeerProcess(const std::vector<std::string>& args) : m_pid(-1), m_in(-1), m_out(-1), m_scanned(0)
+ChildPipes spawnWithPipes(const std::vector<std::string>& args)
 {
     int toChild[2];
     int fromChild[2];
-    if (pipe2(toChild, O_CLOEXEC) != 0 || pipe2(fromChild, O_CLOEXEC) != 0)
+    if (pipe2(toChild, O_CLOEXEC) != 0)
         throw std::runtime_error("pipe failed");
+    if (pipe2(fromChild, O_CLOEXEC) != 0)
+    {
+        close(toChild[0]);
+        close(toChild[1]);
+        throw std::runtime_error("pipe failed");
+    }
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, toChild[0], 0);
@@ -204,17 +210,28 @@ PeerProcess::PeerProcess(const std::vector<std::string>& args) : m_pid(-1), m_in
     for (const std::string& arg : args)
         argv.push_back(const_cast<char*>(arg.c_str()));
     argv.push_back(nullptr);
-    const int rc = posix_spawnp(&m_pid, argv[0], &actions, nullptr, argv.data(), environ);
+    ChildPipes child;
+    const int rc = posix_spawnp(&child.pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     close(toChild[0]);
     close(fromChild[1]);
-    m_in = toChild[1];
-    m_out = fromChild[0];
     if (rc != 0)
     {
-        m_pid = -1;
+        close(toChild[1]);
+        close(fromChild[0]);
         throw std::runtime_error("cannot start " + args[0]);
     }
+    child.in = toChild[1];
+    child.out = fromChild[0];
+    return child;
+}
+
+PeerProcess::PeerProcess(const std::vector<std::string>& args) : m_pid(-1), m_in(-1), m_out(-1), m_scanned(0)
+{
+    const ChildPipes child = spawnWithPipes(args);
+    m_pid = child.pid;
+    m_in = child.in;
+    m_out = child.out;
     fcntl(m_out, F_SETFL, fcntl(m_out, F_GETFL) | O_NONBLOCK);
 }
 

@@ -63,6 +63,19 @@ private:
     TempDir m_dir;
 };
 
+// A started child process: its pid, the write end of its standard input and the read end of its
+// merged standard output and error.
+struct ChildPipes
+{
+    pid_t pid = -1;
+    int in = -1;
+    int out = -1;
+};
+
+// Starts args[0] (searched on PATH unless it holds a '/') with args, its standard input and output
+// on pipes. Throws std::runtime_error when the pipes or the process cannot be made.
+ChildPipes spawnWithPipes(const std::vector<std::string>& args);
+
 // An external program started with an argument list, its standard input and output on pipes.
 class PeerProcess
 {

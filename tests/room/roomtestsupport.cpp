@@ -6,20 +6,16 @@
 #include "lum/Net/enetexception.h"
 
 #include <csignal>
-#include <fcntl.h>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iostream>
 #include <mutex>
 #include <openssl/ssl.h>
 #include <poll.h>
-#include <spawn.h>
 #include <sstream>
 #include <stdexcept>
 #include <sys/wait.h>
 #include <unistd.h>
-
-extern char** environ;
 
 namespace roomtest
 {
@@ -60,51 +56,28 @@ int portAfter(const std::string& output, const std::string& prefix)
 
 int Room::runToEnd(const std::vector<std::string>& args, const std::string& input, std::string& output)
 {
-    int toChild[2];
-    int fromChild[2];
-    if (pipe2(toChild, O_CLOEXEC) != 0 || pipe2(fromChild, O_CLOEXEC) != 0)
-        throw std::runtime_error("pipe failed");
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, toChild[0], 0);
-    posix_spawn_file_actions_adddup2(&actions, fromChild[1], 1);
-    posix_spawn_file_actions_adddup2(&actions, fromChild[1], 2);
-    std::vector<char*> argv;
-    for (const std::string& arg : args)
-        argv.push_back(const_cast<char*>(arg.c_str()));
-    argv.push_back(nullptr);
-    pid_t pid = -1;
-    const int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(toChild[0]);
-    close(fromChild[1]);
-    if (rc != 0)
-    {
-        close(toChild[1]);
-        close(fromChild[0]);
-        throw std::runtime_error("cannot start " + args[0]);
-    }
+    const nettest::ChildPipes child = nettest::spawnWithPipes(args);
     // The input is short: it fits the pipe.
-    if (!input.empty() && write(toChild[1], input.data(), input.size()) != static_cast<ssize_t>(input.size()))
+    if (!input.empty() && write(child.in, input.data(), input.size()) != static_cast<ssize_t>(input.size()))
         output += "(input not written)";
-    close(toChild[1]);
+    close(child.in);
     char buffer[4096];
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (std::chrono::steady_clock::now() < deadline)
     {
-        pollfd p{fromChild[0], POLLIN, 0};
+        pollfd p{child.out, POLLIN, 0};
         poll(&p, 1, 100);
-        const ssize_t n = read(fromChild[0], buffer, sizeof(buffer));
+        const ssize_t n = read(child.out, buffer, sizeof(buffer));
         if (n == 0)
             break;
         if (n > 0)
             output.append(buffer, static_cast<size_t>(n));
     }
-    close(fromChild[0]);
+    close(child.out);
     int status = 0;
     if (std::chrono::steady_clock::now() >= deadline)
-        kill(pid, SIGKILL);
-    waitpid(pid, &status, 0);
+        kill(child.pid, SIGKILL);
+    waitpid(child.pid, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
