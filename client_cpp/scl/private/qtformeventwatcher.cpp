@@ -17,8 +17,9 @@ namespace Poker::scl
 QtFormEventWatcher::QtFormEventWatcher(IForm* form) : m_form(form)
 {
     SCL_ASSERT(WIN(m_form)->subsystem() == 0);
-    if (QObject* object = WIN(m_form)->qObject())
+    if (WIN(m_form)->isWindow())
     {
+        QObject* object = WIN(m_form)->qObject();
         object->installEventFilter(this);
         connect(object, &QObject::destroyed, this, &QtFormEventWatcher::onDestroyed);
     }
@@ -28,8 +29,8 @@ QtFormEventWatcher::QtFormEventWatcher(IForm* form) : m_form(form)
 QtFormEventWatcher::~QtFormEventWatcher()
 {
     disconnect();
-    if (QObject* object = WIN(m_form)->qObject())
-        object->removeEventFilter(this);
+    if (WIN(m_form)->isWindow())
+        WIN(m_form)->qObject()->removeEventFilter(this);
 }
 
 namespace
@@ -45,7 +46,7 @@ QAbstractButton* findButton(IWindow* form, std::initializer_list<int> ids)
 {
     for (IWindow* child : form->childWindows())
     {
-        auto* button = qobject_cast<QAbstractButton*>(child->qObject());
+        auto* button = child->isWindow() ? qobject_cast<QAbstractButton*>(child->qObject()) : nullptr;
         if (!button || !button->isVisible() || !button->isEnabled())
             continue;
         for (int id : ids)
@@ -137,8 +138,8 @@ bool QtFormEventWatcher::eventFilter(QObject* watched, QEvent* event)
         if (client.width != s.width() || client.height != s.height())
             return false;
         const int orientation = m_form->requiredOrientation();
-        if (win->isTopLevel() && ((orientation == 1 && s.width() > s.height()) ||
-                                  (orientation == 2 && s.height() > s.width())))
+        if (win->isTopLevel() &&
+            ((orientation == 1 && s.width() > s.height()) || (orientation == 2 && s.height() > s.width())))
             return false;
         m_form->formResized(sizeOf(o), sizeOf(s));
         return false;
@@ -156,12 +157,8 @@ void QtFormEventWatcher::onModalDialogFinished(int result)
     m_form->onModalDialogFinished(s, result);
 }
 
-void QtFormEventWatcher::onDestroyed(QObject* /*object*/)
-{
-}
+void QtFormEventWatcher::onDestroyed(QObject* /*object*/) {}
 
-void QtFormEventWatcher::onFocusChanged(QWidget* /*old*/, QWidget* /*now*/)
-{
-}
+void QtFormEventWatcher::onFocusChanged(QWidget* /*old*/, QWidget* /*now*/) {}
 
 } // namespace Poker::scl

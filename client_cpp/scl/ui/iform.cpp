@@ -26,11 +26,22 @@ namespace Poker::scl
 
 using lum::base::CStringUtf8;
 
+namespace
+{
+
+// The window's Qt object, or null when it has none.
+QObject* objectOf(const IWindow* win)
+{
+    return win && win->isWindow() ? win->qObject() : nullptr;
+}
+
+} // namespace
+
 const CModalCallback IForm::emptyCallback = [](int, bool) {};
 bool IForm::s_skinnedMessageBoxes = false;
 
-CMessageBoxFormData::CMessageBoxFormData(int kind, const CStringUtf8& text, const CStringUtf8& caption, bool yesNo,
-                                         const CStringUtf8& checkText, bool checked)
+CMessageBoxFormData::CMessageBoxFormData(int kind, const CStringUtf8& text, const CStringUtf8& caption,
+                                         bool yesNo, const CStringUtf8& checkText, bool checked)
     : m_kind(kind), m_text(text), m_caption(caption), m_yesNo(yesNo ? 1 : 0), m_checkText(checkText),
       m_checked(checked ? 1 : 0)
 {
@@ -177,13 +188,13 @@ bool IForm::closeForm(int result)
 
 void IForm::setModalResult(int result)
 {
-    if (QObject* o = WIN(this)->qObject())
+    if (QObject* o = objectOf(WIN(this)))
         o->setProperty("sclDlgModalResult", result);
 }
 
 int IForm::modalResult() const
 {
-    const QObject* o = WIN(this)->qObject();
+    const QObject* o = objectOf(WIN(this));
     return o ? o->property("sclDlgModalResult").toInt() : 0;
 }
 
@@ -217,13 +228,14 @@ bool IForm::isActiveForm(bool includeMessageBoxes)
         if (!foreignBox)
             candidate = modal;
     }
-    return candidate && (candidate == QApplication::activeWindow() || candidate == QApplication::activeModalWidget()) &&
+    return candidate &&
+           (candidate == QApplication::activeWindow() || candidate == QApplication::activeModalWidget()) &&
            QGuiApplication::applicationState() == Qt::ApplicationActive;
 }
 
 bool IForm::isBorderless() const
 {
-    const QObject* o = WIN(this)->qObject();
+    const QObject* o = objectOf(WIN(this));
     return o && o->property("sclBorderlessFlag").toBool();
 }
 
@@ -287,9 +299,9 @@ void IForm::setBorderless()
     if (m_isPanel || isBorderless())
         return;
     IWindow* win = WIN(this);
-    win->qObject()->setProperty("sclBorderlessFlag", true);
+    objectOf(win)->setProperty("sclBorderlessFlag", true);
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    if (auto* w = qobject_cast<QWidget*>(win->qObject()))
+    if (auto* w = qobject_cast<QWidget*>(objectOf(win)))
         w->setAttribute(Qt::WA_TranslucentBackground);
     win->applyStyleSheet();
 }
@@ -299,7 +311,8 @@ void IForm::applyFixedWindowFlags()
     if (m_isPanel)
         return;
     unsigned flags = windowFlags();
-    const unsigned all = Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowContextHelpButtonHint;
+    const unsigned all =
+        Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowContextHelpButtonHint;
     if ((m_isDialog && WIN(this)->isWindow()) || WIN(this)->isModal())
         flags &= ~all;
     else
@@ -314,7 +327,7 @@ namespace
 
 QWindow* nativeWindowOf(IWindow* win)
 {
-    auto* w = win ? qobject_cast<QWidget*>(win->qObject()) : nullptr;
+    auto* w = qobject_cast<QWidget*>(objectOf(win));
     return w ? w->windowHandle() : nullptr;
 }
 
@@ -332,7 +345,7 @@ void IForm::centerOnScreen()
     QRect screenArea;
     if (native && native->screen())
         screenArea = native->screen()->availableGeometry();
-    else if (auto* w = qobject_cast<QWidget*>(win->qObject()))
+    else if (auto* w = qobject_cast<QWidget*>(objectOf(win)))
         screenArea = QApplication::desktop()->availableGeometry(w);
     else
         screenArea = QApplication::desktop()->availableGeometry(-1);
@@ -403,9 +416,9 @@ void IForm::reportIncorrectValue(int ctrlId)
     CStringUtf8 caption;
     WIN(this)->getText(caption);
     bool checked = false;
-    showNativeMessageBox(Warning,
-                         CLocalizedStringBundle::instanceGetText("error-message.dialog-data.incorrect-value-entered"),
-                         caption, false, false, CStringUtf8(), &checked);
+    showNativeMessageBox(
+        Warning, CLocalizedStringBundle::instanceGetText("error-message.dialog-data.incorrect-value-entered"),
+        caption, false, false, CStringUtf8(), &checked);
 }
 
 // ---- modal runs
@@ -440,9 +453,9 @@ int IForm::doModal(IForm* owner, bool showInactive)
     if (!WIN(this)->isWindow())
         return 0;
     if (showInactive)
-        if (auto* w = qobject_cast<QWidget*>(WIN(this)->qObject()))
+        if (auto* w = qobject_cast<QWidget*>(objectOf(WIN(this))))
             w->setAttribute(Qt::WA_ShowWithoutActivating);
-    QPointer<QObject> guard = WIN(this)->qObject();
+    QPointer<QObject> guard = objectOf(WIN(this));
     auto* dialog = qobject_cast<QDialog*>(guard.data());
     if (!dialog)
         return 0;
@@ -469,7 +482,7 @@ void IForm::showModal(IForm* owner, CModalCallback callback, bool showInactive)
             delete this;
         return;
     }
-    auto* w = qobject_cast<QWidget*>(WIN(this)->qObject());
+    auto* w = qobject_cast<QWidget*>(objectOf(WIN(this)));
     if (w)
         w->setAttribute(Qt::WA_ShowModal);
     if (showInactive && w)
@@ -481,7 +494,7 @@ void IForm::showModal(IForm* owner, CModalCallback callback, bool showInactive)
 void IForm::endModal(int result)
 {
     SCL_ASSERT(WIN(this)->isWindow() && m_isDialog);
-    if (auto* dialog = qobject_cast<QDialog*>(WIN(this)->qObject()))
+    if (auto* dialog = qobject_cast<QDialog*>(objectOf(WIN(this))))
         dialog->done(result);
 }
 
@@ -494,7 +507,7 @@ void IForm::showWindowModal()
             delete this;
         return;
     }
-    auto* w = qobject_cast<QWidget*>(win->qObject());
+    auto* w = qobject_cast<QWidget*>(objectOf(win));
     QWidget* modal = QApplication::activeModalWidget();
     if (modal && w && modal != w && modal->parent() == w->parent())
     {
@@ -509,7 +522,7 @@ void IForm::showWindowModal()
 void IForm::onModalDialogFinished(QObject* sender, int result)
 {
     IWindow* win = WIN(this);
-    if (sender && sender == win->qObject())
+    if (sender && sender == objectOf(win))
     {
         SCL_ASSERT(m_isDialog == true);
         if (!m_modalCallback)
@@ -528,22 +541,25 @@ void IForm::onModalDialogFinished(QObject* sender, int result)
         // The window goes after the callback, outside it.
         QPointer<QObject> object = sender;
         std::weak_ptr<int> alive = m_lifeToken;
-        QTimer::singleShot(0, [object, alive, this]() {
-            if (alive.expired())
-                return;
-            if (object && WIN(this)->isWindow() && WIN(this)->qObject() == object)
-                WIN(this)->destroyWindow();
-            if (m_deleteOnClose)
-                delete this;
-        });
+        QTimer::singleShot(0,
+                           [object, alive, this]()
+                           {
+                               if (alive.expired())
+                                   return;
+                               if (object && WIN(this)->isWindow() && objectOf(WIN(this)) == object)
+                                   WIN(this)->destroyWindow();
+                               if (m_deleteOnClose)
+                                   delete this;
+                           });
         return;
     }
 
-    QGuiApplication::restoreOverrideCursor();
     auto it = std::find_if(m_nativeMessageBoxes.begin(), m_nativeMessageBoxes.end(),
                            [sender](const CBoxEntry& e) { return e.box == sender; });
     if (it == m_nativeMessageBoxes.end())
         return;
+    if (it->cursorSet)
+        QGuiApplication::restoreOverrideCursor();
     const bool yesNo = it->yesNo;
     CModalCallback callback = std::move(it->callback);
     m_nativeMessageBoxes.erase(it);
@@ -577,7 +593,7 @@ COwner messageBoxOwner(IWindow* win)
     IWindow* top = win->isTopLevel() ? win : win->rootWindow(false);
     if (top && top->isVisible())
     {
-        o.widget = qobject_cast<QWidget*>(top->qObject());
+        o.widget = qobject_cast<QWidget*>(objectOf(top));
         o.window = o.widget ? o.widget->windowHandle() : nullptr;
     }
     QWidget* modal = QApplication::activeModalWidget();
@@ -589,8 +605,9 @@ COwner messageBoxOwner(IWindow* win)
     return o;
 }
 
-QtCustomMessageBox* buildBox(const COwner& owner, int kind, const CStringUtf8& text, const CStringUtf8& caption,
-                             bool yesNo, const CStringUtf8& checkText, bool checked, bool async)
+QtCustomMessageBox* buildBox(const COwner& owner, int kind, const CStringUtf8& text,
+                             const CStringUtf8& caption, bool yesNo, const CStringUtf8& checkText,
+                             bool checked, bool async)
 {
     auto* box = new QtCustomMessageBox(owner.widget, owner.window);
     if (async)
@@ -622,12 +639,11 @@ int IForm::showNativeMessageBox(int kind, const CStringUtf8& text, const CString
 {
     const COwner owner = messageBoxOwner(WIN(this));
     bool initial = checked && *checked;
-    QPointer<QtCustomMessageBox> box =
-        buildBox(owner, kind, text, caption, yesNo, checkText, initial, false);
+    QPointer<QtCustomMessageBox> box = buildBox(owner, kind, text, caption, yesNo, checkText, initial, false);
     if (showInactive)
         box->setAttribute(Qt::WA_ShowWithoutActivating);
     m_nativeMessageBoxes.push_back({box.data(), yesNo, nullptr});
-    QPointer<QObject> formObject = WIN(this)->qObject();
+    QPointer<QObject> formObject = objectOf(WIN(this));
     const bool hadForm = !formObject.isNull();
     QWidget* boxWidget = box.data();
     std::weak_ptr<int> alive = m_lifeToken;
@@ -660,16 +676,18 @@ void IForm::showNativeMessageBox(int kind, const CStringUtf8& text, const CStrin
     QtCustomMessageBox* box = buildBox(owner, kind, text, caption, yesNo, checkText, checked, true);
     if (showInactive)
         box->setAttribute(Qt::WA_ShowWithoutActivating);
-    m_nativeMessageBoxes.push_back({box, yesNo, std::move(callback)});
+    m_nativeMessageBoxes.push_back({box, yesNo, std::move(callback), true});
     if (m_eventWatcher)
         QObject::connect(box, &QDialog::finished, m_eventWatcher, &QtFormEventWatcher::onModalDialogFinished);
     else
     {
         // A form without window still hears its box.
-        QObject::connect(box, &QDialog::finished, box, [this, box](int r) {
-            const int code = (r & (QMessageBox::Yes | QMessageBox::Ok)) ? 1 : 0;
-            onModalDialogFinished(box, code);
-        });
+        QObject::connect(box, &QDialog::finished, box,
+                         [this, box](int r)
+                         {
+                             const int code = (r & (QMessageBox::Yes | QMessageBox::Ok)) ? 1 : 0;
+                             onModalDialogFinished(box, code);
+                         });
     }
     QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
     box->show();
@@ -699,19 +717,22 @@ bool IForm::askQuestion(const CStringUtf8& text, const CStringUtf8& caption, boo
 bool IForm::askQuestion(const CStringUtf8& text, const CStringUtf8& caption, const CStringUtf8& checkText,
                         bool* checked, bool showInactive)
 {
-    return showNativeMessageBox(Question, text, caption, true, showInactive, checkText, checked) == QMessageBox::Yes;
+    return showNativeMessageBox(Question, text, caption, true, showInactive, checkText, checked) ==
+           QMessageBox::Yes;
 }
 
 void IForm::askQuestion(const CStringUtf8& text, const CStringUtf8& caption, CModalCallback callback,
                         bool showInactive)
 {
-    showNativeMessageBox(Question, text, caption, true, showInactive, CStringUtf8(), false, std::move(callback));
+    showNativeMessageBox(Question, text, caption, true, showInactive, CStringUtf8(), false,
+                         std::move(callback));
 }
 
 void IForm::askQuestion(const CStringUtf8& text, const CStringUtf8& caption, const CStringUtf8& checkText,
                         bool checked, CModalCallback callback, bool showInactive)
 {
-    showNativeMessageBox(Question, text, caption, true, showInactive, checkText, checked, std::move(callback));
+    showNativeMessageBox(Question, text, caption, true, showInactive, checkText, checked,
+                         std::move(callback));
 }
 
 void IForm::showInformation(const CStringUtf8& text, const CStringUtf8& caption, CModalCallback callback,
@@ -736,16 +757,15 @@ void IForm::closeLastNativeMessageBox()
 {
     if (m_nativeMessageBoxes.empty())
         return;
-    QWidget* box = m_nativeMessageBoxes.back().box;
-    CModalCallback callback = m_nativeMessageBoxes.back().callback;
-    closeNativeMessageBox(box);
-    if (!m_nativeMessageBoxes.empty() && m_nativeMessageBoxes.back().box == box)
-    {
-        m_nativeMessageBoxes.pop_back();
+    // The entry leaves first, so the box's own completion cannot answer for it: a box
+    // closed on the program's behalf reports (0, false) whatever kind it is.
+    CBoxEntry entry = m_nativeMessageBoxes.back();
+    m_nativeMessageBoxes.pop_back();
+    closeNativeMessageBox(entry.box);
+    if (entry.cursorSet)
         QGuiApplication::restoreOverrideCursor();
-        if (callback)
-            callback(0, false);
-    }
+    if (entry.callback)
+        entry.callback(0, false);
 }
 
 void IForm::closeNativeMessageBoxes()
@@ -755,6 +775,8 @@ void IForm::closeNativeMessageBoxes()
     for (auto it = boxes.rbegin(); it != boxes.rend(); ++it)
     {
         closeNativeMessageBox(it->box);
+        if (it->cursorSet)
+            QGuiApplication::restoreOverrideCursor();
         if (it->callback)
             it->callback(0, false);
     }

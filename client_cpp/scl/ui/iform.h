@@ -88,7 +88,10 @@ public:
     virtual void formHidden() {}
     virtual void formActivated() {}
     virtual void formDeactivated() {}
-    virtual void swipeGesture(const CPoint& /*from*/, const CPoint& /*to*/, int /*horizontal*/, int /*vertical*/) {}
+    virtual void swipeGesture(const CPoint& /*from*/, const CPoint& /*to*/, int /*horizontal*/,
+                              int /*vertical*/)
+    {
+    }
     virtual void tapAndHoldGesture(const CPoint& /*pos*/) {}
     virtual bool keyPressed(int /*key*/, int /*modifiers*/) { return false; }
 
@@ -196,6 +199,8 @@ protected:
         QPointer<QWidget> box;
         bool yesNo = false;
         CModalCallback callback;
+        // The box set the arrow cursor and restores it when it completes.
+        bool cursorSet = false;
     };
     std::vector<CBoxEntry> m_nativeMessageBoxes;
     QtFormEventWatcher* m_eventWatcher = nullptr;

@@ -15,6 +15,16 @@ namespace Poker::scl
 
 using lum::base::CStringUtf8;
 
+namespace
+{
+
+QObject* objectOrNull(const IWindow* win)
+{
+    return win && win->isWindow() ? win->qObject() : nullptr;
+}
+
+} // namespace
+
 CWidgetForm::~CWidgetForm() = default;
 
 unsigned CWidgetForm::windowFlags() const
@@ -65,19 +75,19 @@ QObject* CWidgetForm::createUnderlyingObject(IWindow* owner)
         if (!usable)
         {
             if (m_isPanel)
-                ownerWidget = qobject_cast<QWidget*>(owner->qObject());
+                ownerWidget = qobject_cast<QWidget*>(objectOrNull(owner));
             else
                 owner = owner->rootWindow(true);
         }
         if (owner && !ownerWidget && !m_isPanel)
         {
             if (owner->subsystem() == 0)
-                ownerWidget = qobject_cast<QWidget*>(owner->qObject());
+                ownerWidget = qobject_cast<QWidget*>(objectOrNull(owner));
             else if (owner->subsystem() == 1)
-                ownerWindow = qobject_cast<QWindow*>(owner->qObject());
+                ownerWindow = qobject_cast<QWindow*>(objectOrNull(owner));
         }
         else if (owner && !ownerWidget)
-            ownerWidget = qobject_cast<QWidget*>(owner->qObject());
+            ownerWidget = qobject_cast<QWidget*>(objectOrNull(owner));
     }
     if (m_isPanel)
     {
