@@ -5,6 +5,7 @@
 #include "config/clocalizedstringbundle.h"
 #include "lum/base/eexception.h"
 #include "scl/private/qtformeventwatcher.h"
+#include "scl/ui/istatic.h"
 #include "scl/ui/widgets/cwidgetform.h"
 
 #include <QCheckBox>
@@ -744,4 +745,156 @@ TEST(Watcher, AcceptingADialogWithBadDataKeepsItOpen)
     EXPECT_TRUE(openAfterAccept);
     EXPECT_EQ(dialog.saves, 2);
     EXPECT_EQ(dialog.closedWith, std::vector<int>{1});
+}
+
+// ---- background and layout
+
+namespace
+{
+
+Poker::scl::CImage plainImage(int w, int h)
+{
+    QPixmap pixmap(w, h);
+    pixmap.fill(Qt::darkGreen);
+    Poker::scl::CImage image;
+    image.setPixmap(pixmap);
+    return image;
+}
+
+class CLayoutForm : public CWidgetForm
+{
+public:
+    int menuBarHeight() const override { return menuBar; }
+    void liveResizeStarted(const CPosition& r) override
+    {
+        calls.push_back("started " + std::to_string(r.width));
+    }
+    void formResizing(const CPosition&, CPosition& r, int edges) override
+    {
+        calls.push_back("resizing " + std::to_string(edges));
+        r.width += adjust;
+    }
+    void liveResizeFinished(const CPosition& r, bool changed) override
+    {
+        calls.push_back("finished " + std::to_string(r.width) + (changed ? " changed" : ""));
+    }
+    int menuBar = 0;
+    int adjust = 0;
+    std::vector<std::string> calls;
+};
+
+} // namespace
+
+TEST(FormLayout, BackgroundSizesTheClientArea)
+{
+    for (auto [bar, height] : {std::pair{0, 300}, std::pair{22, 322}})
+    {
+        CLayoutForm form;
+        form.menuBar = bar;
+        form.createTopLevelForm(nullptr);
+        form.setBackgroundImage(plainImage(400, 300));
+        const CPosition client = form.clientRect();
+        EXPECT_EQ(client.width, 400) << bar;
+        EXPECT_EQ(client.height, height) << bar;
+        EXPECT_EQ(form.qWidget()->minimumSize(), QSize(10, 10));
+        EXPECT_EQ(form.backgroundWidth(), 400);
+        EXPECT_EQ(form.backgroundHeight(), height);
+    }
+    CLayoutForm bare;
+    bare.createTopLevelForm(nullptr);
+    bare.qWidget()->resize(123, 45);
+    bare.layoutBackground();
+    EXPECT_EQ(bare.clientRect().width, 123);
+    EXPECT_EQ(bare.backgroundWidth(), 0);
+}
+
+struct FitCase
+{
+    const char* name;
+    CSize in;
+    int menuBar;
+    CSize out;
+};
+
+class FormFit : public ::testing::TestWithParam<FitCase>
+{
+};
+
+TEST_P(FormFit, KeepsTheReferenceRatio)
+{
+    CLayoutForm form;
+    form.menuBar = GetParam().menuBar;
+    CSize s = GetParam().in;
+    form.fitToAspectRatio(s, CSize(400, 300));
+    EXPECT_EQ(s, GetParam().out);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FormFit,
+                         ::testing::Values(FitCase{"TooHigh", {800, 800}, 0, {800, 600}},
+                                           FitCase{"TooWide", {800, 500}, 0, {667, 500}},
+                                           FitCase{"Exact", {400, 300}, 0, {400, 300}},
+                                           FitCase{"MenuBarAdded", {800, 800}, 20, {800, 620}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FormLayout, ControlsFollowFromDesignPositions)
+{
+    CLayoutForm form;
+    form.createTopLevelForm(nullptr);
+    form.setDesignSize(CSize(400, 300));
+    auto* label = IStatic::createInstance(0, nullptr);
+    std::unique_ptr<IWindow> own(WIN(label));
+    CTRL(label)->setScaling(CScaling(2, 2, 2, 2));
+    CPosition design(40, 30, 100, 20);
+    design.fixedWidth = design.fixedHeight = true;
+    label->create(&form, design, "Label", scltest::testFont(), 0, 7);
+
+    // The first resize after creation does not lay out.
+    form.IForm::formResized(CSize(0, 0), CSize(800, 600));
+    EXPECT_EQ(CTRL(label)->position(), CPosition(40, 30, 100, 20));
+
+    form.IForm::formResized(CSize(400, 300), CSize(800, 600));
+    EXPECT_EQ(CTRL(label)->position(), CPosition(80, 60, 200, 40));
+    EXPECT_EQ(CTRL(label)->originalPosition(), CPosition(40, 30, 100, 20));
+
+    form.IForm::formResized(CSize(800, 600), CSize(400, 300));
+    EXPECT_EQ(CTRL(label)->position(), CPosition(40, 30, 100, 20));
+}
+
+TEST(FormLayout, SetFormRectRunsTheResizeHooksInOrder)
+{
+    CLayoutForm form;
+    form.createTopLevelForm(nullptr);
+    form.qWidget()->setGeometry(10, 10, 300, 200);
+    const CPosition current = form.windowRect();
+    form.setFormRect(current);
+    EXPECT_TRUE(form.calls.empty());
+
+    form.adjust = 5;
+    form.setFormRect(CPosition(10, 10, 400, 200));
+    EXPECT_EQ(form.calls, (std::vector<std::string>{"started 300", "resizing 10", "finished 405 changed"}));
+    EXPECT_EQ(form.windowRect().width, 405);
+}
+
+TEST(FormLayout, PanelOverflowingItsParentIsWrapped)
+{
+    CTestForm top;
+    top.createTopLevelForm(nullptr);
+    top.widget()->resize(400, 350);
+    top.showWindowImmediately(true);
+    CTestForm panel;
+    panel.createPanel(&top);
+    panel.setWindowRect(CPosition(0, 100, 400, 300));
+    panel.showWindowImmediately(true);
+    // With scroll bars: no kinetic scroller, whose gesture grab Qt never frees.
+    panel.checkForScrollable(true);
+    ASSERT_NE(panel.contentWidget(), nullptr);
+    EXPECT_EQ(panel.contentRect().height, 250);
+    EXPECT_EQ(panel.parentWindow(true), &top);
+
+    // 200 high at the same place fits: the panel goes back to its parent, where the area was.
+    panel.setWindowRect(CPosition(0, 0, 400, 200));
+    panel.checkForScrollable(true);
+    EXPECT_EQ(panel.contentWidget(), nullptr);
+    EXPECT_EQ(panel.widget()->parentWidget(), top.widget());
+    EXPECT_EQ(panel.widget()->pos(), QPoint(0, 100));
 }

@@ -22,6 +22,12 @@ public:
     void setDesignSize(const CSize& size) { m_designSize = size; }
     CSize designSize() const { return m_designSize; }
 
+    // The user may resize the form; it keeps its design aspect ratio while resized.
+    bool m_manualResize = false;
+    bool m_keepAspectRatio = true;
+    // Content is laid out at the design size whatever the form's size.
+    bool m_scalingOff = false;
+
 private:
     CSize m_designSize;
 };

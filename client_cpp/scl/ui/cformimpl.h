@@ -23,6 +23,8 @@ public:
     void destroyWindow() override
     {
         dropEventWatcher();
+        if (m_background && m_background->isWindow())
+            m_background->destroyWindow();
         TWindow::destroyWindow();
     }
 
@@ -41,6 +43,7 @@ public:
         if (!TWindow::isWindow())
             return;
         TWindow::applyStyleSheet();
+        createBackground();
         if (m_isPanel)
             TWindow::showWindowImmediately(false);
         else if (!m_isDialog)

@@ -5,6 +5,8 @@
 #include "scl/base/sclqstring.h"
 #include "scl/private/qtcustommessagebox.h"
 #include "scl/private/qtformeventwatcher.h"
+#include "scl/ui/icontrol.h"
+#include "scl/ui/istatic.h"
 #include "scl/ui/widgets/cwidgetform.h"
 #include "scl/ui/widgets/cwidgetwindow.h"
 
@@ -19,6 +21,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <cmath>
 #include <iostream>
 
 namespace Poker::scl
@@ -793,6 +796,225 @@ void IForm::unregisterNativeMessageBox(QWidget* box)
     m_nativeMessageBoxes.erase(std::remove_if(m_nativeMessageBoxes.begin(), m_nativeMessageBoxes.end(),
                                               [box](const CBoxEntry& e) { return e.box == box; }),
                                m_nativeMessageBoxes.end());
+}
+
+// ---- background and layout
+
+CSize IForm::baseSize() const
+{
+    const CSize design = designSize();
+    if (design.width > 0 && design.height > 0)
+        return design;
+    return CSize(backgroundWidth() - contentOffsetX(), backgroundHeight() - menuBarHeight());
+}
+
+int IForm::backgroundWidth() const
+{
+    return m_backgroundImage.isEmpty() ? 0 : m_backgroundImage.width() + contentOffsetX();
+}
+
+int IForm::backgroundHeight() const
+{
+    return m_backgroundImage.isEmpty() ? 0 : m_backgroundImage.height() + menuBarHeight();
+}
+
+IWindow* IForm::backgroundControl() const
+{
+    return m_background.get();
+}
+
+void IForm::createBackground()
+{
+    IWindow* win = WIN(this);
+    if (!m_background)
+        m_background.reset(WIN(IStatic::createInstance(win->subsystem(), nullptr)));
+    auto* stat = dynamic_cast<IStatic*>(m_background.get());
+    if (!stat)
+        return;
+    if (m_background->isWindow())
+        m_background->destroyWindow();
+    stat->create(win, CPosition(0, 0, m_backgroundImage.width(), m_backgroundImage.height()), CStringUtf8(),
+                 CFont(), 0, -1, m_backgroundImage);
+    if (auto* w = qobject_cast<QWidget*>(objectOf(m_background.get())))
+    {
+        w->setAttribute(Qt::WA_TransparentForMouseEvents);
+        w->lower();
+    }
+    layoutBackground();
+}
+
+void IForm::setBackgroundImage(const CImage& image)
+{
+    m_backgroundImage = image;
+    if (WIN(this)->isWindow())
+        createBackground();
+}
+
+void IForm::layoutBackground()
+{
+    const int w = backgroundWidth();
+    const int h = backgroundHeight();
+    if (w < 1 || h < 1)
+        return;
+    IWindow* win = WIN(this);
+    if (!win->isWindow())
+        return;
+    win->setMinimumSize(10, 10);
+    win->setClientSize(w, h);
+    if (m_background && m_background->isWindow())
+    {
+        const CPosition client = win->clientRect();
+        m_background->setWindowRect(contentOffsetX(), menuBarHeight(), client.width - contentOffsetX(),
+                                    client.height - menuBarHeight());
+    }
+}
+
+namespace
+{
+
+int roundInt(double v)
+{
+    return static_cast<int>(std::lround(v));
+}
+
+} // namespace
+
+void IForm::fitToAspectRatio(CSize& size, const CSize& reference) const
+{
+    if (reference.width < 1 || reference.height < 1)
+        return;
+    const int ox = contentOffsetX();
+    const int oy = menuBarHeight();
+    const double ratio = double(reference.width) / double(reference.height);
+    const int height = roundInt((size.width - ox) / ratio) + oy;
+    if (height > size.height)
+        size.width = roundInt(ratio * (size.height - oy)) + ox;
+    else
+        size.height = height;
+}
+
+CSize IForm::scaledContentSize() const
+{
+    const CSize design = designSize();
+    if (m_scalingOff || design.width < 1 || design.height < 1 || !WIN(this)->isWindow())
+        return design;
+    const CPosition client = WIN(this)->clientRect();
+    CSize s(client.width, client.height);
+    fitToDesignAspectRatio(s);
+    return CSize(s.width - contentOffsetX(), s.height - menuBarHeight());
+}
+
+void IForm::formResized(const CSize& oldSize, const CSize& newSize)
+{
+    const CSize design = designSize();
+    if (oldSize.width <= 0 || oldSize.height <= 0 || design.width <= 0 || design.height <= 0 ||
+        oldSize == newSize)
+        return;
+    const CSize content(newSize.width - contentOffsetX(), newSize.height - menuBarHeight());
+    for (IWindow* child : WIN(this)->childWindows())
+        if (child != m_background.get() && dynamic_cast<IControl*>(child))
+            layoutChildControl(child, content);
+    if (m_background && m_background->isWindow())
+        m_background->setWindowRect(contentOffsetX(), menuBarHeight(), content.width, content.height);
+}
+
+void IForm::layoutChildControl(IWindow* window, const CSize& content)
+{
+    auto* control = dynamic_cast<IControl*>(window);
+    if (!control)
+        return;
+    const CSize design = designSize();
+    const CScaling& rule = isAlternativeLayout() ? control->altScaling() : control->scaling();
+    CSize fitted = content;
+    if (rule.saveProportions && design.width > 0 && design.height > 0)
+    {
+        const double ratio = double(design.width) / double(design.height);
+        fitted.height = roundInt(content.width / ratio);
+        if (fitted.height > content.height)
+        {
+            fitted.height = content.height;
+            fitted.width = roundInt(ratio * content.height);
+        }
+    }
+    const CScalingContext ctx(design, fitted, rule);
+    CPosition target = ctx.scalePosition(control->originalPosition());
+    target.x += (content.width - fitted.width) / 2;
+    target.y += (content.height - fitted.height) / 2;
+    if (target == control->position())
+        return;
+    window->setWindowRect(target);
+
+    // Fonts that scale vertically follow from their design size, kept on the Qt object.
+    QObject* object = objectOf(window);
+    const auto scaleFont = [&](const CFont& font, const char* key) -> CFont
+    {
+        const CScaling& fr = isAlternativeLayout() ? font.altScaling() : font.scaling();
+        if (fr.heightMode != 2 || !object)
+            return font;
+        QVariant stored = object->property(key);
+        if (!stored.isValid())
+        {
+            stored = font.size();
+            object->setProperty(key, stored);
+        }
+        const CScalingContext fctx(design, fitted, fr);
+        CFont scaled = font;
+        const double size = stored.toDouble() * fctx.ratioY();
+        if (std::abs(size - font.size()) > 0.01)
+            scaled.setSize(size);
+        return scaled;
+    };
+    const CFont f = scaleFont(window->font(), "sclFontDesignSize");
+    if (std::abs(f.size() - window->font().size()) > 0.01)
+        window->setFont(f);
+    const CFont hf = scaleFont(window->highlightFont(), "sclHighlightFontDesignSize");
+    if (std::abs(hf.size() - window->highlightFont().size()) > 0.01)
+        window->setHighlightFont(hf);
+}
+
+void IForm::moveChildControls(int dy)
+{
+    for (IWindow* child : WIN(this)->childWindows())
+    {
+        auto* control = dynamic_cast<IControl*>(child);
+        if (!control || child == m_background.get())
+            continue;
+        CPosition p = control->originalPosition();
+        p.y += dy;
+        control->setOriginalPosition(p);
+        child->setWindowRect(p);
+        control->recalcPosition();
+    }
+}
+
+void IForm::menuBarSizeChanged(const CSize& oldSize, const CSize& newSize)
+{
+    if (oldSize.height == newSize.height)
+        return;
+    if (!m_liveResize && backgroundWidth() > 0 && backgroundHeight() > 0)
+    {
+        if (m_eventWatcher)
+            m_eventWatcher->suspend();
+        WIN(this)->setClientSize(backgroundWidth(), backgroundHeight());
+        if (m_eventWatcher)
+            m_eventWatcher->resume();
+    }
+    moveChildControls(newSize.height - oldSize.height);
+}
+
+void IForm::setFormRect(const CPosition& rect)
+{
+    IWindow* win = WIN(this);
+    const CPosition current = win->windowRect();
+    if (rect == current)
+        return;
+    m_liveResize = true;
+    liveResizeStarted(current);
+    CPosition target = rect;
+    formResizing(current, target, 10);
+    win->setWindowRect(target);
+    m_liveResize = false;
+    liveResizeFinished(target, target.size() != current.size());
 }
 
 // ---- numbers

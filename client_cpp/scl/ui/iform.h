@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lum/base/cstringutf8.h"
+#include "scl/base/sclimage.h"
 #include "scl/base/sclposition.h"
 #include "scl/ui/cformbackground.h"
 #include "scl/ui/iwindow.h"
@@ -83,7 +84,11 @@ public:
     virtual bool updateData(bool /*save*/) { return true; }
     virtual bool formMayClose() { return true; }
     virtual void formClosed(int /*result*/) {}
-    virtual void formResized(const CSize& /*oldSize*/, const CSize& /*newSize*/) {}
+    // The layout pass: every child control is placed and sized from its design position.
+    virtual void formResized(const CSize& oldSize, const CSize& newSize);
+    virtual void liveResizeStarted(const CPosition& /*rect*/) {}
+    virtual void formResizing(const CPosition& /*oldRect*/, CPosition& /*newRect*/, int /*edges*/) {}
+    virtual void liveResizeFinished(const CPosition& /*rect*/, bool /*sizeChanged*/) {}
     virtual void formShown() {}
     virtual void formHidden() {}
     virtual void formActivated() {}
@@ -116,6 +121,23 @@ public:
     // A skinned message box, or null for a plain one.
     virtual IForm* createMessageBoxForm(const CMessageBoxFormData& /*data*/) { return nullptr; }
 
+    // Background and layout.
+    int backgroundWidth() const override;
+    int backgroundHeight() const override;
+    void layoutBackground() override;
+    void setBackgroundImage(const CImage& image);
+    const CImage& backgroundImage() const { return m_backgroundImage; }
+    IWindow* backgroundControl() const;
+    void createBackground();
+    CSize scaledContentSize() const;
+    void fitToAspectRatio(CSize& size, const CSize& reference) const;
+    void fitToDesignAspectRatio(CSize& size) const { fitToAspectRatio(size, designSize()); }
+    void layoutChildControl(IWindow* control, const CSize& contentSize);
+    void moveChildControls(int dy);
+    void menuBarSizeChanged(const CSize& oldSize, const CSize& newSize);
+    // A programmatic geometry change through the same hooks as a user resize.
+    virtual void setFormRect(const CPosition& rect);
+
     virtual IForm* hostForm();
     bool isActiveForm(bool includeMessageBoxes);
     bool isBorderless() const;
@@ -127,7 +149,7 @@ public:
     // Alternative ("resize-alt") scaling of the controls.
     virtual bool isAlternativeLayout() const { return false; }
     // The content size the skin was designed for, and the current one.
-    virtual CSize baseSize() const { return CSize(backgroundWidth(), backgroundHeight()); }
+    virtual CSize baseSize() const;
     virtual CSize contentSize() const;
 
     // Focuses the control and warns that its value is not valid.
@@ -208,6 +230,8 @@ protected:
     bool m_swipeEnabled = false;
     bool m_tapAndHoldEnabled = false;
     // Expires with the form object, so runs that re-enter the event loop know whether it survived.
+    std::unique_ptr<IWindow> m_background;
+    CImage m_backgroundImage;
     std::shared_ptr<int> m_lifeToken = std::make_shared<int>(0);
 };
 

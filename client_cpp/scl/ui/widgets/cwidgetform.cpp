@@ -141,6 +141,13 @@ IWindow* CWidgetForm::parentWindow(bool includeOwner) const
     return CWidgetWindow::parentWindow(includeOwner);
 }
 
+int CWidgetForm::menuBarHeight() const
+{
+    auto* main = qobject_cast<QMainWindow*>(qWidget());
+    QWidget* bar = main ? main->menuWidget() : nullptr;
+    return bar && !bar->isHidden() ? bar->height() : 0;
+}
+
 void CWidgetForm::formClosed(int result)
 {
     IForm::formClosed(result);

@@ -27,6 +27,7 @@ public:
     QtFormEventWatcher* createEventWatcher() override;
     void postCreateWindow(QObject* object, int ctrlId) override;
     IWindow* parentWindow(bool includeOwner) const override;
+    int menuBarHeight() const override;
     void formClosed(int result) override;
 
     lum::base::CStringUtf8 buildStyleSheet() const override;
