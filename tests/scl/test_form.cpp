@@ -5,6 +5,7 @@
 #include "config/clocalizedstringbundle.h"
 #include "lum/base/eexception.h"
 #include "scl/private/qtformeventwatcher.h"
+#include "scl/private/qtgesturerecognizer.h"
 #include "scl/ui/istatic.h"
 #include "scl/ui/widgets/cwidgetform.h"
 
@@ -898,3 +899,109 @@ TEST(FormLayout, PanelOverflowingItsParentIsWrapped)
     EXPECT_EQ(panel.widget()->parentWidget(), top.widget());
     EXPECT_EQ(panel.widget()->pos(), QPoint(0, 100));
 }
+
+// ---- swipe
+
+namespace
+{
+
+struct CSwipeStep
+{
+    char kind; // p press, m move, r release
+    int x;
+    int y;
+    qint64 at;
+    Qt::MouseButton button = Qt::LeftButton;
+};
+
+struct SwipeCase
+{
+    const char* name;
+    std::vector<CSwipeStep> steps;
+    bool finished;
+    int startSides;
+    int endSides;
+};
+
+// Drives the recogniser as the gesture framework would and hands a finished swipe to a
+// form's watcher.
+class CSwipeForm : public CWidgetForm
+{
+public:
+    void swipeGesture(const CPoint&, const CPoint&, int start, int end) override
+    {
+        swipes.emplace_back(start, end);
+    }
+    std::vector<std::pair<int, int>> swipes;
+};
+
+} // namespace
+
+class Swipe : public ::testing::TestWithParam<SwipeCase>
+{
+};
+
+TEST_P(Swipe, RecognisesQuickOneWayDrags)
+{
+    const SwipeCase& c = GetParam();
+    qint64 now = 0;
+    QtGestureRecognizer recognizer([&now] { return now; });
+    std::unique_ptr<QtSwipeGesture> g(static_cast<QtSwipeGesture*>(recognizer.create(nullptr)));
+    Qt::GestureState state = Qt::NoGesture;
+    for (const CSwipeStep& s : c.steps)
+    {
+        now = s.at;
+        const QPointF p(s.x, s.y);
+        const QEvent::Type type = s.kind == 'p'   ? QEvent::MouseButtonPress
+                                  : s.kind == 'm' ? QEvent::MouseMove
+                                                  : QEvent::MouseButtonRelease;
+        const Qt::MouseButtons held = s.kind == 'r' ? Qt::NoButton : Qt::MouseButtons(s.button);
+        QMouseEvent e(type, p, p, p, s.kind == 'm' ? Qt::NoButton : s.button, held, Qt::NoModifier);
+        const auto r = recognizer.recognize(g.get(), &e, state);
+        if (r == QGestureRecognizer::TriggerGesture)
+            state = state == Qt::NoGesture ? Qt::GestureStarted : Qt::GestureUpdated;
+        else if (r == QGestureRecognizer::FinishGesture)
+            state = Qt::GestureFinished;
+        else if (r == QGestureRecognizer::CancelGesture)
+            state = Qt::NoGesture; // the framework resets a cancelled gesture
+    }
+    EXPECT_EQ(state == Qt::GestureFinished, c.finished);
+
+    CSwipeForm form;
+    form.createTopLevelForm(nullptr);
+    form.eventWatcher()->deliverSwipe(*g);
+    EXPECT_TRUE(form.swipes.empty()) << "swipe disabled";
+    form.setSwipeEnabled(true);
+    if (state == Qt::GestureFinished)
+        form.eventWatcher()->deliverSwipe(*g);
+    if (c.finished)
+        EXPECT_EQ(form.swipes, (std::vector<std::pair<int, int>>{{c.startSides, c.endSides}}));
+    else
+        EXPECT_TRUE(form.swipes.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Swipe,
+    ::testing::Values(
+        SwipeCase{"Left", {{'p', 200, 100, 0}, {'m', 140, 100, 100}, {'r', 140, 100, 150}}, true, 2, 1},
+        SwipeCase{"LeftUp", {{'p', 200, 100, 0}, {'m', 140, 99, 100}, {'r', 140, 99, 150}}, true, 10, 5},
+        SwipeCase{"RightDown", {{'p', 0, 0, 0}, {'m', 60, 60, 100}, {'r', 60, 60, 150}}, true, 5, 10},
+        SwipeCase{"Pause", {{'p', 200, 100, 0}, {'m', 140, 100, 501}, {'r', 140, 100, 550}}, false, 0, 0},
+        SwipeCase{"Reversal",
+                  {{'p', 200, 100, 0}, {'m', 260, 100, 100}, {'m', 200, 100, 200}, {'r', 200, 100, 250}},
+                  false,
+                  0,
+                  0},
+        SwipeCase{"ShortSteps",
+                  {{'p', 200, 100, 0}, {'m', 150, 100, 100}, {'m', 150, 51, 150}, {'r', 150, 51, 200}},
+                  false,
+                  0,
+                  0},
+        SwipeCase{"RightButton",
+                  {{'p', 200, 100, 0, Qt::RightButton},
+                   {'m', 140, 100, 100, Qt::RightButton},
+                   {'r', 140, 100, 150, Qt::RightButton}},
+                  false,
+                  0,
+                  0}),
+    [](const auto& info) { return std::string(info.param.name); });

@@ -1,14 +1,17 @@
 #include "scl/private/qtformeventwatcher.h"
 
+#include "scl/private/qtgesturerecognizer.h"
 #include "scl/ui/iform.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QGestureEvent>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QResizeEvent>
+#include <QTapAndHoldGesture>
 #include <QWheelEvent>
 
 namespace Poker::scl
@@ -99,6 +102,18 @@ bool QtFormEventWatcher::eventFilter(QObject* watched, QEvent* event)
     if (m_suspendCount > 0 || !WIN(m_form)->isWindow() || watched != WIN(m_form)->qObject())
         return false;
     IWindow* win = WIN(m_form);
+    if (event->type() == QEvent::Gesture && handleGesture(event))
+        return true;
+    if (event->type() == QEvent::Show)
+    {
+        updateSwipeGrab(false, true);
+        updateTapAndHoldGrab(false, true);
+    }
+    else if (event->type() == QEvent::Hide)
+    {
+        updateSwipeGrab(false, false);
+        updateTapAndHoldGrab(false, false);
+    }
     switch (event->type())
     {
     case QEvent::Close:
@@ -147,6 +162,73 @@ bool QtFormEventWatcher::eventFilter(QObject* watched, QEvent* event)
     default:
         return false;
     }
+}
+
+bool QtFormEventWatcher::handleGesture(QEvent* event)
+{
+    auto* e = static_cast<QGestureEvent*>(event);
+    if (auto* tap = static_cast<QTapAndHoldGesture*>(e->gesture(Qt::TapAndHoldGesture)))
+    {
+        if (tap->state() == Qt::GestureStarted && m_form->isTapAndHoldEnabled())
+        {
+            const QPoint global = tap->position().toPoint();
+            m_form->tapAndHoldGesture(WIN(m_form)->mapFromGlobal(CPoint(global.x(), global.y())));
+            return true;
+        }
+        return false;
+    }
+    if (!QtGestureRecognizer::isRegistered())
+        return false;
+    QGesture* g = e->gesture(QtGestureRecognizer::registeredType());
+    if (!g)
+        return false;
+    if (auto* swipe = qobject_cast<QtSwipeGesture*>(g); swipe && swipe->state() == Qt::GestureFinished)
+        deliverSwipe(*swipe);
+    return true;
+}
+
+void QtFormEventWatcher::deliverSwipe(const QtSwipeGesture& gesture)
+{
+    int startSides = 0;
+    int endSides = 0;
+    if (!m_form->isSwipeEnabled() ||
+        !swipeSides(gesture.m_horizontal, gesture.m_vertical, startSides, endSides))
+        return;
+    IWindow* win = WIN(m_form);
+    const CPoint from = win->mapFromGlobal(CPoint(gesture.m_startPos.x(), gesture.m_startPos.y()));
+    const CPoint to = win->mapFromGlobal(CPoint(gesture.m_lastPos.x(), gesture.m_lastPos.y()));
+    m_form->swipeGesture(from, to, startSides, endSides);
+}
+
+void QtFormEventWatcher::updateSwipeGrab(bool fromSetter, bool showing)
+{
+    IWindow* win = WIN(m_form);
+    auto* w = win->isWindow() ? qobject_cast<QWidget*>(win->qObject()) : nullptr;
+    if (!w)
+        return;
+    if (m_form->isSwipeEnabled())
+    {
+        if ((showing && !fromSetter) || (fromSetter && win->isVisible()))
+            w->grabGesture(QtGestureRecognizer::registeredType());
+    }
+    else if (QtGestureRecognizer::isRegistered() &&
+             ((!fromSetter && !showing) || (fromSetter && !win->isVisible())))
+        w->ungrabGesture(QtGestureRecognizer::registeredType());
+}
+
+void QtFormEventWatcher::updateTapAndHoldGrab(bool fromSetter, bool showing)
+{
+    IWindow* win = WIN(m_form);
+    auto* w = win->isWindow() ? qobject_cast<QWidget*>(win->qObject()) : nullptr;
+    if (!w)
+        return;
+    if (m_form->isTapAndHoldEnabled())
+    {
+        if ((showing && !fromSetter) || (fromSetter && win->isVisible()))
+            w->grabGesture(Qt::TapAndHoldGesture);
+    }
+    else if ((!fromSetter && !showing) || (fromSetter && !win->isVisible()))
+        w->ungrabGesture(Qt::TapAndHoldGesture);
 }
 
 void QtFormEventWatcher::onModalDialogFinished(int result)

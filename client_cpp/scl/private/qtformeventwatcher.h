@@ -9,6 +9,7 @@ namespace Poker::scl
 {
 
 class IForm;
+class QtSwipeGesture;
 
 // Turns the Qt events of a form's object into the form's hooks: closing, keys of the
 // default and cancel buttons, resizing and activation. Idle while suspended.
@@ -25,6 +26,12 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+    // Grabs or releases the gestures the form enabled (see the form's setters and Show/Hide).
+    void updateSwipeGrab(bool fromSetter, bool showing);
+    void updateTapAndHoldGrab(bool fromSetter, bool showing);
+    // A finished swipe reaches the form while its swipe is enabled.
+    void deliverSwipe(const QtSwipeGesture& gesture);
+
 public slots:
     // A message box finished: Yes or Ok become 1, anything else 0.
     void onModalDialogFinished(int result);
@@ -33,6 +40,7 @@ public slots:
 
 private:
     bool handleKey(QKeyEvent* event);
+    bool handleGesture(QEvent* event);
 
     IForm* m_form;
     int m_suspendCount = 0;

@@ -86,12 +86,20 @@ IForm* IForm::createInstance(int subsystem)
 
 void IForm::setSwipeEnabled(bool on)
 {
+    if (m_swipeEnabled == on)
+        return;
     m_swipeEnabled = on;
+    if (m_eventWatcher)
+        m_eventWatcher->updateSwipeGrab(true, false);
 }
 
 void IForm::setTapAndHoldEnabled(bool on)
 {
+    if (m_tapAndHoldEnabled == on)
+        return;
     m_tapAndHoldEnabled = on;
+    if (m_eventWatcher)
+        m_eventWatcher->updateTapAndHoldGrab(true, false);
 }
 
 IForm* IForm::walkOwner(IForm* owner)

@@ -93,8 +93,8 @@ public:
     virtual void formHidden() {}
     virtual void formActivated() {}
     virtual void formDeactivated() {}
-    virtual void swipeGesture(const CPoint& /*from*/, const CPoint& /*to*/, int /*horizontal*/,
-                              int /*vertical*/)
+    virtual void swipeGesture(const CPoint& /*from*/, const CPoint& /*to*/, int /*startSides*/,
+                              int /*endSides*/)
     {
     }
     virtual void tapAndHoldGesture(const CPoint& /*pos*/) {}
