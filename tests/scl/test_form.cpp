@@ -4,6 +4,7 @@
 
 #include "config/clocalizedstringbundle.h"
 #include "lum/base/eexception.h"
+#include "scl/private/cformwindowdelegate.h"
 #include "scl/private/qtformeventwatcher.h"
 #include "scl/private/qtgesturerecognizer.h"
 #include "scl/ui/istatic.h"
@@ -1005,3 +1006,102 @@ INSTANTIATE_TEST_SUITE_P(
                   0,
                   0}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// ---- window delegate
+
+namespace
+{
+
+class CRecordingPlatform : public IPlatformWindow
+{
+public:
+    void setFixedSize(QWidget*, const QSize& s) override { log.push_back("fixed " + sizeText(s)); }
+    void clearFixedSize(QWidget*) override { log.push_back("free"); }
+    void setMaximizeHint(QWidget*, bool on) override { log.push_back(on ? "max-hint" : "no-max-hint"); }
+    void enterState(QWidget*, bool fullScreen) override { log.push_back(fullScreen ? "full" : "maximise"); }
+    QRect availableGeometry(QWidget*) override { return QRect(0, 0, 1000, 600); }
+    void setGeometry(QWidget* w, const QRect& r) override
+    {
+        log.push_back("geometry " + std::to_string(r.x()) + "," + std::to_string(r.y()) + " " +
+                      sizeText(r.size()));
+        w->setGeometry(r);
+    }
+    bool applicationActive() override { return active; }
+    void alert(QWidget*) override { log.push_back("alert"); }
+    void setShowWithoutActivating(QWidget*) override { log.push_back("inactive"); }
+
+    static std::string sizeText(const QSize& s)
+    {
+        return std::to_string(s.width()) + "x" + std::to_string(s.height());
+    }
+    bool active = false;
+    std::vector<std::string> log;
+};
+
+class CDelegateForm : public CWidgetForm
+{
+public:
+    void liveResizeStarted(const CPosition&) override { log->push_back("started"); }
+    void liveResizeFinished(const CPosition&, bool) override { log->push_back("finished"); }
+    std::vector<std::string>* log = nullptr;
+};
+
+struct CPlatformScope
+{
+    explicit CPlatformScope(IPlatformWindow* p) { CFormWindowDelegate::setPlatform(p); }
+    ~CPlatformScope() { CFormWindowDelegate::setPlatform(nullptr); }
+};
+
+} // namespace
+
+TEST(WindowDelegate, ResizeRulesFollowManualResize)
+{
+    CRecordingPlatform rec;
+    CPlatformScope scope(&rec);
+    CDelegateForm form;
+    form.log = &rec.log;
+    form.createTopLevelForm(nullptr);
+    form.qWidget()->resize(400, 300);
+    form.showWindowImmediately(true);
+    EXPECT_EQ(rec.log, (std::vector<std::string>{"no-max-hint", "fixed 400x300"}));
+
+    // Without manual resizing zoom does nothing.
+    rec.log.clear();
+    form.windowDelegate()->zoom(false);
+    EXPECT_TRUE(rec.log.empty());
+
+    form.m_manualResize = true;
+    form.setDesignSize(CSize(400, 300));
+    form.windowDelegate()->setup();
+    EXPECT_EQ(rec.log, (std::vector<std::string>{"free", "max-hint"}));
+    rec.log.clear();
+    form.windowDelegate()->zoom(true);
+    // 1000 x 600 fitted to 4:3 is 800 x 600, centred.
+    EXPECT_EQ(rec.log, (std::vector<std::string>{"started", "full", "geometry 100,0 800x600", "finished"}));
+}
+
+TEST(WindowDelegate, AttentionOnlyWhileInactiveAndShowInactive)
+{
+    CRecordingPlatform rec;
+    CPlatformScope scope(&rec);
+    CDelegateForm form;
+    std::vector<std::string> hooks;
+    form.log = &hooks;
+    form.createTopLevelForm(nullptr);
+    rec.log.clear();
+    form.requestUserAttention(true);
+    form.requestUserAttention(true);
+    EXPECT_EQ(form.windowDelegate()->pendingAttentionRequests(), 2);
+    form.requestUserAttention(false);
+    EXPECT_EQ(form.windowDelegate()->pendingAttentionRequests(), 1);
+    rec.active = true;
+    form.requestUserAttention(true);
+    EXPECT_EQ(form.windowDelegate()->pendingAttentionRequests(), 0);
+    EXPECT_EQ(rec.log, (std::vector<std::string>{"alert", "alert"}));
+
+    rec.log.clear();
+    CTestForm dialog;
+    later([&] { dialog.endModal(0); });
+    dialog.doModal(nullptr, true);
+    EXPECT_EQ(rec.log.front(), "inactive");
+}

@@ -1,5 +1,6 @@
 #include "scl/private/qtformeventwatcher.h"
 
+#include "scl/private/cformwindowdelegate.h"
 #include "scl/private/qtgesturerecognizer.h"
 #include "scl/ui/iform.h"
 
@@ -106,6 +107,8 @@ bool QtFormEventWatcher::eventFilter(QObject* watched, QEvent* event)
         return true;
     if (event->type() == QEvent::Show)
     {
+        if (!m_form->isPanel())
+            m_form->windowDelegate()->setup();
         updateSwipeGrab(false, true);
         updateTapAndHoldGrab(false, true);
     }

@@ -3,6 +3,7 @@
 #include "config/clocalizedstringbundle.h"
 #include "lum/base/eexception.h"
 #include "scl/base/sclqstring.h"
+#include "scl/private/cformwindowdelegate.h"
 #include "scl/private/qtcustommessagebox.h"
 #include "scl/private/qtformeventwatcher.h"
 #include "scl/ui/icontrol.h"
@@ -82,6 +83,18 @@ IForm* IForm::createInstance(int subsystem)
     if (subsystem == 0)
         return new CWidgetForm;
     return nullptr;
+}
+
+CFormWindowDelegate* IForm::windowDelegate()
+{
+    if (!m_windowDelegate)
+        m_windowDelegate = std::make_unique<CFormWindowDelegate>(this);
+    return m_windowDelegate.get();
+}
+
+void IForm::requestUserAttention(bool request)
+{
+    windowDelegate()->requestUserAttention(request);
 }
 
 void IForm::setSwipeEnabled(bool on)
@@ -465,7 +478,7 @@ int IForm::doModal(IForm* owner, bool showInactive)
         return 0;
     if (showInactive)
         if (auto* w = qobject_cast<QWidget*>(objectOf(WIN(this))))
-            w->setAttribute(Qt::WA_ShowWithoutActivating);
+            CFormWindowDelegate::showWithoutActivating(w);
     QPointer<QObject> guard = objectOf(WIN(this));
     auto* dialog = qobject_cast<QDialog*>(guard.data());
     if (!dialog)
@@ -496,8 +509,8 @@ void IForm::showModal(IForm* owner, CModalCallback callback, bool showInactive)
     auto* w = qobject_cast<QWidget*>(objectOf(WIN(this)));
     if (w)
         w->setAttribute(Qt::WA_ShowModal);
-    if (showInactive && w)
-        w->setAttribute(Qt::WA_ShowWithoutActivating);
+    if (showInactive)
+        CFormWindowDelegate::showWithoutActivating(w);
     m_modalCallback = std::move(callback);
     WIN(this)->showWindow(true);
 }
@@ -652,7 +665,7 @@ int IForm::showNativeMessageBox(int kind, const CStringUtf8& text, const CString
     bool initial = checked && *checked;
     QPointer<QtCustomMessageBox> box = buildBox(owner, kind, text, caption, yesNo, checkText, initial, false);
     if (showInactive)
-        box->setAttribute(Qt::WA_ShowWithoutActivating);
+        CFormWindowDelegate::showWithoutActivating(box);
     m_nativeMessageBoxes.push_back({box.data(), yesNo, nullptr});
     QPointer<QObject> formObject = objectOf(WIN(this));
     const bool hadForm = !formObject.isNull();
@@ -686,7 +699,7 @@ void IForm::showNativeMessageBox(int kind, const CStringUtf8& text, const CStrin
     const COwner owner = messageBoxOwner(WIN(this));
     QtCustomMessageBox* box = buildBox(owner, kind, text, caption, yesNo, checkText, checked, true);
     if (showInactive)
-        box->setAttribute(Qt::WA_ShowWithoutActivating);
+        CFormWindowDelegate::showWithoutActivating(box);
     m_nativeMessageBoxes.push_back({box, yesNo, std::move(callback), true});
     if (m_eventWatcher)
         QObject::connect(box, &QDialog::finished, m_eventWatcher, &QtFormEventWatcher::onModalDialogFinished);
@@ -867,8 +880,12 @@ void IForm::layoutBackground()
     IWindow* win = WIN(this);
     if (!win->isWindow())
         return;
+    if (m_windowDelegate)
+        m_windowDelegate->releaseSize();
     win->setMinimumSize(10, 10);
     win->setClientSize(w, h);
+    if (m_windowDelegate && win->isVisible())
+        m_windowDelegate->setup();
     if (m_background && m_background->isWindow())
     {
         const CPosition client = win->clientRect();
@@ -1020,7 +1037,11 @@ void IForm::setFormRect(const CPosition& rect)
     liveResizeStarted(current);
     CPosition target = rect;
     formResizing(current, target, 10);
+    if (m_windowDelegate)
+        m_windowDelegate->releaseSize();
     win->setWindowRect(target);
+    if (m_windowDelegate && win->isVisible())
+        m_windowDelegate->setup();
     m_liveResize = false;
     liveResizeFinished(target, target.size() != current.size());
 }

@@ -17,6 +17,7 @@ namespace Poker::scl
 {
 
 class QtFormEventWatcher;
+class CFormWindowDelegate;
 
 // Completion of an asynchronous dialog or message box: (result, checked).
 using CModalCallback = std::function<void(int, bool)>;
@@ -138,6 +139,10 @@ public:
     // A programmatic geometry change through the same hooks as a user resize.
     virtual void setFormRect(const CPosition& rect);
 
+    // The keeper of the form's size rules towards the windowing system (top-level forms).
+    CFormWindowDelegate* windowDelegate();
+    virtual void requestUserAttention(bool request);
+
     virtual IForm* hostForm();
     bool isActiveForm(bool includeMessageBoxes);
     bool isBorderless() const;
@@ -231,6 +236,7 @@ protected:
     bool m_tapAndHoldEnabled = false;
     // Expires with the form object, so runs that re-enter the event loop know whether it survived.
     std::unique_ptr<IWindow> m_background;
+    std::unique_ptr<CFormWindowDelegate> m_windowDelegate;
     CImage m_backgroundImage;
     std::shared_ptr<int> m_lifeToken = std::make_shared<int>(0);
 };
