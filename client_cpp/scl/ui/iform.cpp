@@ -53,6 +53,8 @@ CMessageBoxFormData::CMessageBoxFormData(int kind, const CStringUtf8& text, cons
         m_text = m_text + "\n";
 }
 
+IForm::IForm() = default;
+
 IForm::~IForm()
 {
     releaseOnDestruction();

@@ -53,7 +53,7 @@ public:
         Question = 4
     };
 
-    IForm() = default;
+    IForm();
     ~IForm() override;
     IForm(const IForm&) = delete;
     IForm& operator=(const IForm&) = delete;
