@@ -1,6 +1,6 @@
 #pragma once
 
-#include "serializer/iserializable.h"
+#include "records/recordapi.h"
 
 #include "lum/base/cstringutf8.h"
 
@@ -13,17 +13,7 @@ namespace Poker
 class CBountyKnockoutInfo : public ISerializable
 {
 public:
-    CBountyKnockoutInfo() = default;
-
-    void write(std::ostream& os) const override;
-    // On failure the record keeps its previous values.
-    void read(std::istream& is) override;
-    std::uint64_t size() const override;
-    // Every field but the id.
-    lum::base::CStringUtf8 toString() const override;
-
-    bool operator==(const CBountyKnockoutInfo& other) const;
-    bool operator!=(const CBountyKnockoutInfo& other) const { return !(*this == other); }
+    KAV_RECORD_OPERATIONS(CBountyKnockoutInfo)
 
     uint32_t m_id = 0;
     uint32_t m_tournamentId = 0;

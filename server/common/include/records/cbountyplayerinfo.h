@@ -1,6 +1,6 @@
 #pragma once
 
-#include "serializer/iserializable.h"
+#include "records/recordapi.h"
 
 #include "lum/base/cstringutf8.h"
 
@@ -13,20 +13,7 @@ namespace Poker
 class CBountyPlayerInfo : public ISerializable
 {
 public:
-    CBountyPlayerInfo() = default;
-
-    void write(std::ostream& os) const override;
-    // On failure the record keeps its previous values.
-    void read(std::istream& is) override;
-    std::uint64_t size() const override { return 12; }
-    // The player and the tournament; the id is not printed.
-    lum::base::CStringUtf8 toString() const override;
-
-    bool operator==(const CBountyPlayerInfo& other) const
-    {
-        return m_id == other.m_id && m_playerId == other.m_playerId && m_tournamentId == other.m_tournamentId;
-    }
-    bool operator!=(const CBountyPlayerInfo& other) const { return !(*this == other); }
+    KAV_RECORD_OPERATIONS(CBountyPlayerInfo)
 
     uint32_t m_id = 0;
     uint32_t m_playerId = 0;

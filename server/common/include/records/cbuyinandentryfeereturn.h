@@ -1,6 +1,6 @@
 #pragma once
 
-#include "serializer/iserializable.h"
+#include "records/recordapi.h"
 
 #include "lum/base/cstringutf8.h"
 
@@ -13,16 +13,7 @@ namespace Poker
 class CBuyInAndEntryFeeReturn : public ISerializable
 {
 public:
-    CBuyInAndEntryFeeReturn() = default;
-    CBuyInAndEntryFeeReturn(const CBuyInAndEntryFeeReturn&) = default;
-    CBuyInAndEntryFeeReturn& operator=(const CBuyInAndEntryFeeReturn&) = default;
-    ~CBuyInAndEntryFeeReturn() override = default;
-
-    void write(std::ostream& os) const override;
-    // On failure the record keeps its previous values.
-    void read(std::istream& is) override;
-    std::uint64_t size() const override;
-    lum::base::CStringUtf8 toString() const override;
+    KAV_RECORD_WIRE_OPERATIONS()
 
     uint32_t m_playerId = 0;
     // Only the low byte travels.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "serializer/iserializable.h"
+#include "records/recordapi.h"
 
 #include "lum/base/cstringutf8.h"
 
@@ -15,15 +15,7 @@ class CCashInfo : public ISerializable
 public:
     CCashInfo() = default;
     CCashInfo(int32_t mt, long long ma) : m_mt(mt), m_ma(ma) {}
-    CCashInfo(const CCashInfo&) = default;
-    CCashInfo& operator=(const CCashInfo&) = default;
-    ~CCashInfo() override = default;
-
-    void write(std::ostream& os) const override;
-    // On failure the record keeps its previous values.
-    void read(std::istream& is) override;
-    std::uint64_t size() const override;
-    lum::base::CStringUtf8 toString() const override;
+    KAV_RECORD_WIRE_OPERATIONS()
 
     int32_t m_mt = '_';
     long long m_ma = 0;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "serializer/iserializable.h"
+#include "records/recordapi.h"
 
 #include "lum/base/cstringutf8.h"
 
@@ -13,21 +13,7 @@ namespace Poker
 class CChatMessageInfo : public ISerializable
 {
 public:
-    CChatMessageInfo() = default;
-    CChatMessageInfo(const CChatMessageInfo&) = default;
-    CChatMessageInfo& operator=(const CChatMessageInfo&) = default;
-    ~CChatMessageInfo() override = default;
-
-    void write(std::ostream& os) const override;
-    // On failure the record keeps its previous values.
-    void read(std::istream& is) override;
-    std::uint64_t size() const override;
-    lum::base::CStringUtf8 toString() const override;
-
-    // Equal when level, author id, author, creation time, text, colour and kind are; the
-    // texts compare as NUL-terminated byte strings.
-    bool operator==(const CChatMessageInfo& other) const;
-    bool operator!=(const CChatMessageInfo& other) const { return !(*this == other); }
+    KAV_RECORD_OPERATIONS(CChatMessageInfo)
 
     // Replaces the text by its markup-escaped form (line feed, carriage return, quote,
     // ampersand, less-than and greater-than become character entities).

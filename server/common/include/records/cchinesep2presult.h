@@ -1,6 +1,6 @@
 #pragma once
 
-#include "serializer/iserializable.h"
+#include "records/recordapi.h"
 
 #include "lum/base/cstringutf8.h"
 
@@ -19,22 +19,7 @@ public:
         : m_playerId(playerId), m_opponentId(opponentId), m_points(points)
     {
     }
-    CChineseP2PResult(const CChineseP2PResult&) = default;
-    CChineseP2PResult& operator=(const CChineseP2PResult&) = default;
-    ~CChineseP2PResult() override = default;
-
-    void write(std::ostream& os) const override;
-    // On failure the record keeps its previous values.
-    void read(std::istream& is) override;
-    std::uint64_t size() const override;
-    lum::base::CStringUtf8 toString() const override;
-
-    bool operator==(const CChineseP2PResult& other) const
-    {
-        return m_playerId == other.m_playerId && m_opponentId == other.m_opponentId &&
-               m_points == other.m_points;
-    }
-    bool operator!=(const CChineseP2PResult& other) const { return !(*this == other); }
+    KAV_RECORD_OPERATIONS(CChineseP2PResult)
 
     uint32_t m_playerId = 0;
     uint32_t m_opponentId = 0;

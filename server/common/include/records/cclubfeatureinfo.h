@@ -1,6 +1,6 @@
 #pragma once
 
-#include "serializer/iserializable.h"
+#include "records/recordapi.h"
 
 #include "lum/base/cstringutf8.h"
 
@@ -13,13 +13,8 @@ namespace Poker
 class CClubFeatureInfo : public ISerializable
 {
 public:
-    CClubFeatureInfo() = default;
+    KAV_RECORD_WIRE_OPERATIONS()
 
-    void write(std::ostream& os) const override;
-    // On failure the record keeps its previous values.
-    void read(std::istream& is) override;
-    std::uint64_t size() const override;
-    lum::base::CStringUtf8 toString() const override;
     virtual lum::base::CStringUtf8 toStringFields() const;
 
     uint32_t m_clb = 0;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "serializer/iserializable.h"
+#include "records/recordapi.h"
 
 #include "lum/base/cstringutf8.h"
 
@@ -13,20 +13,7 @@ namespace Poker
 class CClubFinancialHistoryInfo : public ISerializable
 {
 public:
-    CClubFinancialHistoryInfo() = default;
-    CClubFinancialHistoryInfo(const CClubFinancialHistoryInfo&) = default;
-    CClubFinancialHistoryInfo& operator=(const CClubFinancialHistoryInfo&) = default;
-    ~CClubFinancialHistoryInfo() override = default;
-
-    void write(std::ostream& os) const override;
-    // On failure the record keeps its previous values.
-    void read(std::istream& is) override;
-    std::uint64_t size() const override;
-    // Ends with the last value, without a closing parenthesis.
-    lum::base::CStringUtf8 toString() const override;
-
-    bool operator==(const CClubFinancialHistoryInfo& other) const;
-    bool operator!=(const CClubFinancialHistoryInfo& other) const { return !(*this == other); }
+    KAV_RECORD_OPERATIONS(CClubFinancialHistoryInfo)
 
     lum::base::CStringUtf8 m_transactionStamp;
     long long m_amount = 0;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "serializer/iserializable.h"
+#include "records/recordapi.h"
 
 #include "lum/base/cstringutf8.h"
 
@@ -13,19 +13,7 @@ namespace Poker
 class CClubMembershipInviteInfo : public ISerializable
 {
 public:
-    CClubMembershipInviteInfo() = default;
-    CClubMembershipInviteInfo(const CClubMembershipInviteInfo&) = default;
-    CClubMembershipInviteInfo& operator=(const CClubMembershipInviteInfo&) = default;
-    ~CClubMembershipInviteInfo() override = default;
-
-    void write(std::ostream& os) const override;
-    // On failure the record keeps its previous values.
-    void read(std::istream& is) override;
-    std::uint64_t size() const override;
-    lum::base::CStringUtf8 toString() const override;
-
-    bool operator==(const CClubMembershipInviteInfo& other) const;
-    bool operator!=(const CClubMembershipInviteInfo& other) const { return !(*this == other); }
+    KAV_RECORD_OPERATIONS(CClubMembershipInviteInfo)
 
     uint32_t m_id = 0;
     uint32_t m_clubId = 0;

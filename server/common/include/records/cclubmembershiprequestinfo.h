@@ -1,6 +1,6 @@
 #pragma once
 
-#include "serializer/iserializable.h"
+#include "records/recordapi.h"
 
 #include "lum/base/cstringutf8.h"
 
@@ -13,19 +13,7 @@ namespace Poker
 class CClubMembershipRequestInfo : public ISerializable
 {
 public:
-    CClubMembershipRequestInfo() = default;
-    CClubMembershipRequestInfo(const CClubMembershipRequestInfo&) = default;
-    CClubMembershipRequestInfo& operator=(const CClubMembershipRequestInfo&) = default;
-    ~CClubMembershipRequestInfo() override = default;
-
-    void write(std::ostream& os) const override;
-    // On failure the record keeps its previous values.
-    void read(std::istream& is) override;
-    std::uint64_t size() const override;
-    lum::base::CStringUtf8 toString() const override;
-
-    bool operator==(const CClubMembershipRequestInfo& other) const;
-    bool operator!=(const CClubMembershipRequestInfo& other) const { return !(*this == other); }
+    KAV_RECORD_OPERATIONS(CClubMembershipRequestInfo)
 
     uint32_t m_id = 0;
     uint32_t m_clubId = 0;

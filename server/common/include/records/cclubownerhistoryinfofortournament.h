@@ -1,6 +1,6 @@
 #pragma once
 
-#include "serializer/iserializable.h"
+#include "records/recordapi.h"
 
 #include "lum/base/cstringutf8.h"
 
@@ -13,19 +13,7 @@ namespace Poker
 class CClubOwnerHistoryInfoForTournament : public ISerializable
 {
 public:
-    CClubOwnerHistoryInfoForTournament() = default;
-    CClubOwnerHistoryInfoForTournament(const CClubOwnerHistoryInfoForTournament&) = default;
-    CClubOwnerHistoryInfoForTournament& operator=(const CClubOwnerHistoryInfoForTournament&) = default;
-    ~CClubOwnerHistoryInfoForTournament() override = default;
-
-    void write(std::ostream& os) const override;
-    // On failure the record keeps its previous values.
-    void read(std::istream& is) override;
-    std::uint64_t size() const override;
-    lum::base::CStringUtf8 toString() const override;
-
-    bool operator==(const CClubOwnerHistoryInfoForTournament& other) const;
-    bool operator!=(const CClubOwnerHistoryInfoForTournament& other) const { return !(*this == other); }
+    KAV_RECORD_OPERATIONS(CClubOwnerHistoryInfoForTournament)
 
     uint32_t m_tournamentId = 0;
     lum::base::CStringUtf8 m_tournamentName;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "serializer/iserializable.h"
+#include "records/recordapi.h"
 
 #include "lum/base/cstringutf8.h"
 
@@ -13,19 +13,7 @@ namespace Poker
 class CClubOwnerHistoryPlayerInfoForTable : public ISerializable
 {
 public:
-    CClubOwnerHistoryPlayerInfoForTable() = default;
-    CClubOwnerHistoryPlayerInfoForTable(const CClubOwnerHistoryPlayerInfoForTable&) = default;
-    CClubOwnerHistoryPlayerInfoForTable& operator=(const CClubOwnerHistoryPlayerInfoForTable&) = default;
-    ~CClubOwnerHistoryPlayerInfoForTable() override = default;
-
-    void write(std::ostream& os) const override;
-    // On failure the record keeps its previous values.
-    void read(std::istream& is) override;
-    std::uint64_t size() const override;
-    lum::base::CStringUtf8 toString() const override;
-
-    bool operator==(const CClubOwnerHistoryPlayerInfoForTable& other) const;
-    bool operator!=(const CClubOwnerHistoryPlayerInfoForTable& other) const { return !(*this == other); }
+    KAV_RECORD_OPERATIONS(CClubOwnerHistoryPlayerInfoForTable)
 
     uint32_t m_playerId = 0;
     lum::base::CStringUtf8 m_playerNick;

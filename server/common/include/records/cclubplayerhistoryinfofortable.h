@@ -1,6 +1,6 @@
 #pragma once
 
-#include "serializer/iserializable.h"
+#include "records/recordapi.h"
 
 #include "lum/base/cstringutf8.h"
 
@@ -13,19 +13,7 @@ namespace Poker
 class CClubPlayerHistoryInfoForTable : public ISerializable
 {
 public:
-    CClubPlayerHistoryInfoForTable() = default;
-    CClubPlayerHistoryInfoForTable(const CClubPlayerHistoryInfoForTable&) = default;
-    CClubPlayerHistoryInfoForTable& operator=(const CClubPlayerHistoryInfoForTable&) = default;
-    ~CClubPlayerHistoryInfoForTable() override = default;
-
-    void write(std::ostream& os) const override;
-    // On failure the record keeps its previous values.
-    void read(std::istream& is) override;
-    std::uint64_t size() const override;
-    lum::base::CStringUtf8 toString() const override;
-
-    bool operator==(const CClubPlayerHistoryInfoForTable& other) const;
-    bool operator!=(const CClubPlayerHistoryInfoForTable& other) const { return !(*this == other); }
+    KAV_RECORD_OPERATIONS(CClubPlayerHistoryInfoForTable)
 
     uint32_t m_tableId = 0;
     lum::base::CStringUtf8 m_tableName;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "serializer/iserializable.h"
+#include "records/recordapi.h"
 
 #include "lum/base/cstringutf8.h"
 
@@ -13,19 +13,7 @@ namespace Poker
 class CClubPlayerHistoryInfoForTournament : public ISerializable
 {
 public:
-    CClubPlayerHistoryInfoForTournament() = default;
-    CClubPlayerHistoryInfoForTournament(const CClubPlayerHistoryInfoForTournament&) = default;
-    CClubPlayerHistoryInfoForTournament& operator=(const CClubPlayerHistoryInfoForTournament&) = default;
-    ~CClubPlayerHistoryInfoForTournament() override = default;
-
-    void write(std::ostream& os) const override;
-    // On failure the record keeps its previous values.
-    void read(std::istream& is) override;
-    std::uint64_t size() const override;
-    lum::base::CStringUtf8 toString() const override;
-
-    bool operator==(const CClubPlayerHistoryInfoForTournament& other) const;
-    bool operator!=(const CClubPlayerHistoryInfoForTournament& other) const { return !(*this == other); }
+    KAV_RECORD_OPERATIONS(CClubPlayerHistoryInfoForTournament)
 
     uint32_t m_tournamentId = 0;
     lum::base::CStringUtf8 m_tournamentName;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "serializer/iserializable.h"
+#include "records/recordapi.h"
 
 #include "lum/base/cstringutf8.h"
 
@@ -14,20 +14,7 @@ namespace Poker
 class CClubTournamentRegistrationRequestInfo : public ISerializable
 {
 public:
-    CClubTournamentRegistrationRequestInfo() = default;
-    CClubTournamentRegistrationRequestInfo(const CClubTournamentRegistrationRequestInfo&) = default;
-    CClubTournamentRegistrationRequestInfo&
-    operator=(const CClubTournamentRegistrationRequestInfo&) = default;
-    ~CClubTournamentRegistrationRequestInfo() override = default;
-
-    void write(std::ostream& os) const override;
-    // On failure the record keeps its previous values.
-    void read(std::istream& is) override;
-    std::uint64_t size() const override;
-    lum::base::CStringUtf8 toString() const override;
-
-    bool operator==(const CClubTournamentRegistrationRequestInfo& other) const;
-    bool operator!=(const CClubTournamentRegistrationRequestInfo& other) const { return !(*this == other); }
+    KAV_RECORD_OPERATIONS(CClubTournamentRegistrationRequestInfo)
 
     uint32_t m_id = 0;
     uint32_t m_clubId = 0;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "serializer/iserializable.h"
+#include "records/recordapi.h"
 
 #include "lum/base/cstringutf8.h"
 
@@ -13,20 +13,7 @@ namespace Poker
 class CClubUnionFinancialHistoryInfo : public ISerializable
 {
 public:
-    CClubUnionFinancialHistoryInfo() = default;
-    CClubUnionFinancialHistoryInfo(const CClubUnionFinancialHistoryInfo&) = default;
-    CClubUnionFinancialHistoryInfo& operator=(const CClubUnionFinancialHistoryInfo&) = default;
-    ~CClubUnionFinancialHistoryInfo() override = default;
-
-    void write(std::ostream& os) const override;
-    // On failure the record keeps its previous values.
-    void read(std::istream& is) override;
-    std::uint64_t size() const override;
-    // Ends with the last value, without a closing parenthesis.
-    lum::base::CStringUtf8 toString() const override;
-
-    bool operator==(const CClubUnionFinancialHistoryInfo& other) const;
-    bool operator!=(const CClubUnionFinancialHistoryInfo& other) const { return !(*this == other); }
+    KAV_RECORD_OPERATIONS(CClubUnionFinancialHistoryInfo)
 
     lum::base::CStringUtf8 m_transactionStamp;
     long long m_amount = 0;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "serializer/iserializable.h"
+#include "records/recordapi.h"
 
 #include "lum/base/cstringutf8.h"
 
@@ -13,20 +13,7 @@ namespace Poker
 class CClubUnionInfo : public ISerializable
 {
 public:
-    CClubUnionInfo() = default;
-    CClubUnionInfo(const CClubUnionInfo&) = default;
-    CClubUnionInfo& operator=(const CClubUnionInfo&) = default;
-    ~CClubUnionInfo() override = default;
-
-    void write(std::ostream& os) const override;
-    // On failure the record keeps its previous values.
-    void read(std::istream& is) override;
-    std::uint64_t size() const override;
-    // Ends with the last value, without a closing parenthesis.
-    lum::base::CStringUtf8 toString() const override;
-
-    bool operator==(const CClubUnionInfo& other) const;
-    bool operator!=(const CClubUnionInfo& other) const { return !(*this == other); }
+    KAV_RECORD_OPERATIONS(CClubUnionInfo)
 
     uint32_t m_id = 0;
     lum::base::CStringUtf8 m_name;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "serializer/iserializable.h"
+#include "records/recordapi.h"
 
 #include "lum/base/cstringutf8.h"
 
@@ -13,20 +13,7 @@ namespace Poker
 class CClubUnionMembershipRequestInfo : public ISerializable
 {
 public:
-    CClubUnionMembershipRequestInfo() = default;
-    CClubUnionMembershipRequestInfo(const CClubUnionMembershipRequestInfo&) = default;
-    CClubUnionMembershipRequestInfo& operator=(const CClubUnionMembershipRequestInfo&) = default;
-    ~CClubUnionMembershipRequestInfo() override = default;
-
-    void write(std::ostream& os) const override;
-    // On failure the record keeps its previous values.
-    void read(std::istream& is) override;
-    std::uint64_t size() const override;
-    lum::base::CStringUtf8 toString() const override;
-
-    // Compares the fields that travel.
-    bool operator==(const CClubUnionMembershipRequestInfo& other) const;
-    bool operator!=(const CClubUnionMembershipRequestInfo& other) const { return !(*this == other); }
+    KAV_RECORD_OPERATIONS(CClubUnionMembershipRequestInfo)
 
     uint32_t m_id = 0;
     uint32_t m_clubId = 0;

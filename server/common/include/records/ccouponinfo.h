@@ -1,6 +1,6 @@
 #pragma once
 
-#include "serializer/iserializable.h"
+#include "records/recordapi.h"
 
 #include "lum/base/cstringutf8.h"
 
@@ -13,16 +13,7 @@ namespace Poker
 class CCouponInfo : public ISerializable
 {
 public:
-    CCouponInfo() = default;
-    CCouponInfo(const CCouponInfo&) = default;
-    CCouponInfo& operator=(const CCouponInfo&) = default;
-    ~CCouponInfo() override = default;
-
-    void write(std::ostream& os) const override;
-    // On failure the record keeps its previous values.
-    void read(std::istream& is) override;
-    std::uint64_t size() const override;
-    lum::base::CStringUtf8 toString() const override;
+    KAV_RECORD_WIRE_OPERATIONS()
 
     // The items of the text form, separated by blanks, without the class name.
     virtual lum::base::CStringUtf8 toStringFields() const;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "logic/cardsset.h"
-#include "serializer/iserializable.h"
+#include "records/recordapi.h"
 
 #include "lum/base/cstringutf8.h"
 
@@ -16,17 +16,7 @@ class CParticipationInfo;
 class CGameDoneCallbackParticipation : public ISerializable
 {
 public:
-    CGameDoneCallbackParticipation() = default;
-    CGameDoneCallbackParticipation(const CGameDoneCallbackParticipation&) = default;
-    CGameDoneCallbackParticipation& operator=(const CGameDoneCallbackParticipation&) = default;
-    ~CGameDoneCallbackParticipation() override = default;
-
-    void write(std::ostream& os) const override;
-    // On failure the record keeps its previous values.
-    void read(std::istream& is) override;
-    std::uint64_t size() const override;
-    // The fields only, without a class name or parentheses.
-    lum::base::CStringUtf8 toString() const override;
+    KAV_RECORD_WIRE_OPERATIONS()
 
     // Takes the player, amounts and flags of a full participation; highComb stays as it was.
     void copyFromParticipation(const CParticipationInfo& participation);

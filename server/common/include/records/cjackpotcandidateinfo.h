@@ -1,6 +1,6 @@
 #pragma once
 
-#include "serializer/iserializable.h"
+#include "records/recordapi.h"
 
 #include "lum/base/cstringutf8.h"
 
@@ -16,17 +16,7 @@ public:
     CJackpotCandidateInfo() = default;
     CJackpotCandidateInfo(uint32_t playerId, uint32_t tableId) : m_playerId(playerId), m_tableId(tableId) {}
 
-    void write(std::ostream& os) const override;
-    // On failure the record keeps its previous values.
-    void read(std::istream& is) override;
-    std::uint64_t size() const override { return 8; }
-    lum::base::CStringUtf8 toString() const override;
-
-    bool operator==(const CJackpotCandidateInfo& other) const
-    {
-        return m_playerId == other.m_playerId && m_tableId == other.m_tableId;
-    }
-    bool operator!=(const CJackpotCandidateInfo& other) const { return !(*this == other); }
+    KAV_RECORD_OPERATIONS(CJackpotCandidateInfo)
 
     uint32_t m_playerId = 0;
     uint32_t m_tableId = 0;

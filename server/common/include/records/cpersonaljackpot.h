@@ -1,6 +1,6 @@
 #pragma once
 
-#include "serializer/iserializable.h"
+#include "records/recordapi.h"
 
 #include "lum/base/cstringutf8.h"
 
@@ -13,18 +13,7 @@ namespace Poker
 class CPersonalJackpot : public ISerializable
 {
 public:
-    CPersonalJackpot() = default;
-    CPersonalJackpot(const CPersonalJackpot&) = default;
-    CPersonalJackpot& operator=(const CPersonalJackpot&) = default;
-    ~CPersonalJackpot() override = default;
-
-    void write(std::ostream& os) const override;
-    void read(std::istream& is) override;
-    std::uint64_t size() const override;
-    lum::base::CStringUtf8 toString() const override;
-
-    bool operator==(const CPersonalJackpot& other) const;
-    bool operator!=(const CPersonalJackpot& other) const { return !(*this == other); }
+    KAV_RECORD_OPERATIONS(CPersonalJackpot)
 
     uint32_t m_playerId = 0;
     uint64_t m_playerEntryIdx = 0;

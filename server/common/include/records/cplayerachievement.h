@@ -1,6 +1,6 @@
 #pragma once
 
-#include "serializer/iserializable.h"
+#include "records/recordapi.h"
 
 #include "lum/base/cstringutf8.h"
 
@@ -13,13 +13,7 @@ namespace Poker
 class CPlayerAchievement : public ISerializable
 {
 public:
-    CPlayerAchievement() = default;
-
-    void write(std::ostream& os) const override;
-    // On failure the record keeps its previous values.
-    void read(std::istream& is) override;
-    std::uint64_t size() const override;
-    lum::base::CStringUtf8 toString() const override;
+    KAV_RECORD_WIRE_OPERATIONS()
 
     int32_t m_type = 0;
     long long m_value = 0;

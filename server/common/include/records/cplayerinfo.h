@@ -1,6 +1,6 @@
 #pragma once
 
-#include "serializer/iserializable.h"
+#include "records/recordapi.h"
 
 #include "lum/base/cstringutf8.h"
 #include "lum/base/datetime.h"
@@ -14,19 +14,7 @@ namespace Poker
 class CPlayerInfo : public ISerializable
 {
 public:
-    CPlayerInfo() = default;
-    CPlayerInfo(const CPlayerInfo&) = default;
-    CPlayerInfo& operator=(const CPlayerInfo&) = default;
-    ~CPlayerInfo() override = default;
-
-    void write(std::ostream& os) const override;
-    // On failure the record keeps its previous values.
-    void read(std::istream& is) override;
-    std::uint64_t size() const override;
-    lum::base::CStringUtf8 toString() const override;
-
-    bool operator==(const CPlayerInfo& other) const;
-    bool operator!=(const CPlayerInfo& other) const { return !(*this == other); }
+    KAV_RECORD_OPERATIONS(CPlayerInfo)
 
     // First name, then the family and middle names that are not empty, blank-separated.
     lum::base::CStringUtf8 fullName() const;
@@ -67,21 +55,7 @@ public:
 class CPlayerInfoLight : public ISerializable
 {
 public:
-    CPlayerInfoLight() = default;
-    CPlayerInfoLight(const CPlayerInfoLight&) = default;
-    CPlayerInfoLight& operator=(const CPlayerInfoLight&) = default;
-    ~CPlayerInfoLight() override = default;
-
-    void write(std::ostream& os) const override;
-    void read(std::istream& is) override;
-    std::uint64_t size() const override;
-    lum::base::CStringUtf8 toString() const override;
-
-    bool operator==(const CPlayerInfoLight& other) const
-    {
-        return m_id == other.m_id && m_avatar == other.m_avatar && m_nick == other.m_nick;
-    }
-    bool operator!=(const CPlayerInfoLight& other) const { return !(*this == other); }
+    KAV_RECORD_OPERATIONS(CPlayerInfoLight)
 
     uint32_t m_id = 0;
     uint32_t m_avatar = 0;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "serializer/iserializable.h"
+#include "records/recordapi.h"
 
 #include "lum/base/cstringutf8.h"
 
@@ -19,17 +19,7 @@ public:
     {
     }
 
-    void write(std::ostream& os) const override;
-    // On failure the record keeps its previous values.
-    void read(std::istream& is) override;
-    std::uint64_t size() const override;
-    lum::base::CStringUtf8 toString() const override;
-
-    bool operator==(const CPlayerOptionInfo& other) const
-    {
-        return m_key == other.m_key && m_value == other.m_value;
-    }
-    bool operator!=(const CPlayerOptionInfo& other) const { return !(*this == other); }
+    KAV_RECORD_OPERATIONS(CPlayerOptionInfo)
 
     lum::base::CStringUtf8 m_key;
     lum::base::CStringUtf8 m_value;

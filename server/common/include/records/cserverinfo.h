@@ -1,6 +1,6 @@
 #pragma once
 
-#include "serializer/iserializable.h"
+#include "records/recordapi.h"
 
 #include "lum/base/cstringutf8.h"
 
@@ -14,19 +14,7 @@ namespace Poker
 class CServerInfo : public ISerializable
 {
 public:
-    CServerInfo() = default;
-    CServerInfo(const CServerInfo&) = default;
-    CServerInfo& operator=(const CServerInfo&) = default;
-    ~CServerInfo() override = default;
-
-    void write(std::ostream& os) const override;
-    // Replaces the game types by those read. On failure the record keeps its previous values.
-    void read(std::istream& is) override;
-    std::uint64_t size() const override;
-    lum::base::CStringUtf8 toString() const override;
-
-    bool operator==(const CServerInfo& other) const;
-    bool operator!=(const CServerInfo& other) const { return !(*this == other); }
+    KAV_RECORD_OPERATIONS(CServerInfo)
 
     bool servesGameType(int32_t gameType) const;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "serializer/iserializable.h"
+#include "records/recordapi.h"
 
 #include "lum/base/cstringutf8.h"
 
@@ -22,18 +22,7 @@ public:
     {
     }
 
-    void write(std::ostream& os) const override;
-    void read(std::istream& is) override;
-    std::uint64_t size() const override;
-    lum::base::CStringUtf8 toString() const override;
-
-    bool operator==(const CTableSeat& other) const
-    {
-        return m_tableId == other.m_tableId && m_tableMT == other.m_tableMT &&
-               m_buyInAmount == other.m_buyInAmount && m_buyInBBMult == other.m_buyInBBMult &&
-               m_seatIdx == other.m_seatIdx && m_serverId == other.m_serverId;
-    }
-    bool operator!=(const CTableSeat& other) const { return !(*this == other); }
+    KAV_RECORD_OPERATIONS(CTableSeat)
 
     uint32_t m_tableId = 0;
     int32_t m_tableMT = '_';

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "serializer/iserializable.h"
+#include "records/recordapi.h"
 
 #include "lum/base/cstringutf8.h"
 
@@ -27,19 +27,7 @@ public:
     {
     }
 
-    void write(std::ostream& os) const override;
-    void read(std::istream& is) override;
-    std::uint64_t size() const override { return 20; }
-    lum::base::CStringUtf8 toString() const override;
-
-    bool operator==(const CTournamentFuturePrizeDistribution& other) const
-    {
-        return m_playersFrom == other.m_playersFrom && m_playersTo == other.m_playersTo &&
-               m_numPrizePlaces == other.m_numPrizePlaces &&
-               m_numTicketPlacesFrom == other.m_numTicketPlacesFrom &&
-               m_numTicketPlacesTo == other.m_numTicketPlacesTo;
-    }
-    bool operator!=(const CTournamentFuturePrizeDistribution& other) const { return !(*this == other); }
+    KAV_RECORD_OPERATIONS(CTournamentFuturePrizeDistribution)
 
     uint32_t m_playersFrom = 0;
     uint32_t m_playersTo = 0;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "serializer/iserializable.h"
+#include "records/recordapi.h"
 
 #include "lum/base/cstringutf8.h"
 
@@ -19,17 +19,7 @@ public:
     {
     }
 
-    void write(std::ostream& os) const override;
-    void read(std::istream& is) override;
-    std::uint64_t size() const override { return 9; }
-    lum::base::CStringUtf8 toString() const override;
-
-    bool operator==(const CTournamentPlayerSeatedDown& other) const
-    {
-        return m_tableId == other.m_tableId && m_playerId == other.m_playerId &&
-               m_playerEntryIdx == other.m_playerEntryIdx;
-    }
-    bool operator!=(const CTournamentPlayerSeatedDown& other) const { return !(*this == other); }
+    KAV_RECORD_OPERATIONS(CTournamentPlayerSeatedDown)
 
     uint32_t m_tableId = 0;
     uint32_t m_playerId = 0;

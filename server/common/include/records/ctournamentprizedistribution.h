@@ -1,6 +1,6 @@
 #pragma once
 
-#include "serializer/iserializable.h"
+#include "records/recordapi.h"
 
 #include "lum/base/cstringutf8.h"
 
@@ -26,13 +26,8 @@ public:
     CTournamentPrizeDistribution(const CPrizeConfig& config, const CPrizeOptions& options,
                                  const CTournamentInfoEx& t, uint32_t firstPlace, uint32_t lastPlace);
 
-    void write(std::ostream& os) const override;
-    void read(std::istream& is) override;
-    std::uint64_t size() const override;
-    lum::base::CStringUtf8 toString() const override;
+    KAV_RECORD_OPERATIONS(CTournamentPrizeDistribution)
 
-    bool operator==(const CTournamentPrizeDistribution& other) const;
-    bool operator!=(const CTournamentPrizeDistribution& other) const { return !(*this == other); }
     // By m_placeFrom, then the larger m_mainPrizeAmount first.
     bool operator<(const CTournamentPrizeDistribution& other) const;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "serializer/iserializable.h"
+#include "records/recordapi.h"
 
 #include "lum/base/cstringutf8.h"
 
@@ -13,18 +13,7 @@ namespace Poker
 class CTournamentPrizeScheme : public ISerializable
 {
 public:
-    CTournamentPrizeScheme() = default;
-
-    void write(std::ostream& os) const override;
-    void read(std::istream& is) override;
-    std::uint64_t size() const override;
-    lum::base::CStringUtf8 toString() const override;
-
-    bool operator==(const CTournamentPrizeScheme& other) const
-    {
-        return m_id == other.m_id && m_name == other.m_name;
-    }
-    bool operator!=(const CTournamentPrizeScheme& other) const { return !(*this == other); }
+    KAV_RECORD_OPERATIONS(CTournamentPrizeScheme)
 
     uint32_t m_id = 0;
     lum::base::CStringUtf8 m_name;

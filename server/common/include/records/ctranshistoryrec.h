@@ -1,6 +1,6 @@
 #pragma once
 
-#include "serializer/iserializable.h"
+#include "records/recordapi.h"
 
 #include "lum/base/cstringutf8.h"
 
@@ -13,17 +13,7 @@ namespace Poker
 class CTransHistoryRec : public ISerializable
 {
 public:
-    CTransHistoryRec() = default;
-    CTransHistoryRec(const CTransHistoryRec&) = default;
-    CTransHistoryRec& operator=(const CTransHistoryRec&) = default;
-    ~CTransHistoryRec() override = default;
-
-    void write(std::ostream& os) const override;
-    // On failure the record keeps its previous values.
-    void read(std::istream& is) override;
-    std::uint64_t size() const override;
-    // The amounts print as money of the record's own money type.
-    lum::base::CStringUtf8 toString() const override;
+    KAV_RECORD_WIRE_OPERATIONS()
 
     uint32_t m_transactionId = 0;
     lum::base::CStringUtf8 m_stamp;

@@ -1,38 +1,18 @@
 #include "records/cbountyplayerinfo.h"
 
-#include "lobbywire.h"
-#include "records/recordtext.h"
+#include "recordfields.h"
 
 namespace Poker
 {
 
-using namespace lobbywire;
+using namespace recordfields;
 
-void CBountyPlayerInfo::write(std::ostream& os) const
-{
-    writeU32(os, m_id);
-    writeU32(os, m_playerId);
-    writeU32(os, m_tournamentId);
-}
+constexpr std::tuple kBountyPlayerInfoFields{
+    field<U32>(nullptr, &CBountyPlayerInfo::m_id),
+    field<U32>("playerId", &CBountyPlayerInfo::m_playerId),
+    field<U32>("tournamentId", &CBountyPlayerInfo::m_tournamentId),
+};
 
-void CBountyPlayerInfo::read(std::istream& is)
-{
-    CBountyPlayerInfo r;
-    r.m_id = readU32(is);
-    r.m_playerId = readU32(is);
-    r.m_tournamentId = readU32(is);
-    *this = r;
-}
-
-CString CBountyPlayerInfo::toString() const
-{
-    CString text(kRecordTextReserve);
-    text += "CBountyPlayerInfo( playerId=";
-    appendDecimal(text, m_playerId);
-    text += ", tournamentId=";
-    appendDecimal(text, m_tournamentId);
-    text += " )";
-    return text;
-}
+KAV_RECORD_FROM_FIELDS(CBountyPlayerInfo, kBountyPlayerInfoFields, "CBountyPlayerInfo( ", ", ", " )")
 
 } // namespace Poker

@@ -1,42 +1,18 @@
 #include "records/ccashinfo.h"
 
-#include "historywire.h"
+#include "recordfields.h"
 #include "records/codekeys.h"
-#include "records/recordtext.h"
 
 namespace Poker
 {
 
-using namespace historywire;
+using namespace recordfields;
 
-void CCashInfo::write(std::ostream& os) const
-{
-    writeI8(os, m_mt);
-    writeP64(os, m_ma);
-}
+constexpr std::tuple kCashInfoFields{
+    field<I8, Key<moneyTypeKey>>("mt", &CCashInfo::m_mt),
+    field<P64>("ma", &CCashInfo::m_ma),
+};
 
-void CCashInfo::read(std::istream& is)
-{
-    CCashInfo r;
-    r.m_mt = readI8(is);
-    r.m_ma = readP64(is);
-    *this = r;
-}
-
-std::uint64_t CCashInfo::size() const
-{
-    return 1 + sizeP64(m_ma);
-}
-
-CString CCashInfo::toString() const
-{
-    CString text(kRecordTextReserve);
-    text += "cashInfo( mt=";
-    text += moneyTypeKey(m_mt);
-    text += ", ma=";
-    appendDecimal(text, m_ma);
-    text += " )";
-    return text;
-}
+KAV_RECORD_WIRE_FROM_FIELDS(CCashInfo, kCashInfoFields, "cashInfo( ", ", ", " )")
 
 } // namespace Poker

@@ -1,45 +1,18 @@
 #include "records/cchinesep2presult.h"
 
-#include "lobbywire.h"
-#include "records/recordtext.h"
+#include "recordfields.h"
 
 namespace Poker
 {
 
-using namespace lobbywire;
+using namespace recordfields;
 
-void CChineseP2PResult::write(std::ostream& os) const
-{
-    writeU32(os, m_playerId);
-    writeU32(os, m_opponentId);
-    writeI16(os, m_points);
-}
+constexpr std::tuple kChineseP2PResultFields{
+    field<U32>("playerId", &CChineseP2PResult::m_playerId),
+    field<U32>("opponentId", &CChineseP2PResult::m_opponentId),
+    field<I16>("points", &CChineseP2PResult::m_points),
+};
 
-void CChineseP2PResult::read(std::istream& is)
-{
-    CChineseP2PResult r;
-    r.m_playerId = readU32(is);
-    r.m_opponentId = readU32(is);
-    r.m_points = readI16(is);
-    *this = r;
-}
-
-std::uint64_t CChineseP2PResult::size() const
-{
-    return 10;
-}
-
-CString CChineseP2PResult::toString() const
-{
-    CString text(kRecordTextReserve);
-    text += "CChineseP2PResult( playerId=";
-    appendDecimal(text, m_playerId);
-    text += ", opponentId=";
-    appendDecimal(text, m_opponentId);
-    text += ", points=";
-    appendDecimal(text, m_points);
-    text += " )";
-    return text;
-}
+KAV_RECORD_FROM_FIELDS(CChineseP2PResult, kChineseP2PResultFields, "CChineseP2PResult( ", ", ", " )")
 
 } // namespace Poker

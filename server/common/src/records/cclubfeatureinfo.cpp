@@ -1,74 +1,36 @@
 #include "records/cclubfeatureinfo.h"
 
 #include "config/valueconverters.h"
-#include "lobbywire.h"
-#include "records/recordtext.h"
+#include "recordfields.h"
 
 namespace Poker
 {
 
-using namespace lobbywire;
+using namespace recordfields;
 
-void CClubFeatureInfo::write(std::ostream& os) const
-{
-    writeU32(os, m_clb);
-    writeI8(os, m_FT);
-    writeBool(os, m_on);
-    writeStr(os, m_exp);
-    writeU32(os, m_expc);
-    writeU32(os, m_lvl);
-    writeU32(os, m_lcmmgr);
-    writeU32(os, m_lcmmbr);
-    writeBool(os, m_latcu);
-    writeBool(os, m_latju);
-}
+constexpr std::tuple kClubFeatureInfoFields{
+    wire<U32>(&CClubFeatureInfo::m_clb),    wire<I8>(&CClubFeatureInfo::m_FT),
+    wire<Bool>(&CClubFeatureInfo::m_on),    wire<Str>(&CClubFeatureInfo::m_exp),
+    wire<U32>(&CClubFeatureInfo::m_expc),   wire<U32>(&CClubFeatureInfo::m_lvl),
+    wire<U32>(&CClubFeatureInfo::m_lcmmgr), wire<U32>(&CClubFeatureInfo::m_lcmmbr),
+    wire<Bool>(&CClubFeatureInfo::m_latcu), wire<Bool>(&CClubFeatureInfo::m_latju),
+};
 
-void CClubFeatureInfo::read(std::istream& is)
-{
-    CClubFeatureInfo r;
-    r.m_clb = readU32(is);
-    r.m_FT = readI8(is);
-    r.m_on = readBool(is);
-    readStr(is, r.m_exp);
-    r.m_expc = readU32(is);
-    r.m_lvl = readU32(is);
-    r.m_lcmmgr = readU32(is);
-    r.m_lcmmbr = readU32(is);
-    r.m_latcu = readBool(is);
-    r.m_latju = readBool(is);
-    *this = std::move(r);
-}
+constexpr std::tuple kClubFeatureInfoTextItems{
+    textOnly<Dec>("clb", &CClubFeatureInfo::m_clb),
+    textItem<CClubFeatureInfo>("FT", [](CString& t, const CClubFeatureInfo& r)
+                               { t += clubFeatureTypeConverter().findByValue(r.m_FT).key; }),
+    textOnly<Digit>("on", &CClubFeatureInfo::m_on),
+    textOnly<Text>("exp", &CClubFeatureInfo::m_exp),
+    textOnly<Dec>("expc", &CClubFeatureInfo::m_expc),
+    textOnly<Dec>("lvl", &CClubFeatureInfo::m_lvl),
+    textOnly<Dec>("lcmmgr", &CClubFeatureInfo::m_lcmmgr),
+    textOnly<Dec>("lcmmbr", &CClubFeatureInfo::m_lcmmbr),
+    textOnly<Digit>("latcu", &CClubFeatureInfo::m_latcu),
+    textOnly<Digit>("latju", &CClubFeatureInfo::m_latju),
+};
 
-std::uint64_t CClubFeatureInfo::size() const
-{
-    return 24 + sizeStr(m_exp);
-}
-
-CString CClubFeatureInfo::toStringFields() const
-{
-    CString text(kRecordTextReserve);
-    text += "clb=";
-    appendDecimal(text, m_clb);
-    text += ", FT=";
-    text += clubFeatureTypeConverter().findByValue(m_FT).key;
-    text += ", on=";
-    text += m_on ? "1" : "0";
-    text += ", exp=";
-    text += m_exp;
-    text += ", expc=";
-    appendDecimal(text, m_expc);
-    text += ", lvl=";
-    appendDecimal(text, m_lvl);
-    text += ", lcmmgr=";
-    appendDecimal(text, m_lcmmgr);
-    text += ", lcmmbr=";
-    appendDecimal(text, m_lcmmbr);
-    text += ", latcu=";
-    text += m_latcu ? "1" : "0";
-    text += ", latju=";
-    text += m_latju ? "1" : "0";
-    return text;
-}
+KAV_RECORD_BYTES_FROM_FIELDS(CClubFeatureInfo, kClubFeatureInfoFields)
 
 CString CClubFeatureInfo::toString() const
 {
@@ -76,6 +38,13 @@ CString CClubFeatureInfo::toString() const
     text += "CClubFeatureInfo( ";
     text += toStringFields();
     text += " )";
+    return text;
+}
+
+CString CClubFeatureInfo::toStringFields() const
+{
+    CString text(kRecordTextReserve);
+    appendItems(text, *this, kClubFeatureInfoTextItems, {", "});
     return text;
 }
 

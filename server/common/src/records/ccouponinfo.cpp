@@ -1,57 +1,19 @@
 #include "records/ccouponinfo.h"
 
-#include "historywire.h"
-#include "records/recordtext.h"
+#include "recordfields.h"
 
 namespace Poker
 {
 
-using namespace historywire;
+using namespace recordfields;
 
-void CCouponInfo::write(std::ostream& os) const
-{
-    writeU32(os, m_id);
-    writeP64(os, m_value);
-    writeI8(os, m_type);
-    writeStr(os, m_expDate);
-    writeU32(os, m_plId);
-    writeBool(os, m_used);
-}
+constexpr std::tuple kCouponInfoFields{
+    field<U32>("id", &CCouponInfo::m_id),     field<P64>("value", &CCouponInfo::m_value),
+    field<I8>("type", &CCouponInfo::m_type),  field<Str>("expDate", &CCouponInfo::m_expDate),
+    field<U32>("plId", &CCouponInfo::m_plId), field<Bool>("used", &CCouponInfo::m_used),
+};
 
-void CCouponInfo::read(std::istream& is)
-{
-    CCouponInfo r;
-    r.m_id = readU32(is);
-    r.m_value = readP64(is);
-    r.m_type = readI8(is);
-    readStr(is, r.m_expDate);
-    r.m_plId = readU32(is);
-    r.m_used = readBool(is);
-    *this = std::move(r);
-}
-
-std::uint64_t CCouponInfo::size() const
-{
-    return 4 + sizeP64(m_value) + 1 + sizeStr(m_expDate) + 4 + 1;
-}
-
-CString CCouponInfo::toStringFields() const
-{
-    CString text(kRecordTextReserve);
-    text += "id=";
-    appendDecimal(text, m_id);
-    text += " value=";
-    appendDecimal(text, m_value);
-    text += " type=";
-    appendCodeChar(text, m_type);
-    text += " expDate=";
-    text += m_expDate;
-    text += " plId=";
-    appendDecimal(text, m_plId);
-    text += " used=";
-    appendDigit(text, m_used);
-    return text;
-}
+KAV_RECORD_BYTES_FROM_FIELDS(CCouponInfo, kCouponInfoFields)
 
 CString CCouponInfo::toString() const
 {
@@ -59,6 +21,13 @@ CString CCouponInfo::toString() const
     text += "CCouponInfo( ";
     text += toStringFields();
     text += " )";
+    return text;
+}
+
+CString CCouponInfo::toStringFields() const
+{
+    CString text(kRecordTextReserve);
+    appendItems(text, *this, kCouponInfoFields, {" "});
     return text;
 }
 

@@ -1,79 +1,46 @@
 #include "records/cgamedonecallbackparticipation.h"
 
-#include "historywire.h"
 #include "logic/cardutils.h"
+#include "recordfields.h"
 #include "records/cparticipationinfo.h"
-#include "records/recordtext.h"
 
 namespace Poker
 {
 
-using namespace historywire;
+using namespace recordfields;
 
-void CGameDoneCallbackParticipation::write(std::ostream& os) const
-{
-    writeU32(os, m_playerId);
-    writeP64(os, m_bet);
-    writeP64(os, m_pot);
-    writeP64(os, m_rake);
-    writeBool(os, m_isOut);
-    writeU8(os, m_outRound);
-    writeBool(os, m_isWin);
-    m_highComb.write(os);
-    writeBool(os, m_isAway);
-    writeBool(os, m_isSB);
-    writeBool(os, m_isBB);
-}
+constexpr std::tuple kGameDoneCallbackParticipationFields{
+    wire<U32>(&CGameDoneCallbackParticipation::m_playerId),
+    wire<P64>(&CGameDoneCallbackParticipation::m_bet),
+    wire<P64>(&CGameDoneCallbackParticipation::m_pot),
+    wire<P64>(&CGameDoneCallbackParticipation::m_rake),
+    wire<Bool>(&CGameDoneCallbackParticipation::m_isOut),
+    wire<U8>(&CGameDoneCallbackParticipation::m_outRound),
+    wire<Bool>(&CGameDoneCallbackParticipation::m_isWin),
+    wire<Rec>(&CGameDoneCallbackParticipation::m_highComb),
+    wire<Bool>(&CGameDoneCallbackParticipation::m_isAway),
+    wire<Bool>(&CGameDoneCallbackParticipation::m_isSB),
+    wire<Bool>(&CGameDoneCallbackParticipation::m_isBB),
+};
 
-void CGameDoneCallbackParticipation::read(std::istream& is)
-{
-    CGameDoneCallbackParticipation r(*this);
-    r.m_playerId = readU32(is);
-    r.m_bet = readP64(is);
-    r.m_pot = readP64(is);
-    r.m_rake = readP64(is);
-    r.m_isOut = readBool(is);
-    r.m_outRound = readU8(is);
-    r.m_isWin = readBool(is);
-    r.m_highComb.read(is);
-    r.m_isAway = readBool(is);
-    r.m_isSB = readBool(is);
-    r.m_isBB = readBool(is);
-    *this = std::move(r);
-}
+constexpr std::tuple kGameDoneCallbackParticipationTextItems{
+    textOnly<Dec>("playerId", &CGameDoneCallbackParticipation::m_playerId),
+    textOnly<Dec>("bet", &CGameDoneCallbackParticipation::m_bet),
+    textOnly<Dec>("pot", &CGameDoneCallbackParticipation::m_pot),
+    textOnly<Dec>("rake", &CGameDoneCallbackParticipation::m_rake),
+    textOnly<Word>("isOut", &CGameDoneCallbackParticipation::m_isOut),
+    textOnly<Dec>("outRound", &CGameDoneCallbackParticipation::m_outRound),
+    textOnly<Word>("isWin", &CGameDoneCallbackParticipation::m_isWin),
+    textOnly<Word>("isAway", &CGameDoneCallbackParticipation::m_isAway),
+    textOnly<Word>("isSB", &CGameDoneCallbackParticipation::m_isSB),
+    textOnly<Word>("isBB", &CGameDoneCallbackParticipation::m_isBB),
+    textItem<CGameDoneCallbackParticipation>("highComb",
+                                             [](CString& t, const CGameDoneCallbackParticipation& r)
+                                             { t += cardsSetToDbString(r.m_highComb); }),
+};
 
-std::uint64_t CGameDoneCallbackParticipation::size() const
-{
-    return 4 + sizeP64(m_bet) + sizeP64(m_pot) + sizeP64(m_rake) + 3 + m_highComb.size() + 3;
-}
-
-CString CGameDoneCallbackParticipation::toString() const
-{
-    CString text(kRecordTextReserve);
-    text += "playerId=";
-    appendDecimal(text, m_playerId);
-    text += ", bet=";
-    appendDecimal(text, m_bet);
-    text += ", pot=";
-    appendDecimal(text, m_pot);
-    text += ", rake=";
-    appendDecimal(text, m_rake);
-    text += ", isOut=";
-    text += boolWord(m_isOut);
-    text += ", outRound=";
-    appendDecimal(text, static_cast<unsigned long long>(m_outRound));
-    text += ", isWin=";
-    text += boolWord(m_isWin);
-    text += ", isAway=";
-    text += boolWord(m_isAway);
-    text += ", isSB=";
-    text += boolWord(m_isSB);
-    text += ", isBB=";
-    text += boolWord(m_isBB);
-    text += ", highComb=";
-    text += cardsSetToDbString(m_highComb);
-    return text;
-}
+KAV_RECORD_WIRE_WITH_TEXT_ITEMS(CGameDoneCallbackParticipation, kGameDoneCallbackParticipationFields, "",
+                                kGameDoneCallbackParticipationTextItems, ", ", "")
 
 void CGameDoneCallbackParticipation::copyFromParticipation(const CParticipationInfo& participation)
 {

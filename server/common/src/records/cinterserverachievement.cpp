@@ -1,57 +1,22 @@
 #include "records/cinterserverachievement.h"
 
-#include "lobbywire.h"
-#include "records/recordtext.h"
+#include "recordfields.h"
 
 namespace Poker
 {
 
-using namespace lobbywire;
+using namespace recordfields;
 
-void CInterserverAchievement::write(std::ostream& os) const
-{
-    writeI32(os, m_command);
-    writeU32(os, m_playerId);
-    writeI32(os, m_type);
-    writeP64(os, m_value);
-    writeStr(os, m_stamp);
-    writeU32(os, m_tableId);
-}
+constexpr std::tuple kInterserverAchievementFields{
+    field<I32>("command", &CInterserverAchievement::m_command),
+    field<U32>("playerId", &CInterserverAchievement::m_playerId),
+    field<I32>("type", &CInterserverAchievement::m_type),
+    field<P64>("value", &CInterserverAchievement::m_value),
+    field<Str>("stamp", &CInterserverAchievement::m_stamp),
+    field<U32>("tableId", &CInterserverAchievement::m_tableId),
+};
 
-void CInterserverAchievement::read(std::istream& is)
-{
-    CInterserverAchievement r;
-    r.m_command = readI32(is);
-    r.m_playerId = readU32(is);
-    r.m_type = readI32(is);
-    r.m_value = readP64(is);
-    readStr(is, r.m_stamp);
-    r.m_tableId = readU32(is);
-    *this = std::move(r);
-}
-
-std::uint64_t CInterserverAchievement::size() const
-{
-    return 16 + sizeP64(m_value) + sizeStr(m_stamp);
-}
-
-CString CInterserverAchievement::toString() const
-{
-    CString text(kRecordTextReserve);
-    text += "CInterserverAchievement( command=";
-    appendDecimal(text, m_command);
-    text += ", playerId=";
-    appendDecimal(text, m_playerId);
-    text += ", type=";
-    appendDecimal(text, m_type);
-    text += ", value=";
-    appendDecimal(text, m_value);
-    text += ", stamp=";
-    text += m_stamp;
-    text += ", tableId=";
-    appendDecimal(text, m_tableId);
-    text += " )";
-    return text;
-}
+KAV_RECORD_WIRE_FROM_FIELDS(CInterserverAchievement, kInterserverAchievementFields,
+                            "CInterserverAchievement( ", ", ", " )")
 
 } // namespace Poker

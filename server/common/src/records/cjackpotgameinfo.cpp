@@ -1,50 +1,19 @@
 #include "records/cjackpotgameinfo.h"
 
-#include "lobbywire.h"
-#include "records/recordtext.h"
+#include "recordfields.h"
 
 namespace Poker
 {
 
-using namespace lobbywire;
+using namespace recordfields;
 
-void CJackpotGameInfo::write(std::ostream& os) const
-{
-    writeU32(os, m_tableId);
-    writeU32(os, m_gameId);
-    writeP64(os, m_jpp);
-    writeP64(os, m_jrp);
-}
+constexpr std::tuple kJackpotGameInfoFields{
+    field<U32>("tableId", &CJackpotGameInfo::m_tableId),
+    field<U32>("gameId", &CJackpotGameInfo::m_gameId),
+    field<P64>("jpp", &CJackpotGameInfo::m_jpp),
+    field<P64>("jrp", &CJackpotGameInfo::m_jrp),
+};
 
-void CJackpotGameInfo::read(std::istream& is)
-{
-    CJackpotGameInfo r;
-    r.m_tableId = readU32(is);
-    r.m_gameId = readU32(is);
-    r.m_jpp = readP64(is);
-    r.m_jrp = readP64(is);
-    *this = r;
-}
-
-std::uint64_t CJackpotGameInfo::size() const
-{
-    return 8 + sizeP64(m_jpp) + sizeP64(m_jrp);
-}
-
-// The text keeps the "CGameInfo" head that log readers know.
-CString CJackpotGameInfo::toString() const
-{
-    CString text(kRecordTextReserve);
-    text += "CGameInfo( tableId=";
-    appendDecimal(text, m_tableId);
-    text += ", gameId=";
-    appendDecimal(text, m_gameId);
-    text += ", jpp=";
-    appendDecimal(text, m_jpp);
-    text += ", jrp=";
-    appendDecimal(text, m_jrp);
-    text += ")";
-    return text;
-}
+KAV_RECORD_FROM_FIELDS(CJackpotGameInfo, kJackpotGameInfoFields, "CGameInfo( ", ", ", ")")
 
 } // namespace Poker

@@ -1,45 +1,18 @@
 #include "records/cplayerachievement.h"
 
-#include "lobbywire.h"
-#include "records/recordtext.h"
+#include "recordfields.h"
 
 namespace Poker
 {
 
-using namespace lobbywire;
+using namespace recordfields;
 
-void CPlayerAchievement::write(std::ostream& os) const
-{
-    writeI32(os, m_type);
-    writeP64(os, m_value);
-    writeStr(os, m_stamp);
-}
+constexpr std::tuple kPlayerAchievementFields{
+    field<I32>("type", &CPlayerAchievement::m_type),
+    field<P64>("value", &CPlayerAchievement::m_value),
+    field<Str>("stamp", &CPlayerAchievement::m_stamp),
+};
 
-void CPlayerAchievement::read(std::istream& is)
-{
-    CPlayerAchievement r;
-    r.m_type = readI32(is);
-    r.m_value = readP64(is);
-    readStr(is, r.m_stamp);
-    *this = std::move(r);
-}
-
-std::uint64_t CPlayerAchievement::size() const
-{
-    return 4 + sizeP64(m_value) + sizeStr(m_stamp);
-}
-
-CString CPlayerAchievement::toString() const
-{
-    CString text(kRecordTextReserve);
-    text += "CPlayerAchievement( type=";
-    appendDecimal(text, m_type);
-    text += ", value=";
-    appendDecimal(text, m_value);
-    text += ", stamp=";
-    text += m_stamp;
-    text += " )";
-    return text;
-}
+KAV_RECORD_WIRE_FROM_FIELDS(CPlayerAchievement, kPlayerAchievementFields, "CPlayerAchievement( ", ", ", " )")
 
 } // namespace Poker

@@ -1,62 +1,32 @@
 #include "records/cplayerfeatureinfo.h"
 
 #include "config/valueconverters.h"
-#include "lobbywire.h"
-#include "records/recordtext.h"
+#include "recordfields.h"
 
 namespace Poker
 {
 
-using namespace lobbywire;
+using namespace recordfields;
 
-void CPlayerFeatureInfo::write(std::ostream& os) const
-{
-    writeU32(os, m_plr);
-    writeI8(os, m_FT);
-    writeBool(os, m_on);
-    writeStr(os, m_exp);
-    writeU32(os, m_expc);
-    writeStr(os, m_icon);
-    writeU32(os, m_param);
-}
+constexpr std::tuple kPlayerFeatureInfoFields{
+    wire<U32>(&CPlayerFeatureInfo::m_plr),   wire<I8>(&CPlayerFeatureInfo::m_FT),
+    wire<Bool>(&CPlayerFeatureInfo::m_on),   wire<Str>(&CPlayerFeatureInfo::m_exp),
+    wire<U32>(&CPlayerFeatureInfo::m_expc),  wire<Str>(&CPlayerFeatureInfo::m_icon),
+    wire<U32>(&CPlayerFeatureInfo::m_param),
+};
 
-void CPlayerFeatureInfo::read(std::istream& is)
-{
-    CPlayerFeatureInfo r;
-    r.m_plr = readU32(is);
-    r.m_FT = readI8(is);
-    r.m_on = readBool(is);
-    readStr(is, r.m_exp);
-    r.m_expc = readU32(is);
-    readStr(is, r.m_icon);
-    r.m_param = readU32(is);
-    *this = std::move(r);
-}
+constexpr std::tuple kPlayerFeatureInfoTextItems{
+    textOnly<Dec>("plr", &CPlayerFeatureInfo::m_plr),
+    textItem<CPlayerFeatureInfo>("FT", [](CString& t, const CPlayerFeatureInfo& r)
+                                 { t += playerFeatureTypeConverter().findByValue(r.m_FT).key; }),
+    textOnly<Digit>("on", &CPlayerFeatureInfo::m_on),
+    textOnly<Text>("exp", &CPlayerFeatureInfo::m_exp),
+    textOnly<Dec>("expc", &CPlayerFeatureInfo::m_expc),
+    textOnly<Text>("icon", &CPlayerFeatureInfo::m_icon),
+    textOnly<Dec>("param", &CPlayerFeatureInfo::m_param),
+};
 
-std::uint64_t CPlayerFeatureInfo::size() const
-{
-    return 14 + sizeStr(m_exp) + sizeStr(m_icon);
-}
-
-CString CPlayerFeatureInfo::toStringFields() const
-{
-    CString text(kRecordTextReserve);
-    text += "plr=";
-    appendDecimal(text, m_plr);
-    text += ", FT=";
-    text += playerFeatureTypeConverter().findByValue(m_FT).key;
-    text += ", on=";
-    text += m_on ? "1" : "0";
-    text += ", exp=";
-    text += m_exp;
-    text += ", expc=";
-    appendDecimal(text, m_expc);
-    text += ", icon=";
-    text += m_icon;
-    text += ", param=";
-    appendDecimal(text, m_param);
-    return text;
-}
+KAV_RECORD_BYTES_FROM_FIELDS(CPlayerFeatureInfo, kPlayerFeatureInfoFields)
 
 CString CPlayerFeatureInfo::toString() const
 {
@@ -64,6 +34,13 @@ CString CPlayerFeatureInfo::toString() const
     text += "CPlayerFeatureInfo( ";
     text += toStringFields();
     text += " )";
+    return text;
+}
+
+CString CPlayerFeatureInfo::toStringFields() const
+{
+    CString text(kRecordTextReserve);
+    appendItems(text, *this, kPlayerFeatureInfoTextItems, {", "});
     return text;
 }
 

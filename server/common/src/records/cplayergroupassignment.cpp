@@ -1,44 +1,21 @@
 #include "records/cplayergroupassignment.h"
 
-#include "lobbywire.h"
-#include "records/recordtext.h"
+#include "recordfields.h"
 
 namespace Poker
 {
 
-using namespace lobbywire;
+using namespace recordfields;
 
-void CPlayerGroupAssignment::write(std::ostream& os) const
-{
-    writeU32(os, m_playerId);
-    writeU32(os, m_objectId);
-    writeBool(os, m_canObserve);
-    writeBool(os, m_canPlay);
-}
+constexpr std::tuple kPlayerGroupAssignmentFields{
+    field<U32>("playerId", &CPlayerGroupAssignment::m_playerId),
+    field<U32>("objectId", &CPlayerGroupAssignment::m_objectId),
+    field<Bool>("canObserve", &CPlayerGroupAssignment::m_canObserve),
+    field<Bool>("canPlay", &CPlayerGroupAssignment::m_canPlay),
+};
 
-void CPlayerGroupAssignment::read(std::istream& is)
-{
-    CPlayerGroupAssignment r;
-    r.m_playerId = readU32(is);
-    r.m_objectId = readU32(is);
-    r.m_canObserve = readBool(is);
-    r.m_canPlay = readBool(is);
-    *this = r;
-}
-
-CString CPlayerGroupAssignment::toStringFields() const
-{
-    CString text(kRecordTextReserve);
-    text += "playerId=";
-    appendDecimal(text, m_playerId);
-    text += " objectId=";
-    appendDecimal(text, m_objectId);
-    text += " canObserve=";
-    text += m_canObserve ? "1" : "0";
-    text += " canPlay=";
-    text += m_canPlay ? "1" : "0";
-    return text;
-}
+KAV_RECORD_BYTES_FROM_FIELDS(CPlayerGroupAssignment, kPlayerGroupAssignmentFields)
+KAV_RECORD_EQUALITY_FROM_FIELDS(CPlayerGroupAssignment, kPlayerGroupAssignmentFields)
 
 CString CPlayerGroupAssignment::toString() const
 {
@@ -46,6 +23,13 @@ CString CPlayerGroupAssignment::toString() const
     text += "CPlayerGroupAssignment( ";
     text += toStringFields();
     text += " )";
+    return text;
+}
+
+CString CPlayerGroupAssignment::toStringFields() const
+{
+    CString text(kRecordTextReserve);
+    appendItems(text, *this, kPlayerGroupAssignmentFields, {" "});
     return text;
 }
 

@@ -1,41 +1,17 @@
 #include "records/cplayeroptioninfo.h"
 
-#include "lobbywire.h"
-#include "records/recordtext.h"
+#include "recordfields.h"
 
 namespace Poker
 {
 
-using namespace lobbywire;
+using namespace recordfields;
 
-void CPlayerOptionInfo::write(std::ostream& os) const
-{
-    writeStr(os, m_key);
-    writeStr(os, m_value);
-}
+constexpr std::tuple kPlayerOptionInfoFields{
+    field<Str>("key", &CPlayerOptionInfo::m_key),
+    field<Str>("value", &CPlayerOptionInfo::m_value),
+};
 
-void CPlayerOptionInfo::read(std::istream& is)
-{
-    CPlayerOptionInfo r;
-    readStr(is, r.m_key);
-    readStr(is, r.m_value);
-    *this = std::move(r);
-}
-
-std::uint64_t CPlayerOptionInfo::size() const
-{
-    return sizeStr(m_key) + sizeStr(m_value);
-}
-
-CString CPlayerOptionInfo::toString() const
-{
-    CString text(kRecordTextReserve);
-    text += "CPlayerOptionInfo( key=";
-    text += m_key;
-    text += ", value=";
-    text += m_value;
-    text += " )";
-    return text;
-}
+KAV_RECORD_FROM_FIELDS(CPlayerOptionInfo, kPlayerOptionInfoFields, "CPlayerOptionInfo( ", ", ", " )")
 
 } // namespace Poker

@@ -1,96 +1,62 @@
 #include "records/cserverinfo.h"
 
-#include "lobbywire.h"
+#include "recordfields.h"
 #include "records/codekeys.h"
-#include "records/recordtext.h"
 
 #include <algorithm>
 
 namespace Poker
 {
 
-using namespace lobbywire;
+using namespace recordfields;
 
-void CServerInfo::write(std::ostream& os) const
+namespace
 {
-    writeU32(os, m_id);
-    writeStr(os, m_slot);
-    writeBool(os, m_terminating);
-    writeBool(os, m_isAppServer);
-    writeU32(os, m_upTime);
-    writeStr(os, m_host);
-    writeU32(os, m_port);
-    writeU32(os, m_gameTypes.size());
-    for (int32_t gameType : m_gameTypes)
-    {
-        writeI8(os, gameType);
-    }
+
+void appendYesNo(CString& text, bool value)
+{
+    text += value ? "yes" : "no";
 }
 
-void CServerInfo::read(std::istream& is)
+void appendGameTypes(CString& text, const CServerInfo& r)
 {
-    CServerInfo r;
-    r.m_id = readU32(is);
-    readStr(is, r.m_slot);
-    r.m_terminating = readBool(is);
-    r.m_isAppServer = readBool(is);
-    r.m_upTime = readU32(is);
-    readStr(is, r.m_host);
-    r.m_port = readU32(is);
-    // Each code is read before it is stored: a count beyond the data fails at its end.
-    const uint32_t count = readU32(is);
-    for (uint32_t i = 0; i < count; ++i)
-    {
-        r.m_gameTypes.push_back(readI8(is));
-    }
-    *this = std::move(r);
-}
-
-std::uint64_t CServerInfo::size() const
-{
-    return 18 + sizeStr(m_slot) + sizeStr(m_host) + m_gameTypes.size();
-}
-
-bool CServerInfo::servesGameType(int32_t gameType) const
-{
-    return std::find(m_gameTypes.begin(), m_gameTypes.end(), gameType) != m_gameTypes.end();
-}
-
-CString CServerInfo::toString() const
-{
-    CString text(kRecordTextReserve);
-    text += "CServerInfo( id=";
-    appendDecimal(text, m_id);
-    text += ", slot=";
-    text += m_slot;
-    text += ", terminating=";
-    text += m_terminating ? "yes" : "no";
-    text += ", upTime=";
-    appendDecimal(text, m_upTime);
-    text += ", isAppServer=";
-    text += m_isAppServer ? "yes" : "no";
-    text += ", host=";
-    text += m_host;
-    text += ", port=";
-    appendDecimal(text, m_port);
-    text += ", gameTypes=";
-    for (std::size_t i = 0; i < m_gameTypes.size(); ++i)
+    for (std::size_t i = 0; i < r.m_gameTypes.size(); ++i)
     {
         if (i != 0)
         {
             text += ",";
         }
-        text += gameTypeKey(m_gameTypes[i]);
+        text += gameTypeKey(r.m_gameTypes[i]);
     }
-    text += " )";
-    return text;
 }
 
-bool CServerInfo::operator==(const CServerInfo& o) const
+constexpr std::tuple kFields{
+    wire<U32>(&CServerInfo::m_id),           wire<Str>(&CServerInfo::m_slot),
+    wire<Bool>(&CServerInfo::m_terminating), wire<Bool>(&CServerInfo::m_isAppServer),
+    wire<U32>(&CServerInfo::m_upTime),       wire<Str>(&CServerInfo::m_host),
+    wire<U32>(&CServerInfo::m_port),         wire<Seq<U32, I8>>(&CServerInfo::m_gameTypes),
+};
+
+constexpr std::tuple kTextItems{
+    textOnly<Dec>("id", &CServerInfo::m_id),
+    textOnly<Text>("slot", &CServerInfo::m_slot),
+    textItem<CServerInfo>("terminating",
+                          [](CString& t, const CServerInfo& r) { appendYesNo(t, r.m_terminating); }),
+    textOnly<Dec>("upTime", &CServerInfo::m_upTime),
+    textItem<CServerInfo>("isAppServer",
+                          [](CString& t, const CServerInfo& r) { appendYesNo(t, r.m_isAppServer); }),
+    textOnly<Text>("host", &CServerInfo::m_host),
+    textOnly<Dec>("port", &CServerInfo::m_port),
+    textItem<CServerInfo>("gameTypes", appendGameTypes),
+};
+
+} // namespace
+
+KAV_RECORD_WITH_TEXT_ITEMS(CServerInfo, kFields, "CServerInfo( ", kTextItems, ", ", " )")
+
+bool CServerInfo::servesGameType(int32_t gameType) const
 {
-    return m_id == o.m_id && m_slot == o.m_slot && m_terminating == o.m_terminating &&
-           m_isAppServer == o.m_isAppServer && m_upTime == o.m_upTime && m_host == o.m_host &&
-           m_port == o.m_port && m_gameTypes == o.m_gameTypes;
+    return std::find(m_gameTypes.begin(), m_gameTypes.end(), gameType) != m_gameTypes.end();
 }
 
 } // namespace Poker

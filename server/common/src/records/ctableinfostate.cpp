@@ -1,59 +1,75 @@
 #include "records/ctableinfostate.h"
 
-#include "lobbywire.h"
 #include "logic/fundsformat.h"
-#include "records/recordtext.h"
-
-#include <cstring>
+#include "recordfields.h"
 
 namespace Poker
 {
 
+using namespace recordfields;
 using namespace lobbywire;
+
+namespace
+{
+
+constexpr std::tuple kFields{
+    wire<U8>(&CTableInfoState::m_plrs),
+    wire<P64>(&CTableInfoState::m_minCash),
+    wire<P64>(&CTableInfoState::m_maxCash),
+    wire<P64>(&CTableInfoState::m_avgCash),
+    wire<Bool>(&CTableInfoState::m_chDisabled),
+    wire<Bool>(&CTableInfoState::m_paused),
+    wire<Bool>(&CTableInfoState::m_adminPaused),
+    wire<U8>(&CTableInfoState::m_hhr),
+    wire<P64>(&CTableInfoState::m_avgPot),
+    wire<U32>(&CTableInfoState::m_numAwaitingPlrs),
+    wire<U32>(&CTableInfoState::m_gameServerId),
+    wire<Bool>(&CTableInfoState::m_clubDoneAutoResumeByNumPlayers),
+    wire<Bool>(&CTableInfoState::m_clubDoneManualResume),
+    wire<Str>(&CTableInfoState::m_clubResumeStamp),
+    wire<P64>(&CTableInfoState::m_rummyPrizePool),
+};
+
+void appendCash(CString& text, const CTableInfoState& r)
+{
+    Funds::append(text, r.m_minCash);
+    text += "-";
+    Funds::append(text, r.m_maxCash);
+    text += "-";
+    Funds::append(text, r.m_avgCash);
+}
+
+constexpr std::tuple kTextItems{
+    textOnly<Dec>("plrs", &CTableInfoState::m_plrs),
+    textItem<CTableInfoState>("cash", appendCash),
+    textOnly<Word>("chDisabled", &CTableInfoState::m_chDisabled),
+    textOnly<Word>("paused", &CTableInfoState::m_paused),
+    textOnly<Word>("adminPaused", &CTableInfoState::m_adminPaused),
+    textOnly<Dec>("H/hr", &CTableInfoState::m_hhr),
+    textOnly<Funds>("avgPot", &CTableInfoState::m_avgPot),
+    textOnly<Dec>("numAwaitingPlrs", &CTableInfoState::m_numAwaitingPlrs),
+    textOnly<Dec>("gameServerId", &CTableInfoState::m_gameServerId),
+    textOnly<Digit>("clubDoneAutoResumeByNumPlayers", &CTableInfoState::m_clubDoneAutoResumeByNumPlayers),
+    textOnly<Digit>("clubDoneManualResume", &CTableInfoState::m_clubDoneManualResume),
+    textOnly<Text>("clubResumeStamp", &CTableInfoState::m_clubResumeStamp),
+    textOnly<Dec>("rummyPrizePool", &CTableInfoState::m_rummyPrizePool),
+};
+
+} // namespace
 
 void CTableInfoState::writeStateFields(std::ostream& os) const
 {
-    writeU8(os, m_plrs);
-    writeP64(os, m_minCash);
-    writeP64(os, m_maxCash);
-    writeP64(os, m_avgCash);
-    writeBool(os, m_chDisabled);
-    writeBool(os, m_paused);
-    writeBool(os, m_adminPaused);
-    writeU8(os, m_hhr);
-    writeP64(os, m_avgPot);
-    writeU32(os, m_numAwaitingPlrs);
-    writeU32(os, m_gameServerId);
-    writeBool(os, m_clubDoneAutoResumeByNumPlayers);
-    writeBool(os, m_clubDoneManualResume);
-    writeStr(os, m_clubResumeStamp);
-    writeP64(os, m_rummyPrizePool);
+    recordfields::write(os, *this, kFields);
 }
 
 void CTableInfoState::readStateFields(std::istream& is)
 {
-    m_plrs = readU8(is);
-    m_minCash = readP64(is);
-    m_maxCash = readP64(is);
-    m_avgCash = readP64(is);
-    m_chDisabled = readBool(is);
-    m_paused = readBool(is);
-    m_adminPaused = readBool(is);
-    m_hhr = readU8(is);
-    m_avgPot = readP64(is);
-    m_numAwaitingPlrs = readU32(is);
-    m_gameServerId = readU32(is);
-    m_clubDoneAutoResumeByNumPlayers = readBool(is);
-    m_clubDoneManualResume = readBool(is);
-    readStr(is, m_clubResumeStamp);
-    m_rummyPrizePool = readP64(is);
+    readInto(is, *this, kFields);
 }
 
 std::uint64_t CTableInfoState::stateFieldsSize() const
 {
-    // plrs 1, three flags 3, hhr 1, two ids 8, two club flags 2.
-    return 15 + sizeP64(m_minCash) + sizeP64(m_maxCash) + sizeP64(m_avgCash) + sizeP64(m_avgPot) +
-           sizeStr(m_clubResumeStamp) + sizeP64(m_rummyPrizePool);
+    return recordfields::size(*this, kFields);
 }
 
 void CTableInfoState::write(std::ostream& os) const
@@ -77,36 +93,7 @@ std::uint64_t CTableInfoState::size() const
 
 void CTableInfoState::appendStateItems(CString& text) const
 {
-    text += ", plrs=";
-    appendDecimal(text, static_cast<unsigned long long>(m_plrs));
-    text += ", cash=";
-    text += formatFundsWithCurrency(m_minCash, kMoneyTypeNone, true, true, false);
-    text += "-";
-    text += formatFundsWithCurrency(m_maxCash, kMoneyTypeNone, true, true, false);
-    text += "-";
-    text += formatFundsWithCurrency(m_avgCash, kMoneyTypeNone, true, true, false);
-    text += ", chDisabled=";
-    text += m_chDisabled ? "true" : "false";
-    text += ", paused=";
-    text += m_paused ? "true" : "false";
-    text += ", adminPaused=";
-    text += m_adminPaused ? "true" : "false";
-    text += ", H/hr=";
-    appendDecimal(text, m_hhr);
-    text += ", avgPot=";
-    text += formatFundsWithCurrency(m_avgPot, kMoneyTypeNone, true, true, false);
-    text += ", numAwaitingPlrs=";
-    appendDecimal(text, m_numAwaitingPlrs);
-    text += ", gameServerId=";
-    appendDecimal(text, m_gameServerId);
-    text += ", clubDoneAutoResumeByNumPlayers=";
-    text += m_clubDoneAutoResumeByNumPlayers ? "1" : "0";
-    text += ", clubDoneManualResume=";
-    text += m_clubDoneManualResume ? "1" : "0";
-    text += ", clubResumeStamp=";
-    text += m_clubResumeStamp;
-    text += ", rummyPrizePool=";
-    appendDecimal(text, m_rummyPrizePool);
+    appendItems(text, *this, kTextItems, {", "}, false);
 }
 
 CString CTableInfoState::toString() const
@@ -119,14 +106,7 @@ CString CTableInfoState::toString() const
 
 bool CTableInfoState::stateFieldsEqual(const CTableInfoState& o) const
 {
-    return m_plrs == o.m_plrs && m_minCash == o.m_minCash && m_maxCash == o.m_maxCash &&
-           m_avgCash == o.m_avgCash && m_chDisabled == o.m_chDisabled && m_paused == o.m_paused &&
-           m_adminPaused == o.m_adminPaused && m_hhr == o.m_hhr && m_avgPot == o.m_avgPot &&
-           m_numAwaitingPlrs == o.m_numAwaitingPlrs && m_gameServerId == o.m_gameServerId &&
-           m_clubDoneAutoResumeByNumPlayers == o.m_clubDoneAutoResumeByNumPlayers &&
-           m_clubDoneManualResume == o.m_clubDoneManualResume &&
-           std::strcmp(m_clubResumeStamp.c_str(), o.m_clubResumeStamp.c_str()) == 0 &&
-           m_rummyPrizePool == o.m_rummyPrizePool;
+    return equal(*this, o, kFields);
 }
 
 bool CTableInfoState::operator==(const CTableInfoState& other) const

@@ -1,52 +1,25 @@
 #include "records/ctournamentfutureprizedistribution.h"
 
-#include "lobbywire.h"
 #include "prizemath.h"
+#include "recordfields.h"
 #include "records/cprizeconfig.h"
 #include "records/ctournamentinfoex.h"
-#include "records/recordtext.h"
 
 namespace Poker
 {
 
-using namespace lobbywire;
+using namespace recordfields;
 
-void CTournamentFuturePrizeDistribution::write(std::ostream& os) const
-{
-    writeU32(os, m_playersFrom);
-    writeU32(os, m_playersTo);
-    writeU32(os, m_numPrizePlaces);
-    writeU32(os, m_numTicketPlacesFrom);
-    writeU32(os, m_numTicketPlacesTo);
-}
+constexpr std::tuple kTournamentFuturePrizeDistributionFields{
+    field<U32>("playersFrom", &CTournamentFuturePrizeDistribution::m_playersFrom),
+    field<U32>("playersTo", &CTournamentFuturePrizeDistribution::m_playersTo),
+    field<U32>("numPrizePlaces", &CTournamentFuturePrizeDistribution::m_numPrizePlaces),
+    field<U32>("numTicketPlacesFrom", &CTournamentFuturePrizeDistribution::m_numTicketPlacesFrom),
+    field<U32>("numTicketPlacesTo", &CTournamentFuturePrizeDistribution::m_numTicketPlacesTo),
+};
 
-void CTournamentFuturePrizeDistribution::read(std::istream& is)
-{
-    CTournamentFuturePrizeDistribution r;
-    r.m_playersFrom = readU32(is);
-    r.m_playersTo = readU32(is);
-    r.m_numPrizePlaces = readU32(is);
-    r.m_numTicketPlacesFrom = readU32(is);
-    r.m_numTicketPlacesTo = readU32(is);
-    *this = r;
-}
-
-CString CTournamentFuturePrizeDistribution::toString() const
-{
-    CString text(kRecordTextReserve);
-    text += "CTournamentFuturePrizeDistribution(playersFrom=";
-    appendDecimal(text, m_playersFrom);
-    text += ",playersTo=";
-    appendDecimal(text, m_playersTo);
-    text += ",numPrizePlaces=";
-    appendDecimal(text, m_numPrizePlaces);
-    text += ",numTicketPlacesFrom=";
-    appendDecimal(text, m_numTicketPlacesFrom);
-    text += ",numTicketPlacesTo=";
-    appendDecimal(text, m_numTicketPlacesTo);
-    text += ",)";
-    return text;
-}
+KAV_RECORD_FROM_FIELDS(CTournamentFuturePrizeDistribution, kTournamentFuturePrizeDistributionFields,
+                       "CTournamentFuturePrizeDistribution(", ",", ",)")
 
 void buildFuturePrizeDistribution(const CPrizeConfig& config, const CTournamentInfoEx& t,
                                   std::vector<CTournamentFuturePrizeDistribution>& out)

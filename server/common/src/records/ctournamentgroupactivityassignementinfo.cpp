@@ -1,44 +1,20 @@
 #include "records/ctournamentgroupactivityassignementinfo.h"
 
-#include "lobbywire.h"
-#include "records/recordtext.h"
+#include "recordfields.h"
 
 namespace Poker
 {
 
-using namespace lobbywire;
+using namespace recordfields;
 
-void CTournamentGroupActivityAssignementInfo::write(std::ostream& os) const
-{
-    writeU32(os, m_id);
-    writeU32(os, m_tournamentId);
-    writeU32(os, m_groupActivityId);
-    writeBool(os, m_archived);
-}
+constexpr std::tuple kTournamentGroupActivityAssignementInfoFields{
+    field<U32>("id", &CTournamentGroupActivityAssignementInfo::m_id),
+    field<U32>("tournamentId", &CTournamentGroupActivityAssignementInfo::m_tournamentId),
+    field<U32>("groupActivityId", &CTournamentGroupActivityAssignementInfo::m_groupActivityId),
+    field<Bool>("archived", &CTournamentGroupActivityAssignementInfo::m_archived),
+};
 
-void CTournamentGroupActivityAssignementInfo::read(std::istream& is)
-{
-    CTournamentGroupActivityAssignementInfo r;
-    r.m_id = readU32(is);
-    r.m_tournamentId = readU32(is);
-    r.m_groupActivityId = readU32(is);
-    r.m_archived = readBool(is);
-    *this = r;
-}
-
-CString CTournamentGroupActivityAssignementInfo::toString() const
-{
-    CString text(kRecordTextReserve);
-    text += "CTournamentGroupActivityAssignementInfo( id=";
-    appendDecimal(text, m_id);
-    text += ", tournamentId=";
-    appendDecimal(text, m_tournamentId);
-    text += ", groupActivityId=";
-    appendDecimal(text, m_groupActivityId);
-    text += ", archived=";
-    text += m_archived ? "1" : "0";
-    text += " )";
-    return text;
-}
+KAV_RECORD_FROM_FIELDS(CTournamentGroupActivityAssignementInfo, kTournamentGroupActivityAssignementInfoFields,
+                       "CTournamentGroupActivityAssignementInfo( ", ", ", " )")
 
 } // namespace Poker

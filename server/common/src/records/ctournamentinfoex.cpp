@@ -1,15 +1,14 @@
 #include "records/ctournamentinfoex.h"
 
-#include "lobbywire.h"
 #include "prizemath.h"
-#include "records/recordtext.h"
+#include "recordfields.h"
 
 #include <cmath>
-#include <cstring>
 
 namespace Poker
 {
 
+using namespace recordfields;
 using namespace lobbywire;
 
 CTournamentInfoEx::CTournamentInfoEx(const CTournamentInfo& info) : CTournamentInfo(info)
@@ -18,141 +17,149 @@ CTournamentInfoEx::CTournamentInfoEx(const CTournamentInfo& info) : CTournamentI
     m_secondPrizeMoneyType = m_moneyType;
 }
 
+namespace
+{
+
+// The extension's fields, after those of the plain record.
+constexpr std::tuple kExFields{
+    wire<U8>(&CTournamentInfoEx::m_lvl),
+    wire<Str>(&CTournamentInfoEx::m_le),
+    wire<U32>(&CTournamentInfoEx::m_seatTime),
+    wire<U32>(&CTournamentInfoEx::m_playTime),
+    wire<U32>(&CTournamentInfoEx::m_brTime),
+    wire<U32>(&CTournamentInfoEx::m_regPeriod),
+    wire<U32>(&CTournamentInfoEx::m_minPlrs),
+    wire<P64>(&CTournamentInfoEx::m_startFunds),
+    wire<Str>(&CTournamentInfoEx::m_regDate),
+    wire<U16>(&CTournamentInfoEx::m_timedTournamentDuration),
+    wire<I32>(&CTournamentInfoEx::m_extraValue1),
+    wire<U16>(&CTournamentInfoEx::m_ticketDistributionValue),
+    wire<I32>(&CTournamentInfoEx::m_extraValue2),
+    wire<VU32>(&CTournamentInfoEx::m_extraValue3),
+    wire<I8>(&CTournamentInfoEx::m_secondPrizeMoneyType),
+    wire<P64>(&CTournamentInfoEx::m_secondPrizePool),
+    wire<I32>(&CTournamentInfoEx::m_secondPrizePlaces),
+    wire<Str>(&CTournamentInfoEx::m_extraText),
+    wire<I8>(&CTournamentInfoEx::m_secondPrizeDistribution),
+    wire<Bool>(&CTournamentInfoEx::m_requirePlayerTag),
+    wire<Str>(&CTournamentInfoEx::m_tag),
+    wire<P64>(&CTournamentInfoEx::m_levelGrowthBase),
+    wire<U32>(&CTournamentInfoEx::m_levelGrowthFactor),
+    wire<U32>(&CTournamentInfoEx::m_numRebuyAllowed),
+    wire<U32>(&CTournamentInfoEx::m_rebuyTimeLimit),
+    wire<P64>(&CTournamentInfoEx::m_rebuyHiChipsAmountThreshold),
+    wire<P64>(&CTournamentInfoEx::m_rebuyChipsAmount),
+    wire<P64>(&CTournamentInfoEx::m_rebuyChipsCost),
+    wire<U32>(&CTournamentInfoEx::m_addonTimeLimit),
+    wire<P64>(&CTournamentInfoEx::m_addonChipsAmount),
+    wire<P64>(&CTournamentInfoEx::m_addonChipsCost),
+    wire<P64>(&CTournamentInfoEx::m_extraBuyIn),
+    wire<P64>(&CTournamentInfoEx::m_virtualPrizePool),
+    wire<U32>(&CTournamentInfoEx::m_numberOfRebuyMade),
+    wire<U32>(&CTournamentInfoEx::m_numberOfAddonMade),
+    wire<U32>(&CTournamentInfoEx::m_lateRegistrationTimeLimit),
+    wire<I8>(&CTournamentInfoEx::m_ticketDistribution),
+    wire<P64>(&CTournamentInfoEx::m_ticketPrice),
+    wire<Str>(&CTournamentInfoEx::m_prizeTableName),
+    wire<Str>(&CTournamentInfoEx::m_specialPrizeDescription),
+    wire<I8>(&CTournamentInfoEx::m_sharedPrizeType),
+    wire<I8>(&CTournamentInfoEx::m_playingTimeoutPrizeType),
+    wire<U32>(&CTournamentInfoEx::m_ownerId),
+    wire<U32>(&CTournamentInfoEx::m_ownerGuaranteedPrizeTransactionId),
+    wire<U32>(&CTournamentInfoEx::m_ownerPrize2TransactionId),
+    wire<Bool>(&CTournamentInfoEx::m_finishLRAfterFPLT),
+    wire<Bool>(&CTournamentInfoEx::m_finishLRAfterBubble),
+    wire<U32>(&CTournamentInfoEx::m_templateTournamentId),
+    wire<Str>(&CTournamentInfoEx::m_lstBegDate),
+    wire<I32>(&CTournamentInfoEx::m_lstEndDuration),
+    wire<I32>(&CTournamentInfoEx::m_lstCancelDuration),
+    wire<P64>(&CTournamentInfoEx::m_shadowCopyPrizePool),
+    wire<P64>(&CTournamentInfoEx::m_spinTotalPrizeAmount),
+    wire<I32>(&CTournamentInfoEx::m_spinSelectedPrizeItemIndex),
+    wire<P64>(&CTournamentInfoEx::m_rebuyFee),
+    wire<P64>(&CTournamentInfoEx::m_addonFee),
+    wire<Str>(&CTournamentInfoEx::m_levelTableName),
+    wire<P64>(&CTournamentInfoEx::m_bountyPrizePool),
+};
+
+void appendLevelChange(CString& text, const CTournamentInfoEx& r)
+{
+    appendDecimal(text, (r.m_levelGrowthBase != 0 || r.m_levelGrowthFactor != 0) ? 'C' : 'T');
+}
+
+constexpr std::tuple kExTextItems{
+    textOnly<Dec>("lvl", &CTournamentInfoEx::m_lvl),
+    textOnly<Text>("le", &CTournamentInfoEx::m_le),
+    textOnly<Dec>("seatTime", &CTournamentInfoEx::m_seatTime),
+    textOnly<Dec>("playTime", &CTournamentInfoEx::m_playTime),
+    textOnly<Dec>("brTime", &CTournamentInfoEx::m_brTime),
+    textOnly<Dec>("regPeriod", &CTournamentInfoEx::m_regPeriod),
+    textOnly<Dec>("minPlrs", &CTournamentInfoEx::m_minPlrs),
+    textOnly<Dec>("startFunds", &CTournamentInfoEx::m_startFunds),
+    textOnly<Text>("regDate", &CTournamentInfoEx::m_regDate),
+    textOnly<Text>("lstBegDate", &CTournamentInfoEx::m_lstBegDate),
+    textOnly<Dec>("lstEndDuration", &CTournamentInfoEx::m_lstEndDuration),
+    textOnly<Dec>("lstCancelDuration", &CTournamentInfoEx::m_lstCancelDuration),
+    textOnly<Text>("tag", &CTournamentInfoEx::m_tag),
+    textOnly<Digit>("requirePlayerTag", &CTournamentInfoEx::m_requirePlayerTag),
+    textItem<CTournamentInfoEx>("levelChange", appendLevelChange),
+    textOnly<Dec>("numRebuyAllowed", &CTournamentInfoEx::m_numRebuyAllowed),
+    textOnly<Dec>("rebuyTimeLimit", &CTournamentInfoEx::m_rebuyTimeLimit),
+    textOnly<Dec>("rebuyHiChipsAmountThreshold", &CTournamentInfoEx::m_rebuyHiChipsAmountThreshold),
+    textOnly<Dec>("rebuyChipsAmount", &CTournamentInfoEx::m_rebuyChipsAmount),
+    textOnly<Dec>("rebuyChipsCost", &CTournamentInfoEx::m_rebuyChipsCost),
+    textOnly<Dec>("addonTimeLimit", &CTournamentInfoEx::m_addonTimeLimit),
+    textOnly<Dec>("addonChipsAmount", &CTournamentInfoEx::m_addonChipsAmount),
+    textOnly<Dec>("addonChipsCost", &CTournamentInfoEx::m_addonChipsCost),
+    textOnly<Dec>("extraBuyIn", &CTournamentInfoEx::m_extraBuyIn),
+    textOnly<Dec>("virtualPrizePool", &CTournamentInfoEx::m_virtualPrizePool),
+    textOnly<Dec>("numberOfRebuyMade", &CTournamentInfoEx::m_numberOfRebuyMade),
+    textOnly<Dec>("numberOfAddonMade", &CTournamentInfoEx::m_numberOfAddonMade),
+    textOnly<Dec>("lateRegistrationTimeLimit", &CTournamentInfoEx::m_lateRegistrationTimeLimit),
+    textOnly<Dec>("ticketDistribution", &CTournamentInfoEx::m_ticketDistribution),
+    textOnly<Dec>("ticketPrice", &CTournamentInfoEx::m_ticketPrice),
+    textOnly<Text>("prizeTableName", &CTournamentInfoEx::m_prizeTableName),
+    textOnly<Text>("levelTableName", &CTournamentInfoEx::m_levelTableName),
+    textOnly<Text>("specialPrizeDescription", &CTournamentInfoEx::m_specialPrizeDescription),
+    textOnly<Code>("sharedPrizeType", &CTournamentInfoEx::m_sharedPrizeType),
+    textOnly<Code>("playingTimeoutPrizeType", &CTournamentInfoEx::m_playingTimeoutPrizeType),
+    textOnly<Dec>("ownerId", &CTournamentInfoEx::m_ownerId),
+    textOnly<Dec>("ownerGuaranteedPrizeTransactionId",
+                  &CTournamentInfoEx::m_ownerGuaranteedPrizeTransactionId),
+    textOnly<Dec>("ownerPrize2TransactionId", &CTournamentInfoEx::m_ownerPrize2TransactionId),
+    textOnly<Digit>("finishLRAfterFPLT", &CTournamentInfoEx::m_finishLRAfterFPLT),
+    textOnly<Digit>("finishLRAfterBubble", &CTournamentInfoEx::m_finishLRAfterBubble),
+    textOnly<Dec>("templateTournamentId", &CTournamentInfoEx::m_templateTournamentId),
+    textOnly<Dec>("shadowCopyPrizePool", &CTournamentInfoEx::m_shadowCopyPrizePool),
+    textOnly<Dec>("spinTotalPrizeAmount", &CTournamentInfoEx::m_spinTotalPrizeAmount),
+    textOnly<Dec>("spinSelectedPrizeItemIndex", &CTournamentInfoEx::m_spinSelectedPrizeItemIndex),
+    textOnly<Dec>("rebuyFee", &CTournamentInfoEx::m_rebuyFee),
+    textOnly<Dec>("addonFee", &CTournamentInfoEx::m_addonFee),
+    textOnly<Dec>("bountyPrizePool", &CTournamentInfoEx::m_bountyPrizePool),
+};
+
+constexpr std::tuple kCacheFields{
+    field<Str>("originalStartDate", &CInterserverTournamentsCacheTournamentInfoEx::m_originalStartDate),
+    field<Str>("originalCreatedStamp", &CInterserverTournamentsCacheTournamentInfoEx::m_originalCreatedStamp),
+    field<Str>("originalStartedStamp", &CInterserverTournamentsCacheTournamentInfoEx::m_originalStartedStamp),
+    field<Str>("originalEndedStamp", &CInterserverTournamentsCacheTournamentInfoEx::m_originalEndedStamp),
+};
+
+} // namespace
+
 void CTournamentInfoEx::writeExFields(std::ostream& os) const
 {
-    writeU8(os, m_lvl);
-    writeStr(os, m_le);
-    writeU32(os, m_seatTime);
-    writeU32(os, m_playTime);
-    writeU32(os, m_brTime);
-    writeU32(os, m_regPeriod);
-    writeU32(os, m_minPlrs);
-    writeP64(os, m_startFunds);
-    writeStr(os, m_regDate);
-    writeU16(os, m_timedTournamentDuration);
-    writeI32(os, m_extraValue1);
-    writeU16(os, m_ticketDistributionValue);
-    writeI32(os, m_extraValue2);
-    writeVU32(os, m_extraValue3);
-    writeI8(os, m_secondPrizeMoneyType);
-    writeP64(os, m_secondPrizePool);
-    writeI32(os, m_secondPrizePlaces);
-    writeStr(os, m_extraText);
-    writeI8(os, m_secondPrizeDistribution);
-    writeBool(os, m_requirePlayerTag);
-    writeStr(os, m_tag);
-    writeP64(os, m_levelGrowthBase);
-    writeU32(os, m_levelGrowthFactor);
-    writeU32(os, m_numRebuyAllowed);
-    writeU32(os, m_rebuyTimeLimit);
-    writeP64(os, m_rebuyHiChipsAmountThreshold);
-    writeP64(os, m_rebuyChipsAmount);
-    writeP64(os, m_rebuyChipsCost);
-    writeU32(os, m_addonTimeLimit);
-    writeP64(os, m_addonChipsAmount);
-    writeP64(os, m_addonChipsCost);
-    writeP64(os, m_extraBuyIn);
-    writeP64(os, m_virtualPrizePool);
-    writeU32(os, m_numberOfRebuyMade);
-    writeU32(os, m_numberOfAddonMade);
-    writeU32(os, m_lateRegistrationTimeLimit);
-    writeI8(os, m_ticketDistribution);
-    writeP64(os, m_ticketPrice);
-    writeStr(os, m_prizeTableName);
-    writeStr(os, m_specialPrizeDescription);
-    writeI8(os, m_sharedPrizeType);
-    writeI8(os, m_playingTimeoutPrizeType);
-    writeU32(os, m_ownerId);
-    writeU32(os, m_ownerGuaranteedPrizeTransactionId);
-    writeU32(os, m_ownerPrize2TransactionId);
-    writeBool(os, m_finishLRAfterFPLT);
-    writeBool(os, m_finishLRAfterBubble);
-    writeU32(os, m_templateTournamentId);
-    writeStr(os, m_lstBegDate);
-    writeI32(os, m_lstEndDuration);
-    writeI32(os, m_lstCancelDuration);
-    writeP64(os, m_shadowCopyPrizePool);
-    writeP64(os, m_spinTotalPrizeAmount);
-    writeI32(os, m_spinSelectedPrizeItemIndex);
-    writeP64(os, m_rebuyFee);
-    writeP64(os, m_addonFee);
-    writeStr(os, m_levelTableName);
-    writeP64(os, m_bountyPrizePool);
+    recordfields::write(os, *this, kExFields);
 }
 
 void CTournamentInfoEx::readExFields(std::istream& is)
 {
-    m_lvl = readU8(is);
-    readStr(is, m_le);
-    m_seatTime = readU32(is);
-    m_playTime = readU32(is);
-    m_brTime = readU32(is);
-    m_regPeriod = readU32(is);
-    m_minPlrs = readU32(is);
-    m_startFunds = readP64(is);
-    readStr(is, m_regDate);
-    m_timedTournamentDuration = readU16(is);
-    m_extraValue1 = readI32(is);
-    m_ticketDistributionValue = readU16(is);
-    m_extraValue2 = readI32(is);
-    m_extraValue3 = readVU32(is);
-    m_secondPrizeMoneyType = readI8(is);
-    m_secondPrizePool = readP64(is);
-    m_secondPrizePlaces = readI32(is);
-    readStr(is, m_extraText);
-    m_secondPrizeDistribution = readI8(is);
-    m_requirePlayerTag = readBool(is);
-    readStr(is, m_tag);
-    m_levelGrowthBase = readP64(is);
-    m_levelGrowthFactor = readU32(is);
-    m_numRebuyAllowed = readU32(is);
-    m_rebuyTimeLimit = readU32(is);
-    m_rebuyHiChipsAmountThreshold = readP64(is);
-    m_rebuyChipsAmount = readP64(is);
-    m_rebuyChipsCost = readP64(is);
-    m_addonTimeLimit = readU32(is);
-    m_addonChipsAmount = readP64(is);
-    m_addonChipsCost = readP64(is);
-    m_extraBuyIn = readP64(is);
-    m_virtualPrizePool = readP64(is);
-    m_numberOfRebuyMade = readU32(is);
-    m_numberOfAddonMade = readU32(is);
-    m_lateRegistrationTimeLimit = readU32(is);
-    m_ticketDistribution = readI8(is);
-    m_ticketPrice = readP64(is);
-    readStr(is, m_prizeTableName);
-    readStr(is, m_specialPrizeDescription);
-    m_sharedPrizeType = readI8(is);
-    m_playingTimeoutPrizeType = readI8(is);
-    m_ownerId = readU32(is);
-    m_ownerGuaranteedPrizeTransactionId = readU32(is);
-    m_ownerPrize2TransactionId = readU32(is);
-    m_finishLRAfterFPLT = readBool(is);
-    m_finishLRAfterBubble = readBool(is);
-    m_templateTournamentId = readU32(is);
-    readStr(is, m_lstBegDate);
-    m_lstEndDuration = readI32(is);
-    m_lstCancelDuration = readI32(is);
-    m_shadowCopyPrizePool = readP64(is);
-    m_spinTotalPrizeAmount = readP64(is);
-    m_spinSelectedPrizeItemIndex = readI32(is);
-    m_rebuyFee = readP64(is);
-    m_addonFee = readP64(is);
-    readStr(is, m_levelTableName);
-    m_bountyPrizePool = readP64(is);
+    readInto(is, *this, kExFields);
 }
 
 std::uint64_t CTournamentInfoEx::exFieldsSize() const
 {
-    // The 33 fixed-width fields take 101 bytes.
-    return 101 + sizeStr(m_le) + sizeP64(m_startFunds) + sizeStr(m_regDate) + sizeVU32(m_extraValue3) +
-           sizeP64(m_secondPrizePool) + sizeStr(m_extraText) + sizeStr(m_tag) + sizeP64(m_levelGrowthBase) +
-           sizeP64(m_rebuyHiChipsAmountThreshold) + sizeP64(m_rebuyChipsAmount) + sizeP64(m_rebuyChipsCost) +
-           sizeP64(m_addonChipsAmount) + sizeP64(m_addonChipsCost) + sizeP64(m_extraBuyIn) +
-           sizeP64(m_virtualPrizePool) + sizeP64(m_ticketPrice) + sizeStr(m_prizeTableName) +
-           sizeStr(m_specialPrizeDescription) + sizeStr(m_lstBegDate) + sizeP64(m_shadowCopyPrizePool) +
-           sizeP64(m_spinTotalPrizeAmount) + sizeP64(m_rebuyFee) + sizeP64(m_addonFee) +
-           sizeStr(m_levelTableName) + sizeP64(m_bountyPrizePool);
+    return recordfields::size(*this, kExFields);
 }
 
 void CTournamentInfoEx::write(std::ostream& os) const
@@ -194,137 +201,12 @@ CString CTournamentInfoEx::toStringFields() const
 
 void CTournamentInfoEx::appendExFields(CString& text) const
 {
-    text += " lvl=";
-    appendDecimal(text, m_lvl);
-    text += " le=";
-    text += m_le;
-    text += " seatTime=";
-    appendDecimal(text, m_seatTime);
-    text += " playTime=";
-    appendDecimal(text, m_playTime);
-    text += " brTime=";
-    appendDecimal(text, m_brTime);
-    text += " regPeriod=";
-    appendDecimal(text, m_regPeriod);
-    text += " minPlrs=";
-    appendDecimal(text, m_minPlrs);
-    text += " startFunds=";
-    appendDecimal(text, m_startFunds);
-    text += " regDate=";
-    text += m_regDate;
-    text += " lstBegDate=";
-    text += m_lstBegDate;
-    text += " lstEndDuration=";
-    appendDecimal(text, m_lstEndDuration);
-    text += " lstCancelDuration=";
-    appendDecimal(text, m_lstCancelDuration);
-    text += " tag=";
-    text += m_tag;
-    text += " requirePlayerTag=";
-    appendDigit(text, m_requirePlayerTag);
-    text += " levelChange=";
-    appendDecimal(text, (m_levelGrowthBase != 0 || m_levelGrowthFactor != 0) ? 'C' : 'T');
-    text += " numRebuyAllowed=";
-    appendDecimal(text, m_numRebuyAllowed);
-    text += " rebuyTimeLimit=";
-    appendDecimal(text, m_rebuyTimeLimit);
-    text += " rebuyHiChipsAmountThreshold=";
-    appendDecimal(text, m_rebuyHiChipsAmountThreshold);
-    text += " rebuyChipsAmount=";
-    appendDecimal(text, m_rebuyChipsAmount);
-    text += " rebuyChipsCost=";
-    appendDecimal(text, m_rebuyChipsCost);
-    text += " addonTimeLimit=";
-    appendDecimal(text, m_addonTimeLimit);
-    text += " addonChipsAmount=";
-    appendDecimal(text, m_addonChipsAmount);
-    text += " addonChipsCost=";
-    appendDecimal(text, m_addonChipsCost);
-    text += " extraBuyIn=";
-    appendDecimal(text, m_extraBuyIn);
-    text += " virtualPrizePool=";
-    appendDecimal(text, m_virtualPrizePool);
-    text += " numberOfRebuyMade=";
-    appendDecimal(text, m_numberOfRebuyMade);
-    text += " numberOfAddonMade=";
-    appendDecimal(text, m_numberOfAddonMade);
-    text += " lateRegistrationTimeLimit=";
-    appendDecimal(text, m_lateRegistrationTimeLimit);
-    text += " ticketDistribution=";
-    appendDecimal(text, m_ticketDistribution);
-    text += " ticketPrice=";
-    appendDecimal(text, m_ticketPrice);
-    text += " prizeTableName=";
-    text += m_prizeTableName;
-    text += " levelTableName=";
-    text += m_levelTableName;
-    text += " specialPrizeDescription=";
-    text += m_specialPrizeDescription;
-    text += " sharedPrizeType=";
-    appendCodeChar(text, m_sharedPrizeType);
-    text += " playingTimeoutPrizeType=";
-    appendCodeChar(text, m_playingTimeoutPrizeType);
-    text += " ownerId=";
-    appendDecimal(text, m_ownerId);
-    text += " ownerGuaranteedPrizeTransactionId=";
-    appendDecimal(text, m_ownerGuaranteedPrizeTransactionId);
-    text += " ownerPrize2TransactionId=";
-    appendDecimal(text, m_ownerPrize2TransactionId);
-    text += " finishLRAfterFPLT=";
-    appendDigit(text, m_finishLRAfterFPLT);
-    text += " finishLRAfterBubble=";
-    appendDigit(text, m_finishLRAfterBubble);
-    text += " templateTournamentId=";
-    appendDecimal(text, m_templateTournamentId);
-    text += " shadowCopyPrizePool=";
-    appendDecimal(text, m_shadowCopyPrizePool);
-    text += " spinTotalPrizeAmount=";
-    appendDecimal(text, m_spinTotalPrizeAmount);
-    text += " spinSelectedPrizeItemIndex=";
-    appendDecimal(text, m_spinSelectedPrizeItemIndex);
-    text += " rebuyFee=";
-    appendDecimal(text, m_rebuyFee);
-    text += " addonFee=";
-    appendDecimal(text, m_addonFee);
-    text += " bountyPrizePool=";
-    appendDecimal(text, m_bountyPrizePool);
+    appendItems(text, *this, kExTextItems, {" "}, false);
 }
 
 bool CTournamentInfoEx::exFieldsEqual(const CTournamentInfoEx& o) const
 {
-    return m_lvl == o.m_lvl && sameText(m_le, o.m_le) && m_seatTime == o.m_seatTime &&
-           m_playTime == o.m_playTime && m_brTime == o.m_brTime && m_regPeriod == o.m_regPeriod &&
-           m_minPlrs == o.m_minPlrs && m_startFunds == o.m_startFunds && sameText(m_regDate, o.m_regDate) &&
-           m_timedTournamentDuration == o.m_timedTournamentDuration && m_extraValue1 == o.m_extraValue1 &&
-           m_ticketDistributionValue == o.m_ticketDistributionValue && m_extraValue2 == o.m_extraValue2 &&
-           m_extraValue3 == o.m_extraValue3 && m_secondPrizeMoneyType == o.m_secondPrizeMoneyType &&
-           m_secondPrizePool == o.m_secondPrizePool && m_secondPrizePlaces == o.m_secondPrizePlaces &&
-           sameText(m_extraText, o.m_extraText) && m_secondPrizeDistribution == o.m_secondPrizeDistribution &&
-           m_requirePlayerTag == o.m_requirePlayerTag && sameText(m_tag, o.m_tag) &&
-           m_levelGrowthBase == o.m_levelGrowthBase && m_levelGrowthFactor == o.m_levelGrowthFactor &&
-           m_numRebuyAllowed == o.m_numRebuyAllowed && m_rebuyTimeLimit == o.m_rebuyTimeLimit &&
-           m_rebuyHiChipsAmountThreshold == o.m_rebuyHiChipsAmountThreshold &&
-           m_rebuyChipsAmount == o.m_rebuyChipsAmount && m_rebuyChipsCost == o.m_rebuyChipsCost &&
-           m_addonTimeLimit == o.m_addonTimeLimit && m_addonChipsAmount == o.m_addonChipsAmount &&
-           m_addonChipsCost == o.m_addonChipsCost && m_extraBuyIn == o.m_extraBuyIn &&
-           m_virtualPrizePool == o.m_virtualPrizePool && m_numberOfRebuyMade == o.m_numberOfRebuyMade &&
-           m_numberOfAddonMade == o.m_numberOfAddonMade &&
-           m_lateRegistrationTimeLimit == o.m_lateRegistrationTimeLimit &&
-           m_ticketDistribution == o.m_ticketDistribution && m_ticketPrice == o.m_ticketPrice &&
-           sameText(m_prizeTableName, o.m_prizeTableName) &&
-           sameText(m_specialPrizeDescription, o.m_specialPrizeDescription) &&
-           m_sharedPrizeType == o.m_sharedPrizeType &&
-           m_playingTimeoutPrizeType == o.m_playingTimeoutPrizeType && m_ownerId == o.m_ownerId &&
-           m_ownerGuaranteedPrizeTransactionId == o.m_ownerGuaranteedPrizeTransactionId &&
-           m_ownerPrize2TransactionId == o.m_ownerPrize2TransactionId &&
-           m_finishLRAfterFPLT == o.m_finishLRAfterFPLT && m_finishLRAfterBubble == o.m_finishLRAfterBubble &&
-           m_templateTournamentId == o.m_templateTournamentId && sameText(m_lstBegDate, o.m_lstBegDate) &&
-           m_lstEndDuration == o.m_lstEndDuration && m_lstCancelDuration == o.m_lstCancelDuration &&
-           m_shadowCopyPrizePool == o.m_shadowCopyPrizePool &&
-           m_spinTotalPrizeAmount == o.m_spinTotalPrizeAmount &&
-           m_spinSelectedPrizeItemIndex == o.m_spinSelectedPrizeItemIndex && m_rebuyFee == o.m_rebuyFee &&
-           m_addonFee == o.m_addonFee && sameText(m_levelTableName, o.m_levelTableName) &&
-           m_bountyPrizePool == o.m_bountyPrizePool;
+    return equal(*this, o, kExFields);
 }
 
 bool CTournamentInfoEx::operator==(const CTournamentInfoEx& other) const
@@ -556,10 +438,7 @@ void CInterserverTournamentsCacheTournamentInfoEx::write(std::ostream& os) const
     CTournamentInfoEx::write(os);
     if (!isUnchanged())
     {
-        writeStr(os, m_originalStartDate);
-        writeStr(os, m_originalCreatedStamp);
-        writeStr(os, m_originalStartedStamp);
-        writeStr(os, m_originalEndedStamp);
+        recordfields::write(os, *this, kCacheFields);
     }
 }
 
@@ -572,22 +451,14 @@ void CInterserverTournamentsCacheTournamentInfoEx::read(std::istream& is)
     {
         r.readFields(is);
         r.readExFields(is);
-        readStr(is, r.m_originalStartDate);
-        readStr(is, r.m_originalCreatedStamp);
-        readStr(is, r.m_originalStartedStamp);
-        readStr(is, r.m_originalEndedStamp);
+        readInto(is, r, kCacheFields);
     }
     *this = r;
 }
 
 std::uint64_t CInterserverTournamentsCacheTournamentInfoEx::size() const
 {
-    if (isUnchanged())
-    {
-        return 5;
-    }
-    return CTournamentInfoEx::size() + sizeStr(m_originalStartDate) + sizeStr(m_originalCreatedStamp) +
-           sizeStr(m_originalStartedStamp) + sizeStr(m_originalEndedStamp);
+    return isUnchanged() ? 5 : CTournamentInfoEx::size() + recordfields::size(*this, kCacheFields);
 }
 
 CString CInterserverTournamentsCacheTournamentInfoEx::toStringFields() const
@@ -595,14 +466,7 @@ CString CInterserverTournamentsCacheTournamentInfoEx::toStringFields() const
     CString text = CTournamentInfoEx::toStringFields();
     if (!isUnchanged())
     {
-        text += " originalStartDate =";
-        text += m_originalStartDate;
-        text += " originalCreatedStamp =";
-        text += m_originalCreatedStamp;
-        text += " originalStartedStamp =";
-        text += m_originalStartedStamp;
-        text += " originalEndedStamp =";
-        text += m_originalEndedStamp;
+        appendItems(text, *this, kCacheFields, {" ", " ="}, false);
     }
     return text;
 }
@@ -610,10 +474,7 @@ CString CInterserverTournamentsCacheTournamentInfoEx::toStringFields() const
 bool CInterserverTournamentsCacheTournamentInfoEx::operator==(
     const CInterserverTournamentsCacheTournamentInfoEx& o) const
 {
-    return CTournamentInfoEx::operator==(o) && sameText(m_originalStartDate, o.m_originalStartDate) &&
-           sameText(m_originalCreatedStamp, o.m_originalCreatedStamp) &&
-           sameText(m_originalStartedStamp, o.m_originalStartedStamp) &&
-           sameText(m_originalEndedStamp, o.m_originalEndedStamp);
+    return CTournamentInfoEx::operator==(o) && equal(*this, o, kCacheFields);
 }
 
 } // namespace Poker

@@ -1,40 +1,19 @@
 #include "records/ctournamentplayerseateddown.h"
 
-#include "lobbywire.h"
-#include "records/recordtext.h"
+#include "recordfields.h"
 
 namespace Poker
 {
 
-using namespace lobbywire;
+using namespace recordfields;
 
-void CTournamentPlayerSeatedDown::write(std::ostream& os) const
-{
-    writeU32(os, m_tableId);
-    writeU32(os, m_playerId);
-    writeU8(os, m_playerEntryIdx);
-}
+constexpr std::tuple kTournamentPlayerSeatedDownFields{
+    field<U32>("tableId", &CTournamentPlayerSeatedDown::m_tableId),
+    field<U32>("playerId", &CTournamentPlayerSeatedDown::m_playerId),
+    field<U8>("playerEntryIdx", &CTournamentPlayerSeatedDown::m_playerEntryIdx),
+};
 
-void CTournamentPlayerSeatedDown::read(std::istream& is)
-{
-    CTournamentPlayerSeatedDown r;
-    r.m_tableId = readU32(is);
-    r.m_playerId = readU32(is);
-    r.m_playerEntryIdx = readU8(is);
-    *this = r;
-}
-
-CString CTournamentPlayerSeatedDown::toString() const
-{
-    CString text(kRecordTextReserve);
-    text += "CTournamentPlayerSeatedDown( tableId=";
-    appendDecimal(text, m_tableId);
-    text += " playerId=";
-    appendDecimal(text, m_playerId);
-    text += " playerEntryIdx=";
-    appendDecimal(text, static_cast<unsigned long long>(m_playerEntryIdx));
-    text += " )";
-    return text;
-}
+KAV_RECORD_FROM_FIELDS(CTournamentPlayerSeatedDown, kTournamentPlayerSeatedDownFields,
+                       "CTournamentPlayerSeatedDown( ", " ", " )")
 
 } // namespace Poker

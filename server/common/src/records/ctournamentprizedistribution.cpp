@@ -1,18 +1,17 @@
 #include "records/ctournamentprizedistribution.h"
 
-#include "lobbywire.h"
 #include "logic/fundsformat.h"
 #include "prizemath.h"
+#include "recordfields.h"
 #include "records/cprizeconfig.h"
 #include "records/ctournamentinfoex.h"
-#include "records/recordtext.h"
 
 #include <algorithm>
 
 namespace Poker
 {
 
-using namespace lobbywire;
+using namespace recordfields;
 
 namespace
 {
@@ -96,77 +95,21 @@ CTournamentPrizeDistribution::CTournamentPrizeDistribution(const CPrizeConfig& c
     m_fiftyFiftyPrizePer100Chips = t.fiftyFiftyPrizePer100Chips(firstPlace);
 }
 
-void CTournamentPrizeDistribution::write(std::ostream& os) const
-{
-    writeU32(os, m_placeFrom);
-    writeU32(os, m_placeTo);
-    writeP64(os, m_mainPrizeAmount);
-    writeStr(os, m_mainPrizePercent);
-    writeP64(os, m_secondPrizeAmount);
-    writeStr(os, m_secondPrizePercent);
-    writeBool(os, m_satteliteTicket);
-    writeBool(os, m_specialPrize);
-    writeBool(os, m_payed);
-    writeP64(os, m_fiftyFiftyPrizePer100Chips);
-}
+constexpr std::tuple kTournamentPrizeDistributionFields{
+    field<U32>("placeFrom", &CTournamentPrizeDistribution::m_placeFrom),
+    field<U32>("placeTo", &CTournamentPrizeDistribution::m_placeTo),
+    field<P64>("mainPrizeAmount", &CTournamentPrizeDistribution::m_mainPrizeAmount),
+    field<Str>("mainPrizePercent", &CTournamentPrizeDistribution::m_mainPrizePercent),
+    field<P64>("secondPrizeAmount", &CTournamentPrizeDistribution::m_secondPrizeAmount),
+    field<Str>("secondPrizePercent", &CTournamentPrizeDistribution::m_secondPrizePercent),
+    field<Bool>("satteliteTicket", &CTournamentPrizeDistribution::m_satteliteTicket),
+    field<Bool>("specialPrize", &CTournamentPrizeDistribution::m_specialPrize),
+    field<Bool>("payed", &CTournamentPrizeDistribution::m_payed),
+    field<P64>("fiftyFiftyPrizePer100Chips", &CTournamentPrizeDistribution::m_fiftyFiftyPrizePer100Chips),
+};
 
-void CTournamentPrizeDistribution::read(std::istream& is)
-{
-    CTournamentPrizeDistribution r;
-    r.m_placeFrom = readU32(is);
-    r.m_placeTo = readU32(is);
-    r.m_mainPrizeAmount = readP64(is);
-    readStr(is, r.m_mainPrizePercent);
-    r.m_secondPrizeAmount = readP64(is);
-    readStr(is, r.m_secondPrizePercent);
-    r.m_satteliteTicket = readBool(is);
-    r.m_specialPrize = readBool(is);
-    r.m_payed = readBool(is);
-    r.m_fiftyFiftyPrizePer100Chips = readP64(is);
-    *this = std::move(r);
-}
-
-std::uint64_t CTournamentPrizeDistribution::size() const
-{
-    return 11 + sizeP64(m_mainPrizeAmount) + sizeStr(m_mainPrizePercent) + sizeP64(m_secondPrizeAmount) +
-           sizeStr(m_secondPrizePercent) + sizeP64(m_fiftyFiftyPrizePer100Chips);
-}
-
-CString CTournamentPrizeDistribution::toString() const
-{
-    CString text(kRecordTextReserve);
-    text += "CTournamentPrizeDistribution( placeFrom=";
-    appendDecimal(text, m_placeFrom);
-    text += " placeTo=";
-    appendDecimal(text, m_placeTo);
-    text += " mainPrizeAmount=";
-    appendDecimal(text, m_mainPrizeAmount);
-    text += " mainPrizePercent=";
-    text += m_mainPrizePercent;
-    text += " secondPrizeAmount=";
-    appendDecimal(text, m_secondPrizeAmount);
-    text += " secondPrizePercent=";
-    text += m_secondPrizePercent;
-    text += " satteliteTicket=";
-    text += m_satteliteTicket ? "1" : "0";
-    text += " specialPrize=";
-    text += m_specialPrize ? "1" : "0";
-    text += " payed=";
-    text += m_payed ? "1" : "0";
-    text += " fiftyFiftyPrizePer100Chips=";
-    appendDecimal(text, m_fiftyFiftyPrizePer100Chips);
-    text += " )";
-    return text;
-}
-
-bool CTournamentPrizeDistribution::operator==(const CTournamentPrizeDistribution& o) const
-{
-    return m_placeFrom == o.m_placeFrom && m_placeTo == o.m_placeTo &&
-           m_mainPrizeAmount == o.m_mainPrizeAmount && m_mainPrizePercent == o.m_mainPrizePercent &&
-           m_secondPrizeAmount == o.m_secondPrizeAmount && m_secondPrizePercent == o.m_secondPrizePercent &&
-           m_satteliteTicket == o.m_satteliteTicket && m_specialPrize == o.m_specialPrize &&
-           m_payed == o.m_payed && m_fiftyFiftyPrizePer100Chips == o.m_fiftyFiftyPrizePer100Chips;
-}
+KAV_RECORD_FROM_FIELDS(CTournamentPrizeDistribution, kTournamentPrizeDistributionFields,
+                       "CTournamentPrizeDistribution( ", " ", " )")
 
 bool CTournamentPrizeDistribution::operator<(const CTournamentPrizeDistribution& other) const
 {

@@ -1,80 +1,63 @@
 #include "records/ctranshistoryrec.h"
 
-#include "historywire.h"
 #include "logic/fundsformat.h"
-#include "records/recordtext.h"
+#include "recordfields.h"
 
 namespace Poker
 {
 
-using namespace historywire;
+using namespace recordfields;
 
-void CTransHistoryRec::write(std::ostream& os) const
+namespace
 {
-    writeU32(os, m_transactionId);
-    writeStr(os, m_stamp);
-    writeI32(os, m_type);
-    writeU32(os, m_subType);
-    writeP64(os, m_amount);
-    writeStr(os, m_notes);
-    writeI8(os, m_moneyType);
-    writeP64(os, m_bb);
-    writeP64(os, m_ba);
+
+void appendMoney(CString& text, const CTransHistoryRec& r, long long amount)
+{
+    text += formatFundsWithCurrency(amount, r.m_moneyType, true, true, false);
 }
 
-void CTransHistoryRec::read(std::istream& is)
+// A type above 255 prints as a number, else as the code letter of its low byte.
+void appendType(CString& text, const CTransHistoryRec& r)
 {
-    CTransHistoryRec r;
-    r.m_transactionId = readU32(is);
-    readStr(is, r.m_stamp);
-    r.m_type = readI32(is);
-    r.m_subType = readU32(is);
-    r.m_amount = readP64(is);
-    readStr(is, r.m_notes);
-    r.m_moneyType = readI8(is);
-    r.m_bb = readP64(is);
-    r.m_ba = readP64(is);
-    *this = std::move(r);
-}
-
-std::uint64_t CTransHistoryRec::size() const
-{
-    return 4 + sizeStr(m_stamp) + 4 + 4 + sizeP64(m_amount) + sizeStr(m_notes) + 1 + sizeP64(m_bb) +
-           sizeP64(m_ba);
-}
-
-CString CTransHistoryRec::toString() const
-{
-    auto money = [this](long long amount)
-    { return formatFundsWithCurrency(amount, m_moneyType, true, true, false); };
-    CString text(kRecordTextReserve);
-    text += "CTransHistoryRec( transactionId=";
-    appendDecimal(text, m_transactionId);
-    text += ", stamp=";
-    text += m_stamp;
-    text += ", type=";
-    if (m_type > 255)
+    if (r.m_type > 255)
     {
-        appendDecimal(text, m_type);
+        appendDecimal(text, r.m_type);
     }
     else
     {
-        appendCodeChar(text, static_cast<int32_t>(static_cast<unsigned char>(m_type & 0xFF)));
+        appendCodeChar(text, static_cast<int32_t>(static_cast<unsigned char>(r.m_type & 0xFF)));
     }
-    text += ", subType=";
-    appendDecimal(text, m_subType);
-    text += ", amount=";
-    text += money(m_amount);
-    text += ", notes=";
-    text += m_notes;
-    text += ", moneyType=";
-    appendDecimal(text, m_moneyType);
-    text += ", bb=";
-    text += money(m_bb);
-    text += ", ba=";
-    text += money(m_ba);
-    text += ")";
-    return text;
 }
+
+constexpr std::tuple kFields{
+    field<U32>("transactionId", &CTransHistoryRec::m_transactionId),
+    field<Str>("stamp", &CTransHistoryRec::m_stamp),
+    wire<I32>(&CTransHistoryRec::m_type),
+    field<U32>("subType", &CTransHistoryRec::m_subType),
+    wire<P64>(&CTransHistoryRec::m_amount),
+    field<Str>("notes", &CTransHistoryRec::m_notes),
+    field<I8, Dec>("moneyType", &CTransHistoryRec::m_moneyType),
+    wire<P64>(&CTransHistoryRec::m_bb),
+    wire<P64>(&CTransHistoryRec::m_ba),
+};
+
+constexpr std::tuple kTextItems{
+    textOnly<Dec>("transactionId", &CTransHistoryRec::m_transactionId),
+    textOnly<Text>("stamp", &CTransHistoryRec::m_stamp),
+    textItem<CTransHistoryRec>("type", appendType),
+    textOnly<Dec>("subType", &CTransHistoryRec::m_subType),
+    textItem<CTransHistoryRec>("amount",
+                               [](CString& t, const CTransHistoryRec& r) { appendMoney(t, r, r.m_amount); }),
+    textOnly<Text>("notes", &CTransHistoryRec::m_notes),
+    textOnly<Dec>("moneyType", &CTransHistoryRec::m_moneyType),
+    textItem<CTransHistoryRec>("bb",
+                               [](CString& t, const CTransHistoryRec& r) { appendMoney(t, r, r.m_bb); }),
+    textItem<CTransHistoryRec>("ba",
+                               [](CString& t, const CTransHistoryRec& r) { appendMoney(t, r, r.m_ba); }),
+};
+
+} // namespace
+
+KAV_RECORD_WIRE_WITH_TEXT_ITEMS(CTransHistoryRec, kFields, "CTransHistoryRec( ", kTextItems, ", ", ")")
 
 } // namespace Poker

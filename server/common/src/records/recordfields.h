@@ -1,0 +1,480 @@
+#pragma once
+
+// Field lists of the records. A record declares its fields once, in wire order, as
+// (text label, member, wire kind[, text kind]); write, read, size, the text items and
+// equality follow from that list:
+//
+//   constexpr std::tuple kFields{
+//       field<U32>("tableId", &CRecord::m_tableId),
+//       field<Str>("tableName", &CRecord::m_tableName),
+//       field<I8, Key<gameTypeKey>>("gameType", &CRecord::m_gameType),
+//       field<P64>(nullptr, &CRecord::m_hidden), // on the wire, not in the text
+//   };
+//   KAV_RECORD_FROM_FIELDS(CRecord, kFields, "CRecord( ", ", ", " )")
+//
+// A wire kind has write/read/size for a member; narrow kinds write the low bytes of a wider
+// member and widen what they read by assignment. A kind may also have check(), run for every
+// field before the first byte is written, so that a value that cannot be written leaves the
+// stream untouched. A text kind appends a member's value to a text.
+// wire<W>(member) is a field on the wire only; textOnly<T>(label, member) and
+// textItem<R>(label, fn) are entries of text lists for records whose text order or items differ
+// from the wire.
+
+#include "historywire.h"
+#include "logic/fundsformat.h"
+#include "records/balancelist.h"
+#include "records/recordtext.h"
+
+#include "lum/base/cstringutf8.h"
+#include "lum/base/eexception.h"
+
+#include <cstdint>
+#include <istream>
+#include <limits>
+#include <ostream>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace Poker::recordfields
+{
+
+using CString = lum::base::CStringUtf8;
+
+// --- text kinds -------------------------------------------------------------------------
+
+// The member's own decimal value (signed or unsigned after its type).
+struct Dec
+{
+    template <class M> static void append(CString& text, const M& v)
+    {
+        if constexpr (std::is_same_v<M, bool>)
+        {
+            appendDecimal(text, v ? 1 : 0);
+        }
+        else if constexpr (std::is_signed_v<M>)
+        {
+            appendDecimal(text, static_cast<long long>(v));
+        }
+        else
+        {
+            appendDecimal(text, static_cast<unsigned long long>(v));
+        }
+    }
+};
+// The value as an unsigned 64-bit number (a negative member prints its two's complement).
+struct UDec
+{
+    template <class M> static void append(CString& text, const M& v)
+    {
+        appendDecimal(text, static_cast<unsigned long long>(v));
+    }
+};
+// The value as a signed 64-bit number.
+struct SDec
+{
+    template <class M> static void append(CString& text, const M& v)
+    {
+        appendDecimal(text, static_cast<long long>(v));
+    }
+};
+// A code letter ("\0" for 0).
+struct Code
+{
+    template <class M> static void append(CString& text, const M& v) { appendCodeChar(text, v); }
+};
+// "1" or "0".
+struct Digit
+{
+    template <class M> static void append(CString& text, const M& v) { lobbywire::appendDigit(text, v); }
+};
+// "true" or "false".
+struct Word
+{
+    template <class M> static void append(CString& text, const M& v) { text += historywire::boolWord(v); }
+};
+struct Text
+{
+    static void append(CString& text, const CString& v) { text += v; }
+};
+// A code printed through a converter key ("gt.holdem" ...).
+template <CString (*KeyOf)(int32_t)> struct Key
+{
+    template <class M> static void append(CString& text, const M& v) { text += KeyOf(v); }
+};
+// Thousandths as units, "%0.13g".
+struct Thousandths
+{
+    template <class M> static void append(CString& text, const M& v)
+    {
+        historywire::appendThousandths(text, v);
+    }
+};
+// An amount without currency through formatFundsWithCurrency.
+struct Funds
+{
+    static void append(CString& text, long long v)
+    {
+        text += formatFundsWithCurrency(v, kMoneyTypeNone, true, true, false);
+    }
+};
+// A balance list's entry count and, when there are entries, a line a balance.
+struct BalanceText
+{
+    static void append(CString& text, const CBalanceList& v) { appendBalanceListText(text, "", v); }
+};
+// CString::fromDouble.
+struct Double
+{
+    static void append(CString& text, double v) { text += CString::fromDouble(v); }
+};
+// A nested record's own text.
+struct RecText
+{
+    template <class M> static void append(CString& text, const M& v) { text += v.toString(); }
+};
+
+// --- wire kinds -------------------------------------------------------------------------
+
+#define KAV_RECORDFIELDS_FIXED(KIND, WRITE, READ, BYTES, TEXT)                                               \
+    struct KIND                                                                                              \
+    {                                                                                                        \
+        using TextKind = TEXT;                                                                               \
+        template <class M> static void write(std::ostream& os, const M& v) { lobbywire::WRITE(os, v); }      \
+        template <class M> static void read(std::istream& is, M& v)                                          \
+        {                                                                                                    \
+            v = static_cast<M>(lobbywire::READ(is));                                                         \
+        }                                                                                                    \
+        template <class M> static constexpr std::uint64_t size(const M&) { return BYTES; }                   \
+    }
+
+KAV_RECORDFIELDS_FIXED(U8, writeU8, readU8, 1, Dec);
+KAV_RECORDFIELDS_FIXED(I8, writeI8, readI8, 1, Code);
+KAV_RECORDFIELDS_FIXED(Bool, writeBool, readBool, 1, Digit);
+KAV_RECORDFIELDS_FIXED(U16, writeU16, readU16, 2, Dec);
+KAV_RECORDFIELDS_FIXED(I16, writeI16, readI16, 2, Dec);
+KAV_RECORDFIELDS_FIXED(U32, writeU32, readU32, 4, Dec);
+KAV_RECORDFIELDS_FIXED(I32, writeI32, readI32, 4, Dec);
+KAV_RECORDFIELDS_FIXED(F64, writeF64, readF64, 8, void);
+
+#undef KAV_RECORDFIELDS_FIXED
+
+// The compact long long.
+struct P64
+{
+    using TextKind = Dec;
+    static void write(std::ostream& os, long long v) { lobbywire::writeP64(os, v); }
+    template <class M> static void read(std::istream& is, M& v) { v = lobbywire::readP64(is); }
+    static std::uint64_t size(long long v) { return lobbywire::sizeP64(v); }
+};
+// varuint32 (the low 32 bits of a wider member).
+struct VU32
+{
+    using TextKind = Dec;
+    template <class M> static void write(std::ostream& os, const M& v) { lobbywire::writeVU32(os, v); }
+    template <class M> static void read(std::istream& is, M& v) { v = lobbywire::readVU32(is); }
+    template <class M> static std::uint64_t size(const M& v) { return lobbywire::sizeVU32(v); }
+};
+// varsint32.
+struct VS32
+{
+    using TextKind = Dec;
+    template <class M> static void write(std::ostream& os, const M& v) { historywire::writeVS32(os, v); }
+    template <class M> static void read(std::istream& is, M& v) { v = historywire::readVS32(is); }
+    template <class M> static std::uint64_t size(const M& v) { return historywire::sizeVS32(v); }
+};
+struct Str
+{
+    using TextKind = Text;
+    static void write(std::ostream& os, const CString& v) { lobbywire::writeStr(os, v); }
+    static void read(std::istream& is, CString& v) { lobbywire::readStr(is, v); }
+    static std::uint64_t size(const CString& v) { return lobbywire::sizeStr(v); }
+};
+// A card code list: uint8 count, one int8 per code; new entries of a longer list read as Fill.
+template <int Fill = 0> struct Cards
+{
+    using TextKind = void;
+    static void check(const std::vector<int>& v) { historywire::checkCardListSize(v.size()); }
+    static void write(std::ostream& os, const std::vector<int>& v) { historywire::writeCardList(os, v); }
+    static void read(std::istream& is, std::vector<int>& v) { historywire::readCardList(is, v, Fill); }
+    static std::uint64_t size(const std::vector<int>& v) { return historywire::sizeCardList(v); }
+};
+// A set of numbers behind a count of kind Count, each entry of kind Item. Reading adds the
+// entries read to those the set holds, each once it has been read.
+template <class Count, class Item> struct Set
+{
+    using TextKind = void;
+    template <class S> static void write(std::ostream& os, const S& v)
+    {
+        Count::write(os, static_cast<std::uint32_t>(v.size()));
+        for (auto entry : v)
+        {
+            Item::write(os, entry);
+        }
+    }
+    template <class S> static void read(std::istream& is, S& v)
+    {
+        std::uint32_t count = 0;
+        Count::read(is, count);
+        for (std::uint32_t i = 0; i < count; ++i)
+        {
+            typename S::value_type entry{};
+            Item::read(is, entry);
+            v.insert(entry);
+        }
+    }
+    template <class S> static std::uint64_t size(const S& v)
+    {
+        std::uint64_t total = Count::size(static_cast<std::uint32_t>(v.size()));
+        for (auto entry : v)
+        {
+            total += Item::size(entry);
+        }
+        return total;
+    }
+};
+using VU32Set = Set<VU32, VU32>;
+using U32Set = Set<U32, U32>;
+
+// A balance per money type: uint32 count, then money type (int8) and amount (packed64).
+struct Balances
+{
+    using TextKind = void;
+    static void write(std::ostream& os, const CBalanceList& v) { writeBalanceList(os, v); }
+    static void read(std::istream& is, CBalanceList& v) { readBalanceList(is, v); }
+    static std::uint64_t size(const CBalanceList& v) { return balanceListSize(v); }
+};
+// A nested record through its own write/read/size.
+struct Rec
+{
+    using TextKind = RecText;
+    template <class M> static void write(std::ostream& os, const M& v) { v.write(os); }
+    template <class M> static void read(std::istream& is, M& v) { v.read(is); }
+    template <class M> static std::uint64_t size(const M& v) { return v.size(); }
+};
+// A sequence behind a count of kind Count, each entry of kind Item, read entry by entry (a
+// count beyond the data fails at the data's end without reserving room for it).
+template <class Count, class Item> struct Seq
+{
+    using TextKind = void;
+    template <class V> static void write(std::ostream& os, const V& v)
+    {
+        Count::write(os, static_cast<std::uint32_t>(v.size()));
+        for (const auto& entry : v)
+        {
+            Item::write(os, entry);
+        }
+    }
+    template <class V> static void read(std::istream& is, V& v)
+    {
+        std::uint32_t count = 0;
+        Count::read(is, count);
+        V entries;
+        for (std::uint32_t i = 0; i < count; ++i)
+        {
+            typename V::value_type entry{};
+            Item::read(is, entry);
+            entries.push_back(std::move(entry));
+        }
+        v = std::move(entries);
+    }
+    template <class V> static std::uint64_t size(const V& v)
+    {
+        std::uint64_t total = Count::size(static_cast<std::uint32_t>(v.size()));
+        for (const auto& entry : v)
+        {
+            total += Item::size(entry);
+        }
+        return total;
+    }
+};
+
+// --- field entries ----------------------------------------------------------------------
+
+template <class W, class M, class = void> struct HasCheck : std::false_type
+{
+};
+template <class W, class M>
+struct HasCheck<W, M, std::void_t<decltype(W::check(std::declval<const M&>()))>> : std::true_type
+{
+};
+
+template <class R, class M, class W, class T> struct Field
+{
+    const char* label; // nullptr: not in the text
+    M R::*member;
+
+    void check(const R& r) const
+    {
+        if constexpr (HasCheck<W, M>::value)
+        {
+            W::check(r.*member);
+        }
+    }
+
+    void write(std::ostream& os, const R& r) const { W::write(os, r.*member); }
+    void read(std::istream& is, R& r) const { W::read(is, r.*member); }
+    std::uint64_t size(const R& r) const { return W::size(r.*member); }
+    bool equal(const R& a, const R& b) const { return a.*member == b.*member; }
+    void appendValue(CString& text, const R& r) const
+    {
+        if constexpr (!std::is_void_v<T>)
+        {
+            T::append(text, r.*member);
+        }
+    }
+};
+
+template <class W, class T = typename W::TextKind, class R, class M>
+constexpr Field<R, M, W, T> field(const char* label, M R::*member)
+{
+    return {label, member};
+}
+
+// A field on the wire only.
+template <class W, class R, class M> constexpr Field<R, M, W, void> wire(M R::*member)
+{
+    return {nullptr, member};
+}
+
+// A text entry of a member, in a text list.
+template <class T, class R, class M> constexpr Field<R, M, void, T> textOnly(const char* label, M R::*member)
+{
+    return {label, member};
+}
+
+// A text entry computed from the whole record.
+template <class R> struct TextItem
+{
+    const char* label;
+    void (*appendFn)(CString&, const R&);
+    void appendValue(CString& text, const R& r) const { appendFn(text, r); }
+};
+template <class R> constexpr TextItem<R> textItem(const char* label, void (*appendFn)(CString&, const R&))
+{
+    return {label, appendFn};
+}
+
+// --- operations on a list ---------------------------------------------------------------
+
+template <class R, class... F> void write(std::ostream& os, const R& r, const std::tuple<F...>& fields)
+{
+    std::apply([&](const auto&... f) { (f.check(r), ...); }, fields);
+    std::apply([&](const auto&... f) { (f.write(os, r), ...); }, fields);
+}
+
+// Reads into r in place; callers that must keep their value on failure read into a copy.
+template <class R, class... F> void readInto(std::istream& is, R& r, const std::tuple<F...>& fields)
+{
+    std::apply([&](const auto&... f) { (f.read(is, r), ...); }, fields);
+}
+
+// All or nothing: r changes only once every field has been read.
+template <class R, class... F> void read(std::istream& is, R& r, const std::tuple<F...>& fields)
+{
+    R copy(r);
+    readInto(is, copy, fields);
+    r = std::move(copy);
+}
+
+template <class R, class... F> std::uint64_t size(const R& r, const std::tuple<F...>& fields)
+{
+    return std::apply([&](const auto&... f) { return (std::uint64_t{0} + ... + f.size(r)); }, fields);
+}
+
+template <class R, class... F> bool equal(const R& a, const R& b, const std::tuple<F...>& fields)
+{
+    return std::apply([&](const auto&... f) { return (true && ... && f.equal(a, b)); }, fields);
+}
+
+// How a record prints its items: each item is preceded by sep (but the first when first is
+// set), then its label and eq unless the label is empty.
+struct TextStyle
+{
+    const char* sep = ", ";
+    const char* eq = "=";
+};
+
+template <class R, class... F>
+void appendItems(CString& text, const R& r, const std::tuple<F...>& items, TextStyle style = {},
+                 bool first = true)
+{
+    const auto one = [&](const auto& item)
+    {
+        if (item.label == nullptr)
+        {
+            return;
+        }
+        if (!first)
+        {
+            text += style.sep;
+        }
+        first = false;
+        if (item.label[0] != '\0')
+        {
+            text += item.label;
+            text += style.eq;
+        }
+        item.appendValue(text, r);
+    };
+    std::apply([&](const auto&... item) { (one(item), ...); }, items);
+}
+
+// open, the items, close.
+template <class R, class... F>
+CString text(const char* open, const R& r, const std::tuple<F...>& items, const char* close,
+             TextStyle style = {})
+{
+    CString out(kRecordTextReserve);
+    out += open;
+    appendItems(out, r, items, style);
+    out += close;
+    return out;
+}
+
+} // namespace Poker::recordfields
+
+// write, read and size of a record class C whose wire form follows from its field list FIELDS.
+#define KAV_RECORD_BYTES_FROM_FIELDS(C, FIELDS)                                                              \
+    void C::write(std::ostream& os) const                                                                    \
+    {                                                                                                        \
+        ::Poker::recordfields::write(os, *this, FIELDS);                                                     \
+    }                                                                                                        \
+    void C::read(std::istream& is)                                                                           \
+    {                                                                                                        \
+        ::Poker::recordfields::read(is, *this, FIELDS);                                                      \
+    }                                                                                                        \
+    std::uint64_t C::size() const                                                                            \
+    {                                                                                                        \
+        return ::Poker::recordfields::size(*this, FIELDS);                                                   \
+    }
+
+// Those and toString: OPEN, the labelled items of TEXT_ITEMS separated by SEP, CLOSE.
+#define KAV_RECORD_WIRE_WITH_TEXT_ITEMS(C, FIELDS, OPEN, TEXT_ITEMS, SEP, CLOSE)                             \
+    KAV_RECORD_BYTES_FROM_FIELDS(C, FIELDS)                                                                  \
+    lum::base::CStringUtf8 C::toString() const                                                               \
+    {                                                                                                        \
+        return ::Poker::recordfields::text(OPEN, *this, TEXT_ITEMS, CLOSE,                                   \
+                                           ::Poker::recordfields::TextStyle{SEP});                           \
+    }
+
+// The same where the text prints the fields in wire order.
+#define KAV_RECORD_WIRE_FROM_FIELDS(C, FIELDS, OPEN, SEP, CLOSE)                                             \
+    KAV_RECORD_WIRE_WITH_TEXT_ITEMS(C, FIELDS, OPEN, FIELDS, SEP, CLOSE)
+
+// Equality of a record class C over every field of FIELDS.
+#define KAV_RECORD_EQUALITY_FROM_FIELDS(C, FIELDS)                                                           \
+    bool C::operator==(const C& other) const                                                                 \
+    {                                                                                                        \
+        return ::Poker::recordfields::equal(*this, other, FIELDS);                                           \
+    }
+
+// All five operations.
+#define KAV_RECORD_FROM_FIELDS(C, FIELDS, OPEN, SEP, CLOSE)                                                  \
+    KAV_RECORD_WIRE_FROM_FIELDS(C, FIELDS, OPEN, SEP, CLOSE)                                                 \
+    KAV_RECORD_EQUALITY_FROM_FIELDS(C, FIELDS)
+
+#define KAV_RECORD_WITH_TEXT_ITEMS(C, FIELDS, OPEN, TEXT_ITEMS, SEP, CLOSE)                                  \
+    KAV_RECORD_WIRE_WITH_TEXT_ITEMS(C, FIELDS, OPEN, TEXT_ITEMS, SEP, CLOSE)                                 \
+    KAV_RECORD_EQUALITY_FROM_FIELDS(C, FIELDS)
