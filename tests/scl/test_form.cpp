@@ -24,6 +24,7 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 
 using namespace Poker::scl;
 using lum::base::CStringUtf8;
@@ -252,6 +253,12 @@ struct ClampCase
     CPosition expected;
 };
 
+// Test names carry the case's name only.
+void PrintTo(const ClampCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class FormClamp : public ::testing::TestWithParam<ClampCase>
 {
 };
@@ -286,6 +293,12 @@ struct NumberCase
     bool ok;
     double value;
 };
+
+// Test names carry the case's name only.
+void PrintTo(const NumberCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class FormNumbers : public ::testing::TestWithParam<NumberCase>
 {
@@ -473,6 +486,12 @@ struct BoxCase
     int async;
 };
 
+// Test names carry the case's name only.
+void PrintTo(const BoxCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class FormBoxes : public ::testing::TestWithParam<BoxCase>
 {
 };
@@ -658,6 +677,12 @@ struct KeyCase
     bool closed;
 };
 
+// Test names carry the case's name only.
+void PrintTo(const KeyCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class WatcherKeys : public ::testing::TestWithParam<KeyCase>
 {
 };
@@ -818,6 +843,12 @@ struct FitCase
     CSize out;
 };
 
+// Test names carry the case's name only.
+void PrintTo(const FitCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class FormFit : public ::testing::TestWithParam<FitCase>
 {
 };
@@ -923,6 +954,12 @@ struct SwipeCase
     int startSides;
     int endSides;
 };
+
+// Test names carry the case's name only.
+void PrintTo(const SwipeCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 // Drives the recogniser as the gesture framework would and hands a finished swipe to a
 // form's watcher.
