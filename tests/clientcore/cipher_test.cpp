@@ -40,6 +40,11 @@ struct CipherCase
     const char* cipher;
 };
 
+void PrintTo(const CipherCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class CipherVectors : public ::testing::TestWithParam<CipherCase>
 {
 };

@@ -1,5 +1,6 @@
-// Test entry: a GUI application on the offscreen platform, with the per-user
-// configuration folder moved into a temporary folder for the run.
+// Test entry: a core application (a GUI one on the offscreen platform where
+// images are needed), with the per-user configuration folder moved into a
+// temporary folder for the run.
 #include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
@@ -18,7 +19,11 @@ int main(int argc, char** argv)
     if (!home.isValid())
         return 2;
     qputenv("XDG_CONFIG_HOME", QDir(home.path()).filePath("config").toUtf8());
+#ifdef CLIENTCORE_TEST_GUI
     QGuiApplication app(argc, argv);
+#else
+    QCoreApplication app(argc, argv);
+#endif
     QCoreApplication::setOrganizationDomain("kavpoker.test");
     QCoreApplication::setApplicationName("Kav Poker");
     return RUN_ALL_TESTS();

@@ -204,6 +204,11 @@ public:
     std::unique_ptr<CNotificationSink> sink;
 };
 
+void PrintTo(const SinkCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class SinkCaseTest : public ::testing::TestWithParam<SinkCase>
 {
 };
