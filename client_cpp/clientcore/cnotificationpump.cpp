@@ -197,11 +197,11 @@ void CNotificationPump::deliver(std::unique_ptr<cdm::CNotification> notification
     std::vector<QObject*> failed;
     for (auto& [address, sink] : m_queuedSinks)
     {
-        QObject* object = sink.data();
+        QObject* object = sink.object.data();
         m_sinkQueues[object].push_back(shared);
         if (object == nullptr)
             dropDestroyed = true;
-        else if (!QMetaObject::invokeMethod(object, "handleCdmNotification", Qt::QueuedConnection))
+        else if (!sink.handler.isValid() || !sink.handler.invoke(object, Qt::QueuedConnection))
             failed.push_back(address);
     }
     for (QObject* address : failed)
@@ -290,8 +290,11 @@ void CNotificationPump::attachSink(QObject* sink)
 {
     if (sink == nullptr)
         return;
+    const QMetaObject* meta = sink->metaObject();
+    const int index = meta->indexOfMethod("handleCdmNotification()");
     CMutexGuard guard(m_sinkLock);
-    m_queuedSinks.emplace(sink, QPointer<QObject>(sink));
+    m_queuedSinks.emplace(
+        sink, QueuedSink{QPointer<QObject>(sink), index >= 0 ? meta->method(index) : QMetaMethod()});
 }
 
 void CNotificationPump::detachSink(QObject* sink)
@@ -301,7 +304,7 @@ void CNotificationPump::detachSink(QObject* sink)
     {
         for (auto it = m_queuedSinks.begin(); it != m_queuedSinks.end();)
         {
-            if (it->second.isNull())
+            if (it->second.object.isNull())
             {
                 m_sinkQueues.erase(it->first);
                 it = m_queuedSinks.erase(it);

@@ -8,6 +8,7 @@
 #include "lum/system/crecursivemutex.h"
 #include "lum/system/cthread.h"
 
+#include <QMetaMethod>
 #include <QPointer>
 
 #include <atomic>
@@ -110,9 +111,13 @@ private:
     cdm::INotificationSource* m_dataModel;
 
     std::set<IQueuedNotificationSink*> m_directSinks;
-    // Keyed by the address the sink had when attached; the guard reads null once
-    // the object is gone.
-    std::map<QObject*, QPointer<QObject>> m_queuedSinks;
+    struct QueuedSink
+    {
+        QPointer<QObject> object; // reads null once the object is gone
+        QMetaMethod handler;      // its "handleCdmNotification" slot, looked up once
+    };
+    // Keyed by the address the sink had when attached.
+    std::map<QObject*, QueuedSink> m_queuedSinks;
     std::map<QObject*, std::deque<CNotificationPtr>> m_sinkQueues;
 };
 
