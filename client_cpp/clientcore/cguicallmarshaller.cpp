@@ -20,9 +20,22 @@ CGuiCallMarshaller::CGuiCallMarshaller(IGuiCallMarshaller* target)
     Q_ASSERT(m_targetObject != nullptr);
 }
 
+void CGuiCallMarshaller::Waiter::finish(int value)
+{
+    std::lock_guard<std::mutex> guard(mutex);
+    result = value;
+    finished = true;
+    done.notify_all();
+}
+
 CGuiCallMarshaller::~CGuiCallMarshaller()
 {
     std::lock_guard<std::recursive_mutex> guard(m_lock);
+    for (const auto& call : m_calls)
+    {
+        if (call->waiter)
+            call->waiter->finish(0);
+    }
     m_calls.clear();
 }
 
@@ -33,17 +46,28 @@ int CGuiCallMarshaller::invokeRaw(unsigned methodId, bool wait, std::vector<void
     auto call = std::make_unique<Call>();
     call->methodId = methodId;
     call->args = std::move(args);
+    std::shared_ptr<Waiter> waiter;
+    if (wait)
+    {
+        waiter = std::make_shared<Waiter>();
+        call->waiter = waiter;
+    }
     {
         std::lock_guard<std::recursive_mutex> guard(m_lock);
         m_calls.push_back(std::move(call));
     }
     if (wait)
     {
-        int result = 0;
-        if (!QMetaObject::invokeMethod(this, "invokeMarshalledMethod", Qt::BlockingQueuedConnection,
-                                       Q_RETURN_ARG(int, result)))
+        // The caller waits on its own record, so the result and whatever the target
+        // wrote through the pointers are visible to it once it wakes.
+        if (!QMetaObject::invokeMethod(this, "invokeMarshalledMethodQueued", Qt::QueuedConnection))
+        {
             LUM_LOG_WARN(s_logger, "Posting a waiting call to the GUI thread failed.");
-        return result;
+            return 0;
+        }
+        std::unique_lock<std::mutex> lock(waiter->mutex);
+        waiter->done.wait(lock, [&] { return waiter->finished; });
+        return waiter->result;
     }
     if (!QMetaObject::invokeMethod(this, "invokeMarshalledMethodQueued", Qt::QueuedConnection))
         LUM_LOG_WARN(s_logger, "Posting a call to the GUI thread failed.");
@@ -77,7 +101,11 @@ int CGuiCallMarshaller::runOldest()
         call = std::move(m_calls.front());
         m_calls.pop_front();
     }
-    return m_targetObject != nullptr ? m_targetObject->callMarshalledMethod(call->methodId, call->args) : 0;
+    const int result =
+        m_targetObject != nullptr ? m_targetObject->callMarshalledMethod(call->methodId, call->args) : 0;
+    if (call->waiter)
+        call->waiter->finish(result);
+    return result;
 }
 
 int CGuiCallMarshaller::invokeMarshalledMethod()

@@ -6,6 +6,7 @@
 #include <QThread>
 #include <QVariant>
 
+#include <condition_variable>
 #include <deque>
 #include <memory>
 #include <mutex>
@@ -57,11 +58,23 @@ public slots:
     void invokeMarshalledMethodQueued();
 
 private:
+    // Where a waiting caller receives its result; completed with 0 when the call
+    // is dropped unrun.
+    struct Waiter
+    {
+        std::mutex mutex;
+        std::condition_variable done;
+        bool finished = false;
+        int result = 0;
+        void finish(int value);
+    };
+
     struct Call
     {
         unsigned methodId = 0;
         std::vector<void*> args;
         std::vector<QVariant> values; // the copies args point into, for calls that do not wait
+        std::shared_ptr<Waiter> waiter;
     };
 
     int invokeRaw(unsigned methodId, bool wait, std::vector<void*> args);

@@ -37,7 +37,8 @@ lum::base::CStringUtf8 tableWindowId(bool fastFold, uint32_t tableId, uint64_t e
 // model's external worker (one cycle per data-model cycle) or on a thread of its
 // own. Queued sinks are QObjects that receive one queued "handleCdmNotification"
 // call per notification and take it back with popNotification() on their thread;
-// direct sinks are called at once on the pump's thread. A "TableEvent" for a
+// direct sinks are called at once on the pump's thread. A queued sink detaches
+// itself before it is destroyed (CNotificationSink does) unless no cycle can run. A "TableEvent" for a
 // table whose window is not registered open waits for it (at most m_holdTimeout s).
 // Starts suspended.
 class CNotificationPump : public lum::base::system::IRunnable, public cdm::IExternalWorker

@@ -1,6 +1,7 @@
 #include "fakedatamodel.h"
 
 #include "clientcore/cnotificationpump.h"
+#include "clientcore/cnotificationsink.h"
 #include "clientcore/iqueuednotificationsink.h"
 
 #include <gtest/gtest.h>
@@ -299,6 +300,14 @@ TEST_F(HoldTest, OtherMessagesAndOtherTablesAreNotHeld)
     EXPECT_EQ(pump.heldCount(), 1u);
 }
 
+class CCountingTarget : public IQueuedNotificationSink
+{
+public:
+    void queueNotification(const CNotification*) override { ++received; }
+    int getSinkCode() override { return 0; }
+    int received = 0;
+};
+
 TEST(PumpLifetime, DestroyedWhileTheDataModelThreadCycles)
 {
     CFakeDataModel dm;
@@ -306,8 +315,9 @@ TEST(PumpLifetime, DestroyedWhileTheDataModelThreadCycles)
     for (int round = 0; round < 20; ++round)
     {
         auto pump = std::make_unique<CNotificationPump>(&dm, false);
-        auto sink = std::make_unique<CRecordingSink>(*pump);
-        pump->attachSink(sink.get());
+        CCountingTarget target;
+        auto sink = std::make_unique<CNotificationSink>(&dm, pump.get(), false);
+        sink->attachNotifications(&target);
         pump->resume();
         std::atomic<bool> producing{true};
         std::thread producer(
@@ -324,8 +334,9 @@ TEST(PumpLifetime, DestroyedWhileTheDataModelThreadCycles)
         dm.startCycling();
         while (dm.cycles < 50)
             std::this_thread::yield();
-        processEvents();
-        // The sink detaches first; the pump then leaves the slot while cycles run.
+        while (target.received == 0)
+            processEvents();
+        // The sink detaches as it goes; the pump then leaves the slot while cycles run.
         sink.reset();
         pump.reset();
         const long after = dm.cycles;
