@@ -65,7 +65,9 @@ int CGuiCallMarshaller::invokeRaw(unsigned methodId, bool wait, std::vector<void
             LUM_LOG_WARN(s_logger, "Posting a waiting call to the GUI thread failed.");
             return 0;
         }
+        // From here on only the waiter is touched: the marshaller may go meanwhile.
         std::unique_lock<std::mutex> lock(waiter->mutex);
+        waiter->waiting = true;
         waiter->done.wait(lock, [&] { return waiter->finished; });
         return waiter->result;
     }
@@ -122,6 +124,21 @@ size_t CGuiCallMarshaller::queuedCount()
 {
     std::lock_guard<std::recursive_mutex> guard(m_lock);
     return m_calls.size();
+}
+
+size_t CGuiCallMarshaller::waitingCount()
+{
+    std::lock_guard<std::recursive_mutex> guard(m_lock);
+    size_t count = 0;
+    for (const auto& call : m_calls)
+    {
+        if (call->waiter)
+        {
+            std::lock_guard<std::mutex> waiterGuard(call->waiter->mutex);
+            count += call->waiter->waiting && !call->waiter->finished ? 1 : 0;
+        }
+    }
+    return count;
 }
 
 CStringUtf8 pointToText(int x, int y)

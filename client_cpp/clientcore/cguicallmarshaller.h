@@ -38,7 +38,9 @@ class CGuiCallMarshaller : public QObject
 
 public:
     explicit CGuiCallMarshaller(IGuiCallMarshaller* target);
-    // Queued calls that have not run are dropped.
+    // Queued calls that have not run are dropped; callers blocked in a waiting call
+    // get 0. A worker must not be inside invoke() before it blocks (its owner ends
+    // or waits for it first).
     ~CGuiCallMarshaller() override;
 
     // Arguments are pointers to values of types QVariant can hold.
@@ -51,6 +53,8 @@ public:
     int invoke(unsigned methodId, bool wait) { return invokeRaw(methodId, wait, {}); }
 
     size_t queuedCount();
+    // Callers blocked in a waiting call.
+    size_t waitingCount();
     bool isGuiThread() const { return QThread::currentThread() == m_guiThread; }
 
 public slots:
@@ -64,6 +68,7 @@ private:
     {
         std::mutex mutex;
         std::condition_variable done;
+        bool waiting = false;
         bool finished = false;
         int result = 0;
         void finish(int value);

@@ -163,6 +163,22 @@ TEST(Marshaller, DestructionDropsQueuedCallsUnrun)
     EXPECT_EQ(target.calls, 0);
 }
 
+TEST(Marshaller, DestructionReleasesAWaitingCallerWithZero)
+{
+    CTarget target;
+    auto marshaller = std::make_unique<CGuiCallMarshaller>(&target);
+    int value = 21;
+    std::atomic<int> result{-1};
+    std::thread worker([&] { result = marshaller->invoke(Double, true, &value); });
+    while (marshaller->waitingCount() == 0)
+        std::this_thread::yield();
+    marshaller.reset();
+    worker.join();
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(target.calls, 0);
+    EXPECT_EQ(value, 21);
+}
+
 TEST(Marshaller, PointAndSizeTexts)
 {
     EXPECT_EQ(pointToText(3, -4), "(3, -4)");
