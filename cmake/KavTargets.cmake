@@ -69,3 +69,36 @@ function(kav_add_subfolders)
     endif()
   endforeach()
 endfunction()
+
+# kav_add_screen_test(<name> LABEL <label> SOURCES <file>... [LIBS <lib>...] [SCALES <n>...] [TIMEOUT <s>])
+# One GoogleTest executable run as one CTest test in a real window under its own Xvfb
+# server (scripts/run-under-xvfb.sh: a display of its own, so parallel runs never share
+# one; QT_QPA_PLATFORM=xcb). Screenshots go to screenshots/ in the build folder, whose
+# path the test reads from KAV_SCREENSHOT_DIR. Each further scale in SCALES runs the
+# test once more as <name>_x<n> with QT_SCALE_FACTOR=<n> and KAV_SCREENSHOT_SUFFIX=@<n>x.
+function(kav_add_screen_test name)
+  cmake_parse_arguments(ARG "" "LABEL;TIMEOUT" "SOURCES;LIBS;SCALES" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
+  target_compile_definitions(${name} PRIVATE KAV_TEST_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 300)
+  endif()
+  set(shots ${CMAKE_BINARY_DIR}/screenshots)
+  file(MAKE_DIRECTORY ${shots})
+  set(runs 1 ${ARG_SCALES})
+  list(REMOVE_DUPLICATES runs)
+  foreach(scale ${runs})
+    if(scale STREQUAL "1")
+      set(test ${name})
+      set(env "KAV_SCREENSHOT_DIR=${shots}")
+    else()
+      set(test ${name}_x${scale})
+      set(env "KAV_SCREENSHOT_DIR=${shots};QT_SCALE_FACTOR=${scale};KAV_SCREENSHOT_SUFFIX=@${scale}x")
+    endif()
+    add_test(NAME ${test}
+             COMMAND ${CMAKE_SOURCE_DIR}/scripts/run-under-xvfb.sh $<TARGET_FILE:${name}>
+             WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+    set_tests_properties(${test} PROPERTIES LABELS ${ARG_LABEL} TIMEOUT ${ARG_TIMEOUT} ENVIRONMENT "${env}")
+  endforeach()
+endfunction()

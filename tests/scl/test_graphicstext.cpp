@@ -1,7 +1,7 @@
 #include "imagetestutil.h"
 
 #include "scl/base/sclgraphicstext.h"
-#include "scl/base/sclrichtextpainter.h"
+#include "scl/private/controltextpainter.h"
 
 #include <QFontMetrics>
 
@@ -202,7 +202,7 @@ TEST_F(GraphicsText, ShadowAndRichText)
     shadowed.setShadowOffset(CPoint(2, 2));
     {
         QPainter p(&img);
-        CRichTextPainter::draw("WWW", shadowed, QRect(0, 0, 120, 40), 0, 0, nullptr, &p);
+        paintControlText("WWW", shadowed, QRect(0, 0, 119, 39), 0, 0, nullptr, nullptr, &p, false);
     }
     EXPECT_GT(countColoured(img, img.rect()), 10);
 
@@ -210,7 +210,7 @@ TEST_F(GraphicsText, ShadowAndRichText)
     shadowed.setShadowBlurRadius(2);
     {
         QPainter p(&img);
-        CRichTextPainter::draw("WWW", shadowed, QRect(0, 0, 120, 40), 0, 0, nullptr, &p);
+        paintControlText("WWW", shadowed, QRect(0, 0, 119, 39), 0, 0, nullptr, nullptr, &p, false);
     }
     int reddish = 0; // a blurred shadow is faint but red
     for (int y = 0; y < img.height(); ++y)
@@ -223,19 +223,19 @@ TEST_F(GraphicsText, ShadowAndRichText)
     img.fill(Qt::white);
     {
         QPainter p(&img);
-        CRichTextPainter::draw("<b>W</b><font color=\"#ff0000\">WW</font>", font, QRect(0, 0, 120, 40), 1, 1,
-                               nullptr, &p);
+        paintControlText("<b>W</b><font color=\"#ff0000\">WW</font>", font, QRect(0, 0, 119, 39), 1, 1,
+                         nullptr, nullptr, &p, false);
     }
     EXPECT_GT(countColoured(img, img.rect()), 10);
 }
 
 TEST_F(GraphicsText, AdjustFontShrinksToFit)
 {
-    const QFont big = CFont("DejaVu Sans", 30.0, false, false, false, 5, CColor()).qFont();
+    const CFont big("DejaVu Sans", 30.0, false, false, false, 5, CColor());
     const QRect box(0, 0, 40, 20);
-    const QFont fitted = CRichTextPainter::fittedFont("Tournament", big, box, Qt::AlignLeft);
-    EXPECT_LT(fitted.pixelSize(), big.pixelSize());
-    EXPECT_GE(fitted.pixelSize(), CRichTextPainter::kMinAdjustedPixelSize);
+    const QFont fitted = layoutControlText("Tournament", big, box, 0, 0, nullptr, nullptr, true).font;
+    EXPECT_LT(fitted.pixelSize(), big.qFont().pixelSize());
+    EXPECT_GE(fitted.pixelSize(), 6);
 }
 
 TEST(ControlPosition, AlignmentFlags)

@@ -1,7 +1,7 @@
 #include "scl/base/sclgraphicstext.h"
 
 #include "scl/base/sclqstring.h"
-#include "scl/base/sclrichtextpainter.h"
+#include "scl/private/controltextpainter.h"
 
 #include <QPainter>
 
@@ -127,7 +127,10 @@ void CGraphicsText::drawText(CImage& image)
         QPainter painter(&pixmap);
         painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
         const CPosition& p = position();
-        CRichTextPainter::draw(m_text, font(), p.toQRect(), p.hAlign, p.vAlign, this, &painter);
+        const CTextMargins& m = textMargins();
+        const QRect box = p.toQRect().adjusted(m.left, m.top, -m.right, -m.bottom);
+        paintControlText(toQString(m_text), font(), box, p.hAlign, p.vAlign, this,
+                         &CControlText::calcTextSize, &painter, false);
     }
     if (svg)
         image.setPixmap(QPixmap(pixmap));

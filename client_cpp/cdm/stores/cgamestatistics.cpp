@@ -1,0 +1,161 @@
+#include "cdm/stores/cgamestatistics.h"
+
+#include "cdm/stores/cstoredgame.h"
+
+#include <algorithm>
+
+namespace Poker::cdm
+{
+
+namespace
+{
+
+constexpr int32_t kActionSmallBlind = 6;
+constexpr int32_t kActionBigBlind = 7;
+constexpr int32_t kActionShowCards = 10;
+
+// A deal of one card to every dealt-in seat: the draw for the button, not a hand. A state with no
+// dealt-in seat at all (a waiting state before or after the hand) is no such deal.
+bool isDealerSelection(const CClientGameStateBase& state)
+{
+    return state.countSeatsWithFlag() > 0 && state.allFlaggedSeatsHaveOneCard();
+}
+
+struct CFlags
+{
+    bool acted = false;
+    bool smallBlind = false;
+    bool bigBlind = false;
+    bool showed = false;
+    bool won = false;
+    bool sawFlop = false;
+    bool potAwarded = false;
+    bool streets[4] = {false, false, false, false};
+};
+
+} // namespace
+
+CGameStatistics CGameStatistics::ofGame(const CStoredGame& game, uint32_t playerId)
+{
+    uint64_t t = CClientGameStateBase::kNoSeat;
+    CFlags f;
+    for (const auto& record : game.m_states)
+    {
+        const CClientGameStateBase& state = *record->m_state;
+        if (isDealerSelection(state))
+        {
+            return CGameStatistics();
+        }
+        const uint64_t client = state.m_clientIdx;
+        if (client >= state.m_seats.size() || state.m_seats[client].m_playerId != playerId)
+        {
+            continue;
+        }
+        const auto& actions = state.m_availableActions;
+        if (!actions.empty())
+        {
+            if (t == CClientGameStateBase::kNoSeat)
+            {
+                t = state.m_activeIdx;
+            }
+            if (t < state.m_seats.size())
+            {
+                const size_t n = state.m_seats[t].m_cards.cardsCount();
+                for (size_t street = 0; street < 4; ++street)
+                {
+                    f.streets[street] = f.streets[street] || n > 3 + street;
+                }
+            }
+            f.acted = true;
+        }
+        f.smallBlind = f.smallBlind || actions.count(kActionSmallBlind) != 0;
+        f.bigBlind = f.bigBlind || actions.count(kActionBigBlind) != 0;
+
+        const bool tSeated = t < state.m_seats.size();
+        for (const auto& event : record->m_events)
+        {
+            if (event.m_seatIdx == t)
+            {
+                if (event.m_type == atPlayerAction)
+                {
+                    f.smallBlind = f.smallBlind || event.m_action == kActionSmallBlind;
+                    f.bigBlind = f.bigBlind || event.m_action == kActionBigBlind;
+                    f.showed = f.showed || event.m_action == kActionShowCards;
+                }
+                else if (event.m_type == atPlayerWin)
+                {
+                    f.won = true;
+                }
+            }
+            if (tSeated && event.m_type == atCardToTable && state.m_seats[t].isDealt())
+            {
+                f.sawFlop = true;
+            }
+            if (event.m_type == atPotToPlayer)
+            {
+                f.potAwarded = true;
+            }
+        }
+    }
+
+    CGameStatistics result;
+    if (!f.potAwarded || !f.acted)
+    {
+        return result;
+    }
+    const uint64_t flop = f.sawFlop ? 1 : 0;
+    if (f.smallBlind)
+    {
+        result.m_handsSmallBlind = 1;
+        result.m_flopsSmallBlind = flop;
+    }
+    else if (f.bigBlind)
+    {
+        result.m_handsBigBlind = 1;
+        result.m_flopsBigBlind = flop;
+    }
+    else
+    {
+        result.m_handsOther = 1;
+        result.m_flopsOther = flop;
+    }
+    if (f.won)
+    {
+        result.m_potsWon = 1;
+        result.m_potsWonShown = f.showed ? 1 : 0;
+    }
+    result.m_fourthStreet = f.streets[0] ? 1 : 0;
+    result.m_fifthStreet = f.streets[1] ? 1 : 0;
+    result.m_sixthStreet = f.streets[2] ? 1 : 0;
+    result.m_seventhStreet = f.streets[3] ? 1 : 0;
+    return result;
+}
+
+CGameStatistics& CGameStatistics::operator+=(const CGameStatistics& o)
+{
+    m_handsSmallBlind += o.m_handsSmallBlind;
+    m_handsBigBlind += o.m_handsBigBlind;
+    m_handsOther += o.m_handsOther;
+    m_flopsSmallBlind += o.m_flopsSmallBlind;
+    m_flopsBigBlind += o.m_flopsBigBlind;
+    m_flopsOther += o.m_flopsOther;
+    m_potsWon += o.m_potsWon;
+    m_potsWonShown += o.m_potsWonShown;
+    m_fourthStreet += o.m_fourthStreet;
+    m_fifthStreet += o.m_fifthStreet;
+    m_sixthStreet += o.m_sixthStreet;
+    m_seventhStreet += o.m_seventhStreet;
+    return *this;
+}
+
+bool CGameStatistics::operator==(const CGameStatistics& o) const
+{
+    return m_handsSmallBlind == o.m_handsSmallBlind && m_handsBigBlind == o.m_handsBigBlind &&
+           m_handsOther == o.m_handsOther && m_flopsSmallBlind == o.m_flopsSmallBlind &&
+           m_flopsBigBlind == o.m_flopsBigBlind && m_flopsOther == o.m_flopsOther &&
+           m_potsWon == o.m_potsWon && m_potsWonShown == o.m_potsWonShown &&
+           m_fourthStreet == o.m_fourthStreet && m_fifthStreet == o.m_fifthStreet &&
+           m_sixthStreet == o.m_sixthStreet && m_seventhStreet == o.m_seventhStreet;
+}
+
+} // namespace Poker::cdm

@@ -1,0 +1,297 @@
+#include "caccountstore.h"
+
+#include "cfileutils.h"
+
+#include <cstdlib>
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+#include <sstream>
+#include <stdexcept>
+#include <vector>
+
+namespace localroom
+{
+
+namespace
+{
+
+constexpr int kIterations = 60000;
+constexpr std::size_t kSaltBytes = 16;
+constexpr std::size_t kHashBytes = 32;
+const char* const kHeader = "# localroom accounts 1";
+
+std::string toHex(const unsigned char* bytes, std::size_t count)
+{
+    static const char digits[] = "0123456789abcdef";
+    std::string text;
+    for (std::size_t i = 0; i < count; ++i)
+    {
+        text += digits[bytes[i] >> 4];
+        text += digits[bytes[i] & 15];
+    }
+    return text;
+}
+
+bool fromHex(const std::string& text, std::vector<unsigned char>& bytes)
+{
+    if (text.size() % 2 != 0)
+        return false;
+    bytes.clear();
+    for (std::size_t i = 0; i < text.size(); i += 2)
+    {
+        int value = 0;
+        for (std::size_t j = i; j < i + 2; ++j)
+        {
+            const char c = text[j];
+            value <<= 4;
+            if (c >= '0' && c <= '9')
+                value |= c - '0';
+            else if (c >= 'a' && c <= 'f')
+                value |= c - 'a' + 10;
+            else
+                return false;
+        }
+        bytes.push_back(static_cast<unsigned char>(value));
+    }
+    return true;
+}
+
+std::vector<std::string> splitTabs(const std::string& line)
+{
+    std::vector<std::string> parts;
+    std::string::size_type start = 0;
+    while (true)
+    {
+        const auto tab = line.find('\t', start);
+        parts.push_back(line.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
+        if (tab == std::string::npos)
+            return parts;
+        start = tab + 1;
+    }
+}
+
+bool derive(const std::string& secret, const unsigned char* salt, std::size_t saltLength, int iterations,
+            unsigned char* out)
+{
+    return PKCS5_PBKDF2_HMAC(secret.data(), static_cast<int>(secret.size()), salt,
+                             static_cast<int>(saltLength), iterations, EVP_sha256(),
+                             static_cast<int>(kHashBytes), out) == 1;
+}
+
+std::string makeHash(const std::string& secret)
+{
+    unsigned char salt[kSaltBytes];
+    unsigned char hash[kHashBytes];
+    if (RAND_bytes(salt, sizeof(salt)) != 1 || !derive(secret, salt, sizeof(salt), kIterations, hash))
+        throw std::runtime_error("accounts: cannot hash a secret");
+    return "pbkdf2-sha256$" + std::to_string(kIterations) + "$" + toHex(salt, sizeof(salt)) + "$" +
+           toHex(hash, sizeof(hash));
+}
+
+bool wellFormedHash(const std::string& stored, int& iterations, std::vector<unsigned char>& salt,
+                    std::vector<unsigned char>& hash)
+{
+    std::vector<std::string> parts;
+    std::string::size_type start = 0;
+    while (true)
+    {
+        const auto sep = stored.find('$', start);
+        parts.push_back(stored.substr(start, sep == std::string::npos ? std::string::npos : sep - start));
+        if (sep == std::string::npos)
+            break;
+        start = sep + 1;
+    }
+    if (parts.size() != 4 || parts[0] != "pbkdf2-sha256")
+        return false;
+    char* end = nullptr;
+    const long count = std::strtol(parts[1].c_str(), &end, 10);
+    if (end == parts[1].c_str() || *end != '\0' || count < 1000 || count > 10000000)
+        return false;
+    iterations = static_cast<int>(count);
+    return fromHex(parts[2], salt) && !salt.empty() && fromHex(parts[3], hash) && hash.size() == kHashBytes;
+}
+
+bool matches(const std::string& stored, const std::string& secret)
+{
+    int iterations = 0;
+    std::vector<unsigned char> salt;
+    std::vector<unsigned char> expected;
+    if (!wellFormedHash(stored, iterations, salt, expected))
+        return false;
+    unsigned char actual[kHashBytes];
+    if (!derive(secret, salt.data(), salt.size(), iterations, actual))
+        return false;
+    return CRYPTO_memcmp(actual, expected.data(), kHashBytes) == 0;
+}
+
+} // namespace
+
+CAccountStore::CAccountStore(const std::string& path) : m_path(path) {}
+
+bool CAccountStore::isValidLogin(const std::string& login)
+{
+    if (login.empty() || login.size() > 64)
+        return false;
+    for (char c : login)
+    {
+        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                        c == '.' || c == '_' || c == '@' || c == '-';
+        if (!ok)
+            return false;
+    }
+    return true;
+}
+
+std::string CAccountStore::randomSecret(std::size_t length)
+{
+    static const char alphabet[] = "abcdefghijkmnpqrstuvwxyzABCDEFGHJKLMNPQRSTUVWXYZ23456789";
+    const std::size_t size = sizeof(alphabet) - 1;
+    std::string secret;
+    while (secret.size() < length)
+    {
+        unsigned char byte = 0;
+        if (RAND_bytes(&byte, 1) != 1)
+            throw std::runtime_error("accounts: no random bytes");
+        // Rejection keeps the letters equally likely.
+        if (byte < 256 - 256 % size)
+            secret += alphabet[byte % size];
+    }
+    return secret;
+}
+
+void CAccountStore::load()
+{
+    m_accounts.clear();
+    m_nextPlayerId = 1001;
+    std::string text;
+    if (!readTextFile(m_path, text))
+        return;
+    std::istringstream in(text);
+    std::string line;
+    int number = 0;
+    std::map<std::string, CAccount> accounts;
+    std::uint32_t nextId = 1001;
+    while (std::getline(in, line))
+    {
+        ++number;
+        if (line.empty() || line[0] == '#')
+            continue;
+        const auto bad = [&](const char* why)
+        { throw std::runtime_error(m_path + ":" + std::to_string(number) + ": " + why); };
+        const std::vector<std::string> parts = splitTabs(line);
+        if (parts.size() != 5)
+            bad("expected 5 tab-separated fields");
+        CAccount account;
+        account.login = parts[0];
+        if (!isValidLogin(account.login))
+            bad("bad login");
+        char* end = nullptr;
+        const unsigned long id = std::strtoul(parts[1].c_str(), &end, 10);
+        if (end == parts[1].c_str() || *end != '\0' || id == 0 || id > 0x7FFFFFFFul)
+            bad("bad player id");
+        account.playerId = static_cast<std::uint32_t>(id);
+        if (parts[2] != "-")
+        {
+            std::string::size_type start = 0;
+            while (start <= parts[2].size())
+            {
+                const auto comma = parts[2].find(',', start);
+                const std::string flag =
+                    parts[2].substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+                if (flag == "activation")
+                    account.needsActivation = true;
+                else if (flag == "reset")
+                    account.needsPasswordReset = true;
+                else
+                    bad("unknown flag");
+                if (comma == std::string::npos)
+                    break;
+                start = comma + 1;
+            }
+        }
+        int iterations = 0;
+        std::vector<unsigned char> salt;
+        std::vector<unsigned char> hash;
+        if (!wellFormedHash(parts[3], iterations, salt, hash))
+            bad("bad password hash");
+        account.passwordHash = parts[3];
+        if (parts[4] != "-")
+        {
+            if (!wellFormedHash(parts[4], iterations, salt, hash))
+                bad("bad two-factor hash");
+            account.twoFactorHash = parts[4];
+        }
+        if (accounts.count(account.login) != 0)
+            bad("login listed twice");
+        if (account.playerId >= nextId)
+            nextId = account.playerId + 1;
+        accounts[account.login] = account;
+    }
+    m_accounts = std::move(accounts);
+    m_nextPlayerId = nextId;
+}
+
+void CAccountStore::save() const
+{
+    std::string text = std::string(kHeader) + "\n";
+    for (const auto& [login, account] : m_accounts)
+    {
+        std::string flags;
+        if (account.needsActivation)
+            flags += "activation";
+        if (account.needsPasswordReset)
+            flags += flags.empty() ? "reset" : ",reset";
+        text += login + "\t" + std::to_string(account.playerId) + "\t" + (flags.empty() ? "-" : flags) +
+                "\t" + account.passwordHash + "\t" +
+                (account.twoFactorHash.empty() ? "-" : account.twoFactorHash) + "\n";
+    }
+    writePrivateFile(m_path, text);
+}
+
+const CAccount& CAccountStore::setAccount(const std::string& login, const std::string& password,
+                                          const std::string& twoFactorCode, bool needsActivation,
+                                          bool needsPasswordReset)
+{
+    if (!isValidLogin(login))
+        throw std::invalid_argument("a login is 1 to 64 of the characters A-Z a-z 0-9 . _ @ -");
+    if (password.empty())
+        throw std::invalid_argument("the password is empty");
+    CAccount& account = m_accounts[login];
+    if (account.playerId == 0)
+        account.playerId = m_nextPlayerId++;
+    account.login = login;
+    account.needsActivation = needsActivation;
+    account.needsPasswordReset = needsPasswordReset;
+    account.passwordHash = makeHash(password);
+    account.twoFactorHash = twoFactorCode.empty() ? std::string() : makeHash(twoFactorCode);
+    return account;
+}
+
+ELoginOutcome CAccountStore::check(const std::string& login, const std::string& password,
+                                   const std::string& twoFactorCode, std::uint32_t& playerId) const
+{
+    playerId = 0;
+    const CAccount* account = find(login);
+    if (account == nullptr)
+        return loUnknownUser;
+    if (!matches(account->passwordHash, password))
+        return loWrongPassword;
+    if (account->needsActivation)
+        return loActivationRequired;
+    if (!account->twoFactorHash.empty() &&
+        (twoFactorCode.empty() || !matches(account->twoFactorHash, twoFactorCode)))
+        return loTwoFactorRequired;
+    if (account->needsPasswordReset)
+        return loPasswordResetRequired;
+    playerId = account->playerId;
+    return loLoggedIn;
+}
+
+const CAccount* CAccountStore::find(const std::string& login) const
+{
+    const auto it = m_accounts.find(login);
+    return it == m_accounts.end() ? nullptr : &it->second;
+}
+
+} // namespace localroom

@@ -1,0 +1,137 @@
+#include "cconversationlog.h"
+
+#include "serializer/cmessage.h"
+#include "serializer/cvholder.h"
+
+#include "lum/base/datetime.h"
+
+#include <stdexcept>
+
+namespace localroom
+{
+
+namespace
+{
+
+constexpr std::uint64_t kFullTextLimit = 16 * 1024;
+
+// The message's dump with every secret field (passwords, codes, tokens) shown as the same six
+// stars, so that not even a first character or the length shows.
+std::string maskedText(const Poker::CMessage& message)
+{
+    std::unique_ptr<Poker::CMessage> copy;
+    for (std::size_t i = 0; i < message.fieldCount(); ++i)
+    {
+        const auto* secret = dynamic_cast<const Poker::CPasswordStringHolder*>(&message.fieldAt(i));
+        if (secret == nullptr || secret->value().empty())
+            continue;
+        if (!copy)
+            copy = message.clone();
+        *dynamic_cast<Poker::CPasswordStringHolder*>(&copy->fieldAt(i)) = lum::base::CStringUtf8("******");
+    }
+    return (copy ? copy->toString() : message.toString()).c_str();
+}
+
+} // namespace
+
+CConversationLog::~CConversationLog()
+{
+    if (m_file != nullptr)
+        std::fclose(m_file);
+}
+
+void CConversationLog::open(const std::string& path)
+{
+    std::FILE* file = std::fopen(path.c_str(), "ae");
+    if (file == nullptr)
+        throw std::runtime_error("cannot open the conversation log " + path);
+    if (m_file != nullptr)
+        std::fclose(m_file);
+    m_file = file;
+}
+
+std::string CConversationLog::jsonEscaped(const std::string& text)
+{
+    std::string out;
+    out.reserve(text.size() + 8);
+    for (unsigned char c : text)
+    {
+        switch (c)
+        {
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        default:
+            if (c < 0x20)
+            {
+                static const char digits[] = "0123456789abcdef";
+                out += "\\u00";
+                out += digits[c >> 4];
+                out += digits[c & 15];
+            }
+            else
+            {
+                out += static_cast<char>(c);
+            }
+        }
+    }
+    return out;
+}
+
+void CConversationLog::message(int connection, const char* role, bool incoming,
+                               const Poker::CMessage& message)
+{
+    if (m_file == nullptr && !m_echo)
+        return;
+    std::string line = "{\"time\":\"" + std::string(lum::base::utcNowString().c_str()) +
+                       "\",\"conn\":" + std::to_string(connection) + ",\"role\":\"" + role + "\",\"dir\":\"" +
+                       (incoming ? "in" : "out") + "\",\"type\":\"" +
+                       jsonEscaped(message.type().name().c_str()) +
+                       "\",\"typeId\":" + std::to_string(message.typeId()) +
+                       ",\"msgId\":" + std::to_string(message.messageId());
+    if (message.type().hasField("srcMsgId"))
+        line += ",\"srcMsgId\":" + std::to_string(message.get<unsigned int>("srcMsgId"));
+    const bool full = message.size() <= kFullTextLimit;
+    line += ",\"text\":\"" +
+            jsonEscaped(full ? maskedText(message) : std::string(message.toShortString().c_str())) + "\"}";
+    write(line);
+}
+
+void CConversationLog::event(int connection, const char* role, const char* event, const std::string& detail)
+{
+    if (m_file == nullptr && !m_echo)
+        return;
+    write("{\"time\":\"" + std::string(lum::base::utcNowString().c_str()) +
+          "\",\"conn\":" + std::to_string(connection) + ",\"role\":\"" + role + "\",\"event\":\"" + event +
+          "\",\"detail\":\"" + jsonEscaped(detail) + "\"}");
+}
+
+void CConversationLog::write(const std::string& line)
+{
+    if (m_file != nullptr)
+    {
+        std::fputs(line.c_str(), m_file);
+        std::fputc('\n', m_file);
+        std::fflush(m_file);
+    }
+    if (m_echo)
+    {
+        std::fputs(line.c_str(), stdout);
+        std::fputc('\n', stdout);
+        std::fflush(stdout);
+    }
+}
+
+} // namespace localroom

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+namespace Poker
+{
+class CMessage;
+}
+
+namespace localroom
+{
+
+// One JSON object a line for every message in and out and every connection event:
+//   {"time":"2026-12-14 15:02:10","conn":3,"role":"lobby","dir":"in","type":"Login","typeId":4,
+//    "msgId":17,"text":"..."}
+//   {"time":"...","conn":3,"role":"lobby","event":"closed","detail":"peer closed"}
+// Message texts are the messages' own dumps, which mask passwords and secret fields; a message
+// over 16 KiB is logged by its short form. Written to a file (flushed per line) and, when asked,
+// echoed to standard output.
+class CConversationLog
+{
+public:
+    CConversationLog() = default;
+    ~CConversationLog();
+    CConversationLog(const CConversationLog&) = delete;
+    CConversationLog& operator=(const CConversationLog&) = delete;
+
+    // Appends to the file; throws std::runtime_error when it cannot be opened.
+    void open(const std::string& path);
+    void setEcho(bool echo) { m_echo = echo; }
+
+    void message(int connection, const char* role, bool incoming, const Poker::CMessage& message);
+    void event(int connection, const char* role, const char* event, const std::string& detail);
+
+    static std::string jsonEscaped(const std::string& text);
+
+private:
+    void write(const std::string& line);
+
+    std::FILE* m_file = nullptr;
+    bool m_echo = false;
+};
+
+} // namespace localroom

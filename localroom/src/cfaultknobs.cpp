@@ -1,0 +1,157 @@
+#include "cfaultknobs.h"
+
+#include <cstdlib>
+
+namespace localroom
+{
+
+namespace
+{
+
+struct CKindName
+{
+    const char* name;
+    EFault kind;
+    bool triggered; // takes "@Type"
+};
+
+const CKindName kKinds[] = {
+    {"no-handshake", EFault::NoHandshake, false},     {"close-abrupt", EFault::CloseAbrupt, true},
+    {"close-notify", EFault::CloseNotify, true},      {"stall", EFault::Stall, true},
+    {"drop-ping", EFault::DropPing, false},           {"zero-frame", EFault::ZeroFrame, true},
+    {"oversize-frame", EFault::OversizeFrame, true},  {"unknown-type", EFault::UnknownType, true},
+    {"refuse-version", EFault::RefuseVersion, false}, {"bad-config", EFault::BadConfig, false},
+};
+
+bool isTypeName(const std::string& text)
+{
+    if (text.empty() || text.size() > 64)
+        return false;
+    for (char c : text)
+    {
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+              c == ' '))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool CFaultKnobs::add(const std::string& spec, std::string& error)
+{
+    std::string name = spec;
+    std::string trigger;
+    std::string seconds;
+    const auto at = spec.find('@');
+    if (at != std::string::npos)
+    {
+        name = spec.substr(0, at);
+        trigger = spec.substr(at + 1);
+        const auto colon = trigger.find(':');
+        if (colon != std::string::npos)
+        {
+            seconds = trigger.substr(colon + 1);
+            trigger = trigger.substr(0, colon);
+        }
+    }
+    for (const CKindName& k : kKinds)
+    {
+        if (name != k.name)
+            continue;
+        CFault fault;
+        fault.kind = k.kind;
+        if (!k.triggered && at != std::string::npos)
+        {
+            error = "fault '" + name + "' takes no trigger";
+            return false;
+        }
+        if (k.triggered)
+        {
+            if (at == std::string::npos)
+            {
+                if (k.kind == EFault::Stall)
+                {
+                    error = "fault 'stall' needs a message type: stall@Type[:seconds]";
+                    return false;
+                }
+                trigger = "ClientVersion";
+            }
+            if (!isTypeName(trigger))
+            {
+                error = "fault '" + name + "': bad message type name";
+                return false;
+            }
+            fault.trigger = trigger;
+        }
+        if (!seconds.empty() && k.kind != EFault::Stall)
+        {
+            error = "fault '" + name + "' takes no seconds";
+            return false;
+        }
+        fault.seconds = 90;
+        if (!seconds.empty())
+        {
+            char* end = nullptr;
+            const long value = std::strtol(seconds.c_str(), &end, 10);
+            if (end == seconds.c_str() || *end != '\0' || value < 0 || value > 86400)
+            {
+                error = "fault 'stall': seconds must be 0 to 86400";
+                return false;
+            }
+            fault.seconds = static_cast<int>(value);
+        }
+        m_faults.push_back(fault);
+        return true;
+    }
+    error = "unknown fault '" + name + "'";
+    return false;
+}
+
+std::string CFaultKnobs::describe(const CFault& fault)
+{
+    for (const CKindName& k : kKinds)
+    {
+        if (k.kind != fault.kind)
+            continue;
+        std::string text = k.name;
+        if (k.triggered)
+            text += "@" + fault.trigger;
+        if (fault.kind == EFault::Stall)
+            text += ":" + std::to_string(fault.seconds);
+        return text;
+    }
+    return "?";
+}
+
+bool CFaultKnobs::has(EFault kind) const
+{
+    for (const CFault& f : m_faults)
+    {
+        if (f.kind == kind)
+            return true;
+    }
+    return false;
+}
+
+const CFault* CFaultKnobs::triggeredBy(const std::string& typeName) const
+{
+    for (const CFault& f : m_faults)
+    {
+        if (f.kind != EFault::Stall && !f.trigger.empty() && f.trigger == typeName)
+            return &f;
+    }
+    return nullptr;
+}
+
+const CFault* CFaultKnobs::stallFor(const std::string& typeName) const
+{
+    for (const CFault& f : m_faults)
+    {
+        if (f.kind == EFault::Stall && f.trigger == typeName)
+            return &f;
+    }
+    return nullptr;
+}
+
+} // namespace localroom

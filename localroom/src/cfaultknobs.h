@@ -1,0 +1,58 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace localroom
+{
+
+// One way of misbehaving, chosen per test. Most faults fire when a message of the trigger type
+// arrives, in place of handling it.
+enum class EFault
+{
+    NoHandshake,   // accept TCP, never run the TLS handshake
+    CloseAbrupt,   // drop the connection without a TLS close
+    CloseNotify,   // end the TLS session with close-notify, then close
+    Stall,         // hold the reply of the trigger type for a number of seconds
+    DropPing,      // never answer "ClientPing"
+    ZeroFrame,     // send a frame that announces a body of length 0
+    OversizeFrame, // send a frame that announces a body over the limit
+    UnknownType,   // send a frame whose body names an unregistered type
+    RefuseVersion, // answer every "ClientVersion" with "Result" code 9
+    BadConfig,     // send "ConfigureClient" whose documents are not XML
+};
+
+struct CFault
+{
+    EFault kind = EFault::CloseAbrupt;
+    std::string trigger; // message type name that fires it ("" where the kind has none)
+    int seconds = 0;     // Stall only
+};
+
+// The set of active faults. Text form, one per option or control-file line:
+//   no-handshake | drop-ping | refuse-version | bad-config
+//   close-abrupt[@Type] | close-notify[@Type] | zero-frame[@Type] | oversize-frame[@Type]
+//   | unknown-type[@Type]   (the trigger defaults to "ClientVersion")
+//   stall@Type[:seconds]    (default 90 seconds, past any client time-out)
+class CFaultKnobs
+{
+public:
+    // Adds one fault; false with a reason when the text is not one.
+    bool add(const std::string& spec, std::string& error);
+    void clear() { m_faults.clear(); }
+
+    bool has(EFault kind) const;
+    // The fault that a received message of the type fires, or null.
+    const CFault* triggeredBy(const std::string& typeName) const;
+    // The stall set for a type, or null.
+    const CFault* stallFor(const std::string& typeName) const;
+
+    const std::vector<CFault>& faults() const { return m_faults; }
+    // The text form of a fault.
+    static std::string describe(const CFault& fault);
+
+private:
+    std::vector<CFault> m_faults;
+};
+
+} // namespace localroom

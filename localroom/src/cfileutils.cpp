@@ -1,0 +1,87 @@
+#include "cfileutils.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace localroom
+{
+
+namespace
+{
+
+void writeFile(const std::string& path, const std::string& text, mode_t mode)
+{
+    const std::string temporary = path + ".tmp";
+    ::unlink(temporary.c_str());
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    if (fd < 0)
+        throw std::runtime_error("cannot create " + temporary + ": " + std::strerror(errno));
+    size_t done = 0;
+    while (done < text.size())
+    {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+        {
+            const int error = errno;
+            ::close(fd);
+            ::unlink(temporary.c_str());
+            throw std::runtime_error("cannot write " + temporary + ": " + std::strerror(error));
+        }
+        done += static_cast<size_t>(n);
+    }
+    if (::fsync(fd) != 0 || ::close(fd) != 0)
+    {
+        ::unlink(temporary.c_str());
+        throw std::runtime_error("cannot write " + temporary);
+    }
+    if (::rename(temporary.c_str(), path.c_str()) != 0)
+    {
+        const int error = errno;
+        ::unlink(temporary.c_str());
+        throw std::runtime_error("cannot replace " + path + ": " + std::strerror(error));
+    }
+}
+
+} // namespace
+
+bool readTextFile(const std::string& path, std::string& text)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return false;
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    if (in.bad())
+        return false;
+    text = buffer.str();
+    return true;
+}
+
+void writeTextFile(const std::string& path, const std::string& text)
+{
+    writeFile(path, text, 0644);
+}
+
+void writePrivateFile(const std::string& path, const std::string& text)
+{
+    writeFile(path, text, 0600);
+}
+
+void makeDirectories(const std::string& path)
+{
+    std::error_code error;
+    std::filesystem::create_directories(path, error);
+    if (error || !std::filesystem::is_directory(path))
+        throw std::runtime_error("cannot create folder " + path);
+}
+
+} // namespace localroom

@@ -1,0 +1,495 @@
+#include "croom.h"
+
+#include "ccertificateauthority.h"
+#include "cfileutils.h"
+
+#include "records/clobbystatdetail.h"
+#include "serializer/cprotocol.h"
+
+#include "lum/Net/csimplesocket.h"
+#include "lum/Net/csslsocket.h"
+#include "lum/base/datetime.h"
+
+#include <arpa/inet.h>
+#include <chrono>
+#include <cstdio>
+#include <iostream>
+#include <netinet/in.h>
+#include <openssl/rand.h>
+#include <poll.h>
+#include <sstream>
+#include <stdexcept>
+#include <sys/socket.h>
+#include <sys/stat.h>
+
+namespace localroom
+{
+
+namespace
+{
+
+const char* const kHost = "127.0.0.1";
+// Type id no party registers: the unknown-type fault frame names it.
+constexpr int kUnregisteredTypeId = 0x7FFE;
+
+std::string littleEndian32(std::uint32_t value)
+{
+    std::string bytes(4, '\0');
+    for (int i = 0; i < 4; ++i)
+        bytes[static_cast<size_t>(i)] = static_cast<char>((value >> (8 * i)) & 0xFF);
+    return bytes;
+}
+
+int boundPort(int descriptor)
+{
+    sockaddr_storage address{};
+    socklen_t length = sizeof(address);
+    if (::getsockname(descriptor, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+        throw std::runtime_error("cannot read the port a listener was given");
+    if (address.ss_family == AF_INET)
+        return ntohs(reinterpret_cast<const sockaddr_in*>(&address)->sin_port);
+    return ntohs(reinterpret_cast<const sockaddr_in6*>(&address)->sin6_port);
+}
+
+std::int64_t fileStamp(const std::string& path)
+{
+    struct stat info;
+    if (::stat(path.c_str(), &info) != 0)
+        return -1;
+    return static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec +
+           static_cast<std::int64_t>(info.st_size);
+}
+
+} // namespace
+
+CRoom::CRoom(const CRoomSettings& settings)
+    : m_settings(settings), m_faults(settings.faults), m_accounts(settings.dir + "/accounts.txt")
+{
+    makeDirectories(m_settings.dir);
+    const std::string documents = m_settings.dataDir + "/configureclient/";
+    if (!readTextFile(documents + "converters.xml", m_convertersXml))
+        throw std::runtime_error("cannot read " + documents + "converters.xml");
+    if (!readTextFile(documents + "miniconfig.xml", m_miniConfigXml))
+        throw std::runtime_error("cannot read " + documents + "miniconfig.xml");
+
+    if (m_settings.generate)
+        m_description.generate(m_settings.tables, m_settings.tournaments, m_settings.seed);
+    else
+        m_description.loadFile(m_settings.roomFile.empty() ? m_settings.dataDir + "/room.xml"
+                                                           : m_settings.roomFile);
+    m_description.setGameServerId(kAppServerId);
+
+    m_accounts.load();
+    if (m_accounts.empty())
+    {
+        const std::string password = CAccountStore::randomSecret(12);
+        m_accounts.setAccount("tester", password, std::string(), false, false);
+        m_accounts.save();
+        std::cout << "localroom: test account login=tester password=" << password << std::endl;
+    }
+
+    CCertificateAuthority authority(m_settings.dir);
+    authority.ensure();
+    m_context = std::make_unique<lum::base::net::CSSLContext>(true, lum::base::CStringUtf8("TLSv1.2"));
+    m_context->setCertificate(lum::base::CStringUtf8(authority.serverPem()));
+
+    m_log.open(m_settings.dir + "/conversation.log");
+    m_log.setEcho(m_settings.echo);
+    m_startMs = nowMs();
+    if (!m_settings.controlFile.empty())
+        reloadControlFile();
+}
+
+CRoom::~CRoom()
+{
+    m_connections.clear();
+}
+
+std::int64_t CRoom::nowMs() const
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+void CRoom::openEndpoint(ERole role, int port)
+{
+    CEndpoint endpoint;
+    endpoint.role = role;
+    // Without a handshake the port accepts plain TCP and then says nothing.
+    endpoint.tls = !m_faults.has(EFault::NoHandshake);
+    if (endpoint.tls)
+        endpoint.listener = std::make_shared<lum::base::net::CSSLSocket>(false, m_context.get());
+    else
+        endpoint.listener = std::make_shared<lum::base::net::CSimpleSocket>(false);
+    endpoint.listener->setNonBlockMode(true);
+    endpoint.listener->bind(lum::base::CStringUtf8(kHost), port);
+    endpoint.listener->listen();
+    registerSessionHandlers(*this, endpoint.handlers);
+    registerListHandlers(*this, endpoint.handlers);
+    if (role == ERole::Lobby)
+        registerLobbyHandlers(*this, endpoint.handlers);
+    const int bound = boundPort(endpoint.listener->getHandle());
+    if (role == ERole::Lobby)
+        m_lobbyPort = bound;
+    else
+        m_appPort = bound;
+    m_endpoints.push_back(std::move(endpoint));
+}
+
+void CRoom::start()
+{
+    openEndpoint(ERole::Lobby, m_settings.lobbyPort);
+    openEndpoint(ERole::App, m_settings.appPort);
+    writeClientSettings(m_settings.dir);
+    if (!m_settings.contentDir.empty())
+    {
+        makeDirectories(m_settings.contentDir);
+        writeClientSettings(m_settings.contentDir);
+    }
+    std::cout << "localroom: authority certificate " << m_settings.dir << "/ca.pem\n"
+              << "localroom: client settings " << m_settings.dir << "/Client.ini\n"
+              << "localroom: conversation log " << m_settings.dir << "/conversation.log\n"
+              << "localroom: tables " << m_description.tables().size() << " tournaments "
+              << m_description.tournaments().size() << "\n"
+              << "localroom: lobby " << kHost << ":" << m_lobbyPort << "\n"
+              << "localroom: app " << kHost << ":" << m_appPort << "\n"
+              << "localroom: ready" << std::endl;
+}
+
+void CRoom::writeClientSettings(const std::string& dir) const
+{
+    std::string ca;
+    if (!readTextFile(m_settings.dir + "/ca.pem", ca))
+        throw std::runtime_error("cannot read " + m_settings.dir + "/ca.pem");
+    if (dir != m_settings.dir)
+        writeTextFile(dir + "/ca.pem", ca);
+    std::ostringstream ini;
+    ini << "[Connection]\nLobbyAddress=" << kHost << "\nLobbyClientPort=" << m_lobbyPort << "\n";
+    writeTextFile(dir + "/Client.ini", ini.str());
+}
+
+void CRoom::acceptAll(CEndpoint& endpoint)
+{
+    for (int guard = 0; guard < 64; ++guard)
+    {
+        std::shared_ptr<lum::base::net::ISocket> socket;
+        try
+        {
+            socket = endpoint.listener->accept();
+        }
+        catch (const std::exception& e)
+        {
+            m_log.event(0, roleName(endpoint.role), "accept-failed", e.what());
+            return;
+        }
+        if (!socket)
+            return;
+        m_connections.push_back(std::make_unique<CRoomConnection>(m_nextConnectionId++, endpoint.role, socket,
+                                                                  endpoint.tls, m_log, nowMs()));
+    }
+}
+
+void CRoom::runOnce(int timeoutMs)
+{
+    std::vector<pollfd> fds;
+    for (const CEndpoint& e : m_endpoints)
+        fds.push_back(pollfd{e.listener->getHandle(), POLLIN, 0});
+    for (const auto& c : m_connections)
+    {
+        // A plain socket held without a handshake is not read: it would only ever be readable.
+        if (c->state() == CRoomConnection::csHandshake && !m_faults.has(EFault::NoHandshake))
+            fds.push_back(pollfd{c->descriptor(), POLLIN, 0});
+        else if (c->state() == CRoomConnection::csOpen)
+            fds.push_back(
+                pollfd{c->descriptor(), static_cast<short>(POLLIN | (c->wantsWrite() ? POLLOUT : 0)), 0});
+    }
+    ::poll(fds.data(), fds.size(), timeoutMs);
+
+    for (CEndpoint& e : m_endpoints)
+        acceptAll(e);
+    const std::int64_t now = nowMs();
+    if (!m_settings.controlFile.empty() && now - m_controlCheckedMs >= 200)
+    {
+        m_controlCheckedMs = now;
+        reloadControlFile();
+    }
+    for (std::size_t i = 0; i < m_connections.size(); ++i)
+    {
+        CRoomConnection& connection = *m_connections[i];
+        // Replies go out in the same step; what arrived meanwhile is handled too, a few rounds at most
+        // so that one busy client cannot hold the others up.
+        for (int round = 0; round < 4; ++round)
+        {
+            std::vector<std::unique_ptr<Poker::CMessage>> incoming;
+            connection.pump(incoming, nowMs());
+            if (incoming.empty())
+                break;
+            for (const auto& message : incoming)
+            {
+                if (connection.state() != CRoomConnection::csOpen)
+                    break;
+                handle(connection, *message);
+            }
+        }
+    }
+    for (auto it = m_connections.begin(); it != m_connections.end();)
+    {
+        if ((*it)->state() == CRoomConnection::csFinished)
+            it = m_connections.erase(it);
+        else
+            ++it;
+    }
+}
+
+void CRoom::handle(CRoomConnection& connection, const Poker::CMessage& message)
+{
+    if (applyTriggeredFault(connection, message))
+        return;
+    const std::string typeName = message.type().name().c_str();
+    const CFault* stall = m_faults.stallFor(typeName);
+    m_stallMs = stall != nullptr ? static_cast<std::int64_t>(stall->seconds) * 1000 : 0;
+    if (stall != nullptr)
+        m_log.event(connection.id(), roleName(connection.role()), "fault",
+                    "replies to " + typeName + " held for " + std::to_string(stall->seconds) + " s");
+    const CHandlerTable::Handler* handler = nullptr;
+    for (const CEndpoint& e : m_endpoints)
+    {
+        if (e.role == connection.role())
+            handler = e.handlers.find(message.typeId());
+    }
+    try
+    {
+        if (handler != nullptr)
+            (*handler)(connection, message);
+        else
+            sendResult(connection, message, 1, "not served by the local room: " + typeName);
+    }
+    catch (const std::exception& e)
+    {
+        // A request the room cannot read fails alone; the connection goes on.
+        m_log.event(connection.id(), roleName(connection.role()), "handler-failed",
+                    typeName + ": " + e.what());
+        sendResult(connection, message, 1, "the local room could not handle " + typeName);
+    }
+    m_stallMs = 0;
+}
+
+bool CRoom::applyTriggeredFault(CRoomConnection& connection, const Poker::CMessage& message)
+{
+    const CFault* fault = m_faults.triggeredBy(message.type().name().c_str());
+    if (fault == nullptr)
+        return false;
+    const char* role = roleName(connection.role());
+    switch (fault->kind)
+    {
+    case EFault::CloseAbrupt:
+        m_log.event(connection.id(), role, "fault", "close-abrupt");
+        connection.closeAbruptAfterFlush();
+        return true;
+    case EFault::CloseNotify:
+        m_log.event(connection.id(), role, "fault", "close-notify");
+        connection.closeNotifyAfterFlush();
+        return true;
+    case EFault::ZeroFrame:
+        m_log.event(connection.id(), role, "fault", "zero-frame");
+        connection.sendRaw(littleEndian32(0));
+        return true;
+    case EFault::OversizeFrame:
+        m_log.event(connection.id(), role, "fault", "oversize-frame");
+        connection.sendRaw(littleEndian32(Poker::CRawDistiler::kMaxFrameBody + 1));
+        return true;
+    case EFault::UnknownType:
+    {
+        m_log.event(connection.id(), role, "fault", "unknown-type");
+        std::string body;
+        body += static_cast<char>(kUnregisteredTypeId & 0xFF);
+        body += static_cast<char>((kUnregisteredTypeId >> 8) & 0xFF);
+        body += littleEndian32(CProtocol::instance().nextMessageId());
+        connection.sendRaw(littleEndian32(static_cast<std::uint32_t>(body.size())) + body);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+void CRoom::reloadControlFile()
+{
+    const std::int64_t stamp = fileStamp(m_settings.controlFile);
+    if (stamp == m_controlStamp)
+        return;
+    m_controlStamp = stamp;
+    CFaultKnobs knobs = m_settings.faults;
+    std::string text;
+    if (stamp >= 0 && !readTextFile(m_settings.controlFile, text))
+    {
+        std::cerr << "localroom: cannot read the control file " << m_settings.controlFile << std::endl;
+        return;
+    }
+    std::istringstream lines(text);
+    std::string line;
+    while (std::getline(lines, line))
+    {
+        while (!line.empty() && (line.back() == '\r' || line.back() == ' '))
+            line.pop_back();
+        if (line.empty() || line[0] == '#')
+            continue;
+        std::string error;
+        if (!knobs.add(line, error) || knobs.faults().back().kind == EFault::NoHandshake)
+        {
+            // A bad file keeps the faults in force.
+            std::cerr << "localroom: control file: "
+                      << (error.empty() ? "no-handshake is a start option only" : error) << std::endl;
+            m_log.event(0, "room", "control-rejected", error.empty() ? line : error);
+            return;
+        }
+    }
+    m_faults = knobs;
+    std::string summary;
+    for (const CFault& f : m_faults.faults())
+        summary += (summary.empty() ? "" : " ") + CFaultKnobs::describe(f);
+    m_log.event(0, "room", "faults", summary);
+}
+
+std::unique_ptr<Poker::CMessage> CRoom::create(const char* typeName) const
+{
+    const CMessageType* type = CProtocol::instance().messageType(typeName);
+    if (type == nullptr)
+        throw std::logic_error(std::string("no message type named ") + typeName);
+    return CProtocol::instance().createMessage(nullptr, type->id());
+}
+
+std::unique_ptr<Poker::CMessage> CRoom::replyTo(const Poker::CMessage& request, const char* typeName) const
+{
+    auto reply = create(typeName);
+    reply->set<unsigned int>("srcMsgId", request.messageId());
+    return reply;
+}
+
+void CRoom::send(CRoomConnection& connection, std::unique_ptr<Poker::CMessage> message)
+{
+    if (m_stallMs > 0)
+        connection.sendAt(std::move(message), nowMs() + m_stallMs);
+    else
+        connection.send(std::move(message));
+}
+
+void CRoom::sendResult(CRoomConnection& connection, const Poker::CMessage& request, int code,
+                       const std::string& text)
+{
+    auto result = replyTo(request, "Result");
+    result->set<int>("resultCode", code);
+    result->set("text", lum::base::CStringUtf8(text));
+    send(connection, std::move(result));
+}
+
+void CRoom::welcome(CRoomConnection& connection)
+{
+    if (connection.role() == ERole::Lobby)
+        send(connection, lobbyState());
+    send(connection, configureClient());
+}
+
+std::unique_ptr<Poker::CMessage> CRoom::lobbyState() const
+{
+    auto m = create("LobbyState");
+    int loggedIn = 0;
+    int lobbySessions = 0;
+    for (const auto& c : m_connections)
+    {
+        if (c->role() != ERole::Lobby)
+            continue;
+        ++lobbySessions;
+        if (c->session().loggedIn)
+            ++loggedIn;
+    }
+    int seated = 0;
+    int nonEmpty = 0;
+    for (const auto& t : m_description.tables())
+    {
+        seated += static_cast<int>(t.m_plrs);
+        nonEmpty += t.m_plrs > 0 ? 1 : 0;
+    }
+    m->set<bool>("chatDisabled", false);
+    m->set<bool>("softPaused", false);
+    m->set<int>("upTime", static_cast<int>((nowMs() - m_startMs) / 1000));
+    m->set<int>("sessions", lobbySessions);
+    m->set<int>("loggedInSessions", loggedIn);
+    m->set<int>("activePlayers", loggedIn + seated);
+    m->set<int>("activeTables", static_cast<int>(m_description.tables().size()));
+    m->set<int>("activeTournaments", static_cast<int>(m_description.tournaments().size()));
+    m->set<long long>("badBeatJackpot", 0);
+    m->set<long long>("monteCarloBoardJackpot", 0);
+    m->set<long long>("smartJackpot", 0);
+    m->set<int>("tablesEffective", nonEmpty);
+    m->set<int>("tablesNonEmpty", nonEmpty);
+    m->set<int>("sessionsEffective", lobbySessions);
+    m->set<int>("playingPlayersEffective", seated);
+    return m;
+}
+
+std::unique_ptr<Poker::CMessage> CRoom::configureClient() const
+{
+    auto m = create("ConfigureClient");
+    if (m_faults.has(EFault::BadConfig))
+    {
+        m->set("convertersXML", "<converters><converter name=\"GameType\"");
+        m->set("miniConfigXML", "this is not XML <<<");
+    }
+    else
+    {
+        m->set("convertersXML", lum::base::CStringUtf8(m_convertersXml));
+        m->set("miniConfigXML", lum::base::CStringUtf8(m_miniConfigXml));
+    }
+    m->set("serverUTCTime", lum::base::utcNowString());
+    return m;
+}
+
+Poker::CServerInfo CRoom::appServerInfo() const
+{
+    Poker::CServerInfo info;
+    info.m_id = kAppServerId;
+    info.m_slot = "app";
+    info.m_isAppServer = true;
+    info.m_upTime = static_cast<std::uint32_t>((nowMs() - m_startMs) / 1000);
+    info.m_host = kHost;
+    info.m_port = static_cast<std::uint32_t>(m_appPort);
+    info.m_gameTypes = m_description.gameTypes();
+    return info;
+}
+
+void CRoom::forEachConnection(ERole role, const std::function<void(CRoomConnection&)>& visit)
+{
+    for (const auto& c : m_connections)
+    {
+        if (c->role() == role && c->state() == CRoomConnection::csOpen)
+            visit(*c);
+    }
+}
+
+std::map<std::int32_t, long long>& CRoom::purse(std::uint32_t playerId)
+{
+    auto it = m_purses.find(playerId);
+    if (it == m_purses.end())
+        it = m_purses.emplace(playerId, std::map<std::int32_t, long long>{{'R', 250000}, {'P', 1000000}})
+                 .first;
+    return it->second;
+}
+
+std::string CRoom::newToken() const
+{
+    unsigned char bytes[16];
+    if (RAND_bytes(bytes, sizeof(bytes)) != 1)
+        throw std::runtime_error("no random bytes");
+    static const char digits[] = "0123456789abcdef";
+    std::string token;
+    for (unsigned char b : bytes)
+    {
+        token += digits[b >> 4];
+        token += digits[b & 15];
+    }
+    return token;
+}
+
+} // namespace localroom

@@ -1,0 +1,128 @@
+#pragma once
+
+#include "caccountstore.h"
+#include "cconversationlog.h"
+#include "cfaultknobs.h"
+#include "chandlertable.h"
+#include "croomconnection.h"
+#include "croomdescription.h"
+
+#include "records/cserverinfo.h"
+#include "serializer/cmessage.h"
+
+#include "lum/Net/csslcontext.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace localroom
+{
+
+struct CRoomSettings
+{
+    std::string dir;        // certificates, accounts, Client.ini, conversation log
+    std::string dataDir;    // reference documents and the default room description
+    std::string contentDir; // a second place for Client.ini and ca.pem (the client's content folder)
+    std::string roomFile;   // room description; empty: dataDir/room.xml
+    bool generate = false;
+    std::size_t tables = 0;
+    std::size_t tournaments = 0;
+    std::uint64_t seed = 1;
+    int lobbyPort = 0; // 0: a free port
+    int appPort = 0;
+    CFaultKnobs faults;
+    std::string controlFile; // fault lines, re-read when the file changes
+    bool echo = false;       // conversation also on standard output
+};
+
+// The local room: a lobby and an application server on loopback, one thread, sockets polled.
+// Every message is handled by the handler table of the role of the port it came in on.
+class CRoom
+{
+public:
+    static constexpr unsigned kProtocolVersion = 135;
+    static constexpr std::uint32_t kAppServerId = 1;
+
+    // Reads the configuration documents, the accounts and the room description, and makes the
+    // certificates that are missing. Throws std::runtime_error with the reason.
+    explicit CRoom(const CRoomSettings& settings);
+    ~CRoom();
+
+    // Listens, writes Client.ini and prints where the room is.
+    void start();
+    // Waits up to the time for traffic, then serves every connection once.
+    void runOnce(int timeoutMs);
+
+    int lobbyPort() const { return m_lobbyPort; }
+    int appPort() const { return m_appPort; }
+
+    // For handlers.
+    std::unique_ptr<Poker::CMessage> create(const char* typeName) const;
+    // A message of the type whose "srcMsgId" names the request.
+    std::unique_ptr<Poker::CMessage> replyTo(const Poker::CMessage& request, const char* typeName) const;
+    // Queues a message; the replies of a stalled request type wait their stall out.
+    void send(CRoomConnection& connection, std::unique_ptr<Poker::CMessage> message);
+    void sendResult(CRoomConnection& connection, const Poker::CMessage& request, int code,
+                    const std::string& text);
+    // "LobbyState" and "ConfigureClient" after an accepted version.
+    void welcome(CRoomConnection& connection);
+    std::unique_ptr<Poker::CMessage> lobbyState() const;
+    std::unique_ptr<Poker::CMessage> configureClient() const;
+    Poker::CServerInfo appServerInfo() const;
+    void forEachConnection(ERole role, const std::function<void(CRoomConnection&)>& visit);
+
+    CAccountStore& accounts() { return m_accounts; }
+    const CRoomDescription& description() const { return m_description; }
+    const CFaultKnobs& faults() const { return m_faults; }
+    CConversationLog& log() { return m_log; }
+    // The player's balance per money type; every player starts with the same purse.
+    std::map<std::int32_t, long long>& purse(std::uint32_t playerId);
+    std::string newToken() const;
+
+private:
+    struct CEndpoint
+    {
+        ERole role;
+        std::shared_ptr<lum::base::net::ISocket> listener;
+        bool tls;
+        CHandlerTable handlers;
+    };
+
+    void openEndpoint(ERole role, int port);
+    void acceptAll(CEndpoint& endpoint);
+    void handle(CRoomConnection& connection, const Poker::CMessage& message);
+    bool applyTriggeredFault(CRoomConnection& connection, const Poker::CMessage& message);
+    void reloadControlFile();
+    void writeClientSettings(const std::string& dir) const;
+    std::int64_t nowMs() const;
+
+    CRoomSettings m_settings;
+    CFaultKnobs m_faults;
+    CAccountStore m_accounts;
+    CRoomDescription m_description;
+    CConversationLog m_log;
+    std::string m_convertersXml;
+    std::string m_miniConfigXml;
+    std::unique_ptr<lum::base::net::CSSLContext> m_context;
+    std::vector<CEndpoint> m_endpoints;
+    std::vector<std::unique_ptr<CRoomConnection>> m_connections;
+    std::map<std::uint32_t, std::map<std::int32_t, long long>> m_purses;
+    int m_nextConnectionId = 1;
+    int m_lobbyPort = 0;
+    int m_appPort = 0;
+    std::int64_t m_startMs = 0;
+    std::int64_t m_stallMs = 0; // delay for the replies of the message being handled
+    std::int64_t m_controlCheckedMs = 0;
+    std::int64_t m_controlStamp = -1;
+};
+
+// The handlers of each role (croomhandlers.cpp).
+void registerSessionHandlers(CRoom& room, CHandlerTable& table);
+void registerLobbyHandlers(CRoom& room, CHandlerTable& table);
+void registerListHandlers(CRoom& room, CHandlerTable& table);
+
+} // namespace localroom

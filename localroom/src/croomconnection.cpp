@@ -1,0 +1,274 @@
+#include "croomconnection.h"
+
+#include "cconversationlog.h"
+
+#include "lum/base/eexception.h"
+
+#include <algorithm>
+#include <exception>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace localroom
+{
+
+namespace
+{
+
+// A client that has not finished its handshake by then is dropped.
+constexpr std::int64_t kHandshakeLimitMs = 20000;
+
+} // namespace
+
+const char* roleName(ERole role)
+{
+    switch (role)
+    {
+    case ERole::Lobby:
+        return "lobby";
+    case ERole::App:
+        return "app";
+    }
+    return "?";
+}
+
+CRoomConnection::CRoomConnection(int id, ERole role, std::shared_ptr<lum::base::net::ISocket> socket,
+                                 bool tls, CConversationLog& log, std::int64_t nowMs)
+    : m_id(id), m_role(role), m_socket(std::move(socket)), m_tls(tls), m_log(log), m_acceptedMs(nowMs)
+{
+    m_log.event(m_id, roleName(m_role), "accepted",
+                std::string(m_socket->peerHost().c_str()) + ":" + std::to_string(m_socket->peerPort()));
+}
+
+CRoomConnection::~CRoomConnection()
+{
+    if (m_state != csFinished)
+        close("room stopping");
+}
+
+int CRoomConnection::descriptor() const
+{
+    return m_socket->getHandle();
+}
+
+bool CRoomConnection::wantsWrite() const
+{
+    return m_state == csOpen &&
+           (m_distiler.hasPendingWrite() || !m_outgoing.empty() || m_rawDone < m_raw.size());
+}
+
+void CRoomConnection::pump(std::vector<std::unique_ptr<Poker::CMessage>>& incoming, std::int64_t nowMs)
+{
+    if (m_state == csFinished)
+        return;
+    if (m_state == csHandshake)
+    {
+        if (!m_tls)
+            return; // a plain socket held open without a handshake
+        try
+        {
+            if (!m_socket->isConnected())
+                m_socket->checkAccept();
+        }
+        catch (const std::exception& e)
+        {
+            finish(std::string("handshake failed: ") + e.what());
+            return;
+        }
+        if (m_socket->isConnected())
+        {
+            m_state = csOpen;
+            m_log.event(m_id, roleName(m_role), "open", "TLS established");
+        }
+        else if (m_socket->isClosed() || m_socket->isDisconnected())
+        {
+            finish("closed during the handshake");
+            return;
+        }
+        else
+        {
+            if (nowMs - m_acceptedMs > kHandshakeLimitMs)
+                finish("handshake not finished in time");
+            return;
+        }
+    }
+    readAll(incoming);
+    if (m_state != csOpen)
+        return;
+    releaseDue(nowMs);
+    writeAll();
+}
+
+void CRoomConnection::readAll(std::vector<std::unique_ptr<Poker::CMessage>>& incoming)
+{
+    while (m_state == csOpen && (m_socket->isConnected() || m_socket->isClosed()))
+    {
+        std::unique_ptr<Poker::CMessage> message;
+        try
+        {
+            message = m_distiler.read(*m_socket, nullptr);
+        }
+        catch (const std::exception& e)
+        {
+            // The stream has lost its framing: nothing after a bad frame can be trusted.
+            m_distiler.resetRead();
+            finish(std::string("bad input: ") + e.what());
+            return;
+        }
+        if (!message)
+            break;
+        m_log.message(m_id, roleName(m_role), true, *message);
+        incoming.push_back(std::move(message));
+    }
+    if (m_state == csOpen && (m_socket->isClosed() || m_socket->isDisconnected()))
+        finish("peer closed");
+}
+
+void CRoomConnection::releaseDue(std::int64_t nowMs)
+{
+    auto due = std::stable_partition(m_delayed.begin(), m_delayed.end(),
+                                     [nowMs](const CDelayed& d) { return d.dueMs > nowMs; });
+    for (auto it = due; it != m_delayed.end(); ++it)
+        send(std::move(it->message));
+    m_delayed.erase(due, m_delayed.end());
+}
+
+void CRoomConnection::writeAll()
+{
+    try
+    {
+        while (m_state == csOpen)
+        {
+            if (m_distiler.hasPendingWrite())
+            {
+                m_distiler.flush(*m_socket);
+                if (m_distiler.hasPendingWrite())
+                    return;
+                continue;
+            }
+            if (m_rawDone < m_raw.size())
+            {
+                const std::size_t sent = m_socket->send(m_raw.data() + m_rawDone, m_raw.size() - m_rawDone);
+                m_rawDone += sent;
+                if (m_rawDone < m_raw.size())
+                    return;
+                m_raw.clear();
+                m_rawDone = 0;
+                continue;
+            }
+            if (m_outgoing.empty())
+                break;
+            COutgoing next = std::move(m_outgoing.front());
+            m_outgoing.pop_front();
+            if (next.message)
+            {
+                m_distiler.write(*m_socket, *next.message);
+                m_log.message(m_id, roleName(m_role), false, *next.message);
+            }
+            else
+            {
+                m_raw = std::move(next.raw);
+                m_rawDone = 0;
+            }
+        }
+    }
+    catch (const std::exception& e)
+    {
+        m_distiler.resetWrite();
+        finish(std::string("write failed: ") + e.what());
+        return;
+    }
+    if (m_closeAfter == caAbrupt)
+    {
+        m_log.event(m_id, roleName(m_role), "fault", "closing without TLS close");
+        cutAbruptly();
+        finish("closed abruptly");
+    }
+    else if (m_closeAfter == caNotify)
+    {
+        close("closed with close-notify");
+    }
+}
+
+void CRoomConnection::send(std::unique_ptr<Poker::CMessage> message)
+{
+    if (m_state == csFinished || !message)
+        return;
+    m_outgoing.push_back(COutgoing{std::move(message), std::string()});
+}
+
+void CRoomConnection::sendAt(std::unique_ptr<Poker::CMessage> message, std::int64_t dueMs)
+{
+    if (m_state == csFinished || !message)
+        return;
+    m_delayed.push_back(CDelayed{dueMs, std::move(message)});
+}
+
+void CRoomConnection::sendRaw(const std::string& bytes)
+{
+    if (m_state == csFinished)
+        return;
+    m_outgoing.push_back(COutgoing{nullptr, bytes});
+}
+
+void CRoomConnection::closeAbruptAfterFlush()
+{
+    m_closeAfter = caAbrupt;
+}
+
+void CRoomConnection::closeNotifyAfterFlush()
+{
+    m_closeAfter = caNotify;
+}
+
+void CRoomConnection::cutAbruptly()
+{
+    // Reset the TCP connection: with lingering off, closing the socket sends a reset. A fresh,
+    // unconnected socket takes over the descriptor number in the same step, so the TLS close that
+    // the socket objects still try on their way out fails quietly instead of reaching the peer.
+    m_socket->setLinger(1, 0);
+    const int stand = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (stand >= 0)
+    {
+        ::dup2(stand, m_socket->getHandle());
+        ::close(stand);
+    }
+    else
+    {
+        ::shutdown(m_socket->getHandle(), SHUT_RDWR);
+    }
+}
+
+void CRoomConnection::close(const std::string& reason)
+{
+    if (m_state == csFinished)
+        return;
+    try
+    {
+        m_socket->disconnect();
+    }
+    catch (const std::exception&)
+    {
+        // A failed close still ends the connection.
+    }
+    finish(reason);
+}
+
+void CRoomConnection::finish(const std::string& reason)
+{
+    if (m_state == csFinished)
+        return;
+    m_state = csFinished;
+    try
+    {
+        m_socket->disconnect();
+    }
+    catch (const std::exception&)
+    {
+    }
+    m_outgoing.clear();
+    m_delayed.clear();
+    m_log.event(m_id, roleName(m_role), "closed", reason);
+}
+
+} // namespace localroom

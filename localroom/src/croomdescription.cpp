@@ -1,0 +1,269 @@
+#include "croomdescription.h"
+
+#include "cfileutils.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <random>
+#include <set>
+#include <stdexcept>
+#include <tinyxml.h>
+
+namespace localroom
+{
+
+namespace
+{
+
+class CElementReader
+{
+public:
+    CElementReader(const TiXmlElement& element, const std::string& where) : m_element(element), m_where(where)
+    {
+    }
+
+    [[noreturn]] void fail(const std::string& what) const { throw std::runtime_error(m_where + ": " + what); }
+
+    const char* raw(const char* name, bool required) const
+    {
+        const char* value = m_element.Attribute(name);
+        if (value == nullptr && required)
+            fail(std::string("missing attribute '") + name + "'");
+        return value;
+    }
+
+    long long number(const char* name, long long min, long long max, long long fallback,
+                     bool required = false) const
+    {
+        const char* value = raw(name, required);
+        if (value == nullptr)
+            return fallback;
+        char* end = nullptr;
+        errno = 0;
+        const long long n = std::strtoll(value, &end, 10);
+        if (end == value || *end != '\0' || errno != 0 || n < min || n > max)
+            fail(std::string("attribute '") + name + "' must be a whole number from " + std::to_string(min) +
+                 " to " + std::to_string(max));
+        return n;
+    }
+
+    std::int32_t code(const char* name, std::int32_t fallback) const
+    {
+        const char* value = raw(name, false);
+        if (value == nullptr)
+            return fallback;
+        if (value[0] < '!' || value[0] > '~' || value[1] != '\0')
+            fail(std::string("attribute '") + name + "' must be one printable character");
+        return value[0];
+    }
+
+    lum::base::CStringUtf8 text(const char* name, std::size_t maxLength, bool required) const
+    {
+        const char* value = raw(name, required);
+        if (value == nullptr)
+            return lum::base::CStringUtf8();
+        const std::string s(value);
+        if (s.size() > maxLength)
+            fail(std::string("attribute '") + name + "' is longer than " + std::to_string(maxLength) +
+                 " bytes");
+        try
+        {
+            return lum::base::CStringUtf8(s);
+        }
+        catch (const std::exception&)
+        {
+            fail(std::string("attribute '") + name + "' is not UTF-8");
+        }
+    }
+
+private:
+    const TiXmlElement& m_element;
+    std::string m_where;
+};
+
+constexpr long long kMaxAmount = 1000000000000LL;
+
+const char* const kGameTypes = "HOPXGSTRDBJ6";
+const char* const kPotTypes = "UPF";
+const char* const kMoneyTypes = "RP";
+const char* const kPlaces[] = {"Alderney", "Brecqhou", "Caldey",   "Dursey", "Eigg",    "Fetlar",
+                               "Gigha",    "Herm",     "Inchcolm", "Jethou", "Kerrera", "Lihou",
+                               "Muck",     "Noss",     "Orkney",   "Papa",   "Rum",     "Sark"};
+
+} // namespace
+
+void CRoomDescription::loadFile(const std::string& path)
+{
+    std::string text;
+    if (!readTextFile(path, text))
+        throw std::runtime_error(path + ": cannot read the room description");
+    loadText(text, path);
+}
+
+void CRoomDescription::loadText(const std::string& xml, const std::string& origin)
+{
+    TiXmlDocument document;
+    document.Parse(xml.c_str());
+    if (document.Error())
+        throw std::runtime_error(origin + ": not XML: " + document.ErrorDesc() + " at row " +
+                                 std::to_string(document.ErrorRow()));
+    const TiXmlElement* root = document.RootElement();
+    if (root == nullptr || std::string(root->Value()) != "room")
+        throw std::runtime_error(origin + ": the root element must be <room>");
+    std::vector<Poker::CTableInfo> tables;
+    std::vector<Poker::CTournamentInfo> tournaments;
+    std::set<std::uint32_t> tableIds;
+    std::set<std::uint32_t> tournamentIds;
+    for (const TiXmlElement* e = root->FirstChildElement(); e != nullptr; e = e->NextSiblingElement())
+    {
+        const std::string name = e->Value();
+        const CElementReader r(*e, origin + " row " + std::to_string(e->Row()) + " <" + name + ">");
+        if (name == "table")
+        {
+            Poker::CTableInfo t;
+            t.m_tableId = static_cast<std::uint32_t>(r.number("id", 1, 0x7FFFFFFF, 0, true));
+            if (!tableIds.insert(t.m_tableId).second)
+                r.fail("table id used twice");
+            t.m_name = r.text("name", 64, true);
+            t.m_gameType = r.code("game", 'H');
+            t.m_potType = r.code("pot", 'U');
+            t.m_moneyType = r.code("money", 'R');
+            t.m_smallBlind = r.number("sb", 0, kMaxAmount, 1);
+            t.m_bigBlind = r.number("bb", 0, kMaxAmount, 2);
+            t.m_ante = r.number("ante", 0, kMaxAmount, 0);
+            t.m_seats = static_cast<std::uint64_t>(r.number("seats", 2, 10, 6));
+            t.m_plrs = static_cast<std::uint64_t>(r.number("players", 0, 10, 0));
+            if (t.m_plrs > t.m_seats)
+                r.fail("more players than seats");
+            t.m_minBuyinAmount = t.m_bigBlind * 40;
+            t.m_maxBuyinAmount = t.m_bigBlind * 100;
+            tables.push_back(t);
+        }
+        else if (name == "tournament")
+        {
+            Poker::CTournamentInfo t;
+            t.m_id = static_cast<std::uint32_t>(r.number("id", 1, 0x7FFFFFFF, 0, true));
+            if (!tournamentIds.insert(t.m_id).second)
+                r.fail("tournament id used twice");
+            t.m_name = r.text("name", 64, true);
+            t.m_tournamentType = r.code("type", 'S');
+            t.m_gameType = r.code("game", 'H');
+            t.m_potType = r.code("pot", 'U');
+            t.m_moneyType = r.code("money", 'R');
+            t.m_state = r.code("state", 'G');
+            t.m_buyIn = r.number("buyin", 0, kMaxAmount, 0);
+            t.m_fee = r.number("fee", 0, kMaxAmount, 0);
+            t.m_start = r.text("start", 19, false);
+            t.m_maxPl = static_cast<std::uint32_t>(r.number("maxPlayers", 2, 100000, 9));
+            t.m_numPlayersRegistered = static_cast<std::uint32_t>(r.number("registered", 0, t.m_maxPl, 0));
+            t.m_tblSize = static_cast<std::uint32_t>(r.number("tableSize", 2, 10, 9));
+            t.m_guaranteedPrizePool = r.number("guaranteed", 0, kMaxAmount, 0);
+            tournaments.push_back(t);
+        }
+        else
+        {
+            r.fail("unknown element");
+        }
+    }
+    m_tables = std::move(tables);
+    m_tournaments = std::move(tournaments);
+}
+
+void CRoomDescription::generate(std::size_t tableCount, std::size_t tournamentCount, std::uint64_t seed)
+{
+    std::mt19937_64 random(seed);
+    const auto pick = [&random](std::size_t n) { return static_cast<std::size_t>(random() % n); };
+    const std::size_t places = sizeof(kPlaces) / sizeof(kPlaces[0]);
+    static const long long kBlinds[] = {1, 2, 5, 10, 25, 50, 100, 200, 500, 1000, 2500};
+    std::vector<Poker::CTableInfo> tables;
+    tables.reserve(tableCount);
+    for (std::size_t i = 0; i < tableCount; ++i)
+    {
+        Poker::CTableInfo t;
+        t.m_tableId = static_cast<std::uint32_t>(i + 1);
+        t.m_name = lum::base::CStringUtf8(std::string(kPlaces[pick(places)]) + " " + std::to_string(i + 1));
+        t.m_gameType = kGameTypes[pick(std::char_traits<char>::length(kGameTypes))];
+        t.m_potType = kPotTypes[pick(3)];
+        t.m_moneyType = kMoneyTypes[pick(2)];
+        t.m_smallBlind = kBlinds[pick(sizeof(kBlinds) / sizeof(kBlinds[0]))];
+        t.m_bigBlind = t.m_smallBlind * 2;
+        static const std::uint64_t kSeats[] = {2, 6, 9};
+        t.m_seats = kSeats[pick(3)];
+        t.m_plrs = pick(static_cast<std::size_t>(t.m_seats) + 1);
+        t.m_minBuyinAmount = t.m_bigBlind * 40;
+        t.m_maxBuyinAmount = t.m_bigBlind * 100;
+        tables.push_back(t);
+    }
+    std::vector<Poker::CTournamentInfo> tournaments;
+    tournaments.reserve(tournamentCount);
+    for (std::size_t i = 0; i < tournamentCount; ++i)
+    {
+        Poker::CTournamentInfo t;
+        t.m_id = static_cast<std::uint32_t>(100000 + i);
+        const bool sitAndGo = pick(3) == 0;
+        t.m_tournamentType = sitAndGo ? 'G' : 'S';
+        t.m_name = lum::base::CStringUtf8((sitAndGo ? std::string("Sit&Go ") : std::string("Cup of ")) +
+                                          kPlaces[pick(places)] + " " + std::to_string(i + 1));
+        t.m_gameType = kGameTypes[pick(std::char_traits<char>::length(kGameTypes))];
+        t.m_potType = kPotTypes[pick(3)];
+        t.m_moneyType = kMoneyTypes[pick(2)];
+        t.m_state = 'G';
+        t.m_buyIn = kBlinds[pick(sizeof(kBlinds) / sizeof(kBlinds[0]))] * 100;
+        t.m_fee = t.m_buyIn / 10;
+        t.m_maxPl = sitAndGo ? 6 + 3 * static_cast<std::uint32_t>(pick(2)) : 1000;
+        t.m_tblSize = sitAndGo ? t.m_maxPl : 9;
+        t.m_numPlayersRegistered = static_cast<std::uint32_t>(pick(t.m_maxPl));
+        t.m_start = sitAndGo ? lum::base::CStringUtf8()
+                             : lum::base::CStringUtf8("2027-01-" + std::string(i % 28 < 9 ? "0" : "") +
+                                                      std::to_string(i % 28 + 1) + " 18:00:00");
+        tournaments.push_back(t);
+    }
+    m_tables = std::move(tables);
+    m_tournaments = std::move(tournaments);
+}
+
+void CRoomDescription::setGameServerId(std::uint32_t id)
+{
+    for (auto& t : m_tables)
+        t.m_gameServerId = id;
+    for (auto& t : m_tournaments)
+        t.m_gameServerId = id;
+}
+
+std::vector<Poker::CTableInfo> CRoomDescription::tablesOf(std::int32_t gameType) const
+{
+    std::vector<Poker::CTableInfo> result;
+    for (const auto& t : m_tables)
+    {
+        if (gameType == 0 || t.m_gameType == gameType)
+            result.push_back(t);
+    }
+    return result;
+}
+
+std::vector<Poker::CTournamentInfo> CRoomDescription::tournamentsOf(std::int32_t tournamentType) const
+{
+    std::vector<Poker::CTournamentInfo> result;
+    for (const auto& t : m_tournaments)
+    {
+        if (tournamentType == 0 || t.m_tournamentType == tournamentType)
+            result.push_back(t);
+    }
+    return result;
+}
+
+std::vector<std::int32_t> CRoomDescription::gameTypes() const
+{
+    std::vector<std::int32_t> result;
+    for (const auto& t : m_tables)
+    {
+        bool seen = false;
+        for (std::int32_t g : result)
+            seen = seen || g == t.m_gameType;
+        if (!seen)
+            result.push_back(t.m_gameType);
+    }
+    return result;
+}
+
+} // namespace localroom

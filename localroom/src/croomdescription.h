@@ -1,0 +1,50 @@
+#pragma once
+
+#include "records/ctableinfo.h"
+#include "records/ctournamentinfo.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace localroom
+{
+
+// The tables and tournaments that the room lists in its lobby. Read from an XML file:
+//   <room>
+//     <table id="1" name="Alderney" game="H" pot="U" money="R" sb="50" bb="100" ante="0"
+//            seats="9" players="4"/>
+//     <tournament id="101" name="Sunday Starter" type="S" game="H" pot="U" money="R"
+//                 buyin="1000" fee="100" start="2026-12-20 18:00:00" registered="12"
+//                 maxPlayers="500" tableSize="9" guaranteed="100000" state="G"/>
+//   </room>
+// Codes (game, pot, money, type, state) are one character. Amounts are minor units.
+// Or generated, seeded, to load the lobby as a large room does.
+class CRoomDescription
+{
+public:
+    // Throws std::runtime_error naming the element at fault; nothing is kept from a bad file.
+    void loadFile(const std::string& path);
+    void loadText(const std::string& xml, const std::string& origin);
+    // Same seed, same room.
+    void generate(std::size_t tables, std::size_t tournaments, std::uint64_t seed);
+
+    // Every record names this game server.
+    void setGameServerId(std::uint32_t id);
+
+    // Tables of the game type; every table for game type 0.
+    std::vector<Poker::CTableInfo> tablesOf(std::int32_t gameType) const;
+    // Tournaments of the type; every tournament for type 0.
+    std::vector<Poker::CTournamentInfo> tournamentsOf(std::int32_t tournamentType) const;
+    // The game types present, each once, in first-seen order.
+    std::vector<std::int32_t> gameTypes() const;
+
+    const std::vector<Poker::CTableInfo>& tables() const { return m_tables; }
+    const std::vector<Poker::CTournamentInfo>& tournaments() const { return m_tournaments; }
+
+private:
+    std::vector<Poker::CTableInfo> m_tables;
+    std::vector<Poker::CTournamentInfo> m_tournaments;
+};
+
+} // namespace localroom

@@ -1,0 +1,338 @@
+// The messages each role answers. Every request that the client registers gets exactly one reply
+// carrying its message id in "srcMsgId": a typed reply where the protocol has one, else "Result".
+#include "croom.h"
+
+#include "records/ccashinfo.h"
+#include "records/cchatmessageinfo.h"
+#include "records/ccountryinfo.h"
+#include "records/ccurrencyexchangerateinfo.h"
+#include "records/ccurrencyinfo.h"
+
+#include "lum/base/datetime.h"
+
+#include <string>
+
+namespace localroom
+{
+
+namespace
+{
+
+using lum::base::CStringUtf8;
+
+constexpr std::size_t kMaxChatBytes = 512;
+
+std::string text(const Poker::CMessage& m, const char* field)
+{
+    return m.get<CStringUtf8>(field).c_str();
+}
+
+Poker::CCurrencyInfo currency(std::uint32_t id, std::int32_t moneyType, const char* iso, const char* name,
+                              int precision, const char* format, std::uint32_t extraFlags)
+{
+    Poker::CCurrencyInfo c;
+    c.m_id = id;
+    c.m_alias = iso;
+    c.m_mt = moneyType;
+    c.m_name = name;
+    c.m_isoCode = iso;
+    c.m_flags = Poker::CCurrencyInfo::kDefaultFlags | Poker::CCurrencyInfo::flagActive | extraFlags;
+    c.m_prec = precision;
+    c.m_precShow = precision;
+    c.m_format = format;
+    return c;
+}
+
+Poker::CCountryInfo country(std::uint32_t id, const char* iso, const char* name, std::uint32_t dialCode)
+{
+    Poker::CCountryInfo c;
+    c.m_id = id;
+    c.m_isoCode = iso;
+    c.m_name = name;
+    c.m_registrationEnabled = true;
+    c.m_loginEnabled = true;
+    c.m_dialCode = dialCode;
+    return c;
+}
+
+void sendUserDetails(CRoom& room, CRoomConnection& connection)
+{
+    const CSession& session = connection.session();
+    // Pushed after the login's "Result", which alone answers the request.
+    auto details = room.create("UserDetails");
+    details->set("nickName", CStringUtf8(session.login));
+    details->set("displayName", CStringUtf8(session.login));
+    details->set("eMail", CStringUtf8(session.login + "@localroom.invalid"));
+    details->set("country", "GB");
+    details->set("city", "Local");
+    details->set("notificationLang", "en");
+    details->set<bool>("active", true);
+    details->set<bool>("verified", true);
+    details->set<unsigned int>("preferedCurrencyId", 1);
+    details->set("registerStamp", "2026-01-01 00:00:00");
+    for (const auto& [moneyType, amount] : room.purse(session.playerId))
+        details->append("cashInfoList", Poker::CCashInfo(moneyType, amount));
+    room.send(connection, std::move(details));
+}
+
+// A list travels whole in one frame; one too large for a frame fails the request instead.
+void sendList(CRoom& room, CRoomConnection& c, const Poker::CMessage& request,
+              std::unique_ptr<Poker::CMessage> reply)
+{
+    const std::uint64_t size = reply->size();
+    if (size > Poker::CRawDistiler::kMaxFrameBody)
+    {
+        room.sendResult(c, request, 1,
+                        "the list takes " + std::to_string(size) + " bytes, more than one frame carries");
+        return;
+    }
+    room.send(c, std::move(reply));
+}
+
+} // namespace
+
+void registerSessionHandlers(CRoom& room, CHandlerTable& table)
+{
+    table.add("ClientVersion",
+              [&room](CRoomConnection& c, const Poker::CMessage& m)
+              {
+                  const unsigned version = m.get<unsigned int>("protocolVersion");
+                  if (room.faults().has(EFault::RefuseVersion) || version != CRoom::kProtocolVersion)
+                  {
+                      room.sendResult(c, m, 9,
+                                      "protocol " + std::to_string(CRoom::kProtocolVersion) + " required");
+                      return;
+                  }
+                  c.session().versionAccepted = true;
+                  room.sendResult(c, m, 0, "OK");
+                  room.welcome(c);
+              });
+
+    table.add("Login",
+              [&room](CRoomConnection& c, const Poker::CMessage& m)
+              {
+                  CSession& session = c.session();
+                  if (!session.versionAccepted)
+                  {
+                      room.sendResult(c, m, 1, "announce the client version first");
+                      return;
+                  }
+                  std::uint32_t playerId = 0;
+                  const std::string login = text(m, "login");
+                  const ELoginOutcome outcome =
+                      room.accounts().check(login, text(m, "password"), text(m, "tfaAuth"), playerId);
+                  if (outcome != loLoggedIn)
+                  {
+                      session.loggedIn = false;
+                      session.playerId = 0;
+                      session.login.clear();
+                      room.sendResult(c, m, outcome,
+                                      outcome == loUnknownUser ? "unknown user" : "login refused");
+                      return;
+                  }
+                  session.loggedIn = true;
+                  session.playerId = playerId;
+                  session.login = login;
+                  room.sendResult(c, m, loLoggedIn, std::to_string(playerId));
+                  if (c.role() != ERole::Lobby)
+                      return;
+                  session.authToken = room.newToken();
+                  auto auth = room.create("AuthState");
+                  auth->set("auth", CStringUtf8(session.authToken));
+                  room.send(c, std::move(auth));
+                  sendUserDetails(room, c);
+              });
+
+    table.add("Logout",
+              [&room](CRoomConnection& c, const Poker::CMessage& m)
+              {
+                  CSession& session = c.session();
+                  if (!session.loggedIn)
+                  {
+                      room.sendResult(c, m, 1, "not logged in");
+                      return;
+                  }
+                  session.loggedIn = false;
+                  session.playerId = 0;
+                  session.login.clear();
+                  session.authToken.clear();
+                  room.sendResult(c, m, 0, "OK");
+              });
+
+    table.add("ClientPing",
+              [&room](CRoomConnection& c, const Poker::CMessage& m)
+              {
+                  if (room.faults().has(EFault::DropPing))
+                  {
+                      room.log().event(c.id(), roleName(c.role()), "fault", "ping not answered");
+                      return;
+                  }
+                  room.sendResult(c, m, 0, "OK");
+              });
+
+    // Sent without registration: nothing answers it.
+    table.add("SetDeviceGPSCoordinates", [](CRoomConnection&, const Poker::CMessage&) {});
+}
+
+void registerLobbyHandlers(CRoom& room, CHandlerTable& table)
+{
+    table.add("GetCurrencyList",
+              [&room](CRoomConnection& c, const Poker::CMessage& m)
+              {
+                  auto reply = room.replyTo(m, "CurrencyList");
+                  reply->append("currencies", currency(1, 'R', "USD", "US Dollar", 2, "$%1",
+                                                       Poker::CCurrencyInfo::flagRealMoneyType |
+                                                           Poker::CCurrencyInfo::flagDefault));
+                  reply->append("currencies", currency(2, 'f', "EUR", "Euro", 2, "\xE2\x82\xAC%1",
+                                                       Poker::CCurrencyInfo::flagRealMoneyType));
+                  reply->append("currencies", currency(3, 'P', "PLAY", "Play chips", 0, "%1",
+                                                       Poker::CCurrencyInfo::flagPlayMoneyType));
+                  room.send(c, std::move(reply));
+              });
+
+    table.add("GetCurrencyExchangeRateList",
+              [&room](CRoomConnection& c, const Poker::CMessage& m)
+              {
+                  auto reply = room.replyTo(m, "CurrencyExchangeRateList");
+                  Poker::CCurrencyExchangeRateInfo rate;
+                  rate.m_id = 1;
+                  rate.m_cf = 1;
+                  rate.m_ct = 2;
+                  rate.m_mtf = 'R';
+                  rate.m_mtt = 'f';
+                  rate.m_er = 92000; // 0.92000
+                  rate.m_prec = 5;
+                  rate.m_cdt = lum::base::utcNowString();
+                  reply->append("currencyExchangeRates", rate);
+                  Poker::CCurrencyExchangeRateInfo back = rate;
+                  back.m_id = 2;
+                  back.m_cf = 2;
+                  back.m_ct = 1;
+                  back.m_mtf = 'f';
+                  back.m_mtt = 'R';
+                  back.m_er = 108696; // 1.08696
+                  reply->append("currencyExchangeRates", back);
+                  room.send(c, std::move(reply));
+              });
+
+    table.add("SetDeviceLabel",
+              [&room](CRoomConnection& c, const Poker::CMessage& m) { room.sendResult(c, m, 0, "OK"); });
+
+    table.add("GetCountries",
+              [&room](CRoomConnection& c, const Poker::CMessage& m)
+              {
+                  auto reply = room.replyTo(m, "Countries");
+                  reply->append("countries", country(1, "GB", "United Kingdom", 44));
+                  reply->append("countries", country(2, "DE", "Germany", 49));
+                  reply->append("countries", country(3, "FR", "France", 33));
+                  reply->append("countries", country(4, "US", "United States", 1));
+                  room.send(c, std::move(reply));
+              });
+
+    table.add("GetLobbyState",
+              [&room](CRoomConnection& c, const Poker::CMessage& m)
+              {
+                  auto reply = room.lobbyState();
+                  reply->set<unsigned int>("srcMsgId", m.messageId());
+                  room.send(c, std::move(reply));
+              });
+
+    table.add("GetGameServer",
+              [&room](CRoomConnection& c, const Poker::CMessage& m)
+              {
+                  // The application server serves every game type until game servers of their own exist.
+                  auto reply = room.replyTo(m, "GameServer");
+                  reply->set("info", room.appServerInfo());
+                  room.send(c, std::move(reply));
+              });
+
+    table.add("GetActiveServers",
+              [&room](CRoomConnection& c, const Poker::CMessage& m)
+              {
+                  auto reply = room.replyTo(m, "ActiveServersList");
+                  reply->append("servers", room.appServerInfo());
+                  room.send(c, std::move(reply));
+              });
+
+    table.add("GetPlayerBalanceWithTableStacks",
+              [&room](CRoomConnection& c, const Poker::CMessage& m)
+              {
+                  const CSession& session = c.session();
+                  if (!session.loggedIn)
+                  {
+                      // Not 4: that code makes the client forget the stored login.
+                      room.sendResult(c, m, 1, "not logged in");
+                      return;
+                  }
+                  const auto& purse = room.purse(session.playerId);
+                  const auto it = purse.find(m.get<int>("moneyType"));
+                  auto reply = room.replyTo(m, "PlayerBalanceWithTableStacks");
+                  reply->set<long long>("balance", it == purse.end() ? 0 : it->second);
+                  reply->set<long long>("tableStacks", 0);
+                  room.send(c, std::move(reply));
+              });
+
+    table.add("Chat",
+              [&room](CRoomConnection& c, const Poker::CMessage& m)
+              {
+                  const CSession& session = c.session();
+                  if (m.get<unsigned int>("tableId") != 0)
+                  {
+                      room.sendResult(c, m, 1, "no such table");
+                      return;
+                  }
+                  if (!session.loggedIn)
+                  {
+                      room.sendResult(c, m, 1, "log in to chat");
+                      return;
+                  }
+                  const auto& lines = m.elements<Poker::CChatMessageInfo>("chatMessage");
+                  if (lines.count() != 1 || lines.at(0).m_message.empty() ||
+                      lines.at(0).m_message.size() > kMaxChatBytes)
+                  {
+                      room.sendResult(c, m, 1, "one line of 1 to 512 bytes");
+                      return;
+                  }
+                  Poker::CChatMessageInfo line;
+                  line.m_creationTime = lum::base::utcNowString();
+                  line.m_authorId = session.playerId;
+                  line.m_author = CStringUtf8(session.login);
+                  line.m_message = lines.at(0).m_message;
+                  line.m_mColor = lines.at(0).m_mColor;
+                  room.sendResult(c, m, 0, "OK");
+                  room.forEachConnection(ERole::Lobby,
+                                         [&room, &line](CRoomConnection& other)
+                                         {
+                                             if (!other.session().loggedIn)
+                                                 return;
+                                             auto chat = room.create("Chat");
+                                             chat->set<unsigned int>("tableId", 0);
+                                             chat->append("chatMessage", line);
+                                             chat->set<bool>("history", false);
+                                             room.send(other, std::move(chat));
+                                         });
+              });
+}
+
+void registerListHandlers(CRoom& room, CHandlerTable& table)
+{
+    table.add("GetTablesList",
+              [&room](CRoomConnection& c, const Poker::CMessage& m)
+              {
+                  auto reply = room.replyTo(m, "TablesList");
+                  for (const auto& t : room.description().tablesOf(m.get<int>("gameType")))
+                      reply->append("tables", t);
+                  sendList(room, c, m, std::move(reply));
+              });
+
+    table.add("GetTournamentsList",
+              [&room](CRoomConnection& c, const Poker::CMessage& m)
+              {
+                  auto reply = room.replyTo(m, "TournamentsList");
+                  for (const auto& t : room.description().tournamentsOf(m.get<int>("tournamentType")))
+                      reply->append("tournaments", t);
+                  sendList(room, c, m, std::move(reply));
+              });
+}
+
+} // namespace localroom

@@ -1,0 +1,269 @@
+// localroom: the room's lobby and application server on loopback, for the client to run and be
+// tested against. Run with --help for the options.
+#include "caccountstore.h"
+#include "catalogue/catalogue.h"
+#include "cfileutils.h"
+#include "croom.h"
+
+#include "lum/config/csocketinitializer.h"
+#include "lum/config/csslinitializer.h"
+
+#include <climits>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+#include <poll.h>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace
+{
+
+volatile std::sig_atomic_t g_stop = 0;
+
+void onSignal(int)
+{
+    g_stop = 1;
+}
+
+const char* const kUsage =
+    "usage: localroom --dir DIR [options]\n"
+    "  --dir DIR            the room's folder: certificates, accounts, Client.ini, conversation.log\n"
+    "  --data DIR           reference documents (configureclient/) and room.xml; default: data beside the "
+    "program\n"
+    "  --content-dir DIR    also write Client.ini and ca.pem there (the client's content folder)\n"
+    "  --room FILE          room description XML (default DATA/room.xml)\n"
+    "  --tables N --tournaments M [--seed S]   generate the room instead\n"
+    "  --lobby-port P --app-port P             ports on 127.0.0.1 (default: free ports)\n"
+    "  --fault SPEC         repeatable: no-handshake, drop-ping, refuse-version, bad-config,\n"
+    "                       close-abrupt[@Type], close-notify[@Type], zero-frame[@Type],\n"
+    "                       oversize-frame[@Type], unknown-type[@Type], stall@Type[:seconds]\n"
+    "  --control FILE       fault lines, re-read whenever the file changes\n"
+    "  --echo               print the conversation on standard output too\n"
+    "  --stop-on-eof        stop when standard input ends (for a parent that runs the room)\n"
+    "usage: localroom --dir DIR --add-account LOGIN [--flags activation,reset,tfa] [--add-account ...]\n"
+    "  reads each account's password from the next line of standard input and, with tfa, its\n"
+    "  two-factor code from the line after; stores them hashed.\n";
+
+std::string programDir(const char* argv0)
+{
+    char buffer[PATH_MAX];
+    const ssize_t n = ::readlink("/proc/self/exe", buffer, sizeof(buffer) - 1);
+    std::string path = n > 0 ? std::string(buffer, static_cast<size_t>(n)) : std::string(argv0);
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? std::string(".") : path.substr(0, slash);
+}
+
+bool parseCount(const char* text, unsigned long long max, unsigned long long& value)
+{
+    char* end = nullptr;
+    errno = 0;
+    value = std::strtoull(text, &end, 10);
+    return end != text && *end == '\0' && errno == 0 && value <= max && text[0] != '-';
+}
+
+// Whether standard input has ended; what it carries is read and dropped.
+bool inputEnded()
+{
+    pollfd input{0, POLLIN, 0};
+    if (::poll(&input, 1, 0) <= 0)
+        return false;
+    char buffer[256];
+    const ssize_t n = ::read(0, buffer, sizeof(buffer));
+    return n == 0 || (n < 0 && errno != EINTR && errno != EAGAIN);
+}
+
+struct CNewAccount
+{
+    std::string login;
+    std::string flags;
+};
+
+// Every account takes its password, and with "tfa" its two-factor code, from the next input lines.
+int addAccounts(const std::string& dir, const std::vector<CNewAccount>& accounts)
+{
+    localroom::makeDirectories(dir);
+    localroom::CAccountStore store(dir + "/accounts.txt");
+    store.load();
+    for (const CNewAccount& a : accounts)
+    {
+        bool activation = false;
+        bool reset = false;
+        bool twoFactor = false;
+        std::string::size_type start = 0;
+        while (!a.flags.empty() && start <= a.flags.size())
+        {
+            const auto comma = a.flags.find(',', start);
+            const std::string flag =
+                a.flags.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+            if (flag == "activation")
+                activation = true;
+            else if (flag == "reset")
+                reset = true;
+            else if (flag == "tfa")
+                twoFactor = true;
+            else
+            {
+                std::cerr << "localroom: unknown account flag '" << flag << "'\n";
+                return 2;
+            }
+            if (comma == std::string::npos)
+                break;
+            start = comma + 1;
+        }
+        std::string password;
+        std::string code;
+        std::getline(std::cin, password);
+        if (twoFactor)
+            std::getline(std::cin, code);
+        if (twoFactor && code.empty())
+        {
+            std::cerr
+                << "localroom: the tfa flag needs a two-factor code on the input line after the password\n";
+            return 2;
+        }
+        const localroom::CAccount& account = store.setAccount(a.login, password, code, activation, reset);
+        std::cout << "localroom: account " << account.login << " player " << account.playerId << std::endl;
+    }
+    // Nothing is stored unless every account was accepted.
+    store.save();
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    localroom::CRoomSettings settings;
+    settings.dataDir = programDir(argv[0]) + "/data";
+    std::vector<CNewAccount> newAccounts;
+    bool stopOnEof = false;
+    bool tablesGiven = false;
+    bool tournamentsGiven = false;
+    for (int i = 1; i < argc; ++i)
+    {
+        const std::string arg = argv[i];
+        const auto value = [&](const char* name) -> const char*
+        {
+            if (i + 1 >= argc)
+            {
+                std::cerr << "localroom: " << name << " needs a value\n" << kUsage;
+                std::exit(2);
+            }
+            return argv[++i];
+        };
+        unsigned long long number = 0;
+        if (arg == "--help" || arg == "-h")
+        {
+            std::cout << kUsage;
+            return 0;
+        }
+        else if (arg == "--dir")
+            settings.dir = value("--dir");
+        else if (arg == "--data")
+            settings.dataDir = value("--data");
+        else if (arg == "--content-dir")
+            settings.contentDir = value("--content-dir");
+        else if (arg == "--room")
+            settings.roomFile = value("--room");
+        else if (arg == "--tables" || arg == "--tournaments" || arg == "--seed" || arg == "--lobby-port" ||
+                 arg == "--app-port")
+        {
+            const char* text = value(arg.c_str());
+            const bool port = arg == "--lobby-port" || arg == "--app-port";
+            const unsigned long long max = port ? 65535 : (arg == "--seed" ? ULLONG_MAX : 1000000);
+            if (!parseCount(text, max, number))
+            {
+                std::cerr << "localroom: " << arg << " takes a whole number up to " << max << "\n";
+                return 2;
+            }
+            if (arg == "--tables")
+            {
+                settings.tables = number;
+                tablesGiven = true;
+            }
+            else if (arg == "--tournaments")
+            {
+                settings.tournaments = number;
+                tournamentsGiven = true;
+            }
+            else if (arg == "--seed")
+                settings.seed = number;
+            else if (arg == "--lobby-port")
+                settings.lobbyPort = static_cast<int>(number);
+            else
+                settings.appPort = static_cast<int>(number);
+        }
+        else if (arg == "--fault")
+        {
+            std::string error;
+            if (!settings.faults.add(value("--fault"), error))
+            {
+                std::cerr << "localroom: " << error << "\n";
+                return 2;
+            }
+        }
+        else if (arg == "--control")
+            settings.controlFile = value("--control");
+        else if (arg == "--echo")
+            settings.echo = true;
+        else if (arg == "--stop-on-eof")
+            stopOnEof = true;
+        else if (arg == "--add-account")
+            newAccounts.push_back(CNewAccount{value("--add-account"), std::string()});
+        else if (arg == "--flags")
+        {
+            if (newAccounts.empty())
+            {
+                std::cerr << "localroom: --flags follows the --add-account it belongs to\n";
+                return 2;
+            }
+            newAccounts.back().flags = value("--flags");
+        }
+        else
+        {
+            std::cerr << "localroom: unknown argument '" << arg << "'\n" << kUsage;
+            return 2;
+        }
+    }
+    if (settings.dir.empty())
+    {
+        std::cerr << "localroom: --dir is required\n" << kUsage;
+        return 2;
+    }
+    settings.generate = tablesGiven || tournamentsGiven;
+
+    lum::base::config::CSocketInitializer sockets;
+    lum::base::config::CSSLInitializer ssl;
+    sockets.initialize();
+    ssl.initialize();
+    int status = 0;
+    try
+    {
+        if (!newAccounts.empty())
+        {
+            status = addAccounts(settings.dir, newAccounts);
+        }
+        else
+        {
+            Poker::catalogue::registerCatalogue(CProtocol::instance());
+            localroom::CRoom room(settings);
+            std::signal(SIGINT, onSignal);
+            std::signal(SIGTERM, onSignal);
+            room.start();
+            while (g_stop == 0 && !(stopOnEof && inputEnded()))
+                room.runOnce(20);
+            std::cout << "localroom: stopped" << std::endl;
+        }
+    }
+    catch (const std::exception& e)
+    {
+        std::cerr << "localroom: " << e.what() << std::endl;
+        status = 1;
+    }
+    ssl.shutdown();
+    sockets.shutdown();
+    return status;
+}

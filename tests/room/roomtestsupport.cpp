@@ -1,0 +1,389 @@
+#include "roomtestsupport.h"
+
+#include "catalogue/catalogue.h"
+#include "serializer/cprotocol.h"
+
+#include "lum/Net/enetexception.h"
+
+#include <csignal>
+#include <fcntl.h>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iostream>
+#include <mutex>
+#include <openssl/ssl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sstream>
+#include <stdexcept>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace roomtest
+{
+
+using lum::base::CStringUtf8;
+
+void registerCatalogueOnce()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { Poker::catalogue::registerCatalogue(CProtocol::instance()); });
+}
+
+std::string sourceFile(const std::string& relative)
+{
+    return std::string(KAV_TEST_SOURCE_DIR) + "/" + relative;
+}
+
+std::string readFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+namespace
+{
+
+int portAfter(const std::string& output, const std::string& prefix)
+{
+    const auto at = output.find(prefix);
+    if (at == std::string::npos)
+        return 0;
+    return std::atoi(output.c_str() + at + prefix.size());
+}
+
+} // namespace
+
+int Room::runToEnd(const std::vector<std::string>& args, const std::string& input, std::string& output)
+{
+    int toChild[2];
+    int fromChild[2];
+    if (pipe2(toChild, O_CLOEXEC) != 0 || pipe2(fromChild, O_CLOEXEC) != 0)
+        throw std::runtime_error("pipe failed");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, toChild[0], 0);
+    posix_spawn_file_actions_adddup2(&actions, fromChild[1], 1);
+    posix_spawn_file_actions_adddup2(&actions, fromChild[1], 2);
+    std::vector<char*> argv;
+    for (const std::string& arg : args)
+        argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    pid_t pid = -1;
+    const int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(toChild[0]);
+    close(fromChild[1]);
+    if (rc != 0)
+    {
+        close(toChild[1]);
+        close(fromChild[0]);
+        throw std::runtime_error("cannot start " + args[0]);
+    }
+    // The input is short: it fits the pipe.
+    if (!input.empty() && write(toChild[1], input.data(), input.size()) != static_cast<ssize_t>(input.size()))
+        output += "(input not written)";
+    close(toChild[1]);
+    char buffer[4096];
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (std::chrono::steady_clock::now() < deadline)
+    {
+        pollfd p{fromChild[0], POLLIN, 0};
+        poll(&p, 1, 100);
+        const ssize_t n = read(fromChild[0], buffer, sizeof(buffer));
+        if (n == 0)
+            break;
+        if (n > 0)
+            output.append(buffer, static_cast<size_t>(n));
+    }
+    close(fromChild[0]);
+    int status = 0;
+    if (std::chrono::steady_clock::now() >= deadline)
+        kill(pid, SIGKILL);
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+Room::Room(const std::vector<std::string>& extraArgs, const std::vector<AccountSpec>& accounts)
+{
+    registerCatalogueOnce();
+    if (!accounts.empty())
+    {
+        std::vector<std::string> args = {LOCALROOM_EXECUTABLE, "--dir", m_dir.path()};
+        std::string input;
+        for (const AccountSpec& account : accounts)
+        {
+            args.push_back("--add-account");
+            args.push_back(account.login);
+            if (!account.flags.empty())
+            {
+                args.push_back("--flags");
+                args.push_back(account.flags);
+            }
+            input += account.password + "\n";
+            if (!account.code.empty())
+                input += account.code + "\n";
+        }
+        std::string out;
+        if (runToEnd(args, input, out) != 0)
+            throw std::runtime_error("cannot add the accounts: " + out);
+    }
+    std::vector<std::string> args = {LOCALROOM_EXECUTABLE, "--dir", m_dir.path(), "--stop-on-eof"};
+    args.insert(args.end(), extraArgs.begin(), extraArgs.end());
+    m_process = std::make_unique<nettest::PeerProcess>(args);
+    if (m_process->waitForLine("localroom: ready", std::chrono::seconds(60)).empty())
+        throw std::runtime_error("the room did not start: " + m_process->output());
+    m_lobbyPort = portAfter(m_process->output(), "localroom: lobby 127.0.0.1:");
+    m_appPort = portAfter(m_process->output(), "localroom: app 127.0.0.1:");
+    if (m_lobbyPort <= 0 || m_appPort <= 0)
+        throw std::runtime_error("the room printed no ports: " + m_process->output());
+}
+
+std::string stopRoom(nettest::PeerProcess& process)
+{
+    // The end of its input stops the room the ordinary way, so its sanitizers report what they found.
+    process.closeInput();
+    const bool exited = process.waitForExit(kLimit);
+    process.stop();
+    const std::string out = process.output();
+    if (!exited || out.find("localroom: stopped") == std::string::npos ||
+        out.find("Sanitizer") != std::string::npos || out.find("runtime error") != std::string::npos ||
+        out.find("Fatal") != std::string::npos)
+        ADD_FAILURE() << "the room did not stop cleanly:\n" << out;
+    return out;
+}
+
+Room::~Room()
+{
+    if (!m_process)
+        return;
+    const std::string out = stopRoom(*m_process);
+    // What the room printed and said helps to read a failure.
+    if (::testing::Test::HasFailure() || ::testing::UnitTest::GetInstance()->failed_test_count() > 0)
+        std::cerr << "--- room output\n" << out << "--- conversation\n" << conversation() << std::endl;
+}
+
+bool Room::waitForConversation(const std::string& text) const
+{
+    return nettest::pumpUntil([&] { return conversation().find(text) != std::string::npos; }, {}, kLimit);
+}
+
+Client::Client(const std::string& caPem, int port)
+{
+    registerCatalogueOnce();
+    m_context = std::make_unique<lum::base::net::CSSLContext>(false, CStringUtf8("TLSv1.2"));
+    m_context->addTrustedCertificates(CStringUtf8(caPem));
+    // An end of stream without a TLS close then reads as an error, so the two closes differ.
+    SSL_CTX_clear_options(m_context->handle(), SSL_OP_IGNORE_UNEXPECTED_EOF);
+    m_socket = std::make_unique<lum::base::net::CSSLSocket>(false, m_context.get());
+    m_socket->setNonBlockMode(true);
+    m_socket->connect(CStringUtf8("127.0.0.1"), port);
+}
+
+Client::~Client()
+{
+    m_socket.reset();
+}
+
+bool Client::waitConnected(std::chrono::milliseconds limit)
+{
+    return nettest::pumpUntil(
+               [&]
+               {
+                   try
+                   {
+                       if (m_socket->isConnecting())
+                           m_socket->checkConnect();
+                   }
+                   catch (const std::exception& e)
+                   {
+                       m_closeError = e.what();
+                       m_closed = true;
+                       return true;
+                   }
+                   return !m_socket->isConnecting();
+               },
+               {m_socket->getHandle()}, limit) &&
+           m_socket->isConnected();
+}
+
+Message Client::make(const char* typeName) const
+{
+    const CMessageType* type = CProtocol::instance().messageType(typeName);
+    if (type == nullptr)
+        throw std::logic_error(std::string("unknown type ") + typeName);
+    return CProtocol::instance().createMessage(nullptr, type->id());
+}
+
+std::uint32_t Client::send(const Message& message)
+{
+    m_distiler.write(*m_socket, *message);
+    nettest::pumpUntil(
+        [&]
+        {
+            m_distiler.flush(*m_socket);
+            return !m_distiler.hasPendingWrite();
+        },
+        {}, kLimit);
+    return message->messageId();
+}
+
+std::uint32_t Client::send(const char* typeName)
+{
+    return send(make(typeName));
+}
+
+void Client::sendRaw(const std::string& bytes)
+{
+    std::size_t done = 0;
+    nettest::pumpUntil(
+        [&]
+        {
+            done += m_socket->send(bytes.data() + done, bytes.size() - done);
+            return done == bytes.size();
+        },
+        {}, kLimit);
+}
+
+std::uint32_t Client::sendVersion(unsigned protocolVersion)
+{
+    Message m = make("ClientVersion");
+    m->set("clientVersion", "ZudUzivo");
+    m->set<unsigned int>("protocolVersion", protocolVersion);
+    m->set("locale", "en");
+    return send(m);
+}
+
+void Client::pumpOnce()
+{
+    while (!m_closed)
+    {
+        Message message;
+        try
+        {
+            message = m_distiler.read(*m_socket, nullptr);
+        }
+        catch (const lum::base::net::ENetException& e)
+        {
+            m_closeError = e.what();
+            m_closed = true;
+            return;
+        }
+        catch (const std::exception& e)
+        {
+            if (m_readError.empty())
+                m_readError = e.what();
+            m_distiler.resetRead();
+            return;
+        }
+        if (!message)
+            break;
+        m_unclaimed.push_back(std::move(message));
+    }
+    if (m_socket->isClosed() || m_socket->isDisconnected())
+        m_closed = true;
+}
+
+Message Client::waitFor(const std::function<bool(const Poker::CMessage&)>& test,
+                        std::chrono::milliseconds limit)
+{
+    Message found;
+    nettest::pumpUntil(
+        [&]
+        {
+            pumpOnce();
+            for (auto it = m_unclaimed.begin(); it != m_unclaimed.end(); ++it)
+            {
+                if (test(**it))
+                {
+                    found = std::move(*it);
+                    m_unclaimed.erase(it);
+                    return true;
+                }
+            }
+            return m_closed;
+        },
+        {m_socket->getHandle()}, limit);
+    return found;
+}
+
+Message Client::waitForType(const char* typeName, std::chrono::milliseconds limit)
+{
+    return waitFor([typeName](const Poker::CMessage& m) { return m.type().name() == CStringUtf8(typeName); },
+                   limit);
+}
+
+Message Client::waitForReply(std::uint32_t requestId, std::chrono::milliseconds limit)
+{
+    return waitFor([requestId](const Poker::CMessage& m)
+                   { return m.type().hasField("srcMsgId") && m.get<unsigned int>("srcMsgId") == requestId; },
+                   limit);
+}
+
+std::vector<Message> Client::drainWithFence()
+{
+    const std::uint32_t fence = send("ClientPing");
+    std::vector<Message> before;
+    Message reply = waitForReply(fence);
+    if (!reply)
+        throw std::runtime_error("the fence ping was not answered");
+    // Messages come in order: everything read before the fence's reply was sent before it.
+    std::vector<Message> rest;
+    for (auto& m : m_unclaimed)
+        before.push_back(std::move(m));
+    m_unclaimed.clear();
+    return before;
+}
+
+bool Client::waitClosed(std::chrono::milliseconds limit)
+{
+    nettest::pumpUntil(
+        [&]
+        {
+            pumpOnce();
+            return m_closed;
+        },
+        {m_socket->getHandle()}, limit);
+    return m_closed;
+}
+
+bool Client::waitReadError(std::chrono::milliseconds limit)
+{
+    nettest::pumpUntil(
+        [&]
+        {
+            pumpOnce();
+            return !m_readError.empty() || m_closed;
+        },
+        {m_socket->getHandle()}, limit);
+    return !m_readError.empty();
+}
+
+std::unique_ptr<Client> openLobby(Room& room)
+{
+    auto client = std::make_unique<Client>(room.caPem(), room.lobbyPort());
+    if (!client->waitConnected())
+        throw std::runtime_error("no TLS connection to the lobby: " + client->closeError());
+    const std::uint32_t version = client->sendVersion();
+    if (!client->waitForReply(version) || !client->waitForType("LobbyState") ||
+        !client->waitForType("ConfigureClient"))
+        throw std::runtime_error("no opening from the lobby");
+    return client;
+}
+
+std::uint32_t sendLogin(Client& client, const std::string& login, const std::string& password,
+                        const std::string& code)
+{
+    Message m = client.make("Login");
+    m->set("login", CStringUtf8(login));
+    m->set("password", CStringUtf8(password));
+    m->set("tfaAuth", CStringUtf8(code));
+    m->set<int>("tfaType", '_');
+    return client.send(m);
+}
+
+} // namespace roomtest

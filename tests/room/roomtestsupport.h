@@ -1,0 +1,134 @@
+#pragma once
+
+// A localroom process started on free loopback ports in a folder of its own, and a scripted client
+// built from the protocol code and the TLS sockets that talks to it.
+
+#include "../net/nettestsupport.h"
+
+#include "serializer/cmessage.h"
+#include "serializer/crawdistiler.h"
+
+#include "lum/Net/csslcontext.h"
+#include "lum/Net/csslsocket.h"
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace roomtest
+{
+
+using Message = std::unique_ptr<Poker::CMessage>;
+
+// Generous bound for anything the room does on loopback.
+constexpr std::chrono::milliseconds kLimit{20000};
+
+// Makes the catalogue known once per process.
+void registerCatalogueOnce();
+
+std::string sourceFile(const std::string& relative);
+std::string readFile(const std::string& path);
+
+// One account for --add-account: flags as the option takes them, the code for "tfa".
+struct AccountSpec
+{
+    std::string login;
+    std::string password;
+    std::string flags;
+    std::string code;
+};
+
+// Stops a room started with --stop-on-eof and checks that it ended cleanly; its output.
+std::string stopRoom(nettest::PeerProcess& process);
+
+class Room
+{
+public:
+    // Adds the accounts, then starts the room with the extra arguments and waits until it is ready.
+    explicit Room(const std::vector<std::string>& extraArgs = {},
+                  const std::vector<AccountSpec>& accounts = {});
+    ~Room();
+    Room(const Room&) = delete;
+    Room& operator=(const Room&) = delete;
+
+    int lobbyPort() const { return m_lobbyPort; }
+    int appPort() const { return m_appPort; }
+    const std::string& dir() const { return m_dir.path(); }
+    std::string caPem() const { return readFile(m_dir.file("ca.pem")); }
+    std::string output() const { return m_process ? m_process->output() : std::string(); }
+    std::string conversation() const { return readFile(m_dir.file("conversation.log")); }
+    // Waits until the conversation log holds the text.
+    bool waitForConversation(const std::string& text) const;
+    nettest::PeerProcess& process() { return *m_process; }
+
+    // Runs the program to its end with the arguments (and input); the exit status and output.
+    static int runToEnd(const std::vector<std::string>& args, const std::string& input, std::string& output);
+
+private:
+    nettest::TempDir m_dir;
+    std::unique_ptr<nettest::PeerProcess> m_process;
+    int m_lobbyPort = 0;
+    int m_appPort = 0;
+};
+
+// A client connection driven from the test's thread without blocking.
+class Client
+{
+public:
+    Client(const std::string& caPem, int port);
+    ~Client();
+
+    bool connected() const { return m_socket->isConnected(); }
+    // Until the handshake is done; false when it failed or the time ran out.
+    bool waitConnected(std::chrono::milliseconds limit = kLimit);
+
+    Message make(const char* typeName) const;
+    // Writes the message; returns its message id.
+    std::uint32_t send(const Message& message);
+    std::uint32_t send(const char* typeName);
+    // Writes bytes as they are.
+    void sendRaw(const std::string& bytes);
+
+    // The announcement of a lobby client: "ClientVersion" with the protocol version.
+    std::uint32_t sendVersion(unsigned protocolVersion = 135);
+
+    // Reads until a message satisfies the test; null when the time ran out or the connection ended.
+    Message waitFor(const std::function<bool(const Poker::CMessage&)>& test,
+                    std::chrono::milliseconds limit = kLimit);
+    Message waitForType(const char* typeName, std::chrono::milliseconds limit = kLimit);
+    Message waitForReply(std::uint32_t requestId, std::chrono::milliseconds limit = kLimit);
+    // Sends "ClientPing" and collects every message up to its "Result": what the room sent before.
+    std::vector<Message> drainWithFence();
+
+    // Every message read and not yet taken by a wait, oldest first.
+    std::vector<Message>& unclaimed() { return m_unclaimed; }
+
+    // Reads until the connection ends or the time runs out; true when it ended.
+    bool waitClosed(std::chrono::milliseconds limit = kLimit);
+    bool closedCleanly() const { return m_closed && m_closeError.empty(); }
+    const std::string& closeError() const { return m_closeError; }
+    // The text of the first frame that failed to become a message.
+    const std::string& readError() const { return m_readError; }
+    bool waitReadError(std::chrono::milliseconds limit = kLimit);
+
+private:
+    void pumpOnce();
+
+    std::unique_ptr<lum::base::net::CSSLContext> m_context;
+    std::unique_ptr<lum::base::net::CSSLSocket> m_socket;
+    Poker::CRawDistiler m_distiler;
+    std::vector<Message> m_unclaimed;
+    bool m_closed = false;
+    std::string m_closeError;
+    std::string m_readError;
+};
+
+// Connects, announces the version and reads the opening messages ("Result", "LobbyState" on the
+// lobby, "ConfigureClient").
+std::unique_ptr<Client> openLobby(Room& room);
+std::uint32_t sendLogin(Client& client, const std::string& login, const std::string& password,
+                        const std::string& code = std::string());
+
+} // namespace roomtest

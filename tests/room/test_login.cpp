@@ -1,0 +1,175 @@
+// Login outcomes against the account file, and what follows a successful login.
+#include "roomtestsupport.h"
+
+#include "records/ccashinfo.h"
+
+#include <gtest/gtest.h>
+
+using namespace roomtest;
+using lum::base::CStringUtf8;
+
+namespace
+{
+
+const std::vector<AccountSpec>& accounts()
+{
+    static const std::vector<AccountSpec> list = {
+        {"plain", "open-sesame", "", ""},
+        {"inactive", "not-yet", "activation", ""},
+        {"twofactor", "second-step", "tfa", "482913"},
+        {"resetme", "expired-one", "reset", ""},
+    };
+    return list;
+}
+
+class Login : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { s_room = new Room({}, accounts()); }
+    static void TearDownTestSuite()
+    {
+        delete s_room;
+        s_room = nullptr;
+    }
+    static Room* s_room;
+};
+
+Room* Login::s_room = nullptr;
+
+struct Attempt
+{
+    const char* name;
+    const char* login;
+    const char* password;
+    const char* code;
+    int expected;
+};
+
+// Keeps the test names short and stable.
+void PrintTo(const Attempt& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class LoginOutcome : public Login, public ::testing::WithParamInterface<Attempt>
+{
+};
+
+TEST_P(LoginOutcome, AnswersWithTheResultCodeOfTheAccount)
+{
+    const Attempt& a = GetParam();
+    auto client = openLobby(*s_room);
+    const std::uint32_t id = sendLogin(*client, a.login, a.password, a.code);
+    const Message reply = client->waitForReply(id);
+    ASSERT_TRUE(reply);
+    ASSERT_EQ(reply->type().name(), CStringUtf8("Result"));
+    EXPECT_EQ(reply->get<int>("resultCode"), a.expected);
+    if (a.expected != 2)
+    {
+        // A refused login gets nothing more, and its session stays anonymous.
+        const std::vector<Message> after = client->drainWithFence();
+        EXPECT_TRUE(after.empty());
+        auto balance = client->make("GetPlayerBalanceWithTableStacks");
+        balance->set<int>("moneyType", 'R');
+        const Message refused = client->waitForReply(client->send(balance));
+        ASSERT_TRUE(refused);
+        EXPECT_EQ(refused->type().name(), CStringUtf8("Result"));
+        EXPECT_EQ(refused->get<int>("resultCode"), 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Accounts, LoginOutcome,
+    ::testing::Values(Attempt{"Plain", "plain", "open-sesame", "", 2},
+                      Attempt{"WrongPassword", "plain", "open-sesamE", "", 3},
+                      Attempt{"EmptyPassword", "plain", "", "", 3},
+                      Attempt{"UnknownUser", "nobody", "open-sesame", "", 11},
+                      Attempt{"LoginIsCaseSensitive", "Plain", "open-sesame", "", 11},
+                      Attempt{"Activation", "inactive", "not-yet", "", 7},
+                      Attempt{"ActivationNeedsThePasswordFirst", "inactive", "wrong", "", 3},
+                      Attempt{"TwoFactorWithoutCode", "twofactor", "second-step", "", 10},
+                      Attempt{"TwoFactorWrongCode", "twofactor", "second-step", "482914", 10},
+                      Attempt{"TwoFactorRightCode", "twofactor", "second-step", "482913", 2},
+                      Attempt{"PasswordReset", "resetme", "expired-one", "", 14}),
+    [](const ::testing::TestParamInfo<Attempt>& info) { return std::string(info.param.name); });
+
+TEST_F(Login, SuccessCarriesThePlayerIdThenAuthStateAndUserDetails)
+{
+    auto client = openLobby(*s_room);
+    const std::uint32_t id = sendLogin(*client, "plain", "open-sesame");
+    const std::vector<Message> answer = client->drainWithFence();
+    ASSERT_EQ(answer.size(), 3u);
+    EXPECT_EQ(answer[0]->type().name(), CStringUtf8("Result"));
+    EXPECT_EQ(answer[0]->get<unsigned int>("srcMsgId"), id);
+    EXPECT_EQ(answer[0]->get<int>("resultCode"), 2);
+    const std::string playerId = answer[0]->get<CStringUtf8>("text").c_str();
+    ASSERT_FALSE(playerId.empty());
+    EXPECT_EQ(playerId.find_first_not_of("0123456789"), std::string::npos) << playerId;
+
+    ASSERT_EQ(answer[1]->type().name(), CStringUtf8("AuthState"));
+    EXPECT_GE(answer[1]->get<CStringUtf8>("auth").size(), 16u);
+
+    ASSERT_EQ(answer[2]->type().name(), CStringUtf8("UserDetails"));
+    EXPECT_EQ(answer[2]->get<CStringUtf8>("nickName"), CStringUtf8("plain"));
+    const auto& cash = answer[2]->elements<Poker::CCashInfo>("cashInfoList");
+    ASSERT_GE(cash.count(), 1u);
+
+    // The balance of the first money type, as the client asks for it after the details.
+    auto balance = client->make("GetPlayerBalanceWithTableStacks");
+    balance->set<int>("moneyType", cash.at(0).m_mt);
+    const Message reply = client->waitForReply(client->send(balance));
+    ASSERT_TRUE(reply);
+    ASSERT_EQ(reply->type().name(), CStringUtf8("PlayerBalanceWithTableStacks"));
+    EXPECT_EQ(reply->get<long long>("balance"), cash.at(0).m_ma);
+    EXPECT_EQ(reply->get<long long>("tableStacks"), 0);
+}
+
+TEST_F(Login, TheAppServerLogsInWithoutLobbyMessages)
+{
+    Client app(s_room->caPem(), s_room->appPort());
+    ASSERT_TRUE(app.waitConnected());
+    ASSERT_TRUE(app.waitForReply(app.sendVersion()));
+    ASSERT_TRUE(app.waitForType("ConfigureClient"));
+    const std::uint32_t id = sendLogin(app, "plain", "open-sesame");
+    const std::vector<Message> answer = app.drainWithFence();
+    ASSERT_EQ(answer.size(), 1u);
+    EXPECT_EQ(answer[0]->get<unsigned int>("srcMsgId"), id);
+    EXPECT_EQ(answer[0]->get<int>("resultCode"), 2);
+}
+
+TEST_F(Login, LogoutEndsTheSession)
+{
+    auto client = openLobby(*s_room);
+    ASSERT_TRUE(client->waitForReply(sendLogin(*client, "plain", "open-sesame")));
+    const Message out = client->waitForReply(client->send("Logout"));
+    ASSERT_TRUE(out);
+    EXPECT_EQ(out->get<int>("resultCode"), 0);
+    const Message again = client->waitForReply(client->send("Logout"));
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->get<int>("resultCode"), 1);
+}
+
+TEST_F(Login, SecretsNeverReachTheConversationLogOrTheAccountFile)
+{
+    auto client = openLobby(*s_room);
+    ASSERT_TRUE(client->waitForReply(sendLogin(*client, "twofactor", "second-step", "482913")));
+    const Message auth = client->waitForType("AuthState");
+    ASSERT_TRUE(auth);
+    const std::string token = auth->get<CStringUtf8>("auth").c_str();
+    ASSERT_TRUE(s_room->waitForConversation("\"type\":\"UserDetails\""));
+    const std::string log = s_room->conversation();
+    const std::string file = readFile(s_room->dir() + "/accounts.txt");
+    for (const std::string& secret :
+         {std::string("second-step"), std::string("482913"), token, std::string("open-sesame")})
+    {
+        EXPECT_EQ(log.find(secret), std::string::npos) << secret;
+        EXPECT_EQ(file.find(secret), std::string::npos) << secret;
+    }
+    EXPECT_NE(log.find("\"type\":\"Login\""), std::string::npos);
+    // Not even a first character or the length.
+    EXPECT_NE(log.find("password=******\\n"), std::string::npos);
+    EXPECT_NE(log.find("tfaAuth=******\\n"), std::string::npos);
+    EXPECT_NE(log.find("auth=******\""), std::string::npos);
+}
+
+} // namespace

@@ -1,0 +1,201 @@
+// The start of a connection: version, statistics, configuration, the app server, reconnects.
+#include "roomtestsupport.h"
+
+#include "records/ccountryinfo.h"
+#include "records/ccurrencyinfo.h"
+#include "records/cserverinfo.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <regex>
+#include <sstream>
+
+using namespace roomtest;
+using lum::base::CStringUtf8;
+
+namespace
+{
+
+std::string text(const Poker::CMessage& m, const char* field)
+{
+    return m.get<CStringUtf8>(field).c_str();
+}
+
+class Opening : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { s_room = new Room(); }
+    static void TearDownTestSuite()
+    {
+        delete s_room;
+        s_room = nullptr;
+    }
+    static Room* s_room;
+};
+
+Room* Opening::s_room = nullptr;
+
+TEST_F(Opening, LobbyAnswersTheVersionThenSendsStateAndTheReferenceConfiguration)
+{
+    Client client(s_room->caPem(), s_room->lobbyPort());
+    ASSERT_TRUE(client.waitConnected()) << client.closeError();
+    const std::uint32_t version = client.sendVersion();
+    // The client's own start requests follow at once, before any answer.
+    const std::uint32_t currencies = client.send("GetCurrencyList");
+    const std::uint32_t rates = client.send("GetCurrencyExchangeRateList");
+    auto label = client.make("SetDeviceLabel");
+    label->set("deviceLabel", "{\"device_id\":\"test\"}");
+    const std::uint32_t labelId = client.send(label);
+    const std::uint32_t countries = client.send("GetCountries");
+
+    const std::vector<Message> opening = client.drainWithFence();
+    std::vector<std::string> types;
+    for (const auto& m : opening)
+        types.push_back(m->type().name().c_str());
+    const std::vector<std::string> expected = {
+        "Result", "LobbyState", "ConfigureClient", "CurrencyList", "CurrencyExchangeRateList",
+        "Result", "Countries"};
+    ASSERT_EQ(types, expected);
+
+    EXPECT_EQ(opening[0]->get<unsigned int>("srcMsgId"), version);
+    EXPECT_EQ(opening[0]->get<int>("resultCode"), 0);
+    EXPECT_EQ(opening[1]->get<int>("activeTables"), 14);
+    EXPECT_EQ(opening[1]->get<int>("activeTournaments"), 6);
+
+    const Poker::CMessage& configure = *opening[2];
+    EXPECT_EQ(text(configure, "convertersXML"),
+              readFile(sourceFile("localroom/data/configureclient/converters.xml")));
+    EXPECT_EQ(text(configure, "miniConfigXML"),
+              readFile(sourceFile("localroom/data/configureclient/miniconfig.xml")));
+    EXPECT_EQ(text(configure, "serverUTCTime").size(), 19u);
+
+    EXPECT_EQ(opening[3]->get<unsigned int>("srcMsgId"), currencies);
+    EXPECT_EQ(opening[4]->get<unsigned int>("srcMsgId"), rates);
+    EXPECT_EQ(opening[5]->get<unsigned int>("srcMsgId"), labelId);
+    EXPECT_EQ(opening[6]->get<unsigned int>("srcMsgId"), countries);
+    EXPECT_GE(opening[3]->elements<Poker::CCurrencyInfo>("currencies").count(), 2u);
+    EXPECT_GE(opening[6]->elements<Poker::CCountryInfo>("countries").count(), 2u);
+}
+
+TEST_F(Opening, WrongProtocolVersionIsRefusedWithCode9AndNothingElse)
+{
+    Client client(s_room->caPem(), s_room->lobbyPort());
+    ASSERT_TRUE(client.waitConnected());
+    const std::uint32_t version = client.sendVersion(134);
+    const std::vector<Message> before = client.drainWithFence();
+    ASSERT_EQ(before.size(), 1u);
+    EXPECT_EQ(before[0]->get<unsigned int>("srcMsgId"), version);
+    EXPECT_EQ(before[0]->get<int>("resultCode"), 9);
+    EXPECT_NE(text(*before[0], "text").find("135"), std::string::npos);
+}
+
+TEST_F(Opening, LobbyNamesTheAppServerWhichConfiguresTheClientToo)
+{
+    auto lobby = openLobby(*s_room);
+    auto ask = lobby->make("GetGameServer");
+    ask->set<int>("gameType", 0);
+    const Message reply = lobby->waitForReply(lobby->send(ask));
+    ASSERT_TRUE(reply);
+    ASSERT_EQ(reply->type().name(), CStringUtf8("GameServer"));
+    const auto& info = reply->get<Poker::CServerInfo>("info");
+    EXPECT_TRUE(info.m_isAppServer);
+    EXPECT_EQ(info.m_host, CStringUtf8("127.0.0.1"));
+    EXPECT_EQ(static_cast<int>(info.m_port), s_room->appPort());
+    EXPECT_TRUE(info.servesGameType('H'));
+    EXPECT_TRUE(info.servesGameType('O'));
+
+    Client app(s_room->caPem(), static_cast<int>(info.m_port));
+    ASSERT_TRUE(app.waitConnected()) << app.closeError();
+    const std::uint32_t version = app.sendVersion();
+    const std::vector<Message> opening = app.drainWithFence();
+    ASSERT_EQ(opening.size(), 2u);
+    EXPECT_EQ(opening[0]->get<unsigned int>("srcMsgId"), version);
+    EXPECT_EQ(opening[1]->type().name(), CStringUtf8("ConfigureClient"));
+}
+
+TEST_F(Opening, EveryReconnectGetsStateAndConfigurationAgain)
+{
+    for (int round = 0; round < 3; ++round)
+    {
+        Client client(s_room->caPem(), s_room->lobbyPort());
+        ASSERT_TRUE(client.waitConnected());
+        client.sendVersion();
+        ASSERT_TRUE(client.waitForType("LobbyState")) << "round " << round;
+        ASSERT_TRUE(client.waitForType("ConfigureClient")) << "round " << round;
+    }
+}
+
+TEST_F(Opening, AClientThatTrustsAnotherAuthorityIsRefused)
+{
+    const nettest::TestPki& pki = nettest::TestPki::instance();
+    Client stranger(pki.ca.certPem, s_room->lobbyPort());
+    EXPECT_FALSE(stranger.waitConnected());
+    EXPECT_NE(stranger.closeError().find("certificate"), std::string::npos) << stranger.closeError();
+}
+
+TEST_F(Opening, ABadFrameFromAClientDropsOnlyThatConnection)
+{
+    Client bad(s_room->caPem(), s_room->lobbyPort());
+    ASSERT_TRUE(bad.waitConnected());
+    bad.sendRaw(std::string(4, '\0'));
+    EXPECT_TRUE(bad.waitClosed());
+    EXPECT_TRUE(s_room->waitForConversation("read: Binary message size is zero"));
+
+    auto good = openLobby(*s_room);
+    EXPECT_TRUE(good->waitForReply(good->send("ClientPing")));
+}
+
+} // namespace
+
+namespace
+{
+
+// The conversation log: one line for every message in and out, in the order they passed.
+TEST(Conversation, LogsEveryMessageInAndOutInOrder)
+{
+    Room room;
+    Client client(room.caPem(), room.lobbyPort());
+    ASSERT_TRUE(client.waitConnected());
+    client.sendVersion();
+    client.send("GetCountries");
+    client.drainWithFence();
+    ASSERT_TRUE(room.waitForConversation("\"dir\":\"out\",\"type\":\"Countries\""));
+    ASSERT_TRUE(room.waitForConversation("\"dir\":\"in\",\"type\":\"ClientPing\""));
+    // The fence's answer is the last line written for this connection.
+    ASSERT_TRUE(nettest::pumpUntil(
+        [&]
+        {
+            const std::string log = room.conversation();
+            return log.rfind("\"type\":\"Result\"") > log.rfind("\"type\":\"ClientPing\"");
+        },
+        {}, kLimit));
+
+    std::vector<std::string> passed;
+    std::istringstream lines(room.conversation());
+    std::string line;
+    const std::regex message("\"conn\":1,\"role\":\"lobby\",\"dir\":\"(in|out)\",\"type\":\"([A-Za-z]+)\"");
+    while (std::getline(lines, line))
+    {
+        std::smatch m;
+        if (std::regex_search(line, m, message))
+            passed.push_back(m[1].str() + " " + m[2].str());
+        EXPECT_EQ(line.front(), '{');
+        EXPECT_EQ(line.back(), '}');
+    }
+    // How reads and writes interleave depends on timing; each direction keeps its order, and every
+    // answer follows its request.
+    std::vector<std::string> in;
+    std::vector<std::string> out;
+    for (const std::string& p : passed)
+        (p.rfind("in ", 0) == 0 ? in : out).push_back(p);
+    EXPECT_EQ(in, (std::vector<std::string>{"in ClientVersion", "in GetCountries", "in ClientPing"}));
+    EXPECT_EQ(out, (std::vector<std::string>{"out Result", "out LobbyState", "out ConfigureClient",
+                                             "out Countries", "out Result"}));
+    const auto at = [&](const std::string& entry)
+    { return std::find(passed.begin(), passed.end(), entry) - passed.begin(); };
+    EXPECT_LT(at("in ClientVersion"), at("out Result"));
+    EXPECT_LT(at("in GetCountries"), at("out Countries"));
+    EXPECT_LT(at("in ClientPing"), static_cast<long>(passed.size()) - 1);
+}
+
+} // namespace

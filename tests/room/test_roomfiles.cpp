@@ -1,0 +1,176 @@
+// What the room keeps in its folder: certificates, accounts, Client.ini; and how it treats bad files.
+#include "roomtestsupport.h"
+
+#include <gtest/gtest.h>
+#include <regex>
+#include <sys/stat.h>
+
+using namespace roomtest;
+
+namespace
+{
+
+std::string exe()
+{
+    return LOCALROOM_EXECUTABLE;
+}
+
+int modeOf(const std::string& path)
+{
+    struct stat info;
+    return ::stat(path.c_str(), &info) == 0 ? static_cast<int>(info.st_mode & 0777) : -1;
+}
+
+TEST(RoomFiles, FirstStartMakesTheAuthorityAndATestAccountThatLogsIn)
+{
+    nettest::TempDir dir;
+    std::string firstCa;
+    for (int start = 0; start < 2; ++start)
+    {
+        nettest::PeerProcess process({exe(), "--dir", dir.path(), "--stop-on-eof"});
+        ASSERT_FALSE(process.waitForLine("localroom: ready", std::chrono::seconds(60)).empty())
+            << process.output();
+        const std::string out = process.output();
+        std::smatch account;
+        const bool printed =
+            std::regex_search(out, account, std::regex("test account login=(\\S+) password=(\\S+)"));
+        // Made and printed at the first start only; kept afterwards.
+        EXPECT_EQ(printed, start == 0) << out;
+        const std::string ca = readFile(dir.file("ca.pem"));
+        if (start == 0)
+            firstCa = ca;
+        EXPECT_EQ(ca, firstCa);
+        EXPECT_EQ(modeOf(dir.file("ca-key.pem")), 0600);
+        EXPECT_EQ(modeOf(dir.file("server.pem")), 0600);
+        EXPECT_EQ(modeOf(dir.file("accounts.txt")), 0600);
+
+        std::smatch port;
+        ASSERT_TRUE(std::regex_search(out, port, std::regex("lobby 127\\.0\\.0\\.1:(\\d+)")));
+        EXPECT_EQ(readFile(dir.file("Client.ini")),
+                  "[Connection]\nLobbyAddress=127.0.0.1\nLobbyClientPort=" + port[1].str() + "\n");
+
+        if (printed)
+        {
+            Client client(ca, std::stoi(port[1].str()));
+            ASSERT_TRUE(client.waitConnected()) << client.closeError();
+            client.sendVersion();
+            const Message reply = client.waitForReply(sendLogin(client, account[1], account[2]));
+            ASSERT_TRUE(reply);
+            EXPECT_EQ(reply->get<int>("resultCode"), 2);
+        }
+        stopRoom(process);
+    }
+}
+
+TEST(RoomFiles, ContentFolderGetsClientIniAndTheAuthority)
+{
+    nettest::TempDir dir;
+    nettest::TempDir content;
+    nettest::PeerProcess process(
+        {exe(), "--dir", dir.path(), "--content-dir", content.path() + "/content", "--stop-on-eof"});
+    ASSERT_FALSE(process.waitForLine("localroom: ready", std::chrono::seconds(60)).empty())
+        << process.output();
+    EXPECT_EQ(readFile(content.path() + "/content/ca.pem"), readFile(dir.file("ca.pem")));
+    EXPECT_EQ(readFile(content.path() + "/content/Client.ini"), readFile(dir.file("Client.ini")));
+    stopRoom(process);
+}
+
+struct BadStart
+{
+    const char* name;
+    const char* file; // written into the room's folder before the start
+    const char* content;
+    std::vector<std::string> args;
+    const char* error;
+};
+
+// Keeps the test names short and stable.
+void PrintTo(const BadStart& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class RefusedStart : public ::testing::TestWithParam<BadStart>
+{
+};
+
+TEST_P(RefusedStart, ExitsWithAClearErrorAndLeavesTheFileAlone)
+{
+    const BadStart& c = GetParam();
+    nettest::TempDir dir;
+    if (c.file[0] != '\0')
+        nettest::writeFile(dir.file(c.file), c.content);
+    std::vector<std::string> args = {exe(), "--dir", dir.path()};
+    for (const std::string& a : c.args)
+        args.push_back(a == "@" ? dir.file(c.file) : a);
+    std::string out;
+    EXPECT_NE(Room::runToEnd(args, "", out), 0);
+    EXPECT_NE(out.find(c.error), std::string::npos) << out;
+    EXPECT_EQ(out.find("localroom: ready"), std::string::npos);
+    if (c.file[0] != '\0')
+        EXPECT_EQ(readFile(dir.file(c.file)), c.content);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RoomFiles, RefusedStart,
+    ::testing::Values(
+        BadStart{"AccountLineCut",
+                 "accounts.txt",
+                 "# localroom accounts 1\nplain\t1001\t-\n",
+                 {},
+                 "accounts.txt:2"},
+        BadStart{"AccountBadHash", "accounts.txt", "plain\t1001\t-\tmd5$abc\t-\n", {}, "bad password hash"},
+        BadStart{"AccountUnknownFlag",
+                 "accounts.txt",
+                 "plain\t1001\tadmin\tpbkdf2-sha256$60000$00$"
+                 "0000000000000000000000000000000000000000000000000000000000000000\t-\n",
+                 {},
+                 "unknown flag"},
+        BadStart{"RoomNotXml", "room.xml", "<room><table", {"--room", "@"}, "not XML"},
+        BadStart{"RoomTwoTablesOneId",
+                 "room.xml",
+                 "<room><table id=\"1\" name=\"a\"/><table id=\"1\" name=\"b\"/></room>",
+                 {"--room", "@"},
+                 "table id used twice"},
+        BadStart{"RoomBadSeats",
+                 "room.xml",
+                 "<room><table id=\"1\" name=\"a\" seats=\"40\"/></room>",
+                 {"--room", "@"},
+                 "'seats'"},
+        BadStart{"UnknownFault", "", "", {"--fault", "explode"}, "unknown fault"},
+        BadStart{"StallWithoutType", "", "", {"--fault", "stall"}, "needs a message type"},
+        BadStart{"MissingDocuments", "", "", {"--data", "/nonexistent"}, "converters.xml"}),
+    [](const ::testing::TestParamInfo<BadStart>& info) { return std::string(info.param.name); });
+
+TEST(RoomFiles, AddAccountRefusesBadLoginsAndEmptyPasswords)
+{
+    nettest::TempDir dir;
+    std::string out;
+    EXPECT_NE(Room::runToEnd({exe(), "--dir", dir.path(), "--add-account", "bad login"}, "pw\n", out), 0);
+    EXPECT_NE(out.find("login"), std::string::npos) << out;
+    out.clear();
+    EXPECT_NE(Room::runToEnd({exe(), "--dir", dir.path(), "--add-account", "fine"}, "\n", out), 0);
+    EXPECT_NE(out.find("password is empty"), std::string::npos) << out;
+    out.clear();
+    EXPECT_NE(
+        Room::runToEnd({exe(), "--dir", dir.path(), "--add-account", "fine", "--flags", "tfa"}, "pw\n", out),
+        0);
+    EXPECT_NE(out.find("two-factor code"), std::string::npos) << out;
+    out.clear();
+    // One bad account in a batch stores none of it.
+    EXPECT_NE(
+        Room::runToEnd({exe(), "--dir", dir.path(), "--add-account", "first", "--add-account", "bad login"},
+                       "pw\npw\n", out),
+        0);
+    EXPECT_EQ(readFile(dir.file("accounts.txt")).find("first"), std::string::npos);
+    out.clear();
+    EXPECT_EQ(Room::runToEnd({exe(), "--dir", dir.path(), "--add-account", "fine", "--add-account", "second",
+                              "--flags", "tfa"},
+                             "pw\npw2\n123456\n", out),
+              0)
+        << out;
+    EXPECT_NE(out.find("account fine player 1001"), std::string::npos) << out;
+    EXPECT_NE(out.find("account second player 1002"), std::string::npos) << out;
+}
+
+} // namespace

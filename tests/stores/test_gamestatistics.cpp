@@ -1,0 +1,155 @@
+#include "gamesstoretest.h"
+
+#include <array>
+#include <set>
+#include <string>
+
+namespace Poker::cdm::test
+{
+namespace
+{
+
+using E = CAnimationEvent;
+
+// The twelve counters in their order: hands SB, BB, other; flops SB, BB, other; pots won, won
+// shown; fourth to seventh street.
+CGameStatistics counters(const std::array<uint64_t, 12>& v)
+{
+    CGameStatistics s;
+    uint64_t* fields[] = {&s.m_handsSmallBlind, &s.m_handsBigBlind, &s.m_handsOther,  &s.m_flopsSmallBlind,
+                          &s.m_flopsBigBlind,   &s.m_flopsOther,    &s.m_potsWon,     &s.m_potsWonShown,
+                          &s.m_fourthStreet,    &s.m_fifthStreet,   &s.m_sixthStreet, &s.m_seventhStreet};
+    for (size_t i = 0; i < v.size(); ++i)
+    {
+        *fields[i] = v[i];
+    }
+    return s;
+}
+
+std::ostream& operator<<(std::ostream& os, const CGameStatistics& s)
+{
+    return os << '{' << s.m_handsSmallBlind << ' ' << s.m_handsBigBlind << ' ' << s.m_handsOther << " | "
+              << s.m_flopsSmallBlind << ' ' << s.m_flopsBigBlind << ' ' << s.m_flopsOther << " | "
+              << s.m_potsWon << ' ' << s.m_potsWonShown << " | " << s.m_fourthStreet << ' ' << s.m_fifthStreet
+              << ' ' << s.m_sixthStreet << ' ' << s.m_seventhStreet << '}';
+}
+
+// One stored state of the client at seat 0: its available actions (the client is the active seat
+// when it has any), its cards, and the events that led to it.
+struct CStatRecord
+{
+    std::set<int32_t> actions;
+    std::vector<CAnimationEvent> events;
+    size_t clientCards = 2;
+    size_t otherCards = 2;
+    bool clientDealt = true;
+    bool othersDealt = true;
+};
+
+struct CStatCase
+{
+    const char* name;
+    std::vector<CStatRecord> records;
+    std::array<uint64_t, 12> expected;
+    uint32_t loggedIn = kClientPlayerId;
+};
+
+void PrintTo(const CStatCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+CHandMessage statMessage(const CStatRecord& record, uint32_t round)
+{
+    CClientGameState state = tableOfThree(kGameId);
+    const bool anyDealt = record.clientDealt || record.othersDealt;
+    state.m_tableState = anyDealt ? 1 : 0;
+    state.m_roundN = round;
+    for (size_t i = 0; i < state.m_seats.size(); ++i)
+    {
+        auto& seat = state.m_seats[i];
+        const bool dealt = i == 0 ? record.clientDealt : record.othersDealt;
+        if (dealt)
+        {
+            seat.m_stateFlags |= CBaseSeat::kDealt;
+            seat.m_cards.setCards(std::vector<int>(i == 0 ? record.clientCards : record.otherCards, -1));
+        }
+    }
+    state.m_availableActions = record.actions;
+    state.m_activeIdx = record.actions.empty() ? CClientGameStateBase::kNoSeat : 0;
+    return {state, record.events};
+}
+
+class GameStatistics : public GamesStoreTest, public ::testing::WithParamInterface<CStatCase>
+{
+};
+
+TEST_P(GameStatistics, CountWhatTheClientDid)
+{
+    m_host.m_playerId = GetParam().loggedIn;
+    uint32_t round = 1;
+    for (const auto& record : GetParam().records)
+    {
+        feed(statMessage(record, round++));
+    }
+    EXPECT_EQ(m_games.getStatistics(kGameId), counters(GetParam().expected));
+}
+
+const CStatCase kStatCases[] = {
+    {"BigBlindSawTheFlopAndWonShowingCards",
+     {{{kBigBlind}, {}},
+      {{}, {E::playerAction(0, kBigBlind, 10), E::cardToTable(0)}},
+      {{}, {E::playerAction(0, kShowCards, 0), E::playerWin(0, 50), E::potToPlayer(0, 50, 0)}}},
+     {0, 1, 0, 0, 1, 0, 1, 1, 0, 0, 0, 0}},
+    {"SmallBlindFromTheAvailableActions",
+     {{{kSmallBlind, kFold}, {}}, {{}, {E::potToPlayer(1, 20, 0)}}},
+     {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+    {"WinWithoutEverActingCountsNothing",
+     {{{}, {}}, {{}, {E::playerWin(0, 50), E::potToPlayer(0, 50, 0)}}},
+     {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+    {"HandWithoutPotToPlayerCountsNothing",
+     {{{kCall}, {}}, {{}, {E::playerWin(0, 50), E::cardToTable(0)}}},
+     {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+    {"OneCardToEverySeatIsTheDrawForTheButton",
+     {{{kCall}, {}, 1, 1}, {{}, {E::potToPlayer(0, 10, 0)}, 1, 1}},
+     {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+    {"StudSeatReachingFiveCardsCountsTwoStreets",
+     {{{kCall}, {}, 3, 3}, {{kCall}, {}, 5, 5}, {{}, {E::potToPlayer(1, 10, 0)}, 5, 5}},
+     {0, 0, 1, 0, 0, 0, 0, 0, 1, 1, 0, 0}},
+    {"BoardDealtAfterTheClientFoldedIsNoFlopSeen",
+     {{{kCall}, {}}, {{}, {E::cardToTable(0), E::potToPlayer(1, 10, 0)}, 0, 2, false, true}},
+     {0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+    // A waiting state with no seat dealt in is no draw for the button: the hand still counts.
+    {"WaitingStateBeforeTheHandDoesNotVoidIt",
+     {{{}, {}, 0, 0, false, false}, {{kCall}, {}}, {{}, {E::playerWin(0, 30), E::potToPlayer(0, 30, 0)}}},
+     {0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 0, 0}},
+    {"HandOfAnotherPlayerCountsNothing",
+     {{{kCall}, {}}, {{}, {E::potToPlayer(0, 10, 0)}}},
+     {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+     999},
+};
+
+INSTANTIATE_TEST_SUITE_P(Counters, GameStatistics, ::testing::ValuesIn(kStatCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GamesStoreTest, FixtureHandCountsAHandOutOfTheBlindsWithFlopAndWin)
+{
+    storeHand();
+    EXPECT_EQ(m_games.getStatistics(kGameId), counters({0, 0, 1, 0, 0, 1, 1, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(m_games.getStatistics(kGameId + 1), CGameStatistics());
+}
+
+TEST_F(GamesStoreTest, TableSumsStartAtTheGivenGame)
+{
+    storeHand();
+    const auto one = m_games.getStatistics(kGameId);
+    CGameStatistics two = one;
+    two += one;
+    EXPECT_EQ(m_games.sumStatistics({kPreviousGameId, kGameId}, 0), one);
+    EXPECT_EQ(m_games.sumStatistics({kGameId, kGameId + 1}, kGameId), one);
+    EXPECT_EQ(m_games.sumStatistics({kGameId, kGameId}, 0), two);
+    EXPECT_EQ(m_games.sumStatistics({kPreviousGameId, kGameId}, 12345), CGameStatistics());
+}
+
+} // namespace
+} // namespace Poker::cdm::test
