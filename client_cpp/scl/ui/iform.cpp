@@ -1,0 +1,1090 @@
+#include "scl/ui/iform.h"
+
+#include "config/clocalizedstringbundle.h"
+#include "lum/base/eexception.h"
+#include "scl/base/sclqstring.h"
+#include "scl/private/cformwindowdelegate.h"
+#include "scl/private/qtcustommessagebox.h"
+#include "scl/private/qtformeventwatcher.h"
+#include "scl/ui/icontrol.h"
+#include "scl/ui/istatic.h"
+#include "scl/ui/widgets/cwidgetform.h"
+#include "scl/ui/widgets/cwidgetwindow.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDesktopWidget>
+#include <QDialog>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPointer>
+#include <QScreen>
+#include <QTimer>
+#include <QWindow>
+
+#include <cmath>
+#include <iostream>
+
+namespace Poker::scl
+{
+
+using lum::base::CStringUtf8;
+
+namespace
+{
+
+// The window's Qt object, or null when it has none.
+QObject* objectOf(const IWindow* win)
+{
+    return win && win->isWindow() ? win->qObject() : nullptr;
+}
+
+} // namespace
+
+const CModalCallback IForm::emptyCallback = [](int, bool) {};
+bool IForm::s_skinnedMessageBoxes = false;
+
+CMessageBoxFormData::CMessageBoxFormData(int kind, const CStringUtf8& text, const CStringUtf8& caption,
+                                         bool yesNo, const CStringUtf8& checkText, bool checked)
+    : m_kind(kind), m_text(text), m_caption(caption), m_yesNo(yesNo ? 1 : 0), m_checkText(checkText),
+      m_checked(checked ? 1 : 0)
+{
+    if (!m_text.empty() && !m_text.contains("\n"))
+        m_text = m_text + "\n";
+}
+
+IForm::IForm() = default;
+
+IForm::~IForm()
+{
+    releaseOnDestruction();
+}
+
+void IForm::releaseOnDestruction() noexcept
+{
+    m_lifeToken.reset();
+    try
+    {
+        // Open boxes are closed and told once, so no callback outlives the form unheard.
+        m_modalCallback = nullptr;
+        closeNativeMessageBoxes();
+        dropEventWatcher();
+    }
+    catch (const std::exception& e)
+    {
+        std::cerr << "scl: error while destroying a form: " << e.what() << std::endl;
+    }
+    catch (...)
+    {
+        std::cerr << "scl: unknown error while destroying a form" << std::endl;
+    }
+}
+
+IForm* IForm::createInstance(int subsystem)
+{
+    if (subsystem == 0)
+        return new CWidgetForm;
+    return nullptr;
+}
+
+CFormWindowDelegate* IForm::windowDelegate()
+{
+    if (!m_windowDelegate)
+        m_windowDelegate = std::make_unique<CFormWindowDelegate>(this);
+    return m_windowDelegate.get();
+}
+
+void IForm::requestUserAttention(bool request)
+{
+    windowDelegate()->requestUserAttention(request);
+}
+
+void IForm::setSwipeEnabled(bool on)
+{
+    if (m_swipeEnabled == on)
+        return;
+    m_swipeEnabled = on;
+    if (m_eventWatcher)
+        m_eventWatcher->updateSwipeGrab(true, false);
+}
+
+void IForm::setTapAndHoldEnabled(bool on)
+{
+    if (m_tapAndHoldEnabled == on)
+        return;
+    m_tapAndHoldEnabled = on;
+    if (m_eventWatcher)
+        m_eventWatcher->updateTapAndHoldGrab(true, false);
+}
+
+IForm* IForm::walkOwner(IForm* owner)
+{
+    while (owner && WIN(owner)->isWindow() && owner->m_isPanel)
+    {
+        IForm* parent = dynamic_cast<IForm*>(WIN(owner)->parentWindow(true));
+        if (!parent)
+            break;
+        owner = parent;
+    }
+    return owner;
+}
+
+QObject* IForm::createTopLevelForm(IForm* owner)
+{
+    SCL_ASSERT(!WIN(this)->isWindow() && !m_isDialog && !m_isPanel);
+    m_isDialog = false;
+    m_isPanel = false;
+    m_constrainOnResize = true;
+    owner = walkOwner(owner);
+    QObject* object = createUnderlyingObject(owner ? WIN(owner) : nullptr);
+    if (!object)
+        return nullptr;
+    WIN(this)->postCreateWindow(object, -1);
+    return object;
+}
+
+void IForm::createDialog(IForm* owner)
+{
+    SCL_ASSERT(!WIN(this)->isWindow() && !m_isPanel);
+    m_isDialog = true;
+    m_isPanel = false;
+    m_constrainOnResize = true;
+    owner = walkOwner(owner);
+    if (QObject* object = createUnderlyingObject(owner ? WIN(owner) : nullptr))
+        WIN(this)->postCreateWindow(object, -1);
+    if (WIN(this)->isWindow())
+    {
+        WIN(this)->setModality(Qt::WindowModal, false);
+        updateData(false);
+    }
+}
+
+QObject* IForm::createPanel(IWindow* parent)
+{
+    SCL_ASSERT(!WIN(this)->isWindow() && !m_isDialog);
+    m_isDialog = false;
+    m_isPanel = true;
+    m_constrainOnResize = false;
+    QObject* object = createUnderlyingObject(parent);
+    if (!object)
+        return nullptr;
+    WIN(this)->postCreateWindow(object, -1);
+    return object;
+}
+
+void IForm::attachEventWatcher()
+{
+    SCL_ASSERT(m_eventWatcher == nullptr);
+    m_eventWatcher = createEventWatcher();
+}
+
+void IForm::dropEventWatcher()
+{
+    QtFormEventWatcher* watcher = m_eventWatcher;
+    m_eventWatcher = nullptr;
+    delete watcher;
+}
+
+bool IForm::closeForm(int result)
+{
+    IWindow* win = WIN(this);
+    if (!win->isWindow())
+        return true;
+    setModalResult(result);
+    if (m_isDialog)
+    {
+        if (win->isVisible())
+        {
+            endModal(result);
+            return true;
+        }
+    }
+    else if (m_isPanel)
+    {
+        if (!formMayClose())
+            return false;
+        formClosed(result);
+    }
+    else if (!win->close())
+        return false;
+    if (win->isWindow())
+        win->destroyWindow();
+    return true;
+}
+
+void IForm::setModalResult(int result)
+{
+    if (QObject* o = objectOf(WIN(this)))
+        o->setProperty("sclDlgModalResult", result);
+}
+
+int IForm::modalResult() const
+{
+    const QObject* o = objectOf(WIN(this));
+    return o ? o->property("sclDlgModalResult").toInt() : 0;
+}
+
+IForm* IForm::hostForm()
+{
+    IWindow* win = WIN(this);
+    if (!win->isWindow() || !m_isPanel)
+        return this;
+    for (IWindow* p = win->parentWindow(true); p; p = p->parentWindow(true))
+    {
+        auto* form = dynamic_cast<IForm*>(p);
+        if (form && (!p->isWindow() || !form->m_isPanel))
+            return form;
+    }
+    return nullptr;
+}
+
+bool IForm::isActiveForm(bool includeMessageBoxes)
+{
+    IForm* host = hostForm();
+    if (!host)
+        return false;
+    auto* hostWidget = dynamic_cast<CWidgetWindow*>(WIN(host));
+    QWidget* candidate = hostWidget ? hostWidget->qWidget() : nullptr;
+    QWidget* modal = QApplication::activeModalWidget();
+    if (includeMessageBoxes && modal)
+    {
+        bool foreignBox = qobject_cast<QMessageBox*>(modal) != nullptr;
+        for (const CBoxEntry& e : m_nativeMessageBoxes)
+            foreignBox = foreignBox && e.box != modal;
+        if (!foreignBox)
+            candidate = modal;
+    }
+    return candidate &&
+           (candidate == QApplication::activeWindow() || candidate == QApplication::activeModalWidget()) &&
+           QGuiApplication::applicationState() == Qt::ApplicationActive;
+}
+
+bool IForm::isBorderless() const
+{
+    const QObject* o = objectOf(WIN(this));
+    return o && o->property("sclBorderlessFlag").toBool();
+}
+
+CSize IForm::contentSize() const
+{
+    const IWindow* win = WIN(this);
+    if (!win->isWindow())
+        return baseSize();
+    const CPosition c = win->clientRect();
+    return CSize(c.width - contentOffsetX(), c.height - menuBarHeight());
+}
+
+void IForm::setMinimized()
+{
+    if (m_isPanel || (windowState() & Qt::WindowMinimized))
+        return;
+    setWindowState(windowState() | Qt::WindowMinimized);
+}
+
+void IForm::setMaximized()
+{
+    if (m_isPanel || (windowState() & Qt::WindowMaximized) || WIN(this)->isFullScreen())
+        return;
+    bringToFront();
+    setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void IForm::activate()
+{
+    if (m_isPanel || WIN(this)->isActive())
+        return;
+    activateWindow();
+}
+
+void IForm::showNormal()
+{
+    if (m_isPanel)
+        return;
+    const int mask = Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
+    const int state = windowState();
+    if (state & mask)
+        setWindowState(state & ~mask);
+}
+
+void IForm::bringToFront()
+{
+    IForm* host = hostForm();
+    if (!host || !WIN(host)->isWindow())
+        return;
+    IWindow* win = WIN(host);
+    if (win->isHidden())
+        win->showWindowImmediately(true);
+    if (host->windowState() & Qt::WindowMinimized)
+        host->showNormal();
+    host->activate();
+    win->raise();
+}
+
+void IForm::setBorderless()
+{
+    if (m_isPanel || isBorderless())
+        return;
+    IWindow* win = WIN(this);
+    objectOf(win)->setProperty("sclBorderlessFlag", true);
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    if (auto* w = qobject_cast<QWidget*>(objectOf(win)))
+        w->setAttribute(Qt::WA_TranslucentBackground);
+    win->applyStyleSheet();
+}
+
+void IForm::applyFixedWindowFlags()
+{
+    if (m_isPanel)
+        return;
+    unsigned flags = windowFlags();
+    const unsigned all =
+        Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowContextHelpButtonHint;
+    if ((m_isDialog && WIN(this)->isWindow()) || WIN(this)->isModal())
+        flags &= ~all;
+    else
+        flags &= ~unsigned(Qt::WindowMaximizeButtonHint | Qt::WindowContextHelpButtonHint);
+    if (!isBorderless())
+        flags |= Qt::MSWindowsFixedSizeDialogHint;
+    setWindowFlags(flags);
+}
+
+namespace
+{
+
+QWindow* nativeWindowOf(IWindow* win)
+{
+    auto* w = qobject_cast<QWidget*>(objectOf(win));
+    return w ? w->windowHandle() : nullptr;
+}
+
+} // namespace
+
+void IForm::centerOnScreen()
+{
+    IWindow* win = WIN(this);
+    if (!win->isWindow())
+        return;
+    IWindow* root = win->rootWindow(true);
+    QWindow* native = nativeWindowOf(win);
+    if (!native && root)
+        native = nativeWindowOf(root);
+    QRect screenArea;
+    if (native && native->screen())
+        screenArea = native->screen()->availableGeometry();
+    else if (auto* w = qobject_cast<QWidget*>(objectOf(win)))
+        screenArea = QApplication::desktop()->availableGeometry(w);
+    else
+        screenArea = QApplication::desktop()->availableGeometry(-1);
+    const CPosition screen(screenArea, 0, 0);
+    const CPosition area = root ? root->windowRect() : screen;
+    CPosition rect = win->windowRect();
+    if (rect.isEmpty())
+        return;
+    int frameW = 0;
+    int frameH = 0;
+    if (!(m_isPanel || isBorderless()))
+    {
+        const CPosition client = win->clientRect();
+        frameW = rect.width - client.width;
+        if (frameW < 1)
+            frameW = 8;
+        frameH = rect.height - client.height;
+        if (frameH < 1)
+            frameH = 20;
+    }
+    rect = CPosition((area.width - frameW - rect.width) / 2 + area.left(),
+                     (area.height - frameH - rect.height) / 2 + area.top(), rect.width, rect.height);
+    if (root)
+        clampToScreen(rect, screen, frameW, frameH);
+    win->setWindowRect(rect);
+}
+
+void IForm::clampToScreen(CPosition& rect, const CPosition& area, int frameWidth, int frameHeight)
+{
+    CPosition r(rect.left(), rect.top(), rect.width, rect.height);
+    if (area.width < r.width)
+        r.x = (area.width - frameWidth - r.width) / 2 + area.left();
+    else if (r.left() < area.left())
+        r.x = area.left();
+    else if (area.right() < r.right())
+        r.x = area.right() - frameWidth - r.width;
+    if (area.height < r.height)
+        r.y = (area.height - frameHeight - r.height) / 2 + area.top();
+    else if (r.top() < area.top())
+        r.y = area.top();
+    else if (area.bottom() < r.bottom())
+        r.y = area.bottom() - frameHeight - r.height;
+    rect = r;
+}
+
+void IForm::applyOwnerScreen(QWidget* widget)
+{
+    if (!widget)
+        return;
+    const QVariant v = widget->property("ownerScreen");
+    if (!v.isValid())
+        return;
+    widget->setProperty("ownerScreen", QVariant());
+    auto* screen = qobject_cast<QScreen*>(v.value<QObject*>());
+    QWindow* native = widget->windowHandle();
+    if (screen && native && native->screen() != screen)
+    {
+        native->setScreen(screen);
+        if (auto* form = dynamic_cast<IForm*>(IWindow::windowFromQObject(widget)))
+            form->centerOnScreen();
+    }
+}
+
+void IForm::reportIncorrectValue(int ctrlId)
+{
+    if (IWindow* child = WIN(this)->findChildWindow(ctrlId))
+        child->setFocus();
+    CStringUtf8 caption;
+    WIN(this)->getText(caption);
+    bool checked = false;
+    showNativeMessageBox(
+        Warning, CLocalizedStringBundle::instanceGetText("error-message.dialog-data.incorrect-value-entered"),
+        caption, false, false, CStringUtf8(), &checked);
+}
+
+// ---- modal runs
+
+IWindow* IForm::resolveModalOwner(IWindow* owner)
+{
+    if (!owner)
+        return nullptr;
+    QObject* modal = QApplication::activeModalWidget();
+    if (!modal)
+        modal = QGuiApplication::modalWindow();
+    if (!modal)
+        return owner;
+    IWindow* modalWin = IWindow::windowFromQObject(modal);
+    if (!modalWin || modalWin == WIN(this))
+        return owner;
+    IWindow* modalRoot = modalWin->rootWindow(true);
+    IWindow* ownerRoot = owner->rootWindow(true);
+    if ((modalRoot ? modalRoot : modalWin) != (ownerRoot ? ownerRoot : owner))
+        return owner;
+    if (WIN(this)->isWindow())
+        WIN(this)->setParent(modalWin);
+    return modalWin;
+}
+
+int IForm::doModal(IForm* owner, bool showInactive)
+{
+    owner = walkOwner(owner);
+    IWindow* ownerWin = resolveModalOwner(owner ? WIN(owner) : nullptr);
+    if (!WIN(this)->isWindow())
+        createDialog(FORM(ownerWin));
+    if (!WIN(this)->isWindow())
+        return 0;
+    if (showInactive)
+        if (auto* w = qobject_cast<QWidget*>(objectOf(WIN(this))))
+            CFormWindowDelegate::showWithoutActivating(w);
+    QPointer<QObject> guard = objectOf(WIN(this));
+    auto* dialog = qobject_cast<QDialog*>(guard.data());
+    if (!dialog)
+        return 0;
+    std::weak_ptr<int> alive = m_lifeToken;
+    const int result = dialog->exec();
+    if (alive.expired())
+        return result;
+    if (guard && WIN(this)->isWindow())
+        WIN(this)->destroyWindow();
+    return result;
+}
+
+void IForm::showModal(IForm* owner, CModalCallback callback, bool showInactive)
+{
+    owner = walkOwner(owner);
+    IWindow* ownerWin = resolveModalOwner(owner ? WIN(owner) : nullptr);
+    if (!WIN(this)->isWindow())
+        createDialog(FORM(ownerWin));
+    if (!WIN(this)->isWindow())
+    {
+        if (callback)
+            callback(0, false);
+        if (m_deleteOnClose)
+            delete this;
+        return;
+    }
+    auto* w = qobject_cast<QWidget*>(objectOf(WIN(this)));
+    if (w)
+        w->setAttribute(Qt::WA_ShowModal);
+    if (showInactive)
+        CFormWindowDelegate::showWithoutActivating(w);
+    m_modalCallback = std::move(callback);
+    WIN(this)->showWindow(true);
+}
+
+void IForm::endModal(int result)
+{
+    SCL_ASSERT(WIN(this)->isWindow() && m_isDialog);
+    if (auto* dialog = qobject_cast<QDialog*>(objectOf(WIN(this))))
+        dialog->done(result);
+}
+
+void IForm::showWindowModal()
+{
+    IWindow* win = WIN(this);
+    if (!win->isWindow())
+    {
+        if (m_deleteOnClose)
+            delete this;
+        return;
+    }
+    auto* w = qobject_cast<QWidget*>(objectOf(win));
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal && w && modal != w && modal->parent() == w->parent())
+    {
+        closeForm(-1);
+        return;
+    }
+    win->setModality(Qt::WindowModal, false);
+    setWindowFlags(Qt::Dialog);
+    win->showWindow(true);
+}
+
+void IForm::onModalDialogFinished(QObject* sender, int result)
+{
+    IWindow* win = WIN(this);
+    if (sender && sender == objectOf(win))
+    {
+        SCL_ASSERT(m_isDialog == true);
+        if (!m_modalCallback)
+            return;
+        bool checked = false;
+        if (auto* w = qobject_cast<QWidget*>(sender))
+            for (QCheckBox* box : w->findChildren<QCheckBox*>())
+                if (!box->isHidden())
+                {
+                    checked = box->checkState() == Qt::Checked;
+                    break;
+                }
+        CModalCallback callback = std::move(m_modalCallback);
+        m_modalCallback = nullptr;
+        callback(result, checked);
+        // The window goes after the callback, outside it.
+        QPointer<QObject> object = sender;
+        std::weak_ptr<int> alive = m_lifeToken;
+        QTimer::singleShot(0,
+                           [object, alive, this]()
+                           {
+                               if (alive.expired())
+                                   return;
+                               if (object && WIN(this)->isWindow() && objectOf(WIN(this)) == object)
+                                   WIN(this)->destroyWindow();
+                               if (m_deleteOnClose)
+                                   delete this;
+                           });
+        return;
+    }
+
+    auto it = std::find_if(m_nativeMessageBoxes.begin(), m_nativeMessageBoxes.end(),
+                           [sender](const CBoxEntry& e) { return e.box == sender; });
+    if (it == m_nativeMessageBoxes.end())
+        return;
+    if (it->cursorSet)
+        QGuiApplication::restoreOverrideCursor();
+    const bool yesNo = it->yesNo;
+    CModalCallback callback = std::move(it->callback);
+    m_nativeMessageBoxes.erase(it);
+    if (!callback)
+        return;
+    bool checked = false;
+    if (auto* box = qobject_cast<QMessageBox*>(sender))
+    {
+        result = result == 1 ? (yesNo ? 5 : 1) : (yesNo ? 6 : 0);
+        checked = box->checkBox() && box->checkBox()->isChecked();
+    }
+    callback(result, checked);
+}
+
+// ---- message boxes
+
+namespace
+{
+
+struct COwner
+{
+    QWidget* widget = nullptr;
+    QWindow* window = nullptr;
+};
+
+COwner messageBoxOwner(IWindow* win)
+{
+    COwner o;
+    if (!win->isWindow())
+        return o;
+    IWindow* top = win->isTopLevel() ? win : win->rootWindow(false);
+    if (top && top->isVisible())
+    {
+        o.widget = qobject_cast<QWidget*>(objectOf(top));
+        o.window = o.widget ? o.widget->windowHandle() : nullptr;
+    }
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal && o.widget && o.widget->isAncestorOf(modal))
+    {
+        o.widget = modal;
+        o.window = modal->windowHandle();
+    }
+    return o;
+}
+
+QtCustomMessageBox* buildBox(const COwner& owner, int kind, const CStringUtf8& text,
+                             const CStringUtf8& caption, bool yesNo, const CStringUtf8& checkText,
+                             bool checked, bool async)
+{
+    auto* box = new QtCustomMessageBox(owner.widget, owner.window);
+    if (async)
+        box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setText(toQString(text));
+    box->setWindowTitle(toQString(caption));
+    box->setIcon(static_cast<QMessageBox::Icon>(kind));
+    box->setWindowModality(owner.widget || owner.window ? Qt::WindowModal : Qt::ApplicationModal);
+    box->setWindowFlags(box->windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    if (async)
+        box->setAttribute(Qt::WA_ShowModal);
+    QPushButton* first = box->addButton(yesNo ? QMessageBox::Yes : QMessageBox::Ok);
+    box->setDefaultButton(first);
+    if (yesNo)
+        box->addButton(QMessageBox::No);
+    if (!checkText.empty())
+    {
+        auto* check = new QCheckBox(toQString(checkText));
+        check->setChecked(checked);
+        box->setCheckBox(check);
+    }
+    return box;
+}
+
+} // namespace
+
+int IForm::showNativeMessageBox(int kind, const CStringUtf8& text, const CStringUtf8& caption, bool yesNo,
+                                bool showInactive, const CStringUtf8& checkText, bool* checked)
+{
+    const COwner owner = messageBoxOwner(WIN(this));
+    bool initial = checked && *checked;
+    QPointer<QtCustomMessageBox> box = buildBox(owner, kind, text, caption, yesNo, checkText, initial, false);
+    if (showInactive)
+        CFormWindowDelegate::showWithoutActivating(box);
+    m_nativeMessageBoxes.push_back({box.data(), yesNo, nullptr});
+    QPointer<QObject> formObject = objectOf(WIN(this));
+    const bool hadForm = !formObject.isNull();
+    QWidget* boxWidget = box.data();
+    std::weak_ptr<int> alive = m_lifeToken;
+    QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
+    const int code = box->exec();
+    QGuiApplication::restoreOverrideCursor();
+
+    int result;
+    if (!box || code == -1)
+        result = yesNo ? QMessageBox::No : QMessageBox::Cancel;
+    else
+    {
+        QAbstractButton* clicked = box->clickedButton();
+        result = clicked ? box->standardButton(clicked) : QMessageBox::NoButton;
+        if ((result == QMessageBox::Yes || result == QMessageBox::Ok) && !checkText.empty() && checked &&
+            box->checkBox())
+            *checked = box->checkBox()->isChecked();
+    }
+    if (!alive.expired() && (!hadForm || formObject))
+        unregisterNativeMessageBox(boxWidget);
+    delete box.data();
+    return result;
+}
+
+void IForm::showNativeMessageBox(int kind, const CStringUtf8& text, const CStringUtf8& caption, bool yesNo,
+                                 bool showInactive, const CStringUtf8& checkText, bool checked,
+                                 CModalCallback callback)
+{
+    const COwner owner = messageBoxOwner(WIN(this));
+    QtCustomMessageBox* box = buildBox(owner, kind, text, caption, yesNo, checkText, checked, true);
+    if (showInactive)
+        CFormWindowDelegate::showWithoutActivating(box);
+    m_nativeMessageBoxes.push_back({box, yesNo, std::move(callback), true});
+    if (m_eventWatcher)
+        QObject::connect(box, &QDialog::finished, m_eventWatcher, &QtFormEventWatcher::onModalDialogFinished);
+    else
+    {
+        // A form without window still hears its box.
+        QObject::connect(box, &QDialog::finished, box,
+                         [this, box](int r)
+                         {
+                             const int code = (r & (QMessageBox::Yes | QMessageBox::Ok)) ? 1 : 0;
+                             onModalDialogFinished(box, code);
+                         });
+    }
+    QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
+    box->show();
+}
+
+void IForm::showInformation(const CStringUtf8& text, const CStringUtf8& caption, bool showInactive)
+{
+    showNativeMessageBox(Information, text, caption, false, showInactive, CStringUtf8(), nullptr);
+}
+
+void IForm::showWarning(const CStringUtf8& text, const CStringUtf8& caption, bool showInactive)
+{
+    showNativeMessageBox(Warning, text, caption, false, showInactive, CStringUtf8(), nullptr);
+}
+
+void IForm::showError(const CStringUtf8& text, const CStringUtf8& caption, bool showInactive)
+{
+    showNativeMessageBox(Critical, text, caption, false, showInactive, CStringUtf8(), nullptr);
+}
+
+bool IForm::askQuestion(const CStringUtf8& text, const CStringUtf8& caption, bool showInactive)
+{
+    return showNativeMessageBox(Question, text, caption, true, showInactive, CStringUtf8(), nullptr) ==
+           QMessageBox::Yes;
+}
+
+bool IForm::askQuestion(const CStringUtf8& text, const CStringUtf8& caption, const CStringUtf8& checkText,
+                        bool* checked, bool showInactive)
+{
+    return showNativeMessageBox(Question, text, caption, true, showInactive, checkText, checked) ==
+           QMessageBox::Yes;
+}
+
+void IForm::askQuestion(const CStringUtf8& text, const CStringUtf8& caption, CModalCallback callback,
+                        bool showInactive)
+{
+    showNativeMessageBox(Question, text, caption, true, showInactive, CStringUtf8(), false,
+                         std::move(callback));
+}
+
+void IForm::askQuestion(const CStringUtf8& text, const CStringUtf8& caption, const CStringUtf8& checkText,
+                        bool checked, CModalCallback callback, bool showInactive)
+{
+    showNativeMessageBox(Question, text, caption, true, showInactive, checkText, checked,
+                         std::move(callback));
+}
+
+void IForm::showInformation(const CStringUtf8& text, const CStringUtf8& caption, CModalCallback callback,
+                            bool showInactive)
+{
+    showNativeMessageBox(Information, text, caption, false, showInactive, CStringUtf8(), false,
+                         std::move(callback));
+}
+
+void IForm::closeNativeMessageBox(QWidget* box)
+{
+    if (!box)
+        return;
+    auto* dialog = qobject_cast<QDialog*>(box);
+    if (dialog && dialog->windowModality() != Qt::NonModal)
+        dialog->done(0);
+    else
+        box->close();
+}
+
+void IForm::closeLastNativeMessageBox()
+{
+    if (m_nativeMessageBoxes.empty())
+        return;
+    // The entry leaves first, so the box's own completion cannot answer for it: a box
+    // closed on the program's behalf reports (0, false) whatever kind it is.
+    CBoxEntry entry = m_nativeMessageBoxes.back();
+    m_nativeMessageBoxes.pop_back();
+    closeNativeMessageBox(entry.box);
+    if (entry.cursorSet)
+        QGuiApplication::restoreOverrideCursor();
+    if (entry.callback)
+        entry.callback(0, false);
+}
+
+void IForm::closeNativeMessageBoxes()
+{
+    std::vector<CBoxEntry> boxes;
+    boxes.swap(m_nativeMessageBoxes);
+    for (auto it = boxes.rbegin(); it != boxes.rend(); ++it)
+    {
+        closeNativeMessageBox(it->box);
+        if (it->cursorSet)
+            QGuiApplication::restoreOverrideCursor();
+        if (it->callback)
+            it->callback(0, false);
+    }
+}
+
+void IForm::registerNativeMessageBox(QWidget* box)
+{
+    unregisterNativeMessageBox(box);
+    m_nativeMessageBoxes.push_back({box, false, nullptr});
+}
+
+void IForm::unregisterNativeMessageBox(QWidget* box)
+{
+    m_nativeMessageBoxes.erase(std::remove_if(m_nativeMessageBoxes.begin(), m_nativeMessageBoxes.end(),
+                                              [box](const CBoxEntry& e) { return e.box == box; }),
+                               m_nativeMessageBoxes.end());
+}
+
+// ---- background and layout
+
+CSize IForm::baseSize() const
+{
+    const CSize design = designSize();
+    if (design.width > 0 && design.height > 0)
+        return design;
+    return CSize(backgroundWidth() - contentOffsetX(), backgroundHeight() - menuBarHeight());
+}
+
+int IForm::backgroundWidth() const
+{
+    return m_backgroundImage.isEmpty() ? 0 : m_backgroundImage.width() + contentOffsetX();
+}
+
+int IForm::backgroundHeight() const
+{
+    return m_backgroundImage.isEmpty() ? 0 : m_backgroundImage.height() + menuBarHeight();
+}
+
+IWindow* IForm::backgroundControl() const
+{
+    return m_background.get();
+}
+
+void IForm::createBackground()
+{
+    IWindow* win = WIN(this);
+    if (!m_background)
+        m_background.reset(WIN(IStatic::createInstance(win->subsystem(), nullptr)));
+    auto* stat = dynamic_cast<IStatic*>(m_background.get());
+    if (!stat)
+        return;
+    if (m_background->isWindow())
+        m_background->destroyWindow();
+    stat->create(win, CPosition(0, 0, m_backgroundImage.width(), m_backgroundImage.height()), CStringUtf8(),
+                 CFont(), 0, -1, m_backgroundImage);
+    if (auto* w = qobject_cast<QWidget*>(objectOf(m_background.get())))
+    {
+        w->setAttribute(Qt::WA_TransparentForMouseEvents);
+        w->lower();
+    }
+    layoutBackground();
+}
+
+void IForm::setBackgroundImage(const CImage& image)
+{
+    m_backgroundImage = image;
+    if (WIN(this)->isWindow())
+        createBackground();
+}
+
+void IForm::layoutBackground()
+{
+    const int w = backgroundWidth();
+    const int h = backgroundHeight();
+    if (w < 1 || h < 1)
+        return;
+    IWindow* win = WIN(this);
+    if (!win->isWindow())
+        return;
+    if (m_windowDelegate)
+        m_windowDelegate->releaseSize();
+    win->setMinimumSize(10, 10);
+    win->setClientSize(w, h);
+    if (m_windowDelegate && win->isVisible())
+        m_windowDelegate->setup();
+    if (m_background && m_background->isWindow())
+    {
+        const CPosition client = win->clientRect();
+        m_background->setWindowRect(contentOffsetX(), menuBarHeight(), client.width - contentOffsetX(),
+                                    client.height - menuBarHeight());
+    }
+}
+
+namespace
+{
+
+int roundInt(double v)
+{
+    return static_cast<int>(std::lround(v));
+}
+
+} // namespace
+
+void IForm::fitToAspectRatio(CSize& size, const CSize& reference) const
+{
+    if (reference.width < 1 || reference.height < 1)
+        return;
+    const int ox = contentOffsetX();
+    const int oy = menuBarHeight();
+    const double ratio = double(reference.width) / double(reference.height);
+    const int height = roundInt((size.width - ox) / ratio) + oy;
+    if (height > size.height)
+        size.width = roundInt(ratio * (size.height - oy)) + ox;
+    else
+        size.height = height;
+}
+
+CSize IForm::scaledContentSize() const
+{
+    const CSize design = designSize();
+    if (m_scalingOff || design.width < 1 || design.height < 1 || !WIN(this)->isWindow())
+        return design;
+    const CPosition client = WIN(this)->clientRect();
+    CSize s(client.width, client.height);
+    fitToDesignAspectRatio(s);
+    return CSize(s.width - contentOffsetX(), s.height - menuBarHeight());
+}
+
+void IForm::formResized(const CSize& oldSize, const CSize& newSize)
+{
+    const CSize design = designSize();
+    if (oldSize.width <= 0 || oldSize.height <= 0 || design.width <= 0 || design.height <= 0 ||
+        oldSize == newSize)
+        return;
+    const CSize content(newSize.width - contentOffsetX(), newSize.height - menuBarHeight());
+    for (IWindow* child : WIN(this)->childWindows())
+        if (child != m_background.get() && dynamic_cast<IControl*>(child))
+            layoutChildControl(child, content);
+    if (m_background && m_background->isWindow())
+        m_background->setWindowRect(contentOffsetX(), menuBarHeight(), content.width, content.height);
+}
+
+void IForm::layoutChildControl(IWindow* window, const CSize& content)
+{
+    auto* control = dynamic_cast<IControl*>(window);
+    if (!control)
+        return;
+    const CSize design = designSize();
+    const CScaling& rule = isAlternativeLayout() ? control->altScaling() : control->scaling();
+    CSize fitted = content;
+    if (rule.saveProportions && design.width > 0 && design.height > 0)
+    {
+        const double ratio = double(design.width) / double(design.height);
+        fitted.height = roundInt(content.width / ratio);
+        if (fitted.height > content.height)
+        {
+            fitted.height = content.height;
+            fitted.width = roundInt(ratio * content.height);
+        }
+    }
+    const CScalingContext ctx(design, fitted, rule);
+    CPosition target = ctx.scalePosition(control->originalPosition());
+    target.x += (content.width - fitted.width) / 2;
+    target.y += (content.height - fitted.height) / 2;
+    if (target == control->position())
+        return;
+    window->setWindowRect(target);
+
+    // Fonts that scale vertically follow from their design size, kept on the Qt object.
+    QObject* object = objectOf(window);
+    const auto scaleFont = [&](const CFont& font, const char* key) -> CFont
+    {
+        const CScaling& fr = isAlternativeLayout() ? font.altScaling() : font.scaling();
+        if (fr.heightMode != 2 || !object)
+            return font;
+        QVariant stored = object->property(key);
+        if (!stored.isValid())
+        {
+            stored = font.size();
+            object->setProperty(key, stored);
+        }
+        const CScalingContext fctx(design, fitted, fr);
+        CFont scaled = font;
+        const double size = stored.toDouble() * fctx.ratioY();
+        if (std::abs(size - font.size()) > 0.01)
+            scaled.setSize(size);
+        return scaled;
+    };
+    const CFont f = scaleFont(window->font(), "sclFontDesignSize");
+    if (std::abs(f.size() - window->font().size()) > 0.01)
+        window->setFont(f);
+    const CFont hf = scaleFont(window->highlightFont(), "sclHighlightFontDesignSize");
+    if (std::abs(hf.size() - window->highlightFont().size()) > 0.01)
+        window->setHighlightFont(hf);
+}
+
+void IForm::moveChildControls(int dy)
+{
+    for (IWindow* child : WIN(this)->childWindows())
+    {
+        auto* control = dynamic_cast<IControl*>(child);
+        if (!control || child == m_background.get())
+            continue;
+        CPosition p = control->originalPosition();
+        p.y += dy;
+        control->setOriginalPosition(p);
+        child->setWindowRect(p);
+        control->recalcPosition();
+    }
+}
+
+void IForm::menuBarSizeChanged(const CSize& oldSize, const CSize& newSize)
+{
+    if (oldSize.height == newSize.height)
+        return;
+    if (!m_liveResize && backgroundWidth() > 0 && backgroundHeight() > 0)
+    {
+        if (m_eventWatcher)
+            m_eventWatcher->suspend();
+        WIN(this)->setClientSize(backgroundWidth(), backgroundHeight());
+        if (m_eventWatcher)
+            m_eventWatcher->resume();
+    }
+    moveChildControls(newSize.height - oldSize.height);
+}
+
+void IForm::setFormRect(const CPosition& rect)
+{
+    IWindow* win = WIN(this);
+    const CPosition current = win->windowRect();
+    if (rect == current)
+        return;
+    m_liveResize = true;
+    liveResizeStarted(current);
+    CPosition target = rect;
+    formResizing(current, target, 10);
+    if (m_windowDelegate)
+        m_windowDelegate->releaseSize();
+    win->setWindowRect(target);
+    if (m_windowDelegate && win->isVisible())
+        m_windowDelegate->setup();
+    m_liveResize = false;
+    liveResizeFinished(target, target.size() != current.size());
+}
+
+// ---- numbers
+
+namespace
+{
+
+QLocale languageLocale()
+{
+    const CStringUtf8 lang = CLocalizedStringBundle::instance().suffix();
+    return QLocale(lang.empty() ? QStringLiteral("en") : toQString(lang));
+}
+
+bool parseStrict(const QLocale& base, const QString& text, double& out)
+{
+    // Group separators are refused: "1,500" is never 1500.
+    QLocale locale = base;
+    locale.setNumberOptions(locale.numberOptions() | QLocale::RejectGroupSeparator);
+    bool ok = false;
+    out = locale.toDouble(text, &ok);
+    return ok;
+}
+
+} // namespace
+
+double stringToDouble(const CStringUtf8& text)
+{
+    if (text.empty())
+        return 0;
+    const QString q = toQString(text);
+    double v = 0;
+    if (parseStrict(QLocale(), q, v) || parseStrict(languageLocale(), q, v))
+        return v;
+    throw lum::base::EConversionException("Conversion to float: '" + text + "' has bad format.");
+}
+
+CStringUtf8 doubleToString(double value)
+{
+    return fromQString(languageLocale().toString(value, 'g', 6));
+}
+
+} // namespace Poker::scl

@@ -1,0 +1,250 @@
+#include "scl/ui/widgets/cwidgetform.h"
+
+#include "scl/private/qtcustomdialog.h"
+#include "scl/private/qtformeventwatcher.h"
+
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QMainWindow>
+#include <QScreen>
+#include <QScrollArea>
+#include <QWindow>
+
+namespace Poker::scl
+{
+
+using lum::base::CStringUtf8;
+
+namespace
+{
+
+QObject* objectOrNull(const IWindow* win)
+{
+    return win && win->isWindow() ? win->qObject() : nullptr;
+}
+
+} // namespace
+
+CWidgetForm::~CWidgetForm() = default;
+
+unsigned CWidgetForm::windowFlags() const
+{
+    const QWidget* w = qWidget();
+    if (!w || m_isPanel)
+        return 0;
+    return static_cast<unsigned>(w->windowFlags());
+}
+
+void CWidgetForm::setWindowFlags(unsigned flags)
+{
+    QWidget* w = qWidget();
+    if (!w || m_isPanel)
+        return;
+    const bool visible = w->isVisible();
+    w->setWindowFlags(Qt::WindowFlags(static_cast<int>(flags)));
+    if (visible)
+        w->show();
+}
+
+int CWidgetForm::windowState() const
+{
+    const QWidget* w = qWidget();
+    return w ? static_cast<int>(w->windowState()) : 0;
+}
+
+void CWidgetForm::setWindowState(int state)
+{
+    if (QWidget* w = qWidget())
+        w->setWindowState(Qt::WindowStates(state));
+}
+
+void CWidgetForm::activateWindow()
+{
+    if (QWidget* w = qWidget())
+        w->activateWindow();
+}
+
+QObject* CWidgetForm::createUnderlyingObject(IWindow* owner)
+{
+    QWidget* ownerWidget = nullptr;
+    QWindow* ownerWindow = nullptr;
+    if (owner)
+    {
+        auto* form = dynamic_cast<IForm*>(owner);
+        const bool usable = form && (!owner->isWindow() || !form->isPanel());
+        if (!usable)
+        {
+            if (m_isPanel)
+                ownerWidget = qobject_cast<QWidget*>(objectOrNull(owner));
+            else
+                owner = owner->rootWindow(true);
+        }
+        if (owner && !ownerWidget && !m_isPanel)
+        {
+            if (owner->subsystem() == 0)
+                ownerWidget = qobject_cast<QWidget*>(objectOrNull(owner));
+            else if (owner->subsystem() == 1)
+                ownerWindow = qobject_cast<QWindow*>(objectOrNull(owner));
+        }
+        else if (owner && !ownerWidget)
+            ownerWidget = qobject_cast<QWidget*>(objectOrNull(owner));
+    }
+    if (m_isPanel)
+    {
+        SCL_ASSERT(ownerWidget != nullptr);
+        return new QGroupBox(ownerWidget);
+    }
+    if (m_isDialog)
+        return new QtCustomDialog(ownerWidget, ownerWindow, this);
+    auto* main = new QMainWindow(ownerWidget, Qt::WindowFlags());
+    if (!ownerWidget && ownerWindow)
+        main->setProperty("ownerWindow", QVariant::fromValue<QObject*>(ownerWindow));
+    if (QGuiApplication::screens().size() >= 2)
+    {
+        QWindow* ref = ownerWindow ? ownerWindow : (ownerWidget ? ownerWidget->windowHandle() : nullptr);
+        if (!ref)
+            ref = QGuiApplication::focusWindow();
+        if (ref)
+            main->setProperty("ownerScreen", QVariant::fromValue<QObject*>(ref->screen()));
+    }
+    return main;
+}
+
+QtFormEventWatcher* CWidgetForm::createEventWatcher()
+{
+    return new QtFormEventWatcher(this);
+}
+
+void CWidgetForm::postCreateWindow(QObject* object, int ctrlId)
+{
+    CFormImpl<CWidgetWindow>::postCreateWindow(object, ctrlId);
+    if (!isWindow() || m_isDialog)
+        return;
+    if (auto* box = qobject_cast<QGroupBox*>(object))
+        box->setFlat(true);
+    else if (auto* main = qobject_cast<QMainWindow*>(object))
+    {
+        // A transparent central widget that never takes the mouse.
+        auto* central = new QWidget;
+        central->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        central->setProperty("sclObjAddress", 0);
+        central->setAttribute(Qt::WA_TransparentForMouseEvents);
+        main->setCentralWidget(central);
+        central->lower();
+    }
+}
+
+IWindow* CWidgetForm::parentWindow(bool includeOwner) const
+{
+    if (m_scrollArea)
+        return windowFromQObject(m_scrollArea->parent());
+    return CWidgetWindow::parentWindow(includeOwner);
+}
+
+int CWidgetForm::menuBarHeight() const
+{
+    auto* main = qobject_cast<QMainWindow*>(qWidget());
+    QWidget* bar = main ? main->menuWidget() : nullptr;
+    return bar && !bar->isHidden() ? bar->height() : 0;
+}
+
+void CWidgetForm::formClosed(int result)
+{
+    IForm::formClosed(result);
+    unwrap();
+}
+
+CStringUtf8 CWidgetForm::buildStyleSheet() const
+{
+    CStringUtf8 text = CWidgetWindow::buildStyleSheet();
+    if (m_isPanel)
+        return text + " background-color: transparent; border: none; }";
+    const QWidget* w = qWidget();
+    if (w && w->property("sclBorderlessFlag").toBool())
+        return text + " background-color: transparent; }";
+    return text + " background-color: black; }";
+}
+
+QWidget* CWidgetForm::contentWidget() const
+{
+    return m_scrollArea.data();
+}
+
+CPosition CWidgetForm::contentRect() const
+{
+    if (m_scrollArea)
+        return CPosition(m_scrollArea->frameGeometry(), 0, 0);
+    return windowRect();
+}
+
+void CWidgetForm::checkForScrollable(bool showScrollBars)
+{
+    QWidget* panel = qWidget();
+    if (!m_isPanel || !panel)
+        return;
+    IWindow* parent = parentWindow(true);
+    if (!parent || !parent->isWindow())
+        return;
+    CPosition r = windowRect();
+    if (m_scrollArea)
+    {
+        r.x = m_scrollArea->pos().x();
+        r.y = m_scrollArea->pos().y();
+    }
+    const CPosition pc = parent->clientRect();
+    const bool overflow = r.top() + r.height > pc.height || r.left() + r.width > pc.width;
+    if (overflow && !m_scrollArea)
+    {
+        auto* parentWidget = qobject_cast<QWidget*>(parent->qObject());
+        auto* area = new QScrollArea(parentWidget);
+        QPalette pal = area->palette();
+        pal.setBrush(QPalette::All, area->backgroundRole(), QBrush(Qt::transparent, Qt::SolidPattern));
+        area->setPalette(pal);
+        area->setFrameStyle(QFrame::NoFrame | QFrame::Plain);
+        if (!showScrollBars)
+        {
+            area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        }
+        const bool hidden = panel->isHidden();
+        area->setGeometry(r.left(), r.top(), std::min(r.width, pc.width - r.left()),
+                          std::min(r.height, pc.height - r.top()));
+        area->setWidget(panel);
+        m_scrollArea = area;
+        if (!hidden)
+        {
+            area->show();
+            panel->show();
+        }
+        if (!showScrollBars)
+            setupKineticScrolling(area->viewport(), false, 2);
+    }
+    else if (overflow && m_scrollArea)
+    {
+        m_scrollArea->setGeometry(r.left(), r.top(), std::min(r.width, pc.width - r.left()),
+                                  std::min(r.height, pc.height - r.top()));
+    }
+    else if (!overflow && m_scrollArea)
+        unwrap();
+}
+
+void CWidgetForm::unwrap()
+{
+    if (!m_scrollArea)
+        return;
+    QScrollArea* area = m_scrollArea;
+    m_scrollArea = nullptr;
+    QWidget* panel = area->takeWidget();
+    if (panel)
+    {
+        const QPoint pos = area->pos();
+        const bool hidden = area->isHidden();
+        panel->setParent(area->parentWidget());
+        panel->move(pos);
+        if (!hidden)
+            panel->show();
+    }
+    area->deleteLater();
+}
+
+} // namespace Poker::scl
