@@ -47,6 +47,12 @@ if [ ! -s "$work/display" ]; then
 fi
 display=$(head -n 1 "$work/display" | tr -d '[:space:]')
 
+# libxkbcommon copies X atom names with strndup from buffers that are bounded but not
+# NUL-terminated: legal, yet flagged by ASan's strict string checks, so those are off here.
+if [ -n "${ASAN_OPTIONS:-}" ]; then
+  export ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0"
+fi
+
 set +e
 DISPLAY=":$display" QT_QPA_PLATFORM=xcb "$@"
 rc=$?
