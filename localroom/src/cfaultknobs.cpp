@@ -38,16 +38,16 @@ bool isTypeName(const std::string& text)
 
 } // namespace
 
-bool CFaultKnobs::add(const std::string& spec, std::string& error)
+bool CFaultKnobs::add(const std::string& knob, std::string& error)
 {
-    std::string name = spec;
+    std::string name = knob;
     std::string trigger;
     std::string seconds;
-    const auto at = spec.find('@');
+    const auto at = knob.find('@');
     if (at != std::string::npos)
     {
-        name = spec.substr(0, at);
-        trigger = spec.substr(at + 1);
+        name = knob.substr(0, at);
+        trigger = knob.substr(at + 1);
         const auto colon = trigger.find(':');
         if (colon != std::string::npos)
         {

@@ -38,7 +38,7 @@ class CFaultKnobs
 {
 public:
     // Adds one fault; false with a reason when the text is not one.
-    bool add(const std::string& spec, std::string& error);
+    bool add(const std::string& knob, std::string& error);
     void clear() { m_faults.clear(); }
 
     bool has(EFault kind) const;

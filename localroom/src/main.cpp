@@ -37,7 +37,7 @@ const char* const kUsage =
     "  --room FILE          room description XML (default DATA/room.xml)\n"
     "  --tables N --tournaments M [--seed S]   generate the room instead\n"
     "  --lobby-port P --app-port P             ports on 127.0.0.1 (default: free ports)\n"
-    "  --fault SPEC         repeatable: no-handshake, drop-ping, refuse-version, bad-config,\n"
+    "  --fault KNOB         repeatable: no-handshake, drop-ping, refuse-version, bad-config,\n"
     "                       close-abrupt[@Type], close-notify[@Type], zero-frame[@Type],\n"
     "                       oversize-frame[@Type], unknown-type[@Type], stall@Type[:seconds]\n"
     "  --control FILE       fault lines, re-read whenever the file changes\n"

@@ -44,6 +44,31 @@ void warnStakes(const char* text, int32_t potType, int64_t bigBlind)
                                " BB=" + moneyText(bigBlind));
 }
 
+// The first entry for the pot type whose big-blind range holds the blind, or null; every further
+// match is reported with the given text.
+template <class TEntry>
+const TEntry* findStakesEntry(const std::vector<TEntry>& entries, int32_t potType, int64_t bigBlind,
+                              const char* ambiguityText)
+{
+    const TEntry* found = nullptr;
+    for (const TEntry& entry : entries)
+    {
+        if (entry.potType != potType || bigBlind < entry.bbFrom || bigBlind > entry.bbTo)
+        {
+            continue;
+        }
+        if (found == nullptr)
+        {
+            found = &entry;
+        }
+        else
+        {
+            warnStakes(ambiguityText, potType, bigBlind);
+        }
+    }
+    return found;
+}
+
 } // namespace
 
 // --- CTableCashConfig -----------------------------------------------------------------
@@ -100,22 +125,8 @@ void CTableCashConfig::save(CXmlWriter& writer)
 
 std::pair<double, double> CTableCashConfig::findRateForStakes(int32_t potType, int64_t bigBlind) const
 {
-    const Entry* found = nullptr;
-    for (const Entry& entry : m_entries)
-    {
-        if (entry.potType != potType || bigBlind < entry.bbFrom || bigBlind > entry.bbTo)
-        {
-            continue;
-        }
-        if (found == nullptr)
-        {
-            found = &entry;
-        }
-        else
-        {
-            warnStakes("More than one TableCash entry can be applied to params: ", potType, bigBlind);
-        }
-    }
+    const Entry* found = findStakesEntry(m_entries, potType, bigBlind,
+                                         "More than one TableCash entry can be applied to params: ");
     if (found == nullptr)
     {
         return {m_defaultMinRate, m_defaultMaxRate};
@@ -166,23 +177,9 @@ void CAllinOrFoldTableCashConfig::save(CXmlWriter& writer)
 
 double CAllinOrFoldTableCashConfig::findRateForStakes(int32_t potType, int64_t bigBlind) const
 {
-    const Entry* found = nullptr;
-    for (const Entry& entry : m_entries)
-    {
-        if (entry.potType != potType || bigBlind < entry.bbFrom || bigBlind > entry.bbTo)
-        {
-            continue;
-        }
-        if (found == nullptr)
-        {
-            found = &entry;
-        }
-        else
-        {
-            warnStakes("More than one all-in or fold TableCash entry can be applied to params: ", potType,
-                       bigBlind);
-        }
-    }
+    const Entry* found =
+        findStakesEntry(m_entries, potType, bigBlind,
+                        "More than one all-in or fold TableCash entry can be applied to params: ");
     return found != nullptr ? found->rate : m_defaultRate;
 }
 
