@@ -370,7 +370,18 @@ void CHttpSide::install(httplib::Server& server)
         };
         if (post)
         {
-            finish(200, req.body, "text/plain; charset=utf-8");
+            // A form comes back as its parts, one after the other.
+            std::string echoed = req.body;
+            for (const auto& part : req.files)
+            {
+                echoed += "form-data; name=\"" + part.second.name + "\"";
+                if (!part.second.filename.empty())
+                    echoed += "; filename=\"" + part.second.filename + "\"";
+                if (!part.second.content_type.empty())
+                    echoed += "\nContent-Type: " + part.second.content_type;
+                echoed += "\n" + part.second.content + "\n";
+            }
+            finish(200, echoed, "text/plain; charset=utf-8");
             return;
         }
         if (rel.empty())

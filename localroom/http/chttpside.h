@@ -31,8 +31,8 @@ struct CHttpKnob
 // The room's HTTP side: plain HTTP and HTTPS (server certificate of the room's own authority) on
 // 127.0.0.1, serving files of a document root. GET answers a file with Last-Modified and answers
 // 304 to an If-Modified-Since that is not older than the file; "check" answers "OK" unless the root
-// holds such a file. POST answers its own body back. Names with "..", empty parts or a leading "/"
-// inside the path are refused (404). It counts requests in flight and their most at once.
+// holds such a file. Names with "..", empty parts or a leading "/"
+// inside the path are refused (404). POST answers its own body, a form its parts. It counts requests in flight and their most at once.
 class CHttpSide
 {
 public:
