@@ -34,8 +34,8 @@ bool endsWith(const std::string& text, const std::string& end)
 } // namespace
 
 CAvatarDownloader::CAvatarDownloader(cdm::INotificationSource* source, cdm::IClientSessionState* session,
-                                     CNotificationPump* pump, CNetworkClient* client, const CStringUtf8& cacheRoot,
-                                     UrlSource avatarUrl)
+                                     CNotificationPump* pump, CNetworkClient* client,
+                                     const CStringUtf8& cacheRoot, UrlSource avatarUrl)
     : m_source(source), m_sink(std::make_unique<CNotificationSink>(session, pump, false)), m_client(client),
       m_cacheRoot(cacheRoot), m_avatarUrl(std::move(avatarUrl))
 {
@@ -44,8 +44,8 @@ CAvatarDownloader::CAvatarDownloader(cdm::INotificationSource* source, cdm::ICli
 }
 
 CAvatarDownloader::CAvatarDownloader(cdm::INotificationSource* source, cdm::IClientSessionState* session,
-                                     CNotificationPump* pump, CNetworkClient* client, const CStringUtf8& cacheRoot,
-                                     const CMiniConfig& config)
+                                     CNotificationPump* pump, CNetworkClient* client,
+                                     const CStringUtf8& cacheRoot, const CMiniConfig& config)
     : CAvatarDownloader(source, session, pump, client, cacheRoot, [&config] { return config.getAvatarUrl(); })
 {
 }
@@ -99,7 +99,8 @@ void CAvatarDownloader::requestAvatar(const cdm::CNotification* notification)
     const CStringUtf8 address = m_avatarUrl ? m_avatarUrl() : CStringUtf8();
     if (address.empty())
     {
-        std::string text = CLocalizedStringBundle::instanceGetText("error-message.url-not-configured").toStdString();
+        std::string text =
+            CLocalizedStringBundle::instanceGetText("error-message.url-not-configured").toStdString();
         const auto at = text.find("%1");
         if (at != std::string::npos)
             text.replace(at, 2, "AvatarUrl");
@@ -116,8 +117,8 @@ void CAvatarDownloader::requestAvatar(const cdm::CNotification* notification)
     m_client->executeRequest(request, this, true);
 }
 
-void CAvatarDownloader::networkRequestComplete(CNetworkClient* client, const CNetworkRequest* request, bool success,
-                                               const CStringUtf8& text)
+void CAvatarDownloader::networkRequestComplete(CNetworkClient* client, const CNetworkRequest* request,
+                                               bool success, const CStringUtf8& text)
 {
     if (client != m_client)
         return;
@@ -129,7 +130,8 @@ void CAvatarDownloader::networkRequestComplete(CNetworkClient* client, const CNe
     }
     else
     {
-        LUM_LOG_WARN(s_logger, "Avatar " + CStringUtf8(std::to_string(request->userTag)) + " not downloaded: " + text);
+        LUM_LOG_WARN(s_logger,
+                     "Avatar " + CStringUtf8(std::to_string(request->userTag)) + " not downloaded: " + text);
         post(cdm::CNotification::ntAvatarDownloadFailed, request->userTag, text);
     }
 }

@@ -35,11 +35,12 @@ public:
     using UrlSource = std::function<lum::base::CStringUtf8()>;
 
     // avatarUrl: the configuration's avatar address (CMiniConfig::getAvatarUrl).
-    CAvatarDownloader(cdm::INotificationSource* source, cdm::IClientSessionState* session, CNotificationPump* pump,
-                      CNetworkClient* client, const lum::base::CStringUtf8& cacheRoot, UrlSource avatarUrl);
-    CAvatarDownloader(cdm::INotificationSource* source, cdm::IClientSessionState* session, CNotificationPump* pump,
-                      CNetworkClient* client, const lum::base::CStringUtf8& cacheRoot,
-                      const CMiniConfig& config);
+    CAvatarDownloader(cdm::INotificationSource* source, cdm::IClientSessionState* session,
+                      CNotificationPump* pump, CNetworkClient* client,
+                      const lum::base::CStringUtf8& cacheRoot, UrlSource avatarUrl);
+    CAvatarDownloader(cdm::INotificationSource* source, cdm::IClientSessionState* session,
+                      CNotificationPump* pump, CNetworkClient* client,
+                      const lum::base::CStringUtf8& cacheRoot, const CMiniConfig& config);
     ~CAvatarDownloader() override;
 
     void queueNotification(const cdm::CNotification* notification) override;
@@ -53,7 +54,8 @@ public:
     // "<id % 1000>/<id>.png".
     static lum::base::CStringUtf8 avatarFileName(uint32_t id);
     // The address, "/" when missing, "avatars/" unless it ends so, then the name.
-    static lum::base::CStringUtf8 avatarUrl(const lum::base::CStringUtf8& address, const lum::base::CStringUtf8& name);
+    static lum::base::CStringUtf8 avatarUrl(const lum::base::CStringUtf8& address,
+                                            const lum::base::CStringUtf8& name);
 
 private:
     void post(int kind, uint32_t id, const lum::base::CStringUtf8& tag);

@@ -46,7 +46,8 @@ void CFileDownload::start(bool wait, const std::function<void()>& pause)
     }
 }
 
-void CFileDownload::networkRequestProgress(CNetworkClient* client, const CNetworkRequest*, int64_t done, int64_t total)
+void CFileDownload::networkRequestProgress(CNetworkClient* client, const CNetworkRequest*, int64_t done,
+                                           int64_t total)
 {
     const auto clamp = [](int64_t v) { return static_cast<int>(std::min<int64_t>(v, 2147483647)); };
     m_notifier->downloadProgress(this, m_path, clamp(done), clamp(total));

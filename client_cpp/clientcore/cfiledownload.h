@@ -30,8 +30,8 @@ public:
 class CFileDownload : public INetworkClientEvents, private lum::base::NoCopy
 {
 public:
-    CFileDownload(const lum::base::CStringUtf8& url, const lum::base::CStringUtf8& path, IDownloadNotifier* notifier,
-                  CNetworkClient* client);
+    CFileDownload(const lum::base::CStringUtf8& url, const lum::base::CStringUtf8& path,
+                  IDownloadNotifier* notifier, CNetworkClient* client);
     ~CFileDownload() override;
 
     // Submits the request; with wait, polls (the pause function, 100 ms by default) until finished.

@@ -239,7 +239,8 @@ void CLoadThread::fetchFileList(FileList& server, FileChecksums& checksums, File
     stage(5);
 }
 
-void CLoadThread::checkVersion(const std::string& section, const FileList& installed, const FileList& server) const
+void CLoadThread::checkVersion(const std::string& section, const FileList& installed,
+                               const FileList& server) const
 {
     int32_t serverMajor = 0;
     if (!majorOf(server, section, serverMajor))
@@ -313,7 +314,8 @@ std::vector<CLoadThread::WorkItem> CLoadThread::downloadFiles(const FileList& fi
                                      m_baseUrl + serverFolderFor(section) + CStringUtf8(remote)});
         }
     }
-    const auto app = std::find_if(items.begin(), items.end(), [](const WorkItem& item)
+    const auto app = std::find_if(items.begin(), items.end(),
+                                  [](const WorkItem& item)
                                   { return endsWith(item.tmpPath.toStdString(), ".app.zip.tmp"); });
     if (app != items.end())
         items = {*app};
@@ -330,7 +332,8 @@ std::vector<CLoadThread::WorkItem> CLoadThread::downloadFiles(const FileList& fi
         };
         while (true)
         {
-            while (next < items.size() && activeCount() < static_cast<std::size_t>(std::max(1, maxParallelDownloads.load())))
+            while (next < items.size() &&
+                   activeCount() < static_cast<std::size_t>(std::max(1, maxParallelDownloads.load())))
             {
                 throwIfCancelled();
                 const WorkItem& item = items[next++];
@@ -411,7 +414,8 @@ void CLoadThread::verifyDownloads(const std::vector<WorkItem>& fetched, const Fi
         }
         if (!ok)
         {
-            LUM_LOG_WARN(s_logger, "Download refused (" + CStringUtf8(reason) + "): " + CStringUtf8(item.name));
+            LUM_LOG_WARN(s_logger,
+                         "Download refused (" + CStringUtf8(reason) + "): " + CStringUtf8(item.name));
             throw lum::base::ELogicError(bundleText("error-message.update.bad-checksum", item.name));
         }
     }
@@ -458,9 +462,11 @@ void CLoadThread::startSelfUpdate(const FileList& pending)
             const CStringUtf8 destination = folder + CStringUtf8(name);
             const bool archive = lower(suffixOf(name)) == "zip";
             const CStringUtf8 source = archive ? destination : destination + ".tmp";
-            const CStringUtf8 target =
-                archive ? CStringUtf8(QFileInfo(QString::fromUtf8(destination.c_str())).absolutePath().toUtf8().constData())
-                        : destination;
+            const CStringUtf8 target = archive ? CStringUtf8(QFileInfo(QString::fromUtf8(destination.c_str()))
+                                                                 .absolutePath()
+                                                                 .toUtf8()
+                                                                 .constData())
+                                               : destination;
             if (exists(source))
                 steps.push_back(makeInstallCommand(source, target, archive));
         }
@@ -476,6 +482,8 @@ void CLoadThread::startSelfUpdate(const FileList& pending)
 
 void CLoadThread::removeTempFiles(const FileList& files)
 {
+    // The server list fetched by this run is one of its temporary files too.
+    removeFile(getContentDir() + "Loader.ini.tmp");
     for (const auto& [section, map] : files)
     {
         const CStringUtf8 folder = localFolderFor(section);
@@ -495,7 +503,8 @@ void CLoadThread::downloadProgress(CFileDownload* download, const CStringUtf8&, 
     const auto it = std::find(m_activeDownloads.begin(), m_activeDownloads.end(), download);
     if (it == m_activeDownloads.end())
         return;
-    m_notifier->updateProgress(3, displayName(download), static_cast<uint64_t>(it - m_activeDownloads.begin()),
+    m_notifier->updateProgress(3, displayName(download),
+                               static_cast<uint64_t>(it - m_activeDownloads.begin()),
                                m_activeDownloads.size(), done, total);
 }
 
@@ -533,7 +542,8 @@ void CLoadThread::run()
                 {
                     const std::string& section = entry.first;
                     const bool wasFetched =
-                        std::any_of(fetched.begin(), fetched.end(), [&](const WorkItem& item)
+                        std::any_of(fetched.begin(), fetched.end(),
+                                    [&](const WorkItem& item)
                                     { return item.section == section && item.name == file.first; });
                     if (!wasFetched && !(section == "Content" && file.first == "Loader.ini"))
                         removeFile(localFolderFor(section) + CStringUtf8(file.first) + ".tmp");

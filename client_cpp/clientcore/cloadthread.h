@@ -72,7 +72,8 @@ public:
     // Whether a service check reply says the service is in order.
     static bool isServiceReplyOk(const lum::base::CStringUtf8& text);
     // The text with every occurrence of the address cut out.
-    static lum::base::CStringUtf8 cutUrl(const lum::base::CStringUtf8& text, const lum::base::CStringUtf8& url);
+    static lum::base::CStringUtf8 cutUrl(const lum::base::CStringUtf8& text,
+                                         const lum::base::CStringUtf8& url);
 
 private:
     struct WorkItem

@@ -113,6 +113,7 @@ bool CNetworkClient::onOwningThread() const
 void CNetworkClient::addCaCertificates(const QList<QSslCertificate>& certificates)
 {
     m_caCertificates.append(certificates);
+    m_tlsReady = false;
 }
 
 bool CNetworkClient::addCaCertificateFile(const QString& path)
@@ -129,15 +130,22 @@ bool CNetworkClient::addCaCertificateFile(const QString& path)
     return true;
 }
 
-void CNetworkClient::applyTls(QNetworkRequest& request) const
+void CNetworkClient::applyTls(QNetworkRequest& request)
 {
-    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-    tls.setProtocol(QSsl::TlsV1_2OrLater);
-    tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
-    QList<QSslCertificate> authorities = QSslConfiguration::systemCaCertificates();
-    authorities.append(m_caCertificates);
-    tls.setCaCertificates(authorities);
-    request.setSslConfiguration(tls);
+    if (request.url().scheme() != QStringLiteral("https"))
+        return;
+    // The system's authorities are read once per client (reading them is slow).
+    if (!m_tlsReady)
+    {
+        m_tls = QSslConfiguration::defaultConfiguration();
+        m_tls.setProtocol(QSsl::TlsV1_2OrLater);
+        m_tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
+        QList<QSslCertificate> authorities = QSslConfiguration::systemCaCertificates();
+        authorities.append(m_caCertificates);
+        m_tls.setCaCertificates(authorities);
+        m_tlsReady = true;
+    }
+    request.setSslConfiguration(m_tls);
 }
 
 QNetworkReply* CNetworkClient::startGet(CNetworkRequest* request)

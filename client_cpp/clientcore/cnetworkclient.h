@@ -5,6 +5,7 @@
 #include <QList>
 #include <QObject>
 #include <QSslCertificate>
+#include <QSslConfiguration>
 #include <QVariant>
 
 #include <pthread.h>
@@ -62,13 +63,15 @@ private:
     QNetworkReply* startGet(CNetworkRequest* request);
     void processGETCompletion(CNetworkRequestWatcher* watcher);
     void processPOSTCompletion(CNetworkRequestWatcher* watcher);
-    void applyTls(QNetworkRequest& request) const;
+    void applyTls(QNetworkRequest& request);
 
     QNetworkAccessManager* m_manager;
     QList<CNetworkRequestWatcher*> m_watchers;
     pthread_t m_threadId;
     int m_timeoutMs = kDefaultTimeoutMs;
     QList<QSslCertificate> m_caCertificates;
+    QSslConfiguration m_tls;
+    bool m_tlsReady = false;
 };
 
 } // namespace Poker::cc

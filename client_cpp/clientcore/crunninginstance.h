@@ -20,7 +20,8 @@ class CRunningInstance : public QObject
 
 public:
     // folder: where the locks and sockets live (default: the runtime folder, else the temp folder).
-    explicit CRunningInstance(const QString& folder = QString(), const QString& id = QStringLiteral("client"));
+    explicit CRunningInstance(const QString& folder = QString(),
+                              const QString& id = QStringLiteral("client"));
     ~CRunningInstance() override;
 
     // Takes this program's lock, or finds the copy that holds it; unless the first argument is

@@ -32,7 +32,8 @@ struct CHttpKnob
 // 127.0.0.1, serving files of a document root. GET answers a file with Last-Modified and answers
 // 304 to an If-Modified-Since that is not older than the file; "check" answers "OK" unless the root
 // holds such a file. Names with "..", empty parts or a leading "/"
-// inside the path are refused (404). POST answers its own body, a form its parts. It counts requests in flight and their most at once.
+// inside the path are refused (404). POST answers its own body, a form its parts. It counts requests in
+// flight and their most at once.
 class CHttpSide
 {
 public:

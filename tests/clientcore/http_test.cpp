@@ -45,7 +45,10 @@ protected:
     CNetworkClient client;
     CRecordingListener listener;
 
-    bool completed(CRecordingListener& l, size_t n) { return waitFor([&] { return l.completions.size() >= n; }); }
+    bool completed(CRecordingListener& l, size_t n)
+    {
+        return waitFor([&] { return l.completions.size() >= n; });
+    }
 };
 
 TEST_F(HttpClientTest, GetKeepsBodyInMemory)
@@ -209,10 +212,11 @@ TEST_F(HttpClientTest, MultipartPostReachesServer)
 {
     auto* request = new CNetworkRequest(CNetworkRequest::Post, CStringUtf8(room.httpUrl() + "form"));
     request->addFormDataPart("login", "tester");
-    const char png[] = "\x89PNG";
+    const char png[] = "PNG!";
     request->addFilePart("avatar", png, 4, "a.png", "image/png");
     client.executeRequest(request, &listener, true);
     ASSERT_TRUE(completed(listener, 1));
+    // The echo is not "ok:0:success", so the default judging fails it and hands the body on.
     const std::string& echoed = listener.completions[0].text;
     EXPECT_NE(std::string::npos, echoed.find("form-data; name=\"login\""));
     EXPECT_NE(std::string::npos, echoed.find("tester"));

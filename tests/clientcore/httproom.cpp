@@ -50,8 +50,7 @@ QList<QSslCertificate> CHttpRoom::authority() const
     return QSslCertificate::fromPath(QString::fromStdString(m_side->caCertificateFile()));
 }
 
-CTempHome::CTempHome()
-    : m_oldData(qgetenv("XDG_DATA_HOME")), m_oldCache(qgetenv("XDG_CACHE_HOME"))
+CTempHome::CTempHome() : m_oldData(qgetenv("XDG_DATA_HOME")), m_oldCache(qgetenv("XDG_CACHE_HOME"))
 {
     qputenv("XDG_DATA_HOME", (m_dir.path() + "/data").toUtf8());
     qputenv("XDG_CACHE_HOME", (m_dir.path() + "/cache").toUtf8());
@@ -108,7 +107,9 @@ bool makeZip(const std::string& path, const std::vector<CZipEntry>& entries)
 
 std::string sha256Hex(const std::string& data)
 {
-    return QCryptographicHash::hash(QByteArray::fromStdString(data), QCryptographicHash::Sha256).toHex().toStdString();
+    return QCryptographicHash::hash(QByteArray::fromStdString(data), QCryptographicHash::Sha256)
+        .toHex()
+        .toStdString();
 }
 
 std::string readFile(const std::string& path)
