@@ -104,6 +104,8 @@ void CAvatarDownloader::requestAvatar(const cdm::CNotification* notification)
         const auto at = text.find("%1");
         if (at != std::string::npos)
             text.replace(at, 2, "AvatarUrl");
+        else
+            text += ": AvatarUrl";
         post(cdm::CNotification::ntAvatarDownloadFailed, id, CStringUtf8(text));
         return;
     }

@@ -5,6 +5,8 @@
 #include "clientcore/cupdatefilelist.h"
 #include "clientcore/platformhelpers.h"
 
+#include "config/cstringbundle.h"
+
 #include "lum/base/eexception.h"
 
 #include <QDir>
@@ -388,6 +390,29 @@ TEST(SelfUpdate, UnsafeArchiveLeavesTheTargetAsItWas)
         makeInstallCommand(CStringUtf8(home.app() + "up.zip"), CStringUtf8(home.app()), true), error));
     EXPECT_EQ("old", readFile(home.app() + "kavpoker"));
     EXPECT_FALSE(fileExists(home.path() + "/escape"));
+}
+
+} // namespace
+} // namespace Poker::cc::test
+
+namespace Poker::cc::test
+{
+namespace
+{
+
+TEST(UpdateStrings, EveryLanguageHasTheTexts)
+{
+    for (const char* language : {"en", "de"})
+    {
+        Poker::CStringBundle bundle;
+        bundle.loadFile(lum::base::CStringUtf8(std::string(KAV_TEST_SOURCE_DIR) + "/client_cpp/clientcore/strings/" +
+                                               language + ".txt"));
+        for (const char* key : {"error-message.update.bad-checksum", "error-message.url-not-configured",
+                                "common-string.ask-install-new-version"})
+            EXPECT_NE(std::string::npos, bundle.findText(key, "").toStdString().find("%1")) << language << " " << key;
+        for (const char* key : {"error-message.operation-failed", "common-string.incorrect-update-server-response"})
+            EXPECT_TRUE(bundle.hasText(key, "")) << language << " " << key;
+    }
 }
 
 } // namespace
