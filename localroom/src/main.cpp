@@ -3,8 +3,8 @@
 #include "caccountstore.h"
 #include "catalogue/catalogue.h"
 #include "cfileutils.h"
-#include "croom.h"
 #include "chttpside.h"
+#include "croom.h"
 
 #include "lum/config/csocketinitializer.h"
 #include "lum/config/csslinitializer.h"
@@ -15,8 +15,8 @@
 #include <cstring>
 #include <iostream>
 #include <memory>
-#include <stdexcept>
 #include <poll.h>
+#include <stdexcept>
 #include <string>
 #include <unistd.h>
 #include <vector>

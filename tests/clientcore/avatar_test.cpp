@@ -19,8 +19,8 @@ namespace Poker::cc::test
 namespace
 {
 
-using lum::base::CStringUtf8;
 using cdm::CNotification;
+using lum::base::CStringUtf8;
 
 class AvatarTest : public ::testing::Test
 {
@@ -35,7 +35,8 @@ protected:
 
     CAvatarDownloader makeDownloader()
     {
-        return CAvatarDownloader(&dm, &dm, &pump, &client, CStringUtf8(root), [this] { return CStringUtf8(address); });
+        return CAvatarDownloader(&dm, &dm, &pump, &client, CStringUtf8(root),
+                                 [this] { return CStringUtf8(address); });
     }
 
     void request(CAvatarDownloader& downloader, uint32_t id, int again = 0)
@@ -110,7 +111,8 @@ TEST_F(AvatarTest, NotModifiedAnswersDownloaded)
 {
     room.writeFile("avatars/7/7.png", "server png");
     writeFile(root + "7/7.png", "cached");
-    const QDateTime server = QFileInfo(QString::fromStdString(room.root() + "/avatars/7/7.png")).lastModified();
+    const QDateTime server =
+        QFileInfo(QString::fromStdString(room.root() + "/avatars/7/7.png")).lastModified();
     struct utimbuf times;
     times.actime = times.modtime = static_cast<time_t>(server.toSecsSinceEpoch() + 10);
     ::utime((root + "7/7.png").c_str(), &times);
@@ -151,8 +153,10 @@ TEST(AvatarUrl, AddsTheFolderOnce)
 {
     EXPECT_EQ("http://h/avatars/1/1.png", CAvatarDownloader::avatarUrl("http://h", "1/1.png").toStdString());
     EXPECT_EQ("http://h/avatars/1/1.png", CAvatarDownloader::avatarUrl("http://h/", "1/1.png").toStdString());
-    EXPECT_EQ("http://h/avatars/1/1.png", CAvatarDownloader::avatarUrl("http://h/avatars/", "1/1.png").toStdString());
-    EXPECT_EQ("http://h/avatars/1/1.png", CAvatarDownloader::avatarUrl("http://h/avatars", "1/1.png").toStdString());
+    EXPECT_EQ("http://h/avatars/1/1.png",
+              CAvatarDownloader::avatarUrl("http://h/avatars/", "1/1.png").toStdString());
+    EXPECT_EQ("http://h/avatars/1/1.png",
+              CAvatarDownloader::avatarUrl("http://h/avatars", "1/1.png").toStdString());
     EXPECT_EQ("345/12345.png", CAvatarDownloader::avatarFileName(12345).toStdString());
 }
 

@@ -405,12 +405,14 @@ TEST(UpdateStrings, EveryLanguageHasTheTexts)
     for (const char* language : {"en", "de"})
     {
         Poker::CStringBundle bundle;
-        bundle.loadFile(lum::base::CStringUtf8(std::string(KAV_TEST_SOURCE_DIR) + "/client_cpp/clientcore/strings/" +
-                                               language + ".txt"));
+        bundle.loadFile(lum::base::CStringUtf8(std::string(KAV_TEST_SOURCE_DIR) +
+                                               "/client_cpp/clientcore/strings/" + language + ".txt"));
         for (const char* key : {"error-message.update.bad-checksum", "error-message.url-not-configured",
                                 "common-string.ask-install-new-version"})
-            EXPECT_NE(std::string::npos, bundle.findText(key, "").toStdString().find("%1")) << language << " " << key;
-        for (const char* key : {"error-message.operation-failed", "common-string.incorrect-update-server-response"})
+            EXPECT_NE(std::string::npos, bundle.findText(key, "").toStdString().find("%1"))
+                << language << " " << key;
+        for (const char* key :
+             {"error-message.operation-failed", "common-string.incorrect-update-server-response"})
             EXPECT_TRUE(bundle.hasText(key, "")) << language << " " << key;
     }
 }
