@@ -275,6 +275,13 @@ int main(int argc, char** argv)
                 }
                 http->start();
                 room.useHttpPorts(http->httpPort(), http->httpsPort());
+                // The client trusts the HTTPS side through its content folder's "certs/ca.crt".
+                std::string ca;
+                if (!settings.contentDir.empty() && localroom::readTextFile(http->caCertificateFile(), ca))
+                {
+                    localroom::makeDirectories(settings.contentDir + "/certs");
+                    localroom::writeTextFile(settings.contentDir + "/certs/ca.crt", ca);
+                }
                 std::cout << "localroom: http 127.0.0.1:" << http->httpPort() << "\n"
                           << "localroom: https 127.0.0.1:" << http->httpsPort() << std::endl;
             }
