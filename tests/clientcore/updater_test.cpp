@@ -140,6 +140,13 @@ protected:
         if (whileRunning)
             whileRunning();
         const bool finished = waitFor([&] { return done.load(); }, 120000);
+        if (!finished)
+        {
+            // Never leave the thread hanging on a held answer.
+            room.side().clearKnobs();
+            loader.cancel();
+            waitFor([&] { return done.load(); }, 120000);
+        }
         thread.join();
         ASSERT_TRUE(finished);
     }
@@ -289,15 +296,24 @@ TEST_F(UpdaterTest, TwelveFilesNeverMoreThanFiveAtOnce)
     for (int i = 0; i < 12; ++i)
         p.content["f" + std::to_string(i) + ".bin"] = {1, std::string(3000, static_cast<char>('a' + i))};
     publish(p);
-    // Slow answers keep several downloads in flight together.
-    room.side().setKnob("*", localroom::CHttpKnob{0, false, 20, false, "", false, ""});
+    // Held answers show how many downloads run at once; released, the rest follow.
+    for (int i = 0; i < 12; ++i)
+        room.side().setKnob("content/f" + std::to_string(i) + ".bin",
+                            localroom::CHttpKnob{0, true, 0, false, "", false, ""});
     CLoadThread loader(&notifier, &client);
     loader.setServerUrls(CStringUtf8(room.httpUrl()), CStringUtf8());
-    runUpdate(loader);
+    runUpdate(loader,
+              [&]
+              {
+                  EXPECT_TRUE(waitFor([&] { return room.side().waitForStalled(5, 0); }));
+                  // No sixth request while five are held.
+                  waitFor([] { return false; }, 300);
+                  EXPECT_EQ(5, room.side().inFlight());
+                  room.side().clearKnobs();
+              });
     ASSERT_EQ(1u, notifier.outcomes.size());
     EXPECT_EQ(CLoadThread::Finished, notifier.outcomes[0].code) << notifier.outcomes[0].text;
-    EXPECT_LE(room.side().mostInFlight(), 5);
-    EXPECT_GE(room.side().mostInFlight(), 2);
+    EXPECT_EQ(5, room.side().mostInFlight());
     EXPECT_EQ(12u, notifier.filesToDownload.load());
     EXPECT_EQ(12u, notifier.downloaded.size());
     EXPECT_EQ(12u, notifier.lastDone);
@@ -316,7 +332,7 @@ TEST_F(UpdaterTest, CancelStopsAndLeavesNoTemporaryFiles)
     runUpdate(loader,
               [&]
               {
-                  ASSERT_TRUE(waitFor([&] { return room.side().waitForStalled(1, 0); }));
+                  EXPECT_TRUE(waitFor([&] { return room.side().waitForStalled(1, 0); }));
                   loader.cancel();
               });
     ASSERT_EQ(1u, notifier.outcomes.size());
