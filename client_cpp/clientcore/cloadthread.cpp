@@ -364,7 +364,6 @@ std::vector<CLoadThread::WorkItem> CLoadThread::downloadFiles(const FileList& fi
                 download->start(false);
             pause();
             throwIfCancelled();
-            bool anyFinished = false;
             std::vector<CFileDownload*> done;
             {
                 CMutexGuard guard(m_mutex);
@@ -377,7 +376,6 @@ std::vector<CLoadThread::WorkItem> CLoadThread::downloadFiles(const FileList& fi
                         throw lum::base::ELogicError(cutUrl(download->errorText(), m_baseUrl));
                     m_activeDownloads.erase(m_activeDownloads.begin() + static_cast<std::ptrdiff_t>(i));
                     done.push_back(download);
-                    anyFinished = true;
                 }
             }
             for (CFileDownload* download : done)
@@ -386,7 +384,6 @@ std::vector<CLoadThread::WorkItem> CLoadThread::downloadFiles(const FileList& fi
                 delete download;
                 m_notifier->fileDownloaded(name, next - activeCount(), items.size());
             }
-            (void)anyFinished;
         }
     }
     catch (...)

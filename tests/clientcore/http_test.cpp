@@ -300,6 +300,16 @@ TEST_F(HttpClientTest, HttpsWithTheRoomsAuthoritySucceeds)
     EXPECT_EQ("secret", listener.completions[0].text);
 }
 
+TEST_F(HttpClientTest, HttpsTrustsTheContentFoldersAuthority)
+{
+    room.writeFile("secure.txt", "secret");
+    writeFile(home.content() + "certs/ca.crt", readFile(room.side().caCertificateFile()));
+    CNetworkClient fresh;
+    fresh.executeRequest(get(room.httpsUrl() + "secure.txt"), &listener, true);
+    ASSERT_TRUE(completed(listener, 1));
+    EXPECT_TRUE(listener.completions[0].success) << listener.completions[0].text;
+}
+
 TEST_F(HttpClientTest, HttpsWithUnknownAuthorityFails)
 {
     room.writeFile("secure.txt", "secret");

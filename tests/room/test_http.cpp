@@ -94,7 +94,9 @@ TEST_F(RoomHttpTest, PathsOutsideTheRootAreRefused)
     {
         auto res = client.Get(path.c_str());
         if (res)
+        {
             EXPECT_NE(200, res->status) << path;
+        }
     }
     std::remove((docs.path() + "/../outside-" + std::to_string(::getpid()) + ".txt").c_str());
 }
