@@ -145,6 +145,7 @@ void CHttpSide::start(int httpPort, int httpsPort)
         httplib::Server& server = *s->server;
         server.new_task_queue = [] { return new httplib::ThreadPool(32); };
         server.set_keep_alive_timeout(2);
+        server.set_tcp_nodelay(true);
         server.set_payload_max_length(64u << 20);
         install(server);
     }
