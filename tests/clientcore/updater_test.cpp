@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
@@ -412,6 +413,10 @@ TEST_F(UpdaterTest, OutdatedContentIsDeletedButSettingsStay)
     writeFile(home.content() + "old.png", "old");
     writeFile(home.content() + "Client.ini", "[Connection]\n");
     writeFile(home.content() + "certs/ca.crt", "authority");
+    // A link is not followed: what it points at stays.
+    writeFile(home.path() + "/elsewhere/keep.txt", "keep");
+    ASSERT_TRUE(QFile::link(QString::fromStdString(home.path() + "/elsewhere"),
+                            QString::fromStdString(home.content() + "linked")));
     publish(Published{{{"a.png", {1, "A"}}}, {}, 0});
     CLoadThread loader(&notifier, &client);
     loader.setServerUrls(CStringUtf8(room.httpUrl()), CStringUtf8());
@@ -422,6 +427,7 @@ TEST_F(UpdaterTest, OutdatedContentIsDeletedButSettingsStay)
     EXPECT_TRUE(fileExists(home.content() + "Client.ini"));
     EXPECT_TRUE(fileExists(home.content() + "certs/ca.crt"));
     EXPECT_TRUE(fileExists(home.content() + "Loader.ini"));
+    EXPECT_TRUE(fileExists(home.path() + "/elsewhere/keep.txt"));
 }
 
 TEST_F(UpdaterTest, ArchiveThatCannotUnpackInPlaceIsSwappedInAndRelaunches)
@@ -443,6 +449,35 @@ TEST_F(UpdaterTest, ArchiveThatCannotUnpackInPlaceIsSwappedInAndRelaunches)
     EXPECT_EQ("program v3", readFile(home.app() + "kavpoker"));
     EXPECT_FALSE(fileExists(home.app() + "Kav Poker.app.zip"));
     EXPECT_FALSE(fileExists(home.path() + "/cache/ZudUzivo/update.filelist"));
+}
+
+} // namespace
+} // namespace Poker::cc::test
+
+namespace Poker::cc::test
+{
+namespace
+{
+
+TEST_F(UpdaterTest, FailedRelaunchIsReported)
+{
+    CSelfUpdateHooks hooks;
+    hooks.sleep = [](int) {};
+    hooks.startDetached = [](const QString&, const QStringList&) { return false; };
+    setSelfUpdateHooks(hooks);
+    QDir().mkpath(QString::fromStdString(home.app() + "kavpoker"));
+    const std::string zip = home.path() + "/made.zip";
+    ASSERT_TRUE(makeZip(zip, {{"kavpoker", "program v3"}}));
+    publish(Published{{}, {{"Kav Poker.app.zip", {3, readFile(zip)}}}, 0});
+    // The list needs a content section to be a list at all.
+    room.writeFile("content/Loader.ini", readFile(room.root() + "/content/Loader.ini") + "[Content]\nLoader.ini=1\n");
+    CLoadThread loader(&notifier, &client);
+    loader.setServerUrls(CStringUtf8(room.httpUrl()), CStringUtf8());
+    runUpdate(loader);
+    ASSERT_EQ(1u, notifier.outcomes.size());
+    EXPECT_EQ(CLoadThread::Failed, notifier.outcomes[0].code);
+    EXPECT_NE(std::string::npos, notifier.outcomes[0].text.find("relaunch")) << notifier.outcomes[0].text;
+    EXPECT_FALSE(loader.selfUpdateStarted());
 }
 
 } // namespace
