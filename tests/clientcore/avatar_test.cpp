@@ -149,6 +149,22 @@ TEST_F(AvatarTest, NoAddressNamesTheSetting)
     EXPECT_NE(std::string::npos, std::get<2>(got[0]).find("AvatarUrl")) << std::get<2>(got[0]);
 }
 
+TEST_F(AvatarTest, RequestsArriveThroughThePump)
+{
+    writeFile(root + "345/12345.png", "png");
+    auto downloader = makeDownloader();
+    pump.resume();
+    auto n = std::make_unique<CNotification>(CNotification::ntAvatarRequested);
+    n->setObjectId(12345);
+    dm.queue.push(std::move(n));
+    dm.slot.runCycle();
+    ASSERT_TRUE(waitFor([&] { return dm.queue.count() > 0; }));
+    const auto got = answers();
+    ASSERT_EQ(1u, got.size());
+    EXPECT_EQ(CNotification::ntAvatarDownloaded, std::get<0>(got[0]));
+    EXPECT_EQ(12345u, std::get<1>(got[0]));
+}
+
 TEST(AvatarUrl, AddsTheFolderOnce)
 {
     EXPECT_EQ("http://h/avatars/1/1.png", CAvatarDownloader::avatarUrl("http://h", "1/1.png").toStdString());

@@ -470,7 +470,8 @@ TEST_F(UpdaterTest, FailedRelaunchIsReported)
     ASSERT_TRUE(makeZip(zip, {{"kavpoker", "program v3"}}));
     publish(Published{{}, {{"Kav Poker.app.zip", {3, readFile(zip)}}}, 0});
     // The list needs a content section to be a list at all.
-    room.writeFile("content/Loader.ini", readFile(room.root() + "/content/Loader.ini") + "[Content]\nLoader.ini=1\n");
+    room.writeFile("content/Loader.ini",
+                   readFile(room.root() + "/content/Loader.ini") + "[Content]\nLoader.ini=1\n");
     CLoadThread loader(&notifier, &client);
     loader.setServerUrls(CStringUtf8(room.httpUrl()), CStringUtf8());
     runUpdate(loader);
