@@ -11,8 +11,22 @@
 #include <algorithm>
 #include <utime.h>
 
+#include "lum/logging/clogger.h"
+
+#include <QSslError>
+#include <QUrl>
+
 namespace Poker::cc
 {
+
+using lum::base::CStringUtf8;
+
+namespace
+{
+
+lum::base::logging::CLogger s_logger("CC.NetworkClient");
+
+} // namespace
 
 CNetworkRequestWatcher::CNetworkRequestWatcher(CNetworkClient* client, CNetworkRequest* request,
                                                QNetworkReply* reply, INetworkClientEvents* listener,
@@ -34,6 +48,21 @@ CNetworkRequestWatcher::CNetworkRequestWatcher(CNetworkClient* client, CNetworkR
     connect(m_reply, &QNetworkReply::uploadProgress, this, &CNetworkRequestWatcher::onUploadProgress);
     connect(m_reply, &QNetworkReply::readyRead, this, &CNetworkRequestWatcher::onReadyRead);
     connect(m_reply, &QNetworkReply::finished, this, &CNetworkRequestWatcher::onFinished);
+    // A refused certificate fails the request (Qt aborts it); the reason is logged here.
+    connect(
+        m_reply, &QNetworkReply::sslErrors, this,
+        [this](const QList<QSslError>& errors)
+        {
+            QString reasons;
+            for (const QSslError& error : errors)
+                reasons += (reasons.isEmpty() ? "" : "; ") + error.errorString();
+            const QUrl url = m_reply->url();
+            LUM_LOG_WARN(
+                s_logger,
+                CStringUtf8("TLS check failed for ") +
+                    CStringUtf8(url.toString(QUrl::RemoveQuery | QUrl::RemoveUserInfo).toUtf8().constData()) +
+                    ": " + CStringUtf8(reasons.toUtf8().constData()));
+        });
     m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, &CNetworkRequestWatcher::onTimeout);
     m_timeoutMs = timeoutMs;
