@@ -1,5 +1,5 @@
-// Downloads from the room's HTTP side on loopback through the HTTP client (Release, GCC -O2, this
-// machine: about 1000 small files/s and 30 MB/s for the archive):
+// Downloads from the room's HTTP side on loopback through the HTTP client (Release, GCC -O2, on the
+// shared build machine: about 1000-1400 small files/s and 20-35 MB/s for the archive):
 // - BM_SmallFiles: 500 files of 1 KiB, all submitted at once, each written to its own file;
 //   items = files, "files_per_s".
 // - BM_LargeArchive: one 50 MB archive written to a file as it arrives; bytes = body bytes.

@@ -427,18 +427,19 @@ void CHttpSide::install(httplib::Server& server)
         }
         // Large files are read as they are sent.
         auto stream = std::make_shared<std::ifstream>(file, std::ios::binary);
+        auto buffer = std::make_shared<std::vector<char>>(64 * 1024);
         res.status = 200;
-        res.set_content_provider(static_cast<size_t>(st.st_size),
-                                 knobbed && !knob.contentType.empty() ? knob.contentType
-                                                                      : contentTypeFor(rel),
-                                 [stream, inFlight](size_t offset, size_t length, httplib::DataSink& sink)
-                                 {
-                                     std::vector<char> buffer(std::min<size_t>(length, 64 * 1024));
-                                     stream->seekg(static_cast<std::streamoff>(offset));
-                                     stream->read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
-                                     const std::streamsize got = stream->gcount();
-                                     return got > 0 && sink.write(buffer.data(), static_cast<size_t>(got));
-                                 });
+        res.set_content_provider(
+            static_cast<size_t>(st.st_size),
+            knobbed && !knob.contentType.empty() ? knob.contentType : contentTypeFor(rel),
+            [stream, buffer, inFlight](size_t offset, size_t length, httplib::DataSink& sink)
+            {
+                const size_t want = std::min(length, buffer->size());
+                stream->seekg(static_cast<std::streamoff>(offset));
+                stream->read(buffer->data(), static_cast<std::streamsize>(want));
+                const std::streamsize got = stream->gcount();
+                return got > 0 && sink.write(buffer->data(), static_cast<size_t>(got));
+            });
     };
     server.Get(".*",
                [handle](const httplib::Request& req, httplib::Response& res) { handle(req, res, false); });
