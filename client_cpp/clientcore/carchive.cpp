@@ -79,6 +79,8 @@ CStringUtf8 CArchive::entryName(int64_t index) const
     if (m_archive == nullptr || zip_stat_index(m_archive, static_cast<zip_uint64_t>(index), 0, &st) == -1 ||
         st.name == nullptr)
         throw CArchiveException(m_archive != nullptr ? zip_strerror(m_archive) : "archive not open");
+    if (!isValidUtf8(st.name))
+        throw CArchiveException("entry name is not UTF-8", m_path);
     return CStringUtf8(st.name);
 }
 

@@ -69,7 +69,9 @@ template <typename Entry> void forEachEntry(std::istream& in, const std::string&
             continue;
         std::string name = trim(line.substr(0, eq));
         std::replace(name.begin(), name.end(), '\\', '/');
-        entry(name, trim(line.substr(eq + 1)));
+        // A name that is not UTF-8 is a malformed line.
+        if (isValidUtf8(name))
+            entry(name, trim(line.substr(eq + 1)));
     }
     in.clear();
 }

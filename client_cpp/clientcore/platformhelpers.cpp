@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QTextCodec>
 
 #include <cerrno>
 #include <chrono>
@@ -108,6 +109,13 @@ CStringUtf8 getBundleContentDir()
     if (QFileInfo(qs(beside)).isDir())
         return beside;
     return CStringUtf8(KAV_INSTALL_PREFIX "/share/kavpoker/content/");
+}
+
+bool isValidUtf8(const std::string& bytes)
+{
+    QTextCodec::ConverterState state;
+    QTextCodec::codecForName("UTF-8")->toUnicode(bytes.data(), static_cast<int>(bytes.size()), &state);
+    return state.invalidChars == 0 && state.remainingChars == 0;
 }
 
 bool isSafeRelativeName(const std::string& name)

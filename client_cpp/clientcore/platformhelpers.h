@@ -30,6 +30,9 @@ lum::base::CStringUtf8 getBundleContentDir();
 // The program's folder (what stands for the application bundle here).
 lum::base::CStringUtf8 getBundlePath();
 
+// Whether the bytes are valid UTF-8 (a CStringUtf8 can hold them).
+bool isValidUtf8(const std::string& bytes);
+
 // Whether a relative name from outside (a list, an archive, a server) stays inside its folder:
 // not empty, not absolute, no "\", no empty, "." or ".." part.
 bool isSafeRelativeName(const std::string& name);
