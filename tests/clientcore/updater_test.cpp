@@ -41,8 +41,9 @@ public:
     bool askRetry() override
     {
         ++retriesAsked;
-        return false;
+        return onRetry ? onRetry() : false;
     }
+    std::function<bool()> onRetry;
     void setFilesToDownload(uint64_t count) override { filesToDownload = count; }
     void fileDownloaded(const CStringUtf8& name, uint64_t done, uint64_t count) override
     {
@@ -479,6 +480,35 @@ TEST_F(UpdaterTest, FailedRelaunchIsReported)
     EXPECT_EQ(CLoadThread::Failed, notifier.outcomes[0].code);
     EXPECT_NE(std::string::npos, notifier.outcomes[0].text.find("relaunch")) << notifier.outcomes[0].text;
     EXPECT_FALSE(loader.selfUpdateStarted());
+}
+
+} // namespace
+} // namespace Poker::cc::test
+
+namespace Poker::cc::test
+{
+namespace
+{
+
+TEST_F(UpdaterTest, RetryAfterAFailureRunsAgain)
+{
+    publish(Published{{{"a.png", {1, "A"}}}, {}, 0});
+    room.side().addKnobLine("content/a.png status=500", g_ignored);
+    notifier.onRetry = [this]
+    {
+        if (notifier.retriesAsked > 1)
+            return false;
+        room.side().clearKnobs();
+        return true;
+    };
+    CLoadThread loader(&notifier, &client);
+    loader.setServerUrls(CStringUtf8(room.httpUrl()), CStringUtf8());
+    runUpdate(loader);
+    ASSERT_EQ(2u, notifier.outcomes.size());
+    EXPECT_EQ(CLoadThread::Failed, notifier.outcomes[0].code);
+    EXPECT_EQ(CLoadThread::Finished, notifier.outcomes[1].code) << notifier.outcomes[1].text;
+    EXPECT_EQ("A", readFile(home.content() + "a.png"));
+    EXPECT_FALSE(loader.isRunning());
 }
 
 } // namespace
