@@ -88,6 +88,12 @@ bool CServerCB::isConnected() const
     return m_connection && m_connection->isConnected();
 }
 
+bool CServerCB::needsKeepAlive(int64_t seconds) const
+{
+    CMutexGuard guard(m_mutex);
+    return m_connection && m_outgoing.empty() && m_connection->isIdleFor(seconds);
+}
+
 void CServerCB::reconnect()
 {
     CMutexGuard guard(m_mutex);

@@ -41,6 +41,14 @@ public:
     virtual bool isLoggedIn() const = 0;
     virtual void setLoggedIn(bool loggedIn) = 0;
 
+    // Connected, nothing waiting to be written, and nothing written for the seconds (or
+    // never anything): a keep-alive is due.
+    virtual bool isIdleFor(int64_t seconds) const
+    {
+        (void)seconds;
+        return false;
+    }
+
     virtual lum::base::CStringUtf8 toString() const = 0;
 };
 
