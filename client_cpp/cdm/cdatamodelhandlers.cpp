@@ -130,6 +130,8 @@ void CClientDataModel::onLobbyResult(CServerCB&, const Poker::CMessage& message)
     {
         LUM_LOG_WARN(s_logger, "Protocol inconsistence: Unknown exception caught.");
     }
+    // The losses are announced before the reason.
+    handleConnectionEvents();
     auto notification = std::make_unique<CNotification>(CNotification::ntServerProtocolInconsistence);
     notification->setTag(message.get<CStringUtf8>("text"));
     m_notificationQueue.push(std::move(notification));
