@@ -467,6 +467,42 @@ CStringUtf8 CClientDataModel::getDeviceDescription() const
     return text;
 }
 
+void CClientDataModel::setTournamentSubscribed(uint32_t tournamentId, bool subscribed)
+{
+    std::lock_guard<std::mutex> guard(m_subscribedTournamentsMutex);
+    if (subscribed)
+        m_subscribedTournaments[tournamentId] = true;
+    else
+        m_subscribedTournaments.erase(tournamentId);
+}
+
+bool CClientDataModel::isTournamentSubscribed(uint32_t tournamentId) const
+{
+    std::lock_guard<std::mutex> guard(m_subscribedTournamentsMutex);
+    return m_subscribedTournaments.count(tournamentId) != 0;
+}
+
+std::vector<uint32_t> CClientDataModel::subscribedTournaments() const
+{
+    std::lock_guard<std::mutex> guard(m_subscribedTournamentsMutex);
+    std::vector<uint32_t> ids;
+    for (const auto& entry : m_subscribedTournaments)
+        ids.push_back(entry.first);
+    return ids;
+}
+
+void CClientDataModel::setCountries(std::vector<std::shared_ptr<Poker::CCountryInfo>> countries)
+{
+    std::lock_guard<std::mutex> guard(m_countriesMutex);
+    m_countries = std::move(countries);
+}
+
+std::vector<std::shared_ptr<Poker::CCountryInfo>> CClientDataModel::countries() const
+{
+    std::lock_guard<std::mutex> guard(m_countriesMutex);
+    return m_countries;
+}
+
 void CClientDataModel::putPendingTableInfo(const void* notification, const Poker::CTableInfo& info)
 {
     std::lock_guard<std::mutex> guard(m_pendingTableInfosMutex);

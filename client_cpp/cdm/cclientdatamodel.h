@@ -15,6 +15,7 @@
 #include "cdm/stores/ctournamentsstore.h"
 #include "cdm/stores/iservercontext.h"
 
+#include "records/ccountryinfo.h"
 #include "records/ctableinfo.h"
 
 #include "lum/base/cstringutf8.h"
@@ -121,6 +122,14 @@ public:
     // The device text sent as "deviceLabel".
     lum::base::CStringUtf8 getDeviceDescription() const;
 
+    // Tournaments the client subscribed to (set by the subscribe request and its reply).
+    void setTournamentSubscribed(uint32_t tournamentId, bool subscribed);
+    bool isTournamentSubscribed(uint32_t tournamentId) const;
+    std::vector<uint32_t> subscribedTournaments() const;
+    // The list received with "Countries".
+    void setCountries(std::vector<std::shared_ptr<Poker::CCountryInfo>> countries);
+    std::vector<std::shared_ptr<Poker::CCountryInfo>> countries() const;
+
     // The table record posted with a ntTournamentSitDown, until the receiver takes it.
     void putPendingTableInfo(const void* notification, const Poker::CTableInfo& info);
     bool takePendingTableInfo(const void* notification, Poker::CTableInfo& info);
@@ -201,6 +210,11 @@ private:
     std::vector<CConnectionEvent> m_events;
     std::vector<std::pair<std::weak_ptr<CServerCB>, uint32_t>> m_droppedMessages;
 
+    // Shared with the GUI thread: each under its own lock.
+    mutable std::mutex m_subscribedTournamentsMutex;
+    std::map<uint32_t, bool> m_subscribedTournaments;
+    mutable std::mutex m_countriesMutex;
+    std::vector<std::shared_ptr<Poker::CCountryInfo>> m_countries;
     std::mutex m_pendingTableInfosMutex;
     std::unordered_map<const void*, Poker::CTableInfo> m_pendingTableInfos;
 };

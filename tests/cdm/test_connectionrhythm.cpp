@@ -201,3 +201,24 @@ TEST(ConnectionRhythm, FailedAttemptsRetryQuicklyFourTimesThenWaitAnInterval)
 }
 
 } // namespace
+
+namespace
+{
+
+// A server whose certificate does not verify against the trusted authorities is never talked
+// to: the attempt ends with its own notification.
+TEST(ConnectionRhythm, UntrustedServerCertificateEndsTheAttempt)
+{
+    roomtest::Room room;
+    Harness h;
+    h.create(room.lobbyPort(), nettest::TestPki::instance().ca.certPem);
+    ASSERT_TRUE(h.waitFor(CNotification::ntDisconnectedOnBadCertificate));
+    EXPECT_EQ(h.last(CNotification::ntDisconnectedOnBadCertificate)->param("tag"), "lobby");
+    h.cycles(20);
+    EXPECT_EQ(h.count(CNotification::ntConnected), 0u);
+    EXPECT_FALSE(h.model().lobbyServer().isConnected());
+    const auto lines = parseConversation(room.conversation());
+    EXPECT_TRUE(typesIn(lines, 1).empty());
+}
+
+} // namespace

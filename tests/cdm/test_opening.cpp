@@ -3,6 +3,7 @@
 #include "../room/roomtestsupport.h"
 #include "datamodelharness.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace cdmtest;
@@ -109,11 +110,20 @@ TEST(DataModelOpening, RefusedVersionStopsEveryServerForGood)
     for (const auto& server : h.model().gameServers().servers())
         EXPECT_FALSE(server->isConnected());
     EXPECT_GE(h.count(CNotification::ntDisconnected, 0), 1u);
-    bool lobbyDownFirst = false;
+    // The raw "Result" first, then the losses, then the reason.
+    size_t refusal = h.seen().size();
+    size_t lobbyDown = h.seen().size();
     for (size_t i = 0; i < inconsistence; ++i)
-        lobbyDownFirst |=
-            h.seen()[i].kind == CNotification::ntDisconnected && h.seen()[i].param("tag") == "lobby";
-    EXPECT_TRUE(lobbyDownFirst);
+    {
+        const Seen& s = h.seen()[i];
+        if (s.kind == CNotification::ntMessage && s.messageType == tResult && s.resultCode == 9 &&
+            s.param("tag") == "lobby")
+            refusal = std::min(refusal, i);
+        if (s.kind == CNotification::ntDisconnected && s.param("tag") == "lobby")
+            lobbyDown = i;
+    }
+    EXPECT_LT(refusal, lobbyDown);
+    EXPECT_LT(lobbyDown, inconsistence);
 
     // No attempt follows, however long the client waits.
     const size_t mark = h.mark();
