@@ -76,6 +76,7 @@ CClientDataModel::CClientDataModel(const CStringUtf8& clientCertificate, const C
         this, CMessageDispatcher::drawTimeoutSeconds([this] { return randomInRange(0.0, 1.0, *m_random); }));
     m_gameDispatcher = std::make_unique<CMessageDispatcher>(
         this, CMessageDispatcher::drawTimeoutSeconds([this] { return randomInRange(0.0, 1.0, *m_random); }));
+    m_tablesStore.setServerRegistry(&m_gameServers);
     m_lobbyDispatcher->setStores(&m_tablesStore, &m_tournamentsStore, nullptr);
     m_gameDispatcher->setStores(&m_tablesStore, &m_tournamentsStore, nullptr);
     registerHandlers();
