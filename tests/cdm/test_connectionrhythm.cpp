@@ -188,16 +188,16 @@ TEST(ConnectionRhythm, FailedAttemptsRetryQuicklyFourTimesThenWaitAnInterval)
     EXPECT_EQ(listener.poll(), 5);
     h.clock().advanceSeconds(4);
     EXPECT_TRUE(h.until([&] { return listener.poll() == 6; }));
-    // Only the first loss since a connect is marked as first.
-    EXPECT_EQ(h.seen()[0].kind, CNotification::ntConnecting);
+    // Attempts and losses alternate, so each is announced; only the first loss since the last
+    // connect (here: since the start) is marked as the first.
+    EXPECT_EQ(h.count(CNotification::ntConnecting), 6u);
+    std::vector<std::string> firsts;
     for (const Seen& s : h.seen())
     {
         if (s.kind == CNotification::ntDisconnected)
-        {
-            EXPECT_EQ(s.param("firstDisconnect"), "1");
-            break;
-        }
+            firsts.push_back(s.param("firstDisconnect"));
     }
+    EXPECT_EQ(firsts, (std::vector<std::string>{"1", "", "", "", ""}));
 }
 
 } // namespace

@@ -104,6 +104,13 @@ TEST(DataModelRequests, StalledReplyTimesOutTheServersRequestsAndReconnectsOnce)
     h.model().requestClientPing(dispatcher, h.model().lobbyServer());
     ASSERT_TRUE(h.until([&] { return pingsReceived(room) == 2; }));
 
+    // The selector picks the dispatchers: both, the lobby's, the game servers'; others none.
+    EXPECT_TRUE(h.model().hasPendingRequest(tClientPing, 0));
+    EXPECT_TRUE(h.model().hasPendingRequest(tClientPing, 1));
+    EXPECT_FALSE(h.model().hasPendingRequest(tClientPing, 2));
+    EXPECT_FALSE(h.model().hasPendingRequest(tClientPing, 3));
+    EXPECT_FALSE(h.model().hasPendingRequests(3));
+
     auto& log = lum::base::logging::CLoggingManager::instance().startupBuffer();
     log.clear();
     // The first is 65 s old: not yet over the limit.
