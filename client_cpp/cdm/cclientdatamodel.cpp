@@ -91,7 +91,22 @@ CClientDataModel::~CClientDataModel()
     m_appServerRef.reset();
     m_stopRequested = true;
     if (m_thread.isStarted())
+    {
+        // The thread's last act is the disconnection of every server.
         m_thread.join();
+    }
+    else
+    {
+        try
+        {
+            m_gameServers.disconnectAll();
+            m_lobbyServer->disconnect();
+        }
+        catch (const std::exception& e)
+        {
+            LUM_LOG_WARN(s_logger, "Termination:" + exceptionText(e));
+        }
+    }
     m_lobbyDispatcher->clearPendingRequests();
     m_gameDispatcher->clearPendingRequests();
     m_tablesStore.releaseAllServerRefs();

@@ -6,6 +6,7 @@
 #include "cdm/cconnectionindicator.h"
 
 #include "serializer/cmessage.h"
+#include "serializer/cprotocol.h"
 
 #include <gtest/gtest.h>
 #include <thread>
@@ -125,6 +126,33 @@ TEST(Connection, AnAddressLiteralKeepsItsFamilyAcrossReconnects)
     EXPECT_FALSE(connection.isConnected());
     EXPECT_EQ(owner.events.back().kind, CNotification::ntDisconnected);
     EXPECT_EQ(owner.events.back().state, 6);
+}
+
+} // namespace
+
+namespace
+{
+
+// The keep-alive test of a connection: never written counts as idle; every write restarts the
+// count, and a message waiting to be written is never idle.
+TEST(Connection, IdleForKeepAliveCountsFromTheLastWrite)
+{
+    roomtest::Room room;
+    RecordingOwner owner(room.caPem());
+    CConnection connection(owner, "game", CServerAddress{"127.0.0.1", static_cast<uint32_t>(room.appPort())},
+                           {}, false);
+    EXPECT_FALSE(connection.isIdleFor(60));
+    ASSERT_TRUE(stepUntil(connection, [&] { return connection.isConnected(); }));
+    EXPECT_TRUE(connection.isIdleFor(60));
+
+    connection.send(CProtocol::instance().createMessage(nullptr, tClientPing));
+    EXPECT_FALSE(connection.isIdleFor(0));
+    connection.process();
+    EXPECT_FALSE(connection.isIdleFor(60));
+    owner.clock.advanceSeconds(59);
+    EXPECT_FALSE(connection.isIdleFor(60));
+    owner.clock.advanceSeconds(1);
+    EXPECT_TRUE(connection.isIdleFor(60));
 }
 
 } // namespace
