@@ -14,6 +14,7 @@
 #include "lum/logging/clogger.h"
 #include "lum/system/cmutexguard.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
@@ -317,8 +318,7 @@ void CClientDataModel::postConnectionNotification(const CConnectionEvent& event)
     auto notification = std::make_unique<CNotification>(event.kind);
     notification->setTag(event.tag);
     notification->setIds(std::vector<int>(event.objectIds.begin(), event.objectIds.end()));
-    const auto server = isLobbyAddress(event.address) ? nullptr : m_gameServers.findByAddress(event.address);
-    notification->setParamAsUInt("referenceCount", server ? static_cast<uint32_t>(server->refCount()) : 0);
+    notification->setParamAsUInt("referenceCount", event.referenceCount);
     if (firstLoss)
         notification->setParamAsInt("firstDisconnect", 1);
     m_notificationQueue.push(std::move(notification));
@@ -326,7 +326,9 @@ void CClientDataModel::postConnectionNotification(const CConnectionEvent& event)
     const uint32_t serverId = m_activeServers.findByAddress(event.address).info.m_id;
     if (serverId == 0)
         return;
-    for (uint32_t tournamentId : m_tournamentsStore.getTournamentIds())
+    std::vector<uint32_t> tournamentIds = m_tournamentsStore.getTournamentIds();
+    std::sort(tournamentIds.begin(), tournamentIds.end());
+    for (uint32_t tournamentId : tournamentIds)
     {
         if (m_tournamentsStore.getTournamentInfo(tournamentId).m_gameServerId != serverId)
             continue;

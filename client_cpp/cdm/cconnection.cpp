@@ -3,6 +3,7 @@
 #include "cdm/cconnectionindicator.h"
 #include "cdm/cnotification.h"
 #include "cdm/config/randomsource.h"
+#include "cdm/stores/cservercb.h"
 
 #include "serializer/cmessage.h"
 #include "serializer/cprotocol.h"
@@ -165,6 +166,9 @@ void CConnection::post(int kind, int32_t state, bool first, bool badCertificate)
     event.state = state;
     event.first = first;
     event.badCertificate = badCertificate;
+    // Game servers only: the lobby is never referenced. The server's lock is held here.
+    if (m_server != nullptr && m_tag != "lobby")
+        event.referenceCount = static_cast<uint32_t>(m_server->refCount());
     const int64_t now = nowMs();
     const bool debounced =
         kind == m_lastPostedKind && isSet(m_lastPostTime) && now - m_lastPostTime < kDebounceMs;

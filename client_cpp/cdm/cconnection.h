@@ -37,9 +37,10 @@ struct CConnectionEvent
     CServerAddress address;
     lum::base::CStringUtf8 tag;
     std::vector<int32_t> objectIds;
-    int32_t state = 0;  // 3 connecting, 4 connected, 6 disconnected
-    int kind = 0;       // notification kind; 0 = none (debounced)
-    bool first = false; // first loss since the last connect
+    int32_t state = 0;           // 3 connecting, 4 connected, 6 disconnected
+    int kind = 0;                // notification kind; 0 = none (debounced)
+    bool first = false;          // first loss since the last connect
+    uint32_t referenceCount = 0; // references to the owning game server at the time
     bool badCertificate = false;
 };
 
@@ -94,6 +95,7 @@ public:
     bool isLoggedIn() const override;
     void setLoggedIn(bool loggedIn) override;
     bool isIdleFor(int64_t seconds) const override;
+    void attachServer(CServerCB* server) override { m_server = server; }
     lum::base::CStringUtf8 toString() const override;
 
     int reconnectInterval() const { return m_reconnectInterval; }
@@ -123,6 +125,7 @@ private:
     static constexpr int64_t kUnset = INT64_MIN;
 
     IConnectionOwner& m_owner;
+    CServerCB* m_server = nullptr;
     mutable lum::base::system::CRecursiveMutex m_mutex;
     int m_reconnectInterval = 5;
     CMessageQueue m_outgoing;

@@ -95,3 +95,47 @@ TEST(DataModelMessages, ThrowingHandlerIsLoggedAndTheNextMessageIsHandled)
 }
 
 } // namespace
+
+namespace
+{
+
+// A game server's connection changes are told for the server and for each tournament it hosts.
+TEST(DataModelMessages, GameServerLossIsToldPerTournamentToo)
+{
+    roomtest::Room room;
+    Harness h;
+    h.createWithoutLobby(room.caPem());
+    const Poker::cdm::CServerAddress app{"127.0.0.1", static_cast<uint32_t>(room.appPort())};
+    Poker::CServerInfo info;
+    info.m_id = 9;
+    info.m_host = app.host;
+    info.m_port = app.port;
+    h.model().activeServers().update(info, "game", app);
+    for (uint32_t id : {31u, 32u, 33u})
+    {
+        Poker::CTournamentInfoEx tournament;
+        tournament.m_id = id;
+        tournament.m_gameServerId = id == 33 ? 8 : 9;
+        h.model().tournamentsStore()->setTournamentInfo(tournament);
+    }
+    auto server = h.model().gameServers().findOrCreateByAddress(app, 0, true, false);
+    Poker::cdm::CServerRef keep(server);
+    ASSERT_TRUE(h.waitFor(CNotification::ntConnected));
+    EXPECT_EQ(h.model().activeServers().findByAddress(app).connectionState, 4);
+
+    const size_t from = h.mark();
+    server->disconnect();
+    h.cycles(1);
+    std::vector<std::string> told;
+    for (size_t i = from; i < h.seen().size(); ++i)
+    {
+        const Seen& s = h.seen()[i];
+        if (s.kind == CNotification::ntDisconnected)
+            told.push_back(s.param("objectId") + "/" + s.param("tag") + "/" + s.param("referenceCount") +
+                           "/" + s.param("firstDisconnect"));
+    }
+    EXPECT_EQ(told, (std::vector<std::string>{"/game/1/1", "31/game//1", "32/game//1"}));
+    EXPECT_EQ(h.model().activeServers().findByAddress(app).connectionState, 6);
+}
+
+} // namespace

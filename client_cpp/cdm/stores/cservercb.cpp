@@ -70,6 +70,8 @@ void CServerCB::connect(const CServerAddress& address, bool delayFirstAttempt)
         return;
     m_address = address;
     m_connection = m_owner->createConnection(m_tag, address, m_gameTypes, delayFirstAttempt);
+    if (m_connection)
+        m_connection->attachServer(this);
 }
 
 void CServerCB::disconnect()
