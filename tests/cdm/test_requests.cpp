@@ -118,8 +118,12 @@ TEST(DataModelRequests, StalledReplyTimesOutTheServersRequestsAndReconnectsOnce)
     h.cycles(20);
     EXPECT_TRUE(responses(h, before).empty());
     h.clock().advanceSeconds(1);
-    ASSERT_TRUE(h.until([&] { return responses(h, before).size() == 2; }));
-    for (const Seen* r : responses(h, before))
+    // One check fails both: the old one timed out, the younger one is denied with it.
+    h.cycles(1);
+    const auto failed = responses(h, before);
+    ASSERT_EQ(failed.size(), 2u);
+    EXPECT_LT(failed[0]->srcMsgId, failed[1]->srcMsgId);
+    for (const Seen* r : failed)
     {
         EXPECT_EQ(r->secondMessageType, tClientPing);
         EXPECT_EQ(r->resultCode, 1);
