@@ -222,3 +222,45 @@ TEST(ConnectionRhythm, UntrustedServerCertificateEndsTheAttempt)
 }
 
 } // namespace
+
+namespace
+{
+
+struct SilenceCase
+{
+    const char* name;
+    int silentSeconds;
+    int firstAttemptAfter;
+};
+
+class LossAfterSilence : public ::testing::TestWithParam<SilenceCase>
+{
+};
+
+// A connection that had been silent for more than twice the keep-alive interval when it was lost
+// retries after one second instead of a whole interval.
+TEST_P(LossAfterSilence, FirstAttemptComesAfterTheExpectedWait)
+{
+    auto room = std::make_unique<roomtest::Room>();
+    Harness h;
+    h.create(room->lobbyPort(), room->caPem());
+    ASSERT_TRUE(h.until([&] { return configured(h); }));
+    h.clock().advanceSeconds(GetParam().silentSeconds);
+
+    // The room goes away: the loss comes without the client writing anything.
+    room.reset();
+    ASSERT_TRUE(h.waitFor(CNotification::ntDisconnected));
+    const size_t lost = h.mark();
+    h.clock().advanceSeconds(GetParam().firstAttemptAfter - 1);
+    h.cycles(20);
+    EXPECT_EQ(h.count(CNotification::ntConnecting, lost), 0u);
+    h.clock().advanceSeconds(1);
+    EXPECT_TRUE(h.waitFor(CNotification::ntConnecting, lost));
+}
+
+INSTANTIATE_TEST_SUITE_P(Silences, LossAfterSilence,
+                         ::testing::Values(SilenceCase{"Silent121s", 121, 1},
+                                           SilenceCase{"Silent120s", 120, 5}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
