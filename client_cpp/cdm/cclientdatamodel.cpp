@@ -126,6 +126,7 @@ CClientDataModel::~CClientDataModel()
     std::lock_guard<std::mutex> guard(m_eventsMutex);
     m_events.clear();
     m_droppedMessages.clear();
+    m_unwrittenMessages.clear();
 }
 
 void CClientDataModel::startThread()
@@ -347,12 +348,29 @@ void CClientDataModel::onMessageDropped(CServerCB& server, uint32_t messageId)
     m_droppedMessages.emplace_back(server.weak_from_this(), messageId);
 }
 
+void CClientDataModel::onMessageNotWritten(uint32_t messageId)
+{
+    std::lock_guard<std::mutex> guard(m_eventsMutex);
+    m_unwrittenMessages.push_back(messageId);
+}
+
 void CClientDataModel::handleDroppedMessages()
 {
     std::vector<std::pair<std::weak_ptr<CServerCB>, uint32_t>> dropped;
+    std::vector<uint32_t> unwritten;
     {
         std::lock_guard<std::mutex> guard(m_eventsMutex);
         dropped.swap(m_droppedMessages);
+        unwritten.swap(m_unwrittenMessages);
+    }
+    const CStringUtf8 tooLong = CLocalizedStringBundle::instance().getText("error-message.message-too-long");
+    for (uint32_t messageId : unwritten)
+    {
+        for (CMessageDispatcher* dispatcher : dispatchers(0))
+        {
+            if (std::shared_ptr<CServerCB> server = dispatcher->serverOfPending(messageId))
+                dispatcher->failRequest(messageId, *server, tooLong);
+        }
     }
     const CStringUtf8 text = CLocalizedStringBundle::instance().getText("error-message.server-not-connected");
     for (const auto& [weak, messageId] : dropped)

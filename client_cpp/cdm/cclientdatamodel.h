@@ -152,6 +152,7 @@ public:
     const lum::base::CStringUtf8& clientCertificate() override { return m_clientCertificate; }
     const lum::base::CStringUtf8& caCertificate() override { return m_caCertificate; }
     void onConnectionEvent(CConnectionEvent event) override;
+    void onMessageNotWritten(uint32_t messageId) override;
 
 private:
     void construct(const CDataModelSeams& seams);
@@ -209,6 +210,7 @@ private:
     std::mutex m_eventsMutex;
     std::vector<CConnectionEvent> m_events;
     std::vector<std::pair<std::weak_ptr<CServerCB>, uint32_t>> m_droppedMessages;
+    std::vector<uint32_t> m_unwrittenMessages;
 
     // Shared with the GUI thread: each under its own lock.
     mutable std::mutex m_subscribedTournamentsMutex;

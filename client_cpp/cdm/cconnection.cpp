@@ -381,7 +381,19 @@ void CConnection::sendAll()
             std::unique_ptr<Poker::CMessage> message = m_outgoing.pop();
             if (!message)
                 return;
-            m_distiler->write(*m_socket, *message);
+            try
+            {
+                m_distiler->serialize(*message);
+            }
+            catch (const lum::base::EException& e)
+            {
+                // Nothing of it reached the stream: only this message fails.
+                LUM_LOG_ERROR(s_logger, "Cannot write " + message->toShortString() + " to " + where() + ": " +
+                                            e.what());
+                m_owner.onMessageNotWritten(message->messageId());
+                continue;
+            }
+            m_distiler->flush(*m_socket);
             m_lastSendTime = nowMs();
             logMessage("SENT to ", *message);
             m_owner.connectionIndicator().onMessageSent(*message);

@@ -62,6 +62,8 @@ public:
     // Called on the data-model thread while the server's lock is held: the owner records
     // the event and handles it after the step.
     virtual void onConnectionEvent(CConnectionEvent event) = 0;
+    // A message that cannot be framed (too long) was dropped; nothing of it was written.
+    virtual void onMessageNotWritten(uint32_t messageId) = 0;
 };
 
 // One TLS connection to one server, stepped by the data-model thread: connects (with a

@@ -31,6 +31,7 @@ public:
     int keepAliveInterval() override { return 60; }
     Poker::cdm::CConnectionIndicator& connectionIndicator() override { return indicator; }
     void onConnectionEvent(CConnectionEvent event) override { events.push_back(std::move(event)); }
+    void onMessageNotWritten(uint32_t messageId) override { unwritten.push_back(messageId); }
 
     std::vector<int> kinds() const
     {
@@ -46,6 +47,7 @@ public:
     lum::base::CStringUtf8 ca;
     Poker::cdm::CConnectionIndicator indicator{clock};
     std::vector<CConnectionEvent> events;
+    std::vector<uint32_t> unwritten;
 };
 
 bool stepUntil(CConnection& connection, const std::function<bool()>& test)
@@ -153,6 +155,42 @@ TEST(Connection, IdleForKeepAliveCountsFromTheLastWrite)
     EXPECT_FALSE(connection.isIdleFor(60));
     owner.clock.advanceSeconds(1);
     EXPECT_TRUE(connection.isIdleFor(60));
+}
+
+} // namespace
+
+namespace
+{
+
+// A message too long for a frame fails alone; the stream stays framed and the connection open.
+TEST(Connection, MessageTooLongForAFrameIsDroppedAlone)
+{
+    roomtest::Room room;
+    RecordingOwner owner(room.caPem());
+    CConnection connection(owner, "game", CServerAddress{"127.0.0.1", static_cast<uint32_t>(room.appPort())},
+                           {}, false);
+    ASSERT_TRUE(stepUntil(connection, [&] { return connection.isConnected(); }));
+    auto huge = CProtocol::instance().createMessage(nullptr, 358);
+    huge->set("deviceLabel", lum::base::CStringUtf8(std::string(3 * 1024 * 1024, 'x').c_str()));
+    const uint32_t hugeId = huge->messageId();
+    connection.send(std::move(huge));
+    connection.send(CProtocol::instance().createMessage(nullptr, tClientPing));
+    connection.process();
+    EXPECT_EQ(owner.unwritten, (std::vector<uint32_t>{hugeId}));
+    EXPECT_TRUE(connection.isConnected());
+    ASSERT_TRUE(room.waitForConversation("\"type\":\"ClientPing\""));
+    // The room answers the ping on the same connection.
+    ASSERT_TRUE(stepUntil(connection,
+                          [&]
+                          {
+                              while (auto message = connection.popIncoming())
+                              {
+                                  if (message->typeId() == tResult)
+                                      return true;
+                              }
+                              return false;
+                          }));
+    EXPECT_TRUE(connection.isConnected());
 }
 
 } // namespace

@@ -139,3 +139,42 @@ TEST(DataModelMessages, GameServerLossIsToldPerTournamentToo)
 }
 
 } // namespace
+
+namespace
+{
+
+// A registered request too long for a frame fails at once with its own text; the lobby stays up.
+TEST(DataModelMessages, RequestTooLongForAFrameFailsAtOnce)
+{
+    roomtest::Room room;
+    Harness h;
+    h.create(room.lobbyPort(), room.caPem());
+    ASSERT_TRUE(h.until(
+        [&]
+        {
+            for (int type : h.messageTypes())
+            {
+                if (type == tConfigureClient)
+                    return true;
+            }
+            return false;
+        }));
+    // Each field is readable on its own; together they exceed a frame.
+    auto huge = CProtocol::instance().createMessage(nullptr, 40);
+    const lum::base::CStringUtf8 part(std::string(1024 * 1024, 'x').c_str());
+    for (const char* field : {"firstName", "lastName", "address"})
+        huge->set(field, part);
+    const size_t from = h.mark();
+    h.model().lobbyDispatcher().sendRequest(h.model().lobbyServer(), *huge, nullptr);
+    h.model().lobbyServer().send(std::move(huge));
+    ASSERT_TRUE(h.waitFor(CNotification::ntResponse, from));
+    const Seen& failed = *h.last(CNotification::ntResponse);
+    EXPECT_EQ(failed.resultCode, 1);
+    EXPECT_EQ(failed.resultText, "error-message.message-too-long");
+    EXPECT_EQ(failed.secondMessageType, 40);
+    EXPECT_FALSE(h.model().hasPendingRequests(0));
+    EXPECT_TRUE(h.model().lobbyServer().isConnected());
+    EXPECT_EQ(h.count(CNotification::ntDisconnected, from), 0u);
+}
+
+} // namespace

@@ -326,6 +326,13 @@ void CMessageDispatcher::endRequests(const std::vector<uint32_t>& ids)
         removePending(id);
 }
 
+std::shared_ptr<CServerCB> CMessageDispatcher::serverOfPending(uint32_t messageId) const
+{
+    CMutexGuard guard(m_mutex);
+    auto it = m_pending.find(messageId);
+    return it == m_pending.end() ? nullptr : it->second.server.server();
+}
+
 void CMessageDispatcher::clearPendingRequests()
 {
     CMutexGuard guard(m_mutex);

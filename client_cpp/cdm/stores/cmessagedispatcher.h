@@ -96,6 +96,8 @@ public:
                                                       uint32_t port) const;
     // Ends each listed request still pending: ntEndRequest alone, no reply and no ntResponse.
     void endRequests(const std::vector<uint32_t>& ids);
+    // The server a pending request was sent to; null when the id is not pending.
+    std::shared_ptr<CServerCB> serverOfPending(uint32_t messageId) const;
     // Drops every pending request without a notification (at shutdown).
     void clearPendingRequests();
 
