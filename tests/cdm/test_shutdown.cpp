@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 using namespace cdmtest;
 
@@ -43,6 +44,36 @@ TEST(DataModelThread, ShutsDownCleanlyWithServersConnected)
     h.destroy();
     ASSERT_TRUE(room.waitForConversation("\"role\":\"lobby\",\"event\":\"closed\""));
     ASSERT_TRUE(room.waitForConversation("\"role\":\"app\",\"event\":\"closed\""));
+}
+
+} // namespace
+
+namespace
+{
+
+class ThrowingWorker : public Poker::cdm::IExternalWorker
+{
+public:
+    void work() override
+    {
+        if (++calls == 1)
+            throw std::runtime_error("worker failed");
+    }
+    std::atomic<int> calls{0};
+};
+
+// An exception inside a cycle is logged and the next cycle runs as usual.
+TEST(DataModelThread, ExceptionInACycleDoesNotEndTheThread)
+{
+    Harness h(true);
+    h.createWithoutLobby(std::string());
+    ThrowingWorker worker;
+    h.model().setExternalWorker(&worker);
+    EXPECT_TRUE(h.until([&] { return worker.calls.load() >= 3; }));
+    h.model().removeExternalWorker(&worker);
+    const int after = worker.calls.load();
+    h.until([] { return false; }, std::chrono::milliseconds(20));
+    EXPECT_EQ(worker.calls.load(), after);
 }
 
 } // namespace
