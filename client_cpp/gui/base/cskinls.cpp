@@ -218,6 +218,11 @@ CStringUtf8 CSkinLS::formatDateTime(const CStringUtf8& serverTime, const CString
     return fromQt(QLocale().toString(local, format));
 }
 
+QString CSkinLS::amPmText(const QDateTime& local) const
+{
+    return QLocale().toString(local, QStringLiteral("ap"));
+}
+
 CStringUtf8 CSkinLS::formatDateTimeSpecial(const CStringUtf8& serverTime) const
 {
     if (isNoDate(serverTime))
@@ -228,7 +233,7 @@ CStringUtf8 CSkinLS::formatDateTimeSpecial(const CStringUtf8& serverTime) const
     if (hasText("common-format.date-time.special"))
     {
         const QString format = toQt(getText("common-format.date-time.special"));
-        if (format.toLower().contains(QLatin1String("ap")) && QLocale().toString(local, QStringLiteral("ap")).isEmpty())
+        if (format.toLower().contains(QLatin1String("ap")) && amPmText(local).isEmpty())
             return fromQt(QLocale(QLocale::English, QLocale::UnitedStates).toString(local, format));
         return fromQt(QLocale().toString(local, format));
     }

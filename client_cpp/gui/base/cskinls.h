@@ -65,6 +65,8 @@ public:
 
 protected:
     ~CSkinLS() = default;
+    // The locale's AM/PM text for the value; empty for a locale without one.
+    virtual QString amPmText(const QDateTime& local) const;
 };
 
 // CSkinLS over a skins manager's bundle, for code that is not a dialog.
