@@ -245,6 +245,14 @@ TEST_F(Providers, LinksLeadingOutOfTheContentFolderAreMissing)
     char buffer[16];
     EXPECT_EQ(provider.resourceSize("link.txt"), -1);
     EXPECT_FALSE(provider.readResource("link.txt", buffer, sizeof(buffer)));
+    // The limit's answers are cached like the existence answers.
+    tree.write("content/skins/client/base/own.txt", "own");
+    CResFSDataProvider::setCacheEnabled(true);
+    for (int pass = 0; pass < 2; ++pass)
+    {
+        EXPECT_EQ(provider.resourceSize("link.txt"), -1);
+        EXPECT_EQ(provider.resourceSize("own.txt"), 3);
+    }
 }
 
 TEST_F(Providers, WithoutAContentFolderTheRootIsTheLimit)

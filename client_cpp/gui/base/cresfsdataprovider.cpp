@@ -27,6 +27,8 @@ struct ExistenceCaches
 {
     std::unordered_map<CStringUtf8, bool> files;
     std::unordered_map<CStringUtf8, bool> dirs;
+    // Answers of the content-folder limit, kept like the others while a content folder is set.
+    std::unordered_map<CStringUtf8, bool> inside;
     int counter = 0;
     CStringUtf8 contentFolder;
 };
@@ -116,10 +118,13 @@ void CResFSDataProvider::clearCaches()
 {
     caches().files.clear();
     caches().dirs.clear();
+    caches().inside.clear();
 }
 
 void CResFSDataProvider::setContentFolder(const CStringUtf8& folder)
 {
+    if (caches().contentFolder != folder)
+        caches().inside.clear();
     caches().contentFolder = folder;
 }
 
@@ -130,6 +135,14 @@ CStringUtf8 CResFSDataProvider::contentFolder()
 
 bool CResFSDataProvider::isInside(const CStringUtf8& fullPath) const
 {
+    ExistenceCaches& c = caches();
+    const bool caching = c.counter > 0 && !c.contentFolder.empty();
+    if (caching)
+    {
+        const auto it = c.inside.find(fullPath);
+        if (it != c.inside.end())
+            return it->second;
+    }
     const CStringUtf8& limitText = caches().contentFolder.empty() ? m_root : caches().contentFolder;
     const QString limit = QDir::cleanPath(QFileInfo(toQt(limitText.empty() ? CStringUtf8(".") : limitText)).absoluteFilePath());
     const QFileInfo info(QDir::cleanPath(QFileInfo(toQt(fullPath)).absoluteFilePath()));
@@ -146,6 +159,8 @@ bool CResFSDataProvider::isInside(const CStringUtf8& fullPath) const
     }
     if (!inside)
         LUM_LOG_WARN(s_logger, "Skin file outside the content folder ignored: " + fullPath);
+    if (caching)
+        c.inside.emplace(fullPath, inside);
     return inside;
 }
 

@@ -1,0 +1,65 @@
+// The resource loader's document: parsed and checked, replaced only by a good one.
+#include "skintree.h"
+
+#include "gui/base/cresfsdataproviderwithnls.h"
+#include "gui/base/cresloader.h"
+#include "gui/base/nlstagprovider.h"
+#include "lum/xml/cxmlelem.h"
+#include "lum/xml/exmlexception.h"
+
+#include <tinyxml.h>
+
+#include <string>
+
+using namespace Poker::gui;
+using namespace guitest;
+
+namespace
+{
+
+std::string rootName(const CResLoader& loader)
+{
+    const lum::base::xml::CXmlElem root = lum::base::xml::CXmlElem::root(loader.document());
+    return root.isNull() ? std::string() : std::string(root.name().c_str());
+}
+
+} // namespace
+
+TEST(ResLoader, StartsEmptyWithItsProviders)
+{
+    CResFSDataProviderWithNLS provider;
+    CNLSTagProvider tags;
+    CResLoader loader(&provider, &tags);
+    EXPECT_EQ(loader.dataProvider(), &provider);
+    EXPECT_EQ(loader.tagProvider(), &tags);
+    EXPECT_EQ(rootName(loader), "");
+    EXPECT_EQ(CResLoader(&provider, nullptr).tagProvider(), nullptr);
+}
+
+TEST(ResLoader, LoadDocumentKeepsTheLastGoodDocument)
+{
+    CSkinTree tree;
+    tree.write("good.xml", "<mainlobby><btn_take_seat/></mainlobby>");
+    tree.write("bad.xml", "<mainlobby>\n  <btn_take_seat>\n</mainlobby>");
+    tree.write("rootless.xml", "<?xml version=\"1.0\"?><!-- nothing -->");
+    CResFSDataProviderWithNLS provider;
+    CResLoader loader(&provider, nullptr);
+    loader.loadDocument(utf8(tree.path("good.xml")));
+    EXPECT_EQ(rootName(loader), "mainlobby");
+
+    try
+    {
+        loader.loadDocument(utf8(tree.path("bad.xml")));
+        FAIL() << "no exception";
+    }
+    catch (const lum::base::xml::EXmlException& e)
+    {
+        const std::string message = e.what();
+        EXPECT_EQ(message.rfind(tree.path("bad.xml").toStdString() + ": ", 0), 0u) << message;
+        EXPECT_NE(message.find(" at row "), std::string::npos) << message;
+        EXPECT_NE(message.find(" col "), std::string::npos) << message;
+    }
+    EXPECT_THROW(loader.loadDocument(utf8(tree.path("rootless.xml"))), lum::base::xml::EXmlNullNode);
+    EXPECT_THROW(loader.loadDocument(utf8(tree.path("missing.xml"))), lum::base::xml::EXmlException);
+    EXPECT_EQ(rootName(loader), "mainlobby");
+}
