@@ -59,7 +59,8 @@ void BM_FileExists(benchmark::State& state, bool cached)
     const bool present = state.range(0) != 0;
     std::vector<CStringUtf8> paths;
     for (int i = 0; i < 200; ++i)
-        paths.push_back(utf8(folder().path() + QString(present ? "/images/f%1.txt" : "/images/g%1.txt").arg(i)));
+        paths.push_back(
+            utf8(folder().path() + QString(present ? "/images/f%1.txt" : "/images/g%1.txt").arg(i)));
     if (cached)
         CResFSDataProvider::setCacheEnabled(true);
     size_t i = 0;

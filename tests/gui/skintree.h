@@ -75,9 +75,10 @@ public:
         if (parts.res)
             write(folder + "res.xml", parts.resXml);
         if (parts.description)
-            write(folder + "description.xml", QString("<skin><title value=\"%1\"/><setup src=\"setup/%2\"/></skin>")
-                                                  .arg(title ? title : name, name)
-                                                  .toUtf8());
+            write(folder + "description.xml",
+                  QString("<skin><title value=\"%1\"/><setup src=\"setup/%2\"/></skin>")
+                      .arg(title ? title : name, name)
+                      .toUtf8());
         if (parts.strings)
             write(folder + "strings.txt", parts.strings);
     }

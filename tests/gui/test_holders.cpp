@@ -122,10 +122,11 @@ TEST(SkinsHolder, PathHelpers)
 TEST(SkinsHolder, DefaultBeforeReloadIsRelative)
 {
     EXPECT_EQ(CSkinsHolder("felt", "base").defaultSkinPath(), "skins/felt/base");
-    const std::vector<std::string> kinds = {"client", "client_background", "table", "table_background",
-                                            "felt",   "cards",             "card_back"};
+    const std::vector<std::string> kinds = {
+        "client", "client_background", "table", "table_background", "felt", "cards", "card_back"};
     const std::vector<CSkinsHolder*> holders = CSkinsHolder::allHolders();
     ASSERT_EQ(holders.size(), kinds.size());
     for (size_t i = 0; i < kinds.size(); ++i)
-        EXPECT_TRUE(holders[i]->defaultSkinPath().endsWith(CStringUtf8("skins/" + kinds[i] + "/base"))) << kinds[i];
+        EXPECT_TRUE(holders[i]->defaultSkinPath().endsWith(CStringUtf8("skins/" + kinds[i] + "/base")))
+            << kinds[i];
 }

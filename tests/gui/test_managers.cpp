@@ -23,9 +23,9 @@ using lum::base::CStringUtf8;
 namespace
 {
 
-const char* const kKeys[] = {"SelectedClientSkin",          "SelectedBackgroundSkin", "SelectedTableSkin",
-                             "SelectedChineseTableSkin",    "SelectedTableBackgroundSkin",
-                             "SelectedFeltSkin",            "SelectedCardsSkin",      "SelectedCardBackSkin"};
+const char* const kKeys[] = {"SelectedClientSkin",       "SelectedBackgroundSkin",      "SelectedTableSkin",
+                             "SelectedChineseTableSkin", "SelectedTableBackgroundSkin", "SelectedFeltSkin",
+                             "SelectedCardsSkin",        "SelectedCardBackSkin"};
 
 SkinParts withStrings(const char* strings)
 {
@@ -58,7 +58,10 @@ protected:
             settings.remove(key);
     }
     static CStringUtf8 setting(const char* key) { return Poker::cc::CAppSettings().getString(key); }
-    static void save(const char* key, const CStringUtf8& value) { Poker::cc::CAppSettings().setString(key, value); }
+    static void save(const char* key, const CStringUtf8& value)
+    {
+        Poker::cc::CAppSettings().setString(key, value);
+    }
     static std::string rootName(const CSkinsManagerBase& manager)
     {
         return lum::base::xml::CXmlElem::root(manager.m_resLoader.document()).name().c_str();
@@ -289,7 +292,8 @@ TEST(ManagerMaps, LanguageAndSkinGoToEveryManager)
 
 TEST_F(Managers, StartOrderLoadsEveryKindAndSetsTheLanguage)
 {
-    const char* kinds[] = {"client", "client_background", "table", "table_background", "felt", "cards", "card_back"};
+    const char* kinds[] = {"client", "client_background", "table", "table_background", "felt",
+                           "cards",  "card_back"};
     for (const char* kind : kinds)
     {
         const std::string strings = std::string("kind:=") + kind + "\nkind.de:=" + kind + " (de)\n";
@@ -304,7 +308,8 @@ TEST_F(Managers, StartOrderLoadsEveryKindAndSetsTheLanguage)
     EXPECT_EQ(CClientSkinsManager::instance().skinPath(), tree.skin("client", "base"));
     EXPECT_TRUE(CClientBackgroundSkinsManager::instance().m_loaded);
     const std::vector<CSkinsManagerBase*> keyZero = {
-        CClientTableSkinsManager::instance().getManager(0), CClientTableBackgroundSkinsManager::instance().getManager(0),
+        CClientTableSkinsManager::instance().getManager(0),
+        CClientTableBackgroundSkinsManager::instance().getManager(0),
         CClientFeltSkinsManager::instance().getManager(0), CClientCardsSkinsManager::instance().getManager(0),
         CClientCardBackSkinsManager::instance().getManager(0)};
     for (CSkinsManagerBase* manager : keyZero)

@@ -69,7 +69,10 @@ protected:
         Poker::scl::CImage::clearCaches();
     }
     void setLanguage(const char* language) { Poker::CLocalizedStringBundle::instance().setSuffix(language); }
-    CStringUtf8 full(const char* relative) { return utf8(tree.path(QString("content/skins/client/base/") + relative)); }
+    CStringUtf8 full(const char* relative)
+    {
+        return utf8(tree.path(QString("content/skins/client/base/") + relative));
+    }
 
     CSkinTree tree;
     CRecordingProvider provider;
@@ -150,6 +153,18 @@ TEST_F(Providers, ReadNeverWritesPastTheBuffer)
     EXPECT_FALSE(provider.readResource("data.bin", buffer, 4));
     EXPECT_EQ(std::string(buffer, 8), "########");
     EXPECT_FALSE(provider.readResource("missing.bin", buffer, 8));
+}
+
+TEST_F(Providers, FileOverTwoGigabytesHasNoSize)
+{
+    // A sparse file: no disk space is used.
+    QFile big(qt(full("big.bin")));
+    ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(big.resize(qint64(1) << 31));
+    big.close();
+    EXPECT_EQ(provider.resourceSize("big.bin"), -1);
+    char buffer[16];
+    EXPECT_FALSE(provider.readResource("big.bin", buffer, sizeof(buffer)));
 }
 
 TEST(JoinPath, KeepsBothSeparatorsAndAddsOneWhereNeeded)

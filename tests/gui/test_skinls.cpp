@@ -63,7 +63,10 @@ protected:
 struct CFakeGrid
 {
     std::vector<CStringUtf8> columnIds() const { return {"name", "stakes", "players"}; }
-    void setColumnTitle(const CStringUtf8& id, const CStringUtf8& title) { titles[id.c_str()] = title.c_str(); }
+    void setColumnTitle(const CStringUtf8& id, const CStringUtf8& title)
+    {
+        titles[id.c_str()] = title.c_str();
+    }
     std::map<std::string, std::string> titles;
 };
 

@@ -50,7 +50,8 @@ CStringUtf8 fromQt(const QString& text)
     return CStringUtf8(bytes.constData(), static_cast<size_t>(bytes.size()));
 }
 
-bool cachedTest(std::unordered_map<CStringUtf8, bool>& cache, const CStringUtf8& path, bool (*test)(const QString&))
+bool cachedTest(std::unordered_map<CStringUtf8, bool>& cache, const CStringUtf8& path,
+                bool (*test)(const QString&))
 {
     const bool caching = caches().counter > 0;
     if (caching)
@@ -69,7 +70,8 @@ bool under(const QString& path, const QString& folder)
 {
     if (path == folder)
         return true;
-    return folder.endsWith(QLatin1Char('/')) ? path.startsWith(folder) : path.startsWith(folder + QLatin1Char('/'));
+    return folder.endsWith(QLatin1Char('/')) ? path.startsWith(folder)
+                                             : path.startsWith(folder + QLatin1Char('/'));
 }
 
 } // namespace
@@ -144,7 +146,8 @@ bool CResFSDataProvider::isInside(const CStringUtf8& fullPath) const
             return it->second;
     }
     const CStringUtf8& limitText = caches().contentFolder.empty() ? m_root : caches().contentFolder;
-    const QString limit = QDir::cleanPath(QFileInfo(toQt(limitText.empty() ? CStringUtf8(".") : limitText)).absoluteFilePath());
+    const QString limit =
+        QDir::cleanPath(QFileInfo(toQt(limitText.empty() ? CStringUtf8(".") : limitText)).absoluteFilePath());
     const QFileInfo info(QDir::cleanPath(QFileInfo(toQt(fullPath)).absoluteFilePath()));
     bool inside = under(info.filePath(), limit);
     if (inside)

@@ -31,7 +31,8 @@ public:
     }
 
     // "a/" + "/b" gives "a//b"; "" + "x" gives "x"; "a" + "" gives "a/".
-    static lum::base::CStringUtf8 joinPath(const lum::base::CStringUtf8& first, const lum::base::CStringUtf8& second);
+    static lum::base::CStringUtf8 joinPath(const lum::base::CStringUtf8& first,
+                                           const lum::base::CStringUtf8& second);
 
     // Existence of anything (files), of a folder (dirs) at a full path; answers are cached
     // while caching is on, negative ones too.

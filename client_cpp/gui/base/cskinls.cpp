@@ -53,8 +53,8 @@ QString cleanTail(QString text)
     while (end > 1)
     {
         const QChar c = text.at(end - 1);
-        if (c != QLatin1Char('\t') && c != QLatin1Char('\n') && c != QLatin1Char('\v') && c != QLatin1Char('\r') &&
-            c != QLatin1Char(' ') && c != QLatin1Char(',') && c != QLatin1Char('.'))
+        if (c != QLatin1Char('\t') && c != QLatin1Char('\n') && c != QLatin1Char('\v') &&
+            c != QLatin1Char('\r') && c != QLatin1Char(' ') && c != QLatin1Char(',') && c != QLatin1Char('.'))
             break;
         --end;
     }
@@ -184,7 +184,8 @@ QString CSkinLS::localizeMonthNames(const QString& format, const QDateTime& loca
             QString quoted = name;
             quoted.replace(QLatin1Char('\''), QLatin1String("''"));
             QString result = format;
-            result.replace(result.indexOf(QLatin1String("MMMM")), 4, QLatin1Char('\'') + quoted + QLatin1Char('\''));
+            result.replace(result.indexOf(QLatin1String("MMMM")), 4,
+                           QLatin1Char('\'') + quoted + QLatin1Char('\''));
             return result;
         }
     }

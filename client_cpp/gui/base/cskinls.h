@@ -43,7 +43,8 @@ public:
 
     // Each column's title becomes the text of prefix + column id. Any grid with
     // columnIds() and setColumnTitle(id, title).
-    template <typename TGrid> void setGridColumnTitles(TGrid& grid, const lum::base::CStringUtf8& prefix) const
+    template <typename TGrid>
+    void setGridColumnTitles(TGrid& grid, const lum::base::CStringUtf8& prefix) const
     {
         for (const lum::base::CStringUtf8& id : grid.columnIds())
             grid.setColumnTitle(id, getText(prefix + id));

@@ -54,18 +54,21 @@ void CSkinsHolder::reload(const CStringUtf8& contentPath)
         catch (const lum::base::EException& e)
         {
             LUM_LOG_ERROR(s_logger, "Skin folder skipped, its description is unreadable: " +
-                                        CResFSDataProvider::joinPath(dir, name) + ": " + CStringUtf8(e.what()));
+                                        CResFSDataProvider::joinPath(dir, name) + ": " +
+                                        CStringUtf8(e.what()));
         }
     }
     CStringUtf8 defaultTail("/");
     defaultTail += m_defaultSkin;
-    std::stable_sort(m_skins.begin(), m_skins.end(), [&defaultTail](const CSkinInfo& a, const CSkinInfo& b) {
-        const bool aBase = a.m_path.endsWith(defaultTail);
-        const bool bBase = b.m_path.endsWith(defaultTail);
-        if (aBase != bBase)
-            return aBase;
-        return bytesLess(a.m_path, b.m_path);
-    });
+    std::stable_sort(m_skins.begin(), m_skins.end(),
+                     [&defaultTail](const CSkinInfo& a, const CSkinInfo& b)
+                     {
+                         const bool aBase = a.m_path.endsWith(defaultTail);
+                         const bool bBase = b.m_path.endsWith(defaultTail);
+                         if (aBase != bBase)
+                             return aBase;
+                         return bytesLess(a.m_path, b.m_path);
+                     });
 }
 
 int CSkinsHolder::indexOfSkin(const CStringUtf8& path) const
@@ -187,8 +190,8 @@ CSkinsHolder& CSkinsHolder::cardBackSkins()
 
 std::vector<CSkinsHolder*> CSkinsHolder::allHolders()
 {
-    return {&clientSkins(),         &clientBackgroundSkins(), &tableSkins(),   &tableBackgroundSkins(),
-            &feltSkins(),           &cardsSkins(),            &cardBackSkins()};
+    return {&clientSkins(), &clientBackgroundSkins(), &tableSkins(), &tableBackgroundSkins(), &feltSkins(),
+            &cardsSkins(),  &cardBackSkins()};
 }
 
 } // namespace Poker::gui

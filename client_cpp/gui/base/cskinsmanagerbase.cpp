@@ -71,8 +71,8 @@ void CSkinsManagerBase::SaveSkinPath(const CStringUtf8& contentPath)
         base += "/";
     if (!CSkinsHolder::IsPartOfSkin(path, base) || path.size() == base.size())
     {
-        LUM_LOG_ERROR(s_logger, "Skin not saved under " + m_settingsKey + ", it lies outside the content folder: " +
-                                    skinPath());
+        LUM_LOG_ERROR(s_logger, "Skin not saved under " + m_settingsKey +
+                                    ", it lies outside the content folder: " + skinPath());
         return;
     }
     cc::CAppSettings().setString(m_settingsKey, CStringUtf8(path.data() + base.size(), path.end()));
@@ -92,12 +92,14 @@ void CSkinsManagerBase::loadSelectedSkin(const CStringUtf8& contentPath, const C
         value = cleanPath(value);
         if (!CSkinsHolder::IsPartOfSkin(value, cleanPath(contentPath)))
         {
-            LUM_LOG_WARN(s_logger, "Saved skin " + m_settingsKey + " leaves the content folder, default used: " + saved);
+            LUM_LOG_WARN(s_logger, "Saved skin " + m_settingsKey +
+                                       " leaves the content folder, default used: " + saved);
             value = CStringUtf8();
         }
         else if (!CSkinsHolder::isSkinFolder(value))
         {
-            LUM_LOG_INFO(s_logger, "Saved skin " + m_settingsKey + " is no skin folder, default used: " + saved);
+            LUM_LOG_INFO(s_logger,
+                         "Saved skin " + m_settingsKey + " is no skin folder, default used: " + saved);
             value = CStringUtf8();
         }
     }
@@ -114,7 +116,8 @@ void CSkinsManagerBase::loadSelectedSkin(const CStringUtf8& contentPath, const C
             LUM_LOG_ERROR(s_logger, "Default skin cannot be loaded: " + CStringUtf8(e.what()));
             throw;
         }
-        LUM_LOG_ERROR(s_logger, "Skin " + value + " cannot be loaded, default used: " + CStringUtf8(e.what()));
+        LUM_LOG_ERROR(s_logger,
+                      "Skin " + value + " cannot be loaded, default used: " + CStringUtf8(e.what()));
         loadSkin(defaultFolder);
     }
 }

@@ -12,7 +12,8 @@ using lum::base::CStringUtf8;
 namespace
 {
 
-template <typename TMap> void loadDefaultManager(TMap& map, const CStringUtf8& contentPath, const CSkinsHolder& holder)
+template <typename TMap>
+void loadDefaultManager(TMap& map, const CStringUtf8& contentPath, const CSkinsHolder& holder)
 {
     map.addManager(0);
     map.getManager(0)->loadSelectedSkin(contentPath, holder.defaultSkinPath());
@@ -35,7 +36,8 @@ void loadSkins(const CStringUtf8& contentPath, const CStringUtf8& language, bool
 
     loadDefaultManager(CClientTableSkinsManager::instance(), contentPath, CSkinsHolder::tableSkins());
     if (chineseTableSkins)
-        loadDefaultManager(CClientTableSkinsManager::chineseInstance(), contentPath, CSkinsHolder::tableSkins());
+        loadDefaultManager(CClientTableSkinsManager::chineseInstance(), contentPath,
+                           CSkinsHolder::tableSkins());
     loadDefaultManager(CClientTableBackgroundSkinsManager::instance(), contentPath,
                        CSkinsHolder::tableBackgroundSkins());
     loadDefaultManager(CClientFeltSkinsManager::instance(), contentPath, CSkinsHolder::feltSkins());
