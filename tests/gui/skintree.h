@@ -2,6 +2,7 @@
 
 // Skin folders written into a temporary content folder for the tests.
 #include "lum/base/cstringutf8.h"
+#include "lum/logging/cloggingmanager.h"
 
 #include <QByteArray>
 #include <QColor>
@@ -13,6 +14,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace guitest
 {
@@ -26,6 +29,15 @@ inline lum::base::CStringUtf8 utf8(const QString& text)
 inline QString qt(const lum::base::CStringUtf8& text)
 {
     return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
+}
+
+// The log lines written since the last call.
+inline std::string takeLog()
+{
+    auto& buffer = lum::base::logging::CLoggingManager::instance().startupBuffer();
+    std::string text = buffer.text().toStdString();
+    buffer.clear();
+    return text;
 }
 
 struct SkinParts

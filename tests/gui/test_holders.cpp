@@ -64,8 +64,12 @@ TEST(SkinsHolder, BadDescriptionsAreSkippedAndTheRestSorted)
     tree.makeSkin("cards", "untitled");
     tree.write("content/skins/cards/untitled/description.xml", "<skin><setup src=\"s\"/></skin>");
     CSkinsHolder holder("cards", "base");
+    takeLog();
     holder.reload(tree.content());
     EXPECT_EQ(titles(holder), (std::vector<std::string>{"base", "zeta"}));
+    const std::string log = takeLog();
+    EXPECT_NE(log.find("cards/broken"), std::string::npos) << log;
+    EXPECT_NE(log.find("cards/untitled"), std::string::npos) << log;
 }
 
 TEST(SkinsHolder, MissingKindFolderListsNothing)

@@ -121,10 +121,12 @@ TEST_F(Managers, ValuesLeavingTheContentFolderCountAsAbsent)
         EXPECT_EQ(manager.skinPath(), tree.skin("felt", "base")) << value;
         EXPECT_EQ(setting("SelectedFeltSkin"), value);
     }
+    takeLog();
     save("SelectedFeltSkin", utf8(tree.path("content/../elsewhere")));
     CFeltSkinsManager manager;
     manager.loadSelectedSkin(tree.content(), tree.skin("felt", "base"));
     EXPECT_EQ(manager.skinPath(), tree.skin("felt", "base"));
+    EXPECT_NE(takeLog().find("leaves the content folder"), std::string::npos);
 }
 
 TEST_F(Managers, SaveSkinPathStoresTheFolderRelativeToTheContent)
@@ -141,8 +143,10 @@ TEST_F(Managers, SaveSkinPathOutsideTheContentFolderStoresNothing)
     tree.write("elsewhere/res.xml", "<skin/>");
     CCardsSkinsManager manager;
     manager.loadSkin(utf8(tree.path("elsewhere")));
+    takeLog();
     manager.SaveSkinPath(tree.content());
     EXPECT_EQ(setting("SelectedCardsSkin"), "");
+    EXPECT_NE(takeLog().find("Skin not saved under SelectedCardsSkin"), std::string::npos);
     CCardsSkinsManager unloaded;
     unloaded.SaveSkinPath(tree.content());
     EXPECT_EQ(setting("SelectedCardsSkin"), "");

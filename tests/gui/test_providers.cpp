@@ -239,7 +239,9 @@ TEST_F(Providers, NamesLeavingTheContentFolderAreMissing)
     tree.write("outside.txt", "secret");
     tree.write("content/client_backgrounds/theme.txt", "theme");
     char buffer[16];
+    takeLog();
     EXPECT_EQ(provider.resourceSize("../../../../etc/passwd"), -1);
+    EXPECT_NE(takeLog().find("outside the content folder ignored"), std::string::npos);
     EXPECT_FALSE(provider.readResource("../../../../etc/passwd", buffer, sizeof(buffer)));
     EXPECT_EQ(provider.resourceSize("../../../../outside.txt"), -1);
     EXPECT_FALSE(provider.readResource("../../../../outside.txt", buffer, sizeof(buffer)));

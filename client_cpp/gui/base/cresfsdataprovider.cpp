@@ -170,8 +170,10 @@ bool CResFSDataProvider::isInside(const CStringUtf8& fullPath) const
 int32_t CResFSDataProvider::fileResourceSize(const CStringUtf8& name) const
 {
     const CStringUtf8 path = makePath(name);
+    if (!isInside(path))
+        return -1;
     const QFileInfo info(toQt(path));
-    if (!info.exists() || !isInside(path))
+    if (!info.exists())
         return -1;
     const qint64 size = info.size();
     if (size <= 0 || size > std::numeric_limits<int32_t>::max())
