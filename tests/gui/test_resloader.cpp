@@ -63,3 +63,29 @@ TEST(ResLoader, LoadDocumentKeepsTheLastGoodDocument)
     EXPECT_THROW(loader.loadDocument(utf8(tree.path("missing.xml"))), lum::base::xml::EXmlException);
     EXPECT_EQ(rootName(loader), "mainlobby");
 }
+
+TEST(ResLoader, ScaledOnlyWhileBothSizesAreSetAndDiffer)
+{
+    using Poker::scl::CSize;
+    CResLoader loader(nullptr, nullptr);
+    EXPECT_FALSE(loader.isScaled());
+    const struct
+    {
+        CSize design;
+        CSize target;
+        bool scaled;
+    } cases[] = {{CSize(800, 600), CSize(1600, 1200), true},
+                 {CSize(800, 600), CSize(800, 600), false},
+                 {CSize(800, 0), CSize(1600, 1200), false},
+                 {CSize(800, 600), CSize(-1, 1200), false},
+                 {CSize(800, 600), CSize(800, 601), true}};
+    for (const auto& c : cases)
+    {
+        loader.setScaling(c.design, c.target);
+        EXPECT_EQ(loader.isScaled(), c.scaled) << c.target.width << "x" << c.target.height;
+    }
+    loader.resetScaling();
+    EXPECT_FALSE(loader.isScaled());
+    EXPECT_EQ(loader.designSize(), CSize(0, 0));
+    EXPECT_EQ(loader.aspectRatioKind(), 0);
+}

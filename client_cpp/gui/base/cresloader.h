@@ -29,6 +29,24 @@ public:
     void loadDocument(const lum::base::CStringUtf8& path);
 
     const TiXmlDocument& document() const { return *m_document; }
+
+    // The design and target sizes of the form being loaded; resetScaling sets both to 0x0.
+    void setScaling(const scl::CSize& designSize, const scl::CSize& targetSize)
+    {
+        m_designSize = designSize;
+        m_targetSize = targetSize;
+    }
+    void resetScaling() { setScaling(scl::CSize(), scl::CSize()); }
+    // Both sizes set (every side above 0) and different.
+    bool isScaled() const
+    {
+        return m_designSize.width > 0 && m_designSize.height > 0 && m_targetSize.width > 0 &&
+               m_targetSize.height > 0 && m_designSize != m_targetSize;
+    }
+    const scl::CSize& designSize() const { return m_designSize; }
+    const scl::CSize& targetSize() const { return m_targetSize; }
+    int aspectRatioKind() const { return m_aspectRatioKind; }
+    void setAspectRatioKind(int kind) { m_aspectRatioKind = kind; }
     IResDataProvider* dataProvider() const { return m_dataProvider; }
     INLSTagProvider* tagProvider() const { return m_tagProvider; }
 
