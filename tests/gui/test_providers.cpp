@@ -270,6 +270,11 @@ TEST_F(Providers, LinksLeadingOutOfTheContentFolderAreMissing)
         EXPECT_EQ(provider.resourceSize("link.txt"), -1);
         EXPECT_EQ(provider.resourceSize("own.txt"), 3);
     }
+    // A name tested before it existed may not turn into a way out.
+    EXPECT_EQ(provider.resourceSize("later.txt"), -1);
+    ASSERT_TRUE(QFile::link(tree.path("outside.txt"), qt(full("later.txt"))));
+    EXPECT_EQ(provider.resourceSize("later.txt"), -1);
+    EXPECT_FALSE(provider.readResource("later.txt", buffer, sizeof(buffer)));
 }
 
 TEST_F(Providers, WithoutAContentFolderTheRootIsTheLimit)

@@ -145,24 +145,27 @@ bool CResFSDataProvider::isInside(const CStringUtf8& fullPath) const
         if (it != c.inside.end())
             return it->second;
     }
-    const CStringUtf8& limitText = caches().contentFolder.empty() ? m_root : caches().contentFolder;
+    const CStringUtf8& limitText = c.contentFolder.empty() ? m_root : c.contentFolder;
     const QString limit =
         QDir::cleanPath(QFileInfo(toQt(limitText.empty() ? CStringUtf8(".") : limitText)).absoluteFilePath());
     const QFileInfo info(QDir::cleanPath(QFileInfo(toQt(fullPath)).absoluteFilePath()));
     bool inside = under(info.filePath(), limit);
+    // A path not yet there may still become a link leading out: only answers about what
+    // exists, and refusals, are kept.
+    bool definite = !inside;
     if (inside)
     {
-        // Links may still lead out: compare the resolved paths of what exists.
         const QString real = info.canonicalFilePath();
         if (!real.isEmpty())
         {
             const QString realLimit = QFileInfo(limit).canonicalFilePath();
             inside = !realLimit.isEmpty() && under(real, realLimit);
+            definite = true;
         }
     }
     if (!inside)
         LUM_LOG_WARN(s_logger, "Skin file outside the content folder ignored: " + fullPath);
-    if (caching)
+    if (caching && definite)
         c.inside.emplace(fullPath, inside);
     return inside;
 }
