@@ -28,7 +28,8 @@ public:
     virtual void SaveSkinPath(const lum::base::CStringUtf8& contentPath);
     // Loads the saved choice, else the default folder. A saved value that leaves the
     // content folder, names no skin or does not load is logged and the default loaded;
-    // only a broken default throws.
+    // only a broken default throws. A non-empty content path also becomes the folder every
+    // resource provider stays inside.
     virtual void loadSelectedSkin(const lum::base::CStringUtf8& contentPath,
                                   const lum::base::CStringUtf8& defaultFolder);
 
