@@ -31,6 +31,9 @@ function(kav_add_test name)
   cmake_parse_arguments(ARG "" "LABEL;WORKDIR;TIMEOUT" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
+  # Test files compile in batches: each batch parses the test framework and the headers once.
+  # A file whose local helpers would clash with a neighbour's is set SKIP_UNITY_BUILD_INCLUSION.
+  set_target_properties(${name} PROPERTIES UNITY_BUILD ${KAV_UNITY_TESTS} UNITY_BUILD_BATCH_SIZE 8)
   # The source tree for fixtures (a test environment list would not survive test discovery).
   target_compile_definitions(${name} PRIVATE KAV_TEST_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   if(NOT ARG_WORKDIR)
@@ -105,6 +108,9 @@ function(kav_add_screen_test name)
   cmake_parse_arguments(ARG "" "LABEL;TIMEOUT" "SOURCES;LIBS;SCALES" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
+  # Test files compile in batches: each batch parses the test framework and the headers once.
+  # A file whose local helpers would clash with a neighbour's is set SKIP_UNITY_BUILD_INCLUSION.
+  set_target_properties(${name} PROPERTIES UNITY_BUILD ${KAV_UNITY_TESTS} UNITY_BUILD_BATCH_SIZE 8)
   target_compile_definitions(${name} PRIVATE KAV_TEST_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 300)
