@@ -1,9 +1,12 @@
 #include "cbot.h"
 
+#include <algorithm>
+
 namespace localroom
 {
 
-CBotMove chooseBotMove(const CActionOptions& options, long long seatBet, IRandomSource& random)
+CBotMove chooseBotMove(const CActionOptions& options, long long seatBet, long long seatCash,
+                       IRandomSource& random)
 {
     CBotMove move;
     const auto can = [&options](int action) { return options.actions.count(action) != 0; };
@@ -27,7 +30,8 @@ CBotMove chooseBotMove(const CActionOptions& options, long long seatBet, IRandom
         move.action = paCheck;
         return move;
     }
-    if (can(paCall) && roll < 80)
+    const bool costly = options.call * 3 > seatCash;
+    if (can(paCall) && roll < (costly ? 35u : 80u))
     {
         move.action = paCall;
         return move;

@@ -80,6 +80,7 @@ public:
     long long cashAt(std::size_t seat) const { return m_seats.at(seat).cash; }
     long long betAt(std::size_t seat) const { return m_seats.at(seat).bet; }
     bool sittingOut(std::size_t seat) const { return m_seats.at(seat).sittingOut; }
+    bool inHand(std::size_t seat) const { return m_seats.at(seat).inHand && m_phase == tpPlaying; }
     std::size_t seatCount() const { return m_seats.size(); }
     std::size_t seatOf(std::uint32_t playerId) const; // kNoSeat when not seated
     std::size_t freeSeat() const;                     // kNoSeat when full

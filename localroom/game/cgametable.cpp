@@ -12,7 +12,6 @@ namespace
 {
 
 constexpr std::int64_t kMicro = 1000000;
-constexpr int kTickRounds = 10000; // moves done in one tick at most (bots at zero delay)
 
 } // namespace
 
@@ -62,11 +61,13 @@ void CGameTable::subscribe(int subscriber, std::uint32_t playerId)
     s.playerId = playerId;
     s.last.reset();
     sendTo(subscriber, s, {});
+    schedule();
 }
 
 void CGameTable::unsubscribe(int subscriber)
 {
     m_subscribers.erase(subscriber);
+    schedule();
 }
 
 std::string CGameTable::nickOf(std::uint32_t playerId) const
@@ -86,15 +87,15 @@ bool CGameTable::sitDown(std::uint32_t playerId, const std::string& nick, int se
     const std::size_t own = m_dealer.seatOf(playerId);
     if (own != CDealer::kNoSeat)
     {
-        // A top-up between hands only, up to the largest buy-in.
-        if (m_dealer.handRunning() || cash <= 0 || m_dealer.cashAt(own) + cash > maxBuyIn() ||
+        // A top-up, up to the largest buy-in; the chips arrive before the next hand.
+        if (cash <= 0 || m_dealer.cashAt(own) + m_topUps[playerId] + cash > maxBuyIn() ||
             m_settings.tournament)
         {
             reason = "no top-up now";
             return false;
         }
-        m_dealer.addCash(own, cash);
-        publish();
+        m_topUps[playerId] += cash;
+        schedule();
         return true;
     }
     std::size_t target = CDealer::kNoSeat;
@@ -384,10 +385,31 @@ void CGameTable::schedule()
             now() + (bot ? m_settings.botDelayUs : static_cast<std::int64_t>(m_settings.secPerMove) * kMicro);
         return;
     }
+    if (!wantsHands())
+    {
+        m_due = dueNothing;
+        m_dueUs = std::numeric_limits<std::int64_t>::max();
+        return;
+    }
     if (m_due == dueNextHand)
         return;
     m_due = dueNextHand;
     m_dueUs = now() + m_settings.handPauseUs;
+}
+
+bool CGameTable::wantsHands() const
+{
+    if (m_settings.tournament || m_settings.dealWithoutPeople)
+        return true;
+    if (!m_subscribers.empty())
+        return true;
+    for (std::size_t i = 0; i < m_dealer.seatCount(); ++i)
+    {
+        const std::uint32_t p = m_dealer.playerAt(i);
+        if (p != 0 && !isBot(p))
+            return true;
+    }
+    return false;
 }
 
 void CGameTable::startNextHand()
@@ -405,6 +427,19 @@ void CGameTable::startNextHand()
             m_sink.chipsReturned(*this, p, cash);
     }
     m_leaving.clear();
+    for (const auto& [p, cash] : m_topUps)
+    {
+        const std::size_t seat = m_dealer.seatOf(p);
+        if (seat == CDealer::kNoSeat)
+        {
+            m_sink.chipsReturned(*this, p, cash);
+            continue;
+        }
+        if (m_dealer.cashAt(seat) == 0)
+            m_dealer.setSittingOut(seat, false);
+        m_dealer.addCash(seat, cash);
+    }
+    m_topUps.clear();
     m_sink.betweenHands(*this);
     if (m_closed)
         return;
@@ -422,7 +457,7 @@ void CGameTable::startNextHand()
         }
         seatWaiters();
     }
-    if (!m_dealer.canStartHand())
+    if (!m_dealer.canStartHand() || !wantsHands())
     {
         publish();
         return;
@@ -435,11 +470,11 @@ void CGameTable::startNextHand()
     publish();
 }
 
-void CGameTable::tick()
+void CGameTable::tick(int maxSteps)
 {
     if (m_closed)
         return;
-    for (int round = 0; round < kTickRounds; ++round)
+    for (int round = 0; round < maxSteps; ++round)
     {
         const std::int64_t t = now();
         // Reservations that were not taken in time lapse.
@@ -469,7 +504,8 @@ void CGameTable::tick()
         const std::uint32_t p = m_dealer.playerAt(active);
         if (isBot(p))
         {
-            const CBotMove move = chooseBotMove(m_dealer.options(), m_dealer.betAt(active), m_random);
+            const CBotMove move =
+                chooseBotMove(m_dealer.options(), m_dealer.betAt(active), m_dealer.cashAt(active), m_random);
             std::string reason;
             if (!m_dealer.act(active, move.action, move.total, reason))
                 m_dealer.timeOut(active);
@@ -495,6 +531,9 @@ void CGameTable::close()
         if (p != 0 && !isBot(p) && !m_settings.tournament)
             m_sink.chipsReturned(*this, p, m_dealer.cashAt(i));
     }
+    for (const auto& [p, cash] : m_topUps)
+        m_sink.chipsReturned(*this, p, cash);
+    m_topUps.clear();
     schedule();
 }
 

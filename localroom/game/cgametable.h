@@ -47,6 +47,8 @@ struct CGameTableSettings
     std::int64_t handPauseUs = 0;
     std::uint32_t reserveSec = 30;
     bool tournament = false; // no bot rebuys, no wait list
+    // Cash tables deal while a person sits or watches; bots alone wait, unless this is set.
+    bool dealWithoutPeople = false;
 };
 
 // One table of a game server: its dealer, the clients that watch it, the wait list and seat
@@ -73,7 +75,8 @@ public:
     bool isSubscribed(int subscriber) const { return m_subscribers.count(subscriber) != 0; }
     std::vector<int> subscribers() const;
 
-    // seat < 0: any free seat. A seat already held by the player takes the cash as a top-up.
+    // seat < 0: any free seat. A seat already held by the player takes the cash as a top-up,
+    // added before the next hand.
     bool sitDown(std::uint32_t playerId, const std::string& nick, int seat, long long cash,
                  std::string& reason);
     void addBots(std::size_t count, long long cash);
@@ -91,8 +94,9 @@ public:
 
     bool act(std::uint32_t playerId, int action, long long total, std::string& reason);
 
-    // Runs what is due: bot moves, time-outs, expired reservations, the next hand.
-    void tick();
+    // Runs what is due: bot moves, time-outs, expired reservations, the next hand; at most
+    // maxSteps of them, so that a server polls its connections between steps.
+    void tick(int maxSteps = 10000);
     // Microseconds of the clock when something is due; the largest value when nothing is.
     std::int64_t nextDueUs() const { return m_dueUs; }
     std::size_t mismatches() const { return m_mismatches; }
@@ -124,6 +128,7 @@ private:
     void sendTo(int subscriber, CSubscriber& s, const std::vector<Poker::CAnimationEvent>& events);
     void schedule();
     void startNextHand();
+    bool wantsHands() const;
     void seatWaiters();
     std::string nickOf(std::uint32_t playerId) const;
 
@@ -137,6 +142,7 @@ private:
     std::vector<std::pair<std::uint32_t, std::string>> m_waitList;
     std::map<std::size_t, CReservation> m_reservations;
     std::vector<std::uint32_t> m_leaving;
+    std::map<std::uint32_t, long long> m_topUps; // added before the next hand
     std::map<std::uint32_t, std::string> m_nicks;
     std::uint32_t m_nextBot = kFirstBotId;
     EDue m_due = dueNothing;

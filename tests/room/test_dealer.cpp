@@ -94,7 +94,8 @@ TEST_P(DealerGames, BotHandsReplayAndConserveChips)
             ASSERT_LT(moves, 500);
             const std::size_t seat = dealer.activeSeat();
             ASSERT_NE(seat, CDealer::kNoSeat);
-            const CBotMove move = chooseBotMove(dealer.options(), dealer.betAt(seat), random);
+            const CBotMove move =
+                chooseBotMove(dealer.options(), dealer.betAt(seat), dealer.cashAt(seat), random);
             std::string reason;
             ASSERT_TRUE(dealer.act(seat, move.action, move.total, reason)) << reason;
             viewers.publish();
