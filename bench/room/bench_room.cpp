@@ -43,19 +43,22 @@ void dealerHands(benchmark::State& state, int gameType, int potType)
         while (dealer.handRunning())
         {
             const std::size_t seat = dealer.activeSeat();
-            const CBotMove move = chooseBotMove(dealer.options(), dealer.betAt(seat), dealer.cashAt(seat), random);
+            const CBotMove move =
+                chooseBotMove(dealer.options(), dealer.betAt(seat), dealer.cashAt(seat), random);
             if (!dealer.act(seat, move.action, move.total, reason))
                 dealer.timeOut(seat);
         }
         benchmark::DoNotOptimize(dealer.takeEvents());
     }
-    state.counters["hands/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["hands/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
 class NullSink : public ITableSink
 {
 public:
-    void gameState(CGameTable&, int, const Poker::CClientGameState&, const std::vector<Poker::CAnimationEvent>&) override
+    void gameState(CGameTable&, int, const Poker::CClientGameState&,
+                   const std::vector<Poker::CAnimationEvent>&) override
     {
         ++states;
     }
@@ -96,8 +99,10 @@ void tableHands(benchmark::State& state, int gameType, int potType)
     }
     if (sink.failures != 0)
         state.SkipWithError("a state did not replay");
-    state.counters["hands/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-    state.counters["states/hand"] = static_cast<double>(sink.states) / static_cast<double>(table.handsDealt());
+    state.counters["hands/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["states/hand"] =
+        static_cast<double>(sink.states) / static_cast<double>(table.handsDealt());
 }
 
 BENCHMARK_CAPTURE(dealerHands, HoldemNoLimit, 'H', 'U');

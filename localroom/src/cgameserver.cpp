@@ -101,6 +101,18 @@ int CGameServer::msUntilDue(int limitMs) const
     return static_cast<int>(std::clamp<std::int64_t>(wait, 0, limitMs));
 }
 
+Poker::CTableInfo CGameServer::liveInfo(const Poker::CTableInfo& table) const
+{
+    const auto it = m_tables.find(table.m_tableId);
+    return it == m_tables.end() ? table : it->second->info();
+}
+
+Poker::CTournamentInfo CGameServer::liveInfo(const Poker::CTournamentInfo& tournament) const
+{
+    const auto it = m_sitAndGos.find(tournament.m_id);
+    return it == m_sitAndGos.end() ? tournament : it->second->info();
+}
+
 void CGameServer::connectionClosed(int connectionId)
 {
     for (auto& [id, table] : m_tables)

@@ -53,6 +53,9 @@ public:
     int msUntilDue(int limitMs) const;
     void connectionClosed(int connectionId);
     std::size_t mismatches() const { return m_mismatches; }
+    // The lobby records with what the server's tables and tournaments have now.
+    Poker::CTableInfo liveInfo(const Poker::CTableInfo& table) const;
+    Poker::CTournamentInfo liveInfo(const Poker::CTournamentInfo& tournament) const;
 
     // ITableSink
     void gameState(CGameTable& table, int subscriber, const Poker::CClientGameState& state,

@@ -323,7 +323,7 @@ void registerListHandlers(CRoom& room, CHandlerTable& table)
               {
                   auto reply = room.replyTo(m, "TablesList");
                   for (const auto& t : room.description().tablesOf(m.get<int>("gameType")))
-                      reply->append("tables", t);
+                      reply->append("tables", room.gameServer().liveInfo(t));
                   sendList(room, c, m, std::move(reply));
               });
 
@@ -332,7 +332,7 @@ void registerListHandlers(CRoom& room, CHandlerTable& table)
               {
                   auto reply = room.replyTo(m, "TournamentsList");
                   for (const auto& t : room.description().tournamentsOf(m.get<int>("tournamentType")))
-                      reply->append("tournaments", t);
+                      reply->append("tournaments", room.gameServer().liveInfo(t));
                   sendList(room, c, m, std::move(reply));
               });
 }

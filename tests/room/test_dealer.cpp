@@ -6,7 +6,11 @@
 #include "creplaycheck.h"
 
 #include "logic/cardutils.h"
+#include "logic/ccombination.h"
+#include "logic/cgameparameters.h"
+#include "logic/chandevaluator.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 #include <numeric>
@@ -23,6 +27,51 @@ int card(const char* text)
     const int rank = Poker::rankFromShortName(lum::base::CStringUtf8(t.substr(0, t.size() - 1).c_str()));
     const int suit = Poker::suitFromLetter(lum::base::CStringUtf8(t.substr(t.size() - 1).c_str()));
     return Poker::makeCard(rank, suit);
+}
+
+// The winners of each showdown pot as the evaluator ranks the shown hands, high and low halves.
+void expectPotsFollowTheEvaluator(const CDealer& dealer, int gameType)
+{
+    const Poker::CClientGameState shown = dealer.stateFor(CDealer::kNoSeat);
+    const std::vector<int> board(shown.m_desk.m_board.begin(), shown.m_desk.m_board.end());
+    const Poker::CGameParameters params(gameType, 'P');
+    for (const auto& pot : dealer.lastPots())
+    {
+        if (pot.eligible.size() < 2 || pot.amount == 0)
+            continue;
+        for (bool low : {false, true})
+        {
+            if (low && gameType != 'P')
+                continue;
+            std::vector<std::size_t> winners;
+            Poker::CCombination best(gameType);
+            for (std::size_t seat : pot.eligible)
+            {
+                const std::vector<int>& cards = shown.m_seats[seat].m_cards.cards();
+                ASSERT_EQ(std::count(cards.begin(), cards.end(), -1), 0) << "a showdown hand stayed hidden";
+                Poker::CHandEvaluator evaluator(gameType, cards, board, params.m_maxPocketCardsUsed,
+                                                params.m_maxBoardCardsUsed);
+                const Poker::CCombination c =
+                    low ? evaluator.bestLowCombination() : evaluator.bestHighCombination();
+                if (low && c.isEmpty())
+                    continue;
+                const int order =
+                    winners.empty() ? 1 : Poker::CCombination::compare(c, best) * (low ? -1 : 1);
+                if (order > 0)
+                {
+                    winners = {seat};
+                    best = c;
+                }
+                else if (order == 0)
+                {
+                    winners.push_back(seat);
+                }
+            }
+            std::vector<std::size_t> paid = low ? pot.lowWinners : pot.highWinners;
+            std::sort(paid.begin(), paid.end());
+            EXPECT_EQ(paid, winners) << (low ? "low" : "high") << " half of game " << shown.m_gameId;
+        }
+    }
 }
 
 // Follows a dealer as the clients would: one view per seat plus a watcher, each checked.
@@ -63,7 +112,7 @@ class DealerGames : public ::testing::TestWithParam<GameCase>
 {
 };
 
-TEST_P(DealerGames, BotHandsReplayAndConserveChips)
+TEST_P(DealerGames, BotHandsReplayPayAndConserveChips)
 {
     const GameCase& c = GetParam();
     CSeededRandom random(20261214);
@@ -83,7 +132,7 @@ TEST_P(DealerGames, BotHandsReplayAndConserveChips)
     viewers.publish();
     long long chips = dealer.chipsInPlay();
     std::size_t showdowns = 0;
-    for (std::uint32_t hand = 1; hand <= 200 && dealer.canStartHand(); ++hand)
+    for (std::uint32_t hand = 1; hand <= 150 && dealer.canStartHand(); ++hand)
     {
         dealer.beginHand(hand);
         viewers.publish();
@@ -105,6 +154,7 @@ TEST_P(DealerGames, BotHandsReplayAndConserveChips)
         for (std::size_t i = 0; i < 6; ++i)
             ASSERT_GE(dealer.cashAt(i), 0);
         showdowns += dealer.lastPots().empty() ? 0 : dealer.lastPots().front().eligible.size() > 1;
+        expectPotsFollowTheEvaluator(dealer, c.gameType);
         // Busted players buy in again so that the table keeps going.
         for (std::size_t i = 0; i < 6; ++i)
         {

@@ -7,6 +7,7 @@
 #include "creplaycheck.h"
 
 #include "gamestate/cclientgamestate.h"
+#include "records/cchatmessageinfo.h"
 #include "records/ctableevent.h"
 #include "records/ctableinfo.h"
 #include "records/ctableplayerinfo.h"
@@ -388,6 +389,86 @@ TEST_F(Play, ASitAndGoWithBotsRunsToItsFinish)
     for (const auto& seat : follower.last()->m_seats)
         withChips += seat.isOccupied() && seat.m_cash > 0 ? 1 : 0;
     EXPECT_EQ(withChips, 1);
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(Play, TableChatReachesWatchersAndAwayTakesThePlayerOutOfTheDeal)
+{
+    auto player = loggedIn(s_room->gamePort(), false);
+    auto watcher = loggedIn(s_room->gamePort(), false);
+    constexpr std::uint32_t kTable = 3;
+    for (Client* c : {player.get(), watcher.get()})
+    {
+        auto select = c->make("SelectTable");
+        select->set<unsigned int>("tableId", kTable);
+        ASSERT_TRUE(c->waitForReply(c->send(select)));
+    }
+
+    auto chat = player->make("Chat");
+    chat->set<unsigned int>("tableId", kTable);
+    Poker::CChatMessageInfo line;
+    line.m_message = "good luck";
+    chat->append("chatMessage", line);
+    const Message posted = player->waitForReply(player->send(chat));
+    ASSERT_TRUE(posted);
+    EXPECT_EQ(posted->get<int>("resultCode"), 0);
+    const Message heard =
+        watcher->waitFor([](const Poker::CMessage& m)
+                         { return m.type().name() == "Chat" && m.get<unsigned int>("tableId") == kTable; });
+    ASSERT_TRUE(heard);
+    const auto& lines = heard->elements<Poker::CChatMessageInfo>("chatMessage");
+    ASSERT_EQ(lines.count(), 1u);
+    EXPECT_EQ(std::string(lines.at(0).m_message.c_str()), "good luck");
+    EXPECT_EQ(std::string(lines.at(0).m_author.c_str()), "player");
+
+    auto sit = player->make("SitDown");
+    sit->set<unsigned int>("tableId", kTable);
+    sit->set<int>("seatIdx", -1);
+    sit->set<long long>("cash", 500);
+    const Message sat = player->waitForReply(player->send(sit));
+    ASSERT_TRUE(sat);
+    ASSERT_EQ(sat->get<int>("resultCode"), 0) << sat->get<lum::base::CStringUtf8>("text").c_str();
+
+    // Away: the seat shows the sitting-out mark; back: the mark goes.
+    auto seatFlags = [](const Poker::CMessage& m, std::uint32_t& flags)
+    {
+        if (m.type().name() != "GameState")
+            return false;
+        const auto& state = m.get<Poker::CClientGameState>("gameState");
+        if (state.m_tableId != kTable || state.m_clientIdx >= state.m_seats.size())
+            return false;
+        flags = state.m_seats[state.m_clientIdx].m_stateFlags;
+        return true;
+    };
+    for (const char* type : {"GoToAway", "ReturnFromAway"})
+    {
+        auto m = player->make(type);
+        m->set<unsigned int>("tableId", kTable);
+        const std::uint32_t id = player->send(m);
+        bool answered = false;
+        std::uint32_t flags = 0;
+        const bool away = std::string(type) == "GoToAway";
+        const Message state = player->waitFor(
+            [&](const Poker::CMessage& msg)
+            {
+                if (msg.type().name() == "Result" && msg.get<unsigned int>("srcMsgId") == id)
+                {
+                    answered = msg.get<int>("resultCode") == 0;
+                    return false;
+                }
+                return answered && seatFlags(msg, flags) &&
+                       ((flags & Poker::CBaseSeat::kSittingOut) != 0) == away;
+            });
+        ASSERT_TRUE(state) << type;
+    }
+
+    auto leave = player->make("LeaveTable");
+    leave->set<unsigned int>("tableId", kTable);
+    ASSERT_TRUE(player->waitForReply(player->send(leave)));
 }
 
 } // namespace
