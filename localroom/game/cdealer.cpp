@@ -25,6 +25,7 @@ CDealer::CDealer(const CDealerRules& rules, std::size_t seatCount, IRandomSource
 {
     if (seatCount < 2 || seatCount > 10)
         throw std::invalid_argument("a table has 2 to 10 seats");
+    applyRules();
 }
 
 std::size_t CDealer::seatOf(std::uint32_t playerId) const
@@ -156,11 +157,30 @@ int CDealer::handCards() const
     return m_rules.gameType == 'H' ? 2 : 4;
 }
 
+void CDealer::applyRules()
+{
+    // The table's stakes as the game parameters read them: a fixed-limit table's stakes are its
+    // two bet sizes, the blinds half of them.
+    Poker::CGameParameters params(m_rules.gameType, m_rules.potType, m_rules.smallBlind, m_rules.bigBlind,
+                                  m_rules.ante);
+    if (params.isValid() && params.m_bigBlind > 0 && params.m_smallBet > 0)
+    {
+        m_stakes = CStakes{params.m_smallBlind, params.m_bigBlind, params.m_ante, params.m_smallBet,
+                           params.m_bigBet};
+    }
+    else
+    {
+        m_stakes =
+            CStakes{m_rules.smallBlind, m_rules.bigBlind, m_rules.ante, m_rules.bigBlind, m_rules.bigBlind};
+    }
+    m_stakes.bigBlind = std::max<long long>(m_stakes.bigBlind, 1);
+    m_stakes.smallBet = std::max<long long>(m_stakes.smallBet, 1);
+    m_stakes.bigBet = std::max(m_stakes.bigBet, m_stakes.smallBet);
+}
+
 long long CDealer::betUnit() const
 {
-    if (m_rules.potType == 'F' && m_round >= 2)
-        return 2 * m_rules.bigBlind;
-    return m_rules.bigBlind;
+    return m_round >= 2 ? m_stakes.bigBet : m_stakes.smallBet;
 }
 
 int CDealer::drawCard()
@@ -251,7 +271,7 @@ void CDealer::dealHand()
         m_bb = next(m_sb);
     }
 
-    if (m_rules.ante > 0)
+    if (m_stakes.ante > 0)
     {
         long long antes = 0;
         for (std::size_t i = 0; i < m_seats.size(); ++i)
@@ -259,7 +279,7 @@ void CDealer::dealHand()
             CSeat& s = m_seats[i];
             if (!s.inHand)
                 continue;
-            const long long a = std::min(m_rules.ante, s.cash);
+            const long long a = std::min(m_stakes.ante, s.cash);
             s.cash -= a;
             s.committed += a;
             antes += a;
@@ -270,14 +290,14 @@ void CDealer::dealHand()
         m_pots = {m_deskPot};
     }
 
-    const long long sb = std::min(m_rules.smallBlind, m_seats[m_sb].cash);
+    const long long sb = std::min(m_stakes.smallBlind, m_seats[m_sb].cash);
     emit(CAnimationEvent::playerAction(m_sb, paSmallBlind, sb));
     putChips(m_sb, sb);
-    const long long bb = std::min(m_rules.bigBlind, m_seats[m_bb].cash);
+    const long long bb = std::min(m_stakes.bigBlind, m_seats[m_bb].cash);
     emit(CAnimationEvent::playerAction(m_bb, paBigBlind, bb));
     putChips(m_bb, bb);
     m_currentBet = std::max(m_seats[m_sb].bet, m_seats[m_bb].bet);
-    m_lastRaise = m_rules.bigBlind;
+    m_lastRaise = betUnit();
     m_raises = 1;
 
     for (int card = 0; card < handCards(); ++card)
@@ -328,7 +348,7 @@ CActionOptions CDealer::options() const
     }
     else
     {
-        minAdd = toCall + std::max(m_lastRaise, m_rules.bigBlind);
+        minAdd = toCall + std::max(m_lastRaise, betUnit());
         if (m_rules.potType == 'P')
         {
             long long pot = m_deskPot;
@@ -495,7 +515,7 @@ void CDealer::advance()
     for (CSeat& s : m_seats)
         s.acted = false;
     m_currentBet = 0;
-    m_lastRaise = m_rules.bigBlind;
+    m_lastRaise = betUnit();
     m_raises = 0;
     m_lastActor = m_button;
     m_active = nextSeat(m_button, &CDealer::canAct);

@@ -85,7 +85,11 @@ public:
     std::size_t seatOf(std::uint32_t playerId) const; // kNoSeat when not seated
     std::size_t freeSeat() const;                     // kNoSeat when full
 
-    void setRules(const CDealerRules& rules) { m_rules = rules; }
+    void setRules(const CDealerRules& rules)
+    {
+        m_rules = rules;
+        applyRules();
+    }
     const CDealerRules& rules() const { return m_rules; }
     void setTableIds(std::uint32_t tableId, std::uint32_t tournId)
     {
@@ -158,6 +162,16 @@ private:
         bool reserved = false;
     };
 
+    struct CStakes
+    {
+        long long smallBlind;
+        long long bigBlind;
+        long long ante;
+        long long smallBet; // bet size of the first two rounds
+        long long bigBet;   // of the last two
+    };
+
+    void applyRules();
     bool contender(std::size_t seat) const;
     bool canAct(std::size_t seat) const;
     std::size_t nextSeat(std::size_t from, bool (CDealer::*test)(std::size_t) const) const;
@@ -176,6 +190,7 @@ private:
     std::vector<long long> potAmounts() const;
 
     CDealerRules m_rules;
+    CStakes m_stakes{};
     IRandomSource& m_random;
     std::vector<CSeat> m_seats;
     std::vector<int> m_deck;

@@ -297,6 +297,48 @@ TEST(DealerPots, HighLowSplitsBetweenTheBestHighAndTheBestLow)
     EXPECT_EQ(dealer.cashAt(1), 100);
 }
 
+TEST(DealerLimits, FixedLimitStakesAreTheBetSizesAndFourBetsCapARound)
+{
+    CSeededRandom random(2);
+    CDealerRules rules = holdem();
+    rules.potType = 'F';
+    rules.smallBlind = 10; // a 10/20 table: blinds 5 and 10
+    rules.bigBlind = 20;
+    CDealer dealer(rules, 4, random);
+    for (std::size_t i = 0; i < 4; ++i)
+        dealer.seatPlayer(i, 1 + static_cast<std::uint32_t>(i), "p", 1000);
+    Viewers viewers(dealer);
+    dealer.beginHand(1);
+    viewers.publish();
+    dealer.dealHand();
+    viewers.publish();
+    std::string reason;
+    // Button 0, blinds 1 and 2: seat 3 acts first facing the big blind of 10.
+    auto o = dealer.options();
+    EXPECT_EQ(dealer.betAt(1), 5);
+    EXPECT_EQ(dealer.betAt(2), 10);
+    EXPECT_EQ(o.call, 10);
+    EXPECT_EQ(o.minRaise, 20);
+    EXPECT_EQ(o.maxRaise, 20);
+    ASSERT_TRUE(dealer.act(3, paRaise, 0, reason)); // 20: the second bet
+    ASSERT_TRUE(dealer.act(0, paRaise, 0, reason)); // 30
+    ASSERT_TRUE(dealer.act(1, paRaise, 0, reason)); // 40: the fourth bet caps the round
+    viewers.publish();
+    o = dealer.options();
+    EXPECT_EQ(o.actions.count(paRaise), 0u);
+    EXPECT_EQ(o.call, 30);
+    for (std::size_t seat : {2u, 3u, 0u})
+        ASSERT_TRUE(dealer.act(seat, paCall, 0, reason)) << reason;
+    viewers.publish();
+    // The flop is bet in small bets, the turn in big bets.
+    ASSERT_EQ(dealer.activeSeat(), 1u);
+    EXPECT_EQ(dealer.options().minRaise, 10);
+    for (int k = 0; k < 4; ++k)
+        ASSERT_TRUE(dealer.act(dealer.activeSeat(), paCheck, 0, reason)) << reason;
+    viewers.publish();
+    EXPECT_EQ(dealer.options().minRaise, 20);
+}
+
 TEST(DealerRake, TakenOnlyAfterAFlopAndCapped)
 {
     CSeededRandom random(3);
