@@ -90,6 +90,14 @@ public:
             const std::string mismatch =
                 replayMismatch(m_last[v].get(), *state, m_last[v] ? events : decltype(events){});
             ASSERT_EQ(mismatch, "") << "viewer " << v << " game " << state->m_gameId;
+            // While the hand runs, nobody sees another seat's cards.
+            for (std::size_t i = 0; i < state->m_seats.size() && state->m_tableState == tpPlaying; ++i)
+            {
+                if (i == viewer)
+                    continue;
+                for (int c : state->m_seats[i].m_cards.cards())
+                    ASSERT_EQ(c, -1) << "viewer " << v << " sees seat " << i;
+            }
             m_last[v] = std::move(state);
         }
     }

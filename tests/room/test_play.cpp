@@ -25,6 +25,7 @@ namespace
 {
 
 const AccountSpec kPlayer{"player", "pa55word", "", ""};
+const AccountSpec kOther{"other", "an0ther", "", ""};
 constexpr int kLoggedIn = 2;
 constexpr int kHands = 50;
 
@@ -54,7 +55,7 @@ protected:
         s_dir = new nettest::TempDir();
         const std::string file = s_dir->file("room.xml");
         std::ofstream(file) << kRoomXml;
-        s_room = new Room(roomArgs(file), {kPlayer});
+        s_room = new Room(roomArgs(file), {kPlayer, kOther});
     }
     static void TearDownTestSuite()
     {
@@ -65,7 +66,7 @@ protected:
     }
 
     // A logged-in connection to a port of the room.
-    static std::unique_ptr<Client> loggedIn(int port, bool lobby)
+    static std::unique_ptr<Client> loggedIn(int port, bool lobby, const AccountSpec& account = kPlayer)
     {
         auto client = std::make_unique<Client>(s_room->caPem(), port);
         if (!client->waitConnected())
@@ -74,7 +75,7 @@ protected:
         if (!client->waitForReply(version) || (lobby && !client->waitForType("LobbyState")) ||
             !client->waitForType("ConfigureClient"))
             throw std::runtime_error("no opening");
-        const Message reply = client->waitForReply(sendLogin(*client, kPlayer.login, kPlayer.password));
+        const Message reply = client->waitForReply(sendLogin(*client, account.login, account.password));
         if (!reply || reply->get<int>("resultCode") != kLoggedIn)
             throw std::runtime_error("login failed");
         if (lobby && !client->waitForType("UserDetails"))
@@ -321,6 +322,51 @@ TEST_F(Play, AWaitingPlayerIsToldOfTheSeatReservedAndSitsThere)
     leave->set<unsigned int>("tableId", 2);
     const Message left = game->waitForReply(game->send(leave));
     ASSERT_TRUE(left);
+}
+
+TEST_F(Play, AReservedSeatIsKeptForThePlayerWhoReservedIt)
+{
+    auto game = loggedIn(s_room->gamePort(), false);
+    auto other = loggedIn(s_room->gamePort(), false, kOther);
+    constexpr std::uint32_t kTable = 4;
+    // The table's bots leave seat 5 free.
+    auto reserve = game->make("ReserveSeat");
+    reserve->set<unsigned int>("tableId", kTable);
+    reserve->set<int>("seatIdx", 5);
+    const Message reserved = game->waitForReply(game->send(reserve));
+    ASSERT_TRUE(reserved);
+    ASSERT_EQ(reserved->get<int>("resultCode"), 0) << reserved->get<lum::base::CStringUtf8>("text").c_str();
+
+    auto sitAt = [kTable](Client& c, int seat)
+    {
+        auto sit = c.make("SitDown");
+        sit->set<unsigned int>("tableId", kTable);
+        sit->set<int>("seatIdx", seat);
+        sit->set<long long>("cash", 500);
+        return c.waitForReply(c.send(sit));
+    };
+    const Message refused = sitAt(*other, 5);
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->get<int>("resultCode"), 1);
+    const Message sat = sitAt(*game, 5);
+    ASSERT_TRUE(sat);
+    EXPECT_EQ(sat->get<int>("resultCode"), 0) << sat->get<lum::base::CStringUtf8>("text").c_str();
+
+    auto state = game->make("GetTableState");
+    state->set<unsigned int>("tableId", kTable);
+    const Message table = game->waitForReply(game->send(state));
+    ASSERT_TRUE(table);
+    ASSERT_EQ(std::string(table->type().name().c_str()), "TableState");
+    bool seated = false;
+    const auto& seats = table->elements<Poker::CTablePlayerInfo>("seats");
+    for (std::size_t i = 0; i < seats.count(); ++i)
+        seated = seated ||
+                 (std::string(seats.at(i).m_playerNick.c_str()) == "player" && seats.at(i).m_seatIdx == 5);
+    EXPECT_TRUE(seated);
+
+    auto leave = game->make("LeaveTable");
+    leave->set<unsigned int>("tableId", kTable);
+    ASSERT_TRUE(game->waitForReply(game->send(leave)));
 }
 
 TEST_F(Play, RequestsForAnUnknownTableFailWithAResult)
