@@ -72,11 +72,10 @@ CGameServer::~CGameServer() = default;
 
 void CGameServer::tick()
 {
-    hold();
+    CHold hold(*this);
     // A few steps per table, then the connections are served again.
     for (auto& [id, table] : m_tables)
         table->tick(kStepsPerTick);
-    release();
     // Tables of finished tournaments go once their news is out.
     for (auto it = m_tables.begin(); it != m_tables.end();)
     {
@@ -160,19 +159,23 @@ void CGameServer::replayFailed(CGameTable& table, int subscriber, const std::str
 void CGameServer::seatReserved(CGameTable& table, std::uint32_t playerId, int seat, int timeoutSec)
 {
     const Poker::CTableInfo info = table.info();
-    m_room.forEachConnection(ERole::Game,
-                             [&](CRoomConnection& c)
-                             {
-                                 if (!c.session().loggedIn || c.session().playerId != playerId)
-                                     return;
-                                 auto m = m_room.create("SeatReserved");
-                                 m->set<unsigned int>("tableId", table.id());
-                                 m->set<int>("seatIdx", seat);
-                                 m->set("tableName", info.m_name);
-                                 m->set<int>("timeout", timeoutSec);
-                                 m->set<unsigned int>("playerEntryIdx", 0);
-                                 deliver(c.id(), std::move(m));
-                             });
+    // Wherever the player waits: the game server, or the application server that also serves tables.
+    for (ERole role : {ERole::Game, ERole::App})
+    {
+        m_room.forEachConnection(role,
+                                 [&](CRoomConnection& c)
+                                 {
+                                     if (!c.session().loggedIn || c.session().playerId != playerId)
+                                         return;
+                                     auto m = m_room.create("SeatReserved");
+                                     m->set<unsigned int>("tableId", table.id());
+                                     m->set<int>("seatIdx", seat);
+                                     m->set("tableName", info.m_name);
+                                     m->set<int>("timeout", timeoutSec);
+                                     m->set<unsigned int>("playerEntryIdx", 0);
+                                     deliver(c.id(), std::move(m));
+                                 });
+    }
 }
 
 void CGameServer::chipsReturned(CGameTable& table, std::uint32_t playerId, long long amount)
@@ -345,7 +348,7 @@ void CGameServer::registerTableHandlers(CHandlerTable& handlers)
                      CGameTable* table = tableFor(c, m, false);
                      if (table == nullptr)
                          return;
-                     hold();
+                     CHold hold(*this);
                      auto reply = m_room.replyTo(m, "GoToTable");
                      reply->set("info", table->info());
                      const std::size_t seat = table->dealer().seatOf(c.session().playerId);
@@ -354,7 +357,6 @@ void CGameServer::registerTableHandlers(CHandlerTable& handlers)
                      m_room.send(c, std::move(reply));
                      sendTableState(c, *table, 0);
                      table->subscribe(c.id(), c.session().loggedIn ? c.session().playerId : 0);
-                     release();
                  });
 
     handlers.add("GetTableState",
@@ -370,18 +372,16 @@ void CGameServer::registerTableHandlers(CHandlerTable& handlers)
                      CGameTable* table = tableFor(c, m, true);
                      if (table == nullptr)
                          return;
-                     hold();
+                     CHold hold(*this);
                      std::string reason;
                      if (!m.get<bool>("join"))
                          table->leaveWaitList(c.session().playerId);
                      else if (!table->joinWaitList(c.session().playerId, c.session().login, reason))
                      {
-                         release();
                          m_room.sendResult(c, m, 1, reason);
                          return;
                      }
                      m_room.sendResult(c, m, 0, "OK");
-                     release();
                  });
 
     handlers.add("ReserveSeat",
@@ -390,11 +390,10 @@ void CGameServer::registerTableHandlers(CHandlerTable& handlers)
                      CGameTable* table = tableFor(c, m, true);
                      if (table == nullptr)
                          return;
-                     hold();
+                     CHold hold(*this);
                      std::string reason;
                      const bool ok = table->reserveSeat(c.session().playerId, m.get<int>("seatIdx"), reason);
                      m_room.sendResult(c, m, ok ? 0 : 1, ok ? "OK" : reason);
-                     release();
                  });
 
     handlers.add(
@@ -416,17 +415,15 @@ void CGameServer::registerTableHandlers(CHandlerTable& handlers)
                 m_room.sendResult(c, m, 1, "not enough money");
                 return;
             }
-            hold();
+            CHold hold(*this);
             std::string reason;
             if (!table->sitDown(c.session().playerId, c.session().login, m.get<int>("seatIdx"), cash, reason))
             {
-                release();
                 m_room.sendResult(c, m, 1, reason);
                 return;
             }
             balance -= cash;
             m_room.sendResult(c, m, 0, "OK");
-            release();
         });
 
     auto play = [this](CRoomConnection& c, const Poker::CMessage& m)
@@ -434,12 +431,11 @@ void CGameServer::registerTableHandlers(CHandlerTable& handlers)
         CGameTable* table = tableFor(c, m, true);
         if (table == nullptr)
             return;
-        hold();
+        CHold hold(*this);
         std::string reason;
         const bool ok =
             table->act(c.session().playerId, m.get<int>("action"), m.get<long long>("funds"), reason);
         m_room.sendResult(c, m, ok ? 0 : 1, ok ? "OK" : reason);
-        release();
     };
     handlers.add("PlayEx", play);
     handlers.add("Play", play);
@@ -450,11 +446,10 @@ void CGameServer::registerTableHandlers(CHandlerTable& handlers)
                      CGameTable* table = tableFor(c, m, true);
                      if (table == nullptr)
                          return;
-                     hold();
+                     CHold hold(*this);
                      if (m.get<int>("command") == kCommandSitOut)
                          table->setAway(c.session().playerId, true);
                      m_room.sendResult(c, m, 0, "OK");
-                     release();
                  });
 
     auto away = [this](bool toAway)
@@ -464,10 +459,9 @@ void CGameServer::registerTableHandlers(CHandlerTable& handlers)
             CGameTable* table = tableFor(c, m, true);
             if (table == nullptr)
                 return;
-            hold();
+            CHold hold(*this);
             const bool ok = table->setAway(c.session().playerId, toAway);
             m_room.sendResult(c, m, ok ? 0 : 1, ok ? "OK" : "not seated");
-            release();
         };
     };
     handlers.add("GoToAway", away(true));
@@ -480,7 +474,7 @@ void CGameServer::registerTableHandlers(CHandlerTable& handlers)
             CGameTable* table = tableFor(c, m, false);
             if (table == nullptr)
                 return;
-            hold();
+            CHold hold(*this);
             if (c.session().loggedIn)
             {
                 table->standUp(c.session().playerId);
@@ -489,7 +483,6 @@ void CGameServer::registerTableHandlers(CHandlerTable& handlers)
             if (unsubscribe)
                 table->unsubscribe(c.id());
             m_room.sendResult(c, m, 0, "OK");
-            release();
         };
     };
     handlers.add("LeaveTable", leave(true));
@@ -555,9 +548,8 @@ void CGameServer::registerTournamentHandlers(CHandlerTable& handlers)
                      if (!reason.empty())
                          return;
                      // The seats that no person takes go to bots: the tournament starts now.
-                     hold();
+                     CHold hold(*this);
                      startSitAndGo(sng);
-                     release();
                  });
 
     handlers.add("UnregisterInTournament",

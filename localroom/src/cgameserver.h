@@ -68,8 +68,27 @@ public:
 private:
     CGameTable* tableFor(CRoomConnection& c, const Poker::CMessage& m, bool mustLogIn);
     void sendTableState(CRoomConnection& c, CGameTable& table, std::uint32_t srcMsgId);
-    // Game states made while a request is handled wait for its reply.
-    void hold() { m_holding = true; }
+    // Game states made while a request is handled wait for its reply: they go out when the
+    // outermost hold ends, also when the handler throws.
+    class CHold
+    {
+    public:
+        explicit CHold(CGameServer& server) : m_server(server), m_outer(!server.m_holding)
+        {
+            server.m_holding = true;
+        }
+        ~CHold()
+        {
+            if (m_outer)
+                m_server.release();
+        }
+        CHold(const CHold&) = delete;
+        CHold& operator=(const CHold&) = delete;
+
+    private:
+        CGameServer& m_server;
+        bool m_outer;
+    };
     void release();
     void deliver(int connectionId, std::unique_ptr<Poker::CMessage> message);
     void startSitAndGo(CSitAndGo& sng);
