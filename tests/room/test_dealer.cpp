@@ -4,6 +4,7 @@
 #include "cdealer.h"
 #include "cgametable.h"
 #include "creplaycheck.h"
+#include "csitandgo.h"
 
 #include "logic/cardutils.h"
 #include "logic/ccombination.h"
@@ -14,6 +15,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <numeric>
+#include <set>
 
 using namespace localroom;
 
@@ -472,6 +474,77 @@ TEST(GameTable, AWaitingPlayerGetsTheSeatABotGivesUp)
     EXPECT_TRUE(table.sitDown(42, "me", seat, 500, reason)) << reason;
     EXPECT_TRUE(table.waitListPlayers().empty());
     EXPECT_TRUE(sink.failures.empty());
+}
+
+} // namespace
+
+namespace
+{
+
+// Routes the table's breaks to the tournament, as the game server does.
+class TournamentSink : public RecordingSink
+{
+public:
+    void betweenHands(CGameTable& table) override
+    {
+        const CSitAndGo::CNews news = sng->betweenHands(table);
+        levels += news.levelChanged ? 1 : 0;
+        if (news.finishedNow)
+            table.close();
+    }
+    CSitAndGo* sng = nullptr;
+    int levels = 0;
+};
+
+TEST(SitAndGo, BotsPlayItToOneWinnerWithRisingBlindsAndEveryPlaceGiven)
+{
+    Poker::CTournamentInfo info;
+    info.m_id = 201;
+    info.m_tournamentType = 'G';
+    info.m_gameType = 'H';
+    info.m_potType = 'U';
+    info.m_maxPl = 6;
+    info.m_tblSize = 6;
+    CSitAndGo sng(info, 1500, 3);
+    std::string reason;
+    ASSERT_TRUE(sng.registerPlayer(42, "me", reason));
+    EXPECT_FALSE(sng.registerPlayer(42, "me", reason));
+
+    CSeededRandom random(11);
+    FakeClock clock;
+    TournamentSink sink;
+    sink.sng = &sng;
+    std::uint32_t games = 0;
+    CGameTableSettings base;
+    base.secPerMove = 10;
+    CGameTable table(sng.tableSettings(900, base), random, clock, sink, games);
+    sng.start(table);
+    EXPECT_FALSE(sng.registerPlayer(43, "late", reason));
+    table.subscribe(1, 0);
+    const long long chips = 6 * 1500;
+    EXPECT_EQ(table.dealer().chipsInPlay(), chips);
+    // The person never acts: the timer checks or folds for them.
+    for (int step = 0; step < 200000 && !table.closed(); ++step)
+    {
+        table.tick(1);
+        if (table.nextDueUs() > clock.m_now)
+            clock.m_now = std::min(table.nextDueUs(), clock.m_now + 10 * 1000000);
+        ASSERT_EQ(table.dealer().chipsInPlay(), chips);
+    }
+    ASSERT_TRUE(sng.finished());
+    EXPECT_TRUE(sink.failures.empty());
+    EXPECT_GE(sink.levels, 1);
+    std::vector<std::uint32_t> places;
+    std::set<std::uint32_t> players;
+    for (const auto& [player, place] : sng.places())
+    {
+        places.push_back(place);
+        players.insert(player);
+    }
+    std::sort(places.begin(), places.end());
+    EXPECT_EQ(places, (std::vector<std::uint32_t>{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(players.size(), 6u);
+    EXPECT_EQ(players.count(42), 1u);
 }
 
 } // namespace
