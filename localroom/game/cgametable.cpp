@@ -99,11 +99,16 @@ bool CGameTable::sitDown(std::uint32_t playerId, const std::string& nick, int se
         return true;
     }
     std::size_t target = CDealer::kNoSeat;
-    if (seat >= 0 && static_cast<std::size_t>(seat) < m_dealer.seatCount())
+    if (seat >= 0 && static_cast<std::size_t>(seat) >= m_dealer.seatCount())
+    {
+        reason = "no such seat";
+        return false;
+    }
+    if (seat >= 0)
     {
         target = static_cast<std::size_t>(seat);
     }
-    else if (seat < 0)
+    else
     {
         // A seat reserved for the player, else any free seat.
         for (const auto& [s, r] : m_reservations)
@@ -222,6 +227,11 @@ bool CGameTable::reserveSeat(std::uint32_t playerId, int seat, std::string& reas
     if (seat < 0 || static_cast<std::size_t>(seat) >= m_dealer.seatCount())
     {
         reason = "no such seat";
+        return false;
+    }
+    if (m_dealer.seatOf(playerId) != CDealer::kNoSeat)
+    {
+        reason = "already seated";
         return false;
     }
     const std::size_t s = static_cast<std::size_t>(seat);
