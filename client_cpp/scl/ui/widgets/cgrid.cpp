@@ -515,7 +515,7 @@ void CGrid::rescale(const CSize& designSize, const CSize& fittedSize, bool alter
         return;
     CScalingContext ctx(designSize, fittedSize);
     const CScaling& headerRule = alternative ? m_headerFont.altScaling() : m_headerFont.scaling();
-    if (headerRule.yMode != 0 || headerRule.heightMode != 0)
+    if (headerRule.heightMode != 0)
     {
         ctx.setRule(headerRule);
         QtCustomHeaderView* h = header();
