@@ -5,12 +5,13 @@
 
 #include <QGraphicsObject>
 #include <QGraphicsOpacityEffect>
+#include <QGraphicsProxyWidget>
 #include <QPixmapCache>
 #include <QPointer>
 
 class QAbstractAnimation;
 class QAnimationGroup;
-class QGraphicsProxyWidget;
+
 
 namespace Poker::scl
 {
