@@ -42,7 +42,9 @@ void QtCustomHeaderView::mouseReleaseEvent(QMouseEvent* e)
     }
     const int x = e->pos().x();
     const int section = logicalIndexAt(x);
-    if (m_pressedSection >= 0 && section == m_pressedSection && e->button() == Qt::LeftButton)
+    IGridEvents* ev = m_grid->eventProcessor();
+    if (m_pressedSection >= 0 && section == m_pressedSection && e->button() == Qt::LeftButton && ev &&
+        ev->gridIsSortable(m_grid))
     {
         const int left = sectionPosition(section);
         if (x > left + kEdgeZone && x < left + sectionSize(section) - kEdgeZone)

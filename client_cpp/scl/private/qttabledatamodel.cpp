@@ -149,7 +149,8 @@ QVariant QtTableDataModel::headerData(int section, Qt::Orientation orientation, 
 
 void QtTableDataModel::sort(int, Qt::SortOrder)
 {
-    if (IGridEvents* ev = m_grid->eventProcessor())
+    // A grid its listener calls unsortable only re-reads.
+    if (IGridEvents* ev = m_grid->eventProcessor(); ev && ev->gridIsSortable(m_grid))
         ev->gridSortChanged(m_grid, m_grid->sortColumnId(), m_grid->sortAscending());
     refresh();
 }

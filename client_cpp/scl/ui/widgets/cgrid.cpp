@@ -57,6 +57,8 @@ void CGrid::create(IWindow* parent, const CPosition& pos, const CFont& font, con
     view->setHorizontalHeader(header);
     header->setObjectName(toQString(IWindow::objectNameOf(header)));
     view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    // Rows take the skin's height, however small: no minimum from the header's font.
+    view->verticalHeader()->setMinimumSectionSize(1);
     view->verticalHeader()->hide();
     header->setHighlightSections(false);
     header->setStretchLastSection(true);
@@ -392,8 +394,9 @@ int CGrid::selectedRow() const
     QTableView* view = tableView();
     if (!view || !view->selectionModel())
         return -1;
-    const QModelIndexList rows = view->selectionModel()->selectedRows();
-    return rows.isEmpty() ? -1 : rows.first().row();
+    // The ranges, not selectedRows(): the listener may already report fewer rows.
+    const QItemSelection selection = view->selectionModel()->selection();
+    return selection.isEmpty() ? -1 : selection.first().top();
 }
 
 void CGrid::selectRow(int row)
@@ -403,10 +406,17 @@ void CGrid::selectRow(int row)
         return;
     const QSignalBlocker viewBlocker(view);
     const QSignalBlocker selectionBlocker(view->selectionModel());
-    if (row < 0)
+    QItemSelectionModel* selection = view->selectionModel();
+    if (row < 0 || !m_model)
+    {
         view->clearSelection();
+    }
     else
-        view->selectRow(row);
+    {
+        const QModelIndex index = m_model->index(row, 0);
+        selection->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+        selection->select(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    }
     view->viewport()->update();
 }
 
