@@ -78,12 +78,11 @@ QtTouchedListObject::QtTouchedListObject(QtTouchedListView* view, bool touch)
 
 QtTouchedListObject::~QtTouchedListObject()
 {
-    releaseScroller();
+    // The scroller goes with its target; its recognizer stays registered with Qt's
+    // gesture manager, which frees it at exit (an unregistered one would be lost).
+    m_pressedCell = nullptr;
     if (QScroller::hasScroller(this))
-    {
         QScroller::scroller(this)->disconnect(this);
-        QScroller::ungrabGesture(this);
-    }
 }
 
 QRectF QtTouchedListObject::boundingRect() const
@@ -450,6 +449,9 @@ void QtTouchedListObject::scrollerStateChanged(QScroller::State state)
 
 void QtTouchedListObject::setupScroller()
 {
+    // Each activation would grab the gesture again; once per object is enough.
+    if (m_scrollerConnected)
+        return;
     setupKineticScrolling(this, m_touch, m_view->owner()->boundsMode());
     if (!QScroller::hasScroller(this))
         return;
@@ -567,8 +569,6 @@ bool QtTouchedListObject::sceneEvent(QEvent* e)
         return true;
     }
     case QEvent::Gesture:
-    case QEvent::WindowActivate:
-    case QEvent::WindowDeactivate:
         event(e);
         break;
     default:

@@ -18,7 +18,7 @@ CWidgetTouchedListView::~CWidgetTouchedListView()
 
 QtTouchedListView* CWidgetTouchedListView::view() const
 {
-    return qobject_cast<QtTouchedListView*>(qObject());
+    return isWindow() ? qobject_cast<QtTouchedListView*>(qObject()) : nullptr;
 }
 
 void CWidgetTouchedListView::create(IWindow* parent, const CPosition& pos, const CFont& font, unsigned style,
