@@ -177,11 +177,15 @@ void QtCustomLabelForColumnItemDelegate::paint(QPainter* painter, const QStyleOp
         QRectF bounds;
         for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
             bounds = bounds.united(doc.documentLayout()->blockBoundingRect(b));
-        const int dw = qRound(bounds.width());
+        // The blocks' rectangles leave out the margin on the right of the text.
+        const int dw = std::max(qRound(bounds.width()), static_cast<int>(std::ceil(doc.idealWidth())));
         const int dh = qRound(bounds.height());
         QRect t = q.rect;
+        // The document draws inside its margin: the box moves out by it, so aligned
+        // text lands where plain text would.
         const int m = static_cast<int>(doc.documentMargin());
         t.translate(0, -m);
+        t.adjust(-m, 0, m, 0);
         const QVariant alignValue = index.data(Qt::TextAlignmentRole);
         if (alignValue.isValid())
         {
