@@ -98,8 +98,10 @@ public:
         if (id == "table")
             return CStringUtf8(("Table " + std::to_string(101 + row)).c_str());
         if (id == "stakes")
-            return row == 4 ? CStringUtf8("<b>$5</b>/$10") : CStringUtf8(("$" + std::to_string(row + 1) + "/$" +
-                                                                         std::to_string(2 * row + 2)).c_str());
+            return row == 4
+                       ? CStringUtf8("<b>$5</b>/$10")
+                       : CStringUtf8(
+                             ("$" + std::to_string(row + 1) + "/$" + std::to_string(2 * row + 2)).c_str());
         if (id == "players")
             return CStringUtf8((std::to_string(row % 9 + 1) + "/9").c_str());
         return CStringUtf8();
@@ -126,7 +128,10 @@ public:
         data.leftSubText = CStringUtf8(("Starts in " + std::to_string(5 * row + 5) + " min").c_str());
         data.rightText = CStringUtf8(("$" + std::to_string(10 * (row + 1))).c_str());
     }
-    void listViewCellClicked(ITouchedListView*, int row, int, const CPoint&) override { clicks.push_back(row); }
+    void listViewCellClicked(ITouchedListView*, int row, int, const CPoint&) override
+    {
+        clicks.push_back(row);
+    }
     bool listViewHasHeader(ITouchedListView*) override { return true; }
     void listViewHeaderCellData(ITouchedListView*, int, CTouchedListViewHeaderCellData& data) override
     {
@@ -164,7 +169,8 @@ TEST(ScreenLists, GridAndTouchedList)
     grid.m_hasOddRowColor = grid.m_hasEvenRowColor = true;
     CFont headerFont = testFont(10.0, CColor(30, 30, 60, 255));
     headerFont.setBold(true);
-    grid.create(form.get(), fixedBox(10, 10, 360, 300), testFont(10.0, CColor(20, 20, 20, 255)), headerFont, 0, 1);
+    grid.create(form.get(), fixedBox(10, 10, 360, 300), testFont(10.0, CColor(20, 20, 20, 255)), headerFont,
+                0, 1);
     grid.addColumn("Table", "table", 110, 0, 0, 0, CColor(20, 20, 20, 255), false);
     grid.addColumn("Stakes", "stakes", 100, 2, 0, 2, CColor(20, 90, 20, 255), false);
     grid.addColumn("Players", "players", 70, 1, 0, 1, CColor(20, 20, 20, 255), false);
@@ -236,12 +242,14 @@ TEST(ScreenLists, GridAndTouchedList)
     QApplication::processEvents();
 
     QScreen* screen = window->screen();
-    const QImage shot = screen->grabWindow(form->qWidget()->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage shot =
+        screen->grabWindow(form->qWidget()->winId()).toImage().convertToFormat(QImage::Format_RGB32);
     ASSERT_FALSE(shot.isNull());
     ASSERT_TRUE(shot.save(screenshotPath("lists")));
 
     const qreal ratio = static_cast<qreal>(shot.width()) / form->qWidget()->width();
-    const auto at = [&](int x, int y) { return shot.pixelColor(QPoint(qRound(x * ratio), qRound(y * ratio))); };
+    const auto at = [&](int x, int y)
+    { return shot.pixelColor(QPoint(qRound(x * ratio), qRound(y * ratio))); };
     // The grid's selected row (row 2 under a 26 px header) in the selection colour.
     EXPECT_EQ(at(10 + 2, 10 + 26 + 2 * 22 + 11), QColor(50, 100, 180));
     // Odd rows tinted, even rows white.

@@ -33,7 +33,10 @@ public:
             return text(row, id);
         return id + " " + CStringUtf8(std::to_string(row).c_str());
     }
-    CColor gridRowColBkColor(CGrid*, int, int, CColor def) override { return background.value ? background : def; }
+    CColor gridRowColBkColor(CGrid*, int, int, CColor def) override
+    {
+        return background.value ? background : def;
+    }
     bool gridIsSortable(CGrid*) override { return sortable; }
     void gridSortChanged(CGrid*, const CStringUtf8& id, bool ascending) override
     {
@@ -315,7 +318,8 @@ int countNear(const QImage& img, const QRect& area, const QColor& colour, int to
         for (int x = r.left(); x <= r.right(); ++x)
         {
             const QColor c = img.pixelColor(x, y);
-            if (std::abs(c.red() - colour.red()) < tolerance && std::abs(c.green() - colour.green()) < tolerance &&
+            if (std::abs(c.red() - colour.red()) < tolerance &&
+                std::abs(c.green() - colour.green()) < tolerance &&
                 std::abs(c.blue() - colour.blue()) < tolerance)
                 ++n;
         }

@@ -86,8 +86,8 @@ void QtCustomHeaderView::paintSection(QPainter* painter, const QRect& rect, int 
     const CImageMatrix& faces = m_grid->m_headerFaceImages;
     const CImageMatrix& arrows = m_grid->m_headerSortImages;
     const CImageMatrix& separators = m_grid->m_headerSeparatorImages;
-    if (background.isEmpty() || faces.isEmpty() || arrows.isEmpty() || separators.isEmpty() || logicalIndex < 0 ||
-        logicalIndex >= static_cast<int>(m_grid->columns().size()))
+    if (background.isEmpty() || faces.isEmpty() || arrows.isEmpty() || separators.isEmpty() ||
+        logicalIndex < 0 || logicalIndex >= static_cast<int>(m_grid->columns().size()))
     {
         QHeaderView::paintSection(painter, rect, logicalIndex);
         return;
@@ -96,8 +96,8 @@ void QtCustomHeaderView::paintSection(QPainter* painter, const QRect& rect, int 
     painter->save();
     painter->setFont(font());
     painter->setPen(m_grid->headerFont().color().toQColor());
-    const QString text = model() ? model()->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString()
-                                 : QString();
+    const QString text =
+        model() ? model()->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString() : QString();
     QRect t = rect;
     const int padding = m_grid->headerTextPadding();
     if (padding != -1)
@@ -172,12 +172,14 @@ void QtCustomHeaderView::paintSection(QPainter* painter, const QRect& rect, int 
                 painter->drawPixmap(QRect(rect.right() - half, y, half, s.height()), pm,
                                     QRectF(0, 0, half * ratio, s.height() * ratio).toRect());
             if (!first)
-                painter->drawPixmap(QRect(rect.left(), y, s.width() - half, s.height()), pm,
-                                    QRectF(half * ratio, 0, (s.width() - half) * ratio, s.height() * ratio).toRect());
+                painter->drawPixmap(
+                    QRect(rect.left(), y, s.width() - half, s.height()), pm,
+                    QRectF(half * ratio, 0, (s.width() - half) * ratio, s.height() * ratio).toRect());
         }
         else if (!last)
         {
-            const_cast<CImage&>(s).draw(painter, CPosition(rect.right() - s.width(), y, s.width(), s.height()));
+            const_cast<CImage&>(s).draw(painter,
+                                        CPosition(rect.right() - s.width(), y, s.width(), s.height()));
         }
     }
     painter->restore();

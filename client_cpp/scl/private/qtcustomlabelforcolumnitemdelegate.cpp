@@ -25,7 +25,8 @@ QtCustomLabelForColumnItemDelegate::QtCustomLabelForColumnItemDelegate(CGrid* gr
 
 bool QtCustomLabelForColumnItemDelegate::isRichText(const QString& text)
 {
-    return text.contains(QLatin1Char('<')) && text.contains(QLatin1Char('>')) && text.contains(QLatin1String("</"));
+    return text.contains(QLatin1Char('<')) && text.contains(QLatin1Char('>')) &&
+           text.contains(QLatin1String("</"));
 }
 
 std::vector<CGridIconInfo> QtCustomLabelForColumnItemDelegate::cellIcons(const QModelIndex& index) const
@@ -35,9 +36,9 @@ std::vector<CGridIconInfo> QtCustomLabelForColumnItemDelegate::cellIcons(const Q
         return out;
     const QVariantList entries = index.data(QtTableDataModel::IconsRole).toList();
     const std::vector<CStringUtf8> ids = m_grid->columnIds();
-    const CStringUtf8 columnId =
-        index.column() >= 0 && index.column() < static_cast<int>(ids.size()) ? ids[static_cast<size_t>(index.column())]
-                                                                              : CStringUtf8();
+    const CStringUtf8 columnId = index.column() >= 0 && index.column() < static_cast<int>(ids.size())
+                                     ? ids[static_cast<size_t>(index.column())]
+                                     : CStringUtf8();
     for (const QVariant& entry : entries)
     {
         const QVariantList pair = entry.toList();
@@ -59,7 +60,8 @@ std::vector<CGridIconInfo> QtCustomLabelForColumnItemDelegate::cellIcons(const Q
 }
 
 std::vector<QRect> QtCustomLabelForColumnItemDelegate::iconRects(const std::vector<CGridIconInfo>& icons,
-                                                                 const QRect& c, const QModelIndex& index) const
+                                                                 const QRect& c,
+                                                                 const QModelIndex& index) const
 {
     std::vector<QRect> out;
     const unsigned a = index.model() ? index.data(QtTableDataModel::IconsAlignRole).toUInt() : 0;
@@ -104,7 +106,8 @@ void QtCustomLabelForColumnItemDelegate::paint(QPainter* painter, const QStyleOp
         if (m_grid->m_rowSelectionColor.value != 0)
             p.palette.setBrush(QPalette::All, QPalette::Highlight, m_grid->m_rowSelectionColor.toQColor());
         if (m_grid->m_rowSelectionTextColor.value != 0)
-            p.palette.setBrush(QPalette::All, QPalette::HighlightedText, m_grid->m_rowSelectionTextColor.toQColor());
+            p.palette.setBrush(QPalette::All, QPalette::HighlightedText,
+                               m_grid->m_rowSelectionTextColor.toQColor());
     }
     // Background.
     if (m_grid->hasColumnBkgndImages())
@@ -158,7 +161,7 @@ void QtCustomLabelForColumnItemDelegate::paint(QPainter* painter, const QStyleOp
         if (selected)
         {
             colour = (option.state & QStyle::State_Active) ? p.palette.color(QPalette::HighlightedText)
-                                                            : p.palette.color(QPalette::WindowText);
+                                                           : p.palette.color(QPalette::WindowText);
             if (padding == -1)
                 painter->fillRect(r, p.palette.brush(QPalette::Highlight));
         }
@@ -210,8 +213,8 @@ void QtCustomLabelForColumnItemDelegate::paint(QPainter* painter, const QStyleOp
     if (icons.size() == rects.size())
         for (size_t i = 0; i < icons.size(); ++i)
             if (icons[i].image && !icons[i].image->isEmpty())
-                icons[i].image->draw(painter, CPosition(rects[i].x(), rects[i].y(), rects[i].width(),
-                                                        rects[i].height()));
+                icons[i].image->draw(
+                    painter, CPosition(rects[i].x(), rects[i].y(), rects[i].width(), rects[i].height()));
 
     if (index.row() != 0 && m_grid->m_rowBorderLineColor.value != 0)
     {
@@ -223,7 +226,8 @@ void QtCustomLabelForColumnItemDelegate::paint(QPainter* painter, const QStyleOp
 }
 
 bool QtCustomLabelForColumnItemDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
-                                                   const QStyleOptionViewItem& option, const QModelIndex& index)
+                                                   const QStyleOptionViewItem& option,
+                                                   const QModelIndex& index)
 {
     if (m_grid->isWindow() && event)
     {

@@ -17,7 +17,8 @@ class QtCustomLabelForColumnItemDelegate : public QItemDelegate
 public:
     explicit QtCustomLabelForColumnItemDelegate(CGrid* grid);
 
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
     bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
                    const QModelIndex& index) override;
 

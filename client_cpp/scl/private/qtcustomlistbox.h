@@ -36,7 +36,8 @@ class QtCustomListBoxItemDelegate : public QItemDelegate
     Q_OBJECT
 public:
     using QItemDelegate::QItemDelegate;
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
 };
 
 } // namespace Poker::scl

@@ -134,8 +134,9 @@ QVariant QtTableDataModel::headerData(int section, Qt::Orientation orientation, 
     case Qt::DisplayRole:
         return toQString(column.title);
     case Qt::ToolTipRole:
-        return m_grid->eventProcessor() ? trimmedBlanks(m_grid->eventProcessor()->gridColumnToolTip(m_grid, column.id))
-                                        : QVariant();
+        return m_grid->eventProcessor()
+                   ? trimmedBlanks(m_grid->eventProcessor()->gridColumnToolTip(m_grid, column.id))
+                   : QVariant();
     case Qt::TextAlignmentRole:
         return static_cast<int>(qtHorizontalAlignment(column.headAlign) | Qt::AlignVCenter);
     case Qt::ForegroundRole:
@@ -240,7 +241,8 @@ void QtTableDataModel::onSortIndicatorChanged(int column, Qt::SortOrder order)
             if (QtCustomHeaderView* header = m_grid->header())
             {
                 const QSignalBlocker blocker(header);
-                header->setSortIndicator(sorted, m_grid->sortAscending() ? Qt::AscendingOrder : Qt::DescendingOrder);
+                header->setSortIndicator(sorted,
+                                         m_grid->sortAscending() ? Qt::AscendingOrder : Qt::DescendingOrder);
             }
         return;
     }

@@ -37,8 +37,8 @@ constexpr qreal kDragThreshold = 10.0;
 // Marks scroll events that a native scroll bar made.
 const QPointF kScrollBarOvershoot(-777, -777);
 
-QPropertyAnimation* makeAnimation(QObject* target, const char* property, const QVariant& from, const QVariant& to,
-                                  int ms)
+QPropertyAnimation* makeAnimation(QObject* target, const char* property, const QVariant& from,
+                                  const QVariant& to, int ms)
 {
     auto* a = new QPropertyAnimation(target, property, target);
     a->setDuration(ms);
@@ -51,7 +51,7 @@ QPropertyAnimation* makeAnimation(QObject* target, const char* property, const Q
 QtTouchedListViewCell* asDataCell(QGraphicsItem* item)
 {
     return item && item->type() == QtTouchedListViewCell::Type ? static_cast<QtTouchedListViewCell*>(item)
-                                                                : nullptr;
+                                                               : nullptr;
 }
 } // namespace
 
@@ -147,7 +147,8 @@ void QtTouchedListObject::updateCells(int row)
     std::vector<QtTouchedListViewCell*> cells = this->cells();
     const int J = static_cast<int>(cells.size());
     const int K = count;
-    const auto nameOf = [&](int index) { return ev->listViewCellDescName(owner, index / columns, index % columns); };
+    const auto nameOf = [&](int index)
+    { return ev->listViewCellDescName(owner, index / columns, index % columns); };
     const auto refreshAt = [&](QtTouchedListViewCell* c, int index)
     {
         c->setIndex(index);
@@ -159,6 +160,10 @@ void QtTouchedListObject::updateCells(int row)
     };
     const auto slide = [&](QtTouchedListViewCell* c, bool connectKill, const QPointF& to)
     {
+        // A row that stays where it is has nothing to slide: long lists would otherwise
+        // start one animation per row below the change.
+        if (!connectKill && c->pos() == to)
+            return;
         QPropertyAnimation* a = makeAnimation(c, "pos", c->pos(), to, kSlideMs);
         c->setMoving(true);
         connect(a, &QAbstractAnimation::finished, c, &QtTouchedListViewCell::animationFinished);
@@ -185,7 +190,8 @@ void QtTouchedListObject::updateCells(int row)
                 c->updatePosition();
                 c->refresh();
                 c->setOpacity(0.0);
-                makeAnimation(c, "opacity", 0.0, 1.0, kInsertFadeMs)->start(QAbstractAnimation::DeleteWhenStopped);
+                makeAnimation(c, "opacity", 0.0, 1.0, kInsertFadeMs)
+                    ->start(QAbstractAnimation::DeleteWhenStopped);
                 if (i > m)
                     slide(c, false, QPointF(c->pos().x(), m_view->rowTop(i / columns)));
             }
@@ -371,7 +377,7 @@ bool QtTouchedListObject::tapAndHoldAt(const QPointF& scenePos)
     const QPointF local = m_pressedCell->mapFromScene(scenePos);
     const CPoint point(static_cast<int>(std::lround(local.x())), static_cast<int>(std::lround(local.y())));
     const bool consumed = m_view->events()->listViewCellTapAndHold(m_view->owner(), m_pressedCell->row(),
-                                                                    m_pressedCell->column(), point);
+                                                                   m_pressedCell->column(), point);
     if (!consumed)
         return false;
     forgetPress(false);
@@ -521,7 +527,8 @@ bool QtTouchedListObject::event(QEvent* e)
             m_port->setPos(-(se->contentPos() + se->overshootDistance()));
         if (m_view->isNative())
         {
-            QScrollBar* bar = m_view->isHorizontal() ? m_view->horizontalScrollBar() : m_view->verticalScrollBar();
+            QScrollBar* bar =
+                m_view->isHorizontal() ? m_view->horizontalScrollBar() : m_view->verticalScrollBar();
             const QSignalBlocker blocker(bar);
             bar->setValue(static_cast<int>(m_view->isHorizontal() ? -m_port->x() : -m_port->y()));
         }
@@ -907,7 +914,8 @@ void QtTouchedListView::updateNativeScrollBars()
         bar->setRange(0, std::max(0, m_contentHeight - size.height + headerHeight()));
         port->setX(0);
         bar->setValue(static_cast<int>(-port->y()));
-        setVerticalScrollBarPolicy(size.height < m_contentHeight ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+        setVerticalScrollBarPolicy(size.height < m_contentHeight ? Qt::ScrollBarAlwaysOn
+                                                                 : Qt::ScrollBarAlwaysOff);
     }
     else
     {
@@ -927,8 +935,8 @@ void QtTouchedListView::resizeEvent(QResizeEvent* e)
     if (m_scene)
         m_scene->setSceneRect(0, 0, width(), height());
     CImageMatrix& images = m_owner->images();
-    if (!images.isEmpty() && (images.cellWidth() != width() || images.cellHeight() != height()) && width() > 0 &&
-        height() > 0)
+    if (!images.isEmpty() && (images.cellWidth() != width() || images.cellHeight() != height()) &&
+        width() > 0 && height() > 0)
     {
         images.resizeCells(width(), height());
         if (m_background)
@@ -954,7 +962,8 @@ void QtTouchedListView::scrollContentsBy(int dx, int dy)
         return;
     }
     const QPointF port = m_listObject->port()->pos();
-    QScrollEvent se(QPointF(-port.x() - dx, -port.y() - dy), kScrollBarOvershoot, QScrollEvent::ScrollUpdated);
+    QScrollEvent se(QPointF(-port.x() - dx, -port.y() - dy), kScrollBarOvershoot,
+                    QScrollEvent::ScrollUpdated);
     m_listObject->event(&se);
 }
 

@@ -11,7 +11,6 @@
 
 class QGraphicsPixmapItem;
 
-
 namespace Poker::scl
 {
 

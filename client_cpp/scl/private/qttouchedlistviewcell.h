@@ -12,7 +12,6 @@
 class QAbstractAnimation;
 class QAnimationGroup;
 
-
 namespace Poker::scl
 {
 

@@ -37,8 +37,8 @@ void ITouchedListView::reloadImages()
     createBackground();
 }
 
-void ITouchedListView::create(IWindow* /*parent*/, const CPosition& pos, const CFont& font, unsigned /*style*/,
-                              int /*ctrlId*/)
+void ITouchedListView::create(IWindow* /*parent*/, const CPosition& pos, const CFont& font,
+                              unsigned /*style*/, int /*ctrlId*/)
 {
     if (m_cellDesc.size() == 1 && m_cellDesc.front().name.empty())
         m_cellDesc.front().leftText.font = font;
@@ -124,8 +124,8 @@ void ITouchedListView::updateRow(int row)
 
 const CImage* ITouchedListView::backgroundCell() const
 {
-    if (m_images.isEmpty() || m_backgroundCol < 0 || m_backgroundRow < 0 || m_backgroundCol >= m_images.cols() ||
-        m_backgroundRow >= m_images.rows())
+    if (m_images.isEmpty() || m_backgroundCol < 0 || m_backgroundRow < 0 ||
+        m_backgroundCol >= m_images.cols() || m_backgroundRow >= m_images.rows())
         return nullptr;
     const size_t i = static_cast<size_t>(m_backgroundCol + m_backgroundRow * m_images.cols());
     return i < m_images.cellCount() ? &m_images.cell(m_backgroundCol, m_backgroundRow) : nullptr;

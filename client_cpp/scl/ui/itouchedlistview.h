@@ -188,7 +188,10 @@ protected:
 template <typename TControl> class CTouchedListViewImpl : public ITouchedListView, public TControl
 {
 public:
-    CTouchedListViewImpl(ITouchedListViewEvents* events, bool scrollable) : ITouchedListView(events, scrollable) {}
+    CTouchedListViewImpl(ITouchedListViewEvents* events, bool scrollable)
+        : ITouchedListView(events, scrollable)
+    {
+    }
     ~CTouchedListViewImpl() override
     {
         if (TControl::isWindow())

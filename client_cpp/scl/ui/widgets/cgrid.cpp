@@ -47,8 +47,8 @@ QtCustomHeaderView* CGrid::header() const
     return view ? qobject_cast<QtCustomHeaderView*>(view->horizontalHeader()) : nullptr;
 }
 
-void CGrid::create(IWindow* parent, const CPosition& pos, const CFont& font, const CFont& headerFont, unsigned style,
-                   int ctrlId)
+void CGrid::create(IWindow* parent, const CPosition& pos, const CFont& font, const CFont& headerFont,
+                   unsigned style, int ctrlId)
 {
     CSavedParams saved = saveParams(style);
     auto* parentWindow = dynamic_cast<CWidgetWindow*>(parent);
@@ -259,9 +259,10 @@ CStringUtf8 CGrid::headerPaddingStyleSheet() const
         }
     }
     const QString padding = QString::number(m_headerTextPadding);
-    return fromQString(QStringLiteral("*#%1::section { border: default;padding-left: %2px;padding-right: %3px; }")
-                           .arg(name, padding, padding) +
-                       background);
+    return fromQString(
+        QStringLiteral("*#%1::section { border: default;padding-left: %2px;padding-right: %3px; }")
+            .arg(name, padding, padding) +
+        background);
 }
 
 void CGrid::applyHeaderPaddingStyleSheet()
@@ -298,16 +299,18 @@ bool CGrid::applyHeaderStyle(bool /*apply*/)
     if (!m_headerGradient || !m_headerGradient->hasStops() || !h)
         return false;
     const QString name = h->objectName();
-    QString text = QStringLiteral("*#%1::section { background-color: %2;border: none;%3")
-                       .arg(name, toQString(m_headerGradient->styleSheetText()),
-                            m_sectionSeparator ? QStringLiteral("border-left: 1px solid #b9b9b9;") : QString());
+    QString text =
+        QStringLiteral("*#%1::section { background-color: %2;border: none;%3")
+            .arg(name, toQString(m_headerGradient->styleSheetText()),
+                 m_sectionSeparator ? QStringLiteral("border-left: 1px solid #b9b9b9;") : QString());
     if (m_headerTextPadding != -1)
         text += QStringLiteral("padding-left: %1px;padding-right: %1px;").arg(m_headerTextPadding);
     text += QStringLiteral(" }");
     if (!m_sortUpIndicator.empty())
         text += QStringLiteral("*#%1::up-arrow { image: url(%2); }").arg(name, toQString(m_sortUpIndicator));
     if (!m_sortDownIndicator.empty())
-        text += QStringLiteral("*#%1::down-arrow { image: url(%2); }").arg(name, toQString(m_sortDownIndicator));
+        text +=
+            QStringLiteral("*#%1::down-arrow { image: url(%2); }").arg(name, toQString(m_sortDownIndicator));
     h->setStyleSheet(text);
     applyStyleSheet();
     return true;
@@ -445,7 +448,8 @@ void CGrid::applySortIndicator()
     const int column = findColumn(m_sortColumnId);
     QtCustomHeaderView* h = header();
     // A sort column that names no column re-reads the rows without a sort request.
-    if (!m_sortColumnId.empty() && column >= 0 && h && m_eventProcessor && m_eventProcessor->gridIsSortable(this))
+    if (!m_sortColumnId.empty() && column >= 0 && h && m_eventProcessor &&
+        m_eventProcessor->gridIsSortable(this))
     {
         const Qt::SortOrder order = m_sortAscending ? Qt::AscendingOrder : Qt::DescendingOrder;
         if (h->isSortIndicatorShown())
@@ -512,7 +516,8 @@ CPosition CGrid::cellTextRect(int row, const CStringUtf8& columnId)
     CFont cellFont = font();
     if (m_eventProcessor && colIndex >= 0)
         cellFont = m_eventProcessor->gridRowColFont(this, row, colIndex, cellFont);
-    const CStringUtf8 text = m_eventProcessor ? m_eventProcessor->gridRowColData(this, row, columnId) : CStringUtf8();
+    const CStringUtf8 text =
+        m_eventProcessor ? m_eventProcessor->gridRowColData(this, row, columnId) : CStringUtf8();
     int lines = 0;
     const CSize need = CControlText::measureText(text, width, lines, cellFont);
     const CPosition frame = windowRect();

@@ -45,14 +45,18 @@ class IGridEvents
 {
 public:
     virtual int gridRowCount(CGrid* grid) = 0;
-    virtual lum::base::CStringUtf8 gridRowColData(CGrid* grid, int row, const lum::base::CStringUtf8& columnId) = 0;
+    virtual lum::base::CStringUtf8 gridRowColData(CGrid* grid, int row,
+                                                  const lum::base::CStringUtf8& columnId) = 0;
     virtual CColor gridRowColTextColor(CGrid* /*grid*/, int /*row*/, int /*col*/, CColor def) { return def; }
     // Alpha 0: no background.
     virtual CColor gridRowColBkColor(CGrid* /*grid*/, int /*row*/, int /*col*/, CColor def) { return def; }
     virtual CFont gridRowColFont(CGrid* /*grid*/, int /*row*/, int /*col*/, const CFont& def) { return def; }
     virtual bool gridIsSortable(CGrid* /*grid*/) { return false; }
     // The form reorders its rows here; asked again with the same arguments it gives the same order.
-    virtual void gridSortChanged(CGrid* /*grid*/, const lum::base::CStringUtf8& /*columnId*/, bool /*ascending*/) {}
+    virtual void gridSortChanged(CGrid* /*grid*/, const lum::base::CStringUtf8& /*columnId*/,
+                                 bool /*ascending*/)
+    {
+    }
     virtual void gridSelChanged(CGrid* /*grid*/, int /*row*/, int /*previousRow*/) {}
     virtual void gridRowClicked(CGrid* /*grid*/, int /*row*/, int /*col*/) {}
     virtual void gridRowDblClicked(CGrid* /*grid*/, int /*row*/, int /*col*/) {}
@@ -71,7 +75,8 @@ public:
     // Below 0 keeps the default.
     virtual int gridRowHeight(CGrid* /*grid*/, int /*row*/, int /*defaultHeight*/) { return -1; }
     virtual lum::base::CStringUtf8 gridColumnToolTip(CGrid* grid, const lum::base::CStringUtf8& columnId);
-    virtual lum::base::CStringUtf8 gridRowColToolTip(CGrid* grid, int row, const lum::base::CStringUtf8& columnId)
+    virtual lum::base::CStringUtf8 gridRowColToolTip(CGrid* grid, int row,
+                                                     const lum::base::CStringUtf8& columnId)
     {
         return gridRowColData(grid, row, columnId);
     }
@@ -88,12 +93,12 @@ public:
     explicit CGrid(IGridEvents* events);
     ~CGrid() override;
 
-    void create(IWindow* parent, const CPosition& pos, const CFont& font, const CFont& headerFont, unsigned style,
-                int ctrlId);
+    void create(IWindow* parent, const CPosition& pos, const CFont& font, const CFont& headerFont,
+                unsigned style, int ctrlId);
 
     // Columns.
-    void addColumn(const lum::base::CStringUtf8& title, const lum::base::CStringUtf8& id, int width, int align,
-                   int iconsAlign, int headAlign, CColor textColor, bool bold);
+    void addColumn(const lum::base::CStringUtf8& title, const lum::base::CStringUtf8& id, int width,
+                   int align, int iconsAlign, int headAlign, CColor textColor, bool bold);
     int findColumn(const lum::base::CStringUtf8& id) const;
     std::vector<lum::base::CStringUtf8> columnIds() const;
     const std::vector<CGridColumnInfo>& columns() const { return m_columns; }
@@ -102,9 +107,15 @@ public:
     int columnWidth(const lum::base::CStringUtf8& id) const { return columnWidth(findColumn(id)); }
     // The skin's width; 0 for an unknown column.
     int designColumnWidth(int index) const;
-    int designColumnWidth(const lum::base::CStringUtf8& id) const { return designColumnWidth(findColumn(id)); }
+    int designColumnWidth(const lum::base::CStringUtf8& id) const
+    {
+        return designColumnWidth(findColumn(id));
+    }
     void setColumnWidth(int index, int width);
-    void setColumnWidth(const lum::base::CStringUtf8& id, int width) { setColumnWidth(findColumn(id), width); }
+    void setColumnWidth(const lum::base::CStringUtf8& id, int width)
+    {
+        setColumnWidth(findColumn(id), width);
+    }
     int columnAlign(const lum::base::CStringUtf8& id) const;
     CColor columnTextColor(const lum::base::CStringUtf8& id) const;
 

@@ -71,13 +71,15 @@ void CListBox::addItem(const CStringUtf8& text, int64_t data)
     item->setData(Qt::DisplayRole, toQString(text));
     item->setData(Qt::UserRole, QVariant::fromValue<qlonglong>(data));
     item->setData(Qt::FontRole, m_itemFont.qFont());
-    const int height = m_itemBackground.isEmpty() ? kUnskinnedItemHeight : m_itemBackground.cell(0, 0).height();
+    const int height =
+        m_itemBackground.isEmpty() ? kUnskinnedItemHeight : m_itemBackground.cell(0, 0).height();
     item->setData(Qt::SizeHintRole, QSize(item->sizeHint().width(), height));
     if (!m_itemBackground.isEmpty())
         item->setData(Qt::BackgroundRole, QBrush(backgroundPixmap(false)));
     item->setData(Qt::ForegroundRole, QBrush(m_itemFont.color().toQColor()));
     if (m_rightToLeft && QGuiApplication::layoutDirection() != Qt::RightToLeft)
-        item->setData(Qt::TextAlignmentRole, static_cast<int>(Qt::AlignAbsolute | Qt::AlignLeft | Qt::AlignVCenter));
+        item->setData(Qt::TextAlignmentRole,
+                      static_cast<int>(Qt::AlignAbsolute | Qt::AlignLeft | Qt::AlignVCenter));
     w->insertItem(w->count(), item);
 }
 
@@ -162,7 +164,8 @@ void CListBox::setItemData(int row, int64_t data)
 void CListBox::setItemImage(int row, int imageIndex)
 {
     QtCustomListBox* w = listWidget();
-    if (!w || !validRow(row) || imageIndex < 0 || imageIndex >= m_itemImages.cols() || m_itemImages.rows() < 1)
+    if (!w || !validRow(row) || imageIndex < 0 || imageIndex >= m_itemImages.cols() ||
+        m_itemImages.rows() < 1)
         return;
     w->item(row)->setData(Qt::DecorationRole, m_itemImages.cell(imageIndex, 0).qPixmap());
 }

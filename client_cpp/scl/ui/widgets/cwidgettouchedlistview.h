@@ -16,7 +16,8 @@ public:
     CWidgetTouchedListView(ITouchedListViewEvents* events, bool scrollable);
     ~CWidgetTouchedListView() override;
 
-    void create(IWindow* parent, const CPosition& pos, const CFont& font, unsigned style, int ctrlId) override;
+    void create(IWindow* parent, const CPosition& pos, const CFont& font, unsigned style,
+                int ctrlId) override;
     int selectedIndex() const override;
     void setSelectedIndex(int index) override;
     void clearSelection() override;
