@@ -75,7 +75,7 @@ public:
     bool gridHasRowHeights(CGrid*) override { return rowHeights; }
     int gridRowHeight(CGrid*, int row, int def) override { return row % 5 == 0 ? 30 : def; }
 
-    int listViewRowCount(ITouchedListView*) override { return kRows; }
+    int listViewRowCount(ITouchedListView*) override { return listRows; }
     void listViewCellData(ITouchedListView*, int row, int, bool, CTouchedListViewCellData& data) override
     {
         data.leftText = names[static_cast<size_t>(order[static_cast<size_t>(row)])];
@@ -85,6 +85,7 @@ public:
     std::vector<int> order;
     std::vector<CStringUtf8> names;
     bool rowHeights = false;
+    int listRows = kRows;
 };
 
 struct CGridFixture
@@ -194,6 +195,23 @@ void BM_ListFill(benchmark::State& state)
         f.list.updateAllRows();
 }
 
+// The first fill: the view and one cell per row are made.
+void BM_ListCreate(benchmark::State& state)
+{
+    CBenchWindow form;
+    CMemoryRows rows;
+    rows.listRows = static_cast<int>(state.range(0));
+    for (auto _ : state)
+    {
+        auto list = std::make_unique<CWidgetTouchedListView>(&rows, false);
+        list->cellDesc("row").size = CSize(400, 40);
+        list->create(&form, box(400, 400), CFont(), 0, 1);
+        state.PauseTiming();
+        list.reset();
+        state.ResumeTiming();
+    }
+}
+
 void BM_ListScrollPages(benchmark::State& state)
 {
     CListFixture f;
@@ -250,6 +268,7 @@ BENCHMARK(BM_GridSelect)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GridResort)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GridUpdateRow)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GridReloadWithRowHeights)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListCreate)->Arg(5000)->Arg(kRows)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListFill)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListScrollPages)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListSelect)->Unit(benchmark::kMillisecond);

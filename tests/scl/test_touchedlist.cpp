@@ -464,3 +464,16 @@ TEST_F(TouchedListTest, NewFontBecomesTheDefaultDescriptionsTextFont)
     EXPECT_EQ(plain.defaultCellDesc().leftText.font.size(), 14.0);
     EXPECT_EQ(plain.view()->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
 }
+
+TEST_F(TouchedListTest, ListsWithSeveralCellsPerRowRebuildWithoutAnimation)
+{
+    events.cells = 6;
+    events.columns = 2;
+    create(400, 400);
+    events.cells = 8;
+    list->updateRow(0);
+    ASSERT_EQ(object()->cells().size(), 8u);
+    for (QtTouchedListViewCell* c : object()->cells())
+        EXPECT_TRUE(animationsOf(c, "pos").empty() && animationsOf(c, "opacity").empty()) << c->index();
+    EXPECT_EQ(cell(7)->pos(), QPointF(200, 120));
+}
