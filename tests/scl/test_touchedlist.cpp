@@ -9,6 +9,7 @@
 #include <QGraphicsProxyWidget>
 #include <QGraphicsSceneWheelEvent>
 #include <QPropertyAnimation>
+#include <QScrollBar>
 
 #include <string>
 #include <vector>
@@ -476,4 +477,39 @@ TEST_F(TouchedListTest, ListsWithSeveralCellsPerRowRebuildWithoutAnimation)
     for (QtTouchedListViewCell* c : object()->cells())
         EXPECT_TRUE(animationsOf(c, "pos").empty() && animationsOf(c, "opacity").empty()) << c->index();
     EXPECT_EQ(cell(7)->pos(), QPointF(200, 120));
+}
+
+TEST_F(TouchedListTest, NativeModeHasNoOverlayBarsAndShowsQtsBarOnlyWhenNeeded)
+{
+    CRecordingListEvents ev;
+    CWidgetTouchedListView native(&ev, true);
+    native.cellDesc("row").size = CSize(200, 40);
+    ev.cells = 2;
+    native.create(form.get(), fixedBox(0, 0, 200, 100), testFont(), 0, 4);
+    QtTouchedListView* v = native.view();
+    EXPECT_EQ(v->verticalBar(), nullptr);
+    EXPECT_EQ(v->horizontalBar(), nullptr);
+    EXPECT_EQ(v->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    ev.cells = 10;
+    native.updateAllRows();
+    EXPECT_EQ(v->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_EQ(v->verticalScrollBar()->maximum(), 400 - 100);
+    // Moving Qt's bar moves the port.
+    v->verticalScrollBar()->setValue(120);
+    EXPECT_EQ(v->listObject()->port()->y(), -120);
+}
+
+TEST_F(TouchedListTest, DelayedClearWithoutSelectionDoesNothing)
+{
+    events.cells = 3;
+    create();
+    list->clearSelectionDelayed();
+    EXPECT_EQ(list->selectedIndex(), -1);
+    list->setSelectedIndex(1);
+    list->clearSelectionDelayed();
+    EXPECT_EQ(list->selectedIndex(), -1);
+    // The cell keeps its look until the timer's slot runs.
+    EXPECT_TRUE(cell(1)->isSelected());
+    view()->clearCellsSelection();
+    EXPECT_FALSE(cell(1)->isSelected());
 }
