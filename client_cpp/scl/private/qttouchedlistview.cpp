@@ -644,6 +644,9 @@ QtTouchedListView::~QtTouchedListView()
     m_listObject = nullptr;
     delete m_background;
     m_background = nullptr;
+    for (QtTouchedListViewHeaderCell* h : m_headerCells)
+        delete h;
+    m_headerCells.clear();
     setScene(nullptr);
     delete m_scene;
     m_scene = nullptr;
@@ -733,19 +736,19 @@ void QtTouchedListView::updateRows(int row)
         m_hBar->update();
     if (hasHeader())
     {
+        // The header cells are kept aside: walking the scene would visit every row.
         int next = 0;
-        const QList<QGraphicsItem*> items = m_scene->items(Qt::DescendingOrder);
-        for (QGraphicsItem* item : items)
+        const std::vector<QtTouchedListViewHeaderCell*> headers = std::move(m_headerCells);
+        m_headerCells.clear();
+        for (QtTouchedListViewHeaderCell* h : headers)
         {
-            if (item->type() != QtTouchedListViewHeaderCell::Type)
-                continue;
-            auto* h = static_cast<QtTouchedListViewHeaderCell*>(item);
             if (next < m_columns)
             {
                 h->setIndex(next++);
                 h->geometryWillChange();
                 h->updatePosition();
                 h->update();
+                m_headerCells.push_back(h);
             }
             else
             {
@@ -757,6 +760,7 @@ void QtTouchedListView::updateRows(int row)
             auto* h = new QtTouchedListViewHeaderCell(next, this);
             h->setZValue(4);
             m_scene->addItem(h);
+            m_headerCells.push_back(h);
             h->updatePosition();
             h->update();
         }

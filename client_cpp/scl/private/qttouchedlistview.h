@@ -18,6 +18,7 @@ class ITouchedListView;
 class ITouchedListViewEvents;
 class QtTouchedListView;
 class QtTouchedListViewCell;
+class QtTouchedListViewHeaderCell;
 class QtTouchedListScrollBar;
 
 // The parent item of all data cells; scrolling moves it, never the cells.
@@ -153,6 +154,7 @@ private:
     QtTouchedListObject* m_listObject = nullptr;
     QtTouchedListScrollBar* m_vBar = nullptr;
     QtTouchedListScrollBar* m_hBar = nullptr;
+    std::vector<QtTouchedListViewHeaderCell*> m_headerCells;
 };
 
 } // namespace Poker::scl
