@@ -513,3 +513,38 @@ TEST_F(TouchedListTest, DelayedClearWithoutSelectionDoesNothing)
     view()->clearCellsSelection();
     EXPECT_FALSE(cell(1)->isSelected());
 }
+
+TEST_F(TouchedListTest, LongListsMakeCellsOnlyAroundTheView)
+{
+    events.cells = 3000;
+    create(200, 100);
+    ASSERT_TRUE(object()->isVirtual());
+    EXPECT_LE(object()->cells().size(), 10u);
+    EXPECT_EQ(view()->contentHeight(), 3000 * 40);
+    list->setSelectedIndex(1500);
+
+    // Scrolling far down makes the rows there, selected as the list says.
+    object()->port()->setY(-1500 * 40);
+    ASSERT_NE(cell(1500), nullptr);
+    EXPECT_TRUE(cell(1500)->isSelected());
+    EXPECT_EQ(cell(0), nullptr);
+    EXPECT_LE(object()->cells().size(), 10u);
+
+    // A press and release on a made row clicks it.
+    object()->pressAt(QPointF(100, 10));
+    object()->scrollEnded();
+    EXPECT_EQ(events.clicks, (std::vector<std::pair<int, int>>{{1500, 0}}));
+
+    // Row updates of long lists never animate; fewer rows keep the made ones in range.
+    const int before = events.dataCalls;
+    list->updateRow(1500);
+    EXPECT_LT(events.dataCalls - before, 40);
+    for (QtTouchedListViewCell* c : object()->cells())
+        EXPECT_TRUE(animationsOf(c, "pos").empty() && animationsOf(c, "opacity").empty()) << c->index();
+    events.cells = 1200;
+    list->updateAllRows();
+    EXPECT_EQ(portY(), -(1199 * 40));
+    EXPECT_NE(cell(1199), nullptr);
+    for (QtTouchedListViewCell* c : object()->cells())
+        EXPECT_LT(c->index(), 1200);
+}

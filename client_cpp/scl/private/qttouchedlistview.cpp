@@ -34,6 +34,8 @@ constexpr int kSlideMs = 450;
 constexpr int kSelectionFadeMs = 500;
 constexpr int kBarFadeMs = 500;
 constexpr qreal kDragThreshold = 10.0;
+// Longer vertical lists make cells only for the rows in view and a page around them.
+constexpr int kVirtualThreshold = 1000;
 // Marks scroll events that a native scroll bar made.
 const QPointF kScrollBarOvershoot(-777, -777);
 
@@ -60,6 +62,14 @@ QtTouchedListViewCell* asDataCell(QGraphicsItem* item)
 QtTouchedListViewPort::QtTouchedListViewPort(QtTouchedListView* view, QGraphicsItem* parent)
     : QGraphicsObject(parent), m_view(view)
 {
+    setFlag(QGraphicsItem::ItemSendsGeometryChanges);
+}
+
+QVariant QtTouchedListViewPort::itemChange(GraphicsItemChange change, const QVariant& value)
+{
+    if (change == ItemPositionHasChanged && m_view->listObject())
+        m_view->listObject()->portMoved();
+    return QGraphicsObject::itemChange(change, value);
 }
 
 QRectF QtTouchedListViewPort::boundingRect() const
@@ -122,6 +132,8 @@ void QtTouchedListObject::updateCells(int row)
     ITouchedListViewEvents* ev = m_view->events();
     const int columns = m_view->columns();
     const int count = m_view->itemCount();
+    m_virtual = count > kVirtualThreshold && !m_view->isHorizontal();
+    m_updating = true;
 
     // A change of data keeps the offset inside the content.
     QPointF p = m_port->pos();
@@ -149,15 +161,7 @@ void QtTouchedListObject::updateCells(int row)
     const int K = count;
     const auto nameOf = [&](int index)
     { return ev->listViewCellDescName(owner, index / columns, index % columns); };
-    const auto refreshAt = [&](QtTouchedListViewCell* c, int index)
-    {
-        c->setIndex(index);
-        c->setDescName(nameOf(index));
-        c->setZValue(index);
-        c->geometryWillChange();
-        c->updatePosition();
-        c->refresh();
-    };
+    const auto refreshAt = [&](QtTouchedListViewCell* c, int index) { refreshCell(c, index); };
     const auto slide = [&](QtTouchedListViewCell* c, bool connectKill, const QPointF& to)
     {
         // A row that stays where it is has nothing to slide: long lists would otherwise
@@ -173,7 +177,8 @@ void QtTouchedListObject::updateCells(int row)
     };
 
     // Lists with several cells per row are rebuilt without animation.
-    const bool animated = row >= 0 && columns == 1 && J % columns == 0 && columns * (row + 1) <= J;
+    const bool animated =
+        !m_virtual && row >= 0 && columns == 1 && J % columns == 0 && columns * (row + 1) <= J;
     if (animated)
     {
         const int m = row + 1;
@@ -226,6 +231,10 @@ void QtTouchedListObject::updateCells(int row)
             slide(c, false, QPointF(c->pos().x(), m_view->rowTop(index / columns)));
         }
     }
+    else if (m_virtual)
+    {
+        syncCells(true);
+    }
     else
     {
         for (int i = K; i < J; ++i)
@@ -241,8 +250,78 @@ void QtTouchedListObject::updateCells(int row)
             c->refresh();
         }
     }
+    m_updating = false;
     update();
     ev->listViewDidUpdate(owner);
+}
+
+void QtTouchedListObject::refreshCell(QtTouchedListViewCell* c, int index)
+{
+    const int columns = m_view->columns();
+    c->setIndex(index);
+    c->setDescName(m_view->events()->listViewCellDescName(m_view->owner(), index / columns, index % columns));
+    c->setZValue(index);
+    c->geometryWillChange();
+    c->updatePosition();
+    c->refresh();
+}
+
+std::pair<int, int> QtTouchedListObject::wantedRange() const
+{
+    const int rows = m_view->rowCount();
+    const int count = m_view->itemCount();
+    if (rows == 0 || count <= 0)
+        return {0, -1};
+    const int page = std::max(1, m_view->height() - m_view->headerHeight());
+    const int top = static_cast<int>(-m_port->y());
+    const int first = m_view->rowAt(top - page);
+    const int last = m_view->rowAt(top + 2 * page);
+    const int columns = m_view->columns();
+    return {first * columns, std::min(count - 1, (last + 1) * columns - 1)};
+}
+
+void QtTouchedListObject::syncCells(bool refreshKept)
+{
+    const auto [first, last] = wantedRange();
+    const int count = m_view->itemCount();
+    std::vector<char> present(static_cast<size_t>(std::max(0, last - first + 1)), 0);
+    for (QtTouchedListViewCell* c : cells())
+    {
+        const int i = c->index();
+        if (i < first || i > last || i >= count || c->isRemoving())
+        {
+            if (c == m_pressedCell)
+                m_pressedCell = nullptr;
+            delete c;
+            continue;
+        }
+        if (refreshKept)
+            refreshCell(c, i);
+        present[static_cast<size_t>(i - first)] = 1;
+    }
+    const int columns = m_view->columns();
+    for (int i = first; i <= last; ++i)
+    {
+        if (present[static_cast<size_t>(i - first)])
+            continue;
+        auto* c = new QtTouchedListViewCell(
+            m_view->events()->listViewCellDescName(m_view->owner(), i / columns, i % columns), i, m_port,
+            m_view);
+        c->setZValue(i);
+        c->updatePosition();
+        c->refresh();
+        if (i == m_view->selectedIndex() && scene())
+        {
+            const QSignalBlocker blocker(scene());
+            c->setSelected(true);
+        }
+    }
+}
+
+void QtTouchedListObject::portMoved()
+{
+    if (m_virtual && !m_updating)
+        syncCells(false);
 }
 
 void QtTouchedListObject::wheelBy(int delta)
@@ -670,6 +749,16 @@ bool QtTouchedListView::isHorizontal() const
 int QtTouchedListView::rowTop(int row) const
 {
     return row >= 0 && row < rowCount() ? m_rows[static_cast<size_t>(row)].first : 0;
+}
+
+int QtTouchedListView::rowAt(int y) const
+{
+    if (m_rows.empty())
+        return 0;
+    const auto it = std::upper_bound(m_rows.begin(), m_rows.end(), y,
+                                     [](int v, const std::pair<int, int>& r) { return v < r.first; });
+    const int row = static_cast<int>(it - m_rows.begin()) - 1;
+    return std::max(0, std::min(row, rowCount() - 1));
 }
 
 int QtTouchedListView::rowHeight(int row) const

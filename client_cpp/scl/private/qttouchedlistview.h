@@ -30,6 +30,9 @@ public:
     QRectF boundingRect() const override;
     void paint(QPainter*, const QStyleOptionGraphicsItem*, QWidget*) override {}
 
+protected:
+    QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
+
 private:
     QtTouchedListView* m_view;
 };
@@ -55,6 +58,9 @@ public:
     std::vector<QtTouchedListViewCell*> cells() const;
     // Moves the port, keeping it inside the content.
     void wheelBy(int delta);
+    // Long lists hold cells only for the rows in view and a page around them.
+    bool isVirtual() const { return m_virtual; }
+    void portMoved();
 
     // The press protocol on scene points; the scroller's states lead here.
     void pressAt(const QPointF& scenePos);
@@ -78,6 +84,11 @@ private:
     QPropertyAnimation* fadeScrollBar(QtTouchedListScrollBar* bar);
     void forgetPress(bool deselect);
     bool anyCellMoving() const;
+    void refreshCell(QtTouchedListViewCell* c, int index);
+    // The first and last index that should have cells (last < first: none).
+    std::pair<int, int> wantedRange() const;
+    // Makes the cells of the wanted range and drops the others.
+    void syncCells(bool refreshKept);
 
     QtTouchedListView* m_view;
     QtTouchedListViewPort* m_port;
@@ -87,6 +98,8 @@ private:
     QPointer<QPropertyAnimation> m_vFade;
     QPointer<QPropertyAnimation> m_hFade;
     bool m_scrollerConnected = false;
+    bool m_virtual = false;
+    bool m_updating = false;
 };
 
 // The graphics view of a touched list: rows from the owner's listener, cells from its
@@ -121,6 +134,8 @@ public:
     int columns() const { return m_columns; }
     int rowCount() const { return static_cast<int>(m_rows.size()); }
     int rowTop(int row) const;
+    // The row at a content y, clamped to the rows.
+    int rowAt(int y) const;
     int rowHeight(int row) const;
     bool hasHeader() const;
     int headerHeight() const;
