@@ -55,7 +55,7 @@ public:
         for (int i = 0; i < kRows; ++i)
             names.emplace_back(("Table " + std::to_string((i * 7919) % kRows)).c_str());
     }
-    int gridRowCount(CGrid*) override { return kRows; }
+    int gridRowCount(CGrid*) override { return gridRows; }
     CStringUtf8 gridRowColData(CGrid*, int row, const CStringUtf8& id) override
     {
         const int r = order[static_cast<size_t>(row)];
@@ -86,6 +86,7 @@ public:
     std::vector<CStringUtf8> names;
     bool rowHeights = false;
     int listRows = kRows;
+    int gridRows = kRows;
 };
 
 struct CGridFixture
@@ -184,6 +185,7 @@ void BM_GridReloadWithRowHeights(benchmark::State& state)
 {
     CGridFixture f;
     f.rows.rowHeights = true;
+    f.rows.gridRows = static_cast<int>(state.range(0));
     for (auto _ : state)
         f.grid.applySortIndicator();
 }
@@ -267,7 +269,7 @@ BENCHMARK(BM_GridScrollPages)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GridSelect)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GridResort)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GridUpdateRow)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_GridReloadWithRowHeights)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GridReloadWithRowHeights)->Arg(5000)->Arg(kRows)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListCreate)->Arg(5000)->Arg(kRows)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListFill)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListScrollPages)->Unit(benchmark::kMillisecond);

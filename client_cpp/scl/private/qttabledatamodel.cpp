@@ -177,12 +177,18 @@ void QtTableDataModel::refresh()
     {
         QHeaderView* vh = view->verticalHeader();
         const int def = vh->defaultSectionSize();
+        // Without updates the header does not place each resized section in its
+        // viewport, which would make a reload quadratic in the rows.
+        const bool updates = vh->updatesEnabled();
+        vh->setUpdatesEnabled(false);
         for (int r = 0; r < n; ++r)
         {
             const int h = ev->gridRowHeight(m_grid, r, def);
             if (h >= 0 && h != def)
                 vh->resizeSection(r, h);
         }
+        vh->setUpdatesEnabled(updates);
+        view->viewport()->update();
     }
     const int select = previous < n ? previous : n - 1;
     if (select >= 0)
