@@ -548,3 +548,15 @@ TEST_F(TouchedListTest, LongListsMakeCellsOnlyAroundTheView)
     for (QtTouchedListViewCell* c : object()->cells())
         EXPECT_LT(c->index(), 1200);
 }
+
+TEST_F(TouchedListTest, APressedCellRemovedByAnUpdateIsForgotten)
+{
+    events.cells = 5;
+    create(200, 400);
+    object()->pressAt(centreOf(4));
+    events.cells = 2;
+    list->updateAllRows();
+    EXPECT_EQ(object()->pressedCell(), nullptr);
+    object()->scrollEnded();
+    EXPECT_TRUE(events.clicks.empty());
+}

@@ -6,6 +6,8 @@
 #include <QPropertyAnimation>
 #include <QScroller>
 
+#include "scl/private/qttouchedlistviewcell.h"
+
 #include <utility>
 #include <vector>
 
@@ -51,7 +53,7 @@ public:
 
     QtTouchedListViewPort* port() const { return m_port; }
     void geometryWillChange() { prepareGeometryChange(); }
-    QtTouchedListViewCell* pressedCell() const { return m_pressedCell; }
+    QtTouchedListViewCell* pressedCell() const { return m_pressedCell.data(); }
     // Brings the cells in line with the view's rows; row >= 0 animates what changed below it.
     void updateCells(int row);
     // The data cells of the port in index order.
@@ -93,7 +95,8 @@ private:
     QtTouchedListView* m_view;
     QtTouchedListViewPort* m_port;
     bool m_touch;
-    QtTouchedListViewCell* m_pressedCell = nullptr;
+    // Guarded: an update may delete the pressed cell.
+    QPointer<QtTouchedListViewCell> m_pressedCell;
     QPointF m_pressPoint;
     QPointer<QPropertyAnimation> m_vFade;
     QPointer<QPropertyAnimation> m_hFade;
