@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QTableView>
 #include <QTest>
+#include <QToolTip>
 
 #include <functional>
 #include <string>
@@ -462,4 +463,50 @@ TEST(GridLayout, OneAndAHalfTimesRescalesHeaderRowsAndColumns)
     EXPECT_EQ(grid.designHeaderHeight(), 20);
     EXPECT_EQ(grid.designRowHeight(), 16);
     EXPECT_EQ(grid.designColumnWidth(0), 60);
+}
+
+TEST_F(GridTest, GradientHeaderStyleNeedsAStop)
+{
+    createGrid();
+    EXPECT_FALSE(grid->applyHeaderStyle());
+    auto* gradient = new CLinearGradient(CPoint(0, 0), CPoint(0, 24));
+    grid->setHeaderGradient(gradient);
+    const QString before = header()->styleSheet();
+    EXPECT_FALSE(grid->applyHeaderStyle());
+    EXPECT_EQ(header()->styleSheet(), before);
+    gradient->addStop(CColor(255, 255, 255, 255), 0.0);
+    gradient->addStop(CColor(200, 200, 200, 255), 1.0);
+    grid->m_sortUpIndicator = "/skin/up.png";
+    ASSERT_TRUE(grid->applyHeaderStyle());
+    const QString name = header()->objectName();
+    const QString sheet = header()->styleSheet();
+    EXPECT_TRUE(sheet.startsWith(QString("*#%1::section { background-color: ").arg(name)))
+        << sheet.toStdString();
+    EXPECT_TRUE(
+        sheet.contains("border: none;border-left: 1px solid #b9b9b9;padding-left: 5px;padding-right: 5px; }"))
+        << sheet.toStdString();
+    EXPECT_TRUE(sheet.endsWith(QString("*#%1::up-arrow { image: url(/skin/up.png); }").arg(name)))
+        << sheet.toStdString();
+}
+
+TEST_F(GridTest, IconToolTipsComeBeforeTheCellToolTip)
+{
+    createGrid();
+    events.rows = 1;
+    CGridIconInfo star{"star", std::make_shared<CImage>(solidImage(10, 8, Qt::red)), "A star"};
+    grid->addEntry(star);
+    events.icons = {CGridIconInfo{"star", nullptr, ""}};
+    grid->setSpaceBetweenIcons(2);
+    grid->applySortIndicator();
+    QTableView* view = grid->tableView();
+    auto* delegate = qobject_cast<QtCustomLabelForColumnItemDelegate*>(view->itemDelegate());
+    const QModelIndex index = grid->model()->index(0, 0);
+    QStyleOptionViewItem option;
+    option.rect = view->visualRect(index);
+    const QRect icon = delegate->iconRects(delegate->cellIcons(index), option.rect, index)[0];
+    QHelpEvent onIcon(QEvent::ToolTip, icon.center(), view->viewport()->mapToGlobal(icon.center()));
+    EXPECT_TRUE(delegate->helpEvent(&onIcon, view, option, index));
+    EXPECT_EQ(QToolTip::text(), "A star");
+    QToolTip::hideText();
+    EXPECT_EQ(index.data(Qt::ToolTipRole).toString(), "name 0");
 }
