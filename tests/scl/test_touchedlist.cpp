@@ -6,6 +6,7 @@
 #include "scl/private/qttouchedlistviewcell.h"
 #include "scl/ui/widgets/cwidgettouchedlistview.h"
 
+#include <QGraphicsPixmapItem>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsSceneWheelEvent>
 #include <QPropertyAnimation>
@@ -559,4 +560,28 @@ TEST_F(TouchedListTest, APressedCellRemovedByAnUpdateIsForgotten)
     EXPECT_EQ(object()->pressedCell(), nullptr);
     object()->scrollEnded();
     EXPECT_TRUE(events.clicks.empty());
+}
+
+TEST_F(TouchedListTest, TheBackgroundCellShowsBehindTheRows)
+{
+    QPixmap strip(400, 100);
+    strip.fill(Qt::red);
+    {
+        QPainter p(&strip);
+        p.fillRect(200, 0, 200, 100, Qt::blue);
+    }
+    CImage image;
+    image.setPixmap(strip);
+    list->images().loadImage(image, 2, 1);
+    events.cells = 1;
+    create(200, 100);
+    QGraphicsPixmapItem* bg = view()->backgroundItem();
+    ASSERT_NE(bg, nullptr);
+    EXPECT_EQ(bg->pixmap().toImage().pixelColor(5, 5), QColor(Qt::red));
+    list->setBackgroundImageCell(1, 0);
+    EXPECT_EQ(view()->backgroundItem()->pixmap().toImage().pixelColor(5, 5), QColor(Qt::blue));
+    list->unloadImages();
+    EXPECT_EQ(view()->backgroundItem(), nullptr);
+    list->reloadImages();
+    EXPECT_NE(view()->backgroundItem(), nullptr);
 }
