@@ -585,3 +585,18 @@ TEST_F(TouchedListTest, TheBackgroundCellShowsBehindTheRows)
     list->reloadImages();
     EXPECT_NE(view()->backgroundItem(), nullptr);
 }
+
+TEST_F(TouchedListTest, TheQuickFlagFallsBackToTheGraphicsView)
+{
+    events.cells = 2;
+    create(200, 100);
+    QPointer<QtTouchedListView> first = view();
+    list->setUseQuickListView(false);
+    EXPECT_EQ(view(), first.data());
+    list->setUseQuickListView(true);
+    EXPECT_TRUE(first.isNull());
+    ASSERT_NE(view(), nullptr);
+    EXPECT_FALSE(list->useQuickListView());
+    EXPECT_EQ(list->position(), fixedBox(10, 10, 200, 100));
+    EXPECT_EQ(list->ctrlID(), 5);
+}
