@@ -8,6 +8,7 @@
 #include "scl/private/qtformeventwatcher.h"
 #include "scl/ui/icontrol.h"
 #include "scl/ui/istatic.h"
+#include "scl/ui/widgets/cgrid.h"
 #include "scl/ui/widgets/cwidgetform.h"
 #include "scl/ui/widgets/cwidgetwindow.h"
 
@@ -997,6 +998,8 @@ void IForm::layoutChildControl(IWindow* window, const CSize& content)
     const CFont hf = scaleFont(window->highlightFont(), "sclHighlightFontDesignSize");
     if (std::abs(hf.size() - window->highlightFont().size()) > 0.01)
         window->setHighlightFont(hf);
+    if (auto* grid = dynamic_cast<CGrid*>(window))
+        grid->rescale(design, fitted, isAlternativeLayout());
 }
 
 void IForm::moveChildControls(int dy)
