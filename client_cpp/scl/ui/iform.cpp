@@ -739,6 +739,14 @@ int IForm::showNativeMessageBox(int kind, const CStringUtf8& text, const CString
         QPointer<QObject> formObject = objectOf(WIN(this));
         const bool hadForm = !formObject.isNull();
         std::weak_ptr<int> alive = m_lifeToken;
+        // The dialog goes with the run, so its entry leaves when it finishes.
+        if (auto* dialog = qobject_cast<QDialog*>(boxWidget))
+            QObject::connect(dialog, &QDialog::finished, dialog,
+                             [this, alive, boxWidget](int)
+                             {
+                                 if (!alive.expired())
+                                     unregisterNativeMessageBox(boxWidget);
+                             });
         QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
         const int code = skinned->doModal(ownerForm, showInactive);
         QGuiApplication::restoreOverrideCursor();
