@@ -13,6 +13,8 @@ namespace Poker::scl
 QtImageButton::QtImageButton(CWidgetButton* owner, QWidget* parent) : QPushButton(parent), m_owner(owner)
 {
     setFlat(true);
+    // Only ids 1 and 5 become a dialog's default button, never the focused one.
+    setAutoDefault(false);
     setMouseTracking(true);
     setAttribute(Qt::WA_Hover);
 }
