@@ -165,11 +165,12 @@ public:
         // The validator or input mask survives the new Qt object.
         if (m_validator || m_validatorKind == InputMask)
             applyValidator();
-        if (start != selectionStart() || length != selectionLength())
-            setSelection(start, length);
+        // The maximum length first: setting it re-sets the text and drops the selection.
         if (max != maxLength())
             setMaxLength(max);
-        B::setTextMargins(B::textMargins());
+        if (start != selectionStart() || length != selectionLength())
+            setSelection(start, length);
+        static_cast<CControlText*>(this)->setTextMargins(B::textMargins());
     }
     bool getControlSize(CSize& size) override
     {

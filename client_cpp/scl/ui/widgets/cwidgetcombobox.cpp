@@ -240,7 +240,7 @@ void CWidgetComboBox::setEditable(bool on)
     edit->create(this, pos, CStringUtf8(), font(), 0, -1);
     edit->setTextMargins(textMargins());
     const QSignalBlocker blocker(c);
-    c->setEditable(true);
+    // The box takes the line edit over and becomes editable with it.
     c->setLineEdit(edit->lineEdit());
     m_edit = std::move(edit);
 }

@@ -183,7 +183,10 @@ void CWidgetEdit::applyValidator()
         return;
     const bool real = m_validatorKind != NoValidator && m_validatorKind != InputMask;
     e->setValidator(real ? m_validator.get() : nullptr);
-    e->setInputMask(m_validatorKind == InputMask ? toQString(m_inputMask) : QString());
+    // A mask change resets the text and selection: only a real change is applied.
+    const QString mask = m_validatorKind == InputMask ? toQString(m_inputMask) : QString();
+    if (e->inputMask() != mask)
+        e->setInputMask(mask);
     e->setInputMethodHints(m_validatorKind == IntValidator      ? Qt::ImhPreferNumbers
                            : m_validatorKind == DoubleValidator ? Qt::ImhFormattedNumbersOnly
                                                                 : Qt::ImhNone);
