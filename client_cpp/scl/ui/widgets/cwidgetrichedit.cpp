@@ -139,19 +139,21 @@ void CWidgetRichEdit::create(IWindow* parent, const CPosition& pos, const CStrin
     CSavedParams saved = saveParams(style);
     auto* parentWindow = dynamic_cast<CWidgetWindow*>(parent);
     auto* b = new QtCustomRichEdit(this, parentWindow ? parentWindow->qWidget() : nullptr);
-    b->setAlignment(IControl::alignment(pos.hAlign, pos.vAlign));
+    {
+        const QSignalBlocker blocker(b);
+        b->setAlignment(IControl::alignment(pos.hAlign, pos.vAlign));
+    }
     b->setSizePolicy(QSizePolicy());
     postCreateControlAndRestoreParams(b, ctrlId, saved);
     if (!isWindow())
         return;
+    // Font, colour and text set here are no change of the player's.
+    const QSignalBlocker blocker(b);
     reloadImageResources();
     applyStyleSheet();
     IRichEdit::create(parent, pos, text, font, style, ctrlId);
     if (!text.empty())
-    {
-        const QSignalBlocker blocker(b);
         b->setText(toQString(text));
-    }
 }
 
 void CWidgetRichEdit::addImage(const CStringUtf8& name, const CImage& image)
@@ -477,8 +479,10 @@ void CWidgetRichEdit::onTextChanged()
     if (text.size() <= m_maxTextLength)
         return;
     // The cut is itself a change the listener hears.
-    b->setPlainText(text.left(m_maxTextLength));
     QTextCursor c = b->textCursor();
+    c.setPosition(m_maxTextLength);
+    c.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    c.removeSelectedText();
     c.setPosition(m_maxTextLength);
     b->setTextCursor(c);
 }
