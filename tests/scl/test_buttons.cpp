@@ -7,6 +7,7 @@
 #include "scl/ui/widgets/cwidgetbutton.h"
 #include "scl/ui/widgets/cwidgetcheckbox.h"
 #include "scl/ui/widgets/cwidgetform.h"
+#include "scl/ui/widgets/cwidgetrichedit.h"
 
 #include <QCheckBox>
 #include <QDialog>
@@ -300,4 +301,58 @@ TEST(CheckBox, RecreatedCheckedWithoutEvent)
     EXPECT_TRUE(c->checkState());
     EXPECT_NE(qobject_cast<QCheckBox*>(c->qWidget()), nullptr);
     EXPECT_TRUE(clicks.boxes.empty());
+}
+
+namespace
+{
+
+class CCountingRichEdit : public CWidgetRichEdit
+{
+public:
+    using CWidgetRichEdit::CWidgetRichEdit;
+    void reloadImageResources() override
+    {
+        ++reloads;
+        CWidgetRichEdit::reloadImageResources();
+    }
+    int reloads = 0;
+};
+
+struct CNoRichEvents : IRichEditEvents
+{
+};
+
+} // namespace
+
+TEST(ButtonLayout, ScaledFormReCutsBandsAndReloadsRichEditIcons)
+{
+    CWidgetForm form;
+    form.createTopLevelForm(nullptr);
+    form.setDesignSize(CSize(400, 300));
+    CClicks clicks;
+    auto b = std::make_unique<CWidgetButton>(&clicks, false, false);
+    b->setScaling(CScaling(2, 2, 2, 2));
+    b->create(&form, CPosition(40, 30, 40, 16), "", scltest::testFont(), 0, 7, nullptr,
+              scltest::bandImage(40, 16, bandColours(2)));
+    b->setIcon(scltest::bandImage(10, 10, bandColours(2)), CPosition(2, 3, 10, 10));
+    CNoRichEvents richEvents;
+    auto rich = std::make_unique<CCountingRichEdit>(&richEvents);
+    rich->setScaling(CScaling(2, 2, 2, 2));
+    CPosition pos(100, 100, 200, 100);
+    pos.fixedWidth = pos.fixedHeight = true;
+    rich->create(&form, pos, "", scltest::testFont(), 0, 8);
+    const int reloadsBefore = rich->reloads;
+
+    form.IForm::formResized(CSize(400, 300), CSize(600, 450));
+    EXPECT_EQ(b->position(), CPosition(60, 45, 60, 24));
+    EXPECT_EQ(b->images().cellWidth(), 60);
+    EXPECT_EQ(b->images().cellHeight(), 24);
+    EXPECT_EQ(b->images().cell(0, 1).width(), 60);
+    EXPECT_EQ(b->icon().position, CPosition(3, 4, 15, 15));
+    EXPECT_EQ(rich->reloads, reloadsBefore + 1);
+
+    // Back at the design size the bands are cut from their design size again.
+    form.IForm::formResized(CSize(600, 450), CSize(400, 300));
+    EXPECT_EQ(b->images().cellWidth(), 40);
+    EXPECT_EQ(b->images().cellHeight(), 16);
 }

@@ -74,8 +74,28 @@ void IButton::create(IWindow* parent, const CPosition& pos, const CStringUtf8& t
                      unsigned style, int ctrlId, const CFont* highlightFont, const CImage& image)
 {
     if (!image.isEmpty())
+    {
         m_images.loadImage(image, 1, imageColumnCount(style));
+        m_designCellSize = CSize(m_images.cellWidth(), m_images.cellHeight());
+    }
     create(parent, pos, text, font, style, ctrlId, highlightFont);
+}
+
+void IButton::layoutImages(const CScalingContext& ctx, const CScaling& rule)
+{
+    if (m_images.isEmpty() || (rule.widthMode != 2 && rule.heightMode != 2))
+        return;
+    if (m_designCellSize.width <= 0 || m_designCellSize.height <= 0)
+        m_designCellSize = CSize(m_images.cellWidth(), m_images.cellHeight());
+    const int w = rule.widthMode == 2 ? ctx.scaleX(m_designCellSize.width) : m_designCellSize.width;
+    const int h = rule.heightMode == 2 ? ctx.scaleY(m_designCellSize.height) : m_designCellSize.height;
+    if (w > 0 && h > 0 && (w != m_images.cellWidth() || h != m_images.cellHeight()))
+        m_images.resizeCells(w, h);
+    if (!m_icon.originalPosition.isEmpty())
+        m_icon.position = ctx.scalePosition(m_icon.originalPosition);
+    IWindow* win = WIN(this);
+    if (win->isWindow())
+        win->invalidateRect();
 }
 
 void IButton::setIcon(const CImage& image, const CPosition& pos)
@@ -196,6 +216,7 @@ void IButton::fitImagesToText(const CStringUtf8& text)
             cell = replaced;
         }
     m_images.updateCellSize();
+    m_designCellSize = CSize(m_images.cellWidth(), m_images.cellHeight());
     c->recalcPosition();
 }
 

@@ -82,6 +82,10 @@ public:
     void fitImagesToText(const lum::base::CStringUtf8& text);
     void fireClicked();
     IButtonEvents* eventProcessor() const { return m_eventProcessor; }
+    // The layout pass: the bands re-cut from their design cell size and the icon placed, by
+    // the scaling context of the form's current size.
+    void layoutImages(const CScalingContext& ctx, const CScaling& rule);
+    const CSize& designCellSize() const { return m_designCellSize; }
 
 protected:
     CIcon m_icon;
@@ -91,6 +95,7 @@ protected:
     int m_textVAlign = 1;
     bool m_pushed = false;
     IButtonEvents* m_eventProcessor = nullptr;
+    CSize m_designCellSize;
 };
 
 template <typename T> IButton* BTN(T* obj)

@@ -6,7 +6,9 @@
 #include "scl/private/cformwindowdelegate.h"
 #include "scl/private/qtcustommessagebox.h"
 #include "scl/private/qtformeventwatcher.h"
+#include "scl/ui/ibutton.h"
 #include "scl/ui/icontrol.h"
+#include "scl/ui/irichedit.h"
 #include "scl/ui/istatic.h"
 #include "scl/ui/widgets/cwidgetform.h"
 #include "scl/ui/widgets/cwidgetwindow.h"
@@ -1116,6 +1118,12 @@ void IForm::layoutChildControl(IWindow* window, const CSize& content)
     const CFont hf = scaleFont(window->highlightFont(), "sclHighlightFontDesignSize");
     if (std::abs(hf.size() - window->highlightFont().size()) > 0.01)
         window->setHighlightFont(hf);
+
+    // By kind: button bands are re-cut at the new size, rich-edit icons registered again.
+    if (auto* button = dynamic_cast<IButton*>(window))
+        button->layoutImages(ctx, rule);
+    else if (auto* rich = dynamic_cast<IRichEdit*>(window))
+        rich->reloadImageResources();
 }
 
 void IForm::moveChildControls(int dy)
