@@ -335,6 +335,7 @@ TEST(ButtonLayout, ScaledFormReCutsBandsAndReloadsRichEditIcons)
     b->create(&form, CPosition(40, 30, 40, 16), "", scltest::testFont(), 0, 7, nullptr,
               scltest::bandImage(40, 16, bandColours(2)));
     b->setIcon(scltest::bandImage(10, 10, bandColours(2)), CPosition(2, 3, 10, 10));
+    b->setTextMargins(4, 2, 4, 2);
     CNoRichEvents richEvents;
     auto rich = std::make_unique<CCountingRichEdit>(&richEvents);
     rich->setScaling(CScaling(2, 2, 2, 2));
@@ -349,10 +350,12 @@ TEST(ButtonLayout, ScaledFormReCutsBandsAndReloadsRichEditIcons)
     EXPECT_EQ(b->images().cellHeight(), 24);
     EXPECT_EQ(b->images().cell(0, 1).width(), 60);
     EXPECT_EQ(b->icon().position, CPosition(3, 4, 15, 15));
+    EXPECT_EQ(b->textMargins(), CTextMargins(6, 3, 6, 3));
     EXPECT_EQ(rich->reloads, reloadsBefore + 1);
 
     // Back at the design size the bands are cut from their design size again.
     form.IForm::formResized(CSize(600, 450), CSize(400, 300));
     EXPECT_EQ(b->images().cellWidth(), 40);
     EXPECT_EQ(b->images().cellHeight(), 16);
+    EXPECT_EQ(b->textMargins(), CTextMargins(4, 2, 4, 2));
 }

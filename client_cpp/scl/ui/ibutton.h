@@ -123,7 +123,7 @@ public:
     {
         const lum::base::CStringUtf8 shown = B::displayText(text);
         m_text = shown;
-        B::applyText();
+        this->applyText();
         if (m_fitToText && !shown.contains("\n"))
             fitImagesToText(shown);
     }

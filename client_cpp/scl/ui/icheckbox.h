@@ -84,7 +84,7 @@ public:
         m_text = B::displayText(text);
         if (!B::isWindow())
             return;
-        B::applyText();
+        this->applyText();
         B::invalidateRect();
         B::recalcPosition();
     }

@@ -726,6 +726,8 @@ IForm* IForm::createSkinnedBox(int kind, const CStringUtf8& text, const CStringU
         return nullptr;
     if (!owner)
         WIN(form.get())->setModality(Qt::ApplicationModal, true);
+    // Over the middle of its owner (or the screen), where a box is looked for.
+    form->centerOnScreen();
     return form.release();
 }
 
@@ -1091,6 +1093,34 @@ void IForm::layoutChildControl(IWindow* window, const CSize& content)
     if (target == control->position())
         return;
     window->setWindowRect(target);
+
+    // Text margins follow on the axes whose size scales, from the design margins (taken
+    // from the control the first time it is laid out).
+    if (rule.widthMode == 2 || rule.heightMode == 2)
+    {
+        CTextMargins design = window->originalTextMargins();
+        if (design == CTextMargins() && window->textMargins() != CTextMargins())
+        {
+            design = window->textMargins();
+            window->setOriginalTextMargins(design);
+        }
+        if (design != CTextMargins())
+        {
+            CTextMargins m = window->textMargins();
+            if (rule.widthMode == 2)
+            {
+                m.left = ctx.scaleX(design.left);
+                m.right = ctx.scaleX(design.right);
+            }
+            if (rule.heightMode == 2)
+            {
+                m.top = ctx.scaleY(design.top);
+                m.bottom = ctx.scaleY(design.bottom);
+            }
+            if (m != window->textMargins())
+                window->setTextMargins(m);
+        }
+    }
 
     // Fonts that scale vertically follow from their design size, kept on the Qt object.
     QObject* object = objectOf(window);
