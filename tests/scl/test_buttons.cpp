@@ -322,11 +322,19 @@ struct CNoRichEvents : IRichEditEvents
 {
 };
 
+// A form whose content size is what the test says, whatever its window's size.
+class CSizedForm : public CWidgetForm
+{
+public:
+    CSize contentSize() const override { return content; }
+    CSize content{400, 300};
+};
+
 } // namespace
 
 TEST(ButtonLayout, ScaledFormReCutsBandsAndReloadsRichEditIcons)
 {
-    CWidgetForm form;
+    CSizedForm form;
     form.createTopLevelForm(nullptr);
     form.setDesignSize(CSize(400, 300));
     CClicks clicks;
@@ -344,6 +352,7 @@ TEST(ButtonLayout, ScaledFormReCutsBandsAndReloadsRichEditIcons)
     rich->create(&form, pos, "", scltest::testFont(), 0, 8);
     const int reloadsBefore = rich->reloads;
 
+    form.content = CSize(600, 450);
     form.IForm::formResized(CSize(400, 300), CSize(600, 450));
     EXPECT_EQ(b->position(), CPosition(60, 45, 60, 24));
     EXPECT_EQ(b->images().cellWidth(), 60);
@@ -354,6 +363,7 @@ TEST(ButtonLayout, ScaledFormReCutsBandsAndReloadsRichEditIcons)
     EXPECT_EQ(rich->reloads, reloadsBefore + 1);
 
     // Back at the design size the bands are cut from their design size again.
+    form.content = CSize(400, 300);
     form.IForm::formResized(CSize(600, 450), CSize(400, 300));
     EXPECT_EQ(b->images().cellWidth(), 40);
     EXPECT_EQ(b->images().cellHeight(), 16);

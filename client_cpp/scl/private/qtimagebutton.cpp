@@ -41,7 +41,10 @@ void QtImageButton::paintEvent(QPaintEvent* event)
         const QPixmap& pm = icon.images.cell(0, iconBand).qPixmap();
         QRect r(icon.position.x, icon.position.y, icon.position.width, icon.position.height);
         if (r.isEmpty())
-            r = QRect(QPoint((width() - pm.width()) / 2, (height() - pm.height()) / 2), pm.size());
+        {
+            const QSize size = (QSizeF(pm.size()) / pm.devicePixelRatio()).toSize();
+            r = QRect(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), size);
+        }
         p.drawPixmap(r, pm);
     }
     const QString shown = text();

@@ -193,23 +193,27 @@ void IButton::fitImagesToText(const CStringUtf8& text)
         {
             CImage& cell = m_images.cell(col, row);
             const QPixmap old = cell.qPixmap();
-            const int oldW = old.width();
-            const int h = old.height();
+            // Logical sizes; a high-density pixmap keeps its density.
+            const qreal dpr = old.devicePixelRatio();
+            const int oldW = cell.width();
+            const int h = cell.height();
             const int newW = oldW + growth;
             int cap = h;
             const int m = std::min(newW, oldW);
             if (m < 2 * cap + 4)
                 cap = (m - 4) / 2;
-            QPixmap out(newW, h);
+            QPixmap out(qRound(newW * dpr), qRound(h * dpr));
+            out.setDevicePixelRatio(dpr);
             out.fill(Qt::transparent);
             {
                 QPainter p(&out);
                 p.setCompositionMode(QPainter::CompositionMode_Source);
-                p.drawPixmap(0, 0, old, 0, 0, cap, h);
-                p.drawPixmap(newW - cap, 0, old, oldW - cap, 0, cap, h);
-                const QPixmap middle = old.copy(oldW / 2, 0, 1, h);
-                for (int x = cap; x <= newW - cap - 1; ++x)
-                    p.drawPixmap(x, 0, middle);
+                p.drawPixmap(QRectF(0, 0, cap, h), old, QRectF(0, 0, cap * dpr, h * dpr));
+                p.drawPixmap(QRectF(newW - cap, 0, cap, h), old,
+                             QRectF((oldW - cap) * dpr, 0, cap * dpr, h * dpr));
+                // Every column between the caps is the cell's middle column.
+                p.drawPixmap(QRectF(cap, 0, newW - 2 * cap, h), old,
+                             QRectF((oldW / 2) * dpr, 0, dpr, h * dpr));
             }
             CImage replaced;
             replaced.setPixmap(out);

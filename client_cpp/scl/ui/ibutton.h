@@ -147,6 +147,9 @@ public:
         size = CSize(m_images.cellWidth(), m_images.cellHeight());
         if (B::hasActiveScaling())
         {
+            // Scaled from the design cells: the current ones may be re-cut already.
+            if (m_designCellSize.width > 0 && m_designCellSize.height > 0)
+                size = m_designCellSize;
             const CScalingContext c = B::scalingContext();
             size = CSize(c.scaleX(size.width), c.scaleY(size.height));
         }

@@ -1154,6 +1154,9 @@ void IForm::layoutChildControl(IWindow* window, const CSize& content)
         button->layoutImages(ctx, rule);
     else if (auto* rich = dynamic_cast<IRichEdit*>(window))
         rich->reloadImageResources();
+    // A size the control takes from its content follows the new cells, fonts and margins.
+    if (!control->position().fixedWidth || !control->position().fixedHeight)
+        control->recalcPosition();
 }
 
 void IForm::moveChildControls(int dy)

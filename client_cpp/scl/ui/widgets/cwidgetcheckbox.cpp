@@ -46,7 +46,10 @@ protected:
         if (band >= 0 && band < images.rows())
         {
             const QPixmap& pm = images.cell(0, band).qPixmap();
-            p.drawPixmap(0, (TButton::height() - pm.height()) / 2, pm);
+            // Logical size: a high-density pixmap has more pixels than it covers.
+            const QSizeF size = QSizeF(pm.size()) / pm.devicePixelRatio();
+            p.drawPixmap(QRectF(QPointF(0, (TButton::height() - size.height()) / 2), size), pm,
+                         QRectF(pm.rect()));
         }
         const CFont& f = m_owner->checkState() ? m_owner->highlightFont() : m_owner->font();
         const CPoint offset = m_owner->topLeftTextOffset();

@@ -83,11 +83,13 @@ protected:
         if (!m_owner->progressImages().isEmpty())
         {
             const QPixmap& progress = m_owner->progressImages().cell(0, 0).qPixmap();
-            QRect part = orientation() == Qt::Horizontal
-                             ? QRect(0, 0, handle.center().x(), height())
-                             : QRect(0, handle.center().y(), width(), height() - handle.center().y());
-            part = part.intersected(progress.rect());
-            p.drawPixmap(part.topLeft(), progress, part);
+            const qreal dpr = progress.devicePixelRatio();
+            QRectF part = orientation() == Qt::Horizontal
+                              ? QRectF(0, 0, handle.center().x(), height())
+                              : QRectF(0, handle.center().y(), width(), height() - handle.center().y());
+            part = part.intersected(QRectF(QPointF(0, 0), QSizeF(progress.size()) / dpr));
+            // Copied out in place, not stretched.
+            p.drawPixmap(part, progress, QRectF(part.topLeft() * dpr, part.size() * dpr));
         }
         const CImageMatrix& thumb = m_owner->thumbImages();
         const bool hot =
