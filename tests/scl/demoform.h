@@ -116,10 +116,11 @@ inline Poker::scl::CImage checkBands(QColor accent = QColor(230, 190, 70), bool 
     return image;
 }
 
+// The window's content as drawn, also where a scaled window reaches past the screen.
 inline QImage grabForm(QWidget* w)
 {
     QTest::qWait(100);
-    return w->screen()->grabWindow(w->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    return w->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 } // namespace scltest
