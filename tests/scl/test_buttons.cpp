@@ -104,6 +104,18 @@ TEST(Button, FitToTextGrowsEveryCellOrNone)
     EXPECT_EQ(b->images().cellWidth(), before);
 }
 
+TEST(Button, FitToTextTouchesNoCellWhenOneCannotTakeIt)
+{
+    auto form = scltest::makeForm(300, 100);
+    CClicks clicks;
+    // Cells 5 wide: no room for two caps, so no cell is widened.
+    auto b = makeButton(form.get(), clicks, 0, 7, false, true, 5, 16);
+    b->setText("Raise");
+    EXPECT_EQ(b->images().cellWidth(), 5);
+    EXPECT_EQ(b->images().cell(0, 0).width(), 5);
+    EXPECT_EQ(b->images().cell(0, 1).width(), 5);
+}
+
 TEST(Button, TextRectangleLeavesFiveAtEachSideAboveTen)
 {
     auto form = scltest::makeForm(200, 100);

@@ -210,3 +210,41 @@ TEST(RichEdit, RecreationKeepsTheDocumentAndImages)
     EXPECT_TRUE(r->isReadOnly());
     EXPECT_TRUE(r->browser()->document()->resource(QTextDocument::ImageResource, QUrl(":)")).isValid());
 }
+
+TEST(RichEdit, ColourSetTablesAndContextMenu)
+{
+    auto form = scltest::makeForm(300, 200);
+    struct CMenuLog : CRichLog
+    {
+        void richEditContextMenuRequested(IRichEdit*, const CPoint&, const CPoint& local) override
+        {
+            menus.push_back(local);
+        }
+        std::vector<CPoint> menus;
+    } log;
+    auto r = makeRich(form.get(), log);
+    r->addTextColor(CColor(0xFF0000FFu));
+    r->setTextColorIndex(0);
+    EXPECT_EQ(r->textColor(), CColor(0xFF0000FFu));
+    r->setTextColorIndex(5);
+    EXPECT_EQ(r->textColor(), CColor(0xFF0000FFu));
+    EXPECT_EQ(r->textColorAt(5), CColor());
+
+    r->setHtml("<p>before</p><table><tr><td>r0</td></tr><tr><td>r1</td></tr></table>");
+    r->browser()->resize(280, 120);
+    const QTextCursor found = r->browser()->document()->find("r1");
+    const QRect at = r->browser()->cursorRect(found);
+    EXPECT_EQ(r->tableRowAt(CPoint(at.center().x(), at.center().y())), 1);
+    const QRect before = r->browser()->cursorRect(r->browser()->document()->find("before"));
+    EXPECT_EQ(r->tableRowAt(CPoint(before.center().x(), before.center().y())), -1);
+
+    r->setCustomContextMenu(true);
+    emit r->browser()->customContextMenuRequested(QPoint(5, 6));
+    ASSERT_EQ(log.menus.size(), 1u);
+    EXPECT_EQ(log.menus[0], CPoint(5, 6));
+    r->setVerticalScrollBarPolicy(0);
+    EXPECT_EQ(r->browser()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    r->setFontPointSize(0);
+    r->setFontPointSize(14);
+    EXPECT_EQ(r->browser()->fontPointSize(), 14);
+}

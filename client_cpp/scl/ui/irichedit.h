@@ -62,7 +62,22 @@ public:
     virtual void setCursorPosition(int position) = 0;
     virtual lum::base::CStringUtf8 html() const = 0;
     virtual void setHtml(const lum::base::CStringUtf8& text) = 0;
+    virtual void setTextSelectable(bool on) = 0;
+    // The skin's "autourl": links in typed text are not made by this back end.
+    virtual void setAutoUrl(bool /*on*/) {}
+    // -1 as needed, 0 always off, 1 always on.
+    virtual void setVerticalScrollBarPolicy(int policy) = 0;
+    virtual void setHorizontalScrollBarPolicy(int policy) = 0;
     virtual void setTextColorIndex(int index);
+    // Point size for new text; 0 or less is ignored.
+    virtual void setFontPointSize(int size) = 0;
+    virtual void setDocumentMargin(double margin) = 0;
+    // Context-menu requests go to the listener instead of the standard menu.
+    virtual void setCustomContextMenu(bool on) = 0;
+    virtual void clearText() = 0;
+    virtual void insertTextAtCursor(const lum::base::CStringUtf8& text) = 0;
+    // Row of the table cell under a point, -1 outside tables.
+    virtual int tableRowAt(const CPoint& point) const = 0;
     virtual void reloadImageResources() = 0;
     virtual int textLength() const = 0;
     // The selection, or the whole document, as plain text with every image as its name.
@@ -115,6 +130,10 @@ public:
     // The image places a text gets, and the text with each name blanked.
     std::vector<CImagePlace> findImagePlaces(lum::base::CStringUtf8& text) const;
     lum::base::CStringUtf8 textWithIconIds() const { return textWithImageNames(); }
+    lum::base::CStringUtf8 textOfRange(int start, int length) const
+    {
+        return textInRange(start, start + length);
+    }
     void fireAnchorClicked(const lum::base::CStringUtf8& link);
     const std::map<lum::base::CStringUtf8, CImage>& namedImages() const { return m_namedImages; }
     IRichEditEvents* eventProcessor() const { return m_eventProcessor; }

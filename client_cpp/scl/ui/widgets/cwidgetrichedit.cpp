@@ -10,6 +10,7 @@
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocumentFragment>
+#include <QTextTable>
 
 namespace Poker::scl
 {
@@ -21,7 +22,7 @@ namespace
 
 // The document text from one position to another with images as their names and
 // paragraph breaks as "\n".
-QString textOfRange(QTextDocument* doc, int from, int to)
+QString documentText(QTextDocument* doc, int from, int to)
 {
     QString out;
     for (QTextBlock block = doc->begin(); block.isValid(); block = block.next())
@@ -294,6 +295,85 @@ void CWidgetRichEdit::reloadImageResources()
     b->viewport()->update();
 }
 
+void CWidgetRichEdit::setTextSelectable(bool on)
+{
+    QTextBrowser* b = browser();
+    Qt::TextInteractionFlags flags = b->textInteractionFlags();
+    flags.setFlag(Qt::TextSelectableByMouse, on);
+    b->setTextInteractionFlags(flags);
+}
+
+namespace
+{
+
+Qt::ScrollBarPolicy scrollPolicy(int policy)
+{
+    return policy == 0 ? Qt::ScrollBarAlwaysOff : policy == 1 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded;
+}
+
+} // namespace
+
+void CWidgetRichEdit::setVerticalScrollBarPolicy(int policy)
+{
+    browser()->setVerticalScrollBarPolicy(scrollPolicy(policy));
+}
+
+void CWidgetRichEdit::setHorizontalScrollBarPolicy(int policy)
+{
+    browser()->setHorizontalScrollBarPolicy(scrollPolicy(policy));
+}
+
+void CWidgetRichEdit::setFontPointSize(int size)
+{
+    if (size <= 0)
+        return;
+    QTextBrowser* b = browser();
+    const QSignalBlocker blocker(b);
+    b->setFontPointSize(size);
+}
+
+void CWidgetRichEdit::setDocumentMargin(double margin)
+{
+    browser()->document()->setDocumentMargin(margin);
+}
+
+void CWidgetRichEdit::setCustomContextMenu(bool on)
+{
+    QTextBrowser* b = browser();
+    b->setContextMenuPolicy(on ? Qt::CustomContextMenu : Qt::DefaultContextMenu);
+    QObject::disconnect(b, &QWidget::customContextMenuRequested, nullptr, nullptr);
+    if (on)
+        QObject::connect(b, &QWidget::customContextMenuRequested, b,
+                         [this, b](const QPoint& local)
+                         {
+                             if (browser() != b)
+                                 return;
+                             const QPoint global = b->mapToGlobal(local);
+                             onContextMenuRequested(CPoint(global.x(), global.y()),
+                                                    CPoint(local.x(), local.y()));
+                         });
+}
+
+void CWidgetRichEdit::clearText()
+{
+    QTextBrowser* b = browser();
+    const QSignalBlocker blocker(b);
+    b->setPlainText(QString());
+}
+
+void CWidgetRichEdit::insertTextAtCursor(const CStringUtf8& text)
+{
+    browser()->insertPlainText(toQString(text));
+}
+
+int CWidgetRichEdit::tableRowAt(const CPoint& point) const
+{
+    const QTextCursor c = browser()->cursorForPosition(QPoint(point.x, point.y));
+    if (QTextTable* table = c.currentTable())
+        return table->cellAt(c).row();
+    return -1;
+}
+
 int CWidgetRichEdit::textLength() const
 {
     return browser()->toPlainText().size();
@@ -305,7 +385,7 @@ CStringUtf8 CWidgetRichEdit::textWithImageNames() const
     const QTextCursor c = b->textCursor();
     const int from = c.hasSelection() ? c.selectionStart() : 0;
     const int to = c.hasSelection() ? c.selectionEnd() : b->document()->characterCount() - 1;
-    return decodeEntities(fromQString(textOfRange(b->document(), from, to)));
+    return decodeEntities(fromQString(documentText(b->document(), from, to)));
 }
 
 CStringUtf8 CWidgetRichEdit::textInRange(int from, int to) const

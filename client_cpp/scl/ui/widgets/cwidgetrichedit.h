@@ -39,6 +39,15 @@ public:
     lum::base::CStringUtf8 html() const override;
     void setHtml(const lum::base::CStringUtf8& text) override;
     void reloadImageResources() override;
+    void setTextSelectable(bool on) override;
+    void setVerticalScrollBarPolicy(int policy) override;
+    void setHorizontalScrollBarPolicy(int policy) override;
+    void setFontPointSize(int size) override;
+    void setDocumentMargin(double margin) override;
+    void setCustomContextMenu(bool on) override;
+    void clearText() override;
+    void insertTextAtCursor(const lum::base::CStringUtf8& text) override;
+    int tableRowAt(const CPoint& point) const override;
     int textLength() const override;
     lum::base::CStringUtf8 textWithImageNames() const override;
     lum::base::CStringUtf8 textInRange(int from, int to) const override;
