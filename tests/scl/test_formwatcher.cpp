@@ -484,3 +484,21 @@ TEST(SkinnedBoxes, AsyncCallbackOnceAndTheBoxFormGoes)
     EXPECT_EQ(calls, (std::vector<std::pair<int, bool>>{{0, false}}));
     EXPECT_TRUE(dialog.isNull());
 }
+
+TEST(SkinnedBoxes, OwnerDestroyedWithAnOpenBoxTellsItOnce)
+{
+    CSkinnedScope scope;
+    std::vector<std::pair<int, bool>> calls;
+    QPointer<QObject> dialog;
+    {
+        CSkinnedOwner form;
+        form.createTopLevelForm(nullptr);
+        form.showWindowImmediately(true);
+        form.askQuestion("Sit out?", "Table", [&](int r, bool c) { calls.emplace_back(r, c); });
+        dialog = form.last->qObject();
+    }
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_EQ(calls, (std::vector<std::pair<int, bool>>{{0, false}}));
+    EXPECT_TRUE(dialog.isNull());
+}
