@@ -248,3 +248,22 @@ TEST(RichEdit, ColourSetTablesAndContextMenu)
     r->setFontPointSize(14);
     EXPECT_EQ(r->browser()->fontPointSize(), 14);
 }
+
+TEST(RichEdit, ANewFontReachesTheWholeTextAndKeepsTheSelection)
+{
+    auto form = scltest::makeForm(300, 200);
+    CRichLog log;
+    auto r = makeRich(form.get(), log);
+    r->appendFormattedText("hello world");
+    r->setSelection(2, 5);
+    QTextCursor c(r->browser()->document());
+    c.setPosition(8);
+    const QFont before = c.charFormat().font();
+    r->setFont(scltest::testFont(15));
+    c.setPosition(8);
+    const QFont after = c.charFormat().font();
+    EXPECT_EQ(after.pixelSize(), r->font().qFont().pixelSize());
+    EXPECT_GT(QFontInfo(after).pixelSize(), QFontInfo(before).pixelSize());
+    EXPECT_EQ(r->selection(), std::make_pair(2, 3));
+    EXPECT_EQ(log.changes, 0);
+}

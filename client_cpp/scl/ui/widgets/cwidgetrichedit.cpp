@@ -626,10 +626,12 @@ void CWidgetRichEdit::setFont(const CFont& f)
     }
     const auto [start, length] = selection();
     {
+        // The whole text takes the font, not only what is typed next.
         const QSignalBlocker blocker(b);
         b->selectAll();
+        CWidgetControl::setFont(f);
+        b->setCurrentFont(font().qFont());
     }
-    CWidgetControl::setFont(f);
     setSelection(start, start + length);
 }
 
