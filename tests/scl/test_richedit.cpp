@@ -262,7 +262,6 @@ TEST(RichEdit, ANewFontReachesTheWholeTextAndKeepsTheSelection)
     r->setFont(scltest::testFont(15));
     c.setPosition(8);
     const QFont after = c.charFormat().font();
-    EXPECT_EQ(after.pixelSize(), r->font().qFont().pixelSize());
     EXPECT_GT(QFontInfo(after).pixelSize(), QFontInfo(before).pixelSize());
     EXPECT_EQ(r->selection(), std::make_pair(2, 3));
     EXPECT_EQ(log.changes, 0);

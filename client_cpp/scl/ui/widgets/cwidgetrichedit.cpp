@@ -54,6 +54,15 @@ QString documentText(QTextDocument* doc, int from, int to)
     return out;
 }
 
+// The control's font for the document, its pixel size turned into points.
+QFont documentFont(const QWidget* widget, const CFont& font)
+{
+    QFont f = font.qFont();
+    if (f.pointSizeF() <= 0 && f.pixelSize() > 0)
+        f.setPointSizeF(f.pixelSize() * 72.0 / widget->logicalDpiY());
+    return f;
+}
+
 class QtCustomRichEdit : public QTextBrowser
 {
 public:
@@ -414,10 +423,7 @@ void CWidgetRichEdit::appendFormattedText(const CStringUtf8& text)
     QTextCursor c = b->textCursor();
     c.movePosition(QTextCursor::End);
     QTextCharFormat format = c.charFormat();
-    QFont f = font().qFont();
-    if (f.pointSizeF() <= 0 && f.pixelSize() > 0)
-        f.setPointSizeF(f.pixelSize() * 72.0 / b->logicalDpiY());
-    format.setFont(f);
+    format.setFont(documentFont(b, font()));
     const QSignalBlocker blocker(b);
     c.insertText(toQString(text), format);
     b->setTextCursor(c);
@@ -586,7 +592,7 @@ void CWidgetRichEdit::appendTextWithImages(const CStringUtf8& text, const std::v
     QTextCursor c = b->textCursor();
     c.movePosition(QTextCursor::End);
     QTextCharFormat format = c.charFormat();
-    format.setFont(font().qFont());
+    format.setFont(documentFont(b, font()));
     const QSignalBlocker blocker(b);
     int from = 0;
     for (const auto& [position, length, name] : places)
@@ -630,7 +636,11 @@ void CWidgetRichEdit::setFont(const CFont& f)
         const QSignalBlocker blocker(b);
         b->selectAll();
         CWidgetControl::setFont(f);
-        b->setCurrentFont(font().qFont());
+        QTextCursor all(b->document());
+        all.select(QTextCursor::Document);
+        QTextCharFormat format;
+        format.setFont(documentFont(b, font()));
+        all.mergeCharFormat(format);
     }
     setSelection(start, start + length);
 }
