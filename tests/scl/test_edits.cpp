@@ -230,7 +230,10 @@ INSTANTIATE_TEST_SUITE_P(
                       HotKeyCase{"ShiftANotInPattern", 0x22, true, Qt::Key_A, Qt::ShiftModifier, false},
                       HotKeyCase{"CtrlKeypadDigit", 0x04, false, Qt::Key_5,
                                  Qt::ControlModifier | Qt::KeypadModifier, true},
-                      HotKeyCase{"CtrlMainDigit", 0x04, false, Qt::Key_5, Qt::ControlModifier, false}),
+                      HotKeyCase{"CtrlMainDigit", 0x04, false, Qt::Key_5, Qt::ControlModifier, false},
+                      HotKeyCase{"EscapeClears", 0x12, true, Qt::Key_Escape, Qt::NoModifier, false},
+                      HotKeyCase{"EscapeNamedWithAnyKey", 0x01, false, Qt::Key_Escape, Qt::NoModifier, true},
+                      HotKeyCase{"HomePassesTheClasses", 0x12, true, Qt::Key_Home, Qt::NoModifier, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Edit, TypingWorksWithHotKeyModeOff)
