@@ -2,6 +2,7 @@
 // the disabled colour, hot-key capture and re-creation; combo boxes.
 #include "uitestutil.h"
 
+#include "config/clocalizedstringbundle.h"
 #include "scl/ui/widgets/cwidgetcombobox.h"
 #include "scl/ui/widgets/cwidgetedit.h"
 
@@ -393,4 +394,19 @@ TEST(ComboBox, LongTextIsElided)
     EXPECT_EQ(QColor(img.pixel(118, 12)), QColor(Qt::darkBlue));
     const CStringUtf8 shown = elideText(c->text(), c->font(), 110, Qt::TextShowMnemonic);
     EXPECT_NE(shown, c->text());
+}
+
+TEST(Edit, InitialTextIsLookedUpInTheStringBundle)
+{
+    Poker::CLocalizedStringBundle::instance().loadLines({"edit.amount:=Amount"});
+    auto form = scltest::makeForm(300, 100);
+    CEditLog log;
+    auto e = std::make_unique<CWidgetEdit>(&log, false);
+    e->create(form.get(), CPosition(10, 10, 160, 24), "edit.amount", scltest::testFont(), 0, 40);
+    auto other = std::make_unique<CWidgetEdit>(&log, false);
+    other->create(form.get(), CPosition(10, 40, 160, 24), "no.such.key", scltest::testFont(), 0, 41);
+    Poker::CLocalizedStringBundle::instance().loadLines({});
+    EXPECT_EQ(e->text(), "Amount");
+    EXPECT_EQ(other->text(), "no.such.key");
+    EXPECT_EQ(log.changes, 0);
 }
