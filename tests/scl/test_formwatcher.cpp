@@ -502,3 +502,17 @@ TEST(SkinnedBoxes, OwnerDestroyedWithAnOpenBoxTellsItOnce)
     EXPECT_EQ(calls, (std::vector<std::pair<int, bool>>{{0, false}}));
     EXPECT_TRUE(dialog.isNull());
 }
+
+TEST(SkinnedBoxes, OwnerDeletedDuringABlockingBoxEndsItCleanly)
+{
+    CSkinnedScope scope;
+    auto* form = new CSkinnedOwner;
+    form->createTopLevelForm(nullptr);
+    form->showWindowImmediately(true);
+    QTimer::singleShot(0, [form] { delete form; });
+    bool checked = true;
+    const int result =
+        form->showNativeMessageBox(IForm::Question, "Leave?", "Table", true, false, "Again", &checked);
+    EXPECT_EQ(result, 0x400000);
+    EXPECT_TRUE(checked);
+}
