@@ -3,11 +3,14 @@
 set(kav_unity_skips
   cdm/test_requests.cpp
   clientcore/marshaller_test.cpp
+  clientcore/updater_test.cpp
   config/test_converterxml.cpp
   net/test_pooledbuffer.cpp
+  records/test_currencyrecords.cpp
   records/test_desk.cpp
   records/test_gamehistoryrecords.cpp
   records/test_lobby_distribution.cpp
+  records/test_textutils.cpp
   stores/dispatcher_test.cpp
   stores/tablesstore_test.cpp
 )
