@@ -1,9 +1,15 @@
 #include "gui/base/cresloader.h"
 
+#include "gui/base/iresdataprovider.h"
+#include "gui/base/nlstagprovider.h"
+#include "scl/base/sclgradient.h"
+
 #include "lum/xml/cxmlparser.h"
 #include "lum/xml/exmlexception.h"
 
 #include <tinyxml.h>
+
+#include <limits>
 
 namespace Poker::gui
 {
@@ -35,6 +41,584 @@ void CResLoader::loadDocument(const CStringUtf8& path)
         throw lum::base::xml::EXmlException(path + ": " + CStringUtf8(e.what()));
     }
     m_document = std::move(document);
+}
+
+} // namespace Poker::gui
+
+namespace Poker::gui
+{
+
+using lum::base::xml::CXmlAttribute;
+using lum::base::xml::CXmlElem;
+using lum::base::xml::CXmlElemList;
+
+namespace
+{
+
+CXmlElem parentOf(const CXmlElem& element)
+{
+    if (element.isNull())
+        return CXmlElem();
+    const TiXmlNode* parent = element.element()->Parent();
+    return CXmlElem(parent ? parent->ToElement() : nullptr);
+}
+
+CStringUtf8 attributeOr(const CXmlElem& element, const char* name, const CStringUtf8& fallback = CStringUtf8())
+{
+    const CXmlAttribute attribute = element.findAttribute(name);
+    return attribute.isNull() ? fallback : attribute.value();
+}
+
+bool boolAttribute(const CXmlElem& element, const char* name, bool fallback = false)
+{
+    const CXmlAttribute attribute = element.findAttribute(name);
+    return attribute.isNull() ? fallback : attribute.value() == "true";
+}
+
+int intAttribute(const CXmlElem& element, const char* name, int fallback)
+{
+    const CXmlAttribute attribute = element.findAttribute(name);
+    return attribute.isNull() ? fallback : attribute.value().toInt32();
+}
+
+// The position element's own values, without enclosing positions or scaling.
+scl::CPosition readPosition(const CXmlElem& element)
+{
+    scl::CPosition position(0, 0, 100, 20);
+    position.x = intAttribute(element, "x", 0);
+    position.y = intAttribute(element, "y", 0);
+    if (element.hasAttribute("w"))
+    {
+        position.width = intAttribute(element, "w", 100);
+        position.fixedWidth = true;
+    }
+    if (element.hasAttribute("h"))
+    {
+        position.height = intAttribute(element, "h", 20);
+        position.fixedHeight = true;
+    }
+    int align = 0;
+    if (CResLoader::parseHAlign(element, "align", align))
+        position.hAlign = align;
+    if (CResLoader::parseVAlign(element, "valign", align))
+        position.vAlign = align;
+    return position;
+}
+
+bool parseWord(const CXmlElem& element, const CStringUtf8& name, int& out, const char* const (&words)[3])
+{
+    const CXmlAttribute attribute = element.findAttribute(name);
+    if (attribute.isNull())
+        return false;
+    const CStringUtf8 value = attribute.value();
+    for (int i = 0; i < 3; ++i)
+    {
+        if (value == words[i])
+        {
+            out = i;
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+scl::CColor parseColorValue(const CStringUtf8& text)
+{
+    const CStringUtf8 trimmed = text.trimmed();
+    if (trimmed.empty())
+        return scl::CColor(0xFF000000u);
+    return scl::CColor::fromHexString(trimmed);
+}
+
+CXmlElem CResLoader::rootElement() const
+{
+    return CXmlElem::root(*m_document);
+}
+
+void CResLoader::splitPath(const CStringUtf8& path, std::vector<CStringUtf8>& elements)
+{
+    elements.clear();
+    for (const CStringUtf8& part : path.split("/"))
+    {
+        if (!part.empty())
+            elements.push_back(part);
+    }
+}
+
+CStringUtf8 CResLoader::taggedPathVariant(const std::vector<CStringUtf8>& elements, size_t index) const
+{
+    CStringUtf8 path;
+    for (size_t i = 0; i < elements.size(); ++i)
+    {
+        path += "/";
+        if (i != index || m_tagProvider == nullptr)
+        {
+            path += elements[i];
+            continue;
+        }
+        const std::string text(elements[i].c_str(), elements[i].size());
+        const size_t filter = text.find('[');
+        if (filter == std::string::npos)
+        {
+            path += m_tagProvider->tag(elements[i]);
+        }
+        else
+        {
+            path += m_tagProvider->tag(CStringUtf8(text.substr(0, filter)));
+            path += CStringUtf8(text.substr(filter));
+        }
+    }
+    return path;
+}
+
+CXmlElem CResLoader::getNode(const CStringUtf8& path) const
+{
+    const CXmlElem root = rootElement();
+    if (m_tagProvider != nullptr)
+    {
+        std::vector<CStringUtf8> elements;
+        splitPath(path, elements);
+        for (size_t i = 0; i < elements.size(); ++i)
+        {
+            try
+            {
+                const CXmlElem found = root.findChildByPath(taggedPathVariant(elements, i));
+                if (!found.isNull())
+                    return found;
+            }
+            catch (const lum::base::xml::EXmlException&)
+            {
+            }
+        }
+    }
+    return root.childByPath(path);
+}
+
+bool CResLoader::hasNode(const CStringUtf8& path) const
+{
+    if (path.empty())
+        return false;
+    try
+    {
+        getNode(path);
+        return true;
+    }
+    catch (const lum::base::xml::EXmlException&)
+    {
+        return false;
+    }
+}
+
+int CResLoader::atoiSaturated(const CStringUtf8& text)
+{
+    const char* p = text.c_str();
+    while (*p == ' ' || (*p >= '\t' && *p <= '\r'))
+        ++p;
+    bool negative = false;
+    if (*p == '+' || *p == '-')
+        negative = *p++ == '-';
+    int64_t value = 0;
+    const int64_t limit = negative ? -int64_t(std::numeric_limits<int>::min()) : std::numeric_limits<int>::max();
+    for (; *p >= '0' && *p <= '9'; ++p)
+    {
+        value = value * 10 + (*p - '0');
+        if (value > limit)
+        {
+            value = limit;
+            break;
+        }
+    }
+    return int(negative ? -value : value);
+}
+
+bool CResLoader::getAttribute(const CStringUtf8& path, const CStringUtf8& name, CStringUtf8& out) const
+{
+    if (!hasNode(path))
+        return false;
+    const CXmlAttribute attribute = getNode(path).findAttribute(name);
+    if (attribute.isNull())
+        return false;
+    out = attribute.value();
+    return true;
+}
+
+bool CResLoader::getIntAttribute(const CStringUtf8& path, const CStringUtf8& name, int& out) const
+{
+    CStringUtf8 text;
+    if (!getAttribute(path, name, text))
+        return false;
+    out = atoiSaturated(text);
+    return true;
+}
+
+bool CResLoader::getBoolAttribute(const CStringUtf8& path, const CStringUtf8& name, bool& out) const
+{
+    CStringUtf8 text;
+    if (!getAttribute(path, name, text))
+        return false;
+    const CStringUtf8 lower = text.toLower();
+    if (lower == "true")
+        out = true;
+    else if (lower == "false")
+        out = false;
+    else
+        return false;
+    return true;
+}
+
+bool CResLoader::getCapitalizeAttribute(const CStringUtf8& path, const CStringUtf8& child) const
+{
+    const CXmlElem element = getNode(path).findChild(child);
+    return !element.isNull() && boolAttribute(element, "capitalize");
+}
+
+CStringUtf8 CResLoader::getAttributeValue(const CStringUtf8& path, const CStringUtf8& name) const
+{
+    const CXmlAttribute attribute = getNode(path).findAttribute(name);
+    return attribute.isNull() ? CStringUtf8() : attribute.value();
+}
+
+int CResLoader::parseResizeMode(const CStringUtf8& text)
+{
+    if (text == "K")
+        return scl::CScaling::Proportional;
+    if (text == "D")
+        return scl::CScaling::Shift;
+    return scl::CScaling::Keep;
+}
+
+bool CResLoader::isTabStop(const CStringUtf8& path) const
+{
+    return attributeOr(getNode(path), "tabStop") != "false";
+}
+
+bool CResLoader::isVisible(const CStringUtf8& path) const
+{
+    return attributeOr(getNode(path), "visible") != "false";
+}
+
+bool CResLoader::parseHAlign(const CXmlElem& element, const CStringUtf8& name, int& out)
+{
+    static const char* const words[3] = {"left", "center", "right"};
+    return parseWord(element, name, out, words);
+}
+
+bool CResLoader::parseVAlign(const CXmlElem& element, const CStringUtf8& name, int& out)
+{
+    static const char* const words[3] = {"top", "middle", "bottom"};
+    return parseWord(element, name, out, words);
+}
+
+void CResLoader::alignPosition(scl::CPosition& position)
+{
+    if (position.fixedWidth)
+        position.x += position.hAlign == 2 ? position.width : position.hAlign == 1 ? position.width / 2 : 0;
+    if (position.fixedHeight)
+        position.y += position.vAlign == 2 ? position.height : position.vAlign == 1 ? position.height / 2 : 0;
+}
+
+bool CResLoader::getPosition(const CStringUtf8& path, scl::CPosition& out, const CStringUtf8& name) const
+{
+    out = scl::CPosition(0, 0, 100, 20);
+    const CXmlElem child = getNode(path).findChild(name);
+    if (child.isNull())
+        return false;
+    return getPositionFromNode(child, out, name);
+}
+
+bool CResLoader::getPositionFromNode(const CXmlElem& element, scl::CPosition& out, const CStringUtf8& name) const
+{
+    if (element.isNull())
+        return false;
+    out = readPosition(element);
+    if (!boolAttribute(element, "abs"))
+    {
+        for (CXmlElem outer = parentOf(parentOf(element)); !outer.isNull(); outer = parentOf(outer))
+        {
+            const CXmlElem enclosing = outer.findChild(name);
+            if (enclosing.isNull())
+                continue;
+            const scl::CPosition around = readPosition(enclosing);
+            out.x += around.left();
+            out.y += around.top();
+            if (boolAttribute(enclosing, "abs"))
+                break;
+        }
+    }
+    scl::CScaling rule;
+    if (isScaled() && loadResizeRuleFromNode(element, rule, "resize"))
+        out = scl::CScalingContext(m_designSize, m_targetSize, rule).scalePosition(out);
+    return true;
+}
+
+bool CResLoader::loadResizeRule(const CStringUtf8& path, scl::CScaling& out, const CStringUtf8& name) const
+{
+    return loadResizeRuleFromNode(getNode(path), out, name);
+}
+
+bool CResLoader::loadResizeRuleFromNode(const CXmlElem& element, scl::CScaling& out, const CStringUtf8& name)
+{
+    if (element.isNull())
+        return false;
+    CXmlElem ruleElement;
+    if (element.name() == name)
+        ruleElement = element;
+    for (CXmlElem at = element; ruleElement.isNull() && !at.isNull(); at = parentOf(at))
+        ruleElement = at.findChild(name);
+    if (ruleElement.isNull())
+        return false;
+
+    scl::CScaling rule;
+    rule.xMode = parseResizeMode(attributeOr(ruleElement, "x"));
+    rule.yMode = parseResizeMode(attributeOr(ruleElement, "y"));
+    rule.widthMode = parseResizeMode(attributeOr(ruleElement, "w"));
+    rule.heightMode = parseResizeMode(attributeOr(ruleElement, "h"));
+    rule.applyToScaled = boolAttribute(ruleElement, "apply-to-scaled");
+    rule.saveProportions = boolAttribute(ruleElement, "save-proportions");
+    rule.scalePosOnProportionalResizing = boolAttribute(ruleElement, "scale-pos-on-proportional-resizing");
+    rule.templateName = attributeOr(ruleElement, "scaling-template");
+    rule.round = true;
+    rule.isForceAspectRatio = boolAttribute(ruleElement, "is-force-aspect-ratio", true);
+    CXmlElemList factors;
+    ruleElement.children("scaling", factors);
+    for (const CXmlElem& factor : factors)
+    {
+        const float from = float(factor.attribute("from").value().toDouble());
+        rule.addFactor(from, float(factor.attribute("factor").value().toDouble()));
+    }
+    out = rule;
+    return true;
+}
+
+const scl::CFont& CResLoader::defaultFont()
+{
+    static const scl::CFont font;
+    return font;
+}
+
+CXmlAttribute CResLoader::findInheritedAttribute(const CXmlElem& element, const CStringUtf8& name)
+{
+    CXmlAttribute own = element.findAttribute(name);
+    if (!own.isNull())
+        return own;
+    const CStringUtf8 ownName = element.name();
+    for (CXmlElem outer = parentOf(parentOf(element)); !outer.isNull(); outer = parentOf(outer))
+    {
+        CXmlElemList same;
+        outer.children(ownName, same);
+        for (const CXmlElem& candidate : same)
+        {
+            const CXmlAttribute found = candidate.findAttribute(name);
+            if (!found.isNull())
+                return found;
+        }
+        if (ownName != "font")
+        {
+            const CXmlElem font = outer.findChild("font");
+            if (!font.isNull())
+            {
+                const CXmlAttribute found = font.findAttribute(name);
+                if (!found.isNull())
+                    return found;
+            }
+        }
+    }
+    return CXmlAttribute();
+}
+
+void CResLoader::ParseSingleFontNode(const CXmlElem& fontNode, scl::CFont& font)
+{
+    Q_ASSERT_X(!fontNode.isNull(), "ParseSingleFontNode", "!fontNode.isNull()");
+    font = defaultFont();
+    CXmlAttribute attribute = findInheritedAttribute(fontNode, "face");
+    if (!attribute.isNull())
+        font.setFamily(attribute.value());
+    const auto apply = [&](const char* name, const auto& set) {
+        try
+        {
+            const CXmlAttribute found = findInheritedAttribute(fontNode, name);
+            if (!found.isNull())
+                set(found.value());
+        }
+        catch (const lum::base::xml::EXmlException&)
+        {
+        }
+    };
+    apply("size", [&](const CStringUtf8& v) { font.setSize(v.toDouble()); });
+    apply("bold", [&](const CStringUtf8& v) { font.setBold(v == "true"); });
+    apply("italic", [&](const CStringUtf8& v) { font.setItalic(v == "true"); });
+    apply("underline", [&](const CStringUtf8& v) { font.setUnderline(v == "true"); });
+    apply("quality", [&](const CStringUtf8& v) {
+        static const char* const words[] = {"DEFAULT", "DRAFT", "PROOF", "NONANTIALIASED", "ANTIALIASED", "CLEARTYPE"};
+        const CStringUtf8 upper = v.toUpper();
+        for (int i = 0; i < 6; ++i)
+        {
+            if (upper == words[i])
+                font.setAntialiasing(i);
+        }
+    });
+    apply("color", [&](const CStringUtf8& v) { font.setColor(parseColorValue(v)); });
+    apply("shadow-blur-radius", [&](const CStringUtf8& v) { font.setShadowBlurRadius(int(v.toUInt32())); });
+    apply("shadow-color", [&](const CStringUtf8& v) { font.setShadowColor(parseColorValue(v)); });
+    scl::CPoint offset;
+    bool offsetRead = true;
+    try
+    {
+        const CXmlAttribute x = findInheritedAttribute(fontNode, "shadow-offset-x");
+        if (!x.isNull())
+            offset.x = x.value().toInt32();
+        const CXmlAttribute y = findInheritedAttribute(fontNode, "shadow-offset-y");
+        if (!y.isNull())
+            offset.y = y.value().toInt32();
+    }
+    catch (const lum::base::xml::EXmlException&)
+    {
+        offsetRead = false;
+    }
+    if (offsetRead)
+        font.setShadowOffset(offset);
+}
+
+void CResLoader::ParseFontNode(const CXmlElem& fontNode, std::vector<CFontSizeVariant>& variants)
+{
+    Q_ASSERT_X(!fontNode.isNull(), "ParseFontNode", "!fontNode.isNull()");
+    const auto addVariant = [&variants](const CXmlElem& element, const scl::CSize& size) {
+        CFontSizeVariant variant;
+        variant.size = size;
+        ParseSingleFontNode(element, variant.font);
+        loadResizeRuleFromNode(element, variant.rule, "resize");
+        if (!loadResizeRuleFromNode(element, variant.altRule, "resize-alt"))
+            variant.altRule = variant.rule;
+        variants.push_back(std::move(variant));
+    };
+    CXmlElemList children;
+    fontNode.children(fontNode.name(), children);
+    if (children.empty())
+    {
+        addVariant(fontNode, scl::CSize(0, 0));
+        return;
+    }
+    for (const CXmlElem& child : children)
+    {
+        if (child.hasAttribute("w") && child.hasAttribute("h"))
+            addVariant(child, scl::CSize(child.attribute("w").value().toInt32(), child.attribute("h").value().toInt32()));
+    }
+}
+
+bool CResLoader::loadFont(const CStringUtf8& path, scl::CFont& out, const CStringUtf8& name) const
+{
+    return loadFontFromNode(getNode(path), out, name);
+}
+
+bool CResLoader::loadFontFromNode(const CXmlElem& element, scl::CFont& out, const CStringUtf8& name) const
+{
+    out = defaultFont();
+    CXmlElem fontNode;
+    for (CXmlElem at = element; fontNode.isNull() && !at.isNull(); at = parentOf(at))
+        fontNode = at.findChild(name);
+    if (fontNode.isNull())
+    {
+        out.setScaling(scl::CScaling());
+        out.setAltScaling(scl::CScaling());
+        return false;
+    }
+    std::vector<CFontSizeVariant> variants;
+    ParseFontNode(fontNode, variants);
+    if (variants.empty())
+        return true;
+    const CFontSizeVariant* chosen = &variants.front();
+    if (!isScaled())
+    {
+        out = chosen->font;
+        out.setScaling(chosen->rule);
+        out.setAltScaling(chosen->rule);
+        return true;
+    }
+    if (variants.size() >= 2)
+    {
+        for (const CFontSizeVariant& variant : variants)
+        {
+            if (variant.size.width <= m_targetSize.width && variant.size.height <= m_targetSize.height)
+                chosen = &variant;
+        }
+    }
+    out = chosen->font;
+    out.setScaling(chosen->rule);
+    out.setAltScaling(chosen->altRule);
+    if (chosen->rule.heightMode != scl::CScaling::Keep)
+    {
+        const scl::CScalingContext context(m_designSize, m_targetSize, chosen->rule);
+        out.setSize(context.scaleValue(float(out.size())));
+    }
+    return true;
+}
+
+bool CResLoader::ParseGradientNode(const CXmlElem& element, std::unique_ptr<scl::CGradient>& gradient)
+{
+    const CStringUtf8 type = attributeOr(element, "type", "linear");
+    if (type == "radial" || type == "conical")
+        return true;
+    scl::CPoint start(0, 0);
+    scl::CPoint finalStop(0, 1);
+    const CXmlElem startNode = element.findChild("start");
+    if (!startNode.isNull())
+    {
+        const scl::CPosition p = readPosition(startNode.child("pos"));
+        start = scl::CPoint(p.x, p.y);
+    }
+    const CXmlElem finalNode = element.findChild("final_stop");
+    if (!finalNode.isNull())
+    {
+        const scl::CPosition p = readPosition(finalNode.child("pos"));
+        finalStop = scl::CPoint(p.x, p.y);
+    }
+    gradient = std::make_unique<scl::CLinearGradient>(start, finalStop);
+    const CXmlElem stops = element.findChild("stops");
+    if (!stops.isNull())
+    {
+        CXmlElemList list;
+        stops.children("stop", list);
+        for (const CXmlElem& stop : list)
+        {
+            const double position = stop.attribute("position").value().toDouble();
+            const CXmlAttribute colour = findInheritedAttribute(stop, "color");
+            if (colour.isNull())
+                throw lum::base::xml::EXmlNullNode();
+            gradient->addStop(parseColorValue(colour.value()), position);
+        }
+    }
+    return true;
+}
+
+bool CResLoader::getSolidColor(const CXmlElem& element, scl::CSize& size, scl::CColor& color)
+{
+    if (element.hasAttribute("src") || !element.hasAttribute("w") || !element.hasAttribute("h"))
+        return false;
+    const int w = element.attribute("w").value().toInt32();
+    const int h = element.attribute("h").value().toInt32();
+    if (w <= 0 || h <= 0)
+        return false;
+    size = scl::CSize(w, h);
+    const CXmlAttribute colour = element.findAttribute("color");
+    if (!colour.isNull())
+        color = parseColorValue(colour.value());
+    return true;
+}
+
+CStringUtf8 CResLoader::makePath(const CStringUtf8& name) const
+{
+    return m_dataProvider->makePath(name);
+}
+
+CStringUtf8 CResLoader::nodeText(const CXmlElem& element)
+{
+    if (element.isNull())
+        throw lum::base::xml::EXmlNullNode();
+    const TiXmlNode* first = element.element()->FirstChild();
+    const TiXmlText* text = first ? first->ToText() : nullptr;
+    return text ? CStringUtf8(text->Value()) : CStringUtf8();
 }
 
 } // namespace Poker::gui

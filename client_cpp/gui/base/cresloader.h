@@ -2,17 +2,40 @@
 
 #include "lum/base/cstringutf8.h"
 #include "lum/base/nocopy.h"
+#include "lum/xml/cxmlelem.h"
+#include "scl/base/sclcolor.h"
+#include "scl/base/sclfont.h"
 #include "scl/base/sclposition.h"
+#include "scl/base/sclscaling.h"
 
 #include <memory>
+#include <vector>
 
 class TiXmlDocument;
+
+namespace Poker::scl
+{
+class CGradient;
+}
 
 namespace Poker::gui
 {
 
 class IResDataProvider;
 class INLSTagProvider;
+
+// Colour text of a description: trimmed; empty gives opaque black, "#RRGGBB" or
+// "#AARRGGBB" their value, anything else 0.
+scl::CColor parseColorValue(const lum::base::CStringUtf8& text);
+
+// One size variant of a font element: applies from the target size `size` upwards.
+struct CFontSizeVariant
+{
+    scl::CSize size;
+    scl::CFont font;
+    scl::CScaling rule;
+    scl::CScaling altRule;
+};
 
 // Applies the layout descriptions of a skin's "res.xml" to the controls of a form. One per
 // skins manager; the manager replaces the document when it loads another skin.
@@ -50,7 +73,75 @@ public:
     IResDataProvider* dataProvider() const { return m_dataProvider; }
     INLSTagProvider* tagProvider() const { return m_tagProvider; }
 
+    scl::CScalingContext scalingContext() const { return scl::CScalingContext(m_designSize, m_targetSize); }
+
+    // Lookup. A path is "/a/b[attr=value]/c" from the root element; each element in turn
+    // is tried language-tagged before the plain path. getNode throws EElementNotFound.
+    lum::base::xml::CXmlElem getNode(const lum::base::CStringUtf8& path) const;
+    bool hasNode(const lum::base::CStringUtf8& path) const;
+    static void splitPath(const lum::base::CStringUtf8& path, std::vector<lum::base::CStringUtf8>& elements);
+    // The path with only element `index` tagged (its attribute filter kept).
+    lum::base::CStringUtf8 taggedPathVariant(const std::vector<lum::base::CStringUtf8>& elements,
+                                             size_t index) const;
+
+    // Attribute getters by path: false when the path or the attribute is missing.
+    bool getAttribute(const lum::base::CStringUtf8& path, const lum::base::CStringUtf8& name,
+                      lum::base::CStringUtf8& out) const;
+    // Read like atoi (leading blanks, sign, digits; none gives 0), saturated at the int range.
+    bool getIntAttribute(const lum::base::CStringUtf8& path, const lum::base::CStringUtf8& name, int& out) const;
+    // "true"/"false" in any ASCII case; other text answers false and leaves `out`.
+    bool getBoolAttribute(const lum::base::CStringUtf8& path, const lum::base::CStringUtf8& name, bool& out) const;
+    // The child's "capitalize" is exactly "true"; the path must exist.
+    bool getCapitalizeAttribute(const lum::base::CStringUtf8& path, const lum::base::CStringUtf8& child) const;
+    // The attribute's text or empty; the path must exist.
+    lum::base::CStringUtf8 getAttributeValue(const lum::base::CStringUtf8& path,
+                                             const lum::base::CStringUtf8& name) const;
+    // "K" 2, "D" 1, anything else 0.
+    static int parseResizeMode(const lum::base::CStringUtf8& text);
+    static int atoiSaturated(const lum::base::CStringUtf8& text);
+
+    bool isTabStop(const lum::base::CStringUtf8& path) const;
+    bool isVisible(const lum::base::CStringUtf8& path) const;
+
+    // Positions: the default is (0, 0, 100, 20) left/top without explicit size. Enclosing
+    // positions of the same name are added up to an "abs" one; scaled by the "resize" rule
+    // found for the position while the loader is scaled.
+    bool getPosition(const lum::base::CStringUtf8& path, scl::CPosition& out, const lum::base::CStringUtf8& name) const;
+    bool getPositionFromNode(const lum::base::xml::CXmlElem& element, scl::CPosition& out,
+                             const lum::base::CStringUtf8& name) const;
+    // The rule element is `element` itself when it has that name, else the nearest child
+    // of that name on the element or its ancestors. False (out unchanged) when none.
+    bool loadResizeRule(const lum::base::CStringUtf8& path, scl::CScaling& out, const lum::base::CStringUtf8& name) const;
+    static bool loadResizeRuleFromNode(const lum::base::xml::CXmlElem& element, scl::CScaling& out,
+                                       const lum::base::CStringUtf8& name);
+    static bool parseHAlign(const lum::base::xml::CXmlElem& element, const lum::base::CStringUtf8& name, int& out);
+    static bool parseVAlign(const lum::base::xml::CXmlElem& element, const lum::base::CStringUtf8& name, int& out);
+    // Turns a rectangle given by its top-left corner into one given by its anchor.
+    static void alignPosition(scl::CPosition& position);
+
+    // Fonts: the element's or nearest ancestor's font element, the variant for the target
+    // size, its size scaled by the primary rule.
+    bool loadFont(const lum::base::CStringUtf8& path, scl::CFont& out, const lum::base::CStringUtf8& name) const;
+    bool loadFontFromNode(const lum::base::xml::CXmlElem& element, scl::CFont& out,
+                          const lum::base::CStringUtf8& name) const;
+    static void ParseFontNode(const lum::base::xml::CXmlElem& fontNode, std::vector<CFontSizeVariant>& variants);
+    static void ParseSingleFontNode(const lum::base::xml::CXmlElem& fontNode, scl::CFont& font);
+    static lum::base::xml::CXmlAttribute findInheritedAttribute(const lum::base::xml::CXmlElem& element,
+                                                                const lum::base::CStringUtf8& name);
+    static const scl::CFont& defaultFont();
+
+    // Value elements.
+    // A linear gradient replaces `gradient`'s content; "radial"/"conical" leave it.
+    static bool ParseGradientNode(const lum::base::xml::CXmlElem& element, std::unique_ptr<scl::CGradient>& gradient);
+    // An element without "src" whose "w" and "h" are above 0; "color" sets `color` when present.
+    static bool getSolidColor(const lum::base::xml::CXmlElem& element, scl::CSize& size, scl::CColor& color);
+    lum::base::CStringUtf8 makePath(const lum::base::CStringUtf8& name) const;
+    // The text of the element's first child when it is text; empty otherwise.
+    static lum::base::CStringUtf8 nodeText(const lum::base::xml::CXmlElem& element);
+
 private:
+    lum::base::xml::CXmlElem rootElement() const;
+
     IResDataProvider* m_dataProvider;
     INLSTagProvider* m_tagProvider;
     std::unique_ptr<TiXmlDocument> m_document;
