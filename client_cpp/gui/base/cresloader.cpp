@@ -63,7 +63,8 @@ CXmlElem parentOf(const CXmlElem& element)
     return CXmlElem(parent ? parent->ToElement() : nullptr);
 }
 
-CStringUtf8 attributeOr(const CXmlElem& element, const char* name, const CStringUtf8& fallback = CStringUtf8())
+CStringUtf8 attributeOr(const CXmlElem& element, const char* name,
+                        const CStringUtf8& fallback = CStringUtf8())
 {
     const CXmlAttribute attribute = element.findAttribute(name);
     return attribute.isNull() ? fallback : attribute.value();
@@ -220,7 +221,8 @@ int CResLoader::atoiSaturated(const CStringUtf8& text)
     if (*p == '+' || *p == '-')
         negative = *p++ == '-';
     int64_t value = 0;
-    const int64_t limit = negative ? -int64_t(std::numeric_limits<int>::min()) : std::numeric_limits<int>::max();
+    const int64_t limit =
+        negative ? -int64_t(std::numeric_limits<int>::min()) : std::numeric_limits<int>::max();
     for (; *p >= '0' && *p <= '9'; ++p)
     {
         value = value * 10 + (*p - '0');
@@ -328,7 +330,8 @@ bool CResLoader::getPosition(const CStringUtf8& path, scl::CPosition& out, const
     return getPositionFromNode(child, out, name);
 }
 
-bool CResLoader::getPositionFromNode(const CXmlElem& element, scl::CPosition& out, const CStringUtf8& name) const
+bool CResLoader::getPositionFromNode(const CXmlElem& element, scl::CPosition& out,
+                                     const CStringUtf8& name) const
 {
     if (element.isNull())
         return false;
@@ -435,7 +438,8 @@ void CResLoader::ParseSingleFontNode(const CXmlElem& fontNode, scl::CFont& font)
     CXmlAttribute attribute = findInheritedAttribute(fontNode, "face");
     if (!attribute.isNull())
         font.setFamily(attribute.value());
-    const auto apply = [&](const char* name, const auto& set) {
+    const auto apply = [&](const char* name, const auto& set)
+    {
         try
         {
             const CXmlAttribute found = findInheritedAttribute(fontNode, name);
@@ -450,15 +454,18 @@ void CResLoader::ParseSingleFontNode(const CXmlElem& fontNode, scl::CFont& font)
     apply("bold", [&](const CStringUtf8& v) { font.setBold(v == "true"); });
     apply("italic", [&](const CStringUtf8& v) { font.setItalic(v == "true"); });
     apply("underline", [&](const CStringUtf8& v) { font.setUnderline(v == "true"); });
-    apply("quality", [&](const CStringUtf8& v) {
-        static const char* const words[] = {"DEFAULT", "DRAFT", "PROOF", "NONANTIALIASED", "ANTIALIASED", "CLEARTYPE"};
-        const CStringUtf8 upper = v.toUpper();
-        for (int i = 0; i < 6; ++i)
-        {
-            if (upper == words[i])
-                font.setAntialiasing(i);
-        }
-    });
+    apply("quality",
+          [&](const CStringUtf8& v)
+          {
+              static const char* const words[] = {"DEFAULT",        "DRAFT",       "PROOF",
+                                                  "NONANTIALIASED", "ANTIALIASED", "CLEARTYPE"};
+              const CStringUtf8 upper = v.toUpper();
+              for (int i = 0; i < 6; ++i)
+              {
+                  if (upper == words[i])
+                      font.setAntialiasing(i);
+              }
+          });
     apply("color", [&](const CStringUtf8& v) { font.setColor(parseColorValue(v)); });
     apply("shadow-blur-radius", [&](const CStringUtf8& v) { font.setShadowBlurRadius(int(v.toUInt32())); });
     apply("shadow-color", [&](const CStringUtf8& v) { font.setShadowColor(parseColorValue(v)); });
@@ -484,7 +491,8 @@ void CResLoader::ParseSingleFontNode(const CXmlElem& fontNode, scl::CFont& font)
 void CResLoader::ParseFontNode(const CXmlElem& fontNode, std::vector<CFontSizeVariant>& variants)
 {
     Q_ASSERT_X(!fontNode.isNull(), "ParseFontNode", "!fontNode.isNull()");
-    const auto addVariant = [&variants](const CXmlElem& element, const scl::CSize& size) {
+    const auto addVariant = [&variants](const CXmlElem& element, const scl::CSize& size)
+    {
         CFontSizeVariant variant;
         variant.size = size;
         ParseSingleFontNode(element, variant.font);
@@ -503,7 +511,8 @@ void CResLoader::ParseFontNode(const CXmlElem& fontNode, std::vector<CFontSizeVa
     for (const CXmlElem& child : children)
     {
         if (child.hasAttribute("w") && child.hasAttribute("h"))
-            addVariant(child, scl::CSize(child.attribute("w").value().toInt32(), child.attribute("h").value().toInt32()));
+            addVariant(child, scl::CSize(child.attribute("w").value().toInt32(),
+                                         child.attribute("h").value().toInt32()));
     }
 }
 

@@ -88,11 +88,14 @@ public:
     bool getAttribute(const lum::base::CStringUtf8& path, const lum::base::CStringUtf8& name,
                       lum::base::CStringUtf8& out) const;
     // Read like atoi (leading blanks, sign, digits; none gives 0), saturated at the int range.
-    bool getIntAttribute(const lum::base::CStringUtf8& path, const lum::base::CStringUtf8& name, int& out) const;
+    bool getIntAttribute(const lum::base::CStringUtf8& path, const lum::base::CStringUtf8& name,
+                         int& out) const;
     // "true"/"false" in any ASCII case; other text answers false and leaves `out`.
-    bool getBoolAttribute(const lum::base::CStringUtf8& path, const lum::base::CStringUtf8& name, bool& out) const;
+    bool getBoolAttribute(const lum::base::CStringUtf8& path, const lum::base::CStringUtf8& name,
+                          bool& out) const;
     // The child's "capitalize" is exactly "true"; the path must exist.
-    bool getCapitalizeAttribute(const lum::base::CStringUtf8& path, const lum::base::CStringUtf8& child) const;
+    bool getCapitalizeAttribute(const lum::base::CStringUtf8& path,
+                                const lum::base::CStringUtf8& child) const;
     // The attribute's text or empty; the path must exist.
     lum::base::CStringUtf8 getAttributeValue(const lum::base::CStringUtf8& path,
                                              const lum::base::CStringUtf8& name) const;
@@ -106,25 +109,31 @@ public:
     // Positions: the default is (0, 0, 100, 20) left/top without explicit size. Enclosing
     // positions of the same name are added up to an "abs" one; scaled by the "resize" rule
     // found for the position while the loader is scaled.
-    bool getPosition(const lum::base::CStringUtf8& path, scl::CPosition& out, const lum::base::CStringUtf8& name) const;
+    bool getPosition(const lum::base::CStringUtf8& path, scl::CPosition& out,
+                     const lum::base::CStringUtf8& name) const;
     bool getPositionFromNode(const lum::base::xml::CXmlElem& element, scl::CPosition& out,
                              const lum::base::CStringUtf8& name) const;
     // The rule element is `element` itself when it has that name, else the nearest child
     // of that name on the element or its ancestors. False (out unchanged) when none.
-    bool loadResizeRule(const lum::base::CStringUtf8& path, scl::CScaling& out, const lum::base::CStringUtf8& name) const;
+    bool loadResizeRule(const lum::base::CStringUtf8& path, scl::CScaling& out,
+                        const lum::base::CStringUtf8& name) const;
     static bool loadResizeRuleFromNode(const lum::base::xml::CXmlElem& element, scl::CScaling& out,
                                        const lum::base::CStringUtf8& name);
-    static bool parseHAlign(const lum::base::xml::CXmlElem& element, const lum::base::CStringUtf8& name, int& out);
-    static bool parseVAlign(const lum::base::xml::CXmlElem& element, const lum::base::CStringUtf8& name, int& out);
+    static bool parseHAlign(const lum::base::xml::CXmlElem& element, const lum::base::CStringUtf8& name,
+                            int& out);
+    static bool parseVAlign(const lum::base::xml::CXmlElem& element, const lum::base::CStringUtf8& name,
+                            int& out);
     // Turns a rectangle given by its top-left corner into one given by its anchor.
     static void alignPosition(scl::CPosition& position);
 
     // Fonts: the element's or nearest ancestor's font element, the variant for the target
     // size, its size scaled by the primary rule.
-    bool loadFont(const lum::base::CStringUtf8& path, scl::CFont& out, const lum::base::CStringUtf8& name) const;
+    bool loadFont(const lum::base::CStringUtf8& path, scl::CFont& out,
+                  const lum::base::CStringUtf8& name) const;
     bool loadFontFromNode(const lum::base::xml::CXmlElem& element, scl::CFont& out,
                           const lum::base::CStringUtf8& name) const;
-    static void ParseFontNode(const lum::base::xml::CXmlElem& fontNode, std::vector<CFontSizeVariant>& variants);
+    static void ParseFontNode(const lum::base::xml::CXmlElem& fontNode,
+                              std::vector<CFontSizeVariant>& variants);
     static void ParseSingleFontNode(const lum::base::xml::CXmlElem& fontNode, scl::CFont& font);
     static lum::base::xml::CXmlAttribute findInheritedAttribute(const lum::base::xml::CXmlElem& element,
                                                                 const lum::base::CStringUtf8& name);
@@ -132,7 +141,8 @@ public:
 
     // Value elements.
     // A linear gradient replaces `gradient`'s content; "radial"/"conical" leave it.
-    static bool ParseGradientNode(const lum::base::xml::CXmlElem& element, std::unique_ptr<scl::CGradient>& gradient);
+    static bool ParseGradientNode(const lum::base::xml::CXmlElem& element,
+                                  std::unique_ptr<scl::CGradient>& gradient);
     // An element without "src" whose "w" and "h" are above 0; "color" sets `color` when present.
     static bool getSolidColor(const lum::base::xml::CXmlElem& element, scl::CSize& size, scl::CColor& color);
     lum::base::CStringUtf8 makePath(const lum::base::CStringUtf8& name) const;
