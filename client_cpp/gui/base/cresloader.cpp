@@ -9,6 +9,8 @@
 
 #include <tinyxml.h>
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace Poker::gui
@@ -628,6 +630,447 @@ CStringUtf8 CResLoader::nodeText(const CXmlElem& element)
     const TiXmlNode* first = element.element()->FirstChild();
     const TiXmlText* text = first ? first->ToText() : nullptr;
     return text ? CStringUtf8(text->Value()) : CStringUtf8();
+}
+
+namespace
+{
+
+struct AspectClass
+{
+    const char* name;
+    double ratio;
+};
+
+const AspectClass kAspectClasses[] = {
+    {"13x6", 812.0 / 375.0}, {"185x9", 37.0 / 18.0}, {"2x1", 2.0}, {"16x9", 16.0 / 9.0}, {"17x10", 1.7},
+    {"5x3", 5.0 / 3.0},      {"16x10", 1.6},         {"3x2", 1.5}, {"4x3", 4.0 / 3.0},
+};
+
+std::vector<int> aspectFallbacks(int kind)
+{
+    switch (kind)
+    {
+    case 1:
+    case 2:
+    case 3:
+    case 5:
+        return {4};
+    case 4:
+        return {5, 7};
+    case 7:
+        return {6, 4};
+    default:
+        return {};
+    }
+}
+
+bool isAbsolute(const CStringUtf8& name)
+{
+    return name.startsWith("/") || name.startsWith("\\");
+}
+
+scl::CSize cellOf(const scl::CSize& size, int cols, int rows)
+{
+    return scl::CSize(size.width / cols, size.height / rows);
+}
+
+bool exceeds(const scl::CSize& size, const scl::CSize& target)
+{
+    return size.width > target.width || size.height > target.height;
+}
+
+// Copies the rectangle out of the image.
+void crop(scl::CImage& image, const scl::CPosition& rect)
+{
+    scl::CImage copy(image);
+    scl::CImage out;
+    copy.drawTo(rect, out, scl::CPoint(-1, -1));
+    image = out;
+}
+
+} // namespace
+
+const char* CResLoader::aspectRatioName(int kind)
+{
+    return kind >= 1 && kind <= 8 ? kAspectClasses[kind - 1].name : "4x3";
+}
+
+double CResLoader::aspectRatio(int kind)
+{
+    return kind >= 1 && kind <= 8 ? kAspectClasses[kind - 1].ratio : 4.0 / 3.0;
+}
+
+int CResLoader::detectAspectRatioClass(const scl::CSize& screen)
+{
+    if (m_aspectRatioKind != 0)
+        return m_aspectRatioKind;
+    if (screen.width > 0 && screen.height > 0)
+    {
+        const double r =
+            double(std::max(screen.width, screen.height)) / double(std::min(screen.width, screen.height));
+        double best = 0;
+        for (int kind = 1; kind <= 9; ++kind)
+        {
+            const double distance = std::abs(kAspectClasses[kind - 1].ratio - r);
+            if (m_aspectRatioKind == 0 || distance < best)
+            {
+                m_aspectRatioKind = kind;
+                best = distance;
+            }
+        }
+    }
+    if (m_aspectRatioKind == 0)
+        m_aspectRatioKind = 9;
+    return m_aspectRatioKind;
+}
+
+CStringUtf8 CResLoader::insertFileSuffix(const CStringUtf8& name, const CStringUtf8& suffix, bool withDot)
+{
+    const std::string text(name.c_str(), name.size());
+    const size_t dot = text.rfind('.');
+    const std::string stem = dot == std::string::npos ? text : text.substr(0, dot);
+    const std::string rest = dot == std::string::npos ? std::string() : text.substr(dot);
+    return CStringUtf8(stem + (withDot ? "." : "") + std::string(suffix.c_str(), suffix.size()) + rest);
+}
+
+CStringUtf8 CResLoader::folderPrefix(const CXmlElem& element, bool useOverrides)
+{
+    CStringUtf8 result;
+    for (CXmlElem at = element; !at.isNull(); at = parentOf(at))
+    {
+        const CXmlElem rpath = at.findChild("rpath");
+        if (rpath.isNull())
+            continue;
+        CStringUtf8 prefix = attributeOr(rpath, "src");
+        if (useOverrides && rpath.hasAttribute("src-override"))
+            prefix = attributeOr(rpath, "src-override");
+        result = prefix + result;
+        if (isAbsolute(prefix))
+            break;
+    }
+    return result;
+}
+
+bool CResLoader::imageExists(const CStringUtf8& name, scl::CSize& size) const
+{
+    size = scl::CSize();
+    return m_dataProvider->imageSize(name, size);
+}
+
+CStringUtf8 CResLoader::imageFileName(const CXmlElem& element, const CStringUtf8& src) const
+{
+    if (isAbsolute(src))
+        return src;
+    const CXmlElem parent = parentOf(element);
+    const CStringUtf8 withOverrides = folderPrefix(parent, true) + src;
+    if (m_dataProvider->resourceSize(withOverrides) >= 0)
+        return withOverrides;
+    return folderPrefix(parent, false) + src;
+}
+
+bool CResLoader::getImageSizeFromAttributes(const CXmlElem& element, scl::CSize& size)
+{
+    scl::CColor unused;
+    return getSolidColor(element, size, unused);
+}
+
+bool CResLoader::loadSolidColourImage(const CXmlElem& element, scl::CImage& image)
+{
+    scl::CSize size;
+    scl::CColor colour(0u);
+    if (!getSolidColor(element, size, colour))
+        return false;
+    image = scl::CImage(size.width, size.height, colour);
+    return true;
+}
+
+bool CResLoader::getImageElementSize(const CXmlElem& element, scl::CSize& size,
+                                     const CStringUtf8& fileName) const
+{
+    if (getImageSizeFromAttributes(element, size))
+        return true;
+    if (!fileName.empty())
+        return imageExists(fileName, size);
+    if (!element.hasAttribute("src"))
+        return false;
+    if (element.hasAttribute("w") && element.hasAttribute("h"))
+    {
+        size = scl::CSize(intAttribute(element, "w", 0), intAttribute(element, "h", 0));
+        return true;
+    }
+    const CXmlElem pos = element.findChild("pos");
+    if (!pos.isNull())
+    {
+        size = readPosition(pos).size();
+        return true;
+    }
+    return imageExists(imageFileName(element, element.attribute("src").value()), size);
+}
+
+bool CResLoader::getImageNaturalSize(const CXmlElem& element, scl::CSize& size) const
+{
+    return getImageElementSize(element, size, CStringUtf8());
+}
+
+CStringUtf8 CResLoader::chooseVariant(const CStringUtf8& name, const scl::CSize& cell,
+                                      const scl::CSize& target, int cols, int rows) const
+{
+    CStringUtf8 base = name;
+    scl::CSize size;
+    bool classAdopted = false;
+    std::vector<int> kinds{m_aspectRatioKind};
+    for (int kind : aspectFallbacks(m_aspectRatioKind))
+        kinds.push_back(kind);
+    for (int kind : kinds)
+    {
+        const CStringUtf8 candidate = insertFileSuffix(name, aspectRatioName(kind), true);
+        if (imageExists(candidate, size))
+        {
+            base = candidate;
+            classAdopted = true;
+            break;
+        }
+    }
+
+    CStringUtf8 bestName;
+    scl::CSize best;
+    for (int i = classAdopted ? 0 : 1; i <= 10; ++i)
+    {
+        const CStringUtf8 candidate = i == 0 ? base : insertFileSuffix(base, CStringUtf8::fromInt32(i), true);
+        if (!imageExists(candidate, size))
+            break;
+        const scl::CSize judged = cellOf(size, cols, rows);
+        if (i > 0 && exceeds(judged, target))
+            break;
+        bestName = candidate;
+        best = judged;
+        if (judged == target || exceeds(judged, target))
+            break;
+    }
+
+    if (m_pixelRatio <= 1.9)
+    {
+        bool found = false;
+        for (int k = 2; k <= 3 && !found; ++k)
+        {
+            const CStringUtf8 density = CStringUtf8("@") + CStringUtf8::fromInt32(k) + "x";
+            CStringUtf8 pendingName;
+            scl::CSize pending;
+            for (int j = 0; j <= 10; ++j)
+            {
+                const CStringUtf8 sized =
+                    j == 0 ? base : insertFileSuffix(base, CStringUtf8::fromInt32(j), true);
+                const CStringUtf8 candidate = insertFileSuffix(sized, density, false);
+                if (!imageExists(candidate, size))
+                    break;
+                const scl::CSize judged = cellOf(size, cols, rows);
+                if (j > 0 && exceeds(judged, target))
+                {
+                    found = true;
+                    break;
+                }
+                pendingName = candidate;
+                pending = judged;
+                if (judged == target || exceeds(judged, target))
+                {
+                    found = true;
+                    break;
+                }
+            }
+            if (pending.width > 0 && pending.height > 0)
+            {
+                const scl::CSize reference = best.width > 0 ? best : cell;
+                const double dc = std::abs(1.0 - double(target.width) / double(pending.width));
+                const double db = reference.width > 0
+                                      ? std::abs(1.0 - double(target.width) / double(reference.width))
+                                      : 1e300;
+                if (dc < db)
+                {
+                    bestName = pendingName;
+                    best = pending;
+                    if (!found)
+                        found = best.width >= target.width && best.height >= target.height;
+                }
+            }
+        }
+    }
+    return best.width > 0 && best.height > 0 ? bestName : CStringUtf8();
+}
+
+bool CResLoader::loadImageElement(const CXmlElem& element, scl::CImage& image, bool& converted,
+                                  scl::CSize& size, const CStringUtf8& fileName, int cols, int rows) const
+{
+    converted = false;
+    if (cols <= 0 || rows <= 0 || element.isNull())
+        return false;
+    scl::CScaling rule;
+    if (fileName.empty() && loadSolidColourImage(element, image))
+    {
+        size = image.size();
+        if (isScaled())
+        {
+            converted = true;
+            if (loadResizeRuleFromNode(element, rule, "resize"))
+            {
+                const scl::CSize cell = scl::CScalingContext(m_designSize, m_targetSize, rule)
+                                            .scaleSize(cellOf(size, cols, rows));
+                image.scaled(cell.width * cols, cell.height * rows, image);
+            }
+        }
+        return true;
+    }
+
+    CStringUtf8 name = fileName;
+    if (name.empty())
+    {
+        if (!element.hasAttribute("src"))
+            return false;
+        name = imageFileName(element, element.attribute("src").value());
+    }
+
+    CStringUtf8 loadName = name;
+    if (!isScaled())
+    {
+        if (!m_dataProvider->loadImage(name, image))
+            return false;
+        size = image.size();
+    }
+    else
+    {
+        if (!imageExists(name, size))
+            return false;
+        if (loadResizeRuleFromNode(element, rule, "resize") && rule.templateName.empty())
+        {
+            const scl::CSize cell = cellOf(size, cols, rows);
+            const scl::CSize target = scl::CScalingContext(m_designSize, m_targetSize, rule).scaleSize(cell);
+            const CStringUtf8 variant = chooseVariant(name, cell, target, cols, rows);
+            if (!variant.empty())
+            {
+                loadName = variant;
+                converted = true;
+            }
+        }
+        if (!m_dataProvider->loadImage(loadName, image))
+            return false;
+        // Same pixel size as described: nothing to map.
+        if (converted && image.size() == size)
+            converted = false;
+    }
+
+    if (!fileName.empty())
+        return true;
+    // Maps a described rectangle onto the loaded picture.
+    const auto mapped = [&](scl::CPosition p)
+    {
+        if (!converted)
+            return p;
+        scl::CScaling proportional(2, 2, 2, 2);
+        const scl::CScalingContext context(cellOf(size, cols, rows), cellOf(image.size(), cols, rows),
+                                           proportional);
+        return context.scalePosition(p);
+    };
+    const CXmlElem pos = element.findChild("pos");
+    if (!pos.isNull())
+    {
+        const scl::CPosition described = readPosition(pos);
+        const scl::CPosition rect = mapped(described);
+        crop(image, scl::CPosition(rect.left(), rect.top(), rect.width, rect.height));
+        size = described.size();
+    }
+    if (element.hasAttribute("w") && element.hasAttribute("h"))
+    {
+        const scl::CSize described(intAttribute(element, "w", 0), intAttribute(element, "h", 0));
+        size = described;
+        const scl::CPosition target = mapped(scl::CPosition(0, 0, described.width, described.height));
+        image.scaled(target.width, target.height, image);
+    }
+    return true;
+}
+
+bool CResLoader::loadImage(const CStringUtf8& path, scl::CImage& image, const CStringUtf8& name,
+                           const CStringUtf8& fileName) const
+{
+    const CXmlElem child = getNode(path).findChild(name);
+    return !child.isNull() && loadImageFromNode(child, image, fileName);
+}
+
+bool CResLoader::loadImageFromNode(const CXmlElem& element, scl::CImage& image,
+                                   const CStringUtf8& fileName) const
+{
+    bool converted = false;
+    scl::CSize described;
+    if (!loadImageElement(element, image, converted, described, fileName, 1, 1))
+        return false;
+    scl::CScaling rule;
+    if (isScaled() && loadResizeRuleFromNode(element, rule, "resize") && rule.applyToScaled)
+    {
+        scl::CScalingContext context(m_designSize, m_targetSize, rule);
+        if (converted)
+            context.setSizes(image.size(), context.scaleSize(described));
+        const scl::CSize scaled = context.scaleSize(image.size());
+        if (scaled != image.size())
+            image.scaled(scaled.width, scaled.height, image);
+    }
+    return true;
+}
+
+bool CResLoader::loadImageMatrixFromNode(const CXmlElem& element, scl::CImageMatrix& matrix, int cols,
+                                         int rows, const CStringUtf8& fileName) const
+{
+    if (element.isNull() || cols < 1 || rows < 1)
+        return false;
+    scl::CImage image;
+    bool converted = false;
+    scl::CSize described;
+    if (!loadImageElement(element, image, converted, described, fileName, cols, rows) || image.isEmpty())
+        return false;
+    if (!matrix.loadImage(image, cols, rows))
+        return false;
+    const CXmlElem offsets = parentOf(element).findChild("offsets");
+    if (!offsets.isNull())
+    {
+        CXmlElemList entries;
+        offsets.children("offset", entries);
+        for (const CXmlElem& entry : entries)
+        {
+            const int row = intAttribute(entry, "row", 0);
+            const int col = intAttribute(entry, "col", 0);
+            if (row < 0 || row >= rows || col < 0 || col >= cols)
+                continue;
+            matrix.trimCell(col, row, intAttribute(entry, "l", 0), intAttribute(entry, "t", 0),
+                            intAttribute(entry, "r", 0), intAttribute(entry, "b", 0));
+        }
+        matrix.updateCellSize();
+    }
+    scl::CScaling rule;
+    if (isScaled() && loadResizeRuleFromNode(element, rule, "resize") && rule.applyToScaled)
+    {
+        scl::CScalingContext context(m_designSize, m_targetSize, rule);
+        if (converted)
+            context.setSizes(cellOf(image.size(), cols, rows),
+                             context.scaleSize(cellOf(described, cols, rows)));
+        matrix.resizeCells(context.scaleX(matrix.cellWidth()), context.scaleY(matrix.cellHeight()));
+    }
+    return true;
+}
+
+bool CResLoader::loadImageMatrixChild(const CXmlElem& element, scl::CImageMatrix& matrix,
+                                      const CStringUtf8& fileName) const
+{
+    if (!element.hasAttribute("cols") || !element.hasAttribute("rows"))
+        return false;
+    const CXmlElem img = element.findChild("img");
+    if (img.isNull())
+        return false;
+    return loadImageMatrixFromNode(img, matrix, intAttribute(element, "cols", 0),
+                                   intAttribute(element, "rows", 0), fileName);
+}
+
+bool CResLoader::loadImageMatrix(const CStringUtf8& path, scl::CImageMatrix& matrix, const CStringUtf8& name,
+                                 const CStringUtf8& fileName) const
+{
+    const CXmlElem child = getNode(path).findChild(name);
+    return !child.isNull() && loadImageMatrixChild(child, matrix, fileName);
 }
 
 } // namespace Poker::gui

@@ -5,6 +5,8 @@
 #include "lum/xml/cxmlelem.h"
 #include "scl/base/sclcolor.h"
 #include "scl/base/sclfont.h"
+#include "scl/base/sclimage.h"
+#include "scl/base/sclimagematrix.h"
 #include "scl/base/sclposition.h"
 #include "scl/base/sclscaling.h"
 
@@ -149,8 +151,50 @@ public:
     // The text of the element's first child when it is text; empty otherwise.
     static lum::base::CStringUtf8 nodeText(const lum::base::xml::CXmlElem& element);
 
+    // Images. The reader: finds the file (class, size and density variants while scaled),
+    // loads it and applies "pos" (crop) and "w"/"h" (stretch). `converted` tells that a
+    // variant of another pixel size (or a scaled solid colour) was loaded; `size` is the
+    // described size.
+    bool loadImageElement(const lum::base::xml::CXmlElem& element, scl::CImage& image, bool& converted,
+                          scl::CSize& size, const lum::base::CStringUtf8& fileName, int cols, int rows) const;
+    static bool loadSolidColourImage(const lum::base::xml::CXmlElem& element, scl::CImage& image);
+    static bool getImageSizeFromAttributes(const lum::base::xml::CXmlElem& element, scl::CSize& size);
+    bool getImageElementSize(const lum::base::xml::CXmlElem& element, scl::CSize& size,
+                             const lum::base::CStringUtf8& fileName) const;
+    static lum::base::CStringUtf8 insertFileSuffix(const lum::base::CStringUtf8& name,
+                                                   const lum::base::CStringUtf8& suffix, bool withDot);
+    static const char* aspectRatioName(int kind);
+    static double aspectRatio(int kind);
+    // The class nearest to the screen's long/short ratio (ties to the lower class); 9 without
+    // a screen size. Runs only while the class is 0.
+    int detectAspectRatioClass(const scl::CSize& screen);
+    // Prefixes of the "rpath" children of the element and its ancestors, outer first; an
+    // absolute one cuts off what is above it.
+    static lum::base::CStringUtf8 folderPrefix(const lum::base::xml::CXmlElem& element, bool useOverrides);
+
+    bool loadImage(const lum::base::CStringUtf8& path, scl::CImage& image, const lum::base::CStringUtf8& name,
+                   const lum::base::CStringUtf8& fileName) const;
+    bool loadImageFromNode(const lum::base::xml::CXmlElem& element, scl::CImage& image,
+                           const lum::base::CStringUtf8& fileName) const;
+    bool loadImageMatrixFromNode(const lum::base::xml::CXmlElem& element, scl::CImageMatrix& matrix, int cols,
+                                 int rows, const lum::base::CStringUtf8& fileName) const;
+    bool loadImageMatrixChild(const lum::base::xml::CXmlElem& element, scl::CImageMatrix& matrix,
+                              const lum::base::CStringUtf8& fileName) const;
+    bool loadImageMatrix(const lum::base::CStringUtf8& path, scl::CImageMatrix& matrix,
+                         const lum::base::CStringUtf8& name, const lum::base::CStringUtf8& fileName) const;
+    bool getImageNaturalSize(const lum::base::xml::CXmlElem& element, scl::CSize& size) const;
+
+    // Device pixel ratio of the screen (density variants are searched up to 1.9).
+    void setPixelRatio(double ratio) { m_pixelRatio = ratio; }
+
 private:
     lum::base::xml::CXmlElem rootElement() const;
+    // The relative "src" with the prefix with overrides when that file exists, else without.
+    lum::base::CStringUtf8 imageFileName(const lum::base::xml::CXmlElem& element,
+                                         const lum::base::CStringUtf8& src) const;
+    bool imageExists(const lum::base::CStringUtf8& name, scl::CSize& size) const;
+    lum::base::CStringUtf8 chooseVariant(const lum::base::CStringUtf8& name, const scl::CSize& cell,
+                                         const scl::CSize& target, int cols, int rows) const;
 
     IResDataProvider* m_dataProvider;
     INLSTagProvider* m_tagProvider;
@@ -161,6 +205,7 @@ private:
     // applies only while both are set and differ.
     scl::CSize m_designSize;
     scl::CSize m_targetSize;
+    double m_pixelRatio = 1.0;
 };
 
 } // namespace Poker::gui
