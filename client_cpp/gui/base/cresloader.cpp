@@ -1,5 +1,6 @@
 #include "gui/base/cresloader.h"
 
+#include "config/clocalizedstringbundle.h"
 #include "gui/base/iresdataprovider.h"
 #include "gui/base/nlstagprovider.h"
 #include "scl/base/sclgradient.h"
@@ -7,6 +8,8 @@
 #include "lum/xml/cxmlparser.h"
 #include "lum/xml/exmlexception.h"
 
+#include <QByteArray>
+#include <QString>
 #include <tinyxml.h>
 
 #include <algorithm>
@@ -664,6 +667,13 @@ std::vector<int> aspectFallbacks(int kind)
     }
 }
 
+// Well-formed UTF-8 without NUL: decoding and encoding again gives the same bytes.
+bool isUtf8(const char* text, int length)
+{
+    const QByteArray bytes = QByteArray::fromRawData(text, length);
+    return !bytes.contains('\0') && QString::fromUtf8(bytes).toUtf8() == bytes;
+}
+
 bool isAbsolute(const CStringUtf8& name)
 {
     return name.startsWith("/") || name.startsWith("\\");
@@ -1071,6 +1081,87 @@ bool CResLoader::loadImageMatrix(const CStringUtf8& path, scl::CImageMatrix& mat
 {
     const CXmlElem child = getNode(path).findChild(name);
     return !child.isNull() && loadImageMatrixChild(child, matrix, fileName);
+}
+
+CStringUtf8 CResLoader::textFolderPrefix(const CStringUtf8& path) const
+{
+    return folderPrefix(getNode(path), false);
+}
+
+int32_t CResLoader::loadResToBuffer(std::unique_ptr<char[]>& buffer, const CStringUtf8& name) const
+{
+    const auto fail = [&name]()
+    {
+        const CStringUtf8 id("res-loader.error.resource-file-not-found");
+        const CLocalizedStringBundle& bundle = CLocalizedStringBundle::instance();
+        throw lum::base::EOSError((bundle.hasKey(id) ? bundle.getText(id) : id) + name);
+    };
+    const int32_t size = m_dataProvider->resourceSize(name);
+    if (size < 0)
+        fail();
+    buffer = std::make_unique<char[]>(size_t(size));
+    if (!m_dataProvider->readResource(name, buffer.get(), size))
+        fail();
+    return size;
+}
+
+std::vector<CStringUtf8>& CResLoader::loadTextList(const CStringUtf8& path, std::vector<CStringUtf8>& list,
+                                                   CStringUtf8& main) const
+{
+    list.clear();
+    main = CStringUtf8();
+    const CXmlElem element = getNode(path);
+    if (element.hasAttribute("main"))
+        main = element.attribute("main").value();
+    CStringUtf8 name = element.attribute("text").value();
+    if (!isAbsolute(name))
+        name = folderPrefix(element, false) + name;
+    std::unique_ptr<char[]> buffer;
+    const int32_t size = loadResToBuffer(buffer, name);
+    const char* p = buffer.get();
+    const char* const end = p + size;
+    while (p < end)
+    {
+        const char* lineEnd = std::find(p, end, '\n');
+        const char* const next = lineEnd == end ? end : lineEnd + 1;
+        while (lineEnd > p && lineEnd[-1] == '\r')
+            --lineEnd;
+        const size_t length = size_t(lineEnd - p);
+        const bool bom = length >= 3 && static_cast<unsigned char>(p[0]) == 0xEF &&
+                         static_cast<unsigned char>(p[1]) == 0xBB && static_cast<unsigned char>(p[2]) == 0xBF;
+        if (length > 0 && !bom && isUtf8(p, int(length)))
+            list.emplace_back(p, length);
+        p = next;
+    }
+    return list;
+}
+
+bool CResLoader::loadImageCharMap(const CStringUtf8& path, std::map<CStringUtf8, scl::CImage>& map) const
+{
+    map.clear();
+    CXmlElemList images;
+    getNode(path).children("img", images);
+    for (const CXmlElem& img : images)
+    {
+        if (!img.hasAttribute("char"))
+            continue;
+        scl::CImage image;
+        if (loadImageFromNode(img, image, CStringUtf8()))
+            map[img.attribute("char").value()] = image;
+    }
+    return true;
+}
+
+bool CResLoader::loadAttributeIntMap(const CStringUtf8& path, std::map<CStringUtf8, int>& map) const
+{
+    map.clear();
+    const CXmlElem element = getNode(path);
+    for (const TiXmlAttribute* a = element.element()->FirstAttribute(); a != nullptr; a = a->Next())
+    {
+        const CXmlAttribute attribute(a);
+        map[attribute.name()] = atoiSaturated(attribute.value());
+    }
+    return true;
 }
 
 } // namespace Poker::gui

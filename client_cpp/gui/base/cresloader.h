@@ -10,6 +10,7 @@
 #include "scl/base/sclposition.h"
 #include "scl/base/sclscaling.h"
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -183,6 +184,21 @@ public:
     bool loadImageMatrix(const lum::base::CStringUtf8& path, scl::CImageMatrix& matrix,
                          const lum::base::CStringUtf8& name, const lum::base::CStringUtf8& fileName) const;
     bool getImageNaturalSize(const lum::base::xml::CXmlElem& element, scl::CSize& size) const;
+
+    // Text lists and small readers.
+    // The lines of the file named by the element's "text" (relative names get the folder
+    // prefix): CR before LF dropped, empty lines, a line starting with a byte-order mark
+    // and lines that are not UTF-8 skipped. Throws EOSError for a missing or empty file.
+    std::vector<lum::base::CStringUtf8>& loadTextList(const lum::base::CStringUtf8& path,
+                                                      std::vector<lum::base::CStringUtf8>& list,
+                                                      lum::base::CStringUtf8& main) const;
+    lum::base::CStringUtf8 textFolderPrefix(const lum::base::CStringUtf8& path) const;
+    // The whole resource; its size. EOSError (localized text + name) when missing, empty or unreadable.
+    int32_t loadResToBuffer(std::unique_ptr<char[]>& buffer, const lum::base::CStringUtf8& name) const;
+    bool loadImageCharMap(const lum::base::CStringUtf8& path,
+                          std::map<lum::base::CStringUtf8, scl::CImage>& map) const;
+    bool loadAttributeIntMap(const lum::base::CStringUtf8& path,
+                             std::map<lum::base::CStringUtf8, int>& map) const;
 
     // Device pixel ratio of the screen (density variants are searched up to 1.9).
     void setPixelRatio(double ratio) { m_pixelRatio = ratio; }
