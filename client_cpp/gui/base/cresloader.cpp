@@ -1,6 +1,7 @@
 #include "gui/base/cresloader.h"
 
 #include "config/clocalizedstringbundle.h"
+#include "gui/base/cresfsdataprovider.h"
 #include "gui/base/iresdataprovider.h"
 #include "gui/base/nlstagprovider.h"
 #include "scl/base/sclgradient.h"
@@ -1162,6 +1163,99 @@ bool CResLoader::loadAttributeIntMap(const CStringUtf8& path, std::map<CStringUt
         map[attribute.name()] = atoiSaturated(attribute.value());
     }
     return true;
+}
+
+bool CResLoader::isAbsolutePath(const CStringUtf8& name)
+{
+    return isAbsolute(name);
+}
+
+CStringUtf8 CResLoader::resourcePathOfElement(const CXmlElem& element, bool useOverrides) const
+{
+    return m_dataProvider->makePath(folderPrefix(element, useOverrides));
+}
+
+bool CResLoader::resolveBackgroundTheme(CStringUtf8& name, CStringUtf8& folder) const
+{
+    CStringUtf8 themes;
+    CStringUtf8 skinFolder;
+    if (!m_themeSource || !m_themeSource(themes, skinFolder))
+        return false;
+    folder = themes + "/";
+    if (!CResFSDataProvider::dirExists(m_dataProvider->makePath(folder)))
+        folder = "../../../" + themes + "/";
+    std::string skin(skinFolder.c_str(), skinFolder.size());
+    if (!skin.empty() && skin.back() == '/')
+        skin.pop_back();
+    const size_t slash = skin.find_last_of("/\\");
+    name = CStringUtf8(slash == std::string::npos ? skin : skin.substr(slash + 1));
+    if (name != "base" && !CResFSDataProvider::dirExists(m_dataProvider->makePath(folder + name)))
+        name = "base";
+    return true;
+}
+
+bool CResLoader::loadImageAndResizeRule(const CStringUtf8& path, scl::CImage& image, scl::CScaling& rule,
+                                        const CStringUtf8& name) const
+{
+    const CXmlElem element = getNode(path);
+    const CXmlElem child = element.findChild(name);
+    const bool loaded = !child.isNull() && loadImageFromNode(child, image, CStringUtf8());
+    if (!loadResizeRuleFromNode(element, rule, "resize"))
+        rule = scl::CScaling();
+    return loaded;
+}
+
+void CResLoader::loadBackgroundImage(const CStringUtf8& path, scl::CImage& image, scl::CScaling& rule,
+                                     bool& manualResize) const
+{
+    image = scl::CImage();
+    loadImageAndResizeRule(path, image, rule, "img");
+    CStringUtf8 themeName;
+    CStringUtf8 themeFolder;
+    if (hasNode(path + "/bg-theme") && resolveBackgroundTheme(themeName, themeFolder))
+    {
+        const CXmlElem theme = getNode(path + "/bg-theme");
+        const CXmlElem img = theme.findChild("img");
+        if (!img.isNull())
+        {
+            CStringUtf8 src = attributeOr(img, "src");
+            if (!src.empty() && !isAbsolute(src))
+                src = folderPrefix(theme, true) + src;
+            if (!src.empty())
+                src = themeFolder + themeName + (src.startsWith("/") ? "" : "/") + src;
+            scl::CImage themed;
+            if (loadImageFromNode(img, themed, src))
+            {
+                if (!image.isEmpty())
+                    image.drawTo(image.rect(), themed, scl::CPoint(0, 0));
+                image = themed;
+            }
+        }
+    }
+    const CXmlElem element = getNode(path);
+    manualResize =
+        (image.width() != 0 || image.height() != 0) && boolAttribute(element, "manual-resize", true);
+    scl::CScaling alt;
+    if (loadResizeRuleFromNode(element, alt, "resize-alt"))
+        rule = alt;
+}
+
+CStringUtf8 CResLoader::cardBackMiniCardPath() const
+{
+    const CStringUtf8 current = m_cardBackSource ? m_cardBackSource() : CStringUtf8();
+    std::string skin(current.c_str(), current.size());
+    const size_t cut = CResFSDataProvider::contentFolder().size() + std::string("skins/card_back/").size();
+    skin = skin.size() > cut ? skin.substr(cut) : std::string();
+    while (!skin.empty() && (skin.back() == '/' || skin.back() == '\\'))
+        skin.pop_back();
+    // Only the cards folder next to the skins: never one at the file-system root.
+    const CStringUtf8 cards("../../../cards");
+    if (!CResFSDataProvider::dirExists(m_dataProvider->makePath(cards)))
+        return CStringUtf8();
+    CStringUtf8 name(skin.empty() ? std::string("base") : skin);
+    if (name != "base" && !CResFSDataProvider::dirExists(m_dataProvider->makePath(cards + "/back/" + name)))
+        name = "base";
+    return cards + "/back/" + name + "/minicard.png";
 }
 
 } // namespace Poker::gui

@@ -10,6 +10,7 @@
 #include "scl/base/sclposition.h"
 #include "scl/base/sclscaling.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -200,6 +201,34 @@ public:
     bool loadAttributeIntMap(const lum::base::CStringUtf8& path,
                              std::map<lum::base::CStringUtf8, int>& map) const;
 
+    // Background themes. The source names the themes folder ("client_backgrounds" or
+    // "table_backgrounds") and the current skin folder of the background skins manager;
+    // false when this loader has no themes (or the theme skin is not loaded).
+    using ThemeSource =
+        std::function<bool(lum::base::CStringUtf8& themesFolder, lum::base::CStringUtf8& skinFolder)>;
+    void setThemeSource(ThemeSource source) { m_themeSource = std::move(source); }
+    // The theme name (last folder component, "base" when its folder is missing) and the
+    // themes folder ending with "/" (the "../../../" one when the skin has none of its own).
+    bool resolveBackgroundTheme(lum::base::CStringUtf8& name, lum::base::CStringUtf8& folder) const;
+    static bool isAbsolutePath(const lum::base::CStringUtf8& name);
+    lum::base::CStringUtf8 resourcePathOfElement(const lum::base::xml::CXmlElem& element,
+                                                 bool useOverrides) const;
+    // The child image (when present) and the "resize" rule found for the element.
+    bool loadImageAndResizeRule(const lum::base::CStringUtf8& path, scl::CImage& image, scl::CScaling& rule,
+                                const lum::base::CStringUtf8& name) const;
+    // The form's picture drawn over its theme picture, its rule ("resize-alt" when there is
+    // one) and the manual-resize flag (absent: true with an image; false without one).
+    void loadBackgroundImage(const lum::base::CStringUtf8& path, scl::CImage& image, scl::CScaling& rule,
+                             bool& manualResize) const;
+
+    // Card backs: the current card-back skin folder, asked of its skins manager.
+    void setCardBackSource(std::function<lum::base::CStringUtf8()> source)
+    {
+        m_cardBackSource = std::move(source);
+    }
+    // "../../../cards/back/<skin or base>/minicard.png"; empty without that cards folder.
+    lum::base::CStringUtf8 cardBackMiniCardPath() const;
+
     // Device pixel ratio of the screen (density variants are searched up to 1.9).
     void setPixelRatio(double ratio) { m_pixelRatio = ratio; }
 
@@ -222,6 +251,8 @@ private:
     scl::CSize m_designSize;
     scl::CSize m_targetSize;
     double m_pixelRatio = 1.0;
+    ThemeSource m_themeSource;
+    std::function<lum::base::CStringUtf8()> m_cardBackSource;
 };
 
 } // namespace Poker::gui
