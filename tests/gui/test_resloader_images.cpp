@@ -214,3 +214,16 @@ TEST_F(ResLoaderImages, ScaledStripCellsAreStretched)
     EXPECT_EQ(matrix.cellHeight(), 120);
     EXPECT_EQ(matrix.cell(1, 0).size(), CSize(75, 120));
 }
+
+TEST_F(ResLoaderImages, ImageWithPointIsPlacedByItsOwnSize)
+{
+    load("<skin><f><pos x='100' y='50'/><chip><img src='chip.png'/><pos x='20' y='10' align='right' "
+         "valign='middle'/>"
+         "</chip><nopos><img src='chip.png'/></nopos></f></skin>");
+    png("chip.png", 30, 21);
+    Poker::scl::CImageWithPoint image;
+    ASSERT_TRUE(loader().loadImageWithPoint("/f/chip", image));
+    EXPECT_EQ(image.size(), CSize(30, 21));
+    EXPECT_EQ(static_cast<const Poker::scl::CPoint&>(image), Poker::scl::CPoint(90, 49)); // 120 - 30, 60 - 11
+    EXPECT_FALSE(loader().loadImageWithPoint("/f/nopos", image));
+}

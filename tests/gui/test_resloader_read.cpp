@@ -412,3 +412,33 @@ TEST_F(ResLoaderRead, FontVariantsFollowTheTargetWidth)
     CResLoader::ParseFontNode(loader().getNode("/form/d/font"), variants);
     EXPECT_TRUE(variants.empty());
 }
+
+namespace
+{
+class CText : public Poker::scl::CControlText
+{
+public:
+    void getText(CStringUtf8& out) const override { out = m_text; }
+    void setText(const CStringUtf8& text) override { m_text = text; }
+
+private:
+    CStringUtf8 m_text;
+};
+} // namespace
+
+TEST_F(ResLoaderRead, TextMarginsAndCapitalize)
+{
+    load("<skin><f><resize w='K' h='K'/><c capitalize='TRUE'><offset l='2' t='4' r='6'/></c><d/></f></skin>");
+    CText text;
+    text.setCapitalized(true);
+    CResLoader::loadCapitalize(loader().getNode("/f/c"), text);
+    EXPECT_FALSE(text.isCapitalized());
+    loader().setScaling(CSize(100, 100), CSize(200, 150));
+    ASSERT_TRUE(loader().loadTextMargins(loader().getNode("/f/c"), text));
+    EXPECT_EQ(text.textMargins().left, 4);
+    EXPECT_EQ(text.textMargins().top, 6);
+    EXPECT_EQ(text.textMargins().right, 12);
+    EXPECT_EQ(text.textMargins().bottom, 0);
+    EXPECT_EQ(text.originalTextMargins().left, 4);
+    EXPECT_FALSE(loader().loadTextMargins(loader().getNode("/f/d"), text));
+}

@@ -1258,4 +1258,66 @@ CStringUtf8 CResLoader::cardBackMiniCardPath() const
     return cards + "/back/" + name + "/minicard.png";
 }
 
+void CResLoader::loadCapitalize(const CXmlElem& element, scl::CControlText& text)
+{
+    const CXmlAttribute attribute = element.findAttribute("capitalize");
+    if (!attribute.isNull())
+        text.setCapitalized(attribute.value() == "true");
+}
+
+bool CResLoader::loadTextMargins(const CXmlElem& element, scl::CControlText& text) const
+{
+    const CXmlElem offset = element.findChild("offset");
+    if (offset.isNull())
+        return false;
+    int l = intAttribute(offset, "l", 0);
+    int t = intAttribute(offset, "t", 0);
+    int r = intAttribute(offset, "r", 0);
+    int b = intAttribute(offset, "b", 0);
+    scl::CScaling rule;
+    if (isScaled() && loadResizeRuleFromNode(offset, rule, "resize"))
+    {
+        const scl::CScalingContext context(m_designSize, m_targetSize, rule);
+        l = context.scaleX(l);
+        r = context.scaleX(r);
+        t = context.scaleY(t);
+        b = context.scaleY(b);
+    }
+    text.setOriginalTextMargins(l, t, r, b);
+    text.setTextMargins(l, t, r, b);
+    return true;
+}
+
+bool CResLoader::loadImageWithPointFromNode(const CXmlElem& element, scl::CImageWithPoint& image) const
+{
+    if (element.isNull())
+        return false;
+    const CXmlElem img = element.findChild("img");
+    if (!img.isNull())
+        loadImageFromNode(img, image, CStringUtf8());
+    scl::CPosition position;
+    const CXmlElem pos = element.findChild("pos");
+    if (pos.isNull() || !getPositionFromNode(pos, position, "pos"))
+        return false;
+    position.width = image.width();
+    position.height = image.height();
+    static_cast<scl::CPoint&>(image) = position.topLeft();
+    return true;
+}
+
+bool CResLoader::loadImageWithPoint(const CStringUtf8& path, scl::CImageWithPoint& image) const
+{
+    const CXmlElem element = getNode(path);
+    const CXmlElem img = element.findChild("img");
+    if (img.isNull() || !loadImageFromNode(img, image, CStringUtf8()))
+        return false;
+    scl::CPosition position;
+    if (!getPosition(path, position, "pos"))
+        return false;
+    position.width = image.width();
+    position.height = image.height();
+    static_cast<scl::CPoint&>(image) = position.topLeft();
+    return true;
+}
+
 } // namespace Poker::gui

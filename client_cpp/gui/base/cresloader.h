@@ -4,6 +4,7 @@
 #include "lum/base/nocopy.h"
 #include "lum/xml/cxmlelem.h"
 #include "scl/base/sclcolor.h"
+#include "scl/base/sclcontroltext.h"
 #include "scl/base/sclfont.h"
 #include "scl/base/sclimage.h"
 #include "scl/base/sclimagematrix.h"
@@ -130,6 +131,12 @@ public:
     // Turns a rectangle given by its top-left corner into one given by its anchor.
     static void alignPosition(scl::CPosition& position);
 
+    // "capitalize" (exactly "true") to the control's text; nothing when absent.
+    static void loadCapitalize(const lum::base::xml::CXmlElem& element, scl::CControlText& text);
+    // The "offset" child's l, t, r, b (0 when absent), scaled while the loader is scaled, as
+    // the control's original and current text margins. False without "offset".
+    bool loadTextMargins(const lum::base::xml::CXmlElem& element, scl::CControlText& text) const;
+
     // Fonts: the element's or nearest ancestor's font element, the variant for the target
     // size, its size scaled by the primary rule.
     bool loadFont(const lum::base::CStringUtf8& path, scl::CFont& out,
@@ -178,6 +185,11 @@ public:
                    const lum::base::CStringUtf8& fileName) const;
     bool loadImageFromNode(const lum::base::xml::CXmlElem& element, scl::CImage& image,
                            const lum::base::CStringUtf8& fileName) const;
+    // The "img" child and the "pos" child; the point is the top-left corner of the position
+    // sized as the image. The path form needs both children.
+    bool loadImageWithPoint(const lum::base::CStringUtf8& path, scl::CImageWithPoint& image) const;
+    bool loadImageWithPointFromNode(const lum::base::xml::CXmlElem& element,
+                                    scl::CImageWithPoint& image) const;
     bool loadImageMatrixFromNode(const lum::base::xml::CXmlElem& element, scl::CImageMatrix& matrix, int cols,
                                  int rows, const lum::base::CStringUtf8& fileName) const;
     bool loadImageMatrixChild(const lum::base::xml::CXmlElem& element, scl::CImageMatrix& matrix,
