@@ -157,6 +157,17 @@ void CRoom::start()
               << "localroom: ready" << std::endl;
 }
 
+void CRoom::useHttpPorts(int /*httpPort*/, int httpsPort)
+{
+    for (const std::string placeholder : {"127.0.0.1:18443", "127.0.0.1:18444"})
+    {
+        const std::string actual = std::string(kHost) + ":" + std::to_string(httpsPort);
+        for (auto at = m_miniConfigXml.find(placeholder); at != std::string::npos;
+             at = m_miniConfigXml.find(placeholder, at + actual.size()))
+            m_miniConfigXml.replace(at, placeholder.size(), actual);
+    }
+}
+
 void CRoom::writeClientSettings(const std::string& dir) const
 {
     std::string ca;

@@ -54,6 +54,8 @@ public:
 
     // Listens, writes Client.ini and prints where the room is.
     void start();
+    // Points the configuration's web addresses at the HTTP side's HTTPS port.
+    void useHttpPorts(int httpPort, int httpsPort);
     // Waits up to the time for traffic, then serves every connection once.
     void runOnce(int timeoutMs);
 

@@ -3,6 +3,7 @@
 #include "caccountstore.h"
 #include "catalogue/catalogue.h"
 #include "cfileutils.h"
+#include "chttpside.h"
 #include "croom.h"
 
 #include "lum/config/csocketinitializer.h"
@@ -13,7 +14,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <memory>
 #include <poll.h>
+#include <stdexcept>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -43,6 +46,8 @@ const char* const kUsage =
     "  --control FILE       fault lines, re-read whenever the file changes\n"
     "  --echo               print the conversation on standard output too\n"
     "  --stop-on-eof        stop when standard input ends (for a parent that runs the room)\n"
+    "  --http-root DIR      also serve the files of DIR over HTTP and HTTPS (ports printed)\n"
+    "  --http-knob 'PATH SETTINGS'  repeatable: status=N,stall,slow=MS,empty,type=T,body=TEXT\n"
     "usage: localroom --dir DIR --add-account LOGIN [--flags activation,reset,tfa] [--add-account ...]\n"
     "  reads each account's password from the next line of standard input and, with tfa, its\n"
     "  two-factor code from the line after; stores them hashed.\n";
@@ -140,6 +145,8 @@ int main(int argc, char** argv)
     settings.dataDir = programDir(argv[0]) + "/data";
     std::vector<CNewAccount> newAccounts;
     bool stopOnEof = false;
+    std::string httpRoot;
+    std::vector<std::string> httpKnobs;
     bool tablesGiven = false;
     bool tournamentsGiven = false;
     for (int i = 1; i < argc; ++i)
@@ -209,6 +216,10 @@ int main(int argc, char** argv)
             settings.controlFile = value("--control");
         else if (arg == "--echo")
             settings.echo = true;
+        else if (arg == "--http-root")
+            httpRoot = value("--http-root");
+        else if (arg == "--http-knob")
+            httpKnobs.push_back(value("--http-knob"));
         else if (arg == "--stop-on-eof")
             stopOnEof = true;
         else if (arg == "--add-account")
@@ -252,6 +263,28 @@ int main(int argc, char** argv)
             localroom::CRoom room(settings);
             std::signal(SIGINT, onSignal);
             std::signal(SIGTERM, onSignal);
+            std::unique_ptr<localroom::CHttpSide> http;
+            if (!httpRoot.empty())
+            {
+                http = std::make_unique<localroom::CHttpSide>(httpRoot, settings.dir);
+                for (const std::string& line : httpKnobs)
+                {
+                    std::string error;
+                    if (!http->addKnobLine(line, error))
+                        throw std::runtime_error(error);
+                }
+                http->start();
+                room.useHttpPorts(http->httpPort(), http->httpsPort());
+                // The client trusts the HTTPS side through its content folder's "certs/ca.crt".
+                std::string ca;
+                if (!settings.contentDir.empty() && localroom::readTextFile(http->caCertificateFile(), ca))
+                {
+                    localroom::makeDirectories(settings.contentDir + "/certs");
+                    localroom::writeTextFile(settings.contentDir + "/certs/ca.crt", ca);
+                }
+                std::cout << "localroom: http 127.0.0.1:" << http->httpPort() << "\n"
+                          << "localroom: https 127.0.0.1:" << http->httpsPort() << std::endl;
+            }
             room.start();
             while (g_stop == 0 && !(stopOnEof && inputEnded()))
                 room.runOnce(20);
