@@ -227,3 +227,24 @@ TEST_F(ResLoaderImages, ImageWithPointIsPlacedByItsOwnSize)
     EXPECT_EQ(static_cast<const Poker::scl::CPoint&>(image), Poker::scl::CPoint(90, 49)); // 120 - 30, 60 - 11
     EXPECT_FALSE(loader().loadImageWithPoint("/f/nopos", image));
 }
+
+TEST_F(ResLoaderImages, TemplateJudgesByItsOwnVariants)
+{
+    load("<skin><f><resize w='K' h='K' scaling-template='ref.png'/><img src='card.png'/></f>"
+         "<g><resize w='K' h='K' scaling-template='minicard.png'/><img src='card.png'/></g></skin>");
+    png("card.png", 20, 30);
+    png("card.1.png", 41, 61);
+    png("ref.png", 100, 100);
+    png("ref.1.png", 200, 200);
+    loader().setAspectRatioKind(9);
+    loader().setScaling(CSize(100, 100), CSize(200, 200));
+    CImage image;
+    bool converted = false;
+    CSize size;
+    EXPECT_EQ(loadFelt(image, converted, size), "card.1.png"); // ref.1.png matches 200 x 200
+    EXPECT_TRUE(converted);
+    // No cards folder next to the skins: the card-back template is unreadable.
+    ASSERT_TRUE(loader().loadImageElement(loader().getNode("/g/img"), image, converted, size, "", 1, 1));
+    EXPECT_FALSE(converted);
+    EXPECT_EQ(image.size(), CSize(20, 30));
+}

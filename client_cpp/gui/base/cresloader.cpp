@@ -823,10 +823,26 @@ bool CResLoader::getImageNaturalSize(const CXmlElem& element, scl::CSize& size) 
     return getImageElementSize(element, size, CStringUtf8());
 }
 
-CStringUtf8 CResLoader::chooseVariant(const CStringUtf8& name, const scl::CSize& cell,
-                                      const scl::CSize& target, int cols, int rows) const
+CStringUtf8 CResLoader::chooseVariant(const CStringUtf8& name, const CStringUtf8& tmpl,
+                                      const scl::CSize& reference, const scl::CSize& target, int cols,
+                                      int rows) const
 {
+    // With a template the T-variant of each candidate is judged (whole picture), else the
+    // candidate's own cell; both files must exist.
+    const auto judge = [&](const CStringUtf8& n, const CStringUtf8& t, scl::CSize& judged)
+    {
+        scl::CSize size;
+        if (!imageExists(n, size))
+            return false;
+        if (tmpl.empty())
+        {
+            judged = cellOf(size, cols, rows);
+            return true;
+        }
+        return imageExists(t, judged);
+    };
     CStringUtf8 base = name;
+    CStringUtf8 tbase = tmpl;
     scl::CSize size;
     bool classAdopted = false;
     std::vector<int> kinds{m_aspectRatioKind};
@@ -838,19 +854,23 @@ CStringUtf8 CResLoader::chooseVariant(const CStringUtf8& name, const scl::CSize&
         if (imageExists(candidate, size))
         {
             base = candidate;
+            if (!tmpl.empty())
+                tbase = insertFileSuffix(tmpl, aspectRatioName(kind), true);
             classAdopted = true;
             break;
         }
     }
+    const auto sized = [](const CStringUtf8& n, int i)
+    { return i == 0 ? n : insertFileSuffix(n, CStringUtf8::fromInt32(i), true); };
 
     CStringUtf8 bestName;
     scl::CSize best;
     for (int i = classAdopted ? 0 : 1; i <= 10; ++i)
     {
-        const CStringUtf8 candidate = i == 0 ? base : insertFileSuffix(base, CStringUtf8::fromInt32(i), true);
-        if (!imageExists(candidate, size))
+        const CStringUtf8 candidate = sized(base, i);
+        scl::CSize judged;
+        if (!judge(candidate, tmpl.empty() ? CStringUtf8() : sized(tbase, i), judged))
             break;
-        const scl::CSize judged = cellOf(size, cols, rows);
         if (i > 0 && exceeds(judged, target))
             break;
         bestName = candidate;
@@ -869,12 +889,12 @@ CStringUtf8 CResLoader::chooseVariant(const CStringUtf8& name, const scl::CSize&
             scl::CSize pending;
             for (int j = 0; j <= 10; ++j)
             {
-                const CStringUtf8 sized =
-                    j == 0 ? base : insertFileSuffix(base, CStringUtf8::fromInt32(j), true);
-                const CStringUtf8 candidate = insertFileSuffix(sized, density, false);
-                if (!imageExists(candidate, size))
+                const CStringUtf8 candidate = insertFileSuffix(sized(base, j), density, false);
+                const CStringUtf8 tcandidate =
+                    tmpl.empty() ? CStringUtf8() : insertFileSuffix(sized(tbase, j), density, false);
+                scl::CSize judged;
+                if (!judge(candidate, tcandidate, judged))
                     break;
-                const scl::CSize judged = cellOf(size, cols, rows);
                 if (j > 0 && exceeds(judged, target))
                 {
                     found = true;
@@ -890,11 +910,10 @@ CStringUtf8 CResLoader::chooseVariant(const CStringUtf8& name, const scl::CSize&
             }
             if (pending.width > 0 && pending.height > 0)
             {
-                const scl::CSize reference = best.width > 0 ? best : cell;
+                const scl::CSize against = best.width > 0 ? best : reference;
                 const double dc = std::abs(1.0 - double(target.width) / double(pending.width));
-                const double db = reference.width > 0
-                                      ? std::abs(1.0 - double(target.width) / double(reference.width))
-                                      : 1e300;
+                const double db =
+                    against.width > 0 ? std::abs(1.0 - double(target.width) / double(against.width)) : 1e300;
                 if (dc < db)
                 {
                     bestName = pendingName;
@@ -950,11 +969,23 @@ bool CResLoader::loadImageElement(const CXmlElem& element, scl::CImage& image, b
     {
         if (!imageExists(name, size))
             return false;
-        if (loadResizeRuleFromNode(element, rule, "resize") && rule.templateName.empty())
+        if (loadResizeRuleFromNode(element, rule, "resize"))
         {
-            const scl::CSize cell = cellOf(size, cols, rows);
-            const scl::CSize target = scl::CScalingContext(m_designSize, m_targetSize, rule).scaleSize(cell);
-            const CStringUtf8 variant = chooseVariant(name, cell, target, cols, rows);
+            const scl::CScalingContext context(m_designSize, m_targetSize, rule);
+            CStringUtf8 tmpl = rule.templateName;
+            scl::CSize reference = cellOf(size, cols, rows);
+            if (!tmpl.empty())
+            {
+                if (tmpl.contains("minicard.png"))
+                    tmpl = cardBackMiniCardPath();
+                else if (!isAbsolute(tmpl))
+                    tmpl = imageFileName(element, tmpl);
+                // Without a readable reference the picture loads as it is.
+                if (tmpl.empty() || !imageExists(tmpl, reference))
+                    return m_dataProvider->loadImage(name, image);
+            }
+            const scl::CSize target = context.scaleSize(reference);
+            const CStringUtf8 variant = chooseVariant(name, tmpl, reference, target, cols, rows);
             if (!variant.empty())
             {
                 loadName = variant;

@@ -250,7 +250,10 @@ private:
     lum::base::CStringUtf8 imageFileName(const lum::base::xml::CXmlElem& element,
                                          const lum::base::CStringUtf8& src) const;
     bool imageExists(const lum::base::CStringUtf8& name, scl::CSize& size) const;
-    lum::base::CStringUtf8 chooseVariant(const lum::base::CStringUtf8& name, const scl::CSize& cell,
+    // The best size or density variant of `name` for the target ("" when none); with a
+    // template, candidates are judged by the template's same variant.
+    lum::base::CStringUtf8 chooseVariant(const lum::base::CStringUtf8& name,
+                                         const lum::base::CStringUtf8& tmpl, const scl::CSize& reference,
                                          const scl::CSize& target, int cols, int rows) const;
 
     IResDataProvider* m_dataProvider;
