@@ -9,6 +9,7 @@
 #include "lum/config/csocketinitializer.h"
 #include "lum/config/csslinitializer.h"
 
+#include <algorithm>
 #include <climits>
 #include <csignal>
 #include <cstdlib>
@@ -39,7 +40,11 @@ const char* const kUsage =
     "  --content-dir DIR    also write Client.ini and ca.pem there (the client's content folder)\n"
     "  --room FILE          room description XML (default DATA/room.xml)\n"
     "  --tables N --tournaments M [--seed S]   generate the room instead\n"
-    "  --lobby-port P --app-port P             ports on 127.0.0.1 (default: free ports)\n"
+    "  --lobby-port P --app-port P --game-port P   ports on 127.0.0.1 (default: free ports)\n"
+    "  --bot-delay-ms N     how long bots think (default 700)\n"
+    "  --move-seconds N     a player's time to act before the timer folds (default 20)\n"
+    "  --hand-pause-ms N    pause between hands (default 2000)\n"
+    "  --hands-per-level N  sit-and-go blinds rise after this many hands (default 6)\n"
     "  --fault KNOB         repeatable: no-handshake, drop-ping, refuse-version, bad-config,\n"
     "                       close-abrupt[@Type], close-notify[@Type], zero-frame[@Type],\n"
     "                       oversize-frame[@Type], unknown-type[@Type], stall@Type[:seconds]\n"
@@ -176,10 +181,11 @@ int main(int argc, char** argv)
         else if (arg == "--room")
             settings.roomFile = value("--room");
         else if (arg == "--tables" || arg == "--tournaments" || arg == "--seed" || arg == "--lobby-port" ||
-                 arg == "--app-port")
+                 arg == "--app-port" || arg == "--game-port" || arg == "--bot-delay-ms" ||
+                 arg == "--move-seconds" || arg == "--hand-pause-ms" || arg == "--hands-per-level")
         {
             const char* text = value(arg.c_str());
-            const bool port = arg == "--lobby-port" || arg == "--app-port";
+            const bool port = arg == "--lobby-port" || arg == "--app-port" || arg == "--game-port";
             const unsigned long long max = port ? 65535 : (arg == "--seed" ? ULLONG_MAX : 1000000);
             if (!parseCount(text, max, number))
             {
@@ -200,8 +206,18 @@ int main(int argc, char** argv)
                 settings.seed = number;
             else if (arg == "--lobby-port")
                 settings.lobbyPort = static_cast<int>(number);
-            else
+            else if (arg == "--app-port")
                 settings.appPort = static_cast<int>(number);
+            else if (arg == "--game-port")
+                settings.gamePort = static_cast<int>(number);
+            else if (arg == "--bot-delay-ms")
+                settings.botDelayMs = static_cast<std::int64_t>(number);
+            else if (arg == "--move-seconds")
+                settings.moveSeconds = static_cast<std::uint32_t>(std::clamp(number, 1ULL, 3600ULL));
+            else if (arg == "--hands-per-level")
+                settings.handsPerLevel = static_cast<std::uint32_t>(std::max(1ULL, number));
+            else
+                settings.handPauseMs = static_cast<std::int64_t>(number);
         }
         else if (arg == "--fault")
         {
