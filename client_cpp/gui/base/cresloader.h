@@ -2,17 +2,45 @@
 
 #include "lum/base/cstringutf8.h"
 #include "lum/base/nocopy.h"
+#include "lum/xml/cxmlelem.h"
+#include "scl/base/sclcolor.h"
+#include "scl/base/sclcontroltext.h"
+#include "scl/base/sclfont.h"
+#include "scl/base/sclimage.h"
+#include "scl/base/sclimagematrix.h"
 #include "scl/base/sclposition.h"
+#include "scl/base/sclscaling.h"
 
+#include <functional>
+#include <map>
 #include <memory>
+#include <vector>
 
 class TiXmlDocument;
+
+namespace Poker::scl
+{
+class CGradient;
+}
 
 namespace Poker::gui
 {
 
 class IResDataProvider;
 class INLSTagProvider;
+
+// Colour text of a description: trimmed; empty gives opaque black, "#RRGGBB" or
+// "#AARRGGBB" their value, anything else 0.
+scl::CColor parseColorValue(const lum::base::CStringUtf8& text);
+
+// One size variant of a font element: applies from the target size `size` upwards.
+struct CFontSizeVariant
+{
+    scl::CSize size;
+    scl::CFont font;
+    scl::CScaling rule;
+    scl::CScaling altRule;
+};
 
 // Applies the layout descriptions of a skin's "res.xml" to the controls of a form. One per
 // skins manager; the manager replaces the document when it loads another skin.
@@ -50,7 +78,184 @@ public:
     IResDataProvider* dataProvider() const { return m_dataProvider; }
     INLSTagProvider* tagProvider() const { return m_tagProvider; }
 
+    scl::CScalingContext scalingContext() const { return scl::CScalingContext(m_designSize, m_targetSize); }
+
+    // Lookup. A path is "/a/b[attr=value]/c" from the root element; each element in turn
+    // is tried language-tagged before the plain path. getNode throws EElementNotFound.
+    lum::base::xml::CXmlElem getNode(const lum::base::CStringUtf8& path) const;
+    bool hasNode(const lum::base::CStringUtf8& path) const;
+    static void splitPath(const lum::base::CStringUtf8& path, std::vector<lum::base::CStringUtf8>& elements);
+    // The path with only element `index` tagged (its attribute filter kept).
+    lum::base::CStringUtf8 taggedPathVariant(const std::vector<lum::base::CStringUtf8>& elements,
+                                             size_t index) const;
+
+    // Attribute getters by path: false when the path or the attribute is missing.
+    bool getAttribute(const lum::base::CStringUtf8& path, const lum::base::CStringUtf8& name,
+                      lum::base::CStringUtf8& out) const;
+    // Read like atoi (leading blanks, sign, digits; none gives 0), saturated at the int range.
+    bool getIntAttribute(const lum::base::CStringUtf8& path, const lum::base::CStringUtf8& name,
+                         int& out) const;
+    // "true"/"false" in any ASCII case; other text answers false and leaves `out`.
+    bool getBoolAttribute(const lum::base::CStringUtf8& path, const lum::base::CStringUtf8& name,
+                          bool& out) const;
+    // The child's "capitalize" is exactly "true"; the path must exist.
+    bool getCapitalizeAttribute(const lum::base::CStringUtf8& path,
+                                const lum::base::CStringUtf8& child) const;
+    // The attribute's text or empty; the path must exist.
+    lum::base::CStringUtf8 getAttributeValue(const lum::base::CStringUtf8& path,
+                                             const lum::base::CStringUtf8& name) const;
+    // "K" 2, "D" 1, anything else 0.
+    static int parseResizeMode(const lum::base::CStringUtf8& text);
+    static int atoiSaturated(const lum::base::CStringUtf8& text);
+
+    bool isTabStop(const lum::base::CStringUtf8& path) const;
+    bool isVisible(const lum::base::CStringUtf8& path) const;
+
+    // Positions: the default is (0, 0, 100, 20) left/top without explicit size. Enclosing
+    // positions of the same name are added up to an "abs" one; scaled by the "resize" rule
+    // found for the position while the loader is scaled.
+    bool getPosition(const lum::base::CStringUtf8& path, scl::CPosition& out,
+                     const lum::base::CStringUtf8& name) const;
+    bool getPositionFromNode(const lum::base::xml::CXmlElem& element, scl::CPosition& out,
+                             const lum::base::CStringUtf8& name) const;
+    // The rule element is `element` itself when it has that name, else the nearest child
+    // of that name on the element or its ancestors. False (out unchanged) when none.
+    bool loadResizeRule(const lum::base::CStringUtf8& path, scl::CScaling& out,
+                        const lum::base::CStringUtf8& name) const;
+    static bool loadResizeRuleFromNode(const lum::base::xml::CXmlElem& element, scl::CScaling& out,
+                                       const lum::base::CStringUtf8& name);
+    static bool parseHAlign(const lum::base::xml::CXmlElem& element, const lum::base::CStringUtf8& name,
+                            int& out);
+    static bool parseVAlign(const lum::base::xml::CXmlElem& element, const lum::base::CStringUtf8& name,
+                            int& out);
+    // Turns a rectangle given by its top-left corner into one given by its anchor.
+    static void alignPosition(scl::CPosition& position);
+
+    // "capitalize" (exactly "true") to the control's text; nothing when absent.
+    static void loadCapitalize(const lum::base::xml::CXmlElem& element, scl::CControlText& text);
+    // The "offset" child's l, t, r, b (0 when absent), scaled while the loader is scaled, as
+    // the control's original and current text margins. False without "offset".
+    bool loadTextMargins(const lum::base::xml::CXmlElem& element, scl::CControlText& text) const;
+
+    // Fonts: the element's or nearest ancestor's font element, the variant for the target
+    // size, its size scaled by the primary rule.
+    bool loadFont(const lum::base::CStringUtf8& path, scl::CFont& out,
+                  const lum::base::CStringUtf8& name) const;
+    bool loadFontFromNode(const lum::base::xml::CXmlElem& element, scl::CFont& out,
+                          const lum::base::CStringUtf8& name) const;
+    static void ParseFontNode(const lum::base::xml::CXmlElem& fontNode,
+                              std::vector<CFontSizeVariant>& variants);
+    static void ParseSingleFontNode(const lum::base::xml::CXmlElem& fontNode, scl::CFont& font);
+    static lum::base::xml::CXmlAttribute findInheritedAttribute(const lum::base::xml::CXmlElem& element,
+                                                                const lum::base::CStringUtf8& name);
+    static const scl::CFont& defaultFont();
+
+    // Value elements.
+    // A linear gradient replaces `gradient`'s content; "radial"/"conical" leave it.
+    static bool ParseGradientNode(const lum::base::xml::CXmlElem& element,
+                                  std::unique_ptr<scl::CGradient>& gradient);
+    // An element without "src" whose "w" and "h" are above 0; "color" sets `color` when present.
+    static bool getSolidColor(const lum::base::xml::CXmlElem& element, scl::CSize& size, scl::CColor& color);
+    lum::base::CStringUtf8 makePath(const lum::base::CStringUtf8& name) const;
+    // The text of the element's first child when it is text; empty otherwise.
+    static lum::base::CStringUtf8 nodeText(const lum::base::xml::CXmlElem& element);
+
+    // Images. The reader: finds the file (class, size and density variants while scaled),
+    // loads it and applies "pos" (crop) and "w"/"h" (stretch). `converted` tells that a
+    // variant of another pixel size (or a scaled solid colour) was loaded; `size` is the
+    // described size.
+    bool loadImageElement(const lum::base::xml::CXmlElem& element, scl::CImage& image, bool& converted,
+                          scl::CSize& size, const lum::base::CStringUtf8& fileName, int cols, int rows) const;
+    static bool loadSolidColourImage(const lum::base::xml::CXmlElem& element, scl::CImage& image);
+    static bool getImageSizeFromAttributes(const lum::base::xml::CXmlElem& element, scl::CSize& size);
+    bool getImageElementSize(const lum::base::xml::CXmlElem& element, scl::CSize& size,
+                             const lum::base::CStringUtf8& fileName) const;
+    static lum::base::CStringUtf8 insertFileSuffix(const lum::base::CStringUtf8& name,
+                                                   const lum::base::CStringUtf8& suffix, bool withDot);
+    static const char* aspectRatioName(int kind);
+    static double aspectRatio(int kind);
+    // The class nearest to the screen's long/short ratio (ties to the lower class); 9 without
+    // a screen size. Runs only while the class is 0.
+    int detectAspectRatioClass(const scl::CSize& screen);
+    // Prefixes of the "rpath" children of the element and its ancestors, outer first; an
+    // absolute one cuts off what is above it.
+    static lum::base::CStringUtf8 folderPrefix(const lum::base::xml::CXmlElem& element, bool useOverrides);
+
+    bool loadImage(const lum::base::CStringUtf8& path, scl::CImage& image, const lum::base::CStringUtf8& name,
+                   const lum::base::CStringUtf8& fileName) const;
+    bool loadImageFromNode(const lum::base::xml::CXmlElem& element, scl::CImage& image,
+                           const lum::base::CStringUtf8& fileName) const;
+    // The "img" child and the "pos" child; the point is the top-left corner of the position
+    // sized as the image. The path form needs both children.
+    bool loadImageWithPoint(const lum::base::CStringUtf8& path, scl::CImageWithPoint& image) const;
+    bool loadImageWithPointFromNode(const lum::base::xml::CXmlElem& element,
+                                    scl::CImageWithPoint& image) const;
+    bool loadImageMatrixFromNode(const lum::base::xml::CXmlElem& element, scl::CImageMatrix& matrix, int cols,
+                                 int rows, const lum::base::CStringUtf8& fileName) const;
+    bool loadImageMatrixChild(const lum::base::xml::CXmlElem& element, scl::CImageMatrix& matrix,
+                              const lum::base::CStringUtf8& fileName) const;
+    bool loadImageMatrix(const lum::base::CStringUtf8& path, scl::CImageMatrix& matrix,
+                         const lum::base::CStringUtf8& name, const lum::base::CStringUtf8& fileName) const;
+    bool getImageNaturalSize(const lum::base::xml::CXmlElem& element, scl::CSize& size) const;
+
+    // Text lists and small readers.
+    // The lines of the file named by the element's "text" (relative names get the folder
+    // prefix): CR before LF dropped, empty lines, a line starting with a byte-order mark
+    // and lines that are not UTF-8 skipped. Throws EOSError for a missing or empty file.
+    std::vector<lum::base::CStringUtf8>& loadTextList(const lum::base::CStringUtf8& path,
+                                                      std::vector<lum::base::CStringUtf8>& list,
+                                                      lum::base::CStringUtf8& main) const;
+    lum::base::CStringUtf8 textFolderPrefix(const lum::base::CStringUtf8& path) const;
+    // The whole resource; its size. EOSError (localized text + name) when missing, empty or unreadable.
+    int32_t loadResToBuffer(std::unique_ptr<char[]>& buffer, const lum::base::CStringUtf8& name) const;
+    bool loadImageCharMap(const lum::base::CStringUtf8& path,
+                          std::map<lum::base::CStringUtf8, scl::CImage>& map) const;
+    bool loadAttributeIntMap(const lum::base::CStringUtf8& path,
+                             std::map<lum::base::CStringUtf8, int>& map) const;
+
+    // Background themes. The source names the themes folder ("client_backgrounds" or
+    // "table_backgrounds") and the current skin folder of the background skins manager;
+    // false when this loader has no themes (or the theme skin is not loaded).
+    using ThemeSource =
+        std::function<bool(lum::base::CStringUtf8& themesFolder, lum::base::CStringUtf8& skinFolder)>;
+    void setThemeSource(ThemeSource source) { m_themeSource = std::move(source); }
+    // The theme name (last folder component, "base" when its folder is missing) and the
+    // themes folder ending with "/" (the "../../../" one when the skin has none of its own).
+    bool resolveBackgroundTheme(lum::base::CStringUtf8& name, lum::base::CStringUtf8& folder) const;
+    static bool isAbsolutePath(const lum::base::CStringUtf8& name);
+    lum::base::CStringUtf8 resourcePathOfElement(const lum::base::xml::CXmlElem& element,
+                                                 bool useOverrides) const;
+    // The child image (when present) and the "resize" rule found for the element.
+    bool loadImageAndResizeRule(const lum::base::CStringUtf8& path, scl::CImage& image, scl::CScaling& rule,
+                                const lum::base::CStringUtf8& name) const;
+    // The form's picture drawn over its theme picture, its rule ("resize-alt" when there is
+    // one) and the manual-resize flag (absent: true with an image; false without one).
+    void loadBackgroundImage(const lum::base::CStringUtf8& path, scl::CImage& image, scl::CScaling& rule,
+                             bool& manualResize) const;
+
+    // Card backs: the current card-back skin folder, asked of its skins manager.
+    void setCardBackSource(std::function<lum::base::CStringUtf8()> source)
+    {
+        m_cardBackSource = std::move(source);
+    }
+    // "../../../cards/back/<skin or base>/minicard.png"; empty without that cards folder.
+    lum::base::CStringUtf8 cardBackMiniCardPath() const;
+
+    // Device pixel ratio of the screen (density variants are searched up to 1.9).
+    void setPixelRatio(double ratio) { m_pixelRatio = ratio; }
+
 private:
+    lum::base::xml::CXmlElem rootElement() const;
+    // The relative "src" with the prefix with overrides when that file exists, else without.
+    lum::base::CStringUtf8 imageFileName(const lum::base::xml::CXmlElem& element,
+                                         const lum::base::CStringUtf8& src) const;
+    bool imageExists(const lum::base::CStringUtf8& name, scl::CSize& size) const;
+    // The best size or density variant of `name` for the target ("" when none); with a
+    // template, candidates are judged by the template's same variant.
+    lum::base::CStringUtf8 chooseVariant(const lum::base::CStringUtf8& name,
+                                         const lum::base::CStringUtf8& tmpl, const scl::CSize& reference,
+                                         const scl::CSize& target, int cols, int rows) const;
+
     IResDataProvider* m_dataProvider;
     INLSTagProvider* m_tagProvider;
     std::unique_ptr<TiXmlDocument> m_document;
@@ -60,6 +265,9 @@ private:
     // applies only while both are set and differ.
     scl::CSize m_designSize;
     scl::CSize m_targetSize;
+    double m_pixelRatio = 1.0;
+    ThemeSource m_themeSource;
+    std::function<lum::base::CStringUtf8()> m_cardBackSource;
 };
 
 } // namespace Poker::gui
