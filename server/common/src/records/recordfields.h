@@ -18,7 +18,11 @@
 // stream untouched. A text kind appends a member's value to a text.
 // wire<W>(member) is a field on the wire only; textOnly<T>(label, member) and
 // textItem<R>(label, fn) are entries of text lists for records whose text order or items differ
-// from the wire.
+// from the wire (a textItem may also stand in a field list, where it is text only).
+// Fields present only under a condition stand in the same list as a group:
+//
+//       unless(&CRecord::isUnchanged, wire<Str>(&CRecord::m_name), wire<P64>(&CRecord::m_cash)),
+//       when([](const CRecord& r) { return r.m_version >= 2; }, wire<U32>(&CRecord::m_extra)),
 
 #include "historywire.h"
 #include "logic/fundsformat.h"
@@ -28,7 +32,9 @@
 #include "lum/base/cstringutf8.h"
 #include "lum/base/eexception.h"
 
+#include <cmath>
 #include <cstdint>
+#include <functional>
 #include <istream>
 #include <limits>
 #include <ostream>
@@ -136,6 +142,14 @@ struct RecText
 };
 
 // --- wire kinds -------------------------------------------------------------------------
+
+template <class W, class M, class = void> struct HasCheck : std::false_type
+{
+};
+template <class W, class M>
+struct HasCheck<W, M, std::void_t<decltype(W::check(std::declval<const M&>()))>> : std::true_type
+{
+};
 
 #define KAV_RECORDFIELDS_FIXED(KIND, WRITE, READ, BYTES, TEXT)                                               \
     struct KIND                                                                                              \
@@ -254,10 +268,25 @@ struct Rec
     template <class M> static std::uint64_t size(const M& v) { return v.size(); }
 };
 // A sequence behind a count of kind Count, each entry of kind Item, read entry by entry (a
-// count beyond the data fails at the data's end without reserving room for it).
-template <class Count, class Item> struct Seq
+// count beyond the data fails at the data's end without reserving room for it). A sequence of
+// more than Max entries is refused before anything is written.
+template <class Count, class Item, std::uint64_t Max = std::numeric_limits<std::uint32_t>::max()> struct Seq
 {
     using TextKind = void;
+    template <class V> static void check(const V& v)
+    {
+        if (v.size() > Max)
+        {
+            throw lum::base::ELogicError("vector size too long");
+        }
+        if constexpr (HasCheck<Item, typename V::value_type>::value)
+        {
+            for (const auto& entry : v)
+            {
+                Item::check(entry);
+            }
+        }
+    }
     template <class V> static void write(std::ostream& os, const V& v)
     {
         Count::write(os, static_cast<std::uint32_t>(v.size()));
@@ -290,15 +319,40 @@ template <class Count, class Item> struct Seq
     }
 };
 
-// --- field entries ----------------------------------------------------------------------
+// A float that travels as a double. Not a number reads as 0 (it would never equal itself, so a
+// record holding it would never equal its own copy); values beyond the float range read as
+// infinities (converting them would be undefined).
+struct FloatAsF64
+{
+    using TextKind = Double;
+    static void write(std::ostream& os, float v) { lobbywire::writeF64(os, static_cast<double>(v)); }
+    static void read(std::istream& is, float& v)
+    {
+        const double value = lobbywire::readF64(is);
+        if (std::isnan(value))
+        {
+            v = 0.0f;
+        }
+        else if (value > std::numeric_limits<float>::max())
+        {
+            v = std::numeric_limits<float>::infinity();
+        }
+        else if (value < std::numeric_limits<float>::lowest())
+        {
+            v = -std::numeric_limits<float>::infinity();
+        }
+        else
+        {
+            v = static_cast<float>(value);
+        }
+    }
+    static constexpr std::uint64_t size(float) { return 8; }
+};
 
-template <class W, class M, class = void> struct HasCheck : std::false_type
-{
-};
-template <class W, class M>
-struct HasCheck<W, M, std::void_t<decltype(W::check(std::declval<const M&>()))>> : std::true_type
-{
-};
+// A structure without wire operations of its own, through its field list L.
+template <const auto& L> struct Struct;
+
+// --- field entries ----------------------------------------------------------------------
 
 template <class R, class M, class W, class T> struct Field
 {
@@ -350,10 +404,76 @@ template <class R> struct TextItem
     const char* label;
     void (*appendFn)(CString&, const R&);
     void appendValue(CString& text, const R& r) const { appendFn(text, r); }
+    // Not on the wire: a text item may stand in a field list.
+    void check(const R&) const {}
+    void write(std::ostream&, const R&) const {}
+    void read(std::istream&, R&) const {}
+    std::uint64_t size(const R&) const { return 0; }
+    bool equal(const R&, const R&) const { return true; }
 };
 template <class R> constexpr TextItem<R> textItem(const char* label, void (*appendFn)(CString&, const R&))
 {
     return {label, appendFn};
+}
+
+// A group of fields on the wire only while present(record) holds. Reading tests the condition
+// on what has been read so far, so it must rest on fields before the group. Equality and
+// checks cover the group's members whatever the condition; the text prints them only while
+// it holds.
+template <class P, class... F> struct When
+{
+    P present;
+    std::tuple<F...> fields;
+
+    template <class R> bool holds(const R& r) const { return std::invoke(present, r); }
+    template <class R> void check(const R& r) const
+    {
+        if (holds(r))
+        {
+            std::apply([&](const auto&... f) { (f.check(r), ...); }, fields);
+        }
+    }
+    template <class R> void write(std::ostream& os, const R& r) const
+    {
+        if (holds(r))
+        {
+            std::apply([&](const auto&... f) { (f.write(os, r), ...); }, fields);
+        }
+    }
+    template <class R> void read(std::istream& is, R& r) const
+    {
+        if (holds(r))
+        {
+            std::apply([&](const auto&... f) { (f.read(is, r), ...); }, fields);
+        }
+    }
+    template <class R> std::uint64_t size(const R& r) const
+    {
+        return holds(r) ? std::apply([&](const auto&... f) { return (std::uint64_t{0} + ... + f.size(r)); },
+                                     fields)
+                        : 0;
+    }
+    template <class R> bool equal(const R& a, const R& b) const
+    {
+        return std::apply([&](const auto&... f) { return (true && ... && f.equal(a, b)); }, fields);
+    }
+};
+
+// The negation of a condition.
+template <class P> struct Not
+{
+    P condition;
+    template <class R> bool operator()(const R& r) const { return !std::invoke(condition, r); }
+};
+
+// present: a predicate or a const member function of the record returning bool.
+template <class P, class... F> constexpr When<P, F...> when(P present, F... fields)
+{
+    return {present, std::tuple<F...>{fields...}};
+}
+template <class P, class... F> constexpr When<Not<P>, F...> unless(P absent, F... fields)
+{
+    return {Not<P>{absent}, std::tuple<F...>{fields...}};
 }
 
 // --- operations on a list ---------------------------------------------------------------
@@ -396,29 +516,41 @@ struct TextStyle
     const char* eq = "=";
 };
 
+template <class R, class E>
+void appendItem(CString& text, const R& r, const E& item, const TextStyle& style, bool& first)
+{
+    if (item.label == nullptr)
+    {
+        return;
+    }
+    if (!first)
+    {
+        text += style.sep;
+    }
+    first = false;
+    if (item.label[0] != '\0')
+    {
+        text += item.label;
+        text += style.eq;
+    }
+    item.appendValue(text, r);
+}
+
+template <class R, class P, class... F>
+void appendItem(CString& text, const R& r, const When<P, F...>& group, const TextStyle& style, bool& first)
+{
+    if (group.holds(r))
+    {
+        std::apply([&](const auto&... item) { (appendItem(text, r, item, style, first), ...); },
+                   group.fields);
+    }
+}
+
 template <class R, class... F>
 void appendItems(CString& text, const R& r, const std::tuple<F...>& items, TextStyle style = {},
                  bool first = true)
 {
-    const auto one = [&](const auto& item)
-    {
-        if (item.label == nullptr)
-        {
-            return;
-        }
-        if (!first)
-        {
-            text += style.sep;
-        }
-        first = false;
-        if (item.label[0] != '\0')
-        {
-            text += item.label;
-            text += style.eq;
-        }
-        item.appendValue(text, r);
-    };
-    std::apply([&](const auto&... item) { (one(item), ...); }, items);
+    std::apply([&](const auto&... item) { (appendItem(text, r, item, style, first), ...); }, items);
 }
 
 // open, the items, close.
@@ -432,6 +564,21 @@ CString text(const char* open, const R& r, const std::tuple<F...>& items, const 
     out += close;
     return out;
 }
+
+template <const auto& L> struct Struct
+{
+    using TextKind = void;
+    template <class M> static void check(const M& v)
+    {
+        std::apply([&](const auto&... f) { (f.check(v), ...); }, L);
+    }
+    template <class M> static void write(std::ostream& os, const M& v)
+    {
+        std::apply([&](const auto&... f) { (f.write(os, v), ...); }, L);
+    }
+    template <class M> static void read(std::istream& is, M& v) { readInto(is, v, L); }
+    template <class M> static std::uint64_t size(const M& v) { return recordfields::size(v, L); }
+};
 
 } // namespace Poker::recordfields
 
