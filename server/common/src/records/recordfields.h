@@ -21,8 +21,11 @@
 // from the wire (a textItem may also stand in a field list, where it is text only).
 // Fields present only under a condition stand in the same list as a group:
 //
-//       unless(&CRecord::isUnchanged, wire<Str>(&CRecord::m_name), wire<P64>(&CRecord::m_cash)),
-//       when([](const CRecord& r) { return r.m_version >= 2; }, wire<U32>(&CRecord::m_extra)),
+//       unless(&CRecord::isUnchanged, std::tuple{
+//           wire<Str>(&CRecord::m_name),
+//           wire<P64>(&CRecord::m_cash),
+//       }),
+//       when([](const CRecord& r) { return r.m_version >= 2; }, std::tuple{wire<U32>(&CRecord::m_extra)}),
 
 #include "historywire.h"
 #include "logic/fundsformat.h"
@@ -349,6 +352,29 @@ struct FloatAsF64
     static constexpr std::uint64_t size(float) { return 8; }
 };
 
+// A member kept by the record but not on the wire: it counts for equality only.
+struct Kept
+{
+    using TextKind = void;
+    template <class M> static void write(std::ostream&, const M&) {}
+    template <class M> static void read(std::istream&, M&) {}
+    template <class M> static constexpr std::uint64_t size(const M&) { return 0; }
+};
+
+// A field of kind W that equality passes over.
+template <class W> struct Uncompared : W
+{
+    static constexpr bool kCompared = false;
+};
+
+template <class W, class = void> struct IsCompared : std::true_type
+{
+};
+template <class W>
+struct IsCompared<W, std::void_t<decltype(W::kCompared)>> : std::bool_constant<W::kCompared>
+{
+};
+
 // A structure without wire operations of its own, through its field list L.
 template <const auto& L> struct Struct;
 
@@ -370,7 +396,17 @@ template <class R, class M, class W, class T> struct Field
     void write(std::ostream& os, const R& r) const { W::write(os, r.*member); }
     void read(std::istream& is, R& r) const { W::read(is, r.*member); }
     std::uint64_t size(const R& r) const { return W::size(r.*member); }
-    bool equal(const R& a, const R& b) const { return a.*member == b.*member; }
+    bool equal(const R& a, const R& b) const
+    {
+        if constexpr (IsCompared<W>::value)
+        {
+            return a.*member == b.*member;
+        }
+        else
+        {
+            return true;
+        }
+    }
     void appendValue(CString& text, const R& r) const
     {
         if constexpr (!std::is_void_v<T>)
@@ -467,13 +503,13 @@ template <class P> struct Not
 };
 
 // present: a predicate or a const member function of the record returning bool.
-template <class P, class... F> constexpr When<P, F...> when(P present, F... fields)
+template <class P, class... F> constexpr When<P, F...> when(P present, std::tuple<F...> fields)
 {
-    return {present, std::tuple<F...>{fields...}};
+    return {present, fields};
 }
-template <class P, class... F> constexpr When<Not<P>, F...> unless(P absent, F... fields)
+template <class P, class... F> constexpr When<Not<P>, F...> unless(P absent, std::tuple<F...> fields)
 {
-    return {Not<P>{absent}, std::tuple<F...>{fields...}};
+    return {Not<P>{absent}, fields};
 }
 
 // --- operations on a list ---------------------------------------------------------------
