@@ -23,24 +23,7 @@ void CTableInfoGroupActivity::setGroupActivity(uint32_t n)
 
 void CTableInfoGroupActivity::appendGroupActivityItems(CString& text) const
 {
-    text += ", gaFlags=";
-    appendDecimal(text, m_gaFlags);
-    text += ", gactivities=";
-    appendDecimal(text, static_cast<unsigned long long>(m_gactivities.size()));
-    if (m_gactivities.empty())
-    {
-        return;
-    }
-    text += "\n";
-    unsigned long long index = 0;
-    for (uint32_t activity : m_gactivities)
-    {
-        text += "[";
-        appendDecimal(text, index++);
-        text += "] (";
-        appendDecimal(text, activity);
-        text += ")\n";
-    }
+    appendItems(text, *this, kGroupActivityFields, {", "}, false);
 }
 
 CString CTableInfoGroupActivity::toString() const

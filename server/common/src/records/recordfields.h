@@ -144,6 +144,36 @@ struct RecText
     template <class M> static void append(CString& text, const M& v) { text += v.toString(); }
 };
 
+// A container's entry count.
+struct EntryCount
+{
+    template <class M> static void append(CString& text, const M& v)
+    {
+        appendDecimal(text, static_cast<unsigned long long>(v.size()));
+    }
+};
+// When there are entries, "\n" and a line "[index] (entry)\n" an entry, the entry through T.
+template <class T> struct Lines
+{
+    template <class M> static void append(CString& text, const M& v)
+    {
+        if (v.empty())
+        {
+            return;
+        }
+        text += "\n";
+        unsigned long long index = 0;
+        for (const auto& entry : v)
+        {
+            text += "[";
+            appendDecimal(text, index++);
+            text += "] (";
+            T::append(text, entry);
+            text += ")\n";
+        }
+    }
+};
+
 // --- wire kinds -------------------------------------------------------------------------
 
 template <class W, class M, class = void> struct HasCheck : std::false_type
@@ -302,6 +332,10 @@ template <class Count, class Item, std::uint64_t Max = std::numeric_limits<std::
     {
         std::uint32_t count = 0;
         Count::read(is, count);
+        if (count > Max)
+        {
+            throw lum::base::ELogicError("vector size too long");
+        }
         V entries;
         for (std::uint32_t i = 0; i < count; ++i)
         {
@@ -385,6 +419,7 @@ template <class R, class M, class W, class T> struct Field
     const char* label; // nullptr: not in the text
     M R::*member;
 
+    // A text-only entry (W void) may stand in a field list: it has no bytes and no say in equality.
     void check(const R& r) const
     {
         if constexpr (HasCheck<W, M>::value)
@@ -392,20 +427,35 @@ template <class R, class M, class W, class T> struct Field
             W::check(r.*member);
         }
     }
-
-    void write(std::ostream& os, const R& r) const { W::write(os, r.*member); }
-    void read(std::istream& is, R& r) const { W::read(is, r.*member); }
-    std::uint64_t size(const R& r) const { return W::size(r.*member); }
+    void write(std::ostream& os, const R& r) const
+    {
+        if constexpr (!std::is_void_v<W>)
+        {
+            W::write(os, r.*member);
+        }
+    }
+    void read(std::istream& is, R& r) const
+    {
+        if constexpr (!std::is_void_v<W>)
+        {
+            W::read(is, r.*member);
+        }
+    }
+    std::uint64_t size(const R& r) const
+    {
+        if constexpr (!std::is_void_v<W>)
+        {
+            return W::size(r.*member);
+        }
+        return 0;
+    }
     bool equal(const R& a, const R& b) const
     {
-        if constexpr (IsCompared<W>::value)
+        if constexpr (!std::is_void_v<W> && IsCompared<W>::value)
         {
             return a.*member == b.*member;
         }
-        else
-        {
-            return true;
-        }
+        return true;
     }
     void appendValue(CString& text, const R& r) const
     {
@@ -512,6 +562,21 @@ template <class P, class... F> constexpr When<Not<P>, F...> unless(P absent, std
     return {Not<P>{absent}, fields};
 }
 
+// A text entry of a member appended right after the previous item, without separator or label.
+template <class R, class M, class T> struct Attached
+{
+    M R::*member;
+    void check(const R&) const {}
+    void write(std::ostream&, const R&) const {}
+    void read(std::istream&, R&) const {}
+    std::uint64_t size(const R&) const { return 0; }
+    bool equal(const R&, const R&) const { return true; }
+};
+template <class T, class R, class M> constexpr Attached<R, M, T> attached(M R::*member)
+{
+    return {member};
+}
+
 // --- operations on a list ---------------------------------------------------------------
 
 template <class R, class... F> void write(std::ostream& os, const R& r, const std::tuple<F...>& fields)
@@ -580,6 +645,12 @@ void appendItem(CString& text, const R& r, const When<P, F...>& group, const Tex
         std::apply([&](const auto&... item) { (appendItem(text, r, item, style, first), ...); },
                    group.fields);
     }
+}
+
+template <class R, class Q, class M, class T>
+void appendItem(CString& text, const R& r, const Attached<Q, M, T>& item, const TextStyle&, bool&)
+{
+    T::append(text, r.*item.member);
 }
 
 template <class R, class... F>

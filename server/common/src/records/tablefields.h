@@ -80,8 +80,9 @@ inline constexpr std::tuple kStateFields{
 };
 
 inline constexpr std::tuple kGroupActivityFields{
-    wire<U32>(&CTableInfoGroupActivity::m_gaFlags),
-    wire<U32Set>(&CTableInfoGroupActivity::m_gactivities),
+    field<U32>("gaFlags", &CTableInfoGroupActivity::m_gaFlags),
+    field<U32Set, EntryCount>("gactivities", &CTableInfoGroupActivity::m_gactivities),
+    attached<Lines<Dec>>(&CTableInfoGroupActivity::m_gactivities),
 };
 
 template <class P, class... F> constexpr auto afterTableId(std::tuple<F...> fields)
