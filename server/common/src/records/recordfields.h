@@ -562,6 +562,22 @@ template <class P, class... F> constexpr When<Not<P>, F...> unless(P absent, std
     return {Not<P>{absent}, fields};
 }
 
+// A check of the whole record before anything is written (a refusal with the record's own
+// message); no bytes, no text.
+template <class R> struct Guard
+{
+    void (*checkFn)(const R&);
+    void check(const R& r) const { checkFn(r); }
+    void write(std::ostream&, const R&) const {}
+    void read(std::istream&, R&) const {}
+    std::uint64_t size(const R&) const { return 0; }
+    bool equal(const R&, const R&) const { return true; }
+};
+template <class R> constexpr Guard<R> guard(void (*checkFn)(const R&))
+{
+    return {checkFn};
+}
+
 // A text entry of a member appended right after the previous item, without separator or label.
 template <class R, class M, class T> struct Attached
 {
@@ -652,6 +668,8 @@ void appendItem(CString& text, const R& r, const Attached<Q, M, T>& item, const 
 {
     T::append(text, r.*item.member);
 }
+
+template <class R, class Q> void appendItem(CString&, const R&, const Guard<Q>&, const TextStyle&, bool&) {}
 
 template <class R, class... F>
 void appendItems(CString& text, const R& r, const std::tuple<F...>& items, TextStyle style = {},
