@@ -20,15 +20,6 @@ void refuseTooManyParticipations(const C& r)
     }
 }
 
-void appendPeriod(CString& text, const C& r)
-{
-    text += "[";
-    text += r.m_startedStamp;
-    text += " - ";
-    text += r.m_endedStamp;
-    text += "]";
-}
-
 // The participation count is an int8: a negative one is refused as more than the most.
 constexpr std::tuple kFields{
     guard<C>(refuseTooManyParticipations),
@@ -37,7 +28,7 @@ constexpr std::tuple kFields{
     field<P64>("totalRake", &C::m_totalRake),
     wire<Str>(&C::m_startedStamp),
     wire<Str>(&C::m_endedStamp),
-    textItem<C>("", appendPeriod),
+    textItem<C>("", appendPeriod<C>),
     field<Seq<I8, Rec, C::kMaxParticipations>, EntryCount>("participations", &C::m_participations),
     attached<Lines<RecText>>(&C::m_participations),
 };

@@ -174,6 +174,16 @@ template <class T> struct Lines
     }
 };
 
+// "[started - ended]" of a record with m_startedStamp and m_endedStamp.
+template <class R> void appendPeriod(CString& text, const R& r)
+{
+    text += "[";
+    text += r.m_startedStamp;
+    text += " - ";
+    text += r.m_endedStamp;
+    text += "]";
+}
+
 // --- wire kinds -------------------------------------------------------------------------
 
 template <class W, class M, class = void> struct HasCheck : std::false_type
