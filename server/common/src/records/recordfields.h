@@ -258,10 +258,21 @@ template <int Fill = 0> struct Cards
     static std::uint64_t size(const std::vector<int>& v) { return historywire::sizeCardList(v); }
 };
 // A set of numbers behind a count of kind Count, each entry of kind Item. Reading adds the
-// entries read to those the set holds, each once it has been read.
-template <class Count, class Item> struct Set
+// entries read to those the set holds, each once it has been read; with Merge false, the
+// entries read replace them. A set of more than Max entries is refused before anything is
+// written.
+template <class Count, class Item, std::uint64_t Max = std::numeric_limits<std::uint32_t>::max(),
+          bool Merge = true>
+struct Set
 {
     using TextKind = void;
+    template <class S> static void check(const S& v)
+    {
+        if (v.size() > Max)
+        {
+            throw lum::base::ELogicError("vector size too long");
+        }
+    }
     template <class S> static void write(std::ostream& os, const S& v)
     {
         Count::write(os, static_cast<std::uint32_t>(v.size()));
@@ -274,11 +285,17 @@ template <class Count, class Item> struct Set
     {
         std::uint32_t count = 0;
         Count::read(is, count);
+        S fresh;
+        S& target = Merge ? v : fresh;
         for (std::uint32_t i = 0; i < count; ++i)
         {
             typename S::value_type entry{};
             Item::read(is, entry);
-            v.insert(entry);
+            target.insert(entry);
+        }
+        if (!Merge)
+        {
+            v = std::move(fresh);
         }
     }
     template <class S> static std::uint64_t size(const S& v)
@@ -310,6 +327,32 @@ struct Rec
     template <class M> static void read(std::istream& is, M& v) { v.read(is); }
     template <class M> static std::uint64_t size(const M& v) { return v.size(); }
 };
+// A nested record made as E(Arg) before it is read (for records without a fitting default).
+template <auto Arg> struct RecWith : Rec
+{
+    template <class E> static E make() { return E(Arg); }
+};
+
+template <class W, class E, class = void> struct HasMake : std::false_type
+{
+};
+template <class W, class E>
+struct HasMake<W, E, std::void_t<decltype(W::template make<E>())>> : std::true_type
+{
+};
+
+template <class Item, class E> E makeEntry()
+{
+    if constexpr (HasMake<Item, E>::value)
+    {
+        return Item::template make<E>();
+    }
+    else
+    {
+        return E{};
+    }
+}
+
 // A sequence behind a count of kind Count, each entry of kind Item, read entry by entry (a
 // count beyond the data fails at the data's end without reserving room for it). A sequence of
 // more than Max entries is refused before anything is written.
@@ -349,7 +392,7 @@ template <class Count, class Item, std::uint64_t Max = std::numeric_limits<std::
         V entries;
         for (std::uint32_t i = 0; i < count; ++i)
         {
-            typename V::value_type entry{};
+            auto entry = makeEntry<Item, typename V::value_type>();
             Item::read(is, entry);
             entries.push_back(std::move(entry));
         }
