@@ -109,7 +109,9 @@ std::vector<CRecordCase> listenerAndGameRecordCases()
             "isAway=true, "
             "isSB=true, isBB=true, insuranceCommission=5, insurancePayment=6, scorePoints=-3, wonPoints=4, "
             "totalPoints=-5, {As Ah} )",
-            "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00"),
+            "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00",
+            "0B 00 00 00 02 4C 09 00 58 12 00 01 01 03 5C 2E 00 5A 07 00 02 33 32 00 48 1F 00 01 01 01 01 01 "
+            "05 06 05 08 09"),
         recordCase<CGameDoneCallbackParticipation>(
             "GameDoneCallbackParticipation", 15,
             [](CGameDoneCallbackParticipation& r)
@@ -146,7 +148,9 @@ std::vector<CRecordCase> listenerAndGameRecordCases()
             "isSB=false, isBB=false, highComb=51;47)\n"
             "[1] (playerId=2, bet=10, pot=0, rake=0, isOut=false, outRound=0, isWin=true, isAway=false, "
             "isSB=false, isBB=false, highComb=51;47)\n",
-            "00 00 00 00 00 00 00 00 00 00 00 00 00 00"),
+            "00 00 00 00 00 00 00 00 00 00 00 00 00 00",
+            "15 00 00 00 16 00 00 00 07 01 00 61 01 00 62 02 01 00 00 00 0A 00 00 00 00 00 02 33 2F 00 00 00 "
+            "00 02 00 00 00 0A 00 00 00 00 01 02 33 2F 00 00 00 00"),
         recordCase<CHandHistoryRec>(
             "HandHistoryRec", 20,
             [](CHandHistoryRec& r)
