@@ -57,7 +57,10 @@ std::vector<CRecordCase> listenerAndGameRecordCases()
             "address=a.example, port=20001, listen-address=0.0.0.0, listen-port=20002, cert-data=Yes, "
             "ca-data=Yes",
             "00 00 00 00 00 00 00 00 00 00 00 00 00 00 "
-            "06 00 53 69 6D 70 6C 65 06 00 42 69 6E 61 72 79 05 00 54 4C 53 76 31 00 00 00 00 00 00"),
+            "06 00 53 69 6D 70 6C 65 06 00 42 69 6E 61 72 79 05 00 54 4C 53 76 31 00 00 00 00 00 00",
+            "05 00 6C 6F 62 62 79 09 00 61 2E 65 78 61 6D 70 6C 65 21 4E 00 00 07 00 30 2E 30 2E 30 2E 30 22 "
+            "4E 00 00 03 00 53 53 4C 04 00 4A 53 4F 4E 07 00 54 4C 53 76 31 5F 32 02 00 77 73 01 00 43 01 00 "
+            "41"),
         recordCase<CGameInfo>(
             "GameInfo", 22,
             [](CGameInfo& r)
