@@ -14,7 +14,7 @@ namespace
 
 constexpr std::tuple kSeatFields{
     field<U8>("idx", &CSeat::m_idx),
-    field<FloatAsF64>("win", &CSeat::m_win),
+    field<FloatAsF64<>>("win", &CSeat::m_win),
     field<U8>("outs", &CSeat::m_outs),
 };
 

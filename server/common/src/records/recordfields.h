@@ -327,6 +327,17 @@ struct Rec
     template <class M> static void read(std::istream& is, M& v) { v.read(is); }
     template <class M> static std::uint64_t size(const M& v) { return v.size(); }
 };
+// A value of kind W read into a fresh default value that then replaces the member.
+template <class W> struct Fresh : W
+{
+    template <class M> static void read(std::istream& is, M& v)
+    {
+        M fresh{};
+        W::read(is, fresh);
+        v = std::move(fresh);
+    }
+};
+
 // A nested record made as E(Arg) before it is read (for records without a fitting default).
 template <auto Arg> struct RecWith : Rec
 {
@@ -409,17 +420,17 @@ template <class Count, class Item, std::uint64_t Max = std::numeric_limits<std::
     }
 };
 
-// A float that travels as a double. Not a number reads as 0 (it would never equal itself, so a
-// record holding it would never equal its own copy); values beyond the float range read as
-// infinities (converting them would be undefined).
-struct FloatAsF64
+// A float that travels as a double. Not a number reads as 0 with NanAsZero (it would never equal
+// itself, so a record holding it would never equal its own copy); values beyond the float range
+// read as infinities (converting them would be undefined).
+template <bool NanAsZero = true> struct FloatAsF64
 {
     using TextKind = Double;
     static void write(std::ostream& os, float v) { lobbywire::writeF64(os, static_cast<double>(v)); }
     static void read(std::istream& is, float& v)
     {
         const double value = lobbywire::readF64(is);
-        if (std::isnan(value))
+        if (NanAsZero && std::isnan(value))
         {
             v = 0.0f;
         }
