@@ -19,12 +19,7 @@ KAV_RECORD_EQUALITY_FROM_FIELDS(CTablePlayerInfo, kFields)
 
 CString CTablePlayerInfo::toString() const
 {
-    CString text(kRecordTextReserve);
-    text += className();
-    text += "( ";
-    text += toStringFields();
-    text += " )";
-    return text;
+    return classText(className(), toStringFields());
 }
 
 CString CTablePlayerInfo::toStringFields() const

@@ -34,12 +34,7 @@ KAV_RECORD_EQUALITY_FROM_FIELDS(CTournamentInfo, kWire)
 
 CString CTournamentInfo::toString() const
 {
-    CString text(kRecordTextReserve);
-    text += className();
-    text += "( ";
-    text += toStringFields();
-    text += " )";
-    return text;
+    return classText(className(), toStringFields());
 }
 
 CString CTournamentInfo::toStringFields() const

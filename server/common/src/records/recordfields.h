@@ -769,6 +769,17 @@ template <const auto& L> struct Struct
     template <class M> static std::uint64_t size(const M& v) { return recordfields::size(v, L); }
 };
 
+// "<class name>( <fields> )" of the records whose text names the most derived class.
+inline CString classText(const char* className, const CString& fields)
+{
+    CString text(kRecordTextReserve);
+    text += className;
+    text += "( ";
+    text += fields;
+    text += " )";
+    return text;
+}
+
 } // namespace Poker::recordfields
 
 // write, read and size of a record class C whose wire form follows from its field list FIELDS.
