@@ -120,6 +120,9 @@ void CMessageDispatcher::registerReplyHandler(int requestTypeId, ReplyHandler ha
 
 void CMessageDispatcher::sendRequest(CServerCB& server, const Poker::CMessage& request, const void* context)
 {
+    // The reference takes the server's lock: before the dispatcher's, so that no other
+    // thread ever holds the dispatcher's lock while it waits for a server's.
+    CServerRef reference(server.shared_from_this());
     CMutexGuard guard(m_mutex);
     const uint32_t id = request.messageId();
     if (m_pending.count(id) != 0)
@@ -130,7 +133,7 @@ void CMessageDispatcher::sendRequest(CServerCB& server, const Poker::CMessage& r
     CPendingRequest& entry = m_pending[id];
     entry.sentAt = now();
     entry.request = request.clone();
-    entry.server = CServerRef(server.shared_from_this());
+    entry.server = std::move(reference);
     entry.context = context;
 }
 
@@ -295,6 +298,45 @@ void CMessageDispatcher::checkRequests()
             server->reconnect();
         }
     }
+}
+
+std::vector<uint32_t> CMessageDispatcher::collectPendingIdsForAddress(const CStringUtf8& host,
+                                                                      uint32_t port) const
+{
+    CMutexGuard guard(m_mutex);
+    std::vector<uint32_t> ids;
+    for (const auto& [id, entry] : m_pending)
+    {
+        std::shared_ptr<CServerCB> server = entry.server.server();
+        if (!server)
+            continue;
+        const CServerAddress address = server->address();
+        // A server disconnected for good has lost its address; nothing answers its requests.
+        const bool gone = address.empty() && !server->isConnected();
+        if ((address.host == host && address.port == port) || gone)
+            ids.push_back(id);
+    }
+    return ids;
+}
+
+void CMessageDispatcher::endRequests(const std::vector<uint32_t>& ids)
+{
+    CMutexGuard guard(m_mutex);
+    for (uint32_t id : ids)
+        removePending(id);
+}
+
+std::shared_ptr<CServerCB> CMessageDispatcher::serverOfPending(uint32_t messageId) const
+{
+    CMutexGuard guard(m_mutex);
+    auto it = m_pending.find(messageId);
+    return it == m_pending.end() ? nullptr : it->second.server.server();
+}
+
+void CMessageDispatcher::clearPendingRequests()
+{
+    CMutexGuard guard(m_mutex);
+    m_pending.clear();
 }
 
 template <typename Test> bool CMessageDispatcher::findPending(int typeId, Test test, double* ageSeconds) const

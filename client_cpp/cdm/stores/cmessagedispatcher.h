@@ -90,6 +90,17 @@ public:
     // Fails every request pending on the server (its connection closed).
     void failRequestsOf(CServerCB& server, const lum::base::CStringUtf8& text);
 
+    // The ids of the requests pending on a server at the address, or on a server that has
+    // been disconnected for good.
+    std::vector<uint32_t> collectPendingIdsForAddress(const lum::base::CStringUtf8& host,
+                                                      uint32_t port) const;
+    // Ends each listed request still pending: ntEndRequest alone, no reply and no ntResponse.
+    void endRequests(const std::vector<uint32_t>& ids);
+    // The server a pending request was sent to; null when the id is not pending.
+    std::shared_ptr<CServerCB> serverOfPending(uint32_t messageId) const;
+    // Drops every pending request without a notification (at shutdown).
+    void clearPendingRequests();
+
     bool hasAnyPending() const;
     size_t pendingCount() const;
     bool isPending(uint32_t messageId) const;

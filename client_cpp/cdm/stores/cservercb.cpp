@@ -70,6 +70,8 @@ void CServerCB::connect(const CServerAddress& address, bool delayFirstAttempt)
         return;
     m_address = address;
     m_connection = m_owner->createConnection(m_tag, address, m_gameTypes, delayFirstAttempt);
+    if (m_connection)
+        m_connection->attachServer(this);
 }
 
 void CServerCB::disconnect()
@@ -86,6 +88,12 @@ bool CServerCB::isConnected() const
 {
     CMutexGuard guard(m_mutex);
     return m_connection && m_connection->isConnected();
+}
+
+bool CServerCB::needsKeepAlive(int64_t seconds) const
+{
+    CMutexGuard guard(m_mutex);
+    return m_connection && m_outgoing.empty() && m_connection->isIdleFor(seconds);
 }
 
 void CServerCB::reconnect()

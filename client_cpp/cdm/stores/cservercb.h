@@ -42,6 +42,8 @@ public:
     void connect(const CServerAddress& address, bool delayFirstAttempt);
     void disconnect();
     bool isConnected() const;
+    // Connected with nothing held or waiting to be written, and silent for the seconds.
+    bool needsKeepAlive(int64_t seconds) const;
     // Forces the connection, when there is one, to reconnect.
     void reconnect();
     std::unique_ptr<Poker::CMessage> popIncomingMessage();

@@ -14,6 +14,8 @@ class CMessage;
 namespace Poker::cdm
 {
 
+class CServerCB;
+
 // One connection to a server address: connects and reconnects on its own process steps,
 // queues received messages and writes sent ones. Keeps the opened, login-pending and
 // logged-in flags, which it clears when it closes.
@@ -40,6 +42,18 @@ public:
     virtual void setLoginPending(bool pending) = 0;
     virtual bool isLoggedIn() const = 0;
     virtual void setLoggedIn(bool loggedIn) = 0;
+
+    // The server object that owns the connection; its lock is held whenever the connection
+    // is stepped or changed.
+    virtual void attachServer(CServerCB* server) { (void)server; }
+
+    // Connected, nothing waiting to be written, and nothing written for the seconds (or
+    // never anything): a keep-alive is due.
+    virtual bool isIdleFor(int64_t seconds) const
+    {
+        (void)seconds;
+        return false;
+    }
 
     virtual lum::base::CStringUtf8 toString() const = 0;
 };

@@ -1,0 +1,559 @@
+#include "cdm/cclientdatamodel.h"
+
+#include "cdm/config/randomsource.h"
+#include "cdm/platformuuid.h"
+#include "cdm/stores/cmonotonicclock.h"
+
+#include "config/clocalizedstringbundle.h"
+#include "records/ctableevent.h"
+#include "records/ctableinfopermanent.h"
+#include "serializer/cmessage.h"
+#include "serializer/cprotocol.h"
+
+#include "lum/base/eexception.h"
+#include "lum/logging/clogger.h"
+#include "lum/system/cmutexguard.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <ctime>
+#include <thread>
+#include <typeinfo>
+
+namespace Poker::cdm
+{
+
+using lum::base::CStringUtf8;
+using lum::base::system::CMutexGuard;
+
+namespace
+{
+
+lum::base::logging::CLogger s_logger("CDM");
+
+constexpr int kTableEvent = 26;
+constexpr int kClientPing = 277;
+constexpr int kGetActiveServers = 189;
+
+CStringUtf8 exceptionText(const std::exception& e)
+{
+    return CStringUtf8(" Exception ") + typeid(e).name() + " caught. Message: " + e.what();
+}
+
+const char* const kUnknownException = " Unknown exception caught.";
+
+} // namespace
+
+const char* const CClientDataModel::kClientVersion = "ZudUzivo";
+
+CClientDataModel::CClientDataModel(const CServerAddress& lobby, const CStringUtf8& clientCertificate,
+                                   const CStringUtf8& caCertificate, const CDataModelSeams& seams)
+    : CClientDataModel(clientCertificate, caCertificate,
+                       CDataModelSeams{seams.clock, seams.random, false, seams.cycleSleep})
+{
+    CServerInfo info;
+    info.m_host = lobby.host;
+    info.m_port = lobby.port;
+    m_activeServers.update(info, "lobby", lobby);
+    m_lobbyServer->connect(lobby, false);
+    if (seams.startThread)
+        startThread();
+}
+
+CClientDataModel::CClientDataModel(const CStringUtf8& clientCertificate, const CStringUtf8& caCertificate,
+                                   const CDataModelSeams& seams)
+    : m_ownClock(seams.clock == nullptr ? std::make_unique<CMonotonicClock>() : nullptr),
+      m_clock(seams.clock != nullptr ? seams.clock : m_ownClock.get()),
+      m_random(seams.random != nullptr ? seams.random : &cLibraryRandomSource()),
+      m_cycleSleep(seams.cycleSleep), m_thread(this), m_tablesStore(&m_notificationQueue),
+      m_tournamentsStore(&m_notificationQueue), m_lobbyChat([] { return 0u; }),
+      m_clientCertificate(clientCertificate), m_caCertificate(caCertificate),
+      m_lobbyServer(std::make_shared<CServerCB>(this, "lobby")), m_gameServers(this)
+{
+    if (seams.random == nullptr)
+        std::srand(static_cast<unsigned>(std::time(nullptr)));
+    m_lobbyDispatcher = std::make_unique<CMessageDispatcher>(
+        this, CMessageDispatcher::drawTimeoutSeconds([this] { return randomInRange(0.0, 1.0, *m_random); }));
+    m_gameDispatcher = std::make_unique<CMessageDispatcher>(
+        this, CMessageDispatcher::drawTimeoutSeconds([this] { return randomInRange(0.0, 1.0, *m_random); }));
+    m_tablesStore.setServerRegistry(&m_gameServers);
+    m_lobbyDispatcher->setStores(&m_tablesStore, &m_tournamentsStore, nullptr);
+    m_gameDispatcher->setStores(&m_tablesStore, &m_tournamentsStore, nullptr);
+    registerHandlers();
+    const double v = 60.0;
+    m_keepAliveInterval = static_cast<int>(std::lround(randomInRange(v, 1.25 * v, *m_random)));
+    if (seams.startThread)
+        startThread();
+}
+
+CClientDataModel::~CClientDataModel()
+{
+    m_appServerRef.reset();
+    m_stopRequested = true;
+    if (m_thread.isStarted())
+    {
+        // The thread's last act is the disconnection of every server.
+        m_thread.join();
+    }
+    else
+    {
+        try
+        {
+            m_gameServers.disconnectAll();
+            m_lobbyServer->disconnect();
+        }
+        catch (const std::exception& e)
+        {
+            LUM_LOG_WARN(s_logger, "Termination:" + exceptionText(e));
+        }
+    }
+    m_lobbyDispatcher->clearPendingRequests();
+    m_gameDispatcher->clearPendingRequests();
+    m_tablesStore.releaseAllServerRefs();
+    try
+    {
+        m_gameServers.destroyAll();
+    }
+    catch (const std::exception& e)
+    {
+        LUM_LOG_WARN(s_logger, "Destroying:" + exceptionText(e));
+    }
+    catch (...)
+    {
+        LUM_LOG_WARN(s_logger, CStringUtf8("Destroying:") + kUnknownException);
+    }
+    std::lock_guard<std::mutex> guard(m_eventsMutex);
+    m_events.clear();
+    m_droppedMessages.clear();
+    m_unwrittenMessages.clear();
+}
+
+void CClientDataModel::startThread()
+{
+    m_thread.start();
+}
+
+void CClientDataModel::setLastSessionAuth(const CStringUtf8& auth)
+{
+    {
+        CMutexGuard guard(m_mutex);
+        m_lastSessionAuth = auth;
+    }
+    m_miniConfig.setAuthText(auth);
+}
+
+CStringUtf8 CClientDataModel::lastSessionAuth() const
+{
+    CMutexGuard guard(m_mutex);
+    return m_lastSessionAuth;
+}
+
+CProtocol& CClientDataModel::protocol()
+{
+    return CProtocol::instance();
+}
+
+// --- the cycle ------------------------------------------------------------------------------
+
+void CClientDataModel::run()
+{
+    if (m_random == &cLibraryRandomSource())
+        std::srand(static_cast<unsigned>(std::time(nullptr)));
+    while (!m_stopRequested)
+    {
+        runCycle();
+        std::this_thread::sleep_for(m_cycleSleep);
+    }
+    try
+    {
+        m_gameServers.disconnectAll();
+        m_lobbyServer->disconnect();
+        handleConnectionEvents();
+    }
+    catch (const std::exception& e)
+    {
+        LUM_LOG_WARN(s_logger, "Termination:" + exceptionText(e));
+    }
+    catch (...)
+    {
+        LUM_LOG_WARN(s_logger, CStringUtf8("Termination:") + kUnknownException);
+    }
+}
+
+void CClientDataModel::runCycle()
+{
+    try
+    {
+        processConnections();
+        processMessages();
+        m_lobbyDispatcher->checkRequests();
+        m_gameDispatcher->checkRequests();
+        handleConnectionEvents();
+        m_gameServers.killIdleConnections();
+        handleConnectionEvents();
+        m_externalWorker.runCycle();
+    }
+    catch (const std::exception& e)
+    {
+        LUM_LOG_ERROR(s_logger, exceptionText(e));
+    }
+    catch (...)
+    {
+        LUM_LOG_ERROR(s_logger, kUnknownException);
+    }
+}
+
+void CClientDataModel::processConnections()
+{
+    if (m_keepAliveEnabled)
+    {
+        keepAlive(*m_lobbyServer, *m_lobbyDispatcher);
+        for (const auto& server : m_gameServers.servers())
+            keepAlive(*server, *m_gameDispatcher);
+    }
+    try
+    {
+        m_lobbyServer->process();
+    }
+    catch (...)
+    {
+        handleConnectionEvents();
+        throw;
+    }
+    handleConnectionEvents();
+    for (const auto& server : m_gameServers.servers())
+    {
+        try
+        {
+            server->process();
+        }
+        catch (...)
+        {
+            handleConnectionEvents();
+            throw;
+        }
+        handleConnectionEvents();
+    }
+}
+
+void CClientDataModel::processMessages()
+{
+    processIncomingMessages(*m_lobbyServer, *m_lobbyDispatcher);
+    m_gameServers.processIncomingAll();
+    handleDroppedMessages();
+}
+
+void CClientDataModel::keepAlive(CServerCB& server, CMessageDispatcher& dispatcher)
+{
+    if (!server.isConnected() || !server.needsKeepAlive(m_keepAliveInterval))
+        return;
+    requestClientPing(dispatcher, server);
+}
+
+void CClientDataModel::processIncomingMessages(CServerCB& server, CMessageDispatcher& dispatcher)
+{
+    while (std::unique_ptr<Poker::CMessage> message = server.popIncomingMessage())
+    {
+        auto notification = std::make_unique<CNotification>(CNotification::ntMessage);
+        notification->setObjectId(server.tournamentId());
+        notification->setTag(server.tag());
+        for (int32_t id : server.gameTypes())
+            notification->addId(id);
+        notification->setMessage(message->clone());
+        if (message->typeId() == kTableEvent)
+        {
+            const uint32_t tableId = message->get<Poker::CTableEvent>("event").m_tableId;
+            const bool fastFold =
+                m_tablesStore.hasTable(tableId) && m_tablesStore.getTableInfoPermanent(tableId).hasFlag(
+                                                       Poker::CTableInfoPermanent::flagFastFold);
+            notification->setParamAsInt("isFastFoldTable", fastFold ? 1 : 0);
+        }
+        m_notificationQueue.push(std::move(notification));
+        dispatcher.dispatch(server, *message);
+    }
+}
+
+// --- connection events ----------------------------------------------------------------------
+
+void CClientDataModel::onConnectionEvent(CConnectionEvent event)
+{
+    std::lock_guard<std::mutex> guard(m_eventsMutex);
+    m_events.push_back(std::move(event));
+}
+
+void CClientDataModel::handleConnectionEvents()
+{
+    std::vector<CConnectionEvent> events;
+    {
+        std::lock_guard<std::mutex> guard(m_eventsMutex);
+        events.swap(m_events);
+    }
+    for (const CConnectionEvent& event : events)
+    {
+        if (event.state != 0)
+            serverStateChanged(event.address, event.state);
+        if (event.kind != 0)
+            postConnectionNotification(event);
+    }
+}
+
+bool CClientDataModel::isLobbyAddress(const CServerAddress& address) const
+{
+    const CActiveServerEntry lobby = m_activeServers.findByKind("lobby");
+    return lobby.address == address || m_lobbyServer->address() == address;
+}
+
+void CClientDataModel::serverStateChanged(const CServerAddress& address, int32_t state)
+{
+    m_activeServers.setConnectionState(address, state);
+    if (state != 6 || address.host.empty() || address.port == 0)
+        return;
+    CMessageDispatcher& dispatcher = isLobbyAddress(address) ? *m_lobbyDispatcher : *m_gameDispatcher;
+    dispatcher.endRequests(dispatcher.collectPendingIdsForAddress(address.host, address.port));
+}
+
+void CClientDataModel::postConnectionNotification(const CConnectionEvent& event)
+{
+    const bool firstLoss = event.kind == CNotification::ntDisconnected && event.first;
+    auto notification = std::make_unique<CNotification>(event.kind);
+    notification->setTag(event.tag);
+    notification->setIds(std::vector<int>(event.objectIds.begin(), event.objectIds.end()));
+    notification->setParamAsUInt("referenceCount", event.referenceCount);
+    if (firstLoss)
+        notification->setParamAsInt("firstDisconnect", 1);
+    m_notificationQueue.push(std::move(notification));
+
+    const uint32_t serverId = m_activeServers.findByAddress(event.address).info.m_id;
+    if (serverId == 0)
+        return;
+    std::vector<uint32_t> tournamentIds = m_tournamentsStore.getTournamentIds();
+    std::sort(tournamentIds.begin(), tournamentIds.end());
+    for (uint32_t tournamentId : tournamentIds)
+    {
+        if (m_tournamentsStore.getTournamentInfo(tournamentId).m_gameServerId != serverId)
+            continue;
+        auto perTournament = std::make_unique<CNotification>(event.kind);
+        perTournament->setObjectId(tournamentId);
+        perTournament->setTag(event.tag);
+        if (firstLoss)
+            perTournament->setParamAsInt("firstDisconnect", 1);
+        m_notificationQueue.push(std::move(perTournament));
+    }
+}
+
+void CClientDataModel::onMessageDropped(CServerCB& server, uint32_t messageId)
+{
+    std::lock_guard<std::mutex> guard(m_eventsMutex);
+    m_droppedMessages.emplace_back(server.weak_from_this(), messageId);
+}
+
+void CClientDataModel::onMessageNotWritten(uint32_t messageId)
+{
+    std::lock_guard<std::mutex> guard(m_eventsMutex);
+    m_unwrittenMessages.push_back(messageId);
+}
+
+void CClientDataModel::handleDroppedMessages()
+{
+    std::vector<std::pair<std::weak_ptr<CServerCB>, uint32_t>> dropped;
+    std::vector<uint32_t> unwritten;
+    {
+        std::lock_guard<std::mutex> guard(m_eventsMutex);
+        dropped.swap(m_droppedMessages);
+        unwritten.swap(m_unwrittenMessages);
+    }
+    const CStringUtf8 tooLong = CLocalizedStringBundle::instance().getText("error-message.message-too-long");
+    for (uint32_t messageId : unwritten)
+    {
+        for (CMessageDispatcher* dispatcher : dispatchers(0))
+        {
+            if (std::shared_ptr<CServerCB> server = dispatcher->serverOfPending(messageId))
+                dispatcher->failRequest(messageId, *server, tooLong);
+        }
+    }
+    const CStringUtf8 text = CLocalizedStringBundle::instance().getText("error-message.server-not-connected");
+    for (const auto& [weak, messageId] : dropped)
+    {
+        std::shared_ptr<CServerCB> server = weak.lock();
+        if (!server)
+            continue;
+        CMessageDispatcher& dispatcher = server == m_lobbyServer ? *m_lobbyDispatcher : *m_gameDispatcher;
+        dispatcher.failRequest(messageId, *server, text);
+    }
+}
+
+std::unique_ptr<IServerConnection> CClientDataModel::createConnection(const CStringUtf8& tag,
+                                                                      const CServerAddress& address,
+                                                                      const std::vector<int32_t>& gameTypes,
+                                                                      bool delayFirstAttempt)
+{
+    return std::make_unique<CConnection>(*this, tag, address, gameTypes, delayFirstAttempt);
+}
+
+// --- requests -------------------------------------------------------------------------------
+
+void CClientDataModel::sendRegistered(CServerCB& server, CMessageDispatcher& dispatcher,
+                                      std::unique_ptr<Poker::CMessage> message, const void* requester,
+                                      bool direct)
+{
+    dispatcher.sendRequest(server, *message, requester);
+    if (direct)
+        server.send(std::move(message));
+    else
+        server.post(std::move(message));
+}
+
+void CClientDataModel::requestClientPing(CMessageDispatcher& dispatcher, CServerCB& server)
+{
+    sendRegistered(server, dispatcher, CProtocol::instance().createMessage(nullptr, kClientPing), nullptr,
+                   false);
+}
+
+void CClientDataModel::requestActiveServers()
+{
+    sendRegistered(*m_lobbyServer, *m_lobbyDispatcher,
+                   CProtocol::instance().createMessage(nullptr, kGetActiveServers), nullptr, false);
+}
+
+bool CClientDataModel::hasPendingLobbyRequest(int typeId)
+{
+    return m_lobbyDispatcher->hasPendingRequest(typeId);
+}
+
+CStringUtf8 CClientDataModel::previousAuthText()
+{
+    return m_miniConfig.authText();
+}
+
+std::vector<CMessageDispatcher*> CClientDataModel::dispatchers(int selector) const
+{
+    switch (selector)
+    {
+    case 0:
+        return {m_lobbyDispatcher.get(), m_gameDispatcher.get()};
+    case 1:
+        return {m_lobbyDispatcher.get()};
+    case 2:
+        return {m_gameDispatcher.get()};
+    default:
+        return {};
+    }
+}
+
+bool CClientDataModel::hasPendingRequests(int selector) const
+{
+    for (CMessageDispatcher* d : dispatchers(selector))
+    {
+        if (d->hasAnyPending())
+            return true;
+    }
+    return false;
+}
+
+bool CClientDataModel::hasPendingRequest(int typeId, int selector) const
+{
+    for (CMessageDispatcher* d : dispatchers(selector))
+    {
+        if (d->hasPendingRequest(typeId))
+            return true;
+    }
+    return false;
+}
+
+bool CClientDataModel::hasPendingRequestWithField(int typeId, int64_t value, const char* field,
+                                                  int selector) const
+{
+    for (CMessageDispatcher* d : dispatchers(selector))
+    {
+        if (d->hasPendingRequestWithField(typeId, field, value))
+            return true;
+    }
+    return false;
+}
+
+bool CClientDataModel::hasPendingRequestWithFields(int typeId, int64_t value1, const char* field1,
+                                                   int64_t value2, const char* field2, int selector) const
+{
+    for (CMessageDispatcher* d : dispatchers(selector))
+    {
+        if (d->hasPendingRequestWithFields(typeId, field1, value1, field2, value2))
+            return true;
+    }
+    return false;
+}
+
+bool CClientDataModel::hasPendingRequestWithFlexibleField(int typeId, int64_t value, const char* field,
+                                                          int selector) const
+{
+    for (CMessageDispatcher* d : dispatchers(selector))
+    {
+        if (d->hasPendingRequestWithFieldValue(typeId, field, value))
+            return true;
+    }
+    return false;
+}
+
+CStringUtf8 CClientDataModel::getDeviceDescription() const
+{
+    CStringUtf8 text("platform=M;os=M");
+    const CStringUtf8 id = readPlatformUuid();
+    if (!id.empty())
+        text += ";device_id=" + id;
+    return text;
+}
+
+void CClientDataModel::setTournamentSubscribed(uint32_t tournamentId, bool subscribed)
+{
+    std::lock_guard<std::mutex> guard(m_subscribedTournamentsMutex);
+    if (subscribed)
+        m_subscribedTournaments[tournamentId] = true;
+    else
+        m_subscribedTournaments.erase(tournamentId);
+}
+
+bool CClientDataModel::isTournamentSubscribed(uint32_t tournamentId) const
+{
+    std::lock_guard<std::mutex> guard(m_subscribedTournamentsMutex);
+    return m_subscribedTournaments.count(tournamentId) != 0;
+}
+
+std::vector<uint32_t> CClientDataModel::subscribedTournaments() const
+{
+    std::lock_guard<std::mutex> guard(m_subscribedTournamentsMutex);
+    std::vector<uint32_t> ids;
+    for (const auto& entry : m_subscribedTournaments)
+        ids.push_back(entry.first);
+    return ids;
+}
+
+void CClientDataModel::setCountries(std::vector<std::shared_ptr<Poker::CCountryInfo>> countries)
+{
+    std::lock_guard<std::mutex> guard(m_countriesMutex);
+    m_countries = std::move(countries);
+}
+
+std::vector<std::shared_ptr<Poker::CCountryInfo>> CClientDataModel::countries() const
+{
+    std::lock_guard<std::mutex> guard(m_countriesMutex);
+    return m_countries;
+}
+
+void CClientDataModel::putPendingTableInfo(const void* notification, const Poker::CTableInfo& info)
+{
+    std::lock_guard<std::mutex> guard(m_pendingTableInfosMutex);
+    m_pendingTableInfos[notification] = info;
+}
+
+bool CClientDataModel::takePendingTableInfo(const void* notification, Poker::CTableInfo& info)
+{
+    std::lock_guard<std::mutex> guard(m_pendingTableInfosMutex);
+    auto it = m_pendingTableInfos.find(notification);
+    if (it == m_pendingTableInfos.end())
+        return false;
+    info = it->second;
+    m_pendingTableInfos.erase(it);
+    return true;
+}
+
+} // namespace Poker::cdm

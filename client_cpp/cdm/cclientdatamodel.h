@@ -1,0 +1,224 @@
+#pragma once
+
+#include "cdm/cconnection.h"
+#include "cdm/cconnectionindicator.h"
+#include "cdm/cexternalworkerslot.h"
+#include "cdm/clobbychatlist.h"
+#include "cdm/cnotificationqueue.h"
+#include "cdm/config/cminiconfig.h"
+#include "cdm/iexternalworker.h"
+#include "cdm/stores/cactiveservers.h"
+#include "cdm/stores/cgameservers.h"
+#include "cdm/stores/cmessagedispatcher.h"
+#include "cdm/stores/cservercb.h"
+#include "cdm/stores/ctablesstore.h"
+#include "cdm/stores/ctournamentsstore.h"
+#include "cdm/stores/iservercontext.h"
+
+#include "records/ccountryinfo.h"
+#include "records/ctableinfo.h"
+
+#include "lum/base/cstringutf8.h"
+#include "lum/system/crecursivemutex.h"
+#include "lum/system/cthread.h"
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace Poker::cdm
+{
+
+class IRandomSource;
+
+// Where the data model takes time and chance from, and whether it runs its own thread.
+struct CDataModelSeams
+{
+    // Monotonic microseconds for every time limit; null: the steady clock.
+    const lum::base::IClock* clock = nullptr;
+    // Jitter of the timers; null: the C library's generator, seeded with the time.
+    IRandomSource* random = nullptr;
+    // False: no thread; the owner calls runCycle() itself.
+    bool startThread = true;
+    // Pause between two cycles of the thread.
+    std::chrono::milliseconds cycleSleep{20};
+};
+
+// The headless client: the lobby connection and the registry of game-server connections,
+// the two dispatchers, the stores, the notification queue and the connection indicator.
+// Its own thread steps every connection every 20 ms, dispatches what arrived, times out
+// requests, pings idle connections, drops idle game servers and runs the external worker.
+class CClientDataModel : public lum::base::system::IRunnable,
+                         public IServerContext,
+                         public IConnectionOwner,
+                         public INotificationSource
+{
+public:
+    static const char* const kClientVersion; // "ZudUzivo"
+    static constexpr uint32_t kProtocolVersion = 135;
+
+    // With the lobby's address: the lobby connects in the first cycle.
+    CClientDataModel(const CServerAddress& lobby, const lum::base::CStringUtf8& clientCertificate,
+                     const lum::base::CStringUtf8& caCertificate,
+                     const CDataModelSeams& seams = CDataModelSeams());
+    // Without one: nothing happens on the network until the lobby is given an address.
+    CClientDataModel(const lum::base::CStringUtf8& clientCertificate,
+                     const lum::base::CStringUtf8& caCertificate,
+                     const CDataModelSeams& seams = CDataModelSeams());
+    // Stops the thread, which disconnects every server, then drops what is left.
+    ~CClientDataModel() override;
+    CClientDataModel(const CClientDataModel&) = delete;
+    CClientDataModel& operator=(const CClientDataModel&) = delete;
+
+    // The thread body.
+    void run() override;
+    // One whole cycle without the pause (for an owner without the thread).
+    void runCycle();
+    // The first half of a cycle: keep-alive, lobby step, game-server steps.
+    void processConnections();
+    // The lobby dispatch followed by the game dispatch.
+    void processMessages();
+
+    void setKeepAliveEnabled(bool enabled) { m_keepAliveEnabled = enabled; }
+    bool isKeepAliveEnabled() const { return m_keepAliveEnabled; }
+    int keepAliveInterval() override { return m_keepAliveInterval; }
+    void setLastSessionAuth(const lum::base::CStringUtf8& auth);
+    lum::base::CStringUtf8 lastSessionAuth() const;
+
+    // --- accessors ---
+    CServerCB& lobbyServer() { return *m_lobbyServer; }
+    std::shared_ptr<CServerCB> lobbyServerPtr() { return m_lobbyServer; }
+    CGameServers& gameServers() { return m_gameServers; }
+    CMessageDispatcher& lobbyDispatcher() { return *m_lobbyDispatcher; }
+    CMessageDispatcher& gameDispatcher() override { return *m_gameDispatcher; }
+    CNotificationQueue& notificationQueue() override { return m_notificationQueue; }
+    CActiveServers& activeServers() override { return m_activeServers; }
+    CTablesStore* tablesStore() override { return &m_tablesStore; }
+    CTournamentsStore* tournamentsStore() override { return &m_tournamentsStore; }
+    CMiniConfig& miniConfig() { return m_miniConfig; }
+    CConnectionIndicator& connectionIndicator() override { return m_connectionIndicator; }
+    CLobbyChatList& lobbyChat() { return m_lobbyChat; }
+
+    // --- notification source ---
+    void setExternalWorker(IExternalWorker* worker) override { m_externalWorker.set(worker); }
+    void removeExternalWorker(IExternalWorker* worker) override { m_externalWorker.remove(worker); }
+
+    // --- pending requests over both dispatchers; selector 0 both, 1 lobby, 2 game ---
+    bool hasPendingRequests(int selector) const;
+    bool hasPendingRequest(int typeId, int selector) const;
+    bool hasPendingRequestWithField(int typeId, int64_t value, const char* field, int selector) const;
+    bool hasPendingRequestWithFields(int typeId, int64_t value1, const char* field1, int64_t value2,
+                                     const char* field2, int selector) const;
+    bool hasPendingRequestWithFlexibleField(int typeId, int64_t value, const char* field, int selector) const;
+
+    // "ClientPing" on the server, registered with no requester.
+    void requestClientPing(CMessageDispatcher& dispatcher, CServerCB& server);
+    // The device text sent as "deviceLabel".
+    lum::base::CStringUtf8 getDeviceDescription() const;
+
+    // Tournaments the client subscribed to (set by the subscribe request and its reply).
+    void setTournamentSubscribed(uint32_t tournamentId, bool subscribed);
+    bool isTournamentSubscribed(uint32_t tournamentId) const;
+    std::vector<uint32_t> subscribedTournaments() const;
+    // The list received with "Countries".
+    void setCountries(std::vector<std::shared_ptr<Poker::CCountryInfo>> countries);
+    std::vector<std::shared_ptr<Poker::CCountryInfo>> countries() const;
+
+    // The table record posted with a ntTournamentSitDown, until the receiver takes it.
+    void putPendingTableInfo(const void* notification, const Poker::CTableInfo& info);
+    bool takePendingTableInfo(const void* notification, Poker::CTableInfo& info);
+
+    // --- IServerContext ---
+    const lum::base::IClock& monotonicClock() override { return *m_clock; }
+    CProtocol& protocol() override;
+    std::unique_ptr<IServerConnection> createConnection(const lum::base::CStringUtf8& tag,
+                                                        const CServerAddress& address,
+                                                        const std::vector<int32_t>& gameTypes,
+                                                        bool delayFirstAttempt) override;
+    void onMessageDropped(CServerCB& server, uint32_t messageId) override;
+    bool hasPendingLobbyRequest(int typeId) override;
+    void requestActiveServers() override;
+    void processIncomingMessages(CServerCB& server, CMessageDispatcher& dispatcher) override;
+    lum::base::CStringUtf8 previousAuthText() override;
+
+    // --- IConnectionOwner ---
+    IRandomSource& randomSource() override { return *m_random; }
+    const lum::base::CStringUtf8& clientCertificate() override { return m_clientCertificate; }
+    const lum::base::CStringUtf8& caCertificate() override { return m_caCertificate; }
+    void onConnectionEvent(CConnectionEvent event) override;
+    void onMessageNotWritten(uint32_t messageId) override;
+
+private:
+    void construct(const CDataModelSeams& seams);
+    void registerHandlers();
+    void startThread();
+    void keepAlive(CServerCB& server, CMessageDispatcher& dispatcher);
+    // Connection events and dropped messages, handled outside every server's lock.
+    void handleConnectionEvents();
+    void postConnectionNotification(const CConnectionEvent& event);
+    void serverStateChanged(const CServerAddress& address, int32_t state);
+    void handleDroppedMessages();
+    void sendRegistered(CServerCB& server, CMessageDispatcher& dispatcher,
+                        std::unique_ptr<Poker::CMessage> message, const void* requester, bool direct);
+    std::vector<CMessageDispatcher*> dispatchers(int selector) const;
+    bool isLobbyAddress(const CServerAddress& address) const;
+
+    // --- handlers ---
+    void onConnectionOpened(CServerCB& server, const Poker::CMessage& message);
+    void onLobbyConnectionClosed(CServerCB& server, const Poker::CMessage& message);
+    void onGameConnectionClosed(CServerCB& server, const Poker::CMessage& message);
+    void onLobbyResult(CServerCB& server, const Poker::CMessage& message);
+    void onGameResult(CServerCB& server, const Poker::CMessage& message);
+
+    // Seams first: everything below may use them.
+    std::unique_ptr<lum::base::IClock> m_ownClock;
+    const lum::base::IClock* m_clock = nullptr;
+    IRandomSource* m_random = nullptr;
+    std::chrono::milliseconds m_cycleSleep{20};
+
+    lum::base::system::CThread m_thread;
+    std::atomic<bool> m_stopRequested{false};
+    mutable lum::base::system::CRecursiveMutex m_mutex;
+    lum::base::CStringUtf8 m_lastSessionAuth;
+
+    CNotificationQueue m_notificationQueue;
+    CActiveServers m_activeServers;
+    CTablesStore m_tablesStore;
+    CTournamentsStore m_tournamentsStore;
+    CMiniConfig m_miniConfig;
+    CConnectionIndicator m_connectionIndicator;
+    CLobbyChatList m_lobbyChat;
+    lum::base::CStringUtf8 m_clientCertificate;
+    lum::base::CStringUtf8 m_caCertificate;
+
+    std::unique_ptr<CMessageDispatcher> m_lobbyDispatcher;
+    std::unique_ptr<CMessageDispatcher> m_gameDispatcher;
+    std::shared_ptr<CServerCB> m_lobbyServer;
+    CGameServers m_gameServers;
+    CServerRef m_appServerRef;
+
+    std::atomic<bool> m_keepAliveEnabled{false};
+    int m_keepAliveInterval = 60;
+    CExternalWorkerSlot m_externalWorker;
+
+    std::mutex m_eventsMutex;
+    std::vector<CConnectionEvent> m_events;
+    std::vector<std::pair<std::weak_ptr<CServerCB>, uint32_t>> m_droppedMessages;
+    std::vector<uint32_t> m_unwrittenMessages;
+
+    // Shared with the GUI thread: each under its own lock.
+    mutable std::mutex m_subscribedTournamentsMutex;
+    std::map<uint32_t, bool> m_subscribedTournaments;
+    mutable std::mutex m_countriesMutex;
+    std::vector<std::shared_ptr<Poker::CCountryInfo>> m_countries;
+    std::mutex m_pendingTableInfosMutex;
+    std::unordered_map<const void*, Poker::CTableInfo> m_pendingTableInfos;
+};
+
+} // namespace Poker::cdm

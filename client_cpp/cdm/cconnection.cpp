@@ -1,0 +1,502 @@
+#include "cdm/cconnection.h"
+
+#include "cdm/cconnectionindicator.h"
+#include "cdm/cnotification.h"
+#include "cdm/config/randomsource.h"
+#include "cdm/stores/cservercb.h"
+
+#include "serializer/cmessage.h"
+#include "serializer/cprotocol.h"
+#include "serializer/crawdistiler.h"
+
+#include "lum/Net/cnetutils.h"
+#include "lum/Net/csslcontext.h"
+#include "lum/Net/csslsocket.h"
+#include "lum/Net/enetexception.h"
+#include "lum/base/eexception.h"
+#include "lum/logging/clogger.h"
+#include "lum/system/cmutexguard.h"
+
+#include <cmath>
+#include <cstring>
+#include <mutex>
+#include <sys/socket.h>
+#include <typeinfo>
+
+namespace Poker::cdm
+{
+
+using lum::base::CStringUtf8;
+using lum::base::net::ISocket;
+
+namespace
+{
+
+lum::base::logging::CLogger s_logger("CDM.Connection");
+
+constexpr int kConnectionOpened = 3;
+constexpr int kConnectionClosed = 2;
+
+struct CFamilyEntry
+{
+    CStringUtf8 host;
+    uint32_t port;
+    bool hasIPv4;
+    bool hasIPv6;
+};
+
+// Address families per host, looked up once per process.
+void lookUpFamilies(const CServerAddress& address, bool& hasIPv4, bool& hasIPv6)
+{
+    static std::mutex mutex;
+    static std::vector<CFamilyEntry> cache;
+    std::lock_guard<std::mutex> guard(mutex);
+    for (const CFamilyEntry& entry : cache)
+    {
+        if (entry.host == address.host && entry.port == address.port)
+        {
+            hasIPv4 = entry.hasIPv4;
+            hasIPv6 = entry.hasIPv6;
+            return;
+        }
+    }
+    using lum::base::net::CNetUtils;
+    const int family = CNetUtils::addressFamilyOf(address.host);
+    const int port = static_cast<int>(address.port);
+    if (family == AF_INET)
+    {
+        hasIPv4 = true;
+        hasIPv6 = false;
+    }
+    else if (family == AF_INET6)
+    {
+        hasIPv4 = false;
+        hasIPv6 = true;
+    }
+    else
+    {
+        try
+        {
+            hasIPv4 = CNetUtils::hasIPv4Address(address.host, port);
+            hasIPv6 = CNetUtils::hasIPv6Address(address.host, port);
+        }
+        catch (const lum::base::EException& e)
+        {
+            LUM_LOG_WARN(s_logger, "Cannot resolve " + address.toString() + ": " + e.what());
+            hasIPv4 = hasIPv6 = false;
+        }
+    }
+    cache.push_back(CFamilyEntry{address.host, address.port, hasIPv4, hasIPv6});
+}
+
+bool isCertificateFailure(const char* text)
+{
+    return std::strstr(text, "certificate verify failed") != nullptr;
+}
+
+} // namespace
+
+CConnection::CConnection(IConnectionOwner& owner, const CStringUtf8& tag, const CServerAddress& address,
+                         const std::vector<int32_t>& objectIds, bool delayFirstAttempt)
+    : m_owner(owner), m_address(address), m_tag(tag), m_objectIds(objectIds)
+{
+    // Whatever the name, the context negotiates TLS 1.2 or newer and verifies the server.
+    m_sslContext = std::make_unique<lum::base::net::CSSLContext>(false, "TLSv1");
+    lookUpFamilies(m_address, m_hostHasIPv4, m_hostHasIPv6);
+    m_useIPv6 = !m_hostHasIPv4 && m_hostHasIPv6;
+    m_distiler = std::make_unique<Poker::CRawDistiler>(CProtocol::instance());
+    if (!m_owner.clientCertificate().empty())
+        m_sslContext->setCertificate(m_owner.clientCertificate());
+    if (!m_owner.caCertificate().empty())
+        m_sslContext->addTrustedCertificates(m_owner.caCertificate());
+    newSocket();
+    const double r = static_cast<double>(m_owner.randomSource().next()) / IRandomSource::kMaxValue;
+    m_reconnectInterval = static_cast<int>(std::lround(5.0 + 5.0 * r));
+    if (delayFirstAttempt)
+        m_lastConnectAttempt = nowMs() - static_cast<int64_t>(m_reconnectInterval / 2) * 1000;
+}
+
+CConnection::~CConnection()
+{
+    m_socket.reset();
+    m_distiler.reset();
+    m_sslContext.reset();
+}
+
+int64_t CConnection::nowMs() const
+{
+    return m_owner.monotonicClock().nowMicroseconds() / 1000;
+}
+
+CStringUtf8 CConnection::where() const
+{
+    return m_address.toString();
+}
+
+CStringUtf8 CConnection::socketId() const
+{
+    return CStringUtf8::fromInt32(m_socket ? m_socket->getHandle() : 0);
+}
+
+void CConnection::newSocket()
+{
+    m_socket = std::make_unique<lum::base::net::CSSLSocket>(m_useIPv6, m_sslContext.get());
+    m_socket->setNonBlockMode(true);
+}
+
+void CConnection::closeSocket()
+{
+    if (m_socket)
+        m_socket->disconnect();
+}
+
+void CConnection::clearFlags()
+{
+    m_loginHold = false;
+    m_ready = false;
+    m_loggedIn = false;
+}
+
+void CConnection::post(int kind, int32_t state, bool first, bool badCertificate)
+{
+    CConnectionEvent event;
+    event.address = m_address;
+    event.tag = m_tag;
+    event.objectIds = m_objectIds;
+    event.state = state;
+    event.first = first;
+    event.badCertificate = badCertificate;
+    // Game servers only: the lobby is never referenced. The server's lock is held here.
+    if (m_server != nullptr && m_tag != "lobby")
+        event.referenceCount = static_cast<uint32_t>(m_server->refCount());
+    const int64_t now = nowMs();
+    const bool debounced =
+        kind == m_lastPostedKind && isSet(m_lastPostTime) && now - m_lastPostTime < kDebounceMs;
+    if (kind != 0 && !debounced)
+    {
+        m_lastPostedKind = kind;
+        m_lastPostTime = now;
+        event.kind = kind;
+    }
+    m_owner.onConnectionEvent(std::move(event));
+}
+
+void CConnection::process()
+{
+    switch (m_socket->state())
+    {
+    case ISocket::ssNew:
+        startAttempt();
+        break;
+    case ISocket::ssConnecting:
+        checkAttempt();
+        break;
+    case ISocket::ssConnected:
+        m_failureCount = 0;
+        receiveAll();
+        if (m_socket->state() == ISocket::ssConnected)
+            sendAll();
+        break;
+    case ISocket::ssClosed:
+        // The peer ended the session: what it sent before still arrives.
+        receiveAll();
+        closeSocket();
+        break;
+    case ISocket::ssDisconnected:
+        handleClosed();
+        break;
+    default:
+        break;
+    }
+}
+
+void CConnection::startAttempt()
+{
+    const int64_t now = nowMs();
+    if (!m_disconnected && isSet(m_lastConnectAttempt) &&
+        now - m_lastConnectAttempt <= static_cast<int64_t>(m_reconnectInterval) * 1000)
+        return;
+    LUM_LOG_INFO(s_logger, "Connecting to [INIT] " + where());
+    m_disconnected = false;
+    m_distiler->resetRead();
+    m_distiler->resetWrite();
+    post(CNotification::ntConnecting, 3, false);
+    m_lastConnectAttempt = now;
+    try
+    {
+        if (m_socket->connect(m_address.host, static_cast<int>(m_address.port)))
+            onConnected();
+    }
+    catch (...)
+    {
+        LUM_LOG_ERROR(s_logger, "Init connect exception " + where());
+        closeSocket();
+        throw;
+    }
+}
+
+void CConnection::checkAttempt()
+{
+    if (nowMs() - m_lastConnectAttempt > kConnectTimeoutMs - 1)
+    {
+        LUM_LOG_WARN(s_logger, "Connecting timeout exceeded  " + where());
+        closeSocket();
+        return;
+    }
+    try
+    {
+        if (m_socket->checkConnect())
+            onConnected();
+    }
+    catch (const lum::base::EException& e)
+    {
+        LUM_LOG_WARN(s_logger, "Retry connect exception  " + where() + ", " + e.what());
+        closeSocket();
+        m_failureCount = (m_failureCount + 1) % 5;
+        if (isCertificateFailure(e.what()))
+        {
+            LUM_LOG_ERROR(s_logger,
+                          "The server " + where() + " presented a certificate that does not verify");
+            post(CNotification::ntDisconnectedOnBadCertificate, 0, false, true);
+        }
+    }
+    catch (...)
+    {
+        LUM_LOG_WARN(s_logger, "Retry connect exception  " + where());
+        closeSocket();
+        m_failureCount = (m_failureCount + 1) % 5;
+    }
+}
+
+void CConnection::handleClosed()
+{
+    const int64_t now = nowMs();
+    if (m_disconnected)
+    {
+        const int64_t since = now - m_disconnectTime;
+        if ((m_failureCount > 0 && since > 999) || since >= static_cast<int64_t>(m_reconnectInterval) * 1000)
+        {
+            LUM_LOG_INFO(s_logger, "Try reconnect again " + where());
+            if (m_useIPv6)
+                m_useIPv6 = !m_hostHasIPv4;
+            else
+                m_useIPv6 = m_hostHasIPv6;
+            newSocket();
+        }
+        return;
+    }
+    const bool first = !isSet(m_disconnectTime);
+    m_disconnectTime = now;
+    onDisconnected(first);
+    LUM_LOG_INFO(s_logger, "Cannot connect to " + where());
+    if (isSet(m_lastSendTime) && now - m_lastSendTime > 2000LL * m_owner.keepAliveInterval())
+        m_failureCount = 1;
+}
+
+void CConnection::onConnected()
+{
+    m_disconnected = false;
+    m_disconnectTime = kUnset;
+    clearFlags();
+    LUM_LOG_INFO(s_logger, "Connected to " + where() + " sid=" + socketId());
+    std::unique_ptr<Poker::CMessage> opened = CProtocol::instance().createMessage(nullptr, kConnectionOpened);
+    opened->set("ip", m_socket->peerHost());
+    m_incoming.push(std::move(opened));
+    post(CNotification::ntConnected, 4, false);
+}
+
+void CConnection::onDisconnected(bool first)
+{
+    m_disconnected = true;
+    clearFlags();
+    while (m_outgoing.pop())
+    {
+    }
+    m_incoming.push(CProtocol::instance().createMessage(nullptr, kConnectionClosed));
+    post(CNotification::ntDisconnected, 6, first);
+    LUM_LOG_INFO(s_logger, "Disconnected connection " + where() + " sid=" + socketId());
+}
+
+void CConnection::disconnect()
+{
+    const int state = m_socket->state();
+    if (state != ISocket::ssNew && state != ISocket::ssDisconnected)
+        closeSocket();
+    // A loss already handled is not announced twice.
+    if (m_disconnected)
+        return;
+    const bool first = !isSet(m_disconnectTime);
+    m_disconnectTime = nowMs();
+    onDisconnected(first);
+}
+
+void CConnection::reconnect()
+{
+    disconnect();
+    m_disconnected = false;
+    m_lastConnectAttempt = nowMs();
+    newSocket();
+}
+
+void CConnection::receiveAll()
+{
+    try
+    {
+        for (;;)
+        {
+            const int state = m_socket->state();
+            if (state != ISocket::ssConnected && state != ISocket::ssClosed)
+                return;
+            std::unique_ptr<Poker::CMessage> message = m_distiler->read(*m_socket, nullptr);
+            if (!message)
+                return;
+            m_lastReceiveTime = nowMs();
+            logMessage("RECEIVED from ", *message);
+            m_owner.connectionIndicator().onMessageReceived(*message);
+            m_incoming.push(std::move(message));
+        }
+    }
+    catch (const lum::base::EException& e)
+    {
+        // The rest of the stream cannot be trusted to be framed: drop the connection.
+        m_distiler->resetRead();
+        LUM_LOG_ERROR(s_logger, CStringUtf8("Read error from ") + where() + ": " + e.what());
+        closeSocket();
+    }
+}
+
+void CConnection::sendAll()
+{
+    try
+    {
+        for (;;)
+        {
+            if (m_distiler->hasPendingWrite())
+            {
+                m_distiler->flush(*m_socket);
+                if (m_distiler->hasPendingWrite())
+                    return;
+                continue;
+            }
+            std::unique_ptr<Poker::CMessage> message = m_outgoing.pop();
+            if (!message)
+                return;
+            try
+            {
+                m_distiler->serialize(*message);
+            }
+            catch (const lum::base::EException& e)
+            {
+                // Nothing of it reached the stream: only this message fails.
+                LUM_LOG_ERROR(s_logger, "Cannot write " + message->toShortString() + " to " + where() + ": " +
+                                            e.what());
+                m_owner.onMessageNotWritten(message->messageId());
+                continue;
+            }
+            m_distiler->flush(*m_socket);
+            m_lastSendTime = nowMs();
+            logMessage("SENT to ", *message);
+            m_owner.connectionIndicator().onMessageSent(*message);
+        }
+    }
+    catch (const lum::base::EException& e)
+    {
+        // A frame cut in the middle leaves the stream unframed: drop the connection.
+        m_distiler->resetWrite();
+        LUM_LOG_ERROR(s_logger, CStringUtf8("Write error to ") + where() + ": " + e.what());
+        closeSocket();
+    }
+}
+
+void CConnection::logMessage(const char* prefix, const Poker::CMessage& message) const
+{
+    LUM_LOG_INFO(s_logger, prefix + m_socket->peerHost() + ":" +
+                               CStringUtf8::fromInt32(m_socket->peerPort()) + " " + message.toShortString() +
+                               " sid=" + socketId());
+}
+
+bool CConnection::isConnected() const
+{
+    return m_socket->state() == ISocket::ssConnected;
+}
+
+void CConnection::send(std::unique_ptr<Poker::CMessage> message)
+{
+    lum::base::system::CMutexGuard guard(m_mutex);
+    m_outgoing.push(std::move(message));
+}
+
+std::unique_ptr<Poker::CMessage> CConnection::popIncoming()
+{
+    return m_incoming.pop();
+}
+
+void CConnection::setGameTypes(const std::vector<int32_t>& gameTypes)
+{
+    m_objectIds = gameTypes;
+    if (isConnected())
+        onConnected();
+}
+
+bool CConnection::isOpened() const
+{
+    return m_ready;
+}
+
+void CConnection::setOpened(bool opened)
+{
+    m_ready = opened;
+}
+
+bool CConnection::isLoginPending() const
+{
+    return m_loginHold;
+}
+
+void CConnection::setLoginPending(bool pending)
+{
+    m_loginHold = pending;
+}
+
+bool CConnection::isLoggedIn() const
+{
+    return m_loggedIn;
+}
+
+void CConnection::setLoggedIn(bool loggedIn)
+{
+    m_loggedIn = loggedIn;
+}
+
+bool CConnection::isIdleFor(int64_t seconds) const
+{
+    if (!isConnected() || !m_outgoing.isEmpty() || m_distiler->hasPendingWrite())
+        return false;
+    if (!isSet(m_lastSendTime))
+        return true;
+    return (nowMs() - m_lastSendTime) / 1000 >= seconds;
+}
+
+bool CConnection::hasObjectId(int32_t id) const
+{
+    for (int32_t own : m_objectIds)
+    {
+        if (own == id)
+            return true;
+    }
+    return false;
+}
+
+CStringUtf8 CConnection::toString() const
+{
+    CStringUtf8 text("CConnection[");
+    if (m_socket)
+    {
+        text += "a=" + m_socket->peerHost() + ":" + CStringUtf8::fromInt32(m_socket->peerPort()) +
+                ";lp=" + CStringUtf8::fromInt32(m_socket->localPort()) + ";sid=" + socketId();
+    }
+    text += "]";
+    return text;
+}
+
+} // namespace Poker::cdm

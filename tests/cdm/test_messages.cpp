@@ -1,0 +1,180 @@
+// What arrives is posted raw before its handler runs, and a failing handler stops nothing.
+#include "../room/roomtestsupport.h"
+#include "../stores/fakeserverworld.h"
+#include "datamodelharness.h"
+
+#include "records/ctableevent.h"
+#include "records/ctableinfo.h"
+
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+using namespace cdmtest;
+
+namespace
+{
+
+struct FastFoldCase
+{
+    const char* name;
+    bool known;
+    uint32_t flags;
+    const char* expected;
+};
+
+class TableEventMessage : public ::testing::TestWithParam<FastFoldCase>
+{
+};
+
+TEST_P(TableEventMessage, CarriesWhetherItsTableIsFastFold)
+{
+    constexpr uint32_t kTable = 501;
+    Harness h;
+    h.createWithoutLobby(std::string());
+    if (GetParam().known)
+    {
+        Poker::CTableInfo table;
+        table.m_tableId = kTable;
+        table.m_flags = GetParam().flags;
+        h.model().tablesStore()->applyTableInfo(table);
+    }
+    // A game server whose received messages the test writes itself.
+    Poker::cdm::test::CFakeWorld world;
+    auto server = std::make_shared<Poker::cdm::CServerCB>(&world, "game");
+    server->setTournamentId(77);
+    server->setGameTypes({3, 4});
+    const Poker::cdm::CServerAddress address{"127.0.0.1", 1};
+    server->connect(address, false);
+    auto event = CProtocol::instance().createMessage(nullptr, 26);
+    Poker::CTableEvent record;
+    record.m_tableId = kTable;
+    event->set("event", record);
+    world.connectionTo(address)->incoming.push_back(std::move(event));
+
+    h.collect();
+    const size_t from = h.mark();
+    h.model().processIncomingMessages(*server, h.model().gameDispatcher());
+    h.collect();
+    ASSERT_EQ(h.kinds(from), (std::vector<int>{CNotification::ntMessage}));
+    const Seen& raw = h.seen()[from];
+    EXPECT_EQ(raw.messageType, 26);
+    EXPECT_EQ(raw.param("isFastFoldTable"), GetParam().expected);
+    EXPECT_EQ(raw.param("tag"), "game");
+    EXPECT_EQ(raw.param("objectId"), "77");
+    EXPECT_EQ(raw.ids, (std::vector<int>{3, 4}));
+    server->disconnect();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, TableEventMessage,
+    ::testing::Values(FastFoldCase{"Unknown", false, 0, "0"}, FastFoldCase{"Plain", true, 0, "0"},
+                      FastFoldCase{"FastFold", true, Poker::CTableInfoPermanent::flagFastFold, "1"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DataModelMessages, ThrowingHandlerIsLoggedAndTheNextMessageIsHandled)
+{
+    roomtest::Room room;
+    Harness h;
+    h.create(room.lobbyPort(), room.caPem());
+    int handled = 0;
+    // "CurrencyList" then "CurrencyExchangeRateList" answer the opening requests in that order.
+    h.model().lobbyDispatcher().registerHandler(444, [](Poker::cdm::CServerCB&, const Poker::CMessage&)
+                                                { throw std::runtime_error("handler failed"); });
+    h.model().lobbyDispatcher().registerHandler(447, [&](Poker::cdm::CServerCB&, const Poker::CMessage&)
+                                                { ++handled; });
+    ASSERT_TRUE(h.until([&] { return handled == 1; }));
+    // Both were posted raw, the failing one first.
+    std::vector<int> lists;
+    for (int type : h.messageTypes())
+    {
+        if (type == 444 || type == 447)
+            lists.push_back(type);
+    }
+    EXPECT_EQ(lists, (std::vector<int>{444, 447}));
+    EXPECT_TRUE(h.model().lobbyServer().isConnected());
+}
+
+} // namespace
+
+namespace
+{
+
+// A game server's connection changes are told for the server and for each tournament it hosts.
+TEST(DataModelMessages, GameServerLossIsToldPerTournamentToo)
+{
+    roomtest::Room room;
+    Harness h;
+    h.createWithoutLobby(room.caPem());
+    const Poker::cdm::CServerAddress app{"127.0.0.1", static_cast<uint32_t>(room.appPort())};
+    Poker::CServerInfo info;
+    info.m_id = 9;
+    info.m_host = app.host;
+    info.m_port = app.port;
+    h.model().activeServers().update(info, "game", app);
+    for (uint32_t id : {31u, 32u, 33u})
+    {
+        Poker::CTournamentInfoEx tournament;
+        tournament.m_id = id;
+        tournament.m_gameServerId = id == 33 ? 8 : 9;
+        h.model().tournamentsStore()->setTournamentInfo(tournament);
+    }
+    auto server = h.model().gameServers().findOrCreateByAddress(app, 0, true, false);
+    Poker::cdm::CServerRef keep(server);
+    ASSERT_TRUE(h.waitFor(CNotification::ntConnected));
+    EXPECT_EQ(h.model().activeServers().findByAddress(app).connectionState, 4);
+
+    const size_t from = h.mark();
+    server->disconnect();
+    h.cycles(1);
+    std::vector<std::string> told;
+    for (size_t i = from; i < h.seen().size(); ++i)
+    {
+        const Seen& s = h.seen()[i];
+        if (s.kind == CNotification::ntDisconnected)
+            told.push_back(s.param("objectId") + "/" + s.param("tag") + "/" + s.param("referenceCount") +
+                           "/" + s.param("firstDisconnect"));
+    }
+    EXPECT_EQ(told, (std::vector<std::string>{"/game/1/1", "31/game//1", "32/game//1"}));
+    EXPECT_EQ(h.model().activeServers().findByAddress(app).connectionState, 6);
+}
+
+} // namespace
+
+namespace
+{
+
+// A registered request too long for a frame fails at once with its own text; the lobby stays up.
+TEST(DataModelMessages, RequestTooLongForAFrameFailsAtOnce)
+{
+    roomtest::Room room;
+    Harness h;
+    h.create(room.lobbyPort(), room.caPem());
+    ASSERT_TRUE(h.until(
+        [&]
+        {
+            for (int type : h.messageTypes())
+            {
+                if (type == tConfigureClient)
+                    return true;
+            }
+            return false;
+        }));
+    // Each field is readable on its own; together they exceed a frame.
+    auto huge = CProtocol::instance().createMessage(nullptr, 40);
+    const lum::base::CStringUtf8 part(std::string(1024 * 1024, 'x').c_str());
+    for (const char* field : {"firstName", "lastName", "address"})
+        huge->set(field, part);
+    const size_t from = h.mark();
+    h.model().lobbyDispatcher().sendRequest(h.model().lobbyServer(), *huge, nullptr);
+    h.model().lobbyServer().send(std::move(huge));
+    ASSERT_TRUE(h.waitFor(CNotification::ntResponse, from));
+    const Seen& failed = *h.last(CNotification::ntResponse);
+    EXPECT_EQ(failed.resultCode, 1);
+    EXPECT_EQ(failed.resultText, "error-message.message-too-long");
+    EXPECT_EQ(failed.secondMessageType, 40);
+    EXPECT_FALSE(h.model().hasPendingRequests(0));
+    EXPECT_TRUE(h.model().lobbyServer().isConnected());
+    EXPECT_EQ(h.count(CNotification::ntDisconnected, from), 0u);
+}
+
+} // namespace
