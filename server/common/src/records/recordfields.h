@@ -186,6 +186,32 @@ template <class R> void appendPeriod(CString& text, const R& r)
 
 // --- wire kinds -------------------------------------------------------------------------
 
+// Whether every value of kind W takes the same kBytes bytes.
+template <class W, class = void> struct IsFixed : std::false_type
+{
+};
+template <class W> struct IsFixed<W, std::void_t<decltype(W::kBytes)>> : std::true_type
+{
+};
+
+// The bytes of a count of kind Count and the entries of v, each of kind Item.
+template <class Count, class Item, class V> std::uint64_t countedSize(const V& v)
+{
+    std::uint64_t total = Count::size(static_cast<std::uint32_t>(v.size()));
+    if constexpr (IsFixed<Item>::value)
+    {
+        return total + Item::kBytes * static_cast<std::uint64_t>(v.size());
+    }
+    else
+    {
+        for (const auto& entry : v)
+        {
+            total += Item::size(entry);
+        }
+        return total;
+    }
+}
+
 template <class W, class M, class = void> struct HasCheck : std::false_type
 {
 };
@@ -204,6 +230,7 @@ struct HasCheck<W, M, std::void_t<decltype(W::check(std::declval<const M&>()))>>
             v = static_cast<M>(lobbywire::READ(is));                                                         \
         }                                                                                                    \
         template <class M> static constexpr std::uint64_t size(const M&) { return BYTES; }                   \
+        static constexpr std::uint64_t kBytes = BYTES;                                                       \
     }
 
 KAV_RECORDFIELDS_FIXED(U8, writeU8, readU8, 1, Dec);
@@ -298,15 +325,7 @@ struct Set
             v = std::move(fresh);
         }
     }
-    template <class S> static std::uint64_t size(const S& v)
-    {
-        std::uint64_t total = Count::size(static_cast<std::uint32_t>(v.size()));
-        for (auto entry : v)
-        {
-            total += Item::size(entry);
-        }
-        return total;
-    }
+    template <class S> static std::uint64_t size(const S& v) { return countedSize<Count, Item>(v); }
 };
 using VU32Set = Set<VU32, VU32>;
 using U32Set = Set<U32, U32>;
@@ -409,15 +428,7 @@ template <class Count, class Item, std::uint64_t Max = std::numeric_limits<std::
         }
         v = std::move(entries);
     }
-    template <class V> static std::uint64_t size(const V& v)
-    {
-        std::uint64_t total = Count::size(static_cast<std::uint32_t>(v.size()));
-        for (const auto& entry : v)
-        {
-            total += Item::size(entry);
-        }
-        return total;
-    }
+    template <class V> static std::uint64_t size(const V& v) { return countedSize<Count, Item>(v); }
 };
 
 // A float that travels as a double. Not a number reads as 0 with NanAsZero (it would never equal
