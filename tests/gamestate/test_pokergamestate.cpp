@@ -381,5 +381,57 @@ TEST(PokerGameState, EqualityCoversThePokerMembers)
     EXPECT_EQ(stamped, base);
 }
 
+// The whole wire form of a filled state, pinned byte for byte.
+TEST(PokerGameStateGolden, FilledStateBytes)
+{
+    CClientGameState state(2);
+    state.m_flags = 0x01020304;
+    state.m_tableState = 'P';
+    state.m_potType = 'L';
+    state.m_availableActions = {1, 5};
+    state.m_dealerIdx = 1;
+    state.m_activeIdx = 0;
+    state.m_clientIdx = 1;
+    state.m_playerEntryIdx = 2;
+    state.m_gameId = 77;
+    state.m_tableId = 88;
+    state.m_tournId = 99;
+    state.m_tournLevel = 3;
+    state.m_roundN = 2;
+    state.m_tablePauseType = 'B';
+    state.m_pausedSec = -5;
+    state.m_secPerMove = 15;
+    state.m_secRemains = 9;
+    state.m_secTimeBank = 300;
+    state.m_seatRakes = {5, 300};
+    state.m_pots = {100, 2000};
+    state.m_SBIdx = 0;
+    state.m_BBIdx = 1;
+    state.m_callFunds = 50;
+    state.m_minRaiseFunds = 100;
+    state.m_maxRaiseFunds = -1;
+    state.m_stepFunds = 10;
+    state.m_maxBet = 70000;
+    state.m_highCName = "h";
+    state.m_lowCName = "l";
+    state.m_highCMnemo = "hm";
+    state.m_lowCMnemo = "lm";
+    state.m_chineseP2PResults = {CChineseP2PResult()};
+    state.m_chinesePlayerHandResults = {CChinesePlayerHandResults(0)};
+    state.m_chineseHandResults = {CChineseHandResults(-1)};
+    state.m_chineseBatchSize = 4;
+    state.m_chineseBatchIdx = 1;
+    state.m_mixedBatchSize = 6;
+    state.m_mixedBatchIdx = 2;
+    state.m_insurances = {7};
+    state.m_lowerCard = 12;
+    EXPECT_EQ(
+        toHex(wireOf(state)),
+        "04 03 02 01 50 00 4C 02 00 00 00 00 00 00 00 02 01 05 01 00 01 02 4D 00 00 00 58 00 00 00 63 00 "
+        "00 00 03 02 42 FB FF 0F 00 09 00 2C 01 02 05 4C 09 00 02 44 03 00 50 3E 00 00 01 52 01 00 44 03 "
+        "00 21 0A 50 8B 08 01 00 68 01 00 6C 02 00 68 6D 02 00 6C 6D 01 00 00 00 00 00 00 00 00 00 00 01 "
+        "00 00 00 00 00 00 03 00 00 00 00 00 01 00 00 00 00 02 00 00 00 00 01 FF 00 04 01 06 02 01 07 0C");
+}
+
 } // namespace
 } // namespace Poker::test

@@ -228,5 +228,30 @@ TEST(RummyGameState, EmptyListsPrintNoBlocksAndSeatsPrintNumbered)
     EXPECT_NE(std::string(state.toString().c_str()).find("Flags=[A_]\nSeat rakes [ "), std::string::npos);
 }
 
+// The whole wire form of a filled state, pinned byte for byte.
+TEST(RummyGameStateGolden, FilledStateBytes)
+{
+    CRummyClientGameState state;
+    state.m_flags = 0x11;
+    state.m_tableId = 8;
+    state.m_gameId = 9;
+    state.m_rummyTableState = 'D';
+    state.m_wildJoker = 12;
+    state.m_finishSlot = 40;
+    state.m_finishSeat = 1;
+    state.m_openDeck = {{12, 1}, {-1, 0}};
+    state.m_batchNumber = 2;
+    state.m_batchCount = 3;
+    CRummyHandResults results;
+    results.setSeatResult(1, 40, -40, 1000, 'W');
+    state.m_handResults = {results};
+    state.m_sharedPrizes = {10, 20};
+    EXPECT_EQ(
+        toHex(wireOf(state)),
+        "11 00 00 00 00 48 46 00 00 00 00 00 00 00 FF FF FF 00 09 00 00 00 08 00 00 00 00 00 00 00 00 00 "
+        "4E FF FF 00 00 00 00 00 00 00 44 0C 28 02 0C 01 FF 00 03 02 01 00 01 01 D8 FF 28 00 48 1F 00 57 "
+        "01 02 0A 14");
+}
+
 } // namespace
 } // namespace Poker::test

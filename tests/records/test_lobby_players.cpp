@@ -292,3 +292,39 @@ TEST(PlayerRecords, BadInputLeavesTheRecord)
     j.m_combination = "c";
     expectTruncatedReadKeepsRecord(j, CPersonalJackpot());
 }
+
+// The whole wire form and text of filled records, pinned byte for byte.
+
+TEST(LobbyPlayersGolden, Entry)
+{
+    const auto record = filledEntry();
+    EXPECT_EQ(
+        toHex(bytesOf(record)),
+        "01 00 00 00 02 00 00 00 03 00 00 00 04 05 00 04 00 6E 69 63 6B 04 00 63 69 74 79 AC 02 07 95 68 "
+        "DE 3A 00 0A 00 0C 00 01 08 00 00 00 09 00 00 00 48 1F 00 68 1F 00 05 06 07 02 00 00 00 01 00 00 "
+        "00 FF FF FF 7F 01 01 00 FF 00 00 0B 00 00 00 02 00 64 6E 02 00 44 45 03 00 41 6E 6E 03 00 4C 65 "
+        "65 01 00 74 0D 00 00 00 01 FF FF FF FF 0F 46 0E 00 00 00 0F 00 00 00 01 01 01 10 11 01");
+    EXPECT_EQ(std::string(record.toString().c_str()),
+              "CPlayerInTournamentInfo( id=2, tournamentId=3, plEntryIdx=4, entryCnt=5, nick=nick, city"
+              "=city, level=300, outLevel=7, cash=123456789, place=10, placeTo=12, participated=1, play"
+              "erRate=8, tableId=9, mainPrizeAmount=1000, secondPrizeAmount=-1000, extraBuyIn=5, rebuyF"
+              "ee=6, addonFee=7, numberRebuy=2, numberAddon=1, expectedPlace=-1, expectedPlaceTo=32767,"
+              " withTicket=1, pro=true, proColor=65280, satelliteId=11, displayName=dn, playerCountry=D"
+              "E, playerName=Ann, playerFamilyName=Lee, tag2=t, tableIdAtLeavingTournament=13, wonTicke"
+              "t=1, avatar=4294967295, gender=F, entryFeeTransactionId=14, secondEntryFeeTransactionId="
+              "15, wonGrantTicket=1, bounty=1, tournament-knockout=1, bntyKnockoutReward=16, bntyPrize="
+              "17, is-rabbit-hunting-purchased=1 )");
+}
+
+TEST(LobbyPlayersGolden, UnchangedEntry)
+{
+    const auto record = []
+    {
+        CPlayerInTournamentInfo e = filledEntry();
+        e.m_changeState = CPlayerInTournamentInfo::kUnchanged;
+        return e;
+    }();
+    EXPECT_EQ(toHex(bytesOf(record)), "01 00 00 00 02 00 00 00 03 00 00 00 04 05 02");
+    EXPECT_EQ(std::string(record.toString().c_str()),
+              "CPlayerInTournamentInfo( id=2, plEntryIdx=4 [UNCHANGED] )");
+}

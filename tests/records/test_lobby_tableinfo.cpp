@@ -382,3 +382,81 @@ TEST(TableInfo, BadInputLeavesTheRecord)
     EXPECT_THROW(record.read(in), lum::base::EUtf8EncodingException);
     EXPECT_TRUE(record == stored);
 }
+
+// The whole wire form and text of filled records, pinned byte for byte.
+
+TEST(LobbyTableInfoGolden, Table)
+{
+    const auto record = filledTable();
+    EXPECT_EQ(
+        toHex(bytesOf(record)),
+        "67 12 00 00 00 63 00 00 00 4F 0B 00 54 61 62 6C 65 20 C3 A9 74 C3 A9 52 01 00 80 40 B7 43 BA 27 "
+        "50 52 C8 09 FF FF FF FF 03 00 76 69 70 01 0C 00 00 00 03 00 00 00 4D 00 00 00 04 00 72 61 6B 65 "
+        "02 C8 63 FF FF FF FF 01 04 00 64 61 72 6B 01 01 05 00 00 00 10 0E 00 00 48 1F 00 DF FF FF FF FF "
+        "FF FF FF 03 05 00 48 4F 52 53 45 06 00 63 61 73 68 2D 31 49 47 01 00 00 00 00 00 00 C0 3F 4C 09 "
+        "00 43 13 00 32 30 32 36 2D 31 32 2D 31 34 20 31 30 3A 30 30 3A 30 30 01 FA 52 FD AC 02 FF FF FF "
+        "FF 0F A0 00 00 01 00 FF 07 0A 5F FF FF C0 00 00 00 00 01 00 00 00 01 01 01 FF 1F 04 00 00 00 00 "
+        "00 01 00 01 01 13 00 32 30 32 36 2D 31 32 2D 31 34 20 30 39 3A 30 30 3A 30 30 FF FF FF FF FF FF "
+        "FF FF 03 01 00 00 80 03 00 00 00 00 00 00 00 05 00 00 00 FF FF FF FF");
+    EXPECT_EQ(std::string(record.toString().c_str()),
+              "Table[4711], tour=99, name=Table été, GT=default, PType=default, MT=default, blinds=50/1"
+              "00000000000, speed=default, seats=9 ante=-7 decks=2 tag=vip requirePlayerTag=1 templateT"
+              "ableId=12 numRestraddleAllowed=3 creatorId=77 rakeTN=rake ffMaxEntries=200 ffOccupancy=9"
+              "9 ffMinPlayers=4294967295 useGroupActivityFilter=1 style=dark isClubTable=1 needClubOwne"
+              "rConfirm=1 club=5 playTimeLimit=3600 minBuyinAmount=1000 maxBuyinAmount=9223372036854775"
+              "807 mixedGameTypeName=HORSE cashTableName=cash-1 ipRestrictionMode=I gpsRestrictionMode="
+              "G chineseContinuousPlay=C useFixedRake=1 fixedRakePart=0.125 fixedRakeCap=300 expectingS"
+              "topStamp=2026-12-14 10:00:00 clubIsAutoResumedByNumPlayers=1 clubAutoResumedNumPlayers=2"
+              "50 runItTwiceMode=R balancedMode=\\xFD rummyCardsOnHand=300 rummyNumDeals=4294967295 rum"
+              "myPoolType=-1 rabbitHuntingPrice=-2097152 [PMJSFARj], plrs=7, cash=10-2097151-1374389534"
+              "72, chDisabled=true, paused=true, adminPaused=true, H/hr=255, avgPot=31, numAwaitingPlrs"
+              "=4, gameServerId=65536, clubDoneAutoResumeByNumPlayers=1, clubDoneManualResume=1, clubRe"
+              "sumeStamp=2026-12-14 09:00:00, rummyPrizePool=-9223372036854775807, gaFlags=2147483649, "
+              "gactivities=3\n[0] (0)\n[1] (5)\n[2] (4294967295)\n");
+}
+
+TEST(LobbyTableInfoGolden, Permanent)
+{
+    const auto record = CTableInfoPermanent(filledTable());
+    EXPECT_EQ(
+        toHex(bytesOf(record)),
+        "67 12 00 00 63 00 00 00 4F 0B 00 54 61 62 6C 65 20 C3 A9 74 C3 A9 52 01 00 80 40 B7 43 BA 27 50 "
+        "52 C8 09 FF FF FF FF 03 00 76 69 70 01 0C 00 00 00 03 00 00 00 4D 00 00 00 04 00 72 61 6B 65 02 "
+        "C8 63 FF FF FF FF 01 04 00 64 61 72 6B 01 01 05 00 00 00 10 0E 00 00 48 1F 00 DF FF FF FF FF FF "
+        "FF FF 03 05 00 48 4F 52 53 45 06 00 63 61 73 68 2D 31 49 47 01 00 00 00 00 00 00 C0 3F 4C 09 00 "
+        "43 13 00 32 30 32 36 2D 31 32 2D 31 34 20 31 30 3A 30 30 3A 30 30 01 FA 52 FD AC 02 FF FF FF FF "
+        "0F A0 00 00 01 00 FF");
+    EXPECT_EQ(std::string(record.toString().c_str()),
+              "Table[4711], tour=99, name=Table été, GT=default, PType=default, MT=default, blinds=50/1"
+              "00000000000, speed=default, seats=9 ante=-7 decks=2 tag=vip requirePlayerTag=1 templateT"
+              "ableId=12 numRestraddleAllowed=3 creatorId=77 rakeTN=rake ffMaxEntries=200 ffOccupancy=9"
+              "9 ffMinPlayers=4294967295 useGroupActivityFilter=1 style=dark isClubTable=1 needClubOwne"
+              "rConfirm=1 club=5 playTimeLimit=3600 minBuyinAmount=1000 maxBuyinAmount=9223372036854775"
+              "807 mixedGameTypeName=HORSE cashTableName=cash-1 ipRestrictionMode=I gpsRestrictionMode="
+              "G chineseContinuousPlay=C useFixedRake=1 fixedRakePart=0.125 fixedRakeCap=300 expectingS"
+              "topStamp=2026-12-14 10:00:00 clubIsAutoResumedByNumPlayers=1 clubAutoResumedNumPlayers=2"
+              "50 runItTwiceMode=R balancedMode=\\xFD rummyCardsOnHand=300 rummyNumDeals=4294967295 rum"
+              "myPoolType=-1 rabbitHuntingPrice=-2097152 [PMJSFARj]");
+}
+
+TEST(LobbyTableInfoGolden, State)
+{
+    const auto record = CTableInfoState(filledTable());
+    EXPECT_EQ(
+        toHex(bytesOf(record)),
+        "67 12 00 00 07 0A 5F FF FF C0 00 00 00 00 01 00 00 00 01 01 01 FF 1F 04 00 00 00 00 00 01 00 01 "
+        "01 13 00 32 30 32 36 2D 31 32 2D 31 34 20 30 39 3A 30 30 3A 30 30 FF FF FF FF FF FF FF FF 03");
+    EXPECT_EQ(std::string(record.toString().c_str()),
+              "Table[4711], plrs=7, cash=10-2097151-137438953472, chDisabled=true, paused=true, adminPa"
+              "used=true, H/hr=255, avgPot=31, numAwaitingPlrs=4, gameServerId=65536, clubDoneAutoResum"
+              "eByNumPlayers=1, clubDoneManualResume=1, clubResumeStamp=2026-12-14 09:00:00, rummyPrize"
+              "Pool=-9223372036854775807");
+}
+
+TEST(LobbyTableInfoGolden, Groups)
+{
+    const auto record = CTableInfoGroupActivity(filledTable());
+    EXPECT_EQ(toHex(bytesOf(record)), "01 00 00 80 03 00 00 00 00 00 00 00 05 00 00 00 FF FF FF FF");
+    EXPECT_EQ(std::string(record.toString().c_str()),
+              ", gaFlags=2147483649, gactivities=3\n[0] (0)\n[1] (5)\n[2] (4294967295)\n");
+}

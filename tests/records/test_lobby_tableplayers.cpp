@@ -204,3 +204,65 @@ TEST(TablePlayerInfo, BadInputLeavesTheRecord)
     expectTruncatedReadKeepsRecord(filledPlayer<CTablePlayerInfo>(), CTablePlayerInfo());
     expectTruncatedReadKeepsRecord(filledMember(), CClubTablePlayerInfoEx());
 }
+
+// The whole wire form and text of filled records, pinned byte for byte.
+
+TEST(LobbyTablePlayersGolden, Player)
+{
+    const auto record = filledPlayer<CTablePlayerInfo>();
+    EXPECT_EQ(
+        toHex(bytesOf(record)),
+        "40 E2 01 00 04 00 6E 69 63 6B 07 00 5A C3 BC 72 69 63 68 A0 00 00 01 00 05 00 00 00 AC 02 FF FF "
+        "FF FF 0F 01 FF FF FF FF 05 00 53 68 6F 77 6E 02 00 43 48 04 02 01 48 1F 00 03 FB 81 08 01 03 00 "
+        "41 6E 6E 03 00 4C 65 65 02 00 74 32 13 00 32 30 32 36 2D 31 32 2D 31 34 20 30 38 3A 30 30 3A 30 "
+        "30 01");
+    EXPECT_EQ(std::string(record.toString().c_str()),
+              "CTablePlayerInfo( playerId=123456, playerNick=nick, playerCity=Zürich, cash=-2097152, pl"
+              "ayerRate=5, playerAvatar=300, playerLevel=4294967295, pro=true, proColor=-1, displayName"
+              "=Shown, playerCountry=CH, bounty=true, bntyKnockoutReward=1000, playerEntryIdx=3, entryS"
+              "tate=-5, leavedEntriesMask=129, entryCnt=4, extraEntryIdx=2, seatIdx=8, isSeatReserved=t"
+              "rue, playerName=Ann, playerFamilyName=Lee, tag2=t2, lastPlayerActivity=2026-12-14 08:00:"
+              "00, is-rabbit-hunting-purchased=1 )");
+}
+
+TEST(LobbyTablePlayersGolden, PlayerEx)
+{
+    const auto record = filledPlayer<CTablePlayerInfoEx>();
+    EXPECT_EQ(
+        toHex(bytesOf(record)),
+        "40 E2 01 00 04 00 6E 69 63 6B 07 00 5A C3 BC 72 69 63 68 A0 00 00 01 00 05 00 00 00 AC 02 FF FF "
+        "FF FF 0F 01 FF FF FF FF 05 00 53 68 6F 77 6E 02 00 43 48 04 02 01 48 1F 00 03 FB 81 08 01 03 00 "
+        "41 6E 6E 03 00 4C 65 65 02 00 74 32 13 00 32 30 32 36 2D 31 32 2D 31 34 20 30 38 3A 30 30 3A 30 "
+        "30 01 00");
+    EXPECT_EQ(std::string(record.toString().c_str()),
+              "CTablePlayerInfoEx( playerId=123456, playerNick=nick, playerCity=Zürich, cash=-2097152, "
+              "playerRate=5, playerAvatar=300, playerLevel=4294967295, pro=true, proColor=-1, displayNa"
+              "me=Shown, playerCountry=CH, bounty=true, bntyKnockoutReward=1000, playerEntryIdx=3, entr"
+              "yState=-5, leavedEntriesMask=129, entryCnt=4, extraEntryIdx=2, seatIdx=8, isSeatReserved"
+              "=true, playerName=Ann, playerFamilyName=Lee, tag2=t2, lastPlayerActivity=2026-12-14 08:0"
+              "0:00, is-rabbit-hunting-purchased=1, chatDisabled=false )");
+}
+
+TEST(LobbyTablePlayersGolden, Member)
+{
+    const auto record = filledMember();
+    EXPECT_EQ(
+        toHex(bytesOf(record)),
+        "40 E2 01 00 04 00 6E 69 63 6B 07 00 5A C3 BC 72 69 63 68 A0 00 00 01 00 05 00 00 00 AC 02 FF FF "
+        "FF FF 0F 01 FF FF FF FF 05 00 53 68 6F 77 6E 02 00 43 48 04 02 01 48 1F 00 03 FB 81 08 01 03 00 "
+        "41 6E 6E 03 00 4C 65 65 02 00 74 32 13 00 32 30 32 36 2D 31 32 2D 31 34 20 30 38 3A 30 30 3A 30 "
+        "30 01 01 41 09 00 00 00 05 00 61 67 65 6E 74 01 44 03 00 64 03 00 C0 00 00 00 00 01 00 00 00 01 "
+        "13 00 32 30 32 36 2D 31 32 2D 31 33 20 32 33 3A 35 39 3A 35 39 11 00 00 00 AA 00 00 00 03 00 00 "
+        "00 C8 80 00 00 01 00 50 23 52 54 0F 00");
+    EXPECT_EQ(std::string(record.toString().c_str()),
+              "CClubTablePlayerInfoEx( playerId=123456, playerNick=nick, playerCity=Zürich, cash=-20971"
+              "52, playerRate=5, playerAvatar=300, playerLevel=4294967295, pro=true, proColor=-1, displ"
+              "ayName=Shown, playerCountry=CH, bounty=true, bntyKnockoutReward=1000, playerEntryIdx=3, "
+              "entryState=-5, leavedEntriesMask=129, entryCnt=4, extraEntryIdx=2, seatIdx=8, isSeatRese"
+              "rved=true, playerName=Ann, playerFamilyName=Lee, tag2=t2, lastPlayerActivity=2026-12-14 "
+              "08:00:00, is-rabbit-hunting-purchased=1, chatDisabled=true, clubPlayerRole=65, clubAgent"
+              "PlayerId=9, clubAgentPlayerNick=agent, clubCanApproveMemberRequests=true, clubSumToTable"
+              "=100, clubSumCommission=-100, clubSumFromTable=137438953472, clubSumRake=1, clubLastLogi"
+              "n=2026-12-13 23:59:59, clubSumGames=17, clubSumHands=170, balanceListSize=3\n[0] (defaul"
+              "t, 2097152)\n[1] (default, -3)\n[2] (default, 500)\n )");
+}

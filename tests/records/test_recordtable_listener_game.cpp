@@ -57,7 +57,10 @@ std::vector<CRecordCase> listenerAndGameRecordCases()
             "address=a.example, port=20001, listen-address=0.0.0.0, listen-port=20002, cert-data=Yes, "
             "ca-data=Yes",
             "00 00 00 00 00 00 00 00 00 00 00 00 00 00 "
-            "06 00 53 69 6D 70 6C 65 06 00 42 69 6E 61 72 79 05 00 54 4C 53 76 31 00 00 00 00 00 00"),
+            "06 00 53 69 6D 70 6C 65 06 00 42 69 6E 61 72 79 05 00 54 4C 53 76 31 00 00 00 00 00 00",
+            "05 00 6C 6F 62 62 79 09 00 61 2E 65 78 61 6D 70 6C 65 21 4E 00 00 07 00 30 2E 30 2E 30 2E 30 22 "
+            "4E 00 00 03 00 53 53 4C 04 00 4A 53 4F 4E 07 00 54 4C 53 76 31 5F 32 02 00 77 73 01 00 43 01 00 "
+            "41"),
         recordCase<CGameInfo>(
             "GameInfo", 22,
             [](CGameInfo& r)
@@ -109,7 +112,9 @@ std::vector<CRecordCase> listenerAndGameRecordCases()
             "isAway=true, "
             "isSB=true, isBB=true, insuranceCommission=5, insurancePayment=6, scorePoints=-3, wonPoints=4, "
             "totalPoints=-5, {As Ah} )",
-            "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00"),
+            "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00",
+            "0B 00 00 00 02 4C 09 00 58 12 00 01 01 03 5C 2E 00 5A 07 00 02 33 32 00 48 1F 00 01 01 01 01 01 "
+            "05 06 05 08 09"),
         recordCase<CGameDoneCallbackParticipation>(
             "GameDoneCallbackParticipation", 15,
             [](CGameDoneCallbackParticipation& r)
@@ -146,7 +151,9 @@ std::vector<CRecordCase> listenerAndGameRecordCases()
             "isSB=false, isBB=false, highComb=51;47)\n"
             "[1] (playerId=2, bet=10, pot=0, rake=0, isOut=false, outRound=0, isWin=true, isAway=false, "
             "isSB=false, isBB=false, highComb=51;47)\n",
-            "00 00 00 00 00 00 00 00 00 00 00 00 00 00"),
+            "00 00 00 00 00 00 00 00 00 00 00 00 00 00",
+            "15 00 00 00 16 00 00 00 07 01 00 61 01 00 62 02 01 00 00 00 0A 00 00 00 00 00 02 33 2F 00 00 00 "
+            "00 02 00 00 00 0A 00 00 00 00 01 02 33 2F 00 00 00 00"),
         recordCase<CHandHistoryRec>(
             "HandHistoryRec", 20,
             [](CHandHistoryRec& r)

@@ -97,9 +97,6 @@ public:
     uint64_t m_mixedBatchIdx = 0;
     std::vector<long long> m_insurances;
     int32_t m_lowerCard = 0;
-
-private:
-    void readPokerFields(std::istream& is);
 };
 
 } // namespace Poker

@@ -124,14 +124,8 @@ public:
     lum::base::CStringUtf8 m_receivedTime;
 
 protected:
-    // The base's wire fields, read straight into this object (the callers read into
-    // a copy). Derived forms read their own fields after these.
-    void readBaseFields(std::istream& is);
-    void writeBaseFields(std::ostream& os) const;
-    std::uint64_t baseFieldsSize() const;
     // m_receivedTime := the current UTC time.
     void stampReceivedTime();
-    bool baseEquals(const CClientGameStateBase& other) const;
 };
 
 // The empty game state handed out for a game that has no stored state yet.

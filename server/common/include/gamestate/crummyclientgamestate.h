@@ -57,9 +57,6 @@ public:
     uint64_t m_batchCount = 0;
     std::vector<CRummyHandResults> m_handResults;
     std::vector<long long> m_sharedPrizes;
-
-private:
-    void readRummyFields(std::istream& is);
 };
 
 } // namespace Poker

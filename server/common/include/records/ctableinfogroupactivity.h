@@ -43,12 +43,6 @@ public:
     std::set<uint32_t> m_gactivities;
 
 protected:
-    void writeGroupActivityFields(std::ostream& os) const;
-    void readGroupActivityFields(std::istream& is);
-    std::uint64_t groupActivityFieldsSize() const
-    {
-        return 8 + 4 * static_cast<std::uint64_t>(m_gactivities.size());
-    }
     void appendGroupActivityItems(lum::base::CStringUtf8& text) const;
 };
 

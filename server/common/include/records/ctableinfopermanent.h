@@ -99,13 +99,8 @@ public:
     int32_t m_rummyPoolType = 1;
 
 protected:
-    // The 46 fields without the table id.
-    void writePermanentFields(std::ostream& os) const;
-    void readPermanentFields(std::istream& is);
-    std::uint64_t permanentFieldsSize() const;
     // The text items after the "Table[<id>]" head.
     void appendPermanentItems(lum::base::CStringUtf8& text) const;
-    bool permanentFieldsEqual(const CTableInfoPermanent& other) const;
 };
 
 } // namespace Poker

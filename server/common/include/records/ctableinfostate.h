@@ -45,12 +45,7 @@ public:
     long long m_rummyPrizePool = 0;
 
 protected:
-    // The 15 fields without the table id.
-    void writeStateFields(std::ostream& os) const;
-    void readStateFields(std::istream& is);
-    std::uint64_t stateFieldsSize() const;
     void appendStateItems(lum::base::CStringUtf8& text) const;
-    bool stateFieldsEqual(const CTableInfoState& other) const;
 };
 
 } // namespace Poker

@@ -66,9 +66,6 @@ public:
 
 protected:
     virtual const char* className() const { return "CTablePlayerInfo"; }
-    void writeFields(std::ostream& os) const;
-    void readFields(std::istream& is);
-    std::uint64_t fieldsSize() const;
 };
 
 // A table player with the state of his chat (servers' table player lists).
@@ -96,8 +93,6 @@ public:
 
 protected:
     const char* className() const override { return "CTablePlayerInfoEx"; }
-    void writeExFields(std::ostream& os) const;
-    void readExFields(std::istream& is);
 };
 
 } // namespace Poker

@@ -133,11 +133,6 @@ public:
 
 protected:
     virtual const char* className() const { return "CTournamentInfo"; }
-    // Fields 3 to 56 (after the id and the change state).
-    void writeFields(std::ostream& os) const;
-    void readFields(std::istream& is);
-    std::uint64_t fieldsSize() const;
-    void appendFields(lum::base::CStringUtf8& text) const;
 };
 
 } // namespace Poker

@@ -123,11 +123,6 @@ public:
 
 protected:
     const char* className() const override { return "CTournamentInfoEx"; }
-    void writeExFields(std::ostream& os) const;
-    void readExFields(std::istream& is);
-    std::uint64_t exFieldsSize() const;
-    void appendExFields(lum::base::CStringUtf8& text) const;
-    bool exFieldsEqual(const CTournamentInfoEx& other) const;
 
 private:
     // The collected amount of steps 2 to 5 of the pool rule (may be negative).

@@ -1,7 +1,7 @@
 #include "gamestate/cbaseseat.h"
 
-#include "../records/lobbywire.h"
 #include "../records/prizemath.h"
+#include "../records/recordfields.h"
 #include "logic/cardutils.h"
 #include "logic/fundsformat.h"
 #include "records/recordtext.h"
@@ -12,6 +12,7 @@ namespace Poker
 {
 
 using namespace lobbywire;
+using namespace recordfields;
 
 namespace
 {
@@ -38,19 +39,24 @@ constexpr CFlagLetter kFlagLetters[] = {
 
 } // namespace
 
+namespace
+{
+
+constexpr std::tuple kFields{
+    wire<U32>(&CBaseSeat::m_stateFlags), wire<U32>(&CBaseSeat::m_extraFlags), wire<P64>(&CBaseSeat::m_cash),
+    wire<P64>(&CBaseSeat::m_bet),        wire<P64>(&CBaseSeat::m_ante),       wire<I16>(&CBaseSeat::m_points),
+    wire<U16>(&CBaseSeat::m_secUsed),    wire<VU32>(&CBaseSeat::m_level),     wire<Rec>(&CBaseSeat::m_cards),
+};
+
+} // namespace
+
 void CBaseSeat::write(std::ostream& os) const
 {
-    writeU32(os, m_stateFlags);
-    writeU32(os, m_extraFlags);
-    writeP64(os, m_cash);
-    writeP64(os, m_bet);
-    writeP64(os, m_ante);
-    writeI16(os, m_points);
-    writeU16(os, m_secUsed);
-    writeVU32(os, m_level);
-    m_cards.write(os);
+    recordfields::write(os, *this, kFields);
 }
 
+// The seat is abstract and cannot be read into a copy: each field is read into a local first
+// and the seat changes only once all have been read.
 void CBaseSeat::read(std::istream& is)
 {
     const uint32_t stateFlags = readU32(is);
@@ -76,8 +82,7 @@ void CBaseSeat::read(std::istream& is)
 
 std::uint64_t CBaseSeat::size() const
 {
-    return 4 + 4 + sizeP64(m_cash) + sizeP64(m_bet) + sizeP64(m_ante) + 2 + 2 + sizeVU32(m_level) +
-           m_cards.size();
+    return recordfields::size(*this, kFields);
 }
 
 lum::base::CStringUtf8 CBaseSeat::toString() const
@@ -303,12 +308,6 @@ void CBaseSeat::reduceBet(long long amount)
     markChanged();
 }
 
-bool CBaseSeat::operator==(const CBaseSeat& other) const
-{
-    return m_stateFlags == other.m_stateFlags && m_extraFlags == other.m_extraFlags &&
-           m_cash == other.m_cash && m_bet == other.m_bet && m_ante == other.m_ante &&
-           m_points == other.m_points && m_secUsed == other.m_secUsed && m_level == other.m_level &&
-           m_cards == other.m_cards;
-}
+KAV_RECORD_EQUALITY_FROM_FIELDS(CBaseSeat, kFields)
 
 } // namespace Poker

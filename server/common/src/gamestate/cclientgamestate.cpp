@@ -1,6 +1,6 @@
 #include "gamestate/cclientgamestate.h"
 
-#include "gamestatewire.h"
+#include "gamestatefields.h"
 #include "logic/combinationtexts.h"
 
 #include <algorithm>
@@ -10,6 +10,7 @@ namespace Poker
 {
 
 using namespace lobbywire;
+using namespace gamestatefields;
 
 namespace
 {
@@ -57,81 +58,39 @@ void appendMoney(lum::base::CStringUtf8& text, const char* label, long long amou
 
 CClientGameState::CClientGameState(size_t seatCount) : CClientGameStateBase(seatCount), m_pots(1, 0) {}
 
-void CClientGameState::write(std::ostream& os) const
+namespace
 {
-    gamestatewire::checkCount(m_pots.size());
-    gamestatewire::checkCount(m_chineseP2PResults.size());
-    gamestatewire::checkCount(m_chinesePlayerHandResults.size());
-    gamestatewire::checkCount(m_chineseHandResults.size());
-    gamestatewire::checkCount(m_insurances.size());
-    writeBaseFields(os);
-    gamestatewire::writeAmounts(os, m_pots);
-    writeU8(os, m_SBIdx);
-    writeU8(os, m_BBIdx);
-    writeP64(os, m_callFunds);
-    writeP64(os, m_minRaiseFunds);
-    writeP64(os, m_maxRaiseFunds);
-    writeP64(os, m_stepFunds);
-    writeP64(os, m_maxBet);
-    writeStr(os, m_highCName);
-    writeStr(os, m_lowCName);
-    writeStr(os, m_highCMnemo);
-    writeStr(os, m_lowCMnemo);
-    gamestatewire::writeRecords(os, m_chineseP2PResults);
-    gamestatewire::writeRecords(os, m_chinesePlayerHandResults);
-    gamestatewire::writeRecords(os, m_chineseHandResults);
-    writeU8(os, m_chineseBatchSize);
-    writeU8(os, m_chineseBatchIdx);
-    writeU8(os, m_mixedBatchSize);
-    writeU8(os, m_mixedBatchIdx);
-    gamestatewire::writeAmounts(os, m_insurances);
-    writeI8(os, m_lowerCard);
-}
 
-void CClientGameState::read(std::istream& is)
-{
-    CClientGameState state(*this);
-    state.readBaseFields(is);
-    state.readPokerFields(is);
-    state.stampReceivedTime();
-    *this = std::move(state);
-}
+using P = CClientGameState;
 
-void CClientGameState::readPokerFields(std::istream& is)
-{
-    gamestatewire::readAmounts(is, m_pots);
-    m_SBIdx = readU8(is);
-    m_BBIdx = readU8(is);
-    m_callFunds = readP64(is);
-    m_minRaiseFunds = readP64(is);
-    m_maxRaiseFunds = readP64(is);
-    m_stepFunds = readP64(is);
-    m_maxBet = readP64(is);
-    readStr(is, m_highCName);
-    readStr(is, m_lowCName);
-    readStr(is, m_highCMnemo);
-    readStr(is, m_lowCMnemo);
-    gamestatewire::readRecords(is, m_chineseP2PResults, [] { return CChineseP2PResult(); });
-    gamestatewire::readRecords(is, m_chinesePlayerHandResults, [] { return CChinesePlayerHandResults(0); });
-    gamestatewire::readRecords(is, m_chineseHandResults, [] { return CChineseHandResults(-1); });
-    m_chineseBatchSize = readU8(is);
-    m_chineseBatchIdx = readU8(is);
-    m_mixedBatchSize = readU8(is);
-    m_mixedBatchIdx = readU8(is);
-    gamestatewire::readAmounts(is, m_insurances);
-    m_lowerCard = readI8(is);
-}
+constexpr auto kFields =
+    std::tuple_cat(kBaseFields, std::tuple{
+                                    wire<Amounts>(&P::m_pots),
+                                    wire<U8>(&P::m_SBIdx),
+                                    wire<U8>(&P::m_BBIdx),
+                                    wire<P64>(&P::m_callFunds),
+                                    wire<P64>(&P::m_minRaiseFunds),
+                                    wire<P64>(&P::m_maxRaiseFunds),
+                                    wire<P64>(&P::m_stepFunds),
+                                    wire<P64>(&P::m_maxBet),
+                                    wire<Str>(&P::m_highCName),
+                                    wire<Str>(&P::m_lowCName),
+                                    wire<Str>(&P::m_highCMnemo),
+                                    wire<Str>(&P::m_lowCMnemo),
+                                    wire<List<Rec>>(&P::m_chineseP2PResults),
+                                    wire<List<RecWith<0>>>(&P::m_chinesePlayerHandResults),
+                                    wire<List<RecWith<-1>>>(&P::m_chineseHandResults),
+                                    wire<U8>(&P::m_chineseBatchSize),
+                                    wire<U8>(&P::m_chineseBatchIdx),
+                                    wire<U8>(&P::m_mixedBatchSize),
+                                    wire<U8>(&P::m_mixedBatchIdx),
+                                    wire<Amounts>(&P::m_insurances),
+                                    wire<I8>(&P::m_lowerCard),
+                                });
 
-std::uint64_t CClientGameState::size() const
-{
-    return baseFieldsSize() + gamestatewire::amountsSize(m_pots) + 2 + sizeP64(m_callFunds) +
-           sizeP64(m_minRaiseFunds) + sizeP64(m_maxRaiseFunds) + sizeP64(m_stepFunds) + sizeP64(m_maxBet) +
-           sizeStr(m_highCName) + sizeStr(m_lowCName) + sizeStr(m_highCMnemo) + sizeStr(m_lowCMnemo) +
-           gamestatewire::recordsSize(m_chineseP2PResults) +
-           gamestatewire::recordsSize(m_chinesePlayerHandResults) +
-           gamestatewire::recordsSize(m_chineseHandResults) + 4 + gamestatewire::amountsSize(m_insurances) +
-           1;
-}
+} // namespace
+
+KAV_GAMESTATE_FROM_FIELDS(CClientGameState, kFields)
 
 lum::base::CStringUtf8 CClientGameState::toString() const
 {
@@ -415,22 +374,6 @@ CChineseHandResults CClientGameState::chineseHandResultsFor(int32_t handNumber) 
 uint64_t CClientGameState::chineseBatchPosition() const
 {
     return std::max<uint64_t>(m_chineseBatchIdx, m_chineseHandResults.size());
-}
-
-bool CClientGameState::operator==(const CClientGameState& other) const
-{
-    return baseEquals(other) && m_pots == other.m_pots && m_SBIdx == other.m_SBIdx &&
-           m_BBIdx == other.m_BBIdx && m_callFunds == other.m_callFunds &&
-           m_minRaiseFunds == other.m_minRaiseFunds && m_maxRaiseFunds == other.m_maxRaiseFunds &&
-           m_stepFunds == other.m_stepFunds && m_maxBet == other.m_maxBet &&
-           m_highCName == other.m_highCName && m_lowCName == other.m_lowCName &&
-           m_highCMnemo == other.m_highCMnemo && m_lowCMnemo == other.m_lowCMnemo &&
-           m_chineseP2PResults == other.m_chineseP2PResults &&
-           m_chinesePlayerHandResults == other.m_chinesePlayerHandResults &&
-           m_chineseHandResults == other.m_chineseHandResults &&
-           m_chineseBatchSize == other.m_chineseBatchSize && m_chineseBatchIdx == other.m_chineseBatchIdx &&
-           m_mixedBatchSize == other.m_mixedBatchSize && m_mixedBatchIdx == other.m_mixedBatchIdx &&
-           m_insurances == other.m_insurances && m_lowerCard == other.m_lowerCard;
 }
 
 } // namespace Poker

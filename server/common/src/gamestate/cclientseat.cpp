@@ -1,6 +1,6 @@
 #include "gamestate/cclientseat.h"
 
-#include "../records/lobbywire.h"
+#include "../records/recordfields.h"
 #include "records/recordtext.h"
 
 #include <cstdio>
@@ -10,6 +10,7 @@ namespace Poker
 {
 
 using namespace lobbywire;
+using namespace recordfields;
 
 namespace
 {
@@ -29,19 +30,29 @@ const CNameField kNameFields[] = {
     {CClientSeat::kLowNameL, &CClientSeat::m_lowCNameL, " lcnl="},
 };
 
-// The wire carries a double; values beyond the float range become infinities.
-float narrowWinChance(double value)
+template <uint32_t Bit> bool named(const CClientSeat& seat)
 {
-    if (value > std::numeric_limits<float>::max())
-    {
-        return std::numeric_limits<float>::infinity();
-    }
-    if (value < std::numeric_limits<float>::lowest())
-    {
-        return -std::numeric_limits<float>::infinity();
-    }
-    return static_cast<float>(value);
+    return (seat.m_clientFlags & Bit) != 0;
 }
+
+// The player's part of a full seat, after the base seat's fields; each combination name travels
+// only while its flag is set.
+constexpr std::tuple kFields{
+    wire<U32>(&CClientSeat::m_clientFlags),
+    wire<U32>(&CClientSeat::m_playerId),
+    wire<Str>(&CClientSeat::m_nick),
+    wire<Str>(&CClientSeat::m_country),
+    wire<VU32>(&CClientSeat::m_avatarId),
+    wire<U32>(&CClientSeat::m_playerRate),
+    wire<Str>(&CClientSeat::m_displayName),
+    wire<U8>(&CClientSeat::m_playerEntryIdx),
+    wire<U8>(&CClientSeat::m_entryCnt),
+    wire<FloatAsF64<false>>(&CClientSeat::m_winChance),
+    when(&named<CClientSeat::kHighNameU>, std::tuple{wire<Str>(&CClientSeat::m_highCNameU)}),
+    when(&named<CClientSeat::kLowNameU>, std::tuple{wire<Str>(&CClientSeat::m_lowCNameU)}),
+    when(&named<CClientSeat::kHighNameL>, std::tuple{wire<Str>(&CClientSeat::m_highCNameL)}),
+    when(&named<CClientSeat::kLowNameL>, std::tuple{wire<Str>(&CClientSeat::m_lowCNameL)}),
+};
 
 } // namespace
 
@@ -63,23 +74,7 @@ void CClientSeat::write(std::ostream& os) const
         return;
     }
     CBaseSeat::write(os);
-    writeU32(os, m_clientFlags);
-    writeU32(os, m_playerId);
-    writeStr(os, m_nick);
-    writeStr(os, m_country);
-    writeVU32(os, m_avatarId);
-    writeU32(os, m_playerRate);
-    writeStr(os, m_displayName);
-    writeU8(os, m_playerEntryIdx);
-    writeU8(os, m_entryCnt);
-    writeF64(os, m_winChance);
-    for (const auto& field : kNameFields)
-    {
-        if ((m_clientFlags & field.bit) != 0)
-        {
-            writeStr(os, this->*field.name);
-        }
-    }
+    recordfields::write(os, *this, kFields);
 }
 
 void CClientSeat::read(std::istream& is)
@@ -102,23 +97,7 @@ void CClientSeat::read(std::istream& is)
     }
     CClientSeat seat(*this);
     seat.CBaseSeat::read(is);
-    seat.m_clientFlags = readU32(is);
-    seat.m_playerId = readU32(is);
-    readStr(is, seat.m_nick);
-    readStr(is, seat.m_country);
-    seat.m_avatarId = readVU32(is);
-    seat.m_playerRate = readU32(is);
-    readStr(is, seat.m_displayName);
-    seat.m_playerEntryIdx = readU8(is);
-    seat.m_entryCnt = readU8(is);
-    seat.m_winChance = narrowWinChance(readF64(is));
-    for (const auto& field : kNameFields)
-    {
-        if ((seat.m_clientFlags & field.bit) != 0)
-        {
-            readStr(is, seat.*field.name);
-        }
-    }
+    readInto(is, seat, kFields);
     seat.m_unchanged = false;
     *this = std::move(seat);
 }
@@ -129,16 +108,7 @@ std::uint64_t CClientSeat::size() const
     {
         return 1;
     }
-    std::uint64_t total = 1 + CBaseSeat::size() + 4 + 4 + sizeStr(m_nick) + sizeStr(m_country) +
-                          sizeVU32(m_avatarId) + 4 + sizeStr(m_displayName) + 1 + 1 + 8;
-    for (const auto& field : kNameFields)
-    {
-        if ((m_clientFlags & field.bit) != 0)
-        {
-            total += sizeStr(this->*field.name);
-        }
-    }
-    return total;
+    return 1 + CBaseSeat::size() + recordfields::size(*this, kFields);
 }
 
 lum::base::CStringUtf8 CClientSeat::toString() const
@@ -225,13 +195,7 @@ void CClientSeat::setLowCombinationName(int board, const lum::base::CStringUtf8&
 
 bool CClientSeat::operator==(const CClientSeat& other) const
 {
-    return CBaseSeat::operator==(other) && m_clientFlags == other.m_clientFlags &&
-           m_playerId == other.m_playerId && m_playerEntryIdx == other.m_playerEntryIdx &&
-           m_entryCnt == other.m_entryCnt && m_nick == other.m_nick && m_avatarId == other.m_avatarId &&
-           m_country == other.m_country && m_playerRate == other.m_playerRate &&
-           m_displayName == other.m_displayName && m_highCNameU == other.m_highCNameU &&
-           m_lowCNameU == other.m_lowCNameU && m_highCNameL == other.m_highCNameL &&
-           m_lowCNameL == other.m_lowCNameL && m_winChance == other.m_winChance;
+    return CBaseSeat::operator==(other) && equal(*this, other, kFields);
 }
 
 } // namespace Poker

@@ -1,67 +1,39 @@
 #include "gamestate/crummyclientgamestate.h"
 
-#include "gamestatewire.h"
+#include "gamestatefields.h"
 #include "logic/cardutils.h"
 
 namespace Poker
 {
 
-using namespace lobbywire;
+using namespace gamestatefields;
 
-void CRummyClientGameState::write(std::ostream& os) const
+namespace
 {
-    gamestatewire::checkCount(m_openDeck.size());
-    gamestatewire::checkCount(m_handResults.size());
-    gamestatewire::checkCount(m_sharedPrizes.size());
-    writeBaseFields(os);
-    writeI8(os, m_rummyTableState);
-    writeI8(os, m_wildJoker);
-    writeI8(os, m_finishSlot);
-    writeU8(os, m_openDeck.size());
-    for (const auto& [card, seat] : m_openDeck)
-    {
-        writeI8(os, card);
-        writeU8(os, seat);
-    }
-    writeU8(os, m_batchCount);
-    writeU8(os, m_batchNumber);
-    gamestatewire::writeRecords(os, m_handResults);
-    writeU8(os, m_finishSeat);
-    gamestatewire::writeAmounts(os, m_sharedPrizes);
-}
 
-void CRummyClientGameState::read(std::istream& is)
-{
-    CRummyClientGameState state(*this);
-    state.readBaseFields(is);
-    state.readRummyFields(is);
-    state.stampReceivedTime();
-    *this = std::move(state);
-}
+using R = CRummyClientGameState;
+using COpenDeckEntry = R::COpenDeckEntry;
 
-void CRummyClientGameState::readRummyFields(std::istream& is)
-{
-    m_rummyTableState = readI8(is);
-    m_wildJoker = readI8(is);
-    m_finishSlot = readI8(is);
-    m_openDeck.resize(readU8(is));
-    for (auto& [card, seat] : m_openDeck)
-    {
-        card = readI8(is);
-        seat = readU8(is);
-    }
-    m_batchCount = readU8(is);
-    m_batchNumber = readU8(is);
-    gamestatewire::readRecords(is, m_handResults, [] { return CRummyHandResults(); });
-    m_finishSeat = readU8(is);
-    gamestatewire::readAmounts(is, m_sharedPrizes);
-}
+constexpr std::tuple kOpenDeckEntry{
+    wire<I8>(&COpenDeckEntry::first),
+    wire<U8>(&COpenDeckEntry::second),
+};
 
-std::uint64_t CRummyClientGameState::size() const
-{
-    return baseFieldsSize() + 3 + 1 + 2 * m_openDeck.size() + 2 + gamestatewire::recordsSize(m_handResults) +
-           1 + gamestatewire::amountsSize(m_sharedPrizes);
-}
+constexpr auto kFields = std::tuple_cat(kBaseFields, std::tuple{
+                                                         wire<I8>(&R::m_rummyTableState),
+                                                         wire<I8>(&R::m_wildJoker),
+                                                         wire<I8>(&R::m_finishSlot),
+                                                         wire<List<Struct<kOpenDeckEntry>>>(&R::m_openDeck),
+                                                         wire<U8>(&R::m_batchCount),
+                                                         wire<U8>(&R::m_batchNumber),
+                                                         wire<List<Rec>>(&R::m_handResults),
+                                                         wire<U8>(&R::m_finishSeat),
+                                                         wire<Amounts>(&R::m_sharedPrizes),
+                                                     });
+
+} // namespace
+
+KAV_GAMESTATE_FROM_FIELDS(CRummyClientGameState, kFields)
 
 lum::base::CStringUtf8 CRummyClientGameState::toString() const
 {
@@ -144,15 +116,6 @@ bool CRummyClientGameState::isWildCard(int card, int wildJoker)
     const int rank = cardRank(card);
     const int wildRank = cardRank(wildJoker);
     return rank == wildRank || (rank == kAceRank && wildRank == kJokerRank);
-}
-
-bool CRummyClientGameState::operator==(const CRummyClientGameState& other) const
-{
-    return baseEquals(other) && m_rummyTableState == other.m_rummyTableState &&
-           m_wildJoker == other.m_wildJoker && m_finishSlot == other.m_finishSlot &&
-           m_finishSeat == other.m_finishSeat && m_openDeck == other.m_openDeck &&
-           m_batchNumber == other.m_batchNumber && m_batchCount == other.m_batchCount &&
-           m_handResults == other.m_handResults && m_sharedPrizes == other.m_sharedPrizes;
 }
 
 } // namespace Poker

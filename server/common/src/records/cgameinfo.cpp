@@ -1,93 +1,44 @@
 #include "records/cgameinfo.h"
 
-#include "historywire.h"
 #include "logic/cardutils.h"
-#include "logic/fundsformat.h"
+#include "recordfields.h"
 #include "records/codekeys.h"
-#include "records/recordtext.h"
 
 namespace Poker
 {
 
-using namespace historywire;
+using namespace recordfields;
 
-void CGameInfo::write(std::ostream& os) const
+namespace
 {
-    checkCardListSize(m_firstCards.size());
-    checkCardListSize(m_secondCards.size());
-    checkCardListSize(m_thirdCards.size());
-    writeU32(os, m_id);
-    writeU32(os, m_tabId);
-    writeU32(os, m_ffRealTabId);
-    writeStr(os, m_startedStamp);
-    writeStr(os, m_endedStamp);
-    writeP64(os, m_rake);
-    writeCardList(os, m_firstCards);
-    writeCardList(os, m_secondCards);
-    writeCardList(os, m_thirdCards);
-    writeI8(os, m_gameType);
-    writeI8(os, m_potType);
-}
 
-void CGameInfo::read(std::istream& is)
-{
-    CGameInfo r(*this);
-    r.m_id = readU32(is);
-    r.m_tabId = readU32(is);
-    r.m_ffRealTabId = readU32(is);
-    readStr(is, r.m_startedStamp);
-    readStr(is, r.m_endedStamp);
-    r.m_rake = readP64(is);
-    readCardList(is, r.m_firstCards, 0);
-    readCardList(is, r.m_secondCards, 0);
-    readCardList(is, r.m_thirdCards, 0);
-    r.m_gameType = readI8(is);
-    r.m_potType = readI8(is);
-    *this = std::move(r);
-}
+using C = CGameInfo;
 
-std::uint64_t CGameInfo::size() const
+struct CardCodes
 {
-    return 12 + sizeStr(m_startedStamp) + sizeStr(m_endedStamp) + sizeP64(m_rake) +
-           sizeCardList(m_firstCards) + sizeCardList(m_secondCards) + sizeCardList(m_thirdCards) + 2;
-}
+    static void append(CString& text, const std::vector<int>& v) { text += cardsAsStringNoNLS(v); }
+};
 
-CString CGameInfo::toString() const
-{
-    CString text(kRecordTextReserve);
-    text += "CGameInfo( id=";
-    appendDecimal(text, m_id);
-    text += ", tabId=";
-    appendDecimal(text, m_tabId);
-    text += ", ffRealTabId=";
-    appendDecimal(text, m_ffRealTabId);
-    text += ", gameType=";
-    text += gameTypeKey(m_gameType);
-    text += ", potType=";
-    text += potTypeKey(m_potType);
-    text += ", rake=";
-    text += formatFundsWithCurrency(m_rake, kMoneyTypeNone, true, true, false);
-    text += ", ";
-    text += cardsAsStringNoNLS(m_firstCards);
-    text += ", ";
-    text += cardsAsStringNoNLS(m_secondCards);
-    text += ", ";
-    text += cardsAsStringNoNLS(m_thirdCards);
-    text += ", [";
-    text += m_startedStamp;
-    text += " - ";
-    text += m_endedStamp;
-    text += "] )";
-    return text;
-}
+// The text prints the codes after the ids and the period last.
+constexpr std::tuple kFields{
+    field<U32>("id", &C::m_id),
+    field<U32>("tabId", &C::m_tabId),
+    field<U32>("ffRealTabId", &C::m_ffRealTabId),
+    textOnly<Key<gameTypeKey>>("gameType", &C::m_gameType),
+    textOnly<Key<potTypeKey>>("potType", &C::m_potType),
+    wire<Str>(&C::m_startedStamp),
+    wire<Str>(&C::m_endedStamp),
+    field<P64, Funds>("rake", &C::m_rake),
+    field<Cards<>, CardCodes>("", &C::m_firstCards),
+    field<Cards<>, CardCodes>("", &C::m_secondCards),
+    field<Cards<>, CardCodes>("", &C::m_thirdCards),
+    textItem<C>("", appendPeriod<C>),
+    wire<I8>(&C::m_gameType),
+    wire<I8>(&C::m_potType),
+};
 
-bool CGameInfo::operator==(const CGameInfo& other) const
-{
-    return m_id == other.m_id && m_tabId == other.m_tabId && m_ffRealTabId == other.m_ffRealTabId &&
-           m_startedStamp == other.m_startedStamp && m_endedStamp == other.m_endedStamp &&
-           m_rake == other.m_rake && m_firstCards == other.m_firstCards &&
-           m_secondCards == other.m_secondCards && m_thirdCards == other.m_thirdCards &&
-           m_gameType == other.m_gameType && m_potType == other.m_potType;
-}
+} // namespace
+
+KAV_RECORD_FROM_FIELDS(CGameInfo, kFields, "CGameInfo( ", ", ", " )")
 
 } // namespace Poker

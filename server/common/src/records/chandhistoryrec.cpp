@@ -1,98 +1,67 @@
 #include "records/chandhistoryrec.h"
 
-#include "historywire.h"
 #include "logic/cardutils.h"
-#include "records/recordtext.h"
+#include "recordfields.h"
 
 namespace Poker
 {
 
-using namespace historywire;
+using namespace recordfields;
 
 namespace
 {
 
-void readCardCodes(std::istream& is, CCardsSet& set)
+using C = CHandHistoryRec;
+
+// A card set as a code list. Reading keeps the set's groups when they still fit the cards read;
+// new codes of a longer list read as -1.
+struct CardSetCodes
 {
-    std::vector<int> cards = set.cards();
-    readCardList(is, cards, -1);
-    if (set.cardsInGroupsTotalCount() > cards.size())
+    using TextKind = void;
+    static void check(const CCardsSet& set) { historywire::checkCardListSize(set.cardsCount()); }
+    static void write(std::ostream& os, const CCardsSet& set) { historywire::writeCardList(os, set.cards()); }
+    static void read(std::istream& is, CCardsSet& set)
     {
+        std::vector<int> cards = set.cards();
+        historywire::readCardList(is, cards, -1);
+        if (set.cardsInGroupsTotalCount() > cards.size())
+        {
+            set.setCards(cards);
+            return;
+        }
+        const std::vector<uint64_t> groups = set.groups();
+        const int kind = set.groupsKind();
         set.setCards(cards);
-        return;
+        set.setGroups(groups);
+        set.setGroupsKind(kind);
     }
-    const std::vector<uint64_t> groups = set.groups();
-    const int kind = set.groupsKind();
-    set.setCards(cards);
-    set.setGroups(groups);
-    set.setGroupsKind(kind);
-}
+    static std::uint64_t size(const CCardsSet& set) { return historywire::sizeCardList(set.cards()); }
+};
+
+struct CardSetText
+{
+    static void append(CString& text, const CCardsSet& set) { text += cardsSetAsStringNoNLS(set); }
+};
+
+// The text prints the start before the end, the cards and the readiness before the result.
+constexpr std::tuple kFields{
+    field<U32>("gameId", &C::m_gameId),
+    field<U32>("tableId", &C::m_tableId),
+    field<Str>("tableName", &C::m_tableName),
+    textOnly<Text>("gameStart", &C::m_gameStart),
+    field<Str>("gameEnd", &C::m_gameEnd),
+    wire<Str>(&C::m_result),
+    wire<Str>(&C::m_gameStart),
+    field<P64>("gamePot", &C::m_gamePot),
+    wire<Bool>(&C::m_replayReady),
+    field<CardSetCodes, CardSetText>("tableCards", &C::m_tableCards),
+    field<CardSetCodes, CardSetText>("handCards", &C::m_handCards),
+    textOnly<Word>("replayReady", &C::m_replayReady),
+    textOnly<Text>("result", &C::m_result),
+};
 
 } // namespace
 
-void CHandHistoryRec::write(std::ostream& os) const
-{
-    checkCardListSize(m_tableCards.cardsCount());
-    checkCardListSize(m_handCards.cardsCount());
-    writeU32(os, m_gameId);
-    writeU32(os, m_tableId);
-    writeStr(os, m_tableName);
-    writeStr(os, m_gameEnd);
-    writeStr(os, m_result);
-    writeStr(os, m_gameStart);
-    writeP64(os, m_gamePot);
-    writeBool(os, m_replayReady);
-    writeCardList(os, m_tableCards.cards());
-    writeCardList(os, m_handCards.cards());
-}
-
-void CHandHistoryRec::read(std::istream& is)
-{
-    CHandHistoryRec r(*this);
-    r.m_gameId = readU32(is);
-    r.m_tableId = readU32(is);
-    readStr(is, r.m_tableName);
-    readStr(is, r.m_gameEnd);
-    readStr(is, r.m_result);
-    readStr(is, r.m_gameStart);
-    r.m_gamePot = readP64(is);
-    r.m_replayReady = readBool(is);
-    readCardCodes(is, r.m_tableCards);
-    readCardCodes(is, r.m_handCards);
-    *this = std::move(r);
-}
-
-std::uint64_t CHandHistoryRec::size() const
-{
-    return 8 + sizeStr(m_tableName) + sizeStr(m_gameEnd) + sizeStr(m_result) + sizeStr(m_gameStart) +
-           sizeP64(m_gamePot) + 1 + sizeCardList(m_tableCards.cards()) + sizeCardList(m_handCards.cards());
-}
-
-CString CHandHistoryRec::toString() const
-{
-    CString text(kRecordTextReserve);
-    text += "CHandHistoryRec( gameId=";
-    appendDecimal(text, m_gameId);
-    text += ", tableId=";
-    appendDecimal(text, m_tableId);
-    text += ", tableName=";
-    text += m_tableName;
-    text += ", gameStart=";
-    text += m_gameStart;
-    text += ", gameEnd=";
-    text += m_gameEnd;
-    text += ", gamePot=";
-    appendDecimal(text, m_gamePot);
-    text += ", tableCards=";
-    text += cardsSetAsStringNoNLS(m_tableCards);
-    text += ", handCards=";
-    text += cardsSetAsStringNoNLS(m_handCards);
-    text += ", replayReady=";
-    text += boolWord(m_replayReady);
-    text += ", result=";
-    text += m_result;
-    text += ")";
-    return text;
-}
+KAV_RECORD_WIRE_FROM_FIELDS(CHandHistoryRec, kFields, "CHandHistoryRec( ", ", ", ")")
 
 } // namespace Poker

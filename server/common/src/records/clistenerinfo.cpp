@@ -1,7 +1,6 @@
 #include "records/clistenerinfo.h"
 
-#include "historywire.h"
-#include "records/recordtext.h"
+#include "recordfields.h"
 
 #include "lum/config/cconfigurator.h"
 #include "lum/xml/cxmlattribute.h"
@@ -11,7 +10,7 @@
 namespace Poker
 {
 
-using namespace historywire;
+using namespace recordfields;
 using lum::base::xml::CXmlAttribute;
 using lum::base::xml::CXmlElem;
 
@@ -44,77 +43,65 @@ CString attributeOr(const CXmlElem& element, const char* name, const CString& fa
 
 } // namespace
 
+namespace
+{
+
+using C = CListenerInfo;
+
+// "Yes" or "No " after whether the data is there.
+struct Presence
+{
+    static void append(CString& text, const CString& v) { text += v.empty() ? "No " : "Yes"; }
+};
+
+// The text names the kinds first and the addresses after; the files are compared only.
+constexpr std::tuple kFields{
+    field<Str>("channel", &C::m_channel),
+    textOnly<Text>("socket", &C::m_socketType),
+    textOnly<Text>("protocol", &C::m_protocolType),
+    textOnly<Text>("ssl-version", &C::m_sslVersion),
+    textOnly<Text>("frame-type", &C::m_frameType),
+    field<Str>("address", &C::m_address),
+    field<U32>("port", &C::m_port),
+    field<Str>("listen-address", &C::m_listenAddress),
+    field<U32>("listen-port", &C::m_listenPort),
+    wire<Str>(&C::m_socketType),
+    wire<Str>(&C::m_protocolType),
+    wire<Str>(&C::m_sslVersion),
+    wire<Str>(&C::m_frameType),
+    field<Str, Presence>("cert-data", &C::m_certData),
+    field<Str, Presence>("ca-data", &C::m_caData),
+    wire<Kept>(&C::m_certFile),
+    wire<Kept>(&C::m_caFile),
+};
+
+} // namespace
+
 void CListenerInfo::write(std::ostream& os) const
 {
-    writeStr(os, m_channel);
-    writeStr(os, m_address);
-    writeU32(os, m_port);
-    writeStr(os, m_listenAddress);
-    writeU32(os, m_listenPort);
-    writeStr(os, m_socketType);
-    writeStr(os, m_protocolType);
-    writeStr(os, m_sslVersion);
-    writeStr(os, m_frameType);
-    writeStr(os, m_certData);
-    writeStr(os, m_caData);
+    recordfields::write(os, *this, kFields);
 }
 
+// Words the listener does not know read as the defaults.
 void CListenerInfo::read(std::istream& is)
 {
     CListenerInfo r(*this);
-    readStr(is, r.m_channel);
-    readStr(is, r.m_address);
-    r.m_port = readU32(is);
-    readStr(is, r.m_listenAddress);
-    r.m_listenPort = readU32(is);
-    readStr(is, r.m_socketType);
-    readStr(is, r.m_protocolType);
-    readStr(is, r.m_sslVersion);
-    readStr(is, r.m_frameType);
-    readStr(is, r.m_certData);
-    readStr(is, r.m_caData);
+    readInto(is, r, kFields);
     r.normalize();
     *this = std::move(r);
 }
 
 std::uint64_t CListenerInfo::size() const
 {
-    std::uint64_t total = 4 + 4;
-    for (const CString* text : {&m_channel, &m_address, &m_listenAddress, &m_socketType, &m_protocolType,
-                                &m_sslVersion, &m_frameType, &m_certData, &m_caData})
-    {
-        total += sizeStr(*text);
-    }
-    return total;
+    return recordfields::size(*this, kFields);
 }
 
 CString CListenerInfo::toString() const
 {
-    CString text(kRecordTextReserve);
-    text += "CListenerInfo( channel=";
-    text += m_channel;
-    text += ", socket=";
-    text += m_socketType;
-    text += ", protocol=";
-    text += m_protocolType;
-    text += ", ssl-version=";
-    text += m_sslVersion;
-    text += ", frame-type=";
-    text += m_frameType;
-    text += ", address=";
-    text += m_address;
-    text += ", port=";
-    appendDecimal(text, m_port);
-    text += ", listen-address=";
-    text += m_listenAddress;
-    text += ", listen-port=";
-    appendDecimal(text, m_listenPort);
-    text += ", cert-data=";
-    text += m_certData.empty() ? "No " : "Yes";
-    text += ", ca-data=";
-    text += m_caData.empty() ? "No " : "Yes";
-    return text;
+    return text("CListenerInfo( ", *this, kFields, "");
 }
+
+KAV_RECORD_EQUALITY_FROM_FIELDS(CListenerInfo, kFields)
 
 void CListenerInfo::normalize()
 {
@@ -217,16 +204,6 @@ void CListenerInfo::save(lum::base::xml::CXmlWriter& writer)
     {
         writer.writeAttribute("ca-file", m_caFile);
     }
-}
-
-bool CListenerInfo::operator==(const CListenerInfo& other) const
-{
-    return m_channel == other.m_channel && m_address == other.m_address && m_port == other.m_port &&
-           m_listenAddress == other.m_listenAddress && m_listenPort == other.m_listenPort &&
-           m_socketType == other.m_socketType && m_protocolType == other.m_protocolType &&
-           m_sslVersion == other.m_sslVersion && m_frameType == other.m_frameType &&
-           m_certData == other.m_certData && m_caData == other.m_caData && m_certFile == other.m_certFile &&
-           m_caFile == other.m_caFile;
 }
 
 } // namespace Poker

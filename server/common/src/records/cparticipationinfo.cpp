@@ -1,121 +1,52 @@
 #include "records/cparticipationinfo.h"
 
-#include "historywire.h"
 #include "logic/cardutils.h"
-#include "records/recordtext.h"
+#include "recordfields.h"
 
 namespace Poker
 {
 
-using namespace historywire;
+using namespace recordfields;
 
-void CParticipationInfo::write(std::ostream& os) const
+namespace
 {
-    writeU32(os, m_plId);
-    writeU8(os, m_plEntryIdx);
-    writeP64(os, m_bet);
-    writeP64(os, m_pot);
-    writeBool(os, m_isOut);
-    writeBool(os, m_isWin);
-    writeU8(os, m_outRnd);
-    writeP64(os, m_rake);
-    writeP64(os, m_ratePoints);
-    m_cards.write(os);
-    writeP64(os, m_lastCashAmount);
-    writeBool(os, m_lastCashValid);
-    writeBool(os, m_cardsShown);
-    writeBool(os, m_isAway);
-    writeBool(os, m_isSB);
-    writeBool(os, m_isBB);
-    writeP64(os, m_insuranceCommission);
-    writeP64(os, m_insurancePayment);
-    writeVS32(os, m_scorePoints);
-    writeVS32(os, m_wonPoints);
-    writeVS32(os, m_totalPoints);
+
+using C = CParticipationInfo;
+
+void appendCards(CString& text, const C& r)
+{
+    text += cardsSetAsStringNoNLS(r.m_cards);
 }
 
-void CParticipationInfo::read(std::istream& is)
-{
-    CParticipationInfo r(*this);
-    r.m_plId = readU32(is);
-    r.m_plEntryIdx = readU8(is);
-    r.m_bet = readP64(is);
-    r.m_pot = readP64(is);
-    r.m_isOut = readBool(is);
-    r.m_isWin = readBool(is);
-    r.m_outRnd = readU8(is);
-    r.m_rake = readP64(is);
-    r.m_ratePoints = readP64(is);
-    r.m_cards.read(is);
-    r.m_lastCashAmount = readP64(is);
-    r.m_lastCashValid = readBool(is);
-    r.m_cardsShown = readBool(is);
-    r.m_isAway = readBool(is);
-    r.m_isSB = readBool(is);
-    r.m_isBB = readBool(is);
-    r.m_insuranceCommission = readP64(is);
-    r.m_insurancePayment = readP64(is);
-    r.m_scorePoints = readVS32(is);
-    r.m_wonPoints = readVS32(is);
-    r.m_totalPoints = readVS32(is);
-    *this = std::move(r);
-}
+// The text moves isWin after lastCashValid and prints the cards last.
+constexpr std::tuple kFields{
+    field<U32>("plId", &C::m_plId),
+    field<U8>("plEntryIdx", &C::m_plEntryIdx),
+    field<P64>("bet", &C::m_bet),
+    field<P64>("pot", &C::m_pot),
+    field<Bool, Word>("isOut", &C::m_isOut),
+    wire<Bool>(&C::m_isWin),
+    field<U8>("outRnd", &C::m_outRnd),
+    field<P64, Thousandths>("rake", &C::m_rake),
+    field<P64, Thousandths>("ratePoints", &C::m_ratePoints),
+    wire<Rec>(&C::m_cards),
+    field<P64>("lastCashAmount", &C::m_lastCashAmount),
+    field<Bool>("lastCashValid", &C::m_lastCashValid),
+    textOnly<Word>("isWin", &C::m_isWin),
+    field<Bool, Word>("cardsShown", &C::m_cardsShown),
+    field<Bool, Word>("isAway", &C::m_isAway),
+    field<Bool, Word>("isSB", &C::m_isSB),
+    field<Bool, Word>("isBB", &C::m_isBB),
+    field<P64>("insuranceCommission", &C::m_insuranceCommission),
+    field<P64>("insurancePayment", &C::m_insurancePayment),
+    field<VS32>("scorePoints", &C::m_scorePoints),
+    field<VS32>("wonPoints", &C::m_wonPoints),
+    field<VS32>("totalPoints", &C::m_totalPoints),
+    textItem<C>("", appendCards),
+};
 
-std::uint64_t CParticipationInfo::size() const
-{
-    return 4 + 1 + sizeP64(m_bet) + sizeP64(m_pot) + 2 + 1 + sizeP64(m_rake) + sizeP64(m_ratePoints) +
-           m_cards.size() + sizeP64(m_lastCashAmount) + 5 + sizeP64(m_insuranceCommission) +
-           sizeP64(m_insurancePayment) + sizeVS32(m_scorePoints) + sizeVS32(m_wonPoints) +
-           sizeVS32(m_totalPoints);
-}
+} // namespace
 
-CString CParticipationInfo::toString() const
-{
-    CString text(kRecordTextReserve);
-    text += "CParticipationInfo( plId=";
-    appendDecimal(text, m_plId);
-    text += ", plEntryIdx=";
-    appendDecimal(text, static_cast<unsigned long long>(m_plEntryIdx));
-    text += ", bet=";
-    appendDecimal(text, m_bet);
-    text += ", pot=";
-    appendDecimal(text, m_pot);
-    text += ", isOut=";
-    text += boolWord(m_isOut);
-    text += ", outRnd=";
-    appendDecimal(text, static_cast<unsigned long long>(m_outRnd));
-    text += ", rake=";
-    appendThousandths(text, m_rake);
-    text += ", ratePoints=";
-    appendThousandths(text, m_ratePoints);
-    text += ", lastCashAmount=";
-    appendDecimal(text, m_lastCashAmount);
-    text += ", lastCashValid=";
-    appendDigit(text, m_lastCashValid);
-    text += ", isWin=";
-    text += boolWord(m_isWin);
-    text += ", cardsShown=";
-    text += boolWord(m_cardsShown);
-    text += ", isAway=";
-    text += boolWord(m_isAway);
-    text += ", isSB=";
-    text += boolWord(m_isSB);
-    text += ", isBB=";
-    text += boolWord(m_isBB);
-    text += ", insuranceCommission=";
-    appendDecimal(text, m_insuranceCommission);
-    text += ", insurancePayment=";
-    appendDecimal(text, m_insurancePayment);
-    text += ", scorePoints=";
-    appendDecimal(text, m_scorePoints);
-    text += ", wonPoints=";
-    appendDecimal(text, m_wonPoints);
-    text += ", totalPoints=";
-    appendDecimal(text, m_totalPoints);
-    text += ", ";
-    text += cardsSetAsStringNoNLS(m_cards);
-    text += " )";
-    return text;
-}
+KAV_RECORD_WIRE_FROM_FIELDS(CParticipationInfo, kFields, "CParticipationInfo( ", ", ", " )")
 
 } // namespace Poker

@@ -14,54 +14,58 @@ using namespace lobbywire;
 namespace
 {
 
-// The head travels in both forms; the body only in a record that has changed.
-constexpr std::tuple kHead{
-    wire<U32>(&CPlayerInTournamentInfo::m_recordId),     wire<U32>(&CPlayerInTournamentInfo::m_id),
-    wire<U32>(&CPlayerInTournamentInfo::m_tournamentId), wire<U8>(&CPlayerInTournamentInfo::m_plEntryIdx),
-    wire<U8>(&CPlayerInTournamentInfo::m_entryCnt),      wire<I8>(&CPlayerInTournamentInfo::m_changeState),
-};
-
-constexpr std::tuple kBody{
-    wire<Str>(&CPlayerInTournamentInfo::m_nick),
-    wire<Str>(&CPlayerInTournamentInfo::m_city),
-    wire<VU32>(&CPlayerInTournamentInfo::m_level),
-    wire<I8>(&CPlayerInTournamentInfo::m_outLevel),
-    wire<P64>(&CPlayerInTournamentInfo::m_cash),
-    wire<I16>(&CPlayerInTournamentInfo::m_place),
-    wire<I16>(&CPlayerInTournamentInfo::m_placeTo),
-    wire<Bool>(&CPlayerInTournamentInfo::m_participated),
-    wire<U32>(&CPlayerInTournamentInfo::m_playerRate),
-    wire<U32>(&CPlayerInTournamentInfo::m_tableId),
-    wire<P64>(&CPlayerInTournamentInfo::m_mainPrizeAmount),
-    wire<P64>(&CPlayerInTournamentInfo::m_secondPrizeAmount),
-    wire<P64>(&CPlayerInTournamentInfo::m_extraBuyIn),
-    wire<P64>(&CPlayerInTournamentInfo::m_rebuyFee),
-    wire<P64>(&CPlayerInTournamentInfo::m_addonFee),
-    wire<U32>(&CPlayerInTournamentInfo::m_numberRebuy),
-    wire<U32>(&CPlayerInTournamentInfo::m_numberAddon),
-    wire<I16>(&CPlayerInTournamentInfo::m_expectedPlace),
-    wire<I16>(&CPlayerInTournamentInfo::m_expectedPlaceTo),
-    wire<Bool>(&CPlayerInTournamentInfo::m_withTicket),
-    wire<Bool>(&CPlayerInTournamentInfo::m_pro),
-    wire<I32>(&CPlayerInTournamentInfo::m_proColor),
-    wire<U32>(&CPlayerInTournamentInfo::m_satelliteId),
-    wire<Str>(&CPlayerInTournamentInfo::m_displayName),
-    wire<Str>(&CPlayerInTournamentInfo::m_playerCountry),
-    wire<Str>(&CPlayerInTournamentInfo::m_playerName),
-    wire<Str>(&CPlayerInTournamentInfo::m_playerFamilyName),
-    wire<Str>(&CPlayerInTournamentInfo::m_tag2),
-    wire<U32>(&CPlayerInTournamentInfo::m_tableIdAtLeavingTournament),
-    wire<Bool>(&CPlayerInTournamentInfo::m_wonTicket),
-    wire<VU32>(&CPlayerInTournamentInfo::m_avatar),
-    wire<I8>(&CPlayerInTournamentInfo::m_gender),
-    wire<U32>(&CPlayerInTournamentInfo::m_entryFeeTransactionId),
-    wire<U32>(&CPlayerInTournamentInfo::m_secondEntryFeeTransactionId),
-    wire<Bool>(&CPlayerInTournamentInfo::m_wonGrantTicket),
-    wire<Bool>(&CPlayerInTournamentInfo::m_bounty),
-    wire<Bool>(&CPlayerInTournamentInfo::m_tournamentKnockout),
-    wire<P64>(&CPlayerInTournamentInfo::m_bntyKnockoutReward),
-    wire<P64>(&CPlayerInTournamentInfo::m_bntyPrize),
-    wire<Bool>(&CPlayerInTournamentInfo::m_isRabbitHuntingPurchased),
+// The head travels in both forms; the rest only in a record that has changed. The tournament
+// id is not compared.
+constexpr std::tuple kFields{
+    wire<U32>(&CPlayerInTournamentInfo::m_recordId),
+    wire<U32>(&CPlayerInTournamentInfo::m_id),
+    wire<Uncompared<U32>>(&CPlayerInTournamentInfo::m_tournamentId),
+    wire<U8>(&CPlayerInTournamentInfo::m_plEntryIdx),
+    wire<U8>(&CPlayerInTournamentInfo::m_entryCnt),
+    wire<I8>(&CPlayerInTournamentInfo::m_changeState),
+    unless(&CPlayerInTournamentInfo::isUnchanged,
+           std::tuple{
+               wire<Str>(&CPlayerInTournamentInfo::m_nick),
+               wire<Str>(&CPlayerInTournamentInfo::m_city),
+               wire<VU32>(&CPlayerInTournamentInfo::m_level),
+               wire<I8>(&CPlayerInTournamentInfo::m_outLevel),
+               wire<P64>(&CPlayerInTournamentInfo::m_cash),
+               wire<I16>(&CPlayerInTournamentInfo::m_place),
+               wire<I16>(&CPlayerInTournamentInfo::m_placeTo),
+               wire<Bool>(&CPlayerInTournamentInfo::m_participated),
+               wire<U32>(&CPlayerInTournamentInfo::m_playerRate),
+               wire<U32>(&CPlayerInTournamentInfo::m_tableId),
+               wire<P64>(&CPlayerInTournamentInfo::m_mainPrizeAmount),
+               wire<P64>(&CPlayerInTournamentInfo::m_secondPrizeAmount),
+               wire<P64>(&CPlayerInTournamentInfo::m_extraBuyIn),
+               wire<P64>(&CPlayerInTournamentInfo::m_rebuyFee),
+               wire<P64>(&CPlayerInTournamentInfo::m_addonFee),
+               wire<U32>(&CPlayerInTournamentInfo::m_numberRebuy),
+               wire<U32>(&CPlayerInTournamentInfo::m_numberAddon),
+               wire<I16>(&CPlayerInTournamentInfo::m_expectedPlace),
+               wire<I16>(&CPlayerInTournamentInfo::m_expectedPlaceTo),
+               wire<Bool>(&CPlayerInTournamentInfo::m_withTicket),
+               wire<Bool>(&CPlayerInTournamentInfo::m_pro),
+               wire<I32>(&CPlayerInTournamentInfo::m_proColor),
+               wire<U32>(&CPlayerInTournamentInfo::m_satelliteId),
+               wire<Str>(&CPlayerInTournamentInfo::m_displayName),
+               wire<Str>(&CPlayerInTournamentInfo::m_playerCountry),
+               wire<Str>(&CPlayerInTournamentInfo::m_playerName),
+               wire<Str>(&CPlayerInTournamentInfo::m_playerFamilyName),
+               wire<Str>(&CPlayerInTournamentInfo::m_tag2),
+               wire<U32>(&CPlayerInTournamentInfo::m_tableIdAtLeavingTournament),
+               wire<Bool>(&CPlayerInTournamentInfo::m_wonTicket),
+               wire<VU32>(&CPlayerInTournamentInfo::m_avatar),
+               wire<I8>(&CPlayerInTournamentInfo::m_gender),
+               wire<U32>(&CPlayerInTournamentInfo::m_entryFeeTransactionId),
+               wire<U32>(&CPlayerInTournamentInfo::m_secondEntryFeeTransactionId),
+               wire<Bool>(&CPlayerInTournamentInfo::m_wonGrantTicket),
+               wire<Bool>(&CPlayerInTournamentInfo::m_bounty),
+               wire<Bool>(&CPlayerInTournamentInfo::m_tournamentKnockout),
+               wire<P64>(&CPlayerInTournamentInfo::m_bntyKnockoutReward),
+               wire<P64>(&CPlayerInTournamentInfo::m_bntyPrize),
+               wire<Bool>(&CPlayerInTournamentInfo::m_isRabbitHuntingPurchased),
+           }),
 };
 
 // After "id=" in a record that has changed.
@@ -113,31 +117,8 @@ constexpr std::tuple kTextItems{
 
 } // namespace
 
-void CPlayerInTournamentInfo::write(std::ostream& os) const
-{
-    recordfields::write(os, *this, kHead);
-    if (!isUnchanged())
-    {
-        recordfields::write(os, *this, kBody);
-    }
-}
-
-void CPlayerInTournamentInfo::read(std::istream& is)
-{
-    CPlayerInTournamentInfo r(*this);
-    readInto(is, r, kHead);
-    if (!r.isUnchanged())
-    {
-        readInto(is, r, kBody);
-    }
-    *this = std::move(r);
-}
-
-std::uint64_t CPlayerInTournamentInfo::size() const
-{
-    const std::uint64_t head = recordfields::size(*this, kHead);
-    return isUnchanged() ? head : head + recordfields::size(*this, kBody);
-}
+KAV_RECORD_BYTES_FROM_FIELDS(CPlayerInTournamentInfo, kFields)
+KAV_RECORD_EQUALITY_FROM_FIELDS(CPlayerInTournamentInfo, kFields)
 
 CString CPlayerInTournamentInfo::toString() const
 {
@@ -154,14 +135,6 @@ CString CPlayerInTournamentInfo::toString() const
     appendItems(text, *this, kTextItems, {", "}, false);
     text += " )";
     return text;
-}
-
-bool CPlayerInTournamentInfo::operator==(const CPlayerInTournamentInfo& o) const
-{
-    // The tournament id is not compared.
-    const auto head = [](const CPlayerInTournamentInfo& r)
-    { return std::tie(r.m_recordId, r.m_id, r.m_plEntryIdx, r.m_entryCnt, r.m_changeState); };
-    return head(*this) == head(o) && equal(*this, o, kBody);
 }
 
 } // namespace Poker

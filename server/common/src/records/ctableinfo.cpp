@@ -1,48 +1,27 @@
 #include "records/ctableinfo.h"
 
-#include "lobbywire.h"
-#include "records/recordtext.h"
+#include "tablefields.h"
 
 namespace Poker
 {
 
-using namespace lobbywire;
+using namespace tablefields;
 
-void CTableInfo::write(std::ostream& os) const
+namespace
 {
-    writeU32(os, m_tableId);
-    writeI8(os, m_changeState);
-    if (isUnchanged())
-    {
-        return;
-    }
-    writePermanentFields(os);
-    writeStateFields(os);
-    writeGroupActivityFields(os);
-}
 
-void CTableInfo::read(std::istream& is)
-{
-    CTableInfo r(*this);
-    r.m_tableId = readU32(is);
-    r.m_changeState = readI8(is);
-    if (!r.isUnchanged())
-    {
-        r.readPermanentFields(is);
-        r.readStateFields(is);
-        r.readGroupActivityFields(is);
-    }
-    *this = std::move(r);
-}
+// The id and the change state travel in every form, the parts only in a record that has
+// changed; equality passes over the change state.
+constexpr std::tuple kWire{
+    wire<U32>(&CTableInfo::m_tableId),
+    wire<Uncompared<I8>>(&CTableInfo::m_changeState),
+    unless(&CTableInfo::isUnchanged, std::tuple_cat(kPermanentFields, kStateFields, kGroupActivityFields)),
+};
 
-std::uint64_t CTableInfo::size() const
-{
-    if (isUnchanged())
-    {
-        return 5;
-    }
-    return 5 + permanentFieldsSize() + stateFieldsSize() + groupActivityFieldsSize();
-}
+} // namespace
+
+KAV_RECORD_BYTES_FROM_FIELDS(CTableInfo, kWire)
+KAV_RECORD_EQUALITY_FROM_FIELDS(CTableInfo, kWire)
 
 CString CTableInfo::toString() const
 {
@@ -57,13 +36,6 @@ CString CTableInfo::toString() const
     appendStateItems(text);
     appendGroupActivityItems(text);
     return text;
-}
-
-bool CTableInfo::operator==(const CTableInfo& other) const
-{
-    return static_cast<const CTableInfoPermanent&>(*this) == other &&
-           static_cast<const CTableInfoState&>(*this) == other &&
-           static_cast<const CTableInfoGroupActivity&>(*this) == other;
 }
 
 void CTableInfo::resetClubFields()

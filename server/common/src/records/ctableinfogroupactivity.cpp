@@ -1,14 +1,16 @@
 #include "records/ctableinfogroupactivity.h"
 
-#include "lobbywire.h"
-#include "records/recordtext.h"
+#include "tablefields.h"
 
 #include "lum/base/eexception.h"
 
 namespace Poker
 {
 
-using namespace lobbywire;
+using namespace tablefields;
+
+KAV_RECORD_BYTES_FROM_FIELDS(CTableInfoGroupActivity, kGroupActivityFields)
+KAV_RECORD_EQUALITY_FROM_FIELDS(CTableInfoGroupActivity, kGroupActivityFields)
 
 void CTableInfoGroupActivity::setGroupActivity(uint32_t n)
 {
@@ -19,64 +21,9 @@ void CTableInfoGroupActivity::setGroupActivity(uint32_t n)
     m_gaFlags |= 1u << n;
 }
 
-void CTableInfoGroupActivity::writeGroupActivityFields(std::ostream& os) const
-{
-    writeU32(os, m_gaFlags);
-    writeU32(os, m_gactivities.size());
-    for (uint32_t activity : m_gactivities)
-    {
-        writeU32(os, activity);
-    }
-}
-
-void CTableInfoGroupActivity::readGroupActivityFields(std::istream& is)
-{
-    m_gaFlags = readU32(is);
-    const uint32_t count = readU32(is);
-    // The count is trusted only as far as the data goes: each element is read before it is stored.
-    for (uint32_t i = 0; i < count; ++i)
-    {
-        m_gactivities.insert(readU32(is));
-    }
-}
-
-void CTableInfoGroupActivity::write(std::ostream& os) const
-{
-    writeGroupActivityFields(os);
-}
-
-void CTableInfoGroupActivity::read(std::istream& is)
-{
-    CTableInfoGroupActivity r(*this);
-    r.readGroupActivityFields(is);
-    *this = std::move(r);
-}
-
-std::uint64_t CTableInfoGroupActivity::size() const
-{
-    return groupActivityFieldsSize();
-}
-
 void CTableInfoGroupActivity::appendGroupActivityItems(CString& text) const
 {
-    text += ", gaFlags=";
-    appendDecimal(text, m_gaFlags);
-    text += ", gactivities=";
-    appendDecimal(text, static_cast<unsigned long long>(m_gactivities.size()));
-    if (m_gactivities.empty())
-    {
-        return;
-    }
-    text += "\n";
-    unsigned long long index = 0;
-    for (uint32_t activity : m_gactivities)
-    {
-        text += "[";
-        appendDecimal(text, index++);
-        text += "] (";
-        appendDecimal(text, activity);
-        text += ")\n";
-    }
+    appendItems(text, *this, kGroupActivityFields, {", "}, false);
 }
 
 CString CTableInfoGroupActivity::toString() const
@@ -84,11 +31,6 @@ CString CTableInfoGroupActivity::toString() const
     CString text(kRecordTextReserve);
     appendGroupActivityItems(text);
     return text;
-}
-
-bool CTableInfoGroupActivity::operator==(const CTableInfoGroupActivity& other) const
-{
-    return m_gaFlags == other.m_gaFlags && m_gactivities == other.m_gactivities;
 }
 
 } // namespace Poker

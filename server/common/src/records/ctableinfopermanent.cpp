@@ -1,13 +1,13 @@
 #include "records/ctableinfopermanent.h"
 
 #include "logic/fundsformat.h"
-#include "recordfields.h"
 #include "records/codekeys.h"
+#include "tablefields.h"
 
 namespace Poker
 {
 
-using namespace recordfields;
+using namespace tablefields;
 using namespace lobbywire;
 
 void CTableInfoPermanent::markAsMixedGame()
@@ -21,55 +21,6 @@ void CTableInfoPermanent::markAsMixedGame()
 
 namespace
 {
-
-constexpr std::tuple kFields{
-    wire<U32>(&CTableInfoPermanent::m_tour),
-    wire<I8>(&CTableInfoPermanent::m_gameType),
-    wire<Str>(&CTableInfoPermanent::m_name),
-    wire<P64>(&CTableInfoPermanent::m_smallBlind),
-    wire<P64>(&CTableInfoPermanent::m_bigBlind),
-    wire<P64>(&CTableInfoPermanent::m_ante),
-    wire<I8>(&CTableInfoPermanent::m_potType),
-    wire<I8>(&CTableInfoPermanent::m_moneyType),
-    wire<U8>(&CTableInfoPermanent::m_speed),
-    wire<U8>(&CTableInfoPermanent::m_seats),
-    wire<U32>(&CTableInfoPermanent::m_flags),
-    wire<Str>(&CTableInfoPermanent::m_tag),
-    wire<Bool>(&CTableInfoPermanent::m_requirePlayerTag),
-    wire<U32>(&CTableInfoPermanent::m_templateTableId),
-    wire<U32>(&CTableInfoPermanent::m_numRestraddleAllowed),
-    wire<U32>(&CTableInfoPermanent::m_creatorId),
-    wire<Str>(&CTableInfoPermanent::m_rakeTN),
-    wire<U8>(&CTableInfoPermanent::m_decks),
-    wire<U8>(&CTableInfoPermanent::m_ffMaxEntries),
-    wire<U8>(&CTableInfoPermanent::m_ffOccupancy),
-    wire<U32>(&CTableInfoPermanent::m_ffMinPlayers),
-    wire<Bool>(&CTableInfoPermanent::m_useGroupActivityFilter),
-    wire<Str>(&CTableInfoPermanent::m_style),
-    wire<Bool>(&CTableInfoPermanent::m_isClubTable),
-    wire<Bool>(&CTableInfoPermanent::m_needClubOwnerConfirm),
-    wire<U32>(&CTableInfoPermanent::m_club),
-    wire<U32>(&CTableInfoPermanent::m_playTimeLimit),
-    wire<P64>(&CTableInfoPermanent::m_minBuyinAmount),
-    wire<P64>(&CTableInfoPermanent::m_maxBuyinAmount),
-    wire<Str>(&CTableInfoPermanent::m_mixedGameTypeName),
-    wire<Str>(&CTableInfoPermanent::m_cashTableName),
-    wire<I8>(&CTableInfoPermanent::m_ipRestrictionMode),
-    wire<I8>(&CTableInfoPermanent::m_gpsRestrictionMode),
-    wire<Bool>(&CTableInfoPermanent::m_useFixedRake),
-    wire<F64>(&CTableInfoPermanent::m_fixedRakePart),
-    wire<P64>(&CTableInfoPermanent::m_fixedRakeCap),
-    wire<I8>(&CTableInfoPermanent::m_chineseContinuousPlay),
-    wire<Str>(&CTableInfoPermanent::m_expectingStopStamp),
-    wire<Bool>(&CTableInfoPermanent::m_clubIsAutoResumedByNumPlayers),
-    wire<U8>(&CTableInfoPermanent::m_clubAutoResumedNumPlayers),
-    wire<I8>(&CTableInfoPermanent::m_runItTwiceMode),
-    wire<I8>(&CTableInfoPermanent::m_balancedMode),
-    wire<VU32>(&CTableInfoPermanent::m_rummyCardsOnHand),
-    wire<VU32>(&CTableInfoPermanent::m_rummyNumDeals),
-    wire<P64>(&CTableInfoPermanent::m_rabbitHuntingPrice),
-    wire<I8>(&CTableInfoPermanent::m_rummyPoolType),
-};
 
 void appendBlinds(CString& text, const CTableInfoPermanent& r)
 {
@@ -148,41 +99,12 @@ constexpr std::tuple kTrailingTextItems{
     textItem<CTableInfoPermanent>("", appendFlags),
 };
 
+constexpr auto kWire = afterTableId<CTableInfoPermanent>(kPermanentFields);
+
 } // namespace
 
-void CTableInfoPermanent::writePermanentFields(std::ostream& os) const
-{
-    recordfields::write(os, *this, kFields);
-}
-
-void CTableInfoPermanent::readPermanentFields(std::istream& is)
-{
-    readInto(is, *this, kFields);
-}
-
-std::uint64_t CTableInfoPermanent::permanentFieldsSize() const
-{
-    return recordfields::size(*this, kFields);
-}
-
-void CTableInfoPermanent::write(std::ostream& os) const
-{
-    writeU32(os, m_tableId);
-    writePermanentFields(os);
-}
-
-void CTableInfoPermanent::read(std::istream& is)
-{
-    CTableInfoPermanent r(*this);
-    r.m_tableId = readU32(is);
-    r.readPermanentFields(is);
-    *this = std::move(r);
-}
-
-std::uint64_t CTableInfoPermanent::size() const
-{
-    return 4 + permanentFieldsSize();
-}
+KAV_RECORD_BYTES_FROM_FIELDS(CTableInfoPermanent, kWire)
+KAV_RECORD_EQUALITY_FROM_FIELDS(CTableInfoPermanent, kWire)
 
 void CTableInfoPermanent::appendPermanentItems(CString& text) const
 {
@@ -196,16 +118,6 @@ CString CTableInfoPermanent::toString() const
     appendHead(text);
     appendPermanentItems(text);
     return text;
-}
-
-bool CTableInfoPermanent::permanentFieldsEqual(const CTableInfoPermanent& o) const
-{
-    return equal(*this, o, kFields);
-}
-
-bool CTableInfoPermanent::operator==(const CTableInfoPermanent& other) const
-{
-    return m_tableId == other.m_tableId && permanentFieldsEqual(other);
 }
 
 } // namespace Poker

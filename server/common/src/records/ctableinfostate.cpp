@@ -1,34 +1,16 @@
 #include "records/ctableinfostate.h"
 
 #include "logic/fundsformat.h"
-#include "recordfields.h"
+#include "tablefields.h"
 
 namespace Poker
 {
 
-using namespace recordfields;
+using namespace tablefields;
 using namespace lobbywire;
 
 namespace
 {
-
-constexpr std::tuple kFields{
-    wire<U8>(&CTableInfoState::m_plrs),
-    wire<P64>(&CTableInfoState::m_minCash),
-    wire<P64>(&CTableInfoState::m_maxCash),
-    wire<P64>(&CTableInfoState::m_avgCash),
-    wire<Bool>(&CTableInfoState::m_chDisabled),
-    wire<Bool>(&CTableInfoState::m_paused),
-    wire<Bool>(&CTableInfoState::m_adminPaused),
-    wire<U8>(&CTableInfoState::m_hhr),
-    wire<P64>(&CTableInfoState::m_avgPot),
-    wire<U32>(&CTableInfoState::m_numAwaitingPlrs),
-    wire<U32>(&CTableInfoState::m_gameServerId),
-    wire<Bool>(&CTableInfoState::m_clubDoneAutoResumeByNumPlayers),
-    wire<Bool>(&CTableInfoState::m_clubDoneManualResume),
-    wire<Str>(&CTableInfoState::m_clubResumeStamp),
-    wire<P64>(&CTableInfoState::m_rummyPrizePool),
-};
 
 void appendCash(CString& text, const CTableInfoState& r)
 {
@@ -55,41 +37,12 @@ constexpr std::tuple kTextItems{
     textOnly<Dec>("rummyPrizePool", &CTableInfoState::m_rummyPrizePool),
 };
 
+constexpr auto kWire = afterTableId<CTableInfoState>(kStateFields);
+
 } // namespace
 
-void CTableInfoState::writeStateFields(std::ostream& os) const
-{
-    recordfields::write(os, *this, kFields);
-}
-
-void CTableInfoState::readStateFields(std::istream& is)
-{
-    readInto(is, *this, kFields);
-}
-
-std::uint64_t CTableInfoState::stateFieldsSize() const
-{
-    return recordfields::size(*this, kFields);
-}
-
-void CTableInfoState::write(std::ostream& os) const
-{
-    writeU32(os, m_tableId);
-    writeStateFields(os);
-}
-
-void CTableInfoState::read(std::istream& is)
-{
-    CTableInfoState r(*this);
-    r.m_tableId = readU32(is);
-    r.readStateFields(is);
-    *this = std::move(r);
-}
-
-std::uint64_t CTableInfoState::size() const
-{
-    return 4 + stateFieldsSize();
-}
+KAV_RECORD_BYTES_FROM_FIELDS(CTableInfoState, kWire)
+KAV_RECORD_EQUALITY_FROM_FIELDS(CTableInfoState, kWire)
 
 void CTableInfoState::appendStateItems(CString& text) const
 {
@@ -102,16 +55,6 @@ CString CTableInfoState::toString() const
     appendHead(text);
     appendStateItems(text);
     return text;
-}
-
-bool CTableInfoState::stateFieldsEqual(const CTableInfoState& o) const
-{
-    return equal(*this, o, kFields);
-}
-
-bool CTableInfoState::operator==(const CTableInfoState& other) const
-{
-    return m_tableId == other.m_tableId && stateFieldsEqual(other);
 }
 
 } // namespace Poker

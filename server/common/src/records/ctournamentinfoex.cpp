@@ -1,15 +1,14 @@
 #include "records/ctournamentinfoex.h"
 
 #include "prizemath.h"
-#include "recordfields.h"
+#include "tournamentfields.h"
 
 #include <cmath>
 
 namespace Poker
 {
 
-using namespace recordfields;
-using namespace lobbywire;
+using namespace tournamentfields;
 
 CTournamentInfoEx::CTournamentInfoEx(const CTournamentInfo& info) : CTournamentInfo(info)
 {
@@ -145,73 +144,18 @@ constexpr std::tuple kCacheFields{
     field<Str>("originalEndedStamp", &CInterserverTournamentsCacheTournamentInfoEx::m_originalEndedStamp),
 };
 
+constexpr auto kExWire = changedForm(std::tuple_cat(kFields, kExFields));
+constexpr auto kExText = changedText(std::tuple_cat(kTextItems, kExTextItems));
+constexpr auto kCacheWire = changedForm(std::tuple_cat(kFields, kExFields, kCacheFields));
+
 } // namespace
 
-void CTournamentInfoEx::writeExFields(std::ostream& os) const
-{
-    recordfields::write(os, *this, kExFields);
-}
-
-void CTournamentInfoEx::readExFields(std::istream& is)
-{
-    readInto(is, *this, kExFields);
-}
-
-std::uint64_t CTournamentInfoEx::exFieldsSize() const
-{
-    return recordfields::size(*this, kExFields);
-}
-
-void CTournamentInfoEx::write(std::ostream& os) const
-{
-    CTournamentInfo::write(os);
-    if (!isUnchanged())
-    {
-        writeExFields(os);
-    }
-}
-
-void CTournamentInfoEx::read(std::istream& is)
-{
-    CTournamentInfoEx r(*this);
-    r.m_id = readU32(is);
-    r.m_changeState = readI8(is);
-    if (!r.isUnchanged())
-    {
-        r.readFields(is);
-        r.readExFields(is);
-    }
-    *this = r;
-}
-
-std::uint64_t CTournamentInfoEx::size() const
-{
-    return isUnchanged() ? 5 : 5 + fieldsSize() + exFieldsSize();
-}
+KAV_RECORD_BYTES_FROM_FIELDS(CTournamentInfoEx, kExWire)
+KAV_RECORD_EQUALITY_FROM_FIELDS(CTournamentInfoEx, kExWire)
 
 CString CTournamentInfoEx::toStringFields() const
 {
-    CString text = CTournamentInfo::toStringFields();
-    if (!isUnchanged())
-    {
-        appendExFields(text);
-    }
-    return text;
-}
-
-void CTournamentInfoEx::appendExFields(CString& text) const
-{
-    appendItems(text, *this, kExTextItems, {" "}, false);
-}
-
-bool CTournamentInfoEx::exFieldsEqual(const CTournamentInfoEx& o) const
-{
-    return equal(*this, o, kExFields);
-}
-
-bool CTournamentInfoEx::operator==(const CTournamentInfoEx& other) const
-{
-    return CTournamentInfo::operator==(other) && exFieldsEqual(other);
+    return text("", *this, kExText, "", kTextStyle);
 }
 
 // --- derived values -------------------------------------------------------------------
@@ -433,33 +377,8 @@ long long CTournamentInfoEx::fiftyFiftyPrizePer100Chips(uint32_t place) const
 
 // --- the servers' cache record ----------------------------------------------------------
 
-void CInterserverTournamentsCacheTournamentInfoEx::write(std::ostream& os) const
-{
-    CTournamentInfoEx::write(os);
-    if (!isUnchanged())
-    {
-        recordfields::write(os, *this, kCacheFields);
-    }
-}
-
-void CInterserverTournamentsCacheTournamentInfoEx::read(std::istream& is)
-{
-    CInterserverTournamentsCacheTournamentInfoEx r(*this);
-    r.m_id = readU32(is);
-    r.m_changeState = readI8(is);
-    if (!r.isUnchanged())
-    {
-        r.readFields(is);
-        r.readExFields(is);
-        readInto(is, r, kCacheFields);
-    }
-    *this = r;
-}
-
-std::uint64_t CInterserverTournamentsCacheTournamentInfoEx::size() const
-{
-    return isUnchanged() ? 5 : CTournamentInfoEx::size() + recordfields::size(*this, kCacheFields);
-}
+KAV_RECORD_BYTES_FROM_FIELDS(CInterserverTournamentsCacheTournamentInfoEx, kCacheWire)
+KAV_RECORD_EQUALITY_FROM_FIELDS(CInterserverTournamentsCacheTournamentInfoEx, kCacheWire)
 
 CString CInterserverTournamentsCacheTournamentInfoEx::toStringFields() const
 {
@@ -469,12 +388,6 @@ CString CInterserverTournamentsCacheTournamentInfoEx::toStringFields() const
         appendItems(text, *this, kCacheFields, {" ", " ="}, false);
     }
     return text;
-}
-
-bool CInterserverTournamentsCacheTournamentInfoEx::operator==(
-    const CInterserverTournamentsCacheTournamentInfoEx& o) const
-{
-    return CTournamentInfoEx::operator==(o) && equal(*this, o, kCacheFields);
 }
 
 } // namespace Poker

@@ -18,7 +18,14 @@
 // stream untouched. A text kind appends a member's value to a text.
 // wire<W>(member) is a field on the wire only; textOnly<T>(label, member) and
 // textItem<R>(label, fn) are entries of text lists for records whose text order or items differ
-// from the wire.
+// from the wire (a textItem may also stand in a field list, where it is text only).
+// Fields present only under a condition stand in the same list as a group:
+//
+//       unless(&CRecord::isUnchanged, std::tuple{
+//           wire<Str>(&CRecord::m_name),
+//           wire<P64>(&CRecord::m_cash),
+//       }),
+//       when([](const CRecord& r) { return r.m_version >= 2; }, std::tuple{wire<U32>(&CRecord::m_extra)}),
 
 #include "historywire.h"
 #include "logic/fundsformat.h"
@@ -28,7 +35,9 @@
 #include "lum/base/cstringutf8.h"
 #include "lum/base/eexception.h"
 
+#include <cmath>
 #include <cstdint>
+#include <functional>
 #include <istream>
 #include <limits>
 #include <ostream>
@@ -135,7 +144,81 @@ struct RecText
     template <class M> static void append(CString& text, const M& v) { text += v.toString(); }
 };
 
+// A container's entry count.
+struct EntryCount
+{
+    template <class M> static void append(CString& text, const M& v)
+    {
+        appendDecimal(text, static_cast<unsigned long long>(v.size()));
+    }
+};
+// When there are entries, "\n" and a line "[index] (entry)\n" an entry, the entry through T.
+template <class T> struct Lines
+{
+    template <class M> static void append(CString& text, const M& v)
+    {
+        if (v.empty())
+        {
+            return;
+        }
+        text += "\n";
+        unsigned long long index = 0;
+        for (const auto& entry : v)
+        {
+            text += "[";
+            appendDecimal(text, index++);
+            text += "] (";
+            T::append(text, entry);
+            text += ")\n";
+        }
+    }
+};
+
+// "[started - ended]" of a record with m_startedStamp and m_endedStamp.
+template <class R> void appendPeriod(CString& text, const R& r)
+{
+    text += "[";
+    text += r.m_startedStamp;
+    text += " - ";
+    text += r.m_endedStamp;
+    text += "]";
+}
+
 // --- wire kinds -------------------------------------------------------------------------
+
+// Whether every value of kind W takes the same kBytes bytes.
+template <class W, class = void> struct IsFixed : std::false_type
+{
+};
+template <class W> struct IsFixed<W, std::void_t<decltype(W::kBytes)>> : std::true_type
+{
+};
+
+// The bytes of a count of kind Count and the entries of v, each of kind Item.
+template <class Count, class Item, class V> std::uint64_t countedSize(const V& v)
+{
+    std::uint64_t total = Count::size(static_cast<std::uint32_t>(v.size()));
+    if constexpr (IsFixed<Item>::value)
+    {
+        return total + Item::kBytes * static_cast<std::uint64_t>(v.size());
+    }
+    else
+    {
+        for (const auto& entry : v)
+        {
+            total += Item::size(entry);
+        }
+        return total;
+    }
+}
+
+template <class W, class M, class = void> struct HasCheck : std::false_type
+{
+};
+template <class W, class M>
+struct HasCheck<W, M, std::void_t<decltype(W::check(std::declval<const M&>()))>> : std::true_type
+{
+};
 
 #define KAV_RECORDFIELDS_FIXED(KIND, WRITE, READ, BYTES, TEXT)                                               \
     struct KIND                                                                                              \
@@ -147,6 +230,7 @@ struct RecText
             v = static_cast<M>(lobbywire::READ(is));                                                         \
         }                                                                                                    \
         template <class M> static constexpr std::uint64_t size(const M&) { return BYTES; }                   \
+        static constexpr std::uint64_t kBytes = BYTES;                                                       \
     }
 
 KAV_RECORDFIELDS_FIXED(U8, writeU8, readU8, 1, Dec);
@@ -201,10 +285,21 @@ template <int Fill = 0> struct Cards
     static std::uint64_t size(const std::vector<int>& v) { return historywire::sizeCardList(v); }
 };
 // A set of numbers behind a count of kind Count, each entry of kind Item. Reading adds the
-// entries read to those the set holds, each once it has been read.
-template <class Count, class Item> struct Set
+// entries read to those the set holds, each once it has been read; with Merge false, the
+// entries read replace them. A set of more than Max entries is refused before anything is
+// written.
+template <class Count, class Item, std::uint64_t Max = std::numeric_limits<std::uint32_t>::max(),
+          bool Merge = true>
+struct Set
 {
     using TextKind = void;
+    template <class S> static void check(const S& v)
+    {
+        if (v.size() > Max)
+        {
+            throw lum::base::ELogicError("vector size too long");
+        }
+    }
     template <class S> static void write(std::ostream& os, const S& v)
     {
         Count::write(os, static_cast<std::uint32_t>(v.size()));
@@ -217,22 +312,20 @@ template <class Count, class Item> struct Set
     {
         std::uint32_t count = 0;
         Count::read(is, count);
+        S fresh;
+        S& target = Merge ? v : fresh;
         for (std::uint32_t i = 0; i < count; ++i)
         {
             typename S::value_type entry{};
             Item::read(is, entry);
-            v.insert(entry);
+            target.insert(entry);
         }
-    }
-    template <class S> static std::uint64_t size(const S& v)
-    {
-        std::uint64_t total = Count::size(static_cast<std::uint32_t>(v.size()));
-        for (auto entry : v)
+        if (!Merge)
         {
-            total += Item::size(entry);
+            v = std::move(fresh);
         }
-        return total;
     }
+    template <class S> static std::uint64_t size(const S& v) { return countedSize<Count, Item>(v); }
 };
 using VU32Set = Set<VU32, VU32>;
 using U32Set = Set<U32, U32>;
@@ -253,11 +346,63 @@ struct Rec
     template <class M> static void read(std::istream& is, M& v) { v.read(is); }
     template <class M> static std::uint64_t size(const M& v) { return v.size(); }
 };
+// A value of kind W read into a fresh default value that then replaces the member.
+template <class W> struct Fresh : W
+{
+    template <class M> static void read(std::istream& is, M& v)
+    {
+        M fresh{};
+        W::read(is, fresh);
+        v = std::move(fresh);
+    }
+};
+
+// A nested record made as E(Arg) before it is read (for records without a fitting default).
+template <auto Arg> struct RecWith : Rec
+{
+    template <class E> static E make() { return E(Arg); }
+};
+
+template <class W, class E, class = void> struct HasMake : std::false_type
+{
+};
+template <class W, class E>
+struct HasMake<W, E, std::void_t<decltype(W::template make<E>())>> : std::true_type
+{
+};
+
+template <class Item, class E> E makeEntry()
+{
+    if constexpr (HasMake<Item, E>::value)
+    {
+        return Item::template make<E>();
+    }
+    else
+    {
+        return E{};
+    }
+}
+
 // A sequence behind a count of kind Count, each entry of kind Item, read entry by entry (a
-// count beyond the data fails at the data's end without reserving room for it).
-template <class Count, class Item> struct Seq
+// count beyond the data fails at the data's end without reserving room for it). A sequence of
+// more than Max entries is refused before anything is written.
+template <class Count, class Item, std::uint64_t Max = std::numeric_limits<std::uint32_t>::max()> struct Seq
 {
     using TextKind = void;
+    template <class V> static void check(const V& v)
+    {
+        if (v.size() > Max)
+        {
+            throw lum::base::ELogicError("vector size too long");
+        }
+        if constexpr (HasCheck<Item, typename V::value_type>::value)
+        {
+            for (const auto& entry : v)
+            {
+                Item::check(entry);
+            }
+        }
+    }
     template <class V> static void write(std::ostream& os, const V& v)
     {
         Count::write(os, static_cast<std::uint32_t>(v.size()));
@@ -270,41 +415,86 @@ template <class Count, class Item> struct Seq
     {
         std::uint32_t count = 0;
         Count::read(is, count);
+        if (count > Max)
+        {
+            throw lum::base::ELogicError("vector size too long");
+        }
         V entries;
         for (std::uint32_t i = 0; i < count; ++i)
         {
-            typename V::value_type entry{};
+            auto entry = makeEntry<Item, typename V::value_type>();
             Item::read(is, entry);
             entries.push_back(std::move(entry));
         }
         v = std::move(entries);
     }
-    template <class V> static std::uint64_t size(const V& v)
-    {
-        std::uint64_t total = Count::size(static_cast<std::uint32_t>(v.size()));
-        for (const auto& entry : v)
-        {
-            total += Item::size(entry);
-        }
-        return total;
-    }
+    template <class V> static std::uint64_t size(const V& v) { return countedSize<Count, Item>(v); }
 };
+
+// A float that travels as a double. Not a number reads as 0 with NanAsZero (it would never equal
+// itself, so a record holding it would never equal its own copy); values beyond the float range
+// read as infinities (converting them would be undefined).
+template <bool NanAsZero = true> struct FloatAsF64
+{
+    using TextKind = Double;
+    static void write(std::ostream& os, float v) { lobbywire::writeF64(os, static_cast<double>(v)); }
+    static void read(std::istream& is, float& v)
+    {
+        const double value = lobbywire::readF64(is);
+        if (NanAsZero && std::isnan(value))
+        {
+            v = 0.0f;
+        }
+        else if (value > std::numeric_limits<float>::max())
+        {
+            v = std::numeric_limits<float>::infinity();
+        }
+        else if (value < std::numeric_limits<float>::lowest())
+        {
+            v = -std::numeric_limits<float>::infinity();
+        }
+        else
+        {
+            v = static_cast<float>(value);
+        }
+    }
+    static constexpr std::uint64_t size(float) { return 8; }
+};
+
+// A member kept by the record but not on the wire: it counts for equality only.
+struct Kept
+{
+    using TextKind = void;
+    template <class M> static void write(std::ostream&, const M&) {}
+    template <class M> static void read(std::istream&, M&) {}
+    template <class M> static constexpr std::uint64_t size(const M&) { return 0; }
+};
+
+// A field of kind W that equality passes over.
+template <class W> struct Uncompared : W
+{
+    static constexpr bool kCompared = false;
+};
+
+template <class W, class = void> struct IsCompared : std::true_type
+{
+};
+template <class W>
+struct IsCompared<W, std::void_t<decltype(W::kCompared)>> : std::bool_constant<W::kCompared>
+{
+};
+
+// A structure without wire operations of its own, through its field list L.
+template <const auto& L> struct Struct;
 
 // --- field entries ----------------------------------------------------------------------
-
-template <class W, class M, class = void> struct HasCheck : std::false_type
-{
-};
-template <class W, class M>
-struct HasCheck<W, M, std::void_t<decltype(W::check(std::declval<const M&>()))>> : std::true_type
-{
-};
 
 template <class R, class M, class W, class T> struct Field
 {
     const char* label; // nullptr: not in the text
     M R::*member;
 
+    // A text-only entry (W void) may stand in a field list: it has no bytes and no say in equality.
     void check(const R& r) const
     {
         if constexpr (HasCheck<W, M>::value)
@@ -312,11 +502,36 @@ template <class R, class M, class W, class T> struct Field
             W::check(r.*member);
         }
     }
-
-    void write(std::ostream& os, const R& r) const { W::write(os, r.*member); }
-    void read(std::istream& is, R& r) const { W::read(is, r.*member); }
-    std::uint64_t size(const R& r) const { return W::size(r.*member); }
-    bool equal(const R& a, const R& b) const { return a.*member == b.*member; }
+    void write(std::ostream& os, const R& r) const
+    {
+        if constexpr (!std::is_void_v<W>)
+        {
+            W::write(os, r.*member);
+        }
+    }
+    void read(std::istream& is, R& r) const
+    {
+        if constexpr (!std::is_void_v<W>)
+        {
+            W::read(is, r.*member);
+        }
+    }
+    std::uint64_t size(const R& r) const
+    {
+        if constexpr (!std::is_void_v<W>)
+        {
+            return W::size(r.*member);
+        }
+        return 0;
+    }
+    bool equal(const R& a, const R& b) const
+    {
+        if constexpr (!std::is_void_v<W> && IsCompared<W>::value)
+        {
+            return a.*member == b.*member;
+        }
+        return true;
+    }
     void appendValue(CString& text, const R& r) const
     {
         if constexpr (!std::is_void_v<T>)
@@ -350,10 +565,107 @@ template <class R> struct TextItem
     const char* label;
     void (*appendFn)(CString&, const R&);
     void appendValue(CString& text, const R& r) const { appendFn(text, r); }
+    // Not on the wire: a text item may stand in a field list.
+    void check(const R&) const {}
+    void write(std::ostream&, const R&) const {}
+    void read(std::istream&, R&) const {}
+    std::uint64_t size(const R&) const { return 0; }
+    bool equal(const R&, const R&) const { return true; }
 };
 template <class R> constexpr TextItem<R> textItem(const char* label, void (*appendFn)(CString&, const R&))
 {
     return {label, appendFn};
+}
+
+// A group of fields on the wire only while present(record) holds. Reading tests the condition
+// on what has been read so far, so it must rest on fields before the group. Equality and
+// checks cover the group's members whatever the condition; the text prints them only while
+// it holds.
+template <class P, class... F> struct When
+{
+    P present;
+    std::tuple<F...> fields;
+
+    template <class R> bool holds(const R& r) const { return std::invoke(present, r); }
+    template <class R> void check(const R& r) const
+    {
+        if (holds(r))
+        {
+            std::apply([&](const auto&... f) { (f.check(r), ...); }, fields);
+        }
+    }
+    template <class R> void write(std::ostream& os, const R& r) const
+    {
+        if (holds(r))
+        {
+            std::apply([&](const auto&... f) { (f.write(os, r), ...); }, fields);
+        }
+    }
+    template <class R> void read(std::istream& is, R& r) const
+    {
+        if (holds(r))
+        {
+            std::apply([&](const auto&... f) { (f.read(is, r), ...); }, fields);
+        }
+    }
+    template <class R> std::uint64_t size(const R& r) const
+    {
+        return holds(r) ? std::apply([&](const auto&... f) { return (std::uint64_t{0} + ... + f.size(r)); },
+                                     fields)
+                        : 0;
+    }
+    template <class R> bool equal(const R& a, const R& b) const
+    {
+        return std::apply([&](const auto&... f) { return (true && ... && f.equal(a, b)); }, fields);
+    }
+};
+
+// The negation of a condition.
+template <class P> struct Not
+{
+    P condition;
+    template <class R> bool operator()(const R& r) const { return !std::invoke(condition, r); }
+};
+
+// present: a predicate or a const member function of the record returning bool.
+template <class P, class... F> constexpr When<P, F...> when(P present, std::tuple<F...> fields)
+{
+    return {present, fields};
+}
+template <class P, class... F> constexpr When<Not<P>, F...> unless(P absent, std::tuple<F...> fields)
+{
+    return {Not<P>{absent}, fields};
+}
+
+// A check of the whole record before anything is written (a refusal with the record's own
+// message); no bytes, no text.
+template <class R> struct Guard
+{
+    void (*checkFn)(const R&);
+    void check(const R& r) const { checkFn(r); }
+    void write(std::ostream&, const R&) const {}
+    void read(std::istream&, R&) const {}
+    std::uint64_t size(const R&) const { return 0; }
+    bool equal(const R&, const R&) const { return true; }
+};
+template <class R> constexpr Guard<R> guard(void (*checkFn)(const R&))
+{
+    return {checkFn};
+}
+
+// A text entry of a member appended right after the previous item, without separator or label.
+template <class R, class M, class T> struct Attached
+{
+    M R::*member;
+    void check(const R&) const {}
+    void write(std::ostream&, const R&) const {}
+    void read(std::istream&, R&) const {}
+    std::uint64_t size(const R&) const { return 0; }
+    bool equal(const R&, const R&) const { return true; }
+};
+template <class T, class R, class M> constexpr Attached<R, M, T> attached(M R::*member)
+{
+    return {member};
 }
 
 // --- operations on a list ---------------------------------------------------------------
@@ -396,29 +708,49 @@ struct TextStyle
     const char* eq = "=";
 };
 
+template <class R, class E>
+void appendItem(CString& text, const R& r, const E& item, const TextStyle& style, bool& first)
+{
+    if (item.label == nullptr)
+    {
+        return;
+    }
+    if (!first)
+    {
+        text += style.sep;
+    }
+    first = false;
+    if (item.label[0] != '\0')
+    {
+        text += item.label;
+        text += style.eq;
+    }
+    item.appendValue(text, r);
+}
+
+template <class R, class P, class... F>
+void appendItem(CString& text, const R& r, const When<P, F...>& group, const TextStyle& style, bool& first)
+{
+    if (group.holds(r))
+    {
+        std::apply([&](const auto&... item) { (appendItem(text, r, item, style, first), ...); },
+                   group.fields);
+    }
+}
+
+template <class R, class Q, class M, class T>
+void appendItem(CString& text, const R& r, const Attached<Q, M, T>& item, const TextStyle&, bool&)
+{
+    T::append(text, r.*item.member);
+}
+
+template <class R, class Q> void appendItem(CString&, const R&, const Guard<Q>&, const TextStyle&, bool&) {}
+
 template <class R, class... F>
 void appendItems(CString& text, const R& r, const std::tuple<F...>& items, TextStyle style = {},
                  bool first = true)
 {
-    const auto one = [&](const auto& item)
-    {
-        if (item.label == nullptr)
-        {
-            return;
-        }
-        if (!first)
-        {
-            text += style.sep;
-        }
-        first = false;
-        if (item.label[0] != '\0')
-        {
-            text += item.label;
-            text += style.eq;
-        }
-        item.appendValue(text, r);
-    };
-    std::apply([&](const auto&... item) { (one(item), ...); }, items);
+    std::apply([&](const auto&... item) { (appendItem(text, r, item, style, first), ...); }, items);
 }
 
 // open, the items, close.
@@ -431,6 +763,32 @@ CString text(const char* open, const R& r, const std::tuple<F...>& items, const 
     appendItems(out, r, items, style);
     out += close;
     return out;
+}
+
+template <const auto& L> struct Struct
+{
+    using TextKind = void;
+    template <class M> static void check(const M& v)
+    {
+        std::apply([&](const auto&... f) { (f.check(v), ...); }, L);
+    }
+    template <class M> static void write(std::ostream& os, const M& v)
+    {
+        std::apply([&](const auto&... f) { (f.write(os, v), ...); }, L);
+    }
+    template <class M> static void read(std::istream& is, M& v) { readInto(is, v, L); }
+    template <class M> static std::uint64_t size(const M& v) { return recordfields::size(v, L); }
+};
+
+// "<class name>( <fields> )" of the records whose text names the most derived class.
+inline CString classText(const char* className, const CString& fields)
+{
+    CString text(kRecordTextReserve);
+    text += className;
+    text += "( ";
+    text += fields;
+    text += " )";
+    return text;
 }
 
 } // namespace Poker::recordfields
