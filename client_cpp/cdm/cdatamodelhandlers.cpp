@@ -153,6 +153,11 @@ void CClientDataModel::onConnectionOpened(CServerCB& server, const Poker::CMessa
     // has queued waits for the answer.
     if (server.tag() != "lobby" && m_credentials.isAuthorized())
         loginGameServer(server);
+    // A login made before the lobby was open waits in its queue: it goes out now and holds
+    // what was queued behind it.
+    if (server.tag() == "lobby" && m_lobbyDispatcher->hasPendingRequest(kLogin) &&
+        server.flushQueueThrough(kLogin))
+        server.setLoginPending(true);
     server.setOpened(true);
     if (!server.isLoginPending())
         server.flushQueue();
@@ -191,7 +196,8 @@ void CClientDataModel::onLobbyResult(CServerCB& server, const Poker::CMessage& m
                                         message.get<CStringUtf8>("text") + "\"");
             server.setLoginPending(false);
             server.setLoggedIn(false);
-            server.discardQueue();
+            for (uint32_t id : server.discardQueue())
+                onMessageDropped(server, id);
             m_credentials.resetSession();
             return;
         }
@@ -256,7 +262,9 @@ void CClientDataModel::resetAuthorization()
 {
     if (m_lobbyServer->isLoginPending())
     {
-        m_lobbyServer->discardQueue();
+        // What waited behind the login fails now rather than at its time-out.
+        for (uint32_t id : m_lobbyServer->discardQueue())
+            onMessageDropped(*m_lobbyServer, id);
         m_lobbyServer->setLoginPending(false);
         m_lobbyServer->setLoggedIn(false);
     }
