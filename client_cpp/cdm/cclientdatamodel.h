@@ -243,6 +243,7 @@ private:
     void onGameServer(CServerCB& server, const Poker::CMessage& message);
     void onActiveServersList(CServerCB& server, const Poker::CMessage& message);
     void onServerDown(CServerCB& server, const Poker::CMessage& message);
+    void onLobbyCustomTextMessage(CServerCB& server, const Poker::CMessage& message);
     void applyServerInfo(const Poker::CServerInfo& info);
     bool isLobbyOrAppServer(const CServerCB& server) const;
     void endSession(bool forgetCredentials);

@@ -3,6 +3,7 @@
 #include "cdm/cclientdatamodel.h"
 
 #include "cdm/config/configureclient.h"
+#include "cdm/customtext.h"
 
 #include "config/clocalizedstringbundle.h"
 #include "records/ccashinfo.h"
@@ -12,6 +13,9 @@
 
 #include "lum/base/datetime.h"
 #include "lum/logging/clogger.h"
+#include "lum/xml/cxmlparser.h"
+
+#include <tinyxml.h>
 
 #include <typeinfo>
 
@@ -29,6 +33,7 @@ constexpr int kResult = 1;
 constexpr int kConnectionClosed = 2;
 constexpr int kConnectionOpened = 3;
 constexpr int kLogin = 4;
+constexpr int kLobbyCustomTextMessage = 292;
 constexpr int kClientVersionType = 6;
 constexpr int kConfigureClient = 7;
 constexpr int kGetGameServer = 35;
@@ -107,6 +112,7 @@ void CClientDataModel::registerHandlers()
     lobby.registerHandler(kResult, handler(&CClientDataModel::onLobbyResult));
     lobby.registerHandler(kNotifyFromServer, handler(&CClientDataModel::onNotifyFromServer));
     lobby.registerHandler(kAuthState, handler(&CClientDataModel::onAuthState));
+    lobby.registerHandler(kLobbyCustomTextMessage, handler(&CClientDataModel::onLobbyCustomTextMessage));
     lobby.registerHandler(kUserDetails, handler(&CClientDataModel::onUserDetails));
     lobby.registerHandler(kConfigureClient, handler(&CClientDataModel::onConfigureClient));
     lobby.registerHandler(kLobbyState, handler(&CClientDataModel::onLobbyState));
@@ -495,6 +501,60 @@ void CClientDataModel::onActiveServersList(CServerCB&, const Poker::CMessage& me
         m_gameServers.clearAppServer();
     m_gameServers.bindProvisionalServers();
     m_notificationQueue.push(std::make_unique<CNotification>(CNotification::ntGameServerReceived));
+}
+
+void CClientDataModel::onLobbyCustomTextMessage(CServerCB&, const Poker::CMessage& message)
+{
+    const int type = message.get<int>("type");
+    if (type != 1911 && type != 1912)
+    {
+        LUM_LOG_ERROR(s_logger, CStringUtf8("LobbyCustomText message of unsupported type received: ") +
+                                    CStringUtf8(std::to_string(type)));
+        return;
+    }
+    std::unique_ptr<CNotification> notification;
+    try
+    {
+        TiXmlDocument document;
+        lum::base::xml::CXmlParser::parse(document, "<xml>" + message.get<CStringUtf8>("message") + "</xml>");
+        lum::base::xml::CXmlElem first = lum::base::xml::CXmlElem::root(document);
+        if (!first.hasChild("text"))
+        {
+            const TiXmlElement* inner = first.isNull() ? nullptr : first.element()->FirstChildElement();
+            first = lum::base::xml::CXmlElem(inner);
+        }
+        const lum::base::xml::CXmlElem text = first.child("text");
+        auto attribute = [&text](const char* name) -> std::string
+        {
+            const lum::base::xml::CXmlAttribute a = text.findAttribute(name);
+            return a.isNull() ? std::string() : std::string(a.value().c_str());
+        };
+        const std::string objectId = attribute("objectId");
+        const std::string tournamentId = attribute("tournamentId");
+        const std::string timeout = attribute("timeout");
+        int32_t flags = timeout.empty() ? 0 : (std::stoi(timeout) & 0xFFFF);
+        if (type == 1912)
+            flags += 0x60000;
+        else
+        {
+            int32_t where = 0;
+            where += attribute("lobby") == "true" ? 0x10000 : 0;
+            where += attribute("table") == "true" ? 0x20000 : 0;
+            flags += where == 0 ? 0x30000 : where;
+        }
+        notification = std::make_unique<CNotification>(CNotification::ntLobbyCustomTextMessage);
+        notification->setObjectId(objectId.empty() ? 0u : static_cast<uint32_t>(std::stoul(objectId)));
+        notification->setParamAsUInt(
+            "tournamentId", tournamentId.empty() ? 0u : static_cast<uint32_t>(std::stoul(tournamentId)));
+        notification->setIntParam(flags);
+        notification->setTag(customTextHtml(text));
+    }
+    catch (const lum::base::xml::EXmlException& e)
+    {
+        LUM_LOG_ERROR(s_logger, CStringUtf8("Error parsing XML of LobbyCustomText message: ") + e.what());
+        return;
+    }
+    m_notificationQueue.push(std::move(notification));
 }
 
 void CClientDataModel::onServerDown(CServerCB& server, const Poker::CMessage&)
