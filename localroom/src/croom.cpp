@@ -77,7 +77,8 @@ CRoom::CRoom(const CRoomSettings& settings)
     else
         m_description.loadFile(m_settings.roomFile.empty() ? m_settings.dataDir + "/room.xml"
                                                            : m_settings.roomFile);
-    m_description.setGameServerId(kAppServerId);
+    // Every table and tournament is played on the game server.
+    m_description.setGameServerId(kGameServerId);
 
     m_accounts.load();
     if (m_accounts.empty())
@@ -98,11 +99,20 @@ CRoom::CRoom(const CRoomSettings& settings)
     m_startMs = nowMs();
     if (!m_settings.controlFile.empty())
         reloadControlFile();
+
+    CGameServerSettings game;
+    game.seed = m_settings.seed;
+    game.botDelayMs = m_settings.botDelayMs;
+    game.secPerMove = m_settings.moveSeconds;
+    game.handPauseMs = m_settings.handPauseMs;
+    game.handsPerLevel = m_settings.handsPerLevel;
+    m_gameServer = std::make_unique<CGameServer>(*this, game);
 }
 
 CRoom::~CRoom()
 {
     m_connections.clear();
+    m_gameServer.reset();
 }
 
 std::int64_t CRoom::nowMs() const
@@ -128,12 +138,24 @@ void CRoom::openEndpoint(ERole role, int port)
     registerSessionHandlers(*this, endpoint.handlers);
     registerListHandlers(*this, endpoint.handlers);
     if (role == ERole::Lobby)
+    {
         registerLobbyHandlers(*this, endpoint.handlers);
+        m_gameServer->registerTournamentHandlers(endpoint.handlers);
+    }
+    else
+    {
+        // The application server answers for tables whose server the client does not know yet.
+        m_gameServer->registerTableHandlers(endpoint.handlers);
+        if (role == ERole::Game)
+            m_gameServer->registerTournamentHandlers(endpoint.handlers);
+    }
     const int bound = boundPort(endpoint.listener->getHandle());
     if (role == ERole::Lobby)
         m_lobbyPort = bound;
-    else
+    else if (role == ERole::App)
         m_appPort = bound;
+    else
+        m_gamePort = bound;
     m_endpoints.push_back(std::move(endpoint));
 }
 
@@ -141,6 +163,7 @@ void CRoom::start()
 {
     openEndpoint(ERole::Lobby, m_settings.lobbyPort);
     openEndpoint(ERole::App, m_settings.appPort);
+    openEndpoint(ERole::Game, m_settings.gamePort);
     writeClientSettings(m_settings.dir);
     if (!m_settings.contentDir.empty())
     {
@@ -154,7 +177,19 @@ void CRoom::start()
               << m_description.tournaments().size() << "\n"
               << "localroom: lobby " << kHost << ":" << m_lobbyPort << "\n"
               << "localroom: app " << kHost << ":" << m_appPort << "\n"
+              << "localroom: game " << kHost << ":" << m_gamePort << "\n"
               << "localroom: ready" << std::endl;
+}
+
+void CRoom::useHttpPorts(int /*httpPort*/, int httpsPort)
+{
+    for (const std::string placeholder : {"127.0.0.1:18443", "127.0.0.1:18444"})
+    {
+        const std::string actual = std::string(kHost) + ":" + std::to_string(httpsPort);
+        for (auto at = m_miniConfigXml.find(placeholder); at != std::string::npos;
+             at = m_miniConfigXml.find(placeholder, at + actual.size()))
+            m_miniConfigXml.replace(at, placeholder.size(), actual);
+    }
 }
 
 void CRoom::writeClientSettings(const std::string& dir) const
@@ -204,7 +239,7 @@ void CRoom::runOnce(int timeoutMs)
             fds.push_back(
                 pollfd{c->descriptor(), static_cast<short>(POLLIN | (c->wantsWrite() ? POLLOUT : 0)), 0});
     }
-    ::poll(fds.data(), fds.size(), timeoutMs);
+    ::poll(fds.data(), fds.size(), m_gameServer->msUntilDue(timeoutMs));
 
     for (CEndpoint& e : m_endpoints)
         acceptAll(e);
@@ -233,10 +268,14 @@ void CRoom::runOnce(int timeoutMs)
             }
         }
     }
+    m_gameServer->tick();
     for (auto it = m_connections.begin(); it != m_connections.end();)
     {
         if ((*it)->state() == CRoomConnection::csFinished)
+        {
+            m_gameServer->connectionClosed((*it)->id());
             it = m_connections.erase(it);
+        }
         else
             ++it;
     }
@@ -457,6 +496,26 @@ Poker::CServerInfo CRoom::appServerInfo() const
     info.m_port = static_cast<std::uint32_t>(m_appPort);
     info.m_gameTypes = m_description.gameTypes();
     return info;
+}
+
+Poker::CServerInfo CRoom::gameServerInfo() const
+{
+    Poker::CServerInfo info = appServerInfo();
+    info.m_id = kGameServerId;
+    info.m_slot = "game";
+    info.m_isAppServer = false;
+    info.m_port = static_cast<std::uint32_t>(m_gamePort);
+    return info;
+}
+
+CRoomConnection* CRoom::connection(int id)
+{
+    for (const auto& c : m_connections)
+    {
+        if (c->id() == id && c->state() == CRoomConnection::csOpen)
+            return c.get();
+    }
+    return nullptr;
 }
 
 void CRoom::forEachConnection(ERole role, const std::function<void(CRoomConnection&)>& visit)

@@ -3,6 +3,7 @@
 #include "caccountstore.h"
 #include "cconversationlog.h"
 #include "cfaultknobs.h"
+#include "cgameserver.h"
 #include "chandlertable.h"
 #include "croomconnection.h"
 #include "croomdescription.h"
@@ -34,18 +35,25 @@ struct CRoomSettings
     std::uint64_t seed = 1;
     int lobbyPort = 0; // 0: a free port
     int appPort = 0;
+    int gamePort = 0;
+    std::int64_t botDelayMs = 700;   // how long a bot thinks
+    std::uint32_t moveSeconds = 20;  // a player's time to act
+    std::int64_t handPauseMs = 2000; // between two hands
+    std::uint32_t handsPerLevel = 6; // sit-and-go blind levels
     CFaultKnobs faults;
     std::string controlFile; // fault lines, re-read when the file changes
     bool echo = false;       // conversation also on standard output
 };
 
-// The local room: a lobby and an application server on loopback, one thread, sockets polled.
+// The local room: a lobby, an application and a game server on loopback, one thread, sockets
+// polled; the game server's tables run on the same thread between polls.
 // Every message is handled by the handler table of the role of the port it came in on.
 class CRoom
 {
 public:
     static constexpr unsigned kProtocolVersion = 135;
     static constexpr std::uint32_t kAppServerId = 1;
+    static constexpr std::uint32_t kGameServerId = 2;
 
     // Reads the configuration documents, the accounts and the room description, and makes the
     // certificates that are missing. Throws std::runtime_error with the reason.
@@ -54,11 +62,14 @@ public:
 
     // Listens, writes Client.ini and prints where the room is.
     void start();
+    // Points the configuration's web addresses at the HTTP side's HTTPS port.
+    void useHttpPorts(int httpPort, int httpsPort);
     // Waits up to the time for traffic, then serves every connection once.
     void runOnce(int timeoutMs);
 
     int lobbyPort() const { return m_lobbyPort; }
     int appPort() const { return m_appPort; }
+    int gamePort() const { return m_gamePort; }
 
     // For handlers.
     std::unique_ptr<Poker::CMessage> create(const char* typeName) const;
@@ -73,6 +84,10 @@ public:
     std::unique_ptr<Poker::CMessage> lobbyState() const;
     std::unique_ptr<Poker::CMessage> configureClient() const;
     Poker::CServerInfo appServerInfo() const;
+    Poker::CServerInfo gameServerInfo() const;
+    // The open connection with the id, or null.
+    CRoomConnection* connection(int id);
+    CGameServer& gameServer() { return *m_gameServer; }
     void forEachConnection(ERole role, const std::function<void(CRoomConnection&)>& visit);
 
     CAccountStore& accounts() { return m_accounts; }
@@ -114,6 +129,8 @@ private:
     int m_nextConnectionId = 1;
     int m_lobbyPort = 0;
     int m_appPort = 0;
+    int m_gamePort = 0;
+    std::unique_ptr<CGameServer> m_gameServer;
     std::int64_t m_startMs = 0;
     std::int64_t m_stallMs = 0; // delay for the replies of the message being handled
     std::int64_t m_controlCheckedMs = 0;

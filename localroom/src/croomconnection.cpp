@@ -28,6 +28,8 @@ const char* roleName(ERole role)
         return "lobby";
     case ERole::App:
         return "app";
+    case ERole::Game:
+        return "game";
     }
     return "?";
 }

@@ -21,6 +21,7 @@ enum class ERole
 {
     Lobby,
     App,
+    Game,
 };
 
 const char* roleName(ERole role);

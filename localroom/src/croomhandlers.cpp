@@ -246,9 +246,10 @@ void registerLobbyHandlers(CRoom& room, CHandlerTable& table)
     table.add("GetGameServer",
               [&room](CRoomConnection& c, const Poker::CMessage& m)
               {
-                  // The application server serves every game type until game servers of their own exist.
+                  // Game type 0 asks for the application server; a game type for the server that deals it.
                   auto reply = room.replyTo(m, "GameServer");
-                  reply->set("info", room.appServerInfo());
+                  reply->set("info",
+                             m.get<int>("gameType") == 0 ? room.appServerInfo() : room.gameServerInfo());
                   room.send(c, std::move(reply));
               });
 
@@ -257,6 +258,7 @@ void registerLobbyHandlers(CRoom& room, CHandlerTable& table)
               {
                   auto reply = room.replyTo(m, "ActiveServersList");
                   reply->append("servers", room.appServerInfo());
+                  reply->append("servers", room.gameServerInfo());
                   room.send(c, std::move(reply));
               });
 
@@ -327,7 +329,7 @@ void registerListHandlers(CRoom& room, CHandlerTable& table)
               {
                   auto reply = room.replyTo(m, "TablesList");
                   for (const auto& t : room.description().tablesOf(m.get<int>("gameType")))
-                      reply->append("tables", t);
+                      reply->append("tables", room.gameServer().liveInfo(t));
                   sendList(room, c, m, std::move(reply));
               });
 
@@ -336,7 +338,7 @@ void registerListHandlers(CRoom& room, CHandlerTable& table)
               {
                   auto reply = room.replyTo(m, "TournamentsList");
                   for (const auto& t : room.description().tournamentsOf(m.get<int>("tournamentType")))
-                      reply->append("tournaments", t);
+                      reply->append("tournaments", room.gameServer().liveInfo(t));
                   sendList(room, c, m, std::move(reply));
               });
 }

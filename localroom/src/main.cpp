@@ -3,17 +3,21 @@
 #include "caccountstore.h"
 #include "catalogue/catalogue.h"
 #include "cfileutils.h"
+#include "chttpside.h"
 #include "croom.h"
 
 #include "lum/config/csocketinitializer.h"
 #include "lum/config/csslinitializer.h"
 
+#include <algorithm>
 #include <climits>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <memory>
 #include <poll.h>
+#include <stdexcept>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -36,13 +40,19 @@ const char* const kUsage =
     "  --content-dir DIR    also write Client.ini and ca.pem there (the client's content folder)\n"
     "  --room FILE          room description XML (default DATA/room.xml)\n"
     "  --tables N --tournaments M [--seed S]   generate the room instead\n"
-    "  --lobby-port P --app-port P             ports on 127.0.0.1 (default: free ports)\n"
+    "  --lobby-port P --app-port P --game-port P   ports on 127.0.0.1 (default: free ports)\n"
+    "  --bot-delay-ms N     how long bots think (default 700)\n"
+    "  --move-seconds N     a player's time to act before the timer folds (default 20)\n"
+    "  --hand-pause-ms N    pause between hands (default 2000)\n"
+    "  --hands-per-level N  sit-and-go blinds rise after this many hands (default 6)\n"
     "  --fault KNOB         repeatable: no-handshake, drop-ping, refuse-version, bad-config,\n"
     "                       close-abrupt[@Type], close-notify[@Type], zero-frame[@Type],\n"
     "                       oversize-frame[@Type], unknown-type[@Type], stall@Type[:seconds]\n"
     "  --control FILE       fault lines, re-read whenever the file changes\n"
     "  --echo               print the conversation on standard output too\n"
     "  --stop-on-eof        stop when standard input ends (for a parent that runs the room)\n"
+    "  --http-root DIR      also serve the files of DIR over HTTP and HTTPS (ports printed)\n"
+    "  --http-knob 'PATH SETTINGS'  repeatable: status=N,stall,slow=MS,empty,type=T,body=TEXT\n"
     "usage: localroom --dir DIR --add-account LOGIN [--flags activation,reset,tfa] [--add-account ...]\n"
     "  reads each account's password from the next line of standard input and, with tfa, its\n"
     "  two-factor code from the line after; stores them hashed.\n";
@@ -140,6 +150,8 @@ int main(int argc, char** argv)
     settings.dataDir = programDir(argv[0]) + "/data";
     std::vector<CNewAccount> newAccounts;
     bool stopOnEof = false;
+    std::string httpRoot;
+    std::vector<std::string> httpKnobs;
     bool tablesGiven = false;
     bool tournamentsGiven = false;
     for (int i = 1; i < argc; ++i)
@@ -169,10 +181,11 @@ int main(int argc, char** argv)
         else if (arg == "--room")
             settings.roomFile = value("--room");
         else if (arg == "--tables" || arg == "--tournaments" || arg == "--seed" || arg == "--lobby-port" ||
-                 arg == "--app-port")
+                 arg == "--app-port" || arg == "--game-port" || arg == "--bot-delay-ms" ||
+                 arg == "--move-seconds" || arg == "--hand-pause-ms" || arg == "--hands-per-level")
         {
             const char* text = value(arg.c_str());
-            const bool port = arg == "--lobby-port" || arg == "--app-port";
+            const bool port = arg == "--lobby-port" || arg == "--app-port" || arg == "--game-port";
             const unsigned long long max = port ? 65535 : (arg == "--seed" ? ULLONG_MAX : 1000000);
             if (!parseCount(text, max, number))
             {
@@ -193,8 +206,18 @@ int main(int argc, char** argv)
                 settings.seed = number;
             else if (arg == "--lobby-port")
                 settings.lobbyPort = static_cast<int>(number);
-            else
+            else if (arg == "--app-port")
                 settings.appPort = static_cast<int>(number);
+            else if (arg == "--game-port")
+                settings.gamePort = static_cast<int>(number);
+            else if (arg == "--bot-delay-ms")
+                settings.botDelayMs = static_cast<std::int64_t>(number);
+            else if (arg == "--move-seconds")
+                settings.moveSeconds = static_cast<std::uint32_t>(std::clamp(number, 1ULL, 3600ULL));
+            else if (arg == "--hands-per-level")
+                settings.handsPerLevel = static_cast<std::uint32_t>(std::max(1ULL, number));
+            else
+                settings.handPauseMs = static_cast<std::int64_t>(number);
         }
         else if (arg == "--fault")
         {
@@ -209,6 +232,10 @@ int main(int argc, char** argv)
             settings.controlFile = value("--control");
         else if (arg == "--echo")
             settings.echo = true;
+        else if (arg == "--http-root")
+            httpRoot = value("--http-root");
+        else if (arg == "--http-knob")
+            httpKnobs.push_back(value("--http-knob"));
         else if (arg == "--stop-on-eof")
             stopOnEof = true;
         else if (arg == "--add-account")
@@ -252,6 +279,28 @@ int main(int argc, char** argv)
             localroom::CRoom room(settings);
             std::signal(SIGINT, onSignal);
             std::signal(SIGTERM, onSignal);
+            std::unique_ptr<localroom::CHttpSide> http;
+            if (!httpRoot.empty())
+            {
+                http = std::make_unique<localroom::CHttpSide>(httpRoot, settings.dir);
+                for (const std::string& line : httpKnobs)
+                {
+                    std::string error;
+                    if (!http->addKnobLine(line, error))
+                        throw std::runtime_error(error);
+                }
+                http->start();
+                room.useHttpPorts(http->httpPort(), http->httpsPort());
+                // The client trusts the HTTPS side through its content folder's "certs/ca.crt".
+                std::string ca;
+                if (!settings.contentDir.empty() && localroom::readTextFile(http->caCertificateFile(), ca))
+                {
+                    localroom::makeDirectories(settings.contentDir + "/certs");
+                    localroom::writeTextFile(settings.contentDir + "/certs/ca.crt", ca);
+                }
+                std::cout << "localroom: http 127.0.0.1:" << http->httpPort() << "\n"
+                          << "localroom: https 127.0.0.1:" << http->httpsPort() << std::endl;
+            }
             room.start();
             while (g_stop == 0 && !(stopOnEof && inputEnded()))
                 room.runOnce(20);

@@ -112,7 +112,8 @@ Room::Room(const std::vector<std::string>& extraArgs, const std::vector<AccountS
         throw std::runtime_error("the room did not start: " + m_process->output());
     m_lobbyPort = portAfter(m_process->output(), "localroom: lobby 127.0.0.1:");
     m_appPort = portAfter(m_process->output(), "localroom: app 127.0.0.1:");
-    if (m_lobbyPort <= 0 || m_appPort <= 0)
+    m_gamePort = portAfter(m_process->output(), "localroom: game 127.0.0.1:");
+    if (m_lobbyPort <= 0 || m_appPort <= 0 || m_gamePort <= 0)
         throw std::runtime_error("the room printed no ports: " + m_process->output());
 }
 

@@ -55,6 +55,7 @@ public:
 
     int lobbyPort() const { return m_lobbyPort; }
     int appPort() const { return m_appPort; }
+    int gamePort() const { return m_gamePort; }
     const std::string& dir() const { return m_dir.path(); }
     std::string caPem() const { return readFile(m_dir.file("ca.pem")); }
     std::string output() const { return m_process ? m_process->output() : std::string(); }
@@ -71,6 +72,7 @@ private:
     std::unique_ptr<nettest::PeerProcess> m_process;
     int m_lobbyPort = 0;
     int m_appPort = 0;
+    int m_gamePort = 0;
 };
 
 // A client connection driven from the test's thread without blocking.

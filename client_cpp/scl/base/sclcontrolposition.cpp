@@ -44,6 +44,11 @@ void setMenuBarHeightProvider(MenuBarHeightProvider provider)
     s_menuBarHeight = provider;
 }
 
+MenuBarHeightProvider menuBarHeightProvider()
+{
+    return s_menuBarHeight;
+}
+
 int menuBarHeightOf(IWindow* form)
 {
     return (form && s_menuBarHeight) ? s_menuBarHeight(form) : 0;

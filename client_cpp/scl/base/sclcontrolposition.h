@@ -20,6 +20,7 @@ Qt::Alignment qtAlignment(int hAlign, int vAlign);
 // without one no form has a menu bar.
 using MenuBarHeightProvider = int (*)(IWindow* form);
 void setMenuBarHeightProvider(MenuBarHeightProvider provider);
+MenuBarHeightProvider menuBarHeightProvider();
 int menuBarHeightOf(IWindow* form);
 
 // The position half of positioned things: the current and the original (skin)

@@ -6,8 +6,11 @@
 #include "scl/private/cformwindowdelegate.h"
 #include "scl/private/qtcustommessagebox.h"
 #include "scl/private/qtformeventwatcher.h"
+#include "scl/ui/ibutton.h"
 #include "scl/ui/icontrol.h"
+#include "scl/ui/irichedit.h"
 #include "scl/ui/istatic.h"
+#include "scl/ui/widgets/cgrid.h"
 #include "scl/ui/widgets/cwidgetform.h"
 #include "scl/ui/widgets/cwidgetwindow.h"
 
@@ -16,6 +19,7 @@
 #include <QDesktopWidget>
 #include <QDialog>
 #include <QLocale>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
@@ -39,6 +43,17 @@ QObject* objectOf(const IWindow* win)
     return win && win->isWindow() ? win->qObject() : nullptr;
 }
 
+// The menu-bar hook of the control positions: a form answers for itself; any other window
+// over a main window gives its visible menu bar's height.
+int formMenuBarHeight(IWindow* win)
+{
+    if (auto* form = dynamic_cast<IForm*>(win))
+        return form->menuBarHeight();
+    auto* main = qobject_cast<QMainWindow*>(objectOf(win));
+    QWidget* bar = main ? main->menuWidget() : nullptr;
+    return bar && !bar->isHidden() ? bar->height() : 0;
+}
+
 } // namespace
 
 const CModalCallback IForm::emptyCallback = [](int, bool) {};
@@ -53,7 +68,10 @@ CMessageBoxFormData::CMessageBoxFormData(int kind, const CStringUtf8& text, cons
         m_text = m_text + "\n";
 }
 
-IForm::IForm() = default;
+IForm::IForm()
+{
+    setMenuBarHeightProvider(&formMenuBarHeight);
+}
 
 IForm::~IForm()
 {
@@ -97,6 +115,18 @@ CFormWindowDelegate* IForm::windowDelegate()
 void IForm::requestUserAttention(bool request)
 {
     windowDelegate()->requestUserAttention(request);
+}
+
+void IForm::suspendEventWatcher()
+{
+    if (m_eventWatcher)
+        m_eventWatcher->suspend();
+}
+
+void IForm::resumeEventWatcher()
+{
+    if (m_eventWatcher)
+        m_eventWatcher->resume();
 }
 
 void IForm::setSwipeEnabled(bool on)
@@ -592,11 +622,19 @@ void IForm::onModalDialogFinished(QObject* sender, int result)
     if (!callback)
         return;
     bool checked = false;
+    IForm* skinned = nullptr;
     if (auto* box = qobject_cast<QMessageBox*>(sender))
     {
         result = result == 1 ? (yesNo ? 5 : 1) : (yesNo ? 6 : 0);
         checked = box->checkBox() && box->checkBox()->isChecked();
     }
+    else if ((skinned = dynamic_cast<IForm*>(IWindow::windowFromQObject(sender))))
+    {
+        auto* data = dynamic_cast<CMessageBoxFormData*>(skinned);
+        checked = data && data->isChecked();
+    }
+    if (skinned)
+        QtFormEventWatcher::scheduleFormDeletion(m_eventWatcher, skinned);
     callback(result, checked);
 }
 
@@ -660,11 +698,81 @@ QtCustomMessageBox* buildBox(const COwner& owner, int kind, const CStringUtf8& t
 
 } // namespace
 
+IForm* IForm::skinnedBoxOwner()
+{
+    IWindow* win = WIN(this);
+    return win->isWindow() && win->isVisible() ? this : nullptr;
+}
+
+IForm* IForm::createSkinnedBox(int kind, const CStringUtf8& text, const CStringUtf8& caption, bool yesNo,
+                               const CStringUtf8& checkText, bool checked)
+{
+    if (!s_skinnedMessageBoxes)
+        return nullptr;
+    std::unique_ptr<IForm> form{
+        createMessageBoxForm(CMessageBoxFormData(kind, text, caption, yesNo, checkText, checked))};
+    if (!form)
+        return nullptr;
+    IForm* owner = skinnedBoxOwner();
+    try
+    {
+        form->createDialog(owner);
+    }
+    catch (const std::exception& e)
+    {
+        std::cerr << "scl: skinned message box failed, a plain one is shown: " << e.what() << std::endl;
+        return nullptr;
+    }
+    if (!WIN(form.get())->isWindow() || !qobject_cast<QDialog*>(objectOf(WIN(form.get()))))
+        return nullptr;
+    if (!owner)
+        WIN(form.get())->setModality(Qt::ApplicationModal, true);
+    // Over the middle of its owner (or the screen), where a box is looked for.
+    form->centerOnScreen();
+    return form.release();
+}
+
 int IForm::showNativeMessageBox(int kind, const CStringUtf8& text, const CStringUtf8& caption, bool yesNo,
                                 bool showInactive, const CStringUtf8& checkText, bool* checked)
 {
-    const COwner owner = messageBoxOwner(WIN(this));
     bool initial = checked && *checked;
+    if (std::unique_ptr<IForm> skinned{createSkinnedBox(kind, text, caption, yesNo, checkText, initial)})
+    {
+        IForm* ownerForm = skinnedBoxOwner();
+        QWidget* boxWidget = qobject_cast<QWidget*>(objectOf(WIN(skinned.get())));
+        m_nativeMessageBoxes.push_back({boxWidget, yesNo, nullptr});
+        QPointer<QObject> formObject = objectOf(WIN(this));
+        const bool hadForm = !formObject.isNull();
+        std::weak_ptr<int> alive = m_lifeToken;
+        // The dialog goes with the run, so its entry leaves when it finishes.
+        if (auto* dialog = qobject_cast<QDialog*>(boxWidget))
+            QObject::connect(dialog, &QDialog::finished, dialog,
+                             [this, alive, boxWidget](int)
+                             {
+                                 if (!alive.expired())
+                                     unregisterNativeMessageBox(boxWidget);
+                             });
+        QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
+        const int code = skinned->doModal(ownerForm, showInactive);
+        QGuiApplication::restoreOverrideCursor();
+        if (!checkText.empty() && checked && (code == 1 || code == 5))
+            if (auto* data = dynamic_cast<CMessageBoxFormData*>(skinned.get()))
+                *checked = data->isChecked();
+        if (!alive.expired() && (!hadForm || formObject))
+            unregisterNativeMessageBox(boxWidget);
+        switch (code)
+        {
+        case 1:
+            return QMessageBox::Ok;
+        case 5:
+            return QMessageBox::Yes;
+        case 6:
+            return QMessageBox::No;
+        default:
+            return QMessageBox::Cancel;
+        }
+    }
+    const COwner owner = messageBoxOwner(WIN(this));
     QPointer<QtCustomMessageBox> box = buildBox(owner, kind, text, caption, yesNo, checkText, initial, false);
     if (showInactive)
         CFormWindowDelegate::showWithoutActivating(box);
@@ -698,6 +806,22 @@ void IForm::showNativeMessageBox(int kind, const CStringUtf8& text, const CStrin
                                  bool showInactive, const CStringUtf8& checkText, bool checked,
                                  CModalCallback callback)
 {
+    if (IForm* skinned = createSkinnedBox(kind, text, caption, yesNo, checkText, checked))
+    {
+        auto* dialog = qobject_cast<QDialog*>(objectOf(WIN(skinned)));
+        m_nativeMessageBoxes.push_back({dialog, yesNo, std::move(callback), true});
+        if (m_eventWatcher)
+            QObject::connect(dialog, &QDialog::finished, m_eventWatcher,
+                             &QtFormEventWatcher::onModalDialogFinished);
+        else
+            QObject::connect(dialog, &QDialog::finished, dialog,
+                             [this, dialog](int r) { onModalDialogFinished(dialog, r); });
+        QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
+        // The box form goes after its completion, also when closed on the program's behalf.
+        skinned->m_deleteOnClose = true;
+        skinned->showModal(skinnedBoxOwner(), emptyCallback, showInactive);
+        return;
+    }
     const COwner owner = messageBoxOwner(WIN(this));
     QtCustomMessageBox* box = buildBox(owner, kind, text, caption, yesNo, checkText, checked, true);
     if (showInactive)
@@ -971,6 +1095,34 @@ void IForm::layoutChildControl(IWindow* window, const CSize& content)
         return;
     window->setWindowRect(target);
 
+    // Text margins follow on the axes whose size scales, from the design margins (taken
+    // from the control the first time it is laid out).
+    if (rule.widthMode == 2 || rule.heightMode == 2)
+    {
+        CTextMargins design = window->originalTextMargins();
+        if (design == CTextMargins() && window->textMargins() != CTextMargins())
+        {
+            design = window->textMargins();
+            window->setOriginalTextMargins(design);
+        }
+        if (design != CTextMargins())
+        {
+            CTextMargins m = window->textMargins();
+            if (rule.widthMode == 2)
+            {
+                m.left = ctx.scaleX(design.left);
+                m.right = ctx.scaleX(design.right);
+            }
+            if (rule.heightMode == 2)
+            {
+                m.top = ctx.scaleY(design.top);
+                m.bottom = ctx.scaleY(design.bottom);
+            }
+            if (m != window->textMargins())
+                window->setTextMargins(m);
+        }
+    }
+
     // Fonts that scale vertically follow from their design size, kept on the Qt object.
     QObject* object = objectOf(window);
     const auto scaleFont = [&](const CFont& font, const char* key) -> CFont
@@ -997,6 +1149,17 @@ void IForm::layoutChildControl(IWindow* window, const CSize& content)
     const CFont hf = scaleFont(window->highlightFont(), "sclHighlightFontDesignSize");
     if (std::abs(hf.size() - window->highlightFont().size()) > 0.01)
         window->setHighlightFont(hf);
+    // By kind: button bands are re-cut at the new size, rich-edit icons registered again, grids
+    // rescale their header, rows and columns.
+    if (auto* button = dynamic_cast<IButton*>(window))
+        button->layoutImages(ctx, rule);
+    else if (auto* rich = dynamic_cast<IRichEdit*>(window))
+        rich->reloadImageResources();
+    else if (auto* grid = dynamic_cast<CGrid*>(window))
+        grid->rescale(design, fitted, isAlternativeLayout());
+    // A size the control takes from its content follows the new cells, fonts and margins.
+    if (!control->position().fixedWidth || !control->position().fixedHeight)
+        control->recalcPosition();
 }
 
 void IForm::moveChildControls(int dy)
@@ -1020,11 +1183,9 @@ void IForm::menuBarSizeChanged(const CSize& oldSize, const CSize& newSize)
         return;
     if (!m_liveResize && backgroundWidth() > 0 && backgroundHeight() > 0)
     {
-        if (m_eventWatcher)
-            m_eventWatcher->suspend();
+        suspendEventWatcher();
         WIN(this)->setClientSize(backgroundWidth(), backgroundHeight());
-        if (m_eventWatcher)
-            m_eventWatcher->resume();
+        resumeEventWatcher();
     }
     moveChildControls(newSize.height - oldSize.height);
 }

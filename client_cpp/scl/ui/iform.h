@@ -100,6 +100,27 @@ public:
     }
     virtual void tapAndHoldGesture(const CPoint& /*pos*/) {}
     virtual bool keyPressed(int /*key*/, int /*modifiers*/) { return false; }
+    // Keys before keyPressed; true when used.
+    virtual bool handleKey(int /*key*/, int /*modifiers*/, const lum::base::CStringUtf8& /*text*/)
+    {
+        return false;
+    }
+    // Mouse hooks, positions in form coordinates.
+    virtual void mousePressed(const CPoint& /*pos*/, bool /*left*/, bool /*right*/) {}
+    virtual void mouseReleased(const CPoint& /*pos*/, bool /*left*/, bool /*right*/) {}
+    virtual void mouseDoubleClicked(const CPoint& /*pos*/, bool /*left*/, bool /*right*/) {}
+    virtual void mouseMoved(const CPoint& /*pos*/, bool /*leftHeld*/, bool /*rightHeld*/) {}
+    virtual void mouseEntered(const CPoint& /*pos*/) {}
+    virtual void mouseLeft() {}
+    virtual void contextMenuRequested(const CPoint& /*globalPos*/, const CPoint& /*pos*/) {}
+    // True when the wheel step was used.
+    virtual bool wheelScrolled(const CPoint& /*pos*/, int /*delta*/) { return false; }
+    virtual void formMoved(const CPoint& /*oldPos*/, const CPoint& /*newPos*/) {}
+    virtual void focusChanged(IWindow* /*oldFocus*/, IWindow* /*newFocus*/) {}
+    // Wraps programmatic changes (a skin reload, a size set in code) that the watcher must not see.
+    void suspendEventWatcher();
+    void resumeEventWatcher();
+    bool isLiveResize() const { return m_liveResize; }
 
     // Window state; nothing for a panel.
     virtual void setMinimized();
@@ -214,6 +235,11 @@ protected:
     // Closes the open boxes, telling each callback (0, false) once; the modal callback is dropped.
     void releaseOnDestruction() noexcept;
     void attachEventWatcher();
+    // The skinned box form, its dialog created, or null for a plain box.
+    IForm* createSkinnedBox(int kind, const lum::base::CStringUtf8& text,
+                            const lum::base::CStringUtf8& caption, bool yesNo,
+                            const lum::base::CStringUtf8& checkText, bool checked);
+    IForm* skinnedBoxOwner();
 
     bool m_isDialog = false;
     bool m_isPanel = false;

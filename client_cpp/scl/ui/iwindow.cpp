@@ -74,7 +74,9 @@ void sclAssertFailed(const char* text, const char* file, int line)
 
 IWindow::IWindow()
 {
-    setMenuBarHeightProvider(&mainWindowMenuBarHeight);
+    // Forms install their own hook, which asks the form; it is kept once there.
+    if (!menuBarHeightProvider())
+        setMenuBarHeightProvider(&mainWindowMenuBarHeight);
 }
 
 IWindow::IWindow(QObject* object, bool owns) : IWindow()

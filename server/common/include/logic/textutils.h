@@ -36,6 +36,10 @@ lum::base::CStringUtf8 escapeChars(const lum::base::CStringUtf8& text, const lum
 // "button.png" with "ru" gives "button.ru.png"; a name without "." gets ".ru" at its end.
 lum::base::CStringUtf8 insertBeforeExtension(const lum::base::CStringUtf8& fileName,
                                              const lum::base::CStringUtf8& insertion);
+// The language variant of a file name: insertBeforeExtension with the language (the last
+// "." of the whole name, folders included); the name itself for an empty language.
+lum::base::CStringUtf8 localizedFileName(const lum::base::CStringUtf8& fileName,
+                                         const lum::base::CStringUtf8& language);
 // 0x00BBGGRR to 0xFFRRGGBB.
 uint32_t bgrToArgb(uint32_t bgr);
 // The trimmed pieces between separators; empty pieces are left out.

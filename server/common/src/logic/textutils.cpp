@@ -284,6 +284,11 @@ CString insertBeforeExtension(const CString& fileName, const CString& insertion)
     return result;
 }
 
+CString localizedFileName(const CString& fileName, const CString& language)
+{
+    return insertBeforeExtension(fileName, language);
+}
+
 uint32_t bgrToArgb(uint32_t bgr)
 {
     return 0xFF000000u | ((bgr & 0xFFu) << 16) | (bgr & 0xFF00u) | ((bgr >> 16) & 0xFFu);

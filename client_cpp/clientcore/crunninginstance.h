@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class QLocalServer;
+class QLockFile;
+
+namespace Poker::cc
+{
+
+// Another running copy of the program: a lock file per program id ("client", "loader") in a
+// folder of the user's, and a local server that takes "activate" to bring the window to the front.
+class CRunningInstance : public QObject
+{
+    Q_OBJECT
+
+public:
+    // folder: where the locks and sockets live (default: the runtime folder, else the temp folder).
+    explicit CRunningInstance(const QString& folder = QString(),
+                              const QString& id = QStringLiteral("client"));
+    ~CRunningInstance() override;
+
+    // Takes this program's lock, or finds the copy that holds it; unless the first argument is
+    // "from-loader", a running loader counts too. Without a running copy, listens for "activate".
+    void detect(const QStringList& arguments);
+    bool isFound() const { return m_found; }
+    int pid() const { return m_pid; }
+    // Asks the running copy to come to the front; false when it cannot be reached.
+    bool activate();
+    // Releases the lock and stops listening.
+    void release();
+
+signals:
+    void activateRequested();
+
+private:
+    QString lockPath(const QString& id) const;
+    QString socketPath(const QString& id) const;
+    bool probe(const QString& id, bool keep);
+    void listen();
+
+    QString m_folder;
+    QString m_id;
+    QString m_foundId;
+    bool m_found = false;
+    int m_pid = -1;
+    std::unique_ptr<QLockFile> m_lock;
+    std::unique_ptr<QLocalServer> m_server;
+};
+
+} // namespace Poker::cc

@@ -1,0 +1,68 @@
+#include "gui/base/cskinsmanagers.h"
+
+#include "lum/base/eexception.h"
+#include "lum/logging/clogger.h"
+
+namespace Poker::gui
+{
+
+using lum::base::CStringUtf8;
+
+namespace
+{
+
+lum::base::logging::CLogger s_logger("GUI.Skins");
+
+std::function<void()>& skinLoadedHook()
+{
+    static std::function<void()> hook;
+    return hook;
+}
+
+} // namespace
+
+CClientSkinsManager& CClientSkinsManager::instance()
+{
+    static CClientSkinsManager manager;
+    return manager;
+}
+
+void CClientSkinsManager::setSkinLoadedHook(std::function<void()> hook)
+{
+    skinLoadedHook() = std::move(hook);
+}
+
+void CClientSkinsManager::loadSkin(const CStringUtf8& folder)
+{
+    CClientSkinsManagerBase::loadSkin(folder);
+    if (skinLoadedHook())
+        skinLoadedHook()();
+}
+
+CLoaderSkinsManager& CLoaderSkinsManager::instance()
+{
+    static CLoaderSkinsManager manager;
+    return manager;
+}
+
+CClientBackgroundSkinsManager& CClientBackgroundSkinsManager::instance()
+{
+    static CClientBackgroundSkinsManager manager;
+    return manager;
+}
+
+void CClientBackgroundSkinsManager::loadSkin(const CStringUtf8& folder)
+{
+    try
+    {
+        CSkinsManagerBase::loadSkin(folder);
+        m_loaded = true;
+    }
+    catch (const lum::base::EException& e)
+    {
+        LUM_LOG_WARN(s_logger, "Client background skin not loaded: " + CStringUtf8(e.what()));
+        m_loaded = false;
+    }
+}
+
+} // namespace Poker::gui

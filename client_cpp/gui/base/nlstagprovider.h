@@ -1,0 +1,24 @@
+#pragma once
+
+#include "lum/base/cstringutf8.h"
+
+namespace Poker::gui
+{
+
+// Turns an XML element name into its language-tagged form.
+class INLSTagProvider
+{
+public:
+    virtual ~INLSTagProvider() = default;
+    virtual lum::base::CStringUtf8 tag(const lum::base::CStringUtf8& name) const = 0;
+};
+
+// name + "." + the process-wide language ("bg" gives "bg.ru"); the name itself when no
+// language is set.
+class CNLSTagProvider : public INLSTagProvider
+{
+public:
+    lum::base::CStringUtf8 tag(const lum::base::CStringUtf8& name) const override;
+};
+
+} // namespace Poker::gui

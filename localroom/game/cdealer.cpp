@@ -1,0 +1,879 @@
+#include "cdealer.h"
+
+#include "logic/ccombination.h"
+#include "logic/cgameparameters.h"
+#include "logic/chandevaluator.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace localroom
+{
+
+using Poker::CAnimationEvent;
+
+namespace
+{
+
+constexpr int kDeckSize = 52;
+constexpr int kFixedLimitBets = 4; // a bet and three raises per round
+
+} // namespace
+
+CDealer::CDealer(const CDealerRules& rules, std::size_t seatCount, IRandomSource& random)
+    : m_rules(rules), m_random(random), m_seats(seatCount), m_lastWinnings(seatCount, 0)
+{
+    if (seatCount < 2 || seatCount > 10)
+        throw std::invalid_argument("a table has 2 to 10 seats");
+    applyRules();
+}
+
+std::size_t CDealer::seatOf(std::uint32_t playerId) const
+{
+    for (std::size_t i = 0; i < m_seats.size(); ++i)
+    {
+        if (playerId != 0 && m_seats[i].playerId == playerId)
+            return i;
+    }
+    return kNoSeat;
+}
+
+std::size_t CDealer::freeSeat() const
+{
+    for (std::size_t i = 0; i < m_seats.size(); ++i)
+    {
+        if (m_seats[i].playerId == 0 && !m_seats[i].reserved)
+            return i;
+    }
+    return kNoSeat;
+}
+
+void CDealer::seatPlayer(std::size_t seat, std::uint32_t playerId, const std::string& nick, long long cash)
+{
+    CSeat& s = m_seats.at(seat);
+    if (s.playerId != 0)
+        throw std::logic_error("the seat is taken");
+    s = CSeat();
+    s.playerId = playerId;
+    s.nick = nick;
+    s.cash = cash;
+}
+
+long long CDealer::removePlayer(std::size_t seat)
+{
+    CSeat& s = m_seats.at(seat);
+    if (s.playerId == 0)
+        return 0;
+    if (m_phase == tpPlaying && s.inHand)
+    {
+        // The chips in front of the seat belong to the pot: the seat leaves when the hand ends.
+        if (!s.folded)
+        {
+            s.folded = true;
+            emit(CAnimationEvent::playerAction(seat, paFold, 0));
+            if (m_active == seat)
+            {
+                m_lastActor = seat;
+                m_active = kNoSeat;
+                advance();
+            }
+            else if (m_phase == tpPlaying)
+            {
+                // Folding out of turn may leave one player in the hand.
+                std::size_t left = 0;
+                for (std::size_t i = 0; i < m_seats.size(); ++i)
+                    left += contender(i) ? 1 : 0;
+                if (left < 2)
+                {
+                    m_active = kNoSeat;
+                    advance();
+                }
+            }
+        }
+        if (m_phase == tpPlaying)
+            return -1;
+    }
+    const long long cash = s.cash;
+    s = CSeat();
+    return cash;
+}
+
+void CDealer::setSittingOut(std::size_t seat, bool out)
+{
+    m_seats.at(seat).sittingOut = out;
+}
+
+void CDealer::setReserved(std::size_t seat, bool reserved)
+{
+    m_seats.at(seat).reserved = reserved;
+}
+
+void CDealer::addCash(std::size_t seat, long long amount)
+{
+    if (amount > 0)
+        m_seats.at(seat).cash += amount;
+}
+
+bool CDealer::eligibleForHand(std::size_t seat) const
+{
+    const CSeat& s = m_seats[seat];
+    return s.playerId != 0 && s.cash > 0 && !s.sittingOut;
+}
+
+bool CDealer::canStartHand() const
+{
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < m_seats.size(); ++i)
+        n += eligibleForHand(i) ? 1 : 0;
+    return n >= 2;
+}
+
+bool CDealer::contender(std::size_t seat) const
+{
+    const CSeat& s = m_seats[seat];
+    return s.inHand && !s.folded;
+}
+
+bool CDealer::canAct(std::size_t seat) const
+{
+    return contender(seat) && m_seats[seat].cash > 0;
+}
+
+std::size_t CDealer::nextSeat(std::size_t from, bool (CDealer::*test)(std::size_t) const) const
+{
+    const std::size_t n = m_seats.size();
+    const std::size_t start = from == kNoSeat ? n - 1 : from;
+    for (std::size_t k = 1; k <= n; ++k)
+    {
+        const std::size_t i = (start + k) % n;
+        if ((this->*test)(i))
+            return i;
+    }
+    return kNoSeat;
+}
+
+int CDealer::handCards() const
+{
+    return m_rules.gameType == 'H' ? 2 : 4;
+}
+
+void CDealer::applyRules()
+{
+    // The table's stakes as the game parameters read them: a fixed-limit table's stakes are its
+    // two bet sizes, the blinds half of them.
+    Poker::CGameParameters params(m_rules.gameType, m_rules.potType, m_rules.smallBlind, m_rules.bigBlind,
+                                  m_rules.ante);
+    if (params.isValid() && params.m_bigBlind > 0 && params.m_smallBet > 0)
+    {
+        m_stakes = CStakes{params.m_smallBlind, params.m_bigBlind, params.m_ante, params.m_smallBet,
+                           params.m_bigBet};
+    }
+    else
+    {
+        m_stakes =
+            CStakes{m_rules.smallBlind, m_rules.bigBlind, m_rules.ante, m_rules.bigBlind, m_rules.bigBlind};
+    }
+    m_stakes.bigBlind = std::max<long long>(m_stakes.bigBlind, 1);
+    m_stakes.smallBet = std::max<long long>(m_stakes.smallBet, 1);
+    m_stakes.bigBet = std::max(m_stakes.bigBet, m_stakes.smallBet);
+}
+
+long long CDealer::betUnit() const
+{
+    return m_round >= 2 ? m_stakes.bigBet : m_stakes.smallBet;
+}
+
+int CDealer::drawCard()
+{
+    if (m_deck.empty())
+        throw std::logic_error("the deck is empty");
+    const int card = m_deck.back();
+    m_deck.pop_back();
+    return card;
+}
+
+void CDealer::beginHand(std::uint32_t gameId)
+{
+    if (m_phase == tpPlaying)
+        throw std::logic_error("a hand is running");
+    m_events.clear();
+    for (std::size_t i = 0; i < m_seats.size(); ++i)
+    {
+        CSeat& s = m_seats[i];
+        s.bet = s.ante = s.committed = 0;
+        s.cards.clear();
+        s.folded = s.acted = s.shown = false;
+        s.inHand = eligibleForHand(i);
+    }
+    m_board.clear();
+    m_pots.clear();
+    m_deskPot = m_deskRake = 0;
+    m_currentBet = m_lastRaise = 0;
+    m_raises = 0;
+    m_round = 0;
+    m_flopSeen = false;
+    m_active = kNoSeat;
+    m_gameId = gameId;
+    m_phase = tpPlaying;
+    std::fill(m_lastWinnings.begin(), m_lastWinnings.end(), 0);
+    m_lastPots.clear();
+}
+
+void CDealer::putChips(std::size_t seat, long long amount)
+{
+    CSeat& s = m_seats[seat];
+    amount = std::min(amount, s.cash);
+    s.cash -= amount;
+    s.bet += amount;
+    s.committed += amount;
+    emit(CAnimationEvent::changeBet(seat, amount));
+}
+
+void CDealer::dealHand()
+{
+    // Shuffle: the stacked cards (a test seam) go on top, in order.
+    m_deck.clear();
+    for (int c = 0; c < kDeckSize; ++c)
+    {
+        if (std::find(m_stacked.begin(), m_stacked.end(), c) == m_stacked.end())
+            m_deck.push_back(c);
+    }
+    for (std::size_t i = m_deck.size(); i > 1; --i)
+        std::swap(m_deck[i - 1], m_deck[m_random.below(static_cast<std::uint32_t>(i))]);
+    for (auto it = m_stacked.rbegin(); it != m_stacked.rend(); ++it)
+        m_deck.push_back(*it);
+    m_stacked.clear();
+
+    auto inHand = [this](std::size_t i) { return m_seats[i].inHand; };
+    std::size_t players = 0;
+    for (std::size_t i = 0; i < m_seats.size(); ++i)
+        players += inHand(i) ? 1 : 0;
+    auto next = [&](std::size_t from)
+    {
+        for (std::size_t k = 1; k <= m_seats.size(); ++k)
+        {
+            const std::size_t i = ((from == kNoSeat ? m_seats.size() - 1 : from) + k) % m_seats.size();
+            if (inHand(i))
+                return i;
+        }
+        return kNoSeat;
+    };
+    m_button = next(m_button);
+    emit(CAnimationEvent::changeDealer(m_button));
+    if (players == 2)
+    {
+        m_sb = m_button;
+        m_bb = next(m_sb);
+    }
+    else
+    {
+        m_sb = next(m_button);
+        m_bb = next(m_sb);
+    }
+
+    if (m_stakes.ante > 0)
+    {
+        long long antes = 0;
+        for (std::size_t i = 0; i < m_seats.size(); ++i)
+        {
+            CSeat& s = m_seats[i];
+            if (!s.inHand)
+                continue;
+            const long long a = std::min(m_stakes.ante, s.cash);
+            s.cash -= a;
+            s.committed += a;
+            antes += a;
+            emit(CAnimationEvent::changeAnte(i, a));
+        }
+        emit(CAnimationEvent::anteToPot());
+        m_deskPot += antes;
+        m_pots = {m_deskPot};
+    }
+
+    const long long sb = std::min(m_stakes.smallBlind, m_seats[m_sb].cash);
+    emit(CAnimationEvent::playerAction(m_sb, paSmallBlind, sb));
+    putChips(m_sb, sb);
+    const long long bb = std::min(m_stakes.bigBlind, m_seats[m_bb].cash);
+    emit(CAnimationEvent::playerAction(m_bb, paBigBlind, bb));
+    putChips(m_bb, bb);
+    m_currentBet = std::max(m_seats[m_sb].bet, m_seats[m_bb].bet);
+    m_lastRaise = betUnit();
+    m_raises = 1;
+
+    for (int card = 0; card < handCards(); ++card)
+    {
+        std::size_t seat = m_sb;
+        for (std::size_t k = 0; k < players; ++k)
+        {
+            m_seats[seat].cards.push_back(drawCard());
+            emit(CAnimationEvent::cardToPlayer(seat));
+            seat = next(seat);
+        }
+    }
+
+    m_lastActor = m_bb;
+    m_active = nextSeat(m_bb, &CDealer::canAct);
+    if (m_active == kNoSeat || roundComplete())
+    {
+        m_active = kNoSeat;
+        advance();
+        return;
+    }
+    emit(CAnimationEvent::changeActive(m_active));
+}
+
+CActionOptions CDealer::options() const
+{
+    CActionOptions o;
+    if (m_phase != tpPlaying || m_active == kNoSeat)
+        return o;
+    const CSeat& s = m_seats[m_active];
+    const long long toCall = std::max(0LL, m_currentBet - s.bet);
+    o.call = std::min(toCall, s.cash);
+    o.step = betUnit();
+    o.actions.insert(paFold);
+    if (toCall == 0)
+        o.actions.insert(paCheck);
+    else
+        o.actions.insert(paCall);
+    if (s.cash <= toCall)
+        return o;
+    long long minAdd = 0;
+    long long maxAdd = 0;
+    if (m_rules.potType == 'F')
+    {
+        if (m_raises >= kFixedLimitBets)
+            return o;
+        minAdd = maxAdd = toCall + betUnit();
+    }
+    else
+    {
+        minAdd = toCall + std::max(m_lastRaise, betUnit());
+        if (m_rules.potType == 'P')
+        {
+            long long pot = m_deskPot;
+            for (const CSeat& x : m_seats)
+                pot += x.bet;
+            maxAdd = toCall + pot + toCall;
+        }
+        else
+        {
+            maxAdd = s.cash;
+        }
+    }
+    o.minRaise = std::min(minAdd, s.cash);
+    o.maxRaise = std::min(std::max(maxAdd, minAdd), s.cash);
+    o.actions.insert(m_currentBet == 0 ? paBet : paRaise);
+    if (m_rules.potType == 'U')
+        o.actions.insert(paAllIn);
+    return o;
+}
+
+bool CDealer::act(std::size_t seat, int action, long long total, std::string& reason)
+{
+    if (m_phase != tpPlaying || seat != m_active)
+    {
+        reason = "not your turn";
+        return false;
+    }
+    const CActionOptions o = options();
+    if (o.actions.count(action) == 0)
+    {
+        reason = "action not allowed now";
+        return false;
+    }
+    CSeat& s = m_seats[seat];
+    switch (action)
+    {
+    case paFold:
+        s.folded = true;
+        emit(CAnimationEvent::playerAction(seat, paFold, 0));
+        break;
+    case paCheck:
+        emit(CAnimationEvent::playerAction(seat, paCheck, 0));
+        break;
+    case paCall:
+        emit(CAnimationEvent::playerAction(seat, paCall, o.call));
+        putChips(seat, o.call);
+        break;
+    default: // bet, raise, all-in
+    {
+        long long add = action == paAllIn ? s.cash : (total <= 0 ? o.minRaise : total - s.bet);
+        if (action != paAllIn)
+            add = std::clamp(add, o.minRaise, o.maxRaise);
+        const long long newBet = s.bet + add;
+        if (newBet > m_currentBet)
+        {
+            const long long raise = newBet - m_currentBet;
+            if (raise >= m_lastRaise)
+                m_lastRaise = raise;
+            m_currentBet = newBet;
+            ++m_raises;
+            for (std::size_t i = 0; i < m_seats.size(); ++i)
+            {
+                if (i != seat)
+                    m_seats[i].acted = false;
+            }
+        }
+        emit(CAnimationEvent::playerAction(seat, action, add));
+        putChips(seat, add);
+        break;
+    }
+    }
+    s.acted = true;
+    m_lastActor = seat;
+    m_active = kNoSeat;
+    advance();
+    return true;
+}
+
+void CDealer::timeOut(std::size_t seat)
+{
+    if (m_phase != tpPlaying || seat != m_active)
+        return;
+    const bool check = options().actions.count(paCheck) != 0;
+    CSeat& s = m_seats[seat];
+    if (!check)
+        s.folded = true;
+    emit(CAnimationEvent::playerAction(seat, check ? paCheck : paFold, 0, true));
+    s.acted = true;
+    m_lastActor = seat;
+    m_active = kNoSeat;
+    advance();
+}
+
+bool CDealer::roundComplete() const
+{
+    std::size_t able = 0;
+    for (std::size_t i = 0; i < m_seats.size(); ++i)
+    {
+        if (!canAct(i))
+            continue;
+        ++able;
+    }
+    if (able == 1)
+    {
+        // The last player with chips need not act once the others are all in.
+        for (std::size_t i = 0; i < m_seats.size(); ++i)
+        {
+            if (canAct(i))
+                return m_seats[i].bet >= m_currentBet;
+        }
+    }
+    for (std::size_t i = 0; i < m_seats.size(); ++i)
+    {
+        if (canAct(i) && (!m_seats[i].acted || m_seats[i].bet != m_currentBet))
+            return false;
+    }
+    return true;
+}
+
+void CDealer::advance()
+{
+    std::size_t contenders = 0;
+    std::size_t able = 0;
+    for (std::size_t i = 0; i < m_seats.size(); ++i)
+    {
+        contenders += contender(i) ? 1 : 0;
+        able += canAct(i) ? 1 : 0;
+    }
+    if (contenders <= 1)
+    {
+        endRound();
+        finishHand();
+        return;
+    }
+    if (!roundComplete())
+    {
+        // The next seat after the last actor that still owes a move.
+        const std::size_t from = m_lastActor == kNoSeat ? m_button : m_lastActor;
+        for (std::size_t k = 1; k <= m_seats.size(); ++k)
+        {
+            const std::size_t i = (from + k) % m_seats.size();
+            if (canAct(i) && (!m_seats[i].acted || m_seats[i].bet < m_currentBet))
+            {
+                m_active = i;
+                break;
+            }
+        }
+        emit(CAnimationEvent::changeActive(m_active));
+        return;
+    }
+    endRound();
+    if (able <= 1 || m_round >= 3)
+    {
+        while (m_round < 3)
+        {
+            ++m_round;
+            dealBoard(m_round == 1 ? 3 : 1);
+        }
+        finishHand();
+        return;
+    }
+    ++m_round;
+    dealBoard(m_round == 1 ? 3 : 1);
+    for (CSeat& s : m_seats)
+        s.acted = false;
+    m_currentBet = 0;
+    m_lastRaise = betUnit();
+    m_raises = 0;
+    m_lastActor = m_button;
+    m_active = nextSeat(m_button, &CDealer::canAct);
+    emit(CAnimationEvent::changeActive(m_active));
+}
+
+void CDealer::endRound()
+{
+    long long gathered = 0;
+    std::size_t top = kNoSeat;
+    long long topBet = 0;
+    long long second = 0;
+    for (std::size_t i = 0; i < m_seats.size(); ++i)
+    {
+        const long long b = m_seats[i].bet;
+        gathered += b;
+        if (b > topBet)
+        {
+            second = topBet;
+            topBet = b;
+            top = i;
+        }
+        else if (b > second)
+        {
+            second = b;
+        }
+    }
+    if (gathered > 0)
+    {
+        emit(CAnimationEvent::betsToPot());
+        m_deskPot += gathered;
+        for (CSeat& s : m_seats)
+            s.bet = 0;
+        if (topBet > second)
+        {
+            // The part of the highest bet that nobody called goes back.
+            const long long back = topBet - second;
+            emit(CAnimationEvent::potToPlayer(top, back, 0, true));
+            emit(CAnimationEvent::potToCash(top, back, 0, true));
+            m_deskPot -= back;
+            m_seats[top].cash += back;
+            m_seats[top].committed -= back;
+        }
+    }
+    m_currentBet = 0;
+    m_pots = potAmounts();
+}
+
+void CDealer::dealBoard(std::size_t count)
+{
+    if (m_round >= 1)
+        m_flopSeen = true;
+    for (std::size_t k = 0; k < count; ++k)
+    {
+        m_board.push_back(drawCard());
+        emit(CAnimationEvent::cardToTable(0));
+    }
+}
+
+std::vector<long long> CDealer::potAmounts() const
+{
+    std::vector<long long> levels;
+    for (std::size_t i = 0; i < m_seats.size(); ++i)
+    {
+        if (contender(i) && m_seats[i].committed > 0)
+            levels.push_back(m_seats[i].committed);
+    }
+    std::sort(levels.begin(), levels.end());
+    levels.erase(std::unique(levels.begin(), levels.end()), levels.end());
+    std::vector<long long> pots;
+    long long previous = 0;
+    for (std::size_t l = 0; l < levels.size(); ++l)
+    {
+        long long amount = 0;
+        for (const CSeat& s : m_seats)
+        {
+            const long long upper = l + 1 == levels.size() ? s.committed : std::min(s.committed, levels[l]);
+            amount += std::max(0LL, upper - std::min(s.committed, previous));
+        }
+        pots.push_back(amount);
+        previous = levels[l];
+    }
+    return pots;
+}
+
+void CDealer::finishHand()
+{
+    std::size_t contenders = 0;
+    for (std::size_t i = 0; i < m_seats.size(); ++i)
+        contenders += contender(i) ? 1 : 0;
+    if (contenders > 1)
+    {
+        for (std::size_t k = 1; k <= m_seats.size(); ++k)
+        {
+            const std::size_t i = (m_button + k) % m_seats.size();
+            if (contender(i))
+            {
+                m_seats[i].shown = true;
+                emit(CAnimationEvent::playerShowCards(i));
+            }
+        }
+    }
+    awardPots();
+    m_active = kNoSeat;
+    m_phase = tpFinished;
+}
+
+void CDealer::awardPots()
+{
+    // Pots with their eligible seats, from the contributions of the hand.
+    std::vector<long long> levels;
+    for (std::size_t i = 0; i < m_seats.size(); ++i)
+    {
+        if (contender(i) && m_seats[i].committed > 0)
+            levels.push_back(m_seats[i].committed);
+    }
+    std::sort(levels.begin(), levels.end());
+    levels.erase(std::unique(levels.begin(), levels.end()), levels.end());
+    m_lastPots.clear();
+    long long previous = 0;
+    for (std::size_t l = 0; l < levels.size(); ++l)
+    {
+        CPotResult pot;
+        for (std::size_t i = 0; i < m_seats.size(); ++i)
+        {
+            const CSeat& s = m_seats[i];
+            const long long upper = l + 1 == levels.size() ? s.committed : std::min(s.committed, levels[l]);
+            pot.amount += std::max(0LL, upper - std::min(s.committed, previous));
+            if (contender(i) && s.committed >= levels[l])
+                pot.eligible.push_back(i);
+        }
+        previous = levels[l];
+        m_lastPots.push_back(pot);
+    }
+
+    // Rake comes off the main pot first.
+    if (m_flopSeen && m_rules.rakePerMille > 0 && m_deskPot > 0)
+    {
+        long long rake = m_deskPot * m_rules.rakePerMille / 1000;
+        if (m_rules.rakeCap > 0)
+            rake = std::min(rake, m_rules.rakeCap);
+        if (rake > 0)
+        {
+            long long left = rake;
+            for (CPotResult& pot : m_lastPots)
+            {
+                const long long part = std::min(left, pot.amount);
+                pot.amount -= part;
+                left -= part;
+            }
+            m_deskPot -= rake;
+            m_deskRake += rake;
+            m_rakeTotal += rake;
+            m_pots.clear();
+            for (const CPotResult& pot : m_lastPots)
+                m_pots.push_back(pot.amount);
+            emit(CAnimationEvent::potToRake(rake, 0));
+        }
+    }
+
+    Poker::CGameParameters params(m_rules.gameType, m_rules.potType);
+    const bool hiLo = m_rules.gameType == 'P';
+    std::vector<long long> before(m_seats.size());
+    for (std::size_t i = 0; i < m_seats.size(); ++i)
+        before[i] = m_seats[i].committed;
+
+    // Best combinations of every contender, for the showdown.
+    std::vector<Poker::CCombination> high(m_seats.size(), Poker::CCombination(m_rules.gameType));
+    std::vector<Poker::CCombination> low(m_seats.size(), Poker::CCombination(m_rules.gameType));
+    std::size_t contenders = 0;
+    for (std::size_t i = 0; i < m_seats.size(); ++i)
+        contenders += contender(i) ? 1 : 0;
+    if (contenders > 1)
+    {
+        for (std::size_t i = 0; i < m_seats.size(); ++i)
+        {
+            if (!contender(i))
+                continue;
+            Poker::CHandEvaluator evaluator(m_rules.gameType, m_seats[i].cards, m_board,
+                                            params.m_maxPocketCardsUsed, params.m_maxBoardCardsUsed);
+            high[i] = evaluator.bestHighCombination();
+            if (hiLo)
+                low[i] = evaluator.bestLowCombination();
+        }
+    }
+
+    // Odd chips go to the first winners left of the button.
+    auto ordered = [this](std::vector<std::size_t> seats)
+    {
+        std::sort(seats.begin(), seats.end(),
+                  [this](std::size_t a, std::size_t b)
+                  {
+                      const std::size_t n = m_seats.size();
+                      return (a + n - m_button - 1) % n < (b + n - m_button - 1) % n;
+                  });
+        return seats;
+    };
+    auto best = [&](const std::vector<std::size_t>& eligible, const std::vector<Poker::CCombination>& combos,
+                    bool isLow)
+    {
+        std::vector<std::size_t> winners;
+        for (std::size_t i : eligible)
+        {
+            if (isLow && combos[i].isEmpty())
+                continue;
+            if (winners.empty())
+            {
+                winners.push_back(i);
+                continue;
+            }
+            int c = Poker::CCombination::compare(combos[i], combos[winners.front()]);
+            if (isLow)
+                c = -c;
+            if (c > 0)
+                winners = {i};
+            else if (c == 0)
+                winners.push_back(i);
+        }
+        return ordered(winners);
+    };
+
+    std::vector<long long> won(m_seats.size(), 0);
+    for (std::size_t p = 0; p < m_lastPots.size(); ++p)
+    {
+        CPotResult& pot = m_lastPots[p];
+        if (pot.amount == 0)
+            continue;
+        if (pot.eligible.size() == 1)
+        {
+            pot.highWinners = pot.eligible;
+        }
+        else
+        {
+            pot.highWinners = best(pot.eligible, high, false);
+            if (hiLo)
+                pot.lowWinners = best(pot.eligible, low, true);
+        }
+        const long long lowShare = pot.lowWinners.empty() ? 0 : pot.amount / 2;
+        const long long highShare = pot.amount - lowShare;
+        std::vector<long long> share(m_seats.size(), 0);
+        auto split = [&](const std::vector<std::size_t>& winners, long long amount)
+        {
+            const long long each = amount / static_cast<long long>(winners.size());
+            long long odd = amount - each * static_cast<long long>(winners.size());
+            for (std::size_t w : winners)
+            {
+                share[w] += each + (odd > 0 ? 1 : 0);
+                if (odd > 0)
+                    --odd;
+            }
+        };
+        split(pot.highWinners, highShare);
+        if (lowShare > 0)
+            split(pot.lowWinners, lowShare);
+        for (std::size_t i = 0; i < m_seats.size(); ++i)
+        {
+            if (share[i] == 0)
+                continue;
+            emit(CAnimationEvent::potToPlayer(i, share[i], static_cast<int32_t>(p)));
+            emit(CAnimationEvent::potToCash(i, share[i], static_cast<int32_t>(p)));
+            m_seats[i].cash += share[i];
+            m_deskPot -= share[i];
+            won[i] += share[i];
+        }
+        m_pots.resize(std::max(m_pots.size(), p + 1), 0);
+        m_pots[p] = 0;
+    }
+    for (std::size_t i = 0; i < m_seats.size(); ++i)
+        m_lastWinnings[i] = won[i] - before[i];
+}
+
+Poker::CClientGameState CDealer::stateFor(std::size_t viewer) const
+{
+    Poker::CClientGameState s(m_seats.size());
+    s.m_tableState = m_phase;
+    s.m_gameType = m_rules.gameType;
+    s.m_potType = m_rules.potType;
+    long long maxBet = 0;
+    for (std::size_t i = 0; i < m_seats.size(); ++i)
+    {
+        const CSeat& x = m_seats[i];
+        Poker::CClientSeat& c = s.m_seats[i];
+        if (x.playerId == 0)
+        {
+            if (x.reserved)
+                c.m_stateFlags = Poker::CBaseSeat::kReserved | Poker::CBaseSeat::kChanged;
+            continue;
+        }
+        c.m_playerId = x.playerId;
+        c.m_nick = lum::base::CStringUtf8(x.nick);
+        c.m_displayName = c.m_nick;
+        c.m_cash = x.cash;
+        c.m_bet = x.bet;
+        c.m_ante = x.ante;
+        c.m_entryCnt = 1;
+        c.m_stateFlags = Poker::CBaseSeat::kChanged;
+        if (x.inHand && m_phase != tpWaiting)
+            c.m_stateFlags |= Poker::CBaseSeat::kDealt;
+        if (x.folded)
+            c.m_stateFlags |= Poker::CBaseSeat::kFolded;
+        if (x.sittingOut)
+            c.m_stateFlags |= Poker::CBaseSeat::kSittingOut;
+        if (x.bet > 0)
+            c.m_stateFlags |= Poker::CBaseSeat::kHasBet;
+        if (!x.cards.empty())
+        {
+            if (i == viewer || x.shown)
+                c.m_cards = Poker::CCardsSet(x.cards);
+            else
+                c.m_cards = Poker::CCardsSet(std::vector<int>(x.cards.size(), -1));
+        }
+        maxBet = std::max(maxBet, x.bet);
+    }
+    s.m_desk.m_board = std::vector<int32_t>(m_board.begin(), m_board.end());
+    s.m_desk.m_pot = m_deskPot;
+    s.m_desk.m_rake = m_deskRake;
+    s.m_pots = m_pots.empty() ? std::vector<long long>{0} : m_pots;
+    s.m_dealerIdx = m_button;
+    s.m_activeIdx = m_active;
+    s.m_clientIdx = viewer < m_seats.size() && m_seats[viewer].playerId != 0 ? viewer : kNoSeat;
+    s.m_SBIdx = m_phase == tpWaiting ? kNoSeat : m_sb;
+    s.m_BBIdx = m_phase == tpWaiting ? kNoSeat : m_bb;
+    s.m_maxBet = maxBet;
+    s.m_gameId = m_gameId;
+    s.m_tableId = m_tableId;
+    s.m_tournId = m_tournId;
+    s.m_tournLevel = m_level;
+    s.m_roundN = static_cast<std::uint32_t>(m_round);
+    if (m_active != kNoSeat)
+    {
+        s.m_secPerMove = m_secPerMove;
+        s.m_secRemains = m_secRemains;
+    }
+    if (viewer == m_active && m_active != kNoSeat)
+    {
+        const CActionOptions o = options();
+        s.m_availableActions = std::set<int32_t>(o.actions.begin(), o.actions.end());
+        s.m_callFunds = o.call;
+        s.m_minRaiseFunds = o.minRaise;
+        s.m_maxRaiseFunds = o.maxRaise;
+        s.m_stepFunds = o.step;
+    }
+    return s;
+}
+
+std::vector<Poker::CAnimationEvent> CDealer::takeEvents()
+{
+    std::vector<Poker::CAnimationEvent> events;
+    events.swap(m_events);
+    return events;
+}
+
+long long CDealer::chipsInPlay() const
+{
+    long long total = m_deskPot + m_rakeTotal;
+    for (const CSeat& s : m_seats)
+        total += s.cash + s.bet + s.ante;
+    return total;
+}
+
+} // namespace localroom

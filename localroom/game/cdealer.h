@@ -1,0 +1,225 @@
+#pragma once
+
+#include "crandomsource.h"
+
+#include "gamestate/canimationevent.h"
+#include "gamestate/cclientgamestate.h"
+
+#include <cstdint>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace localroom
+{
+
+// Player action codes the dealer takes and reports.
+enum EPlayerAction : int
+{
+    paFold = 1,
+    paCheck = 2,
+    paCall = 3,
+    paAnte = 4,
+    paSmallBlind = 6,
+    paBigBlind = 7,
+    paBet = 8,
+    paRaise = 9,
+    paShowCards = 10,
+    paAllIn = 28,
+};
+
+// Table phases as the game states carry them.
+enum ETablePhase : int
+{
+    tpWaiting = 0,
+    tpPlaying = 1,
+    tpFinished = 3,
+};
+
+struct CDealerRules
+{
+    int gameType = 'H'; // 'H' Hold'em, 'O' Omaha, 'P' Omaha high-low
+    int potType = 'U';  // 'U' no limit, 'P' pot limit, 'F' fixed limit
+    long long smallBlind = 1;
+    long long bigBlind = 2;
+    long long ante = 0;
+    int rakePerMille = 0;  // of every pot that saw a flop
+    long long rakeCap = 0; // 0: no cap
+};
+
+// What the seat to act may do; amounts are added from its stack.
+struct CActionOptions
+{
+    std::set<int> actions;
+    long long call = 0;     // to call (all-in when it is the whole stack)
+    long long minRaise = 0; // smallest bet or raise
+    long long maxRaise = 0; // largest bet or raise
+    long long step = 0;     // smallest bet when nobody has bet
+};
+
+// One hand after another at one table: button and blinds, shuffling from the random source,
+// betting rounds within the limits of the pot type, all-ins and side pots, showdown by the
+// hand evaluator, rake, uncalled bets returned. Every step appends the animation events that
+// lead from the last state handed out to the next; the states are built from the dealer's own
+// model, never by applying those events, so replaying them is a real check.
+class CDealer
+{
+public:
+    CDealer(const CDealerRules& rules, std::size_t seatCount, IRandomSource& random);
+
+    // Seats. A seat taken during a hand plays from the next hand on.
+    void seatPlayer(std::size_t seat, std::uint32_t playerId, const std::string& nick, long long cash);
+    // Folds a player who is in the hand first; the stack leaves with the player.
+    long long removePlayer(std::size_t seat);
+    void setSittingOut(std::size_t seat, bool out);
+    void setReserved(std::size_t seat, bool reserved);
+    void addCash(std::size_t seat, long long amount);
+    bool isOccupied(std::size_t seat) const { return m_seats.at(seat).playerId != 0; }
+    bool isReserved(std::size_t seat) const { return m_seats.at(seat).reserved; }
+    std::uint32_t playerAt(std::size_t seat) const { return m_seats.at(seat).playerId; }
+    long long cashAt(std::size_t seat) const { return m_seats.at(seat).cash; }
+    long long betAt(std::size_t seat) const { return m_seats.at(seat).bet; }
+    bool sittingOut(std::size_t seat) const { return m_seats.at(seat).sittingOut; }
+    bool inHand(std::size_t seat) const { return m_seats.at(seat).inHand && m_phase == tpPlaying; }
+    std::size_t seatCount() const { return m_seats.size(); }
+    std::size_t seatOf(std::uint32_t playerId) const; // kNoSeat when not seated
+    std::size_t freeSeat() const;                     // kNoSeat when full
+
+    void setRules(const CDealerRules& rules)
+    {
+        m_rules = rules;
+        applyRules();
+    }
+    const CDealerRules& rules() const { return m_rules; }
+    void setTableIds(std::uint32_t tableId, std::uint32_t tournId)
+    {
+        m_tableId = tableId, m_tournId = tournId;
+    }
+    void setTournamentLevel(std::uint32_t level) { m_level = level; }
+    void setMoveTimer(std::uint32_t secPerMove, std::uint32_t secRemains)
+    {
+        m_secPerMove = secPerMove;
+        m_secRemains = secRemains;
+    }
+
+    // Two or more seats with chips that are not sitting out.
+    bool canStartHand() const;
+    // Resets the seats for hand gameId (the state then carries no events: it opens a new game),
+    // then posts, deals and gives the turn; those steps are the events of the following state.
+    void beginHand(std::uint32_t gameId);
+    void dealHand();
+    bool handRunning() const { return m_phase == tpPlaying; }
+    int phase() const { return m_phase; }
+    std::uint32_t gameId() const { return m_gameId; }
+    std::size_t activeSeat() const { return m_active; }
+
+    CActionOptions options() const;
+    // total: the seat's whole bet after a bet or raise (0: the smallest); clamped into range.
+    // False, with the reason, when the move is not allowed.
+    bool act(std::size_t seat, int action, long long total, std::string& reason);
+    // The timer ran out: check when free, else fold.
+    void timeOut(std::size_t seat);
+
+    // The state as a seat sees it (kNoSeat: a watcher): other hands hidden until shown.
+    Poker::CClientGameState stateFor(std::size_t viewer) const;
+    // Every event since the last take.
+    std::vector<Poker::CAnimationEvent> takeEvents();
+
+    // Chips on the table: stacks, bets, the pot and the rake taken so far.
+    long long chipsInPlay() const;
+    long long rakeTaken() const { return m_rakeTotal; }
+    // Per hand: what each seat won (net of its own contribution), for tests and tournaments.
+    const std::vector<long long>& lastWinnings() const { return m_lastWinnings; }
+    // Per hand: the showdown's winners of each pot, high and low halves, for tests.
+    struct CPotResult
+    {
+        long long amount = 0;
+        std::vector<std::size_t> eligible;
+        std::vector<std::size_t> highWinners;
+        std::vector<std::size_t> lowWinners;
+    };
+    const std::vector<CPotResult>& lastPots() const { return m_lastPots; }
+    // Test seam: the next hand deals these cards from the top of the deck first.
+    void stackDeck(const std::vector<int>& topCards) { m_stacked = topCards; }
+
+    static constexpr std::size_t kNoSeat = 255;
+
+private:
+    struct CSeat
+    {
+        std::uint32_t playerId = 0;
+        std::string nick;
+        long long cash = 0;
+        long long bet = 0;       // this round
+        long long ante = 0;      // posted, not yet gathered
+        long long committed = 0; // this hand
+        std::vector<int> cards;
+        bool inHand = false;
+        bool folded = false;
+        bool acted = false;
+        bool shown = false;
+        bool sittingOut = false;
+        bool reserved = false;
+    };
+
+    struct CStakes
+    {
+        long long smallBlind;
+        long long bigBlind;
+        long long ante;
+        long long smallBet; // bet size of the first two rounds
+        long long bigBet;   // of the last two
+    };
+
+    void applyRules();
+    bool contender(std::size_t seat) const;
+    bool canAct(std::size_t seat) const;
+    std::size_t nextSeat(std::size_t from, bool (CDealer::*test)(std::size_t) const) const;
+    bool eligibleForHand(std::size_t seat) const;
+    int handCards() const;
+    long long betUnit() const;
+    void putChips(std::size_t seat, long long amount);
+    void advance();
+    bool roundComplete() const;
+    void endRound();
+    void dealBoard(std::size_t count);
+    void finishHand();
+    void awardPots();
+    void emit(const Poker::CAnimationEvent& event) { m_events.push_back(event); }
+    int drawCard();
+    std::vector<long long> potAmounts() const;
+
+    CDealerRules m_rules;
+    CStakes m_stakes{};
+    IRandomSource& m_random;
+    std::vector<CSeat> m_seats;
+    std::vector<int> m_deck;
+    std::vector<int> m_stacked;
+    std::vector<int> m_board;
+    std::vector<long long> m_pots; // as last gathered: main pot first
+    std::vector<Poker::CAnimationEvent> m_events;
+    std::vector<long long> m_lastWinnings;
+    std::vector<CPotResult> m_lastPots;
+    long long m_deskPot = 0;
+    long long m_deskRake = 0;
+    long long m_rakeTotal = 0;
+    long long m_currentBet = 0;
+    long long m_lastRaise = 0;
+    int m_raises = 0;
+    int m_round = 0;
+    int m_phase = tpWaiting;
+    bool m_flopSeen = false;
+    std::size_t m_button = kNoSeat;
+    std::size_t m_sb = kNoSeat;
+    std::size_t m_bb = kNoSeat;
+    std::size_t m_active = kNoSeat;
+    std::size_t m_lastActor = kNoSeat;
+    std::uint32_t m_gameId = 0;
+    std::uint32_t m_tableId = 0;
+    std::uint32_t m_tournId = 0;
+    std::uint32_t m_level = 0;
+    std::uint32_t m_secPerMove = 0;
+    std::uint32_t m_secRemains = 0;
+};
+
+} // namespace localroom

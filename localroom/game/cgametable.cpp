@@ -1,0 +1,550 @@
+#include "cgametable.h"
+
+#include "cbot.h"
+#include "creplaycheck.h"
+
+#include <algorithm>
+
+namespace localroom
+{
+
+namespace
+{
+
+constexpr std::int64_t kMicro = 1000000;
+
+} // namespace
+
+CGameTable::CGameTable(const CGameTableSettings& settings, IRandomSource& random,
+                       const lum::base::IClock& clock, ITableSink& sink, std::uint32_t& gameCounter)
+    : m_settings(settings), m_random(random), m_clock(clock), m_sink(sink), m_gameCounter(gameCounter),
+      m_dealer(settings.rules, static_cast<std::size_t>(settings.info.m_seats), random)
+{
+    m_dealer.setTableIds(id(), settings.info.m_tour);
+    m_dealer.setMoveTimer(settings.secPerMove, settings.secPerMove);
+}
+
+Poker::CTableInfo CGameTable::info() const
+{
+    Poker::CTableInfo info = m_settings.info;
+    std::size_t players = 0;
+    for (std::size_t i = 0; i < m_dealer.seatCount(); ++i)
+        players += m_dealer.isOccupied(i) ? 1 : 0;
+    info.m_plrs = players;
+    info.m_numAwaitingPlrs = static_cast<std::uint32_t>(m_waitList.size());
+    return info;
+}
+
+long long CGameTable::minBuyIn() const
+{
+    return m_settings.info.m_minBuyinAmount > 0 ? m_settings.info.m_minBuyinAmount
+                                                : 20 * m_settings.rules.bigBlind;
+}
+
+long long CGameTable::maxBuyIn() const
+{
+    return m_settings.info.m_maxBuyinAmount > 0 ? m_settings.info.m_maxBuyinAmount
+                                                : 100 * m_settings.rules.bigBlind;
+}
+
+std::vector<int> CGameTable::subscribers() const
+{
+    std::vector<int> keys;
+    for (const auto& [key, s] : m_subscribers)
+        keys.push_back(key);
+    return keys;
+}
+
+void CGameTable::subscribe(int subscriber, std::uint32_t playerId)
+{
+    CSubscriber& s = m_subscribers[subscriber];
+    s.playerId = playerId;
+    s.last.reset();
+    sendTo(subscriber, s, {});
+    schedule();
+}
+
+void CGameTable::unsubscribe(int subscriber)
+{
+    m_subscribers.erase(subscriber);
+    schedule();
+}
+
+std::string CGameTable::nickOf(std::uint32_t playerId) const
+{
+    const auto it = m_nicks.find(playerId);
+    return it == m_nicks.end() ? std::string() : it->second;
+}
+
+bool CGameTable::sitDown(std::uint32_t playerId, const std::string& nick, int seat, long long cash,
+                         std::string& reason)
+{
+    if (m_closed)
+    {
+        reason = "the table is closed";
+        return false;
+    }
+    const std::size_t own = m_dealer.seatOf(playerId);
+    if (own != CDealer::kNoSeat)
+    {
+        // A top-up, up to the largest buy-in; the chips arrive before the next hand.
+        if (cash <= 0 || m_dealer.cashAt(own) + m_topUps[playerId] + cash > maxBuyIn() ||
+            m_settings.tournament)
+        {
+            reason = "no top-up now";
+            return false;
+        }
+        m_topUps[playerId] += cash;
+        schedule();
+        return true;
+    }
+    std::size_t target = CDealer::kNoSeat;
+    if (seat >= 0 && static_cast<std::size_t>(seat) >= m_dealer.seatCount())
+    {
+        reason = "no such seat";
+        return false;
+    }
+    if (seat >= 0)
+    {
+        target = static_cast<std::size_t>(seat);
+    }
+    else
+    {
+        // A seat reserved for the player, else any free seat.
+        for (const auto& [s, r] : m_reservations)
+        {
+            if (r.playerId == playerId)
+                target = s;
+        }
+        if (target == CDealer::kNoSeat)
+            target = m_dealer.freeSeat();
+    }
+    if (target == CDealer::kNoSeat || m_dealer.isOccupied(target))
+    {
+        reason = "the seat is taken";
+        return false;
+    }
+    const auto reserved = m_reservations.find(target);
+    if (reserved != m_reservations.end() && reserved->second.playerId != playerId)
+    {
+        reason = "the seat is reserved";
+        return false;
+    }
+    if (!m_settings.tournament && (cash < minBuyIn() || cash > maxBuyIn()))
+    {
+        reason = "buy-in between " + std::to_string(minBuyIn()) + " and " + std::to_string(maxBuyIn());
+        return false;
+    }
+    if (reserved != m_reservations.end())
+    {
+        m_reservations.erase(reserved);
+        m_dealer.setReserved(target, false);
+    }
+    leaveWaitList(playerId);
+    m_nicks[playerId] = nick;
+    m_dealer.seatPlayer(target, playerId, nick, cash);
+    publish();
+    return true;
+}
+
+void CGameTable::addBots(std::size_t count, long long cash)
+{
+    for (std::size_t k = 0; k < count; ++k)
+    {
+        const std::size_t seat = m_dealer.freeSeat();
+        if (seat == CDealer::kNoSeat)
+            break;
+        const std::uint32_t bot = m_nextBot++;
+        const std::string nick = "Bot" + std::to_string(bot - kFirstBotId + 1);
+        m_nicks[bot] = nick;
+        m_dealer.seatPlayer(seat, bot, nick, cash);
+    }
+    publish();
+}
+
+void CGameTable::standUp(std::uint32_t playerId)
+{
+    const std::size_t seat = m_dealer.seatOf(playerId);
+    if (seat == CDealer::kNoSeat)
+        return;
+    const long long cash = m_dealer.removePlayer(seat);
+    if (cash < 0)
+    {
+        // In the hand: the seat is freed once the hand is over.
+        if (std::find(m_leaving.begin(), m_leaving.end(), playerId) == m_leaving.end())
+            m_leaving.push_back(playerId);
+    }
+    else
+    {
+        m_sink.chipsReturned(*this, playerId, cash);
+    }
+    publish();
+}
+
+bool CGameTable::setAway(std::uint32_t playerId, bool away)
+{
+    const std::size_t seat = m_dealer.seatOf(playerId);
+    if (seat == CDealer::kNoSeat)
+        return false;
+    m_dealer.setSittingOut(seat, away);
+    publish();
+    return true;
+}
+
+bool CGameTable::joinWaitList(std::uint32_t playerId, const std::string& nick, std::string& reason)
+{
+    if (m_settings.tournament)
+    {
+        reason = "a tournament table has no wait list";
+        return false;
+    }
+    if (m_dealer.seatOf(playerId) != CDealer::kNoSeat)
+    {
+        reason = "already seated";
+        return false;
+    }
+    for (const auto& w : m_waitList)
+    {
+        if (w.first == playerId)
+            return true;
+    }
+    m_waitList.emplace_back(playerId, nick);
+    m_nicks[playerId] = nick;
+    seatWaiters();
+    publish();
+    return true;
+}
+
+void CGameTable::leaveWaitList(std::uint32_t playerId)
+{
+    m_waitList.erase(std::remove_if(m_waitList.begin(), m_waitList.end(),
+                                    [playerId](const auto& w) { return w.first == playerId; }),
+                     m_waitList.end());
+}
+
+bool CGameTable::reserveSeat(std::uint32_t playerId, int seat, std::string& reason)
+{
+    if (seat < 0 || static_cast<std::size_t>(seat) >= m_dealer.seatCount())
+    {
+        reason = "no such seat";
+        return false;
+    }
+    if (m_dealer.seatOf(playerId) != CDealer::kNoSeat)
+    {
+        reason = "already seated";
+        return false;
+    }
+    const std::size_t s = static_cast<std::size_t>(seat);
+    const auto it = m_reservations.find(s);
+    if (m_dealer.isOccupied(s) || (it != m_reservations.end() && it->second.playerId != playerId))
+    {
+        reason = "the seat is taken";
+        return false;
+    }
+    m_reservations[s] = CReservation{playerId, now() + m_settings.reserveSec * kMicro};
+    m_dealer.setReserved(s, true);
+    publish();
+    return true;
+}
+
+void CGameTable::seatWaiters()
+{
+    // Bots give their seats to people: one leaves after its hand for every waiting player.
+    std::size_t freeSeats = 0;
+    for (std::size_t i = 0; i < m_dealer.seatCount(); ++i)
+        freeSeats += !m_dealer.isOccupied(i) && !m_dealer.isReserved(i) ? 1 : 0;
+    std::size_t waiting = 0;
+    for (const auto& w : m_waitList)
+    {
+        bool holds = false;
+        for (const auto& [s, r] : m_reservations)
+            holds = holds || r.playerId == w.first;
+        waiting += holds ? 0 : 1;
+    }
+    for (std::size_t i = 0; i < m_dealer.seatCount() && freeSeats + m_leaving.size() < waiting; ++i)
+    {
+        const std::uint32_t p = m_dealer.playerAt(i);
+        if (isBot(p) && std::find(m_leaving.begin(), m_leaving.end(), p) == m_leaving.end())
+        {
+            if (m_dealer.handRunning())
+                m_leaving.push_back(p);
+            else
+            {
+                m_dealer.removePlayer(i);
+                ++freeSeats;
+            }
+        }
+    }
+    for (auto it = m_waitList.begin(); it != m_waitList.end();)
+    {
+        bool holds = false;
+        for (const auto& [s, r] : m_reservations)
+            holds = holds || r.playerId == it->first;
+        if (holds)
+        {
+            ++it;
+            continue;
+        }
+        const std::size_t seat = m_dealer.freeSeat();
+        if (seat == CDealer::kNoSeat)
+            break;
+        m_reservations[seat] = CReservation{it->first, now() + m_settings.reserveSec * kMicro};
+        m_dealer.setReserved(seat, true);
+        m_sink.seatReserved(*this, it->first, static_cast<int>(seat),
+                            static_cast<int>(m_settings.reserveSec));
+        ++it;
+    }
+}
+
+std::vector<Poker::CTablePlayerInfo> CGameTable::seatedPlayers() const
+{
+    std::vector<Poker::CTablePlayerInfo> players;
+    for (std::size_t i = 0; i < m_dealer.seatCount(); ++i)
+    {
+        const std::uint32_t p = m_dealer.playerAt(i);
+        if (p == 0)
+            continue;
+        Poker::CTablePlayerInfo info;
+        info.m_playerId = p;
+        info.m_playerNick = lum::base::CStringUtf8(nickOf(p));
+        info.m_displayName = info.m_playerNick;
+        info.m_playerCity = "Local";
+        info.m_cash = m_dealer.cashAt(i);
+        info.m_seatIdx = i;
+        players.push_back(info);
+    }
+    return players;
+}
+
+std::vector<Poker::CTablePlayerInfo> CGameTable::waitListPlayers() const
+{
+    std::vector<Poker::CTablePlayerInfo> players;
+    for (const auto& [p, nick] : m_waitList)
+    {
+        Poker::CTablePlayerInfo info;
+        info.m_playerId = p;
+        info.m_playerNick = lum::base::CStringUtf8(nick);
+        info.m_displayName = info.m_playerNick;
+        players.push_back(info);
+    }
+    return players;
+}
+
+bool CGameTable::act(std::uint32_t playerId, int action, long long total, std::string& reason)
+{
+    const std::size_t seat = m_dealer.seatOf(playerId);
+    if (seat == CDealer::kNoSeat)
+    {
+        reason = "not seated";
+        return false;
+    }
+    if (!m_dealer.act(seat, action, total, reason))
+        return false;
+    ++m_step;
+    publish();
+    return true;
+}
+
+void CGameTable::publish()
+{
+    const std::vector<Poker::CAnimationEvent> events = m_dealer.takeEvents();
+    for (auto& [key, s] : m_subscribers)
+        sendTo(key, s, events);
+    schedule();
+}
+
+void CGameTable::sendTo(int subscriber, CSubscriber& s, const std::vector<Poker::CAnimationEvent>& events)
+{
+    const std::size_t seat = m_dealer.seatOf(s.playerId);
+    auto state = std::make_unique<Poker::CClientGameState>(m_dealer.stateFor(seat));
+    // A watcher who came in meanwhile starts from this state; the others follow the events.
+    const std::vector<Poker::CAnimationEvent> none;
+    const std::vector<Poker::CAnimationEvent>& sent = s.last ? events : none;
+    const std::string mismatch = replayMismatch(s.last.get(), *state, sent);
+    if (!mismatch.empty())
+    {
+        ++m_mismatches;
+        m_sink.replayFailed(*this, subscriber, mismatch);
+        return;
+    }
+    m_sink.gameState(*this, subscriber, *state, sent);
+    s.last = std::move(state);
+}
+
+void CGameTable::schedule()
+{
+    if (m_closed)
+    {
+        m_due = dueNothing;
+        m_dueUs = std::numeric_limits<std::int64_t>::max();
+        return;
+    }
+    if (m_dealer.handRunning())
+    {
+        const std::size_t active = m_dealer.activeSeat();
+        if (active == CDealer::kNoSeat)
+            return;
+        if (m_scheduled == m_step && m_due == dueMove)
+            return; // the seat's clock keeps running
+        m_scheduled = m_step;
+        m_due = dueMove;
+        const bool bot =
+            isBot(m_dealer.playerAt(active)) ||
+            std::find(m_leaving.begin(), m_leaving.end(), m_dealer.playerAt(active)) != m_leaving.end();
+        m_dueUs =
+            now() + (bot ? m_settings.botDelayUs : static_cast<std::int64_t>(m_settings.secPerMove) * kMicro);
+        return;
+    }
+    if (!wantsHands())
+    {
+        m_due = dueNothing;
+        m_dueUs = std::numeric_limits<std::int64_t>::max();
+        return;
+    }
+    if (m_due == dueNextHand)
+        return;
+    m_due = dueNextHand;
+    m_dueUs = now() + m_settings.handPauseUs;
+}
+
+bool CGameTable::wantsHands() const
+{
+    if (m_settings.tournament || m_settings.dealWithoutPeople)
+        return true;
+    if (!m_subscribers.empty())
+        return true;
+    for (std::size_t i = 0; i < m_dealer.seatCount(); ++i)
+    {
+        const std::uint32_t p = m_dealer.playerAt(i);
+        if (p != 0 && !isBot(p))
+            return true;
+    }
+    return false;
+}
+
+void CGameTable::startNextHand()
+{
+    m_due = dueNothing;
+    m_dueUs = std::numeric_limits<std::int64_t>::max();
+    // Players who left during the hand stand up now.
+    for (std::uint32_t p : m_leaving)
+    {
+        const std::size_t seat = m_dealer.seatOf(p);
+        if (seat == CDealer::kNoSeat)
+            continue;
+        const long long cash = m_dealer.removePlayer(seat);
+        if (!isBot(p))
+            m_sink.chipsReturned(*this, p, cash);
+    }
+    m_leaving.clear();
+    for (const auto& [p, cash] : m_topUps)
+    {
+        const std::size_t seat = m_dealer.seatOf(p);
+        if (seat == CDealer::kNoSeat)
+        {
+            m_sink.chipsReturned(*this, p, cash);
+            continue;
+        }
+        if (m_dealer.cashAt(seat) == 0)
+            m_dealer.setSittingOut(seat, false);
+        m_dealer.addCash(seat, cash);
+    }
+    m_topUps.clear();
+    m_sink.betweenHands(*this);
+    if (m_closed)
+        return;
+    if (!m_settings.tournament)
+    {
+        for (std::size_t i = 0; i < m_dealer.seatCount(); ++i)
+        {
+            const std::uint32_t p = m_dealer.playerAt(i);
+            if (p == 0 || m_dealer.cashAt(i) > 0)
+                continue;
+            if (isBot(p))
+                m_dealer.addCash(i, maxBuyIn() / 2); // bots buy in again
+            else
+                m_dealer.setSittingOut(i, true);
+        }
+        seatWaiters();
+    }
+    if (!m_dealer.canStartHand() || !wantsHands())
+    {
+        publish();
+        return;
+    }
+    m_dealer.beginHand(++m_gameCounter);
+    ++m_hands;
+    publish();
+    m_dealer.dealHand();
+    ++m_step;
+    publish();
+}
+
+void CGameTable::tick(int maxSteps)
+{
+    if (m_closed)
+        return;
+    for (int round = 0; round < maxSteps; ++round)
+    {
+        const std::int64_t t = now();
+        // Reservations that were not taken in time lapse.
+        for (auto it = m_reservations.begin(); it != m_reservations.end();)
+        {
+            if (it->second.untilUs <= t)
+            {
+                m_dealer.setReserved(it->first, false);
+                leaveWaitList(it->second.playerId);
+                it = m_reservations.erase(it);
+            }
+            else
+                ++it;
+        }
+        if (m_due == dueNothing || m_dueUs > t)
+            return;
+        if (m_due == dueNextHand)
+        {
+            startNextHand();
+            continue;
+        }
+        const std::size_t active = m_dealer.activeSeat();
+        m_due = dueNothing;
+        m_dueUs = std::numeric_limits<std::int64_t>::max();
+        if (active == CDealer::kNoSeat)
+            continue;
+        const std::uint32_t p = m_dealer.playerAt(active);
+        if (isBot(p))
+        {
+            const CBotMove move =
+                chooseBotMove(m_dealer.options(), m_dealer.betAt(active), m_dealer.cashAt(active), m_random);
+            std::string reason;
+            if (!m_dealer.act(active, move.action, move.total, reason))
+                m_dealer.timeOut(active);
+        }
+        else
+        {
+            // The timer the state showed ran out.
+            m_dealer.timeOut(active);
+        }
+        ++m_step;
+        publish();
+    }
+}
+
+void CGameTable::close()
+{
+    if (m_closed)
+        return;
+    m_closed = true;
+    for (std::size_t i = 0; i < m_dealer.seatCount(); ++i)
+    {
+        const std::uint32_t p = m_dealer.playerAt(i);
+        if (p != 0 && !isBot(p) && !m_settings.tournament)
+            m_sink.chipsReturned(*this, p, m_dealer.cashAt(i));
+    }
+    for (const auto& [p, cash] : m_topUps)
+        m_sink.chipsReturned(*this, p, cash);
+    m_topUps.clear();
+    schedule();
+}
+
+} // namespace localroom

@@ -1,0 +1,157 @@
+#pragma once
+
+#include "cdealer.h"
+#include "crandomsource.h"
+
+#include "gamestate/canimationevent.h"
+#include "gamestate/cclientgamestate.h"
+#include "records/ctableinfo.h"
+#include "records/ctableplayerinfo.h"
+
+#include "lum/base/datetime.h"
+
+#include <cstdint>
+#include <limits>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace localroom
+{
+
+class CGameTable;
+
+// Where a table's news goes: the game server turns it into messages.
+class ITableSink
+{
+public:
+    virtual ~ITableSink() = default;
+    virtual void gameState(CGameTable& table, int subscriber, const Poker::CClientGameState& state,
+                           const std::vector<Poker::CAnimationEvent>& events) = 0;
+    // A state that does not replay from the one before: it is not sent.
+    virtual void replayFailed(CGameTable& table, int subscriber, const std::string& what) = 0;
+    virtual void seatReserved(CGameTable& table, std::uint32_t playerId, int seat, int timeoutSec) = 0;
+    // A player's chips leave the table (stood up, left, or the table closed).
+    virtual void chipsReturned(CGameTable& table, std::uint32_t playerId, long long amount) = 0;
+    // Between two hands, before the next one is dealt (tournaments move levels, drop busted players).
+    virtual void betweenHands(CGameTable& table) = 0;
+};
+
+struct CGameTableSettings
+{
+    Poker::CTableInfo info;
+    CDealerRules rules;
+    std::int64_t botDelayUs = 0;
+    std::uint32_t secPerMove = 20;
+    std::int64_t handPauseUs = 0;
+    std::uint32_t reserveSec = 30;
+    bool tournament = false; // no bot rebuys, no wait list
+    // Cash tables deal while a person sits or watches; bots alone wait, unless this is set.
+    bool dealWithoutPeople = false;
+};
+
+// One table of a game server: its dealer, the clients that watch it, the wait list and seat
+// reservations, the bots in the other seats and the timer of the seat to act. Time comes from
+// the clock; nothing happens between calls of tick().
+class CGameTable
+{
+public:
+    static constexpr std::uint32_t kFirstBotId = 900000000;
+
+    CGameTable(const CGameTableSettings& settings, IRandomSource& random, const lum::base::IClock& clock,
+               ITableSink& sink, std::uint32_t& gameCounter);
+
+    std::uint32_t id() const { return m_settings.info.m_tableId; }
+    // The lobby record with the current player count.
+    Poker::CTableInfo info() const;
+    CDealer& dealer() { return m_dealer; }
+    const CDealer& dealer() const { return m_dealer; }
+    const CGameTableSettings& settings() const { return m_settings; }
+
+    // A watcher (subscriber: the server's key for a connection) gets the current state at once.
+    void subscribe(int subscriber, std::uint32_t playerId);
+    void unsubscribe(int subscriber);
+    bool isSubscribed(int subscriber) const { return m_subscribers.count(subscriber) != 0; }
+    std::vector<int> subscribers() const;
+
+    // seat < 0: any free seat. A seat already held by the player takes the cash as a top-up,
+    // added before the next hand.
+    bool sitDown(std::uint32_t playerId, const std::string& nick, int seat, long long cash,
+                 std::string& reason);
+    void addBots(std::size_t count, long long cash);
+    bool isBot(std::uint32_t playerId) const { return playerId >= kFirstBotId; }
+    // Stands the player up (after the hand when the player is in it); the chips go back.
+    void standUp(std::uint32_t playerId);
+    bool setAway(std::uint32_t playerId, bool away);
+    bool joinWaitList(std::uint32_t playerId, const std::string& nick, std::string& reason);
+    void leaveWaitList(std::uint32_t playerId);
+    bool reserveSeat(std::uint32_t playerId, int seat, std::string& reason);
+    std::vector<Poker::CTablePlayerInfo> seatedPlayers() const;
+    std::vector<Poker::CTablePlayerInfo> waitListPlayers() const;
+    long long minBuyIn() const;
+    long long maxBuyIn() const;
+
+    bool act(std::uint32_t playerId, int action, long long total, std::string& reason);
+
+    // Runs what is due: bot moves, time-outs, expired reservations, the next hand; at most
+    // maxSteps of them, so that a server polls its connections between steps.
+    void tick(int maxSteps = 10000);
+    // Microseconds of the clock when something is due; the largest value when nothing is.
+    std::int64_t nextDueUs() const { return m_dueUs; }
+    std::size_t mismatches() const { return m_mismatches; }
+    std::size_t handsDealt() const { return m_hands; }
+    // Stops dealing; the chips of every player go back.
+    void close();
+    bool closed() const { return m_closed; }
+
+private:
+    struct CSubscriber
+    {
+        std::uint32_t playerId = 0;
+        std::unique_ptr<Poker::CClientGameState> last;
+    };
+    struct CReservation
+    {
+        std::uint32_t playerId = 0;
+        std::int64_t untilUs = 0;
+    };
+    enum EDue
+    {
+        dueNothing,
+        dueMove,
+        dueNextHand,
+    };
+
+    std::int64_t now() const { return m_clock.nowMicroseconds(); }
+    void publish();
+    void sendTo(int subscriber, CSubscriber& s, const std::vector<Poker::CAnimationEvent>& events);
+    void schedule();
+    void startNextHand();
+    bool wantsHands() const;
+    void seatWaiters();
+    std::string nickOf(std::uint32_t playerId) const;
+
+    CGameTableSettings m_settings;
+    IRandomSource& m_random;
+    const lum::base::IClock& m_clock;
+    ITableSink& m_sink;
+    std::uint32_t& m_gameCounter;
+    CDealer m_dealer;
+    std::map<int, CSubscriber> m_subscribers;
+    std::vector<std::pair<std::uint32_t, std::string>> m_waitList;
+    std::map<std::size_t, CReservation> m_reservations;
+    std::vector<std::uint32_t> m_leaving;
+    std::map<std::uint32_t, long long> m_topUps; // added before the next hand
+    std::map<std::uint32_t, std::string> m_nicks;
+    std::uint32_t m_nextBot = kFirstBotId;
+    EDue m_due = dueNothing;
+    std::int64_t m_dueUs = std::numeric_limits<std::int64_t>::max();
+    std::uint64_t m_step = 0; // counts the dealer's moves
+    std::uint64_t m_scheduled = ~0ULL;
+    std::size_t m_mismatches = 0;
+    std::size_t m_hands = 0;
+    bool m_closed = false;
+};
+
+} // namespace localroom

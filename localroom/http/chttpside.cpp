@@ -1,0 +1,450 @@
+#include "chttpside.h"
+
+#include "../src/ccertificateauthority.h"
+
+#include <httplib.h>
+
+#include <openssl/ssl.h>
+
+#include <chrono>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <sys/stat.h>
+#include <vector>
+
+namespace localroom
+{
+
+namespace
+{
+
+const char* const kHost = "127.0.0.1";
+
+std::string httpDate(std::time_t t)
+{
+    std::tm tm{};
+    ::gmtime_r(&t, &tm);
+    char buffer[64];
+    std::strftime(buffer, sizeof(buffer), "%a, %d %b %Y %H:%M:%S GMT", &tm);
+    return buffer;
+}
+
+bool parseHttpDate(const std::string& text, std::time_t& t)
+{
+    std::tm tm{};
+    const char* end = ::strptime(text.c_str(), "%a, %d %b %Y %H:%M:%S", &tm);
+    if (end == nullptr)
+        return false;
+    t = ::timegm(&tm);
+    return true;
+}
+
+std::string contentTypeFor(const std::string& path)
+{
+    const auto dot = path.rfind('.');
+    const std::string suffix = dot == std::string::npos ? std::string() : path.substr(dot + 1);
+    if (suffix == "png")
+        return "image/png";
+    if (suffix == "zip")
+        return "application/zip";
+    if (suffix == "json")
+        return "application/json";
+    if (suffix == "ini" || suffix == "txt" || suffix == "xml" || dot == std::string::npos)
+        return "text/plain; charset=utf-8";
+    return "application/octet-stream";
+}
+
+// The path below the root, or empty when it would leave the root or names nothing.
+std::string safeRelative(const std::string& requestPath)
+{
+    if (requestPath.size() < 2 || requestPath[0] != '/')
+        return std::string();
+    const std::string rel = requestPath.substr(1);
+    std::size_t start = 0;
+    while (start <= rel.size())
+    {
+        const auto slash = rel.find('/', start);
+        const std::string part =
+            rel.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        if (part.empty() || part == "." || part == ".." || part.find('\\') != std::string::npos ||
+            part.find('\0') != std::string::npos)
+            return std::string();
+        if (slash == std::string::npos)
+            break;
+        start = slash + 1;
+    }
+    return rel;
+}
+
+} // namespace
+
+struct CHttpSide::CServer
+{
+    std::unique_ptr<httplib::Server> server;
+    std::thread thread;
+};
+
+CHttpSide::CHttpSide(const std::string& documentRoot, const std::string& certDir)
+    : m_root(documentRoot), m_certDir(certDir)
+{
+    if (!m_root.empty() && m_root.back() == '/')
+        m_root.pop_back();
+}
+
+CHttpSide::~CHttpSide()
+{
+    stop();
+}
+
+std::string CHttpSide::httpUrl() const
+{
+    return "http://" + std::string(kHost) + ":" + std::to_string(m_httpPort) + "/";
+}
+
+std::string CHttpSide::httpsUrl() const
+{
+    return "https://" + std::string(kHost) + ":" + std::to_string(m_httpsPort) + "/";
+}
+
+std::string CHttpSide::caCertificateFile() const
+{
+    return CCertificateAuthority(m_certDir).caCertificateFile();
+}
+
+void CHttpSide::start(int httpPort, int httpsPort)
+{
+    CCertificateAuthority authority(m_certDir);
+    authority.ensure();
+    const std::string pem = authority.serverFile();
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_stopping = false;
+    }
+
+    m_http = std::make_unique<CServer>();
+    m_http->server = std::make_unique<httplib::Server>();
+    m_https = std::make_unique<CServer>();
+    m_https->server = std::make_unique<httplib::SSLServer>(
+        [pem](SSL_CTX& ctx)
+        {
+            return SSL_CTX_set_min_proto_version(&ctx, TLS1_2_VERSION) == 1 &&
+                   SSL_CTX_use_certificate_chain_file(&ctx, pem.c_str()) == 1 &&
+                   SSL_CTX_use_PrivateKey_file(&ctx, pem.c_str(), SSL_FILETYPE_PEM) == 1 &&
+                   SSL_CTX_check_private_key(&ctx) == 1;
+        });
+    if (!m_https->server->is_valid())
+        throw std::runtime_error("the HTTPS side cannot use the certificate " + pem);
+
+    for (CServer* s : {m_http.get(), m_https.get()})
+    {
+        httplib::Server& server = *s->server;
+        server.new_task_queue = [] { return new httplib::ThreadPool(32); };
+        server.set_keep_alive_timeout(2);
+        server.set_tcp_nodelay(true);
+        server.set_payload_max_length(64u << 20);
+        install(server);
+    }
+    const auto bind = [](httplib::Server& server, int port)
+    {
+        if (port > 0)
+            return server.bind_to_port(kHost, port) ? port : -1;
+        return server.bind_to_any_port(kHost);
+    };
+    m_httpPort = bind(*m_http->server, httpPort);
+    m_httpsPort = bind(*m_https->server, httpsPort);
+    if (m_httpPort <= 0 || m_httpsPort <= 0)
+    {
+        stop();
+        throw std::runtime_error("the HTTP side cannot listen on " + std::string(kHost));
+    }
+    for (CServer* s : {m_http.get(), m_https.get()})
+        s->thread = std::thread([server = s->server.get()] { server->listen_after_bind(); });
+    for (CServer* s : {m_http.get(), m_https.get()})
+        while (!s->server->is_running())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+void CHttpSide::stop()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_stopping = true;
+    }
+    m_changed.notify_all();
+    for (auto* s : {&m_http, &m_https})
+    {
+        if (!*s)
+            continue;
+        (*s)->server->stop();
+        if ((*s)->thread.joinable())
+            (*s)->thread.join();
+        s->reset();
+    }
+}
+
+void CHttpSide::setKnob(const std::string& path, const CHttpKnob& knob)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_knobs[path] = knob;
+    }
+    m_changed.notify_all();
+}
+
+void CHttpSide::clearKnob(const std::string& path)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_knobs.erase(path);
+    }
+    m_changed.notify_all();
+}
+
+void CHttpSide::clearKnobs()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_knobs.clear();
+    }
+    m_changed.notify_all();
+}
+
+bool CHttpSide::addKnobLine(const std::string& line, std::string& error)
+{
+    const auto space = line.find(' ');
+    if (space == std::string::npos || space == 0)
+    {
+        error = "a knob is 'path setting[,setting...]': " + line;
+        return false;
+    }
+    const std::string path = line.substr(0, space);
+    std::string rest = line.substr(space + 1);
+    CHttpKnob knob;
+    std::stringstream settings(rest);
+    std::string item;
+    while (std::getline(settings, item, ','))
+    {
+        const auto eq = item.find('=');
+        const std::string name = item.substr(0, eq);
+        const std::string value = eq == std::string::npos ? std::string() : item.substr(eq + 1);
+        char* end = nullptr;
+        const long number = std::strtol(value.c_str(), &end, 10);
+        const bool isNumber = !value.empty() && *end == '\0' && number >= 0 && number <= 100000;
+        if (name == "status" && isNumber && number >= 100 && number <= 599)
+            knob.status = static_cast<int>(number);
+        else if (name == "slow" && isNumber)
+            knob.slowChunkMs = static_cast<int>(number);
+        else if (name == "stall" && value.empty())
+            knob.stall = true;
+        else if (name == "empty" && value.empty())
+            knob.emptyBody = true;
+        else if (name == "type" && !value.empty())
+            knob.contentType = value;
+        else if (name == "body")
+        {
+            knob.hasBody = true;
+            knob.body = value;
+        }
+        else
+        {
+            error = "unknown HTTP knob setting '" + item + "'";
+            return false;
+        }
+    }
+    setKnob(path, knob);
+    return true;
+}
+
+int CHttpSide::requestsFor(const std::string& path) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto it = m_perPath.find(path);
+    return it == m_perPath.end() ? 0 : it->second;
+}
+
+void CHttpSide::resetCounts()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_perPath.clear();
+    m_requests = 0;
+    m_mostInFlight = m_inFlight.load();
+}
+
+bool CHttpSide::waitForStalled(int count, int timeoutMs) const
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    return m_changed.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] { return m_stalled >= count; });
+}
+
+bool CHttpSide::knobFor(const std::string& path, CHttpKnob& knob) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto it = m_knobs.find(path);
+    if (it == m_knobs.end())
+        it = m_knobs.find("*");
+    if (it == m_knobs.end())
+        return false;
+    knob = it->second;
+    return true;
+}
+
+void CHttpSide::enter(const std::string& path)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        ++m_perPath[path];
+    }
+    ++m_requests;
+    const int now = ++m_inFlight;
+    int most = m_mostInFlight.load();
+    while (now > most && !m_mostInFlight.compare_exchange_weak(most, now))
+    {
+    }
+}
+
+void CHttpSide::leave()
+{
+    --m_inFlight;
+}
+
+// Holds the request while its path's knob stalls; false when the side stops meanwhile.
+bool CHttpSide::stallWhile(const std::string& path)
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    const auto stalled = [&]
+    {
+        auto it = m_knobs.find(path);
+        if (it == m_knobs.end())
+            it = m_knobs.find("*");
+        return it != m_knobs.end() && it->second.stall;
+    };
+    if (!stalled())
+        return true;
+    ++m_stalled;
+    m_changed.notify_all();
+    m_changed.wait(lock, [&] { return m_stopping || !stalled(); });
+    --m_stalled;
+    return !m_stopping;
+}
+
+void CHttpSide::install(httplib::Server& server)
+{
+    const auto handle = [this](const httplib::Request& req, httplib::Response& res, bool post)
+    {
+        const std::string rel = safeRelative(req.path);
+        enter(rel);
+        // Leaves when the answer has been sent (the body provider holds a copy).
+        std::shared_ptr<void> inFlight(nullptr, [this](void*) { leave(); });
+        if (!stallWhile(rel))
+        {
+            res.status = 503;
+            return;
+        }
+        CHttpKnob knob;
+        const bool knobbed = knobFor(rel, knob);
+        const auto finish = [&](int status, const std::string& body, const std::string& type)
+        {
+            res.status = knobbed && knob.status != 0 ? knob.status : status;
+            std::string content = knobbed && knob.hasBody ? knob.body : body;
+            if (knobbed && knob.emptyBody)
+                content.clear();
+            const std::string contentType = knobbed && !knob.contentType.empty() ? knob.contentType : type;
+            if (knobbed && knob.slowChunkMs > 0 && !content.empty())
+            {
+                auto shared = std::make_shared<std::string>(std::move(content));
+                const int pause = knob.slowChunkMs;
+                res.set_content_provider(
+                    shared->size(), contentType,
+                    [shared, pause, inFlight](size_t offset, size_t length, httplib::DataSink& sink)
+                    {
+                        std::this_thread::sleep_for(std::chrono::milliseconds(pause));
+                        return sink.write(shared->data() + offset, std::min<size_t>(length, 1024));
+                    });
+            }
+            else
+                res.set_content(content, contentType);
+        };
+        if (post)
+        {
+            // A form comes back as its parts, one after the other.
+            std::string echoed = req.body;
+            for (const auto& part : req.files)
+            {
+                echoed += "form-data; name=\"" + part.second.name + "\"";
+                if (!part.second.filename.empty())
+                    echoed += "; filename=\"" + part.second.filename + "\"";
+                if (!part.second.content_type.empty())
+                    echoed += "\nContent-Type: " + part.second.content_type;
+                echoed += "\n" + part.second.content + "\n";
+            }
+            finish(200, echoed, "text/plain; charset=utf-8");
+            return;
+        }
+        if (rel.empty())
+        {
+            finish(404, "not found", "text/plain");
+            return;
+        }
+        const std::string file = m_root + "/" + rel;
+        struct stat st
+        {
+        };
+        char real[PATH_MAX];
+        char realRoot[PATH_MAX];
+        const bool found = ::stat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+                           ::realpath(file.c_str(), real) != nullptr &&
+                           ::realpath(m_root.c_str(), realRoot) != nullptr &&
+                           std::string(real).rfind(std::string(realRoot) + "/", 0) == 0;
+        if (!found)
+        {
+            if (rel == "check")
+                finish(200, "OK", "text/plain; charset=utf-8");
+            else
+                finish(404, "not found", "text/plain");
+            return;
+        }
+        res.set_header("Last-Modified", httpDate(st.st_mtime));
+        std::time_t since = 0;
+        if (req.has_header("If-Modified-Since") &&
+            parseHttpDate(req.get_header_value("If-Modified-Since"), since) && st.st_mtime <= since &&
+            !(knobbed && knob.status != 0))
+        {
+            res.status = 304;
+            return;
+        }
+        if (knobbed && (knob.hasBody || knob.emptyBody || knob.slowChunkMs > 0 || knob.status != 0))
+        {
+            std::ifstream in(file, std::ios::binary);
+            std::stringstream data;
+            data << in.rdbuf();
+            finish(200, data.str(), contentTypeFor(rel));
+            return;
+        }
+        // Large files are read as they are sent.
+        auto stream = std::make_shared<std::ifstream>(file, std::ios::binary);
+        auto buffer = std::make_shared<std::vector<char>>(64 * 1024);
+        res.status = 200;
+        res.set_content_provider(
+            static_cast<size_t>(st.st_size),
+            knobbed && !knob.contentType.empty() ? knob.contentType : contentTypeFor(rel),
+            [stream, buffer, inFlight](size_t offset, size_t length, httplib::DataSink& sink)
+            {
+                const size_t want = std::min(length, buffer->size());
+                stream->seekg(static_cast<std::streamoff>(offset));
+                stream->read(buffer->data(), static_cast<std::streamsize>(want));
+                const std::streamsize got = stream->gcount();
+                return got > 0 && sink.write(buffer->data(), static_cast<size_t>(got));
+            });
+    };
+    server.Get(".*",
+               [handle](const httplib::Request& req, httplib::Response& res) { handle(req, res, false); });
+    server.Post(".*",
+                [handle](const httplib::Request& req, httplib::Response& res) { handle(req, res, true); });
+}
+
+} // namespace localroom

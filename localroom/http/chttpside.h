@@ -1,0 +1,99 @@
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+
+namespace httplib
+{
+class Server;
+}
+
+namespace localroom
+{
+
+// What the HTTP side does to the answers of one path, for tests of the client's error handling.
+struct CHttpKnob
+{
+    int status = 0;          // answer with this status instead (0: as usual)
+    bool stall = false;      // hold the request until the knob is cleared or the side stops
+    int slowChunkMs = 0;     // send the body in 1 KiB chunks this far apart
+    bool emptyBody = false;  // send no body at all
+    std::string contentType; // replaces the content type
+    bool hasBody = false;    // answer with `body` instead of the file
+    std::string body;
+};
+
+// The room's HTTP side: plain HTTP and HTTPS (server certificate of the room's own authority) on
+// 127.0.0.1, serving files of a document root. GET answers a file with Last-Modified and answers
+// 304 to an If-Modified-Since that is not older than the file; "check" answers "OK" unless the root
+// holds such a file. Names with "..", empty parts or a leading "/"
+// inside the path are refused (404). POST answers its own body, a form its parts. It counts requests in
+// flight and their most at once.
+class CHttpSide
+{
+public:
+    // certDir: the room's folder holding its authority (made there when missing).
+    CHttpSide(const std::string& documentRoot, const std::string& certDir);
+    ~CHttpSide();
+    CHttpSide(const CHttpSide&) = delete;
+    CHttpSide& operator=(const CHttpSide&) = delete;
+
+    // Listens on free ports (or the given ones); throws std::runtime_error with the reason.
+    void start(int httpPort = 0, int httpsPort = 0);
+    void stop();
+
+    int httpPort() const { return m_httpPort; }
+    int httpsPort() const { return m_httpsPort; }
+    std::string httpUrl() const;  // "http://127.0.0.1:<port>/"
+    std::string httpsUrl() const; // "https://127.0.0.1:<port>/"
+    const std::string& documentRoot() const { return m_root; }
+    std::string caCertificateFile() const;
+
+    // Knobs by path below the root ("content/a.png"); a path of "*" applies to every path.
+    void setKnob(const std::string& path, const CHttpKnob& knob);
+    void clearKnob(const std::string& path);
+    void clearKnobs();
+    // "path status=404,stall,slow=20,empty,type=image/png,body=TEXT"; false with the reason.
+    bool addKnobLine(const std::string& line, std::string& error);
+
+    int inFlight() const { return m_inFlight.load(); }
+    int mostInFlight() const { return m_mostInFlight.load(); }
+    int requests() const { return m_requests.load(); }
+    // Requests of one path so far.
+    int requestsFor(const std::string& path) const;
+    void resetCounts();
+    // Waits until this many requests are held by a stall knob (false after the time in ms).
+    bool waitForStalled(int count, int timeoutMs) const;
+
+private:
+    struct CServer;
+    void install(httplib::Server& server);
+    bool knobFor(const std::string& path, CHttpKnob& knob) const;
+    void enter(const std::string& path);
+    void leave();
+    bool stallWhile(const std::string& path);
+
+    std::string m_root;
+    std::string m_certDir;
+    std::unique_ptr<CServer> m_http;
+    std::unique_ptr<CServer> m_https;
+    int m_httpPort = 0;
+    int m_httpsPort = 0;
+
+    mutable std::mutex m_mutex;
+    mutable std::condition_variable m_changed;
+    std::map<std::string, CHttpKnob> m_knobs;
+    std::map<std::string, int> m_perPath;
+    bool m_stopping = false;
+    int m_stalled = 0;
+    std::atomic<int> m_inFlight{0};
+    std::atomic<int> m_mostInFlight{0};
+    std::atomic<int> m_requests{0};
+};
+
+} // namespace localroom

@@ -1,0 +1,571 @@
+#include "cgameserver.h"
+
+#include "croom.h"
+
+#include "records/cchatmessageinfo.h"
+#include "records/ctableevent.h"
+#include "records/ctournamentinfoex.h"
+
+#include "lum/base/datetime.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace localroom
+{
+
+namespace
+{
+
+using lum::base::CStringUtf8;
+
+constexpr std::size_t kMaxChatBytes = 512;
+constexpr int kTableClosedEvent = 1;
+constexpr int kCommandSitOut = 13;
+constexpr int kStepsPerTick = 4;
+
+bool dealtByTheRoom(int gameType)
+{
+    return gameType == 'H' || gameType == 'O' || gameType == 'P';
+}
+
+} // namespace
+
+CGameServer::CGameServer(CRoom& room, const CGameServerSettings& settings)
+    : m_room(room), m_settings(settings), m_random(settings.seed)
+{
+    CGameTableSettings base;
+    base.botDelayUs = settings.botDelayMs * 1000;
+    base.secPerMove = settings.secPerMove;
+    base.handPauseUs = settings.handPauseMs * 1000;
+    for (const Poker::CTableInfo& info : room.description().tables())
+    {
+        if (!dealtByTheRoom(info.m_gameType) || info.m_tour != 0 || info.m_seats < 2 || info.m_seats > 10)
+            continue;
+        CGameTableSettings s = base;
+        s.info = info;
+        s.rules.gameType = info.m_gameType;
+        s.rules.potType = info.m_potType == 'F' || info.m_potType == 'P' ? info.m_potType : 'U';
+        s.rules.smallBlind = std::max(1LL, info.m_smallBlind);
+        s.rules.bigBlind = std::max(s.rules.smallBlind, info.m_bigBlind);
+        s.rules.ante = std::max(0LL, info.m_ante);
+        // Real money tables take 5% of pots that saw a flop, up to three big blinds.
+        s.rules.rakePerMille = info.m_moneyType == 'P' ? 0 : 50;
+        s.rules.rakeCap = 3 * s.rules.bigBlind;
+        auto table =
+            std::make_unique<CGameTable>(s, m_random, lum::base::systemClock(), *this, m_gameCounter);
+        // The players the lobby shows at the table are bots.
+        const std::size_t bots = std::min<std::size_t>(info.m_plrs, info.m_seats);
+        table->addBots(bots, (table->minBuyIn() + table->maxBuyIn()) / 2);
+        m_tables.emplace(info.m_tableId, std::move(table));
+    }
+    for (const Poker::CTournamentInfo& info : room.description().tournaments())
+    {
+        if (info.m_tournamentType != 'G' || !dealtByTheRoom(info.m_gameType))
+            continue;
+        m_sitAndGos.emplace(
+            info.m_id, std::make_unique<CSitAndGo>(info, settings.sitAndGoChips, settings.handsPerLevel));
+    }
+}
+
+CGameServer::~CGameServer() = default;
+
+void CGameServer::tick()
+{
+    CHold hold(*this);
+    // A few steps per table, then the connections are served again.
+    for (auto& [id, table] : m_tables)
+        table->tick(kStepsPerTick);
+    // Tables of finished tournaments go once their news is out.
+    for (auto it = m_tables.begin(); it != m_tables.end();)
+    {
+        if (it->second->closed() && m_tournamentOfTable.count(it->first) != 0)
+        {
+            m_tournamentOfTable.erase(it->first);
+            it = m_tables.erase(it);
+        }
+        else
+            ++it;
+    }
+}
+
+int CGameServer::msUntilDue(int limitMs) const
+{
+    std::int64_t due = std::numeric_limits<std::int64_t>::max();
+    for (const auto& [id, table] : m_tables)
+        due = std::min(due, table->nextDueUs());
+    if (due == std::numeric_limits<std::int64_t>::max())
+        return limitMs;
+    const std::int64_t wait = (due - lum::base::systemClock().nowMicroseconds() + 999) / 1000;
+    return static_cast<int>(std::clamp<std::int64_t>(wait, 0, limitMs));
+}
+
+Poker::CTableInfo CGameServer::liveInfo(const Poker::CTableInfo& table) const
+{
+    const auto it = m_tables.find(table.m_tableId);
+    return it == m_tables.end() ? table : it->second->info();
+}
+
+Poker::CTournamentInfo CGameServer::liveInfo(const Poker::CTournamentInfo& tournament) const
+{
+    const auto it = m_sitAndGos.find(tournament.m_id);
+    return it == m_sitAndGos.end() ? tournament : it->second->info();
+}
+
+void CGameServer::connectionClosed(int connectionId)
+{
+    for (auto& [id, table] : m_tables)
+        table->unsubscribe(connectionId);
+}
+
+void CGameServer::deliver(int connectionId, std::unique_ptr<Poker::CMessage> message)
+{
+    if (m_holding)
+    {
+        m_held.emplace_back(connectionId, std::move(message));
+        return;
+    }
+    if (CRoomConnection* c = m_room.connection(connectionId))
+        m_room.send(*c, std::move(message));
+}
+
+void CGameServer::release()
+{
+    m_holding = false;
+    auto held = std::move(m_held);
+    m_held.clear();
+    for (auto& [id, message] : held)
+        deliver(id, std::move(message));
+}
+
+void CGameServer::gameState(CGameTable&, int subscriber, const Poker::CClientGameState& state,
+                            const std::vector<Poker::CAnimationEvent>& events)
+{
+    auto m = m_room.create("GameState");
+    m->set("gameState", state);
+    for (const auto& e : events)
+        m->append("events", e);
+    m->set<unsigned int>("fastFoldRealTableId", 0);
+    deliver(subscriber, std::move(m));
+}
+
+void CGameServer::replayFailed(CGameTable& table, int subscriber, const std::string& what)
+{
+    ++m_mismatches;
+    m_room.log().event(subscriber, "game", "replay-mismatch",
+                       "table " + std::to_string(table.id()) + ": " + what + " (state not sent)");
+}
+
+void CGameServer::seatReserved(CGameTable& table, std::uint32_t playerId, int seat, int timeoutSec)
+{
+    const Poker::CTableInfo info = table.info();
+    // Wherever the player waits: the game server, or the application server that also serves tables.
+    for (ERole role : {ERole::Game, ERole::App})
+    {
+        m_room.forEachConnection(role,
+                                 [&](CRoomConnection& c)
+                                 {
+                                     if (!c.session().loggedIn || c.session().playerId != playerId)
+                                         return;
+                                     auto m = m_room.create("SeatReserved");
+                                     m->set<unsigned int>("tableId", table.id());
+                                     m->set<int>("seatIdx", seat);
+                                     m->set("tableName", info.m_name);
+                                     m->set<int>("timeout", timeoutSec);
+                                     m->set<unsigned int>("playerEntryIdx", 0);
+                                     deliver(c.id(), std::move(m));
+                                 });
+    }
+}
+
+void CGameServer::chipsReturned(CGameTable& table, std::uint32_t playerId, long long amount)
+{
+    if (table.settings().tournament || amount <= 0)
+        return;
+    m_room.purse(playerId)[table.settings().info.m_moneyType] += amount;
+}
+
+Poker::CTournamentInfoEx CGameServer::tournamentInfo(const CSitAndGo& sng) const
+{
+    Poker::CTournamentInfoEx info;
+    static_cast<Poker::CTournamentInfo&>(info) = sng.info();
+    info.m_lvl = sng.level();
+    info.m_startFunds = m_settings.sitAndGoChips;
+    return info;
+}
+
+void CGameServer::announceToPlayer(std::uint32_t playerId, bool lobby,
+                                   const std::function<std::unique_ptr<Poker::CMessage>()>& make)
+{
+    for (ERole role : {ERole::Lobby, ERole::Game})
+    {
+        if ((role == ERole::Lobby) != lobby)
+            continue;
+        m_room.forEachConnection(role,
+                                 [&](CRoomConnection& c)
+                                 {
+                                     if (c.session().loggedIn && c.session().playerId == playerId)
+                                         deliver(c.id(), make());
+                                 });
+    }
+}
+
+void CGameServer::startSitAndGo(CSitAndGo& sng)
+{
+    CGameTableSettings base;
+    base.botDelayUs = m_settings.botDelayMs * 1000;
+    base.secPerMove = m_settings.secPerMove;
+    base.handPauseUs = m_settings.handPauseMs * 1000;
+    const std::uint32_t tableId = m_nextTournamentTable++;
+    auto table = std::make_unique<CGameTable>(sng.tableSettings(tableId, base), m_random,
+                                              lum::base::systemClock(), *this, m_gameCounter);
+    CGameTable& t = *table;
+    m_tables.emplace(tableId, std::move(table));
+    m_tournamentOfTable[tableId] = sng.id();
+    sng.start(t);
+    const Poker::CTableInfo info = t.info();
+    for (const auto& [player, nick] : sng.players())
+    {
+        announceToPlayer(player, true,
+                         [&]
+                         {
+                             auto m = m_room.create("TournamentStarted");
+                             m->set("info", tournamentInfo(sng));
+                             m->set("address", CStringUtf8("127.0.0.1"));
+                             m->set<unsigned int>("port", static_cast<unsigned>(m_room.gamePort()));
+                             return m;
+                         });
+        announceToPlayer(player, false,
+                         [&]
+                         {
+                             auto m = m_room.create("TournamentSeatedDown");
+                             m->set<unsigned int>("tournamentId", sng.id());
+                             m->set<unsigned int>("playerEntryIdx", 0);
+                             m->set("info", info);
+                             return m;
+                         });
+    }
+}
+
+void CGameServer::betweenHands(CGameTable& table)
+{
+    const auto of = m_tournamentOfTable.find(table.id());
+    if (of == m_tournamentOfTable.end())
+        return;
+    CSitAndGo& sng = *m_sitAndGos.at(of->second);
+    const CSitAndGo::CNews news = sng.betweenHands(table);
+    for (const auto& [player, place] : news.eliminated)
+        m_room.log().event(0, "game", "tournament",
+                           std::to_string(sng.id()) + ": player " + std::to_string(player) +
+                               " out in place " + std::to_string(place));
+    if (news.levelChanged)
+    {
+        for (int subscriber : table.subscribers())
+        {
+            auto m = m_room.create("TournamentState");
+            m->set<unsigned int>("tournamentId", sng.id());
+            m->set<int>("level", static_cast<int>(sng.level()));
+            m->set<long long>("currentBlind", sng.blinds().smallBlind);
+            m->set<long long>("currentAnte", 0);
+            m->set<long long>("nextBlind", sng.nextBlinds().smallBlind);
+            m->set<long long>("nextAnte", 0);
+            deliver(subscriber, std::move(m));
+        }
+    }
+    if (!news.finishedNow)
+        return;
+    m_room.log().event(0, "game", "tournament", std::to_string(sng.id()) + ": finished");
+    for (int subscriber : table.subscribers())
+    {
+        Poker::CTableEvent event;
+        event.m_tableId = table.id();
+        event.m_eventType = kTableClosedEvent;
+        auto m = m_room.create("TableEvent");
+        m->set("event", event);
+        deliver(subscriber, std::move(m));
+    }
+    for (const auto& [player, nick] : sng.players())
+    {
+        announceToPlayer(player, false,
+                         [&]
+                         {
+                             auto m = m_room.create("TournamentStateChanged");
+                             m->set<unsigned int>("tournamentId", sng.id());
+                             m->set<int>("state", 'D');
+                             return m;
+                         });
+        announceToPlayer(player, true,
+                         [&]
+                         {
+                             auto m = m_room.create("TournamentClosed");
+                             m->set("info", tournamentInfo(sng));
+                             return m;
+                         });
+    }
+    table.close();
+    // A fresh one opens for registration in its place.
+    Poker::CTournamentInfo next = sng.info();
+    m_sitAndGos[sng.id()] =
+        std::make_unique<CSitAndGo>(next, m_settings.sitAndGoChips, m_settings.handsPerLevel);
+}
+
+CGameTable* CGameServer::tableFor(CRoomConnection& c, const Poker::CMessage& m, bool mustLogIn)
+{
+    if (mustLogIn && !c.session().loggedIn)
+    {
+        m_room.sendResult(c, m, 1, "log in first");
+        return nullptr;
+    }
+    const auto it = m_tables.find(m.get<unsigned int>("tableId"));
+    if (it == m_tables.end() || it->second->closed())
+    {
+        m_room.sendResult(c, m, 1, "no such table on this server");
+        return nullptr;
+    }
+    return it->second.get();
+}
+
+void CGameServer::sendTableState(CRoomConnection& c, CGameTable& table, std::uint32_t srcMsgId)
+{
+    auto m = m_room.create("TableState");
+    m->set<unsigned int>("srcMsgId", srcMsgId);
+    m->set<unsigned int>("tableId", table.id());
+    for (const auto& p : table.seatedPlayers())
+        m->append("seats", p);
+    for (const auto& p : table.waitListPlayers())
+        m->append("waitList", p);
+    m->set<unsigned int>("playerEntryIdx", 0);
+    m->set<bool>("isRealTable", true);
+    m->set<unsigned int>("summaryState", 0);
+    deliver(c.id(), std::move(m));
+}
+
+void CGameServer::registerTableHandlers(CHandlerTable& handlers)
+{
+    handlers.add("SelectTable",
+                 [this](CRoomConnection& c, const Poker::CMessage& m)
+                 {
+                     CGameTable* table = tableFor(c, m, false);
+                     if (table == nullptr)
+                         return;
+                     CHold hold(*this);
+                     auto reply = m_room.replyTo(m, "GoToTable");
+                     reply->set("info", table->info());
+                     const std::size_t seat = table->dealer().seatOf(c.session().playerId);
+                     reply->set<int>("seatIdx", seat == CDealer::kNoSeat ? -1 : static_cast<int>(seat));
+                     reply->set<unsigned int>("playerEntryIdx", m.get<unsigned int>("playerEntryIdx"));
+                     m_room.send(c, std::move(reply));
+                     sendTableState(c, *table, 0);
+                     table->subscribe(c.id(), c.session().loggedIn ? c.session().playerId : 0);
+                 });
+
+    handlers.add("GetTableState",
+                 [this](CRoomConnection& c, const Poker::CMessage& m)
+                 {
+                     if (CGameTable* table = tableFor(c, m, false))
+                         sendTableState(c, *table, m.messageId());
+                 });
+
+    handlers.add("JoinWaitList",
+                 [this](CRoomConnection& c, const Poker::CMessage& m)
+                 {
+                     CGameTable* table = tableFor(c, m, true);
+                     if (table == nullptr)
+                         return;
+                     CHold hold(*this);
+                     std::string reason;
+                     if (!m.get<bool>("join"))
+                         table->leaveWaitList(c.session().playerId);
+                     else if (!table->joinWaitList(c.session().playerId, c.session().login, reason))
+                     {
+                         m_room.sendResult(c, m, 1, reason);
+                         return;
+                     }
+                     m_room.sendResult(c, m, 0, "OK");
+                 });
+
+    handlers.add("ReserveSeat",
+                 [this](CRoomConnection& c, const Poker::CMessage& m)
+                 {
+                     CGameTable* table = tableFor(c, m, true);
+                     if (table == nullptr)
+                         return;
+                     CHold hold(*this);
+                     std::string reason;
+                     const bool ok = table->reserveSeat(c.session().playerId, m.get<int>("seatIdx"), reason);
+                     m_room.sendResult(c, m, ok ? 0 : 1, ok ? "OK" : reason);
+                 });
+
+    handlers.add(
+        "SitDown",
+        [this](CRoomConnection& c, const Poker::CMessage& m)
+        {
+            CGameTable* table = tableFor(c, m, true);
+            if (table == nullptr)
+                return;
+            if (table->settings().tournament)
+            {
+                m_room.sendResult(c, m, 1, "tournament seats are given by the tournament");
+                return;
+            }
+            const long long cash = m.get<long long>("cash");
+            auto& balance = m_room.purse(c.session().playerId)[table->settings().info.m_moneyType];
+            if (cash < 0 || cash > balance)
+            {
+                m_room.sendResult(c, m, 1, "not enough money");
+                return;
+            }
+            CHold hold(*this);
+            std::string reason;
+            if (!table->sitDown(c.session().playerId, c.session().login, m.get<int>("seatIdx"), cash, reason))
+            {
+                m_room.sendResult(c, m, 1, reason);
+                return;
+            }
+            balance -= cash;
+            m_room.sendResult(c, m, 0, "OK");
+        });
+
+    auto play = [this](CRoomConnection& c, const Poker::CMessage& m)
+    {
+        CGameTable* table = tableFor(c, m, true);
+        if (table == nullptr)
+            return;
+        CHold hold(*this);
+        std::string reason;
+        const bool ok =
+            table->act(c.session().playerId, m.get<int>("action"), m.get<long long>("funds"), reason);
+        m_room.sendResult(c, m, ok ? 0 : 1, ok ? "OK" : reason);
+    };
+    handlers.add("PlayEx", play);
+    handlers.add("Play", play);
+
+    handlers.add("PlayerCommand",
+                 [this](CRoomConnection& c, const Poker::CMessage& m)
+                 {
+                     CGameTable* table = tableFor(c, m, true);
+                     if (table == nullptr)
+                         return;
+                     CHold hold(*this);
+                     if (m.get<int>("command") == kCommandSitOut)
+                         table->setAway(c.session().playerId, true);
+                     m_room.sendResult(c, m, 0, "OK");
+                 });
+
+    auto away = [this](bool toAway)
+    {
+        return [this, toAway](CRoomConnection& c, const Poker::CMessage& m)
+        {
+            CGameTable* table = tableFor(c, m, true);
+            if (table == nullptr)
+                return;
+            CHold hold(*this);
+            const bool ok = table->setAway(c.session().playerId, toAway);
+            m_room.sendResult(c, m, ok ? 0 : 1, ok ? "OK" : "not seated");
+        };
+    };
+    handlers.add("GoToAway", away(true));
+    handlers.add("ReturnFromAway", away(false));
+
+    auto leave = [this](bool unsubscribe)
+    {
+        return [this, unsubscribe](CRoomConnection& c, const Poker::CMessage& m)
+        {
+            CGameTable* table = tableFor(c, m, false);
+            if (table == nullptr)
+                return;
+            CHold hold(*this);
+            if (c.session().loggedIn)
+            {
+                table->standUp(c.session().playerId);
+                table->leaveWaitList(c.session().playerId);
+            }
+            if (unsubscribe)
+                table->unsubscribe(c.id());
+            m_room.sendResult(c, m, 0, "OK");
+        };
+    };
+    handlers.add("LeaveTable", leave(true));
+    handlers.add("LeaveTableWithoutUnsubsribe", leave(false));
+
+    handlers.add("Chat",
+                 [this](CRoomConnection& c, const Poker::CMessage& m)
+                 {
+                     CGameTable* table = tableFor(c, m, true);
+                     if (table == nullptr)
+                         return;
+                     const auto& lines = m.elements<Poker::CChatMessageInfo>("chatMessage");
+                     if (lines.count() != 1 || lines.at(0).m_message.empty() ||
+                         lines.at(0).m_message.size() > kMaxChatBytes)
+                     {
+                         m_room.sendResult(c, m, 1, "one line of 1 to 512 bytes");
+                         return;
+                     }
+                     Poker::CChatMessageInfo line;
+                     line.m_creationTime = lum::base::utcNowString();
+                     line.m_authorId = c.session().playerId;
+                     line.m_author = CStringUtf8(c.session().login);
+                     line.m_message = lines.at(0).m_message;
+                     line.m_mColor = lines.at(0).m_mColor;
+                     m_room.sendResult(c, m, 0, "OK");
+                     for (int subscriber : table->subscribers())
+                     {
+                         auto chat = m_room.create("Chat");
+                         chat->set<unsigned int>("tableId", table->id());
+                         chat->append("chatMessage", line);
+                         chat->set<bool>("history", false);
+                         deliver(subscriber, std::move(chat));
+                     }
+                 });
+}
+
+void CGameServer::registerTournamentHandlers(CHandlerTable& handlers)
+{
+    handlers.add("RegisterInTournament",
+                 [this](CRoomConnection& c, const Poker::CMessage& m)
+                 {
+                     if (!c.session().loggedIn)
+                     {
+                         m_room.sendResult(c, m, 1, "log in first");
+                         return;
+                     }
+                     const auto it = m_sitAndGos.find(m.get<unsigned int>("tournamentId"));
+                     if (it == m_sitAndGos.end())
+                     {
+                         m_room.sendResult(c, m, 1, "the local room runs its sit-and-go tournaments only");
+                         return;
+                     }
+                     CSitAndGo& sng = *it->second;
+                     const auto& info = sng.info();
+                     auto& balance = m_room.purse(c.session().playerId)[info.m_moneyType];
+                     const long long price = info.m_buyIn + std::max(0LL, info.m_fee);
+                     std::string reason;
+                     if (price > balance)
+                         reason = "not enough money";
+                     else if (sng.registerPlayer(c.session().playerId, c.session().login, reason))
+                         balance -= price;
+                     m_room.sendResult(c, m, reason.empty() ? 0 : 1, reason.empty() ? "OK" : reason);
+                     if (!reason.empty())
+                         return;
+                     // The seats that no person takes go to bots: the tournament starts now.
+                     CHold hold(*this);
+                     startSitAndGo(sng);
+                 });
+
+    handlers.add("UnregisterInTournament",
+                 [this](CRoomConnection& c, const Poker::CMessage& m)
+                 {
+                     const auto it = m_sitAndGos.find(m.get<unsigned int>("tournamentId"));
+                     const bool ok = c.session().loggedIn && it != m_sitAndGos.end() &&
+                                     it->second->unregisterPlayer(c.session().playerId);
+                     if (ok)
+                     {
+                         const auto& info = it->second->info();
+                         m_room.purse(c.session().playerId)[info.m_moneyType] +=
+                             info.m_buyIn + std::max(0LL, info.m_fee);
+                     }
+                     m_room.sendResult(c, m, ok ? 0 : 1, ok ? "OK" : "not registered");
+                 });
+}
+
+} // namespace localroom

@@ -1,0 +1,112 @@
+#pragma once
+
+#include "chandlertable.h"
+
+#include "cgametable.h"
+#include "crandomsource.h"
+#include "csitandgo.h"
+
+#include "records/ctournamentinfoex.h"
+#include "serializer/cmessage.h"
+
+#include "lum/base/datetime.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace localroom
+{
+
+class CRoom;
+class CRoomConnection;
+
+struct CGameServerSettings
+{
+    std::uint64_t seed = 1;
+    std::int64_t botDelayMs = 700;
+    std::uint32_t secPerMove = 20;
+    std::int64_t handPauseMs = 2000;
+    long long sitAndGoChips = 1500;
+    std::uint32_t handsPerLevel = 6;
+};
+
+// The game server of the local room: the cash tables of the room description that deal Hold'em,
+// Omaha and Omaha high-low, with bots in the seats the description fills, and the sit-and-go
+// tournaments. Connections are its subscribers, known by their connection id. A game state that
+// does not replay from the one before is logged and never sent.
+class CGameServer : public ITableSink
+{
+public:
+    CGameServer(CRoom& room, const CGameServerSettings& settings);
+    ~CGameServer() override;
+
+    // Handlers of the table and play requests, and of the tournament requests.
+    void registerTableHandlers(CHandlerTable& table);
+    void registerTournamentHandlers(CHandlerTable& table);
+    // Runs what the tables have due.
+    void tick();
+    // Milliseconds until something is due (at most the limit).
+    int msUntilDue(int limitMs) const;
+    void connectionClosed(int connectionId);
+    std::size_t mismatches() const { return m_mismatches; }
+    // The lobby records with what the server's tables and tournaments have now.
+    Poker::CTableInfo liveInfo(const Poker::CTableInfo& table) const;
+    Poker::CTournamentInfo liveInfo(const Poker::CTournamentInfo& tournament) const;
+
+    // ITableSink
+    void gameState(CGameTable& table, int subscriber, const Poker::CClientGameState& state,
+                   const std::vector<Poker::CAnimationEvent>& events) override;
+    void replayFailed(CGameTable& table, int subscriber, const std::string& what) override;
+    void seatReserved(CGameTable& table, std::uint32_t playerId, int seat, int timeoutSec) override;
+    void chipsReturned(CGameTable& table, std::uint32_t playerId, long long amount) override;
+    void betweenHands(CGameTable& table) override;
+
+private:
+    CGameTable* tableFor(CRoomConnection& c, const Poker::CMessage& m, bool mustLogIn);
+    void sendTableState(CRoomConnection& c, CGameTable& table, std::uint32_t srcMsgId);
+    // Game states made while a request is handled wait for its reply: they go out when the
+    // outermost hold ends, also when the handler throws.
+    class CHold
+    {
+    public:
+        explicit CHold(CGameServer& server) : m_server(server), m_outer(!server.m_holding)
+        {
+            server.m_holding = true;
+        }
+        ~CHold()
+        {
+            if (m_outer)
+                m_server.release();
+        }
+        CHold(const CHold&) = delete;
+        CHold& operator=(const CHold&) = delete;
+
+    private:
+        CGameServer& m_server;
+        bool m_outer;
+    };
+    void release();
+    void deliver(int connectionId, std::unique_ptr<Poker::CMessage> message);
+    void startSitAndGo(CSitAndGo& sng);
+    void announceToPlayer(std::uint32_t playerId, bool lobby,
+                          const std::function<std::unique_ptr<Poker::CMessage>()>& make);
+    Poker::CTournamentInfoEx tournamentInfo(const CSitAndGo& sng) const;
+
+    CRoom& m_room;
+    CGameServerSettings m_settings;
+    CSeededRandom m_random;
+    std::uint32_t m_gameCounter = 0;
+    std::map<std::uint32_t, std::unique_ptr<CGameTable>> m_tables;
+    std::map<std::uint32_t, std::unique_ptr<CSitAndGo>> m_sitAndGos;
+    std::map<std::uint32_t, std::uint32_t> m_tournamentOfTable;
+    std::vector<std::pair<int, std::unique_ptr<Poker::CMessage>>> m_held;
+    bool m_holding = false;
+    std::size_t m_mismatches = 0;
+    std::uint32_t m_nextTournamentTable = 500000;
+};
+
+} // namespace localroom

@@ -1,0 +1,550 @@
+// The dealer on its own: every state replays from the one before for each seat and a watcher,
+// chips are conserved, side and split pots pay as the evaluator says, the timer folds.
+#include "cbot.h"
+#include "cdealer.h"
+#include "cgametable.h"
+#include "creplaycheck.h"
+#include "csitandgo.h"
+
+#include "logic/cardutils.h"
+#include "logic/ccombination.h"
+#include "logic/cgameparameters.h"
+#include "logic/chandevaluator.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <memory>
+#include <numeric>
+#include <set>
+
+using namespace localroom;
+
+namespace
+{
+
+int card(const char* text)
+{
+    // "Ah" style: rank letter(s) then suit letter.
+    const std::string t(text);
+    const int rank = Poker::rankFromShortName(lum::base::CStringUtf8(t.substr(0, t.size() - 1).c_str()));
+    const int suit = Poker::suitFromLetter(lum::base::CStringUtf8(t.substr(t.size() - 1).c_str()));
+    return Poker::makeCard(rank, suit);
+}
+
+// The winners of each showdown pot as the evaluator ranks the shown hands, high and low halves.
+void expectPotsFollowTheEvaluator(const CDealer& dealer, int gameType)
+{
+    const Poker::CClientGameState shown = dealer.stateFor(CDealer::kNoSeat);
+    const std::vector<int> board(shown.m_desk.m_board.begin(), shown.m_desk.m_board.end());
+    const Poker::CGameParameters params(gameType, 'P');
+    for (const auto& pot : dealer.lastPots())
+    {
+        if (pot.eligible.size() < 2 || pot.amount == 0)
+            continue;
+        for (bool low : {false, true})
+        {
+            if (low && gameType != 'P')
+                continue;
+            std::vector<std::size_t> winners;
+            Poker::CCombination best(gameType);
+            for (std::size_t seat : pot.eligible)
+            {
+                const std::vector<int>& cards = shown.m_seats[seat].m_cards.cards();
+                ASSERT_EQ(std::count(cards.begin(), cards.end(), -1), 0) << "a showdown hand stayed hidden";
+                Poker::CHandEvaluator evaluator(gameType, cards, board, params.m_maxPocketCardsUsed,
+                                                params.m_maxBoardCardsUsed);
+                const Poker::CCombination c =
+                    low ? evaluator.bestLowCombination() : evaluator.bestHighCombination();
+                if (low && c.isEmpty())
+                    continue;
+                const int order =
+                    winners.empty() ? 1 : Poker::CCombination::compare(c, best) * (low ? -1 : 1);
+                if (order > 0)
+                {
+                    winners = {seat};
+                    best = c;
+                }
+                else if (order == 0)
+                {
+                    winners.push_back(seat);
+                }
+            }
+            std::vector<std::size_t> paid = low ? pot.lowWinners : pot.highWinners;
+            std::sort(paid.begin(), paid.end());
+            EXPECT_EQ(paid, winners) << (low ? "low" : "high") << " half of game " << shown.m_gameId;
+        }
+    }
+}
+
+// Follows a dealer as the clients would: one view per seat plus a watcher, each checked.
+class Viewers
+{
+public:
+    explicit Viewers(CDealer& dealer) : m_dealer(dealer), m_last(dealer.seatCount() + 1) {}
+
+    void publish()
+    {
+        const auto events = m_dealer.takeEvents();
+        for (std::size_t v = 0; v < m_last.size(); ++v)
+        {
+            const std::size_t viewer = v < m_dealer.seatCount() ? v : CDealer::kNoSeat;
+            auto state = std::make_unique<Poker::CClientGameState>(m_dealer.stateFor(viewer));
+            const std::string mismatch =
+                replayMismatch(m_last[v].get(), *state, m_last[v] ? events : decltype(events){});
+            ASSERT_EQ(mismatch, "") << "viewer " << v << " game " << state->m_gameId;
+            // While the hand runs, nobody sees another seat's cards.
+            for (std::size_t i = 0; i < state->m_seats.size() && state->m_tableState == tpPlaying; ++i)
+            {
+                if (i == viewer)
+                    continue;
+                for (int c : state->m_seats[i].m_cards.cards())
+                    ASSERT_EQ(c, -1) << "viewer " << v << " sees seat " << i;
+            }
+            m_last[v] = std::move(state);
+        }
+    }
+
+private:
+    CDealer& m_dealer;
+    std::vector<std::unique_ptr<Poker::CClientGameState>> m_last;
+};
+
+struct GameCase
+{
+    const char* name;
+    int gameType;
+    int potType;
+    long long ante;
+    int rake;
+};
+
+class DealerGames : public ::testing::TestWithParam<GameCase>
+{
+};
+
+TEST_P(DealerGames, BotHandsReplayPayAndConserveChips)
+{
+    const GameCase& c = GetParam();
+    CSeededRandom random(20261214);
+    CDealerRules rules;
+    rules.gameType = c.gameType;
+    rules.potType = c.potType;
+    rules.smallBlind = 5;
+    rules.bigBlind = 10;
+    rules.ante = c.ante;
+    rules.rakePerMille = c.rake;
+    rules.rakeCap = 30;
+    CDealer dealer(rules, 6, random);
+    for (std::size_t i = 0; i < 6; ++i)
+        dealer.seatPlayer(i, 100 + static_cast<std::uint32_t>(i), "p" + std::to_string(i),
+                          200 + 150 * static_cast<long long>(i));
+    Viewers viewers(dealer);
+    viewers.publish();
+    long long chips = dealer.chipsInPlay();
+    std::size_t showdowns = 0;
+    for (std::uint32_t hand = 1; hand <= 150 && dealer.canStartHand(); ++hand)
+    {
+        dealer.beginHand(hand);
+        viewers.publish();
+        dealer.dealHand();
+        viewers.publish();
+        for (int moves = 0; dealer.handRunning(); ++moves)
+        {
+            ASSERT_LT(moves, 500);
+            const std::size_t seat = dealer.activeSeat();
+            ASSERT_NE(seat, CDealer::kNoSeat);
+            const CBotMove move =
+                chooseBotMove(dealer.options(), dealer.betAt(seat), dealer.cashAt(seat), random);
+            std::string reason;
+            ASSERT_TRUE(dealer.act(seat, move.action, move.total, reason)) << reason;
+            viewers.publish();
+            ASSERT_EQ(dealer.chipsInPlay(), chips);
+        }
+        ASSERT_EQ(dealer.chipsInPlay(), chips);
+        for (std::size_t i = 0; i < 6; ++i)
+            ASSERT_GE(dealer.cashAt(i), 0);
+        showdowns += dealer.lastPots().empty() ? 0 : dealer.lastPots().front().eligible.size() > 1;
+        expectPotsFollowTheEvaluator(dealer, c.gameType);
+        // Busted players buy in again so that the table keeps going.
+        for (std::size_t i = 0; i < 6; ++i)
+        {
+            if (dealer.cashAt(i) == 0)
+            {
+                dealer.removePlayer(i);
+                dealer.seatPlayer(i, 1000 * hand + static_cast<std::uint32_t>(i), "n", 300);
+                chips += 300;
+            }
+        }
+        viewers.publish();
+    }
+    EXPECT_GT(showdowns, 0u);
+}
+
+const GameCase kGames[] = {
+    {"HoldemNoLimit", 'H', 'U', 0, 50},     {"HoldemFixed", 'H', 'F', 0, 50},
+    {"HoldemAnte", 'H', 'U', 2, 0},         {"OmahaPotLimit", 'O', 'P', 0, 50},
+    {"OmahaHiLoPotLimit", 'P', 'P', 0, 50},
+};
+
+INSTANTIATE_TEST_SUITE_P(Games, DealerGames, ::testing::ValuesIn(kGames),
+                         [](const ::testing::TestParamInfo<GameCase>& info) { return info.param.name; });
+
+CDealerRules holdem()
+{
+    CDealerRules rules;
+    rules.gameType = 'H';
+    rules.potType = 'U';
+    rules.smallBlind = 5;
+    rules.bigBlind = 10;
+    return rules;
+}
+
+// Plays everyone all in preflop.
+void allIn(CDealer& dealer, Viewers& viewers)
+{
+    while (dealer.handRunning())
+    {
+        const std::size_t seat = dealer.activeSeat();
+        const auto o = dealer.options();
+        std::string reason;
+        const int action = o.actions.count(paAllIn) ? paAllIn : (o.actions.count(paCall) ? paCall : paCheck);
+        ASSERT_TRUE(dealer.act(seat, action, 0, reason)) << reason;
+        viewers.publish();
+    }
+}
+
+TEST(DealerPots, SidePotsPayTheBestHandOfEachPot)
+{
+    CSeededRandom random(1);
+    CDealer dealer(holdem(), 3, random);
+    dealer.seatPlayer(0, 1, "short", 50);
+    dealer.seatPlayer(1, 2, "middle", 200);
+    dealer.seatPlayer(2, 3, "deep", 500);
+    Viewers viewers(dealer);
+    // Dealt from the small blind (seat 1): one card each round, then the board.
+    // Seat 0 (the button) gets aces, seat 1 kings, seat 2 queens; a dry board.
+    dealer.stackDeck({card("Kd"), card("Qd"), card("Ad"), card("Kc"), card("Qc"), card("Ac"), card("2s"),
+                      card("7h"), card("9c"), card("4d"), card("3s")});
+    dealer.beginHand(1);
+    viewers.publish();
+    dealer.dealHand();
+    viewers.publish();
+    allIn(dealer, viewers);
+    const auto& pots = dealer.lastPots();
+    ASSERT_EQ(pots.size(), 2u); // 300 above the middle stack goes back uncalled
+    EXPECT_EQ(pots[0].amount, 150);
+    EXPECT_EQ(pots[0].highWinners, std::vector<std::size_t>{0});
+    EXPECT_EQ(pots[1].amount, 300);
+    EXPECT_EQ(pots[1].highWinners, std::vector<std::size_t>{1});
+    EXPECT_EQ(dealer.cashAt(0), 150);
+    EXPECT_EQ(dealer.cashAt(1), 300);
+    EXPECT_EQ(dealer.cashAt(2), 300);
+}
+
+TEST(DealerPots, EqualHandsSplitWithTheOddChipLeftOfTheButton)
+{
+    CSeededRandom random(1);
+    CDealerRules rules = holdem();
+    rules.bigBlind = 11;
+    CDealer dealer(rules, 3, random);
+    dealer.seatPlayer(0, 1, "a", 11);
+    dealer.seatPlayer(1, 2, "b", 11);
+    dealer.seatPlayer(2, 3, "c", 11);
+    Viewers viewers(dealer);
+    // The board plays a royal flush for everyone.
+    dealer.stackDeck({card("2c"), card("3c"), card("4c"), card("2d"), card("3d"), card("4d"), card("As"),
+                      card("Ks"), card("Qs"), card("Js"), card("10s")});
+    dealer.beginHand(1);
+    viewers.publish();
+    dealer.dealHand();
+    viewers.publish();
+    // Button seat 0 goes all in, the small blind folds its 5: 27 between seats 0 and 2.
+    std::string reason;
+    ASSERT_EQ(dealer.activeSeat(), 0u);
+    ASSERT_TRUE(dealer.act(0, paCall, 0, reason)) << reason;
+    viewers.publish();
+    ASSERT_TRUE(dealer.act(1, paFold, 0, reason)) << reason;
+    viewers.publish();
+    ASSERT_FALSE(dealer.handRunning());
+    ASSERT_EQ(dealer.lastPots().size(), 1u);
+    EXPECT_EQ(dealer.lastPots()[0].amount, 27);
+    EXPECT_EQ(dealer.lastPots()[0].highWinners, (std::vector<std::size_t>{2, 0}));
+    // The first winner left of the button takes the odd chip.
+    EXPECT_EQ(dealer.cashAt(2), 14);
+    EXPECT_EQ(dealer.cashAt(0), 13);
+    EXPECT_EQ(dealer.cashAt(1), 6);
+}
+
+TEST(DealerPots, HighLowSplitsBetweenTheBestHighAndTheBestLow)
+{
+    CSeededRandom random(1);
+    CDealerRules rules = holdem();
+    rules.gameType = 'P';
+    rules.potType = 'P';
+    CDealer dealer(rules, 2, random);
+    dealer.seatPlayer(0, 1, "high", 100);
+    dealer.seatPlayer(1, 2, "low", 100);
+    Viewers viewers(dealer);
+    // Heads-up: seat 0 is the button and small blind and is dealt first.
+    // Seat 0: Kh Kd Qh Qd (kings full on a KK board? no: set of kings); seat 1: Ac 2c 9s 9d (a wheel low).
+    dealer.stackDeck({card("Kh"), card("Ac"), card("Kd"), card("2c"), card("Qh"), card("9s"), card("Qd"),
+                      card("9d"), card("Ks"), card("3h"), card("4s"), card("8c"), card("Jd")});
+    dealer.beginHand(1);
+    viewers.publish();
+    dealer.dealHand();
+    viewers.publish();
+    while (dealer.handRunning())
+    {
+        std::string reason;
+        const auto o = dealer.options();
+        ASSERT_TRUE(dealer.act(dealer.activeSeat(), o.actions.count(paCheck) ? paCheck : paCall, 0, reason));
+        viewers.publish();
+    }
+    ASSERT_EQ(dealer.lastPots().size(), 1u);
+    EXPECT_EQ(dealer.lastPots()[0].highWinners, std::vector<std::size_t>{0});
+    EXPECT_EQ(dealer.lastPots()[0].lowWinners, std::vector<std::size_t>{1});
+    EXPECT_EQ(dealer.cashAt(0), 100);
+    EXPECT_EQ(dealer.cashAt(1), 100);
+}
+
+TEST(DealerLimits, FixedLimitStakesAreTheBetSizesAndFourBetsCapARound)
+{
+    CSeededRandom random(2);
+    CDealerRules rules = holdem();
+    rules.potType = 'F';
+    rules.smallBlind = 10; // a 10/20 table: blinds 5 and 10
+    rules.bigBlind = 20;
+    CDealer dealer(rules, 4, random);
+    for (std::size_t i = 0; i < 4; ++i)
+        dealer.seatPlayer(i, 1 + static_cast<std::uint32_t>(i), "p", 1000);
+    Viewers viewers(dealer);
+    dealer.beginHand(1);
+    viewers.publish();
+    dealer.dealHand();
+    viewers.publish();
+    std::string reason;
+    // Button 0, blinds 1 and 2: seat 3 acts first facing the big blind of 10.
+    auto o = dealer.options();
+    EXPECT_EQ(dealer.betAt(1), 5);
+    EXPECT_EQ(dealer.betAt(2), 10);
+    EXPECT_EQ(o.call, 10);
+    EXPECT_EQ(o.minRaise, 20);
+    EXPECT_EQ(o.maxRaise, 20);
+    ASSERT_TRUE(dealer.act(3, paRaise, 0, reason)); // 20: the second bet
+    ASSERT_TRUE(dealer.act(0, paRaise, 0, reason)); // 30
+    ASSERT_TRUE(dealer.act(1, paRaise, 0, reason)); // 40: the fourth bet caps the round
+    viewers.publish();
+    o = dealer.options();
+    EXPECT_EQ(o.actions.count(paRaise), 0u);
+    EXPECT_EQ(o.call, 30);
+    for (std::size_t seat : {2u, 3u, 0u})
+        ASSERT_TRUE(dealer.act(seat, paCall, 0, reason)) << reason;
+    viewers.publish();
+    // The flop is bet in small bets, the turn in big bets.
+    ASSERT_EQ(dealer.activeSeat(), 1u);
+    EXPECT_EQ(dealer.options().minRaise, 10);
+    for (int k = 0; k < 4; ++k)
+        ASSERT_TRUE(dealer.act(dealer.activeSeat(), paCheck, 0, reason)) << reason;
+    viewers.publish();
+    EXPECT_EQ(dealer.options().minRaise, 20);
+}
+
+TEST(DealerRake, TakenOnlyAfterAFlopAndCapped)
+{
+    CSeededRandom random(3);
+    CDealerRules rules = holdem();
+    rules.rakePerMille = 50;
+    rules.rakeCap = 7;
+    CDealer dealer(rules, 2, random);
+    dealer.seatPlayer(0, 1, "a", 1000);
+    dealer.seatPlayer(1, 2, "b", 1000);
+    Viewers viewers(dealer);
+    dealer.beginHand(1);
+    viewers.publish();
+    dealer.dealHand();
+    viewers.publish();
+    std::string reason;
+    ASSERT_TRUE(dealer.act(dealer.activeSeat(), paFold, 0, reason));
+    viewers.publish();
+    EXPECT_EQ(dealer.rakeTaken(), 0);
+    dealer.beginHand(2);
+    viewers.publish();
+    dealer.dealHand();
+    viewers.publish();
+    allIn(dealer, viewers);
+    EXPECT_EQ(dealer.rakeTaken(), 7);
+    EXPECT_EQ(dealer.cashAt(0) + dealer.cashAt(1) + dealer.rakeTaken(), 2000);
+}
+
+class FakeClock : public lum::base::IClock
+{
+public:
+    std::int64_t nowMicroseconds() const override { return m_now; }
+    std::int64_t m_now = 1000000000;
+};
+
+class RecordingSink : public ITableSink
+{
+public:
+    void gameState(CGameTable&, int subscriber, const Poker::CClientGameState& state,
+                   const std::vector<Poker::CAnimationEvent>& events) override
+    {
+        states.emplace_back(subscriber, state);
+        for (const auto& e : events)
+        {
+            if (e.isTimeoutAction())
+                ++timeouts;
+        }
+    }
+    void replayFailed(CGameTable&, int, const std::string& what) override { failures.push_back(what); }
+    void seatReserved(CGameTable&, std::uint32_t playerId, int seat, int) override
+    {
+        reserved.emplace_back(playerId, seat);
+    }
+    void chipsReturned(CGameTable&, std::uint32_t playerId, long long amount) override
+    {
+        returned.emplace_back(playerId, amount);
+    }
+    void betweenHands(CGameTable&) override { ++breaks; }
+
+    std::vector<std::pair<int, Poker::CClientGameState>> states;
+    std::vector<std::string> failures;
+    std::vector<std::pair<std::uint32_t, int>> reserved;
+    std::vector<std::pair<std::uint32_t, long long>> returned;
+    int timeouts = 0;
+    int breaks = 0;
+};
+
+CGameTableSettings tableSettings(std::size_t seats)
+{
+    CGameTableSettings s;
+    s.info.m_tableId = 7;
+    s.info.m_seats = seats;
+    s.rules = holdem();
+    s.secPerMove = 15;
+    return s;
+}
+
+TEST(GameTable, APlayerWhoDoesNotActIsFoldedWhenTheTimerRunsOut)
+{
+    CSeededRandom random(5);
+    FakeClock clock;
+    RecordingSink sink;
+    std::uint32_t games = 0;
+    CGameTable table(tableSettings(3), random, clock, sink, games);
+    table.subscribe(1, 42);
+    std::string reason;
+    ASSERT_TRUE(table.sitDown(42, "me", 0, 500, reason)) << reason;
+    table.addBots(2, 500);
+    table.tick();
+    ASSERT_EQ(table.handsDealt(), 1u);
+    ASSERT_EQ(table.dealer().activeSeat(), 0u); // the bots acted at once; the player is next
+    const auto before = sink.states.size();
+    clock.m_now += 14 * 1000000;
+    table.tick();
+    EXPECT_EQ(sink.states.size(), before);
+    EXPECT_EQ(sink.states.back().second.m_secPerMove, 15u);
+    clock.m_now += 1000000;
+    table.tick();
+    EXPECT_EQ(sink.timeouts, 1);
+    EXPECT_TRUE(sink.failures.empty());
+}
+
+TEST(GameTable, AWaitingPlayerGetsTheSeatABotGivesUp)
+{
+    CSeededRandom random(6);
+    FakeClock clock;
+    RecordingSink sink;
+    std::uint32_t games = 0;
+    CGameTable table(tableSettings(3), random, clock, sink, games);
+    table.addBots(3, 500);
+    table.tick();
+    std::string reason;
+    ASSERT_TRUE(table.joinWaitList(42, "me", reason)) << reason;
+    ASSERT_EQ(table.waitListPlayers().size(), 1u);
+    for (int i = 0; i < 5 && sink.reserved.empty(); ++i)
+    {
+        table.tick();
+        clock.m_now += 1000;
+    }
+    ASSERT_EQ(sink.reserved.size(), 1u);
+    EXPECT_EQ(sink.reserved[0].first, 42u);
+    const int seat = sink.reserved[0].second;
+    EXPECT_FALSE(table.sitDown(43, "other", seat, 500, reason));
+    EXPECT_TRUE(table.sitDown(42, "me", seat, 500, reason)) << reason;
+    EXPECT_TRUE(table.waitListPlayers().empty());
+    EXPECT_TRUE(sink.failures.empty());
+}
+
+} // namespace
+
+namespace
+{
+
+// Routes the table's breaks to the tournament, as the game server does.
+class TournamentSink : public RecordingSink
+{
+public:
+    void betweenHands(CGameTable& table) override
+    {
+        const CSitAndGo::CNews news = sng->betweenHands(table);
+        levels += news.levelChanged ? 1 : 0;
+        if (news.finishedNow)
+            table.close();
+    }
+    CSitAndGo* sng = nullptr;
+    int levels = 0;
+};
+
+TEST(SitAndGo, BotsPlayItToOneWinnerWithRisingBlindsAndEveryPlaceGiven)
+{
+    Poker::CTournamentInfo info;
+    info.m_id = 201;
+    info.m_tournamentType = 'G';
+    info.m_gameType = 'H';
+    info.m_potType = 'U';
+    info.m_maxPl = 6;
+    info.m_tblSize = 6;
+    CSitAndGo sng(info, 1500, 3);
+    std::string reason;
+    ASSERT_TRUE(sng.registerPlayer(42, "me", reason));
+    EXPECT_FALSE(sng.registerPlayer(42, "me", reason));
+
+    CSeededRandom random(11);
+    FakeClock clock;
+    TournamentSink sink;
+    sink.sng = &sng;
+    std::uint32_t games = 0;
+    CGameTableSettings base;
+    base.secPerMove = 10;
+    CGameTable table(sng.tableSettings(900, base), random, clock, sink, games);
+    sng.start(table);
+    EXPECT_FALSE(sng.registerPlayer(43, "late", reason));
+    table.subscribe(1, 0);
+    const long long chips = 6 * 1500;
+    EXPECT_EQ(table.dealer().chipsInPlay(), chips);
+    // The person never acts: the timer checks or folds for them.
+    for (int step = 0; step < 200000 && !table.closed(); ++step)
+    {
+        table.tick(1);
+        if (table.nextDueUs() > clock.m_now)
+            clock.m_now = std::min(table.nextDueUs(), clock.m_now + 10 * 1000000);
+        ASSERT_EQ(table.dealer().chipsInPlay(), chips);
+    }
+    ASSERT_TRUE(sng.finished());
+    EXPECT_TRUE(sink.failures.empty());
+    EXPECT_GE(sink.levels, 1);
+    std::vector<std::uint32_t> places;
+    std::set<std::uint32_t> players;
+    for (const auto& [player, place] : sng.places())
+    {
+        places.push_back(place);
+        players.insert(player);
+    }
+    std::sort(places.begin(), places.end());
+    EXPECT_EQ(places, (std::vector<std::uint32_t>{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(players.size(), 6u);
+    EXPECT_EQ(players.count(42), 1u);
+}
+
+} // namespace

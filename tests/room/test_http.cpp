@@ -1,0 +1,152 @@
+// The room's HTTP side: files of the document root over HTTP and HTTPS, conditional answers,
+// refused paths, knobs from the command line, and the ports in the configuration it serves.
+#include "roomtestsupport.h"
+
+#include <httplib.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <unistd.h>
+
+namespace roomtest
+{
+namespace
+{
+
+int portAfter(const std::string& output, const std::string& prefix)
+{
+    const auto at = output.find(prefix);
+    return at == std::string::npos ? 0 : std::atoi(output.c_str() + at + prefix.size());
+}
+
+class RoomHttpTest : public ::testing::Test
+{
+protected:
+    nettest::TempDir docs;
+    std::unique_ptr<Room> room;
+    int httpPort = 0;
+    int httpsPort = 0;
+
+    void start(const std::vector<std::string>& extra = {})
+    {
+        std::filesystem::create_directories(docs.file("content"));
+        std::filesystem::create_directories(docs.file("avatars/345"));
+        nettest::writeFile(docs.file("content/Loader.ini"), "[Content]\nLoader.ini=1\n");
+        nettest::writeFile(docs.file("avatars/345/12345.png"), "png bytes");
+        std::vector<std::string> args{"--http-root", docs.path()};
+        args.insert(args.end(), extra.begin(), extra.end());
+        room = std::make_unique<Room>(args);
+        httpPort = portAfter(room->output(), "localroom: http 127.0.0.1:");
+        httpsPort = portAfter(room->output(), "localroom: https 127.0.0.1:");
+        ASSERT_GT(httpPort, 0) << room->output();
+        ASSERT_GT(httpsPort, 0) << room->output();
+    }
+
+    httplib::Client plain() const { return httplib::Client("127.0.0.1", httpPort); }
+    std::unique_ptr<httplib::SSLClient> secure(bool trustRoom) const
+    {
+        auto client = std::make_unique<httplib::SSLClient>("127.0.0.1", httpsPort);
+        client->enable_server_certificate_verification(true);
+        client->set_ca_cert_path(trustRoom ? room->dir() + "/ca.pem" : docs.file("none.pem").c_str());
+        return client;
+    }
+};
+
+TEST_F(RoomHttpTest, ServesFilesWithLastModifiedAndNotModified)
+{
+    start();
+    auto client = plain();
+    auto res = client.Get("/avatars/345/12345.png");
+    ASSERT_TRUE(res);
+    EXPECT_EQ(200, res->status);
+    EXPECT_EQ("png bytes", res->body);
+    EXPECT_EQ("image/png", res->get_header_value("Content-Type"));
+    const std::string modified = res->get_header_value("Last-Modified");
+    ASSERT_FALSE(modified.empty());
+    auto again = client.Get("/avatars/345/12345.png", {{"If-Modified-Since", modified}});
+    ASSERT_TRUE(again);
+    EXPECT_EQ(304, again->status);
+    auto older =
+        client.Get("/avatars/345/12345.png", {{"If-Modified-Since", "Mon, 01 Jan 2001 00:00:00 GMT"}});
+    ASSERT_TRUE(older);
+    EXPECT_EQ(200, older->status);
+}
+
+TEST_F(RoomHttpTest, CheckAddressAnswersOk)
+{
+    start();
+    auto client = plain();
+    auto res = client.Get("/check");
+    ASSERT_TRUE(res);
+    EXPECT_EQ("OK", res->body);
+}
+
+TEST_F(RoomHttpTest, PathsOutsideTheRootAreRefused)
+{
+    nettest::writeFile(docs.path() + "/../outside-" + std::to_string(::getpid()) + ".txt", "secret");
+    start();
+    auto client = plain();
+    const std::vector<std::string> paths{"/../outside-" + std::to_string(::getpid()) + ".txt",
+                                         "/content//Loader.ini", "/content/../content/Loader.ini",
+                                         "/%2e%2e/etc/passwd", "/"};
+    for (const std::string& path : paths)
+    {
+        auto res = client.Get(path.c_str());
+        if (res)
+        {
+            EXPECT_NE(200, res->status) << path;
+        }
+    }
+    std::remove((docs.path() + "/../outside-" + std::to_string(::getpid()) + ".txt").c_str());
+}
+
+TEST_F(RoomHttpTest, HttpsVerifiesAgainstTheRoomsAuthority)
+{
+    start();
+    auto trusted = secure(true);
+    auto res = trusted->Get("/content/Loader.ini");
+    ASSERT_TRUE(res) << httplib::to_string(res.error());
+    EXPECT_EQ("[Content]\nLoader.ini=1\n", res->body);
+    auto untrusted = secure(false);
+    EXPECT_FALSE(untrusted->Get("/content/Loader.ini"));
+}
+
+TEST_F(RoomHttpTest, KnobsFromTheCommandLine)
+{
+    start({"--http-knob", "content/Loader.ini status=503", "--http-knob", "api/post type=IMAGE/png,body=x"});
+    auto client = plain();
+    auto res = client.Get("/content/Loader.ini");
+    ASSERT_TRUE(res);
+    EXPECT_EQ(503, res->status);
+    auto posted = client.Post("/api/post", "data", "text/plain");
+    ASSERT_TRUE(posted);
+    EXPECT_EQ("IMAGE/png", posted->get_header_value("Content-Type"));
+    EXPECT_EQ("x", posted->body);
+}
+
+TEST_F(RoomHttpTest, ConfigurationNamesTheHttpsPort)
+{
+    start();
+    Client client(room->caPem(), room->lobbyPort());
+    ASSERT_TRUE(client.waitConnected());
+    client.sendVersion();
+    const Message configure = client.waitForType("ConfigureClient");
+    ASSERT_TRUE(configure);
+    const std::string xml = configure->get<lum::base::CStringUtf8>("miniConfigXML").toStdString();
+    EXPECT_NE(std::string::npos, xml.find("https://127.0.0.1:" + std::to_string(httpsPort) + "/avatars"));
+    EXPECT_EQ(std::string::npos, xml.find("127.0.0.1:18443"));
+}
+
+TEST_F(RoomHttpTest, BadKnobStopsTheStart)
+{
+    std::string output;
+    const int status = Room::runToEnd({LOCALROOM_EXECUTABLE, "--dir", docs.path() + "/room", "--http-root",
+                                       docs.path(), "--http-knob", "content/x frobnicate"},
+                                      "", output);
+    EXPECT_NE(0, status);
+    EXPECT_NE(std::string::npos, output.find("frobnicate")) << output;
+}
+
+} // namespace
+} // namespace roomtest

@@ -1,0 +1,520 @@
+// A scripted client at the room's game server: it opens a table, sits down among bots and plays
+// hands of each dealt game; every game state must replay from the one before with the client's
+// own game-state code, and the chips of a hand must stay on the table. A sit-and-go with bots
+// runs to its finish.
+#include "roomtestsupport.h"
+
+#include "creplaycheck.h"
+
+#include "gamestate/cclientgamestate.h"
+#include "records/cchatmessageinfo.h"
+#include "records/ctableevent.h"
+#include "records/ctableinfo.h"
+#include "records/ctableplayerinfo.h"
+#include "records/ctournamentinfoex.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <map>
+#include <random>
+#include <set>
+
+using namespace roomtest;
+
+namespace
+{
+
+const AccountSpec kPlayer{"player", "pa55word", "", ""};
+const AccountSpec kOther{"other", "an0ther", "", ""};
+constexpr int kLoggedIn = 2;
+constexpr int kHands = 50;
+
+const char* const kRoomXml = R"(<?xml version="1.0" encoding="UTF-8"?>
+<room>
+  <table id="1" name="Holdem" game="H" pot="U" money="R" sb="5" bb="10" seats="6" players="5"/>
+  <table id="2" name="HoldemFixed" game="H" pot="F" money="R" sb="5" bb="10" seats="6" players="5"/>
+  <table id="3" name="Omaha" game="O" pot="P" money="R" sb="5" bb="10" seats="6" players="5"/>
+  <table id="4" name="OmahaHiLo" game="P" pot="P" money="P" sb="5" bb="10" seats="6" players="5"/>
+  <tournament id="201" name="Sit and Go" type="G" game="H" pot="U" money="R" buyin="200" fee="20"
+              maxPlayers="4" tableSize="4"/>
+</room>
+)";
+
+std::vector<std::string> roomArgs(const std::string& roomFile)
+{
+    return {
+        "--room", roomFile, "--seed", "7", "--bot-delay-ms", "0", "--hand-pause-ms", "0", "--hands-per-level",
+        "2"};
+}
+
+class Play : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        s_dir = new nettest::TempDir();
+        const std::string file = s_dir->file("room.xml");
+        std::ofstream(file) << kRoomXml;
+        s_room = new Room(roomArgs(file), {kPlayer, kOther});
+    }
+    static void TearDownTestSuite()
+    {
+        delete s_room;
+        s_room = nullptr;
+        delete s_dir;
+        s_dir = nullptr;
+    }
+
+    // A logged-in connection to a port of the room.
+    static std::unique_ptr<Client> loggedIn(int port, bool lobby, const AccountSpec& account = kPlayer)
+    {
+        auto client = std::make_unique<Client>(s_room->caPem(), port);
+        if (!client->waitConnected())
+            throw std::runtime_error("no TLS connection: " + client->closeError());
+        const std::uint32_t version = client->sendVersion();
+        if (!client->waitForReply(version) || (lobby && !client->waitForType("LobbyState")) ||
+            !client->waitForType("ConfigureClient"))
+            throw std::runtime_error("no opening");
+        const Message reply = client->waitForReply(sendLogin(*client, account.login, account.password));
+        if (!reply || reply->get<int>("resultCode") != kLoggedIn)
+            throw std::runtime_error("login failed");
+        if (lobby && !client->waitForType("UserDetails"))
+            throw std::runtime_error("no user details");
+        return client;
+    }
+
+    static nettest::TempDir* s_dir;
+    static Room* s_room;
+};
+
+nettest::TempDir* Play::s_dir = nullptr;
+Room* Play::s_room = nullptr;
+
+// Follows one table: checks each state against the one before and answers when it is the
+// player's turn.
+class TableFollower
+{
+public:
+    TableFollower(Client& client, std::uint32_t tableId, std::uint32_t seed)
+        : m_client(client), m_tableId(tableId), m_policy(seed)
+    {
+    }
+
+    // Handles one message; false when it is not about this table's game.
+    bool take(const Poker::CMessage& m)
+    {
+        if (m.type().name() != "GameState")
+            return false;
+        const auto& state = m.get<Poker::CClientGameState>("gameState");
+        if (state.m_tableId != m_tableId)
+            return false;
+        std::vector<Poker::CAnimationEvent> events;
+        const auto& list = m.elements<Poker::CAnimationEvent>("events");
+        for (std::size_t i = 0; i < list.count(); ++i)
+            events.push_back(list.at(i));
+        const std::string mismatch = localroom::replayMismatch(m_last.get(), state, events);
+        EXPECT_EQ(mismatch, "") << "game " << state.m_gameId;
+        if (!mismatch.empty())
+            ++m_failures;
+        checkChips(state);
+        m_last = std::make_unique<Poker::CClientGameState>(state);
+        ++m_states;
+        const std::uint64_t me = state.m_clientIdx;
+        if (me < state.m_seats.size())
+        {
+            const auto& seat = state.m_seats[me];
+            if (state.m_tableState == 3 && seat.isDealt() && m_handsSeen.insert(state.m_gameId).second)
+                ++m_hands;
+            if (seat.m_cash == 0 && !seat.isDealt() && state.m_tablePauseType == 'N' && !m_toppingUp &&
+                !m_tournament)
+            {
+                auto sit = m_client.make("SitDown");
+                sit->set<unsigned int>("tableId", m_tableId);
+                sit->set<int>("seatIdx", static_cast<int>(me));
+                sit->set<long long>("cash", 500);
+                m_client.send(sit);
+                m_toppingUp = true;
+            }
+            if (seat.m_cash > 0)
+                m_toppingUp = false;
+        }
+        if (state.m_activeIdx == me && me < state.m_seats.size() && !state.m_availableActions.empty())
+            act(state);
+        return true;
+    }
+
+    void act(const Poker::CClientGameState& state)
+    {
+        const auto& can = state.m_availableActions;
+        const unsigned roll = m_policy() % 100;
+        int action = 1; // fold
+        if (roll < 12 && (can.count(8) || can.count(9)))
+            action = can.count(8) ? 8 : 9;
+        else if (can.count(2))
+            action = 2;
+        else if (can.count(3) && roll < 90)
+            action = 3;
+        auto play = m_client.make("PlayEx");
+        play->set<unsigned int>("tableId", m_tableId);
+        play->set<int>("action", action);
+        play->set<long long>("funds", 0);
+        m_client.send(play);
+        ++m_moves;
+    }
+
+    void checkChips(const Poker::CClientGameState& state)
+    {
+        // The chips of the players dealt in, their bets, the pot and the rake stay the same
+        // through a hand.
+        long long total = state.m_desk.m_pot + state.m_desk.m_rake;
+        for (const auto& seat : state.m_seats)
+        {
+            if (seat.isOccupied() && seat.isDealt())
+                total += seat.m_cash + seat.m_bet + seat.m_ante;
+        }
+        if (state.m_gameId == 0 || state.m_tableState == 0)
+            return;
+        const auto known = m_chips.find(state.m_gameId);
+        if (known == m_chips.end())
+            m_chips[state.m_gameId] = total;
+        else
+            EXPECT_EQ(total, known->second) << "game " << state.m_gameId;
+    }
+
+    void setTournament() { m_tournament = true; }
+    int hands() const { return m_hands; }
+    int moves() const { return m_moves; }
+    int failures() const { return m_failures; }
+    std::size_t states() const { return m_states; }
+    const Poker::CClientGameState* last() const { return m_last.get(); }
+
+private:
+    Client& m_client;
+    std::uint32_t m_tableId;
+    std::mt19937 m_policy;
+    std::unique_ptr<Poker::CClientGameState> m_last;
+    std::map<std::uint32_t, long long> m_chips;
+    std::set<std::uint32_t> m_handsSeen;
+    int m_hands = 0;
+    int m_moves = 0;
+    int m_failures = 0;
+    std::size_t m_states = 0;
+    bool m_toppingUp = false;
+    bool m_tournament = false;
+};
+
+Message next(Client& client)
+{
+    return client.waitFor([](const Poker::CMessage&) { return true; });
+}
+
+struct TableCase
+{
+    const char* name;
+    std::uint32_t tableId;
+};
+
+void PrintTo(const TableCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class PlayTable : public Play, public ::testing::WithParamInterface<TableCase>
+{
+};
+
+TEST_P(PlayTable, FiftyHandsAgainstBotsReplayStateByState)
+{
+    const TableCase& c = GetParam();
+    auto game = loggedIn(s_room->gamePort(), false);
+
+    auto select = game->make("SelectTable");
+    select->set<unsigned int>("tableId", c.tableId);
+    const std::uint32_t selectId = game->send(select);
+    const Message goTo = game->waitForReply(selectId);
+    ASSERT_TRUE(goTo);
+    ASSERT_EQ(std::string(goTo->type().name().c_str()), "GoToTable");
+    EXPECT_EQ(goTo->get<Poker::CTableInfo>("info").m_tableId, c.tableId);
+    EXPECT_EQ(goTo->get<int>("seatIdx"), -1);
+    const Message tableState = game->waitForType("TableState");
+    ASSERT_TRUE(tableState);
+    EXPECT_EQ(tableState->elements<Poker::CTablePlayerInfo>("seats").count(), 5u);
+
+    TableFollower follower(*game, c.tableId, c.tableId * 31u);
+    auto sit = game->make("SitDown");
+    sit->set<unsigned int>("tableId", c.tableId);
+    sit->set<int>("seatIdx", -1);
+    sit->set<long long>("cash", 1000);
+    const std::uint32_t sitId = game->send(sit);
+    // "Result" first, then a state with the player seated.
+    bool sitAnswered = false;
+    bool seatedSeen = false;
+    while (!seatedSeen)
+    {
+        Message m = next(*game);
+        ASSERT_TRUE(m) << "no answer to SitDown";
+        if (m->type().name() == "Result" && m->get<unsigned int>("srcMsgId") == sitId)
+        {
+            ASSERT_EQ(m->get<int>("resultCode"), 0) << m->get<lum::base::CStringUtf8>("text").c_str();
+            sitAnswered = true;
+            continue;
+        }
+        if (follower.take(*m) && follower.last()->m_clientIdx != 255)
+        {
+            EXPECT_TRUE(sitAnswered) << "seated before the Result";
+            seatedSeen = true;
+        }
+    }
+
+    while (follower.hands() < kHands)
+    {
+        Message m = next(*game);
+        ASSERT_TRUE(m) << "the room went quiet after " << follower.hands() << " hands";
+        if (m->type().name() == "Result")
+            ASSERT_EQ(m->get<int>("resultCode"), 0) << m->get<lum::base::CStringUtf8>("text").c_str();
+        else
+            follower.take(*m);
+        ASSERT_EQ(follower.failures(), 0);
+    }
+    EXPECT_GT(follower.moves(), kHands);
+
+    auto leave = game->make("LeaveTable");
+    leave->set<unsigned int>("tableId", c.tableId);
+    const Message left = game->waitForReply(game->send(leave));
+    ASSERT_TRUE(left);
+    EXPECT_EQ(left->get<int>("resultCode"), 0);
+    const std::string log = s_room->conversation();
+    const std::size_t at = log.find("replay-mismatch");
+    EXPECT_EQ(at, std::string::npos) << log.substr(at == std::string::npos ? 0 : at, 400);
+}
+
+const TableCase kTables[] = {
+    {"HoldemNoLimit", 1},
+    {"HoldemFixedLimit", 2},
+    {"OmahaPotLimit", 3},
+    {"OmahaHiLoPotLimit", 4},
+};
+
+INSTANTIATE_TEST_SUITE_P(Games, PlayTable, ::testing::ValuesIn(kTables),
+                         [](const ::testing::TestParamInfo<TableCase>& info) { return info.param.name; });
+
+TEST_F(Play, AWaitingPlayerIsToldOfTheSeatReservedAndSitsThere)
+{
+    auto game = loggedIn(s_room->gamePort(), false);
+    // Table 2 has a free seat: the reservation comes at once.
+    auto join = game->make("JoinWaitList");
+    join->set<unsigned int>("tableId", 2);
+    join->set<bool>("join", true);
+    const Message joined = game->waitForReply(game->send(join));
+    ASSERT_TRUE(joined);
+    EXPECT_EQ(joined->get<int>("resultCode"), 0);
+    const Message reserved = game->waitForType("SeatReserved");
+    ASSERT_TRUE(reserved);
+    EXPECT_EQ(reserved->get<unsigned int>("tableId"), 2u);
+    auto sit = game->make("SitDown");
+    sit->set<unsigned int>("tableId", 2);
+    sit->set<int>("seatIdx", reserved->get<int>("seatIdx"));
+    sit->set<long long>("cash", 500);
+    const Message sat = game->waitForReply(game->send(sit));
+    ASSERT_TRUE(sat);
+    EXPECT_EQ(sat->get<int>("resultCode"), 0) << sat->get<lum::base::CStringUtf8>("text").c_str();
+    auto leave = game->make("LeaveTable");
+    leave->set<unsigned int>("tableId", 2);
+    const Message left = game->waitForReply(game->send(leave));
+    ASSERT_TRUE(left);
+}
+
+TEST_F(Play, AReservedSeatIsKeptForThePlayerWhoReservedIt)
+{
+    auto game = loggedIn(s_room->gamePort(), false);
+    auto other = loggedIn(s_room->gamePort(), false, kOther);
+    constexpr std::uint32_t kTable = 4;
+    // The table's bots leave seat 5 free.
+    auto reserve = game->make("ReserveSeat");
+    reserve->set<unsigned int>("tableId", kTable);
+    reserve->set<int>("seatIdx", 5);
+    const Message reserved = game->waitForReply(game->send(reserve));
+    ASSERT_TRUE(reserved);
+    ASSERT_EQ(reserved->get<int>("resultCode"), 0) << reserved->get<lum::base::CStringUtf8>("text").c_str();
+
+    auto sitAt = [kTable](Client& c, int seat)
+    {
+        auto sit = c.make("SitDown");
+        sit->set<unsigned int>("tableId", kTable);
+        sit->set<int>("seatIdx", seat);
+        sit->set<long long>("cash", 500);
+        return c.waitForReply(c.send(sit));
+    };
+    const Message refused = sitAt(*other, 5);
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->get<int>("resultCode"), 1);
+    const Message sat = sitAt(*game, 5);
+    ASSERT_TRUE(sat);
+    EXPECT_EQ(sat->get<int>("resultCode"), 0) << sat->get<lum::base::CStringUtf8>("text").c_str();
+
+    auto state = game->make("GetTableState");
+    state->set<unsigned int>("tableId", kTable);
+    const Message table = game->waitForReply(game->send(state));
+    ASSERT_TRUE(table);
+    ASSERT_EQ(std::string(table->type().name().c_str()), "TableState");
+    bool seated = false;
+    const auto& seats = table->elements<Poker::CTablePlayerInfo>("seats");
+    for (std::size_t i = 0; i < seats.count(); ++i)
+        seated = seated ||
+                 (std::string(seats.at(i).m_playerNick.c_str()) == "player" && seats.at(i).m_seatIdx == 5);
+    EXPECT_TRUE(seated);
+
+    auto leave = game->make("LeaveTable");
+    leave->set<unsigned int>("tableId", kTable);
+    ASSERT_TRUE(game->waitForReply(game->send(leave)));
+}
+
+TEST_F(Play, RequestsForAnUnknownTableFailWithAResult)
+{
+    auto game = loggedIn(s_room->gamePort(), false);
+    for (const char* type : {"SelectTable", "SitDown", "PlayEx", "JoinWaitList", "LeaveTable"})
+    {
+        auto m = game->make(type);
+        m->set<unsigned int>("tableId", 999);
+        const Message reply = game->waitForReply(game->send(m));
+        ASSERT_TRUE(reply) << type;
+        EXPECT_EQ(std::string(reply->type().name().c_str()), "Result") << type;
+        EXPECT_EQ(reply->get<int>("resultCode"), 1) << type;
+    }
+}
+
+TEST_F(Play, ASitAndGoWithBotsRunsToItsFinish)
+{
+    auto lobby = loggedIn(s_room->lobbyPort(), true);
+    auto game = loggedIn(s_room->gamePort(), false);
+    auto reg = lobby->make("RegisterInTournament");
+    reg->set<unsigned int>("tournamentId", 201);
+    const Message registered = lobby->waitForReply(lobby->send(reg));
+    ASSERT_TRUE(registered);
+    ASSERT_EQ(registered->get<int>("resultCode"), 0)
+        << registered->get<lum::base::CStringUtf8>("text").c_str();
+    const Message started = lobby->waitForType("TournamentStarted");
+    ASSERT_TRUE(started);
+    EXPECT_EQ(started->get<Poker::CTournamentInfoEx>("info").m_id, 201u);
+    EXPECT_EQ(started->get<unsigned int>("port"), static_cast<unsigned>(s_room->gamePort()));
+
+    const Message seated = game->waitForType("TournamentSeatedDown");
+    ASSERT_TRUE(seated);
+    const Poker::CTableInfo table = seated->get<Poker::CTableInfo>("info");
+    EXPECT_EQ(table.m_tour, 201u);
+    auto select = game->make("SelectTable");
+    select->set<unsigned int>("tableId", table.m_tableId);
+    game->send(select);
+
+    TableFollower follower(*game, table.m_tableId, 99);
+    follower.setTournament();
+    int highestLevel = 0;
+    bool finished = false;
+    bool closed = false;
+    while (!finished || !closed)
+    {
+        Message m = next(*game);
+        ASSERT_TRUE(m) << "the tournament stalled after " << follower.states() << " states";
+        const std::string type = m->type().name().c_str();
+        if (type == "TournamentState")
+            highestLevel = std::max(highestLevel, m->get<int>("level"));
+        else if (type == "TournamentStateChanged")
+            finished = m->get<int>("state") == 'D';
+        else if (type == "TableEvent")
+            closed = m->get<Poker::CTableEvent>("event").m_eventType == 1;
+        else
+            follower.take(*m);
+        ASSERT_EQ(follower.failures(), 0);
+    }
+    EXPECT_GE(highestLevel, 1);
+    EXPECT_TRUE(lobby->waitForType("TournamentClosed"));
+    EXPECT_TRUE(s_room->waitForConversation("201: finished"));
+    // Every seat of the last state but one is empty or has no chips: one winner.
+    ASSERT_NE(follower.last(), nullptr);
+    int withChips = 0;
+    for (const auto& seat : follower.last()->m_seats)
+        withChips += seat.isOccupied() && seat.m_cash > 0 ? 1 : 0;
+    EXPECT_EQ(withChips, 1);
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(Play, TableChatReachesWatchersAndAwayTakesThePlayerOutOfTheDeal)
+{
+    auto player = loggedIn(s_room->gamePort(), false);
+    auto watcher = loggedIn(s_room->gamePort(), false);
+    constexpr std::uint32_t kTable = 3;
+    for (Client* c : {player.get(), watcher.get()})
+    {
+        auto select = c->make("SelectTable");
+        select->set<unsigned int>("tableId", kTable);
+        ASSERT_TRUE(c->waitForReply(c->send(select)));
+    }
+
+    auto chat = player->make("Chat");
+    chat->set<unsigned int>("tableId", kTable);
+    Poker::CChatMessageInfo line;
+    line.m_message = "good luck";
+    chat->append("chatMessage", line);
+    const Message posted = player->waitForReply(player->send(chat));
+    ASSERT_TRUE(posted);
+    EXPECT_EQ(posted->get<int>("resultCode"), 0);
+    const Message heard =
+        watcher->waitFor([](const Poker::CMessage& m)
+                         { return m.type().name() == "Chat" && m.get<unsigned int>("tableId") == kTable; });
+    ASSERT_TRUE(heard);
+    const auto& lines = heard->elements<Poker::CChatMessageInfo>("chatMessage");
+    ASSERT_EQ(lines.count(), 1u);
+    EXPECT_EQ(std::string(lines.at(0).m_message.c_str()), "good luck");
+    EXPECT_EQ(std::string(lines.at(0).m_author.c_str()), "player");
+
+    auto sit = player->make("SitDown");
+    sit->set<unsigned int>("tableId", kTable);
+    sit->set<int>("seatIdx", -1);
+    sit->set<long long>("cash", 500);
+    const Message sat = player->waitForReply(player->send(sit));
+    ASSERT_TRUE(sat);
+    ASSERT_EQ(sat->get<int>("resultCode"), 0) << sat->get<lum::base::CStringUtf8>("text").c_str();
+
+    // Away: the seat shows the sitting-out mark; back: the mark goes.
+    auto seatFlags = [](const Poker::CMessage& m, std::uint32_t& flags)
+    {
+        if (m.type().name() != "GameState")
+            return false;
+        const auto& state = m.get<Poker::CClientGameState>("gameState");
+        if (state.m_tableId != kTable || state.m_clientIdx >= state.m_seats.size())
+            return false;
+        flags = state.m_seats[state.m_clientIdx].m_stateFlags;
+        return true;
+    };
+    for (const char* type : {"GoToAway", "ReturnFromAway"})
+    {
+        auto m = player->make(type);
+        m->set<unsigned int>("tableId", kTable);
+        const std::uint32_t id = player->send(m);
+        bool answered = false;
+        std::uint32_t flags = 0;
+        const bool away = std::string(type) == "GoToAway";
+        const Message state = player->waitFor(
+            [&](const Poker::CMessage& msg)
+            {
+                if (msg.type().name() == "Result" && msg.get<unsigned int>("srcMsgId") == id)
+                {
+                    answered = msg.get<int>("resultCode") == 0;
+                    return false;
+                }
+                return answered && seatFlags(msg, flags) &&
+                       ((flags & Poker::CBaseSeat::kSittingOut) != 0) == away;
+            });
+        ASSERT_TRUE(state) << type;
+    }
+
+    auto leave = player->make("LeaveTable");
+    leave->set<unsigned int>("tableId", kTable);
+    ASSERT_TRUE(player->waitForReply(player->send(leave)));
+}
+
+} // namespace
