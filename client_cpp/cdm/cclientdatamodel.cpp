@@ -5,6 +5,7 @@
 #include "cdm/stores/cmonotonicclock.h"
 
 #include "config/clocalizedstringbundle.h"
+#include "config/valueconverters.h"
 #include "records/ctableevent.h"
 #include "records/ctableinfopermanent.h"
 #include "serializer/cmessage.h"
@@ -67,7 +68,8 @@ CClientDataModel::CClientDataModel(const CStringUtf8& clientCertificate, const C
       m_clock(seams.clock != nullptr ? seams.clock : m_ownClock.get()),
       m_random(seams.random != nullptr ? seams.random : &cLibraryRandomSource()),
       m_cycleSleep(seams.cycleSleep), m_thread(this), m_tablesStore(&m_notificationQueue),
-      m_tournamentsStore(&m_notificationQueue), m_lobbyChat([] { return 0u; }),
+      m_tournamentsStore(&m_notificationQueue), m_lobbyChat([this] { return m_account.playerId(); }),
+      m_credentials(lum::base::systemClock()), m_account(lum::base::systemClock()),
       m_clientCertificate(clientCertificate), m_caCertificate(caCertificate),
       m_lobbyServer(std::make_shared<CServerCB>(this, "lobby")), m_gameServers(this)
 {
@@ -77,6 +79,9 @@ CClientDataModel::CClientDataModel(const CStringUtf8& clientCertificate, const C
         this, CMessageDispatcher::drawTimeoutSeconds([this] { return randomInRange(0.0, 1.0, *m_random); }));
     m_gameDispatcher = std::make_unique<CMessageDispatcher>(
         this, CMessageDispatcher::drawTimeoutSeconds([this] { return randomInRange(0.0, 1.0, *m_random); }));
+    // The configuration and the currency list refine the built-in converter items.
+    if (Poker::moneyTypeConverter().size() == 0)
+        Poker::setDefaultConverters();
     m_tablesStore.setServerRegistry(&m_gameServers);
     m_lobbyDispatcher->setStores(&m_tablesStore, &m_tournamentsStore, nullptr);
     m_gameDispatcher->setStores(&m_tablesStore, &m_tournamentsStore, nullptr);

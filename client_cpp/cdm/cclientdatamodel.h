@@ -6,9 +6,12 @@
 #include "cdm/clobbychatlist.h"
 #include "cdm/cnotificationqueue.h"
 #include "cdm/config/cminiconfig.h"
+#include "cdm/cplayeraccount.h"
+#include "cdm/iclientsessionstate.h"
 #include "cdm/iexternalworker.h"
 #include "cdm/stores/cactiveservers.h"
 #include "cdm/stores/cgameservers.h"
+#include "cdm/stores/cloginstate.h"
 #include "cdm/stores/cmessagedispatcher.h"
 #include "cdm/stores/cservercb.h"
 #include "cdm/stores/ctablesstore.h"
@@ -57,7 +60,8 @@ struct CDataModelSeams
 class CClientDataModel : public lum::base::system::IRunnable,
                          public IServerContext,
                          public IConnectionOwner,
-                         public INotificationSource
+                         public INotificationSource,
+                         public IClientSessionState
 {
 public:
     static const char* const kClientVersion; // "ZudUzivo"
@@ -117,6 +121,52 @@ public:
                                      const char* field2, int selector) const;
     bool hasPendingRequestWithFlexibleField(int typeId, int64_t value, const char* field, int selector) const;
 
+    // --- session state ---
+    CLoginState& credentials() { return m_credentials; }
+    CPlayerAccount& account() { return m_account; }
+    lum::base::CStringUtf8 getLogin() const { return m_credentials.login(); }
+    lum::base::CStringUtf8 getPassword() const { return m_credentials.password(); }
+    bool isConfigurationApplied() const { return m_configurationApplied; }
+    // Local minus server UTC time, in seconds, from the last "ConfigureClient".
+    int64_t serverClockOffset() const { return m_serverClockOffset; }
+    // Forgets the authorization: drops what waits behind an unanswered login, resets the
+    // account and tells the user interface (only when the player was authorized).
+    void resetAuthorization();
+    // The lobby connection is lost: the authorization, the configured flag, the lobby
+    // figures and the live data of tables and tournaments go.
+    void resetLobbyData();
+
+    // --- IClientSessionState ---
+    bool hasPendingRequests(int selector) override;
+    bool markAuthorizationRequired() override;
+    bool isAuthorized() override { return m_credentials.isAuthorized(); }
+    lum::base::CStringUtf8 loggedInNick() override { return m_account.info().nickName; }
+
+    // --- requests: session and account (lobby) ---
+    void login(const lum::base::CStringUtf8& login, const lum::base::CStringUtf8& password,
+               const lum::base::CStringUtf8& tfaAuth, int32_t tfaType, const void* requester);
+    void logout(const void* requester);
+    void announceClientVersion();
+    void requestCountries();
+    void requestChangePassword(const lum::base::CStringUtf8& oldPassword,
+                               const lum::base::CStringUtf8& newPassword, const void* requester);
+    void requestChangeEMail(const lum::base::CStringUtf8& eMail, const void* requester);
+    void requestChangeNotificationDetails(const lum::base::CStringUtf8& language, bool infoNotifications,
+                                          bool systemNotifications, const void* requester);
+    void requestAppWillBeClosed(const void* requester);
+    // --- requests: money and lists ---
+    void requestBalanceWithTableStacks(int32_t moneyType, const void* requester);
+    void requestCurrencyList(const void* requester);
+    void requestGameServer(int32_t gameType, const void* requester);
+    // Skipped while a list of the game type is pending and younger than the configured
+    // interval, unless forced. Goes to the application server.
+    void requestTablesList(int32_t gameType, bool force, const void* requester);
+    // --- raw messages ---
+    void sendRawLobbyMessage(std::unique_ptr<Poker::CMessage> message, const void* requester);
+    void sendRawGameMessage(std::unique_ptr<Poker::CMessage> message, const void* requester);
+    void sendRawTournamentMessage(std::unique_ptr<Poker::CMessage> message, uint32_t tournamentId,
+                                  const void* requester);
+
     // "ClientPing" on the server, registered with no requester.
     void requestClientPing(CMessageDispatcher& dispatcher, CServerCB& server);
     // The device text sent as "deviceLabel".
@@ -168,6 +218,12 @@ private:
                         std::unique_ptr<Poker::CMessage> message, const void* requester, bool direct);
     std::vector<CMessageDispatcher*> dispatchers(int selector) const;
     bool isLobbyAddress(const CServerAddress& address) const;
+    // True when a pending request of the type (with the key field's value, when a field is
+    // given) was sent fewer than the interval's seconds ago.
+    bool isRecentDuplicate(CMessageDispatcher& dispatcher, int typeId, const char* field, int64_t value,
+                           const lum::base::CStringUtf8& intervalKey) const;
+    void sendLobbyLogin(const void* requester, bool direct);
+    void loginGameServer(CServerCB& server);
 
     // --- handlers ---
     void onConnectionOpened(CServerCB& server, const Poker::CMessage& message);
@@ -175,6 +231,22 @@ private:
     void onGameConnectionClosed(CServerCB& server, const Poker::CMessage& message);
     void onLobbyResult(CServerCB& server, const Poker::CMessage& message);
     void onGameResult(CServerCB& server, const Poker::CMessage& message);
+    void onNotifyFromServer(CServerCB& server, const Poker::CMessage& message);
+    void onAuthState(CServerCB& server, const Poker::CMessage& message);
+    void onUserDetails(CServerCB& server, const Poker::CMessage& message);
+    void onPlayerBalanceReply(CServerCB& server, const Poker::CMessage& request, const Poker::CMessage& reply,
+                              const void* requester);
+    void onChangePasswordReply(CServerCB& server, const Poker::CMessage& request,
+                               const Poker::CMessage& reply, const void* requester);
+    void onConfigureClient(CServerCB& server, const Poker::CMessage& message);
+    void onLobbyState(CServerCB& server, const Poker::CMessage& message);
+    void onGameServer(CServerCB& server, const Poker::CMessage& message);
+    void onActiveServersList(CServerCB& server, const Poker::CMessage& message);
+    void onServerDown(CServerCB& server, const Poker::CMessage& message);
+    void onLobbyCustomTextMessage(CServerCB& server, const Poker::CMessage& message);
+    void applyServerInfo(const Poker::CServerInfo& info);
+    bool isLobbyOrAppServer(const CServerCB& server) const;
+    void endSession(bool forgetCredentials);
 
     // Seams first: everything below may use them.
     std::unique_ptr<lum::base::IClock> m_ownClock;
@@ -194,6 +266,11 @@ private:
     CMiniConfig m_miniConfig;
     CConnectionIndicator m_connectionIndicator;
     CLobbyChatList m_lobbyChat;
+    CLoginState m_credentials;
+    CPlayerAccount m_account;
+    std::atomic<bool> m_configurationApplied{false};
+    std::atomic<int64_t> m_serverClockOffset{0};
+    std::atomic<bool> m_authorizationRequiredHandled{false};
     lum::base::CStringUtf8 m_clientCertificate;
     lum::base::CStringUtf8 m_caCertificate;
 

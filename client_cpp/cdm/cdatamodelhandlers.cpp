@@ -2,11 +2,20 @@
 // end a session.
 #include "cdm/cclientdatamodel.h"
 
+#include "cdm/config/configureclient.h"
+#include "cdm/customtext.h"
+
 #include "config/clocalizedstringbundle.h"
+#include "records/ccashinfo.h"
+#include "records/cserverinfo.h"
 #include "serializer/cmessage.h"
 #include "serializer/cprotocol.h"
 
+#include "lum/base/datetime.h"
 #include "lum/logging/clogger.h"
+#include "lum/xml/cxmlparser.h"
+
+#include <tinyxml.h>
 
 #include <typeinfo>
 
@@ -23,7 +32,21 @@ lum::base::logging::CLogger s_logger("CDM.Handlers");
 constexpr int kResult = 1;
 constexpr int kConnectionClosed = 2;
 constexpr int kConnectionOpened = 3;
+constexpr int kLogin = 4;
+constexpr int kLobbyCustomTextMessage = 292;
 constexpr int kClientVersionType = 6;
+constexpr int kConfigureClient = 7;
+constexpr int kGetGameServer = 35;
+constexpr int kChangePassword = 39;
+constexpr int kNotifyFromServer = 32;
+constexpr int kGameServer = 50;
+constexpr int kUserDetails = 51;
+constexpr int kLobbyState = 52;
+constexpr int kAuthState = 58;
+constexpr int kServerDown = 89;
+constexpr int kActiveServersList = 190;
+constexpr int kGetPlayerBalanceWithTableStacks = 282;
+constexpr int kPlayerBalanceWithTableStacks = 283;
 constexpr int kSetDeviceLabel = 358;
 constexpr int kGetCurrencyList = 443;
 constexpr int kGetCurrencyExchangeRateList = 446;
@@ -35,6 +58,25 @@ constexpr int kResultVersionRefused = 9;
 std::unique_ptr<Poker::CMessage> create(int typeId)
 {
     return CProtocol::instance().createMessage(nullptr, typeId);
+}
+
+// The player id of a lobby login's answer: decimal digits that fit 32 bits.
+bool parsePlayerId(const CStringUtf8& text, uint32_t& id)
+{
+    const std::string digits = text.c_str();
+    if (digits.empty() || digits.size() > 10)
+        return false;
+    uint64_t value = 0;
+    for (char c : digits)
+    {
+        if (c < '0' || c > '9')
+            return false;
+        value = value * 10 + static_cast<uint64_t>(c - '0');
+    }
+    if (value > 0xFFFFFFFFull)
+        return false;
+    id = static_cast<uint32_t>(value);
+    return true;
 }
 
 bool endsGameLogin(int code)
@@ -68,11 +110,29 @@ void CClientDataModel::registerHandlers()
     lobby.registerHandler(kConnectionOpened, handler(&CClientDataModel::onConnectionOpened));
     lobby.registerHandler(kConnectionClosed, handler(&CClientDataModel::onLobbyConnectionClosed));
     lobby.registerHandler(kResult, handler(&CClientDataModel::onLobbyResult));
+    lobby.registerHandler(kNotifyFromServer, handler(&CClientDataModel::onNotifyFromServer));
+    lobby.registerHandler(kAuthState, handler(&CClientDataModel::onAuthState));
+    lobby.registerHandler(kLobbyCustomTextMessage, handler(&CClientDataModel::onLobbyCustomTextMessage));
+    lobby.registerHandler(kUserDetails, handler(&CClientDataModel::onUserDetails));
+    lobby.registerHandler(kConfigureClient, handler(&CClientDataModel::onConfigureClient));
+    lobby.registerHandler(kLobbyState, handler(&CClientDataModel::onLobbyState));
+    lobby.registerHandler(kGameServer, handler(&CClientDataModel::onGameServer));
+    lobby.registerHandler(kActiveServersList, handler(&CClientDataModel::onActiveServersList));
+    lobby.registerReplyHandler(kGetPlayerBalanceWithTableStacks,
+                               [this](CServerCB& server, const Poker::CMessage& request,
+                                      const Poker::CMessage& reply, const void* requester)
+                               { onPlayerBalanceReply(server, request, reply, requester); });
+    lobby.registerReplyHandler(kChangePassword, [this](CServerCB& server, const Poker::CMessage& request,
+                                                       const Poker::CMessage& reply, const void* requester)
+                               { onChangePasswordReply(server, request, reply, requester); });
 
     CMessageDispatcher& game = *m_gameDispatcher;
     game.registerHandler(kResult, handler(&CClientDataModel::onGameResult));
     game.registerHandler(kConnectionOpened, handler(&CClientDataModel::onConnectionOpened));
     game.registerHandler(kConnectionClosed, handler(&CClientDataModel::onGameConnectionClosed));
+    game.registerHandler(kAuthState, [](CServerCB&, const Poker::CMessage&) {});
+    game.registerHandler(kConfigureClient, handler(&CClientDataModel::onConfigureClient));
+    game.registerHandler(kServerDown, handler(&CClientDataModel::onServerDown));
 }
 
 void CClientDataModel::onConnectionOpened(CServerCB& server, const Poker::CMessage&)
@@ -95,14 +155,31 @@ void CClientDataModel::onConnectionOpened(CServerCB& server, const Poker::CMessa
         countries->set("locale", CStringUtf8());
         server.post(std::move(countries));
     }
+    // A game server that (re)opens while the player is logged in logs in at once; what it
+    // has queued waits for the answer.
+    if (server.tag() != "lobby" && m_credentials.isAuthorized())
+        loginGameServer(server);
+    // A login made before the lobby was open waits in its queue: it goes out now and holds
+    // what was queued behind it.
+    if (server.tag() == "lobby" && m_lobbyDispatcher->hasPendingRequest(kLogin) &&
+        server.flushQueueThrough(kLogin))
+        server.setLoginPending(true);
     server.setOpened(true);
     if (!server.isLoginPending())
         server.flushQueue();
 }
 
+void CClientDataModel::loginGameServer(CServerCB& server)
+{
+    server.login(*m_gameDispatcher, m_credentials.login(), m_credentials.password(), CStringUtf8(), '_',
+                 m_miniConfig.authText(), nullptr, true);
+    server.setLoginPending(true);
+}
+
 void CClientDataModel::onLobbyConnectionClosed(CServerCB&, const Poker::CMessage&)
 {
     m_connectionIndicator.onDisconnected();
+    resetLobbyData();
 }
 
 void CClientDataModel::onGameConnectionClosed(CServerCB&, const Poker::CMessage&)
@@ -110,11 +187,53 @@ void CClientDataModel::onGameConnectionClosed(CServerCB&, const Poker::CMessage&
     m_connectionIndicator.onDisconnected();
 }
 
-void CClientDataModel::onLobbyResult(CServerCB&, const Poker::CMessage& message)
+void CClientDataModel::onLobbyResult(CServerCB& server, const Poker::CMessage& message)
 {
     const int code = message.get<int>("resultCode");
-    if (code != kResultVersionRefused)
+    switch (code)
+    {
+    case kResultLoggedIn:
+    {
+        uint32_t playerId = 0;
+        if (!parsePlayerId(message.get<CStringUtf8>("text"), playerId))
+        {
+            // No player id: the login failed; nothing of it is kept.
+            LUM_LOG_ERROR(s_logger, CStringUtf8("Login answer without a player id: \"") +
+                                        message.get<CStringUtf8>("text") + "\"");
+            server.setLoginPending(false);
+            server.setLoggedIn(false);
+            for (uint32_t id : server.discardQueue())
+                onMessageDropped(server, id);
+            m_credentials.resetSession();
+            return;
+        }
+        server.setLoginPending(false);
+        server.setLoggedIn(true);
+        server.flushQueue();
+        m_credentials.onLoginSucceeded();
+        m_authorizationRequiredHandled = false;
+        m_account.setPlayerId(playerId);
+        if (!m_credentials.password().empty())
+            m_gameServers.loginAll(m_credentials.login(), m_credentials.password(), nullptr);
+        m_notificationQueue.push(std::make_unique<CNotification>(CNotification::ntAuthorizationStateUpdated));
         return;
+    }
+    case 3:
+    case 7:
+    case 10:
+    case 11:
+    case 14:
+        endSession(false);
+        return;
+    case 4:
+    case 5:
+        endSession(true);
+        return;
+    case kResultVersionRefused:
+        break;
+    default:
+        return;
+    }
     // The room refuses this client's protocol: stop talking to every server for good.
     try
     {
@@ -135,6 +254,313 @@ void CClientDataModel::onLobbyResult(CServerCB&, const Poker::CMessage& message)
     auto notification = std::make_unique<CNotification>(CNotification::ntServerProtocolInconsistence);
     notification->setTag(message.get<CStringUtf8>("text"));
     m_notificationQueue.push(std::move(notification));
+}
+
+void CClientDataModel::endSession(bool forgetCredentials)
+{
+    resetAuthorization();
+    if (forgetCredentials)
+        m_credentials.setCredentials(CStringUtf8(), CStringUtf8());
+    m_credentials.resetSession();
+}
+
+void CClientDataModel::resetAuthorization()
+{
+    if (m_lobbyServer->isLoginPending())
+    {
+        // What waited behind the login fails now rather than at its time-out.
+        for (uint32_t id : m_lobbyServer->discardQueue())
+            onMessageDropped(*m_lobbyServer, id);
+        m_lobbyServer->setLoginPending(false);
+        m_lobbyServer->setLoggedIn(false);
+    }
+    if (m_credentials.isAuthorized())
+    {
+        setLastSessionAuth(m_miniConfig.authText());
+        m_credentials.setAuthorized(false);
+        m_account.reset();
+        m_notificationQueue.push(std::make_unique<CNotification>(CNotification::ntAuthorizationStateUpdated));
+    }
+}
+
+void CClientDataModel::resetLobbyData()
+{
+    resetAuthorization();
+    m_lobbyServer->setLoggedIn(false);
+    m_credentials.reset();
+    m_tablesStore.clearPlayers();
+    m_tournamentsStore.clearPlayerData();
+}
+
+void CClientDataModel::onNotifyFromServer(CServerCB&, const Poker::CMessage& message)
+{
+    if (message.get<int>("resultCode") == 4)
+        endSession(true);
+}
+
+void CClientDataModel::onAuthState(CServerCB&, const Poker::CMessage& message)
+{
+    m_miniConfig.setAuthText(message.get<CStringUtf8>("auth"));
+}
+
+void CClientDataModel::onUserDetails(CServerCB&, const Poker::CMessage& m)
+{
+    const bool fresh = m_account.info().nickName.empty();
+    CAccountInfo info;
+    info.nickName = m.get<CStringUtf8>("nickName");
+    info.firstName = m.get<CStringUtf8>("firstName");
+    info.familyName = m.get<CStringUtf8>("familyName");
+    info.middleName = m.get<CStringUtf8>("middleName");
+    info.country = m.get<CStringUtf8>("country");
+    info.state = m.get<CStringUtf8>("state");
+    info.zipCode = m.get<CStringUtf8>("zipCode");
+    info.city = m.get<CStringUtf8>("city");
+    info.phoneNumber = m.get<CStringUtf8>("phoneNumber");
+    info.eMail = m.get<CStringUtf8>("eMail");
+    info.address = m.get<CStringUtf8>("address");
+    info.gender = m.get<int>("gender");
+    info.avatar = m.get<unsigned int>("avatar");
+    info.bonusCode = m.get<CStringUtf8>("bonusCode");
+    info.referredBy = m.get<CStringUtf8>("referredBy");
+    info.tag = m.get<CStringUtf8>("tag");
+    info.pre = m.get<CStringUtf8>("pre");
+    info.dob = m.get<CStringUtf8>("dob");
+    info.playerLevel = m.get<int>("playerLevel");
+    info.needApprove = m.get<bool>("needApprove");
+    info.affiliate = m.get<bool>("affiliate");
+    info.pro = m.get<bool>("pro");
+    info.proColor = m.get<int>("proColor");
+    info.displayName = m.get<CStringUtf8>("displayName");
+    info.notes = m.get<CStringUtf8>("notes");
+    info.pendedEmail = m.get<CStringUtf8>("pendedEmail");
+    info.verified = m.get<bool>("verified");
+    info.notificationLang = m.get<CStringUtf8>("notificationLang");
+    info.sendInfoNotifications = m.get<bool>("sendInfoNotifications");
+    info.sendSystemNotifications = m.get<bool>("sendSystemNotifications");
+    info.playerRateFloor = m.get<unsigned int>("playerRateFloor");
+    info.preferedCurrencyId = m.get<unsigned int>("preferedCurrencyId");
+    info.tfaType = m.get<int>("tfaType");
+    info.tfaAttemptsNumber = m.get<int>("tfaAttemptsNumber");
+    info.tfaFlags = m.get<unsigned int>("tfaFlags");
+    m_account.setInfo(info);
+
+    const auto& cash = m.elements<Poker::CCashInfo>("cashInfoList");
+    for (size_t i = 0; i < cash.count(); ++i)
+        m_account.setBalance(cash.at(i).m_mt, cash.at(i).m_ma);
+    m_account.setVipStatus(static_cast<int32_t>(m.get<unsigned int>("playerRate")));
+    m_account.setLobbyShopActionBlocked(m.get<bool>("lobbyShopActionBlocked"));
+    m_account.setGroupActivityAssigned(m.get<bool>("isGroupActivityAssigned"));
+
+    auto notification = std::make_unique<CNotification>(CNotification::ntAccountUpdated);
+    notification->setIntParam(fresh ? 1 : 0);
+    m_notificationQueue.push(std::move(notification));
+
+    if (cash.count() > 0)
+        requestBalanceWithTableStacks(cash.at(0).m_mt, nullptr);
+
+    if (!m_credentials.login().empty())
+    {
+        if (m_miniConfig.useEmailAsLoginAtAuthentication() && !info.eMail.empty())
+            m_credentials.setCredentials(info.eMail, m_credentials.password());
+        else if (m_miniConfig.usePhoneAsLoginAtAuthentication() && !info.phoneNumber.empty())
+            m_credentials.setCredentials(info.phoneNumber, m_credentials.password());
+    }
+
+    const auto& statistics = m.elements<Poker::CPlayerStatisticInfo>("playerStatisticsByGameTypes");
+    for (size_t i = 0; i < statistics.count(); ++i)
+        m_account.setStatistic(statistics.at(i));
+    const auto& features = m.elements<Poker::CPlayerFeatureInfo>("playerFeatures");
+    for (size_t i = 0; i < features.count(); ++i)
+        m_account.setFeature(features.at(i));
+}
+
+void CClientDataModel::onPlayerBalanceReply(CServerCB&, const Poker::CMessage& request,
+                                            const Poker::CMessage& reply, const void*)
+{
+    if (reply.typeId() != kPlayerBalanceWithTableStacks)
+        return;
+    const int32_t moneyType = request.get<int>("moneyType");
+    const int64_t balance = reply.get<long long>("balance");
+    const int64_t stacks = reply.get<long long>("tableStacks");
+    m_account.setBalance(moneyType, balance);
+    m_account.setTableStacks(moneyType, stacks);
+    m_credentials.setStartingBalanceOnce(moneyType, balance + stacks);
+    const auto& cash = reply.elements<Poker::CCashInfo>("cashInfoList");
+    for (size_t i = 0; i < cash.count(); ++i)
+        m_account.setTableStacks(cash.at(i).m_mt, cash.at(i).m_ma);
+    auto notification = std::make_unique<CNotification>(CNotification::ntAccountUpdated);
+    notification->setTag("tableStacks");
+    m_notificationQueue.push(std::move(notification));
+}
+
+void CClientDataModel::onChangePasswordReply(CServerCB&, const Poker::CMessage& request,
+                                             const Poker::CMessage& reply, const void*)
+{
+    if (reply.typeId() == kResult && reply.get<int>("resultCode") == 0)
+        m_credentials.setCredentials(m_credentials.login(), request.get<CStringUtf8>("newPassword"));
+}
+
+bool CClientDataModel::isLobbyOrAppServer(const CServerCB& server) const
+{
+    return &server == m_lobbyServer.get() || server.isAppServer();
+}
+
+void CClientDataModel::onConfigureClient(CServerCB& server, const Poker::CMessage& message)
+{
+    if (!isLobbyOrAppServer(server))
+    {
+        LUM_LOG_INFO(s_logger, "ConfigureClient is not from Lobby or App Server - skip");
+        return;
+    }
+    try
+    {
+        applyConfigureClient(message.get<CStringUtf8>("convertersXML"),
+                             message.get<CStringUtf8>("miniConfigXML"), m_miniConfig);
+        m_serverClockOffset =
+            lum::base::timeDiff(lum::base::utcNowAsString(), message.get<CStringUtf8>("serverUTCTime"));
+        m_configurationApplied = true;
+        m_credentials.setConfigured(true);
+        m_notificationQueue.push(std::make_unique<CNotification>(CNotification::ntReady));
+        // One login: none when login() already queued or sent one.
+        if (!m_lobbyServer->isLoggedIn() && !m_credentials.password().empty() &&
+            !m_lobbyDispatcher->hasPendingRequest(kLogin))
+            sendLobbyLogin(nullptr, false);
+    }
+    catch (...)
+    {
+        if (!m_configurationApplied)
+        {
+            LUM_LOG_INFO(s_logger,
+                         "Before server->disconnect() due to exception. gs server=" + server.toString());
+            server.disconnect();
+            if (&server != m_lobbyServer.get())
+            {
+                LUM_LOG_INFO(s_logger, "Before server->disconnect() due to exception. ls server=" +
+                                           m_lobbyServer->toString());
+                m_lobbyServer->disconnect();
+            }
+        }
+        throw;
+    }
+}
+
+void CClientDataModel::onLobbyState(CServerCB&, const Poker::CMessage& m)
+{
+    CLobbyStateRecord record;
+    record.upTime = m.get<int>("upTime");
+    record.sessions = m.get<int>("sessions");
+    record.activePlayers = m.get<int>("activePlayers");
+    record.activeTables = m.get<int>("activeTables");
+    record.activeTournaments = m.get<int>("activeTournaments");
+    record.softPaused = m.get<bool>("softPaused");
+    record.chatDisabled = m.get<bool>("chatDisabled");
+    record.badBeatJackpot = m.get<long long>("badBeatJackpot");
+    record.monteCarloBoardJackpot = m.get<long long>("monteCarloBoardJackpot");
+    record.smartJackpot = m.get<long long>("smartJackpot");
+    record.tablesEffective = m.get<int>("tablesEffective");
+    record.sessionsEffective = m.get<int>("sessionsEffective");
+    record.playingPlayersEffective = m.get<int>("playingPlayersEffective");
+    record.tablesNonEmpty = m.get<int>("tablesNonEmpty");
+    const auto& details = m.elements<Poker::CLobbyStatDetail>("lobbyStatDetails");
+    for (size_t i = 0; i < details.count(); ++i)
+        record.lobbyStatDetails.push_back(details.at(i));
+    m_credentials.setLobbyState(record);
+    m_notificationQueue.push(std::make_unique<CNotification>(CNotification::ntLobbyStateUpdated));
+    if (!m_configurationApplied && !m_gameServers.findAppServer() &&
+        !m_lobbyDispatcher->hasPendingRequestWithField(kGetGameServer, "gameType", 0))
+        requestGameServer(0, this);
+}
+
+void CClientDataModel::applyServerInfo(const Poker::CServerInfo& info)
+{
+    m_activeServers.update(info, "game", CServerAddress{info.m_host, info.m_port});
+    auto notification = std::make_unique<CNotification>(CNotification::ntServerUpdated);
+    notification->setObjectId(info.m_id);
+    m_notificationQueue.push(std::move(notification));
+    if (info.m_isAppServer)
+        m_gameServers.applyAppServerRecord(info);
+}
+
+void CClientDataModel::onGameServer(CServerCB&, const Poker::CMessage& message)
+{
+    applyServerInfo(message.get<Poker::CServerInfo>("info"));
+    m_gameServers.bindProvisionalServers();
+}
+
+void CClientDataModel::onActiveServersList(CServerCB&, const Poker::CMessage& message)
+{
+    m_activeServers.clearAppServerFlags();
+    bool hasAppServer = false;
+    const auto& servers = message.elements<Poker::CServerInfo>("servers");
+    for (size_t i = 0; i < servers.count(); ++i)
+    {
+        applyServerInfo(servers.at(i));
+        hasAppServer = hasAppServer || servers.at(i).m_isAppServer;
+    }
+    if (!hasAppServer)
+        m_gameServers.clearAppServer();
+    m_gameServers.bindProvisionalServers();
+    m_notificationQueue.push(std::make_unique<CNotification>(CNotification::ntGameServerReceived));
+}
+
+void CClientDataModel::onLobbyCustomTextMessage(CServerCB&, const Poker::CMessage& message)
+{
+    const int type = message.get<int>("type");
+    if (type != 1911 && type != 1912)
+    {
+        LUM_LOG_ERROR(s_logger, CStringUtf8("LobbyCustomText message of unsupported type received: ") +
+                                    CStringUtf8(std::to_string(type)));
+        return;
+    }
+    std::unique_ptr<CNotification> notification;
+    try
+    {
+        TiXmlDocument document;
+        lum::base::xml::CXmlParser::parse(document, "<xml>" + message.get<CStringUtf8>("message") + "</xml>");
+        lum::base::xml::CXmlElem first = lum::base::xml::CXmlElem::root(document);
+        if (!first.hasChild("text"))
+        {
+            const TiXmlElement* inner = first.isNull() ? nullptr : first.element()->FirstChildElement();
+            first = lum::base::xml::CXmlElem(inner);
+        }
+        const lum::base::xml::CXmlElem text = first.child("text");
+        auto attribute = [&text](const char* name) -> std::string
+        {
+            const lum::base::xml::CXmlAttribute a = text.findAttribute(name);
+            return a.isNull() ? std::string() : std::string(a.value().c_str());
+        };
+        const std::string objectId = attribute("objectId");
+        const std::string tournamentId = attribute("tournamentId");
+        const std::string timeout = attribute("timeout");
+        int32_t flags = timeout.empty() ? 0 : (std::stoi(timeout) & 0xFFFF);
+        if (type == 1912)
+            flags += 0x60000;
+        else
+        {
+            int32_t where = 0;
+            where += attribute("lobby") == "true" ? 0x10000 : 0;
+            where += attribute("table") == "true" ? 0x20000 : 0;
+            flags += where == 0 ? 0x30000 : where;
+        }
+        notification = std::make_unique<CNotification>(CNotification::ntLobbyCustomTextMessage);
+        notification->setObjectId(objectId.empty() ? 0u : static_cast<uint32_t>(std::stoul(objectId)));
+        notification->setParamAsUInt(
+            "tournamentId", tournamentId.empty() ? 0u : static_cast<uint32_t>(std::stoul(tournamentId)));
+        notification->setIntParam(flags);
+        notification->setTag(customTextHtml(text));
+    }
+    catch (const lum::base::xml::EXmlException& e)
+    {
+        LUM_LOG_ERROR(s_logger, CStringUtf8("Error parsing XML of LobbyCustomText message: ") + e.what());
+        return;
+    }
+    m_notificationQueue.push(std::move(notification));
+}
+
+void CClientDataModel::onServerDown(CServerCB& server, const Poker::CMessage&)
+{
+    if (server.isAppServer())
+        m_gameServers.clearAppServer();
 }
 
 void CClientDataModel::onGameResult(CServerCB& server, const Poker::CMessage& message)

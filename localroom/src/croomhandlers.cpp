@@ -118,7 +118,13 @@ void registerSessionHandlers(CRoom& room, CHandlerTable& table)
                       return;
                   }
                   std::uint32_t playerId = 0;
-                  const std::string login = text(m, "login");
+                  // The configuration asks clients to log in with the e-mail address the
+                  // details gave them ("<login>@localroom.invalid").
+                  static const std::string kMailDomain = "@localroom.invalid";
+                  std::string login = text(m, "login");
+                  if (login.size() > kMailDomain.size() &&
+                      login.compare(login.size() - kMailDomain.size(), kMailDomain.size(), kMailDomain) == 0)
+                      login.erase(login.size() - kMailDomain.size());
                   const ELoginOutcome outcome =
                       room.accounts().check(login, text(m, "password"), text(m, "tfaAuth"), playerId);
                   if (outcome != loLoggedIn)

@@ -237,4 +237,18 @@ std::vector<int> connections(const std::vector<ConversationLine>& lines, const s
     return ids;
 }
 
+bool startedUp(const Harness& h)
+{
+    bool lobbyConfigured = false;
+    bool appConfigured = false;
+    for (const Seen& s : h.seen())
+    {
+        if (s.kind != CNotification::ntMessage || s.messageType != tConfigureClient)
+            continue;
+        lobbyConfigured = lobbyConfigured || s.param("tag") == "lobby";
+        appConfigured = appConfigured || s.param("tag") == "game";
+    }
+    return lobbyConfigured && appConfigured && !const_cast<Harness&>(h).model().hasPendingRequests(0);
+}
+
 } // namespace cdmtest

@@ -92,6 +92,10 @@ private:
     std::vector<Seen> m_seen;
 };
 
+// The start-up has settled: the lobby and the application server it named have both sent
+// their configuration and nothing is pending.
+bool startedUp(const Harness& h);
+
 // Message types the tests look for.
 enum Type : int
 {

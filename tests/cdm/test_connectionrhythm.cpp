@@ -17,7 +17,8 @@ bool configured(const Harness& h, size_t from = 0)
 {
     for (size_t i = from; i < h.seen().size(); ++i)
     {
-        if (h.seen()[i].kind == CNotification::ntMessage && h.seen()[i].messageType == tConfigureClient)
+        if (h.seen()[i].kind == CNotification::ntMessage && h.seen()[i].messageType == tConfigureClient &&
+            h.seen()[i].param("tag") == "lobby")
             return true;
     }
     return false;
@@ -45,7 +46,7 @@ TEST_P(ReconnectInterval, LossIsFollowedByOneAttemptAfterTheInterval)
     roomtest::Room room({"--fault", "close-abrupt@ClientPing"});
     Harness h(false, GetParam().random);
     h.create(room.lobbyPort(), room.caPem());
-    ASSERT_TRUE(h.until([&] { return configured(h); }));
+    ASSERT_TRUE(h.until([&] { return startedUp(h); }));
 
     const size_t lost = h.mark();
     ping(h);
@@ -87,7 +88,7 @@ TEST_P(BadFrame, DropsTheConnectionAndOpensANewOne)
     roomtest::Room room({"--fault", GetParam().fault});
     Harness h;
     h.create(room.lobbyPort(), room.caPem());
-    ASSERT_TRUE(h.until([&] { return configured(h); }));
+    ASSERT_TRUE(h.until([&] { return startedUp(h); }));
 
     const size_t lost = h.mark();
     ping(h);
@@ -244,7 +245,7 @@ TEST_P(LossAfterSilence, FirstAttemptComesAfterTheExpectedWait)
     auto room = std::make_unique<roomtest::Room>();
     Harness h;
     h.create(room->lobbyPort(), room->caPem());
-    ASSERT_TRUE(h.until([&] { return configured(h); }));
+    ASSERT_TRUE(h.until([&] { return startedUp(h); }));
     h.clock().advanceSeconds(GetParam().silentSeconds);
 
     // The room goes away: the loss comes without the client writing anything.

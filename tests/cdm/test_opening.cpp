@@ -26,15 +26,14 @@ TEST(DataModelOpening, LobbyGetsTheVersionThenTheListsInOrder)
     roomtest::Room room;
     Harness h;
     h.create(room.lobbyPort(), room.caPem());
-    ASSERT_TRUE(h.until([&] { return seenMessage(h, tConfigureClient); }));
-    ASSERT_TRUE(room.waitForConversation("\"type\":\"GetCountries\""));
+    ASSERT_TRUE(h.until([&] { return startedUp(h); }));
 
     const auto lines = parseConversation(room.conversation());
     const auto lobby = connections(lines, "lobby");
     ASSERT_EQ(lobby.size(), 1u);
     EXPECT_EQ(typesIn(lines, lobby[0]),
               (std::vector<std::string>{"ClientVersion", "GetCurrencyList", "GetCurrencyExchangeRateList",
-                                        "SetDeviceLabel", "GetCountries"}));
+                                        "SetDeviceLabel", "GetCountries", "GetGameServer"}));
     for (const ConversationLine& l : lines)
     {
         if (l.type != "ClientVersion")
@@ -76,8 +75,11 @@ TEST(DataModelOpening, NotificationsComeInOrderWithTheirParams)
             break;
         }
     }
-    // Nothing of the opening is a registered request.
-    EXPECT_EQ(h.count(CNotification::ntBeginRequest), 0u);
+    // The lobby figures came before the configuration: the one registered request of the
+    // opening asks for the application server.
+    ASSERT_TRUE(h.until([&] { return startedUp(h); }));
+    EXPECT_EQ(h.count(CNotification::ntBeginRequest), 1u);
+    EXPECT_EQ(h.count(CNotification::ntGameServerReceived), 0u);
     EXPECT_FALSE(h.model().hasPendingRequests(0));
 }
 

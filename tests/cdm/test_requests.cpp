@@ -16,7 +16,8 @@ bool configured(const Harness& h, size_t from = 0)
 {
     for (size_t i = from; i < h.seen().size(); ++i)
     {
-        if (h.seen()[i].kind == CNotification::ntMessage && h.seen()[i].messageType == tConfigureClient)
+        if (h.seen()[i].kind == CNotification::ntMessage && h.seen()[i].messageType == tConfigureClient &&
+            h.seen()[i].param("tag") == "lobby")
             return true;
     }
     return false;
@@ -26,8 +27,10 @@ size_t pingsReceived(const roomtest::Room& room)
 {
     const auto lines = parseConversation(room.conversation());
     return static_cast<size_t>(std::count_if(lines.begin(), lines.end(),
-                                             [](const ConversationLine& l)
-                                             { return l.dir == "in" && l.type == "ClientPing"; }));
+                                             [](const ConversationLine& l) {
+                                                 return l.role == "lobby" && l.dir == "in" &&
+                                                        l.type == "ClientPing";
+                                             }));
 }
 
 std::vector<const Seen*> responses(const Harness& h, size_t from = 0)
@@ -46,7 +49,7 @@ TEST(DataModelRequests, IdleLobbyIsPingedAfterTheKeepAliveIntervalAndAnswered)
     roomtest::Room room;
     Harness h;
     h.create(room.lobbyPort(), room.caPem());
-    ASSERT_TRUE(h.until([&] { return configured(h); }));
+    ASSERT_TRUE(h.until([&] { return startedUp(h); }));
     ASSERT_EQ(h.model().keepAliveInterval(), 60);
     h.model().setKeepAliveEnabled(true);
 
@@ -58,13 +61,19 @@ TEST(DataModelRequests, IdleLobbyIsPingedAfterTheKeepAliveIntervalAndAnswered)
 
     const size_t before = h.mark();
     h.clock().advanceSeconds(1);
-    ASSERT_TRUE(h.until([&] { return !responses(h, before).empty(); }));
-    const Seen& reply = *responses(h, before).front();
-    EXPECT_EQ(reply.secondMessageType, tClientPing);
-    EXPECT_EQ(reply.messageType, tResult);
-    EXPECT_EQ(reply.resultCode, 0);
-    EXPECT_EQ(reply.param("tag"), "lobby");
-    // Begin, response, end: in that order.
+    // The application server opened as early and is pinged in the same cycle.
+    ASSERT_TRUE(h.until([&] { return responses(h, before).size() == 2; }));
+    std::vector<std::string> tags;
+    for (const Seen* reply : responses(h, before))
+    {
+        EXPECT_EQ(reply->secondMessageType, tClientPing);
+        EXPECT_EQ(reply->messageType, tResult);
+        EXPECT_EQ(reply->resultCode, 0);
+        tags.push_back(reply->param("tag"));
+    }
+    std::sort(tags.begin(), tags.end());
+    EXPECT_EQ(tags, (std::vector<std::string>{"game", "lobby"}));
+    // Both begin in the cycle that sends them; each response is followed by its end.
     std::vector<int> order;
     for (size_t i = before; i < h.seen().size(); ++i)
     {
@@ -73,8 +82,9 @@ TEST(DataModelRequests, IdleLobbyIsPingedAfterTheKeepAliveIntervalAndAnswered)
             k == CNotification::ntEndRequest)
             order.push_back(k);
     }
-    EXPECT_EQ(order, (std::vector<int>{CNotification::ntBeginRequest, CNotification::ntResponse,
-                                       CNotification::ntEndRequest}));
+    EXPECT_EQ(order, (std::vector<int>{CNotification::ntBeginRequest, CNotification::ntBeginRequest,
+                                       CNotification::ntResponse, CNotification::ntEndRequest,
+                                       CNotification::ntResponse, CNotification::ntEndRequest}));
 
     // Writing the ping stamped the connection: the next one waits another whole interval.
     h.cycles(20);
@@ -93,7 +103,7 @@ TEST(DataModelRequests, StalledReplyTimesOutTheServersRequestsAndReconnectsOnce)
     roomtest::Room room({"--fault", "stall@ClientPing:600"});
     Harness h;
     h.create(room.lobbyPort(), room.caPem());
-    ASSERT_TRUE(h.until([&] { return configured(h); }));
+    ASSERT_TRUE(h.until([&] { return startedUp(h); }));
     auto& dispatcher = h.model().lobbyDispatcher();
     ASSERT_EQ(dispatcher.timeoutSeconds(), 65);
 

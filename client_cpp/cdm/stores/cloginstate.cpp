@@ -30,6 +30,13 @@ void CLoginState::onLogout()
     m_password.clear();
 }
 
+void CLoginState::resetSession()
+{
+    CMutexGuard guard(m_mutex);
+    m_loginTime = lum::base::nullDateTime();
+    m_startingBalances.clear();
+}
+
 void CLoginState::onLoginSucceeded()
 {
     CMutexGuard guard(m_mutex);

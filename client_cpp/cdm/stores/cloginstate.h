@@ -50,6 +50,9 @@ public:
     // password are forgotten so the next account starts afresh.
     void onLogout();
     void onLoginSucceeded();
+    // The session ended: the login time and the starting balances are forgotten; the login
+    // and password stay.
+    void resetSession();
 
     bool isConfigured() const;
     void setConfigured(bool configured);

@@ -156,6 +156,26 @@ void CServerCB::flushQueue()
     }
 }
 
+bool CServerCB::flushQueueThrough(int typeId)
+{
+    std::vector<std::unique_ptr<Poker::CMessage>> head;
+    {
+        CMutexGuard guard(m_mutex);
+        auto it = std::find_if(m_outgoing.begin(), m_outgoing.end(),
+                               [typeId](const std::unique_ptr<Poker::CMessage>& m)
+                               { return m->typeId() == typeId; });
+        if (it == m_outgoing.end())
+            return false;
+        ++it;
+        for (auto m = m_outgoing.begin(); m != it; ++m)
+            head.push_back(std::move(*m));
+        m_outgoing.erase(m_outgoing.begin(), it);
+    }
+    for (auto& message : head)
+        send(std::move(message));
+    return true;
+}
+
 std::vector<uint32_t> CServerCB::discardQueue()
 {
     CMutexGuard guard(m_mutex);

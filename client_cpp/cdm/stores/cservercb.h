@@ -54,6 +54,9 @@ public:
     // Writes at once when connected, opened and not waiting for a login; else holds it.
     void post(std::unique_ptr<Poker::CMessage> message);
     void flushQueue();
+    // Writes the queued messages in order up to and including the first of the type; the
+    // rest stay queued. False (nothing written) when none of the type is queued.
+    bool flushQueueThrough(int typeId);
     std::vector<uint32_t> discardQueue();
     size_t queuedCount() const;
 

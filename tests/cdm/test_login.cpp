@@ -1,0 +1,312 @@
+// Logging in against the local room: the answers its account settings give, the account the
+// client keeps, the game servers' logins and the hold that keeps requests behind a login.
+#include "../room/roomtestsupport.h"
+#include "datamodelharness.h"
+
+#include "serializer/cmessage.h"
+#include "serializer/cprotocol.h"
+
+#include "lum/logging/cloggingmanager.h"
+
+#include <gtest/gtest.h>
+
+using namespace cdmtest;
+using lum::base::CStringUtf8;
+
+namespace
+{
+
+constexpr int tLogin = 4;
+constexpr int tGetBalance = 282;
+constexpr int tNotifyFromServer = 32;
+
+const char* const kPassword = "pw-Secret-91";
+
+std::vector<roomtest::AccountSpec> accounts()
+{
+    return {{"alice", kPassword, "", ""},
+            {"newbie", kPassword, "activation", ""},
+            {"guarded", kPassword, "tfa", "424242"},
+            {"stale", kPassword, "reset", ""}};
+}
+
+const Seen* loginAnswer(const Harness& h, size_t from)
+{
+    for (size_t i = from; i < h.seen().size(); ++i)
+    {
+        const Seen& s = h.seen()[i];
+        if (s.kind == CNotification::ntResponse && s.secondMessageType == tLogin && s.param("tag") == "lobby")
+            return &s;
+    }
+    return nullptr;
+}
+
+size_t received(const roomtest::Room& room, const std::string& role, const std::string& type)
+{
+    size_t n = 0;
+    for (const ConversationLine& l : parseConversation(room.conversation()))
+        n += (l.role == role && l.dir == "in" && l.type == type) ? 1 : 0;
+    return n;
+}
+
+std::shared_ptr<Poker::cdm::CServerCB> appServer(Harness& h)
+{
+    return h.model().gameServers().findAppServer();
+}
+
+struct RefusalCase
+{
+    const char* name;
+    const char* login;
+    const char* password;
+    int code;
+};
+
+class LoginRefused : public ::testing::TestWithParam<RefusalCase>
+{
+};
+
+// A refused login leaves the player logged out with the stored login kept; the request queued
+// behind the login never goes out and fails at once.
+TEST_P(LoginRefused, LeavesThePlayerLoggedOutAndDropsWhatWaited)
+{
+    roomtest::Room room({}, accounts());
+    Harness h;
+    h.create(room.lobbyPort(), room.caPem());
+    ASSERT_TRUE(h.until([&] { return startedUp(h); }));
+
+    const size_t from = h.mark();
+    h.model().login(GetParam().login, GetParam().password, CStringUtf8(), '_', nullptr);
+    h.model().requestBalanceWithTableStacks('R', nullptr);
+    ASSERT_TRUE(h.until([&] { return loginAnswer(h, from) != nullptr && !h.model().hasPendingRequests(0); }));
+    EXPECT_EQ(loginAnswer(h, from)->resultCode, GetParam().code);
+
+    EXPECT_FALSE(h.model().isAuthorized());
+    EXPECT_FALSE(h.model().lobbyServer().isLoginPending());
+    EXPECT_FALSE(h.model().lobbyServer().isLoggedIn());
+    EXPECT_EQ(h.model().account().playerId(), 0u);
+    EXPECT_EQ(h.model().getLogin(), CStringUtf8(GetParam().login));
+    EXPECT_EQ(h.count(CNotification::ntAuthorizationStateUpdated, from), 0u);
+    EXPECT_EQ(received(room, "lobby", "GetPlayerBalanceWithTableStacks"), 0u);
+    EXPECT_EQ(received(room, "app", "Login"), 0u);
+    // The next request is not held.
+    h.model().requestGameServer(0, nullptr);
+    ASSERT_TRUE(h.until([&] { return received(room, "lobby", "GetGameServer") == 2; }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Codes, LoginRefused,
+                         ::testing::Values(RefusalCase{"WrongPassword3", "alice", "nope", 3},
+                                           RefusalCase{"Activation7", "newbie", kPassword, 7},
+                                           RefusalCase{"TwoFactor10", "guarded", kPassword, 10},
+                                           RefusalCase{"UnknownUser11", "nobody", kPassword, 11},
+                                           RefusalCase{"PasswordReset14", "stale", kPassword, 14}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class LoggedIn : public ::testing::Test
+{
+protected:
+    void logIn()
+    {
+        h.create(room.lobbyPort(), room.caPem());
+        ASSERT_TRUE(h.until([&] { return startedUp(h); }));
+        from = h.mark();
+        h.model().login("alice", kPassword, CStringUtf8(), '_', nullptr);
+        h.model().requestBalanceWithTableStacks('R', nullptr);
+        ASSERT_TRUE(h.until(
+            [&]
+            {
+                return h.waitFor(CNotification::ntAccountUpdated, from,
+                                 [](const Seen& s) { return s.param("tag") == "tableStacks"; }) &&
+                       appServer(h) && appServer(h)->isLoggedIn() && !h.model().hasPendingRequests(0);
+            }));
+    }
+
+    // Feeds the lobby dispatcher a message as if the lobby had sent it.
+    void fromLobby(int typeId, int code)
+    {
+        auto m = CProtocol::instance().createMessage(nullptr, typeId);
+        m->set<int>("resultCode", code);
+        h.model().lobbyDispatcher().dispatch(h.model().lobbyServer(), *m);
+    }
+
+    roomtest::Room room{{}, accounts()};
+    Harness h;
+    size_t from = 0;
+};
+
+TEST_F(LoggedIn, KeepsTheAccountTheTokenAndTheBalances)
+{
+    auto& log = lum::base::logging::CLoggingManager::instance().startupBuffer();
+    log.clear();
+    logIn();
+    const Seen* answer = loginAnswer(h, from);
+    ASSERT_NE(answer, nullptr);
+    EXPECT_EQ(answer->resultCode, 2);
+    EXPECT_TRUE(h.model().isAuthorized());
+    EXPECT_TRUE(h.model().lobbyServer().isLoggedIn());
+    EXPECT_FALSE(h.model().lobbyServer().isLoginPending());
+    EXPECT_EQ(std::to_string(h.model().account().playerId()), answer->resultText);
+    EXPECT_EQ(h.count(CNotification::ntAuthorizationStateUpdated, from), 1u);
+
+    // "UserDetails": the first after the login says so.
+    const Poker::cdm::CAccountInfo info = h.model().account().info();
+    EXPECT_EQ(info.nickName, "alice");
+    EXPECT_EQ(info.eMail, "alice@localroom.invalid");
+    EXPECT_EQ(info.preferedCurrencyId, 1u);
+    EXPECT_EQ(h.model().loggedInNick(), "alice");
+    // The room's configuration logs in with the e-mail address from now on.
+    EXPECT_EQ(h.model().getLogin(), "alice@localroom.invalid");
+    EXPECT_EQ(h.model().getPassword(), kPassword);
+    const Seen* details = nullptr;
+    for (size_t i = from; i < h.seen().size() && details == nullptr; ++i)
+    {
+        if (h.seen()[i].kind == CNotification::ntAccountUpdated && h.seen()[i].param("tag").empty())
+            details = &h.seen()[i];
+    }
+    ASSERT_NE(details, nullptr);
+    EXPECT_EQ(details->param("intParam"), "1");
+
+    // "AuthState" is kept for the next login.
+    const CStringUtf8 token = h.model().miniConfig().authText();
+    EXPECT_FALSE(token.empty());
+
+    // Balances: every money type of the details; the first total recorded once.
+    const auto money = h.model().account().moneyEntries();
+    ASSERT_FALSE(money.empty());
+    for (int32_t type : {money.front().moneyType, int32_t('R')})
+    {
+        EXPECT_TRUE(h.model().credentials().hasStartingBalance(type)) << type;
+        EXPECT_EQ(h.model().credentials().startingBalance(type),
+                  h.model().account().money(type) + h.model().account().tableStacks(type));
+    }
+
+    // The request made behind the login went out after it.
+    const auto lines = parseConversation(room.conversation());
+    std::vector<std::string> lobbyIn;
+    for (const ConversationLine& l : lines)
+    {
+        if (l.role == "lobby" && l.dir == "in" &&
+            (l.type == "Login" || l.type == "GetPlayerBalanceWithTableStacks"))
+            lobbyIn.push_back(l.type);
+    }
+    ASSERT_GE(lobbyIn.size(), 2u);
+    EXPECT_EQ(lobbyIn[0], "Login");
+    EXPECT_EQ(lobbyIn[1], "GetPlayerBalanceWithTableStacks");
+    // One login per server: the lobby's and the application server's after it.
+    EXPECT_EQ(received(room, "lobby", "Login"), 1u);
+    EXPECT_EQ(received(room, "app", "Login"), 1u);
+
+    // No secret in the client's log.
+    const std::string text = log.text().c_str();
+    EXPECT_EQ(text.find(kPassword), std::string::npos);
+    EXPECT_EQ(text.find(token.c_str()), std::string::npos);
+}
+
+TEST_F(LoggedIn, GameServerLogsInAgainAfterAReconnect)
+{
+    logIn();
+    const size_t before = h.mark();
+    appServer(h)->reconnect();
+    ASSERT_TRUE(h.waitFor(CNotification::ntDisconnected, before));
+    h.clock().advanceSeconds(10);
+    ASSERT_TRUE(h.until([&] { return received(room, "app", "Login") == 2 && appServer(h)->isLoggedIn(); }));
+    EXPECT_TRUE(h.model().isAuthorized());
+    EXPECT_EQ(h.count(CNotification::ntAuthorizationStateUpdated, before), 0u);
+}
+
+TEST_F(LoggedIn, LobbyReconnectLogsInAgainAfterTheConfiguration)
+{
+    logIn();
+    const size_t before = h.mark();
+    h.model().lobbyServer().reconnect();
+    ASSERT_TRUE(h.waitFor(CNotification::ntAuthorizationStateUpdated, before));
+    EXPECT_FALSE(h.model().isAuthorized());
+    EXPECT_EQ(h.model().account().playerId(), 0u);
+    EXPECT_FALSE(h.model().credentials().isConfigured());
+    ASSERT_TRUE(h.waitFor(CNotification::ntDisconnected, before));
+    h.clock().advanceSeconds(10);
+    ASSERT_TRUE(h.until([&] { return h.model().isAuthorized() && !h.model().hasPendingRequests(0); }));
+    // The stored login went out once on the new connection, after the version.
+    const auto lines = parseConversation(room.conversation());
+    const auto lobby = connections(lines, "lobby");
+    ASSERT_EQ(lobby.size(), 2u);
+    const auto types = typesIn(lines, lobby[1]);
+    EXPECT_EQ(std::count(types.begin(), types.end(), "Login"), 1);
+    EXPECT_EQ(types.front(), "ClientVersion");
+    EXPECT_TRUE(h.model().credentials().isConfigured());
+}
+
+struct EndCase
+{
+    const char* name;
+    int typeId;
+    int code;
+    bool forgetsLogin;
+};
+
+class SessionEnd : public LoggedIn, public ::testing::WithParamInterface<EndCase>
+{
+};
+
+// Answers that end the session: the authorization goes, the token is kept for the next login,
+// and 4, 5 and the server's notice also forget the login and password.
+TEST_P(SessionEnd, ForgetsTheAuthorization)
+{
+    logIn();
+    const CStringUtf8 token = h.model().miniConfig().authText();
+    const size_t before = h.mark();
+    fromLobby(GetParam().typeId, GetParam().code);
+    h.cycles(1);
+    EXPECT_FALSE(h.model().isAuthorized());
+    EXPECT_EQ(h.model().account().playerId(), 0u);
+    EXPECT_TRUE(h.model().account().moneyEntries().empty());
+    EXPECT_EQ(h.count(CNotification::ntAuthorizationStateUpdated, before), 1u);
+    EXPECT_EQ(h.model().lastSessionAuth(), token);
+    EXPECT_TRUE(lum::base::isNullDateTime(h.model().credentials().loginTime()));
+    EXPECT_EQ(h.model().getLogin().empty(), GetParam().forgetsLogin);
+    EXPECT_EQ(h.model().getPassword().empty(), GetParam().forgetsLogin);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, SessionEnd,
+                         ::testing::Values(EndCase{"Result3", 1, 3, false}, EndCase{"Result4", 1, 4, true},
+                                           EndCase{"Result5", 1, 5, true}, EndCase{"Result7", 1, 7, false},
+                                           EndCase{"Result10", 1, 10, false},
+                                           EndCase{"Result11", 1, 11, false},
+                                           EndCase{"Result14", 1, 14, false},
+                                           EndCase{"Notify4", tNotifyFromServer, 4, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A login answer without a player id fails the login cleanly instead of leaving it half done.
+TEST_F(LoggedIn, AnswerWithoutAPlayerIdFailsTheLogin)
+{
+    h.create(room.lobbyPort(), room.caPem());
+    ASSERT_TRUE(h.until([&] { return startedUp(h); }));
+    h.model().login("alice", kPassword, CStringUtf8(), '_', nullptr);
+    h.cycles(1);
+    auto m = CProtocol::instance().createMessage(nullptr, 1);
+    m->set<int>("resultCode", 2);
+    m->set("text", "not-a-number");
+    h.model().lobbyDispatcher().dispatch(h.model().lobbyServer(), *m);
+    EXPECT_FALSE(h.model().isAuthorized());
+    EXPECT_FALSE(h.model().lobbyServer().isLoggedIn());
+    EXPECT_FALSE(h.model().lobbyServer().isLoginPending());
+    EXPECT_EQ(h.model().account().playerId(), 0u);
+}
+
+// A login made before the lobby is open goes out once it is, and the configuration that
+// follows sends no second one.
+TEST(DataModelLogin, EarlyLoginIsSentOnce)
+{
+    roomtest::Room room({}, accounts());
+    Harness h;
+    h.create(room.lobbyPort(), room.caPem());
+    h.model().login("alice", kPassword, CStringUtf8(), '_', nullptr);
+    ASSERT_TRUE(h.until([&] { return startedUp(h) && h.model().isAuthorized(); }));
+    h.cycles(20);
+    EXPECT_EQ(received(room, "lobby", "Login"), 1u);
+    const auto types = typesIn(parseConversation(room.conversation()), 1);
+    ASSERT_FALSE(types.empty());
+    EXPECT_EQ(types.front(), "ClientVersion");
+}
+
+} // namespace
