@@ -893,6 +893,61 @@ TEST(FormLayout, ControlsFollowFromDesignPositions)
     EXPECT_EQ(CTRL(label)->position(), CPosition(40, 30, 100, 20));
 }
 
+// A label scaled with its form keeps its whole text inside: glyphs (descenders too) are
+// neither cut by the label's rectangle nor by the painter.
+class FormLayoutText : public ::testing::TestWithParam<const char*>
+{
+};
+
+TEST_P(FormLayoutText, ScaledLabelPaintsItsWholeText)
+{
+    CLayoutForm form;
+    form.createTopLevelForm(nullptr);
+    form.setDesignSize(CSize(800, 600));
+    auto* label = IStatic::createInstance(0, nullptr);
+    std::unique_ptr<IWindow> own(WIN(label));
+    CTRL(label)->setScaling(CScaling(2, 2, 2, 2));
+    CPosition design(40, 30, 720, 50);
+    design.fixedWidth = design.fixedHeight = true;
+    CFont font("DejaVu Sans", 20, true, false, false, 5, CColor(0xFFFFFFFFu));
+    font.setScaling(CScaling(0, 0, 0, 2));
+    label->create(&form, design, GetParam(), font, 0, 7);
+
+    form.IForm::formResized(CSize(800, 600), CSize(1200, 900));
+    const CPosition p = CTRL(label)->position();
+    EXPECT_EQ(p, CPosition(60, 45, 1080, 75));
+    EXPECT_NEAR(WIN(label)->font().size(), 30.0, 0.01);
+
+    auto* widget = qobject_cast<QWidget*>(WIN(label)->qObject());
+    ASSERT_NE(widget, nullptr);
+    EXPECT_EQ(widget->geometry(), QRect(60, 45, 1080, 75));
+    QImage shot(widget->size(), QImage::Format_RGB32);
+    shot.fill(Qt::black);
+    widget->render(&shot, QPoint(), QRegion(), QWidget::DrawChildren);
+    int top = -1;
+    int bottom = -1;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            if (qGray(shot.pixel(x, y)) > 40)
+            {
+                if (top < 0)
+                    top = y;
+                bottom = y;
+                break;
+            }
+    ASSERT_GE(top, 0);
+    // The ink spans the glyphs' own height and ends above the label's bottom edge.
+    QFont qf = WIN(label)->font().qFont();
+    const QRect ink = QFontMetrics(qf).tightBoundingRect(QString::fromUtf8(GetParam()));
+    EXPECT_NEAR(bottom - top + 1, ink.height(), 2);
+    EXPECT_LT(bottom, shot.height() - 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, FormLayoutText,
+                         ::testing::Values("Kav Poker demo table", "Play your hand, Ygg"),
+                         [](const auto& info)
+                         { return info.index == 0 ? std::string("Title") : std::string("Descenders"); });
+
 TEST(FormLayout, SetFormRectRunsTheResizeHooksInOrder)
 {
     CLayoutForm form;
