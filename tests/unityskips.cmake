@@ -1,7 +1,6 @@
 # Test files left out of the batched compilation: their file-local helpers share names with a
 # neighbour's in the same program. Paths relative to tests/.
 set(kav_unity_skips
-  cdm/test_requests.cpp
   clientcore/marshaller_test.cpp
   clientcore/updater_test.cpp
   config/test_converterxml.cpp

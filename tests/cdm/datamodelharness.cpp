@@ -251,4 +251,15 @@ bool startedUp(const Harness& h)
     return lobbyConfigured && appConfigured && !const_cast<Harness&>(h).model().hasPendingRequests(0);
 }
 
+bool configured(const Harness& h, size_t from)
+{
+    for (size_t i = from; i < h.seen().size(); ++i)
+    {
+        if (h.seen()[i].kind == CNotification::ntMessage && h.seen()[i].messageType == tConfigureClient &&
+            h.seen()[i].param("tag") == "lobby")
+            return true;
+    }
+    return false;
+}
+
 } // namespace cdmtest

@@ -96,6 +96,9 @@ private:
 // their configuration and nothing is pending.
 bool startedUp(const Harness& h);
 
+// The lobby has sent its configuration since the `from`th notification seen.
+bool configured(const Harness& h, size_t from = 0);
+
 // Message types the tests look for.
 enum Type : int
 {

@@ -12,17 +12,6 @@ using namespace cdmtest;
 namespace
 {
 
-bool configured(const Harness& h, size_t from = 0)
-{
-    for (size_t i = from; i < h.seen().size(); ++i)
-    {
-        if (h.seen()[i].kind == CNotification::ntMessage && h.seen()[i].messageType == tConfigureClient &&
-            h.seen()[i].param("tag") == "lobby")
-            return true;
-    }
-    return false;
-}
-
 size_t pingsReceived(const roomtest::Room& room)
 {
     const auto lines = parseConversation(room.conversation());
