@@ -196,8 +196,9 @@ TEST_F(LoggedIn, KeepsTheAccountTheTokenAndTheBalances)
     EXPECT_EQ(received(room, "lobby", "Login"), 1u);
     EXPECT_EQ(received(room, "app", "Login"), 1u);
 
-    // No secret in the client's log.
+    // No secret in the client's log, which did take the model's records.
     const std::string text = log.text().c_str();
+    EXPECT_NE(text.find("[CDM"), std::string::npos);
     EXPECT_EQ(text.find(kPassword), std::string::npos);
     EXPECT_EQ(text.find(token.c_str()), std::string::npos);
 }
