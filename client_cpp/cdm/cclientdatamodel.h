@@ -10,6 +10,7 @@
 #include "cdm/iclientsessionstate.h"
 #include "cdm/iexternalworker.h"
 #include "cdm/stores/cactiveservers.h"
+#include "cdm/stores/ccurrencies.h"
 #include "cdm/stores/cgameservers.h"
 #include "cdm/stores/cloginstate.h"
 #include "cdm/stores/cmessagedispatcher.h"
@@ -18,6 +19,7 @@
 #include "cdm/stores/ctournamentsstore.h"
 #include "cdm/stores/iservercontext.h"
 
+#include "logic/icurrencyinfosource.h"
 #include "records/ccountryinfo.h"
 #include "records/ctableinfo.h"
 
@@ -35,10 +37,30 @@
 #include <utility>
 #include <vector>
 
+namespace Poker
+{
+class CTournamentInfo;
+}
+
 namespace Poker::cdm
 {
 
 class IRandomSource;
+class CClientDataModel;
+
+// The currency records the money formatting of the whole process takes, answered from the
+// data model's currency store. Installed while its data model lives.
+class CCClientDataModelCurrencySource : public Poker::ICurrencyInfoSource
+{
+public:
+    explicit CCClientDataModelCurrencySource(CClientDataModel& model);
+    // 'T' (tournament chips) is always known; any other money type when the store has it.
+    bool getCurrencyInfo(Poker::CCurrencyInfo& out, int32_t moneyType, const lum::base::CStringUtf8& first,
+                         const lum::base::CStringUtf8& second) override;
+
+private:
+    CClientDataModel& m_model;
+};
 
 // Where the data model takes time and chance from, and whether it runs its own thread.
 struct CDataModelSeams
@@ -108,6 +130,37 @@ public:
     CMiniConfig& miniConfig() { return m_miniConfig; }
     CConnectionIndicator& connectionIndicator() override { return m_connectionIndicator; }
     CLobbyChatList& lobbyChat() { return m_lobbyChat; }
+    CCurrencies& currencies() { return m_currencies; }
+    CCurrencyExchangeRates& exchangeRates() { return m_exchangeRates; }
+
+    // --- money ---
+    // The player's real-money balances above 0, each with its currency's format.
+    lum::base::CStringUtf8 getRealMoneyBalanceAsStr() const;
+    // The name of the player's currency (playerCurrency) or of the one real-money currency
+    // holding a balance, followed by the suffix; the fallback when there is none.
+    lum::base::CStringUtf8 getRealMoneyTypeGroupName(bool fullName, bool playerCurrency,
+                                                     const lum::base::CStringUtf8& suffix,
+                                                     const lum::base::CStringUtf8& fallback) const;
+    uint32_t getPlayerCurrencyId() const;
+    lum::base::CStringUtf8 getPlayerCurrencyCode() const;
+    // True, with the rate from the player's currency, when the buy-in plus fee is more than
+    // the player holds in the tournament's money type.
+    bool needsCurrencyConversion(const Poker::CTournamentInfo& tournament,
+                                 CCurrencyExchangeRateInfoEx& rate) const;
+    bool needsCurrencyConversionForAmount(int32_t moneyType, int64_t amount,
+                                          CCurrencyExchangeRateInfoEx& rate) const;
+    bool convertAmount(int64_t amount, uint32_t fromCurrency, uint32_t toCurrency, int32_t fromPrecision,
+                       int32_t toPrecision, int64_t& result) const;
+    bool convertAmountByMoneyType(int64_t amount, int32_t fromMoneyType, int32_t toMoneyType,
+                                  int64_t& result) const;
+    // The strategy texts of a play-now request.
+    lum::base::CStringUtf8 getPlayNowDescription(int32_t moneyType, int64_t fixedBuyIn, int64_t baseStakes,
+                                                 int32_t potType, int32_t allowedSeats, int32_t minPlayers,
+                                                 int32_t numberOfTables, int32_t bigBlindMultiplier,
+                                                 const std::vector<int32_t>& gameTypes,
+                                                 const lum::base::CStringUtf8& sortBy) const;
+    lum::base::CStringUtf8 getTemplateTableDescription(uint32_t templateTableId, int32_t moneyType,
+                                                       const lum::base::CStringUtf8& sortBy) const;
 
     // --- notification source ---
     void setExternalWorker(IExternalWorker* worker) override { m_externalWorker.set(worker); }
@@ -157,6 +210,7 @@ public:
     // --- requests: money and lists ---
     void requestBalanceWithTableStacks(int32_t moneyType, const void* requester);
     void requestCurrencyList(const void* requester);
+    void requestCurrencyExchangeRateList(const void* requester);
     void requestGameServer(int32_t gameType, const void* requester);
     // Skipped while a list of the game type is pending and younger than the configured
     // interval, unless forced. Goes to the application server.
@@ -244,6 +298,8 @@ private:
     void onActiveServersList(CServerCB& server, const Poker::CMessage& message);
     void onServerDown(CServerCB& server, const Poker::CMessage& message);
     void onLobbyCustomTextMessage(CServerCB& server, const Poker::CMessage& message);
+    void onCurrencyList(CServerCB& server, const Poker::CMessage& message);
+    void onCurrencyExchangeRateList(CServerCB& server, const Poker::CMessage& message);
     void applyServerInfo(const Poker::CServerInfo& info);
     bool isLobbyOrAppServer(const CServerCB& server) const;
     void endSession(bool forgetCredentials);
@@ -268,6 +324,9 @@ private:
     CLobbyChatList m_lobbyChat;
     CLoginState m_credentials;
     CPlayerAccount m_account;
+    CCurrencies m_currencies;
+    CCurrencyExchangeRates m_exchangeRates;
+    CCClientDataModelCurrencySource m_currencySource{*this};
     std::atomic<bool> m_configurationApplied{false};
     std::atomic<int64_t> m_serverClockOffset{0};
     std::atomic<bool> m_authorizationRequiredHandled{false};

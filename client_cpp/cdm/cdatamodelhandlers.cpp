@@ -6,7 +6,10 @@
 #include "cdm/customtext.h"
 
 #include "config/clocalizedstringbundle.h"
+#include "config/valueconverters.h"
 #include "records/ccashinfo.h"
+#include "records/ccurrencyexchangerateinfo.h"
+#include "records/ccurrencyinfo.h"
 #include "records/cserverinfo.h"
 #include "serializer/cmessage.h"
 #include "serializer/cprotocol.h"
@@ -50,6 +53,8 @@ constexpr int kPlayerBalanceWithTableStacks = 283;
 constexpr int kSetDeviceLabel = 358;
 constexpr int kGetCurrencyList = 443;
 constexpr int kGetCurrencyExchangeRateList = 446;
+constexpr int kCurrencyList = 444;
+constexpr int kCurrencyExchangeRateList = 447;
 constexpr int kGetCountries = 474;
 
 constexpr int kResultLoggedIn = 2;
@@ -118,6 +123,8 @@ void CClientDataModel::registerHandlers()
     lobby.registerHandler(kLobbyState, handler(&CClientDataModel::onLobbyState));
     lobby.registerHandler(kGameServer, handler(&CClientDataModel::onGameServer));
     lobby.registerHandler(kActiveServersList, handler(&CClientDataModel::onActiveServersList));
+    lobby.registerHandler(kCurrencyList, handler(&CClientDataModel::onCurrencyList));
+    lobby.registerHandler(kCurrencyExchangeRateList, handler(&CClientDataModel::onCurrencyExchangeRateList));
     lobby.registerReplyHandler(kGetPlayerBalanceWithTableStacks,
                                [this](CServerCB& server, const Poker::CMessage& request,
                                       const Poker::CMessage& reply, const void* requester)
@@ -555,6 +562,29 @@ void CClientDataModel::onLobbyCustomTextMessage(CServerCB&, const Poker::CMessag
         return;
     }
     m_notificationQueue.push(std::move(notification));
+}
+
+void CClientDataModel::onCurrencyList(CServerCB&, const Poker::CMessage& message)
+{
+    const auto& currencies = message.elements<Poker::CCurrencyInfo>("currencies");
+    std::vector<Poker::CCurrencyInfo> received;
+    received.reserve(currencies.count());
+    for (size_t i = 0; i < currencies.count(); ++i)
+    {
+        m_currencies.applyCurrency(currencies.at(i));
+        received.push_back(currencies.at(i));
+    }
+    // Inactive records keep their converter items too.
+    Poker::setMoneyTypesFromCurrencies(received);
+    m_notificationQueue.push(std::make_unique<CNotification>(CNotification::ntCurrenciesUpdate));
+}
+
+void CClientDataModel::onCurrencyExchangeRateList(CServerCB&, const Poker::CMessage& message)
+{
+    const auto& rates = message.elements<Poker::CCurrencyExchangeRateInfo>("currencyExchangeRates");
+    for (size_t i = 0; i < rates.count(); ++i)
+        m_exchangeRates.setRate(rates.at(i));
+    m_notificationQueue.push(std::make_unique<CNotification>(CNotification::ntCurrencyExchangeRatesUpdate));
 }
 
 void CClientDataModel::onServerDown(CServerCB& server, const Poker::CMessage&)

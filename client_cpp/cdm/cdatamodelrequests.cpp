@@ -20,7 +20,6 @@ namespace
 
 lum::base::logging::CLogger s_logger("ClientDM.Requests");
 
-constexpr int kLogin = 4;
 constexpr int kLogout = 5;
 constexpr int kClientVersionType = 6;
 constexpr int kGetTablesList = 15;
@@ -31,6 +30,7 @@ constexpr int kGetPlayerBalanceWithTableStacks = 282;
 constexpr int kChangeNotificationDetails = 348;
 constexpr int kAppWillBeClosed = 369;
 constexpr int kGetCurrencyList = 443;
+constexpr int kGetCurrencyExchangeRateList = 446;
 constexpr int kGetCountries = 474;
 
 std::unique_ptr<Poker::CMessage> create(int typeId)
@@ -163,6 +163,11 @@ void CClientDataModel::requestCurrencyList(const void* requester)
     if (m_lobbyDispatcher->hasPendingRequest(kGetCurrencyList))
         return;
     sendRegistered(*m_lobbyServer, *m_lobbyDispatcher, create(kGetCurrencyList), requester, false);
+}
+
+void CClientDataModel::requestCurrencyExchangeRateList(const void* requester)
+{
+    sendRegistered(*m_lobbyServer, *m_lobbyDispatcher, create(kGetCurrencyExchangeRateList), requester, false);
 }
 
 void CClientDataModel::requestGameServer(int32_t gameType, const void* requester)
