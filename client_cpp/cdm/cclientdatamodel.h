@@ -21,6 +21,7 @@
 
 #include "logic/icurrencyinfosource.h"
 #include "records/ccountryinfo.h"
+#include "records/cplayeroptioninfo.h"
 #include "records/ctableinfo.h"
 
 #include "lum/base/cstringutf8.h"
@@ -207,10 +208,58 @@ public:
     void requestChangeNotificationDetails(const lum::base::CStringUtf8& language, bool infoNotifications,
                                           bool systemNotifications, const void* requester);
     void requestAppWillBeClosed(const void* requester);
+    void requestRegister(const CAccountInfo& account, const lum::base::CStringUtf8& password,
+                         const void* requester);
+    void requestActivateAccountByNick(const lum::base::CStringUtf8& nick, const lum::base::CStringUtf8& code,
+                                      const void* requester);
+    void requestResendActivationCode(const lum::base::CStringUtf8& nick,
+                                     const lum::base::CStringUtf8& password, const void* requester);
+    void requestSetPassword(uint32_t playerId, const lum::base::CStringUtf8& newPassword,
+                            const void* requester);
+    void
+    requestChangeMailingAddress(const lum::base::CStringUtf8& firstName,
+                                const lum::base::CStringUtf8& lastName, const lum::base::CStringUtf8& address,
+                                const lum::base::CStringUtf8& city, const lum::base::CStringUtf8& zipCode,
+                                const lum::base::CStringUtf8& country, const lum::base::CStringUtf8& state,
+                                const lum::base::CStringUtf8& phoneNumber, const void* requester);
+    void requestUpdateRegistrationInfo(const lum::base::CStringUtf8& country,
+                                       const lum::base::CStringUtf8& city, const lum::base::CStringUtf8& dob,
+                                       int32_t gender, const lum::base::CStringUtf8& firstName,
+                                       const lum::base::CStringUtf8& familyName, const void* requester);
+    void requestSetPersonalGroupActivity(const lum::base::CStringUtf8& name, const void* requester);
+    // --- device coordinates: sent only once known, to servers whose table or tournament asks ---
+    void setLocation(double latitude, double longitude);
+    void sendDeviceCoordinates(CServerCB* server);
+    void sendDeviceCoordinatesToLobby();
+    void sendDeviceCoordinatesForTournament(uint32_t tournamentId);
+    void sendDeviceCoordinatesForTable(uint32_t tableId);
     // --- requests: money and lists ---
     void requestBalanceWithTableStacks(int32_t moneyType, const void* requester);
     void requestCurrencyList(const void* requester);
     void requestCurrencyExchangeRateList(const void* requester);
+    void requestBalance(const void* requester);
+    void requestAddPlayMoney(const void* requester);
+    void requestTransactions(const std::vector<int32_t>& moneyTypes, const lum::base::CStringUtf8& fromStamp,
+                             const lum::base::CStringUtf8& toStamp, const void* requester);
+    void requestMoneyTransferToPlayer(int64_t amount, const lum::base::CStringUtf8& nick, int32_t moneyType,
+                                      const lum::base::CStringUtf8& notes, const void* requester);
+    void requestPlayersByPartOfNick(const lum::base::CStringUtf8& pattern, const void* requester);
+    // --- the player's server-side options and limits ---
+    void requestPlayerOptions(const std::vector<lum::base::CStringUtf8>& keys, const void* requester);
+    void requestFullPlayerOptionsList(const void* requester);
+    void setPlayerOption(const lum::base::CStringUtf8& key, const lum::base::CStringUtf8& value,
+                         const void* requester);
+    void setPlayerOption(const lum::base::CStringUtf8& key, bool value, const void* requester);
+    void setPlayerOption(const lum::base::CStringUtf8& key, int32_t value, const void* requester);
+    void setPlayerOption(const lum::base::CStringUtf8& key, uint32_t value, const void* requester);
+    void setPlayerOption(const lum::base::CStringUtf8& key, int64_t value, const void* requester);
+    // As "%0.13g".
+    void setPlayerOption(const lum::base::CStringUtf8& key, double value, const void* requester);
+    void setPlayerOptions(const std::vector<Poker::CPlayerOptionInfo>& options, const void* requester);
+    void removePlayerOption(const lum::base::CStringUtf8& key, const void* requester);
+    void removePlayerOptions(const std::vector<lum::base::CStringUtf8>& keys, const void* requester);
+    void requestPlayerLimits(const void* requester);
+    void requestChangePlayerLimits(int32_t operation, bool active, int64_t value, const void* requester);
     void requestGameServer(int32_t gameType, const void* requester);
     // Skipped while a list of the game type is pending and younger than the configured
     // interval, unless forced. Goes to the application server.
@@ -278,6 +327,8 @@ private:
                            const lum::base::CStringUtf8& intervalKey) const;
     void sendLobbyLogin(const void* requester, bool direct);
     void loginGameServer(CServerCB& server);
+    void sendOptionsQuery(int32_t operation, const std::vector<Poker::CPlayerOptionInfo>& options,
+                          const void* requester);
 
     // --- handlers ---
     void onConnectionOpened(CServerCB& server, const Poker::CMessage& message);
@@ -314,6 +365,9 @@ private:
     std::atomic<bool> m_stopRequested{false};
     mutable lum::base::system::CRecursiveMutex m_mutex;
     lum::base::CStringUtf8 m_lastSessionAuth;
+    bool m_hasLocation = false;
+    double m_latitude = 0;
+    double m_longitude = 0;
 
     CNotificationQueue m_notificationQueue;
     CActiveServers m_activeServers;

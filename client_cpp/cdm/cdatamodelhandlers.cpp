@@ -162,6 +162,7 @@ void CClientDataModel::onConnectionOpened(CServerCB& server, const Poker::CMessa
         countries->set("locale", CStringUtf8());
         server.post(std::move(countries));
     }
+    sendDeviceCoordinates(&server);
     // A game server that (re)opens while the player is logged in logs in at once; what it
     // has queued waits for the answer.
     if (server.tag() != "lobby" && m_credentials.isAuthorized())
