@@ -196,6 +196,12 @@ public:
     bool isAuthorized() override { return m_credentials.isAuthorized(); }
     lum::base::CStringUtf8 loggedInNick() override { return m_account.info().nickName; }
 
+    // --- hand-history settings ---
+    void setHandHistorySettings(bool save, const lum::base::CStringUtf8& folder, int days);
+    lum::base::CStringUtf8 getHandHistoryBaseFolder() const;
+    // The base folder followed by the login and "/"; empty when the base folder is.
+    lum::base::CStringUtf8 getHandHistoryFolder() const;
+
     // --- requests: session and account (lobby) ---
     void login(const lum::base::CStringUtf8& login, const lum::base::CStringUtf8& password,
                const lum::base::CStringUtf8& tfaAuth, int32_t tfaType, const void* requester);
@@ -350,6 +356,7 @@ private:
     void onServerDown(CServerCB& server, const Poker::CMessage& message);
     void onLobbyCustomTextMessage(CServerCB& server, const Poker::CMessage& message);
     void onCurrencyList(CServerCB& server, const Poker::CMessage& message);
+    void onRulesConfig(CServerCB& server, const Poker::CMessage& message);
     void onCurrencyExchangeRateList(CServerCB& server, const Poker::CMessage& message);
     void applyServerInfo(const Poker::CServerInfo& info);
     bool isLobbyOrAppServer(const CServerCB& server) const;
@@ -365,6 +372,9 @@ private:
     std::atomic<bool> m_stopRequested{false};
     mutable lum::base::system::CRecursiveMutex m_mutex;
     lum::base::CStringUtf8 m_lastSessionAuth;
+    bool m_saveHandHistories = false;
+    lum::base::CStringUtf8 m_handHistoryFolder;
+    int m_handHistoryDays = -1;
     bool m_hasLocation = false;
     double m_latitude = 0;
     double m_longitude = 0;

@@ -4,6 +4,7 @@
 
 #include "cdm/config/configureclient.h"
 #include "cdm/customtext.h"
+#include "cdm/handhistorycleanup.h"
 
 #include "config/clocalizedstringbundle.h"
 #include "config/valueconverters.h"
@@ -16,6 +17,7 @@
 
 #include "lum/base/datetime.h"
 #include "lum/logging/clogger.h"
+#include "lum/system/cmutexguard.h"
 #include "lum/xml/cxmlparser.h"
 
 #include <tinyxml.h>
@@ -26,6 +28,7 @@ namespace Poker::cdm
 {
 
 using lum::base::CStringUtf8;
+using lum::base::system::CMutexGuard;
 
 namespace
 {
@@ -54,6 +57,7 @@ constexpr int kSetDeviceLabel = 358;
 constexpr int kGetCurrencyList = 443;
 constexpr int kGetCurrencyExchangeRateList = 446;
 constexpr int kCurrencyList = 444;
+constexpr int kRulesConfig = 154;
 constexpr int kCurrencyExchangeRateList = 447;
 constexpr int kGetCountries = 474;
 
@@ -123,6 +127,7 @@ void CClientDataModel::registerHandlers()
     lobby.registerHandler(kLobbyState, handler(&CClientDataModel::onLobbyState));
     lobby.registerHandler(kGameServer, handler(&CClientDataModel::onGameServer));
     lobby.registerHandler(kActiveServersList, handler(&CClientDataModel::onActiveServersList));
+    lobby.registerHandler(kRulesConfig, handler(&CClientDataModel::onRulesConfig));
     lobby.registerHandler(kCurrencyList, handler(&CClientDataModel::onCurrencyList));
     lobby.registerHandler(kCurrencyExchangeRateList, handler(&CClientDataModel::onCurrencyExchangeRateList));
     lobby.registerReplyHandler(kGetPlayerBalanceWithTableStacks,
@@ -139,6 +144,7 @@ void CClientDataModel::registerHandlers()
     game.registerHandler(kConnectionClosed, handler(&CClientDataModel::onGameConnectionClosed));
     game.registerHandler(kAuthState, [](CServerCB&, const Poker::CMessage&) {});
     game.registerHandler(kConfigureClient, handler(&CClientDataModel::onConfigureClient));
+    game.registerHandler(kRulesConfig, handler(&CClientDataModel::onRulesConfig));
     game.registerHandler(kServerDown, handler(&CClientDataModel::onServerDown));
 }
 
@@ -224,6 +230,16 @@ void CClientDataModel::onLobbyResult(CServerCB& server, const Poker::CMessage& m
         if (!m_credentials.password().empty())
             m_gameServers.loginAll(m_credentials.login(), m_credentials.password(), nullptr);
         m_notificationQueue.push(std::make_unique<CNotification>(CNotification::ntAuthorizationStateUpdated));
+        bool save = false;
+        int days = -1;
+        {
+            CMutexGuard guard(m_mutex);
+            save = m_saveHandHistories;
+            days = m_handHistoryDays;
+        }
+        const CStringUtf8 folder = getHandHistoryFolder();
+        if (save && !folder.empty())
+            deleteOldHandHistories(folder, days);
         return;
     }
     case 3:
@@ -563,6 +579,42 @@ void CClientDataModel::onLobbyCustomTextMessage(CServerCB&, const Poker::CMessag
         return;
     }
     m_notificationQueue.push(std::move(notification));
+}
+
+void CClientDataModel::onRulesConfig(CServerCB& server, const Poker::CMessage& message)
+{
+    if (!isLobbyOrAppServer(server))
+    {
+        LUM_LOG_INFO(s_logger, "RulesConfig is not from Lobby or App Server - skip");
+        return;
+    }
+    m_miniConfig.setPrizeConfig(message.get<Poker::CPrizeConfig>("prizeConfig"));
+    m_miniConfig.setLevelsConfig(message.get<Poker::CLevelsConfig>("levelsConfig"));
+    m_notificationQueue.push(std::make_unique<CNotification>(CNotification::ntConfigUpdated));
+}
+
+void CClientDataModel::setHandHistorySettings(bool save, const CStringUtf8& folder, int days)
+{
+    CMutexGuard guard(m_mutex);
+    m_saveHandHistories = save;
+    m_handHistoryFolder = folder;
+    m_handHistoryDays = days;
+}
+
+CStringUtf8 CClientDataModel::getHandHistoryBaseFolder() const
+{
+    CMutexGuard guard(m_mutex);
+    return m_handHistoryFolder;
+}
+
+CStringUtf8 CClientDataModel::getHandHistoryFolder() const
+{
+    std::string folder = getHandHistoryBaseFolder().c_str();
+    if (folder.empty())
+        return CStringUtf8();
+    if (folder.back() != '/')
+        folder += '/';
+    return CStringUtf8(folder + m_credentials.login().c_str() + "/");
 }
 
 void CClientDataModel::onCurrencyList(CServerCB&, const Poker::CMessage& message)
