@@ -95,8 +95,10 @@ TEST(RulesConfig, TakenFromTheLobbyOnly)
     message->set("levelsConfig", levels);
 
     auto game = model.gameServers().findOrCreateByAddress({"127.0.0.1", 9}, 0, false, false);
+    const Poker::CLevelsConfig before = model.miniConfig().levelsConfig();
+    ASSERT_FALSE(before == levels);
     model.gameDispatcher().dispatch(*game, *message);
-    EXPECT_TRUE(model.miniConfig().levelsConfig().m_levelTables.empty());
+    EXPECT_EQ(model.miniConfig().levelsConfig(), before);
     model.lobbyDispatcher().dispatch(model.lobbyServer(), *message);
     EXPECT_EQ(model.miniConfig().levelsConfig(), levels);
     bool updated = false;
