@@ -10,7 +10,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <mutex>
 
 namespace handhistorytest
 {
@@ -83,10 +82,18 @@ TEST_F(OldHandHistories, DeletesOnlyOldTextFilesUnderHH)
 // The rules come only from the lobby or the application server.
 TEST(RulesConfig, TakenFromTheLobbyOnly)
 {
-    static std::once_flag once;
-    std::call_once(once, [] { Poker::catalogue::registerCatalogue(CProtocol::instance()); });
+    // Other tests of this program may have registered the catalogue already.
+    std::unique_ptr<Poker::CMessage> message;
+    try
+    {
+        message = CProtocol::instance().createMessage(nullptr, 154);
+    }
+    catch (const std::exception&)
+    {
+        Poker::catalogue::registerCatalogue(CProtocol::instance());
+        message = CProtocol::instance().createMessage(nullptr, 154);
+    }
     Poker::cdm::CClientDataModel model(CStringUtf8(), CStringUtf8(), noThread());
-    auto message = CProtocol::instance().createMessage(nullptr, 154);
     Poker::CLevelsConfig levels;
     Poker::CLevelTable table;
     table.m_name = "turbo";
