@@ -23,6 +23,7 @@
 #include "records/ccountryinfo.h"
 #include "records/cplayeroptioninfo.h"
 #include "records/ctableinfo.h"
+#include "records/ctableplayerinfo.h"
 
 #include "lum/base/cstringutf8.h"
 #include "lum/system/crecursivemutex.h"
@@ -61,6 +62,15 @@ public:
 
 private:
     CClientDataModel& m_model;
+};
+
+// The currency-conversion choice of a sit-down; the rate is scaled by 10^acceptedPrecision.
+struct CSitDownConversion
+{
+    bool useCurrencyConversion = false;
+    uint32_t srcCurrencyId = 0;
+    int64_t acceptedExchangeRate = 100000;
+    uint32_t acceptedPrecision = 5;
 };
 
 // Where the data model takes time and chance from, and whether it runs its own thread.
@@ -270,6 +280,44 @@ public:
     // Skipped while a list of the game type is pending and younger than the configured
     // interval, unless forced. Goes to the application server.
     void requestTablesList(int32_t gameType, bool force, const void* requester);
+    // --- requests: tables (the table's game server unless said otherwise) ---
+    // Creates the table's server entry when none is known yet.
+    void requestSubscribeTable(uint32_t tableId, uint32_t playerEntryIdx,
+                               const lum::base::CStringUtf8& password, const void* requester);
+    // Sent only while the table's server is connected.
+    void requestUnsubscribeTable(uint32_t tableId, uint32_t playerEntryIdx, const void* requester);
+    // One pending per table; a table without a known server is asked of the application server.
+    void requestTableState(uint32_t tableId, const void* requester);
+    void requestJoinWaitList(uint32_t tableId, const lum::base::CStringUtf8& password, const void* requester);
+    void requestLeaveWaitList(uint32_t tableId, const void* requester);
+    // With two entries or more the conversion choice is kept for the seat re-takes.
+    void requestSitDown(uint32_t tableId, uint32_t entryCount, int32_t seatIdx, int64_t cash,
+                        const lum::base::CStringUtf8& password, const void* requester,
+                        const CSitDownConversion& conversion = CSitDownConversion(),
+                        uint32_t paymentClubId = 0);
+    // Re-takes a seat with the conversion choice kept for the table (fast-fold tables).
+    void requestSeatReconnect(uint32_t tableId, uint32_t playerEntryIdx, int32_t seatIdx,
+                              const lum::base::CStringUtf8& password, const void* requester);
+    // Re-takes a seat without conversion (every other table).
+    void requestSeatReconnectWithoutConversion(uint32_t tableId, uint32_t playerEntryIdx, int32_t seatIdx,
+                                               const lum::base::CStringUtf8& password, const void* requester);
+    void requestAddSeatCash(uint32_t tableId, uint32_t playerEntryIdx, int32_t seatIdx, int64_t cash,
+                            const void* requester,
+                            const CSitDownConversion& conversion = CSitDownConversion());
+    void requestReserveSeat(uint32_t tableId, int32_t seatIdx, const void* requester);
+    void requestUnreserve(uint32_t tableId, const void* requester);
+    void requestStandUpFromTable(uint32_t tableId, uint32_t playerEntryIdx, const void* requester);
+    void requestGotoAway(uint32_t tableId, uint32_t playerEntryIdx, const void* requester);
+    void requestReturnFromAway(uint32_t tableId, uint32_t playerEntryIdx, const void* requester);
+    // --- requests: play ---
+    void requestPlayAction(uint32_t tableId, uint32_t playerEntryIdx, int32_t action, int64_t funds,
+                           const std::vector<int32_t>& cardIndexes, const void* requester);
+    void requestPlayerGameCommand(uint32_t tableId, uint32_t playerEntryIdx, int32_t command,
+                                  const std::vector<int32_t>& cardIndexes, const void* requester);
+    // A received tables list without the records that name no game server; such a record
+    // leaves the stored table as it was.
+    void applyTables(const std::vector<Poker::CTableInfo>& tables, int32_t gameType, bool isTournament);
+
     // --- raw messages ---
     void sendRawLobbyMessage(std::unique_ptr<Poker::CMessage> message, const void* requester);
     void sendRawGameMessage(std::unique_ptr<Poker::CMessage> message, const void* requester);
@@ -357,6 +405,31 @@ private:
     void onLobbyCustomTextMessage(CServerCB& server, const Poker::CMessage& message);
     void onCurrencyList(CServerCB& server, const Poker::CMessage& message);
     void onRulesConfig(CServerCB& server, const Poker::CMessage& message);
+    void registerTableHandlers();
+    template <class Body> void guarded(const char* method, uint32_t tableId, Body body);
+    void sendToTable(uint32_t tableId, std::unique_ptr<Poker::CMessage> message, const void* requester);
+    std::unique_ptr<Poker::CMessage> sitDownMessage(uint32_t tableId, int32_t seatIdx, int64_t cash,
+                                                    const lum::base::CStringUtf8& password,
+                                                    uint32_t entryCount, uint32_t playerEntryIdx,
+                                                    const CSitDownConversion& conversion,
+                                                    uint32_t paymentClubId);
+    void onGetTablesListReply(CServerCB& server, const Poker::CMessage& request, const Poker::CMessage& reply,
+                              const void* requester);
+    void onGetTableStateReply(CServerCB& server, const Poker::CMessage& request, const Poker::CMessage& reply,
+                              const void* requester);
+    void onSelectTableReply(CServerCB& server, const Poker::CMessage& request, const Poker::CMessage& reply,
+                            const void* requester);
+    void onJoinWaitListReply(CServerCB& server, const Poker::CMessage& request, const Poker::CMessage& reply,
+                             const void* requester);
+    void onReserveSeatReply(CServerCB& server, const Poker::CMessage& request, const Poker::CMessage& reply,
+                            const void* requester);
+    void onTableState(CServerCB& server, const Poker::CMessage& message);
+    void onTableClosed(CServerCB& server, const Poker::CMessage& message);
+    void onTableEvent(CServerCB& server, const Poker::CMessage& message);
+    void onGoToTable(CServerCB& server, const Poker::CMessage& message);
+    void onSeatReserved(CServerCB& server, const Poker::CMessage& message);
+    void closeTable(uint32_t tableId);
+    void checkPlayerRate(const Poker::CTablePlayerInfo& player);
     void onCurrencyExchangeRateList(CServerCB& server, const Poker::CMessage& message);
     void applyServerInfo(const Poker::CServerInfo& info);
     bool isLobbyOrAppServer(const CServerCB& server) const;

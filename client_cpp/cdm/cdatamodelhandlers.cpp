@@ -146,6 +146,7 @@ void CClientDataModel::registerHandlers()
     game.registerHandler(kConfigureClient, handler(&CClientDataModel::onConfigureClient));
     game.registerHandler(kRulesConfig, handler(&CClientDataModel::onRulesConfig));
     game.registerHandler(kServerDown, handler(&CClientDataModel::onServerDown));
+    registerTableHandlers();
 }
 
 void CClientDataModel::onConnectionOpened(CServerCB& server, const Poker::CMessage&)

@@ -1,0 +1,126 @@
+// The headless client at a table of the local room: the tables list, subscription, a seat and
+// hands played through the data model's requests.
+#include "../net/nettestsupport.h"
+#include "../room/roomtestsupport.h"
+#include "datamodelharness.h"
+
+#include "gamestate/cclientgamestate.h"
+#include "serializer/cmessage.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <set>
+
+namespace tableplaytest
+{
+
+using namespace cdmtest;
+using lum::base::CStringUtf8;
+
+constexpr int tGameState = 22;
+constexpr int tSitDown = 11;
+constexpr int tPlayEx = 307;
+
+const char* const kRoomXml = R"(<?xml version="1.0" encoding="UTF-8"?>
+<room>
+  <table id="1" name="Holdem" game="H" pot="U" money="R" sb="5" bb="10" seats="6" players="5"/>
+  <table id="2" name="HoldemFixed" game="H" pot="F" money="R" sb="5" bb="10" seats="6" players="5"/>
+  <table id="3" name="Omaha" game="O" pot="P" money="R" sb="5" bb="10" seats="6" players="5"/>
+</room>
+)";
+
+class TablePlay : public ::testing::Test
+{
+protected:
+    TablePlay()
+        : room({"--room", roomFile(), "--seed", "7", "--bot-delay-ms", "0", "--hand-pause-ms", "0"},
+               {{"player", "pa55word", "", ""}})
+    {
+    }
+
+    std::string roomFile()
+    {
+        const std::string file = dir.file("room.xml");
+        std::ofstream(file) << kRoomXml;
+        return file;
+    }
+
+    void logIn()
+    {
+        h.create(room.lobbyPort(), room.caPem());
+        ASSERT_TRUE(h.until([&] { return startedUp(h); }));
+        h.model().login("player", "pa55word", CStringUtf8(), '_', nullptr);
+        ASSERT_TRUE(h.until([&] { return h.model().isAuthorized() && !h.model().hasPendingRequests(0); }));
+    }
+
+    // Each state of the table where it is the player's turn gets one move: check or call,
+    // else fold.
+    void playAt(uint32_t tableId)
+    {
+        h.onNotification = [this, tableId](const CNotification& n)
+        {
+            const Poker::CMessage* m = n.message();
+            if (n.kind() != CNotification::ntMessage || m == nullptr || m->typeId() != tGameState)
+                return;
+            const auto& state = m->get<Poker::CClientGameState>("gameState");
+            if (state.m_tableId != tableId)
+                return;
+            ++states;
+            const uint64_t me = state.m_clientIdx;
+            if (me < state.m_seats.size() && state.m_seats[me].isDealt())
+                hands.insert(state.m_gameId);
+            if (state.m_activeIdx != me || me >= state.m_seats.size() || state.m_availableActions.empty())
+                return;
+            const auto& can = state.m_availableActions;
+            const int32_t action = can.count(2) ? 2 : can.count(3) ? 3 : 1;
+            h.model().requestPlayAction(tableId, 0, action, 0, {}, nullptr);
+            ++moves;
+        };
+    }
+
+    nettest::TempDir dir;
+    roomtest::Room room;
+    Harness h;
+    std::set<uint32_t> hands;
+    size_t states = 0;
+    int moves = 0;
+};
+
+TEST_F(TablePlay, ListsSubscribesSitsDownAndPlaysHands)
+{
+    logIn();
+    size_t from = h.mark();
+    h.model().requestTablesList('H', true, nullptr);
+    ASSERT_TRUE(h.waitFor(CNotification::ntTablesListUpdated, from,
+                          [](const Seen& s) { return s.param("intParam") == std::to_string('H'); }));
+    const std::vector<Poker::CTableInfo> tables = h.model().tablesStore()->getTables('H');
+    ASSERT_EQ(tables.size(), 2u);
+    for (const Poker::CTableInfo& t : tables)
+        EXPECT_NE(t.m_gameServerId, 0u);
+
+    from = h.mark();
+    h.model().requestSubscribeTable(1, 0, CStringUtf8(), nullptr);
+    ASSERT_TRUE(h.waitFor(CNotification::ntTableGoto, from,
+                          [](const Seen& s) { return s.param("objectId") == "1"; }));
+    ASSERT_TRUE(h.until([&] { return h.model().tablesStore()->getSeatedPlayers(1).size() == 5; }));
+
+    playAt(1);
+    h.model().requestSitDown(1, 1, -1, 1000, CStringUtf8(), nullptr);
+    ASSERT_TRUE(h.until([&] { return hands.size() >= 3; }, std::chrono::milliseconds(60000)))
+        << hands.size() << " hands, " << states << " states";
+    EXPECT_GT(moves, 0);
+    // Every sit-down and move was answered.
+    for (const Seen& s : h.seen())
+        if (s.kind == CNotification::ntResponse &&
+            (s.secondMessageType == tSitDown || s.secondMessageType == tPlayEx))
+            EXPECT_TRUE(s.resultCode == -1 || s.resultCode == 0) << s.resultText;
+
+    h.onNotification = nullptr;
+    from = h.mark();
+    h.model().requestStandUpFromTable(1, 0, nullptr);
+    h.model().requestUnsubscribeTable(1, 0, nullptr);
+    ASSERT_TRUE(h.until([&] { return !h.model().hasPendingRequests(2); }));
+}
+
+} // namespace tableplaytest
