@@ -11,12 +11,14 @@
 #include "cdm/iexternalworker.h"
 #include "cdm/stores/cactiveservers.h"
 #include "cdm/stores/ccurrencies.h"
+#include "cdm/stores/cgames.h"
 #include "cdm/stores/cgameservers.h"
 #include "cdm/stores/cloginstate.h"
 #include "cdm/stores/cmessagedispatcher.h"
 #include "cdm/stores/cservercb.h"
 #include "cdm/stores/ctablesstore.h"
 #include "cdm/stores/ctournamentsstore.h"
+#include "cdm/stores/igameshost.h"
 #include "cdm/stores/iservercontext.h"
 
 #include "logic/icurrencyinfosource.h"
@@ -94,7 +96,8 @@ class CClientDataModel : public lum::base::system::IRunnable,
                          public IServerContext,
                          public IConnectionOwner,
                          public INotificationSource,
-                         public IClientSessionState
+                         public IClientSessionState,
+                         public IGamesHost
 {
 public:
     static const char* const kClientVersion; // "ZudUzivo"
@@ -143,6 +146,22 @@ public:
     CLobbyChatList& lobbyChat() { return m_lobbyChat; }
     CCurrencies& currencies() { return m_currencies; }
     CCurrencyExchangeRates& exchangeRates() { return m_exchangeRates; }
+    CGames& games() { return m_games; }
+
+    // --- IGamesHost ---
+    CTableInfoPermanent tableInfoPermanent(uint32_t tableId) const override;
+    uint32_t previousGameIdForEntry(uint32_t tableId, uint64_t playerEntryIdx,
+                                    uint32_t gameId) const override;
+    CTournamentLevelState tournamentLevel(uint32_t tournamentId) const override;
+    uint32_t playerId() const override;
+    bool hideRakeAtTable() const override;
+    bool useDisplayNames() const override;
+
+    // A received game state: stored with its events, the table's players brought in line,
+    // then ntGameUpdated, ntTableUpdated (when the table changed) and ntPlayerSeated (when
+    // the own seat is first taken).
+    void applyGameState(const Poker::CClientGameStateBase& state,
+                        const std::vector<Poker::CAnimationEvent>& events);
 
     // --- money ---
     // The player's real-money balances above 0, each with its currency's format.
@@ -406,6 +425,8 @@ private:
     void onCurrencyList(CServerCB& server, const Poker::CMessage& message);
     void onRulesConfig(CServerCB& server, const Poker::CMessage& message);
     void registerTableHandlers();
+    void registerGameHandlers();
+    void onGameState(CServerCB& server, const Poker::CMessage& message);
     template <class Body> void guarded(const char* method, uint32_t tableId, Body body);
     void sendToTable(uint32_t tableId, std::unique_ptr<Poker::CMessage> message, const void* requester);
     std::unique_ptr<Poker::CMessage> sitDownMessage(uint32_t tableId, int32_t seatIdx, int64_t cash,
@@ -464,6 +485,7 @@ private:
     CCurrencies m_currencies;
     CCurrencyExchangeRates m_exchangeRates;
     CCClientDataModelCurrencySource m_currencySource{*this};
+    CGames m_games{*this, *m_clock};
     std::atomic<bool> m_configurationApplied{false};
     std::atomic<int64_t> m_serverClockOffset{0};
     std::atomic<bool> m_authorizationRequiredHandled{false};

@@ -147,6 +147,7 @@ void CClientDataModel::registerHandlers()
     game.registerHandler(kRulesConfig, handler(&CClientDataModel::onRulesConfig));
     game.registerHandler(kServerDown, handler(&CClientDataModel::onServerDown));
     registerTableHandlers();
+    registerGameHandlers();
 }
 
 void CClientDataModel::onConnectionOpened(CServerCB& server, const Poker::CMessage&)

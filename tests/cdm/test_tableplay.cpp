@@ -110,6 +110,26 @@ TEST_F(TablePlay, ListsSubscribesSitsDownAndPlaysHands)
     ASSERT_TRUE(h.until([&] { return hands.size() >= 3; }, std::chrono::milliseconds(60000)))
         << hands.size() << " hands, " << states << " states";
     EXPECT_GT(moves, 0);
+    // Seated once, right after the game and table updates of the state that seated the player.
+    size_t seated = h.seen().size();
+    size_t seatedCount = 0;
+    for (size_t i = 0; i < h.seen().size(); ++i)
+        if (h.seen()[i].kind == CNotification::ntPlayerSeated && h.seen()[i].param("objectId") == "1")
+        {
+            seated = std::min(seated, i);
+            ++seatedCount;
+        }
+    ASSERT_LT(seated, h.seen().size());
+    EXPECT_EQ(seatedCount, 1u);
+    size_t before = seated;
+    while (before > 0 && (h.seen()[before - 1].kind == CNotification::ntTableUpdated ||
+                          h.seen()[before - 1].kind == CNotification::ntBeginRequest))
+        --before;
+    ASSERT_GT(before, 0u);
+    EXPECT_EQ(h.seen()[before - 1].kind, CNotification::ntGameUpdated);
+    EXPECT_EQ(h.seen()[before - 1].param("objectId"), "1");
+    // The games store holds the hands played.
+    EXPECT_GE(h.model().games().gamesWithStatesCount(), 3u);
     // Every sit-down and move was answered.
     for (const Seen& s : h.seen())
         if (s.kind == CNotification::ntResponse &&
