@@ -7,6 +7,8 @@
 #include "gamestate/cclientgamestate.h"
 #include "serializer/cmessage.h"
 
+#include "lum/logging/cloggingmanager.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -89,6 +91,8 @@ protected:
 
 TEST_F(TablePlay, ListsSubscribesSitsDownAndPlaysHands)
 {
+    auto& log = lum::base::logging::CLoggingManager::instance().startupBuffer();
+    log.clear();
     logIn();
     size_t from = h.mark();
     h.model().requestTablesList('H', true, nullptr);
@@ -128,6 +132,9 @@ TEST_F(TablePlay, ListsSubscribesSitsDownAndPlaysHands)
     ASSERT_GT(before, 0u);
     EXPECT_EQ(h.seen()[before - 1].kind, CNotification::ntGameUpdated);
     EXPECT_EQ(h.seen()[before - 1].param("objectId"), "1");
+    // Every state was handled without an error.
+    const std::string text = log.text().c_str();
+    EXPECT_EQ(text.find("Exception during handling"), std::string::npos) << text.substr(0, 4000);
     // The games store holds the hands played.
     EXPECT_GE(h.model().games().gamesWithStatesCount(), 3u);
     // Every sit-down and move was answered.
