@@ -107,8 +107,7 @@ void CClientDataModel::applyGameState(const Poker::CClientGameStateBase& state,
         }
     }
 
-    // 2, 3. The hand and the table's permanent record.
-    m_tablesStore.addTableGame(tableId, entry, gameId);
+    // 2, 3. The table's permanent record and the hand.
     Poker::CTableInfoPermanent permanent = m_tablesStore.getTableInfoPermanent(tableId);
     bool permanentChanged = false;
     if (permanent.m_tableId == 0)
@@ -123,6 +122,8 @@ void CClientDataModel::applyGameState(const Poker::CClientGameStateBase& state,
     }
     if (permanentChanged)
         m_tablesStore.setTableInfoPermanent(permanent);
+    // After the record exists: the store keeps no hands of a table it does not know.
+    m_tablesStore.addTableGame(tableId, entry, gameId);
     const bool fastFold = permanent.hasFlag(Poker::CTableInfoPermanent::flagFastFold);
 
     // 4, 5. The games store, then the table window's cue.
