@@ -333,6 +333,17 @@ public:
                            const std::vector<int32_t>& cardIndexes, const void* requester);
     void requestPlayerGameCommand(uint32_t tableId, uint32_t playerEntryIdx, int32_t command,
                                   const std::vector<int32_t>& cardIndexes, const void* requester);
+    // --- requests: tournaments ---
+    // To the application server while it is connected, else to the lobby; the interval test
+    // of the tournament type unless the list is older.
+    void requestTournamentsList(int32_t tournamentType, const void* requester);
+    void requestRegisterInTournament(uint32_t tournamentId, uint32_t playerEntryIdx,
+                                     const lum::base::CStringUtf8& password, uint32_t grantTicketId,
+                                     const void* requester,
+                                     const CSitDownConversion& conversion = CSitDownConversion(),
+                                     uint32_t paymentClubId = 0);
+    void requestUnregisterInTournament(uint32_t tournamentId, uint32_t playerEntryIdx, const void* requester);
+
     // A received tables list without the records that name no game server; such a record
     // leaves the stored table as it was.
     void applyTables(const std::vector<Poker::CTableInfo>& tables, int32_t gameType, bool isTournament);
@@ -426,6 +437,8 @@ private:
     void onRulesConfig(CServerCB& server, const Poker::CMessage& message);
     void registerTableHandlers();
     void registerGameHandlers();
+    void registerTournamentHandlers();
+    void onTournamentsList(CServerCB& server, const Poker::CMessage& message);
     void onGameState(CServerCB& server, const Poker::CMessage& message);
     template <class Body> void guarded(const char* method, uint32_t tableId, Body body);
     void sendToTable(uint32_t tableId, std::unique_ptr<Poker::CMessage> message, const void* requester);

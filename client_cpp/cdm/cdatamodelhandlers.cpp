@@ -148,6 +148,7 @@ void CClientDataModel::registerHandlers()
     game.registerHandler(kServerDown, handler(&CClientDataModel::onServerDown));
     registerTableHandlers();
     registerGameHandlers();
+    registerTournamentHandlers();
 }
 
 void CClientDataModel::onConnectionOpened(CServerCB& server, const Poker::CMessage&)

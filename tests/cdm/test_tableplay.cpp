@@ -5,12 +5,14 @@
 #include "datamodelharness.h"
 
 #include "gamestate/cclientgamestate.h"
+#include "records/ctournamentinfoex.h"
 #include "serializer/cmessage.h"
 
 #include "lum/logging/cloggingmanager.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <set>
 
@@ -23,12 +25,16 @@ using lum::base::CStringUtf8;
 constexpr int tGameState = 22;
 constexpr int tSitDown = 11;
 constexpr int tPlayEx = 307;
+constexpr int tRegisterInTournament = 45;
+constexpr int tTournamentStarted = 55;
 
 const char* const kRoomXml = R"(<?xml version="1.0" encoding="UTF-8"?>
 <room>
   <table id="1" name="Holdem" game="H" pot="U" money="R" sb="5" bb="10" seats="6" players="5"/>
   <table id="2" name="HoldemFixed" game="H" pot="F" money="R" sb="5" bb="10" seats="6" players="5"/>
   <table id="3" name="Omaha" game="O" pot="P" money="R" sb="5" bb="10" seats="6" players="5"/>
+  <tournament id="201" name="Sit and Go" type="G" game="H" pot="U" money="R" buyin="200" fee="20"
+              maxPlayers="4" tableSize="4"/>
 </room>
 )";
 
@@ -148,6 +154,35 @@ TEST_F(TablePlay, ListsSubscribesSitsDownAndPlaysHands)
     h.model().requestStandUpFromTable(1, 0, nullptr);
     h.model().requestUnsubscribeTable(1, 0, nullptr);
     ASSERT_TRUE(h.until([&] { return !h.model().hasPendingRequests(2); }));
+}
+
+// The sit-and-go of the list: registering pays the buy-in and the room starts it with bots.
+TEST_F(TablePlay, RegistersForASitAndGoFromTheList)
+{
+    logIn();
+    size_t from = h.mark();
+    h.model().requestTournamentsList('G', nullptr);
+    ASSERT_TRUE(h.waitFor(CNotification::ntTournamentsListUpdated, from));
+    const Poker::CTournamentInfoEx info = h.model().tournamentsStore()->getTournamentInfo(201);
+    EXPECT_EQ(info.m_id, 201u);
+    EXPECT_EQ(info.m_buyIn, 200);
+
+    from = h.mark();
+    h.model().requestRegisterInTournament(201, 0, CStringUtf8(), 0, nullptr);
+    ASSERT_TRUE(h.waitFor(CNotification::ntResponse, from,
+                          [](const Seen& s) { return s.secondMessageType == tRegisterInTournament; }));
+    for (size_t i = from; i < h.seen().size(); ++i)
+        if (h.seen()[i].kind == CNotification::ntResponse &&
+            h.seen()[i].secondMessageType == tRegisterInTournament)
+            EXPECT_EQ(h.seen()[i].resultCode, 0) << h.seen()[i].resultText;
+    const auto started = [&]
+    {
+        const std::vector<int> types = h.messageTypes(from);
+        return std::find(types.begin(), types.end(), tTournamentStarted) != types.end();
+    };
+    ASSERT_TRUE(h.until(started));
+    h.model().requestBalanceWithTableStacks('R', nullptr);
+    ASSERT_TRUE(h.until([&] { return h.model().account().money('R') == 250000 - 220; }));
 }
 
 } // namespace tableplaytest
