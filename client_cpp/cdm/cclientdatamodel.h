@@ -439,6 +439,10 @@ private:
     void registerGameHandlers();
     void registerTournamentHandlers();
     void onTournamentsList(CServerCB& server, const Poker::CMessage& message);
+    void onTournamentStarted(CServerCB& server, const Poker::CMessage& message);
+    void onTournamentClosed(CServerCB& server, const Poker::CMessage& message);
+    void onTournamentSeatedDown(CServerCB& server, const Poker::CMessage& message);
+    void onTournamentStateChanged(CServerCB& server, const Poker::CMessage& message);
     void onGameState(CServerCB& server, const Poker::CMessage& message);
     template <class Body> void guarded(const char* method, uint32_t tableId, Body body);
     void sendToTable(uint32_t tableId, std::unique_ptr<Poker::CMessage> message, const void* requester);

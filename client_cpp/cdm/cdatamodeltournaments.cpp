@@ -2,6 +2,7 @@
 #include "cdm/cclientdatamodel.h"
 
 #include "records/ctournamentinfo.h"
+#include "records/ctournamentinfoex.h"
 #include "serializer/cmessage.h"
 #include "serializer/cprotocol.h"
 
@@ -19,6 +20,11 @@ constexpr int kGetTournamentsList = 44;
 constexpr int kRegisterInTournament = 45;
 constexpr int kUnregisterInTournament = 46;
 constexpr int kTournamentsList = 54;
+constexpr int kGetActiveServers = 189;
+constexpr int kTournamentClosed = 29;
+constexpr int kTournamentSeatedDown = 31;
+constexpr int kTournamentStarted = 55;
+constexpr int kTournamentStateChanged = 235;
 
 std::unique_ptr<Poker::CMessage> create(int typeId)
 {
@@ -85,12 +91,77 @@ void CClientDataModel::onTournamentsList(CServerCB&, const Poker::CMessage& mess
     m_notificationQueue.push(std::make_unique<CNotification>(CNotification::ntTournamentsListUpdated));
 }
 
+void CClientDataModel::onTournamentStarted(CServerCB&, const Poker::CMessage& message)
+{
+    const Poker::CTournamentInfoEx info = message.get<Poker::CTournamentInfoEx>("info");
+    m_tournamentsStore.setTournamentInfo(info);
+    // The tournament's game server; connected at once when the player plays in it. Without
+    // its address yet, a provisional entry waits for the servers list.
+    if (!m_gameServers.findServerForTournament(info.m_id))
+    {
+        const CActiveServerEntry entry = m_activeServers.findById(info.m_gameServerId);
+        if (entry.info.m_id != 0)
+        {
+            m_gameServers.findOrCreateByAddress(entry.address, info.m_id, info.m_playerRegistered, false);
+        }
+        else
+        {
+            m_gameServers.findOrCreateByAddress(CServerAddress(), info.m_id, false, false);
+            if (!hasPendingLobbyRequest(kGetActiveServers))
+                requestActiveServers();
+        }
+        m_notificationQueue.pushObject(CNotification::ntTournamentServerReceived, info.m_id);
+    }
+    m_notificationQueue.pushObject(CNotification::ntTournamentUpdated, info.m_id);
+    m_notificationQueue.pushObject(CNotification::ntTournamentStarted, info.m_id);
+}
+
+void CClientDataModel::onTournamentClosed(CServerCB&, const Poker::CMessage& message)
+{
+    const Poker::CTournamentInfoEx info = message.get<Poker::CTournamentInfoEx>("info");
+    m_tournamentsStore.setTournamentInfo(info);
+    // Without a tournament the idle rule may drop the server.
+    if (std::shared_ptr<CServerCB> server = m_gameServers.findServerForTournament(info.m_id))
+        server->setTournamentId(0);
+    m_notificationQueue.pushObject(CNotification::ntTournamentClosed, info.m_id);
+}
+
+void CClientDataModel::onTournamentSeatedDown(CServerCB&, const Poker::CMessage& message)
+{
+    const uint32_t tournamentId = message.get<unsigned int>("tournamentId");
+    const Poker::CTableInfo table = message.get<Poker::CTableInfo>("info");
+    m_tablesStore.applyTableInfo(table);
+    m_tournamentsStore.addTableId(tournamentId, table.m_tableId);
+    m_notificationQueue.pushObject(CNotification::ntTableUpdated, table.m_tableId);
+    auto notification = std::make_unique<CNotification>(CNotification::ntTournamentSitDown);
+    notification->setObjectId(table.m_tableId);
+    notification->setUIntParam(message.get<unsigned int>("playerEntryIdx"));
+    putPendingTableInfo(notification.get(), table);
+    m_notificationQueue.push(std::move(notification));
+}
+
+void CClientDataModel::onTournamentStateChanged(CServerCB&, const Poker::CMessage& message)
+{
+    const uint32_t tournamentId = message.get<unsigned int>("tournamentId");
+    m_tournamentsStore.setState(tournamentId, message.get<int>("state"));
+    m_notificationQueue.pushObject(CNotification::ntTournamentUpdated, tournamentId);
+}
+
 void CClientDataModel::registerTournamentHandlers()
 {
-    auto handler = [this](CServerCB& server, const Poker::CMessage& message)
-    { onTournamentsList(server, message); };
-    m_lobbyDispatcher->registerHandler(kTournamentsList, handler);
-    m_gameDispatcher->registerHandler(kTournamentsList, handler);
+    auto handler = [this](void (CClientDataModel::*member)(CServerCB&, const Poker::CMessage&))
+    {
+        return [this, member](CServerCB& server, const Poker::CMessage& message)
+        { (this->*member)(server, message); };
+    };
+    m_lobbyDispatcher->registerHandler(kTournamentsList, handler(&CClientDataModel::onTournamentsList));
+    m_gameDispatcher->registerHandler(kTournamentsList, handler(&CClientDataModel::onTournamentsList));
+    m_lobbyDispatcher->registerHandler(kTournamentStarted, handler(&CClientDataModel::onTournamentStarted));
+    m_lobbyDispatcher->registerHandler(kTournamentClosed, handler(&CClientDataModel::onTournamentClosed));
+    m_gameDispatcher->registerHandler(kTournamentSeatedDown,
+                                      handler(&CClientDataModel::onTournamentSeatedDown));
+    m_gameDispatcher->registerHandler(kTournamentStateChanged,
+                                      handler(&CClientDataModel::onTournamentStateChanged));
 }
 
 } // namespace Poker::cdm
