@@ -58,7 +58,7 @@ void QtCustomProgressBar::paintEvent(QPaintEvent* event)
     if (isTextVisible())
     {
         const CFont& font = window->isHighlighted() ? window->highlightFont() : window->font();
-        paintControlText(toQString(m_control->displayText(value())), font, full, 1, 1, window,
+        paintControlText(toQString(m_control->formattedText(value())), font, full, 1, 1, window,
                          &CControlText::calcTextSize, &p, window->isAdjustFont());
     }
 }

@@ -40,8 +40,12 @@ void QtViewStackAnimator::start()
 
 void QtViewStackAnimator::stop()
 {
-    if (m_group)
-        m_group->stop();
+    if (!m_group)
+        return;
+    // The views take their end values, without the finished signal: the caller finishes.
+    m_group->disconnect(this);
+    m_group->setCurrentTime(m_group->totalDuration());
+    m_group->stop();
 }
 
 void QtViewStackAnimator::onAnimationDone()

@@ -13,7 +13,7 @@ IProgressBar* IProgressBar::createInstance(int subsystem, int orientation)
     return subsystem == 0 ? new CWidgetProgressBar(orientation) : nullptr;
 }
 
-CStringUtf8 IProgressBar::displayText(int value) const
+CStringUtf8 IProgressBar::formattedText(int value) const
 {
     return lum::base::formatPlaceholders(m_format, value);
 }

@@ -36,7 +36,7 @@ public:
     int orientation() const { return m_orientation; }
     lum::base::CStringUtf8 format() const { return m_format; }
     // The format with "%1" replaced by the value.
-    lum::base::CStringUtf8 displayText(int value) const;
+    lum::base::CStringUtf8 formattedText(int value) const;
 
 protected:
     // The step both back ends end their create with: font, position, orientation and, on a

@@ -177,12 +177,12 @@ void CWidgetMenu::applyStyle(const CStringUtf8& styleSheet, CColor shadowColor, 
         style = new QtMenuProxyStyle(checkMarkColor);
     if (!style)
         return;
-    // The widget keeps the style; a style set earlier by this call goes.
-    QPointer<QStyle> previous = qobject_cast<QProxyStyle*>(w->style());
+    // The style lives as long as the widget; one set by an earlier call goes.
     style->setParent(w);
     w->setStyle(style);
-    if (previous && previous->parent() == w && previous != style)
-        delete previous.data();
+    if (m_proxyStyle)
+        delete m_proxyStyle.data();
+    m_proxyStyle = style;
 }
 
 void CWidgetMenu::popup(const CPoint& pos)

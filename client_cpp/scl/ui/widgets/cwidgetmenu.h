@@ -45,6 +45,8 @@ private:
     void setUp(const lum::base::CStringUtf8& title);
 
     QtMenuEventWatcher* m_watcher = nullptr;
+    // The proxy style applyStyle gave the widget; a child of the widget.
+    QPointer<QObject> m_proxyStyle;
 };
 
 } // namespace Poker::scl
