@@ -312,6 +312,22 @@ TEST_F(Selection, SquarePictureGivesTheWholePicture)
     EXPECT_EQ(listener.changes, 0);
 }
 
+TEST_F(Selection, OutlineCrawlsOneStepPerTimerTickAndWraps)
+{
+    make(100, 100);
+    QtSelectionArea* label = area->label();
+    double total = 0;
+    for (qreal v : label->pen().dashPattern())
+        total += v;
+    ASSERT_GT(total, 1.0);
+    const double before = label->pen().dashOffset();
+    ASSERT_TRUE(QMetaObject::invokeMethod(label, "onTimerFired"));
+    EXPECT_DOUBLE_EQ(label->pen().dashOffset(), before + 1);
+    for (int i = 0; i < static_cast<int>(total); ++i)
+        QMetaObject::invokeMethod(label, "onTimerFired");
+    EXPECT_LT(label->pen().dashOffset(), total);
+}
+
 TEST_F(Selection, WidePictureWithASquareMinimumGivesACentredSquare)
 {
     make(200, 100);
