@@ -63,10 +63,11 @@ IMenu* subMenu(IMenu* parent, const char* title)
     return m;
 }
 
-const char* const kMenuSheet = "QMenu { background-color: #f4efe2; color: #1c2a22; border: 1px solid #8a7a4a; }"
-                               " QMenu::item { padding: 5px 26px 5px 28px; }"
-                               " QMenu::item:selected { background-color: #2f6b48; color: #ffffff; }"
-                               " QMenu::separator { height: 1px; background: #b8a878; margin: 3px 8px; }";
+const char* const kMenuSheet =
+    "QMenu { background-color: #f4efe2; color: #1c2a22; border: 1px solid #8a7a4a; }"
+    " QMenu::item { padding: 5px 26px 5px 28px; }"
+    " QMenu::item:selected { background-color: #2f6b48; color: #ffffff; }"
+    " QMenu::separator { height: 1px; background: #b8a878; margin: 3px 8px; }";
 
 TEST(ScreenMenus, ShadowedMenuBarWithAnOpenMenu)
 {

@@ -48,7 +48,10 @@ class CProcessor : public IMenuEvents
 public:
     std::vector<CTrigger> triggers;
     std::vector<std::pair<CSize, CSize>> sizes;
-    void menuItemTriggered(IMenu* menu, IMenuItem* item, int id) override { triggers.push_back({menu, item, id}); }
+    void menuItemTriggered(IMenu* menu, IMenuItem* item, int id) override
+    {
+        triggers.push_back({menu, item, id});
+    }
     void menuBarSizeChanged(IMenu*, const CSize& o, const CSize& n) override { sizes.emplace_back(o, n); }
 };
 

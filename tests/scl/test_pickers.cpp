@@ -168,7 +168,8 @@ class PickerFormat : public ::testing::TestWithParam<CFormatCase>
 TEST_P(PickerFormat, LocaleFormatTakesThePatternsLengths)
 {
     const CFormatCase& c = GetParam();
-    EXPECT_EQ(IDateTimePicker::adaptedDateFormat(c.pattern, c.shortFormat, c.longFormat), CStringUtf8(c.expected));
+    EXPECT_EQ(IDateTimePicker::adaptedDateFormat(c.pattern, c.shortFormat, c.longFormat),
+              CStringUtf8(c.expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -176,7 +177,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CFormatCase{"DottedOnSlashed", "dd.MM.yyyy", "dd/MM/yy", "d MMMM yyyy", "dd/MM/yyyy"},
                       CFormatCase{"UsShort", "MM/dd/yyyy", "M/d/yy", "MMMM d, yyyy", "MM/d/yyyy"},
                       CFormatCase{"EmptyKeepsShort", "", "M/d/yy", "MMMM d, yyyy", "M/d/yy"},
-                      CFormatCase{"LongMonthTakesLong", "d MMMM yyyy", "M/d/yy", "MMMM d, yyyy", "MMMM d, yyyy"}),
+                      CFormatCase{"LongMonthTakesLong", "d MMMM yyyy", "M/d/yy", "MMMM d, yyyy",
+                                  "MMMM d, yyyy"}),
     [](const ::testing::TestParamInfo<CFormatCase>& info) { return std::string(info.param.name); });
 
 TEST_F(Picker, AdaptsTheCurrentLocalesFormats)
@@ -185,7 +187,8 @@ TEST_F(Picker, AdaptsTheCurrentLocalesFormats)
     picker->adaptDateFormat("MM/dd/yyyy");
     EXPECT_EQ(picker->dateFormat(), CStringUtf8("MM/d/yyyy"));
     picker->adaptTimeFormat("HH:mm");
-    EXPECT_EQ(picker->timeFormat(), CStringUtf8(QLocale().timeFormat(QLocale::ShortFormat).toUtf8().constData()));
+    EXPECT_EQ(picker->timeFormat(),
+              CStringUtf8(QLocale().timeFormat(QLocale::ShortFormat).toUtf8().constData()));
     EXPECT_EQ(picker->dateTimeFormat(), picker->dateFormat() + " " + picker->timeFormat());
     EXPECT_EQ(picker->editor()->displayFormat().toStdString(), picker->dateTimeFormat().c_str());
 }
@@ -263,10 +266,12 @@ TEST(Calendar, NavigationBarHeightAndColour)
     ASSERT_NE(bar, nullptr);
     EXPECT_GE(bar->minimumHeight(), 30);
 
-    EXPECT_EQ(std::string(calendar.styleSheet().c_str()).find("qt_calendar_navigationbar"), std::string::npos);
+    EXPECT_EQ(std::string(calendar.styleSheet().c_str()).find("qt_calendar_navigationbar"),
+              std::string::npos);
     calendar.setNavigationBarColor(CColor(10, 20, 30));
     const std::string sheet = calendar.styleSheet().c_str();
-    const size_t rule = sheet.find(" QWidget#qt_calendar_navigationbar { background-color: rgba( 10, 20, 30, 1 ); }");
+    const size_t rule =
+        sheet.find(" QWidget#qt_calendar_navigationbar { background-color: rgba( 10, 20, 30, 1 ); }");
     ASSERT_NE(rule, std::string::npos);
     EXPECT_EQ(sheet[rule - 1], '}');
 }
@@ -384,14 +389,14 @@ TEST_P(SelectionKeys, KeysMoveTheFrameWithinThePicture)
     EXPECT_EQ(area->selection().size(), CSize(100, 100));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SelectionKeys,
-    ::testing::Values(CKeyCase{"Home", Qt::Key_Home, Qt::NoModifier, 2, 2},
-                      CKeyCase{"End", Qt::Key_End, Qt::NoModifier, 102, 2},
-                      CKeyCase{"CtrlEnd", Qt::Key_End, Qt::ControlModifier, 102, 2},
-                      CKeyCase{"CtrlHome", Qt::Key_Home, Qt::ControlModifier, 2, 2},
-                      CKeyCase{"CtrlLeft", Qt::Key_Left, Qt::ControlModifier, 42, 2},
-                      CKeyCase{"Right", Qt::Key_Right, Qt::NoModifier, 53, 2}),
-    [](const ::testing::TestParamInfo<CKeyCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, SelectionKeys,
+                         ::testing::Values(CKeyCase{"Home", Qt::Key_Home, Qt::NoModifier, 2, 2},
+                                           CKeyCase{"End", Qt::Key_End, Qt::NoModifier, 102, 2},
+                                           CKeyCase{"CtrlEnd", Qt::Key_End, Qt::ControlModifier, 102, 2},
+                                           CKeyCase{"CtrlHome", Qt::Key_Home, Qt::ControlModifier, 2, 2},
+                                           CKeyCase{"CtrlLeft", Qt::Key_Left, Qt::ControlModifier, 42, 2},
+                                           CKeyCase{"Right", Qt::Key_Right, Qt::NoModifier, 53, 2}),
+                         [](const ::testing::TestParamInfo<CKeyCase>& info)
+                         { return std::string(info.param.name); });
 
 } // namespace pickerstest

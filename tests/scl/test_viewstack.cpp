@@ -120,11 +120,12 @@ protected:
     void makeStack(int depth)
     {
         IWindow* root = view("A");
-        stack = std::make_unique<CViewStackController>(root, new CViewStackItemInfo("Lobby", "Lobby", ""), back,
-                                                       title, right);
+        stack = std::make_unique<CViewStackController>(root, new CViewStackItemInfo("Lobby", "Lobby", ""),
+                                                       back, title, right);
         const char* names[] = {"B", "C", "D", "E"};
         for (int i = 1; i < depth; ++i)
-            stack->pushView(view(names[i - 1]), new CViewStackItemInfo(names[i - 1], names[i - 1], ""), false);
+            stack->pushView(view(names[i - 1]), new CViewStackItemInfo(names[i - 1], names[i - 1], ""),
+                            false);
         stack->addListener(&rec);
     }
 
@@ -190,9 +191,11 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ViewStackOrder,
     ::testing::Values(
         COrderCase{"Push", true, false, {"willHide A", "willShow B", "didHide A", "didShow B"}, {}},
-        COrderCase{"PushAnimated", true, true, {"willHide A a", "willShow B a"}, {"didHide A a", "didShow B a"}},
+        COrderCase{
+            "PushAnimated", true, true, {"willHide A a", "willShow B a"}, {"didHide A a", "didShow B a"}},
         COrderCase{"Pop", false, false, {"willHide B", "willShow A", "didHide B", "didShow A"}, {}},
-        COrderCase{"PopAnimated", false, true, {"willHide B a", "willShow A a"}, {"didHide B a", "didShow A a"}}),
+        COrderCase{
+            "PopAnimated", false, true, {"willHide B a", "willShow A a"}, {"didHide B a", "didShow A a"}}),
     [](const ::testing::TestParamInfo<COrderCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ViewStack, LoneAmpersandInATitleShowsOnce)
@@ -247,8 +250,8 @@ TEST_F(ViewStack, PopToRootAnimatedDropsTheMiddleViewsThenSlides)
 {
     makeStack(4);
     stack->popToRootView(true);
-    const std::vector<std::string> start = {"willHide C", "didHide C", "willHide B", "didHide B",
-                                            "willHide D a", "willShow A a"};
+    const std::vector<std::string> start = {"willHide C", "didHide C",    "willHide B",
+                                            "didHide B",  "willHide D a", "willShow A a"};
     EXPECT_EQ(rec.log, start);
     EXPECT_EQ(deaths, (std::vector<std::string>{"C", "B"}));
     ASSERT_TRUE(stack->isAnimating());
@@ -401,7 +404,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, AnimatorSlide,
                                            CSlideCase{"PanelOutDown", false, false, 8, 300},
                                            CSlideCase{"PanelInDown", false, true, 8, 200},
                                            CSlideCase{"PanelInRight", false, true, 2, 400}),
-                         [](const ::testing::TestParamInfo<CSlideCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<CSlideCase>& info)
+                         { return std::string(info.param.name); });
 
 TEST_F(Animator, FadeLasts150MsInSineAndRemovesItsEffect)
 {

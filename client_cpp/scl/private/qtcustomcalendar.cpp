@@ -10,7 +10,8 @@
 namespace Poker::scl
 {
 
-QtCustomCalendar::QtCustomCalendar(CCalendar* control, QWidget* parent) : QCalendarWidget(parent), m_control(control)
+QtCustomCalendar::QtCustomCalendar(CCalendar* control, QWidget* parent)
+    : QCalendarWidget(parent), m_control(control)
 {
     connect(this, &QCalendarWidget::currentPageChanged, this, &QtCustomCalendar::onPageChanged);
     connect(this, &QCalendarWidget::selectionChanged, this, &QtCustomCalendar::onSelectionChanged);

@@ -17,8 +17,8 @@ QtCustomProgressBar::QtCustomProgressBar(IProgressBar* control, QWidget* parent)
 
 QtCustomProgressBar::~QtCustomProgressBar() = default;
 
-QRect QtCustomProgressBar::filledRect(const QRect& full, Qt::Orientation orientation, int minimum, int maximum,
-                                      int value)
+QRect QtCustomProgressBar::filledRect(const QRect& full, Qt::Orientation orientation, int minimum,
+                                      int maximum, int value)
 {
     // An empty range has no fraction: nothing is filled.
     if (maximum <= minimum)
@@ -36,7 +36,8 @@ void QtCustomProgressBar::paintEvent(QPaintEvent* event)
 {
     IWindow* window = m_control ? dynamic_cast<IWindow*>(m_control) : nullptr;
     auto* control = m_control ? dynamic_cast<IControl*>(m_control) : nullptr;
-    if (!window || !control || !window->isWindow() || control->isDefaultDrawing() || m_control->images().isEmpty())
+    if (!window || !control || !window->isWindow() || control->isDefaultDrawing() ||
+        m_control->images().isEmpty())
     {
         QProgressBar::paintEvent(event);
         return;

@@ -18,7 +18,8 @@ public:
     ~QtCustomProgressBar() override;
 
     // The filled part of a rectangle of the size; empty when the range is empty.
-    static QRect filledRect(const QRect& full, Qt::Orientation orientation, int minimum, int maximum, int value);
+    static QRect filledRect(const QRect& full, Qt::Orientation orientation, int minimum, int maximum,
+                            int value);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

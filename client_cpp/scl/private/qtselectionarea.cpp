@@ -24,7 +24,8 @@ QtSelectionArea::CFrame toFrame(const CPosition& r)
 
 CPosition toPosition(const QtSelectionArea::CFrame& f)
 {
-    return CPosition(static_cast<int>(f.x), static_cast<int>(f.y), static_cast<int>(f.w), static_cast<int>(f.h));
+    return CPosition(static_cast<int>(f.x), static_cast<int>(f.y), static_cast<int>(f.w),
+                     static_cast<int>(f.h));
 }
 
 // Moves the frame by a step without leaving the bounds.
@@ -74,7 +75,8 @@ int QtSelectionArea::hitTest(const QPoint& p) const
     const int y1 = f.top();
     const int x2 = f.left() + f.width - 1;
     const int y2 = f.top() + f.height - 1;
-    auto in = [&p](int l, int t, int r, int b) { return p.x() >= l && p.x() <= r && p.y() >= t && p.y() <= b; };
+    auto in = [&p](int l, int t, int r, int b)
+    { return p.x() >= l && p.x() <= r && p.y() >= t && p.y() <= b; };
     if (in(x1, y1, x1 + 4, y1 + 4))
         return 6;
     if (in(x2 - 4, y2 - 4, x2, y2))
@@ -98,9 +100,16 @@ int QtSelectionArea::hitTest(const QPoint& p) const
 
 void QtSelectionArea::updateCursor(const QPoint& p)
 {
-    static const int shapes[] = {0, Qt::SizeAllCursor, Qt::SizeHorCursor, Qt::SizeHorCursor, Qt::SizeVerCursor,
-                                 Qt::SizeVerCursor, Qt::SizeFDiagCursor, Qt::SizeFDiagCursor,
-                                 Qt::SizeBDiagCursor, Qt::SizeBDiagCursor};
+    static const int shapes[] = {0,
+                                 Qt::SizeAllCursor,
+                                 Qt::SizeHorCursor,
+                                 Qt::SizeHorCursor,
+                                 Qt::SizeVerCursor,
+                                 Qt::SizeVerCursor,
+                                 Qt::SizeFDiagCursor,
+                                 Qt::SizeFDiagCursor,
+                                 Qt::SizeBDiagCursor,
+                                 Qt::SizeBDiagCursor};
     m_zone = hitTest(p);
     const int shape = shapes[m_zone];
     if (shape == m_cursorShape)
@@ -343,7 +352,7 @@ void QtSelectionArea::paintEvent(QPaintEvent* event)
     const int y2 = f.top() + f.height - 1;
     const int cx = x1 + (x2 - x1 + 1 - s) / 2;
     const int cy = y1 + (y2 - y1 + 1 - s) / 2;
-    const QPoint corners[] = {{x1, y1},     {cx, y1},     {x2 - s, y1}, {x2 - s, cy},
+    const QPoint corners[] = {{x1, y1},         {cx, y1},     {x2 - s, y1}, {x2 - s, cy},
                               {x2 - s, y2 - s}, {cx, y2 - s}, {x1, y2 - s}, {x1, cy}};
     for (const QPoint& c : corners)
         p.drawRect(QRect(c, QSize(s - 1, s - 1)));

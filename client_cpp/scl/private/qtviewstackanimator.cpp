@@ -106,7 +106,8 @@ void QtViewStackAnimator::animateOpacityFade(bool show)
     w->setGraphicsEffect(QtCustomGraphicsOpacityEffect::fadeOpacityEffect(group, to, from));
     // Effects do not reach into graphics views and calendars: they get their own.
     if (auto* graphics = w->findChild<QGraphicsView*>())
-        graphics->viewport()->setGraphicsEffect(QtCustomGraphicsOpacityEffect::fadeOpacityEffect(group, to, from));
+        graphics->viewport()->setGraphicsEffect(
+            QtCustomGraphicsOpacityEffect::fadeOpacityEffect(group, to, from));
     if (auto* calendar = w->findChild<QCalendarWidget*>())
     {
         for (QWidget* child : calendar->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
@@ -114,7 +115,8 @@ void QtViewStackAnimator::animateOpacityFade(bool show)
             child->setGraphicsEffect(QtCustomGraphicsOpacityEffect::fadeOpacityEffect(group, to, from));
             if (child->objectName() == QLatin1String("qt_calendar_calendarview"))
                 for (QWidget* inner : child->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-                    inner->setGraphicsEffect(QtCustomGraphicsOpacityEffect::fadeOpacityEffect(group, to, from));
+                    inner->setGraphicsEffect(
+                        QtCustomGraphicsOpacityEffect::fadeOpacityEffect(group, to, from));
         }
     }
 }
@@ -241,7 +243,8 @@ void QtViewStackAnimator::animateResize(const CPosition& rect)
     a->setDuration(d);
     a->setEasingCurve(QEasingCurve::OutCubic);
     a->setStartValue(QSize(client.width, client.height));
-    a->setEndValue(QSize(client.width + rect.width - frame.width, client.height + rect.height - frame.height));
+    a->setEndValue(
+        QSize(client.width + rect.width - frame.width, client.height + rect.height - frame.height));
     group->addAnimation(a);
 }
 

@@ -34,8 +34,8 @@ public:
     virtual void animateResize(const CPosition& rect) = 0;
     virtual void animateSlide(IWindow* arriving, IWindow* leaving, const CPoint& arrivingEnd,
                               const CPoint& leavingEnd) = 0;
-    virtual void animateEdgeSlide(IWindow* view, bool show, bool horizontal, bool vertical, const CPoint& from,
-                                  const CPoint& to) = 0;
+    virtual void animateEdgeSlide(IWindow* view, bool show, bool horizontal, bool vertical,
+                                  const CPoint& from, const CPoint& to) = 0;
     virtual void stop() = 0;
 
     void preparePush(IWindow* leaving, IWindow* arriving);

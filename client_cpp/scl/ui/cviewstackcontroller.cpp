@@ -106,7 +106,7 @@ const CViewStackItemInfo* CViewStackController::topInfo() const
     do                                                                                                       \
     {                                                                                                        \
         const auto listeners = m_listeners;                                                                  \
-        for (IViewStackControllerEvents* l : listeners)                                                      \
+        for (IViewStackControllerEvents * l : listeners)                                                     \
             l->call;                                                                                         \
     } while (0)
 
@@ -343,8 +343,10 @@ void CViewStackController::popView(bool animated)
     delete top.second;
     const CViewStackItemInfo* info = m_views.back().second;
     notifyWillShow(revealed, info, animated);
-    updateNavigationBar(info ? info->m_title : CStringUtf8(), backTextForTransition(m_views.size() >= 2 ? m_views[m_views.size() - 2].second : nullptr),
-                        info ? info->m_rightButtonText : CStringUtf8());
+    updateNavigationBar(
+        info ? info->m_title : CStringUtf8(),
+        backTextForTransition(m_views.size() >= 2 ? m_views[m_views.size() - 2].second : nullptr),
+        info ? info->m_rightButtonText : CStringUtf8());
     if (animated)
     {
         animator->start();
@@ -441,7 +443,8 @@ void CViewStackController::removeView(IWindow* view)
         popView(false);
         return;
     }
-    auto it = std::find_if(m_views.begin(), m_views.end(), [view](const CEntry& e) { return e.first == view; });
+    auto it =
+        std::find_if(m_views.begin(), m_views.end(), [view](const CEntry& e) { return e.first == view; });
     if (it == m_views.end())
         return;
     CEntry e = *it;

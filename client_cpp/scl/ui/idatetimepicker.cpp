@@ -2,9 +2,9 @@
 
 #include "lum/base/eexception.h"
 
-#include <algorithm>
 #include "scl/base/sclqstring.h"
 #include "scl/ui/widgets/cwidgetdatetimepicker.h"
+#include <algorithm>
 
 #include <QLocale>
 
@@ -46,7 +46,8 @@ QString run(QChar c, int count)
 
 } // namespace
 
-IDateTimePicker::IDateTimePicker(IDateTimePickerEvents* events, int mode) : m_mode(mode), m_eventProcessor(events)
+IDateTimePicker::IDateTimePicker(IDateTimePickerEvents* events, int mode)
+    : m_mode(mode), m_eventProcessor(events)
 {
     const QLocale locale;
     m_dateFormat = fromQString(locale.dateFormat(QLocale::ShortFormat));
@@ -137,9 +138,7 @@ bool IDateTimePicker::setTimeUtc(const CStringUtf8& text)
 bool IDateTimePicker::replaceDateField(int field, int n)
 {
     auto with = [field, n](const QDate& d)
-    {
-        return QDate(field == 0 ? n : d.year(), field == 1 ? n : d.month(), field == 2 ? n : d.day());
-    };
+    { return QDate(field == 0 ? n : d.year(), field == 1 ? n : d.month(), field == 2 ? n : d.day()); };
     if (m_mode == kDateTime)
     {
         const QDateTime dt = parseIsoDateTime(dateTimeIso());
@@ -168,9 +167,7 @@ bool IDateTimePicker::replaceDateField(int field, int n)
 bool IDateTimePicker::replaceTimeField(int field, int n)
 {
     auto with = [field, n](const QTime& t)
-    {
-        return QTime(field == 0 ? n : t.hour(), field == 1 ? n : t.minute(), field == 2 ? n : t.second(), 0);
-    };
+    { return QTime(field == 0 ? n : t.hour(), field == 1 ? n : t.minute(), field == 2 ? n : t.second(), 0); };
     if (m_mode == kDateTime)
     {
         const QDateTime dt = parseIsoDateTime(dateTimeIso());
@@ -222,7 +219,7 @@ bool IDateTimePicker::replaceSecond(int n)
 }
 
 #define SCL_REPLACE_FROM_TEXT(name)                                                                          \
-    bool IDateTimePicker::name(const CStringUtf8& text)                                                     \
+    bool IDateTimePicker::name(const CStringUtf8& text)                                                      \
     {                                                                                                        \
         int n = 0;                                                                                           \
         return toNumber(text, n) && name(n);                                                                 \

@@ -23,7 +23,8 @@ public:
 
     virtual void setOrientation(int orientation) { m_orientation = orientation; }
     virtual void setFormat(const lum::base::CStringUtf8& format) { m_format = format; }
-    virtual void create(IWindow* parent, const CPosition& pos, const CFont& font, unsigned style, int ctrlId) = 0;
+    virtual void create(IWindow* parent, const CPosition& pos, const CFont& font, unsigned style,
+                        int ctrlId) = 0;
     virtual int minimum() const = 0;
     virtual void setMinimum(int v) = 0;
     virtual int maximum() const = 0;

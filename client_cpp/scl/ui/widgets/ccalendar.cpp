@@ -10,7 +10,8 @@ namespace Poker::scl
 
 using lum::base::CStringUtf8;
 
-CCalendar::CCalendar(ICalendarEvents* events, bool nativeLook) : m_nativeLook(nativeLook), m_eventProcessor(events)
+CCalendar::CCalendar(ICalendarEvents* events, bool nativeLook)
+    : m_nativeLook(nativeLook), m_eventProcessor(events)
 {
 }
 

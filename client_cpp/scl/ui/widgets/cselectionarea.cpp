@@ -37,7 +37,8 @@ QtSelectionArea* CSelectionArea::label() const
     return qobject_cast<QtSelectionArea*>(qWidget());
 }
 
-void CSelectionArea::create(IWindow* parent, const CStringUtf8& text, const CFont& font, unsigned style, int ctrlId)
+void CSelectionArea::create(IWindow* parent, const CStringUtf8& text, const CFont& font, unsigned style,
+                            int ctrlId)
 {
     SCL_ASSERT(m_targetControl != NULL);
     CSavedParams saved = saveParams(style);

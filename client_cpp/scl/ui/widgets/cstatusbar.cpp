@@ -197,10 +197,10 @@ void CStatusBar::rebuildItems()
     QStatusBar* bar = statusBar();
     if (m_items.empty() || !bar)
         return;
-    const CStringUtf8 base =
-        CStringUtf8("color: ") + CColor::toStyleSheetText(font().color()) + "; background-color: transparent;";
-    const CStringUtf8 border =
-        CStringUtf8(" border-right: 1px solid ") + CColor::toStyleSheetText(paletteColor(QPalette::Dark)) + ";";
+    const CStringUtf8 base = CStringUtf8("color: ") + CColor::toStyleSheetText(font().color()) +
+                             "; background-color: transparent;";
+    const CStringUtf8 border = CStringUtf8(" border-right: 1px solid ") +
+                               CColor::toStyleSheetText(paletteColor(QPalette::Dark)) + ";";
     for (size_t i = 0; i < m_items.size(); ++i)
     {
         Item* item = m_items[i];

@@ -67,7 +67,8 @@ CStringUtf8 CWidgetDateTimePicker::dateTime() const
 
 CStringUtf8 CWidgetDateTimePicker::dateTimeIso() const
 {
-    return fromQString(editor()->dateTime().toString(Qt::ISODate).replace(QLatin1Char('T'), QLatin1Char(' ')));
+    return fromQString(
+        editor()->dateTime().toString(Qt::ISODate).replace(QLatin1Char('T'), QLatin1Char(' ')));
 }
 
 CStringUtf8 CWidgetDateTimePicker::dateTimeUtc() const

@@ -16,7 +16,8 @@ public:
     CWidgetDateTimePicker(IDateTimePickerEvents* events, int mode);
     ~CWidgetDateTimePicker() override;
 
-    void create(IWindow* parent, const CPosition& pos, const CFont& font, unsigned style, int ctrlId) override;
+    void create(IWindow* parent, const CPosition& pos, const CFont& font, unsigned style,
+                int ctrlId) override;
     lum::base::CStringUtf8 date() const override;
     lum::base::CStringUtf8 dateIso() const override;
     lum::base::CStringUtf8 time() const override;

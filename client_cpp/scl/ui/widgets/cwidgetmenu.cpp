@@ -47,8 +47,8 @@ CWidgetMenu::~CWidgetMenu()
 
 void CWidgetMenu::setUp(const CStringUtf8& title)
 {
-    m_menu->setProperty("sclMenu", QVariant::fromValue<qulonglong>(reinterpret_cast<quintptr>(
-                                       static_cast<IMenu*>(this))));
+    m_menu->setProperty(
+        "sclMenu", QVariant::fromValue<qulonglong>(reinterpret_cast<quintptr>(static_cast<IMenu*>(this))));
     if (!title.empty())
         setTitle(title);
     if (!m_isMenuBar)

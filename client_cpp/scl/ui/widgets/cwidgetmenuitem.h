@@ -20,8 +20,8 @@ public:
     CWidgetMenuItem(QObject* action, bool takeOwnership);
     ~CWidgetMenuItem() override;
 
-    void createAction(const lum::base::CStringUtf8& text, int commandId, const lum::base::CStringUtf8& shortcut,
-                      bool applicationWide) override;
+    void createAction(const lum::base::CStringUtf8& text, int commandId,
+                      const lum::base::CStringUtf8& shortcut, bool applicationWide) override;
     void setSubMenu(IMenu* menu) override;
     int subsystem() const override { return 0; }
     bool isSeparator() const override;

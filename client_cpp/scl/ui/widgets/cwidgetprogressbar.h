@@ -17,7 +17,8 @@ public:
 
     void setOrientation(int orientation) override;
     void setFormat(const lum::base::CStringUtf8& format) override;
-    void create(IWindow* parent, const CPosition& pos, const CFont& font, unsigned style, int ctrlId) override;
+    void create(IWindow* parent, const CPosition& pos, const CFont& font, unsigned style,
+                int ctrlId) override;
     int minimum() const override;
     void setMinimum(int v) override;
     int maximum() const override;
