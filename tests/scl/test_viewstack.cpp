@@ -228,6 +228,14 @@ TEST_F(ViewStack, BackButtonShowsTheBundleTextOrTheTextOfTheViewUnderTheTop)
     EXPECT_EQ(title->windowRect().x, 100);
 }
 
+TEST_F(ViewStack, RootWithAVisibleBackButtonHidesItAndKeepsTheTitle)
+{
+    back->showWindowImmediately(true);
+    makeStack(1);
+    EXPECT_TRUE(back->isHidden());
+    EXPECT_EQ(title->windowRect().topLeft(), CPoint(100, 0));
+}
+
 TEST_F(ViewStack, TitleMakesRoomForTheBackButton)
 {
     makeStack(1);

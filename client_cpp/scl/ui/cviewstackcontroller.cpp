@@ -220,8 +220,10 @@ void CViewStackController::updateNavigationBar(const CStringUtf8& title, const C
         }
         else if (!m_backButton->isHidden())
         {
+            // The title goes back only to a place saved when the button was shown.
+            IWindow* title = m_titlePosition.isEmpty() ? nullptr : m_titleLabel;
             if (QtViewStackAnimatorBase* a = ensureAnimator(m_backButton->subsystem()))
-                a->showBackButton(m_backButton, false, m_titleLabel, m_titlePosition);
+                a->showBackButton(m_backButton, false, title, m_titlePosition);
         }
     }
     if (m_titleLabel && m_titleLabel->isWindow())
