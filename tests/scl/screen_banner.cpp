@@ -10,12 +10,16 @@
 #include "scl/ui/widgets/qtbannercontainer.h"
 
 #include <QClipboard>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
+#include <QTimer>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -30,12 +34,32 @@ namespace webbannertest
 // Generous: the first page of a run starts the web engine's processes.
 constexpr int kWaitMs = 60000;
 
+// Runs the event loop until the condition holds or the time is up. The loop blocks for
+// events rather than sleeping between checks: the web engine's own tasks run on it.
+bool waitUntil(const std::function<bool()>& done, int timeoutMs)
+{
+    if (done())
+        return true;
+    QEventLoop loop;
+    QElapsedTimer clock;
+    clock.start();
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop,
+                     [&]
+                     {
+                         if (done() || clock.elapsed() > timeoutMs)
+                             loop.quit();
+                     });
+    poll.start(10);
+    loop.exec();
+    return done();
+}
+
 // A small HTTP server of fixed pages on one loopback address.
 class CPageServer : public QObject
 {
 public:
-    CPageServer(const QHostAddress& address, const std::map<QString, QByteArray>* pages)
-        : m_pages(pages)
+    CPageServer(const QHostAddress& address, const std::map<QString, QByteArray>* pages) : m_pages(pages)
     {
         connect(&m_server, &QTcpServer::newConnection, this, &CPageServer::accept);
         m_listening = m_server.listen(address, 0);
@@ -43,7 +67,9 @@ public:
     bool isListening() const { return m_listening; }
     QString base() const
     {
-        return QStringLiteral("http://%1:%2").arg(m_server.serverAddress().toString()).arg(m_server.serverPort());
+        return QStringLiteral("http://%1:%2")
+            .arg(m_server.serverAddress().toString())
+            .arg(m_server.serverPort());
     }
 
 private:
@@ -88,15 +114,17 @@ const char* const kStyle =
 std::map<QString, QByteArray> makePages()
 {
     std::map<QString, QByteArray> pages;
-    const QByteArray head = QByteArray("<!DOCTYPE html><html><head><meta charset='utf-8'><title>Room</title>") +
-                            kStyle + "</head><body>";
+    const QByteArray head =
+        QByteArray("<!DOCTYPE html><html><head><meta charset='utf-8'><title>Room</title>") + kStyle +
+        "</head><body>";
     const QByteArray tail = "</body></html>";
     pages[QStringLiteral("/links.html")] = head +
                                            "<a id='copy' href='poker://copy-to-clipboard/abc'>copy</a>"
                                            "<a id='cashier' href='poker://opencashier'>cashier</a>"
                                            "<a id='marker' href='/marker.html'>marker</a>" +
                                            tail;
-    pages[QStringLiteral("/plain.html")] = head + "<p>plain</p><a id='marker' href='/marker.html'>marker</a>" + tail;
+    pages[QStringLiteral("/plain.html")] =
+        head + "<p>plain</p><a id='marker' href='/marker.html'>marker</a>" + tail;
     pages[QStringLiteral("/popup.html")] = head + "<p>popup</p>" + tail;
     pages[QStringLiteral("/marker.html")] = head + "<p>marker</p>" + tail;
     pages[QStringLiteral("/outside.html")] = head +
@@ -124,8 +152,9 @@ class CBannerForm : public scltest::CDemoForm, public IBannerEvents
 {
 public:
     using CDemoForm::showNativeMessageBox;
-    int showNativeMessageBox(int kind, const CStringUtf8& text, const CStringUtf8& /*caption*/, bool /*yesNo*/,
-                             bool /*showInactive*/, const CStringUtf8& /*checkText*/, bool* /*checked*/) override
+    int showNativeMessageBox(int kind, const CStringUtf8& text, const CStringUtf8& /*caption*/,
+                             bool /*yesNo*/, bool /*showInactive*/, const CStringUtf8& /*checkText*/,
+                             bool* /*checked*/) override
     {
         boxes.emplace_back(kind, std::string(text.c_str()));
         return QMessageBox::Ok;
@@ -205,11 +234,14 @@ protected:
         const auto connection = QObject::connect(page, &QWebEnginePage::loadFinished, page,
                                                  [&loaded](bool ok) { loaded = loaded || ok; });
         banner->loadUrl(banner->m_currentUrl);
-        const bool shown = QTest::qWaitFor([&] { return loaded && page->url() == QUrl(address); }, kWaitMs);
+        const bool shown = waitUntil([&] { return loaded && page->url() == QUrl(address); }, kWaitMs);
         QObject::disconnect(connection);
         return shown;
     }
-    static void run(QWebEnginePage* page, const char* script) { page->runJavaScript(QString::fromUtf8(script)); }
+    static void run(QWebEnginePage* page, const char* script)
+    {
+        page->runJavaScript(QString::fromUtf8(script));
+    }
     static bool openedHas(const std::vector<QString>& list, const char* path)
     {
         return std::find(list.begin(), list.end(), QString::fromUtf8(path)) != list.end();
@@ -219,7 +251,7 @@ protected:
     bool clickMarker()
     {
         run(mainPage(), "document.getElementById('marker').click();");
-        return QTest::qWaitFor([this] { return openedHas(opened, "/marker.html"); }, kWaitMs);
+        return waitUntil([this] { return openedHas(opened, "/marker.html"); }, kWaitMs);
     }
 
     static std::map<QString, QByteArray>* s_pages;
@@ -247,8 +279,10 @@ TEST_F(WebBannerTest, CommandLinksCountOnlyOnTheRoomsPages)
         run(mainPage(), "document.getElementById('copy').click();"
                         "document.getElementById('cashier').click();");
         ASSERT_TRUE(clickMarker());
-        EXPECT_EQ(QGuiApplication::clipboard()->text(), room ? QStringLiteral("abc") : QStringLiteral("before"));
-        EXPECT_EQ(form->commands, room ? std::vector<std::string>{"opencashier"} : std::vector<std::string>{});
+        EXPECT_EQ(QGuiApplication::clipboard()->text(),
+                  room ? QStringLiteral("abc") : QStringLiteral("before"));
+        EXPECT_EQ(form->commands,
+                  room ? std::vector<std::string>{"opencashier"} : std::vector<std::string>{});
         // No command was navigated to, and no refusal brought back a default page.
         EXPECT_TRUE(mainPage()->url().path() == QStringLiteral("/links.html"));
         EXPECT_FALSE(banner->m_loading);
@@ -259,7 +293,7 @@ TEST_F(WebBannerTest, WindowCloseInTheMainViewAsksTheFormOnce)
 {
     ASSERT_TRUE(showPage(s_room, QStringLiteral("/plain.html")));
     run(mainPage(), "window.close();");
-    ASSERT_TRUE(QTest::qWaitFor([this] { return form->closes > 0; }, kWaitMs));
+    ASSERT_TRUE(waitUntil([this] { return form->closes > 0; }, kWaitMs));
     ASSERT_TRUE(clickMarker());
     EXPECT_EQ(form->closes, 1);
     EXPECT_EQ(mainPage()->url().path(), QStringLiteral("/plain.html"));
@@ -272,7 +306,7 @@ TEST_F(WebBannerTest, WindowCloseInAPopupRemovesIt)
     ASSERT_TRUE(showPage(s_room, QStringLiteral("/plain.html")));
     run(mainPage(), "window.open('/popup.html');");
     QtBannerWebPage* popup = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor(
+    ASSERT_TRUE(waitUntil(
         [&]
         {
             if (box()->webViewCount() != 2)
@@ -283,7 +317,7 @@ TEST_F(WebBannerTest, WindowCloseInAPopupRemovesIt)
         kWaitMs));
     EXPECT_EQ(box()->currentWebView(), box()->entries()[1].view);
     run(popup, "window.close();");
-    ASSERT_TRUE(QTest::qWaitFor([this] { return box()->webViewCount() == 1; }, kWaitMs));
+    ASSERT_TRUE(waitUntil([this] { return box()->webViewCount() == 1; }, kWaitMs));
     EXPECT_EQ(box()->currentWebView(), box()->mainWebView());
     EXPECT_EQ(form->closes, 0);
 }
@@ -292,10 +326,10 @@ TEST_F(WebBannerTest, LinksOpenOutsideWhenNavigationIsOff)
 {
     ASSERT_TRUE(showPage(s_room, QStringLiteral("/outside.html")));
     run(mainPage(), "document.getElementById('out').click();");
-    ASSERT_TRUE(QTest::qWaitFor([this] { return openedHas(opened, "/other.html"); }, kWaitMs));
+    ASSERT_TRUE(waitUntil([this] { return openedHas(opened, "/other.html"); }, kWaitMs));
     run(mainPage(), "document.getElementById('blank').click();");
-    ASSERT_TRUE(QTest::qWaitFor([this] { return openedHas(opened, "/promo.html"); }, kWaitMs));
-    EXPECT_TRUE(QTest::qWaitFor([this] { return box()->webViewCount() == 1; }, kWaitMs));
+    ASSERT_TRUE(waitUntil([this] { return openedHas(opened, "/promo.html"); }, kWaitMs));
+    EXPECT_TRUE(waitUntil([this] { return box()->webViewCount() == 1; }, kWaitMs));
     EXPECT_EQ(mainPage()->url().path(), QStringLiteral("/outside.html"));
     EXPECT_EQ(opened.size(), 2u);
 }
@@ -304,7 +338,7 @@ TEST_F(WebBannerTest, AlertBecomesAnInformationBox)
 {
     ASSERT_TRUE(showPage(s_room, QStringLiteral("/plain.html")));
     run(mainPage(), "alert('Hello from the room');");
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !form->boxes.empty(); }, kWaitMs));
+    ASSERT_TRUE(waitUntil([this] { return !form->boxes.empty(); }, kWaitMs));
     EXPECT_EQ(form->boxes[0], std::make_pair(int(IForm::Information), std::string("Hello from the room")));
 }
 
@@ -313,7 +347,7 @@ TEST_F(WebBannerTest, BannerShowsAServedPageOnTheForm)
     ASSERT_TRUE(showPage(s_room, QStringLiteral("/banner.html")));
     // The page is drawn by another process: wait until its gold frame is on the form.
     QImage shot;
-    const bool drawn = QTest::qWaitFor(
+    const bool drawn = waitUntil(
         [&]
         {
             shot = scltest::grabForm(form->qWidget());
