@@ -276,16 +276,30 @@ TEST_F(WebBannerTest, CommandLinksCountOnlyOnTheRoomsPages)
         opened.clear();
         QGuiApplication::clipboard()->setText(QStringLiteral("before"));
         ASSERT_TRUE(showPage(room ? s_room : s_foreign, QStringLiteral("/links.html")));
-        run(mainPage(), "document.getElementById('copy').click();"
-                        "document.getElementById('cashier').click();");
-        ASSERT_TRUE(clickMarker());
+        // One link at a time: a page's next navigation would cancel one not yet decided.
+        for (const char* id : {"copy", "cashier"})
+        {
+            std::vector<std::pair<QUrl, bool>> decided;
+            const auto connection = QObject::connect(
+                mainPage(), &QtBannerWebPage::navigationDecided, mainPage(),
+                [&decided](const QUrl& url, bool accepted) { decided.emplace_back(url, accepted); });
+            run(mainPage(),
+                QStringLiteral("document.getElementById('%1').click();").arg(id).toUtf8().constData());
+            const bool done = waitUntil([&] { return !decided.empty(); }, kWaitMs);
+            QObject::disconnect(connection);
+            ASSERT_TRUE(done) << id;
+            EXPECT_EQ(decided[0].first.scheme(), QStringLiteral("poker")) << id;
+            EXPECT_FALSE(decided[0].second) << id;
+        }
         EXPECT_EQ(QGuiApplication::clipboard()->text(),
                   room ? QStringLiteral("abc") : QStringLiteral("before"));
         EXPECT_EQ(form->commands,
                   room ? std::vector<std::string>{"opencashier"} : std::vector<std::string>{});
         // No command was navigated to, and no refusal brought back a default page.
-        EXPECT_TRUE(mainPage()->url().path() == QStringLiteral("/links.html"));
+        ASSERT_TRUE(clickMarker());
+        EXPECT_EQ(mainPage()->url().path(), QStringLiteral("/links.html"));
         EXPECT_FALSE(banner->m_loading);
+        EXPECT_EQ(box()->webViewCount(), 1u);
     }
 }
 

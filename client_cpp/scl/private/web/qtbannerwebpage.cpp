@@ -64,7 +64,9 @@ bool QtBannerWebPage::acceptNavigationRequest(const QUrl& url, NavigationType ty
     if (!m_delegate || !m_view)
         return false;
     const CBusyScope busy(m_busy);
-    return m_delegate->decideNavigation(m_view, url, navigationTypeOf(type), this->url());
+    const bool accepted = m_delegate->decideNavigation(m_view, url, navigationTypeOf(type), this->url());
+    emit navigationDecided(url, accepted);
+    return accepted;
 }
 
 QWebEnginePage* QtBannerWebPage::createWindow(WebWindowType /*type*/)

@@ -29,6 +29,10 @@ public:
     // True while the page is inside a call of the web engine: it must not be deleted then.
     bool isBusy() const { return m_busy > 0; }
 
+signals:
+    // A navigation was decided (after the delegate acted on it).
+    void navigationDecided(const QUrl& url, bool accepted);
+
 protected:
     bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override;
     QWebEnginePage* createWindow(WebWindowType type) override;
