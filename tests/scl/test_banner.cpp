@@ -278,6 +278,9 @@ TEST_F(BannerTest, UntrustedPagesCommandsReachNobody)
     mainView()->page = QUrl(kForeignPage);
     for (const char* url : {"poker://opencashier", "poker://copy-to-clipboard/abc", "closewindow://this"})
         EXPECT_FALSE(mainView()->navigate(url)) << url;
+    // A frame inside the room's page may show anyone's content.
+    EXPECT_FALSE(mainView()->delegate->decideNavigation(
+        mainView(), QUrl("poker://opencashier"), CBannerUiDelegate::kLinkClicked, QUrl(kRoomPage), false));
     EXPECT_TRUE(listener.commands.empty());
     EXPECT_TRUE(fallback.commands.empty());
     EXPECT_EQ(listener.closes, 0);

@@ -59,12 +59,13 @@ QtBannerWebPage::QtBannerWebPage(CWebEngineBannerView* view, QWebEngineProfile* 
 
 QtBannerWebPage::~QtBannerWebPage() = default;
 
-bool QtBannerWebPage::acceptNavigationRequest(const QUrl& url, NavigationType type, bool /*isMainFrame*/)
+bool QtBannerWebPage::acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame)
 {
     if (!m_delegate || !m_view)
         return false;
     const CBusyScope busy(m_busy);
-    const bool accepted = m_delegate->decideNavigation(m_view, url, navigationTypeOf(type), this->url());
+    const bool accepted =
+        m_delegate->decideNavigation(m_view, url, navigationTypeOf(type), this->url(), isMainFrame);
     emit navigationDecided(url, accepted);
     return accepted;
 }

@@ -36,7 +36,8 @@ QtBannerContainer* CBannerUiDelegate::container() const
     return w ? qobject_cast<QtBannerContainer*>(w->qObject()) : nullptr;
 }
 
-bool CBannerUiDelegate::decideNavigation(IBannerWebView* view, const QUrl& url, int type, const QUrl& origin)
+bool CBannerUiDelegate::decideNavigation(IBannerWebView* view, const QUrl& url, int type, const QUrl& origin,
+                                         bool mainFrame)
 {
     QtBannerContainer* box = container();
     if (wasSetHtmlTextRequested)
@@ -53,10 +54,12 @@ bool CBannerUiDelegate::decideNavigation(IBannerWebView* view, const QUrl& url, 
     const CStringUtf8 address = fromQString(QString::fromUtf8(url.toEncoded()));
     const bool command = IBanner::isCommandUrl(address);
     const bool close = url.scheme().compare(QLatin1String(kCloseScheme), Qt::CaseInsensitive) == 0;
-    if ((command || close) && !IBanner::isTrustedOrigin(from))
+    if ((command || close) && (!mainFrame || !IBanner::isTrustedOrigin(from)))
     {
-        LUM_LOG_WARN(s_logger, CStringUtf8("Refused a ") + (close ? "close request" : "page command") +
-                                   " from the untrusted page " + originText(from));
+        LUM_LOG_WARN(s_logger,
+                     CStringUtf8("Refused a ") + (close ? "close request" : "page command") +
+                         (mainFrame ? " from the untrusted page " : " from a frame inside the page ") +
+                         originText(from));
         ++m_refusedPending;
         if (box && (openWindow || box->currentWebView() != view))
             box->removeWebView(view);

@@ -38,8 +38,10 @@ public:
     // The page that opened this view's window: the origin of its first navigation.
     QUrl openerUrl;
 
-    // True lets the navigation load. `origin` is the page that asked for it.
-    bool decideNavigation(IBannerWebView* view, const QUrl& url, int type, const QUrl& origin);
+    // True lets the navigation load. `origin` is the page that asked for it; a frame inside
+    // it (`mainFrame` false) may show anyone's content, so it sends no commands.
+    bool decideNavigation(IBannerWebView* view, const QUrl& url, int type, const QUrl& origin,
+                          bool mainFrame = true);
     // The page's window.close(): decided as a navigation to "closewindow://this".
     void closeRequested(IBannerWebView* view);
     // A view for a page's new window, added to the banner's container; null without one.
