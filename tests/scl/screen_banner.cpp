@@ -125,6 +125,7 @@ std::map<QString, QByteArray> makePages()
                                            tail;
     pages[QStringLiteral("/plain.html")] =
         head + "<p>plain</p><a id='marker' href='/marker.html'>marker</a>" + tail;
+    pages[QStringLiteral("/text.html")] = head + "<p id='t'>shortcut text</p>" + tail;
     pages[QStringLiteral("/popup.html")] = head + "<p>popup</p>" + tail;
     pages[QStringLiteral("/marker.html")] = head + "<p>marker</p>" + tail;
     pages[QStringLiteral("/outside.html")] = head +
@@ -346,6 +347,24 @@ TEST_F(WebBannerTest, LinksOpenOutsideWhenNavigationIsOff)
     EXPECT_TRUE(waitUntil([this] { return box()->webViewCount() == 1; }, kWaitMs));
     EXPECT_EQ(mainPage()->url().path(), QStringLiteral("/outside.html"));
     EXPECT_EQ(opened.size(), 2u);
+}
+
+TEST_F(WebBannerTest, ControlKeysSelectAndCopyPageText)
+{
+    ASSERT_TRUE(showPage(s_room, QStringLiteral("/text.html")));
+    auto* view = dynamic_cast<CWebEngineBannerView*>(box()->mainWebView());
+    ASSERT_TRUE(view);
+    form->qWidget()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form->qWidget()));
+    view->view()->setFocus();
+    ASSERT_TRUE(waitUntil(
+        [&] { return view->view()->focusProxy() && view->view()->focusProxy()->hasFocus(); }, kWaitMs));
+    QWidget* input = view->view()->focusProxy();
+    QTest::keyClick(input, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(input, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_TRUE(waitUntil(
+        [] { return QGuiApplication::clipboard()->text().contains(QStringLiteral("shortcut text")); },
+        kWaitMs));
 }
 
 TEST_F(WebBannerTest, AlertBecomesAnInformationBox)
