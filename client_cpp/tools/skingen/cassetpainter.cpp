@@ -71,7 +71,8 @@ QImage render(int w, int h, double scale, const Painter& paint)
 }
 
 // The picture at 1x and, unless switched off, as "@2x" drawn at twice the pixels.
-void addPng(QVector<COutputFile>& files, const QString& path, int w, int h, bool density, const Painter& paint)
+void addPng(QVector<COutputFile>& files, const QString& path, int w, int h, bool density,
+            const Painter& paint)
 {
     files.push_back({path, encodePng(render(w, h, 1.0, paint))});
     if (density)
@@ -316,8 +317,10 @@ const std::map<QString, CFlagDesign>& flagDesigns()
         {"ie", {'v', {QColor(0x16, 0x9b, 0x62), Qt::white, QColor(0xff, 0x88, 0x3e)}}},
         {"pl", {'h', {Qt::white, QColor(0xdc, 0x14, 0x3c)}}},
         {"ua", {'h', {QColor(0, 0x57, 0xb7), QColor(0xff, 0xd7, 0)}}},
-        {"es", {'h', {QColor(0xaa, 0x15, 0x1b), QColor(0xf1, 0xbf, 0), QColor(0xf1, 0xbf, 0),
-                      QColor(0xaa, 0x15, 0x1b)}}},
+        {"es",
+         {'h',
+          {QColor(0xaa, 0x15, 0x1b), QColor(0xf1, 0xbf, 0), QColor(0xf1, 0xbf, 0),
+           QColor(0xaa, 0x15, 0x1b)}}},
         {"cz", {'h', {Qt::white, QColor(0xd7, 0x14, 0x1a)}}},
         {"xx", {'h', {QColor(0x9a, 0xa7, 0xb4), QColor(0x6b, 0x7d, 0x90)}}},
     };
@@ -629,9 +632,8 @@ bool makeAsset(const CAssetEntry& e, QVector<COutputFile>& files, QString& error
         for (const QString& aspect : e.list("aspects"))
         {
             const QStringList sides = aspect.split('x');
-            const double ratio = sides.size() == 2 && sides[1].toDouble() > 0
-                                     ? sides[0].toDouble() / sides[1].toDouble()
-                                     : 0;
+            const double ratio =
+                sides.size() == 2 && sides[1].toDouble() > 0 ? sides[0].toDouble() / sides[1].toDouble() : 0;
             if (ratio <= 0)
             {
                 error = QString("line %1: bad aspect %2").arg(e.line).arg(aspect);
@@ -650,8 +652,8 @@ bool makeAsset(const CAssetEntry& e, QVector<COutputFile>& files, QString& error
                     return false;
                 }
                 const double f = 1.0 + 0.5 * n;
-                addPng(files, withSuffix(name, QString::number(n), true), static_cast<int>(std::lround(w * f)),
-                       static_cast<int>(std::lround(ah * f)), false,
+                addPng(files, withSuffix(name, QString::number(n), true),
+                       static_cast<int>(std::lround(w * f)), static_cast<int>(std::lround(ah * f)), false,
                        [=](QPainter& p, const QSizeF& s) { felt(p, s, base); });
             }
         }
@@ -698,8 +700,9 @@ bool makeAsset(const CAssetEntry& e, QVector<COutputFile>& files, QString& error
                    const double step = static_cast<double>(w) / stars;
                    for (int level = 0; level < levels; ++level)
                        for (int s = 0; s < stars; ++s)
-                           drawStar(p, QPointF(level * w + step * (s + 0.5), h / 2.0), std::min(step, 1.0 * h) * 0.45,
-                                    s <= level ? kAccent : kPanelLight, s <= level ? kAccent.darker(130) : kLine);
+                           drawStar(p, QPointF(level * w + step * (s + 0.5), h / 2.0),
+                                    std::min(step, 1.0 * h) * 0.45, s <= level ? kAccent : kPanelLight,
+                                    s <= level ? kAccent.darker(130) : kLine);
                });
         return true;
     }
@@ -717,7 +720,8 @@ bool makeAsset(const CAssetEntry& e, QVector<COutputFile>& files, QString& error
                    // Faint suit marks on the 8 px grid.
                    p.setPen(QColor(255, 255, 255, 14));
                    p.setFont(font(24));
-                   const QString suits = QString(QChar(0x2660)) + QChar(0x2665) + QChar(0x2666) + QChar(0x2663);
+                   const QString suits =
+                       QString(QChar(0x2660)) + QChar(0x2665) + QChar(0x2666) + QChar(0x2663);
                    int k = 0;
                    for (int y = 40; y < s.height(); y += 96)
                        for (int x = 24 + (y / 96 % 2) * 48; x < s.width(); x += 96)
@@ -741,8 +745,8 @@ bool makeAsset(const CAssetEntry& e, QVector<COutputFile>& files, QString& error
                        // A small lobby: a bar, rows and a felt oval.
                        p.fillRect(QRectF(0, 0, s.width(), s.height() / 6), kBlue);
                        for (int i = 0; i < 4; ++i)
-                           p.fillRect(QRectF(s.width() * 0.05, s.height() * (0.25 + 0.1 * i), s.width() * 0.45,
-                                             s.height() * 0.06),
+                           p.fillRect(QRectF(s.width() * 0.05, s.height() * (0.25 + 0.1 * i),
+                                             s.width() * 0.45, s.height() * 0.06),
                                       i % 2 ? kPanelLight : kLine);
                        p.save();
                        p.translate(s.width() * 0.55, s.height() * 0.3);
@@ -755,9 +759,11 @@ bool makeAsset(const CAssetEntry& e, QVector<COutputFile>& files, QString& error
                    if (kind == "logo")
                    {
                        p.setPen(kAccent);
-                       p.drawText(r.adjusted(0, 0, -s.width() * 0.7, 0), Qt::AlignCenter, QString(QChar(0x2660)));
+                       p.drawText(r.adjusted(0, 0, -s.width() * 0.7, 0), Qt::AlignCenter,
+                                  QString(QChar(0x2660)));
                        p.setPen(ink);
-                       p.drawText(r.adjusted(s.width() * 0.3, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, text);
+                       p.drawText(r.adjusted(s.width() * 0.3, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft,
+                                  text);
                    }
                    else
                        p.drawText(textBox, Qt::AlignCenter, text);

@@ -106,7 +106,8 @@ int main(int argc, char** argv)
             continue;
         QDir().mkpath(QFileInfo(path).path());
         QFile out(path);
-        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(file.bytes) != file.bytes.size())
+        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+            out.write(file.bytes) != file.bytes.size())
             return fail(path + ": " + out.errorString());
         ++written;
     }
