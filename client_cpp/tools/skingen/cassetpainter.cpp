@@ -207,10 +207,10 @@ void cardFace(QPainter& p, const QSizeF& s, QChar rank, QChar suit)
     p.setPen(c);
     const double corner = s.height() * 0.26;
     p.setFont(font(corner, true));
-    const QRectF rankBox(s.width() * 0.06, s.height() * 0.02, s.width() * 0.5, corner * 1.25);
+    const QRectF rankBox(s.width() * 0.08, s.height() * 0.02, s.width() * 0.5, corner * 1.25);
     p.drawText(rankBox, Qt::AlignLeft | Qt::AlignTop, rankText(rank));
     p.setFont(font(corner * 0.8));
-    p.drawText(QRectF(s.width() * 0.06, s.height() * 0.02 + corner * 1.1, s.width() * 0.5, corner),
+    p.drawText(QRectF(s.width() * 0.08, s.height() * 0.02 + corner * 1.1, s.width() * 0.5, corner),
                Qt::AlignLeft | Qt::AlignTop, suitGlyph(suit));
     p.setFont(font(s.height() * 0.5));
     p.drawText(QRectF(s.width() * 0.2, s.height() * 0.35, s.width() * 0.8, s.height() * 0.62),
@@ -243,12 +243,15 @@ void cardBack(QPainter& p, const QSizeF& s, const QColor& base)
 void chip(QPainter& p, const QSizeF& s, const QColor& c, const QString& value)
 {
     const QRectF r(0.5, 0.5, s.width() - 1, s.height() - 1);
+    // Light chips carry dark marks so the value stays readable.
+    const bool light = c.lightness() > 140;
+    const QColor mark = light ? kInk : kText;
     p.setPen(QPen(c.darker(160), 1));
     p.setBrush(c);
     p.drawEllipse(r);
     // Edge spots.
     p.setPen(Qt::NoPen);
-    p.setBrush(kText);
+    p.setBrush(light ? kBlue : kText);
     const QPointF centre = r.center();
     const double radius = r.width() / 2;
     for (int i = 0; i < 6; ++i)
@@ -257,12 +260,12 @@ void chip(QPainter& p, const QSizeF& s, const QColor& c, const QString& value)
         const QPointF at(centre.x() + radius * 0.82 * std::cos(a), centre.y() + radius * 0.82 * std::sin(a));
         p.drawEllipse(at, radius * 0.12, radius * 0.12);
     }
-    p.setBrush(c.lighter(115));
-    p.setPen(QPen(kText, std::max(1.0, radius / 10)));
+    p.setBrush(light ? c : c.lighter(115));
+    p.setPen(QPen(light ? kBlue : kText, std::max(1.0, radius / 10)));
     p.drawEllipse(centre, radius * 0.6, radius * 0.6);
     if (!value.isEmpty())
     {
-        p.setPen(kText);
+        p.setPen(mark);
         p.setFont(font(radius * (value.size() > 2 ? 0.48 : 0.62), true));
         p.drawText(r, Qt::AlignCenter, value);
     }
@@ -287,7 +290,8 @@ void avatar(QPainter& p, const QSizeF& s)
     const QRectF r(0, 0, s.width(), s.height());
     roundBox(p, r, s.width() / 8, kPanelLight, kPanel, kLine);
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0x6b, 0x7d, 0x90));
+    // A faint figure: the nick letter is drawn over it.
+    p.setBrush(QColor(0x6b, 0x7d, 0x90, 90));
     const double w = s.width();
     const double h = s.height();
     p.drawEllipse(QPointF(w / 2, h * 0.38), w * 0.18, w * 0.18);
