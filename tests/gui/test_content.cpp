@@ -7,7 +7,9 @@
 #include "clientcore/platformhelpers.h"
 #include "config/clocalizedstringbundle.h"
 #include "gui/base/avatars.h"
+#include "gui/base/cplayerrating.h"
 #include "gui/base/cresfsdataprovider.h"
+#include "gui/base/cskinls.h"
 #include "gui/base/cskinsholder.h"
 #include "gui/base/cskinsmanagermaps.h"
 #include "gui/base/cskinsmanagers.h"
@@ -401,4 +403,92 @@ TEST(Content, AFreshInstallationFromTheBundleContentStartsInBothLanguages)
     }
     CLocalizedStringBundle::instance().setSuffix("");
     CLocalizedStringBundle::instance().loadLines({});
+}
+
+TEST(Content, TheLoadersReadTheSharedNodesOfTheBaseSkins)
+{
+    const QString content = contentDir() + "/";
+    CLocalizedStringBundle::instance().load(guitest::utf8(content + "strings.txt"));
+    loadSkins(guitest::utf8(content), "");
+    CResLoader& client = CClientSkinsManager::instance().m_resLoader;
+
+    // The text lists, through their "rpath".
+    struct ListCase
+    {
+        const char* type;
+        size_t least;
+        const char* main;
+    };
+    for (const ListCase& c : {ListCase{"countries", 10, "[DE]"}, ListCase{"paymentsystems", 3, ""},
+                              ListCase{"table-info", 3, ""}})
+    {
+        std::vector<CStringUtf8> list;
+        CStringUtf8 main;
+        ASSERT_NO_THROW(client.loadTextList(CStringUtf8("/texts/text[type=") + c.type + "]", list, main))
+            << c.type;
+        EXPECT_GE(list.size(), c.least) << c.type;
+        EXPECT_EQ(main, c.main);
+    }
+
+    // The 26 sounds of the scheme, resolved as the sound providers do.
+    int sounds = 0;
+    for (const char* folder : {"/sounds/actions", "/sounds"})
+    {
+        lum::base::xml::CXmlElemList entries;
+        client.getNode(folder).children("sound", entries);
+        for (const lum::base::xml::CXmlElem& entry : entries)
+        {
+            ++sounds;
+            const CStringUtf8 file =
+                client.resourcePathOfElement(entry, true) + entry.attribute("sound").value();
+            EXPECT_TRUE(QFileInfo(guitest::qt(file)).isFile()) << file.c_str();
+        }
+    }
+    EXPECT_EQ(sounds, 26);
+
+    // Ratings: five levels, each with its name.
+    CPlayerRating rating;
+    ASSERT_TRUE(rating.load(client, "/rating"));
+    CSkinLSImpl texts(&CClientSkinsManager::instance());
+    rating.loadTexts(texts);
+    EXPECT_EQ(rating.names().size(), 6u);
+    EXPECT_EQ(rating.getImage(5, -1).size(), Poker::scl::CSize(80, 16));
+
+    // The flag column has one cell per row of codes; the message-box strip five icons.
+    Poker::scl::CImageMatrix flags;
+    ASSERT_TRUE(client.loadImageMatrix("/flags", flags, "icons", CStringUtf8()));
+    lum::base::xml::CXmlElemList rows;
+    client.getNode("/flags/rows").children("row", rows);
+    EXPECT_EQ(flags.cols(), 1);
+    EXPECT_EQ(static_cast<size_t>(flags.rows()), rows.size());
+    Poker::scl::CImageMatrix icons;
+    ASSERT_TRUE(client.loadImageMatrix("/message-box/icons", icons, "imgm", CStringUtf8()));
+    EXPECT_EQ(icons.cols(), 5);
+    EXPECT_EQ(icons.rows(), 1);
+    Poker::scl::CImage icon;
+    EXPECT_TRUE(client.loadImage("/icon", icon, "img", CStringUtf8()));
+
+    // Avatars: the default picture and the table's boxes.
+    CResLoader& table = CClientTableSkinsManager::instance().getManager(0)->m_resLoader;
+    Poker::scl::CImage avatar;
+    loadDefaultAvatar(avatar, table);
+    EXPECT_FALSE(avatar.isEmpty());
+    Poker::scl::CPosition box;
+    ASSERT_TRUE(table.getPosition("/table/tablegraphics/avatars", box, "own-avatar-min-size"));
+    EXPECT_EQ(box.width, 64);
+
+    // The felt's variants: a 16:9 screen scaled to twice the design size takes the largest
+    // 16:9 picture.
+    CResLoader& felt = CClientFeltSkinsManager::instance().getManager(0)->m_resLoader;
+    felt.setAspectRatioKind(4);
+    felt.setScaling(Poker::scl::CSize(800, 450), Poker::scl::CSize(1600, 900));
+    Poker::scl::CImage picture;
+    bool converted = false;
+    Poker::scl::CSize described;
+    ASSERT_TRUE(
+        felt.loadImageElement(felt.getNode("/felt/img"), picture, converted, described, CStringUtf8(), 1, 1));
+    EXPECT_TRUE(converted);
+    EXPECT_EQ(picture.size(), Poker::scl::CSize(1600, 900));
+    felt.resetScaling();
+    felt.setAspectRatioKind(0);
 }
