@@ -112,6 +112,18 @@ void namedFiles(const TiXmlElement* element, const QString& skin, const QString&
     }
 }
 
+// Font elements without a family of their own, by path.
+void fontsWithoutFamily(const TiXmlElement* element, const std::string& path, std::vector<std::string>& out)
+{
+    for (const TiXmlElement* e = element; e; e = e->NextSiblingElement())
+    {
+        const std::string here = path + "/" + e->ValueStr();
+        if ((e->ValueStr() == "font" || e->ValueStr() == "font-alt") && !e->Attribute("face"))
+            out.push_back(here);
+        fontsWithoutFamily(e->FirstChildElement(), here, out);
+    }
+}
+
 } // namespace contenttest
 
 using namespace contenttest;
@@ -130,6 +142,14 @@ TEST(Content, EveryFileTheSkinsNameExistsWithItsDoubleDensityTwin)
         ASSERT_TRUE(doc.LoadFile((skin + "/res.xml").toStdString().c_str())) << doc.ErrorDesc();
         const QString themes =
             contentDir() + (QString(kind) == "table" ? "/table_backgrounds" : "/client_backgrounds");
+        // Every font names its family and the root holds one, so nothing falls back to Arial.
+        std::vector<std::string> unnamed;
+        fontsWithoutFamily(doc.RootElement(), "", unnamed);
+        EXPECT_TRUE(unnamed.empty()) << unnamed.front();
+        const TiXmlElement* rootFont = doc.RootElement()->FirstChildElement("font");
+        ASSERT_NE(rootFont, nullptr);
+        EXPECT_TRUE(std::string(rootFont->Attribute("face")) == "DejaVu Sans" ||
+                    std::string(rootFont->Attribute("face")) == "Liberation Sans");
         QStringList files;
         namedFiles(doc.RootElement(), skin, themes, files);
         for (const QString& file : files)
