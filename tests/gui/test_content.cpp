@@ -281,7 +281,7 @@ TEST(Content, NoBinaryFileLiesInTheSourceTree)
 namespace contenttest
 {
 
-int runGenerator(const QStringList& arguments, QString* errors = nullptr)
+int runGenerator(const QStringList& arguments, QString* errors = nullptr, QString* report = nullptr)
 {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -293,6 +293,8 @@ int runGenerator(const QStringList& arguments, QString* errors = nullptr)
         return -1;
     if (errors)
         *errors = QString::fromUtf8(process.readAllStandardError());
+    if (report)
+        *report = QString::fromUtf8(process.readAllStandardOutput()).trimmed();
     return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
 }
 
@@ -323,6 +325,37 @@ TEST(Content, TwoGeneratorRunsGiveIdenticalBytes)
     }
     ASSERT_EQ(runGenerator({source, dir.path() + "/a"}), 0);
     EXPECT_EQ(QFileInfo(felt).lastModified(), old);
+}
+
+TEST(Content, ARerunDrawsOnlyChangedEntriesAndRemovesTheFilesOfGoneOnes)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QDir().mkpath(dir.path() + "/src");
+    const auto run = [&](const QByteArray& list)
+    {
+        QFile file(dir.path() + "/list");
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(list);
+        file.close();
+        QString report;
+        EXPECT_EQ(runGenerator({"--list", dir.path() + "/list", dir.path() + "/src", dir.path() + "/content"},
+                               nullptr, &report),
+                  0);
+        return report.toStdString();
+    };
+    EXPECT_EQ(run("chip a.png w=8 h=8\nchip b.png w=8 h=8\ntone c.wav\n"),
+              "skingen: 5 files, 3 entries drawn, 5 written, 0 removed");
+    EXPECT_EQ(run("chip a.png w=8 h=8\nchip b.png w=8 h=8\ntone c.wav\n"),
+              "skingen: 5 files, 0 entries drawn, 0 written, 0 removed");
+    // One entry changed, one gone: the other's files stay untouched.
+    EXPECT_EQ(run("chip a.png w=8 h=8 color=#ff0000\ntone c.wav\n"),
+              "skingen: 3 files, 1 entries drawn, 2 written, 2 removed");
+    EXPECT_EQ(filesBelow(dir.path() + "/content"), QStringList({"a.png", "a@2x.png", "c.wav"}));
+    // A file deleted by hand is drawn again.
+    QFile::remove(dir.path() + "/content/c.wav");
+    EXPECT_EQ(run("chip a.png w=8 h=8 color=#ff0000\ntone c.wav\n"),
+              "skingen: 3 files, 1 entries drawn, 1 written, 0 removed");
 }
 
 TEST(Content, TheGeneratorRefusesPathsThatLeaveTheContentFolder)
@@ -357,7 +390,8 @@ TEST(Content, TheGeneratorRefusesPathsThatLeaveTheContentFolder)
         QStringList outside = filesBelow(dir.path());
         outside.removeAll("list");
         if (c.accepted)
-            EXPECT_EQ(outside, QStringList({"out/content/img/chip.png", "out/content/img/chip@2x.png"}));
+            EXPECT_EQ(outside, QStringList({"out/content.skingen", "out/content/img/chip.png",
+                                            "out/content/img/chip@2x.png"}));
         else
         {
             EXPECT_TRUE(outside.isEmpty()) << outside.join(",").toStdString();
