@@ -266,7 +266,7 @@ void chip(QPainter& p, const QSizeF& s, const QColor& c, const QString& value)
     if (!value.isEmpty())
     {
         p.setPen(mark);
-        p.setFont(font(radius * (value.size() > 2 ? 0.48 : 0.62), true));
+        p.setFont(font(radius * (value.size() > 2 ? 0.5 : 0.7), true));
         p.drawText(r, Qt::AlignCenter, value);
     }
 }
