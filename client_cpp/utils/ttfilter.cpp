@@ -330,19 +330,27 @@ void TTFilterPlayerTables::setTableIds(const std::vector<uint32_t>& ids)
 
 // --- process-wide filters ----------------------------------------------------------------
 
-namespace
+void adjustNewTablesFilter(TTFilterTables& filter)
 {
-
-void clearHideEmpty(TTFilterTables& filter)
-{
-    if (filter.m_hideEmpty)
+    if (filter.m_name == "ChineseOFTables")
     {
-        filter.m_hideEmpty = false;
-        filter.m_useAdvancedOptions = filter.hasActiveOptions();
+        if (!filter.m_potTypes.empty() || filter.m_potTypeAdvancedOption != 0)
+        {
+            filter.m_potTypes.clear();
+            filter.m_potTypeAdvancedOption = 0;
+            filter.m_useAdvancedOptions = filter.hasActiveOptions();
+            filter.save();
+        }
+    }
+    else if (filter.m_name == "TablesPrivate" || filter.m_name == "MyTables")
+    {
+        if (filter.m_hideEmpty)
+        {
+            filter.m_hideEmpty = false;
+            filter.m_useAdvancedOptions = filter.hasActiveOptions();
+        }
     }
 }
-
-} // namespace
 
 TTFilterTables& tablesFilter()
 {
@@ -361,13 +369,7 @@ TTFilterTables& chineseOFTablesFilter()
     static TTFilterTables* filter = []
     {
         auto* f = new TTFilterTables("ChineseOFTables", false, '_', false, false, false);
-        if (!f->m_potTypes.empty() || f->m_potTypeAdvancedOption != 0)
-        {
-            f->m_potTypes.clear();
-            f->m_potTypeAdvancedOption = 0;
-            f->m_useAdvancedOptions = f->hasActiveOptions();
-            f->save();
-        }
+        adjustNewTablesFilter(*f);
         return f;
     }();
     return *filter;
@@ -378,7 +380,7 @@ TTFilterTables& privateTablesFilter()
     static TTFilterTables* filter = []
     {
         auto* f = new TTFilterTables("TablesPrivate", false, '_', false, false, false);
-        clearHideEmpty(*f);
+        adjustNewTablesFilter(*f);
         return f;
     }();
     return *filter;
@@ -389,7 +391,7 @@ TTFilterPlayerTables& playerTablesFilter()
     static TTFilterPlayerTables* filter = []
     {
         auto* f = new TTFilterPlayerTables("MyTables", false, '_', false, false, false);
-        clearHideEmpty(*f);
+        adjustNewTablesFilter(*f);
         return f;
     }();
     return *filter;

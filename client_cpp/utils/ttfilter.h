@@ -194,6 +194,11 @@ public:
     std::unordered_set<uint32_t> m_tableIds;
 };
 
+// The adjustment made once to a process-wide table filter right after its creation, by
+// kind name: "ChineseOFTables" drops its pot types (and saves), "TablesPrivate" and
+// "MyTables" drop the hide-empty choice (not saved).
+void adjustNewTablesFilter(TTFilterTables& filter);
+
 // Process-wide table filters, created on first use and never destroyed.
 TTFilterTables& tablesFilter();
 TTFilterTables& chineseTablesFilter();

@@ -165,7 +165,9 @@ TEST_F(FilterSettings, ChineseOpenFaceDropsAndSavesPotTypes)
 {
     store("Filters/ChineseOFTables/PotTypes", "pt.fixed;pt.pot-limit;");
     CAppSettings().setInt("Filters/ChineseOFTables/PotTypeAdvancedOption", 'P');
-    TTFilterTables& filter = chineseOFTablesFilter();
+    TTFilterTables filter("ChineseOFTables", false, '_', false, false, false);
+    EXPECT_EQ(filter.m_potTypes.size(), 2u);
+    adjustNewTablesFilter(filter);
     EXPECT_TRUE(filter.m_potTypes.empty());
     EXPECT_EQ(filter.m_potTypeAdvancedOption, 0);
     EXPECT_FALSE(has("Filters/ChineseOFTables/PotTypes"));
@@ -177,10 +179,20 @@ TEST_F(FilterSettings, PrivateAndPlayerTablesNeverHideEmpty)
     CAppSettings().setBool("Filters/TablesPrivate/HideEmpty", true);
     CAppSettings().setBool("Filters/TablesPrivate/UseAdvancedOptions", true);
     CAppSettings().setBool("Filters/MyTables/HideEmpty", true);
-    EXPECT_FALSE(privateTablesFilter().m_hideEmpty);
-    EXPECT_FALSE(privateTablesFilter().m_useAdvancedOptions);
-    EXPECT_FALSE(playerTablesFilter().m_hideEmpty);
+    TTFilterTables privateTables("TablesPrivate", false, '_', false, false, false);
+    ASSERT_TRUE(privateTables.m_hideEmpty);
+    adjustNewTablesFilter(privateTables);
+    EXPECT_FALSE(privateTables.m_hideEmpty);
+    EXPECT_FALSE(privateTables.m_useAdvancedOptions);
+    TTFilterPlayerTables mine("MyTables", false, '_', false, false, false);
+    adjustNewTablesFilter(mine);
+    EXPECT_FALSE(mine.m_hideEmpty);
+    TTFilterTables plain("Tables", false, '_', false, false, false);
+    plain.m_hideEmpty = true;
+    adjustNewTablesFilter(plain);
+    EXPECT_TRUE(plain.m_hideEmpty);
     EXPECT_TRUE(CAppSettings().getBool("Filters/TablesPrivate/HideEmpty", false)) << "not saved";
+    EXPECT_FALSE(privateTablesFilter().m_hideEmpty) << "the getter adjusts";
 }
 
 TEST_F(FilterSettings, SitAndGoTypeIsSaved)
@@ -192,7 +204,11 @@ TEST_F(FilterSettings, SitAndGoTypeIsSaved)
     }
     EXPECT_EQ(CAppSettings().getInt("Filters/SitAndGoTournaments/SngType", 0), 3) << "the destructor saves";
     EXPECT_EQ(stored("Filters/SitAndGoTournaments/ScheduledTypes"), "3;");
-    EXPECT_EQ(sitAndGoTournamentsFilter().m_sngType, 3);
+    TTFilterSitAngGoTournaments reread("SitAndGoTournaments", false, '_', false, false);
+    EXPECT_EQ(reread.m_sngType, 0) << "the constructor loads the tournament keys only";
+    reread.load();
+    EXPECT_EQ(reread.m_sngType, 3);
+    EXPECT_EQ(reread.m_scheduledTypes, (std::set<int32_t>{3}));
 }
 
 } // namespace
