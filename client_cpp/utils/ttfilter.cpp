@@ -10,6 +10,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <limits>
 
 namespace Poker::utils
@@ -48,8 +49,36 @@ int32_t scheduledStakesType(int64_t buyInAndFee)
     return sitAndGoStakesType(buyInAndFee);
 }
 
+namespace
+{
+
+bool isAscii(const CStringUtf8& text)
+{
+    for (const char* p = text.c_str(); *p != 0; ++p)
+    {
+        if (static_cast<unsigned char>(*p) >= 0x80)
+            return false;
+    }
+    return true;
+}
+
+char lowerAscii(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
+}
+
+} // namespace
+
 bool nameContains(const CStringUtf8& name, const CStringUtf8& text)
 {
+    if (isAscii(name) && isAscii(text))
+    {
+        const char* begin = name.c_str();
+        const char* end = begin + name.size();
+        const char* found = std::search(begin, end, text.c_str(), text.c_str() + text.size(),
+                                        [](char a, char b) { return lowerAscii(a) == lowerAscii(b); });
+        return found != end || text.empty();
+    }
     const QString haystack = QString::fromUtf8(name.c_str(), static_cast<int>(name.size()));
     const QString needle = QString::fromUtf8(text.c_str(), static_cast<int>(text.size()));
     return haystack.indexOf(needle, 0, Qt::CaseInsensitive) >= 0;
