@@ -1,10 +1,17 @@
 // Dates, durations, decimal amounts, joined lists, hand and card names, game-type lists and
 // the small text utilities.
+#include "cdm/cclientdatamodel.h"
+#include "cdm/config/cminiconfig.h"
 #include "config/valueconverters.h"
 #include "logic/ccombination.h"
+#include "lum/xml/cxmlelem.h"
+#include "lum/xml/cxmlparser.h"
+#include "utils/cdatamodelservices.h"
 #include "utils/qtpokerutils.h"
 #include "utils/ttfilter.h"
 #include "utilsfixture.h"
+
+#include <tinyxml.h>
 
 #include <list>
 #include <stdexcept>
@@ -214,6 +221,37 @@ TEST_F(UtilsTest, SmallTextUtilities)
     model.m_displayName = true;
     EXPECT_EQ(str(pickTranslatedName("nick", "Display")), "Display");
     EXPECT_EQ(str(pickTranslatedName("nick", "")), "nick");
+}
+
+} // namespace
+
+namespace
+{
+
+// The adapter over a data model that never connects.
+TEST(DataModelServices, ReadsTheModelsConfiguration)
+{
+    Poker::cdm::CDataModelSeams seams;
+    seams.startThread = false;
+    Poker::cdm::CClientDataModel model("", "", seams);
+    Poker::utils::CDataModelServices plain(model);
+    EXPECT_EQ(plain.defaultMoneyType(), '_');
+    EXPECT_FALSE(plain.useDisplayName());
+    EXPECT_EQ(plain.clockDifference(), 0);
+    EXPECT_EQ(plain.entryCountdown(77), 0);
+
+    TiXmlDocument document;
+    lum::base::xml::CXmlParser::parse(
+        document,
+        "<mini-config><custom-options/><rate-table/><spin-prize-table/>"
+        "<property-bool name='UseDisplayNameInsteadOfNickInClient' value='true'/>"
+        "<table-cash-table><table-cash-item name='Default' default-min-rate='4' default-max-rate='8'/>"
+        "</table-cash-table></mini-config>");
+    model.miniConfig().load(lum::base::xml::CXmlElem::root(document));
+    Poker::utils::CDataModelServices services(model, [] { return int32_t('R'); });
+    EXPECT_EQ(services.defaultMoneyType(), 'R');
+    EXPECT_TRUE(services.useDisplayName());
+    EXPECT_EQ(services.tableCashTable().findByName("").findRateForStakes('F', 100).first, 4.0);
 }
 
 } // namespace
