@@ -15,6 +15,7 @@
 #include "lum/logging/clogger.h"
 #include "records/ccurrencyinfo.h"
 #include "records/cplayerintournamentinfo.h"
+#include "records/cprizeconfig.h"
 #include "records/ctableinfo.h"
 #include "records/ctournamentinfoex.h"
 #include "records/ctournamentprizedistribution.h"
@@ -245,6 +246,69 @@ CStringUtf8 playerPrizeText(const CTournamentInfoEx& u, const CPlayerInTournamen
         appendPart(text, formatFunds(player.m_secondPrizeAmount, u.m_secondPrizeMoneyType));
     if (u.hasFlag(kFlagSpecialPrize) && player.m_place == 0)
         appendPart(text, bundleText("pokerformatter.special-prize"));
+    return text;
+}
+
+namespace
+{
+
+struct SPlacePrizes
+{
+    bool ticket = false;
+    long long main = 0;
+    double mainShare = 0;
+    long long second = 0;
+    double secondShare = 0;
+    bool special = false;
+};
+
+SPlacePrizes placePrizes(const CPrizeConfig& config, const CTournamentInfoEx& u, uint32_t first,
+                         uint32_t last)
+{
+    SPlacePrizes prizes;
+    prizes.ticket = u.placesWinTickets(first, last);
+    const long long basePool = static_cast<const CTournamentInfo&>(u).prizePool();
+    prizes.main = config.mainPrize(u, CPrizeOptions(), basePool, first, last, prizes.mainShare, 0, {});
+    prizes.second = config.secondPrize(u, first, last, CPrizeConfig::prizeEntrants(u), prizes.secondShare);
+    prizes.special = first == 0 && u.hasFlag(kFlagSpecialPrize);
+    return prizes;
+}
+
+CStringUtf8 shareText(double fraction)
+{
+    return "(" + percentText(fraction) + "%)";
+}
+
+} // namespace
+
+CStringUtf8 placePrizeText(const CPrizeConfig& config, const CTournamentInfoEx& u, uint32_t first,
+                           uint32_t last)
+{
+    const SPlacePrizes prizes = placePrizes(config, u, first, last);
+    CStringUtf8 text;
+    if (prizes.ticket)
+        appendPart(text, ticketPart(u));
+    if (prizes.main > 0)
+        appendPart(text, formatFunds(prizes.main, u.m_moneyType));
+    if (prizes.second > 0)
+        appendPart(text, formatFunds(prizes.second, u.m_secondPrizeMoneyType));
+    if (prizes.special)
+        appendPart(text, bundleText("pokerformatter.special-prize"));
+    return text;
+}
+
+CStringUtf8 placePrizeTextWithPercents(const CPrizeConfig& config, const CTournamentInfoEx& u, uint32_t first,
+                                       uint32_t last)
+{
+    const SPlacePrizes prizes = placePrizes(config, u, first, last);
+    CStringUtf8 text;
+    if (prizes.ticket)
+        text += ticketPart(u) + " + ";
+    text += formatFunds(prizes.main, u.m_moneyType) + shareText(prizes.mainShare);
+    if (prizes.second > 0)
+        text += " + " + formatFunds(prizes.second, u.m_secondPrizeMoneyType) + shareText(prizes.secondShare);
+    if (prizes.special)
+        text += " + " + bundleText("pokerformatter.special-prize");
     return text;
 }
 

@@ -13,6 +13,7 @@ class CTournamentInfoEx;
 class CPlayerInTournamentInfo;
 class CTournamentPrizeDistribution;
 class CCardsSet;
+class CPrizeConfig;
 } // namespace Poker
 namespace Poker::cdm
 {
@@ -39,6 +40,13 @@ lum::base::CStringUtf8 nextLevelStakesText(const cdm::CTournamentLevelState& lev
                                            bool anteOnly, const gui::CSkinLS& skin);
 lum::base::CStringUtf8 playerPrizeText(const Poker::CTournamentInfoEx& tournament,
                                        const Poker::CPlayerInTournamentInfo& player);
+// The prize of the places first..last (0-based) under the prize configuration.
+lum::base::CStringUtf8 placePrizeText(const Poker::CPrizeConfig& config,
+                                      const Poker::CTournamentInfoEx& tournament, uint32_t firstPlace,
+                                      uint32_t lastPlace);
+lum::base::CStringUtf8 placePrizeTextWithPercents(const Poker::CPrizeConfig& config,
+                                                  const Poker::CTournamentInfoEx& tournament,
+                                                  uint32_t firstPlace, uint32_t lastPlace);
 lum::base::CStringUtf8 spinAndGoPrizePoolText(const Poker::CTournamentInfoEx& tournament);
 lum::base::CStringUtf8 spinAndGoPrizeText(const Poker::CTournamentInfoEx& tournament);
 lum::base::CStringUtf8 percentsText(double first, double second);

@@ -2,6 +2,7 @@
 #include "cdm/stores/cplayertournamentstatus.h"
 #include "config/valueconverters.h"
 #include "records/cplayerintournamentinfo.h"
+#include "records/cprizeconfig.h"
 #include "records/ctableinfo.h"
 #include "records/ctournamentinfoex.h"
 #include "records/ctournamentprizedistribution.h"
@@ -143,6 +144,30 @@ TEST_F(MoneyTexts, PlayerPrizes)
     player.m_secondPrizeAmount = 300;
     u.m_secondPrizeMoneyType = 'P';
     EXPECT_EQ(str(playerPrizeText(u, player)), "$25 + 300 PM");
+}
+
+TEST_F(MoneyTexts, PlacePrizes)
+{
+    Poker::CPrizeConfig config;
+    Poker::CPrizeTable table;
+    table.m_placeRanges = {{0, 0}, {1, 2}};
+    table.m_sizeRanges = {{0, -1}};
+    table.m_shares = {{0.5, 0.25}};
+    config.setPrizeTable("Default", table);
+    CTournamentInfoEx u = tournament(1000, 100);
+    u.m_numPlayersRegistered = 10;
+    u.m_flags |= 0x100;
+    ASSERT_EQ(static_cast<const CTournamentInfo&>(u).prizePool(), 10000);
+
+    EXPECT_EQ(str(placePrizeText(config, u, 0, 0)), "$50 + Special prize");
+    EXPECT_EQ(str(placePrizeTextWithPercents(config, u, 0, 0)), "$50(50.0%) + Special prize");
+    EXPECT_EQ(str(placePrizeText(config, u, 1, 2)), "$25") << "each place of the range, no special prize";
+    EXPECT_EQ(str(placePrizeTextWithPercents(config, u, 1, 2)), "$25(25.0%)");
+
+    u.m_numPlayersRegistered = 0;
+    EXPECT_EQ(str(placePrizeText(config, u, 1, 2)), "");
+    EXPECT_EQ(str(placePrizeTextWithPercents(config, u, 1, 2)), "$0(25.0%)")
+        << "the main prize is always written";
 }
 
 TEST_F(MoneyTexts, SpinAndGoPools)
