@@ -2,6 +2,7 @@
 
 #include "config/clocalizedstringbundle.h"
 #include "config/cvaluetextconverter.h"
+#include "logic/cardutils.h"
 #include "logic/ccombination.h"
 #include "logic/cgameparameters.h"
 #include "logic/combinationtexts.h"
@@ -218,19 +219,17 @@ CStringUtf8 combinationName(const CCombination& combination)
 
 CStringUtf8 cardValueText(int rank)
 {
-    static const char* const kNames[] = {"2", "3",  "4", "5", "6", "7", "8",
-                                         "9", "10", "J", "Q", "K", "A", "Joker"};
-    if (rank < 0 || rank > 13)
+    const char* name = rankShortNameRaw(rank);
+    if (name == nullptr)
         return CStringUtf8();
-    return CLocalizedStringBundle::instanceGetText(CStringUtf8("card.value.") + kNames[rank]);
+    return CLocalizedStringBundle::instanceGetText(CStringUtf8("card.value.") + name);
 }
 
 CStringUtf8 cardSuitText(unsigned suit)
 {
-    static const char* const kNames[] = {"clubs", "diamonds", "hearts", "spades"};
     if (suit > 3)
         return CStringUtf8();
-    return CLocalizedStringBundle::instanceGetText(CStringUtf8("card.suit.") + kNames[suit]);
+    return CLocalizedStringBundle::instanceGetText("card.suit." + suitName(static_cast<int>(suit)));
 }
 
 const std::vector<RunItTwiceModeEntry>& runItTwiceModes()
