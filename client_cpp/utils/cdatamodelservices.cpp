@@ -2,6 +2,7 @@
 
 #include "cdm/cclientdatamodel.h"
 #include "cdm/config/cminiconfig.h"
+#include "cdm/stores/ccurrencies.h"
 #include "cdm/stores/ctournamentsstore.h"
 
 #include <algorithm>
@@ -9,15 +10,11 @@
 namespace Poker::utils
 {
 
-CDataModelServices::CDataModelServices(cdm::CClientDataModel& model,
-                                       std::function<int32_t()> defaultMoneyType)
-    : m_model(model), m_defaultMoneyType(std::move(defaultMoneyType))
-{
-}
+CDataModelServices::CDataModelServices(cdm::CClientDataModel& model) : m_model(model) {}
 
 int32_t CDataModelServices::defaultMoneyType() const
 {
-    return m_defaultMoneyType ? m_defaultMoneyType() : '_';
+    return m_model.currencies().getDefaultMoneyType();
 }
 
 Poker::CTableCashTableConfig CDataModelServices::tableCashTable() const

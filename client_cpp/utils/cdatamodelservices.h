@@ -2,8 +2,6 @@
 
 #include "utils/imodelservices.h"
 
-#include <functional>
-
 namespace Poker::cdm
 {
 class CClientDataModel;
@@ -12,12 +10,11 @@ class CClientDataModel;
 namespace Poker::utils
 {
 
-// The lobby utilities' view of the running data model. The default money type comes from
-// a function the owner gives (the data model's currency list); '_' without one.
+// The lobby utilities' view of the running data model.
 class CDataModelServices : public IModelServices
 {
 public:
-    explicit CDataModelServices(cdm::CClientDataModel& model, std::function<int32_t()> defaultMoneyType = {});
+    explicit CDataModelServices(cdm::CClientDataModel& model);
 
     int32_t defaultMoneyType() const override;
     Poker::CTableCashTableConfig tableCashTable() const override;
@@ -27,7 +24,6 @@ public:
 
 private:
     cdm::CClientDataModel& m_model;
-    std::function<int32_t()> m_defaultMoneyType;
 };
 
 } // namespace Poker::utils

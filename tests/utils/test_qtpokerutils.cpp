@@ -2,6 +2,7 @@
 // the small text utilities.
 #include "cdm/cclientdatamodel.h"
 #include "cdm/config/cminiconfig.h"
+#include "cdm/stores/ccurrencies.h"
 #include "config/valueconverters.h"
 #include "logic/ccombination.h"
 #include "lum/xml/cxmlelem.h"
@@ -248,7 +249,12 @@ TEST(DataModelServices, ReadsTheModelsConfiguration)
         "<table-cash-table><table-cash-item name='Default' default-min-rate='4' default-max-rate='8'/>"
         "</table-cash-table></mini-config>");
     model.miniConfig().load(lum::base::xml::CXmlElem::root(document));
-    Poker::utils::CDataModelServices services(model, [] { return int32_t('R'); });
+    Poker::CCurrencyInfo real;
+    real.m_id = 5;
+    real.m_mt = 'R';
+    real.m_flags |= Poker::CCurrencyInfo::flagActive | Poker::CCurrencyInfo::flagDefault;
+    model.currencies().applyCurrency(real);
+    Poker::utils::CDataModelServices services(model);
     EXPECT_EQ(services.defaultMoneyType(), 'R');
     EXPECT_TRUE(services.useDisplayName());
     EXPECT_EQ(services.tableCashTable().findByName("").findRateForStakes('F', 100).first, 4.0);
