@@ -20,8 +20,9 @@ class TiXmlDocument;
 
 namespace Poker::scl
 {
+class CFormBackground;
 class CGradient;
-}
+} // namespace Poker::scl
 
 namespace Poker::gui
 {
@@ -75,6 +76,11 @@ public:
     const scl::CSize& targetSize() const { return m_targetSize; }
     int aspectRatioKind() const { return m_aspectRatioKind; }
     void setAspectRatioKind(int kind) { m_aspectRatioKind = kind; }
+    // The player's choice of screen shape (1-9); 0 measures the screen again on the next
+    // detectAspectRatioClass.
+    void setAspectRatioClass(int kind) { m_aspectRatioKind = kind; }
+    const char* aspectRatioClassName() const { return aspectRatioName(m_aspectRatioKind); }
+    double aspectRatioClassValue() const { return aspectRatio(m_aspectRatioKind); }
     IResDataProvider* dataProvider() const { return m_dataProvider; }
     INLSTagProvider* tagProvider() const { return m_tagProvider; }
 
@@ -177,6 +183,8 @@ public:
     // The class nearest to the screen's long/short ratio (ties to the lower class); 9 without
     // a screen size. Runs only while the class is 0.
     int detectAspectRatioClass(const scl::CSize& screen);
+    // The same for the primary screen (no screen: class 9).
+    int detectAspectRatioClass();
     // Prefixes of the "rpath" children of the element and its ancestors, outer first; an
     // absolute one cuts off what is above it.
     static lum::base::CStringUtf8 folderPrefix(const lum::base::xml::CXmlElem& element, bool useOverrides);
@@ -232,6 +240,10 @@ public:
     // one) and the manual-resize flag (absent: true with an image; false without one).
     void loadBackgroundImage(const lum::base::CStringUtf8& path, scl::CImage& image, scl::CScaling& rule,
                              bool& manualResize) const;
+    // Sets the form's background from the node: the picture over its theme, the stored
+    // (design) size, the manual-resize and force-aspect-ratio flags and the background
+    // control's rules; the control is moved to 0, 0 when it lies elsewhere.
+    void loadFormBackground(const lum::base::CStringUtf8& path, scl::CFormBackground& background) const;
 
     // Card backs: the current card-back skin folder, asked of its skins manager.
     void setCardBackSource(std::function<lum::base::CStringUtf8()> source)
@@ -241,8 +253,10 @@ public:
     // "../../../cards/back/<skin or base>/minicard.png"; empty without that cards folder.
     lum::base::CStringUtf8 cardBackMiniCardPath() const;
 
-    // Device pixel ratio of the screen (density variants are searched up to 1.9).
+    // Device pixel ratio of the screen (density variants are searched up to 1.9); 0 or less
+    // follows the application's ratio.
     void setPixelRatio(double ratio) { m_pixelRatio = ratio; }
+    double pixelRatio() const;
 
 private:
     lum::base::xml::CXmlElem rootElement() const;
@@ -252,6 +266,9 @@ private:
     bool imageExists(const lum::base::CStringUtf8& name, scl::CSize& size) const;
     // The best size or density variant of `name` for the target ("" when none); with a
     // template, candidates are judged by the template's same variant.
+    // The picture over its theme, the "resize" rule, the "resize-alt" rule when there is one.
+    void composeBackground(const lum::base::CStringUtf8& path, scl::CImage& image, scl::CScaling& rule,
+                           scl::CScaling& altRule, bool& hasAltRule, bool& manualResize) const;
     lum::base::CStringUtf8 chooseVariant(const lum::base::CStringUtf8& name,
                                          const lum::base::CStringUtf8& tmpl, const scl::CSize& reference,
                                          const scl::CSize& target, int cols, int rows) const;
@@ -265,7 +282,7 @@ private:
     // applies only while both are set and differ.
     scl::CSize m_designSize;
     scl::CSize m_targetSize;
-    double m_pixelRatio = 1.0;
+    double m_pixelRatio = 0.0;
     ThemeSource m_themeSource;
     std::function<lum::base::CStringUtf8()> m_cardBackSource;
 };
