@@ -12,6 +12,7 @@
 #include "scl/base/sclscaling.h"
 
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <vector>
@@ -22,6 +23,19 @@ namespace Poker::scl
 {
 class CFormBackground;
 class CGradient;
+class CGraphicsText;
+class CGrid;
+class CListBox;
+class IButton;
+class ICheckBox;
+class IComboBox;
+class IControl;
+class IEdit;
+class IHyperLink;
+class IRichEdit;
+class IStatic;
+class ITrackBar;
+class IWindow;
 } // namespace Poker::scl
 
 namespace Poker::gui
@@ -253,6 +267,64 @@ public:
     // "../../../cards/back/<skin or base>/minicard.png"; empty without that cards folder.
     lum::base::CStringUtf8 cardBackMiniCardPath() const;
 
+    // Controls. Each reads the control's element, sets position, fonts, image strip, rules,
+    // margins and flags, creates the control under the parent and shows or hides it
+    // (hidden with flag 0x40 or "visible" "false"). A missing element throws
+    // EElementNotFound before anything is created. The pointer overloads do nothing for null.
+    void loadButton(scl::IWindow* parent, int id, const lum::base::CStringUtf8& path, unsigned flags,
+                    const lum::base::CStringUtf8& text, scl::IButton& button,
+                    const lum::base::CStringUtf8& altText = lum::base::CStringUtf8(), bool loadImages = true);
+    void loadButton(scl::IWindow* parent, int id, const lum::base::CStringUtf8& path, unsigned flags,
+                    const lum::base::CStringUtf8& text, scl::IButton*& button,
+                    const lum::base::CStringUtf8& altText = lum::base::CStringUtf8(), bool loadImages = true);
+    void loadCheckBox(scl::IWindow* parent, int id, const lum::base::CStringUtf8& path, unsigned flags,
+                      const lum::base::CStringUtf8& text, scl::ICheckBox& checkBox);
+    void loadCheckBox(scl::IWindow* parent, int id, const lum::base::CStringUtf8& path, unsigned flags,
+                      const lum::base::CStringUtf8& text, scl::ICheckBox*& checkBox);
+    // A static without explicit width or height takes its image's natural size; the image is
+    // loaded for the static's size. The loader's scaling pair is restored on every exit.
+    void loadStatic(scl::IWindow* parent, int id, const lum::base::CStringUtf8& path, unsigned flags,
+                    const lum::base::CStringUtf8& text, scl::IStatic& control);
+    void loadStatic(scl::IWindow* parent, int id, const lum::base::CStringUtf8& path, unsigned flags,
+                    const lum::base::CStringUtf8& text, scl::IStatic*& control);
+    // The element's required "pos"; "visible" shows only when exactly "true".
+    void loadStaticFromNode(scl::IWindow* parent, int id, const lum::base::xml::CXmlElem& element,
+                            unsigned flags, const lum::base::CStringUtf8& text, scl::IStatic& control);
+    void loadHyperLink(scl::IWindow* parent, int id, const lum::base::CStringUtf8& path, unsigned flags,
+                       const lum::base::CStringUtf8& text, scl::IHyperLink& link);
+    void loadHyperLink(scl::IWindow* parent, int id, const lum::base::CStringUtf8& path, unsigned flags,
+                       const lum::base::CStringUtf8& text, scl::IHyperLink*& link);
+    void loadEdit(scl::IWindow* parent, int id, const lum::base::CStringUtf8& path, unsigned flags,
+                  const lum::base::CStringUtf8& text, scl::IEdit& edit);
+    void loadEdit(scl::IWindow* parent, int id, const lum::base::CStringUtf8& path, unsigned flags,
+                  const lum::base::CStringUtf8& text, scl::IEdit*& edit);
+    void loadTrackBar(scl::IWindow* parent, int id, const lum::base::CStringUtf8& path, unsigned flags,
+                      scl::ITrackBar& trackBar);
+    void loadTrackBar(scl::IWindow* parent, int id, const lum::base::CStringUtf8& path, unsigned flags,
+                      scl::ITrackBar*& trackBar);
+    // One text colour per name, in the caller's order ("colorset", else opaque black); the
+    // line backgrounds only when names are given.
+    void loadRichEdit(scl::IWindow* parent, int id, const lum::base::CStringUtf8& path, unsigned flags,
+                      scl::IRichEdit& edit, std::initializer_list<const char*> colorNames = {});
+    void loadComboBox(scl::IWindow* parent, int id, const lum::base::CStringUtf8& path, unsigned flags,
+                      scl::IComboBox& comboBox);
+    void loadComboBox(scl::IWindow* parent, int id, const lum::base::CStringUtf8& path, unsigned flags,
+                      scl::IComboBox*& comboBox);
+    void loadListBox(scl::IWindow* parent, int id, const lum::base::CStringUtf8& path, unsigned flags,
+                     scl::CListBox& listBox);
+    void loadGrid(scl::IWindow* parent, int id, const lum::base::CStringUtf8& path, unsigned flags,
+                  scl::CGrid& grid);
+    void loadGrid(scl::IWindow* parent, int id, const lum::base::CStringUtf8& path, unsigned flags,
+                  scl::CGrid*& grid);
+    // The "text" child's content, upper-cased with its "capitalize" "true"; false without it.
+    bool loadText(const lum::base::CStringUtf8& path, lum::base::CStringUtf8& text,
+                  const lum::base::CStringUtf8& name = "text") const;
+    // Position (aligned) and font of a table-drawing text; true when both were found.
+    bool loadGraphicsText(const lum::base::CStringUtf8& path, const lum::base::CStringUtf8& text,
+                          scl::CGraphicsText& item) const;
+    // The "img" of the root element "icon"; empty when missing or unreadable.
+    void loadIcon(scl::CImage& image) const;
+
     // Device pixel ratio of the screen (density variants are searched up to 1.9); 0 or less
     // follows the application's ratio.
     void setPixelRatio(double ratio) { m_pixelRatio = ratio; }
@@ -269,6 +341,12 @@ private:
     // The picture over its theme, the "resize" rule, the "resize-alt" rule when there is one.
     void composeBackground(const lum::base::CStringUtf8& path, scl::CImage& image, scl::CScaling& rule,
                            scl::CScaling& altRule, bool& hasAltRule, bool& manualResize) const;
+    // The element's "pos" (default 0, 0, 100, 20).
+    scl::CPosition controlPosition(const lum::base::xml::CXmlElem& element) const;
+    // The "resize" rule to the control and, only then, "resize-alt" as its current rule.
+    static void applyRules(const lum::base::xml::CXmlElem& element, scl::IControl& control);
+    // Shown unless the flags hold 0x40 or "visible" is "false".
+    static void showControl(const lum::base::xml::CXmlElem& element, scl::IWindow& window, unsigned flags);
     lum::base::CStringUtf8 chooseVariant(const lum::base::CStringUtf8& name,
                                          const lum::base::CStringUtf8& tmpl, const scl::CSize& reference,
                                          const scl::CSize& target, int cols, int rows) const;
