@@ -419,7 +419,7 @@ bool CResLoader::loadGraphicsText(const CStringUtf8& path, const CStringUtf8& te
     if (!element.findChild("pos").isNull())
     {
         scl::CPosition position;
-        getPositionFromNode(element, position, "pos");
+        getPositionFromNode(element.findChild("pos"), position, "pos");
         alignPosition(position);
         item.setPosition(position);
         hasPosition = true;
