@@ -34,8 +34,10 @@ class IEdit;
 class IHyperLink;
 class IRichEdit;
 class IStatic;
+class ITouchedListView;
 class ITrackBar;
 class IWindow;
+struct CTouchedListViewCellPart;
 } // namespace Poker::scl
 
 namespace Poker::gui
@@ -316,6 +318,16 @@ public:
                   scl::CGrid& grid);
     void loadGrid(scl::IWindow* parent, int id, const lum::base::CStringUtf8& path, unsigned flags,
                   scl::CGrid*& grid);
+    // Background ("img", else "imgm", under the list's own: the theme's "bg-theme" picture),
+    // the "cell" descriptions and the "header-cell".
+    void loadTouchedListView(scl::IWindow* parent, int id, const lum::base::CStringUtf8& path, unsigned flags,
+                             scl::ITouchedListView& list);
+    void loadTouchedListView(scl::IWindow* parent, int id, const lum::base::CStringUtf8& path, unsigned flags,
+                             scl::ITouchedListView*& list);
+    // Fills the list's description named by the cell's "id" (empty: the default one). The
+    // default cell's left text font becomes `listFont` for the cells read after it.
+    void loadTouchedListCell(const lum::base::xml::CXmlElem& cell, scl::ITouchedListView& list,
+                             scl::CFont& listFont) const;
     // The "text" child's content, upper-cased with its "capitalize" "true"; false without it.
     bool loadText(const lum::base::CStringUtf8& path, lum::base::CStringUtf8& text,
                   const lum::base::CStringUtf8& name = "text") const;
@@ -341,6 +353,10 @@ private:
     // The picture over its theme, the "resize" rule, the "resize-alt" rule when there is one.
     void composeBackground(const lum::base::CStringUtf8& path, scl::CImage& image, scl::CScaling& rule,
                            scl::CScaling& altRule, bool& hasAltRule, bool& manualResize) const;
+    // One part of a cell side ("img", "text", "sub-text"): "pos", "resize" (else `rule`),
+    // "font" (else `font`).
+    void loadCellPart(const lum::base::xml::CXmlElem& element, scl::CTouchedListViewCellPart& part,
+                      const scl::CScaling& rule, const scl::CFont& font) const;
     // The element's "pos" (default 0, 0, 100, 20).
     scl::CPosition controlPosition(const lum::base::xml::CXmlElem& element) const;
     // The "resize" rule to the control and, only then, "resize-alt" as its current rule.

@@ -13,6 +13,7 @@
 #include "scl/ui/ihyperlink.h"
 #include "scl/ui/irichedit.h"
 #include "scl/ui/istatic.h"
+#include "scl/ui/itouchedlistview.h"
 #include "scl/ui/itrackbar.h"
 #include "scl/ui/widgets/cgrid.h"
 #include "scl/ui/widgets/clistbox.h"
@@ -798,6 +799,188 @@ void CResLoader::loadGrid(scl::IWindow* parent, int id, const CStringUtf8& path,
 {
     if (grid)
         loadGrid(parent, id, path, flags, *grid);
+}
+
+} // namespace Poker::gui
+
+namespace Poker::gui
+{
+
+// ---- touched lists
+
+void CResLoader::loadCellPart(const CXmlElem& element, scl::CTouchedListViewCellPart& part,
+                              const scl::CScaling& rule, const scl::CFont& font) const
+{
+    if (const CXmlElem pos = element.findChild("pos"); !pos.isNull())
+        getPositionFromNode(pos, part.position, "pos");
+    part.scaling = rule;
+    if (const CXmlElem own = element.findChild("resize"); !own.isNull())
+        loadResizeRuleFromNode(own, part.scaling, "resize");
+    part.font = font;
+    if (!element.findChild("font").isNull())
+        loadFontFromNode(element, part.font, "font");
+}
+
+void CResLoader::loadTouchedListCell(const CXmlElem& cell, scl::ITouchedListView& list,
+                                     scl::CFont& listFont) const
+{
+    const CStringUtf8 id = attributeText(cell, "id");
+    scl::CTouchedListViewCellDesc& desc = list.cellDesc(id);
+    if (const CXmlElem selected = cell.findChild("sel-text"); !selected.isNull())
+        desc.selectedTextColor = parseColorValue(selected.attribute("color").value());
+    if (const CXmlElem pos = cell.findChild("pos"); !pos.isNull())
+    {
+        scl::CPosition position;
+        getPositionFromNode(pos, position, "pos");
+        desc.size = position.size();
+    }
+    desc.scaling = CTRL(&list)->scaling();
+    if (const CXmlElem own = cell.findChild("resize"); !own.isNull())
+        loadResizeRuleFromNode(own, desc.scaling, "resize");
+
+    const CXmlElem background = cell.child("bg");
+    if (const CXmlElem imgm = background.findChild("imgm");
+        !imgm.isNull() && loadImageMatrixChild(imgm, desc.background, CStringUtf8()))
+        desc.size = scl::CSize(desc.background.cellWidth(), desc.background.cellHeight());
+    if (const CXmlElem normal = background.findChild("normal"); !normal.isNull())
+        desc.normalColor = parseColorValue(normal.attribute("color").value());
+    if (const CXmlElem selected = background.findChild("selected"); !selected.isNull())
+        desc.selectedColor = parseColorValue(selected.attribute("color").value());
+
+    const auto side = [&](const CXmlElem& element, scl::CTouchedListViewCellPart& image,
+                          scl::CTouchedListViewCellPart& text, bool& capitalize,
+                          scl::CTouchedListViewCellPart& subText)
+    {
+        if (const CXmlElem img = element.findChild("img"); !img.isNull())
+            loadCellPart(img, image, desc.scaling, listFont);
+        if (const CXmlElem textElement = element.findChild("text"); !textElement.isNull())
+        {
+            capitalize = hasTrue(textElement, "capitalize");
+            loadCellPart(textElement, text, desc.scaling, listFont);
+        }
+        if (const CXmlElem sub = element.findChild("sub-text"); !sub.isNull())
+            loadCellPart(sub, subText, desc.scaling, text.font);
+    };
+    const CXmlElem left = cell.child("left");
+    side(left, desc.leftImage, desc.leftText, desc.capitalizeLeftText, desc.leftSubText);
+    if (const CXmlElem right = cell.findChild("right"); !right.isNull())
+        side(right, desc.rightImage, desc.rightText, desc.capitalizeRightText, desc.rightSubText);
+    if (const CXmlElem centre = cell.findChild("control-center"); !centre.isNull())
+    {
+        scl::CPosition position;
+        getPositionFromNode(centre, position, "control-center");
+        desc.controlCenter = position.topLeft();
+    }
+    if (id.empty())
+    {
+        const CXmlElem text = left.findChild("text");
+        if (!text.isNull() && !text.findChild("font").isNull())
+            listFont = desc.leftText.font;
+    }
+}
+
+void CResLoader::loadTouchedListView(scl::IWindow* parent, int id, const CStringUtf8& path, unsigned flags,
+                                     scl::ITouchedListView& list)
+{
+    const CXmlElem element = getNode(path);
+    const scl::CPosition position = controlPosition(element);
+    scl::CFont font;
+    loadFontFromNode(element, font, "font");
+    flags = tabStopFlags(element, flags);
+    list.images().clear();
+    if (const CXmlElem img = element.findChild("img"); !img.isNull())
+        loadImageMatrixFromNode(img, list.images(), 1, 1, CStringUtf8());
+    else if (const CXmlElem imgm = element.findChild("imgm"); !imgm.isNull())
+        loadImageMatrixChild(imgm, list.images(), CStringUtf8());
+
+    CStringUtf8 themeName;
+    CStringUtf8 themeFolder;
+    const CXmlElem theme = element.findChild("bg-theme");
+    if (!theme.isNull() && resolveBackgroundTheme(themeName, themeFolder))
+    {
+        const CXmlElem themeMatrix = theme.findChild("imgm");
+        const CXmlElem image = themeMatrix.isNull() ? theme.findChild("img") : themeMatrix.findChild("img");
+        CStringUtf8 file = attributeText(image, "src");
+        if (!file.empty())
+        {
+            if (!isAbsolutePath(file))
+                file = folderPrefix(parentElement(image), true) + file;
+            file = themeFolder + themeName + (file.startsWith("/") ? "" : "/") + file;
+        }
+        scl::CImageMatrix strip;
+        const int cols = themeMatrix.isNull() ? 1 : intOf(themeMatrix, "cols", 0);
+        const int rows = themeMatrix.isNull() ? 1 : intOf(themeMatrix, "rows", 0);
+        if (!image.isNull() && loadImageMatrixFromNode(image, strip, cols, rows, file) && !strip.isEmpty())
+        {
+            if (list.images().isEmpty())
+                list.images() = strip;
+            else
+            {
+                // The list's own picture over the theme's.
+                scl::CImage combined = strip.source();
+                scl::CImage own = list.images().source();
+                own.drawTo(own.rect(), combined, scl::CPoint(0, 0));
+                const int ownCols = list.images().cols();
+                const int ownRows = list.images().rows();
+                list.images().clear();
+                list.images().loadImage(combined, ownCols, ownRows);
+            }
+        }
+    }
+    applyRules(element, *CTRL(&list));
+
+    CXmlElemList cells;
+    element.children("cell", cells);
+    for (const CXmlElem& cell : cells)
+        loadTouchedListCell(cell, list, font);
+
+    if (const CXmlElem headerCell = element.findChild("header-cell"); !headerCell.isNull())
+    {
+        const scl::CTouchedListViewCellDesc& first = list.defaultCellDesc();
+        scl::CTouchedListViewHeaderDesc& header = list.header();
+        header.size = first.size;
+        if (const CXmlElem pos = headerCell.findChild("pos"); !pos.isNull())
+        {
+            scl::CPosition headerPosition;
+            getPositionFromNode(pos, headerPosition, "pos");
+            header.size.height = headerPosition.height;
+        }
+        header.scaling = first.scaling;
+        if (const CXmlElem own = headerCell.findChild("resize"); !own.isNull())
+            loadResizeRuleFromNode(own, header.scaling, "resize");
+        const CXmlElem background = headerCell.child("bg");
+        if (const CXmlElem img = background.findChild("img"); !img.isNull())
+        {
+            scl::CImage image;
+            if (loadImageFromNode(img, image, CStringUtf8()))
+            {
+                header.image = image;
+                header.size = image.size();
+            }
+        }
+        header.backgroundColor = first.normalColor;
+        if (const CXmlElem normal = background.findChild("normal"); !normal.isNull())
+            header.backgroundColor = parseColorValue(normal.attribute("color").value());
+        if (const CXmlElem text = headerCell.findChild("text"); !text.isNull())
+        {
+            if (const CXmlElem pos = text.findChild("pos"); !pos.isNull())
+                getPositionFromNode(pos, header.textPosition, "pos");
+            if (const CXmlElem own = text.findChild("resize"); !own.isNull())
+                loadResizeRuleFromNode(own, header.textScaling, "resize");
+            header.font = font;
+            if (!text.findChild("font").isNull())
+                loadFontFromNode(text, header.font, "font");
+        }
+    }
+    list.create(parent, position, font, flags, id);
+    showControl(element, *WIN(&list), flags);
+}
+
+void CResLoader::loadTouchedListView(scl::IWindow* parent, int id, const CStringUtf8& path, unsigned flags,
+                                     scl::ITouchedListView*& list)
+{
+    if (list)
+        loadTouchedListView(parent, id, path, flags, *list);
 }
 
 } // namespace Poker::gui
