@@ -2,9 +2,11 @@
 // bars, rich texts, combo boxes and list boxes.
 #include "controlskin.h"
 
+#include "gui/ui/iactionbutton.h"
 #include "lum/base/eexception.h"
 #include "lum/xml/exmlexception.h"
 #include "scl/base/sclgraphicstext.h"
+#include "scl/ui/widgets/cwidgetbutton.h"
 
 #include <memory>
 
@@ -269,6 +271,34 @@ TEST_F(ControlLoaders, RichEditIconSetSkipsCellsOutsideTheStrip)
     EXPECT_NE(log.find("bad"), std::string::npos);
     EXPECT_NE(log.find("neg"), std::string::npos);
     EXPECT_NE(log.find("txt"), std::string::npos);
+}
+
+} // namespace controlloaderstest
+
+namespace controlloaderstest
+{
+
+// An action button as the table builds it: the action part before a widget button.
+class CRecordingActionButton : public IActionButton, public CWidgetButton
+{
+public:
+    explicit CRecordingActionButton(IButtonEvents* events) : CWidgetButton(events, false, false) {}
+};
+
+TEST_F(ControlLoaders, ActionButtonTakesEachTypeOnce)
+{
+    m_skin.load(
+        "<skin><table><act0><pos x='5' y='5' w='80' h='30'/><img src='b5.png'/>"
+        "<action type='fold'/><action type='check'/><action type='fold'/><action/></act0></table></skin>");
+    CRecordingActionButton action(&m_skin.m_events);
+    action.addActionType("stale");
+    loader().loadActionButton(parent(), 12, "/table/act0", 0, action);
+    EXPECT_EQ(action.m_actionNames, (std::vector<CStringUtf8>{"fold", "check"}));
+    EXPECT_EQ(action.images().rows(), 2);
+    EXPECT_EQ(action.text(), "");
+    EXPECT_THROW(loader().loadActionButton(parent(), 12, "/table/none", 0, action),
+                 lum::base::xml::EElementNotFound);
+    action.destroyWindow();
 }
 
 } // namespace controlloaderstest

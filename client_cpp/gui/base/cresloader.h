@@ -43,6 +43,7 @@ struct CTouchedListViewCellPart;
 namespace Poker::gui
 {
 
+class IActionButton;
 class IResDataProvider;
 class INLSTagProvider;
 
@@ -328,6 +329,12 @@ public:
     // default cell's left text font becomes `listFont` for the cells read after it.
     void loadTouchedListCell(const lum::base::xml::CXmlElem& cell, scl::ITouchedListView& list,
                              scl::CFont& listFont) const;
+    // The button part (an IButton of the same object) as a button with an empty text, then
+    // the "type" of every "action" child, each once.
+    void loadActionButton(scl::IWindow* parent, int id, const lum::base::CStringUtf8& path, unsigned flags,
+                          IActionButton& button);
+    void loadActionButton(scl::IWindow* parent, int id, const lum::base::CStringUtf8& path, unsigned flags,
+                          IActionButton*& button);
     // The "text" child's content, upper-cased with its "capitalize" "true"; false without it.
     bool loadText(const lum::base::CStringUtf8& path, lum::base::CStringUtf8& text,
                   const lum::base::CStringUtf8& name = "text") const;

@@ -2,6 +2,7 @@
 #include "gui/base/cresloader.h"
 
 #include "config/clocalizedstringbundle.h"
+#include "gui/ui/iactionbutton.h"
 #include "lum/logging/clogger.h"
 #include "lum/xml/exmlexception.h"
 #include "scl/base/sclgradient.h"
@@ -981,6 +982,34 @@ void CResLoader::loadTouchedListView(scl::IWindow* parent, int id, const CString
 {
     if (list)
         loadTouchedListView(parent, id, path, flags, *list);
+}
+
+} // namespace Poker::gui
+
+namespace Poker::gui
+{
+
+// ---- action buttons
+
+void CResLoader::loadActionButton(scl::IWindow* parent, int id, const CStringUtf8& path, unsigned flags,
+                                  IActionButton& button)
+{
+    loadButton(parent, id, path, flags, CStringUtf8(), *scl::sclCast<scl::IButton>(&button));
+    button.clearActionTypes();
+    CXmlElemList actions;
+    getNode(path).children("action", actions);
+    for (const CXmlElem& action : actions)
+    {
+        if (action.hasAttribute("type"))
+            button.addActionType(attributeText(action, "type"));
+    }
+}
+
+void CResLoader::loadActionButton(scl::IWindow* parent, int id, const CStringUtf8& path, unsigned flags,
+                                  IActionButton*& button)
+{
+    if (button)
+        loadActionButton(parent, id, path, flags, *button);
 }
 
 } // namespace Poker::gui
