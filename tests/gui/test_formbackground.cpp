@@ -229,3 +229,34 @@ TEST_F(FormBackground, ScreenShapeFromScreenAndFromThePlayer)
 }
 
 } // namespace formbackgroundtest
+
+namespace formbackgroundtest
+{
+
+TEST_F(FormBackground, SharedThemeFolderBesideTheSkinsLoadsInsideTheContentFolder)
+{
+    CResFSDataProvider::setContentFolder(m_tree.content());
+    m_tree.writePng("content/client_backgrounds/dusk/felt.png", 50, 30, Qt::red);
+    m_tree.makeSkin("client_background", "dusk");
+    // A skin without a theme folder of its own.
+    m_tree.write("content/skins/client/plain/res.xml", kSkin);
+    m_tree.writePng("content/skins/client/plain/top.png", 10, 10, Qt::green);
+    CClientSkinsManagerBase manager;
+    manager.loadSkin(m_tree.skin("client", "plain"));
+    CClientBackgroundSkinsManager::instance().loadSkin(m_tree.skin("client_background", "dusk"));
+    CStringUtf8 name, folder;
+    ASSERT_TRUE(manager.m_resLoader.resolveBackgroundTheme(name, folder));
+    EXPECT_EQ(folder, "../../../client_backgrounds/");
+    EXPECT_EQ(name, "dusk");
+    CRecordingBackground background;
+    manager.m_resLoader.loadFormBackground("/themed", background);
+    EXPECT_EQ(background.backgroundImage().size(), CSize(50, 30));
+
+    // The same name from a skin outside the content folder stays unread.
+    CResFSDataProvider::setContentFolder(utf8(m_tree.path("content/skins/")));
+    CResFSDataProvider::clearCaches();
+    manager.m_resLoader.loadFormBackground("/themed", background);
+    EXPECT_EQ(background.backgroundImage().size(), CSize(10, 10));
+}
+
+} // namespace formbackgroundtest
