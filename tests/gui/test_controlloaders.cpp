@@ -302,3 +302,31 @@ TEST_F(ControlLoaders, ActionButtonTakesEachTypeOnce)
 }
 
 } // namespace controlloaderstest
+
+namespace controlloaderstest
+{
+
+TEST_F(ControlLoaders, StaticFromAnElementShowsOnlyForExactlyTrue)
+{
+    m_skin.load("<skin><cells><a visible='true'><pos x='3' y='4' w='20' h='10'/><img src='pic.png'/></a>"
+                "<b visible='TRUE'><pos x='3' y='4'/></b><c><pos x='3' y='4'/></c><d/></cells></skin>");
+    const struct
+    {
+        const char* path;
+        unsigned flags;
+        bool hidden;
+    } cases[] = {
+        {"/cells/a", 0, false}, {"/cells/a", 0x40, true}, {"/cells/b", 0, true}, {"/cells/c", 0, false}};
+    for (const auto& c : cases)
+    {
+        std::unique_ptr<IStatic> stat(IStatic::createInstance(0, nullptr));
+        loader().loadStaticFromNode(parent(), 5, loader().getNode(c.path), c.flags, "", *stat);
+        EXPECT_EQ(WIN(stat.get())->isHidden(), c.hidden) << c.path << " " << c.flags;
+        EXPECT_EQ(CTRL(stat.get())->position().topLeft(), CPoint(3, 4)) << c.path;
+    }
+    std::unique_ptr<IStatic> stat(IStatic::createInstance(0, nullptr));
+    EXPECT_THROW(loader().loadStaticFromNode(parent(), 5, loader().getNode("/cells/d"), 0, "", *stat),
+                 lum::base::xml::EElementNotFound);
+}
+
+} // namespace controlloaderstest
