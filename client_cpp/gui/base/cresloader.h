@@ -26,6 +26,7 @@ class CGradient;
 class CGraphicsText;
 class CGrid;
 class CListBox;
+class IBanner;
 class IButton;
 class ICheckBox;
 class IComboBox;
@@ -335,6 +336,14 @@ public:
                           IActionButton& button);
     void loadActionButton(scl::IWindow* parent, int id, const lum::base::CStringUtf8& path, unsigned flags,
                           IActionButton*& button);
+    // The page from "params" ("url", "base-url", "url-options-key", "default") or from a
+    // "url" beside the element. Addresses with a scheme other than http, https or file are
+    // refused and logged; a name without a scheme becomes a file address inside the content
+    // folder unless the form completes it (base address or options key).
+    void loadBanner(scl::IWindow* parent, int id, const lum::base::CStringUtf8& path, unsigned flags,
+                    scl::IBanner& banner);
+    void loadBanner(scl::IWindow* parent, int id, const lum::base::CStringUtf8& path, unsigned flags,
+                    scl::IBanner*& banner);
     // The "text" child's content, upper-cased with its "capitalize" "true"; false without it.
     bool loadText(const lum::base::CStringUtf8& path, lum::base::CStringUtf8& text,
                   const lum::base::CStringUtf8& name = "text") const;
@@ -366,6 +375,10 @@ private:
                       const scl::CScaling& rule, const scl::CFont& font) const;
     // The element's "pos" (default 0, 0, 100, 20).
     scl::CPosition controlPosition(const lum::base::xml::CXmlElem& element) const;
+    // A banner address as it is to be stored: a refused one (scheme other than http, https
+    // or file; a file outside the content folder) is logged and answers false.
+    bool bannerAddress(const lum::base::CStringUtf8& path, lum::base::CStringUtf8& address,
+                       bool completedByForm) const;
     // The "resize" rule to the control and, only then, "resize-alt" as its current rule.
     static void applyRules(const lum::base::xml::CXmlElem& element, scl::IControl& control);
     // Shown unless the flags hold 0x40 or "visible" is "false".

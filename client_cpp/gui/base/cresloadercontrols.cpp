@@ -2,11 +2,13 @@
 #include "gui/base/cresloader.h"
 
 #include "config/clocalizedstringbundle.h"
+#include "gui/base/cresfsdataprovider.h"
 #include "gui/ui/iactionbutton.h"
 #include "lum/logging/clogger.h"
 #include "lum/xml/exmlexception.h"
 #include "scl/base/sclgradient.h"
 #include "scl/base/sclgraphicstext.h"
+#include "scl/ui/ibanner.h"
 #include "scl/ui/ibutton.h"
 #include "scl/ui/icheckbox.h"
 #include "scl/ui/icombobox.h"
@@ -19,7 +21,11 @@
 #include "scl/ui/widgets/cgrid.h"
 #include "scl/ui/widgets/clistbox.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QString>
+#include <QUrl>
 #include <tinyxml.h>
 
 #include <map>
@@ -43,6 +49,8 @@ constexpr unsigned kNoTabStop = 0x800;
 constexpr unsigned kHotImage = 0x2 | 0x8;
 constexpr unsigned kDisabledImage = 0x20;
 constexpr unsigned kListBoxItems = 0x200;
+constexpr unsigned kBannerScrollBars = 0x400;
+constexpr unsigned kSingleImage = 0x4000;
 
 CStringUtf8 attributeText(const CXmlElem& element, const char* name)
 {
@@ -70,6 +78,11 @@ CStringUtf8 fromQt(const QString& text)
 {
     const QByteArray bytes = text.toUtf8();
     return CStringUtf8(bytes.constData(), static_cast<size_t>(bytes.size()));
+}
+
+QString qt(const CStringUtf8& text)
+{
+    return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
 }
 
 CStringUtf8 upperCased(const CStringUtf8& text)
@@ -1010,6 +1023,113 @@ void CResLoader::loadActionButton(scl::IWindow* parent, int id, const CStringUtf
 {
     if (button)
         loadActionButton(parent, id, path, flags, *button);
+}
+
+} // namespace Poker::gui
+
+namespace Poker::gui
+{
+
+namespace
+{
+
+// The scheme of an address ("" for a plain name), lower-cased.
+QString schemeOf(const CStringUtf8& address)
+{
+    static const QRegularExpression scheme(QStringLiteral("^([A-Za-z][A-Za-z0-9+.-]*):"));
+    const QRegularExpressionMatch match =
+        scheme.match(QString::fromUtf8(address.data(), int(address.size())));
+    return match.hasMatch() ? match.captured(1).toLower() : QString();
+}
+
+} // namespace
+
+bool CResLoader::bannerAddress(const CStringUtf8& path, CStringUtf8& address, bool completedByForm) const
+{
+    const QString scheme = schemeOf(address);
+    if (!scheme.isEmpty())
+    {
+        if (scheme == "http" || scheme == "https" || scheme == "file")
+            return true;
+        LUM_LOG_WARN(s_logger, path + ": banner address refused: " + address);
+        return false;
+    }
+    if (completedByForm)
+        return true;
+    const QString full = QDir::cleanPath(QFileInfo(qt(m_dataProvider->makePath(address))).absoluteFilePath());
+    const CStringUtf8 limitText = CResFSDataProvider::contentFolder().empty()
+                                      ? m_dataProvider->makePath("")
+                                      : CResFSDataProvider::contentFolder();
+    const QString limit = QDir::cleanPath(QFileInfo(qt(limitText)).absoluteFilePath());
+    if (full != limit && !full.startsWith(limit + "/"))
+    {
+        LUM_LOG_WARN(s_logger, path + ": banner page outside the content folder refused: " + address);
+        return false;
+    }
+    address = fromQt(QUrl::fromLocalFile(full).toString(QUrl::FullyEncoded));
+    return true;
+}
+
+void CResLoader::loadBanner(scl::IWindow* parent, int id, const CStringUtf8& path, unsigned flags,
+                            scl::IBanner& banner)
+{
+    banner.m_currentUrl = banner.m_url;
+    banner.m_baseUrl = CStringUtf8();
+    banner.m_urlOptionsKey = CStringUtf8();
+    const CXmlElem element = getNode(path);
+    const scl::CPosition position = controlPosition(element);
+    const CXmlElem params = element.findChild("params");
+    if (!params.isNull())
+    {
+        if (hasTrue(params, "scrollbars"))
+            flags |= kBannerScrollBars;
+        if (params.hasAttribute("enable-navigation"))
+            banner.m_navigationEnabled = hasTrue(params, "enable-navigation");
+    }
+    applyRules(element, *CTRL(&banner));
+    banner.create(parent, position, flags, id);
+    showControl(element, *WIN(&banner), flags);
+
+    CStringUtf8 address;
+    bool completedByForm = false;
+    if (!params.isNull())
+    {
+        if (params.hasAttribute("default"))
+            banner.setDefaultPage(makePath(attributeText(params, "default")));
+        if (params.hasAttribute("base-url"))
+        {
+            banner.m_baseUrl = attributeText(params, "base-url");
+            banner.m_currentUrl = banner.m_baseUrl;
+            completedByForm = true;
+        }
+        else if (params.hasAttribute("url-options-key"))
+        {
+            banner.m_urlOptionsKey = attributeText(params, "url-options-key").trimmed();
+            completedByForm = true;
+        }
+        if (!params.hasAttribute("url"))
+            return;
+        address = attributeText(params, "url");
+    }
+    else
+    {
+        const CXmlElem url = parentElement(element).findChild("url");
+        if (url.isNull())
+            return;
+        address = url.attribute("src").value();
+    }
+    if (!bannerAddress(path, address, completedByForm))
+        return;
+    banner.m_url = address;
+    banner.m_currentUrl = address;
+    banner.loadUrlDeferred();
+}
+
+void CResLoader::loadBanner(scl::IWindow* parent, int id, const CStringUtf8& path, unsigned flags,
+                            scl::IBanner*& banner)
+{
+    if (banner)
+        loadBanner(parent, id, path, flags, *banner);
 }
 
 } // namespace Poker::gui
