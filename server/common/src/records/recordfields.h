@@ -174,6 +174,23 @@ template <class T> struct Lines
     }
 };
 
+// A line "    index. (entry through T)\n" an entry.
+template <class T> struct NumberedLines
+{
+    template <class M> static void append(CString& text, const M& v)
+    {
+        unsigned long long index = 0;
+        for (const auto& entry : v)
+        {
+            text += "    ";
+            appendDecimal(text, index++);
+            text += ". ";
+            T::append(text, entry);
+            text += "\n";
+        }
+    }
+};
+
 // "[started - ended]" of a record with m_startedStamp and m_endedStamp.
 template <class R> void appendPeriod(CString& text, const R& r)
 {
@@ -329,6 +346,44 @@ struct Set
 };
 using VU32Set = Set<VU32, VU32>;
 using U32Set = Set<U32, U32>;
+
+// A map behind a count of kind Count, each entry its key of kind Key and its value of kind
+// Value, in key order. Reading replaces the map; a key read twice keeps the later value.
+template <class Count, class Key, class Value> struct Map
+{
+    using TextKind = void;
+    template <class V> static void write(std::ostream& os, const V& v)
+    {
+        Count::write(os, static_cast<std::uint32_t>(v.size()));
+        for (const auto& [key, value] : v)
+        {
+            Key::write(os, key);
+            Value::write(os, value);
+        }
+    }
+    template <class V> static void read(std::istream& is, V& v)
+    {
+        std::uint32_t count = 0;
+        Count::read(is, count);
+        V entries;
+        for (std::uint32_t i = 0; i < count; ++i)
+        {
+            typename V::key_type key{};
+            Key::read(is, key);
+            Value::read(is, entries[key]);
+        }
+        v = std::move(entries);
+    }
+    template <class V> static std::uint64_t size(const V& v)
+    {
+        std::uint64_t total = Count::size(static_cast<std::uint32_t>(v.size()));
+        for (const auto& [key, value] : v)
+        {
+            total += Key::size(key) + Value::size(value);
+        }
+        return total;
+    }
+};
 
 // A balance per money type: uint32 count, then money type (int8) and amount (packed64).
 struct Balances
