@@ -574,6 +574,7 @@ template <const auto& L> struct Struct;
 
 template <class R, class M, class W, class T> struct Field
 {
+    using Wire = W;
     const char* label; // nullptr: not in the text
     M R::*member;
 
@@ -789,6 +790,21 @@ template <class R, class... F> void read(std::istream& is, R& r, const std::tupl
     R copy(r);
     readInto(is, copy, fields);
     r = std::move(copy);
+}
+
+template <class R, class T, std::size_t... I>
+void readStagedIn(std::istream& is, R& r, const T& fields, std::index_sequence<I...>)
+{
+    std::tuple<std::decay_t<decltype(r.*std::get<I>(fields).member)>...> values;
+    (std::tuple_element_t<I, T>::Wire::read(is, std::get<I>(values)), ...);
+    ((r.*std::get<I>(fields).member = std::move(std::get<I>(values))), ...);
+}
+
+// All or nothing for a record that cannot be copied (a list of plain fields only): each field is
+// read into a fresh value first, and r changes only once all have been read.
+template <class R, class... F> void readStaged(std::istream& is, R& r, const std::tuple<F...>& fields)
+{
+    readStagedIn(is, r, fields, std::index_sequence_for<F...>{});
 }
 
 template <class R, class... F> std::uint64_t size(const R& r, const std::tuple<F...>& fields)
