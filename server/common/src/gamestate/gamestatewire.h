@@ -146,46 +146,4 @@ inline void appendHeader(lum::base::CStringUtf8& text, const char* prefix, int32
     appendNumberedLines(text, state.m_seats);
 }
 
-// "   activeIdx=<n>   clientIdx=<n>   playerEntryIdx=<n>\n", the end of the seat-index line.
-inline void appendTurnIndexes(lum::base::CStringUtf8& text, const CClientGameStateBase& state)
-{
-    text += "   activeIdx=";
-    appendDecimal(text, static_cast<unsigned long long>(state.m_activeIdx));
-    text += "   clientIdx=";
-    appendDecimal(text, static_cast<unsigned long long>(state.m_clientIdx));
-    text += "   playerEntryIdx=";
-    appendDecimal(text, static_cast<unsigned long long>(state.m_playerEntryIdx));
-    text += "\n";
-}
-
-// "gameId=<n>   tableId=<n>   tournId=<n>\ntournLevel=<n>   roundN=<n>" (no line end).
-inline void appendIds(lum::base::CStringUtf8& text, const CClientGameStateBase& state)
-{
-    text += "gameId=";
-    appendDecimal(text, state.m_gameId);
-    text += "   tableId=";
-    appendDecimal(text, state.m_tableId);
-    text += "   tournId=";
-    appendDecimal(text, state.m_tournId);
-    text += "\n";
-    text += "tournLevel=";
-    appendDecimal(text, state.m_tournLevel);
-    text += "   roundN=";
-    appendDecimal(text, state.m_roundN);
-}
-
-inline void appendTimers(lum::base::CStringUtf8& text, const CClientGameStateBase& state)
-{
-    text += "tablePauseType=";
-    appendDecimal(text, state.m_tablePauseType);
-    text += "   pausedSec=";
-    appendDecimal(text, state.m_pausedSec);
-    text += "   secPerMove=";
-    appendDecimal(text, state.m_secPerMove);
-    text += "   secRemains=";
-    appendDecimal(text, state.m_secRemains);
-    text += "   secTimeBank=";
-    appendDecimal(text, state.m_secTimeBank);
-}
-
 } // namespace Poker::gamestatewire
