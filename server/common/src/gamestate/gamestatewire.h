@@ -4,6 +4,7 @@
 // amounts and records, and the text lines common to the forms.
 
 #include "../records/lobbywire.h"
+#include "../records/recordfields.h"
 #include "config/valueconverters.h"
 #include "gamestate/cclientgamestatebase.h"
 #include "logic/fundsformat.h"
@@ -97,14 +98,7 @@ inline lum::base::CStringUtf8 moneyText(long long amount)
 // "  <n>. <item text>\n" per item.
 template <class S> void appendNumberedLines(lum::base::CStringUtf8& text, const std::vector<S>& items)
 {
-    for (size_t i = 0; i < items.size(); ++i)
-    {
-        text += "  ";
-        appendDecimal(text, static_cast<unsigned long long>(i));
-        text += ". ";
-        text += items[i].toString();
-        text += "\n";
-    }
+    recordfields::appendIndexedLines<recordfields::RecText>(text, items, "  ", ". ", "\n");
 }
 
 // "Available[<key> <key> ] )"

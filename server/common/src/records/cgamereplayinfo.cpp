@@ -46,6 +46,19 @@ constexpr std::tuple kFields{
     wire<Seq<LimitedCount<C::kMaxSnapshots, kSnapshot>, Struct<kSnapshotFields>>>(&C::m_snapshots),
 };
 
+// The state, then its events a line each.
+struct SnapshotText
+{
+    static void append(CString& text, const C::CSnapshot& snapshot)
+    {
+        text += snapshot.m_state.toString();
+        text += "\nanimations = array[";
+        appendDecimal(text, static_cast<unsigned long long>(snapshot.m_events.size()));
+        text += "]\n";
+        appendIndexedLines<RecText>(text, snapshot.m_events, "    [", "] => ", "\n");
+    }
+};
+
 } // namespace
 
 KAV_RECORD_BYTES_FROM_FIELDS(CGameReplayInfo, kFields)
@@ -60,25 +73,7 @@ CString CGameReplayInfo::toString() const
     text += "\nsnapshots = array[";
     appendDecimal(text, static_cast<unsigned long long>(m_snapshots.size()));
     text += "]\n";
-    for (std::size_t i = 0; i < m_snapshots.size(); ++i)
-    {
-        const CSnapshot& snapshot = m_snapshots[i];
-        text += "[";
-        appendDecimal(text, static_cast<unsigned long long>(i));
-        text += "] ======================>\n";
-        text += snapshot.m_state.toString();
-        text += "\nanimations = array[";
-        appendDecimal(text, static_cast<unsigned long long>(snapshot.m_events.size()));
-        text += "]\n";
-        for (std::size_t j = 0; j < snapshot.m_events.size(); ++j)
-        {
-            text += "    [";
-            appendDecimal(text, static_cast<unsigned long long>(j));
-            text += "] => ";
-            text += snapshot.m_events[j].toString();
-            text += "\n";
-        }
-    }
+    appendIndexedLines<SnapshotText>(text, m_snapshots, "[", "] ======================>\n", "");
     return text;
 }
 

@@ -180,24 +180,30 @@ struct EntryCount
         appendDecimal(text, static_cast<unsigned long long>(v.size()));
     }
 };
+// A line "<open><index><mid><entry through T><close>" an entry of v.
+template <class T, class V>
+void appendIndexedLines(CString& text, const V& v, const char* open, const char* mid, const char* close)
+{
+    unsigned long long index = 0;
+    for (const auto& entry : v)
+    {
+        text += open;
+        appendDecimal(text, index++);
+        text += mid;
+        T::append(text, entry);
+        text += close;
+    }
+}
+
 // When there are entries, "\n" and a line "[index] (entry)\n" an entry, the entry through T.
 template <class T> struct Lines
 {
     template <class M> static void append(CString& text, const M& v)
     {
-        if (v.empty())
+        if (!v.empty())
         {
-            return;
-        }
-        text += "\n";
-        unsigned long long index = 0;
-        for (const auto& entry : v)
-        {
-            text += "[";
-            appendDecimal(text, index++);
-            text += "] (";
-            T::append(text, entry);
-            text += ")\n";
+            text += "\n";
+            appendIndexedLines<T>(text, v, "[", "] (", ")\n");
         }
     }
 };
@@ -207,15 +213,7 @@ template <class T> struct NumberedLines
 {
     template <class M> static void append(CString& text, const M& v)
     {
-        unsigned long long index = 0;
-        for (const auto& entry : v)
-        {
-            text += "    ";
-            appendDecimal(text, index++);
-            text += ". ";
-            T::append(text, entry);
-            text += "\n";
-        }
+        appendIndexedLines<T>(text, v, "    ", ". ", "\n");
     }
 };
 
