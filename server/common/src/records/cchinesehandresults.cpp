@@ -39,6 +39,7 @@ constexpr std::tuple kFields{
 } // namespace
 
 KAV_RECORD_BYTES_FROM_FIELDS(CChineseHandResults, kFields)
+KAV_RECORD_EQUALITY_FROM_FIELDS(CChineseHandResults, kFields)
 
 CString CChineseHandResults::toString() const
 {

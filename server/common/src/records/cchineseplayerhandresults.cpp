@@ -29,6 +29,7 @@ CChinesePlayerHandResults::CChinesePlayerHandResults(uint32_t playerId) : m_play
 }
 
 KAV_RECORD_BYTES_FROM_FIELDS(CChinesePlayerHandResults, kFields)
+KAV_RECORD_EQUALITY_FROM_FIELDS(CChinesePlayerHandResults, kFields)
 
 CString CChinesePlayerHandResults::toString() const
 {

@@ -93,7 +93,7 @@ CLevelsConfig::CLevelsConfig()
     m_levelTables.push_back(std::move(table));
 }
 
-KAV_RECORD_WIRE_FROM_FIELDS(CLevelsConfig, kFields, "CLevelsConfig( ", ", ", ")")
+KAV_RECORD_FROM_FIELDS(CLevelsConfig, kFields, "CLevelsConfig( ", ", ", ")")
 
 const CLevelTable* CLevelsConfig::findTable(const CString& name) const
 {

@@ -28,6 +28,7 @@ constexpr std::tuple kFields{
 } // namespace
 
 KAV_RECORD_BYTES_FROM_FIELDS(C, kFields)
+KAV_RECORD_EQUALITY_FROM_FIELDS(C, kFields)
 
 CString CNameTranslation::toString() const
 {

@@ -61,7 +61,7 @@ constexpr std::tuple kFields{
 
 } // namespace
 
-KAV_RECORD_WIRE_FROM_FIELDS(CRummyHandResults, kFields, "CRummyHandResults( ", ", ", " )")
+KAV_RECORD_FROM_FIELDS(CRummyHandResults, kFields, "CRummyHandResults( ", ", ", " )")
 
 CRummySeatResult CRummyHandResults::seatResult(uint64_t seat) const
 {

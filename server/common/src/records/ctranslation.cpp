@@ -18,6 +18,6 @@ constexpr std::tuple kFields{
 
 } // namespace
 
-KAV_RECORD_WIRE_FROM_FIELDS(CTranslation, kFields, "CTranslation( ", " := ", " )")
+KAV_RECORD_FROM_FIELDS(CTranslation, kFields, "CTranslation( ", " := ", " )")
 
 } // namespace Poker
