@@ -1,10 +1,11 @@
 # Helpers shared by the layer, test and benchmark folders.
 
-# kav_add_layer(<target> ROOT <dir> [SUBDIRS <dir>...] [INCLUDE <dir>...] [LIBS <lib>...])
-# A static library of every .cpp below the given folders. Until a folder has
-# sources the target is an interface library, so the layers above still link.
+# kav_add_layer(<target> ROOT <dir> [SUBDIRS <dir>...] [EXCLUDE <dir>...] [INCLUDE <dir>...] [LIBS <lib>...])
+# A static library of every .cpp below the given folders, except those below the EXCLUDE
+# folders (relative to ROOT). Until a folder has sources the target is an interface
+# library, so the layers above still link.
 function(kav_add_layer target)
-  cmake_parse_arguments(ARG "" "ROOT" "SUBDIRS;INCLUDE;LIBS;QT" ${ARGN})
+  cmake_parse_arguments(ARG "" "ROOT" "SUBDIRS;EXCLUDE;INCLUDE;LIBS;QT" ${ARGN})
   set(globs)
   if(ARG_SUBDIRS)
     foreach(d ${ARG_SUBDIRS})
@@ -14,6 +15,9 @@ function(kav_add_layer target)
     list(APPEND globs ${ARG_ROOT}/*.cpp)
   endif()
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${globs})
+  foreach(d ${ARG_EXCLUDE})
+    list(FILTER sources EXCLUDE REGEX "^${ARG_ROOT}/${d}/")
+  endforeach()
   if(sources)
     add_library(${target} STATIC ${sources})
     target_include_directories(${target} PUBLIC ${ARG_INCLUDE})

@@ -7,6 +7,17 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh
 
+# Runs the tests of a build folder; on a failure the failing checks are repeated at the end of the
+# output, where a truncated log still shows them.
+run_tests() {
+  if ! ctest --test-dir "$1" --output-on-failure --no-tests=error -j "${KAV_JOBS:-$(nproc)}"; then
+    echo "---- failed checks ($1) ----"
+    grep -E -A4 "Failure$|: Failure|runtime error|ERROR: AddressSanitizer|did not stop cleanly|Exception|exception" \
+      "$1/Testing/Temporary/LastTest.log" | tail -n 60 || true
+    return 1
+  fi
+}
+
 build=${KAV_TEST_BUILD_DIR:-build/test}
 # Share compiler cache hits between checkouts in different folders.
 export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD}
@@ -21,7 +32,7 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:strict_string_checks=1:check_
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/scripts/lsan.supp:print_suppressions=0}
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir "$build" --output-on-failure --no-tests=error -j "${KAV_JOBS:-$(nproc)}"
+run_tests "$build"
 
 release=${KAV_TEST_RELEASE_DIR:-build/release-test}
 cmake -S . -B "$release" -G Ninja \
@@ -29,4 +40,4 @@ cmake -S . -B "$release" -G Ninja \
   -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DCMAKE_C_FLAGS_RELEASE="-O2 -DNDEBUG" \
   -DKAV_SANITIZE=OFF -DKAV_FUZZ=OFF -DKAV_BUILD_BENCH=OFF
 cmake --build "$release" -j "${KAV_JOBS:-$(nproc)}"
-ctest --test-dir "$release" --output-on-failure --no-tests=error -j "${KAV_JOBS:-$(nproc)}"
+run_tests "$release"

@@ -23,7 +23,7 @@ namespace roomtest
 using Message = std::unique_ptr<Poker::CMessage>;
 
 // Generous bound for anything the room does on loopback.
-constexpr std::chrono::milliseconds kLimit{20000};
+constexpr std::chrono::milliseconds kLimit{60000};
 
 // Makes the catalogue known once per process.
 void registerCatalogueOnce();

@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QMainWindow>
+#include <QMenuBar>
 #include <QScreen>
 #include <QScrollArea>
 #include <QWindow>
@@ -146,6 +147,51 @@ int CWidgetForm::menuBarHeight() const
     auto* main = qobject_cast<QMainWindow*>(qWidget());
     QWidget* bar = main ? main->menuWidget() : nullptr;
     return bar && !bar->isHidden() ? bar->height() : 0;
+}
+
+void CWidgetForm::setMenuBar(IMenu* menu)
+{
+    auto* main = qobject_cast<QMainWindow*>(qWidget());
+    SCL_ASSERT(main != nullptr && !m_isPanel && !m_isDialog);
+    auto* bar = qobject_cast<QMenuBar*>(menu ? menu->releaseMenu() : nullptr);
+    if (!bar)
+        return;
+    main->setMenuBar(bar);
+    menu->setEventProcessor(this);
+    if (main->menuBar()->testAttribute(Qt::WA_WState_Hidden))
+        return;
+    const int h = bar->frameSize().height();
+    if (h != 0)
+        moveChildControls(h);
+}
+
+void CWidgetForm::removeMenuBar()
+{
+    auto* main = qobject_cast<QMainWindow*>(qWidget());
+    SCL_ASSERT(main != nullptr && !m_isPanel && !m_isDialog);
+    QWidget* bar = main->menuWidget();
+    if (!bar)
+        return;
+    const int h = bar->testAttribute(Qt::WA_WState_Hidden) ? 0 : bar->frameSize().height();
+    if (IMenu* menu = IMenu::menuFromQObject(bar))
+    {
+        bar->setParent(nullptr);
+        menu->takeMenu();
+        menu->setEventProcessor(nullptr);
+    }
+    main->setMenuBar(nullptr);
+    if (h != 0)
+        main->setMinimumHeight(main->minimumHeight() - h);
+    suspendEventWatcher();
+    setClientSize(backgroundWidth(), backgroundHeight());
+    resumeEventWatcher();
+    if (h != 0)
+        moveChildControls(-h);
+}
+
+void CWidgetForm::menuBarSizeChanged(IMenu* /*menu*/, const CSize& oldSize, const CSize& newSize)
+{
+    IForm::menuBarSizeChanged(oldSize, newSize);
 }
 
 void CWidgetForm::formClosed(int result)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scl/ui/cformimpl.h"
+#include "scl/ui/imenu.h"
 #include "scl/ui/widgets/cwidgetwindow.h"
 
 #include <QPointer>
@@ -12,7 +13,7 @@ namespace Poker::scl
 
 // The widgets form: a QMainWindow for top-level forms, a QtCustomDialog for dialogs and
 // a flat QGroupBox for panels, which a scroll area wraps while they overflow their parent.
-class CWidgetForm : public CFormImpl<CWidgetWindow>
+class CWidgetForm : public CFormImpl<CWidgetWindow>, public IMenuEvents
 {
 public:
     CWidgetForm() = default;
@@ -31,6 +32,13 @@ public:
     void formClosed(int result) override;
 
     lum::base::CStringUtf8 buildStyleSheet() const override;
+
+    // A top-level form takes a menu bar's Qt object and becomes its processor; the
+    // controls move down below the bar, and back up when it is removed.
+    void setMenuBar(IMenu* menu);
+    void removeMenuBar();
+    using IForm::menuBarSizeChanged;
+    void menuBarSizeChanged(IMenu* menu, const CSize& oldSize, const CSize& newSize) override;
 
     // Wraps a panel that overflows its parent's client area in a scroll area, and unwraps
     // it once it fits.

@@ -1,0 +1,113 @@
+#include "scl/private/web/qtbannerwebpage.h"
+
+#include "lum/logging/clogger.h"
+#include "scl/base/sclqstring.h"
+#include "scl/private/web/cwebenginebannerview.h"
+#include "scl/ui/widgets/cbanneruidelegate.h"
+
+#include <QWebEngineCertificateError>
+#include <QWebEngineView>
+
+namespace Poker::scl
+{
+
+namespace
+{
+lum::base::logging::CLogger s_logger("SCL.BannerPage");
+
+int navigationTypeOf(QWebEnginePage::NavigationType type)
+{
+    switch (type)
+    {
+    case QWebEnginePage::NavigationTypeLinkClicked:
+        return CBannerUiDelegate::kLinkClicked;
+    case QWebEnginePage::NavigationTypeTyped:
+        return CBannerUiDelegate::kTyped;
+    case QWebEnginePage::NavigationTypeFormSubmitted:
+        return CBannerUiDelegate::kFormSubmitted;
+    case QWebEnginePage::NavigationTypeBackForward:
+        return CBannerUiDelegate::kBackForward;
+    case QWebEnginePage::NavigationTypeReload:
+        return CBannerUiDelegate::kReload;
+    case QWebEnginePage::NavigationTypeRedirect:
+        return CBannerUiDelegate::kRedirect;
+    default:
+        return CBannerUiDelegate::kOther;
+    }
+}
+
+// Counts the page's calls into the delegate, which may drop the page's view.
+class CBusyScope
+{
+public:
+    explicit CBusyScope(int& counter) : m_counter(counter) { ++m_counter; }
+    ~CBusyScope() { --m_counter; }
+    CBusyScope(const CBusyScope&) = delete;
+    CBusyScope& operator=(const CBusyScope&) = delete;
+
+private:
+    int& m_counter;
+};
+} // namespace
+
+QtBannerWebPage::QtBannerWebPage(CWebEngineBannerView* view, QWebEngineProfile* profile, QObject* parent)
+    : QWebEnginePage(profile, parent), m_view(view)
+{
+    connect(this, &QWebEnginePage::windowCloseRequested, this, &QtBannerWebPage::onWindowCloseRequested);
+    connect(this, &QWebEnginePage::loadFinished, this, &QtBannerWebPage::onLoadFinished);
+}
+
+QtBannerWebPage::~QtBannerWebPage() = default;
+
+bool QtBannerWebPage::acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame)
+{
+    if (!m_delegate || !m_view)
+        return false;
+    const CBusyScope busy(m_busy);
+    const bool accepted =
+        m_delegate->decideNavigation(m_view, url, navigationTypeOf(type), this->url(), isMainFrame);
+    emit navigationDecided(url, accepted);
+    return accepted;
+}
+
+QWebEnginePage* QtBannerWebPage::createWindow(WebWindowType /*type*/)
+{
+    if (!m_delegate || !m_view)
+        return nullptr;
+    const CBusyScope busy(m_busy);
+    auto* created = dynamic_cast<CWebEngineBannerView*>(m_delegate->createWindow(m_view));
+    return created ? created->page() : nullptr;
+}
+
+void QtBannerWebPage::javaScriptAlert(const QUrl& /*securityOrigin*/, const QString& msg)
+{
+    if (!m_delegate || !m_view)
+        return;
+    const CBusyScope busy(m_busy);
+    m_delegate->javaScriptAlert(m_view, msg);
+}
+
+bool QtBannerWebPage::certificateError(const QWebEngineCertificateError& error)
+{
+    LUM_LOG_WARN(s_logger, lum::base::CStringUtf8("Refused a page whose certificate failed its check: ") +
+                               fromQString(error.errorDescription()));
+    return false;
+}
+
+void QtBannerWebPage::onWindowCloseRequested()
+{
+    if (!m_delegate || !m_view)
+        return;
+    const CBusyScope busy(m_busy);
+    m_delegate->closeRequested(m_view);
+}
+
+void QtBannerWebPage::onLoadFinished(bool ok)
+{
+    if (!m_delegate || !m_view)
+        return;
+    const CBusyScope busy(m_busy);
+    m_delegate->loadFinished(m_view, ok);
+}
+
+} // namespace Poker::scl

@@ -1,0 +1,113 @@
+#include "scl/private/web/sclweb.h"
+
+#include "lum/logging/clogger.h"
+#include "scl/private/web/cwebenginebannerview.h"
+#include "scl/ui/widgets/ibannerwebview.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QWebEngineProfile>
+#include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
+#include <QWebEngineSettings>
+#include <QWebEngineUrlRequestJob>
+#include <QWebEngineUrlScheme>
+#include <QWebEngineUrlSchemeHandler>
+
+#include <unistd.h>
+
+namespace Poker::scl::web
+{
+
+namespace
+{
+lum::base::logging::CLogger s_logger("SCL.Web");
+
+const char* const kSchemes[] = {"poker", "closewindow"};
+
+// A page closing itself navigates to the close scheme; nothing is dragged out of a page.
+const char* const kPageScript =
+    "window.close = function () { window.location.assign( \"closewindow://this\" ); };\n"
+    "document.addEventListener( 'dragstart', function ( e ) { e.preventDefault(); }, true );\n";
+
+int s_scriptTimeoutMs = 2000;
+QPointer<QWebEngineProfile> s_profile;
+
+// The command schemes are decided before they load: a load that gets here loads nothing.
+class CRefusingSchemeHandler : public QWebEngineUrlSchemeHandler
+{
+public:
+    using QWebEngineUrlSchemeHandler::QWebEngineUrlSchemeHandler;
+    void requestStarted(QWebEngineUrlRequestJob* job) override
+    {
+        job->fail(QWebEngineUrlRequestJob::RequestDenied);
+    }
+};
+} // namespace
+
+void prepareWebEngine()
+{
+    static bool prepared = false;
+    if (prepared)
+        return;
+    prepared = true;
+    for (const char* name : kSchemes)
+    {
+        QWebEngineUrlScheme scheme(name);
+        scheme.setSyntax(QWebEngineUrlScheme::Syntax::Path);
+        QWebEngineUrlScheme::registerScheme(scheme);
+    }
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // The web engine's sandbox does not start for root.
+    if (geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
+    {
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+        LUM_LOG_WARN(s_logger, "Running as root: web pages run without the web engine's sandbox");
+    }
+}
+
+void installWebEngineBanners()
+{
+    if (s_profile)
+        return;
+    // Off the record: nothing of the pages is stored on disk.
+    auto* profile = new QWebEngineProfile(QCoreApplication::instance());
+    s_profile = profile;
+    for (const char* name : kSchemes)
+        profile->installUrlSchemeHandler(name, new CRefusingSchemeHandler(profile));
+
+    QWebEngineSettings* settings = profile->settings();
+    settings->setAttribute(QWebEngineSettings::PluginsEnabled, false);
+    settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+    settings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
+    settings->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, true);
+    settings->setUnknownUrlSchemePolicy(QWebEngineSettings::DisallowUnknownUrlSchemes);
+
+    QWebEngineScript script;
+    script.setName(QStringLiteral("bannerPageScript"));
+    script.setSourceCode(QString::fromLatin1(kPageScript));
+    script.setInjectionPoint(QWebEngineScript::DocumentCreation);
+    script.setWorldId(QWebEngineScript::MainWorld);
+    script.setRunsOnSubFrames(false);
+    profile->scripts()->insert(script);
+
+    setBannerWebViewFactory([](QWidget* parent) -> IBannerWebView*
+                            { return s_profile ? new CWebEngineBannerView(s_profile, parent) : nullptr; });
+}
+
+QWebEngineProfile* bannerProfile()
+{
+    return s_profile;
+}
+
+void setScriptTimeout(int ms)
+{
+    s_scriptTimeoutMs = ms;
+}
+
+int scriptTimeout()
+{
+    return s_scriptTimeoutMs;
+}
+
+} // namespace Poker::scl::web

@@ -1,0 +1,21 @@
+#pragma once
+
+class QWebEngineProfile;
+
+namespace Poker::scl::web
+{
+
+// Before QApplication: registers the page command schemes, shares OpenGL contexts and,
+// when the program runs as root, turns the web engine's sandbox off (with a warning).
+void prepareWebEngine();
+// After QApplication: the banners' profile, scheme handlers and page script, and the
+// factory that gives widget banners their web views.
+void installWebEngineBanners();
+// The profile every banner page uses (off the record); null before installation.
+QWebEngineProfile* bannerProfile();
+
+// How long evaluateJavaScript waits for a result; 2000 ms unless set.
+void setScriptTimeout(int ms);
+int scriptTimeout();
+
+} // namespace Poker::scl::web

@@ -1,0 +1,781 @@
+#include "cassetpainter.h"
+
+#include "cwavwriter.h"
+
+#include <QBuffer>
+#include <QFont>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+
+#include <cmath>
+#include <functional>
+#include <map>
+
+namespace Poker::tools
+{
+
+namespace
+{
+
+// The one palette of the kit.
+const QColor kInk(0x14, 0x1c, 0x26);
+const QColor kPanel(0x1f, 0x2b, 0x38);
+const QColor kPanelLight(0x2c, 0x3b, 0x4b);
+const QColor kLine(0x48, 0x5a, 0x6e);
+const QColor kText(0xf2, 0xf4, 0xf7);
+const QColor kMuted(0x9a, 0xa7, 0xb4);
+const QColor kAccent(0xe0, 0xb0, 0x40);
+const QColor kBlue(0x2e, 0x7d, 0xd1);
+const QColor kGreen(0x1e, 0x6b, 0x45);
+const QColor kRed(0xc8, 0x36, 0x3d);
+const QColor kPaper(0xfb, 0xfa, 0xf6);
+const QColor kField(0xf4, 0xf6, 0xf8);
+const char* const kFamily = "DejaVu Sans";
+
+using Painter = std::function<void(QPainter&, const QSizeF&)>;
+
+QColor colourOf(const CAssetEntry& e, const char* key, const QColor& fallback)
+{
+    const QString text = e.text(key);
+    if (text.isEmpty())
+        return fallback;
+    QColor c(text);
+    return c.isValid() ? c : fallback;
+}
+
+QByteArray encodePng(const QImage& image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.convertToFormat(QImage::Format_ARGB32).save(&buffer, "PNG");
+    return bytes;
+}
+
+QImage render(int w, int h, double scale, const Painter& paint)
+{
+    QImage image(static_cast<int>(std::lround(w * scale)), static_cast<int>(std::lround(h * scale)),
+                 QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.scale(scale, scale);
+    paint(p, QSizeF(w, h));
+    p.end();
+    return image;
+}
+
+// The picture at 1x and, unless switched off, as "@2x" drawn at twice the pixels.
+void addPng(QVector<COutputFile>& files, const QString& path, int w, int h, bool density,
+            const Painter& paint)
+{
+    files.push_back({path, encodePng(render(w, h, 1.0, paint))});
+    if (density)
+        files.push_back({withSuffix(path, "@2x", false), encodePng(render(w, h, 2.0, paint))});
+}
+
+QFont font(double pixels, bool bold = false)
+{
+    QFont f(kFamily);
+    f.setPixelSize(std::max(1, static_cast<int>(std::lround(pixels))));
+    f.setBold(bold);
+    f.setHintingPreference(QFont::PreferNoHinting);
+    return f;
+}
+
+void roundBox(QPainter& p, const QRectF& r, double radius, const QColor& top, const QColor& bottom,
+              const QColor& border)
+{
+    QLinearGradient g(r.topLeft(), r.bottomLeft());
+    g.setColorAt(0, top);
+    g.setColorAt(1, bottom);
+    p.setBrush(g);
+    p.setPen(border.alpha() ? QPen(border, 1) : Qt::NoPen);
+    p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+}
+
+// Button rows: normal, pressed, hover, disabled, pressed while hovered.
+void buttonFace(QPainter& p, const QRectF& r, const QColor& base, int row)
+{
+    QColor top = base.lighter(118);
+    QColor bottom = base.darker(112);
+    QColor border = base.darker(140);
+    switch (row)
+    {
+    case 1:
+        top = base.darker(125);
+        bottom = base.darker(105);
+        break;
+    case 2:
+        top = base.lighter(135);
+        bottom = base.lighter(105);
+        border = kAccent;
+        break;
+    case 3:
+        top = QColor(0x5a, 0x63, 0x6e);
+        bottom = QColor(0x4a, 0x52, 0x5c);
+        border = QColor(0x3c, 0x43, 0x4b);
+        break;
+    case 4:
+        top = base.darker(115);
+        bottom = base;
+        border = kAccent;
+        break;
+    default:
+        break;
+    }
+    roundBox(p, r, std::min(6.0, r.height() / 4), top, bottom, border);
+}
+
+void drawArrow(QPainter& p, const QPointF& centre, double size, bool down, const QColor& c)
+{
+    QPainterPath path;
+    const double s = size / 2;
+    if (down)
+    {
+        path.moveTo(centre.x() - s, centre.y() - s / 2);
+        path.lineTo(centre.x() + s, centre.y() - s / 2);
+        path.lineTo(centre.x(), centre.y() + s / 2);
+    }
+    else
+    {
+        path.moveTo(centre.x() - s, centre.y() + s / 2);
+        path.lineTo(centre.x() + s, centre.y() + s / 2);
+        path.lineTo(centre.x(), centre.y() - s / 2);
+    }
+    path.closeSubpath();
+    p.setPen(Qt::NoPen);
+    p.setBrush(c);
+    p.drawPath(path);
+}
+
+void drawStar(QPainter& p, const QPointF& c, double outer, const QColor& fill, const QColor& border)
+{
+    QPainterPath path;
+    for (int i = 0; i < 10; ++i)
+    {
+        const double radius = i % 2 ? outer * 0.45 : outer;
+        const double angle = -M_PI / 2 + i * M_PI / 5;
+        const QPointF point(c.x() + radius * std::cos(angle), c.y() + radius * std::sin(angle));
+        if (i == 0)
+            path.moveTo(point);
+        else
+            path.lineTo(point);
+    }
+    path.closeSubpath();
+    p.setBrush(fill);
+    p.setPen(QPen(border, 1));
+    p.drawPath(path);
+}
+
+// Suit glyphs of the card font; red for hearts and diamonds.
+QString suitGlyph(QChar suit)
+{
+    switch (suit.toLatin1())
+    {
+    case 'c':
+        return QString(QChar(0x2663));
+    case 'd':
+        return QString(QChar(0x2666));
+    case 'h':
+        return QString(QChar(0x2665));
+    default:
+        return QString(QChar(0x2660));
+    }
+}
+
+QColor suitColour(QChar suit)
+{
+    return suit == 'h' || suit == 'd' ? QColor(0xc0, 0x1f, 0x2e) : QColor(0x1a, 0x1a, 0x22);
+}
+
+QString rankText(QChar rank)
+{
+    return rank == 'T' ? QString("10") : QString(rank);
+}
+
+void cardFace(QPainter& p, const QSizeF& s, QChar rank, QChar suit)
+{
+    const QRectF r(0, 0, s.width(), s.height());
+    roundBox(p, r, s.width() / 10, kPaper, QColor(0xee, 0xec, 0xe4), QColor(0x9a, 0x98, 0x90));
+    const QColor c = suitColour(suit);
+    p.setPen(c);
+    const double corner = s.height() * 0.26;
+    p.setFont(font(corner, true));
+    const QRectF rankBox(s.width() * 0.08, s.height() * 0.02, s.width() * 0.5, corner * 1.25);
+    p.drawText(rankBox, Qt::AlignLeft | Qt::AlignTop, rankText(rank));
+    p.setFont(font(corner * 0.8));
+    p.drawText(QRectF(s.width() * 0.08, s.height() * 0.02 + corner * 1.1, s.width() * 0.5, corner),
+               Qt::AlignLeft | Qt::AlignTop, suitGlyph(suit));
+    p.setFont(font(s.height() * 0.5));
+    p.drawText(QRectF(s.width() * 0.2, s.height() * 0.35, s.width() * 0.8, s.height() * 0.62),
+               Qt::AlignCenter, suitGlyph(suit));
+}
+
+void cardBack(QPainter& p, const QSizeF& s, const QColor& base)
+{
+    const QRectF r(0, 0, s.width(), s.height());
+    roundBox(p, r, s.width() / 10, kPaper, kPaper, QColor(0x9a, 0x98, 0x90));
+    const double m = std::max(2.0, s.width() / 14);
+    const QRectF inner = r.adjusted(m, m, -m, -m);
+    roundBox(p, inner, s.width() / 16, base.lighter(115), base.darker(120), base.darker(150));
+    p.save();
+    p.setClipRect(inner.adjusted(1, 1, -1, -1));
+    p.setPen(QPen(QColor(255, 255, 255, 60), std::max(1.0, s.width() / 40)));
+    const double step = std::max(4.0, s.width() / 6);
+    for (double x = -s.height(); x < s.width() + s.height(); x += step)
+    {
+        p.drawLine(QPointF(x, 0), QPointF(x + s.height(), s.height()));
+        p.drawLine(QPointF(x + s.height(), 0), QPointF(x, s.height()));
+    }
+    p.restore();
+    p.setBrush(kAccent);
+    p.setPen(Qt::NoPen);
+    const double d = s.width() / 4;
+    p.drawEllipse(QPointF(s.width() / 2, s.height() / 2), d / 2, d / 2);
+}
+
+void chip(QPainter& p, const QSizeF& s, const QColor& c, const QString& value)
+{
+    const QRectF r(0.5, 0.5, s.width() - 1, s.height() - 1);
+    // Light chips carry dark marks so the value stays readable.
+    const bool light = c.lightness() > 140;
+    const QColor mark = light ? kInk : kText;
+    p.setPen(QPen(c.darker(160), 1));
+    p.setBrush(c);
+    p.drawEllipse(r);
+    // Edge spots.
+    p.setPen(Qt::NoPen);
+    p.setBrush(light ? kBlue : kText);
+    const QPointF centre = r.center();
+    const double radius = r.width() / 2;
+    for (int i = 0; i < 6; ++i)
+    {
+        const double a = i * M_PI / 3;
+        const QPointF at(centre.x() + radius * 0.82 * std::cos(a), centre.y() + radius * 0.82 * std::sin(a));
+        p.drawEllipse(at, radius * 0.12, radius * 0.12);
+    }
+    p.setBrush(light ? c : c.lighter(115));
+    p.setPen(QPen(light ? kBlue : kText, std::max(1.0, radius / 10)));
+    p.drawEllipse(centre, radius * 0.6, radius * 0.6);
+    if (!value.isEmpty())
+    {
+        p.setPen(mark);
+        p.setFont(font(radius * (value.size() > 2 ? 0.5 : 0.7), true));
+        p.drawText(r, Qt::AlignCenter, value);
+    }
+}
+
+void felt(QPainter& p, const QSizeF& s, const QColor& base)
+{
+    const QRectF r(0, 0, s.width(), s.height());
+    QRadialGradient g(r.center(), std::max(s.width(), s.height()) * 0.65);
+    g.setColorAt(0, base.lighter(130));
+    g.setColorAt(1, base.darker(160));
+    p.fillRect(r, g);
+    // The table's rail: one oval, inset by an eighth.
+    const QRectF rail = r.adjusted(s.width() / 12, s.height() / 8, -s.width() / 12, -s.height() / 8);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(255, 255, 255, 40), std::max(1.0, s.height() / 120)));
+    p.drawRoundedRect(rail, rail.height() / 2, rail.height() / 2);
+}
+
+void avatar(QPainter& p, const QSizeF& s)
+{
+    const QRectF r(0, 0, s.width(), s.height());
+    roundBox(p, r, s.width() / 8, kPanelLight, kPanel, kLine);
+    p.setPen(Qt::NoPen);
+    // A faint figure: the nick letter is drawn over it.
+    p.setBrush(QColor(0x6b, 0x7d, 0x90, 90));
+    const double w = s.width();
+    const double h = s.height();
+    p.drawEllipse(QPointF(w / 2, h * 0.38), w * 0.18, w * 0.18);
+    p.save();
+    p.setClipRect(r.adjusted(1, 1, -1, -1));
+    p.drawEllipse(QPointF(w / 2, h * 0.98), w * 0.34, h * 0.3);
+    p.restore();
+}
+
+// Flags drawn from stripes: "h" horizontal, "v" vertical, then the colours.
+struct CFlagDesign
+{
+    char direction;
+    std::vector<QColor> colours;
+};
+
+const std::map<QString, CFlagDesign>& flagDesigns()
+{
+    static const std::map<QString, CFlagDesign> designs = {
+        {"de", {'h', {QColor(0, 0, 0), QColor(0xdd, 0, 0), QColor(0xff, 0xce, 0)}}},
+        {"at", {'h', {QColor(0xc8, 0x10, 0x2e), Qt::white, QColor(0xc8, 0x10, 0x2e)}}},
+        {"fr", {'v', {QColor(0, 0x23, 0x95), Qt::white, QColor(0xed, 0x29, 0x39)}}},
+        {"it", {'v', {QColor(0, 0x92, 0x46), Qt::white, QColor(0xce, 0x2b, 0x37)}}},
+        {"ru", {'h', {Qt::white, QColor(0, 0x39, 0xa6), QColor(0xd5, 0x2b, 0x1e)}}},
+        {"nl", {'h', {QColor(0xae, 0x1c, 0x28), Qt::white, QColor(0x21, 0x46, 0x8b)}}},
+        {"be", {'v', {Qt::black, QColor(0xfa, 0xe0, 0x42), QColor(0xed, 0x29, 0x39)}}},
+        {"ie", {'v', {QColor(0x16, 0x9b, 0x62), Qt::white, QColor(0xff, 0x88, 0x3e)}}},
+        {"pl", {'h', {Qt::white, QColor(0xdc, 0x14, 0x3c)}}},
+        {"ua", {'h', {QColor(0, 0x57, 0xb7), QColor(0xff, 0xd7, 0)}}},
+        {"es",
+         {'h',
+          {QColor(0xaa, 0x15, 0x1b), QColor(0xf1, 0xbf, 0), QColor(0xf1, 0xbf, 0),
+           QColor(0xaa, 0x15, 0x1b)}}},
+        {"cz", {'h', {Qt::white, QColor(0xd7, 0x14, 0x1a)}}},
+        {"xx", {'h', {QColor(0x9a, 0xa7, 0xb4), QColor(0x6b, 0x7d, 0x90)}}},
+    };
+    return designs;
+}
+
+void flag(QPainter& p, const QRectF& r, const QString& code)
+{
+    const auto& designs = flagDesigns();
+    auto it = designs.find(code);
+    if (it == designs.end())
+        it = designs.find("xx");
+    const CFlagDesign& d = it->second;
+    const int n = static_cast<int>(d.colours.size());
+    for (int i = 0; i < n; ++i)
+    {
+        QRectF band = r;
+        if (d.direction == 'h')
+            band = QRectF(r.x(), r.y() + r.height() * i / n, r.width(), r.height() / n);
+        else
+            band = QRectF(r.x() + r.width() * i / n, r.y(), r.width() / n, r.height());
+        p.fillRect(band, d.colours[i]);
+    }
+    if (code == "cz")
+    {
+        QPainterPath wedge;
+        wedge.moveTo(r.topLeft());
+        wedge.lineTo(r.x() + r.width() / 2, r.center().y());
+        wedge.lineTo(r.bottomLeft());
+        wedge.closeSubpath();
+        p.fillPath(wedge, QColor(0x11, 0x45, 0x7e));
+    }
+    p.setPen(QPen(QColor(0, 0, 0, 80), 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(r.adjusted(0.5, 0.5, -0.5, -0.5));
+}
+
+// Named icons, each drawn on a round badge.
+void icon(QPainter& p, const QRectF& r, const QString& name)
+{
+    QColor badge = kBlue;
+    QString glyph = "i";
+    if (name == "question")
+        glyph = "?";
+    else if (name == "warning")
+    {
+        badge = kAccent;
+        glyph = "!";
+    }
+    else if (name == "error")
+    {
+        badge = kRed;
+        glyph = QString(QChar(0x2715));
+    }
+    else if (name == "success")
+    {
+        badge = QColor(0x2f, 0x9e, 0x5b);
+        glyph = QString(QChar(0x2713));
+    }
+    else if (name == "app")
+    {
+        badge = kGreen;
+        glyph = QString(QChar(0x2660));
+    }
+    else if (name == "sound")
+        glyph = QString(QChar(0x266A));
+    else if (name == "chat")
+        glyph = QString(QChar(0x2026));
+    else if (name == "settings")
+        glyph = QString(QChar(0x2699));
+    else if (name == "calendar")
+        glyph = "31";
+    const QRectF b = r.adjusted(r.width() * 0.06, r.height() * 0.06, -r.width() * 0.06, -r.height() * 0.06);
+    p.setPen(QPen(badge.darker(140), 1));
+    p.setBrush(badge);
+    if (name == "warning")
+    {
+        QPainterPath tri;
+        tri.moveTo(b.center().x(), b.top());
+        tri.lineTo(b.right(), b.bottom());
+        tri.lineTo(b.left(), b.bottom());
+        tri.closeSubpath();
+        p.drawPath(tri);
+    }
+    else
+        p.drawEllipse(b);
+    p.setPen(name == "warning" ? kInk : kText);
+    p.setFont(font(b.height() * (glyph.size() > 1 ? 0.45 : 0.62), true));
+    p.drawText(name == "warning" ? b.adjusted(0, b.height() * 0.2, 0, 0) : b, Qt::AlignCenter, glyph);
+}
+
+void checkMark(QPainter& p, const QRectF& b, const QColor& c)
+{
+    p.setPen(QPen(c, std::max(1.5, b.width() / 7), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    const QPointF tick[] = {{b.left() + b.width() * 0.22, b.top() + b.height() * 0.52},
+                            {b.left() + b.width() * 0.42, b.top() + b.height() * 0.72},
+                            {b.left() + b.width() * 0.78, b.top() + b.height() * 0.3}};
+    p.drawPolyline(tick, 3);
+}
+
+// Check-box and radio rows: off, on, off hovered, on hovered, off disabled, on disabled.
+void toggle(QPainter& p, const QRectF& cell, int row, bool round)
+{
+    const bool on = row % 2 == 1;
+    const bool hover = row / 2 == 1;
+    const bool disabled = row / 2 == 2;
+    const QRectF b = cell.adjusted(1.5, 1.5, -1.5, -1.5);
+    const QColor edge = disabled ? kLine : hover ? kAccent : kMuted;
+    p.setPen(QPen(edge, 1.5));
+    p.setBrush(disabled ? kPanel : kInk);
+    if (round)
+        p.drawEllipse(b);
+    else
+        p.drawRoundedRect(b, 3, 3);
+    if (!on)
+        return;
+    const QColor mark = disabled ? kLine : kAccent;
+    if (round)
+    {
+        p.setPen(Qt::NoPen);
+        p.setBrush(mark);
+        p.drawEllipse(b.center(), b.width() * 0.25, b.height() * 0.25);
+    }
+    else
+        checkMark(p, b, mark);
+}
+
+QString cardNames()
+{
+    return "23456789TJQKA";
+}
+
+} // namespace
+
+QString withSuffix(const QString& path, const QString& suffix, bool withDot)
+{
+    const int slash = path.lastIndexOf('/');
+    int dot = path.lastIndexOf('.');
+    if (dot <= slash)
+        dot = path.size();
+    return path.left(dot) + (withDot ? "." : "") + suffix + path.mid(dot);
+}
+
+bool makeAsset(const CAssetEntry& e, QVector<COutputFile>& files, QString& error)
+{
+    const int w = e.number("w", 0);
+    const int h = e.number("h", 0);
+    const int rows = std::max(1, e.number("rows", 1));
+    const bool density = e.number("x2", 1) != 0;
+    const QString& kind = e.kind;
+    const auto needSize = [&]()
+    {
+        if (w > 0 && h > 0 && w <= 4096 && h <= 4096)
+            return true;
+        error = QString("line %1: %2 needs w and h from 1 to 4096").arg(e.line).arg(kind);
+        return false;
+    };
+    if (kind == "tone")
+    {
+        const double from = e.real("freq", 440);
+        const double to = e.real("to", from);
+        const int ms = std::clamp(e.number("ms", 120), 10, 3000);
+        files.push_back({e.path, makeToneWav(from, to, ms, std::clamp(e.number("repeat", 1), 1, 8),
+                                             std::clamp(e.real("volume", 0.5), 0.05, 1.0))});
+        return true;
+    }
+    if (kind == "cards")
+    {
+        if (!needSize())
+            return false;
+        const QString folder = e.path.endsWith('/') ? e.path : e.path + "/";
+        for (const QChar suit : QString("cdhs"))
+            for (const QChar rank : cardNames())
+                addPng(files, folder + rank + suit + ".png", w, h, density,
+                       [=](QPainter& p, const QSizeF& s) { cardFace(p, s, rank, suit); });
+        return true;
+    }
+    if (!needSize())
+        return false;
+    const QColor colour = colourOf(e, "color", kBlue);
+    if (kind == "button" || kind == "combo")
+    {
+        const bool combo = kind == "combo";
+        const int n = combo ? std::max(rows, 3) : std::max(rows, 5);
+        addPng(files, e.path, w, h * n, density,
+               [=](QPainter& p, const QSizeF&)
+               {
+                   for (int i = 0; i < n; ++i)
+                   {
+                       const QRectF r(0, i * h, w, h);
+                       buttonFace(p, r, colour, i);
+                       if (combo)
+                           drawArrow(p, QPointF(w - h / 2.0, i * h + h / 2.0), h / 3.0, true, kText);
+                   }
+               });
+        return true;
+    }
+    if (kind == "check" || kind == "radio")
+    {
+        const int n = std::max(rows, 2);
+        addPng(files, e.path, w, h * n, density,
+               [=](QPainter& p, const QSizeF&)
+               {
+                   for (int i = 0; i < n; ++i)
+                       toggle(p, QRectF(0, i * h, w, h), i, kind == "radio");
+               });
+        return true;
+    }
+    if (kind == "track" || kind == "progress")
+    {
+        // Row 0 the groove, row 1 the filled part.
+        addPng(files, e.path, w, h * 2, density,
+               [=](QPainter& p, const QSizeF&)
+               {
+                   const double inset = kind == "track" ? h * 0.3 : 0;
+                   const QRectF groove(0, inset, w, h - 2 * inset);
+                   roundBox(p, groove, groove.height() / 2, kInk, kPanel, kLine);
+                   const QRectF fill(0, h + inset, w, h - 2 * inset);
+                   roundBox(p, fill, fill.height() / 2, colourOf(e, "fill", kAccent).lighter(110),
+                            colourOf(e, "fill", kAccent).darker(110), QColor(0, 0, 0, 0));
+               });
+        return true;
+    }
+    if (kind == "thumb")
+    {
+        addPng(files, e.path, w, h * rows, density,
+               [=](QPainter& p, const QSizeF&)
+               {
+                   for (int i = 0; i < rows; ++i)
+                       roundBox(p, QRectF(0, i * h, w, h), std::min(w, h) / 2.5, i == 1 ? kAccent : kText,
+                                i == 1 ? kAccent.darker(120) : QColor(0xc8, 0xce, 0xd6), kLine);
+               });
+        return true;
+    }
+    if (kind == "edit" || kind == "picker")
+    {
+        addPng(files, e.path, w, h * rows, density,
+               [=](QPainter& p, const QSizeF&)
+               {
+                   for (int i = 0; i < rows; ++i)
+                   {
+                       const QRectF r(0, i * h, w, h);
+                       roundBox(p, r, 4, kField, QColor(0xe6, 0xea, 0xef), i == 1 ? kAccent : kLine);
+                       if (kind == "picker")
+                           icon(p, QRectF(w - h + 3, i * h + 3, h - 6, h - 6), "calendar");
+                   }
+               });
+        return true;
+    }
+    if (kind == "header")
+    {
+        addPng(files, e.path, w, h * 2, density,
+               [=](QPainter& p, const QSizeF&)
+               {
+                   roundBox(p, QRectF(0, 0, w, h), 0, kPanelLight, kPanel, QColor(0, 0, 0, 0));
+                   roundBox(p, QRectF(0, h, w, h), 0, kPanel, kInk, QColor(0, 0, 0, 0));
+               });
+        return true;
+    }
+    if (kind == "sort")
+    {
+        addPng(files, e.path, w, h * 2, density,
+               [=](QPainter& p, const QSizeF&)
+               {
+                   drawArrow(p, QPointF(w / 2.0, h / 2.0), std::min(w, h) * 0.7, false, kAccent);
+                   drawArrow(p, QPointF(w / 2.0, h * 1.5), std::min(w, h) * 0.7, true, kAccent);
+               });
+        return true;
+    }
+    if (kind == "separator")
+    {
+        addPng(files, e.path, w, h, density,
+               [=](QPainter& p, const QSizeF&)
+               {
+                   p.fillRect(QRectF(0, h * 0.2, 1, h * 0.6), kLine);
+                   if (w > 1)
+                       p.fillRect(QRectF(1, h * 0.2, 1, h * 0.6), QColor(255, 255, 255, 30));
+               });
+        return true;
+    }
+    if (kind == "panel")
+    {
+        addPng(files, e.path, w, h, density,
+               [=](QPainter& p, const QSizeF&)
+               {
+                   roundBox(p, QRectF(0, 0, w, h), e.number("radius", 6), colourOf(e, "color", kPanel),
+                            colourOf(e, "color2", kInk), colourOf(e, "border", kLine));
+               });
+        return true;
+    }
+    if (kind == "back" || kind == "minicard")
+    {
+        addPng(files, e.path, w, h, density,
+               [=](QPainter& p, const QSizeF& s) { cardBack(p, s, colourOf(e, "color", kRed)); });
+        return true;
+    }
+    if (kind == "chip")
+    {
+        addPng(files, e.path, w, h, density,
+               [=](QPainter& p, const QSizeF& s) { chip(p, s, colour, e.text("value")); });
+        return true;
+    }
+    if (kind == "felt")
+    {
+        // The plain picture, each aspect class, and each class at the larger sizes.
+        const QColor base = colourOf(e, "color", kGreen);
+        addPng(files, e.path, w, h, density, [=](QPainter& p, const QSizeF& s) { felt(p, s, base); });
+        for (const QString& aspect : e.list("aspects"))
+        {
+            const QStringList sides = aspect.split('x');
+            const double ratio =
+                sides.size() == 2 && sides[1].toDouble() > 0 ? sides[0].toDouble() / sides[1].toDouble() : 0;
+            if (ratio <= 0)
+            {
+                error = QString("line %1: bad aspect %2").arg(e.line).arg(aspect);
+                return false;
+            }
+            const int ah = static_cast<int>(std::lround(w / ratio));
+            const QString name = withSuffix(e.path, aspect, true);
+            // The size variants serve larger targets, so the class variants have no "@2x" twin.
+            addPng(files, name, w, ah, false, [=](QPainter& p, const QSizeF& s) { felt(p, s, base); });
+            for (const QString& size : e.list("sizes"))
+            {
+                const int n = size.toInt();
+                if (n < 1 || n > 10)
+                {
+                    error = QString("line %1: bad size %2").arg(e.line).arg(size);
+                    return false;
+                }
+                const double f = 1.0 + 0.5 * n;
+                addPng(files, withSuffix(name, QString::number(n), true),
+                       static_cast<int>(std::lround(w * f)), static_cast<int>(std::lround(ah * f)), false,
+                       [=](QPainter& p, const QSizeF& s) { felt(p, s, base); });
+            }
+        }
+        return true;
+    }
+    if (kind == "avatar")
+    {
+        addPng(files, e.path, w, h, density, [](QPainter& p, const QSizeF& s) { avatar(p, s); });
+        return true;
+    }
+    if (kind == "flags" || kind == "icons")
+    {
+        // A strip of cells, one per name, left to right.
+        const QStringList names = e.list("names");
+        if (names.isEmpty())
+        {
+            error = QString("line %1: %2 needs names").arg(e.line).arg(kind);
+            return false;
+        }
+        const bool vertical = e.text("direction") == "v";
+        const int n = static_cast<int>(names.size());
+        addPng(files, e.path, vertical ? w : w * n, vertical ? h * n : h, density,
+               [=](QPainter& p, const QSizeF&)
+               {
+                   for (int i = 0; i < n; ++i)
+                   {
+                       const QRectF cell = vertical ? QRectF(0, i * h, w, h) : QRectF(i * w, 0, w, h);
+                       if (kind == "flags")
+                           flag(p, cell.adjusted(1, 2, -1, -2), names[i]);
+                       else
+                           icon(p, cell, names[i]);
+                   }
+               });
+        return true;
+    }
+    if (kind == "rating")
+    {
+        // Level i shows i of `cols` stars filled.
+        const int levels = std::max(1, e.number("levels", 5));
+        const int stars = std::max(1, e.number("stars", levels));
+        addPng(files, e.path, w * levels, h, density,
+               [=](QPainter& p, const QSizeF&)
+               {
+                   const double step = static_cast<double>(w) / stars;
+                   for (int level = 0; level < levels; ++level)
+                       for (int s = 0; s < stars; ++s)
+                           drawStar(p, QPointF(level * w + step * (s + 0.5), h / 2.0),
+                                    std::min(step, 1.0 * h) * 0.45, s <= level ? kAccent : kPanelLight,
+                                    s <= level ? kAccent.darker(130) : kLine);
+               });
+        return true;
+    }
+    if (kind == "theme")
+    {
+        const QColor top = colourOf(e, "color", kPanel);
+        const QColor bottom = colourOf(e, "color2", kInk);
+        addPng(files, e.path, w, h, density,
+               [=](QPainter& p, const QSizeF& s)
+               {
+                   QLinearGradient g(0, 0, s.width() * 0.3, s.height());
+                   g.setColorAt(0, top);
+                   g.setColorAt(1, bottom);
+                   p.fillRect(QRectF(QPointF(0, 0), s), g);
+                   // Faint suit marks on the 8 px grid.
+                   p.setPen(QColor(255, 255, 255, 14));
+                   p.setFont(font(24));
+                   const QString suits =
+                       QString(QChar(0x2660)) + QChar(0x2665) + QChar(0x2666) + QChar(0x2663);
+                   int k = 0;
+                   for (int y = 40; y < s.height(); y += 96)
+                       for (int x = 24 + (y / 96 % 2) * 48; x < s.width(); x += 96)
+                           p.drawText(QPointF(x, y), QString(suits[k++ % 4]));
+               });
+        return true;
+    }
+    if (kind == "label" || kind == "logo" || kind == "preview")
+    {
+        const QString text = e.text("text", "Kav Poker");
+        const QColor ink = colourOf(e, "ink", kText);
+        const QColor back = colourOf(e, "color", kind == "label" ? QColor(0, 0, 0, 0) : kPanel);
+        addPng(files, e.path, w, h, density,
+               [=](QPainter& p, const QSizeF& s)
+               {
+                   const QRectF r(0, 0, s.width(), s.height());
+                   if (back.alpha())
+                       roundBox(p, r, 6, back.lighter(115), back, kLine);
+                   if (kind == "preview")
+                   {
+                       // A small lobby: a bar, rows and a felt oval.
+                       p.fillRect(QRectF(0, 0, s.width(), s.height() / 6), kBlue);
+                       for (int i = 0; i < 4; ++i)
+                           p.fillRect(QRectF(s.width() * 0.05, s.height() * (0.25 + 0.1 * i),
+                                             s.width() * 0.45, s.height() * 0.06),
+                                      i % 2 ? kPanelLight : kLine);
+                       p.save();
+                       p.translate(s.width() * 0.55, s.height() * 0.3);
+                       felt(p, QSizeF(s.width() * 0.4, s.height() * 0.5), kGreen);
+                       p.restore();
+                   }
+                   p.setPen(ink);
+                   p.setFont(font(e.real("size", s.height() * 0.4), true));
+                   const QRectF textBox = kind == "preview" ? QRectF(0, 0, s.width(), s.height() / 6) : r;
+                   if (kind == "logo")
+                   {
+                       p.setPen(kAccent);
+                       p.drawText(r.adjusted(0, 0, -s.width() * 0.7, 0), Qt::AlignCenter,
+                                  QString(QChar(0x2660)));
+                       p.setPen(ink);
+                       p.drawText(r.adjusted(s.width() * 0.3, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft,
+                                  text);
+                   }
+                   else
+                       p.drawText(textBox, Qt::AlignCenter, text);
+               });
+        return true;
+    }
+    error = QString("line %1: unknown kind \"%2\"").arg(e.line).arg(kind);
+    return false;
+}
+
+} // namespace Poker::tools
