@@ -34,19 +34,12 @@ struct PointsText
 constexpr std::tuple kFields{
     field<U8>("handNumber", &C::m_handNumber),
     wire<Seq<U8, Struct<kPointsFields>, 255>>(&C::m_playerPoints),
+    attached<ClosingNumberedLines<PointsText>>(&C::m_playerPoints),
 };
 
 } // namespace
 
-KAV_RECORD_BYTES_FROM_FIELDS(CChineseHandResults, kFields)
-KAV_RECORD_EQUALITY_FROM_FIELDS(CChineseHandResults, kFields)
-
-CString CChineseHandResults::toString() const
-{
-    CString out = text("CChineseHandResults( ", *this, kFields, " )\n");
-    NumberedLines<PointsText>::append(out, m_playerPoints);
-    return out;
-}
+KAV_RECORD_FROM_FIELDS(CChineseHandResults, kFields, "CChineseHandResults( ", ", ", "")
 
 int32_t CChineseHandResults::getPlayerPoints(uint32_t playerId) const
 {

@@ -16,6 +16,7 @@ constexpr std::tuple kFields{
     field<U32>("playerId", &C::m_playerId),
     field<I16>("extraPoints", &C::m_extraPoints),
     wire<Seq<U8, Rec, 255>>(&C::m_handResults),
+    attached<ClosingNumberedLines<RecText>>(&C::m_handResults),
 };
 
 } // namespace
@@ -28,14 +29,6 @@ CChinesePlayerHandResults::CChinesePlayerHandResults(uint32_t playerId) : m_play
     }
 }
 
-KAV_RECORD_BYTES_FROM_FIELDS(CChinesePlayerHandResults, kFields)
-KAV_RECORD_EQUALITY_FROM_FIELDS(CChinesePlayerHandResults, kFields)
-
-CString CChinesePlayerHandResults::toString() const
-{
-    CString out = text("CChinesePlayerHandResults( ", *this, kFields, " )\n");
-    NumberedLines<RecText>::append(out, m_handResults);
-    return out;
-}
+KAV_RECORD_FROM_FIELDS(CChinesePlayerHandResults, kFields, "CChinesePlayerHandResults( ", ", ", "")
 
 } // namespace Poker

@@ -217,6 +217,16 @@ template <class T> struct NumberedLines
     }
 };
 
+// " )\n" closing a record's text, then the numbered lines of the entries through T.
+template <class T> struct ClosingNumberedLines
+{
+    template <class M> static void append(CString& text, const M& v)
+    {
+        text += " )\n";
+        NumberedLines<T>::append(text, v);
+    }
+};
+
 // "[started - ended]" of a record with m_startedStamp and m_endedStamp.
 template <class R> void appendPeriod(CString& text, const R& r)
 {
