@@ -6,6 +6,7 @@
 
 #include "config/clocalizedstringbundle.h"
 #include "config/valueconverters.h"
+#include "logic/ccurrencyinfosourceholder.h"
 #include "records/ctableevent.h"
 #include "records/ctableinfopermanent.h"
 #include "serializer/cmessage.h"
@@ -86,6 +87,7 @@ CClientDataModel::CClientDataModel(const CStringUtf8& clientCertificate, const C
     m_lobbyDispatcher->setStores(&m_tablesStore, &m_tournamentsStore, nullptr);
     m_gameDispatcher->setStores(&m_tablesStore, &m_tournamentsStore, nullptr);
     registerHandlers();
+    Poker::CCurrencyInfoSourceHolder::install(&m_currencySource);
     const double v = 60.0;
     m_keepAliveInterval = static_cast<int>(std::lround(randomInRange(v, 1.25 * v, *m_random)));
     if (seams.startThread)
@@ -94,6 +96,7 @@ CClientDataModel::CClientDataModel(const CStringUtf8& clientCertificate, const C
 
 CClientDataModel::~CClientDataModel()
 {
+    Poker::CCurrencyInfoSourceHolder::remove();
     m_appServerRef.reset();
     m_stopRequested = true;
     if (m_thread.isStarted())

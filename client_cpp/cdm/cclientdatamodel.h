@@ -10,16 +10,22 @@
 #include "cdm/iclientsessionstate.h"
 #include "cdm/iexternalworker.h"
 #include "cdm/stores/cactiveservers.h"
+#include "cdm/stores/ccurrencies.h"
+#include "cdm/stores/cgames.h"
 #include "cdm/stores/cgameservers.h"
 #include "cdm/stores/cloginstate.h"
 #include "cdm/stores/cmessagedispatcher.h"
 #include "cdm/stores/cservercb.h"
 #include "cdm/stores/ctablesstore.h"
 #include "cdm/stores/ctournamentsstore.h"
+#include "cdm/stores/igameshost.h"
 #include "cdm/stores/iservercontext.h"
 
+#include "logic/icurrencyinfosource.h"
 #include "records/ccountryinfo.h"
+#include "records/cplayeroptioninfo.h"
 #include "records/ctableinfo.h"
+#include "records/ctableplayerinfo.h"
 
 #include "lum/base/cstringutf8.h"
 #include "lum/system/crecursivemutex.h"
@@ -35,10 +41,39 @@
 #include <utility>
 #include <vector>
 
+namespace Poker
+{
+class CTournamentInfo;
+}
+
 namespace Poker::cdm
 {
 
 class IRandomSource;
+class CClientDataModel;
+
+// The currency records the money formatting of the whole process takes, answered from the
+// data model's currency store. Installed while its data model lives.
+class CCClientDataModelCurrencySource : public Poker::ICurrencyInfoSource
+{
+public:
+    explicit CCClientDataModelCurrencySource(CClientDataModel& model);
+    // 'T' (tournament chips) is always known; any other money type when the store has it.
+    bool getCurrencyInfo(Poker::CCurrencyInfo& out, int32_t moneyType, const lum::base::CStringUtf8& first,
+                         const lum::base::CStringUtf8& second) override;
+
+private:
+    CClientDataModel& m_model;
+};
+
+// The currency-conversion choice of a sit-down; the rate is scaled by 10^acceptedPrecision.
+struct CSitDownConversion
+{
+    bool useCurrencyConversion = false;
+    uint32_t srcCurrencyId = 0;
+    int64_t acceptedExchangeRate = 100000;
+    uint32_t acceptedPrecision = 5;
+};
 
 // Where the data model takes time and chance from, and whether it runs its own thread.
 struct CDataModelSeams
@@ -61,7 +96,8 @@ class CClientDataModel : public lum::base::system::IRunnable,
                          public IServerContext,
                          public IConnectionOwner,
                          public INotificationSource,
-                         public IClientSessionState
+                         public IClientSessionState,
+                         public IGamesHost
 {
 public:
     static const char* const kClientVersion; // "ZudUzivo"
@@ -108,6 +144,53 @@ public:
     CMiniConfig& miniConfig() { return m_miniConfig; }
     CConnectionIndicator& connectionIndicator() override { return m_connectionIndicator; }
     CLobbyChatList& lobbyChat() { return m_lobbyChat; }
+    CCurrencies& currencies() { return m_currencies; }
+    CCurrencyExchangeRates& exchangeRates() { return m_exchangeRates; }
+    CGames& games() { return m_games; }
+
+    // --- IGamesHost ---
+    CTableInfoPermanent tableInfoPermanent(uint32_t tableId) const override;
+    uint32_t previousGameIdForEntry(uint32_t tableId, uint64_t playerEntryIdx,
+                                    uint32_t gameId) const override;
+    CTournamentLevelState tournamentLevel(uint32_t tournamentId) const override;
+    uint32_t playerId() const override;
+    bool hideRakeAtTable() const override;
+    bool useDisplayNames() const override;
+
+    // A received game state: stored with its events, the table's players brought in line,
+    // then ntGameUpdated, ntTableUpdated (when the table changed) and ntPlayerSeated (when
+    // the own seat is first taken).
+    void applyGameState(const Poker::CClientGameStateBase& state,
+                        const std::vector<Poker::CAnimationEvent>& events);
+
+    // --- money ---
+    // The player's real-money balances above 0, each with its currency's format.
+    lum::base::CStringUtf8 getRealMoneyBalanceAsStr() const;
+    // The name of the player's currency (playerCurrency) or of the one real-money currency
+    // holding a balance, followed by the suffix; the fallback when there is none.
+    lum::base::CStringUtf8 getRealMoneyTypeGroupName(bool fullName, bool playerCurrency,
+                                                     const lum::base::CStringUtf8& suffix,
+                                                     const lum::base::CStringUtf8& fallback) const;
+    uint32_t getPlayerCurrencyId() const;
+    lum::base::CStringUtf8 getPlayerCurrencyCode() const;
+    // True, with the rate from the player's currency, when the buy-in plus fee is more than
+    // the player holds in the tournament's money type.
+    bool needsCurrencyConversion(const Poker::CTournamentInfo& tournament,
+                                 CCurrencyExchangeRateInfoEx& rate) const;
+    bool needsCurrencyConversionForAmount(int32_t moneyType, int64_t amount,
+                                          CCurrencyExchangeRateInfoEx& rate) const;
+    bool convertAmount(int64_t amount, uint32_t fromCurrency, uint32_t toCurrency, int32_t fromPrecision,
+                       int32_t toPrecision, int64_t& result) const;
+    bool convertAmountByMoneyType(int64_t amount, int32_t fromMoneyType, int32_t toMoneyType,
+                                  int64_t& result) const;
+    // The strategy texts of a play-now request.
+    lum::base::CStringUtf8 getPlayNowDescription(int32_t moneyType, int64_t fixedBuyIn, int64_t baseStakes,
+                                                 int32_t potType, int32_t allowedSeats, int32_t minPlayers,
+                                                 int32_t numberOfTables, int32_t bigBlindMultiplier,
+                                                 const std::vector<int32_t>& gameTypes,
+                                                 const lum::base::CStringUtf8& sortBy) const;
+    lum::base::CStringUtf8 getTemplateTableDescription(uint32_t templateTableId, int32_t moneyType,
+                                                       const lum::base::CStringUtf8& sortBy) const;
 
     // --- notification source ---
     void setExternalWorker(IExternalWorker* worker) override { m_externalWorker.set(worker); }
@@ -142,6 +225,12 @@ public:
     bool isAuthorized() override { return m_credentials.isAuthorized(); }
     lum::base::CStringUtf8 loggedInNick() override { return m_account.info().nickName; }
 
+    // --- hand-history settings ---
+    void setHandHistorySettings(bool save, const lum::base::CStringUtf8& folder, int days);
+    lum::base::CStringUtf8 getHandHistoryBaseFolder() const;
+    // The base folder followed by the login and "/"; empty when the base folder is.
+    lum::base::CStringUtf8 getHandHistoryFolder() const;
+
     // --- requests: session and account (lobby) ---
     void login(const lum::base::CStringUtf8& login, const lum::base::CStringUtf8& password,
                const lum::base::CStringUtf8& tfaAuth, int32_t tfaType, const void* requester);
@@ -154,13 +243,111 @@ public:
     void requestChangeNotificationDetails(const lum::base::CStringUtf8& language, bool infoNotifications,
                                           bool systemNotifications, const void* requester);
     void requestAppWillBeClosed(const void* requester);
+    void requestRegister(const CAccountInfo& account, const lum::base::CStringUtf8& password,
+                         const void* requester);
+    void requestActivateAccountByNick(const lum::base::CStringUtf8& nick, const lum::base::CStringUtf8& code,
+                                      const void* requester);
+    void requestResendActivationCode(const lum::base::CStringUtf8& nick,
+                                     const lum::base::CStringUtf8& password, const void* requester);
+    void requestSetPassword(uint32_t playerId, const lum::base::CStringUtf8& newPassword,
+                            const void* requester);
+    void
+    requestChangeMailingAddress(const lum::base::CStringUtf8& firstName,
+                                const lum::base::CStringUtf8& lastName, const lum::base::CStringUtf8& address,
+                                const lum::base::CStringUtf8& city, const lum::base::CStringUtf8& zipCode,
+                                const lum::base::CStringUtf8& country, const lum::base::CStringUtf8& state,
+                                const lum::base::CStringUtf8& phoneNumber, const void* requester);
+    void requestUpdateRegistrationInfo(const lum::base::CStringUtf8& country,
+                                       const lum::base::CStringUtf8& city, const lum::base::CStringUtf8& dob,
+                                       int32_t gender, const lum::base::CStringUtf8& firstName,
+                                       const lum::base::CStringUtf8& familyName, const void* requester);
+    void requestSetPersonalGroupActivity(const lum::base::CStringUtf8& name, const void* requester);
+    // --- device coordinates: sent only once known, to servers whose table or tournament asks ---
+    void setLocation(double latitude, double longitude);
+    void sendDeviceCoordinates(CServerCB* server);
+    void sendDeviceCoordinatesToLobby();
+    void sendDeviceCoordinatesForTournament(uint32_t tournamentId);
+    void sendDeviceCoordinatesForTable(uint32_t tableId);
     // --- requests: money and lists ---
     void requestBalanceWithTableStacks(int32_t moneyType, const void* requester);
     void requestCurrencyList(const void* requester);
+    void requestCurrencyExchangeRateList(const void* requester);
+    void requestBalance(const void* requester);
+    void requestAddPlayMoney(const void* requester);
+    void requestTransactions(const std::vector<int32_t>& moneyTypes, const lum::base::CStringUtf8& fromStamp,
+                             const lum::base::CStringUtf8& toStamp, const void* requester);
+    void requestMoneyTransferToPlayer(int64_t amount, const lum::base::CStringUtf8& nick, int32_t moneyType,
+                                      const lum::base::CStringUtf8& notes, const void* requester);
+    void requestPlayersByPartOfNick(const lum::base::CStringUtf8& pattern, const void* requester);
+    // --- the player's server-side options and limits ---
+    void requestPlayerOptions(const std::vector<lum::base::CStringUtf8>& keys, const void* requester);
+    void requestFullPlayerOptionsList(const void* requester);
+    void setPlayerOption(const lum::base::CStringUtf8& key, const lum::base::CStringUtf8& value,
+                         const void* requester);
+    void setPlayerOption(const lum::base::CStringUtf8& key, bool value, const void* requester);
+    void setPlayerOption(const lum::base::CStringUtf8& key, int32_t value, const void* requester);
+    void setPlayerOption(const lum::base::CStringUtf8& key, uint32_t value, const void* requester);
+    void setPlayerOption(const lum::base::CStringUtf8& key, int64_t value, const void* requester);
+    // As "%0.13g".
+    void setPlayerOption(const lum::base::CStringUtf8& key, double value, const void* requester);
+    void setPlayerOptions(const std::vector<Poker::CPlayerOptionInfo>& options, const void* requester);
+    void removePlayerOption(const lum::base::CStringUtf8& key, const void* requester);
+    void removePlayerOptions(const std::vector<lum::base::CStringUtf8>& keys, const void* requester);
+    void requestPlayerLimits(const void* requester);
+    void requestChangePlayerLimits(int32_t operation, bool active, int64_t value, const void* requester);
     void requestGameServer(int32_t gameType, const void* requester);
     // Skipped while a list of the game type is pending and younger than the configured
     // interval, unless forced. Goes to the application server.
     void requestTablesList(int32_t gameType, bool force, const void* requester);
+    // --- requests: tables (the table's game server unless said otherwise) ---
+    // Creates the table's server entry when none is known yet.
+    void requestSubscribeTable(uint32_t tableId, uint32_t playerEntryIdx,
+                               const lum::base::CStringUtf8& password, const void* requester);
+    // Sent only while the table's server is connected.
+    void requestUnsubscribeTable(uint32_t tableId, uint32_t playerEntryIdx, const void* requester);
+    // One pending per table; a table without a known server is asked of the application server.
+    void requestTableState(uint32_t tableId, const void* requester);
+    void requestJoinWaitList(uint32_t tableId, const lum::base::CStringUtf8& password, const void* requester);
+    void requestLeaveWaitList(uint32_t tableId, const void* requester);
+    // With two entries or more the conversion choice is kept for the seat re-takes.
+    void requestSitDown(uint32_t tableId, uint32_t entryCount, int32_t seatIdx, int64_t cash,
+                        const lum::base::CStringUtf8& password, const void* requester,
+                        const CSitDownConversion& conversion = CSitDownConversion(),
+                        uint32_t paymentClubId = 0);
+    // Re-takes a seat with the conversion choice kept for the table (fast-fold tables).
+    void requestSeatReconnect(uint32_t tableId, uint32_t playerEntryIdx, int32_t seatIdx,
+                              const lum::base::CStringUtf8& password, const void* requester);
+    // Re-takes a seat without conversion (every other table).
+    void requestSeatReconnectWithoutConversion(uint32_t tableId, uint32_t playerEntryIdx, int32_t seatIdx,
+                                               const lum::base::CStringUtf8& password, const void* requester);
+    void requestAddSeatCash(uint32_t tableId, uint32_t playerEntryIdx, int32_t seatIdx, int64_t cash,
+                            const void* requester,
+                            const CSitDownConversion& conversion = CSitDownConversion());
+    void requestReserveSeat(uint32_t tableId, int32_t seatIdx, const void* requester);
+    void requestUnreserve(uint32_t tableId, const void* requester);
+    void requestStandUpFromTable(uint32_t tableId, uint32_t playerEntryIdx, const void* requester);
+    void requestGotoAway(uint32_t tableId, uint32_t playerEntryIdx, const void* requester);
+    void requestReturnFromAway(uint32_t tableId, uint32_t playerEntryIdx, const void* requester);
+    // --- requests: play ---
+    void requestPlayAction(uint32_t tableId, uint32_t playerEntryIdx, int32_t action, int64_t funds,
+                           const std::vector<int32_t>& cardIndexes, const void* requester);
+    void requestPlayerGameCommand(uint32_t tableId, uint32_t playerEntryIdx, int32_t command,
+                                  const std::vector<int32_t>& cardIndexes, const void* requester);
+    // --- requests: tournaments ---
+    // To the application server while it is connected, else to the lobby; the interval test
+    // of the tournament type unless the list is older.
+    void requestTournamentsList(int32_t tournamentType, const void* requester);
+    void requestRegisterInTournament(uint32_t tournamentId, uint32_t playerEntryIdx,
+                                     const lum::base::CStringUtf8& password, uint32_t grantTicketId,
+                                     const void* requester,
+                                     const CSitDownConversion& conversion = CSitDownConversion(),
+                                     uint32_t paymentClubId = 0);
+    void requestUnregisterInTournament(uint32_t tournamentId, uint32_t playerEntryIdx, const void* requester);
+
+    // A received tables list without the records that name no game server; such a record
+    // leaves the stored table as it was.
+    void applyTables(const std::vector<Poker::CTableInfo>& tables, int32_t gameType, bool isTournament);
+
     // --- raw messages ---
     void sendRawLobbyMessage(std::unique_ptr<Poker::CMessage> message, const void* requester);
     void sendRawGameMessage(std::unique_ptr<Poker::CMessage> message, const void* requester);
@@ -224,6 +411,8 @@ private:
                            const lum::base::CStringUtf8& intervalKey) const;
     void sendLobbyLogin(const void* requester, bool direct);
     void loginGameServer(CServerCB& server);
+    void sendOptionsQuery(int32_t operation, const std::vector<Poker::CPlayerOptionInfo>& options,
+                          const void* requester);
 
     // --- handlers ---
     void onConnectionOpened(CServerCB& server, const Poker::CMessage& message);
@@ -244,6 +433,42 @@ private:
     void onActiveServersList(CServerCB& server, const Poker::CMessage& message);
     void onServerDown(CServerCB& server, const Poker::CMessage& message);
     void onLobbyCustomTextMessage(CServerCB& server, const Poker::CMessage& message);
+    void onCurrencyList(CServerCB& server, const Poker::CMessage& message);
+    void onRulesConfig(CServerCB& server, const Poker::CMessage& message);
+    void registerTableHandlers();
+    void registerGameHandlers();
+    void registerTournamentHandlers();
+    void onTournamentsList(CServerCB& server, const Poker::CMessage& message);
+    void onTournamentStarted(CServerCB& server, const Poker::CMessage& message);
+    void onTournamentClosed(CServerCB& server, const Poker::CMessage& message);
+    void onTournamentSeatedDown(CServerCB& server, const Poker::CMessage& message);
+    void onTournamentStateChanged(CServerCB& server, const Poker::CMessage& message);
+    void onGameState(CServerCB& server, const Poker::CMessage& message);
+    template <class Body> void guarded(const char* method, uint32_t tableId, Body body);
+    void sendToTable(uint32_t tableId, std::unique_ptr<Poker::CMessage> message, const void* requester);
+    std::unique_ptr<Poker::CMessage> sitDownMessage(uint32_t tableId, int32_t seatIdx, int64_t cash,
+                                                    const lum::base::CStringUtf8& password,
+                                                    uint32_t entryCount, uint32_t playerEntryIdx,
+                                                    const CSitDownConversion& conversion,
+                                                    uint32_t paymentClubId);
+    void onGetTablesListReply(CServerCB& server, const Poker::CMessage& request, const Poker::CMessage& reply,
+                              const void* requester);
+    void onGetTableStateReply(CServerCB& server, const Poker::CMessage& request, const Poker::CMessage& reply,
+                              const void* requester);
+    void onSelectTableReply(CServerCB& server, const Poker::CMessage& request, const Poker::CMessage& reply,
+                            const void* requester);
+    void onJoinWaitListReply(CServerCB& server, const Poker::CMessage& request, const Poker::CMessage& reply,
+                             const void* requester);
+    void onReserveSeatReply(CServerCB& server, const Poker::CMessage& request, const Poker::CMessage& reply,
+                            const void* requester);
+    void onTableState(CServerCB& server, const Poker::CMessage& message);
+    void onTableClosed(CServerCB& server, const Poker::CMessage& message);
+    void onTableEvent(CServerCB& server, const Poker::CMessage& message);
+    void onGoToTable(CServerCB& server, const Poker::CMessage& message);
+    void onSeatReserved(CServerCB& server, const Poker::CMessage& message);
+    void closeTable(uint32_t tableId);
+    void checkPlayerRate(const Poker::CTablePlayerInfo& player);
+    void onCurrencyExchangeRateList(CServerCB& server, const Poker::CMessage& message);
     void applyServerInfo(const Poker::CServerInfo& info);
     bool isLobbyOrAppServer(const CServerCB& server) const;
     void endSession(bool forgetCredentials);
@@ -258,6 +483,12 @@ private:
     std::atomic<bool> m_stopRequested{false};
     mutable lum::base::system::CRecursiveMutex m_mutex;
     lum::base::CStringUtf8 m_lastSessionAuth;
+    bool m_saveHandHistories = false;
+    lum::base::CStringUtf8 m_handHistoryFolder;
+    int m_handHistoryDays = -1;
+    bool m_hasLocation = false;
+    double m_latitude = 0;
+    double m_longitude = 0;
 
     CNotificationQueue m_notificationQueue;
     CActiveServers m_activeServers;
@@ -268,6 +499,10 @@ private:
     CLobbyChatList m_lobbyChat;
     CLoginState m_credentials;
     CPlayerAccount m_account;
+    CCurrencies m_currencies;
+    CCurrencyExchangeRates m_exchangeRates;
+    CCClientDataModelCurrencySource m_currencySource{*this};
+    CGames m_games{*this, *m_clock};
     std::atomic<bool> m_configurationApplied{false};
     std::atomic<int64_t> m_serverClockOffset{0};
     std::atomic<bool> m_authorizationRequiredHandled{false};

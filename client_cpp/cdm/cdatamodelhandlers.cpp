@@ -4,15 +4,20 @@
 
 #include "cdm/config/configureclient.h"
 #include "cdm/customtext.h"
+#include "cdm/handhistorycleanup.h"
 
 #include "config/clocalizedstringbundle.h"
+#include "config/valueconverters.h"
 #include "records/ccashinfo.h"
+#include "records/ccurrencyexchangerateinfo.h"
+#include "records/ccurrencyinfo.h"
 #include "records/cserverinfo.h"
 #include "serializer/cmessage.h"
 #include "serializer/cprotocol.h"
 
 #include "lum/base/datetime.h"
 #include "lum/logging/clogger.h"
+#include "lum/system/cmutexguard.h"
 #include "lum/xml/cxmlparser.h"
 
 #include <tinyxml.h>
@@ -23,6 +28,7 @@ namespace Poker::cdm
 {
 
 using lum::base::CStringUtf8;
+using lum::base::system::CMutexGuard;
 
 namespace
 {
@@ -50,6 +56,9 @@ constexpr int kPlayerBalanceWithTableStacks = 283;
 constexpr int kSetDeviceLabel = 358;
 constexpr int kGetCurrencyList = 443;
 constexpr int kGetCurrencyExchangeRateList = 446;
+constexpr int kCurrencyList = 444;
+constexpr int kRulesConfig = 154;
+constexpr int kCurrencyExchangeRateList = 447;
 constexpr int kGetCountries = 474;
 
 constexpr int kResultLoggedIn = 2;
@@ -118,6 +127,9 @@ void CClientDataModel::registerHandlers()
     lobby.registerHandler(kLobbyState, handler(&CClientDataModel::onLobbyState));
     lobby.registerHandler(kGameServer, handler(&CClientDataModel::onGameServer));
     lobby.registerHandler(kActiveServersList, handler(&CClientDataModel::onActiveServersList));
+    lobby.registerHandler(kRulesConfig, handler(&CClientDataModel::onRulesConfig));
+    lobby.registerHandler(kCurrencyList, handler(&CClientDataModel::onCurrencyList));
+    lobby.registerHandler(kCurrencyExchangeRateList, handler(&CClientDataModel::onCurrencyExchangeRateList));
     lobby.registerReplyHandler(kGetPlayerBalanceWithTableStacks,
                                [this](CServerCB& server, const Poker::CMessage& request,
                                       const Poker::CMessage& reply, const void* requester)
@@ -132,7 +144,11 @@ void CClientDataModel::registerHandlers()
     game.registerHandler(kConnectionClosed, handler(&CClientDataModel::onGameConnectionClosed));
     game.registerHandler(kAuthState, [](CServerCB&, const Poker::CMessage&) {});
     game.registerHandler(kConfigureClient, handler(&CClientDataModel::onConfigureClient));
+    game.registerHandler(kRulesConfig, handler(&CClientDataModel::onRulesConfig));
     game.registerHandler(kServerDown, handler(&CClientDataModel::onServerDown));
+    registerTableHandlers();
+    registerGameHandlers();
+    registerTournamentHandlers();
 }
 
 void CClientDataModel::onConnectionOpened(CServerCB& server, const Poker::CMessage&)
@@ -155,6 +171,7 @@ void CClientDataModel::onConnectionOpened(CServerCB& server, const Poker::CMessa
         countries->set("locale", CStringUtf8());
         server.post(std::move(countries));
     }
+    sendDeviceCoordinates(&server);
     // A game server that (re)opens while the player is logged in logs in at once; what it
     // has queued waits for the answer.
     if (server.tag() != "lobby" && m_credentials.isAuthorized())
@@ -216,6 +233,16 @@ void CClientDataModel::onLobbyResult(CServerCB& server, const Poker::CMessage& m
         if (!m_credentials.password().empty())
             m_gameServers.loginAll(m_credentials.login(), m_credentials.password(), nullptr);
         m_notificationQueue.push(std::make_unique<CNotification>(CNotification::ntAuthorizationStateUpdated));
+        bool save = false;
+        int days = -1;
+        {
+            CMutexGuard guard(m_mutex);
+            save = m_saveHandHistories;
+            days = m_handHistoryDays;
+        }
+        const CStringUtf8 folder = getHandHistoryFolder();
+        if (save && !folder.empty())
+            deleteOldHandHistories(folder, days);
         return;
     }
     case 3:
@@ -555,6 +582,65 @@ void CClientDataModel::onLobbyCustomTextMessage(CServerCB&, const Poker::CMessag
         return;
     }
     m_notificationQueue.push(std::move(notification));
+}
+
+void CClientDataModel::onRulesConfig(CServerCB& server, const Poker::CMessage& message)
+{
+    if (!isLobbyOrAppServer(server))
+    {
+        LUM_LOG_INFO(s_logger, "RulesConfig is not from Lobby or App Server - skip");
+        return;
+    }
+    m_miniConfig.setPrizeConfig(message.get<Poker::CPrizeConfig>("prizeConfig"));
+    m_miniConfig.setLevelsConfig(message.get<Poker::CLevelsConfig>("levelsConfig"));
+    m_notificationQueue.push(std::make_unique<CNotification>(CNotification::ntConfigUpdated));
+}
+
+void CClientDataModel::setHandHistorySettings(bool save, const CStringUtf8& folder, int days)
+{
+    CMutexGuard guard(m_mutex);
+    m_saveHandHistories = save;
+    m_handHistoryFolder = folder;
+    m_handHistoryDays = days;
+}
+
+CStringUtf8 CClientDataModel::getHandHistoryBaseFolder() const
+{
+    CMutexGuard guard(m_mutex);
+    return m_handHistoryFolder;
+}
+
+CStringUtf8 CClientDataModel::getHandHistoryFolder() const
+{
+    std::string folder = getHandHistoryBaseFolder().c_str();
+    if (folder.empty())
+        return CStringUtf8();
+    if (folder.back() != '/')
+        folder += '/';
+    return CStringUtf8(folder + m_credentials.login().c_str() + "/");
+}
+
+void CClientDataModel::onCurrencyList(CServerCB&, const Poker::CMessage& message)
+{
+    const auto& currencies = message.elements<Poker::CCurrencyInfo>("currencies");
+    std::vector<Poker::CCurrencyInfo> received;
+    received.reserve(currencies.count());
+    for (size_t i = 0; i < currencies.count(); ++i)
+    {
+        m_currencies.applyCurrency(currencies.at(i));
+        received.push_back(currencies.at(i));
+    }
+    // Inactive records keep their converter items too.
+    Poker::setMoneyTypesFromCurrencies(received);
+    m_notificationQueue.push(std::make_unique<CNotification>(CNotification::ntCurrenciesUpdate));
+}
+
+void CClientDataModel::onCurrencyExchangeRateList(CServerCB&, const Poker::CMessage& message)
+{
+    const auto& rates = message.elements<Poker::CCurrencyExchangeRateInfo>("currencyExchangeRates");
+    for (size_t i = 0; i < rates.count(); ++i)
+        m_exchangeRates.setRate(rates.at(i));
+    m_notificationQueue.push(std::make_unique<CNotification>(CNotification::ntCurrencyExchangeRatesUpdate));
 }
 
 void CClientDataModel::onServerDown(CServerCB& server, const Poker::CMessage&)

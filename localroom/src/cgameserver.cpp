@@ -230,7 +230,10 @@ void CGameServer::startSitAndGo(CSitAndGo& sng)
                          [&]
                          {
                              auto m = m_room.create("TournamentStarted");
-                             m->set("info", tournamentInfo(sng));
+                             // Sent to the registered players only: each is told it plays.
+                             auto started = tournamentInfo(sng);
+                             started.m_playerRegistered = true;
+                             m->set("info", started);
                              m->set("address", CStringUtf8("127.0.0.1"));
                              m->set<unsigned int>("port", static_cast<unsigned>(m_room.gamePort()));
                              return m;

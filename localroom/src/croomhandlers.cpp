@@ -27,12 +27,13 @@ std::string text(const Poker::CMessage& m, const char* field)
     return m.get<CStringUtf8>(field).c_str();
 }
 
-Poker::CCurrencyInfo currency(std::uint32_t id, std::int32_t moneyType, const char* iso, const char* name,
-                              int precision, const char* format, std::uint32_t extraFlags)
+// The alias is the money type's converter key, which the configuration names it by.
+Poker::CCurrencyInfo currency(std::uint32_t id, std::int32_t moneyType, const char* alias, const char* iso,
+                              const char* name, int precision, const char* format, std::uint32_t extraFlags)
 {
     Poker::CCurrencyInfo c;
     c.m_id = id;
-    c.m_alias = iso;
+    c.m_alias = alias;
     c.m_mt = moneyType;
     c.m_name = name;
     c.m_isoCode = iso;
@@ -186,13 +187,20 @@ void registerLobbyHandlers(CRoom& room, CHandlerTable& table)
               [&room](CRoomConnection& c, const Poker::CMessage& m)
               {
                   auto reply = room.replyTo(m, "CurrencyList");
-                  reply->append("currencies", currency(1, 'R', "USD", "US Dollar", 2, "$%1",
-                                                       Poker::CCurrencyInfo::flagRealMoneyType |
-                                                           Poker::CCurrencyInfo::flagDefault));
-                  reply->append("currencies", currency(2, 'f', "EUR", "Euro", 2, "\xE2\x82\xAC%1",
-                                                       Poker::CCurrencyInfo::flagRealMoneyType));
-                  reply->append("currencies", currency(3, 'P', "PLAY", "Play chips", 0, "%1",
-                                                       Poker::CCurrencyInfo::flagPlayMoneyType));
+                  using Info = Poker::CCurrencyInfo;
+                  reply->append("currencies", currency(1, 'R', "mt.money-01", "USD", "US Dollar", 2, "$%1",
+                                                       Info::flagRealMoneyType | Info::flagDefault));
+                  reply->append("currencies", currency(2, 'f', "mt.money-02", "EUR", "Euro", 2,
+                                                       "\xE2\x82\xAC%1", Info::flagRealMoneyType));
+                  reply->append("currencies", currency(3, 'P', "mt.money-17", "PLAY", "Play chips", 0, "%1",
+                                                       Info::flagPlayMoneyType));
+                  // The club money types the configuration names.
+                  reply->append("currencies", currency(4, 'A', "mt.money-18", "DIA", "Diamonds", 0, "%1",
+                                                       Info::flagCustomMoneyType));
+                  reply->append("currencies", currency(5, 'B', "mt.money-19", "CHP", "Chips", 0, "%1",
+                                                       Info::flagCustomMoneyType));
+                  reply->append("currencies", currency(6, 'C', "mt.money-20", "CCH", "Club chips", 0, "%1",
+                                                       Info::flagCustomMoneyType));
                   room.send(c, std::move(reply));
               });
 

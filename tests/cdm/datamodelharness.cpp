@@ -70,6 +70,8 @@ void Harness::collect()
         return;
     while (std::unique_ptr<CNotification> n = m_model->notificationQueue().takeFront())
     {
+        if (onNotification)
+            onNotification(*n);
         Seen s;
         s.kind = n->kind();
         for (const auto& [key, value] : n->params())

@@ -75,6 +75,8 @@ public:
     void collect();
 
     const std::vector<Seen>& seen() const { return m_seen; }
+    // Called with every notification as it is collected (before it is kept as Seen).
+    std::function<void(const CNotification&)> onNotification;
     size_t count(int kind, size_t from = 0) const;
     // The last notification of the kind; null when none came.
     const Seen* last(int kind) const;

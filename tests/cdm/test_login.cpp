@@ -3,6 +3,8 @@
 #include "../room/roomtestsupport.h"
 #include "datamodelharness.h"
 
+#include "config/valueconverters.h"
+#include "logic/fundsformat.h"
 #include "serializer/cmessage.h"
 #include "serializer/cprotocol.h"
 
@@ -108,7 +110,9 @@ protected:
     void logIn()
     {
         h.create(room.lobbyPort(), room.caPem());
-        ASSERT_TRUE(h.until([&] { return startedUp(h); }));
+        lum::base::logging::CLoggingManager::instance().startupBuffer().clear();
+        ASSERT_TRUE(h.until([&] { return startedUp(h); }))
+            << lum::base::logging::CLoggingManager::instance().startupBuffer().text().c_str();
         from = h.mark();
         h.model().login("alice", kPassword, CStringUtf8(), '_', nullptr);
         h.model().requestBalanceWithTableStacks('R', nullptr);
@@ -311,3 +315,34 @@ TEST(DataModelLogin, EarlyLoginIsSentOnce)
 }
 
 } // namespace
+
+// The room's currency list and rates drive the money texts, the converter and conversions.
+TEST_F(LoggedIn, MoneyFollowsTheRoomsCurrenciesAndRates)
+{
+    logIn();
+    EXPECT_GE(h.count(CNotification::ntCurrenciesUpdate), 1u);
+    EXPECT_GE(h.count(CNotification::ntCurrencyExchangeRatesUpdate), 1u);
+    Poker::cdm::CClientDataModel& m = h.model();
+    EXPECT_EQ(m.currencies().getDefaultMoneyType(), 'R');
+    EXPECT_EQ(m.currencies().getCurrencyIdByIsoCode("eur"), 2u);
+    EXPECT_EQ(m.currencies().moneyTypes(), (std::set<int32_t>{'A', 'B', 'C', 'P', 'R', 'f'}));
+    Poker::cdm::CCurrencyExchangeRateInfoEx rate;
+    ASSERT_TRUE(m.exchangeRates().getRate(1, 2, rate));
+    EXPECT_EQ(Poker::cdm::formatExchangeRate(rate), "0.92");
+
+    EXPECT_EQ(m.getRealMoneyBalanceAsStr(), "$2500");
+    EXPECT_EQ(m.getRealMoneyTypeGroupName(false, true, "", "Real"), "US Dollar");
+    int64_t euros = 0;
+    ASSERT_TRUE(m.convertAmountByMoneyType(250000, 'R', 'f', euros));
+    EXPECT_EQ(euros, 230000);
+    EXPECT_NE(std::string(m.getPlayNowDescription('f', 0, 0, 'U', 6, -1, -1, 0, {}, "").c_str())
+                  .find("PlayerCash=230000;"),
+              std::string::npos);
+
+    const Poker::CValueTextItem euro = Poker::moneyTypeConverter().findByValue('f');
+    EXPECT_EQ(euro.key, "mt.money-02");
+    EXPECT_EQ(euro.text, "Euro");
+    EXPECT_EQ(Poker::moneyTypeConverter().findByValue('T').key, "mt.tour");
+    EXPECT_EQ(Poker::formatFundsWithCurrency(123, 'f', true, true, false), "\xE2\x82\xAC"
+                                                                           "1.23");
+}

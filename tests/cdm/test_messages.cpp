@@ -76,21 +76,26 @@ TEST(DataModelMessages, ThrowingHandlerIsLoggedAndTheNextMessageIsHandled)
     roomtest::Room room;
     Harness h;
     h.create(room.lobbyPort(), room.caPem());
-    int handled = 0;
-    // "CurrencyList" then "CurrencyExchangeRateList" answer the opening requests in that order.
-    h.model().lobbyDispatcher().registerHandler(444, [](Poker::cdm::CServerCB&, const Poker::CMessage&)
-                                                { throw std::runtime_error("handler failed"); });
-    h.model().lobbyDispatcher().registerHandler(447, [&](Poker::cdm::CServerCB&, const Poker::CMessage&)
-                                                { ++handled; });
-    ASSERT_TRUE(h.until([&] { return handled == 1; }));
-    // Both were posted raw, the failing one first.
+    int calls = 0;
+    // "Countries" answers the last opening request: its first handling fails, the next one
+    // (answering a second request) is handled.
+    h.model().lobbyDispatcher().registerHandler(475,
+                                                [&](Poker::cdm::CServerCB&, const Poker::CMessage&)
+                                                {
+                                                    if (++calls == 1)
+                                                        throw std::runtime_error("handler failed");
+                                                });
+    ASSERT_TRUE(h.until([&] { return calls == 1; }));
+    h.model().requestCountries();
+    ASSERT_TRUE(h.until([&] { return calls == 2; }));
+    // Both were posted raw.
     std::vector<int> lists;
     for (int type : h.messageTypes())
     {
-        if (type == 444 || type == 447)
+        if (type == 475)
             lists.push_back(type);
     }
-    EXPECT_EQ(lists, (std::vector<int>{444, 447}));
+    EXPECT_EQ(lists, (std::vector<int>{475, 475}));
     EXPECT_TRUE(h.model().lobbyServer().isConnected());
 }
 

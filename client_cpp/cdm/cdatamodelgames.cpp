@@ -1,0 +1,250 @@
+// Game states: the games store, the tables store's picture of the table and the notifications
+// a table window reacts to.
+#include "cdm/cclientdatamodel.h"
+
+#include "cdm/stores/cstoredgame.h"
+
+#include "gamestate/cclientgamestate.h"
+#include "serializer/cmessage.h"
+
+#include "lum/system/cmutexguard.h"
+
+#include <algorithm>
+
+namespace Poker::cdm
+{
+
+using lum::base::system::CMutexGuard;
+
+namespace
+{
+
+constexpr int kSitDown = 11;
+constexpr int kGameState = 22;
+constexpr uint32_t kSeatDealt = 0x2;
+constexpr uint32_t kSeatReserved = 0x80;
+constexpr uint32_t kSeatPro = 1u << 28;
+
+bool matches(const Poker::CTablePlayerInfo& a, const Poker::CTablePlayerInfo& b)
+{
+    return a.m_playerId == b.m_playerId && a.hasEntriesLeft() == b.hasEntriesLeft() &&
+           a.m_playerEntryIdx == b.m_playerEntryIdx;
+}
+
+// The own seat is taken when the state names one and it lacks the reserved mark.
+bool ownSeatTaken(const Poker::CClientGameStateBase& state)
+{
+    if (state.m_clientIdx == Poker::CClientGameStateBase::kNoSeat)
+        return false;
+    return (state.m_seats.at(state.m_clientIdx).m_stateFlags & kSeatReserved) == 0;
+}
+
+} // namespace
+
+// --- games host ----------------------------------------------------------------------------------
+
+CTableInfoPermanent CClientDataModel::tableInfoPermanent(uint32_t tableId) const
+{
+    return m_tablesStore.getTableInfoPermanent(tableId);
+}
+
+uint32_t CClientDataModel::previousGameIdForEntry(uint32_t tableId, uint64_t playerEntryIdx,
+                                                  uint32_t gameId) const
+{
+    return m_tablesStore.getPreviousGameIdForEntry(tableId, static_cast<uint32_t>(playerEntryIdx), gameId);
+}
+
+CTournamentLevelState CClientDataModel::tournamentLevel(uint32_t tournamentId) const
+{
+    return m_tournamentsStore.getSubRecord(tournamentId);
+}
+
+uint32_t CClientDataModel::playerId() const
+{
+    return m_account.playerId();
+}
+
+bool CClientDataModel::hideRakeAtTable() const
+{
+    return m_miniConfig.hideRakeAtTable();
+}
+
+bool CClientDataModel::useDisplayNames() const
+{
+    return m_miniConfig.useDisplayNameInsteadOfNickInClient();
+}
+
+// --- handlers ------------------------------------------------------------------------------------
+
+void CClientDataModel::onGameState(CServerCB&, const Poker::CMessage& message)
+{
+    const auto& list = message.elements<Poker::CAnimationEvent>("events");
+    std::vector<Poker::CAnimationEvent> events;
+    events.reserve(list.count());
+    for (size_t i = 0; i < list.count(); ++i)
+        events.push_back(list.at(i));
+    applyGameState(message.get<Poker::CClientGameState>("gameState"), events);
+}
+
+void CClientDataModel::applyGameState(const Poker::CClientGameStateBase& state,
+                                      const std::vector<Poker::CAnimationEvent>& events)
+{
+    const uint32_t tableId = state.m_tableId;
+    const uint32_t entry = static_cast<uint32_t>(state.m_playerEntryIdx);
+    const uint32_t gameId = state.m_gameId;
+
+    // 1. The state before this one, as the games store holds it.
+    bool hasPrevious = false;
+    Poker::CClientGameStateBase previous;
+    {
+        const uint32_t shownGame = m_tablesStore.getGameIdForEntry(tableId, entry);
+        CMutexGuard guard(m_games.mutex());
+        if (const CStoredGame* game = m_games.find(shownGame))
+        {
+            hasPrevious = true;
+            if (!game->m_states.empty())
+                copyGameState(*game->m_states.back(), previous, false);
+        }
+    }
+
+    // 2, 3. The table's permanent record and the hand.
+    Poker::CTableInfoPermanent permanent = m_tablesStore.getTableInfoPermanent(tableId);
+    bool permanentChanged = false;
+    if (permanent.m_tableId == 0)
+    {
+        permanent.m_tableId = tableId;
+        permanentChanged = true;
+    }
+    if (state.m_tournId != 0 && permanent.m_tour == 0)
+    {
+        permanent.m_tour = state.m_tournId;
+        permanentChanged = true;
+    }
+    if (permanentChanged)
+        m_tablesStore.setTableInfoPermanent(permanent);
+    // After the record exists: the store keeps no hands of a table it does not know.
+    m_tablesStore.addTableGame(tableId, entry, gameId);
+    const bool fastFold = permanent.hasFlag(Poker::CTableInfoPermanent::flagFastFold);
+
+    // 4, 5. The games store, then the table window's cue.
+    m_games.addGameState(events, state);
+    auto updated = std::make_unique<CNotification>(CNotification::ntGameUpdated);
+    updated->setObjectId(tableId);
+    updated->setUIntParam(entry);
+    m_notificationQueue.push(std::move(updated));
+
+    // 6, 7. The players the state seats.
+    Poker::CTableInfoState tableState = m_tablesStore.getTableInfoState(tableId);
+    std::vector<Poker::CTablePlayerInfo> players;
+    std::vector<bool> dealt;
+    int64_t minStack = 0;
+    int64_t maxStack = 0;
+    int64_t sumStacks = 0;
+    for (const Poker::CClientSeat& seat : state.m_seats)
+    {
+        if (!seat.isOccupied())
+            continue;
+        Poker::CTablePlayerInfo p;
+        p.m_playerId = seat.m_playerId;
+        p.m_playerEntryIdx = seat.m_playerEntryIdx;
+        p.m_playerNick = seat.m_nick;
+        p.m_playerCity = seat.m_country;
+        p.m_cash = seat.m_cash;
+        p.m_playerRate = seat.m_playerRate;
+        p.m_playerAvatar = seat.m_avatarId;
+        p.m_playerLevel = seat.m_level;
+        p.m_pro = (seat.m_stateFlags & kSeatPro) != 0;
+        p.m_displayName = seat.m_displayName;
+        p.m_entryCnt = seat.m_entryCnt;
+        minStack = players.empty() ? seat.m_cash : std::min<int64_t>(minStack, seat.m_cash);
+        maxStack = players.empty() ? seat.m_cash : std::max<int64_t>(maxStack, seat.m_cash);
+        sumStacks += seat.m_cash;
+        players.push_back(p);
+        dealt.push_back((seat.m_stateFlags & kSeatDealt) != 0);
+    }
+    bool changed = !fastFold && tableState.m_plrs != players.size();
+    const bool settledPhase = state.m_tableState == 0 || state.m_tableState == 3;
+
+    // 8. Merged with the stored seated list.
+    const std::vector<Poker::CTablePlayerInfo> stored = m_tablesStore.getSeatedPlayers(tableId);
+    std::vector<bool> storedMatched(stored.size(), false);
+    for (size_t i = 0; i < players.size(); ++i)
+    {
+        Poker::CTablePlayerInfo& p = players[i];
+        auto found = std::find_if(stored.begin(), stored.end(),
+                                  [&p](const Poker::CTablePlayerInfo& s) { return matches(s, p); });
+        if (found == stored.end())
+        {
+            changed = true;
+            continue;
+        }
+        storedMatched[static_cast<size_t>(found - stored.begin())] = true;
+        const Poker::CTablePlayerInfo fromSeat = p;
+        p = *found;
+        p.m_playerId = fromSeat.m_playerId;
+        p.m_playerNick = fromSeat.m_playerNick;
+        p.m_displayName = fromSeat.m_displayName;
+        p.m_playerCity = fromSeat.m_playerCity;
+        p.m_playerRate = fromSeat.m_playerRate;
+        p.m_playerLevel = fromSeat.m_playerLevel;
+        if (!dealt[i] || settledPhase)
+            p.m_cash = fromSeat.m_cash;
+        if (found->m_playerNick != fromSeat.m_playerNick)
+            changed = true;
+    }
+    if (!changed)
+        changed = std::find(storedMatched.begin(), storedMatched.end(), false) != storedMatched.end();
+
+    // 9. Stored.
+    if (fastFold)
+        m_tablesStore.mergeSeatedPlayers(tableId, players);
+    else
+        m_tablesStore.setSeatedPlayers(tableId, players);
+
+    // 10. The table's record.
+    const bool rangeDiffers =
+        !fastFold && (tableState.m_minCash != minStack || tableState.m_maxCash != maxStack);
+    if (changed || (rangeDiffers && settledPhase))
+    {
+        if (!fastFold)
+        {
+            if (settledPhase)
+                m_tablesStore.setTableCash(
+                    tableId, minStack, maxStack,
+                    players.empty() ? 0 : sumStacks / static_cast<int64_t>(players.size()));
+            tableState.m_tableId = tableId;
+            tableState.m_plrs = players.size();
+            m_tablesStore.setTableInfoState(tableState);
+        }
+        auto table = std::make_unique<CNotification>(CNotification::ntTableUpdated);
+        table->setObjectId(tableId);
+        table->setUIntParam(entry);
+        m_notificationQueue.push(std::move(table));
+        if (changed)
+            requestTableState(tableId, nullptr);
+    }
+
+    // 11. The hand-history writer comes later: nothing is written yet.
+
+    // 12. The own seat, once it is taken.
+    const bool taken = ownSeatTaken(state);
+    const bool takenBefore = hasPrevious && ownSeatTaken(previous);
+    if (taken && !takenBefore &&
+        !m_gameDispatcher->hasPendingRequestWithFields(kSitDown, "tableId", tableId, "playerEntryIdx", entry))
+    {
+        auto seated = std::make_unique<CNotification>(CNotification::ntPlayerSeated);
+        seated->setObjectId(tableId);
+        seated->setIntParam(static_cast<int32_t>(state.m_clientIdx));
+        seated->setUIntParam(entry);
+        seated->setRequester(this);
+        m_notificationQueue.push(std::move(seated));
+    }
+}
+
+void CClientDataModel::registerGameHandlers()
+{
+    m_gameDispatcher->registerHandler(kGameState, [this](CServerCB& server, const Poker::CMessage& message)
+                                      { onGameState(server, message); });
+}
+
+} // namespace Poker::cdm

@@ -1,0 +1,111 @@
+// Game states applied by hand: the table's records and the notifications that follow.
+#include "cdm/cclientdatamodel.h"
+
+#include "gamestate/cclientgamestate.h"
+
+#include <gtest/gtest.h>
+
+namespace gamestatestest
+{
+
+using lum::base::CStringUtf8;
+using Poker::cdm::CNotification;
+
+Poker::CClientSeat seat(uint32_t playerId, const char* nick, long long cash, uint32_t flags = 0)
+{
+    Poker::CClientSeat s;
+    s.m_playerId = playerId;
+    s.m_nick = nick;
+    s.m_cash = cash;
+    s.m_stateFlags = flags;
+    s.m_entryCnt = 1;
+    return s;
+}
+
+class GameStates : public ::testing::Test
+{
+protected:
+    static Poker::cdm::CDataModelSeams seams()
+    {
+        Poker::cdm::CDataModelSeams s;
+        s.startThread = false;
+        return s;
+    }
+    GameStates() : model(CStringUtf8(), CStringUtf8(), seams()) {}
+
+    std::vector<int> apply(uint32_t gameId, std::vector<Poker::CClientSeat> seats, uint64_t me = 255,
+                           int32_t phase = 3, uint32_t tournament = 0)
+    {
+        Poker::CClientGameState state;
+        state.m_tableId = 7;
+        state.m_gameId = gameId;
+        state.m_tableState = phase;
+        state.m_clientIdx = me;
+        state.m_tournId = tournament;
+        state.m_seats = std::move(seats);
+        model.applyGameState(state, {});
+        std::vector<int> kinds;
+        while (auto n = model.notificationQueue().takeFront())
+            kinds.push_back(n->kind());
+        return kinds;
+    }
+
+    Poker::cdm::CClientDataModel model;
+};
+
+TEST_F(GameStates, UnknownTableGetsItsRecordAndTheSeatedList)
+{
+    const std::vector<int> kinds = apply(100, {seat(1, "ann", 300), seat(2, "bob", 500)}, 255, 3, 44);
+    EXPECT_EQ(kinds, (std::vector<int>{CNotification::ntGameUpdated, CNotification::ntTableUpdated}));
+    const Poker::CTableInfoPermanent permanent = model.tablesStore()->getTableInfoPermanent(7);
+    EXPECT_EQ(permanent.m_tableId, 7u);
+    EXPECT_EQ(permanent.m_tour, 44u);
+    EXPECT_EQ(model.tablesStore()->getSeatedPlayers(7).size(), 2u);
+    EXPECT_EQ(model.tablesStore()->getGameIdForEntry(7, 0), 100u);
+}
+
+TEST_F(GameStates, OnlyChangesUpdateTheTable)
+{
+    apply(100, {seat(1, "ann", 300), seat(2, "bob", 500)});
+    // The same players and stacks: the game alone.
+    EXPECT_EQ(apply(100, {seat(1, "ann", 300), seat(2, "bob", 500)}),
+              (std::vector<int>{CNotification::ntGameUpdated}));
+    // Stacks moved mid-hand: no table update until the hand settles.
+    EXPECT_EQ(apply(100, {seat(1, "ann", 250), seat(2, "bob", 500)}, 255, 2),
+              (std::vector<int>{CNotification::ntGameUpdated}));
+    EXPECT_EQ(apply(100, {seat(1, "ann", 250), seat(2, "bob", 550)}, 255, 3),
+              (std::vector<int>{CNotification::ntGameUpdated, CNotification::ntTableUpdated}));
+    const Poker::CTableInfoState state = model.tablesStore()->getTableInfoState(7);
+    EXPECT_EQ(state.m_minCash, 250);
+    EXPECT_EQ(state.m_maxCash, 550);
+    EXPECT_EQ(state.m_avgCash, 400);
+    // A new nick is a change of players.
+    EXPECT_EQ(apply(101, {seat(1, "anne", 250), seat(2, "bob", 550)}),
+              (std::vector<int>{CNotification::ntGameUpdated, CNotification::ntTableUpdated}));
+    EXPECT_EQ(model.tablesStore()->getSeatedPlayers(7).front().m_playerNick, "anne");
+}
+
+// A dealt seat keeps its stored stack until the hand settles.
+TEST_F(GameStates, DealtSeatKeepsItsStackMidHand)
+{
+    apply(100, {seat(1, "ann", 300)});
+    apply(100, {seat(1, "ann", 120, 0x2)}, 255, 2);
+    EXPECT_EQ(model.tablesStore()->getSeatedPlayers(7).front().m_cash, 300);
+    apply(100, {seat(1, "ann", 120, 0x2)}, 255, 3);
+    EXPECT_EQ(model.tablesStore()->getSeatedPlayers(7).front().m_cash, 120);
+}
+
+// Seated once: when the own seat first lacks the reserved mark, not again while it stays so.
+TEST_F(GameStates, SeatedIsToldOnceTheOwnSeatIsTaken)
+{
+    auto seated = [](const std::vector<int>& kinds)
+    { return std::count(kinds.begin(), kinds.end(), CNotification::ntPlayerSeated); };
+    EXPECT_EQ(seated(apply(100, {seat(1, "ann", 300), seat(2, "me", 0, 0x80)}, 1)), 0);
+    const std::vector<int> first = apply(100, {seat(1, "ann", 300), seat(2, "me", 500)}, 1);
+    EXPECT_EQ(seated(first), 1);
+    EXPECT_EQ(first.back(), CNotification::ntPlayerSeated);
+    EXPECT_EQ(first.front(), CNotification::ntGameUpdated);
+    EXPECT_EQ(seated(apply(101, {seat(1, "ann", 300), seat(2, "me", 500)}, 1)), 0);
+}
+
+} // namespace gamestatestest

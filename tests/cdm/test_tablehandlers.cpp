@@ -1,0 +1,143 @@
+// Table handlers fed by hand: the tables list, table states and the wait list.
+#include "cdm/cclientdatamodel.h"
+
+#include "catalogue/catalogue.h"
+#include "records/ctableinfo.h"
+#include "records/ctableplayerinfo.h"
+#include "serializer/cmessage.h"
+#include "serializer/cprotocol.h"
+
+#include <gtest/gtest.h>
+
+namespace tablehandlerstest
+{
+
+using lum::base::CStringUtf8;
+using Poker::cdm::CClientDataModel;
+using Poker::cdm::CNotification;
+
+std::unique_ptr<Poker::CMessage> make(int typeId)
+{
+    // Other tests of this program may have registered the catalogue already.
+    try
+    {
+        return CProtocol::instance().createMessage(nullptr, typeId);
+    }
+    catch (const std::exception&)
+    {
+        Poker::catalogue::registerCatalogue(CProtocol::instance());
+        return CProtocol::instance().createMessage(nullptr, typeId);
+    }
+}
+
+Poker::CTableInfo table(uint32_t id, uint32_t server, const char* name = "t")
+{
+    Poker::CTableInfo t;
+    t.m_tableId = id;
+    t.m_gameType = 'H';
+    t.m_gameServerId = server;
+    t.m_name = name;
+    return t;
+}
+
+Poker::CTablePlayerInfo player(uint32_t id, long long cash, uint32_t rate = 0)
+{
+    Poker::CTablePlayerInfo p;
+    p.m_playerId = id;
+    p.m_cash = cash;
+    p.m_playerRate = rate;
+    return p;
+}
+
+class TableHandlers : public ::testing::Test
+{
+protected:
+    static Poker::cdm::CDataModelSeams seams()
+    {
+        Poker::cdm::CDataModelSeams s;
+        s.startThread = false;
+        return s;
+    }
+    TableHandlers() : model(CStringUtf8(), CStringUtf8(), seams())
+    {
+        game = model.gameServers().findOrCreateByAddress({"127.0.0.1", 9}, 0, false, false);
+    }
+    std::vector<int> drain()
+    {
+        std::vector<int> kinds;
+        while (auto n = model.notificationQueue().takeFront())
+            kinds.push_back(n->kind());
+        return kinds;
+    }
+    void tableState(uint32_t tableId, const std::vector<Poker::CTablePlayerInfo>& seats,
+                    const std::vector<Poker::CTablePlayerInfo>& waitList)
+    {
+        auto m = make(23);
+        m->set<unsigned int>("tableId", tableId);
+        for (const auto& p : seats)
+            m->append("seats", p);
+        for (const auto& p : waitList)
+            m->append("waitList", p);
+        model.gameDispatcher().dispatch(*game, *m);
+    }
+
+    CClientDataModel model;
+    std::shared_ptr<Poker::cdm::CServerCB> game;
+};
+
+// A record without a game server is dropped on its own: the table stays as stored instead of
+// being removed with it, and the rest of the list applies.
+TEST_F(TableHandlers, ListRecordsWithoutAServerLeaveTheStoredTable)
+{
+    model.applyTables({table(1, 5, "one"), table(2, 5, "two"), table(3, 5, "three")}, 'H', false);
+    model.applyTables({table(1, 0, "broken"), table(2, 5, "two!")}, 'H', false);
+    EXPECT_TRUE(model.tablesStore()->hasTable(1));
+    EXPECT_EQ(model.tablesStore()->getTableInfo(1).m_name, "one");
+    EXPECT_EQ(model.tablesStore()->getTableInfo(2).m_name, "two!");
+    EXPECT_FALSE(model.tablesStore()->hasTable(3));
+
+    model.applyTables({table(1, 0), table(2, 0)}, 'H', false);
+    EXPECT_EQ(model.tablesStore()->getTables('H').size(), 2u);
+    model.applyTables({table(9, 0)}, 'H', false);
+    EXPECT_FALSE(model.tablesStore()->hasTable(9));
+}
+
+TEST_F(TableHandlers, TableStateSetsPlayersStackRangeAndThePlayersRate)
+{
+    model.applyTables({table(1, 5)}, 'H', false);
+    model.account().setPlayerId(42);
+    drain();
+    tableState(1, {player(7, 300), player(42, 900, 3), player(8, 150)}, {player(42, 0, 3)});
+    EXPECT_EQ(model.tablesStore()->getSeatedPlayers(1).size(), 3u);
+    EXPECT_EQ(model.tablesStore()->getWaitList(1).size(), 1u);
+    const Poker::CTableInfoState state = model.tablesStore()->getTableInfoState(1);
+    EXPECT_EQ(state.m_plrs, 3u);
+    EXPECT_EQ(state.m_minCash, 150);
+    EXPECT_EQ(state.m_maxCash, 900);
+    EXPECT_EQ(model.account().vipStatus(), 3);
+    // One rate change, one account notification; the table's notification last.
+    const std::vector<int> kinds = drain();
+    EXPECT_EQ(std::count(kinds.begin(), kinds.end(), CNotification::ntAccountUpdated), 1);
+    ASSERT_FALSE(kinds.empty());
+    EXPECT_EQ(kinds.back(), CNotification::ntTableUpdated);
+
+    tableState(1, {}, {});
+    EXPECT_EQ(model.tablesStore()->getTableInfoState(1).m_minCash, 0);
+    EXPECT_EQ(model.tablesStore()->getTableInfoState(1).m_maxCash, 0);
+    EXPECT_TRUE(model.tablesStore()->getSeatedPlayers(1).empty());
+}
+
+TEST_F(TableHandlers, ClosingATableTellsTheListsAfterwards)
+{
+    model.applyTables({table(1, 5)}, 'H', false);
+    drain();
+    auto m = make(62);
+    m->set<unsigned int>("tableId", 1);
+    model.lobbyDispatcher().dispatch(model.lobbyServer(), *m);
+    EXPECT_FALSE(model.tablesStore()->hasTable(1));
+    const std::vector<int> kinds = drain();
+    const std::vector<int> tail(kinds.end() - 2, kinds.end());
+    EXPECT_EQ(tail, (std::vector<int>{CNotification::ntTableClosed, CNotification::ntTablesListUpdated}));
+}
+
+} // namespace tablehandlerstest

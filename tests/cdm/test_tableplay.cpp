@@ -1,0 +1,212 @@
+// The headless client at a table of the local room: the tables list, subscription, a seat and
+// hands played through the data model's requests.
+#include "../net/nettestsupport.h"
+#include "../room/roomtestsupport.h"
+#include "datamodelharness.h"
+
+#include "gamestate/cclientgamestate.h"
+#include "records/ctournamentinfoex.h"
+#include "serializer/cmessage.h"
+
+#include "lum/logging/cloggingmanager.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <set>
+
+namespace tableplaytest
+{
+
+using namespace cdmtest;
+using lum::base::CStringUtf8;
+
+constexpr int tGameState = 22;
+constexpr int tSitDown = 11;
+constexpr int tPlayEx = 307;
+constexpr int tRegisterInTournament = 45;
+constexpr int tTournamentStarted = 55;
+
+const char* const kRoomXml = R"(<?xml version="1.0" encoding="UTF-8"?>
+<room>
+  <table id="1" name="Holdem" game="H" pot="U" money="R" sb="5" bb="10" seats="6" players="5"/>
+  <table id="2" name="HoldemFixed" game="H" pot="F" money="R" sb="5" bb="10" seats="6" players="5"/>
+  <table id="3" name="Omaha" game="O" pot="P" money="R" sb="5" bb="10" seats="6" players="5"/>
+  <tournament id="201" name="Sit and Go" type="G" game="H" pot="U" money="R" buyin="200" fee="20"
+              maxPlayers="4" tableSize="4"/>
+</room>
+)";
+
+class TablePlay : public ::testing::Test
+{
+protected:
+    TablePlay()
+        : room({"--room", roomFile(), "--seed", "7", "--bot-delay-ms", "0", "--hand-pause-ms", "0"},
+               {{"player", "pa55word", "", ""}})
+    {
+    }
+
+    std::string roomFile()
+    {
+        const std::string file = dir.file("room.xml");
+        std::ofstream(file) << kRoomXml;
+        return file;
+    }
+
+    void logIn()
+    {
+        h.create(room.lobbyPort(), room.caPem());
+        ASSERT_TRUE(h.until([&] { return startedUp(h); }));
+        h.model().login("player", "pa55word", CStringUtf8(), '_', nullptr);
+        ASSERT_TRUE(h.until([&] { return h.model().isAuthorized() && !h.model().hasPendingRequests(0); }));
+    }
+
+    // Each state of the table (any table for 0) where it is the player's turn gets one move: check or call,
+    // else fold.
+    void playAt(uint32_t tableId)
+    {
+        h.onNotification = [this, tableId](const CNotification& n)
+        {
+            const Poker::CMessage* m = n.message();
+            if (n.kind() != CNotification::ntMessage || m == nullptr || m->typeId() != tGameState)
+                return;
+            const auto& state = m->get<Poker::CClientGameState>("gameState");
+            if (tableId != 0 && state.m_tableId != tableId)
+                return;
+            ++states;
+            const uint64_t me = state.m_clientIdx;
+            if (me < state.m_seats.size() && state.m_seats[me].isDealt())
+                hands.insert(state.m_gameId);
+            if (state.m_activeIdx != me || me >= state.m_seats.size() || state.m_availableActions.empty())
+                return;
+            const auto& can = state.m_availableActions;
+            const int32_t action = can.count(2) ? 2 : can.count(3) ? 3 : 1;
+            h.model().requestPlayAction(state.m_tableId, static_cast<uint32_t>(state.m_playerEntryIdx),
+                                        action, 0, {}, nullptr);
+            ++moves;
+        };
+    }
+
+    nettest::TempDir dir;
+    roomtest::Room room;
+    Harness h;
+    std::set<uint32_t> hands;
+    size_t states = 0;
+    int moves = 0;
+};
+
+TEST_F(TablePlay, ListsSubscribesSitsDownAndPlaysHands)
+{
+    auto& log = lum::base::logging::CLoggingManager::instance().startupBuffer();
+    log.clear();
+    logIn();
+    size_t from = h.mark();
+    h.model().requestTablesList('H', true, nullptr);
+    ASSERT_TRUE(h.waitFor(CNotification::ntTablesListUpdated, from,
+                          [](const Seen& s) { return s.param("intParam") == std::to_string('H'); }));
+    const std::vector<Poker::CTableInfo> tables = h.model().tablesStore()->getTables('H');
+    ASSERT_EQ(tables.size(), 2u);
+    for (const Poker::CTableInfo& t : tables)
+        EXPECT_NE(t.m_gameServerId, 0u);
+
+    from = h.mark();
+    h.model().requestSubscribeTable(1, 0, CStringUtf8(), nullptr);
+    ASSERT_TRUE(h.waitFor(CNotification::ntTableGoto, from,
+                          [](const Seen& s) { return s.param("objectId") == "1"; }));
+    ASSERT_TRUE(h.until([&] { return h.model().tablesStore()->getSeatedPlayers(1).size() == 5; }));
+
+    playAt(1);
+    h.model().requestSitDown(1, 1, -1, 1000, CStringUtf8(), nullptr);
+    ASSERT_TRUE(h.until([&] { return hands.size() >= 3; }, std::chrono::milliseconds(60000)))
+        << hands.size() << " hands, " << states << " states";
+    EXPECT_GT(moves, 0);
+    // Seated once, right after the game and table updates of the state that seated the player.
+    size_t seated = h.seen().size();
+    size_t seatedCount = 0;
+    for (size_t i = 0; i < h.seen().size(); ++i)
+        if (h.seen()[i].kind == CNotification::ntPlayerSeated && h.seen()[i].param("objectId") == "1")
+        {
+            seated = std::min(seated, i);
+            ++seatedCount;
+        }
+    ASSERT_LT(seated, h.seen().size());
+    EXPECT_EQ(seatedCount, 1u);
+    size_t before = seated;
+    while (before > 0 && (h.seen()[before - 1].kind == CNotification::ntTableUpdated ||
+                          h.seen()[before - 1].kind == CNotification::ntBeginRequest))
+        --before;
+    ASSERT_GT(before, 0u);
+    EXPECT_EQ(h.seen()[before - 1].kind, CNotification::ntGameUpdated);
+    EXPECT_EQ(h.seen()[before - 1].param("objectId"), "1");
+    // Every state was handled without an error.
+    const std::string text = log.text().c_str();
+    EXPECT_EQ(text.find("Exception during handling"), std::string::npos) << text.substr(0, 4000);
+    // The games store holds the hands played.
+    EXPECT_GE(h.model().games().gamesWithStatesCount(), 3u);
+    // Every sit-down and move was answered.
+    for (const Seen& s : h.seen())
+        if (s.kind == CNotification::ntResponse &&
+            (s.secondMessageType == tSitDown || s.secondMessageType == tPlayEx))
+            EXPECT_TRUE(s.resultCode == -1 || s.resultCode == 0) << s.resultText;
+
+    h.onNotification = nullptr;
+    from = h.mark();
+    h.model().requestStandUpFromTable(1, 0, nullptr);
+    h.model().requestUnsubscribeTable(1, 0, nullptr);
+    ASSERT_TRUE(h.until([&] { return !h.model().hasPendingRequests(2); }));
+}
+
+// The sit-and-go of the list: registering pays the buy-in and the room starts it with bots.
+TEST_F(TablePlay, RegistersForASitAndGoFromTheList)
+{
+    logIn();
+    size_t from = h.mark();
+    h.model().requestTournamentsList('G', nullptr);
+    ASSERT_TRUE(h.waitFor(CNotification::ntTournamentsListUpdated, from));
+    const Poker::CTournamentInfoEx info = h.model().tournamentsStore()->getTournamentInfo(201);
+    EXPECT_EQ(info.m_id, 201u);
+    EXPECT_EQ(info.m_buyIn, 200);
+
+    from = h.mark();
+    h.model().requestRegisterInTournament(201, 0, CStringUtf8(), 0, nullptr);
+    ASSERT_TRUE(h.waitFor(CNotification::ntResponse, from,
+                          [](const Seen& s) { return s.secondMessageType == tRegisterInTournament; }));
+    for (size_t i = from; i < h.seen().size(); ++i)
+        if (h.seen()[i].kind == CNotification::ntResponse &&
+            h.seen()[i].secondMessageType == tRegisterInTournament)
+            EXPECT_EQ(h.seen()[i].resultCode, 0) << h.seen()[i].resultText;
+    const auto started = [&]
+    {
+        const std::vector<int> types = h.messageTypes(from);
+        return std::find(types.begin(), types.end(), tTournamentStarted) != types.end();
+    };
+    ASSERT_TRUE(h.until(started));
+    h.model().requestBalanceWithTableStacks('R', nullptr);
+    ASSERT_TRUE(h.until([&] { return h.model().account().money('R') <= 250000 - 220; }));
+}
+
+// A started sit-and-go the player registered for gets its game server connected and logged in.
+TEST_F(TablePlay, StartedSitAndGoConnectsItsServer)
+{
+    logIn();
+    size_t from = h.mark();
+    h.model().requestTournamentsList('G', nullptr);
+    ASSERT_TRUE(h.waitFor(CNotification::ntTournamentsListUpdated, from));
+    h.model().requestRegisterInTournament(201, 0, CStringUtf8(), 0, nullptr);
+    ASSERT_TRUE(h.waitFor(CNotification::ntTournamentStarted, from,
+                          [](const Seen& s) { return s.param("objectId") == "201"; }));
+    // The server record comes before the started notice.
+    const std::vector<int> kinds = h.kinds(from);
+    const auto received = std::find(kinds.begin(), kinds.end(), CNotification::ntTournamentServerReceived);
+    const auto started = std::find(kinds.begin(), kinds.end(), CNotification::ntTournamentStarted);
+    EXPECT_LT(received, started);
+    ASSERT_TRUE(h.until(
+        [&]
+        {
+            auto server = h.model().gameServers().findServerForTournament(201);
+            return server && server->isConnected() && server->isLoggedIn();
+        }));
+}
+
+} // namespace tableplaytest
