@@ -183,6 +183,18 @@ TEST(CurrencyInfo, DefaultWireBytes)
     EXPECT_EQ(info.size(), bytes.size());
 }
 
+TEST(CurrencyInfo, FilledWireBytes)
+{
+    const CCurrencyInfo info = filledCurrency();
+    const std::string bytes = wireOf(info);
+    EXPECT_EQ(
+        toHex(bytes),
+        "07 00 00 00 03 00 65 75 72 52 04 00 45 75 72 6F 03 00 45 55 52 01 00 03 00 13 00 32 30 32 30 2D "
+        "30 31 2D 30 32 20 30 33 3A 30 34 3A 30 35 02 00 00 00 02 00 00 00 FD FF FF FF 08 00 45 "
+        "75 72 6F 20 E2 82 AC 06 00 25 31 20 E2 82 AC 01 00 2C 01 00 2E 41");
+    EXPECT_EQ(info.size(), bytes.size());
+}
+
 TEST(CurrencyInfo, RoundTripsDefaultAndFilledRecords)
 {
     for (const CCurrencyInfo& info : {CCurrencyInfo(), filledCurrency()})

@@ -64,6 +64,20 @@ TEST(LevelsConfig, DefaultCatalogue)
     EXPECT_STREQ(config.toString().c_str(), "CLevelsConfig( numberOfLevelTables=1)");
 }
 
+TEST(LevelsConfig, FilledWireForm)
+{
+    CLevelsConfig config;
+    config.m_levelTables = {table("A", {{1, 0}, {-2, 300}, {1LL << 40, -1}}), table("", {})};
+    const std::string bytes = bytesOf(config);
+    EXPECT_EQ(
+        toHex(bytes),
+        "02 00 00 00 01 00 41 03 00 00 00 01 00 22 4C 09 00 C0 00 00 00 00 08 00 00 00 21 00 00 00 00 00 "
+        "00");
+    EXPECT_EQ(config.size(), bytes.size());
+    EXPECT_STREQ(config.toString().c_str(), "CLevelsConfig( numberOfLevelTables=2)");
+    expectRoundTrip(config);
+}
+
 TEST(LevelsConfig, WireForms)
 {
     const CLevelsConfig config;

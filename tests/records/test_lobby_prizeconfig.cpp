@@ -65,6 +65,27 @@ TEST(PrizeConfig, DefaultWireForm)
     expectRoundTrip(config);
 }
 
+TEST(PrizeConfig, FilledWireForm)
+{
+    CPrizeConfig config;
+    config.m_prizeTables.clear();
+    config.m_prizeTableNames.clear();
+    config.setPrizeTable("Z", singleRowTable({{0, 0}, {1, -1}}, {0.75, 0.25}));
+    CPrizeTable ragged = singleRowTable({}, {-1.5});
+    ragged.m_shares.push_back({});
+    config.setPrizeTable("A", ragged);
+    const std::string bytes = bytesOf(config);
+    EXPECT_EQ(
+        toHex(bytes),
+        "02 00 00 00 01 00 5A 02 00 00 00 00 00 00 00 00 00 00 00 01 00 00 00 FF FF FF FF 01 00 00 00 00 "
+        "00 00 00 FF FF FF FF 01 00 00 00 02 00 00 00 00 00 00 00 00 00 E8 3F 00 00 00 00 00 00 D0 3F "
+        "01 00 41 00 00 00 00 01 00 00 00 00 00 00 00 FF FF FF FF 02 00 00 00 01 00 00 00 00 00 00 00 "
+        "00 00 F8 BF 00 00 00 00");
+    EXPECT_EQ(config.size(), bytes.size());
+    EXPECT_STREQ(config.toString().c_str(),
+                 "CPrizeConfig(A placeRanges=0, sizeRanges1Z placeRanges=2, sizeRanges1)");
+}
+
 TEST(PrizeConfig, RoundTripOfSeveralTables)
 {
     CPrizeConfig config;

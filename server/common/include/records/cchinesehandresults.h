@@ -46,10 +46,7 @@ public:
     // the other's order. The hand number stays.
     CChineseHandResults& operator+=(const CChineseHandResults& other);
 
-    bool operator==(const CChineseHandResults& other) const
-    {
-        return m_handNumber == other.m_handNumber && m_playerPoints == other.m_playerPoints;
-    }
+    bool operator==(const CChineseHandResults& other) const;
     bool operator!=(const CChineseHandResults& other) const { return !(*this == other); }
 
     int32_t m_handNumber = -1;

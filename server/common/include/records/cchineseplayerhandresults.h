@@ -28,11 +28,7 @@ public:
     std::uint64_t size() const override;
     lum::base::CStringUtf8 toString() const override;
 
-    bool operator==(const CChinesePlayerHandResults& other) const
-    {
-        return m_playerId == other.m_playerId && m_extraPoints == other.m_extraPoints &&
-               m_handResults == other.m_handResults;
-    }
+    bool operator==(const CChinesePlayerHandResults& other) const;
     bool operator!=(const CChinesePlayerHandResults& other) const { return !(*this == other); }
 
     uint32_t m_playerId = 0;

@@ -57,7 +57,7 @@ public:
     std::uint64_t size() const override;
     lum::base::CStringUtf8 toString() const override;
 
-    bool operator==(const CLevelsConfig& other) const { return m_levelTables == other.m_levelTables; }
+    bool operator==(const CLevelsConfig& other) const;
     bool operator!=(const CLevelsConfig& other) const { return !(*this == other); }
 
     // The levels of the first table of that name, else of the first "Default", else none.

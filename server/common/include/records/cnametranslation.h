@@ -21,10 +21,7 @@ public:
     std::uint64_t size() const override;
     lum::base::CStringUtf8 toString() const override;
 
-    bool operator==(const CNameTranslation& other) const
-    {
-        return m_skin == other.m_skin && m_lang == other.m_lang && m_text == other.m_text;
-    }
+    bool operator==(const CNameTranslation& other) const;
     bool operator!=(const CNameTranslation& other) const { return !(*this == other); }
 
     lum::base::CStringUtf8 m_skin;

@@ -18,7 +18,7 @@ public:
     void write(std::ostream& os) const override;
     // On failure the record keeps its previous values.
     void read(std::istream& is) override;
-    std::uint64_t size() const override { return 45; }
+    std::uint64_t size() const override;
     lum::base::CStringUtf8 toString() const override;
     virtual lum::base::CStringUtf8 toStringFields() const;
 

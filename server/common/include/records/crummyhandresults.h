@@ -67,10 +67,7 @@ public:
         setSeatResult(seat, score, won, funds, type);
     }
 
-    bool operator==(const CRummyHandResults& other) const
-    {
-        return m_handNumber == other.m_handNumber && m_seats == other.m_seats;
-    }
+    bool operator==(const CRummyHandResults& other) const;
     bool operator!=(const CRummyHandResults& other) const { return !(*this == other); }
 
     int32_t m_handNumber = 0;

@@ -18,10 +18,7 @@ public:
     std::uint64_t size() const override;
     lum::base::CStringUtf8 toString() const override;
 
-    bool operator==(const CTranslation& other) const
-    {
-        return m_key == other.m_key && m_text == other.m_text;
-    }
+    bool operator==(const CTranslation& other) const;
     bool operator!=(const CTranslation& other) const { return !(*this == other); }
 
     lum::base::CStringUtf8 m_key;

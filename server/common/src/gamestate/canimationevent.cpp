@@ -1,13 +1,12 @@
 #include "gamestate/canimationevent.h"
 
-#include "../records/lobbywire.h"
+#include "../records/recordfields.h"
 #include "config/valueconverters.h"
-#include "records/recordtext.h"
 
 namespace Poker
 {
 
-using namespace lobbywire;
+using namespace recordfields;
 
 namespace
 {
@@ -20,6 +19,81 @@ CAnimationEvent eventFor(int32_t type, uint64_t seatIdx, long long funds = 0, in
     event.m_action = action;
     return event;
 }
+
+using C = CAnimationEvent;
+
+bool combinationTexts(const C& r)
+{
+    return r.hasCombinationTexts();
+}
+bool tableMessage(const C& r)
+{
+    return r.m_type == atTableMessage;
+}
+
+// The message object's text goes out; what comes in is kept as the plain message.
+void writeTableMessage(std::ostream& os, const C& r)
+{
+    Str::write(os, r.tableMessageObjectText());
+}
+void readTableMessage(std::istream& is, C& r)
+{
+    Str::read(is, r.m_tableMessage);
+}
+std::uint64_t tableMessageSize(const C& r)
+{
+    return Str::size(r.tableMessageObjectText());
+}
+
+constexpr std::tuple kFields{
+    wire<I8>(&C::m_type),
+    wire<I8>(&C::m_action),
+    wire<P64>(&C::m_funds),
+    wire<U8>(&C::m_seatIdx),
+    when(combinationTexts,
+         std::tuple{
+             wire<Str>(&C::m_highCMnemoU),
+             wire<Str>(&C::m_lowCMnemoU),
+             wire<Str>(&C::m_highCMnemoL),
+             wire<Str>(&C::m_lowCMnemoL),
+         }),
+    when(tableMessage, std::tuple{custom<C>(writeTableMessage, readTableMessage, tableMessageSize)}),
+    wire<Kept>(&C::m_args),
+    wire<Kept>(&C::m_tableMessage),
+    wire<Kept>(&C::m_tableMessageExtra),
+    wire<Kept>(&C::m_tableMessageObject),
+};
+
+constexpr std::tuple kHeadText{
+    textItem<C>("type",
+                [](CString& t, const C& r) { t += animationTypeConverter().findByValue(r.m_type).key; }),
+    textOnly<Dec>("action", &C::m_action),
+    textOnly<Dec>("funds", &C::m_funds),
+    textOnly<Dec>("seatIdx", &C::m_seatIdx),
+};
+
+// Separated by spaces.
+constexpr std::tuple kTailText{
+    when(combinationTexts,
+         std::tuple{
+             textOnly<Text>("highCMnemoU", &C::m_highCMnemoU),
+             textOnly<Text>("lowCMnemoU", &C::m_lowCMnemoU),
+             textOnly<Text>("highCMnemoL", &C::m_highCMnemoL),
+             textOnly<Text>("lowCMnemoL", &C::m_lowCMnemoL),
+         }),
+    unless(combinationTexts, std::tuple{textItem<C>("highCMnemo", [](CString&, const C&) {}),
+                                        textItem<C>("lowCMnemo", [](CString&, const C&) {})}),
+    textItem<C>("tableMessage",
+                [](CString& t, const C& r)
+                {
+                    if (tableMessage(r))
+                    {
+                        t += r.tableMessageObjectText();
+                        t += "/";
+                        t += r.m_tableMessage;
+                    }
+                }),
+};
 
 } // namespace
 
@@ -43,106 +117,15 @@ CString CAnimationEvent::tableMessageObjectText() const
     return m_tableMessageObject ? m_tableMessageObject->toString() : CString();
 }
 
-void CAnimationEvent::write(std::ostream& os) const
-{
-    writeI8(os, m_type);
-    writeI8(os, m_action);
-    writeP64(os, m_funds);
-    writeU8(os, m_seatIdx);
-    if (hasCombinationTexts())
-    {
-        writeStr(os, m_highCMnemoU);
-        writeStr(os, m_lowCMnemoU);
-        writeStr(os, m_highCMnemoL);
-        writeStr(os, m_lowCMnemoL);
-    }
-    if (m_type == atTableMessage)
-    {
-        writeStr(os, tableMessageObjectText());
-    }
-}
-
-void CAnimationEvent::read(std::istream& is)
-{
-    CAnimationEvent r(*this);
-    r.m_type = readI8(is);
-    r.m_action = readI8(is);
-    r.m_funds = readP64(is);
-    r.m_seatIdx = readU8(is);
-    if (r.hasCombinationTexts())
-    {
-        readStr(is, r.m_highCMnemoU);
-        readStr(is, r.m_lowCMnemoU);
-        readStr(is, r.m_highCMnemoL);
-        readStr(is, r.m_lowCMnemoL);
-    }
-    if (r.m_type == atTableMessage)
-    {
-        readStr(is, r.m_tableMessage);
-    }
-    *this = std::move(r);
-}
-
-std::uint64_t CAnimationEvent::size() const
-{
-    std::uint64_t total = 3 + sizeP64(m_funds);
-    if (hasCombinationTexts())
-    {
-        total +=
-            sizeStr(m_highCMnemoU) + sizeStr(m_lowCMnemoU) + sizeStr(m_highCMnemoL) + sizeStr(m_lowCMnemoL);
-    }
-    if (m_type == atTableMessage)
-    {
-        total += sizeStr(tableMessageObjectText());
-    }
-    return total;
-}
+KAV_RECORD_BYTES_FROM_FIELDS(CAnimationEvent, kFields)
+KAV_RECORD_EQUALITY_FROM_FIELDS(CAnimationEvent, kFields)
 
 CString CAnimationEvent::toString() const
 {
-    CString text(kRecordTextReserve);
-    text += "CAnimationEvent( type=";
-    text += animationTypeConverter().findByValue(m_type).key;
-    text += ", action=";
-    appendDecimal(text, m_action);
-    text += ", funds=";
-    appendDecimal(text, m_funds);
-    text += ", seatIdx=";
-    appendDecimal(text, static_cast<unsigned long long>(m_seatIdx));
-    if (hasCombinationTexts())
-    {
-        text += " highCMnemoU=";
-        text += m_highCMnemoU;
-        text += " lowCMnemoU=";
-        text += m_lowCMnemoU;
-        text += " highCMnemoL=";
-        text += m_highCMnemoL;
-        text += " lowCMnemoL=";
-        text += m_lowCMnemoL;
-    }
-    else
-    {
-        text += " highCMnemo= lowCMnemo=";
-    }
-    text += " tableMessage=";
-    if (m_type == atTableMessage)
-    {
-        text += tableMessageObjectText();
-        text += "/";
-        text += m_tableMessage;
-    }
-    text += " )";
-    return text;
-}
-
-bool CAnimationEvent::operator==(const CAnimationEvent& other) const
-{
-    return m_type == other.m_type && m_seatIdx == other.m_seatIdx && m_action == other.m_action &&
-           m_funds == other.m_funds && m_highCMnemoU == other.m_highCMnemoU &&
-           m_lowCMnemoU == other.m_lowCMnemoU && m_highCMnemoL == other.m_highCMnemoL &&
-           m_lowCMnemoL == other.m_lowCMnemoL && m_args == other.m_args &&
-           m_tableMessage == other.m_tableMessage && m_tableMessageExtra == other.m_tableMessageExtra &&
-           m_tableMessageObject == other.m_tableMessageObject;
+    CString out = text("CAnimationEvent( ", *this, kHeadText, "");
+    appendItems(out, *this, kTailText, {" "}, false);
+    out += " )";
+    return out;
 }
 
 CAnimationEvent CAnimationEvent::cardToPlayer(uint64_t seatIdx)

@@ -11,7 +11,6 @@
 namespace Poker
 {
 
-using namespace lobbywire;
 using namespace recordfields;
 
 namespace
@@ -55,29 +54,10 @@ void CBaseSeat::write(std::ostream& os) const
     recordfields::write(os, *this, kFields);
 }
 
-// The seat is abstract and cannot be read into a copy: each field is read into a local first
-// and the seat changes only once all have been read.
+// The seat is abstract and cannot be read into a copy.
 void CBaseSeat::read(std::istream& is)
 {
-    const uint32_t stateFlags = readU32(is);
-    const uint32_t extraFlags = readU32(is);
-    const long long cash = readP64(is);
-    const long long bet = readP64(is);
-    const long long ante = readP64(is);
-    const int32_t points = readI16(is);
-    const uint32_t secUsed = readU16(is);
-    const uint32_t level = readVU32(is);
-    CCardsSet cards;
-    cards.read(is);
-    m_stateFlags = stateFlags;
-    m_extraFlags = extraFlags;
-    m_cash = cash;
-    m_bet = bet;
-    m_ante = ante;
-    m_points = points;
-    m_secUsed = secUsed;
-    m_level = level;
-    m_cards = std::move(cards);
+    readStaged(is, *this, kFields);
 }
 
 std::uint64_t CBaseSeat::size() const

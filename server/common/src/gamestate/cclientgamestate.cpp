@@ -108,8 +108,8 @@ lum::base::CStringUtf8 CClientGameState::toString() const
     appendDecimal(text, static_cast<unsigned long long>(m_SBIdx));
     text += " BBIdx=";
     appendDecimal(text, static_cast<unsigned long long>(m_BBIdx));
-    gamestatewire::appendTurnIndexes(text, *this);
-    gamestatewire::appendIds(text, *this);
+    appendTurnIndexes(text, *this);
+    appendIds(text, *this);
     text += "\n";
     appendMoney(text, "callFunds=", m_callFunds);
     appendMoney(text, "   minRaiseFunds=", m_minRaiseFunds);
@@ -117,14 +117,8 @@ lum::base::CStringUtf8 CClientGameState::toString() const
     appendMoney(text, "   stepFunds=", m_stepFunds);
     appendMoney(text, "   maxBet=", m_maxBet);
     text += "\n";
-    gamestatewire::appendTimers(text, *this);
-    text += "\n";
-    text += "Flags=[";
-    text += (m_flags & kShowCardsOffer) != 0 ? "L" : "_";
-    text += (m_flags & kTwoBoards) != 0 ? "T" : "_";
-    text += (m_flags & kFlagA) != 0 ? "A" : "_";
-    text += (m_flags & kShowNames) != 0 ? "F" : "_";
-    text += "]";
+    appendTimersAndFlags(text, *this,
+                         {{kShowCardsOffer, 'L'}, {kTwoBoards, 'T'}, {kFlagA, 'A'}, {kShowNames, 'F'}});
     text += "\nhighCName=";
     text += m_highCName;
     text += "\nlowCName=";

@@ -14,6 +14,7 @@ namespace Poker
 {
 
 using namespace lobbywire;
+using namespace gamestatefields;
 
 namespace
 {
@@ -47,15 +48,10 @@ lum::base::CStringUtf8 CClientGameStateBase::toString() const
     text += "\n";
     text += "dealerIdx=";
     appendDecimal(text, static_cast<unsigned long long>(m_dealerIdx));
-    gamestatewire::appendTurnIndexes(text, *this);
-    gamestatewire::appendIds(text, *this);
+    appendTurnIndexes(text, *this);
+    appendIds(text, *this);
     text += "\n";
-    gamestatewire::appendTimers(text, *this);
-    text += "\n";
-    text += "Flags=[";
-    text += (m_flags & kFlagA) != 0 ? "A" : "_";
-    text += (m_flags & kShowNames) != 0 ? "F" : "_";
-    text += "]";
+    appendTimersAndFlags(text, *this, {{kFlagA, 'A'}, {kShowNames, 'F'}});
     text += "\n";
     if (!m_seatRakes.empty())
     {

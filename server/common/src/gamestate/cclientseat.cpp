@@ -15,21 +15,6 @@ using namespace recordfields;
 namespace
 {
 
-struct CNameField
-{
-    uint32_t bit;
-    lum::base::CStringUtf8 CClientSeat::*name;
-    const char* label;
-};
-
-// The combination names in wire and text order.
-const CNameField kNameFields[] = {
-    {CClientSeat::kHighNameU, &CClientSeat::m_highCNameU, " hcnu="},
-    {CClientSeat::kLowNameU, &CClientSeat::m_lowCNameU, " lcnu="},
-    {CClientSeat::kHighNameL, &CClientSeat::m_highCNameL, " hcnl="},
-    {CClientSeat::kLowNameL, &CClientSeat::m_lowCNameL, " lcnl="},
-};
-
 template <uint32_t Bit> bool named(const CClientSeat& seat)
 {
     return (seat.m_clientFlags & Bit) != 0;
@@ -52,6 +37,38 @@ constexpr std::tuple kFields{
     when(&named<CClientSeat::kLowNameU>, std::tuple{wire<Str>(&CClientSeat::m_lowCNameU)}),
     when(&named<CClientSeat::kHighNameL>, std::tuple{wire<Str>(&CClientSeat::m_highCNameL)}),
     when(&named<CClientSeat::kLowNameL>, std::tuple{wire<Str>(&CClientSeat::m_lowCNameL)}),
+};
+
+using C = CClientSeat;
+
+// After the base seat's text, separated by spaces.
+constexpr std::tuple kTextItems{
+    textOnly<Dec>("id", &C::m_playerId),
+    textOnly<Text>("nk", &C::m_nick),
+    textOnly<Text>("ct", &C::m_country),
+    textItem<C>("gnd", [](CString& t, const C& r) { t += (r.m_stateFlags & C::kFemale) != 0 ? "F" : "M"; }),
+    textOnly<Dec>("avt", &C::m_avatarId),
+    textOnly<Dec>("lvl", &C::m_level),
+    textOnly<Dec>("pr", &C::m_playerRate),
+    textOnly<Text>("dn", &C::m_displayName),
+    textOnly<Dec>("pei", &C::m_playerEntryIdx),
+    textOnly<Dec>("ec", &C::m_entryCnt),
+    when(&named<C::kHighNameU>, std::tuple{textOnly<Text>("hcnu", &C::m_highCNameU)}),
+    when(&named<C::kLowNameU>, std::tuple{textOnly<Text>("lcnu", &C::m_lowCNameU)}),
+    when(&named<C::kHighNameL>, std::tuple{textOnly<Text>("hcnl", &C::m_highCNameL)}),
+    when(&named<C::kLowNameL>, std::tuple{textOnly<Text>("lcnl", &C::m_lowCNameL)}),
+    when([](const C& r) { return r.m_winChance >= 0; },
+         std::tuple{textItem<C>("wc",
+                                [](CString& t, const C& r)
+                                {
+                                    char buffer[64];
+                                    std::snprintf(buffer, sizeof buffer, "%0.13g",
+                                                  static_cast<double>(r.m_winChance));
+                                    t += buffer;
+                                    t += "%";
+                                })}),
+    textItem<C>("", [](CString& t, const C& r)
+                { t += (r.m_clientFlags & C::kRabbitHunting) != 0 ? "[R]" : "[_]"; }),
 };
 
 } // namespace
@@ -123,45 +140,7 @@ lum::base::CStringUtf8 CClientSeat::toString() const
         return "--UNCHANGED--";
     }
     lum::base::CStringUtf8 text = CBaseSeat::toString();
-    text += " id=";
-    appendDecimal(text, m_playerId);
-    text += " nk=";
-    text += m_nick;
-    text += " ct=";
-    text += m_country;
-    text += " gnd=";
-    text += (m_stateFlags & kFemale) != 0 ? "F" : "M";
-    text += " avt=";
-    appendDecimal(text, m_avatarId);
-    text += " lvl=";
-    appendDecimal(text, m_level);
-    text += " pr=";
-    appendDecimal(text, m_playerRate);
-    text += " dn=";
-    text += m_displayName;
-    text += " pei=";
-    appendDecimal(text, static_cast<unsigned long long>(m_playerEntryIdx));
-    text += " ec=";
-    appendDecimal(text, static_cast<unsigned long long>(m_entryCnt));
-    for (const auto& field : kNameFields)
-    {
-        if ((m_clientFlags & field.bit) != 0)
-        {
-            text += field.label;
-            text += this->*field.name;
-        }
-    }
-    if (m_winChance >= 0)
-    {
-        char buffer[64];
-        std::snprintf(buffer, sizeof buffer, "%0.13g", static_cast<double>(m_winChance));
-        text += " wc=";
-        text += buffer;
-        text += "%";
-    }
-    text += " [";
-    text += (m_clientFlags & kRabbitHunting) != 0 ? "R" : "_";
-    text += "]";
+    appendItems(text, *this, kTextItems, {" "}, false);
     return text;
 }
 

@@ -43,7 +43,7 @@ lum::base::CStringUtf8 CRummyClientGameState::toString() const
     text += "\n";
     text += "dealerIdx=";
     appendDecimal(text, static_cast<unsigned long long>(m_dealerIdx));
-    gamestatewire::appendTurnIndexes(text, *this);
+    appendTurnIndexes(text, *this);
     text += "wildJoker=";
     text += cardToString(m_wildJoker);
     text += "   finishSlot=";
@@ -60,18 +60,14 @@ lum::base::CStringUtf8 CRummyClientGameState::toString() const
         text += " )";
     }
     text += "]\n";
-    gamestatewire::appendIds(text, *this);
+    appendIds(text, *this);
     text += "   batch=";
     appendDecimal(text, static_cast<unsigned long long>(m_batchNumber));
     text += "/";
     appendDecimal(text, static_cast<unsigned long long>(m_batchCount));
     text += "\n";
-    gamestatewire::appendTimers(text, *this);
+    appendTimersAndFlags(text, *this, {{kFlagA, 'A'}, {kShowNames, 'F'}});
     text += "\n";
-    text += "Flags=[";
-    text += (m_flags & kFlagA) != 0 ? "A" : "_";
-    text += (m_flags & kShowNames) != 0 ? "F" : "_";
-    text += "]\n";
     if (!m_seatRakes.empty())
     {
         gamestatewire::appendAmounts(text, "Seat rakes [ ", m_seatRakes);

@@ -7,6 +7,8 @@
 #include "gamestate/cclientgamestatebase.h"
 #include "gamestatewire.h"
 
+#include <initializer_list>
+
 namespace Poker::gamestatefields
 {
 
@@ -86,6 +88,56 @@ inline constexpr std::tuple kBaseFields{
     wire<Kept>(&B::m_collectedFunds),
     wire<Kept>(&B::m_tableMessage),
 };
+
+// The text lines of the base's figures, items separated by three blanks.
+inline constexpr TextStyle kLineStyle{"   "};
+inline constexpr std::tuple kTurnText{
+    textOnly<Dec>("activeIdx", &B::m_activeIdx),
+    textOnly<Dec>("clientIdx", &B::m_clientIdx),
+    textOnly<Dec>("playerEntryIdx", &B::m_playerEntryIdx),
+};
+inline constexpr std::tuple kIdText{
+    textOnly<Dec>("gameId", &B::m_gameId),
+    textOnly<Dec>("tableId", &B::m_tableId),
+    textOnly<Dec>("tournId", &B::m_tournId),
+};
+inline constexpr std::tuple kRoundText{
+    textOnly<Dec>("tournLevel", &B::m_tournLevel),
+    textOnly<Dec>("roundN", &B::m_roundN),
+};
+inline constexpr std::tuple kTimerText{
+    textOnly<Dec>("tablePauseType", &B::m_tablePauseType), textOnly<Dec>("pausedSec", &B::m_pausedSec),
+    textOnly<Dec>("secPerMove", &B::m_secPerMove),         textOnly<Dec>("secRemains", &B::m_secRemains),
+    textOnly<Dec>("secTimeBank", &B::m_secTimeBank),
+};
+
+// "   activeIdx=<n>   clientIdx=<n>   playerEntryIdx=<n>\n", the end of the seat-index line.
+inline void appendTurnIndexes(CString& text, const B& state)
+{
+    appendItems(text, state, kTurnText, kLineStyle, false);
+    text += "\n";
+}
+
+// "gameId=<n>   tableId=<n>   tournId=<n>\ntournLevel=<n>   roundN=<n>" (no line end).
+inline void appendIds(CString& text, const B& state)
+{
+    appendItems(text, state, kIdText, kLineStyle);
+    text += "\n";
+    appendItems(text, state, kRoundText, kLineStyle);
+}
+
+// The timers' line, then "\nFlags=[<letter or _ a flag>]".
+inline void appendTimersAndFlags(CString& text, const B& state,
+                                 std::initializer_list<std::pair<std::uint32_t, char>> flags)
+{
+    appendItems(text, state, kTimerText, kLineStyle);
+    text += "\nFlags=[";
+    for (const auto& [bit, letter] : flags)
+    {
+        text.appendAsciiChar((state.m_flags & bit) != 0 ? letter : '_');
+    }
+    text += "]";
+}
 
 } // namespace Poker::gamestatefields
 

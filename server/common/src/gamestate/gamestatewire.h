@@ -4,6 +4,7 @@
 // amounts and records, and the text lines common to the forms.
 
 #include "../records/lobbywire.h"
+#include "../records/recordfields.h"
 #include "config/valueconverters.h"
 #include "gamestate/cclientgamestatebase.h"
 #include "logic/fundsformat.h"
@@ -97,14 +98,7 @@ inline lum::base::CStringUtf8 moneyText(long long amount)
 // "  <n>. <item text>\n" per item.
 template <class S> void appendNumberedLines(lum::base::CStringUtf8& text, const std::vector<S>& items)
 {
-    for (size_t i = 0; i < items.size(); ++i)
-    {
-        text += "  ";
-        appendDecimal(text, static_cast<unsigned long long>(i));
-        text += ". ";
-        text += items[i].toString();
-        text += "\n";
-    }
+    recordfields::appendIndexedLines<recordfields::RecText>(text, items, "  ", ". ", "\n");
 }
 
 // "Available[<key> <key> ] )"
@@ -144,48 +138,6 @@ inline void appendHeader(lum::base::CStringUtf8& text, const char* prefix, int32
     text += potTypeConverter().findByValue(state.m_potType).key;
     text += "\n";
     appendNumberedLines(text, state.m_seats);
-}
-
-// "   activeIdx=<n>   clientIdx=<n>   playerEntryIdx=<n>\n", the end of the seat-index line.
-inline void appendTurnIndexes(lum::base::CStringUtf8& text, const CClientGameStateBase& state)
-{
-    text += "   activeIdx=";
-    appendDecimal(text, static_cast<unsigned long long>(state.m_activeIdx));
-    text += "   clientIdx=";
-    appendDecimal(text, static_cast<unsigned long long>(state.m_clientIdx));
-    text += "   playerEntryIdx=";
-    appendDecimal(text, static_cast<unsigned long long>(state.m_playerEntryIdx));
-    text += "\n";
-}
-
-// "gameId=<n>   tableId=<n>   tournId=<n>\ntournLevel=<n>   roundN=<n>" (no line end).
-inline void appendIds(lum::base::CStringUtf8& text, const CClientGameStateBase& state)
-{
-    text += "gameId=";
-    appendDecimal(text, state.m_gameId);
-    text += "   tableId=";
-    appendDecimal(text, state.m_tableId);
-    text += "   tournId=";
-    appendDecimal(text, state.m_tournId);
-    text += "\n";
-    text += "tournLevel=";
-    appendDecimal(text, state.m_tournLevel);
-    text += "   roundN=";
-    appendDecimal(text, state.m_roundN);
-}
-
-inline void appendTimers(lum::base::CStringUtf8& text, const CClientGameStateBase& state)
-{
-    text += "tablePauseType=";
-    appendDecimal(text, state.m_tablePauseType);
-    text += "   pausedSec=";
-    appendDecimal(text, state.m_pausedSec);
-    text += "   secPerMove=";
-    appendDecimal(text, state.m_secPerMove);
-    text += "   secRemains=";
-    appendDecimal(text, state.m_secRemains);
-    text += "   secTimeBank=";
-    appendDecimal(text, state.m_secTimeBank);
 }
 
 } // namespace Poker::gamestatewire

@@ -1,9 +1,6 @@
 #include "records/cchinesehandresults.h"
 
-#include "lobbywire.h"
-#include "records/recordtext.h"
-
-#include "lum/base/eexception.h"
+#include "recordfields.h"
 
 #include <algorithm>
 #include <limits>
@@ -11,66 +8,38 @@
 namespace Poker
 {
 
-using namespace lobbywire;
+using namespace recordfields;
 
 namespace
 {
 
-constexpr size_t kMaxPlayers = 255;
+using C = CChineseHandResults;
+
+constexpr std::tuple kPointsFields{
+    wire<U32>(&C::CPlayerPoints::playerId),
+    wire<I16>(&C::CPlayerPoints::points),
+};
+
+// "playerId: points".
+struct PointsText
+{
+    static void append(CString& text, const C::CPlayerPoints& entry)
+    {
+        appendDecimal(text, entry.playerId);
+        text += ": ";
+        appendDecimal(text, entry.points);
+    }
+};
+
+constexpr std::tuple kFields{
+    field<U8>("handNumber", &C::m_handNumber),
+    wire<Seq<U8, Struct<kPointsFields>, 255>>(&C::m_playerPoints),
+    attached<ClosingNumberedLines<PointsText>>(&C::m_playerPoints),
+};
 
 } // namespace
 
-void CChineseHandResults::write(std::ostream& os) const
-{
-    if (m_playerPoints.size() > kMaxPlayers)
-    {
-        throw lum::base::ELogicError("vector size too long");
-    }
-    writeU8(os, static_cast<uint64_t>(m_handNumber));
-    writeU8(os, m_playerPoints.size());
-    for (const auto& entry : m_playerPoints)
-    {
-        writeU32(os, entry.playerId);
-        writeI16(os, entry.points);
-    }
-}
-
-void CChineseHandResults::read(std::istream& is)
-{
-    CChineseHandResults r;
-    r.m_handNumber = readU8(is);
-    r.m_playerPoints.resize(readU8(is));
-    for (auto& entry : r.m_playerPoints)
-    {
-        entry.playerId = readU32(is);
-        entry.points = readI16(is);
-    }
-    *this = std::move(r);
-}
-
-std::uint64_t CChineseHandResults::size() const
-{
-    return 2 + 6 * m_playerPoints.size();
-}
-
-CString CChineseHandResults::toString() const
-{
-    CString text(kRecordTextReserve);
-    text += "CChineseHandResults( handNumber=";
-    appendDecimal(text, m_handNumber);
-    text += " )\n";
-    for (size_t i = 0; i < m_playerPoints.size(); ++i)
-    {
-        text += "    ";
-        appendDecimal(text, static_cast<unsigned long long>(i));
-        text += ". ";
-        appendDecimal(text, m_playerPoints[i].playerId);
-        text += ": ";
-        appendDecimal(text, m_playerPoints[i].points);
-        text += "\n";
-    }
-    return text;
-}
+KAV_RECORD_FROM_FIELDS(CChineseHandResults, kFields, "CChineseHandResults( ", ", ", "")
 
 int32_t CChineseHandResults::getPlayerPoints(uint32_t playerId) const
 {

@@ -1,65 +1,47 @@
 #include "records/ccountryinfo.h"
 
-#include "lobbywire.h"
-#include "records/recordtext.h"
+#include "recordfields.h"
 
 namespace Poker
 {
 
-using namespace lobbywire;
+using namespace recordfields;
 
-void CCountryInfo::write(std::ostream& os) const
+namespace
 {
-    writeU32(os, m_id);
-    writeStr(os, m_isoCode);
-    writeStr(os, m_phoneFormat);
-    writeStr(os, m_name);
-    writeBool(os, m_registrationEnabled);
-    writeBool(os, m_loginEnabled);
-    writeU32(os, m_minAgeToPlay);
-    writeU32(os, m_dialCode);
-}
 
-void CCountryInfo::read(std::istream& is)
-{
-    CCountryInfo r;
-    r.m_id = readU32(is);
-    readStr(is, r.m_isoCode);
-    readStr(is, r.m_phoneFormat);
-    readStr(is, r.m_name);
-    r.m_registrationEnabled = readBool(is);
-    r.m_loginEnabled = readBool(is);
-    r.m_minAgeToPlay = readU32(is);
-    r.m_dialCode = readU32(is);
-    *this = std::move(r);
-}
+using C = CCountryInfo;
 
-std::uint64_t CCountryInfo::size() const
-{
-    return 14 + sizeStr(m_isoCode) + sizeStr(m_phoneFormat) + sizeStr(m_name);
-}
+constexpr std::tuple kFields{
+    wire<U32>(&C::m_id),
+    wire<Str>(&C::m_isoCode),
+    wire<Str>(&C::m_phoneFormat),
+    wire<Str>(&C::m_name),
+    wire<Bool>(&C::m_registrationEnabled),
+    wire<Bool>(&C::m_loginEnabled),
+    wire<U32>(&C::m_minAgeToPlay),
+    wire<U32>(&C::m_dialCode),
+    wire<Fresh<Kept>>(&C::m_skinKey), // not on the wire: a read clears it
+};
+
+constexpr std::tuple kTextItems{
+    textOnly<Dec>("id", &C::m_id),
+    textOnly<Text>("name", &C::m_name),
+    textOnly<Text>("isoCode", &C::m_isoCode),
+    textOnly<Text>("phoneFormat", &C::m_phoneFormat),
+    textOnly<Digit>("registrationEnabled", &C::m_registrationEnabled),
+    textOnly<Digit>("loginEnabled", &C::m_loginEnabled),
+    textOnly<Dec>("minAgeToPlay", &C::m_minAgeToPlay),
+    textOnly<Dec>("dialCode", &C::m_dialCode),
+};
+
+} // namespace
+
+KAV_RECORD_BYTES_FROM_FIELDS(C, kFields)
 
 CString CCountryInfo::toString() const
 {
-    CString text(kRecordTextReserve);
-    text += "CCountryInfo( id = ";
-    appendDecimal(text, m_id);
-    text += ", name = ";
-    text += m_name;
-    text += ", isoCode = ";
-    text += m_isoCode;
-    text += ", phoneFormat = ";
-    text += m_phoneFormat;
-    text += ", registrationEnabled = ";
-    text += m_registrationEnabled ? "1" : "0";
-    text += ", loginEnabled = ";
-    text += m_loginEnabled ? "1" : "0";
-    text += ", minAgeToPlay = ";
-    appendDecimal(text, m_minAgeToPlay);
-    text += ", dialCode = ";
-    appendDecimal(text, m_dialCode);
-    text += " )";
-    return text;
+    return text("CCountryInfo( ", *this, kTextItems, " )", {", ", " = "});
 }
 
 } // namespace Poker

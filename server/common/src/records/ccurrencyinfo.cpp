@@ -1,24 +1,17 @@
 #include "records/ccurrencyinfo.h"
 
 #include "logic/fundsformat.h"
-#include "records/recordtext.h"
-#include "serializer/casserializer.h"
-#include "serializer/cserializer.h"
+#include "recordfields.h"
 
 #include "lum/base/conversions.h"
 
 namespace Poker
 {
 
+using namespace recordfields;
+
 namespace
 {
-
-using CString = lum::base::CStringUtf8;
-
-const CSerializer<unsigned int>& uint32Wire = sharedSerializer<CSerializer<unsigned int>>;
-const CSerializer<int>& int32Wire = sharedSerializer<CSerializer<int>>;
-const CSerializer<CString>& stringWire = sharedSerializer<CSerializer<CString>>;
-const CAsSerializer<int, char>& int8Wire = sharedSerializer<CAsSerializer<int, char>>;
 
 const uint32_t kPowersOfTen[10] = {1u,      10u,      100u,      1000u,      10000u,
                                    100000u, 1000000u, 10000000u, 100000000u, 1000000000u};
@@ -26,11 +19,10 @@ const char* const kZeroRuns[10] = {"",      "0",      "00",      "000",      "00
                                    "00000", "000000", "0000000", "00000000", "000000000"};
 
 // Labels of the flag bits 1 to 16, in bit order.
-const char* const kFlagLabels[16] = {
-    ", allw-tbl-crtn=", ", allw-trn-crtn=",   ", allw-deposit=", ", allw-p2p=",
-    ", use-rake=",      ", use-ratepoint=",   ", use-casino=",   ", act-afflt=",
-    ", real-mt=",       ", allowed-mt=",      ", play-mt=",      ", custom-mt=",
-    ", allw-cnv-pref=", ", allw-pl-rej-lim=", ", scnd-prz-mt=",  ", use-sys-locale="};
+const char* const kFlagLabels[16] = {"allw-tbl-crtn", "allw-trn-crtn",   "allw-deposit", "allw-p2p",
+                                     "use-rake",      "use-ratepoint",   "use-casino",   "act-afflt",
+                                     "real-mt",       "allowed-mt",      "play-mt",      "custom-mt",
+                                     "allw-cnv-pref", "allw-pl-rej-lim", "scnd-prz-mt",  "use-sys-locale"};
 
 unsigned decimalDigits(uint64_t value)
 {
@@ -135,106 +127,57 @@ CString CCurrencyInfo::formatAmount(int64_t amount, bool applyFormat, bool showZ
     return text;
 }
 
-void CCurrencyInfo::write(std::ostream& os) const
+namespace
 {
-    uint32Wire.write(os, m_id);
-    stringWire.write(os, m_alias);
-    int8Wire.write(os, m_mt);
-    stringWire.write(os, m_name);
-    stringWire.write(os, m_isoCode);
-    uint32Wire.write(os, m_flags);
-    stringWire.write(os, m_activateDate);
-    int32Wire.write(os, m_prec);
-    int32Wire.write(os, m_precShow);
-    int32Wire.write(os, m_round);
-    stringWire.write(os, m_fullName);
-    stringWire.write(os, m_format);
-    stringWire.write(os, m_decimalSep);
-    stringWire.write(os, m_digitGroupSep);
-    int8Wire.write(os, m_digitGroupType);
+
+using C = CCurrencyInfo;
+
+constexpr std::tuple kFields{
+    wire<U32>(&C::m_id),           wire<Str>(&C::m_alias),         wire<I8>(&C::m_mt),
+    wire<Str>(&C::m_name),         wire<Str>(&C::m_isoCode),       wire<U32>(&C::m_flags),
+    wire<Str>(&C::m_activateDate), wire<I32>(&C::m_prec),          wire<I32>(&C::m_precShow),
+    wire<I32>(&C::m_round),        wire<Str>(&C::m_fullName),      wire<Str>(&C::m_format),
+    wire<Str>(&C::m_decimalSep),   wire<Str>(&C::m_digitGroupSep), wire<I8>(&C::m_digitGroupType),
+};
+
+template <uint32_t Flag> void appendFlag(CString& text, const C& r)
+{
+    text += r.hasFlag(Flag) ? "1" : "0";
 }
 
-void CCurrencyInfo::read(std::istream& is)
+// The flag bits 1 to 16, each "label=digit".
+void appendFlags(CString& text, const C& r)
 {
-    CCurrencyInfo r;
-    uint32Wire.read(is, r.m_id);
-    stringWire.read(is, r.m_alias);
-    int8Wire.read(is, r.m_mt);
-    stringWire.read(is, r.m_name);
-    stringWire.read(is, r.m_isoCode);
-    uint32Wire.read(is, r.m_flags);
-    stringWire.read(is, r.m_activateDate);
-    int32Wire.read(is, r.m_prec);
-    int32Wire.read(is, r.m_precShow);
-    int32Wire.read(is, r.m_round);
-    stringWire.read(is, r.m_fullName);
-    stringWire.read(is, r.m_format);
-    stringWire.read(is, r.m_decimalSep);
-    stringWire.read(is, r.m_digitGroupSep);
-    int8Wire.read(is, r.m_digitGroupType);
-    *this = r;
-}
-
-std::uint64_t CCurrencyInfo::size() const
-{
-    return uint32Wire.size(m_id) + stringWire.size(m_alias) + int8Wire.size(m_mt) + stringWire.size(m_name) +
-           stringWire.size(m_isoCode) + uint32Wire.size(m_flags) + stringWire.size(m_activateDate) +
-           int32Wire.size(m_prec) + int32Wire.size(m_precShow) + int32Wire.size(m_round) +
-           stringWire.size(m_fullName) + stringWire.size(m_format) + stringWire.size(m_decimalSep) +
-           stringWire.size(m_digitGroupSep) + int8Wire.size(m_digitGroupType);
-}
-
-CString CCurrencyInfo::toString() const
-{
-    CString text(kRecordTextReserve);
-    text += "CurrencyInfo( id=";
-    appendDecimal(text, m_id);
-    text += ", alias=";
-    text += m_alias;
-    text += ", mt=";
-    appendCodeChar(text, m_mt);
-    text += ", name=";
-    text += m_name;
-    text += ", fullName=";
-    text += m_fullName;
-    text += ", iso-code=";
-    text += m_isoCode;
-    text += ", format=";
-    text += m_format;
-    text += ", active-flag=";
-    text += hasFlag(flagActive) ? "1" : "0";
-    text += ", default=";
-    text += hasFlag(flagDefault) ? "1" : "0";
-    text += ", activate-date=";
-    text += m_activateDate;
-    text += ", prec=";
-    appendDecimal(text, m_prec);
-    text += ", prec-show=";
-    appendDecimal(text, m_precShow);
-    text += ", round=";
-    appendDecimal(text, m_round);
     for (unsigned bit = 1; bit <= 16; ++bit)
     {
+        text += bit == 1 ? "" : ", ";
         text += kFlagLabels[bit - 1];
-        text += hasFlag(1u << bit) ? "1" : "0";
+        text += r.hasFlag(1u << bit) ? "=1" : "=0";
     }
-    text += ", decimal-sep=";
-    text += m_decimalSep;
-    text += ", digit-group-sep=";
-    text += m_digitGroupSep;
-    text += ", digit-group-type=";
-    appendCodeChar(text, m_digitGroupType);
-    text += " )";
-    return text;
 }
 
-bool CCurrencyInfo::operator==(const CCurrencyInfo& o) const
-{
-    return m_id == o.m_id && m_alias == o.m_alias && m_mt == o.m_mt && m_name == o.m_name &&
-           m_isoCode == o.m_isoCode && m_flags == o.m_flags && m_activateDate == o.m_activateDate &&
-           m_prec == o.m_prec && m_precShow == o.m_precShow && m_round == o.m_round &&
-           m_fullName == o.m_fullName && m_format == o.m_format && m_decimalSep == o.m_decimalSep &&
-           m_digitGroupSep == o.m_digitGroupSep && m_digitGroupType == o.m_digitGroupType;
-}
+constexpr std::tuple kTextItems{
+    textOnly<Dec>("id", &C::m_id),
+    textOnly<Text>("alias", &C::m_alias),
+    textOnly<Code>("mt", &C::m_mt),
+    textOnly<Text>("name", &C::m_name),
+    textOnly<Text>("fullName", &C::m_fullName),
+    textOnly<Text>("iso-code", &C::m_isoCode),
+    textOnly<Text>("format", &C::m_format),
+    textItem<C>("active-flag", appendFlag<C::flagActive>),
+    textItem<C>("default", appendFlag<C::flagDefault>),
+    textOnly<Text>("activate-date", &C::m_activateDate),
+    textOnly<Dec>("prec", &C::m_prec),
+    textOnly<Dec>("prec-show", &C::m_precShow),
+    textOnly<Dec>("round", &C::m_round),
+    textItem<C>("", appendFlags),
+    textOnly<Text>("decimal-sep", &C::m_decimalSep),
+    textOnly<Text>("digit-group-sep", &C::m_digitGroupSep),
+    textOnly<Code>("digit-group-type", &C::m_digitGroupType),
+};
+
+} // namespace
+
+KAV_RECORD_WITH_TEXT_ITEMS(CCurrencyInfo, kFields, "CurrencyInfo( ", kTextItems, ", ", " )")
 
 } // namespace Poker

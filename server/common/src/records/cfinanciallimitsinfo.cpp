@@ -1,77 +1,44 @@
 #include "records/cfinanciallimitsinfo.h"
 
 #include "config/valueconverters.h"
-#include "logic/fundsformat.h"
-#include "records/recordtext.h"
-#include "serializer/casserializer.h"
-#include "serializer/cserializer.h"
+#include "recordfields.h"
 
 namespace Poker
 {
 
+using namespace recordfields;
+
 namespace
 {
 
-using CString = lum::base::CStringUtf8;
+using C = CFinancialLimitsInfo;
 
-const CSerializer<long long>& packed64Wire = sharedSerializer<CSerializer<long long>>;
-const CAsSerializer<int, char>& int8Wire = sharedSerializer<CAsSerializer<int, char>>;
+// An amount in the record's money type.
+template <long long C::*Limit> void appendLimit(CString& text, const C& r)
+{
+    text += formatFundsWithCurrency(r.*Limit, r.m_mt, true, true, false);
+}
+
+constexpr std::tuple kFields{
+    wire<I8>(&C::m_mt),    wire<P64>(&C::m_lcsh),   wire<P64>(&C::m_lsng),
+    wire<P64>(&C::m_lmtt), wire<P64>(&C::m_lp2p),   wire<P64>(&C::m_lwd),
+    wire<P64>(&C::m_la),   wire<P64>(&C::m_tranml), wire<P64>(&C::m_tournml),
+};
+
+constexpr std::tuple kTextItems{
+    textItem<C>("mt", [](CString& t, const C& r) { t += moneyTypeConverter().findByValue(r.m_mt).key; }),
+    textItem<C>("lcsh", appendLimit<&C::m_lcsh>),
+    textItem<C>("lsng", appendLimit<&C::m_lsng>),
+    textItem<C>("lmtt", appendLimit<&C::m_lmtt>),
+    textItem<C>("lp2p", appendLimit<&C::m_lp2p>),
+    textItem<C>("lwd", appendLimit<&C::m_lwd>),
+    textItem<C>("la", appendLimit<&C::m_la>),
+    textItem<C>("tranml", appendLimit<&C::m_tranml>),
+    textItem<C>("tournml", appendLimit<&C::m_tournml>),
+};
 
 } // namespace
 
-void CFinancialLimitsInfo::write(std::ostream& os) const
-{
-    int8Wire.write(os, m_mt);
-    for (const long long* limit : {&m_lcsh, &m_lsng, &m_lmtt, &m_lp2p, &m_lwd, &m_la, &m_tranml, &m_tournml})
-    {
-        packed64Wire.write(os, *limit);
-    }
-}
-
-void CFinancialLimitsInfo::read(std::istream& is)
-{
-    CFinancialLimitsInfo r;
-    int8Wire.read(is, r.m_mt);
-    for (long long* limit :
-         {&r.m_lcsh, &r.m_lsng, &r.m_lmtt, &r.m_lp2p, &r.m_lwd, &r.m_la, &r.m_tranml, &r.m_tournml})
-    {
-        packed64Wire.read(is, *limit);
-    }
-    *this = r;
-}
-
-std::uint64_t CFinancialLimitsInfo::size() const
-{
-    std::uint64_t total = int8Wire.size(m_mt);
-    for (const long long* limit : {&m_lcsh, &m_lsng, &m_lmtt, &m_lp2p, &m_lwd, &m_la, &m_tranml, &m_tournml})
-    {
-        total += packed64Wire.size(*limit);
-    }
-    return total;
-}
-
-CString CFinancialLimitsInfo::toString() const
-{
-    CString text(kRecordTextReserve);
-    text += "finLimInfo( mt=";
-    text += moneyTypeConverter().findByValue(m_mt).key;
-    const std::pair<const char*, long long> limits[] = {
-        {", lcsh=", m_lcsh}, {", lsng=", m_lsng}, {", lmtt=", m_lmtt},     {", lp2p=", m_lp2p},
-        {", lwd=", m_lwd},   {", la=", m_la},     {", tranml=", m_tranml}, {", tournml=", m_tournml}};
-    for (const auto& [label, amount] : limits)
-    {
-        text += label;
-        text += formatFundsWithCurrency(amount, m_mt, true, true, false);
-    }
-    text += " )";
-    return text;
-}
-
-bool CFinancialLimitsInfo::operator==(const CFinancialLimitsInfo& o) const
-{
-    return m_mt == o.m_mt && m_lcsh == o.m_lcsh && m_lsng == o.m_lsng && m_lmtt == o.m_lmtt &&
-           m_lp2p == o.m_lp2p && m_lwd == o.m_lwd && m_la == o.m_la && m_tranml == o.m_tranml &&
-           m_tournml == o.m_tournml;
-}
+KAV_RECORD_WITH_TEXT_ITEMS(CFinancialLimitsInfo, kFields, "finLimInfo( ", kTextItems, ", ", " )")
 
 } // namespace Poker

@@ -1,9 +1,8 @@
 #include "records/clevelsconfig.h"
 
-#include "lobbywire.h"
 #include "prizemath.h"
+#include "recordfields.h"
 #include "records/ctournamentinfoex.h"
-#include "records/recordtext.h"
 
 #include "lum/base/eexception.h"
 
@@ -12,7 +11,7 @@
 namespace Poker
 {
 
-using namespace lobbywire;
+using namespace recordfields;
 
 namespace
 {
@@ -72,6 +71,18 @@ long long growthBigBlind(uint64_t level, long long base, uint32_t factor)
     return value;
 }
 
+constexpr std::tuple kStakesFields{
+    wire<P64>(&CLevelStakes::m_smallBlind),
+    wire<P64>(&CLevelStakes::m_ante),
+};
+constexpr std::tuple kTableFields{
+    wire<Str>(&CLevelTable::m_name),
+    wire<Seq<U32, Struct<kStakesFields>>>(&CLevelTable::m_levels),
+};
+constexpr std::tuple kFields{
+    field<Seq<U32, Struct<kTableFields>>, EntryCount>("numberOfLevelTables", &CLevelsConfig::m_levelTables),
+};
+
 } // namespace
 
 CLevelsConfig::CLevelsConfig()
@@ -82,65 +93,7 @@ CLevelsConfig::CLevelsConfig()
     m_levelTables.push_back(std::move(table));
 }
 
-void CLevelsConfig::write(std::ostream& os) const
-{
-    writeU32(os, m_levelTables.size());
-    for (const CLevelTable& table : m_levelTables)
-    {
-        writeStr(os, table.m_name);
-        writeU32(os, table.m_levels.size());
-        for (const CLevelStakes& level : table.m_levels)
-        {
-            writeP64(os, level.m_smallBlind);
-            writeP64(os, level.m_ante);
-        }
-    }
-}
-
-void CLevelsConfig::read(std::istream& is)
-{
-    // Grown as the data arrives: a count is never trusted beyond the bytes that follow it.
-    std::vector<CLevelTable> tables;
-    const uint32_t count = readU32(is);
-    for (uint32_t i = 0; i < count; ++i)
-    {
-        CLevelTable table;
-        readStr(is, table.m_name);
-        const uint32_t levels = readU32(is);
-        for (uint32_t l = 0; l < levels; ++l)
-        {
-            CLevelStakes stakes;
-            stakes.m_smallBlind = readP64(is);
-            stakes.m_ante = readP64(is);
-            table.m_levels.push_back(stakes);
-        }
-        tables.push_back(std::move(table));
-    }
-    m_levelTables = std::move(tables);
-}
-
-std::uint64_t CLevelsConfig::size() const
-{
-    std::uint64_t total = 4;
-    for (const CLevelTable& table : m_levelTables)
-    {
-        total += sizeStr(table.m_name) + 4;
-        for (const CLevelStakes& level : table.m_levels)
-        {
-            total += sizeP64(level.m_smallBlind) + sizeP64(level.m_ante);
-        }
-    }
-    return total;
-}
-
-CString CLevelsConfig::toString() const
-{
-    CString text(kRecordTextReserve);
-    text += "CLevelsConfig( numberOfLevelTables=";
-    appendDecimal(text, static_cast<unsigned long long>(m_levelTables.size()));
-    text += ")";
-    return text;
-}
+KAV_RECORD_FROM_FIELDS(CLevelsConfig, kFields, "CLevelsConfig( ", ", ", ")")
 
 const CLevelTable* CLevelsConfig::findTable(const CString& name) const
 {

@@ -1,45 +1,38 @@
 #include "records/cnametranslation.h"
 
-#include "lobbywire.h"
-#include "records/recordtext.h"
+#include "recordfields.h"
 
 namespace Poker
 {
 
-using namespace lobbywire;
+using namespace recordfields;
 
-void CNameTranslation::write(std::ostream& os) const
+namespace
 {
-    writeStr(os, m_skin);
-    writeStr(os, m_lang);
-    writeStr(os, m_text);
-}
 
-void CNameTranslation::read(std::istream& is)
-{
-    CNameTranslation r;
-    readStr(is, r.m_skin);
-    readStr(is, r.m_lang);
-    readStr(is, r.m_text);
-    *this = std::move(r);
-}
+using C = CNameTranslation;
 
-std::uint64_t CNameTranslation::size() const
-{
-    return sizeStr(m_skin) + sizeStr(m_lang) + sizeStr(m_text);
-}
+constexpr std::tuple kFields{
+    field<Str>("skin", &C::m_skin),
+    field<Str>("lang", &C::m_lang),
+    wire<Str>(&C::m_text),
+    textItem<C>("text",
+                [](CString& t, const C& r)
+                {
+                    t += "\"";
+                    t += r.m_text;
+                    t += "\"";
+                }),
+};
+
+} // namespace
+
+KAV_RECORD_BYTES_FROM_FIELDS(C, kFields)
+KAV_RECORD_EQUALITY_FROM_FIELDS(C, kFields)
 
 CString CNameTranslation::toString() const
 {
-    CString text(kRecordTextReserve);
-    text += "CNameTranslation( skin = ";
-    text += m_skin;
-    text += ", lang = ";
-    text += m_lang;
-    text += ", text = \"";
-    text += m_text;
-    text += "\" )";
-    return text;
+    return text("CNameTranslation( ", *this, kFields, " )", {", ", " = "});
 }
 
 } // namespace Poker

@@ -1,12 +1,11 @@
 #include "records/cplayerlevelinfo.h"
 
-#include "lobbywire.h"
-#include "records/recordtext.h"
+#include "recordfields.h"
 
 namespace Poker
 {
 
-using namespace lobbywire;
+using namespace recordfields;
 
 namespace
 {
@@ -32,51 +31,57 @@ void CPlayerLevelInfo::setPermissions(uint32_t word)
     m_otherPermissionBits = word & ~kKnownPermissions;
 }
 
-void CPlayerLevelInfo::write(std::ostream& os) const
+namespace
 {
-    writeVU32(os, m_id);
-    writeVU32(os, m_order);
-    writeVU32(os, permissions());
-    writeP64(os, m_minCashAmount);
-    writeStr(os, m_name);
+
+using C = CPlayerLevelInfo;
+
+// The permission word: the three known flags and the other bits as they came.
+void writePermissions(std::ostream& os, const C& r)
+{
+    VU32::write(os, r.permissions());
+}
+void readPermissions(std::istream& is, C& r)
+{
+    uint32_t word = 0;
+    VU32::read(is, word);
+    r.setPermissions(word);
+}
+std::uint64_t permissionsSize(const C& r)
+{
+    return VU32::size(r.permissions());
 }
 
-void CPlayerLevelInfo::read(std::istream& is)
-{
-    CPlayerLevelInfo r;
-    r.m_id = readVU32(is);
-    r.m_order = readVU32(is);
-    r.setPermissions(readVU32(is));
-    r.m_minCashAmount = readP64(is);
-    readStr(is, r.m_name);
-    *this = std::move(r);
-}
+constexpr std::tuple kFields{
+    wire<VU32>(&C::m_id),
+    wire<VU32>(&C::m_order),
+    custom<C>(writePermissions, readPermissions, permissionsSize),
+    wire<P64>(&C::m_minCashAmount),
+    wire<Str>(&C::m_name),
+};
 
-std::uint64_t CPlayerLevelInfo::size() const
-{
-    return sizeVU32(m_id) + sizeVU32(m_order) + sizeVU32(permissions()) + sizeP64(m_minCashAmount) +
-           sizeStr(m_name);
-}
+constexpr std::tuple kTextItems{
+    textOnly<Dec>("id", &C::m_id),
+    textItem<C>("",
+                [](CString& t, const C& r)
+                {
+                    t += "order=";
+                    appendDecimal(t, r.m_order);
+                }),
+    textOnly<Text>("name", &C::m_name),
+    textOnly<Dec>("minCashAmount", &C::m_minCashAmount),
+    textOnly<Digit>("allowUseChat", &C::m_allowUseChat),
+    textOnly<Digit>("allowChangeChatColor", &C::m_allowChangeChatColor),
+    textOnly<Digit>("allowChangeAvatar", &C::m_allowChangeAvatar),
+};
+
+} // namespace
+
+KAV_RECORD_BYTES_FROM_FIELDS(C, kFields)
 
 CString CPlayerLevelInfo::toString() const
 {
-    CString text(kRecordTextReserve);
-    text += "CPlayerLevelInfo( id = ";
-    appendDecimal(text, m_id);
-    text += ", order=";
-    appendDecimal(text, m_order);
-    text += ", name = ";
-    text += m_name;
-    text += ", minCashAmount = ";
-    appendDecimal(text, m_minCashAmount);
-    text += ", allowUseChat = ";
-    text += m_allowUseChat ? "1" : "0";
-    text += ", allowChangeChatColor = ";
-    text += m_allowChangeChatColor ? "1" : "0";
-    text += ", allowChangeAvatar = ";
-    text += m_allowChangeAvatar ? "1" : "0";
-    text += " )";
-    return text;
+    return text("CPlayerLevelInfo( ", *this, kTextItems, " )", {", ", " = "});
 }
 
 } // namespace Poker

@@ -1,9 +1,8 @@
 #include "records/cprizeconfig.h"
 
-#include "lobbywire.h"
 #include "prizemath.h"
+#include "recordfields.h"
 #include "records/ctournamentinfoex.h"
-#include "records/recordtext.h"
 
 #include <cmath>
 #include <set>
@@ -11,7 +10,7 @@
 namespace Poker
 {
 
-using namespace lobbywire;
+using namespace recordfields;
 
 namespace
 {
@@ -71,27 +70,18 @@ CPrizeTable defaultPrizeTable()
 
 const CPrizeTable kEmptyTable;
 
-void writeRanges(std::ostream& os, const std::vector<CPrizeRange>& ranges)
-{
-    writeU32(os, ranges.size());
-    for (const CPrizeRange& range : ranges)
-    {
-        writeI32(os, range.m_from);
-        writeI32(os, range.m_to);
-    }
-}
-
-void readRanges(std::istream& is, std::vector<CPrizeRange>& ranges)
-{
-    const uint32_t count = readU32(is);
-    for (uint32_t i = 0; i < count; ++i)
-    {
-        CPrizeRange range;
-        range.m_from = readI32(is);
-        range.m_to = readI32(is);
-        ranges.push_back(range);
-    }
-}
+constexpr std::tuple kRangeFields{
+    wire<I32>(&CPrizeRange::m_from),
+    wire<I32>(&CPrizeRange::m_to),
+};
+using Ranges = Seq<U32, Struct<kRangeFields>>;
+// A table on the wire after its name.
+constexpr std::tuple kTableFields{
+    wire<Ranges>(&CPrizeTable::m_placeRanges),
+    wire<Ranges>(&CPrizeTable::m_sizeRanges),
+    wire<Seq<U32, Seq<U32, F64>>>(&CPrizeTable::m_shares),
+};
+using Table = Struct<kTableFields>;
 
 } // namespace
 
@@ -178,22 +168,11 @@ void CPrizeConfig::write(std::ostream& os) const
 {
     // Each table once, so that the count and the tables written always agree.
     const std::vector<const CString*> names = namesToWrite();
-    writeU32(os, names.size());
+    U32::write(os, names.size());
     for (const CString* name : names)
     {
-        const CPrizeTable& table = m_prizeTables.at(*name);
-        writeStr(os, *name);
-        writeRanges(os, table.m_placeRanges);
-        writeRanges(os, table.m_sizeRanges);
-        writeU32(os, table.m_shares.size());
-        for (const std::vector<double>& row : table.m_shares)
-        {
-            writeU32(os, row.size());
-            for (double value : row)
-            {
-                writeF64(os, value);
-            }
-        }
+        Str::write(os, *name);
+        Table::write(os, m_prizeTables.at(*name));
     }
 }
 
@@ -201,25 +180,14 @@ void CPrizeConfig::read(std::istream& is)
 {
     std::map<CString, CPrizeTable> tables;
     std::vector<CString> names;
-    const uint32_t count = readU32(is);
+    uint32_t count = 0;
+    U32::read(is, count);
     for (uint32_t i = 0; i < count; ++i)
     {
         CString name;
-        readStr(is, name);
+        Str::read(is, name);
         CPrizeTable table;
-        readRanges(is, table.m_placeRanges);
-        readRanges(is, table.m_sizeRanges);
-        const uint32_t rows = readU32(is);
-        for (uint32_t r = 0; r < rows; ++r)
-        {
-            std::vector<double> row;
-            const uint32_t values = readU32(is);
-            for (uint32_t v = 0; v < values; ++v)
-            {
-                row.push_back(readF64(is));
-            }
-            table.m_shares.push_back(std::move(row));
-        }
+        Table::read(is, table);
         // The first table of a name is kept; a repeat is dropped, also from the name list.
         if (tables.emplace(name, std::move(table)).second)
         {
@@ -235,12 +203,7 @@ std::uint64_t CPrizeConfig::size() const
     std::uint64_t total = 4;
     for (const CString* name : namesToWrite())
     {
-        const CPrizeTable& table = m_prizeTables.at(*name);
-        total += sizeStr(*name) + 4 + 8 * table.m_placeRanges.size() + 4 + 8 * table.m_sizeRanges.size() + 4;
-        for (const std::vector<double>& row : table.m_shares)
-        {
-            total += 4 + 8 * row.size();
-        }
+        total += Str::size(*name) + Table::size(m_prizeTables.at(*name));
     }
     return total;
 }

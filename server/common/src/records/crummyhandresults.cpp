@@ -1,84 +1,67 @@
 #include "records/crummyhandresults.h"
 
-#include "lobbywire.h"
-#include "records/recordtext.h"
+#include "recordfields.h"
 
 #include "lum/base/eexception.h"
 
 namespace Poker
 {
 
-using namespace lobbywire;
+using namespace recordfields;
 
-void CRummyHandResults::write(std::ostream& os) const
+namespace
 {
-    if (m_seats.size() > kMaxSeats || (!m_seats.empty() && m_seats.rbegin()->first > 0xFF))
+
+using C = CRummyHandResults;
+
+constexpr std::tuple kSeatFields{
+    wire<I16>(&CRummySeatResult::m_won),
+    wire<I16>(&CRummySeatResult::m_score),
+    wire<P64>(&CRummySeatResult::m_funds),
+    wire<U8>(&CRummySeatResult::m_type),
+};
+
+// ", [seat=.., type=.., score=.., won=.., funds=..]" a seat.
+struct SeatsText
+{
+    static void append(CString& text, const std::map<uint64_t, CRummySeatResult>& seats)
+    {
+        for (const auto& [seat, result] : seats)
+        {
+            text += ", [seat=";
+            appendDecimal(text, static_cast<unsigned long long>(seat));
+            text += ", type=";
+            appendDecimal(text, result.m_type);
+            text += ", score=";
+            appendDecimal(text, result.m_score);
+            text += ", won=";
+            appendDecimal(text, result.m_won);
+            text += ", funds=";
+            appendDecimal(text, result.m_funds);
+            text += "]";
+        }
+    }
+};
+
+void checkSeats(const C& r)
+{
+    if (r.m_seats.size() > C::kMaxSeats || (!r.m_seats.empty() && r.m_seats.rbegin()->first > 0xFF))
     {
         throw lum::base::ELogicError(
             "CRummyHandResults: more seats or a higher seat index than one byte holds");
     }
-    writeU8(os, static_cast<uint64_t>(m_handNumber));
-    writeU8(os, m_seats.size());
-    for (const auto& [seat, result] : m_seats)
-    {
-        writeU8(os, seat);
-        writeI16(os, result.m_won);
-        writeI16(os, result.m_score);
-        writeP64(os, result.m_funds);
-        writeU8(os, static_cast<uint64_t>(result.m_type));
-    }
 }
 
-void CRummyHandResults::read(std::istream& is)
-{
-    CRummyHandResults r;
-    r.m_handNumber = readU8(is);
-    const unsigned count = readU8(is);
-    for (unsigned i = 0; i < count; ++i)
-    {
-        const uint64_t seat = readU8(is);
-        CRummySeatResult result;
-        result.m_won = readI16(is);
-        result.m_score = readI16(is);
-        result.m_funds = readP64(is);
-        result.m_type = readU8(is);
-        r.m_seats[seat] = result;
-    }
-    *this = std::move(r);
-}
+constexpr std::tuple kFields{
+    guard<C>(checkSeats),
+    field<U8>("handNumber", &C::m_handNumber),
+    wire<Map<U8, U8, Struct<kSeatFields>>>(&C::m_seats),
+    attached<SeatsText>(&C::m_seats),
+};
 
-std::uint64_t CRummyHandResults::size() const
-{
-    std::uint64_t total = 2;
-    for (const auto& entry : m_seats)
-    {
-        total += 6 + sizeP64(entry.second.m_funds);
-    }
-    return total;
-}
+} // namespace
 
-CString CRummyHandResults::toString() const
-{
-    CString text(kRecordTextReserve);
-    text += "CRummyHandResults( handNumber=";
-    appendDecimal(text, m_handNumber);
-    for (const auto& [seat, result] : m_seats)
-    {
-        text += ", [seat=";
-        appendDecimal(text, static_cast<unsigned long long>(seat));
-        text += ", type=";
-        appendDecimal(text, result.m_type);
-        text += ", score=";
-        appendDecimal(text, result.m_score);
-        text += ", won=";
-        appendDecimal(text, result.m_won);
-        text += ", funds=";
-        appendDecimal(text, result.m_funds);
-        text += "]";
-    }
-    text += " )";
-    return text;
-}
+KAV_RECORD_FROM_FIELDS(CRummyHandResults, kFields, "CRummyHandResults( ", ", ", " )")
 
 CRummySeatResult CRummyHandResults::seatResult(uint64_t seat) const
 {

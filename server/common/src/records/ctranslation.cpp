@@ -1,41 +1,23 @@
 #include "records/ctranslation.h"
 
-#include "lobbywire.h"
-#include "records/recordtext.h"
+#include "recordfields.h"
 
 namespace Poker
 {
 
-using namespace lobbywire;
+using namespace recordfields;
 
-void CTranslation::write(std::ostream& os) const
+namespace
 {
-    writeStr(os, m_key);
-    writeStr(os, m_text);
-}
 
-void CTranslation::read(std::istream& is)
-{
-    CTranslation r;
-    readStr(is, r.m_key);
-    readStr(is, r.m_text);
-    *this = std::move(r);
-}
+// "key := text".
+constexpr std::tuple kFields{
+    field<Str>("", &CTranslation::m_key),
+    field<Str>("", &CTranslation::m_text),
+};
 
-std::uint64_t CTranslation::size() const
-{
-    return sizeStr(m_key) + sizeStr(m_text);
-}
+} // namespace
 
-CString CTranslation::toString() const
-{
-    CString text(kRecordTextReserve);
-    text += "CTranslation( ";
-    text += m_key;
-    text += " := ";
-    text += m_text;
-    text += " )";
-    return text;
-}
+KAV_RECORD_FROM_FIELDS(CTranslation, kFields, "CTranslation( ", " := ", " )")
 
 } // namespace Poker

@@ -51,6 +51,34 @@ namespace Poker::recordfields
 
 using CString = lum::base::CStringUtf8;
 
+// Walks over a field list element by element (rather than through std::apply, which passes
+// every element of a long list as an argument of one call).
+template <class T, class Fn, std::size_t... I> void forEachIn(const T& t, Fn& fn, std::index_sequence<I...>)
+{
+    (fn(std::get<I>(t)), ...);
+}
+template <class... F, class Fn> void forEach(const std::tuple<F...>& t, Fn&& fn)
+{
+    forEachIn(t, fn, std::index_sequence_for<F...>{});
+}
+template <class T, class Fn, std::size_t... I>
+std::uint64_t sumIn(const T& t, Fn& fn, std::index_sequence<I...>)
+{
+    return (std::uint64_t{0} + ... + fn(std::get<I>(t)));
+}
+template <class... F, class Fn> std::uint64_t sumOf(const std::tuple<F...>& t, Fn&& fn)
+{
+    return sumIn(t, fn, std::index_sequence_for<F...>{});
+}
+template <class T, class Fn, std::size_t... I> bool allIn(const T& t, Fn& fn, std::index_sequence<I...>)
+{
+    return (true && ... && fn(std::get<I>(t)));
+}
+template <class... F, class Fn> bool allOf(const std::tuple<F...>& t, Fn&& fn)
+{
+    return allIn(t, fn, std::index_sequence_for<F...>{});
+}
+
 // --- text kinds -------------------------------------------------------------------------
 
 // The member's own decimal value (signed or unsigned after its type).
@@ -152,25 +180,50 @@ struct EntryCount
         appendDecimal(text, static_cast<unsigned long long>(v.size()));
     }
 };
+// A line "<open><index><mid><entry through T><close>" an entry of v.
+template <class T, class V>
+void appendIndexedLines(CString& text, const V& v, const char* open, const char* mid, const char* close)
+{
+    unsigned long long index = 0;
+    for (const auto& entry : v)
+    {
+        text += open;
+        appendDecimal(text, index++);
+        text += mid;
+        T::append(text, entry);
+        text += close;
+    }
+}
+
 // When there are entries, "\n" and a line "[index] (entry)\n" an entry, the entry through T.
 template <class T> struct Lines
 {
     template <class M> static void append(CString& text, const M& v)
     {
-        if (v.empty())
+        if (!v.empty())
         {
-            return;
+            text += "\n";
+            appendIndexedLines<T>(text, v, "[", "] (", ")\n");
         }
-        text += "\n";
-        unsigned long long index = 0;
-        for (const auto& entry : v)
-        {
-            text += "[";
-            appendDecimal(text, index++);
-            text += "] (";
-            T::append(text, entry);
-            text += ")\n";
-        }
+    }
+};
+
+// A line "    index. (entry through T)\n" an entry.
+template <class T> struct NumberedLines
+{
+    template <class M> static void append(CString& text, const M& v)
+    {
+        appendIndexedLines<T>(text, v, "    ", ". ", "\n");
+    }
+};
+
+// " )\n" closing a record's text, then the numbered lines of the entries through T.
+template <class T> struct ClosingNumberedLines
+{
+    template <class M> static void append(CString& text, const M& v)
+    {
+        text += " )\n";
+        NumberedLines<T>::append(text, v);
     }
 };
 
@@ -329,6 +382,44 @@ struct Set
 };
 using VU32Set = Set<VU32, VU32>;
 using U32Set = Set<U32, U32>;
+
+// A map behind a count of kind Count, each entry its key of kind Key and its value of kind
+// Value, in key order. Reading replaces the map; a key read twice keeps the later value.
+template <class Count, class Key, class Value> struct Map
+{
+    using TextKind = void;
+    template <class V> static void write(std::ostream& os, const V& v)
+    {
+        Count::write(os, static_cast<std::uint32_t>(v.size()));
+        for (const auto& [key, value] : v)
+        {
+            Key::write(os, key);
+            Value::write(os, value);
+        }
+    }
+    template <class V> static void read(std::istream& is, V& v)
+    {
+        std::uint32_t count = 0;
+        Count::read(is, count);
+        V entries;
+        for (std::uint32_t i = 0; i < count; ++i)
+        {
+            typename V::key_type key{};
+            Key::read(is, key);
+            Value::read(is, entries[key]);
+        }
+        v = std::move(entries);
+    }
+    template <class V> static std::uint64_t size(const V& v)
+    {
+        std::uint64_t total = Count::size(static_cast<std::uint32_t>(v.size()));
+        for (const auto& [key, value] : v)
+        {
+            total += Key::size(key) + Value::size(value);
+        }
+        return total;
+    }
+};
 
 // A balance per money type: uint32 count, then money type (int8) and amount (packed64).
 struct Balances
@@ -491,6 +582,7 @@ template <const auto& L> struct Struct;
 
 template <class R, class M, class W, class T> struct Field
 {
+    using Wire = W;
     const char* label; // nullptr: not in the text
     M R::*member;
 
@@ -591,32 +683,30 @@ template <class P, class... F> struct When
     {
         if (holds(r))
         {
-            std::apply([&](const auto&... f) { (f.check(r), ...); }, fields);
+            forEach(fields, [&](const auto& f) { f.check(r); });
         }
     }
     template <class R> void write(std::ostream& os, const R& r) const
     {
         if (holds(r))
         {
-            std::apply([&](const auto&... f) { (f.write(os, r), ...); }, fields);
+            forEach(fields, [&](const auto& f) { f.write(os, r); });
         }
     }
     template <class R> void read(std::istream& is, R& r) const
     {
         if (holds(r))
         {
-            std::apply([&](const auto&... f) { (f.read(is, r), ...); }, fields);
+            forEach(fields, [&](const auto& f) { f.read(is, r); });
         }
     }
     template <class R> std::uint64_t size(const R& r) const
     {
-        return holds(r) ? std::apply([&](const auto&... f) { return (std::uint64_t{0} + ... + f.size(r)); },
-                                     fields)
-                        : 0;
+        return holds(r) ? sumOf(fields, [&](const auto& f) { return f.size(r); }) : 0;
     }
     template <class R> bool equal(const R& a, const R& b) const
     {
-        return std::apply([&](const auto&... f) { return (true && ... && f.equal(a, b)); }, fields);
+        return allOf(fields, [&](const auto& f) { return f.equal(a, b); });
     }
 };
 
@@ -653,6 +743,26 @@ template <class R> constexpr Guard<R> guard(void (*checkFn)(const R&))
     return {checkFn};
 }
 
+// Bytes a record writes and reads through functions of its own (where what is written is
+// not the member that is read); no text, no say in equality.
+template <class R> struct Custom
+{
+    void (*writeFn)(std::ostream&, const R&);
+    void (*readFn)(std::istream&, R&);
+    std::uint64_t (*sizeFn)(const R&);
+    void check(const R&) const {}
+    void write(std::ostream& os, const R& r) const { writeFn(os, r); }
+    void read(std::istream& is, R& r) const { readFn(is, r); }
+    std::uint64_t size(const R& r) const { return sizeFn(r); }
+    bool equal(const R&, const R&) const { return true; }
+};
+template <class R>
+constexpr Custom<R> custom(void (*writeFn)(std::ostream&, const R&), void (*readFn)(std::istream&, R&),
+                           std::uint64_t (*sizeFn)(const R&))
+{
+    return {writeFn, readFn, sizeFn};
+}
+
 // A text entry of a member appended right after the previous item, without separator or label.
 template <class R, class M, class T> struct Attached
 {
@@ -672,14 +782,14 @@ template <class T, class R, class M> constexpr Attached<R, M, T> attached(M R::*
 
 template <class R, class... F> void write(std::ostream& os, const R& r, const std::tuple<F...>& fields)
 {
-    std::apply([&](const auto&... f) { (f.check(r), ...); }, fields);
-    std::apply([&](const auto&... f) { (f.write(os, r), ...); }, fields);
+    forEach(fields, [&](const auto& f) { f.check(r); });
+    forEach(fields, [&](const auto& f) { f.write(os, r); });
 }
 
 // Reads into r in place; callers that must keep their value on failure read into a copy.
 template <class R, class... F> void readInto(std::istream& is, R& r, const std::tuple<F...>& fields)
 {
-    std::apply([&](const auto&... f) { (f.read(is, r), ...); }, fields);
+    forEach(fields, [&](const auto& f) { f.read(is, r); });
 }
 
 // All or nothing: r changes only once every field has been read.
@@ -690,14 +800,29 @@ template <class R, class... F> void read(std::istream& is, R& r, const std::tupl
     r = std::move(copy);
 }
 
+template <class R, class T, std::size_t... I>
+void readStagedIn(std::istream& is, R& r, const T& fields, std::index_sequence<I...>)
+{
+    std::tuple<std::decay_t<decltype(r.*std::get<I>(fields).member)>...> values;
+    (std::tuple_element_t<I, T>::Wire::read(is, std::get<I>(values)), ...);
+    ((r.*std::get<I>(fields).member = std::move(std::get<I>(values))), ...);
+}
+
+// All or nothing for a record that cannot be copied (a list of plain fields only): each field is
+// read into a fresh value first, and r changes only once all have been read.
+template <class R, class... F> void readStaged(std::istream& is, R& r, const std::tuple<F...>& fields)
+{
+    readStagedIn(is, r, fields, std::index_sequence_for<F...>{});
+}
+
 template <class R, class... F> std::uint64_t size(const R& r, const std::tuple<F...>& fields)
 {
-    return std::apply([&](const auto&... f) { return (std::uint64_t{0} + ... + f.size(r)); }, fields);
+    return sumOf(fields, [&](const auto& f) { return f.size(r); });
 }
 
 template <class R, class... F> bool equal(const R& a, const R& b, const std::tuple<F...>& fields)
 {
-    return std::apply([&](const auto&... f) { return (true && ... && f.equal(a, b)); }, fields);
+    return allOf(fields, [&](const auto& f) { return f.equal(a, b); });
 }
 
 // How a record prints its items: each item is preceded by sep (but the first when first is
@@ -733,8 +858,7 @@ void appendItem(CString& text, const R& r, const When<P, F...>& group, const Tex
 {
     if (group.holds(r))
     {
-        std::apply([&](const auto&... item) { (appendItem(text, r, item, style, first), ...); },
-                   group.fields);
+        forEach(group.fields, [&](const auto& item) { appendItem(text, r, item, style, first); });
     }
 }
 
@@ -745,12 +869,13 @@ void appendItem(CString& text, const R& r, const Attached<Q, M, T>& item, const 
 }
 
 template <class R, class Q> void appendItem(CString&, const R&, const Guard<Q>&, const TextStyle&, bool&) {}
+template <class R, class Q> void appendItem(CString&, const R&, const Custom<Q>&, const TextStyle&, bool&) {}
 
 template <class R, class... F>
 void appendItems(CString& text, const R& r, const std::tuple<F...>& items, TextStyle style = {},
                  bool first = true)
 {
-    std::apply([&](const auto&... item) { (appendItem(text, r, item, style, first), ...); }, items);
+    forEach(items, [&](const auto& item) { appendItem(text, r, item, style, first); });
 }
 
 // open, the items, close.
@@ -770,11 +895,11 @@ template <const auto& L> struct Struct
     using TextKind = void;
     template <class M> static void check(const M& v)
     {
-        std::apply([&](const auto&... f) { (f.check(v), ...); }, L);
+        forEach(L, [&](const auto& f) { f.check(v); });
     }
     template <class M> static void write(std::ostream& os, const M& v)
     {
-        std::apply([&](const auto&... f) { (f.write(os, v), ...); }, L);
+        forEach(L, [&](const auto& f) { f.write(os, v); });
     }
     template <class M> static void read(std::istream& is, M& v) { readInto(is, v, L); }
     template <class M> static std::uint64_t size(const M& v) { return recordfields::size(v, L); }
