@@ -42,7 +42,8 @@ class TablePlay : public ::testing::Test
 {
 protected:
     TablePlay()
-        : room({"--room", roomFile(), "--seed", "7", "--bot-delay-ms", "0", "--hand-pause-ms", "0"},
+        : room({"--room", roomFile(), "--seed", "7", "--bot-delay-ms", "0", "--hand-pause-ms", "0",
+                "--hands-per-level", "1"},
                {{"player", "pa55word", "", ""}})
     {
     }
@@ -207,6 +208,60 @@ TEST_F(TablePlay, StartedSitAndGoConnectsItsServer)
             auto server = h.model().gameServers().findServerForTournament(201);
             return server && server->isConnected() && server->isLoggedIn();
         }));
+}
+
+// The registered player is seated by the tournament's server, plays its table and is told when it ends.
+TEST_F(TablePlay, FollowsASitAndGoToItsEnd)
+{
+    auto& log = lum::base::logging::CLoggingManager::instance().startupBuffer();
+    log.clear();
+    logIn();
+    size_t from = h.mark();
+    h.model().requestTournamentsList('G', nullptr);
+    ASSERT_TRUE(h.waitFor(CNotification::ntTournamentsListUpdated, from));
+
+    uint32_t tableId = 0;
+    bool kept = false;
+    playAt(0);
+    auto play = h.onNotification;
+    h.onNotification = [&](const CNotification& n)
+    {
+        if (n.kind() == CNotification::ntTournamentSitDown && tableId == 0)
+        {
+            // As the application manager does: take the table's record and open the table.
+            Poker::CTableInfo info;
+            kept = h.model().takePendingTableInfo(&n, info) && info.m_tableId == n.getObjectId() &&
+                   info.m_tour == 201;
+            tableId = n.getObjectId();
+            h.model().requestSubscribeTable(tableId, n.getUIntParam(), CStringUtf8(), nullptr);
+        }
+        play(n);
+    };
+    from = h.mark();
+    h.model().requestRegisterInTournament(201, 0, CStringUtf8(), 0, nullptr);
+    ASSERT_TRUE(h.waitFor(CNotification::ntTournamentSitDown, from));
+    EXPECT_TRUE(kept);
+    EXPECT_EQ(h.model().tournamentsStore()->getIntList(201), std::vector<uint32_t>{tableId});
+    ASSERT_TRUE(h.waitFor(CNotification::ntTableGoto, from,
+                          [&](const Seen& s) { return s.param("objectId") == std::to_string(tableId); }));
+    const auto closed = [&]
+    {
+        for (size_t i = from; i < h.seen().size(); ++i)
+            if (h.seen()[i].kind == CNotification::ntTournamentClosed &&
+                h.seen()[i].param("objectId") == "201")
+                return true;
+        return false;
+    };
+    ASSERT_TRUE(h.until(closed, std::chrono::milliseconds(120000)))
+        << hands.size() << " hands, " << states << " states, " << moves << " moves";
+    EXPECT_GE(hands.size(), 1u);
+    EXPECT_GT(moves, 0);
+    EXPECT_EQ(h.model().tournamentsStore()->getTournamentInfo(201).m_state, 'D');
+    // The closed tournament's server no longer serves it.
+    EXPECT_FALSE(h.model().gameServers().findByTournamentId(201));
+    const std::string text = log.text().c_str();
+    EXPECT_EQ(text.find("Exception during handling"), std::string::npos) << text.substr(0, 4000);
+    h.onNotification = nullptr;
 }
 
 } // namespace tableplaytest
