@@ -33,6 +33,7 @@ const char* const kRoomXml = R"(<?xml version="1.0" encoding="UTF-8"?>
   <table id="1" name="Holdem" game="H" pot="U" money="R" sb="5" bb="10" seats="6" players="5"/>
   <table id="2" name="HoldemFixed" game="H" pot="F" money="R" sb="5" bb="10" seats="6" players="5"/>
   <table id="3" name="Omaha" game="O" pot="P" money="R" sb="5" bb="10" seats="6" players="5"/>
+  <table id="4" name="OmahaFull" game="O" pot="P" money="R" sb="5" bb="10" seats="6" players="6"/>
   <tournament id="201" name="Sit and Go" type="G" game="H" pot="U" money="R" buyin="200" fee="20"
               maxPlayers="4" tableSize="4"/>
 </room>
@@ -243,7 +244,8 @@ TEST_F(TablePlay, FollowsASitAndGoToItsEnd)
     EXPECT_TRUE(kept);
     EXPECT_EQ(h.model().tournamentsStore()->getIntList(201), std::vector<uint32_t>{tableId});
     ASSERT_TRUE(h.waitFor(CNotification::ntTableGoto, from,
-                          [&](const Seen& s) { return s.param("objectId") == std::to_string(tableId); }));
+                          [id = tableId](const Seen& s)
+                          { return s.param("objectId") == std::to_string(id); }));
     const auto closed = [&]
     {
         for (size_t i = from; i < h.seen().size(); ++i)
@@ -262,6 +264,67 @@ TEST_F(TablePlay, FollowsASitAndGoToItsEnd)
     const std::string text = log.text().c_str();
     EXPECT_EQ(text.find("Exception during handling"), std::string::npos) << text.substr(0, 4000);
     h.onNotification = nullptr;
+}
+
+// A seat comes two ways: the wait list of a full table has the room reserve one (a bot leaves for
+// the waiting player), or the player reserves a free seat itself; either way the player then sits there.
+TEST_F(TablePlay, WaitListAndReservationLeadToASeat)
+{
+    logIn();
+    size_t from = h.mark();
+    h.model().requestTablesList('O', true, nullptr);
+    ASSERT_TRUE(h.waitFor(CNotification::ntTablesListUpdated, from));
+    h.model().requestTablesList('H', true, nullptr);
+    ASSERT_TRUE(h.waitFor(CNotification::ntTablesListUpdated, from,
+                          [](const Seen& s) { return s.param("intParam") == std::to_string('H'); }));
+    const uint32_t playerId = h.model().account().playerId();
+    // The table windows are open: the tables' server is known.
+    for (uint32_t tableId : {4u, 1u})
+    {
+        from = h.mark();
+        h.model().requestSubscribeTable(tableId, 0, CStringUtf8(), nullptr);
+        ASSERT_TRUE(h.waitFor(CNotification::ntTableGoto, from,
+                              [tableId](const Seen& s)
+                              { return s.param("objectId") == std::to_string(tableId); }));
+    }
+    ASSERT_TRUE(h.until([&] { return h.model().gameServers().findServerForTable(4) != nullptr; }));
+
+    // The full table: joining its wait list lists the player there until the room reserves a seat.
+    bool listed = false;
+    h.onNotification = [&](const CNotification& n)
+    {
+        if (n.kind() == CNotification::ntTableUpdated && n.getObjectId() == 4)
+            listed = listed || h.model().tablesStore()->isPlayerInWaitList(4, playerId);
+    };
+    from = h.mark();
+    h.model().requestJoinWaitList(4, CStringUtf8(), nullptr);
+    ASSERT_TRUE(h.waitFor(CNotification::ntTableSeatReserved, from,
+                          [](const Seen& s) { return s.param("objectId") == "4"; }));
+    h.onNotification = nullptr;
+    EXPECT_TRUE(listed);
+    const int waitSeat = std::stoi(h.last(CNotification::ntTableSeatReserved)->param("intParam"));
+    EXPECT_FALSE(h.model().tablesStore()->isPlayerInWaitList(4, playerId));
+
+    // A free seat of a table with room: reserved on request.
+    from = h.mark();
+    h.model().requestReserveSeat(1, 5, nullptr);
+    ASSERT_TRUE(h.waitFor(CNotification::ntTableSeatReservationAccepted, from,
+                          [](const Seen& s)
+                          { return s.param("objectId") == "1" && s.param("intParam") == "5"; }));
+
+    for (const auto& [tableId, seat] : {std::pair<uint32_t, int>{4, waitSeat}, {1, 5}})
+    {
+        from = h.mark();
+        h.model().requestSitDown(tableId, 1, seat, 1000, CStringUtf8(), nullptr);
+        ASSERT_TRUE(h.waitFor(CNotification::ntPlayerSeated, from,
+                              [id = tableId](const Seen& s)
+                              { return s.param("objectId") == std::to_string(id); }))
+            << "table " << tableId << ", seat " << seat;
+        for (size_t i = from; i < h.seen().size(); ++i)
+            if (h.seen()[i].kind == CNotification::ntResponse && h.seen()[i].secondMessageType == tSitDown)
+                EXPECT_TRUE(h.seen()[i].resultCode == -1 || h.seen()[i].resultCode == 0)
+                    << h.seen()[i].resultText;
+    }
 }
 
 } // namespace tableplaytest
