@@ -5,6 +5,7 @@
 #include "datamodelharness.h"
 
 #include "gamestate/cclientgamestate.h"
+#include "records/cchatmessageinfo.h"
 #include "records/ctournamentinfoex.h"
 #include "serializer/cmessage.h"
 
@@ -22,6 +23,7 @@ namespace tableplaytest
 using namespace cdmtest;
 using lum::base::CStringUtf8;
 
+constexpr int tChat = 0;
 constexpr int tGameState = 22;
 constexpr int tSitDown = 11;
 constexpr int tPlayEx = 307;
@@ -325,6 +327,55 @@ TEST_F(TablePlay, WaitListAndReservationLeadToASeat)
                 EXPECT_TRUE(h.seen()[i].resultCode == -1 || h.seen()[i].resultCode == 0)
                     << h.seen()[i].resultText;
     }
+}
+
+// Lobby lines come back into the lobby chat list (at most four posts in a burst are sent); a table's
+// lines reach its subscribers and stay out of the lobby list.
+TEST_F(TablePlay, ChatInTheLobbyAndAtATable)
+{
+    logIn();
+    size_t from = h.mark();
+    h.model().requestTablesList('H', true, nullptr);
+    ASSERT_TRUE(h.waitFor(CNotification::ntTablesListUpdated, from));
+    h.model().requestSubscribeTable(1, 0, CStringUtf8(), nullptr);
+    ASSERT_TRUE(h.waitFor(CNotification::ntTableGoto, from));
+
+    std::vector<std::pair<uint32_t, std::string>> heard;
+    h.onNotification = [&](const CNotification& n)
+    {
+        const Poker::CMessage* m = n.message();
+        if (n.kind() != CNotification::ntMessage || m == nullptr || m->typeId() != tChat)
+            return;
+        const auto& lines = m->elements<Poker::CChatMessageInfo>("chatMessage");
+        for (size_t i = 0; i < lines.count(); ++i)
+            heard.emplace_back(m->get<unsigned int>("tableId"), lines.at(i).m_message.c_str());
+    };
+    for (int i = 1; i <= 5; ++i)
+        h.model().requestPostLobbyChat(CStringUtf8(("line " + std::to_string(i)).c_str()),
+                                       CStringUtf8("#ff0000"), nullptr);
+    EXPECT_FALSE(h.model().lobbyChat().canSendMessage());
+    ASSERT_TRUE(h.until([&] { return !h.model().hasPendingRequests(1); }));
+    // The lobby answers in order: once the balance is in, every line it echoed has arrived.
+    h.model().requestBalanceWithTableStacks('R', nullptr);
+    ASSERT_TRUE(h.until([&] { return !h.model().hasPendingRequests(1); }));
+    ASSERT_EQ(h.model().lobbyChat().count(), 4u);
+    for (size_t i = 0; i < 4; ++i)
+    {
+        const Poker::CChatMessageInfo line = h.model().lobbyChat().message(i);
+        EXPECT_EQ(std::string(line.m_message.c_str()), "line " + std::to_string(i + 1));
+        EXPECT_EQ(std::string(line.m_author.c_str()), "player");
+        EXPECT_EQ(std::string(line.m_mColor.c_str()), "#ff0000");
+    }
+
+    h.model().requestPostTableChat(1, 0, CStringUtf8("at the table"), CStringUtf8(), nullptr);
+    ASSERT_TRUE(h.until(
+        [&]
+        {
+            return std::find(heard.begin(), heard.end(), std::make_pair(1u, std::string("at the table"))) !=
+                   heard.end();
+        }));
+    EXPECT_EQ(h.model().lobbyChat().count(), 4u);
+    h.onNotification = nullptr;
 }
 
 } // namespace tableplaytest
