@@ -57,7 +57,16 @@ private:
     int_type overflow(int_type ch) override;
     std::streamsize xsputn(const char* s, std::streamsize n) override;
 
-    void advance(std::size_t n);
+    void advance(std::size_t n)
+    {
+        if (n <= kBumpStep)
+            pbump(static_cast<int>(n));
+        else
+            advanceFar(n);
+    }
+    // pbump takes an int.
+    static constexpr std::size_t kBumpStep = 1u << 30;
+    void advanceFar(std::size_t n);
     void putSlow(const void* data, std::size_t n);
     // Makes room for at least n more bytes; false for a fixed area.
     bool grow(std::size_t n);

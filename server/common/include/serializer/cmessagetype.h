@@ -51,9 +51,14 @@ private:
     lum::base::CStringUtf8 m_name;
     Descriptors m_fields;
     std::vector<std::size_t> m_offsets;
-    // Field positions by name hash, open addressing, -1 empty; a power of two long.
-    std::vector<int> m_nameSlots;
-    std::vector<std::size_t> m_nameLengths;
+    // Field positions by name hash, open addressing (index -1: empty); a power of two long.
+    struct SNameSlot
+    {
+        const char* name = nullptr;
+        std::size_t length = 0;
+        int index = -1;
+    };
+    std::vector<SNameSlot> m_nameSlots;
     std::size_t m_blockSize = 0;
     std::size_t m_blockAlign = alignof(Poker::CHolder*);
 };

@@ -169,6 +169,7 @@ template <class T> void readValue(CByteReader& in, T& value)
 template <> void writeValue<long long>(CByteWriter& out, const long long& value);
 template <> void readValue<long long>(CByteReader& in, long long& value);
 void writeValue(CByteWriter& out, const lum::base::CStringUtf8& value);
+// Leaves the value as it was when it fails.
 void readValue(CByteReader& in, lum::base::CStringUtf8& value);
 
 // Whether values of T have a plain form that writeValue and readValue give.

@@ -55,7 +55,13 @@ public:
     }
     void readBytes(CByteReader& in) override
     {
-        if constexpr (kHasPlainForm<T>)
+        if constexpr (std::is_same_v<T, lum::base::CStringUtf8>)
+        {
+            // The text reader changes nothing when it fails.
+            readValue(in, m_value);
+            m_isSet = true;
+        }
+        else if constexpr (kHasPlainForm<T>)
         {
             T value{};
             readValue(in, value);

@@ -14,36 +14,6 @@ namespace
 
 using Value = CHandTables::Value;
 
-// Five descending codes packed six bits each: the greater number stands first in the walk's
-// order (slots by descending code, subsets in index order), which keeps the first of equal hands.
-inline uint32_t packCodes(const int* codes)
-{
-    uint32_t packed = 0;
-    for (size_t i = 0; i < 5; ++i)
-    {
-        packed = packed << 6 | static_cast<uint32_t>(codes[i]);
-    }
-    return packed;
-}
-
-// Two and three descending codes merged into five.
-inline void mergeCodes(const int* two, const int* three, int* five)
-{
-    size_t a = 0;
-    size_t b = 0;
-    for (size_t i = 0; i < 5; ++i)
-    {
-        if (b == 3 || (a < 2 && two[a] > three[b]))
-        {
-            five[i] = two[a++];
-        }
-        else
-        {
-            five[i] = three[b++];
-        }
-    }
-}
-
 inline void sortDescending(int* codes, size_t count)
 {
     for (size_t i = 1; i < count; ++i)
@@ -58,12 +28,13 @@ inline void sortDescending(int* codes, size_t count)
     }
 }
 
+// Two pocket or three board cards; no initialisers, every member is set before use.
 struct SPart
 {
-    uint32_t index = 0;    // rank multiset index
-    uint32_t rankMask = 0; // ranks as bits
-    uint32_t suit = 0;     // the suit's bit when all cards share it
-    int codes[3] = {0, 0, 0};
+    uint32_t index;    // rank multiset index
+    uint32_t rankMask; // ranks as bits
+    uint32_t suit;     // the suit's bit when all cards share it
+    uint64_t cards;    // the cards as bits
 };
 
 // The best five of 5..7 cards when any five may be used: the value and the cards the walk
@@ -135,7 +106,9 @@ Value bestOfAll(const CHandTables& tables, uint64_t mask, size_t count, CCombina
     return unsuited;
 }
 
-// The best of two pocket and three board cards.
+// The best of two pocket and three board cards. Among equal values the walk keeps the five whose
+// descending codes are the greatest sequence, which is the greatest of their card masks (sets of
+// equal size first differ at the highest card in one of them): value and mask rank as one number.
 Value bestOfPairTriple(const CHandTables& tables, const int* pocket, size_t pocketCount, const int* board,
                        size_t boardCount, CCombination::Cards& best)
 {
@@ -153,8 +126,7 @@ Value bestOfPairTriple(const CHandTables& tables, const int* pocket, size_t pock
             part.index = CHandTables::indexTerm(0, low >> 2) + CHandTables::indexTerm(1, high >> 2);
             part.rankMask = 1u << (low >> 2) | 1u << (high >> 2);
             part.suit = (high & 3) == (low & 3) ? 1u << (high & 3) : 0u;
-            part.codes[0] = high;
-            part.codes[1] = low;
+            part.cards = uint64_t{1} << high | uint64_t{1} << low;
         }
     }
     for (size_t a = 0; a < boardCount; ++a)
@@ -171,18 +143,14 @@ Value bestOfPairTriple(const CHandTables& tables, const int* pocket, size_t pock
                              CHandTables::indexTerm(2, x >> 2);
                 part.rankMask = 1u << (x >> 2) | 1u << (y >> 2) | 1u << (z >> 2);
                 part.suit = (x & 3) == (y & 3) && (y & 3) == (z & 3) ? 1u << (x & 3) : 0u;
-                part.codes[0] = x;
-                part.codes[1] = y;
-                part.codes[2] = z;
+                part.cards = uint64_t{1} << x | uint64_t{1} << y | uint64_t{1} << z;
             }
         }
     }
+    using Rank = unsigned __int128;
     const Value* unsuited = tables.pairTripleTable();
     const Value* flushes = tables.flushTable();
-    Value bestValue = 0;
-    size_t bestPair = 0;
-    size_t bestTriple = 0;
-    uint32_t bestPacked = 0; // 0 until a tie needs it
+    Rank bestRank = 0;
     for (size_t p = 0; p < pairCount; ++p)
     {
         const SPart& pair = pairs[p];
@@ -192,37 +160,18 @@ Value bestOfPairTriple(const CHandTables& tables, const int* pocket, size_t pock
             const SPart& triple = triples[t];
             const Value value =
                 (pair.suit & triple.suit) != 0 ? flushes[pair.rankMask | triple.rankMask] : row[triple.index];
-            if (value < bestValue)
-            {
-                continue;
-            }
-            if (value == bestValue)
-            {
-                int five[5];
-                if (bestPacked == 0)
-                {
-                    mergeCodes(pairs[bestPair].codes, triples[bestTriple].codes, five);
-                    bestPacked = packCodes(five);
-                }
-                mergeCodes(pair.codes, triple.codes, five);
-                const uint32_t packed = packCodes(five);
-                if (packed <= bestPacked)
-                {
-                    continue;
-                }
-                bestPacked = packed;
-            }
-            else
-            {
-                bestPacked = 0;
-            }
-            bestValue = value;
-            bestPair = p;
-            bestTriple = t;
+            const Rank rank = static_cast<Rank>(value) << 64 | (pair.cards | triple.cards);
+            bestRank = rank > bestRank ? rank : bestRank;
         }
     }
-    mergeCodes(pairs[bestPair].codes, triples[bestTriple].codes, best.data());
-    return bestValue;
+    uint64_t rest = static_cast<uint64_t>(bestRank);
+    for (size_t i = 0; i < 5; ++i)
+    {
+        const int code = 63 - __builtin_clzll(rest);
+        best[i] = code;
+        rest &= ~(uint64_t{1} << code);
+    }
+    return static_cast<Value>(bestRank >> 64);
 }
 
 } // namespace

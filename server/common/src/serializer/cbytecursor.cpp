@@ -43,12 +43,10 @@ std::ostream& CByteWriter::stream()
     return *m_stream;
 }
 
-void CByteWriter::advance(std::size_t n)
+void CByteWriter::advanceFar(std::size_t n)
 {
-    // pbump takes an int.
-    constexpr std::size_t kStep = 1u << 30;
-    for (; n > kStep; n -= kStep)
-        pbump(static_cast<int>(kStep));
+    for (; n > kBumpStep; n -= kBumpStep)
+        pbump(static_cast<int>(kBumpStep));
     pbump(static_cast<int>(n));
 }
 

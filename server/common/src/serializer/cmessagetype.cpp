@@ -20,6 +20,30 @@ inline std::uint32_t nameHash(const char* name, std::size_t length)
     return hash ^ hash >> 15;
 }
 
+// Byte equality of two names of n bytes, by overlapping words for the short ones.
+inline bool sameBytes(const char* a, const char* b, std::size_t n)
+{
+    auto differ = [a, b](auto word, std::size_t at)
+    {
+        decltype(word) x;
+        decltype(word) y;
+        std::memcpy(&x, a + at, sizeof(x));
+        std::memcpy(&y, b + at, sizeof(y));
+        return x ^ y;
+    };
+    if (n >= 8)
+    {
+        if (n > 16)
+            return std::memcmp(a, b, n) == 0;
+        return (differ(std::uint64_t{}, 0) | differ(std::uint64_t{}, n - 8)) == 0;
+    }
+    if (n >= 4)
+        return (differ(std::uint32_t{}, 0) | differ(std::uint32_t{}, n - 4)) == 0;
+    if (n >= 2)
+        return (differ(std::uint16_t{}, 0) | differ(std::uint16_t{}, n - 2)) == 0;
+    return n == 0 || a[0] == b[0];
+}
+
 } // namespace
 
 CMessageType::CMessageType(int id, const lum::base::CStringUtf8& name, int fieldCount,
@@ -66,24 +90,23 @@ void CMessageType::layout()
     std::size_t slots = 8;
     while (slots < m_fields.size() * 2)
         slots *= 2;
-    m_nameSlots.assign(slots, -1);
-    m_nameLengths.clear();
-    m_nameLengths.reserve(m_fields.size());
+    m_nameSlots.assign(slots, SNameSlot{});
     for (std::size_t i = 0; i < m_fields.size(); ++i)
     {
         const char* name = m_fields[i]->name();
-        m_nameLengths.push_back(std::strlen(name));
+        const std::size_t length = name != nullptr ? std::strlen(name) : 0;
+        if (name == nullptr)
+            name = "";
         // The first field of a name keeps it.
-        for (std::size_t slot = nameHash(name, m_nameLengths[i]) & (slots - 1);;
-             slot = (slot + 1) & (slots - 1))
+        for (std::size_t slot = nameHash(name, length) & (slots - 1);; slot = (slot + 1) & (slots - 1))
         {
-            const int taken = m_nameSlots[slot];
-            if (taken < 0)
+            SNameSlot& taken = m_nameSlots[slot];
+            if (taken.index < 0)
             {
-                m_nameSlots[slot] = static_cast<int>(i);
+                taken = SNameSlot{name, length, static_cast<int>(i)};
                 break;
             }
-            if (std::strcmp(m_fields[static_cast<std::size_t>(taken)]->name(), name) == 0)
+            if (taken.length == length && sameBytes(taken.name, name, length))
                 break;
         }
     }
@@ -97,12 +120,11 @@ int CMessageType::findField(const char* name) const noexcept
     const std::size_t length = std::strlen(name);
     for (std::size_t slot = nameHash(name, length) & mask;; slot = (slot + 1) & mask)
     {
-        const int index = m_nameSlots[slot];
-        if (index < 0)
+        const SNameSlot& entry = m_nameSlots[slot];
+        if (entry.index < 0)
             return -1;
-        const auto i = static_cast<std::size_t>(index);
-        if (m_nameLengths[i] == length && std::memcmp(m_fields[i]->name(), name, length) == 0)
-            return index;
+        if (entry.length == length && sameBytes(entry.name, name, length))
+            return entry.index;
     }
 }
 

@@ -214,7 +214,7 @@ void readValue(CByteReader& in, lum::base::CStringUtf8& value)
     // Fails before any allocation when the frame holds fewer bytes. The string class stops at the
     // first NUL and checks sequences within the range, as with the copy the stream reader makes.
     const char* bytes = in.take(length);
-    value = lum::base::CStringUtf8(bytes, bytes + length);
+    value.initFromUTF8Range(bytes, bytes + length);
 }
 
 void CSerializer<lum::base::CStringUtf8>::write(std::ostream& os, const lum::base::CStringUtf8& value) const
@@ -265,7 +265,7 @@ void CSerializer<lum::base::CStringUtf8>::read(std::istream& is, lum::base::CStr
         if (p != nullptr && static_cast<std::size_t>(streamio_detail::CAreas::getEnd(buf) - p) >= length)
         {
             streamio_detail::CAreas::getBump(buf, static_cast<int>(length));
-            value = lum::base::CStringUtf8(p, p + length);
+            value.initFromUTF8Range(p, p + length);
             return;
         }
     }

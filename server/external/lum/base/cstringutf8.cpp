@@ -245,14 +245,10 @@ const char* CStringUtf8::validateUtf8(const char* text, const char* limit, bool 
     const char* p = text;
     if (!limit)
     {
-        // NUL-terminated: a sequence cut by the terminator fails the continuation test.
-        while (*p)
-        {
-            if (!isValidChar(p))
-                throw EUtf8EncodingException();
-            p += kLeadTable[byteAt(p)];
-        }
-        return p;
+        // NUL-terminated: the range up to the terminator, where a sequence cut by the terminator
+        // runs past the end and fails.
+        limit = text + std::strlen(text);
+        stopAtNul = false;
     }
     while (p < limit)
     {
@@ -270,10 +266,10 @@ const char* CStringUtf8::validateUtf8(const char* text, const char* limit, bool 
                 continue;
             }
         }
-        if (stopAtNul && *p == '\0')
-            break;
-        if (*p == '\0')
+        if (static_cast<unsigned char>(*p) < 0x80)
         {
+            if (*p == '\0' && stopAtNul)
+                break;
             ++p;
             continue;
         }
@@ -325,8 +321,10 @@ void CStringUtf8::store(const char* text, size_t count)
         std::memmove(m_begin, text, count);
         m_end = m_begin + count;
         // Keep every byte after the terminator zero.
-        const size_t clearTo = std::max(oldSize, count);
-        std::memset(m_end, 0, clearTo - count + 1);
+        if (oldSize <= count)
+            *m_end = '\0';
+        else
+            std::memset(m_end, 0, oldSize - count + 1);
         return;
     }
     char* block = new char[count + 1]();
@@ -417,6 +415,13 @@ CStringUtf8::CStringUtf8(const wchar_t* text) : CStringUtf8()
 
 CStringUtf8::CStringUtf8(const CStringUtf8& other) : CStringUtf8()
 {
+    if (other.m_begin == other.m_inline)
+    {
+        // The inline buffer is zero after the terminator: copied whole.
+        std::memcpy(m_inline, other.m_inline, kInlineCapacity);
+        m_end = m_begin + other.size();
+        return;
+    }
     const size_t n = other.size();
     if (n + 1 > kInlineCapacity)
         replaceBuffer(n + 1, false);
@@ -453,10 +458,21 @@ CStringUtf8& CStringUtf8::operator=(const CStringUtf8& other)
     if (this == &other)
         return *this;
     const size_t n = other.size();
+    if (other.m_begin == other.m_inline && m_begin == m_inline)
+    {
+        std::memcpy(m_inline, other.m_inline, kInlineCapacity);
+        m_end = m_begin + n;
+        return *this;
+    }
     if (n + 1 <= capacity())
     {
-        std::memset(m_begin, 0, capacity());
+        // Bytes past the old terminator are zero already.
+        const size_t oldSize = size();
         std::memcpy(m_begin, other.m_begin, n);
+        if (oldSize >= n)
+            std::memset(m_begin + n, 0, oldSize - n + 1);
+        else
+            m_begin[n] = '\0';
         m_end = m_begin + n;
         return *this;
     }
@@ -476,9 +492,22 @@ CStringUtf8& CStringUtf8::operator=(CStringUtf8&& other) noexcept
     if (other.m_begin == other.m_inline)
     {
         // The source fits any buffer we own: copy into it.
-        std::memset(m_begin, 0, capacity());
-        std::memcpy(m_begin, other.m_begin, other.size());
-        m_end = m_begin + other.size();
+        const size_t n = other.size();
+        if (m_begin == m_inline)
+        {
+            std::memcpy(m_inline, other.m_inline, kInlineCapacity);
+        }
+        else
+        {
+            // Bytes past the old terminator are zero already.
+            const size_t oldSize = size();
+            std::memcpy(m_begin, other.m_begin, n);
+            if (oldSize >= n)
+                std::memset(m_begin + n, 0, oldSize - n + 1);
+            else
+                m_begin[n] = '\0';
+        }
+        m_end = m_begin + n;
         std::memset(other.m_inline, 0, kInlineCapacity);
         other.m_end = other.m_begin;
         return *this;
