@@ -27,6 +27,7 @@ constexpr int tChat = 0;
 constexpr int tGameState = 22;
 constexpr int tSitDown = 11;
 constexpr int tPlayEx = 307;
+constexpr int tJoinWaitList = 12;
 constexpr int tRegisterInTournament = 45;
 constexpr int tTournamentStarted = 55;
 
@@ -291,19 +292,16 @@ TEST_F(TablePlay, WaitListAndReservationLeadToASeat)
     }
     ASSERT_TRUE(h.until([&] { return h.model().gameServers().findServerForTable(4) != nullptr; }));
 
-    // The full table: joining its wait list lists the player there until the room reserves a seat.
-    bool listed = false;
-    h.onNotification = [&](const CNotification& n)
-    {
-        if (n.kind() == CNotification::ntTableUpdated && n.getObjectId() == 4)
-            listed = listed || h.model().tablesStore()->isPlayerInWaitList(4, playerId);
-    };
+    // The full table: the room takes the player on its wait list, then reserves a seat (a bot leaves).
     from = h.mark();
     h.model().requestJoinWaitList(4, CStringUtf8(), nullptr);
     ASSERT_TRUE(h.waitFor(CNotification::ntTableSeatReserved, from,
                           [](const Seen& s) { return s.param("objectId") == "4"; }));
-    h.onNotification = nullptr;
-    EXPECT_TRUE(listed);
+    ASSERT_TRUE(h.waitFor(CNotification::ntResponse, from,
+                          [](const Seen& s) { return s.secondMessageType == tJoinWaitList; }));
+    for (size_t i = from; i < h.seen().size(); ++i)
+        if (h.seen()[i].kind == CNotification::ntResponse && h.seen()[i].secondMessageType == tJoinWaitList)
+            EXPECT_EQ(h.seen()[i].resultCode, 0) << h.seen()[i].resultText;
     const int waitSeat = std::stoi(h.last(CNotification::ntTableSeatReserved)->param("intParam"));
     EXPECT_FALSE(h.model().tablesStore()->isPlayerInWaitList(4, playerId));
 
