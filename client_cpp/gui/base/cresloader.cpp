@@ -5,11 +5,15 @@
 #include "gui/base/iresdataprovider.h"
 #include "gui/base/nlstagprovider.h"
 #include "scl/base/sclgradient.h"
+#include "scl/ui/cformbackground.h"
+#include "scl/ui/icontrol.h"
 
 #include "lum/xml/cxmlparser.h"
 #include "lum/xml/exmlexception.h"
 
 #include <QByteArray>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QString>
 #include <tinyxml.h>
 
@@ -735,6 +739,22 @@ int CResLoader::detectAspectRatioClass(const scl::CSize& screen)
     return m_aspectRatioKind;
 }
 
+int CResLoader::detectAspectRatioClass()
+{
+    scl::CSize size;
+    if (QCoreApplication::instance() && qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+    {
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            size = scl::CSize(screen->size().width(), screen->size().height());
+    }
+    return detectAspectRatioClass(size);
+}
+
+double CResLoader::pixelRatio() const
+{
+    return m_pixelRatio > 0.0 ? m_pixelRatio : scl::CImage::devicePixelRatio();
+}
+
 CStringUtf8 CResLoader::insertFileSuffix(const CStringUtf8& name, const CStringUtf8& suffix, bool withDot)
 {
     const std::string text(name.c_str(), name.size());
@@ -879,7 +899,7 @@ CStringUtf8 CResLoader::chooseVariant(const CStringUtf8& name, const CStringUtf8
             break;
     }
 
-    if (m_pixelRatio <= 1.9)
+    if (pixelRatio() <= 1.9)
     {
         bool found = false;
         for (int k = 2; k <= 3 && !found; ++k)
@@ -1239,6 +1259,48 @@ bool CResLoader::loadImageAndResizeRule(const CStringUtf8& path, scl::CImage& im
 void CResLoader::loadBackgroundImage(const CStringUtf8& path, scl::CImage& image, scl::CScaling& rule,
                                      bool& manualResize) const
 {
+    scl::CScaling alt;
+    bool hasAlt = false;
+    composeBackground(path, image, rule, alt, hasAlt, manualResize);
+    if (hasAlt)
+        rule = alt;
+}
+
+void CResLoader::loadFormBackground(const CStringUtf8& path, scl::CFormBackground& background) const
+{
+    scl::CImage image;
+    scl::CScaling rule;
+    scl::CScaling alt;
+    bool hasAlt = false;
+    bool manual = false;
+    composeBackground(path, image, rule, alt, hasAlt, manual);
+    background.m_manualResize = manual;
+    background.setDesignSize(image.size());
+    background.m_keepAspectRatio = hasAlt ? alt.isForceAspectRatio : rule.isForceAspectRatio;
+    background.setBackgroundImage(image);
+    // The form makes its background control when it first has a window and an image.
+    auto* control = dynamic_cast<scl::IControl*>(background.backgroundControl());
+    if (!control)
+        return;
+    if (background.backgroundControl()->isWindow())
+    {
+        scl::CPosition position = control->position();
+        if (position.left() != 0 || position.top() != 0)
+        {
+            position.x -= position.left();
+            position.y -= position.top();
+            background.backgroundControl()->setWindowRect(position);
+            control->setOriginalPosition(position);
+        }
+    }
+    control->setScaling(rule);
+    if (hasAlt)
+        control->setAltScaling(alt);
+}
+
+void CResLoader::composeBackground(const CStringUtf8& path, scl::CImage& image, scl::CScaling& rule,
+                                   scl::CScaling& altRule, bool& hasAltRule, bool& manualResize) const
+{
     image = scl::CImage();
     loadImageAndResizeRule(path, image, rule, "img");
     CStringUtf8 themeName;
@@ -1266,9 +1328,7 @@ void CResLoader::loadBackgroundImage(const CStringUtf8& path, scl::CImage& image
     const CXmlElem element = getNode(path);
     manualResize =
         (image.width() != 0 || image.height() != 0) && boolAttribute(element, "manual-resize", true);
-    scl::CScaling alt;
-    if (loadResizeRuleFromNode(element, alt, "resize-alt"))
-        rule = alt;
+    hasAltRule = loadResizeRuleFromNode(element, altRule, "resize-alt");
 }
 
 CStringUtf8 CResLoader::cardBackMiniCardPath() const

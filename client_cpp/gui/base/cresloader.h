@@ -12,6 +12,7 @@
 #include "scl/base/sclscaling.h"
 
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <vector>
@@ -20,12 +21,30 @@ class TiXmlDocument;
 
 namespace Poker::scl
 {
+class CFormBackground;
 class CGradient;
-}
+class CGraphicsText;
+class CGrid;
+class CListBox;
+class IBanner;
+class IButton;
+class ICheckBox;
+class IComboBox;
+class IControl;
+class IEdit;
+class IHyperLink;
+class IRichEdit;
+class IStatic;
+class ITouchedListView;
+class ITrackBar;
+class IWindow;
+struct CTouchedListViewCellPart;
+} // namespace Poker::scl
 
 namespace Poker::gui
 {
 
+class IActionButton;
 class IResDataProvider;
 class INLSTagProvider;
 
@@ -75,6 +94,11 @@ public:
     const scl::CSize& targetSize() const { return m_targetSize; }
     int aspectRatioKind() const { return m_aspectRatioKind; }
     void setAspectRatioKind(int kind) { m_aspectRatioKind = kind; }
+    // The player's choice of screen shape (1-9); 0 measures the screen again on the next
+    // detectAspectRatioClass.
+    void setAspectRatioClass(int kind) { m_aspectRatioKind = kind; }
+    const char* aspectRatioClassName() const { return aspectRatioName(m_aspectRatioKind); }
+    double aspectRatioClassValue() const { return aspectRatio(m_aspectRatioKind); }
     IResDataProvider* dataProvider() const { return m_dataProvider; }
     INLSTagProvider* tagProvider() const { return m_tagProvider; }
 
@@ -177,6 +201,8 @@ public:
     // The class nearest to the screen's long/short ratio (ties to the lower class); 9 without
     // a screen size. Runs only while the class is 0.
     int detectAspectRatioClass(const scl::CSize& screen);
+    // The same for the primary screen (no screen: class 9).
+    int detectAspectRatioClass();
     // Prefixes of the "rpath" children of the element and its ancestors, outer first; an
     // absolute one cuts off what is above it.
     static lum::base::CStringUtf8 folderPrefix(const lum::base::xml::CXmlElem& element, bool useOverrides);
@@ -232,6 +258,10 @@ public:
     // one) and the manual-resize flag (absent: true with an image; false without one).
     void loadBackgroundImage(const lum::base::CStringUtf8& path, scl::CImage& image, scl::CScaling& rule,
                              bool& manualResize) const;
+    // Sets the form's background from the node: the picture over its theme, the stored
+    // (design) size, the manual-resize and force-aspect-ratio flags and the background
+    // control's rules; the control is moved to 0, 0 when it lies elsewhere.
+    void loadFormBackground(const lum::base::CStringUtf8& path, scl::CFormBackground& background) const;
 
     // Card backs: the current card-back skin folder, asked of its skins manager.
     void setCardBackSource(std::function<lum::base::CStringUtf8()> source)
@@ -241,8 +271,92 @@ public:
     // "../../../cards/back/<skin or base>/minicard.png"; empty without that cards folder.
     lum::base::CStringUtf8 cardBackMiniCardPath() const;
 
-    // Device pixel ratio of the screen (density variants are searched up to 1.9).
+    // Controls. Each reads the control's element, sets position, fonts, image strip, rules,
+    // margins and flags, creates the control under the parent and shows or hides it
+    // (hidden with flag 0x40 or "visible" "false"). A missing element throws
+    // EElementNotFound before anything is created. The pointer overloads do nothing for null.
+    void loadButton(scl::IWindow* parent, int id, const lum::base::CStringUtf8& path, unsigned flags,
+                    const lum::base::CStringUtf8& text, scl::IButton& button,
+                    const lum::base::CStringUtf8& altText = lum::base::CStringUtf8(), bool loadImages = true);
+    void loadButton(scl::IWindow* parent, int id, const lum::base::CStringUtf8& path, unsigned flags,
+                    const lum::base::CStringUtf8& text, scl::IButton*& button,
+                    const lum::base::CStringUtf8& altText = lum::base::CStringUtf8(), bool loadImages = true);
+    void loadCheckBox(scl::IWindow* parent, int id, const lum::base::CStringUtf8& path, unsigned flags,
+                      const lum::base::CStringUtf8& text, scl::ICheckBox& checkBox);
+    void loadCheckBox(scl::IWindow* parent, int id, const lum::base::CStringUtf8& path, unsigned flags,
+                      const lum::base::CStringUtf8& text, scl::ICheckBox*& checkBox);
+    // A static without explicit width or height takes its image's natural size; the image is
+    // loaded for the static's size. The loader's scaling pair is restored on every exit.
+    void loadStatic(scl::IWindow* parent, int id, const lum::base::CStringUtf8& path, unsigned flags,
+                    const lum::base::CStringUtf8& text, scl::IStatic& control);
+    void loadStatic(scl::IWindow* parent, int id, const lum::base::CStringUtf8& path, unsigned flags,
+                    const lum::base::CStringUtf8& text, scl::IStatic*& control);
+    // The element's required "pos"; "visible" shows only when exactly "true".
+    void loadStaticFromNode(scl::IWindow* parent, int id, const lum::base::xml::CXmlElem& element,
+                            unsigned flags, const lum::base::CStringUtf8& text, scl::IStatic& control);
+    void loadHyperLink(scl::IWindow* parent, int id, const lum::base::CStringUtf8& path, unsigned flags,
+                       const lum::base::CStringUtf8& text, scl::IHyperLink& link);
+    void loadHyperLink(scl::IWindow* parent, int id, const lum::base::CStringUtf8& path, unsigned flags,
+                       const lum::base::CStringUtf8& text, scl::IHyperLink*& link);
+    void loadEdit(scl::IWindow* parent, int id, const lum::base::CStringUtf8& path, unsigned flags,
+                  const lum::base::CStringUtf8& text, scl::IEdit& edit);
+    void loadEdit(scl::IWindow* parent, int id, const lum::base::CStringUtf8& path, unsigned flags,
+                  const lum::base::CStringUtf8& text, scl::IEdit*& edit);
+    void loadTrackBar(scl::IWindow* parent, int id, const lum::base::CStringUtf8& path, unsigned flags,
+                      scl::ITrackBar& trackBar);
+    void loadTrackBar(scl::IWindow* parent, int id, const lum::base::CStringUtf8& path, unsigned flags,
+                      scl::ITrackBar*& trackBar);
+    // One text colour per name, in the caller's order ("colorset", else opaque black); the
+    // line backgrounds only when names are given.
+    void loadRichEdit(scl::IWindow* parent, int id, const lum::base::CStringUtf8& path, unsigned flags,
+                      scl::IRichEdit& edit, std::initializer_list<const char*> colorNames = {});
+    void loadComboBox(scl::IWindow* parent, int id, const lum::base::CStringUtf8& path, unsigned flags,
+                      scl::IComboBox& comboBox);
+    void loadComboBox(scl::IWindow* parent, int id, const lum::base::CStringUtf8& path, unsigned flags,
+                      scl::IComboBox*& comboBox);
+    void loadListBox(scl::IWindow* parent, int id, const lum::base::CStringUtf8& path, unsigned flags,
+                     scl::CListBox& listBox);
+    void loadGrid(scl::IWindow* parent, int id, const lum::base::CStringUtf8& path, unsigned flags,
+                  scl::CGrid& grid);
+    void loadGrid(scl::IWindow* parent, int id, const lum::base::CStringUtf8& path, unsigned flags,
+                  scl::CGrid*& grid);
+    // Background ("img", else "imgm", under the list's own: the theme's "bg-theme" picture),
+    // the "cell" descriptions and the "header-cell".
+    void loadTouchedListView(scl::IWindow* parent, int id, const lum::base::CStringUtf8& path, unsigned flags,
+                             scl::ITouchedListView& list);
+    void loadTouchedListView(scl::IWindow* parent, int id, const lum::base::CStringUtf8& path, unsigned flags,
+                             scl::ITouchedListView*& list);
+    // Fills the list's description named by the cell's "id" (empty: the default one). The
+    // default cell's left text font becomes `listFont` for the cells read after it.
+    void loadTouchedListCell(const lum::base::xml::CXmlElem& cell, scl::ITouchedListView& list,
+                             scl::CFont& listFont) const;
+    // The button part (an IButton of the same object) as a button with an empty text, then
+    // the "type" of every "action" child, each once.
+    void loadActionButton(scl::IWindow* parent, int id, const lum::base::CStringUtf8& path, unsigned flags,
+                          IActionButton& button);
+    void loadActionButton(scl::IWindow* parent, int id, const lum::base::CStringUtf8& path, unsigned flags,
+                          IActionButton*& button);
+    // The page from "params" ("url", "base-url", "url-options-key", "default") or from a
+    // "url" beside the element. Addresses with a scheme other than http, https or file are
+    // refused and logged; a name without a scheme becomes a file address inside the content
+    // folder unless the form completes it (base address or options key).
+    void loadBanner(scl::IWindow* parent, int id, const lum::base::CStringUtf8& path, unsigned flags,
+                    scl::IBanner& banner);
+    void loadBanner(scl::IWindow* parent, int id, const lum::base::CStringUtf8& path, unsigned flags,
+                    scl::IBanner*& banner);
+    // The "text" child's content, upper-cased with its "capitalize" "true"; false without it.
+    bool loadText(const lum::base::CStringUtf8& path, lum::base::CStringUtf8& text,
+                  const lum::base::CStringUtf8& name = "text") const;
+    // Position (aligned) and font of a table-drawing text; true when both were found.
+    bool loadGraphicsText(const lum::base::CStringUtf8& path, const lum::base::CStringUtf8& text,
+                          scl::CGraphicsText& item) const;
+    // The "img" of the root element "icon"; empty when missing or unreadable.
+    void loadIcon(scl::CImage& image) const;
+
+    // Device pixel ratio of the screen (density variants are searched up to 1.9); 0 or less
+    // follows the application's ratio.
     void setPixelRatio(double ratio) { m_pixelRatio = ratio; }
+    double pixelRatio() const;
 
 private:
     lum::base::xml::CXmlElem rootElement() const;
@@ -252,6 +366,23 @@ private:
     bool imageExists(const lum::base::CStringUtf8& name, scl::CSize& size) const;
     // The best size or density variant of `name` for the target ("" when none); with a
     // template, candidates are judged by the template's same variant.
+    // The picture over its theme, the "resize" rule, the "resize-alt" rule when there is one.
+    void composeBackground(const lum::base::CStringUtf8& path, scl::CImage& image, scl::CScaling& rule,
+                           scl::CScaling& altRule, bool& hasAltRule, bool& manualResize) const;
+    // One part of a cell side ("img", "text", "sub-text"): "pos", "resize" (else `rule`),
+    // "font" (else `font`).
+    void loadCellPart(const lum::base::xml::CXmlElem& element, scl::CTouchedListViewCellPart& part,
+                      const scl::CScaling& rule, const scl::CFont& font) const;
+    // The element's "pos" (default 0, 0, 100, 20).
+    scl::CPosition controlPosition(const lum::base::xml::CXmlElem& element) const;
+    // A banner address as it is to be stored: a refused one (scheme other than http, https
+    // or file; a file outside the content folder) is logged and answers false.
+    bool bannerAddress(const lum::base::CStringUtf8& path, lum::base::CStringUtf8& address,
+                       bool completedByForm) const;
+    // The "resize" rule to the control and, only then, "resize-alt" as its current rule.
+    static void applyRules(const lum::base::xml::CXmlElem& element, scl::IControl& control);
+    // Shown unless the flags hold 0x40 or "visible" is "false".
+    static void showControl(const lum::base::xml::CXmlElem& element, scl::IWindow& window, unsigned flags);
     lum::base::CStringUtf8 chooseVariant(const lum::base::CStringUtf8& name,
                                          const lum::base::CStringUtf8& tmpl, const scl::CSize& reference,
                                          const scl::CSize& target, int cols, int rows) const;
@@ -265,7 +396,7 @@ private:
     // applies only while both are set and differ.
     scl::CSize m_designSize;
     scl::CSize m_targetSize;
-    double m_pixelRatio = 1.0;
+    double m_pixelRatio = 0.0;
     ThemeSource m_themeSource;
     std::function<lum::base::CStringUtf8()> m_cardBackSource;
 };

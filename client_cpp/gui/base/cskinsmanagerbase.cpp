@@ -2,6 +2,7 @@
 
 #include "clientcore/cappsettings.h"
 #include "gui/base/cskinsholder.h"
+#include "gui/base/cskinsmanagermaps.h"
 #include "lum/base/eexception.h"
 #include "lum/logging/clogger.h"
 
@@ -30,6 +31,12 @@ CStringUtf8 cleanPath(const CStringUtf8& path)
 CSkinsManagerBase::CSkinsManagerBase(const CStringUtf8& settingsKey)
     : m_resLoader(&m_provider, &m_tagProvider), m_settingsKey(settingsKey), m_resFileName("res.xml")
 {
+    m_resLoader.setCardBackSource(
+        []()
+        {
+            const CCardBackSkinsManager* manager = CClientCardBackSkinsManager::instance().getManager(0);
+            return manager ? manager->skinPath() : CStringUtf8();
+        });
 }
 
 CSkinsManagerBase::~CSkinsManagerBase() = default;

@@ -1,5 +1,7 @@
 #include "gui/base/cskinsmanagers.h"
 
+#include "gui/base/cskinsmanagermaps.h"
+
 #include "lum/base/eexception.h"
 #include "lum/logging/clogger.h"
 
@@ -20,6 +22,36 @@ std::function<void()>& skinLoadedHook()
 }
 
 } // namespace
+
+CClientSkinsManagerBase::CClientSkinsManagerBase() : CSkinsManagerBase("SelectedClientSkin")
+{
+    m_resLoader.setThemeSource(
+        [](CStringUtf8& themes, CStringUtf8& folder)
+        {
+            const CClientBackgroundSkinsManager& manager = CClientBackgroundSkinsManager::instance();
+            if (!manager.m_loaded)
+                return false;
+            themes = "client_backgrounds";
+            folder = manager.skinPath();
+            return true;
+        });
+}
+
+CTableSkinsManager::CTableSkinsManager(uint32_t tableKey, bool chinese)
+    : CSkinsManagerBase(chinese ? "SelectedChineseTableSkin" : "SelectedTableSkin"), m_tableKey(tableKey)
+{
+    m_resLoader.setThemeSource(
+        [tableKey](CStringUtf8& themes, CStringUtf8& folder)
+        {
+            const CTableBackgroundSkinsManager* manager =
+                CClientTableBackgroundSkinsManager::instance().getManager(tableKey);
+            if (!manager || manager->skinPath().empty())
+                return false;
+            themes = "table_backgrounds";
+            folder = manager->skinPath();
+            return true;
+        });
+}
 
 CClientSkinsManager& CClientSkinsManager::instance()
 {

@@ -12,7 +12,8 @@ namespace Poker::gui
 class CClientSkinsManagerBase : public CSkinsManagerBase
 {
 public:
-    CClientSkinsManagerBase() : CSkinsManagerBase("SelectedClientSkin") {}
+    // The loader's background themes are the client background skins manager's skin.
+    CClientSkinsManagerBase();
 };
 
 // The client skin of the running program; every load is followed by the registered hook
@@ -51,10 +52,9 @@ public:
 class CTableSkinsManager : public CSkinsManagerBase
 {
 public:
-    CTableSkinsManager(uint32_t tableKey, bool chinese)
-        : CSkinsManagerBase(chinese ? "SelectedChineseTableSkin" : "SelectedTableSkin"), m_tableKey(tableKey)
-    {
-    }
+    // The loader's background themes are the skin of the table background skins manager
+    // of the same key (else key 0).
+    CTableSkinsManager(uint32_t tableKey, bool chinese);
     uint32_t tableKey() const { return m_tableKey; }
 
 private:

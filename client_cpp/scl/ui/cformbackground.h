@@ -1,9 +1,12 @@
 #pragma once
 
+#include "scl/base/sclimage.h"
 #include "scl/base/sclposition.h"
 
 namespace Poker::scl
 {
+
+class IWindow;
 
 // The design size of a form's content: the size its skin background was drawn for.
 // Forms scale and place their controls between this size and the current content size.
@@ -18,6 +21,11 @@ public:
     virtual int contentOffsetX() const { return 0; }
     virtual int menuBarHeight() const { return 0; }
     virtual void layoutBackground() {}
+    // The control that shows the background image; null until the form makes it.
+    virtual IWindow* backgroundControl() const { return nullptr; }
+    // Takes the image and lays the background out again.
+    virtual void setBackgroundImage(const CImage& image) { m_backgroundImage = image; }
+    const CImage& backgroundImage() const { return m_backgroundImage; }
 
     void setDesignSize(const CSize& size) { m_designSize = size; }
     CSize designSize() const { return m_designSize; }
@@ -27,6 +35,9 @@ public:
     bool m_keepAspectRatio = true;
     // Content is laid out at the design size whatever the form's size.
     bool m_scalingOff = false;
+
+protected:
+    CImage m_backgroundImage;
 
 private:
     CSize m_designSize;

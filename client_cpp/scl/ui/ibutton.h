@@ -70,6 +70,7 @@ public:
                 unsigned style, int ctrlId, const CFont* highlightFont, const CImage& image);
     void setIcon(const CImage& image, const CPosition& pos);
     const CIcon& icon() const { return m_icon; }
+    CIcon& iconData() { return m_icon; }
     int textHAlign() const { return m_textHAlign; }
     int textVAlign() const { return m_textVAlign; }
     void setTextHAlign(int align);
@@ -78,6 +79,8 @@ public:
     void setPushed(bool pushed);
     bool fireOnPress() const { return m_fireOnPress; }
     bool fitToText() const { return m_fitToText; }
+    // The skin's adjust-width flag: the bands follow the text's width.
+    void setFitToText(bool on) { m_fitToText = on; }
     CPosition textRect(const CPosition& rect = CPosition()) const;
     void fitImagesToText(const lum::base::CStringUtf8& text);
     void fireClicked();

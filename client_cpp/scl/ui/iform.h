@@ -147,9 +147,8 @@ public:
     int backgroundWidth() const override;
     int backgroundHeight() const override;
     void layoutBackground() override;
-    void setBackgroundImage(const CImage& image);
-    const CImage& backgroundImage() const { return m_backgroundImage; }
-    IWindow* backgroundControl() const;
+    void setBackgroundImage(const CImage& image) override;
+    IWindow* backgroundControl() const override;
     void createBackground();
     CSize scaledContentSize() const;
     void fitToAspectRatio(CSize& size, const CSize& reference) const;
@@ -263,7 +262,6 @@ protected:
     // Expires with the form object, so runs that re-enter the event loop know whether it survived.
     std::unique_ptr<IWindow> m_background;
     std::unique_ptr<CFormWindowDelegate> m_windowDelegate;
-    CImage m_backgroundImage;
     std::shared_ptr<int> m_lifeToken = std::make_shared<int>(0);
 };
 

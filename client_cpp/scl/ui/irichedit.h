@@ -120,10 +120,17 @@ public:
     void setAcceptReturn(bool on) { m_acceptReturn = on; }
     bool acceptReturn() const { return m_acceptReturn; }
     void addTextColor(const CColor& colour) { m_textColors.push_back(colour); }
+    size_t textColorCount() const { return m_textColors.size(); }
+    // The skin element, beside the control's, whose cells are the icons of the texts
+    // ("emoticons" for the table chat); empty for none.
+    void setIconSetName(const lum::base::CStringUtf8& name) { m_iconSetName = name; }
+    const lum::base::CStringUtf8& iconSetName() const { return m_iconSetName; }
     void setTextColor(int index, const CColor& colour);
     CColor textColorAt(int index) const;
     void setOddRowColor(const CColor& c) { m_oddRowColor = c; }
     void setEvenRowColor(const CColor& c) { m_evenRowColor = c; }
+    const CColor& oddRowColor() const { return m_oddRowColor; }
+    const CColor& evenRowColor() const { return m_evenRowColor; }
     void setOddRow(bool odd) { m_oddRow = odd; }
     bool hasText() const { return textLength() != 0; }
     void appendTextWithNamedImages(const lum::base::CStringUtf8& text);
@@ -141,6 +148,7 @@ public:
 protected:
     CColor m_backgroundColor;
     std::vector<CColor> m_textColors;
+    lum::base::CStringUtf8 m_iconSetName;
     CColor m_oddRowColor;
     CColor m_evenRowColor;
     bool m_oddRow = true;

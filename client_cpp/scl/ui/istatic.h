@@ -52,6 +52,9 @@ public:
     // with its middle; at most one of the two is on.
     void setKeepAspect(bool on);
     bool keepAspect() const { return m_keepAspect; }
+    // The skin's information flag of a static.
+    void setInformation(bool on) { m_information = on; }
+    bool isInformation() const { return m_information; }
     void setFillImage(bool on);
     bool fillImage() const { return m_fillImage; }
     // Show the tool tip as soon as the mouse enters, asking the listener first.
@@ -79,6 +82,7 @@ protected:
     int m_stateColumn = 0;
     int m_stateRow = 0;
     bool m_keepAspect = false;
+    bool m_information = false;
     bool m_fillImage = false;
     bool m_customToolTip = false;
 };

@@ -122,6 +122,7 @@ public:
     // Icons and images.
     void addEntry(const CGridIconInfo& icon) { m_icons.push_back(icon); }
     void clearIcons() { m_icons.clear(); }
+    const std::vector<CGridIconInfo>& icons() const { return m_icons; }
     CGridIconInfo findIcon(const lum::base::CStringUtf8& id) const;
     void setColumnBkgndImage(int index, const std::shared_ptr<CImage>& image);
     std::shared_ptr<CImage> columnBkgndImage(int index) const;

@@ -65,6 +65,7 @@ public:
     const CImageMatrix& itemBackground() const { return m_itemBackground; }
     CImageMatrix& itemImages() { return m_itemImages; }
     CFont& itemFont() { return m_itemFont; }
+    CFont& selectedItemFont() { return m_selectedItemFont; }
     // The pixmap of an item-background row, or a null pixmap when the skin gives none.
     QPixmap backgroundPixmap(bool current) const;
 
@@ -75,6 +76,7 @@ private:
     CImageMatrix m_itemBackground;
     CImageMatrix m_itemImages;
     CFont m_itemFont;
+    CFont m_selectedItemFont;
     bool m_transparentBackground = false;
     bool m_rightToLeft = false;
     bool m_noBorder = false;
