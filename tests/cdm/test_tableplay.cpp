@@ -325,6 +325,13 @@ TEST_F(TablePlay, WaitListAndReservationLeadToASeat)
                 EXPECT_TRUE(h.seen()[i].resultCode == -1 || h.seen()[i].resultCode == 0)
                     << h.seen()[i].resultText;
     }
+    // The player leaves both tables.
+    for (uint32_t tableId : {4u, 1u})
+    {
+        h.model().requestStandUpFromTable(tableId, 0, nullptr);
+        h.model().requestUnsubscribeTable(tableId, 0, nullptr);
+    }
+    ASSERT_TRUE(h.until([&] { return !h.model().hasPendingRequests(2); }));
 }
 
 // Lobby lines come back into the lobby chat list (at most four posts in a burst are sent); a table's
