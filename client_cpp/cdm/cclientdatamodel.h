@@ -333,6 +333,13 @@ public:
                            const std::vector<int32_t>& cardIndexes, const void* requester);
     void requestPlayerGameCommand(uint32_t tableId, uint32_t playerEntryIdx, int32_t command,
                                   const std::vector<int32_t>& cardIndexes, const void* requester);
+    // --- requests: chat ---
+    void requestPostTableChat(uint32_t tableId, uint32_t playerEntryIdx, const lum::base::CStringUtf8& text,
+                              const lum::base::CStringUtf8& color, const void* requester);
+    // Sends nothing while the lobby chat throttle blocks the player.
+    void requestPostLobbyChat(const lum::base::CStringUtf8& text, const lum::base::CStringUtf8& color,
+                              const void* requester);
+    void requestTableBroadcastChat(const lum::base::CStringUtf8& text, const void* requester);
     // --- requests: tournaments ---
     // To the application server while it is connected, else to the lobby; the interval test
     // of the tournament type unless the list is older.
@@ -438,6 +445,8 @@ private:
     void registerTableHandlers();
     void registerGameHandlers();
     void registerTournamentHandlers();
+    void registerChatHandlers();
+    void onChat(CServerCB& server, const Poker::CMessage& message);
     void onTournamentsList(CServerCB& server, const Poker::CMessage& message);
     void onTournamentStarted(CServerCB& server, const Poker::CMessage& message);
     void onTournamentClosed(CServerCB& server, const Poker::CMessage& message);

@@ -149,6 +149,7 @@ void CClientDataModel::registerHandlers()
     registerTableHandlers();
     registerGameHandlers();
     registerTournamentHandlers();
+    registerChatHandlers();
 }
 
 void CClientDataModel::onConnectionOpened(CServerCB& server, const Poker::CMessage&)

@@ -2,6 +2,7 @@
 // send about tables.
 #include "cdm/cclientdatamodel.h"
 
+#include "records/cchatmessageinfo.h"
 #include "records/ctableevent.h"
 #include "records/ctableinfo.h"
 #include "records/ctableplayerinfo.h"
@@ -24,6 +25,7 @@ namespace
 lum::base::logging::CLogger s_logger("CDM.Handlers");
 lum::base::logging::CLogger s_requestLogger("ClientDM.Requests");
 
+constexpr int kChat = 0;
 constexpr int kResult = 1;
 constexpr int kSelectTable = 9;
 constexpr int kLeaveTable = 10;
@@ -342,6 +344,25 @@ void CClientDataModel::requestPlayerGameCommand(uint32_t tableId, uint32_t playe
                 m->set<unsigned int>("playerEntryIdx", playerEntryIdx);
                 for (int32_t index : cardIndexes)
                     m->append<int>("cardIndexes", index);
+                sendToTable(tableId, std::move(m), requester);
+            });
+}
+
+void CClientDataModel::requestPostTableChat(uint32_t tableId, uint32_t playerEntryIdx,
+                                            const CStringUtf8& text, const CStringUtf8& color,
+                                            const void* requester)
+{
+    guarded("requestPostTableChat", tableId,
+            [&]
+            {
+                Poker::CChatMessageInfo line;
+                line.m_message = text;
+                line.m_mColor = color;
+                auto m = create(kChat);
+                m->set<unsigned int>("tableId", tableId);
+                m->set<bool>("history", false);
+                m->append("chatMessage", line);
+                m->set<unsigned int>("playerEntryIdx", playerEntryIdx);
                 sendToTable(tableId, std::move(m), requester);
             });
 }

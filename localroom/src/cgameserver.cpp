@@ -118,6 +118,22 @@ void CGameServer::connectionClosed(int connectionId)
         table->unsubscribe(connectionId);
 }
 
+void CGameServer::playerLoggedIn(CRoomConnection& c)
+{
+    const std::uint32_t playerId = c.session().playerId;
+    for (const auto& [tableId, tournamentId] : m_tournamentOfTable)
+    {
+        const CGameTable& table = *m_tables.at(tableId);
+        if (table.closed() || table.dealer().seatOf(playerId) == CDealer::kNoSeat)
+            continue;
+        auto m = m_room.create("TournamentSeatedDown");
+        m->set<unsigned int>("tournamentId", tournamentId);
+        m->set<unsigned int>("playerEntryIdx", 0);
+        m->set("info", table.info());
+        deliver(c.id(), std::move(m));
+    }
+}
+
 void CGameServer::deliver(int connectionId, std::unique_ptr<Poker::CMessage> message)
 {
     if (m_holding)

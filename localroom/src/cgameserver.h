@@ -52,6 +52,8 @@ public:
     // Milliseconds until something is due (at most the limit).
     int msUntilDue(int limitMs) const;
     void connectionClosed(int connectionId);
+    // A game connection logged in: tells it the seats its player holds in running tournaments.
+    void playerLoggedIn(CRoomConnection& c);
     std::size_t mismatches() const { return m_mismatches; }
     // The lobby records with what the server's tables and tournaments have now.
     Poker::CTableInfo liveInfo(const Poker::CTableInfo& table) const;

@@ -1,5 +1,6 @@
 // The messages each role answers. Every request that the client registers gets exactly one reply
 // carrying its message id in "srcMsgId": a typed reply where the protocol has one, else "Result".
+#include "cgameserver.h"
 #include "croom.h"
 
 #include "records/ccashinfo.h"
@@ -141,6 +142,8 @@ void registerSessionHandlers(CRoom& room, CHandlerTable& table)
                   session.playerId = playerId;
                   session.login = login;
                   room.sendResult(c, m, loLoggedIn, std::to_string(playerId));
+                  if (c.role() == ERole::Game)
+                      room.gameServer().playerLoggedIn(c);
                   if (c.role() != ERole::Lobby)
                       return;
                   session.authToken = room.newToken();

@@ -2,6 +2,7 @@
 #include "cdm/cclientdatamodel.h"
 
 #include "catalogue/catalogue.h"
+#include "records/cchatmessageinfo.h"
 #include "records/ctableinfo.h"
 #include "records/ctableplayerinfo.h"
 #include "serializer/cmessage.h"
@@ -138,6 +139,30 @@ TEST_F(TableHandlers, ClosingATableTellsTheListsAfterwards)
     const std::vector<int> kinds = drain();
     const std::vector<int> tail(kinds.end() - 2, kinds.end());
     EXPECT_EQ(tail, (std::vector<int>{CNotification::ntTableClosed, CNotification::ntTablesListUpdated}));
+}
+
+// A lobby "Chat" with lines of the lobby fills the lobby chat list in order; one naming a table leaves it.
+TEST_F(TableHandlers, LobbyChatLinesGoToTheLobbyChatList)
+{
+    auto chat = [this](uint32_t tableId, std::initializer_list<const char*> texts)
+    {
+        auto m = make(0);
+        m->set<unsigned int>("tableId", tableId);
+        int second = 0;
+        for (const char* text : texts)
+        {
+            Poker::CChatMessageInfo line;
+            line.m_creationTime = CStringUtf8(("2026-12-14 10:00:0" + std::to_string(second++)).c_str());
+            line.m_message = text;
+            m->append("chatMessage", line);
+        }
+        model.lobbyDispatcher().dispatch(model.lobbyServer(), *m);
+    };
+    chat(0, {"one", "two"});
+    chat(7, {"at table 7"});
+    ASSERT_EQ(model.lobbyChat().count(), 2u);
+    EXPECT_EQ(model.lobbyChat().message(0).m_message, "one");
+    EXPECT_EQ(model.lobbyChat().message(1).m_message, "two");
 }
 
 } // namespace tablehandlerstest

@@ -5,6 +5,7 @@
 #include "datamodelharness.h"
 
 #include "gamestate/cclientgamestate.h"
+#include "records/cchatmessageinfo.h"
 #include "records/ctournamentinfoex.h"
 #include "serializer/cmessage.h"
 
@@ -22,9 +23,11 @@ namespace tableplaytest
 using namespace cdmtest;
 using lum::base::CStringUtf8;
 
+constexpr int tChat = 0;
 constexpr int tGameState = 22;
 constexpr int tSitDown = 11;
 constexpr int tPlayEx = 307;
+constexpr int tJoinWaitList = 12;
 constexpr int tRegisterInTournament = 45;
 constexpr int tTournamentStarted = 55;
 
@@ -33,6 +36,7 @@ const char* const kRoomXml = R"(<?xml version="1.0" encoding="UTF-8"?>
   <table id="1" name="Holdem" game="H" pot="U" money="R" sb="5" bb="10" seats="6" players="5"/>
   <table id="2" name="HoldemFixed" game="H" pot="F" money="R" sb="5" bb="10" seats="6" players="5"/>
   <table id="3" name="Omaha" game="O" pot="P" money="R" sb="5" bb="10" seats="6" players="5"/>
+  <table id="4" name="OmahaFull" game="O" pot="P" money="R" sb="5" bb="10" seats="6" players="6"/>
   <tournament id="201" name="Sit and Go" type="G" game="H" pot="U" money="R" buyin="200" fee="20"
               maxPlayers="4" tableSize="4"/>
 </room>
@@ -42,7 +46,8 @@ class TablePlay : public ::testing::Test
 {
 protected:
     TablePlay()
-        : room({"--room", roomFile(), "--seed", "7", "--bot-delay-ms", "0", "--hand-pause-ms", "0"},
+        : room({"--room", roomFile(), "--seed", "7", "--bot-delay-ms", "0", "--hand-pause-ms", "0",
+                "--hands-per-level", "1"},
                {{"player", "pa55word", "", ""}})
     {
     }
@@ -207,6 +212,175 @@ TEST_F(TablePlay, StartedSitAndGoConnectsItsServer)
             auto server = h.model().gameServers().findServerForTournament(201);
             return server && server->isConnected() && server->isLoggedIn();
         }));
+}
+
+// The registered player is seated by the tournament's server, plays its table and is told when it ends.
+TEST_F(TablePlay, FollowsASitAndGoToItsEnd)
+{
+    auto& log = lum::base::logging::CLoggingManager::instance().startupBuffer();
+    log.clear();
+    logIn();
+    size_t from = h.mark();
+    h.model().requestTournamentsList('G', nullptr);
+    ASSERT_TRUE(h.waitFor(CNotification::ntTournamentsListUpdated, from));
+
+    uint32_t tableId = 0;
+    bool kept = false;
+    playAt(0);
+    auto play = h.onNotification;
+    h.onNotification = [&](const CNotification& n)
+    {
+        if (n.kind() == CNotification::ntTournamentSitDown && tableId == 0)
+        {
+            // As the application manager does: take the table's record and open the table.
+            Poker::CTableInfo info;
+            kept = h.model().takePendingTableInfo(&n, info) && info.m_tableId == n.getObjectId() &&
+                   info.m_tour == 201;
+            tableId = n.getObjectId();
+            h.model().requestSubscribeTable(tableId, n.getUIntParam(), CStringUtf8(), nullptr);
+        }
+        play(n);
+    };
+    from = h.mark();
+    h.model().requestRegisterInTournament(201, 0, CStringUtf8(), 0, nullptr);
+    ASSERT_TRUE(h.waitFor(CNotification::ntTournamentSitDown, from));
+    EXPECT_TRUE(kept);
+    EXPECT_EQ(h.model().tournamentsStore()->getIntList(201), std::vector<uint32_t>{tableId});
+    ASSERT_TRUE(h.waitFor(CNotification::ntTableGoto, from,
+                          [id = tableId](const Seen& s)
+                          { return s.param("objectId") == std::to_string(id); }));
+    const auto closed = [&]
+    {
+        for (size_t i = from; i < h.seen().size(); ++i)
+            if (h.seen()[i].kind == CNotification::ntTournamentClosed &&
+                h.seen()[i].param("objectId") == "201")
+                return true;
+        return false;
+    };
+    ASSERT_TRUE(h.until(closed, std::chrono::milliseconds(120000)))
+        << hands.size() << " hands, " << states << " states, " << moves << " moves";
+    EXPECT_GE(hands.size(), 1u);
+    EXPECT_GT(moves, 0);
+    EXPECT_EQ(h.model().tournamentsStore()->getTournamentInfo(201).m_state, 'D');
+    // The closed tournament's server no longer serves it.
+    EXPECT_FALSE(h.model().gameServers().findByTournamentId(201));
+    const std::string text = log.text().c_str();
+    EXPECT_EQ(text.find("Exception during handling"), std::string::npos) << text.substr(0, 4000);
+    h.onNotification = nullptr;
+}
+
+// A seat comes two ways: the wait list of a full table has the room reserve one (a bot leaves for
+// the waiting player), or the player reserves a free seat itself; either way the player then sits there.
+TEST_F(TablePlay, WaitListAndReservationLeadToASeat)
+{
+    logIn();
+    size_t from = h.mark();
+    h.model().requestTablesList('O', true, nullptr);
+    ASSERT_TRUE(h.waitFor(CNotification::ntTablesListUpdated, from));
+    h.model().requestTablesList('H', true, nullptr);
+    ASSERT_TRUE(h.waitFor(CNotification::ntTablesListUpdated, from,
+                          [](const Seen& s) { return s.param("intParam") == std::to_string('H'); }));
+    const uint32_t playerId = h.model().account().playerId();
+    // The table windows are open: the tables' server is known.
+    for (uint32_t tableId : {4u, 1u})
+    {
+        from = h.mark();
+        h.model().requestSubscribeTable(tableId, 0, CStringUtf8(), nullptr);
+        ASSERT_TRUE(h.waitFor(CNotification::ntTableGoto, from,
+                              [tableId](const Seen& s)
+                              { return s.param("objectId") == std::to_string(tableId); }));
+    }
+    ASSERT_TRUE(h.until([&] { return h.model().gameServers().findServerForTable(4) != nullptr; }));
+
+    // The full table: the room takes the player on its wait list, then reserves a seat (a bot leaves).
+    from = h.mark();
+    h.model().requestJoinWaitList(4, CStringUtf8(), nullptr);
+    ASSERT_TRUE(h.waitFor(CNotification::ntTableSeatReserved, from,
+                          [](const Seen& s) { return s.param("objectId") == "4"; }));
+    ASSERT_TRUE(h.waitFor(CNotification::ntResponse, from,
+                          [](const Seen& s) { return s.secondMessageType == tJoinWaitList; }));
+    for (size_t i = from; i < h.seen().size(); ++i)
+        if (h.seen()[i].kind == CNotification::ntResponse && h.seen()[i].secondMessageType == tJoinWaitList)
+            EXPECT_EQ(h.seen()[i].resultCode, 0) << h.seen()[i].resultText;
+    const int waitSeat = std::stoi(h.last(CNotification::ntTableSeatReserved)->param("intParam"));
+    EXPECT_FALSE(h.model().tablesStore()->isPlayerInWaitList(4, playerId));
+
+    // A free seat of a table with room: reserved on request.
+    from = h.mark();
+    h.model().requestReserveSeat(1, 5, nullptr);
+    ASSERT_TRUE(h.waitFor(CNotification::ntTableSeatReservationAccepted, from,
+                          [](const Seen& s)
+                          { return s.param("objectId") == "1" && s.param("intParam") == "5"; }));
+
+    for (const auto& [tableId, seat] : {std::pair<uint32_t, int>{4, waitSeat}, {1, 5}})
+    {
+        from = h.mark();
+        h.model().requestSitDown(tableId, 1, seat, 1000, CStringUtf8(), nullptr);
+        ASSERT_TRUE(h.waitFor(CNotification::ntPlayerSeated, from,
+                              [id = tableId](const Seen& s)
+                              { return s.param("objectId") == std::to_string(id); }))
+            << "table " << tableId << ", seat " << seat;
+        for (size_t i = from; i < h.seen().size(); ++i)
+            if (h.seen()[i].kind == CNotification::ntResponse && h.seen()[i].secondMessageType == tSitDown)
+                EXPECT_TRUE(h.seen()[i].resultCode == -1 || h.seen()[i].resultCode == 0)
+                    << h.seen()[i].resultText;
+    }
+    // The player leaves both tables.
+    for (uint32_t tableId : {4u, 1u})
+    {
+        h.model().requestStandUpFromTable(tableId, 0, nullptr);
+        h.model().requestUnsubscribeTable(tableId, 0, nullptr);
+    }
+    ASSERT_TRUE(h.until([&] { return !h.model().hasPendingRequests(2); }));
+}
+
+// Lobby lines come back into the lobby chat list (at most four posts in a burst are sent); a table's
+// lines reach its subscribers and stay out of the lobby list.
+TEST_F(TablePlay, ChatInTheLobbyAndAtATable)
+{
+    logIn();
+    size_t from = h.mark();
+    h.model().requestTablesList('H', true, nullptr);
+    ASSERT_TRUE(h.waitFor(CNotification::ntTablesListUpdated, from));
+    h.model().requestSubscribeTable(1, 0, CStringUtf8(), nullptr);
+    ASSERT_TRUE(h.waitFor(CNotification::ntTableGoto, from));
+
+    std::vector<std::pair<uint32_t, std::string>> heard;
+    h.onNotification = [&](const CNotification& n)
+    {
+        const Poker::CMessage* m = n.message();
+        if (n.kind() != CNotification::ntMessage || m == nullptr || m->typeId() != tChat)
+            return;
+        const auto& lines = m->elements<Poker::CChatMessageInfo>("chatMessage");
+        for (size_t i = 0; i < lines.count(); ++i)
+            heard.emplace_back(m->get<unsigned int>("tableId"), lines.at(i).m_message.c_str());
+    };
+    for (int i = 1; i <= 5; ++i)
+        h.model().requestPostLobbyChat(CStringUtf8(("line " + std::to_string(i)).c_str()),
+                                       CStringUtf8("#ff0000"), nullptr);
+    EXPECT_FALSE(h.model().lobbyChat().canSendMessage());
+    ASSERT_TRUE(h.until([&] { return !h.model().hasPendingRequests(1); }));
+    // The lobby answers in order: once the balance is in, every line it echoed has arrived.
+    h.model().requestBalanceWithTableStacks('R', nullptr);
+    ASSERT_TRUE(h.until([&] { return !h.model().hasPendingRequests(1); }));
+    ASSERT_EQ(h.model().lobbyChat().count(), 4u);
+    for (size_t i = 0; i < 4; ++i)
+    {
+        const Poker::CChatMessageInfo line = h.model().lobbyChat().message(i);
+        EXPECT_EQ(std::string(line.m_message.c_str()), "line " + std::to_string(i + 1));
+        EXPECT_EQ(std::string(line.m_author.c_str()), "player");
+        EXPECT_EQ(std::string(line.m_mColor.c_str()), "#ff0000");
+    }
+
+    h.model().requestPostTableChat(1, 0, CStringUtf8("at the table"), CStringUtf8(), nullptr);
+    ASSERT_TRUE(h.until(
+        [&]
+        {
+            return std::find(heard.begin(), heard.end(), std::make_pair(1u, std::string("at the table"))) !=
+                   heard.end();
+        }));
+    EXPECT_EQ(h.model().lobbyChat().count(), 4u);
+    h.onNotification = nullptr;
 }
 
 } // namespace tableplaytest

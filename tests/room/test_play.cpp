@@ -42,12 +42,11 @@ const char* const kRoomXml = R"(<?xml version="1.0" encoding="UTF-8"?>
 
 std::vector<std::string> roomArgs(const std::string& roomFile)
 {
-    return {
-        "--room", roomFile, "--seed", "7", "--bot-delay-ms", "0", "--hand-pause-ms", "0", "--hands-per-level",
-        "2",
-        // The scripted player answers every turn; on a loaded machine its answer may take long, and a
-        // fold by the room's timer would change the hand under the test.
-        "--move-seconds", "600"};
+    return {"--room", roomFile, "--seed", "7", "--bot-delay-ms", "0", "--hand-pause-ms", "0",
+            "--hands-per-level", "2",
+            // The scripted player answers every turn; on a loaded machine its answer may take long, and a
+            // fold by the room's timer would change the hand under the test.
+            "--move-seconds", "600"};
 }
 
 class Play : public ::testing::Test
@@ -405,6 +404,17 @@ TEST_F(Play, ASitAndGoWithBotsRunsToItsFinish)
     ASSERT_TRUE(seated);
     const Poker::CTableInfo table = seated->get<Poker::CTableInfo>("info");
     EXPECT_EQ(table.m_tour, 201u);
+    // A game connection that logs in once the tournament runs is told the seat too.
+    auto late = loggedIn(s_room->gamePort(), false);
+    const Message lateSeated = late->waitForType("TournamentSeatedDown");
+    ASSERT_TRUE(lateSeated);
+    EXPECT_EQ(lateSeated->get<unsigned int>("tournamentId"), 201u);
+    EXPECT_EQ(lateSeated->get<Poker::CTableInfo>("info").m_tableId, table.m_tableId);
+    // Another player's connection is not.
+    auto stranger = loggedIn(s_room->gamePort(), false, kOther);
+    for (const Message& m : stranger->drainWithFence())
+        EXPECT_NE(std::string(m->type().name().c_str()), "TournamentSeatedDown");
+    late.reset();
     auto select = game->make("SelectTable");
     select->set<unsigned int>("tableId", table.m_tableId);
     game->send(select);
