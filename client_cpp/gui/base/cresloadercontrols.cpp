@@ -359,9 +359,9 @@ void CResLoader::loadHyperLink(scl::IWindow* parent, int id, const CStringUtf8& 
     CStringUtf8 shown = text;
     if (shown.empty())
         loadText(path, shown, "text");
-    applyRules(element, *sclCast<scl::IControl>(&link));
+    applyRules(element, *scl::sclCast<scl::IControl>(&link));
     link.create(parent, position, shown, CStringUtf8(), font, hoverFont, flags, id);
-    showControl(element, *sclCast<scl::IWindow>(&link), flags);
+    showControl(element, *scl::sclCast<scl::IWindow>(&link), flags);
 }
 
 void CResLoader::loadHyperLink(scl::IWindow* parent, int id, const CStringUtf8& path, unsigned flags,
