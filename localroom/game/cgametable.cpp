@@ -404,7 +404,10 @@ void CGameTable::schedule()
     if (m_due == dueNextHand)
         return;
     m_due = dueNextHand;
-    m_dueUs = now() + m_settings.handPauseUs;
+    std::int64_t pause = m_settings.handPauseUs;
+    if (!m_settings.tournament && m_hands > 0 && !m_personDealtIn)
+        pause = std::max(pause, m_settings.botHandPauseUs);
+    m_dueUs = now() + pause;
 }
 
 bool CGameTable::wantsHands() const
@@ -474,6 +477,10 @@ void CGameTable::startNextHand()
     }
     m_dealer.beginHand(++m_gameCounter);
     ++m_hands;
+    m_personDealtIn = false;
+    for (std::size_t i = 0; i < m_dealer.seatCount(); ++i)
+        if (m_dealer.inHand(i) && !isBot(m_dealer.playerAt(i)))
+            m_personDealtIn = true;
     publish();
     m_dealer.dealHand();
     ++m_step;

@@ -49,6 +49,9 @@ struct CGameTableSettings
     bool tournament = false; // no bot rebuys, no wait list
     // Cash tables deal while a person sits or watches; bots alone wait, unless this is set.
     bool dealWithoutPeople = false;
+    // After a cash-table hand that dealt in no person the next one waits at least this long, so that
+    // bots playing among themselves for watchers do not flood them with states.
+    std::int64_t botHandPauseUs = 250000;
 };
 
 // One table of a game server: its dealer, the clients that watch it, the wait list and seat
@@ -151,6 +154,7 @@ private:
     std::uint64_t m_scheduled = ~0ULL;
     std::size_t m_mismatches = 0;
     std::size_t m_hands = 0;
+    bool m_personDealtIn = false; // in the current or last hand
     bool m_closed = false;
 };
 

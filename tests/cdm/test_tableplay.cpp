@@ -101,8 +101,7 @@ protected:
     int moves = 0;
 };
 
-// Disabled: in the optimised build bots sometimes flood the player out of its hands.
-TEST_F(TablePlay, DISABLED_ListsSubscribesSitsDownAndPlaysHands)
+TEST_F(TablePlay, ListsSubscribesSitsDownAndPlaysHands)
 {
     auto& log = lum::base::logging::CLoggingManager::instance().startupBuffer();
     log.clear();
@@ -272,8 +271,7 @@ TEST_F(TablePlay, FollowsASitAndGoToItsEnd)
 
 // A seat comes two ways: the wait list of a full table has the room reserve one (a bot leaves for
 // the waiting player), or the player reserves a free seat itself; either way the player then sits there.
-// Disabled: on a loaded machine the reserved seat is sometimes gone before the sit-down arrives.
-TEST_F(TablePlay, DISABLED_WaitListAndReservationLeadToASeat)
+TEST_F(TablePlay, WaitListAndReservationLeadToASeat)
 {
     logIn();
     size_t from = h.mark();
@@ -305,7 +303,8 @@ TEST_F(TablePlay, DISABLED_WaitListAndReservationLeadToASeat)
         if (h.seen()[i].kind == CNotification::ntResponse && h.seen()[i].secondMessageType == tJoinWaitList)
             EXPECT_EQ(h.seen()[i].resultCode, 0) << h.seen()[i].resultText;
     const int waitSeat = std::stoi(h.last(CNotification::ntTableSeatReserved)->param("intParam"));
-    EXPECT_FALSE(h.model().tablesStore()->isPlayerInWaitList(4, playerId));
+    // The room's wait-list update may follow the reservation.
+    EXPECT_TRUE(h.until([&] { return !h.model().tablesStore()->isPlayerInWaitList(4, playerId); }));
 
     // A free seat of a table with room: reserved on request.
     from = h.mark();

@@ -465,7 +465,7 @@ TEST(GameTable, AWaitingPlayerGetsTheSeatABotGivesUp)
     for (int i = 0; i < 5 && sink.reserved.empty(); ++i)
     {
         table.tick();
-        clock.m_now += 1000;
+        clock.m_now += 300000; // past the pause after a hand of bots alone
     }
     ASSERT_EQ(sink.reserved.size(), 1u);
     EXPECT_EQ(sink.reserved[0].first, 42u);
@@ -473,6 +473,48 @@ TEST(GameTable, AWaitingPlayerGetsTheSeatABotGivesUp)
     EXPECT_FALSE(table.sitDown(43, "other", seat, 500, reason));
     EXPECT_TRUE(table.sitDown(42, "me", seat, 500, reason)) << reason;
     EXPECT_TRUE(table.waitListPlayers().empty());
+    EXPECT_TRUE(sink.failures.empty());
+}
+
+// Bots playing among themselves for a watcher leave a pause between hands even when the room runs
+// without pauses; a hand with a person in it is followed at once.
+TEST(GameTable, HandsOfBotsAloneArePacedForWatchers)
+{
+    CSeededRandom random(8);
+    FakeClock clock;
+    RecordingSink sink;
+    std::uint32_t games = 0;
+    CGameTableSettings settings = tableSettings(3);
+    settings.botHandPauseUs = 250000;
+    CGameTable table(settings, random, clock, sink, games);
+    table.subscribe(1, 42);
+    table.addBots(3, 500);
+    table.tick();
+    ASSERT_EQ(table.handsDealt(), 1u);
+    ASSERT_FALSE(table.dealer().handRunning());
+    EXPECT_EQ(table.nextDueUs(), clock.m_now + 250000);
+    clock.m_now += 249999;
+    table.tick();
+    EXPECT_EQ(table.handsDealt(), 1u);
+    clock.m_now += 1;
+    table.tick();
+    EXPECT_EQ(table.handsDealt(), 2u);
+
+    settings.info.m_tableId = 8;
+    CGameTable withPlayer(settings, random, clock, sink, games);
+    std::string reason;
+    ASSERT_TRUE(withPlayer.sitDown(42, "me", 0, 500, reason)) << reason;
+    withPlayer.addBots(2, 500);
+    withPlayer.tick();
+    ASSERT_EQ(withPlayer.handsDealt(), 1u);
+    std::string unused;
+    while (withPlayer.dealer().handRunning())
+    {
+        if (withPlayer.dealer().activeSeat() == 0)
+            ASSERT_TRUE(withPlayer.act(42, paFold, 0, unused)) << unused;
+        withPlayer.tick(1);
+    }
+    EXPECT_EQ(withPlayer.nextDueUs(), clock.m_now);
     EXPECT_TRUE(sink.failures.empty());
 }
 
