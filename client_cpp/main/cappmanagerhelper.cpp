@@ -1,0 +1,21 @@
+#include "main/cappmanagerhelper.h"
+
+#include "cdm/cclientdatamodel.h"
+
+namespace Poker::main
+{
+
+bool CAppManagerHelper::canOpenTableWindow(cdm::CClientDataModel* dataModel, int32_t moneyType)
+{
+    if (dataModel == nullptr)
+        return true;
+    const Poker::CCurrencyInfo currency = dataModel->currencies().getCurrencyByMoneyType(moneyType);
+    return (currency.m_flags & 8u) == 0;
+}
+
+bool CAppManagerHelper::isRummyTable(int32_t gameType) const
+{
+    return gameType == 'A' || gameType == 'V' || gameType == 'W';
+}
+
+} // namespace Poker::main
