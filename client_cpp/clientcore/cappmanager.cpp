@@ -12,7 +12,9 @@
 #include "cdm/cnotification.h"
 #include "config/clocalizedstringbundle.h"
 #include "scl/base/sclimage.h"
+#include "catalogue/catalogue.h"
 #include "serializer/cmessage.h"
+#include "serializer/cprotocol.h"
 #include "serializer/cmessagetype.h"
 
 #include "lum/base/eexception.h"
@@ -29,6 +31,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <mutex>
 
 namespace Poker::cc
 {
@@ -40,6 +43,7 @@ namespace
 
 lum::base::logging::CLogger s_logger("CC.AppManager");
 CAppManager* s_manager = nullptr;
+constexpr int kConfigureClientType = 7;
 
 QString toQt(const CStringUtf8& text)
 {
@@ -140,6 +144,11 @@ bool CAppManager::startApp(bool installContent, bool withLobbyAddress)
 {
     step("libraryInit");
     m_initialization->initializeAll();
+    static std::once_flag catalogueOnce;
+    std::call_once(catalogueOnce, [] {
+        if (CProtocol::instance().messageType(kConfigureClientType) == nullptr)
+            Poker::catalogue::registerCatalogue(CProtocol::instance());
+    });
     if (!CSimpleAppManager::startApp(installContent, withLobbyAddress))
         return false;
     step("dataModel");
