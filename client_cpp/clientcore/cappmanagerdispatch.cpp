@@ -11,6 +11,8 @@
 
 #include "lum/base/eexception.h"
 #include "lum/logging/clogger.h"
+#include "lum/logging/cloggingmanager.h"
+#include "lum/logging/cfileappender.h"
 
 #include <QCoreApplication>
 
@@ -52,6 +54,13 @@ void CAppManager::queueNotification(const CNotification* notification)
         line += " " + notification->message()->type().name();
     LUM_LOG_INFO(s_logger, line);
     showStartupStatus(notification->kind());
+    if (notification->kind() == CNotification::ntReady)
+    {
+        // The start is complete: the log shows all of it from here on.
+        if (auto* log = dynamic_cast<lum::base::logging::CFileAppender*>(
+                lum::base::logging::CLoggingManager::instance().findAppender("main")))
+            log->flush();
+    }
     try
     {
         dispatch(notification);
