@@ -132,6 +132,9 @@ public:
     IAppWebService* getWebServicesRequestor();
     IAppWebService* getWebApiRequestor();
 
+    // A rejected version met on the GUI thread: kept for the entry, which shows it, and the event
+    // loop ends with 1.
+    void recordVersionError(const lum::base::CStringUtf8& text);
     // The version error a handler met; the event loop ended with 1 and the entry shows it.
     bool hasVersionError() const { return m_versionErrorSet; }
     lum::base::CStringUtf8 versionError() const { return m_versionError; }

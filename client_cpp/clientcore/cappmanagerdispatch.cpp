@@ -68,14 +68,19 @@ void CAppManager::queueNotification(const CNotification* notification)
     catch (const lum::base::EIncorrectVersionError& e)
     {
         // The event loop must not carry the exception: the entry shows it once the loop ended.
-        LUM_LOG_ERROR(s_logger, "Version rejected: " + e.message());
-        if (!m_versionErrorSet)
-        {
-            m_versionErrorSet = true;
-            m_versionError = e.message();
-        }
-        QCoreApplication::exit(1);
+        recordVersionError(e.message());
     }
+}
+
+void CAppManager::recordVersionError(const CStringUtf8& text)
+{
+    LUM_LOG_ERROR(s_logger, "Version rejected: " + text);
+    if (!m_versionErrorSet)
+    {
+        m_versionErrorSet = true;
+        m_versionError = text;
+    }
+    QCoreApplication::exit(1);
 }
 
 void CAppManager::showStartupStatus(int kind)

@@ -10,7 +10,8 @@ bool CAppManagerHelper::canOpenTableWindow(cdm::CClientDataModel* dataModel, int
     if (dataModel == nullptr)
         return true;
     const Poker::CCurrencyInfo currency = dataModel->currencies().getCurrencyByMoneyType(moneyType);
-    return (currency.m_flags & 8u) == 0;
+    // No record of the money type: nothing forbids the window.
+    return currency.m_id == 0 || (currency.m_flags & 8u) == 0;
 }
 
 bool CAppManagerHelper::isRummyTable(int32_t gameType) const

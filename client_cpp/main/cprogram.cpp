@@ -42,7 +42,7 @@ QString toQt(const CStringUtf8& text)
 
 } // namespace
 
-void rotateLogs()
+void rotateLogs(const CRenameFile& rename)
 {
     const QString folder = toQt(cc::getAppSupportDir()) + QStringLiteral("logs/");
     const char* const suffixes[] = {"3", "2", "1", ""};
@@ -54,7 +54,7 @@ void rotateLogs()
             folder + QStringLiteral("log") + QString::fromLatin1(suffixes[i]) + QStringLiteral(".txt");
         if (QFile::exists(target))
             QFile::remove(target);
-        if (QFile::exists(source) && !QFile::rename(source, target))
+        if (QFile::exists(source) && !(rename ? rename(source, target) : QFile::rename(source, target)))
             QFile::copy(source, target);
     }
 }

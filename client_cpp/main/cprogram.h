@@ -2,6 +2,8 @@
 
 #include "lum/base/cstringutf8.h"
 
+#include <QString>
+
 #include <functional>
 #include <memory>
 
@@ -22,8 +24,9 @@ extern bool useFormMessageBoxes;
 extern const char* const kProductSite;
 
 // log2.txt -> log3.txt, log1.txt -> log2.txt, log.txt -> log1.txt in the log folder; a move
-// that fails becomes a copy.
-void rotateLogs();
+// that fails becomes a copy. The move is QFile::rename unless one is given.
+using CRenameFile = std::function<bool(const QString& source, const QString& target)>;
+void rotateLogs(const CRenameFile& rename = CRenameFile());
 // Runs the loader window; false only when it ran and ended without success.
 bool runLoader(cc::CAppManager& manager, cc::IAppWindows& windows);
 

@@ -29,6 +29,7 @@ CStandInMainWindow::CStandInMainWindow() : m_window(std::make_unique<QMainWindow
     m_window->setCentralWidget(central);
     m_status = new QLabel(m_window.get());
     m_status->setObjectName(QStringLiteral("statusLine"));
+    m_status->setContentsMargins(6, 0, 6, 0);
     m_window->statusBar()->addWidget(m_status, 1);
 }
 

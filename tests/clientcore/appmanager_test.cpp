@@ -574,6 +574,26 @@ TEST_F(AppManagerTest, LoginFailureCodesReachOnResponseEvenForTheManagersOwnRequ
     }
 }
 
+TEST_F(AppManagerTest, AVersionErrorInAHandlerIsKeptForTheEntry)
+{
+    class CRejecting : public CAppManager
+    {
+    public:
+        CRejecting() : CAppManager(nullptr) {}
+
+    protected:
+        void onNTReady(const CNotification*) override
+        {
+            throw lum::base::EIncorrectVersionError("rejected");
+        }
+    };
+    CRejecting manager;
+    auto ready = std::make_unique<CNotification>(CNotification::ntReady);
+    EXPECT_NO_THROW(manager.queueNotification(ready.get()));
+    EXPECT_TRUE(manager.hasVersionError());
+    EXPECT_STREQ(manager.versionError().c_str(), "rejected");
+}
+
 // --- logout ---
 
 namespace
