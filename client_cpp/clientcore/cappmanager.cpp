@@ -8,14 +8,14 @@
 #include "clientcore/inotificationsinkui.h"
 #include "clientcore/platformhelpers.h"
 
+#include "catalogue/catalogue.h"
 #include "cdm/cclientdatamodel.h"
 #include "cdm/cnotification.h"
 #include "config/clocalizedstringbundle.h"
 #include "scl/base/sclimage.h"
-#include "catalogue/catalogue.h"
 #include "serializer/cmessage.h"
-#include "serializer/cprotocol.h"
 #include "serializer/cmessagetype.h"
+#include "serializer/cprotocol.h"
 
 #include "lum/base/eexception.h"
 #include "lum/config/cinitializationmanager.h"
@@ -145,10 +145,12 @@ bool CAppManager::startApp(bool installContent, bool withLobbyAddress)
     step("libraryInit");
     m_initialization->initializeAll();
     static std::once_flag catalogueOnce;
-    std::call_once(catalogueOnce, [] {
-        if (CProtocol::instance().messageType(kConfigureClientType) == nullptr)
-            Poker::catalogue::registerCatalogue(CProtocol::instance());
-    });
+    std::call_once(catalogueOnce,
+                   []
+                   {
+                       if (CProtocol::instance().messageType(kConfigureClientType) == nullptr)
+                           Poker::catalogue::registerCatalogue(CProtocol::instance());
+                   });
     if (!CSimpleAppManager::startApp(installContent, withLobbyAddress))
         return false;
     step("dataModel");
@@ -160,7 +162,8 @@ bool CAppManager::startApp(bool installContent, bool withLobbyAddress)
     m_pump.reset();
     m_dataModel.reset();
     if (withLobbyAddress && !caCertificate.empty())
-        m_dataModel = std::make_unique<cdm::CClientDataModel>(getLobbyAddress(), clientCertificate, caCertificate);
+        m_dataModel =
+            std::make_unique<cdm::CClientDataModel>(getLobbyAddress(), clientCertificate, caCertificate);
     else
         m_dataModel = std::make_unique<cdm::CClientDataModel>(clientCertificate, caCertificate);
     m_ownRequests = std::make_unique<CModelRequests>(*m_dataModel, *this);
@@ -310,9 +313,10 @@ bool CAppManager::logout(IAppMainWindow* owner, bool confirm)
                 owner->showWindow(true);
             const CLocalizedStringBundle& bundle = CLocalizedStringBundle::instance();
             const int answer =
-                m_windows == nullptr ? IAppWindows::answerNo
-                                     : m_windows->askYesNo(bundle.getText("dlg.messagebox-caption.logout"),
-                                                           bundle.getText("confirmation-message.logout"), false);
+                m_windows == nullptr
+                    ? IAppWindows::answerNo
+                    : m_windows->askYesNo(bundle.getText("dlg.messagebox-caption.logout"),
+                                          bundle.getText("confirmation-message.logout"), false);
             if (answer != IAppWindows::answerYes)
                 return false;
         }
@@ -344,7 +348,8 @@ void CAppManager::registerTableWindow(IAppTableWindow* window)
 
 void CAppManager::unregisterTableWindow(IAppTableWindow* window)
 {
-    m_tableWindows.erase(std::remove(m_tableWindows.begin(), m_tableWindows.end(), window), m_tableWindows.end());
+    m_tableWindows.erase(std::remove(m_tableWindows.begin(), m_tableWindows.end(), window),
+                         m_tableWindows.end());
 }
 
 IAppWebService* CAppManager::getWebServicesRequestor()

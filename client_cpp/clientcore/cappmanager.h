@@ -148,7 +148,8 @@ public:
     void setModelRequests(IAppModelRequests* requests) { m_requestsDouble = requests; }
     IAppModelRequests* modelRequests() const { return m_requests; }
     // Makes a requestor for an endpoint key ("ServicesURL", "webApiUrl").
-    using WebServiceFactory = std::function<std::unique_ptr<IAppWebService>(CAppManager&, const char* endpoint)>;
+    using WebServiceFactory =
+        std::function<std::unique_ptr<IAppWebService>(CAppManager&, const char* endpoint)>;
     void setWebServiceFactory(WebServiceFactory factory) { m_webServiceFactory = std::move(factory); }
     using ServicesFactory = std::function<std::unique_ptr<IAppServices>(CAppManager&)>;
     void setServicesFactory(ServicesFactory factory) { m_servicesFactory = std::move(factory); }

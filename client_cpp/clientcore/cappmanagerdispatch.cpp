@@ -10,9 +10,9 @@
 #include "serializer/cmessagetype.h"
 
 #include "lum/base/eexception.h"
+#include "lum/logging/cfileappender.h"
 #include "lum/logging/clogger.h"
 #include "lum/logging/cloggingmanager.h"
-#include "lum/logging/cfileappender.h"
 
 #include <QCoreApplication>
 
@@ -89,11 +89,20 @@ void CAppManager::showStartupStatus(int kind)
         return;
     switch (kind)
     {
-    case CNotification::ntConnecting: m_mainDialog->setStatusText("Connecting"); break;
-    case CNotification::ntConnected: m_mainDialog->setStatusText("Connected"); break;
-    case CNotification::ntDisconnected: m_mainDialog->setStatusText("Disconnected"); break;
-    case CNotification::ntReady: m_mainDialog->setStatusText("Ready"); break;
-    default: break;
+    case CNotification::ntConnecting:
+        m_mainDialog->setStatusText("Connecting");
+        break;
+    case CNotification::ntConnected:
+        m_mainDialog->setStatusText("Connected");
+        break;
+    case CNotification::ntDisconnected:
+        m_mainDialog->setStatusText("Disconnected");
+        break;
+    case CNotification::ntReady:
+        m_mainDialog->setStatusText("Ready");
+        break;
+    default:
+        break;
     }
 }
 
@@ -101,33 +110,78 @@ void CAppManager::dispatch(const CNotification* n)
 {
     switch (n->kind())
     {
-    case CNotification::ntDisconnected: onNTDisconnected(n); break;
-    case CNotification::ntReady: onNTReady(n); break;
+    case CNotification::ntDisconnected:
+        onNTDisconnected(n);
+        break;
+    case CNotification::ntReady:
+        onNTReady(n);
+        break;
     case CNotification::ntMessage:
         if (n->message() != nullptr)
             dispatchMessage(*n->message());
         break;
-    case CNotification::ntResponse: dispatchResponse(n); break;
-    case CNotification::ntAuthorizationStateUpdated: onNTAuthorizationStateUpdated(n); break;
-    case CNotification::ntAccountUpdated: onAccountUpdated(n); break;
-    case CNotification::ntTableGoto: onNTGoToTable(n); break;
-    case CNotification::ntTablesListUpdated: onNTTablesListUpdated(n); break;
-    case CNotification::ntTableSeatReserved: onNTTableSeatReserved(n); break;
-    case CNotification::ntTournamentUpdated: onNTTournamentUpdated(n); break;
-    case CNotification::ntTournamentInvite: onNTTournamentInvite(n); break;
-    case CNotification::ntTournamentSitDown: onNTTournamentSitDown(n); break;
-    case CNotification::ntServerProtocolInconsistence: onNTServerProtocolInconsistence(n); break;
-    case CNotification::ntDisconnectedOnBadCertificate: onNTBadCertificate(n); break;
-    case CNotification::ntPlayerFoundTablesUpdated: onNTPlayerFoundTablesUpdated(n); break;
-    case CNotification::ntPlayerSeated: onNTResendTablePreferences(n); break;
-    case CNotification::ntTournamentPlayersUpdated: askPendingTournamentConfirmation(n->getObjectId()); break;
-    case CNotification::ntAvatarDownloadFailed: onNTAvatarFailed(n); break;
-    case CNotification::ntWaitListConfirmation: onNTWaitListAnswer(n); break;
-    case CNotification::ntSoundSchemeChanged: reloadCustomSounds(); break;
-    case CNotification::ntAddressResolveRequested: onNTAddressResolve(n); break;
-    case CNotification::ntCurrenciesUpdate: onNTCurrenciesUpdate(n); break;
-    case CNotification::ntGameReplayReceived: onNTGameReplay(n); break;
-    default: break;
+    case CNotification::ntResponse:
+        dispatchResponse(n);
+        break;
+    case CNotification::ntAuthorizationStateUpdated:
+        onNTAuthorizationStateUpdated(n);
+        break;
+    case CNotification::ntAccountUpdated:
+        onAccountUpdated(n);
+        break;
+    case CNotification::ntTableGoto:
+        onNTGoToTable(n);
+        break;
+    case CNotification::ntTablesListUpdated:
+        onNTTablesListUpdated(n);
+        break;
+    case CNotification::ntTableSeatReserved:
+        onNTTableSeatReserved(n);
+        break;
+    case CNotification::ntTournamentUpdated:
+        onNTTournamentUpdated(n);
+        break;
+    case CNotification::ntTournamentInvite:
+        onNTTournamentInvite(n);
+        break;
+    case CNotification::ntTournamentSitDown:
+        onNTTournamentSitDown(n);
+        break;
+    case CNotification::ntServerProtocolInconsistence:
+        onNTServerProtocolInconsistence(n);
+        break;
+    case CNotification::ntDisconnectedOnBadCertificate:
+        onNTBadCertificate(n);
+        break;
+    case CNotification::ntPlayerFoundTablesUpdated:
+        onNTPlayerFoundTablesUpdated(n);
+        break;
+    case CNotification::ntPlayerSeated:
+        onNTResendTablePreferences(n);
+        break;
+    case CNotification::ntTournamentPlayersUpdated:
+        askPendingTournamentConfirmation(n->getObjectId());
+        break;
+    case CNotification::ntAvatarDownloadFailed:
+        onNTAvatarFailed(n);
+        break;
+    case CNotification::ntWaitListConfirmation:
+        onNTWaitListAnswer(n);
+        break;
+    case CNotification::ntSoundSchemeChanged:
+        reloadCustomSounds();
+        break;
+    case CNotification::ntAddressResolveRequested:
+        onNTAddressResolve(n);
+        break;
+    case CNotification::ntCurrenciesUpdate:
+        onNTCurrenciesUpdate(n);
+        break;
+    case CNotification::ntGameReplayReceived:
+        onNTGameReplay(n);
+        break;
+    default:
+        break;
     }
 }
 
@@ -135,15 +189,32 @@ void CAppManager::dispatchMessage(const Poker::CMessage& message)
 {
     switch (message.typeId())
     {
-    case mtConfigureClient: onConfigureClient(message); break;
-    case mtNotifyFromServer: onNotifyFromServer(message); break;
-    case mtGameReport: showGameReport(message); break;
-    case mtServerDown: onServerDown(message); break;
-    case mtTournamentResultAfterLateRegistrationFinished: onTournamentResultAfterLateRegistration(message); break;
-    case mtSpinTournamentExtendedInfo: onSpinTournamentExtendedInfo(message); break;
-    case mtCountries: updateCountries(); break;
-    case mtTfaLoginDetailsMD: onTfaLoginDetails(message); break;
-    default: break;
+    case mtConfigureClient:
+        onConfigureClient(message);
+        break;
+    case mtNotifyFromServer:
+        onNotifyFromServer(message);
+        break;
+    case mtGameReport:
+        showGameReport(message);
+        break;
+    case mtServerDown:
+        onServerDown(message);
+        break;
+    case mtTournamentResultAfterLateRegistrationFinished:
+        onTournamentResultAfterLateRegistration(message);
+        break;
+    case mtSpinTournamentExtendedInfo:
+        onSpinTournamentExtendedInfo(message);
+        break;
+    case mtCountries:
+        updateCountries();
+        break;
+    case mtTfaLoginDetailsMD:
+        onTfaLoginDetails(message);
+        break;
+    default:
+        break;
     }
 }
 
@@ -168,7 +239,9 @@ void CAppManager::dispatchResponse(const CNotification* n)
         if (mine)
             onPlayerLimitsResponse(n);
         break;
-    default: onResponse(n); break;
+    default:
+        onResponse(n);
+        break;
     }
 }
 

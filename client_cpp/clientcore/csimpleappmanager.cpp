@@ -68,12 +68,23 @@ CStringUtf8 xmlEscaped(const CStringUtf8& text)
     {
         switch (*c)
         {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        case '\'': out += "&apos;"; break;
-        default: out += *c;
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        case '\'':
+            out += "&apos;";
+            break;
+        default:
+            out += *c;
         }
     }
     return CStringUtf8(out.c_str());
@@ -93,8 +104,7 @@ const std::vector<CStringUtf8>& skinLanguageCodes()
     return codes;
 }
 
-CSimpleAppManager::CSimpleAppManager()
-    : m_systemLanguages([] { return QLocale::system().uiLanguages(); })
+CSimpleAppManager::CSimpleAppManager() : m_systemLanguages([] { return QLocale::system().uiLanguages(); })
 {
     QCoreApplication::setApplicationName(QString::fromUtf8(kProductName));
     QCoreApplication::setOrganizationDomain(QString::fromUtf8(kOrganisationDomain));
@@ -188,9 +198,7 @@ void CSimpleAppManager::stopApp()
     m_runningInstance.reset();
 }
 
-void CSimpleAppManager::firstWindowShown(int)
-{
-}
+void CSimpleAppManager::firstWindowShown(int) {}
 
 void CSimpleAppManager::initLocale()
 {
@@ -218,7 +226,8 @@ void CSimpleAppManager::initLocale()
         for (const CStringUtf8& code : skinLanguageCodes())
         {
             const CStringUtf8 lower = code.toLower();
-            if (lower == language || (code.empty() && language == "en") || (lower == "ge" && language == "ka"))
+            if (lower == language || (code.empty() && language == "en") ||
+                (lower == "ge" && language == "ka"))
             {
                 language = code;
                 found = true;
@@ -258,7 +267,8 @@ void CSimpleAppManager::clearContentCache()
 void CSimpleAppManager::checkForNewVersion()
 {
     if (!QFileInfo(toQt(getContentDir()) + QStringLiteral("Loader.ini")).isFile())
-        throw lum::base::EIncorrectVersionError(formatSkinText("common-string.ask-install-new-version", kProductName));
+        throw lum::base::EIncorrectVersionError(
+            formatSkinText("common-string.ask-install-new-version", kProductName));
 }
 
 CStringUtf8 CSimpleAppManager::loggingConfiguration(const CStringUtf8& logFile)

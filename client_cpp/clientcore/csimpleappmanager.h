@@ -68,7 +68,8 @@ public:
     // Copies the files of source that are missing in target or older there, with their times.
     void checkAndInstallFolder(const lum::base::CStringUtf8& source, const lum::base::CStringUtf8& target);
     static void changeFileModificationTime(const lum::base::CStringUtf8& path, const QDateTime& time);
-    lum::base::CStringUtf8 formatSkinText(const lum::base::CStringUtf8& id, const lum::base::CStringUtf8& arg);
+    lum::base::CStringUtf8 formatSkinText(const lum::base::CStringUtf8& id,
+                                          const lum::base::CStringUtf8& arg);
 
     // The logging configuration writing to the file (the path escaped for XML).
     static lum::base::CStringUtf8 loggingConfiguration(const lum::base::CStringUtf8& logFile);
@@ -79,8 +80,8 @@ public:
     // Where the single-instance locks live (empty: the default folder).
     void setInstanceFolder(const QString& folder) { m_instanceFolder = folder; }
     // Loads the skins of the content folder with a language.
-    using SkinsLoader = std::function<void(const lum::base::CStringUtf8& contentDir,
-                                           const lum::base::CStringUtf8& language)>;
+    using SkinsLoader =
+        std::function<void(const lum::base::CStringUtf8& contentDir, const lum::base::CStringUtf8& language)>;
     void setSkinsLoader(SkinsLoader loader) { m_skinsLoader = std::move(loader); }
     // Hears the name of every start and stop step as it runs.
     void setStepLog(std::function<void(const char*)> log) { m_stepLog = std::move(log); }
@@ -105,10 +106,22 @@ private:
 // Screen and layout queries.
 int getScreenOrientation();
 std::pair<int, int> getScreenSize();
-inline bool isDesktopLayout() { return true; }
-inline bool isXPadLayout() { return false; }
-inline bool isXPhoneLayout() { return false; }
-inline int getLayoutKind() { return 1; }
+inline bool isDesktopLayout()
+{
+    return true;
+}
+inline bool isXPadLayout()
+{
+    return false;
+}
+inline bool isXPhoneLayout()
+{
+    return false;
+}
+inline int getLayoutKind()
+{
+    return 1;
+}
 int getUtcOffsetMinutes();
 lum::base::CStringUtf8 getApplicationDir();
 lum::base::CStringUtf8 getTempImagePath();

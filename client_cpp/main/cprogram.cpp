@@ -48,8 +48,8 @@ void rotateLogs(const CRenameFile& rename)
     const char* const suffixes[] = {"3", "2", "1", ""};
     for (int i = 1; i <= 3; ++i)
     {
-        const QString target = folder + QStringLiteral("log") + QString::fromLatin1(suffixes[i - 1]) +
-                               QStringLiteral(".txt");
+        const QString target =
+            folder + QStringLiteral("log") + QString::fromLatin1(suffixes[i - 1]) + QStringLiteral(".txt");
         const QString source =
             folder + QStringLiteral("log") + QString::fromLatin1(suffixes[i]) + QStringLiteral(".txt");
         if (QFile::exists(target))
@@ -78,7 +78,8 @@ bool runLoader(cc::CAppManager& manager, cc::IAppWindows& windows)
 
 int run(int argc, char** argv, const CProgramSeams& seams)
 {
-    auto step = [&seams](const char* name) {
+    auto step = [&seams](const char* name)
+    {
         if (seams.stepLog)
             seams.stepLog(name);
     };
@@ -89,9 +90,8 @@ int run(int argc, char** argv, const CProgramSeams& seams)
     auto manager = std::make_unique<cc::CAppManager>(&helper);
     cc::CAppManager::setInstance(manager.get());
     manager->setStepLog(seams.stepLog);
-    manager->setSkinsLoader([](const CStringUtf8& content, const CStringUtf8& language) {
-        gui::loadSkins(content, language);
-    });
+    manager->setSkinsLoader([](const CStringUtf8& content, const CStringUtf8& language)
+                            { gui::loadSkins(content, language); });
     manager->m_clearResourceCaches = [] { gui::CResFSDataProvider::clearCaches(); };
     if (seams.prepare)
         seams.prepare(*manager);
@@ -192,7 +192,8 @@ int run(int argc, char** argv, const CProgramSeams& seams)
         manager->setMainDialog(nullptr);
         mainWindow.reset();
         step("versionBox");
-        if (windows->askYesNo(cc::CSimpleAppManager::kProductName, versionError, true) == cc::IAppWindows::answerYes)
+        if (windows->askYesNo(cc::CSimpleAppManager::kProductName, versionError, true) ==
+            cc::IAppWindows::answerYes)
             windows->openExternalUrl(kProductSite);
         code = 1;
         cashierRoad = false;

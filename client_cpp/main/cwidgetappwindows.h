@@ -12,7 +12,8 @@ public:
     ~CWidgetAppWindows() override;
     std::unique_ptr<cc::IAppLoaderWindow> createLoaderWindow() override;
     std::unique_ptr<cc::IAppMainWindow> createMainWindow(cc::CAppManager& manager) override;
-    int askYesNo(const lum::base::CStringUtf8& title, const lum::base::CStringUtf8& text, bool defaultNo) override;
+    int askYesNo(const lum::base::CStringUtf8& title, const lum::base::CStringUtf8& text,
+                 bool defaultNo) override;
     void showError(const lum::base::CStringUtf8& title, const lum::base::CStringUtf8& text) override;
     void setBusyCursor(bool on) override;
     void openExternalUrl(const lum::base::CStringUtf8& url) override;

@@ -15,9 +15,9 @@
 #include "serializer/cprotocol.h"
 
 #include "lum/base/eexception.h"
+#include "lum/logging/cfileappender.h"
 #include "lum/logging/clogger.h"
 #include "lum/logging/cloggingmanager.h"
-#include "lum/logging/cfileappender.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -34,10 +34,10 @@
 namespace appmanagertest
 {
 
+using lum::base::CStringUtf8;
 using Poker::cc::CAppManager;
 using Poker::cc::CAppSettings;
 using Poker::cdm::CNotification;
-using lum::base::CStringUtf8;
 
 namespace
 {
@@ -80,7 +80,10 @@ protected:
     void note(const char* name) { calls.emplace_back(name); }
     void onNTDisconnected(const CNotification*) override { note("onNTDisconnected"); }
     void onNTReady(const CNotification*) override { note("onNTReady"); }
-    void onNTAuthorizationStateUpdated(const CNotification*) override { note("onNTAuthorizationStateUpdated"); }
+    void onNTAuthorizationStateUpdated(const CNotification*) override
+    {
+        note("onNTAuthorizationStateUpdated");
+    }
     void onAccountUpdated(const CNotification*) override { note("onAccountUpdated"); }
     void onNTGoToTable(const CNotification*) override { note("onNTGoToTable"); }
     void onNTTablesListUpdated(const CNotification*) override { note("onNTTablesListUpdated"); }
@@ -88,7 +91,10 @@ protected:
     void onNTTournamentUpdated(const CNotification*) override { note("onNTTournamentUpdated"); }
     void onNTTournamentInvite(const CNotification*) override { note("onNTTournamentInvite"); }
     void onNTTournamentSitDown(const CNotification*) override { note("onNTTournamentSitDown"); }
-    void onNTServerProtocolInconsistence(const CNotification*) override { note("onNTServerProtocolInconsistence"); }
+    void onNTServerProtocolInconsistence(const CNotification*) override
+    {
+        note("onNTServerProtocolInconsistence");
+    }
     void onNTBadCertificate(const CNotification*) override { note("onNTBadCertificate"); }
     void onNTPlayerFoundTablesUpdated(const CNotification*) override { note("onNTPlayerFoundTablesUpdated"); }
     void onNTResendTablePreferences(const CNotification*) override { note("onNTResendTablePreferences"); }
@@ -110,7 +116,10 @@ protected:
     {
         note("onTournamentResultAfterLateRegistration");
     }
-    void onSpinTournamentExtendedInfo(const Poker::CMessage&) override { note("onSpinTournamentExtendedInfo"); }
+    void onSpinTournamentExtendedInfo(const Poker::CMessage&) override
+    {
+        note("onSpinTournamentExtendedInfo");
+    }
     void updateCountries() override { note("updateCountries"); }
     void onTfaLoginDetails(const Poker::CMessage&) override { note("onTfaLoginDetails"); }
     void onPlayNowResponse(const CNotification*) override { note("onPlayNowResponse"); }
@@ -286,8 +295,10 @@ TEST_P(LocaleTest, TheSettingOrTheSystemChoosesAListedLanguage)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LocaleTest,
-    ::testing::Values(LocaleCase{"Georgian", "ka", {"fr-FR"}, "", "ge"}, LocaleCase{"UpperEnglish", "EN", {}, "de", ""},
-                      LocaleCase{"EnglishUs", "en_US", {}, "ru", ""}, LocaleCase{"Unlisted", "fr", {}, "", ""},
+    ::testing::Values(LocaleCase{"Georgian", "ka", {"fr-FR"}, "", "ge"},
+                      LocaleCase{"UpperEnglish", "EN", {}, "de", ""},
+                      LocaleCase{"EnglishUs", "en_US", {}, "ru", ""},
+                      LocaleCase{"Unlisted", "fr", {}, "", ""},
                       LocaleCase{"UnlistedKeepsSuffix", "fr", {}, "de", "de"},
                       LocaleCase{"SystemGerman", "", {"de-DE", "en-US"}, "", "de"},
                       LocaleCase{"SystemTooLong", "", {QString(70, QLatin1Char('d'))}, "", ""}),
@@ -320,9 +331,10 @@ TEST(AppManagerLogging, TheConfigurationTextIsExactAndEscapesThePath)
     EXPECT_STREQ(CAppManager::loggingConfiguration("/home/p/logs/log.txt").c_str(),
                  "<config><logging level=\"info\" appenders=\"main\"><appender name=\"main\" type=\"file\" "
                  "file-name=\"/home/p/logs/log.txt\" truncate=\"true\"/></logging></config>");
-    EXPECT_STREQ(CAppManager::loggingConfiguration("/a&b/<c>/\"d\"/log.txt").c_str(),
-                 "<config><logging level=\"info\" appenders=\"main\"><appender name=\"main\" type=\"file\" "
-                 "file-name=\"/a&amp;b/&lt;c&gt;/&quot;d&quot;/log.txt\" truncate=\"true\"/></logging></config>");
+    EXPECT_STREQ(
+        CAppManager::loggingConfiguration("/a&b/<c>/\"d\"/log.txt").c_str(),
+        "<config><logging level=\"info\" appenders=\"main\"><appender name=\"main\" type=\"file\" "
+        "file-name=\"/a&amp;b/&lt;c&gt;/&quot;d&quot;/log.txt\" truncate=\"true\"/></logging></config>");
 }
 
 TEST_F(AppManagerTest, LoggingWritesIntoAFolderWithMarkupCharacters)
@@ -364,7 +376,8 @@ TEST_P(LobbyAddressTest, ClientIniGivesTheLobby)
 INSTANTIATE_TEST_SUITE_P(
     Cases, LobbyAddressTest,
     ::testing::Values(LobbyCase{"NoFile", nullptr, "127.0.0.1:20001"},
-                      LobbyCase{"Given", "[Connection]\nLobbyAddress=10.1.2.3\nLobbyClientPort=4000\n", "10.1.2.3:4000"},
+                      LobbyCase{"Given", "[Connection]\nLobbyAddress=10.1.2.3\nLobbyClientPort=4000\n",
+                                "10.1.2.3:4000"},
                       LobbyCase{"PortNotANumber", "[Connection]\nLobbyClientPort=abc\n", "127.0.0.1:0"}),
     [](const ::testing::TestParamInfo<LobbyCase>& info) { return std::string(info.param.name); });
 
@@ -377,17 +390,19 @@ TEST_F(AppManagerTest, StopRunsTheStartStepsBackwards)
     manager.setStepLog([&steps](const char* s) { steps.emplace_back(s); });
     start(manager);
     const std::vector<std::string> started = {
-        "libraryInit", "instanceCheck",    "folders",          "loadSoundSettings", "installContent",
-        "initLogging", "loadStrings",      "checkForNewVersion", "loadFonts",       "loadSkins",
-        "platformHelper", "dataModel",     "clientPings",      "notificationPump", "notificationSink",
-        "lastSessionAuth", "loadGameOptions", "avatars",       "handHistory",      "services"};
+        "libraryInit",     "instanceCheck",    "folders",          "loadSoundSettings",
+        "installContent",  "initLogging",      "loadStrings",      "checkForNewVersion",
+        "loadFonts",       "loadSkins",        "platformHelper",   "dataModel",
+        "clientPings",     "notificationPump", "notificationSink", "lastSessionAuth",
+        "loadGameOptions", "avatars",          "handHistory",      "services"};
     EXPECT_EQ(steps, started);
     EXPECT_NE(manager.dataModel(), nullptr);
     EXPECT_TRUE(manager.notificationPump()->isSuspended());
     steps.clear();
     manager.stopApp();
-    const std::vector<std::string> stopped = {"services",   "notificationSink", "appWillBeClosed", "simpleStop",
-                                              "notificationPump", "dataModel",  "libraryShutdown"};
+    const std::vector<std::string> stopped = {"services",       "notificationSink", "appWillBeClosed",
+                                              "simpleStop",     "notificationPump", "dataModel",
+                                              "libraryShutdown"};
     EXPECT_EQ(steps, stopped);
     EXPECT_EQ(m_requests.appWillBeClosed, 1);
     EXPECT_EQ(manager.dataModel(), nullptr);
@@ -429,13 +444,12 @@ TEST_P(HandHistoryTest, SavingNeedsAFolder)
     manager.stopApp();
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, HandHistoryTest,
-                         ::testing::Values(HandHistoryCase{"NothingStored", nullptr, nullptr, nullptr, false, 30},
-                                           HandHistoryCase{"SaveWithoutFolder", nullptr, "true", "5", false, 5},
-                                           HandHistoryCase{"SaveWithFolder", "/hh", "true", nullptr, true, 30}),
-                         [](const ::testing::TestParamInfo<HandHistoryCase>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HandHistoryTest,
+    ::testing::Values(HandHistoryCase{"NothingStored", nullptr, nullptr, nullptr, false, 30},
+                      HandHistoryCase{"SaveWithoutFolder", nullptr, "true", "5", false, 5},
+                      HandHistoryCase{"SaveWithFolder", "/hh", "true", nullptr, true, 30}),
+    [](const ::testing::TestParamInfo<HandHistoryCase>& info) { return std::string(info.param.name); });
 
 TEST_F(AppManagerTest, RequestorsExistOnlyWhileStartedAndAreMadeOnce)
 {
@@ -444,10 +458,12 @@ TEST_F(AppManagerTest, RequestorsExistOnlyWhileStartedAndAreMadeOnce)
     };
     std::vector<std::string> made;
     CAppManager manager(nullptr);
-    manager.setWebServiceFactory([&made](CAppManager&, const char* endpoint) {
-        made.emplace_back(endpoint);
-        return std::make_unique<CService>();
-    });
+    manager.setWebServiceFactory(
+        [&made](CAppManager&, const char* endpoint)
+        {
+            made.emplace_back(endpoint);
+            return std::make_unique<CService>();
+        });
     EXPECT_EQ(manager.getWebServicesRequestor(), nullptr);
     EXPECT_EQ(manager.getWebApiRequestor(), nullptr);
     EXPECT_TRUE(made.empty());
@@ -482,7 +498,8 @@ TEST_P(DispatchTest, EachKindReachesItsHandler)
     const DispatchCase& c = GetParam();
     CRecordingManager manager;
     const void* other = &c;
-    auto n = makeNotification(c.kind, c.messageType, c.requestType, c.fromManager ? manager.requester() : other);
+    auto n =
+        makeNotification(c.kind, c.messageType, c.requestType, c.fromManager ? manager.requester() : other);
     manager.queueNotification(n.get());
     const std::vector<std::string> expected =
         std::string(c.expected).empty() ? std::vector<std::string>() : std::vector<std::string>{c.expected};
@@ -582,10 +599,7 @@ TEST_F(AppManagerTest, AVersionErrorInAHandlerIsKeptForTheEntry)
         CRejecting() : CAppManager(nullptr) {}
 
     protected:
-        void onNTReady(const CNotification*) override
-        {
-            throw lum::base::EIncorrectVersionError("rejected");
-        }
+        void onNTReady(const CNotification*) override { throw lum::base::EIncorrectVersionError("rejected"); }
     };
     CRejecting manager;
     auto ready = std::make_unique<CNotification>(CNotification::ntReady);
@@ -653,9 +667,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, LogoutTest,
                                            LogoutCase{"ConfirmedNo", true, true, 6, false, 1},
                                            LogoutCase{"WithoutConfirm", true, false, 6, true, 0},
                                            LogoutCase{"LoggedOut", false, true, 5, false, 0}),
-                         [](const ::testing::TestParamInfo<LogoutCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         [](const ::testing::TestParamInfo<LogoutCase>& info)
+                         { return std::string(info.param.name); });
 
 TEST_F(AppManagerTest, LogoutIsRefusedWhileOneIsPending)
 {

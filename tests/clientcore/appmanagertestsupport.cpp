@@ -39,7 +39,8 @@ QString CManagerHome::logs() const
     return QString::fromUtf8(Poker::cc::getAppSupportDir().c_str()) + "logs/";
 }
 
-void CManagerHome::writeBundleFile(const QString& relative, const QByteArray& data, const QDateTime& time) const
+void CManagerHome::writeBundleFile(const QString& relative, const QByteArray& data,
+                                   const QDateTime& time) const
 {
     writeFile(bundle() + relative, data);
     setModified(bundle() + relative, time);

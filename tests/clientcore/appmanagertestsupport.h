@@ -85,7 +85,10 @@ public:
     {
         handHistory.push_back({save, folder.c_str(), days});
     }
-    void setLastSessionAuth(const lum::base::CStringUtf8& auth) override { sessionAuths.push_back(auth.c_str()); }
+    void setLastSessionAuth(const lum::base::CStringUtf8& auth) override
+    {
+        sessionAuths.push_back(auth.c_str());
+    }
 };
 
 class CFakeMainWindow : public Poker::cc::IAppMainWindow
@@ -158,7 +161,8 @@ public:
         mainWindow = window.get();
         return window;
     }
-    int askYesNo(const lum::base::CStringUtf8& title, const lum::base::CStringUtf8& text, bool defaultNo) override
+    int askYesNo(const lum::base::CStringUtf8& title, const lum::base::CStringUtf8& text,
+                 bool defaultNo) override
     {
         questions.push_back({title.c_str(), text.c_str(), defaultNo});
         return answer;

@@ -46,12 +46,16 @@ class CForwardingWindows : public Poker::cc::IAppWindows
 {
 public:
     explicit CForwardingWindows(CFakeWindows& target) : m_target(target) {}
-    std::unique_ptr<Poker::cc::IAppLoaderWindow> createLoaderWindow() override { return m_target.createLoaderWindow(); }
+    std::unique_ptr<Poker::cc::IAppLoaderWindow> createLoaderWindow() override
+    {
+        return m_target.createLoaderWindow();
+    }
     std::unique_ptr<Poker::cc::IAppMainWindow> createMainWindow(CAppManager& manager) override
     {
         return m_target.createMainWindow(manager);
     }
-    int askYesNo(const lum::base::CStringUtf8& title, const lum::base::CStringUtf8& text, bool defaultNo) override
+    int askYesNo(const lum::base::CStringUtf8& title, const lum::base::CStringUtf8& text,
+                 bool defaultNo) override
     {
         return m_target.askYesNo(title, text, defaultNo);
     }
@@ -75,7 +79,8 @@ protected:
             qputenv("QT_QPA_PLATFORM", "offscreen");
         m_home.writeMinimalBundle();
         m_seams.windows = [this] { return std::make_unique<CForwardingWindows>(m_windows); };
-        m_seams.prepare = [this](CAppManager& manager) {
+        m_seams.prepare = [this](CAppManager& manager)
+        {
             manager.setInstanceFolder(m_home.instances());
             manager.setSkinsLoader({});
             manager.setClosePause(0);
@@ -102,26 +107,62 @@ TEST_F(ProgramTest, TheStartFollowsItsRoadAndTheStopGoesBack)
 {
     bool heldUntilRegistered = false;
     bool releasedInLoop = false;
-    m_seams.exec = [&] {
+    m_seams.exec = [&]
+    {
         CAppManager* manager = CAppManager::instance();
         releasedInLoop = manager != nullptr && manager->mainDialog() != nullptr &&
                          !manager->notificationPump()->isSuspended() && m_windows.mainWindow->shown;
         return 0;
     };
-    m_seams.stepLog = [&](const char* step) {
+    m_seams.stepLog = [&](const char* step)
+    {
         m_steps.emplace_back(step);
         if (std::string(step) == "setMainDialog")
             heldUntilRegistered = CAppManager::instance()->notificationPump()->isSuspended();
     };
     EXPECT_EQ(runProgram(), 0);
-    const std::vector<std::string> expected = {
-        "switches", "instanceCheck", "rotateLogs", "startApp", "libraryInit", "folders", "loadSoundSettings",
-        "installContent", "initLogging", "loadStrings", "checkForNewVersion", "loadFonts", "loadSkins",
-        "platformHelper", "dataModel", "clientPings", "notificationPump", "notificationSink", "lastSessionAuth",
-        "loadGameOptions", "avatars", "handHistory", "services", "getNetworkClient", "runLoader", "enableCaching",
-        "mainWindow", "setMainDialog", "resume", "exec", "destroyMainWindow", "stopApp", "services",
-        "notificationSink", "appWillBeClosed", "simpleStop", "notificationPump", "dataModel", "libraryShutdown",
-        "clearReferences", "destroyApplication", "destroyManager"};
+    const std::vector<std::string> expected = {"switches",
+                                               "instanceCheck",
+                                               "rotateLogs",
+                                               "startApp",
+                                               "libraryInit",
+                                               "folders",
+                                               "loadSoundSettings",
+                                               "installContent",
+                                               "initLogging",
+                                               "loadStrings",
+                                               "checkForNewVersion",
+                                               "loadFonts",
+                                               "loadSkins",
+                                               "platformHelper",
+                                               "dataModel",
+                                               "clientPings",
+                                               "notificationPump",
+                                               "notificationSink",
+                                               "lastSessionAuth",
+                                               "loadGameOptions",
+                                               "avatars",
+                                               "handHistory",
+                                               "services",
+                                               "getNetworkClient",
+                                               "runLoader",
+                                               "enableCaching",
+                                               "mainWindow",
+                                               "setMainDialog",
+                                               "resume",
+                                               "exec",
+                                               "destroyMainWindow",
+                                               "stopApp",
+                                               "services",
+                                               "notificationSink",
+                                               "appWillBeClosed",
+                                               "simpleStop",
+                                               "notificationPump",
+                                               "dataModel",
+                                               "libraryShutdown",
+                                               "clearReferences",
+                                               "destroyApplication",
+                                               "destroyManager"};
     EXPECT_EQ(m_steps, expected);
     EXPECT_TRUE(heldUntilRegistered);
     EXPECT_TRUE(releasedInLoop);
@@ -169,18 +210,19 @@ TEST_P(ExitCodeTest, EachEndHasItsCodeAndStopsTheManager)
     EXPECT_TRUE(contains(m_steps, "destroyManager"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ExitCodeTest,
-                         ::testing::Values(ExitCase{"LoaderFails", CFakeWindows::loaderFails, true, 0, 1, false},
-                                           ExitCase{"LoaderSucceeds", CFakeWindows::loaderSucceeds, true, 0, 0, true},
-                                           ExitCase{"NoLoaderWindow", CFakeWindows::noLoader, true, 0, 0, true},
-                                           ExitCase{"NoMainWindow", CFakeWindows::noLoader, false, 0, 1, false},
-                                           ExitCase{"LoopResult", CFakeWindows::noLoader, true, 3, 3, true}),
-                         [](const ::testing::TestParamInfo<ExitCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ExitCodeTest,
+    ::testing::Values(ExitCase{"LoaderFails", CFakeWindows::loaderFails, true, 0, 1, false},
+                      ExitCase{"LoaderSucceeds", CFakeWindows::loaderSucceeds, true, 0, 0, true},
+                      ExitCase{"NoLoaderWindow", CFakeWindows::noLoader, true, 0, 0, true},
+                      ExitCase{"NoMainWindow", CFakeWindows::noLoader, false, 0, 1, false},
+                      ExitCase{"LoopResult", CFakeWindows::noLoader, true, 3, 3, true}),
+    [](const ::testing::TestParamInfo<ExitCase>& info) { return std::string(info.param.name); });
 
 struct VersionCase
 {
     const char* name;
-    bool atStart; // else during the event loop
+    bool atStart;  // else during the event loop
     bool recorded; // handed over by a handler (the loop ended with 1)
     int answer;
 };
@@ -195,7 +237,8 @@ TEST_P(VersionErrorTest, OneBoxDefaultNoSiteOnlyOnYesExitOne)
     m_windows.answer = c.answer;
     if (c.atStart)
         QFile::remove(m_home.bundle() + "Loader.ini");
-    m_seams.exec = [&c]() -> int {
+    m_seams.exec = [&c]() -> int
+    {
         if (!c.recorded)
             throw lum::base::EIncorrectVersionError("A new version of Kav Poker is needed.");
         // As a handler does: the manager keeps the text and the loop ends with 1.
@@ -207,8 +250,9 @@ TEST_P(VersionErrorTest, OneBoxDefaultNoSiteOnlyOnYesExitOne)
     EXPECT_EQ(m_windows.questions[0].title, "Kav Poker");
     EXPECT_EQ(m_windows.questions[0].text, "A new version of Kav Poker is needed.");
     EXPECT_TRUE(m_windows.questions[0].defaultNo);
-    EXPECT_EQ(m_windows.urls, c.answer == CFakeWindows::answerYes ? std::vector<std::string>{Poker::main::kProductSite}
-                                                          : std::vector<std::string>{});
+    EXPECT_EQ(m_windows.urls, c.answer == CFakeWindows::answerYes
+                                  ? std::vector<std::string>{Poker::main::kProductSite}
+                                  : std::vector<std::string>{});
     EXPECT_TRUE(contains(m_steps, "stopApp"));
     EXPECT_FALSE(contains(m_steps, "errorBox"));
 }
@@ -218,7 +262,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, VersionErrorTest,
                                            VersionCase{"AtStartNo", true, false, CFakeWindows::answerNo},
                                            VersionCase{"InLoopYes", false, false, CFakeWindows::answerYes},
                                            VersionCase{"FromHandlerNo", false, true, CFakeWindows::answerNo}),
-                         [](const ::testing::TestParamInfo<VersionCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<VersionCase>& info)
+                         { return std::string(info.param.name); });
 
 TEST_F(ProgramTest, AnotherFailureAtStartShowsAPlainBoxStopsAndEndsWithOne)
 {
@@ -254,8 +299,9 @@ TEST_P(RotationTest, OlderLogsMoveUpAndTheOldestGoes)
     CManagerHome home;
     for (const char* suffix : c.before)
         writeFile(home.logs() + "log" + suffix + ".txt", QByteArray("content ") + suffix);
-    Poker::main::rotateLogs(c.renameFails ? Poker::main::CRenameFile([](const QString&, const QString&) { return false; })
-                                          : Poker::main::CRenameFile());
+    Poker::main::rotateLogs(
+        c.renameFails ? Poker::main::CRenameFile([](const QString&, const QString&) { return false; })
+                      : Poker::main::CRenameFile());
     for (const auto& [file, content] : c.after)
     {
         const QString path = home.logs() + file;
@@ -268,19 +314,20 @@ TEST_P(RotationTest, OlderLogsMoveUpAndTheOldestGoes)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RotationTest,
-    ::testing::Values(RotationCase{"None", {}, false, {{"log.txt", ""}, {"log1.txt", ""}}},
-                      RotationCase{"LogOnly", {""}, false, {{"log.txt", ""}, {"log1.txt", "content "}, {"log2.txt", ""}}},
-                      RotationCase{"AllFour",
-                                   {"", "1", "2", "3"},
-                                   false,
-                                   {{"log.txt", ""},
-                                    {"log1.txt", "content "},
-                                    {"log2.txt", "content 1"},
-                                    {"log3.txt", "content 2"}}},
-                      RotationCase{"FailedRenameCopies",
-                                   {"", "1"},
-                                   true,
-                                   {{"log.txt", "content "}, {"log1.txt", "content "}, {"log2.txt", "content 1"}}}),
+    ::testing::Values(
+        RotationCase{"None", {}, false, {{"log.txt", ""}, {"log1.txt", ""}}},
+        RotationCase{"LogOnly", {""}, false, {{"log.txt", ""}, {"log1.txt", "content "}, {"log2.txt", ""}}},
+        RotationCase{"AllFour",
+                     {"", "1", "2", "3"},
+                     false,
+                     {{"log.txt", ""},
+                      {"log1.txt", "content "},
+                      {"log2.txt", "content 1"},
+                      {"log3.txt", "content 2"}}},
+        RotationCase{"FailedRenameCopies",
+                     {"", "1"},
+                     true,
+                     {{"log.txt", "content "}, {"log1.txt", "content "}, {"log2.txt", "content 1"}}}),
     [](const ::testing::TestParamInfo<RotationCase>& info) { return std::string(info.param.name); });
 
 // --- the form factory's rules ---

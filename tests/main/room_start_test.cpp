@@ -10,8 +10,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -36,9 +36,8 @@ namespace
 // The room's lobby and authority in the program's content.
 void writeRoomContent(const QString& folder, const roomtest::Room& room)
 {
-    writeFile(folder + "Client.ini",
-              QByteArray("[Connection]\nLobbyAddress=127.0.0.1\nLobbyClientPort=") +
-                  QByteArray::number(room.lobbyPort()) + "\n");
+    writeFile(folder + "Client.ini", QByteArray("[Connection]\nLobbyAddress=127.0.0.1\nLobbyClientPort=") +
+                                         QByteArray::number(room.lobbyPort()) + "\n");
     writeFile(folder + "certs/ca.crt", QByteArray::fromStdString(room.caPem()));
 }
 
@@ -63,7 +62,8 @@ TEST(RoomStart, TheProgramReachesReadyAgainstTheLocalRoom)
     CFakeWindows windows;
     std::vector<std::string> statuses;
     Poker::main::CProgramSeams seams;
-    seams.windows = [&windows] {
+    seams.windows = [&windows]
+    {
         // The fake lives in the test; the program gets a forwarding owner.
         struct CForward : Poker::cc::IAppWindows
         {
@@ -87,12 +87,14 @@ TEST(RoomStart, TheProgramReachesReadyAgainstTheLocalRoom)
         };
         return std::make_unique<CForward>(windows);
     };
-    seams.prepare = [&home](Poker::cc::CAppManager& manager) {
+    seams.prepare = [&home](Poker::cc::CAppManager& manager)
+    {
         manager.setInstanceFolder(home.instances());
         manager.setSkinsLoader({});
         manager.setClosePause(0);
     };
-    seams.exec = [&windows, &statuses] {
+    seams.exec = [&windows, &statuses]
+    {
         QElapsedTimer timer;
         timer.start();
         while (windows.mainWindow->statusText() != "Ready" && timer.elapsed() < roomtest::kLimit.count())
@@ -115,7 +117,8 @@ TEST(RoomStart, KavpokerConnectsLogsItsStartAndEndsWithZeroOnSigterm)
     roomtest::Room room;
     CManagerHome home;
     // A later start of this build: the content folder holds the room's settings and stays.
-    writeFile(home.path() + "/config/kavpoker.example/Kav Poker.ini", "[General]\nLastRunningRevision=13a3eaf3\n");
+    writeFile(home.path() + "/config/kavpoker.example/Kav Poker.ini",
+              "[General]\nLastRunningRevision=13a3eaf3\n");
     writeRoomContent(home.content(), room);
     std::vector<std::string> env;
     for (char** e = environ; *e != nullptr; ++e)
@@ -128,7 +131,8 @@ TEST(RoomStart, KavpokerConnectsLogsItsStartAndEndsWithZeroOnSigterm)
     env.push_back("XDG_DATA_HOME=" + root + "/data");
     env.push_back("XDG_CACHE_HOME=" + root + "/cache");
     env.push_back("XDG_CONFIG_HOME=" + root + "/config");
-    QFile::setPermissions(home.instances(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile::setPermissions(home.instances(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     env.push_back("XDG_RUNTIME_DIR=" + home.instances().toStdString());
     env.push_back("QT_QPA_PLATFORM=offscreen");
     std::vector<char*> envp;

@@ -65,17 +65,20 @@ TEST(MainScreen, TheStandInMainWindowShowsTheNameAndReady)
     QImage shot;
     QString title;
     Poker::main::CProgramSeams seams;
-    seams.windows = [&windows] {
+    seams.windows = [&windows]
+    {
         auto made = std::make_unique<CShotWindows>();
         windows = made.get();
         return made;
     };
-    seams.prepare = [&home](Poker::cc::CAppManager& manager) {
+    seams.prepare = [&home](Poker::cc::CAppManager& manager)
+    {
         manager.setInstanceFolder(home.instances());
         manager.setSkinsLoader({});
         manager.setClosePause(0);
     };
-    seams.exec = [&] {
+    seams.exec = [&]
+    {
         QElapsedTimer timer;
         timer.start();
         QMainWindow* widget = windows->m_window->widget();
