@@ -126,6 +126,7 @@ protected:
     void onNTCustomOptionsResponse(const CNotification*) override { note("onNTCustomOptionsResponse"); }
     void onPlayerLimitsResponse(const CNotification*) override { note("onPlayerLimitsResponse"); }
     void onResponse(const CNotification*) override { note("onResponse"); }
+    void onLoginFailed(const CNotification*) override { note("onLoginFailed"); }
 };
 
 class AppManagerTest : public ::testing::Test
@@ -583,6 +584,7 @@ TEST_F(AppManagerTest, LoginFailureCodesReachOnResponseEvenForTheManagersOwnRequ
         start(manager);
         manager.notificationPump()->resume();
         auto n = makeNotification(CNotification::ntResponse, 1, 6, manager.requester());
+        n->setTag("lobby");
         const_cast<Poker::CMessage*>(n->message())->set<int>("resultCode", code);
         manager.dataModel()->notificationQueue().push(std::move(n));
         ASSERT_TRUE(processUntil([&manager] { return !manager.calls.empty(); })) << code;
