@@ -427,6 +427,8 @@ class HandHistoryTest : public AppManagerTest, public ::testing::WithParamInterf
 TEST_P(HandHistoryTest, SavingNeedsAFolder)
 {
     const HandHistoryCase& c = GetParam();
+    // The manager names the native settings store.
+    CAppManager manager(nullptr);
     {
         CAppSettings settings;
         if (c.folder != nullptr)
@@ -436,7 +438,6 @@ TEST_P(HandHistoryTest, SavingNeedsAFolder)
         if (c.days != nullptr)
             settings.setString("HandsHistoryDays", c.days);
     }
-    CAppManager manager(nullptr);
     start(manager);
     ASSERT_EQ(m_requests.handHistory.size(), 1u);
     EXPECT_EQ(m_requests.handHistory[0].save, c.expectedSave);
