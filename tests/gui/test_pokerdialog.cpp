@@ -9,6 +9,7 @@
 #include "clientcore/cnotificationpump.h"
 #include "config/clocalizedstringbundle.h"
 #include "gui/cpokerdialogsholder.h"
+#include "gui/ui/cwidgetpokerdialog.h"
 #include "gui/ui/idialogservices.h"
 #include "gui/ui/ipokerdialog.h"
 #include "gui/ui/ipokerpanel.h"
@@ -483,6 +484,211 @@ TEST_F(PokerDialog, AdditionalSpaceIsReservedForLevelZeroOnly)
         EXPECT_EQ(d->reservesAdditionalWidth(), level == 0);
         EXPECT_EQ(d->reservesAdditionalHeight(), level == 0);
     }
+}
+
+} // namespace pokerdialogtest
+
+namespace pokerdialogtest
+{
+
+// A widget dialog of the test skin as the client's forms build it.
+class CSampleDialog : public CWidgetPokerDialog
+{
+public:
+    CSampleDialog(CResLoader& loader, Poker::cdm::IClientSessionState* state,
+                  Poker::cc::CNotificationPump* pump, CPokerDialogsHolder* holder, const char* path)
+        : CWidgetPokerDialog(state, pump, holder, false), m_loader(loader), m_path(path)
+    {
+    }
+    CResLoader& resLoader() const override { return m_loader; }
+    CStringUtf8 skinPath() const override { return m_path; }
+    CStringUtf8 placementKey() const override { return m_path; }
+    Poker::CLocalizedStringBundle& stringBundle() const override
+    {
+        return Poker::CLocalizedStringBundle::instance();
+    }
+    void ReloadSkin(bool updateScale) override
+    {
+        ++reloads;
+        CWidgetPokerDialog::ReloadSkin(updateScale);
+    }
+
+    using IPokerDialog::m_closeOnEscape;
+    using IPokerDialog::m_effectiveMinSize;
+    using IPokerDialog::m_minSize;
+    using IPokerDialog::m_originalSize;
+
+    CResLoader& m_loader;
+    CStringUtf8 m_path;
+    int reloads = 0;
+};
+
+class PokerDialogForms : public PokerDialog
+{
+protected:
+    CSampleDialog* sample(const char* path, CPokerDialogsHolder* holder = nullptr)
+    {
+        return new CSampleDialog(*m_skin.m_loader, &m_state, &m_pump, holder, path);
+    }
+};
+
+TEST_F(PokerDialogForms, ClosedTopLevelGoesAtOnceFromTheHolderAndIsDeletedNextTurn)
+{
+    CPokerDialogsHolder holder;
+    CSampleDialog* top = sample("/mainlobby", &holder);
+    top->createTopLevelForm(nullptr);
+    ASSERT_EQ(holder.findPokerDialog("/mainlobby", false), top);
+    top->closeForm(1);
+    EXPECT_EQ(holder.findPokerDialog("/mainlobby", false), nullptr);
+    EXPECT_TRUE(IPokerDialog::isPokerDialog(top));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(IPokerDialog::isPokerDialog(top));
+
+    // A modal dialog is neither registered nor deleted: its opener owns it.
+    std::unique_ptr<CSampleDialog> modal(sample("/only_label", &holder));
+    modal->createDialog(nullptr);
+    holder.registerPokerDialog(modal.get(), "/only_label");
+    modal->closeForm(0);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(IPokerDialog::isPokerDialog(modal.get()));
+    EXPECT_EQ(holder.findPokerDialog("/only_label", false), modal.get());
+    holder.unregisterPokerDialog(modal.get(), "/only_label", 0);
+}
+
+TEST_F(PokerDialogForms, KeysReloadOrCloseOnlyWhereAsked)
+{
+    std::unique_ptr<CSampleDialog> d(sample("/mainlobby"));
+    d->m_deleteOnClose = false;
+    d->createTopLevelForm(nullptr);
+    struct Case
+    {
+        int key;
+        int modifiers;
+        bool consumed;
+        int reloads;
+    };
+    const Case cases[] = {
+        {Qt::Key_F5, Qt::ControlModifier, true, 1},
+        {Qt::Key_F5, Qt::ControlModifier | Qt::ShiftModifier, false, 0},
+        {Qt::Key_F5, 0, false, 0},
+        {Qt::Key_Escape, 0, false, 0}, // not asked to close on Escape
+    };
+    for (const Case& c : cases)
+    {
+        const int before = m_services.reloads;
+        d->reloads = 0;
+        EXPECT_EQ(d->handleKey(c.key, c.modifiers, ""), c.consumed) << c.key << " " << c.modifiers;
+        EXPECT_EQ(m_services.reloads - before, c.reloads);
+        EXPECT_EQ(d->reloads, c.reloads);
+    }
+    d->m_closeOnEscape = true;
+    EXPECT_TRUE(d->handleKey(Qt::Key_Escape, 0, ""));
+    EXPECT_FALSE(d->isWindow());
+
+    // In a panel Ctrl+F5 is nothing special.
+    auto host = dialog("/mainlobby");
+    host->createTopLevelForm(nullptr);
+    std::unique_ptr<CSampleDialog> panel(sample("/only_label"));
+    panel->m_deleteOnClose = false;
+    panel->createPanel(host.get());
+    EXPECT_FALSE(panel->handleKey(Qt::Key_F5, Qt::ControlModifier, ""));
+    EXPECT_EQ(panel->reloads, 0);
+}
+
+struct CResizeCase
+{
+    const char* name;
+    bool keepAspect;
+    int edges;
+    CPosition proposed;
+    CPosition expected;
+};
+
+class DialogResizing : public PokerDialogForms, public ::testing::WithParamInterface<CResizeCase>
+{
+};
+
+// Original 400 x 300, minimum 200 x 150, frame 8 x 20: minimum window 208 x 170.
+TEST_P(DialogResizing, ProportionAndMinimum)
+{
+    const CResizeCase& c = GetParam();
+    std::unique_ptr<CSampleDialog> d(sample("/mainlobby"));
+    d->m_deleteOnClose = false;
+    d->createTopLevelForm(nullptr);
+    d->m_originalSize = CSize(400, 300);
+    d->m_effectiveMinSize = CSize(200, 150);
+    d->m_keepAspectRatio = c.keepAspect;
+    const CPosition client = d->clientRect();
+    const CPosition current(0, 0, client.width + 8, client.height + 20);
+    CPosition proposed = c.proposed;
+    d->formResizing(current, proposed, c.edges);
+    EXPECT_EQ(proposed.x, c.expected.x);
+    EXPECT_EQ(proposed.y, c.expected.y);
+    EXPECT_EQ(proposed.width, c.expected.width);
+    EXPECT_EQ(proposed.height, c.expected.height);
+}
+
+const CResizeCase kResizeCases[] = {
+    // 400 above the minimum width: the height follows (150 + 300) and the bottom stays.
+    {"LeftEdgeKeepsTheBottom", true, 1, {100, 50, 608, 500}, {100, 80, 608, 470}},
+    {"RightEdgeKeepsTheTop", true, 2, {100, 50, 608, 500}, {100, 50, 608, 470}},
+    // Width excess 400 against height excess 230: the width leads.
+    {"CornerWithTheWiderExcessLetsTheWidthLead", true, 10, {100, 50, 608, 400}, {100, 50, 608, 470}},
+    // Height excess 400 leads; the dragged left edge moves, the right stays.
+    {"TopLeftCornerWithTheTallerExcess", true, 5, {100, 50, 308, 570}, {-333, 50, 741, 570}},
+    {"BelowTheMinimumFromTheLeftTheRightEdgeStays", false, 1, {100, 50, 150, 300}, {42, 50, 208, 300}},
+    {"BelowTheMinimumFromTheRightTheLeftEdgeStays", false, 2, {100, 50, 150, 300}, {100, 50, 208, 300}},
+    {"BelowTheMinimumFromTheTopTheBottomStays", false, 4, {100, 50, 300, 100}, {100, -20, 300, 170}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Frame, DialogResizing, ::testing::ValuesIn(kResizeCases),
+                         [](const ::testing::TestParamInfo<CResizeCase>& info) { return info.param.name; });
+
+TEST_F(PokerDialogForms, SizesOfTheWindowFollowTheSkinAndTheMenuBar)
+{
+    m_services.level = 0;
+    std::unique_ptr<CSampleDialog> d(sample("/additional"));
+    d->m_deleteOnClose = false;
+    d->createTopLevelForm(nullptr);
+    // Minimum = original 200 x 100, plus the additional space 40 x 30 the player gets.
+    EXPECT_EQ(d->effectiveMinSize(), CSize(240, 130));
+    QWidget* widget = qobject_cast<QWidget*>(d->qObject());
+    ASSERT_NE(widget, nullptr);
+    EXPECT_EQ(widget->minimumSize(), QSize(240, 130));
+
+    d->menuBarSizeChanged(nullptr, CSize(240, 20), CSize(240, 42));
+    EXPECT_EQ(d->effectiveMinSize(), CSize(240, 152));
+    EXPECT_EQ(widget->minimumHeight(), 152);
+
+    // Without a stored size the loader scales to the client area less the extras.
+    widget->resize(640, 480);
+    const CPosition client = d->clientRect();
+    d->updateResLoaderScale();
+    EXPECT_EQ(loader().designSize(), CSize(200, 100));
+    EXPECT_EQ(loader().targetSize(), CSize(client.width - 40, client.height - 30));
+    loader().resetScaling();
+
+    // A live resize to an unchanged content size reloads nothing.
+    d->reloads = 0;
+    d->liveResizeFinished(d->windowRect(), false);
+    EXPECT_EQ(d->reloads, 1);
+    d->liveResizeFinished(d->windowRect(), false);
+    EXPECT_EQ(d->reloads, 1);
+    EXPECT_FALSE(loader().isScaled());
+}
+
+TEST_F(PokerDialogForms, ReloadKeepsAHiddenDialogHidden)
+{
+    std::unique_ptr<CSampleDialog> d(sample("/mainlobby"));
+    d->m_deleteOnClose = false;
+    d->createTopLevelForm(nullptr);
+    ASSERT_TRUE(d->isHidden());
+    d->ReloadSkin(true);
+    EXPECT_TRUE(d->isHidden());
+    EXPECT_FALSE(loader().isScaled());
+    d->showWindowImmediately(true);
+    d->ReloadSkin(false);
+    EXPECT_FALSE(d->isHidden());
 }
 
 } // namespace pokerdialogtest

@@ -698,7 +698,7 @@ void IPokerDialog::UpdateResLoaderScale(CResLoader& loader)
 {
     scl::IForm* form = dialogForm();
     scl::IWindow* window = dialogWindow();
-    scl::CSize target = form ? form->contentSize() : scl::CSize();
+    scl::CSize target = m_storedContentSize;
     if (target.width < 1 || target.height < 1)
     {
         const scl::CPosition client = window && window->isWindow() ? window->clientRect() : scl::CPosition();

@@ -165,6 +165,8 @@ protected:
     std::unique_ptr<scl::IStatic> m_captionStatic;
     IPokerPanel* m_disconnectPanel = nullptr;
     cc::CNotificationSink m_notificationSink;
+    // The content size the skin was last laid out for after a live resize (0 x 0: none).
+    scl::CSize m_storedContentSize;
     // Layout at the skin's original size while loading (read by the forms' layout).
     bool m_layoutAtOriginalSize = false;
     std::function<void()> m_deferredAction;
