@@ -9,13 +9,16 @@
 #include "clientcore/cnotificationpump.h"
 #include "config/clocalizedstringbundle.h"
 #include "gui/cpokerdialogsholder.h"
+#include "gui/ui/cbannercontainer.h"
 #include "gui/ui/cwidgetpokerdialog.h"
 #include "gui/ui/idialogservices.h"
 #include "gui/ui/ipokerdialog.h"
 #include "gui/ui/ipokerpanel.h"
 #include "lum/base/eexception.h"
 #include "lum/xml/exmlexception.h"
+#include "scl/ui/ibanner.h"
 #include "scl/ui/istatic.h"
+#include "scl/ui/widgets/cwidgetbanner.h"
 #include "scl/ui/widgets/cwidgetform.h"
 
 #include <QCoreApplication>
@@ -689,6 +692,74 @@ TEST_F(PokerDialogForms, ReloadKeepsAHiddenDialogHidden)
     d->showWindowImmediately(true);
     d->ReloadSkin(false);
     EXPECT_FALSE(d->isHidden());
+}
+
+} // namespace pokerdialogtest
+
+namespace pokerdialogtest
+{
+
+// A widget banner that records its end instead of showing pages.
+class CRecordingBanner : public CWidgetBanner
+{
+public:
+    explicit CRecordingBanner(std::vector<std::string>* log, std::string name)
+        : m_log(log), m_name(std::move(name))
+    {
+    }
+    ~CRecordingBanner() override { m_log->push_back("delete " + m_name); }
+    void loadUrl(const CStringUtf8& url) override { m_log->push_back(m_name + " " + url.c_str()); }
+
+private:
+    std::vector<std::string>* m_log;
+    std::string m_name;
+};
+
+class CBannerWindow : public CWidgetForm, public CBannerContainer
+{
+public:
+    CBannerWindow(CResLoader& loader, std::vector<std::string>& log) : m_loader(loader), m_log(log) {}
+    ~CBannerWindow() override
+    {
+        for (IBanner* b : {banner(), secondBanner()})
+            if (b)
+                WIN(b)->destroyWindow();
+        destroyWindow();
+    }
+    CResLoader& bannerResLoader() const override { return m_loader; }
+    IBanner* newBanner(int subsystem) override
+    {
+        subsystems.push_back(subsystem);
+        return new CRecordingBanner(&m_log, "banner" + std::to_string(++made));
+    }
+
+    CResLoader& m_loader;
+    std::vector<std::string>& m_log;
+    std::vector<int> subsystems;
+    int made = 0;
+};
+
+TEST_F(PokerDialog, BannerContainerLoadsFromTheSkinAndReplacesItsBanners)
+{
+    m_skin.load(R"(<skin><lobby><pos w='400' h='300'/>
+      <promo><pos x='0' y='0' w='200' h='100'/><params url='https://room.example/promo'/></promo></lobby></skin>)");
+    std::vector<std::string> log;
+    auto window = std::make_unique<CBannerWindow>(loader(), log);
+    window->createTopLevelForm(nullptr);
+    window->createBanner(window.get(), 7, "/lobby/promo");
+    ASSERT_NE(window->banner(), nullptr);
+    EXPECT_TRUE(WIN(window->banner())->isWindow());
+    EXPECT_EQ(window->banner()->m_url, CStringUtf8("https://room.example/promo"));
+    EXPECT_EQ(window->subsystems, (std::vector<int>{0}));
+
+    window->createSecondBanner(window.get(), 8, "/lobby/absent"); // not in the skin: no window
+    ASSERT_NE(window->secondBanner(), nullptr);
+    EXPECT_FALSE(WIN(window->secondBanner())->isWindow());
+
+    window->createBanner(window.get(), 7, "/lobby/promo"); // the first one goes
+    EXPECT_EQ(log, (std::vector<std::string>{"delete banner1"}));
+    window.reset(); // the second banner goes before the first
+    EXPECT_EQ(log, (std::vector<std::string>{"delete banner1", "delete banner2", "delete banner3"}));
 }
 
 } // namespace pokerdialogtest
