@@ -358,6 +358,26 @@ TEST_F(PokerDialog, InitDialogReportsRegistersAndLoadsTheCaption)
     holder.unregisterPokerDialog(d.get(), "/mainlobby", 0);
 }
 
+// A form with its own caption path gets no fallback to "/lbl-caption".
+class COwnCaptionDialog : public CTestDialog
+{
+public:
+    using CTestDialog::CTestDialog;
+    CStringUtf8 captionControlPath() const override { return "/st-title"; }
+};
+
+TEST_F(PokerDialog, CaptionFallbackOnlyForTheDefaultPath)
+{
+    COwnCaptionDialog own(loader(), &m_state, &m_pump, nullptr, "/only_label");
+    own.createTopLevelForm(nullptr);
+    own.LoadCaption();
+    EXPECT_FALSE(WIN(own.captionStatic())->isWindow());
+    auto plain = dialog("/only_label");
+    plain->createTopLevelForm(nullptr);
+    plain->LoadCaption();
+    EXPECT_TRUE(WIN(plain->captionStatic())->isWindow());
+}
+
 TEST_F(PokerDialog, FailingStartUpRestoresTheScalingAndThrows)
 {
     auto missing = dialog("/absent");
