@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QGuiApplication>
+#include <QMainWindow>
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
@@ -322,6 +323,13 @@ void IPokerDialog::InitDialog()
     if (!panel)
         resLoader().resetScaling();
     scl::IForm* form = dialogForm();
+    // Controls the skin places on a main window stay above its central widget.
+    if (form && !form->isDialog() && !form->isPanel() && dialogWindow()->subsystem() == 0)
+    {
+        if (auto* mainWindow = qobject_cast<QMainWindow*>(dialogWindow()->qObject());
+            mainWindow && mainWindow->centralWidget())
+            mainWindow->centralWidget()->lower();
+    }
     if (!panel)
     {
         if (form)
