@@ -273,29 +273,27 @@ struct HasCheck<W, M, std::void_t<decltype(W::check(std::declval<const M&>()))>>
 {
 };
 
-#define KAV_RECORDFIELDS_FIXED(KIND, WRITE, READ, BYTES, TEXT)                                               \
-    struct KIND                                                                                              \
-    {                                                                                                        \
-        using TextKind = TEXT;                                                                               \
-        template <class M> static void write(std::ostream& os, const M& v) { lobbywire::WRITE(os, v); }      \
-        template <class M> static void read(std::istream& is, M& v)                                          \
-        {                                                                                                    \
-            v = static_cast<M>(lobbywire::READ(is));                                                         \
-        }                                                                                                    \
-        template <class M> static constexpr std::uint64_t size(const M&) { return BYTES; }                   \
-        static constexpr std::uint64_t kBytes = BYTES;                                                       \
+// A fixed-width wire type W; a read value widens from Read to the member.
+template <class W, class Text, class Read = W> struct Fixed
+{
+    using TextKind = Text;
+    template <class M> static void write(std::ostream& os, const M& v) { lobbywire::writeFixed<W>(os, v); }
+    template <class M> static void read(std::istream& is, M& v)
+    {
+        v = static_cast<M>(static_cast<Read>(lobbywire::readFixed<W>(is)));
     }
+    template <class M> static constexpr std::uint64_t size(const M&) { return kBytes; }
+    static constexpr std::uint64_t kBytes = sizeof(W);
+};
 
-KAV_RECORDFIELDS_FIXED(U8, writeU8, readU8, 1, Dec);
-KAV_RECORDFIELDS_FIXED(I8, writeI8, readI8, 1, Code);
-KAV_RECORDFIELDS_FIXED(Bool, writeBool, readBool, 1, Digit);
-KAV_RECORDFIELDS_FIXED(U16, writeU16, readU16, 2, Dec);
-KAV_RECORDFIELDS_FIXED(I16, writeI16, readI16, 2, Dec);
-KAV_RECORDFIELDS_FIXED(U32, writeU32, readU32, 4, Dec);
-KAV_RECORDFIELDS_FIXED(I32, writeI32, readI32, 4, Dec);
-KAV_RECORDFIELDS_FIXED(F64, writeF64, readF64, 8, void);
-
-#undef KAV_RECORDFIELDS_FIXED
+using U8 = Fixed<unsigned char, Dec>;
+using I8 = Fixed<char, Code, signed char>; // sign-extended
+using Bool = Fixed<bool, Digit>;
+using U16 = Fixed<unsigned short, Dec>;
+using I16 = Fixed<short, Dec>;
+using U32 = Fixed<unsigned int, Dec>;
+using I32 = Fixed<int, Dec>;
+using F64 = Fixed<double, void>;
 
 // The compact long long.
 struct P64
@@ -528,10 +526,10 @@ template <class Count, class Item, std::uint64_t Max = std::numeric_limits<std::
 template <bool NanAsZero = true> struct FloatAsF64
 {
     using TextKind = Double;
-    static void write(std::ostream& os, float v) { lobbywire::writeF64(os, static_cast<double>(v)); }
+    static void write(std::ostream& os, float v) { lobbywire::writeFixed<double>(os, v); }
     static void read(std::istream& is, float& v)
     {
-        const double value = lobbywire::readF64(is);
+        const double value = lobbywire::readFixed<double>(is);
         if (NanAsZero && std::isnan(value))
         {
             v = 0.0f;
