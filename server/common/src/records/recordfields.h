@@ -27,6 +27,7 @@
 //       }),
 //       when([](const CRecord& r) { return r.m_version >= 2; }, std::tuple{wire<U32>(&CRecord::m_extra)}),
 
+#include "config/valueconverters.h"
 #include "historywire.h"
 #include "logic/fundsformat.h"
 #include "records/balancelist.h"
@@ -140,6 +141,14 @@ template <CString (*KeyOf)(int32_t)> struct Key
 {
     template <class M> static void append(CString& text, const M& v) { text += KeyOf(v); }
 };
+// A code printed through a value-text converter's key ("cft.…").
+template <CValueTextConverter& (*Converter)()> struct Converted
+{
+    template <class M> static void append(CString& text, const M& v)
+    {
+        text += Converter().findByValue(v).key;
+    }
+};
 // Thousandths as units, "%0.13g".
 struct Thousandths
 {
@@ -154,6 +163,14 @@ struct Funds
     static void append(CString& text, long long v)
     {
         text += formatFundsWithCurrency(v, kMoneyTypeNone, true, true, false);
+    }
+};
+// An amount in the money type the record holds in its member MoneyType.
+template <auto MoneyType> struct FundsIn
+{
+    template <class R> static void append(CString& text, long long v, const R& r)
+    {
+        text += formatFundsWithCurrency(v, r.*MoneyType, true, true, false);
     }
 };
 // A balance list's entry count and, when there are entries, a line a balance.
@@ -576,6 +593,17 @@ struct IsCompared<W, std::void_t<decltype(W::kCompared)>> : std::bool_constant<W
 // A structure without wire operations of its own, through its field list L.
 template <const auto& L> struct Struct;
 
+// Whether text kind T prints a member of R with the help of the whole record.
+template <class T, class R, class M, class = void> struct IsRecordText : std::false_type
+{
+};
+template <class T, class R, class M>
+struct IsRecordText<T, R, M,
+                    std::void_t<decltype(T::append(std::declval<CString&>(), std::declval<const M&>(),
+                                                   std::declval<const R&>()))>> : std::true_type
+{
+};
+
 // --- field entries ----------------------------------------------------------------------
 
 template <class R, class M, class W, class T> struct Field
@@ -624,7 +652,11 @@ template <class R, class M, class W, class T> struct Field
     }
     void appendValue(CString& text, const R& r) const
     {
-        if constexpr (!std::is_void_v<T>)
+        if constexpr (IsRecordText<T, R, M>::value)
+        {
+            T::append(text, r.*member, r);
+        }
+        else if constexpr (!std::is_void_v<T>)
         {
             T::append(text, r.*member);
         }
@@ -943,6 +975,19 @@ inline CString classText(const char* className, const CString& fields)
 // The same where the text prints the fields in wire order.
 #define KAV_RECORD_WIRE_FROM_FIELDS(C, FIELDS, OPEN, SEP, CLOSE)                                             \
     KAV_RECORD_WIRE_WITH_TEXT_ITEMS(C, FIELDS, OPEN, FIELDS, SEP, CLOSE)
+
+// toString as "<C>( ", toStringFields() of the most derived class and " )"; toStringFields as
+// the items of TEXT_ITEMS separated by SEP.
+#define KAV_RECORD_TEXT_THROUGH_FIELDS(C, TEXT_ITEMS, SEP)                                                   \
+    lum::base::CStringUtf8 C::toString() const                                                               \
+    {                                                                                                        \
+        return ::Poker::recordfields::classText(#C, toStringFields());                                       \
+    }                                                                                                        \
+    lum::base::CStringUtf8 C::toStringFields() const                                                         \
+    {                                                                                                        \
+        return ::Poker::recordfields::text("", *this, TEXT_ITEMS, "",                                        \
+                                           ::Poker::recordfields::TextStyle{SEP});                           \
+    }
 
 // Equality of a record class C over every field of FIELDS.
 #define KAV_RECORD_EQUALITY_FROM_FIELDS(C, FIELDS)                                                           \
