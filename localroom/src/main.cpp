@@ -283,6 +283,7 @@ int main(int argc, char** argv)
             if (!httpRoot.empty())
             {
                 http = std::make_unique<localroom::CHttpSide>(httpRoot, settings.dir);
+                http->enableWebApi(programDir(argv[0]) + "/fixtures/webapi");
                 for (const std::string& line : httpKnobs)
                 {
                     std::string error;
