@@ -8,6 +8,7 @@
 #include "clientcore/cnetworkclient.h"
 #include "clientcore/cwebservicesdataitem.h"
 #include "clientcore/cwebservicesrequestor.h"
+#include "clientcore/itimerdriver.h"
 #include "clientcore/iweburlcomposer.h"
 
 #include <QTemporaryDir>
@@ -55,6 +56,38 @@ public:
     {
         return appendUrlQueryText(url, key, value);
     }
+};
+
+// A timer that fires when the test says so; its state stays readable after its owner took it.
+class CManualTimer : public ITimerDriver
+{
+public:
+    struct CState
+    {
+        int intervalMs = 0;
+        bool active = false;
+        int starts = 0;
+        std::function<void()> tick;
+    };
+    explicit CManualTimer(std::shared_ptr<CState> state) : m_state(std::move(state)) {}
+    void start(int intervalMs, std::function<void()> tick) override
+    {
+        m_state->intervalMs = intervalMs;
+        m_state->active = true;
+        ++m_state->starts;
+        m_state->tick = std::move(tick);
+    }
+    void stop() override { m_state->active = false; }
+    bool isActive() const override { return m_state->active; }
+
+    static void fire(CState& state)
+    {
+        if (state.active && state.tick)
+            state.tick();
+    }
+
+private:
+    std::shared_ptr<CState> m_state;
 };
 
 class CRecordingRequestorListener : public IWebServicesRequestorEvents
