@@ -157,11 +157,11 @@ TEST_F(InAppTest, TheCatalogueIsReadOnceAtATimeAndRepeatedIdsMoveLast)
     ordinary().requestProducts();
     ordinary().requestProducts(); // outstanding: nothing at all
     ASSERT_TRUE(waitForStalled(room.side(), 1));
-    catalogue( // replaces the stallR"({"data":[{"id":"1","attributes":{"store-product-id":"s1","name":"100
-               // chips","price":""}},)"
-        R"({"id":"4","attributes":{"store-product-id":"s4","name":"Chips","price":""}},)"
-        R"({"id":"5"},)"
-        R"({"id":"6","attributes":{"store-product-id":"s6","name":"Big","price":"9.99"}}]})");
+    // The reply replaces the stall.
+    catalogue(R"({"data":[{"id":"1","attributes":{"store-product-id":"s1","name":"100 chips","price":""}},)"
+              R"({"id":"4","attributes":{"store-product-id":"s4","name":"Chips","price":""}},)"
+              R"({"id":"5"},)"
+              R"({"id":"6","attributes":{"store-product-id":"s6","name":"Big","price":"9.99"}}]})");
     ASSERT_TRUE(loaded(1));
     EXPECT_EQ((std::vector<std::string>{"products started", "products ok"}), listener.events);
     ASSERT_EQ(3u, ordinary().products().size());
