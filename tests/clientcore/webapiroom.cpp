@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QLockFile>
 #include <QSslCertificate>
 
 #include <sstream>
@@ -15,12 +16,18 @@ namespace Poker::cc::test
 CWebApiRoom::CWebApiRoom()
 {
     QDir(m_dir.path()).mkpath("root");
-    QDir(m_dir.path()).mkpath("room");
-    m_side = std::make_unique<localroom::CHttpSide>((m_dir.path() + "/root").toStdString(),
-                                                    (m_dir.path() + "/room").toStdString());
+    // The room's authority is made once for every test process (making it is slow); the lock keeps
+    // processes running at once from making it together.
+    const QString certs = QStringLiteral(KAV_WEBAPI_CERTS);
+    QDir().mkpath(certs);
+    QLockFile lock(certs + "/.lock");
+    lock.setStaleLockTime(60000);
+    lock.lock();
+    m_side = std::make_unique<localroom::CHttpSide>((m_dir.path() + "/root").toStdString(), certs.toStdString());
     m_side->enableWebApi(KAV_WEBAPI_FIXTURES);
     m_side->webApi()->setLog([](const std::string&) {});
     m_side->start();
+    lock.unlock();
     m_client = std::make_unique<CNetworkClient>();
     m_client->addCaCertificates(
         QSslCertificate::fromPath(QString::fromStdString(m_side->caCertificateFile())));
