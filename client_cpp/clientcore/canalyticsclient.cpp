@@ -4,6 +4,7 @@
 #include "clientcore/cnetworkclient.h"
 #include "clientcore/iweburlcomposer.h"
 
+#include "cdm/config/cminiconfig.h"
 #include "config/clocalizedstringbundle.h"
 
 #include "lum/logging/clogger.h"
@@ -88,6 +89,14 @@ CAnalyticsClient::CAnalyticsClient(CNetworkClient* client, const CStringUtf8& tr
         LUM_LOG_ERROR(s_logger,
                       "Analytics address is not usable (HTTPS, or HTTP on the loopback only): " + address);
     m_timer->start(kSendIntervalMs, [this] { onTimerFired(); });
+}
+
+CAnalyticsClient::CAnalyticsClient(CNetworkClient* client, const CMiniConfig& config,
+                                   const CAnalyticsEnvironment& environment,
+                                   std::unique_ptr<ITimerDriver> timer)
+    : CAnalyticsClient(client, config.getCustomOption("GoogleAnalyticsTID"),
+                       config.getEndpointUrl("AnalyticsURL"), environment, std::move(timer))
+{
 }
 
 CAnalyticsClient::~CAnalyticsClient()

@@ -10,6 +10,11 @@
 #include <utility>
 #include <vector>
 
+namespace Poker
+{
+class CMiniConfig;
+}
+
 namespace Poker::cc
 {
 
@@ -42,6 +47,9 @@ public:
     CAnalyticsClient(CNetworkClient* client, const lum::base::CStringUtf8& trackingId,
                      const lum::base::CStringUtf8& address, const CAnalyticsEnvironment& environment,
                      std::unique_ptr<ITimerDriver> timer = nullptr);
+    // The tracking id "GoogleAnalyticsTID" as the server sends it, the address "AnalyticsURL".
+    CAnalyticsClient(CNetworkClient* client, const CMiniConfig& config,
+                     const CAnalyticsEnvironment& environment, std::unique_ptr<ITimerDriver> timer = nullptr);
     // Stops the timer and drops the batches in flight; queued hits are not sent.
     ~CAnalyticsClient() override;
     CAnalyticsClient(const CAnalyticsClient&) = delete;

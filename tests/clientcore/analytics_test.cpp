@@ -1,7 +1,12 @@
 // Analytics hits, their queue and their batches, collected by the room.
 #include "webapiroom.h"
 
+#include "../config/configtestsupport.h"
+
 #include "clientcore/canalyticsclient.h"
+#include "clientcore/cwebservicesrequestor.h"
+
+#include "cdm/config/cminiconfig.h"
 
 #include <gtest/gtest.h>
 
@@ -141,6 +146,28 @@ TEST_F(AnalyticsTest, NoTrackingIdOrAnUnsafeAddressRecordsNothing)
         EXPECT_EQ(c.usable ? 1u : 0u, a.queuedHits().size()) << c.address;
     }
     EXPECT_EQ("http://localhost/c/batch", CAnalyticsClient::batchUrlOf("http://localhost/c/").toStdString());
+}
+
+TEST_F(AnalyticsTest, TheConfigurationNamesTheEndpointsAndTheTrackingId)
+{
+    Poker::test::XmlDocument document("<mini-config><custom-options>"
+                                      "<option name=\"GoogleAnalyticsTID\" value=\"UA-31\"/>"
+                                      "<option name=\"AnalyticsURL\" value=\"/analytics\" endpoint=\"api\"/>"
+                                      "<option name=\"webApiUrl\" value=\"/v1\" endpoint=\"api\"/>"
+                                      "</custom-options><rate-table/><spin-prize-table/>"
+                                      "<reserved-endpoints><endpoints type=\"api\"><endpoint value=\"" +
+                                      room.base("") + "\"/></endpoints></reserved-endpoints></mini-config>");
+    Poker::CMiniConfig config;
+    config.load(document.root());
+    CAnalyticsClient a(&room.client(), config, environment("en"), std::make_unique<CManualTimer>(timer));
+    EXPECT_EQ(room.base("analytics/batch"), a.batchUrl().toStdString());
+    a.reportSignUp("zed");
+    EXPECT_NE(std::string::npos, hits(a).at(0).find("&tid=UA-31&"));
+
+    CWebServicesRequestor requestor(nullptr, nullptr, &room.client(), nullptr, "webApiUrl", config);
+    EXPECT_EQ(room.base("v1/"), requestor.baseUrl().toStdString());
+    CWebServicesRequestor services(nullptr, nullptr, &room.client(), nullptr, "ServicesURL", config);
+    EXPECT_TRUE(services.baseUrl().empty());
 }
 
 TEST_F(AnalyticsTest, FreedWithABatchInFlight)
