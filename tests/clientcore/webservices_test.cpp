@@ -5,6 +5,7 @@
 
 #include "cdm/cnotification.h"
 #include "config/clocalizedstringbundle.h"
+#include "config/cstringbundle.h"
 
 #include <gtest/gtest.h>
 
@@ -604,6 +605,35 @@ TEST(CanChangeNickInfoTest, CountsAreReadAndClamped)
         EXPECT_EQ(c.wantRequired, info.requiredPoints) << c.required;
         EXPECT_EQ(c.wantRemaining, info.remainingPoints) << c.remaining;
         EXPECT_EQ(7, info.receivedPoints);
+    }
+}
+
+TEST(WebServicesStrings, EveryLanguageHasTheTextsWithTheirPlaceholders)
+{
+    const std::vector<std::pair<const char*, int>> ids = {
+        {"error-message.url-not-configured", 1},
+        {"error-message.web-service.unknown-request-type", 1},
+        {"error-message.web-service.club-id-missing", 1},
+        {"error-message.operation-failed", 0},
+        {"dlg.responsible-gaming.session-duration-limit.auto-logged-out", 2},
+        {"common-string.in-app-store.error-requesting-products", 1},
+        {"common-string.in-app-store.product-purchased", 1},
+        {"common-string.in-app-store.error-purchasing-product", 2},
+        {"common-string.in-app-transaction.failure-reason.error-occurred", 0},
+    };
+    for (const char* language : {"en", "de"})
+    {
+        Poker::CStringBundle strings;
+        strings.loadFile(CStringUtf8(std::string(KAV_TEST_SOURCE_DIR) + "/client_cpp/clientcore/strings/" +
+                                     language + ".txt"));
+        for (const auto& id : ids)
+        {
+            const std::string text = strings.findText(id.first, "").toStdString();
+            EXPECT_FALSE(text.empty()) << language << " " << id.first;
+            for (int n = 1; n <= id.second; ++n)
+                EXPECT_NE(std::string::npos, text.find("%" + std::to_string(n)))
+                    << language << " " << id.first;
+        }
     }
 }
 
