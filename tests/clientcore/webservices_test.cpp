@@ -1,4 +1,5 @@
 // The web API requestor against the room's web API: URLs, methods, form parts, reply reading.
+#include "fakedatamodel.h"
 #include "webapiroom.h"
 
 #include "clientcore/ccanchangenickinfo.h"
@@ -87,6 +88,29 @@ TEST_F(WebServicesTest, BaseUrlArrivesWithReadyAndOnlyTheWebApiSendsClientId)
     EXPECT_EQ("users/check-lat-long-location", room.api().calls().back().path);
     EXPECT_EQ("locale=en&channel=7&clientId=zuduzivo&lat=52.5%20N%26x%3D1&lon=13.4",
               room.api().calls().back().query);
+}
+
+TEST_F(WebServicesTest, ReadyReachesTheRequestorThroughThePump)
+{
+    CFakeDataModel dataModel;
+    CNotificationPump pump(&dataModel, false);
+    pump.resume();
+    CWebServicesRequestor r(&dataModel, &pump, &room.client(), &urls, "ServicesURL",
+                            [this](const CStringUtf8& option)
+                            {
+                                const auto it = endpoints.find(option.toStdString());
+                                return it == endpoints.end() ? CStringUtf8() : CStringUtf8(it->second);
+                            });
+    EXPECT_TRUE(r.baseUrl().empty());
+    endpoints["ServicesURL"] = room.base("services/");
+    dataModel.push(cdm::CNotification::ntConfigUpdated);
+    dataModel.slot.runCycle();
+    processEvents();
+    EXPECT_TRUE(r.baseUrl().empty()) << "only ntReady reloads the address";
+    dataModel.push(cdm::CNotification::ntReady);
+    dataModel.slot.runCycle();
+    EXPECT_TRUE(waitUntil([&] { return !r.baseUrl().empty(); }));
+    EXPECT_EQ(room.base("services/"), r.baseUrl().toStdString());
 }
 
 TEST_F(WebServicesTest, RequestIdsCountFromOneAndSkipZeroAfterTheWrap)
