@@ -10,6 +10,7 @@
 #include "cdm/iclientsessionstate.h"
 #include "cdm/iexternalworker.h"
 #include "cdm/stores/cactiveservers.h"
+#include "cdm/stores/cclubsstore.h"
 #include "cdm/stores/ccurrencies.h"
 #include "cdm/stores/cgames.h"
 #include "cdm/stores/cgameservers.h"
@@ -34,6 +35,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -141,6 +143,7 @@ public:
     CActiveServers& activeServers() override { return m_activeServers; }
     CTablesStore* tablesStore() override { return &m_tablesStore; }
     CTournamentsStore* tournamentsStore() override { return &m_tournamentsStore; }
+    CClubsStore& clubsStore() { return m_clubsStore; }
     CMiniConfig& miniConfig() { return m_miniConfig; }
     CConnectionIndicator& connectionIndicator() override { return m_connectionIndicator; }
     CLobbyChatList& lobbyChat() { return m_lobbyChat; }
@@ -351,6 +354,88 @@ public:
                                      uint32_t paymentClubId = 0);
     void requestUnregisterInTournament(uint32_t tournamentId, uint32_t playerEntryIdx, const void* requester);
 
+    // --- requests: clubs and unions (lobby; the lists test for a pending duplicate) ---
+    void requestOwnerClubsList(bool force, const void* requester);
+    void requestPlayerClubsList(bool force, const void* requester);
+    void requestPlayerClubInfo(uint32_t clubId, const void* requester);
+    void requestClubTablesList(uint32_t clubId, bool force, const void* requester);
+    // Sent only while the lobby is connected.
+    void requestClubTournamentsList(uint32_t clubId, const void* requester);
+    void requestClubMembersList(uint32_t clubId, const void* requester);
+    void requestCreateClub(const lum::base::CStringUtf8& name, const void* requester);
+    void requestUpdateClub(uint32_t clubId, const lum::base::CStringUtf8& name, const void* requester);
+    void requestDestroyClub(uint32_t clubId, const void* requester);
+    void requestSearchClub(uint32_t searchId, const void* requester);
+    void requestClubMembership(uint32_t clubId, const lum::base::CStringUtf8& requestText,
+                               const void* requester);
+    void requestClubMembershipRequestList(uint32_t clubId, const void* requester);
+    void requestDecisionForClubMembership(uint32_t clubId, uint32_t playerId, bool decision,
+                                          const lum::base::CStringUtf8& comment, const void* requester);
+    void requestDeleteClubMember(uint32_t clubId, uint32_t playerId, const void* requester);
+    void requestClubInvitationText(uint32_t clubId, const void* requester);
+    void requestUpdateTableForClub(const Poker::CTableInfo& table, const void* requester);
+    void requestDestroyTableForClub(uint32_t clubId, uint32_t tableId, const void* requester);
+    void requestResumeClubTableByOwner(uint32_t clubId, uint32_t tableId, const void* requester);
+    void requestExtendClubTableDuration(uint32_t clubId, uint32_t tableId, uint32_t extraTime,
+                                        const void* requester);
+    void requestClubTableParticipationRequestList(uint32_t clubId, uint32_t tableId, const void* requester);
+    void requestDecisionForClubTableParticipation(uint32_t clubId, uint32_t tableId, uint32_t playerId,
+                                                  bool decision, const void* requester);
+    void requestClubKickOutPlayerFromTable(uint32_t clubId, uint32_t tableId, uint32_t playerId,
+                                           const void* requester);
+    void requestClubTournamentRegistrationRequestList(uint32_t clubId, uint32_t tournamentId,
+                                                      const void* requester);
+    void requestDecisionForClubTournamentRegistration(uint32_t clubId, uint32_t tournamentId,
+                                                      uint32_t playerId, bool decision,
+                                                      const void* requester);
+    void requestClubAssignRole(uint32_t clubId, uint32_t playerId, uint32_t role, const void* requester);
+    void requestClubAssignAgent(uint32_t clubId, uint32_t playerId, uint32_t agentPlayerId,
+                                const void* requester);
+    void requestClubRemoveAgent(uint32_t clubId, uint32_t playerId, const void* requester);
+    void requestClubSetAgentOptions(uint32_t clubId, uint32_t playerId, bool canApproveMemberRequests,
+                                    const void* requester);
+    void requestClubOwnerToPlayerTransfer(uint32_t clubId, uint32_t playerId, int32_t moneyType,
+                                          int64_t amount, bool toAgent, const lum::base::CStringUtf8& notes,
+                                          const void* requester);
+    void requestClubPlayerToOwnerTransfer(uint32_t clubId, uint32_t playerId, int32_t moneyType,
+                                          int64_t amount, bool fromAgent, const lum::base::CStringUtf8& notes,
+                                          const void* requester);
+    void requestClubPlayerHistory(const lum::base::CStringUtf8& dateFrom,
+                                  const lum::base::CStringUtf8& dateTo, const void* requester);
+    void requestClubOwnerHistory(uint32_t clubId, const lum::base::CStringUtf8& dateFrom,
+                                 const lum::base::CStringUtf8& dateTo, const void* requester);
+    void requestClubOwnerTableHistory(uint32_t clubId, uint32_t tableId, const void* requester);
+    void requestClubFinancialHistory(uint32_t clubId, const lum::base::CStringUtf8& dateFrom,
+                                     const lum::base::CStringUtf8& dateTo, bool onlyAgentsCredits,
+                                     const void* requester);
+    void requestClubUnionFinancialHistory(uint32_t unionId, const lum::base::CStringUtf8& dateFrom,
+                                          const lum::base::CStringUtf8& dateTo, const void* requester);
+    void requestCreateClubGameValidation(uint32_t clubId, uint32_t creatorPlayerId, const void* requester);
+    void requestClubUnionCreate(uint32_t ownerClubId, const lum::base::CStringUtf8& name,
+                                const void* requester);
+    void requestClubUnionCreateValidation(uint32_t ownerClubId, const void* requester);
+    void requestClubUnionDestroy(uint32_t unionId, const void* requester);
+    // Both send the union's stored record with the one change; nothing for a union not stored.
+    void requestRenameClubUnion(uint32_t unionId, const lum::base::CStringUtf8& name, const void* requester);
+    void requestSetClubUnionGamePermissionSchema(uint32_t unionId, int8_t schema, const void* requester);
+    void requestSearchClubUnion(uint32_t searchId, const void* requester);
+    void requestClubUnionInfo(uint32_t unionId, const void* requester);
+    void requestClubUnionMembership(uint32_t unionId, uint32_t clubId,
+                                    const lum::base::CStringUtf8& requestText, const void* requester);
+    void requestClubUnionMembershipValidation(uint32_t clubId, const void* requester);
+    void requestClubUnionMembershipRequestList(uint32_t unionId, const void* requester);
+    void requestDecisionForClubUnionMembership(uint32_t unionId, uint32_t clubId, bool decision,
+                                               const lum::base::CStringUtf8& comment, const void* requester);
+    void requestClubUnionMembersList(uint32_t unionId, const void* requester);
+    void requestDeleteClubUnionMember(uint32_t unionId, uint32_t clubId, const void* requester);
+    // reverse: the amount goes from the club to the union (sent negated).
+    void requestUnionToClubTransfer(uint32_t unionId, uint32_t clubId, int32_t moneyType, int64_t amount,
+                                    bool reverse, const void* requester);
+
+    // A club's tables list filtered as applyTables filters; the ids kept, in order, when asked.
+    void applyTablesOfClub(const std::vector<Poker::CTableInfo>& tables, int32_t gameType, uint32_t clubId,
+                           bool isTournament, std::vector<uint32_t>* keptIds = nullptr);
+
     // A received tables list without the records that name no game server; such a record
     // leaves the stored table as it was.
     void applyTables(const std::vector<Poker::CTableInfo>& tables, int32_t gameType, bool isTournament);
@@ -453,6 +538,30 @@ private:
     void onTournamentSeatedDown(CServerCB& server, const Poker::CMessage& message);
     void onTournamentStateChanged(CServerCB& server, const Poker::CMessage& message);
     void onGameState(CServerCB& server, const Poker::CMessage& message);
+    void registerClubHandlers();
+    void sendToLobby(std::unique_ptr<Poker::CMessage> message, const void* requester);
+    void sendClubMessage(int typeId, uint32_t clubId, const void* requester);
+    void sendClubTableMessage(int typeId, uint32_t clubId, uint32_t tableId, const void* requester);
+    void sendUnionUpdate(uint32_t unionId, const std::function<void(Poker::CClubUnionInfo&)>& change,
+                         const void* requester);
+    void onClubsListReply(CServerCB& server, const Poker::CMessage& request, const Poker::CMessage& reply,
+                          const void* requester);
+    void onUpdateTableForClubReply(CServerCB& server, const Poker::CMessage& request,
+                                   const Poker::CMessage& reply, const void* requester);
+    void onClubMembersList(CServerCB& server, const Poker::CMessage& message);
+    void onClubMembershipRequestList(CServerCB& server, const Poker::CMessage& message);
+    void onClubTablesList(CServerCB& server, const Poker::CMessage& message);
+    void onClubTableParticipationRequestList(CServerCB& server, const Poker::CMessage& message);
+    void onClubTableParticipationRequestNotify(CServerCB& server, const Poker::CMessage& message);
+    void onClubUnionMembershipRequestDecisionNotify(CServerCB& server, const Poker::CMessage& message);
+    void onClubTournamentRegistrationRequestList(CServerCB& server, const Poker::CMessage& message);
+    void onClubBalance(CServerCB& server, const Poker::CMessage& message);
+    void onClubPlayerBalance(CServerCB& server, const Poker::CMessage& message);
+    void onClubOwnerHistory(CServerCB& server, const Poker::CMessage& message);
+    void onClubUnionMembershipRequestList(CServerCB& server, const Poker::CMessage& message);
+    void onClubUnionMembersList(CServerCB& server, const Poker::CMessage& message);
+    void onClubUnionList(CServerCB& server, const Poker::CMessage& message);
+    void onClubTournamentsList(CServerCB& server, const Poker::CMessage& message);
     template <class Body> void guarded(const char* method, uint32_t tableId, Body body);
     void sendToTable(uint32_t tableId, std::unique_ptr<Poker::CMessage> message, const void* requester);
     std::unique_ptr<Poker::CMessage> sitDownMessage(uint32_t tableId, int32_t seatIdx, int64_t cash,
@@ -503,6 +612,7 @@ private:
     CActiveServers m_activeServers;
     CTablesStore m_tablesStore;
     CTournamentsStore m_tournamentsStore;
+    CClubsStore m_clubsStore{&m_notificationQueue};
     CMiniConfig m_miniConfig;
     CConnectionIndicator m_connectionIndicator;
     CLobbyChatList m_lobbyChat;

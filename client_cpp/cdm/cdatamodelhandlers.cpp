@@ -150,6 +150,7 @@ void CClientDataModel::registerHandlers()
     registerGameHandlers();
     registerTournamentHandlers();
     registerChatHandlers();
+    registerClubHandlers();
 }
 
 void CClientDataModel::onConnectionOpened(CServerCB& server, const Poker::CMessage&)

@@ -140,6 +140,7 @@ void CRoom::openEndpoint(ERole role, int port)
     if (role == ERole::Lobby)
     {
         registerLobbyHandlers(*this, endpoint.handlers);
+        registerClubHandlers(*this, endpoint.handlers);
         m_gameServer->registerTournamentHandlers(endpoint.handlers);
     }
     else

@@ -141,5 +141,6 @@ private:
 void registerSessionHandlers(CRoom& room, CHandlerTable& table);
 void registerLobbyHandlers(CRoom& room, CHandlerTable& table);
 void registerListHandlers(CRoom& room, CHandlerTable& table);
+void registerClubHandlers(CRoom& room, CHandlerTable& table);
 
 } // namespace localroom
