@@ -113,6 +113,7 @@ private:
     bool applyTriggeredFault(CRoomConnection& connection, const Poker::CMessage& message);
     void reloadControlFile();
     void writeClientSettings(const std::string& dir) const;
+    std::uint32_t reserveGameIds() const;
     std::int64_t nowMs() const;
 
     CRoomSettings m_settings;
