@@ -7,6 +7,7 @@
 #include "cdm/cnotificationqueue.h"
 #include "cdm/config/cminiconfig.h"
 #include "cdm/cplayeraccount.h"
+#include "cdm/cplayertablesrequests.h"
 #include "cdm/iclientsessionstate.h"
 #include "cdm/iexternalworker.h"
 #include "cdm/stores/cactiveservers.h"
@@ -144,6 +145,7 @@ public:
     CTablesStore* tablesStore() override { return &m_tablesStore; }
     CTournamentsStore* tournamentsStore() override { return &m_tournamentsStore; }
     CClubsStore& clubsStore() { return m_clubsStore; }
+    CPlayerTablesRequests& playerTablesRequests() { return m_playerTablesRequests; }
     CMiniConfig& miniConfig() { return m_miniConfig; }
     CConnectionIndicator& connectionIndicator() override { return m_connectionIndicator; }
     CLobbyChatList& lobbyChat() { return m_lobbyChat; }
@@ -336,6 +338,24 @@ public:
                            const std::vector<int32_t>& cardIndexes, const void* requester);
     void requestPlayerGameCommand(uint32_t tableId, uint32_t playerEntryIdx, int32_t command,
                                   const std::vector<int32_t>& cardIndexes, const void* requester);
+    void requestPlayerGameCommand(uint32_t tableId, uint32_t playerEntryIdx, int32_t command,
+                                  const void* requester);
+    void requestInsuranceDecision(uint32_t tableId, uint32_t potIdx, int64_t insuranceAmount,
+                                  const std::vector<uint32_t>& outs, const void* requester);
+    void requestTablePlayerStatistic(uint32_t tableId, uint32_t playerEntryIdx, const void* requester);
+    // Not registered: nothing waits for its answer.
+    void requestPlayerStatistic(uint32_t playerId);
+    // --- requests: histories and replays (lobby) ---
+    void requestHandsHistory(uint32_t tableId, const void* requester);
+    void requestTournamentHistory(const void* requester);
+    void requestGameReport(uint32_t gameId, const void* requester);
+    void requestGameReplay(uint32_t gameId, const void* requester);
+    // --- requests: where a player sits; each answers the request's message id, under which
+    // playerTablesRequests() keeps the answer ---
+    // 0 (nothing sent) when the tournament has no known server.
+    uint32_t requestPlayerTablesInTournament(uint32_t tournamentId, uint32_t playerId, const void* requester);
+    uint32_t requestPlayerTablesByNick(const lum::base::CStringUtf8& nick, const void* requester);
+    uint32_t requestPlayerTablesByPlayerId(uint32_t playerId, const void* requester);
     // --- requests: chat ---
     void requestPostTableChat(uint32_t tableId, uint32_t playerEntryIdx, const lum::base::CStringUtf8& text,
                               const lum::base::CStringUtf8& color, const void* requester);
@@ -539,6 +559,12 @@ private:
     void onTournamentStateChanged(CServerCB& server, const Poker::CMessage& message);
     void onGameState(CServerCB& server, const Poker::CMessage& message);
     void registerClubHandlers();
+    void registerPlayerTablesHandlers();
+    void onPlayerTables(CServerCB& server, const Poker::CMessage& message);
+    void onPlayerTournaments(CServerCB& server, const Poker::CMessage& message);
+    void onRegistrationReply(const Poker::CMessage& request, const Poker::CMessage& reply, bool registered);
+    void onTournamentResultAfterLateRegistrationFinished(CServerCB& server, const Poker::CMessage& message);
+    void onPlayersAwaitingRebuy(CServerCB& server, const Poker::CMessage& message);
     void sendToLobby(std::unique_ptr<Poker::CMessage> message, const void* requester);
     void sendClubMessage(int typeId, uint32_t clubId, const void* requester);
     void sendClubTableMessage(int typeId, uint32_t clubId, uint32_t tableId, const void* requester);
@@ -613,6 +639,7 @@ private:
     CTablesStore m_tablesStore;
     CTournamentsStore m_tournamentsStore;
     CClubsStore m_clubsStore{&m_notificationQueue};
+    CPlayerTablesRequests m_playerTablesRequests;
     CMiniConfig m_miniConfig;
     CConnectionIndicator m_connectionIndicator;
     CLobbyChatList m_lobbyChat;

@@ -151,6 +151,7 @@ void CClientDataModel::registerHandlers()
     registerTournamentHandlers();
     registerChatHandlers();
     registerClubHandlers();
+    registerPlayerTablesHandlers();
 }
 
 void CClientDataModel::onConnectionOpened(CServerCB& server, const Poker::CMessage&)
