@@ -40,6 +40,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -47,7 +48,8 @@
 namespace Poker
 {
 class CTournamentInfo;
-}
+class CTournamentInfoEx;
+} // namespace Poker
 
 namespace Poker::cdm
 {
@@ -373,6 +375,41 @@ public:
                                      const CSitDownConversion& conversion = CSitDownConversion(),
                                      uint32_t paymentClubId = 0);
     void requestUnregisterInTournament(uint32_t tournamentId, uint32_t playerEntryIdx, const void* requester);
+    void requestLobbyTournamentInfo(uint32_t tournamentId, const void* requester);
+    // The methods that go to the tournament's game server do nothing while it is unknown.
+    void requestServerTournamentInfo(uint32_t tournamentId, const void* requester);
+    void requestTournamentPlayers(uint32_t tournamentId, const void* requester);
+    void requestTournamentServer(uint32_t tournamentId, const void* requester);
+    // One exact buy-in.
+    void requestRegisterInSpinTournaments(int64_t buyIn, uint32_t numberOfTournaments, int32_t moneyType,
+                                          const void* requester);
+    void requestTournamentConfirm(uint32_t tournamentId, uint32_t playerEntryIdx, const void* requester);
+    void requestLeaveTournament(uint32_t tournamentId, uint32_t playerEntryIdx, const void* requester);
+    void requestPlayerInTournamentStatus(uint32_t tournamentId, uint32_t playerEntryIdx,
+                                         const void* requester);
+    void requestTournamentPlayerCommand(uint32_t tournamentId, uint32_t playerEntryIdx, uint32_t command,
+                                        const void* requester);
+    void requestRebuy(uint32_t tournamentId, uint32_t playerEntryIdx, int32_t rebuyType,
+                      const void* requester);
+    // Sends only for the first subscriber (or when forced); the subscriber joins when the
+    // server accepts.
+    void requestSubscribeTournament(uint32_t tournamentId, const void* subscriber, bool force);
+    // Sends when the last subscriber leaves.
+    void requestUnsubscribeTournament(uint32_t tournamentId, const void* subscriber);
+    void requestTournamentPrizeDistribution(uint32_t tournamentId, const void* requester);
+    void requestServerTournamentPrizeDistribution(uint32_t tournamentId, const void* requester);
+    void requestPlayerTournaments(uint32_t playerId, const void* requester);
+    void requestTournamentPrizeSchemeList(const void* requester);
+    // A record with a club id goes as the club's tournament.
+    void requestCreateTournament(const Poker::CTournamentInfoEx& tournament,
+                                 const lum::base::CStringUtf8& password, const void* requester);
+    void requestUpdateTournament(const Poker::CTournamentInfoEx& tournament,
+                                 const lum::base::CStringUtf8& password, const void* requester);
+    void requestGrantTicketList(const void* requester);
+    void requestConvertGrantTicketToMoney(uint32_t grantTicketId, const void* requester);
+    void requestTournamentsListForGrantTicket(uint32_t grantTicketId, const void* requester);
+    void requestGrantTicketListForTournament(uint32_t tournamentId, const void* requester);
+    void requestGrantTicketTournamentSatellite(uint32_t tournamentId, const void* requester);
 
     // --- requests: clubs and unions (lobby; the lists test for a pending duplicate) ---
     void requestOwnerClubsList(bool force, const void* requester);
@@ -471,8 +508,11 @@ public:
     // The device text sent as "deviceLabel".
     lum::base::CStringUtf8 getDeviceDescription() const;
 
-    // Tournaments the client subscribed to (set by the subscribe request and its reply).
-    void setTournamentSubscribed(uint32_t tournamentId, bool subscribed);
+    // The subscribers that follow each tournament (added when the server accepts a
+    // subscription); a tournament is subscribed while it has one.
+    void addTournamentSubscriber(uint32_t tournamentId, const void* subscriber);
+    // True when subscribers remain.
+    bool removeTournamentSubscriber(uint32_t tournamentId, const void* subscriber);
     bool isTournamentSubscribed(uint32_t tournamentId) const;
     std::vector<uint32_t> subscribedTournaments() const;
     // The list received with "Countries".
@@ -557,6 +597,11 @@ private:
     void onTournamentClosed(CServerCB& server, const Poker::CMessage& message);
     void onTournamentSeatedDown(CServerCB& server, const Poker::CMessage& message);
     void onTournamentStateChanged(CServerCB& server, const Poker::CMessage& message);
+    // Sends the message registered on the tournament's game server; false when it is unknown.
+    bool sendToTournament(uint32_t tournamentId, std::unique_ptr<Poker::CMessage> message,
+                          const void* requester);
+    void onSubscribeTournamentReply(CServerCB& server, const Poker::CMessage& request,
+                                    const Poker::CMessage& reply, const void* requester);
     void onGameState(CServerCB& server, const Poker::CMessage& message);
     void registerClubHandlers();
     void registerPlayerTablesHandlers();
@@ -672,7 +717,7 @@ private:
 
     // Shared with the GUI thread: each under its own lock.
     mutable std::mutex m_subscribedTournamentsMutex;
-    std::map<uint32_t, bool> m_subscribedTournaments;
+    std::map<uint32_t, std::set<const void*>> m_subscribedTournaments;
     mutable std::mutex m_countriesMutex;
     std::vector<std::shared_ptr<Poker::CCountryInfo>> m_countries;
     std::mutex m_pendingTableInfosMutex;

@@ -25,10 +25,47 @@ constexpr int kTournamentClosed = 29;
 constexpr int kTournamentSeatedDown = 31;
 constexpr int kTournamentStarted = 55;
 constexpr int kTournamentStateChanged = 235;
+constexpr int kResult = 1;
+constexpr int kGetTournamentPlayers = 20;
+constexpr int kTournamentConfirm = 21;
+constexpr int kGetTournamentServer = 47;
+constexpr int kGetLobbyTournamentInfo = 48;
+constexpr int kCreateTournament = 101;
+constexpr int kUpdateTournament = 102;
+constexpr int kRebuyRequest = 176;
+constexpr int kPlayerInTournamentStatusRequest = 181;
+constexpr int kTournamentPlayerCommand = 183;
+constexpr int kSubscribeTournament = 184;
+constexpr int kUnsubscribeTournament = 185;
+constexpr int kTournamentPrizeDistributionRequest = 195;
+constexpr int kTournamentPrizeSchemeListRequest = 220;
+constexpr int kGetPlayerTournaments = 246;
+constexpr int kLeaveTournament = 263;
+constexpr int kGrantTicketListRequest = 335;
+constexpr int kConvertGrantTicketToMoney = 337;
+constexpr int kGetTournamentsListForGrantTicket = 338;
+constexpr int kGrantTicketListForTournamentRequest = 341;
+constexpr int kGrantTicketTournamentSatelliteRequest = 361;
+constexpr int kRegisterInSpinTournamentsRequest = 364;
+constexpr int kCreateTournamentForClub = 559;
 
 std::unique_ptr<Poker::CMessage> create(int typeId)
 {
     return CProtocol::instance().createMessage(nullptr, typeId);
+}
+
+std::unique_ptr<Poker::CMessage> withTournament(int typeId, uint32_t tournamentId)
+{
+    auto m = create(typeId);
+    m->set<unsigned int>("tournamentId", tournamentId);
+    return m;
+}
+
+std::unique_ptr<Poker::CMessage> withEntry(int typeId, uint32_t tournamentId, uint32_t playerEntryIdx)
+{
+    auto m = withTournament(typeId, tournamentId);
+    m->set<unsigned int>("playerEntryIdx", playerEntryIdx);
+    return m;
 }
 
 } // namespace
@@ -48,6 +85,9 @@ void CClientDataModel::requestTournamentsList(int32_t tournamentType, const void
     }
     if (isRecentDuplicate(*m_lobbyDispatcher, kGetTournamentsList, "tournamentType", tournamentType,
                           "TournamentsListUpdateInterval"))
+        return;
+    // A list asked for while no server is there would be stale when it arrives.
+    if (!m_lobbyServer->isConnected())
         return;
     sendRegistered(*m_lobbyServer, *m_lobbyDispatcher, std::move(m), requester, false);
 }
@@ -78,6 +118,198 @@ void CClientDataModel::requestUnregisterInTournament(uint32_t tournamentId, uint
     m->set<unsigned int>("tournamentId", tournamentId);
     m->set<unsigned int>("playerEntryIdx", playerEntryIdx);
     sendRegistered(*m_lobbyServer, *m_lobbyDispatcher, std::move(m), requester, false);
+}
+
+bool CClientDataModel::sendToTournament(uint32_t tournamentId, std::unique_ptr<Poker::CMessage> message,
+                                        const void* requester)
+{
+    std::shared_ptr<CServerCB> server = m_gameServers.findServerForTournament(tournamentId);
+    if (!server)
+        return false;
+    sendRegistered(*server, *m_gameDispatcher, std::move(message), requester, false);
+    return true;
+}
+
+void CClientDataModel::requestLobbyTournamentInfo(uint32_t tournamentId, const void* requester)
+{
+    sendToLobby(withTournament(kGetLobbyTournamentInfo, tournamentId), requester);
+}
+
+void CClientDataModel::requestServerTournamentInfo(uint32_t tournamentId, const void* requester)
+{
+    sendToTournament(tournamentId, withTournament(kGetLobbyTournamentInfo, tournamentId), requester);
+}
+
+void CClientDataModel::requestTournamentPlayers(uint32_t tournamentId, const void* requester)
+{
+    sendToLobby(withTournament(kGetTournamentPlayers, tournamentId), requester);
+}
+
+void CClientDataModel::requestTournamentServer(uint32_t tournamentId, const void* requester)
+{
+    sendToLobby(withTournament(kGetTournamentServer, tournamentId), requester);
+}
+
+void CClientDataModel::requestRegisterInSpinTournaments(int64_t buyIn, uint32_t numberOfTournaments,
+                                                        int32_t moneyType, const void* requester)
+{
+    auto m = create(kRegisterInSpinTournamentsRequest);
+    m->set<int>("moneyType", moneyType);
+    m->set<long long>("buyInFrom", buyIn);
+    m->set<long long>("buyInTo", buyIn);
+    m->set<unsigned int>("numberOfTournaments", numberOfTournaments);
+    sendToLobby(std::move(m), requester);
+}
+
+void CClientDataModel::requestTournamentConfirm(uint32_t tournamentId, uint32_t playerEntryIdx,
+                                                const void* requester)
+{
+    if (!m_gameServers.findServerForTournament(tournamentId))
+        return;
+    sendDeviceCoordinatesForTournament(tournamentId);
+    sendToTournament(tournamentId, withEntry(kTournamentConfirm, tournamentId, playerEntryIdx), requester);
+}
+
+void CClientDataModel::requestLeaveTournament(uint32_t tournamentId, uint32_t playerEntryIdx,
+                                              const void* requester)
+{
+    sendToTournament(tournamentId, withEntry(kLeaveTournament, tournamentId, playerEntryIdx), requester);
+}
+
+void CClientDataModel::requestPlayerInTournamentStatus(uint32_t tournamentId, uint32_t playerEntryIdx,
+                                                       const void* requester)
+{
+    sendToTournament(tournamentId, withEntry(kPlayerInTournamentStatusRequest, tournamentId, playerEntryIdx),
+                     requester);
+}
+
+void CClientDataModel::requestTournamentPlayerCommand(uint32_t tournamentId, uint32_t playerEntryIdx,
+                                                      uint32_t command, const void* requester)
+{
+    auto m = withEntry(kTournamentPlayerCommand, tournamentId, playerEntryIdx);
+    m->set<unsigned int>("command", command);
+    sendToTournament(tournamentId, std::move(m), requester);
+}
+
+void CClientDataModel::requestRebuy(uint32_t tournamentId, uint32_t playerEntryIdx, int32_t rebuyType,
+                                    const void* requester)
+{
+    auto m = withEntry(kRebuyRequest, tournamentId, playerEntryIdx);
+    m->set<int>("type", rebuyType);
+    m->set<long long>("chipsAmount", 0);
+    sendToTournament(tournamentId, std::move(m), requester);
+}
+
+void CClientDataModel::requestSubscribeTournament(uint32_t tournamentId, const void* subscriber, bool force)
+{
+    if (!force && isTournamentSubscribed(tournamentId))
+    {
+        addTournamentSubscriber(tournamentId, subscriber);
+        return;
+    }
+    sendToTournament(tournamentId, withTournament(kSubscribeTournament, tournamentId), subscriber);
+}
+
+void CClientDataModel::requestUnsubscribeTournament(uint32_t tournamentId, const void* subscriber)
+{
+    if (!isTournamentSubscribed(tournamentId) || removeTournamentSubscriber(tournamentId, subscriber))
+        return;
+    std::shared_ptr<CServerCB> server = m_gameServers.findServerForTournament(tournamentId);
+    if (!server || !server->isConnected())
+        return;
+    sendRegistered(*server, *m_gameDispatcher, withTournament(kUnsubscribeTournament, tournamentId),
+                   subscriber, false);
+}
+
+void CClientDataModel::onSubscribeTournamentReply(CServerCB&, const Poker::CMessage& request,
+                                                  const Poker::CMessage& reply, const void* requester)
+{
+    if (reply.typeId() == kResult && reply.get<int>("resultCode") == 0)
+        addTournamentSubscriber(request.get<unsigned int>("tournamentId"), requester);
+}
+
+void CClientDataModel::requestTournamentPrizeDistribution(uint32_t tournamentId, const void* requester)
+{
+    if (m_lobbyDispatcher->hasPendingRequestWithField(kTournamentPrizeDistributionRequest, "tournamentId",
+                                                      tournamentId))
+        return;
+    sendToLobby(withTournament(kTournamentPrizeDistributionRequest, tournamentId), requester);
+}
+
+void CClientDataModel::requestServerTournamentPrizeDistribution(uint32_t tournamentId, const void* requester)
+{
+    if (m_gameDispatcher->hasPendingRequestWithField(kTournamentPrizeDistributionRequest, "tournamentId",
+                                                     tournamentId))
+        return;
+    sendToTournament(tournamentId, withTournament(kTournamentPrizeDistributionRequest, tournamentId),
+                     requester);
+}
+
+void CClientDataModel::requestPlayerTournaments(uint32_t playerId, const void* requester)
+{
+    auto m = create(kGetPlayerTournaments);
+    m->set<unsigned int>("playerId", playerId);
+    sendToLobby(std::move(m), requester);
+}
+
+void CClientDataModel::requestTournamentPrizeSchemeList(const void* requester)
+{
+    sendToLobby(create(kTournamentPrizeSchemeListRequest), requester);
+}
+
+void CClientDataModel::requestCreateTournament(const Poker::CTournamentInfoEx& tournament,
+                                               const CStringUtf8& password, const void* requester)
+{
+    auto m = create(tournament.m_club != 0 ? kCreateTournamentForClub : kCreateTournament);
+    m->set("tournament", tournament);
+    m->set("password", password);
+    if (tournament.m_club != 0)
+    {
+        m->set<unsigned int>("clubId", tournament.m_club);
+        m->set<unsigned int>("creatorPlayerId", m_account.playerId());
+    }
+    sendToLobby(std::move(m), requester);
+}
+
+void CClientDataModel::requestUpdateTournament(const Poker::CTournamentInfoEx& tournament,
+                                               const CStringUtf8& password, const void* requester)
+{
+    auto m = create(kUpdateTournament);
+    m->set("info", tournament);
+    m->set("password", password);
+    sendToLobby(std::move(m), requester);
+}
+
+void CClientDataModel::requestGrantTicketList(const void* requester)
+{
+    sendToLobby(create(kGrantTicketListRequest), requester);
+}
+
+void CClientDataModel::requestConvertGrantTicketToMoney(uint32_t grantTicketId, const void* requester)
+{
+    auto m = create(kConvertGrantTicketToMoney);
+    m->set<unsigned int>("grantTicketId", grantTicketId);
+    sendToLobby(std::move(m), requester);
+}
+
+void CClientDataModel::requestTournamentsListForGrantTicket(uint32_t grantTicketId, const void* requester)
+{
+    if (m_lobbyDispatcher->hasPendingRequestWithField(kGetTournamentsListForGrantTicket, "grantTicketId",
+                                                      grantTicketId))
+        return;
+    auto m = create(kGetTournamentsListForGrantTicket);
+    m->set<unsigned int>("grantTicketId", grantTicketId);
+    sendToLobby(std::move(m), requester);
+}
+
+void CClientDataModel::requestGrantTicketListForTournament(uint32_t tournamentId, const void* requester)
+{
+    sendToLobby(withTournament(kGrantTicketListForTournamentRequest, tournamentId), requester);
+}
+
+void CClientDataModel::requestGrantTicketTournamentSatellite(uint32_t tournamentId, const void* requester)
+{
+    sendToLobby(withTournament(kGrantTicketTournamentSatelliteRequest, tournamentId), requester);
 }
 
 void CClientDataModel::onTournamentsList(CServerCB&, const Poker::CMessage& message)
@@ -162,6 +394,10 @@ void CClientDataModel::registerTournamentHandlers()
                                       handler(&CClientDataModel::onTournamentSeatedDown));
     m_gameDispatcher->registerHandler(kTournamentStateChanged,
                                       handler(&CClientDataModel::onTournamentStateChanged));
+    m_gameDispatcher->registerReplyHandler(
+        kSubscribeTournament,
+        [this](CServerCB& server, const Poker::CMessage& request, const Poker::CMessage& reply,
+               const void* requester) { onSubscribeTournamentReply(server, request, reply, requester); });
 }
 
 } // namespace Poker::cdm
