@@ -49,6 +49,7 @@ namespace Poker
 {
 class CTournamentInfo;
 class CTournamentInfoEx;
+class CPlayerInTournamentInfo;
 } // namespace Poker
 
 namespace Poker::cdm
@@ -602,6 +603,22 @@ private:
                           const void* requester);
     void onSubscribeTournamentReply(CServerCB& server, const Poker::CMessage& request,
                                     const Poker::CMessage& reply, const void* requester);
+    void onPrizeDistributionReply(CServerCB& server, const Poker::CMessage& request,
+                                  const Poker::CMessage& reply, const void* requester);
+    void onGrantTicketReply(CServerCB& server, const Poker::CMessage& request, const Poker::CMessage& reply,
+                            const void* requester);
+    void onTournamentPlayerCommandReply(CServerCB& server, const Poker::CMessage& request,
+                                        const Poker::CMessage& reply, const void* requester);
+    void setTournamentTables(uint32_t tournamentId, const std::vector<Poker::CTableInfo>& tables);
+    void applyTournamentPlayers(uint32_t tournamentId,
+                                const std::vector<Poker::CPlayerInTournamentInfo>& players);
+    void onTournamentTables(CServerCB& server, const Poker::CMessage& message);
+    void onTournamentPlayers(CServerCB& server, const Poker::CMessage& message);
+    void onTournamentInvite(CServerCB& server, const Poker::CMessage& message);
+    void onTournamentState(CServerCB& server, const Poker::CMessage& message);
+    void onRebuyNotification(CServerCB& server, const Poker::CMessage& message);
+    // The rebuy's outcome, then the entry's status asked for again.
+    void postRebuyResult(const Poker::CMessage& message, const void* requester);
     void onGameState(CServerCB& server, const Poker::CMessage& message);
     void registerClubHandlers();
     void registerPlayerTablesHandlers();

@@ -146,4 +146,73 @@ TEST_F(TournamentRequests, TournamentsListIsDroppedWhileNothingIsConnected)
     EXPECT_FALSE(model.hasPendingRequest(44, 0));
 }
 
+TEST_F(TournamentRequests, TournamentStateDoublesTheBlindsIntoBigBlinds)
+{
+    auto m = newMessage(132);
+    m->set<unsigned int>("tournamentId", 201);
+    m->set<int>("level", 3);
+    m->set<long long>("currentBlind", 50);
+    m->set<long long>("nextBlind", 75);
+    m->set<long long>("currentAnte", 5);
+    model.gameDispatcher().dispatch(*server, *m);
+    const Poker::cdm::CTournamentLevelState level = model.tournamentsStore()->getSubRecord(201);
+    EXPECT_EQ(level.level, 3);
+    EXPECT_EQ(level.currentBlind, 50);
+    EXPECT_EQ(level.currentBigBlind, 100);
+    EXPECT_EQ(level.nextBigBlind, 150);
+    EXPECT_EQ(level.currentAnte, 5);
+}
+
+struct RebuyCase
+{
+    const char* name;
+    unsigned int srcMsgId;
+    bool success;
+    int cause;
+    int kind; // 0: nothing posted
+};
+
+class RebuyOutcome : public TournamentRequests, public ::testing::WithParamInterface<RebuyCase>
+{
+};
+
+TEST_P(RebuyOutcome, PostsItsKindAndAsksForTheStatus)
+{
+    while (model.notificationQueue().takeFront())
+        ;
+    auto m = newMessage(177);
+    m->set<unsigned int>("srcMsgId", GetParam().srcMsgId);
+    m->set<unsigned int>("tournamentId", 201);
+    m->set<unsigned int>("playerEntryIdx", 1);
+    m->set<bool>("success", GetParam().success);
+    m->set<int>("cause", GetParam().cause);
+    m->set<int>("type", 'R');
+    m->set("text", "rebuy");
+    model.gameDispatcher().dispatch(*server, *m);
+    int kind = 0;
+    while (auto n = model.notificationQueue().takeFront())
+    {
+        if (n->kind() == Poker::cdm::CNotification::ntRebuySucceeded ||
+            n->kind() == Poker::cdm::CNotification::ntRebuyFailed ||
+            n->kind() == Poker::cdm::CNotification::ntRebuyRejected)
+        {
+            kind = n->kind();
+            EXPECT_EQ(n->getObjectId(), 201u);
+            EXPECT_EQ(n->getUIntParam(), 1u);
+            EXPECT_EQ(n->getTag(), "rebuy");
+        }
+    }
+    EXPECT_EQ(kind, GetParam().kind);
+    // The entry's status is asked for again after an outcome.
+    EXPECT_EQ(model.hasPendingRequestWithFields(181, 201, "tournamentId", 1, "playerEntryIdx", 2), kind != 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RebuyOutcome,
+    ::testing::Values(RebuyCase{"Succeeded", 0, true, 'N', Poker::cdm::CNotification::ntRebuySucceeded},
+                      RebuyCase{"NoMoney", 0, false, 'N', Poker::cdm::CNotification::ntRebuyFailed},
+                      RebuyCase{"Refused", 0, false, 'L', Poker::cdm::CNotification::ntRebuyRejected},
+                      RebuyCase{"AnswerToARequest", 77, true, 'N', 0}),
+    [](const ::testing::TestParamInfo<RebuyCase>& info) { return std::string(info.param.name); });
+
 } // namespace tournamentrequeststest
