@@ -27,6 +27,7 @@ const char* const kPanelSkin = R"(<skin>
 <hidden visible='false'><pos x='15' y='25' w='120' h='80'/></hidden>
 <scaled_pos><resize x='K' y='K' w='K' h='K'/><pos x='10' y='10' w='200' h='100'/></scaled_pos>
 <scaled_img><resize x='K' y='K' w='K' h='K'/><pos x='10' y='10'/><img src='panel.png'/></scaled_img>
+<scaled_half><resize x='K' y='K' w='K' h='K'/><pos x='10' y='10' w='150'/><img src='panel.png'/></scaled_half>
 <outer><resize x='K' y='K' w='K' h='K'/><pos x='0' y='0' w='300' h='200'/></outer>
 <inner><resize x='K' y='K' w='K' h='K'/><pos x='0' y='0' w='100' h='50'/></inner>
 </skin>)";
@@ -132,6 +133,8 @@ TEST_F(PanelPlacement, ReloadInAScaledFormScalesChildrenFromTheOriginalSize)
     const Case cases[] = {
         {"/scaled_pos", CSize(200, 100), CSize(400, 200)},
         {"/scaled_img", CSize(160, 90), CSize(320, 180)},
+        // Only the width given: it is kept, the height comes from "/img".
+        {"/scaled_half", CSize(150, 90), CSize(300, 180)},
     };
     host()->showWindow(true);
     for (const Case& c : cases)
