@@ -13,6 +13,7 @@
 #include "scl/ui/widgets/cgrid.h"
 #include "scl/ui/widgets/cwidgetform.h"
 #include "scl/ui/widgets/cwidgetwindow.h"
+#include "scl/ui/quick/cquickform.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -102,6 +103,8 @@ IForm* IForm::createInstance(int subsystem)
 {
     if (subsystem == 0)
         return new CWidgetForm;
+    if (subsystem == 1)
+        return new CQuickForm;
     return nullptr;
 }
 
