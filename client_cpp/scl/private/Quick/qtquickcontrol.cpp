@@ -78,6 +78,11 @@ void QtQuickControl::debugLog(const QString& text)
         s_logSink(text);
 }
 
+QQmlComponent* QtQuickControl::component(const QString& className)
+{
+    return s_components.value(className);
+}
+
 void QtQuickControl::forgetComponent(const QString& className)
 {
     if (QQmlComponent* c = s_components.take(className))

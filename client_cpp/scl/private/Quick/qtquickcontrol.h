@@ -60,6 +60,8 @@ public:
     // Where the back end's debug lines go besides the log (tests listen here).
     static void setLogSink(std::function<void(const QString&)> sink);
     static void debugLog(const QString& text);
+    // The compiled component of a class, null before its first item.
+    static QQmlComponent* component(const QString& className);
     // Drops the compiled component of a class, so that the next item loads it afresh.
     static void forgetComponent(const QString& className);
     // Replaces the QML text of a class's component (tests of load failures); empty restores it.

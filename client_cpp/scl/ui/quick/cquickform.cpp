@@ -183,6 +183,13 @@ void CQuickForm::setWindowRect(const CPosition& rect)
     m_scrollView->setPosition(QPointF(topLeft.x, topLeft.y));
 }
 
+void CQuickForm::postCreateWindow(QObject* object, int ctrlId)
+{
+    CFormImpl<CQuickWindow>::postCreateWindow(object, ctrlId);
+    if (isWindow())
+        applyStyleSheet();
+}
+
 void CQuickForm::applyStyleSheet()
 {
     if (m_isPanel || !isWindow() || !isTopLevel())

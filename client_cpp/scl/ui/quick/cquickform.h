@@ -30,6 +30,7 @@ public:
     IWindow* parentWindow(bool includeOwner) const override;
     using CQuickWindow::setWindowRect;
     void setWindowRect(const CPosition& rect) override;
+    void postCreateWindow(QObject* object, int ctrlId) override;
     void applyStyleSheet() override;
     void repaint() override;
     int menuBarHeight() const override { return 0; }
