@@ -10,10 +10,10 @@
 #include "scl/ui/icontrol.h"
 #include "scl/ui/irichedit.h"
 #include "scl/ui/istatic.h"
+#include "scl/ui/quick/cquickform.h"
 #include "scl/ui/widgets/cgrid.h"
 #include "scl/ui/widgets/cwidgetform.h"
 #include "scl/ui/widgets/cwidgetwindow.h"
-#include "scl/ui/quick/cquickform.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 #include "scl/ui/istatic.h"
 
-#include "scl/ui/widgets/cwidgetstatic.h"
 #include "scl/ui/quick/cquickstatic.h"
+#include "scl/ui/widgets/cwidgetstatic.h"
 
 #include <cmath>
 
