@@ -35,12 +35,9 @@ ComboBox {
         if (find(editText) === -1)
             sclControl.onAccepted(editText)
     }
-    Connections {
-        target: control.popup
-        onAboutToShow: sclControl.onPopupWillShow()
-        onOpened: sclControl.onPopupDidShow()
-        onClosed: sclControl.onPopupDidHide()
-    }
+    popup.onAboutToShow: sclControl.onPopupWillShow()
+    popup.onOpened: sclControl.onPopupDidShow()
+    popup.onClosed: sclControl.onPopupDidHide()
 
     MouseArea {
         id: mouseArea
