@@ -17,6 +17,7 @@ ProgressBar {
     }
     property Label textItem: Label {
         parent: control
+        z: 1
         anchors.fill: parent
         font: control.font
         clip: true
