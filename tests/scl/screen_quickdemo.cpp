@@ -10,6 +10,7 @@
 #include "scl/ui/iform.h"
 #include "scl/ui/iprogressbar.h"
 #include "scl/ui/istatic.h"
+#include "scl/ui/itouchedlistview.h"
 #include "scl/ui/itrackbar.h"
 
 #include <QPainter>
@@ -55,8 +56,22 @@ CImage roundedBands(int w, int h, const std::vector<QColor>& colours)
                         });
 }
 
-struct CDemoListener : IButtonEvents, ICheckBoxEvents, ITrackBarEvents, IEditEvents, IComboBoxEvents
+struct CDemoListener : IButtonEvents,
+                       ICheckBoxEvents,
+                       ITrackBarEvents,
+                       IEditEvents,
+                       IComboBoxEvents,
+                       ITouchedListViewEvents
 {
+    int listViewRowCount(ITouchedListView*) override { return 3; }
+    void listViewCellData(ITouchedListView*, int row, int, bool, CTouchedListViewCellData& data) override
+    {
+        const char* names[] = {"Alice", "Bob", "Carol"};
+        const char* stacks[] = {"1 200", "860", "2 415"};
+        data.leftText = names[row % 3];
+        data.rightText = stacks[row % 3];
+    }
+    void listViewCellClicked(ITouchedListView*, int, int, const CPoint&) override {}
     void buttonClicked(IButton*) override {}
     void checkBoxStateChanged(ICheckBox*) override {}
     void trackBarValueChanged(ITrackBar*, int) override {}
@@ -169,6 +184,23 @@ public:
             bar->setMaximum(100);
         bar->setValue(65);
         bar->setTextVisible(true);
+
+        ITouchedListView* list = ITouchedListView::createInstance(m_subsystem, &m_listener, false);
+        keep(list);
+        CTouchedListViewCellDesc& d = list->cellDesc(CStringUtf8());
+        d.size = CSize(200, 28);
+        d.normalColor = CColor(245, 245, 240, 255);
+        d.selectedColor = CColor(50, 100, 180, 255);
+        d.selectedTextColor = CColor(255, 255, 255, 255);
+        d.leftText.position = CPosition(10, 14, 120, 22, 0, 1);
+        d.leftText.font = CFont("DejaVu Sans", 10, true, false, false, 5, CColor(20, 20, 40, 255));
+        const CFont cellFont = d.leftText.font;
+        d.rightText.position = CPosition(190, 14, 70, 22, 2, 1);
+        d.rightText.font = CFont("DejaVu Sans", 10, false, false, false, 5, CColor(20, 110, 40, 255));
+        // The list's font is its cells' left-text font.
+        list->create(form, at(300, 368, 200, 84), cellFont, 0, 115);
+        list->updateRows(0);
+        list->setSelectedIndex(1);
 
         form->showWindow(true);
     }
