@@ -6,6 +6,7 @@
 #include "scl/private/Quick/qtquickimageprovider.h"
 #include "scl/ui/iform.h"
 #include "scl/ui/istatic.h"
+#include "scl/ui/quick/cquickhyperlink.h"
 #include "scl/ui/quick/cquickstatic.h"
 #include "scl/ui/widgets/cwidgetstatic.h"
 
@@ -386,4 +387,39 @@ TEST(QuickStatic, FactoryMakesAQuickStatic)
     std::unique_ptr<IWindow> s(WIN(IStatic::createInstance(1, nullptr)));
     EXPECT_NE(dynamic_cast<CQuickStatic*>(s.get()), nullptr);
     EXPECT_EQ(s->subsystem(), 1);
+}
+
+// ---- hyperlink ----
+
+TEST(QuickHyperLink, RichAnchorWithItsColourAndClicksReachTheListener)
+{
+    struct CLinkEvents : IHyperLinkEvents
+    {
+        bool hyperLinkClicked(IHyperLink*) override
+        {
+            ++clicks;
+            return true;
+        }
+        int clicks = 0;
+    } events;
+    auto form = makeQuickForm();
+    std::unique_ptr<IHyperLink> link(IHyperLink::createInstance(1, &events));
+    ASSERT_NE(dynamic_cast<CQuickHyperLink*>(link.get()), nullptr);
+    auto* quick = static_cast<CQuickHyperLink*>(link.get());
+    CPosition pos(10, 10, 40, 20);
+    pos.fixedWidth = pos.fixedHeight = true;
+    const CFont font("DejaVu Sans", 10, false, false, false, 5, CColor(10, 20, 30, 255));
+    link->create(form.get(), pos, "A long link text that is wider", "https://example.org/", font, font, 0, 4);
+    ASSERT_TRUE(quick->isWindow());
+    EXPECT_EQ(quick->styleSheet(), CStringUtf8("color: rgba( 10, 20, 30, 1 );text-decoration: none;"));
+    EXPECT_EQ(quick->qObject()->property("textFormat").toInt(), 1);
+    const QString shown = quick->qObject()->property("text").toString();
+    EXPECT_TRUE(shown.contains("https://example.org/")) << shown.toStdString();
+    EXPECT_TRUE(shown.contains("a { color: rgba( 10, 20, 30, 1 );text-decoration: none; }"))
+        << shown.toStdString();
+    EXPECT_TRUE(shown.contains("A&nbsp;long&nbsp;link")) << shown.toStdString();
+    EXPECT_NE(QtQuickControl::findNamed(quick->qObject(), "mouseArea"), nullptr);
+    EXPECT_EQ(link->link(), CStringUtf8("https://example.org/"));
+    QMetaObject::invokeMethod(quick->quickControl(), "onLinkClicked", Q_ARG(QString, "https://example.org/"));
+    EXPECT_EQ(events.clicks, 1);
 }

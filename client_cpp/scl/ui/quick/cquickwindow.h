@@ -52,7 +52,7 @@ public:
     CPosition windowRect() const override;
     CPoint mapFromGlobal(const CPoint& p) const override;
     CPoint mapToGlobal(const CPoint& p) const override;
-    lum::base::CStringUtf8 styleSheet() const override { return lum::base::CStringUtf8(); }
+    lum::base::CStringUtf8 styleSheet() const override { return buildStyleSheet(); }
     bool isAncestorOf(const IWindow* other) const override;
     bool close() override;
     void invalidate() override;
@@ -74,6 +74,8 @@ public:
 
     // Re-applies the look of a control or form; nothing here.
     virtual void repaint() {}
+    // Quick items have no style sheets: empty unless a leaf styles rich text with it.
+    virtual lum::base::CStringUtf8 buildStyleSheet() const { return lum::base::CStringUtf8(); }
 
 protected:
     // The item that takes fonts and colours: the item, or the window's content item.
