@@ -3,9 +3,11 @@
 
 #include "scl/base/sclqstring.h"
 #include "scl/private/Quick/qtquickbutton.h"
+#include "scl/private/Quick/qtquickdatetimepicker.h"
 #include "scl/private/Quick/qtquickedit.h"
 #include "scl/ui/quick/cquickbutton.h"
 #include "scl/ui/quick/cquickcombobox.h"
+#include "scl/ui/quick/cquickdatetimepicker.h"
 #include "scl/ui/quick/cquickedit.h"
 #include "scl/ui/quick/cquicktrackbar.h"
 
@@ -412,4 +414,80 @@ TEST(QuickControls, ReCreationKeepsTheState)
     t.create(form.get(), fixedAt(10, 50, 200, 24), 0, 13);
     EXPECT_EQ(t.maximum(), 50);
     EXPECT_EQ(t.value(), 30);
+}
+
+// ---- date-time picker ----
+
+namespace quickcontrols
+{
+
+struct CFixedClock : lum::base::IClock
+{
+    int64_t nowMicroseconds() const override { return micros; }
+    int64_t micros = 0;
+};
+
+struct CPickerEvents : IDateTimePickerEvents
+{
+    void dateChanged(IDateTimePicker*) override { log.push_back("date"); }
+    void timeChanged(IDateTimePicker*) override { log.push_back("time"); }
+    void dateTimeChanged(IDateTimePicker*) override { log.push_back("dateTime"); }
+    std::vector<std::string> log;
+};
+
+} // namespace quickcontrols
+
+TEST(QuickDateTimePicker, YearsAroundTodayAndTheDayKeptInsideTheMonth)
+{
+    auto form = makeQuickForm();
+    CFixedClock clock;
+    clock.micros = QDateTime(QDate(2024, 1, 31), QTime(12, 0)).toMSecsSinceEpoch() * 1000;
+    CPickerEvents events;
+    CQuickDateTimePicker picker(&events, IDateTimePicker::kDate);
+    picker.setClock(&clock);
+    picker.create(form.get(), fixedAt(10, 10, 160, 40), testFont(), 0, 30);
+    ASSERT_TRUE(picker.isWindow());
+    EXPECT_EQ(picker.dateIso(), CStringUtf8("2024-01-31"));
+    QtQuickDateTimePicker* q = picker.quickPicker();
+    const QStringList years = q->yearsList().toStringList();
+    ASSERT_EQ(years.size(), 400);
+    EXPECT_EQ(q->yearValues().front(), 1824);
+    EXPECT_EQ(q->yearValues().back(), 2223);
+    EXPECT_TRUE(years.front().endsWith("1824"));
+    EXPECT_EQ(q->daysList().toStringList().size(), 31);
+    EXPECT_EQ(q->monthsList().toStringList().size(), 12);
+    EXPECT_TRUE(q->isDayVisible());
+    EXPECT_FALSE(q->isHourVisible());
+
+    // 31 January, then February picked: its last day.
+    q->updateSelectedDate(30, 1, 200, -1);
+    EXPECT_EQ(picker.dateIso(), CStringUtf8("2024-02-29"));
+    EXPECT_EQ(events.log, std::vector<std::string>{"date"});
+    q->updateSelectedDate(28, 1, 200, -1);
+    EXPECT_EQ(events.log.size(), 1u);
+}
+
+TEST(QuickDateTimePicker, ConversionsOfTheValue)
+{
+    auto form = makeQuickForm();
+    CPickerEvents events;
+    CQuickDateTimePicker picker(&events, IDateTimePicker::kDateTime);
+    picker.create(form.get(), fixedAt(10, 10, 200, 40), testFont(), 0, 31);
+    const QDateTime local(QDate(2024, 3, 5), QTime(14, 7, 9), Qt::LocalTime);
+    picker.setDateTime(local);
+    EXPECT_EQ(picker.dateTimeIso(), CStringUtf8("2024-03-05 14:07:09"));
+    EXPECT_EQ(picker.dateIso(), CStringUtf8("2024-03-05"));
+    EXPECT_EQ(picker.timeIso(), CStringUtf8("14:07:09"));
+    const QString utc = local.toUTC().toString("yyyy-MM-dd HH:mm:ss");
+    EXPECT_EQ(picker.dateTimeUtc(), CStringUtf8(utc.toUtf8().constData()));
+    const QString label = picker.quickPicker()->contentItem()->property("text").toString();
+    EXPECT_EQ(label, local.toString(toQString(picker.dateTimeFormat())));
+    // A time from the popup keeps the date and reports both changes.
+    // Index 9 is 09 on a 24-hour list and 10 (am) on a 12-hour one.
+    const bool twelve = picker.quickPicker()->hoursList().toStringList().size() <= 12;
+    picker.quickPicker()->updateSelectedTime(9, 30, 0);
+    EXPECT_EQ(std::string(picker.timeIso().c_str()).substr(0, 5), twelve ? "10:30" : "09:30");
+    EXPECT_EQ(picker.dateIso(), CStringUtf8("2024-03-05"));
+    EXPECT_EQ(events.log, (std::vector<std::string>{"time", "dateTime"}));
+    EXPECT_EQ(picker.qObject()->property("leftPadding").toDouble(), 10.0);
 }
