@@ -3,8 +3,11 @@
 
 #include "scl/private/Quick/qtquickviewstackanimator.h"
 #include "scl/ui/cviewstackcontroller.h"
+#include "scl/ui/quick/cquickbanner.h"
 #include "scl/ui/quick/cquickbutton.h"
 #include "scl/ui/quick/cquickstatic.h"
+#include "scl/ui/widgets/cbanneruidelegate.h"
+#include "scl/ui/widgets/ibannerwebview.h"
 
 #include <QEasingCurve>
 #include <QQuickItem>
@@ -133,4 +136,90 @@ TEST(QuickViewStack, AStaticSlidesTwiceAsLongAsAButton)
         EXPECT_TRUE(view->isHidden());
     }
     EXPECT_EQ(durations, (std::vector<int>{500, 250}));
+}
+
+// ---- banner ----
+
+namespace quickviews
+{
+
+// A Quick banner's web view that records what it is asked and lets the test navigate.
+class CQuickRecordingView : public IBannerWebView
+{
+public:
+    explicit CQuickRecordingView(QQuickItem* parent) : parentItem(parent) {}
+    QWidget* widget() override { return nullptr; }
+    void setDelegate(CBannerUiDelegate* d) override { delegate = d; }
+    void setDrawsBackground(bool on) override { drawsBackground = on; }
+    void setHtml(const QString& html, const QUrl&) override { htmls.push_back(html); }
+    void load(const QUrl& url) override { loads.push_back(url.toString()); }
+    lum::base::CStringUtf8 evaluateJavaScript(const QString&) override { return "42"; }
+    void runJavaScript(const QString& script) override { scripts.push_back(script); }
+    QUrl url() const override { return page; }
+    QString title() const override { return QString(); }
+
+    QQuickItem* parentItem;
+    CBannerUiDelegate* delegate = nullptr;
+    bool drawsBackground = true;
+    std::vector<QString> htmls;
+    std::vector<QString> loads;
+    std::vector<QString> scripts;
+    QUrl page{"http://127.0.0.1:8080/lobby/banner.html"};
+};
+
+struct CCommandLog : IBannerEvents
+{
+    bool webViewCustomCommandIssued(IBanner*, const lum::base::CStringUtf8& command) override
+    {
+        commands.emplace_back(command.c_str());
+        return true;
+    }
+    std::vector<std::string> commands;
+};
+
+} // namespace quickviews
+
+TEST(QuickBanner, ItsWebViewNavigatesThroughTheBannersDecisions)
+{
+    CQuickRecordingView* view = nullptr;
+    setQuickBannerWebViewFactory(
+        [&view](QQuickItem* parent)
+        {
+            view = new CQuickRecordingView(parent);
+            return view;
+        });
+    IBanner::setTrustedHosts({"127.0.0.1"});
+    auto form = makeQuickForm();
+    CCommandLog log;
+    std::unique_ptr<IBanner> banner(IBanner::createInstance(1));
+    ASSERT_NE(dynamic_cast<CQuickBanner*>(banner.get()), nullptr);
+    banner->setEventProcessor(&log);
+    banner->create(form.get(), fixedPos(10, 10, 200, 100), 0, 9);
+    ASSERT_NE(view, nullptr);
+    auto* quick = static_cast<CQuickBanner*>(banner.get());
+    EXPECT_EQ(view->parentItem, quick->qItem());
+    EXPECT_EQ(quick->qItem()->parentItem(), form->contentItem());
+    EXPECT_FALSE(view->drawsBackground);
+    ASSERT_EQ(view->delegate, quick->delegate());
+
+    // A command from the room's page reaches the listener and does not load.
+    banner->m_currentUrl = "http://127.0.0.1:8080/lobby/banner.html";
+    EXPECT_FALSE(view->delegate->decideNavigation(view, QUrl("poker://opencashier"),
+                                                  CBannerUiDelegate::kLinkClicked, view->page));
+    EXPECT_EQ(log.commands, std::vector<std::string>{"opencashier"});
+    // The same command from a foreign page is ignored.
+    EXPECT_FALSE(view->delegate->decideNavigation(
+        view, QUrl("poker://opencashier"), CBannerUiDelegate::kLinkClicked, QUrl("http://127.0.0.2/")));
+    EXPECT_EQ(log.commands.size(), 1u);
+
+    banner->setHtml("<p>hi</p>", "http://127.0.0.1:8080/");
+    EXPECT_EQ(view->htmls, std::vector<QString>{"<p>hi</p>"});
+    EXPECT_TRUE(view->delegate->wasSetHtmlTextRequested);
+    banner->loadUrl("http://127.0.0.1:8080/lobby/banner.html");
+    EXPECT_EQ(view->loads.size(), 1u);
+    EXPECT_EQ(banner->evaluateJavaScript("1+1"), lum::base::CStringUtf8("42"));
+
+    banner.reset();
+    setQuickBannerWebViewFactory(nullptr);
+    IBanner::setTrustedHosts({});
 }
