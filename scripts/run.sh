@@ -1,6 +1,5 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds a release and runs the program against the
-# local room. Until the program exists it runs the local room alone.
+# Installs what is missing, builds a release and runs the program against the local room.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh
@@ -10,20 +9,59 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKAV_BUILD_TESTS=OFF
 cmake --build "$build"
 
 workdir=${KAV_RUN_DIR:-$PWD/build/run}
-mkdir -p "$workdir"
-if [ -x "$build/localroom/localroom" ] && [ -x "$build/client_cpp/main/kavpoker" ]; then
-  "$build/localroom/localroom" --dir "$workdir" &
-  room=$!
-  trap 'kill $room 2>/dev/null || true' EXIT
-  "$build/client_cpp/main/kavpoker" "$@"
-elif [ -x "$build/localroom/localroom" ]; then
-  # Until the program exists: the local room alone, in the foreground (Ctrl-C stops it).
-  echo "== local room in $workdir: Client.ini holds its lobby address and port, ca.pem its authority;"
-  echo "   the conversation is logged to conversation.log there (run with --help for the options)"
-  exec "$build/localroom/localroom" --dir "$workdir" "$@"
-else
-  for b in $(find "$build/bench" -type f -executable -name 'bench_*' 2>/dev/null | sort); do
-    echo "== $b"
-    "$b" --benchmark_min_time=0.05
-  done
+room_dir=$workdir/room
+home=$workdir/home
+mkdir -p "$room_dir" "$home"
+room_bin=$build/localroom/localroom
+client_bin=$build/client_cpp/main/kavpoker
+
+if [ ! -x "$client_bin" ]; then
+  # Without the program: the local room alone, in the foreground (Ctrl-C stops it).
+  echo "== local room in $room_dir: Client.ini holds its lobby address and port, ca.pem its authority"
+  exec "$room_bin" --dir "$room_dir" "$@"
 fi
+
+# The program's folders live under the run folder, not in the user's own.
+export XDG_DATA_HOME=$home/data XDG_CACHE_HOME=$home/cache XDG_CONFIG_HOME=$home/config
+export XDG_RUNTIME_DIR=$home/runtime
+mkdir -p "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+
+room_log=$workdir/room.out
+"$room_bin" --dir "$room_dir" >"$room_log" 2>&1 &
+room=$!
+trap 'kill $room 2>/dev/null || true; wait $room 2>/dev/null || true' EXIT
+for _ in $(seq 1 300); do
+  if grep -q "localroom: ready" "$room_log"; then
+    break
+  fi
+  if ! kill -0 "$room" 2>/dev/null; then
+    echo "the local room ended before it was ready:" >&2
+    cat "$room_log" >&2
+    exit 1
+  fi
+  sleep 0.1
+done
+grep -q "localroom: ready" "$room_log" || { echo "the local room did not get ready" >&2; exit 1; }
+grep "localroom:" "$room_log"
+
+# The room's address and authority go into the content the program installs at start (a new
+# build clears the installed content folder first), and into the installed folder itself.
+bundle=$(dirname "$client_bin")/content
+content=$XDG_CACHE_HOME/ZudUzivo/content
+for dir in "$bundle" "$content"; do
+  mkdir -p "$dir/certs"
+  cp "$room_dir/Client.ini" "$dir/Client.ini"
+  cp "$room_dir/ca.pem" "$dir/certs/ca.crt"
+done
+
+echo "== kavpoker: logs in $XDG_DATA_HOME/Kav Poker/logs"
+set +e
+if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
+  "$client_bin" "$@"
+else
+  ./scripts/run-under-xvfb.sh "$client_bin" "$@"
+fi
+rc=$?
+set -e
+exit $rc

@@ -212,8 +212,27 @@ void CClientDataModel::runCycle()
     }
 }
 
+void CClientDataModel::setLobbyAddress(const CServerAddress& lobby)
+{
+    std::lock_guard<std::mutex> lock(m_newLobbyMutex);
+    m_newLobby = std::make_unique<CServerAddress>(lobby);
+}
+
 void CClientDataModel::processConnections()
 {
+    std::unique_ptr<CServerAddress> newLobby;
+    {
+        std::lock_guard<std::mutex> lock(m_newLobbyMutex);
+        newLobby = std::move(m_newLobby);
+    }
+    if (newLobby)
+    {
+        CServerInfo info;
+        info.m_host = newLobby->host;
+        info.m_port = newLobby->port;
+        m_activeServers.update(info, "lobby", *newLobby);
+        m_lobbyServer->connect(*newLobby, false);
+    }
     if (m_keepAliveEnabled)
     {
         keepAlive(*m_lobbyServer, *m_lobbyDispatcher);

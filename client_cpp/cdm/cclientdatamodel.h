@@ -129,6 +129,8 @@ public:
     bool isKeepAliveEnabled() const { return m_keepAliveEnabled; }
     int keepAliveInterval() override { return m_keepAliveInterval; }
     void setLastSessionAuth(const lum::base::CStringUtf8& auth);
+    // Registers the lobby under "lobby" and connects to it; taken by the next cycle (any thread).
+    void setLobbyAddress(const CServerAddress& lobby);
     lum::base::CStringUtf8 lastSessionAuth() const;
 
     // --- accessors ---
@@ -525,6 +527,8 @@ private:
     CServerRef m_appServerRef;
 
     std::atomic<bool> m_keepAliveEnabled{false};
+    std::mutex m_newLobbyMutex;
+    std::unique_ptr<CServerAddress> m_newLobby;
     int m_keepAliveInterval = 60;
     CExternalWorkerSlot m_externalWorker;
 

@@ -1,0 +1,231 @@
+#pragma once
+
+#include "clientcore/csimpleappmanager.h"
+#include "clientcore/iqueuednotificationsink.h"
+
+#include "cdm/stores/cserveraddress.h"
+#include "lum/base/cstringutf8.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace lum::base::config
+{
+class CInitializationManager;
+}
+
+namespace Poker
+{
+class CMessage;
+}
+
+namespace Poker::cdm
+{
+class CClientDataModel;
+class CNotification;
+} // namespace Poker::cdm
+
+namespace Poker::cc
+{
+
+class CNotificationPump;
+class CNotificationSink;
+class IAppManagerHelper;
+class IAppMainWindow;
+class IAppWindows;
+
+// What the manager asks of the data model: the real model, or a recording double in tests.
+class IAppModelRequests
+{
+public:
+    virtual ~IAppModelRequests() = default;
+    virtual bool isAuthorized() = 0;
+    virtual bool isLogoutPending() = 0;
+    virtual uint32_t playerId() = 0;
+    virtual void logout(const void* requester) = 0;
+    // "ClientVersion" again (then the countries and currencies) when the lobby is connected.
+    virtual void announceClientVersion() = 0;
+    virtual void requestAppWillBeClosed(const void* requester) = 0;
+    virtual void postNotification(std::unique_ptr<cdm::CNotification> notification) = 0;
+    virtual void setLobbyAddress(const cdm::CServerAddress& lobby) = 0;
+    virtual void setHandHistorySettings(bool save, const lum::base::CStringUtf8& folder, int days) = 0;
+    virtual void setLastSessionAuth(const lum::base::CStringUtf8& auth) = 0;
+};
+
+// A table window as the manager sees it until the table forms exist.
+class IAppTableWindow
+{
+public:
+    virtual ~IAppTableWindow() = default;
+    virtual bool isPlayerSeated() const = 0;
+    virtual void closeDialog(int result) = 0;
+};
+
+// A service of the web side (requestors); the web services join through this seam.
+class IAppWebService
+{
+public:
+    virtual ~IAppWebService() = default;
+};
+
+// The services of the web side the manager owns from start to stop (analytics, session duration,
+// purchasing); the web services join through this seam.
+class IAppServices
+{
+public:
+    virtual ~IAppServices() = default;
+    // Last step of the start (the session duration manager).
+    virtual void started() = 0;
+    // First steps of the stop: the session end (when logged in) and the queued reports go out,
+    // then the services are deleted.
+    virtual void stopping(bool loggedIn) = 0;
+    // The day check of the session duration at logout.
+    virtual void logoutDayCheck() = 0;
+};
+
+// The application manager: owns the data model, the notification pump and sink and the client
+// services, receives every notification on the GUI thread and sorts it by kind to its handler.
+class CAppManager : public CSimpleAppManager, public IQueuedNotificationSink
+{
+public:
+    static constexpr int kSinkCode = 123078;
+
+    explicit CAppManager(IAppManagerHelper* helper);
+    ~CAppManager() override;
+
+    static CAppManager* instance();
+    static void setInstance(CAppManager* manager);
+
+    bool startApp(bool installContent, bool withLobbyAddress) override;
+    void stopApp() override;
+    void setLocale() override;
+    bool isForegroundMode() override;
+
+    cdm::CClientDataModel* dataModel() const { return m_dataModel.get(); }
+    CNotificationPump* notificationPump() const { return m_pump.get(); }
+    IAppManagerHelper* helper() const { return m_helper; }
+    // The sink base a request of the manager's own names as its requester.
+    const void* requester() const { return static_cast<const IQueuedNotificationSink*>(this); }
+
+    void setMainDialog(IAppMainWindow* window) { m_mainDialog = window; }
+    IAppMainWindow* mainDialog() const { return m_mainDialog; }
+    void setWindows(IAppWindows* windows) { m_windows = windows; }
+    IAppWindows* windows() const { return m_windows; }
+
+    // Caches emptied, strings and skins reloaded, the lobby address given to the data model.
+    void onContentUpdated();
+    // "Connection/LobbyAddress" (default 127.0.0.1) and "Connection/LobbyClientPort" (20001).
+    cdm::CServerAddress getLobbyAddress() const;
+    lum::base::CStringUtf8 getLastSessionAuth() const;
+    void setLastSessionAuth(const lum::base::CStringUtf8& auth);
+    void setLanguage(const lum::base::CStringUtf8& code);
+
+    // False when not logged in, a logout is pending or the player declines.
+    bool logout(IAppMainWindow* owner, bool confirm);
+    void clearCurrentTablesLayout();
+    void registerTableWindow(IAppTableWindow* window);
+    void unregisterTableWindow(IAppTableWindow* window);
+    int tablesLayoutKind() const { return m_tablesLayoutKind; }
+
+    IAppWebService* getWebServicesRequestor();
+    IAppWebService* getWebApiRequestor();
+
+    // A rejected version met on the GUI thread: kept for the entry, which shows it, and the event
+    // loop ends with 1.
+    void recordVersionError(const lum::base::CStringUtf8& text);
+    // The version error a handler met; the event loop ended with 1 and the entry shows it.
+    bool hasVersionError() const { return m_versionErrorSet; }
+    lum::base::CStringUtf8 versionError() const { return m_versionError; }
+
+    // --- IQueuedNotificationSink ---
+    void queueNotification(const cdm::CNotification* notification) override;
+    int getSinkCode() override { return kSinkCode; }
+    bool isLoginFailed(const cdm::CNotification*) override { return false; }
+
+    // --- seams ---
+    void setModelRequests(IAppModelRequests* requests) { m_requestsDouble = requests; }
+    IAppModelRequests* modelRequests() const { return m_requests; }
+    // Makes a requestor for an endpoint key ("ServicesURL", "webApiUrl").
+    using WebServiceFactory =
+        std::function<std::unique_ptr<IAppWebService>(CAppManager&, const char* endpoint)>;
+    void setWebServiceFactory(WebServiceFactory factory) { m_webServiceFactory = std::move(factory); }
+    using ServicesFactory = std::function<std::unique_ptr<IAppServices>(CAppManager&)>;
+    void setServicesFactory(ServicesFactory factory) { m_servicesFactory = std::move(factory); }
+    // The pause after "AppWillBeClosed" (500 ms).
+    void setClosePause(int milliseconds) { m_closePauseMs = milliseconds; }
+    std::function<void()> m_loadGameOptions;
+    // Empties the skin resource caches (the skins layer sets it).
+    std::function<void()> m_clearResourceCaches;
+
+protected:
+    // Handlers of the kinds; their behaviour joins with the handler issues.
+    virtual void onNTDisconnected(const cdm::CNotification*) {}
+    virtual void onNTReady(const cdm::CNotification*) {}
+    virtual void onNTAuthorizationStateUpdated(const cdm::CNotification*) {}
+    virtual void onAccountUpdated(const cdm::CNotification*) {}
+    virtual void onNTGoToTable(const cdm::CNotification*) {}
+    virtual void onNTTablesListUpdated(const cdm::CNotification*) {}
+    virtual void onNTTableSeatReserved(const cdm::CNotification*) {}
+    virtual void onNTTournamentUpdated(const cdm::CNotification*) {}
+    virtual void onNTTournamentInvite(const cdm::CNotification*) {}
+    virtual void onNTTournamentSitDown(const cdm::CNotification*) {}
+    virtual void onNTServerProtocolInconsistence(const cdm::CNotification*) {}
+    virtual void onNTBadCertificate(const cdm::CNotification*) {}
+    virtual void onNTPlayerFoundTablesUpdated(const cdm::CNotification*) {}
+    virtual void onNTResendTablePreferences(const cdm::CNotification*) {}
+    virtual void askPendingTournamentConfirmation(uint32_t /*tournamentId*/) {}
+    virtual void onNTAvatarFailed(const cdm::CNotification*) {}
+    virtual void onNTWaitListAnswer(const cdm::CNotification*) {}
+    virtual void reloadCustomSounds() {}
+    virtual void onNTAddressResolve(const cdm::CNotification*) {}
+    virtual void onNTCurrenciesUpdate(const cdm::CNotification*) {}
+    virtual void onNTGameReplay(const cdm::CNotification*) {}
+    // Kind 9, by message type.
+    virtual void onConfigureClient(const Poker::CMessage&) {}
+    virtual void onNotifyFromServer(const Poker::CMessage&) {}
+    virtual void showGameReport(const Poker::CMessage&) {}
+    virtual void onServerDown(const Poker::CMessage&) {}
+    virtual void onTournamentResultAfterLateRegistration(const Poker::CMessage&) {}
+    virtual void onSpinTournamentExtendedInfo(const Poker::CMessage&) {}
+    virtual void updateCountries() {}
+    virtual void onTfaLoginDetails(const Poker::CMessage&) {}
+    // Kind 10, by request type.
+    virtual void onPlayNowResponse(const cdm::CNotification*) {}
+    virtual void onNTCustomOptionsResponse(const cdm::CNotification*) {}
+    virtual void onPlayerLimitsResponse(const cdm::CNotification*) {}
+    virtual void onResponse(const cdm::CNotification*) {}
+
+private:
+    class CModelRequests;
+    void dispatch(const cdm::CNotification* notification);
+    void dispatchMessage(const Poker::CMessage& message);
+    void dispatchResponse(const cdm::CNotification* notification);
+    void showStartupStatus(int kind);
+
+    IAppManagerHelper* m_helper;
+    std::unique_ptr<lum::base::config::CInitializationManager> m_initialization;
+    std::unique_ptr<cdm::CClientDataModel> m_dataModel;
+    std::unique_ptr<CNotificationPump> m_pump;
+    std::unique_ptr<CNotificationSink> m_sink;
+    std::unique_ptr<IAppWebService> m_servicesRequestor;
+    std::unique_ptr<IAppWebService> m_webApiRequestor;
+    std::unique_ptr<IAppServices> m_services;
+    std::unique_ptr<IAppModelRequests> m_ownRequests;
+    IAppModelRequests* m_requestsDouble = nullptr;
+    IAppModelRequests* m_requests = nullptr;
+    IAppMainWindow* m_mainDialog = nullptr;
+    IAppWindows* m_windows = nullptr;
+    std::vector<IAppTableWindow*> m_tableWindows;
+    int m_tablesLayoutKind = 0;
+    int m_maxTableDialogs[2] = {2147483647, 2147483647};
+    bool m_loginOffered = false;
+    WebServiceFactory m_webServiceFactory;
+    ServicesFactory m_servicesFactory;
+    int m_closePauseMs = 500;
+    bool m_versionErrorSet = false;
+    lum::base::CStringUtf8 m_versionError;
+};
+
+} // namespace Poker::cc

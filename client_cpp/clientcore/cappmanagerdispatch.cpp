@@ -1,0 +1,248 @@
+// The manager's notification switch: each kind to its handler.
+
+#include "clientcore/cappmanager.h"
+
+#include "clientcore/cnotificationpump.h"
+#include "clientcore/iappwindows.h"
+
+#include "cdm/cnotification.h"
+#include "serializer/cmessage.h"
+#include "serializer/cmessagetype.h"
+
+#include "lum/base/eexception.h"
+#include "lum/logging/cfileappender.h"
+#include "lum/logging/clogger.h"
+#include "lum/logging/cloggingmanager.h"
+
+#include <QCoreApplication>
+
+namespace Poker::cc
+{
+
+using cdm::CNotification;
+using lum::base::CStringUtf8;
+
+namespace
+{
+
+lum::base::logging::CLogger s_logger("CC.AppManager.Notifications");
+
+enum MessageType
+{
+    mtConfigureClient = 7,
+    mtNotifyFromServer = 32,
+    mtGameReport = 53,
+    mtServerDown = 89,
+    mtClientPlayNowRequest = 267,
+    mtTournamentResultAfterLateRegistrationFinished = 273,
+    mtSpinTournamentExtendedInfo = 384,
+    mtCustomOptionsQuery = 385,
+    mtGetFullPlayerOptionsList = 387,
+    mtGetPlayerLimits = 413,
+    mtCountries = 475,
+    mtTfaLoginDetailsMD = 484
+};
+
+} // namespace
+
+void CAppManager::queueNotification(const CNotification* notification)
+{
+    if (notification == nullptr)
+        return;
+    CStringUtf8 line = "Notification " + CNotificationPump::kindName(notification->kind());
+    if (notification->message() != nullptr)
+        line += " " + notification->message()->type().name();
+    LUM_LOG_INFO(s_logger, line);
+    showStartupStatus(notification->kind());
+    if (notification->kind() == CNotification::ntReady)
+    {
+        // The start is complete: the log shows all of it from here on.
+        if (auto* log = dynamic_cast<lum::base::logging::CFileAppender*>(
+                lum::base::logging::CLoggingManager::instance().findAppender("main")))
+            log->flush();
+    }
+    try
+    {
+        dispatch(notification);
+    }
+    catch (const lum::base::EIncorrectVersionError& e)
+    {
+        // The event loop must not carry the exception: the entry shows it once the loop ended.
+        recordVersionError(e.message());
+    }
+}
+
+void CAppManager::recordVersionError(const CStringUtf8& text)
+{
+    LUM_LOG_ERROR(s_logger, "Version rejected: " + text);
+    if (!m_versionErrorSet)
+    {
+        m_versionErrorSet = true;
+        m_versionError = text;
+    }
+    QCoreApplication::exit(1);
+}
+
+void CAppManager::showStartupStatus(int kind)
+{
+    if (m_mainDialog == nullptr)
+        return;
+    switch (kind)
+    {
+    case CNotification::ntConnecting:
+        m_mainDialog->setStatusText("Connecting");
+        break;
+    case CNotification::ntConnected:
+        m_mainDialog->setStatusText("Connected");
+        break;
+    case CNotification::ntDisconnected:
+        m_mainDialog->setStatusText("Disconnected");
+        break;
+    case CNotification::ntReady:
+        m_mainDialog->setStatusText("Ready");
+        break;
+    default:
+        break;
+    }
+}
+
+void CAppManager::dispatch(const CNotification* n)
+{
+    switch (n->kind())
+    {
+    case CNotification::ntDisconnected:
+        onNTDisconnected(n);
+        break;
+    case CNotification::ntReady:
+        onNTReady(n);
+        break;
+    case CNotification::ntMessage:
+        if (n->message() != nullptr)
+            dispatchMessage(*n->message());
+        break;
+    case CNotification::ntResponse:
+        dispatchResponse(n);
+        break;
+    case CNotification::ntAuthorizationStateUpdated:
+        onNTAuthorizationStateUpdated(n);
+        break;
+    case CNotification::ntAccountUpdated:
+        onAccountUpdated(n);
+        break;
+    case CNotification::ntTableGoto:
+        onNTGoToTable(n);
+        break;
+    case CNotification::ntTablesListUpdated:
+        onNTTablesListUpdated(n);
+        break;
+    case CNotification::ntTableSeatReserved:
+        onNTTableSeatReserved(n);
+        break;
+    case CNotification::ntTournamentUpdated:
+        onNTTournamentUpdated(n);
+        break;
+    case CNotification::ntTournamentInvite:
+        onNTTournamentInvite(n);
+        break;
+    case CNotification::ntTournamentSitDown:
+        onNTTournamentSitDown(n);
+        break;
+    case CNotification::ntServerProtocolInconsistence:
+        onNTServerProtocolInconsistence(n);
+        break;
+    case CNotification::ntDisconnectedOnBadCertificate:
+        onNTBadCertificate(n);
+        break;
+    case CNotification::ntPlayerFoundTablesUpdated:
+        onNTPlayerFoundTablesUpdated(n);
+        break;
+    case CNotification::ntPlayerSeated:
+        onNTResendTablePreferences(n);
+        break;
+    case CNotification::ntTournamentPlayersUpdated:
+        askPendingTournamentConfirmation(n->getObjectId());
+        break;
+    case CNotification::ntAvatarDownloadFailed:
+        onNTAvatarFailed(n);
+        break;
+    case CNotification::ntWaitListConfirmation:
+        onNTWaitListAnswer(n);
+        break;
+    case CNotification::ntSoundSchemeChanged:
+        reloadCustomSounds();
+        break;
+    case CNotification::ntAddressResolveRequested:
+        onNTAddressResolve(n);
+        break;
+    case CNotification::ntCurrenciesUpdate:
+        onNTCurrenciesUpdate(n);
+        break;
+    case CNotification::ntGameReplayReceived:
+        onNTGameReplay(n);
+        break;
+    default:
+        break;
+    }
+}
+
+void CAppManager::dispatchMessage(const Poker::CMessage& message)
+{
+    switch (message.typeId())
+    {
+    case mtConfigureClient:
+        onConfigureClient(message);
+        break;
+    case mtNotifyFromServer:
+        onNotifyFromServer(message);
+        break;
+    case mtGameReport:
+        showGameReport(message);
+        break;
+    case mtServerDown:
+        onServerDown(message);
+        break;
+    case mtTournamentResultAfterLateRegistrationFinished:
+        onTournamentResultAfterLateRegistration(message);
+        break;
+    case mtSpinTournamentExtendedInfo:
+        onSpinTournamentExtendedInfo(message);
+        break;
+    case mtCountries:
+        updateCountries();
+        break;
+    case mtTfaLoginDetailsMD:
+        onTfaLoginDetails(message);
+        break;
+    default:
+        break;
+    }
+}
+
+void CAppManager::dispatchResponse(const CNotification* n)
+{
+    const Poker::CMessage* request = n->secondMessage();
+    if (request == nullptr)
+        return;
+    const bool mine = n->requester() == requester();
+    switch (request->typeId())
+    {
+    case mtClientPlayNowRequest:
+        if (mine)
+            onPlayNowResponse(n);
+        break;
+    case mtCustomOptionsQuery:
+    case mtGetFullPlayerOptionsList:
+        if (mine)
+            onNTCustomOptionsResponse(n);
+        break;
+    case mtGetPlayerLimits:
+        if (mine)
+            onPlayerLimitsResponse(n);
+        break;
+    default:
+        onResponse(n);
+        break;
+    }
+}
+
+} // namespace Poker::cc

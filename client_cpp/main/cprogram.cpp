@@ -1,0 +1,223 @@
+#include "main/cprogram.h"
+
+#include "main/cappmanagerhelper.h"
+#include "main/csignalquit.h"
+#include "main/cwidgetappwindows.h"
+
+#include "clientcore/cappmanager.h"
+#include "clientcore/cloadthread.h"
+#include "clientcore/cnotificationpump.h"
+#include "clientcore/iappwindows.h"
+#include "clientcore/platformhelpers.h"
+#include "gui/base/cresfsdataprovider.h"
+#include "gui/base/skinsstartup.h"
+
+#include "lum/base/eexception.h"
+#include "lum/logging/clogger.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QPixmapCache>
+
+#include <cstdio>
+
+namespace Poker::main
+{
+
+using lum::base::CStringUtf8;
+
+lum::base::CStringUtf8 platformKind;
+bool useFormMessageBoxes = false;
+const char* const kProductSite = "https://kavpoker.example/";
+
+namespace
+{
+
+lum::base::logging::CLogger s_logger("Main");
+
+QString toQt(const CStringUtf8& text)
+{
+    return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
+}
+
+} // namespace
+
+void rotateLogs(const CRenameFile& rename)
+{
+    const QString folder = toQt(cc::getAppSupportDir()) + QStringLiteral("logs/");
+    const char* const suffixes[] = {"3", "2", "1", ""};
+    for (int i = 1; i <= 3; ++i)
+    {
+        const QString target =
+            folder + QStringLiteral("log") + QString::fromLatin1(suffixes[i - 1]) + QStringLiteral(".txt");
+        const QString source =
+            folder + QStringLiteral("log") + QString::fromLatin1(suffixes[i]) + QStringLiteral(".txt");
+        if (QFile::exists(target))
+            QFile::remove(target);
+        if (QFile::exists(source) && !(rename ? rename(source, target) : QFile::rename(source, target)))
+            QFile::copy(source, target);
+    }
+}
+
+bool runLoader(cc::CAppManager& manager, cc::IAppWindows& windows)
+{
+    std::unique_ptr<cc::IAppLoaderWindow> loader = windows.createLoaderWindow();
+    if (!loader || !loader->isWindow())
+    {
+        // Without a loader the content stays as installed; the lobby still gets its address.
+        manager.onContentUpdated();
+        return true;
+    }
+    loader->showWindow(true);
+    manager.firstWindowShown(0);
+    if (!loader->exec())
+        return false;
+    manager.onContentUpdated();
+    return true;
+}
+
+int run(int argc, char** argv, const CProgramSeams& seams)
+{
+    auto step = [&seams](const char* name)
+    {
+        if (seams.stepLog)
+            seams.stepLog(name);
+    };
+    step("switches");
+    useFormMessageBoxes = true;
+    platformKind = "desktop";
+    CAppManagerHelper helper;
+    auto manager = std::make_unique<cc::CAppManager>(&helper);
+    cc::CAppManager::setInstance(manager.get());
+    manager->setStepLog(seams.stepLog);
+    manager->setSkinsLoader([](const CStringUtf8& content, const CStringUtf8& language)
+                            { gui::loadSkins(content, language); });
+    manager->m_clearResourceCaches = [] { gui::CResFSDataProvider::clearCaches(); };
+    if (seams.prepare)
+        seams.prepare(*manager);
+    cc::maxParallelDownloads = 5;
+    int appArgc = argc;
+    auto application = std::make_unique<QApplication>(appArgc, argv);
+    QPixmapCache::setCacheLimit(102400);
+    std::unique_ptr<cc::IAppWindows> windows =
+        seams.windows ? seams.windows() : std::make_unique<CWidgetAppWindows>();
+    manager->setWindows(windows.get());
+    CSignalQuit signalQuit;
+
+    int code = 0;
+    bool started = false;
+    bool cashierRoad = true;
+    std::unique_ptr<cc::IAppMainWindow> mainWindow;
+    CStringUtf8 versionError;
+    bool versionFailed = false;
+    try
+    {
+        // A second copy must not rotate the logs the running one writes.
+        const bool alone = manager->claimInstance();
+        if (alone)
+        {
+            step("rotateLogs");
+            rotateLogs();
+            step("startApp");
+            started = true;
+        }
+        if (!alone || !manager->startApp(true, false))
+        {
+            started = false;
+            step("anotherInstance");
+            manager->setWindows(nullptr);
+            windows.reset();
+            application.reset();
+            cc::CAppManager::setInstance(nullptr);
+            manager.reset();
+            return 2;
+        }
+        step("getNetworkClient");
+        manager->getNetworkClient();
+        step("runLoader");
+        if (!runLoader(*manager, *windows))
+        {
+            code = 1;
+        }
+        else
+        {
+            step("enableCaching");
+            gui::CResFSDataProvider::setCacheEnabled(true);
+            step("mainWindow");
+            mainWindow = windows->createMainWindow(*manager);
+            if (!mainWindow || !mainWindow->isWindow())
+            {
+                mainWindow.reset();
+                code = 1;
+            }
+            else
+            {
+                mainWindow->setStatusText("Connecting");
+                mainWindow->showWindow(true);
+                step("setMainDialog");
+                manager->setMainDialog(mainWindow.get());
+                manager->firstWindowShown(0);
+                step("resume");
+                manager->notificationPump()->resume();
+                step("exec");
+                code = seams.exec ? seams.exec() : QApplication::exec();
+                if (manager->hasVersionError())
+                {
+                    versionFailed = true;
+                    versionError = manager->versionError();
+                }
+                step("destroyMainWindow");
+                manager->setMainDialog(nullptr);
+                mainWindow.reset();
+            }
+        }
+    }
+    catch (const lum::base::EIncorrectVersionError& e)
+    {
+        versionFailed = true;
+        versionError = e.message();
+    }
+    catch (const std::exception& e)
+    {
+        LUM_LOG_ERROR(s_logger, "The program cannot go on: " + CStringUtf8(e.what()));
+        std::fprintf(stderr, "The program cannot go on: %s\n", e.what());
+        manager->setMainDialog(nullptr);
+        mainWindow.reset();
+        step("errorBox");
+        windows->showError(cc::CSimpleAppManager::kProductName, CStringUtf8(e.what()));
+        code = 1;
+    }
+    if (versionFailed)
+    {
+        manager->setMainDialog(nullptr);
+        mainWindow.reset();
+        step("versionBox");
+        if (windows->askYesNo(cc::CSimpleAppManager::kProductName, versionError, true) ==
+            cc::IAppWindows::answerYes)
+            windows->openExternalUrl(kProductSite);
+        code = 1;
+        cashierRoad = false;
+    }
+    (void)cashierRoad; // the web cashier joins with its form
+    if (started)
+    {
+        step("stopApp");
+        manager->stopApp();
+    }
+    step("clearReferences");
+    cc::CAppManager::setInstance(nullptr);
+    manager->setWindows(nullptr);
+    windows.reset();
+    step("destroyApplication");
+    application.reset();
+    step("destroyManager");
+    manager.reset();
+    return code;
+}
+
+int main(int argc, char** argv)
+{
+    return run(argc, argv, CProgramSeams());
+}
+
+} // namespace Poker::main

@@ -1,0 +1,72 @@
+#include "main/cwidgetappwindows.h"
+
+#include "main/cstandinmainwindow.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QMessageBox>
+#include <QUrl>
+
+namespace Poker::main
+{
+
+namespace
+{
+
+QString toQt(const lum::base::CStringUtf8& text)
+{
+    return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
+}
+
+} // namespace
+
+CWidgetAppWindows::~CWidgetAppWindows()
+{
+    while (m_busy > 0)
+        setBusyCursor(false);
+}
+
+std::unique_ptr<cc::IAppLoaderWindow> CWidgetAppWindows::createLoaderWindow()
+{
+    return nullptr;
+}
+
+std::unique_ptr<cc::IAppMainWindow> CWidgetAppWindows::createMainWindow(cc::CAppManager&)
+{
+    return std::make_unique<CStandInMainWindow>();
+}
+
+int CWidgetAppWindows::askYesNo(const lum::base::CStringUtf8& title, const lum::base::CStringUtf8& text,
+                                bool defaultNo)
+{
+    QMessageBox box(QMessageBox::Information, toQt(title), toQt(text), QMessageBox::Yes | QMessageBox::No);
+    box.setDefaultButton(defaultNo ? QMessageBox::No : QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes ? answerYes : answerNo;
+}
+
+void CWidgetAppWindows::showError(const lum::base::CStringUtf8& title, const lum::base::CStringUtf8& text)
+{
+    QMessageBox box(QMessageBox::Critical, toQt(title), toQt(text), QMessageBox::Ok);
+    box.exec();
+}
+
+void CWidgetAppWindows::setBusyCursor(bool on)
+{
+    if (on)
+    {
+        ++m_busy;
+        QApplication::setOverrideCursor(Qt::BusyCursor);
+    }
+    else if (m_busy > 0)
+    {
+        --m_busy;
+        QApplication::restoreOverrideCursor();
+    }
+}
+
+void CWidgetAppWindows::openExternalUrl(const lum::base::CStringUtf8& url)
+{
+    QDesktopServices::openUrl(QUrl(toQt(url)));
+}
+
+} // namespace Poker::main

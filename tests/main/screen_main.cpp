@@ -1,0 +1,108 @@
+// The stand-in main window of a start against the local room, shown in a real window: its
+// screenshot (main-standin.png) shows "Kav Poker" and the status line at "Ready".
+
+#include "../clientcore/appmanagertestsupport.h"
+#include "../room/roomtestsupport.h"
+
+#include "main/cprogram.h"
+#include "main/cstandinmainwindow.h"
+#include "main/cwidgetappwindows.h"
+
+#include "clientcore/cappmanager.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QLabel>
+#include <QMainWindow>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+namespace screenmaintest
+{
+
+namespace
+{
+
+// The program's own windows, keeping the main window at hand for the picture.
+class CShotWindows : public Poker::main::CWidgetAppWindows
+{
+public:
+    std::unique_ptr<Poker::cc::IAppMainWindow> createMainWindow(Poker::cc::CAppManager&) override
+    {
+        auto window = std::make_unique<Poker::main::CStandInMainWindow>();
+        m_window = window.get();
+        return window;
+    }
+    Poker::main::CStandInMainWindow* m_window = nullptr;
+};
+
+QString screenshotDir()
+{
+    QString dir = qEnvironmentVariable("KAV_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        dir = QDir::currentPath() + "/screenshots";
+    QDir().mkpath(dir);
+    return dir;
+}
+
+} // namespace
+
+TEST(MainScreen, TheStandInMainWindowShowsTheNameAndReady)
+{
+    roomtest::registerCatalogueOnce();
+    roomtest::Room room;
+    appmanagertest::CManagerHome home;
+    home.writeMinimalBundle();
+    appmanagertest::writeFile(home.bundle() + "Client.ini",
+                              QByteArray("[Connection]\nLobbyAddress=127.0.0.1\nLobbyClientPort=") +
+                                  QByteArray::number(room.lobbyPort()) + "\n");
+    appmanagertest::writeFile(home.bundle() + "certs/ca.crt", QByteArray::fromStdString(room.caPem()));
+    CShotWindows* windows = nullptr;
+    QString status;
+    QImage shot;
+    QString title;
+    Poker::main::CProgramSeams seams;
+    seams.windows = [&windows]
+    {
+        auto made = std::make_unique<CShotWindows>();
+        windows = made.get();
+        return made;
+    };
+    seams.prepare = [&home](Poker::cc::CAppManager& manager)
+    {
+        manager.setInstanceFolder(home.instances());
+        manager.setSkinsLoader({});
+        manager.setClosePause(0);
+    };
+    seams.exec = [&]
+    {
+        QElapsedTimer timer;
+        timer.start();
+        QMainWindow* widget = windows->m_window->widget();
+        while ((windows->m_window->statusText() != "Ready" || !widget->isVisible()) &&
+               timer.elapsed() < roomtest::kLimit.count())
+        {
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+            QThread::msleep(2);
+        }
+        for (int i = 0; i < 20; ++i)
+            QApplication::processEvents(QEventLoop::AllEvents, 10);
+        status = widget->findChild<QLabel*>("statusLine")->text();
+        title = widget->windowTitle();
+        shot = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        return 0;
+    };
+    char name[] = "kavpoker";
+    char* argv[] = {name, nullptr};
+    EXPECT_EQ(Poker::main::run(1, argv, seams), 0);
+    EXPECT_EQ(status, QString("Ready"));
+    EXPECT_EQ(title, QString("Kav Poker"));
+    ASSERT_FALSE(shot.isNull());
+    const QString suffix = qEnvironmentVariable("KAV_SCREENSHOT_SUFFIX");
+    EXPECT_TRUE(shot.save(screenshotDir() + "/main-standin" + suffix + ".png"));
+}
+
+} // namespace screenmaintest
