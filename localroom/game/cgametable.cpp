@@ -321,6 +321,12 @@ std::vector<Poker::CTablePlayerInfo> CGameTable::waitListPlayers() const
     std::vector<Poker::CTablePlayerInfo> players;
     for (const auto& [p, nick] : m_waitList)
     {
+        // A player offered a seat is off the list as clients see it (they drop it on the offer).
+        bool offered = false;
+        for (const auto& [seat, r] : m_reservations)
+            offered = offered || r.playerId == p;
+        if (offered)
+            continue;
         Poker::CTablePlayerInfo info;
         info.m_playerId = p;
         info.m_playerNick = lum::base::CStringUtf8(nick);

@@ -461,7 +461,6 @@ TEST(GameTable, AWaitingPlayerGetsTheSeatABotGivesUp)
     table.tick();
     std::string reason;
     ASSERT_TRUE(table.joinWaitList(42, "me", reason)) << reason;
-    ASSERT_EQ(table.waitListPlayers().size(), 1u);
     for (int i = 0; i < 5 && sink.reserved.empty(); ++i)
     {
         table.tick();
@@ -469,6 +468,7 @@ TEST(GameTable, AWaitingPlayerGetsTheSeatABotGivesUp)
     }
     ASSERT_EQ(sink.reserved.size(), 1u);
     EXPECT_EQ(sink.reserved[0].first, 42u);
+    EXPECT_TRUE(table.waitListPlayers().empty()); // offered a seat: off the list as clients see it
     const int seat = sink.reserved[0].second;
     EXPECT_FALSE(table.sitDown(43, "other", seat, 500, reason));
     EXPECT_TRUE(table.sitDown(42, "me", seat, 500, reason)) << reason;
