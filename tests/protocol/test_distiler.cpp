@@ -280,4 +280,49 @@ TEST_F(DistilerTest, WrittenFramesReadBack)
     EXPECT_EQ(ids, (std::vector<std::uint32_t>{1, 2, 3}));
 }
 
+TEST_F(DistilerTest, BodiesFramedAsTheyAreAndCutOutUndecoded)
+{
+    // Bodies of any content: the frame layer neither decodes nor checks them.
+    const std::vector<std::string> bodies = {kResultFrame.substr(4), "x", std::string(5200, '\x01'),
+                                             bytes({0x00, 0xFF, 0x00})};
+    for (const std::string& body : bodies)
+        m_distiler.serializeFrame(body.data(), body.size());
+    m_distiler.flush(m_socket);
+    std::string expected;
+    for (const std::string& body : bodies)
+        expected += lengthPrefix(static_cast<std::uint32_t>(body.size())) + body;
+    EXPECT_EQ(hex(m_socket.sent), hex(expected));
+
+    CMemorySocket in;
+    in.feed(expected);
+    in.chunk = 3;
+    CRawDistiler reader(m_protocol);
+    std::vector<std::string> got;
+    std::size_t framed = 0;
+    for (int i = 0; i < 10000 && got.size() < bodies.size(); ++i)
+    {
+        const std::string_view frame = reader.readFrame(in);
+        if (!frame.empty())
+        {
+            got.emplace_back(frame);
+            framed += 4 + frame.size();
+            EXPECT_EQ(in.unread(), expected.size() - framed) << "nothing of the next frame is taken";
+        }
+    }
+    EXPECT_EQ(got, bodies);
+    EXPECT_TRUE(reader.readFrame(in).empty());
+
+    // The frame's body is dropped by the next call: a decode after it starts at a fresh length.
+    in.feed(kResultFrame + lengthPrefix(0));
+    in.chunk = SIZE_MAX;
+    EXPECT_EQ(reader.readFrame(in).size(), kResultFrame.size() - 4);
+    EXPECT_EQ(logicErrorOf([&] { reader.readFrame(in); }), "read: Binary message size is zero");
+
+    EXPECT_EQ(logicErrorOf([&] { m_distiler.serializeFrame("", 0); }), "write: Binary message size is zero");
+    const std::string tooLong(CRawDistiler::kMaxFrameBody + 1, 'z');
+    EXPECT_EQ(logicErrorOf([&] { m_distiler.serializeFrame(tooLong.data(), tooLong.size()); }),
+              "write: Binary message is too long");
+    EXPECT_FALSE(m_distiler.hasPendingWrite());
+}
+
 } // namespace
