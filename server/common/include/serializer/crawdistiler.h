@@ -40,6 +40,7 @@ private:
         rsFrame = 2 // a whole body is held until the next read
     };
 
+    void dropFrame();
     // Room for a frame of the body length at the end of the send buffer; fails when too long.
     char* reserveFrame(std::uint64_t length, bool wasEmpty);
 

@@ -29,7 +29,7 @@ CRawDistiler::CRawDistiler() : CRawDistiler(CProtocol::instance()) {}
 std::string_view CRawDistiler::readFrame(lum::base::net::ISocket& socket)
 {
     if (m_readState == rsFrame)
-        resetRead();
+        dropFrame();
     if (m_readState == rsLength)
     {
         m_readBuffer.commit(socket.recv(m_readBuffer.writePtr(), 4 - m_readBuffer.unread()));
@@ -71,7 +71,7 @@ std::unique_ptr<CMessage> CRawDistiler::read(lum::base::net::ISocket& socket, IM
     {
         const unsigned lo = static_cast<unsigned char>(body[0]);
         const unsigned hi = frame.size() > 1 ? static_cast<unsigned char>(body[1]) : 0;
-        resetRead();
+        dropFrame();
         lum::base::CStringUtf8 text("Error creating a message with type: (Lo: ");
         text += lum::base::CStringUtf8::fromUInt32(lo);
         text += ", hi: ";
@@ -80,11 +80,16 @@ std::unique_ptr<CMessage> CRawDistiler::read(lum::base::net::ISocket& socket, IM
         LUM_LOG_ERROR(distilerLogger(), text);
         throw;
     }
-    resetRead();
+    dropFrame();
     return message;
 }
 
 void CRawDistiler::resetRead()
+{
+    dropFrame();
+}
+
+void CRawDistiler::dropFrame()
 {
     emptyPooledBuffer(m_readBuffer);
     m_readState = rsLength;
