@@ -246,6 +246,24 @@ TEST_F(DistilerTest, WriteSizeLimits)
     EXPECT_EQ(pooledInUse(), before);
 }
 
+TEST_F(DistilerTest, QueuedMessagesCrossingTheInlineAreaKeepTheirFrames)
+{
+    // Texts sized so that the later messages no longer fit the room left in the inline area and
+    // the queue moves to a pooled buffer part way.
+    std::string expected;
+    for (std::size_t n : {10u, 2000u, 3000u, 200u, 4000u, 0u})
+    {
+        const auto m = result(static_cast<std::uint32_t>(n), CStringUtf8(std::string(n, 'q')));
+        m_distiler.serialize(*m);
+        std::string body;
+        m->writeTo(body);
+        expected += lengthPrefix(static_cast<std::uint32_t>(body.size())) + body;
+    }
+    m_distiler.flush(m_socket);
+    EXPECT_FALSE(m_distiler.hasPendingWrite());
+    EXPECT_EQ(hex(m_socket.sent), hex(expected));
+}
+
 TEST_F(DistilerTest, SizeMismatchFailsAndAddsNothing)
 {
     auto m = m_protocol.createMessage(nullptr, 3);

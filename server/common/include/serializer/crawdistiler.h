@@ -41,6 +41,9 @@ private:
     };
 
     void dropFrame();
+    // Frames a message whose size is what it writes without measuring it; false, adding
+    // nothing, when it does not fit the free space.
+    bool serializeInPlace(const CMessage& message);
     // Room for a frame of the body length at the end of the send buffer; fails when too long.
     char* reserveFrame(std::uint64_t length, bool wasEmpty);
 

@@ -127,8 +127,35 @@ void CRawDistiler::serializeFrame(const char* body, std::size_t length)
     m_writeBuffer.commit(length + 4);
 }
 
+bool CRawDistiler::serializeInPlace(const CMessage& message)
+{
+    // Written straight into the free space and measured by what was written; a message that does
+    // not fit (or fails) takes the measured way, which gives the same bytes or the same failure.
+    const std::size_t room = m_writeBuffer.freeSpace();
+    if (room <= 4)
+        return false;
+    char* frame = m_writeBuffer.writePtr();
+    std::size_t length = 0;
+    try
+    {
+        CByteWriter out(frame + 4, room - 4);
+        message.writeBytes(out);
+        length = out.written();
+    }
+    catch (...)
+    {
+        return false;
+    }
+    const std::uint32_t length32 = static_cast<std::uint32_t>(length);
+    std::memcpy(frame, &length32, 4);
+    m_writeBuffer.commit(length + 4);
+    return true;
+}
+
 void CRawDistiler::serialize(const CMessage& message)
 {
+    if (message.type().writesItsSize() && serializeInPlace(message))
+        return;
     const std::uint64_t length = message.size();
     const bool wasEmpty = m_writeBuffer.end() == 0 && m_writeBuffer.begin() == 0;
     // The body goes straight behind its length; nothing is committed unless it has exactly the
