@@ -12,8 +12,15 @@ cd "$(dirname "$0")/.."
 run_tests() {
   if ! ctest --test-dir "$1" --output-on-failure --no-tests=error -j "${KAV_JOBS:-$(nproc)}"; then
     echo "---- failed checks ($1) ----"
-    grep -E -A4 "Failure$|: Failure|runtime error|ERROR: AddressSanitizer|did not stop cleanly|Exception|exception" \
-      "$1/Testing/Temporary/LastTest.log" | tail -n 60 || true
+    # Only the output of the tests that failed, each under its name.
+    awk '/^[0-9]+\/[0-9]+ Testing: / { name = $3; n = 0 }
+         { block[n++] = $0 }
+         /^Test Failed\./ || /^Test (Not Run|Timeout)/ {
+           print "== " name
+           for (i = 0; i < n; ++i)
+             if (block[i] ~ /: Failure$|runtime error|ERROR: (Address|Leak)Sanitizer|did not stop cleanly|terminate called|Timeout|^Expected|^  Actual|^Value of|^  Which is/)
+               print block[i]
+         }' "$1/Testing/Temporary/LastTest.log" | tail -n 80 || true
     return 1
   fi
 }
