@@ -2,8 +2,13 @@
 // its design size and at 1.5 times that size, side by side in "skinned-controls.png".
 #include "controlskin.h"
 
+#include "scl/ui/idatetimepicker.h"
+#include "scl/ui/iprogressbar.h"
 #include "scl/ui/itouchedlistview.h"
+#include "scl/ui/widgets/ccalendar.h"
+#include "scl/ui/widgets/cstatusbar.h"
 
+#include <QCalendarWidget>
 #include <QDir>
 #include <QLinearGradient>
 #include <QPainter>
@@ -27,13 +32,14 @@ const char* const kSkin = R"(<skin>
  <caption><pos x='20' y='12' w='560' h='30'/><font face='DejaVu Sans' size='16' bold='true' color='#ffe070'/></caption>
  <take><pos x='20' y='60' w='120' h='36'/><img src='btn.png' hasHot='true'/><font face='DejaVu Sans' size='11' bold='true' color='#ffffff'/></take>
  <remember><pos x='160' y='66' w='200' h='24'/><img src='chk.png'/></remember>
- <nick><pos x='20' y='110' w='200' h='28'/><img src='edit.png'/><offset l='8' t='0' r='8' b='0'/>
+ <nick><pos x='20' y='124' w='200' h='28' valign='middle'/><img src='edit.png'/><offset l='8' t='0' r='8' b='0'/>
    <font face='DejaVu Sans' size='11' color='#202020'/></nick>
  <help><pos x='240' y='114' w='150' h='20'/><text>Table rules</text>
    <font face='DejaVu Sans' size='10' underline='true' color='#a0d8ff'/></help>
  <bet><pos x='20' y='156' w='200' h='20'/><img src='groove.png'/><img-thumb src='thumb.png'/></bet>
  <stakes><pos x='240' y='150' w='150' h='28'/><img src='combo.png'/><font face='DejaVu Sans' size='10' color='#202020'/></stakes>
- <chat><pos x='405' y='60' w='175' h='118'/><font face='DejaVu Sans' size='9' color='#202020'/>
+ <chat><pos x='405' y='60' w='175' h='118'/><img src='chat.png'/><offset l='4' t='4' r='4' b='4'/>
+   <font face='DejaVu Sans' size='9' color='#202020'/>
    <colorset player='#1060c0' admin='#c03020'/></chat>
  <seats><pos x='20' y='190' w='180' h='94'/><font face='DejaVu Sans' size='10' color='#202020'/></seats>
  <tables><pos x='220' y='190' w='360' h='94'/><font face='DejaVu Sans' size='9' color='#202020'/>
@@ -46,7 +52,19 @@ const char* const kSkin = R"(<skin>
    <cell><pos w='560' h='30'/><bg><imgm cols='1' rows='2'><img src='cell.png'/></imgm></bg>
      <left><text><pos x='10' y='6' w='300' abs='true'/><font face='DejaVu Sans' size='11' color='#ffffff'/></text></left>
      <right><text><pos x='440' y='6' w='110' abs='true'/></text></right></cell></lobby>
+ <starts><pos x='600' y='60' w='200' h='28'/><img src='picker.png' hasHot='false'/>
+   <font face='DejaVu Sans' size='10' color='#202020'/><offset l='8' t='0' r='4' b='0'/></starts>
+ <month><pos x='600' y='98' w='200' h='190'/><font face='DejaVu Sans' size='9' color='#202020'/>
+   <caption height='26' color='#c8a040'/></month>
+ <loading><pos x='600' y='300' w='200' h='18'/><img src='progress.png' hasState='true'/>
+   <font face='DejaVu Sans' size='9' bold='true' color='#ffffff'/></loading>
+ <status><pos x='20' y='400' w='780' h='24'/><font face='DejaVu Sans' size='9' color='#ffffff'/>
+   <colors top-gradient-color='#30506c' bottom-gradient-color='#182838'/>
+   <img name='chip' src='chip.png'/>
+   <panel name='players' statictext='Players: 1 204'/><panel name='tables' statictext='Tables: 87'/>
+   <panel name='clock' statictext='Server time 21:40'/></status>
 </demo>
+<calendar-style-sheet>QWidget { background-color: #fafaf5; color: #202020; }</calendar-style-sheet>
 </skin>)";
 
 class CLobbyEvents : public ITouchedListViewEvents
@@ -63,6 +81,12 @@ public:
         data.rightTextColor = CColor(0xFF70E0FFu);
     }
     void listViewCellClicked(ITouchedListView*, int, int, const CPoint&) override {}
+};
+
+class CPickerEvents : public IDateTimePickerEvents, public ICalendarEvents
+{
+public:
+    void dateChanged(IDateTimePicker*) override {}
 };
 
 class CGridRows : public CControlEvents
@@ -97,16 +121,58 @@ void writeAssets(const CSkinTree& tree)
         tree.write(QString("skin/") + name, QByteArray());
         ASSERT_TRUE(image.save(tree.path(QString("skin/") + name), "PNG"));
     };
-    save("bg.png", paintImage(600, 400,
+    save("bg.png", paintImage(820, 440,
                               [](QPainter& p)
                               {
-                                  QLinearGradient g(0, 0, 0, 400);
+                                  QLinearGradient g(0, 0, 0, 440);
                                   g.setColorAt(0, QColor(24, 96, 56));
                                   g.setColorAt(1, QColor(8, 44, 24));
-                                  p.fillRect(0, 0, 600, 400, g);
+                                  p.fillRect(0, 0, 820, 440, g);
                                   p.setPen(QPen(QColor(200, 170, 60), 3));
-                                  p.drawRoundedRect(QRectF(6, 6, 588, 388), 14, 14);
+                                  p.drawRoundedRect(QRectF(6, 6, 808, 428), 14, 14);
                               }));
+    save("chat.png", paintImage(175, 118,
+                                [](QPainter& p)
+                                {
+                                    p.setBrush(QColor(245, 243, 232));
+                                    p.setPen(QPen(QColor(120, 120, 120), 1));
+                                    p.drawRoundedRect(QRectF(0.5, 0.5, 174, 117), 5, 5);
+                                }));
+    // Bands: normal, pressed.
+    save("picker.png", paintImage(200, 56,
+                                  [](QPainter& p)
+                                  {
+                                      for (int i = 0; i < 2; ++i)
+                                      {
+                                          p.setBrush(i == 0 ? QColor(250, 250, 245) : QColor(225, 235, 250));
+                                          p.setPen(QPen(QColor(120, 120, 120), 1));
+                                          p.drawRoundedRect(QRectF(0.5, i * 28 + 0.5, 199, 27), 5, 5);
+                                          p.setPen(QPen(QColor(90, 90, 90), 1.5));
+                                          p.drawRect(QRectF(176, i * 28 + 8, 14, 12));
+                                          p.drawLine(QPointF(176, i * 28 + 12), QPointF(190, i * 28 + 12));
+                                      }
+                                  }));
+    // Bands: background, fill.
+    save("progress.png", paintImage(200, 36,
+                                    [](QPainter& p)
+                                    {
+                                        p.setBrush(QColor(20, 30, 25));
+                                        p.setPen(QPen(QColor(200, 170, 60), 1));
+                                        p.drawRoundedRect(QRectF(0.5, 0.5, 199, 17), 4, 4);
+                                        QLinearGradient g(0, 18, 0, 36);
+                                        g.setColorAt(0, QColor(240, 200, 90));
+                                        g.setColorAt(1, QColor(190, 140, 40));
+                                        p.setBrush(g);
+                                        p.setPen(Qt::NoPen);
+                                        p.drawRoundedRect(QRectF(1, 19, 198, 16), 4, 4);
+                                    }));
+    save("chip.png", paintImage(16, 16,
+                                [](QPainter& p)
+                                {
+                                    p.setBrush(QColor(200, 40, 50));
+                                    p.setPen(QPen(Qt::white, 2, Qt::DashLine));
+                                    p.drawEllipse(QRectF(1.5, 1.5, 13, 13));
+                                }));
     // Bands: normal, pressed, hover; each carries its number.
     save("btn.png",
          paintImage(
@@ -226,13 +292,30 @@ struct CSkinnedForm
         tables->selectRow(1);
         lobby.reset(ITouchedListView::createInstance(0, &lobbyEvents, true));
         loader.loadTouchedListView(parent, 11, "/demo/lobby", 0, *lobby);
+        starts.reset(IDateTimePicker::createInstance(0, &pickerEvents, IDateTimePicker::kDate));
+        loader.loadDateTimePicker(parent, 12, "/demo/starts", 0, *starts);
+        starts->setDate(QDate(2026, 12, 15));
+        month = std::make_unique<CCalendar>(&pickerEvents, true);
+        loader.loadCalendar(parent, 13, "/demo/month", 0, *month);
+        month->calendar()->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+        month->calendar()->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
+        month->setText("2026-12-15 00:00:00");
+        loading.reset(IProgressBar::createInstance(0, 1));
+        loader.loadProgressBar(parent, 14, "/demo/loading", 0, *loading);
+        loading->setValue(65);
+        loading->setTextVisible(true);
+        status = std::make_unique<CStatusBar>();
+        loader.loadStatusBar(parent, 15, "/demo/status", 0, *status);
+        status->setSizeGripEnabled(false);
+        status->setItemImage("players", "chip");
     }
     ~CSkinnedForm()
     {
         for (IWindow* w :
              {WIN(caption.get()), WIN(take.get()), WIN(remember.get()), WIN(nick.get()), WIN(help.get()),
               WIN(bet.get()), WIN(stakes.get()), WIN(chat.get()), static_cast<IWindow*>(seats.get()),
-              static_cast<IWindow*>(tables.get()), WIN(lobby.get())})
+              static_cast<IWindow*>(tables.get()), WIN(lobby.get()), WIN(starts.get()),
+              static_cast<IWindow*>(month.get()), WIN(loading.get()), static_cast<IWindow*>(status.get())})
             if (w)
                 w->destroyWindow();
         form.destroyWindow();
@@ -241,6 +324,7 @@ struct CSkinnedForm
     CControlEvents events;
     CGridRows rows;
     CLobbyEvents lobbyEvents;
+    CPickerEvents pickerEvents;
     CWidgetForm form;
     std::unique_ptr<IStatic> caption;
     std::unique_ptr<IButton> take;
@@ -253,6 +337,10 @@ struct CSkinnedForm
     std::unique_ptr<CListBox> seats;
     std::unique_ptr<CGrid> tables;
     std::unique_ptr<ITouchedListView> lobby;
+    std::unique_ptr<IDateTimePicker> starts;
+    std::unique_ptr<CCalendar> month;
+    std::unique_ptr<IProgressBar> loading;
+    std::unique_ptr<CStatusBar> status;
 };
 
 QString screenshotPath(const char* base)
@@ -289,9 +377,9 @@ TEST(SkinnedControlsScreen, DesignSizeAndOneAndAHalf)
     CSkinnedForm design;
     design.build(loader);
     const QImage small = shoot(design);
-    EXPECT_EQ(design.form.designSize(), CSize(600, 400));
+    EXPECT_EQ(design.form.designSize(), CSize(820, 440));
 
-    loader.setScaling(CSize(600, 400), CSize(900, 600));
+    loader.setScaling(CSize(820, 440), CSize(1230, 660));
     CSkinnedForm large;
     large.build(loader);
     loader.resetScaling();

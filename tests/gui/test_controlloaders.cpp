@@ -8,6 +8,9 @@
 #include "scl/base/sclgraphicstext.h"
 #include "scl/ui/widgets/cwidgetbutton.h"
 
+#include "scl/private/qtcustomlistbox.h"
+#include <QFont>
+
 #include <memory>
 
 using namespace Poker::gui;
@@ -45,7 +48,7 @@ const char* const kSkin = R"(<skin>
 <chatbare><background_colors odd='#101010'/></chatbare>
 <combo_hot><img src='b5.png' hasHot='true'/></combo_hot>
 <combo_cold><img src='b5.png' hasHot='false'/></combo_cold>
-<list><font size='9'/><item-font><font size='15'/></item-font></list>
+<list><font size='9'/><resize x='K' y='K' w='K' h='K'/><item-font><font size='15'/></item-font></list>
 <emochat/>
 <emoticons cols='1' rows='3'><img src='c3.png'/>
   <e id=':)' imgIndex='0'/><e id=':(' imgIndex='2'/><e id='bad' imgIndex='3'/><e id='neg' imgIndex='-1'/>
@@ -234,11 +237,32 @@ TEST_F(ControlLoaders, TrackBarComboAndListBoxStrips)
     loader().loadComboBox(parent(), 9, "/combo_cold", 0x2 | 0x8, *combo);
     EXPECT_EQ(combo->images().rows(), 2);
 
+    // Without an item font the items take the list's own font, scaled with the form.
     CListBox list(&m_skin.m_events);
+    const auto shownSize = [&list](const char* text)
+    {
+        list.addItem(text, 0);
+        QListWidgetItem* item = list.listWidget()->item(list.count() - 1);
+        return item->data(Qt::FontRole).value<QFont>().pixelSize();
+    };
+    const auto pixels = [](double points)
+    {
+        CFont font;
+        font.setSize(points);
+        return font.qFont().pixelSize();
+    };
     loader().loadListBox(parent(), 10, "/list", 0, list);
-    EXPECT_EQ(list.itemFont().size(), CFont().size());
+    EXPECT_FALSE(list.hasItemFont());
+    EXPECT_EQ(shownSize("own font"), pixels(9.0));
+    loader().setScaling(CSize(100, 100), CSize(200, 200));
+    loader().loadListBox(parent(), 10, "/list", 0, list);
+    loader().resetScaling();
+    EXPECT_EQ(shownSize("scaled"), pixels(18.0));
     loader().loadListBox(parent(), 10, "/list", 0x200, list);
-    EXPECT_EQ(list.itemFont().size(), 15.0);
+    EXPECT_TRUE(list.hasItemFont());
+    EXPECT_EQ(shownSize("item font"), pixels(15.0));
+    loader().loadListBox(parent(), 10, "/list", 0, list);
+    EXPECT_FALSE(list.hasItemFont());
     list.destroyWindow();
 }
 

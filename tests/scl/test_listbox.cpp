@@ -64,7 +64,9 @@ protected:
 TEST_F(ListBoxTest, AddItemGivesTheItemItsRoles)
 {
     skin();
-    list->itemFont().setColor(CColor(10, 20, 30, 255));
+    CFont itemFont;
+    itemFont.setColor(CColor(10, 20, 30, 255));
+    list->setItemFont(itemFont);
     create();
     list->addItem("Alpha", 7);
     QListWidgetItem* item = list->listWidget()->item(0);

@@ -21,6 +21,7 @@ class TiXmlDocument;
 
 namespace Poker::scl
 {
+class CCalendar;
 class CFormBackground;
 class CGradient;
 class CGraphicsText;
@@ -31,13 +32,16 @@ class IButton;
 class ICheckBox;
 class IComboBox;
 class IControl;
+class IDateTimePicker;
 class IEdit;
 class IHyperLink;
+class IProgressBar;
 class IRichEdit;
 class IStatic;
 class ITouchedListView;
 class ITrackBar;
 class IWindow;
+class CStatusBar;
 struct CTouchedListViewCellPart;
 } // namespace Poker::scl
 
@@ -344,6 +348,25 @@ public:
                     scl::IBanner& banner);
     void loadBanner(scl::IWindow* parent, int id, const lum::base::CStringUtf8& path, unsigned flags,
                     scl::IBanner*& banner);
+    // The strip ("img": 2 rows, +1 with 0x20, +1 with 0x8 after "hasHot"); on the widgets
+    // back end the popup calendar takes the node's "style-sheet", else the root's
+    // "calendar-style-sheet".
+    void loadDateTimePicker(scl::IWindow* parent, int id, const lum::base::CStringUtf8& path, unsigned flags,
+                            scl::IDateTimePicker& picker);
+    void loadDateTimePicker(scl::IWindow* parent, int id, const lum::base::CStringUtf8& path, unsigned flags,
+                            scl::IDateTimePicker*& picker);
+    // "caption": "height" (scaled by the calendar's rule while the loader is scaled) and "color".
+    void loadCalendar(scl::IWindow* parent, int id, const lum::base::CStringUtf8& path, unsigned flags,
+                      scl::CCalendar& calendar);
+    // "img" is one picture unless its "hasState" is "true" (two rows: background, fill).
+    void loadProgressBar(scl::IWindow* parent, int id, const lum::base::CStringUtf8& path, unsigned flags,
+                         scl::IProgressBar& bar);
+    void loadProgressBar(scl::IWindow* parent, int id, const lum::base::CStringUtf8& path, unsigned flags,
+                         scl::IProgressBar*& bar);
+    // Gradient "colors", named "img" pictures, and one item per named "panel" in document
+    // order with its "statictext".
+    void loadStatusBar(scl::IWindow* parent, int id, const lum::base::CStringUtf8& path, unsigned flags,
+                       scl::CStatusBar& statusBar);
     // The "text" child's content, upper-cased with its "capitalize" "true"; false without it.
     bool loadText(const lum::base::CStringUtf8& path, lum::base::CStringUtf8& text,
                   const lum::base::CStringUtf8& name = "text") const;

@@ -50,7 +50,6 @@ constexpr unsigned kHotImage = 0x2 | 0x8;
 constexpr unsigned kDisabledImage = 0x20;
 constexpr unsigned kListBoxItems = 0x200;
 constexpr unsigned kBannerScrollBars = 0x400;
-constexpr unsigned kSingleImage = 0x4000;
 
 CStringUtf8 attributeText(const CXmlElem& element, const char* name)
 {
@@ -627,14 +626,17 @@ void CResLoader::loadListBox(scl::IWindow* parent, int id, const CStringUtf8& pa
     applyRules(element, listBox);
     listBox.itemBackground().clear();
     listBox.itemImages().clear();
+    listBox.clearItemFont();
     if (flags & kListBoxItems)
     {
         if (const CXmlElem background = element.findChild("item-background"); !background.isNull())
             loadImageMatrixChild(background, listBox.itemBackground(), CStringUtf8());
         if (const CXmlElem images = element.findChild("item-image"); !images.isNull())
             loadImageMatrixChild(images, listBox.itemImages(), CStringUtf8());
-        if (const CXmlElem itemFont = element.findChild("item-font"); !itemFont.isNull())
-            loadFontFromNode(itemFont, listBox.itemFont(), "font");
+        scl::CFont itemFont;
+        if (const CXmlElem fontElement = element.findChild("item-font");
+            !fontElement.isNull() && loadFontFromNode(fontElement, itemFont, "font"))
+            listBox.setItemFont(itemFont);
         if (const CXmlElem selected = element.findChild("selected-item-font"); !selected.isNull())
             loadFontFromNode(selected, listBox.selectedItemFont(), "font");
     }

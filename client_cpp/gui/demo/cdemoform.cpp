@@ -392,7 +392,7 @@ void CDemoForm::build(double scale)
         const int inset = pos.height / 13;
         CPosition inner(pos.x + inset, pos.y + inset, pos.width - 2 * inset, pos.height - 2 * inset);
         inner.fixedWidth = inner.fixedHeight = true;
-        list->itemFont() = skinFont("list");
+        list->setItemFont(skinFont("list"));
         list->create(this, inner, skinFont("list"), 0, 203);
         list->setTransparentBackground(true);
         list->setNoBorder(true);

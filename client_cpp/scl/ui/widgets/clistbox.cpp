@@ -70,13 +70,14 @@ void CListBox::addItem(const CStringUtf8& text, int64_t data)
     auto* item = new QListWidgetItem;
     item->setData(Qt::DisplayRole, toQString(text));
     item->setData(Qt::UserRole, QVariant::fromValue<qlonglong>(data));
-    item->setData(Qt::FontRole, m_itemFont.qFont());
+    const CFont& itemFont = m_hasItemFont ? m_itemFont : font();
+    item->setData(Qt::FontRole, itemFont.qFont());
     const int height =
         m_itemBackground.isEmpty() ? kUnskinnedItemHeight : m_itemBackground.cell(0, 0).height();
     item->setData(Qt::SizeHintRole, QSize(item->sizeHint().width(), height));
     if (!m_itemBackground.isEmpty())
         item->setData(Qt::BackgroundRole, QBrush(backgroundPixmap(false)));
-    item->setData(Qt::ForegroundRole, QBrush(m_itemFont.color().toQColor()));
+    item->setData(Qt::ForegroundRole, QBrush(itemFont.color().toQColor()));
     if (m_rightToLeft && QGuiApplication::layoutDirection() != Qt::RightToLeft)
         item->setData(Qt::TextAlignmentRole,
                       static_cast<int>(Qt::AlignAbsolute | Qt::AlignLeft | Qt::AlignVCenter));

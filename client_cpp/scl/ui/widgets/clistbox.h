@@ -64,7 +64,19 @@ public:
     CImageMatrix& itemBackground() { return m_itemBackground; }
     const CImageMatrix& itemBackground() const { return m_itemBackground; }
     CImageMatrix& itemImages() { return m_itemImages; }
-    CFont& itemFont() { return m_itemFont; }
+    // The items' font; without one the items take the control's font.
+    const CFont& itemFont() const { return m_itemFont; }
+    void setItemFont(const CFont& font)
+    {
+        m_itemFont = font;
+        m_hasItemFont = true;
+    }
+    void clearItemFont()
+    {
+        m_itemFont = CFont();
+        m_hasItemFont = false;
+    }
+    bool hasItemFont() const { return m_hasItemFont; }
     CFont& selectedItemFont() { return m_selectedItemFont; }
     // The pixmap of an item-background row, or a null pixmap when the skin gives none.
     QPixmap backgroundPixmap(bool current) const;
@@ -76,6 +88,7 @@ private:
     CImageMatrix m_itemBackground;
     CImageMatrix m_itemImages;
     CFont m_itemFont;
+    bool m_hasItemFont = false;
     CFont m_selectedItemFont;
     bool m_transparentBackground = false;
     bool m_rightToLeft = false;

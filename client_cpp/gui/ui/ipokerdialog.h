@@ -1,0 +1,192 @@
+#pragma once
+
+#include "clientcore/cnotificationsink.h"
+#include "clientcore/iqueuednotificationsink.h"
+#include "gui/base/cskinls.h"
+#include "lum/base/cstringutf8.h"
+#include "scl/base/sclposition.h"
+#include "scl/private/qtviewstackanimatorbase.h"
+#include "scl/ui/cviewstackcontroller.h"
+
+#include <chrono>
+#include <functional>
+#include <list>
+#include <memory>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+class QObject;
+
+namespace Poker::cdm
+{
+class CNotification;
+class IClientSessionState;
+} // namespace Poker::cdm
+
+namespace Poker::cc
+{
+class CNotificationPump;
+}
+
+namespace Poker::scl
+{
+class IForm;
+class IStatic;
+class IWindow;
+} // namespace Poker::scl
+
+namespace Poker::gui
+{
+
+class CPokerDialogsHolder;
+class CResLoader;
+class IDialogServices;
+class IPokerPanel;
+
+// The base of every dialog and panel: its place among the live dialogs, its start-up
+// from the skin, notifications, posted calls and caption. The window half is the form
+// the implementation template joins to it; a dialog that is no window still works
+// (no caption, no window-bound calls).
+class IPokerDialog : public cc::IQueuedNotificationSink,
+                     public CSkinLS,
+                     public scl::IViewStackControllerEvents
+{
+public:
+    ~IPokerDialog() override;
+
+    static bool isPokerDialog(const IPokerDialog* dialog);
+    // The application services every dialog reports to; may be null (nothing reported).
+    static void setServices(IDialogServices* services) { s_services = services; }
+    static IDialogServices* services() { return s_services; }
+
+    // Notifications: dispatch by kind, then EnableControls unless the handler destroyed
+    // the dialog's window.
+    void queueNotification(const cdm::CNotification* notification) override;
+    int getSinkCode() override { return 1024; }
+    void setRequestsPending(bool) override {}
+
+    virtual CResLoader& resLoader() const = 0;
+    virtual lum::base::CStringUtf8 captionControlPath() const { return "/st-caption"; }
+    virtual lum::base::CStringUtf8 captionText() const;
+    virtual lum::base::CStringUtf8 imagesPath() const { return skinPath() + "/img"; }
+    virtual lum::base::CStringUtf8 skinPath() const = 0;
+    virtual lum::base::CStringUtf8 placementKey() const = 0;
+    virtual int dialogObjectId() const { return 0; }
+
+    // Start-up once the form's window exists: sizes, skin, screen view, registration,
+    // notifications. A failing step restores the layout flag and the loader's scaling.
+    virtual void InitDialog();
+    virtual void ReloadSkin(bool updateScale);
+    virtual void ApplySkin();
+    virtual void LoadSkin();
+    virtual void LoadSkinBackground();
+    virtual void LoadCaption();
+    virtual void SetBackgroundHidden(bool hidden);
+    virtual void ApplyManualResize(bool manualResize);
+    virtual bool LoadBorderless();
+    virtual void EnableControls();
+    virtual void LoadSizes();
+    virtual void LoadDefaultSize();
+    virtual void ApplyMinSize();
+    virtual void UpdateResLoaderScale(CResLoader& loader);
+    virtual lum::base::CStringUtf8 EscapeCaption(const lum::base::CStringUtf8& text) const { return text; }
+
+    // Handlers of the dispatched kinds.
+    virtual void onNTConnected(const cdm::CNotification* /*notification*/) {}
+    virtual void onNTDisconnected(const cdm::CNotification* /*notification*/) {}
+    virtual void onNTLocaleChanged();
+    virtual void onNTSkinChanged(const cdm::CNotification* /*notification*/) {}
+    virtual void onNTWillShowHide(const cdm::CNotification* /*notification*/) {}
+    virtual void onNTDeviceOrientationChanged(const cdm::CNotification* /*notification*/) {}
+
+    void enableControlsNow();
+    void updateResLoaderScale();
+    void loadAdditionalSpace();
+
+    // Queues work for the GUI thread: one zero-delay batch runs the calls posted before it
+    // in order; calls posted while it runs go to the next batch. A call that destroys the
+    // dialog ends its batch. An empty function is refused (logged).
+    void postCall(const std::function<void()>& call, bool onlyWhileWindowExists);
+    bool hasPostedCalls() const { return !m_postedCalls.empty(); }
+    // The window is gone: the calls bound to it are dropped.
+    void dropWindowBoundCalls();
+
+    // Nulls the pointer, closes the panel's form with -1 while its window exists, deletes it.
+    static void destroyPanel(IPokerPanel*& panel);
+    bool isBandShown() const;
+
+    const scl::CSize& minSize() const { return m_minSize; }
+    const scl::CSize& originalSize() const { return m_originalSize; }
+    const scl::CSize& effectiveMinSize() const { return m_effectiveMinSize; }
+    const scl::CSize& additionalSpace() const { return m_additionalSpace; }
+    bool reservesAdditionalWidth() const { return m_useAdditionalWidth; }
+    bool reservesAdditionalHeight() const { return m_useAdditionalHeight; }
+    scl::IStatic* captionStatic() const { return m_captionStatic.get(); }
+    scl::IStatic* logoStatic() const { return m_logoStatic.get(); }
+    cc::CNotificationSink& notificationSink() { return m_notificationSink; }
+
+    // The window and form views of this dialog (null while it is none).
+    scl::IWindow* dialogWindow() const;
+    scl::IForm* dialogForm() const;
+
+protected:
+    IPokerDialog(cdm::IClientSessionState* dataModel, cc::CNotificationPump* pump,
+                 CPokerDialogsHolder* ownerHolder, bool sinkFlag);
+
+    // The available area and the full size of the screen the dialog starts on.
+    virtual scl::CSize availableScreenSize() const;
+    virtual scl::CSize fullScreenSize() const;
+    // Window frame: window less client rectangle (8 x 20 without a window or when negative).
+    virtual scl::CSize frameSize() const;
+    // The statics of the caption and the logo (the template makes them for its back end).
+    void setCaptionStatics(std::unique_ptr<scl::IStatic> logo, std::unique_ptr<scl::IStatic> caption);
+    bool isPanelWithWindow() const;
+    bool isDialogWithWindow() const;
+
+    CPokerDialogsHolder* m_ownerHolder;
+    scl::CSize m_additionalSpace;
+    bool m_useAdditionalWidth = true;
+    bool m_useAdditionalHeight = true;
+    bool m_formFlag = false;
+    bool m_skinFlag = false;
+    bool m_closeOnEscape = false;
+    bool m_lastAnnouncedShown = false;
+    std::unordered_map<IPokerDialog*, int> m_shownPanelCounts;
+    scl::CSize m_minSize;
+    scl::CSize m_originalSize;
+    scl::CSize m_effectiveMinSize;
+    std::unique_ptr<scl::CViewStackController> m_panelAnimation;
+    std::vector<scl::IWindow*> m_expandingControls;
+    scl::IWindow* m_expandingBoundary = nullptr;
+    int m_expandDelta = 0;
+    bool m_resizeWithBand = true;
+    std::unique_ptr<scl::IStatic> m_logoStatic;
+    std::unique_ptr<scl::IStatic> m_captionStatic;
+    IPokerPanel* m_disconnectPanel = nullptr;
+    cc::CNotificationSink m_notificationSink;
+    // The content size the skin was last laid out for after a live resize (0 x 0: none).
+    scl::CSize m_storedContentSize;
+    // Layout at the skin's original size while loading (read by the forms' layout).
+    bool m_layoutAtOriginalSize = false;
+    std::function<void()> m_deferredAction;
+    std::chrono::steady_clock::time_point m_lastEnableTime;
+
+private:
+    struct CPostedCall
+    {
+        std::function<void()> call;
+        bool onlyWhileWindowExists;
+    };
+    void runPostedCalls();
+    void restoreAfterFailedLoad();
+
+    std::list<CPostedCall> m_postedCalls;
+    // Owns the pending zero-delay timer: destroying it cancels the batch.
+    std::unique_ptr<QObject> m_postedCallTimer;
+
+    static std::unordered_set<const IPokerDialog*> s_pokerDialogs;
+    static IDialogServices* s_services;
+};
+
+} // namespace Poker::gui

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "scl/base/sclcontrolposition.h"
+
+namespace Poker::gui
+{
+
+// A dialog shown inside another window: positioned and scaled in its parent like a
+// control. Every panel is also an IPokerDialog, an IForm and an IWindow.
+class IPokerPanel : public scl::CControlPosition<IPokerPanel>
+{
+public:
+    ~IPokerPanel() override = default;
+
+    // The position base recalculates through this; the panel template places its window.
+    virtual void recalcPosition() {}
+    virtual void PanelShown() { m_isClosing = false; }
+    virtual void ClosePanel(int /*result*/) { m_isClosing = true; }
+    // After the loader has loaded and placed the panel.
+    virtual void postLoad() {}
+
+    bool isClosing() const { return m_isClosing; }
+    int animationKind() const { return m_animationKind; }
+
+protected:
+    bool m_isClosing = false;
+    // 0 automatic; 3, 12, 15 fade; otherwise slide edges (1 left, 2 right, 4 top, 8 bottom).
+    int m_animationKind = 0;
+};
+
+} // namespace Poker::gui
