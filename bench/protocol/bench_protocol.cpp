@@ -1,5 +1,6 @@
 // Message costs: ns and heap allocations per message to create, set and write, and to read, for a
-// small message (about 50 bytes) and one of 60 fields.
+// small message (about 50 bytes) and one of 60 fields; then frames alone and whole messages
+// through the distilers.
 #include "../../tests/protocol/cmemorysocket.h"
 
 #include "serializer/cmemorystream.h"
@@ -8,10 +9,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <new>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace
 {
@@ -277,35 +281,124 @@ void BM_Large60Read(benchmark::State& state)
     readBack<fillLarge>(state, kLarge);
 }
 
-// Framing many frames: 1000 small messages written through a distiler into a memory socket, then
-// read back through another one in 4 KiB receive chunks.
-void BM_Framing(benchmark::State& state)
+// A loopback socket for the frame benches: send appends to one buffer kept from iteration to
+// iteration, recv hands those bytes back at most `chunk` at a time. Nothing is recorded, so the
+// socket costs a copy per call and no allocation.
+class CLoopbackSocket : public ptest::CMemorySocket
 {
-    CProtocol& protocol = benchProtocol();
+public:
+    explicit CLoopbackSocket(std::size_t capacity) { m_wire.reserve(capacity); }
+
+    void rewind()
+    {
+        m_wire.clear();
+        m_readPos = 0;
+    }
+    std::size_t written() const { return m_wire.size(); }
+    std::size_t pending() const { return m_wire.size() - m_readPos; }
+
+    std::size_t send(const void* buf, std::size_t length) override
+    {
+        m_wire.append(static_cast<const char*>(buf), length);
+        return length;
+    }
+    std::size_t recv(void* buf, std::size_t capacity) override
+    {
+        const std::size_t n = std::min({capacity, pending(), chunk});
+        std::memcpy(buf, m_wire.data() + m_readPos, n);
+        m_readPos += n;
+        return n;
+    }
+
+private:
+    std::string m_wire;
+    std::size_t m_readPos = 0;
+};
+
+std::vector<std::unique_ptr<Poker::CMessage>> distilerMessages(CProtocol& protocol)
+{
     std::vector<std::unique_ptr<Poker::CMessage>> messages;
     for (int i = 0; i < 1000; ++i)
     {
         messages.push_back(protocol.createMessage(nullptr, i % 10 == 0 ? kLarge : kSmall));
         (i % 10 == 0 ? fillLarge : fillSmall)(*messages.back());
     }
+    return messages;
+}
+
+// Framing alone: 1000 small bodies, already encoded, framed by one distiler onto a loopback
+// socket and cut out again by another in 4 KiB receive chunks. Bytes are frame bytes.
+void BM_Framing(benchmark::State& state)
+{
+    CProtocol& protocol = benchProtocol();
+    std::vector<std::string> bodies;
     std::size_t frameBytes = 0;
+    for (int i = 0; i < 1000; ++i)
+    {
+        auto m = protocol.createMessage(nullptr, kSmall);
+        fillSmall(*m);
+        m->set("login", CStringUtf8(std::string(4 + i % 13, 'p')));
+        m->setMessageId(static_cast<std::uint32_t>(i));
+        bodies.emplace_back();
+        m->writeTo(bodies.back());
+        frameBytes += 4 + bodies.back().size();
+    }
+    CLoopbackSocket wire(frameBytes);
+    wire.chunk = 4096;
+    Poker::CRawDistiler writer(protocol);
+    Poker::CRawDistiler reader(protocol);
+    const auto before = g_allocations.load();
     for (auto _ : state)
     {
-        ptest::CMemorySocket out;
-        Poker::CRawDistiler writer(protocol);
-        for (const auto& m : messages)
-            writer.write(out, *m);
-        ptest::CMemorySocket in;
-        in.feed(out.sent);
-        in.chunk = 4096;
-        Poker::CRawDistiler reader(protocol);
+        wire.rewind();
+        for (const std::string& body : bodies)
+        {
+            writer.serializeFrame(body.data(), body.size());
+            writer.flush(wire);
+        }
         std::size_t got = 0;
-        while (in.unread() > 0)
-            while (auto m = reader.read(in, nullptr))
+        std::size_t check = 0;
+        while (wire.pending() > 0)
+            for (std::string_view frame = reader.readFrame(wire); !frame.empty();
+                 frame = reader.readFrame(wire))
+            {
+                check += frame.size();
+                ++got;
+            }
+        if (got != bodies.size() || check + 4 * got != frameBytes)
+            state.SkipWithError("lost frames");
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * frameBytes));
+    state.counters["frames"] = static_cast<double>(bodies.size());
+    state.counters["bytes/frame"] = static_cast<double>(frameBytes) / static_cast<double>(bodies.size());
+    state.counters["allocs/frame"] = static_cast<double>(g_allocations.load() - before) /
+                                     static_cast<double>(state.iterations() * bodies.size());
+}
+
+// Whole messages through the distilers: 1000 messages (one in ten of 60 fields) encoded and
+// framed onto a loopback socket, then cut out and decoded in 4 KiB receive chunks.
+void BM_MessagesThroughDistiler(benchmark::State& state)
+{
+    CProtocol& protocol = benchProtocol();
+    const auto messages = distilerMessages(protocol);
+    std::size_t frameBytes = 0;
+    for (const auto& m : messages)
+        frameBytes += 4 + static_cast<std::size_t>(m->size());
+    CLoopbackSocket wire(frameBytes);
+    wire.chunk = 4096;
+    Poker::CRawDistiler writer(protocol);
+    Poker::CRawDistiler reader(protocol);
+    for (auto _ : state)
+    {
+        wire.rewind();
+        for (const auto& m : messages)
+            writer.write(wire, *m);
+        std::size_t got = 0;
+        while (wire.pending() > 0)
+            while (auto m = reader.read(wire, nullptr))
                 ++got;
         if (got != messages.size())
             state.SkipWithError("lost frames");
-        frameBytes = out.sent.size();
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * frameBytes));
     state.counters["frames"] = static_cast<double>(messages.size());
@@ -320,6 +413,7 @@ BENCHMARK(BM_SmallReadReused);
 BENCHMARK(BM_Large60CreateSetWrite);
 BENCHMARK(BM_Large60Read);
 BENCHMARK(BM_Framing);
+BENCHMARK(BM_MessagesThroughDistiler);
 
 } // namespace
 

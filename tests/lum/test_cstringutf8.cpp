@@ -95,14 +95,19 @@ INSTANTIATE_TEST_SUITE_P(
 // never looked at.
 TEST(CStringUtf8Range, StopsAtTheFirstNul)
 {
-    const std::string text = "0123456789abcdefghijklmnopqrstuv";
-    for (std::size_t nul = 0; nul < 24; ++nul)
+    // Lengths that leave a tail of fewer than eight bytes after the whole words, or none.
+    for (const std::size_t length : {32u, 12u, 19u})
     {
-        std::string bytes = text;
-        bytes[nul] = '\0';
-        bytes[nul + 3] = '\xFF';
-        const CStringUtf8 s(bytes.data(), bytes.data() + bytes.size());
-        EXPECT_EQ(std::string(s.c_str(), s.size()), text.substr(0, nul)) << nul;
+        const std::string text = std::string("0123456789abcdefghijklmnopqrstuv").substr(0, length);
+        for (std::size_t nul = 0; nul < length; ++nul)
+        {
+            std::string bytes = text;
+            bytes[nul] = '\0';
+            if (nul + 3 < length)
+                bytes[nul + 3] = '\xFF';
+            const CStringUtf8 s(bytes.data(), bytes.data() + bytes.size());
+            EXPECT_EQ(std::string(s.c_str(), s.size()), text.substr(0, nul)) << length << " " << nul;
+        }
     }
 }
 

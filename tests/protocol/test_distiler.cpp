@@ -246,6 +246,24 @@ TEST_F(DistilerTest, WriteSizeLimits)
     EXPECT_EQ(pooledInUse(), before);
 }
 
+TEST_F(DistilerTest, QueuedMessagesCrossingTheInlineAreaKeepTheirFrames)
+{
+    // Texts sized so that the later messages no longer fit the room left in the inline area and
+    // the queue moves to a pooled buffer part way.
+    std::string expected;
+    for (std::size_t n : {10u, 2000u, 3000u, 200u, 4000u, 0u})
+    {
+        const auto m = result(static_cast<std::uint32_t>(n), CStringUtf8(std::string(n, 'q')));
+        m_distiler.serialize(*m);
+        std::string body;
+        m->writeTo(body);
+        expected += lengthPrefix(static_cast<std::uint32_t>(body.size())) + body;
+    }
+    m_distiler.flush(m_socket);
+    EXPECT_FALSE(m_distiler.hasPendingWrite());
+    EXPECT_EQ(hex(m_socket.sent), hex(expected));
+}
+
 TEST_F(DistilerTest, SizeMismatchFailsAndAddsNothing)
 {
     auto m = m_protocol.createMessage(nullptr, 3);
@@ -278,6 +296,51 @@ TEST_F(DistilerTest, WrittenFramesReadBack)
         if (auto m = reader.read(in, nullptr))
             ids.push_back(m->messageId());
     EXPECT_EQ(ids, (std::vector<std::uint32_t>{1, 2, 3}));
+}
+
+TEST_F(DistilerTest, BodiesFramedAsTheyAreAndCutOutUndecoded)
+{
+    // Bodies of any content: the frame layer neither decodes nor checks them.
+    const std::vector<std::string> bodies = {kResultFrame.substr(4), "x", std::string(5200, '\x01'),
+                                             bytes({0x00, 0xFF, 0x00})};
+    for (const std::string& body : bodies)
+        m_distiler.serializeFrame(body.data(), body.size());
+    m_distiler.flush(m_socket);
+    std::string expected;
+    for (const std::string& body : bodies)
+        expected += lengthPrefix(static_cast<std::uint32_t>(body.size())) + body;
+    EXPECT_EQ(hex(m_socket.sent), hex(expected));
+
+    CMemorySocket in;
+    in.feed(expected);
+    in.chunk = 3;
+    CRawDistiler reader(m_protocol);
+    std::vector<std::string> got;
+    std::size_t framed = 0;
+    for (int i = 0; i < 10000 && got.size() < bodies.size(); ++i)
+    {
+        const std::string_view frame = reader.readFrame(in);
+        if (!frame.empty())
+        {
+            got.emplace_back(frame);
+            framed += 4 + frame.size();
+            EXPECT_EQ(in.unread(), expected.size() - framed) << "nothing of the next frame is taken";
+        }
+    }
+    EXPECT_EQ(got, bodies);
+    EXPECT_TRUE(reader.readFrame(in).empty());
+
+    // The frame's body is dropped by the next call: a decode after it starts at a fresh length.
+    in.feed(kResultFrame + lengthPrefix(0));
+    in.chunk = SIZE_MAX;
+    EXPECT_EQ(reader.readFrame(in).size(), kResultFrame.size() - 4);
+    EXPECT_EQ(logicErrorOf([&] { reader.readFrame(in); }), "read: Binary message size is zero");
+
+    EXPECT_EQ(logicErrorOf([&] { m_distiler.serializeFrame("", 0); }), "write: Binary message size is zero");
+    const std::string tooLong(CRawDistiler::kMaxFrameBody + 1, 'z');
+    EXPECT_EQ(logicErrorOf([&] { m_distiler.serializeFrame(tooLong.data(), tooLong.size()); }),
+              "write: Binary message is too long");
+    EXPECT_FALSE(m_distiler.hasPendingWrite());
 }
 
 } // namespace

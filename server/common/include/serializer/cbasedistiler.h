@@ -25,6 +25,11 @@ protected:
 };
 
 // Empties a buffer: begin and end back to 0, a pooled buffer given back.
-void emptyPooledBuffer(lum::base::net::CPooledBuffer& buffer);
+inline void emptyPooledBuffer(lum::base::net::CPooledBuffer& buffer)
+{
+    // Consuming everything and compacting sets begin and end to 0 and gives a pooled buffer back.
+    buffer.consume(buffer.unread());
+    buffer.compact();
+}
 
 } // namespace Poker

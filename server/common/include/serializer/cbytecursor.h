@@ -122,7 +122,7 @@ public:
 
 private:
     std::streamsize showmanyc() override;
-    void skip(std::size_t n);
+    void skip(std::size_t n) { setg(eback(), gptr() + n, egptr()); }
     [[noreturn]] static void throwEndOfData();
 
     std::optional<std::istream> m_stream;

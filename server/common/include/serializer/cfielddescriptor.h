@@ -28,6 +28,13 @@ public:
     virtual std::size_t holderAlign() const = 0;
     virtual CHolder* constructHolder(void* storage) const = 0;
 
+    // Whether the holders built here write exactly size() bytes by construction (the plain value
+    // holders): a message of such fields only is framed without measuring it first. A descriptor
+    // that builds another holder class than its base says must answer for that class.
+    virtual bool holderWritesItsSize() const { return false; }
+    // Whether a holder's destructor has work to do; a message skips those that have none.
+    virtual bool holderNeedsDestroy() const { return true; }
+
     const char* name() const { return m_name; }
     const char* description() const { return m_description; }
 

@@ -6,9 +6,33 @@
 #include "serializer/cvholder.h"
 
 #include <new>
+#include <type_traits>
 
 namespace Poker
 {
+
+// The holder classes of plain values: their size() and writeBytes use the same plain forms, and
+// those holding a number have nothing to do when destroyed.
+template <class H> struct CPlainHolderTraits
+{
+    static constexpr bool writesItsSize = false;
+    static constexpr bool needsDestroy = true;
+};
+template <class T> struct CPlainHolderTraits<CVHolder<T>>
+{
+    static constexpr bool writesItsSize = kHasPlainForm<T>;
+    static constexpr bool needsDestroy = !std::is_arithmetic_v<T>;
+};
+template <class T, class U> struct CPlainHolderTraits<CAsHolder<T, U>>
+{
+    static constexpr bool writesItsSize = kHasPlainForm<U>;
+    static constexpr bool needsDestroy = !std::is_arithmetic_v<T>;
+};
+template <> struct CPlainHolderTraits<CPasswordStringHolder>
+{
+    static constexpr bool writesItsSize = true;
+    static constexpr bool needsDestroy = true;
+};
 
 // Descriptor of fields whose holders are of class H.
 template <class H> class CHolderFieldDescriptor : public CFieldDescriptor
@@ -22,6 +46,8 @@ public:
     std::size_t holderSize() const override { return sizeof(H); }
     std::size_t holderAlign() const override { return alignof(H); }
     CHolder* constructHolder(void* storage) const override { return ::new (storage) H(); }
+    bool holderWritesItsSize() const override { return CPlainHolderTraits<H>::writesItsSize; }
+    bool holderNeedsDestroy() const override { return CPlainHolderTraits<H>::needsDestroy; }
 };
 
 // Type names of the plain kinds.

@@ -43,6 +43,8 @@ public:
     Poker::CHolder** createHolders(void* block) const;
     // Destroys the holders that createHolders built (the block itself stays).
     void destroyHolders(Poker::CHolder** holders) const noexcept;
+    // Whether every field's holder writes exactly its size() (see CFieldDescriptor).
+    bool writesItsSize() const { return m_writesItsSize; }
 
 private:
     void layout();
@@ -61,4 +63,7 @@ private:
     std::vector<SNameSlot> m_nameSlots;
     std::size_t m_blockSize = 0;
     std::size_t m_blockAlign = alignof(Poker::CHolder*);
+    // The fields whose holders have a destructor with work to do, in field order.
+    std::vector<std::size_t> m_destroyed;
+    bool m_writesItsSize = false;
 };

@@ -3,6 +3,7 @@
 #include "serializer/cbasedistiler.h"
 
 #include <cstdint>
+#include <string_view>
 
 class CProtocol;
 
@@ -23,12 +24,28 @@ public:
     void resetRead() override;
     void serialize(const CMessage& message) override;
 
+    // The body of the next complete frame, left undecoded; empty while no whole frame is there.
+    // The view stays valid until the next readFrame, read or resetRead. Fails on a bad length as
+    // read does; no more bytes are taken from the socket than the frame needs.
+    std::string_view readFrame(lum::base::net::ISocket& socket);
+    // Appends a frame around an already encoded body to the send buffer without sending; fails
+    // as serialize does when the body is too long, and on an empty body, adding nothing.
+    void serializeFrame(const char* body, std::size_t length);
+
 private:
     enum EReadState
     {
         rsLength = 0,
-        rsBody = 1
+        rsBody = 1,
+        rsFrame = 2 // a whole body is held until the next read
     };
+
+    void dropFrame();
+    // Frames a message whose size is what it writes without measuring it; false, adding
+    // nothing, when it does not fit the free space.
+    bool serializeInPlace(const CMessage& message);
+    // Room for a frame of the body length at the end of the send buffer; fails when too long.
+    char* reserveFrame(std::uint64_t length, bool wasEmpty);
 
     CProtocol& m_protocol;
     EReadState m_readState = rsLength;

@@ -18,7 +18,7 @@ void CBaseDistiler::flush(lum::base::net::ISocket& socket)
     const std::size_t sent = socket.send(m_writeBuffer.readPtr(), pending);
     m_writeBuffer.consume(sent);
     if (m_writeBuffer.begin() == m_writeBuffer.end())
-        resetWrite();
+        emptyPooledBuffer(m_writeBuffer);
 }
 
 void CBaseDistiler::write(lum::base::net::ISocket& socket, const CMessage& message)
@@ -32,13 +32,6 @@ void CBaseDistiler::write(lum::base::net::ISocket& socket, const CMessage& messa
 void CBaseDistiler::resetWrite()
 {
     emptyPooledBuffer(m_writeBuffer);
-}
-
-void emptyPooledBuffer(lum::base::net::CPooledBuffer& buffer)
-{
-    // Consuming everything and compacting sets begin and end to 0 and gives a pooled buffer back.
-    buffer.consume(buffer.unread());
-    buffer.compact();
 }
 
 } // namespace Poker

@@ -124,11 +124,6 @@ std::streamsize CByteReader::showmanyc()
     return n > 0 ? n : -1;
 }
 
-void CByteReader::skip(std::size_t n)
-{
-    setg(eback(), gptr() + n, egptr());
-}
-
 void CByteReader::throwEndOfData()
 {
     throw lum::base::ELogicError(kErrorEndOfData);

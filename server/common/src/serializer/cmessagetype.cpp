@@ -87,6 +87,14 @@ void CMessageType::layout()
     }
     m_blockSize = offset;
 
+    m_writesItsSize = true;
+    for (std::size_t i = 0; i < m_fields.size(); ++i)
+    {
+        m_writesItsSize = m_writesItsSize && m_fields[i]->holderWritesItsSize();
+        if (m_fields[i]->holderNeedsDestroy())
+            m_destroyed.push_back(i);
+    }
+
     std::size_t slots = 8;
     while (slots < m_fields.size() * 2)
         slots *= 2;
@@ -163,6 +171,6 @@ Poker::CHolder** CMessageType::createHolders(void* block) const
 
 void CMessageType::destroyHolders(Poker::CHolder** holders) const noexcept
 {
-    for (std::size_t i = m_fields.size(); i > 0; --i)
-        holders[i - 1]->~CHolder();
+    for (std::size_t i = m_destroyed.size(); i > 0; --i)
+        holders[m_destroyed[i - 1]]->~CHolder();
 }

@@ -26,13 +26,15 @@ CRawDistiler::CRawDistiler(CProtocol& protocol) : m_protocol(protocol) {}
 
 CRawDistiler::CRawDistiler() : CRawDistiler(CProtocol::instance()) {}
 
-std::unique_ptr<CMessage> CRawDistiler::read(lum::base::net::ISocket& socket, IMessageSession* session)
+std::string_view CRawDistiler::readFrame(lum::base::net::ISocket& socket)
 {
+    if (m_readState == rsFrame)
+        dropFrame();
     if (m_readState == rsLength)
     {
         m_readBuffer.commit(socket.recv(m_readBuffer.writePtr(), 4 - m_readBuffer.unread()));
         if (m_readBuffer.unread() < 4)
-            return nullptr;
+            return {};
         std::uint32_t length;
         std::memcpy(&length, m_readBuffer.readPtr(), 4);
         emptyPooledBuffer(m_readBuffer);
@@ -48,19 +50,28 @@ std::unique_ptr<CMessage> CRawDistiler::read(lum::base::net::ISocket& socket, IM
 
     m_readBuffer.commit(socket.recv(m_readBuffer.writePtr(), m_expectedLength - m_readBuffer.unread()));
     if (m_readBuffer.unread() < m_expectedLength)
+        return {};
+    m_readState = rsFrame;
+    return std::string_view(m_readBuffer.readPtr(), m_expectedLength);
+}
+
+std::unique_ptr<CMessage> CRawDistiler::read(lum::base::net::ISocket& socket, IMessageSession* session)
+{
+    const std::string_view frame = readFrame(socket);
+    if (frame.empty())
         return nullptr;
 
-    const char* body = m_readBuffer.readPtr();
+    const char* body = frame.data();
     std::unique_ptr<CMessage> message;
     try
     {
-        message = m_protocol.readMessage(session, body, m_expectedLength);
+        message = m_protocol.readMessage(session, body, frame.size());
     }
     catch (...)
     {
         const unsigned lo = static_cast<unsigned char>(body[0]);
-        const unsigned hi = m_expectedLength > 1 ? static_cast<unsigned char>(body[1]) : 0;
-        resetRead();
+        const unsigned hi = frame.size() > 1 ? static_cast<unsigned char>(body[1]) : 0;
+        dropFrame();
         lum::base::CStringUtf8 text("Error creating a message with type: (Lo: ");
         text += lum::base::CStringUtf8::fromUInt32(lo);
         text += ", hi: ";
@@ -69,21 +80,24 @@ std::unique_ptr<CMessage> CRawDistiler::read(lum::base::net::ISocket& socket, IM
         LUM_LOG_ERROR(distilerLogger(), text);
         throw;
     }
-    resetRead();
+    dropFrame();
     return message;
 }
 
 void CRawDistiler::resetRead()
+{
+    dropFrame();
+}
+
+void CRawDistiler::dropFrame()
 {
     emptyPooledBuffer(m_readBuffer);
     m_readState = rsLength;
     m_expectedLength = 0;
 }
 
-void CRawDistiler::serialize(const CMessage& message)
+char* CRawDistiler::reserveFrame(std::uint64_t length, bool wasEmpty)
 {
-    const std::uint64_t length = message.size();
-    const bool wasEmpty = m_writeBuffer.end() == 0 && m_writeBuffer.begin() == 0;
     auto room = [this] { return static_cast<std::uint64_t>(m_writeBuffer.freeSpace()); };
     if (room() < length + 4)
     {
@@ -95,12 +109,58 @@ void CRawDistiler::serialize(const CMessage& message)
             throw lum::base::ELogicError("write: Binary message is too long");
         }
     }
-
-    // The body goes straight behind its length; nothing is committed unless it has exactly the
-    // announced size, so a failed frame leaves the buffer as it was.
     char* frame = m_writeBuffer.writePtr();
     const std::uint32_t length32 = static_cast<std::uint32_t>(length);
     std::memcpy(frame, &length32, 4);
+    return frame;
+}
+
+void CRawDistiler::serializeFrame(const char* body, std::size_t length)
+{
+    // The reader refuses a frame without a body.
+    if (length == 0)
+        throw lum::base::ELogicError("write: Binary message size is zero");
+    const bool wasEmpty = m_writeBuffer.end() == 0 && m_writeBuffer.begin() == 0;
+    char* frame = reserveFrame(length, wasEmpty);
+    if (length != 0)
+        std::memcpy(frame + 4, body, length);
+    m_writeBuffer.commit(length + 4);
+}
+
+bool CRawDistiler::serializeInPlace(const CMessage& message)
+{
+    // Written straight into the free space and measured by what was written; a message that does
+    // not fit (or fails) takes the measured way, which gives the same bytes or the same failure.
+    const std::size_t room = m_writeBuffer.freeSpace();
+    if (room <= 4)
+        return false;
+    char* frame = m_writeBuffer.writePtr();
+    std::size_t length = 0;
+    try
+    {
+        CByteWriter out(frame + 4, room - 4);
+        message.writeBytes(out);
+        length = out.written();
+    }
+    catch (...)
+    {
+        return false;
+    }
+    const std::uint32_t length32 = static_cast<std::uint32_t>(length);
+    std::memcpy(frame, &length32, 4);
+    m_writeBuffer.commit(length + 4);
+    return true;
+}
+
+void CRawDistiler::serialize(const CMessage& message)
+{
+    if (message.type().writesItsSize() && serializeInPlace(message))
+        return;
+    const std::uint64_t length = message.size();
+    const bool wasEmpty = m_writeBuffer.end() == 0 && m_writeBuffer.begin() == 0;
+    // The body goes straight behind its length; nothing is committed unless it has exactly the
+    // announced size, so a failed frame leaves the buffer as it was.
+    char* frame = reserveFrame(length, wasEmpty);
     CByteWriter out(frame + 4, static_cast<std::size_t>(length));
     try
     {

@@ -124,17 +124,51 @@ void CSerializer<long long>::write(std::ostream& os, const long long& value) con
     writeRaw(os, bytes, encodeCompact(value, bytes));
 }
 
+// The cursor's copies get a fixed size per form, so none is a call.
 template <> void writeValue<long long>(CByteWriter& out, const long long& value)
 {
     unsigned char bytes[9];
-    out.put(bytes, encodeCompact(value, bytes));
+    switch (encodeCompact(value, bytes))
+    {
+    case 1:
+        out.put(bytes, 1);
+        break;
+    case 3:
+        out.put(bytes, 3);
+        break;
+    case 5:
+        out.put(bytes, 5);
+        break;
+    default:
+        out.put(bytes, 9);
+    }
 }
 
 template <> void readValue<long long>(CByteReader& in, long long& value)
 {
     const unsigned char first = in.getByte();
     unsigned long long rest = 0;
-    in.get(&rest, kCompactExtra[first >> 6]);
+    switch (first >> 6)
+    {
+    case 0:
+        break;
+    case 1:
+    {
+        std::uint16_t r;
+        in.get(&r, 2);
+        rest = r;
+        break;
+    }
+    case 2:
+    {
+        std::uint32_t r;
+        in.get(&r, 4);
+        rest = r;
+        break;
+    }
+    default:
+        in.get(&rest, 8);
+    }
     value = decodeCompact(first, rest);
 }
 
@@ -194,7 +228,10 @@ void writeValue(CByteWriter& out, const lum::base::CStringUtf8& value)
 {
     unsigned char prefix[4];
     const std::size_t length = value.size();
-    out.put(prefix, encodeLength(length, prefix));
+    if (encodeLength(length, prefix) == 2)
+        out.put(prefix, 2);
+    else
+        out.put(prefix, 4);
     out.put(value.data(), length);
 }
 

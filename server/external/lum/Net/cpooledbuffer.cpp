@@ -17,31 +17,23 @@ CPooledBuffer::~CPooledBuffer()
         CBigBuffersPool::instance().returnBuffer(m_data);
 }
 
-void CPooledBuffer::commit(size_t count)
+void CPooledBuffer::failOverflow()
 {
-    if (count > m_capacity - m_end)
-    {
-        m_end = 0;
-        m_begin = 0;
-        shrink();
-        throw ENetException("Memory buffer overflow");
-    }
-    m_end += count;
+    m_end = 0;
+    m_begin = 0;
+    shrink();
+    throw ENetException("Memory buffer overflow");
 }
 
-void CPooledBuffer::consume(size_t count)
+void CPooledBuffer::failUnderflow()
 {
-    if (count > m_end - m_begin)
-    {
-        m_end = 0;
-        m_begin = 0;
-        shrink();
-        throw ENetException("Memory buffer underflow");
-    }
-    m_begin += count;
+    m_end = 0;
+    m_begin = 0;
+    shrink();
+    throw ENetException("Memory buffer underflow");
 }
 
-void CPooledBuffer::compact()
+void CPooledBuffer::compactMove()
 {
     const size_t count = m_end - m_begin;
     if (isPooled() && count <= compactReturnLimit)

@@ -33,17 +33,41 @@ public:
     bool isPooled() const { return m_data != m_inline; }
 
     // After writing count bytes at data() + end(); "Memory buffer overflow" past the capacity.
-    void commit(size_t count);
+    void commit(size_t count)
+    {
+        if (count > m_capacity - m_end)
+            failOverflow();
+        m_end += count;
+    }
     // After reading count bytes at data() + begin(); "Memory buffer underflow" past the end.
-    void consume(size_t count);
+    void consume(size_t count)
+    {
+        if (count > m_end - m_begin)
+            failUnderflow();
+        m_begin += count;
+    }
     // Gives a pooled buffer back when at most 1024 bytes are unread, else moves them to the start.
-    void compact();
+    void compact()
+    {
+        if (m_begin == m_end && !isPooled())
+        {
+            m_begin = 0;
+            m_end = 0;
+            return;
+        }
+        compactMove();
+    }
     // Moves the content into a pooled buffer (or to the start of the one held).
     void grow();
     // Moves the content back to the inline area and returns the pooled buffer.
     void shrink();
 
 private:
+    // Empty the buffer, give a pooled buffer back and throw.
+    [[noreturn]] void failOverflow();
+    [[noreturn]] void failUnderflow();
+    void compactMove();
+
     char* m_data;
     size_t m_capacity;
     size_t m_end;

@@ -250,21 +250,34 @@ const char* CStringUtf8::validateUtf8(const char* text, const char* limit, bool 
         limit = text + std::strlen(text);
         stopAtNul = false;
     }
+    // Eight ASCII bytes (none of them NUL when a NUL stops the text).
+    auto plainWord = [stopAtNul](const char* at)
+    {
+        std::uint64_t word;
+        std::memcpy(&word, at, sizeof(word));
+        constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
+        const bool ascii = (word & kHigh) == 0;
+        const bool hasNul = ((word - 0x0101010101010101ULL) & ~word & kHigh) != 0;
+        return ascii && !(stopAtNul && hasNul);
+    };
+    bool triedLastWord = false;
     while (p < limit)
     {
-        // Eight ASCII bytes at a time (none of them NUL when a NUL stops the text).
         if (limit - p >= 8)
         {
-            std::uint64_t word;
-            std::memcpy(&word, p, sizeof(word));
-            constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
-            const bool ascii = (word & kHigh) == 0;
-            const bool hasNul = ((word - 0x0101010101010101ULL) & ~word & kHigh) != 0;
-            if (ascii && !(stopAtNul && hasNul))
+            if (plainWord(p))
             {
                 p += 8;
                 continue;
             }
+        }
+        else if (!triedLastWord && limit - text >= 8)
+        {
+            // The last eight bytes, overlapping some already checked: a NUL among those would
+            // have stopped the walk, and a multi-byte sequence fails the word.
+            triedLastWord = true;
+            if (plainWord(limit - 8))
+                return limit;
         }
         if (static_cast<unsigned char>(*p) < 0x80)
         {
