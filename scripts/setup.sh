@@ -9,6 +9,7 @@ packages=(
   libssl-dev openssl zlib1g-dev libtinyxml-dev libzip-dev libcpp-httplib-dev
   qtbase5-dev qtbase5-dev-tools libqt5svg5-dev qtdeclarative5-dev qtmultimedia5-dev
   qtquickcontrols2-5-dev qml-module-qtquick-controls2 qml-module-qtquick2
+  qml-module-qtquick-templates2 qml-module-qtquick-window2 qml-module-qtwebengine
   qtwebengine5-dev libgl1-mesa-dri
   fonts-dejavu-core fonts-liberation xvfb xauth
 )

@@ -530,13 +530,23 @@ CStringUtf8 CClientDataModel::getDeviceDescription() const
     return text;
 }
 
-void CClientDataModel::setTournamentSubscribed(uint32_t tournamentId, bool subscribed)
+void CClientDataModel::addTournamentSubscriber(uint32_t tournamentId, const void* subscriber)
 {
     std::lock_guard<std::mutex> guard(m_subscribedTournamentsMutex);
-    if (subscribed)
-        m_subscribedTournaments[tournamentId] = true;
-    else
-        m_subscribedTournaments.erase(tournamentId);
+    m_subscribedTournaments[tournamentId].insert(subscriber);
+}
+
+bool CClientDataModel::removeTournamentSubscriber(uint32_t tournamentId, const void* subscriber)
+{
+    std::lock_guard<std::mutex> guard(m_subscribedTournamentsMutex);
+    auto it = m_subscribedTournaments.find(tournamentId);
+    if (it == m_subscribedTournaments.end())
+        return false;
+    it->second.erase(subscriber);
+    if (!it->second.empty())
+        return true;
+    m_subscribedTournaments.erase(it);
+    return false;
 }
 
 bool CClientDataModel::isTournamentSubscribed(uint32_t tournamentId) const

@@ -7,9 +7,11 @@
 #include "cdm/cnotificationqueue.h"
 #include "cdm/config/cminiconfig.h"
 #include "cdm/cplayeraccount.h"
+#include "cdm/cplayertablesrequests.h"
 #include "cdm/iclientsessionstate.h"
 #include "cdm/iexternalworker.h"
 #include "cdm/stores/cactiveservers.h"
+#include "cdm/stores/cclubsstore.h"
 #include "cdm/stores/ccurrencies.h"
 #include "cdm/stores/cgames.h"
 #include "cdm/stores/cgameservers.h"
@@ -34,9 +36,11 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -44,7 +48,9 @@
 namespace Poker
 {
 class CTournamentInfo;
-}
+class CTournamentInfoEx;
+class CPlayerInTournamentInfo;
+} // namespace Poker
 
 namespace Poker::cdm
 {
@@ -143,6 +149,8 @@ public:
     CActiveServers& activeServers() override { return m_activeServers; }
     CTablesStore* tablesStore() override { return &m_tablesStore; }
     CTournamentsStore* tournamentsStore() override { return &m_tournamentsStore; }
+    CClubsStore& clubsStore() { return m_clubsStore; }
+    CPlayerTablesRequests& playerTablesRequests() { return m_playerTablesRequests; }
     CMiniConfig& miniConfig() { return m_miniConfig; }
     CConnectionIndicator& connectionIndicator() override { return m_connectionIndicator; }
     CLobbyChatList& lobbyChat() { return m_lobbyChat; }
@@ -335,6 +343,24 @@ public:
                            const std::vector<int32_t>& cardIndexes, const void* requester);
     void requestPlayerGameCommand(uint32_t tableId, uint32_t playerEntryIdx, int32_t command,
                                   const std::vector<int32_t>& cardIndexes, const void* requester);
+    void requestPlayerGameCommand(uint32_t tableId, uint32_t playerEntryIdx, int32_t command,
+                                  const void* requester);
+    void requestInsuranceDecision(uint32_t tableId, uint32_t potIdx, int64_t insuranceAmount,
+                                  const std::vector<uint32_t>& outs, const void* requester);
+    void requestTablePlayerStatistic(uint32_t tableId, uint32_t playerEntryIdx, const void* requester);
+    // Not registered: nothing waits for its answer.
+    void requestPlayerStatistic(uint32_t playerId);
+    // --- requests: histories and replays (lobby) ---
+    void requestHandsHistory(uint32_t tableId, const void* requester);
+    void requestTournamentHistory(const void* requester);
+    void requestGameReport(uint32_t gameId, const void* requester);
+    void requestGameReplay(uint32_t gameId, const void* requester);
+    // --- requests: where a player sits; each answers the request's message id, under which
+    // playerTablesRequests() keeps the answer ---
+    // 0 (nothing sent) when the tournament has no known server.
+    uint32_t requestPlayerTablesInTournament(uint32_t tournamentId, uint32_t playerId, const void* requester);
+    uint32_t requestPlayerTablesByNick(const lum::base::CStringUtf8& nick, const void* requester);
+    uint32_t requestPlayerTablesByPlayerId(uint32_t playerId, const void* requester);
     // --- requests: chat ---
     void requestPostTableChat(uint32_t tableId, uint32_t playerEntryIdx, const lum::base::CStringUtf8& text,
                               const lum::base::CStringUtf8& color, const void* requester);
@@ -352,6 +378,123 @@ public:
                                      const CSitDownConversion& conversion = CSitDownConversion(),
                                      uint32_t paymentClubId = 0);
     void requestUnregisterInTournament(uint32_t tournamentId, uint32_t playerEntryIdx, const void* requester);
+    void requestLobbyTournamentInfo(uint32_t tournamentId, const void* requester);
+    // The methods that go to the tournament's game server do nothing while it is unknown.
+    void requestServerTournamentInfo(uint32_t tournamentId, const void* requester);
+    void requestTournamentPlayers(uint32_t tournamentId, const void* requester);
+    void requestTournamentServer(uint32_t tournamentId, const void* requester);
+    // One exact buy-in.
+    void requestRegisterInSpinTournaments(int64_t buyIn, uint32_t numberOfTournaments, int32_t moneyType,
+                                          const void* requester);
+    void requestTournamentConfirm(uint32_t tournamentId, uint32_t playerEntryIdx, const void* requester);
+    void requestLeaveTournament(uint32_t tournamentId, uint32_t playerEntryIdx, const void* requester);
+    void requestPlayerInTournamentStatus(uint32_t tournamentId, uint32_t playerEntryIdx,
+                                         const void* requester);
+    void requestTournamentPlayerCommand(uint32_t tournamentId, uint32_t playerEntryIdx, uint32_t command,
+                                        const void* requester);
+    void requestRebuy(uint32_t tournamentId, uint32_t playerEntryIdx, int32_t rebuyType,
+                      const void* requester);
+    // Sends only for the first subscriber (or when forced); the subscriber joins when the
+    // server accepts.
+    void requestSubscribeTournament(uint32_t tournamentId, const void* subscriber, bool force);
+    // Sends when the last subscriber leaves.
+    void requestUnsubscribeTournament(uint32_t tournamentId, const void* subscriber);
+    void requestTournamentPrizeDistribution(uint32_t tournamentId, const void* requester);
+    void requestServerTournamentPrizeDistribution(uint32_t tournamentId, const void* requester);
+    void requestPlayerTournaments(uint32_t playerId, const void* requester);
+    void requestTournamentPrizeSchemeList(const void* requester);
+    // A record with a club id goes as the club's tournament.
+    void requestCreateTournament(const Poker::CTournamentInfoEx& tournament,
+                                 const lum::base::CStringUtf8& password, const void* requester);
+    void requestUpdateTournament(const Poker::CTournamentInfoEx& tournament,
+                                 const lum::base::CStringUtf8& password, const void* requester);
+    void requestGrantTicketList(const void* requester);
+    void requestConvertGrantTicketToMoney(uint32_t grantTicketId, const void* requester);
+    void requestTournamentsListForGrantTicket(uint32_t grantTicketId, const void* requester);
+    void requestGrantTicketListForTournament(uint32_t tournamentId, const void* requester);
+    void requestGrantTicketTournamentSatellite(uint32_t tournamentId, const void* requester);
+
+    // --- requests: clubs and unions (lobby; the lists test for a pending duplicate) ---
+    void requestOwnerClubsList(bool force, const void* requester);
+    void requestPlayerClubsList(bool force, const void* requester);
+    void requestPlayerClubInfo(uint32_t clubId, const void* requester);
+    void requestClubTablesList(uint32_t clubId, bool force, const void* requester);
+    // Sent only while the lobby is connected.
+    void requestClubTournamentsList(uint32_t clubId, const void* requester);
+    void requestClubMembersList(uint32_t clubId, const void* requester);
+    void requestCreateClub(const lum::base::CStringUtf8& name, const void* requester);
+    void requestUpdateClub(uint32_t clubId, const lum::base::CStringUtf8& name, const void* requester);
+    void requestDestroyClub(uint32_t clubId, const void* requester);
+    void requestSearchClub(uint32_t searchId, const void* requester);
+    void requestClubMembership(uint32_t clubId, const lum::base::CStringUtf8& requestText,
+                               const void* requester);
+    void requestClubMembershipRequestList(uint32_t clubId, const void* requester);
+    void requestDecisionForClubMembership(uint32_t clubId, uint32_t playerId, bool decision,
+                                          const lum::base::CStringUtf8& comment, const void* requester);
+    void requestDeleteClubMember(uint32_t clubId, uint32_t playerId, const void* requester);
+    void requestClubInvitationText(uint32_t clubId, const void* requester);
+    void requestUpdateTableForClub(const Poker::CTableInfo& table, const void* requester);
+    void requestDestroyTableForClub(uint32_t clubId, uint32_t tableId, const void* requester);
+    void requestResumeClubTableByOwner(uint32_t clubId, uint32_t tableId, const void* requester);
+    void requestExtendClubTableDuration(uint32_t clubId, uint32_t tableId, uint32_t extraTime,
+                                        const void* requester);
+    void requestClubTableParticipationRequestList(uint32_t clubId, uint32_t tableId, const void* requester);
+    void requestDecisionForClubTableParticipation(uint32_t clubId, uint32_t tableId, uint32_t playerId,
+                                                  bool decision, const void* requester);
+    void requestClubKickOutPlayerFromTable(uint32_t clubId, uint32_t tableId, uint32_t playerId,
+                                           const void* requester);
+    void requestClubTournamentRegistrationRequestList(uint32_t clubId, uint32_t tournamentId,
+                                                      const void* requester);
+    void requestDecisionForClubTournamentRegistration(uint32_t clubId, uint32_t tournamentId,
+                                                      uint32_t playerId, bool decision,
+                                                      const void* requester);
+    void requestClubAssignRole(uint32_t clubId, uint32_t playerId, uint32_t role, const void* requester);
+    void requestClubAssignAgent(uint32_t clubId, uint32_t playerId, uint32_t agentPlayerId,
+                                const void* requester);
+    void requestClubRemoveAgent(uint32_t clubId, uint32_t playerId, const void* requester);
+    void requestClubSetAgentOptions(uint32_t clubId, uint32_t playerId, bool canApproveMemberRequests,
+                                    const void* requester);
+    void requestClubOwnerToPlayerTransfer(uint32_t clubId, uint32_t playerId, int32_t moneyType,
+                                          int64_t amount, bool toAgent, const lum::base::CStringUtf8& notes,
+                                          const void* requester);
+    void requestClubPlayerToOwnerTransfer(uint32_t clubId, uint32_t playerId, int32_t moneyType,
+                                          int64_t amount, bool fromAgent, const lum::base::CStringUtf8& notes,
+                                          const void* requester);
+    void requestClubPlayerHistory(const lum::base::CStringUtf8& dateFrom,
+                                  const lum::base::CStringUtf8& dateTo, const void* requester);
+    void requestClubOwnerHistory(uint32_t clubId, const lum::base::CStringUtf8& dateFrom,
+                                 const lum::base::CStringUtf8& dateTo, const void* requester);
+    void requestClubOwnerTableHistory(uint32_t clubId, uint32_t tableId, const void* requester);
+    void requestClubFinancialHistory(uint32_t clubId, const lum::base::CStringUtf8& dateFrom,
+                                     const lum::base::CStringUtf8& dateTo, bool onlyAgentsCredits,
+                                     const void* requester);
+    void requestClubUnionFinancialHistory(uint32_t unionId, const lum::base::CStringUtf8& dateFrom,
+                                          const lum::base::CStringUtf8& dateTo, const void* requester);
+    void requestCreateClubGameValidation(uint32_t clubId, uint32_t creatorPlayerId, const void* requester);
+    void requestClubUnionCreate(uint32_t ownerClubId, const lum::base::CStringUtf8& name,
+                                const void* requester);
+    void requestClubUnionCreateValidation(uint32_t ownerClubId, const void* requester);
+    void requestClubUnionDestroy(uint32_t unionId, const void* requester);
+    // Both send the union's stored record with the one change; nothing for a union not stored.
+    void requestRenameClubUnion(uint32_t unionId, const lum::base::CStringUtf8& name, const void* requester);
+    void requestSetClubUnionGamePermissionSchema(uint32_t unionId, int8_t schema, const void* requester);
+    void requestSearchClubUnion(uint32_t searchId, const void* requester);
+    void requestClubUnionInfo(uint32_t unionId, const void* requester);
+    void requestClubUnionMembership(uint32_t unionId, uint32_t clubId,
+                                    const lum::base::CStringUtf8& requestText, const void* requester);
+    void requestClubUnionMembershipValidation(uint32_t clubId, const void* requester);
+    void requestClubUnionMembershipRequestList(uint32_t unionId, const void* requester);
+    void requestDecisionForClubUnionMembership(uint32_t unionId, uint32_t clubId, bool decision,
+                                               const lum::base::CStringUtf8& comment, const void* requester);
+    void requestClubUnionMembersList(uint32_t unionId, const void* requester);
+    void requestDeleteClubUnionMember(uint32_t unionId, uint32_t clubId, const void* requester);
+    // reverse: the amount goes from the club to the union (sent negated).
+    void requestUnionToClubTransfer(uint32_t unionId, uint32_t clubId, int32_t moneyType, int64_t amount,
+                                    bool reverse, const void* requester);
+
+    // A club's tables list filtered as applyTables filters; the ids kept, in order, when asked.
+    void applyTablesOfClub(const std::vector<Poker::CTableInfo>& tables, int32_t gameType, uint32_t clubId,
+                           bool isTournament, std::vector<uint32_t>* keptIds = nullptr);
 
     // A received tables list without the records that name no game server; such a record
     // leaves the stored table as it was.
@@ -368,8 +511,11 @@ public:
     // The device text sent as "deviceLabel".
     lum::base::CStringUtf8 getDeviceDescription() const;
 
-    // Tournaments the client subscribed to (set by the subscribe request and its reply).
-    void setTournamentSubscribed(uint32_t tournamentId, bool subscribed);
+    // The subscribers that follow each tournament (added when the server accepts a
+    // subscription); a tournament is subscribed while it has one.
+    void addTournamentSubscriber(uint32_t tournamentId, const void* subscriber);
+    // True when subscribers remain.
+    bool removeTournamentSubscriber(uint32_t tournamentId, const void* subscriber);
     bool isTournamentSubscribed(uint32_t tournamentId) const;
     std::vector<uint32_t> subscribedTournaments() const;
     // The list received with "Countries".
@@ -454,7 +600,58 @@ private:
     void onTournamentClosed(CServerCB& server, const Poker::CMessage& message);
     void onTournamentSeatedDown(CServerCB& server, const Poker::CMessage& message);
     void onTournamentStateChanged(CServerCB& server, const Poker::CMessage& message);
+    // Sends the message registered on the tournament's game server; false when it is unknown.
+    bool sendToTournament(uint32_t tournamentId, std::unique_ptr<Poker::CMessage> message,
+                          const void* requester);
+    void onSubscribeTournamentReply(CServerCB& server, const Poker::CMessage& request,
+                                    const Poker::CMessage& reply, const void* requester);
+    void onPrizeDistributionReply(CServerCB& server, const Poker::CMessage& request,
+                                  const Poker::CMessage& reply, const void* requester);
+    void onGrantTicketReply(CServerCB& server, const Poker::CMessage& request, const Poker::CMessage& reply,
+                            const void* requester);
+    void onTournamentPlayerCommandReply(CServerCB& server, const Poker::CMessage& request,
+                                        const Poker::CMessage& reply, const void* requester);
+    void setTournamentTables(uint32_t tournamentId, const std::vector<Poker::CTableInfo>& tables);
+    void applyTournamentPlayers(uint32_t tournamentId,
+                                const std::vector<Poker::CPlayerInTournamentInfo>& players);
+    void onTournamentTables(CServerCB& server, const Poker::CMessage& message);
+    void onTournamentPlayers(CServerCB& server, const Poker::CMessage& message);
+    void onTournamentInvite(CServerCB& server, const Poker::CMessage& message);
+    void onTournamentState(CServerCB& server, const Poker::CMessage& message);
+    void onRebuyNotification(CServerCB& server, const Poker::CMessage& message);
+    // The rebuy's outcome, then the entry's status asked for again.
+    void postRebuyResult(const Poker::CMessage& message, const void* requester);
     void onGameState(CServerCB& server, const Poker::CMessage& message);
+    void registerClubHandlers();
+    void registerPlayerTablesHandlers();
+    void onPlayerTables(CServerCB& server, const Poker::CMessage& message);
+    void onPlayerTournaments(CServerCB& server, const Poker::CMessage& message);
+    void onRegistrationReply(const Poker::CMessage& request, const Poker::CMessage& reply, bool registered);
+    void onTournamentResultAfterLateRegistrationFinished(CServerCB& server, const Poker::CMessage& message);
+    void onPlayersAwaitingRebuy(CServerCB& server, const Poker::CMessage& message);
+    void sendToLobby(std::unique_ptr<Poker::CMessage> message, const void* requester);
+    void sendClubMessage(int typeId, uint32_t clubId, const void* requester);
+    void sendClubTableMessage(int typeId, uint32_t clubId, uint32_t tableId, const void* requester);
+    void sendUnionUpdate(uint32_t unionId, const std::function<void(Poker::CClubUnionInfo&)>& change,
+                         const void* requester);
+    void onClubsListReply(CServerCB& server, const Poker::CMessage& request, const Poker::CMessage& reply,
+                          const void* requester);
+    void onUpdateTableForClubReply(CServerCB& server, const Poker::CMessage& request,
+                                   const Poker::CMessage& reply, const void* requester);
+    void onClubMembersList(CServerCB& server, const Poker::CMessage& message);
+    void onClubMembershipRequestList(CServerCB& server, const Poker::CMessage& message);
+    void onClubTablesList(CServerCB& server, const Poker::CMessage& message);
+    void onClubTableParticipationRequestList(CServerCB& server, const Poker::CMessage& message);
+    void onClubTableParticipationRequestNotify(CServerCB& server, const Poker::CMessage& message);
+    void onClubUnionMembershipRequestDecisionNotify(CServerCB& server, const Poker::CMessage& message);
+    void onClubTournamentRegistrationRequestList(CServerCB& server, const Poker::CMessage& message);
+    void onClubBalance(CServerCB& server, const Poker::CMessage& message);
+    void onClubPlayerBalance(CServerCB& server, const Poker::CMessage& message);
+    void onClubOwnerHistory(CServerCB& server, const Poker::CMessage& message);
+    void onClubUnionMembershipRequestList(CServerCB& server, const Poker::CMessage& message);
+    void onClubUnionMembersList(CServerCB& server, const Poker::CMessage& message);
+    void onClubUnionList(CServerCB& server, const Poker::CMessage& message);
+    void onClubTournamentsList(CServerCB& server, const Poker::CMessage& message);
     template <class Body> void guarded(const char* method, uint32_t tableId, Body body);
     void sendToTable(uint32_t tableId, std::unique_ptr<Poker::CMessage> message, const void* requester);
     std::unique_ptr<Poker::CMessage> sitDownMessage(uint32_t tableId, int32_t seatIdx, int64_t cash,
@@ -505,6 +702,8 @@ private:
     CActiveServers m_activeServers;
     CTablesStore m_tablesStore;
     CTournamentsStore m_tournamentsStore;
+    CClubsStore m_clubsStore{&m_notificationQueue};
+    CPlayerTablesRequests m_playerTablesRequests;
     CMiniConfig m_miniConfig;
     CConnectionIndicator m_connectionIndicator;
     CLobbyChatList m_lobbyChat;
@@ -539,7 +738,7 @@ private:
 
     // Shared with the GUI thread: each under its own lock.
     mutable std::mutex m_subscribedTournamentsMutex;
-    std::map<uint32_t, bool> m_subscribedTournaments;
+    std::map<uint32_t, std::set<const void*>> m_subscribedTournaments;
     mutable std::mutex m_countriesMutex;
     std::vector<std::shared_ptr<Poker::CCountryInfo>> m_countries;
     std::mutex m_pendingTableInfosMutex;

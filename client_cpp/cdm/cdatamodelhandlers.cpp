@@ -150,6 +150,8 @@ void CClientDataModel::registerHandlers()
     registerGameHandlers();
     registerTournamentHandlers();
     registerChatHandlers();
+    registerClubHandlers();
+    registerPlayerTablesHandlers();
 }
 
 void CClientDataModel::onConnectionOpened(CServerCB& server, const Poker::CMessage&)

@@ -46,6 +46,8 @@ constexpr int kReserveSeat = 162;
 constexpr int kUnreserveSeat = 163;
 constexpr int kLeaveTableWithoutUnsubscribe = 227;
 constexpr int kPlayEx = 307;
+constexpr int kTablePlayerStatisticRequest = 328;
+constexpr int kInsuranceDecision = 605;
 
 constexpr int32_t kLeaveMethod = '_';
 constexpr uint32_t kTableClosedEvent = 1;
@@ -344,6 +346,35 @@ void CClientDataModel::requestPlayerGameCommand(uint32_t tableId, uint32_t playe
                 m->set<unsigned int>("playerEntryIdx", playerEntryIdx);
                 for (int32_t index : cardIndexes)
                     m->append<int>("cardIndexes", index);
+                sendToTable(tableId, std::move(m), requester);
+            });
+}
+
+void CClientDataModel::requestInsuranceDecision(uint32_t tableId, uint32_t potIdx, int64_t insuranceAmount,
+                                                const std::vector<uint32_t>& outs, const void* requester)
+{
+    guarded("requestInsuranceDecision", tableId,
+            [&]
+            {
+                auto m = create(kInsuranceDecision);
+                m->set<unsigned int>("tableId", tableId);
+                m->set<unsigned int>("potIdx", potIdx);
+                m->set<long long>("insuranceAmount", insuranceAmount);
+                for (uint32_t card : outs)
+                    m->append<unsigned int>("outs", card);
+                sendToTable(tableId, std::move(m), requester);
+            });
+}
+
+void CClientDataModel::requestTablePlayerStatistic(uint32_t tableId, uint32_t playerEntryIdx,
+                                                   const void* requester)
+{
+    guarded("requestTablePlayerStatistic", tableId,
+            [&]
+            {
+                auto m = create(kTablePlayerStatisticRequest);
+                m->set<unsigned int>("tableId", tableId);
+                m->set<unsigned int>("playerEntryIdx", playerEntryIdx);
                 sendToTable(tableId, std::move(m), requester);
             });
 }

@@ -1,8 +1,12 @@
 // Tournament lists and registration.
 #include "cdm/cclientdatamodel.h"
 
+#include "records/cplayerintournamentinfo.h"
+#include "records/ctableinfo.h"
+#include "records/ctournamentfutureprizedistribution.h"
 #include "records/ctournamentinfo.h"
 #include "records/ctournamentinfoex.h"
+#include "records/ctournamentprizedistribution.h"
 #include "serializer/cmessage.h"
 #include "serializer/cprotocol.h"
 
@@ -25,10 +29,65 @@ constexpr int kTournamentClosed = 29;
 constexpr int kTournamentSeatedDown = 31;
 constexpr int kTournamentStarted = 55;
 constexpr int kTournamentStateChanged = 235;
+constexpr int kResult = 1;
+constexpr int kGetTournamentPlayers = 20;
+constexpr int kTournamentConfirm = 21;
+constexpr int kGetTournamentServer = 47;
+constexpr int kGetLobbyTournamentInfo = 48;
+constexpr int kCreateTournament = 101;
+constexpr int kUpdateTournament = 102;
+constexpr int kRebuyRequest = 176;
+constexpr int kPlayerInTournamentStatusRequest = 181;
+constexpr int kTournamentPlayerCommand = 183;
+constexpr int kSubscribeTournament = 184;
+constexpr int kUnsubscribeTournament = 185;
+constexpr int kTournamentPrizeDistributionRequest = 195;
+constexpr int kTournamentPrizeSchemeListRequest = 220;
+constexpr int kGetPlayerTournaments = 246;
+constexpr int kLeaveTournament = 263;
+constexpr int kGrantTicketListRequest = 335;
+constexpr int kConvertGrantTicketToMoney = 337;
+constexpr int kGetTournamentsListForGrantTicket = 338;
+constexpr int kGrantTicketListForTournamentRequest = 341;
+constexpr int kGrantTicketTournamentSatelliteRequest = 361;
+constexpr int kRegisterInSpinTournamentsRequest = 364;
+constexpr int kCreateTournamentForClub = 559;
+constexpr int kTournamentTables = 27;
+constexpr int kTournamentPlayers = 28;
+constexpr int kTournamentInvite = 30;
+constexpr int kTournamentState = 132;
+constexpr int kRebuyNotification = 177;
+constexpr int kTournamentPrizeDistributionResponse = 196;
+constexpr int kGrantTicketTournamentSatelliteResponse = 362;
+constexpr int kRebuyCauseNoMoney = 'N';
+
+template <typename Record> std::vector<Record> recordsOf(const Poker::CMessage& message, const char* field)
+{
+    const auto& list = message.elements<Record>(field);
+    std::vector<Record> records;
+    records.reserve(list.count());
+    for (size_t i = 0; i < list.count(); ++i)
+        records.push_back(list.at(i));
+    return records;
+}
 
 std::unique_ptr<Poker::CMessage> create(int typeId)
 {
     return CProtocol::instance().createMessage(nullptr, typeId);
+}
+
+std::unique_ptr<Poker::CMessage> withTournament(int typeId, uint32_t tournamentId)
+{
+    auto m = create(typeId);
+    m->set<unsigned int>("tournamentId", tournamentId);
+    return m;
+}
+
+std::unique_ptr<Poker::CMessage> withEntry(int typeId, uint32_t tournamentId, uint32_t playerEntryIdx)
+{
+    auto m = withTournament(typeId, tournamentId);
+    m->set<unsigned int>("playerEntryIdx", playerEntryIdx);
+    return m;
 }
 
 } // namespace
@@ -48,6 +107,9 @@ void CClientDataModel::requestTournamentsList(int32_t tournamentType, const void
     }
     if (isRecentDuplicate(*m_lobbyDispatcher, kGetTournamentsList, "tournamentType", tournamentType,
                           "TournamentsListUpdateInterval"))
+        return;
+    // A list asked for while no server is there would be stale when it arrives.
+    if (!m_lobbyServer->isConnected())
         return;
     sendRegistered(*m_lobbyServer, *m_lobbyDispatcher, std::move(m), requester, false);
 }
@@ -78,6 +140,198 @@ void CClientDataModel::requestUnregisterInTournament(uint32_t tournamentId, uint
     m->set<unsigned int>("tournamentId", tournamentId);
     m->set<unsigned int>("playerEntryIdx", playerEntryIdx);
     sendRegistered(*m_lobbyServer, *m_lobbyDispatcher, std::move(m), requester, false);
+}
+
+bool CClientDataModel::sendToTournament(uint32_t tournamentId, std::unique_ptr<Poker::CMessage> message,
+                                        const void* requester)
+{
+    std::shared_ptr<CServerCB> server = m_gameServers.findServerForTournament(tournamentId);
+    if (!server)
+        return false;
+    sendRegistered(*server, *m_gameDispatcher, std::move(message), requester, false);
+    return true;
+}
+
+void CClientDataModel::requestLobbyTournamentInfo(uint32_t tournamentId, const void* requester)
+{
+    sendToLobby(withTournament(kGetLobbyTournamentInfo, tournamentId), requester);
+}
+
+void CClientDataModel::requestServerTournamentInfo(uint32_t tournamentId, const void* requester)
+{
+    sendToTournament(tournamentId, withTournament(kGetLobbyTournamentInfo, tournamentId), requester);
+}
+
+void CClientDataModel::requestTournamentPlayers(uint32_t tournamentId, const void* requester)
+{
+    sendToLobby(withTournament(kGetTournamentPlayers, tournamentId), requester);
+}
+
+void CClientDataModel::requestTournamentServer(uint32_t tournamentId, const void* requester)
+{
+    sendToLobby(withTournament(kGetTournamentServer, tournamentId), requester);
+}
+
+void CClientDataModel::requestRegisterInSpinTournaments(int64_t buyIn, uint32_t numberOfTournaments,
+                                                        int32_t moneyType, const void* requester)
+{
+    auto m = create(kRegisterInSpinTournamentsRequest);
+    m->set<int>("moneyType", moneyType);
+    m->set<long long>("buyInFrom", buyIn);
+    m->set<long long>("buyInTo", buyIn);
+    m->set<unsigned int>("numberOfTournaments", numberOfTournaments);
+    sendToLobby(std::move(m), requester);
+}
+
+void CClientDataModel::requestTournamentConfirm(uint32_t tournamentId, uint32_t playerEntryIdx,
+                                                const void* requester)
+{
+    if (!m_gameServers.findServerForTournament(tournamentId))
+        return;
+    sendDeviceCoordinatesForTournament(tournamentId);
+    sendToTournament(tournamentId, withEntry(kTournamentConfirm, tournamentId, playerEntryIdx), requester);
+}
+
+void CClientDataModel::requestLeaveTournament(uint32_t tournamentId, uint32_t playerEntryIdx,
+                                              const void* requester)
+{
+    sendToTournament(tournamentId, withEntry(kLeaveTournament, tournamentId, playerEntryIdx), requester);
+}
+
+void CClientDataModel::requestPlayerInTournamentStatus(uint32_t tournamentId, uint32_t playerEntryIdx,
+                                                       const void* requester)
+{
+    sendToTournament(tournamentId, withEntry(kPlayerInTournamentStatusRequest, tournamentId, playerEntryIdx),
+                     requester);
+}
+
+void CClientDataModel::requestTournamentPlayerCommand(uint32_t tournamentId, uint32_t playerEntryIdx,
+                                                      uint32_t command, const void* requester)
+{
+    auto m = withEntry(kTournamentPlayerCommand, tournamentId, playerEntryIdx);
+    m->set<unsigned int>("command", command);
+    sendToTournament(tournamentId, std::move(m), requester);
+}
+
+void CClientDataModel::requestRebuy(uint32_t tournamentId, uint32_t playerEntryIdx, int32_t rebuyType,
+                                    const void* requester)
+{
+    auto m = withEntry(kRebuyRequest, tournamentId, playerEntryIdx);
+    m->set<int>("type", rebuyType);
+    m->set<long long>("chipsAmount", 0);
+    sendToTournament(tournamentId, std::move(m), requester);
+}
+
+void CClientDataModel::requestSubscribeTournament(uint32_t tournamentId, const void* subscriber, bool force)
+{
+    if (!force && isTournamentSubscribed(tournamentId))
+    {
+        addTournamentSubscriber(tournamentId, subscriber);
+        return;
+    }
+    sendToTournament(tournamentId, withTournament(kSubscribeTournament, tournamentId), subscriber);
+}
+
+void CClientDataModel::requestUnsubscribeTournament(uint32_t tournamentId, const void* subscriber)
+{
+    if (!isTournamentSubscribed(tournamentId) || removeTournamentSubscriber(tournamentId, subscriber))
+        return;
+    std::shared_ptr<CServerCB> server = m_gameServers.findServerForTournament(tournamentId);
+    if (!server || !server->isConnected())
+        return;
+    sendRegistered(*server, *m_gameDispatcher, withTournament(kUnsubscribeTournament, tournamentId),
+                   subscriber, false);
+}
+
+void CClientDataModel::onSubscribeTournamentReply(CServerCB&, const Poker::CMessage& request,
+                                                  const Poker::CMessage& reply, const void* requester)
+{
+    if (reply.typeId() == kResult && reply.get<int>("resultCode") == 0)
+        addTournamentSubscriber(request.get<unsigned int>("tournamentId"), requester);
+}
+
+void CClientDataModel::requestTournamentPrizeDistribution(uint32_t tournamentId, const void* requester)
+{
+    if (m_lobbyDispatcher->hasPendingRequestWithField(kTournamentPrizeDistributionRequest, "tournamentId",
+                                                      tournamentId))
+        return;
+    sendToLobby(withTournament(kTournamentPrizeDistributionRequest, tournamentId), requester);
+}
+
+void CClientDataModel::requestServerTournamentPrizeDistribution(uint32_t tournamentId, const void* requester)
+{
+    if (m_gameDispatcher->hasPendingRequestWithField(kTournamentPrizeDistributionRequest, "tournamentId",
+                                                     tournamentId))
+        return;
+    sendToTournament(tournamentId, withTournament(kTournamentPrizeDistributionRequest, tournamentId),
+                     requester);
+}
+
+void CClientDataModel::requestPlayerTournaments(uint32_t playerId, const void* requester)
+{
+    auto m = create(kGetPlayerTournaments);
+    m->set<unsigned int>("playerId", playerId);
+    sendToLobby(std::move(m), requester);
+}
+
+void CClientDataModel::requestTournamentPrizeSchemeList(const void* requester)
+{
+    sendToLobby(create(kTournamentPrizeSchemeListRequest), requester);
+}
+
+void CClientDataModel::requestCreateTournament(const Poker::CTournamentInfoEx& tournament,
+                                               const CStringUtf8& password, const void* requester)
+{
+    auto m = create(tournament.m_club != 0 ? kCreateTournamentForClub : kCreateTournament);
+    m->set("tournament", tournament);
+    m->set("password", password);
+    if (tournament.m_club != 0)
+    {
+        m->set<unsigned int>("clubId", tournament.m_club);
+        m->set<unsigned int>("creatorPlayerId", m_account.playerId());
+    }
+    sendToLobby(std::move(m), requester);
+}
+
+void CClientDataModel::requestUpdateTournament(const Poker::CTournamentInfoEx& tournament,
+                                               const CStringUtf8& password, const void* requester)
+{
+    auto m = create(kUpdateTournament);
+    m->set("info", tournament);
+    m->set("password", password);
+    sendToLobby(std::move(m), requester);
+}
+
+void CClientDataModel::requestGrantTicketList(const void* requester)
+{
+    sendToLobby(create(kGrantTicketListRequest), requester);
+}
+
+void CClientDataModel::requestConvertGrantTicketToMoney(uint32_t grantTicketId, const void* requester)
+{
+    auto m = create(kConvertGrantTicketToMoney);
+    m->set<unsigned int>("grantTicketId", grantTicketId);
+    sendToLobby(std::move(m), requester);
+}
+
+void CClientDataModel::requestTournamentsListForGrantTicket(uint32_t grantTicketId, const void* requester)
+{
+    if (m_lobbyDispatcher->hasPendingRequestWithField(kGetTournamentsListForGrantTicket, "grantTicketId",
+                                                      grantTicketId))
+        return;
+    auto m = create(kGetTournamentsListForGrantTicket);
+    m->set<unsigned int>("grantTicketId", grantTicketId);
+    sendToLobby(std::move(m), requester);
+}
+
+void CClientDataModel::requestGrantTicketListForTournament(uint32_t tournamentId, const void* requester)
+{
+    sendToLobby(withTournament(kGrantTicketListForTournamentRequest, tournamentId), requester);
+}
+
+void CClientDataModel::requestGrantTicketTournamentSatellite(uint32_t tournamentId, const void* requester)
+{
+    sendToLobby(withTournament(kGrantTicketTournamentSatelliteRequest, tournamentId), requester);
 }
 
 void CClientDataModel::onTournamentsList(CServerCB&, const Poker::CMessage& message)
@@ -147,6 +401,173 @@ void CClientDataModel::onTournamentStateChanged(CServerCB&, const Poker::CMessag
     m_notificationQueue.pushObject(CNotification::ntTournamentUpdated, tournamentId);
 }
 
+void CClientDataModel::onPrizeDistributionReply(CServerCB& server, const Poker::CMessage& request,
+                                                const Poker::CMessage& reply, const void*)
+{
+    if (reply.typeId() != kTournamentPrizeDistributionResponse)
+        return;
+    const uint32_t tournamentId = request.get<unsigned int>("tournamentId");
+    m_tournamentsStore.setPrizeDistribution(
+        tournamentId, recordsOf<Poker::CTournamentPrizeDistribution>(reply, "distributionTable"),
+        recordsOf<Poker::CTournamentFuturePrizeDistribution>(reply, "futurePrizeDistributionTable"));
+    auto notification = std::make_unique<CNotification>(CNotification::ntTournamentPrizeDistribution);
+    notification->setObjectId(tournamentId);
+    notification->setTag(server.tag());
+    m_notificationQueue.push(std::move(notification));
+}
+
+void CClientDataModel::onGrantTicketReply(CServerCB&, const Poker::CMessage& request,
+                                          const Poker::CMessage& reply, const void*)
+{
+    if (reply.typeId() != kGrantTicketTournamentSatelliteResponse)
+        return;
+    std::vector<uint32_t> ids;
+    for (const Poker::CTournamentInfo& record : recordsOf<Poker::CTournamentInfo>(reply, "tournaments"))
+    {
+        m_tournamentsStore.applyListInfo(record);
+        ids.push_back(record.m_id);
+    }
+    const uint32_t tournamentId = request.get<unsigned int>("tournamentId");
+    m_tournamentsStore.setSatelliteIds(tournamentId, ids);
+    m_notificationQueue.pushKind(CNotification::ntTournamentsListUpdated);
+    m_notificationQueue.pushObject(CNotification::ntTournamentTicketGranted, tournamentId);
+}
+
+// A record with changes (mark 1) carries the table's stack range.
+void CClientDataModel::setTournamentTables(uint32_t tournamentId,
+                                           const std::vector<Poker::CTableInfo>& tables)
+{
+    std::vector<uint32_t> ids;
+    ids.reserve(tables.size());
+    for (const Poker::CTableInfo& table : tables)
+    {
+        ids.push_back(table.m_tableId);
+        if (table.m_changeState == 1)
+            m_tablesStore.setTableCash(table.m_tableId, table.m_minCash, table.m_maxCash, table.m_avgCash);
+    }
+    m_tournamentsStore.setTableIds(tournamentId, ids);
+}
+
+void CClientDataModel::onTournamentTables(CServerCB&, const Poker::CMessage& message)
+{
+    const uint32_t tournamentId = message.get<unsigned int>("tournamentId");
+    const std::vector<Poker::CTableInfo> tables = recordsOf<Poker::CTableInfo>(message, "tables");
+    applyTables(tables, 0, true);
+    setTournamentTables(tournamentId, tables);
+    m_notificationQueue.pushObject(CNotification::ntTablesListUpdated, tournamentId);
+    m_notificationQueue.pushObject(CNotification::ntTournamentUpdated, tournamentId);
+}
+
+// The player's own entries seated at a table count as confirmed.
+void CClientDataModel::applyTournamentPlayers(uint32_t tournamentId,
+                                              const std::vector<Poker::CPlayerInTournamentInfo>& players)
+{
+    const uint32_t me = m_account.playerId();
+    for (const Poker::CPlayerInTournamentInfo& player : players)
+    {
+        if (me != 0 && player.m_id == me && !player.isUnchanged() && player.m_tableId != 0)
+            m_tournamentsStore.setEntryConfirmed(tournamentId, static_cast<uint32_t>(player.m_plEntryIdx),
+                                                 true);
+    }
+    m_tournamentsStore.setPlayers(tournamentId, players);
+    m_notificationQueue.pushObject(CNotification::ntTournamentPlayersUpdated, tournamentId);
+}
+
+void CClientDataModel::onTournamentPlayers(CServerCB&, const Poker::CMessage& message)
+{
+    const uint32_t tournamentId = message.get<unsigned int>("tournamentId");
+    applyTournamentPlayers(tournamentId, recordsOf<Poker::CPlayerInTournamentInfo>(message, "players"));
+    m_notificationQueue.pushObject(CNotification::ntTournamentUpdated, tournamentId);
+}
+
+void CClientDataModel::onTournamentInvite(CServerCB&, const Poker::CMessage& message)
+{
+    const Poker::CTournamentInfoEx info = message.get<Poker::CTournamentInfoEx>("info");
+    m_tournamentsStore.setTournamentInfo(info);
+    if (!m_gameServers.findServerForTournament(info.m_id))
+    {
+        const CActiveServerEntry entry = m_activeServers.findById(info.m_gameServerId);
+        if (entry.info.m_id != 0)
+        {
+            m_gameServers.findOrCreateByAddress(entry.address, info.m_id, true, false);
+        }
+        else
+        {
+            m_gameServers.findOrCreateByAddress(CServerAddress(), info.m_id, false, false);
+            if (!hasPendingLobbyRequest(kGetActiveServers))
+                requestActiveServers();
+        }
+        m_notificationQueue.pushObject(CNotification::ntTournamentServerReceived, info.m_id);
+    }
+    m_notificationQueue.pushObject(CNotification::ntTournamentUpdated, info.m_id);
+    auto invite = std::make_unique<CNotification>(CNotification::ntTournamentInvite);
+    invite->setObjectId(info.m_id);
+    invite->setUIntParam(message.get<unsigned int>("playerEntryIdx"));
+    m_notificationQueue.push(std::move(invite));
+}
+
+// The big blinds are twice the blinds the server sends.
+void CClientDataModel::onTournamentState(CServerCB&, const Poker::CMessage& message)
+{
+    const uint32_t tournamentId = message.get<unsigned int>("tournamentId");
+    CTournamentLevelState level;
+    level.level = message.get<int>("level");
+    level.currentBlind = message.get<long long>("currentBlind");
+    level.currentBigBlind = 2 * level.currentBlind;
+    level.currentAnte = message.get<long long>("currentAnte");
+    level.nextBlind = message.get<long long>("nextBlind");
+    level.nextBigBlind = 2 * level.nextBlind;
+    level.nextAnte = message.get<long long>("nextAnte");
+    level.levelTime = message.get<int>("levelTime");
+    level.breakTime = message.get<int>("breakTime");
+    level.resumeTime = message.get<int>("resumeTime");
+    level.playTime = message.get<int>("playTime");
+    level.receivedAt = lum::base::systemClock().nowMicroseconds() / 1000000;
+    m_tournamentsStore.setLevelState(tournamentId, level);
+    m_notificationQueue.pushObject(CNotification::ntTournamentLevelUpdate, tournamentId);
+}
+
+void CClientDataModel::postRebuyResult(const Poker::CMessage& message, const void* requester)
+{
+    int kind = CNotification::ntRebuySucceeded;
+    if (!message.get<bool>("success"))
+        kind = message.get<int>("cause") == kRebuyCauseNoMoney ? CNotification::ntRebuyFailed
+                                                               : CNotification::ntRebuyRejected;
+    const uint32_t tournamentId = message.get<unsigned int>("tournamentId");
+    const uint32_t playerEntryIdx = message.get<unsigned int>("playerEntryIdx");
+    auto notification = std::make_unique<CNotification>(kind);
+    notification->setObjectId(tournamentId);
+    notification->setUIntParam(playerEntryIdx);
+    notification->setTag(message.get<CStringUtf8>("text"));
+    notification->setIntParam(message.get<int>("type"));
+    notification->setRequester(requester);
+    m_notificationQueue.push(std::move(notification));
+    requestPlayerInTournamentStatus(tournamentId, playerEntryIdx, requester != nullptr ? requester : this);
+}
+
+void CClientDataModel::onRebuyNotification(CServerCB&, const Poker::CMessage& message)
+{
+    // An answer to a request goes to the reply handler.
+    if (message.get<unsigned int>("srcMsgId") != 0)
+        return;
+    postRebuyResult(message, nullptr);
+}
+
+void CClientDataModel::onTournamentPlayerCommandReply(CServerCB&, const Poker::CMessage& request,
+                                                      const Poker::CMessage& reply, const void* requester)
+{
+    if (reply.typeId() != kResult)
+        return;
+    auto notification = std::make_unique<CNotification>(
+        reply.get<int>("resultCode") == 0 ? CNotification::ntTournamentPlayerCommandSucceeded
+                                          : CNotification::ntTournamentPlayerCommandFailed);
+    notification->setObjectId(request.get<unsigned int>("tournamentId"));
+    notification->setUIntParam(request.get<unsigned int>("playerEntryIdx"));
+    notification->setIntParam(static_cast<int32_t>(request.get<unsigned int>("command")));
+    notification->setRequester(requester);
+    m_notificationQueue.push(std::move(notification));
+}
+
 void CClientDataModel::registerTournamentHandlers()
 {
     auto handler = [this](void (CClientDataModel::*member)(CServerCB&, const Poker::CMessage&))
@@ -162,6 +583,37 @@ void CClientDataModel::registerTournamentHandlers()
                                       handler(&CClientDataModel::onTournamentSeatedDown));
     m_gameDispatcher->registerHandler(kTournamentStateChanged,
                                       handler(&CClientDataModel::onTournamentStateChanged));
+    m_lobbyDispatcher->registerHandler(kTournamentTables, handler(&CClientDataModel::onTournamentTables));
+    m_lobbyDispatcher->registerHandler(kTournamentPlayers, handler(&CClientDataModel::onTournamentPlayers));
+    m_lobbyDispatcher->registerHandler(kTournamentInvite, handler(&CClientDataModel::onTournamentInvite));
+    m_gameDispatcher->registerHandler(kTournamentState, handler(&CClientDataModel::onTournamentState));
+    m_gameDispatcher->registerHandler(kRebuyNotification, handler(&CClientDataModel::onRebuyNotification));
+    auto reply = [this](void (CClientDataModel::*member)(CServerCB&, const Poker::CMessage&,
+                                                         const Poker::CMessage&, const void*))
+    {
+        return [this, member](CServerCB& server, const Poker::CMessage& request,
+                              const Poker::CMessage& answer, const void* requester)
+        { (this->*member)(server, request, answer, requester); };
+    };
+    m_lobbyDispatcher->registerReplyHandler(kTournamentPrizeDistributionRequest,
+                                            reply(&CClientDataModel::onPrizeDistributionReply));
+    m_gameDispatcher->registerReplyHandler(kTournamentPrizeDistributionRequest,
+                                           reply(&CClientDataModel::onPrizeDistributionReply));
+    m_lobbyDispatcher->registerReplyHandler(kGrantTicketTournamentSatelliteRequest,
+                                            reply(&CClientDataModel::onGrantTicketReply));
+    m_gameDispatcher->registerReplyHandler(kTournamentPlayerCommand,
+                                           reply(&CClientDataModel::onTournamentPlayerCommandReply));
+    m_gameDispatcher->registerReplyHandler(
+        kRebuyRequest,
+        [this](CServerCB&, const Poker::CMessage&, const Poker::CMessage& answer, const void* requester)
+        {
+            if (answer.typeId() == kRebuyNotification)
+                postRebuyResult(answer, requester);
+        });
+    m_gameDispatcher->registerReplyHandler(
+        kSubscribeTournament,
+        [this](CServerCB& server, const Poker::CMessage& request, const Poker::CMessage& reply,
+               const void* requester) { onSubscribeTournamentReply(server, request, reply, requester); });
 }
 
 } // namespace Poker::cdm

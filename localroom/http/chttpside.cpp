@@ -187,6 +187,11 @@ void CHttpSide::stop()
     }
 }
 
+void CHttpSide::enableWebApi(const std::string& fixtureDir)
+{
+    m_webApi = std::make_unique<CWebApi>(fixtureDir);
+}
+
 void CHttpSide::setKnob(const std::string& path, const CHttpKnob& knob)
 {
     {
@@ -334,7 +339,9 @@ bool CHttpSide::stallWhile(const std::string& path)
 
 void CHttpSide::install(httplib::Server& server)
 {
-    const auto handle = [this](const httplib::Request& req, httplib::Response& res, bool post)
+    using Parts = std::vector<httplib::MultipartFormData>;
+    const auto handle = [this](const httplib::Request& req, httplib::Response& res, bool post,
+                               const std::string& body, const Parts& parts)
     {
         const std::string rel = safeRelative(req.path);
         enter(rel);
@@ -369,18 +376,35 @@ void CHttpSide::install(httplib::Server& server)
             else
                 res.set_content(content, contentType);
         };
+        if (m_webApi)
+        {
+            const auto question = req.target.find('?');
+            const std::string query =
+                question == std::string::npos ? std::string() : req.target.substr(question + 1);
+            std::vector<std::pair<std::string, std::string>> fields;
+            for (const auto& part : parts)
+                fields.emplace_back(part.name, part.content);
+            int status = 0;
+            std::string content;
+            std::string type;
+            if (m_webApi->answer(post ? "POST" : "GET", rel, query, fields, body, status, content, type))
+            {
+                finish(status, content, type);
+                return;
+            }
+        }
         if (post)
         {
             // A form comes back as its parts, one after the other.
-            std::string echoed = req.body;
-            for (const auto& part : req.files)
+            std::string echoed = body;
+            for (const auto& part : parts)
             {
-                echoed += "form-data; name=\"" + part.second.name + "\"";
-                if (!part.second.filename.empty())
-                    echoed += "; filename=\"" + part.second.filename + "\"";
-                if (!part.second.content_type.empty())
-                    echoed += "\nContent-Type: " + part.second.content_type;
-                echoed += "\n" + part.second.content + "\n";
+                echoed += "form-data; name=\"" + part.name + "\"";
+                if (!part.filename.empty())
+                    echoed += "; filename=\"" + part.filename + "\"";
+                if (!part.content_type.empty())
+                    echoed += "\nContent-Type: " + part.content_type;
+                echoed += "\n" + part.content + "\n";
             }
             finish(200, echoed, "text/plain; charset=utf-8");
             return;
@@ -441,10 +465,37 @@ void CHttpSide::install(httplib::Server& server)
                 return got > 0 && sink.write(buffer->data(), static_cast<size_t>(got));
             });
     };
-    server.Get(".*",
-               [handle](const httplib::Request& req, httplib::Response& res) { handle(req, res, false); });
-    server.Post(".*",
-                [handle](const httplib::Request& req, httplib::Response& res) { handle(req, res, true); });
+    server.Get(".*", [handle](const httplib::Request& req, httplib::Response& res)
+               { handle(req, res, false, std::string(), Parts()); });
+    // Read through the content reader so that form parts keep their order.
+    server.Post(
+        ".*",
+        [handle](const httplib::Request& req, httplib::Response& res, const httplib::ContentReader& reader)
+        {
+            std::string body;
+            Parts parts;
+            if (req.is_multipart_form_data())
+                reader(
+                    [&](const httplib::MultipartFormData& part)
+                    {
+                        parts.push_back(part);
+                        return true;
+                    },
+                    [&](const char* data, size_t length)
+                    {
+                        if (!parts.empty())
+                            parts.back().content.append(data, length);
+                        return true;
+                    });
+            else
+                reader(
+                    [&](const char* data, size_t length)
+                    {
+                        body.append(data, length);
+                        return true;
+                    });
+            handle(req, res, true, body, parts);
+        });
 }
 
 } // namespace localroom

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cwebapi.h"
+
 #include <atomic>
 #include <condition_variable>
 #include <map>
@@ -7,6 +9,8 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 namespace httplib
 {
@@ -54,6 +58,10 @@ public:
     const std::string& documentRoot() const { return m_root; }
     std::string caCertificateFile() const;
 
+    // Answers the web API and collects analytics from fixtures of the folder (before start).
+    void enableWebApi(const std::string& fixtureDir);
+    CWebApi* webApi() const { return m_webApi.get(); }
+
     // Knobs by path below the root ("content/a.png"); a path of "*" applies to every path.
     void setKnob(const std::string& path, const CHttpKnob& knob);
     void clearKnob(const std::string& path);
@@ -80,6 +88,7 @@ private:
 
     std::string m_root;
     std::string m_certDir;
+    std::unique_ptr<CWebApi> m_webApi;
     std::unique_ptr<CServer> m_http;
     std::unique_ptr<CServer> m_https;
     int m_httpPort = 0;

@@ -32,7 +32,7 @@ bool dealtByTheRoom(int gameType)
 } // namespace
 
 CGameServer::CGameServer(CRoom& room, const CGameServerSettings& settings)
-    : m_room(room), m_settings(settings), m_random(settings.seed)
+    : m_room(room), m_settings(settings), m_random(settings.seed), m_gameCounter(settings.lastGameId)
 {
     CGameTableSettings base;
     base.botDelayUs = settings.botDelayMs * 1000;

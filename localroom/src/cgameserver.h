@@ -32,6 +32,8 @@ struct CGameServerSettings
     std::int64_t handPauseMs = 2000;
     long long sitAndGoChips = 1500;
     std::uint32_t handsPerLevel = 6;
+    // Game ids go on from here (the first hand gets the next one).
+    std::uint32_t lastGameId = 0;
 };
 
 // The game server of the local room: the cash tables of the room description that deal Hold'em,

@@ -13,7 +13,9 @@
 #include <arpa/inet.h>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
+#include <limits>
 #include <netinet/in.h>
 #include <openssl/rand.h>
 #include <poll.h>
@@ -106,7 +108,29 @@ CRoom::CRoom(const CRoomSettings& settings)
     game.secPerMove = m_settings.moveSeconds;
     game.handPauseMs = m_settings.handPauseMs;
     game.handsPerLevel = m_settings.handsPerLevel;
+    game.lastGameId = reserveGameIds();
     m_gameServer = std::make_unique<CGameServer>(*this, game);
+}
+
+// Game ids stay unique when the room is started again in its folder: each start takes the
+// next block of ids and notes where the block after it begins.
+std::uint32_t CRoom::reserveGameIds() const
+{
+    constexpr std::uint32_t kBlock = 1000000;
+    const std::string path = m_settings.dir + "/gameids.txt";
+    std::string text;
+    std::uint32_t start = 0;
+    if (readTextFile(path, text))
+    {
+        char* end = nullptr;
+        const unsigned long long value = std::strtoull(text.c_str(), &end, 10);
+        if (end == text.c_str() || value > std::numeric_limits<std::uint32_t>::max() - kBlock)
+            throw std::runtime_error(path + ": not a game id a block of " + std::to_string(kBlock) +
+                                     " ids can follow");
+        start = static_cast<std::uint32_t>(value);
+    }
+    writeTextFile(path, std::to_string(start + kBlock) + "\n");
+    return start;
 }
 
 CRoom::~CRoom()
@@ -133,6 +157,9 @@ void CRoom::openEndpoint(ERole role, int port)
     else
         endpoint.listener = std::make_shared<lum::base::net::CSimpleSocket>(false);
     endpoint.listener->setNonBlockMode(true);
+    // A room started again on its ports binds while the connections of the last one linger.
+    const int reuse = 1;
+    ::setsockopt(endpoint.listener->getHandle(), SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof(reuse));
     endpoint.listener->bind(lum::base::CStringUtf8(kHost), port);
     endpoint.listener->listen();
     registerSessionHandlers(*this, endpoint.handlers);
@@ -140,6 +167,7 @@ void CRoom::openEndpoint(ERole role, int port)
     if (role == ERole::Lobby)
     {
         registerLobbyHandlers(*this, endpoint.handlers);
+        registerClubHandlers(*this, endpoint.handlers);
         m_gameServer->registerTournamentHandlers(endpoint.handlers);
     }
     else

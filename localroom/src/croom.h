@@ -113,6 +113,7 @@ private:
     bool applyTriggeredFault(CRoomConnection& connection, const Poker::CMessage& message);
     void reloadControlFile();
     void writeClientSettings(const std::string& dir) const;
+    std::uint32_t reserveGameIds() const;
     std::int64_t nowMs() const;
 
     CRoomSettings m_settings;
@@ -141,5 +142,6 @@ private:
 void registerSessionHandlers(CRoom& room, CHandlerTable& table);
 void registerLobbyHandlers(CRoom& room, CHandlerTable& table);
 void registerListHandlers(CRoom& room, CHandlerTable& table);
+void registerClubHandlers(CRoom& room, CHandlerTable& table);
 
 } // namespace localroom

@@ -2,6 +2,7 @@
 
 #include "cfileutils.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <random>
@@ -83,6 +84,42 @@ private:
 
 constexpr long long kMaxAmount = 1000000000000LL;
 
+std::vector<std::string> splitList(const std::string& text)
+{
+    std::vector<std::string> items;
+    std::string item;
+    for (char c : text + ",")
+    {
+        if (c != ',')
+        {
+            item += c;
+            continue;
+        }
+        if (!item.empty())
+            items.push_back(item);
+        item.clear();
+    }
+    return items;
+}
+
+std::vector<std::uint32_t> idList(const CElementReader& r, const char* name,
+                                  const std::set<std::uint32_t>& known)
+{
+    std::vector<std::uint32_t> ids;
+    const char* value = r.raw(name, false);
+    for (const std::string& item : splitList(value == nullptr ? "" : value))
+    {
+        char* end = nullptr;
+        errno = 0;
+        const unsigned long n = std::strtoul(item.c_str(), &end, 10);
+        if (*end != '\0' || errno != 0 || known.count(static_cast<std::uint32_t>(n)) == 0)
+            r.fail(std::string("attribute '") + name + "' names '" + item +
+                   "', which the room does not hold");
+        ids.push_back(static_cast<std::uint32_t>(n));
+    }
+    return ids;
+}
+
 const char* const kGameTypes = "HOPXGSTRDBJ6";
 const char* const kPotTypes = "UPF";
 const char* const kMoneyTypes = "RP";
@@ -114,6 +151,7 @@ void CRoomDescription::loadText(const std::string& xml, const std::string& origi
     std::vector<Poker::CTournamentInfo> tournaments;
     std::set<std::uint32_t> tableIds;
     std::set<std::uint32_t> tournamentIds;
+    std::vector<CRoomClub> clubs;
     for (const TiXmlElement* e = root->FirstChildElement(); e != nullptr; e = e->NextSiblingElement())
     {
         const std::string name = e->Value();
@@ -160,13 +198,82 @@ void CRoomDescription::loadText(const std::string& xml, const std::string& origi
             t.m_guaranteedPrizePool = r.number("guaranteed", 0, kMaxAmount, 0);
             tournaments.push_back(t);
         }
+        else if (name == "club")
+        {
+            CRoomClub club;
+            club.id = static_cast<std::uint32_t>(r.number("id", 1, 0x7FFFFFFF, 0, true));
+            for (const CRoomClub& other : clubs)
+            {
+                if (other.id == club.id)
+                    r.fail("club id used twice");
+            }
+            club.name = r.text("name", 64, true).c_str();
+            club.owner = r.text("owner", 64, true).c_str();
+            const char* members = r.raw("members", false);
+            club.members = splitList(members == nullptr ? "" : members);
+            // Tables and tournaments are listed before the clubs that hold them.
+            club.tableIds = idList(r, "tables", tableIds);
+            club.tournamentIds = idList(r, "tournaments", tournamentIds);
+            const char* balance = r.raw("balance", false);
+            for (const std::string& item : splitList(balance == nullptr ? "" : balance))
+            {
+                char* end = nullptr;
+                errno = 0;
+                const long long amount =
+                    item.size() > 2 && item[1] == ':' ? std::strtoll(item.c_str() + 2, &end, 10) : -1;
+                if (end == nullptr || *end != '\0' || errno != 0 || amount < 0 || amount > kMaxAmount)
+                    r.fail("attribute 'balance' must list money type:amount pairs");
+                club.balance[item[0]] = amount;
+            }
+            clubs.push_back(club);
+        }
         else
         {
             r.fail("unknown element");
         }
     }
+    for (const CRoomClub& club : clubs)
+    {
+        for (Poker::CTableInfo& t : tables)
+        {
+            if (std::find(club.tableIds.begin(), club.tableIds.end(), t.m_tableId) != club.tableIds.end())
+            {
+                t.m_club = club.id;
+                t.m_isClubTable = true;
+            }
+        }
+        for (Poker::CTournamentInfo& t : tournaments)
+        {
+            if (std::find(club.tournamentIds.begin(), club.tournamentIds.end(), t.m_id) !=
+                club.tournamentIds.end())
+                t.m_club = club.id;
+        }
+    }
     m_tables = std::move(tables);
     m_tournaments = std::move(tournaments);
+    m_clubs = std::move(clubs);
+}
+
+bool CRoomClub::isMember(const std::string& login) const
+{
+    if (login == owner)
+        return true;
+    for (const std::string& member : members)
+    {
+        if (member == login)
+            return true;
+    }
+    return false;
+}
+
+const CRoomClub* CRoomDescription::club(std::uint32_t id) const
+{
+    for (const CRoomClub& c : m_clubs)
+    {
+        if (c.id == id)
+            return &c;
+    }
+    return nullptr;
 }
 
 void CRoomDescription::generate(std::size_t tableCount, std::size_t tournamentCount, std::uint64_t seed)
@@ -220,6 +327,7 @@ void CRoomDescription::generate(std::size_t tableCount, std::size_t tournamentCo
     }
     m_tables = std::move(tables);
     m_tournaments = std::move(tournaments);
+    m_clubs.clear();
 }
 
 void CRoomDescription::setGameServerId(std::uint32_t id)

@@ -4,11 +4,27 @@
 #include "records/ctournamentinfo.h"
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
 namespace localroom
 {
+
+// A club of the room: its owner and members by login, its tables and tournaments by id (from
+// the same description) and the club's balance per money type.
+struct CRoomClub
+{
+    std::uint32_t id = 0;
+    std::string name;
+    std::string owner;
+    std::vector<std::string> members;
+    std::vector<std::uint32_t> tableIds;
+    std::vector<std::uint32_t> tournamentIds;
+    std::map<std::int32_t, long long> balance;
+
+    bool isMember(const std::string& login) const;
+};
 
 // The tables and tournaments that the room lists in its lobby. Read from an XML file:
 //   <room>
@@ -17,6 +33,8 @@ namespace localroom
 //     <tournament id="101" name="Sunday Starter" type="S" game="H" pot="U" money="R"
 //                 buyin="1000" fee="100" start="2026-12-20 18:00:00" registered="12"
 //                 maxPlayers="500" tableSize="9" guaranteed="100000" state="G"/>
+//     <club id="7" name="Harbour" owner="alice" members="bob,carol" tables="1" tournaments="101"
+//           balance="C:50000"/>
 //   </room>
 // Codes (game, pot, money, type, state) are one character. Amounts are minor units.
 // Or generated, seeded, to load the lobby as a large room does.
@@ -41,10 +59,14 @@ public:
 
     const std::vector<Poker::CTableInfo>& tables() const { return m_tables; }
     const std::vector<Poker::CTournamentInfo>& tournaments() const { return m_tournaments; }
+    const std::vector<CRoomClub>& clubs() const { return m_clubs; }
+    // The club with the id; null when there is none.
+    const CRoomClub* club(std::uint32_t id) const;
 
 private:
     std::vector<Poker::CTableInfo> m_tables;
     std::vector<Poker::CTournamentInfo> m_tournaments;
+    std::vector<CRoomClub> m_clubs;
 };
 
 } // namespace localroom

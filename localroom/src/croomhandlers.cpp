@@ -5,6 +5,8 @@
 
 #include "records/ccashinfo.h"
 #include "records/cchatmessageinfo.h"
+#include "records/cclubinfo.h"
+#include "records/cclubtableplayerinfoex.h"
 #include "records/ccountryinfo.h"
 #include "records/ccurrencyexchangerateinfo.h"
 #include "records/ccurrencyinfo.h"
@@ -89,6 +91,45 @@ void sendList(CRoom& room, CRoomConnection& c, const Poker::CMessage& request,
         return;
     }
     room.send(c, std::move(reply));
+}
+
+// One club as the player sees it: owner 'O', member 'P'.
+Poker::CClubInfo clubInfo(CRoom& room, const CRoomClub& club, const std::string& login)
+{
+    Poker::CClubInfo info;
+    info.m_id = club.id;
+    info.m_name = CStringUtf8(club.name);
+    const CAccount* owner = room.accounts().find(club.owner);
+    info.m_ownerPlayerId = owner != nullptr ? owner->playerId : 0;
+    info.m_ownerNick = CStringUtf8(club.owner);
+    info.m_playerRole = login == club.owner ? 'O' : 'P';
+    info.m_numberOfClubMembers = club.members.size() + 1;
+    info.m_numberOfClubTables = club.tableIds.size();
+    info.m_numberOfClubTournaments = club.tournamentIds.size();
+    for (const auto& [moneyType, amount] : club.balance)
+    {
+        info.setBalance(moneyType, amount);
+        info.setPlayerBalance(moneyType, 0);
+    }
+    return info;
+}
+
+// The club the request names when the session's player belongs to it; else answers the
+// request with a failure and gives null.
+const CRoomClub* memberClub(CRoom& room, CRoomConnection& c, const Poker::CMessage& m)
+{
+    if (!c.session().loggedIn)
+    {
+        room.sendResult(c, m, 1, "not logged in");
+        return nullptr;
+    }
+    const CRoomClub* club = room.description().club(m.get<unsigned int>("clubId"));
+    if (club == nullptr || !club->isMember(c.session().login))
+    {
+        room.sendResult(c, m, 1, "not a member of the club");
+        return nullptr;
+    }
+    return club;
 }
 
 } // namespace
@@ -350,6 +391,108 @@ void registerListHandlers(CRoom& room, CHandlerTable& table)
                   auto reply = room.replyTo(m, "TournamentsList");
                   for (const auto& t : room.description().tournamentsOf(m.get<int>("tournamentType")))
                       reply->append("tournaments", room.gameServer().liveInfo(t));
+                  sendList(room, c, m, std::move(reply));
+              });
+}
+
+void registerClubHandlers(CRoom& room, CHandlerTable& table)
+{
+    // The owner's list, the player's list and the answer about one club share one reply type.
+    const auto clubsList = [&room](bool ownedOnly)
+    {
+        return [&room, ownedOnly](CRoomConnection& c, const Poker::CMessage& m)
+        {
+            if (!c.session().loggedIn)
+            {
+                room.sendResult(c, m, 1, "not logged in");
+                return;
+            }
+            const std::string& login = c.session().login;
+            auto reply = room.replyTo(m, "clubsList");
+            for (const CRoomClub& club : room.description().clubs())
+            {
+                if (ownedOnly ? club.owner == login : club.isMember(login))
+                    reply->append("clubs", clubInfo(room, club, login));
+            }
+            sendList(room, c, m, std::move(reply));
+        };
+    };
+    table.add("getOwerClubsList", clubsList(true));
+    table.add("getPlayerClubsList", clubsList(false));
+
+    table.add("getPlayerClubInfo",
+              [&room](CRoomConnection& c, const Poker::CMessage& m)
+              {
+                  if (const CRoomClub* club = memberClub(room, c, m))
+                  {
+                      auto reply = room.replyTo(m, "clubsList");
+                      reply->append("clubs", clubInfo(room, *club, c.session().login));
+                      room.send(c, std::move(reply));
+                  }
+              });
+
+    table.add("getClubMembersList",
+              [&room](CRoomConnection& c, const Poker::CMessage& m)
+              {
+                  const CRoomClub* club = memberClub(room, c, m);
+                  if (club == nullptr)
+                      return;
+                  auto reply = room.replyTo(m, "clubMembersList");
+                  reply->set<unsigned int>("clubId", club->id);
+                  std::vector<std::string> logins{club->owner};
+                  logins.insert(logins.end(), club->members.begin(), club->members.end());
+                  for (const std::string& login : logins)
+                  {
+                      Poker::CClubTablePlayerInfoEx member;
+                      const CAccount* account = room.accounts().find(login);
+                      member.m_playerId = account != nullptr ? account->playerId : 0;
+                      member.m_playerNick = CStringUtf8(login);
+                      member.m_clubPlayerRole = login == club->owner ? 'O' : 'P';
+                      reply->append("members", member);
+                  }
+                  sendList(room, c, m, std::move(reply));
+              });
+
+    table.add("getClubMembershipRequestList",
+              [&room](CRoomConnection& c, const Poker::CMessage& m)
+              {
+                  if (const CRoomClub* club = memberClub(room, c, m))
+                  {
+                      auto reply = room.replyTo(m, "clubMembershipRequestList");
+                      reply->set<unsigned int>("clubId", club->id);
+                      room.send(c, std::move(reply));
+                  }
+              });
+
+    table.add("getClubTablesList",
+              [&room](CRoomConnection& c, const Poker::CMessage& m)
+              {
+                  const CRoomClub* club = memberClub(room, c, m);
+                  if (club == nullptr)
+                      return;
+                  auto reply = room.replyTo(m, "clubTablesList");
+                  reply->set<unsigned int>("clubId", club->id);
+                  for (const Poker::CTableInfo& t : room.description().tables())
+                  {
+                      if (t.m_club == club->id)
+                          reply->append("tables", room.gameServer().liveInfo(t));
+                  }
+                  sendList(room, c, m, std::move(reply));
+              });
+
+    table.add("GetClubTournamentsList",
+              [&room](CRoomConnection& c, const Poker::CMessage& m)
+              {
+                  const CRoomClub* club = memberClub(room, c, m);
+                  if (club == nullptr)
+                      return;
+                  auto reply = room.replyTo(m, "ClubTournamentsList");
+                  reply->set<unsigned int>("clubId", club->id);
+                  for (const Poker::CTournamentInfo& t : room.description().tournaments())
+                  {
+                      if (t.m_club == club->id)
+                          reply->append("tournaments", room.gameServer().liveInfo(t));
+                  }
                   sendList(room, c, m, std::move(reply));
               });
 }

@@ -51,7 +51,8 @@ const char* const kUsage =
     "  --control FILE       fault lines, re-read whenever the file changes\n"
     "  --echo               print the conversation on standard output too\n"
     "  --stop-on-eof        stop when standard input ends (for a parent that runs the room)\n"
-    "  --http-root DIR      also serve the files of DIR over HTTP and HTTPS (ports printed)\n"
+    "  --http-root DIR      also serve the files of DIR over HTTP and HTTPS (ports printed), and the\n"
+    "                       web API and analytics under api/ from fixtures/webapi beside the program\n"
     "  --http-knob 'PATH SETTINGS'  repeatable: status=N,stall,slow=MS,empty,type=T,body=TEXT\n"
     "usage: localroom --dir DIR --add-account LOGIN [--flags activation,reset,tfa] [--add-account ...]\n"
     "  reads each account's password from the next line of standard input and, with tfa, its\n"
@@ -283,6 +284,7 @@ int main(int argc, char** argv)
             if (!httpRoot.empty())
             {
                 http = std::make_unique<localroom::CHttpSide>(httpRoot, settings.dir);
+                http->enableWebApi(programDir(argv[0]) + "/fixtures/webapi");
                 for (const std::string& line : httpKnobs)
                 {
                     std::string error;

@@ -7,4 +7,5 @@ set_tests_properties(
   "TablePlay.StartedSitAndGoConnectsItsServer"
   "TablePlay.FollowsASitAndGoToItsEnd"
   "TablePlay.ChatInTheLobbyAndAtATable"
+  "TablePlay.SurvivesTheRoomKilledAndRestartedMidHand"
   PROPERTIES RUN_SERIAL TRUE)

@@ -19,7 +19,13 @@ using Poker::cdm::test::CFakeClock;
 std::unique_ptr<Poker::CMessage> make(const char* type)
 {
     static std::once_flag once;
-    std::call_once(once, [] { Poker::catalogue::registerCatalogue(CProtocol::instance()); });
+    // Other tests of this program may have registered the catalogue already.
+    std::call_once(once,
+                   []
+                   {
+                       if (CProtocol::instance().messageType("Result") == nullptr)
+                           Poker::catalogue::registerCatalogue(CProtocol::instance());
+                   });
     return CProtocol::instance().createMessage(nullptr, CProtocol::instance().messageType(type)->id());
 }
 

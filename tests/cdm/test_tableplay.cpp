@@ -162,6 +162,68 @@ TEST_F(TablePlay, ListsSubscribesSitsDownAndPlaysHands)
     ASSERT_TRUE(h.until([&] { return !h.model().hasPendingRequests(2); }));
 }
 
+// The room dies in the middle of a hand and comes back on its ports. The data model reconnects
+// on its own; as the application does, the test then logs in again, subscribes and sits down
+// again, and the play goes on with hands the new room deals.
+TEST_F(TablePlay, SurvivesTheRoomKilledAndRestartedMidHand)
+{
+    auto& log = lum::base::logging::CLoggingManager::instance().startupBuffer();
+    log.clear();
+    logIn();
+    size_t from = h.mark();
+    h.model().requestTablesList('H', true, nullptr);
+    ASSERT_TRUE(h.waitFor(CNotification::ntTablesListUpdated, from));
+    const auto sitAtTableOne = [this]
+    {
+        const size_t mark = h.mark();
+        h.model().requestSubscribeTable(1, 0, CStringUtf8(), nullptr);
+        ASSERT_TRUE(h.waitFor(CNotification::ntTableGoto, mark,
+                              [](const Seen& s) { return s.param("objectId") == "1"; }));
+        h.model().requestSitDown(1, 1, -1, 1000, CStringUtf8(), nullptr);
+        ASSERT_TRUE(h.waitFor(CNotification::ntPlayerSeated, mark,
+                              [](const Seen& s) { return s.param("objectId") == "1"; }));
+    };
+    playAt(1);
+    sitAtTableOne();
+    // Dealt in: the room is in a hand with the player.
+    ASSERT_TRUE(h.until([&] { return !hands.empty(); }, std::chrono::milliseconds(60000)));
+    const std::set<uint32_t> handsBefore = hands;
+
+    room.killAndRestart();
+    from = h.mark();
+    // The reconnect waits its interval on the fake clock.
+    ASSERT_TRUE(h.until(
+        [&]
+        {
+            h.clock().advanceMicroseconds(100000);
+            return configured(h, from);
+        },
+        std::chrono::milliseconds(60000)));
+    EXPECT_FALSE(h.model().isAuthorized());
+    EXPECT_GT(h.count(CNotification::ntDisconnected, from), 0u);
+
+    h.model().login("player", "pa55word", CStringUtf8(), '_', nullptr);
+    ASSERT_TRUE(h.until([&] { return h.model().isAuthorized(); }));
+    sitAtTableOne();
+    ASSERT_TRUE(h.until(
+        [&]
+        {
+            size_t fresh = 0;
+            for (uint32_t id : hands)
+                fresh += handsBefore.count(id) == 0 ? 1 : 0;
+            return fresh >= 2;
+        },
+        std::chrono::milliseconds(60000)))
+        << hands.size() << " hands, " << states << " states";
+    const std::string text = log.text().c_str();
+    EXPECT_EQ(text.find("Exception during handling"), std::string::npos) << text.substr(0, 4000);
+
+    h.onNotification = nullptr;
+    h.model().requestStandUpFromTable(1, 0, nullptr);
+    h.model().requestUnsubscribeTable(1, 0, nullptr);
+    ASSERT_TRUE(h.until([&] { return !h.model().hasPendingRequests(2); }));
+}
+
 // The sit-and-go of the list: registering pays the buy-in and the room starts it with bots.
 TEST_F(TablePlay, RegistersForASitAndGoFromTheList)
 {

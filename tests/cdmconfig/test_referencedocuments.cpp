@@ -135,7 +135,7 @@ TEST_F(ReferenceDocumentsTest, RateAndSpinPrizeTables)
 TEST_F(ReferenceDocumentsTest, CustomOptionsAndSkins)
 {
     const Poker::CCustomOptionsConfig options = config.customOptions();
-    EXPECT_EQ(options.options().size(), 51u);
+    EXPECT_EQ(options.options().size(), 52u);
     std::set<CStringUtf8> skins;
     options.skinNames(skins);
     EXPECT_EQ(skins, (std::set<CStringUtf8>{"classic", "dark"}));
@@ -191,6 +191,7 @@ TEST_F(ReferenceDocumentsTest, EndpointGroupsReservedEndpointsAndUrls)
         {"AccountURL", "https://127.0.0.1:18443/site/account/view"},
         {"webApiUrl", "https://127.0.0.1:18443/api/v1"},
         {"ServicesURL", "https://127.0.0.1:18443/api/services"},
+        {"AnalyticsURL", "https://127.0.0.1:18443/api/analytics"},
         {"BannerPlaceURL", "https://127.0.0.1:18443/site-mac/banners/lobby"},
         {"LicenseAgreementURL", "https://127.0.0.1:18443/site/legal/license.html"},
         {"AvatarURL", "https://127.0.0.1:18443/avatars/"},

@@ -337,6 +337,18 @@ void PeerProcess::closeInput()
     m_in = -1;
 }
 
+void PeerProcess::killNow()
+{
+    if (m_pid > 0)
+    {
+        kill(m_pid, SIGKILL);
+        int status = 0;
+        waitpid(m_pid, &status, 0);
+        m_pid = -1;
+    }
+    stop();
+}
+
 void PeerProcess::stop()
 {
     closeInput();

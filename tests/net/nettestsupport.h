@@ -97,6 +97,8 @@ public:
     const std::string& output() const { return m_output; }
     // Ends the process (SIGTERM, then SIGKILL) and reaps it.
     void stop();
+    // Ends the process at once (SIGKILL), as a crash would, and reaps it.
+    void killNow();
 
 private:
     // 1: read some output, 0: nothing yet, -1: end of output.

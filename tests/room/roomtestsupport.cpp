@@ -105,8 +105,23 @@ Room::Room(const std::vector<std::string>& extraArgs, const std::vector<AccountS
         if (runToEnd(args, input, out) != 0)
             throw std::runtime_error("cannot add the accounts: " + out);
     }
+    m_extraArgs = extraArgs;
+    start({});
+}
+
+void Room::killAndRestart()
+{
+    m_process->killNow();
+    m_process.reset();
+    start({"--lobby-port", std::to_string(m_lobbyPort), "--app-port", std::to_string(m_appPort),
+           "--game-port", std::to_string(m_gamePort)});
+}
+
+void Room::start(const std::vector<std::string>& portArgs)
+{
     std::vector<std::string> args = {LOCALROOM_EXECUTABLE, "--dir", m_dir.path(), "--stop-on-eof"};
-    args.insert(args.end(), extraArgs.begin(), extraArgs.end());
+    args.insert(args.end(), m_extraArgs.begin(), m_extraArgs.end());
+    args.insert(args.end(), portArgs.begin(), portArgs.end());
     m_process = std::make_unique<nettest::PeerProcess>(args);
     if (m_process->waitForLine("localroom: ready", std::chrono::seconds(60)).empty())
         throw std::runtime_error("the room did not start: " + m_process->output());

@@ -63,12 +63,18 @@ public:
     // Waits until the conversation log holds the text.
     bool waitForConversation(const std::string& text) const;
     nettest::PeerProcess& process() { return *m_process; }
+    // Kills the room at once and starts it again in the same folder on the same ports, with
+    // the same arguments: what it held in memory (seats, hands, sessions) is gone.
+    void killAndRestart();
 
     // Runs the program to its end with the arguments (and input); the exit status and output.
     static int runToEnd(const std::vector<std::string>& args, const std::string& input, std::string& output);
 
 private:
+    void start(const std::vector<std::string>& portArgs);
+
     nettest::TempDir m_dir;
+    std::vector<std::string> m_extraArgs;
     std::unique_ptr<nettest::PeerProcess> m_process;
     int m_lobbyPort = 0;
     int m_appPort = 0;

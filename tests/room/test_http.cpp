@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <unistd.h>
 
@@ -136,6 +137,36 @@ TEST_F(RoomHttpTest, ConfigurationNamesTheHttpsPort)
     const std::string xml = configure->get<lum::base::CStringUtf8>("miniConfigXML").toStdString();
     EXPECT_NE(std::string::npos, xml.find("https://127.0.0.1:" + std::to_string(httpsPort) + "/avatars"));
     EXPECT_EQ(std::string::npos, xml.find("127.0.0.1:18443"));
+}
+
+TEST_F(RoomHttpTest, WebApiAnswersFromFixturesAndLogsWithoutTheSessionToken)
+{
+    start();
+    auto client = secure(true);
+    auto res = client->Get("/api/v1/money/tooltip/rates?auth=s3cr3t-token&locale=en");
+    ASSERT_TRUE(res);
+    EXPECT_EQ(200, res->status);
+    EXPECT_NE(std::string::npos, res->body.find("\"rates\"")) << res->body;
+    httplib::MultipartFormDataItems parts{{"productId", "21", "", ""}, {"extraData", "x", "", ""}};
+    auto bought = client->Post("/api/services/clubs/42/in-app-purchase/internal/product/purchase", parts);
+    ASSERT_TRUE(bought);
+    EXPECT_NE(std::string::npos, bought->body.find("\"product-id\"")) << bought->body;
+    auto wrongMethod = client->Post("/api/v1/money/tooltip/rates", "x", "text/plain");
+    ASSERT_TRUE(wrongMethod);
+    EXPECT_EQ(404, wrongMethod->status);
+    auto batch = client->Post("/api/analytics/batch", "v=1&t=event", "application/octet-stream");
+    ASSERT_TRUE(batch);
+    EXPECT_EQ(200, batch->status);
+
+    const std::string logged =
+        "webapi POST clubs/42/in-app-purchase/internal/product/purchase part productId=21 "
+        "part extraData=x";
+    EXPECT_TRUE(room->process().waitForOutput(logged, std::chrono::seconds(10)));
+    const std::string output = room->output();
+    EXPECT_NE(std::string::npos, output.find("webapi GET money/tooltip/rates query auth=***&locale=en"))
+        << output;
+    EXPECT_NE(std::string::npos, output.find(logged)) << output;
+    EXPECT_EQ(std::string::npos, output.find("s3cr3t")) << output;
 }
 
 TEST_F(RoomHttpTest, BadKnobStopsTheStart)

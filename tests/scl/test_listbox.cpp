@@ -149,6 +149,26 @@ TEST_F(ListBoxTest, TheCurrentItemGetsTheSelectedBackground)
     EXPECT_EQ(list->currentRow(), 1);
 }
 
+TEST_F(ListBoxTest, WithoutItemBackgroundTheCurrentRowIsHighlighted)
+{
+    create();
+    fill(3);
+    QtCustomListBox* w = list->listWidget();
+    form->showWindowImmediately(true);
+    const QColor highlight = w->palette().color(QPalette::Active, QPalette::Highlight);
+    const auto rowPixel = [w](int row)
+    {
+        const QRect r = w->visualItemRect(w->item(row));
+        return w->viewport()->grab().toImage().pixelColor(r.right() - 4, r.center().y());
+    };
+    list->setCurrentRow(1);
+    EXPECT_EQ(rowPixel(1), highlight);
+    EXPECT_NE(rowPixel(0), highlight);
+    list->setCurrentRow(2);
+    EXPECT_EQ(rowPixel(2), highlight);
+    EXPECT_NE(rowPixel(1), highlight);
+}
+
 TEST_F(ListBoxTest, ReCreationKeepsItemsAndTheCurrentRow)
 {
     skin();

@@ -231,18 +231,25 @@ TEST_F(Static, CharacterImagesReplaceTheText)
     EXPECT_EQ(s.images().cell(0, 0).qPixmap().toImage().pixelColor(1, 1), QColor(Qt::blue));
 }
 
-TEST(StaticFactories, OnlyTheWidgetsBackEnd)
+TEST(StaticFactories, BackEndsTheyServe)
 {
     struct CNoEvents : IHyperLinkEvents
     {
     } events;
-    for (int subsystem : {1, 2, -1})
+    for (int subsystem : {2, -1})
     {
         EXPECT_EQ(IStatic::createInstance(subsystem, nullptr), nullptr);
         EXPECT_EQ(IHyperLink::createInstance(subsystem, &events), nullptr);
         EXPECT_EQ(IInfoTip::createInstance(subsystem), nullptr);
         EXPECT_EQ(INoisyGraphicsText::createInstance(subsystem), nullptr);
     }
+    // Statics and links have Quick leaves; info tips and noisy texts are widgets only.
+    std::unique_ptr<IStatic> quickStatic(IStatic::createInstance(1, nullptr));
+    std::unique_ptr<IHyperLink> quickLink(IHyperLink::createInstance(1, &events));
+    EXPECT_EQ(WIN(quickStatic.get())->subsystem(), 1);
+    EXPECT_EQ(WIN(quickLink.get())->subsystem(), 1);
+    EXPECT_EQ(IInfoTip::createInstance(1), nullptr);
+    EXPECT_EQ(INoisyGraphicsText::createInstance(1), nullptr);
     std::unique_ptr<IStatic> s(IStatic::createInstance(0, nullptr));
     std::unique_ptr<IHyperLink> h(IHyperLink::createInstance(0, &events));
     std::unique_ptr<IInfoTip> t(IInfoTip::createInstance(0));

@@ -37,6 +37,8 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     // The web engine's sandbox does not start as root, which CI runs as.
     qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    // Quick banners draw on the software scene graph, as every Quick test does.
+    qputenv("QT_QUICK_BACKEND", "software");
     Poker::scl::web::prepareWebEngine();
     int rc = 0;
     {

@@ -21,11 +21,14 @@ int64_t amountOf(const Poker::CBalanceList& list, uint32_t moneyType)
     return it == list.end() ? 0 : it->second;
 }
 
-void changeAmount(Poker::CBalanceList& list, uint32_t moneyType, int64_t amount)
+// Changes the money type's amount; adds it when told to, else only an amount already listed.
+void changeAmount(Poker::CBalanceList& list, uint32_t moneyType, int64_t amount, bool addMissing)
 {
     auto it = list.find(static_cast<int32_t>(moneyType));
     if (it != list.end())
         it->second = amount;
+    else if (addMissing)
+        list[static_cast<int32_t>(moneyType)] = amount;
 }
 
 template <typename Map> auto selectRequests(const Map& map, bool includeReviewed)
@@ -353,11 +356,11 @@ int64_t CClubsStore::getClubBalance(uint32_t clubId, uint32_t moneyType) const
     return entry != nullptr ? amountOf(entry->info.m_balanceList, moneyType) : 0;
 }
 
-void CClubsStore::setClubBalance(uint32_t clubId, uint32_t moneyType, int64_t amount)
+void CClubsStore::setClubBalance(uint32_t clubId, uint32_t moneyType, int64_t amount, bool addMissing)
 {
     CMutexGuard guard(m_mutex);
     if (CClubEntry* entry = findClub(clubId))
-        changeAmount(entry->info.m_balanceList, moneyType, amount);
+        changeAmount(entry->info.m_balanceList, moneyType, amount, addMissing);
 }
 
 int64_t CClubsStore::getClubUnionBalance(uint32_t clubId, uint32_t moneyType) const
@@ -367,11 +370,11 @@ int64_t CClubsStore::getClubUnionBalance(uint32_t clubId, uint32_t moneyType) co
     return entry != nullptr ? amountOf(entry->info.m_unionBalanceList, moneyType) : 0;
 }
 
-void CClubsStore::setClubUnionBalance(uint32_t clubId, uint32_t moneyType, int64_t amount)
+void CClubsStore::setClubUnionBalance(uint32_t clubId, uint32_t moneyType, int64_t amount, bool addMissing)
 {
     CMutexGuard guard(m_mutex);
     if (CClubEntry* entry = findClub(clubId))
-        changeAmount(entry->info.m_unionBalanceList, moneyType, amount);
+        changeAmount(entry->info.m_unionBalanceList, moneyType, amount, addMissing);
 }
 
 int64_t CClubsStore::getPlayerBalance(uint32_t clubId, uint32_t moneyType) const
@@ -381,11 +384,11 @@ int64_t CClubsStore::getPlayerBalance(uint32_t clubId, uint32_t moneyType) const
     return entry != nullptr ? amountOf(entry->info.m_playerBalanceList, moneyType) : 0;
 }
 
-void CClubsStore::setPlayerBalance(uint32_t clubId, uint32_t moneyType, int64_t amount)
+void CClubsStore::setPlayerBalance(uint32_t clubId, uint32_t moneyType, int64_t amount, bool addMissing)
 {
     CMutexGuard guard(m_mutex);
     if (CClubEntry* entry = findClub(clubId))
-        changeAmount(entry->info.m_playerBalanceList, moneyType, amount);
+        changeAmount(entry->info.m_playerBalanceList, moneyType, amount, addMissing);
 }
 
 int64_t CClubsStore::getPlayerBalanceInUnion(uint32_t clubId, uint32_t moneyType) const
@@ -573,7 +576,8 @@ int64_t CClubsStore::getMemberBalance(uint32_t clubId, uint32_t playerId, uint32
     return it == entry->members.end() ? 0 : amountOf(it->second.m_balanceList, moneyType);
 }
 
-void CClubsStore::setMemberBalance(uint32_t clubId, uint32_t playerId, uint32_t moneyType, int64_t amount)
+void CClubsStore::setMemberBalance(uint32_t clubId, uint32_t playerId, uint32_t moneyType, int64_t amount,
+                                   bool addMissing)
 {
     CMutexGuard guard(m_mutex);
     CClubEntry* entry = findClub(clubId);
@@ -581,7 +585,7 @@ void CClubsStore::setMemberBalance(uint32_t clubId, uint32_t playerId, uint32_t 
         return;
     auto it = entry->members.find(playerId);
     if (it != entry->members.end())
-        changeAmount(it->second.m_balanceList, moneyType, amount);
+        changeAmount(it->second.m_balanceList, moneyType, amount, addMissing);
 }
 
 // --- membership requests ----------------------------------------------------------------

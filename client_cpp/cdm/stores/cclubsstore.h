@@ -83,12 +83,14 @@ public:
     uint32_t removeTournamentId(uint32_t tournamentId);
 
     // --- balances ---
+    // The setters change the amount of a money type the club (or member) lists already; with
+    // addMissing they add the money type too. They never create a club or a member.
     int64_t getClubBalance(uint32_t clubId, uint32_t moneyType) const;
-    void setClubBalance(uint32_t clubId, uint32_t moneyType, int64_t amount);
+    void setClubBalance(uint32_t clubId, uint32_t moneyType, int64_t amount, bool addMissing = false);
     int64_t getClubUnionBalance(uint32_t clubId, uint32_t moneyType) const;
-    void setClubUnionBalance(uint32_t clubId, uint32_t moneyType, int64_t amount);
+    void setClubUnionBalance(uint32_t clubId, uint32_t moneyType, int64_t amount, bool addMissing = false);
     int64_t getPlayerBalance(uint32_t clubId, uint32_t moneyType) const;
-    void setPlayerBalance(uint32_t clubId, uint32_t moneyType, int64_t amount);
+    void setPlayerBalance(uint32_t clubId, uint32_t moneyType, int64_t amount, bool addMissing = false);
     int64_t getPlayerBalanceInUnion(uint32_t clubId, uint32_t moneyType) const;
 
     // --- payment clubs ---
@@ -110,7 +112,8 @@ public:
     void setMemberAgent(uint32_t clubId, uint32_t playerId, uint32_t agentId,
                         const lum::base::CStringUtf8& agentNick);
     int64_t getMemberBalance(uint32_t clubId, uint32_t playerId, uint32_t moneyType) const;
-    void setMemberBalance(uint32_t clubId, uint32_t playerId, uint32_t moneyType, int64_t amount);
+    void setMemberBalance(uint32_t clubId, uint32_t playerId, uint32_t moneyType, int64_t amount,
+                          bool addMissing = false);
 
     // --- membership requests ---
     uint32_t countMembershipRequests(uint32_t clubId, bool includeReviewed) const;

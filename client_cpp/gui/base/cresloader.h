@@ -49,6 +49,7 @@ namespace Poker::gui
 {
 
 class IActionButton;
+class IPokerPanel;
 class IResDataProvider;
 class INLSTagProvider;
 
@@ -135,6 +136,14 @@ public:
     // "K" 2, "D" 1, anything else 0.
     static int parseResizeMode(const lum::base::CStringUtf8& text);
     static int atoiSaturated(const lum::base::CStringUtf8& text);
+
+    // Places a panel inside `parent` from the panel's own skin node: position, unscaled
+    // original size, rules, control id, tab stop, visibility and anchor set. A panel
+    // whose window exists is created again with its children scaled from its original to
+    // its placed size, and keeps its visibility. Flags: 0x40 hidden, 0x800 no tab stop,
+    // 0x80000000 keeps x and y in a parent that is not a form. The scaling pair is the
+    // same afterwards, also when the panel's start-up throws.
+    void loadControl(scl::IWindow* parent, int ctrlId, unsigned flags, IPokerPanel* panel);
 
     bool isTabStop(const lum::base::CStringUtf8& path) const;
     bool isVisible(const lum::base::CStringUtf8& path) const;

@@ -118,6 +118,7 @@ public:
 
     const scl::CSize& minSize() const { return m_minSize; }
     const scl::CSize& originalSize() const { return m_originalSize; }
+    void setOriginalSize(const scl::CSize& size) { m_originalSize = size; }
     const scl::CSize& effectiveMinSize() const { return m_effectiveMinSize; }
     const scl::CSize& additionalSpace() const { return m_additionalSpace; }
     bool reservesAdditionalWidth() const { return m_useAdditionalWidth; }

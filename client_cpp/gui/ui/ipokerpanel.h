@@ -20,7 +20,9 @@ public:
     virtual void postLoad() {}
 
     bool isClosing() const { return m_isClosing; }
+    // The anchor set the skin gives the panel (1 left, 2 right, 4 top, 8 bottom).
     int animationKind() const { return m_animationKind; }
+    void setAnimationKind(int kind) { m_animationKind = kind; }
 
 protected:
     bool m_isClosing = false;

@@ -32,6 +32,11 @@ void QtCustomListBox::onCurrentItemChanged(QListWidgetItem* current, QListWidget
         ev->listBoxSelChanged(m_listBox, currentRow);
 }
 
+bool QtCustomListBox::highlightsCurrentRow() const
+{
+    return m_listBox && m_listBox->itemBackground().isEmpty();
+}
+
 void QtCustomListBox::onRowClicked(QListWidgetItem* item)
 {
     if (!m_listBox || !m_listBox->isWindow())
@@ -57,6 +62,9 @@ void QtCustomListBoxItemDelegate::paint(QPainter* painter, const QStyleOptionVie
 {
     QStyleOptionViewItem o = option;
     o.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+    const auto* view = qobject_cast<const QtCustomListBox*>(parent());
+    if (view && view->highlightsCurrentRow() && index.isValid() && view->currentIndex() == index)
+        o.state |= QStyle::State_Selected | QStyle::State_Active;
     QItemDelegate::paint(painter, o, index);
 }
 

@@ -17,6 +17,8 @@ public:
     QtCustomListBox(CListBox* listBox, QWidget* parent);
     ~QtCustomListBox() override;
     void setOwner(CListBox* listBox) { m_listBox = listBox; }
+    // Without an item-background image the current row is marked with the palette's highlight.
+    bool highlightsCurrentRow() const;
 
 public slots:
     void onCurrentItemChanged(QListWidgetItem* current, QListWidgetItem* previous);
@@ -30,7 +32,8 @@ private:
     CListBox* m_listBox;
 };
 
-// Paints list-box items without Qt's selection and focus decoration.
+// Paints list-box items without Qt's focus decoration, and without its selection decoration
+// unless the list box has no item background to show the current row.
 class QtCustomListBoxItemDelegate : public QItemDelegate
 {
     Q_OBJECT

@@ -30,7 +30,9 @@ namespace Poker::scl
 
 QtFormEventWatcher::QtFormEventWatcher(IForm* form) : m_form(form)
 {
-    SCL_ASSERT(WIN(m_form)->subsystem() == 0);
+    // Both back ends: a Quick form's window or item gets the same events, without focus tracking.
+    const int subsystem = WIN(m_form)->subsystem();
+    SCL_ASSERT(subsystem == 0 || subsystem == 1);
     if (WIN(m_form)->isWindow())
     {
         QObject* object = WIN(m_form)->qObject();
@@ -46,7 +48,8 @@ QtFormEventWatcher::QtFormEventWatcher(IForm* form) : m_form(form)
                                              Qt::InvertedLandscapeOrientation);
             connect(screen, &QScreen::orientationChanged, this, &QtFormEventWatcher::onOrientationChanged);
         }
-    connect(qApp, &QApplication::focusChanged, this, &QtFormEventWatcher::onFocusChanged);
+    if (subsystem == 0)
+        connect(qApp, &QApplication::focusChanged, this, &QtFormEventWatcher::onFocusChanged);
 }
 
 QtFormEventWatcher::~QtFormEventWatcher()

@@ -3,6 +3,7 @@
 #include "scl/ui/cviewstackcontroller.h"
 #include "scl/ui/icontrol.h"
 #include "scl/ui/iwindow.h"
+#include "scl/ui/quick/cquickform.h"
 #include "scl/ui/widgets/cwidgetform.h"
 
 #include <QGraphicsOpacityEffect>
@@ -35,6 +36,8 @@ IWindow* QtViewStackAnimatorBase::windowOf(const QPointer<QObject>& object)
 CPosition QtViewStackAnimatorBase::viewArea(IWindow* view)
 {
     if (auto* form = dynamic_cast<CWidgetForm*>(view))
+        return form->contentRect();
+    if (auto* form = dynamic_cast<CQuickForm*>(view))
         return form->contentRect();
     return view->windowRect();
 }

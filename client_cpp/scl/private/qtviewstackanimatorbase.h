@@ -46,7 +46,7 @@ public:
     void prepareResize(IWindow* view, const CPosition& rect);
     void showBackButton(IWindow* backButton, bool show, IWindow* title, const CPosition& titlePosition);
     // Ends a transition at once, with its end state and notifications.
-    void stopAnimation();
+    virtual void stopAnimation();
 
     bool isAnimation() const { return m_isAnimation; }
     // preparePush and preparePop would record their views.

@@ -1,6 +1,7 @@
 #include "scl/ui/cviewstackcontroller.h"
 
 #include "config/clocalizedstringbundle.h"
+#include "scl/private/Quick/qtquickviewstackanimator.h"
 #include "scl/private/qtviewstackanimator.h"
 #include "scl/ui/icontrol.h"
 #include "scl/ui/iform.h"
@@ -172,9 +173,10 @@ QtViewStackAnimatorBase* CViewStackController::ensureAnimator(int subsystem)
 {
     if (m_animator && m_animator->subsystem() != subsystem)
         deleteAnimator();
-    // Qt Quick views get their animator with the Quick back end.
     if (!m_animator && subsystem == 0)
         m_animator = new QtViewStackAnimator(this);
+    else if (!m_animator && subsystem == 1)
+        m_animator = new QtQuickViewStackAnimator(this);
     if (m_animator && m_animationDuration > 0)
         m_animator->setDuration(m_animationDuration);
     return m_animator;

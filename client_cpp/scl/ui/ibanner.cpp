@@ -2,6 +2,7 @@
 
 #include "lum/logging/clogger.h"
 #include "scl/base/sclqstring.h"
+#include "scl/ui/quick/cquickbanner.h"
 #include "scl/ui/widgets/cwidgetbanner.h"
 
 #include <QClipboard>
@@ -218,6 +219,8 @@ IBanner* IBanner::createInstance(int subsystem)
 {
     if (subsystem == 0)
         return new CWidgetBanner;
+    if (subsystem == 1)
+        return new CQuickBanner;
     return nullptr;
 }
 

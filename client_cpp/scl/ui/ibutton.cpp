@@ -1,5 +1,6 @@
 #include "scl/ui/ibutton.h"
 
+#include "scl/ui/quick/cquickbutton.h"
 #include "scl/ui/widgets/cwidgetbutton.h"
 
 #include <QPainter>
@@ -23,6 +24,8 @@ IButton* IButton::createInstance(int subsystem, IButtonEvents* events, bool fire
 {
     if (subsystem == 0)
         return new CWidgetButton(events, fireOnPress, fitToText);
+    if (subsystem == 1)
+        return new CQuickButton(events, fireOnPress, fitToText);
     return nullptr;
 }
 

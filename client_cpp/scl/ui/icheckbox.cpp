@@ -1,5 +1,6 @@
 #include "scl/ui/icheckbox.h"
 
+#include "scl/ui/quick/cquickbutton.h"
 #include "scl/ui/widgets/cwidgetcheckbox.h"
 
 namespace Poker::scl
@@ -19,6 +20,8 @@ ICheckBox* ICheckBox::createInstance(int subsystem, ICheckBoxEvents* events)
     SCL_ASSERT(events != nullptr);
     if (subsystem == 0)
         return new CWidgetCheckBox(events);
+    if (subsystem == 1)
+        return new CQuickCheckBox(events);
     return nullptr;
 }
 

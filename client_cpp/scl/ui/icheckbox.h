@@ -45,6 +45,7 @@ public:
     bool isRadio() const { return m_radio; }
     bool isRadioStyle() const;
     void fireStateChanged();
+    ICheckBoxEvents* eventProcessor() const { return m_eventProcessor; }
 
 protected:
     bool m_radio = false;

@@ -1,5 +1,6 @@
 #include "scl/ui/icombobox.h"
 
+#include "scl/ui/quick/cquickcombobox.h"
 #include "scl/ui/widgets/cwidgetcombobox.h"
 
 namespace Poker::scl
@@ -16,6 +17,8 @@ IComboBox* IComboBox::createInstance(int subsystem, IComboBoxEvents* events)
 {
     if (subsystem == 0)
         return new CWidgetComboBox(events);
+    if (subsystem == 1)
+        return new CQuickComboBox(events);
     return nullptr;
 }
 

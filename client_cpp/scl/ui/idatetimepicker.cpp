@@ -3,6 +3,7 @@
 #include "lum/base/eexception.h"
 
 #include "scl/base/sclqstring.h"
+#include "scl/ui/quick/cquickdatetimepicker.h"
 #include "scl/ui/widgets/cwidgetdatetimepicker.h"
 #include <algorithm>
 
@@ -58,7 +59,11 @@ IDateTimePicker::IDateTimePicker(IDateTimePickerEvents* events, int mode)
 
 IDateTimePicker* IDateTimePicker::createInstance(int subsystem, IDateTimePickerEvents* events, int mode)
 {
-    return subsystem == 0 ? new CWidgetDateTimePicker(events, mode) : nullptr;
+    if (subsystem == 0)
+        return new CWidgetDateTimePicker(events, mode);
+    if (subsystem == 1)
+        return new CQuickDateTimePicker(events, mode);
+    return nullptr;
 }
 
 void IDateTimePicker::create(IWindow* /*parent*/, const CPosition& pos, const CFont& font, unsigned /*style*/,

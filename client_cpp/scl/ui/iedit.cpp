@@ -1,6 +1,7 @@
 #include "scl/ui/iedit.h"
 
 #include "scl/base/sclqstring.h"
+#include "scl/ui/quick/cquickedit.h"
 #include "scl/ui/widgets/cwidgetedit.h"
 
 #include <QDoubleValidator>
@@ -45,6 +46,8 @@ IEdit* IEdit::createInstance(int subsystem, IEditEvents* events, bool password)
 {
     if (subsystem == 0)
         return new CWidgetEdit(events, password);
+    if (subsystem == 1)
+        return new CQuickEdit(events, password);
     return nullptr;
 }
 

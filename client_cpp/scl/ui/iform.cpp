@@ -10,6 +10,7 @@
 #include "scl/ui/icontrol.h"
 #include "scl/ui/irichedit.h"
 #include "scl/ui/istatic.h"
+#include "scl/ui/quick/cquickform.h"
 #include "scl/ui/widgets/cgrid.h"
 #include "scl/ui/widgets/cwidgetform.h"
 #include "scl/ui/widgets/cwidgetwindow.h"
@@ -102,6 +103,8 @@ IForm* IForm::createInstance(int subsystem)
 {
     if (subsystem == 0)
         return new CWidgetForm;
+    if (subsystem == 1)
+        return new CQuickForm;
     return nullptr;
 }
 

@@ -1,6 +1,7 @@
 #include "scl/ui/ihyperlink.h"
 
 #include "lum/logging/clogger.h"
+#include "scl/ui/quick/cquickhyperlink.h"
 #include "scl/ui/widgets/cwidgethyperlink.h"
 
 #include <QApplication>
@@ -33,6 +34,8 @@ IHyperLink* IHyperLink::createInstance(int subsystem, IHyperLinkEvents* eventPro
 {
     if (subsystem == 0)
         return new CWidgetHyperLink(eventProcessor);
+    if (subsystem == 1)
+        return new CQuickHyperLink(eventProcessor);
     return nullptr;
 }
 

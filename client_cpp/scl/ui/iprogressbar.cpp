@@ -1,6 +1,7 @@
 #include "scl/ui/iprogressbar.h"
 
 #include "lum/base/conversions.h"
+#include "scl/ui/quick/cquicktrackbar.h"
 #include "scl/ui/widgets/cwidgetprogressbar.h"
 
 namespace Poker::scl
@@ -10,7 +11,11 @@ using lum::base::CStringUtf8;
 
 IProgressBar* IProgressBar::createInstance(int subsystem, int orientation)
 {
-    return subsystem == 0 ? new CWidgetProgressBar(orientation) : nullptr;
+    if (subsystem == 0)
+        return new CWidgetProgressBar(orientation);
+    if (subsystem == 1)
+        return new CQuickProgressBar(orientation);
+    return nullptr;
 }
 
 CStringUtf8 IProgressBar::formattedText(int value) const

@@ -16,7 +16,7 @@ public:
     explicit IProgressBar(int orientation) : m_orientation(orientation) {}
     ~IProgressBar() override = default;
 
-    // 0: a widgets bar; any other subsystem: null. The caller owns the bar.
+    // 0: a widgets bar; 1: a Quick bar; any other subsystem: null. The caller owns the bar.
     static IProgressBar* createInstance(int subsystem, int orientation);
     // Image rows of the style word: 1 with bit 0x4000, else 2.
     static int imageRowsFromStyle(unsigned style) { return (style & 0x4000) ? 1 : 2; }

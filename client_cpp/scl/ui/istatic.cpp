@@ -1,5 +1,6 @@
 #include "scl/ui/istatic.h"
 
+#include "scl/ui/quick/cquickstatic.h"
 #include "scl/ui/widgets/cwidgetstatic.h"
 
 #include <cmath>
@@ -15,6 +16,8 @@ IStatic* IStatic::createInstance(int subsystem, const CCharacterImageMap* charac
 {
     if (subsystem == 0)
         return new CWidgetStatic(characterImages);
+    if (subsystem == 1)
+        return new CQuickStatic(characterImages);
     return nullptr;
 }
 

@@ -1,5 +1,6 @@
 #include "scl/ui/itouchedlistview.h"
 
+#include "scl/ui/quick/cquicktouchedlistview.h"
 #include "scl/ui/widgets/cwidgettouchedlistview.h"
 
 namespace Poker::scl
@@ -19,9 +20,10 @@ ITouchedListView::~ITouchedListView() = default;
 ITouchedListView* ITouchedListView::createInstance(int subsystem, ITouchedListViewEvents* events,
                                                    bool scrollable)
 {
-    // The Quick list is not part of this build: only the widgets list is made.
     if (subsystem == 0)
         return new CWidgetTouchedListView(events, scrollable);
+    if (subsystem == 1)
+        return new CQuickTouchedListView(events, scrollable);
     return nullptr;
 }
 

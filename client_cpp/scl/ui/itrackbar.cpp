@@ -1,5 +1,6 @@
 #include "scl/ui/itrackbar.h"
 
+#include "scl/ui/quick/cquicktrackbar.h"
 #include "scl/ui/widgets/cwidgettrackbar.h"
 
 namespace Poker::scl
@@ -16,6 +17,8 @@ ITrackBar* ITrackBar::createInstance(int subsystem, ITrackBarEvents* events)
 {
     if (subsystem == 0)
         return new CWidgetTrackBar(events);
+    if (subsystem == 1)
+        return new CQuickTrackBar(events);
     return nullptr;
 }
 

@@ -53,6 +53,7 @@ public:
     bool isVertical() const { return m_vertical; }
     void setVertical(bool on) { m_vertical = on; }
     void fireValueChanged(int value);
+    ITrackBarEvents* eventProcessor() const { return m_eventProcessor; }
 
 protected:
     CImageMatrix m_thumbImages;

@@ -1,11 +1,14 @@
 #include "scl/private/web/sclweb.h"
 
 #include "lum/logging/clogger.h"
+#include "scl/private/web/cquickwebenginebannerview.h"
 #include "scl/private/web/cwebenginebannerview.h"
+#include "scl/ui/quick/cquickbanner.h"
 #include "scl/ui/widgets/ibannerwebview.h"
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <QQuickWebEngineProfile>
 #include <QWebEngineProfile>
 #include <QWebEngineScript>
 #include <QWebEngineScriptCollection>
@@ -93,6 +96,24 @@ void installWebEngineBanners()
 
     setBannerWebViewFactory([](QWidget* parent) -> IBannerWebView*
                             { return s_profile ? new CWebEngineBannerView(s_profile, parent) : nullptr; });
+    setQuickBannerWebViewFactory(
+        [](QQuickItem* parent) -> IBannerWebView*
+        {
+            auto* view = new CQuickWebEngineBannerView(parent);
+            if (view->isCreated())
+                return view;
+            delete view;
+            return nullptr;
+        });
+}
+
+void installBannerSchemes(QQuickWebEngineProfile* profile)
+{
+    if (!profile)
+        return;
+    for (const char* name : kSchemes)
+        if (!profile->urlSchemeHandler(name))
+            profile->installUrlSchemeHandler(name, new CRefusingSchemeHandler(profile));
 }
 
 QWebEngineProfile* bannerProfile()

@@ -1,5 +1,6 @@
 #pragma once
 
+class QQuickWebEngineProfile;
 class QWebEngineProfile;
 
 namespace Poker::scl::web
@@ -11,6 +12,8 @@ void prepareWebEngine();
 // After QApplication: the banners' profile, scheme handlers and page script, and the
 // factory that gives widget banners their web views.
 void installWebEngineBanners();
+// Gives a Quick banner's profile the command schemes' handlers, which load nothing.
+void installBannerSchemes(QQuickWebEngineProfile* profile);
 // The profile every banner page uses (off the record); null before installation.
 QWebEngineProfile* bannerProfile();
 

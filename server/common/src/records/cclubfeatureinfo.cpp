@@ -1,6 +1,5 @@
 #include "records/cclubfeatureinfo.h"
 
-#include "config/valueconverters.h"
 #include "recordfields.h"
 
 namespace Poker
@@ -9,43 +8,20 @@ namespace Poker
 using namespace recordfields;
 
 constexpr std::tuple kClubFeatureInfoFields{
-    wire<U32>(&CClubFeatureInfo::m_clb),    wire<I8>(&CClubFeatureInfo::m_FT),
-    wire<Bool>(&CClubFeatureInfo::m_on),    wire<Str>(&CClubFeatureInfo::m_exp),
-    wire<U32>(&CClubFeatureInfo::m_expc),   wire<U32>(&CClubFeatureInfo::m_lvl),
-    wire<U32>(&CClubFeatureInfo::m_lcmmgr), wire<U32>(&CClubFeatureInfo::m_lcmmbr),
-    wire<Bool>(&CClubFeatureInfo::m_latcu), wire<Bool>(&CClubFeatureInfo::m_latju),
-};
-
-constexpr std::tuple kClubFeatureInfoTextItems{
-    textOnly<Dec>("clb", &CClubFeatureInfo::m_clb),
-    textItem<CClubFeatureInfo>("FT", [](CString& t, const CClubFeatureInfo& r)
-                               { t += clubFeatureTypeConverter().findByValue(r.m_FT).key; }),
-    textOnly<Digit>("on", &CClubFeatureInfo::m_on),
-    textOnly<Text>("exp", &CClubFeatureInfo::m_exp),
-    textOnly<Dec>("expc", &CClubFeatureInfo::m_expc),
-    textOnly<Dec>("lvl", &CClubFeatureInfo::m_lvl),
-    textOnly<Dec>("lcmmgr", &CClubFeatureInfo::m_lcmmgr),
-    textOnly<Dec>("lcmmbr", &CClubFeatureInfo::m_lcmmbr),
-    textOnly<Digit>("latcu", &CClubFeatureInfo::m_latcu),
-    textOnly<Digit>("latju", &CClubFeatureInfo::m_latju),
+    field<U32>("clb", &CClubFeatureInfo::m_clb),
+    field<I8, Converted<clubFeatureTypeConverter>>("FT", &CClubFeatureInfo::m_FT),
+    field<Bool>("on", &CClubFeatureInfo::m_on),
+    field<Str>("exp", &CClubFeatureInfo::m_exp),
+    field<U32>("expc", &CClubFeatureInfo::m_expc),
+    field<U32>("lvl", &CClubFeatureInfo::m_lvl),
+    field<U32>("lcmmgr", &CClubFeatureInfo::m_lcmmgr),
+    field<U32>("lcmmbr", &CClubFeatureInfo::m_lcmmbr),
+    field<Bool>("latcu", &CClubFeatureInfo::m_latcu),
+    field<Bool>("latju", &CClubFeatureInfo::m_latju),
 };
 
 KAV_RECORD_BYTES_FROM_FIELDS(CClubFeatureInfo, kClubFeatureInfoFields)
 
-CString CClubFeatureInfo::toString() const
-{
-    CString text(kRecordTextReserve);
-    text += "CClubFeatureInfo( ";
-    text += toStringFields();
-    text += " )";
-    return text;
-}
-
-CString CClubFeatureInfo::toStringFields() const
-{
-    CString text(kRecordTextReserve);
-    appendItems(text, *this, kClubFeatureInfoTextItems, {", "});
-    return text;
-}
+KAV_RECORD_TEXT_THROUGH_FIELDS(CClubFeatureInfo, kClubFeatureInfoFields, ", ")
 
 } // namespace Poker

@@ -15,20 +15,6 @@ constexpr std::tuple kCouponInfoFields{
 
 KAV_RECORD_BYTES_FROM_FIELDS(CCouponInfo, kCouponInfoFields)
 
-CString CCouponInfo::toString() const
-{
-    CString text(kRecordTextReserve);
-    text += "CCouponInfo( ";
-    text += toStringFields();
-    text += " )";
-    return text;
-}
-
-CString CCouponInfo::toStringFields() const
-{
-    CString text(kRecordTextReserve);
-    appendItems(text, *this, kCouponInfoFields, {" "});
-    return text;
-}
+KAV_RECORD_TEXT_THROUGH_FIELDS(CCouponInfo, kCouponInfoFields, " ")
 
 } // namespace Poker

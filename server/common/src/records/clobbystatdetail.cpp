@@ -17,20 +17,6 @@ constexpr std::tuple kLobbyStatDetailFields{
 
 KAV_RECORD_BYTES_FROM_FIELDS(CLobbyStatDetail, kLobbyStatDetailFields)
 
-CString CLobbyStatDetail::toString() const
-{
-    CString text(kRecordTextReserve);
-    text += "CLobbyStatDetail( ";
-    text += toStringFields();
-    text += " )";
-    return text;
-}
-
-CString CLobbyStatDetail::toStringFields() const
-{
-    CString text(kRecordTextReserve);
-    appendItems(text, *this, kLobbyStatDetailFields, {" "});
-    return text;
-}
+KAV_RECORD_TEXT_THROUGH_FIELDS(CLobbyStatDetail, kLobbyStatDetailFields, " ")
 
 } // namespace Poker

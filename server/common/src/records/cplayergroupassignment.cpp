@@ -17,20 +17,6 @@ constexpr std::tuple kPlayerGroupAssignmentFields{
 KAV_RECORD_BYTES_FROM_FIELDS(CPlayerGroupAssignment, kPlayerGroupAssignmentFields)
 KAV_RECORD_EQUALITY_FROM_FIELDS(CPlayerGroupAssignment, kPlayerGroupAssignmentFields)
 
-CString CPlayerGroupAssignment::toString() const
-{
-    CString text(kRecordTextReserve);
-    text += "CPlayerGroupAssignment( ";
-    text += toStringFields();
-    text += " )";
-    return text;
-}
-
-CString CPlayerGroupAssignment::toStringFields() const
-{
-    CString text(kRecordTextReserve);
-    appendItems(text, *this, kPlayerGroupAssignmentFields, {" "});
-    return text;
-}
+KAV_RECORD_TEXT_THROUGH_FIELDS(CPlayerGroupAssignment, kPlayerGroupAssignmentFields, " ")
 
 } // namespace Poker

@@ -13,10 +13,10 @@ using namespace recordfields;
 namespace
 {
 
-void appendYesNo(CString& text, bool value)
+struct YesNo
 {
-    text += value ? "yes" : "no";
-}
+    static void append(CString& text, bool value) { text += value ? "yes" : "no"; }
+};
 
 void appendGameTypes(CString& text, const CServerInfo& r)
 {
@@ -40,11 +40,9 @@ constexpr std::tuple kFields{
 constexpr std::tuple kTextItems{
     textOnly<Dec>("id", &CServerInfo::m_id),
     textOnly<Text>("slot", &CServerInfo::m_slot),
-    textItem<CServerInfo>("terminating",
-                          [](CString& t, const CServerInfo& r) { appendYesNo(t, r.m_terminating); }),
+    textOnly<YesNo>("terminating", &CServerInfo::m_terminating),
     textOnly<Dec>("upTime", &CServerInfo::m_upTime),
-    textItem<CServerInfo>("isAppServer",
-                          [](CString& t, const CServerInfo& r) { appendYesNo(t, r.m_isAppServer); }),
+    textOnly<YesNo>("isAppServer", &CServerInfo::m_isAppServer),
     textOnly<Text>("host", &CServerInfo::m_host),
     textOnly<Dec>("port", &CServerInfo::m_port),
     textItem<CServerInfo>("gameTypes", appendGameTypes),

@@ -11,100 +11,59 @@
 
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 
 namespace Poker::lobbywire
 {
 
 using CString = lum::base::CStringUtf8;
 
+// A value written as the fixed-width wire type W: an integer type keeps the low bytes of a
+// wider value, so a negative value of a narrow signed code goes out as its two's complement.
+template <class W, class V> void writeFixed(std::ostream& os, V v)
+{
+    if constexpr (std::is_integral_v<W> && !std::is_same_v<W, bool>)
+    {
+        sharedSerializer<CSerializer<W>>.write(os, static_cast<W>(static_cast<std::make_unsigned_t<W>>(v)));
+    }
+    else
+    {
+        sharedSerializer<CSerializer<W>>.write(os, static_cast<W>(v));
+    }
+}
+template <class W> W readFixed(std::istream& is)
+{
+    W v{};
+    sharedSerializer<CSerializer<W>>.read(is, v);
+    return v;
+}
+
 inline void writeU8(std::ostream& os, uint64_t v)
 {
-    sharedSerializer<CSerializer<unsigned char>>.write(os, static_cast<unsigned char>(v));
+    writeFixed<unsigned char>(os, v);
 }
 inline unsigned char readU8(std::istream& is)
 {
-    unsigned char v = 0;
-    sharedSerializer<CSerializer<unsigned char>>.read(is, v);
-    return v;
+    return readFixed<unsigned char>(is);
 }
 
 // int8 codes: the low byte out, sign-extended in.
 inline void writeI8(std::ostream& os, int64_t v)
 {
-    sharedSerializer<CSerializer<char>>.write(os, static_cast<char>(static_cast<unsigned char>(v & 0xFF)));
+    writeFixed<char>(os, v);
 }
 inline int readI8(std::istream& is)
 {
-    char v = 0;
-    sharedSerializer<CSerializer<char>>.read(is, v);
-    return static_cast<signed char>(v);
-}
-
-inline void writeBool(std::ostream& os, bool v)
-{
-    sharedSerializer<CSerializer<bool>>.write(os, v);
-}
-inline bool readBool(std::istream& is)
-{
-    bool v = false;
-    sharedSerializer<CSerializer<bool>>.read(is, v);
-    return v;
-}
-
-inline void writeU16(std::ostream& os, uint64_t v)
-{
-    sharedSerializer<CSerializer<unsigned short>>.write(os, static_cast<unsigned short>(v));
-}
-inline unsigned short readU16(std::istream& is)
-{
-    unsigned short v = 0;
-    sharedSerializer<CSerializer<unsigned short>>.read(is, v);
-    return v;
-}
-
-inline void writeI16(std::ostream& os, int64_t v)
-{
-    sharedSerializer<CSerializer<short>>.write(os,
-                                               static_cast<short>(static_cast<unsigned short>(v & 0xFFFF)));
-}
-inline int readI16(std::istream& is)
-{
-    short v = 0;
-    sharedSerializer<CSerializer<short>>.read(is, v);
-    return v;
+    return static_cast<signed char>(readFixed<char>(is));
 }
 
 inline void writeU32(std::ostream& os, uint64_t v)
 {
-    sharedSerializer<CSerializer<unsigned int>>.write(os, static_cast<unsigned int>(v));
+    writeFixed<unsigned int>(os, v);
 }
 inline unsigned int readU32(std::istream& is)
 {
-    unsigned int v = 0;
-    sharedSerializer<CSerializer<unsigned int>>.read(is, v);
-    return v;
-}
-
-inline void writeI32(std::ostream& os, int32_t v)
-{
-    sharedSerializer<CSerializer<int>>.write(os, v);
-}
-inline int readI32(std::istream& is)
-{
-    int v = 0;
-    sharedSerializer<CSerializer<int>>.read(is, v);
-    return v;
-}
-
-inline void writeF64(std::ostream& os, double v)
-{
-    sharedSerializer<CSerializer<double>>.write(os, v);
-}
-inline double readF64(std::istream& is)
-{
-    double v = 0.0;
-    sharedSerializer<CSerializer<double>>.read(is, v);
-    return v;
+    return readFixed<unsigned int>(is);
 }
 
 // packed64

@@ -27,6 +27,7 @@
 //       }),
 //       when([](const CRecord& r) { return r.m_version >= 2; }, std::tuple{wire<U32>(&CRecord::m_extra)}),
 
+#include "config/valueconverters.h"
 #include "historywire.h"
 #include "logic/fundsformat.h"
 #include "records/balancelist.h"
@@ -140,6 +141,14 @@ template <CString (*KeyOf)(int32_t)> struct Key
 {
     template <class M> static void append(CString& text, const M& v) { text += KeyOf(v); }
 };
+// A code printed through a value-text converter's key ("cft.…").
+template <CValueTextConverter& (*Converter)()> struct Converted
+{
+    template <class M> static void append(CString& text, const M& v)
+    {
+        text += Converter().findByValue(v).key;
+    }
+};
 // Thousandths as units, "%0.13g".
 struct Thousandths
 {
@@ -154,6 +163,14 @@ struct Funds
     static void append(CString& text, long long v)
     {
         text += formatFundsWithCurrency(v, kMoneyTypeNone, true, true, false);
+    }
+};
+// An amount in the money type the record holds in its member MoneyType.
+template <auto MoneyType> struct FundsIn
+{
+    template <class R> static void append(CString& text, long long v, const R& r)
+    {
+        text += formatFundsWithCurrency(v, r.*MoneyType, true, true, false);
     }
 };
 // A balance list's entry count and, when there are entries, a line a balance.
@@ -273,29 +290,27 @@ struct HasCheck<W, M, std::void_t<decltype(W::check(std::declval<const M&>()))>>
 {
 };
 
-#define KAV_RECORDFIELDS_FIXED(KIND, WRITE, READ, BYTES, TEXT)                                               \
-    struct KIND                                                                                              \
-    {                                                                                                        \
-        using TextKind = TEXT;                                                                               \
-        template <class M> static void write(std::ostream& os, const M& v) { lobbywire::WRITE(os, v); }      \
-        template <class M> static void read(std::istream& is, M& v)                                          \
-        {                                                                                                    \
-            v = static_cast<M>(lobbywire::READ(is));                                                         \
-        }                                                                                                    \
-        template <class M> static constexpr std::uint64_t size(const M&) { return BYTES; }                   \
-        static constexpr std::uint64_t kBytes = BYTES;                                                       \
+// A fixed-width wire type W; a read value widens from Read to the member.
+template <class W, class Text, class Read = W> struct Fixed
+{
+    using TextKind = Text;
+    template <class M> static void write(std::ostream& os, const M& v) { lobbywire::writeFixed<W>(os, v); }
+    template <class M> static void read(std::istream& is, M& v)
+    {
+        v = static_cast<M>(static_cast<Read>(lobbywire::readFixed<W>(is)));
     }
+    template <class M> static constexpr std::uint64_t size(const M&) { return kBytes; }
+    static constexpr std::uint64_t kBytes = sizeof(W);
+};
 
-KAV_RECORDFIELDS_FIXED(U8, writeU8, readU8, 1, Dec);
-KAV_RECORDFIELDS_FIXED(I8, writeI8, readI8, 1, Code);
-KAV_RECORDFIELDS_FIXED(Bool, writeBool, readBool, 1, Digit);
-KAV_RECORDFIELDS_FIXED(U16, writeU16, readU16, 2, Dec);
-KAV_RECORDFIELDS_FIXED(I16, writeI16, readI16, 2, Dec);
-KAV_RECORDFIELDS_FIXED(U32, writeU32, readU32, 4, Dec);
-KAV_RECORDFIELDS_FIXED(I32, writeI32, readI32, 4, Dec);
-KAV_RECORDFIELDS_FIXED(F64, writeF64, readF64, 8, void);
-
-#undef KAV_RECORDFIELDS_FIXED
+using U8 = Fixed<unsigned char, Dec>;
+using I8 = Fixed<char, Code, signed char>; // sign-extended
+using Bool = Fixed<bool, Digit>;
+using U16 = Fixed<unsigned short, Dec>;
+using I16 = Fixed<short, Dec>;
+using U32 = Fixed<unsigned int, Dec>;
+using I32 = Fixed<int, Dec>;
+using F64 = Fixed<double, void>;
 
 // The compact long long.
 struct P64
@@ -528,10 +543,10 @@ template <class Count, class Item, std::uint64_t Max = std::numeric_limits<std::
 template <bool NanAsZero = true> struct FloatAsF64
 {
     using TextKind = Double;
-    static void write(std::ostream& os, float v) { lobbywire::writeF64(os, static_cast<double>(v)); }
+    static void write(std::ostream& os, float v) { lobbywire::writeFixed<double>(os, v); }
     static void read(std::istream& is, float& v)
     {
-        const double value = lobbywire::readF64(is);
+        const double value = lobbywire::readFixed<double>(is);
         if (NanAsZero && std::isnan(value))
         {
             v = 0.0f;
@@ -577,6 +592,17 @@ struct IsCompared<W, std::void_t<decltype(W::kCompared)>> : std::bool_constant<W
 
 // A structure without wire operations of its own, through its field list L.
 template <const auto& L> struct Struct;
+
+// Whether text kind T prints a member of R with the help of the whole record.
+template <class T, class R, class M, class = void> struct IsRecordText : std::false_type
+{
+};
+template <class T, class R, class M>
+struct IsRecordText<T, R, M,
+                    std::void_t<decltype(T::append(std::declval<CString&>(), std::declval<const M&>(),
+                                                   std::declval<const R&>()))>> : std::true_type
+{
+};
 
 // --- field entries ----------------------------------------------------------------------
 
@@ -626,7 +652,11 @@ template <class R, class M, class W, class T> struct Field
     }
     void appendValue(CString& text, const R& r) const
     {
-        if constexpr (!std::is_void_v<T>)
+        if constexpr (IsRecordText<T, R, M>::value)
+        {
+            T::append(text, r.*member, r);
+        }
+        else if constexpr (!std::is_void_v<T>)
         {
             T::append(text, r.*member);
         }
@@ -945,6 +975,19 @@ inline CString classText(const char* className, const CString& fields)
 // The same where the text prints the fields in wire order.
 #define KAV_RECORD_WIRE_FROM_FIELDS(C, FIELDS, OPEN, SEP, CLOSE)                                             \
     KAV_RECORD_WIRE_WITH_TEXT_ITEMS(C, FIELDS, OPEN, FIELDS, SEP, CLOSE)
+
+// toString as "<C>( ", toStringFields() of the most derived class and " )"; toStringFields as
+// the items of TEXT_ITEMS separated by SEP.
+#define KAV_RECORD_TEXT_THROUGH_FIELDS(C, TEXT_ITEMS, SEP)                                                   \
+    lum::base::CStringUtf8 C::toString() const                                                               \
+    {                                                                                                        \
+        return ::Poker::recordfields::classText(#C, toStringFields());                                       \
+    }                                                                                                        \
+    lum::base::CStringUtf8 C::toStringFields() const                                                         \
+    {                                                                                                        \
+        return ::Poker::recordfields::text("", *this, TEXT_ITEMS, "",                                        \
+                                           ::Poker::recordfields::TextStyle{SEP});                           \
+    }
 
 // Equality of a record class C over every field of FIELDS.
 #define KAV_RECORD_EQUALITY_FROM_FIELDS(C, FIELDS)                                                           \

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <functional>
+#include <mutex>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace localroom
+{
+
+// One request the web API received: method, path below its base, raw query and form parts in order.
+struct CWebApiCall
+{
+    int type = 0;
+    std::string method;
+    std::string path;
+    std::string query;
+    std::vector<std::pair<std::string, std::string>> parts;
+};
+
+// The room's web API and analytics collector behind the HTTP side. Under each base ("api/services/",
+// "api/v1/") it answers the paths of the 29 request types, each with its method, from the fixture file
+// of its type ("NN.json", type 6 "06.txt"); under "api/analytics/" a POST to "batch" is recorded.
+// Every call is logged (the "auth" value of the query masked) and kept for tests.
+class CWebApi
+{
+public:
+    explicit CWebApi(std::string fixtureDir);
+
+    // True when the path (below the document root) is the web API's; then status, body and type hold
+    // the answer.
+    bool answer(const std::string& method, const std::string& path, const std::string& query,
+                const std::vector<std::pair<std::string, std::string>>& parts, const std::string& body,
+                int& status, std::string& content, std::string& contentType);
+
+    // The request type of a method and a path below a base; 0 when none.
+    static int typeOf(const std::string& method, const std::string& path);
+
+    std::vector<CWebApiCall> calls() const;
+    std::vector<std::string> batches() const;
+    void clear();
+    // Where log lines go (standard output when unset).
+    void setLog(std::function<void(const std::string&)> log);
+
+private:
+    std::string m_fixtureDir;
+    mutable std::mutex m_mutex;
+    std::vector<CWebApiCall> m_calls;
+    std::vector<std::string> m_batches;
+    std::function<void(const std::string&)> m_log;
+};
+
+} // namespace localroom

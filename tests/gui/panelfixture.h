@@ -1,0 +1,90 @@
+#pragma once
+
+// A panel over the widget dialog for the placement and layout tests: it records the
+// loader's scaling pair while its skin loads, can fail its start-up and can load a
+// nested panel.
+#include "controlskin.h"
+
+#include "cdm/cnotificationqueue.h"
+#include "cdm/iclientsessionstate.h"
+#include "clientcore/cnotificationpump.h"
+#include "config/clocalizedstringbundle.h"
+#include "gui/base/cresloader.h"
+#include "gui/ui/cwidgetpokerdialog.h"
+#include "gui/ui/ipokerpanel.h"
+
+#include <functional>
+#include <stdexcept>
+
+namespace guitest
+{
+
+class CPanelSessionState : public Poker::cdm::IClientSessionState, public Poker::cdm::INotificationSource
+{
+public:
+    bool hasPendingRequests(int) override { return false; }
+    bool markAuthorizationRequired() override { return false; }
+    bool isAuthorized() override { return true; }
+    lum::base::CStringUtf8 loggedInNick() override { return "Vega"; }
+    Poker::cdm::CNotificationQueue& notificationQueue() override { return m_queue; }
+    void setExternalWorker(Poker::cdm::IExternalWorker*) override {}
+    void removeExternalWorker(Poker::cdm::IExternalWorker*) override {}
+
+private:
+    Poker::cdm::CNotificationQueue m_queue;
+};
+
+class CLayoutPanel : public Poker::gui::CWidgetPokerDialog, public Poker::gui::IPokerPanel
+{
+public:
+    CLayoutPanel(Poker::gui::CResLoader& loader, Poker::cdm::IClientSessionState* state,
+                 Poker::cc::CNotificationPump* pump, const char* path)
+        : CWidgetPokerDialog(state, pump, nullptr, false), m_loader(loader), m_path(path)
+    {
+        m_deleteOnClose = false;
+    }
+
+    Poker::gui::CResLoader& resLoader() const override { return m_loader; }
+    lum::base::CStringUtf8 skinPath() const override { return m_path; }
+    lum::base::CStringUtf8 placementKey() const override { return m_path; }
+    Poker::CLocalizedStringBundle& stringBundle() const override
+    {
+        return Poker::CLocalizedStringBundle::instance();
+    }
+    void LoadSkin() override
+    {
+        CWidgetPokerDialog::LoadSkin();
+        setTabStop(true); // a panel that takes the focus, unless the load clears it
+        hidesAfterSkin = 0;
+        skinLoaded = true;
+        designSeen = m_loader.designSize();
+        targetSeen = m_loader.targetSize();
+        if (presetOriginal)
+            setOriginalSize(*presetOriginal);
+        if (onLoadSkin)
+            onLoadSkin();
+        if (failLoad)
+            throw std::runtime_error("panel skin refused");
+    }
+    void postLoad() override { ++postLoads; }
+    // Panels are created hidden; this counts the hiding that follows their skin.
+    void showWindowImmediately(bool show) override
+    {
+        if (!show && skinLoaded)
+            ++hidesAfterSkin;
+        CWidgetPokerDialog::showWindowImmediately(show);
+    }
+
+    Poker::gui::CResLoader& m_loader;
+    lum::base::CStringUtf8 m_path;
+    Poker::scl::CSize designSeen;
+    Poker::scl::CSize targetSeen;
+    const Poker::scl::CSize* presetOriginal = nullptr;
+    std::function<void()> onLoadSkin;
+    bool failLoad = false;
+    int postLoads = 0;
+    bool skinLoaded = false;
+    int hidesAfterSkin = 0;
+};
+
+} // namespace guitest
