@@ -169,6 +169,11 @@ bool CAppSettings::contains(const CStringUtf8& key) const
     return m_settings->contains(toQt(key));
 }
 
+QStringList CAppSettings::allKeys() const
+{
+    return m_settings->allKeys();
+}
+
 void CAppSettings::remove(const CStringUtf8& key)
 {
     m_settings->remove(toQt(key));

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <cstdint>
@@ -53,6 +54,8 @@ public:
     bool getBool(const lum::base::CStringUtf8& key, bool defaultValue) const;
 
     bool contains(const lum::base::CStringUtf8& key) const;
+    // Every key, in the store's own order.
+    QStringList allKeys() const;
     // Removes the key and every key below it.
     void remove(const lum::base::CStringUtf8& key);
 

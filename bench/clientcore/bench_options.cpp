@@ -1,0 +1,98 @@
+// The player's options over a settings store with 1k and 10k unrelated keys: the start-up
+// reading, a setter that writes the store, and the saved layout names.
+#include "clientcore/cappgameoptions.h"
+#include "clientcore/cappplayerlimits.h"
+#include "clientcore/cappsettings.h"
+
+#include <QCoreApplication>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+namespace
+{
+
+using Poker::cc::CAppGameOptions;
+using Poker::cc::CAppPlayerLimits;
+using Poker::cc::CAppSettings;
+
+class CBenchModel : public Poker::cc::IGameOptionsModel, public Poker::cc::IPlayerLimitsModel
+{
+public:
+    bool isAuthorized() override { return true; }
+    uint32_t playerId() override { return 4821; }
+    bool configBool(const char*) override { return true; }
+    uint32_t playerLevelFlags() override { return 2; }
+    void sendCustomOption(const lum::base::CStringUtf8&, const lum::base::CStringUtf8&) override {}
+    void removeCustomOption(const lum::base::CStringUtf8&) override {}
+    void requestChangePlayerLimit(int, bool, int64_t, int, const void*) override {}
+};
+
+// A store holding the option keys, ten layouts of four tables and filler keys up to the count.
+void fillStore(QTemporaryDir& dir, int keys)
+{
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
+    CAppSettings settings;
+    settings.setBool("Animation", false);
+    settings.setBool("DisableDealerChatMessages", true);
+    settings.setString("CustomColors/Color3", "#6b8cff");
+    for (int layout = 0; layout < 10; ++layout)
+        for (int table = 0; table < 4; ++table)
+            settings.setInt(lum::base::CStringUtf8("PlayerSpecificOptions/4821/TablesLayouts/L" +
+                                                   std::to_string(layout) + "/Table" + std::to_string(table) +
+                                                   "/x"),
+                            table);
+    for (int i = 0; i < keys; ++i)
+        settings.setInt(
+            lum::base::CStringUtf8("Filler/Group" + std::to_string(i % 50) + "/Key" + std::to_string(i)), i);
+}
+
+void BM_LoadGameOptions(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    fillStore(dir, int(state.range(0)));
+    CBenchModel model;
+    CAppGameOptions options(model);
+    for (auto _ : state)
+        options.loadGameOptions();
+}
+BENCHMARK(BM_LoadGameOptions)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+void BM_SetHidePlayerAvatar(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    fillStore(dir, int(state.range(0)));
+    CBenchModel model;
+    CAppGameOptions options(model);
+    uint32_t id = 0;
+    for (auto _ : state)
+        options.setHidePlayerAvatar(id++ % 64, (id & 1) != 0);
+}
+BENCHMARK(BM_SetHidePlayerAvatar)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+void BM_TablesLayoutNames(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    fillStore(dir, int(state.range(0)));
+    CBenchModel model;
+    CAppPlayerLimits limits(model, nullptr);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(limits.getTablesLayoutNames());
+}
+BENCHMARK(BM_TablesLayoutNames)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setOrganizationDomain("kavpoker.bench");
+    QCoreApplication::setApplicationName("Kav Poker");
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
