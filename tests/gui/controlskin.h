@@ -20,10 +20,30 @@
 
 #include <QPainter>
 
+#include <functional>
 #include <memory>
 
 namespace guitest
 {
+
+// An image of w x h on a transparent ground, drawn by `draw` with antialiasing.
+inline QImage paintImage(int w, int h, const std::function<void(QPainter&)>& draw)
+{
+    QImage image(w, h, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    draw(painter);
+    painter.end();
+    return image;
+}
+
+// Saves the image as "skin/<name>" of the tree.
+inline void saveSkinImage(const CSkinTree& tree, const char* name, const QImage& image)
+{
+    tree.write(QString("skin/") + name, QByteArray());
+    ASSERT_TRUE(image.save(tree.path(QString("skin/") + name), "PNG"));
+}
 
 class CControlEvents : public Poker::scl::IButtonEvents,
                        public Poker::scl::ICheckBoxEvents,

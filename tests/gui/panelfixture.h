@@ -4,6 +4,7 @@
 // loader's scaling pair while its skin loads, can fail its start-up and can load a
 // nested panel.
 #include "controlskin.h"
+#include "sessiondouble.h"
 
 #include "cdm/cnotificationqueue.h"
 #include "cdm/iclientsessionstate.h"
@@ -19,20 +20,7 @@
 namespace guitest
 {
 
-class CPanelSessionState : public Poker::cdm::IClientSessionState, public Poker::cdm::INotificationSource
-{
-public:
-    bool hasPendingRequests(int) override { return false; }
-    bool markAuthorizationRequired() override { return false; }
-    bool isAuthorized() override { return true; }
-    lum::base::CStringUtf8 loggedInNick() override { return "Vega"; }
-    Poker::cdm::CNotificationQueue& notificationQueue() override { return m_queue; }
-    void setExternalWorker(Poker::cdm::IExternalWorker*) override {}
-    void removeExternalWorker(Poker::cdm::IExternalWorker*) override {}
-
-private:
-    Poker::cdm::CNotificationQueue m_queue;
-};
+using CPanelSessionState = guitest::CFakeSessionState;
 
 class CLayoutPanel : public Poker::gui::CWidgetPokerDialog, public Poker::gui::IPokerPanel
 {

@@ -2,6 +2,7 @@
 // two button bars and a table list stacked by the resizable layout, shown whole, with the
 // middle bar hidden and after the panel grew: "filter-column.png".
 #include "controlskin.h"
+#include "sessiondouble.h"
 
 #include "cdm/cnotificationqueue.h"
 #include "cdm/iclientsessionstate.h"
@@ -51,20 +52,7 @@ const char* const kSkin = R"(<skin>
 </filters>
 </skin>)";
 
-class CColumnSession : public Poker::cdm::IClientSessionState, public Poker::cdm::INotificationSource
-{
-public:
-    bool hasPendingRequests(int) override { return false; }
-    bool markAuthorizationRequired() override { return false; }
-    bool isAuthorized() override { return true; }
-    CStringUtf8 loggedInNick() override { return "Vega"; }
-    Poker::cdm::CNotificationQueue& notificationQueue() override { return m_queue; }
-    void setExternalWorker(Poker::cdm::IExternalWorker*) override {}
-    void removeExternalWorker(Poker::cdm::IExternalWorker*) override {}
-
-private:
-    Poker::cdm::CNotificationQueue m_queue;
-};
+using CColumnSession = guitest::CFakeSessionState;
 
 class CColumnEvents : public IButtonEvents, public IGridEvents
 {
@@ -163,24 +151,9 @@ public:
     std::vector<int> shifts;
 };
 
-QImage paintImage(int w, int h, const std::function<void(QPainter&)>& draw)
-{
-    QImage image(w, h, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    draw(painter);
-    painter.end();
-    return image;
-}
-
 void writeColumnAssets(const CSkinTree& tree)
 {
-    const auto save = [&tree](const char* name, const QImage& image)
-    {
-        tree.write(QString("skin/") + name, QByteArray());
-        ASSERT_TRUE(image.save(tree.path(QString("skin/") + name), "PNG"));
-    };
+    const auto save = [&tree](const char* name, const QImage& image) { saveSkinImage(tree, name, image); };
     save("column.png", paintImage(300, 500,
                                   [](QPainter& p)
                                   {

@@ -1,6 +1,7 @@
 // A sample poker dialog of a test skin started on a 1280 x 800 and on a 1920 x 1080 screen,
 // under a real window system: "dialog-1280.png" and "dialog-1920.png".
 #include "controlskin.h"
+#include "sessiondouble.h"
 
 #include "cdm/cnotificationqueue.h"
 #include "cdm/iclientsessionstate.h"
@@ -50,20 +51,7 @@ const char* const kSkin = R"(<skin>
 </default-size>
 </skin>)";
 
-class CSessionState : public Poker::cdm::IClientSessionState, public Poker::cdm::INotificationSource
-{
-public:
-    bool hasPendingRequests(int) override { return false; }
-    bool markAuthorizationRequired() override { return false; }
-    bool isAuthorized() override { return true; }
-    CStringUtf8 loggedInNick() override { return "Vega"; }
-    Poker::cdm::CNotificationQueue& notificationQueue() override { return m_queue; }
-    void setExternalWorker(Poker::cdm::IExternalWorker*) override {}
-    void removeExternalWorker(Poker::cdm::IExternalWorker*) override {}
-
-private:
-    Poker::cdm::CNotificationQueue m_queue;
-};
+using CSessionState = guitest::CFakeSessionState;
 
 class CEvents : public IButtonEvents, public ICheckBoxEvents, public IEditEvents, public IListBoxEvents
 {
@@ -139,68 +127,53 @@ public:
     std::unique_ptr<IButton> m_sit;
 };
 
-QImage paint(int w, int h, const std::function<void(QPainter&)>& draw)
-{
-    QImage image(w, h, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    draw(painter);
-    painter.end();
-    return image;
-}
-
 void writeAssets(const CSkinTree& tree)
 {
-    const auto save = [&tree](const char* name, const QImage& image)
-    {
-        tree.write(QString("skin/") + name, QByteArray());
-        ASSERT_TRUE(image.save(tree.path(QString("skin/") + name), "PNG"));
-    };
-    save("bg.png", paint(800, 500,
-                         [](QPainter& p)
-                         {
-                             QLinearGradient g(0, 0, 0, 500);
-                             g.setColorAt(0, QColor(26, 60, 96));
-                             g.setColorAt(1, QColor(10, 26, 44));
-                             p.fillRect(0, 0, 800, 500, g);
-                             p.setPen(QPen(QColor(200, 170, 60), 3));
-                             p.drawRoundedRect(QRectF(6, 6, 788, 488), 14, 14);
-                             p.setPen(QPen(QColor(200, 170, 60, 120), 1));
-                             p.drawLine(30, 64, 770, 64);
-                         }));
-    save("edit.png", paint(300, 32,
-                           [](QPainter& p)
-                           {
-                               p.setBrush(QColor(250, 250, 245));
-                               p.setPen(QPen(QColor(120, 120, 120), 1));
-                               p.drawRoundedRect(QRectF(0.5, 0.5, 299, 31), 5, 5);
-                           }));
-    save("chk.png", paint(18, 36,
-                          [](QPainter& p)
-                          {
-                              for (int i = 0; i < 2; ++i)
+    const auto save = [&tree](const char* name, const QImage& image) { saveSkinImage(tree, name, image); };
+    save("bg.png", paintImage(800, 500,
+                              [](QPainter& p)
                               {
-                                  p.setBrush(Qt::white);
-                                  p.setPen(QPen(QColor(60, 60, 60), 1.5));
-                                  p.drawRoundedRect(QRectF(1.5, i * 18 + 1.5, 15, 15), 3, 3);
-                              }
-                              p.setPen(QPen(QColor(30, 130, 70), 2.5));
-                              p.drawLine(QPointF(4, 27), QPointF(8, 31));
-                              p.drawLine(QPointF(8, 31), QPointF(14, 22));
-                          }));
+                                  QLinearGradient g(0, 0, 0, 500);
+                                  g.setColorAt(0, QColor(26, 60, 96));
+                                  g.setColorAt(1, QColor(10, 26, 44));
+                                  p.fillRect(0, 0, 800, 500, g);
+                                  p.setPen(QPen(QColor(200, 170, 60), 3));
+                                  p.drawRoundedRect(QRectF(6, 6, 788, 488), 14, 14);
+                                  p.setPen(QPen(QColor(200, 170, 60, 120), 1));
+                                  p.drawLine(30, 64, 770, 64);
+                              }));
+    save("edit.png", paintImage(300, 32,
+                                [](QPainter& p)
+                                {
+                                    p.setBrush(QColor(250, 250, 245));
+                                    p.setPen(QPen(QColor(120, 120, 120), 1));
+                                    p.drawRoundedRect(QRectF(0.5, 0.5, 299, 31), 5, 5);
+                                }));
+    save("chk.png", paintImage(18, 36,
+                               [](QPainter& p)
+                               {
+                                   for (int i = 0; i < 2; ++i)
+                                   {
+                                       p.setBrush(Qt::white);
+                                       p.setPen(QPen(QColor(60, 60, 60), 1.5));
+                                       p.drawRoundedRect(QRectF(1.5, i * 18 + 1.5, 15, 15), 3, 3);
+                                   }
+                                   p.setPen(QPen(QColor(30, 130, 70), 2.5));
+                                   p.drawLine(QPointF(4, 27), QPointF(8, 31));
+                                   p.drawLine(QPointF(8, 31), QPointF(14, 22));
+                               }));
     // Bands: normal, pressed.
-    save("btn.png", paint(160, 88,
-                          [](QPainter& p)
-                          {
-                              const QColor colours[] = {QColor(40, 120, 70), QColor(200, 110, 30)};
-                              for (int i = 0; i < 2; ++i)
-                              {
-                                  p.setBrush(colours[i]);
-                                  p.setPen(QPen(colours[i].lighter(150), 1));
-                                  p.drawRoundedRect(QRectF(0.5, i * 44 + 0.5, 159, 43), 8, 8);
-                              }
-                          }));
+    save("btn.png", paintImage(160, 88,
+                               [](QPainter& p)
+                               {
+                                   const QColor colours[] = {QColor(40, 120, 70), QColor(200, 110, 30)};
+                                   for (int i = 0; i < 2; ++i)
+                                   {
+                                       p.setBrush(colours[i]);
+                                       p.setPen(QPen(colours[i].lighter(150), 1));
+                                       p.drawRoundedRect(QRectF(0.5, i * 44 + 0.5, 159, 43), 8, 8);
+                                   }
+                               }));
 }
 
 QString screenshotPath(const char* base)

@@ -103,24 +103,9 @@ public:
     }
 };
 
-QImage paintImage(int w, int h, const std::function<void(QPainter&)>& paint)
-{
-    QImage image(w, h, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    paint(painter);
-    painter.end();
-    return image;
-}
-
 void writeAssets(const CSkinTree& tree)
 {
-    const auto save = [&tree](const char* name, const QImage& image)
-    {
-        tree.write(QString("skin/") + name, QByteArray());
-        ASSERT_TRUE(image.save(tree.path(QString("skin/") + name), "PNG"));
-    };
+    const auto save = [&tree](const char* name, const QImage& image) { saveSkinImage(tree, name, image); };
     save("bg.png", paintImage(820, 440,
                               [](QPainter& p)
                               {

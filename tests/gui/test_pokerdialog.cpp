@@ -1,6 +1,7 @@
 // The poker dialog base and the dialogs holder: registration, notifications, posted calls,
 // start-up and the sizes read from the skin.
 #include "controlskin.h"
+#include "sessiondouble.h"
 
 #include "cdm/cnotification.h"
 #include "cdm/cnotificationqueue.h"
@@ -37,20 +38,7 @@ using Poker::cdm::CNotification;
 namespace pokerdialogtest
 {
 
-class CSessionState : public Poker::cdm::IClientSessionState, public Poker::cdm::INotificationSource
-{
-public:
-    bool hasPendingRequests(int) override { return false; }
-    bool markAuthorizationRequired() override { return false; }
-    bool isAuthorized() override { return true; }
-    CStringUtf8 loggedInNick() override { return "Vega"; }
-    Poker::cdm::CNotificationQueue& notificationQueue() override { return m_queue; }
-    void setExternalWorker(Poker::cdm::IExternalWorker*) override {}
-    void removeExternalWorker(Poker::cdm::IExternalWorker*) override {}
-
-private:
-    Poker::cdm::CNotificationQueue m_queue;
-};
+using CSessionState = guitest::CFakeSessionState;
 
 class CRecordingServices : public IDialogServices
 {

@@ -3,6 +3,7 @@
 
 #include "config/clocalizedstringbundle.h"
 #include "gui/base/cresfsdataprovider.h"
+#include "gui/base/resloaderelements.h"
 #include "gui/ui/iactionbutton.h"
 #include "lum/logging/clogger.h"
 #include "lum/xml/exmlexception.h"
@@ -44,33 +45,15 @@ namespace
 
 lum::base::logging::CLogger s_logger("ResLoader");
 
-constexpr unsigned kHidden = 0x40;
-constexpr unsigned kNoTabStop = 0x800;
-constexpr unsigned kHotImage = 0x2 | 0x8;
-constexpr unsigned kDisabledImage = 0x20;
+using namespace resloader;
+
 constexpr unsigned kListBoxItems = 0x200;
 constexpr unsigned kBannerScrollBars = 0x400;
-
-CStringUtf8 attributeText(const CXmlElem& element, const char* name)
-{
-    const CXmlAttribute attribute = element.findAttribute(name);
-    return attribute.isNull() ? CStringUtf8() : attribute.value();
-}
-
-bool hasTrue(const CXmlElem& element, const char* name)
-{
-    return attributeText(element, name) == "true";
-}
 
 int intOf(const CXmlElem& element, const char* name, int fallback)
 {
     const CXmlAttribute attribute = element.findAttribute(name);
     return attribute.isNull() ? fallback : attribute.value().toInt32();
-}
-
-unsigned tabStopFlags(const CXmlElem& element, unsigned flags)
-{
-    return attributeText(element, "tabStop") == "false" ? flags | kNoTabStop : flags;
 }
 
 CStringUtf8 fromQt(const QString& text)

@@ -1,5 +1,6 @@
 // Panels placed inside another window from their own skin node.
 #include "gui/base/cresloader.h"
+#include "gui/base/resloaderelements.h"
 
 #include "gui/ui/ipokerdialog.h"
 #include "gui/ui/ipokerpanel.h"
@@ -16,8 +17,6 @@ using lum::base::xml::CXmlElem;
 namespace
 {
 
-constexpr unsigned kPanelHidden = 0x40;
-constexpr unsigned kPanelNoTabStop = 0x800;
 constexpr unsigned kPanelKeepPoint = 0x80000000u;
 
 // Puts the loader's scaling pair back when the load leaves, however it leaves.
@@ -102,7 +101,7 @@ void CResLoader::loadControl(scl::IWindow* parent, int ctrlId, unsigned flags, I
     }
 
     if (!isTabStop(path))
-        flags |= kPanelNoTabStop;
+        flags |= resloader::kNoTabStop;
 
     if (existed)
         window->destroyWindow();
@@ -130,9 +129,9 @@ void CResLoader::loadControl(scl::IWindow* parent, int ctrlId, unsigned flags, I
 
     guard.restore();
 
-    if ((flags & kPanelHidden) != 0 || !isVisible(path))
+    if ((flags & resloader::kHidden) != 0 || !isVisible(path))
         window->showWindowImmediately(false);
-    if ((flags & kPanelNoTabStop) != 0)
+    if ((flags & resloader::kNoTabStop) != 0)
         window->setTabStop(false);
 
     if (!position.fixedWidth)

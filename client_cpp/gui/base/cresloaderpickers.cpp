@@ -1,5 +1,6 @@
 // The loaders of date-time pickers, calendars, progress bars and status bars.
 #include "gui/base/cresloader.h"
+#include "gui/base/resloaderelements.h"
 
 #include "scl/ui/idatetimepicker.h"
 #include "scl/ui/iprogressbar.h"
@@ -24,21 +25,9 @@ using lum::base::xml::CXmlElemList;
 namespace
 {
 
-constexpr unsigned kNoTabStop = 0x800;
-constexpr unsigned kHotImage = 0x2 | 0x8;
-constexpr unsigned kDisabledImage = 0x20;
+using namespace resloader;
+
 constexpr unsigned kSingleImage = 0x4000;
-
-CStringUtf8 attributeOf(const CXmlElem& element, const char* name)
-{
-    const CXmlAttribute attribute = element.findAttribute(name);
-    return attribute.isNull() ? CStringUtf8() : attribute.value();
-}
-
-unsigned withTabStop(const CXmlElem& element, unsigned flags)
-{
-    return attributeOf(element, "tabStop") == "false" ? flags | kNoTabStop : flags;
-}
 
 int pickerImageRows(unsigned flags)
 {
@@ -54,7 +43,7 @@ void CResLoader::loadDateTimePicker(scl::IWindow* parent, int id, const CStringU
     const scl::CPosition position = controlPosition(element);
     scl::CFont font;
     loadFontFromNode(element, font, "font");
-    flags = withTabStop(element, flags);
+    flags = tabStopFlags(element, flags);
     scl::IWindow* window = WIN(&picker);
     applyRules(element, *CTRL(&picker));
     picker.images().clear();
@@ -97,7 +86,7 @@ void CResLoader::loadCalendar(scl::IWindow* parent, int id, const CStringUtf8& p
     const scl::CPosition position = controlPosition(element);
     scl::CFont font;
     loadFontFromNode(element, font, "font");
-    flags = withTabStop(element, flags);
+    flags = tabStopFlags(element, flags);
     applyRules(element, calendar);
     if (const CXmlElem caption = element.findChild("caption"); !caption.isNull())
     {
@@ -109,7 +98,7 @@ void CResLoader::loadCalendar(scl::IWindow* parent, int id, const CStringUtf8& p
             calendar.setNavigationBarHeight(value);
         }
         if (caption.hasAttribute("color"))
-            calendar.setNavigationBarColor(parseColorValue(attributeOf(caption, "color")));
+            calendar.setNavigationBarColor(parseColorValue(attributeText(caption, "color")));
     }
     calendar.create(parent, position, font, flags, id);
     showControl(element, calendar, flags);
@@ -122,12 +111,12 @@ void CResLoader::loadProgressBar(scl::IWindow* parent, int id, const CStringUtf8
     const scl::CPosition position = controlPosition(element);
     scl::CFont font;
     loadFontFromNode(element, font, "font");
-    flags = withTabStop(element, flags);
+    flags = tabStopFlags(element, flags);
     applyRules(element, *CTRL(&bar));
     bar.images().clear();
     if (const CXmlElem img = element.findChild("img"); !img.isNull())
     {
-        flags = attributeOf(img, "hasState") == "true" ? flags & ~kSingleImage : flags | kSingleImage;
+        flags = attributeText(img, "hasState") == "true" ? flags & ~kSingleImage : flags | kSingleImage;
         loadImageMatrixFromNode(img, bar.images(), 1, scl::IProgressBar::imageRowsFromStyle(flags),
                                 CStringUtf8());
     }
@@ -153,9 +142,9 @@ void CResLoader::loadStatusBar(scl::IWindow* parent, int id, const CStringUtf8& 
     if (const CXmlElem colors = element.findChild("colors"); !colors.isNull())
     {
         if (colors.hasAttribute("top-gradient-color"))
-            statusBar.setTopGradientColor(parseColorValue(attributeOf(colors, "top-gradient-color")));
+            statusBar.setTopGradientColor(parseColorValue(attributeText(colors, "top-gradient-color")));
         if (colors.hasAttribute("bottom-gradient-color"))
-            statusBar.setBottomGradientColor(parseColorValue(attributeOf(colors, "bottom-gradient-color")));
+            statusBar.setBottomGradientColor(parseColorValue(attributeText(colors, "bottom-gradient-color")));
     }
     statusBar.clearItems();
     statusBar.clearImages();
@@ -169,7 +158,7 @@ void CResLoader::loadStatusBar(scl::IWindow* parent, int id, const CStringUtf8& 
             continue;
         scl::CImage image;
         if (loadImageFromNode(img, image, CStringUtf8()))
-            statusBar.setImage(attributeOf(img, "name"), image);
+            statusBar.setImage(attributeText(img, "name"), image);
     }
     CXmlElemList panels;
     element.children("panel", panels);
@@ -177,13 +166,13 @@ void CResLoader::loadStatusBar(scl::IWindow* parent, int id, const CStringUtf8& 
     for (const CXmlElem& panel : panels)
     {
         if (panel.hasAttribute("name"))
-            names.push_back(attributeOf(panel, "name"));
+            names.push_back(attributeText(panel, "name"));
     }
     statusBar.setItems(names);
     for (const CXmlElem& panel : panels)
     {
         if (panel.hasAttribute("name") && panel.hasAttribute("statictext"))
-            statusBar.setItemText(attributeOf(panel, "name"), attributeOf(panel, "statictext"));
+            statusBar.setItemText(attributeText(panel, "name"), attributeText(panel, "statictext"));
     }
     statusBar.showWindowImmediately((flags & 0x40) == 0);
 }
