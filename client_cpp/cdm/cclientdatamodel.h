@@ -616,12 +616,18 @@ private:
                                 const std::vector<Poker::CPlayerInTournamentInfo>& players);
     void onTournamentTables(CServerCB& server, const Poker::CMessage& message);
     void onTournamentPlayers(CServerCB& server, const Poker::CMessage& message);
+    void updateTournamentTablePlayers(uint32_t tournamentId);
+    void onLobbyTournamentInfo(CServerCB& server, const Poker::CMessage& message);
+    void onPlayerInTournamentStatus(CServerCB& server, const Poker::CMessage& message);
+    // Stores the entry's status from the notification or the reply and posts it.
+    void applyPlayerInTournamentStatus(const Poker::CMessage& message, const void* requester);
     void onTournamentInvite(CServerCB& server, const Poker::CMessage& message);
     void onTournamentState(CServerCB& server, const Poker::CMessage& message);
     void onRebuyNotification(CServerCB& server, const Poker::CMessage& message);
     // The rebuy's outcome, then the entry's status asked for again.
     void postRebuyResult(const Poker::CMessage& message, const void* requester);
     void onGameState(CServerCB& server, const Poker::CMessage& message);
+    void onRummyGameState(CServerCB& server, const Poker::CMessage& message);
     void registerClubHandlers();
     void registerPlayerTablesHandlers();
     void onPlayerTables(CServerCB& server, const Poker::CMessage& message);

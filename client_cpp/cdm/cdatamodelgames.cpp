@@ -5,6 +5,7 @@
 #include "cdm/stores/cstoredgame.h"
 
 #include "gamestate/cclientgamestate.h"
+#include "gamestate/crummyclientgamestate.h"
 #include "serializer/cmessage.h"
 
 #include "lum/system/cmutexguard.h"
@@ -21,6 +22,7 @@ namespace
 
 constexpr int kSitDown = 11;
 constexpr int kGameState = 22;
+constexpr int kRummyGameState = 611;
 constexpr uint32_t kSeatDealt = 0x2;
 constexpr uint32_t kSeatReserved = 0x80;
 constexpr uint32_t kSeatPro = 1u << 28;
@@ -76,14 +78,29 @@ bool CClientDataModel::useDisplayNames() const
 
 // --- handlers ------------------------------------------------------------------------------------
 
-void CClientDataModel::onGameState(CServerCB&, const Poker::CMessage& message)
+namespace
+{
+
+std::vector<Poker::CAnimationEvent> eventsOf(const Poker::CMessage& message)
 {
     const auto& list = message.elements<Poker::CAnimationEvent>("events");
     std::vector<Poker::CAnimationEvent> events;
     events.reserve(list.count());
     for (size_t i = 0; i < list.count(); ++i)
         events.push_back(list.at(i));
-    applyGameState(message.get<Poker::CClientGameState>("gameState"), events);
+    return events;
+}
+
+} // namespace
+
+void CClientDataModel::onGameState(CServerCB&, const Poker::CMessage& message)
+{
+    applyGameState(message.get<Poker::CClientGameState>("gameState"), eventsOf(message));
+}
+
+void CClientDataModel::onRummyGameState(CServerCB&, const Poker::CMessage& message)
+{
+    applyGameState(message.get<Poker::CRummyClientGameState>("gameState"), eventsOf(message));
 }
 
 void CClientDataModel::applyGameState(const Poker::CClientGameStateBase& state,
@@ -245,6 +262,9 @@ void CClientDataModel::registerGameHandlers()
 {
     m_gameDispatcher->registerHandler(kGameState, [this](CServerCB& server, const Poker::CMessage& message)
                                       { onGameState(server, message); });
+    m_gameDispatcher->registerHandler(kRummyGameState,
+                                      [this](CServerCB& server, const Poker::CMessage& message)
+                                      { onRummyGameState(server, message); });
 }
 
 } // namespace Poker::cdm

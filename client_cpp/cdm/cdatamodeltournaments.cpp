@@ -12,6 +12,9 @@
 
 #include "lum/base/eexception.h"
 
+#include <algorithm>
+#include <map>
+
 namespace Poker::cdm
 {
 
@@ -59,7 +62,14 @@ constexpr int kTournamentState = 132;
 constexpr int kRebuyNotification = 177;
 constexpr int kTournamentPrizeDistributionResponse = 196;
 constexpr int kGrantTicketTournamentSatelliteResponse = 362;
+constexpr int kLobbyTournamentInfo = 57;
+constexpr int kPlayerInTournamentStatusNotification = 182;
 constexpr int kRebuyCauseNoMoney = 'N';
+
+bool isUnderWay(int32_t state)
+{
+    return state == 'R' || state == 'S';
+}
 
 template <typename Record> std::vector<Record> recordsOf(const Poker::CMessage& message, const char* field)
 {
@@ -477,7 +487,117 @@ void CClientDataModel::onTournamentPlayers(CServerCB&, const Poker::CMessage& me
 {
     const uint32_t tournamentId = message.get<unsigned int>("tournamentId");
     applyTournamentPlayers(tournamentId, recordsOf<Poker::CPlayerInTournamentInfo>(message, "players"));
+    updateTournamentTablePlayers(tournamentId);
     m_notificationQueue.pushObject(CNotification::ntTournamentUpdated, tournamentId);
+}
+
+// Rebuilds the seated list of every table of the tournament from its players list; players
+// already seated keep their seat.
+void CClientDataModel::updateTournamentTablePlayers(uint32_t tournamentId)
+{
+    std::map<uint32_t, std::vector<Poker::CTablePlayerInfo>> byTable;
+    for (const Poker::CPlayerInTournamentInfo& player : m_tournamentsStore.getList(tournamentId))
+    {
+        if (player.m_tableId == 0)
+            continue;
+        Poker::CTablePlayerInfo seated;
+        seated.m_playerId = player.m_id;
+        seated.m_playerEntryIdx = player.m_plEntryIdx;
+        seated.m_entryCnt = std::max<uint64_t>(player.m_entryCnt, player.m_plEntryIdx + 1);
+        seated.m_playerNick = player.m_nick;
+        seated.m_playerCity = player.m_city;
+        seated.m_cash = player.m_cash;
+        seated.m_playerRate = player.m_playerRate;
+        seated.m_playerLevel = player.m_level;
+        seated.m_playerAvatar = player.m_avatar;
+        seated.m_pro = player.m_pro;
+        seated.m_proColor = player.m_proColor;
+        seated.m_displayName = player.m_displayName;
+        seated.m_playerCountry = player.m_playerCountry;
+        seated.m_playerName = player.m_playerName;
+        seated.m_playerFamilyName = player.m_playerFamilyName;
+        seated.m_tag2 = player.m_tag2;
+        seated.m_bounty = player.m_bounty;
+        seated.m_bntyKnockoutReward = player.m_bntyKnockoutReward;
+        seated.m_isRabbitHuntingPurchased = player.m_isRabbitHuntingPurchased;
+        byTable[player.m_tableId].push_back(seated);
+    }
+    for (auto& [tableId, players] : byTable)
+    {
+        const std::vector<Poker::CTablePlayerInfo> current = m_tablesStore.getSeatedPlayers(tableId);
+        for (Poker::CTablePlayerInfo& player : players)
+        {
+            auto it = std::find_if(current.begin(), current.end(),
+                                   [&](const Poker::CTablePlayerInfo& c)
+                                   { return c.m_playerId == player.m_playerId; });
+            if (it != current.end())
+                player.m_seatIdx = it->m_seatIdx;
+        }
+        m_tablesStore.setSeatedPlayers(tableId, players);
+    }
+}
+
+// While the game server of a tournament under way is connected, its copy of the tournament is
+// the one kept: the lobby's only fills in a tournament not stored yet.
+void CClientDataModel::onLobbyTournamentInfo(CServerCB& server, const Poker::CMessage& message)
+{
+    const Poker::CTournamentInfoEx info = message.get<Poker::CTournamentInfoEx>("info");
+    const Poker::CTournamentInfoEx stored = m_tournamentsStore.getTournamentInfo(info.m_id);
+    const bool known = stored.m_id == info.m_id;
+    const bool underWay =
+        info.isUnchanged() ? (known && isUnderWay(stored.m_state)) : isUnderWay(info.m_state);
+    const bool fromLobby = &server == m_lobbyServer.get();
+    const bool lobbyCopyIgnored =
+        fromLobby && underWay && m_gameServers.isTournamentServerConnected(info.m_id);
+    if (!info.isUnchanged() && !(lobbyCopyIgnored && known))
+        m_tournamentsStore.setTournamentInfo(info);
+    if (!lobbyCopyIgnored)
+    {
+        const std::vector<Poker::CTableInfo> tables = recordsOf<Poker::CTableInfo>(message, "tables");
+        applyTables(tables, 0, true);
+        setTournamentTables(info.m_id, tables);
+        applyTournamentPlayers(info.m_id, recordsOf<Poker::CPlayerInTournamentInfo>(message, "players"));
+        updateTournamentTablePlayers(info.m_id);
+        m_notificationQueue.pushObject(CNotification::ntTablesListUpdated, info.m_id);
+    }
+    m_notificationQueue.pushObject(CNotification::ntTournamentUpdated, info.m_id);
+}
+
+void CClientDataModel::applyPlayerInTournamentStatus(const Poker::CMessage& message, const void* requester)
+{
+    const uint32_t tournamentId = message.get<unsigned int>("tournamentId");
+    const uint32_t playerEntryIdx = message.get<unsigned int>("playerEntryIdx");
+    CPlayerTournamentStatus status;
+    status.isRebuyPeriodActive = message.get<bool>("isRebuyPeriodActive");
+    status.isAddonPeriodActive = message.get<bool>("isAddonPeriodActive");
+    status.isReEntryPeriodActive = message.get<bool>("isReEntryPeriodActive");
+    status.rebuyAllowedPersonal = message.get<bool>("rebuyAllowedPersonal");
+    status.addonAllowedPersonal = message.get<bool>("addonAllowedPersonal");
+    status.reEntryAllowedPersonal = message.get<bool>("reEntryAllowedPersonal");
+    status.numberOfRebuyAllowed = message.get<unsigned int>("numberOfRebuyAllowed");
+    status.secondsToRebuyPeriodEnd = message.get<int>("secondsToRebuyPeriodEnd");
+    status.secondsToAddonPeriodEnd = message.get<int>("secondsToAddonPeriodEnd");
+    status.secondsToReEntryPeriodEnd = message.get<int>("secondsToReEntryPeriodEnd");
+    status.secondsToLateRegistrationPeriodEnd = message.get<int>("secondsToLateRegistrationPeriodEnd");
+    status.sharedPrizeAvaliable = message.get<bool>("sharedPrizeAvaliable");
+    status.sharedPrizeAmount = message.get<long long>("sharedPrizeAmount");
+    status.finalTournamentTableId = message.get<unsigned int>("finalTournamentTableId");
+    status.awaitingPlayerRebuyAddonDecision = message.get<bool>("awaitingPlayerRebuyAddonDecision");
+    status.markReceived();
+    m_tournamentsStore.setPlayerStatus(tournamentId, playerEntryIdx, status);
+    auto notification = std::make_unique<CNotification>(CNotification::ntPlayerInTournamentStatus);
+    notification->setObjectId(tournamentId);
+    notification->setUIntParam(playerEntryIdx);
+    notification->setRequester(requester);
+    m_notificationQueue.push(std::move(notification));
+}
+
+void CClientDataModel::onPlayerInTournamentStatus(CServerCB&, const Poker::CMessage& message)
+{
+    // An answer to a request goes to the reply handler.
+    if (message.get<unsigned int>("srcMsgId") != 0)
+        return;
+    applyPlayerInTournamentStatus(message, nullptr);
 }
 
 void CClientDataModel::onTournamentInvite(CServerCB&, const Poker::CMessage& message)
@@ -588,6 +708,12 @@ void CClientDataModel::registerTournamentHandlers()
     m_lobbyDispatcher->registerHandler(kTournamentInvite, handler(&CClientDataModel::onTournamentInvite));
     m_gameDispatcher->registerHandler(kTournamentState, handler(&CClientDataModel::onTournamentState));
     m_gameDispatcher->registerHandler(kRebuyNotification, handler(&CClientDataModel::onRebuyNotification));
+    m_lobbyDispatcher->registerHandler(kLobbyTournamentInfo,
+                                       handler(&CClientDataModel::onLobbyTournamentInfo));
+    m_gameDispatcher->registerHandler(kLobbyTournamentInfo,
+                                      handler(&CClientDataModel::onLobbyTournamentInfo));
+    m_gameDispatcher->registerHandler(kPlayerInTournamentStatusNotification,
+                                      handler(&CClientDataModel::onPlayerInTournamentStatus));
     auto reply = [this](void (CClientDataModel::*member)(CServerCB&, const Poker::CMessage&,
                                                          const Poker::CMessage&, const void*))
     {
@@ -609,6 +735,13 @@ void CClientDataModel::registerTournamentHandlers()
         {
             if (answer.typeId() == kRebuyNotification)
                 postRebuyResult(answer, requester);
+        });
+    m_gameDispatcher->registerReplyHandler(
+        kPlayerInTournamentStatusRequest,
+        [this](CServerCB&, const Poker::CMessage&, const Poker::CMessage& answer, const void* requester)
+        {
+            if (answer.typeId() == kPlayerInTournamentStatusNotification)
+                applyPlayerInTournamentStatus(answer, requester);
         });
     m_gameDispatcher->registerReplyHandler(
         kSubscribeTournament,

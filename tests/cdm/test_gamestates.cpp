@@ -1,7 +1,15 @@
 // Game states applied by hand: the table's records and the notifications that follow.
 #include "cdm/cclientdatamodel.h"
 
+#include "cdm/stores/cstoredgame.h"
+
+#include "catalogue/catalogue.h"
 #include "gamestate/cclientgamestate.h"
+#include "gamestate/crummyclientgamestate.h"
+#include "serializer/cmessage.h"
+#include "serializer/cprotocol.h"
+
+#include "lum/system/cmutexguard.h"
 
 #include <gtest/gtest.h>
 
@@ -106,6 +114,45 @@ TEST_F(GameStates, SeatedIsToldOnceTheOwnSeatIsTaken)
     EXPECT_EQ(first.back(), CNotification::ntPlayerSeated);
     EXPECT_EQ(first.front(), CNotification::ntGameUpdated);
     EXPECT_EQ(seated(apply(101, {seat(1, "ann", 300), seat(2, "me", 500)}, 1)), 0);
+}
+
+// A rummy table's state arrives as its own message and is stored as a rummy state, with the
+// table's notifications as for poker.
+TEST_F(GameStates, RummyStateMessageIsStoredAsARummyState)
+{
+    std::unique_ptr<Poker::CMessage> m;
+    try
+    {
+        m = CProtocol::instance().createMessage(nullptr, 611);
+    }
+    catch (const std::exception&)
+    {
+        Poker::catalogue::registerCatalogue(CProtocol::instance());
+        m = CProtocol::instance().createMessage(nullptr, 611);
+    }
+    Poker::CRummyClientGameState state(2);
+    state.m_tableId = 7;
+    state.m_gameId = 300;
+    state.m_tableState = 3;
+    state.m_wildJoker = 12;
+    state.m_seats[0] = seat(1, "ann", 300);
+    state.m_seats[1] = seat(2, "bob", 500);
+    m->set("gameState", state);
+    auto server = model.gameServers().findOrCreateByAddress({"127.0.0.1", 9}, 0, false, false);
+    model.gameDispatcher().dispatch(*server, *m);
+
+    std::vector<int> kinds;
+    while (auto n = model.notificationQueue().takeFront())
+        kinds.push_back(n->kind());
+    EXPECT_EQ(kinds, (std::vector<int>{CNotification::ntGameUpdated, CNotification::ntTableUpdated}));
+    EXPECT_EQ(model.tablesStore()->getSeatedPlayers(7).size(), 2u);
+    lum::base::system::CMutexGuard guard(model.games().mutex());
+    const Poker::cdm::CStoredGame* game = model.games().find(300);
+    ASSERT_NE(game, nullptr);
+    const auto stored =
+        std::dynamic_pointer_cast<const Poker::CRummyClientGameState>(Poker::cdm::lastState(*game, false));
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->m_wildJoker, 12);
 }
 
 } // namespace gamestatestest

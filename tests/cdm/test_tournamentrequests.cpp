@@ -2,6 +2,9 @@
 #include "cdm/cclientdatamodel.h"
 
 #include "catalogue/catalogue.h"
+#include "records/cplayerintournamentinfo.h"
+#include "records/ctableinfo.h"
+#include "records/ctableplayerinfo.h"
 #include "records/ctournamentinfoex.h"
 #include "serializer/cmessage.h"
 #include "serializer/cprotocol.h"
@@ -214,5 +217,219 @@ INSTANTIATE_TEST_SUITE_P(
                       RebuyCase{"Refused", 0, false, 'L', Poker::cdm::CNotification::ntRebuyRejected},
                       RebuyCase{"AnswerToARequest", 77, true, 'N', 0}),
     [](const ::testing::TestParamInfo<RebuyCase>& info) { return std::string(info.param.name); });
+
+Poker::CTableInfo tournamentTable(uint32_t id, uint32_t tournamentId)
+{
+    Poker::CTableInfo t;
+    t.m_tableId = id;
+    t.m_gameType = 'H';
+    t.m_gameServerId = 5;
+    t.m_tour = tournamentId;
+    return t;
+}
+
+Poker::CPlayerInTournamentInfo entrant(uint32_t id, uint32_t tableId, long long cash, uint64_t entryIdx = 0)
+{
+    Poker::CPlayerInTournamentInfo p;
+    p.m_id = id;
+    p.m_plEntryIdx = entryIdx;
+    p.m_entryCnt = entryIdx + 1;
+    p.m_tableId = tableId;
+    p.m_cash = cash;
+    p.m_nick = CStringUtf8(("p" + std::to_string(id)).c_str());
+    return p;
+}
+
+std::vector<int> drainKinds(CClientDataModel& model)
+{
+    std::vector<int> kinds;
+    while (auto n = model.notificationQueue().takeFront())
+        kinds.push_back(n->kind());
+    return kinds;
+}
+
+// The seated lists of the tournament's tables follow its players list: players keep a seat
+// they hold, players moved away leave the table, players without a table sit nowhere, and the
+// player's own seated entry counts as confirmed.
+TEST_F(TournamentRequests, TournamentPlayersRebuildTheSeatedListsOfItsTables)
+{
+    model.applyTables({tournamentTable(501, 201), tournamentTable(502, 201)}, 0, true);
+    Poker::CTablePlayerInfo seated;
+    seated.m_playerId = 7;
+    seated.m_seatIdx = 3;
+    Poker::CTablePlayerInfo movedAway;
+    movedAway.m_playerId = 8;
+    movedAway.m_seatIdx = 1;
+    model.tablesStore()->setSeatedPlayers(501, {seated, movedAway});
+    drainKinds(model);
+
+    auto m = newMessage(28);
+    m->set<unsigned int>("tournamentId", 201);
+    for (const auto& p : {entrant(7, 501, 900), entrant(9, 501, 400), entrant(8, 502, 700), entrant(10, 0, 0),
+                          entrant(kMe, 502, 1500, 1)})
+        m->append("players", p);
+    model.lobbyDispatcher().dispatch(model.lobbyServer(), *m);
+
+    const auto at501 = model.tablesStore()->getSeatedPlayers(501);
+    ASSERT_EQ(at501.size(), 2u);
+    EXPECT_EQ(at501[0].m_playerId, 7u);
+    EXPECT_EQ(at501[0].m_seatIdx, 3u);
+    EXPECT_EQ(at501[0].m_cash, 900);
+    EXPECT_EQ(at501[0].m_playerNick, "p7");
+    EXPECT_EQ(at501[1].m_playerId, 9u);
+    EXPECT_EQ(at501[1].m_seatIdx, Poker::CTablePlayerInfo::kNoSeat);
+    const auto at502 = model.tablesStore()->getSeatedPlayers(502);
+    ASSERT_EQ(at502.size(), 2u);
+    EXPECT_EQ(at502[0].m_playerId, 8u);
+    // A seat held at another table is not carried over.
+    EXPECT_EQ(at502[0].m_seatIdx, Poker::CTablePlayerInfo::kNoSeat);
+    EXPECT_EQ(at502[1].m_playerId, kMe);
+    EXPECT_EQ(at502[1].m_playerEntryIdx, 1u);
+    EXPECT_TRUE(at502[1].hasEntriesLeft());
+    EXPECT_TRUE(model.tournamentsStore()->isEntryConfirmed(201, 1));
+    EXPECT_EQ(model.tournamentsStore()->getList(201).size(), 5u);
+    EXPECT_EQ(drainKinds(model), (std::vector<int>{Poker::cdm::CNotification::ntTournamentPlayersUpdated,
+                                                   Poker::cdm::CNotification::ntTournamentUpdated}));
+}
+
+struct LobbyInfoCase
+{
+    const char* name;
+    bool fromLobby;
+    int storedState; // 0: the store does not know the tournament
+    bool unchanged;
+    bool stored; // the record of the message replaces the stored one
+};
+
+class LobbyTournamentInfo : public TournamentRequests, public ::testing::WithParamInterface<LobbyInfoCase>
+{
+};
+
+// Without a connected game server for the tournament, every copy of its information applies:
+// the record (unless marked unchanged), its tables and its players.
+TEST_P(LobbyTournamentInfo, AppliesTheRecordTablesAndPlayers)
+{
+    const LobbyInfoCase& c = GetParam();
+    if (c.storedState != 0)
+    {
+        Poker::CTournamentInfoEx known;
+        known.m_id = 201;
+        known.m_name = "before";
+        known.m_state = c.storedState;
+        model.tournamentsStore()->setTournamentInfo(known);
+    }
+    drainKinds(model);
+    Poker::CTournamentInfoEx info;
+    info.m_id = 201;
+    info.m_name = "after";
+    info.m_state = 'R';
+    if (c.unchanged)
+        info.m_changeState = Poker::CTournamentInfo::kUnchanged;
+    auto m = newMessage(57);
+    m->set("info", info);
+    m->append("tables", tournamentTable(501, 201));
+    m->append("players", entrant(7, 501, 900));
+    if (c.fromLobby)
+        model.lobbyDispatcher().dispatch(model.lobbyServer(), *m);
+    else
+        model.gameDispatcher().dispatch(*server, *m);
+
+    const Poker::CTournamentInfoEx now = model.tournamentsStore()->getTournamentInfo(201);
+    EXPECT_EQ(now.m_name, c.stored ? "after" : (c.storedState != 0 ? "before" : ""));
+    EXPECT_EQ(model.tournamentsStore()->getIntList(201), std::vector<uint32_t>{501});
+    ASSERT_EQ(model.tablesStore()->getSeatedPlayers(501).size(), 1u);
+    EXPECT_EQ(model.tablesStore()->getSeatedPlayers(501)[0].m_playerId, 7u);
+    const std::vector<int> kinds = drainKinds(model);
+    ASSERT_GE(kinds.size(), 2u);
+    EXPECT_EQ(kinds[kinds.size() - 2], Poker::cdm::CNotification::ntTablesListUpdated);
+    EXPECT_EQ(kinds.back(), Poker::cdm::CNotification::ntTournamentUpdated);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LobbyTournamentInfo,
+    ::testing::Values(LobbyInfoCase{"FromTheGameServer", false, 'R', false, true},
+                      LobbyInfoCase{"FromTheLobbyWithoutAConnectedServer", true, 'R', false, true},
+                      LobbyInfoCase{"UnknownFromTheLobby", true, 0, false, true},
+                      LobbyInfoCase{"UnchangedUnknown", false, 0, true, false},
+                      LobbyInfoCase{"UnchangedKnownUnderWayFromTheLobby", true, 'S', true, false}),
+    [](const ::testing::TestParamInfo<LobbyInfoCase>& info) { return std::string(info.param.name); });
+
+struct StatusCase
+{
+    const char* name;
+    unsigned int srcMsgId;
+    bool asReply;
+    bool applied;
+};
+
+class PlayerInTournamentStatus : public TournamentRequests, public ::testing::WithParamInterface<StatusCase>
+{
+};
+
+// The entry's status comes unasked or as the answer to the status request (then it carries
+// the requester); a notice naming a request without being its answer is left alone.
+TEST_P(PlayerInTournamentStatus, StoresTheEntryStatusAndTellsIt)
+{
+    const StatusCase& c = GetParam();
+    drainKinds(model);
+    auto m = newMessage(182);
+    m->set<unsigned int>("tournamentId", 201);
+    m->set<unsigned int>("playerEntryIdx", 2);
+    m->set<bool>("isRebuyPeriodActive", true);
+    m->set<bool>("addonAllowedPersonal", true);
+    m->set<unsigned int>("numberOfRebuyAllowed", 3);
+    m->set<int>("secondsToRebuyPeriodEnd", 120);
+    m->set<int>("secondsToReEntryPeriodEnd", 45);
+    m->set<bool>("sharedPrizeAvaliable", true);
+    m->set<long long>("sharedPrizeAmount", 123456789012LL);
+    m->set<unsigned int>("finalTournamentTableId", 777);
+    m->set<bool>("awaitingPlayerRebuyAddonDecision", true);
+    if (c.asReply)
+    {
+        auto request = newMessage(181);
+        request->set<unsigned int>("tournamentId", 201);
+        request->set<unsigned int>("playerEntryIdx", 2);
+        model.gameDispatcher().sendRequest(*server, *request, &first);
+        m->set<unsigned int>("srcMsgId", request->messageId());
+    }
+    else
+    {
+        m->set<unsigned int>("srcMsgId", c.srcMsgId);
+    }
+    model.gameDispatcher().dispatch(*server, *m);
+
+    const Poker::cdm::CPlayerTournamentStatus status = model.tournamentsStore()->getEntryRecord(201, 2);
+    EXPECT_EQ(status.receivedAt != 0, c.applied);
+    int posted = 0;
+    while (auto n = model.notificationQueue().takeFront())
+    {
+        if (n->kind() != Poker::cdm::CNotification::ntPlayerInTournamentStatus)
+            continue;
+        ++posted;
+        EXPECT_EQ(n->getObjectId(), 201u);
+        EXPECT_EQ(n->getUIntParam(), 2u);
+        EXPECT_EQ(n->requester(), c.asReply ? static_cast<const void*>(&first) : nullptr);
+    }
+    EXPECT_EQ(posted, c.applied ? 1 : 0);
+    if (!c.applied)
+        return;
+    EXPECT_TRUE(status.isRebuyPeriodActive);
+    EXPECT_FALSE(status.isAddonPeriodActive);
+    EXPECT_TRUE(status.addonAllowedPersonal);
+    EXPECT_EQ(status.numberOfRebuyAllowed, 3u);
+    EXPECT_EQ(status.secondsToRebuyPeriodEnd, 120);
+    EXPECT_EQ(status.secondsToReEntryPeriodEnd, 45);
+    EXPECT_TRUE(status.sharedPrizeAvaliable);
+    EXPECT_EQ(status.sharedPrizeAmount, 123456789012LL);
+    EXPECT_EQ(status.finalTournamentTableId, 777u);
+    EXPECT_TRUE(status.awaitingPlayerRebuyAddonDecision);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PlayerInTournamentStatus,
+                         ::testing::Values(StatusCase{"Unasked", 0, false, true},
+                                           StatusCase{"AnswerToTheRequest", 0, true, true},
+                                           StatusCase{"NamesAnUnknownRequest", 99, false, false}),
+                         [](const ::testing::TestParamInfo<StatusCase>& info)
+                         { return std::string(info.param.name); });
 
 } // namespace tournamentrequeststest
