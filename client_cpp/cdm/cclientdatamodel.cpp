@@ -84,6 +84,13 @@ CClientDataModel::CClientDataModel(const CStringUtf8& clientCertificate, const C
     if (Poker::moneyTypeConverter().size() == 0)
         Poker::setDefaultConverters();
     m_tablesStore.setServerRegistry(&m_gameServers);
+    // A tournament subscribed to, or served by a game server, stays while lists drop it.
+    m_tournamentsStore.setInUseCheck(
+        [this](uint32_t tournamentId)
+        {
+            return isTournamentSubscribed(tournamentId) ||
+                   m_gameServers.findByTournamentId(tournamentId) != nullptr;
+        });
     m_lobbyDispatcher->setStores(&m_tablesStore, &m_tournamentsStore, nullptr);
     m_gameDispatcher->setStores(&m_tablesStore, &m_tournamentsStore, nullptr);
     registerHandlers();
@@ -97,6 +104,7 @@ CClientDataModel::CClientDataModel(const CStringUtf8& clientCertificate, const C
 CClientDataModel::~CClientDataModel()
 {
     Poker::CCurrencyInfoSourceHolder::remove();
+    m_tournamentsStore.setInUseCheck(nullptr);
     m_appServerRef.reset();
     m_stopRequested = true;
     if (m_thread.isStarted())

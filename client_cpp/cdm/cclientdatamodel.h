@@ -629,6 +629,8 @@ private:
     void onGameState(CServerCB& server, const Poker::CMessage& message);
     void onRummyGameState(CServerCB& server, const Poker::CMessage& message);
     void registerClubHandlers();
+    // At logout: the clubs store emptied, with the clubs' tables and tournaments.
+    void forgetClubs();
     void registerPlayerTablesHandlers();
     void onPlayerTables(CServerCB& server, const Poker::CMessage& message);
     void onPlayerTournaments(CServerCB& server, const Poker::CMessage& message);

@@ -865,4 +865,17 @@ void CClientDataModel::registerClubHandlers()
     lobby.registerHandler(kClubTournamentsList, handler(&CClientDataModel::onClubTournamentsList));
 }
 
+// The clubs' tables and tournaments go with the clubs (a tournament still in use only leaves
+// the lists), then the clubs, their members, balances and the unions.
+void CClientDataModel::forgetClubs()
+{
+    for (const Poker::CClubInfo& club : m_clubsStore.getClubs(true))
+    {
+        m_tablesStore.applyClubTables({}, 0, club.m_id, false);
+        const std::vector<uint32_t> tournamentIds = m_clubsStore.getClubTournamentIds(club.m_id, false);
+        m_tournamentsStore.applyTournamentsList({}, club.m_id, &tournamentIds);
+    }
+    m_clubsStore.clear();
+}
+
 } // namespace Poker::cdm

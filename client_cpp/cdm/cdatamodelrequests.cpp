@@ -120,6 +120,9 @@ void CClientDataModel::logout(const void* requester)
     if (m_lobbyServer->isLoggedIn())
         sendRegistered(*m_lobbyServer, *m_lobbyDispatcher, create(kLogout), requester, false);
     m_gameServers.logoutAll(requester);
+    // Nothing of this account's registrations and clubs shows to the next one.
+    m_tournamentsStore.clearRegistrations();
+    forgetClubs();
 }
 
 void CClientDataModel::announceClientVersion()

@@ -424,6 +424,47 @@ TEST_F(ClubHandlers, AcceptedTableUpdateStoresTheSettings)
     EXPECT_EQ(model.tablesStore()->getTableInfo(5).m_name, "code 0");
 }
 
+// Logging out forgets the account's clubs with their tables and tournaments, and its
+// registrations: the next account sees none of them, and its own lists fill the store again.
+TEST_F(ClubHandlers, LogoutForgetsTheClubsTheirTablesAndTournaments)
+{
+    clubsReply(490, {club(1, kMe), club(2, 7)});
+    auto tables = make(509);
+    tables->set<unsigned int>("clubId", 1);
+    Poker::CTableInfo clubTable = tableRecord(11, 2);
+    clubTable.m_club = 1;
+    tables->append("tables", clubTable);
+    dispatch(*tables);
+    model.applyTables({tableRecord(20, 2)}, 'H', false);
+    auto tournaments = make(561);
+    tournaments->set<unsigned int>("clubId", 1);
+    Poker::CTournamentInfo clubTournament;
+    clubTournament.m_id = 301;
+    clubTournament.m_club = 1;
+    clubTournament.m_state = 'G';
+    tournaments->append("tournaments", clubTournament);
+    dispatch(*tournaments);
+    model.tournamentsStore()->addRegistration(kMe, 301);
+    ASSERT_EQ(model.clubsStore().getClubTableIds(1, false), std::vector<uint32_t>{11});
+    ASSERT_EQ(model.clubsStore().getClubTournamentIds(1, false), std::vector<uint32_t>{301});
+    ASSERT_TRUE(model.tournamentsStore()->isPlayerRegistered(301, kMe));
+    drain();
+
+    model.logout(nullptr);
+    EXPECT_TRUE(visibleClubs().empty());
+    EXPECT_TRUE(model.clubsStore().getClubTableIds(1, false).empty());
+    EXPECT_FALSE(model.tablesStore()->hasTable(11));
+    EXPECT_TRUE(model.tablesStore()->hasTable(20));
+    EXPECT_FALSE(model.tournamentsStore()->isPlayerRegistered(301, kMe));
+    EXPECT_EQ(model.tournamentsStore()->getTournamentInfo(301).m_id, 0u);
+    const std::vector<int> kinds = kindsOf(drain());
+    EXPECT_NE(std::find(kinds.begin(), kinds.end(), CNotification::ntClubsListUpdated), kinds.end());
+    EXPECT_NE(std::find(kinds.begin(), kinds.end(), CNotification::ntTournamentsListUpdated), kinds.end());
+
+    clubsReply(490, {club(3, 9)});
+    EXPECT_EQ(visibleClubs(), std::vector<uint32_t>{3});
+}
+
 TEST_F(ClubHandlers, RequestsCarryTheirFields)
 {
     model.requestClubRemoveAgent(1, 7, nullptr);

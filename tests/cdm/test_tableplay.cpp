@@ -6,8 +6,10 @@
 
 #include "gamestate/cclientgamestate.h"
 #include "records/cchatmessageinfo.h"
+#include "records/ctableinfo.h"
 #include "records/ctournamentinfoex.h"
 #include "serializer/cmessage.h"
+#include "serializer/cprotocol.h"
 
 #include "lum/logging/cloggingmanager.h"
 
@@ -30,6 +32,7 @@ constexpr int tPlayEx = 307;
 constexpr int tJoinWaitList = 12;
 constexpr int tRegisterInTournament = 45;
 constexpr int tTournamentStarted = 55;
+constexpr int tLobbyTournamentInfo = 57;
 
 const char* const kRoomXml = R"(<?xml version="1.0" encoding="UTF-8"?>
 <room>
@@ -274,6 +277,31 @@ TEST_F(TablePlay, StartedSitAndGoConnectsItsServer)
             auto server = h.model().gameServers().findServerForTournament(201);
             return server && server->isConnected() && server->isLoggedIn();
         }));
+
+    // While that server is connected, the lobby's copy of the running tournament changes nothing;
+    // the same copy from the tournament's server is stored with its tables and players.
+    const Poker::CTournamentInfoEx stored = h.model().tournamentsStore()->getTournamentInfo(201);
+    ASSERT_TRUE(stored.m_state == 'R' || stored.m_state == 'S') << stored.m_state;
+    Poker::CTournamentInfoEx copy = stored;
+    copy.m_name = "Lobby copy";
+    Poker::CTableInfo table;
+    table.m_tableId = 9901;
+    table.m_gameType = 'H';
+    table.m_gameServerId = stored.m_gameServerId;
+    table.m_tour = 201;
+    auto message = CProtocol::instance().createMessage(nullptr, tLobbyTournamentInfo);
+    message->set("info", copy);
+    message->append("tables", table);
+    const std::vector<uint32_t> tablesBefore = h.model().tournamentsStore()->getIntList(201);
+    from = h.mark();
+    h.model().lobbyDispatcher().dispatch(h.model().lobbyServer(), *message);
+    h.collect();
+    EXPECT_EQ(h.kinds(from), std::vector<int>{CNotification::ntTournamentUpdated});
+    EXPECT_EQ(h.model().tournamentsStore()->getTournamentInfo(201).m_name, stored.m_name);
+    EXPECT_EQ(h.model().tournamentsStore()->getIntList(201), tablesBefore);
+    h.model().gameDispatcher().dispatch(*h.model().gameServers().findServerForTournament(201), *message);
+    EXPECT_EQ(h.model().tournamentsStore()->getTournamentInfo(201).m_name, "Lobby copy");
+    EXPECT_EQ(h.model().tournamentsStore()->getIntList(201), std::vector<uint32_t>{9901});
 }
 
 // The registered player is seated by the tournament's server, plays its table and is told when it ends.

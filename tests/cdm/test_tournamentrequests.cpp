@@ -432,4 +432,75 @@ INSTANTIATE_TEST_SUITE_P(Cases, PlayerInTournamentStatus,
                          [](const ::testing::TestParamInfo<StatusCase>& info)
                          { return std::string(info.param.name); });
 
+struct InUseCase
+{
+    const char* name;
+    // Makes tournament 301 in use (or not) before a list without it arrives.
+    void (*prepare)(TournamentRequests& fixture, CClientDataModel& model);
+    bool kept;
+};
+
+class TournamentInUse : public TournamentRequests, public ::testing::WithParamInterface<InUseCase>
+{
+public:
+    using TournamentRequests::answerSubscription;
+};
+
+// A tournament that a list no longer names is dropped unless it is still in use; then it stays,
+// out of the lobby's lists, until a list names it again.
+TEST_P(TournamentInUse, ListWithoutItDropsOrHidesIt)
+{
+    const auto list = [&](std::vector<uint32_t> ids)
+    {
+        auto m = newMessage(54);
+        for (uint32_t id : ids)
+        {
+            Poker::CTournamentInfo record;
+            record.m_id = id;
+            record.m_state = 'G';
+            record.m_name = "listed";
+            m->append("tournaments", record);
+        }
+        model.lobbyDispatcher().dispatch(model.lobbyServer(), *m);
+    };
+    list({300, 301});
+    GetParam().prepare(*this, model);
+    list({300});
+
+    const std::vector<uint32_t> ids = model.tournamentsStore()->getTournamentIds();
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), 301u), 0);
+    EXPECT_EQ(model.tournamentsStore()->isHidden(301), GetParam().kept);
+    EXPECT_EQ(model.tournamentsStore()->getTournamentInfo(301).m_id, GetParam().kept ? 301u : 0u);
+    list({300, 301});
+    EXPECT_FALSE(model.tournamentsStore()->isHidden(301));
+    EXPECT_EQ(model.tournamentsStore()->getTournamentInfo(301).m_name, "listed");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TournamentInUse,
+    ::testing::Values(InUseCase{"Unused", [](TournamentRequests&, CClientDataModel&) {}, false},
+                      InUseCase{"Subscribed",
+                                [](TournamentRequests& f, CClientDataModel&)
+                                { static_cast<TournamentInUse&>(f).answerSubscription(301, &f, 0); },
+                                true},
+                      InUseCase{
+                          "ServedByAGameServer",
+                          [](TournamentRequests&, CClientDataModel& model) {
+                              model.gameServers().findOrCreateByAddress({"127.0.0.1", 10}, 301, false, false);
+                          },
+                          true},
+                      InUseCase{"RegisteredIn",
+                                [](TournamentRequests&, CClientDataModel& model)
+                                { model.tournamentsStore()->addRegistration(kMe, 301); },
+                                true},
+                      InUseCase{"WithTables",
+                                [](TournamentRequests&, CClientDataModel& model)
+                                { model.tournamentsStore()->setTableIds(301, {501}); },
+                                true},
+                      InUseCase{"WithTheEntrysStatus",
+                                [](TournamentRequests&, CClientDataModel& model)
+                                { model.tournamentsStore()->setPlayerStatus(301, 0, {}); },
+                                true}),
+    [](const ::testing::TestParamInfo<InUseCase>& info) { return std::string(info.param.name); });
+
 } // namespace tournamentrequeststest

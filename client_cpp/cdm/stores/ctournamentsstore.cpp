@@ -372,10 +372,23 @@ void CTournamentsStore::removeTournament(uint32_t tournamentId)
     auto it = m_tournaments.find(tournamentId);
     if (it == m_tournaments.end())
         return;
-    if (it->second->infoReceived)
+    if (isInUse(tournamentId, *it->second))
         it->second->hidden = true;
     else
         m_tournaments.erase(it);
+}
+
+void CTournamentsStore::setInUseCheck(std::function<bool(uint32_t)> check)
+{
+    CMutexGuard guard(m_mutex);
+    m_inUseCheck = std::move(check);
+}
+
+bool CTournamentsStore::isInUse(uint32_t tournamentId, const CTournamentEntry& entry) const
+{
+    return entry.infoReceived || entry.info.m_playerRegistered || !entry.tableIds.empty() ||
+           !entry.players.empty() || !entry.entryStates.empty() ||
+           m_registeredPlayers.count(tournamentId) != 0 || (m_inUseCheck && m_inUseCheck(tournamentId));
 }
 
 bool CTournamentsStore::indexHolds(uint32_t playerId, uint32_t tournamentId) const

@@ -11,6 +11,7 @@
 #include "lum/system/crecursivemutex.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -85,7 +86,13 @@ public:
                               const std::vector<Poker::CTournamentPrizeDistribution>& prizes,
                               const std::vector<Poker::CTournamentFuturePrizeDistribution>& future);
     bool unhideTournament(uint32_t tournamentId);
+    // Erases the tournament, or only marks it removed (hidden from the lists) while it is in
+    // use: its full record was received, it has tables, players or the player's entries,
+    // somebody is registered in it, or the in-use check names it.
     void removeTournament(uint32_t tournamentId);
+    // The owner's part of "in use" (subscriptions, a game server serving the tournament). It is
+    // called with the store's mutex held: it must not call back into the store.
+    void setInUseCheck(std::function<bool(uint32_t)> check);
     void setPlayerRegistrations(uint32_t playerId, const std::vector<uint32_t>& tournamentIds);
     void addRegistration(uint32_t playerId, uint32_t tournamentId);
     void removeRegistration(uint32_t playerId, uint32_t tournamentId);
@@ -130,6 +137,7 @@ public:
 
 private:
     CTournamentEntry* find(uint32_t tournamentId) const;
+    bool isInUse(uint32_t tournamentId, const CTournamentEntry& entry) const;
     CTournamentEntry& getOrCreate(uint32_t tournamentId);
     // Normalises the entry's mark; a bad one is dropped and logged.
     void normalizeEntryMark(CTournamentEntry& entry);
@@ -147,6 +155,7 @@ private:
     std::unordered_map<uint32_t, std::vector<uint32_t>> m_registrations;
     // Tournament id -> players whose registration list holds it (reverse of the above).
     std::unordered_map<uint32_t, std::set<uint32_t>> m_registeredPlayers;
+    std::function<bool(uint32_t)> m_inUseCheck;
 };
 
 } // namespace Poker::cdm
