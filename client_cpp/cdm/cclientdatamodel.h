@@ -348,6 +348,12 @@ public:
     void requestInsuranceDecision(uint32_t tableId, uint32_t potIdx, int64_t insuranceAmount,
                                   const std::vector<uint32_t>& outs, const void* requester);
     void requestTablePlayerStatistic(uint32_t tableId, uint32_t playerEntryIdx, const void* requester);
+    // "CreateTable" at the lobby, or "createTableForClub" for a record with a club id.
+    void requestCreateTable(const Poker::CTableInfo& table, const lum::base::CStringUtf8& password,
+                            const void* requester);
+    // A quick seat from the application server; nothing when none is registered.
+    void requestPlayNow(int32_t gameType, int32_t moneyType, const lum::base::CStringUtf8& strategy,
+                        bool withSitdown, const void* requester);
     // Not registered: nothing waits for its answer.
     void requestPlayerStatistic(uint32_t playerId);
     // --- requests: histories and replays (lobby) ---
@@ -667,6 +673,8 @@ private:
                                                     uint32_t entryCount, uint32_t playerEntryIdx,
                                                     const CSitDownConversion& conversion,
                                                     uint32_t paymentClubId);
+    void onClientPlayNowReply(CServerCB& server, const Poker::CMessage& request, const Poker::CMessage& reply,
+                              const void* requester);
     void onGetTablesListReply(CServerCB& server, const Poker::CMessage& request, const Poker::CMessage& reply,
                               const void* requester);
     void onGetTableStateReply(CServerCB& server, const Poker::CMessage& request, const Poker::CMessage& reply,

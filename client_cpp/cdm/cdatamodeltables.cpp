@@ -35,6 +35,7 @@ constexpr int kGetTableState = 14;
 constexpr int kGetTablesList = 15;
 constexpr int kGoToAway = 16;
 constexpr int kReturnFromAway = 17;
+constexpr int kCreateTable = 18;
 constexpr int kTableState = 23;
 constexpr int kTablesList = 24;
 constexpr int kTableEvent = 26;
@@ -48,6 +49,9 @@ constexpr int kLeaveTableWithoutUnsubscribe = 227;
 constexpr int kPlayEx = 307;
 constexpr int kTablePlayerStatisticRequest = 328;
 constexpr int kInsuranceDecision = 605;
+constexpr int kClientPlayNowRequest = 267;
+constexpr int kClientPlayNowResponse = 268;
+constexpr int kCreateTableForClub = 505;
 
 constexpr int32_t kLeaveMethod = '_';
 constexpr uint32_t kTableClosedEvent = 1;
@@ -400,6 +404,55 @@ void CClientDataModel::requestPostTableChat(uint32_t tableId, uint32_t playerEnt
 
 // --- handlers ----------------------------------------------------------------------------------
 
+// A club's table is created through the club, with the creator named.
+void CClientDataModel::requestCreateTable(const Poker::CTableInfo& table, const CStringUtf8& password,
+                                          const void* requester)
+{
+    auto m =
+        CProtocol::instance().createMessage(nullptr, table.m_club != 0 ? kCreateTableForClub : kCreateTable);
+    m->set("info", table);
+    m->set("password", password);
+    if (table.m_club != 0)
+    {
+        m->set<unsigned int>("clubId", table.m_club);
+        m->set<unsigned int>("creatorPlayerId", m_account.playerId());
+    }
+    sendRegistered(*m_lobbyServer, *m_lobbyDispatcher, std::move(m), requester, false);
+}
+
+// Goes to the application server only; a strategy naming its game types sends game type 0.
+void CClientDataModel::requestPlayNow(int32_t gameType, int32_t moneyType, const CStringUtf8& strategy,
+                                      bool withSitdown, const void* requester)
+{
+    std::shared_ptr<CServerCB> app = m_gameServers.findAppServer();
+    if (!app)
+    {
+        LUM_LOG_WARN(s_requestLogger, CStringUtf8("CClientDataModel::requestPlayNow: no application server"));
+        return;
+    }
+    auto m = CProtocol::instance().createMessage(nullptr, kClientPlayNowRequest);
+    m->set<int>("gameType",
+                std::string(strategy.c_str()).find("GameTypes") != std::string::npos ? 0 : gameType);
+    m->set<int>("moneyType", moneyType);
+    m->set<long long>("cashAmount", m_account.money(moneyType));
+    m->set("strategy", strategy);
+    m->set<bool>("withSitdown", withSitdown);
+    sendRegistered(*app, *m_gameDispatcher, std::move(m), requester, false);
+}
+
+// Tables offered for a template table stay out of the lobby's list.
+void CClientDataModel::onClientPlayNowReply(CServerCB&, const Poker::CMessage& request,
+                                            const Poker::CMessage& reply, const void*)
+{
+    if (reply.typeId() != kClientPlayNowResponse)
+        return;
+    const bool hidden = std::string(request.get<CStringUtf8>("strategy").c_str()).find("TemplateTableId") !=
+                        std::string::npos;
+    const auto& tables = reply.elements<Poker::CTableInfo>("tables");
+    for (size_t i = 0; i < tables.count(); ++i)
+        m_tablesStore.applyTableInfoHidden(tables.at(i), hidden);
+}
+
 void CClientDataModel::registerTableHandlers()
 {
     auto handler = [this](void (CClientDataModel::*member)(CServerCB&, const Poker::CMessage&))
@@ -420,6 +473,7 @@ void CClientDataModel::registerTableHandlers()
     game.registerReplyHandler(kSelectTable, reply(&CClientDataModel::onSelectTableReply));
     game.registerReplyHandler(kJoinWaitList, reply(&CClientDataModel::onJoinWaitListReply));
     game.registerReplyHandler(kReserveSeat, reply(&CClientDataModel::onReserveSeatReply));
+    game.registerReplyHandler(kClientPlayNowRequest, reply(&CClientDataModel::onClientPlayNowReply));
     game.registerHandler(kTableState, handler(&CClientDataModel::onTableState));
     game.registerHandler(kTableEvent, handler(&CClientDataModel::onTableEvent));
     game.registerHandler(kGoToTable, handler(&CClientDataModel::onGoToTable));

@@ -165,4 +165,62 @@ TEST_F(TableHandlers, LobbyChatLinesGoToTheLobbyChatList)
     EXPECT_EQ(model.lobbyChat().message(1).m_message, "two");
 }
 
+// A table of a club is created through the club with its creator; any other at the lobby.
+TEST_F(TableHandlers, CreateTableGoesThroughTheClubOfTheRecord)
+{
+    model.account().setPlayerId(42);
+    Poker::CTableInfo clubTable = table(0, 0, "mine");
+    clubTable.m_club = 7;
+    model.requestCreateTable(clubTable, "pw", nullptr);
+    EXPECT_TRUE(model.hasPendingRequestWithFields(505, 7, "clubId", 42, "creatorPlayerId", 1));
+    EXPECT_FALSE(model.hasPendingRequest(18, 1));
+    model.requestCreateTable(table(0, 0, "open"), "pw", nullptr);
+    EXPECT_TRUE(model.hasPendingRequest(18, 1));
+}
+
+struct PlayNowCase
+{
+    const char* name;
+    const char* strategy;
+    int gameTypeSent;
+    bool hidden;
+};
+
+class PlayNow : public TableHandlers, public ::testing::WithParamInterface<PlayNowCase>
+{
+};
+
+// Play now asks the application server with the player's balance; the tables of its answer are
+// stored, kept out of the lobby's list when they were offered for a template table.
+TEST_P(PlayNow, AsksTheApplicationServerAndStoresTheOfferedTables)
+{
+    const PlayNowCase& c = GetParam();
+    model.requestPlayNow('H', 'R', c.strategy, true, nullptr);
+    EXPECT_EQ(model.gameDispatcher().pendingCount(), 0u) << "no application server yet";
+
+    game->setAppServer(true);
+    model.account().setBalance('R', 12345);
+    model.requestPlayNow('H', 'R', c.strategy, true, nullptr);
+    ASSERT_TRUE(model.hasPendingRequestWithFields(267, c.gameTypeSent, "gameType", 12345, "cashAmount", 2));
+    const std::vector<uint32_t> ids = model.gameDispatcher().collectPendingIdsForAddress("127.0.0.1", 9);
+    ASSERT_EQ(ids.size(), 1u);
+
+    auto reply = make(268);
+    reply->set<unsigned int>("srcMsgId", ids[0]);
+    reply->set<bool>("success", true);
+    reply->append("tables", table(61, 5, "offered"));
+    model.gameDispatcher().dispatch(*game, *reply);
+    EXPECT_EQ(model.tablesStore()->getTableInfo(61).m_name, "offered");
+    EXPECT_EQ(model.tablesStore()->isHidden(61), c.hidden);
+    EXPECT_EQ(model.tablesStore()->getTables('H').size(), c.hidden ? 0u : 1u);
+    EXPECT_EQ(model.gameDispatcher().pendingCount(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PlayNow,
+                         ::testing::Values(PlayNowCase{"OneGameType", "PossibleMoneyTypes=82", 'H', false},
+                                           PlayNowCase{"StrategyNamesGameTypes", "GameTypes=72,79", 0, false},
+                                           PlayNowCase{"TemplateTable", "TemplateTableId=3", 'H', true}),
+                         [](const ::testing::TestParamInfo<PlayNowCase>& info)
+                         { return std::string(info.param.name); });
+
 } // namespace tablehandlerstest
