@@ -61,6 +61,7 @@ protected:
     }
     TableHandlers() : model(CStringUtf8(), CStringUtf8(), seams())
     {
+        make(1); // the catalogue, for the requests the model builds
         game = model.gameServers().findOrCreateByAddress({"127.0.0.1", 9}, 0, false, false);
     }
     std::vector<int> drain()
