@@ -235,6 +235,10 @@ public:
             TForm::setMinimumSize(m_effectiveMinSize);
     }
 
+    // The form's window-making createPanel and the dialog's panel-making one.
+    using IPokerDialog::createPanel;
+    using TForm::createPanel;
+
     using IPokerDialog::isPanelWithWindow;
 };
 

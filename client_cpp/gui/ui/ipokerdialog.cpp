@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QMainWindow>
 #include <QPointer>
@@ -267,6 +268,132 @@ void IPokerDialog::dropWindowBoundCalls()
     m_postedCalls.remove_if([](const CPostedCall& entry) { return entry.onlyWhileWindowExists; });
     if (m_postedCalls.empty())
         m_postedCallTimer.reset();
+}
+
+void IPokerDialog::closeDialog(int result)
+{
+    scl::IForm* form = dialogForm();
+    scl::IWindow* window = dialogWindow();
+    if (!form || !window)
+        return;
+    if (form->hasNativeMessageBoxes())
+    {
+        // A hidden window's boxes close too: otherwise the retry would never end.
+        form->closeNativeMessageBoxes();
+        if (window->isWindow() && window->isVisible())
+            window->showWindow(false);
+        postCall([this, result] { closeDialog(result); }, true);
+        return;
+    }
+    bool rejected = false;
+    if (QObject* object = window->isWindow() ? window->qObject() : nullptr)
+    {
+        for (QObject* child : object->children())
+        {
+            auto* modal = qobject_cast<QDialog*>(child);
+            if (modal && modal->isModal() && modal->isVisible())
+            {
+                modal->done(0);
+                rejected = true;
+            }
+        }
+    }
+    if (rejected)
+    {
+        postCall([this, result] { closeDialog(result); }, true);
+        return;
+    }
+    postCall([form, result] { form->closeForm(result); }, true);
+}
+
+IPokerPanel* IPokerDialog::createPanel(scl::IWindow* parent, const std::function<IPokerPanel*()>& factory,
+                                       bool attach, bool showErrors)
+{
+    CResLoader& loader = resLoader();
+    bool scaledHere = false;
+    if (attach && !loader.isScaled())
+    {
+        UpdateResLoaderScale(loader);
+        scaledHere = true;
+    }
+    struct CResetScaling
+    {
+        CResLoader& loader;
+        bool active;
+        ~CResetScaling()
+        {
+            if (active)
+                loader.resetScaling();
+        }
+    } resetScaling{loader, scaledHere};
+
+    IPokerPanel* panel = factory();
+    if (!panel)
+        return nullptr;
+    auto* window = dynamic_cast<scl::IWindow*>(panel);
+    auto* form = dynamic_cast<scl::IForm*>(panel);
+    SCL_ASSERT(window && form);
+    try
+    {
+        loader.loadControl(parent, -1, 0, panel);
+        if (attach)
+            panel->adjustForMenuBar(parent);
+    }
+    catch (const lum::base::xml::EXmlException& e)
+    {
+        LUM_LOG_ERROR(s_logger, CStringUtf8("Panel load failed: ") + e.what());
+        if (showErrors)
+            if (scl::IForm* own = dialogForm())
+                own->showError(getText(e.what()), "Kav Poker");
+        if (window->isWindow())
+            form->closeForm(-1);
+    }
+    catch (...)
+    {
+        // Other errors leave to the caller, without the half-made panel.
+        if (window->isWindow())
+            form->closeForm(-1);
+        delete panel;
+        throw;
+    }
+    if (window->isWindow())
+        return panel;
+    delete panel;
+    return nullptr;
+}
+
+void IPokerDialog::togglePanel(bool animated, IPokerPanel*& panel,
+                               const std::function<IPokerPanel*()>& factory)
+{
+    if (panel)
+    {
+        if (animated)
+            panel->ClosePanel(0);
+        else
+            destroyPanel(panel);
+        return;
+    }
+    scl::IWindow* own = dialogWindow();
+    scl::IWindow* parent = own ? own->parentWindow(true) : nullptr;
+    panel = createPanel(parent, factory, true, true);
+    if (!panel)
+        return;
+    if (own && own->isWindow())
+    {
+        // The menu bar lies inside the window: the panel moves down by it once, here only
+        // when loading it into the parent did not.
+        const int menuHeight = scl::menuBarHeightOf(own->rootWindow(true));
+        if (menuHeight > 0 && scl::menuBarHeightOf(parent) <= 0)
+        {
+            scl::CPosition moved = panel->position();
+            moved.y += menuHeight;
+            panel->setPosition(moved);
+        }
+    }
+    if (animated)
+        panel->PanelShown();
+    else
+        dynamic_cast<scl::IWindow*>(panel)->showWindowImmediately(true);
 }
 
 void IPokerDialog::destroyPanel(IPokerPanel*& panel)

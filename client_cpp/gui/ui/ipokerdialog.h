@@ -112,6 +112,18 @@ public:
     // The window is gone: the calls bound to it are dropped.
     void dropWindowBoundCalls();
 
+    // Closes the dialog's form with the result on a later turn, once its message boxes and
+    // modal child dialogs are gone (closed here, then tried again).
+    void closeDialog(int result);
+
+    // Makes a panel with the factory and loads it from the skin into the parent; null when
+    // the factory gives none or its window could not be made. The caller owns the result.
+    // XML errors are caught (an error box when showErrors). An empty factory throws.
+    IPokerPanel* createPanel(scl::IWindow* parent, const std::function<IPokerPanel*()>& factory, bool attach,
+                             bool showErrors);
+    // Opens the panel in this window's parent when the pointer is null, closes it otherwise
+    // (animated: its close starts; else it is destroyed).
+    void togglePanel(bool animated, IPokerPanel*& panel, const std::function<IPokerPanel*()>& factory);
     // Nulls the pointer, closes the panel's form with -1 while its window exists, deletes it.
     static void destroyPanel(IPokerPanel*& panel);
     bool isBandShown() const;

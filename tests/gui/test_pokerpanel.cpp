@@ -1,0 +1,365 @@
+// Child panels: size from their background, animation in and out, closing through the
+// hide's end, toggling and loading again.
+#include "controlskin.h"
+#include "sessiondouble.h"
+
+#include "clientcore/cnotificationpump.h"
+#include "config/clocalizedstringbundle.h"
+#include "gui/base/cresloader.h"
+#include "gui/ui/cwidgetpokerdialog.h"
+#include "gui/ui/cwidgetpokerpanel.h"
+#include "gui/ui/idialogservices.h"
+#include "scl/private/qtviewstackanimatorbase.h"
+#include "scl/ui/widgets/cwidgetform.h"
+
+#include <QCoreApplication>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace Poker::gui;
+using namespace Poker::scl;
+using lum::base::CStringUtf8;
+
+namespace pokerpaneltest
+{
+
+class CScreenViews : public IDialogServices
+{
+public:
+    void reportScreenView(const CStringUtf8& name) override { views.push_back(name); }
+    void setActiveFormTag(int) override {}
+    void formActivationHook() override {}
+    void reloadSkinsAndResources() override {}
+    int playerLevel() const override { return 0; }
+    std::vector<CStringUtf8> views;
+};
+
+// The top-level form the panels live in; its menu bar height is set by the test.
+class CHostDialog : public CWidgetPokerDialog
+{
+public:
+    CHostDialog(CResLoader& loader, Poker::cdm::IClientSessionState* state,
+                Poker::cc::CNotificationPump* pump, const char* path)
+        : CWidgetPokerDialog(state, pump, nullptr, false), m_loader(loader), m_path(path)
+    {
+        m_deleteOnClose = false;
+    }
+    CResLoader& resLoader() const override { return m_loader; }
+    CStringUtf8 skinPath() const override { return m_path; }
+    CStringUtf8 placementKey() const override { return m_path; }
+    Poker::CLocalizedStringBundle& stringBundle() const override
+    {
+        return Poker::CLocalizedStringBundle::instance();
+    }
+    int menuBarHeight() const override { return menuBar; }
+
+    CResLoader& m_loader;
+    CStringUtf8 m_path;
+    int menuBar = 0;
+};
+
+class CTestPanel : public CWidgetPokerPanel
+{
+public:
+    CTestPanel(CResLoader& loader, Poker::cdm::IClientSessionState* state, Poker::cc::CNotificationPump* pump,
+               const char* path, std::vector<int>* closes)
+        : CWidgetPokerPanel(state, pump, nullptr, false), m_loader(loader), m_path(path), m_closes(closes)
+    {
+        m_deleteOnClose = false;
+    }
+    CResLoader& resLoader() const override { return m_loader; }
+    CStringUtf8 skinPath() const override { return m_path; }
+    CStringUtf8 placementKey() const override { return m_path; }
+    Poker::CLocalizedStringBundle& stringBundle() const override
+    {
+        return Poker::CLocalizedStringBundle::instance();
+    }
+    bool getControlSize(CSize& size) override
+    {
+        ++sizeQuestions;
+        return CWidgetPokerPanel::getControlSize(size);
+    }
+    void formClosed(int result) override
+    {
+        if (m_closes)
+            m_closes->push_back(result);
+        CWidgetPokerPanel::formClosed(result);
+    }
+    QWidget* widget() const { return static_cast<QWidget*>(qObject()); }
+
+    using IPokerDialog::m_panelAnimation;
+
+    CResLoader& m_loader;
+    CStringUtf8 m_path;
+    std::vector<int>* m_closes;
+    int sizeQuestions = 0;
+};
+
+const char* const kSkin = R"(<skin>
+<host><pos w='400' h='300'/><img src='host.png'/></host>
+<bar><pos x='0' y='0' w='400' h='30'/></bar>
+<side><img src='side.png'/></side>
+<sized><pos x='10' y='20' w='120' h='80'/><img src='side.png'/></sized>
+<centred><pos x='10' y='20' valign='middle'/><img src='side.png'/></centred>
+<low><pos x='10' y='200' valign='bottom'/><img src='side.png'/></low>
+<broken><pos x='1' y='1' w='bad' h='10'/></broken>
+</skin>)";
+
+class PokerPanel : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_skin.load(kSkin);
+        m_skin.m_tree.writePng("skin/host.png", 400, 300);
+        m_skin.m_tree.writePng("skin/side.png", 160, 90);
+        IPokerDialog::setServices(&m_views);
+        m_host = std::make_unique<CHostDialog>(*m_skin.m_loader, &m_state, &m_pump, "/host");
+        m_host->createTopLevelForm(nullptr);
+    }
+    void TearDown() override
+    {
+        m_host.reset();
+        IPokerDialog::setServices(nullptr);
+    }
+    std::function<IPokerPanel*()> factory(const char* path)
+    {
+        return [this, path] { return new CTestPanel(*m_skin.m_loader, &m_state, &m_pump, path, &m_closes); };
+    }
+    CTestPanel* make(const char* path)
+    {
+        return static_cast<CTestPanel*>(m_host->createPanel(m_host.get(), factory(path), true, false));
+    }
+    // Runs the panel's animation to its end.
+    static void finish(CTestPanel* panel)
+    {
+        ASSERT_NE(panel->m_panelAnimation, nullptr);
+        QtViewStackAnimatorBase* animator = panel->m_panelAnimation->animator();
+        ASSERT_NE(animator, nullptr);
+        animator->stopAnimation();
+        QCoreApplication::processEvents();
+    }
+
+    CControlSkin m_skin;
+    guitest::CFakeSessionState m_state;
+    Poker::cc::CNotificationPump m_pump{&m_state, false};
+    CScreenViews m_views;
+    std::vector<int> m_closes;
+    std::unique_ptr<CHostDialog> m_host;
+};
+
+struct CAnimationCase
+{
+    const char* name;
+    int kind;
+    int vAlign;
+    CPanelAnimation expected;
+};
+
+class PanelAnimationChoice : public ::testing::TestWithParam<CAnimationCase>
+{
+};
+
+TEST_P(PanelAnimationChoice, FollowsKindThenAlignment)
+{
+    const CAnimationCase& c = GetParam();
+    EXPECT_EQ(panelAnimation(c.kind, c.vAlign), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PanelAnimationChoice,
+                         ::testing::Values(CAnimationCase{"AutoCentreFades", 0, 1, {true, 0}},
+                                           CAnimationCase{"AutoBottomSlidesUp", 0, 2, {false, 8}},
+                                           CAnimationCase{"AutoTopSlidesDown", 0, 0, {false, 4}},
+                                           CAnimationCase{"AutoOtherSlidesDown", 0, 7, {false, 4}},
+                                           CAnimationCase{"ThreeFades", 3, 2, {true, 0}},
+                                           CAnimationCase{"TwelveFades", 12, 0, {true, 0}},
+                                           CAnimationCase{"FifteenFades", 15, 0, {true, 0}},
+                                           CAnimationCase{"FiveSlidesFive", 5, 1, {false, 5}},
+                                           CAnimationCase{"RightSlidesRight", 2, 1, {false, 2}}),
+                         [](const ::testing::TestParamInfo<CAnimationCase>& info)
+                         { return std::string(info.param.name); });
+
+TEST(PanelScreenName, SkinPathRunTogether)
+{
+    EXPECT_EQ(panelScreenName("/lobby/side_menu"), CStringUtf8("dlg_lobbyside_menu"));
+    EXPECT_EQ(panelScreenName("/cashier"), CStringUtf8("dlg_cashier"));
+}
+
+TEST_F(PokerPanel, SizeComesFromTheBackgroundAndScalesInAResizedParent)
+{
+    CTestPanel* panel = make("/side");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->position().size(), CSize(160, 90));
+    EXPECT_EQ(panel->originalPosition().size(), CSize(160, 90));
+    EXPECT_EQ(panel->windowRect().size(), CSize(160, 90));
+    EXPECT_GT(panel->sizeQuestions, 0);
+
+    // The parent shown at twice its stored size: the background's size scales with the
+    // panel's rule, the original keeps the skin's.
+    m_host->resize(800, 600);
+    ASSERT_NE(m_host->contentSize(), m_host->baseSize());
+    CScaling proportional;
+    proportional.widthMode = proportional.heightMode = CScaling::Proportional;
+    proportional.xMode = proportional.yMode = CScaling::Proportional;
+    panel->setScaling(proportional);
+    CSize size;
+    ASSERT_TRUE(panel->getControlSize(size));
+    const CScalingContext context(m_host->baseSize(), m_host->contentSize(), proportional);
+    EXPECT_EQ(size, CSize(context.scaleX(160), context.scaleY(90)));
+    EXPECT_NE(size, CSize(160, 90));
+    CPosition unsized(5, 5, 0, 0);
+    panel->setPosition(unsized);
+    EXPECT_EQ(panel->position().size(), size);
+    EXPECT_EQ(panel->originalPosition().size(), CSize(0, 0));
+
+    IPokerPanel* owned = panel;
+    IPokerDialog::destroyPanel(owned);
+}
+
+TEST_F(PokerPanel, GivenSizesNeverAsk)
+{
+    CTestPanel* panel = make("/sized");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->sizeQuestions, 0);
+    EXPECT_EQ(panel->windowRect(), CPosition(10, 20, 120, 80));
+    IPokerPanel* owned = panel;
+    IPokerDialog::destroyPanel(owned);
+}
+
+TEST_F(PokerPanel, ShownFadesOrSlidesAndTheHideEndClosesWithItsResult)
+{
+    struct Case
+    {
+        const char* path;
+        bool fade;
+    };
+    for (const Case& c : {Case{"/centred", true}, Case{"/low", false}, Case{"/side", false}})
+    {
+        SCOPED_TRACE(c.path);
+        m_closes.clear();
+        m_views.views.clear();
+        CTestPanel* panel = make(c.path);
+        ASSERT_NE(panel, nullptr);
+        panel->PanelShown();
+        EXPECT_FALSE(panel->isClosing());
+        EXPECT_EQ(m_views.views, std::vector<CStringUtf8>{panelScreenName(c.path)});
+        ASSERT_NE(panel->m_panelAnimation, nullptr);
+        EXPECT_EQ(panel->widget()->graphicsEffect() != nullptr, c.fade);
+        finish(panel);
+        EXPECT_FALSE(panel->isHidden());
+        EXPECT_TRUE(m_closes.empty());
+
+        panel->ClosePanel(7);
+        EXPECT_TRUE(panel->isClosing());
+        panel->ClosePanel(9); // closed once
+        finish(panel);
+        EXPECT_EQ(m_closes, std::vector<int>{7});
+        EXPECT_FALSE(panel->isWindow());
+        delete panel;
+    }
+}
+
+TEST_F(PokerPanel, ShowingAgainDropsTheRunningHide)
+{
+    CTestPanel* panel = make("/centred");
+    ASSERT_NE(panel, nullptr);
+    panel->PanelShown();
+    finish(panel);
+    panel->ClosePanel(3);
+    const CViewStackController* hiding = panel->m_panelAnimation.get();
+    panel->PanelShown();
+    EXPECT_FALSE(panel->isClosing());
+    EXPECT_NE(panel->m_panelAnimation.get(), hiding);
+    finish(panel);
+    EXPECT_TRUE(m_closes.empty());
+    EXPECT_TRUE(panel->isWindow());
+    EXPECT_FALSE(panel->isHidden());
+    IPokerPanel* owned = panel;
+    IPokerDialog::destroyPanel(owned);
+    EXPECT_EQ(m_closes, std::vector<int>{-1});
+}
+
+TEST_F(PokerPanel, ToggleOpensUnderTheMenuBarOnceAndClosesAnimatedOrAtOnce)
+{
+    m_host->menuBar = 22;
+    CTestPanel* bar = make("/bar");
+    ASSERT_NE(bar, nullptr);
+    const int barY = bar->position().y;
+    IPokerPanel* side = nullptr;
+
+    bar->togglePanel(false, side, factory("/sized"));
+    ASSERT_NE(side, nullptr);
+    auto* shown = static_cast<CTestPanel*>(side);
+    EXPECT_EQ(WIN(shown)->parentWindow(true), static_cast<IWindow*>(m_host.get()));
+    EXPECT_EQ(shown->position().y, 20 + 22);
+    EXPECT_EQ(shown->windowRect().top(), 20 + 22);
+    EXPECT_FALSE(shown->isHidden());
+    EXPECT_EQ(bar->position().y, barY);
+
+    // Not animated: destroyed at once.
+    bar->togglePanel(false, side, factory("/sized"));
+    EXPECT_EQ(side, nullptr);
+    EXPECT_EQ(m_closes, std::vector<int>{-1});
+
+    // Animated: shown through the animation, then only its close starts.
+    m_closes.clear();
+    bar->togglePanel(true, side, factory("/sized"));
+    ASSERT_NE(side, nullptr);
+    shown = static_cast<CTestPanel*>(side);
+    EXPECT_NE(shown->m_panelAnimation, nullptr);
+    finish(shown);
+    bar->togglePanel(true, side, factory("/sized"));
+    EXPECT_EQ(side, shown);
+    EXPECT_TRUE(shown->isClosing());
+    EXPECT_TRUE(m_closes.empty());
+    finish(shown);
+    EXPECT_EQ(m_closes, std::vector<int>{0});
+    delete shown;
+    IPokerPanel* owned = bar;
+    IPokerDialog::destroyPanel(owned);
+}
+
+TEST_F(PokerPanel, LoadingAgainKeepsOneWindow)
+{
+    CTestPanel* panel = make("/sized");
+    ASSERT_NE(panel, nullptr);
+    const auto count = [this]
+    {
+        int n = 0;
+        for (IWindow* child : m_host->childWindows())
+            n += dynamic_cast<CTestPanel*>(child) != nullptr;
+        return n;
+    };
+    EXPECT_EQ(count(), 1);
+    m_skin.m_loader->loadControl(m_host.get(), -1, 0, panel);
+    EXPECT_EQ(count(), 1);
+    panel->createPanel(m_host.get());
+    EXPECT_EQ(count(), 1);
+    EXPECT_TRUE(panel->isWindow());
+    IPokerPanel* owned = panel;
+    IPokerDialog::destroyPanel(owned);
+}
+
+// A missing node is an XML error: caught, the panel dropped. Any other error leaves
+// createPanel without the half-made panel (the leak check sees it).
+TEST_F(PokerPanel, FactoryWithoutPanelOrFailedLoadLeavesNoPanelAndRestoresTheScaling)
+{
+    const CSize design = m_skin.m_loader->designSize();
+    const CSize target = m_skin.m_loader->targetSize();
+    EXPECT_EQ(m_host->createPanel(
+                  m_host.get(), [] { return nullptr; }, true, false),
+              nullptr);
+    EXPECT_EQ(m_host->createPanel(m_host.get(), factory("/missing"), true, false), nullptr);
+    EXPECT_ANY_THROW(m_host->createPanel(m_host.get(), factory("/broken"), true, false));
+    EXPECT_EQ(m_skin.m_loader->designSize(), design);
+    EXPECT_EQ(m_skin.m_loader->targetSize(), target);
+    EXPECT_THROW(m_host->createPanel(m_host.get(), std::function<IPokerPanel*()>(), true, false),
+                 std::bad_function_call);
+    EXPECT_EQ(m_skin.m_loader->designSize(), design);
+}
+
+} // namespace pokerpaneltest
