@@ -3,6 +3,8 @@
 #include "controlskin.h"
 #include "sessiondouble.h"
 
+#include "cdm/cnotification.h"
+#include "cdm/cnotificationqueue.h"
 #include "clientcore/cnotificationpump.h"
 #include "config/clocalizedstringbundle.h"
 #include "gui/base/cresloader.h"
@@ -14,6 +16,8 @@
 
 #include <QCoreApplication>
 #include <QWidget>
+
+#include <QString>
 
 #include <functional>
 #include <memory>
@@ -360,6 +364,140 @@ TEST_F(PokerPanel, FactoryWithoutPanelOrFailedLoadLeavesNoPanelAndRestoresTheSca
     EXPECT_THROW(m_host->createPanel(m_host.get(), std::function<IPokerPanel*()>(), true, false),
                  std::bad_function_call);
     EXPECT_EQ(m_skin.m_loader->designSize(), design);
+}
+
+class PanelAnnouncements : public PokerPanel
+{
+protected:
+    std::vector<std::unique_ptr<Poker::cdm::CNotification>> drain()
+    {
+        std::vector<std::unique_ptr<Poker::cdm::CNotification>> out;
+        while (auto n = m_state.notificationQueue().takeFront())
+            out.push_back(std::move(n));
+        return out;
+    }
+    static CStringUtf8 hexOf(const IPokerDialog* dialog)
+    {
+        return CStringUtf8(QString::number(reinterpret_cast<quintptr>(dialog), 16).toUpper().toStdString());
+    }
+};
+
+TEST_F(PanelAnnouncements, OneNotificationPerChangeOfState)
+{
+    CTestPanel* panel = make("/sized");
+    ASSERT_NE(panel, nullptr);
+    panel->PostWillShowHide(false); // never shown: nothing to hide
+    panel->PostWillShowHide(true);
+    panel->PostWillShowHide(true);
+    auto sent = drain();
+    ASSERT_EQ(sent.size(), 1u);
+    const IPokerDialog* asDialog = panel;
+    EXPECT_EQ(sent[0]->kind(), 68);
+    EXPECT_EQ(sent[0]->getTag(), hexOf(asDialog));
+    EXPECT_EQ(sent[0]->getIntParam(), 0);
+    EXPECT_EQ(sent[0]->requester(), static_cast<const IPokerDialog*>(m_host.get()));
+    panel->PostWillShowHide(false);
+    sent = drain();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]->kind(), 69);
+
+    m_host->PostWillShowHide(true);
+    sent = drain();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]->getIntParam(), 1);
+    IPokerPanel* owned = panel;
+    IPokerDialog::destroyPanel(owned);
+}
+
+TEST_F(PanelAnnouncements, CountsPerPanelOfTheSameWindowOnly)
+{
+    CTestPanel* panel = make("/sized");
+    CTestPanel* other = make("/side");
+    ASSERT_TRUE(panel && other);
+    const IPokerDialog* announcer = panel;
+    panel->PostWillShowHide(true);
+    auto show = drain();
+    panel->PostWillShowHide(false);
+    auto hide = drain();
+    ASSERT_EQ(show.size(), 1u);
+    ASSERT_EQ(hide.size(), 1u);
+
+    // The host and a sibling panel count; the announcer itself does not.
+    for (int i = 0; i < 2; ++i)
+        for (IPokerDialog* d : std::vector<IPokerDialog*>{m_host.get(), other, panel})
+            d->queueNotification(show[0].get());
+    EXPECT_EQ(m_host->shownPanelCount(announcer), 2);
+    EXPECT_EQ(other->shownPanelCount(announcer), 2);
+    EXPECT_FALSE(panel->hasShownPanelEntry(announcer));
+    m_host->queueNotification(hide[0].get());
+    EXPECT_EQ(m_host->shownPanelCount(announcer), 1);
+    m_host->queueNotification(hide[0].get());
+    EXPECT_FALSE(m_host->hasShownPanelEntry(announcer));
+    m_host->queueNotification(hide[0].get()); // no entry: unchanged
+    EXPECT_FALSE(m_host->hasShownPanelEntry(announcer));
+
+    // Another top-level window keeps nothing; a top-level announcer is counted nowhere.
+    CHostDialog elsewhere(*m_skin.m_loader, &m_state, &m_pump, "/host");
+    elsewhere.createTopLevelForm(nullptr);
+    elsewhere.queueNotification(show[0].get());
+    EXPECT_FALSE(elsewhere.hasShownPanelEntry(announcer));
+    elsewhere.PostWillShowHide(true);
+    auto topLevel = drain();
+    ASSERT_EQ(topLevel.size(), 1u);
+    m_host->queueNotification(topLevel[0].get());
+    other->queueNotification(topLevel[0].get());
+    EXPECT_FALSE(m_host->hasShownPanelEntry(&elsewhere));
+    EXPECT_FALSE(other->hasShownPanelEntry(&elsewhere));
+
+    // A bad tag names no one.
+    Poker::cdm::CNotification junk(68);
+    junk.setTag("12G4");
+    junk.setRequester(m_host.get());
+    m_host->queueNotification(&junk);
+    EXPECT_FALSE(m_host->hasShownPanelEntry(nullptr));
+
+    IPokerPanel* owned = other;
+    IPokerDialog::destroyPanel(owned);
+    owned = panel;
+    IPokerDialog::destroyPanel(owned);
+}
+
+TEST_F(PanelAnnouncements, DeadAnnouncerShowIgnoredItsHideStillCounts)
+{
+    CTestPanel* panel = make("/sized");
+    ASSERT_NE(panel, nullptr);
+    const IPokerDialog* announcer = panel;
+    panel->PanelShown();
+    auto show = drain();
+    ASSERT_EQ(show.size(), 1u);
+    m_host->queueNotification(show[0].get());
+    EXPECT_EQ(m_host->shownPanelCount(announcer), 1);
+
+    // Destroyed without closing animation: its hide is still announced.
+    IPokerPanel* owned = panel;
+    IPokerDialog::destroyPanel(owned);
+    auto hide = drain();
+    ASSERT_EQ(hide.size(), 1u);
+    EXPECT_EQ(hide[0]->kind(), 69);
+    m_host->queueNotification(show[0].get()); // from a dead dialog: ignored
+    EXPECT_EQ(m_host->shownPanelCount(announcer), 1);
+    m_host->queueNotification(hide[0].get());
+    EXPECT_FALSE(m_host->hasShownPanelEntry(announcer));
+}
+
+TEST_F(PanelAnnouncements, ClosedThroughItsAnimationAnnouncesTheHide)
+{
+    CTestPanel* panel = make("/centred");
+    ASSERT_NE(panel, nullptr);
+    panel->PanelShown();
+    finish(panel);
+    panel->ClosePanel(2);
+    EXPECT_EQ(drain().size(), 1u);
+    finish(panel);
+    auto hide = drain();
+    ASSERT_EQ(hide.size(), 1u);
+    EXPECT_EQ(hide[0]->kind(), 69);
+    delete panel;
 }
 
 } // namespace pokerpaneltest

@@ -111,9 +111,17 @@ public:
         IPokerDialog::closeDialog(this->modalResult());
     }
 
+    // A panel that announced its showing announces its hiding, however its form closes.
+    void formClosed(int result) override
+    {
+        IPokerDialog::PostWillShowHide(false);
+        TDialog::formClosed(result);
+    }
+
     void PanelShown() override
     {
         IPokerDialog::m_panelAnimation.reset();
+        IPokerDialog::PostWillShowHide(true);
         if (IDialogServices* s = IPokerDialog::services())
             s->reportScreenView(panelScreenName(this->skinPath()));
         m_isClosing = false;

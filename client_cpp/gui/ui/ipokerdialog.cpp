@@ -1,6 +1,9 @@
 #include "gui/ui/ipokerdialog.h"
 
 #include "cdm/cnotification.h"
+#include "cdm/cnotificationqueue.h"
+#include "cdm/iclientsessionstate.h"
+#include "cdm/iexternalworker.h"
 #include "gui/base/cresloader.h"
 #include "gui/cpokerdialogsholder.h"
 #include "gui/ui/idialogservices.h"
@@ -22,7 +25,11 @@
 #include <QTimer>
 
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <exception>
+#include <string>
 
 namespace Poker::gui
 {
@@ -268,6 +275,95 @@ void IPokerDialog::dropWindowBoundCalls()
     m_postedCalls.remove_if([](const CPostedCall& entry) { return entry.onlyWhileWindowExists; });
     if (m_postedCalls.empty())
         m_postedCallTimer.reset();
+}
+
+void IPokerDialog::PostWillShowHide(bool show)
+{
+    if (show == m_lastAnnouncedShown)
+        return;
+    m_lastAnnouncedShown = show;
+    auto* source = dynamic_cast<cdm::INotificationSource*>(m_notificationSink.dataModelPtr());
+    if (!source)
+    {
+        LUM_LOG_ERROR(s_logger, "PostWillShowHide: the data model has no notification queue");
+        return;
+    }
+    auto n = std::make_unique<cdm::CNotification>(show ? cdm::CNotification::ntWillShow
+                                                       : cdm::CNotification::ntWillHide);
+    char tag[2 * sizeof(void*) + 1];
+    std::snprintf(tag, sizeof tag, "%llX",
+                  static_cast<unsigned long long>(reinterpret_cast<std::uintptr_t>(this)));
+    n->setTag(tag);
+    scl::IWindow* window = dialogWindow();
+    const bool hasWindow = window && window->isWindow();
+    n->setIntParam(hasWindow && window->isTopLevel() ? 1 : 0);
+    IPokerDialog* root = nullptr;
+    if (hasWindow)
+        if (auto* rootDialog = dynamic_cast<IPokerDialog*>(window->rootWindow(false));
+            isPokerDialog(rootDialog))
+            root = rootDialog;
+    n->setRequester(root);
+    source->notificationQueue().push(std::move(n));
+}
+
+void IPokerDialog::onNTWillShowHide(const cdm::CNotification* notification)
+{
+    const bool show = notification->kind() == cdm::CNotification::ntWillShow;
+    const std::string tag = notification->getTag().c_str();
+    std::uintptr_t address = 0;
+    if (!tag.empty() && tag.size() <= 2 * sizeof(void*) &&
+        tag.find_first_not_of("0123456789ABCDEFabcdef") == std::string::npos)
+        address = static_cast<std::uintptr_t>(std::strtoull(tag.c_str(), nullptr, 16));
+    auto* announcer = reinterpret_cast<IPokerDialog*>(address);
+    // A show from a dialog that is gone is dropped; its hide still lowers the count kept
+    // under its address.
+    if (announcer && !isPokerDialog(announcer) && show)
+        return;
+    if (!announcer && show)
+        return;
+    const bool topLevel = notification->getIntParam() != 0;
+    auto* root = static_cast<IPokerDialog*>(const_cast<void*>(notification->requester()));
+    if (root && !isPokerDialog(root))
+        return;
+    WillShowHide(show, topLevel, root, announcer);
+}
+
+void IPokerDialog::WillShowHide(bool show, bool announcerIsTopLevel, IPokerDialog* root,
+                                IPokerDialog* announcer)
+{
+    if (announcer == this || announcerIsTopLevel)
+        return;
+    if (!root || !isPokerDialog(root))
+        return;
+    if (root != this)
+    {
+        scl::IWindow* window = dialogWindow();
+        if (!window || !window->isWindow() || dynamic_cast<IPokerDialog*>(window->rootWindow(false)) != root)
+            return;
+    }
+    if (show)
+    {
+        ++m_shownPanelCounts[announcer];
+        return;
+    }
+    const auto it = m_shownPanelCounts.find(announcer);
+    if (it == m_shownPanelCounts.end())
+        return;
+    if (it->second > 0)
+        --it->second;
+    if (it->second == 0)
+        m_shownPanelCounts.erase(it);
+}
+
+int IPokerDialog::shownPanelCount(const IPokerDialog* announcer) const
+{
+    const auto it = m_shownPanelCounts.find(const_cast<IPokerDialog*>(announcer));
+    return it == m_shownPanelCounts.end() ? 0 : it->second;
+}
+
+bool IPokerDialog::hasShownPanelEntry(const IPokerDialog* announcer) const
+{
+    return m_shownPanelCounts.count(const_cast<IPokerDialog*>(announcer)) != 0;
 }
 
 void IPokerDialog::closeDialog(int result)

@@ -97,7 +97,8 @@ public:
     virtual void onNTDisconnected(const cdm::CNotification* /*notification*/) {}
     virtual void onNTLocaleChanged();
     virtual void onNTSkinChanged(const cdm::CNotification* /*notification*/) {}
-    virtual void onNTWillShowHide(const cdm::CNotification* /*notification*/) {}
+    // Kinds 68 and 69: a dialog announced its showing or hiding (see PostWillShowHide).
+    virtual void onNTWillShowHide(const cdm::CNotification* notification);
     virtual void onNTDeviceOrientationChanged(const cdm::CNotification* /*notification*/) {}
 
     void enableControlsNow();
@@ -111,6 +112,18 @@ public:
     bool hasPostedCalls() const { return !m_postedCalls.empty(); }
     // The window is gone: the calls bound to it are dropped.
     void dropWindowBoundCalls();
+
+    // Announces to every dialog that this one will show or hide: kind 68 or 69 on the
+    // data model's queue, "tag" this dialog's address in upper-case hex, "intParam" 1 for a
+    // top-level window, the requester the root window's dialog. A repeated state is not sent.
+    void PostWillShowHide(bool show);
+    // Counts, per announcing panel of this dialog's top-level window, shows minus hides.
+    // The announcer may be dead (a late hide): overrides test isPokerDialog before using it.
+    virtual void WillShowHide(bool show, bool announcerIsTopLevel, IPokerDialog* root,
+                              IPokerDialog* announcer);
+    // The announcer's count (0 without an entry), and whether it has an entry.
+    int shownPanelCount(const IPokerDialog* announcer) const;
+    bool hasShownPanelEntry(const IPokerDialog* announcer) const;
 
     // Closes the dialog's form with the result on a later turn, once its message boxes and
     // modal child dialogs are gone (closed here, then tried again).
