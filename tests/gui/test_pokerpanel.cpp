@@ -8,10 +8,13 @@
 #include "clientcore/cnotificationpump.h"
 #include "config/clocalizedstringbundle.h"
 #include "gui/base/cresloader.h"
+#include "gui/base/cskinsmanagers.h"
 #include "gui/ui/cwidgetpokerdialog.h"
 #include "gui/ui/cwidgetpokerpanel.h"
 #include "gui/ui/idialogservices.h"
+#include "gui/ui/idisconnectpanel.h"
 #include "scl/private/qtviewstackanimatorbase.h"
+#include "scl/ui/istatic.h"
 #include "scl/ui/widgets/cwidgetform.h"
 
 #include <QCoreApplication>
@@ -498,6 +501,151 @@ TEST_F(PanelAnnouncements, ClosedThroughItsAnimationAnnouncesTheHide)
     ASSERT_EQ(hide.size(), 1u);
     EXPECT_EQ(hide[0]->kind(), 69);
     delete panel;
+}
+
+const char* const kCoverSkin = R"(<skin>
+<lobbywin><pos w='400' h='300'/><img src='host.png'/>
+  <disconnect_panel><pos x='0' y='0' w='400' h='300'/><img src='cover.png'/>
+    <label-connection-lost><pos x='20' y='130' w='360' h='40'/></label-connection-lost></disconnect_panel></lobbywin>
+<bare><pos w='400' h='300'/><img src='host.png'/>
+  <disconnect_panel><pos x='0' y='0' w='400' h='300'/><img src='cover.png'/></disconnect_panel></bare>
+<plain><pos w='400' h='300'/><img src='host.png'/></plain>
+<brokenwin><pos w='400' h='300'/><img src='host.png'/>
+  <disconnect_panel><resize w='K' h='K'><scaling factor='2'/></resize><pos x='0' y='0' w='400' h='300'/>
+  </disconnect_panel></brokenwin>
+</skin>)";
+
+// Dialogs of the client skin, as the covers read it.
+class ConnectionCover : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_tree.write("skin/res.xml", kCoverSkin);
+        m_tree.writePng("skin/host.png", 400, 300);
+        m_tree.writePng("skin/cover.png", 400, 300);
+        CClientSkinsManager::instance().loadSkin(guitest::utf8(m_tree.path("skin/")));
+    }
+    std::unique_ptr<CHostDialog> top(const char* path)
+    {
+        auto d = std::make_unique<CHostDialog>(loader(), &m_state, &m_pump, path);
+        d->createTopLevelForm(nullptr);
+        return d;
+    }
+    static CResLoader& loader() { return CClientSkinsManager::instance().m_resLoader; }
+    static std::unique_ptr<Poker::cdm::CNotification> notice(int kind, const char* tag, int first)
+    {
+        auto n = std::make_unique<Poker::cdm::CNotification>(kind);
+        n->setTag(tag);
+        if (first >= 0)
+            n->setParamAsInt("firstDisconnect", first);
+        return n;
+    }
+
+    guitest::CSkinTree m_tree;
+    guitest::CFakeSessionState m_state;
+    Poker::cc::CNotificationPump m_pump{&m_state, false};
+};
+
+TEST_F(ConnectionCover, FirstLobbyDisconnectCoversATopLevelDialogWithItsLabel)
+{
+    auto d = top("/lobbywin");
+    d->queueNotification(notice(3, "lobby", 1).get());
+    IPokerPanel* cover = d->disconnectPanel();
+    ASSERT_NE(cover, nullptr);
+    auto* coverWindow = dynamic_cast<IWindow*>(cover);
+    EXPECT_EQ(coverWindow->parentWindow(true), static_cast<IWindow*>(d.get()));
+    EXPECT_EQ(cover->originalPosition(), CPosition(0, 0, 400, 300)); // now sliding in
+    auto* logic = dynamic_cast<Poker::forms::IDisconnectPanel*>(cover);
+    ASSERT_NE(logic, nullptr);
+    ASSERT_TRUE(WIN(logic->label())->isWindow());
+    EXPECT_EQ(WIN(logic->label())->parentWindow(true), coverWindow);
+
+    // A further first notice shows the same cover again.
+    d->queueNotification(notice(3, "lobby", 1).get());
+    EXPECT_EQ(d->disconnectPanel(), cover);
+
+    // Back again: removed at once, no animation.
+    d->queueNotification(notice(2, "lobby", -1).get());
+    EXPECT_EQ(d->disconnectPanel(), nullptr);
+}
+
+TEST_F(ConnectionCover, NoCoverWhereNotAsked)
+{
+    struct Case
+    {
+        const char* name;
+        const char* path;
+        const char* tag;
+        int first;
+    };
+    const Case cases[] = {
+        {"game server", "/lobbywin", "table", 1},      {"repeated notice", "/lobbywin", "lobby", -1},
+        {"first flag zero", "/lobbywin", "lobby", 0},  {"no node", "/plain", "lobby", 1},
+        {"tag case differs", "/lobbywin", "Lobby", 1},
+    };
+    for (const Case& c : cases)
+    {
+        auto d = top(c.path);
+        d->queueNotification(notice(3, c.tag, c.first).get());
+        EXPECT_EQ(d->disconnectPanel(), nullptr) << c.name;
+    }
+
+    // A panel with the node is no top-level window.
+    auto d = top("/plain");
+    auto* panel = static_cast<CTestPanel*>(d->createPanel(
+        d.get(), [this] { return new CTestPanel(loader(), &m_state, &m_pump, "/lobbywin", nullptr); }, true,
+        false));
+    ASSERT_NE(panel, nullptr);
+    panel->queueNotification(notice(3, "lobby", 1).get());
+    EXPECT_EQ(panel->disconnectPanel(), nullptr);
+    IPokerPanel* owned = panel;
+    IPokerDialog::destroyPanel(owned);
+}
+
+TEST_F(ConnectionCover, WithoutLabelNodeABareCover)
+{
+    auto d = top("/bare");
+    d->queueNotification(notice(3, "lobby", 1).get());
+    auto* logic = dynamic_cast<Poker::forms::IDisconnectPanel*>(d->disconnectPanel());
+    ASSERT_NE(logic, nullptr);
+    EXPECT_FALSE(WIN(logic->label())->isWindow());
+}
+
+TEST_F(ConnectionCover, ClosingTheDialogRemovesTheCoverAndItsCount)
+{
+    auto d = top("/lobbywin");
+    d->queueNotification(notice(3, "lobby", 1).get());
+    auto* cover = dynamic_cast<IPokerDialog*>(d->disconnectPanel());
+    ASSERT_NE(cover, nullptr);
+    d->closeForm(0);
+    EXPECT_EQ(d->disconnectPanel(), nullptr);
+    EXPECT_FALSE(IPokerDialog::isPokerDialog(cover));
+
+    // Its show and its hide were both announced: nothing stays counted.
+    auto host = top("/plain");
+    std::vector<int> kinds;
+    while (auto n = m_state.notificationQueue().takeFront())
+    {
+        kinds.push_back(n->kind());
+        n->setRequester(host.get());
+        host->queueNotification(n.get());
+    }
+    EXPECT_EQ(kinds, (std::vector<int>{68, 69}));
+    EXPECT_FALSE(host->hasShownPanelEntry(cover));
+}
+
+TEST_F(ConnectionCover, BrokenNodeGivesOneErrorBoxAndIsTriedAgain)
+{
+    auto d = top("/brokenwin");
+    d->queueNotification(notice(3, "lobby", 1).get());
+    EXPECT_EQ(d->disconnectPanel(), nullptr);
+    ASSERT_TRUE(d->hasNativeMessageBoxes());
+    d->closeNativeMessageBoxes();
+    d->queueNotification(notice(3, "lobby", 1).get());
+    EXPECT_EQ(d->disconnectPanel(), nullptr);
+    EXPECT_TRUE(d->hasNativeMessageBoxes());
+    d->closeNativeMessageBoxes();
 }
 
 } // namespace pokerpaneltest

@@ -7,6 +7,7 @@
 #include "gui/base/cresloader.h"
 #include "gui/cpokerdialogsholder.h"
 #include "gui/ui/idialogservices.h"
+#include "gui/ui/idisconnectpanel.h"
 #include "gui/ui/ipokerpanel.h"
 #include "lum/logging/clogger.h"
 #include "lum/xml/exmlexception.h"
@@ -93,7 +94,7 @@ private:
 
 IPokerDialog::IPokerDialog(cdm::IClientSessionState* dataModel, cc::CNotificationPump* pump,
                            CPokerDialogsHolder* ownerHolder, bool sinkFlag)
-    : m_ownerHolder(ownerHolder), m_notificationSink(dataModel, pump, sinkFlag),
+    : m_ownerHolder(ownerHolder), m_notificationPump(pump), m_notificationSink(dataModel, pump, sinkFlag),
       m_lastEnableTime(std::chrono::steady_clock::now() - kOneDay)
 {
     m_shownPanelCounts.max_load_factor(1.0f);
@@ -277,6 +278,51 @@ void IPokerDialog::dropWindowBoundCalls()
         m_postedCallTimer.reset();
 }
 
+bool IPokerDialog::NeedDisconnectPanel(const cdm::CNotification* notification)
+{
+    if (notification->getTag() != "lobby")
+        return false;
+    scl::IWindow* window = dialogWindow();
+    if (!window || !window->isWindow() || !window->isTopLevel())
+        return false;
+    return resLoader().hasNode(skinPath() + "/disconnect_panel");
+}
+
+void IPokerDialog::onNTDisconnected(const cdm::CNotification* notification)
+{
+    if (notification->getParamAsInt("firstDisconnect") == 0 || !NeedDisconnectPanel(notification))
+        return;
+    if (!m_disconnectPanel)
+    {
+        scl::IWindow* window = dialogWindow();
+        const int subsystem = window->subsystem();
+        const CStringUtf8 path = skinPath() + "/disconnect_panel";
+        cdm::IClientSessionState* dataModel = m_notificationSink.dataModelPtr();
+        cc::CNotificationPump* pump = m_notificationPump;
+        m_disconnectPanel = createPanel(
+            window,
+            [this, subsystem, dataModel, pump, path]
+            {
+                return m_disconnectPanel ? m_disconnectPanel
+                                         : forms::IDisconnectPanel::create(subsystem, dataModel, pump, path);
+            },
+            true, true);
+        if (!m_disconnectPanel)
+            return;
+    }
+    m_disconnectPanel->PanelShown();
+}
+
+void IPokerDialog::onNTConnected(const cdm::CNotification* notification)
+{
+    if (notification->getTag() != "lobby" || !m_disconnectPanel)
+        return;
+    scl::IWindow* window = dialogWindow();
+    if (!window || !window->isWindow() || !window->isTopLevel())
+        return;
+    destroyPanel(m_disconnectPanel);
+}
+
 void IPokerDialog::PostWillShowHide(bool show)
 {
     if (show == m_lastAnnouncedShown)
@@ -440,7 +486,8 @@ IPokerPanel* IPokerDialog::createPanel(scl::IWindow* parent, const std::function
         LUM_LOG_ERROR(s_logger, CStringUtf8("Panel load failed: ") + e.what());
         if (showErrors)
             if (scl::IForm* own = dialogForm())
-                own->showError(getText(e.what()), "Kav Poker");
+                own->showNativeMessageBox(scl::IForm::Critical, getText(e.what()), "Kav Poker", false, false,
+                                          CStringUtf8(), false, scl::IForm::emptyCallback);
         if (window->isWindow())
             form->closeForm(-1);
     }

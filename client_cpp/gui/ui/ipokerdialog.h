@@ -93,8 +93,12 @@ public:
     virtual lum::base::CStringUtf8 EscapeCaption(const lum::base::CStringUtf8& text) const { return text; }
 
     // Handlers of the dispatched kinds.
-    virtual void onNTConnected(const cdm::CNotification* /*notification*/) {}
-    virtual void onNTDisconnected(const cdm::CNotification* /*notification*/) {}
+    // The lobby's connection: lost on a first disconnect covers a top-level dialog whose
+    // skin has "disconnect_panel"; back again removes the cover at once.
+    virtual void onNTConnected(const cdm::CNotification* notification);
+    virtual void onNTDisconnected(const cdm::CNotification* notification);
+    virtual bool NeedDisconnectPanel(const cdm::CNotification* notification);
+    IPokerPanel* disconnectPanel() const { return m_disconnectPanel; }
     virtual void onNTLocaleChanged();
     virtual void onNTSkinChanged(const cdm::CNotification* /*notification*/) {}
     // Kinds 68 and 69: a dialog announced its showing or hiding (see PostWillShowHide).
@@ -171,6 +175,7 @@ protected:
     bool isDialogWithWindow() const;
 
     CPokerDialogsHolder* m_ownerHolder;
+    cc::CNotificationPump* m_notificationPump;
     scl::CSize m_additionalSpace;
     bool m_useAdditionalWidth = true;
     bool m_useAdditionalHeight = true;
