@@ -103,6 +103,7 @@ public:
     CSize availableScreenSize() const override { return available; }
     CSize fullScreenSize() const override { return full; }
 
+    using CWidgetForm::createPanel;
     using IPokerDialog::m_minSize;
     using IPokerDialog::m_originalSize;
 

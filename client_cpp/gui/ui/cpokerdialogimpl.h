@@ -39,6 +39,8 @@ public:
         if (TForm::isWindow() && !TForm::isDialog() && m_ownerHolder)
             m_ownerHolder->unregisterPokerDialog(this, placementKey(), TForm::modalResult());
         m_panelAnimation.reset();
+        // The cover is this dialog's: it goes before the window it lies in.
+        destroyPanel(m_disconnectPanel);
         m_expandingControls.clear();
         m_expandingBoundary = nullptr;
         m_expandDelta = 0;
@@ -234,6 +236,10 @@ public:
         if (TForm::isWindow())
             TForm::setMinimumSize(m_effectiveMinSize);
     }
+
+    // The form's window-making createPanel and the dialog's panel-making one.
+    using IPokerDialog::createPanel;
+    using TForm::createPanel;
 
     using IPokerDialog::isPanelWithWindow;
 };

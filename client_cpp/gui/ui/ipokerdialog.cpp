@@ -1,9 +1,13 @@
 #include "gui/ui/ipokerdialog.h"
 
 #include "cdm/cnotification.h"
+#include "cdm/cnotificationqueue.h"
+#include "cdm/iclientsessionstate.h"
+#include "cdm/iexternalworker.h"
 #include "gui/base/cresloader.h"
 #include "gui/cpokerdialogsholder.h"
 #include "gui/ui/idialogservices.h"
+#include "gui/ui/idisconnectpanel.h"
 #include "gui/ui/ipokerpanel.h"
 #include "lum/logging/clogger.h"
 #include "lum/xml/exmlexception.h"
@@ -14,6 +18,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QMainWindow>
 #include <QPointer>
@@ -21,7 +26,11 @@
 #include <QTimer>
 
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <exception>
+#include <string>
 
 namespace Poker::gui
 {
@@ -85,7 +94,7 @@ private:
 
 IPokerDialog::IPokerDialog(cdm::IClientSessionState* dataModel, cc::CNotificationPump* pump,
                            CPokerDialogsHolder* ownerHolder, bool sinkFlag)
-    : m_ownerHolder(ownerHolder), m_notificationSink(dataModel, pump, sinkFlag),
+    : m_ownerHolder(ownerHolder), m_notificationPump(pump), m_notificationSink(dataModel, pump, sinkFlag),
       m_lastEnableTime(std::chrono::steady_clock::now() - kOneDay)
 {
     m_shownPanelCounts.max_load_factor(1.0f);
@@ -267,6 +276,267 @@ void IPokerDialog::dropWindowBoundCalls()
     m_postedCalls.remove_if([](const CPostedCall& entry) { return entry.onlyWhileWindowExists; });
     if (m_postedCalls.empty())
         m_postedCallTimer.reset();
+}
+
+bool IPokerDialog::NeedDisconnectPanel(const cdm::CNotification* notification)
+{
+    if (notification->getTag() != "lobby")
+        return false;
+    scl::IWindow* window = dialogWindow();
+    if (!window || !window->isWindow() || !window->isTopLevel())
+        return false;
+    return resLoader().hasNode(skinPath() + "/disconnect_panel");
+}
+
+void IPokerDialog::onNTDisconnected(const cdm::CNotification* notification)
+{
+    if (notification->getParamAsInt("firstDisconnect") == 0 || !NeedDisconnectPanel(notification))
+        return;
+    if (!m_disconnectPanel)
+    {
+        scl::IWindow* window = dialogWindow();
+        const int subsystem = window->subsystem();
+        const CStringUtf8 path = skinPath() + "/disconnect_panel";
+        cdm::IClientSessionState* dataModel = m_notificationSink.dataModelPtr();
+        cc::CNotificationPump* pump = m_notificationPump;
+        m_disconnectPanel = createPanel(
+            window,
+            [this, subsystem, dataModel, pump, path]
+            {
+                return m_disconnectPanel ? m_disconnectPanel
+                                         : forms::IDisconnectPanel::create(subsystem, dataModel, pump, path);
+            },
+            true, true);
+        if (!m_disconnectPanel)
+            return;
+    }
+    m_disconnectPanel->PanelShown();
+}
+
+void IPokerDialog::onNTConnected(const cdm::CNotification* notification)
+{
+    if (notification->getTag() != "lobby" || !m_disconnectPanel)
+        return;
+    scl::IWindow* window = dialogWindow();
+    if (!window || !window->isWindow() || !window->isTopLevel())
+        return;
+    destroyPanel(m_disconnectPanel);
+}
+
+void IPokerDialog::PostWillShowHide(bool show)
+{
+    if (show == m_lastAnnouncedShown)
+        return;
+    m_lastAnnouncedShown = show;
+    auto* source = dynamic_cast<cdm::INotificationSource*>(m_notificationSink.dataModelPtr());
+    if (!source)
+    {
+        LUM_LOG_ERROR(s_logger, "PostWillShowHide: the data model has no notification queue");
+        return;
+    }
+    auto n = std::make_unique<cdm::CNotification>(show ? cdm::CNotification::ntWillShow
+                                                       : cdm::CNotification::ntWillHide);
+    char tag[2 * sizeof(void*) + 1];
+    std::snprintf(tag, sizeof tag, "%llX",
+                  static_cast<unsigned long long>(reinterpret_cast<std::uintptr_t>(this)));
+    n->setTag(tag);
+    scl::IWindow* window = dialogWindow();
+    const bool hasWindow = window && window->isWindow();
+    n->setIntParam(hasWindow && window->isTopLevel() ? 1 : 0);
+    IPokerDialog* root = nullptr;
+    if (hasWindow)
+        if (auto* rootDialog = dynamic_cast<IPokerDialog*>(window->rootWindow(false));
+            isPokerDialog(rootDialog))
+            root = rootDialog;
+    n->setRequester(root);
+    source->notificationQueue().push(std::move(n));
+}
+
+void IPokerDialog::onNTWillShowHide(const cdm::CNotification* notification)
+{
+    const bool show = notification->kind() == cdm::CNotification::ntWillShow;
+    const std::string tag = notification->getTag().c_str();
+    std::uintptr_t address = 0;
+    if (!tag.empty() && tag.size() <= 2 * sizeof(void*) &&
+        tag.find_first_not_of("0123456789ABCDEFabcdef") == std::string::npos)
+        address = static_cast<std::uintptr_t>(std::strtoull(tag.c_str(), nullptr, 16));
+    auto* announcer = reinterpret_cast<IPokerDialog*>(address);
+    // A show from a dialog that is gone is dropped; its hide still lowers the count kept
+    // under its address.
+    if (announcer && !isPokerDialog(announcer) && show)
+        return;
+    if (!announcer && show)
+        return;
+    const bool topLevel = notification->getIntParam() != 0;
+    auto* root = static_cast<IPokerDialog*>(const_cast<void*>(notification->requester()));
+    if (root && !isPokerDialog(root))
+        return;
+    WillShowHide(show, topLevel, root, announcer);
+}
+
+void IPokerDialog::WillShowHide(bool show, bool announcerIsTopLevel, IPokerDialog* root,
+                                IPokerDialog* announcer)
+{
+    if (announcer == this || announcerIsTopLevel)
+        return;
+    if (!root || !isPokerDialog(root))
+        return;
+    if (root != this)
+    {
+        scl::IWindow* window = dialogWindow();
+        if (!window || !window->isWindow() || dynamic_cast<IPokerDialog*>(window->rootWindow(false)) != root)
+            return;
+    }
+    if (show)
+    {
+        ++m_shownPanelCounts[announcer];
+        return;
+    }
+    const auto it = m_shownPanelCounts.find(announcer);
+    if (it == m_shownPanelCounts.end())
+        return;
+    if (it->second > 0)
+        --it->second;
+    if (it->second == 0)
+        m_shownPanelCounts.erase(it);
+}
+
+int IPokerDialog::shownPanelCount(const IPokerDialog* announcer) const
+{
+    const auto it = m_shownPanelCounts.find(const_cast<IPokerDialog*>(announcer));
+    return it == m_shownPanelCounts.end() ? 0 : it->second;
+}
+
+bool IPokerDialog::hasShownPanelEntry(const IPokerDialog* announcer) const
+{
+    return m_shownPanelCounts.count(const_cast<IPokerDialog*>(announcer)) != 0;
+}
+
+void IPokerDialog::closeDialog(int result)
+{
+    scl::IForm* form = dialogForm();
+    scl::IWindow* window = dialogWindow();
+    if (!form || !window)
+        return;
+    if (form->hasNativeMessageBoxes())
+    {
+        // A hidden window's boxes close too: otherwise the retry would never end.
+        form->closeNativeMessageBoxes();
+        if (window->isWindow() && window->isVisible())
+            window->showWindow(false);
+        postCall([this, result] { closeDialog(result); }, true);
+        return;
+    }
+    bool rejected = false;
+    if (QObject* object = window->isWindow() ? window->qObject() : nullptr)
+    {
+        for (QObject* child : object->children())
+        {
+            auto* modal = qobject_cast<QDialog*>(child);
+            if (modal && modal->isModal() && modal->isVisible())
+            {
+                modal->done(0);
+                rejected = true;
+            }
+        }
+    }
+    if (rejected)
+    {
+        postCall([this, result] { closeDialog(result); }, true);
+        return;
+    }
+    postCall([form, result] { form->closeForm(result); }, true);
+}
+
+IPokerPanel* IPokerDialog::createPanel(scl::IWindow* parent, const std::function<IPokerPanel*()>& factory,
+                                       bool attach, bool showErrors)
+{
+    CResLoader& loader = resLoader();
+    bool scaledHere = false;
+    if (attach && !loader.isScaled())
+    {
+        UpdateResLoaderScale(loader);
+        scaledHere = true;
+    }
+    struct CResetScaling
+    {
+        CResLoader& loader;
+        bool active;
+        ~CResetScaling()
+        {
+            if (active)
+                loader.resetScaling();
+        }
+    } resetScaling{loader, scaledHere};
+
+    IPokerPanel* panel = factory();
+    if (!panel)
+        return nullptr;
+    auto* window = dynamic_cast<scl::IWindow*>(panel);
+    auto* form = dynamic_cast<scl::IForm*>(panel);
+    SCL_ASSERT(window && form);
+    try
+    {
+        loader.loadControl(parent, -1, 0, panel);
+        if (attach)
+            panel->adjustForMenuBar(parent);
+    }
+    catch (const lum::base::xml::EXmlException& e)
+    {
+        LUM_LOG_ERROR(s_logger, CStringUtf8("Panel load failed: ") + e.what());
+        if (showErrors)
+            if (scl::IForm* own = dialogForm())
+                own->showNativeMessageBox(scl::IForm::Critical, getText(e.what()), "Kav Poker", false, false,
+                                          CStringUtf8(), false, scl::IForm::emptyCallback);
+        if (window->isWindow())
+            form->closeForm(-1);
+    }
+    catch (...)
+    {
+        // Other errors leave to the caller, without the half-made panel.
+        if (window->isWindow())
+            form->closeForm(-1);
+        delete panel;
+        throw;
+    }
+    if (window->isWindow())
+        return panel;
+    delete panel;
+    return nullptr;
+}
+
+void IPokerDialog::togglePanel(bool animated, IPokerPanel*& panel,
+                               const std::function<IPokerPanel*()>& factory)
+{
+    if (panel)
+    {
+        if (animated)
+            panel->ClosePanel(0);
+        else
+            destroyPanel(panel);
+        return;
+    }
+    scl::IWindow* own = dialogWindow();
+    scl::IWindow* parent = own ? own->parentWindow(true) : nullptr;
+    panel = createPanel(parent, factory, true, true);
+    if (!panel)
+        return;
+    if (own && own->isWindow())
+    {
+        // The menu bar lies inside the window: the panel moves down by it once, here only
+        // when loading it into the parent did not.
+        const int menuHeight = scl::menuBarHeightOf(own->rootWindow(true));
+        if (menuHeight > 0 && scl::menuBarHeightOf(parent) <= 0)
+        {
+            scl::CPosition moved = panel->position();
+            moved.y += menuHeight;
+            panel->setPosition(moved);
+        }
+    }
+    if (animated)
+        panel->PanelShown();
+    else
+        dynamic_cast<scl::IWindow*>(panel)->showWindowImmediately(true);
 }
 
 void IPokerDialog::destroyPanel(IPokerPanel*& panel)

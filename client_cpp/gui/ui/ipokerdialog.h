@@ -93,11 +93,16 @@ public:
     virtual lum::base::CStringUtf8 EscapeCaption(const lum::base::CStringUtf8& text) const { return text; }
 
     // Handlers of the dispatched kinds.
-    virtual void onNTConnected(const cdm::CNotification* /*notification*/) {}
-    virtual void onNTDisconnected(const cdm::CNotification* /*notification*/) {}
+    // The lobby's connection: lost on a first disconnect covers a top-level dialog whose
+    // skin has "disconnect_panel"; back again removes the cover at once.
+    virtual void onNTConnected(const cdm::CNotification* notification);
+    virtual void onNTDisconnected(const cdm::CNotification* notification);
+    virtual bool NeedDisconnectPanel(const cdm::CNotification* notification);
+    IPokerPanel* disconnectPanel() const { return m_disconnectPanel; }
     virtual void onNTLocaleChanged();
     virtual void onNTSkinChanged(const cdm::CNotification* /*notification*/) {}
-    virtual void onNTWillShowHide(const cdm::CNotification* /*notification*/) {}
+    // Kinds 68 and 69: a dialog announced its showing or hiding (see PostWillShowHide).
+    virtual void onNTWillShowHide(const cdm::CNotification* notification);
     virtual void onNTDeviceOrientationChanged(const cdm::CNotification* /*notification*/) {}
 
     void enableControlsNow();
@@ -112,6 +117,30 @@ public:
     // The window is gone: the calls bound to it are dropped.
     void dropWindowBoundCalls();
 
+    // Announces to every dialog that this one will show or hide: kind 68 or 69 on the
+    // data model's queue, "tag" this dialog's address in upper-case hex, "intParam" 1 for a
+    // top-level window, the requester the root window's dialog. A repeated state is not sent.
+    void PostWillShowHide(bool show);
+    // Counts, per announcing panel of this dialog's top-level window, shows minus hides.
+    // The announcer may be dead (a late hide): overrides test isPokerDialog before using it.
+    virtual void WillShowHide(bool show, bool announcerIsTopLevel, IPokerDialog* root,
+                              IPokerDialog* announcer);
+    // The announcer's count (0 without an entry), and whether it has an entry.
+    int shownPanelCount(const IPokerDialog* announcer) const;
+    bool hasShownPanelEntry(const IPokerDialog* announcer) const;
+
+    // Closes the dialog's form with the result on a later turn, once its message boxes and
+    // modal child dialogs are gone (closed here, then tried again).
+    void closeDialog(int result);
+
+    // Makes a panel with the factory and loads it from the skin into the parent; null when
+    // the factory gives none or its window could not be made. The caller owns the result.
+    // XML errors are caught (an error box when showErrors). An empty factory throws.
+    IPokerPanel* createPanel(scl::IWindow* parent, const std::function<IPokerPanel*()>& factory, bool attach,
+                             bool showErrors);
+    // Opens the panel in this window's parent when the pointer is null, closes it otherwise
+    // (animated: its close starts; else it is destroyed).
+    void togglePanel(bool animated, IPokerPanel*& panel, const std::function<IPokerPanel*()>& factory);
     // Nulls the pointer, closes the panel's form with -1 while its window exists, deletes it.
     static void destroyPanel(IPokerPanel*& panel);
     bool isBandShown() const;
@@ -146,6 +175,7 @@ protected:
     bool isDialogWithWindow() const;
 
     CPokerDialogsHolder* m_ownerHolder;
+    cc::CNotificationPump* m_notificationPump;
     scl::CSize m_additionalSpace;
     bool m_useAdditionalWidth = true;
     bool m_useAdditionalHeight = true;
