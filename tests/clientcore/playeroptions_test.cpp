@@ -1,6 +1,8 @@
 // The player's options at login and logout: the per-player keys, the older local copies handed to
 // the server, the change-cash and hot-key sets, key-sequence texts and the resets at logout.
+#include "cdm/config/cminiconfig.h"
 #include "clientcore/cappgameoptions.h"
+#include "clientcore/cappgameoptionsmodel.h"
 #include "clientcore/cappsettings.h"
 #include "scl/base/sclcolor.h"
 
@@ -399,6 +401,21 @@ TEST_F(PlayerOptionsTest, LogoutResetsWhatWasKeptForThePlayer)
     m_log.clear();
     m_options.setLoginMessageShown(false);
     EXPECT_EQ(sends(), Log{"send HideLoginMessage=1"});
+}
+
+// The reading falls back to the configuration's flags by their keys; before the server's
+// configuration arrives they hold their built-in values.
+TEST(PlayerOptionsConfigFlags, FlagsByKey)
+{
+    const Poker::CMiniConfig config;
+    const std::vector<std::pair<const char*, bool>> cases = {
+        {"Animation", true},           {"Sounds", true},
+        {"ShowTableOnYourTurn", true}, {"BetRaiseUsingEnterKey", true},
+        {"AutoMuckCards", false},      {"AutoStradle", false},
+        {"RunItTwice", false},         {"NoSuchFlag", false},
+    };
+    for (const auto& [key, value] : cases)
+        EXPECT_EQ(Poker::cc::CAppGameOptionsModel::configFlag(config, key), value) << key;
 }
 
 } // namespace playeroptions_test
