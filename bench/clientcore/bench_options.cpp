@@ -1,5 +1,5 @@
 // The player's options over a settings store with 1k and 10k unrelated keys: the start-up
-// reading, a setter that writes the store, and the saved layout names.
+// reading, the reading at login, a setter that writes the store, and the saved layout names.
 #include "clientcore/cappgameoptions.h"
 #include "clientcore/cappplayerlimits.h"
 #include "clientcore/cappsettings.h"
@@ -60,6 +60,27 @@ void BM_LoadGameOptions(benchmark::State& state)
         options.loadGameOptions();
 }
 BENCHMARK(BM_LoadGameOptions)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// With the player's keys and the older change-cash and hot-key copies present, so every step reads.
+void BM_LoadPlayerOptions(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    fillStore(dir, int(state.range(0)));
+    {
+        CAppSettings settings;
+        settings.setString("PlayerSpecificOptions/4821/HidePlayerAvatar", "12,40,77");
+        settings.setBool("PlayerSpecificOptions/4821/AutoRebuyEnabled", true);
+        settings.setString("ChangeCashBtn2PreKey", "cbt.bb");
+        settings.setDouble("ChangeCashBBValue2", 3);
+        settings.setString("TableHotKeys_FoldHotKeySequence", "\u21e7\u2318F");
+        settings.setBool("ShowRatesSliderButtons", false);
+    }
+    CBenchModel model;
+    CAppGameOptions options(model);
+    for (auto _ : state)
+        options.loadPlayerOptions();
+}
+BENCHMARK(BM_LoadPlayerOptions)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 void BM_SetHidePlayerAvatar(benchmark::State& state)
 {

@@ -16,6 +16,42 @@ namespace Poker::cc
 
 class CAppSettings;
 
+// The four preset bet-amount buttons of the table window: a pre-flop and a post-flop type each,
+// the percent of a "cbt.percent" type and the big-blind value of a "cbt.bb" type.
+struct CChangeCashButtons
+{
+    std::array<lum::base::CStringUtf8, 4> preFlopTypes{"cbt.min", "cbt.bb", "cbt.bank", "cbt.allin"};
+    std::array<lum::base::CStringUtf8, 4> postFlopTypes{"cbt.min", "cbt.12", "cbt.bank", "cbt.allin"};
+    std::array<uint32_t, 4> percents{60, 60, 60, 60};
+    std::array<double, 4> bbValues{2.5, 2.5, 2.5, 2.5};
+};
+
+// The keyboard commands of the table windows and the frame colours that mark tables. Key
+// sequences are in Qt's portable text; colours have red in the lowest byte.
+struct CTableHotKeys
+{
+    static constexpr uint32_t kLightGrey = 0xFFD3D3D3u;
+
+    bool useHotKeys = false;
+    bool useAutoBet = false;
+    bool useMoveCursorOnActiveTable = false;
+    bool useColoredFrames = false;
+    bool activateTableOnMouseMove = false;
+    lum::base::CStringUtf8 check{"C"};
+    lum::base::CStringUtf8 fold{"F"};
+    lum::base::CStringUtf8 bet{"R"};
+    lum::base::CStringUtf8 call{"K"};
+    lum::base::CStringUtf8 allIn{"A"};
+    lum::base::CStringUtf8 incrementBetAmount{"Up"};
+    lum::base::CStringUtf8 decrementBetAmount{"Down"};
+    lum::base::CStringUtf8 tableTile{"T"};
+    lum::base::CStringUtf8 tableCascade{"Q"};
+    lum::base::CStringUtf8 extraEntry{"S"};
+    uint32_t activeFrameColor = kLightGrey;
+    uint32_t nextFrameColor = kLightGrey;
+    uint32_t insistentFrameColor = kLightGrey;
+};
+
 // The game options a dialog holds. The defaults are the values a holder starts with.
 struct CGameOptionValues
 {
@@ -50,6 +86,8 @@ struct CGameOptionValues
     int chineseLeavedCardsDisplayOption = 1;
     int chinesePocketCardsSortOrder = 0;
     uint32_t playerChatColor = 0;
+    CChangeCashButtons changeCashButtons;
+    CTableHotKeys tableHotKeys;
 };
 
 // A dialog that keeps a copy of the game options; told every change of the master copy.
@@ -88,6 +126,8 @@ public:
     virtual void setAutoStraddle(bool) {}
     virtual void setNoStraddle(bool) {}
     virtual void setLockTableOrientation(bool) {}
+    virtual void setChangeCashButtons(const CChangeCashButtons&) {}
+    virtual void setTableHotKeys(const CTableHotKeys&) {}
 };
 
 // What the options need of the data model.
@@ -133,6 +173,15 @@ public:
     std::function<void(bool enabled)> m_setForegroundQueueEnabled;
     std::function<void(int slot, const QColor& color)> m_setCustomColor;
     std::function<void(const QString& styleSheet)> m_setStyleSheet;
+    // The table windows take their frame colours again from the hot-key set.
+    std::function<void(const CTableHotKeys& hotKeys)> m_updateTableFrameColors;
+
+    // At login: the logged-in player's keys, and the older local copies of the options the
+    // server now holds, which are handed to the server.
+    void loadPlayerOptions();
+    // At logout: the player's server-held options and everything kept for that player go back
+    // to their initial values, so nothing reaches the next account.
+    void resetAtLogout();
 
     // Game options.
     void setAnimation(bool value);
@@ -167,6 +216,10 @@ public:
     void setNoStraddle(bool value);
     void setLockTableOrientation(bool value);
     void setPlayerChatColor(uint32_t color);
+    // Logged in only: keeps and tells the set, then sends each value that changed or whose
+    // older global key is still in the store.
+    void setChangeCashButtons(const CChangeCashButtons& buttons);
+    void setTableHotKeys(const CTableHotKeys& hotKeys);
 
     // Player options only the manager keeps.
     void setQuickSeatingEnabled(bool value);
@@ -198,6 +251,13 @@ public:
     static lum::base::CStringUtf8 encodePlayerIdList(const std::map<uint32_t, bool>& flags);
     // Splits at "," keeping empty parts; a part that is no unsigned decimal number is id 0.
     static std::map<uint32_t, bool> decodePlayerIdList(const lum::base::CStringUtf8& text);
+    // A key sequence in Qt's portable text. Glyph texts of macOS clients ("⇧⌘F") are read
+    // through; any other text is returned as it is.
+    static lum::base::CStringUtf8 portableKeySequence(const lum::base::CStringUtf8& text);
+    // "%1" becomes the text, "%2" the number in decimal; "%" and any other character gives that
+    // character; a trailing "%" is dropped.
+    static lum::base::CStringUtf8 formatTemplate(const lum::base::CStringUtf8& templ,
+                                                 const lum::base::CStringUtf8& text, uint32_t number);
 
 private:
     template <typename F> void tellDialogs(F&& call);
@@ -209,6 +269,8 @@ private:
     void setPlayerList(const char* name, std::map<uint32_t, bool> CGameOptionValues::*field,
                        uint32_t playerId, bool flag, void (IGameOptionsListener::*tell)(uint32_t, bool));
     void applyStraddle(bool autoStraddle, bool value);
+    void readOlderChangeCashKeys(CAppSettings& settings);
+    void readOlderHotKeys(CAppSettings& settings);
 
     IGameOptionsModel& m_model;
     CGameOptionValues m_values;
