@@ -215,7 +215,8 @@ std::vector<CAppTableWindows::OpenTableEntry> CAppTableWindows::getOpenTables() 
 
 int32_t CAppTableWindows::tableDialogsLimit() const
 {
-    return std::min(m_maxTableDialogs[0], m_maxTableDialogs[1]);
+    const int32_t* limits = m_boundLimits != nullptr ? m_boundLimits : m_maxTableDialogs;
+    return std::min(limits[0], limits[1]);
 }
 
 // --- opening ----------------------------------------------------------------------------------

@@ -60,6 +60,8 @@ public:
 
     // --- limit ---
     void setServerTableLimit(int32_t limit) { m_maxTableDialogs[1] = limit; }
+    // Reads the two limits (the client's, the server's) from the owner's pair from now on.
+    void bindLimits(const int32_t* limits) { m_boundLimits = limits; }
     int32_t tableDialogsLimit() const;
 
     // --- opening ---
@@ -120,6 +122,7 @@ private:
     const void* m_requester;
     std::map<std::string, IAppPokerDialog*> m_registry;
     int32_t m_maxTableDialogs[2] = {2147483647, 2147483647};
+    const int32_t* m_boundLimits = nullptr;
     int m_tablesLayoutKind = layoutNone;
     std::vector<QRect> m_tablesLayoutRects;
     lum::base::CStringUtf8 m_tablesLayoutName;

@@ -188,6 +188,12 @@ std::vector<CStringUtf8> roomHostsOf(const CMiniConfig& config, const CStringUtf
 
 CAppWebPages::CAppWebPages(IAppWebContext* context, IAppWebPagesUi* ui) : m_context(context), m_ui(ui) {}
 
+CAppWebPages::~CAppWebPages()
+{
+    if (scl::IBanner::defaultEventProcessor() == this)
+        scl::IBanner::setDefaultEventProcessor(nullptr);
+}
+
 CStringUtf8 CAppWebPages::buildWebUrl(const CStringUtf8& address, const CUrlParams& params) const
 {
     const CStringUtf8 base = address.empty() ? CStringUtf8("http://localhost") : address;

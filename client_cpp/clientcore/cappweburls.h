@@ -108,6 +108,10 @@ public:
     static constexpr int kRequestTooltipRates = 29;
 
     CAppWebPages(IAppWebContext* context, IAppWebPagesUi* ui);
+    // Stops being the banners' receiver of commands when it was.
+    ~CAppWebPages() override;
+    CAppWebPages(const CAppWebPages&) = delete;
+    CAppWebPages& operator=(const CAppWebPages&) = delete;
 
     // The address (or "http://localhost") with the standard keys, the session token only for the
     // room's hosts, and the pairs whose key and value are set; values percent-encoded.
