@@ -388,6 +388,44 @@ IAppPokerDialog* CAppTableWindows::openTableDialog(const CTableInfoPermanent& ta
     return window;
 }
 
+IAppPokerDialog* CAppTableWindows::showTableReplayDialog(const CTableInfoPermanent& table,
+                                                         uint32_t entryIndex, uint32_t gameId)
+{
+    const CStringUtf8 id =
+        tableDialogId(table.hasFlag(CTableInfoPermanent::flagFastFold), table.m_tableId, true, entryIndex);
+    IAppPokerDialog* existing = findPokerDialog(id, true);
+    const bool valid = table.m_tableId != 0 && table.m_gameType != 0 && gameId != 0;
+    if (!valid)
+    {
+        LUM_LOG_WARN(s_logger, "Replay refused: table " + CStringUtf8::fromUInt32(table.m_tableId) +
+                                   ", hand " + CStringUtf8::fromUInt32(gameId));
+        if (m_ui != nullptr && (existing != nullptr || m_ui->hasMainDialog()))
+            m_ui->showError(existing,
+                            CLocalizedStringBundle::instanceGetText("error-message.replay.invalid-info"),
+                            "Kav Poker");
+        return nullptr;
+    }
+    if (existing != nullptr)
+    {
+        existing->loadReplayGame(gameId);
+        return existing;
+    }
+    if (m_ui == nullptr)
+        return nullptr;
+    m_ui->setBusyCursor(true);
+    m_ui->createReplayDialog(table, entryIndex);
+    IAppPokerDialog* window = findPokerDialog(id, false);
+    if (window != nullptr && window->dialogKind() != IAppPokerDialog::kindReplay)
+        window = nullptr;
+    if (window != nullptr)
+    {
+        window->show(false);
+        window->loadReplayGame(gameId);
+    }
+    m_ui->setBusyCursor(false);
+    return window;
+}
+
 // --- arranging --------------------------------------------------------------------------------
 
 void CAppTableWindows::startLayout(int kind, const CStringUtf8& currentLayout)

@@ -71,6 +71,10 @@ public:
                              IAppPokerDialog* owner, bool openAtOnce);
     IAppPokerDialog* openTableDialog(const Poker::CTableInfoPermanent& table, uint32_t entryIndex,
                                      bool activate, int seat, const QRect* place, bool flag);
+    // The replay window of the table and entry with the hand loaded; null (and an error box) when
+    // the table, its game type or the hand is unknown.
+    IAppPokerDialog* showTableReplayDialog(const Poker::CTableInfoPermanent& table, uint32_t entryIndex,
+                                           uint32_t gameId);
     // Opens the window of a table at once (the manager's go-to-table handler with -666).
     std::function<void(uint32_t tableId, uint32_t entryIndex)> m_goToTable;
     // Tells the notification pump the id of a window just opened.

@@ -78,6 +78,8 @@ public:
     virtual void setSitOutNextBigBlindChecked(bool /*checked*/) {}
     // The window's own sit-out action ("GoToAway" when its rules allow).
     virtual void runSitOutAction() {}
+    // A replay window loads the hand to replay.
+    virtual void loadReplayGame(uint32_t /*gameId*/) {}
 
     bool isTableWindow() const
     {
@@ -95,6 +97,12 @@ public:
     // A table window for the table and entry (registered in the registry by its creator), or null.
     virtual IAppPokerDialog* createTableDialog(const Poker::CTableInfoPermanent& table,
                                                uint32_t entryIndex) = 0;
+    // A replay window for the table and entry (registered by its creator), or null.
+    virtual IAppPokerDialog* createReplayDialog(const Poker::CTableInfoPermanent& /*table*/,
+                                                uint32_t /*entryIndex*/)
+    {
+        return nullptr;
+    }
     // The available geometry of the default screen.
     virtual QRect availableScreen() const = 0;
     // The skin's design size and a fresh poker table window's default size.

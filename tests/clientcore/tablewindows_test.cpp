@@ -83,6 +83,7 @@ public:
             m_sitOutNextBb = checked;
     }
     void runSitOutAction() override { note("sitOutAction"); }
+    void loadReplayGame(uint32_t gameId) override { note("replay " + std::to_string(gameId)); }
 
     void note(const std::string& what)
     {
@@ -130,6 +131,15 @@ public:
         m_windows->registerPokerDialog(dialog.get(),
                                        tableDialogId(table.hasFlag(CTableInfoPermanent::flagFastFold),
                                                      table.m_tableId, false, entryIndex));
+        m_created.push_back(std::move(dialog));
+        return m_created.back().get();
+    }
+    IAppPokerDialog* createReplayDialog(const CTableInfoPermanent& table, uint32_t entryIndex) override
+    {
+        m_log.push_back("create replay " + std::to_string(table.m_tableId));
+        auto dialog = std::make_unique<CFakeDialog>(IAppPokerDialog::kindReplay, table.m_tableId, entryIndex,
+                                                    table.m_tour, &m_log);
+        m_windows->registerPokerDialog(dialog.get(), tableDialogId(false, table.m_tableId, true, entryIndex));
         m_created.push_back(std::move(dialog));
         return m_created.back().get();
     }
@@ -467,6 +477,29 @@ TEST_F(TableWindowsTest, OpenTableDialogShowsAnnouncesAndSeats)
     m_ui.m_createWindows = false;
     EXPECT_EQ(m_windows.openTableDialog(makeTable(74), 0, true, 2, nullptr, false), nullptr);
     EXPECT_EQ(m_requests.m_log.back(), "nt66 73 0");
+}
+
+TEST_F(TableWindowsTest, ReplayWindowIsMadeOnceAndRefusesUnknownHands)
+{
+    IAppPokerDialog* replay = m_windows.showTableReplayDialog(makeTable(90), 0, 5);
+    ASSERT_NE(replay, nullptr);
+    EXPECT_EQ(replay->dialogKind(), IAppPokerDialog::kindReplay);
+    EXPECT_EQ(m_ui.m_log, (Log{"busy", "create replay 90", "90: show", "90: replay 5", "idle"}));
+    m_ui.m_log.clear();
+    EXPECT_EQ(m_windows.showTableReplayDialog(makeTable(90), 0, 6), replay);
+    EXPECT_EQ(m_ui.m_log, (Log{"90: replay 6"}));
+    // The replay window does not count as a table window.
+    EXPECT_EQ(m_windows.countTableDialogs(false), 0u);
+
+    m_ui.m_log.clear();
+    EXPECT_EQ(m_windows.showTableReplayDialog(makeTable(90), 0, 0), nullptr);
+    EXPECT_EQ(m_windows.showTableReplayDialog(makeTable(0), 0, 5), nullptr);
+    EXPECT_TRUE(m_ui.m_log.empty());
+    EXPECT_EQ(m_ui.m_boxes, (Log{"error owner: This hand cannot be replayed. | Kav Poker",
+                                 "error main: This hand cannot be replayed. | Kav Poker"}));
+    m_ui.m_hasMain = false;
+    EXPECT_EQ(m_windows.showTableReplayDialog(makeTable(0), 0, 5), nullptr);
+    EXPECT_EQ(m_ui.m_boxes.size(), 2u);
 }
 
 TEST_F(TableWindowsTest, UnregisteringAnnouncesTableAndReplayWindows)
