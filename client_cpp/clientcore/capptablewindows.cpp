@@ -601,6 +601,16 @@ void CAppTableWindows::setFrameColors(const CFrameColors& colors)
     updateTableFrameColors();
 }
 
+void CAppTableWindows::setFrameColors(const CTableHotKeys& hotKeys)
+{
+    CFrameColors colors;
+    colors.useColoredFrames = hotKeys.useColoredFrames;
+    colors.active = hotKeys.activeFrameColor;
+    colors.next = hotKeys.nextFrameColor;
+    colors.insistent = hotKeys.insistentFrameColor;
+    setFrameColors(colors);
+}
+
 void CAppTableWindows::setTableAttention(uint32_t tableId, int32_t count)
 {
     if (tableId == 0)
@@ -627,6 +637,32 @@ void CAppTableWindows::updateTableFrameColors()
         if (entry.second->isTableWindow())
             entry.second->setFrameColor(
                 tableFrameColor(entry.second->tableId(), m_activeTableId, m_tableAttention, m_frameColors));
+}
+
+// --- messages ---------------------------------------------------------------------------------
+
+void CAppTableWindows::showErrorMessage(const CStringUtf8& text, const CStringUtf8& caption,
+                                        bool onMainDialog)
+{
+    LUM_LOG_ERROR(s_logger, caption + ": " + text);
+    if (m_ui != nullptr)
+        m_ui->showMessage(IAppTableDialogsUi::messageError, text, caption, onMainDialog);
+}
+
+void CAppTableWindows::showWarningMessage(const CStringUtf8& text, const CStringUtf8& caption,
+                                          bool onMainDialog)
+{
+    LUM_LOG_WARN(s_logger, caption + ": " + text);
+    if (m_ui != nullptr)
+        m_ui->showMessage(IAppTableDialogsUi::messageWarning, text, caption, onMainDialog);
+}
+
+void CAppTableWindows::showInformationMessage(const CStringUtf8& text, const CStringUtf8& caption,
+                                              bool onMainDialog)
+{
+    LUM_LOG_INFO(s_logger, caption + ": " + text);
+    if (m_ui != nullptr)
+        m_ui->showMessage(IAppTableDialogsUi::messageInformation, text, caption, onMainDialog);
 }
 
 // --- sit-out ----------------------------------------------------------------------------------

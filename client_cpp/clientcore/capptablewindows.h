@@ -1,5 +1,6 @@
 #pragma once
 
+#include "clientcore/cappgameoptions.h"
 #include "clientcore/ctablesarrangement.h"
 #include "clientcore/iapptabledialogs.h"
 
@@ -95,10 +96,20 @@ public:
 
     // --- frames ---
     void setFrameColors(const CFrameColors& colors);
+    // The switch and the three colours of the hot-key settings.
+    void setFrameColors(const CTableHotKeys& hotKeys);
     void setTableAttention(uint32_t tableId, int32_t count);
     void setActiveTable(uint32_t tableId, bool active);
     void updateTableFrameColors();
     uint32_t activeTableId() const { return m_activeTableId; }
+
+    // --- messages: asynchronous boxes over the active form (the main dialog with onMainDialog) ---
+    void showErrorMessage(const lum::base::CStringUtf8& text, const lum::base::CStringUtf8& caption,
+                          bool onMainDialog);
+    void showWarningMessage(const lum::base::CStringUtf8& text, const lum::base::CStringUtf8& caption,
+                            bool onMainDialog);
+    void showInformationMessage(const lum::base::CStringUtf8& text, const lum::base::CStringUtf8& caption,
+                                bool onMainDialog);
 
     // --- sit-out ---
     bool hasTableWithSitOutNextBigBlind() const;

@@ -116,6 +116,16 @@ public:
                            const lum::base::CStringUtf8& caption) = 0;
     virtual void showWarning(IAppPokerDialog* owner, const lum::base::CStringUtf8& text,
                              const lum::base::CStringUtf8& caption) = 0;
+    enum MessageKind
+    {
+        messageError,
+        messageWarning,
+        messageInformation
+    };
+    // An asynchronous box over the active form, or over the main dialog when onMainDialog is set
+    // and there is one; without any form over a temporary box dialog.
+    virtual void showMessage(MessageKind kind, const lum::base::CStringUtf8& text,
+                             const lum::base::CStringUtf8& caption, bool onMainDialog) = 0;
     virtual void setBusyCursor(bool busy) = 0;
     // Starts the table password prompt; the completion gets (accepted, password). The prompt's
     // object, whose destruction ends the wait; null when no prompt could be shown.

@@ -2,6 +2,7 @@
 // through the manager's go-to-table handler, and the manager takes the banners' page commands.
 #include "appmanagertestsupport.h"
 #include "clientcore/cappmanager.h"
+#include "clientcore/cappsettings.h"
 
 #include "catalogue/catalogue.h"
 #include "cdm/cnotification.h"
@@ -79,6 +80,52 @@ public:
     Log m_log;
 };
 
+// One table window on a plain screen: enough for the manager's arrangement at logout.
+class CPlainTableWindow : public Poker::cc::IAppPokerDialog
+{
+public:
+    Kind dialogKind() const override { return kindPokerTable; }
+    uint32_t tableId() const override { return 5; }
+    QRect windowRect() const override { return m_rect; }
+    QSize clientSize() const override { return m_rect.size() - QSize(10, 30); }
+    QSize minSize() const override { return QSize(800, 600); }
+    QSize minClientSize() const override { return QSize(400, 300); }
+    void showNormal() override {}
+    void showMaximized() override { m_rect = QRect(0, 0, 1280, 1024); }
+    void setWindowRect(const QRect& rect) override { m_rect = rect; }
+    void bringToFront() override {}
+    void show(bool) override {}
+    void closeDialog(int) override {}
+    QRect m_rect = QRect(50, 50, 810, 630);
+};
+
+class CPlainScreenUi : public Poker::cc::IAppTableDialogsUi
+{
+public:
+    Poker::cc::IAppPokerDialog* createTableDialog(const Poker::CTableInfoPermanent&, uint32_t) override
+    {
+        return nullptr;
+    }
+    QRect availableScreen() const override { return QRect(0, 0, 1280, 1024); }
+    void tableDesignSizes(QSize& designSize, QSize& defaultSize) const override
+    {
+        designSize = QSize(800, 550);
+        defaultSize = QSize(1000, 700);
+    }
+    bool hasMainDialog() const override { return false; }
+    bool isMainDialogActive() const override { return false; }
+    void activateMainDialog() override {}
+    void showError(Poker::cc::IAppPokerDialog*, const CStringUtf8&, const CStringUtf8&) override {}
+    void showWarning(Poker::cc::IAppPokerDialog*, const CStringUtf8&, const CStringUtf8&) override {}
+    void showMessage(MessageKind, const CStringUtf8&, const CStringUtf8&, bool) override {}
+    void setBusyCursor(bool) override {}
+    QObject* askTablePassword(const Poker::CTableInfoPermanent&, Poker::cc::IAppPokerDialog*,
+                              std::function<void(bool, const CStringUtf8&)>) override
+    {
+        return nullptr;
+    }
+};
+
 class AppManagerWindowsTest : public ::testing::Test
 {
 protected:
@@ -93,6 +140,7 @@ protected:
         m_manager.setWindows(&m_windows);
         m_manager.setClosePause(0);
         m_manager.setWebPagesUi(&m_pagesUi);
+        m_manager.setTableDialogsUi(&m_screenUi);
         ASSERT_TRUE(m_manager.startApp(true, false));
     }
     void TearDown() override
@@ -105,6 +153,7 @@ protected:
     appmanagertest::CRecordingRequests m_requests;
     appmanagertest::CFakeWindows m_windows;
     CRecordingPagesUi m_pagesUi;
+    CPlainScreenUi m_screenUi;
     CGoToTableManager m_manager;
 };
 
@@ -136,6 +185,25 @@ TEST_F(AppManagerWindowsTest, TheManagerTakesPageCommandsFromTheRoomOnly)
               std::string::npos);
     EXPECT_EQ(std::string(m_manager.getWebUrl("https://elsewhere.test/").c_str()).find("auth="),
               std::string::npos);
+}
+
+TEST_F(AppManagerWindowsTest, LogoutKeepsTheCurrentLayoutOnlyWhileAnArrangementHolds)
+{
+    const CStringUtf8 key = "PlayerSpecificOptions/77/TablesLayouts/CurrentLayout";
+    CPlainTableWindow window;
+    m_manager.tableDialogs().registerPokerDialog(&window, "5_p_e");
+    m_requests.authorized = true;
+    m_manager.tableDialogs().arrangeTablesTile();
+    ASSERT_STREQ(Poker::cc::CAppSettings().getString(key).c_str(), "TileLayout");
+    EXPECT_TRUE(m_manager.logout(nullptr, false));
+    EXPECT_STREQ(Poker::cc::CAppSettings().getString(key).c_str(), "TileLayout");
+
+    // The player moved the window: the arrangement is gone and so is the current layout.
+    window.m_rect.translate(40, 0);
+    EXPECT_TRUE(m_manager.logout(nullptr, false));
+    EXPECT_STREQ(Poker::cc::CAppSettings().getString(key).c_str(), "");
+    EXPECT_EQ(m_manager.tableDialogs().tablesLayoutKind(), 0);
+    m_manager.tableDialogs().unregisterPokerDialog(&window, "5_p_e");
 }
 
 TEST(AppManagerWindowsLifetime, TheReceiverGoesWithTheManager)

@@ -162,6 +162,13 @@ public:
         m_boxes.push_back(std::string("warning ") + (owner ? "owner" : "main") + ": " + text.c_str() + " | " +
                           caption.c_str());
     }
+    void showMessage(MessageKind kind, const CStringUtf8& text, const CStringUtf8& caption,
+                     bool onMainDialog) override
+    {
+        static const char* const kinds[] = {"error", "warning", "information"};
+        m_boxes.push_back(std::string(kinds[kind]) + (onMainDialog ? " on main: " : ": ") + text.c_str() +
+                          " | " + caption.c_str());
+    }
     void setBusyCursor(bool busy) override { m_log.push_back(busy ? "busy" : "idle"); }
     QObject* askTablePassword(const CTableInfoPermanent&, IAppPokerDialog*,
                               std::function<void(bool, const CStringUtf8&)> completion) override
@@ -671,6 +678,25 @@ TEST_F(TableWindowsTest, FrameColoursFollowActiveAndAttention)
     colors.useColoredFrames = false;
     m_windows.setFrameColors(colors);
     EXPECT_EQ(c->m_color, 0u);
+
+    // The hot-key settings carry the switch and the colours.
+    CTableHotKeys hotKeys;
+    hotKeys.useColoredFrames = true;
+    hotKeys.nextFrameColor = 0xFF00FF00u;
+    m_windows.setFrameColors(hotKeys);
+    EXPECT_EQ(c->m_color, 0xFF00FF00u);
+    m_windows.setActiveTable(1, true);
+    EXPECT_EQ(a->m_color, CTableHotKeys::kLightGrey);
+    EXPECT_EQ(b->m_color, 0u);
+}
+
+TEST_F(TableWindowsTest, MessageBoxesOfEachKind)
+{
+    m_windows.showErrorMessage("E", "Server", true);
+    m_windows.showWarningMessage("W", "Kav Poker", false);
+    m_windows.showInformationMessage("I", "Server", false);
+    EXPECT_EQ(m_ui.m_boxes,
+              (Log{"error on main: E | Server", "warning: W | Kav Poker", "information: I | Server"}));
 }
 
 TEST_F(TableWindowsTest, SitOutCommands)
