@@ -133,6 +133,7 @@ CAppWebPages& CAppManager::webPages()
                 m_reportAnalyticsException(text, fatal);
         };
         scl::IBanner::setDefaultEventProcessor(m_webPages.get());
+        m_webPages->updateTrustedHosts();
     }
     return *m_webPages;
 }

@@ -426,6 +426,28 @@ IAppPokerDialog* CAppTableWindows::showTableReplayDialog(const CTableInfoPermane
     return window;
 }
 
+IAppPokerDialog* CAppTableWindows::openCasinoGame(const CStringUtf8& dialogId,
+                                                  const std::function<IAppPokerDialog*()>& create)
+{
+    if (m_requests == nullptr || !m_requests->isLoggedIn())
+        return nullptr;
+    IAppPokerDialog* window = findPokerDialog(dialogId, true);
+    if (window != nullptr || !create)
+        return window;
+    if (m_ui != nullptr)
+        m_ui->setBusyCursor(true);
+    create();
+    window = findPokerDialog(dialogId, false);
+    if (window != nullptr)
+    {
+        window->show(false);
+        placeNewTableDialog(window);
+    }
+    if (m_ui != nullptr)
+        m_ui->setBusyCursor(false);
+    return window;
+}
+
 // --- arranging --------------------------------------------------------------------------------
 
 void CAppTableWindows::startLayout(int kind, const CStringUtf8& currentLayout)

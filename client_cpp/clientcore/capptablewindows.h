@@ -76,6 +76,10 @@ public:
     // the table, its game type or the hand is unknown.
     IAppPokerDialog* showTableReplayDialog(const Poker::CTableInfoPermanent& table, uint32_t entryIndex,
                                            uint32_t gameId);
+    // The casino game window registered under the game's dialog id, made by create (which registers
+    // it) when absent, shown and fitted into the arrangement; null when no player is logged in.
+    IAppPokerDialog* openCasinoGame(const lum::base::CStringUtf8& dialogId,
+                                    const std::function<IAppPokerDialog*()>& create);
     // Opens the window of a table at once (the manager's go-to-table handler with -666).
     std::function<void(uint32_t tableId, uint32_t entryIndex)> m_goToTable;
     // Tells the notification pump the id of a window just opened.

@@ -455,6 +455,21 @@ void CAppWebPages::webServiceRequestComplete(int requestType, bool succeeded,
     }
 }
 
+void CAppWebPages::addOwnRequestor(const CWebServicesRequestor* requestor)
+{
+    if (requestor != nullptr &&
+        std::find(m_ownRequestors.begin(), m_ownRequestors.end(), requestor) == m_ownRequestors.end())
+        m_ownRequestors.push_back(requestor);
+}
+
+void CAppWebPages::webServiceRequestComplete(CWebServicesRequestor* requestor, int type, int /*requestId*/,
+                                             bool succeeded, const CWebServicesDataItem& result)
+{
+    if (std::find(m_ownRequestors.begin(), m_ownRequestors.end(), requestor) == m_ownRequestors.end())
+        return;
+    webServiceRequestComplete(type, succeeded, result);
+}
+
 std::map<CStringUtf8, double>& CAppWebPages::tooltipRates()
 {
     static std::map<CStringUtf8, double> rates;

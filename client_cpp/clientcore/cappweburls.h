@@ -1,5 +1,6 @@
 #pragma once
 
+#include "clientcore/iwebservicesrequestorevents.h"
 #include "clientcore/iweburlcomposer.h"
 
 #include "lum/base/cstringutf8.h"
@@ -101,7 +102,7 @@ std::vector<lum::base::CStringUtf8> roomHostsOf(const CMiniConfig& config,
 
 // The room's web pages: page addresses with the client's keys, banner pages, the commands pages
 // send and the answers of the manager's own web requests. GUI thread only.
-class CAppWebPages : public IWebUrlComposer, public scl::IBannerEvents
+class CAppWebPages : public IWebUrlComposer, public scl::IBannerEvents, public IWebServicesRequestorEvents
 {
 public:
     static constexpr int kRequestReleaseNotes = 28;
@@ -137,6 +138,11 @@ public:
 
     // Release notes (28) and tooltip rates (29); others and failures are not used.
     void webServiceRequestComplete(int requestType, bool succeeded, const CWebServicesDataItem& result);
+    // --- IWebServicesRequestorEvents: answers of the manager's own requestors only ---
+    void addOwnRequestor(const CWebServicesRequestor* requestor);
+    void webServiceRequestStarted(CWebServicesRequestor*, int, int) override {}
+    void webServiceRequestComplete(CWebServicesRequestor* requestor, int type, int requestId, bool succeeded,
+                                   const CWebServicesDataItem& result) override;
     // The tooltip exchange rates by currency key; kept for the whole run.
     static std::map<lum::base::CStringUtf8, double>& tooltipRates();
 
@@ -148,6 +154,7 @@ private:
 
     IAppWebContext* m_context;
     IAppWebPagesUi* m_ui;
+    std::vector<const CWebServicesRequestor*> m_ownRequestors;
 };
 
 } // namespace Poker::cc

@@ -509,6 +509,28 @@ TEST_F(TableWindowsTest, ReplayWindowIsMadeOnceAndRefusesUnknownHands)
     EXPECT_EQ(m_ui.m_boxes.size(), 2u);
 }
 
+TEST_F(TableWindowsTest, CasinoGameOpensOnceAndJoinsTheArrangement)
+{
+    CFakeDialog* table = addWindow(IAppPokerDialog::kindPokerTable, 1);
+    m_windows.arrangeTablesTile();
+    int made = 0;
+    const auto create = [this, &made]() -> IAppPokerDialog*
+    {
+        ++made;
+        CFakeDialog* game = addWindow(IAppPokerDialog::kindCasinoGame, 7);
+        return game;
+    };
+    IAppPokerDialog* game = m_windows.openCasinoGame("casino_7", create);
+    ASSERT_NE(game, nullptr);
+    // Two windows, one place: tile runs again over both.
+    EXPECT_EQ(table->m_rect, QRect(0, 0, 720, 583));
+    EXPECT_EQ(game->windowRect(), QRect(720, 0, 720, 583));
+    EXPECT_EQ(m_windows.openCasinoGame("casino_7", create), game);
+    EXPECT_EQ(made, 1);
+    m_requests.m_loggedIn = false;
+    EXPECT_EQ(m_windows.openCasinoGame("casino_7", create), nullptr);
+}
+
 TEST_F(TableWindowsTest, UnregisteringAnnouncesTableAndReplayWindows)
 {
     CFakeDialog* table = addWindow(IAppPokerDialog::kindPokerTable, 81, 2);

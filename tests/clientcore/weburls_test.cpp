@@ -382,6 +382,22 @@ TEST_F(WebPagesTest, ReleaseNotesAndTooltipRates)
     EXPECT_DOUBLE_EQ(rates["EUR"], 1.1);
 }
 
+TEST_F(WebPagesTest, OnlyTheOwnRequestorsAnswersAreUsed)
+{
+    CWebServicesDataItem notes;
+    notes.items["data"].items["notes"].items["html"] = CWebServicesDataItem("<p>New</p>");
+    int own = 0;
+    int other = 0;
+    auto* ownRequestor = reinterpret_cast<CWebServicesRequestor*>(&own);
+    auto* otherRequestor = reinterpret_cast<CWebServicesRequestor*>(&other);
+    m_pages.addOwnRequestor(ownRequestor);
+    IWebServicesRequestorEvents& events = m_pages;
+    events.webServiceRequestComplete(otherRequestor, CAppWebPages::kRequestReleaseNotes, 1, true, notes);
+    EXPECT_TRUE(m_ui.m_log.empty());
+    events.webServiceRequestComplete(ownRequestor, CAppWebPages::kRequestReleaseNotes, 2, true, notes);
+    EXPECT_EQ(m_ui.m_log, (Log{"release notes <p>New</p>"}));
+}
+
 TEST(WebHelpers, SlashesJoinsAndHosts)
 {
     EXPECT_STREQ(decodeSlashes("a%2Fb%2F%2Fc%2f").c_str(), "a/b//c%2f");
