@@ -227,13 +227,26 @@ bool CAppTableWindows::requestTableDlgShow(const CTableInfoPermanent& table, uin
     const bool fastFold = table.hasFlag(CTableInfoPermanent::flagFastFold);
     if (findPokerDialog(tableDialogId(fastFold, table.m_tableId, false, entryIndex), true) != nullptr)
         return false;
-    for (uint64_t i = 0; i < table.m_ffMaxEntries; ++i)
+    // Another entry of the table already open comes forward (the lowest one). The open windows are
+    // walked rather than every entry up to the table's maximum, which comes from the server.
+    std::string other;
+    uint32_t otherEntry = 0;
+    for (const auto& entry : m_registry)
     {
-        if (i == entryIndex)
+        const uint32_t i = entry.second->entryIndex();
+        if (i == entryIndex || i >= table.m_ffMaxEntries || (!other.empty() && i >= otherEntry))
             continue;
-        if (findPokerDialog(tableDialogId(fastFold, table.m_tableId, false, static_cast<uint32_t>(i)),
-                            true) != nullptr)
-            return false;
+        const CStringUtf8 id = tableDialogId(fastFold, table.m_tableId, false, i);
+        if (entry.first == std::string(id.c_str(), id.size()))
+        {
+            other = entry.first;
+            otherEntry = i;
+        }
+    }
+    if (!other.empty())
+    {
+        m_registry[other]->bringToFront();
+        return false;
     }
     const bool hasOwner = owner != nullptr || (m_ui != nullptr && m_ui->hasMainDialog());
 
@@ -566,6 +579,12 @@ void CAppTableWindows::applyTablesLayout(const CStringUtf8& name)
                          settings.getInt(tablesLayoutTableKey(playerId, name, i, "h"), 0));
         if (rect.x() == 0 && rect.y() == 0 && rect.width() == 0 && rect.height() == 0)
             break;
+        if (rect.width() <= 0 || rect.height() <= 0)
+        {
+            LUM_LOG_WARN(s_logger, "Layout " + name + ": table " + CStringUtf8::fromUInt32(i) +
+                                       " has no size; its place is skipped");
+            continue;
+        }
         if (i < windows.size())
         {
             IAppPokerDialog* window = windows[i];

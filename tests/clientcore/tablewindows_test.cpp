@@ -383,6 +383,35 @@ TEST_F(TableWindowsTest, AnotherFastFoldEntryComesForward)
     EXPECT_FALSE(m_windows.requestTableDlgShow(table, 2, nullptr, false));
     EXPECT_EQ(entry0->m_fronts, 1);
     EXPECT_TRUE(m_requests.m_log.empty());
+
+    // The lowest open entry comes forward; entries past the maximum do not count; a huge maximum
+    // from the server costs nothing.
+    CFakeDialog* entry1 = addWindow(IAppPokerDialog::kindPokerTable, 31, 1, 0, true);
+    EXPECT_FALSE(m_windows.requestTableDlgShow(table, 2, nullptr, false));
+    EXPECT_EQ(entry0->m_fronts, 2);
+    EXPECT_EQ(entry1->m_fronts, 0);
+    table.m_ffMaxEntries = 1;
+    m_windows.unregisterPokerDialog(entry0, "31_p_e_0");
+    EXPECT_TRUE(m_windows.requestTableDlgShow(table, 2, nullptr, false));
+    table.m_ffMaxEntries = UINT64_MAX;
+    EXPECT_FALSE(m_windows.requestTableDlgShow(table, 2, nullptr, false));
+    EXPECT_EQ(entry1->m_fronts, 1);
+}
+
+TEST_F(TableWindowsTest, ALayoutPlaceWithoutSizeIsSkipped)
+{
+    CAppSettings settings;
+    const char* const fields[] = {"x", "y", "w", "h"};
+    const int values[3][4] = {{10, 10, 700, 500}, {20, 20, -5, 500}, {30, 30, 700, 500}};
+    for (unsigned i = 0; i < 3; ++i)
+        for (unsigned f = 0; f < 4; ++f)
+            settings.setInt(tablesLayoutTableKey(4821, "Broken", i, fields[f]), values[i][f]);
+    settings.sync();
+    CFakeDialog* a = addWindow(IAppPokerDialog::kindPokerTable, 1);
+    m_windows.applyTablesLayout("Broken");
+    EXPECT_EQ(a->m_rect, QRect(10, 10, 700, 500));
+    EXPECT_EQ(m_windows.tablesLayoutRects(),
+              (std::vector<QRect>{QRect(10, 10, 700, 500), QRect(30, 30, 700, 500)}));
 }
 
 TEST_F(TableWindowsTest, BalancedTablesAskToBePlacedAndOpenNoWindow)
