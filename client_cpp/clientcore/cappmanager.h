@@ -250,6 +250,10 @@ private:
     std::unique_ptr<CAppTableWindows> m_tableDialogs;
     std::unique_ptr<IAppWebContext> m_webContext;
     std::unique_ptr<CAppWebPages> m_webPages;
+    // The registry's table windows as the logout sees them; retired ones live until the next
+    // registration.
+    std::vector<std::pair<IAppPokerDialog*, std::unique_ptr<IAppTableWindow>>> m_tableWindowBridges;
+    std::vector<std::unique_ptr<IAppTableWindow>> m_retiredTableWindowBridges;
 };
 
 } // namespace Poker::cc

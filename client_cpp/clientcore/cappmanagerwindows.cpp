@@ -8,6 +8,8 @@
 #include "config/clocalizedstringbundle.h"
 #include "records/ctableinfopermanent.h"
 
+#include <algorithm>
+
 using lum::base::CStringUtf8;
 
 namespace Poker::cc
@@ -96,6 +98,23 @@ private:
     CAppManager& m_manager;
 };
 
+namespace
+{
+
+// A registry table window for the logout's seated check and closing.
+class CTableWindowBridge : public IAppTableWindow
+{
+public:
+    explicit CTableWindowBridge(IAppPokerDialog* dialog) : m_dialog(dialog) {}
+    bool isPlayerSeated() const override { return m_dialog->isSeated(); }
+    void closeDialog(int result) override { m_dialog->closeDialog(result); }
+
+private:
+    IAppPokerDialog* m_dialog;
+};
+
+} // namespace
+
 CAppTableWindows& CAppManager::tableDialogs()
 {
     if (!m_tableDialogs)
@@ -111,6 +130,24 @@ CAppTableWindows& CAppManager::tableDialogs()
             notification.setIntParam(-666);
             notification.setUIntParam(entryIndex);
             onNTGoToTable(&notification);
+        };
+        m_tableDialogs->m_tableWindowRegistration = [this](IAppPokerDialog* dialog, bool registered)
+        {
+            auto it = std::find_if(m_tableWindowBridges.begin(), m_tableWindowBridges.end(),
+                                   [dialog](const auto& bridge) { return bridge.first == dialog; });
+            if (registered && it == m_tableWindowBridges.end())
+            {
+                m_retiredTableWindowBridges.clear();
+                m_tableWindowBridges.emplace_back(dialog, std::make_unique<CTableWindowBridge>(dialog));
+                registerTableWindow(m_tableWindowBridges.back().second.get());
+            }
+            else if (!registered && it != m_tableWindowBridges.end())
+            {
+                unregisterTableWindow(it->second.get());
+                // The logout may still hold it in its copy of the list.
+                m_retiredTableWindowBridges.push_back(std::move(it->second));
+                m_tableWindowBridges.erase(it);
+            }
         };
         m_tableDialogs->m_tableWindowOpened = [this](const CStringUtf8& id)
         {

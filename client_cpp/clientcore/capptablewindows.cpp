@@ -72,8 +72,11 @@ CAppTableWindows::CAppTableWindows(IAppTableDialogsUi* ui, IAppTableRequests* re
 
 void CAppTableWindows::registerPokerDialog(IAppPokerDialog* dialog, const CStringUtf8& id)
 {
-    if (dialog != nullptr)
-        m_registry[std::string(id.c_str(), id.size())] = dialog;
+    if (dialog == nullptr)
+        return;
+    m_registry[std::string(id.c_str(), id.size())] = dialog;
+    if (dialog->isTableWindow() && m_tableWindowRegistration)
+        m_tableWindowRegistration(dialog, true);
 }
 
 void CAppTableWindows::unregisterPokerDialog(IAppPokerDialog* dialog, const CStringUtf8& id)
@@ -100,7 +103,11 @@ void CAppTableWindows::unregisterPokerDialog(IAppPokerDialog* dialog, const CStr
     }
     const auto it = m_registry.find(std::string(id.c_str(), id.size()));
     if (it != m_registry.end() && it->second == dialog)
+    {
         m_registry.erase(it);
+        if (dialog->isTableWindow() && m_tableWindowRegistration)
+            m_tableWindowRegistration(dialog, false);
+    }
     if (tableId == 0 || m_requests == nullptr)
         return;
     auto notification = std::make_unique<cdm::CNotification>(kNotificationTableDialogsListChanged);

@@ -82,6 +82,8 @@ public:
                                     const std::function<IAppPokerDialog*()>& create);
     // Opens the window of a table at once (the manager's go-to-table handler with -666).
     std::function<void(uint32_t tableId, uint32_t entryIndex)> m_goToTable;
+    // Told of every table window (table or replay) that joins or leaves the registry.
+    std::function<void(IAppPokerDialog* dialog, bool registered)> m_tableWindowRegistration;
     // Tells the notification pump the id of a window just opened.
     std::function<void(const lum::base::CStringUtf8& id)> m_tableWindowOpened;
     // The platform kind ("desktop").

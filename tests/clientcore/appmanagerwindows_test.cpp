@@ -95,8 +95,17 @@ public:
     void setWindowRect(const QRect& rect) override { m_rect = rect; }
     void bringToFront() override {}
     void show(bool) override {}
-    void closeDialog(int) override {}
+    bool isSeated() const override { return m_seated; }
+    void closeDialog(int result) override
+    {
+        m_closes.push_back(result);
+        if (m_windows != nullptr)
+            m_windows->unregisterPokerDialog(this, "5_p_e");
+    }
     QRect m_rect = QRect(50, 50, 810, 630);
+    bool m_seated = false;
+    std::vector<int> m_closes;
+    Poker::cc::CAppTableWindows* m_windows = nullptr;
 };
 
 class CPlainScreenUi : public Poker::cc::IAppTableDialogsUi
@@ -204,6 +213,28 @@ TEST_F(AppManagerWindowsTest, LogoutKeepsTheCurrentLayoutOnlyWhileAnArrangementH
     EXPECT_STREQ(Poker::cc::CAppSettings().getString(key).c_str(), "");
     EXPECT_EQ(m_manager.tableDialogs().tablesLayoutKind(), 0);
     m_manager.tableDialogs().unregisterPokerDialog(&window, "5_p_e");
+}
+
+TEST_F(AppManagerWindowsTest, LogoutAsksWhenSeatedAndClosesTheRegistryTableWindows)
+{
+    CPlainTableWindow window;
+    window.m_seated = true;
+    m_manager.tableDialogs().registerPokerDialog(&window, "5_p_e");
+    m_requests.authorized = true;
+    m_windows.answer = Poker::cc::IAppWindows::answerNo;
+    EXPECT_FALSE(m_manager.logout(nullptr, true));
+    EXPECT_EQ(m_windows.questions.size(), 1u);
+    EXPECT_TRUE(window.m_closes.empty());
+
+    window.m_windows = &m_manager.tableDialogs();
+    m_windows.answer = Poker::cc::IAppWindows::answerYes;
+    EXPECT_TRUE(m_manager.logout(nullptr, true));
+    EXPECT_EQ(window.m_closes, (std::vector<int>{7}));
+    EXPECT_TRUE(m_manager.tableDialogs().dialogs().empty());
+    // Gone from the logout's list too.
+    window.m_closes.clear();
+    EXPECT_TRUE(m_manager.logout(nullptr, true));
+    EXPECT_TRUE(window.m_closes.empty());
 }
 
 TEST(AppManagerWindowsLifetime, TheReceiverGoesWithTheManager)
