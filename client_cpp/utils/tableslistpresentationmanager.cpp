@@ -236,8 +236,7 @@ CStringUtf8 startText(const CTableInfo& t, const gui::CSkinLS& skin)
     return noneValue(skin);
 }
 
-CStringUtf8 cellText(const CTableInfo& t, Column column, const gui::CSkinLS& skin,
-                     const CStringUtf8& serverNow)
+CStringUtf8 cellText(const CTableInfo& t, Column column, const gui::CSkinLS& skin)
 {
     const int32_t type = normalisedGameType(t.m_gameType);
     const int32_t mt = t.m_moneyType;
@@ -306,7 +305,7 @@ CStringUtf8 cellText(const CTableInfo& t, Column column, const gui::CSkinLS& ski
     case Column::TimeToEnd:
     {
         int64_t left = 0;
-        if (!timeLeft(t, serverNow, left))
+        if (!timeLeft(t, serverNowAsString(), left))
             return noneValue(skin);
         const int seconds = static_cast<int>(std::min<int64_t>(left, INT32_MAX));
         return formatTimePeriod(skin, roundPeriodForDisplay(seconds), false);
@@ -552,7 +551,7 @@ TablesListPresentationManagerItemField::operator CStringUtf8() const
         LUM_LOG_WARN(s_logger, "No cell text for the tables list column \"" + *m_column + "\"");
         return CStringUtf8();
     }
-    return cellText(*m_ti, column, *m_skin, serverNowAsString());
+    return cellText(*m_ti, column, *m_skin);
 }
 
 bool TablesListPresentationManagerItemField::operator()(const CTableInfo& a, const CTableInfo& b) const
