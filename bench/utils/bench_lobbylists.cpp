@@ -10,6 +10,10 @@
 //   (all column ids of the lists).
 // - BM_SortTables/<column>/<asc|desc>, BM_SortTournaments/<column>/<asc|desc>: one sort of
 //   the 20,000 tables or 5,000 tournaments by one column (keys computed once per record).
+// Release build on the shared 8-core machine under load (about 24), one run each:
+// all table cells 204 ms (520,000 cells), all tournament cells 161 ms (55,000 cells);
+// a table sort 6-20 ms for number and converter-text columns, 40-50 ms for "style" and
+// "sub-type", about 100 ms for "game-pot"; a tournament sort 1.5-8 ms for every column.
 #include "cdm/stores/ctablesstore.h"
 #include "config/clocalizedstringbundle.h"
 #include "config/valueconverters.h"

@@ -401,9 +401,9 @@ CTableKey makeKey(const CTableInfo& t, Column column, const gui::CSkinLS& skin, 
         key.s2 = gamePotText(t, skin);
         break;
     case Column::Start:
+        // The "start" cell of a table that is not resumed is always the none text: those tie.
         key.n0 = isResumed(t) ? 0 : 1;
-        key.s0 = t.m_clubResumeStamp;
-        key.s1 = startText(t, skin);
+        key.s0 = key.n0 == 0 ? t.m_clubResumeStamp : CStringUtf8();
         break;
     case Column::TimeToEnd:
         timeLeft(t, serverNow, key.n0);
@@ -498,12 +498,7 @@ int compareKeys(Column column, bool asc, const CTableKey& ka, const CTableKey& k
     case Column::Start:
         if ((c = compareAscending(ka.n0, kb.n0)) != 0)
             return c;
-        if (ka.n0 == 0)
-        {
-            if ((c = compareAscending(ka.s0, kb.s0)) != 0)
-                return c;
-        }
-        else if ((c = compareByDirection(ka.s1, kb.s1, asc)) != 0)
+        if ((c = compareAscending(ka.s0, kb.s0)) != 0)
             return c;
         break;
     case Column::TimeToEnd:
