@@ -11,6 +11,8 @@
 #include "clientcore/platformhelpers.h"
 #include "gui/base/cresfsdataprovider.h"
 #include "gui/base/skinsstartup.h"
+#include "utils/cdatamodelservices.h"
+#include "utils/lobbydatasources.h"
 
 #include "lum/base/eexception.h"
 #include "lum/logging/clogger.h"
@@ -76,6 +78,31 @@ bool runLoader(cc::CAppManager& manager, cc::IAppWindows& windows)
     return true;
 }
 
+namespace
+{
+
+// The lobby lists read the data model through these while it runs.
+struct CLobbyServices
+{
+    explicit CLobbyServices(cdm::CClientDataModel& model) : services(model), sources(model)
+    {
+        utils::setModelServices(&services);
+        utils::setLobbyDataSources(&sources);
+    }
+    ~CLobbyServices()
+    {
+        utils::setLobbyDataSources(nullptr);
+        utils::setModelServices(nullptr);
+    }
+    CLobbyServices(const CLobbyServices&) = delete;
+    CLobbyServices& operator=(const CLobbyServices&) = delete;
+
+    utils::CDataModelServices services;
+    utils::CDataModelLobbySources sources;
+};
+
+} // namespace
+
 int run(int argc, char** argv, const CProgramSeams& seams)
 {
     auto step = [&seams](const char* name)
@@ -108,6 +135,7 @@ int run(int argc, char** argv, const CProgramSeams& seams)
     bool started = false;
     bool cashierRoad = true;
     std::unique_ptr<cc::IAppMainWindow> mainWindow;
+    std::unique_ptr<CLobbyServices> lobbyServices;
     CStringUtf8 versionError;
     bool versionFailed = false;
     try
@@ -132,6 +160,8 @@ int run(int argc, char** argv, const CProgramSeams& seams)
             manager.reset();
             return 2;
         }
+        if (cdm::CClientDataModel* model = manager->dataModel())
+            lobbyServices = std::make_unique<CLobbyServices>(*model);
         step("getNetworkClient");
         manager->getNetworkClient();
         step("runLoader");
@@ -199,6 +229,7 @@ int run(int argc, char** argv, const CProgramSeams& seams)
         cashierRoad = false;
     }
     (void)cashierRoad; // the web cashier joins with its form
+    lobbyServices.reset();
     if (started)
     {
         step("stopApp");
