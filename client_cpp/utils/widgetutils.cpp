@@ -252,10 +252,12 @@ void markRequiredLabel(QLabel* label)
 
 void markRequiredLabel(scl::CWidgetStatic& label)
 {
+    // The control keeps its own text (it draws it), so the mark goes through the control.
     if (!label.isWindow())
         return;
-    if (auto* qLabel = qobject_cast<QLabel*>(label.qObject()))
-        markRequiredLabel(qLabel);
+    const lum::base::CStringUtf8 current = label.text();
+    if (current.toStdString().find('*') == std::string::npos)
+        label.setText(lum::base::CStringUtf8(current.toStdString() + " *"));
 }
 
 void showOneOfButtons(bool enable, int index, std::initializer_list<scl::IButton*> buttons)
@@ -362,19 +364,20 @@ const CAspectItem kAspectItems[] = {
     {7, "Switch to 16x10 screen"}, {8, "Switch to 3x2 screen"},    {9, "Switch to 4x3 screen"},
 };
 
-std::unique_ptr<CScreenAspectRatioSelectionMenuProvider> g_provider;
+// Kept until the process ends (its Qt menu must not outlive the application object).
+CScreenAspectRatioSelectionMenuProvider* g_provider = nullptr;
 
 } // namespace
 
 CScreenAspectRatioSelectionMenuProvider* CScreenAspectRatioSelectionMenuProvider::instance()
 {
-    return g_provider.get();
+    return g_provider;
 }
 
 CScreenAspectRatioSelectionMenuProvider& CScreenAspectRatioSelectionMenuProvider::ensureInstance()
 {
     if (!g_provider)
-        g_provider.reset(new CScreenAspectRatioSelectionMenuProvider());
+        g_provider = new CScreenAspectRatioSelectionMenuProvider();
     return *g_provider;
 }
 
