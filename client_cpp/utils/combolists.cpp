@@ -156,12 +156,16 @@ void fillStakesWithBuyInCombo(QComboBox* combo, bool notSet, const std::vector<i
                 minimum = 2.0 * std::max(0.0, rates.first) * static_cast<double>(stake);
                 maximum = 2.0 * rates.second * static_cast<double>(stake);
             }
-            QString line = qText(bundleText("common-string.table-buyin-fmt"));
-            line.replace(QLatin1String("%1"), qText(formatFunds(static_cast<int64_t>(std::trunc(minimum)),
-                                                                formatCurrency, true, true, false)));
-            line.replace(QLatin1String("%2"), qText(formatFunds(static_cast<int64_t>(std::trunc(maximum)),
-                                                                formatCurrency, true, true, false)));
-            text = lum::base::CStringUtf8(text.toStdString() + "\n" + line.toUtf8().toStdString());
+            // A negative maximum rate means no limit: there is no range to show.
+            if (rates.second >= 0)
+            {
+                QString line = qText(bundleText("common-string.table-buyin-fmt"));
+                line.replace(QLatin1String("%1"), qText(formatFunds(static_cast<int64_t>(std::trunc(minimum)),
+                                                                    formatCurrency, true, true, false)));
+                line.replace(QLatin1String("%2"), qText(formatFunds(static_cast<int64_t>(std::trunc(maximum)),
+                                                                    formatCurrency, true, true, false)));
+                text = lum::base::CStringUtf8(text.toStdString() + "\n" + line.toUtf8().toStdString());
+            }
         }
         filling.add(text, qint64(stake));
     }

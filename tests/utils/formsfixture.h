@@ -24,11 +24,8 @@ class CFakeFormServices : public Poker::utils::IFormServices
 public:
     bool allowOnlyAlphanumericPlayerName() const override { return m_alphanumericOnly; }
     Poker::CMixedGamesConfig mixedGames() const override { return m_mixedGames; }
-    Poker::CTableCashTableConfig tableCashTable() const override { return Poker::CTableCashTableConfig(); }
-    Poker::CChineseTableCashTableConfig chineseTableCashTable() const override
-    {
-        return Poker::CChineseTableCashTableConfig();
-    }
+    Poker::CTableCashTableConfig tableCashTable() const override { return m_cash; }
+    Poker::CChineseTableCashTableConfig chineseTableCashTable() const override { return m_chineseCash; }
     uint32_t currencyFlags(int32_t moneyType) const override
     {
         const auto it = m_flags.find(moneyType);
@@ -42,6 +39,8 @@ public:
 
     bool m_alphanumericOnly = true;
     Poker::CMixedGamesConfig m_mixedGames;
+    Poker::CTableCashTableConfig m_cash;
+    Poker::CChineseTableCashTableConfig m_chineseCash;
     std::map<int32_t, uint32_t> m_flags;
     std::map<std::string, int32_t> m_intervals;
 };

@@ -170,6 +170,54 @@ TEST_F(ComboLists, StakesTextWithoutAFormatIsSmallSlashBig)
     EXPECT_EQ(5, combo.itemData(0).toLongLong());
 }
 
+void configureFrom(lum::base::config::IConfigurable& config, const char* xml)
+{
+    TiXmlDocument document;
+    document.Parse(xml, nullptr, TIXML_ENCODING_UTF8);
+    config.configure(lum::base::xml::CXmlElem::root(document));
+}
+
+TEST_F(ComboLists, BuyInLineFromTheDefaultCashRates)
+{
+    Poker::CLocalizedStringBundle::instance().loadLines(
+        {"common-string.table-buyin-fmt:=%1 to %2", "common-string.table-stakes-chinese-fmt-ext:=unit %1"});
+    configureFrom(services.m_cash, R"(<table-cash-table>
+        <table-cash-item name="Default" default-min-rate="-5" default-max-rate="100">
+          <cash-entry pot-type="pt.pot-limit" bb-from="1" bb-to="100" min-rate="20" max-rate="50"/>
+        </table-cash-item></table-cash-table>)");
+    configureFrom(services.m_chineseCash, R"(<chinese-table-cash-table>
+        <chinese-table-cash-item name="Default" default-min-units="30" default-max-units="90"/>
+        </chinese-table-cash-table>)");
+    auto funds = [](int64_t amount, int32_t currency)
+    { return formstest::text(formatFunds(amount, currency, true, true, false)); };
+    struct Case
+    {
+        int32_t gameType;
+        int32_t currency;
+        int32_t potType;
+        std::string text;
+    };
+    const Case cases[] = {
+        // A negative minimum rate gives a minimum of 0; currency '_' formats for no currency.
+        {'H', '_', 'F', funds(5, -1) + "/" + funds(10, -1) + "\n" + funds(0, -1) + " to " + funds(1000, -1)},
+        {'H', 'R', 'F',
+         funds(5, 'R') + "/" + funds(10, 'R') + "\n" + funds(0, 'R') + " to " + funds(1000, 'R')},
+        {'O', '_', 'P', funds(5, -1) + "/" + funds(10, -1) + "\n" + funds(200, -1) + " to " + funds(500, -1)},
+        {'F', '_', 'F', "unit " + funds(5, -1) + "\n" + funds(150, -1) + " to " + funds(450, -1)},
+    };
+    for (const Case& c : cases)
+    {
+        fillStakesWithBuyInCombo(&combo, false, {5}, c.gameType, c.currency, c.potType);
+        ASSERT_EQ(1, combo.count());
+        EXPECT_EQ(c.text, combo.itemText(0).toUtf8().toStdString())
+            << char(c.gameType) << " " << char(c.potType);
+    }
+    // Without a maximum (no limit) there is no range to show.
+    services.m_cash = Poker::CTableCashTableConfig();
+    fillStakesWithBuyInCombo(&combo, false, {5}, 'H', '_', 'F');
+    EXPECT_EQ(funds(5, -1) + "/" + funds(10, -1), combo.itemText(0).toUtf8().toStdString());
+}
+
 TEST_F(ComboLists, FlaggedMoneyTypesOnly)
 {
     services.m_flags = {{'R', Poker::CCurrencyInfo::flagAllowTableCreation}, {'P', 1u}};
