@@ -12,7 +12,9 @@
 #include "scl/ui/widgets/cwidgetstatic.h"
 #include "utils/cscreenaspectratioselectionmenuprovider.h"
 
-#include <QDesktopWidget>
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -90,6 +92,13 @@ QString chooseFile(scl::IWindow* parent, const gui::CSkinLS& skin, const char* i
     const QString filter = typed + qText(skin.getText(allFilter));
     return fileDialog().getOpenFileName(parentWidget(parent), qText(skin.getText(caption)), folder, filter,
                                         typed);
+}
+
+bool isControlPart(const QWidget* widget)
+{
+    const QWidget* parent = widget->parentWidget();
+    return qobject_cast<const QComboBox*>(parent) || qobject_cast<const QAbstractSpinBox*>(parent) ||
+           qobject_cast<const QAbstractScrollArea*>(parent);
 }
 
 bool firstLocation(QStandardPaths::StandardLocation location, QString& folder)
@@ -214,6 +223,10 @@ void resizeFilterForLongLocale(QWidget* dlg, int labelExtra, int buttonExtra, in
     dlg->setFixedWidth(dlg->width() + labelExtra + fieldExtra);
     for (QWidget* child : dlg->findChildren<QWidget*>())
     {
+        // The inner parts of a control (an editable combo's line edit, a list's viewport) and
+        // pop-up windows move with their control.
+        if (child->isWindow() || isControlPart(child))
+            continue;
         const QString name = QString::fromLatin1(child->metaObject()->className());
         int grow = 0;
         int shift = 0;

@@ -188,6 +188,10 @@ TEST(WidgetUtils, LongLocaleWidensFieldsAndKeepsButtonsAligned)
     combo->setGeometry(80, 10, 100, 20);
     auto* edit = new QLineEdit(&dialog);
     edit->setGeometry(80, 40, 100, 20);
+    auto* editable = new QComboBox(&dialog);
+    editable->setEditable(true);
+    editable->setGeometry(80, 100, 100, 20);
+    const QRect inner = editable->lineEdit()->geometry();
     auto* check = new QCheckBox("Hide full", &dialog);
     check->setGeometry(10, 70, 120, 20);
     auto* ok = new QPushButton("OK", &dialog);
@@ -201,6 +205,8 @@ TEST(WidgetUtils, LongLocaleWidensFieldsAndKeepsButtonsAligned)
     EXPECT_EQ(QRect(10, 10, 115, 20), label->geometry());
     EXPECT_EQ(QRect(135, 10, 100, 20), combo->geometry());
     EXPECT_EQ(QRect(135, 40, 100, 20), edit->geometry());
+    EXPECT_EQ(QRect(135, 100, 100, 20), editable->geometry());
+    EXPECT_EQ(inner, editable->lineEdit()->geometry()) << "a control's inner part moves with it";
     EXPECT_EQ(QRect(10, 70, 175, 20), check->geometry());
     EXPECT_EQ(QRect(95, 160, 120, 24), ok->geometry());
     EXPECT_EQ(QRect(225, 160, 120, 24), cancel->geometry());
