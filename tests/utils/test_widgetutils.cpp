@@ -231,6 +231,21 @@ TEST(WidgetUtils, CentringInParentAndOnScreen)
     EXPECT_LT(huge.y(), 0);
 }
 
+TEST(WidgetUtils, ForegroundShowsOrRestoresTheWindow)
+{
+    QWidget hidden;
+    makeForeground(&hidden);
+    EXPECT_TRUE(hidden.isVisible());
+
+    QWidget minimized;
+    minimized.show();
+    minimized.setWindowState(Qt::WindowMinimized | Qt::WindowMaximized);
+    makeForeground(&minimized);
+    EXPECT_FALSE(minimized.windowState() & Qt::WindowMinimized);
+    EXPECT_TRUE(minimized.windowState() & Qt::WindowMaximized) << "the rest of the state stays";
+    EXPECT_TRUE(minimized.windowState() & Qt::WindowActive);
+}
+
 class CFakeFileDialog : public IFileDialog
 {
 public:
