@@ -68,7 +68,7 @@ CStringUtf8 getCachedFileUrl(const CStringUtf8& root, const CStringUtf8& name)
     const CStringUtf8 path = getCacheFilePath(root, name, true);
     if (path.empty())
         return CStringUtf8();
-    return utf8(QUrl::fromLocalFile(qstr(path)).toString());
+    return utf8(QUrl::fromLocalFile(qstr(path)).toString(QUrl::FullyEncoded));
 }
 
 bool isFileCached(const CStringUtf8& root, const CStringUtf8& name)

@@ -28,7 +28,7 @@ lum::base::CStringUtf8 getCacheBucketFolder(const lum::base::CStringUtf8& root, 
 // file name.
 void putFileToCache(const lum::base::CStringUtf8& root, const lum::base::CStringUtf8& sourcePath,
                     const lum::base::CStringUtf8& name);
-// "file://" + the cached path when it is there, else empty.
+// The file URL of the cached path (percent-encoded) when it is there, else empty.
 lum::base::CStringUtf8 getCachedFileUrl(const lum::base::CStringUtf8& root,
                                         const lum::base::CStringUtf8& name);
 bool isFileCached(const lum::base::CStringUtf8& root, const lum::base::CStringUtf8& name);
