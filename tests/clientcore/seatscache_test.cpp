@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -147,7 +148,10 @@ TEST_F(CacheTest, PutFindAndRemove)
     const std::string expected = m_root.toStdString() + bucketOf("b.png") + "/b.png";
     EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(expected)));
     EXPECT_TRUE(Poker::cc::isFileCached(m_root, "b.png"));
-    EXPECT_EQ(Poker::cc::getCachedFileUrl(m_root, "b.png"), CStringUtf8("file://" + expected));
+    const QUrl url(QString::fromUtf8(Poker::cc::getCachedFileUrl(m_root, "b.png").c_str()), QUrl::StrictMode);
+    EXPECT_TRUE(url.isValid());
+    EXPECT_EQ(url.scheme(), "file");
+    EXPECT_EQ(url.toLocalFile().toStdString(), expected);
     EXPECT_EQ(Poker::cc::getCachedFileUrl(m_root, "missing.png"), "");
     EXPECT_FALSE(Poker::cc::isFileCached(m_root, "missing.png"));
 
