@@ -181,6 +181,9 @@ public:
     // At login: the logged-in player's keys, and the older local copies of the options the
     // server now holds, which are handed to the server.
     void loadPlayerOptions();
+    // At login after loadPlayerOptions: the older root sub-rate key "PlayerSubRate_<id>" (sent
+    // when it differs) and the older backlight list, each entry sent as its own option.
+    void sendOlderLoginKeys();
     // At logout: the player's server-held options and everything kept for that player go back
     // to their initial values, so nothing reaches the next account.
     void resetAtLogout();

@@ -32,6 +32,13 @@ namespace Poker::cc
 
 class CNotificationPump;
 class CNotificationSink;
+class CAppGameOptions;
+class CFavoriteSeats;
+class CPlayerNote;
+class CPlayerNotes;
+class CSessionDurationManager;
+class IGameOptionsModel;
+struct CAppOptionsServices;
 class IAppManagerHelper;
 class IAppMainWindow;
 class IAppWindows;
@@ -139,6 +146,26 @@ public:
     bool hasVersionError() const { return m_versionErrorSet; }
     lum::base::CStringUtf8 versionError() const { return m_versionError; }
 
+    // --- player options (cappmanageroptions.cpp); null before the start and after the stop ---
+    CAppGameOptions* gameOptions() const;
+    CPlayerNotes* playerNotes() const;
+    CFavoriteSeats* favoriteSeats() const;
+    // The login handler, once a player is logged in: the notes go to the server, the player's
+    // keys are read and the older local sub-rate and backlight keys are sent.
+    void onPlayerLoggedInOptions();
+    // The logout handler: the player's values return to their initial ones.
+    void onPlayerLoggedOutOptions();
+    const CPlayerNote* findPlayerNote(uint32_t playerId) const;
+    // False when logged out or nothing changed; true when an upload was sent.
+    bool setPlayerNote(uint32_t playerId, const lum::base::CStringUtf8& nick, const lum::base::CStringUtf8& text);
+    bool removePlayerNote(uint32_t playerId);
+    // Keeps the seat (255: none) and sends the option "FavoriteSeat".
+    void setFavoriteSeat(int32_t seatCount, uint32_t seat);
+    // The services set it while the server limits session time.
+    void setSessionDurationManager(CSessionDurationManager* session);
+    // Seam: the options' model (the data model's when none is given before the start).
+    void setGameOptionsModel(IGameOptionsModel* model) { m_gameOptionsModelDouble = model; }
+
     // --- IQueuedNotificationSink ---
     void queueNotification(const cdm::CNotification* notification) override;
     int getSinkCode() override { return kSinkCode; }
@@ -193,7 +220,7 @@ protected:
     virtual void onTfaLoginDetails(const Poker::CMessage&) {}
     // Kind 10, by request type.
     virtual void onPlayNowResponse(const cdm::CNotification*) {}
-    virtual void onNTCustomOptionsResponse(const cdm::CNotification*) {}
+    virtual void onNTCustomOptionsResponse(const cdm::CNotification* notification);
     virtual void onPlayerLimitsResponse(const cdm::CNotification*) {}
     virtual void onResponse(const cdm::CNotification*) {}
 
@@ -203,6 +230,7 @@ private:
     void dispatchMessage(const Poker::CMessage& message);
     void dispatchResponse(const cdm::CNotification* notification);
     void showStartupStatus(int kind);
+    void createOptionsServices();
 
     IAppManagerHelper* m_helper;
     std::unique_ptr<lum::base::config::CInitializationManager> m_initialization;
@@ -226,6 +254,9 @@ private:
     int m_closePauseMs = 500;
     bool m_versionErrorSet = false;
     lum::base::CStringUtf8 m_versionError;
+    std::unique_ptr<CAppOptionsServices> m_optionsServices;
+    IGameOptionsModel* m_gameOptionsModelDouble = nullptr;
+    CSessionDurationManager* m_sessionDuration = nullptr;
 };
 
 } // namespace Poker::cc

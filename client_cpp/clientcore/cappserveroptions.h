@@ -41,6 +41,8 @@ public:
     // Posts kind 75 (the options changed) to the data model's queue.
     std::function<void()> m_postOptionsChanged;
 
+    IGameOptionsModel& model() const { return m_model; }
+
     // Sorts an answer to its path by the request and answer types; others are ignored.
     void onResponse(const Poker::CMessage& request, const Poker::CMessage& answer);
     void applyReadAnswer(const std::vector<Poker::CPlayerOptionInfo>& options);

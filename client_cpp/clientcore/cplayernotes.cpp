@@ -176,4 +176,45 @@ std::vector<CPlayerNote*> CPlayerNotes::notes() const
     return list;
 }
 
+bool CPlayerNotes::setNote(uint32_t playerId, const CStringUtf8& nick, const CStringUtf8& text,
+                           const CStringUtf8& now, const Upload& upload)
+{
+    CPlayerNote* note = find(playerId);
+    if (note != nullptr && note->text() == text)
+        return false;
+    if (note != nullptr)
+    {
+        note->setText(text);
+        note->setModified(now);
+    }
+    else
+    {
+        auto created = std::make_unique<CPlayerNote>(playerId, nick, text);
+        created->setModified(now);
+        note = created.get();
+        insert(std::move(created));
+    }
+    upload(note->optionKey(), note->toXmlText());
+    note->beginSave();
+    return true;
+}
+
+void CPlayerNotes::uploadAtLogin(int32_t playerId, const Upload& upload)
+{
+    setOwnerPlayerId(playerId);
+    if (hasFile() && isEmpty())
+    {
+        deleteFile();
+        return;
+    }
+    const bool all = hasFile();
+    for (CPlayerNote* note : notes())
+    {
+        if (!all && !note->isDirty())
+            continue;
+        upload(note->optionKey(), note->toXmlText());
+        note->beginSave();
+    }
+}
+
 } // namespace Poker::cc

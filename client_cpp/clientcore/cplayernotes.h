@@ -3,6 +3,7 @@
 #include "lum/base/cstringutf8.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -91,6 +92,17 @@ public:
     void deleteFile();
     // Ascending by player id.
     std::vector<CPlayerNote*> notes() const;
+
+    // Sends one note upload ("CustomOptionsQuery" 'I': the note's option key and XML text).
+    using Upload =
+        std::function<void(const lum::base::CStringUtf8& key, const lum::base::CStringUtf8& value)>;
+    // The player's change of a note: false when the text is the same; otherwise the note (new ones
+    // with the nick) gets the text and the time now, is uploaded and its upload counted.
+    bool setNote(uint32_t playerId, const lum::base::CStringUtf8& nick, const lum::base::CStringUtf8& text,
+                 const lum::base::CStringUtf8& now, const Upload& upload);
+    // At login: the owner becomes the player; an empty legacy file is deleted, otherwise every
+    // note of the legacy file, or each dirty note, is uploaded.
+    void uploadAtLogin(int32_t playerId, const Upload& upload);
 
 private:
     lum::base::CStringUtf8 m_filePath;
