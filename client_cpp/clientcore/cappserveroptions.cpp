@@ -469,7 +469,8 @@ CStringUtf8 CAppServerOptions::localCopyKey(const CStringUtf8& key, uint32_t pla
         return lum::base::formatPlaceholders(CStringUtf8("%1_%2"), CStringUtf8("PlayerSubRate"), playerId);
     if (key == "AutoRebuyEnabled" || key == "AutoRebuyMinLimitInBb" || key == "AutoRebuyAmountInBb")
         return CAppGameOptions::playerKey(playerId, key.c_str());
-    if (hasGlobalCopy(key))
+    // The older "FavoriteSeat" key would bring cleared seats back at the next login.
+    if (hasGlobalCopy(key) || key == "FavoriteSeat")
         return key;
     return CStringUtf8();
 }

@@ -15,8 +15,8 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
 #include <cstring>
+#include <string>
 #include <zlib.h>
 
 namespace seatscache_test
@@ -65,18 +65,19 @@ TEST_P(FavoriteSeatsTextTest, LoadsAndWritesBack)
     EXPECT_EQ(seats.toString(), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, FavoriteSeatsTextTest,
-    ::testing::Values(SeatsCase{"RoundTrip", "6:2 9:4", nullptr, "6:2 9:4"},
-                      SeatsCase{"SortedLaterWins", "9:4 6:2 6:3", nullptr, "6:3 9:4"},
-                      SeatsCase{"NoColon", "6", nullptr, ""}, SeatsCase{"BadCount", "x:1", nullptr, ""},
-                      SeatsCase{"NegativeSeat", "6:-1", nullptr, ""},
-                      SeatsCase{"ExtraPartIgnored", "6:2:7", nullptr, "6:2"},
-                      SeatsCase{"BadPieceSkipped", "6:2 x:1 9:4", nullptr, "6:2 9:4"},
-                      SeatsCase{"EmptyReadsSettings", "", "2:1", "2:1"},
-                      SeatsCase{"EmptyWithoutSettings", "", nullptr, ""},
-                      SeatsCase{"TextWinsOverSettings", "6:2", "2:1", "6:2"}),
-    [](const ::testing::TestParamInfo<SeatsCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Texts, FavoriteSeatsTextTest,
+                         ::testing::Values(SeatsCase{"RoundTrip", "6:2 9:4", nullptr, "6:2 9:4"},
+                                           SeatsCase{"SortedLaterWins", "9:4 6:2 6:3", nullptr, "6:3 9:4"},
+                                           SeatsCase{"NoColon", "6", nullptr, ""},
+                                           SeatsCase{"BadCount", "x:1", nullptr, ""},
+                                           SeatsCase{"NegativeSeat", "6:-1", nullptr, ""},
+                                           SeatsCase{"ExtraPartIgnored", "6:2:7", nullptr, "6:2"},
+                                           SeatsCase{"BadPieceSkipped", "6:2 x:1 9:4", nullptr, "6:2 9:4"},
+                                           SeatsCase{"EmptyReadsSettings", "", "2:1", "2:1"},
+                                           SeatsCase{"EmptyWithoutSettings", "", nullptr, ""},
+                                           SeatsCase{"TextWinsOverSettings", "6:2", "2:1", "6:2"}),
+                         [](const ::testing::TestParamInfo<SeatsCase>& info)
+                         { return std::string(info.param.name); });
 
 TEST_F(FavoriteSeatsTest, SeatForAndRemovalByNoSeat)
 {
@@ -108,8 +109,9 @@ protected:
     static std::string bucketOf(const char* name)
     {
         char text[8];
-        std::snprintf(text, sizeof text, "%03d",
-                      static_cast<int>(crc32(0L, reinterpret_cast<const Bytef*>(name), std::strlen(name)) >> 26));
+        std::snprintf(
+            text, sizeof text, "%03d",
+            static_cast<int>(crc32(0L, reinterpret_cast<const Bytef*>(name), std::strlen(name)) >> 26));
         return text;
     }
 
@@ -163,7 +165,9 @@ TEST_F(CacheTest, PutFindAndRemove)
     }
     catch (const lum::base::EOSError& e)
     {
-        EXPECT_EQ(std::string(e.what()).rfind("Cannot copy file from - '" + source().toStdString() + "' to '", 0), 0u)
+        EXPECT_EQ(
+            std::string(e.what()).rfind("Cannot copy file from - '" + source().toStdString() + "' to '", 0),
+            0u)
             << e.what();
     }
 
@@ -183,7 +187,8 @@ TEST_F(CacheTest, UrlOfANameWithBlanksIsEncoded)
 
 TEST_F(CacheTest, MissingSourceAndMissingFolderAreErrors)
 {
-    EXPECT_THROW(Poker::cc::putFileToCache(m_root, u8(m_dir.filePath("a/none.png")), ""), lum::base::EOSError);
+    EXPECT_THROW(Poker::cc::putFileToCache(m_root, u8(m_dir.filePath("a/none.png")), ""),
+                 lum::base::EOSError);
     const std::string missing = m_dir.filePath("x/y").toStdString();
     try
     {
