@@ -163,6 +163,17 @@ public:
     void setFavoriteSeat(int32_t seatCount, uint32_t seat);
     // The services set it while the server limits session time.
     void setSessionDurationManager(CSessionDurationManager* session);
+    // The manager's start-up steps: the simple manager's, then an update left pending by an earlier
+    // run is installed (checkForNewVersion), the configuration's texts follow the language
+    // (loadStrings), and the table-side skin kinds are loaded (loadSkins), through these hooks.
+    void checkForNewVersion() override;
+    void loadStrings() override;
+    void loadSkins() override;
+    std::function<void()> m_refreshConfigurationTexts;
+    std::function<void(const lum::base::CStringUtf8& contentDir, const lum::base::CStringUtf8& language)>
+        m_loadTableSkinKinds;
+    // Seam: installing what an earlier run left pending (applyPendingUpdate).
+    std::function<void()> m_finishPendingUpdate;
     // Seam: the options' model (the data model's when none is given before the start).
     void setGameOptionsModel(IGameOptionsModel* model) { m_gameOptionsModelDouble = model; }
 
