@@ -216,7 +216,8 @@ protected:
     virtual void askPendingTournamentConfirmation(uint32_t /*tournamentId*/) {}
     virtual void onNTAvatarFailed(const cdm::CNotification*) {}
     virtual void onNTWaitListAnswer(const cdm::CNotification*) {}
-    virtual void reloadCustomSounds() {}
+    // The application provider's custom sounds read their settings again.
+    virtual void reloadCustomSounds();
     virtual void onNTAddressResolve(const cdm::CNotification*) {}
     virtual void onNTCurrenciesUpdate(const cdm::CNotification*) {}
     virtual void onNTGameReplay(const cdm::CNotification*) {}

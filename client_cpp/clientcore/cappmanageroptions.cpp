@@ -3,6 +3,7 @@
 #include "clientcore/cappgameoptionsmodel.h"
 #include "clientcore/cappmanager.h"
 #include "clientcore/cappoptionsservices.h"
+#include "clientcore/csoundprovider.h"
 #include "clientcore/platformhelpers.h"
 
 #include "cdm/cclientdatamodel.h"
@@ -42,6 +43,9 @@ void CAppManager::createOptionsServices()
             m_requests->postNotification(
                 std::make_unique<cdm::CNotification>(cdm::CNotification::ntPlayerOptionsUpdated));
     };
+    if (!m_optionsServices->gameOptions.m_setSoundsMuted)
+        m_optionsServices->gameOptions.m_setSoundsMuted = [](bool muted)
+        { CSoundProviderBase::setMuted(muted); };
     if (!m_loadGameOptions)
         m_loadGameOptions = [this]
         {
@@ -140,6 +144,11 @@ void CAppManager::setSessionDurationManager(CSessionDurationManager* session)
     m_sessionDuration = session;
     if (m_optionsServices)
         m_optionsServices->serverOptions.setSessionDurationManager(session);
+}
+
+void CAppManager::reloadCustomSounds()
+{
+    CSoundProvider::instance().reloadCustomSettings();
 }
 
 void CAppManager::onNTCustomOptionsResponse(const cdm::CNotification* notification)
