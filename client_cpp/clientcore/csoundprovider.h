@@ -22,7 +22,7 @@ public:
     virtual bool hasSounds() const = 0;
     // The file of the "sound" element at the path ("/sounds/..."): the element's folder with
     // source overrides when the file is there, else without; none when the element is missing.
-    // An element without the attribute "sound" throws lum::base::EAttributeNotFound.
+    // An element without the attribute "sound" throws lum::base::xml::EAttributeNotFound.
     virtual std::optional<lum::base::CStringUtf8> soundFile(const lum::base::CStringUtf8& path) const = 0;
 };
 
