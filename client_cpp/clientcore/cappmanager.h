@@ -32,8 +32,12 @@ namespace Poker::cc
 
 class CNotificationPump;
 class CNotificationSink;
+class CAppAccountState;
+class CAppAccountStateModel;
 class CAppGameOptions;
 class CFavoriteSeats;
+class IAccountStateModel;
+class IMoneyTypeFilter;
 class CPlayerNote;
 class CPlayerNotes;
 class CSessionDurationManager;
@@ -153,8 +157,20 @@ public:
     // The login handler, once a player is logged in: the notes go to the server, the player's
     // keys are read and the older local sub-rate and backlight keys are sent.
     void onPlayerLoggedInOptions();
-    // The logout handler: the player's values return to their initial ones.
+    // The logout handler: the player's values return to their initial ones, the account is
+    // unseen and no sign-up is pending.
     void onPlayerLoggedOutOptions();
+    // The account-update handler: the first update of a login reports it and applies the
+    // preferred currency to the lobby filters.
+    void onAccountUpdatedOptions();
+    CAppAccountState* accountState() const;
+    // The account model over the data model (its hooks: shown name, money-type check, analytics);
+    // null while a double is set or before the start.
+    CAppAccountStateModel* accountStateModel() const;
+    // The lobby's table and tournament filters, given before the start.
+    void setMoneyTypeFilters(std::vector<IMoneyTypeFilter*> tableFilters,
+                             std::vector<IMoneyTypeFilter*> tournamentFilters);
+    void setAccountStateModel(IAccountStateModel* model) { m_accountStateModelDouble = model; }
     const CPlayerNote* findPlayerNote(uint32_t playerId) const;
     // False when logged out or nothing changed; true when an upload was sent.
     bool setPlayerNote(uint32_t playerId, const lum::base::CStringUtf8& nick, const lum::base::CStringUtf8& text);
@@ -268,6 +284,9 @@ private:
     lum::base::CStringUtf8 m_versionError;
     std::unique_ptr<CAppOptionsServices> m_optionsServices;
     IGameOptionsModel* m_gameOptionsModelDouble = nullptr;
+    IAccountStateModel* m_accountStateModelDouble = nullptr;
+    std::vector<IMoneyTypeFilter*> m_tableFilters;
+    std::vector<IMoneyTypeFilter*> m_tournamentFilters;
     CSessionDurationManager* m_sessionDuration = nullptr;
 };
 

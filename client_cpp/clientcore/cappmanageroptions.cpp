@@ -1,5 +1,6 @@
 // The manager's player options: created with the data model, read at login, reset at logout,
 // notes and favourite seats, and the server's answers on the options.
+#include "clientcore/cappaccountstatemodel.h"
 #include "clientcore/cappgameoptionsmodel.h"
 #include "clientcore/cappmanager.h"
 #include "clientcore/cappoptionsservices.h"
@@ -34,8 +35,22 @@ void CAppManager::createOptionsServices()
         own = std::make_unique<CAppGameOptionsModel>(*m_dataModel, requester());
         model = own.get();
     }
+    std::unique_ptr<IAccountStateModel> ownAccount;
+    IAccountStateModel* accountModel = m_accountStateModelDouble;
+    if (accountModel == nullptr)
+    {
+        auto created = std::make_unique<CAppAccountStateModel>(*m_dataModel);
+        created->m_postNotification = [this](int kind)
+        {
+            if (m_requests != nullptr)
+                m_requests->postNotification(std::make_unique<cdm::CNotification>(kind));
+        };
+        ownAccount = std::move(created);
+        accountModel = ownAccount.get();
+    }
     m_optionsServices =
-        std::make_unique<CAppOptionsServices>(std::move(own), *model, lum::base::systemClock());
+        std::make_unique<CAppOptionsServices>(std::move(own), *model, std::move(ownAccount), *accountModel,
+                                              m_tableFilters, m_tournamentFilters, lum::base::systemClock());
     m_optionsServices->serverOptions.setSessionDurationManager(m_sessionDuration);
     m_optionsServices->serverOptions.m_postOptionsChanged = [this]
     {
@@ -100,8 +115,33 @@ void CAppManager::onPlayerLoggedOutOptions()
     if (!m_optionsServices)
         return;
     m_optionsServices->gameOptions.resetAtLogout();
+    m_optionsServices->accountState.onLoggedOut();
     // The next account reads its own seats from its options.
     m_optionsServices->seats = CFavoriteSeats();
+}
+
+void CAppManager::onAccountUpdatedOptions()
+{
+    if (m_optionsServices)
+        m_optionsServices->accountState.onAccountUpdated();
+}
+
+CAppAccountState* CAppManager::accountState() const
+{
+    return m_optionsServices ? &m_optionsServices->accountState : nullptr;
+}
+
+CAppAccountStateModel* CAppManager::accountStateModel() const
+{
+    return m_optionsServices ? dynamic_cast<CAppAccountStateModel*>(m_optionsServices->ownAccountModel.get())
+                             : nullptr;
+}
+
+void CAppManager::setMoneyTypeFilters(std::vector<IMoneyTypeFilter*> tableFilters,
+                                      std::vector<IMoneyTypeFilter*> tournamentFilters)
+{
+    m_tableFilters = std::move(tableFilters);
+    m_tournamentFilters = std::move(tournamentFilters);
 }
 
 const CPlayerNote* CAppManager::findPlayerNote(uint32_t playerId) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "clientcore/cappaccountstate.h"
 #include "clientcore/cappgameoptions.h"
 #include "clientcore/cappserveroptions.h"
 #include "clientcore/cfavoriteseats.h"
@@ -11,21 +12,27 @@ namespace Poker::cc
 {
 
 // What the manager keeps of the player's options from start to stop: the game options over the
-// data model, the notes, the favourite seats and the handling of the server's option answers.
+// data model, the notes, the favourite seats, the handling of the server's option answers and the
+// login's account state.
 struct CAppOptionsServices
 {
     CAppOptionsServices(std::unique_ptr<IGameOptionsModel> ownModel, IGameOptionsModel& model,
-                        const lum::base::IClock& clock)
-        : ownModel(std::move(ownModel)), gameOptions(model),
-          serverOptions(gameOptions, notes, seats, model, clock)
+                        std::unique_ptr<IAccountStateModel> ownAccountModel, IAccountStateModel& accountModel,
+                        std::vector<IMoneyTypeFilter*> tableFilters,
+                        std::vector<IMoneyTypeFilter*> tournamentFilters, const lum::base::IClock& clock)
+        : ownModel(std::move(ownModel)), ownAccountModel(std::move(ownAccountModel)), gameOptions(model),
+          serverOptions(gameOptions, notes, seats, model, clock),
+          accountState(accountModel, std::move(tableFilters), std::move(tournamentFilters))
     {
     }
 
     std::unique_ptr<IGameOptionsModel> ownModel;
+    std::unique_ptr<IAccountStateModel> ownAccountModel;
     CAppGameOptions gameOptions;
     CPlayerNotes notes;
     CFavoriteSeats seats;
     CAppServerOptions serverOptions;
+    CAppAccountState accountState;
 };
 
 } // namespace Poker::cc

@@ -2,6 +2,8 @@
 // favourite seats, the options answers reaching their handling, and the start-up steps' hooks.
 #include "appmanagertestsupport.h"
 
+#include "clientcore/cappaccountstate.h"
+#include "clientcore/cappaccountstatemodel.h"
 #include "clientcore/cappgameoptions.h"
 #include "clientcore/cappmanager.h"
 #include "clientcore/cappsettings.h"
@@ -48,6 +50,45 @@ public:
 
     bool authorized = false;
     Log log;
+};
+
+class CAccountModel : public Poker::cc::IAccountStateModel
+{
+public:
+    explicit CAccountModel(Log& log) : m_log(log) {}
+    bool isAuthorized() override { return true; }
+    CStringUtf8 shownName() override { return "Ann"; }
+    uint32_t preferredCurrencyId() override { return 2; }
+    bool currency(uint32_t, CCurrency& currency) override
+    {
+        currency.moneyType = 'f';
+        currency.flags = 1 | 2;
+        return true;
+    }
+    bool isMoneyTypeAccepted(int32_t) override { return true; }
+    void reportSignUp(const CStringUtf8& name) override { m_log.push_back("signUp " + name.toStdString()); }
+    void reportLogin(const CStringUtf8& name) override { m_log.push_back("login " + name.toStdString()); }
+    void postNotification(int kind) override { m_log.push_back("post " + std::to_string(kind)); }
+
+private:
+    Log& m_log;
+};
+
+class CFilter : public Poker::cc::IMoneyTypeFilter
+{
+public:
+    explicit CFilter(Log& log) : m_log(log) {}
+    bool usesMoneyType() const override { return m_moneyType != 0; }
+    int32_t moneyType() const override { return m_moneyType; }
+    void filterByMoneyType(int32_t moneyType) override
+    {
+        m_moneyType = moneyType;
+        m_log.push_back("filter " + std::to_string(moneyType));
+    }
+
+private:
+    Log& m_log;
+    int32_t m_moneyType = 0;
 };
 
 class ManagerOptionsTest : public ::testing::Test
@@ -163,6 +204,36 @@ TEST_F(ManagerOptionsTest, TheOptionsAnswerReachesItsHandling)
     EXPECT_EQ(m_manager.favoriteSeats()->toString(), "6:2 9:4");
     ASSERT_FALSE(m_requests.posted.empty());
     EXPECT_EQ(m_requests.posted.back().first, Poker::cdm::CNotification::ntPlayerOptionsUpdated);
+}
+
+TEST_F(ManagerOptionsTest, AccountUpdatesReportOncePerLogin)
+{
+    Log log;
+    CAccountModel account(log);
+    CFilter tables(log);
+    m_manager.setAccountStateModel(&account);
+    m_manager.setMoneyTypeFilters({&tables}, {});
+    start();
+    EXPECT_EQ(m_manager.accountStateModel(), nullptr); // a double is in use
+    m_manager.onAccountUpdatedOptions();
+    m_manager.onAccountUpdatedOptions();
+    EXPECT_EQ(log, (Log{"login Ann", "filter 102", "post 63", "post 64", "post 65"}));
+    m_manager.accountState()->setSignUpPending(true);
+    m_manager.onPlayerLoggedOutOptions();
+    EXPECT_FALSE(m_manager.accountState()->isSignUpPending());
+    log.clear();
+    m_manager.onAccountUpdatedOptions();
+    EXPECT_EQ(log, Log{"login Ann"});
+}
+
+TEST_F(ManagerOptionsTest, TheDataModelsAccountModelIsMadeWithoutADouble)
+{
+    start();
+    ASSERT_NE(m_manager.accountStateModel(), nullptr);
+    EXPECT_FALSE(m_manager.accountStateModel()->isAuthorized());
+    Poker::cc::IAccountStateModel::CCurrency currency;
+    EXPECT_FALSE(m_manager.accountStateModel()->currency(0, currency));
+    EXPECT_FALSE(m_manager.accountStateModel()->currency(77, currency));
 }
 
 } // namespace appmanageroptions_test
