@@ -35,6 +35,7 @@ class CNotificationSink;
 class CAppAccountState;
 class CAppAccountStateModel;
 class CAppGameOptions;
+class CAppPlayerLimits;
 class CFavoriteSeats;
 class IAccountStateModel;
 class IMoneyTypeFilter;
@@ -177,6 +178,10 @@ public:
     bool removePlayerNote(uint32_t playerId);
     // Keeps the seat (255: none) and sends the option "FavoriteSeat".
     void setFavoriteSeat(int32_t seatCount, uint32_t seat);
+    // The player's limits (null before the start and after the stop).
+    CAppPlayerLimits* playerLimits() const;
+    // The reply handler, for a "ClientChangePlayerLimits" the server confirmed.
+    void applyPlayerLimitChange(const Poker::CMessage& request);
     // The services set it while the server limits session time.
     void setSessionDurationManager(CSessionDurationManager* session);
     // The manager's start-up steps: the simple manager's, then an update left pending by an earlier
@@ -249,7 +254,8 @@ protected:
     // Kind 10, by request type.
     virtual void onPlayNowResponse(const cdm::CNotification*) {}
     virtual void onNTCustomOptionsResponse(const cdm::CNotification* notification);
-    virtual void onPlayerLimitsResponse(const cdm::CNotification*) {}
+    // A "PlayerLimits" answer becomes the kept limits record.
+    virtual void onPlayerLimitsResponse(const cdm::CNotification* notification);
     virtual void onResponse(const cdm::CNotification*) {}
 
 private:

@@ -4,11 +4,15 @@
 #include "clientcore/cappgameoptionsmodel.h"
 #include "clientcore/cappmanager.h"
 #include "clientcore/cappoptionsservices.h"
+#include "clientcore/cappplayerlimitsmodel.h"
+#include "clientcore/csessiondurationlimit.h"
 #include "clientcore/csoundprovider.h"
 #include "clientcore/platformhelpers.h"
 
 #include "cdm/cclientdatamodel.h"
 #include "cdm/cnotification.h"
+#include "records/cplayerlimitsinfo.h"
+#include "serializer/cmessage.h"
 
 #include "lum/base/datetime.h"
 #include "lum/base/eexception.h"
@@ -51,7 +55,10 @@ void CAppManager::createOptionsServices()
     m_optionsServices =
         std::make_unique<CAppOptionsServices>(std::move(own), *model, std::move(ownAccount), *accountModel,
                                               m_tableFilters, m_tournamentFilters, lum::base::systemClock());
-    m_optionsServices->serverOptions.setSessionDurationManager(m_sessionDuration);
+    m_optionsServices->limitsModel = std::make_unique<CAppPlayerLimitsModel>(*m_dataModel);
+    m_optionsServices->limits =
+        std::make_unique<CAppPlayerLimits>(*m_optionsServices->limitsModel, requester());
+    setSessionDurationManager(m_sessionDuration);
     m_optionsServices->serverOptions.m_postOptionsChanged = [this]
     {
         if (m_requests != nullptr)
@@ -182,13 +189,41 @@ void CAppManager::setFavoriteSeat(int32_t seatCount, uint32_t seat)
 void CAppManager::setSessionDurationManager(CSessionDurationManager* session)
 {
     m_sessionDuration = session;
-    if (m_optionsServices)
-        m_optionsServices->serverOptions.setSessionDurationManager(session);
+    if (!m_optionsServices)
+        return;
+    m_optionsServices->serverOptions.setSessionDurationManager(session);
+    if (m_optionsServices->limits)
+    {
+        m_optionsServices->sessionLimit.reset(session ? new CSessionDurationLimit(*session) : nullptr);
+        m_optionsServices->limits->setSessionDuration(m_optionsServices->sessionLimit.get());
+    }
 }
 
 void CAppManager::reloadCustomSounds()
 {
     CSoundProvider::instance().reloadCustomSettings();
+}
+
+CAppPlayerLimits* CAppManager::playerLimits() const
+{
+    return m_optionsServices ? m_optionsServices->limits.get() : nullptr;
+}
+
+void CAppManager::applyPlayerLimitChange(const Poker::CMessage& request)
+{
+    if (CAppPlayerLimits* limits = playerLimits())
+        limits->applyPlayerLimitChange(request.get<int>("operation"), request.get<bool>("active"),
+                                       request.get<long long>("value"), lum::base::utcNowAsString());
+}
+
+void CAppManager::onPlayerLimitsResponse(const cdm::CNotification* notification)
+{
+    constexpr int kPlayerLimits = 414;
+    const Poker::CMessage* answer = notification->message();
+    CAppPlayerLimits* limits = playerLimits();
+    if (limits == nullptr || answer == nullptr || static_cast<int>(answer->typeId()) != kPlayerLimits)
+        return;
+    limits->setPlayerLimits(answer->get<Poker::CPlayerLimitsInfo>("playerLimits"));
 }
 
 void CAppManager::onNTCustomOptionsResponse(const cdm::CNotification* notification)

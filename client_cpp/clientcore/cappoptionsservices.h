@@ -2,6 +2,7 @@
 
 #include "clientcore/cappaccountstate.h"
 #include "clientcore/cappgameoptions.h"
+#include "clientcore/cappplayerlimits.h"
 #include "clientcore/cappserveroptions.h"
 #include "clientcore/cfavoriteseats.h"
 #include "clientcore/cplayernotes.h"
@@ -33,6 +34,9 @@ struct CAppOptionsServices
     CFavoriteSeats seats;
     CAppServerOptions serverOptions;
     CAppAccountState accountState;
+    std::unique_ptr<IPlayerLimitsModel> limitsModel;
+    std::unique_ptr<CAppPlayerLimits> limits;
+    std::unique_ptr<ISessionDurationLimit> sessionLimit;
 };
 
 } // namespace Poker::cc

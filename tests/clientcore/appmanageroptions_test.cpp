@@ -6,6 +6,7 @@
 #include "clientcore/cappaccountstatemodel.h"
 #include "clientcore/cappgameoptions.h"
 #include "clientcore/cappmanager.h"
+#include "clientcore/cappplayerlimits.h"
 #include "clientcore/cappsettings.h"
 #include "clientcore/cfavoriteseats.h"
 #include "clientcore/cplayernotes.h"
@@ -13,6 +14,7 @@
 
 #include "catalogue/catalogue.h"
 #include "cdm/cnotification.h"
+#include "records/cplayerlimitsinfo.h"
 #include "records/cplayeroptioninfo.h"
 #include "serializer/cmessage.h"
 #include "serializer/cprotocol.h"
@@ -234,6 +236,37 @@ TEST_F(ManagerOptionsTest, TheDataModelsAccountModelIsMadeWithoutADouble)
     Poker::cc::IAccountStateModel::CCurrency currency;
     EXPECT_FALSE(m_manager.accountStateModel()->currency(0, currency));
     EXPECT_FALSE(m_manager.accountStateModel()->currency(77, currency));
+}
+
+TEST_F(ManagerOptionsTest, LimitsFollowTheServersAnswersAndConfirmedChanges)
+{
+    start();
+    ASSERT_NE(m_manager.playerLimits(), nullptr);
+    Poker::CPlayerLimitsInfo record;
+    record.m_mttBuyinLimitActive = true;
+    record.m_mttBuyinLimitAmount = 700;
+    for (const int answerType : {1, 414}) // a "Result" is not a limits record
+    {
+        auto n = std::make_unique<Poker::cdm::CNotification>(Poker::cdm::CNotification::ntResponse);
+        auto answer = CProtocol::instance().createMessage(nullptr, answerType);
+        if (answerType == 414)
+            answer->set<Poker::CPlayerLimitsInfo>("playerLimits", record);
+        n->setMessage(std::move(answer));
+        n->setSecondMessage(CProtocol::instance().createMessage(nullptr, 413));
+        n->setRequester(m_manager.requester());
+        m_manager.queueNotification(n.get());
+        EXPECT_EQ(m_manager.playerLimits()->playerLimits().m_mttBuyinLimitAmount,
+                  answerType == 414 ? 700 : 0);
+    }
+
+    auto change = CProtocol::instance().createMessage(nullptr, 412);
+    change->set<int>("operation", 5);
+    change->set<bool>("active", true);
+    change->set<long long>("value", 30);
+    m_manager.applyPlayerLimitChange(*change);
+    EXPECT_TRUE(m_manager.playerLimits()->playerLimits().m_sngBuyinLimitActive);
+    EXPECT_EQ(m_manager.playerLimits()->playerLimits().m_sngBuyinLimitAmount, 30);
+    EXPECT_EQ(m_manager.playerLimits()->playerLimits().m_mttBuyinLimitAmount, 700);
 }
 
 } // namespace appmanageroptions_test
