@@ -174,7 +174,8 @@ public:
     void setAccountStateModel(IAccountStateModel* model) { m_accountStateModelDouble = model; }
     const CPlayerNote* findPlayerNote(uint32_t playerId) const;
     // False when logged out or nothing changed; true when an upload was sent.
-    bool setPlayerNote(uint32_t playerId, const lum::base::CStringUtf8& nick, const lum::base::CStringUtf8& text);
+    bool setPlayerNote(uint32_t playerId, const lum::base::CStringUtf8& nick,
+                       const lum::base::CStringUtf8& text);
     bool removePlayerNote(uint32_t playerId);
     // Keeps the seat (255: none) and sends the option "FavoriteSeat".
     void setFavoriteSeat(int32_t seatCount, uint32_t seat);
