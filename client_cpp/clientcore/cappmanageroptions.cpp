@@ -68,6 +68,9 @@ void CAppManager::createOptionsServices()
     if (!m_optionsServices->gameOptions.m_setSoundsMuted)
         m_optionsServices->gameOptions.m_setSoundsMuted = [](bool muted)
         { CSoundProviderBase::setMuted(muted); };
+    if (!m_tooltipCurrency)
+        m_tooltipCurrency = [this]
+        { return m_optionsServices ? m_optionsServices->gameOptions.tooltipCurrency() : CStringUtf8(); };
     if (!m_loadGameOptions)
         m_loadGameOptions = [this]
         {
