@@ -1,8 +1,13 @@
 // The player's options over a settings store with 1k and 10k unrelated keys: the start-up
-// reading, the reading at login, a setter that writes the store, and the saved layout names.
+// reading, the reading at login, a setter that writes the store, and the saved layout names; and
+// the server's option list of 1k and 10k options applied.
 #include "clientcore/cappgameoptions.h"
 #include "clientcore/cappplayerlimits.h"
+#include "clientcore/cappserveroptions.h"
 #include "clientcore/cappsettings.h"
+#include "clientcore/cfavoriteseats.h"
+#include "clientcore/cplayernotes.h"
+#include "records/cplayeroptioninfo.h"
 
 #include <QCoreApplication>
 #include <QSettings>
@@ -11,6 +16,7 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -104,6 +110,37 @@ void BM_TablesLayoutNames(benchmark::State& state)
         benchmark::DoNotOptimize(limits.getTablesLayoutNames());
 }
 BENCHMARK(BM_TablesLayoutNames)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// The server's full option list at login: a quarter notes (XML), the rest backlights, and the
+// sets and session keys once.
+void BM_ApplyReadAnswer(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    fillStore(dir, 0);
+    std::vector<Poker::CPlayerOptionInfo> list{{"ChangeCashPercent2", "75"},
+                                               {"TableHotKeys_FoldHotKeySequence", "F"},
+                                               {"RunItTwice", "1"},
+                                               {"FavoriteSeat", "6:2 9:4"}};
+    for (int i = 0; i < int(state.range(0)); ++i)
+    {
+        const uint32_t id = uint32_t(i) + 1;
+        if (i % 4 == 0)
+            list.emplace_back(
+                Poker::cc::playerNoteOptionKey(id),
+                Poker::cc::CPlayerNote(id, "Nick", "a note", "2021-01-01 00:00:00").toXmlText());
+        else
+            list.emplace_back(lum::base::CStringUtf8("player_avatar_backlight_" + std::to_string(id)),
+                              "#FF00FF00");
+    }
+    CBenchModel model;
+    CAppGameOptions options(model);
+    Poker::cc::CPlayerNotes notes;
+    Poker::cc::CFavoriteSeats seats;
+    Poker::cc::CAppServerOptions server(options, notes, seats, model);
+    for (auto _ : state)
+        server.applyReadAnswer(list);
+}
+BENCHMARK(BM_ApplyReadAnswer)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

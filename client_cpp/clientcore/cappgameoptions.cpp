@@ -109,6 +109,11 @@ template <typename F> void CAppGameOptions::tellDialogs(F&& call)
         call(*entry.second);
 }
 
+void CAppGameOptions::forEachDialog(const std::function<void(IGameOptionsListener&)>& call)
+{
+    tellDialogs(call);
+}
+
 CStringUtf8 CAppGameOptions::playerKey(uint32_t playerId, const char* name)
 {
     CStringUtf8 key("PlayerSpecificOptions/");

@@ -15,6 +15,7 @@ namespace Poker::cc
 {
 
 class CAppSettings;
+class CAppServerOptions;
 
 // The four preset bet-amount buttons of the table window: a pre-flop and a post-flop type each,
 // the percent of a "cbt.percent" type and the big-blind value of a "cbt.bb" type.
@@ -162,6 +163,7 @@ public:
     // Dialogs are told in ascending order of their id, byte by byte.
     void addListener(const std::string& dialogId, IGameOptionsListener* listener);
     void removeListener(const std::string& dialogId);
+    void forEachDialog(const std::function<void(IGameOptionsListener&)>& call);
 
     const CGameOptionValues& values() const { return m_values; }
     const lum::base::CStringUtf8& tooltipCurrency() const { return m_tooltipCurrency; }
@@ -179,6 +181,9 @@ public:
     // At login: the logged-in player's keys, and the older local copies of the options the
     // server now holds, which are handed to the server.
     void loadPlayerOptions();
+    // At login after loadPlayerOptions: the older root sub-rate key "PlayerSubRate_<id>" (sent
+    // when it differs) and the older backlight list, each entry sent as its own option.
+    void sendOlderLoginKeys();
     // At logout: the player's server-held options and everything kept for that player go back
     // to their initial values, so nothing reaches the next account.
     void resetAtLogout();
@@ -260,6 +265,9 @@ public:
                                                  const lum::base::CStringUtf8& text, uint32_t number);
 
 private:
+    // Applies what the server holds without sending it back.
+    friend class CAppServerOptions;
+
     template <typename F> void tellDialogs(F&& call);
     void send(const char* key, const lum::base::CStringUtf8& value);
     void sendBool(const char* key, bool value);

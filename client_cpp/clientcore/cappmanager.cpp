@@ -1,5 +1,6 @@
 #include "clientcore/cappmanager.h"
 
+#include "clientcore/cappoptionsservices.h"
 #include "clientcore/cappsettings.h"
 #include "clientcore/cnotificationpump.h"
 #include "clientcore/cnotificationsink.h"
@@ -168,6 +169,7 @@ bool CAppManager::startApp(bool installContent, bool withLobbyAddress)
         m_dataModel = std::make_unique<cdm::CClientDataModel>(clientCertificate, caCertificate);
     m_ownRequests = std::make_unique<CModelRequests>(*m_dataModel, *this);
     m_requests = m_requestsDouble != nullptr ? m_requestsDouble : m_ownRequests.get();
+    createOptionsServices();
     step("clientPings");
     m_dataModel->setKeepAliveEnabled(true);
     step("notificationPump");
@@ -227,6 +229,7 @@ void CAppManager::stopApp()
     step("notificationPump");
     m_pump.reset();
     step("dataModel");
+    m_optionsServices.reset();
     m_requests = nullptr;
     m_ownRequests.reset();
     m_dataModel.reset();

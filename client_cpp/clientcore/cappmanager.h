@@ -34,6 +34,18 @@ namespace Poker::cc
 
 class CNotificationPump;
 class CNotificationSink;
+class CAppAccountState;
+class CAppAccountStateModel;
+class CAppGameOptions;
+class CAppPlayerLimits;
+class CFavoriteSeats;
+class IAccountStateModel;
+class IMoneyTypeFilter;
+class CPlayerNote;
+class CPlayerNotes;
+class CSessionDurationManager;
+class IGameOptionsModel;
+struct CAppOptionsServices;
 class IAppManagerHelper;
 class IAppMainWindow;
 class IAppWindows;
@@ -141,6 +153,53 @@ public:
     bool hasVersionError() const { return m_versionErrorSet; }
     lum::base::CStringUtf8 versionError() const { return m_versionError; }
 
+    // --- player options (cappmanageroptions.cpp); null before the start and after the stop ---
+    CAppGameOptions* gameOptions() const;
+    CPlayerNotes* playerNotes() const;
+    CFavoriteSeats* favoriteSeats() const;
+    // The login handler, once a player is logged in: the notes go to the server, the player's
+    // keys are read and the older local sub-rate and backlight keys are sent.
+    void onPlayerLoggedInOptions();
+    // The logout handler: the player's values return to their initial ones, the account is
+    // unseen and no sign-up is pending.
+    void onPlayerLoggedOutOptions();
+    // The account-update handler: the first update of a login reports it and applies the
+    // preferred currency to the lobby filters.
+    void onAccountUpdatedOptions();
+    CAppAccountState* accountState() const;
+    // The account model over the data model (its hooks: shown name, money-type check, analytics);
+    // null while a double is set or before the start.
+    CAppAccountStateModel* accountStateModel() const;
+    // The lobby's table and tournament filters, given before the start.
+    void setMoneyTypeFilters(std::vector<IMoneyTypeFilter*> tableFilters,
+                             std::vector<IMoneyTypeFilter*> tournamentFilters);
+    void setAccountStateModel(IAccountStateModel* model) { m_accountStateModelDouble = model; }
+    const CPlayerNote* findPlayerNote(uint32_t playerId) const;
+    // False when logged out or nothing changed; true when an upload was sent.
+    bool setPlayerNote(uint32_t playerId, const lum::base::CStringUtf8& nick,
+                       const lum::base::CStringUtf8& text);
+    bool removePlayerNote(uint32_t playerId);
+    // Keeps the seat (255: none) and sends the option "FavoriteSeat".
+    void setFavoriteSeat(int32_t seatCount, uint32_t seat);
+    // The player's limits (null before the start and after the stop).
+    CAppPlayerLimits* playerLimits() const;
+    // The reply handler, for a "ClientChangePlayerLimits" the server confirmed.
+    void applyPlayerLimitChange(const Poker::CMessage& request);
+    // The services set it while the server limits session time.
+    void setSessionDurationManager(CSessionDurationManager* session);
+    // The manager's start-up steps: the simple manager's, then an update left pending by an earlier
+    // run is installed (checkForNewVersion), the configuration's texts follow the language
+    // (loadStrings), and the table-side skin kinds are loaded (loadSkins), through these hooks.
+    void checkForNewVersion() override;
+    void loadStrings() override;
+    void loadSkins() override;
+    std::function<void()> m_refreshConfigurationTexts;
+    std::function<void(const lum::base::CStringUtf8& contentDir, const lum::base::CStringUtf8& language)>
+        m_loadTableSkinKinds;
+    // Seam: installing what an earlier run left pending (applyPendingUpdate).
+    std::function<void()> m_finishPendingUpdate;
+    // Seam: the options' model (the data model's when none is given before the start).
+    void setGameOptionsModel(IGameOptionsModel* model) { m_gameOptionsModelDouble = model; }
     // --- table windows and the room's pages (cappmanagerwindows.cpp) ---
     // Made on first use; the registry, limits, layouts, frames and sit-out of the table windows.
     CAppTableWindows& tableDialogs();
@@ -193,7 +252,8 @@ protected:
     virtual void askPendingTournamentConfirmation(uint32_t /*tournamentId*/) {}
     virtual void onNTAvatarFailed(const cdm::CNotification*) {}
     virtual void onNTWaitListAnswer(const cdm::CNotification*) {}
-    virtual void reloadCustomSounds() {}
+    // The application provider's custom sounds read their settings again.
+    virtual void reloadCustomSounds();
     virtual void onNTAddressResolve(const cdm::CNotification*) {}
     virtual void onNTCurrenciesUpdate(const cdm::CNotification*) {}
     virtual void onNTGameReplay(const cdm::CNotification*) {}
@@ -208,8 +268,9 @@ protected:
     virtual void onTfaLoginDetails(const Poker::CMessage&) {}
     // Kind 10, by request type.
     virtual void onPlayNowResponse(const cdm::CNotification*) {}
-    virtual void onNTCustomOptionsResponse(const cdm::CNotification*) {}
-    virtual void onPlayerLimitsResponse(const cdm::CNotification*) {}
+    virtual void onNTCustomOptionsResponse(const cdm::CNotification* notification);
+    // A "PlayerLimits" answer becomes the kept limits record.
+    virtual void onPlayerLimitsResponse(const cdm::CNotification* notification);
     virtual void onResponse(const cdm::CNotification*) {}
 
 private:
@@ -218,6 +279,7 @@ private:
     void dispatchMessage(const Poker::CMessage& message);
     void dispatchResponse(const cdm::CNotification* notification);
     void showStartupStatus(int kind);
+    void createOptionsServices();
 
     IAppManagerHelper* m_helper;
     std::unique_ptr<lum::base::config::CInitializationManager> m_initialization;
@@ -241,6 +303,12 @@ private:
     int m_closePauseMs = 500;
     bool m_versionErrorSet = false;
     lum::base::CStringUtf8 m_versionError;
+    std::unique_ptr<CAppOptionsServices> m_optionsServices;
+    IGameOptionsModel* m_gameOptionsModelDouble = nullptr;
+    IAccountStateModel* m_accountStateModelDouble = nullptr;
+    std::vector<IMoneyTypeFilter*> m_tableFilters;
+    std::vector<IMoneyTypeFilter*> m_tournamentFilters;
+    CSessionDurationManager* m_sessionDuration = nullptr;
     // Table windows and the room's pages.
     class CTableRequests;
     class CWebContext;

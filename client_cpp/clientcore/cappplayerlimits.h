@@ -60,6 +60,10 @@ public:
     // The record of the server's last "GetPlayerLimits" answer.
     void setPlayerLimits(const CPlayerLimitsInfo& limits) { m_limits = limits; }
     const CPlayerLimitsInfo& playerLimits() const { return m_limits; }
+    // A change the server confirmed ("ClientChangePlayerLimits" answered with 0) is applied to the
+    // kept record: the flag, the amount and its start time now; for self-exclusion (value in
+    // hours) the period from now. An unknown operation changes nothing.
+    void applyPlayerLimitChange(int operation, bool active, int64_t value, const lum::base::CStringUtf8& now);
     void setSessionDuration(ISessionDurationLimit* session) { m_session = session; }
 
     // True when a change was requested.

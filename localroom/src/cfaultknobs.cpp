@@ -21,6 +21,7 @@ const CKindName kKinds[] = {
     {"drop-ping", EFault::DropPing, false},           {"zero-frame", EFault::ZeroFrame, true},
     {"oversize-frame", EFault::OversizeFrame, true},  {"unknown-type", EFault::UnknownType, true},
     {"refuse-version", EFault::RefuseVersion, false}, {"bad-config", EFault::BadConfig, false},
+    {"refuse-options", EFault::RefuseOptions, false},
 };
 
 bool isTypeName(const std::string& text)

@@ -20,6 +20,7 @@ enum class EFault
     UnknownType,   // send a frame whose body names an unregistered type
     RefuseVersion, // answer every "ClientVersion" with "Result" code 9
     BadConfig,     // send "ConfigureClient" whose documents are not XML
+    RefuseOptions, // answer every write of player options ("CustomOptionsQuery" 'I') with code 5
 };
 
 struct CFault
@@ -30,7 +31,7 @@ struct CFault
 };
 
 // The set of active faults. Text form, one per option or control-file line:
-//   no-handshake | drop-ping | refuse-version | bad-config
+//   no-handshake | drop-ping | refuse-version | bad-config | refuse-options
 //   close-abrupt[@Type] | close-notify[@Type] | zero-frame[@Type] | oversize-frame[@Type]
 //   | unknown-type[@Type]   (the trigger defaults to "ClientVersion")
 //   stall@Type[:seconds]    (default 90 seconds, past any client time-out)

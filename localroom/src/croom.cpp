@@ -168,6 +168,7 @@ void CRoom::openEndpoint(ERole role, int port)
     {
         registerLobbyHandlers(*this, endpoint.handlers);
         registerClubHandlers(*this, endpoint.handlers);
+        registerOptionHandlers(*this, endpoint.handlers);
         m_gameServer->registerTournamentHandlers(endpoint.handlers);
     }
     else

@@ -96,6 +96,11 @@ public:
     CConversationLog& log() { return m_log; }
     // The player's balance per money type; every player starts with the same purse.
     std::map<std::int32_t, long long>& purse(std::uint32_t playerId);
+    // The player's server-held options (key to value), kept while the room runs.
+    std::map<std::string, std::string>& playerOptions(std::uint32_t playerId)
+    {
+        return m_playerOptions[playerId];
+    }
     std::string newToken() const;
 
 private:
@@ -127,6 +132,7 @@ private:
     std::vector<CEndpoint> m_endpoints;
     std::vector<std::unique_ptr<CRoomConnection>> m_connections;
     std::map<std::uint32_t, std::map<std::int32_t, long long>> m_purses;
+    std::map<std::uint32_t, std::map<std::string, std::string>> m_playerOptions;
     int m_nextConnectionId = 1;
     int m_lobbyPort = 0;
     int m_appPort = 0;
@@ -143,5 +149,7 @@ void registerSessionHandlers(CRoom& room, CHandlerTable& table);
 void registerLobbyHandlers(CRoom& room, CHandlerTable& table);
 void registerListHandlers(CRoom& room, CHandlerTable& table);
 void registerClubHandlers(CRoom& room, CHandlerTable& table);
+// The player's server-held options (croomoptions.cpp).
+void registerOptionHandlers(CRoom& room, CHandlerTable& table);
 
 } // namespace localroom

@@ -261,4 +261,70 @@ TEST(PlayerLimits, ReadTextFile)
     EXPECT_EQ(CAppPlayerLimits::readTextFile(dir.path().toUtf8().constData()), "");
 }
 
+struct ChangeCase
+{
+    const char* name;
+    int operation;
+    bool active;
+    int64_t value;
+    std::string expected; // the record's fields that changed
+};
+
+class ConfirmedChangeTest : public ::testing::TestWithParam<ChangeCase>
+{
+};
+
+std::string describeLimits(const CPlayerLimitsInfo& l)
+{
+    const auto amount = [](bool active, long long value, const lum::base::CStringUtf8& start)
+    { return std::string(active ? "on " : "off ") + std::to_string(value) + " " + start.toStdString(); };
+    return "self " + std::string(l.m_selfExcludeActive ? "on " : "off ") +
+           l.m_selfExcludeStartDate.toStdString() + " - " + l.m_selfExcludeEndDate.toStdString() +
+           " | cash " +
+           amount(l.m_lowBetLimitNLPLActive, l.m_lowBetLimitNLPLAmount, l.m_lowBetLimitNLPLStartDate) +
+           " | mtt " + amount(l.m_mttBuyinLimitActive, l.m_mttBuyinLimitAmount, l.m_mttBuyinLimitStartDate) +
+           " | sng " + amount(l.m_sngBuyinLimitActive, l.m_sngBuyinLimitAmount, l.m_sngBuyinLimitStartDate) +
+           " | weekly " +
+           amount(l.m_weeklyDepositLimitActive, l.m_weeklyDepositLimitAmount,
+                  l.m_weeklyDepositLimitStartDate);
+}
+
+TEST_P(ConfirmedChangeTest, AppliesToTheKeptRecord)
+{
+    const ChangeCase& c = GetParam();
+    CFakeLimitsModel model;
+    CAppPlayerLimits limits(model, &kOwnSink);
+    CPlayerLimitsInfo kept;
+    kept.m_mttBuyinLimitActive = true;
+    kept.m_mttBuyinLimitAmount = 700;
+    kept.m_mttBuyinLimitStartDate = "2020-05-05 00:00:00";
+    limits.setPlayerLimits(kept);
+    limits.applyPlayerLimitChange(c.operation, c.active, c.value, "2021-03-04 05:06:07");
+    EXPECT_EQ(describeLimits(limits.playerLimits()), c.expected);
+    EXPECT_TRUE(model.m_log.empty());
+}
+
+const std::string kNoSelf = "self off 0000-00-00 00:00:00 - 0000-00-00 00:00:00";
+const std::string kNoCash = " | cash off 0 0000-00-00 00:00:00";
+const std::string kKeptMtt = " | mtt on 700 2020-05-05 00:00:00";
+const std::string kNoSng = " | sng off 0 0000-00-00 00:00:00";
+const std::string kNoWeekly = " | weekly off 0 0000-00-00 00:00:00";
+
+INSTANTIATE_TEST_SUITE_P(
+    Operations, ConfirmedChangeTest,
+    ::testing::Values(
+        ChangeCase{"SelfExclusionTwoHours", 1, true, 2,
+                   "self on 2021-03-04 05:06:07 - 2021-03-04 07:06:07" + kNoCash + kKeptMtt + kNoSng +
+                       kNoWeekly},
+        ChangeCase{"CashTable", 3, true, 500,
+                   kNoSelf + " | cash on 500 2021-03-04 05:06:07" + kKeptMtt + kNoSng + kNoWeekly},
+        ChangeCase{"MttOffKeepsTheAmount", 4, false, 0,
+                   kNoSelf + kNoCash + " | mtt off 700 2020-05-05 00:00:00" + kNoSng + kNoWeekly},
+        ChangeCase{"Sng", 5, true, 30,
+                   kNoSelf + kNoCash + kKeptMtt + " | sng on 30 2021-03-04 05:06:07" + kNoWeekly},
+        ChangeCase{"Weekly", 6, true, 9000,
+                   kNoSelf + kNoCash + kKeptMtt + kNoSng + " | weekly on 9000 2021-03-04 05:06:07"},
+        ChangeCase{"UnknownOperation", 2, true, 5, kNoSelf + kNoCash + kKeptMtt + kNoSng + kNoWeekly}),
+    [](const ::testing::TestParamInfo<ChangeCase>& info) { return std::string(info.param.name); });
+
 } // namespace playerlimits_test

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "clientcore/cappaccountstate.h"
+#include "clientcore/cappgameoptions.h"
+#include "clientcore/cappplayerlimits.h"
+#include "clientcore/cappserveroptions.h"
+#include "clientcore/cfavoriteseats.h"
+#include "clientcore/cplayernotes.h"
+
+#include <memory>
+
+namespace Poker::cc
+{
+
+// What the manager keeps of the player's options from start to stop: the game options over the
+// data model, the notes, the favourite seats, the handling of the server's option answers and the
+// login's account state.
+struct CAppOptionsServices
+{
+    CAppOptionsServices(std::unique_ptr<IGameOptionsModel> ownModel, IGameOptionsModel& model,
+                        std::unique_ptr<IAccountStateModel> ownAccountModel, IAccountStateModel& accountModel,
+                        std::vector<IMoneyTypeFilter*> tableFilters,
+                        std::vector<IMoneyTypeFilter*> tournamentFilters, const lum::base::IClock& clock)
+        : ownModel(std::move(ownModel)), ownAccountModel(std::move(ownAccountModel)), gameOptions(model),
+          serverOptions(gameOptions, notes, seats, model, clock),
+          accountState(accountModel, std::move(tableFilters), std::move(tournamentFilters))
+    {
+    }
+
+    std::unique_ptr<IGameOptionsModel> ownModel;
+    std::unique_ptr<IAccountStateModel> ownAccountModel;
+    CAppGameOptions gameOptions;
+    CPlayerNotes notes;
+    CFavoriteSeats seats;
+    CAppServerOptions serverOptions;
+    CAppAccountState accountState;
+    std::unique_ptr<IPlayerLimitsModel> limitsModel;
+    std::unique_ptr<CAppPlayerLimits> limits;
+    std::unique_ptr<ISessionDurationLimit> sessionLimit;
+};
+
+} // namespace Poker::cc
