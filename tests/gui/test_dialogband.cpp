@@ -6,6 +6,8 @@
 #include "config/clocalizedstringbundle.h"
 #include "gui/base/cresloader.h"
 #include "gui/ui/cwidgetpokerdialog.h"
+#include "gui/ui/cwidgetpokerpanel.h"
+#include "scl/ui/cviewstackcontroller.h"
 #include "scl/ui/istatic.h"
 
 #include <QCoreApplication>
@@ -24,8 +26,8 @@ namespace dialogbandtest
 class CBandDialog : public CWidgetPokerDialog
 {
 public:
-    CBandDialog(CResLoader& loader, Poker::cdm::IClientSessionState* state, Poker::cc::CNotificationPump* pump,
-                const char* path)
+    CBandDialog(CResLoader& loader, Poker::cdm::IClientSessionState* state,
+                Poker::cc::CNotificationPump* pump, const char* path)
         : CWidgetPokerDialog(state, pump, nullptr, false), m_loader(loader), m_path(path)
     {
         m_deleteOnClose = false;
@@ -46,7 +48,29 @@ public:
 const char* const kBandSkin = R"(<skin>
 <band><pos w='400' h='300'/><img src='bandbg.png'/></band>
 <scaled><pos w='400' h='300'/><img src='bandbg.png'/><resize w='K' h='K'/></scaled>
+<holder><pos w='400' h='300'/><img src='bandbg.png'/>
+  <fold><pos x='10' y='10' w='200' h='150'/><img src='panelbg.png'/></fold></holder>
 </skin>)";
+
+class CBandPanel : public CWidgetPokerPanel
+{
+public:
+    CBandPanel(CResLoader& loader, Poker::cdm::IClientSessionState* state, Poker::cc::CNotificationPump* pump)
+        : CWidgetPokerPanel(state, pump, nullptr, false), m_loader(loader)
+    {
+        m_deleteOnClose = false;
+    }
+    CResLoader& resLoader() const override { return m_loader; }
+    CStringUtf8 skinPath() const override { return "/holder/fold"; }
+    CStringUtf8 placementKey() const override { return "/holder/fold"; }
+    Poker::CLocalizedStringBundle& stringBundle() const override
+    {
+        return Poker::CLocalizedStringBundle::instance();
+    }
+    using IPokerDialog::m_panelAnimation;
+
+    CResLoader& m_loader;
+};
 
 class DialogBand : public ::testing::Test
 {
@@ -61,6 +85,14 @@ protected:
                                                        p.fillRect(0, 0, 400, 100, Qt::red);
                                                        p.fillRect(0, 100, 400, 60, Qt::green);
                                                        p.fillRect(0, 160, 400, 140, Qt::blue);
+                                                   }));
+        // The panel's band: rows 40-79 green.
+        guitest::saveSkinImage(m_skin.m_tree, "panelbg.png",
+                               guitest::paintImage(200, 150,
+                                                   [](QPainter& p)
+                                                   {
+                                                       p.fillRect(0, 0, 200, 150, Qt::red);
+                                                       p.fillRect(0, 40, 200, 40, Qt::green);
                                                    }));
     }
     void TearDown() override
@@ -236,6 +268,51 @@ TEST_F(DialogBand, ReloadOfAFoldedDialogFoldsItAgain)
     EXPECT_FALSE(m_dialog->isBandShown());
     EXPECT_EQ(top(below), 160);
     EXPECT_EQ(m_dialog->minSize().height, 240);
+}
+
+TEST_F(DialogBand, PanelCutsItsBackgroundAtOnceAndKeepsItsNewPlace)
+{
+    open("/holder");
+    auto* panel = static_cast<CBandPanel*>(m_dialog->createPanel(
+        m_dialog.get(), [this] { return new CBandPanel(*m_skin.m_loader, &m_state, &m_pump); }, true, false));
+    ASSERT_NE(panel, nullptr);
+    std::vector<std::unique_ptr<IStatic>> controls;
+    for (const int y : {40, 80, 100})
+    {
+        controls.emplace_back(IStatic::createInstance(0, nullptr));
+        controls.back()->create(panel, CPosition(5, y, 50, 20), "p", CFont(), 0, -1);
+    }
+    panel->AddExpandingControl(WIN(controls[0].get()));
+    panel->SetExpandingBoundaryControl(WIN(controls[1].get()));
+    ASSERT_EQ(panel->expandDelta(), 40);
+    auto* picture = dynamic_cast<IStatic*>(panel->backgroundControl());
+    ASSERT_NE(picture, nullptr);
+
+    panel->ResizeControls();
+    ASSERT_EQ(picture->images().rows(), 2); // not posted for a panel
+    EXPECT_EQ(picture->images().cell(0, 0).qPixmap().toImage().pixel(5, 45), QColor(Qt::red).rgba());
+    EXPECT_EQ(panel->position().height, 110);
+    EXPECT_EQ(panel->originalPosition().height, 110);
+    EXPECT_EQ(WIN(controls[2].get())->windowRect().top(), 60);
+
+    panel->ResizeControls();
+    EXPECT_EQ(picture->images().rows(), 1);
+    EXPECT_EQ(panel->originalPosition().height, 150);
+
+    // A resize by its own animation, shorter than its background: the background is cut.
+    panel->PanelShown();
+    panel->setStoredContentSize(CSize(200, panel->backgroundControl()->windowRect().height - 40));
+    CViewStackController other;
+    panel->viewStackDidResizeView(&other, panel, true);
+    panel->viewStackDidResizeView(panel->m_panelAnimation.get(), WIN(controls[0].get()), true);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(picture->images().rows(), 1);
+    panel->viewStackDidResizeView(panel->m_panelAnimation.get(), panel, true);
+    EXPECT_EQ(picture->images().rows(), 1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(picture->images().rows(), 2);
+    IPokerPanel* owned = panel;
+    IPokerDialog::destroyPanel(owned);
 }
 
 } // namespace dialogbandtest

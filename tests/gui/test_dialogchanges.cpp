@@ -34,8 +34,8 @@ namespace dialogchangestest
 class CChangeDialog : public CWidgetPokerDialog
 {
 public:
-    CChangeDialog(CResLoader& loader, Poker::cdm::IClientSessionState* state, Poker::cc::CNotificationPump* pump,
-                  const char* path)
+    CChangeDialog(CResLoader& loader, Poker::cdm::IClientSessionState* state,
+                  Poker::cc::CNotificationPump* pump, const char* path)
         : CWidgetPokerDialog(state, pump, nullptr, false), m_loader(loader), m_path(path)
     {
         m_deleteOnClose = false;
@@ -221,7 +221,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CSkinChangeCase{"ThemeWithThemeNode", "/themed", 1, "", {true}},
                       CSkinChangeCase{"ThemeWithoutThemeNode", "/a", 1, "", {}},
                       CSkinChangeCase{"OtherSkinNone", "/themed", 2, "", {}},
-                      CSkinChangeCase{"AspectRatioKeepsResources", "/a", 0, "screen_aspect_ratio_changed", {false}}),
+                      CSkinChangeCase{
+                          "AspectRatioKeepsResources", "/a", 0, "screen_aspect_ratio_changed", {false}}),
     [](const ::testing::TestParamInfo<CSkinChangeCase>& info) { return std::string(info.param.name); });
 
 TEST_F(DialogChanges, FailedSkinChangeShowsOneBoxAndRepaintsAgain)

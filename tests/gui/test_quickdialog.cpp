@@ -1,6 +1,6 @@
 // The dialog and panel bases of the Qt Quick back end, and their connection-lost cover.
-#include "skintree.h"
 #include "sessiondouble.h"
+#include "skintree.h"
 
 #include "cdm/cnotification.h"
 #include "clientcore/cnotificationpump.h"
@@ -108,8 +108,8 @@ TEST_F(QuickDialog, BackgroundStaysUnderEveryItem)
 
 TEST_F(QuickDialog, PanelLoadsIntoTheQuickHost)
 {
-    IPokerPanel* panel =
-        m_host->createPanel(m_host.get(), [this] { return new CQuickSide(&m_state, &m_pump); }, true, false);
+    IPokerPanel* panel = m_host->createPanel(
+        m_host.get(), [this] { return new CQuickSide(&m_state, &m_pump); }, true, false);
     ASSERT_NE(panel, nullptr);
     auto* window = dynamic_cast<IWindow*>(panel);
     EXPECT_EQ(window->subsystem(), 1);
@@ -145,7 +145,8 @@ TEST(QuickCoverFactory, OneCoverPerBackEnd)
     Poker::cc::CNotificationPump pump{&state, false};
     for (const int subsystem : {0, 1, 2})
     {
-        std::unique_ptr<IPokerPanel> cover(Poker::forms::IDisconnectPanel::create(subsystem, &state, &pump, ""));
+        std::unique_ptr<IPokerPanel> cover(
+            Poker::forms::IDisconnectPanel::create(subsystem, &state, &pump, ""));
         if (subsystem == 2)
         {
             EXPECT_EQ(cover, nullptr);
