@@ -28,7 +28,7 @@ public:
         : TForm(), IPokerDialog(dataModel, pump, ownerHolder, sinkFlag)
     {
         setCaptionStatics(
-            std::unique_ptr<scl::IStatic>(scl::IStatic::createInstance(0, nullptr)),
+            std::unique_ptr<scl::IStatic>(scl::IStatic::createInstance(TForm::subsystem(), nullptr)),
             std::unique_ptr<scl::IStatic>(scl::IStatic::createInstance(TForm::subsystem(), nullptr)));
         TForm::m_deleteOnClose = true;
     }
@@ -226,8 +226,14 @@ public:
         QGuiApplication::restoreOverrideCursor();
     }
 
-    // A taller menu bar raises the minimum height by the difference.
-    void menuBarSizeChanged(scl::IMenu* menu, const scl::CSize& oldSize, const scl::CSize& newSize) override
+    // A taller menu bar raises the minimum height by the difference. It overrides the
+    // form's handler where the form has menus (widgets); the Quick form has none, so the
+    // body is never made there.
+#if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Winconsistent-missing-override"
+#endif
+    void menuBarSizeChanged(scl::IMenu* menu, const scl::CSize& oldSize, const scl::CSize& newSize)
     {
         TForm::menuBarSizeChanged(menu, oldSize, newSize);
         if (oldSize.height == newSize.height)
@@ -236,6 +242,9 @@ public:
         if (TForm::isWindow())
             TForm::setMinimumSize(m_effectiveMinSize);
     }
+#if defined(__clang__)
+#pragma clang diagnostic pop
+#endif
 
     // The form's window-making createPanel and the dialog's panel-making one.
     using IPokerDialog::createPanel;

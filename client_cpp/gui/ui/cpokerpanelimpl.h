@@ -33,6 +33,13 @@ public:
         IPokerDialog::m_minSize = scl::CSize(10, 10);
     }
 
+    // A fold or unfold done: the panel's place is its original one from now on.
+    void StretchBackground(bool folded) override
+    {
+        TDialog::StretchBackground(folded);
+        this->setOriginalPosition(m_position);
+    }
+
     // Texts and banners anchored to the panel's size follow it.
     void setPosition(const scl::CPosition& pos) override
     {

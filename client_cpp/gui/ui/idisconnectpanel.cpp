@@ -1,6 +1,7 @@
 #include "gui/ui/idisconnectpanel.h"
 
 #include "gui/ui/cdisconnectpanelimpl.h"
+#include "gui/ui/cquickpokerpanel.h"
 #include "gui/ui/cwidgetpokerpanel.h"
 #include "scl/ui/istatic.h"
 
@@ -20,6 +21,8 @@ gui::IPokerPanel* IDisconnectPanel::create(int subsystem, cdm::IClientSessionSta
 {
     if (subsystem == 0)
         return new CDisconnectPanelImpl<gui::CWidgetPokerPanel>(dataModel, pump, skinPath);
+    if (subsystem == 1)
+        return new CDisconnectPanelImpl<gui::CQuickPokerPanel>(dataModel, pump, skinPath);
     return nullptr;
 }
 

@@ -32,7 +32,7 @@ class IDisconnectPanel : public gui::CPokerDialogsHolder
 public:
     ~IDisconnectPanel() override;
 
-    // A cover for the windowing subsystem (0 widgets; others: null). The caller owns it.
+    // A cover for the windowing subsystem (0 widgets, 1 Quick; others: null). The caller owns it.
     static gui::IPokerPanel* create(int subsystem, cdm::IClientSessionState* dataModel,
                                     cc::CNotificationPump* pump, const lum::base::CStringUtf8& skinPath);
 

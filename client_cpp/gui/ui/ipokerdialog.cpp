@@ -95,7 +95,7 @@ private:
 IPokerDialog::IPokerDialog(cdm::IClientSessionState* dataModel, cc::CNotificationPump* pump,
                            CPokerDialogsHolder* ownerHolder, bool sinkFlag)
     : m_ownerHolder(ownerHolder), m_notificationPump(pump), m_notificationSink(dataModel, pump, sinkFlag),
-      m_lastEnableTime(std::chrono::steady_clock::now() - kOneDay)
+      m_lastEnableTime(steadyNow() - kOneDay)
 {
     m_shownPanelCounts.max_load_factor(1.0f);
     SCL_ASSERT(!isPokerDialog(this));
@@ -222,7 +222,7 @@ void IPokerDialog::EnableControls()
 
 void IPokerDialog::enableControlsNow()
 {
-    m_lastEnableTime = std::chrono::steady_clock::now() - kOneDay;
+    m_lastEnableTime = steadyNow() - kOneDay;
     EnableControls();
 }
 
@@ -1008,11 +1008,17 @@ void IPokerDialog::ReloadSkin(bool updateScale)
     if (form)
         form->suspendEventWatcher();
     m_layoutAtOriginalSize = true;
+    // A folded band is unfolded for the load and folded again after it.
+    const bool wasFolded = !m_expandingControls.empty() && !isBandShown();
     try
     {
+        if (wasFolded)
+            ResizeControls();
         LoadSkin();
         ApplyMinSize();
         enableControlsNow();
+        if (wasFolded && (m_expandingControls.empty() || isBandShown()))
+            ResizeControls();
     }
     catch (...)
     {

@@ -32,6 +32,7 @@ class CNotificationPump;
 namespace Poker::scl
 {
 class IForm;
+class IMenu;
 class IStatic;
 class IWindow;
 } // namespace Poker::scl
@@ -90,7 +91,8 @@ public:
     virtual void LoadDefaultSize();
     virtual void ApplyMinSize();
     virtual void UpdateResLoaderScale(CResLoader& loader);
-    virtual lum::base::CStringUtf8 EscapeCaption(const lum::base::CStringUtf8& text) const { return text; }
+    // Every single "&" doubled, so that a caption shows it instead of a mnemonic.
+    virtual lum::base::CStringUtf8 EscapeCaption(const lum::base::CStringUtf8& text) const;
 
     // Handlers of the dispatched kinds.
     // The lobby's connection: lost on a first disconnect covers a top-level dialog whose
@@ -100,10 +102,58 @@ public:
     virtual bool NeedDisconnectPanel(const cdm::CNotification* notification);
     IPokerPanel* disconnectPanel() const { return m_disconnectPanel; }
     virtual void onNTLocaleChanged();
-    virtual void onNTSkinChanged(const cdm::CNotification* /*notification*/) {}
+    // Kind 5: reloads the skin when AcceptSkinChange takes the notice; errors end in a box.
+    virtual void onNTSkinChanged(const cdm::CNotification* notification);
+    // "intParam" 0 (client skin) always, 1 (background theme) with a "bg-theme" node.
+    virtual bool AcceptSkinChange(const cdm::CNotification* notification);
     // Kinds 68 and 69: a dialog announced its showing or hiding (see PostWillShowHide).
     virtual void onNTWillShowHide(const cdm::CNotification* notification);
-    virtual void onNTDeviceOrientationChanged(const cdm::CNotification* /*notification*/) {}
+    virtual void onNTDeviceOrientationChanged(const cdm::CNotification* notification);
+    // 1 portrait, 2 landscape.
+    virtual void DeviceOrientationDidChange(int /*orientation*/) {}
+
+    // One action to run later; storing another replaces it. It runs once and may store
+    // a new one while it runs.
+    void setDeferredAction(const std::function<void()>& action) { m_deferredAction = action; }
+    bool hasDeferredAction() override { return bool(m_deferredAction); }
+    void runDeferredAction() override;
+    void clearDeferredAction() override { dropDeferredAction(); }
+    void dropDeferredAction() { m_deferredAction = nullptr; }
+    // Throttling of costly EnableControls work: milliseconds since the last mark.
+    unsigned msSinceEnableControls() const;
+    void markEnableControls() { m_lastEnableTime = steadyNow(); }
+    // The steady clock the dialogs read (tests set their own; null restores the system's).
+    static void setSteadyClock(std::function<std::chrono::steady_clock::time_point()> clock);
+    static std::chrono::steady_clock::time_point steadyNow();
+
+    // True when the skin has the control's node under this dialog's; otherwise the control's
+    // window, if any, is destroyed (a control the new skin lacks goes away).
+    bool checkControlNode(const lum::base::CStringUtf8& relativePath, scl::IWindow* control);
+
+    // The skin's look of a menu bar ("menubar") and of a menu and its sub-menus ("menu").
+    virtual void CustomizeMenuBar(scl::IMenu& menuBar);
+    virtual void CustomizeMenuItems(scl::IMenu& menu);
+
+    // A band of controls that folds away: hidden, the controls below it moved up, the
+    // dialog (with m_resizeWithBand) shortened and its background cut.
+    void AddExpandingControl(scl::IWindow* control);
+    void SetExpandingBoundaryControl(scl::IWindow* control);
+    void UpdateExpandingDelta();
+    // Folds the band when any of its controls shows, unfolds it otherwise.
+    virtual void ResizeControls();
+    virtual void StretchBackground(bool folded);
+    virtual void onViewStackResized(scl::CViewStackController* controller, scl::IWindow* view);
+    void viewStackDidResizeView(scl::CViewStackController* controller, scl::IWindow* view,
+                                bool /*animated*/) override
+    {
+        onViewStackResized(controller, view);
+    }
+    int expandDelta() const { return m_expandDelta; }
+    const std::vector<scl::IWindow*>& expandingControls() const { return m_expandingControls; }
+    void setResizeWithBand(bool on) { m_resizeWithBand = on; }
+    // The content size the form was laid out for (0 x 0: none yet).
+    void setStoredContentSize(const scl::CSize& size) { m_storedContentSize = size; }
+    const scl::CSize& storedContentSize() const { return m_storedContentSize; }
 
     void enableControlsNow();
     void updateResLoaderScale();
@@ -202,6 +252,8 @@ protected:
     bool m_layoutAtOriginalSize = false;
     std::function<void()> m_deferredAction;
     std::chrono::steady_clock::time_point m_lastEnableTime;
+    // A fold or unfold suspended the form's event watcher until its background is done.
+    bool m_bandSuspendedWatcher = false;
 
 private:
     struct CPostedCall
