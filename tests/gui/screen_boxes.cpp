@@ -200,7 +200,7 @@ TEST_F(ScreenBoxes, CoverOverTheDemoDialogAndItsRemoval)
     const int barY = 11;
     EXPECT_EQ(shown.pixelColor(400, barY), before.pixelColor(400, barY));
     EXPECT_LT(shown.pixelColor(40, 520 + 22).value(), before.pixelColor(40, 520 + 22).value());
-    EXPECT_GT(brightest(shown, QRect(200, 272 + 22, 400, 56)), 200);
+    EXPECT_GT(brightest(shown, QRect(200, 300 + 22 - 20, 400, 40)), 200);
 
     dialog.queueNotification(lobbyNotice(Poker::cdm::CNotification::ntConnected).get());
     EXPECT_EQ(dialog.disconnectPanel(), nullptr);

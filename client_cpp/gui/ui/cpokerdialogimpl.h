@@ -250,9 +250,12 @@ public:
 #pragma clang diagnostic pop
 #endif
 
-    // Message boxes of the dialog are skinned boxes on its data model and pump.
+    // Message boxes of the dialog are skinned boxes on its data model and pump. The box is a
+    // widgets dialog: other back ends keep the native box.
     scl::IForm* createMessageBoxForm(const scl::CMessageBoxFormData& data) override
     {
+        if (TForm::subsystem() != 0)
+            return TForm::createMessageBoxForm(data);
         return createMessageBoxDialog(m_notificationSink.dataModelPtr(), m_notificationPump, data);
     }
 
