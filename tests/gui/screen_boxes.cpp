@@ -238,6 +238,8 @@ TEST_F(ScreenBoxes, MessageBoxes)
         showAndWait(box, box.qWidget());
         const QImage shot = grabWindow(box.qWidget());
         ASSERT_TRUE(shot.save(shotPath(s.file)));
+        // The folded ground reaches the bottom of the box (no squeezed picture, no empty strip).
+        EXPECT_GT(shot.pixelColor(shot.width() / 2, shot.height() - 3).value(), 24);
         EXPECT_EQ(box.checkBox().isHidden(), *s.check == 0);
         EXPECT_EQ(box.okButton().isHidden(), s.yesNo);
         // The buttons stay inside the folded box.

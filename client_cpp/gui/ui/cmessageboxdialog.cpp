@@ -201,6 +201,21 @@ void CMessageBoxDialog::InitDialog()
     }
 }
 
+void CMessageBoxDialog::StretchBackground(bool folded)
+{
+    CWidgetPokerDialog::StretchBackground(folded);
+    // The new picture makes the background static fit itself into the folded window, which
+    // would squeeze the folded picture (drawn on a row of the full height) into it: the
+    // static keeps the full height and the window clips it.
+    scl::IWindow* background = backgroundControl();
+    auto* picture = dynamic_cast<scl::IStatic*>(background);
+    if (!folded || !picture || !background->isWindow() || picture->images().rows() != 2)
+        return;
+    scl::CPosition rect = background->windowRect();
+    rect.height = picture->images().cellHeight();
+    background->setWindowRect(rect);
+}
+
 void CMessageBoxDialog::buttonClicked(scl::IButton* button)
 {
     if (button == &m_btnOk || button == &m_btnYes)

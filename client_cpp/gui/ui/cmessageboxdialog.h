@@ -43,6 +43,7 @@ public:
     void LoadSkin() override;
     void buttonClicked(scl::IButton* button) override;
     void checkBoxStateChanged(scl::ICheckBox* box) override;
+    void StretchBackground(bool folded) override;
 
     const std::vector<std::unique_ptr<scl::CWidgetStatic>>& lines() const { return m_stLines; }
     scl::CWidgetStatic& textStatic() { return m_stText; }
