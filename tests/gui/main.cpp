@@ -17,6 +17,8 @@ int main(int argc, char** argv)
     ::testing::InitGoogleTest(&argc, argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Quick forms draw with the software scene graph.
+    qputenv("QT_QUICK_BACKEND", "software");
     // POSIX offsets count west: "XYZ-3" is three hours east of UTC.
     setenv("TZ", "XYZ-3", 1);
     tzset();

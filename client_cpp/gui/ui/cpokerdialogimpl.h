@@ -48,6 +48,7 @@ public:
         m_expandingControls.clear();
         m_expandingBoundary = nullptr;
         m_expandDelta = 0;
+        m_bandSuspendedWatcher = false; // the watcher goes with the window
         m_notificationSink.detachNotifications();
         dropWindowBoundCalls();
         for (scl::IStatic* control : {m_captionStatic.get(), m_logoStatic.get()})
