@@ -270,6 +270,9 @@ TEST(Menus, FormMenuBarMovesControlsDownAndBack)
     EXPECT_FALSE(bar->ownsMenu());
     EXPECT_EQ(bar->eventProcessor(), &form);
     EXPECT_EQ(WIN(label.get())->windowRect().y, 72);
+    // The background lies below the bar too.
+    ASSERT_NE(form.backgroundControl(), nullptr);
+    EXPECT_EQ(form.backgroundControl()->windowRect().y, 22);
 
     form.setClientSize(200, 172);
     form.removeMenuBar();
@@ -277,6 +280,7 @@ TEST(Menus, FormMenuBarMovesControlsDownAndBack)
     EXPECT_EQ(bar->eventProcessor(), nullptr);
     EXPECT_EQ(WIN(label.get())->windowRect().y, 50);
     EXPECT_EQ(form.clientRect().height, 150);
+    EXPECT_EQ(form.backgroundControl()->windowRect(), CPosition(0, 0, 200, 150));
     EXPECT_EQ(static_cast<QMainWindow*>(form.qObject())->menuWidget(), nullptr);
     label.reset();
 }

@@ -18,6 +18,10 @@
 namespace Poker::gui
 {
 
+// The skinned message box the dialogs answer message boxes with (cmessageboxdialog.cpp).
+scl::IForm* createMessageBoxDialog(cdm::IClientSessionState* dataModel, cc::CNotificationPump* pump,
+                                   const scl::CMessageBoxFormData& data);
+
 // A form of one back end joined to the dialog base: the form's events become the
 // dialog's start-up, registration, keys, resizing and closing.
 template <typename TForm> class CPokerDialogImpl : public TForm, public IPokerDialog
@@ -246,6 +250,15 @@ public:
 #if defined(__clang__)
 #pragma clang diagnostic pop
 #endif
+
+    // Message boxes of the dialog are skinned boxes on its data model and pump. The box is a
+    // widgets dialog: other back ends keep the native box.
+    scl::IForm* createMessageBoxForm(const scl::CMessageBoxFormData& data) override
+    {
+        if (TForm::subsystem() != 0)
+            return TForm::createMessageBoxForm(data);
+        return createMessageBoxDialog(m_notificationSink.dataModelPtr(), m_notificationPump, data);
+    }
 
     // The form's window-making createPanel and the dialog's panel-making one.
     using IPokerDialog::createPanel;

@@ -1180,6 +1180,15 @@ void IForm::moveChildControls(int dy)
     }
 }
 
+void IForm::placeBackground()
+{
+    if (!m_background || !m_background->isWindow() || !WIN(this)->isWindow())
+        return;
+    const CPosition client = WIN(this)->clientRect();
+    m_background->setWindowRect(contentOffsetX(), menuBarHeight(), client.width - contentOffsetX(),
+                                client.height - menuBarHeight());
+}
+
 void IForm::menuBarSizeChanged(const CSize& oldSize, const CSize& newSize)
 {
     if (oldSize.height == newSize.height)
@@ -1191,6 +1200,7 @@ void IForm::menuBarSizeChanged(const CSize& oldSize, const CSize& newSize)
         resumeEventWatcher();
     }
     moveChildControls(newSize.height - oldSize.height);
+    placeBackground();
 }
 
 void IForm::setFormRect(const CPosition& rect)

@@ -155,6 +155,8 @@ public:
     void fitToDesignAspectRatio(CSize& size) const { fitToAspectRatio(size, designSize()); }
     void layoutChildControl(IWindow* control, const CSize& contentSize);
     void moveChildControls(int dy);
+    // The background control over the content area, below the menu bar.
+    void placeBackground();
     void menuBarSizeChanged(const CSize& oldSize, const CSize& newSize);
     // A programmatic geometry change through the same hooks as a user resize.
     virtual void setFormRect(const CPosition& rect);

@@ -163,6 +163,7 @@ void CWidgetForm::setMenuBar(IMenu* menu)
     const int h = bar->frameSize().height();
     if (h != 0)
         moveChildControls(h);
+    placeBackground();
 }
 
 void CWidgetForm::removeMenuBar()
@@ -187,6 +188,7 @@ void CWidgetForm::removeMenuBar()
     resumeEventWatcher();
     if (h != 0)
         moveChildControls(-h);
+    placeBackground();
 }
 
 void CWidgetForm::menuBarSizeChanged(IMenu* /*menu*/, const CSize& oldSize, const CSize& newSize)
