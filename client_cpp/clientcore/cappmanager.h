@@ -170,6 +170,25 @@ public:
                               uint32_t grantTicketId, const void* owner, bool useCurrencyConversion,
                               uint32_t srcCurrencyId, int64_t acceptedExchangeRate, uint32_t acceptedPrecision);
     void registerInTournamentById(uint32_t tournamentId, uint32_t playerId, const void* owner);
+    // Sets the sign-up pending flag when the dialog opens.
+    void showNewAccountDialog(const void* owner, const lum::base::CStringUtf8& a, const lum::base::CStringUtf8& b);
+    // A tournament whose play the player confirms once its registrations change.
+    void addPendingTournamentConfirmation(const Poker::CTournamentInfoEx& tournament);
+    static bool isMenuCommandId(int id);
+    struct CRectCoords
+    {
+        int32_t left = 0;
+        int32_t top = 0;
+        int32_t right = 0;
+        int32_t bottom = 0;
+    };
+    static bool sameRect(const CRectCoords& a, const CRectCoords& b, int32_t tolerance);
+    // Analytics events of the forms; nothing unless logged in.
+    void trackScreenView(const lum::base::CStringUtf8& screen);
+    void trackChatMessageSent();
+    void trackCashierClick();
+    void trackOpenAccountClick();
+    void trackSitToTableClick();
     // The server's table window limit and the program's own: the smaller.
     int openTableLimit() const;
     // The letter's account feature label; empty for other letters.
@@ -251,8 +270,8 @@ protected:
     virtual void onNTServerProtocolInconsistence(const cdm::CNotification* notification);
     virtual void onNTBadCertificate(const cdm::CNotification* notification);
     virtual void onNTPlayerFoundTablesUpdated(const cdm::CNotification* notification);
-    virtual void onNTResendTablePreferences(const cdm::CNotification*) {}
-    virtual void askPendingTournamentConfirmation(uint32_t /*tournamentId*/) {}
+    virtual void onNTResendTablePreferences(const cdm::CNotification* notification);
+    virtual void askPendingTournamentConfirmation(uint32_t tournamentId);
     virtual void onNTAvatarFailed(const cdm::CNotification* notification);
     virtual void onNTWaitListAnswer(const cdm::CNotification* notification);
     virtual void reloadCustomSounds() {}
@@ -298,6 +317,8 @@ private:
     CEntryTables m_foundTournaments;
     std::map<uint32_t, int32_t> m_seatsToTake;
     std::map<uint32_t, std::vector<int64_t>> m_possiblePrizePools;
+    std::vector<Poker::CTournamentInfoEx> m_pendingConfirmations;
+    void trackEvent(const char* category, const char* action);
     // The server that sent the message being handled.
     lum::base::CStringUtf8 m_messageTag;
     void dispatch(const cdm::CNotification* notification);

@@ -7,6 +7,7 @@
 #include "clientcore/cappsettings.h"
 #include "clientcore/cavatardownloader.h"
 #include "clientcore/csavedcredentials.h"
+#include "clientcore/csettingscipher.h"
 #include "clientcore/iappwindows.h"
 #include "clientcore/platformhelpers.h"
 
@@ -78,6 +79,27 @@ int resultCode(const Poker::CMessage& reply)
     return reply.typeId() == mtResult ? reply.get<int>("resultCode") : -1;
 }
 
+// The update addresses for the loader, ciphered under "InfoData"; none removes the key.
+void storeUpdateAddresses(const CStringUtf8& addresses)
+{
+    CAppSettings settings;
+    if (addresses.empty())
+    {
+        settings.remove("InfoData");
+        return;
+    }
+    CSettingsCipher cipher;
+    std::optional<QByteArray> bytes;
+    if (cipher.deriveKey())
+        bytes = cipher.encrypt(addresses.c_str());
+    if (!bytes)
+    {
+        LUM_LOG_ERROR(s_logger, "The update addresses could not be ciphered and are not stored");
+        return;
+    }
+    settings.setBytes("InfoData", bytes->constData(), bytes->size());
+}
+
 } // namespace
 
 IAppSessionModel* CAppManager::sessionModel()
@@ -127,6 +149,42 @@ CStringUtf8 CAppManager::featureLabelText(char letter)
     default:
         return CStringUtf8();
     }
+}
+
+// --- analytics of the forms ---
+
+void CAppManager::trackEvent(const char* category, const char* action)
+{
+    IAppSessionModel* model = sessionModel();
+    if (model != nullptr && model->isAuthorized() && m_sessionUi != nullptr)
+        m_sessionUi->sendAnalyticsEvent(category, action);
+}
+
+void CAppManager::trackScreenView(const CStringUtf8& screen)
+{
+    IAppSessionModel* model = sessionModel();
+    if (model != nullptr && model->isAuthorized() && m_sessionUi != nullptr)
+        m_sessionUi->sendAnalyticsScreenView(screen);
+}
+
+void CAppManager::trackChatMessageSent()
+{
+    trackEvent("chat", "sent");
+}
+
+void CAppManager::trackCashierClick()
+{
+    trackEvent("cashier", "click");
+}
+
+void CAppManager::trackOpenAccountClick()
+{
+    trackEvent("openaccount", "click");
+}
+
+void CAppManager::trackSitToTableClick()
+{
+    trackEvent("sit2table", "click");
 }
 
 // --- login failures the manager takes from the lobby ---
@@ -227,6 +285,7 @@ void CAppManager::onNTReady(const CNotification*)
     {
         const uint32_t limit = model->configUInt("MaxTableDialogsNumber", 2147483647u);
         m_maxTableDialogs[1] = static_cast<int>(std::min<uint32_t>(limit, INT_MAX));
+        storeUpdateAddresses(model->updateAddresses());
     }
     CStringUtf8 error;
     if (m_sendWebApiRequest && !m_sendWebApiRequest(kWebApiMoneyTooltipRates, {}, error))

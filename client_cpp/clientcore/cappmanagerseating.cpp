@@ -17,7 +17,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
+#include <cstdlib>
 #include <exception>
+#include <iterator>
 
 namespace Poker::cc
 {
@@ -521,6 +524,100 @@ void CAppManager::onNTTournamentSitDown(const CNotification* n)
     m_sessionUi->rekeyTableWindow(previousWindow, entry);
     LUM_LOG_DEBUG(s_logger,
                   "onNTTournamentSitDown: previous table reentry " + CStringUtf8::fromUInt32(tableId));
+}
+
+void CAppManager::onNTResendTablePreferences(const CNotification* n)
+{
+    IAppSessionModel* model = sessionModel();
+    if (model == nullptr || m_sessionUi == nullptr)
+        return;
+    const uint32_t tableId = n->getObjectId();
+    const uint32_t entry = n->getUIntParam();
+    IAppSessionTableWindow* window = m_sessionUi->findTableWindow(tableId, entry, false);
+    if (window == nullptr)
+        return;
+    const bool muck = window->muckLosingHand();
+    model->requestPlayerGameCommand(tableId, entry, muck ? 12 : 13, requester());
+    model->requestPlayerGameCommand(tableId, entry, muck ? 3 : 4, requester());
+    model->requestPlayerGameCommand(tableId, entry, window->runItTwice() ? 17 : 18, requester());
+}
+
+void CAppManager::addPendingTournamentConfirmation(const Poker::CTournamentInfoEx& tournament)
+{
+    for (Poker::CTournamentInfoEx& pending : m_pendingConfirmations)
+        if (pending.m_id == tournament.m_id)
+        {
+            pending = tournament;
+            return;
+        }
+    m_pendingConfirmations.push_back(tournament);
+}
+
+void CAppManager::askPendingTournamentConfirmation(uint32_t tournamentId)
+{
+    const auto it =
+        std::find_if(m_pendingConfirmations.begin(), m_pendingConfirmations.end(),
+                     [tournamentId](const Poker::CTournamentInfoEx& t) { return t.m_id == tournamentId; });
+    IAppSessionModel* model = sessionModel();
+    if (it == m_pendingConfirmations.end() || model == nullptr)
+        return;
+    const Poker::CTournamentInfoEx tournament = *it;
+    m_pendingConfirmations.erase(it);
+    const uint32_t count = model->countPlayerEntries(tournamentId, model->playerId());
+    if (count == 0)
+        return;
+    const bool ticket = tournament.m_grantTicketTId != 0;
+    const QString id = QString::number(tournamentId);
+    const QString buyIn = QString::number(tournament.m_buyIn);
+    QString question;
+    if (count < 2)
+        question = ticket ? qt(text("confirmation-message.tournament.play-registered-with-ticket"))
+                                .replace("%1", qt(tournament.m_name))
+                                .replace("%2", id)
+                          : qt(text("confirmation-message.tournament.play-registered"))
+                                .replace("%1", qt(tournament.m_name))
+                                .replace("%2", buyIn);
+    else
+        question = ticket
+                       ? qt(text("confirmation-message.tournament.play-registered-multy-entry-with-ticket"))
+                             .replace("%1", qt(tournament.m_name))
+                             .replace("%2", id)
+                             .replace("%3", QString::number(count))
+                       : qt(text("confirmation-message.tournament.play-registered-multy-entry"))
+                             .replace("%1", qt(tournament.m_name))
+                             .replace("%2", buyIn)
+                             .replace("%3", id)
+                             .replace("%4", QString::number(count));
+    showSessionBox(IAppSessionUi::boxQuestion, text("dlg.messagebox-caption.tournament-start"),
+                   CStringUtf8(question.toUtf8().constData()),
+                   [this, tournament, count](int answer)
+                   {
+                       IAppSessionModel* current = sessionModel();
+                       if (answer != 5 || current == nullptr)
+                           return;
+                       if (m_sessionUi != nullptr)
+                           m_sessionUi->createTournamentLobby(tournament.m_id, tournament.m_playerRegistered);
+                       for (uint32_t entry = 0; entry < count; ++entry)
+                           current->requestTournamentConfirm(tournament.m_id, entry, requester());
+                   });
+}
+
+bool CAppManager::isMenuCommandId(int id)
+{
+    static const int kIds[] = {0,     40000, 40001, 40002, 40003, 40004, 40005, 40006, 40101, 40102,
+                               40103, 40104, 40105, 40108, 40110, 40111, 40113, 40117, 40118, 40119,
+                               40121, 40125, 40145, 40146, 40147, 40148, 40149, 40150, 40151, 40152,
+                               40155, 40156, 40157, 40164, 40165, 40166, 40167, 40168, 40170, 40171,
+                               40172, 40173, 40174, 40176, 40178, 40179, 40196, 40197, 40199, 40202};
+    return std::find(std::begin(kIds), std::end(kIds), id) != std::end(kIds);
+}
+
+bool CAppManager::sameRect(const CRectCoords& a, const CRectCoords& b, int32_t tolerance)
+{
+    auto close = [tolerance](int32_t x, int32_t y)
+    { return std::llabs(static_cast<long long>(x) - static_cast<long long>(y)) <= tolerance; };
+    return close(a.left, b.left) && close(a.top, b.top) && close(a.right, b.right) &&
+           close(a.bottom, b.bottom);
 }
 
 } // namespace Poker::cc

@@ -126,4 +126,14 @@ void CAppManager::registerInTournamentById(uint32_t tournamentId, uint32_t playe
                          conversion.exchangeRate, conversion.precision);
 }
 
+void CAppManager::showNewAccountDialog(const void* owner, const CStringUtf8& a, const CStringUtf8& b)
+{
+    if (m_sessionUi == nullptr)
+        return;
+    const bool wasPending = m_signUpPending;
+    m_signUpPending = true;
+    if (!m_sessionUi->showNewAccountDialog(owner, a, b))
+        m_signUpPending = wasPending;
+}
+
 } // namespace Poker::cc

@@ -292,6 +292,25 @@ void CAppSessionModel::requestReturnFromAway(uint32_t tableId, uint32_t playerEn
     m_model.requestReturnFromAway(tableId, playerEntryIdx, requester);
 }
 
+void CAppSessionModel::requestPlayerGameCommand(uint32_t tableId, uint32_t playerEntryIdx, int32_t command,
+                                                const void* requester)
+{
+    m_model.requestPlayerGameCommand(tableId, playerEntryIdx, command, requester);
+}
+
+CStringUtf8 CAppSessionModel::updateAddresses()
+{
+    CStringUtf8 text;
+    for (const CMiniConfig::UrlPair& pair : m_model.miniConfig().getEndpointUrls("UpdateURL"))
+        text += pair.first + "\n" + pair.second + "|";
+    if (!text.empty())
+        return text;
+    // Endpoints of the update type: the base address and its check path.
+    for (const CMiniConfig::UrlPair& pair : m_model.miniConfig().getEndpoints("update"))
+        text += pair.first + "\n" + pair.first + pair.second + "|";
+    return text;
+}
+
 void CAppSessionModel::postNotification(int kind)
 {
     m_model.notificationQueue().push(std::make_unique<cdm::CNotification>(kind));

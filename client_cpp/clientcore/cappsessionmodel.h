@@ -68,7 +68,10 @@ public:
     void requestSitDown(uint32_t tableId, int32_t seatIdx, const lum::base::CStringUtf8& password,
                         const void* requester) override;
     void requestReturnFromAway(uint32_t tableId, uint32_t playerEntryIdx, const void* requester) override;
+    void requestPlayerGameCommand(uint32_t tableId, uint32_t playerEntryIdx, int32_t command,
+                                  const void* requester) override;
     void postNotification(int kind) override;
+    lum::base::CStringUtf8 updateAddresses() override;
 
 private:
     cdm::CClientDataModel& m_model;

@@ -131,8 +131,12 @@ public:
     virtual void requestSitDown(uint32_t tableId, int32_t seatIdx, const lum::base::CStringUtf8& password,
                                 const void* requester) = 0;
     virtual void requestReturnFromAway(uint32_t tableId, uint32_t playerEntryIdx, const void* requester) = 0;
+    virtual void requestPlayerGameCommand(uint32_t tableId, uint32_t playerEntryIdx, int32_t command,
+                                          const void* requester) = 0;
     // Kinds 63, 64, 65 and the like, queued for the other sinks.
     virtual void postNotification(int kind) = 0;
+    // The update addresses, each as "address\ncheck address|" (or "address|"); empty when none.
+    virtual lum::base::CStringUtf8 updateAddresses() = 0;
 };
 
 // A table window as the seating handlers use it.
@@ -158,6 +162,8 @@ public:
     // A re-entry at the same table: the window plays the new entry.
     virtual void switchEntry(uint32_t playerEntryIdx) = 0;
     virtual void setSpinPrizes(int64_t total, const std::vector<int64_t>& prizePools) = 0;
+    virtual bool muckLosingHand() const = 0;
+    virtual bool runItTwice() const = 0;
 };
 
 // What a new table window starts with.
@@ -235,11 +241,17 @@ public:
     virtual bool createTournamentLobby(uint32_t tournamentId, bool playerRegistered) = 0;
     virtual bool hasTournamentLobby(uint32_t tournamentId) = 0;
     virtual void showWaitListConfirmation(uint32_t tableId, int32_t seatIdx, int32_t timeout) = 0;
+    // The registration dialog over the owner (else the main window); false when there is none.
+    virtual bool showNewAccountDialog(const void* owner, const lum::base::CStringUtf8& a,
+                                      const lum::base::CStringUtf8& b) = 0;
 
     // --- analytics ---
     // The player's analytics name; empty when not known.
     virtual lum::base::CStringUtf8 analyticsName() = 0;
     virtual void sendAnalyticsException(const lum::base::CStringUtf8& text) = 0;
+    virtual void sendAnalyticsEvent(const lum::base::CStringUtf8& category,
+                                    const lum::base::CStringUtf8& action) = 0;
+    virtual void sendAnalyticsScreenView(const lum::base::CStringUtf8& screen) = 0;
 };
 
 // The text with every "%1" replaced; "%" before another character is dropped (the character

@@ -206,7 +206,14 @@ public:
     {
         m_log.push_back("ReturnFromAway " + std::to_string(tableId) + "/" + std::to_string(entry));
     }
+    void requestPlayerGameCommand(uint32_t tableId, uint32_t entry, int32_t command, const void*) override
+    {
+        m_log.push_back("PlayerCommand " + std::to_string(tableId) + "/" + std::to_string(entry) + " " +
+                        std::to_string(command));
+    }
     void postNotification(int kind) override { m_log.push_back("post " + std::to_string(kind)); }
+    CStringUtf8 updateAddresses() override { return updates; }
+    CStringUtf8 updates;
 
     const void* lastRegistrationRequester = nullptr;
 
@@ -249,7 +256,11 @@ public:
             line += " " + std::to_string(pool);
         m_log.push_back(line);
     }
+    bool muckLosingHand() const override { return muck; }
+    bool runItTwice() const override { return twice; }
     std::string name() const { return std::to_string(table) + "/" + std::to_string(entry); }
+    bool muck = false;
+    bool twice = false;
 
     Log& m_log;
     uint32_t table;
@@ -391,6 +402,19 @@ public:
     {
         m_log.push_back("waitListDialog " + std::to_string(table) + " seat " + std::to_string(seat) + " " +
                         std::to_string(timeout));
+    }
+    bool showNewAccountDialog(const void*, const CStringUtf8& a, const CStringUtf8& b) override
+    {
+        m_log.push_back("newAccount " + str(a) + "," + str(b));
+        return mainWindow;
+    }
+    void sendAnalyticsEvent(const CStringUtf8& category, const CStringUtf8& action) override
+    {
+        m_log.push_back("event " + str(category) + "/" + str(action));
+    }
+    void sendAnalyticsScreenView(const CStringUtf8& screen) override
+    {
+        m_log.push_back("screen " + str(screen));
     }
     CStringUtf8 analyticsName() override { return analytics; }
     void sendAnalyticsException(const CStringUtf8& text) override

@@ -7,6 +7,7 @@
 #include "clientcore/cappmanager.h"
 #include "clientcore/cappsettings.h"
 #include "clientcore/csavedcredentials.h"
+#include "clientcore/csettingscipher.h"
 #include "clientcore/platformhelpers.h"
 
 #include "catalogue/catalogue.h"
@@ -63,12 +64,6 @@ Poker::CTournamentInfoEx tournamentRecord(uint32_t id, int32_t state)
     tournament.m_state = state;
     tournament.m_name = "Sunday";
     return tournament;
-}
-
-// Lines of the log from the index on.
-Log since(const Log& log, size_t from)
-{
-    return Log(log.begin() + static_cast<std::ptrdiff_t>(std::min(from, log.size())), log.end());
 }
 
 } // namespace
@@ -1301,5 +1296,157 @@ INSTANTIATE_TEST_SUITE_P(Cases, ReplacePercentOne,
                                            PercentCase{"Trailing", "50%", "50"}, PercentCase{"Empty", "", ""},
                                            PercentCase{"Utf8", "Größe %1 €", "Größe X €"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace sessiontest
+
+namespace sessiontest
+{
+
+TEST_F(SessionHandlers, ReadyKeepsTheUpdateAddressesCipheredAndForgetsThemWhenNone)
+{
+    model.updates = "https://upd.example/a\nhttps://upd.example/a.chk|";
+    feed(notification(CNotification::ntReady));
+    const QByteArray stored = Poker::cc::CAppSettings().getBytes("InfoData");
+    ASSERT_FALSE(stored.isEmpty());
+    EXPECT_FALSE(stored.contains("upd.example"));
+    Poker::cc::CSettingsCipher cipher;
+    ASSERT_TRUE(cipher.deriveKey());
+    const auto plain = cipher.decrypt(stored);
+    ASSERT_TRUE(plain.has_value());
+    EXPECT_EQ(std::string(plain->constData()), str(model.updates));
+    model.updates = "";
+    feed(notification(CNotification::ntReady));
+    EXPECT_FALSE(Poker::cc::CAppSettings().contains("InfoData"));
+}
+
+struct PreferencesCase
+{
+    const char* name;
+    bool muck;
+    bool twice;
+    const char* commands;
+};
+
+class ResendPreferences : public SessionHandlers, public ::testing::WithParamInterface<PreferencesCase>
+{
+};
+
+TEST_P(ResendPreferences, TheWindowsChoicesGoToItsTableAndEntry)
+{
+    CFakeSessionTableWindow* window = ui.add(12, 2);
+    window->muck = GetParam().muck;
+    window->twice = GetParam().twice;
+    feed(notification(51, 12, 0, 2));
+    feed(notification(51, 13, 0, 0)); // no window: nothing
+    std::string commands;
+    for (const std::string& line : log)
+        commands += line.substr(line.rfind(' ') + 1) + " ";
+    EXPECT_EQ(commands, GetParam().commands);
+    EXPECT_EQ(log.front().rfind("PlayerCommand 12/2 ", 0), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ResendPreferences,
+                         ::testing::Values(PreferencesCase{"MuckAndTwice", true, true, "12 3 17 "},
+                                           PreferencesCase{"Neither", false, false, "13 4 18 "},
+                                           PreferencesCase{"TwiceOnly", false, true, "13 4 17 "}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct ConfirmationCase
+{
+    const char* name;
+    uint32_t entries;
+    uint32_t ticket;
+    int answer;
+    std::vector<std::string> expected;
+};
+
+class PendingConfirmation : public SessionHandlers, public ::testing::WithParamInterface<ConfirmationCase>
+{
+};
+
+TEST_P(PendingConfirmation, AsksOnceAndConfirmsEveryEntry)
+{
+    const ConfirmationCase& c = GetParam();
+    CLocalizedStringBundle::instance().loadLines(
+        {"confirmation-message.tournament.play-registered-with-ticket:=%1 with ticket %2?",
+         "confirmation-message.tournament.play-registered:=%1 for %2?",
+         "confirmation-message.tournament.play-registered-multy-entry-with-ticket:=%1 #%2 x%3?",
+         "confirmation-message.tournament.play-registered-multy-entry:=%1 %2 #%3 x%4?",
+         "dlg.messagebox-caption.tournament-start:=Start"});
+    Poker::CTournamentInfoEx tournament = tournamentRecord(6, 'S');
+    tournament.m_buyIn = 500;
+    tournament.m_grantTicketTId = c.ticket;
+    model.entries[6] = c.entries;
+    ui.boxAnswer = c.answer;
+    manager.addPendingTournamentConfirmation(tournament);
+    feed(notification(54, 7)); // another tournament
+    feed(notification(54, 6));
+    feed(notification(54, 6)); // asked once only
+    CLocalizedStringBundle::instance().loadLines({});
+    EXPECT_EQ(log, c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PendingConfirmation,
+    ::testing::Values(
+        ConfirmationCase{
+            "OneEntry",
+            1,
+            0,
+            5,
+            {"box question [Start] Sunday for 500?", "tournamentLobby 6 0", "TournamentConfirm 6/0"}},
+        ConfirmationCase{"OneEntryWithTicket", 1, 3, 6, {"box question [Start] Sunday with ticket 6?"}},
+        ConfirmationCase{"TwoEntries",
+                         2,
+                         0,
+                         5,
+                         {"box question [Start] Sunday 500 #6 x2?", "tournamentLobby 6 0",
+                          "TournamentConfirm 6/0", "TournamentConfirm 6/1"}},
+        ConfirmationCase{"TwoEntriesWithTicket", 2, 3, 6, {"box question [Start] Sunday #6 x2?"}},
+        ConfirmationCase{"NoEntry", 0, 0, 5, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SessionTables, MenuCommandIds)
+{
+    for (int id : {0, 40000, 40006, 40101, 40125, 40145, 40152, 40202})
+        EXPECT_TRUE(CAppManager::isMenuCommandId(id)) << id;
+    for (int id : {1, 39999, 40007, 40100, 40106, 40153, 40201, 40203, -40000})
+        EXPECT_FALSE(CAppManager::isMenuCommandId(id)) << id;
+}
+
+TEST(SessionTables, SameRectAllowsTheToleranceOnEachSide)
+{
+    const CAppManager::CRectCoords a{10, 20, 810, 620};
+    EXPECT_TRUE(CAppManager::sameRect(a, {12, 18, 808, 622}, 2));
+    EXPECT_FALSE(CAppManager::sameRect(a, {13, 20, 810, 620}, 2));
+    EXPECT_FALSE(CAppManager::sameRect(a, {10, 20, 810, 623}, 2));
+    EXPECT_TRUE(CAppManager::sameRect({INT32_MIN, 0, 0, 0}, {INT32_MIN, 0, 0, 0}, 0));
+    EXPECT_FALSE(CAppManager::sameRect({INT32_MIN, 0, 0, 0}, {INT32_MAX, 0, 0, 0}, 5));
+}
+
+TEST_F(SessionHandlers, FormAnalyticsGoOutOnlyWhileLoggedIn)
+{
+    manager.trackScreenView("Lobby");
+    manager.trackChatMessageSent();
+    manager.trackCashierClick();
+    manager.trackOpenAccountClick();
+    manager.trackSitToTableClick();
+    model.authorized = false;
+    manager.trackScreenView("Lobby");
+    manager.trackCashierClick();
+    EXPECT_EQ(log, (Log{"screen Lobby", "event chat/sent", "event cashier/click", "event openaccount/click",
+                        "event sit2table/click"}));
+}
+
+TEST_F(SessionHandlers, TheNewAccountDialogMarksASignUpOnlyWhenItOpens)
+{
+    ui.mainWindow = false;
+    manager.showNewAccountDialog(nullptr, "", "");
+    EXPECT_FALSE(manager.isSignUpPending());
+    ui.mainWindow = true;
+    manager.showNewAccountDialog(&ui, "nick", "mail");
+    EXPECT_TRUE(manager.isSignUpPending());
+    EXPECT_EQ(log, (Log{"newAccount ,", "newAccount nick,mail"}));
+}
 
 } // namespace sessiontest
