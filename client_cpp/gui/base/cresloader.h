@@ -407,6 +407,14 @@ private:
                       const scl::CScaling& rule, const scl::CFont& font) const;
     // The element's "pos" (default 0, 0, 100, 20).
     scl::CPosition controlPosition(const lum::base::xml::CXmlElem& element) const;
+    // What every control loader reads first: the node, its position and its "font".
+    struct CControlNode
+    {
+        lum::base::xml::CXmlElem element;
+        scl::CPosition position;
+        scl::CFont font;
+    };
+    CControlNode controlNode(const lum::base::CStringUtf8& path) const;
     // A banner address as it is to be stored: a refused one (scheme other than http, https
     // or file; a file outside the content folder) is logged and answers false.
     bool bannerAddress(const lum::base::CStringUtf8& path, lum::base::CStringUtf8& address,

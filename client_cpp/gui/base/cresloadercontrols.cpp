@@ -101,6 +101,14 @@ scl::CPosition CResLoader::controlPosition(const CXmlElem& element) const
     return position;
 }
 
+CResLoader::CControlNode CResLoader::controlNode(const CStringUtf8& path) const
+{
+    CControlNode node{getNode(path), scl::CPosition(), scl::CFont()};
+    node.position = controlPosition(node.element);
+    loadFontFromNode(node.element, node.font, "font");
+    return node;
+}
+
 void CResLoader::applyRules(const CXmlElem& element, scl::IControl& control)
 {
     scl::CScaling rule;
@@ -123,10 +131,7 @@ void CResLoader::loadButton(scl::IWindow* parent, int id, const CStringUtf8& pat
                             const CStringUtf8& text, scl::IButton& button, const CStringUtf8& altText,
                             bool loadImages)
 {
-    const CXmlElem element = getNode(path);
-    const scl::CPosition position = controlPosition(element);
-    scl::CFont font;
-    loadFontFromNode(element, font, "font");
+    const auto [element, position, font] = controlNode(path);
     scl::CFont altFont;
     const bool hasAltFont = loadFontFromNode(element, altFont, "font-alt");
     flags = tabStopFlags(element, flags);
@@ -200,10 +205,7 @@ void CResLoader::loadButton(scl::IWindow* parent, int id, const CStringUtf8& pat
 void CResLoader::loadCheckBox(scl::IWindow* parent, int id, const CStringUtf8& path, unsigned flags,
                               const CStringUtf8& text, scl::ICheckBox& checkBox)
 {
-    const CXmlElem element = getNode(path);
-    const scl::CPosition position = controlPosition(element);
-    scl::CFont font;
-    loadFontFromNode(element, font, "font");
+    const auto [element, position, font] = controlNode(path);
     scl::CFont altFont;
     const bool hasAltFont = loadFontFromNode(element, altFont, "font-alt");
     flags = tabStopFlags(element, flags);
@@ -247,10 +249,7 @@ void CResLoader::loadCheckBox(scl::IWindow* parent, int id, const CStringUtf8& p
 void CResLoader::loadStatic(scl::IWindow* parent, int id, const CStringUtf8& path, unsigned flags,
                             const CStringUtf8& text, scl::IStatic& control)
 {
-    const CXmlElem element = getNode(path);
-    scl::CPosition position = controlPosition(element);
-    scl::CFont font;
-    loadFontFromNode(element, font, "font");
+    auto [element, position, font] = controlNode(path);
     const CXmlAttribute info = element.findAttribute("info");
     if (!info.isNull())
         control.setInformation(info.value() == "true");
@@ -330,10 +329,7 @@ void CResLoader::loadStaticFromNode(scl::IWindow* parent, int id, const CXmlElem
 void CResLoader::loadHyperLink(scl::IWindow* parent, int id, const CStringUtf8& path, unsigned flags,
                                const CStringUtf8& text, scl::IHyperLink& link)
 {
-    const CXmlElem element = getNode(path);
-    const scl::CPosition position = controlPosition(element);
-    scl::CFont font;
-    loadFontFromNode(element, font, "font");
+    const auto [element, position, font] = controlNode(path);
     scl::CFont hoverFont;
     if (!loadFontFromNode(element, hoverFont, "font-hover"))
         hoverFont = font;
@@ -356,10 +352,7 @@ void CResLoader::loadHyperLink(scl::IWindow* parent, int id, const CStringUtf8& 
 void CResLoader::loadEdit(scl::IWindow* parent, int id, const CStringUtf8& path, unsigned flags,
                           const CStringUtf8& text, scl::IEdit& edit)
 {
-    const CXmlElem element = getNode(path);
-    const scl::CPosition position = controlPosition(element);
-    scl::CFont font;
-    loadFontFromNode(element, font, "font");
+    const auto [element, position, font] = controlNode(path);
     flags = tabStopFlags(element, flags);
     edit.images().clear();
     const CXmlElem img = element.findChild("img");
@@ -480,10 +473,7 @@ void CResLoader::loadTrackBar(scl::IWindow* parent, int id, const CStringUtf8& p
 void CResLoader::loadRichEdit(scl::IWindow* parent, int id, const CStringUtf8& path, unsigned flags,
                               scl::IRichEdit& edit, std::initializer_list<const char*> colorNames)
 {
-    const CXmlElem element = getNode(path);
-    const scl::CPosition position = controlPosition(element);
-    scl::CFont font;
-    loadFontFromNode(element, font, "font");
+    const auto [element, position, font] = controlNode(path);
     flags = tabStopFlags(element, flags);
     edit.images().clear();
     if (const CXmlElem img = element.findChild("img"); !img.isNull())
@@ -562,10 +552,7 @@ void CResLoader::loadRichEdit(scl::IWindow* parent, int id, const CStringUtf8& p
 void CResLoader::loadComboBox(scl::IWindow* parent, int id, const CStringUtf8& path, unsigned flags,
                               scl::IComboBox& comboBox)
 {
-    const CXmlElem element = getNode(path);
-    const scl::CPosition position = controlPosition(element);
-    scl::CFont font;
-    loadFontFromNode(element, font, "font");
+    const auto [element, position, font] = controlNode(path);
     flags = tabStopFlags(element, flags);
     applyRules(element, *CTRL(&comboBox));
     comboBox.images().clear();
@@ -601,10 +588,7 @@ void CResLoader::loadComboBox(scl::IWindow* parent, int id, const CStringUtf8& p
 void CResLoader::loadListBox(scl::IWindow* parent, int id, const CStringUtf8& path, unsigned flags,
                              scl::CListBox& listBox)
 {
-    const CXmlElem element = getNode(path);
-    const scl::CPosition position = controlPosition(element);
-    scl::CFont font;
-    loadFontFromNode(element, font, "font");
+    const auto [element, position, font] = controlNode(path);
     flags = tabStopFlags(element, flags);
     applyRules(element, listBox);
     listBox.itemBackground().clear();
@@ -632,10 +616,7 @@ void CResLoader::loadListBox(scl::IWindow* parent, int id, const CStringUtf8& pa
 void CResLoader::loadGrid(scl::IWindow* parent, int id, const CStringUtf8& path, unsigned flags,
                           scl::CGrid& grid)
 {
-    const CXmlElem element = getNode(path);
-    const scl::CPosition position = controlPosition(element);
-    scl::CFont font;
-    loadFontFromNode(element, font, "font");
+    const auto [element, position, font] = controlNode(path);
     scl::CFont headerFont;
     if (const CXmlElem header = element.findChild("header"); !header.isNull())
     {
@@ -881,10 +862,7 @@ void CResLoader::loadTouchedListCell(const CXmlElem& cell, scl::ITouchedListView
 void CResLoader::loadTouchedListView(scl::IWindow* parent, int id, const CStringUtf8& path, unsigned flags,
                                      scl::ITouchedListView& list)
 {
-    const CXmlElem element = getNode(path);
-    const scl::CPosition position = controlPosition(element);
-    scl::CFont font;
-    loadFontFromNode(element, font, "font");
+    auto [element, position, font] = controlNode(path);
     flags = tabStopFlags(element, flags);
     list.images().clear();
     if (const CXmlElem img = element.findChild("img"); !img.isNull())

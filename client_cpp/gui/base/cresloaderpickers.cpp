@@ -39,10 +39,7 @@ int pickerImageRows(unsigned flags)
 void CResLoader::loadDateTimePicker(scl::IWindow* parent, int id, const CStringUtf8& path, unsigned flags,
                                     scl::IDateTimePicker& picker)
 {
-    const CXmlElem element = getNode(path);
-    const scl::CPosition position = controlPosition(element);
-    scl::CFont font;
-    loadFontFromNode(element, font, "font");
+    const auto [element, position, font] = controlNode(path);
     flags = tabStopFlags(element, flags);
     scl::IWindow* window = WIN(&picker);
     applyRules(element, *CTRL(&picker));
@@ -82,10 +79,7 @@ void CResLoader::loadDateTimePicker(scl::IWindow* parent, int id, const CStringU
 void CResLoader::loadCalendar(scl::IWindow* parent, int id, const CStringUtf8& path, unsigned flags,
                               scl::CCalendar& calendar)
 {
-    const CXmlElem element = getNode(path);
-    const scl::CPosition position = controlPosition(element);
-    scl::CFont font;
-    loadFontFromNode(element, font, "font");
+    const auto [element, position, font] = controlNode(path);
     flags = tabStopFlags(element, flags);
     applyRules(element, calendar);
     if (const CXmlElem caption = element.findChild("caption"); !caption.isNull())
@@ -107,10 +101,7 @@ void CResLoader::loadCalendar(scl::IWindow* parent, int id, const CStringUtf8& p
 void CResLoader::loadProgressBar(scl::IWindow* parent, int id, const CStringUtf8& path, unsigned flags,
                                  scl::IProgressBar& bar)
 {
-    const CXmlElem element = getNode(path);
-    const scl::CPosition position = controlPosition(element);
-    scl::CFont font;
-    loadFontFromNode(element, font, "font");
+    const auto [element, position, font] = controlNode(path);
     flags = tabStopFlags(element, flags);
     applyRules(element, *CTRL(&bar));
     bar.images().clear();
@@ -134,10 +125,7 @@ void CResLoader::loadProgressBar(scl::IWindow* parent, int id, const CStringUtf8
 void CResLoader::loadStatusBar(scl::IWindow* parent, int id, const CStringUtf8& path, unsigned flags,
                                scl::CStatusBar& statusBar)
 {
-    const CXmlElem element = getNode(path);
-    const scl::CPosition position = controlPosition(element);
-    scl::CFont font;
-    loadFontFromNode(element, font, "font");
+    const auto [element, position, font] = controlNode(path);
     applyRules(element, statusBar);
     if (const CXmlElem colors = element.findChild("colors"); !colors.isNull())
     {
