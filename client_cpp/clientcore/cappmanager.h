@@ -283,7 +283,7 @@ protected:
     virtual void onNotifyFromServer(const Poker::CMessage& message);
     virtual void showGameReport(const Poker::CMessage&) {}
     virtual void onServerDown(const Poker::CMessage& message);
-    virtual void onTournamentResultAfterLateRegistration(const Poker::CMessage&) {}
+    virtual void onTournamentResultAfterLateRegistration(const Poker::CMessage& message);
     virtual void onSpinTournamentExtendedInfo(const Poker::CMessage& message);
     virtual void updateCountries() {}
     virtual void onTfaLoginDetails(const Poker::CMessage& message);

@@ -526,6 +526,26 @@ void CAppManager::onNTTournamentSitDown(const CNotification* n)
                   "onNTTournamentSitDown: previous table reentry " + CStringUtf8::fromUInt32(tableId));
 }
 
+void CAppManager::onTournamentResultAfterLateRegistration(const Poker::CMessage& message)
+{
+    if (m_sessionUi == nullptr)
+        return;
+    const uint32_t tournamentId = message.get<unsigned int>("tournamentId");
+    const uint32_t entry = message.get<unsigned int>("playerEntryIdx");
+    const bool withPrize = message.get<bool>("withPrize");
+    const CStringUtf8 result = message.get<CStringUtf8>("text");
+    IAppSessionTableWindow* entryWindow = nullptr;
+    for (IAppSessionTableWindow* window : m_sessionUi->tournamentTableWindows(tournamentId))
+        if (window->playerEntryIdx() == entry)
+            entryWindow = window;
+    if (entryWindow != nullptr)
+        entryWindow->showTournamentResult(result, withPrize);
+    else if (withPrize)
+        m_sessionUi->showTournamentMessageBox(tournamentId, text("dlg.tourskinmsgbox.caption"), result);
+    else
+        showSessionBox(IAppSessionUi::boxInformation, text("common-string.gameserver"), result);
+}
+
 void CAppManager::onNTResendTablePreferences(const CNotification* n)
 {
     IAppSessionModel* model = sessionModel();

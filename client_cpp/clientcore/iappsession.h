@@ -162,6 +162,8 @@ public:
     // A re-entry at the same table: the window plays the new entry.
     virtual void switchEntry(uint32_t playerEntryIdx) = 0;
     virtual void setSpinPrizes(int64_t total, const std::vector<int64_t>& prizePools) = 0;
+    // A late tournament result: the prize panel, or the elimination panel without a prize.
+    virtual void showTournamentResult(const lum::base::CStringUtf8& text, bool withPrize) = 0;
     virtual bool muckLosingHand() const = 0;
     virtual bool runItTwice() const = 0;
 };
@@ -210,6 +212,8 @@ public:
     virtual IAppSessionTableWindow* openTableDialog(const Poker::CTableInfoPermanent& table,
                                                     const CTableWindowOpening& opening) = 0;
     virtual int countCashTableDialogs() = 0;
+    // The poker and rummy windows of the tournament's tables, in registration order.
+    virtual std::vector<IAppSessionTableWindow*> tournamentTableWindows(uint32_t tournamentId) = 0;
     // Asks for the window through the table's subscription; true when it opened.
     virtual bool requestTableDlgShow(uint32_t tableId, uint32_t playerEntryIdx, bool withMainOwner,
                                      bool activate) = 0;
@@ -225,6 +229,9 @@ public:
     virtual void showBox(BoxKind kind, const lum::base::CStringUtf8& caption,
                          const lum::base::CStringUtf8& text, std::function<void(int)> done) = 0;
     virtual void closeMainWindow(int result) = 0;
+    // The skinned tournament box over the tournament's dialog (brought forward) or the main window.
+    virtual void showTournamentMessageBox(uint32_t tournamentId, const lum::base::CStringUtf8& caption,
+                                          const lum::base::CStringUtf8& text) = 0;
     virtual void quitApplication() = 0;
     virtual void openExternalUrl(const lum::base::CStringUtf8& url) = 0;
 

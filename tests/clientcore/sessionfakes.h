@@ -256,6 +256,10 @@ public:
             line += " " + std::to_string(pool);
         m_log.push_back(line);
     }
+    void showTournamentResult(const CStringUtf8& text, bool withPrize) override
+    {
+        m_log.push_back("result " + name() + (withPrize ? " prize " : " out ") + str(text));
+    }
     bool muckLosingHand() const override { return muck; }
     bool runItTwice() const override { return twice; }
     std::string name() const { return std::to_string(table) + "/" + std::to_string(entry); }
@@ -338,6 +342,14 @@ public:
         return static_cast<int>(std::count_if(windows.begin(), windows.end(),
                                               [](const auto& w) { return w->open && w->tournament == 0; }));
     }
+    std::vector<Poker::cc::IAppSessionTableWindow*> tournamentTableWindows(uint32_t tournamentId) override
+    {
+        std::vector<Poker::cc::IAppSessionTableWindow*> found;
+        for (const auto& w : windows)
+            if (w->open && w->tournament == tournamentId)
+                found.push_back(w.get());
+        return found;
+    }
     bool requestTableDlgShow(uint32_t table, uint32_t entry, bool withMainOwner, bool activate) override
     {
         m_log.push_back("show " + std::to_string(table) + "/" + std::to_string(entry) +
@@ -369,6 +381,12 @@ public:
             done(boxAnswer);
     }
     void closeMainWindow(int result) override { m_log.push_back("closeMain " + std::to_string(result)); }
+    void showTournamentMessageBox(uint32_t tournamentId, const CStringUtf8& caption,
+                                  const CStringUtf8& text) override
+    {
+        m_log.push_back("tournamentBox " + std::to_string(tournamentId) + " [" + str(caption) + "] " +
+                        str(text));
+    }
     void quitApplication() override { m_log.push_back("quit"); }
     void openExternalUrl(const CStringUtf8& url) override { m_log.push_back("url " + str(url)); }
     bool confirmTournamentRegistration(const Poker::CTournamentInfoEx& t) override

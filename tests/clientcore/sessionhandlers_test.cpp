@@ -1450,3 +1450,45 @@ TEST_F(SessionHandlers, TheNewAccountDialogMarksASignUpOnlyWhenItOpens)
 }
 
 } // namespace sessiontest
+
+namespace sessiontest
+{
+
+struct LateResultCase
+{
+    const char* name;
+    uint32_t entry;
+    bool withPrize;
+    const char* expected;
+};
+
+class LateRegistrationResult : public SessionHandlers, public ::testing::WithParamInterface<LateResultCase>
+{
+};
+
+TEST_P(LateRegistrationResult, TheEntrysWindowShowsItElseABox)
+{
+    ui.add(40, 0, 6);
+    ui.add(41, 1, 6);
+    ui.add(42, 1, 7); // another tournament's window with the same entry
+    ui.add(43, 2, 0); // a cash table
+    auto m = message(273);
+    m->set<unsigned int>("tournamentId", 6);
+    m->set<unsigned int>("playerEntryIdx", GetParam().entry);
+    m->set<bool>("withPrize", GetParam().withPrize);
+    m->set("text", "3rd place");
+    push(std::move(m), "gs1");
+    EXPECT_EQ(log, Log{GetParam().expected});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LateRegistrationResult,
+    ::testing::Values(LateResultCase{"PrizeInItsWindow", 1, true, "result 41/1 prize 3rd place"},
+                      LateResultCase{"OutInItsWindow", 0, false, "result 40/0 out 3rd place"},
+                      LateResultCase{"PrizeWithoutWindow", 2, true,
+                                     "tournamentBox 6 [dlg.tourskinmsgbox.caption] 3rd place"},
+                      LateResultCase{"OutWithoutWindow", 2, false,
+                                     "box information [common-string.gameserver] 3rd place"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace sessiontest
