@@ -74,11 +74,6 @@ bool isLobbyResult(const CNotification* n, int code)
            n->getTag() == "lobby";
 }
 
-int resultCode(const Poker::CMessage& reply)
-{
-    return reply.typeId() == mtResult ? reply.get<int>("resultCode") : -1;
-}
-
 // The update addresses for the loader, ciphered under "InfoData"; none removes the key.
 void storeUpdateAddresses(const CStringUtf8& addresses)
 {
@@ -394,8 +389,10 @@ void CAppManager::onResponse(const CNotification* n)
     const Poker::CMessage* reply = n->message();
     if (request == nullptr || reply == nullptr)
         return;
-    const int code = resultCode(*reply);
-    if (request->typeId() == mtSelectTable && code > 0)
+    if (reply->typeId() != mtResult)
+        return;
+    const int code = reply->get<int>("resultCode");
+    if (request->typeId() == mtSelectTable && code != 0)
     {
         const uint32_t tableId = request->get<unsigned int>("tableId");
         if (m_sessionUi != nullptr)
@@ -403,7 +400,8 @@ void CAppManager::onResponse(const CNotification* n)
             if (IAppSessionTableWindow* window = m_sessionUi->findTableWindow(
                     tableId, request->get<unsigned int>("playerEntryIdx"), false))
                 window->closeDialog(-1);
-            if (IAppSessionTableWindow* window = m_sessionUi->findAnyTableWindow(tableId, false))
+            // The window kept under the table's own id.
+            if (IAppSessionTableWindow* window = m_sessionUi->findTableWindow(tableId, 0, false))
                 window->closeDialog(7);
         }
         return;

@@ -582,6 +582,17 @@ TEST_F(SessionHandlers, AFailedSelectTableClosesItsWindows)
     answer(std::move(request), result(1, "full"), "gs1", &ui);
     EXPECT_EQ(log, Log{"close 12/0 -1"});
 
+    // A multi-entry table: the entry's window and the one kept under the table's own id.
+    log.clear();
+    ui.add(15, 0);
+    ui.add(15, 2);
+    ui.add(15, 3);
+    auto entry = message(9);
+    entry->set<unsigned int>("tableId", 15);
+    entry->set<unsigned int>("playerEntryIdx", 2);
+    answer(std::move(entry), result(8), "gs1", &ui);
+    EXPECT_EQ(log, (Log{"close 15/2 -1", "close 15/0 7"}));
+
     // A success closes nothing.
     log.clear();
     auto again = message(9);
