@@ -8,6 +8,8 @@
 #include "records/ctournamentinfo.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace Poker::cdm
 {
@@ -56,19 +58,24 @@ bool CCClientDataModelCurrencySource::getCurrencyInfo(CCurrencyInfo& out, int32_
 
 CStringUtf8 CClientDataModel::getRealMoneyBalanceAsStr() const
 {
-    std::string text;
+    // Formatting looks currencies up again: it runs after the walk, outside the store's lock.
+    std::vector<std::pair<int64_t, int32_t>> balances;
     m_currencies.forEachCurrency(
         [&](const CCurrencyInfo& currency)
         {
             if (!currency.hasFlag(CCurrencyInfo::flagRealMoneyType))
                 return;
             const int64_t balance = m_account.money(currency.m_mt);
-            if (balance <= 0)
-                return;
-            if (!text.empty())
-                text += ", ";
-            text += Poker::formatFundsWithCurrency(balance, currency.m_mt, true, true, false).c_str();
+            if (balance > 0)
+                balances.emplace_back(balance, currency.m_mt);
         });
+    std::string text;
+    for (const auto& [balance, moneyType] : balances)
+    {
+        if (!text.empty())
+            text += ", ";
+        text += Poker::formatFundsWithCurrency(balance, moneyType, true, true, false).c_str();
+    }
     if (!text.empty())
         return CStringUtf8(text);
     const uint32_t preferred = m_account.info().preferedCurrencyId;

@@ -139,13 +139,20 @@ void CMessageDispatcher::sendRequest(CServerCB& server, const Poker::CMessage& r
 
 void CMessageDispatcher::dispatch(CServerCB& server, const Poker::CMessage& message)
 {
-    CMutexGuard guard(m_mutex);
-    auto handler = m_handlers.find(message.typeId());
-    if (handler != m_handlers.end())
+    // The handler runs without the dispatcher's lock: handlers send requests through other
+    // servers' dispatchers, and holding this lock meanwhile would order the locks both ways.
+    Handler handler;
+    {
+        CMutexGuard guard(m_mutex);
+        auto found = m_handlers.find(message.typeId());
+        if (found != m_handlers.end())
+            handler = found->second;
+    }
+    if (handler)
     {
         try
         {
-            handler->second(server, message);
+            handler(server, message);
         }
         catch (const std::exception& e)
         {

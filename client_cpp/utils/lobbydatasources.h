@@ -1,0 +1,57 @@
+#pragma once
+
+#include "records/clevelsconfig.h"
+
+#include <cstdint>
+
+namespace Poker::cdm
+{
+class CClientDataModel;
+class CTablesStore;
+class CTournamentsStore;
+} // namespace Poker::cdm
+
+namespace Poker::utils
+{
+
+// The lobby stores and session facts that the list cells and the tournament information
+// read. The application installs the data model's; tests install their own over real stores.
+class ILobbyDataSources
+{
+public:
+    virtual ~ILobbyDataSources() = default;
+    virtual const cdm::CTablesStore* tablesStore() const = 0;
+    virtual const cdm::CTournamentsStore* tournamentsStore() const = 0;
+    // The logged-in player's id; 0 when nobody is logged in.
+    virtual uint32_t playerId() const = 0;
+    virtual bool isRegisteredInTournament(uint32_t tournamentId) const = 0;
+    virtual uint32_t countMyTournamentEntries(uint32_t tournamentId) const = 0;
+    // The mini configuration's "SynchronizedBreakInSeconds", read under its lock.
+    virtual int64_t synchronizedBreakInSeconds() const = 0;
+    // A copy of the levels configuration taken under the mini configuration's lock.
+    virtual Poker::CLevelsConfig levelsConfig() const = 0;
+};
+
+// The installed sources (not owned); nullptr removes them.
+void setLobbyDataSources(const ILobbyDataSources* sources);
+const ILobbyDataSources* lobbyDataSources();
+
+// The running data model's sources.
+class CDataModelLobbySources : public ILobbyDataSources
+{
+public:
+    explicit CDataModelLobbySources(cdm::CClientDataModel& model) : m_model(model) {}
+
+    const cdm::CTablesStore* tablesStore() const override;
+    const cdm::CTournamentsStore* tournamentsStore() const override;
+    uint32_t playerId() const override;
+    bool isRegisteredInTournament(uint32_t tournamentId) const override;
+    uint32_t countMyTournamentEntries(uint32_t tournamentId) const override;
+    int64_t synchronizedBreakInSeconds() const override;
+    Poker::CLevelsConfig levelsConfig() const override;
+
+private:
+    cdm::CClientDataModel& m_model;
+};
+
+} // namespace Poker::utils

@@ -1,0 +1,53 @@
+#pragma once
+// Pieces shared by the tournament information labels and table.
+
+#include "lum/base/cstringutf8.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace Poker
+{
+class CPlayerInTournamentInfo;
+class CTournamentInfoEx;
+} // namespace Poker
+namespace Poker::gui
+{
+class CSkinLS;
+}
+
+namespace Poker::utils::tournamentinfo
+{
+
+// The players tab's "rank" order, ascending: finished places first (best first), then the
+// players still in by their chips (most first), then nick and id.
+bool rankLess(const Poker::CPlayerInTournamentInfo& a, const Poker::CPlayerInTournamentInfo& b);
+
+// 1-based position of the logged-in player among the tournament's players in rank order;
+// -1 when absent.
+int playerPosition(uint32_t tournamentId);
+
+// Largest, smallest and average stacks over the tournament's tables that the tables store
+// holds; false when none is held.
+struct CStacks
+{
+    int64_t largest = 0;
+    int64_t smallest = 0;
+    int64_t average = 0;
+};
+bool tournamentStacks(uint32_t tournamentId, CStacks& stacks);
+
+// Seconds from server time now to the date-time text; false (logged) when it does not parse.
+bool secondsUntil(const lum::base::CStringUtf8& dateTime, const lum::base::CStringUtf8& serverNow,
+                  int64_t& seconds);
+bool isSetDateTime(const lum::base::CStringUtf8& dateTime);
+
+int64_t nowSeconds();
+
+// printf-style countdown pattern with days, hours, minutes and seconds; a pattern with other
+// conversions gives the fallback "%d:%02d:%02d:%02d" form (logged).
+lum::base::CStringUtf8 countdownText(const gui::CSkinLS& skin, int64_t seconds);
+
+bool isChinesePokerGame(int32_t gameType);
+
+} // namespace Poker::utils::tournamentinfo
