@@ -27,7 +27,8 @@ namespace
 lum::base::logging::CLogger s_logger("CC.AppManager");
 
 const char* const kProductTitle = "Kav Poker";
-const char* const kProductSite = "https://kavpoker.invalid/";
+// The same site the program entry opens after a rejected version.
+const char* const kProductSite = "https://kavpoker.example/";
 constexpr int kAuthorizationRequired = 4;
 constexpr int64_t kClockTolerance = 900;
 constexpr uint32_t kRingFlag = 0x2;
