@@ -333,6 +333,13 @@ bool CAppManager::logout(IAppMainWindow* owner, bool confirm)
 
 void CAppManager::clearCurrentTablesLayout()
 {
+    // The arrangement is checked first: it may have gone with the closed windows.
+    if (m_tableDialogs)
+    {
+        m_tableDialogs->checkTablesLayout(nullptr);
+        if (m_tableDialogs->tablesLayoutKind() != 0)
+            return;
+    }
     if (m_tablesLayoutKind != 0 || m_requests == nullptr)
         return;
     CAppSettings().setString("PlayerSpecificOptions/" + CStringUtf8::fromUInt32(m_requests->playerId()) +

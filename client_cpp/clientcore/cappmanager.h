@@ -1,5 +1,7 @@
 #pragma once
 
+#include "clientcore/capptablewindows.h"
+#include "clientcore/cappweburls.h"
 #include "clientcore/csimpleappmanager.h"
 #include "clientcore/iappsession.h"
 #include "clientcore/iqueuednotificationsink.h"
@@ -140,6 +142,19 @@ public:
     // The version error a handler met; the event loop ended with 1 and the entry shows it.
     bool hasVersionError() const { return m_versionErrorSet; }
     lum::base::CStringUtf8 versionError() const { return m_versionError; }
+
+    // --- table windows and the room's pages (cappmanagerwindows.cpp) ---
+    // Made on first use; the registry, limits, layouts, frames and sit-out of the table windows.
+    CAppTableWindows& tableDialogs();
+    // Made on first use; from then on the banners' receiver of page commands.
+    CAppWebPages& webPages();
+    void setTableDialogsUi(IAppTableDialogsUi* ui) { m_tableDialogsUi = ui; }
+    void setWebPagesUi(IAppWebPagesUi* ui) { m_webPagesUi = ui; }
+    lum::base::CStringUtf8 buildWebUrl(const lum::base::CStringUtf8& address, const CUrlParams& params);
+    lum::base::CStringUtf8 getWebUrl(const lum::base::CStringUtf8& address);
+    // The tooltip currency of the player's options and the analytics exception report.
+    std::function<lum::base::CStringUtf8()> m_tooltipCurrency;
+    std::function<void(const lum::base::CStringUtf8& text, bool fatal)> m_reportAnalyticsException;
 
     // --- IQueuedNotificationSink ---
     void queueNotification(const cdm::CNotification* notification) override;
@@ -348,6 +363,19 @@ private:
     int m_closePauseMs = 500;
     bool m_versionErrorSet = false;
     lum::base::CStringUtf8 m_versionError;
+    // Table windows and the room's pages.
+    class CTableRequests;
+    class CWebContext;
+    IAppTableDialogsUi* m_tableDialogsUi = nullptr;
+    IAppWebPagesUi* m_webPagesUi = nullptr;
+    std::unique_ptr<IAppTableRequests> m_tableRequests;
+    std::unique_ptr<CAppTableWindows> m_tableDialogs;
+    std::unique_ptr<IAppWebContext> m_webContext;
+    std::unique_ptr<CAppWebPages> m_webPages;
+    // The registry's table windows as the logout sees them; retired ones live until the next
+    // registration.
+    std::vector<std::pair<IAppPokerDialog*, std::unique_ptr<IAppTableWindow>>> m_tableWindowBridges;
+    std::vector<std::unique_ptr<IAppTableWindow>> m_retiredTableWindowBridges;
 };
 
 } // namespace Poker::cc
