@@ -3,6 +3,7 @@
 #include "clientcore/capptablewindows.h"
 #include "clientcore/cappweburls.h"
 #include "clientcore/csimpleappmanager.h"
+#include "clientcore/iappsession.h"
 #include "clientcore/iqueuednotificationsink.h"
 
 #include "cdm/stores/cserveraddress.h"
@@ -10,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -158,8 +160,9 @@ public:
     CPlayerNotes* playerNotes() const;
     CFavoriteSeats* favoriteSeats() const;
     // The login handler, once a player is logged in: the notes go to the server, the player's
-    // keys are read and the older local sub-rate and backlight keys are sent.
-    void onPlayerLoggedInOptions();
+    // keys are read and (unless the caller sends them itself) the older local sub-rate and
+    // backlight keys are sent.
+    void onPlayerLoggedInOptions(bool olderKeys = true);
     // The logout handler: the player's values return to their initial ones, the account is
     // unseen and no sign-up is pending.
     void onPlayerLoggedOutOptions();
@@ -217,6 +220,103 @@ public:
     void queueNotification(const cdm::CNotification* notification) override;
     int getSinkCode() override { return kSinkCode; }
     bool isLoginFailed(const cdm::CNotification*) override { return false; }
+    bool isLoginFailedActivationRequired(const cdm::CNotification* notification) override;
+    bool isLoginFailedTfaRequired(const cdm::CNotification* notification) override;
+    bool isLoginFailedPasswordResetRequired(const cdm::CNotification* notification) override;
+    void onLoginFailedActivationRequired(const cdm::CNotification* notification) override;
+    void onLoginFailedTfaRequired(const cdm::CNotification* notification) override;
+    void onLoginFailedPasswordResetRequired(const cdm::CNotification* notification) override;
+
+    // --- login, seating, tournament entry and server messages (cappmanagerlogin.cpp,
+    // cappmanagerseating.cpp, cappmanagertournaments.cpp, cappmanagermessages.cpp) ---
+    void setSessionModel(IAppSessionModel* model) { m_sessionModelDouble = model; }
+    // The given double, else one over the data model; null before the start.
+    IAppSessionModel* sessionModel();
+    void setSessionUi(IAppSessionUi* ui) { m_sessionUi = ui; }
+    IAppSessionUi* sessionUi() const { return m_sessionUi; }
+    void setLobbyFilters(std::vector<IAppLobbyFilter*> ringFilters,
+                         std::vector<IAppLobbyFilter*> tournamentFilters)
+    {
+        m_ringFilters = std::move(ringFilters);
+        m_tournamentFilters = std::move(tournamentFilters);
+    }
+    void requestLobbyTournamentInfo(uint32_t tournamentId, const void* requester);
+    void requestTournamentPrizeDistribution(uint32_t tournamentId, const void* requester);
+    void registerInTournament(const Poker::CTournamentInfoEx& tournament, uint32_t playerEntryIdx,
+                              uint32_t grantTicketId, const void* owner, bool useCurrencyConversion,
+                              uint32_t srcCurrencyId, int64_t acceptedExchangeRate,
+                              uint32_t acceptedPrecision);
+    void registerInTournamentById(uint32_t tournamentId, uint32_t playerId, const void* owner);
+    // Sets the sign-up pending flag when the dialog opens.
+    void showNewAccountDialog(const void* owner, const lum::base::CStringUtf8& a,
+                              const lum::base::CStringUtf8& b);
+    // A tournament whose play the player confirms once its registrations change.
+    void addPendingTournamentConfirmation(const Poker::CTournamentInfoEx& tournament);
+    static bool isMenuCommandId(int id);
+    struct CRectCoords
+    {
+        int32_t left = 0;
+        int32_t top = 0;
+        int32_t right = 0;
+        int32_t bottom = 0;
+    };
+    static bool sameRect(const CRectCoords& a, const CRectCoords& b, int32_t tolerance);
+    // Analytics events of the forms; nothing unless logged in.
+    void trackScreenView(const lum::base::CStringUtf8& screen);
+    void trackChatMessageSent();
+    void trackCashierClick();
+    void trackOpenAccountClick();
+    void trackSitToTableClick();
+    // The server's table window limit and the program's own: the smaller.
+    int openTableLimit() const;
+    // The letter's account feature label; empty for other letters.
+    static lum::base::CStringUtf8 featureLabelText(char letter);
+    int32_t tfaType() const { return m_tfaType; }
+    lum::base::CStringUtf8 tfaInfoText() const { return m_tfaInfoText; }
+    // The two-factor code panel takes both when it opens.
+    void takeTfaDetails()
+    {
+        m_tfaType = '_';
+        m_tfaInfoText.clear();
+    }
+    bool isSignUpPending() const { return m_signUpPending; }
+    void setSignUpPending(bool pending) { m_signUpPending = pending; }
+    // Tournament id -> (entry -> the table where the entry sits).
+    struct CEntryTable
+    {
+        uint32_t tableId = 0;
+        bool multiEntry = false;
+    };
+    using CEntryTables = std::map<uint32_t, std::map<uint32_t, CEntryTable>>;
+    const CEntryTables& tournamentTables() const { return m_tournamentTables; }
+    const CEntryTables& tournamentsFoundAtLogin() const { return m_foundTournaments; }
+    const std::map<uint32_t, int32_t>& seatsToTake() const { return m_seatsToTake; }
+    uint32_t playerTablesRequestId() const { return m_playerTablesRequestId; }
+    // Hooks the option, notes, layout and web services of the manager connect.
+    std::function<void()> m_uploadPlayerNotes;
+    std::function<void()> m_loadPlayerOptions;
+    std::function<int()> m_playerCustomSubRate;
+    std::function<void(int)> m_keepPlayerCustomSubRate;
+    std::function<void(const lum::base::CStringUtf8&)> m_applyTablesLayout;
+    std::function<void()> m_forgetTablesArrangement;
+    std::function<void()> m_resetPlayerOptionsAtLogout;
+    std::function<void()> m_accountLoggedOut;
+    std::function<void()> m_stopSessionDuration;
+    // Web-API request type and parameters; false with the requestor's error text.
+    std::function<bool(int, const std::vector<std::pair<lum::base::CStringUtf8, lum::base::CStringUtf8>>&,
+                       lum::base::CStringUtf8&)>
+        m_sendWebApiRequest;
+    std::function<void(const Poker::CMessage& request)> m_applyPlayerLimitChange;
+    std::function<void(const Poker::CMessage& reply)> m_keepPlayerLimits;
+    std::function<void()> m_createAnalytics;
+    // Posts the login session's parts to the address resolver.
+    std::function<void(const lum::base::CStringUtf8&,
+                       const std::vector<std::pair<lum::base::CStringUtf8, lum::base::CStringUtf8>>&)>
+        m_postAddressResolve;
+    // The player's "DontOpenTournLobbyOnStart" choice.
+    std::function<bool()> m_dontOpenTournamentLobby;
+    // Runs the call once after the milliseconds (a Qt single-shot timer unless set).
+    std::function<void(int, std::function<void()>)> m_singleShot;
 
     // --- seams ---
     void setModelRequests(IAppModelRequests* requests) { m_requestsDouble = requests; }
@@ -235,46 +335,72 @@ public:
 
 protected:
     // Handlers of the kinds; their behaviour joins with the handler issues.
-    virtual void onNTDisconnected(const cdm::CNotification*) {}
-    virtual void onNTReady(const cdm::CNotification*) {}
-    virtual void onNTAuthorizationStateUpdated(const cdm::CNotification*) {}
+    virtual void onNTDisconnected(const cdm::CNotification* notification);
+    virtual void onNTReady(const cdm::CNotification* notification);
+    virtual void onNTAuthorizationStateUpdated(const cdm::CNotification* notification);
     virtual void onAccountUpdated(const cdm::CNotification*) {}
-    virtual void onNTGoToTable(const cdm::CNotification*) {}
-    virtual void onNTTablesListUpdated(const cdm::CNotification*) {}
-    virtual void onNTTableSeatReserved(const cdm::CNotification*) {}
-    virtual void onNTTournamentUpdated(const cdm::CNotification*) {}
-    virtual void onNTTournamentInvite(const cdm::CNotification*) {}
-    virtual void onNTTournamentSitDown(const cdm::CNotification*) {}
-    virtual void onNTServerProtocolInconsistence(const cdm::CNotification*) {}
-    virtual void onNTBadCertificate(const cdm::CNotification*) {}
-    virtual void onNTPlayerFoundTablesUpdated(const cdm::CNotification*) {}
-    virtual void onNTResendTablePreferences(const cdm::CNotification*) {}
-    virtual void askPendingTournamentConfirmation(uint32_t /*tournamentId*/) {}
-    virtual void onNTAvatarFailed(const cdm::CNotification*) {}
-    virtual void onNTWaitListAnswer(const cdm::CNotification*) {}
+    virtual void onNTGoToTable(const cdm::CNotification* notification);
+    virtual void onNTTablesListUpdated(const cdm::CNotification* notification);
+    virtual void onNTTableSeatReserved(const cdm::CNotification* notification);
+    virtual void onNTTournamentUpdated(const cdm::CNotification* notification);
+    virtual void onNTTournamentInvite(const cdm::CNotification* notification);
+    virtual void onNTTournamentSitDown(const cdm::CNotification* notification);
+    virtual void onNTServerProtocolInconsistence(const cdm::CNotification* notification);
+    virtual void onNTBadCertificate(const cdm::CNotification* notification);
+    virtual void onNTPlayerFoundTablesUpdated(const cdm::CNotification* notification);
+    virtual void onNTResendTablePreferences(const cdm::CNotification* notification);
+    virtual void askPendingTournamentConfirmation(uint32_t tournamentId);
+    virtual void onNTAvatarFailed(const cdm::CNotification* notification);
+    virtual void onNTWaitListAnswer(const cdm::CNotification* notification);
     // The application provider's custom sounds read their settings again.
     virtual void reloadCustomSounds();
-    virtual void onNTAddressResolve(const cdm::CNotification*) {}
-    virtual void onNTCurrenciesUpdate(const cdm::CNotification*) {}
+    virtual void onNTAddressResolve(const cdm::CNotification* notification);
+    virtual void onNTCurrenciesUpdate(const cdm::CNotification* notification);
     virtual void onNTGameReplay(const cdm::CNotification*) {}
     // Kind 9, by message type.
-    virtual void onConfigureClient(const Poker::CMessage&) {}
-    virtual void onNotifyFromServer(const Poker::CMessage&) {}
+    virtual void onConfigureClient(const Poker::CMessage& message);
+    virtual void onNotifyFromServer(const Poker::CMessage& message);
     virtual void showGameReport(const Poker::CMessage&) {}
-    virtual void onServerDown(const Poker::CMessage&) {}
-    virtual void onTournamentResultAfterLateRegistration(const Poker::CMessage&) {}
-    virtual void onSpinTournamentExtendedInfo(const Poker::CMessage&) {}
+    virtual void onServerDown(const Poker::CMessage& message);
+    virtual void onTournamentResultAfterLateRegistration(const Poker::CMessage& message);
+    virtual void onSpinTournamentExtendedInfo(const Poker::CMessage& message);
     virtual void updateCountries() {}
-    virtual void onTfaLoginDetails(const Poker::CMessage&) {}
+    virtual void onTfaLoginDetails(const Poker::CMessage& message);
     // Kind 10, by request type.
-    virtual void onPlayNowResponse(const cdm::CNotification*) {}
+    virtual void onPlayNowResponse(const cdm::CNotification* notification);
     virtual void onNTCustomOptionsResponse(const cdm::CNotification* notification);
     // A "PlayerLimits" answer becomes the kept limits record.
     virtual void onPlayerLimitsResponse(const cdm::CNotification* notification);
-    virtual void onResponse(const cdm::CNotification*) {}
+    virtual void onResponse(const cdm::CNotification* notification);
 
 private:
     class CModelRequests;
+    void showSessionBox(IAppSessionUi::BoxKind kind, const lum::base::CStringUtf8& caption,
+                        const lum::base::CStringUtf8& text, std::function<void(int)> done = {});
+    void showTooManyTables(const Poker::CTableInfoPermanent& table);
+    bool dontOpenTournamentLobby() const;
+    bool applyFilterMoneyType(IAppLobbyFilter& filter, const std::map<int32_t, uint32_t>& currencies,
+                              uint32_t familyFlag, int32_t choice);
+    void sendRegistration(const Poker::CTournamentInfoEx& tournament,
+                          const CTournamentRegistration& registration, const void* owner);
+    std::unique_ptr<IAppSessionModel> m_ownSessionModel;
+    IAppSessionModel* m_sessionModelDouble = nullptr;
+    IAppSessionUi* m_sessionUi = nullptr;
+    std::vector<IAppLobbyFilter*> m_ringFilters;
+    std::vector<IAppLobbyFilter*> m_tournamentFilters;
+    lum::base::CStringUtf8 m_tfaInfoText;
+    int32_t m_tfaType = '_';
+    uint32_t m_playerTablesRequestId = 0;
+    bool m_releaseNotesRequested = false;
+    bool m_signUpPending = false;
+    CEntryTables m_tournamentTables;
+    CEntryTables m_foundTournaments;
+    std::map<uint32_t, int32_t> m_seatsToTake;
+    std::map<uint32_t, std::vector<int64_t>> m_possiblePrizePools;
+    std::vector<Poker::CTournamentInfoEx> m_pendingConfirmations;
+    void trackEvent(const char* category, const char* action);
+    // The server that sent the message being handled.
+    lum::base::CStringUtf8 m_messageTag;
     void dispatch(const cdm::CNotification* notification);
     void dispatchMessage(const Poker::CMessage& message);
     void dispatchResponse(const cdm::CNotification* notification);
@@ -306,8 +432,8 @@ private:
     std::unique_ptr<CAppOptionsServices> m_optionsServices;
     IGameOptionsModel* m_gameOptionsModelDouble = nullptr;
     IAccountStateModel* m_accountStateModelDouble = nullptr;
-    std::vector<IMoneyTypeFilter*> m_tableFilters;
-    std::vector<IMoneyTypeFilter*> m_tournamentFilters;
+    std::vector<IMoneyTypeFilter*> m_moneyTableFilters;
+    std::vector<IMoneyTypeFilter*> m_moneyTournamentFilters;
     CSessionDurationManager* m_sessionDuration = nullptr;
     // Table windows and the room's pages.
     class CTableRequests;

@@ -118,7 +118,10 @@ void CAppManager::dispatch(const CNotification* n)
         break;
     case CNotification::ntMessage:
         if (n->message() != nullptr)
+        {
+            m_messageTag = n->getTag();
             dispatchMessage(*n->message());
+        }
         break;
     case CNotification::ntResponse:
         dispatchResponse(n);

@@ -54,7 +54,7 @@ void CAppManager::createOptionsServices()
     }
     m_optionsServices =
         std::make_unique<CAppOptionsServices>(std::move(own), *model, std::move(ownAccount), *accountModel,
-                                              m_tableFilters, m_tournamentFilters, lum::base::systemClock());
+                                              m_moneyTableFilters, m_moneyTournamentFilters, lum::base::systemClock());
     m_optionsServices->limitsModel = std::make_unique<CAppPlayerLimitsModel>(*m_dataModel);
     m_optionsServices->limits =
         std::make_unique<CAppPlayerLimits>(*m_optionsServices->limitsModel, requester());
@@ -108,7 +108,7 @@ CFavoriteSeats* CAppManager::favoriteSeats() const
     return m_optionsServices ? &m_optionsServices->seats : nullptr;
 }
 
-void CAppManager::onPlayerLoggedInOptions()
+void CAppManager::onPlayerLoggedInOptions(bool olderKeys)
 {
     if (!m_optionsServices)
         return;
@@ -117,7 +117,8 @@ void CAppManager::onPlayerLoggedInOptions()
                                            [&model](const CStringUtf8& key, const CStringUtf8& value)
                                            { model.sendCustomOption(key, value); });
     m_optionsServices->gameOptions.loadPlayerOptions();
-    m_optionsServices->gameOptions.sendOlderLoginKeys();
+    if (olderKeys)
+        m_optionsServices->gameOptions.sendOlderLoginKeys();
 }
 
 void CAppManager::onPlayerLoggedOutOptions()
@@ -150,8 +151,8 @@ CAppAccountStateModel* CAppManager::accountStateModel() const
 void CAppManager::setMoneyTypeFilters(std::vector<IMoneyTypeFilter*> tableFilters,
                                       std::vector<IMoneyTypeFilter*> tournamentFilters)
 {
-    m_tableFilters = std::move(tableFilters);
-    m_tournamentFilters = std::move(tournamentFilters);
+    m_moneyTableFilters = std::move(tableFilters);
+    m_moneyTournamentFilters = std::move(tournamentFilters);
 }
 
 const CPlayerNote* CAppManager::findPlayerNote(uint32_t playerId) const
@@ -223,10 +224,12 @@ void CAppManager::onPlayerLimitsResponse(const cdm::CNotification* notification)
 {
     constexpr int kPlayerLimits = 414;
     const Poker::CMessage* answer = notification->message();
-    CAppPlayerLimits* limits = playerLimits();
-    if (limits == nullptr || answer == nullptr || static_cast<int>(answer->typeId()) != kPlayerLimits)
+    if (answer == nullptr || static_cast<int>(answer->typeId()) != kPlayerLimits)
         return;
-    limits->setPlayerLimits(answer->get<Poker::CPlayerLimitsInfo>("playerLimits"));
+    if (m_keepPlayerLimits)
+        m_keepPlayerLimits(*answer);
+    if (CAppPlayerLimits* limits = playerLimits())
+        limits->setPlayerLimits(answer->get<Poker::CPlayerLimitsInfo>("playerLimits"));
 }
 
 void CAppManager::onNTCustomOptionsResponse(const cdm::CNotification* notification)
