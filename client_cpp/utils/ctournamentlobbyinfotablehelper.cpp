@@ -27,12 +27,6 @@ namespace
 
 lum::base::logging::CLogger s_logger("Utils.TournamentInfo");
 
-constexpr uint32_t kFlagBreak = 0x1;
-constexpr uint32_t kFlagLateRegistration = 0x200;
-constexpr uint32_t kFlagRebuy = 0x1000;
-constexpr uint32_t kFlagAddon = 0x4000;
-constexpr uint32_t kFlagSynchronizedBreaks = 0x80000;
-constexpr uint32_t kFlagAnteOnly = 0x2000000;
 constexpr int64_t kRelativeStartWindow = 21600;
 
 const char* const kCaptionKeys[41] = {

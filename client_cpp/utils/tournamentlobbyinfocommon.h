@@ -19,6 +19,16 @@ class CSkinLS;
 namespace Poker::utils::tournamentinfo
 {
 
+// Tournament flags the information labels and table read.
+constexpr uint32_t kFlagBreak = 0x1;
+constexpr uint32_t kFlagCancelledByAdmin = 0x10;
+constexpr uint32_t kFlagLateRegistration = 0x200;
+constexpr uint32_t kFlagRebuy = 0x1000;
+constexpr uint32_t kFlagRebuy2 = 0x2000;
+constexpr uint32_t kFlagAddon = 0x4000;
+constexpr uint32_t kFlagSynchronizedBreaks = 0x80000;
+constexpr uint32_t kFlagAnteOnly = 0x2000000;
+
 // The players tab's "rank" order, ascending: finished places first (best first), then the
 // players still in by their chips (most first), then nick and id.
 bool rankLess(const Poker::CPlayerInTournamentInfo& a, const Poker::CPlayerInTournamentInfo& b);

@@ -31,11 +31,6 @@ namespace
 
 lum::base::logging::CLogger s_logger("Utils.TournamentInfo");
 
-constexpr uint32_t kFlagBreak = 0x1;
-constexpr uint32_t kFlagCancelledByAdmin = 0x10;
-constexpr uint32_t kFlagRebuy = 0x1000;
-constexpr uint32_t kFlagRebuy2 = 0x2000;
-constexpr uint32_t kFlagAddon = 0x4000;
 constexpr unsigned kLoadHidden = 64;
 
 const char* const kPrefix = "dlg.tournament-lobby.";
