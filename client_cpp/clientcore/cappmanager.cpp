@@ -170,6 +170,8 @@ bool CAppManager::startApp(bool installContent, bool withLobbyAddress)
     m_ownRequests = std::make_unique<CModelRequests>(*m_dataModel, *this);
     m_requests = m_requestsDouble != nullptr ? m_requestsDouble : m_ownRequests.get();
     createOptionsServices();
+    if (!m_applyTablesLayout)
+        m_applyTablesLayout = [this](const CStringUtf8& name) { tableDialogs().applyTablesLayout(name); };
     step("clientPings");
     m_dataModel->setKeepAliveEnabled(true);
     step("notificationPump");
