@@ -277,10 +277,11 @@ TEST_F(PokerPanel, ShowingAgainDropsTheRunningHide)
     panel->PanelShown();
     finish(panel);
     panel->ClosePanel(3);
-    const CViewStackController* hiding = panel->m_panelAnimation.get();
+    ASSERT_TRUE(panel->isClosing());
+    // The new animation may take the dropped one's address: what shows the drop is that the
+    // hide's end never comes.
     panel->PanelShown();
     EXPECT_FALSE(panel->isClosing());
-    EXPECT_NE(panel->m_panelAnimation.get(), hiding);
     finish(panel);
     EXPECT_TRUE(m_closes.empty());
     EXPECT_TRUE(panel->isWindow());
