@@ -123,4 +123,70 @@ TEST(DistilerOverTls, MessagesTravelBothWays)
     server->disconnect();
 }
 
+// Gathered writes and the read-ahead reader over TLS, where one SSL_read returns one record:
+// thousands of small frames in a few sends, and frames larger than the receive buffer.
+TEST(DistilerOverTls, GatheredFramesReadAhead)
+{
+    CProtocol protocol;
+    auto serverContext = std::make_unique<CSSLContext>(true, CStringUtf8("TLSv1.2"));
+    serverContext->setCertificate(CStringUtf8(TestPki::instance().server.bothPem().c_str()));
+    auto clientContext = std::make_unique<CSSLContext>(false, CStringUtf8("TLSv1.2"));
+    ASSERT_EQ(clientContext->addTrustedCertificates(CStringUtf8(TestPki::instance().ca.certPem.c_str())), 1);
+    CSSLSocket listener(false, serverContext.get());
+    listener.bind(CStringUtf8("127.0.0.1"), 0);
+    listener.listen();
+    CSSLSocket client(false, clientContext.get());
+    client.connect(CStringUtf8("127.0.0.1"), nettest::boundPort(listener.getHandle()));
+    std::shared_ptr<ISocket> server;
+    ASSERT_TRUE(nettest::pumpUntil(
+        [&]
+        {
+            if (!server)
+                server = listener.accept();
+            else if (!server->isConnected())
+                server->checkAccept();
+            if (!client.isConnected())
+                client.checkConnect();
+            return server && server->isConnected() && client.isConnected();
+        },
+        {listener.getHandle(), client.getHandle()}));
+
+    std::vector<std::string> bodies;
+    for (int i = 0; i < 5000; ++i)
+        bodies.push_back(std::string(40 + i % 21, static_cast<char>('a' + i % 26)));
+    bodies.insert(bodies.begin() + 2500, std::string(CRawDistiler::kReadAhead * 3 + 5, 'L'));
+    bodies.push_back(std::string(CRawDistiler::kMaxFrameBody - 4, 'M'));
+
+    CRawDistiler writer(protocol);
+    CRawDistiler reader(protocol, CRawDistiler::rmReadAhead);
+    std::vector<std::string> received;
+    std::size_t next = 0;
+    ASSERT_TRUE(nettest::pumpUntil(
+        [&]
+        {
+            if (writer.hasPendingWrite())
+                writer.flush(client);
+            // Up to 64 KiB of frames gathered behind each other, then one send.
+            while (!writer.hasPendingWrite() && next < bodies.size())
+            {
+                while (next < bodies.size() && writer.pendingWriteBytes() < CRawDistiler::kReadAhead &&
+                       (!writer.hasPendingWrite() || bodies[next].size() < CRawDistiler::kReadAhead))
+                {
+                    writer.serializeFrame(bodies[next].data(), bodies[next].size());
+                    ++next;
+                }
+                writer.flush(client);
+            }
+            for (std::string_view frame = reader.readFrame(*server); !frame.empty();
+                 frame = reader.readFrame(*server))
+                received.emplace_back(frame);
+            return received.size() == bodies.size();
+        },
+        {client.getHandle(), server->getHandle()}, std::chrono::seconds(60)));
+    EXPECT_TRUE(received == bodies);
+    EXPECT_EQ(reader.bufferedReadBytes(), 0u);
+    client.disconnect();
+    server->disconnect();
+}
+
 } // namespace

@@ -13,6 +13,8 @@ class CBaseDistiler : public IDistiler
 {
 public:
     bool hasPendingWrite() const override;
+    // Bytes framed and not yet taken by the socket.
+    std::size_t pendingWriteBytes() const { return m_writeBuffer.unread(); }
     void flush(lum::base::net::ISocket& socket) override;
     void write(lum::base::net::ISocket& socket, const CMessage& message) override;
     void resetWrite() override;

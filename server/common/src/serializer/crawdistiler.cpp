@@ -3,9 +3,11 @@
 #include "serializer/cbytecursor.h"
 #include "serializer/cprotocol.h"
 
+#include "lum/Net/cbigbufferspool.h"
 #include "lum/base/eexception.h"
 #include "lum/logging/clogger.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace Poker
@@ -20,9 +22,21 @@ lum::base::logging::CLogger& distilerLogger()
     return logger;
 }
 
+// The body length a frame header announces; fails on a length no frame may have.
+std::uint32_t frameLength(const char* header)
+{
+    std::uint32_t length;
+    std::memcpy(&length, header, 4);
+    if (length == 0)
+        throw lum::base::ELogicError("read: Binary message size is zero");
+    if (length > CRawDistiler::kMaxFrameBody)
+        throw lum::base::ELogicError("read: Binary message is too long");
+    return length;
+}
+
 } // namespace
 
-CRawDistiler::CRawDistiler(CProtocol& protocol) : m_protocol(protocol) {}
+CRawDistiler::CRawDistiler(CProtocol& protocol, EReadMode mode) : m_protocol(protocol), m_readMode(mode) {}
 
 CRawDistiler::CRawDistiler() : CRawDistiler(CProtocol::instance()) {}
 
@@ -30,18 +44,81 @@ std::string_view CRawDistiler::readFrame(lum::base::net::ISocket& socket)
 {
     if (m_readState == rsFrame)
         dropFrame();
+    return m_readMode == rmReadAhead ? readFrameAhead(socket) : readFrameExact(socket);
+}
+
+std::string_view CRawDistiler::readFrameAhead(lum::base::net::ISocket& socket)
+{
+    for (;;)
+    {
+        const std::size_t held = m_aheadEnd - m_aheadBegin;
+        if (m_readState == rsLength && held >= 4)
+        {
+            // A bad length stays where it is: the stream has lost its framing until resetRead.
+            m_expectedLength = frameLength(m_ahead.get() + m_aheadBegin);
+            m_readState = rsBody;
+        }
+        const std::size_t needed = m_readState == rsBody ? 4 + static_cast<std::size_t>(m_expectedLength) : 4;
+        if (held >= needed)
+        {
+            m_readState = rsFrame;
+            return std::string_view(m_ahead.get() + m_aheadBegin + 4, m_expectedLength);
+        }
+        prepareAhead(needed);
+        // Short counts are not taken as "drained": a TLS layer hands out one record per call.
+        const std::size_t received = socket.recv(m_ahead.get() + m_aheadEnd, m_aheadCapacity - m_aheadEnd);
+        if (received == 0)
+            return {};
+        m_aheadEnd += received;
+    }
+}
+
+void CRawDistiler::prepareAhead(std::size_t needed)
+{
+    const std::size_t held = m_aheadEnd - m_aheadBegin;
+    if (m_aheadCapacity == 0 || (m_aheadCapacity > kReadAhead && needed <= kReadAhead))
+    {
+        resizeAhead(kReadAhead);
+        return;
+    }
+    // Only the start of one frame is held here: moving it is cheap and leaves the most room.
+    if (m_aheadBegin != 0)
+    {
+        if (held != 0)
+            std::memmove(m_ahead.get(), m_ahead.get() + m_aheadBegin, held);
+        m_aheadBegin = 0;
+        m_aheadEnd = held;
+    }
+    // A frame larger than the buffer: room doubles as its bytes fill it, never past the frame.
+    if (m_aheadEnd == m_aheadCapacity)
+        resizeAhead(std::min(std::max(needed, kReadAhead), 2 * m_aheadCapacity));
+}
+
+void CRawDistiler::resizeAhead(std::size_t capacity)
+{
+    const std::size_t held = m_aheadEnd - m_aheadBegin;
+    if (capacity == m_aheadCapacity && m_aheadBegin == 0)
+        return;
+    std::unique_ptr<char[]> buffer(new char[capacity]);
+    if (held != 0)
+        std::memcpy(buffer.get(), m_ahead.get() + m_aheadBegin, held);
+    m_ahead = std::move(buffer);
+    m_aheadCapacity = capacity;
+    m_aheadBegin = 0;
+    m_aheadEnd = held;
+}
+
+std::string_view CRawDistiler::readFrameExact(lum::base::net::ISocket& socket)
+{
     if (m_readState == rsLength)
     {
         m_readBuffer.commit(socket.recv(m_readBuffer.writePtr(), 4 - m_readBuffer.unread()));
         if (m_readBuffer.unread() < 4)
             return {};
-        std::uint32_t length;
-        std::memcpy(&length, m_readBuffer.readPtr(), 4);
+        char header[4];
+        std::memcpy(header, m_readBuffer.readPtr(), 4);
         emptyPooledBuffer(m_readBuffer);
-        if (length == 0)
-            throw lum::base::ELogicError("read: Binary message size is zero");
-        if (length > kMaxFrameBody)
-            throw lum::base::ELogicError("read: Binary message is too long");
+        const std::uint32_t length = frameLength(header);
         if (m_readBuffer.freeSpace() < length)
             m_readBuffer.grow();
         m_expectedLength = length;
@@ -87,16 +164,33 @@ std::unique_ptr<CMessage> CRawDistiler::read(lum::base::net::ISocket& socket, IM
 void CRawDistiler::resetRead()
 {
     dropFrame();
+    m_ahead.reset();
+    m_aheadCapacity = 0;
+    m_aheadBegin = 0;
+    m_aheadEnd = 0;
 }
 
 void CRawDistiler::dropFrame()
 {
-    emptyPooledBuffer(m_readBuffer);
+    if (m_readMode == rmReadAhead)
+    {
+        if (m_readState == rsFrame)
+            m_aheadBegin += 4 + static_cast<std::size_t>(m_expectedLength);
+        if (m_aheadBegin == m_aheadEnd)
+        {
+            m_aheadBegin = 0;
+            m_aheadEnd = 0;
+        }
+    }
+    else
+    {
+        emptyPooledBuffer(m_readBuffer);
+    }
     m_readState = rsLength;
     m_expectedLength = 0;
 }
 
-char* CRawDistiler::reserveFrame(std::uint64_t length, bool wasEmpty)
+char* CRawDistiler::reserveFrame(std::uint64_t length, bool wasEmpty, bool mayRefuse)
 {
     auto room = [this] { return static_cast<std::uint64_t>(m_writeBuffer.freeSpace()); };
     if (room() < length + 4)
@@ -104,6 +198,8 @@ char* CRawDistiler::reserveFrame(std::uint64_t length, bool wasEmpty)
         m_writeBuffer.grow();
         if (room() < length + 4)
         {
+            if (mayRefuse && !wasEmpty && length + 4 <= lum::base::net::CBigBuffersPool::bufferSize)
+                return nullptr;
             if (wasEmpty)
                 emptyPooledBuffer(m_writeBuffer);
             throw lum::base::ELogicError("write: Binary message is too long");
@@ -154,13 +250,25 @@ bool CRawDistiler::serializeInPlace(const CMessage& message)
 
 void CRawDistiler::serialize(const CMessage& message)
 {
+    serializeMessage(message, false);
+}
+
+bool CRawDistiler::append(const CMessage& message)
+{
+    return serializeMessage(message, true);
+}
+
+bool CRawDistiler::serializeMessage(const CMessage& message, bool mayRefuse)
+{
     if (message.type().writesItsSize() && serializeInPlace(message))
-        return;
+        return true;
     const std::uint64_t length = message.size();
     const bool wasEmpty = m_writeBuffer.end() == 0 && m_writeBuffer.begin() == 0;
     // The body goes straight behind its length; nothing is committed unless it has exactly the
     // announced size, so a failed frame leaves the buffer as it was.
-    char* frame = reserveFrame(length, wasEmpty);
+    char* frame = reserveFrame(length, wasEmpty, mayRefuse);
+    if (frame == nullptr)
+        return false;
     CByteWriter out(frame + 4, static_cast<std::size_t>(length));
     try
     {
@@ -180,6 +288,7 @@ void CRawDistiler::serialize(const CMessage& message)
         throw lum::base::ELogicError("write: serialized size not equal calculated msg size");
     }
     m_writeBuffer.commit(static_cast<std::size_t>(length) + 4);
+    return true;
 }
 
 } // namespace Poker
