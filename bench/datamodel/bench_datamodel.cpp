@@ -70,7 +70,7 @@ void BM_GameStateThroughDispatchStoresAndQueue(benchmark::State& st)
     uint32_t gameId = 1;
     size_t notifications = 0;
     int64_t states = 0;
-    for (auto _ : st)
+    auto playHand = [&]
     {
         for (auto& m : hand)
         {
@@ -83,8 +83,20 @@ void BM_GameStateThroughDispatchStoresAndQueue(benchmark::State& st)
         }
         ++gameId;
         states += static_cast<int64_t>(hand.size());
+    };
+    // Checked once: the hand reached the games store and the queue.
+    playHand();
+    if (model.games().find(gameId - 1) == nullptr || notifications == 0)
+    {
+        st.SkipWithError("the states did not reach the store and the queue");
+        return;
     }
+    notifications = 0;
+    states = 0;
+    for (auto _ : st)
+        playHand();
     st.SetItemsProcessed(states);
+    st.counters["states/s"] = benchmark::Counter(static_cast<double>(states), benchmark::Counter::kIsRate);
     st.counters["notifications/state"] =
         benchmark::Counter(static_cast<double>(notifications) / static_cast<double>(states));
 }

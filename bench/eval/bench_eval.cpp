@@ -112,6 +112,74 @@ void evaluate(benchmark::State& state, int gameType, size_t pocket, size_t board
     report(state, g_allocations.load() - before);
 }
 
+// One deal per call over 1,000,000 random deals laid out flat (pocket then board cards), copied
+// into two kept vectors as a caller holding its cards in other storage would. Before timing,
+// every fifth deal's best high hand (kind and five cards) is checked against the evaluator's
+// reference walk, which uses no tables.
+constexpr size_t kMillion = 1000000;
+
+void evaluateMillion(benchmark::State& state, int gameType, size_t pocket, size_t board, uint64_t maxPocket,
+                     uint64_t maxBoard)
+{
+    const size_t perDeal = pocket + board;
+    std::vector<int> cards(kMillion * perDeal);
+    {
+        std::mt19937 random(20261215u);
+        std::vector<int> deck(52);
+        for (size_t d = 0; d < kMillion; ++d)
+        {
+            // A partial shuffle: only the cards dealt are drawn.
+            for (int i = 0; i < 52; ++i)
+                deck[static_cast<size_t>(i)] = i;
+            for (size_t k = 0; k < perDeal; ++k)
+            {
+                std::uniform_int_distribution<size_t> pick(k, 51);
+                std::swap(deck[k], deck[pick(random)]);
+                cards[d * perDeal + k] = deck[k];
+            }
+        }
+    }
+    std::vector<int> pocketCards(pocket);
+    std::vector<int> boardCards(board);
+    auto load = [&](size_t d)
+    {
+        const int* deal = cards.data() + d * perDeal;
+        pocketCards.assign(deal, deal + pocket);
+        boardCards.assign(deal + pocket, deal + perDeal);
+    };
+    // The benchmark library calls this more than once; the check runs on the first call.
+    static std::vector<int> checked;
+    const bool check = std::find(checked.begin(), checked.end(), gameType) == checked.end();
+    for (size_t d = 0; check && d < kMillion; d += 5)
+    {
+        load(d);
+        CHandEvaluator fast(gameType, pocketCards, boardCards, maxPocket, maxBoard, 0);
+        CHandEvaluator reference(gameType, pocketCards, boardCards, maxPocket, maxBoard, 0);
+        reference.setTablesEnabled(false);
+        const CCombination a = fast.bestHighCombination();
+        const CCombination b = reference.bestHighCombination();
+        if (CCombination::compare(a, b) != 0 || a.kind() != b.kind())
+        {
+            state.SkipWithError("the best hand differs from the reference walk");
+            return;
+        }
+    }
+    checked.push_back(gameType);
+    size_t d = 0;
+    const long before = g_allocations.load();
+    for (auto _ : state)
+    {
+        load(d);
+        if (++d == kMillion)
+            d = 0;
+        CHandEvaluator evaluator(gameType, pocketCards, boardCards, maxPocket, maxBoard, 0);
+        CCombination high = evaluator.bestHighCombination();
+        benchmark::DoNotOptimize(high);
+    }
+    report(state, g_allocations.load() - before);
+    state.counters["deals"] = static_cast<double>(kMillion);
+}
+
 // The value of the best five of seven cards, no cards shown (equity counts).
 void rankOnly(benchmark::State& state, int gameType, bool low)
 {
@@ -203,6 +271,8 @@ void rawOrderKey(benchmark::State& state)
 
 } // namespace
 
+BENCHMARK_CAPTURE(evaluateMillion, Holdem7, 'H', 2, 5, 2, 5);
+BENCHMARK_CAPTURE(evaluateMillion, Omaha4High, 'O', 4, 5, 2, 3);
 BENCHMARK_CAPTURE(evaluate, Holdem7, 'H', 2, 5, 2, 5, false);
 BENCHMARK_CAPTURE(evaluate, Omaha4High, 'O', 4, 5, 2, 3, false);
 BENCHMARK_CAPTURE(evaluate, Omaha4HighLow, 'P', 4, 5, 2, 3, true);

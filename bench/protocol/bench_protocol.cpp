@@ -254,6 +254,17 @@ void BM_SmallReadReused(benchmark::State& state)
     auto m = protocol.createMessage(nullptr, kSmall);
     fillSmall(*m);
     m->writeTo(body);
+    {
+        auto target = protocol.createMessage(nullptr, kSmall);
+        protocol.readMessageInto(*target, body.data(), body.size());
+        std::string again;
+        target->writeTo(again);
+        if (again != body)
+        {
+            state.SkipWithError("read back other fields");
+            return;
+        }
+    }
     const auto before = g_allocations.load();
     for (auto _ : state)
     {
@@ -262,6 +273,58 @@ void BM_SmallReadReused(benchmark::State& state)
     }
     state.counters["allocs/msg"] =
         static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations());
+}
+
+// One message kept from call to call: its fields set through handles, then written to a kept
+// string; the bytes are checked once against a fresh message's.
+void BM_SmallSetWriteReused(benchmark::State& state)
+{
+    CProtocol& protocol = benchProtocol();
+    const CMessageType& type = *protocol.messageType(kSmall);
+    const auto login = Poker::CMessage::handle<CStringUtf8>(type, "login");
+    const auto password = Poker::CMessage::handle<CStringUtf8>(type, "password");
+    const auto oldAuth = Poker::CMessage::handle<CStringUtf8>(type, "oldAuth");
+    const auto tfaAuth = Poker::CMessage::handle<CStringUtf8>(type, "tfaAuth");
+    const auto tfaType = Poker::CMessage::handle<int>(type, "tfaType");
+    const CStringUtf8 loginText("player_one");
+    const CStringUtf8 passwordText("secret-pass1");
+    const CStringUtf8 oldAuthText("8f2a91c4");
+    const CStringUtf8 empty;
+    auto m = protocol.createMessage(nullptr, kSmall);
+    std::string out;
+    out.reserve(4096);
+    auto build = [&]
+    {
+        m->set(login, loginText);
+        m->set(password, passwordText);
+        m->set(oldAuth, oldAuthText);
+        m->set(tfaAuth, empty);
+        m->set(tfaType, 1);
+        out.clear();
+        m->writeTo(out);
+    };
+    {
+        auto fresh = protocol.createMessage(nullptr, kSmall);
+        fillSmall(*fresh);
+        std::string expected;
+        m->setMessageId(fresh->messageId());
+        fresh->writeTo(expected);
+        build();
+        if (out != expected)
+        {
+            state.SkipWithError("reused message wrote other bytes");
+            return;
+        }
+    }
+    const auto before = g_allocations.load();
+    for (auto _ : state)
+    {
+        build();
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.counters["allocs/msg"] =
+        static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations());
+    state.counters["bytes/msg"] = static_cast<double>(out.size());
 }
 
 void BM_SmallCreateSetWrite(benchmark::State& state)
@@ -326,9 +389,10 @@ std::vector<std::unique_ptr<Poker::CMessage>> distilerMessages(CProtocol& protoc
     return messages;
 }
 
-// Framing alone: 1000 small bodies, already encoded, framed by one distiler onto a loopback
-// socket and cut out again by another in 4 KiB receive chunks. Bytes are frame bytes.
-void BM_Framing(benchmark::State& state)
+// Framing alone, in memory: 1000 small bodies, already encoded, framed by one distiler onto a
+// socket double and cut out again by another in 4 KiB receive chunks. Bytes are frame bytes.
+// No system call is made: bench_framesockets.cpp measures frames over real sockets.
+void BM_FramingInMemory(benchmark::State& state)
 {
     CProtocol& protocol = benchProtocol();
     std::vector<std::string> bodies;
@@ -410,9 +474,10 @@ BENCHMARK(BM_SmallCreateSetWriteStream);
 BENCHMARK(BM_SmallReadStream);
 BENCHMARK(BM_SmallCreateSetWriteHandles);
 BENCHMARK(BM_SmallReadReused);
+BENCHMARK(BM_SmallSetWriteReused);
 BENCHMARK(BM_Large60CreateSetWrite);
 BENCHMARK(BM_Large60Read);
-BENCHMARK(BM_Framing);
+BENCHMARK(BM_FramingInMemory);
 BENCHMARK(BM_MessagesThroughDistiler);
 
 } // namespace

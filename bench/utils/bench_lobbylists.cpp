@@ -6,6 +6,10 @@
 // - BM_FilterTournaments/5000: 5,000 tournaments, scheduled types {1, 3}, states
 //   {'G', 'h'} (start-time test against the clock) and a name text.
 // - BM_FilterAndSortTables: filtering then sorting 20,000 tables by name.
+// - BM_TablesListToLobbyRows/<refresh>: the client's path for a tables list: a 20,000-table list
+//   applied to the tables store (refresh 0: an empty store, as after login; refresh 1: the
+//   store holds the tables and the list has every tenth table changed, the rest marked
+//   unchanged), the visible tables taken from the store, filtered and sorted by name.
 // - BM_TableCells/20000, BM_TournamentCells/5000: the text of every cell of every row
 //   (all column ids of the lists).
 // - BM_SortTables/<column>/<asc|desc>, BM_SortTournaments/<column>/<asc|desc>: one sort of
@@ -14,6 +18,7 @@
 // all table cells 204 ms (520,000 cells), all tournament cells 161 ms (55,000 cells);
 // a table sort 6-20 ms for number and converter-text columns, 40-50 ms for "style" and
 // "sub-type", about 100 ms for "game-pot"; a tournament sort 1.5-8 ms for every column.
+#include "cdm/inotificationqueue.h"
 #include "cdm/stores/ctablesstore.h"
 #include "config/clocalizedstringbundle.h"
 #include "config/valueconverters.h"
@@ -178,6 +183,86 @@ void BM_FilterAndSortTables(benchmark::State& state)
     setModelServices(nullptr);
 }
 BENCHMARK(BM_FilterAndSortTables)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+class CDiscardingQueue : public Poker::cdm::INotificationQueue
+{
+public:
+    void push(std::unique_ptr<Poker::cdm::CNotification>) override {}
+};
+
+void BM_TablesListToLobbyRows(benchmark::State& state)
+{
+    const bool refresh = state.range(0) != 0;
+    CBenchModel model;
+    setModelServices(&model);
+    TTFilterTables filter("", true, 'R', false, false, false);
+    std::vector<CTableInfo> full;
+    for (size_t i = 0; i < tables().AllCount(); ++i)
+    {
+        full.push_back(tables().AllAt(i));
+        full.back().m_gameServerId = 1 + static_cast<uint32_t>(i % 7);
+        if (i % 4 == 0)
+            full.back().m_gactivities = {1, 7, static_cast<uint32_t>(i)};
+    }
+    std::vector<CTableInfo> changes = full;
+    for (size_t i = 0; i < changes.size(); ++i)
+    {
+        if (i % 10 == 0)
+        {
+            changes[i].m_plrs = (changes[i].m_plrs + 1) % 10;
+            continue;
+        }
+        CTableInfo unchanged;
+        unchanged.m_tableId = changes[i].m_tableId;
+        unchanged.m_changeState = CTableInfo::kUnchanged;
+        changes[i] = unchanged;
+    }
+    CDiscardingQueue queue;
+    auto store = std::make_unique<Poker::cdm::CTablesStore>(&queue);
+    TTContainer<CTableInfo> rows;
+    auto run = [&]
+    {
+        if (refresh)
+        {
+            store->applyTables(changes, 'H', false);
+        }
+        else
+        {
+            store = std::make_unique<Poker::cdm::CTablesStore>(&queue);
+            store->applyTables(full, 'H', false);
+        }
+        rows.Clear();
+        for (const CTableInfo& t : store->getTables('H'))
+            rows.add(t);
+        rows.ApplyFilter(filter);
+        rows.Sort([](const CTableInfo& a, const CTableInfo& b) { return a.m_name < b.m_name; });
+    };
+    // Checked once: every table reached the rows, the filter let through what it lets through
+    // when asked table by table, and the rows are in name order.
+    store->applyTables(full, 'H', false);
+    run();
+    size_t passing = 0;
+    for (const CTableInfo& t : full)
+        passing += matches(filter, t) ? 1 : 0;
+    bool sorted = true;
+    for (size_t i = 1; i < rows.FltCount(); ++i)
+        sorted = sorted && !(rows.FltAt(i).m_name < rows.FltAt(i - 1).m_name);
+    if (rows.AllCount() != full.size() || rows.FltCount() != passing || passing == 0 || !sorted)
+    {
+        state.SkipWithError("the lobby rows do not match the list");
+        setModelServices(nullptr);
+        return;
+    }
+    for (auto _ : state)
+    {
+        run();
+        benchmark::DoNotOptimize(rows.FltCount());
+    }
+    state.counters["rows"] = static_cast<double>(rows.FltCount());
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(full.size()));
+    setModelServices(nullptr);
+}
+BENCHMARK(BM_TablesListToLobbyRows)->ArgName("refresh")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 class CBenchSkin : public Poker::gui::CSkinLS
 {

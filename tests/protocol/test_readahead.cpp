@@ -75,9 +75,12 @@ TEST_F(ReadAheadTest, StreamSplitAtEveryByteGivesTheSameFrames)
 TEST_F(ReadAheadTest, ArrivalsOfAnySizeGiveTheSameFrames)
 {
     // Bodies around and beyond the buffer size, delivered in pieces of 1 byte to more than all.
-    const std::vector<std::string> bodies = {bodyOf(60, 'a'), bodyOf(CRawDistiler::kReadAhead - 4, 'b'),
-                                             bodyOf(CRawDistiler::kReadAhead, 'c'), bodyOf(5, 'd'),
-                                             bodyOf(3 * CRawDistiler::kReadAhead + 11, 'e'), bodyOf(1, 'f')};
+    const std::vector<std::string> bodies = {bodyOf(60, 'a'),
+                                             bodyOf(CRawDistiler::kReadAhead - 4, 'b'),
+                                             bodyOf(CRawDistiler::kReadAhead, 'c'),
+                                             bodyOf(5, 'd'),
+                                             bodyOf(3 * CRawDistiler::kReadAhead + 11, 'e'),
+                                             bodyOf(1, 'f')};
     std::string stream;
     for (const std::string& body : bodies)
         stream += frameOf(body);
