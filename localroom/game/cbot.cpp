@@ -5,7 +5,7 @@
 namespace localroom
 {
 
-CBotMove chooseBotMove(const CActionOptions& options, long long seatBet, long long seatCash,
+CBotMove chooseBotMove(const CActionOptions& options, long long /*seatBet*/, long long seatCash,
                        IRandomSource& random)
 {
     CBotMove move;
@@ -22,7 +22,7 @@ CBotMove chooseBotMove(const CActionOptions& options, long long seatBet, long lo
                            random.below(static_cast<std::uint32_t>(std::min<long long>(span, 1000000) + 1))) /
                            (1 + random.below(4))
                      : 0;
-        move.total = seatBet + options.minRaise + extra;
+        move.amount = options.minRaise + extra;
         return move;
     }
     if (can(paCheck))

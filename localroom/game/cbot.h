@@ -12,7 +12,7 @@ namespace localroom
 struct CBotMove
 {
     int action = paFold;
-    long long total = 0; // the seat's whole bet for a bet or raise (0: the smallest)
+    long long amount = 0; // the chips a bet or raise adds to the seat's bet (0: the smallest)
 };
 
 CBotMove chooseBotMove(const CActionOptions& options, long long seatBet, long long seatCash,

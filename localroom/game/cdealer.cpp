@@ -1,5 +1,6 @@
 #include "cdealer.h"
 
+#include "logic/cardutils.h"
 #include "logic/ccombination.h"
 #include "logic/cgameparameters.h"
 #include "logic/chandevaluator.h"
@@ -16,7 +17,8 @@ namespace
 {
 
 constexpr int kDeckSize = 52;
-constexpr int kFixedLimitBets = 4; // a bet and three raises per round
+constexpr int kFixedLimitBets = 4;      // a bet and three raises per round
+constexpr int kShortDeckLowestRank = 4; // the six
 
 } // namespace
 
@@ -64,7 +66,13 @@ long long CDealer::removePlayer(std::size_t seat)
     CSeat& s = m_seats.at(seat);
     if (s.playerId == 0)
         return 0;
-    if (m_phase == tpPlaying && s.inHand)
+    if (m_phase == tpPlaying && s.inHand && m_blindStage < 2 && !s.folded)
+    {
+        dropBeforeCards(seat);
+        if (m_phase == tpPlaying && s.inHand)
+            return -1;
+    }
+    else if (m_phase == tpPlaying && s.inHand)
     {
         // The chips in front of the seat belong to the pot: the seat leaves when the hand ends.
         if (!s.folded)
@@ -154,7 +162,8 @@ std::size_t CDealer::nextSeat(std::size_t from, bool (CDealer::*test)(std::size_
 
 int CDealer::handCards() const
 {
-    return m_rules.gameType == 'H' ? 2 : 4;
+    const Poker::CGameParameters params(m_rules.gameType);
+    return params.m_handCards > 0 ? static_cast<int>(params.m_handCards) : 2;
 }
 
 void CDealer::applyRules()
@@ -203,6 +212,7 @@ void CDealer::beginHand(std::uint32_t gameId)
         s.bet = s.ante = s.committed = 0;
         s.cards.clear();
         s.folded = s.acted = s.shown = false;
+        s.voluntary = s.raisedPreflop = false;
         s.inHand = eligibleForHand(i);
     }
     m_board.clear();
@@ -211,12 +221,15 @@ void CDealer::beginHand(std::uint32_t gameId)
     m_currentBet = m_lastRaise = 0;
     m_raises = 0;
     m_round = 0;
+    m_awaitingBlind = 0;
+    m_blindStage = 2;
     m_flopSeen = false;
     m_active = kNoSeat;
     m_gameId = gameId;
     m_phase = tpPlaying;
     std::fill(m_lastWinnings.begin(), m_lastWinnings.end(), 0);
     m_lastPots.clear();
+    m_lastHandPot = m_lastHandRake = 0;
 }
 
 void CDealer::putChips(std::size_t seat, long long amount)
@@ -232,9 +245,13 @@ void CDealer::putChips(std::size_t seat, long long amount)
 void CDealer::dealHand()
 {
     // Shuffle: the stacked cards (a test seam) go on top, in order.
+    // A short deck (six-plus) has no twos to fives.
+    const bool shortDeck = Poker::CGameParameters(m_rules.gameType).shortDeckKind() == 1;
     m_deck.clear();
     for (int c = 0; c < kDeckSize; ++c)
     {
+        if (shortDeck && Poker::cardRank(c) < kShortDeckLowestRank)
+            continue;
         if (std::find(m_stacked.begin(), m_stacked.end(), c) == m_stacked.end())
             m_deck.push_back(c);
     }
@@ -290,19 +307,114 @@ void CDealer::dealHand()
         m_pots = {m_deskPot};
     }
 
-    const long long sb = std::min(m_stakes.smallBlind, m_seats[m_sb].cash);
-    emit(CAnimationEvent::playerAction(m_sb, paSmallBlind, sb));
-    putChips(m_sb, sb);
-    const long long bb = std::min(m_stakes.bigBlind, m_seats[m_bb].cash);
-    emit(CAnimationEvent::playerAction(m_bb, paBigBlind, bb));
-    putChips(m_bb, bb);
-    m_currentBet = std::max(m_seats[m_sb].bet, m_seats[m_bb].bet);
+    m_blindStage = 0;
+    continueBlinds();
+}
+
+void CDealer::postBlind(std::size_t seat, bool small)
+{
+    const long long amount = std::min(small ? m_stakes.smallBlind : m_stakes.bigBlind, m_seats[seat].cash);
+    emit(CAnimationEvent::playerAction(seat, small ? paSmallBlind : paBigBlind, amount));
+    putChips(seat, amount);
+}
+
+void CDealer::continueBlinds()
+{
+    m_awaitingBlind = 0;
+    while (m_blindStage < 2)
+    {
+        const bool small = m_blindStage == 0;
+        const std::size_t seat = small ? m_sb : m_bb;
+        if (seat == kNoSeat)
+        {
+            ++m_blindStage;
+            continue;
+        }
+        if (!m_seats[seat].autoBlinds)
+        {
+            m_awaitingBlind = small ? paSmallBlind : paBigBlind;
+            m_active = seat;
+            emit(CAnimationEvent::changeActive(seat));
+            return;
+        }
+        postBlind(seat, small);
+        ++m_blindStage;
+    }
+    dealCards();
+}
+
+void CDealer::dropBeforeCards(std::size_t seat)
+{
+    CSeat& s = m_seats[seat];
+    const bool awaited = m_awaitingBlind != 0 && m_active == seat;
+    // The seat folds: a blind it posted stays in the pot.
+    emit(CAnimationEvent::playerAction(seat, paFold, 0));
+    if (s.bet > 0)
+        s.folded = true;
+    else
+        s.inHand = false;
+    std::size_t left = 0;
+    for (std::size_t i = 0; i < m_seats.size(); ++i)
+        left += contender(i) ? 1 : 0;
+    if (left < 2)
+    {
+        // Nobody to play against: what was posted goes back.
+        m_awaitingBlind = 0;
+        m_blindStage = 2;
+        m_active = kNoSeat;
+        advance();
+        return;
+    }
+    if (seat == m_sb && m_blindStage == 0)
+        m_sb = kNoSeat;
+    if (seat == m_bb && m_blindStage <= 1)
+    {
+        // The big blind passes to the next seat in the hand.
+        std::size_t next = kNoSeat;
+        for (std::size_t k = 1; k <= m_seats.size(); ++k)
+        {
+            const std::size_t i = (seat + k) % m_seats.size();
+            if (contender(i) && i != m_sb)
+            {
+                next = i;
+                break;
+            }
+        }
+        m_bb = next;
+    }
+    if (awaited)
+    {
+        m_active = kNoSeat;
+        continueBlinds();
+    }
+}
+
+void CDealer::dealCards()
+{
+    m_awaitingBlind = 0;
+    m_currentBet = 0;
+    for (const CSeat& s : m_seats)
+        m_currentBet = std::max(m_currentBet, s.bet);
     m_lastRaise = betUnit();
     m_raises = 1;
 
+    std::size_t players = 0;
+    for (std::size_t i = 0; i < m_seats.size(); ++i)
+        players += contender(i) ? 1 : 0;
+    auto next = [this](std::size_t from)
+    {
+        for (std::size_t k = 1; k <= m_seats.size(); ++k)
+        {
+            const std::size_t i = ((from == kNoSeat ? m_seats.size() - 1 : from) + k) % m_seats.size();
+            if (contender(i))
+                return i;
+        }
+        return kNoSeat;
+    };
+    const std::size_t first = m_sb != kNoSeat && contender(m_sb) ? m_sb : next(m_button);
     for (int card = 0; card < handCards(); ++card)
     {
-        std::size_t seat = m_sb;
+        std::size_t seat = first;
         for (std::size_t k = 0; k < players; ++k)
         {
             m_seats[seat].cards.push_back(drawCard());
@@ -328,6 +440,12 @@ CActionOptions CDealer::options() const
     if (m_phase != tpPlaying || m_active == kNoSeat)
         return o;
     const CSeat& s = m_seats[m_active];
+    if (m_awaitingBlind != 0)
+    {
+        o.actions.insert(m_awaitingBlind);
+        o.call = std::min(m_awaitingBlind == paSmallBlind ? m_stakes.smallBlind : m_stakes.bigBlind, s.cash);
+        return o;
+    }
     const long long toCall = std::max(0LL, m_currentBet - s.bet);
     o.call = std::min(toCall, s.cash);
     o.step = betUnit();
@@ -369,11 +487,30 @@ CActionOptions CDealer::options() const
     return o;
 }
 
-bool CDealer::act(std::size_t seat, int action, long long total, std::string& reason)
+bool CDealer::act(std::size_t seat, int action, long long amount, std::string& reason)
 {
     if (m_phase != tpPlaying || seat != m_active)
     {
         reason = "not your turn";
+        return false;
+    }
+    if (m_awaitingBlind != 0)
+    {
+        if (action == m_awaitingBlind)
+        {
+            postBlind(seat, action == paSmallBlind);
+            ++m_blindStage;
+            m_active = kNoSeat;
+            continueBlinds();
+            return true;
+        }
+        if (action == paFold)
+        {
+            m_seats[seat].sittingOut = true;
+            dropBeforeCards(seat);
+            return true;
+        }
+        reason = "post the blind or decline it";
         return false;
     }
     const CActionOptions o = options();
@@ -383,6 +520,11 @@ bool CDealer::act(std::size_t seat, int action, long long total, std::string& re
         return false;
     }
     CSeat& s = m_seats[seat];
+    if (m_round == 0 && action != paFold && action != paCheck)
+    {
+        s.voluntary = true;
+        s.raisedPreflop = s.raisedPreflop || action != paCall;
+    }
     switch (action)
     {
     case paFold:
@@ -398,7 +540,7 @@ bool CDealer::act(std::size_t seat, int action, long long total, std::string& re
         break;
     default: // bet, raise, all-in
     {
-        long long add = action == paAllIn ? s.cash : (total <= 0 ? o.minRaise : total - s.bet);
+        long long add = action == paAllIn ? s.cash : (amount <= 0 ? o.minRaise : amount);
         if (action != paAllIn)
             add = std::clamp(add, o.minRaise, o.maxRaise);
         const long long newBet = s.bet + add;
@@ -431,6 +573,12 @@ void CDealer::timeOut(std::size_t seat)
 {
     if (m_phase != tpPlaying || seat != m_active)
         return;
+    if (m_awaitingBlind != 0)
+    {
+        m_seats[seat].sittingOut = true;
+        dropBeforeCards(seat);
+        return;
+    }
     const bool check = options().actions.count(paCheck) != 0;
     CSeat& s = m_seats[seat];
     if (!check)
@@ -680,7 +828,11 @@ void CDealer::awardPots()
     const bool hiLo = m_rules.gameType == 'P';
     std::vector<long long> before(m_seats.size());
     for (std::size_t i = 0; i < m_seats.size(); ++i)
+    {
         before[i] = m_seats[i].committed;
+        m_lastHandPot += before[i];
+    }
+    m_lastHandRake = m_deskRake;
 
     // Best combinations of every contender, for the showdown.
     std::vector<Poker::CCombination> high(m_seats.size(), Poker::CCombination(m_rules.gameType));

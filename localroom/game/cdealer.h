@@ -38,7 +38,7 @@ enum ETablePhase : int
 
 struct CDealerRules
 {
-    int gameType = 'H'; // 'H' Hold'em, 'O' Omaha, 'P' Omaha high-low
+    int gameType = 'H'; // 'H' Hold'em, '6' six-plus Hold'em, 'O' Omaha, 'P' Omaha high-low, 'X' Omaha 5
     int potType = 'U';  // 'U' no limit, 'P' pot limit, 'F' fixed limit
     long long smallBlind = 1;
     long long bigBlind = 2;
@@ -73,12 +73,24 @@ public:
     long long removePlayer(std::size_t seat);
     void setSittingOut(std::size_t seat, bool out);
     void setReserved(std::size_t seat, bool reserved);
+    // A seat without automatic blinds is offered its blind as a move (small blind 6, big blind 7);
+    // folding or timing out then declines it and sits the seat out. Seats post automatically
+    // unless told otherwise.
+    void setAutoBlinds(std::size_t seat, bool automatic) { m_seats.at(seat).autoBlinds = automatic; }
+    bool autoBlinds(std::size_t seat) const { return m_seats.at(seat).autoBlinds; }
+    // The blind the active seat is asked to post (paSmallBlind, paBigBlind), 0 when none.
+    int awaitingBlind() const { return m_awaitingBlind; }
     void addCash(std::size_t seat, long long amount);
     bool isOccupied(std::size_t seat) const { return m_seats.at(seat).playerId != 0; }
     bool isReserved(std::size_t seat) const { return m_seats.at(seat).reserved; }
     std::uint32_t playerAt(std::size_t seat) const { return m_seats.at(seat).playerId; }
     long long cashAt(std::size_t seat) const { return m_seats.at(seat).cash; }
     long long betAt(std::size_t seat) const { return m_seats.at(seat).bet; }
+    // What the seat put into the running hand (antes, blinds, bets); 0 between hands.
+    long long committedAt(std::size_t seat) const
+    {
+        return m_phase == tpPlaying ? m_seats.at(seat).committed : 0;
+    }
     bool sittingOut(std::size_t seat) const { return m_seats.at(seat).sittingOut; }
     bool inHand(std::size_t seat) const { return m_seats.at(seat).inHand && m_phase == tpPlaying; }
     std::size_t seatCount() const { return m_seats.size(); }
@@ -114,9 +126,10 @@ public:
     std::size_t activeSeat() const { return m_active; }
 
     CActionOptions options() const;
-    // total: the seat's whole bet after a bet or raise (0: the smallest); clamped into range.
+    // amount: the chips a bet or raise adds to the seat's bet this round (0: the smallest);
+    // clamped into range.
     // False, with the reason, when the move is not allowed.
-    bool act(std::size_t seat, int action, long long total, std::string& reason);
+    bool act(std::size_t seat, int action, long long amount, std::string& reason);
     // The timer ran out: check when free, else fold.
     void timeOut(std::size_t seat);
 
@@ -124,6 +137,18 @@ public:
     Poker::CClientGameState stateFor(std::size_t viewer) const;
     // Every event since the last take.
     std::vector<Poker::CAnimationEvent> takeEvents();
+
+    // The last or current hand, for the hand store: who was dealt in, their cards and whether
+    // they were shown, whether they put chips in before the flop voluntarily or raised there.
+    bool dealtIn(std::size_t seat) const { return m_seats.at(seat).inHand; }
+    const std::vector<int>& cardsAt(std::size_t seat) const { return m_seats.at(seat).cards; }
+    bool shownAt(std::size_t seat) const { return m_seats.at(seat).shown; }
+    bool voluntaryAt(std::size_t seat) const { return m_seats.at(seat).voluntary; }
+    bool raisedPreflopAt(std::size_t seat) const { return m_seats.at(seat).raisedPreflop; }
+    const std::vector<int>& board() const { return m_board; }
+    // Every chip that went into the last hand's pots, rake included.
+    long long lastHandPot() const { return m_lastHandPot; }
+    long long lastHandRake() const { return m_lastHandRake; }
 
     // Chips on the table: stacks, bets, the pot and the rake taken so far.
     long long chipsInPlay() const;
@@ -160,6 +185,9 @@ private:
         bool shown = false;
         bool sittingOut = false;
         bool reserved = false;
+        bool autoBlinds = true;
+        bool voluntary = false;
+        bool raisedPreflop = false;
     };
 
     struct CStakes
@@ -172,6 +200,12 @@ private:
     };
 
     void applyRules();
+    // Posts or asks for the blinds still due, then deals the cards.
+    void continueBlinds();
+    void postBlind(std::size_t seat, bool small);
+    // The seat declines its blind or leaves before the cards: it is out of this hand.
+    void dropBeforeCards(std::size_t seat);
+    void dealCards();
     bool contender(std::size_t seat) const;
     bool canAct(std::size_t seat) const;
     std::size_t nextSeat(std::size_t from, bool (CDealer::*test)(std::size_t) const) const;
@@ -203,10 +237,14 @@ private:
     long long m_deskPot = 0;
     long long m_deskRake = 0;
     long long m_rakeTotal = 0;
+    long long m_lastHandPot = 0;
+    long long m_lastHandRake = 0;
     long long m_currentBet = 0;
     long long m_lastRaise = 0;
     int m_raises = 0;
     int m_round = 0;
+    int m_awaitingBlind = 0;
+    int m_blindStage = 2; // 0: the small blind is due, 1: the big blind, 2: both done
     int m_phase = tpWaiting;
     bool m_flopSeen = false;
     std::size_t m_button = kNoSeat;

@@ -143,6 +143,60 @@ bool CGameTable::sitDown(std::uint32_t playerId, const std::string& nick, int se
     leaveWaitList(playerId);
     m_nicks[playerId] = nick;
     m_dealer.seatPlayer(target, playerId, nick, cash);
+    // Tournament blinds are forced; at a cash table a person decides.
+    m_dealer.setAutoBlinds(target, m_settings.tournament || m_autoBlinds.count(playerId) != 0);
+    publish();
+    return true;
+}
+
+void CGameTable::setAutoBlinds(std::uint32_t playerId, bool automatic)
+{
+    if (automatic)
+        m_autoBlinds.insert(playerId);
+    else
+        m_autoBlinds.erase(playerId);
+    const std::size_t seat = m_dealer.seatOf(playerId);
+    if (seat != CDealer::kNoSeat)
+        m_dealer.setAutoBlinds(seat, m_settings.tournament || automatic);
+}
+
+bool CGameTable::addChips(std::uint32_t playerId, long long amount)
+{
+    if (amount <= 0 || m_closed || m_dealer.seatOf(playerId) == CDealer::kNoSeat)
+        return false;
+    m_topUps[playerId] += amount;
+    schedule();
+    return true;
+}
+
+long long CGameTable::stackOf(std::uint32_t playerId) const
+{
+    const std::size_t seat = m_dealer.seatOf(playerId);
+    if (seat == CDealer::kNoSeat)
+        return -1;
+    const auto it = m_topUps.find(playerId);
+    return m_dealer.cashAt(seat) + m_dealer.betAt(seat) + (it == m_topUps.end() ? 0 : it->second);
+}
+
+bool CGameTable::unreserveSeat(std::uint32_t playerId)
+{
+    bool found = false;
+    for (auto it = m_reservations.begin(); it != m_reservations.end();)
+    {
+        if (it->second.playerId == playerId)
+        {
+            m_dealer.setReserved(it->first, false);
+            it = m_reservations.erase(it);
+            found = true;
+        }
+        else
+            ++it;
+    }
+    if (!found)
+        return false;
+    leaveWaitList(playerId);
+    if (!m_settings.tournament)
+        seatWaiters();
     publish();
     return true;
 }
@@ -186,6 +240,10 @@ bool CGameTable::setAway(std::uint32_t playerId, bool away)
     const std::size_t seat = m_dealer.seatOf(playerId);
     if (seat == CDealer::kNoSeat)
         return false;
+    std::string unused;
+    if (away && m_dealer.awaitingBlind() != 0 && m_dealer.activeSeat() == seat &&
+        m_dealer.act(seat, paFold, 0, unused))
+        ++m_step; // an awaited blind is declined
     m_dealer.setSittingOut(seat, away);
     publish();
     return true;
@@ -288,10 +346,9 @@ void CGameTable::seatWaiters()
         const std::size_t seat = m_dealer.freeSeat();
         if (seat == CDealer::kNoSeat)
             break;
-        m_reservations[seat] = CReservation{it->first, now() + m_settings.reserveSec * kMicro};
+        m_reservations[seat] = CReservation{it->first, now() + m_settings.offerSec * kMicro};
         m_dealer.setReserved(seat, true);
-        m_sink.seatReserved(*this, it->first, static_cast<int>(seat),
-                            static_cast<int>(m_settings.reserveSec));
+        m_sink.seatReserved(*this, it->first, static_cast<int>(seat), static_cast<int>(m_settings.offerSec));
         ++it;
     }
 }
@@ -354,9 +411,55 @@ bool CGameTable::act(std::uint32_t playerId, int action, long long total, std::s
 void CGameTable::publish()
 {
     const std::vector<Poker::CAnimationEvent> events = m_dealer.takeEvents();
+    record(events);
     for (auto& [key, s] : m_subscribers)
         sendTo(key, s, events);
     schedule();
+}
+
+void CGameTable::record(const std::vector<Poker::CAnimationEvent>& events)
+{
+    if (!m_recording)
+        return;
+    for (auto& [player, replay] : m_record.replays)
+    {
+        const std::size_t seat = m_dealer.seatOf(player);
+        if (seat == CDealer::kNoSeat || (!replay.m_snapshots.empty() && events.empty()))
+            continue;
+        Poker::CGameReplayInfo::CSnapshot snapshot;
+        snapshot.m_state = m_dealer.stateFor(seat);
+        if (!replay.m_snapshots.empty())
+            snapshot.m_events = events;
+        replay.m_snapshots.push_back(std::move(snapshot));
+    }
+    if (!m_dealer.handRunning())
+        finishRecording();
+}
+
+void CGameTable::finishRecording()
+{
+    m_recording = false;
+    m_record.end = lum::base::utcNowString(m_clock).c_str();
+    m_record.board = m_dealer.board();
+    m_record.pot = m_dealer.lastHandPot();
+    m_record.rake = m_dealer.lastHandRake();
+    for (std::size_t i = 0; i < m_dealer.seatCount(); ++i)
+    {
+        if (!m_dealer.isOccupied(i) || !m_dealer.dealtIn(i))
+            continue;
+        CHandRecord::CPlayer p;
+        p.playerId = m_dealer.playerAt(i);
+        p.nick = nickOf(p.playerId);
+        p.seat = i;
+        p.cards = m_dealer.cardsAt(i);
+        p.shown = m_dealer.shownAt(i);
+        p.net = i < m_dealer.lastWinnings().size() ? m_dealer.lastWinnings()[i] : 0;
+        p.voluntary = m_dealer.voluntaryAt(i);
+        p.raisedPreflop = m_dealer.raisedPreflopAt(i);
+        m_record.players.push_back(std::move(p));
+    }
+    m_sink.handFinished(*this, std::move(m_record));
+    m_record = CHandRecord();
 }
 
 void CGameTable::sendTo(int subscriber, CSubscriber& s, const std::vector<Poker::CAnimationEvent>& events)
@@ -484,9 +587,24 @@ void CGameTable::startNextHand()
     m_dealer.beginHand(++m_gameCounter);
     ++m_hands;
     m_personDealtIn = false;
+    m_record = CHandRecord();
+    m_record.gameId = m_dealer.gameId();
+    m_record.tableId = id();
+    m_record.tournamentId = m_settings.info.m_tour;
+    m_record.tableName = m_settings.info.m_name.c_str();
+    m_record.gameType = m_settings.rules.gameType;
+    m_record.start = lum::base::utcNowString(m_clock).c_str();
     for (std::size_t i = 0; i < m_dealer.seatCount(); ++i)
+    {
         if (m_dealer.inHand(i) && !isBot(m_dealer.playerAt(i)))
+        {
             m_personDealtIn = true;
+            Poker::CGameReplayInfo& replay = m_record.replays[m_dealer.playerAt(i)];
+            replay.m_gameId = m_dealer.gameId();
+            replay.m_tableInfo = info();
+        }
+    }
+    m_recording = true;
     publish();
     m_dealer.dealHand();
     ++m_step;
@@ -500,7 +618,8 @@ void CGameTable::tick(int maxSteps)
     for (int round = 0; round < maxSteps; ++round)
     {
         const std::int64_t t = now();
-        // Reservations that were not taken in time lapse.
+        // Reservations that were not taken in time lapse; the seat goes to the next waiter.
+        bool lapsed = false;
         for (auto it = m_reservations.begin(); it != m_reservations.end();)
         {
             if (it->second.untilUs <= t)
@@ -508,9 +627,16 @@ void CGameTable::tick(int maxSteps)
                 m_dealer.setReserved(it->first, false);
                 leaveWaitList(it->second.playerId);
                 it = m_reservations.erase(it);
+                lapsed = true;
             }
             else
                 ++it;
+        }
+        if (lapsed)
+        {
+            if (!m_settings.tournament)
+                seatWaiters();
+            publish();
         }
         if (m_due == dueNothing || m_dueUs > t)
             return;
@@ -530,7 +656,7 @@ void CGameTable::tick(int maxSteps)
             const CBotMove move =
                 chooseBotMove(m_dealer.options(), m_dealer.betAt(active), m_dealer.cashAt(active), m_random);
             std::string reason;
-            if (!m_dealer.act(active, move.action, move.total, reason))
+            if (!m_dealer.act(active, move.action, move.amount, reason))
                 m_dealer.timeOut(active);
         }
         else
@@ -543,16 +669,29 @@ void CGameTable::tick(int maxSteps)
     }
 }
 
+std::int64_t CGameTable::nextDueUs() const
+{
+    std::int64_t due = m_dueUs;
+    if (!m_closed)
+    {
+        for (const auto& [seat, r] : m_reservations)
+            due = std::min(due, r.untilUs);
+    }
+    return due;
+}
+
 void CGameTable::close()
 {
     if (m_closed)
         return;
     m_closed = true;
+    m_recording = false; // a hand cut short by the close is not kept
     for (std::size_t i = 0; i < m_dealer.seatCount(); ++i)
     {
         const std::uint32_t p = m_dealer.playerAt(i);
         if (p != 0 && !isBot(p) && !m_settings.tournament)
-            m_sink.chipsReturned(*this, p, m_dealer.cashAt(i));
+            // A hand cut short gives back what each put into it.
+            m_sink.chipsReturned(*this, p, m_dealer.cashAt(i) + m_dealer.committedAt(i));
     }
     for (const auto& [p, cash] : m_topUps)
         m_sink.chipsReturned(*this, p, cash);

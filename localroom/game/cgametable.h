@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cdealer.h"
+#include "chandstore.h"
 #include "crandomsource.h"
 
 #include "gamestate/canimationevent.h"
@@ -14,6 +15,7 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -36,6 +38,8 @@ public:
     virtual void chipsReturned(CGameTable& table, std::uint32_t playerId, long long amount) = 0;
     // Between two hands, before the next one is dealt (tournaments move levels, drop busted players).
     virtual void betweenHands(CGameTable& table) = 0;
+    // A hand ended: what was dealt, and what each person dealt in saw.
+    virtual void handFinished(CGameTable& /*table*/, CHandRecord&& /*hand*/) {}
 };
 
 struct CGameTableSettings
@@ -45,8 +49,9 @@ struct CGameTableSettings
     std::int64_t botDelayUs = 0;
     std::uint32_t secPerMove = 20;
     std::int64_t handPauseUs = 0;
-    std::uint32_t reserveSec = 30;
-    bool tournament = false; // no bot rebuys, no wait list
+    std::uint32_t reserveSec = 30; // a seat the player reserved
+    std::uint32_t offerSec = 30;   // a seat offered to a waiting player
+    bool tournament = false;       // no bot rebuys, no wait list
     // Cash tables deal while a person sits or watches; bots alone wait, unless this is set.
     bool dealWithoutPeople = false;
     // After a cash-table hand that dealt in no person the next one waits at least this long, so that
@@ -90,6 +95,14 @@ public:
     bool joinWaitList(std::uint32_t playerId, const std::string& nick, std::string& reason);
     void leaveWaitList(std::uint32_t playerId);
     bool reserveSeat(std::uint32_t playerId, int seat, std::string& reason);
+    // Gives up the player's reservation; the seat goes to the next waiting player.
+    bool unreserveSeat(std::uint32_t playerId);
+    // A person's blinds are offered as moves unless the person asked to post them automatically.
+    void setAutoBlinds(std::uint32_t playerId, bool automatic);
+    // Chips bought in a tournament (rebuy, add-on): on the seat before the next hand.
+    bool addChips(std::uint32_t playerId, long long amount);
+    // The stack of a seated player and the chips waiting to be added; -1 when not seated.
+    long long stackOf(std::uint32_t playerId) const;
     std::vector<Poker::CTablePlayerInfo> seatedPlayers() const;
     std::vector<Poker::CTablePlayerInfo> waitListPlayers() const;
     long long minBuyIn() const;
@@ -101,7 +114,7 @@ public:
     // maxSteps of them, so that a server polls its connections between steps.
     void tick(int maxSteps = 10000);
     // Microseconds of the clock when something is due; the largest value when nothing is.
-    std::int64_t nextDueUs() const { return m_dueUs; }
+    std::int64_t nextDueUs() const;
     std::size_t mismatches() const { return m_mismatches; }
     std::size_t handsDealt() const { return m_hands; }
     // Stops dealing; the chips of every player go back.
@@ -128,6 +141,8 @@ private:
 
     std::int64_t now() const { return m_clock.nowMicroseconds(); }
     void publish();
+    void record(const std::vector<Poker::CAnimationEvent>& events);
+    void finishRecording();
     void sendTo(int subscriber, CSubscriber& s, const std::vector<Poker::CAnimationEvent>& events);
     void schedule();
     void startNextHand();
@@ -147,6 +162,7 @@ private:
     std::vector<std::uint32_t> m_leaving;
     std::map<std::uint32_t, long long> m_topUps; // added before the next hand
     std::map<std::uint32_t, std::string> m_nicks;
+    std::set<std::uint32_t> m_autoBlinds; // persons who post their blinds automatically
     std::uint32_t m_nextBot = kFirstBotId;
     EDue m_due = dueNothing;
     std::int64_t m_dueUs = std::numeric_limits<std::int64_t>::max();
@@ -156,6 +172,8 @@ private:
     std::size_t m_hands = 0;
     bool m_personDealtIn = false; // in the current or last hand
     bool m_closed = false;
+    bool m_recording = false;
+    CHandRecord m_record;
 };
 
 } // namespace localroom

@@ -1,13 +1,17 @@
 #include "csitandgo.h"
 
+#include "lum/base/datetime.h"
+
 #include <algorithm>
 
 namespace localroom
 {
 
-CSitAndGo::CSitAndGo(const Poker::CTournamentInfo& info, long long startChips, std::uint32_t handsPerLevel)
+CSitAndGo::CSitAndGo(const Poker::CTournamentInfo& info, long long startChips, std::uint32_t handsPerLevel,
+                     std::uint32_t rebuyLevels)
     : m_info(info), m_startChips(startChips), m_handsPerLevel(std::max<std::uint32_t>(handsPerLevel, 1)),
-      m_seats(std::clamp<std::size_t>(std::min(info.m_maxPl, info.m_tblSize), 2, 10))
+      m_seats(std::clamp<std::size_t>(std::min(info.m_maxPl, info.m_tblSize), 2, 10)),
+      m_rebuyLevels(rebuyLevels)
 {
     // Blinds double every other level.
     for (long long bb : {20LL,  30LL,  40LL,   60LL,   80LL,   100LL,  150LL,  200LL,  300LL,  400LL,
@@ -15,6 +19,82 @@ CSitAndGo::CSitAndGo(const Poker::CTournamentInfo& info, long long startChips, s
         m_levels.push_back(CBlindLevel{bb / 2, bb});
     m_info.m_numPlayersRegistered = 0;
     m_info.m_state = 'G';
+}
+
+long long CSitAndGo::rebuyChips(std::uint32_t playerId, int type, long long stack, std::string& reason) const
+{
+    const bool rebuy = type == 'R' || type == '2';
+    if (!m_started || m_finished || !isRegistered(playerId))
+        reason = "not playing in this tournament";
+    else if (type != 'R' && type != '2' && type != 'A')
+        reason = "no such rebuy type";
+    else if (stack < 0)
+        reason = "not seated";
+    else if (rebuy && (m_rebuyLevels == 0 || !m_info.hasFlag(Poker::CTournamentInfo::flagRebuy)))
+        reason = "this tournament has no rebuys";
+    else if (type == '2' && !m_info.hasFlag(Poker::CTournamentInfo::flagRebuy2))
+        reason = "this tournament has no double rebuys";
+    else if (type == 'A' && !m_info.hasFlag(Poker::CTournamentInfo::flagAddon))
+        reason = "this tournament has no add-on";
+    else if (rebuy && m_level >= m_rebuyLevels)
+        reason = "the rebuy period is over";
+    else if (type == 'A' && m_level > m_rebuyLevels)
+        reason = "the add-on period is over";
+    else if (type == 'A' && m_addOnDone.count(playerId) != 0)
+        reason = "the add-on was taken or declined";
+    if (!reason.empty())
+        return 0;
+    return type == '2' ? 2 * m_startChips : m_startChips;
+}
+
+long long CSitAndGo::paidBy(std::uint32_t playerId) const
+{
+    const auto it = m_paid.find(playerId);
+    return it == m_paid.end() ? 0 : it->second;
+}
+
+void CSitAndGo::noteRebuy(std::uint32_t playerId, int type, long long price)
+{
+    m_paid[playerId] += price;
+    if (type == 'A')
+        m_addOnDone.insert(playerId);
+    else
+        m_rebuys[playerId] += type == '2' ? 2 : 1;
+    m_prizePool += price;
+}
+
+std::uint32_t CSitAndGo::rebuysOf(std::uint32_t playerId) const
+{
+    const auto it = m_rebuys.find(playerId);
+    return it == m_rebuys.end() ? 0 : it->second;
+}
+
+std::vector<long long> CSitAndGo::prizes() const
+{
+    // Before the start every seat counts as bought in, as it will be.
+    const long long pool = m_fixedPool >= 0 ? m_fixedPool
+                           : m_started      ? m_prizePool
+                                            : static_cast<long long>(m_seats) * m_info.m_buyIn;
+    std::vector<int> percents = {100};
+    if (m_seats > 6)
+        percents = {50, 30, 20};
+    else if (m_seats > 4)
+        percents = {65, 35};
+    std::vector<long long> out;
+    long long paid = 0;
+    for (int p : percents)
+    {
+        out.push_back(pool * p / 100);
+        paid += out.back();
+    }
+    out.front() += pool - paid; // what rounding leaves goes to the winner
+    return out;
+}
+
+long long CSitAndGo::prizeFor(std::uint32_t place) const
+{
+    const std::vector<long long> all = prizes();
+    return place >= 1 && place <= all.size() ? all[place - 1] : 0;
 }
 
 const CBlindLevel& CSitAndGo::blinds() const
@@ -94,6 +174,8 @@ void CSitAndGo::start(CGameTable& table)
 {
     m_started = true;
     m_info.m_state = 'R';
+    m_prizePool = static_cast<long long>(m_seats) * m_info.m_buyIn;
+    m_startedAt = lum::base::utcNowString();
     for (const auto& [player, nick] : m_players)
     {
         std::string reason;

@@ -5,6 +5,8 @@
 #include "records/ctournamentinfo.h"
 
 #include <cstdint>
+#include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,7 +26,9 @@ struct CBlindLevel
 class CSitAndGo
 {
 public:
-    CSitAndGo(const Poker::CTournamentInfo& info, long long startChips, std::uint32_t handsPerLevel);
+    // rebuyLevels: how many levels rebuys last (0: none).
+    CSitAndGo(const Poker::CTournamentInfo& info, long long startChips, std::uint32_t handsPerLevel,
+              std::uint32_t rebuyLevels = 0);
 
     const Poker::CTournamentInfo& info() const { return m_info; }
     std::uint32_t id() const { return m_info.m_id; }
@@ -52,6 +56,27 @@ public:
     std::uint32_t level() const { return m_level; }
     const CBlindLevel& blinds() const;
     const CBlindLevel& nextBlinds() const;
+    // Rebuys ('R' single, '2' double) while the rebuy levels last; one add-on ('A') up to the
+    // level after them unless declined. The chips a purchase brings (the starting chips, twice
+    // for a double rebuy), or 0 with the reason; stack < 0: the player has no seat.
+    long long rebuyChips(std::uint32_t playerId, int type, long long stack, std::string& reason) const;
+    void noteRebuy(std::uint32_t playerId, int type, long long price);
+    void declineAddOn(std::uint32_t playerId) { m_addOnDone.insert(playerId); }
+    std::uint32_t rebuysOf(std::uint32_t playerId) const;
+    // What the player paid: the entry and every rebuy and add-on.
+    long long paidBy(std::uint32_t playerId) const;
+    void notePaid(std::uint32_t playerId, long long amount) { m_paid[playerId] += amount; }
+    const lum::base::CStringUtf8& startedAt() const { return m_startedAt; }
+    long long startChips() const { return m_startChips; }
+    std::uint32_t rebuyLevels() const { return m_rebuyLevels; }
+    const std::vector<CBlindLevel>& levels() const { return m_levels; }
+    // Buy-ins, rebuys and add-ons paid in (every seat counts as bought in), or the pool set.
+    long long prizePool() const { return m_prizePool; }
+    void setPrizePool(long long pool) { m_fixedPool = pool; }
+    // The prize of each paid place, first place first: the pool split 100; 65/35 above four
+    // seats; 50/30/20 above six.
+    std::vector<long long> prizes() const;
+    long long prizeFor(std::uint32_t place) const;
     // Final places, first place last in, as (player, place).
     const std::vector<std::pair<std::uint32_t, std::uint32_t>>& places() const { return m_places; }
 
@@ -64,6 +89,13 @@ private:
     std::vector<std::pair<std::uint32_t, std::uint32_t>> m_places;
     std::vector<CBlindLevel> m_levels;
     std::uint32_t m_level = 0;
+    std::uint32_t m_rebuyLevels = 0;
+    std::map<std::uint32_t, std::uint32_t> m_rebuys;
+    std::set<std::uint32_t> m_addOnDone;
+    long long m_prizePool = 0;
+    long long m_fixedPool = -1;
+    std::map<std::uint32_t, long long> m_paid;
+    lum::base::CStringUtf8 m_startedAt;
     std::size_t m_handsAtLevel = 0;
     bool m_started = false;
     bool m_finished = false;

@@ -41,6 +41,41 @@ bool isTypeName(const std::string& text)
 
 bool CFaultKnobs::add(const std::string& knob, std::string& error)
 {
+    if (knob == "spin-fail")
+    {
+        CFault fault;
+        fault.kind = EFault::SpinFail;
+        m_faults.push_back(fault);
+        return true;
+    }
+    // Room events: a name and an argument.
+    for (const auto& [prefix, kind] : {std::pair<const char*, EFault>{"close-table@", EFault::CloseTable},
+                                       {"cut@", EFault::CutRole},
+                                       {"refuse-entry@", EFault::RefuseEntry}})
+    {
+        const std::string p = prefix;
+        if (knob.compare(0, p.size(), p) != 0 && knob != p.substr(0, p.size() - 1))
+            continue;
+        const std::string argument = knob.size() > p.size() ? knob.substr(p.size()) : std::string();
+        const bool role = kind == EFault::CutRole;
+        bool good = !argument.empty();
+        if (role)
+            good = argument == "lobby" || argument == "app" || argument == "game";
+        else
+            good = good && argument.size() <= 10 &&
+                   argument.find_first_not_of("0123456789") == std::string::npos;
+        if (!good)
+        {
+            error = "fault '" + p.substr(0, p.size() - 1) + "' needs " +
+                    (role ? std::string("a role: lobby, app or game") : std::string("an id"));
+            return false;
+        }
+        CFault fault;
+        fault.kind = kind;
+        fault.argument = argument;
+        m_faults.push_back(fault);
+        return true;
+    }
     std::string name = knob;
     std::string trigger;
     std::string seconds;
@@ -111,6 +146,19 @@ bool CFaultKnobs::add(const std::string& knob, std::string& error)
 
 std::string CFaultKnobs::describe(const CFault& fault)
 {
+    switch (fault.kind)
+    {
+    case EFault::CloseTable:
+        return "close-table@" + fault.argument;
+    case EFault::CutRole:
+        return "cut@" + fault.argument;
+    case EFault::RefuseEntry:
+        return "refuse-entry@" + fault.argument;
+    case EFault::SpinFail:
+        return "spin-fail";
+    default:
+        break;
+    }
     for (const CKindName& k : kKinds)
     {
         if (k.kind != fault.kind)

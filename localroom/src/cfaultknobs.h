@@ -21,13 +21,19 @@ enum class EFault
     RefuseVersion, // answer every "ClientVersion" with "Result" code 9
     BadConfig,     // send "ConfigureClient" whose documents are not XML
     RefuseOptions, // answer every write of player options ("CustomOptionsQuery" 'I') with code 5
+    // Room events, each done once when the knob appears (a start option or a new control line):
+    CloseTable,  // close the table with the id: "TableEvent" 1 to its watchers, "TableClosed" to lobbies
+    CutRole,     // drop every connection of a role (lobby, app, game) at once
+    RefuseEntry, // refuse the next registration in the tournament with the id
+    SpinFail,    // answer spin registrations with "success" false and a text
 };
 
 struct CFault
 {
     EFault kind = EFault::CloseAbrupt;
-    std::string trigger; // message type name that fires it ("" where the kind has none)
-    int seconds = 0;     // Stall only
+    std::string trigger;  // message type name that fires it ("" where the kind has none)
+    int seconds = 0;      // Stall only
+    std::string argument; // CloseTable, RefuseEntry: the id; CutRole: the role name
 };
 
 // The set of active faults. Text form, one per option or control-file line:
@@ -35,6 +41,7 @@ struct CFault
 //   close-abrupt[@Type] | close-notify[@Type] | zero-frame[@Type] | oversize-frame[@Type]
 //   | unknown-type[@Type]   (the trigger defaults to "ClientVersion")
 //   stall@Type[:seconds]    (default 90 seconds, past any client time-out)
+//   close-table@TableId | cut@lobby|app|game | refuse-entry@TournamentId | spin-fail
 class CFaultKnobs
 {
 public:

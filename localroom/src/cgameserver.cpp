@@ -22,11 +22,15 @@ using lum::base::CStringUtf8;
 constexpr std::size_t kMaxChatBytes = 512;
 constexpr int kTableClosedEvent = 1;
 constexpr int kCommandSitOut = 13;
+constexpr int kCommandDeclineAddOn = 6;
+constexpr int kCommandAutoBlindsOn = 10;
+constexpr int kCommandAutoBlindsOff = 11;
+constexpr std::uint32_t kBuyInRangeSeconds = 60;
 constexpr int kStepsPerTick = 4;
 
 bool dealtByTheRoom(int gameType)
 {
-    return gameType == 'H' || gameType == 'O' || gameType == 'P';
+    return gameType == 'H' || gameType == '6' || gameType == 'O' || gameType == 'P' || gameType == 'X';
 }
 
 } // namespace
@@ -38,6 +42,7 @@ CGameServer::CGameServer(CRoom& room, const CGameServerSettings& settings)
     base.botDelayUs = settings.botDelayMs * 1000;
     base.secPerMove = settings.secPerMove;
     base.handPauseUs = settings.handPauseMs * 1000;
+    base.offerSec = settings.offerSeconds;
     for (const Poker::CTableInfo& info : room.description().tables())
     {
         if (!dealtByTheRoom(info.m_gameType) || info.m_tour != 0 || info.m_seats < 2 || info.m_seats > 10)
@@ -63,9 +68,27 @@ CGameServer::CGameServer(CRoom& room, const CGameServerSettings& settings)
     {
         if (info.m_tournamentType != 'G' || !dealtByTheRoom(info.m_gameType))
             continue;
-        m_sitAndGos.emplace(
-            info.m_id, std::make_unique<CSitAndGo>(info, settings.sitAndGoChips, settings.handsPerLevel));
+        m_sitAndGos.emplace(info.m_id, newSitAndGo(info));
     }
+}
+
+std::unique_ptr<CSitAndGo> CGameServer::newSitAndGo(const Poker::CTournamentInfo& info) const
+{
+    return std::make_unique<CSitAndGo>(info, m_settings.sitAndGoChips, m_settings.handsPerLevel,
+                                       m_room.description().extras(info.m_id).rebuyLevels);
+}
+
+CGameTable* CGameServer::tableOfPlayer(std::uint32_t tournamentId, std::uint32_t playerId)
+{
+    for (const auto& [tableId, tournament] : m_tournamentOfTable)
+    {
+        if (tournament != tournamentId)
+            continue;
+        CGameTable& table = *m_tables.at(tableId);
+        if (!table.closed() && table.dealer().seatOf(playerId) != CDealer::kNoSeat)
+            return &table;
+    }
+    return nullptr;
 }
 
 CGameServer::~CGameServer() = default;
@@ -110,6 +133,35 @@ Poker::CTournamentInfo CGameServer::liveInfo(const Poker::CTournamentInfo& tourn
 {
     const auto it = m_sitAndGos.find(tournament.m_id);
     return it == m_sitAndGos.end() ? tournament : it->second->info();
+}
+
+bool CGameServer::closeTable(std::uint32_t tableId)
+{
+    const auto it = m_tables.find(tableId);
+    if (it == m_tables.end() || it->second->closed())
+        return false;
+    CHold hold(*this);
+    CGameTable& table = *it->second;
+    for (int subscriber : table.subscribers())
+    {
+        Poker::CTableEvent event;
+        event.m_tableId = tableId;
+        event.m_eventType = kTableClosedEvent;
+        auto m = m_room.create("TableEvent");
+        m->set("event", event);
+        deliver(subscriber, std::move(m));
+    }
+    table.close();
+    m_room.forEachConnection(ERole::Lobby,
+                             [&](CRoomConnection& c)
+                             {
+                                 if (!c.session().loggedIn)
+                                     return;
+                                 auto m = m_room.create("TableClosed");
+                                 m->set<unsigned int>("tableId", tableId);
+                                 deliver(c.id(), std::move(m));
+                             });
+    return true;
 }
 
 void CGameServer::connectionClosed(int connectionId)
@@ -207,6 +259,12 @@ Poker::CTournamentInfoEx CGameServer::tournamentInfo(const CSitAndGo& sng) const
     static_cast<Poker::CTournamentInfo&>(info) = sng.info();
     info.m_lvl = sng.level();
     info.m_startFunds = m_settings.sitAndGoChips;
+    const auto spin = m_spins.find(sng.id());
+    if (spin != m_spins.end())
+    {
+        info.m_spinTotalPrizeAmount = spin->second.pool;
+        info.m_spinSelectedPrizeItemIndex = spin->second.index;
+    }
     return info;
 }
 
@@ -232,6 +290,7 @@ void CGameServer::startSitAndGo(CSitAndGo& sng)
     base.botDelayUs = m_settings.botDelayMs * 1000;
     base.secPerMove = m_settings.secPerMove;
     base.handPauseUs = m_settings.handPauseMs * 1000;
+    base.offerSec = m_settings.offerSeconds;
     const std::uint32_t tableId = m_nextTournamentTable++;
     auto table = std::make_unique<CGameTable>(sng.tableSettings(tableId, base), m_random,
                                               lum::base::systemClock(), *this, m_gameCounter);
@@ -266,6 +325,11 @@ void CGameServer::startSitAndGo(CSitAndGo& sng)
     }
 }
 
+void CGameServer::handFinished(CGameTable&, CHandRecord&& hand)
+{
+    m_hands.add(std::move(hand));
+}
+
 void CGameServer::betweenHands(CGameTable& table)
 {
     const auto of = m_tournamentOfTable.find(table.id());
@@ -294,6 +358,33 @@ void CGameServer::betweenHands(CGameTable& table)
     if (!news.finishedNow)
         return;
     m_room.log().event(0, "game", "tournament", std::to_string(sng.id()) + ": finished");
+    // Prizes go to the persons' purses; every person gets a line in the tournament history.
+    for (const auto& [player, place] : sng.places())
+    {
+        const long long prize = sng.prizeFor(place);
+        if (table.isBot(player))
+        {
+            m_room.log().event(0, "game", "tournament",
+                               std::to_string(sng.id()) + ": bot " + std::to_string(player) + " place " +
+                                   std::to_string(place) + " prize " + std::to_string(prize));
+            continue;
+        }
+        if (prize > 0)
+            m_room.purse(player)[sng.info().m_moneyType] += prize;
+        Poker::CHistoryPlayerInTournamentRec item;
+        item.m_tournamentId = sng.id();
+        item.m_startDate = sng.startedAt();
+        item.m_tournamentName = sng.info().m_name;
+        item.m_tournamentType = sng.info().m_tournamentType;
+        item.m_moneyType = sng.info().m_moneyType;
+        item.m_totalBuyIn = sng.paidBy(player);
+        item.m_mainPrizeAmount = prize;
+        item.m_placeFrom = item.m_placeTo = static_cast<std::int32_t>(place);
+        m_tournamentHistory[player].push_back(item);
+        m_room.log().event(0, "game", "tournament",
+                           std::to_string(sng.id()) + ": player " + std::to_string(player) + " place " +
+                               std::to_string(place) + " prize " + std::to_string(prize));
+    }
     for (int subscriber : table.subscribers())
     {
         Poker::CTableEvent event;
@@ -322,10 +413,11 @@ void CGameServer::betweenHands(CGameTable& table)
                          });
     }
     table.close();
-    // A fresh one opens for registration in its place.
+    // A fresh one opens for registration in its place; a spin is played once.
+    if (m_spins.count(sng.id()) != 0)
+        return;
     Poker::CTournamentInfo next = sng.info();
-    m_sitAndGos[sng.id()] =
-        std::make_unique<CSitAndGo>(next, m_settings.sitAndGoChips, m_settings.handsPerLevel);
+    m_sitAndGos[sng.id()] = newSitAndGo(next);
 }
 
 CGameTable* CGameServer::tableFor(CRoomConnection& c, const Poker::CMessage& m, bool mustLogIn)
@@ -376,6 +468,30 @@ void CGameServer::registerTableHandlers(CHandlerTable& handlers)
                      m_room.send(c, std::move(reply));
                      sendTableState(c, *table, 0);
                      table->subscribe(c.id(), c.session().loggedIn ? c.session().playerId : 0);
+                 });
+
+    handlers.add("TableSitDownBuyInRangeRequest",
+                 [this](CRoomConnection& c, const Poker::CMessage& m)
+                 {
+                     CGameTable* table = tableFor(c, m, false);
+                     if (table == nullptr)
+                         return;
+                     auto reply = m_room.replyTo(m, "SitDownBuyInRangeResponse");
+                     reply->set<long long>("minAmount", table->minBuyIn());
+                     reply->set<long long>("maxAmount", table->maxBuyIn());
+                     reply->set<unsigned int>("secondsRangeValid", kBuyInRangeSeconds);
+                     deliver(c.id(), std::move(reply));
+                 });
+
+    handlers.add("UnreserveSeat",
+                 [this](CRoomConnection& c, const Poker::CMessage& m)
+                 {
+                     CGameTable* table = tableFor(c, m, true);
+                     if (table == nullptr)
+                         return;
+                     CHold hold(*this);
+                     const bool ok = table->unreserveSeat(c.session().playerId);
+                     m_room.sendResult(c, m, ok ? 0 : 1, ok ? "OK" : "no seat is reserved for you here");
                  });
 
     handlers.add("GetTableState",
@@ -466,8 +582,26 @@ void CGameServer::registerTableHandlers(CHandlerTable& handlers)
                      if (table == nullptr)
                          return;
                      CHold hold(*this);
-                     if (m.get<int>("command") == kCommandSitOut)
-                         table->setAway(c.session().playerId, true);
+                     const std::uint32_t player = c.session().playerId;
+                     switch (m.get<int>("command"))
+                     {
+                     case kCommandSitOut:
+                         table->setAway(player, true);
+                         break;
+                     case kCommandAutoBlindsOn:
+                     case kCommandAutoBlindsOff:
+                         table->setAutoBlinds(player, m.get<int>("command") == kCommandAutoBlindsOn);
+                         break;
+                     case kCommandDeclineAddOn:
+                     {
+                         const auto of = m_tournamentOfTable.find(table->id());
+                         if (of != m_tournamentOfTable.end())
+                             m_sitAndGos.at(of->second)->declineAddOn(player);
+                         break;
+                     }
+                     default:
+                         break;
+                     }
                      m_room.sendResult(c, m, 0, "OK");
                  });
 
@@ -538,6 +672,83 @@ void CGameServer::registerTableHandlers(CHandlerTable& handlers)
                  });
 }
 
+void CGameServer::registerHistoryHandlers(CHandlerTable& handlers)
+{
+    auto loggedIn = [this](CRoomConnection& c, const Poker::CMessage& m)
+    {
+        if (c.session().loggedIn)
+            return true;
+        m_room.sendResult(c, m, 1, "log in first");
+        return false;
+    };
+    handlers.add("GetHandsHistory",
+                 [this, loggedIn](CRoomConnection& c, const Poker::CMessage& m)
+                 {
+                     if (!loggedIn(c, m))
+                         return;
+                     auto reply = m_room.replyTo(m, "HandsHistory");
+                     for (const auto& r :
+                          m_hands.history(c.session().playerId, m.get<unsigned int>("tableId")))
+                         reply->append("recs", r);
+                     deliver(c.id(), std::move(reply));
+                 });
+    handlers.add("GetGameReplay",
+                 [this, loggedIn](CRoomConnection& c, const Poker::CMessage& m)
+                 {
+                     if (!loggedIn(c, m))
+                         return;
+                     Poker::CGameReplayInfo replay;
+                     if (!m_hands.replay(m.get<unsigned int>("gameId"), c.session().playerId, replay))
+                     {
+                         m_room.sendResult(c, m, 1, "no hand of yours with this game id");
+                         return;
+                     }
+                     auto reply = m_room.replyTo(m, "GameReplay");
+                     reply->set("replay", replay);
+                     deliver(c.id(), std::move(reply));
+                 });
+    handlers.add("GetGameReport",
+                 [this, loggedIn](CRoomConnection& c, const Poker::CMessage& m)
+                 {
+                     if (!loggedIn(c, m))
+                         return;
+                     std::string html;
+                     if (!m_hands.report(m.get<unsigned int>("gameId"), c.session().playerId, html))
+                     {
+                         m_room.sendResult(c, m, 1, "no hand of yours with this game id");
+                         return;
+                     }
+                     auto reply = m_room.replyTo(m, "GameReport");
+                     reply->set("html", CStringUtf8(html));
+                     deliver(c.id(), std::move(reply));
+                 });
+    handlers.add("HistoryPlayerInTournamentReqest",
+                 [this, loggedIn](CRoomConnection& c, const Poker::CMessage& m)
+                 {
+                     if (!loggedIn(c, m))
+                         return;
+                     auto reply = m_room.replyTo(m, "HistoryPlayerInTournamentResponse");
+                     const auto it = m_tournamentHistory.find(c.session().playerId);
+                     if (it != m_tournamentHistory.end())
+                     {
+                         for (const auto& item : it->second)
+                             reply->append("items", item);
+                     }
+                     deliver(c.id(), std::move(reply));
+                 });
+    handlers.add("PlayerStatisticRequest",
+                 [this, loggedIn](CRoomConnection& c, const Poker::CMessage& m)
+                 {
+                     if (!loggedIn(c, m))
+                         return;
+                     auto reply = m_room.replyTo(m, "PlayerStatisticResponse");
+                     for (const auto& s :
+                          m_hands.statistics(c.session().playerId, m.get<unsigned int>("playerId")))
+                         reply->append("playerStatisticsByGameTypes", s);
+                     deliver(c.id(), std::move(reply));
+                 });
+}
+
 void CGameServer::registerTournamentHandlers(CHandlerTable& handlers)
 {
     handlers.add("RegisterInTournament",
@@ -556,13 +767,31 @@ void CGameServer::registerTournamentHandlers(CHandlerTable& handlers)
                      }
                      CSitAndGo& sng = *it->second;
                      const auto& info = sng.info();
-                     auto& balance = m_room.purse(c.session().playerId)[info.m_moneyType];
-                     const long long price = info.m_buyIn + std::max(0LL, info.m_fee);
+                     const std::uint32_t player = c.session().playerId;
+                     auto& balance = m_room.purse(player)[info.m_moneyType];
+                     const std::uint32_t ticketId = m.get<unsigned int>("grantTicketId");
+                     CTicket* ticket = ticketId == 0 ? nullptr : usableTicket(player, ticketId, sng.id());
+                     const long long price = ticket != nullptr ? 0 : info.m_buyIn + std::max(0LL, info.m_fee);
                      std::string reason;
-                     if (price > balance)
+                     if (m_spins.count(sng.id()) != 0)
+                         reason = "a Spin & Go is entered by its own registration";
+                     else if (ticketId != 0 && ticket == nullptr)
+                         reason = "this ticket cannot be used for this tournament";
+                     else if (m_room.takeKnob(EFault::RefuseEntry, std::to_string(sng.id())))
+                         reason = "the room refused this entry";
+                     else if (price > balance)
                          reason = "not enough money";
-                     else if (sng.registerPlayer(c.session().playerId, c.session().login, reason))
+                     else if (sng.registerPlayer(player, c.session().login, reason))
+                     {
+                         // A ticket is used up by the entry; money is taken.
                          balance -= price;
+                         sng.notePaid(player, ticket != nullptr ? ticket->info.m_amount : price);
+                         if (ticket != nullptr)
+                         {
+                             ticket->info.m_status = 'U';
+                             m_entryTickets[{sng.id(), player}] = ticketId;
+                         }
+                     }
                      m_room.sendResult(c, m, reason.empty() ? 0 : 1, reason.empty() ? "OK" : reason);
                      if (!reason.empty())
                          return;
@@ -570,6 +799,51 @@ void CGameServer::registerTournamentHandlers(CHandlerTable& handlers)
                      CHold hold(*this);
                      startSitAndGo(sng);
                  });
+
+    handlers.add(
+        "RebuyRequest",
+        [this](CRoomConnection& c, const Poker::CMessage& m)
+        {
+            const std::uint32_t tournamentId = m.get<unsigned int>("tournamentId");
+            const int type = m.get<int>("type");
+            auto reply = m_room.replyTo(m, "RebuyNotification");
+            reply->set<unsigned int>("tournamentId", tournamentId);
+            reply->set<int>("type", type);
+            reply->set<unsigned int>("playerEntryIdx", m.get<unsigned int>("playerEntryIdx"));
+            reply->set<int>("cause", 0);
+            std::string reason;
+            const auto it = m_sitAndGos.find(tournamentId);
+            if (!c.session().loggedIn)
+                reason = "log in first";
+            else if (it == m_sitAndGos.end())
+                reason = "no such tournament";
+            CGameTable* table = reason.empty() ? tableOfPlayer(tournamentId, c.session().playerId) : nullptr;
+            long long chips = 0;
+            long long price = 0;
+            if (reason.empty())
+            {
+                CSitAndGo& sng = *it->second;
+                const std::uint32_t player = c.session().playerId;
+                chips = sng.rebuyChips(player, type, table == nullptr ? -1 : table->stackOf(player), reason);
+                price = chips / std::max(1LL, sng.startChips()) * sng.info().m_buyIn;
+                auto& balance = m_room.purse(player)[sng.info().m_moneyType];
+                if (reason.empty() && price > balance)
+                    reason = "not enough money";
+                if (reason.empty())
+                {
+                    balance -= price;
+                    sng.noteRebuy(player, type, price);
+                    table->addChips(player, chips);
+                    m_room.log().event(c.id(), "game", "rebuy",
+                                       std::to_string(tournamentId) + ": player " + std::to_string(player) +
+                                           " bought " + std::to_string(chips) + " chips for " +
+                                           std::to_string(price));
+                }
+            }
+            reply->set<bool>("success", reason.empty());
+            reply->set("text", CStringUtf8(reason.empty() ? "OK" : reason));
+            deliver(c.id(), std::move(reply));
+        });
 
     handlers.add("UnregisterInTournament",
                  [this](CRoomConnection& c, const Poker::CMessage& m)
@@ -579,9 +853,21 @@ void CGameServer::registerTournamentHandlers(CHandlerTable& handlers)
                                      it->second->unregisterPlayer(c.session().playerId);
                      if (ok)
                      {
+                         // What paid the entry goes back: the ticket, else the money.
                          const auto& info = it->second->info();
-                         m_room.purse(c.session().playerId)[info.m_moneyType] +=
-                             info.m_buyIn + std::max(0LL, info.m_fee);
+                         const auto entry = m_entryTickets.find({info.m_id, c.session().playerId});
+                         if (entry != m_entryTickets.end())
+                         {
+                             for (CTicket& t : ticketsOf(c.session().playerId))
+                             {
+                                 if (t.info.m_id == entry->second)
+                                     t.info.m_status = 'A';
+                             }
+                             m_entryTickets.erase(entry);
+                         }
+                         else
+                             m_room.purse(c.session().playerId)[info.m_moneyType] +=
+                                 info.m_buyIn + std::max(0LL, info.m_fee);
                      }
                      m_room.sendResult(c, m, ok ? 0 : 1, ok ? "OK" : "not registered");
                  });

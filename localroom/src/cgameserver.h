@@ -3,9 +3,12 @@
 #include "chandlertable.h"
 
 #include "cgametable.h"
+#include "chandstore.h"
 #include "crandomsource.h"
 #include "csitandgo.h"
 
+#include "records/cgrantticketinfo.h"
+#include "records/chistoryplayerintournamentrec.h"
 #include "records/ctournamentinfoex.h"
 #include "serializer/cmessage.h"
 
@@ -32,6 +35,7 @@ struct CGameServerSettings
     std::int64_t handPauseMs = 2000;
     long long sitAndGoChips = 1500;
     std::uint32_t handsPerLevel = 6;
+    std::uint32_t offerSeconds = 30; // a seat offered to a waiting player is kept this long
     // Game ids go on from here (the first hand gets the next one).
     std::uint32_t lastGameId = 0;
 };
@@ -49,11 +53,21 @@ public:
     // Handlers of the table and play requests, and of the tournament requests.
     void registerTableHandlers(CHandlerTable& table);
     void registerTournamentHandlers(CHandlerTable& table);
+    // Hand histories, replays, reports, tournament history and statistics (lobby).
+    void registerHistoryHandlers(CHandlerTable& table);
+    // Tournament details, prizes, levels, subscriptions, the player's tournaments and tables,
+    // tickets and spin-and-go registration (lobby and game; ctournamentservices.cpp).
+    void registerServiceHandlers(CHandlerTable& table);
+    // "ClientPlayNowRequest" (application server).
+    void registerPlayNowHandler(CHandlerTable& table);
     // Runs what the tables have due.
     void tick();
     // Milliseconds until something is due (at most the limit).
     int msUntilDue(int limitMs) const;
     void connectionClosed(int connectionId);
+    // Closes a cash table: "TableEvent" 1 to its watchers, the chips back to their owners,
+    // "TableClosed" to every logged-in lobby. False when there is no such open table.
+    bool closeTable(std::uint32_t tableId);
     // A game connection logged in: tells it the seats its player holds in running tournaments.
     void playerLoggedIn(CRoomConnection& c);
     std::size_t mismatches() const { return m_mismatches; }
@@ -68,6 +82,7 @@ public:
     void seatReserved(CGameTable& table, std::uint32_t playerId, int seat, int timeoutSec) override;
     void chipsReturned(CGameTable& table, std::uint32_t playerId, long long amount) override;
     void betweenHands(CGameTable& table) override;
+    void handFinished(CGameTable& table, CHandRecord&& hand) override;
 
 private:
     CGameTable* tableFor(CRoomConnection& c, const Poker::CMessage& m, bool mustLogIn);
@@ -99,6 +114,35 @@ private:
     void announceToPlayer(std::uint32_t playerId, bool lobby,
                           const std::function<std::unique_ptr<Poker::CMessage>()>& make);
     Poker::CTournamentInfoEx tournamentInfo(const CSitAndGo& sng) const;
+    std::unique_ptr<CSitAndGo> newSitAndGo(const Poker::CTournamentInfo& info) const;
+    struct CTicket
+    {
+        Poker::CGrantTicketInfo info;
+        std::uint32_t tournamentId = 0;
+    };
+    struct CSpinPrizeItem
+    {
+        long long buyIn = 0;
+        long long entryFee = 0;
+        std::uint32_t maxMultiplier = 0;
+    };
+    struct CSpin
+    {
+        std::vector<long long> pools; // every pool the draw could give, smallest first
+        long long pool = 0;           // the one drawn
+        std::int32_t index = -1;      // its place in pools
+    };
+    // The player's tickets; the room's tickets are given on the first call.
+    std::vector<CTicket>& ticketsOf(std::uint32_t playerId);
+    // A usable ticket of the player for the tournament, or null.
+    CTicket* usableTicket(std::uint32_t playerId, std::uint32_t ticketId, std::uint32_t tournamentId);
+    // The record of a sit-and-go or of a listed tournament; false when there is none.
+    bool findTournament(std::uint32_t tournamentId, Poker::CTournamentInfoEx& out) const;
+    const std::vector<CSpinPrizeItem>& spinPrizeItems();
+    // Registers the player in a new spin bought at the item; its id.
+    std::uint32_t startSpin(CRoomConnection& c, const CSpinPrizeItem& item);
+    // The running table of the tournament where the player sits, or null.
+    CGameTable* tableOfPlayer(std::uint32_t tournamentId, std::uint32_t playerId);
 
     CRoom& m_room;
     CGameServerSettings m_settings;
@@ -110,7 +154,17 @@ private:
     std::vector<std::pair<int, std::unique_ptr<Poker::CMessage>>> m_held;
     bool m_holding = false;
     std::size_t m_mismatches = 0;
+    CHandStore m_hands;
+    std::map<std::uint32_t, std::vector<Poker::CHistoryPlayerInTournamentRec>> m_tournamentHistory;
     std::uint32_t m_nextTournamentTable = 500000;
+    std::map<std::uint32_t, std::vector<CTicket>> m_tickets;
+    std::uint32_t m_nextTicketId = 1;
+    // The ticket that paid an entry: (tournament, player) to ticket id.
+    std::map<std::pair<std::uint32_t, std::uint32_t>, std::uint32_t> m_entryTickets;
+    std::map<std::uint32_t, CSpin> m_spins;
+    std::vector<CSpinPrizeItem> m_spinItems;
+    bool m_spinItemsRead = false;
+    std::uint32_t m_nextSpinId = 700000;
 };
 
 } // namespace localroom

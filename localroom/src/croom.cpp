@@ -108,6 +108,7 @@ CRoom::CRoom(const CRoomSettings& settings)
     game.secPerMove = m_settings.moveSeconds;
     game.handPauseMs = m_settings.handPauseMs;
     game.handsPerLevel = m_settings.handsPerLevel;
+    game.offerSeconds = m_settings.offerSeconds;
     game.lastGameId = reserveGameIds();
     m_gameServer = std::make_unique<CGameServer>(*this, game);
 }
@@ -170,13 +171,20 @@ void CRoom::openEndpoint(ERole role, int port)
         registerClubHandlers(*this, endpoint.handlers);
         registerOptionHandlers(*this, endpoint.handlers);
         m_gameServer->registerTournamentHandlers(endpoint.handlers);
+        m_gameServer->registerHistoryHandlers(endpoint.handlers);
+        m_gameServer->registerServiceHandlers(endpoint.handlers);
     }
     else
     {
         // The application server answers for tables whose server the client does not know yet.
         m_gameServer->registerTableHandlers(endpoint.handlers);
         if (role == ERole::Game)
+        {
             m_gameServer->registerTournamentHandlers(endpoint.handlers);
+            m_gameServer->registerServiceHandlers(endpoint.handlers);
+        }
+        else
+            m_gameServer->registerPlayNowHandler(endpoint.handlers);
     }
     const int bound = boundPort(endpoint.listener->getHandle());
     if (role == ERole::Lobby)
@@ -297,6 +305,7 @@ void CRoom::runOnce(int timeoutMs)
             }
         }
     }
+    applyRoomEvents();
     m_gameServer->tick();
     for (auto it = m_connections.begin(); it != m_connections.end();)
     {
@@ -379,6 +388,40 @@ bool CRoom::applyTriggeredFault(CRoomConnection& connection, const Poker::CMessa
     }
     default:
         return false;
+    }
+}
+
+bool CRoom::takeKnob(EFault kind, const std::string& argument)
+{
+    for (const CFault& f : m_faults.faults())
+    {
+        if (f.kind != kind || f.argument != argument)
+            continue;
+        return m_spentKnobs.insert(CFaultKnobs::describe(f)).second;
+    }
+    return false;
+}
+
+void CRoom::applyRoomEvents()
+{
+    for (const CFault& f : m_faults.faults())
+    {
+        if (f.kind != EFault::CloseTable && f.kind != EFault::CutRole)
+            continue;
+        const std::string what = CFaultKnobs::describe(f);
+        if (!m_spentKnobs.insert(what).second)
+            continue;
+        m_log.event(0, "room", "fault", what);
+        if (f.kind == EFault::CloseTable)
+        {
+            if (!m_gameServer->closeTable(static_cast<std::uint32_t>(std::stoul(f.argument))))
+                m_log.event(0, "room", "fault", what + ": no such open table");
+            continue;
+        }
+        const ERole role = f.argument == "lobby" ? ERole::Lobby
+                           : f.argument == "app" ? ERole::App
+                                                 : ERole::Game;
+        forEachConnection(role, [](CRoomConnection& c) { c.closeAbruptAfterFlush(); });
     }
 }
 

@@ -17,6 +17,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,7 @@ struct CRoomSettings
     std::uint32_t moveSeconds = 20;  // a player's time to act
     std::int64_t handPauseMs = 2000; // between two hands
     std::uint32_t handsPerLevel = 6; // sit-and-go blind levels
+    std::uint32_t offerSeconds = 30; // a seat offered to a waiting player is kept this long
     CFaultKnobs faults;
     std::string controlFile; // fault lines, re-read when the file changes
     bool echo = false;       // conversation also on standard output
@@ -93,6 +95,7 @@ public:
     CAccountStore& accounts() { return m_accounts; }
     const CRoomDescription& description() const { return m_description; }
     const CFaultKnobs& faults() const { return m_faults; }
+    const std::string& miniConfigXml() const { return m_miniConfigXml; }
     CConversationLog& log() { return m_log; }
     // The player's balance per money type; every player starts with the same purse.
     std::map<std::int32_t, long long>& purse(std::uint32_t playerId);
@@ -102,6 +105,9 @@ public:
         return m_playerOptions[playerId];
     }
     std::string newToken() const;
+    // A room-event knob of the kind and argument that has not yet been used: true once, then
+    // it is spent.
+    bool takeKnob(EFault kind, const std::string& argument);
 
 private:
     struct CEndpoint
@@ -117,6 +123,8 @@ private:
     void handle(CRoomConnection& connection, const Poker::CMessage& message);
     bool applyTriggeredFault(CRoomConnection& connection, const Poker::CMessage& message);
     void reloadControlFile();
+    // Carries out the room-event knobs that have not been carried out yet.
+    void applyRoomEvents();
     void writeClientSettings(const std::string& dir) const;
     std::uint32_t reserveGameIds() const;
     std::int64_t nowMs() const;
@@ -142,6 +150,7 @@ private:
     std::int64_t m_stallMs = 0; // delay for the replies of the message being handled
     std::int64_t m_controlCheckedMs = 0;
     std::int64_t m_controlStamp = -1;
+    std::set<std::string> m_spentKnobs;
 };
 
 // The handlers of each role (croomhandlers.cpp).

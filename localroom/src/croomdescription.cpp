@@ -129,6 +129,12 @@ const char* const kPlaces[] = {"Alderney", "Brecqhou", "Caldey",   "Dursey", "Ei
 
 } // namespace
 
+CTournamentExtras CRoomDescription::extras(std::uint32_t tournamentId) const
+{
+    const auto it = m_extras.find(tournamentId);
+    return it == m_extras.end() ? CTournamentExtras() : it->second;
+}
+
 void CRoomDescription::loadFile(const std::string& path)
 {
     std::string text;
@@ -152,6 +158,10 @@ void CRoomDescription::loadText(const std::string& xml, const std::string& origi
     std::set<std::uint32_t> tableIds;
     std::set<std::uint32_t> tournamentIds;
     std::vector<CRoomClub> clubs;
+    std::map<std::uint32_t, CTournamentExtras> extras;
+    std::vector<CRoomTicket> tickets;
+    Poker::CTournamentInfo spin;
+    spin.m_id = 0;
     for (const TiXmlElement* e = root->FirstChildElement(); e != nullptr; e = e->NextSiblingElement())
     {
         const std::string name = e->Value();
@@ -196,7 +206,47 @@ void CRoomDescription::loadText(const std::string& xml, const std::string& origi
             t.m_numPlayersRegistered = static_cast<std::uint32_t>(r.number("registered", 0, t.m_maxPl, 0));
             t.m_tblSize = static_cast<std::uint32_t>(r.number("tableSize", 2, 10, 9));
             t.m_guaranteedPrizePool = r.number("guaranteed", 0, kMaxAmount, 0);
+            CTournamentExtras x;
+            x.rebuyLevels = static_cast<std::uint32_t>(r.number("rebuys", 0, 100, 0));
+            if (x.rebuyLevels > 0)
+                t.m_flags |= Poker::CTournamentInfo::flagRebuy | Poker::CTournamentInfo::flagRebuy2;
+            if (r.number("addon", 0, 1, 0) != 0)
+                t.m_flags |= Poker::CTournamentInfo::flagAddon;
+            x.satelliteFor = static_cast<std::uint32_t>(r.number("satellite", 0, 0x7FFFFFFF, 0));
+            if (x.satelliteFor != 0)
+                t.m_flags |= Poker::CTournamentInfo::flagSatellite;
+            extras[t.m_id] = x;
             tournaments.push_back(t);
+        }
+        else if (name == "ticket")
+        {
+            CRoomTicket ticket;
+            ticket.tournamentId = static_cast<std::uint32_t>(r.number("tournament", 1, 0x7FFFFFFF, 0, true));
+            if (tournamentIds.count(ticket.tournamentId) == 0)
+                r.fail("attribute 'tournament' names no tournament listed before it");
+            ticket.name = r.text("name", 64, true).c_str();
+            ticket.amount = r.number("amount", 0, kMaxAmount, 0);
+            ticket.moneyType = r.code("money", 'R');
+            ticket.status = r.code("status", 'A');
+            ticket.convertible = r.number("convertible", 0, 1, 0) != 0;
+            tickets.push_back(ticket);
+        }
+        else if (name == "spin")
+        {
+            if (spin.m_id != 0)
+                r.fail("a second spin");
+            spin.m_id = static_cast<std::uint32_t>(r.number("id", 1, 0x7FFFFFFF, 0, true));
+            if (!tournamentIds.insert(spin.m_id).second)
+                r.fail("tournament id used twice");
+            spin.m_name = r.text("name", 64, true);
+            spin.m_tournamentType = 'G';
+            spin.m_gameType = r.code("game", 'H');
+            spin.m_potType = r.code("pot", 'U');
+            spin.m_moneyType = r.code("money", 'R');
+            spin.m_prizeDistribution = 'P';
+            spin.m_maxPl = 3;
+            spin.m_tblSize = 3;
+            spin.m_state = 'G';
         }
         else if (name == "club")
         {
@@ -252,6 +302,9 @@ void CRoomDescription::loadText(const std::string& xml, const std::string& origi
     m_tables = std::move(tables);
     m_tournaments = std::move(tournaments);
     m_clubs = std::move(clubs);
+    m_extras = std::move(extras);
+    m_tickets = std::move(tickets);
+    m_spin = spin;
 }
 
 bool CRoomClub::isMember(const std::string& login) const
@@ -328,6 +381,9 @@ void CRoomDescription::generate(std::size_t tableCount, std::size_t tournamentCo
     m_tables = std::move(tables);
     m_tournaments = std::move(tournaments);
     m_clubs.clear();
+    m_extras.clear();
+    m_tickets.clear();
+    m_spin = Poker::CTournamentInfo();
 }
 
 void CRoomDescription::setGameServerId(std::uint32_t id)

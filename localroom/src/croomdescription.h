@@ -26,13 +26,35 @@ struct CRoomClub
     bool isMember(const std::string& login) const;
 };
 
+// What a tournament of the room does beyond its lobby record.
+struct CTournamentExtras
+{
+    std::uint32_t rebuyLevels = 0;  // levels during which rebuys are sold (0: no rebuys)
+    std::uint32_t satelliteFor = 0; // the tournament whose tickets this one awards (0: none)
+};
+
+// A ticket every account holds from its first request on.
+struct CRoomTicket
+{
+    std::uint32_t tournamentId = 0;
+    std::string name;
+    long long amount = 0;
+    std::int32_t moneyType = 'R';
+    std::int32_t status = 'A'; // 'A' usable, 'U' used, 'E' expired, 'C' converted to money
+    bool convertible = false;
+};
+
 // The tables and tournaments that the room lists in its lobby. Read from an XML file:
 //   <room>
 //     <table id="1" name="Alderney" game="H" pot="U" money="R" sb="50" bb="100" ante="0"
 //            seats="9" players="4"/>
 //     <tournament id="101" name="Sunday Starter" type="S" game="H" pot="U" money="R"
 //                 buyin="1000" fee="100" start="2026-12-20 18:00:00" registered="12"
-//                 maxPlayers="500" tableSize="9" guaranteed="100000" state="G"/>
+//                 maxPlayers="500" tableSize="9" guaranteed="100000" state="G"
+//                 rebuys="2" addon="1"/>
+//     <ticket tournament="101" name="Sunday Starter ticket" amount="1100" money="R" status="A"
+//             convertible="1"/>
+//     <spin id="600" name="Spin &amp; Go" game="H" pot="U" money="R"/>
 //     <club id="7" name="Harbour" owner="alice" members="bob,carol" tables="1" tournaments="101"
 //           balance="C:50000"/>
 //   </room>
@@ -60,6 +82,10 @@ public:
     const std::vector<Poker::CTableInfo>& tables() const { return m_tables; }
     const std::vector<Poker::CTournamentInfo>& tournaments() const { return m_tournaments; }
     const std::vector<CRoomClub>& clubs() const { return m_clubs; }
+    CTournamentExtras extras(std::uint32_t tournamentId) const;
+    const std::vector<CRoomTicket>& tickets() const { return m_tickets; }
+    // The template of the spin-and-go games (a three-seat sit-and-go); id 0 when there is none.
+    const Poker::CTournamentInfo& spin() const { return m_spin; }
     // The club with the id; null when there is none.
     const CRoomClub* club(std::uint32_t id) const;
 
@@ -67,6 +93,9 @@ private:
     std::vector<Poker::CTableInfo> m_tables;
     std::vector<Poker::CTournamentInfo> m_tournaments;
     std::vector<CRoomClub> m_clubs;
+    std::map<std::uint32_t, CTournamentExtras> m_extras;
+    std::vector<CRoomTicket> m_tickets;
+    Poker::CTournamentInfo m_spin;
 };
 
 } // namespace localroom

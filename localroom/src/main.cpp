@@ -45,10 +45,13 @@ const char* const kUsage =
     "  --move-seconds N     a player's time to act before the timer folds (default 20)\n"
     "  --hand-pause-ms N    pause between hands (default 2000)\n"
     "  --hands-per-level N  sit-and-go blinds rise after this many hands (default 6)\n"
+    "  --offer-seconds N    how long a seat offered to a waiting player is kept (default 30)\n"
     "  --fault KNOB         repeatable: no-handshake, drop-ping, refuse-version, bad-config, "
     "refuse-options,\n"
     "                       close-abrupt[@Type], close-notify[@Type], zero-frame[@Type],\n"
-    "                       oversize-frame[@Type], unknown-type[@Type], stall@Type[:seconds]\n"
+    "                       oversize-frame[@Type], unknown-type[@Type], stall@Type[:seconds],\n"
+    "                       close-table@TableId, cut@lobby|app|game (once each),\n"
+    "                       refuse-entry@TournamentId (the next entry), spin-fail\n"
     "  --control FILE       fault lines, re-read whenever the file changes\n"
     "  --echo               print the conversation on standard output too\n"
     "  --stop-on-eof        stop when standard input ends (for a parent that runs the room)\n"
@@ -184,7 +187,8 @@ int main(int argc, char** argv)
             settings.roomFile = value("--room");
         else if (arg == "--tables" || arg == "--tournaments" || arg == "--seed" || arg == "--lobby-port" ||
                  arg == "--app-port" || arg == "--game-port" || arg == "--bot-delay-ms" ||
-                 arg == "--move-seconds" || arg == "--hand-pause-ms" || arg == "--hands-per-level")
+                 arg == "--move-seconds" || arg == "--hand-pause-ms" || arg == "--hands-per-level" ||
+                 arg == "--offer-seconds")
         {
             const char* text = value(arg.c_str());
             const bool port = arg == "--lobby-port" || arg == "--app-port" || arg == "--game-port";
@@ -216,6 +220,8 @@ int main(int argc, char** argv)
                 settings.botDelayMs = static_cast<std::int64_t>(number);
             else if (arg == "--move-seconds")
                 settings.moveSeconds = static_cast<std::uint32_t>(std::clamp(number, 1ULL, 3600ULL));
+            else if (arg == "--offer-seconds")
+                settings.offerSeconds = static_cast<std::uint32_t>(std::clamp(number, 1ULL, 3600ULL));
             else if (arg == "--hands-per-level")
                 settings.handsPerLevel = static_cast<std::uint32_t>(std::max(1ULL, number));
             else

@@ -364,6 +364,24 @@ std::unique_ptr<Client> openLobby(Room& room)
     return client;
 }
 
+std::unique_ptr<Client> loggedInClient(Room& room, int port, bool lobby, const AccountSpec& account)
+{
+    constexpr int kLoggedIn = 2;
+    auto client = std::make_unique<Client>(room.caPem(), port);
+    if (!client->waitConnected())
+        throw std::runtime_error("no TLS connection: " + client->closeError());
+    const std::uint32_t version = client->sendVersion();
+    if (!client->waitForReply(version) || (lobby && !client->waitForType("LobbyState")) ||
+        !client->waitForType("ConfigureClient"))
+        throw std::runtime_error("no opening");
+    const Message reply = client->waitForReply(sendLogin(*client, account.login, account.password));
+    if (!reply || reply->get<int>("resultCode") != kLoggedIn)
+        throw std::runtime_error("login failed");
+    if (lobby && !client->waitForType("UserDetails"))
+        throw std::runtime_error("no user details");
+    return client;
+}
+
 std::uint32_t sendLogin(Client& client, const std::string& login, const std::string& password,
                         const std::string& code)
 {

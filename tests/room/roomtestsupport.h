@@ -136,6 +136,9 @@ private:
 // Connects, announces the version and reads the opening messages ("Result", "LobbyState" on the
 // lobby, "ConfigureClient").
 std::unique_ptr<Client> openLobby(Room& room);
+// A connection to a port of the room, version announced, opening read and logged in; throws
+// std::runtime_error when any step fails.
+std::unique_ptr<Client> loggedInClient(Room& room, int port, bool lobby, const AccountSpec& account);
 std::uint32_t sendLogin(Client& client, const std::string& login, const std::string& password,
                         const std::string& code = std::string());
 

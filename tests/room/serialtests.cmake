@@ -6,4 +6,7 @@ set_tests_properties(
   "Games/PlayTable.FiftyHandsAgainstBotsReplayStateByState/HoldemFixedLimit"
   "Games/PlayTable.FiftyHandsAgainstBotsReplayStateByState/OmahaPotLimit"
   "Games/PlayTable.FiftyHandsAgainstBotsReplayStateByState/OmahaHiLoPotLimit"
+  "Games/PlayTable.FiftyHandsAgainstBotsReplayStateByState/OmahaFivePotLimit"
+  "Games/PlayTable.FiftyHandsAgainstBotsReplayStateByState/SixPlusNoLimit"
+  "TournamentServices.TwoSpinsAreBotFilledListTheirPoolsAndPayTheDrawnOne"
   PROPERTIES RUN_SERIAL TRUE)

@@ -148,6 +148,16 @@ TEST_P(DealerGames, BotHandsReplayPayAndConserveChips)
         viewers.publish();
         dealer.dealHand();
         viewers.publish();
+        // Each game's number of cards; a short deck has no twos to fives.
+        const Poker::CGameParameters params(c.gameType);
+        for (std::size_t i = 0; i < 6; ++i)
+        {
+            if (!dealer.inHand(i))
+                continue;
+            ASSERT_EQ(dealer.cardsAt(i).size(), params.m_handCards);
+            for (int card : dealer.cardsAt(i))
+                ASSERT_TRUE(c.gameType != '6' || Poker::cardRank(card) >= 4) << card;
+        }
         for (int moves = 0; dealer.handRunning(); ++moves)
         {
             ASSERT_LT(moves, 500);
@@ -156,7 +166,7 @@ TEST_P(DealerGames, BotHandsReplayPayAndConserveChips)
             const CBotMove move =
                 chooseBotMove(dealer.options(), dealer.betAt(seat), dealer.cashAt(seat), random);
             std::string reason;
-            ASSERT_TRUE(dealer.act(seat, move.action, move.total, reason)) << reason;
+            ASSERT_TRUE(dealer.act(seat, move.action, move.amount, reason)) << reason;
             viewers.publish();
             ASSERT_EQ(dealer.chipsInPlay(), chips);
         }
@@ -165,6 +175,8 @@ TEST_P(DealerGames, BotHandsReplayPayAndConserveChips)
             ASSERT_GE(dealer.cashAt(i), 0);
         showdowns += dealer.lastPots().empty() ? 0 : dealer.lastPots().front().eligible.size() > 1;
         expectPotsFollowTheEvaluator(dealer, c.gameType);
+        for (int card : dealer.board())
+            ASSERT_TRUE(c.gameType != '6' || Poker::cardRank(card) >= 4) << card;
         // Busted players buy in again so that the table keeps going.
         for (std::size_t i = 0; i < 6; ++i)
         {
@@ -183,7 +195,8 @@ TEST_P(DealerGames, BotHandsReplayPayAndConserveChips)
 const GameCase kGames[] = {
     {"HoldemNoLimit", 'H', 'U', 0, 50},     {"HoldemFixed", 'H', 'F', 0, 50},
     {"HoldemAnte", 'H', 'U', 2, 0},         {"OmahaPotLimit", 'O', 'P', 0, 50},
-    {"OmahaHiLoPotLimit", 'P', 'P', 0, 50},
+    {"OmahaHiLoPotLimit", 'P', 'P', 0, 50}, {"OmahaFivePotLimit", 'X', 'P', 0, 50},
+    {"SixPlusNoLimit", '6', 'U', 0, 50},
 };
 
 INSTANTIATE_TEST_SUITE_P(Games, DealerGames, ::testing::ValuesIn(kGames),
@@ -305,6 +318,119 @@ TEST(DealerPots, HighLowSplitsBetweenTheBestHighAndTheBestLow)
     EXPECT_EQ(dealer.lastPots()[0].lowWinners, std::vector<std::size_t>{1});
     EXPECT_EQ(dealer.cashAt(0), 100);
     EXPECT_EQ(dealer.cashAt(1), 100);
+}
+
+// Seats that do not post automatically are asked for their blinds before the cards.
+TEST(DealerBlinds, APersonIsOfferedTheBlindsAsMovesBeforeTheCards)
+{
+    CSeededRandom random(3);
+    CDealer dealer(holdem(), 3, random);
+    for (std::size_t seat = 0; seat < 3; ++seat)
+    {
+        dealer.seatPlayer(seat, static_cast<std::uint32_t>(seat + 1), "p", 500);
+        dealer.setAutoBlinds(seat, false);
+    }
+    Viewers viewers(dealer);
+    dealer.beginHand(1);
+    viewers.publish();
+    dealer.dealHand();
+    viewers.publish();
+    // Button 0, small blind 1, big blind 2.
+    std::string reason;
+    ASSERT_EQ(dealer.activeSeat(), 1u);
+    EXPECT_EQ(dealer.options().actions, (std::set<int>{paSmallBlind}));
+    EXPECT_EQ(dealer.stateFor(1).m_availableActions, (std::set<int32_t>{paSmallBlind}));
+    EXPECT_TRUE(dealer.stateFor(1).m_seats[1].m_cards.cards().empty());
+    EXPECT_FALSE(dealer.act(1, paCall, 0, reason));
+    ASSERT_TRUE(dealer.act(1, paSmallBlind, 0, reason)) << reason;
+    viewers.publish();
+    ASSERT_EQ(dealer.activeSeat(), 2u);
+    EXPECT_EQ(dealer.options().actions, (std::set<int>{paBigBlind}));
+    ASSERT_TRUE(dealer.act(2, paBigBlind, 0, reason)) << reason;
+    viewers.publish();
+    EXPECT_EQ(dealer.betAt(1), 5);
+    EXPECT_EQ(dealer.betAt(2), 10);
+    EXPECT_EQ(dealer.activeSeat(), 0u);
+    EXPECT_EQ(dealer.stateFor(0).m_seats[0].m_cards.cards().size(), 2u);
+    EXPECT_EQ(dealer.options().call, 10);
+    EXPECT_EQ(dealer.chipsInPlay(), 1500);
+}
+
+TEST(DealerBlinds, ADeclinedBigBlindSitsTheSeatOutAndPassesOn)
+{
+    CSeededRandom random(4);
+    CDealer dealer(holdem(), 4, random);
+    for (std::size_t seat = 0; seat < 4; ++seat)
+        dealer.seatPlayer(seat, static_cast<std::uint32_t>(seat + 1), "p", 500);
+    dealer.setAutoBlinds(2, false);
+    Viewers viewers(dealer);
+    dealer.beginHand(1);
+    viewers.publish();
+    dealer.dealHand();
+    viewers.publish();
+    ASSERT_EQ(dealer.activeSeat(), 2u);
+    ASSERT_EQ(dealer.awaitingBlind(), paBigBlind);
+    std::string reason;
+    ASSERT_TRUE(dealer.act(2, paFold, 0, reason)) << reason;
+    viewers.publish();
+    EXPECT_TRUE(dealer.sittingOut(2));
+    EXPECT_FALSE(dealer.inHand(2));
+    // Seat 3 posts the big blind in its place and the cards go to the three others.
+    EXPECT_EQ(dealer.betAt(3), 10);
+    EXPECT_EQ(dealer.betAt(1), 5);
+    EXPECT_TRUE(dealer.stateFor(2).m_seats[2].m_cards.cards().empty());
+    EXPECT_EQ(dealer.activeSeat(), 0u);
+    EXPECT_EQ(dealer.chipsInPlay(), 2000);
+}
+
+TEST(DealerBlinds, HeadsUpADeclinedBlindEndsTheHandAndReturnsThePostedOne)
+{
+    CSeededRandom random(5);
+    CDealer dealer(holdem(), 2, random);
+    dealer.seatPlayer(0, 1, "a", 500);
+    dealer.seatPlayer(1, 2, "b", 500);
+    dealer.setAutoBlinds(1, false);
+    Viewers viewers(dealer);
+    dealer.beginHand(1);
+    viewers.publish();
+    dealer.dealHand();
+    viewers.publish();
+    ASSERT_EQ(dealer.activeSeat(), 1u);
+    dealer.timeOut(1);
+    viewers.publish();
+    EXPECT_FALSE(dealer.handRunning());
+    EXPECT_EQ(dealer.cashAt(0), 500);
+    EXPECT_EQ(dealer.cashAt(1), 500);
+    EXPECT_TRUE(dealer.sittingOut(1));
+}
+
+// A no-limit raise carries the chips it adds to the seat's bet, not the new total.
+TEST(DealerBets, ARaiseOverAnOwnBetAddsExactlyItsAmount)
+{
+    CSeededRandom random(6);
+    CDealer dealer(holdem(), 3, random);
+    for (std::size_t seat = 0; seat < 3; ++seat)
+        dealer.seatPlayer(seat, static_cast<std::uint32_t>(seat + 1), "p", 1000);
+    Viewers viewers(dealer);
+    dealer.beginHand(1);
+    viewers.publish();
+    dealer.dealHand();
+    viewers.publish();
+    std::string reason;
+    ASSERT_TRUE(dealer.act(0, paRaise, 30, reason)) << reason; // to 30
+    viewers.publish();
+    ASSERT_TRUE(dealer.act(1, paFold, 0, reason)) << reason;
+    viewers.publish();
+    ASSERT_EQ(dealer.activeSeat(), 2u);
+    ASSERT_EQ(dealer.betAt(2), 10);
+    ASSERT_TRUE(dealer.act(2, paRaise, 75, reason)) << reason; // 10 + 75 = 85
+    viewers.publish();
+    EXPECT_EQ(dealer.betAt(2), 85);
+    EXPECT_EQ(dealer.cashAt(2), 915);
+    // Out of range amounts are clamped: at least the smallest raise, at most the stack.
+    ASSERT_TRUE(dealer.act(0, paRaise, 1, reason)) << reason;
+    viewers.publish();
+    EXPECT_EQ(dealer.betAt(0), 85 + 55);
 }
 
 TEST(DealerLimits, FixedLimitStakesAreTheBetSizesAndFourBetsCapARound)

@@ -8,6 +8,7 @@
 
 #include "gamestate/cclientgamestate.h"
 #include "records/cchatmessageinfo.h"
+#include "records/chistoryplayerintournamentrec.h"
 #include "records/ctableevent.h"
 #include "records/ctableinfo.h"
 #include "records/ctableplayerinfo.h"
@@ -35,6 +36,8 @@ const char* const kRoomXml = R"(<?xml version="1.0" encoding="UTF-8"?>
   <table id="2" name="HoldemFixed" game="H" pot="F" money="R" sb="5" bb="10" seats="6" players="5"/>
   <table id="3" name="Omaha" game="O" pot="P" money="R" sb="5" bb="10" seats="6" players="5"/>
   <table id="4" name="OmahaHiLo" game="P" pot="P" money="P" sb="5" bb="10" seats="6" players="5"/>
+  <table id="5" name="OmahaFive" game="X" pot="P" money="R" sb="5" bb="10" seats="6" players="5"/>
+  <table id="6" name="SixPlus" game="6" pot="U" money="R" sb="5" bb="10" seats="6" players="5"/>
   <tournament id="201" name="Sit and Go" type="G" game="H" pot="U" money="R" buyin="200" fee="20"
               maxPlayers="4" tableSize="4"/>
 </room>
@@ -150,7 +153,13 @@ public:
         const auto& can = state.m_availableActions;
         const unsigned roll = m_policy() % 100;
         int action = 1; // fold
-        if (roll < 12 && (can.count(8) || can.count(9)))
+        if (can.count(6) || can.count(7))
+        {
+            // The blinds are offered as moves: post them.
+            action = can.count(6) ? 6 : 7;
+            ++m_blindsPosted;
+        }
+        else if (roll < 12 && (can.count(8) || can.count(9)))
             action = can.count(8) ? 8 : 9;
         else if (can.count(2))
             action = 2;
@@ -186,6 +195,7 @@ public:
     void setTournament() { m_tournament = true; }
     int hands() const { return m_hands; }
     int moves() const { return m_moves; }
+    int blindsPosted() const { return m_blindsPosted; }
     int failures() const { return m_failures; }
     std::size_t states() const { return m_states; }
     const Poker::CClientGameState* last() const { return m_last.get(); }
@@ -199,6 +209,7 @@ private:
     std::set<std::uint32_t> m_handsSeen;
     int m_hands = 0;
     int m_moves = 0;
+    int m_blindsPosted = 0;
     int m_failures = 0;
     std::size_t m_states = 0;
     bool m_toppingUp = false;
@@ -279,6 +290,8 @@ TEST_P(PlayTable, FiftyHandsAgainstBotsReplayStateByState)
         ASSERT_EQ(follower.failures(), 0);
     }
     EXPECT_GT(follower.moves(), kHands);
+    // Over fifty hands at six seats the player's blinds came round several times.
+    EXPECT_GE(follower.blindsPosted(), 10);
 
     auto leave = game->make("LeaveTable");
     leave->set<unsigned int>("tableId", c.tableId);
@@ -291,10 +304,8 @@ TEST_P(PlayTable, FiftyHandsAgainstBotsReplayStateByState)
 }
 
 const TableCase kTables[] = {
-    {"HoldemNoLimit", 1},
-    {"HoldemFixedLimit", 2},
-    {"OmahaPotLimit", 3},
-    {"OmahaHiLoPotLimit", 4},
+    {"HoldemNoLimit", 1},     {"HoldemFixedLimit", 2},  {"OmahaPotLimit", 3},
+    {"OmahaHiLoPotLimit", 4}, {"OmahaFivePotLimit", 5}, {"SixPlusNoLimit", 6},
 };
 
 INSTANTIATE_TEST_SUITE_P(Games, PlayTable, ::testing::ValuesIn(kTables),
@@ -442,6 +453,18 @@ TEST_F(Play, ASitAndGoWithBotsRunsToItsFinish)
     EXPECT_GE(highestLevel, 1);
     EXPECT_TRUE(lobby->waitForType("TournamentClosed"));
     EXPECT_TRUE(s_room->waitForConversation("201: finished"));
+    // The player's tournament history has the finish: what was paid, the place, and the whole pool
+    // of four buy-ins for a winner.
+    const Message history = lobby->waitForReply(lobby->send("HistoryPlayerInTournamentReqest"));
+    ASSERT_TRUE(history);
+    const auto& items = history->elements<Poker::CHistoryPlayerInTournamentRec>("items");
+    ASSERT_EQ(items.count(), 1u);
+    EXPECT_EQ(items.at(0).m_tournamentId, 201u);
+    EXPECT_EQ(items.at(0).m_totalBuyIn, 220);
+    EXPECT_EQ(items.at(0).m_placeFrom, items.at(0).m_placeTo);
+    EXPECT_GE(items.at(0).m_placeFrom, 1);
+    EXPECT_LE(items.at(0).m_placeFrom, 4);
+    EXPECT_EQ(items.at(0).m_mainPrizeAmount, items.at(0).m_placeFrom == 1 ? 800 : 0);
     // Every seat of the last state but one is empty or has no chips: one winner.
     ASSERT_NE(follower.last(), nullptr);
     int withChips = 0;

@@ -1,0 +1,182 @@
+#include "chandstore.h"
+
+#include "logic/cardutils.h"
+
+#include <algorithm>
+
+namespace localroom
+{
+
+namespace
+{
+
+std::string escapeHtml(const std::string& text)
+{
+    std::string out;
+    for (char c : text)
+    {
+        switch (c)
+        {
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '&':
+            out += "&amp;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        default:
+            out += c;
+        }
+    }
+    return out;
+}
+
+std::string cardsText(const std::vector<int>& cards)
+{
+    return cards.empty() ? std::string("-") : std::string(Poker::cardsAsStringNoNLS(cards).c_str());
+}
+
+std::uint32_t share(std::uint32_t part, std::uint32_t whole)
+{
+    return whole == 0 ? 0 : static_cast<std::uint32_t>((100ULL * part + whole / 2) / whole);
+}
+
+} // namespace
+
+void CHandStore::add(CHandRecord record)
+{
+    bool showdown = false;
+    for (const auto& p : record.players)
+        showdown = showdown || p.shown;
+    for (const auto& p : record.players)
+    {
+        CCounts& c = m_counts[p.playerId][record.gameType];
+        ++c.hands;
+        c.voluntary += p.voluntary ? 1 : 0;
+        c.raisedPreflop += p.raisedPreflop ? 1 : 0;
+        if (showdown && p.shown)
+        {
+            ++c.showdowns;
+            c.showdownsWon += p.net > 0 ? 1 : 0;
+        }
+    }
+    m_hands.push_back(std::move(record));
+    while (m_hands.size() > kKeptHands)
+        m_hands.pop_front();
+}
+
+const CHandRecord* CHandStore::handOf(std::uint32_t gameId, std::uint32_t playerId) const
+{
+    for (const CHandRecord& h : m_hands)
+    {
+        if (h.gameId != gameId)
+            continue;
+        for (const auto& p : h.players)
+        {
+            if (p.playerId == playerId)
+                return &h;
+        }
+        return nullptr;
+    }
+    return nullptr;
+}
+
+std::vector<Poker::CHandHistoryRec> CHandStore::history(std::uint32_t playerId, std::uint32_t tableId) const
+{
+    std::vector<Poker::CHandHistoryRec> recs;
+    for (auto it = m_hands.rbegin(); it != m_hands.rend() && recs.size() < kHistoryLength; ++it)
+    {
+        const CHandRecord& h = *it;
+        if (tableId != 0 && h.tableId != tableId)
+            continue;
+        const auto p =
+            std::find_if(h.players.begin(), h.players.end(),
+                         [playerId](const CHandRecord::CPlayer& x) { return x.playerId == playerId; });
+        if (p == h.players.end())
+            continue;
+        Poker::CHandHistoryRec r;
+        r.m_gameId = h.gameId;
+        r.m_tableId = h.tableId;
+        r.m_tableName = lum::base::CStringUtf8(h.tableName);
+        r.m_gameStart = lum::base::CStringUtf8(h.start);
+        r.m_gameEnd = lum::base::CStringUtf8(h.end);
+        r.m_result = lum::base::CStringUtf8(p->net > 0   ? "won " + std::to_string(p->net)
+                                            : p->net < 0 ? "lost " + std::to_string(-p->net)
+                                                         : std::string("even"));
+        r.m_gamePot = h.pot;
+        r.m_replayReady = h.replays.count(playerId) != 0;
+        r.m_tableCards = Poker::CCardsSet(h.board);
+        r.m_handCards = Poker::CCardsSet(p->cards);
+        recs.push_back(r);
+    }
+    return recs;
+}
+
+bool CHandStore::replay(std::uint32_t gameId, std::uint32_t playerId, Poker::CGameReplayInfo& out) const
+{
+    const CHandRecord* h = handOf(gameId, playerId);
+    if (h == nullptr)
+        return false;
+    const auto it = h->replays.find(playerId);
+    if (it == h->replays.end())
+        return false;
+    out = it->second;
+    return true;
+}
+
+bool CHandStore::report(std::uint32_t gameId, std::uint32_t playerId, std::string& html) const
+{
+    const CHandRecord* h = handOf(gameId, playerId);
+    if (h == nullptr)
+        return false;
+    html = "<html><body><h3>" + escapeHtml(h->tableName) + ", game " + std::to_string(h->gameId) + "</h3>\n";
+    html += "<p>Started " + escapeHtml(h->start) + ", ended " + escapeHtml(h->end) + "</p>\n<table>\n";
+    html += "<tr><th>Seat</th><th>Player</th><th>Cards</th><th>Result</th></tr>\n";
+    std::vector<std::string> winners;
+    for (const auto& p : h->players)
+    {
+        // The player's own cards, and the others' only where the hand showed them.
+        const bool visible = p.playerId == playerId || p.shown;
+        html += "<tr><td>" + std::to_string(p.seat + 1) + "</td><td>" + escapeHtml(p.nick) + "</td><td>" +
+                (visible ? cardsText(p.cards) : std::string("hidden")) + "</td><td>" +
+                (p.net > 0 ? "+" : "") + std::to_string(p.net) + "</td></tr>\n";
+        if (p.net > 0)
+            winners.push_back(escapeHtml(p.nick));
+    }
+    html += "</table>\n<p>Board: " + cardsText(h->board) + "</p>\n<p>Pot: " + std::to_string(h->pot) +
+            ", rake: " + std::to_string(h->rake) + "</p>\n";
+    for (const std::string& w : winners)
+        html += "<p>Winner: " + w + "</p>\n";
+    html += "</body></html>\n";
+    return true;
+}
+
+std::vector<Poker::CPlayerStatisticInfo> CHandStore::statistics(std::uint32_t asker,
+                                                                std::uint32_t playerId) const
+{
+    std::vector<Poker::CPlayerStatisticInfo> out;
+    const auto it = m_counts.find(playerId);
+    if (it == m_counts.end())
+        return out;
+    for (const auto& [gameType, c] : it->second)
+    {
+        Poker::CPlayerStatisticInfo s;
+        s.m_plr1 = asker;
+        s.m_plr2 = playerId;
+        s.m_GT = gameType;
+        s.m_numHands = c.hands;
+        s.m_vpip = share(c.voluntary, c.hands);
+        s.m_pfr = share(c.raisedPreflop, c.hands);
+        s.m_wtsd = share(c.showdowns, c.hands);
+        s.m_wsd = share(c.showdownsWon, c.showdowns);
+        out.push_back(s);
+    }
+    return out;
+}
+
+} // namespace localroom

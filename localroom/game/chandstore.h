@@ -1,0 +1,82 @@
+#pragma once
+
+#include "records/cgamereplayinfo.h"
+#include "records/chandhistoryrec.h"
+#include "records/cplayerstatisticinfo.h"
+
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace localroom
+{
+
+// One finished hand as the room keeps it.
+struct CHandRecord
+{
+    struct CPlayer
+    {
+        std::uint32_t playerId = 0;
+        std::string nick;
+        std::size_t seat = 0;
+        std::vector<int> cards;
+        bool shown = false; // the hand showed the cards to everyone
+        long long net = 0;  // won minus put in
+        bool voluntary = false;
+        bool raisedPreflop = false;
+    };
+
+    std::uint32_t gameId = 0;
+    std::uint32_t tableId = 0;
+    std::uint32_t tournamentId = 0;
+    std::string tableName;
+    int gameType = 'H';
+    std::string start;
+    std::string end;
+    long long pot = 0;
+    long long rake = 0;
+    std::vector<int> board;
+    std::vector<CPlayer> players;
+    // What each person dealt in saw, state by state (their own cards, the others' once shown).
+    std::map<std::uint32_t, Poker::CGameReplayInfo> replays;
+};
+
+// The hands the room dealt, for the players' histories, replays and reports, and the running
+// statistics of every player (bots included) per game type. Only the latest hands are kept.
+class CHandStore
+{
+public:
+    static constexpr std::size_t kKeptHands = 5000;
+    static constexpr std::size_t kHistoryLength = 100;
+
+    void add(CHandRecord record);
+
+    // The latest hands the player played at the table (every table for 0), newest first.
+    std::vector<Poker::CHandHistoryRec> history(std::uint32_t playerId, std::uint32_t tableId) const;
+    // The hand, when the player played it; null otherwise.
+    const CHandRecord* handOf(std::uint32_t gameId, std::uint32_t playerId) const;
+    // The hand as the player saw it; false when the player did not play it or it is gone.
+    bool replay(std::uint32_t gameId, std::uint32_t playerId, Poker::CGameReplayInfo& out) const;
+    // A small HTML page of the hand: players, the cards the player may see, board, winners.
+    bool report(std::uint32_t gameId, std::uint32_t playerId, std::string& html) const;
+    // One record per game type the player was dealt in; asker goes into plr1.
+    std::vector<Poker::CPlayerStatisticInfo> statistics(std::uint32_t asker, std::uint32_t playerId) const;
+    std::size_t size() const { return m_hands.size(); }
+
+private:
+    struct CCounts
+    {
+        std::uint32_t hands = 0;
+        std::uint32_t voluntary = 0;
+        std::uint32_t raisedPreflop = 0;
+        std::uint32_t showdowns = 0;
+        std::uint32_t showdownsWon = 0;
+    };
+
+    std::deque<CHandRecord> m_hands;
+    std::map<std::uint32_t, std::map<int, CCounts>> m_counts; // player, game type
+};
+
+} // namespace localroom

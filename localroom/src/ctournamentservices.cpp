@@ -1,0 +1,559 @@
+// The tournament services of the game server: details, prizes and levels, subscriptions, the
+// player's tournaments and tables, tickets, spin-and-go registration and quick seats.
+#include "cgameserver.h"
+
+#include "croom.h"
+
+#include "records/clevelsconfig.h"
+#include "records/cplayerintournamentinfo.h"
+#include "records/cprizeconfig.h"
+#include "records/ctableseat.h"
+#include "records/ctournamentfutureprizedistribution.h"
+#include "records/ctournamentprizedistribution.h"
+
+#include <tinyxml.h>
+
+#include <algorithm>
+
+namespace localroom
+{
+
+namespace
+{
+
+using lum::base::CStringUtf8;
+
+constexpr std::size_t kMaxSpinsPerRequest = 10;
+// Spin multipliers of the buy-in and how often each is drawn, per thousand; the last is the
+// item's largest multiplier.
+constexpr std::uint32_t kSpinMultipliers[] = {2, 3, 5, 10, 25};
+constexpr std::uint32_t kSpinWeights[] = {600, 250, 100, 35, 10}; // the rest: the largest
+const char* const kSitAndGoLevels = "LocalSitAndGo";
+
+std::string percentText(long long part, long long whole)
+{
+    if (whole <= 0)
+        return "0%";
+    const long long tenths = (part * 1000 + whole / 2) / whole;
+    return std::to_string(tenths / 10) + (tenths % 10 != 0 ? "." + std::to_string(tenths % 10) : "") + "%";
+}
+
+} // namespace
+
+std::vector<CGameServer::CTicket>& CGameServer::ticketsOf(std::uint32_t playerId)
+{
+    auto [it, fresh] = m_tickets.try_emplace(playerId);
+    if (fresh)
+    {
+        for (const CRoomTicket& t : m_room.description().tickets())
+        {
+            CTicket ticket;
+            ticket.tournamentId = t.tournamentId;
+            ticket.info.m_id = m_nextTicketId++;
+            ticket.info.m_name = CStringUtf8(t.name);
+            ticket.info.m_status = t.status;
+            ticket.info.m_amount = t.amount;
+            ticket.info.m_moneyType = t.moneyType;
+            ticket.info.m_isConvertible = t.convertible;
+            ticket.info.m_expirationDate =
+                CStringUtf8(t.status == 'E' ? "2026-01-01 00:00:00" : "2027-12-31 23:59:59");
+            it->second.push_back(ticket);
+        }
+    }
+    return it->second;
+}
+
+CGameServer::CTicket* CGameServer::usableTicket(std::uint32_t playerId, std::uint32_t ticketId,
+                                                std::uint32_t tournamentId)
+{
+    for (CTicket& t : ticketsOf(playerId))
+    {
+        if (t.info.m_id == ticketId && t.info.m_status == 'A' && t.tournamentId == tournamentId)
+            return &t;
+    }
+    return nullptr;
+}
+
+bool CGameServer::findTournament(std::uint32_t tournamentId, Poker::CTournamentInfoEx& out) const
+{
+    const auto sng = m_sitAndGos.find(tournamentId);
+    if (sng != m_sitAndGos.end())
+    {
+        out = tournamentInfo(*sng->second);
+        return true;
+    }
+    for (const Poker::CTournamentInfo& t : m_room.description().tournaments())
+    {
+        if (t.m_id != tournamentId)
+            continue;
+        out = Poker::CTournamentInfoEx();
+        static_cast<Poker::CTournamentInfo&>(out) = t;
+        return true;
+    }
+    return false;
+}
+
+const std::vector<CGameServer::CSpinPrizeItem>& CGameServer::spinPrizeItems()
+{
+    if (m_spinItemsRead)
+        return m_spinItems;
+    m_spinItemsRead = true;
+    TiXmlDocument document;
+    document.Parse(m_room.miniConfigXml().c_str());
+    const TiXmlElement* root = document.RootElement();
+    const TiXmlElement* table = root == nullptr ? nullptr : root->FirstChildElement("spin-prize-table");
+    for (const TiXmlElement* e = table == nullptr ? nullptr : table->FirstChildElement("spin-prize-item");
+         e != nullptr; e = e->NextSiblingElement("spin-prize-item"))
+    {
+        CSpinPrizeItem item;
+        const char* buyIn = e->Attribute("buyin");
+        const char* fee = e->Attribute("entryfee");
+        const char* max = e->Attribute("max-multiplier");
+        if (buyIn == nullptr || fee == nullptr || max == nullptr)
+            continue;
+        item.buyIn = std::atoll(buyIn);
+        item.entryFee = std::atoll(fee);
+        item.maxMultiplier = static_cast<std::uint32_t>(std::strtoul(max, nullptr, 10));
+        if (item.buyIn > 0 && item.entryFee >= 0 && item.maxMultiplier > 25)
+            m_spinItems.push_back(item);
+    }
+    return m_spinItems;
+}
+
+std::uint32_t CGameServer::startSpin(CRoomConnection& c, const CSpinPrizeItem& item)
+{
+    const Poker::CTournamentInfo& spin = m_room.description().spin();
+    Poker::CTournamentInfo info = spin;
+    info.m_id = m_nextSpinId++;
+    info.m_buyIn = item.buyIn;
+    info.m_fee = item.entryFee;
+    info.m_gameServerId = spin.m_gameServerId;
+    CSpin drawn;
+    for (std::uint32_t m : kSpinMultipliers)
+        drawn.pools.push_back(item.buyIn * m);
+    drawn.pools.push_back(item.buyIn * item.maxMultiplier);
+    const std::uint32_t roll = m_random.below(1000);
+    std::uint32_t sum = 0;
+    drawn.index = static_cast<std::int32_t>(drawn.pools.size() - 1);
+    for (std::size_t i = 0; i < std::size(kSpinWeights); ++i)
+    {
+        sum += kSpinWeights[i];
+        if (roll < sum)
+        {
+            drawn.index = static_cast<std::int32_t>(i);
+            break;
+        }
+    }
+    drawn.pool = drawn.pools[static_cast<std::size_t>(drawn.index)];
+    auto sng = std::make_unique<CSitAndGo>(info, m_settings.sitAndGoChips, m_settings.handsPerLevel);
+    sng->setPrizePool(drawn.pool);
+    std::string reason;
+    sng->registerPlayer(c.session().playerId, c.session().login, reason);
+    sng->notePaid(c.session().playerId, item.buyIn + item.entryFee);
+    CSitAndGo& started = *sng;
+    m_spins[info.m_id] = drawn;
+    m_sitAndGos.emplace(info.m_id, std::move(sng));
+    m_room.log().event(c.id(), "game", "spin",
+                       std::to_string(info.m_id) + ": pool " + std::to_string(drawn.pool) + " drawn");
+    // The pools come first, then the start.
+    announceToPlayer(c.session().playerId, true,
+                     [&]
+                     {
+                         auto m = m_room.create("SpinTournamentExtendedInfo");
+                         m->set<unsigned int>("tournamentId", info.m_id);
+                         for (long long pool : drawn.pools)
+                             m->append<long long>("allPossiblePrizePools", pool);
+                         return m;
+                     });
+    startSitAndGo(started);
+    return info.m_id;
+}
+
+void CGameServer::registerPlayNowHandler(CHandlerTable& handlers)
+{
+    handlers.add(
+        "ClientPlayNowRequest",
+        [this](CRoomConnection& c, const Poker::CMessage& m)
+        {
+            auto reply = m_room.replyTo(m, "ClientPlayNowResponse");
+            const int gameType = m.get<int>("gameType");
+            const int moneyType = m.get<int>("moneyType");
+            // The first cash table of the game and money with a free seat.
+            const CGameTable* found = nullptr;
+            std::size_t seat = CDealer::kNoSeat;
+            for (const auto& [id, table] : m_tables)
+            {
+                const Poker::CTableInfo& info = table->settings().info;
+                if (table->closed() || table->settings().tournament ||
+                    (gameType != 0 && info.m_gameType != gameType) || info.m_moneyType != moneyType)
+                    continue;
+                seat = table->dealer().freeSeat();
+                if (seat != CDealer::kNoSeat)
+                {
+                    found = table.get();
+                    break;
+                }
+            }
+            reply->set<bool>("success", found != nullptr);
+            reply->set("text", CStringUtf8(found != nullptr ? "OK" : "no table with a free seat"));
+            if (found != nullptr)
+            {
+                const long long buyIn =
+                    std::min(found->maxBuyIn(), std::max(found->minBuyIn(), m.get<long long>("cashAmount")));
+                reply->append(
+                    "tableSeats",
+                    Poker::CTableSeat(
+                        CRoom::kGameServerId, found->id(), found->settings().info.m_moneyType, buyIn,
+                        static_cast<std::uint32_t>(buyIn / std::max(1LL, found->settings().rules.bigBlind)),
+                        seat));
+                reply->append("tables", found->info());
+            }
+            deliver(c.id(), std::move(reply));
+        });
+}
+
+void CGameServer::registerServiceHandlers(CHandlerTable& handlers)
+{
+    auto loggedIn = [this](CRoomConnection& c, const Poker::CMessage& m)
+    {
+        if (c.session().loggedIn)
+            return true;
+        m_room.sendResult(c, m, 1, "log in first");
+        return false;
+    };
+    auto known = [this](CRoomConnection& c, const Poker::CMessage& m, Poker::CTournamentInfoEx& info)
+    {
+        if (findTournament(m.get<unsigned int>("tournamentId"), info))
+            return true;
+        m_room.sendResult(c, m, 1, "no such tournament");
+        return false;
+    };
+
+    handlers.add("GetLobbyTournamentInfo",
+                 [this, known](CRoomConnection& c, const Poker::CMessage& m)
+                 {
+                     Poker::CTournamentInfoEx info;
+                     if (!known(c, m, info))
+                         return;
+                     info.m_playerRegistered = false;
+                     auto reply = m_room.replyTo(m, "LobbyTournamentInfo");
+                     const auto sng = m_sitAndGos.find(info.m_id);
+                     if (sng != m_sitAndGos.end())
+                     {
+                         info.m_playerRegistered =
+                             c.session().loggedIn && sng->second->isRegistered(c.session().playerId);
+                         std::uint32_t index = 0;
+                         for (const auto& [player, nick] : sng->second->players())
+                         {
+                             Poker::CPlayerInTournamentInfo p;
+                             p.m_id = player;
+                             p.m_tournamentId = info.m_id;
+                             p.m_recordId = ++index;
+                             p.m_nick = CStringUtf8(nick);
+                             reply->append("players", p);
+                         }
+                         for (const auto& [tableId, tournament] : m_tournamentOfTable)
+                         {
+                             if (tournament == info.m_id && !m_tables.at(tableId)->closed())
+                                 reply->append("tables", m_tables.at(tableId)->info());
+                         }
+                     }
+                     reply->set("info", info);
+                     deliver(c.id(), std::move(reply));
+                 });
+
+    handlers.add(
+        "TournamentPrizeDistributionRequest",
+        [this, known](CRoomConnection& c, const Poker::CMessage& m)
+        {
+            Poker::CTournamentInfoEx info;
+            if (!known(c, m, info))
+                return;
+            auto reply = m_room.replyTo(m, "TournamentPrizeDistributionResponse");
+            const auto sng = m_sitAndGos.find(info.m_id);
+            if (sng != m_sitAndGos.end())
+            {
+                // A sit-and-go pays its own table; future lines by the seats filled (bots fill the rest,
+                // so only the full table pays).
+                const std::vector<long long> prizes = sng->second->prizes();
+                long long pool = 0;
+                for (long long p : prizes)
+                    pool += p;
+                for (std::size_t i = 0; i < prizes.size(); ++i)
+                {
+                    Poker::CTournamentPrizeDistribution row;
+                    row.m_placeFrom = row.m_placeTo = static_cast<std::uint32_t>(i + 1);
+                    row.m_mainPrizeAmount = prizes[i];
+                    row.m_mainPrizePercent = CStringUtf8(percentText(prizes[i], pool));
+                    reply->append("distributionTable", row);
+                }
+                const std::uint32_t seats = static_cast<std::uint32_t>(sng->second->seats());
+                reply->append("futurePrizeDistributionTable",
+                              Poker::CTournamentFuturePrizeDistribution(
+                                  seats, seats, static_cast<std::uint32_t>(prizes.size()), 0, 0));
+            }
+            else
+            {
+                // A listed tournament pays by the default prize table over its guaranteed pool.
+                const Poker::CPrizeConfig config;
+                const Poker::CPrizeOptions options;
+                const std::uint32_t entrants = std::max<std::uint32_t>(2, info.m_numPlayersRegistered);
+                const std::uint32_t paid = std::max<std::uint32_t>(1, config.paidPlaces(info, entrants));
+                for (std::uint32_t place = 0; place < paid; ++place)
+                    reply->append("distributionTable",
+                                  Poker::CTournamentPrizeDistribution(config, options, info, place, place));
+                // What changes as more players come: the paid places at each size.
+                std::uint32_t from = 2;
+                std::uint32_t places = config.paidPlaces(info, from);
+                for (std::uint32_t n = 3; n <= std::min<std::uint32_t>(info.m_maxPl, 1000) + 1; ++n)
+                {
+                    const std::uint32_t p = n <= info.m_maxPl ? config.paidPlaces(info, n) : 0;
+                    if (p == places && n <= info.m_maxPl)
+                        continue;
+                    reply->append("futurePrizeDistributionTable",
+                                  Poker::CTournamentFuturePrizeDistribution(from, n - 1, places, 0, 0));
+                    from = n;
+                    places = p;
+                }
+            }
+            deliver(c.id(), std::move(reply));
+        });
+
+    handlers.add("RulesConfigRequest",
+                 [this](CRoomConnection& c, const Poker::CMessage&)
+                 {
+                     // The configuration carries no request id: it answers by its type.
+                     auto reply = m_room.create("RulesConfig");
+                     Poker::CLevelsConfig levels;
+                     // The sit-and-go levels beside the default table.
+                     Poker::CLevelTable table;
+                     table.m_name = CStringUtf8(kSitAndGoLevels);
+                     Poker::CTournamentInfo probe;
+                     probe.m_maxPl = probe.m_tblSize = 6;
+                     CSitAndGo sample(probe, m_settings.sitAndGoChips, 1);
+                     for (const CBlindLevel& l : sample.levels())
+                     {
+                         Poker::CLevelStakes stakes;
+                         stakes.m_smallBlind = l.smallBlind;
+                         table.m_levels.push_back(stakes);
+                     }
+                     levels.m_levelTables.push_back(table);
+                     reply->set("prizeConfig", Poker::CPrizeConfig());
+                     reply->set("levelsConfig", levels);
+                     deliver(c.id(), std::move(reply));
+                 });
+
+    handlers.add(
+        "PlayerInTournamentStatusRequest",
+        [this, loggedIn, known](CRoomConnection& c, const Poker::CMessage& m)
+        {
+            Poker::CTournamentInfoEx info;
+            if (!loggedIn(c, m) || !known(c, m, info))
+                return;
+            auto reply = m_room.replyTo(m, "PlayerInTournamentStatusNotification");
+            reply->set<unsigned int>("tournamentId", info.m_id);
+            reply->set<unsigned int>("playerEntryIdx", m.get<unsigned int>("playerEntryIdx"));
+            const auto sng = m_sitAndGos.find(info.m_id);
+            if (sng != m_sitAndGos.end())
+            {
+                const CSitAndGo& s = *sng->second;
+                const std::uint32_t player = c.session().playerId;
+                std::string unused;
+                const long long stack = [&]
+                {
+                    CGameTable* t = tableOfPlayer(info.m_id, player);
+                    return t == nullptr ? -1 : t->stackOf(player);
+                }();
+                reply->set<bool>("isRebuyPeriodActive", s.rebuyChips(player, 'R', stack, unused) > 0);
+                unused.clear();
+                reply->set<bool>("isAddonPeriodActive", s.rebuyChips(player, 'A', stack, unused) > 0);
+                reply->set<bool>("rebuyAllowedPersonal", s.rebuyChips(player, 'R', stack, unused) > 0);
+                reply->set<unsigned int>("numberOfRebuyConsumed", s.rebuysOf(player));
+                reply->set<unsigned int>("numberOfRebuyAllowed", s.rebuyLevels() > 0 ? 100 : 0);
+            }
+            deliver(c.id(), std::move(reply));
+        });
+
+    auto subscription = [this, known](CRoomConnection& c, const Poker::CMessage& m)
+    {
+        Poker::CTournamentInfoEx info;
+        if (known(c, m, info))
+            m_room.sendResult(c, m, 0, "OK");
+    };
+    handlers.add("SubscribeTournament", subscription);
+    handlers.add("UnsubscribeTournament", subscription);
+
+    handlers.add("TournamentConfirm",
+                 [this, loggedIn, known](CRoomConnection& c, const Poker::CMessage& m)
+                 {
+                     Poker::CTournamentInfoEx info;
+                     if (!loggedIn(c, m) || !known(c, m, info))
+                         return;
+                     const auto sng = m_sitAndGos.find(info.m_id);
+                     const bool registered =
+                         sng != m_sitAndGos.end() && sng->second->isRegistered(c.session().playerId);
+                     m_room.sendResult(c, m, registered ? 0 : 1, registered ? "OK" : "not registered");
+                 });
+
+    handlers.add("GetPlayerTournaments",
+                 [this](CRoomConnection& c, const Poker::CMessage& m)
+                 {
+                     const std::uint32_t player = m.get<unsigned int>("playerId");
+                     auto reply = m_room.replyTo(m, "PlayerTournaments");
+                     reply->set<unsigned int>("playerId", player);
+                     for (const auto& [id, sng] : m_sitAndGos)
+                     {
+                         if (sng->isRegistered(player) && !sng->finished())
+                             reply->append<int>("tournaments", static_cast<int>(id));
+                     }
+                     deliver(c.id(), std::move(reply));
+                 });
+
+    handlers.add("GetPlayerTables",
+                 [this](CRoomConnection& c, const Poker::CMessage& m)
+                 {
+                     const std::uint32_t player = m.get<unsigned int>("playerId");
+                     auto reply = m_room.replyTo(m, "PlayerTables");
+                     reply->set<unsigned int>("playerId", player);
+                     for (const auto& [id, table] : m_tables)
+                     {
+                         if (!table->closed() && table->dealer().seatOf(player) != CDealer::kNoSeat)
+                         {
+                             reply->append("tables", table->info());
+                             reply->append<unsigned int>("playerEntryIdxs", 0);
+                         }
+                     }
+                     deliver(c.id(), std::move(reply));
+                 });
+
+    handlers.add("GrantTicketListRequest",
+                 [this, loggedIn](CRoomConnection& c, const Poker::CMessage& m)
+                 {
+                     if (!loggedIn(c, m))
+                         return;
+                     auto reply = m_room.replyTo(m, "GrantTicketListResponse");
+                     for (const CTicket& t : ticketsOf(c.session().playerId))
+                         reply->append("items", t.info);
+                     deliver(c.id(), std::move(reply));
+                 });
+
+    handlers.add("GrantTicketListForTournamentRequest",
+                 [this, loggedIn](CRoomConnection& c, const Poker::CMessage& m)
+                 {
+                     if (!loggedIn(c, m))
+                         return;
+                     auto reply = m_room.replyTo(m, "GrantTicketListForTournamentResponse");
+                     for (const CTicket& t : ticketsOf(c.session().playerId))
+                     {
+                         if (t.tournamentId == m.get<unsigned int>("tournamentId") && t.info.m_status == 'A')
+                             reply->append("items", t.info);
+                     }
+                     deliver(c.id(), std::move(reply));
+                 });
+
+    handlers.add("GetTournamentsListForGrantTicket",
+                 [this, loggedIn](CRoomConnection& c, const Poker::CMessage& m)
+                 {
+                     if (!loggedIn(c, m))
+                         return;
+                     const CTicket* ticket = nullptr;
+                     for (const CTicket& t : ticketsOf(c.session().playerId))
+                     {
+                         if (t.info.m_id == m.get<unsigned int>("grantTicketId"))
+                             ticket = &t;
+                     }
+                     Poker::CTournamentInfoEx info;
+                     if (ticket == nullptr || !findTournament(ticket->tournamentId, info))
+                     {
+                         m_room.sendResult(c, m, 1, "no such ticket");
+                         return;
+                     }
+                     auto reply = m_room.replyTo(m, "TournamentsListForGrantTicket");
+                     reply->append("tournaments", static_cast<const Poker::CTournamentInfo&>(info));
+                     deliver(c.id(), std::move(reply));
+                 });
+
+    handlers.add("GrantTicketTournamentSatteliteRequest",
+                 [this, known](CRoomConnection& c, const Poker::CMessage& m)
+                 {
+                     Poker::CTournamentInfoEx target;
+                     if (!known(c, m, target))
+                         return;
+                     auto reply = m_room.replyTo(m, "GrantTicketTournamentSatteliteResponse");
+                     for (const Poker::CTournamentInfo& t : m_room.description().tournaments())
+                     {
+                         if (m_room.description().extras(t.m_id).satelliteFor == target.m_id)
+                             reply->append("tournaments", liveInfo(t));
+                     }
+                     deliver(c.id(), std::move(reply));
+                 });
+
+    handlers.add("ConvertGrantTicketToMoney",
+                 [this, loggedIn](CRoomConnection& c, const Poker::CMessage& m)
+                 {
+                     if (!loggedIn(c, m))
+                         return;
+                     for (CTicket& t : ticketsOf(c.session().playerId))
+                     {
+                         if (t.info.m_id != m.get<unsigned int>("grantTicketId"))
+                             continue;
+                         if (t.info.m_status != 'A' || !t.info.m_isConvertible)
+                         {
+                             m_room.sendResult(c, m, 1, "this ticket cannot be converted");
+                             return;
+                         }
+                         t.info.m_status = 'C';
+                         m_room.purse(c.session().playerId)[t.info.m_moneyType] += t.info.m_amount;
+                         m_room.sendResult(c, m, 0, "OK");
+                         return;
+                     }
+                     m_room.sendResult(c, m, 1, "no such ticket");
+                 });
+
+    handlers.add("RegisterInSpinTournamentsRequest",
+                 [this, loggedIn](CRoomConnection& c, const Poker::CMessage& m)
+                 {
+                     if (!loggedIn(c, m))
+                         return;
+                     auto reply = m_room.replyTo(m, "RegisterInSpinTournamentsResponse");
+                     const long long buyIn = m.get<long long>("buyInFrom");
+                     const std::uint32_t count = m.get<unsigned int>("numberOfTournaments");
+                     const CSpinPrizeItem* item = nullptr;
+                     for (const CSpinPrizeItem& i : spinPrizeItems())
+                     {
+                         if (i.buyIn == buyIn)
+                             item = &i;
+                     }
+                     std::string reason;
+                     const Poker::CTournamentInfo& spin = m_room.description().spin();
+                     auto& balance = m_room.purse(c.session().playerId)[spin.m_moneyType];
+                     if (m_room.faults().has(EFault::SpinFail))
+                         reason = "Spin & Go registration is closed for now";
+                     else if (spin.m_id == 0)
+                         reason = "this room has no Spin & Go";
+                     else if (item == nullptr || m.get<long long>("buyInTo") != buyIn)
+                         reason = "no Spin & Go at this buy-in";
+                     else if (count == 0 || count > kMaxSpinsPerRequest)
+                         reason = "1 to " + std::to_string(kMaxSpinsPerRequest) + " tournaments at once";
+                     else if ((item->buyIn + item->entryFee) * count > balance)
+                         reason = "not enough money";
+                     reply->set<bool>("success", reason.empty());
+                     reply->set("text", CStringUtf8(reason.empty() ? "OK" : reason));
+                     if (!reason.empty())
+                     {
+                         deliver(c.id(), std::move(reply));
+                         return;
+                     }
+                     CHold hold(*this);
+                     std::vector<std::uint32_t> ids;
+                     balance -= (item->buyIn + item->entryFee) * count;
+                     for (std::uint32_t k = 0; k < count; ++k)
+                         ids.push_back(startSpin(c, *item));
+                     for (std::uint32_t id : ids)
+                         reply->append<unsigned int>("tournamentIdxs", id);
+                     // The answer goes before the news of the tournaments it started.
+                     m_held.insert(m_held.begin(), std::make_pair(c.id(), std::move(reply)));
+                 });
+}
+
+} // namespace localroom

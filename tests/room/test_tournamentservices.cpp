@@ -1,0 +1,431 @@
+// The tournament services through scripted clients: tickets in several statuses, entry by ticket
+// and conversion, details, prizes and levels, the player's tournaments and tables, spin-and-go
+// registration with its drawn pools, and the quick seat.
+#include "roomtestsupport.h"
+
+#include "gamestate/cclientgamestate.h"
+#include "records/cgrantticketinfo.h"
+#include "records/chistoryplayerintournamentrec.h"
+#include "records/clevelsconfig.h"
+#include "records/cprizeconfig.h"
+#include "records/ctableinfo.h"
+#include "records/ctableseat.h"
+#include "records/ctournamentfutureprizedistribution.h"
+#include "records/ctournamentinfoex.h"
+#include "records/ctournamentprizedistribution.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <map>
+
+using namespace roomtest;
+
+namespace tournamentservices
+{
+
+const AccountSpec kPlayer{"player", "pa55word", "", ""};
+const AccountSpec kSpinner{"spinner", "sp1nner", "", ""};
+
+const char* const kRoomXml = R"(<?xml version="1.0" encoding="UTF-8"?>
+<room>
+  <table id="1" name="Holdem" game="H" pot="U" money="R" sb="5" bb="10" seats="6" players="3"/>
+  <tournament id="201" name="Sit and Go" type="G" game="H" pot="U" money="R" buyin="200" fee="20"
+              maxPlayers="4" tableSize="4" rebuys="2" addon="1"/>
+  <tournament id="101" name="Sunday" type="S" game="H" pot="U" money="R" buyin="1000" fee="100"
+              start="2027-01-10 18:00:00" registered="40" maxPlayers="500" tableSize="9" guaranteed="100000"/>
+  <tournament id="301" name="Satellite" type="G" game="H" pot="U" money="R" buyin="50" fee="5"
+              maxPlayers="4" tableSize="4" satellite="101"/>
+  <ticket tournament="201" name="Sit and Go ticket" amount="220" status="A" convertible="1"/>
+  <ticket tournament="201" name="Spare ticket" amount="220" status="A" convertible="1"/>
+  <ticket tournament="101" name="Old ticket" amount="1100" status="E"/>
+  <spin id="600" name="Spin" game="H" pot="U" money="R"/>
+</room>
+)";
+
+std::string text(const Message& m)
+{
+    return m && m->type().hasField("text") ? m->get<lum::base::CStringUtf8>("text").c_str() : std::string();
+}
+
+std::string typeOf(const Message& m)
+{
+    return m ? std::string(m->type().name().c_str()) : std::string("(none)");
+}
+
+class TournamentServices : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        s_dir = new nettest::TempDir();
+        const std::string file = s_dir->file("room.xml");
+        std::ofstream(file) << kRoomXml;
+        s_room = new Room({"--room", file, "--seed", "9", "--bot-delay-ms", "0", "--hand-pause-ms", "0",
+                           "--move-seconds", "600", "--hands-per-level", "2"},
+                          {kPlayer, kSpinner});
+    }
+    static void TearDownTestSuite()
+    {
+        delete s_room;
+        s_room = nullptr;
+        delete s_dir;
+        s_dir = nullptr;
+    }
+
+    static Message ask(Client& c, const char* type, const std::function<void(Poker::CMessage&)>& fill = {})
+    {
+        auto m = c.make(type);
+        if (fill)
+            fill(*m);
+        return c.waitForReply(c.send(m));
+    }
+
+    static long long balance(Client& lobby)
+    {
+        const Message reply = ask(lobby, "GetPlayerBalanceWithTableStacks",
+                                  [](Poker::CMessage& m) { m.set<int>("moneyType", 'R'); });
+        if (typeOf(reply) != "PlayerBalanceWithTableStacks")
+            throw std::runtime_error("no balance");
+        return reply->get<long long>("balance");
+    }
+
+    static std::map<std::uint32_t, Poker::CGrantTicketInfo> tickets(Client& lobby)
+    {
+        const Message reply = ask(lobby, "GrantTicketListRequest");
+        std::map<std::uint32_t, Poker::CGrantTicketInfo> out;
+        if (typeOf(reply) != "GrantTicketListResponse")
+            throw std::runtime_error("no ticket list");
+        const auto& items = reply->elements<Poker::CGrantTicketInfo>("items");
+        for (std::size_t i = 0; i < items.count(); ++i)
+            out[items.at(i).m_id] = items.at(i);
+        return out;
+    }
+
+    static nettest::TempDir* s_dir;
+    static Room* s_room;
+};
+
+nettest::TempDir* TournamentServices::s_dir = nullptr;
+Room* TournamentServices::s_room = nullptr;
+
+TEST_F(TournamentServices, DetailsPrizesAndLevels)
+{
+    auto lobby = loggedInClient(*s_room, s_room->lobbyPort(), true, kPlayer);
+    const Message info = ask(*lobby, "GetLobbyTournamentInfo",
+                             [](Poker::CMessage& m) { m.set<unsigned int>("tournamentId", 101); });
+    ASSERT_EQ(typeOf(info), "LobbyTournamentInfo");
+    EXPECT_EQ(info->get<Poker::CTournamentInfoEx>("info").m_id, 101u);
+    const Message unknown = ask(*lobby, "GetLobbyTournamentInfo",
+                                [](Poker::CMessage& m) { m.set<unsigned int>("tournamentId", 999); });
+    ASSERT_EQ(typeOf(unknown), "Result");
+    EXPECT_NE(unknown->get<int>("resultCode"), 0);
+    EXPECT_FALSE(text(unknown).empty());
+
+    // The sit-and-go pays its four buy-ins to the winner.
+    const Message sng = ask(*lobby, "TournamentPrizeDistributionRequest",
+                            [](Poker::CMessage& m) { m.set<unsigned int>("tournamentId", 201); });
+    ASSERT_EQ(typeOf(sng), "TournamentPrizeDistributionResponse");
+    const auto& rows = sng->elements<Poker::CTournamentPrizeDistribution>("distributionTable");
+    ASSERT_EQ(rows.count(), 1u);
+    EXPECT_EQ(rows.at(0).m_placeFrom, 1u);
+    EXPECT_EQ(rows.at(0).m_mainPrizeAmount, 800);
+    EXPECT_EQ(std::string(rows.at(0).m_mainPrizePercent.c_str()), "100%");
+    const auto& future =
+        sng->elements<Poker::CTournamentFuturePrizeDistribution>("futurePrizeDistributionTable");
+    ASSERT_EQ(future.count(), 1u);
+    EXPECT_EQ(future.at(0).m_playersFrom, 4u);
+    EXPECT_EQ(future.at(0).m_numPrizePlaces, 1u);
+
+    // The scheduled one: rows for its paid places, future lines that pay more places as more come.
+    const Message big = ask(*lobby, "TournamentPrizeDistributionRequest",
+                            [](Poker::CMessage& m) { m.set<unsigned int>("tournamentId", 101); });
+    ASSERT_EQ(typeOf(big), "TournamentPrizeDistributionResponse");
+    const auto& bigRows = big->elements<Poker::CTournamentPrizeDistribution>("distributionTable");
+    ASSERT_GE(bigRows.count(), 1u);
+    for (std::size_t i = 1; i < bigRows.count(); ++i)
+        EXPECT_LE(bigRows.at(i).m_mainPrizeAmount, bigRows.at(i - 1).m_mainPrizeAmount);
+    const auto& lines =
+        big->elements<Poker::CTournamentFuturePrizeDistribution>("futurePrizeDistributionTable");
+    ASSERT_GE(lines.count(), 2u);
+    for (std::size_t i = 1; i < lines.count(); ++i)
+    {
+        EXPECT_EQ(lines.at(i).m_playersFrom, lines.at(i - 1).m_playersTo + 1);
+        EXPECT_GE(lines.at(i).m_numPrizePlaces, lines.at(i - 1).m_numPrizePlaces);
+    }
+
+    lobby->send("RulesConfigRequest");
+    const Message rules = lobby->waitForType("RulesConfig");
+    ASSERT_EQ(typeOf(rules), "RulesConfig") << text(rules);
+    EXPECT_TRUE(rules->get<Poker::CPrizeConfig>("prizeConfig").hasPrizeTable("Default"));
+    const auto levels = rules->get<Poker::CLevelsConfig>("levelsConfig").levelTable("LocalSitAndGo");
+    ASSERT_GE(levels.size(), 2u);
+    EXPECT_EQ(levels[0].m_smallBlind, 10);
+    EXPECT_LT(levels[0].m_smallBlind, levels[1].m_smallBlind);
+
+    // Satellites of the scheduled tournament.
+    const Message satellites = ask(*lobby, "GrantTicketTournamentSatteliteRequest",
+                                   [](Poker::CMessage& m) { m.set<unsigned int>("tournamentId", 101); });
+    ASSERT_EQ(typeOf(satellites), "GrantTicketTournamentSatteliteResponse");
+    const auto& list = satellites->elements<Poker::CTournamentInfo>("tournaments");
+    ASSERT_EQ(list.count(), 1u);
+    EXPECT_EQ(list.at(0).m_id, 301u);
+}
+
+TEST_F(TournamentServices, ATicketEntryUsesTheTicketUpAndAConversionCredits)
+{
+    auto lobby = loggedInClient(*s_room, s_room->lobbyPort(), true, kPlayer);
+    auto game = loggedInClient(*s_room, s_room->gamePort(), false, kPlayer);
+    auto held = tickets(*lobby);
+    ASSERT_EQ(held.size(), 3u);
+    std::vector<std::uint32_t> usable;
+    std::uint32_t expired = 0;
+    for (const auto& [id, t] : held)
+    {
+        if (t.m_status == 'A')
+            usable.push_back(id);
+        else if (t.m_status == 'E')
+            expired = id;
+    }
+    ASSERT_EQ(usable.size(), 2u);
+    ASSERT_NE(expired, 0u);
+    const Message forSng = ask(*lobby, "GrantTicketListForTournamentRequest",
+                               [](Poker::CMessage& m) { m.set<unsigned int>("tournamentId", 201); });
+    ASSERT_EQ(typeOf(forSng), "GrantTicketListForTournamentResponse");
+    EXPECT_EQ(forSng->elements<Poker::CGrantTicketInfo>("items").count(), 2u);
+    const Message where = ask(*lobby, "GetTournamentsListForGrantTicket",
+                              [&](Poker::CMessage& m) { m.set<unsigned int>("grantTicketId", usable[0]); });
+    ASSERT_EQ(typeOf(where), "TournamentsListForGrantTicket");
+    ASSERT_EQ(where->elements<Poker::CTournamentInfo>("tournaments").count(), 1u);
+    EXPECT_EQ(where->elements<Poker::CTournamentInfo>("tournaments").at(0).m_id, 201u);
+
+    const long long before = balance(*lobby);
+    auto enter = [&](std::uint32_t tournament, std::uint32_t ticket)
+    {
+        return ask(*lobby, "RegisterInTournament",
+                   [&](Poker::CMessage& m)
+                   {
+                       m.set<unsigned int>("tournamentId", tournament);
+                       m.set<unsigned int>("grantTicketId", ticket);
+                   });
+    };
+    // A ticket for another tournament, or not usable, is refused and costs nothing.
+    const Message wrong = enter(301, expired);
+    ASSERT_EQ(typeOf(wrong), "Result");
+    EXPECT_NE(wrong->get<int>("resultCode"), 0);
+    EXPECT_FALSE(text(wrong).empty());
+    const Message entered = enter(201, usable[0]);
+    ASSERT_EQ(typeOf(entered), "Result");
+    ASSERT_EQ(entered->get<int>("resultCode"), 0) << text(entered);
+    EXPECT_EQ(balance(*lobby), before);
+    held = tickets(*lobby);
+    EXPECT_EQ(held[usable[0]].m_status, 'U');
+    // Used: no second entry with it, no conversion.
+    const Message again = enter(201, usable[0]);
+    EXPECT_NE(again->get<int>("resultCode"), 0);
+    const Message convertUsed =
+        ask(*lobby, "ConvertGrantTicketToMoney",
+            [&](Poker::CMessage& m) { m.set<unsigned int>("grantTicketId", usable[0]); });
+    EXPECT_NE(convertUsed->get<int>("resultCode"), 0);
+    const Message convert = ask(*lobby, "ConvertGrantTicketToMoney",
+                                [&](Poker::CMessage& m) { m.set<unsigned int>("grantTicketId", usable[1]); });
+    ASSERT_EQ(typeOf(convert), "Result");
+    EXPECT_EQ(convert->get<int>("resultCode"), 0) << text(convert);
+    EXPECT_EQ(balance(*lobby), before + 220);
+    EXPECT_EQ(tickets(*lobby)[usable[1]].m_status, 'C');
+    const Message twice = ask(*lobby, "ConvertGrantTicketToMoney",
+                              [&](Poker::CMessage& m) { m.set<unsigned int>("grantTicketId", usable[1]); });
+    EXPECT_NE(twice->get<int>("resultCode"), 0);
+    EXPECT_EQ(balance(*lobby), before + 220);
+
+    // The running entry: its status, subscription, confirmation, the player's tournaments and tables.
+    const Message seated = game->waitForType("TournamentSeatedDown");
+    ASSERT_TRUE(seated);
+    const Poker::CTableInfo table = seated->get<Poker::CTableInfo>("info");
+    const Message status = ask(*game, "PlayerInTournamentStatusRequest",
+                               [](Poker::CMessage& m) { m.set<unsigned int>("tournamentId", 201); });
+    ASSERT_EQ(typeOf(status), "PlayerInTournamentStatusNotification");
+    EXPECT_TRUE(status->get<bool>("isRebuyPeriodActive"));
+    for (const char* type : {"SubscribeTournament", "TournamentConfirm", "UnsubscribeTournament"})
+    {
+        const Message ok =
+            ask(*game, type, [](Poker::CMessage& m) { m.set<unsigned int>("tournamentId", 201); });
+        ASSERT_EQ(typeOf(ok), "Result") << type;
+        EXPECT_EQ(ok->get<int>("resultCode"), 0) << type << ": " << text(ok);
+        const Message bad =
+            ask(*game, type, [](Poker::CMessage& m) { m.set<unsigned int>("tournamentId", 999); });
+        EXPECT_NE(bad->get<int>("resultCode"), 0) << type;
+    }
+    auto select = game->make("SelectTable");
+    select->set<unsigned int>("tableId", table.m_tableId);
+    game->send(select);
+    const Message state = game->waitFor(
+        [&](const Poker::CMessage& m)
+        {
+            if (m.type().name() != "GameState")
+                return false;
+            const auto& s = m.get<Poker::CClientGameState>("gameState");
+            return s.m_tableId == table.m_tableId && s.m_clientIdx < s.m_seats.size();
+        });
+    ASSERT_TRUE(state);
+    const auto& s = state->get<Poker::CClientGameState>("gameState");
+    const std::uint32_t me = s.m_seats[s.m_clientIdx].m_playerId;
+    const Message mine = ask(*lobby, "GetPlayerTournaments",
+                             [me](Poker::CMessage& m) { m.set<unsigned int>("playerId", me); });
+    ASSERT_EQ(typeOf(mine), "PlayerTournaments");
+    const auto& ids = mine->elements<int>("tournaments");
+    ASSERT_EQ(ids.count(), 1u);
+    EXPECT_EQ(ids.at(0), 201);
+    const Message tables =
+        ask(*game, "GetPlayerTables", [me](Poker::CMessage& m) { m.set<unsigned int>("playerId", me); });
+    ASSERT_EQ(typeOf(tables), "PlayerTables");
+    ASSERT_EQ(tables->elements<Poker::CTableInfo>("tables").count(), 1u);
+    EXPECT_EQ(tables->elements<Poker::CTableInfo>("tables").at(0).m_tableId, table.m_tableId);
+}
+
+TEST_F(TournamentServices, TwoSpinsAreBotFilledListTheirPoolsAndPayTheDrawnOne)
+{
+    auto lobby = loggedInClient(*s_room, s_room->lobbyPort(), true, kSpinner);
+    auto game = loggedInClient(*s_room, s_room->gamePort(), false, kSpinner);
+    const long long before = balance(*lobby);
+    const Message wrongBuyIn = ask(*lobby, "RegisterInSpinTournamentsRequest",
+                                   [](Poker::CMessage& m)
+                                   {
+                                       m.set<int>("moneyType", 'R');
+                                       m.set<long long>("buyInFrom", 123);
+                                       m.set<long long>("buyInTo", 123);
+                                       m.set<unsigned int>("numberOfTournaments", 1);
+                                   });
+    ASSERT_EQ(typeOf(wrongBuyIn), "RegisterInSpinTournamentsResponse");
+    EXPECT_FALSE(wrongBuyIn->get<bool>("success"));
+    EXPECT_FALSE(text(wrongBuyIn).empty());
+
+    const Message registered = ask(*lobby, "RegisterInSpinTournamentsRequest",
+                                   [](Poker::CMessage& m)
+                                   {
+                                       m.set<int>("moneyType", 'R');
+                                       m.set<long long>("buyInFrom", 100);
+                                       m.set<long long>("buyInTo", 100);
+                                       m.set<unsigned int>("numberOfTournaments", 2);
+                                   });
+    ASSERT_EQ(typeOf(registered), "RegisterInSpinTournamentsResponse");
+    ASSERT_TRUE(registered->get<bool>("success")) << text(registered);
+    const auto& idList = registered->elements<unsigned int>("tournamentIdxs");
+    ASSERT_EQ(idList.count(), 2u);
+    std::map<std::uint32_t, long long> drawn;
+    for (std::size_t i = 0; i < idList.count(); ++i)
+        drawn[idList.at(i)] = -1;
+    EXPECT_EQ(balance(*lobby), before - 2 * 107);
+
+    // Each lists every pool the draw could give, then starts with the drawn one.
+    const std::vector<long long> pools = {200, 300, 500, 1000, 2500, 100000};
+    for (int k = 0; k < 4; ++k)
+    {
+        const Message m = lobby->waitFor(
+            [](const Poker::CMessage& x) {
+                return x.type().name() == "SpinTournamentExtendedInfo" ||
+                       x.type().name() == "TournamentStarted";
+            });
+        ASSERT_TRUE(m);
+        if (typeOf(m) == "SpinTournamentExtendedInfo")
+        {
+            ASSERT_EQ(drawn.count(m->get<unsigned int>("tournamentId")), 1u);
+            const auto& list = m->elements<long long>("allPossiblePrizePools");
+            std::vector<long long> got;
+            for (std::size_t i = 0; i < list.count(); ++i)
+                got.push_back(list.at(i));
+            EXPECT_EQ(got, pools);
+        }
+        else
+        {
+            const auto info = m->get<Poker::CTournamentInfoEx>("info");
+            ASSERT_EQ(drawn.count(info.m_id), 1u);
+            EXPECT_EQ(info.m_prizeDistribution, 'P');
+            EXPECT_EQ(info.m_maxPl, 3u);
+            ASSERT_GE(info.m_spinSelectedPrizeItemIndex, 0);
+            EXPECT_EQ(info.m_spinTotalPrizeAmount,
+                      pools[static_cast<std::size_t>(info.m_spinSelectedPrizeItemIndex)]);
+            drawn[info.m_id] = info.m_spinTotalPrizeAmount;
+        }
+    }
+    // Both are seated at three-seat tables with two bots; the player folds or checks to the end.
+    std::map<std::uint32_t, std::uint32_t> tableOf;
+    while (tableOf.size() < 2)
+    {
+        const Message seated = game->waitForType("TournamentSeatedDown");
+        ASSERT_TRUE(seated);
+        const auto table = seated->get<Poker::CTableInfo>("info");
+        EXPECT_EQ(table.m_seats, 3u);
+        tableOf[table.m_tableId] = seated->get<unsigned int>("tournamentId");
+        auto select = game->make("SelectTable");
+        select->set<unsigned int>("tableId", table.m_tableId);
+        game->send(select);
+    }
+    std::size_t finished = 0;
+    while (finished < 2)
+    {
+        const Message m = game->waitFor([](const Poker::CMessage&) { return true; });
+        ASSERT_TRUE(m) << "the spins stalled";
+        if (typeOf(m) == "TournamentStateChanged" && m->get<int>("state") == 'D')
+            ++finished;
+        if (typeOf(m) != "GameState")
+            continue;
+        const auto& s = m->get<Poker::CClientGameState>("gameState");
+        if (s.m_activeIdx != s.m_clientIdx || s.m_clientIdx >= s.m_seats.size() ||
+            s.m_availableActions.empty())
+            continue;
+        auto play = game->make("PlayEx");
+        play->set<unsigned int>("tableId", s.m_tableId);
+        play->set<int>("action", s.m_availableActions.count(2) ? 2 : 1);
+        play->set<long long>("funds", 0);
+        game->send(play);
+    }
+    // The winner of each got the drawn pool.
+    for (const auto& [id, pool] : drawn)
+        EXPECT_TRUE(s_room->waitForConversation(std::to_string(id) + ": finished")) << id;
+    const std::string log = s_room->conversation();
+    for (const auto& [id, pool] : drawn)
+    {
+        const std::string winner = std::to_string(id) + ": ";
+        bool paid = false;
+        for (auto at = log.find(winner); at != std::string::npos; at = log.find(winner, at + 1))
+        {
+            const std::string line = log.substr(at, log.find('"', at) - at);
+            paid = paid || line.find("place 1 prize " + std::to_string(pool)) != std::string::npos;
+        }
+        EXPECT_TRUE(paid) << "spin " << id << " pool " << pool;
+    }
+}
+
+TEST_F(TournamentServices, PlayNowOffersASeatAtAMatchingTable)
+{
+    auto app = loggedInClient(*s_room, s_room->appPort(), false, kPlayer);
+    const Message reply = ask(*app, "ClientPlayNowRequest",
+                              [](Poker::CMessage& m)
+                              {
+                                  m.set<int>("gameType", 'H');
+                                  m.set<int>("moneyType", 'R');
+                                  m.set<long long>("cashAmount", 0);
+                                  m.set<bool>("withSitdown", false);
+                              });
+    ASSERT_EQ(typeOf(reply), "ClientPlayNowResponse");
+    ASSERT_TRUE(reply->get<bool>("success")) << text(reply);
+    const auto& tables = reply->elements<Poker::CTableInfo>("tables");
+    ASSERT_EQ(tables.count(), 1u);
+    EXPECT_EQ(tables.at(0).m_tableId, 1u);
+    const auto& seats = reply->elements<Poker::CTableSeat>("tableSeats");
+    ASSERT_EQ(seats.count(), 1u);
+    EXPECT_GE(seats.at(0).m_seatIdx, 3u); // the bots hold seats 0 to 2
+    EXPECT_LT(seats.at(0).m_seatIdx, 6u);
+    EXPECT_EQ(seats.at(0).m_buyInAmount, 400);
+    const Message none = ask(*app, "ClientPlayNowRequest",
+                             [](Poker::CMessage& m)
+                             {
+                                 m.set<int>("gameType", 'O');
+                                 m.set<int>("moneyType", 'R');
+                             });
+    ASSERT_EQ(typeOf(none), "ClientPlayNowResponse");
+    EXPECT_FALSE(none->get<bool>("success"));
+    EXPECT_FALSE(text(none).empty());
+}
+
+} // namespace tournamentservices
