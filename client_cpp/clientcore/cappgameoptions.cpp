@@ -369,9 +369,9 @@ void CAppGameOptions::setChineseLeavedCardsDisplayOption(int value)
 
 void CAppGameOptions::setChinesePocketCardsSortOrder(int value)
 {
-    // The open tables keep their own order.
     m_values.chinesePocketCardsSortOrder = value;
     CAppSettings().setInt("ChinesePocketCardsSortOrder", value);
+    tellDialogs([&](IGameOptionsListener& l) { l.setChinesePocketCardsSortOrder(value); });
 }
 
 void CAppGameOptions::applyStraddle(bool autoStraddle, bool value)
@@ -412,6 +412,7 @@ void CAppGameOptions::setPlayerChatColor(uint32_t color)
         return;
     send("PlayerChatColor", scl::CColor::toHexString(scl::CColor(color), false));
     m_values.playerChatColor = color;
+    tellDialogs([&](IGameOptionsListener& l) { l.setPlayerChatColor(color); });
 }
 
 void CAppGameOptions::setQuickSeatingEnabled(bool value)

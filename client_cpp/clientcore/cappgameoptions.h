@@ -119,6 +119,7 @@ public:
     virtual void setBlockPlayerChatMessages(uint32_t, bool) {}
     virtual void setConvertTableFundsToBB(bool) {}
     virtual void setChineseLeavedCardsDisplayOption(int) {}
+    virtual void setChinesePocketCardsSortOrder(int) {}
     virtual void setUseFoldAsFastFold(bool) {}
     virtual void setDisablePopUpChatMessages(bool) {}
     virtual void setDontConfirmFold(bool) {}
@@ -127,6 +128,7 @@ public:
     virtual void setAutoStraddle(bool) {}
     virtual void setNoStraddle(bool) {}
     virtual void setLockTableOrientation(bool) {}
+    virtual void setPlayerChatColor(uint32_t) {}
     virtual void setChangeCashButtons(const CChangeCashButtons&) {}
     virtual void setTableHotKeys(const CTableHotKeys&) {}
 };

@@ -287,7 +287,10 @@ void CAppServerOptions::applyOne(const CStringUtf8& key, const CStringUtf8& valu
         uint32_t color = 0;
         readColor(value, color);
         if (color != m_options.m_values.playerChatColor)
+        {
             m_options.m_values.playerChatColor = color;
+            m_options.forEachDialog([&](IGameOptionsListener& l) { l.setPlayerChatColor(color); });
+        }
     }
     else if (!applyDialogBool(key, flag) && !applyChangeCash(key, value) && !applyHotKey(key, value) &&
              !applySession(key, value))

@@ -38,4 +38,9 @@ bool CDataModelServices::useDisplayName() const
     return m_model.miniConfig().useDisplayNameInsteadOfNickInClient();
 }
 
+Poker::CMixedGamesConfig CDataModelServices::mixedGamesConfig() const
+{
+    return m_model.miniConfig().mixedGamesConfig();
+}
+
 } // namespace Poker::utils

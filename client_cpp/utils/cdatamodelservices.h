@@ -21,6 +21,7 @@ public:
     int64_t clockDifference() const override;
     int64_t entryCountdown(uint32_t tournamentId) const override;
     bool useDisplayName() const override;
+    Poker::CMixedGamesConfig mixedGamesConfig() const override;
 
 private:
     cdm::CClientDataModel& m_model;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cdm/config/cmixedgamesconfig.h"
 #include "cdm/config/ctablecashtableconfig.h"
 #include "lum/base/datetime.h"
 
@@ -24,6 +25,10 @@ public:
     virtual int64_t entryCountdown(uint32_t tournamentId) const = 0;
     // The mini configuration's "UseDisplayNameInsteadOfNickInClient".
     virtual bool useDisplayName() const = 0;
+    // A copy of the mixed-games configuration taken under the mini configuration's lock.
+    virtual Poker::CMixedGamesConfig mixedGamesConfig() const { return Poker::CMixedGamesConfig(); }
+    // Whether the room offers clubs; the configuration has no switch for it, so they are on.
+    virtual bool clubsEnabled() const { return true; }
 };
 
 // The installed services (not owned); nullptr removes them.

@@ -2,6 +2,8 @@
 
 #include "cdm/cclientdatamodel.h"
 #include "cdm/config/cminiconfig.h"
+#include "cdm/stores/cclubsstore.h"
+#include "cdm/stores/cgames.h"
 #include "cdm/stores/ctablesstore.h"
 #include "cdm/stores/ctournamentsstore.h"
 
@@ -62,6 +64,21 @@ int64_t CDataModelLobbySources::synchronizedBreakInSeconds() const
 Poker::CLevelsConfig CDataModelLobbySources::levelsConfig() const
 {
     return m_model.miniConfig().levelsConfig();
+}
+
+cdm::CGames* CDataModelLobbySources::gamesStore() const
+{
+    return &m_model.games();
+}
+
+const cdm::CClubsStore* CDataModelLobbySources::clubsStore() const
+{
+    return &m_model.clubsStore();
+}
+
+bool CDataModelLobbySources::hasPendingRequestWithField(int typeId, const char* field, int64_t value) const
+{
+    return m_model.hasPendingRequestWithField(typeId, value, field, 0);
 }
 
 } // namespace Poker::utils

@@ -7,6 +7,8 @@
 namespace Poker::cdm
 {
 class CClientDataModel;
+class CClubsStore;
+class CGames;
 class CTablesStore;
 class CTournamentsStore;
 } // namespace Poker::cdm
@@ -30,6 +32,14 @@ public:
     virtual int64_t synchronizedBreakInSeconds() const = 0;
     // A copy of the levels configuration taken under the mini configuration's lock.
     virtual Poker::CLevelsConfig levelsConfig() const = 0;
+    // What the table windows read besides: the games store and the clubs store (none by
+    // default), and whether a request of the type whose field holds the value awaits its reply.
+    virtual cdm::CGames* gamesStore() const { return nullptr; }
+    virtual const cdm::CClubsStore* clubsStore() const { return nullptr; }
+    virtual bool hasPendingRequestWithField(int /*typeId*/, const char* /*field*/, int64_t /*value*/) const
+    {
+        return false;
+    }
 };
 
 // The installed sources (not owned); nullptr removes them.
@@ -49,6 +59,9 @@ public:
     uint32_t countMyTournamentEntries(uint32_t tournamentId) const override;
     int64_t synchronizedBreakInSeconds() const override;
     Poker::CLevelsConfig levelsConfig() const override;
+    cdm::CGames* gamesStore() const override;
+    const cdm::CClubsStore* clubsStore() const override;
+    bool hasPendingRequestWithField(int typeId, const char* field, int64_t value) const override;
 
 private:
     cdm::CClientDataModel& m_model;

@@ -15,6 +15,8 @@
 #include "lum/base/datetime.h"
 #include "lum/logging/cloggingmanager.h"
 
+#include "../support/supportclock.h"
+
 #include <QCoreApplication>
 #include <QObject>
 
@@ -27,16 +29,8 @@
 namespace Poker::cc::test
 {
 
-// A clock that moves only when told to.
-class CFakeClock : public lum::base::IClock
-{
-public:
-    int64_t nowMicroseconds() const override { return m_now.load(); }
-    void advanceSeconds(int64_t seconds) { m_now += seconds * 1000000; }
-
-private:
-    std::atomic<int64_t> m_now{1767225600LL * 1000000};
-};
+// The shared test clock: moves only when told to.
+using CFakeClock = Poker::testsupport::CSupportClock;
 
 // The data model as the pump and the sinks see it: a notification queue, an
 // external-worker slot that a thread may cycle, and a settable session state.
