@@ -16,6 +16,7 @@
 #include "gui/base/cskinsmanagers.h"
 #include "logic/ccurrencyinfosourceholder.h"
 #include "logic/icurrencyinfosource.h"
+#include "lum/base/conversions.h"
 #include "lum/base/datetime.h"
 #include "records/ccurrencyinfo.h"
 #include "records/ctableinfo.h"

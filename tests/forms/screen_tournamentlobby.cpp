@@ -103,7 +103,7 @@ TEST_P(Screens, TabbedPanel)
     if (subsystem() != 0)
         GTEST_SKIP() << "the tabbed panel's screenshot is taken on the widgets back end";
     host.reset();
-    QTemporaryDir dir;
+    QTemporaryDir dir(KAV_CONTENT_DIR "/skins/client/forms-test-XXXXXX");
     ASSERT_TRUE(dir.isValid());
     ASSERT_TRUE(formstest::loadTabsSkin(dir.path()));
     host = std::make_unique<kavtest::CHostWindow>(subsystem(), &session, &pump);

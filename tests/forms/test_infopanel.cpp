@@ -155,7 +155,7 @@ TEST_P(TournamentInfoPanel, BountyLabelsOnlyWithABounty)
     panel->updateInfo();
     EXPECT_TRUE(visible(panel, "/lblbounty"));
     EXPECT_TRUE(visible(panel, "/lblcapbounty"));
-    EXPECT_NE(text(panel, "/lblbounty").find("$5.00"), std::string::npos) << text(panel, "/lblbounty");
+    EXPECT_NE(text(panel, "/lblbounty").find("$5 "), std::string::npos) << text(panel, "/lblbounty");
 }
 
 INSTANTIATE_TEST_SUITE_P(BackEnds, TournamentInfoPanel, ::testing::Values(0, 1), formstest::backEndName);

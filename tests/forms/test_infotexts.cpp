@@ -63,7 +63,7 @@ TEST_P(TournamentInfoTexts, EachStateSaysWhatApplies)
          [&] { return fill("dlg.tournament-lobby.info-tourn-game-no-money-type-no-rebuy", game('#')); }},
         {"mixed game type", [](U& u, C&) { u.m_gameType = '#'; }, "/lblgametype", [&] { return str(game('#')); }},
         {"game type", [](U&, C&) {}, "/lblgametype", [&] { return str(pot('N')) + " " + str(game('H')); }},
-        {"buy-in and fee", [](U&, C&) {}, "/lblinfotournbuyin", [] { return std::string("$100.00 + $10.00"); }},
+        {"buy-in and fee", [](U&, C&) {}, "/lblinfotournbuyin", [] { return std::string("$100 + $10"); }},
         {"no fee, knockout", [](U& u, C&)
          {
              u.m_fee = 0;
@@ -74,10 +74,10 @@ TEST_P(TournamentInfoTexts, EachStateSaysWhatApplies)
          "/lblinfotournbuyin",
          [&]
          {
-             return fill("dlg.tournament-lobby.info-tourn-buy-in-no-entry-fee", "$100.00") +
+             return fill("dlg.tournament-lobby.info-tourn-buy-in-no-entry-fee", "$100") +
                     str(formatPlaceholders(
                         Poker::CLocalizedStringBundle::instance().getText("dlg.tournament-lobby.info-tourn-knockout"),
-                        "$50.00"));
+                        "$50"));
          }},
         {"ticket only", [](U& u, C&)
          {
@@ -213,7 +213,7 @@ TEST_P(TournamentInfoTexts, AFeeTemplateWithoutPlusShowsOneAmount)
     sources.tournaments.setTournamentInfo(tournament(5, 'G'));
     panel = add(5);
     ASSERT_NE(panel, nullptr);
-    EXPECT_EQ(text(panel, "/lblinfotournbuyin"), "$110.00");
+    EXPECT_EQ(text(panel, "/lblinfotournbuyin"), "$110");
 }
 
 TEST_P(TournamentInfoTexts, AGameTemplateWithTheName)

@@ -76,7 +76,7 @@ TEST_P(ItemsListHeader, SearchesAtEveryChangeWithTheTextAsTyped)
     type(header, "a");
     type(header, "ab");
     type(header, "  a b ");
-    header->searchEdit()->clear();
+    type(header, "");
     EXPECT_EQ(processor.searches, (std::vector<std::string>{"a", "ab", "  a b ", ""}));
     EXPECT_EQ(str(header->searchText()), "");
 }

@@ -50,7 +50,8 @@ protected:
         return it != tabs->base().childPanels().end() ? it->second : nullptr;
     }
 
-    QTemporaryDir m_dir;
+    // Skin files must lie in the content folder.
+    QTemporaryDir m_dir{KAV_CONTENT_DIR "/skins/client/forms-test-XXXXXX"};
 };
 
 TEST_P(TabbedPanel, TheFirstLoadShowsTheLeftmostTab)
@@ -166,7 +167,7 @@ TEST_P(TabbedPanel, LeftmostEnabledButtonAndATabWithoutPanel)
     tabs->base().selectTabByIndex(0);
     EXPECT_TRUE(shown(panelOf(tabs, id(0))));
     // A button that is not a tab button is ignored.
-    std::unique_ptr<Poker::scl::IButton> stranger(Poker::scl::IButton::createInstance(subsystem(), nullptr));
+    std::unique_ptr<Poker::scl::IButton> stranger(Poker::scl::IButton::createInstance(subsystem(), &tabs->base()));
     tabs->base().buttonClicked(stranger.get());
     EXPECT_EQ(tabs->base().buttonsGroup().getPushedIdx(), 0);
 }

@@ -60,9 +60,9 @@ protected:
     }
     static std::unique_ptr<Poker::cdm::CNotification> tableClosed(uint32_t tableId)
     {
-        if (Poker::CProtocol::instance().messageType(7) == nullptr)
-            Poker::catalogue::registerCatalogue(Poker::CProtocol::instance());
-        auto message = Poker::CProtocol::instance().createMessage(nullptr, 62);
+        if (CProtocol::instance().messageType(7) == nullptr)
+            Poker::catalogue::registerCatalogue(CProtocol::instance());
+        auto message = CProtocol::instance().createMessage(nullptr, 62);
         message->set<unsigned int>("tableId", tableId);
         auto n = std::make_unique<Poker::cdm::CNotification>(Poker::cdm::CNotification::ntMessage);
         n->setMessage(std::move(message));
@@ -147,7 +147,7 @@ TEST_P(TablesList, TheHeaderSearchesAndSortsTheList)
     ASSERT_NE(list, nullptr);
     IItemsListHeaderPanel* header = list->base().header();
     ASSERT_NE(header, nullptr);
-    header->setSearchText("e");
+    header->setSearchText("n");
     EXPECT_EQ(rowNames(list), (std::vector<std::string>{"Berlin", "Cologne"}));
     header->setSorting("name", false);
     EXPECT_EQ(rowNames(list), (std::vector<std::string>{"Cologne", "Berlin"}));
@@ -276,7 +276,8 @@ protected:
         host = std::make_unique<kavtest::CHostWindow>(subsystem(), &session, &pump);
     }
 
-    QTemporaryDir m_dir;
+    // Skin files must lie in the content folder.
+    QTemporaryDir m_dir{KAV_CONTENT_DIR "/skins/client/forms-test-XXXXXX"};
 };
 
 TEST_P(TablesListSkin, EightThumbnailRowsFailTheLoad)
@@ -299,7 +300,7 @@ TEST_P(TablesListSkin, EightThumbnailRowsFailTheLoad)
 TEST_P(TablesListSkin, AnIconWithoutIdFailsTheLoad)
 {
     loadSkin("<tableslist><pos w='400' h='300'/><list><pos x='0' y='0' w='400' h='300'/></list>"
-             "<icons><icon id='ante'><img src='icon.png'/></icon><icon><img src='icon.png'/></icon></icons>"
+             "<icons><icon id='ante' src='icon.png'/><icon src='icon.png'/></icons>"
              "</tableslist>");
     ITestTablesList* list = formstest::makeTablesList(subsystem(), &session, &pump, {});
     lum::base::logging::CLoggingManager::instance().startupBuffer().clear();

@@ -289,15 +289,15 @@ inline bool loadTabsSkin(const QString& folder)
         return false;
     QByteArray xml = "<skin><font face='DejaVu Sans' size='10' color='#F2F4F7'/>"
                      "<demo><pos w='640' h='400'/><img src='host.png'/></demo>"
-                     "<tabs_test><pos x='20' y='20' w='600' h='360'/><img src='tabs.png'/>"
-                     "<tabbar-bg><pos x='0' y='0' w='600' h='44'/><img src='tabbar.png'/></tabbar-bg>";
+                     "<tabs_test><pos x='20' y='20' w='600' h='360' abs='true'/><img src='tabs.png'/>"
+                     "<tabbar-bg><pos x='0' y='0' w='600' h='44' abs='true'/><img src='tabbar.png'/></tabbar-bg>";
     for (int i = 0; i < 5; ++i)
         xml += QByteArray("<btn-") + QByteArray::number(i + 1) + "><pos x='" + QByteArray::number(8 + i * 116) +
-               "' y='6' w='112' h='32'/><font face='DejaVu Sans' size='10' bold='true' color='#F2F4F7'/>"
+               "' y='6' w='112' h='32' abs='true'/><font face='DejaVu Sans' size='10' bold='true' color='#F2F4F7'/>"
                "<img src='tab.png'/></btn-" + QByteArray::number(i + 1) + ">";
     xml += "</tabs_test>"
            "<tab_page><pos x='0' y='44' w='600' h='316'/><img src='page.png'/>"
-           "<title><pos x='24' y='24' w='552' h='40'/><font face='DejaVu Sans' size='16' bold='true' color='#E0B040'/></title>"
+           "<title><pos x='24' y='24' w='552' h='40' abs='true'/><font face='DejaVu Sans' size='16' bold='true' color='#E0B040'/></title>"
            "</tab_page></skin>";
     res.write(xml);
     res.close();

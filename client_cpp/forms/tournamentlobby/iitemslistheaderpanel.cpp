@@ -156,8 +156,9 @@ void IItemsListHeaderPanel::reloadColumns()
         m_cmbColumns->addItem(lum::base::formatPlaceholders(ascending, title), 1);
         m_cmbColumns->addItem(lum::base::formatPlaceholders(descending, title), 0);
     }
-    if (!m_sortColumn.empty() && position >= 0)
-        m_cmbColumns->setCurrentIndex(2 * position + (m_sortAscending ? 0 : 1));
+    // Without a sorting the combo shows no entry (a combo would take its first one).
+    m_cmbColumns->setCurrentIndex(!m_sortColumn.empty() && position >= 0 ? 2 * position + (m_sortAscending ? 0 : 1)
+                                                                          : -1);
     m_cmbColumns->setMaxVisibleItems(static_cast<int>(2 * m_columns.size()));
 }
 

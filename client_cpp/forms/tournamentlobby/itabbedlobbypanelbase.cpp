@@ -68,6 +68,7 @@ void ITabbedLobbyPanelBase::buttonClicked(scl::IButton* button)
 void ITabbedLobbyPanelBase::selectTab(int buttonId)
 {
     m_buttonsGroup.push(buttonId);
+    m_pushedIndex = m_buttonsGroup.getPushedIdx();
     const int tab = tabIdForButton(buttonId);
     gui::IPokerPanel* panel = nullptr;
     bool found = false;
@@ -188,7 +189,7 @@ void ITabbedLobbyPanelBase::loadTabbedSkin()
         else
             ++it;
     }
-    const int pushed = m_buttonsGroup.getPushedIdx();
+    const int pushed = m_buttonsGroup.getPushedIdx() >= 0 ? m_buttonsGroup.getPushedIdx() : m_pushedIndex;
     const CStringUtf8 bar = self.skinPath() + "/tabbar-bg";
     if (loader.hasNode(bar))
         loader.loadStatic(own, -1, bar, 0, CStringUtf8(), *m_tabBarBg);
@@ -202,7 +203,9 @@ void ITabbedLobbyPanelBase::loadTabbedSkin()
     }
     else if (pushed >= 0 && static_cast<size_t>(pushed) < m_childPanels.size())
     {
+        // The panels' windows were made again with this panel's: the shown tab shows again.
         m_buttonsGroup.pushByIdx(static_cast<unsigned>(pushed));
+        selectTab(scl::WIN(m_buttonsGroup.buttonAt(static_cast<size_t>(pushed)))->ctrlID());
         return;
     }
     if (scl::IButton* button = defaultButton())

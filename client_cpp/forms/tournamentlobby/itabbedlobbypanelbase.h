@@ -78,6 +78,9 @@ protected:
     scl::CButtonsGroup m_buttonsGroup;
     std::vector<std::unique_ptr<scl::IButton>> m_buttons;
     ChildPanels m_childPanels;
+    // The group's pushed index as last pushed: a new window of this panel (a reload) takes
+    // the buttons' windows, and their latch, with it.
+    int m_pushedIndex = -1;
 };
 
 } // namespace Poker::forms

@@ -68,6 +68,8 @@ public:
     // The game type letter of the listed tables; 0 for any type.
     virtual int listGameType() { return 0; }
     virtual void updateInfoLabel();
+    // Refreshes the rows of m_list while its window exists.
+    void refreshRows();
     // Empties m_tables and fills it again from the stores; the base never calls it.
     virtual void reloadTables() = 0;
 
@@ -103,7 +105,6 @@ protected:
     // The two table notifications; false when the panel went away while handling them.
     bool handleTableNotification(const cdm::CNotification* notification);
     void destroyListControls();
-    void refreshRows();
 
     Poker::utils::TTContainer<Poker::CTableInfo> m_tables;
     std::unique_ptr<scl::IStatic> m_infoBar;

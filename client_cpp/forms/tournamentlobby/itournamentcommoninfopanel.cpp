@@ -476,10 +476,19 @@ void ITournamentCommonInfoPanel::updateInfo()
     }
 
     // 14. Countdown to the end of late registration.
+    // The end of late registration; empty (logged) for a start that is no date-time.
     const auto lateRegEnd = [&u]()
     {
-        return lum::base::addSecondsToDateTime(u.m_start,
-                                               int64_t(u.m_lateRegistrationTimeLimit) + int64_t(u.m_seatTime));
+        try
+        {
+            return lum::base::addSecondsToDateTime(u.m_start,
+                                                   int64_t(u.m_lateRegistrationTimeLimit) + int64_t(u.m_seatTime));
+        }
+        catch (const std::exception& e)
+        {
+            LUM_LOG_ERROR(s_logger, CStringUtf8("Tournament information: ") + e.what());
+            return CStringUtf8();
+        }
     };
     if (scl::IStatic* left = shown("/lblinfotournlateregleft"))
     {
