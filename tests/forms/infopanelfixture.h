@@ -85,7 +85,7 @@ protected:
         u.m_state = state;
         u.m_tournamentType = 'S';
         u.m_gameType = 'H';
-        u.m_potType = 'N';
+        u.m_potType = 'U';
         u.m_moneyType = 'R';
         u.m_buyIn = 10000;
         u.m_fee = 1000;

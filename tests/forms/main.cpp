@@ -6,7 +6,9 @@
 #include "scl/base/sclimage.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QLocale>
 #include <QTemporaryDir>
 
@@ -38,5 +40,7 @@ int main(int argc, char** argv)
     Poker::gui::loadSkins(content, "");
     const int rc = RUN_ALL_TESTS();
     Poker::scl::CImage::clearCaches();
+    // Quick items and windows go with deleteLater: gone before the leak check.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return rc;
 }

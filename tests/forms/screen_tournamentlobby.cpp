@@ -39,7 +39,7 @@ std::vector<Poker::CTableInfo> lobbyTables()
     cologne.m_flags = 0x10;
     tables.push_back(cologne);
     Poker::CTableInfo dresden = cashTable(104, "Dresden", 10);
-    dresden.m_style = R"({"text-color":"#FFE0B040","label":"Featured"})";
+    dresden.m_style = R"({"text-color":"#FF7BD88F","label":"Featured"})";
     tables.push_back(dresden);
     Poker::CTableInfo essen = cashTable(105, "Essen", 4);
     essen.m_gameType = 'O';
@@ -56,6 +56,11 @@ std::vector<Poker::CTableInfo> lobbyTables()
 
 TEST_P(Screens, TablesList)
 {
+    for (const Poker::CTableInfo& table : lobbyTables())
+    {
+        sources.tables.applyTableInfo(table);
+        sources.tables.setBuyInRange(table.m_tableId, table.m_bigBlind * 20, table.m_bigBlind * 100);
+    }
     formstest::ITestTablesList* list = formstest::makeTablesList(subsystem(), &session, &pump, lobbyTables());
     ASSERT_NE(host->addPanel([list] { return list->panel(); }), nullptr);
     services.windows.insert("102_e");

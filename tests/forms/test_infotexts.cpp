@@ -52,17 +52,17 @@ TEST_P(TournamentInfoTexts, EachStateSaysWhatApplies)
     using C = formstest::CTestClock;
     const std::vector<Case> cases = {
         {"rebuy game", [](U& u, C&) { u.m_flags = Poker::CTournamentInfo::flagRebuy; }, "/lblinfotourngame",
-         [&] { return fill("dlg.tournament-lobby.info-tourn-game-no-money-type", game('H'), pot('N')); }},
+         [&] { return fill("dlg.tournament-lobby.info-tourn-game-no-money-type", game('H'), pot('U')); }},
         {"shootout", [](U& u, C&) { u.m_flags = Poker::CTournamentInfo::flagShootout; }, "/lblinfotourngame",
          [&]
          {
-             return fill("dlg.tournament-lobby.info-tourn-game-no-money-type-no-rebuy", game('H'), pot('N')) +
+             return fill("dlg.tournament-lobby.info-tourn-game-no-money-type-no-rebuy", game('H'), pot('U')) +
                     S("dlg.tournament-lobby.info-tourn-game-shootout");
          }},
         {"mixed game text", [](U& u, C&) { u.m_gameType = '#'; }, "/lblinfotourngame",
          [&] { return fill("dlg.tournament-lobby.info-tourn-game-no-money-type-no-rebuy", game('#')); }},
         {"mixed game type", [](U& u, C&) { u.m_gameType = '#'; }, "/lblgametype", [&] { return str(game('#')); }},
-        {"game type", [](U&, C&) {}, "/lblgametype", [&] { return str(pot('N')) + " " + str(game('H')); }},
+        {"game type", [](U&, C&) {}, "/lblgametype", [&] { return str(pot('U')) + " " + str(game('H')); }},
         {"buy-in and fee", [](U&, C&) {}, "/lblinfotournbuyin", [] { return std::string("$100 + $10"); }},
         {"no fee, knockout", [](U& u, C&)
          {
@@ -223,7 +223,7 @@ TEST_P(TournamentInfoTexts, AGameTemplateWithTheName)
     panel = add(5);
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(text(panel, "/lblinfotourngame"),
-              "Sunday Special: " + fill("dlg.tournament-lobby.info-tourn-game-no-money-type-no-rebuy", game('H'), pot('N')));
+              "Sunday Special: " + fill("dlg.tournament-lobby.info-tourn-game-no-money-type-no-rebuy", game('H'), pot('U')));
 }
 
 INSTANTIATE_TEST_SUITE_P(BackEnds, TournamentInfoTexts, ::testing::Values(0, 1), formstest::backEndName);

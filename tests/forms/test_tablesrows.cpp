@@ -6,6 +6,7 @@
 #include "gui/ui/ipokerdialog.h"
 #include "scl/ui/itouchedlistview.h"
 
+#include <QColor>
 #include <QImage>
 
 #include <memory>
@@ -37,14 +38,25 @@ protected:
         list->base().fillRow(list->base().list(), index, 0, selected, cell);
         return cell;
     }
-    // The file of the icon drawn as part `index` of a strip.
-    static std::string partFile(const Poker::scl::CImage& strip, size_t index)
+    // The strip holds exactly these icons of the list, in this order.
+    static void expectStrip(const Poker::scl::CImage& strip, ITestTablesList* list,
+                            const std::vector<std::string>& ids, const char* what)
     {
-        if (index >= strip.parts().size())
-            return "";
-        const std::string file = str(strip.parts()[index].image.fileName());
-        const size_t slash = file.find_last_of('/');
-        return slash == std::string::npos ? file : file.substr(slash + 1);
+        const auto& icons = list->base().icons();
+        const int space = list->base().spaceBetweenIcons();
+        int width = ids.empty() ? 0 : space * int(ids.size() - 1);
+        for (const std::string& id : ids)
+            width += icons.at(id)->width();
+        ASSERT_EQ(strip.width(), width) << what;
+        const QImage image = pixels(strip);
+        int x = 0;
+        for (const std::string& id : ids)
+        {
+            const QImage icon = pixels(*icons.at(id));
+            EXPECT_EQ(image.copy(x, (image.height() - icon.height()) / 2, icon.width(), icon.height()), icon)
+                << what << ": " << id;
+            x += icon.width() + space;
+        }
     }
     Poker::gui::IPokerDialog& skin(ITestTablesList* list)
     {
@@ -64,10 +76,7 @@ TEST_P(TablesRows, FeatureIconsInTheirOrderElseTheThumbnail)
     ITestTablesList* list = add({featured, cashTable(2, "Plain", 6)});
     ASSERT_NE(list, nullptr);
     const CTouchedListViewCellData cell = row(list, 0);
-    ASSERT_EQ(cell.leftImage.parts().size(), 3u);
-    EXPECT_EQ(partFile(cell.leftImage, 0), "table-icon-allin.png");
-    EXPECT_EQ(partFile(cell.leftImage, 1), "table-icon-fastfold.png");
-    EXPECT_EQ(partFile(cell.leftImage, 2), "table-icon-ante.png");
+    expectStrip(cell.leftImage, list, {"allin", "fastfold", "ante"}, "featured");
     EXPECT_EQ(cell.leftImage.width(), 3 * 24 + 2 * 4);
 
     // A table without features, or a list without icons, shows its seats.
@@ -110,9 +119,14 @@ TEST_P(TablesRows, TheStripAddsWidthsAndSpacesAndCentresVertically)
     const CTouchedListViewCellData cell = row(list, 0);
     EXPECT_EQ(cell.leftImage.width(), 55);
     EXPECT_EQ(cell.leftImage.height(), 16);
-    ASSERT_EQ(cell.leftImage.parts().size(), 2u);
-    EXPECT_EQ(cell.leftImage.parts()[0].point, Poker::scl::CPoint(0, 3));
-    EXPECT_EQ(cell.leftImage.parts()[1].point, Poker::scl::CPoint(25, 0));
+    const QImage strip = pixels(cell.leftImage);
+    // The first icon, 10 high, centred: rows 3 to 12; the space; the second from x = 25.
+    EXPECT_EQ(QColor::fromRgba(strip.pixel(5, 8)), QColor(255, 0, 0));
+    EXPECT_EQ(qAlpha(strip.pixel(5, 1)), 0);
+    EXPECT_EQ(qAlpha(strip.pixel(22, 8)), 0);
+    EXPECT_EQ(qAlpha(strip.pixel(24, 8)), 0);
+    EXPECT_EQ(QColor::fromRgba(strip.pixel(25, 8)), QColor(0, 255, 0));
+    EXPECT_EQ(QColor::fromRgba(strip.pixel(54, 0)), QColor(0, 255, 0));
 }
 
 TEST_P(TablesRows, IconConditions)
@@ -122,14 +136,15 @@ TEST_P(TablesRows, IconConditions)
         uint32_t flags;
         long long ante;
         char runItTwice;
-        std::vector<std::string> files;
+        std::vector<std::string> ids;
     };
     const Case cases[] = {
         {0, 0, '_', {}},
-        {0, 0, 'A', {"table-icon-run-it-twice.png"}},
-        {0x2000, 0, '_', {"table-icon-ante-only.png"}},
-        {0x1 | 0x40 | 0x10, 0, '_', {"table-icon-protect.png", "table-icon-anonymous.png", "table-icon-rake-free.png"}},
-        {0x800, 0, '_', {"table-icon-jackpot.png"}},
+        {0, 0, 'A', {"run-it-twice"}},
+        {0x2000, 0, '_', {"ante-only"}},
+        {0x1 | 0x40 | 0x10, 0, '_', {"protect", "anonymous", "rake-free"}},
+        {0x800, 0, '_', {"jackpot"}},
+        {0x2000, 50, 'B', {"run-it-twice", "ante", "ante-only"}},
     };
     std::vector<Poker::CTableInfo> tables;
     for (const Case& c : cases)
@@ -145,13 +160,10 @@ TEST_P(TablesRows, IconConditions)
     for (size_t i = 0; i < std::size(cases); ++i)
     {
         const CTouchedListViewCellData cell = row(list, int(i));
-        std::vector<std::string> files;
-        for (size_t p = 0; p < cell.leftImage.parts().size(); ++p)
-            files.push_back(partFile(cell.leftImage, p));
-        if (cases[i].files.empty())
-            EXPECT_TRUE(files.empty()) << i; // the thumbnail: one plain picture
+        if (cases[i].ids.empty())
+            EXPECT_EQ(pixels(cell.leftImage), pixels(list->base().tableThumbs().cell(0, 4))) << i;
         else
-            EXPECT_EQ(files, cases[i].files) << i;
+            expectStrip(cell.leftImage, list, cases[i].ids, std::to_string(i).c_str());
     }
 }
 

@@ -96,7 +96,7 @@ inline Poker::CTableInfo cashTable(uint32_t id, const char* name, uint64_t seats
     table.m_seats = seats;
     table.m_moneyType = 'R';
     table.m_gameType = 'H';
-    table.m_potType = 'N';
+    table.m_potType = 'U';
     table.m_smallBlind = 50;
     table.m_bigBlind = 100;
     table.m_flags = 0;
@@ -273,7 +273,7 @@ inline bool loadTabsSkin(const QString& folder)
     ok = ok && paint("tab.png", 112, 96,
                      [](QPainter& p)
                      {
-                         const QColor faces[] = {QColor(0x26, 0x38, 0x4a), QColor(0x2e, 0x7d, 0xd1), QColor(0x2c, 0x4b, 0x6b)};
+                         const QColor faces[] = {QColor(0x31, 0x45, 0x5a), QColor(0x2e, 0x7d, 0xd1), QColor(0x3a, 0x5a, 0x7c)};
                          for (int i = 0; i < 3; ++i)
                          {
                              p.setPen(Qt::NoPen);

@@ -12,6 +12,7 @@
 #include "scl/ui/iwindow.h"
 
 #include <QDir>
+#include <QQuickWindow>
 #include <QTest>
 
 #include <algorithm>
@@ -58,6 +59,17 @@ private:
     std::vector<IPokerPanel*>& m_panels;
 };
 
+// The Quick renderer frees the textures of deleted images at its next frame: one more frame,
+// in a window of its own, lets it do so before the program ends.
+void flushQuickTextures()
+{
+    QQuickWindow window;
+    window.resize(10, 10);
+    window.show();
+    QTest::qWaitForWindowExposed(&window);
+    window.grabWindow();
+}
+
 } // namespace
 
 class CHostWindow::CImpl
@@ -66,6 +78,7 @@ public:
     std::vector<IPokerPanel*> panels;
     std::unique_ptr<Poker::gui::IPokerDialog> dialog;
     Poker::scl::IWindow* window = nullptr;
+    bool shownQuick = false;
 };
 
 QString screenshotDir()
@@ -96,6 +109,8 @@ CHostWindow::~CHostWindow()
     while (!m_impl->panels.empty())
         removePanel(m_impl->panels.back());
     m_impl->dialog.reset();
+    if (m_impl->shownQuick)
+        flushQuickTextures();
 }
 
 Poker::gui::IPokerDialog& CHostWindow::dialog() const
@@ -141,6 +156,7 @@ void CHostWindow::reloadSkin()
 void CHostWindow::show()
 {
     m_impl->window->showWindowImmediately(true);
+    m_impl->shownQuick = m_impl->shownQuick || subsystem() == 1;
     QTest::qWait(300);
 }
 

@@ -22,7 +22,12 @@
 #include "utils/pokerformatter.h"
 #include "utils/tableslistpresentationmanager.h"
 
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
+
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace Poker::forms
@@ -239,13 +244,27 @@ scl::CImage ITablesListPanelBase::iconStrip(const Poker::CTableInfo& r) const
         width += icon->width();
         height = std::max(height, icon->height());
     }
-    scl::CImage strip(width, height);
-    int x = 0;
+    // Painted at the finest density among the icons.
+    qreal ratio = 1.0;
     for (scl::CImage* icon : taken)
+        ratio = std::max(ratio, icon->qPixmap().devicePixelRatio());
+    QImage canvas(static_cast<int>(std::ceil(width * ratio)), static_cast<int>(std::ceil(height * ratio)),
+                  QImage::Format_ARGB32_Premultiplied);
+    canvas.setDevicePixelRatio(ratio);
+    canvas.fill(Qt::transparent);
     {
-        icon->drawWithOpacity(x, (height - icon->height()) / 2, strip, 255);
-        x += icon->width() + m_spaceBetweenIcons;
+        QPainter painter(&canvas);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        int x = 0;
+        for (scl::CImage* icon : taken)
+        {
+            painter.drawPixmap(QRect(x, (height - icon->height()) / 2, icon->width(), icon->height()),
+                               icon->qPixmap());
+            x += icon->width() + m_spaceBetweenIcons;
+        }
     }
+    scl::CImage strip;
+    strip.setPixmap(QPixmap::fromImage(canvas));
     return strip;
 }
 
@@ -372,7 +391,11 @@ void ITablesListPanelBase::drawBuyIn(scl::CTouchedListViewCellData& cell, const 
     scl::CPosition rect = desc.rightImage.position;
     const int width = rect.width > 0 ? rect.width : cell.rightImage.width();
     const int height = rect.height > 0 ? rect.height : cell.rightImage.height();
-    rect = scl::CPosition(0, 0, width, height);
+    // The part's rectangle with its alignment, moved to the picture's origin.
+    rect.width = width;
+    rect.height = height;
+    rect.x -= rect.left();
+    rect.y -= rect.top();
     gui::IPokerDialog& skin = listDialog();
     const CStringUtf8 id = "buy-in";
     const CStringUtf8 text =
