@@ -397,6 +397,49 @@ void icon(QPainter& p, const QRectF& r, const QString& name)
         glyph = QString(QChar(0x2699));
     else if (name == "calendar")
         glyph = "31";
+    // Table features of the tables list.
+    else if (name == "allin")
+    {
+        badge = kRed;
+        glyph = "AI";
+    }
+    else if (name == "fastfold")
+    {
+        badge = QColor(0x2f, 0x9e, 0x5b);
+        glyph = QString(QChar(0x00BB));
+    }
+    else if (name == "protect")
+        glyph = "P";
+    else if (name == "jackpot")
+    {
+        badge = kAccent.darker(115);
+        glyph = QString(QChar(0x2605));
+    }
+    else if (name == "anonymous")
+    {
+        badge = QColor(0x6b, 0x7d, 0x90);
+        glyph = "?";
+    }
+    else if (name == "run-it-twice")
+    {
+        badge = QColor(0x7b, 0x4b, 0xb7);
+        glyph = "2" + QString(QChar(0x00D7));
+    }
+    else if (name == "rake-free")
+    {
+        badge = kGreen;
+        glyph = "%";
+    }
+    else if (name == "ante")
+    {
+        badge = QColor(0x1f, 0x8a, 0x8a);
+        glyph = "a";
+    }
+    else if (name == "ante-only")
+    {
+        badge = QColor(0x15, 0x60, 0x60);
+        glyph = "A";
+    }
     const QRectF b = r.adjusted(r.width() * 0.06, r.height() * 0.06, -r.width() * 0.06, -r.height() * 0.06);
     p.setPen(QPen(badge.darker(140), 1));
     p.setBrush(badge);
@@ -451,6 +494,33 @@ void toggle(QPainter& p, const QRectF& cell, int row, bool round)
     }
     else
         checkMark(p, b, mark);
+}
+
+// A table seen from above with its seats: one row per seat count from 2 to 10.
+void tableThumb(QPainter& p, const QRectF& cell, int seats)
+{
+    const QRectF felt = cell.adjusted(cell.width() * 0.18, cell.height() * 0.22, -cell.width() * 0.18,
+                                      -cell.height() * 0.22);
+    p.setPen(QPen(QColor(0x0c, 0x18, 0x12), 1.5));
+    p.setBrush(kGreen);
+    p.drawRoundedRect(felt, felt.height() / 2, felt.height() / 2);
+    p.setPen(QPen(QColor(255, 255, 255, 50), 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(felt.adjusted(3, 3, -3, -3), felt.height() / 2 - 3, felt.height() / 2 - 3);
+    const QPointF c = felt.center();
+    const double rx = felt.width() / 2 + cell.height() * 0.12;
+    const double ry = felt.height() / 2 + cell.height() * 0.12;
+    const double r = std::min(cell.width(), cell.height()) * 0.085;
+    p.setPen(QPen(kInk, 1));
+    p.setBrush(kText);
+    for (int i = 0; i < seats; ++i)
+    {
+        const double a = M_PI / 2 + 2 * M_PI * i / seats;
+        p.drawEllipse(QPointF(c.x() + rx * std::cos(a), c.y() + ry * std::sin(a)), r, r);
+    }
+    p.setPen(kText);
+    p.setFont(font(felt.height() * 0.55, true));
+    p.drawText(felt, Qt::AlignCenter, QString::number(seats));
 }
 
 QString cardNames()
@@ -707,6 +777,41 @@ bool makeAsset(const CAssetEntry& e, QVector<COutputFile>& files, QString& error
                            drawStar(p, QPointF(level * w + step * (s + 0.5), h / 2.0),
                                     std::min(step, 1.0 * h) * 0.45, s <= level ? kAccent : kPanelLight,
                                     s <= level ? kAccent.darker(130) : kLine);
+               });
+        return true;
+    }
+    if (kind == "thumbs")
+    {
+        // Rows for 2 to 10 seats.
+        addPng(files, e.path, w, h * 9, density,
+               [=](QPainter& p, const QSizeF&)
+               {
+                   for (int i = 0; i < 9; ++i)
+                       tableThumb(p, QRectF(0, i * h, w, h), i + 2);
+               });
+        return true;
+    }
+    if (kind == "listcell")
+    {
+        // Row 0 a row with its separator line, row 1 the selection laid over it.
+        addPng(files, e.path, w, h * 2, density,
+               [=](QPainter& p, const QSizeF&)
+               {
+                   p.fillRect(QRectF(12, h - 1, w - 24, 1), kLine);
+                   roundBox(p, QRectF(4, h + 2, w - 8, h - 4), 6, QColor(0x2e, 0x7d, 0xd1, 200),
+                            QColor(0x24, 0x66, 0xad, 200), kAccent);
+               });
+        return true;
+    }
+    if (kind == "buyin")
+    {
+        // A pill behind the buy-in caption; row 1 for the selected row.
+        addPng(files, e.path, w, h * 2, density,
+               [=](QPainter& p, const QSizeF&)
+               {
+                   roundBox(p, QRectF(0, 0, w, h), h / 2.0, kPanelLight, kPanel, kAccent.darker(130));
+                   roundBox(p, QRectF(0, h, w, h), h / 2.0, kAccent.lighter(110), kAccent.darker(115),
+                            kAccent.darker(150));
                });
         return true;
     }

@@ -1,0 +1,66 @@
+#include "forms/formsappservices.h"
+
+#include "clientcore/cappmanager.h"
+#include "clientcore/capptablewindows.h"
+#include "clientcore/iapptabledialogs.h"
+#include "gui/ui/ipokerdialog.h"
+#include "records/ctableinfo.h"
+#include "utils/loginlaunch.h"
+
+namespace Poker::forms
+{
+
+namespace
+{
+
+IFormsAppServices* s_services = nullptr;
+
+// The running application manager's answers.
+class CAppManagerFormsServices : public IFormsAppServices
+{
+public:
+    bool showLoginDialog(gui::IPokerDialog* owner) override
+    {
+        cc::CAppManager* manager = cc::CAppManager::instance();
+        if (!manager)
+            return false;
+        return utils::runLoginDialog(manager->dataModel(), manager->notificationPump(), owner);
+    }
+    void requestTableDlgShow(const Poker::CTableInfo& table, uint32_t entryIndex, gui::IPokerDialog* owner,
+                             bool openAtOnce) override
+    {
+        if (cc::CAppManager* manager = cc::CAppManager::instance())
+            manager->tableDialogs().requestTableDlgShow(table, entryIndex,
+                                                        dynamic_cast<cc::IAppPokerDialog*>(owner), openAtOnce);
+    }
+    bool hasTableWindow(const lum::base::CStringUtf8& dialogId) override
+    {
+        cc::CAppManager* manager = cc::CAppManager::instance();
+        return manager && manager->tableDialogs().findPokerDialog(dialogId, false) != nullptr;
+    }
+};
+
+} // namespace
+
+void setFormsAppServices(IFormsAppServices* services)
+{
+    s_services = services;
+}
+
+IFormsAppServices* formsAppServices()
+{
+    if (s_services)
+        return s_services;
+    static CAppManagerFormsServices managerServices;
+    return cc::CAppManager::instance() ? &managerServices : nullptr;
+}
+
+lum::base::CStringUtf8 makeTableDialogId(bool multiEntry, uint32_t tableId, uint32_t entryIndex)
+{
+    lum::base::CStringUtf8 id = lum::base::CStringUtf8::fromUInt32(tableId) + "_e";
+    if (multiEntry)
+        id += "_" + lum::base::CStringUtf8::fromUInt32(entryIndex);
+    return id;
+}
+
+} // namespace Poker::forms
