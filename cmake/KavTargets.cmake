@@ -51,18 +51,20 @@ function(kav_test_label_built label var)
 endfunction()
 
 # kav_add_test(<name> LABEL <label> SOURCES <file>... [LIBS <lib>...] [WORKDIR <dir>])
-# One GoogleTest executable; each of its tests becomes a CTest test with the label. Nothing is
-# defined when the label is in KAV_SKIP_TEST_LABELS.
+# One GoogleTest executable; each of its tests becomes a CTest test with the label. When the label
+# is in KAV_SKIP_TEST_LABELS the program is left out of the build (EXCLUDE_FROM_ALL, so the
+# folder's further settings on it still apply) and no test is registered.
 function(kav_add_test name)
   cmake_parse_arguments(ARG "" "LABEL;WORKDIR;TIMEOUT" "SOURCES;LIBS" ${ARGN})
   if(NOT ARG_LABEL)
     message(FATAL_ERROR "${name}: no LABEL")
   endif()
   kav_test_label_built(${ARG_LABEL} built)
-  if(NOT built)
-    return()
+  if(built)
+    add_executable(${name} ${ARG_SOURCES})
+  else()
+    add_executable(${name} EXCLUDE_FROM_ALL ${ARG_SOURCES})
   endif()
-  add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
   # Test files compile in batches: each batch parses the test framework and the headers once.
   # A file whose local helpers would clash with a neighbour's is set SKIP_UNITY_BUILD_INCLUSION.
@@ -74,6 +76,9 @@ function(kav_add_test name)
   endif()
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 300)
+  endif()
+  if(NOT built)
+    return()
   endif()
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${ARG_WORKDIR}
