@@ -20,6 +20,16 @@ function(kav_add_layer target)
   endforeach()
   if(sources)
     add_library(${target} STATIC ${sources})
+    # The sources compile in batches: each batch parses the standard, Qt and layer headers once.
+    # A file whose file-local names clash with a neighbour's is listed in cmake/unityskips.cmake.
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ${KAV_UNITY_LIBS}
+                                               UNITY_BUILD_BATCH_SIZE ${KAV_UNITY_LIB_BATCH})
+    foreach(source IN LISTS sources)
+      file(RELATIVE_PATH relative ${CMAKE_SOURCE_DIR} ${source})
+      if(relative IN_LIST KAV_UNITY_SKIPS)
+        set_source_files_properties(${source} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+      endif()
+    endforeach()
     target_include_directories(${target} PUBLIC ${ARG_INCLUDE})
     target_link_libraries(${target} PUBLIC ${ARG_LIBS})
   else()
@@ -29,11 +39,32 @@ function(kav_add_layer target)
   endif()
 endfunction()
 
+# kav_test_label_built(<label> <var>)
+# Sets <var> to whether the unit tests of <label> are built here: all are, except the labels in
+# KAV_SKIP_TEST_LABELS (screen tests are always built).
+function(kav_test_label_built label var)
+  if(label IN_LIST KAV_SKIP_TEST_LABELS)
+    set(${var} OFF PARENT_SCOPE)
+  else()
+    set(${var} ON PARENT_SCOPE)
+  endif()
+endfunction()
+
 # kav_add_test(<name> LABEL <label> SOURCES <file>... [LIBS <lib>...] [WORKDIR <dir>])
-# One GoogleTest executable; each of its tests becomes a CTest test with the label.
+# One GoogleTest executable; each of its tests becomes a CTest test with the label. When the label
+# is in KAV_SKIP_TEST_LABELS the program is left out of the build (EXCLUDE_FROM_ALL, so the
+# folder's further settings on it still apply) and no test is registered.
 function(kav_add_test name)
   cmake_parse_arguments(ARG "" "LABEL;WORKDIR;TIMEOUT" "SOURCES;LIBS" ${ARGN})
-  add_executable(${name} ${ARG_SOURCES})
+  if(NOT ARG_LABEL)
+    message(FATAL_ERROR "${name}: no LABEL")
+  endif()
+  kav_test_label_built(${ARG_LABEL} built)
+  if(built)
+    add_executable(${name} ${ARG_SOURCES})
+  else()
+    add_executable(${name} EXCLUDE_FROM_ALL ${ARG_SOURCES})
+  endif()
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
   # Test files compile in batches: each batch parses the test framework and the headers once.
   # A file whose local helpers would clash with a neighbour's is set SKIP_UNITY_BUILD_INCLUSION.
@@ -45,6 +76,9 @@ function(kav_add_test name)
   endif()
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 300)
+  endif()
+  if(NOT built)
+    return()
   endif()
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${ARG_WORKDIR}

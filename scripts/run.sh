@@ -5,8 +5,9 @@ cd "$(dirname "$0")/.."
 ./scripts/setup.sh
 
 build=${KAV_RUN_BUILD_DIR:-build/release}
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKAV_BUILD_TESTS=OFF
-cmake --build "$build"
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKAV_BUILD_TESTS=OFF -DKAV_BUILD_BENCH=OFF
+# Only what runs: the program (with its content folder) and the local room.
+cmake --build "$build" --target kavpoker localroom
 
 workdir=${KAV_RUN_DIR:-$PWD/build/run}
 room_dir=$workdir/room

@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build ccache pkg-config git
-  clang clang-14 libclang-rt-14-dev clang-format
+  clang clang-14 libclang-rt-14-dev clang-format lld mold
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libssl-dev openssl zlib1g-dev libtinyxml-dev libzip-dev libcpp-httplib-dev
   qtbase5-dev qtbase5-dev-tools libqt5svg5-dev qtdeclarative5-dev qtmultimedia5-dev

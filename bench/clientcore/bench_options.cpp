@@ -96,7 +96,12 @@ void BM_SetHidePlayerAvatar(benchmark::State& state)
     CAppGameOptions options(model);
     uint32_t id = 0;
     for (auto _ : state)
-        options.setHidePlayerAvatar(id++ % 64, (id & 1) != 0);
+    {
+        const uint32_t player = id % 64;
+        const bool hide = (id & 1) != 0;
+        ++id;
+        options.setHidePlayerAvatar(player, hide);
+    }
 }
 BENCHMARK(BM_SetHidePlayerAvatar)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
