@@ -36,8 +36,6 @@ lum::base::logging::CLogger s_logger("CDM.Connection");
 
 constexpr int kConnectionOpened = 3;
 constexpr int kConnectionClosed = 2;
-// Queued frames gathered for one send, at most this many bytes.
-constexpr std::size_t kGatherBytes = 0x20000;
 
 struct CFamilyEntry
 {
@@ -372,11 +370,9 @@ void CConnection::sendAll()
 {
     try
     {
-        // Queued frames are gathered and go out in one send once the queue is empty (or enough
-        // of them are pending).
         for (;;)
         {
-            if (m_distiler->pendingWriteBytes() >= kGatherBytes)
+            if (m_distiler->hasPendingWrite())
             {
                 m_distiler->flush(*m_socket);
                 if (m_distiler->hasPendingWrite())
@@ -385,15 +381,10 @@ void CConnection::sendAll()
             }
             std::unique_ptr<Poker::CMessage> message = m_outgoing.pop();
             if (!message)
-            {
-                if (m_distiler->hasPendingWrite())
-                    m_distiler->flush(*m_socket);
                 return;
-            }
-            bool appended = false;
             try
             {
-                appended = m_distiler->append(*message);
+                m_distiler->serialize(*message);
             }
             catch (const lum::base::EException& e)
             {
@@ -403,15 +394,7 @@ void CConnection::sendAll()
                 m_owner.onMessageNotWritten(message->messageId());
                 continue;
             }
-            if (!appended)
-            {
-                // Too large to go behind the pending frames: it goes first once they are sent.
-                m_outgoing.pushFront(std::move(message));
-                m_distiler->flush(*m_socket);
-                if (m_distiler->hasPendingWrite())
-                    return;
-                continue;
-            }
+            m_distiler->flush(*m_socket);
             m_lastSendTime = nowMs();
             logMessage("SENT to ", *message);
             m_owner.connectionIndicator().onMessageSent(*message);

@@ -93,8 +93,8 @@ TEST_F(ReadAheadTest, ArrivalsOfAnySizeGiveTheSameFrames)
         socket.feed(stream);
         EXPECT_EQ(drain(reader, socket), bodies) << "chunk " << chunk;
         EXPECT_EQ(socket.unread(), 0u);
-        EXPECT_EQ(reader.readBufferCapacity(), CRawDistiler::kReadAhead)
-            << "back to its own size after the large frame";
+        EXPECT_LE(reader.readBufferCapacity(), 3 * CRawDistiler::kReadAhead + 15)
+            << "never past the largest frame";
     }
 }
 
@@ -135,6 +135,18 @@ TEST_F(ReadAheadTest, GrowthFollowsTheBytesNotTheAnnouncedLength)
     EXPECT_EQ(m_reader.readBufferCapacity(), CRawDistiler::kMaxFrameBody + 4) << "never past the frame";
     EXPECT_EQ(m_reader.readFrame(m_socket), "x");
     EXPECT_EQ(m_reader.readBufferCapacity(), CRawDistiler::kReadAhead);
+}
+
+TEST_F(ReadAheadTest, FramesJustOverTheBufferKeepItsGrownSize)
+{
+    const std::string body = bodyOf(CRawDistiler::kReadAhead, 'j');
+    for (int i = 0; i < 3; ++i)
+    {
+        m_socket.feed(frameOf(body) + frameOf("s"));
+        EXPECT_EQ(m_reader.readFrame(m_socket), body);
+        EXPECT_EQ(m_reader.readFrame(m_socket), "s");
+        EXPECT_EQ(m_reader.readBufferCapacity(), CRawDistiler::kReadAhead + 4) << "frame " << i;
+    }
 }
 
 TEST_F(ReadAheadTest, BadLengthsFailUntilReset)

@@ -18,7 +18,8 @@ namespace Poker
 // frame); rmReadAhead, for connections, fills a receive buffer of at least kReadAhead bytes with
 // as few recv calls as the socket allows and cuts every whole frame out of it, keeping a partial
 // frame for the next read. The buffer grows beyond kReadAhead only for a frame that does not fit
-// it, and only as fast as its bytes arrive; it shrinks back once that frame is done.
+// it, and only as fast as its bytes arrive; grown past four times kReadAhead, it shrinks back
+// once that frame is done.
 class CRawDistiler : public CBaseDistiler
 {
 public:

@@ -34,6 +34,9 @@ std::uint32_t frameLength(const char* header)
     return length;
 }
 
+// Largest receive buffer kept after the frame it grew for.
+constexpr std::size_t kKeptReadBuffer = 4 * CRawDistiler::kReadAhead;
+
 } // namespace
 
 CRawDistiler::CRawDistiler(CProtocol& protocol, EReadMode mode) : m_protocol(protocol), m_readMode(mode) {}
@@ -76,7 +79,9 @@ std::string_view CRawDistiler::readFrameAhead(lum::base::net::ISocket& socket)
 void CRawDistiler::prepareAhead(std::size_t needed)
 {
     const std::size_t held = m_aheadEnd - m_aheadBegin;
-    if (m_aheadCapacity == 0 || (m_aheadCapacity > kReadAhead && needed <= kReadAhead))
+    // A buffer grown for a large frame is given back once that frame is done; one grown a
+    // little is kept, so a run of frames just over kReadAhead does not reallocate each time.
+    if (m_aheadCapacity == 0 || (m_aheadCapacity > kKeptReadBuffer && needed <= kReadAhead))
     {
         resizeAhead(kReadAhead);
         return;
