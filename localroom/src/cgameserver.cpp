@@ -762,7 +762,10 @@ void CGameServer::registerTournamentHandlers(CHandlerTable& handlers)
                      const auto it = m_sitAndGos.find(m.get<unsigned int>("tournamentId"));
                      if (it == m_sitAndGos.end())
                      {
-                         m_room.sendResult(c, m, 1, "the local room runs its sit-and-go tournaments only");
+                         if (const Poker::CTournamentInfo* t = scheduled(m.get<unsigned int>("tournamentId")))
+                             registerScheduled(c, m, *t);
+                         else
+                             m_room.sendResult(c, m, 1, "no such tournament");
                          return;
                      }
                      CSitAndGo& sng = *it->second;
@@ -848,7 +851,14 @@ void CGameServer::registerTournamentHandlers(CHandlerTable& handlers)
     handlers.add("UnregisterInTournament",
                  [this](CRoomConnection& c, const Poker::CMessage& m)
                  {
-                     const auto it = m_sitAndGos.find(m.get<unsigned int>("tournamentId"));
+                     const std::uint32_t id = m.get<unsigned int>("tournamentId");
+                     if (c.session().loggedIn && scheduled(id) != nullptr)
+                     {
+                         const bool done = unregisterScheduled(c.session().playerId, id);
+                         m_room.sendResult(c, m, done ? 0 : 1, done ? "OK" : "not registered");
+                         return;
+                     }
+                     const auto it = m_sitAndGos.find(id);
                      const bool ok = c.session().loggedIn && it != m_sitAndGos.end() &&
                                      it->second->unregisterPlayer(c.session().playerId);
                      if (ok)

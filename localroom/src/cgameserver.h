@@ -162,6 +162,13 @@ private:
     // The ticket that paid an entry: (tournament, player) to ticket id.
     std::map<std::pair<std::uint32_t, std::uint32_t>, std::uint32_t> m_entryTickets;
     std::map<std::uint32_t, CSpin> m_spins;
+    // Entries in scheduled tournaments (which the room lists but does not run): tournament to
+    // player to the money paid (0 for a ticket entry).
+    std::map<std::uint32_t, std::map<std::uint32_t, long long>> m_scheduledEntries;
+    // A listed scheduled tournament open for entries, or null.
+    const Poker::CTournamentInfo* scheduled(std::uint32_t tournamentId) const;
+    bool registerScheduled(CRoomConnection& c, const Poker::CMessage& m, const Poker::CTournamentInfo& t);
+    bool unregisterScheduled(std::uint32_t playerId, std::uint32_t tournamentId);
     std::vector<CSpinPrizeItem> m_spinItems;
     bool m_spinItemsRead = false;
     std::uint32_t m_nextSpinId = 700000;

@@ -160,6 +160,7 @@ void CRoomDescription::loadText(const std::string& xml, const std::string& origi
     std::vector<CRoomClub> clubs;
     std::map<std::uint32_t, CTournamentExtras> extras;
     std::vector<CRoomTicket> tickets;
+    std::vector<std::uint32_t> entries;
     Poker::CTournamentInfo spin;
     spin.m_id = 0;
     for (const TiXmlElement* e = root->FirstChildElement(); e != nullptr; e = e->NextSiblingElement())
@@ -230,6 +231,15 @@ void CRoomDescription::loadText(const std::string& xml, const std::string& origi
             ticket.status = r.code("status", 'A');
             ticket.convertible = r.number("convertible", 0, 1, 0) != 0;
             tickets.push_back(ticket);
+        }
+        else if (name == "entry")
+        {
+            const auto id = static_cast<std::uint32_t>(r.number("tournament", 1, 0x7FFFFFFF, 0, true));
+            const auto t = std::find_if(tournaments.begin(), tournaments.end(),
+                                        [id](const Poker::CTournamentInfo& x) { return x.m_id == id; });
+            if (t == tournaments.end() || t->m_tournamentType == 'G')
+                r.fail("attribute 'tournament' names no scheduled tournament listed before it");
+            entries.push_back(id);
         }
         else if (name == "spin")
         {
@@ -304,6 +314,7 @@ void CRoomDescription::loadText(const std::string& xml, const std::string& origi
     m_clubs = std::move(clubs);
     m_extras = std::move(extras);
     m_tickets = std::move(tickets);
+    m_entries = std::move(entries);
     m_spin = spin;
 }
 
@@ -383,6 +394,7 @@ void CRoomDescription::generate(std::size_t tableCount, std::size_t tournamentCo
     m_clubs.clear();
     m_extras.clear();
     m_tickets.clear();
+    m_entries.clear();
     m_spin = Poker::CTournamentInfo();
 }
 

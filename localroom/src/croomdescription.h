@@ -54,6 +54,7 @@ struct CRoomTicket
 //                 rebuys="2" addon="1"/>
 //     <ticket tournament="101" name="Sunday Starter ticket" amount="1100" money="R" status="A"
 //             convertible="1"/>
+//     <entry tournament="101"/>
 //     <spin id="600" name="Spin &amp; Go" game="H" pot="U" money="R"/>
 //     <club id="7" name="Harbour" owner="alice" members="bob,carol" tables="1" tournaments="101"
 //           balance="C:50000"/>
@@ -84,6 +85,8 @@ public:
     const std::vector<CRoomClub>& clubs() const { return m_clubs; }
     CTournamentExtras extras(std::uint32_t tournamentId) const;
     const std::vector<CRoomTicket>& tickets() const { return m_tickets; }
+    // Scheduled tournaments every account is entered in from its first request on.
+    const std::vector<std::uint32_t>& entries() const { return m_entries; }
     // The template of the spin-and-go games (a three-seat sit-and-go); id 0 when there is none.
     const Poker::CTournamentInfo& spin() const { return m_spin; }
     // The club with the id; null when there is none.
@@ -95,6 +98,7 @@ private:
     std::vector<CRoomClub> m_clubs;
     std::map<std::uint32_t, CTournamentExtras> m_extras;
     std::vector<CRoomTicket> m_tickets;
+    std::vector<std::uint32_t> m_entries;
     Poker::CTournamentInfo m_spin;
 };
 

@@ -40,11 +40,84 @@ std::string percentText(long long part, long long whole)
 
 } // namespace
 
+const Poker::CTournamentInfo* CGameServer::scheduled(std::uint32_t tournamentId) const
+{
+    for (const Poker::CTournamentInfo& t : m_room.description().tournaments())
+    {
+        if (t.m_id == tournamentId && t.m_tournamentType != 'G')
+            return &t;
+    }
+    return nullptr;
+}
+
+bool CGameServer::registerScheduled(CRoomConnection& c, const Poker::CMessage& m,
+                                    const Poker::CTournamentInfo& t)
+{
+    const std::uint32_t player = c.session().playerId;
+    ticketsOf(player); // the starting entries first
+    auto& entries = m_scheduledEntries[t.m_id];
+    const std::uint32_t ticketId = m.get<unsigned int>("grantTicketId");
+    CTicket* ticket = ticketId == 0 ? nullptr : usableTicket(player, ticketId, t.m_id);
+    const long long price = ticket != nullptr ? 0 : t.m_buyIn + std::max(0LL, t.m_fee);
+    auto& balance = m_room.purse(player)[t.m_moneyType];
+    std::string reason;
+    if (t.m_state != 'A' && t.m_state != 'G')
+        reason = "registration is closed";
+    else if (entries.count(player) != 0)
+        reason = "already registered";
+    else if (ticketId != 0 && ticket == nullptr)
+        reason = "this ticket cannot be used for this tournament";
+    else if (m_room.takeKnob(EFault::RefuseEntry, std::to_string(t.m_id)))
+        reason = "the room refused this entry";
+    else if (price > balance)
+        reason = "not enough money";
+    if (!reason.empty())
+    {
+        m_room.sendResult(c, m, 1, reason);
+        return false;
+    }
+    balance -= price;
+    entries[player] = price;
+    if (ticket != nullptr)
+    {
+        ticket->info.m_status = 'U';
+        m_entryTickets[{t.m_id, player}] = ticketId;
+    }
+    m_room.sendResult(c, m, 0, "OK");
+    return true;
+}
+
+bool CGameServer::unregisterScheduled(std::uint32_t playerId, std::uint32_t tournamentId)
+{
+    const Poker::CTournamentInfo* t = scheduled(tournamentId);
+    ticketsOf(playerId);
+    auto& entries = m_scheduledEntries[tournamentId];
+    const auto entry = entries.find(playerId);
+    if (t == nullptr || entry == entries.end())
+        return false;
+    const auto ticket = m_entryTickets.find({tournamentId, playerId});
+    if (ticket != m_entryTickets.end())
+    {
+        for (CTicket& x : ticketsOf(playerId))
+        {
+            if (x.info.m_id == ticket->second)
+                x.info.m_status = 'A';
+        }
+        m_entryTickets.erase(ticket);
+    }
+    m_room.purse(playerId)[t->m_moneyType] += entry->second;
+    entries.erase(entry);
+    return true;
+}
+
 std::vector<CGameServer::CTicket>& CGameServer::ticketsOf(std::uint32_t playerId)
 {
     auto [it, fresh] = m_tickets.try_emplace(playerId);
     if (fresh)
     {
+        // The room's starting entries come with the tickets.
+        for (std::uint32_t id : m_room.description().entries())
+            m_scheduledEntries[id].emplace(playerId, 0);
         for (const CRoomTicket& t : m_room.description().tickets())
         {
             CTicket ticket;
@@ -258,6 +331,21 @@ void CGameServer::registerServiceHandlers(CHandlerTable& handlers)
                                  reply->append("tables", m_tables.at(tableId)->info());
                          }
                      }
+                     else if (c.session().loggedIn)
+                     {
+                         ticketsOf(c.session().playerId);
+                         const auto& entries = m_scheduledEntries[info.m_id];
+                         info.m_playerRegistered = entries.count(c.session().playerId) != 0;
+                         std::uint32_t index = 0;
+                         for (const auto& [player, paid] : entries)
+                         {
+                             Poker::CPlayerInTournamentInfo p;
+                             p.m_id = player;
+                             p.m_tournamentId = info.m_id;
+                             p.m_recordId = ++index;
+                             reply->append("players", p);
+                         }
+                     }
                      reply->set("info", info);
                      deliver(c.id(), std::move(reply));
                  });
@@ -401,6 +489,12 @@ void CGameServer::registerServiceHandlers(CHandlerTable& handlers)
                      const std::uint32_t player = m.get<unsigned int>("playerId");
                      auto reply = m_room.replyTo(m, "PlayerTournaments");
                      reply->set<unsigned int>("playerId", player);
+                     ticketsOf(player);
+                     for (const auto& [id, entries] : m_scheduledEntries)
+                     {
+                         if (entries.count(player) != 0)
+                             reply->append<int>("tournaments", static_cast<int>(id));
+                     }
                      for (const auto& [id, sng] : m_sitAndGos)
                      {
                          if (sng->isRegistered(player) && !sng->finished())

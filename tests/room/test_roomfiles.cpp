@@ -1,8 +1,12 @@
 // What the room keeps in its folder: certificates, accounts, Client.ini; and how it treats bad files.
 #include "roomtestsupport.h"
 
+#include "records/cgrantticketinfo.h"
+#include "records/ctournamentinfoex.h"
+
 #include <gtest/gtest.h>
 #include <regex>
+#include <set>
 #include <sys/stat.h>
 
 using namespace roomtest;
@@ -57,6 +61,33 @@ TEST(RoomFiles, FirstStartMakesTheAuthorityAndATestAccountThatLogsIn)
             const Message reply = client.waitForReply(sendLogin(client, account[1], account[2]));
             ASSERT_TRUE(reply);
             EXPECT_EQ(reply->get<int>("resultCode"), 2);
+            // The default room gives the account its tickets, in several statuses, and an entry.
+            const Message tickets = client.waitForReply(client.send("GrantTicketListRequest"));
+            ASSERT_TRUE(tickets);
+            std::multiset<int> statuses;
+            const auto& items = tickets->elements<Poker::CGrantTicketInfo>("items");
+            for (std::size_t i = 0; i < items.count(); ++i)
+                statuses.insert(items.at(i).m_status);
+            EXPECT_EQ(statuses, (std::multiset<int>{'A', 'A', 'E', 'U'}));
+            auto info = client.make("GetLobbyTournamentInfo");
+            info->set<unsigned int>("tournamentId", 101);
+            const Message sunday = client.waitForReply(client.send(info));
+            ASSERT_TRUE(sunday);
+            EXPECT_TRUE(sunday->get<Poker::CTournamentInfoEx>("info").m_playerRegistered);
+            // A table of every game the room deals opens.
+            std::smatch gamePort;
+            ASSERT_TRUE(std::regex_search(out, gamePort, std::regex("game 127\\.0\\.0\\.1:(\\d+)")));
+            Client game(ca, std::stoi(gamePort[1].str()));
+            ASSERT_TRUE(game.waitConnected()) << game.closeError();
+            game.sendVersion();
+            for (std::uint32_t table : {1u, 14u, 6u, 8u, 9u})
+            {
+                auto select = game.make("SelectTable");
+                select->set<unsigned int>("tableId", table);
+                const Message goTo = game.waitForReply(game.send(select));
+                ASSERT_TRUE(goTo);
+                EXPECT_EQ(std::string(goTo->type().name().c_str()), "GoToTable") << table;
+            }
         }
         stopRoom(process);
     }
@@ -148,6 +179,28 @@ INSTANTIATE_TEST_SUITE_P(
                  "<room><club id=\"7\" name=\"c\" owner=\"o\" balance=\"C5000\"/></room>",
                  {"--room", "@"},
                  "'balance'"},
+        BadStart{"RoomBadRebuys",
+                 "room.xml",
+                 "<room><tournament id=\"5\" name=\"t\" rebuys=\"many\"/></room>",
+                 {"--room", "@"},
+                 "'rebuys'"},
+        BadStart{"RoomTicketForNoTournament",
+                 "room.xml",
+                 "<room><ticket tournament=\"9\" name=\"t\"/></room>",
+                 {"--room", "@"},
+                 "'tournament'"},
+        BadStart{"RoomEntryInASitAndGo",
+                 "room.xml",
+                 "<room><tournament id=\"5\" name=\"t\" type=\"G\"/><entry tournament=\"5\"/></room>",
+                 {"--room", "@"},
+                 "'tournament'"},
+        BadStart{"RoomTwoSpins",
+                 "room.xml",
+                 "<room><spin id=\"5\" name=\"a\"/><spin id=\"6\" name=\"b\"/></room>",
+                 {"--room", "@"},
+                 "a second spin"},
+        BadStart{"CutWithoutRole", "", "", {"--fault", "cut@kitchen"}, "needs a role"},
+        BadStart{"CloseTableWithoutId", "", "", {"--fault", "close-table@x"}, "needs an id"},
         BadStart{"UnknownFault", "", "", {"--fault", "explode"}, "unknown fault"},
         BadStart{"StallWithoutType", "", "", {"--fault", "stall"}, "needs a message type"},
         BadStart{"MissingDocuments", "", "", {"--data", "/nonexistent"}, "converters.xml"}),

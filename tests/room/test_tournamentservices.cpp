@@ -17,6 +17,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <map>
+#include <set>
 
 using namespace roomtest;
 
@@ -25,6 +26,7 @@ namespace tournamentservices
 
 const AccountSpec kPlayer{"player", "pa55word", "", ""};
 const AccountSpec kSpinner{"spinner", "sp1nner", "", ""};
+const AccountSpec kScheduler{"scheduler", "sched1", "", ""};
 
 const char* const kRoomXml = R"(<?xml version="1.0" encoding="UTF-8"?>
 <room>
@@ -38,6 +40,10 @@ const char* const kRoomXml = R"(<?xml version="1.0" encoding="UTF-8"?>
   <ticket tournament="201" name="Sit and Go ticket" amount="220" status="A" convertible="1"/>
   <ticket tournament="201" name="Spare ticket" amount="220" status="A" convertible="1"/>
   <ticket tournament="101" name="Old ticket" amount="1100" status="E"/>
+  <ticket tournament="101" name="Sunday ticket" amount="1100" status="A"/>
+  <tournament id="102" name="Midweek" type="S" game="O" pot="P" money="R" buyin="500" fee="50"
+              start="2027-01-12 20:00:00" maxPlayers="500" tableSize="6"/>
+  <entry tournament="101"/>
   <spin id="600" name="Spin" game="H" pot="U" money="R"/>
 </room>
 )";
@@ -62,7 +68,7 @@ protected:
         std::ofstream(file) << kRoomXml;
         s_room = new Room({"--room", file, "--seed", "9", "--bot-delay-ms", "0", "--hand-pause-ms", "0",
                            "--move-seconds", "600", "--hands-per-level", "2"},
-                          {kPlayer, kSpinner});
+                          {kPlayer, kSpinner, kScheduler});
     }
     static void TearDownTestSuite()
     {
@@ -176,22 +182,17 @@ TEST_F(TournamentServices, ATicketEntryUsesTheTicketUpAndAConversionCredits)
     auto lobby = loggedInClient(*s_room, s_room->lobbyPort(), true, kPlayer);
     auto game = loggedInClient(*s_room, s_room->gamePort(), false, kPlayer);
     auto held = tickets(*lobby);
-    ASSERT_EQ(held.size(), 3u);
-    std::vector<std::uint32_t> usable;
+    ASSERT_EQ(held.size(), 4u);
     std::uint32_t expired = 0;
     for (const auto& [id, t] : held)
-    {
-        if (t.m_status == 'A')
-            usable.push_back(id);
-        else if (t.m_status == 'E')
-            expired = id;
-    }
-    ASSERT_EQ(usable.size(), 2u);
+        expired = t.m_status == 'E' ? id : expired;
     ASSERT_NE(expired, 0u);
     const Message forSng = ask(*lobby, "GrantTicketListForTournamentRequest",
                                [](Poker::CMessage& m) { m.set<unsigned int>("tournamentId", 201); });
     ASSERT_EQ(typeOf(forSng), "GrantTicketListForTournamentResponse");
-    EXPECT_EQ(forSng->elements<Poker::CGrantTicketInfo>("items").count(), 2u);
+    const auto& items = forSng->elements<Poker::CGrantTicketInfo>("items");
+    ASSERT_EQ(items.count(), 2u);
+    const std::vector<std::uint32_t> usable = {items.at(0).m_id, items.at(1).m_id};
     const Message where = ask(*lobby, "GetTournamentsListForGrantTicket",
                               [&](Poker::CMessage& m) { m.set<unsigned int>("grantTicketId", usable[0]); });
     ASSERT_EQ(typeOf(where), "TournamentsListForGrantTicket");
@@ -273,13 +274,71 @@ TEST_F(TournamentServices, ATicketEntryUsesTheTicketUpAndAConversionCredits)
                              [me](Poker::CMessage& m) { m.set<unsigned int>("playerId", me); });
     ASSERT_EQ(typeOf(mine), "PlayerTournaments");
     const auto& ids = mine->elements<int>("tournaments");
-    ASSERT_EQ(ids.count(), 1u);
-    EXPECT_EQ(ids.at(0), 201);
+    std::set<int> entries;
+    for (std::size_t i = 0; i < ids.count(); ++i)
+        entries.insert(ids.at(i));
+    // The running sit-and-go and the room's starting entry.
+    EXPECT_EQ(entries, (std::set<int>{101, 201}));
     const Message tables =
         ask(*game, "GetPlayerTables", [me](Poker::CMessage& m) { m.set<unsigned int>("playerId", me); });
     ASSERT_EQ(typeOf(tables), "PlayerTables");
     ASSERT_EQ(tables->elements<Poker::CTableInfo>("tables").count(), 1u);
     EXPECT_EQ(tables->elements<Poker::CTableInfo>("tables").at(0).m_tableId, table.m_tableId);
+}
+
+// Scheduled tournaments take entries by money or ticket and give them back; every account
+// starts with the room's entry.
+TEST_F(TournamentServices, ScheduledEntriesTakeMoneyOrATicketAndGiveItBack)
+{
+    auto lobby = loggedInClient(*s_room, s_room->lobbyPort(), true, kScheduler);
+    auto registered = [&](std::uint32_t id)
+    {
+        const Message info = ask(*lobby, "GetLobbyTournamentInfo",
+                                 [id](Poker::CMessage& m) { m.set<unsigned int>("tournamentId", id); });
+        if (typeOf(info) != "LobbyTournamentInfo")
+            throw std::runtime_error("no tournament info");
+        return info->get<Poker::CTournamentInfoEx>("info").m_playerRegistered;
+    };
+    auto call = [&](const char* type, std::uint32_t id, std::uint32_t ticket)
+    {
+        return ask(*lobby, type,
+                   [&](Poker::CMessage& m)
+                   {
+                       m.set<unsigned int>("tournamentId", id);
+                       if (m.type().hasField("grantTicketId"))
+                           m.set<unsigned int>("grantTicketId", ticket);
+                   });
+    };
+    const long long before = balance(*lobby);
+    EXPECT_TRUE(registered(101));
+    EXPECT_FALSE(registered(102));
+    // The starting entry was free: leaving it gives nothing.
+    EXPECT_EQ(call("UnregisterInTournament", 101, 0)->get<int>("resultCode"), 0);
+    EXPECT_FALSE(registered(101));
+    EXPECT_EQ(balance(*lobby), before);
+    EXPECT_NE(call("UnregisterInTournament", 101, 0)->get<int>("resultCode"), 0);
+
+    const Message paid = call("RegisterInTournament", 102, 0);
+    ASSERT_EQ(paid->get<int>("resultCode"), 0) << text(paid);
+    EXPECT_TRUE(registered(102));
+    EXPECT_EQ(balance(*lobby), before - 550);
+    EXPECT_NE(call("RegisterInTournament", 102, 0)->get<int>("resultCode"), 0);
+    EXPECT_EQ(call("UnregisterInTournament", 102, 0)->get<int>("resultCode"), 0);
+    EXPECT_EQ(balance(*lobby), before);
+
+    std::uint32_t sunday = 0;
+    for (const auto& [id, t] : tickets(*lobby))
+        sunday = t.m_status == 'A' && std::string(t.m_name.c_str()) == "Sunday ticket" ? id : sunday;
+    ASSERT_NE(sunday, 0u);
+    EXPECT_NE(call("RegisterInTournament", 102, sunday)->get<int>("resultCode"), 0);
+    const Message byTicket = call("RegisterInTournament", 101, sunday);
+    ASSERT_EQ(byTicket->get<int>("resultCode"), 0) << text(byTicket);
+    EXPECT_EQ(tickets(*lobby)[sunday].m_status, 'U');
+    EXPECT_EQ(balance(*lobby), before);
+    EXPECT_EQ(call("UnregisterInTournament", 101, 0)->get<int>("resultCode"), 0);
+    EXPECT_EQ(tickets(*lobby)[sunday].m_status, 'A');
+    EXPECT_EQ(balance(*lobby), before);
+    EXPECT_NE(call("RegisterInTournament", 999, 0)->get<int>("resultCode"), 0);
 }
 
 TEST_F(TournamentServices, TwoSpinsAreBotFilledListTheirPoolsAndPayTheDrawnOne)
