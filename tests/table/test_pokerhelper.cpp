@@ -394,3 +394,55 @@ TEST_F(PokerHelperTest, RemembersTheClientsCardsOfTheRecordedHand)
 }
 
 } // namespace pokerhelper_test
+
+namespace pokerhelper_test
+{
+
+TEST_F(PokerHelperTest, ClientInHandAndToAct)
+{
+    CGameDataHelper helper(holdemTable(), 0, false);
+    const struct
+    {
+        const char* name;
+        int tableState;
+        uint32_t flags;
+        bool inHand;
+        bool inHandStrict;
+    } cases[] = {
+        {"dealt", 2, CBaseSeat::kDealt, true, true},
+        {"folded", 2, CBaseSeat::kDealt | CBaseSeat::kFolded, true, false},
+        {"sitting out", 2, CBaseSeat::kDealt | CBaseSeat::kSittingOut, false, false},
+        {"not dealt", 2, 0, false, false},
+        {"no hand", 0, CBaseSeat::kDealt, false, false},
+        {"hand over", 3, CBaseSeat::kDealt, true, true},
+    };
+    for (const auto& c : cases)
+    {
+        CClientGameState s = holdemShowdown(makeCard(1, kClubs), makeCard(2, kClubs));
+        s.m_tableState = c.tableState;
+        s.m_seats[0].m_stateFlags = c.flags;
+        draw(helper, s);
+        EXPECT_EQ(helper.isClientInHand(false), c.inHand) << c.name;
+        EXPECT_EQ(helper.isClientInHand(true), c.inHandStrict) << c.name;
+    }
+
+    CClientGameState s = holdemShowdown(makeCard(1, kClubs), makeCard(2, kClubs));
+    s.m_tableState = 2;
+    s.m_activeIdx = 0;
+    s.m_availableActions = {1, 2};
+    draw(helper, s);
+    helper.m_turnTimeLeftMs = 5000;
+    EXPECT_TRUE(helper.isClientToAct());
+    helper.m_turnTimeLeftMs = 0;
+    EXPECT_FALSE(helper.isClientToAct()) << "the turn time is up";
+    helper.m_turnTimeLeftMs = 5000;
+    s.m_availableActions.clear();
+    draw(helper, s);
+    EXPECT_FALSE(helper.isClientToAct()) << "nothing to choose";
+    s.m_clientIdx = CGameDataHelperBase::kNoSeat;
+    draw(helper, s);
+    EXPECT_FALSE(helper.isClientToAct());
+    EXPECT_FALSE(helper.isClientSeat(CGameDataHelperBase::kNoSeat)) << "255 is no seat";
+}
+
+} // namespace pokerhelper_test
