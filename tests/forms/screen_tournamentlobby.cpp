@@ -108,15 +108,16 @@ TEST_P(Screens, TabbedPanel)
     if (subsystem() != 0)
         GTEST_SKIP() << "the tabbed panel's screenshot is taken on the widgets back end";
     host.reset();
-    QTemporaryDir dir(KAV_CONTENT_DIR "/skins/client/forms-test-XXXXXX");
-    ASSERT_TRUE(dir.isValid());
-    ASSERT_TRUE(formstest::loadTabsSkin(dir.path()));
+    auto dir = std::make_unique<formstest::CTestSkinFolder>();
+    ASSERT_TRUE(dir->isValid());
+    ASSERT_TRUE(formstest::loadTabsSkin(dir->path()));
     host = std::make_unique<kavtest::CHostWindow>(subsystem(), &session, &pump);
     formstest::ITestTabs* tabs = formstest::makeTabs(subsystem(), &session, &pump);
     ASSERT_NE(host->addPanel([tabs] { return tabs->panel(); }), nullptr);
     tabs->base().buttonClicked(tabs->button(1));
     expectSaved("tabbed-panel");
     host.reset();
+    dir.reset();
     formstest::loadKitSkin();
 }
 

@@ -22,13 +22,14 @@ protected:
     {
         formstest::FormsTest::SetUp();
         host.reset();
-        ASSERT_TRUE(m_dir.isValid());
-        ASSERT_TRUE(formstest::loadTabsSkin(m_dir.path()));
+        ASSERT_TRUE(m_dir->isValid());
+        ASSERT_TRUE(formstest::loadTabsSkin(m_dir->path()));
         host = std::make_unique<kavtest::CHostWindow>(subsystem(), &session, &pump);
     }
     void TearDown() override
     {
         formstest::FormsTest::TearDown();
+        m_dir.reset();
         formstest::loadKitSkin();
     }
     ITestTabs* add(const std::function<void(ITestTabs&)>& prepare = nullptr)
@@ -50,8 +51,7 @@ protected:
         return it != tabs->base().childPanels().end() ? it->second : nullptr;
     }
 
-    // Skin files must lie in the content folder.
-    QTemporaryDir m_dir{KAV_CONTENT_DIR "/skins/client/forms-test-XXXXXX"};
+    std::unique_ptr<formstest::CTestSkinFolder> m_dir = std::make_unique<formstest::CTestSkinFolder>();
 };
 
 TEST_P(TabbedPanel, TheFirstLoadShowsTheLeftmostTab)

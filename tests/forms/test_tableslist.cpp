@@ -252,12 +252,13 @@ protected:
     void TearDown() override
     {
         formstest::FormsTest::TearDown();
-        Poker::gui::CClientSkinsManager::instance().loadSkin(KAV_CONTENT_DIR "/skins/client/base/");
+        m_dir.reset();
+        formstest::loadKitSkin();
     }
     void loadSkin(const char* tableslistNode)
     {
-        ASSERT_TRUE(m_dir.isValid());
-        QDir dir(m_dir.path());
+        ASSERT_TRUE(m_dir->isValid());
+        QDir dir(m_dir->path());
         QImage picture(96, 48 * 8, QImage::Format_ARGB32);
         picture.fill(Qt::darkGreen);
         ASSERT_TRUE(picture.save(dir.filePath("thumbs.png")));
@@ -272,12 +273,11 @@ protected:
         ASSERT_TRUE(description.open(QIODevice::WriteOnly));
         description.write("<skin name='test'/>");
         description.close();
-        Poker::gui::CClientSkinsManager::instance().loadSkin(formstest::utf8(m_dir.path() + "/"));
+        Poker::gui::CClientSkinsManager::instance().loadSkin(formstest::utf8(m_dir->path() + "/"));
         host = std::make_unique<kavtest::CHostWindow>(subsystem(), &session, &pump);
     }
 
-    // Skin files must lie in the content folder.
-    QTemporaryDir m_dir{KAV_CONTENT_DIR "/skins/client/forms-test-XXXXXX"};
+    std::unique_ptr<formstest::CTestSkinFolder> m_dir = std::make_unique<formstest::CTestSkinFolder>();
 };
 
 TEST_P(TablesListSkin, EightThumbnailRowsFailTheLoad)

@@ -111,6 +111,7 @@ inline Poker::CTableInfo cashTable(uint32_t id, const char* name, uint64_t seats
 } // namespace formstest
 
 #include "forms/tournamentlobby/ctabbedlobbypanelbaseimpl.h"
+#include "gui/base/cresfsdataprovider.h"
 #include "gui/base/cskinsmanagers.h"
 #include "scl/ui/ibutton.h"
 #include "scl/ui/istatic.h"
@@ -122,6 +123,7 @@ inline Poker::CTableInfo cashTable(uint32_t id, const char* name, uint64_t seats
 #include <QLinearGradient>
 #include <QPainter>
 #include <QString>
+#include <QTemporaryDir>
 
 namespace formstest
 {
@@ -309,6 +311,27 @@ inline bool loadTabsSkin(const QString& folder)
     Poker::gui::CClientSkinsManager::instance().loadSkin(utf8(folder + "/"));
     return true;
 }
+
+// A temporary folder for a test skin, taken as the content folder while it lives (skin
+// files outside the content folder are not read); the build's content folder is never written.
+class CTestSkinFolder
+{
+public:
+    CTestSkinFolder() : m_saved(Poker::gui::CResFSDataProvider::contentFolder())
+    {
+        if (m_dir.isValid())
+            Poker::gui::CResFSDataProvider::setContentFolder(utf8(m_dir.path() + "/"));
+    }
+    ~CTestSkinFolder() { Poker::gui::CResFSDataProvider::setContentFolder(m_saved); }
+    CTestSkinFolder(const CTestSkinFolder&) = delete;
+    CTestSkinFolder& operator=(const CTestSkinFolder&) = delete;
+    bool isValid() const { return m_dir.isValid(); }
+    QString path() const { return m_dir.path(); }
+
+private:
+    QTemporaryDir m_dir;
+    lum::base::CStringUtf8 m_saved;
+};
 
 // The content folder's client skin again.
 inline void loadKitSkin()
