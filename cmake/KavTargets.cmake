@@ -1,5 +1,84 @@
 # Helpers shared by the layer, test and benchmark folders.
 
+# kav_links_qt(<var> <lib>...)
+# Sets <var> to whether the libraries, or those they pass on, include a Qt module.
+function(kav_links_qt var)
+  set(result OFF)
+  set(queue ${ARGN})
+  set(seen)
+  while(queue)
+    list(POP_FRONT queue lib)
+    if(lib MATCHES "^\\$<" OR lib IN_LIST seen)
+      continue()
+    endif()
+    list(APPEND seen ${lib})
+    if(lib MATCHES "^Qt5::")
+      set(result ON)
+      break()
+    endif()
+    if(TARGET ${lib})
+      get_target_property(deps ${lib} INTERFACE_LINK_LIBRARIES)
+      if(deps)
+        list(APPEND queue ${deps})
+      endif()
+    endif()
+  endwhile()
+  set(${var} ${result} PARENT_SCOPE)
+endfunction()
+
+# kav_pch_hosts()
+# The targets that build the precompiled headers the layer libraries (kav_pch_lib, kav_pch_lib_qt)
+# and the test programs (kav_pch_test, kav_pch_test_qt) reuse. Each carries only the flags and
+# definitions every user has (position-independent code of its kind, Qt's -fPIC and QT_CORE_LIB,
+# GoogleTest's definitions, KAV_TEST_SOURCE_DIR), so the compiler accepts the header for all.
+function(kav_pch_hosts)
+  set(dir ${CMAKE_SOURCE_DIR}/cmake/pch)
+  add_library(kav_pch_lib STATIC ${dir}/pchlib.cpp)
+  target_precompile_headers(kav_pch_lib PRIVATE ${dir}/kavpch.h)
+  add_library(kav_pch_lib_qt STATIC ${dir}/pchlib.cpp)
+  target_precompile_headers(kav_pch_lib_qt PRIVATE ${dir}/kavpch_qt.h)
+  target_link_libraries(kav_pch_lib_qt PRIVATE Qt5::Core)
+  target_include_directories(kav_pch_lib_qt PRIVATE $<TARGET_PROPERTY:Qt5::Widgets,INTERFACE_INCLUDE_DIRECTORIES>)
+  if(KAV_BUILD_TESTS)
+    add_executable(kav_pch_test ${dir}/pchmain.cpp)
+    target_precompile_headers(kav_pch_test PRIVATE ${dir}/kavpch_test.h)
+    target_link_libraries(kav_pch_test PRIVATE GTest::gtest GTest::gmock Threads::Threads)
+    add_executable(kav_pch_test_qt ${dir}/pchmain.cpp)
+    target_precompile_headers(kav_pch_test_qt PRIVATE ${dir}/kavpch_test_qt.h)
+    target_link_libraries(kav_pch_test_qt PRIVATE GTest::gtest GTest::gmock Threads::Threads Qt5::Core)
+    target_include_directories(kav_pch_test_qt PRIVATE $<TARGET_PROPERTY:Qt5::Widgets,INTERFACE_INCLUDE_DIRECTORIES>)
+    foreach(host kav_pch_test kav_pch_test_qt)
+      target_compile_definitions(${host} PRIVATE KAV_TEST_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+    endforeach()
+  endif()
+endfunction()
+
+# kav_use_pch(<target> <kind> <lib>...)
+# Gives <target> the precompiled header of <kind> (lib or test) that matches whether it links Qt.
+function(kav_use_pch target kind)
+  if(NOT KAV_PCH)
+    return()
+  endif()
+  kav_links_qt(qt ${ARGN})
+  if(qt)
+    target_precompile_headers(${target} REUSE_FROM kav_pch_${kind}_qt)
+  else()
+    target_precompile_headers(${target} REUSE_FROM kav_pch_${kind})
+  endif()
+endfunction()
+
+# kav_batched(<target> <on> <size>)
+# Compiles the sources of <target> in batches of <size> when <on>. GCC takes a file included into
+# a batch for a header and warns of every class built on a type of its anonymous namespace
+# (-Wsubobject-linkage), a warning about types shared between translation units that a batch,
+# one translation unit, cannot have: it is turned off for batched targets.
+function(kav_batched target on size)
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ${on} UNITY_BUILD_BATCH_SIZE ${size})
+  if(on AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  endif()
+endfunction()
+
 # kav_add_layer(<target> ROOT <dir> [SUBDIRS <dir>...] [EXCLUDE <dir>...] [INCLUDE <dir>...] [LIBS <lib>...])
 # A static library of every .cpp below the given folders, except those below the EXCLUDE
 # folders (relative to ROOT). Until a folder has sources the target is an interface
@@ -22,8 +101,7 @@ function(kav_add_layer target)
     add_library(${target} STATIC ${sources})
     # The sources compile in batches: each batch parses the standard, Qt and layer headers once.
     # A file whose file-local names clash with a neighbour's is listed in cmake/unityskips.cmake.
-    set_target_properties(${target} PROPERTIES UNITY_BUILD ${KAV_UNITY_LIBS}
-                                               UNITY_BUILD_BATCH_SIZE ${KAV_UNITY_LIB_BATCH})
+    kav_batched(${target} ${KAV_UNITY_LIBS} ${KAV_UNITY_LIB_BATCH})
     foreach(source IN LISTS sources)
       file(RELATIVE_PATH relative ${CMAKE_SOURCE_DIR} ${source})
       if(relative IN_LIST KAV_UNITY_SKIPS)
@@ -32,6 +110,7 @@ function(kav_add_layer target)
     endforeach()
     target_include_directories(${target} PUBLIC ${ARG_INCLUDE})
     target_link_libraries(${target} PUBLIC ${ARG_LIBS})
+    kav_use_pch(${target} lib ${ARG_LIBS})
   else()
     add_library(${target} INTERFACE)
     target_include_directories(${target} INTERFACE ${ARG_INCLUDE})
@@ -68,7 +147,8 @@ function(kav_add_test name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
   # Test files compile in batches: each batch parses the test framework and the headers once.
   # A file whose local helpers would clash with a neighbour's is set SKIP_UNITY_BUILD_INCLUSION.
-  set_target_properties(${name} PROPERTIES UNITY_BUILD ${KAV_UNITY_TESTS} UNITY_BUILD_BATCH_SIZE 8)
+  kav_batched(${name} ${KAV_UNITY_TESTS} 8)
+  kav_use_pch(${name} test ${ARG_LIBS})
   # The source tree for fixtures (a test environment list would not survive test discovery).
   target_compile_definitions(${name} PRIVATE KAV_TEST_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   if(NOT ARG_WORKDIR)
@@ -148,7 +228,8 @@ function(kav_add_screen_test name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
   # Test files compile in batches: each batch parses the test framework and the headers once.
   # A file whose local helpers would clash with a neighbour's is set SKIP_UNITY_BUILD_INCLUSION.
-  set_target_properties(${name} PROPERTIES UNITY_BUILD ${KAV_UNITY_TESTS} UNITY_BUILD_BATCH_SIZE 8)
+  kav_batched(${name} ${KAV_UNITY_TESTS} 8)
+  kav_use_pch(${name} test ${ARG_LIBS})
   target_compile_definitions(${name} PRIVATE KAV_TEST_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 300)

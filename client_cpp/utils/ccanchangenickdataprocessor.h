@@ -89,7 +89,6 @@ private:
 
     cc::CNotificationSink m_notificationSink;
     bool m_requestsEnabled;
-    int m_timerId = 777;
     int m_requestInterval = 300000;
     gui::IPokerDialog* m_ownerDialog;
     cdm::IClientSessionState* m_session;

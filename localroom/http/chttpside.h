@@ -30,6 +30,14 @@ struct CHttpKnob
     std::string contentType; // replaces the content type
     bool hasBody = false;    // answer with `body` instead of the file
     std::string body;
+
+    // A knob that only holds the requests.
+    static CHttpKnob stalled()
+    {
+        CHttpKnob knob;
+        knob.stall = true;
+        return knob;
+    }
 };
 
 // The room's HTTP side: plain HTTP and HTTPS (server certificate of the room's own authority) on

@@ -173,7 +173,7 @@ TEST_F(AnalyticsTest, TheConfigurationNamesTheEndpointsAndTheTrackingId)
 TEST_F(AnalyticsTest, FreedWithABatchInFlight)
 {
     auto a = analytics();
-    room.side().setKnob("*", localroom::CHttpKnob{0, true});
+    room.side().setKnob("*", localroom::CHttpKnob::stalled());
     a->reportSignUp("zed");
     a->sendHits();
     ASSERT_TRUE(waitForStalled(room.side(), 1));

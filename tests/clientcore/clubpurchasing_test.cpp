@@ -169,7 +169,7 @@ TEST_F(ClubPurchasingTest, ListsOfTheOtherKindsFillTheirOwnStores)
 
 TEST_F(ClubPurchasingTest, OneRequestOfATypeAtATime)
 {
-    room.side().setKnob(CWebApiRoom::v1("in-app-purchase/internal/products"), localroom::CHttpKnob{0, true});
+    room.side().setKnob(CWebApiRoom::v1("in-app-purchase/internal/products"), localroom::CHttpKnob::stalled());
     CRecordingClubListener other;
     service->requestProducts(nullptr, 5, 0, 0, false, false);
     service->requestProducts(&other, 5, 0, 0, true, true);
@@ -177,7 +177,7 @@ TEST_F(ClubPurchasingTest, OneRequestOfATypeAtATime)
     const auto product = std::make_shared<CClubPurchasingProduct>();
     product->id = 21;
     room.side().setKnob(CWebApiRoom::v1("in-app-purchase/internal/product/purchase"),
-                        localroom::CHttpKnob{0, true});
+                        localroom::CHttpKnob::stalled());
     service->purchase(nullptr, product, 2, 0, "{\"tableId\": 5}", 0);
     service->purchase(&other, product, 2, 0, "", 3);
     ASSERT_TRUE(waitForStalled(room.side(), 2));
@@ -237,7 +237,7 @@ TEST_F(ClubPurchasingTest, PurchasesGoToTheirPathsAndRefreshTheClubLists)
 
 TEST_F(ClubPurchasingTest, FreedWithRequestsInFlightHearsNothing)
 {
-    room.side().setKnob("*", localroom::CHttpKnob{0, true});
+    room.side().setKnob("*", localroom::CHttpKnob::stalled());
     service->requestProducts(nullptr, 4, 0, 0, false, false);
     ASSERT_TRUE(waitForStalled(room.side(), 1));
     service.reset();

@@ -573,7 +573,7 @@ TEST_F(WebServicesTest, ListenersHearEveryRequestAndMayLeaveDuringADelivery)
     r->addListener(&listener); // once only
 
     // Two identical GETs while the first is in flight share one id and one completion.
-    room.side().setKnob(CWebApiRoom::v1("users/me/features"), localroom::CHttpKnob{0, true});
+    room.side().setKnob(CWebApiRoom::v1("users/me/features"), localroom::CHttpKnob::stalled());
     const int first = r->executeSimpleRequest(23, 0, 0).requestId;
     ASSERT_TRUE(waitForStalled(room.side(), 1));
     EXPECT_EQ(first, r->executeSimpleRequest(23, 0, 0).requestId);
@@ -593,7 +593,7 @@ TEST_F(WebServicesTest, RequestorFreedWithRequestsInFlightCallsNobody)
 {
     endpoints["webApiUrl"] = room.base("v1");
     auto r = requestor("webApiUrl");
-    room.side().setKnob("*", localroom::CHttpKnob{0, true});
+    room.side().setKnob("*", localroom::CHttpKnob::stalled());
     EXPECT_NE(0, r->executeSimpleRequest(29, 0, 0).requestId);
     EXPECT_NE(0, r->executeSimpleRequest(17, 0, 3).requestId);
     ASSERT_TRUE(waitForStalled(room.side(), 2));

@@ -36,12 +36,6 @@ QString trimmedBlanks(const CStringUtf8& text)
 {
     return toQString(text).trimmed();
 }
-
-QItemSelectionModel* selectionOf(CGrid* grid)
-{
-    QTableView* view = grid->tableView();
-    return view ? view->selectionModel() : nullptr;
-}
 } // namespace
 
 QtTableDataModel::QtTableDataModel(CGrid* grid) : m_grid(grid)

@@ -406,8 +406,8 @@ void IForm::centerOnScreen()
         screenArea = native->screen()->availableGeometry();
     else if (auto* w = qobject_cast<QWidget*>(objectOf(win)))
         screenArea = QApplication::desktop()->availableGeometry(w);
-    else
-        screenArea = QApplication::desktop()->availableGeometry(-1);
+    else if (QScreen* primary = QGuiApplication::primaryScreen())
+        screenArea = primary->availableGeometry();
     const CPosition screen(screenArea, 0, 0);
     const CPosition area = root ? root->windowRect() : screen;
     CPosition rect = win->windowRect();
