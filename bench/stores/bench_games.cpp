@@ -64,7 +64,7 @@ public:
         return table;
     }
     uint32_t previousGameIdForEntry(uint32_t, uint64_t, uint32_t gameId) const override { return gameId - 1; }
-    CTournamentLevelState tournamentLevel(uint32_t) const override { return {}; }
+    CTournamentLevelInfo tournamentLevel(uint32_t) const override { return {}; }
     uint32_t playerId() const override { return 1000; }
     bool hideRakeAtTable() const override { return false; }
     bool useDisplayNames() const override { return false; }

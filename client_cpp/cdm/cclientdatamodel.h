@@ -8,6 +8,7 @@
 #include "cdm/config/cminiconfig.h"
 #include "cdm/cplayeraccount.h"
 #include "cdm/cplayertablesrequests.h"
+#include "cdm/ctournamenttablesummary.h"
 #include "cdm/iclientsessionstate.h"
 #include "cdm/iexternalworker.h"
 #include "cdm/stores/cactiveservers.h"
@@ -25,6 +26,7 @@
 
 #include "logic/icurrencyinfosource.h"
 #include "records/ccountryinfo.h"
+#include "records/cplayerlevelinfo.h"
 #include "records/cplayeroptioninfo.h"
 #include "records/ctableinfo.h"
 #include "records/ctableplayerinfo.h"
@@ -162,7 +164,7 @@ public:
     CTableInfoPermanent tableInfoPermanent(uint32_t tableId) const override;
     uint32_t previousGameIdForEntry(uint32_t tableId, uint64_t playerEntryIdx,
                                     uint32_t gameId) const override;
-    CTournamentLevelState tournamentLevel(uint32_t tournamentId) const override;
+    CTournamentLevelInfo tournamentLevel(uint32_t tournamentId) const override;
     uint32_t playerId() const override;
     bool hideRakeAtTable() const override;
     bool useDisplayNames() const override;
@@ -366,7 +368,7 @@ public:
     // 0 (nothing sent) when the tournament has no known server.
     uint32_t requestPlayerTablesInTournament(uint32_t tournamentId, uint32_t playerId, const void* requester);
     uint32_t requestPlayerTablesByNick(const lum::base::CStringUtf8& nick, const void* requester);
-    uint32_t requestPlayerTablesByPlayerId(uint32_t playerId, const void* requester);
+    uint32_t requestPlayerTablesByPlayerId(uint32_t playerId, bool synchronous, const void* requester);
     // --- requests: chat ---
     void requestPostTableChat(uint32_t tableId, uint32_t playerEntryIdx, const lum::base::CStringUtf8& text,
                               const lum::base::CStringUtf8& color, const void* requester);
@@ -527,6 +529,23 @@ public:
     // The list received with "Countries".
     void setCountries(std::vector<std::shared_ptr<Poker::CCountryInfo>> countries);
     std::vector<std::shared_ptr<Poker::CCountryInfo>> countries() const;
+    // The levels received with "PlayerLevels", by level id.
+    std::map<uint32_t, Poker::CPlayerLevelInfo> playerLevels() const;
+
+    // --- queries over the stores for the logged-in player ---
+    bool isRegisteredInTournament(uint32_t tournamentId) const;
+    bool isReEntryPossible(uint32_t tournamentId) const;
+    bool areAllEntriesConfirmed(uint32_t tournamentId) const;
+    size_t countMyTournamentEntries(uint32_t tournamentId) const;
+    // The last position of the table's game for the entry; the game need not be active.
+    CGamePosition getGamePosition(uint32_t tableId, uint32_t playerEntryIdx) const;
+    // The player's statistics over the table's games, from the given game on (0: all).
+    CGameStatistics getTableStatistics(uint32_t tableId, uint32_t fromGameId) const;
+    // The sum over the tournament's tables.
+    CGameStatistics getTournamentStatistics(uint32_t tournamentId, uint32_t fromGameId) const;
+    CTournamentTableSummary getTournamentTableSummary(uint32_t tournamentId) const;
+    // The entry status of a status notification or its reply, stamped with the local time.
+    static void readTournamentEntryStatus(const Poker::CMessage& message, CTournamentEntryStatus& status);
 
     // The table record posted with a ntTournamentSitDown, until the receiver takes it.
     void putPendingTableInfo(const void* notification, const Poker::CTableInfo& info);
@@ -594,6 +613,14 @@ private:
     void onActiveServersList(CServerCB& server, const Poker::CMessage& message);
     void onServerDown(CServerCB& server, const Poker::CMessage& message);
     void onLobbyCustomTextMessage(CServerCB& server, const Poker::CMessage& message);
+    void registerListHandlers();
+    void onCustomTextMessage(CServerCB& server, const Poker::CMessage& message);
+    void onJackpotAwarded(CServerCB& server, const Poker::CMessage& message);
+    void onClientSeatsForReplay(CServerCB& server, const Poker::CMessage& message);
+    void onGameReplay(CServerCB& server, const Poker::CMessage& message);
+    void onHandsHistory(CServerCB& server, const Poker::CMessage& message);
+    void onCountries(CServerCB& server, const Poker::CMessage& message);
+    void onPlayerLevels(CServerCB& server, const Poker::CMessage& message);
     void onCurrencyList(CServerCB& server, const Poker::CMessage& message);
     void onRulesConfig(CServerCB& server, const Poker::CMessage& message);
     void registerTableHandlers();
@@ -757,6 +784,8 @@ private:
     std::map<uint32_t, std::set<const void*>> m_subscribedTournaments;
     mutable std::mutex m_countriesMutex;
     std::vector<std::shared_ptr<Poker::CCountryInfo>> m_countries;
+    // Under m_mutex.
+    std::map<uint32_t, Poker::CPlayerLevelInfo> m_playerLevels;
     std::mutex m_pendingTableInfosMutex;
     std::unordered_map<const void*, Poker::CTableInfo> m_pendingTableInfos;
 };

@@ -56,9 +56,9 @@ uint32_t CClientDataModel::previousGameIdForEntry(uint32_t tableId, uint64_t pla
     return m_tablesStore.getPreviousGameIdForEntry(tableId, static_cast<uint32_t>(playerEntryIdx), gameId);
 }
 
-CTournamentLevelState CClientDataModel::tournamentLevel(uint32_t tournamentId) const
+CTournamentLevelInfo CClientDataModel::tournamentLevel(uint32_t tournamentId) const
 {
-    return m_tournamentsStore.getSubRecord(tournamentId);
+    return m_tournamentsStore.getLevel(tournamentId);
 }
 
 uint32_t CClientDataModel::playerId() const

@@ -152,6 +152,7 @@ void CClientDataModel::registerHandlers()
     registerChatHandlers();
     registerClubHandlers();
     registerPlayerTablesHandlers();
+    registerListHandlers();
 }
 
 void CClientDataModel::onConnectionOpened(CServerCB& server, const Poker::CMessage&)
@@ -476,7 +477,7 @@ void CClientDataModel::onConfigureClient(CServerCB& server, const Poker::CMessag
 
 void CClientDataModel::onLobbyState(CServerCB&, const Poker::CMessage& m)
 {
-    CLobbyStateRecord record;
+    CLobbyStateInfo record;
     record.upTime = m.get<int>("upTime");
     record.sessions = m.get<int>("sessions");
     record.activePlayers = m.get<int>("activePlayers");

@@ -116,11 +116,12 @@ uint32_t CClientDataModel::requestPlayerTablesByNick(const CStringUtf8& nick, co
     return id;
 }
 
-uint32_t CClientDataModel::requestPlayerTablesByPlayerId(uint32_t playerId, const void* requester)
+uint32_t CClientDataModel::requestPlayerTablesByPlayerId(uint32_t playerId, bool synchronous,
+                                                         const void* requester)
 {
     auto m = create(kGetPlayerTablesByPlayerId);
     m->set<unsigned int>("playerId", playerId);
-    m->set<bool>("synchronous", false);
+    m->set<bool>("synchronous", synchronous);
     const uint32_t id = m->messageId();
     sendToLobby(std::move(m), requester);
     m_playerTablesRequests.addRequest(id);

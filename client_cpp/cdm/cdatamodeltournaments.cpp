@@ -563,11 +563,9 @@ void CClientDataModel::onLobbyTournamentInfo(CServerCB& server, const Poker::CMe
     m_notificationQueue.pushObject(CNotification::ntTournamentUpdated, info.m_id);
 }
 
-void CClientDataModel::applyPlayerInTournamentStatus(const Poker::CMessage& message, const void* requester)
+void CClientDataModel::readTournamentEntryStatus(const Poker::CMessage& message,
+                                                 CTournamentEntryStatus& status)
 {
-    const uint32_t tournamentId = message.get<unsigned int>("tournamentId");
-    const uint32_t playerEntryIdx = message.get<unsigned int>("playerEntryIdx");
-    CPlayerTournamentStatus status;
     status.isRebuyPeriodActive = message.get<bool>("isRebuyPeriodActive");
     status.isAddonPeriodActive = message.get<bool>("isAddonPeriodActive");
     status.isReEntryPeriodActive = message.get<bool>("isReEntryPeriodActive");
@@ -584,7 +582,15 @@ void CClientDataModel::applyPlayerInTournamentStatus(const Poker::CMessage& mess
     status.finalTournamentTableId = message.get<unsigned int>("finalTournamentTableId");
     status.awaitingPlayerRebuyAddonDecision = message.get<bool>("awaitingPlayerRebuyAddonDecision");
     status.markReceived();
-    m_tournamentsStore.setPlayerStatus(tournamentId, playerEntryIdx, status);
+}
+
+void CClientDataModel::applyPlayerInTournamentStatus(const Poker::CMessage& message, const void* requester)
+{
+    const uint32_t tournamentId = message.get<unsigned int>("tournamentId");
+    const uint32_t playerEntryIdx = message.get<unsigned int>("playerEntryIdx");
+    CTournamentEntryStatus status;
+    readTournamentEntryStatus(message, status);
+    m_tournamentsStore.setEntryStatus(tournamentId, playerEntryIdx, status);
     auto notification = std::make_unique<CNotification>(CNotification::ntPlayerInTournamentStatus);
     notification->setObjectId(tournamentId);
     notification->setUIntParam(playerEntryIdx);
@@ -630,7 +636,7 @@ void CClientDataModel::onTournamentInvite(CServerCB&, const Poker::CMessage& mes
 void CClientDataModel::onTournamentState(CServerCB&, const Poker::CMessage& message)
 {
     const uint32_t tournamentId = message.get<unsigned int>("tournamentId");
-    CTournamentLevelState level;
+    CTournamentLevelInfo level;
     level.level = message.get<int>("level");
     level.currentBlind = message.get<long long>("currentBlind");
     level.currentBigBlind = 2 * level.currentBlind;
@@ -643,7 +649,7 @@ void CClientDataModel::onTournamentState(CServerCB&, const Poker::CMessage& mess
     level.resumeTime = message.get<int>("resumeTime");
     level.playTime = message.get<int>("playTime");
     level.receivedAt = lum::base::systemClock().nowMicroseconds() / 1000000;
-    m_tournamentsStore.setLevelState(tournamentId, level);
+    m_tournamentsStore.setLevel(tournamentId, level);
     m_notificationQueue.pushObject(CNotification::ntTournamentLevelUpdate, tournamentId);
 }
 

@@ -5,6 +5,7 @@
 namespace Poker::cdm
 {
 
+using lum::base::CStringUtf8;
 using lum::base::system::CMutexGuard;
 
 CPlayerAccount::CPlayerAccount(const lum::base::IClock& clock) : m_clock(clock) {}
@@ -140,6 +141,20 @@ std::vector<CMoneyEntry> CPlayerAccount::moneyEntries() const
     return m_money;
 }
 
+CStringUtf8 CPlayerAccount::stacksUpdatedAt(int32_t moneyType) const
+{
+    CMutexGuard guard(m_mutex);
+    const CMoneyEntry* e = findLocked(moneyType);
+    return e ? e->stamp : lum::base::nullDateTime();
+}
+
+int64_t CPlayerAccount::total(int32_t moneyType) const
+{
+    CMutexGuard guard(m_mutex);
+    const CMoneyEntry* e = findLocked(moneyType);
+    return e ? e->balance + e->tableStacks : 0;
+}
+
 void CPlayerAccount::setStatistic(const Poker::CPlayerStatisticInfo& record)
 {
     CMutexGuard guard(m_mutex);
@@ -160,6 +175,20 @@ std::vector<Poker::CPlayerStatisticInfo> CPlayerAccount::statistics() const
     return m_statistics;
 }
 
+bool CPlayerAccount::playerStatistic(int32_t gameType, Poker::CPlayerStatisticInfo& record) const
+{
+    CMutexGuard guard(m_mutex);
+    for (const Poker::CPlayerStatisticInfo& s : m_statistics)
+    {
+        if (s.m_GT == gameType)
+        {
+            record = s;
+            return true;
+        }
+    }
+    return false;
+}
+
 void CPlayerAccount::setFeature(const Poker::CPlayerFeatureInfo& record)
 {
     CMutexGuard guard(m_mutex);
@@ -178,6 +207,20 @@ std::vector<Poker::CPlayerFeatureInfo> CPlayerAccount::features() const
 {
     CMutexGuard guard(m_mutex);
     return m_features;
+}
+
+bool CPlayerAccount::playerFeature(int32_t featureType, Poker::CPlayerFeatureInfo& record) const
+{
+    CMutexGuard guard(m_mutex);
+    for (const Poker::CPlayerFeatureInfo& f : m_features)
+    {
+        if (f.m_FT == featureType)
+        {
+            record = f;
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace Poker::cdm

@@ -78,13 +78,21 @@ public:
     // Also stamps the entry with the current UTC time.
     void setTableStacks(int32_t moneyType, int64_t amount);
     std::vector<CMoneyEntry> moneyEntries() const;
+    // The stamp of the entry's last table-stacks update; the null date without one.
+    lum::base::CStringUtf8 stacksUpdatedAt(int32_t moneyType) const;
+    // Balance plus table stacks; 0 without an entry.
+    int64_t total(int32_t moneyType) const;
 
     // Replaces the record of the same game type, or appends it.
     void setStatistic(const Poker::CPlayerStatisticInfo& record);
     std::vector<Poker::CPlayerStatisticInfo> statistics() const;
+    // True, with a copy, when a record of the game type exists.
+    bool playerStatistic(int32_t gameType, Poker::CPlayerStatisticInfo& record) const;
     // Replaces the record of the same feature type, or appends it.
     void setFeature(const Poker::CPlayerFeatureInfo& record);
     std::vector<Poker::CPlayerFeatureInfo> features() const;
+    // True, with a copy, when a record of the feature type exists.
+    bool playerFeature(int32_t featureType, Poker::CPlayerFeatureInfo& record) const;
 
 private:
     CMoneyEntry& entryLocked(int32_t moneyType);

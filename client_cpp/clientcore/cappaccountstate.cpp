@@ -13,10 +13,10 @@ namespace
 lum::base::logging::CLogger s_logger("CC.Account");
 }
 
-CAppAccountState::CAppAccountState(IAccountStateModel& model, std::vector<IMoneyTypeFilter*> tableFilters,
-                                   std::vector<IMoneyTypeFilter*> tournamentFilters)
-    : m_model(model), m_tableFilters(std::move(tableFilters)),
-      m_tournamentFilters(std::move(tournamentFilters))
+CAppAccountState::CAppAccountState(IAccountStateModel& model,
+                                   const std::vector<IAppLobbyFilter*>& tableFilters,
+                                   const std::vector<IAppLobbyFilter*>& tournamentFilters)
+    : m_model(model), m_tableFilters(tableFilters), m_tournamentFilters(tournamentFilters)
 {
 }
 
@@ -58,13 +58,15 @@ bool CAppAccountState::applyPreferredCurrency()
     if (!m_model.isMoneyTypeAccepted(currency.moneyType))
         return false;
     bool changed = false;
-    const auto apply = [&](const std::vector<IMoneyTypeFilter*>& filters)
+    const auto apply = [&](const std::vector<IAppLobbyFilter*>& filters)
     {
-        for (IMoneyTypeFilter* filter : filters)
+        for (IAppLobbyFilter* filter : filters)
         {
             if (filter->usesMoneyType() && filter->moneyType() == currency.moneyType)
                 continue;
-            filter->filterByMoneyType(currency.moneyType);
+            filter->setMoneyType(currency.moneyType);
+            filter->setUsesMoneyType(true);
+            filter->save();
             changed = true;
         }
     };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "clientcore/iapplobbyfilter.h"
+
 #include "lum/base/cstringutf8.h"
 
 #include <cstdint>
@@ -7,17 +9,6 @@
 
 namespace Poker::cc
 {
-
-// A lobby list filter's money-type choice.
-class IMoneyTypeFilter
-{
-public:
-    virtual ~IMoneyTypeFilter() = default;
-    virtual bool usesMoneyType() const = 0;
-    virtual int32_t moneyType() const = 0;
-    // Filters by the money type, recomputes whether the filter has active options and saves it.
-    virtual void filterByMoneyType(int32_t moneyType) = 0;
-};
 
 // What the account handling needs of the data model, the form factory and analytics.
 class IAccountStateModel
@@ -53,8 +44,9 @@ public:
     static constexpr int kTournamentsFilterChanged = 64;
     static constexpr int kOtherFiltersChanged = 65;
 
-    CAppAccountState(IAccountStateModel& model, std::vector<IMoneyTypeFilter*> tableFilters,
-                     std::vector<IMoneyTypeFilter*> tournamentFilters);
+    // The filter lists are the manager's, which the program fills with the lobby's filters.
+    CAppAccountState(IAccountStateModel& model, const std::vector<IAppLobbyFilter*>& tableFilters,
+                     const std::vector<IAppLobbyFilter*>& tournamentFilters);
 
     void onAccountUpdated();
     void onLoggedOut();
@@ -72,8 +64,8 @@ private:
     bool applyPreferredCurrency();
 
     IAccountStateModel& m_model;
-    std::vector<IMoneyTypeFilter*> m_tableFilters;
-    std::vector<IMoneyTypeFilter*> m_tournamentFilters;
+    const std::vector<IAppLobbyFilter*>& m_tableFilters;
+    const std::vector<IAppLobbyFilter*>& m_tournamentFilters;
     bool m_accountSeen = false;
     bool m_signUpPending = false;
     lum::base::CStringUtf8 m_analyticsUserName;

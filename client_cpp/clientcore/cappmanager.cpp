@@ -2,6 +2,8 @@
 
 #include "clientcore/cappoptionsservices.h"
 #include "clientcore/cappsettings.h"
+#include "clientcore/cavatardownloader.h"
+#include "clientcore/ccachefolder.h"
 #include "clientcore/cnotificationpump.h"
 #include "clientcore/cnotificationsink.h"
 #include "clientcore/iappmanagerhelper.h"
@@ -189,6 +191,11 @@ bool CAppManager::startApp(bool installContent, bool withLobbyAddress)
     const CStringUtf8 avatars = getCachesDir() + "avatars";
     if (!QDir().mkpath(toQt(avatars)))
         throw lum::base::EOSError("Cannot create " + avatars);
+    m_avatarDownloader.reset();
+    m_avatarCache = std::make_unique<CCacheFolder>(avatars);
+    m_avatarDownloader =
+        std::make_unique<CAvatarDownloader>(m_dataModel.get(), m_dataModel.get(), m_pump.get(),
+                                            getNetworkClient(), avatars, m_dataModel->miniConfig());
     step("handHistory");
     {
         CAppSettings settings;
@@ -216,6 +223,9 @@ void CAppManager::stopApp()
     m_services.reset();
     m_servicesRequestor.reset();
     m_webApiRequestor.reset();
+    step("avatars");
+    m_avatarDownloader.reset();
+    m_avatarCache.reset();
     step("notificationSink");
     m_sink.reset();
     if (m_requests != nullptr)
@@ -227,6 +237,7 @@ void CAppManager::stopApp()
     }
     CSimpleAppManager::stopApp();
     m_tableWindows.clear();
+    m_countries.clear();
     // The pump leaves the data model's worker slot once a running cycle has left it.
     step("notificationPump");
     m_pump.reset();
@@ -380,6 +391,20 @@ IAppWebService* CAppManager::getWebApiRequestor()
     if (!m_webApiRequestor)
         m_webApiRequestor = m_webServiceFactory(*this, "webApiUrl");
     return m_webApiRequestor.get();
+}
+
+CCountriesList* CAppManager::getCountriesList()
+{
+    if (m_countries.isEmpty() && m_dataModel)
+        m_countries.setCountries(m_dataModel->countries());
+    return &m_countries;
+}
+
+void CAppManager::updateCountries()
+{
+    m_countries.clear();
+    if (m_dataModel)
+        m_countries.setCountries(m_dataModel->countries());
 }
 
 } // namespace Poker::cc

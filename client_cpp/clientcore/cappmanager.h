@@ -2,6 +2,7 @@
 
 #include "clientcore/capptablewindows.h"
 #include "clientcore/cappweburls.h"
+#include "clientcore/ccountrieslist.h"
 #include "clientcore/csimpleappmanager.h"
 #include "clientcore/iappsession.h"
 #include "clientcore/iqueuednotificationsink.h"
@@ -40,9 +41,10 @@ class CAppAccountState;
 class CAppAccountStateModel;
 class CAppGameOptions;
 class CAppPlayerLimits;
+class CAvatarDownloader;
+class CCacheFolder;
 class CFavoriteSeats;
 class IAccountStateModel;
-class IMoneyTypeFilter;
 class CPlayerNote;
 class CPlayerNotes;
 class CSessionDurationManager;
@@ -147,6 +149,14 @@ public:
 
     IAppWebService* getWebServicesRequestor();
     IAppWebService* getWebApiRequestor();
+    // The services the factory made at the start (null before the start, after the stop and
+    // without a factory).
+    IAppServices* services() const { return m_services.get(); }
+    // Made by the start in the cache folder "avatars"; null before the start and after the stop.
+    CAvatarDownloader* avatarDownloader() const { return m_avatarDownloader.get(); }
+    CCacheFolder* avatarCacheFolder() const { return m_avatarCache.get(); }
+    // Filled from the data model's countries when empty.
+    CCountriesList* getCountriesList();
 
     // A rejected version met on the GUI thread: kept for the entry, which shows it, and the event
     // loop ends with 1.
@@ -173,9 +183,6 @@ public:
     // The account model over the data model (its hooks: shown name, money-type check, analytics);
     // null while a double is set or before the start.
     CAppAccountStateModel* accountStateModel() const;
-    // The lobby's table and tournament filters, given before the start.
-    void setMoneyTypeFilters(std::vector<IMoneyTypeFilter*> tableFilters,
-                             std::vector<IMoneyTypeFilter*> tournamentFilters);
     void setAccountStateModel(IAccountStateModel* model) { m_accountStateModelDouble = model; }
     const CPlayerNote* findPlayerNote(uint32_t playerId) const;
     // False when logged out or nothing changed; true when an upload was sent.
@@ -234,6 +241,8 @@ public:
     IAppSessionModel* sessionModel();
     void setSessionUi(IAppSessionUi* ui) { m_sessionUi = ui; }
     IAppSessionUi* sessionUi() const { return m_sessionUi; }
+    // The lobby's table ("Tables", "ChineseTables", "ChineseOFTables") and tournament filters,
+    // whose money type follows the currency list and the player's preferred currency.
     void setLobbyFilters(std::vector<IAppLobbyFilter*> ringFilters,
                          std::vector<IAppLobbyFilter*> tournamentFilters)
     {
@@ -295,8 +304,6 @@ public:
     // Hooks the option, notes, layout and web services of the manager connect.
     std::function<void()> m_uploadPlayerNotes;
     std::function<void()> m_loadPlayerOptions;
-    std::function<int()> m_playerCustomSubRate;
-    std::function<void(int)> m_keepPlayerCustomSubRate;
     std::function<void(const lum::base::CStringUtf8&)> m_applyTablesLayout;
     std::function<void()> m_forgetTablesArrangement;
     std::function<void()> m_resetPlayerOptionsAtLogout;
@@ -338,7 +345,7 @@ protected:
     virtual void onNTDisconnected(const cdm::CNotification* notification);
     virtual void onNTReady(const cdm::CNotification* notification);
     virtual void onNTAuthorizationStateUpdated(const cdm::CNotification* notification);
-    virtual void onAccountUpdated(const cdm::CNotification*) {}
+    virtual void onAccountUpdated(const cdm::CNotification*) { onAccountUpdatedOptions(); }
     virtual void onNTGoToTable(const cdm::CNotification* notification);
     virtual void onNTTablesListUpdated(const cdm::CNotification* notification);
     virtual void onNTTableSeatReserved(const cdm::CNotification* notification);
@@ -364,7 +371,8 @@ protected:
     virtual void onServerDown(const Poker::CMessage& message);
     virtual void onTournamentResultAfterLateRegistration(const Poker::CMessage& message);
     virtual void onSpinTournamentExtendedInfo(const Poker::CMessage& message);
-    virtual void updateCountries() {}
+    // "Countries": the list is emptied and refilled with the data model's countries.
+    virtual void updateCountries();
     virtual void onTfaLoginDetails(const Poker::CMessage& message);
     // Kind 10, by request type.
     virtual void onPlayNowResponse(const cdm::CNotification* notification);
@@ -415,6 +423,9 @@ private:
     std::unique_ptr<IAppWebService> m_servicesRequestor;
     std::unique_ptr<IAppWebService> m_webApiRequestor;
     std::unique_ptr<IAppServices> m_services;
+    std::unique_ptr<CCacheFolder> m_avatarCache;
+    std::unique_ptr<CAvatarDownloader> m_avatarDownloader;
+    CCountriesList m_countries;
     std::unique_ptr<IAppModelRequests> m_ownRequests;
     IAppModelRequests* m_requestsDouble = nullptr;
     IAppModelRequests* m_requests = nullptr;
@@ -432,8 +443,6 @@ private:
     std::unique_ptr<CAppOptionsServices> m_optionsServices;
     IGameOptionsModel* m_gameOptionsModelDouble = nullptr;
     IAccountStateModel* m_accountStateModelDouble = nullptr;
-    std::vector<IMoneyTypeFilter*> m_moneyTableFilters;
-    std::vector<IMoneyTypeFilter*> m_moneyTournamentFilters;
     CSessionDurationManager* m_sessionDuration = nullptr;
     // Table windows and the room's pages.
     class CTableRequests;

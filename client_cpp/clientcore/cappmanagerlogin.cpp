@@ -320,59 +320,17 @@ void CAppManager::onNTAuthorizationStateUpdated(const CNotification* n)
         m_uploadPlayerNotes();
     if (m_loadPlayerOptions)
         m_loadPlayerOptions();
-    // Without replacements the manager's own options take the login (older keys follow below).
+    // Without replacements the manager's own options take the login, the older local keys
+    // included (sent once, kept by the options, deleted when the server accepts them).
     if (!m_uploadPlayerNotes && !m_loadPlayerOptions)
-        onPlayerLoggedInOptions(false);
-    CAppSettings settings;
-    const CStringUtf8 subRateKey = "PlayerSubRate_" + id;
-    if (settings.contains(subRateKey))
-    {
-        const int stored = settings.getInt(subRateKey, -1);
-        const int current = m_playerCustomSubRate ? m_playerCustomSubRate() : -1;
-        if (stored != current)
-        {
-            if (m_keepPlayerCustomSubRate)
-                m_keepPlayerCustomSubRate(stored);
-            model->setPlayerOption("PlayerCustomSubRate", CStringUtf8::fromInt32(stored), requester());
-        }
-    }
-    // The older key names the player by the character whose code point is the id.
-    const char32_t codePoint = playerId;
-    const CStringUtf8 backlightKey = "PlayerSpecificOptions/" +
-                                     CStringUtf8(QString::fromUcs4(&codePoint, 1).toUtf8().constData()) +
-                                     "/AvatarsBacklight";
-    if (playerId <= 0x10FFFF && settings.contains(backlightKey))
-    {
-        const QStringList pieces = QString::fromUtf8(settings.getString(backlightKey).c_str()).split(';');
-        for (const QString& piece : pieces)
-        {
-            const QStringList parts = piece.split(',');
-            if (parts.size() != 2)
-                continue;
-            bool idOk = false;
-            bool colourOk = false;
-            const uint otherId = parts[0].trimmed().toUInt(&idOk);
-            const uint colour = parts[1].trimmed().toUInt(&colourOk);
-            if (!idOk || !colourOk)
-            {
-                LUM_LOG_WARN(s_logger,
-                             "Unreadable avatar backlight: " + CStringUtf8(piece.toUtf8().constData()));
-                continue;
-            }
-            // The stored colour keeps red in the lowest byte.
-            const QString hex = QString::asprintf("#%02X%02X%02X%02X", (colour >> 24) & 0xFF, colour & 0xFF,
-                                                  (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
-            model->setPlayerOption("player_avatar_backlight_" + CStringUtf8::fromUInt32(otherId),
-                                   CStringUtf8(hex.toUtf8().constData()), requester());
-        }
-    }
+        onPlayerLoggedInOptions(true);
     model->requestFullPlayerOptionsList(requester());
     model->requestPlayerLimits(requester());
     model->requestBalance(requester());
-    m_playerTablesRequestId = model->requestPlayerTablesByPlayerId(playerId, requester());
+    m_playerTablesRequestId = model->requestPlayerTablesByPlayerId(playerId, true, requester());
     model->requestPlayerTournaments(playerId, requester());
     const CStringUtf8 layout =
-        settings.getString("PlayerSpecificOptions/" + id + "/TablesLayouts/CurrentLayout");
+        CAppSettings().getString("PlayerSpecificOptions/" + id + "/TablesLayouts/CurrentLayout");
     if (!layout.empty() && m_applyTablesLayout)
         m_applyTablesLayout(layout);
     if (!m_releaseNotesRequested)

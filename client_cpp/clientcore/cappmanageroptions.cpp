@@ -54,7 +54,7 @@ void CAppManager::createOptionsServices()
     }
     m_optionsServices =
         std::make_unique<CAppOptionsServices>(std::move(own), *model, std::move(ownAccount), *accountModel,
-                                              m_moneyTableFilters, m_moneyTournamentFilters, lum::base::systemClock());
+                                              m_ringFilters, m_tournamentFilters, lum::base::systemClock());
     m_optionsServices->limitsModel = std::make_unique<CAppPlayerLimitsModel>(*m_dataModel);
     m_optionsServices->limits =
         std::make_unique<CAppPlayerLimits>(*m_optionsServices->limitsModel, requester());
@@ -146,13 +146,6 @@ CAppAccountStateModel* CAppManager::accountStateModel() const
 {
     return m_optionsServices ? dynamic_cast<CAppAccountStateModel*>(m_optionsServices->ownAccountModel.get())
                              : nullptr;
-}
-
-void CAppManager::setMoneyTypeFilters(std::vector<IMoneyTypeFilter*> tableFilters,
-                                      std::vector<IMoneyTypeFilter*> tournamentFilters)
-{
-    m_moneyTableFilters = std::move(tableFilters);
-    m_moneyTournamentFilters = std::move(tournamentFilters);
 }
 
 const CPlayerNote* CAppManager::findPlayerNote(uint32_t playerId) const

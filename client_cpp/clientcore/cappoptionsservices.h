@@ -19,11 +19,12 @@ struct CAppOptionsServices
 {
     CAppOptionsServices(std::unique_ptr<IGameOptionsModel> ownModel, IGameOptionsModel& model,
                         std::unique_ptr<IAccountStateModel> ownAccountModel, IAccountStateModel& accountModel,
-                        std::vector<IMoneyTypeFilter*> tableFilters,
-                        std::vector<IMoneyTypeFilter*> tournamentFilters, const lum::base::IClock& clock)
+                        const std::vector<IAppLobbyFilter*>& tableFilters,
+                        const std::vector<IAppLobbyFilter*>& tournamentFilters,
+                        const lum::base::IClock& clock)
         : ownModel(std::move(ownModel)), ownAccountModel(std::move(ownAccountModel)), gameOptions(model),
           serverOptions(gameOptions, notes, seats, model, clock),
-          accountState(accountModel, std::move(tableFilters), std::move(tournamentFilters))
+          accountState(accountModel, tableFilters, tournamentFilters)
     {
     }
 

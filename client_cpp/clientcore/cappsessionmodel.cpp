@@ -249,9 +249,10 @@ void CAppSessionModel::requestBalance(const void* requester)
     m_model.requestBalance(requester);
 }
 
-uint32_t CAppSessionModel::requestPlayerTablesByPlayerId(uint32_t playerId, const void* requester)
+uint32_t CAppSessionModel::requestPlayerTablesByPlayerId(uint32_t playerId, bool synchronous,
+                                                         const void* requester)
 {
-    return m_model.requestPlayerTablesByPlayerId(playerId, requester);
+    return m_model.requestPlayerTablesByPlayerId(playerId, synchronous, requester);
 }
 
 void CAppSessionModel::requestPlayerTournaments(uint32_t playerId, const void* requester)

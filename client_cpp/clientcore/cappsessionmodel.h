@@ -57,7 +57,8 @@ public:
     void requestFullPlayerOptionsList(const void* requester) override;
     void requestPlayerLimits(const void* requester) override;
     void requestBalance(const void* requester) override;
-    uint32_t requestPlayerTablesByPlayerId(uint32_t playerId, const void* requester) override;
+    uint32_t requestPlayerTablesByPlayerId(uint32_t playerId, bool synchronous,
+                                           const void* requester) override;
     void requestPlayerTournaments(uint32_t playerId, const void* requester) override;
     void requestTablesList(int32_t gameType, const void* requester) override;
     void requestTournamentConfirm(uint32_t tournamentId, uint32_t playerEntryIdx,

@@ -5,6 +5,8 @@
 
 #include "lum/logging/clogger.h"
 
+#include <QString>
+
 namespace Poker::cc
 {
 
@@ -15,6 +17,27 @@ namespace
 
 lum::base::logging::CLogger s_logger("CC.SavedCredentials");
 const char* const kProductTitle = "Kav Poker";
+// Set while "UserPwd" is ciphered with the nick; a value without it was written with the
+// cipher's default texts by an older writer.
+const char* const kPasswordByNickKey = "UserPwdByNick";
+
+// Deciphering never fails on its own: a wrong key gives bytes that are not a password (not
+// UTF-8, or with control characters).
+bool isPlausiblePassword(const CStringUtf8& text)
+{
+    if (text.empty())
+        return false;
+    const QByteArray bytes(text.data(), static_cast<int>(text.size()));
+    const QString decoded = QString::fromUtf8(bytes);
+    if (decoded.toUtf8() != bytes || decoded.contains(QChar::ReplacementCharacter))
+        return false;
+    for (const QChar c : decoded)
+    {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+            return false;
+    }
+    return true;
+}
 
 CStringUtf8 decipher(const CStringUtf8& nick, const QByteArray& bytes)
 {
@@ -39,8 +62,8 @@ CStringUtf8 decipher(const CStringUtf8& nick, const QByteArray& bytes)
     }
 }
 
-// Writes the ciphered password, or removes the key when it cannot be ciphered.
-void storeCiphered(CAppSettings& settings, const char* key, const CStringUtf8& nick,
+// Writes the ciphered password; false (and nothing written) when it cannot be ciphered.
+bool storeCiphered(CAppSettings& settings, const char* key, const CStringUtf8& nick,
                    const CStringUtf8& password)
 {
     CSettingsCipher cipher(nick.c_str(), kProductTitle);
@@ -50,9 +73,10 @@ void storeCiphered(CAppSettings& settings, const char* key, const CStringUtf8& n
     if (!bytes)
     {
         LUM_LOG_WARN(s_logger, "A password could not be ciphered and is not remembered");
-        return;
+        return false;
     }
     settings.setBytes(key, bytes->constData(), bytes->size());
+    return true;
 }
 
 } // namespace
@@ -67,7 +91,33 @@ void CSavedCredentials::load()
     if (saveUser)
         nick = settings.getString("UserNick");
     if (savePassword && !nick.empty())
-        password = decipher(nick, settings.getBytes("UserPwd"));
+    {
+        const QByteArray stored = settings.getBytes("UserPwd");
+        password = decipher(nick, stored);
+        if (!stored.isEmpty() && !settings.getBool(kPasswordByNickKey, false))
+        {
+            // Without the mark the value may come from the older writer, which used the
+            // cipher's default texts: what reads as a password under the nick's key stays,
+            // else the older key is tried. Either way it is kept under the nick's key from now.
+            if (!isPlausiblePassword(password))
+            {
+                CSettingsCipher older;
+                const std::optional<QByteArray> plain =
+                    older.deriveKey() ? older.decrypt(stored) : std::nullopt;
+                password = plain && isPlausiblePassword(CStringUtf8(plain->constData()))
+                               ? CStringUtf8(plain->constData())
+                               : CStringUtf8();
+            }
+            settings.remove("UserPwd");
+            if (!password.empty() && storeCiphered(settings, "UserPwd", nick, password))
+            {
+                settings.setBool(kPasswordByNickKey, true);
+                LUM_LOG_INFO(s_logger, "A remembered password is kept under the current key");
+            }
+            else
+                LUM_LOG_WARN(s_logger, "A remembered password could not be read and is forgotten");
+        }
+    }
     guestNick = settings.getString("GuestUserNick");
     guestPassword = decipher(guestNick, settings.getBytes("GuestUserPwd"));
     settings.sync();
@@ -82,10 +132,10 @@ void CSavedCredentials::save() const
         settings.setString("UserNick", nick);
     else
         settings.remove("UserNick");
-    if (savePassword && !nick.empty())
-        storeCiphered(settings, "UserPwd", nick, password);
-    else
-        settings.remove("UserPwd");
+    settings.remove("UserPwd");
+    settings.remove(kPasswordByNickKey);
+    if (savePassword && !nick.empty() && storeCiphered(settings, "UserPwd", nick, password))
+        settings.setBool(kPasswordByNickKey, true);
     if (guestNick.empty())
     {
         settings.remove("GuestUserNick");

@@ -4,6 +4,8 @@
 // the data model (IAppSessionModel) and of the user interface (IAppSessionUi). The manager
 // builds the data-model side over its own model; tests and the forms give their own.
 
+#include "clientcore/iapplobbyfilter.h"
+
 #include "records/ctableinfopermanent.h"
 #include "records/ctournamentinfoex.h"
 
@@ -120,7 +122,8 @@ public:
     virtual void requestFullPlayerOptionsList(const void* requester) = 0;
     virtual void requestPlayerLimits(const void* requester) = 0;
     virtual void requestBalance(const void* requester) = 0;
-    virtual uint32_t requestPlayerTablesByPlayerId(uint32_t playerId, const void* requester) = 0;
+    virtual uint32_t requestPlayerTablesByPlayerId(uint32_t playerId, bool synchronous,
+                                                   const void* requester) = 0;
     virtual void requestPlayerTournaments(uint32_t playerId, const void* requester) = 0;
     virtual void requestTablesList(int32_t gameType, const void* requester) = 0;
     virtual void requestTournamentConfirm(uint32_t tournamentId, uint32_t playerEntryIdx,
@@ -178,18 +181,6 @@ struct CTableWindowOpening
     IAppSessionTableWindow::CRect rect;
     lum::base::CStringUtf8 autoActionOptions;
     bool spinStart = false;
-};
-
-// A lobby filter whose money type follows the currency list.
-class IAppLobbyFilter
-{
-public:
-    virtual ~IAppLobbyFilter() = default;
-    virtual int32_t moneyType() const = 0;
-    virtual void setMoneyType(int32_t moneyType) = 0;
-    virtual bool usesMoneyType() const = 0;
-    virtual void setUsesMoneyType(bool on) = 0;
-    virtual void save() = 0;
 };
 
 class IAppSessionUi

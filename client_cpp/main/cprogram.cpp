@@ -1,6 +1,7 @@
 #include "main/cprogram.h"
 
 #include "main/cappmanagerhelper.h"
+#include "main/cprogramservices.h"
 #include "main/csignalquit.h"
 #include "main/cwidgetappwindows.h"
 
@@ -120,6 +121,8 @@ int run(int argc, char** argv, const CProgramSeams& seams)
     manager->setSkinsLoader([](const CStringUtf8& content, const CStringUtf8& language)
                             { gui::loadSkins(content, language); });
     manager->m_clearResourceCaches = [] { gui::CResFSDataProvider::clearCaches(); };
+    step("services");
+    CProgramServices::install(*manager, useFormMessageBoxes);
     if (seams.prepare)
         seams.prepare(*manager);
     cc::maxParallelDownloads = 5;
@@ -136,6 +139,7 @@ int run(int argc, char** argv, const CProgramSeams& seams)
     bool cashierRoad = true;
     std::unique_ptr<cc::IAppMainWindow> mainWindow;
     std::unique_ptr<CLobbyServices> lobbyServices;
+    std::unique_ptr<CProgramServices> programServices;
     CStringUtf8 versionError;
     bool versionFailed = false;
     try
@@ -153,6 +157,7 @@ int run(int argc, char** argv, const CProgramSeams& seams)
         {
             started = false;
             step("anotherInstance");
+            CProgramServices::uninstall(*manager);
             manager->setWindows(nullptr);
             windows.reset();
             application.reset();
@@ -162,6 +167,8 @@ int run(int argc, char** argv, const CProgramSeams& seams)
         }
         if (cdm::CClientDataModel* model = manager->dataModel())
             lobbyServices = std::make_unique<CLobbyServices>(*model);
+        step("programServices");
+        programServices = std::make_unique<CProgramServices>(*manager);
         step("getNetworkClient");
         manager->getNetworkClient();
         step("runLoader");
@@ -229,12 +236,15 @@ int run(int argc, char** argv, const CProgramSeams& seams)
         cashierRoad = false;
     }
     (void)cashierRoad; // the web cashier joins with its form
+    programServices.reset();
     lobbyServices.reset();
     if (started)
     {
         step("stopApp");
         manager->stopApp();
     }
+    step("uninstallServices");
+    CProgramServices::uninstall(*manager);
     step("clearReferences");
     cc::CAppManager::setInstance(nullptr);
     manager->setWindows(nullptr);

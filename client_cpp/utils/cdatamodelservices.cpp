@@ -29,7 +29,7 @@ int64_t CDataModelServices::clockDifference() const
 
 int64_t CDataModelServices::entryCountdown(uint32_t tournamentId) const
 {
-    const cdm::CPlayerTournamentStatus status = m_model.tournamentsStore()->getEntryRecord(tournamentId, 0);
+    const cdm::CTournamentEntryStatus status = m_model.tournamentsStore()->getEntryStatus(tournamentId, 0);
     return std::max<int64_t>(status.lateRegistrationSecondsLeft(clock()), 0);
 }
 

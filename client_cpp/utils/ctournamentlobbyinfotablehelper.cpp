@@ -101,12 +101,12 @@ void CTournamentLobbyInfoTableHelper::prepareData()
     m_info = store->getTournamentInfo(m_tournamentId);
     if (m_info.m_id != m_tournamentId)
         return;
-    m_level = m_info.m_state == 'R' || m_info.m_state == 'S' ? store->getSubRecord(m_tournamentId)
-                                                             : cdm::CTournamentLevelState();
+    m_level = m_info.m_state == 'R' || m_info.m_state == 'S' ? store->getLevel(m_tournamentId)
+                                                             : cdm::CTournamentLevelInfo();
     m_entries.clear();
     const uint32_t count = lobbyDataSources()->countMyTournamentEntries(m_tournamentId);
     for (uint32_t i = 0; i < count; ++i)
-        m_entries.push_back(store->getEntryRecord(m_tournamentId, i));
+        m_entries.push_back(store->getEntryStatus(m_tournamentId, i));
     const int visualState = currentVisualState();
     if (visualState != m_lastVisualState || m_info != previous)
     {
@@ -140,7 +140,7 @@ int CTournamentLobbyInfoTableHelper::currentVisualState() const
         if (m_info.m_tournamentType == 'S' && m_info.hasFlag(kFlagLateRegistration) &&
             m_info.m_lateRegistrationTimeLimit != 0 &&
             std::any_of(m_entries.begin(), m_entries.end(),
-                        [](const cdm::CPlayerTournamentStatus& entry)
+                        [](const cdm::CTournamentEntryStatus& entry)
                         { return entry.lateRegistrationSecondsLeft(clock()) > 0; }))
             return 6;
         return 7;
@@ -388,7 +388,7 @@ CStringUtf8 CTournamentLobbyInfoTableHelper::propertyValue(int property) const
             const cdm::CTournamentsStore* store = tournamentsStore();
             const int64_t left =
                 store != nullptr
-                    ? store->getEntryRecord(m_tournamentId, 0).lateRegistrationSecondsLeft(clock())
+                    ? store->getEntryStatus(m_tournamentId, 0).lateRegistrationSecondsLeft(clock())
                     : 0;
             return left > 0 ? formatPlaceholders(tr("dlg.tournament-lobby.lbl-late-registration-finish"),
                                                  period(left))
@@ -537,7 +537,7 @@ CStringUtf8 CTournamentLobbyInfoTableHelper::propertyValue(int property) const
                    : tr("dlg.tournament-lobby.lbl-addon-available.no");
     case 35:
         if (addon)
-            for (const cdm::CPlayerTournamentStatus& entry : m_entries)
+            for (const cdm::CTournamentEntryStatus& entry : m_entries)
                 if (entry.secondsToRebuyPeriodEnd > 0)
                     return period(u.hasFlag(kFlagBreak) ? entry.secondsToRebuyPeriodEnd
                                                         : std::max(entry.rebuySecondsLeft(clock()), 0));

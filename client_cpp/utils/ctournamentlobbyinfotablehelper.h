@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cdm/stores/cplayertournamentstatus.h"
+#include "cdm/stores/ctournamententrystatus.h"
 #include "lum/base/cstringutf8.h"
 #include "records/ctournamentinfoex.h"
 
@@ -61,8 +61,8 @@ private:
     uint32_t m_tournamentId;
     int m_lastVisualState = 0;
     Poker::CTournamentInfoEx m_info;
-    cdm::CTournamentLevelState m_level;
-    std::vector<cdm::CPlayerTournamentStatus> m_entries;
+    cdm::CTournamentLevelInfo m_level;
+    std::vector<cdm::CTournamentEntryStatus> m_entries;
     std::vector<std::pair<int, int>> m_rows;
 };
 

@@ -1,7 +1,7 @@
 #include "utils/loginlaunch.h"
 
 #include "clientcore/cappsettings.h"
-#include "clientcore/csettingscipher.h"
+#include "clientcore/csavedcredentials.h"
 #include "gui/ui/ipokerdialog.h"
 #include "lum/logging/clogger.h"
 
@@ -16,9 +16,6 @@ ILoginForms* g_forms = nullptr;
 ILoginHost* g_host = nullptr;
 
 const char* const kLoginKey = "UserNick";
-const char* const kPasswordKey = "UserPwd";
-const char* const kSavePasswordKey = "SavePwd";
-const char* const kSaveLoginKey = "SaveUser";
 
 gui::IPokerDialog* parentOrMain(gui::IPokerDialog* parent)
 {
@@ -50,41 +47,29 @@ void confirmLogin(const ILoginDialogForm& dialog, CSavedLogin& saved, cdm::CClie
 
 CSavedLogin CSavedLogin::load()
 {
-    cc::CAppSettings settings;
+    cc::CSavedCredentials credentials;
+    credentials.load();
     CSavedLogin saved;
-    saved.loginName = settings.getString(kLoginKey);
-    saved.savePassword = settings.getBool(kSavePasswordKey, false);
-    saved.saveLogin = settings.getBool(kSaveLoginKey, false);
-    const QByteArray stored = settings.getBytes(kPasswordKey);
-    if (saved.savePassword && !stored.isEmpty())
-    {
-        cc::CSettingsCipher cipher;
-        const auto plain = cipher.deriveKey() ? cipher.decrypt(stored) : std::nullopt;
-        if (plain)
-            saved.password = lum::base::CStringUtf8(plain->constData());
-        else
-            LUM_LOG_WARN(s_logger, "the saved password cannot be read");
-    }
+    // The name fills the dialog even when it is not remembered for the next start.
+    saved.loginName = credentials.saveUser ? credentials.nick : cc::CAppSettings().getString(kLoginKey);
+    saved.savePassword = credentials.savePassword;
+    saved.saveLogin = credentials.saveUser;
+    saved.password = credentials.password;
     return saved;
 }
 
+// The one writer of the remembered login is the credentials record; the guest's values stay.
 void CSavedLogin::store() const
 {
-    cc::CAppSettings settings;
-    settings.setString(kLoginKey, loginName);
-    settings.setBool(kSavePasswordKey, savePassword);
-    settings.setBool(kSaveLoginKey, saveLogin);
-    settings.remove(kPasswordKey);
-    if (savePassword && !password.empty())
-    {
-        cc::CSettingsCipher cipher;
-        const auto secret = cipher.deriveKey() ? cipher.encrypt(password.c_str()) : std::nullopt;
-        if (secret)
-            settings.setBytes(kPasswordKey, secret->constData(), secret->size());
-        else
-            LUM_LOG_WARN(s_logger, "the password cannot be saved");
-    }
-    settings.sync();
+    cc::CSavedCredentials credentials;
+    credentials.load();
+    credentials.nick = loginName;
+    credentials.password = password;
+    credentials.savePassword = savePassword;
+    credentials.saveUser = saveLogin;
+    credentials.save();
+    if (!saveLogin)
+        cc::CAppSettings().setString(kLoginKey, loginName);
 }
 
 void setLoginForms(ILoginForms* forms)

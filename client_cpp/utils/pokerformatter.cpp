@@ -1,6 +1,6 @@
 #include "utils/pokerformatter.h"
 
-#include "cdm/stores/cplayertournamentstatus.h"
+#include "cdm/stores/ctournamententrystatus.h"
 #include "cdm/stores/ctournamentsstore.h"
 #include "config/clocalizedstringbundle.h"
 #include "config/valueconverters.h"
@@ -223,13 +223,13 @@ CStringUtf8 stakesText(int64_t small, int64_t big, int64_t ante, bool unitCost, 
 
 } // namespace
 
-CStringUtf8 levelStakesText(const cdm::CTournamentLevelState& level, bool unitCost, bool anteOnly,
+CStringUtf8 levelStakesText(const cdm::CTournamentLevelInfo& level, bool unitCost, bool anteOnly,
                             const gui::CSkinLS& skin)
 {
     return stakesText(level.currentBlind, level.currentBigBlind, level.currentAnte, unitCost, anteOnly, skin);
 }
 
-CStringUtf8 nextLevelStakesText(const cdm::CTournamentLevelState& level, bool unitCost, bool anteOnly,
+CStringUtf8 nextLevelStakesText(const cdm::CTournamentLevelInfo& level, bool unitCost, bool anteOnly,
                                 const gui::CSkinLS& skin)
 {
     return stakesText(level.nextBlind, level.nextBigBlind, level.nextAnte, unitCost, anteOnly, skin);

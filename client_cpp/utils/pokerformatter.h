@@ -17,7 +17,7 @@ class CPrizeConfig;
 } // namespace Poker
 namespace Poker::cdm
 {
-struct CTournamentLevelState;
+struct CTournamentLevelInfo;
 }
 namespace Poker::gui
 {
@@ -34,9 +34,9 @@ lum::base::CStringUtf8 formatFunds(int64_t amount, int32_t currency, bool applyC
 lum::base::CStringUtf8 currencyFullName(int32_t currency);
 lum::base::CStringUtf8 tiledTableStakesBuyInText(const Poker::CTableInfo& table, int64_t minBuyIn,
                                                  int64_t maxBuyIn, const gui::CSkinLS& skin);
-lum::base::CStringUtf8 levelStakesText(const cdm::CTournamentLevelState& level, bool unitCost, bool anteOnly,
+lum::base::CStringUtf8 levelStakesText(const cdm::CTournamentLevelInfo& level, bool unitCost, bool anteOnly,
                                        const gui::CSkinLS& skin);
-lum::base::CStringUtf8 nextLevelStakesText(const cdm::CTournamentLevelState& level, bool unitCost,
+lum::base::CStringUtf8 nextLevelStakesText(const cdm::CTournamentLevelInfo& level, bool unitCost,
                                            bool anteOnly, const gui::CSkinLS& skin);
 lum::base::CStringUtf8 playerPrizeText(const Poker::CTournamentInfoEx& tournament,
                                        const Poker::CPlayerInTournamentInfo& player);

@@ -583,7 +583,7 @@ void TournamentLobbyInfoHelper::writeRebuyValues(const CTournamentInfoEx& u)
     const cdm::CTournamentsStore* s = store();
     if (u.m_state == 'R' && s != nullptr)
     {
-        const cdm::CPlayerTournamentStatus entry = s->getEntryRecord(m_tournamentId, 0);
+        const cdm::CTournamentEntryStatus entry = s->getEntryStatus(m_tournamentId, 0);
         setValueText(values[15], minutesSeconds(u.hasFlag(kFlagBreak) ? entry.secondsToRebuyPeriodEnd
                                                                       : entry.rebuySecondsLeft(clock())));
     }
@@ -609,7 +609,7 @@ void TournamentLobbyInfoHelper::writeLateRegistration(const CTournamentInfoEx& u
     setValueText(stateRows('S')->values[16], limit);
     const cdm::CTournamentsStore* s = store();
     const int32_t left =
-        s != nullptr ? s->getEntryRecord(m_tournamentId, 0).lateRegistrationSecondsLeft(clock()) : 0;
+        s != nullptr ? s->getEntryStatus(m_tournamentId, 0).lateRegistrationSecondsLeft(clock()) : 0;
     setValueText(stateRows('R')->values[19], minutesSeconds(std::max(left, 0)));
 }
 

@@ -97,7 +97,7 @@ protected:
 TEST_F(PlayerTables, AnswersAreKeptPerRequestWithoutRepeats)
 {
     const uint32_t first = model.requestPlayerTablesByNick("someone", nullptr);
-    const uint32_t second = model.requestPlayerTablesByPlayerId(7, nullptr);
+    const uint32_t second = model.requestPlayerTablesByPlayerId(7, true, nullptr);
     ASSERT_NE(first, 0u);
     ASSERT_NE(first, second);
     // Not answered yet.

@@ -158,7 +158,7 @@ TEST_F(TournamentRequests, TournamentStateDoublesTheBlindsIntoBigBlinds)
     m->set<long long>("nextBlind", 75);
     m->set<long long>("currentAnte", 5);
     model.gameDispatcher().dispatch(*server, *m);
-    const Poker::cdm::CTournamentLevelState level = model.tournamentsStore()->getSubRecord(201);
+    const Poker::cdm::CTournamentLevelInfo level = model.tournamentsStore()->getLevel(201);
     EXPECT_EQ(level.level, 3);
     EXPECT_EQ(level.currentBlind, 50);
     EXPECT_EQ(level.currentBigBlind, 100);
@@ -398,7 +398,7 @@ TEST_P(PlayerInTournamentStatus, StoresTheEntryStatusAndTellsIt)
     }
     model.gameDispatcher().dispatch(*server, *m);
 
-    const Poker::cdm::CPlayerTournamentStatus status = model.tournamentsStore()->getEntryRecord(201, 2);
+    const Poker::cdm::CTournamentEntryStatus status = model.tournamentsStore()->getEntryStatus(201, 2);
     EXPECT_EQ(status.receivedAt != 0, c.applied);
     int posted = 0;
     while (auto n = model.notificationQueue().takeFront())
@@ -499,7 +499,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 true},
                       InUseCase{"WithTheEntrysStatus",
                                 [](TournamentRequests&, CClientDataModel& model)
-                                { model.tournamentsStore()->setPlayerStatus(301, 0, {}); },
+                                { model.tournamentsStore()->setEntryStatus(301, 0, {}); },
                                 true}),
     [](const ::testing::TestParamInfo<InUseCase>& info) { return std::string(info.param.name); });
 

@@ -14,7 +14,7 @@ namespace accountstate_test
 using lum::base::CStringUtf8;
 using Poker::cc::CAppAccountState;
 using Poker::cc::IAccountStateModel;
-using Poker::cc::IMoneyTypeFilter;
+using Poker::cc::IAppLobbyFilter;
 using Log = std::vector<std::string>;
 
 class CAccountModelDouble : public IAccountStateModel
@@ -44,17 +44,18 @@ public:
     std::map<uint32_t, CCurrency> m_currencies;
 };
 
-class CFilterDouble : public IMoneyTypeFilter
+class CFilterDouble : public IAppLobbyFilter
 {
 public:
     CFilterDouble(Log& log, std::string name) : m_log(log), m_name(std::move(name)) {}
     bool usesMoneyType() const override { return m_uses; }
     int32_t moneyType() const override { return m_moneyType; }
-    void filterByMoneyType(int32_t moneyType) override
+    void setMoneyType(int32_t moneyType) override { m_moneyType = moneyType; }
+    void setUsesMoneyType(bool on) override { m_uses = on; }
+    // What was saved is what the lobby lists filter by.
+    void save() override
     {
-        m_uses = true;
-        m_moneyType = moneyType;
-        m_log.push_back("filter " + m_name + " " + std::string(1, char(moneyType)));
+        m_log.push_back("filter " + m_name + " " + (m_uses ? std::string(1, char(m_moneyType)) : "any"));
     }
 
     Log& m_log;
@@ -71,7 +72,9 @@ protected:
     CFilterDouble m_tables{m_log, "Tables"};
     CFilterDouble m_chinese{m_log, "ChineseTables"};
     CFilterDouble m_tournaments{m_log, "Tournaments"};
-    CAppAccountState m_state{m_model, {&m_tables, &m_chinese}, {&m_tournaments}};
+    std::vector<IAppLobbyFilter*> m_tableFilters{&m_tables, &m_chinese};
+    std::vector<IAppLobbyFilter*> m_tournamentFilters{&m_tournaments};
+    CAppAccountState m_state{m_model, m_tableFilters, m_tournamentFilters};
 };
 
 TEST_F(AccountStateTest, FirstUpdateOfEachLoginReports)
@@ -153,7 +156,8 @@ TEST_F(AccountStateTest, PreferredCurrencyTable)
             tables.m_uses = true;
             tables.m_moneyType = c.tablesAlready;
         }
-        CAppAccountState state(model, {&tables, &chinese}, {&tournaments});
+        const std::vector<IAppLobbyFilter*> tableFilters{&tables, &chinese}, tournamentFilters{&tournaments};
+        CAppAccountState state(model, tableFilters, tournamentFilters);
         state.onAccountUpdated();
         Log expected{"login Ann"};
         expected.insert(expected.end(), c.log.begin(), c.log.end());

@@ -401,9 +401,9 @@ TEST_F(AppManagerTest, StopRunsTheStartStepsBackwards)
     EXPECT_TRUE(manager.notificationPump()->isSuspended());
     steps.clear();
     manager.stopApp();
-    const std::vector<std::string> stopped = {"services",       "notificationSink", "appWillBeClosed",
-                                              "simpleStop",     "notificationPump", "dataModel",
-                                              "libraryShutdown"};
+    const std::vector<std::string> stopped = {"services",        "avatars",        "notificationSink",
+                                              "appWillBeClosed", "simpleStop",     "notificationPump",
+                                              "dataModel",       "libraryShutdown"};
     EXPECT_EQ(steps, stopped);
     EXPECT_EQ(m_requests.appWillBeClosed, 1);
     EXPECT_EQ(manager.dataModel(), nullptr);

@@ -7,7 +7,9 @@
 #include "clientcore/cappgameoptions.h"
 #include "clientcore/cappmanager.h"
 #include "clientcore/cappplayerlimits.h"
+#include "clientcore/cappservices.h"
 #include "clientcore/cappsettings.h"
+#include "clientcore/cwebservicesrequestor.h"
 #include "clientcore/cfavoriteseats.h"
 #include "clientcore/cplayernotes.h"
 #include "clientcore/platformhelpers.h"
@@ -76,20 +78,19 @@ private:
     Log& m_log;
 };
 
-class CFilter : public Poker::cc::IMoneyTypeFilter
+class CFilter : public Poker::cc::IAppLobbyFilter
 {
 public:
     explicit CFilter(Log& log) : m_log(log) {}
-    bool usesMoneyType() const override { return m_moneyType != 0; }
+    bool usesMoneyType() const override { return m_uses; }
     int32_t moneyType() const override { return m_moneyType; }
-    void filterByMoneyType(int32_t moneyType) override
-    {
-        m_moneyType = moneyType;
-        m_log.push_back("filter " + std::to_string(moneyType));
-    }
+    void setMoneyType(int32_t moneyType) override { m_moneyType = moneyType; }
+    void setUsesMoneyType(bool on) override { m_uses = on; }
+    void save() override { m_log.push_back("filter " + std::to_string(m_moneyType)); }
 
 private:
     Log& m_log;
+    bool m_uses = false;
     int32_t m_moneyType = 0;
 };
 
@@ -214,11 +215,13 @@ TEST_F(ManagerOptionsTest, AccountUpdatesReportOncePerLogin)
     CAccountModel account(log);
     CFilter tables(log);
     m_manager.setAccountStateModel(&account);
-    m_manager.setMoneyTypeFilters({&tables}, {});
+    m_manager.setLobbyFilters({&tables}, {});
     start();
     EXPECT_EQ(m_manager.accountStateModel(), nullptr); // a double is in use
-    m_manager.onAccountUpdatedOptions();
-    m_manager.onAccountUpdatedOptions();
+    // The account update reaches the account state through the manager's dispatch.
+    auto update = std::make_unique<Poker::cdm::CNotification>(Poker::cdm::CNotification::ntAccountUpdated);
+    m_manager.queueNotification(update.get());
+    m_manager.queueNotification(update.get());
     EXPECT_EQ(log, (Log{"login Ann", "filter 102", "post 63", "post 64", "post 65"}));
     m_manager.accountState()->setSignUpPending(true);
     m_manager.onPlayerLoggedOutOptions();
@@ -267,6 +270,59 @@ TEST_F(ManagerOptionsTest, LimitsFollowTheServersAnswersAndConfirmedChanges)
     EXPECT_TRUE(m_manager.playerLimits()->playerLimits().m_sngBuyinLimitActive);
     EXPECT_EQ(m_manager.playerLimits()->playerLimits().m_sngBuyinLimitAmount, 30);
     EXPECT_EQ(m_manager.playerLimits()->playerLimits().m_mttBuyinLimitAmount, 700);
+}
+
+} // namespace appmanageroptions_test
+
+namespace appmanageroptions_test
+{
+
+// The program's services: made at the start and owned by the manager until the stop, the
+// requestors made once on first use, every hook the program connects set, and the hooks safe
+// once the services are gone.
+TEST_F(ManagerOptionsTest, InstalledServicesLiveFromStartToStop)
+{
+    Poker::cc::CAppServices::install(m_manager);
+    EXPECT_EQ(m_manager.getWebServicesRequestor(), nullptr);
+    start();
+    Poker::cc::CAppServices* services = Poker::cc::CAppServices::of(m_manager);
+    ASSERT_NE(services, nullptr);
+    EXPECT_NE(services->sessionDuration(), nullptr);
+    EXPECT_NE(m_manager.avatarDownloader(), nullptr);
+    EXPECT_NE(m_manager.avatarCacheFolder(), nullptr);
+    ASSERT_NE(m_manager.getCountriesList(), nullptr);
+    EXPECT_TRUE(m_manager.getCountriesList()->isEmpty());
+
+    Poker::cc::IAppWebService* web = m_manager.getWebApiRequestor();
+    ASSERT_NE(Poker::cc::CAppServices::requestor(web), nullptr);
+    EXPECT_EQ(m_manager.getWebApiRequestor(), web);
+    EXPECT_EQ(Poker::cc::CAppServices::requestor(web)->endpointType(), "webApiUrl");
+    ASSERT_NE(Poker::cc::CAppServices::requestor(m_manager.getWebServicesRequestor()), nullptr);
+    EXPECT_EQ(Poker::cc::CAppServices::requestor(m_manager.getWebServicesRequestor())->endpointType(),
+              "ServicesURL");
+    EXPECT_NE(services->clubPurchasingService(), nullptr);
+    EXPECT_EQ(services->clubPurchasingService(), services->clubPurchasingService());
+    EXPECT_NE(services->inAppPurchasingService(1), nullptr);
+    EXPECT_EQ(services->inAppPurchasingService(2), nullptr);
+
+    EXPECT_TRUE(m_manager.m_sendWebApiRequest && m_manager.m_createAnalytics &&
+                m_manager.m_reportAnalyticsException && m_manager.m_stopSessionDuration &&
+                m_manager.m_postAddressResolve && m_manager.m_dontOpenTournamentLobby &&
+                m_manager.m_refreshConfigurationTexts && m_manager.m_loadSoundSettings);
+    // Without a configured analytics address there is no analytics client.
+    m_manager.m_createAnalytics();
+    EXPECT_EQ(services->analytics(), nullptr);
+    EXPECT_FALSE(m_manager.m_dontOpenTournamentLobby());
+    m_manager.m_stopSessionDuration();
+
+    m_manager.stopApp();
+    EXPECT_EQ(m_manager.services(), nullptr);
+    EXPECT_EQ(m_manager.avatarDownloader(), nullptr);
+    CStringUtf8 error;
+    EXPECT_FALSE(m_manager.m_sendWebApiRequest(29, {}, error));
+    EXPECT_FALSE(error.empty());
+    m_manager.m_stopSessionDuration();
+    m_manager.m_reportAnalyticsException("late", false);
 }
 
 } // namespace appmanageroptions_test

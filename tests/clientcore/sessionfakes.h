@@ -171,9 +171,10 @@ public:
     void requestFullPlayerOptionsList(const void*) override { m_log.push_back("GetFullPlayerOptionsList"); }
     void requestPlayerLimits(const void*) override { m_log.push_back("GetPlayerLimits"); }
     void requestBalance(const void*) override { m_log.push_back("GetBalance"); }
-    uint32_t requestPlayerTablesByPlayerId(uint32_t playerId, const void*) override
+    uint32_t requestPlayerTablesByPlayerId(uint32_t playerId, bool synchronous, const void*) override
     {
-        m_log.push_back("GetPlayerTablesByPlayerId " + std::to_string(playerId));
+        m_log.push_back("GetPlayerTablesByPlayerId " + std::to_string(playerId) +
+                        (synchronous ? " synchronous" : ""));
         return nextRequestId++;
     }
     void requestPlayerTournaments(uint32_t playerId, const void*) override

@@ -330,9 +330,6 @@ TEST_F(SessionHandlers, ALoginRunsItsStepsInOrderAndAsksForReleaseNotesOncePerRu
 {
     manager.m_uploadPlayerNotes = [this] { log.push_back("notes"); };
     manager.m_loadPlayerOptions = [this] { log.push_back("options"); };
-    manager.m_playerCustomSubRate = [] { return -1; };
-    manager.m_keepPlayerCustomSubRate = [this](int rate)
-    { log.push_back("keepSubRate " + std::to_string(rate)); };
     manager.m_applyTablesLayout = [this](const CStringUtf8& name) { log.push_back("layout " + str(name)); };
     manager.m_sendWebApiRequest = [this](int type, const auto& params, CStringUtf8&)
     {
@@ -353,13 +350,10 @@ TEST_F(SessionHandlers, ALoginRunsItsStepsInOrderAndAsksForReleaseNotesOncePerRu
     const Log expected = {"GetLobbyState",
                           "notes",
                           "options",
-                          "keepSubRate 4",
-                          "CustomOptionsQuery PlayerCustomSubRate=4",
-                          "CustomOptionsQuery player_avatar_backlight_12=#FFFF0000",
                           "GetFullPlayerOptionsList",
                           "GetPlayerLimits",
                           "GetBalance",
-                          "GetPlayerTablesByPlayerId 77",
+                          "GetPlayerTablesByPlayerId 77 synchronous",
                           "GetPlayerTournaments 77",
                           "layout TileLayout",
                           "webApi 28 client=desktop version=" + str(Poker::cc::getClientVersion())};
@@ -369,7 +363,6 @@ TEST_F(SessionHandlers, ALoginRunsItsStepsInOrderAndAsksForReleaseNotesOncePerRu
 
     // A logout resets the session's state; the next login of the run skips the release notes
     // and finds the sub-rate already known.
-    manager.m_playerCustomSubRate = [] { return 4; };
     manager.m_resetPlayerOptionsAtLogout = [this] { log.push_back("resetOptions"); };
     manager.m_accountLoggedOut = [this] { log.push_back("accountLoggedOut"); };
     manager.setSignUpPending(true);
@@ -382,7 +375,6 @@ TEST_F(SessionHandlers, ALoginRunsItsStepsInOrderAndAsksForReleaseNotesOncePerRu
     model.authorized = true;
     log.clear();
     feed(notification(CNotification::ntAuthorizationStateUpdated));
-    EXPECT_EQ(std::count(log.begin(), log.end(), "keepSubRate 4"), 0);
     EXPECT_TRUE(
         std::none_of(log.begin(), log.end(), [](const std::string& l) { return l.rfind("webApi", 0) == 0; }));
     EXPECT_EQ(log.back(), "layout TileLayout");
@@ -1501,5 +1493,116 @@ INSTANTIATE_TEST_SUITE_P(
                       LateResultCase{"OutWithoutWindow", 2, false,
                                      "box information [common-string.gameserver] 3rd place"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace sessiontest
+
+namespace sessiontest
+{
+
+class LoginFaults;
+
+namespace
+{
+
+// Faults found on the login path, one row each; every row failed before its fix.
+// - The login handler sent the older sub-rate and backlight keys itself at every login (and
+//   never kept the sub-rate); only the options send them now.
+// - The player's tables at login were asked for asynchronously.
+// - The remembered password had two writers with different keys: a value the older writer left
+//   is read once and kept under the nick's key; a value of the nick's key without the mark
+//   stays readable.
+struct LoginFault
+{
+    const char* name;
+    std::function<void(LoginFaults&)> check;
+};
+
+void storeOlderPassword(const char* nick, const char* password, bool byNick)
+{
+    Poker::cc::CAppSettings settings;
+    settings.setString("UserNick", nick);
+    settings.setBool("SaveUser", true);
+    settings.setBool("SavePwd", true);
+    settings.remove("UserPwdByNick");
+    Poker::cc::CSettingsCipher cipher(byNick ? nick : nullptr, byNick ? "Kav Poker" : nullptr);
+    ASSERT_TRUE(cipher.deriveKey());
+    const auto bytes = cipher.encrypt(password);
+    ASSERT_TRUE(bytes.has_value());
+    settings.setBytes("UserPwd", bytes->constData(), bytes->size());
+}
+
+} // namespace
+
+class LoginFaults : public SessionHandlers, public ::testing::WithParamInterface<LoginFault>
+{
+public:
+    using SessionHandlers::feed;
+    using SessionHandlers::log;
+    using SessionHandlers::model;
+    using SessionHandlers::notification;
+};
+
+TEST_P(LoginFaults, AreFixed)
+{
+    GetParam().check(*this);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LoginPath, LoginFaults,
+    ::testing::Values(LoginFault{"OlderKeysAreNotResentByTheHandler",
+                                 [](LoginFaults& t)
+                                 {
+                                     Poker::cc::CAppSettings settings;
+                                     settings.setInt("PlayerSubRate_77", 4);
+                                     settings.setString("PlayerSpecificOptions/M/AvatarsBacklight",
+                                                        "12,4278190335");
+                                     for (int login = 0; login < 2; ++login)
+                                     {
+                                         t.model.authorized = true;
+                                         t.feed(t.notification(CNotification::ntAuthorizationStateUpdated));
+                                         t.model.authorized = false;
+                                         t.feed(t.notification(CNotification::ntAuthorizationStateUpdated));
+                                     }
+                                     for (const std::string& line : t.log)
+                                     {
+                                         EXPECT_EQ(line.find("PlayerCustomSubRate"), std::string::npos)
+                                             << line;
+                                         EXPECT_EQ(line.find("player_avatar_backlight"), std::string::npos)
+                                             << line;
+                                     }
+                                 }},
+                      LoginFault{"PlayerTablesAreAskedSynchronously",
+                                 [](LoginFaults& t)
+                                 {
+                                     t.model.authorized = true;
+                                     t.feed(t.notification(CNotification::ntAuthorizationStateUpdated));
+                                     EXPECT_NE(std::find(t.log.begin(), t.log.end(),
+                                                         "GetPlayerTablesByPlayerId 77 synchronous"),
+                                               t.log.end());
+                                 }},
+                      LoginFault{"TheOlderWritersPasswordIsMovedToTheNicksKey",
+                                 [](LoginFaults&)
+                                 {
+                                     storeOlderPassword("alice", "pw-Older-1", false);
+                                     const QByteArray older = Poker::cc::CAppSettings().getBytes("UserPwd");
+                                     Poker::cc::CSavedCredentials first;
+                                     first.load();
+                                     EXPECT_EQ(first.password, "pw-Older-1");
+                                     EXPECT_NE(Poker::cc::CAppSettings().getBytes("UserPwd"), older);
+                                     EXPECT_TRUE(Poker::cc::CAppSettings().getBool("UserPwdByNick", false));
+                                     Poker::cc::CSavedCredentials again;
+                                     again.load();
+                                     EXPECT_EQ(again.password, "pw-Older-1");
+                                 }},
+                      LoginFault{"ANicksKeyValueWithoutTheMarkStaysReadable",
+                                 [](LoginFaults&)
+                                 {
+                                     storeOlderPassword("bob", "pw-Nick-2", true);
+                                     Poker::cc::CSavedCredentials loaded;
+                                     loaded.load();
+                                     EXPECT_EQ(loaded.password, "pw-Nick-2");
+                                     EXPECT_TRUE(Poker::cc::CAppSettings().getBool("UserPwdByNick", false));
+                                 }}),
+    [](const ::testing::TestParamInfo<LoginFault>& info) { return std::string(info.param.name); });
 
 } // namespace sessiontest

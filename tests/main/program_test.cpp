@@ -122,6 +122,7 @@ TEST_F(ProgramTest, TheStartFollowsItsRoadAndTheStopGoesBack)
     };
     EXPECT_EQ(runProgram(), 0);
     const std::vector<std::string> expected = {"switches",
+                                               "services",
                                                "instanceCheck",
                                                "rotateLogs",
                                                "startApp",
@@ -144,6 +145,7 @@ TEST_F(ProgramTest, TheStartFollowsItsRoadAndTheStopGoesBack)
                                                "avatars",
                                                "handHistory",
                                                "services",
+                                               "programServices",
                                                "getNetworkClient",
                                                "runLoader",
                                                "enableCaching",
@@ -154,12 +156,14 @@ TEST_F(ProgramTest, TheStartFollowsItsRoadAndTheStopGoesBack)
                                                "destroyMainWindow",
                                                "stopApp",
                                                "services",
+                                               "avatars",
                                                "notificationSink",
                                                "appWillBeClosed",
                                                "simpleStop",
                                                "notificationPump",
                                                "dataModel",
                                                "libraryShutdown",
+                                               "uninstallServices",
                                                "clearReferences",
                                                "destroyApplication",
                                                "destroyManager"};

@@ -6,7 +6,21 @@
 
 #include "main/cprogram.h"
 
+#include "clientcore/canalyticsclient.h"
+#include "clientcore/cappaccountstate.h"
+#include "clientcore/cappaccountstatemodel.h"
 #include "clientcore/cappmanager.h"
+#include "clientcore/cappservices.h"
+#include "clientcore/csavedcredentials.h"
+#include "clientcore/cwebservicesrequestor.h"
+#include "clientcore/iappmanagerhelper.h"
+#include "clientcore/platformhelpers.h"
+#include "utils/loginlaunch.h"
+#include "utils/ttfilter.h"
+
+#include "cdm/cclientdatamodel.h"
+#include "cdm/cnotification.h"
+#include "scl/ui/iform.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -16,6 +30,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -110,6 +125,183 @@ TEST(RoomStart, TheProgramReachesReadyAgainstTheLocalRoom)
     EXPECT_EQ(Poker::main::run(1, argv, seams), 0);
     EXPECT_EQ(statuses, (std::vector<std::string>{"Connecting", "Connected", "Ready"}));
     EXPECT_TRUE(windows.errors.empty());
+}
+
+// The running program against the room: the manager's services and every hook the program
+// connects are there, the countries reply fills the manager's list, a saved money type the room
+// lacks falls back to the room's default, and a login with the password the login launch saved
+// succeeds and its first account update puts the preferred currency on the lobby filters.
+TEST(RoomStart, TheProgramConnectsItsServicesAndHooks)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    roomtest::Room room({}, {{"alice", "pw-Secret-91", "", ""}});
+    CManagerHome home;
+    home.writeMinimalBundle();
+    writeRoomContent(home.bundle(), room);
+    CFakeWindows windows;
+    struct CSeen
+    {
+        bool ready = false;
+        bool services = false;
+        bool sessionDuration = false;
+        bool webApi = false;
+        bool webServices = false;
+        bool analytics = false;
+        bool avatars = false;
+        bool countries = false;
+        bool hooks = false;
+        bool accountHooks = false;
+        bool skinnedBoxes = false;
+        int32_t fallbackMoneyType = 'Z';
+        int32_t expectedFallback = 0;
+        bool preferredAccepted = false;
+        bool loggedIn = false;
+        bool accountSeen = false;
+        bool filtersUsePreferred = false;
+    } seen;
+    Poker::main::CProgramSeams seams;
+    seams.windows = [&windows]
+    {
+        struct CForward : Poker::cc::IAppWindows
+        {
+            CFakeWindows& w;
+            explicit CForward(CFakeWindows& target) : w(target) {}
+            std::unique_ptr<Poker::cc::IAppLoaderWindow> createLoaderWindow() override { return nullptr; }
+            std::unique_ptr<Poker::cc::IAppMainWindow> createMainWindow(Poker::cc::CAppManager& m) override
+            {
+                return w.createMainWindow(m);
+            }
+            int askYesNo(const lum::base::CStringUtf8& t, const lum::base::CStringUtf8& x, bool d) override
+            {
+                return w.askYesNo(t, x, d);
+            }
+            void showError(const lum::base::CStringUtf8& t, const lum::base::CStringUtf8& x) override
+            {
+                w.showError(t, x);
+            }
+            void setBusyCursor(bool) override {}
+            void openExternalUrl(const lum::base::CStringUtf8& url) override { w.openExternalUrl(url); }
+        };
+        return std::make_unique<CForward>(windows);
+    };
+    seams.prepare = [&home](Poker::cc::CAppManager& manager)
+    {
+        manager.setInstanceFolder(home.instances());
+        manager.setSkinsLoader({});
+        manager.setClosePause(0);
+    };
+    auto waitFor = [](const std::function<bool()>& done)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (!done() && timer.elapsed() < roomtest::kLimit.count())
+        {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            QThread::msleep(2);
+        }
+        return done();
+    };
+    seams.exec = [&]
+    {
+        Poker::cc::CAppManager& manager = *Poker::cc::CAppManager::instance();
+        seen.ready = waitFor([&] { return windows.mainWindow->statusText() == "Ready"; });
+        Poker::cc::CAppServices* services = Poker::cc::CAppServices::of(manager);
+        seen.services = services != nullptr;
+        seen.sessionDuration = services != nullptr && services->sessionDuration() != nullptr;
+        seen.webApi = Poker::cc::CAppServices::requestor(manager.getWebApiRequestor()) != nullptr;
+        seen.webServices = Poker::cc::CAppServices::requestor(manager.getWebServicesRequestor()) != nullptr;
+        seen.analytics =
+            services != nullptr && services->analytics() != nullptr &&
+            std::string(services->analytics()->batchUrl().c_str()).find("127.0.0.1") != std::string::npos;
+        seen.avatars = manager.avatarDownloader() != nullptr && manager.avatarCacheFolder() != nullptr;
+        seen.countries = waitFor([&] { return !manager.getCountriesList()->isEmpty(); });
+        seen.hooks = manager.m_sendWebApiRequest && manager.m_createAnalytics &&
+                     manager.m_reportAnalyticsException && manager.m_stopSessionDuration &&
+                     manager.m_postAddressResolve && manager.m_dontOpenTournamentLobby &&
+                     manager.m_refreshConfigurationTexts && manager.m_loadSoundSettings;
+        const Poker::cc::CAppAccountStateModel* account = manager.accountStateModel();
+        seen.accountHooks = account != nullptr && account->m_pickShownName &&
+                            account->m_isMoneyTypeAccepted && account->m_reportSignUp &&
+                            account->m_reportLogin;
+        seen.skinnedBoxes = Poker::scl::IForm::s_skinnedMessageBoxes;
+        // A table filter that holds a money type the room does not have ('Z') takes the room's
+        // default at the next currency list.
+        Poker::utils::TTFilterTables& tables = Poker::utils::tablesFilter();
+        tables.m_useMoneyType = true;
+        tables.m_moneyType = 'Z';
+        Poker::cdm::CNotification currencies(Poker::cdm::CNotification::ntCurrenciesUpdate);
+        manager.queueNotification(&currencies);
+        seen.fallbackMoneyType = tables.m_moneyType;
+        // The rule's choice: the room's default money type for ring games when the program
+        // accepts it, else the first accepted one with ring games in code order, else none.
+        Poker::cdm::CClientDataModel* model = manager.dataModel();
+        auto accepted = [&](int32_t moneyType)
+        {
+            const Poker::CCurrencyInfo c = model->currencies().getCurrencyByMoneyType(moneyType);
+            return c.m_id != 0 && (c.m_flags & 0x2u) != 0 &&
+                   manager.helper()->canOpenTableWindow(model, moneyType);
+        };
+        seen.expectedFallback = '_';
+        std::vector<int32_t> moneyTypes;
+        model->currencies().forEachCurrency([&](const Poker::CCurrencyInfo& c)
+                                            { moneyTypes.push_back(c.m_mt); });
+        std::sort(moneyTypes.begin(), moneyTypes.end());
+        moneyTypes.insert(moneyTypes.begin(), model->currencies().getDefaultMoneyTypeFor(true));
+        for (int32_t moneyType : moneyTypes)
+        {
+            if (accepted(moneyType))
+            {
+                seen.expectedFallback = moneyType;
+                break;
+            }
+        }
+
+        // The login launch keeps the password; the credentials record reads it for the login.
+        Poker::utils::CSavedLogin saved;
+        saved.loginName = "alice";
+        saved.password = "pw-Secret-91";
+        saved.savePassword = true;
+        saved.saveLogin = true;
+        saved.store();
+        Poker::cc::CSavedCredentials credentials;
+        credentials.load();
+        model->login(credentials.nick, credentials.password, lum::base::CStringUtf8(), '_',
+                     manager.requester());
+        seen.loggedIn = waitFor([&] { return model->isAuthorized(); });
+        seen.accountSeen =
+            waitFor([&] { return manager.accountState() && manager.accountState()->isAccountSeen(); });
+        const Poker::CCurrencyInfo preferred = model->currencies().getCurrency(1);
+        seen.preferredAccepted = manager.helper()->canOpenTableWindow(model, preferred.m_mt);
+        seen.filtersUsePreferred = tables.m_useMoneyType && tables.m_moneyType == preferred.m_mt;
+        return 0;
+    };
+    char name[] = "kavpoker";
+    char* argv[] = {name, nullptr};
+    EXPECT_EQ(Poker::main::run(1, argv, seams), 0);
+    EXPECT_TRUE(seen.ready);
+    EXPECT_TRUE(seen.services);
+    EXPECT_TRUE(seen.sessionDuration);
+    EXPECT_TRUE(seen.webApi);
+    EXPECT_TRUE(seen.webServices);
+    EXPECT_TRUE(seen.analytics);
+    EXPECT_TRUE(seen.avatars);
+    EXPECT_TRUE(seen.countries);
+    EXPECT_TRUE(seen.hooks);
+    EXPECT_TRUE(seen.accountHooks);
+    EXPECT_TRUE(seen.skinnedBoxes);
+    EXPECT_NE(seen.fallbackMoneyType, 'Z');
+    EXPECT_EQ(seen.fallbackMoneyType, seen.expectedFallback);
+    EXPECT_TRUE(seen.loggedIn);
+    EXPECT_TRUE(seen.accountSeen);
+    // The preferred currency reaches the filters when the program accepts its money type.
+    EXPECT_EQ(seen.filtersUsePreferred, seen.preferredAccepted);
+    EXPECT_TRUE(windows.errors.empty());
+    // Request 29 went out after "ntReady" without a send error.
+    const QByteArray log =
+        readFile(QString::fromUtf8(Poker::cc::getAppSupportDir().c_str()) + "logs/log.txt");
+    EXPECT_TRUE(log.contains("Notification ntReady"));
+    EXPECT_FALSE(log.contains("Error sending Web API request")) << log.right(2000).constData();
 }
 
 TEST(RoomStart, KavpokerConnectsLogsItsStartAndEndsWithZeroOnSigterm)

@@ -121,6 +121,42 @@ TEST(ScreenMenus, ShadowedMenuBarWithAnOpenMenu)
     form.removeMenuBar();
 }
 
+// A menu bar set before the window is first shown: the window grows by the bar, the background
+// starts under it, the controls move down with it once.
+TEST(ScreenMenus, MenuBarSetBeforeShowGrowsTheWindow)
+{
+    scltest::CDemoForm form;
+    form.build(true);
+    std::unique_ptr<IMenu> bar(IMenu::createInstance(0, true));
+    subMenu(bar.get(), "&Lobby")->appendItem(entry("Exit", 13));
+    subMenu(bar.get(), "&Help")->appendItem(entry("About", 51));
+    bar->applyStyle("QMenuBar { background-color: #123524; color: #f3e3b0; font: bold 11pt 'DejaVu Sans'; }",
+                    CColor(), CPoint(), CColor());
+    form.setMenuBar(bar.get());
+    form.centerOnScreen();
+    form.showWindowImmediately(true);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.qWidget()));
+    QTest::qWait(150);
+
+    auto* qbar = static_cast<QMenuBar*>(bar->qObject());
+    const int barHeight = qbar->height();
+    ASSERT_GT(barHeight, 0);
+    EXPECT_EQ(form.menuBarHeight(), barHeight);
+    EXPECT_EQ(form.qWidget()->height(), 600 + barHeight) << "the window grows by the bar";
+    // The title static moved down by the bar, once.
+    const QWidget* title = static_cast<QWidget*>(form.statics.front()->qObject());
+    EXPECT_EQ(title->mapTo(form.qWidget(), QPoint(0, 0)).y(), 30 + barHeight);
+
+    const QImage shot = form.qWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_TRUE(shot.save(scltest::screenshotPath("menubar-before-show")));
+    // The bar's colour at the top, the background's dark bottom rows at the bottom.
+    EXPECT_EQ(QColor(shot.pixel(400, barHeight / 2)).name(), QColor("#123524").name());
+    const QColor bottom(shot.pixel(400, shot.height() - 1));
+    EXPECT_LT(bottom.red(), 30);
+    EXPECT_GT(bottom.green(), 20);
+    form.removeMenuBar();
+}
+
 // A portrait of a player: a circle on a warm background.
 CImage portrait(int w, int h)
 {

@@ -28,10 +28,10 @@ uint32_t CFakeGamesHost::previousGameIdForEntry(uint32_t /*tableId*/, uint64_t /
     return it == m_previousGames.end() ? 0 : it->second;
 }
 
-CTournamentLevelState CFakeGamesHost::tournamentLevel(uint32_t tournamentId) const
+CTournamentLevelInfo CFakeGamesHost::tournamentLevel(uint32_t tournamentId) const
 {
     auto it = m_levels.find(tournamentId);
-    return it == m_levels.end() ? CTournamentLevelState() : it->second;
+    return it == m_levels.end() ? CTournamentLevelInfo() : it->second;
 }
 
 CClientGameState tableOfThree(uint32_t gameId)

@@ -56,7 +56,7 @@ public:
     CTableInfoPermanent tableInfoPermanent(uint32_t tableId) const override;
     uint32_t previousGameIdForEntry(uint32_t tableId, uint64_t playerEntryIdx,
                                     uint32_t gameId) const override;
-    CTournamentLevelState tournamentLevel(uint32_t tournamentId) const override;
+    CTournamentLevelInfo tournamentLevel(uint32_t tournamentId) const override;
     uint32_t playerId() const override { return m_playerId; }
     bool hideRakeAtTable() const override { return m_hideRake; }
     bool useDisplayNames() const override { return m_useDisplayNames; }
@@ -64,7 +64,7 @@ public:
 
     std::map<uint32_t, CTableInfoPermanent> m_tables;
     std::map<uint32_t, uint32_t> m_previousGames;
-    std::map<uint32_t, CTournamentLevelState> m_levels;
+    std::map<uint32_t, CTournamentLevelInfo> m_levels;
     uint32_t m_playerId = kClientPlayerId;
     bool m_hideRake = false;
     bool m_useDisplayNames = false;

@@ -7,7 +7,7 @@
 namespace
 {
 
-using Poker::cdm::CLobbyStateRecord;
+using Poker::cdm::CLobbyStateInfo;
 using Poker::cdm::CLoginState;
 using Poker::cdm::test::CFakeClock;
 
@@ -50,7 +50,7 @@ TEST(LoginState, DisconnectZeroesFiguresButKeepsDetailsAndLogin)
     state.setConfigured(true);
     state.setCredentials("user", "secret");
     state.onLoginSucceeded();
-    CLobbyStateRecord record;
+    CLobbyStateInfo record;
     record.upTime = 50;
     record.activePlayers = 12;
     record.smartJackpot = 999;
@@ -62,7 +62,7 @@ TEST(LoginState, DisconnectZeroesFiguresButKeepsDetailsAndLogin)
 
     state.reset();
 
-    const CLobbyStateRecord after = state.lobbyState();
+    const CLobbyStateInfo after = state.lobbyState();
     EXPECT_FALSE(state.isConfigured());
     EXPECT_EQ(after.upTime, 0);
     EXPECT_EQ(after.activePlayers, 0);

@@ -234,7 +234,7 @@ TEST_F(GamesStoreTest, ExtremeFundsSaturateInsteadOfOverflowing)
 
 TEST_F(GamesStoreTest, TournamentLevelIsKeptFromTheDeal)
 {
-    CTournamentLevelState level;
+    CTournamentLevelInfo level;
     level.level = 4;
     level.receivedAt = 99;
     m_host.m_levels[9] = level;

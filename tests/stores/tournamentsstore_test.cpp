@@ -363,14 +363,14 @@ TEST_F(TournamentsStoreTest, EntryStatesAndConfirmation)
     m_store.applyListInfo(listRecord(1, 'R'));
     EXPECT_TRUE(m_store.areAllEntriesConfirmed(1));
 
-    Poker::cdm::CPlayerTournamentStatus status;
+    Poker::cdm::CTournamentEntryStatus status;
     status.secondsToRebuyPeriodEnd = 40;
-    m_store.setPlayerStatus(1, 2, status);
+    m_store.setEntryStatus(1, 2, status);
     EXPECT_FALSE(m_store.areAllEntriesConfirmed(1));
     m_store.setEntryConfirmed(1, 2, true);
     EXPECT_TRUE(m_store.areAllEntriesConfirmed(1));
-    EXPECT_EQ(m_store.getEntryRecord(1, 2).secondsToRebuyPeriodEnd, 40); // confirming kept the status
-    EXPECT_EQ(m_store.getEntryRecord(1, 3).numberOfRebuyAllowed, 1u);
+    EXPECT_EQ(m_store.getEntryStatus(1, 2).secondsToRebuyPeriodEnd, 40); // confirming kept the status
+    EXPECT_EQ(m_store.getEntryStatus(1, 3).numberOfRebuyAllowed, 1u);
 }
 
 TEST_F(TournamentsStoreTest, TableIdsAndSatellites)

@@ -1,4 +1,4 @@
-#include "cdm/stores/cplayertournamentstatus.h"
+#include "cdm/stores/ctournamententrystatus.h"
 #include "cdm/stores/ctournamentsstore.h"
 
 #include "fakeclock.h"
@@ -9,14 +9,14 @@ namespace
 {
 
 using Poker::cdm::CAwaitingRebuyInfo;
-using Poker::cdm::CPlayerTournamentStatus;
+using Poker::cdm::CTournamentEntryStatus;
 using Poker::cdm::CTournamentsStore;
 using Poker::cdm::test::CFakeClock;
 
 TEST(PlayerTournamentStatus, CountdownsRunFromReceiptAndStopAtZero)
 {
     CFakeClock clock;
-    CPlayerTournamentStatus status;
+    CTournamentEntryStatus status;
     status.secondsToRebuyPeriodEnd = 30;
     status.secondsToAddonPeriodEnd = 45;
     status.secondsToReEntryPeriodEnd = 12;
@@ -34,7 +34,7 @@ TEST(PlayerTournamentStatus, CountdownsRunFromReceiptAndStopAtZero)
 TEST(PlayerTournamentStatus, NeverReceivedReportsStoredValues)
 {
     CFakeClock clock;
-    CPlayerTournamentStatus status;
+    CTournamentEntryStatus status;
     EXPECT_EQ(status.numberOfRebuyAllowed, 1u);
     EXPECT_EQ(status.secondsSinceReceived(clock), 0);
     EXPECT_EQ(status.rebuySecondsLeft(clock), 0);
@@ -47,7 +47,7 @@ TEST(PlayerTournamentStatus, NeverReceivedReportsStoredValues)
 TEST(PlayerTournamentStatus, LateRegistrationClosesWhenItsSecondsHavePassed)
 {
     CFakeClock clock;
-    CPlayerTournamentStatus status;
+    CTournamentEntryStatus status;
     status.secondsToLateRegistrationPeriodEnd = 5;
     status.markReceived(clock);
     for (int elapsed = 0; elapsed <= 6; ++elapsed)

@@ -1,5 +1,7 @@
 // Saved filter choices: keys, list forms, older keys, defaults and the money type rules.
+#include "clientcore/cappmanager.h"
 #include "config/valueconverters.h"
+#include "utils/clobbyfilteradapter.h"
 #include "utils/ttfiltertournaments.h"
 #include "utilsfixture.h"
 
@@ -209,6 +211,36 @@ TEST_F(FilterSettings, SitAndGoTypeIsSaved)
     reread.load();
     EXPECT_EQ(reread.m_sngType, 3);
     EXPECT_EQ(reread.m_scheduledTypes, (std::set<int32_t>{3}));
+}
+
+} // namespace
+
+namespace
+{
+
+// The lobby's filters registered with the manager read their saved choices first: a money-type
+// change from the manager keeps them, and the lobby lists filter by the new money type.
+TEST_F(FilterSettings, RegisteredFiltersKeepTheirSavedChoices)
+{
+    Poker::cc::CAppManager manager(nullptr);
+    store("Filters/Tables/HideFull", "true");
+    {
+        CLobbyFilterRegistration registration(manager);
+        ASSERT_EQ(registration.tableFilters().size(), 3u);
+        ASSERT_EQ(registration.tournamentFilters().size(), 4u);
+        EXPECT_EQ(&registration.tableFilters()[0]->filter(), static_cast<TTFilter*>(&tablesFilter()));
+        EXPECT_EQ(&registration.tournamentFilters()[0]->filter(),
+                  static_cast<TTFilter*>(&tournamentsFilter()));
+        EXPECT_TRUE(tablesFilter().m_hideFull) << "read before any change";
+        Poker::cc::IAppLobbyFilter& tables = *registration.tableFilters()[0];
+        tables.setMoneyType('E');
+        tables.setUsesMoneyType(true);
+        tables.save();
+    }
+    EXPECT_EQ(stored("Filters/Tables/HideFull"), "true");
+    EXPECT_EQ(CAppSettings().getInt("Filters/Tables/MoneyType", 0), 'E');
+    EXPECT_TRUE(tablesFilter().matchMoneyType('E'));
+    EXPECT_FALSE(tablesFilter().matchMoneyType('R'));
 }
 
 } // namespace

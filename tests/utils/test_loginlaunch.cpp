@@ -4,6 +4,8 @@
 #include "gui/ui/ipokerdialog.h"
 #include "utils/loginlaunch.h"
 
+#include "clientcore/csavedcredentials.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -158,7 +160,7 @@ protected:
     static void clearSettings()
     {
         Poker::cc::CAppSettings settings;
-        for (const char* key : {"UserNick", "UserPwd", "SavePwd", "SaveUser"})
+        for (const char* key : {"UserNick", "UserPwd", "UserPwdByNick", "SavePwd", "SaveUser"})
             settings.remove(key);
     }
 
@@ -224,6 +226,11 @@ TEST_F(LoginLaunch, ConfirmedLoginIsStoredAndRequestedOnce)
     EXPECT_FALSE(settings.getBytes("UserPwd").contains("s3cret")) << "the password is not kept in clear";
     const CSavedLogin saved = CSavedLogin::load();
     EXPECT_EQ("s3cret", saved.password.toStdString());
+    // One writer: the manager's credentials record reads what the launch saved.
+    Poker::cc::CSavedCredentials credentials;
+    credentials.load();
+    EXPECT_EQ("alice", credentials.nick.toStdString());
+    EXPECT_EQ("s3cret", credentials.password.toStdString());
 
     // The next run starts with the saved login; a logged-in model only stores.
     host.loggedIn = true;

@@ -1,5 +1,5 @@
 // Money, stakes, prize and buy-in texts.
-#include "cdm/stores/cplayertournamentstatus.h"
+#include "cdm/stores/ctournamententrystatus.h"
 #include "config/valueconverters.h"
 #include "records/cplayerintournamentinfo.h"
 #include "records/cprizeconfig.h"
@@ -108,7 +108,7 @@ TEST_F(MoneyTexts, TiledTableCell)
 
 TEST_F(MoneyTexts, LevelStakes)
 {
-    Poker::cdm::CTournamentLevelState level;
+    Poker::cdm::CTournamentLevelInfo level;
     level.currentBlind = 10;
     level.currentBigBlind = 20;
     level.nextBlind = 20;

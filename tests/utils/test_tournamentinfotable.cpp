@@ -9,8 +9,8 @@ namespace test_tournamentinfotable
 using namespace Poker::utils;
 using lum::base::CStringUtf8;
 using Poker::CTournamentInfoEx;
-using Poker::cdm::CPlayerTournamentStatus;
-using Poker::cdm::CTournamentLevelState;
+using Poker::cdm::CTournamentEntryStatus;
+using Poker::cdm::CTournamentLevelInfo;
 using utilstest::str;
 
 using Rows = std::vector<std::pair<int, int>>;
@@ -110,10 +110,10 @@ TEST_F(InfoTable, VisualStates)
         if (c.lateRegistrationLeft != 0)
         {
             sources.m_registered.insert(kId);
-            CPlayerTournamentStatus status;
+            CTournamentEntryStatus status;
             status.secondsToLateRegistrationPeriodEnd = c.lateRegistrationLeft;
             status.markReceived(clock);
-            sources.tournaments.setPlayerStatus(kId, 0, status);
+            sources.tournaments.setEntryStatus(kId, 0, status);
         }
         sources.tournaments.setTournamentInfo(u);
         CTournamentLobbyInfoTableHelper fresh(&skin, kId);
@@ -192,19 +192,19 @@ TEST_F(InfoTable, OnBreakTheBreakCountsDownAndTheLevelAndAddOnTimesStand)
     CTournamentInfoEx u = record('R');
     u.m_flags = 0x1 | 0x4000 | 0x1000;
     sources.tournaments.setTournamentInfo(u);
-    CTournamentLevelState level;
+    CTournamentLevelInfo level;
     level.level = 2;
     level.currentBlind = 100;
     level.nextBlind = 200;
     level.levelTime = 300;
     level.resumeTime = 120;
     level.receivedAt = clock.m_now / 1000000;
-    sources.tournaments.setLevelState(kId, level);
+    sources.tournaments.setLevel(kId, level);
     sources.m_registered.insert(kId);
-    CPlayerTournamentStatus status;
+    CTournamentEntryStatus status;
     status.secondsToRebuyPeriodEnd = 90;
     status.markReceived(clock);
-    sources.tournaments.setPlayerStatus(kId, 0, status);
+    sources.tournaments.setEntryStatus(kId, 0, status);
     helper.prepareData();
 
     clock.m_now += 30 * 1000000LL;

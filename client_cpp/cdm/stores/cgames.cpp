@@ -76,7 +76,7 @@ struct CGames::CTableReads
 {
     CTableInfoPermanent m_table;
     uint32_t m_previousGameId = 0;
-    std::optional<CTournamentLevelState> m_level;
+    std::optional<CTournamentLevelInfo> m_level;
     bool m_useDisplayNames = false;
 };
 

@@ -18,7 +18,7 @@ void CLoginState::reset()
 {
     CMutexGuard guard(m_mutex);
     m_configured = false;
-    m_lobbyState = CLobbyStateRecord();
+    m_lobbyState = CLobbyStateInfo();
 }
 
 void CLoginState::onLogout()
@@ -119,7 +119,7 @@ CStringUtf8 CLoginState::password() const
     return m_password;
 }
 
-void CLoginState::setLobbyState(const CLobbyStateRecord& record)
+void CLoginState::setLobbyState(const CLobbyStateInfo& record)
 {
     CMutexGuard guard(m_mutex);
     m_lobbyState = record;
@@ -130,10 +130,10 @@ void CLoginState::setLobbyState(const CLobbyStateRecord& record)
     m_lobbyStateReceivedAt = lum::base::utcNowAsString(m_clock);
 }
 
-CLobbyStateRecord CLoginState::lobbyState() const
+CLobbyStateInfo CLoginState::lobbyState() const
 {
     CMutexGuard guard(m_mutex);
-    CLobbyStateRecord record = m_lobbyState;
+    CLobbyStateInfo record = m_lobbyState;
     record.lobbyStatDetails = m_lobbyStatDetails;
     record.tablesNonEmpty = m_tablesNonEmpty;
     return record;

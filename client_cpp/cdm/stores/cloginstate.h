@@ -14,7 +14,7 @@ namespace Poker::cdm
 {
 
 // The lobby figures of one lobby-state message.
-struct CLobbyStateRecord
+struct CLobbyStateInfo
 {
     int32_t upTime = 0;
     int32_t sessions = 0;
@@ -33,6 +33,9 @@ struct CLobbyStateRecord
     std::vector<Poker::CLobbyStatDetail> lobbyStatDetails;
     int32_t tablesNonEmpty = 0;
 };
+
+// Older name of the lobby figures.
+using CLobbyStateRecord = CLobbyStateInfo;
 
 // The player's state with the lobby: configured and logged-in flags, credentials, the
 // time of the first login, the starting balances and the latest lobby figures.
@@ -71,9 +74,9 @@ public:
     lum::base::CStringUtf8 password() const;
 
     // Stores a lobby-state record and stamps it with the current time.
-    void setLobbyState(const CLobbyStateRecord& record);
+    void setLobbyState(const CLobbyStateInfo& record);
     // The stored figures with their details and non-empty tables count.
-    CLobbyStateRecord lobbyState() const;
+    CLobbyStateInfo lobbyState() const;
     lum::base::CStringUtf8 lobbyStateReceivedAt() const;
 
 private:
@@ -86,7 +89,7 @@ private:
     lum::base::CStringUtf8 m_login;
     lum::base::CStringUtf8 m_password;
     // Figures only; the details and non-empty count are kept apart.
-    CLobbyStateRecord m_lobbyState;
+    CLobbyStateInfo m_lobbyState;
     std::vector<Poker::CLobbyStatDetail> m_lobbyStatDetails;
     int32_t m_tablesNonEmpty = 0;
     lum::base::CStringUtf8 m_lobbyStateReceivedAt;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cdm/stores/cplayertournamentstatus.h"
+#include "cdm/stores/ctournamententrystatus.h"
 
 #include "gamestate/canimationevent.h"
 #include "gamestate/cclientgamestate.h"
@@ -46,7 +46,7 @@ struct CStoredGameSummary
     uint32_t m_playerId = 0;
     lum::base::CStringUtf8 m_gameStart;
     lum::base::CStringUtf8 m_gameEnd;
-    CTournamentLevelState m_tournamentLevel;
+    CTournamentLevelInfo m_tournamentLevel;
     long long m_gamePot = 0;
     int32_t m_chinesePoints = 0;
     // Names of the winners in first-seen order, each once.

@@ -214,14 +214,14 @@ void CTournamentsStore::setState(uint32_t tournamentId, int32_t state)
     getOrCreate(tournamentId).info.m_state = state;
 }
 
-void CTournamentsStore::setLevelState(uint32_t tournamentId, const CTournamentLevelState& level)
+void CTournamentsStore::setLevel(uint32_t tournamentId, const CTournamentLevelInfo& level)
 {
     CMutexGuard guard(m_mutex);
     getOrCreate(tournamentId).levelState = level;
 }
 
-void CTournamentsStore::setPlayerStatus(uint32_t tournamentId, uint32_t entryIdx,
-                                        const CPlayerTournamentStatus& status)
+void CTournamentsStore::setEntryStatus(uint32_t tournamentId, uint32_t entryIdx,
+                                       const CTournamentEntryStatus& status)
 {
     CMutexGuard guard(m_mutex);
     getOrCreate(tournamentId).entryStates[entryIdx].status = status;
@@ -479,7 +479,7 @@ void CTournamentsStore::clearPlayerData()
         if (entry->levelState.isZero() && entry->entryStates.empty() && entry->players.empty() &&
             entry->tableIds.empty() && entry->awaitingRebuy.empty())
             continue;
-        entry->levelState = CTournamentLevelState();
+        entry->levelState = CTournamentLevelInfo();
         entry->players.clear();
         entry->playersById.clear();
         entry->tableIds.clear();
@@ -565,21 +565,21 @@ bool CTournamentsStore::isHidden(uint32_t tournamentId) const
     return entry != nullptr && entry->hidden;
 }
 
-CTournamentLevelState CTournamentsStore::getSubRecord(uint32_t tournamentId) const
+CTournamentLevelInfo CTournamentsStore::getLevel(uint32_t tournamentId) const
 {
     CMutexGuard guard(m_mutex);
     const CTournamentEntry* entry = find(tournamentId);
-    return entry != nullptr ? entry->levelState : CTournamentLevelState();
+    return entry != nullptr ? entry->levelState : CTournamentLevelInfo();
 }
 
-CPlayerTournamentStatus CTournamentsStore::getEntryRecord(uint32_t tournamentId, uint32_t entryIdx) const
+CTournamentEntryStatus CTournamentsStore::getEntryStatus(uint32_t tournamentId, uint32_t entryIdx) const
 {
     CMutexGuard guard(m_mutex);
     const CTournamentEntry* entry = find(tournamentId);
     if (entry == nullptr)
-        return CPlayerTournamentStatus();
+        return CTournamentEntryStatus();
     auto it = entry->entryStates.find(entryIdx);
-    return it != entry->entryStates.end() ? it->second.status : CPlayerTournamentStatus();
+    return it != entry->entryStates.end() ? it->second.status : CTournamentEntryStatus();
 }
 
 bool CTournamentsStore::isEntryConfirmed(uint32_t tournamentId, uint32_t entryIdx) const

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cdm/stores/cplayertournamentstatus.h"
+#include "cdm/stores/ctournamententrystatus.h"
 
 #include "records/cplayerintournamentinfo.h"
 #include "records/ctournamentfutureprizedistribution.h"
@@ -27,7 +27,7 @@ class INotificationQueue;
 struct CPlayerEntryState
 {
     bool confirmed = false;
-    CPlayerTournamentStatus status;
+    CTournamentEntryStatus status;
 };
 
 // Everything known of one tournament.
@@ -36,7 +36,7 @@ struct CTournamentEntry
     Poker::CTournamentInfoEx info;
     bool infoReceived = false;
     bool hidden = false;
-    CTournamentLevelState levelState;
+    CTournamentLevelInfo levelState;
     std::vector<uint32_t> tableIds;
     std::map<uint32_t, CPlayerEntryState> entryStates;
     std::vector<Poker::CPlayerInTournamentInfo> players;
@@ -72,8 +72,8 @@ public:
                               const std::vector<uint32_t>* clubTournamentIds = nullptr);
     void setTournamentInfo(const Poker::CTournamentInfoEx& record);
     void setState(uint32_t tournamentId, int32_t state);
-    void setLevelState(uint32_t tournamentId, const CTournamentLevelState& level);
-    void setPlayerStatus(uint32_t tournamentId, uint32_t entryIdx, const CPlayerTournamentStatus& status);
+    void setLevel(uint32_t tournamentId, const CTournamentLevelInfo& level);
+    void setEntryStatus(uint32_t tournamentId, uint32_t entryIdx, const CTournamentEntryStatus& status);
     void setEntryConfirmed(uint32_t tournamentId, uint32_t entryIdx, bool confirmed);
     void setTableIds(uint32_t tournamentId, const std::vector<uint32_t>& tableIds);
     void addTableId(uint32_t tournamentId, uint32_t tableId);
@@ -110,8 +110,14 @@ public:
     std::vector<uint32_t> getTournamentIds() const;
     std::vector<Poker::CTournamentInfoEx> getTournamentsEx() const;
     bool isHidden(uint32_t tournamentId) const;
-    CTournamentLevelState getSubRecord(uint32_t tournamentId) const;
-    CPlayerTournamentStatus getEntryRecord(uint32_t tournamentId, uint32_t entryIdx) const;
+    CTournamentLevelInfo getLevel(uint32_t tournamentId) const;
+    CTournamentEntryStatus getEntryStatus(uint32_t tournamentId, uint32_t entryIdx) const;
+    // Older names, kept while callers move to the ones above.
+    CTournamentLevelInfo getSubRecord(uint32_t tournamentId) const { return getLevel(tournamentId); }
+    CTournamentEntryStatus getEntryRecord(uint32_t tournamentId, uint32_t entryIdx) const
+    {
+        return getEntryStatus(tournamentId, entryIdx);
+    }
     bool isEntryConfirmed(uint32_t tournamentId, uint32_t entryIdx) const;
     bool areAllEntriesConfirmed(uint32_t tournamentId) const;
     std::vector<uint32_t> getIntList(uint32_t tournamentId) const;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cdm/inotificationqueue.h"
-#include "cdm/stores/cplayertournamentstatus.h"
+#include "cdm/stores/ctournamententrystatus.h"
 
 #include "records/ctableinfopermanent.h"
 
@@ -24,7 +24,7 @@ public:
     virtual uint32_t previousGameIdForEntry(uint32_t tableId, uint64_t playerEntryIdx,
                                             uint32_t gameId) const = 0;
     // The tournament's level state as the tournaments store holds it.
-    virtual CTournamentLevelState tournamentLevel(uint32_t tournamentId) const = 0;
+    virtual CTournamentLevelInfo tournamentLevel(uint32_t tournamentId) const = 0;
 
     // The logged-in player's id, 0 when nobody is logged in.
     virtual uint32_t playerId() const = 0;

@@ -2,6 +2,8 @@
 
 #include "scl/private/qtcustomdialog.h"
 #include "scl/private/qtformeventwatcher.h"
+#include "scl/private/qtmenueventwatcher.h"
+#include "scl/ui/widgets/cwidgetmenu.h"
 
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -142,11 +144,34 @@ IWindow* CWidgetForm::parentWindow(bool includeOwner) const
     return CWidgetWindow::parentWindow(includeOwner);
 }
 
+namespace
+{
+
+// A bar hidden only because its window has not been shown yet appears with the window, at the
+// height the main window's layout will give it.
+bool barAppearsWithWindow(const QWidget* bar)
+{
+    const bool explicitlyHidden =
+        bar->testAttribute(Qt::WA_WState_Hidden) && bar->testAttribute(Qt::WA_WState_ExplicitShowHide);
+    return !explicitlyHidden && !bar->window()->testAttribute(Qt::WA_WState_Visible);
+}
+
+int laidOutHeight(const QWidget* bar)
+{
+    return qBound(bar->minimumHeight(), bar->sizeHint().height(), bar->maximumHeight());
+}
+
+} // namespace
+
 int CWidgetForm::menuBarHeight() const
 {
     auto* main = qobject_cast<QMainWindow*>(qWidget());
     QWidget* bar = main ? main->menuWidget() : nullptr;
-    return bar && !bar->isHidden() ? bar->height() : 0;
+    if (!bar)
+        return 0;
+    if (barAppearsWithWindow(bar))
+        return laidOutHeight(bar);
+    return !bar->isHidden() ? bar->height() : 0;
 }
 
 void CWidgetForm::setMenuBar(IMenu* menu)
@@ -158,6 +183,27 @@ void CWidgetForm::setMenuBar(IMenu* menu)
         return;
     main->setMenuBar(bar);
     menu->setEventProcessor(this);
+    if (barAppearsWithWindow(bar))
+    {
+        // Set before the window is first shown: the window grows by the bar now, and the
+        // bar's first resize, which reports the same height, changes nothing more.
+        const int h = laidOutHeight(bar);
+        if (auto* widgetMenu = dynamic_cast<CWidgetMenu*>(menu))
+        {
+            if (widgetMenu->watcher() != nullptr)
+                widgetMenu->watcher()->setLastSize(CSize(0, h));
+        }
+        if (h != 0)
+            moveChildControls(h);
+        if (!m_liveResize && backgroundWidth() > 0 && backgroundHeight() > 0)
+        {
+            suspendEventWatcher();
+            setClientSize(backgroundWidth(), backgroundHeight());
+            resumeEventWatcher();
+        }
+        placeBackground();
+        return;
+    }
     if (main->menuBar()->testAttribute(Qt::WA_WState_Hidden))
         return;
     const int h = bar->frameSize().height();

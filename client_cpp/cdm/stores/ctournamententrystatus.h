@@ -12,7 +12,7 @@ namespace Poker::cdm
 
 // The logged-in player's status for one tournament entry. Periods are stored as the
 // seconds left when the record arrived; the countdowns subtract the time since then.
-struct CPlayerTournamentStatus
+struct CTournamentEntryStatus
 {
     bool isRebuyPeriodActive = false;
     bool isAddonPeriodActive = false;
@@ -42,11 +42,11 @@ struct CPlayerTournamentStatus
     int32_t lateRegistrationSecondsLeft(const lum::base::IClock& clock = lum::base::systemClock()) const;
     bool isLateRegistrationOpen(const lum::base::IClock& clock = lum::base::systemClock()) const;
 
-    bool operator==(const CPlayerTournamentStatus& other) const;
+    bool operator==(const CTournamentEntryStatus& other) const;
 };
 
 // The blind level of a tournament as the last level message gave it.
-struct CTournamentLevelState
+struct CTournamentLevelInfo
 {
     int32_t level = 0;
     int64_t currentBlind = 0;
@@ -61,8 +61,8 @@ struct CTournamentLevelState
     int32_t playTime = 0;
     int64_t receivedAt = 0;
 
-    bool isZero() const { return *this == CTournamentLevelState(); }
-    bool operator==(const CTournamentLevelState& other) const;
+    bool isZero() const { return *this == CTournamentLevelInfo(); }
+    bool operator==(const CTournamentLevelInfo& other) const;
 };
 
 // Players at one tournament table who still have to decide on a rebuy or add-on.
@@ -82,5 +82,9 @@ struct CAwaitingRebuyInfo
     // secondsLeft less the seconds since startedAt; -1 when not started. Not clamped.
     int64_t secondsRemaining(const lum::base::IClock& clock = lum::base::systemClock()) const;
 };
+
+// Older names of the two records, kept while callers move to the ones above.
+using CPlayerTournamentStatus = CTournamentEntryStatus;
+using CTournamentLevelState = CTournamentLevelInfo;
 
 } // namespace Poker::cdm

@@ -1,4 +1,4 @@
-#include "cdm/stores/cplayertournamentstatus.h"
+#include "cdm/stores/ctournamententrystatus.h"
 
 #include "lum/base/eexception.h"
 
@@ -22,44 +22,44 @@ int32_t leftOf(int32_t period, int32_t elapsed)
 
 } // namespace
 
-void CPlayerTournamentStatus::markReceived(const lum::base::IClock& clock)
+void CTournamentEntryStatus::markReceived(const lum::base::IClock& clock)
 {
     receivedAt = nowSeconds(clock);
 }
 
-int32_t CPlayerTournamentStatus::secondsSinceReceived(const lum::base::IClock& clock) const
+int32_t CTournamentEntryStatus::secondsSinceReceived(const lum::base::IClock& clock) const
 {
     if (receivedAt <= 0)
         return 0;
     return static_cast<int32_t>(nowSeconds(clock) - receivedAt);
 }
 
-int32_t CPlayerTournamentStatus::rebuySecondsLeft(const lum::base::IClock& clock) const
+int32_t CTournamentEntryStatus::rebuySecondsLeft(const lum::base::IClock& clock) const
 {
     return leftOf(secondsToRebuyPeriodEnd, secondsSinceReceived(clock));
 }
 
-int32_t CPlayerTournamentStatus::addonSecondsLeft(const lum::base::IClock& clock) const
+int32_t CTournamentEntryStatus::addonSecondsLeft(const lum::base::IClock& clock) const
 {
     return leftOf(secondsToAddonPeriodEnd, secondsSinceReceived(clock));
 }
 
-int32_t CPlayerTournamentStatus::reEntrySecondsLeft(const lum::base::IClock& clock) const
+int32_t CTournamentEntryStatus::reEntrySecondsLeft(const lum::base::IClock& clock) const
 {
     return leftOf(secondsToReEntryPeriodEnd, secondsSinceReceived(clock));
 }
 
-int32_t CPlayerTournamentStatus::lateRegistrationSecondsLeft(const lum::base::IClock& clock) const
+int32_t CTournamentEntryStatus::lateRegistrationSecondsLeft(const lum::base::IClock& clock) const
 {
     return leftOf(secondsToLateRegistrationPeriodEnd, secondsSinceReceived(clock));
 }
 
-bool CPlayerTournamentStatus::isLateRegistrationOpen(const lum::base::IClock& clock) const
+bool CTournamentEntryStatus::isLateRegistrationOpen(const lum::base::IClock& clock) const
 {
     return secondsToLateRegistrationPeriodEnd > secondsSinceReceived(clock);
 }
 
-bool CPlayerTournamentStatus::operator==(const CPlayerTournamentStatus& o) const
+bool CTournamentEntryStatus::operator==(const CTournamentEntryStatus& o) const
 {
     return isRebuyPeriodActive == o.isRebuyPeriodActive && isAddonPeriodActive == o.isAddonPeriodActive &&
            isReEntryPeriodActive == o.isReEntryPeriodActive &&
@@ -75,7 +75,7 @@ bool CPlayerTournamentStatus::operator==(const CPlayerTournamentStatus& o) const
            awaitingPlayerRebuyAddonDecision == o.awaitingPlayerRebuyAddonDecision;
 }
 
-bool CTournamentLevelState::operator==(const CTournamentLevelState& o) const
+bool CTournamentLevelInfo::operator==(const CTournamentLevelInfo& o) const
 {
     return level == o.level && currentBlind == o.currentBlind && currentBigBlind == o.currentBigBlind &&
            currentAnte == o.currentAnte && nextBlind == o.nextBlind && nextBigBlind == o.nextBigBlind &&

@@ -1,0 +1,107 @@
+#include "main/cprogramservices.h"
+
+#include "clientcore/cappaccountstatemodel.h"
+#include "clientcore/cappmanager.h"
+#include "clientcore/cappservices.h"
+#include "clientcore/csoundprovider.h"
+#include "gui/base/cressoundscheme.h"
+#include "gui/base/cskinsmanagers.h"
+#include "gui/ui/ipokerdialog.h"
+#include "scl/ui/iform.h"
+#include "utils/clobbyfilteradapter.h"
+#include "utils/qtpokerutils.h"
+
+#include "cdm/cclientdatamodel.h"
+
+#include "lum/logging/clogger.h"
+
+namespace Poker::main
+{
+
+namespace
+{
+
+lum::base::logging::CLogger s_logger("Main");
+
+// The client skin's sound scheme, read by the application's sound provider after every load of
+// the client skin.
+gui::CResSoundScheme& clientSoundScheme()
+{
+    static gui::CResSoundScheme scheme(gui::CClientSkinsManager::instance().m_resLoader);
+    return scheme;
+}
+
+void loadClientSounds()
+{
+    cc::CSoundProvider& sounds = cc::CSoundProvider::instance();
+    sounds.setScheme(&clientSoundScheme());
+    try
+    {
+        sounds.loadSoundScheme();
+        sounds.rebuildCustomSounds();
+    }
+    catch (const std::exception& e)
+    {
+        LUM_LOG_ERROR(s_logger,
+                      lum::base::CStringUtf8("The client skin's sounds cannot be read: ") + e.what());
+    }
+}
+
+} // namespace
+
+void CDialogServices::reportScreenView(const lum::base::CStringUtf8& name)
+{
+    m_manager.trackScreenView(name);
+}
+
+void CDialogServices::setActiveFormTag(int tag)
+{
+    m_manager.setActiveFormTag(tag, true);
+}
+
+void CDialogServices::reloadSkinsAndResources()
+{
+    m_manager.onContentUpdated();
+}
+
+int CDialogServices::playerLevel() const
+{
+    cdm::CClientDataModel* model = m_manager.dataModel();
+    return model != nullptr ? model->account().info().playerLevel : 0;
+}
+
+void CProgramServices::install(cc::CAppManager& manager, bool skinnedMessageBoxes)
+{
+    scl::IForm::s_skinnedMessageBoxes = skinnedMessageBoxes;
+    cc::CAppServices::install(manager);
+    gui::CClientSkinsManager::setSkinLoadedHook(loadClientSounds);
+}
+
+void CProgramServices::uninstall(cc::CAppManager& manager)
+{
+    gui::CClientSkinsManager::setSkinLoadedHook({});
+    cc::CSoundProvider::instance().setScheme(nullptr);
+    manager.setServicesFactory({});
+    manager.setWebServiceFactory({});
+}
+
+CProgramServices::CProgramServices(cc::CAppManager& manager)
+    : m_manager(manager), m_filters(std::make_unique<utils::CLobbyFilterRegistration>(manager)),
+      m_dialogServices(manager)
+{
+    if (cc::CAppAccountStateModel* account = manager.accountStateModel())
+        account->m_pickShownName =
+            [](const lum::base::CStringUtf8& nick, const lum::base::CStringUtf8& displayName)
+        { return utils::pickTranslatedName(nick, displayName); };
+    gui::IPokerDialog::setServices(&m_dialogServices);
+}
+
+CProgramServices::~CProgramServices()
+{
+    if (gui::IPokerDialog::services() == &m_dialogServices)
+        gui::IPokerDialog::setServices(nullptr);
+    if (cc::CAppAccountStateModel* account = m_manager.accountStateModel())
+        account->m_pickShownName = nullptr;
+}
+
+} // namespace Poker::main
