@@ -55,12 +55,15 @@ set(KAV_UNITY_SKIPS
   client_cpp/clientcore/store/cclubpurchasingservice.cpp
   client_cpp/clientcore/store/cinapppurchasingservice.cpp
   client_cpp/clientcore/store/cinappstore.cpp
+  client_cpp/forms/tournamentlobby/itournamentcommoninfopanel.cpp
   client_cpp/gui/base/cresfsdataprovider.cpp
   client_cpp/gui/base/cresloadercontrols.cpp
   client_cpp/gui/base/cskinls.cpp
   client_cpp/gui/base/cskinsholder.cpp
   client_cpp/gui/base/cskinsmanagerbase.cpp
   client_cpp/gui/base/cskinsmanagers.cpp
+  client_cpp/gui/table/cgamedatahelperbase.cpp
+  client_cpp/gui/table/private/handevaluation.cpp
   client_cpp/gui/ui/ipokerdialog.cpp
   client_cpp/scl/private/Quick/qtquickcontrol.cpp
   client_cpp/scl/private/web/qtbannerwebpage.cpp
