@@ -49,7 +49,8 @@ for _ in $(seq 1 200); do
   sleep 0.05
 done
 [ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 2; }
-export DISPLAY=:$(head -n1 "$work/display")
+display=$(head -n1 "$work/display")
+export DISPLAY=:$display
 export QT_QPA_PLATFORM=xcb
 
 "$room_bin" --dir "$work/room" >"$work/room.out" 2>&1 &

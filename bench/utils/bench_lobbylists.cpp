@@ -243,7 +243,7 @@ void BM_TablesListToLobbyRows(benchmark::State& state)
     run();
     size_t passing = 0;
     for (const CTableInfo& t : full)
-        passing += matches(filter, t) ? 1 : 0;
+        passing += filter.matchTable(t) ? 1 : 0;
     bool sorted = true;
     for (size_t i = 1; i < rows.FltCount(); ++i)
         sorted = sorted && !(rows.FltAt(i).m_name < rows.FltAt(i - 1).m_name);
