@@ -32,7 +32,7 @@ TEST(TournamentDisplayState, FoldsTheRecordStateAndTagsIt)
     {
         Poker::CTournamentInfo u;
         u.m_state = c.state;
-        u.m_flags = c.lateRegistration ? Poker::CTournamentInfo::flagLateRegistration : 0;
+        u.m_flags = c.lateRegistration ? uint32_t(Poker::CTournamentInfo::flagLateRegistration) : 0u;
         EXPECT_EQ(ITournamentCommonInfoPanel::displayState(u), c.display) << char(c.state);
         EXPECT_EQ(str(ITournamentCommonInfoPanel::stateTag(ITournamentCommonInfoPanel::displayState(u))),
                   c.tag);

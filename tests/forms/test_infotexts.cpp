@@ -226,7 +226,9 @@ TEST_P(TournamentInfoTexts, EachStateSaysWhatApplies)
         }
         EXPECT_EQ(text(panel, c.node), c.expected()) << c.name;
         if (!c.expected().empty())
+        {
             EXPECT_TRUE(visible(panel, c.node)) << c.name;
+        }
     }
 }
 
