@@ -30,8 +30,8 @@ public:
                              bool openAtOnce) override
     {
         if (cc::CAppManager* manager = cc::CAppManager::instance())
-            manager->tableDialogs().requestTableDlgShow(table, entryIndex,
-                                                        dynamic_cast<cc::IAppPokerDialog*>(owner), openAtOnce);
+            manager->tableDialogs().requestTableDlgShow(
+                table, entryIndex, dynamic_cast<cc::IAppPokerDialog*>(owner), openAtOnce);
     }
     bool hasTableWindow(const lum::base::CStringUtf8& dialogId) override
     {

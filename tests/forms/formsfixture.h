@@ -71,7 +71,8 @@ public:
     // A UTC date-time text "yyyy-MM-dd HH:mm:ss".
     void set(const char* utc)
     {
-        QDateTime value = QDateTime::fromString(QString::fromLatin1(utc), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        QDateTime value =
+            QDateTime::fromString(QString::fromLatin1(utc), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
         value.setTimeSpec(Qt::UTC);
         m_now = value.toMSecsSinceEpoch() * 1000;
     }
@@ -146,8 +147,8 @@ public:
         ++logins;
         return loginAnswer;
     }
-    void requestTableDlgShow(const Poker::CTableInfo& table, uint32_t entryIndex, Poker::gui::IPokerDialog* owner,
-                             bool openAtOnce) override
+    void requestTableDlgShow(const Poker::CTableInfo& table, uint32_t entryIndex,
+                             Poker::gui::IPokerDialog* owner, bool openAtOnce) override
     {
         opened.push_back(table.m_tableId);
         lastEntry = entryIndex;

@@ -1,8 +1,8 @@
 // Test entry of the forms: a GUI application (offscreen unless run under Xvfb), the
 // per-user configuration in a temporary folder, local time pinned to UTC+3, English (US)
 // formats, and the content folder the build writes loaded as the client's skin.
-#include "gui/base/skinsstartup.h"
 #include "config/clocalizedstringbundle.h"
+#include "gui/base/skinsstartup.h"
 #include "scl/base/sclimage.h"
 
 #include <QApplication>

@@ -24,18 +24,18 @@ TEST(TournamentDisplayState, FoldsTheRecordStateAndTagsIt)
         int display;
         const char* tag;
     };
-    const Case cases[] = {{'A', false, 'A', "[state=A]"}, {'G', false, 'G', "[state=G]"},
-                          {'S', false, 'G', "[state=G]"}, {'R', true, 'L', "[state=L]"},
-                          {'R', false, 'R', "[state=R]"}, {'C', false, 'C', "[state=C]"},
-                          {'D', true, 'D', "[state=D]"},  {'X', false, 'U', ""},
-                          {'N', false, 'U', ""}};
+    const Case cases[] = {
+        {'A', false, 'A', "[state=A]"}, {'G', false, 'G', "[state=G]"}, {'S', false, 'G', "[state=G]"},
+        {'R', true, 'L', "[state=L]"},  {'R', false, 'R', "[state=R]"}, {'C', false, 'C', "[state=C]"},
+        {'D', true, 'D', "[state=D]"},  {'X', false, 'U', ""},          {'N', false, 'U', ""}};
     for (const Case& c : cases)
     {
         Poker::CTournamentInfo u;
         u.m_state = c.state;
-        u.m_flags = c.lateRegistration ? Poker::CTournamentInfo::flagLateRegistration : 0;
+        u.m_flags = c.lateRegistration ? uint32_t(Poker::CTournamentInfo::flagLateRegistration) : 0u;
         EXPECT_EQ(ITournamentCommonInfoPanel::displayState(u), c.display) << char(c.state);
-        EXPECT_EQ(str(ITournamentCommonInfoPanel::stateTag(ITournamentCommonInfoPanel::displayState(u))), c.tag);
+        EXPECT_EQ(str(ITournamentCommonInfoPanel::stateTag(ITournamentCommonInfoPanel::displayState(u))),
+                  c.tag);
     }
     EXPECT_EQ(ITournamentCommonInfoPanel::displayStates(), (std::vector<int>{'A', 'G', 'L', 'R', 'C', 'D'}));
 }
@@ -47,12 +47,15 @@ class TournamentInfoPanel : public formstest::InfoPanelTest
 TEST_P(TournamentInfoPanel, BackEndAndSkinPath)
 {
     EXPECT_EQ(ITournamentCommonInfoPanel::create(2, &session, &pump, 1, ""), nullptr);
-    std::unique_ptr<ITournamentCommonInfoPanel> plain(ITournamentCommonInfoPanel::create(subsystem(), &session, &pump, 1, ""));
+    std::unique_ptr<ITournamentCommonInfoPanel> plain(
+        ITournamentCommonInfoPanel::create(subsystem(), &session, &pump, 1, ""));
     ASSERT_NE(plain, nullptr);
-    EXPECT_EQ(str(dynamic_cast<Poker::gui::IPokerDialog*>(plain->infoPanel())->skinPath()), "/tournamentinfopanel");
+    EXPECT_EQ(str(dynamic_cast<Poker::gui::IPokerDialog*>(plain->infoPanel())->skinPath()),
+              "/tournamentinfopanel");
     std::unique_ptr<ITournamentCommonInfoPanel> owned(
         ITournamentCommonInfoPanel::create(subsystem(), &session, &pump, 1, "/lobby/info_panel"));
-    EXPECT_EQ(str(dynamic_cast<Poker::gui::IPokerDialog*>(owned->infoPanel())->placementKey()), "/lobby/info_panel");
+    EXPECT_EQ(str(dynamic_cast<Poker::gui::IPokerDialog*>(owned->infoPanel())->placementKey()),
+              "/lobby/info_panel");
 }
 
 TEST_P(TournamentInfoPanel, TheSameIdDoesNotRefresh)
@@ -72,8 +75,9 @@ TEST_P(TournamentInfoPanel, TheSameIdDoesNotRefresh)
     EXPECT_EQ(window->findTimer(ITournamentCommonInfoPanel::kTimerId), timer);
     panel->setTournamentId(6);
     EXPECT_EQ(panel->currentDisplayState(), 'A');
-    EXPECT_EQ(text(panel, "/lblinfotournid"),
-              str(lum::base::formatPlaceholders(skin(panel).getText("dlg.tournament-lobby.info-tourn-id"), 6)));
+    EXPECT_EQ(
+        text(panel, "/lblinfotournid"),
+        str(lum::base::formatPlaceholders(skin(panel).getText("dlg.tournament-lobby.info-tourn-id"), 6)));
 }
 
 TEST_P(TournamentInfoPanel, TheTimerAndThisTournamentsNoticesRewriteTheTexts)

@@ -27,7 +27,10 @@ protected:
     {
         return str(formatPlaceholders(skin(panel).getText(id), a, b));
     }
-    std::string period(int seconds) { return str(Poker::utils::formatTimePeriod(skin(panel), seconds, false)); }
+    std::string period(int seconds)
+    {
+        return str(Poker::utils::formatTimePeriod(skin(panel), seconds, false));
+    }
     static CStringUtf8 game(int gameType) { return Poker::gameTypeConverter().findByValue(gameType).text; }
     static CStringUtf8 pot(int potType) { return Poker::potTypeConverter().findByValue(potType).text; }
 
@@ -61,10 +64,12 @@ TEST_P(TournamentInfoTexts, EachStateSaysWhatApplies)
          }},
         {"mixed game text", [](U& u, C&) { u.m_gameType = '#'; }, "/lblinfotourngame",
          [&] { return fill("dlg.tournament-lobby.info-tourn-game-no-money-type-no-rebuy", game('#')); }},
-        {"mixed game type", [](U& u, C&) { u.m_gameType = '#'; }, "/lblgametype", [&] { return str(game('#')); }},
+        {"mixed game type", [](U& u, C&) { u.m_gameType = '#'; }, "/lblgametype",
+         [&] { return str(game('#')); }},
         {"game type", [](U&, C&) {}, "/lblgametype", [&] { return str(pot('U')) + " " + str(game('H')); }},
         {"buy-in and fee", [](U&, C&) {}, "/lblinfotournbuyin", [] { return std::string("$100 + $10"); }},
-        {"no fee, knockout", [](U& u, C&)
+        {"no fee, knockout",
+         [](U& u, C&)
          {
              u.m_fee = 0;
              u.m_bnty_useKnockout = true;
@@ -75,11 +80,12 @@ TEST_P(TournamentInfoTexts, EachStateSaysWhatApplies)
          [&]
          {
              return fill("dlg.tournament-lobby.info-tourn-buy-in-no-entry-fee", "$100") +
-                    str(formatPlaceholders(
-                        Poker::CLocalizedStringBundle::instance().getText("dlg.tournament-lobby.info-tourn-knockout"),
-                        "$50"));
+                    str(formatPlaceholders(Poker::CLocalizedStringBundle::instance().getText(
+                                               "dlg.tournament-lobby.info-tourn-knockout"),
+                                           "$50"));
          }},
-        {"ticket only", [](U& u, C&)
+        {"ticket only",
+         [](U& u, C&)
          {
              u.m_entryMethod = 'T';
              u.m_bnty_useKnockout = true;
@@ -87,26 +93,31 @@ TEST_P(TournamentInfoTexts, EachStateSaysWhatApplies)
          },
          "/lblinfotournbuyin", [&] { return S("dlg.tournament-lobby.info-tourn-buy-in-ticket"); }},
         {"start in half an hour", [](U& u, C& c) { u.m_start = c.plus(1800); }, "/lblstart",
-         [&] { return fill("dlg.tournament-lobby.start-time.in-hour", str(Poker::utils::formatTimePeriod(skin(panel), 1800, false)).c_str()); }},
+         [&]
+         {
+             return fill("dlg.tournament-lobby.start-time.in-hour",
+                         str(Poker::utils::formatTimePeriod(skin(panel), 1800, false)).c_str());
+         }},
         {"countdown", [](U& u, C& c) { u.m_start = c.plus(1800); }, "/lblinfotournstartleft",
          [&] { return fill("dlg.tournament-lobby.start-time-left", period(1800).c_str()); }},
         {"start later today", [](U& u, C& c) { u.m_start = c.plus(3601); }, "/lblstart",
-         [&]
-         {
+         [&] {
              return fill("dlg.tournament-lobby.start-time.today",
                          skin(panel).formatTimeSpecial(clock.plus(3601)));
          }},
         {"start tomorrow", [](U& u, C&) { u.m_start = "2026-03-06 12:00:00"; }, "/lblstart",
          [&] { return str(skin(panel).formatDateTimeSpecial("2026-03-06 12:00:00")); }},
-        {"no countdown tomorrow", [](U& u, C&) { u.m_start = "2026-03-06 12:00:00"; }, "/lblinfotournstartleft",
-         nullptr},
-        {"passed start", [](U& u, C& c)
+        {"no countdown tomorrow", [](U& u, C&) { u.m_start = "2026-03-06 12:00:00"; },
+         "/lblinfotournstartleft", nullptr},
+        {"passed start",
+         [](U& u, C& c)
          {
              u.m_state = 'A';
              u.m_start = c.plus(-60);
          },
          "/lblstart", nullptr},
-        {"cancelled", [](U& u, C&)
+        {"cancelled",
+         [](U& u, C&)
          {
              u.m_state = 'C';
              u.m_start = "2026-03-04 18:00:00";
@@ -116,45 +127,52 @@ TEST_P(TournamentInfoTexts, EachStateSaysWhatApplies)
          [&] { return S("dlg.tournament-lobby.manual-start"); }},
         {"sit and go", [](U& u, C&) { u.m_tournamentType = 'G'; }, "/lblstart",
          [&] { return S("dlg.tournament-lobby.sitandgo-tournament"); }},
-        {"done: started", [](U& u, C&)
+        {"done: started",
+         [](U& u, C&)
          {
              u.m_state = 'D';
              u.m_start = u.m_le = "2026-03-04 18:00:00";
          },
          "/lblstarted", [&] { return str(skin(panel).formatDateTimeSpecial("2026-03-04 18:00:00")); }},
-        {"done: ended", [](U& u, C&)
+        {"done: ended",
+         [](U& u, C&)
          {
              u.m_state = 'D';
              u.m_start = u.m_le = "2026-03-04 18:00:00";
          },
          "/lblended", [&] { return str(skin(panel).formatDateTimeSpecial("2026-03-04 18:00:00")); }},
-        {"done: no total time", [](U& u, C&)
+        {"done: no total time",
+         [](U& u, C&)
          {
              u.m_state = 'D';
              u.m_start = u.m_le = "2026-03-04 18:00:00";
          },
          "/lbltotaltime", nullptr},
-        {"running time", [](U& u, C& c)
+        {"running time",
+         [](U& u, C& c)
          {
              u.m_state = 'R';
              u.m_start = c.plus(-4000);
          },
          "/lblrunningtime", [&] { return fill("dlg.tournament-lobby.running-time", period(4000).c_str()); }},
-        {"late registration ended", [](U& u, C& c)
+        {"late registration ended",
+         [](U& u, C& c)
          {
              u.m_state = 'R';
              u.m_start = c.plus(-300);
              u.m_lateRegistrationTimeLimit = 1200;
          },
          "/lbllatereg", [&] { return S("dlg.tournament-lobby.late-reg.ended"); }},
-        {"no late countdown once ended", [](U& u, C& c)
+        {"no late countdown once ended",
+         [](U& u, C& c)
          {
              u.m_state = 'R';
              u.m_start = c.plus(-300);
              u.m_lateRegistrationTimeLimit = 1200;
          },
          "/lblinfotournlateregleft", nullptr},
-        {"late registration ends", [](U& u, C& c)
+        {"late registration ends",
+         [](U& u, C& c)
          {
              u.m_state = 'R';
              u.m_flags = Poker::CTournamentInfo::flagLateRegistration;
@@ -162,27 +180,32 @@ TEST_P(TournamentInfoTexts, EachStateSaysWhatApplies)
              u.m_lateRegistrationTimeLimit = 1200;
          },
          "/lbllatereg", [&] { return fill("dlg.tournament-lobby.late-reg.ends", period(900).c_str()); }},
-        {"late registration countdown", [](U& u, C& c)
+        {"late registration countdown",
+         [](U& u, C& c)
          {
              u.m_state = 'R';
              u.m_flags = Poker::CTournamentInfo::flagLateRegistration;
              u.m_start = c.plus(-300);
              u.m_lateRegistrationTimeLimit = 1200;
          },
-         "/lblinfotournlateregleft", [&] { return fill("dlg.tournament-lobby.late-reg-left", period(900).c_str()); }},
+         "/lblinfotournlateregleft",
+         [&] { return fill("dlg.tournament-lobby.late-reg-left", period(900).c_str()); }},
         {"late registration period", [](U& u, C&) { u.m_lateRegistrationTimeLimit = 1200; }, "/lbllatereg",
          [&] { return fill("dlg.tournament-lobby.late-reg.period", period(1200).c_str()); }},
-        {"comment", [](U& u, C&) { u.m_extraText = "abc"; }, "/lblcomment", [] { return std::string("abc\n"); }},
+        {"comment", [](U& u, C&) { u.m_extraText = "abc"; }, "/lblcomment",
+         [] { return std::string("abc\n"); }},
         {"no comment", [](U&, C&) {}, "/lblcomment", [] { return std::string(); }},
         {"chips", [](U&, C&) {}, "/lblchips", [] { return std::string("5000"); }},
-        {"registration start", [](U& u, C&)
+        {"registration start",
+         [](U& u, C&)
          {
              u.m_state = 'A';
              u.m_regDate = "2026-03-05 18:00:00";
          },
          "/lblregstart", [&] { return str(skin(panel).formatDateTimeSpecial("2026-03-05 18:00:00")); }},
         // 10:00 local is 07:00 UTC; 02:00 local tomorrow is 23:00 UTC today: a date, not "today".
-        {"tomorrow on the same UTC day", [](U& u, C& c)
+        {"tomorrow on the same UTC day",
+         [](U& u, C& c)
          {
              c.set("2026-03-05 07:00:00");
              u.m_start = "2026-03-05 23:00:00";
@@ -203,7 +226,9 @@ TEST_P(TournamentInfoTexts, EachStateSaysWhatApplies)
         }
         EXPECT_EQ(text(panel, c.node), c.expected()) << c.name;
         if (!c.expected().empty())
+        {
             EXPECT_TRUE(visible(panel, c.node)) << c.name;
+        }
     }
 }
 
@@ -223,7 +248,8 @@ TEST_P(TournamentInfoTexts, AGameTemplateWithTheName)
     panel = add(5);
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(text(panel, "/lblinfotourngame"),
-              "Sunday Special: " + fill("dlg.tournament-lobby.info-tourn-game-no-money-type-no-rebuy", game('H'), pot('U')));
+              "Sunday Special: " +
+                  fill("dlg.tournament-lobby.info-tourn-game-no-money-type-no-rebuy", game('H'), pot('U')));
 }
 
 INSTANTIATE_TEST_SUITE_P(BackEnds, TournamentInfoTexts, ::testing::Values(0, 1), formstest::backEndName);

@@ -25,8 +25,14 @@ class CRecordingProcessor : public IItemsListHeaderPanelDataProcessor
 {
 public:
     CStringUtf8 columnTitle(const CStringUtf8& column) override { return column == "name" ? "Name" : "Pot"; }
-    void sortableColumns(std::vector<CStringUtf8>& out) override { out.insert(out.end(), columns.begin(), columns.end()); }
-    void sortItems(const CStringUtf8& column, bool ascending) override { sorts.emplace_back(str(column), ascending); }
+    void sortableColumns(std::vector<CStringUtf8>& out) override
+    {
+        out.insert(out.end(), columns.begin(), columns.end());
+    }
+    void sortItems(const CStringUtf8& column, bool ascending) override
+    {
+        sorts.emplace_back(str(column), ascending);
+    }
     void searchItems(const CStringUtf8& text) override { searches.push_back(str(text)); }
 
     std::vector<CStringUtf8> columns{"name", "pot"};
@@ -39,7 +45,8 @@ class ItemsListHeader : public formstest::FormsTest
 protected:
     IItemsListHeaderPanel* add(CRecordingProcessor& processor, const CStringUtf8& path = CStringUtf8())
     {
-        IItemsListHeaderPanel* header = IItemsListHeaderPanel::create(subsystem(), &session, &pump, &processor, path);
+        IItemsListHeaderPanel* header =
+            IItemsListHeaderPanel::create(subsystem(), &session, &pump, &processor, path);
         if (!header)
             return nullptr;
         return host->addPanel([header] { return header->headerPanel(); }) ? header : nullptr;
@@ -102,8 +109,10 @@ TEST_P(ItemsListHeader, OffersEveryColumnBothWaysAndRemembersThePick)
     Poker::scl::IComboBox* combo = header->columnsCombo();
     ASSERT_EQ(combo->count(), 4);
     Poker::gui::IPokerDialog& skin = dialog(header);
-    EXPECT_EQ(str(combo->itemText(0)), str(lum::base::formatPlaceholders(skin.getText("dlg.items-list-header.asc-sorting"), "Name")));
-    EXPECT_EQ(str(combo->itemText(3)), str(lum::base::formatPlaceholders(skin.getText("dlg.items-list-header.desc-sorting"), "Pot")));
+    EXPECT_EQ(str(combo->itemText(0)),
+              str(lum::base::formatPlaceholders(skin.getText("dlg.items-list-header.asc-sorting"), "Name")));
+    EXPECT_EQ(str(combo->itemText(3)),
+              str(lum::base::formatPlaceholders(skin.getText("dlg.items-list-header.desc-sorting"), "Pot")));
     EXPECT_EQ(combo->itemData(0), 1);
     EXPECT_EQ(combo->itemData(1), 0);
     EXPECT_EQ(combo->currentIndex(), -1);
@@ -142,7 +151,8 @@ TEST_P(ItemsListHeader, ADroppedColumnResetsTheSortingButNotTheMemory)
     EXPECT_EQ(again->columnsCombo()->currentIndex(), -1);
     CStringUtf8 column;
     bool ascending = true;
-    ASSERT_TRUE(IItemsListHeaderPanel::rememberedSorting(IItemsListHeaderPanel::kDefaultSkinPath, column, ascending));
+    ASSERT_TRUE(
+        IItemsListHeaderPanel::rememberedSorting(IItemsListHeaderPanel::kDefaultSkinPath, column, ascending));
     EXPECT_EQ(str(column), "pot");
 }
 
@@ -158,7 +168,8 @@ TEST_P(ItemsListHeader, TheOwnersSortingAlwaysSortsAndIsNotRemembered)
     EXPECT_EQ(header->columnsCombo()->currentIndex(), -1);
     CStringUtf8 column;
     bool ascending = true;
-    EXPECT_FALSE(IItemsListHeaderPanel::rememberedSorting(IItemsListHeaderPanel::kDefaultSkinPath, column, ascending));
+    EXPECT_FALSE(
+        IItemsListHeaderPanel::rememberedSorting(IItemsListHeaderPanel::kDefaultSkinPath, column, ascending));
 }
 
 TEST_P(ItemsListHeader, TheSameSearchTextSearchesAgainAndLeavesTheEdit)
@@ -177,7 +188,8 @@ TEST_P(ItemsListHeader, TheSameSearchTextSearchesAgainAndLeavesTheEdit)
 TEST_P(ItemsListHeader, ChoosesItsSkinNodeAndBackEnd)
 {
     CRecordingProcessor processor;
-    EXPECT_EQ(IItemsListHeaderPanel::create(2, &session, &pump, &processor, "/tableslist/header_panel"), nullptr);
+    EXPECT_EQ(IItemsListHeaderPanel::create(2, &session, &pump, &processor, "/tableslist/header_panel"),
+              nullptr);
     for (const char* path : {"", "/no_such_node/header_panel"})
     {
         std::unique_ptr<IItemsListHeaderPanel> header(

@@ -148,7 +148,8 @@ TEST_P(TabbedPanel, ClosingClosesEveryTabBeforeDestroyingThemLastFirst)
         dynamic_cast<Poker::scl::IForm*>(tabs->panel())->closeForm(-1);
         events = log->events;
     }
-    EXPECT_EQ(events, (std::vector<std::string>{"close Tab 1 -1", "close Tab 2 -1", "delete Tab 2", "delete Tab 1"}));
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"close Tab 1 -1", "close Tab 2 -1", "delete Tab 2", "delete Tab 1"}));
     EXPECT_TRUE(tabs->base().childPanels().empty());
 }
 
@@ -167,7 +168,8 @@ TEST_P(TabbedPanel, LeftmostEnabledButtonAndATabWithoutPanel)
     tabs->base().selectTabByIndex(0);
     EXPECT_TRUE(shown(panelOf(tabs, id(0))));
     // A button that is not a tab button is ignored.
-    std::unique_ptr<Poker::scl::IButton> stranger(Poker::scl::IButton::createInstance(subsystem(), &tabs->base()));
+    std::unique_ptr<Poker::scl::IButton> stranger(
+        Poker::scl::IButton::createInstance(subsystem(), &tabs->base()));
     tabs->base().buttonClicked(stranger.get());
     EXPECT_EQ(tabs->base().buttonsGroup().getPushedIdx(), 0);
 }

@@ -9,10 +9,10 @@
 #include "gui/ui/ipokerdialog.h"
 #include "lum/base/eexception.h"
 #include "lum/logging/cloggingmanager.h"
-#include "serializer/cmessage.h"
-#include "serializer/cprotocol.h"
 #include "scl/ui/istatic.h"
 #include "scl/ui/iwindow.h"
+#include "serializer/cmessage.h"
+#include "serializer/cprotocol.h"
 
 #include <QDir>
 #include <QImage>
@@ -100,11 +100,13 @@ TEST_P(TablesList, ColumnsFollowTheGameTypeAndTheBuyInPictures)
     ASSERT_FALSE(list->base().buyInImages().isEmpty());
     std::vector<CStringUtf8> columns;
     list->base().sortableColumns(columns);
-    EXPECT_EQ(names(columns), (std::vector<std::string>{"name", "stakes", "avg-pot", "speed", "game", "pot", "players"}));
+    EXPECT_EQ(names(columns),
+              (std::vector<std::string>{"name", "stakes", "avg-pot", "speed", "game", "pot", "players"}));
     list->money = true;
     columns.clear();
     list->base().sortableColumns(columns);
-    EXPECT_EQ(names(columns), (std::vector<std::string>{"name", "stakes", "avg-pot", "money", "game", "pot", "players"}));
+    EXPECT_EQ(names(columns),
+              (std::vector<std::string>{"name", "stakes", "avg-pot", "money", "game", "pot", "players"}));
 }
 
 TEST_P(TablesList, TitlesMatchTheColumnIdExactly)
@@ -112,7 +114,8 @@ TEST_P(TablesList, TitlesMatchTheColumnIdExactly)
     ITestTablesList* list = add({});
     ASSERT_NE(list, nullptr);
     auto& dialog = *dynamic_cast<Poker::gui::IPokerDialog*>(list->panel());
-    EXPECT_EQ(str(list->base().columnTitle("name")), str(dialog.getText("dlg.mainlobby.game-tables-grid.hdr.name")));
+    EXPECT_EQ(str(list->base().columnTitle("name")),
+              str(dialog.getText("dlg.mainlobby.game-tables-grid.hdr.name")));
     EXPECT_EQ(str(list->base().columnTitle("unit-cost")),
               str(dialog.getText("dlg.mainlobby.game-tables-chinese-grid.hdr.unit-cost")));
     EXPECT_EQ(str(list->base().columnTitle("Name")), "");
@@ -169,7 +172,8 @@ TEST_P(TablesList, ClosedTablesLeaveTheListUnlessUnlisted)
     // The count label follows every notification.
     EXPECT_EQ(labelText(list), "Tables: 2");
     list->base().tables().m_vOrder.pop_back();
-    dialog->queueNotification(std::make_unique<Poker::cdm::CNotification>(Poker::cdm::CNotification::ntTournamentUpdated).get());
+    dialog->queueNotification(
+        std::make_unique<Poker::cdm::CNotification>(Poker::cdm::CNotification::ntTournamentUpdated).get());
     EXPECT_EQ(labelText(list), "Tables: 1");
 }
 
@@ -288,7 +292,8 @@ TEST_P(TablesListSkin, EightThumbnailRowsFailTheLoad)
     ITestTablesList* raw = list.release();
     try
     {
-        host->dialog().createPanel(&host->window(), [raw] { return raw->panel(); }, true, false);
+        host->dialog().createPanel(
+            &host->window(), [raw] { return raw->panel(); }, true, false);
         ADD_FAILURE() << "the load went through";
     }
     catch (const lum::base::ELogicError& e)
@@ -305,9 +310,10 @@ TEST_P(TablesListSkin, AnIconWithoutIdFailsTheLoad)
     ITestTablesList* list = formstest::makeTablesList(subsystem(), &session, &pump, {});
     lum::base::logging::CLoggingManager::instance().startupBuffer().clear();
     // The dialog framework reports the XML error and closes the panel.
-    Poker::gui::IPokerPanel* panel =
-        host->dialog().createPanel(&host->window(), [list] { return list->panel(); }, true, false);
-    const std::string log = lum::base::logging::CLoggingManager::instance().startupBuffer().text().toStdString();
+    Poker::gui::IPokerPanel* panel = host->dialog().createPanel(
+        &host->window(), [list] { return list->panel(); }, true, false);
+    const std::string log =
+        lum::base::logging::CLoggingManager::instance().startupBuffer().text().toStdString();
     EXPECT_NE(log.find("Access to Null Xml Node"), std::string::npos) << log;
     if (panel)
     {
@@ -318,7 +324,8 @@ TEST_P(TablesListSkin, AnIconWithoutIdFailsTheLoad)
 
 TEST_P(TablesListSkin, MissingPartsAreLeftOut)
 {
-    loadSkin("<tableslist><pos w='400' h='300'/><list><pos x='0' y='40' w='400' h='260'/></list></tableslist>");
+    loadSkin(
+        "<tableslist><pos w='400' h='300'/><list><pos x='0' y='40' w='400' h='260'/></list></tableslist>");
     ITestTablesList* list = formstest::makeTablesList(subsystem(), &session, &pump, {cashTable(1, "Solo")});
     ASSERT_NE(host->addPanel([list] { return list->panel(); }), nullptr);
     EXPECT_EQ(list->base().header(), nullptr);

@@ -64,7 +64,8 @@ protected:
     }
     static QImage pixels(const Poker::scl::CImage& image)
     {
-        return const_cast<Poker::scl::CImage&>(image).qPixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+        return const_cast<Poker::scl::CImage&>(image).qPixmap().toImage().convertToFormat(
+            QImage::Format_ARGB32);
     }
 };
 
@@ -93,8 +94,8 @@ TEST_P(TablesRows, FeatureIconsInTheirOrderElseTheThumbnail)
     EXPECT_EQ(pixels(row(list, 0).leftImage), thumb);
 }
 
-template <typename T> void setIcons(ITestTablesList* list, std::vector<std::pair<const char*, Poker::scl::CImage>> icons,
-                                    int space)
+template <typename T>
+void setIcons(ITestTablesList* list, std::vector<std::pair<const char*, Poker::scl::CImage>> icons, int space)
 {
     auto* typed = dynamic_cast<formstest::CTestTablesList<T>*>(list);
     if (!typed)
@@ -183,13 +184,17 @@ TEST_P(TablesRows, TextsOfACashTable)
     Poker::gui::IPokerDialog& s = skin(list);
     const CTouchedListViewCellData cell = row(list, 0);
     EXPECT_EQ(str(cell.leftText), "Berlin");
-    EXPECT_EQ(str(cell.leftSubText).rfind(str(s.getText("dlg.mainlobby.game-tables-grid.hdr.stakes")) + ": ", 0), 0u)
+    EXPECT_EQ(
+        str(cell.leftSubText).rfind(str(s.getText("dlg.mainlobby.game-tables-grid.hdr.stakes")) + ": ", 0),
+        0u)
         << str(cell.leftSubText);
     EXPECT_NE(str(cell.leftSubText).find("$12.40"), std::string::npos) << str(cell.leftSubText);
-    EXPECT_EQ(str(cell.rightText).rfind(str(s.getText("dlg.mainlobby.tournament-info-list.speed")) + ": ", 0), 0u)
+    EXPECT_EQ(str(cell.rightText).rfind(str(s.getText("dlg.mainlobby.tournament-info-list.speed")) + ": ", 0),
+              0u)
         << str(cell.rightText);
     // With buy-in pictures the sub-text holds the players only, and the buy-in is a picture.
-    EXPECT_EQ(str(cell.rightSubText).find(str(s.getText("dlg.mainlobby.game-tables-grid.hdr.hhr"))), std::string::npos);
+    EXPECT_EQ(str(cell.rightSubText).find(str(s.getText("dlg.mainlobby.game-tables-grid.hdr.hhr"))),
+              std::string::npos);
     EXPECT_FALSE(cell.rightImage.isEmpty());
 }
 
@@ -215,7 +220,8 @@ TEST_P(TablesRows, BuyInTextOnlyForCashTablesOfOrdinaryGames)
     EXPECT_EQ(str(row(list, 1).rightText).find(buyIn), std::string::npos);
     EXPECT_EQ(str(row(list, 2).rightText).find(buyIn), std::string::npos);
     // Without pictures the sub-text has the hands per hour and the players.
-    EXPECT_NE(str(row(list, 0).rightSubText).find(str(skin(list).getText("dlg.mainlobby.game-tables-grid.hdr.hhr"))),
+    EXPECT_NE(str(row(list, 0).rightSubText)
+                  .find(str(skin(list).getText("dlg.mainlobby.game-tables-grid.hdr.hhr"))),
               std::string::npos);
 }
 

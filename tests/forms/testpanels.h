@@ -3,9 +3,9 @@
 // tabbed panel of plain tab panels on a test skin.
 
 #include "forms/tournamentlobby/ctableslistpanelbaseimpl.h"
+#include "formsfixture.h"
 #include "gui/ui/cquickpokerpanel.h"
 #include "gui/ui/cwidgetpokerpanel.h"
-#include "formsfixture.h"
 #include "records/ctableinfo.h"
 
 #include <functional>
@@ -81,7 +81,8 @@ public:
 };
 
 inline ITestTablesList* makeTablesList(int subsystem, Poker::cdm::IClientSessionState* session,
-                                       Poker::cc::CNotificationPump* pump, std::vector<Poker::CTableInfo> tables)
+                                       Poker::cc::CNotificationPump* pump,
+                                       std::vector<Poker::CTableInfo> tables)
 {
     if (subsystem == 1)
         return new CTestTablesList<Poker::gui::CQuickPokerPanel>(session, pump, std::move(tables));
@@ -206,9 +207,10 @@ public:
             for (int i = 0; i < 5; ++i)
                 Base::m_buttons.emplace_back(Poker::scl::IButton::createInstance(T::subsystem(), this));
         for (int i = 0; i < 5; ++i)
-            Base::resLoader().loadButton(this, kFirstId + i, "/tabs_test/btn-" + lum::base::CStringUtf8::fromInt32(i + 1),
-                                         Poker::scl::kButtonHotImage,
-                                         "Tab " + lum::base::CStringUtf8::fromInt32(i + 1), *Base::m_buttons[size_t(i)]);
+            Base::resLoader().loadButton(
+                this, kFirstId + i, "/tabs_test/btn-" + lum::base::CStringUtf8::fromInt32(i + 1),
+                Poker::scl::kButtonHotImage, "Tab " + lum::base::CStringUtf8::fromInt32(i + 1),
+                *Base::m_buttons[size_t(i)]);
     }
     Poker::scl::IButton* defaultButton() override { return Base::leftmostEnabledButton(); }
     int tabIdForButton(int buttonId) override
@@ -235,7 +237,8 @@ private:
     Poker::cc::CNotificationPump* m_pump;
 };
 
-inline ITestTabs* makeTabs(int subsystem, Poker::cdm::IClientSessionState* session, Poker::cc::CNotificationPump* pump)
+inline ITestTabs* makeTabs(int subsystem, Poker::cdm::IClientSessionState* session,
+                           Poker::cc::CNotificationPump* pump)
 {
     if (subsystem == 1)
         return new CTestTabs<Poker::gui::CQuickPokerPanel>(session, pump);
@@ -257,7 +260,8 @@ inline bool loadTabsSkin(const QString& folder)
         p.end();
         return image.save(dir.filePath(name));
     };
-    bool ok = paint("host.png", 640, 400, [](QPainter& p) { p.fillRect(0, 0, 640, 400, QColor(0x14, 0x1c, 0x26)); });
+    bool ok = paint("host.png", 640, 400,
+                    [](QPainter& p) { p.fillRect(0, 0, 640, 400, QColor(0x14, 0x1c, 0x26)); });
     ok = ok && paint("tabs.png", 600, 360,
                      [](QPainter& p)
                      {
@@ -275,7 +279,8 @@ inline bool loadTabsSkin(const QString& folder)
     ok = ok && paint("tab.png", 112, 96,
                      [](QPainter& p)
                      {
-                         const QColor faces[] = {QColor(0x31, 0x45, 0x5a), QColor(0x2e, 0x7d, 0xd1), QColor(0x3a, 0x5a, 0x7c)};
+                         const QColor faces[] = {QColor(0x31, 0x45, 0x5a), QColor(0x2e, 0x7d, 0xd1),
+                                                 QColor(0x3a, 0x5a, 0x7c)};
                          for (int i = 0; i < 3; ++i)
                          {
                              p.setPen(Qt::NoPen);
@@ -285,21 +290,27 @@ inline bool loadTabsSkin(const QString& folder)
                                  p.fillRect(QRectF(10, i * 32 + 28, 92, 3), QColor(0xe0, 0xb0, 0x40));
                          }
                      });
-    ok = ok && paint("page.png", 600, 316, [](QPainter& p) { p.fillRect(0, 0, 600, 316, QColor(0x1a, 0x26, 0x33)); });
+    ok = ok && paint("page.png", 600, 316,
+                     [](QPainter& p) { p.fillRect(0, 0, 600, 316, QColor(0x1a, 0x26, 0x33)); });
     QFile res(dir.filePath("res.xml"));
     if (!ok || !res.open(QIODevice::WriteOnly))
         return false;
-    QByteArray xml = "<skin><font face='DejaVu Sans' size='10' color='#F2F4F7'/>"
-                     "<demo><pos w='640' h='400'/><img src='host.png'/></demo>"
-                     "<tabs_test><pos x='20' y='20' w='600' h='360' abs='true'/><img src='tabs.png'/>"
-                     "<tabbar-bg><pos x='0' y='0' w='600' h='44' abs='true'/><img src='tabbar.png'/></tabbar-bg>";
+    QByteArray xml =
+        "<skin><font face='DejaVu Sans' size='10' color='#F2F4F7'/>"
+        "<demo><pos w='640' h='400'/><img src='host.png'/></demo>"
+        "<tabs_test><pos x='20' y='20' w='600' h='360' abs='true'/><img src='tabs.png'/>"
+        "<tabbar-bg><pos x='0' y='0' w='600' h='44' abs='true'/><img src='tabbar.png'/></tabbar-bg>";
     for (int i = 0; i < 5; ++i)
-        xml += QByteArray("<btn-") + QByteArray::number(i + 1) + "><pos x='" + QByteArray::number(8 + i * 116) +
-               "' y='6' w='112' h='32' abs='true'/><font face='DejaVu Sans' size='10' bold='true' color='#F2F4F7'/>"
-               "<img src='tab.png'/></btn-" + QByteArray::number(i + 1) + ">";
+        xml += QByteArray("<btn-") + QByteArray::number(i + 1) + "><pos x='" +
+               QByteArray::number(8 + i * 116) +
+               "' y='6' w='112' h='32' abs='true'/><font face='DejaVu Sans' size='10' bold='true' "
+               "color='#F2F4F7'/>"
+               "<img src='tab.png'/></btn-" +
+               QByteArray::number(i + 1) + ">";
     xml += "</tabs_test>"
            "<tab_page><pos x='0' y='44' w='600' h='316'/><img src='page.png'/>"
-           "<title><pos x='24' y='24' w='552' h='40' abs='true'/><font face='DejaVu Sans' size='16' bold='true' color='#E0B040'/></title>"
+           "<title><pos x='24' y='24' w='552' h='40' abs='true'/><font face='DejaVu Sans' size='16' "
+           "bold='true' color='#E0B040'/></title>"
            "</tab_page></skin>";
     res.write(xml);
     res.close();

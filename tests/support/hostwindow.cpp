@@ -31,8 +31,8 @@ namespace
 template <typename TDialog> class CHostDialog : public TDialog
 {
 public:
-    CHostDialog(Poker::cdm::IClientSessionState* state, Poker::cc::CNotificationPump* pump, const CStringUtf8& path,
-                std::vector<IPokerPanel*>& panels)
+    CHostDialog(Poker::cdm::IClientSessionState* state, Poker::cc::CNotificationPump* pump,
+                const CStringUtf8& path, std::vector<IPokerPanel*>& panels)
         : TDialog(state, pump, nullptr, false), m_path(path), m_panels(panels)
     {
         TDialog::m_deleteOnClose = false;
@@ -66,8 +66,8 @@ void flushQuickTextures()
     QQuickWindow window;
     window.resize(10, 10);
     window.show();
-    QTest::qWaitForWindowExposed(&window);
-    window.grabWindow();
+    if (QTest::qWaitForWindowExposed(&window))
+        window.grabWindow();
 }
 
 } // namespace
@@ -90,8 +90,8 @@ QString screenshotDir()
     return dir;
 }
 
-CHostWindow::CHostWindow(int subsystem, Poker::cdm::IClientSessionState* state, Poker::cc::CNotificationPump* pump,
-                         const CStringUtf8& skinPath)
+CHostWindow::CHostWindow(int subsystem, Poker::cdm::IClientSessionState* state,
+                         Poker::cc::CNotificationPump* pump, const CStringUtf8& skinPath)
     : m_impl(std::make_unique<CImpl>())
 {
     if (subsystem == 1)

@@ -17,7 +17,8 @@ template <typename T> class CTournamentCommonInfoPanelImpl : public T, public IT
 public:
     CTournamentCommonInfoPanelImpl(cdm::IClientSessionState* dataModel, cc::CNotificationPump* pump,
                                    uint32_t tournamentId, const lum::base::CStringUtf8& skinNodePath)
-        : T(dataModel, pump, nullptr, false), ITournamentCommonInfoPanel(T::subsystem(), tournamentId, skinNodePath)
+        : T(dataModel, pump, nullptr, false),
+          ITournamentCommonInfoPanel(T::subsystem(), tournamentId, skinNodePath)
     {
     }
     ~CTournamentCommonInfoPanelImpl() override { destroyInfoLabels(); }

@@ -56,7 +56,8 @@ IItemsListHeaderPanel* IItemsListHeaderPanel::create(int subsystem, cdm::IClient
                                                      const CStringUtf8& skinNodePath)
 {
     if (subsystem == 0)
-        return new CItemsListHeaderPanelImpl<gui::CWidgetPokerPanel>(dataModel, pump, processor, skinNodePath);
+        return new CItemsListHeaderPanelImpl<gui::CWidgetPokerPanel>(dataModel, pump, processor,
+                                                                     skinNodePath);
     if (subsystem == 1)
         return new CItemsListHeaderPanelImpl<gui::CQuickPokerPanel>(dataModel, pump, processor, skinNodePath);
     return nullptr;
@@ -111,8 +112,8 @@ void IItemsListHeaderPanel::loadHeaderControls()
     const CStringUtf8 path = dialog.skinPath();
     loader.loadEdit(parent, -1, path + "/e-search", 0, CStringUtf8(), *m_editSearch);
     if (dialog.checkControlNode("/st-sort-by", scl::WIN(m_stSortBy.get())))
-        loader.loadStatic(parent, -1, path + "/st-sort-by", 0, dialog.getText("dlg.items-list-header.sort-by"),
-                          *m_stSortBy);
+        loader.loadStatic(parent, -1, path + "/st-sort-by", 0,
+                          dialog.getText("dlg.items-list-header.sort-by"), *m_stSortBy);
     if (dialog.checkControlNode("/cmb-columns", scl::WIN(m_cmbColumns.get())))
         loader.loadComboBox(parent, -1, path + "/cmb-columns", 0, *m_cmbColumns);
     reloadColumns();
@@ -157,8 +158,8 @@ void IItemsListHeaderPanel::reloadColumns()
         m_cmbColumns->addItem(lum::base::formatPlaceholders(descending, title), 0);
     }
     // Without a sorting the combo shows no entry (a combo would take its first one).
-    m_cmbColumns->setCurrentIndex(!m_sortColumn.empty() && position >= 0 ? 2 * position + (m_sortAscending ? 0 : 1)
-                                                                          : -1);
+    m_cmbColumns->setCurrentIndex(
+        !m_sortColumn.empty() && position >= 0 ? 2 * position + (m_sortAscending ? 0 : 1) : -1);
     m_cmbColumns->setMaxVisibleItems(static_cast<int>(2 * m_columns.size()));
 }
 

@@ -58,7 +58,8 @@ public:
     // Subsystem 0 widgets, 1 Quick; any other: null. The creator embeds the result as a
     // child panel (it is an IPokerPanel) and owns it.
     static IItemsListHeaderPanel* create(int subsystem, cdm::IClientSessionState* dataModel,
-                                         cc::CNotificationPump* pump, IItemsListHeaderPanelDataProcessor* processor,
+                                         cc::CNotificationPump* pump,
+                                         IItemsListHeaderPanelDataProcessor* processor,
                                          const lum::base::CStringUtf8& skinNodePath);
 
     // The owner's own sorting: always sorts, shows it in the combo, remembers nothing.

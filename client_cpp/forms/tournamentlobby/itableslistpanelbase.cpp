@@ -92,7 +92,8 @@ ITablesListPanelBase::ITablesListPanelBase(int subsystem, cdm::IClientSessionSta
                                            cc::CNotificationPump* pump)
     : m_infoBar(scl::IStatic::createInstance(subsystem, nullptr)),
       m_infoLabel(scl::IStatic::createInstance(subsystem, nullptr)),
-      m_list(scl::ITouchedListView::createInstance(subsystem, this, false)), m_dataModel(dataModel), m_pump(pump)
+      m_list(scl::ITouchedListView::createInstance(subsystem, this, false)), m_dataModel(dataModel),
+      m_pump(pump)
 {
 }
 
@@ -312,8 +313,9 @@ void ITablesListPanelBase::fillRow(scl::ITouchedListView* list, int row, int /*c
             if (style->backgroundColor > 0xFFFFFFu)
             {
                 if (!desc.background.isEmpty())
-                    cell.backgroundImage = scl::CImage(desc.background.cellWidth(), desc.background.cellHeight(),
-                                                       scl::CColor(style->backgroundColor));
+                    cell.backgroundImage =
+                        scl::CImage(desc.background.cellWidth(), desc.background.cellHeight(),
+                                    scl::CColor(style->backgroundColor));
                 else
                     cell.backgroundColor = scl::CColor(style->backgroundColor);
             }
@@ -329,9 +331,10 @@ void ITablesListPanelBase::fillRow(scl::ITouchedListView* list, int row, int /*c
 
     // 5-6. Name, stakes and average pot.
     cell.leftText = r.m_name;
-    cell.leftSubText = formatPlaceholders("%1: %2, %3: %4", skin.getText("dlg.mainlobby.game-tables-grid.hdr.stakes"),
-                                          field("stakes"), skin.getText("dlg.mainlobby.game-tables-grid.hdr.avg-pot"),
-                                          utils::formatFunds(r.m_avgPot, r.m_moneyType, true, true, false));
+    cell.leftSubText =
+        formatPlaceholders("%1: %2, %3: %4", skin.getText("dlg.mainlobby.game-tables-grid.hdr.stakes"),
+                           field("stakes"), skin.getText("dlg.mainlobby.game-tables-grid.hdr.avg-pot"),
+                           utils::formatFunds(r.m_avgPot, r.m_moneyType, true, true, false));
 
     // 7. Speed, money, game and pot.
     const CStringUtf8 speedCaption = skin.getText("dlg.mainlobby.tournament-info-list.speed");
@@ -340,12 +343,14 @@ void ITablesListPanelBase::fillRow(scl::ITouchedListView* list, int row, int /*c
     const bool money = hasMoneyColumn();
     const bool pot = hasPotColumn();
     if (money && pot)
-        cell.rightText = formatPlaceholders("%1: %2, %3, %4 %5", speedCaption, speedName, moneyName, field("game"),
-                                            field("pot"));
+        cell.rightText = formatPlaceholders("%1: %2, %3, %4 %5", speedCaption, speedName, moneyName,
+                                            field("game"), field("pot"));
     else if (money)
-        cell.rightText = formatPlaceholders("%1: %2, %3, %4", speedCaption, speedName, moneyName, field("game"));
+        cell.rightText =
+            formatPlaceholders("%1: %2, %3, %4", speedCaption, speedName, moneyName, field("game"));
     else if (pot)
-        cell.rightText = formatPlaceholders("%1: %2, %3 %4", speedCaption, speedName, field("game"), field("pot"));
+        cell.rightText =
+            formatPlaceholders("%1: %2, %3 %4", speedCaption, speedName, field("game"), field("pot"));
     else
         cell.rightText = formatPlaceholders("%1: %2, %3", speedCaption, speedName, field("game"));
 
@@ -356,7 +361,8 @@ void ITablesListPanelBase::fillRow(scl::ITouchedListView* list, int row, int /*c
         {
             const CStringUtf8 buyInId = "dlg.mainlobby.game-tables-grid.hdr.buy-in";
             if (!isChineseGame(r.m_gameType) && skin.hasText(buyInId))
-                cell.rightText = formatPlaceholders("%1: %2, %3", skin.getText(buyInId), field("buy-in"), cell.rightText);
+                cell.rightText =
+                    formatPlaceholders("%1: %2, %3", skin.getText(buyInId), field("buy-in"), cell.rightText);
         }
         else
             drawBuyIn(cell, r, selected, styleSetColours);
@@ -371,9 +377,10 @@ void ITablesListPanelBase::fillRow(scl::ITouchedListView* list, int row, int /*c
                                 : formatPlaceholders("%1: %2", cell.rightSubText, field("players"));
     else
     {
-        cell.rightSubText = formatPlaceholders("%1: %2, %3: %4", skin.getText("dlg.mainlobby.game-tables-grid.hdr.hhr"),
-                                               CStringUtf8::fromUInt32(r.m_hhr),
-                                               skin.getText("dlg.mainlobby.game-tables-grid.hdr.players"), field("players"));
+        cell.rightSubText =
+            formatPlaceholders("%1: %2, %3: %4", skin.getText("dlg.mainlobby.game-tables-grid.hdr.hhr"),
+                               CStringUtf8::fromUInt32(r.m_hhr),
+                               skin.getText("dlg.mainlobby.game-tables-grid.hdr.players"), field("players"));
         const CStringUtf8 allInId = "dlg.mainlobby.game-tables-grid.hdr.allin";
         if ((r.m_flags & kFlagAllIn) && skin.hasText(allInId))
             cell.rightText = formatPlaceholders("%1%2%3", cell.rightText, cell.rightText.empty() ? "" : ", ",
@@ -436,8 +443,8 @@ void ITablesListPanelBase::loadIcons()
         scl::CScaling rule;
         if (loader.isScaled() && !icons.findChild("resize").isNull() &&
             gui::CResLoader::loadResizeRuleFromNode(icons, rule, "resize"))
-            m_spaceBetweenIcons =
-                scl::CScalingContext(loader.designSize(), loader.targetSize(), rule).scaleX(m_spaceBetweenIcons);
+            m_spaceBetweenIcons = scl::CScalingContext(loader.designSize(), loader.targetSize(), rule)
+                                      .scaleX(m_spaceBetweenIcons);
     }
     CXmlElemList entries;
     icons.children("icon", entries);
@@ -473,7 +480,8 @@ void ITablesListPanelBase::fitListToInfoBar()
             if (d < first.height())
             {
                 scl::CImage part;
-                first.drawTo(scl::CPosition(0, d, first.width(), first.height() - d), part, scl::CPoint(0, 0));
+                first.drawTo(scl::CPosition(0, d, first.width(), first.height() - d), part,
+                             scl::CPoint(0, 0));
                 if (!part.isEmpty())
                 {
                     images.clear();
@@ -611,7 +619,8 @@ bool ITablesListPanelBase::handleTableNotification(const cdm::CNotification* not
 
 void ITablesListPanelBase::destroyListControls()
 {
-    for (scl::IWindow* control : {scl::WIN(m_infoBar.get()), scl::WIN(m_infoLabel.get()), scl::WIN(m_list.get())})
+    for (scl::IWindow* control :
+         {scl::WIN(m_infoBar.get()), scl::WIN(m_infoLabel.get()), scl::WIN(m_list.get())})
         if (control && control->isWindow())
             control->destroyWindow();
 }

@@ -77,7 +77,8 @@ public:
     int listViewRowCount(scl::ITouchedListView* view) override;
     void listViewCellData(scl::ITouchedListView* view, int row, int col, bool selected,
                           scl::CTouchedListViewCellData& data) override;
-    void listViewCellClicked(scl::ITouchedListView* view, int row, int col, const scl::CPoint& point) override;
+    void listViewCellClicked(scl::ITouchedListView* view, int row, int col,
+                             const scl::CPoint& point) override;
 
     // The buy-in caption drawn into the cell's right image.
     void drawBuyIn(scl::CTouchedListViewCellData& cell, const Poker::CTableInfo& table, bool selected,

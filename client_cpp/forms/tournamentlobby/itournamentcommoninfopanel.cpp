@@ -129,17 +129,20 @@ ITournamentCommonInfoPanel::ITournamentCommonInfoPanel(int subsystem, uint32_t t
 {
     for (const CLabelRow& row : kLabelRows)
     {
-        m_labels.push_back({row.value, std::unique_ptr<scl::IStatic>(scl::IStatic::createInstance(subsystem, nullptr))});
+        m_labels.push_back(
+            {row.value, std::unique_ptr<scl::IStatic>(scl::IStatic::createInstance(subsystem, nullptr))});
         if (row.caption)
-            m_labels.push_back(
-                {row.caption, std::unique_ptr<scl::IStatic>(scl::IStatic::createInstance(subsystem, nullptr))});
+            m_labels.push_back({row.caption, std::unique_ptr<scl::IStatic>(
+                                                 scl::IStatic::createInstance(subsystem, nullptr))});
     }
 }
 
 ITournamentCommonInfoPanel::~ITournamentCommonInfoPanel() = default;
 
-ITournamentCommonInfoPanel* ITournamentCommonInfoPanel::create(int subsystem, cdm::IClientSessionState* dataModel,
-                                                               cc::CNotificationPump* pump, uint32_t tournamentId,
+ITournamentCommonInfoPanel* ITournamentCommonInfoPanel::create(int subsystem,
+                                                               cdm::IClientSessionState* dataModel,
+                                                               cc::CNotificationPump* pump,
+                                                               uint32_t tournamentId,
                                                                const CStringUtf8& skinNodePath)
 {
     if (subsystem == 0)
@@ -215,7 +218,8 @@ void ITournamentCommonInfoPanel::setValue(const char* node, const CStringUtf8& t
         scl::WIN(control)->setText(text);
 }
 
-void ITournamentCommonInfoPanel::setValueWithCaption(const char* node, const char* caption, const CStringUtf8& text)
+void ITournamentCommonInfoPanel::setValueWithCaption(const char* node, const char* caption,
+                                                     const CStringUtf8& text)
 {
     scl::IStatic* value = shown(node);
     if (!value)
@@ -242,8 +246,8 @@ void ITournamentCommonInfoPanel::loadInfoLabels()
             continue;
         scl::IStatic* caption = label(row.caption);
         if (dialog.checkControlNode(row.caption, scl::WIN(caption)))
-            loader.loadStatic(self, -1, path + row.caption, bounty ? kLoadHidden : 0, dialog.getText(row.captionId),
-                              *caption);
+            loader.loadStatic(self, -1, path + row.caption, bounty ? kLoadHidden : 0,
+                              dialog.getText(row.captionId), *caption);
     }
 }
 
@@ -297,10 +301,10 @@ void ITournamentCommonInfoPanel::updateCounters()
 {
     const utils::ILobbyDataSources* sources = utils::lobbyDataSources();
     const cdm::CTournamentsStore* store = sources ? sources->tournamentsStore() : nullptr;
-    const Poker::CTournamentInfoEx record = store ? store->getTournamentInfo(m_tournamentId) : Poker::CTournamentInfoEx();
+    const Poker::CTournamentInfoEx record =
+        store ? store->getTournamentInfo(m_tournamentId) : Poker::CTournamentInfoEx();
     if (shown("/lbltables"))
-        setValue("/lbltables",
-                 CStringUtf8::fromUInt64(store ? store->getIntList(m_tournamentId).size() : 0));
+        setValue("/lbltables", CStringUtf8::fromUInt64(store ? store->getIntList(m_tournamentId).size() : 0));
     setValue("/lblseated", CStringUtf8::fromUInt32(record.m_numPlayersLeft));
     setValue("/lblonline", CStringUtf8::fromUInt32(record.m_numPlayersRegistered));
 }
@@ -340,10 +344,13 @@ void ITournamentCommonInfoPanel::updateInfo()
     const auto S = [&skin](const char* id) { return skin.getText(id); };
     const utils::ILobbyDataSources* sources = utils::lobbyDataSources();
     const cdm::CTournamentsStore* store = sources ? sources->tournamentsStore() : nullptr;
-    const Poker::CTournamentInfoEx u = store ? store->getTournamentInfo(m_tournamentId) : Poker::CTournamentInfoEx();
+    const Poker::CTournamentInfoEx u =
+        store ? store->getTournamentInfo(m_tournamentId) : Poker::CTournamentInfoEx();
     const CStringUtf8 now = lum::base::utcNowAsString(utils::clock());
-    const auto period = [&skin](int64_t seconds) { return utils::formatTimePeriod(skin, static_cast<int>(seconds), false); };
-    const auto money = [](int64_t amount, int32_t moneyType) { return utils::formatFunds(amount, moneyType, true, true, false); };
+    const auto period = [&skin](int64_t seconds)
+    { return utils::formatTimePeriod(skin, static_cast<int>(seconds), false); };
+    const auto money = [](int64_t amount, int32_t moneyType)
+    { return utils::formatFunds(amount, moneyType, true, true, false); };
     const bool startSet = isSet(u.m_start);
     const bool today = isToday(u.m_start, now);
     const bool lateRegOpen = u.hasFlag(Poker::CTournamentInfo::flagLateRegistration);
@@ -361,10 +368,11 @@ void ITournamentCommonInfoPanel::updateInfo()
     // 3. Game.
     if (shown("/lblinfotourngame"))
     {
-        CStringUtf8 text = formatPlaceholders(S(u.hasFlag(Poker::CTournamentInfo::flagRebuy)
-                                                    ? "dlg.tournament-lobby.info-tourn-game-no-money-type"
-                                                    : "dlg.tournament-lobby.info-tourn-game-no-money-type-no-rebuy"),
-                                              gameText, potText);
+        CStringUtf8 text =
+            formatPlaceholders(S(u.hasFlag(Poker::CTournamentInfo::flagRebuy)
+                                     ? "dlg.tournament-lobby.info-tourn-game-no-money-type"
+                                     : "dlg.tournament-lobby.info-tourn-game-no-money-type-no-rebuy"),
+                               gameText, potText);
         if (u.hasFlag(Poker::CTournamentInfo::flagShootout))
             text += S("dlg.tournament-lobby.info-tourn-game-shootout");
         if (skin.hasText("dlg.tournament-lobby.info-tourn-game-with-name"))
@@ -387,14 +395,17 @@ void ITournamentCommonInfoPanel::updateInfo()
         {
             const CStringUtf8 buyIn = money(u.m_buyIn, u.m_moneyType);
             if (u.m_fee < 1)
-                text = skin.hasText("dlg.tournament-lobby.info-tourn-buy-in-no-entry-fee-special")
-                           ? formatPlaceholders(S("dlg.tournament-lobby.info-tourn-buy-in-no-entry-fee-special"), buyIn)
-                           : formatPlaceholders(S("dlg.tournament-lobby.info-tourn-buy-in-no-entry-fee"), buyIn);
+                text =
+                    skin.hasText("dlg.tournament-lobby.info-tourn-buy-in-no-entry-fee-special")
+                        ? formatPlaceholders(S("dlg.tournament-lobby.info-tourn-buy-in-no-entry-fee-special"),
+                                             buyIn)
+                        : formatPlaceholders(S("dlg.tournament-lobby.info-tourn-buy-in-no-entry-fee"), buyIn);
             else
             {
                 const CStringUtf8 fee = money(u.m_fee, u.m_moneyType);
                 if (skin.hasText("dlg.tournament-lobby.info-tourn-buy-in-entry-fee-special"))
-                    text = formatPlaceholders(S("dlg.tournament-lobby.info-tourn-buy-in-entry-fee-special"), buyIn, fee);
+                    text = formatPlaceholders(S("dlg.tournament-lobby.info-tourn-buy-in-entry-fee-special"),
+                                              buyIn, fee);
                 else
                 {
                     const CStringUtf8 pattern = S("dlg.tournament-lobby.info-tourn-buy-in-entry-fee");
@@ -417,8 +428,8 @@ void ITournamentCommonInfoPanel::updateInfo()
     // 8-10. State, tag, style label.
     if (shown("/lblinfotournstate"))
     {
-        setValue("/lblinfotournstate",
-                 utils::TournamentsListPresentationManager::stateText(u, skin, "dlg.tournament-lobby.state."));
+        setValue("/lblinfotournstate", utils::TournamentsListPresentationManager::stateText(
+                                           u, skin, "dlg.tournament-lobby.state."));
         alignStateLabel();
     }
     setValue("/lblinfotourntag", u.m_tag);
@@ -481,8 +492,8 @@ void ITournamentCommonInfoPanel::updateInfo()
     {
         try
         {
-            return lum::base::addSecondsToDateTime(u.m_start,
-                                                   int64_t(u.m_lateRegistrationTimeLimit) + int64_t(u.m_seatTime));
+            return lum::base::addSecondsToDateTime(u.m_start, int64_t(u.m_lateRegistrationTimeLimit) +
+                                                                  int64_t(u.m_seatTime));
         }
         catch (const std::exception& e)
         {
@@ -494,8 +505,8 @@ void ITournamentCommonInfoPanel::updateInfo()
     {
         CStringUtf8 text;
         int64_t s = 0;
-        if (u.m_state == 'R' && u.m_tournamentType == 'S' && u.m_lateRegistrationTimeLimit != 0 && lateRegOpen &&
-            startSet && secondsBetween(lateRegEnd(), now, s))
+        if (u.m_state == 'R' && u.m_tournamentType == 'S' && u.m_lateRegistrationTimeLimit != 0 &&
+            lateRegOpen && startSet && secondsBetween(lateRegEnd(), now, s))
             text = formatPlaceholders(S("dlg.tournament-lobby.late-reg-left"), period(s));
         scl::WIN(left)->setText(text);
         scl::WIN(left)->showWindow(!text.empty());

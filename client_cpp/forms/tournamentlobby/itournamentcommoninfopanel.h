@@ -72,7 +72,8 @@ public:
     virtual gui::IPokerPanel* infoPanel() = 0;
 
 protected:
-    ITournamentCommonInfoPanel(int subsystem, uint32_t tournamentId, const lum::base::CStringUtf8& skinNodePath);
+    ITournamentCommonInfoPanel(int subsystem, uint32_t tournamentId,
+                               const lum::base::CStringUtf8& skinNodePath);
 
     virtual gui::IPokerDialog& infoDialog() = 0;
     lum::base::CStringUtf8 infoSkinPath() const;

@@ -499,8 +499,8 @@ void toggle(QPainter& p, const QRectF& cell, int row, bool round)
 // A table seen from above with its seats: one row per seat count from 2 to 10.
 void tableThumb(QPainter& p, const QRectF& cell, int seats)
 {
-    const QRectF felt = cell.adjusted(cell.width() * 0.18, cell.height() * 0.22, -cell.width() * 0.18,
-                                      -cell.height() * 0.22);
+    const QRectF felt =
+        cell.adjusted(cell.width() * 0.18, cell.height() * 0.22, -cell.width() * 0.18, -cell.height() * 0.22);
     p.setPen(QPen(QColor(0x0c, 0x18, 0x12), 1.5));
     p.setBrush(kGreen);
     p.drawRoundedRect(felt, felt.height() / 2, felt.height() / 2);
