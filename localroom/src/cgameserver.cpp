@@ -137,8 +137,9 @@ Poker::CTournamentInfo CGameServer::liveInfo(const Poker::CTournamentInfo& tourn
 
 bool CGameServer::closeTable(std::uint32_t tableId)
 {
+    // A tournament's table ends with its tournament.
     const auto it = m_tables.find(tableId);
-    if (it == m_tables.end() || it->second->closed())
+    if (it == m_tables.end() || it->second->closed() || it->second->settings().tournament)
         return false;
     CHold hold(*this);
     CGameTable& table = *it->second;

@@ -66,7 +66,7 @@ public:
     int msUntilDue(int limitMs) const;
     void connectionClosed(int connectionId);
     // Closes a cash table: "TableEvent" 1 to its watchers, the chips back to their owners,
-    // "TableClosed" to every logged-in lobby. False when there is no such open table.
+    // "TableClosed" to every logged-in lobby. False when there is no such open cash table.
     bool closeTable(std::uint32_t tableId);
     // A game connection logged in: tells it the seats its player holds in running tournaments.
     void playerLoggedIn(CRoomConnection& c);

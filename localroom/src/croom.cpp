@@ -415,7 +415,7 @@ void CRoom::applyRoomEvents()
         if (f.kind == EFault::CloseTable)
         {
             if (!m_gameServer->closeTable(static_cast<std::uint32_t>(std::stoul(f.argument))))
-                m_log.event(0, "room", "fault", what + ": no such open table");
+                m_log.event(0, "room", "fault", what + ": no such open cash table");
             continue;
         }
         const ERole role = f.argument == "lobby" ? ERole::Lobby

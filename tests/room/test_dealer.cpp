@@ -637,7 +637,9 @@ TEST(GameTable, HandsOfBotsAloneArePacedForWatchers)
     while (withPlayer.dealer().handRunning())
     {
         if (withPlayer.dealer().activeSeat() == 0)
+        {
             ASSERT_TRUE(withPlayer.act(42, paFold, 0, unused)) << unused;
+        }
         withPlayer.tick(1);
     }
     EXPECT_EQ(withPlayer.nextDueUs(), clock.m_now);

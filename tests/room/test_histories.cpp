@@ -145,7 +145,9 @@ TEST(Histories, FiveHandsAreListedReplayedReportedAndCounted)
                 for (int c : s.m_seats[i].m_cards.cards())
                 {
                     if (i != s.m_clientIdx)
+                    {
                         EXPECT_EQ(c, -1) << "game " << gameId << " seat " << i;
+                    }
                 }
             }
             previous = &snapshot.m_state;

@@ -138,7 +138,9 @@ TEST_F(Requests, TablesListsFollowTheRoomDescriptionByGameType)
         for (std::size_t i = 0; i < tables.count(); ++i)
         {
             if (gameType != 0)
+            {
                 EXPECT_EQ(tables.at(i).m_gameType, gameType);
+            }
             moneyTypes.insert(tables.at(i).m_moneyType);
             EXPECT_GT(tables.at(i).m_tableId, 0u);
         }
@@ -149,7 +151,7 @@ TEST_F(Requests, TablesListsFollowTheRoomDescriptionByGameType)
 TEST_F(Requests, TournamentListsSeparateScheduledFromSitAndGo)
 {
     auto client = loggedIn(kPlayer);
-    const std::map<int, std::size_t> expected = {{0, 6}, {'S', 3}, {'G', 3}};
+    const std::map<int, std::size_t> expected = {{0, 8}, {'S', 3}, {'G', 5}};
     for (const auto& [type, count] : expected)
     {
         auto ask = client->make("GetTournamentsList");

@@ -139,7 +139,9 @@ TEST_P(RefusedStart, ExitsWithAClearErrorAndLeavesTheFileAlone)
     EXPECT_NE(out.find(c.error), std::string::npos) << out;
     EXPECT_EQ(out.find("localroom: ready"), std::string::npos);
     if (c.file[0] != '\0')
+    {
         EXPECT_EQ(readFile(dir.file(c.file)), c.content);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
