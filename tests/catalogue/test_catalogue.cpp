@@ -490,7 +490,9 @@ TEST_F(CatalogueTest, EveryTypeRoundTrips)
         const std::string first = body(*m);
         EXPECT_EQ(first.size(), m->size());
         if (m->fieldCount() == 0)
+        {
             EXPECT_EQ(first.size(), 6u);
+        }
         auto back = read(first);
         ASSERT_EQ(back->typeId(), d.id);
         EXPECT_EQ(back->messageId(), m->messageId());
