@@ -45,7 +45,7 @@ public:
     // With tables off every best combination comes from the walk (the reference in tests).
     void setTablesEnabled(bool enabled) { m_tablesEnabled = enabled; }
 
-    const std::array<SSlot, kMaxCards>& slots() const { return m_slots; }
+    const std::array<SSlot, kMaxCards>& cardSlots() const { return m_slots; }
     uint64_t cardsCount() const { return m_cardsCount; }
 
 private:
