@@ -100,7 +100,9 @@ TEST_F(ListHandlers, TableTextsArePosted)
         EXPECT_EQ(seen[0]->getObjectId(), 77u);
         EXPECT_EQ(seen[0]->getTag(), "Big <b>win</b>");
         if (c.typeId == 175)
+        {
             EXPECT_EQ(seen[0]->getIntParam(), c.type);
+        }
     }
 }
 

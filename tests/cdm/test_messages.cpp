@@ -79,6 +79,7 @@ TEST(DataModelMessages, ThrowingHandlerIsLoggedAndTheNextMessageIsHandled)
     int calls = 0;
     // "Countries" answers the last opening request: its first handling fails, the next one
     // (answering a second request) is handled.
+    h.model().lobbyDispatcher().unregisterHandler(475);
     h.model().lobbyDispatcher().registerHandler(475,
                                                 [&](Poker::cdm::CServerCB&, const Poker::CMessage&)
                                                 {

@@ -9,13 +9,15 @@
 #include "clientcore/cappplayerlimits.h"
 #include "clientcore/cappservices.h"
 #include "clientcore/cappsettings.h"
-#include "clientcore/cwebservicesrequestor.h"
 #include "clientcore/cfavoriteseats.h"
 #include "clientcore/cplayernotes.h"
+#include "clientcore/cwebservicesrequestor.h"
 #include "clientcore/platformhelpers.h"
 
 #include "catalogue/catalogue.h"
 #include "cdm/cnotification.h"
+#include "config/clocalizedstringbundle.h"
+#include "config/valueconverters.h"
 #include "records/cplayerlimitsinfo.h"
 #include "records/cplayeroptioninfo.h"
 #include "serializer/cmessage.h"
@@ -309,6 +311,12 @@ TEST_F(ManagerOptionsTest, InstalledServicesLiveFromStartToStop)
                 m_manager.m_reportAnalyticsException && m_manager.m_stopSessionDuration &&
                 m_manager.m_postAddressResolve && m_manager.m_dontOpenTournamentLobby &&
                 m_manager.m_refreshConfigurationTexts && m_manager.m_loadSoundSettings);
+    // The tournament-money text follows the language.
+    Poker::setMoneyTypesFromCurrencies({});
+    Poker::CLocalizedStringBundle::instance().loadLines({"enum.mt.tour:=Turnierchips"});
+    m_manager.m_refreshConfigurationTexts();
+    EXPECT_EQ(Poker::moneyTypeConverter().findByValue('T').text, "Turnierchips");
+    Poker::CLocalizedStringBundle::instance().loadLines({});
     // Without a configured analytics address there is no analytics client.
     m_manager.m_createAnalytics();
     EXPECT_EQ(services->analytics(), nullptr);

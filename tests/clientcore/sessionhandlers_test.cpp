@@ -1500,6 +1500,11 @@ namespace sessiontest
 {
 
 class LoginFaults;
+struct LoginFault
+{
+    const char* name;
+    std::function<void(LoginFaults&)> check;
+};
 
 namespace
 {
@@ -1511,11 +1516,6 @@ namespace
 // - The remembered password had two writers with different keys: a value the older writer left
 //   is read once and kept under the nick's key; a value of the nick's key without the mark
 //   stays readable.
-struct LoginFault
-{
-    const char* name;
-    std::function<void(LoginFaults&)> check;
-};
 
 void storeOlderPassword(const char* nick, const char* password, bool byNick)
 {

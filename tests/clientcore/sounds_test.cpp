@@ -5,7 +5,10 @@
 
 #include "lum/xml/exmlexception.h"
 
+#include <QAudioDeviceInfo>
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
@@ -311,6 +314,68 @@ TEST_F(SoundsTest, SettingsRoundTripAndMuteFromTheSoundOption)
     CSoundProviderBase::setMuted(true);
     CSoundProviderBase::loadSoundSettings();
     EXPECT_FALSE(CSoundProviderBase::isMuted());
+}
+
+} // namespace sounds_test
+
+namespace sounds_test
+{
+
+// A short tone as a 16-bit mono WAV file.
+void writeTone(const QString& path)
+{
+    const int rate = 8000;
+    const int samples = rate / 10;
+    QByteArray data;
+    for (int i = 0; i < samples; ++i)
+    {
+        const qint16 value = static_cast<qint16>((i / 8) % 2 == 0 ? 6000 : -6000);
+        data.append(reinterpret_cast<const char*>(&value), 2);
+    }
+    auto le32 = [](QByteArray& out, quint32 v)
+    {
+        for (int b = 0; b < 4; ++b)
+            out.append(static_cast<char>((v >> (8 * b)) & 0xFF));
+    };
+    auto le16 = [](QByteArray& out, quint16 v)
+    {
+        out.append(static_cast<char>(v & 0xFF));
+        out.append(static_cast<char>(v >> 8));
+    };
+    QByteArray wav("RIFF");
+    le32(wav, 36 + static_cast<quint32>(data.size()));
+    wav.append("WAVEfmt ");
+    le32(wav, 16);
+    le16(wav, 1);
+    le16(wav, 1);
+    le32(wav, rate);
+    le32(wav, rate * 2);
+    le16(wav, 2);
+    le16(wav, 16);
+    wav.append("data");
+    le32(wav, static_cast<quint32>(data.size()));
+    wav.append(data);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(wav);
+}
+
+// The real player over Qt Multimedia plays a file to its end where the machine can play sound.
+TEST(MediaSoundPlayer, PlaysARealFileToItsEnd)
+{
+    if (QAudioDeviceInfo::availableDevices(QAudio::AudioOutput).isEmpty())
+        GTEST_SKIP() << "this machine has no audio output device";
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("tone.wav");
+    writeTone(path);
+    std::unique_ptr<Poker::cc::ISoundPlayer> player = Poker::cc::makeMediaSoundPlayer();
+    ASSERT_TRUE(player->play(CStringUtf8(path.toUtf8().constData()), 50));
+    QElapsedTimer timer;
+    timer.start();
+    while (!player->isFinished() && timer.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_TRUE(player->isFinished());
 }
 
 } // namespace sounds_test

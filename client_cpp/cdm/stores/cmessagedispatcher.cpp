@@ -110,6 +110,12 @@ void CMessageDispatcher::registerHandler(int typeId, Handler handler)
     m_handlers.emplace(typeId, std::move(handler));
 }
 
+void CMessageDispatcher::unregisterHandler(int typeId)
+{
+    CMutexGuard guard(m_mutex);
+    m_handlers.erase(typeId);
+}
+
 void CMessageDispatcher::registerReplyHandler(int requestTypeId, ReplyHandler handler)
 {
     CMutexGuard guard(m_mutex);

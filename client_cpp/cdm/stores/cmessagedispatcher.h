@@ -73,6 +73,8 @@ public:
     int32_t timeoutSeconds() const { return m_timeoutSeconds; }
 
     void registerHandler(int typeId, Handler handler);
+    // Drops the handler of the type, if any.
+    void unregisterHandler(int typeId);
     void registerReplyHandler(int requestTypeId, ReplyHandler handler);
 
     // Registers a request about to be sent on the server; throws ELogicError when its id
