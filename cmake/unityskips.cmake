@@ -32,6 +32,7 @@ set(KAV_UNITY_SKIPS
   client_cpp/clientcore/cappmanagertournaments.cpp
   client_cpp/clientcore/cappplayerlimits.cpp
   client_cpp/clientcore/cappserveroptions.cpp
+  client_cpp/clientcore/cappservices.cpp
   client_cpp/clientcore/cappsessionmodel.cpp
   client_cpp/clientcore/cappsettings.cpp
   client_cpp/clientcore/capptablewindows.cpp
@@ -55,6 +56,7 @@ set(KAV_UNITY_SKIPS
   client_cpp/clientcore/store/cclubpurchasingservice.cpp
   client_cpp/clientcore/store/cinapppurchasingservice.cpp
   client_cpp/clientcore/store/cinappstore.cpp
+  client_cpp/forms/tournamentlobby/itableslistpanelbase.cpp
   client_cpp/forms/tournamentlobby/itournamentcommoninfopanel.cpp
   client_cpp/gui/base/cresfsdataprovider.cpp
   client_cpp/gui/base/cresloadercontrols.cpp
@@ -62,9 +64,11 @@ set(KAV_UNITY_SKIPS
   client_cpp/gui/base/cskinsholder.cpp
   client_cpp/gui/base/cskinsmanagerbase.cpp
   client_cpp/gui/base/cskinsmanagers.cpp
+  client_cpp/gui/table/cgamedatahelper.cpp
   client_cpp/gui/table/cgamedatahelperbase.cpp
   client_cpp/gui/table/private/handevaluation.cpp
   client_cpp/gui/ui/ipokerdialog.cpp
+  client_cpp/main/cprogramservices.cpp
   client_cpp/scl/private/Quick/qtquickcontrol.cpp
   client_cpp/scl/private/web/qtbannerwebpage.cpp
   client_cpp/utils/ctournamentlobbyinfotablehelper.cpp
