@@ -67,9 +67,9 @@ uint32_t CRecordingDataModel::previousGameIdForEntry(uint32_t tableId, uint64_t 
     return m_tables.getPreviousGameIdForEntry(tableId, uint32_t(playerEntryIdx), gameId);
 }
 
-cdm::CTournamentLevelState CRecordingDataModel::tournamentLevel(uint32_t tournamentId) const
+cdm::CTournamentLevelInfo CRecordingDataModel::tournamentLevel(uint32_t tournamentId) const
 {
-    return m_tournaments.getSubRecord(tournamentId);
+    return m_tournaments.getLevel(tournamentId);
 }
 
 } // namespace Poker::testsupport

@@ -65,7 +65,7 @@ public:
     CTableInfoPermanent tableInfoPermanent(uint32_t tableId) const override;
     uint32_t previousGameIdForEntry(uint32_t tableId, uint64_t playerEntryIdx,
                                     uint32_t gameId) const override;
-    cdm::CTournamentLevelState tournamentLevel(uint32_t tournamentId) const override;
+    cdm::CTournamentLevelInfo tournamentLevel(uint32_t tournamentId) const override;
     bool hideRakeAtTable() const override { return false; }
     bool useDisplayNames() const override { return false; }
     cdm::INotificationQueue& notificationQueue() override { return m_queue; }

@@ -189,7 +189,7 @@ TEST_F(GameDataHelperTest, StakesComeFromTheLevelTheStoreOrTheParameters)
     CGameDataHelper helper(table, 0, false);
     EXPECT_EQ(helper.stakeUnit(), helper.gameParams().m_bigBet) << "nothing known: the parameters";
     EXPECT_EQ(helper.stakeUnit(), 100);
-    Poker::cdm::CTournamentLevelState level;
+    Poker::cdm::CTournamentLevelInfo level;
     level.level = 3;
     level.currentBlind = 150;
     level.currentBigBlind = 300;

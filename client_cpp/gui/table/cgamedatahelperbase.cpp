@@ -462,7 +462,7 @@ int64_t CGameDataHelperBase::smallStakeUnit() const
             return m_tournamentLevel.currentBlind;
         if (const cdm::CTournamentsStore* store = tournaments())
         {
-            const int64_t blind = store->getSubRecord(m_tableInfo.m_tour).currentBlind;
+            const int64_t blind = store->getLevel(m_tableInfo.m_tour).currentBlind;
             if (blind > 0)
                 return blind;
         }
@@ -478,7 +478,7 @@ int64_t CGameDataHelperBase::stakeUnit() const
             return m_tournamentLevel.currentBigBlind;
         if (const cdm::CTournamentsStore* store = tournaments())
         {
-            const int64_t blind = store->getSubRecord(m_tableInfo.m_tour).currentBigBlind;
+            const int64_t blind = store->getLevel(m_tableInfo.m_tour).currentBigBlind;
             if (blind > 0)
                 return blind;
         }
@@ -556,7 +556,7 @@ bool CGameDataHelperBase::isPrizeSharingOffered() const
 {
     const cdm::CTournamentsStore* store = tournaments();
     if (store == nullptr ||
-        !store->getEntryRecord(m_tableInfo.m_tour, uint32_t(m_playerEntryIdx)).sharedPrizeAvaliable)
+        !store->getEntryStatus(m_tableInfo.m_tour, uint32_t(m_playerEntryIdx)).sharedPrizeAvaliable)
         return false;
     const CClientGameStateBase& s = *m_drawingState;
     const CClientSeat* client = seatAt(s, s.m_clientIdx);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cdm/stores/cgameposition.h"
-#include "cdm/stores/cplayertournamentstatus.h"
+#include "cdm/stores/ctournamententrystatus.h"
 #include "cdm/stores/cstoredgame.h"
 #include "gamestate/cclientgamestatebase.h"
 #include "logic/cgameparameters.h"
@@ -186,7 +186,7 @@ public:
 
     // Fields the table window writes and reads.
     int m_levelSeen = -1;
-    cdm::CTournamentLevelState m_tournamentLevel;
+    cdm::CTournamentLevelInfo m_tournamentLevel;
     int m_turnTimeLeftMs = 0;
     int m_turnTimeTotalMs = 0;
     bool m_seatEventFlag = false;
