@@ -45,7 +45,7 @@ void dealerHands(benchmark::State& state, int gameType, int potType)
             const std::size_t seat = dealer.activeSeat();
             const CBotMove move =
                 chooseBotMove(dealer.options(), dealer.betAt(seat), dealer.cashAt(seat), random);
-            if (!dealer.act(seat, move.action, move.total, reason))
+            if (!dealer.act(seat, move.action, move.amount, reason))
                 dealer.timeOut(seat);
         }
         benchmark::DoNotOptimize(dealer.takeEvents());

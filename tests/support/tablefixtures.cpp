@@ -108,7 +108,7 @@ std::vector<CRecordedMessage> CTableFixtures::dealHoldemHand(uint32_t tableId, u
             const localroom::CBotMove move =
                 localroom::chooseBotMove(dealer.options(), dealer.betAt(seat), dealer.cashAt(seat), random);
             std::string reason;
-            if (!dealer.act(seat, move.action, move.total, reason))
+            if (!dealer.act(seat, move.action, move.amount, reason))
                 throw std::runtime_error("the dealer refused a bot move: " + reason);
             publish();
             size_t inHand = 0;

@@ -193,7 +193,7 @@ TEST_F(GameDataHelperTest, StakesComeFromTheLevelTheStoreOrTheParameters)
     level.level = 3;
     level.currentBlind = 150;
     level.currentBigBlind = 300;
-    m_model.m_tournaments.setLevelState(CTableFixtures::kTournamentId, level);
+    m_model.m_tournaments.setLevel(CTableFixtures::kTournamentId, level);
     EXPECT_EQ(helper.smallStakeUnit(), 150) << "level 0 at the window: the store's";
     EXPECT_EQ(helper.stakeUnit(), 300);
     helper.m_tournamentLevel.currentBlind = 200;
