@@ -1,9 +1,9 @@
 #pragma once
 // Doubles of the forms' tests: the session, the lobby stores, the application's answers,
-// a settable clock, currencies, and the host window on the content folder's client skin.
-// The clock is local to these tests until the shared support clock is there.
+// the support clock, currencies, and the host window on the content folder's client skin.
 
 #include "hostwindow.h"
+#include "supportclock.h"
 
 #include "cdm/cnotificationqueue.h"
 #include "cdm/iclientsessionstate.h"
@@ -64,23 +64,16 @@ private:
     Poker::cdm::CNotificationQueue m_queue;
 };
 
-class CTestClock : public lum::base::IClock
+// The support clock with the two helpers the information texts use.
+class CTestClock : public Poker::testsupport::CSupportClock
 {
 public:
-    int64_t nowMicroseconds() const override { return m_now; }
     // A UTC date-time text "yyyy-MM-dd HH:mm:ss".
-    void set(const char* utc)
-    {
-        QDateTime value =
-            QDateTime::fromString(QString::fromLatin1(utc), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-        value.setTimeSpec(Qt::UTC);
-        m_now = value.toMSecsSinceEpoch() * 1000;
-    }
+    void set(const char* utc) { setUtc(utc); }
     lum::base::CStringUtf8 plus(int64_t seconds) const
     {
-        return lum::base::addSecondsToDateTime(lum::base::utcNowAsString(*this), seconds);
+        return lum::base::addSecondsToDateTime(utcText(), seconds);
     }
-    int64_t m_now = 0;
 };
 
 class CTestModel : public Poker::utils::IModelServices

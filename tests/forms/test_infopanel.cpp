@@ -160,6 +160,9 @@ TEST_P(TournamentInfoPanel, BountyLabelsOnlyWithABounty)
     EXPECT_TRUE(visible(panel, "/lblbounty"));
     EXPECT_TRUE(visible(panel, "/lblcapbounty"));
     EXPECT_NE(text(panel, "/lblbounty").find("$5 "), std::string::npos) << text(panel, "/lblbounty");
+    // Shown in its own column: no leading separator, no line feed.
+    EXPECT_EQ(text(panel, "/lblbounty").rfind("$5 ", 0), 0u) << text(panel, "/lblbounty");
+    EXPECT_EQ(text(panel, "/lblbounty").find('\n'), std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(BackEnds, TournamentInfoPanel, ::testing::Values(0, 1), formstest::backEndName);

@@ -567,7 +567,10 @@ void ITournamentCommonInfoPanel::updateInfo()
         scl::WIN(caption)->showWindow(anyBounty);
     if (scl::IStatic* bounty = shown("/lblbounty"))
     {
-        scl::WIN(bounty)->setText(utils::knockoutRewardsText(u, shown("/lblcapbounty") == nullptr, skin));
+        // The rewards line starts with a separator and ends with a line feed; the value label
+        // shows it alone in its column.
+        scl::WIN(bounty)->setText(
+            utils::knockoutRewardsText(u, shown("/lblcapbounty") == nullptr, skin).trimmed());
         scl::WIN(bounty)->showWindow(anyBounty);
     }
 
