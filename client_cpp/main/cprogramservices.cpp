@@ -1,6 +1,7 @@
 #include "main/cprogramservices.h"
 
 #include "clientcore/cappaccountstatemodel.h"
+#include "clientcore/cappgameoptions.h"
 #include "clientcore/cappmanager.h"
 #include "clientcore/cappservices.h"
 #include "clientcore/csoundprovider.h"
@@ -14,6 +15,9 @@
 #include "cdm/cclientdatamodel.h"
 
 #include "lum/logging/clogger.h"
+
+#include <QApplication>
+#include <QColorDialog>
 
 namespace Poker::main
 {
@@ -75,6 +79,22 @@ void CProgramServices::install(cc::CAppManager& manager, bool skinnedMessageBoxe
     scl::IForm::s_skinnedMessageBoxes = skinnedMessageBoxes;
     cc::CAppServices::install(manager);
     gui::CClientSkinsManager::setSkinLoadedHook(loadClientSounds);
+    // The game options reach the colour dialog's custom colours and the tool-tip style of the
+    // application on every load (start-up and login).
+    manager.m_loadGameOptions = [&manager]
+    {
+        cc::CAppGameOptions* options = manager.gameOptions();
+        if (options == nullptr)
+            return;
+        options->m_setCustomColor = [](int slot, const QColor& color)
+        { QColorDialog::setCustomColor(slot, color); };
+        options->m_setStyleSheet = [](const QString& styleSheet)
+        {
+            if (auto* application = qobject_cast<QApplication*>(QCoreApplication::instance()))
+                application->setStyleSheet(styleSheet);
+        };
+        options->loadGameOptions();
+    };
 }
 
 void CProgramServices::uninstall(cc::CAppManager& manager)
@@ -83,6 +103,12 @@ void CProgramServices::uninstall(cc::CAppManager& manager)
     cc::CSoundProvider::instance().setScheme(nullptr);
     manager.setServicesFactory({});
     manager.setWebServiceFactory({});
+    manager.m_loadGameOptions = nullptr;
+    if (cc::CAppGameOptions* options = manager.gameOptions())
+    {
+        options->m_setCustomColor = nullptr;
+        options->m_setStyleSheet = nullptr;
+    }
 }
 
 CProgramServices::CProgramServices(cc::CAppManager& manager)

@@ -14,6 +14,7 @@
 
 #include "lum/base/eexception.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -171,6 +172,18 @@ TEST_F(ProgramTest, TheStartFollowsItsRoadAndTheStopGoesBack)
     EXPECT_TRUE(heldUntilRegistered);
     EXPECT_TRUE(releasedInLoop);
     EXPECT_EQ(CAppManager::instance(), nullptr);
+}
+
+TEST_F(ProgramTest, TheLoadedGameOptionsSetTheToolTipStyleOfTheApplication)
+{
+    QString styleSheet;
+    m_seams.exec = [&]
+    {
+        styleSheet = qApp->styleSheet();
+        return 0;
+    };
+    EXPECT_EQ(runProgram(), 0);
+    EXPECT_TRUE(styleSheet.contains(QStringLiteral("QToolTip"))) << styleSheet.toStdString();
 }
 
 TEST_F(ProgramTest, AnotherInstanceEndsWithTwoWithoutRotatingOrStopping)
