@@ -1,5 +1,7 @@
 // Club and union requests and handlers fed by hand: the lists and their scopes, balances,
 // ignored messages and the fields the requests carry.
+#include "cdmtestmessages.h"
+
 #include "cdm/cclientdatamodel.h"
 
 #include "catalogue/catalogue.h"
@@ -30,18 +32,7 @@ using Message = std::unique_ptr<Poker::CMessage>;
 
 constexpr uint32_t kMe = 42;
 
-Message make(int typeId)
-{
-    try
-    {
-        return CProtocol::instance().createMessage(nullptr, typeId);
-    }
-    catch (const std::exception&)
-    {
-        Poker::catalogue::registerCatalogue(CProtocol::instance());
-        return CProtocol::instance().createMessage(nullptr, typeId);
-    }
-}
+constexpr auto* make = &cdmtest::newMessage;
 
 Poker::CClubInfo club(uint32_t id, uint32_t owner)
 {

@@ -1,5 +1,6 @@
 // Game states applied by hand: the table's records and the notifications that follow.
 #include "cdm/cclientdatamodel.h"
+#include "cdmtestmessages.h"
 
 #include "cdm/stores/cstoredgame.h"
 
@@ -120,16 +121,7 @@ TEST_F(GameStates, SeatedIsToldOnceTheOwnSeatIsTaken)
 // table's notifications as for poker.
 TEST_F(GameStates, RummyStateMessageIsStoredAsARummyState)
 {
-    std::unique_ptr<Poker::CMessage> m;
-    try
-    {
-        m = CProtocol::instance().createMessage(nullptr, 611);
-    }
-    catch (const std::exception&)
-    {
-        Poker::catalogue::registerCatalogue(CProtocol::instance());
-        m = CProtocol::instance().createMessage(nullptr, 611);
-    }
+    std::unique_ptr<Poker::CMessage> m = cdmtest::newMessage(611);
     Poker::CRummyClientGameState state(2);
     state.m_tableId = 7;
     state.m_gameId = 300;

@@ -1,6 +1,7 @@
 // Hand-history settings, the clean-up of old hand histories, and the rules configuration.
 #include "cdm/cclientdatamodel.h"
 #include "cdm/handhistorycleanup.h"
+#include "cdmtestmessages.h"
 
 #include "catalogue/catalogue.h"
 #include "serializer/cmessage.h"
@@ -82,17 +83,7 @@ TEST_F(OldHandHistories, DeletesOnlyOldTextFilesUnderHH)
 // The rules come only from the lobby or the application server.
 TEST(RulesConfig, TakenFromTheLobbyOnly)
 {
-    // Other tests of this program may have registered the catalogue already.
-    std::unique_ptr<Poker::CMessage> message;
-    try
-    {
-        message = CProtocol::instance().createMessage(nullptr, 154);
-    }
-    catch (const std::exception&)
-    {
-        Poker::catalogue::registerCatalogue(CProtocol::instance());
-        message = CProtocol::instance().createMessage(nullptr, 154);
-    }
+    std::unique_ptr<Poker::CMessage> message = cdmtest::newMessage(154);
     Poker::cdm::CClientDataModel model(CStringUtf8(), CStringUtf8(), noThread());
     Poker::CLevelsConfig levels;
     Poker::CLevelTable table;

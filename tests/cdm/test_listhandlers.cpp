@@ -1,5 +1,7 @@
 // Texts, replays, histories and reference lists fed by hand, the queries over the stores for
 // the logged-in player and the account's look-ups.
+#include "cdmtestmessages.h"
+
 #include "cdm/cclientdatamodel.h"
 
 #include "catalogue/catalogue.h"
@@ -29,18 +31,7 @@ using Message = std::unique_ptr<Poker::CMessage>;
 
 constexpr uint32_t kMe = 42;
 
-Message make(int typeId)
-{
-    try
-    {
-        return CProtocol::instance().createMessage(nullptr, typeId);
-    }
-    catch (const std::exception&)
-    {
-        Poker::catalogue::registerCatalogue(CProtocol::instance());
-        return CProtocol::instance().createMessage(nullptr, typeId);
-    }
-}
+constexpr auto* make = &cdmtest::newMessage;
 
 class ListHandlers : public ::testing::Test
 {

@@ -1,4 +1,6 @@
 // Where a player sits and the player's tournament entries, fed by hand.
+#include "cdmtestmessages.h"
+
 #include "cdm/cclientdatamodel.h"
 
 #include "catalogue/catalogue.h"
@@ -19,18 +21,7 @@ using Message = std::unique_ptr<Poker::CMessage>;
 
 constexpr uint32_t kMe = 42;
 
-Message create(int typeId)
-{
-    try
-    {
-        return CProtocol::instance().createMessage(nullptr, typeId);
-    }
-    catch (const std::exception&)
-    {
-        Poker::catalogue::registerCatalogue(CProtocol::instance());
-        return CProtocol::instance().createMessage(nullptr, typeId);
-    }
-}
+constexpr auto* create = &cdmtest::newMessage;
 
 Poker::CTableInfo tableInfo(uint32_t id, uint32_t tournamentId = 0)
 {

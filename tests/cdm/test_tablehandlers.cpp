@@ -1,4 +1,6 @@
 // Table handlers fed by hand: the tables list, table states and the wait list.
+#include "cdmtestmessages.h"
+
 #include "cdm/cclientdatamodel.h"
 
 #include "catalogue/catalogue.h"
@@ -17,19 +19,7 @@ using lum::base::CStringUtf8;
 using Poker::cdm::CClientDataModel;
 using Poker::cdm::CNotification;
 
-std::unique_ptr<Poker::CMessage> make(int typeId)
-{
-    // Other tests of this program may have registered the catalogue already.
-    try
-    {
-        return CProtocol::instance().createMessage(nullptr, typeId);
-    }
-    catch (const std::exception&)
-    {
-        Poker::catalogue::registerCatalogue(CProtocol::instance());
-        return CProtocol::instance().createMessage(nullptr, typeId);
-    }
-}
+constexpr auto* make = &cdmtest::newMessage;
 
 Poker::CTableInfo table(uint32_t id, uint32_t server, const char* name = "t")
 {

@@ -1,4 +1,6 @@
 // Tournament requests without a room: where each goes, what it carries and the subscribers.
+#include "cdmtestmessages.h"
+
 #include "cdm/cclientdatamodel.h"
 
 #include "catalogue/catalogue.h"
@@ -22,18 +24,7 @@ constexpr uint32_t kMe = 42;
 constexpr int tSubscribeTournament = 184;
 constexpr int tUnsubscribeTournament = 185;
 
-Message newMessage(int typeId)
-{
-    try
-    {
-        return CProtocol::instance().createMessage(nullptr, typeId);
-    }
-    catch (const std::exception&)
-    {
-        Poker::catalogue::registerCatalogue(CProtocol::instance());
-        return CProtocol::instance().createMessage(nullptr, typeId);
-    }
-}
+using cdmtest::newMessage;
 
 class TournamentRequests : public ::testing::Test
 {

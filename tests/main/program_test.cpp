@@ -1,7 +1,7 @@
 // The program entry with fake windows: the start road in order, the exit codes, the version
 // error box, log rotation and the form factory's rules.
 
-#include "../clientcore/appmanagertestsupport.h"
+#include "programtestsupport.h"
 
 #include "main/cappmanagerhelper.h"
 #include "main/cprogram.h"
@@ -42,35 +42,6 @@ bool contains(const std::vector<std::string>& steps, const char* step)
     return std::find(steps.begin(), steps.end(), step) != steps.end();
 }
 
-// Hands everything to the test's fake, which outlives the program's run.
-class CForwardingWindows : public Poker::cc::IAppWindows
-{
-public:
-    explicit CForwardingWindows(CFakeWindows& target) : m_target(target) {}
-    std::unique_ptr<Poker::cc::IAppLoaderWindow> createLoaderWindow() override
-    {
-        return m_target.createLoaderWindow();
-    }
-    std::unique_ptr<Poker::cc::IAppMainWindow> createMainWindow(CAppManager& manager) override
-    {
-        return m_target.createMainWindow(manager);
-    }
-    int askYesNo(const lum::base::CStringUtf8& title, const lum::base::CStringUtf8& text,
-                 bool defaultNo) override
-    {
-        return m_target.askYesNo(title, text, defaultNo);
-    }
-    void showError(const lum::base::CStringUtf8& title, const lum::base::CStringUtf8& text) override
-    {
-        m_target.showError(title, text);
-    }
-    void setBusyCursor(bool on) override { m_target.setBusyCursor(on); }
-    void openExternalUrl(const lum::base::CStringUtf8& url) override { m_target.openExternalUrl(url); }
-
-private:
-    CFakeWindows& m_target;
-};
-
 class ProgramTest : public ::testing::Test
 {
 protected:
@@ -79,13 +50,7 @@ protected:
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
         m_home.writeMinimalBundle();
-        m_seams.windows = [this] { return std::make_unique<CForwardingWindows>(m_windows); };
-        m_seams.prepare = [this](CAppManager& manager)
-        {
-            manager.setInstanceFolder(m_home.instances());
-            manager.setSkinsLoader({});
-            manager.setClosePause(0);
-        };
+        m_seams = fakeSeams(m_windows, m_home);
         m_seams.stepLog = [this](const char* step) { m_steps.emplace_back(step); };
     }
 

@@ -1,8 +1,8 @@
 // Starts against the local room on loopback: the program's road with fake windows reaches
 // "Ready", and the kavpoker program connects, logs its start and ends with 0 on SIGTERM.
 
-#include "../clientcore/appmanagertestsupport.h"
 #include "../room/roomtestsupport.h"
+#include "programtestsupport.h"
 
 #include "main/cprogram.h"
 
@@ -51,9 +51,7 @@ namespace
 // The room's lobby and authority in the program's content.
 void writeRoomContent(const QString& folder, const roomtest::Room& room)
 {
-    writeFile(folder + "Client.ini", QByteArray("[Connection]\nLobbyAddress=127.0.0.1\nLobbyClientPort=") +
-                                         QByteArray::number(room.lobbyPort()) + "\n");
-    writeFile(folder + "certs/ca.crt", QByteArray::fromStdString(room.caPem()));
+    programtest::writeRoomContent(folder, room.lobbyPort(), room.caPem());
 }
 
 // The room's helpers register the message catalogue once; the program then finds it there.
@@ -76,38 +74,7 @@ TEST(RoomStart, TheProgramReachesReadyAgainstTheLocalRoom)
     writeRoomContent(home.bundle(), room);
     CFakeWindows windows;
     std::vector<std::string> statuses;
-    Poker::main::CProgramSeams seams;
-    seams.windows = [&windows]
-    {
-        // The fake lives in the test; the program gets a forwarding owner.
-        struct CForward : Poker::cc::IAppWindows
-        {
-            CFakeWindows& w;
-            explicit CForward(CFakeWindows& target) : w(target) {}
-            std::unique_ptr<Poker::cc::IAppLoaderWindow> createLoaderWindow() override { return nullptr; }
-            std::unique_ptr<Poker::cc::IAppMainWindow> createMainWindow(Poker::cc::CAppManager& m) override
-            {
-                return w.createMainWindow(m);
-            }
-            int askYesNo(const lum::base::CStringUtf8& t, const lum::base::CStringUtf8& x, bool d) override
-            {
-                return w.askYesNo(t, x, d);
-            }
-            void showError(const lum::base::CStringUtf8& t, const lum::base::CStringUtf8& x) override
-            {
-                w.showError(t, x);
-            }
-            void setBusyCursor(bool) override {}
-            void openExternalUrl(const lum::base::CStringUtf8& url) override { w.openExternalUrl(url); }
-        };
-        return std::make_unique<CForward>(windows);
-    };
-    seams.prepare = [&home](Poker::cc::CAppManager& manager)
-    {
-        manager.setInstanceFolder(home.instances());
-        manager.setSkinsLoader({});
-        manager.setClosePause(0);
-    };
+    Poker::main::CProgramSeams seams = programtest::fakeSeams(windows, home);
     seams.exec = [&windows, &statuses]
     {
         QElapsedTimer timer;
@@ -160,37 +127,7 @@ TEST(RoomStart, TheProgramConnectsItsServicesAndHooks)
         bool accountSeen = false;
         bool filtersUsePreferred = false;
     } seen;
-    Poker::main::CProgramSeams seams;
-    seams.windows = [&windows]
-    {
-        struct CForward : Poker::cc::IAppWindows
-        {
-            CFakeWindows& w;
-            explicit CForward(CFakeWindows& target) : w(target) {}
-            std::unique_ptr<Poker::cc::IAppLoaderWindow> createLoaderWindow() override { return nullptr; }
-            std::unique_ptr<Poker::cc::IAppMainWindow> createMainWindow(Poker::cc::CAppManager& m) override
-            {
-                return w.createMainWindow(m);
-            }
-            int askYesNo(const lum::base::CStringUtf8& t, const lum::base::CStringUtf8& x, bool d) override
-            {
-                return w.askYesNo(t, x, d);
-            }
-            void showError(const lum::base::CStringUtf8& t, const lum::base::CStringUtf8& x) override
-            {
-                w.showError(t, x);
-            }
-            void setBusyCursor(bool) override {}
-            void openExternalUrl(const lum::base::CStringUtf8& url) override { w.openExternalUrl(url); }
-        };
-        return std::make_unique<CForward>(windows);
-    };
-    seams.prepare = [&home](Poker::cc::CAppManager& manager)
-    {
-        manager.setInstanceFolder(home.instances());
-        manager.setSkinsLoader({});
-        manager.setClosePause(0);
-    };
+    Poker::main::CProgramSeams seams = programtest::fakeSeams(windows, home);
     auto waitFor = [](const std::function<bool()>& done)
     {
         QElapsedTimer timer;

@@ -1,8 +1,8 @@
 // The stand-in main window of a start against the local room, shown in a real window: its
 // screenshot (main-standin.png) shows "Kav Poker" and the status line at "Ready".
 
-#include "../clientcore/appmanagertestsupport.h"
 #include "../room/roomtestsupport.h"
+#include "programtestsupport.h"
 
 #include "main/cprogram.h"
 #include "main/cstandinmainwindow.h"
@@ -56,10 +56,7 @@ TEST(MainScreen, TheStandInMainWindowShowsTheNameAndReady)
     roomtest::Room room;
     appmanagertest::CManagerHome home;
     home.writeMinimalBundle();
-    appmanagertest::writeFile(home.bundle() + "Client.ini",
-                              QByteArray("[Connection]\nLobbyAddress=127.0.0.1\nLobbyClientPort=") +
-                                  QByteArray::number(room.lobbyPort()) + "\n");
-    appmanagertest::writeFile(home.bundle() + "certs/ca.crt", QByteArray::fromStdString(room.caPem()));
+    programtest::writeRoomContent(home.bundle(), room.lobbyPort(), room.caPem());
     CShotWindows* windows = nullptr;
     QString status;
     QImage shot;
@@ -71,12 +68,7 @@ TEST(MainScreen, TheStandInMainWindowShowsTheNameAndReady)
         windows = made.get();
         return made;
     };
-    seams.prepare = [&home](Poker::cc::CAppManager& manager)
-    {
-        manager.setInstanceFolder(home.instances());
-        manager.setSkinsLoader({});
-        manager.setClosePause(0);
-    };
+    seams.prepare = programtest::prepareOnHome(home);
     seams.exec = [&]
     {
         QElapsedTimer timer;
