@@ -40,7 +40,10 @@ Poker::CCurrencyInfo currency(std::uint32_t id, std::int32_t moneyType, const ch
     c.m_mt = moneyType;
     c.m_name = name;
     c.m_isoCode = iso;
-    c.m_flags = Poker::CCurrencyInfo::kDefaultFlags | Poker::CCurrencyInfo::flagActive | extraFlags;
+    // The record's default word carries the deposit bit (value 8), for which the client opens no
+    // table window; the room's currencies are all played at tables.
+    c.m_flags = (Poker::CCurrencyInfo::kDefaultFlags & ~Poker::CCurrencyInfo::flagAllowDeposit) |
+                Poker::CCurrencyInfo::flagActive | extraFlags;
     c.m_prec = precision;
     c.m_precShow = precision;
     c.m_format = format;

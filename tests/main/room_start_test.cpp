@@ -231,8 +231,9 @@ TEST(RoomStart, TheProgramConnectsItsServicesAndHooks)
     EXPECT_EQ(seen.fallbackMoneyType, seen.expectedFallback);
     EXPECT_TRUE(seen.loggedIn);
     EXPECT_TRUE(seen.accountSeen);
-    // The preferred currency reaches the filters when the program accepts its money type.
-    EXPECT_EQ(seen.filtersUsePreferred, seen.preferredAccepted);
+    // The room's preferred currency is one the program opens tables in, and it reaches the filters.
+    EXPECT_TRUE(seen.preferredAccepted);
+    EXPECT_TRUE(seen.filtersUsePreferred);
     EXPECT_TRUE(windows.errors.empty());
     // Request 29 went out after "ntReady" without a send error.
     const QByteArray log =
