@@ -3,6 +3,7 @@
 //        fail with an exception of the lum family;
 // odd  - the rest is a byte stream fed to a distiler in chunks of varying size: every call must
 //        return a message, nothing or a lum exception, and the stream must be used up.
+#include "bodyroundtrip.h"
 #include "cmemorysocket.h"
 #include "testrecord.h"
 
@@ -78,43 +79,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzzDistiler(reinterpret_cast<const char*>(data + 1), size - 1, data[0]);
         return 0;
     }
-    ++data;
-    --size;
-    CProtocol& protocol = fuzzProtocol();
-    const char* bytes = reinterpret_cast<const char*>(data);
-    std::unique_ptr<Poker::CMessage> message;
-    std::size_t used = 0;
-    try
-    {
-        Poker::CMemoryInStream is(bytes, size);
-        message = protocol.readMessage(nullptr, is);
-        used = size - is.remaining();
-    }
-    catch (const lum::base::EException&)
-    {
-        return 0;
-    }
-
-    // What was read writes back to a body of the announced size that reads again to the same bytes
-    // (not always the input's bytes: bool bytes and over-long compact forms are normalised).
-    std::string out;
-    {
-        Poker::CStringOutStream os(out);
-        message->write(os);
-    }
-    // Normalised forms are never longer than what they were read from.
-    if (out.size() != message->size() || out.size() > used)
-        std::abort();
-    Poker::CMemoryInStream again(out);
-    auto copy = protocol.readMessage(nullptr, again);
-    std::string out2;
-    {
-        Poker::CStringOutStream os(out2);
-        copy->write(os);
-    }
-    if (out2 != out || again.remaining() != 0)
-        std::abort();
-    (void)message->toString();
-    (void)message->toShortString();
+    ptest::checkBodyRoundTrip(fuzzProtocol(), reinterpret_cast<const char*>(data + 1), size - 1);
     return 0;
 }

@@ -124,6 +124,28 @@ void CMessageDispatcher::registerReplyHandler(int requestTypeId, ReplyHandler ha
     m_replyHandlers.emplace(requestTypeId, std::move(handler));
 }
 
+std::vector<int> CMessageDispatcher::handledTypes() const
+{
+    CMutexGuard guard(m_mutex);
+    std::vector<int> types;
+    types.reserve(m_handlers.size());
+    for (const auto& entry : m_handlers)
+        types.push_back(entry.first);
+    std::sort(types.begin(), types.end());
+    return types;
+}
+
+std::vector<int> CMessageDispatcher::repliedRequestTypes() const
+{
+    CMutexGuard guard(m_mutex);
+    std::vector<int> types;
+    types.reserve(m_replyHandlers.size());
+    for (const auto& entry : m_replyHandlers)
+        types.push_back(entry.first);
+    std::sort(types.begin(), types.end());
+    return types;
+}
+
 void CMessageDispatcher::sendRequest(CServerCB& server, const Poker::CMessage& request, const void* context)
 {
     // The reference takes the server's lock: before the dispatcher's, so that no other

@@ -76,6 +76,9 @@ public:
     // Drops the handler of the type, if any.
     void unregisterHandler(int typeId);
     void registerReplyHandler(int requestTypeId, ReplyHandler handler);
+    // The message types with a handler, and the request types with a reply handler, ascending.
+    std::vector<int> handledTypes() const;
+    std::vector<int> repliedRequestTypes() const;
 
     // Registers a request about to be sent on the server; throws ELogicError when its id
     // is already pending.
