@@ -199,9 +199,10 @@ TEST(ThreeSlice, StretchKeepsTheEndsAndTheVerticalUnitIsAtLeastTwo)
     EXPECT_EQ(same.width(), 10);
     EXPECT_EQ(same.height(), 12);
 
-    // A picture shown at a fifth of its size: the vertical unit would be 0 without a bound.
+    // A picture shown at a sixth of its height: the vertical unit would be 0 without a bound.
     CImage small(source);
-    small.scaled(2, 2, small);
+    small.scaled(2, 1, small);
+    ASSERT_LT(small.scaleFactorY(), 0.25);
     CImage tall;
     Poker::gui::chips::stretchThreeSlice(2, 30, small, tall, false);
     EXPECT_EQ(tall.height(), 30);
