@@ -98,7 +98,9 @@ TEST(MultiPot, ALargeBackgroundKeepsItsSizeAndPlacesTheContentByAlignment)
         const QImage px = Poker::testsupport::pixelsOf(picture);
         EXPECT_NE(QColor(px.pixel(c.x + 1, c.y + 9)), QColor(0, 0, 255)) << c.align << c.valign;
         if (c.x > 0)
+        {
             EXPECT_EQ(QColor(px.pixel(c.x - 1, c.y + 9)), QColor(0, 0, 255)) << c.align << c.valign;
+        }
     }
 }
 

@@ -333,7 +333,9 @@ TEST_F(DrawingDataTest, CardsInCombinationFollowTheRunItTwiceModeAndTheLowGames)
                 EXPECT_TRUE(data.isCardInCombination(card, 255)) << card;
             }
             if (!high0 && !high1 && !low0 && !low1)
+            {
                 EXPECT_FALSE(data.isCardInCombination(card, 255)) << card;
+            }
         }
         EXPECT_GT(secondBoardOnly, 0) << "the fixture has cards of the second board's hands only";
         EXPECT_GT(lowOnly, 0) << "and cards of low hands only";

@@ -64,7 +64,9 @@ TEST_F(TimeBarTest, PlainBarShrinksWithTheTimeLeftOverItsBackground)
         const QImage px = Poker::testsupport::pixelsOf(picture);
         EXPECT_EQ(QColor(px.pixel(2 + c.greenUpTo - 1, 4)), QColor(40, 190, 80)) << c.remaining;
         if (c.greenUpTo < 40)
+        {
             EXPECT_EQ(QColor(px.pixel(2 + c.greenUpTo, 4)), QColor(20, 20, 20)) << c.remaining;
+        }
         EXPECT_FALSE(text.rawText().empty());
     }
 
