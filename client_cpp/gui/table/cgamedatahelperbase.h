@@ -46,6 +46,8 @@ namespace Poker::gui
 
 class CResLoader;
 class CSkinLS;
+class CSkinsManagerBase;
+class CTableGraphicsDataBase;
 
 // A table window's single access to the game it shows: a copy of the table's record, its club
 // and game parameters, the drawing state and the animation frame the window walks through, the
@@ -183,6 +185,17 @@ public:
     // The spin-and-go prize pool as the table-info picture writes it ("$" followed by a space);
     // empty unless the table's tournament is a spin-and-go whose draw is not on screen.
     lum::base::CStringUtf8 prizePoolText() const;
+    // Steps of the table-graphics description loader: the spin-and-go table background of the
+    // current table-background skin, and the prize-pool picture drawn from the skin's character
+    // pictures (errors are logged and leave the picture as far as it got).
+    void loadSpinAndGoBackground(const lum::base::CStringUtf8& basePath, CTableGraphicsDataBase& data,
+                                 const CResLoader& loader) const;
+    void loadSpinAndGoBackground(const lum::base::CStringUtf8& basePath, CTableGraphicsDataBase& data,
+                                 const CResLoader& loader, int backgroundSkinIndex) const;
+    void loadTableInfo(const lum::base::CStringUtf8& basePath, CTableGraphicsDataBase& data,
+                       CSkinsManagerBase& tableSkins) const;
+    void loadTableInfo(const lum::base::CStringUtf8& basePath, CTableGraphicsDataBase& data,
+                       const CResLoader& loader, const CSkinLS& skin) const;
 
     // Fields the table window writes and reads.
     int m_levelSeen = -1;

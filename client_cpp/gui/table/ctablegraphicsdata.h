@@ -1,0 +1,78 @@
+#pragma once
+
+#include "gui/table/ctablegraphicsdatabase.h"
+
+#include <array>
+#include <unordered_map>
+#include <vector>
+
+namespace Poker::gui
+{
+
+class CGameDataHelper;
+
+// The drawing data of poker tables (with Chinese poker): the side-pot stacks (one per pot, or
+// the multi-pot picture), the Chinese-poker state of the client's hand with the cards seen and
+// discarded during the hand, the Chinese look of the description, the insurance text and the
+// query whether a card belongs to a shown combination.
+class CTableGraphicsData : public CTableGraphicsDataBase
+{
+public:
+    CTableGraphicsData(CGameDataHelperBase& dataHelper, bool isReplay);
+    ~CTableGraphicsData() override;
+
+    void copyStateFrom(const CTableGraphicsDataBase* previous) override;
+    void recreatePotsChips(bool force) override;
+
+    // The Chinese description of the id; else the lowest id's; an empty map gives a default.
+    const CChinesePlayerSeatDesc& playerChineseSeatDesc(int id) const;
+    void setLeavedCardsDisplayOption(int option) { m_leavedCardsDisplayOption = option; }
+    void setChinesePointsText(uint64_t seat, const lum::base::CStringUtf8& text)
+    {
+        m_chinesePointsTexts.at(seat).text = text;
+    }
+    void setChinesePointsTextColor(uint64_t seat, scl::CColor colour)
+    {
+        m_chinesePointsTexts.at(seat).color = colour;
+    }
+    void setTableInsuranceText(const lum::base::CStringUtf8& text);
+    // Whether the card is part of a combination shown for the seat (255: any seat).
+    bool isCardInCombination(int card, uint64_t seat) const;
+
+    // Cards seen during the hand of the key (board, then seats); true when any was new.
+    bool collectSeenCards(int handKey);
+    bool clearSeenCards();
+    bool isCardSeen(int card) const;
+    void recordDiscards();
+    void clearDiscardedCards() { m_discardedCards.clear(); }
+
+    int m_leavedCardsDisplayOption = 0;
+    scl::CPosition m_cardsExpandChinesePos;
+    scl::CPosition m_discardCardsChinesePos;
+    int m_cardsExpandChineseMaxWidth = 0;
+    scl::CFont m_chineseCombinationFont, m_chineseP2PResultFont, m_chineseWonResultFont,
+        m_chineseLostResultFont;
+    scl::CPosition m_leavedCardsPos, m_leavedCardsBackgroundPos;
+    scl::CImageWithPoint m_leavedCardsBackground, m_leavedCardsSuitBackground;
+    scl::CImageMatrix m_leavedCardsImage, m_leavedCardsBackgroundMatrix;
+    // Front, middle, back: each sorted by falling card code.
+    std::array<std::vector<int>, 3> m_chineseRows;
+    std::vector<int> m_unplacedCards;
+    std::vector<int> m_dealtCardsOrder;
+    std::vector<int> m_seenCards;
+    std::vector<int> m_discardedCards;
+    int m_seenCardsHand = 0;
+    bool m_fullHandDealt = false;
+    scl::CImage m_opponentGridImage, m_gridImage, m_gridInactiveImage, m_opponentGrid27Image, m_grid27Image,
+        m_gridInactive27Image, m_combinationImage, m_ownCombinationImage;
+    std::array<scl::CImage, 3> m_chineseResultsImages;
+    scl::CSize m_chineseResultsMargin;
+    scl::CImageWithPoint m_insuranceBackground;
+    scl::CGraphicsText m_insuranceLabelText, m_insuranceValueText, m_tableInsuranceText;
+    std::unordered_map<int, CChinesePlayerSeatDesc> m_playerChineseSeats;
+
+private:
+    const CGameDataHelper* pokerHelper() const;
+};
+
+} // namespace Poker::gui
