@@ -150,18 +150,21 @@ function(kav_test_label_built label var)
 endfunction()
 
 # kav_add_test(<name> LABEL <label> SOURCES <file>... [LIBS <lib>...] [WORKDIR <dir>] [TIMEOUT <s>]
-#              [SHARDS <n>] [SERIAL <case>...])
+#              [SHARDS <n>] [SEPARATE <case>...] [SERIAL <case>...])
 # One GoogleTest executable, run by CTest as <n> shards (default 1): test <name> when <n> is 1,
 # else <name>.1of<n> .. <name>.<n>of<n>, each running every <n>th case of the program
 # (GTEST_TOTAL_SHARDS, GTEST_SHARD_INDEX), so every case runs once and a process starts per
 # shard, not per case. TIMEOUT (default 600 s) bounds one shard; SHARDS keeps each well under it.
 # The shards of a split program start before other tests (COST) when CTest has no timings yet.
-# Each case named in SERIAL (Suite.Name, as --gtest_list_tests prints it) is left out of the
-# shards and runs alone as the CTest test of that name, with nothing else running beside it.
+# Each case named in SEPARATE or SERIAL (Suite.Name as --gtest_list_tests prints it, or a
+# GoogleTest pattern such as Suite.*) is left out of the shards and runs as the CTest test of that
+# name in a process of its own: SEPARATE for a case that needs a fresh process (it builds and
+# tears down the whole program, as a real run does once), SERIAL for one that also runs with
+# nothing else beside it.
 # When the label is in KAV_SKIP_TEST_LABELS the program is left out of the build
 # (EXCLUDE_FROM_ALL, so the folder's further settings on it still apply) and no test is registered.
 function(kav_add_test name)
-  cmake_parse_arguments(ARG "" "LABEL;WORKDIR;TIMEOUT;SHARDS" "SOURCES;LIBS;SERIAL" ${ARGN})
+  cmake_parse_arguments(ARG "" "LABEL;WORKDIR;TIMEOUT;SHARDS" "SOURCES;LIBS;SEPARATE;SERIAL" ${ARGN})
   if(NOT ARG_LABEL)
     message(FATAL_ERROR "${name}: no LABEL")
   endif()
@@ -188,9 +191,10 @@ function(kav_add_test name)
   # A shard or serial case that selects no case (a misspelt name, more shards than cases) fails.
   set(none "\\[==========\\] 0 tests from 0 test suites ran")
   set(env "QT_QPA_PLATFORM=offscreen")
-  if(ARG_SERIAL)
-    list(JOIN ARG_SERIAL ":" serial)
-    list(APPEND env "GTEST_FILTER=-${serial}")
+  set(alone ${ARG_SEPARATE} ${ARG_SERIAL})
+  if(alone)
+    list(JOIN alone ":" filter)
+    list(APPEND env "GTEST_FILTER=-${filter}")
   endif()
   if(ARG_SHARDS EQUAL 1)
     add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${ARG_WORKDIR})
@@ -207,10 +211,13 @@ function(kav_add_test name)
         FAIL_REGULAR_EXPRESSION "${none}" COST ${ARG_SHARDS})
     endforeach()
   endif()
-  foreach(case IN LISTS ARG_SERIAL)
+  foreach(case IN LISTS alone)
     add_test(NAME ${case} COMMAND ${name} --gtest_filter=${case} WORKING_DIRECTORY ${ARG_WORKDIR})
-    set_tests_properties(${case} PROPERTIES LABELS ${ARG_LABEL} TIMEOUT ${ARG_TIMEOUT} RUN_SERIAL TRUE
+    set_tests_properties(${case} PROPERTIES LABELS ${ARG_LABEL} TIMEOUT ${ARG_TIMEOUT}
       ENVIRONMENT "QT_QPA_PLATFORM=offscreen" FAIL_REGULAR_EXPRESSION "${none}")
+  endforeach()
+  foreach(case IN LISTS ARG_SERIAL)
+    set_tests_properties(${case} PROPERTIES RUN_SERIAL TRUE)
   endforeach()
 endfunction()
 
