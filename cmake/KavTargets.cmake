@@ -33,10 +33,17 @@ endfunction()
 # GoogleTest's definitions, KAV_TEST_SOURCE_DIR), so the compiler accepts the header for all.
 function(kav_pch_hosts)
   set(dir ${CMAKE_SOURCE_DIR}/cmake/pch)
+  # Clang stamps a precompiled header with its time unless told not to; the compiler cache cannot
+  # reuse a compile that includes a stamped one.
+  if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    set(nostamp "SHELL:-Xclang -fno-pch-timestamp")
+  endif()
   add_library(kav_pch_lib STATIC ${dir}/pchlib.cpp)
   target_precompile_headers(kav_pch_lib PRIVATE ${dir}/kavpch.h)
+  target_compile_options(kav_pch_lib PRIVATE ${nostamp})
   add_library(kav_pch_lib_qt STATIC ${dir}/pchlib.cpp)
   target_precompile_headers(kav_pch_lib_qt PRIVATE ${dir}/kavpch_qt.h)
+  target_compile_options(kav_pch_lib_qt PRIVATE ${nostamp})
   target_link_libraries(kav_pch_lib_qt PRIVATE Qt5::Core)
   target_include_directories(kav_pch_lib_qt PRIVATE $<TARGET_PROPERTY:Qt5::Widgets,INTERFACE_INCLUDE_DIRECTORIES>)
   if(KAV_BUILD_TESTS)
@@ -49,6 +56,7 @@ function(kav_pch_hosts)
     target_include_directories(kav_pch_test_qt PRIVATE $<TARGET_PROPERTY:Qt5::Widgets,INTERFACE_INCLUDE_DIRECTORIES>)
     foreach(host kav_pch_test kav_pch_test_qt)
       target_compile_definitions(${host} PRIVATE KAV_TEST_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+      target_compile_options(${host} PRIVATE ${nostamp} ${KAV_TEST_COMPILE_OPTIONS})
     endforeach()
   endif()
 endfunction()
@@ -77,6 +85,18 @@ function(kav_batched target on size)
   if(on AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
   endif()
+endfunction()
+
+# kav_test_program(<target> <lib>...)
+# What every test program gets: batched compilation, the test framework's precompiled header, the
+# test compile options (KAV_TEST_COMPILE_OPTIONS) and the source tree for fixtures.
+function(kav_test_program target)
+  # Test files compile in batches: each batch parses the test framework and the headers once.
+  # A file whose local helpers would clash with a neighbour's is set SKIP_UNITY_BUILD_INCLUSION.
+  kav_batched(${target} ${KAV_UNITY_TESTS} 8)
+  kav_use_pch(${target} test ${ARGN})
+  target_compile_options(${target} PRIVATE ${KAV_TEST_COMPILE_OPTIONS})
+  target_compile_definitions(${target} PRIVATE KAV_TEST_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 endfunction()
 
 # kav_add_layer(<target> ROOT <dir> [SUBDIRS <dir>...] [EXCLUDE <dir>...] [INCLUDE <dir>...] [LIBS <lib>...])
@@ -129,12 +149,22 @@ function(kav_test_label_built label var)
   endif()
 endfunction()
 
-# kav_add_test(<name> LABEL <label> SOURCES <file>... [LIBS <lib>...] [WORKDIR <dir>])
-# One GoogleTest executable; each of its tests becomes a CTest test with the label. When the label
-# is in KAV_SKIP_TEST_LABELS the program is left out of the build (EXCLUDE_FROM_ALL, so the
-# folder's further settings on it still apply) and no test is registered.
+# kav_add_test(<name> LABEL <label> SOURCES <file>... [LIBS <lib>...] [WORKDIR <dir>] [TIMEOUT <s>]
+#              [SHARDS <n>] [SEPARATE <case>...] [SERIAL <case>...])
+# One GoogleTest executable, run by CTest as <n> shards (default 1): test <name> when <n> is 1,
+# else <name>.1of<n> .. <name>.<n>of<n>, each running every <n>th case of the program
+# (GTEST_TOTAL_SHARDS, GTEST_SHARD_INDEX), so every case runs once and a process starts per
+# shard, not per case. TIMEOUT (default 600 s) bounds one shard; SHARDS keeps each well under it.
+# The shards of a split program start before other tests (COST) when CTest has no timings yet.
+# Each case named in SEPARATE or SERIAL (Suite.Name as --gtest_list_tests prints it, or a
+# GoogleTest pattern such as Suite.*) is left out of the shards and runs as the CTest test of that
+# name in a process of its own: SEPARATE for a case that needs a fresh process (it builds and
+# tears down the whole program, as a real run does once), SERIAL for one that also runs with
+# nothing else beside it.
+# When the label is in KAV_SKIP_TEST_LABELS the program is left out of the build
+# (EXCLUDE_FROM_ALL, so the folder's further settings on it still apply) and no test is registered.
 function(kav_add_test name)
-  cmake_parse_arguments(ARG "" "LABEL;WORKDIR;TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "LABEL;WORKDIR;TIMEOUT;SHARDS" "SOURCES;LIBS;SEPARATE;SERIAL" ${ARGN})
   if(NOT ARG_LABEL)
     message(FATAL_ERROR "${name}: no LABEL")
   endif()
@@ -145,28 +175,50 @@ function(kav_add_test name)
     add_executable(${name} EXCLUDE_FROM_ALL ${ARG_SOURCES})
   endif()
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
-  # Test files compile in batches: each batch parses the test framework and the headers once.
-  # A file whose local helpers would clash with a neighbour's is set SKIP_UNITY_BUILD_INCLUSION.
-  kav_batched(${name} ${KAV_UNITY_TESTS} 8)
-  kav_use_pch(${name} test ${ARG_LIBS})
-  # The source tree for fixtures (a test environment list would not survive test discovery).
-  target_compile_definitions(${name} PRIVATE KAV_TEST_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  kav_test_program(${name} ${ARG_LIBS})
   if(NOT ARG_WORKDIR)
     set(ARG_WORKDIR ${CMAKE_CURRENT_BINARY_DIR})
   endif()
   if(NOT ARG_TIMEOUT)
-    set(ARG_TIMEOUT 300)
+    set(ARG_TIMEOUT 600)
+  endif()
+  if(NOT ARG_SHARDS)
+    set(ARG_SHARDS 1)
   endif()
   if(NOT built)
     return()
   endif()
-  gtest_discover_tests(${name}
-    WORKING_DIRECTORY ${ARG_WORKDIR}
-    DISCOVERY_MODE PRE_TEST
-    NO_PRETTY_VALUES
-    DISCOVERY_TIMEOUT 60
-    PROPERTIES LABELS ${ARG_LABEL} TIMEOUT ${ARG_TIMEOUT}
-               ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  # A shard or serial case that selects no case (a misspelt name, more shards than cases) fails.
+  set(none "\\[==========\\] 0 tests from 0 test suites ran")
+  set(env "QT_QPA_PLATFORM=offscreen")
+  set(alone ${ARG_SEPARATE} ${ARG_SERIAL})
+  if(alone)
+    list(JOIN alone ":" filter)
+    list(APPEND env "GTEST_FILTER=-${filter}")
+  endif()
+  if(ARG_SHARDS EQUAL 1)
+    add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${ARG_WORKDIR})
+    set_tests_properties(${name} PROPERTIES LABELS ${ARG_LABEL} TIMEOUT ${ARG_TIMEOUT} ENVIRONMENT "${env}"
+      FAIL_REGULAR_EXPRESSION "${none}")
+  else()
+    math(EXPR last "${ARG_SHARDS} - 1")
+    foreach(index RANGE ${last})
+      math(EXPR number "${index} + 1")
+      set(test ${name}.${number}of${ARG_SHARDS})
+      add_test(NAME ${test} COMMAND ${name} WORKING_DIRECTORY ${ARG_WORKDIR})
+      set_tests_properties(${test} PROPERTIES LABELS ${ARG_LABEL} TIMEOUT ${ARG_TIMEOUT}
+        ENVIRONMENT "${env};GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${index}"
+        FAIL_REGULAR_EXPRESSION "${none}" COST ${ARG_SHARDS})
+    endforeach()
+  endif()
+  foreach(case IN LISTS alone)
+    add_test(NAME ${case} COMMAND ${name} --gtest_filter=${case} WORKING_DIRECTORY ${ARG_WORKDIR})
+    set_tests_properties(${case} PROPERTIES LABELS ${ARG_LABEL} TIMEOUT ${ARG_TIMEOUT}
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen" FAIL_REGULAR_EXPRESSION "${none}")
+  endforeach()
+  foreach(case IN LISTS ARG_SERIAL)
+    set_tests_properties(${case} PROPERTIES RUN_SERIAL TRUE)
+  endforeach()
 endfunction()
 
 # kav_add_fuzz(<name> TEST <test> LABEL <label> SOURCES <file>... [LIBS <lib>...] [ARGS <arg>...])
@@ -226,11 +278,7 @@ function(kav_add_screen_test name)
   cmake_parse_arguments(ARG "" "LABEL;TIMEOUT" "SOURCES;LIBS;SCALES" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
-  # Test files compile in batches: each batch parses the test framework and the headers once.
-  # A file whose local helpers would clash with a neighbour's is set SKIP_UNITY_BUILD_INCLUSION.
-  kav_batched(${name} ${KAV_UNITY_TESTS} 8)
-  kav_use_pch(${name} test ${ARG_LIBS})
-  target_compile_definitions(${name} PRIVATE KAV_TEST_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  kav_test_program(${name} ${ARG_LIBS})
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 300)
   endif()

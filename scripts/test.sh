@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything with clang and the address and
-# undefined-behaviour sanitizers and runs every test, then builds an optimised release
-# (GCC, -O2, no benchmarks, no fuzzing) and runs there every test but the unit tests of the
+# Installs what is missing, builds the program, the tests and the fuzz runs with clang and the
+# address and undefined-behaviour sanitizers and runs every test, then builds an optimised release
+# (GCC, -O2, with the benchmarks, no fuzzing) and runs there every test but the unit tests of the
 # graphical layers (GCC_SKIPPED_LABELS below; their screen tests do run): some faults show only
-# under optimisation. Each stage ends with a line "==== stage <name>: <seconds> s".
+# under optimisation. Each stage ends with a line "==== stage <name>: <seconds> s"; a failed test
+# run does not stop the next stage, the command fails at the end.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -11,30 +12,45 @@ cd "$(dirname "$0")/.."
 # every screen test, runs in both builds.
 GCC_SKIPPED_LABELS="gui;scl;table;forms"
 
-# Runs "$@" as the stage $1 and prints its wall time.
+# Runs "$@" as the stage $1, prints its wall time and returns its exit code.
 stage() {
-  local name=$1 start=$SECONDS
+  local name=$1 start=$SECONDS rc=0
   shift
   echo "==== stage $name"
-  "$@"
+  "$@" || rc=$?
   echo "==== stage $name: $((SECONDS - start)) s"
+  return $rc
 }
 
 stage setup ./scripts/setup.sh
 
-# Runs the tests of a build folder; on a failure the failing checks are repeated at the end of the
-# output, where a truncated log still shows them.
+# Runs the tests of a build folder and counts the GoogleTest cases they ran; on a failure the
+# failing checks are repeated at the end of the output, where a truncated log still shows them.
 run_tests() {
-  if ! ctest --test-dir "$1" --output-on-failure --no-tests=error -j "${KAV_JOBS:-$(nproc)}"; then
+  local rc=0
+  ctest --test-dir "$1" --output-on-failure --no-tests=error -j "${KAV_JOBS:-$(nproc)}" || rc=$?
+  # Each GoogleTest program (a shard, a screen test) ends with "[==========] N tests from M test
+  # suites ran."
+  awk '/^\[==========\] [0-9]+ tests? from [0-9]+ test suites? ran/ { cases += $2; runs++ }
+       END { printf "==== gtest cases run (%s): %d in %d programs\n", dir, cases, runs }' \
+    dir="$1" "$1/Testing/Temporary/LastTest.log" || true
+  if [ "$rc" -ne 0 ]; then
     echo "---- failed checks ($1) ----"
-    # Only the output of the tests that failed, each under its name.
+    # Only the output of the tests that failed, each under its name: the failing cases of a
+    # shard ("[  FAILED  ] Suite.Name"), their failed expectations and the sanitizers' reports.
     awk '/^[0-9]+\/[0-9]+ Testing: / { name = $3; n = 0 }
          { block[n++] = $0 }
          /^Test Failed\./ || /^Test (Not Run|Timeout)/ {
            print "== " name
-           for (i = 0; i < n; ++i)
-             if (block[i] ~ /: Failure$|runtime error|ERROR: (Address|Leak)Sanitizer|did not stop cleanly|terminate called|Timeout|^Expected|^  Actual|^Value of|^  Which is/)
+           open = ""
+           for (i = 0; i < n; ++i) {
+             if (block[i] ~ /^\[ RUN      \] /) open = block[i]
+             if (block[i] ~ /^\[ +(OK|FAILED|SKIPPED) +\] .*\([0-9]+ ms\)$/) open = ""
+             if (block[i] ~ /: Failure$|runtime error|ERROR: (Address|Leak)Sanitizer|did not stop cleanly|terminate called|Timeout|^Expected|^  Actual|^Value of|^  Which is|^\[  FAILED  \] .*\([0-9]+ ms\)$/)
                print block[i]
+           }
+           # A case that crashed or hung ends the output without a result of its own.
+           if (open != "") print "did not finish: " open
          }' "$1/Testing/Temporary/LastTest.log" | tail -n 80 || true
     return 1
   fi
@@ -45,23 +61,32 @@ build=${KAV_TEST_BUILD_DIR:-build/test}
 export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD}
 export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
 # Line tables are the debug information the sanitizers' stack traces need (function, file, line).
+# The test programs compile unoptimised (they run quickly; the libraries they test keep -O1), and
+# the benchmarks are built by the release stage.
 stage sanitizer-configure cmake -S . -B "$build" -G Ninja \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-gline-tables-only -O1" \
-  -DCMAKE_C_FLAGS_DEBUG="-gline-tables-only -O1" \
-  -DKAV_SANITIZE=ON -DKAV_FUZZ=ON -DKAV_SKIP_TEST_LABELS=
+  -DCMAKE_C_FLAGS_DEBUG="-gline-tables-only -O1" -DKAV_TEST_COMPILE_OPTIONS=-O0 \
+  -DKAV_SANITIZE=ON -DKAV_FUZZ=ON -DKAV_BUILD_BENCH=OFF -DKAV_SKIP_TEST_LABELS=
 stage sanitizer-build cmake --build "$build" -j "${KAV_JOBS:-$(nproc)}"
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:strict_string_checks=1:check_initialization_order=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/scripts/lsan.supp:print_suppressions=0}
 export QT_QPA_PLATFORM=offscreen
-stage sanitizer-tests run_tests "$build"
+# A test failure of this stage is reported at the end: the release stage still runs, so one run
+# shows the failures of both.
+failed=
+stage sanitizer-tests run_tests "$build" || failed="$failed sanitizer-tests"
 
 release=${KAV_TEST_RELEASE_DIR:-build/release-test}
 stage release-configure cmake -S . -B "$release" -G Ninja \
   -DCMAKE_C_COMPILER=gcc -DCMAKE_CXX_COMPILER=g++ \
   -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DCMAKE_C_FLAGS_RELEASE="-O2 -DNDEBUG" \
-  -DKAV_SANITIZE=OFF -DKAV_FUZZ=OFF -DKAV_BUILD_BENCH=OFF -DKAV_SKIP_TEST_LABELS="$GCC_SKIPPED_LABELS"
+  -DKAV_SANITIZE=OFF -DKAV_FUZZ=OFF -DKAV_BUILD_BENCH=ON -DKAV_SKIP_TEST_LABELS="$GCC_SKIPPED_LABELS"
 stage release-build cmake --build "$release" -j "${KAV_JOBS:-$(nproc)}"
-stage release-tests run_tests "$release"
+stage release-tests run_tests "$release" || failed="$failed release-tests"
+if [ -n "$failed" ]; then
+  echo "==== failed stages:$failed"
+  exit 1
+fi

@@ -156,7 +156,9 @@ TEST_F(TablePlay, ListsSubscribesSitsDownAndPlaysHands)
     for (const Seen& s : h.seen())
         if (s.kind == CNotification::ntResponse &&
             (s.secondMessageType == tSitDown || s.secondMessageType == tPlayEx))
+        {
             EXPECT_TRUE(s.resultCode == -1 || s.resultCode == 0) << s.resultText;
+        }
 
     h.onNotification = nullptr;
     from = h.mark();
@@ -245,7 +247,9 @@ TEST_F(TablePlay, RegistersForASitAndGoFromTheList)
     for (size_t i = from; i < h.seen().size(); ++i)
         if (h.seen()[i].kind == CNotification::ntResponse &&
             h.seen()[i].secondMessageType == tRegisterInTournament)
+        {
             EXPECT_EQ(h.seen()[i].resultCode, 0) << h.seen()[i].resultText;
+        }
     const auto started = [&]
     {
         const std::vector<int> types = h.messageTypes(from);
@@ -391,7 +395,9 @@ TEST_F(TablePlay, WaitListAndReservationLeadToASeat)
                           [](const Seen& s) { return s.secondMessageType == tJoinWaitList; }));
     for (size_t i = from; i < h.seen().size(); ++i)
         if (h.seen()[i].kind == CNotification::ntResponse && h.seen()[i].secondMessageType == tJoinWaitList)
+        {
             EXPECT_EQ(h.seen()[i].resultCode, 0) << h.seen()[i].resultText;
+        }
     const int waitSeat = std::stoi(h.last(CNotification::ntTableSeatReserved)->param("intParam"));
     // The room's wait-list update may follow the reservation.
     EXPECT_TRUE(h.until([&] { return !h.model().tablesStore()->isPlayerInWaitList(4, playerId); }));
@@ -413,8 +419,10 @@ TEST_F(TablePlay, WaitListAndReservationLeadToASeat)
             << "table " << tableId << ", seat " << seat;
         for (size_t i = from; i < h.seen().size(); ++i)
             if (h.seen()[i].kind == CNotification::ntResponse && h.seen()[i].secondMessageType == tSitDown)
+            {
                 EXPECT_TRUE(h.seen()[i].resultCode == -1 || h.seen()[i].resultCode == 0)
                     << h.seen()[i].resultText;
+            }
     }
     // The player leaves both tables.
     for (uint32_t tableId : {4u, 1u})

@@ -661,7 +661,9 @@ TEST_P(LogoutTest, AsksOnceOverSeatedTablesThenClosesThem)
         EXPECT_EQ(table->closedWith, closed);
     EXPECT_EQ(m_requests.logouts, c.expectedResult ? 1 : 0);
     if (c.expectedResult)
+    {
         EXPECT_TRUE(CAppSettings().contains("PlayerSpecificOptions/77/TablesLayouts/CurrentLayout"));
+    }
     manager.stopApp();
 }
 

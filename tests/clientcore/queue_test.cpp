@@ -40,7 +40,9 @@ TEST(NotificationQueue, KeepsEachThreadsOrderAndOwnsWhatIsLeft)
         const uint32_t id = n->getObjectId();
         auto it = lastOfThread.find(id / kEach);
         if (it != lastOfThread.end())
+        {
             EXPECT_LT(it->second, id);
+        }
         lastOfThread[id / kEach] = id;
     }
     queue.push(nullptr);

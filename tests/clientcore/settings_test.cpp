@@ -132,7 +132,9 @@ TEST(AppSettings, AnUnwritableFileIsLogged)
     }
     const std::string log = takeLog();
     if (!log.empty())
+    {
         EXPECT_NE(log.find("Settings could not be written to"), std::string::npos) << log;
+    }
 }
 
 TEST(Versions, ClientPlatformAndShort)

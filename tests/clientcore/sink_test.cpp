@@ -341,7 +341,9 @@ TEST(Sink, FailedSitDownLogsTheServerText)
     EXPECT_EQ(f.sink->lastError(), "No seat here");
     const std::string log = takeLog();
     if (!log.empty())
+    {
         EXPECT_NE(log.find("common-string.server: No seat here"), std::string::npos) << log;
+    }
 }
 
 TEST(Sink, DetachedSinkIgnoresCallsAlreadyPosted)
@@ -355,7 +357,9 @@ TEST(Sink, DetachedSinkIgnoresCallsAlreadyPosted)
     EXPECT_TRUE(f.log.empty());
     const std::string log = takeLog();
     if (!log.empty())
+    {
         EXPECT_NE(log.find("called with detached sink, ignored."), std::string::npos) << log;
+    }
 }
 
 TEST(Sink, TargetThatDestroysItsSinkInAHandlerGetsNothingMore)
@@ -395,7 +399,9 @@ TEST(Sink, ExceptionFromTheTargetStaysInTheSink)
     EXPECT_EQ(f.log, (Log{"t.queue:6"}));
     const std::string log = takeLog();
     if (!log.empty())
+    {
         EXPECT_NE(log.find("caught. Message: target broke"), std::string::npos) << log;
+    }
 }
 
 TEST(Sink, WithoutTargetTheCommonHandlingStillRuns)

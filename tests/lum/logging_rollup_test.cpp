@@ -171,7 +171,9 @@ TEST_F(RollupTest, StampedNamesAndTheirMatch)
         CStringUtf8 stamp;
         EXPECT_EQ(m_appender.matchStamped(c.name, stamp), c.stamp != nullptr) << c.name;
         if (c.stamp != nullptr)
+        {
             EXPECT_STREQ(stamp.c_str(), c.stamp) << c.name;
+        }
     }
 }
 

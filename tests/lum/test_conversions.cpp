@@ -194,7 +194,9 @@ TEST(NumberToText, SignedTable)
     for (const ToTextCase& c : cases)
     {
         if (c.int32Text)
+        {
             EXPECT_EQ(CStringUtf8::fromInt32(static_cast<int32_t>(c.value), c.radix), c.int32Text);
+        }
         EXPECT_EQ(CStringUtf8::fromInt64(c.value, c.radix), c.int64Text);
     }
     EXPECT_EQ(CStringUtf8::fromUInt32(UINT32_MAX, 16), "FFFFFFFF");

@@ -562,7 +562,9 @@ TEST(SSLServer, GarbageFromTheClientGivesTheAcceptFailureText)
     EXPECT_NE(rest.find("' line="), std::string::npos) << rest;
     EXPECT_EQ(rest.back(), '\n');
     if (accepted)
+    {
         EXPECT_EQ(accepted->state(), ISocket::ssClosed);
+    }
 }
 
 // Both sides from the library in one thread.

@@ -137,7 +137,9 @@ TEST_F(DistilerTest, LengthLimits)
     {
         m = m_distiler.read(m_socket, nullptr);
         if (!m)
+        {
             EXPECT_EQ(pooledInUse(), before + 1) << "a large body is collected in a pooled buffer";
+        }
     }
     ASSERT_NE(m, nullptr);
     EXPECT_STREQ(m->get<CStringUtf8>("text").c_str(), "OK");

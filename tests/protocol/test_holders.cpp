@@ -260,9 +260,13 @@ TEST(VecHolder, ReadResizesToTheCountAndSetsEveryElement)
             EXPECT_TRUE(l.isElementSet(i));
         EXPECT_TRUE(l.isSet());
         if (c.count == 1)
+        {
             EXPECT_EQ(l.at(0), 7);
+        }
         if (c.count == 5)
+        {
             EXPECT_EQ(l.at(4), 5);
+        }
     }
 }
 

@@ -410,7 +410,9 @@ TEST(VarintRead, MalformedOrCutVarintsFailWithoutReadingOn)
         EXPECT_EQ(logicErrorOf([&] { s.read(is, v); }), c.error) << hex(c.data);
         EXPECT_EQ(v, 5u);
         if (c.data.size() == 6)
+        {
             EXPECT_EQ(is.remaining(), 1u) << "stops after the fifth byte";
+        }
     }
     // Bits above bit 31 of the fifth group are dropped.
     EXPECT_EQ((readBack<CVarUIntMSBSerializer<unsigned int>, unsigned int>(

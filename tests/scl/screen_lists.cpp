@@ -210,7 +210,7 @@ TEST(ScreenLists, GridAndTouchedList)
     form->qWidget()->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form->qWidget()));
     form->qWidget()->activateWindow();
-    QTest::qWaitForWindowActive(form->qWidget());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form->qWidget()));
     QApplication::processEvents();
 
     // One real drag: the scroller moves the port and nothing is clicked.

@@ -255,7 +255,7 @@ void flushQuickTextures()
     QQuickWindow window;
     window.resize(10, 10);
     window.show();
-    QTest::qWaitForWindowExposed(&window);
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
     window.grabWindow();
 }
 

@@ -268,7 +268,9 @@ TEST_F(ClubsStoreTest, MembersAndAgentLinks)
     for (const auto& m : members)
     {
         if (m.m_playerId == 11)
+        {
             EXPECT_EQ(m.m_clubAgentPlayerNick, "");
+        }
     }
 
     // A setter for a non-member files a default record under the player.

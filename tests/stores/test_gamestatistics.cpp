@@ -4,6 +4,18 @@
 #include <set>
 #include <string>
 
+namespace Poker::cdm
+{
+// Failed expectations print the twelve counters (found by GoogleTest next to the type).
+void PrintTo(const CGameStatistics& s, std::ostream* os)
+{
+    *os << '{' << s.m_handsSmallBlind << ' ' << s.m_handsBigBlind << ' ' << s.m_handsOther << " | "
+        << s.m_flopsSmallBlind << ' ' << s.m_flopsBigBlind << ' ' << s.m_flopsOther << " | " << s.m_potsWon
+        << ' ' << s.m_potsWonShown << " | " << s.m_fourthStreet << ' ' << s.m_fifthStreet << ' '
+        << s.m_sixthStreet << ' ' << s.m_seventhStreet << '}';
+}
+} // namespace Poker::cdm
+
 namespace Poker::cdm::test
 {
 namespace
@@ -24,14 +36,6 @@ CGameStatistics counters(const std::array<uint64_t, 12>& v)
         *fields[i] = v[i];
     }
     return s;
-}
-
-std::ostream& operator<<(std::ostream& os, const CGameStatistics& s)
-{
-    return os << '{' << s.m_handsSmallBlind << ' ' << s.m_handsBigBlind << ' ' << s.m_handsOther << " | "
-              << s.m_flopsSmallBlind << ' ' << s.m_flopsBigBlind << ' ' << s.m_flopsOther << " | "
-              << s.m_potsWon << ' ' << s.m_potsWonShown << " | " << s.m_fourthStreet << ' ' << s.m_fifthStreet
-              << ' ' << s.m_sixthStreet << ' ' << s.m_seventhStreet << '}';
 }
 
 // One stored state of the client at seat 0: its available actions (the client is the active seat

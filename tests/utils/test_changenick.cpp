@@ -139,7 +139,9 @@ TEST_F(ChangeNick, IndicatorCoversTheCollectedShareFromItsEdge)
         {
             EXPECT_EQ(c.rows, coveredRows(images.cell(0, row))) << c.path << " row " << row;
             if (c.alignment != CCanChangeNickDataProcessor::kTop)
+            {
                 EXPECT_EQ(c.columns, coveredColumns(images.cell(0, row))) << c.path << " row " << row;
+            }
         }
     }
 }

@@ -33,8 +33,10 @@ TEST(FormStrings, EveryIdHasBothLanguagesWithItsPlaceholders)
         {
             ASSERT_TRUE(strings.hasText(id.first, "")) << id.first;
             if (*suffix)
+            {
                 EXPECT_TRUE(strings.hasText(lum::base::CStringUtf8(std::string(id.first) + "." + suffix), ""))
                     << suffix << " " << id.first;
+            }
             const std::string text = strings.findText(id.first, suffix).toStdString();
             for (int n = 1; n <= id.second; ++n)
                 EXPECT_NE(std::string::npos, text.find("%" + std::to_string(n))) << suffix << " " << id.first;

@@ -327,7 +327,9 @@ TEST_P(TournamentSortProperty, IsAStrictWeakOrderAndTheSortAgrees)
     {
         EXPECT_FALSE(field(*sorted[i], *sorted[i - 1])) << "out of order at " << i;
         if (column != "state" && column != "no-such-column")
+        {
             EXPECT_LE(compareTournamentStates(*sorted[i - 1], *sorted[i]), 0) << "finished last at " << i;
+        }
     }
 }
 
