@@ -10,8 +10,9 @@ build=${1:-build/test}
 cmake --build "$build" --target fuzz_catalogue fuzz_datamodel_dispatch
 for target in catalogue/fuzz_catalogue cdm/fuzz_datamodel_dispatch; do
   corpus=tests/${target%/*}/corpus/${target#*/}
-  rm -rf "$corpus"
+  # Only the generated seeds are replaced; kept findings (other names) stay.
   mkdir -p "$corpus"
+  find "$corpus" -type f \( -name 'type_*' -o -name 'lobby_*' -o -name 'game_*' \) -delete
   ASAN_OPTIONS=detect_leaks=0 KAV_FUZZ_WRITE_SEEDS="$PWD/$corpus" "$build/tests/$target" > /dev/null 2>&1
   echo "$(ls "$corpus" | wc -l) seeds in $corpus"
 done

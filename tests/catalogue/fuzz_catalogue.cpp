@@ -39,6 +39,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    ptest::checkBodyRoundTrip(CProtocol::instance(), reinterpret_cast<const char*>(data), size);
+    // Records that read unknown words as their defaults (a listener's socket type) may write more
+    // than they read.
+    ptest::checkBodyRoundTrip(CProtocol::instance(), reinterpret_cast<const char*>(data), size, false);
     return 0;
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The fuzzers' check of one message body: it reads into a message or fails with an exception of
 // the lum family; what was read writes back to a body of the announced size, never longer than
-// what it was read from, that reads again to the same bytes (not always the input's bytes: bool
-// bytes and over-long compact forms are normalised).
+// what it was read from when `neverLonger` (records that read unknown words as their defaults may
+// write more), that reads again to the same bytes (not always the input's bytes: bool bytes and
+// over-long compact forms are normalised).
 
 #include "lum/base/eexception.h"
 #include "serializer/cmemorystream.h"
@@ -16,7 +17,7 @@
 namespace ptest
 {
 
-inline void checkBodyRoundTrip(CProtocol& protocol, const char* bytes, std::size_t size)
+inline void checkBodyRoundTrip(CProtocol& protocol, const char* bytes, std::size_t size, bool neverLonger)
 {
     std::unique_ptr<Poker::CMessage> message;
     std::size_t used = 0;
@@ -35,7 +36,7 @@ inline void checkBodyRoundTrip(CProtocol& protocol, const char* bytes, std::size
         Poker::CStringOutStream os(out);
         message->write(os);
     }
-    if (out.size() != message->size() || out.size() > used)
+    if (out.size() != message->size() || (neverLonger && out.size() > used))
         std::abort();
     Poker::CMemoryInStream again(out);
     auto copy = protocol.readMessage(nullptr, again);

@@ -79,6 +79,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzzDistiler(reinterpret_cast<const char*>(data + 1), size - 1, data[0]);
         return 0;
     }
-    ptest::checkBodyRoundTrip(fuzzProtocol(), reinterpret_cast<const char*>(data + 1), size - 1);
+    ptest::checkBodyRoundTrip(fuzzProtocol(), reinterpret_cast<const char*>(data + 1), size - 1, true);
     return 0;
 }
