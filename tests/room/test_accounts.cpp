@@ -81,36 +81,31 @@ std::string field(const Message& m, const char* name)
     return m->get<CStringUtf8>(name).c_str();
 }
 
+// Every test starts a room with only the accounts it uses: each account costs a slow hash.
 class Accounts : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite()
+    void start(const std::vector<AccountSpec>& accounts)
     {
-        s_room =
-            new Room({}, {kPlain, kInactive, kMailCode, kAppCode, kSmsCode, kChanger, kProfile, kLimited});
+        m_room = std::make_unique<Room>(std::vector<std::string>{}, accounts);
     }
-    static void TearDownTestSuite()
-    {
-        delete s_room;
-        s_room = nullptr;
-    }
-    static Room* s_room;
+    void TearDown() override { m_room.reset(); }
+    std::unique_ptr<Room> m_room;
 };
-
-Room* Accounts::s_room = nullptr;
 
 TEST_F(Accounts, AnActivationCodeIsNotedOwnerOnlyAndItsResentReplacementActivates)
 {
-    const std::string path = s_room->dir() + "/activation-codes.txt";
+    start({kInactive});
+    const std::string path = m_room->dir() + "/activation-codes.txt";
     struct stat info
     {
     };
     ASSERT_EQ(::stat(path.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
-    const std::string first = activationCode(*s_room, "inactive");
+    const std::string first = activationCode(*m_room, "inactive");
     ASSERT_FALSE(first.empty());
 
-    auto client = openLobby(*s_room);
+    auto client = openLobby(*m_room);
     EXPECT_EQ(code(login(*client, "inactive", "not-yet")), 7);
     const Message wrong = activate(*client, "inactive", first + "x");
     EXPECT_EQ(code(wrong), 1);
@@ -125,7 +120,7 @@ TEST_F(Accounts, AnActivationCodeIsNotedOwnerOnlyAndItsResentReplacementActivate
     resend->set("nick", "inactive");
     resend->set("password", "not-yet");
     EXPECT_EQ(code(ask(*client, std::move(resend))), 0);
-    const std::string second = activationCode(*s_room, "inactive");
+    const std::string second = activationCode(*m_room, "inactive");
     ASSERT_FALSE(second.empty());
     EXPECT_NE(second, first);
     EXPECT_EQ(code(activate(*client, "inactive", first)), 1);
@@ -137,8 +132,8 @@ TEST_F(Accounts, AnActivationCodeIsNotedOwnerOnlyAndItsResentReplacementActivate
     EXPECT_EQ(code(activate(*client, "inactive", second)), 1);
     for (const std::string& secret : {first, second, std::string("not-yet")})
     {
-        EXPECT_EQ(s_room->conversation().find(secret), std::string::npos) << secret;
-        EXPECT_EQ(readFile(s_room->dir() + "/accounts.txt").find(secret), std::string::npos) << secret;
+        EXPECT_EQ(m_room->conversation().find(secret), std::string::npos) << secret;
+        EXPECT_EQ(readFile(m_room->dir() + "/accounts.txt").find(secret), std::string::npos) << secret;
     }
 }
 
@@ -162,8 +157,9 @@ class SecondFactorLogin : public Accounts, public ::testing::WithParamInterface<
 
 TEST_P(SecondFactorLogin, DeliveryDetailsComeBeforeResultTenAndOnlyTheRightCodeLogsIn)
 {
+    start({GetParam().account});
     const SecondFactor& c = GetParam();
-    auto client = openLobby(*s_room);
+    auto client = openLobby(*m_room);
     const std::uint32_t id = sendLogin(*client, c.account.login, c.account.password);
     const std::vector<Message> answer = client->drainWithFence();
     ASSERT_EQ(answer.size(), 2u);
@@ -211,7 +207,8 @@ Message registerAccount(Client& client, const std::string& nick, const std::stri
 
 TEST_F(Accounts, ARegisteredAccountLogsInWithItsDetailsAndTakenNicksOrMailsAreRefused)
 {
-    auto client = openLobby(*s_room);
+    start({kPlain});
+    auto client = openLobby(*m_room);
     const Message made = registerAccount(*client, "newcomer", "fresh-start", "nora@example.org");
     ASSERT_EQ(code(made), 0) << text(made);
     // The player id and the nick.
@@ -241,14 +238,15 @@ TEST_F(Accounts, ARegisteredAccountLogsInWithItsDetailsAndTakenNicksOrMailsAreRe
     EXPECT_EQ(user->get<int>("gender"), 'F');
 
     // The e-mail address logs in as well.
-    auto again = openLobby(*s_room);
+    auto again = openLobby(*m_room);
     EXPECT_EQ(code(login(*again, "nora@example.org", "fresh-start")), 2);
-    EXPECT_EQ(s_room->conversation().find("fresh-start"), std::string::npos);
+    EXPECT_EQ(m_room->conversation().find("fresh-start"), std::string::npos);
 }
 
 TEST_F(Accounts, AChangedPasswordWorksAtTheNextLoginAndAWrongOldOneGetsTheRoomsText)
 {
-    auto client = loggedInClient(*s_room, s_room->lobbyPort(), true, kChanger);
+    start({kChanger});
+    auto client = loggedInClient(*m_room, m_room->lobbyPort(), true, kChanger);
     auto change = client->make("ChangePassword");
     change->set("oldPassword", "not-the-old-one");
     change->set("newPassword", "new-secret");
@@ -261,13 +259,13 @@ TEST_F(Accounts, AChangedPasswordWorksAtTheNextLoginAndAWrongOldOneGetsTheRoomsT
     change->set("newPassword", "new-secret");
     EXPECT_EQ(code(ask(*client, std::move(change))), 0);
 
-    auto next = openLobby(*s_room);
+    auto next = openLobby(*m_room);
     EXPECT_EQ(code(login(*next, "changer", "old-secret")), 3);
     EXPECT_EQ(code(login(*next, "changer", "new-secret")), 2);
     for (const char* secret : {"old-secret", "new-secret", "not-the-old-one"})
     {
-        EXPECT_EQ(s_room->conversation().find(secret), std::string::npos) << secret;
-        EXPECT_EQ(readFile(s_room->dir() + "/accounts.txt").find(secret), std::string::npos) << secret;
+        EXPECT_EQ(m_room->conversation().find(secret), std::string::npos) << secret;
+        EXPECT_EQ(readFile(m_room->dir() + "/accounts.txt").find(secret), std::string::npos) << secret;
     }
 }
 
@@ -289,8 +287,9 @@ class ProfileChanges : public Accounts, public ::testing::WithParamInterface<Pro
 
 TEST_P(ProfileChanges, EachChangeShowsInTheNextUserDetails)
 {
+    start({kProfile});
     const ProfileChange& c = GetParam();
-    auto client = loggedInClient(*s_room, s_room->lobbyPort(), true, kProfile);
+    auto client = loggedInClient(*m_room, m_room->lobbyPort(), true, kProfile);
     auto request = client->make(c.request);
     c.fill(*request);
     const Message reply = ask(*client, std::move(request));
@@ -357,7 +356,8 @@ INSTANTIATE_TEST_SUITE_P(Requests, ProfileChanges,
 
 TEST_F(Accounts, BadProfileChangesAreRefusedWithTheRoomsText)
 {
-    auto client = loggedInClient(*s_room, s_room->lobbyPort(), true, kProfile);
+    start({kProfile, kPlain});
+    auto client = loggedInClient(*m_room, m_room->lobbyPort(), true, kProfile);
     auto mail = client->make("ChangeEMail");
     mail->set("eMail", "no-at-sign");
     EXPECT_EQ(code(ask(*client, std::move(mail))), 1);
@@ -371,7 +371,7 @@ TEST_F(Accounts, BadProfileChangesAreRefusedWithTheRoomsText)
     address->set("city", CStringUtf8(std::string(300, 'x')));
     EXPECT_EQ(code(ask(*client, std::move(address))), 1);
     // Nothing changes before a login.
-    auto anonymous = openLobby(*s_room);
+    auto anonymous = openLobby(*m_room);
     auto again = anonymous->make("ChangeEMail");
     again->set("eMail", "someone@example.net");
     EXPECT_EQ(code(ask(*anonymous, std::move(again))), 1);
@@ -379,7 +379,8 @@ TEST_F(Accounts, BadProfileChangesAreRefusedWithTheRoomsText)
 
 TEST_F(Accounts, NotificationLanguageDefaultsToEnglishAndGroupActivityIsFlagged)
 {
-    auto client = loggedInClient(*s_room, s_room->lobbyPort(), true, kProfile);
+    start({kProfile});
+    auto client = loggedInClient(*m_room, m_room->lobbyPort(), true, kProfile);
     auto notify = client->make("ChangeNotificationDetails");
     notify->set("notificationLang", "");
     ASSERT_EQ(code(ask(*client, std::move(notify))), 0);
@@ -412,8 +413,9 @@ Poker::CPlayerLimitsInfo limits(Client& client)
 
 TEST_F(Accounts, LimitsAreStoredAndReturnAfterANewLogin)
 {
+    start({kLimited});
     {
-        auto client = loggedInClient(*s_room, s_room->lobbyPort(), true, kLimited);
+        auto client = loggedInClient(*m_room, m_room->lobbyPort(), true, kLimited);
         const Poker::CPlayerLimitsInfo none = limits(*client);
         EXPECT_FALSE(none.m_mttBuyinLimitActive);
         EXPECT_FALSE(none.m_selfExcludeActive);
@@ -426,7 +428,7 @@ TEST_F(Accounts, LimitsAreStoredAndReturnAfterANewLogin)
         EXPECT_EQ(code(changeLimit(*client, 5, true, -1)), 1);
         EXPECT_EQ(code(changeLimit(*client, 1, false, 0)), 1);
     }
-    auto client = loggedInClient(*s_room, s_room->lobbyPort(), true, kLimited);
+    auto client = loggedInClient(*m_room, m_room->lobbyPort(), true, kLimited);
     const Poker::CPlayerLimitsInfo kept = limits(*client);
     EXPECT_TRUE(kept.m_mttBuyinLimitActive);
     EXPECT_EQ(kept.m_mttBuyinLimitAmount, 5000);
@@ -451,7 +453,8 @@ TEST(AccountKnobs, RefusedLimitChangesStoreNothing)
 
 TEST_F(Accounts, ClosingTheAppIsAnsweredAndTheBalanceRequestGetsTheDetails)
 {
-    auto client = loggedInClient(*s_room, s_room->lobbyPort(), true, kPlain);
+    start({kPlain});
+    auto client = loggedInClient(*m_room, m_room->lobbyPort(), true, kPlain);
     EXPECT_EQ(code(client->waitForReply(client->send("AppWillBeClosed"))), 0);
     const Message user = details(*client);
     const auto& cash = user->elements<Poker::CCashInfo>("cashInfoList");

@@ -2,6 +2,7 @@
 // private tables, finding players and their tables, transfers with the ledger, and styled records.
 #include "roomtestsupport.h"
 
+#include "records/ccashinfo.h"
 #include "records/cchatmessageinfo.h"
 #include "records/clobbystatdetail.h"
 #include "records/cplayerinfo.h"
@@ -357,6 +358,14 @@ TEST_F(LobbyServices, ATransferMovesTheAmountAndBothLedgersShowIt)
     EXPECT_GT(balance(*payer, 'R'), 0);
 
     ASSERT_EQ(code(transfer(*payer, "other", 1234, 'f')), 0);
+    // The receiver is told at once.
+    const Message told = payee->waitForType("UserDetails");
+    ASSERT_TRUE(told);
+    long long toldEuro = 0;
+    const auto& cash = told->elements<Poker::CCashInfo>("cashInfoList");
+    for (std::size_t i = 0; i < cash.count(); ++i)
+        toldEuro = cash.at(i).m_mt == 'f' ? cash.at(i).m_ma : toldEuro;
+    EXPECT_EQ(toldEuro, payeeEuro + 1234);
     EXPECT_EQ(balance(*payer, 'f'), payerEuro - 1234);
     EXPECT_EQ(balance(*payee, 'f'), payeeEuro + 1234);
 
