@@ -16,9 +16,20 @@ mkdir -p "$room_dir" "$home"
 room_bin=$build/localroom/localroom
 client_bin=$build/client_cpp/main/kavpoker
 
+# The test account the room made at its first start (its password is kept hashed in the room).
+show_test_account() {
+  if [ -f "$room_dir/test-account.txt" ]; then
+    echo "== test account ($room_dir/test-account.txt):"
+    sed 's/^/   /' "$room_dir/test-account.txt"
+  else
+    echo "== no test-account.txt in $room_dir: remove the folder to let the room make a new test account"
+  fi
+}
+
 if [ ! -x "$client_bin" ]; then
   # Without the program: the local room alone, in the foreground (Ctrl-C stops it).
   echo "== local room in $room_dir: Client.ini holds its lobby address and port, ca.pem its authority"
+  if [ -f "$room_dir/accounts.txt" ]; then show_test_account; fi
   exec "$room_bin" --dir "$room_dir" "$@"
 fi
 
@@ -45,6 +56,7 @@ for _ in $(seq 1 300); do
 done
 grep -q "localroom: ready" "$room_log" || { echo "the local room did not get ready" >&2; exit 1; }
 grep "localroom:" "$room_log"
+show_test_account
 
 # The room's address and authority go into the content the program installs at start (a new
 # build clears the installed content folder first), and into the installed folder itself.

@@ -19,7 +19,7 @@ namespace
 constexpr int kIterations = 60000;
 constexpr std::size_t kSaltBytes = 16;
 constexpr std::size_t kHashBytes = 32;
-const char* const kHeader = "# localroom accounts 1";
+const char* const kHeader = "# localroom accounts 2";
 
 std::string toHex(const unsigned char* bytes, std::size_t count)
 {
@@ -180,8 +180,8 @@ void CAccountStore::load()
         const auto bad = [&](const char* why)
         { throw std::runtime_error(m_path + ":" + std::to_string(number) + ": " + why); };
         const std::vector<std::string> parts = splitTabs(line);
-        if (parts.size() != 5)
-            bad("expected 5 tab-separated fields");
+        if (parts.size() != 5 && parts.size() != 7)
+            bad("expected 5 or 7 tab-separated fields");
         CAccount account;
         account.login = parts[0];
         if (!isValidLogin(account.login))
@@ -222,6 +222,18 @@ void CAccountStore::load()
                 bad("bad two-factor hash");
             account.twoFactorHash = parts[4];
         }
+        if (parts.size() == 7)
+        {
+            if (parts[5] != "-" && parts[5] != "E" && parts[5] != "G" && parts[5] != "S")
+                bad("bad two-factor type");
+            account.twoFactorType = parts[5] == "-" ? '_' : parts[5][0];
+            if (parts[6] != "-")
+            {
+                if (!wellFormedHash(parts[6], iterations, salt, hash))
+                    bad("bad activation hash");
+                account.activationHash = parts[6];
+            }
+        }
         if (accounts.count(account.login) != 0)
             bad("login listed twice");
         if (account.playerId >= nextId)
@@ -244,7 +256,10 @@ void CAccountStore::save() const
             flags += flags.empty() ? "reset" : ",reset";
         text += login + "\t" + std::to_string(account.playerId) + "\t" + (flags.empty() ? "-" : flags) +
                 "\t" + account.passwordHash + "\t" +
-                (account.twoFactorHash.empty() ? "-" : account.twoFactorHash) + "\n";
+                (account.twoFactorHash.empty() ? "-" : account.twoFactorHash) + "\t" +
+                (account.twoFactorType == '_' ? std::string("-")
+                                              : std::string(1, static_cast<char>(account.twoFactorType))) +
+                "\t" + (account.activationHash.empty() ? "-" : account.activationHash) + "\n";
     }
     writePrivateFile(m_path, text);
 }
@@ -265,6 +280,10 @@ const CAccount& CAccountStore::setAccount(const std::string& login, const std::s
     account.needsPasswordReset = needsPasswordReset;
     account.passwordHash = makeHash(password);
     account.twoFactorHash = twoFactorCode.empty() ? std::string() : makeHash(twoFactorCode);
+    // An authenticator application unless told otherwise.
+    account.twoFactorType = twoFactorCode.empty() ? '_' : 'G';
+    // A code is issued when the room next starts.
+    account.activationHash.clear();
     return account;
 }
 
@@ -286,6 +305,98 @@ ELoginOutcome CAccountStore::check(const std::string& login, const std::string& 
         return loPasswordResetRequired;
     playerId = account->playerId;
     return loLoggedIn;
+}
+
+bool CAccountStore::addAccount(const std::string& login, const std::string& password)
+{
+    if (m_accounts.count(login) != 0)
+        return false;
+    if (!isValidLogin(login))
+        throw std::invalid_argument("a login is 1 to 64 of the characters A-Z a-z 0-9 . _ @ -");
+    setAccount(login, password, std::string(), false, false);
+    return true;
+}
+
+void CAccountStore::setTwoFactorType(const std::string& login, std::int32_t type)
+{
+    const auto it = m_accounts.find(login);
+    if (it != m_accounts.end())
+        it->second.twoFactorType = type;
+}
+
+bool CAccountStore::changePassword(const std::string& login, const std::string& oldPassword,
+                                   const std::string& newPassword)
+{
+    const auto it = m_accounts.find(login);
+    if (it == m_accounts.end() || newPassword.empty() || !matches(it->second.passwordHash, oldPassword))
+        return false;
+    it->second.passwordHash = makeHash(newPassword);
+    it->second.needsPasswordReset = false;
+    return true;
+}
+
+bool CAccountStore::passwordMatches(const std::string& login, const std::string& password) const
+{
+    const CAccount* account = find(login);
+    return account != nullptr && matches(account->passwordHash, password);
+}
+
+std::string CAccountStore::issueActivationCode(const std::string& login)
+{
+    const auto it = m_accounts.find(login);
+    if (it == m_accounts.end())
+        return std::string();
+    const std::string code = randomSecret(8);
+    it->second.activationHash = makeHash(code);
+    it->second.needsActivation = true;
+    return code;
+}
+
+bool CAccountStore::activate(const std::string& login, const std::string& code)
+{
+    const auto it = m_accounts.find(login);
+    if (it == m_accounts.end() || !it->second.needsActivation || it->second.activationHash.empty() ||
+        !matches(it->second.activationHash, code))
+        return false;
+    it->second.needsActivation = false;
+    it->second.activationHash.clear();
+    return true;
+}
+
+std::string CAccountStore::hashSecret(const std::string& secret)
+{
+    return makeHash(secret);
+}
+
+bool CAccountStore::secretMatches(const std::string& stored, const std::string& secret)
+{
+    return matches(stored, secret);
+}
+
+void CAccountStore::noteActivationCode(const std::string& path, const std::string& login,
+                                       const std::string& code)
+{
+    std::string text;
+    readTextFile(path, text);
+    std::istringstream in(text);
+    std::string line;
+    std::string kept;
+    while (std::getline(in, line))
+    {
+        if (!line.empty() && line.compare(0, login.size() + 1, login + "\t") != 0)
+            kept += line + "\n";
+    }
+    writePrivateFile(path, kept + login + "\t" + code + "\n");
+}
+
+const CAccount* CAccountStore::findByPlayerId(std::uint32_t playerId) const
+{
+    for (const auto& [login, account] : m_accounts)
+    {
+        if (account.playerId == playerId)
+            return &account;
+    }
+    return nullptr;
 }
 
 const CAccount* CAccountStore::find(const std::string& login) const

@@ -24,14 +24,18 @@ struct CAccount
     std::uint32_t playerId = 0;
     bool needsActivation = false;
     bool needsPasswordReset = false;
-    std::string passwordHash;  // "pbkdf2-sha256$<iterations>$<salt hex>$<hash hex>"
-    std::string twoFactorHash; // the same form; empty when the account has no two-factor code
+    std::string passwordHash;         // "pbkdf2-sha256$<iterations>$<salt hex>$<hash hex>"
+    std::string twoFactorHash;        // the same form; empty when the account has no two-factor code
+    std::int32_t twoFactorType = '_'; // how the code reaches the player: 'E' mail, 'G' app, 'S' SMS
+    std::string activationHash;       // the same form; empty while no activation code was issued
 };
 
-// The room's accounts in one text file readable by the owner only. Passwords and two-factor codes
-// are kept only as salted PBKDF2 hashes. One account a line, fields separated by tabs:
+// The room's accounts in one text file readable by the owner only. Passwords, two-factor and
+// activation codes are kept only as salted PBKDF2 hashes. One account a line, fields separated by
+// tabs:
 //   login, player id, flags ("-" or a comma list of "activation", "reset"), password hash,
-//   two-factor hash or "-".
+//   two-factor hash or "-", two-factor type ('E', 'G', 'S' or "-"), activation hash or "-".
+// Files of the first version have the first five fields only.
 class CAccountStore
 {
 public:
@@ -48,16 +52,38 @@ public:
                                const std::string& twoFactorCode, bool needsActivation,
                                bool needsPasswordReset);
 
+    // A new account; false when the login is taken. Throws std::invalid_argument as setAccount.
+    bool addAccount(const std::string& login, const std::string& password);
+    void setTwoFactorType(const std::string& login, std::int32_t type);
+    // Replaces the password when the old one matches; false otherwise.
+    bool changePassword(const std::string& login, const std::string& oldPassword,
+                        const std::string& newPassword);
+    bool passwordMatches(const std::string& login, const std::string& password) const;
+    // A fresh activation code for the account (which then needs activation); only its hash is
+    // kept. Empty when there is no such account.
+    std::string issueActivationCode(const std::string& login);
+    // Activates the account when the code is the last one issued; false otherwise.
+    bool activate(const std::string& login, const std::string& code);
+
     ELoginOutcome check(const std::string& login, const std::string& password,
                         const std::string& twoFactorCode, std::uint32_t& playerId) const;
 
     const CAccount* find(const std::string& login) const;
+    const CAccount* findByPlayerId(std::uint32_t playerId) const;
+    const std::map<std::string, CAccount>& accounts() const { return m_accounts; }
     bool empty() const { return m_accounts.empty(); }
     std::size_t size() const { return m_accounts.size(); }
 
     static bool isValidLogin(const std::string& login);
     // A fresh random secret of letters and digits.
     static std::string randomSecret(std::size_t length);
+    // A salted hash of a secret in the stored form, and the check of a secret against one.
+    static std::string hashSecret(const std::string& secret);
+    static bool secretMatches(const std::string& stored, const std::string& secret);
+    // Notes the latest activation code of a login in an owner-only file ("login<TAB>code" lines),
+    // which tests and the room's operator read; the codes never go to a log.
+    static void noteActivationCode(const std::string& path, const std::string& login,
+                                   const std::string& code);
 
 private:
     std::string m_path;

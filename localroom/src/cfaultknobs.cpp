@@ -41,17 +41,58 @@ bool isTypeName(const std::string& text)
 
 bool CFaultKnobs::add(const std::string& knob, std::string& error)
 {
-    if (knob == "spin-fail")
+    // Knobs without an argument.
+    for (const auto& [plain, kind] : {std::pair<const char*, EFault>{"spin-fail", EFault::SpinFail},
+                                      {"refuse-limits", EFault::RefuseLimits},
+                                      {"refuse-transfer", EFault::RefuseTransfer},
+                                      {"custom-text", EFault::CustomText},
+                                      {"bot-chat", EFault::BotChat},
+                                      {"room-message", EFault::RoomMessage}})
     {
+        if (knob != plain)
+            continue;
         CFault fault;
-        fault.kind = EFault::SpinFail;
+        fault.kind = kind;
         m_faults.push_back(fault);
         return true;
+    }
+    if (knob.compare(0, 8, "jackpot@") == 0 || knob == "jackpot")
+    {
+        const std::string argument = knob.size() > 8 ? knob.substr(8) : std::string();
+        const auto colon = argument.find(':');
+        const std::string name = argument.substr(0, colon);
+        const std::string amount = colon == std::string::npos ? std::string() : argument.substr(colon + 1);
+        if ((name != "badbeat" && name != "montecarlo" && name != "smart") || amount.empty() ||
+            amount.size() > 15 || amount.find_first_not_of("0123456789") != std::string::npos)
+        {
+            error = "fault 'jackpot' needs badbeat, montecarlo or smart, a colon and an amount";
+            return false;
+        }
+        CFault fault;
+        fault.kind = EFault::Jackpot;
+        fault.argument = argument;
+        m_faults.push_back(fault);
+        return true;
+    }
+    if (knob == "lobby-text@1911" || knob == "lobby-text@1912")
+    {
+        CFault fault;
+        fault.kind = EFault::LobbyText;
+        fault.argument = knob.substr(11);
+        m_faults.push_back(fault);
+        return true;
+    }
+    if (knob.compare(0, 10, "lobby-text") == 0)
+    {
+        error = "fault 'lobby-text' needs the type 1911 or 1912";
+        return false;
     }
     // Room events: a name and an argument.
     for (const auto& [prefix, kind] : {std::pair<const char*, EFault>{"close-table@", EFault::CloseTable},
                                        {"cut@", EFault::CutRole},
-                                       {"refuse-entry@", EFault::RefuseEntry}})
+                                       {"refuse-entry@", EFault::RefuseEntry},
+                                       {"create-table-code@", EFault::CreateTableCode},
+                                       {"gold-hand@", EFault::GoldHand}})
     {
         const std::string p = prefix;
         if (knob.compare(0, p.size(), p) != 0 && knob != p.substr(0, p.size() - 1))
@@ -156,6 +197,24 @@ std::string CFaultKnobs::describe(const CFault& fault)
         return "refuse-entry@" + fault.argument;
     case EFault::SpinFail:
         return "spin-fail";
+    case EFault::CreateTableCode:
+        return "create-table-code@" + fault.argument;
+    case EFault::GoldHand:
+        return "gold-hand@" + fault.argument;
+    case EFault::Jackpot:
+        return "jackpot@" + fault.argument;
+    case EFault::LobbyText:
+        return "lobby-text@" + fault.argument;
+    case EFault::RefuseLimits:
+        return "refuse-limits";
+    case EFault::RefuseTransfer:
+        return "refuse-transfer";
+    case EFault::CustomText:
+        return "custom-text";
+    case EFault::BotChat:
+        return "bot-chat";
+    case EFault::RoomMessage:
+        return "room-message";
     default:
         break;
     }
@@ -171,6 +230,17 @@ std::string CFaultKnobs::describe(const CFault& fault)
         return text;
     }
     return "?";
+}
+
+const std::string* CFaultKnobs::argumentOf(EFault kind) const
+{
+    const std::string* found = nullptr;
+    for (const CFault& f : m_faults)
+    {
+        if (f.kind == kind)
+            found = &f.argument;
+    }
+    return found;
 }
 
 bool CFaultKnobs::has(EFault kind) const

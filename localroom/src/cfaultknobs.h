@@ -26,6 +26,17 @@ enum class EFault
     CutRole,     // drop every connection of a role (lobby, app, game) at once
     RefuseEntry, // refuse the next registration in the tournament with the id
     SpinFail,    // answer spin registrations with "success" false and a text
+    // Account and lobby services:
+    RefuseLimits,    // answer "ClientChangePlayerLimits" with code 1, nothing stored
+    RefuseTransfer,  // answer "RequestMoneyTransferToPlayer" with code 1, nothing moved
+    CreateTableCode, // answer "CreateTable" with the code given, no table made
+    Jackpot,         // while set: a jackpot of "LobbyState" (badbeat, montecarlo, smart) is the amount
+    // Messages, each sent once when the knob appears:
+    LobbyText,   // "LobbyCustomTextMessage" of type 1911 or 1912 with links to every logged-in lobby
+    CustomText,  // "CustomTextMessage" with tournament, table, cashier and web links to every lobby
+    GoldHand,    // "CustomTextMessage" 1601 (a scenario), then 1610 (its win text) to a table's watchers
+    BotChat,     // a bot posts a line of lobby chat
+    RoomMessage, // the room (author 0) posts a lobby chat line with a table and a tournament link
 };
 
 struct CFault
@@ -33,7 +44,8 @@ struct CFault
     EFault kind = EFault::CloseAbrupt;
     std::string trigger;  // message type name that fires it ("" where the kind has none)
     int seconds = 0;      // Stall only
-    std::string argument; // CloseTable, RefuseEntry: the id; CutRole: the role name
+    std::string argument; // CloseTable, RefuseEntry, GoldHand: the id; CutRole: the role name;
+                          // CreateTableCode: the code; Jackpot: "name:amount"; LobbyText: the type
 };
 
 // The set of active faults. Text form, one per option or control-file line:
@@ -42,6 +54,8 @@ struct CFault
 //   | unknown-type[@Type]   (the trigger defaults to "ClientVersion")
 //   stall@Type[:seconds]    (default 90 seconds, past any client time-out)
 //   close-table@TableId | cut@lobby|app|game | refuse-entry@TournamentId | spin-fail
+//   refuse-limits | refuse-transfer | create-table-code@Code | jackpot@badbeat|montecarlo|smart:Amount
+//   lobby-text@1911|1912 | custom-text | gold-hand@TableId | bot-chat | room-message
 class CFaultKnobs
 {
 public:
@@ -56,6 +70,8 @@ public:
     const CFault* stallFor(const std::string& typeName) const;
 
     const std::vector<CFault>& faults() const { return m_faults; }
+    // The argument of the last fault of the kind, or null.
+    const std::string* argumentOf(EFault kind) const;
     // The text form of a fault.
     static std::string describe(const CFault& fault);
 

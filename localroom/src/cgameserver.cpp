@@ -38,15 +38,27 @@ bool dealtByTheRoom(int gameType)
 CGameServer::CGameServer(CRoom& room, const CGameServerSettings& settings)
     : m_room(room), m_settings(settings), m_random(settings.seed), m_gameCounter(settings.lastGameId)
 {
-    CGameTableSettings base;
-    base.botDelayUs = settings.botDelayMs * 1000;
-    base.secPerMove = settings.secPerMove;
-    base.handPauseUs = settings.handPauseMs * 1000;
-    base.offerSec = settings.offerSeconds;
     for (const Poker::CTableInfo& info : room.description().tables())
+        openCashTable(info);
+    for (const Poker::CTournamentInfo& info : room.description().tournaments())
     {
-        if (!dealtByTheRoom(info.m_gameType) || info.m_tour != 0 || info.m_seats < 2 || info.m_seats > 10)
+        if (info.m_tournamentType != 'G' || !dealtByTheRoom(info.m_gameType))
             continue;
+        m_sitAndGos.emplace(info.m_id, newSitAndGo(info));
+    }
+}
+
+bool CGameServer::openCashTable(const Poker::CTableInfo& info)
+{
+    if (!dealtByTheRoom(info.m_gameType) || info.m_tour != 0 || info.m_seats < 2 || info.m_seats > 10 ||
+        m_tables.count(info.m_tableId) != 0)
+        return false;
+    CGameTableSettings base;
+    base.botDelayUs = m_settings.botDelayMs * 1000;
+    base.secPerMove = m_settings.secPerMove;
+    base.handPauseUs = m_settings.handPauseMs * 1000;
+    base.offerSec = m_settings.offerSeconds;
+    {
         CGameTableSettings s = base;
         s.info = info;
         s.rules.gameType = info.m_gameType;
@@ -64,12 +76,52 @@ CGameServer::CGameServer(CRoom& room, const CGameServerSettings& settings)
         table->addBots(bots, (table->minBuyIn() + table->maxBuyIn()) / 2);
         m_tables.emplace(info.m_tableId, std::move(table));
     }
-    for (const Poker::CTournamentInfo& info : room.description().tournaments())
+    return true;
+}
+
+bool CGameServer::toTableWatchers(std::uint32_t tableId,
+                                  const std::function<std::unique_ptr<Poker::CMessage>()>& make)
+{
+    const auto it = m_tables.find(tableId);
+    if (it == m_tables.end() || it->second->closed())
+        return false;
+    CHold hold(*this);
+    for (int subscriber : it->second->subscribers())
+        deliver(subscriber, make());
+    return true;
+}
+
+std::vector<std::pair<std::uint32_t, Poker::CTableInfo>>
+CGameServer::tablesOfNick(const std::string& nick) const
+{
+    std::vector<std::pair<std::uint32_t, Poker::CTableInfo>> found;
+    for (const auto& [id, table] : m_tables)
     {
-        if (info.m_tournamentType != 'G' || !dealtByTheRoom(info.m_gameType))
+        if (table->closed())
             continue;
-        m_sitAndGos.emplace(info.m_id, newSitAndGo(info));
+        for (const Poker::CTablePlayerInfo& p : table->seatedPlayers())
+        {
+            if (p.m_playerNick.c_str() == nick)
+                found.emplace_back(p.m_playerId, table->info());
+        }
     }
+    return found;
+}
+
+std::vector<std::pair<std::uint32_t, std::string>> CGameServer::seatedNicks() const
+{
+    std::map<std::string, std::uint32_t> nicks;
+    for (const auto& [id, table] : m_tables)
+    {
+        if (table->closed())
+            continue;
+        for (const Poker::CTablePlayerInfo& p : table->seatedPlayers())
+            nicks.emplace(p.m_playerNick.c_str(), p.m_playerId);
+    }
+    std::vector<std::pair<std::uint32_t, std::string>> result;
+    for (const auto& [nick, id] : nicks)
+        result.emplace_back(id, nick);
+    return result;
 }
 
 std::unique_ptr<CSitAndGo> CGameServer::newSitAndGo(const Poker::CTournamentInfo& info) const
@@ -460,6 +512,11 @@ void CGameServer::registerTableHandlers(CHandlerTable& handlers)
                      CGameTable* table = tableFor(c, m, false);
                      if (table == nullptr)
                          return;
+                     if (!m_room.tablePasswordMatches(table->id(), m.get<CStringUtf8>("password").c_str()))
+                     {
+                         m_room.sendResult(c, m, 1, "wrong password for this table");
+                         return;
+                     }
                      CHold hold(*this);
                      auto reply = m_room.replyTo(m, "GoToTable");
                      reply->set("info", table->info());
@@ -542,6 +599,13 @@ void CGameServer::registerTableHandlers(CHandlerTable& handlers)
             if (table->settings().tournament)
             {
                 m_room.sendResult(c, m, 1, "tournament seats are given by the tournament");
+                return;
+            }
+            // A top-up of a held seat comes without the password.
+            if (table->dealer().seatOf(c.session().playerId) == CDealer::kNoSeat &&
+                !m_room.tablePasswordMatches(table->id(), m.get<CStringUtf8>("password").c_str()))
+            {
+                m_room.sendResult(c, m, 1, "wrong password for this table");
                 return;
             }
             const long long cash = m.get<long long>("cash");

@@ -60,6 +60,16 @@ public:
     void registerServiceHandlers(CHandlerTable& table);
     // "ClientPlayNowRequest" (application server).
     void registerPlayNowHandler(CHandlerTable& table);
+    // Opens a cash table of the room's lobby (dealt games only); false when it is not dealt here
+    // or already open.
+    bool openCashTable(const Poker::CTableInfo& info);
+    // Sends a message made for each watcher of the open table; false when there is none.
+    bool toTableWatchers(std::uint32_t tableId,
+                         const std::function<std::unique_ptr<Poker::CMessage>()>& make);
+    // The open tables where a player of the nick sits, with the player's id.
+    std::vector<std::pair<std::uint32_t, Poker::CTableInfo>> tablesOfNick(const std::string& nick) const;
+    // Every nick seated at an open table (bots too), each once with its id.
+    std::vector<std::pair<std::uint32_t, std::string>> seatedNicks() const;
     // Runs what the tables have due.
     void tick();
     // Milliseconds until something is due (at most the limit).

@@ -31,6 +31,8 @@ namespace
 {
 
 const char* const kHost = "127.0.0.1";
+// The countries "GetCountries" lists.
+constexpr std::uint32_t kCountryCount = 4;
 // Type id no party registers: the unknown-type fault frame names it.
 constexpr int kUnregisteredTypeId = 0x7FFE;
 
@@ -88,8 +90,20 @@ CRoom::CRoom(const CRoomSettings& settings)
         const std::string password = CAccountStore::randomSecret(12);
         m_accounts.setAccount("tester", password, std::string(), false, false);
         m_accounts.save();
-        std::cout << "localroom: test account login=tester password=" << password << std::endl;
+        // Printed once; the owner-only file keeps it for every later start.
+        writePrivateFile(m_settings.dir + "/test-account.txt", "login=tester\npassword=" + password + "\n");
+        std::cout << "localroom: test account login=tester password=" << password << "\n"
+                  << "localroom: test account file " << m_settings.dir << "/test-account.txt" << std::endl;
     }
+    // Accounts waiting for activation get their code now when they have none.
+    std::vector<std::string> waiting;
+    for (const auto& [login, account] : m_accounts.accounts())
+    {
+        if (account.needsActivation && account.activationHash.empty())
+            waiting.push_back(login);
+    }
+    for (const std::string& login : waiting)
+        issueActivationCode(login);
 
     CCertificateAuthority authority(m_settings.dir);
     authority.ensure();
@@ -170,6 +184,8 @@ void CRoom::openEndpoint(ERole role, int port)
         registerLobbyHandlers(*this, endpoint.handlers);
         registerClubHandlers(*this, endpoint.handlers);
         registerOptionHandlers(*this, endpoint.handlers);
+        registerAccountHandlers(*this, endpoint.handlers);
+        registerLobbyServiceHandlers(*this, endpoint.handlers);
         m_gameServer->registerTournamentHandlers(endpoint.handlers);
         m_gameServer->registerHistoryHandlers(endpoint.handlers);
         m_gameServer->registerServiceHandlers(endpoint.handlers);
@@ -220,6 +236,7 @@ void CRoom::start()
 
 void CRoom::useHttpPorts(int /*httpPort*/, int httpsPort)
 {
+    m_httpsPort = httpsPort;
     for (const std::string placeholder : {"127.0.0.1:18443", "127.0.0.1:18444"})
     {
         const std::string actual = std::string(kHost) + ":" + std::to_string(httpsPort);
@@ -227,6 +244,12 @@ void CRoom::useHttpPorts(int /*httpPort*/, int httpsPort)
              at = m_miniConfigXml.find(placeholder, at + actual.size()))
             m_miniConfigXml.replace(at, placeholder.size(), actual);
     }
+}
+
+std::string CRoom::webBase() const
+{
+    return m_httpsPort > 0 ? "https://" + std::string(kHost) + ":" + std::to_string(m_httpsPort) + "/"
+                           : std::string("https://localroom.invalid/");
 }
 
 void CRoom::writeClientSettings(const std::string& dir) const
@@ -307,6 +330,7 @@ void CRoom::runOnce(int timeoutMs)
     }
     applyRoomEvents();
     m_gameServer->tick();
+    reconcileLedger("table");
     for (auto it = m_connections.begin(); it != m_connections.end();)
     {
         if ((*it)->state() == CRoomConnection::csFinished)
@@ -349,6 +373,7 @@ void CRoom::handle(CRoomConnection& connection, const Poker::CMessage& message)
                     typeName + ": " + e.what());
         sendResult(connection, message, 1, "the local room could not handle " + typeName);
     }
+    reconcileLedger(typeName);
     m_stallMs = 0;
 }
 
@@ -406,12 +431,21 @@ void CRoom::applyRoomEvents()
 {
     for (const CFault& f : m_faults.faults())
     {
-        if (f.kind != EFault::CloseTable && f.kind != EFault::CutRole)
+        const bool message = f.kind == EFault::LobbyText || f.kind == EFault::CustomText ||
+                             f.kind == EFault::GoldHand || f.kind == EFault::BotChat ||
+                             f.kind == EFault::RoomMessage;
+        if (f.kind != EFault::CloseTable && f.kind != EFault::CutRole && !message)
             continue;
         const std::string what = CFaultKnobs::describe(f);
         if (!m_spentKnobs.insert(what).second)
             continue;
         m_log.event(0, "room", "fault", what);
+        if (message)
+        {
+            if (!sendKnobMessage(*this, f))
+                m_log.event(0, "room", "fault", what + ": no such open table");
+            continue;
+        }
         if (f.kind == EFault::CloseTable)
         {
             if (!m_gameServer->closeTable(static_cast<std::uint32_t>(std::stoul(f.argument))))
@@ -530,13 +564,46 @@ std::unique_ptr<Poker::CMessage> CRoom::lobbyState() const
     m->set<int>("activePlayers", loggedIn + seated);
     m->set<int>("activeTables", static_cast<int>(m_description.tables().size()));
     m->set<int>("activeTournaments", static_cast<int>(m_description.tournaments().size()));
-    m->set<long long>("badBeatJackpot", 0);
-    m->set<long long>("monteCarloBoardJackpot", 0);
-    m->set<long long>("smartJackpot", 0);
+    CRoomJackpots jackpots = m_description.jackpots();
+    for (const CFault& f : m_faults.faults())
+    {
+        if (f.kind != EFault::Jackpot)
+            continue;
+        const auto colon = f.argument.find(':');
+        const long long amount = std::stoll(f.argument.substr(colon + 1));
+        const std::string name = f.argument.substr(0, colon);
+        (name == "badbeat"      ? jackpots.badBeat
+         : name == "montecarlo" ? jackpots.monteCarloBoard
+                                : jackpots.smart) = amount;
+    }
+    m->set<long long>("badBeatJackpot", jackpots.badBeat);
+    m->set<long long>("monteCarloBoardJackpot", jackpots.monteCarloBoard);
+    m->set<long long>("smartJackpot", jackpots.smart);
     m->set<int>("tablesEffective", nonEmpty);
     m->set<int>("tablesNonEmpty", nonEmpty);
     m->set<int>("sessionsEffective", lobbySessions);
     m->set<int>("playingPlayersEffective", seated);
+    // One line per game family (1 Hold'em, 2 Omaha, 3 Chinese poker, 4 the others) and money type.
+    std::map<std::pair<int, std::int32_t>, Poker::CLobbyStatDetail> details;
+    for (const auto& described : m_description.tables())
+    {
+        const Poker::CTableInfo t = m_gameServer->liveInfo(described);
+        const int family = t.m_gameType == 'H' || t.m_gameType == '6'                          ? 1
+                           : t.m_gameType == 'O' || t.m_gameType == 'P' || t.m_gameType == 'X' ? 2
+                           : t.m_gameType == 'I'                                               ? 3
+                                                                                               : 4;
+        Poker::CLobbyStatDetail& d = details[{family, t.m_moneyType}];
+        d.m_dt = family;
+        d.m_mt = t.m_moneyType;
+        ++d.m_n_tables;
+        d.m_n_players += static_cast<std::uint32_t>(t.m_plrs);
+    }
+    for (auto& [key, d] : details)
+    {
+        // The players come from the room's country list, as many countries as there are players.
+        d.m_n_countries = std::min<std::uint32_t>(d.m_n_players, kCountryCount);
+        m->append("lobbyStatDetails", d);
+    }
     return m;
 }
 
@@ -603,9 +670,145 @@ std::map<std::int32_t, long long>& CRoom::purse(std::uint32_t playerId)
 {
     auto it = m_purses.find(playerId);
     if (it == m_purses.end())
-        it = m_purses.emplace(playerId, std::map<std::int32_t, long long>{{'R', 250000}, {'P', 1000000}})
-                 .first;
+    {
+        // Both real currencies and play chips, each noted as the opening deposit.
+        const std::map<std::int32_t, long long> opening{{'R', 250000}, {'f', 200000}, {'P', 1000000}};
+        it = m_purses.emplace(playerId, opening).first;
+        for (const auto& [moneyType, amount] : opening)
+            addLedgerEntry(playerId, moneyType, 0, amount, 'D', "opening balance");
+        m_bookedPurses[playerId] = opening;
+    }
     return it->second;
+}
+
+void CRoom::addLedgerEntry(std::uint32_t playerId, std::int32_t moneyType, long long before, long long after,
+                           std::int32_t type, const std::string& notes)
+{
+    Poker::CTransHistoryRec rec;
+    rec.m_transactionId = m_nextTransactionId++;
+    rec.m_stamp = lum::base::utcNowString();
+    rec.m_type = type;
+    rec.m_amount = after - before;
+    rec.m_notes = lum::base::CStringUtf8(notes);
+    rec.m_moneyType = moneyType;
+    rec.m_bb = before;
+    rec.m_ba = after;
+    m_ledgers[playerId].push_back(rec);
+}
+
+long long CRoom::book(std::uint32_t playerId, std::int32_t moneyType, long long amount, std::int32_t type,
+                      const std::string& notes)
+{
+    // What changed before is noted first, under its own cause.
+    reconcileLedger("room");
+    long long& balance = purse(playerId)[moneyType];
+    const long long before = balance;
+    balance += amount;
+    addLedgerEntry(playerId, moneyType, before, balance, type, notes);
+    m_bookedPurses[playerId][moneyType] = balance;
+    return balance;
+}
+
+void CRoom::reconcileLedger(const std::string& cause)
+{
+    for (const auto& [playerId, balances] : m_purses)
+    {
+        auto& booked = m_bookedPurses[playerId];
+        for (const auto& [moneyType, amount] : balances)
+        {
+            long long& known = booked[moneyType];
+            if (known == amount)
+                continue;
+            addLedgerEntry(playerId, moneyType, known, amount, amount > known ? 'C' : 'W', cause);
+            known = amount;
+        }
+    }
+}
+
+std::vector<Poker::CTransHistoryRec> CRoom::ledger(std::uint32_t playerId)
+{
+    reconcileLedger("room");
+    purse(playerId);
+    return m_ledgers[playerId];
+}
+
+CPlayerProfile& CRoom::profile(std::uint32_t playerId)
+{
+    auto it = m_profiles.find(playerId);
+    if (it == m_profiles.end())
+    {
+        CPlayerProfile fresh;
+        const CAccount* account = m_accounts.findByPlayerId(playerId);
+        const std::string login = account != nullptr ? account->login : std::to_string(playerId);
+        fresh.eMail = login + "@localroom.invalid";
+        fresh.displayName = login;
+        it = m_profiles.emplace(playerId, fresh).first;
+    }
+    return it->second;
+}
+
+std::string CRoom::loginByEMail(const std::string& eMail)
+{
+    const auto lower = [](std::string text)
+    {
+        for (char& c : text)
+            c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+        return text;
+    };
+    const std::string wanted = lower(eMail);
+    for (const auto& [playerId, p] : m_profiles)
+    {
+        const CAccount* account = m_accounts.findByPlayerId(playerId);
+        if (account != nullptr && !p.eMail.empty() && lower(p.eMail) == wanted)
+            return account->login;
+    }
+    return std::string();
+}
+
+Poker::CPlayerLimitsInfo& CRoom::limits(std::uint32_t playerId)
+{
+    auto it = m_limits.find(playerId);
+    if (it == m_limits.end())
+    {
+        Poker::CPlayerLimitsInfo fresh;
+        fresh.m_playerId = playerId;
+        fresh.m_moneyType = 'R';
+        it = m_limits.emplace(playerId, fresh).first;
+    }
+    return it->second;
+}
+
+bool CRoom::issueActivationCode(const std::string& login)
+{
+    const std::string code = m_accounts.issueActivationCode(login);
+    if (code.empty())
+        return false;
+    m_accounts.save();
+    CAccountStore::noteActivationCode(m_settings.dir + "/activation-codes.txt", login, code);
+    return true;
+}
+
+std::uint32_t CRoom::addPrivateTable(Poker::CTableInfo info, const std::string& password)
+{
+    info.m_tour = 0;
+    info.m_plrs = 0;
+    if (!password.empty())
+        info.m_flags |= Poker::CTableInfo::flagPrivate;
+    const std::uint32_t id = m_description.addTable(info);
+    if (!password.empty())
+        m_tablePasswords[id] = CAccountStore::hashSecret(password);
+    for (const Poker::CTableInfo& t : m_description.tables())
+    {
+        if (t.m_tableId == id)
+            m_gameServer->openCashTable(t);
+    }
+    return id;
+}
+
+bool CRoom::tablePasswordMatches(std::uint32_t tableId, const std::string& password) const
+{
+    const auto it = m_tablePasswords.find(tableId);
+    return it == m_tablePasswords.end() || CAccountStore::secretMatches(it->second, password);
 }
 
 std::string CRoom::newToken() const

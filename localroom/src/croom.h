@@ -8,7 +8,9 @@
 #include "croomconnection.h"
 #include "croomdescription.h"
 
+#include "records/cplayerlimitsinfo.h"
 #include "records/cserverinfo.h"
+#include "records/ctranshistoryrec.h"
 #include "serializer/cmessage.h"
 
 #include "lum/Net/csslcontext.h"
@@ -45,6 +47,28 @@ struct CRoomSettings
     CFaultKnobs faults;
     std::string controlFile; // fault lines, re-read when the file changes
     bool echo = false;       // conversation also on standard output
+};
+
+// What the player told the room about himself; kept while the room runs.
+struct CPlayerProfile
+{
+    std::string firstName;
+    std::string familyName;
+    std::string middleName;
+    std::string country = "GB";
+    std::string state;
+    std::string zipCode;
+    std::string city = "Local";
+    std::string phoneNumber;
+    std::string eMail;
+    std::string address;
+    std::string dob;
+    std::string displayName;
+    std::string notificationLang = "en";
+    std::string groupActivity;
+    std::int32_t gender = '_';
+    bool sendInfoNotifications = true;
+    bool sendSystemNotifications = true;
 };
 
 // The local room: a lobby, an application and a game server on loopback, one thread, sockets
@@ -97,8 +121,34 @@ public:
     const CFaultKnobs& faults() const { return m_faults; }
     const std::string& miniConfigXml() const { return m_miniConfigXml; }
     CConversationLog& log() { return m_log; }
-    // The player's balance per money type; every player starts with the same purse.
+    // The player's balance per money type; every player starts with the same purse. Every change
+    // of a purse reaches the player's ledger: those made through book() with their own type and
+    // notes, any other once the request or the tables' step that made it is over.
     std::map<std::int32_t, long long>& purse(std::uint32_t playerId);
+    // Adds the amount (negative: takes it) and notes it in the ledger; the new balance.
+    long long book(std::uint32_t playerId, std::int32_t moneyType, long long amount, std::int32_t type,
+                   const std::string& notes);
+    // The player's transactions, oldest first.
+    std::vector<Poker::CTransHistoryRec> ledger(std::uint32_t playerId);
+    // The player's profile; made from the account's login on first use.
+    CPlayerProfile& profile(std::uint32_t playerId);
+    // The login whose profile holds the e-mail address (any case); empty when none does.
+    std::string loginByEMail(const std::string& eMail);
+    // The player's responsible-gaming limits (real money), kept while the room runs.
+    Poker::CPlayerLimitsInfo& limits(std::uint32_t playerId);
+    // Issues a new activation code for the login: stored hashed with the account, noted in the
+    // owner-only code file of the room's folder. False when there is no such account.
+    bool issueActivationCode(const std::string& login);
+    void saveAccounts() { m_accounts.save(); }
+    // A private table made by a player: listed and dealt like the described ones; its password
+    // is kept hashed. The new table's id.
+    std::uint32_t addPrivateTable(Poker::CTableInfo info, const std::string& password);
+    // Whether the password opens the table (any password opens a table without one).
+    bool tablePasswordMatches(std::uint32_t tableId, const std::string& password) const;
+    const std::string& dir() const { return m_settings.dir; }
+    // The address of the room's web pages ("https://127.0.0.1:port/"; a placeholder host without
+    // the HTTP side).
+    std::string webBase() const;
     // The player's server-held options (key to value), kept while the room runs.
     std::map<std::string, std::string>& playerOptions(std::uint32_t playerId)
     {
@@ -126,6 +176,10 @@ private:
     // Carries out the room-event knobs that have not been carried out yet.
     void applyRoomEvents();
     void writeClientSettings(const std::string& dir) const;
+    // Notes in the ledgers every purse change made since the last call.
+    void reconcileLedger(const std::string& cause);
+    void addLedgerEntry(std::uint32_t playerId, std::int32_t moneyType, long long before, long long after,
+                        std::int32_t type, const std::string& notes);
     std::uint32_t reserveGameIds() const;
     std::int64_t nowMs() const;
 
@@ -140,8 +194,15 @@ private:
     std::vector<CEndpoint> m_endpoints;
     std::vector<std::unique_ptr<CRoomConnection>> m_connections;
     std::map<std::uint32_t, std::map<std::int32_t, long long>> m_purses;
+    std::map<std::uint32_t, std::map<std::int32_t, long long>> m_bookedPurses; // as the ledger knows them
+    std::map<std::uint32_t, std::vector<Poker::CTransHistoryRec>> m_ledgers;
+    std::uint32_t m_nextTransactionId = 1;
     std::map<std::uint32_t, std::map<std::string, std::string>> m_playerOptions;
+    std::map<std::uint32_t, CPlayerProfile> m_profiles;
+    std::map<std::uint32_t, Poker::CPlayerLimitsInfo> m_limits;
+    std::map<std::uint32_t, std::string> m_tablePasswords; // table id to the password's hash
     int m_nextConnectionId = 1;
+    int m_httpsPort = 0;
     int m_lobbyPort = 0;
     int m_appPort = 0;
     int m_gamePort = 0;
@@ -160,5 +221,13 @@ void registerListHandlers(CRoom& room, CHandlerTable& table);
 void registerClubHandlers(CRoom& room, CHandlerTable& table);
 // The player's server-held options (croomoptions.cpp).
 void registerOptionHandlers(CRoom& room, CHandlerTable& table);
+// Registration, activation and the account's changes and limits (croomaccounts.cpp).
+void registerAccountHandlers(CRoom& room, CHandlerTable& table);
+// Private tables, player look-up, balances, transfers and transactions (croomlobbyservices.cpp).
+void registerLobbyServiceHandlers(CRoom& room, CHandlerTable& table);
+// Sends what a message knob stands for (croomlobbyservices.cpp); false when its table is not open.
+bool sendKnobMessage(CRoom& room, const CFault& knob);
+// "UserDetails" of the connection's player; srcMsgId names the request it answers (0: pushed).
+void sendUserDetails(CRoom& room, CRoomConnection& connection, std::uint32_t srcMsgId = 0);
 
 } // namespace localroom

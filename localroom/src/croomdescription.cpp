@@ -163,6 +163,8 @@ void CRoomDescription::loadText(const std::string& xml, const std::string& origi
     std::vector<std::uint32_t> entries;
     Poker::CTournamentInfo spin;
     spin.m_id = 0;
+    CRoomJackpots jackpots;
+    bool seenJackpots = false;
     for (const TiXmlElement* e = root->FirstChildElement(); e != nullptr; e = e->NextSiblingElement())
     {
         const std::string name = e->Value();
@@ -186,7 +188,17 @@ void CRoomDescription::loadText(const std::string& xml, const std::string& origi
                 r.fail("more players than seats");
             t.m_minBuyinAmount = t.m_bigBlind * 40;
             t.m_maxBuyinAmount = t.m_bigBlind * 100;
+            t.m_style = r.text("style", 64, false);
             tables.push_back(t);
+        }
+        else if (name == "jackpots")
+        {
+            if (seenJackpots)
+                r.fail("a second <jackpots>");
+            seenJackpots = true;
+            jackpots.badBeat = r.number("badBeat", 0, kMaxAmount, 0);
+            jackpots.monteCarloBoard = r.number("monteCarloBoard", 0, kMaxAmount, 0);
+            jackpots.smart = r.number("smart", 0, kMaxAmount, 0);
         }
         else if (name == "tournament")
         {
@@ -207,6 +219,7 @@ void CRoomDescription::loadText(const std::string& xml, const std::string& origi
             t.m_numPlayersRegistered = static_cast<std::uint32_t>(r.number("registered", 0, t.m_maxPl, 0));
             t.m_tblSize = static_cast<std::uint32_t>(r.number("tableSize", 2, 10, 9));
             t.m_guaranteedPrizePool = r.number("guaranteed", 0, kMaxAmount, 0);
+            t.m_style = r.text("style", 64, false);
             CTournamentExtras x;
             x.rebuyLevels = static_cast<std::uint32_t>(r.number("rebuys", 0, 100, 0));
             if (x.rebuyLevels > 0)
@@ -316,6 +329,7 @@ void CRoomDescription::loadText(const std::string& xml, const std::string& origi
     m_tickets = std::move(tickets);
     m_entries = std::move(entries);
     m_spin = spin;
+    m_jackpots = jackpots;
 }
 
 bool CRoomClub::isMember(const std::string& login) const
@@ -396,10 +410,23 @@ void CRoomDescription::generate(std::size_t tableCount, std::size_t tournamentCo
     m_tickets.clear();
     m_entries.clear();
     m_spin = Poker::CTournamentInfo();
+    m_jackpots = CRoomJackpots();
+}
+
+std::uint32_t CRoomDescription::addTable(Poker::CTableInfo table)
+{
+    std::uint32_t id = 1;
+    for (const auto& t : m_tables)
+        id = std::max(id, t.m_tableId + 1);
+    table.m_tableId = id;
+    table.m_gameServerId = m_gameServerId;
+    m_tables.push_back(table);
+    return id;
 }
 
 void CRoomDescription::setGameServerId(std::uint32_t id)
 {
+    m_gameServerId = id;
     for (auto& t : m_tables)
         t.m_gameServerId = id;
     for (auto& t : m_tournaments)

@@ -44,20 +44,29 @@ struct CRoomTicket
     bool convertible = false;
 };
 
+// The jackpot amounts the lobby shows (minor units of the default money type).
+struct CRoomJackpots
+{
+    long long badBeat = 0;
+    long long monteCarloBoard = 0;
+    long long smart = 0;
+};
+
 // The tables and tournaments that the room lists in its lobby. Read from an XML file:
 //   <room>
 //     <table id="1" name="Alderney" game="H" pot="U" money="R" sb="50" bb="100" ante="0"
-//            seats="9" players="4"/>
+//            seats="9" players="4" style="gold"/>
 //     <tournament id="101" name="Sunday Starter" type="S" game="H" pot="U" money="R"
 //                 buyin="1000" fee="100" start="2026-12-20 18:00:00" registered="12"
 //                 maxPlayers="500" tableSize="9" guaranteed="100000" state="G"
-//                 rebuys="2" addon="1"/>
+//                 rebuys="2" addon="1" style="featured"/>
 //     <ticket tournament="101" name="Sunday Starter ticket" amount="1100" money="R" status="A"
 //             convertible="1"/>
 //     <entry tournament="101"/>
 //     <spin id="600" name="Spin &amp; Go" game="H" pot="U" money="R"/>
 //     <club id="7" name="Harbour" owner="alice" members="bob,carol" tables="1" tournaments="101"
 //           balance="C:50000"/>
+//     <jackpots badBeat="2500000" monteCarloBoard="120000" smart="45000"/>
 //   </room>
 // Codes (game, pot, money, type, state) are one character. Amounts are minor units.
 // Or generated, seeded, to load the lobby as a large room does.
@@ -72,6 +81,9 @@ public:
 
     // Every record names this game server.
     void setGameServerId(std::uint32_t id);
+    // Lists a table made while the room runs; it gets the next free id, which is returned.
+    std::uint32_t addTable(Poker::CTableInfo table);
+    const CRoomJackpots& jackpots() const { return m_jackpots; }
 
     // Tables of the game type; every table for game type 0.
     std::vector<Poker::CTableInfo> tablesOf(std::int32_t gameType) const;
@@ -100,6 +112,8 @@ private:
     std::vector<CRoomTicket> m_tickets;
     std::vector<std::uint32_t> m_entries;
     Poker::CTournamentInfo m_spin;
+    CRoomJackpots m_jackpots;
+    std::uint32_t m_gameServerId = 0;
 };
 
 } // namespace localroom

@@ -62,26 +62,6 @@ Poker::CCountryInfo country(std::uint32_t id, const char* iso, const char* name,
     return c;
 }
 
-void sendUserDetails(CRoom& room, CRoomConnection& connection)
-{
-    const CSession& session = connection.session();
-    // Pushed after the login's "Result", which alone answers the request.
-    auto details = room.create("UserDetails");
-    details->set("nickName", CStringUtf8(session.login));
-    details->set("displayName", CStringUtf8(session.login));
-    details->set("eMail", CStringUtf8(session.login + "@localroom.invalid"));
-    details->set("country", "GB");
-    details->set("city", "Local");
-    details->set("notificationLang", "en");
-    details->set<bool>("active", true);
-    details->set<bool>("verified", true);
-    details->set<unsigned int>("preferedCurrencyId", 1);
-    details->set("registerStamp", "2026-01-01 00:00:00");
-    for (const auto& [moneyType, amount] : room.purse(session.playerId))
-        details->append("cashInfoList", Poker::CCashInfo(moneyType, amount));
-    room.send(connection, std::move(details));
-}
-
 // A list travels whole in one frame; one too large for a frame fails the request instead.
 void sendList(CRoom& room, CRoomConnection& c, const Poker::CMessage& request,
               std::unique_ptr<Poker::CMessage> reply)
@@ -135,7 +115,60 @@ const CRoomClub* memberClub(CRoom& room, CRoomConnection& c, const Poker::CMessa
     return club;
 }
 
+// Shows the first letter of the mail box and the domain, the last two digits of a phone.
+std::string maskedEMail(const std::string& eMail)
+{
+    const auto at = eMail.find('@');
+    if (at == std::string::npos || at == 0)
+        return "***";
+    return eMail.substr(0, 1) + "***" + eMail.substr(at);
+}
+
+std::string maskedPhone(const std::string& phone)
+{
+    return phone.size() < 4 ? std::string() : "***" + phone.substr(phone.size() - 2);
+}
+
 } // namespace
+
+void sendUserDetails(CRoom& room, CRoomConnection& connection, std::uint32_t srcMsgId)
+{
+    const CSession& session = connection.session();
+    const CPlayerProfile& p = room.profile(session.playerId);
+    auto details = room.create("UserDetails");
+    details->set<unsigned int>("srcMsgId", srcMsgId);
+    details->set("nickName", CStringUtf8(session.login));
+    details->set("displayName", CStringUtf8(p.displayName.empty() ? session.login : p.displayName));
+    details->set("firstName", CStringUtf8(p.firstName));
+    details->set("familyName", CStringUtf8(p.familyName));
+    details->set("middleName", CStringUtf8(p.middleName));
+    details->set("country", CStringUtf8(p.country));
+    details->set("state", CStringUtf8(p.state));
+    details->set("zipCode", CStringUtf8(p.zipCode));
+    details->set("city", CStringUtf8(p.city));
+    details->set("phoneNumber", CStringUtf8(p.phoneNumber));
+    details->set("eMail", CStringUtf8(p.eMail));
+    details->set("address", CStringUtf8(p.address));
+    details->set("dob", CStringUtf8(p.dob));
+    details->set<int>("gender", p.gender);
+    details->set("notificationLang", CStringUtf8(p.notificationLang));
+    details->set<bool>("sendInfoNotifications", p.sendInfoNotifications);
+    details->set<bool>("sendSystemNotifications", p.sendSystemNotifications);
+    details->set<bool>("isGroupActivityAssigned", !p.groupActivity.empty());
+    details->set<bool>("active", true);
+    details->set<bool>("verified", true);
+    details->set<unsigned int>("preferedCurrencyId", 1);
+    details->set("registerStamp", "2026-01-01 00:00:00");
+    const CAccount* account = room.accounts().find(session.login);
+    if (account != nullptr && !account->twoFactorHash.empty())
+    {
+        details->set<unsigned int>("tfaFlags", 1);
+        details->set<int>("tfaType", account->twoFactorType);
+    }
+    for (const auto& [moneyType, amount] : room.purse(session.playerId))
+        details->append("cashInfoList", Poker::CCashInfo(moneyType, amount));
+    room.send(connection, std::move(details));
+}
 
 void registerSessionHandlers(CRoom& room, CHandlerTable& table)
 {
@@ -154,48 +187,69 @@ void registerSessionHandlers(CRoom& room, CHandlerTable& table)
                   room.welcome(c);
               });
 
-    table.add("Login",
-              [&room](CRoomConnection& c, const Poker::CMessage& m)
-              {
-                  CSession& session = c.session();
-                  if (!session.versionAccepted)
-                  {
-                      room.sendResult(c, m, 1, "announce the client version first");
-                      return;
-                  }
-                  std::uint32_t playerId = 0;
-                  // The configuration asks clients to log in with the e-mail address the
-                  // details gave them ("<login>@localroom.invalid").
-                  static const std::string kMailDomain = "@localroom.invalid";
-                  std::string login = text(m, "login");
-                  if (login.size() > kMailDomain.size() &&
-                      login.compare(login.size() - kMailDomain.size(), kMailDomain.size(), kMailDomain) == 0)
-                      login.erase(login.size() - kMailDomain.size());
-                  const ELoginOutcome outcome =
-                      room.accounts().check(login, text(m, "password"), text(m, "tfaAuth"), playerId);
-                  if (outcome != loLoggedIn)
-                  {
-                      session.loggedIn = false;
-                      session.playerId = 0;
-                      session.login.clear();
-                      room.sendResult(c, m, outcome,
-                                      outcome == loUnknownUser ? "unknown user" : "login refused");
-                      return;
-                  }
-                  session.loggedIn = true;
-                  session.playerId = playerId;
-                  session.login = login;
-                  room.sendResult(c, m, loLoggedIn, std::to_string(playerId));
-                  if (c.role() == ERole::Game)
-                      room.gameServer().playerLoggedIn(c);
-                  if (c.role() != ERole::Lobby)
-                      return;
-                  session.authToken = room.newToken();
-                  auto auth = room.create("AuthState");
-                  auth->set("auth", CStringUtf8(session.authToken));
-                  room.send(c, std::move(auth));
-                  sendUserDetails(room, c);
-              });
+    table.add(
+        "Login",
+        [&room](CRoomConnection& c, const Poker::CMessage& m)
+        {
+            CSession& session = c.session();
+            if (!session.versionAccepted)
+            {
+                room.sendResult(c, m, 1, "announce the client version first");
+                return;
+            }
+            std::uint32_t playerId = 0;
+            // The configuration asks clients to log in with the e-mail address the
+            // details gave them ("<login>@localroom.invalid").
+            static const std::string kMailDomain = "@localroom.invalid";
+            std::string login = text(m, "login");
+            // A changed e-mail address logs in too.
+            const std::string byMail =
+                login.find('@') != std::string::npos ? room.loginByEMail(login) : std::string();
+            if (!byMail.empty())
+                login = byMail;
+            else if (login.size() > kMailDomain.size() &&
+                     login.compare(login.size() - kMailDomain.size(), kMailDomain.size(), kMailDomain) == 0)
+                login.erase(login.size() - kMailDomain.size());
+            const ELoginOutcome outcome =
+                room.accounts().check(login, text(m, "password"), text(m, "tfaAuth"), playerId);
+            if (outcome != loLoggedIn)
+            {
+                session.loggedIn = false;
+                session.playerId = 0;
+                session.login.clear();
+                const CAccount* account = room.accounts().find(login);
+                if (outcome == loTwoFactorRequired && account != nullptr && text(m, "tfaAuth").empty())
+                {
+                    // How the code reaches the player, before the answer that asks for it.
+                    auto how = room.create("TFALoginDetailsMD");
+                    how->set<int>("tfaType", account->twoFactorType);
+                    const CPlayerProfile& p = room.profile(account->playerId);
+                    how->set("email", CStringUtf8(maskedEMail(p.eMail)));
+                    how->set("phone", CStringUtf8(maskedPhone(p.phoneNumber)));
+                    room.send(c, std::move(how));
+                }
+                const char* why = outcome == loUnknownUser             ? "unknown user"
+                                  : outcome == loActivationRequired    ? "activate the account first"
+                                  : outcome == loTwoFactorRequired     ? "enter the code of the second factor"
+                                  : outcome == loPasswordResetRequired ? "set a new password first"
+                                                                       : "login refused";
+                room.sendResult(c, m, outcome, why);
+                return;
+            }
+            session.loggedIn = true;
+            session.playerId = playerId;
+            session.login = login;
+            room.sendResult(c, m, loLoggedIn, std::to_string(playerId));
+            if (c.role() == ERole::Game)
+                room.gameServer().playerLoggedIn(c);
+            if (c.role() != ERole::Lobby)
+                return;
+            session.authToken = room.newToken();
+            auto auth = room.create("AuthState");
+            auth->set("auth", CStringUtf8(session.authToken));
+            room.send(c, std::move(auth));
+            sendUserDetails(room, c, 0);
+        });
 
     table.add("Logout",
               [&room](CRoomConnection& c, const Poker::CMessage& m)

@@ -51,16 +51,24 @@ const char* const kUsage =
     "                       close-abrupt[@Type], close-notify[@Type], zero-frame[@Type],\n"
     "                       oversize-frame[@Type], unknown-type[@Type], stall@Type[:seconds],\n"
     "                       close-table@TableId, cut@lobby|app|game (once each),\n"
-    "                       refuse-entry@TournamentId (the next entry), spin-fail\n"
+    "                       refuse-entry@TournamentId (the next entry), spin-fail,\n"
+    "                       refuse-limits, refuse-transfer, create-table-code@Code,\n"
+    "                       jackpot@badbeat|montecarlo|smart:Amount (lobby figures while set),\n"
+    "                       lobby-text@1911|1912, custom-text, gold-hand@TableId, bot-chat,\n"
+    "                       room-message (messages, sent once each when the knob appears)\n"
     "  --control FILE       fault lines, re-read whenever the file changes\n"
     "  --echo               print the conversation on standard output too\n"
     "  --stop-on-eof        stop when standard input ends (for a parent that runs the room)\n"
     "  --http-root DIR      also serve the files of DIR over HTTP and HTTPS (ports printed), and the\n"
     "                       web API and analytics under api/ from fixtures/webapi beside the program\n"
     "  --http-knob 'PATH SETTINGS'  repeatable: status=N,stall,slow=MS,empty,type=T,body=TEXT\n"
-    "usage: localroom --dir DIR --add-account LOGIN [--flags activation,reset,tfa] [--add-account ...]\n"
+    "usage: localroom --dir DIR --add-account LOGIN [--flags activation,reset,tfa[=E|G|S]] [--add-account "
+    "...]\n"
     "  reads each account's password from the next line of standard input and, with tfa, its\n"
-    "  two-factor code from the line after; stores them hashed.\n";
+    "  two-factor code from the line after; stores them hashed. The two-factor code reaches the\n"
+    "  player by mail (E), an authenticator application (G, the default) or SMS (S). An account\n"
+    "  flagged for activation gets its activation code when the room starts, noted in\n"
+    "  DIR/activation-codes.txt.\n";
 
 std::string programDir(const char* argv0)
 {
@@ -107,6 +115,7 @@ int addAccounts(const std::string& dir, const std::vector<CNewAccount>& accounts
         bool activation = false;
         bool reset = false;
         bool twoFactor = false;
+        std::int32_t twoFactorType = 'G';
         std::string::size_type start = 0;
         while (!a.flags.empty() && start <= a.flags.size())
         {
@@ -119,6 +128,11 @@ int addAccounts(const std::string& dir, const std::vector<CNewAccount>& accounts
                 reset = true;
             else if (flag == "tfa")
                 twoFactor = true;
+            else if (flag == "tfa=E" || flag == "tfa=G" || flag == "tfa=S")
+            {
+                twoFactor = true;
+                twoFactorType = flag.back();
+            }
             else
             {
                 std::cerr << "localroom: unknown account flag '" << flag << "'\n";
@@ -140,6 +154,8 @@ int addAccounts(const std::string& dir, const std::vector<CNewAccount>& accounts
             return 2;
         }
         const localroom::CAccount& account = store.setAccount(a.login, password, code, activation, reset);
+        if (twoFactor)
+            store.setTwoFactorType(a.login, twoFactorType);
         std::cout << "localroom: account " << account.login << " player " << account.playerId << std::endl;
     }
     // Nothing is stored unless every account was accepted.

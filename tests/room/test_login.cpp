@@ -66,8 +66,15 @@ TEST_P(LoginOutcome, AnswersWithTheResultCodeOfTheAccount)
     EXPECT_EQ(reply->get<int>("resultCode"), a.expected);
     if (a.expected != 2)
     {
-        // A refused login gets nothing more, and its session stays anonymous.
-        const std::vector<Message> after = client->drainWithFence();
+        // A refused login gets nothing more (a second factor's delivery came before the answer),
+        // and its session stays anonymous.
+        std::vector<Message> after = client->drainWithFence();
+        if (a.expected == 10 && a.code[0] == '\0')
+        {
+            ASSERT_EQ(after.size(), 1u);
+            EXPECT_EQ(after[0]->type().name(), CStringUtf8("TFALoginDetailsMD"));
+            after.clear();
+        }
         EXPECT_TRUE(after.empty());
         auto balance = client->make("GetPlayerBalanceWithTableStacks");
         balance->set<int>("moneyType", 'R');

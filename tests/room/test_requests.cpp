@@ -110,14 +110,16 @@ INSTANTIATE_TEST_SUITE_P(
                         m.set("password", "pa55word");
                     }},
         RequestCase{"Logout", "Result", none},
+        // The balance request is answered with the details that carry the balances.
+        RequestCase{"GetBalance", "UserDetails", none}, RequestCase{"AppWillBeClosed", "Result", none},
         // What the room does not serve still fails at once instead of running into a time-out.
-        RequestCase{"GetBalance", "Result", none}),
+        RequestCase{"TableBroadcastChat", "Result", none}),
     [](const ::testing::TestParamInfo<RequestCase>& info) { return std::string(info.param.request); });
 
 TEST_F(Requests, UnservedRequestsFailWithCode1)
 {
     auto client = loggedIn(kPlayer);
-    const Message reply = client->waitForReply(client->send("GetBalance"));
+    const Message reply = client->waitForReply(client->send("TableBroadcastChat"));
     ASSERT_TRUE(reply);
     EXPECT_EQ(reply->get<int>("resultCode"), 1);
 }

@@ -1,0 +1,401 @@
+// Registration, activation, the account's changes and its responsible-gaming limits. Every change
+// shows in the next "UserDetails", which the room also sends right after the change's answer.
+#include "caccountstore.h"
+#include "croom.h"
+
+#include "lum/base/datetime.h"
+
+#include <ctime>
+#include <string>
+
+namespace localroom
+{
+
+namespace
+{
+
+using lum::base::CStringUtf8;
+
+// The longest text the room keeps of a profile field.
+constexpr std::size_t kMaxFieldBytes = 256;
+
+// Limit operations of "ClientChangePlayerLimits".
+constexpr int kSelfExclusion = 1;
+constexpr int kCashTableStake = 3;
+constexpr int kScheduledBuyIn = 4;
+constexpr int kSitAndGoBuyIn = 5;
+constexpr int kWeeklyDeposit = 6;
+
+std::string textOf(const Poker::CMessage& m, const char* field)
+{
+    return m.get<CStringUtf8>(field).c_str();
+}
+
+// The logged-in player of the connection, or 0 after a "Result" 1 went out.
+std::uint32_t loggedInPlayer(CRoom& room, CRoomConnection& c, const Poker::CMessage& m)
+{
+    if (!c.session().loggedIn)
+    {
+        room.sendResult(c, m, 1, "not logged in");
+        return 0;
+    }
+    return c.session().playerId;
+}
+
+// Whether every named text field of the request fits; else answers it with code 1.
+bool fieldsFit(CRoom& room, CRoomConnection& c, const Poker::CMessage& m,
+               std::initializer_list<const char*> fields)
+{
+    for (const char* field : fields)
+    {
+        if (m.get<CStringUtf8>(field).size() > kMaxFieldBytes)
+        {
+            room.sendResult(
+                c, m, 1, std::string(field) + " is longer than " + std::to_string(kMaxFieldBytes) + " bytes");
+            return false;
+        }
+    }
+    return true;
+}
+
+bool plausibleEMail(const std::string& eMail)
+{
+    const auto at = eMail.find('@');
+    return at != std::string::npos && at > 0 && at + 1 < eMail.size() &&
+           eMail.find('@', at + 1) == std::string::npos &&
+           eMail.find_first_of(" \t\r\n<>\"") == std::string::npos;
+}
+
+// The login that already uses the e-mail address, or empty.
+std::string eMailOwner(CRoom& room, const std::string& eMail)
+{
+    const std::string owner = room.loginByEMail(eMail);
+    if (!owner.empty())
+        return owner;
+    // The address every account has until it gives its own.
+    static const std::string kDomain = "@localroom.invalid";
+    if (eMail.size() > kDomain.size() &&
+        eMail.compare(eMail.size() - kDomain.size(), kDomain.size(), kDomain) == 0)
+    {
+        const std::string login = eMail.substr(0, eMail.size() - kDomain.size());
+        const CAccount* account = room.accounts().find(login);
+        if (account != nullptr && room.profile(account->playerId).eMail == eMail)
+            return login;
+    }
+    return std::string();
+}
+
+// "Result" 0, then the details with the change.
+void confirmChange(CRoom& room, CRoomConnection& c, const Poker::CMessage& m)
+{
+    room.sendResult(c, m, 0, "OK");
+    sendUserDetails(room, c, 0);
+}
+
+std::string utcAfterHours(long long hours)
+{
+    const std::time_t end = std::time(nullptr) + static_cast<std::time_t>(hours) * 3600;
+    std::tm parts{};
+    gmtime_r(&end, &parts);
+    char text[32];
+    std::strftime(text, sizeof(text), "%Y-%m-%d %H:%M:%S", &parts);
+    return text;
+}
+
+} // namespace
+
+void registerAccountHandlers(CRoom& room, CHandlerTable& table)
+{
+    table.add(
+        "Register",
+        [&room](CRoomConnection& c, const Poker::CMessage& m)
+        {
+            if (!fieldsFit(room, c, m,
+                           {"firstName", "familyName", "middleName", "country", "state", "zipCode", "city",
+                            "phoneNumber", "eMail", "address", "dob", "displayName", "notificationLang"}))
+                return;
+            const std::string nick = textOf(m, "nickName");
+            const std::string password = textOf(m, "password");
+            const std::string eMail = textOf(m, "eMail");
+            if (!CAccountStore::isValidLogin(nick))
+            {
+                room.sendResult(c, m, 1, "a nick is 1 to 64 of the characters A-Z a-z 0-9 . _ @ -");
+                return;
+            }
+            if (password.empty())
+            {
+                room.sendResult(c, m, 1, "choose a password");
+                return;
+            }
+            if (room.accounts().find(nick) != nullptr)
+            {
+                room.sendResult(c, m, 1, "the nick " + nick + " is taken");
+                return;
+            }
+            if (!eMail.empty() && !plausibleEMail(eMail))
+            {
+                room.sendResult(c, m, 1, "not an e-mail address");
+                return;
+            }
+            if (!eMail.empty() && !eMailOwner(room, eMail).empty())
+            {
+                room.sendResult(c, m, 1, "the e-mail address is in use");
+                return;
+            }
+            room.accounts().addAccount(nick, password);
+            room.saveAccounts();
+            const CAccount& account = *room.accounts().find(nick);
+            CPlayerProfile& p = room.profile(account.playerId);
+            p.firstName = textOf(m, "firstName");
+            p.familyName = textOf(m, "familyName");
+            p.middleName = textOf(m, "middleName");
+            p.country = textOf(m, "country");
+            p.state = textOf(m, "state");
+            p.zipCode = textOf(m, "zipCode");
+            p.city = textOf(m, "city");
+            p.phoneNumber = textOf(m, "phoneNumber");
+            if (!eMail.empty())
+                p.eMail = eMail;
+            p.address = textOf(m, "address");
+            p.dob = textOf(m, "dob");
+            p.gender = m.get<int>("gender");
+            p.displayName = textOf(m, "displayName");
+            const std::string language = textOf(m, "notificationLang");
+            p.notificationLang = language.empty() ? "en" : language;
+            p.sendInfoNotifications = m.get<bool>("sendInfoNotifications");
+            p.sendSystemNotifications = m.get<bool>("sendSystemNotifications");
+            room.log().event(c.id(), roleName(c.role()), "account", "registered " + nick);
+            // The player id and the nick, as the registration form reads them.
+            room.sendResult(c, m, 0, std::to_string(account.playerId) + " " + nick);
+        });
+
+    table.add("ActivateAccountByNick",
+              [&room](CRoomConnection& c, const Poker::CMessage& m)
+              {
+                  const std::string nick = textOf(m, "nick");
+                  if (!room.accounts().activate(nick, textOf(m, "activationCode")))
+                  {
+                      room.sendResult(c, m, 1, "wrong activation code");
+                      return;
+                  }
+                  room.saveAccounts();
+                  room.log().event(c.id(), roleName(c.role()), "account", "activated " + nick);
+                  room.sendResult(c, m, 0, "the account is active");
+              });
+
+    table.add("ResendActivationCode",
+              [&room](CRoomConnection& c, const Poker::CMessage& m)
+              {
+                  const std::string nick = textOf(m, "nick");
+                  const CAccount* account = room.accounts().find(nick);
+                  if (account == nullptr || !room.accounts().passwordMatches(nick, textOf(m, "password")))
+                  {
+                      room.sendResult(c, m, 1, "wrong nick or password");
+                      return;
+                  }
+                  if (!account->needsActivation)
+                  {
+                      room.sendResult(c, m, 1, "the account is active already");
+                      return;
+                  }
+                  room.issueActivationCode(nick);
+                  room.log().event(c.id(), roleName(c.role()), "account", "new activation code for " + nick);
+                  room.sendResult(c, m, 0, "a new activation code was sent");
+              });
+
+    table.add(
+        "ChangePassword",
+        [&room](CRoomConnection& c, const Poker::CMessage& m)
+        {
+            if (loggedInPlayer(room, c, m) == 0)
+                return;
+            const std::string newPassword = textOf(m, "newPassword");
+            if (newPassword.empty())
+            {
+                room.sendResult(c, m, 1, "the new password is empty");
+                return;
+            }
+            if (!room.accounts().changePassword(c.session().login, textOf(m, "oldPassword"), newPassword))
+            {
+                room.sendResult(c, m, 1, "the old password is wrong");
+                return;
+            }
+            room.saveAccounts();
+            room.sendResult(c, m, 0, "the password is changed");
+        });
+
+    table.add("ChangeEMail",
+              [&room](CRoomConnection& c, const Poker::CMessage& m)
+              {
+                  const std::uint32_t player = loggedInPlayer(room, c, m);
+                  if (player == 0 || !fieldsFit(room, c, m, {"eMail"}))
+                      return;
+                  const std::string eMail = textOf(m, "eMail");
+                  if (!plausibleEMail(eMail))
+                  {
+                      room.sendResult(c, m, 1, "not an e-mail address");
+                      return;
+                  }
+                  const std::string owner = eMailOwner(room, eMail);
+                  if (!owner.empty() && owner != c.session().login)
+                  {
+                      room.sendResult(c, m, 1, "the e-mail address is in use");
+                      return;
+                  }
+                  room.profile(player).eMail = eMail;
+                  confirmChange(room, c, m);
+              });
+
+    table.add("ChangeMailingAddress",
+              [&room](CRoomConnection& c, const Poker::CMessage& m)
+              {
+                  const std::uint32_t player = loggedInPlayer(room, c, m);
+                  if (player == 0 || !fieldsFit(room, c, m,
+                                                {"firstName", "lastName", "country", "state", "zipCode",
+                                                 "city", "address", "phoneNumber"}))
+                      return;
+                  CPlayerProfile& p = room.profile(player);
+                  p.firstName = textOf(m, "firstName");
+                  p.familyName = textOf(m, "lastName");
+                  p.country = textOf(m, "country");
+                  p.state = textOf(m, "state");
+                  p.zipCode = textOf(m, "zipCode");
+                  p.city = textOf(m, "city");
+                  p.address = textOf(m, "address");
+                  p.phoneNumber = textOf(m, "phoneNumber");
+                  confirmChange(room, c, m);
+              });
+
+    table.add(
+        "UpdateRegistrationInfo",
+        [&room](CRoomConnection& c, const Poker::CMessage& m)
+        {
+            const std::uint32_t player = loggedInPlayer(room, c, m);
+            if (player == 0 || !fieldsFit(room, c, m, {"firstName", "familyName", "country", "city", "dob"}))
+                return;
+            CPlayerProfile& p = room.profile(player);
+            p.firstName = textOf(m, "firstName");
+            p.familyName = textOf(m, "familyName");
+            p.country = textOf(m, "country");
+            p.city = textOf(m, "city");
+            p.dob = textOf(m, "dob");
+            p.gender = m.get<int>("gender");
+            confirmChange(room, c, m);
+        });
+
+    table.add("ChangeNotificationDetails",
+              [&room](CRoomConnection& c, const Poker::CMessage& m)
+              {
+                  const std::uint32_t player = loggedInPlayer(room, c, m);
+                  if (player == 0 || !fieldsFit(room, c, m, {"notificationLang"}))
+                      return;
+                  CPlayerProfile& p = room.profile(player);
+                  const std::string language = textOf(m, "notificationLang");
+                  p.notificationLang = language.empty() ? "en" : language;
+                  p.sendInfoNotifications = m.get<bool>("sendInfoNotifications");
+                  p.sendSystemNotifications = m.get<bool>("sendSystemNotifications");
+                  confirmChange(room, c, m);
+              });
+
+    table.add("SetPersonalGroupActivity",
+              [&room](CRoomConnection& c, const Poker::CMessage& m)
+              {
+                  const std::uint32_t player = loggedInPlayer(room, c, m);
+                  if (player == 0 || !fieldsFit(room, c, m, {"name"}))
+                      return;
+                  room.profile(player).groupActivity = textOf(m, "name");
+                  confirmChange(room, c, m);
+              });
+
+    table.add("GetPlayerLimits",
+              [&room](CRoomConnection& c, const Poker::CMessage& m)
+              {
+                  const std::uint32_t player = loggedInPlayer(room, c, m);
+                  if (player == 0)
+                      return;
+                  const std::uint32_t asked = m.get<unsigned int>("playerId");
+                  if (asked != 0 && asked != player)
+                  {
+                      room.sendResult(c, m, 1, "not the logged-in player");
+                      return;
+                  }
+                  auto reply = room.replyTo(m, "PlayerLimits");
+                  reply->set("playerLimits", room.limits(player));
+                  reply->set<int>("moneyType", 'R');
+                  room.send(c, std::move(reply));
+              });
+
+    table.add("ClientChangePlayerLimits",
+              [&room](CRoomConnection& c, const Poker::CMessage& m)
+              {
+                  const std::uint32_t player = loggedInPlayer(room, c, m);
+                  if (player == 0)
+                      return;
+                  if (room.faults().has(EFault::RefuseLimits))
+                  {
+                      room.sendResult(c, m, 1, "limits cannot be changed now");
+                      return;
+                  }
+                  const bool active = m.get<bool>("active");
+                  const long long value = m.get<long long>("value");
+                  if (value < 0 || (active && m.get<int>("operation") == kSelfExclusion && value == 0))
+                  {
+                      room.sendResult(c, m, 1, "the limit must be above 0");
+                      return;
+                  }
+                  Poker::CPlayerLimitsInfo& l = room.limits(player);
+                  const CStringUtf8 now = lum::base::utcNowString();
+                  const CStringUtf8 noDate("0000-00-00 00:00:00");
+                  switch (m.get<int>("operation"))
+                  {
+                  case kSelfExclusion:
+                      // A running exclusion is not lifted from the client.
+                      if (!active && l.m_selfExcludeActive)
+                      {
+                          room.sendResult(c, m, 1, "a self-exclusion in force cannot be lifted");
+                          return;
+                      }
+                      l.m_selfExcludeActive = active;
+                      l.m_selfExcludeStartDate = active ? now : noDate;
+                      l.m_selfExcludeEndDate = active ? CStringUtf8(utcAfterHours(value)) : noDate;
+                      break;
+                  case kCashTableStake:
+                      l.m_lowBetLimitFLActive = l.m_lowBetLimitNLPLActive = active;
+                      l.m_lowBetLimitFLAmount = l.m_lowBetLimitNLPLAmount = value;
+                      l.m_lowBetLimitFLStartDate = l.m_lowBetLimitNLPLStartDate = now;
+                      break;
+                  case kScheduledBuyIn:
+                      l.m_mttBuyinLimitActive = active;
+                      l.m_mttBuyinLimitAmount = value;
+                      l.m_mttBuyinLimitStartDate = now;
+                      break;
+                  case kSitAndGoBuyIn:
+                      l.m_sngBuyinLimitActive = active;
+                      l.m_sngBuyinLimitAmount = value;
+                      l.m_sngBuyinLimitStartDate = now;
+                      break;
+                  case kWeeklyDeposit:
+                      l.m_weeklyDepositLimitActive = active;
+                      l.m_weeklyDepositLimitAmount = value;
+                      l.m_weeklyDepositLimitStartDate = now;
+                      break;
+                  default:
+                      room.sendResult(c, m, 1, "no such limit");
+                      return;
+                  }
+                  room.sendResult(c, m, 0, "OK");
+              });
+
+    // Sent by the client at every exit; nothing to keep.
+    table.add("AppWillBeClosed",
+              [&room](CRoomConnection& c, const Poker::CMessage& m) { room.sendResult(c, m, 0, "OK"); });
+
+    table.add("GetBalance",
+              [&room](CRoomConnection& c, const Poker::CMessage& m)
+              {
+                  if (loggedInPlayer(room, c, m) != 0)
+                      sendUserDetails(room, c, m.messageId());
+              });
+}
+
+} // namespace localroom
