@@ -129,16 +129,23 @@ function(kav_test_label_built label var)
   endif()
 endfunction()
 
-# kav_add_test(<name> LABEL <label> SOURCES <file>... [LIBS <lib>...] [WORKDIR <dir>])
-# One GoogleTest executable; each of its tests becomes a CTest test with the label. When the label
-# is in KAV_SKIP_TEST_LABELS the program is left out of the build (EXCLUDE_FROM_ALL, so the
-# folder's further settings on it still apply) and no test is registered.
+# kav_add_test(<name> LABEL <label>... SOURCES <file>... [LIBS <lib>...] [WORKDIR <dir>])
+# One GoogleTest executable; each of its tests becomes a CTest test with the labels (the layer's,
+# and "room" beside it for tests that start the local room). When a label is in
+# KAV_SKIP_TEST_LABELS the program is left out of the build (EXCLUDE_FROM_ALL, so the folder's
+# further settings on it still apply) and no test is registered.
 function(kav_add_test name)
-  cmake_parse_arguments(ARG "" "LABEL;WORKDIR;TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "WORKDIR;TIMEOUT" "LABEL;SOURCES;LIBS" ${ARGN})
   if(NOT ARG_LABEL)
     message(FATAL_ERROR "${name}: no LABEL")
   endif()
-  kav_test_label_built(${ARG_LABEL} built)
+  set(built ON)
+  foreach(label IN LISTS ARG_LABEL)
+    kav_test_label_built(${label} label_built)
+    if(NOT label_built)
+      set(built OFF)
+    endif()
+  endforeach()
   if(built)
     add_executable(${name} ${ARG_SOURCES})
   else()
@@ -165,7 +172,7 @@ function(kav_add_test name)
     DISCOVERY_MODE PRE_TEST
     NO_PRETTY_VALUES
     DISCOVERY_TIMEOUT 60
-    PROPERTIES LABELS ${ARG_LABEL} TIMEOUT ${ARG_TIMEOUT}
+    PROPERTIES LABELS "${ARG_LABEL}" TIMEOUT ${ARG_TIMEOUT}
                ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
 
