@@ -87,7 +87,7 @@ inline Poker::scl::CImage chatCardImage(const char* name)
         const QChar glyph = n == "clubs" ? QChar(0x2663) : n == "diamonds" ? QChar(0x2666)
                                                        : n == "hearts"     ? QChar(0x2665)
                                                                            : QChar(0x2660);
-        p.setPen(n == "hearts" || n == "diamonds" ? QColor(0xE0, 0x3A, 0x48) : QColor(0x20, 0x20, 0x28));
+        p.setPen(n == "hearts" || n == "diamonds" ? QColor(0xE0, 0x3A, 0x48) : QColor(0xF2, 0xF4, 0xF7));
         p.setFont(QFont("DejaVu Sans", 10));
         p.drawText(pixmap.rect(), Qt::AlignCenter, QString(glyph));
     }

@@ -65,7 +65,7 @@ TEST_F(ChatScreenTest, LobbyChat)
     QTemporaryDir dir;
     QFile file(dir.path() + "/res.xml");
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("<skin><lobbychatwindow><columns><col id='time' width='44' align='left' textColor='#9AA5B1'/>"
+    file.write("<skin><lobbychatwindow><columns><col id='time' width='64' align='left' textColor='#9AA5B1'/>"
                "<col id='nick' width='96' align='right' textColor='#F5C542'/><col id='text' width='' "
                "align='left'/></columns></lobbychatwindow></skin>");
     file.close();

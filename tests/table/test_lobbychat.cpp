@@ -107,6 +107,8 @@ TEST_F(LobbyChatTest, SystemMessagesAndLinks)
         << "links only to tables and tournaments with a decimal id";
     EXPECT_NE(html.find(">broken &lt; xml</td>"), std::string::npos) << "not XML: the text, escaped";
     EXPECT_NE(takeLog().find("Lobby chat link refused"), std::string::npos);
+    const std::string emptyNick = "<tr><td width=\"80\" align=\"right\" style=\"color:#AABBCC\"></td>";
+    EXPECT_EQ(html.substr(0, emptyNick.size()), emptyNick) << "no author: no lone colon";
 
     // Without the extension a system message is taken as the server wrote it.
     m_model.m_configFlags["EnableXMLExtensionInChat"] = false;

@@ -238,7 +238,9 @@ void CLobbyChatProcessor::writeRow(const Poker::CChatMessageInfo& message)
         if (column.id == "nick")
         {
             colour = column.textColor;
-            content = escapeHtml(message.m_author) + ":";
+            // A system message without an author gets no lone colon.
+            if (!message.m_author.empty() || message.m_authorId != 0)
+                content = escapeHtml(message.m_author) + ":";
         }
         else if (column.id == "time")
         {
