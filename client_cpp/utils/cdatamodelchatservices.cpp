@@ -124,7 +124,8 @@ CTournamentStatisticsValues CDataModelChatServices::tournamentStatistics(uint32_
     v.playersLeft = static_cast<uint32_t>(summary.activePlayers);
     v.entries = static_cast<uint32_t>(summary.players);
     v.paidPlaces = static_cast<uint32_t>(
-        cdm::CTournamentsStore::paidPlaces(m_model.tournamentsStore()->getPrizeDistribution(tournamentId)).size());
+        cdm::CTournamentsStore::paidPlaces(m_model.tournamentsStore()->getPrizeDistribution(tournamentId))
+            .size());
     v.level = summary.level;
     v.smallBlind = summary.blind;
     v.bigBlind = summary.bigBlind;

@@ -297,7 +297,8 @@ TEST(RichEdit, AppendedTextKeepsTheChosenStyleAndFollowsImagesAsText)
                               f.foreground().color());
     }
     const QColor red(255, 0, 0);
-    EXPECT_EQ(runs, (std::vector<std::tuple<QString, bool, bool, QColor>>{
-                        {"Bob", true, false, red}, {" says", false, true, red}, {"K", false, true, red},
-                        {" end", false, false, red}}));
+    EXPECT_EQ(runs, (std::vector<std::tuple<QString, bool, bool, QColor>>{{"Bob", true, false, red},
+                                                                          {" says", false, true, red},
+                                                                          {"K", false, true, red},
+                                                                          {" end", false, false, red}}));
 }

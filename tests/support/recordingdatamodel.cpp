@@ -86,7 +86,8 @@ void CRecordingDataModel::requestPostLobbyChat(const lum::base::CStringUtf8& tex
     m_lobbyChat.noteMessageSent();
 }
 
-utils::CTableStatisticsCounters CRecordingDataModel::tableStatistics(uint32_t tableId, uint32_t fromGameId) const
+utils::CTableStatisticsCounters CRecordingDataModel::tableStatistics(uint32_t tableId,
+                                                                     uint32_t fromGameId) const
 {
     m_statisticsFromGames.push_back(fromGameId);
     const auto it = m_tableStatistics.find(tableId);

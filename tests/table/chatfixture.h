@@ -84,9 +84,10 @@ inline Poker::scl::CImage chatCardImage(const char* name)
     }
     else
     {
-        const QChar glyph = n == "clubs" ? QChar(0x2663) : n == "diamonds" ? QChar(0x2666)
-                                                       : n == "hearts"     ? QChar(0x2665)
-                                                                           : QChar(0x2660);
+        const QChar glyph = n == "clubs"      ? QChar(0x2663)
+                            : n == "diamonds" ? QChar(0x2666)
+                            : n == "hearts"   ? QChar(0x2665)
+                                              : QChar(0x2660);
         p.setPen(n == "hearts" || n == "diamonds" ? QColor(0xE0, 0x3A, 0x48) : QColor(0xF2, 0xF4, 0xF7));
         p.setFont(QFont("DejaVu Sans", 10));
         p.drawText(pixmap.rect(), Qt::AlignCenter, QString(glyph));
@@ -112,7 +113,8 @@ protected:
         Poker::gui::CGameDataHelperBase::setOptionsSource(&m_options);
         m_host = std::make_unique<kavtest::CHostWindow>(0, &m_session, &m_pump);
         m_view = makeView(10, 10, 460, 220);
-        m_table = m_fixtures.addCashTable(Poker::testsupport::CTableFixtures::kCashTableId, 'H', 'U', 5, 10, 6);
+        m_table =
+            m_fixtures.addCashTable(Poker::testsupport::CTableFixtures::kCashTableId, 'H', 'U', 5, 10, 6);
         m_helper = std::make_unique<Poker::gui::CGameDataHelper>(m_table, 0, false);
         drawPlayers(0);
         takeLog();
@@ -131,9 +133,10 @@ protected:
         auto view = std::make_unique<Poker::scl::CWidgetRichEdit>(&m_events);
         Poker::scl::CPosition pos(x, y, w, h);
         pos.fixedWidth = pos.fixedHeight = true;
-        view->create(&m_host->window(), pos, "",
-                     Poker::scl::CFont("DejaVu Sans", 10, false, false, false, 0, Poker::scl::CColor(0xFF202020)),
-                     0, 70);
+        view->create(
+            &m_host->window(), pos, "",
+            Poker::scl::CFont("DejaVu Sans", 10, false, false, false, 0, Poker::scl::CColor(0xFF202020)), 0,
+            70);
         // Player, dealer, action, author, admin.
         for (uint32_t colour : {0xFF202020u, 0xFF7A4A00u, 0xFF606060u, 0xFF1F5FA8u, 0xFF2020C0u})
             view->addTextColor(Poker::scl::CColor(colour));

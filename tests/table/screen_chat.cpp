@@ -72,8 +72,8 @@ TEST_F(ChatScreenTest, LobbyChat)
     Poker::gui::CResFSDataProvider provider;
     Poker::gui::CResLoader loader(&provider, nullptr);
     loader.loadDocument(CStringUtf8((dir.path() + "/res.xml").toUtf8().constData()));
-    const auto post = [&](uint32_t authorId, const char* author, const char* text, const char* colour,
-                          const char* time)
+    const auto post =
+        [&](uint32_t authorId, const char* author, const char* text, const char* colour, const char* time)
     {
         Poker::CChatMessageInfo m = message(authorId, author, text, colour);
         m.m_creationTime = time;

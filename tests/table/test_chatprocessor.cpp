@@ -135,7 +135,8 @@ TEST_F(ChatProcessorTest, CombinationsWriteRanksAndCardImages)
     const std::string plain =
         add(message(0, "", "<combination ch=\"E.51,47,43,39,27.H.H\" cl=\"nonsense\" cs=\"0\"/>"));
     EXPECT_EQ(plain, "Flush As Ks Qs Js 8s 2c");
-    EXPECT_EQ(images(), (std::vector<std::string>{"spades", "spades", "spades", "spades", "spades", "clubs"}));
+    EXPECT_EQ(images(),
+              (std::vector<std::string>{"spades", "spades", "spades", "spades", "spades", "clubs"}));
     EXPECT_EQ(viewText(), "Dealer>Flush AspadesKspadesQspadesJspades8spades 2clubs");
     EXPECT_NE(takeLog().find("Chat hand value skipped"), std::string::npos);
 }

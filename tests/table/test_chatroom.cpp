@@ -13,12 +13,12 @@
 #include "gui/table/chat/lobbychatprocessor.h"
 #include "hostwindow.h"
 #include "records/cchatmessageinfo.h"
+#include "scl/ui/widgets/cwidgetrichedit.h"
 #include "serializer/cmessage.h"
 #include "sessiondouble.h"
 #include "tempsettings.h"
 #include "utils/cdatamodelchatservices.h"
 #include "utils/lobbydatasources.h"
-#include "scl/ui/widgets/cwidgetrichedit.h"
 
 #include <QTextBrowser>
 

@@ -10,9 +10,9 @@
 #include "gui/table/chat/tablestatisticswriter.h"
 
 #include "cdm/stores/ctournamentsstore.h"
+#include "config/valueconverters.h"
 #include "lum/base/datetime.h"
 #include "lum/base/eexception.h"
-#include "config/valueconverters.h"
 #include "records/cplayerintournamentinfo.h"
 #include "utils/qtpokerutils.h"
 
@@ -134,7 +134,8 @@ TEST_F(StatisticsWriterTest, GamesWithoutStatisticsWriteNothing)
     const CTestSkinTexts skin(lines(false));
     for (int32_t gameType : {'B', 'N'})
     {
-        const Poker::CTableInfoPermanent table = m_fixtures.addCashTable(60 + uint32_t(gameType), gameType, 'F', 5, 10, 6);
+        const Poker::CTableInfoPermanent table =
+            m_fixtures.addCashTable(60 + uint32_t(gameType), gameType, 'F', 5, 10, 6);
         Poker::gui::CGameDataHelper data(table, 0, false);
         m_view->clear();
         m_view->appendFormattedText("kept");
@@ -152,9 +153,11 @@ TEST_F(StatisticsWriterTest, CashTableRowsAndStillCollecting)
     EXPECT_EQ(refreshed(skin, *m_helper), "Collecting...") << "no counted hand: that text alone";
 
     m_model.m_tableStatistics[CTableFixtures::kCashTableId] = counters();
-    const std::string caption = str(Poker::utils::converterText(Poker::gameTypeConverter(), 'H')) + " statistics\n";
-    EXPECT_EQ(refreshed(skin, *m_helper), caption + "Hands:\n12\n\nFlops\nBB 2/2\nSB 1/2\n"
-                                                    "Other 3/8\nTotal 6/12\n\nWon\nShown 1\nHidden 2\nAll 3/12\n");
+    const std::string caption =
+        str(Poker::utils::converterText(Poker::gameTypeConverter(), 'H')) + " statistics\n";
+    EXPECT_EQ(refreshed(skin, *m_helper), caption +
+                                              "Hands:\n12\n\nFlops\nBB 2/2\nSB 1/2\n"
+                                              "Other 3/8\nTotal 6/12\n\nWon\nShown 1\nHidden 2\nAll 3/12\n");
 
     // A subcaption ending in a tab keeps the count on its line, without the empty line.
     const CTestSkinTexts tabbed(lines(true));
@@ -199,7 +202,8 @@ protected:
         Poker::gui::CResFSDataProvider::clearCaches();
         // Skin files are read only inside the content folder.
         m_savedContent = Poker::gui::CResFSDataProvider::contentFolder();
-        Poker::gui::CResFSDataProvider::setContentFolder(CStringUtf8((m_dir.path() + "/").toUtf8().constData()));
+        Poker::gui::CResFSDataProvider::setContentFolder(
+            CStringUtf8((m_dir.path() + "/").toUtf8().constData()));
         write("res.xml", "<skin><texts><rpath src='/texts/'/>"
                          "<text type='table-info' text='table-info.txt' main='{t}'/></texts></skin>");
         write("texts/table-info.txt", "Welcome\nExtra time {t} s, {t} s\nBye\n");
@@ -234,7 +238,8 @@ protected:
         Poker::CTableInfoPermanent table = m_fixtures.addTournamentTable();
         table.m_gameType = gameType;
         m_model.m_tables.setTableInfoPermanent(table);
-        Poker::CTournamentInfoEx tournament = m_model.m_tournaments.getTournamentInfo(CTableFixtures::kTournamentId);
+        Poker::CTournamentInfoEx tournament =
+            m_model.m_tournaments.getTournamentInfo(CTableFixtures::kTournamentId);
         tournament.m_state = 'R';
         tournament.m_numPlayersRegistered = registered;
         m_model.m_tournaments.setTournamentInfo(tournament);
@@ -274,23 +279,22 @@ protected:
     CStringUtf8 m_savedContent;
     Poker::gui::CResFSDataProvider m_provider;
     std::unique_ptr<Poker::gui::CResLoader> m_loader;
-    CTestSkinTexts m_skin{{"dlg.table.info.tourn-seating:=Seating",
-                           "dlg.table.info.tourn-curr-stakes:=Now %1",
-                           "dlg.table.info.tourn-curr-unit-cost:=Points %1",
-                           "dlg.table.info.tourn-curr-place:=Place %1 of %2",
-                           "dlg.table.info.tourn-next-level-blinds:=In %1: %2",
-                           "dlg.table.info.tourn-next-level-unit-cost:=Points in %1: %2",
-                           "dlg.table.info.tourn-additional-info-is-in-lobby:=More in the lobby",
-                           "dlg.table.info.mixed-game-type-list-title:=%1 plays:",
-                           "common-string.table.additional-time:=Extra %1 s",
-                           "common-string.tournament.blinds-fmt:=%1/%2 ante %3",
-                           "common-string.tournament.blinds-no-ante-fmt:=%1/%2",
-                           "common-string.tournament.stakes-ante-only-fmt:=%1 ante-only %2",
-                           "common-string.tournament.stakes-ante-only-no-ante-fmt:=%1 ante-only",
-                           "common-string.table-stakes-chinese-fmt-ext:=%1 a point",
-                           "common-string.tournament.unit-cost-ante-fmt:=%1 ante %2",
-                           "common-format.date-time-period-no-hours:=%d min %02d s",
-                           "common-format.date-time-period-no-mins:=%d s"}};
+    CTestSkinTexts m_skin{
+        {"dlg.table.info.tourn-seating:=Seating", "dlg.table.info.tourn-curr-stakes:=Now %1",
+         "dlg.table.info.tourn-curr-unit-cost:=Points %1", "dlg.table.info.tourn-curr-place:=Place %1 of %2",
+         "dlg.table.info.tourn-next-level-blinds:=In %1: %2",
+         "dlg.table.info.tourn-next-level-unit-cost:=Points in %1: %2",
+         "dlg.table.info.tourn-additional-info-is-in-lobby:=More in the lobby",
+         "dlg.table.info.mixed-game-type-list-title:=%1 plays:",
+         "common-string.table.additional-time:=Extra %1 s",
+         "common-string.tournament.blinds-fmt:=%1/%2 ante %3",
+         "common-string.tournament.blinds-no-ante-fmt:=%1/%2",
+         "common-string.tournament.stakes-ante-only-fmt:=%1 ante-only %2",
+         "common-string.tournament.stakes-ante-only-no-ante-fmt:=%1 ante-only",
+         "common-string.table-stakes-chinese-fmt-ext:=%1 a point",
+         "common-string.tournament.unit-cost-ante-fmt:=%1 ante %2",
+         "common-format.date-time-period-no-hours:=%d min %02d s",
+         "common-format.date-time-period-no-mins:=%d s"}};
 };
 
 TEST_F(InformationWriterTest, CashTableLinesAndTheDisconnectMarker)
@@ -318,18 +322,35 @@ TEST_F(InformationWriterTest, RunningTournamentStakesPlaceAndNextLevel)
         std::string expected;
     };
     const Case cases[] = {
-        {"no ante, second of five", 'H', 0, {5000, 1000, 2000, 2500}, 5,
+        {"no ante, second of five",
+         'H',
+         0,
+         {5000, 1000, 2000, 2500},
+         5,
          "Now 50/100\nPlace 2 of 5\nExtra 30 s\nIn 1 min 30 s: 100/200\nMore in the lobby\n"},
-        {"ante, place capped at the player count", 'H', 10, {5000, 6000, 7000, 8000}, 3,
+        {"ante, place capped at the player count",
+         'H',
+         10,
+         {5000, 6000, 7000, 8000},
+         3,
          "Now 50/100 ante 10\nPlace 3 of 3\nExtra 30 s\nIn 1 min 30 s: 100/200 ante 20\nMore in the lobby\n"},
-        {"turkish: ante only", 'K', 0, {}, 5,
+        {"turkish: ante only",
+         'K',
+         0,
+         {},
+         5,
          "Now 50 ante-only\nPlace 1 of 5\nExtra 30 s\nIn 1 min 30 s: 100 ante-only\nMore in the lobby\n"},
-        {"unit cost", 'N', 5, {}, 5,
+        {"unit cost",
+         'N',
+         5,
+         {},
+         5,
          "Points 50 a point ante 5\nPlace 1 of 5\nExtra 30 s\nPoints in 1 min 30 s: 100 a point ante 10\n"
          "More in the lobby\n"}};
     for (const Case& c : cases)
     {
-        const Poker::CTableInfoPermanent table = runningTournament(c.ante, c.others, c.registered, c.gameType);
+        const Poker::CTableInfoPermanent table =
+            runningTournament(c.ante, c.others, c.registered, c.gameType);
         Poker::gui::CGameDataHelper data(table, 0, false);
         data.setDrawingState(
             std::shared_ptr<const Poker::CClientGameStateBase>(m_fixtures.tournamentState().clone()));
@@ -340,7 +361,8 @@ TEST_F(InformationWriterTest, RunningTournamentStakesPlaceAndNextLevel)
 TEST_F(InformationWriterTest, SeatingUnknownTournamentAndMixedGames)
 {
     Poker::CTableInfoPermanent table = m_fixtures.addTournamentTable();
-    Poker::CTournamentInfoEx tournament = m_model.m_tournaments.getTournamentInfo(CTableFixtures::kTournamentId);
+    Poker::CTournamentInfoEx tournament =
+        m_model.m_tournaments.getTournamentInfo(CTableFixtures::kTournamentId);
     tournament.m_state = 'S';
     tournament.m_mixedGameTypeName = "Mix";
     m_model.m_tournaments.setTournamentInfo(tournament);
@@ -361,9 +383,10 @@ TEST_F(InformationWriterTest, MixedGameListInItalics)
     TiXmlDocument xml;
     xml.Parse(R"(<mixed-games><mixed-game name="Mix"><game type="gt.omaha" pot-type="pt.pot-limit"/>
                       <game type="gt.holdem" pot-type="pt.unlimited"/></mixed-game></mixed-games>)",
-                   nullptr, TIXML_ENCODING_UTF8);
+              nullptr, TIXML_ENCODING_UTF8);
     m_model.m_mixedGames.configure(lum::base::xml::CXmlElem::root(xml));
-    const std::vector<Poker::CMixedGamesConfig::Game> games = m_model.m_mixedGames.getGames(table.m_mixedGameTypeName);
+    const std::vector<Poker::CMixedGamesConfig::Game> games =
+        m_model.m_mixedGames.getGames(table.m_mixedGameTypeName);
     ASSERT_EQ(games.size(), 2u);
     Poker::gui::CGameDataHelper data(table, 0, false);
     m_model.m_tmpDisconnectTimeout = 0;

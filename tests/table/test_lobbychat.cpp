@@ -82,7 +82,8 @@ TEST_F(LobbyChatTest, PlayerMarkupAndColoursAreNotTrusted)
     EXPECT_NE(html.find("&lt;b&gt;x&lt;/b&gt; &amp; &lt;a href=&#39;/table/1&#39;&gt;go&lt;/a&gt;"),
               std::string::npos);
     EXPECT_EQ(html.find("<b>"), std::string::npos);
-    const std::string colour0 = "color:" + str(Poker::scl::CColor::toHexString(m_view->textColorAt(0), false));
+    const std::string colour0 =
+        "color:" + str(Poker::scl::CColor::toHexString(m_view->textColorAt(0), false));
     EXPECT_NE(html.find("style=\"" + colour0 + "\">&lt;b&gt;"), std::string::npos) << "\"red\" is no colour";
     EXPECT_NE(html.find("style=\"color:#11223344\">hi"), std::string::npos) << "eight digits pass";
     EXPECT_NE(html.find("style=\"" + colour0 + "\">hey"), std::string::npos) << "five digits do not";
@@ -94,16 +95,20 @@ TEST_F(LobbyChatTest, SystemMessagesAndLinks)
 {
     m_model.m_configFlags["EnableXMLExtensionInChat"] = true;
     post(0, "", "Join <customlink type=\"table\" id=\"12\">Table A</customlink>");
-    post(0, "", "See <CustomLink type=\"cashier\" id=\"1\">x</CustomLink><customlink type=\"tournament\" "
-                "id=\"3 or 1\">y</customlink><customlink type=\"tournament\" id=\"7\">&lt;Cup&gt;</customlink>");
+    post(0, "",
+         "See <CustomLink type=\"cashier\" id=\"1\">x</CustomLink><customlink type=\"tournament\" "
+         "id=\"3 or 1\">y</customlink><customlink type=\"tournament\" id=\"7\">&lt;Cup&gt;</customlink>");
     post(0, "", "broken < xml");
     m_processor->init();
     const std::string html = row();
-    const std::string colour1 = "color:" + str(Poker::scl::CColor::toHexString(m_view->textColorAt(1), false));
-    EXPECT_NE(html.find("style=\"" + colour1 + "\">Join <a style='color:white' href='/table/12'>Table A</a></td>"),
-              std::string::npos)
+    const std::string colour1 =
+        "color:" + str(Poker::scl::CColor::toHexString(m_view->textColorAt(1), false));
+    EXPECT_NE(
+        html.find("style=\"" + colour1 + "\">Join <a style='color:white' href='/table/12'>Table A</a></td>"),
+        std::string::npos)
         << html;
-    EXPECT_NE(html.find(">See <a style='color:white' href='/tournament/7'>&lt;Cup&gt;</a></td>"), std::string::npos)
+    EXPECT_NE(html.find(">See <a style='color:white' href='/tournament/7'>&lt;Cup&gt;</a></td>"),
+              std::string::npos)
         << "links only to tables and tournaments with a decimal id";
     EXPECT_NE(html.find(">broken &lt; xml</td>"), std::string::npos) << "not XML: the text, escaped";
     EXPECT_NE(takeLog().find("Lobby chat link refused"), std::string::npos);
@@ -197,8 +202,9 @@ TEST_F(LobbyChatTest, TimeColumnUsesTheLobbyFormat)
     m_processor->loadColumns(loader, "/c/columns");
     post(501, "Bob", "hi");
     m_processor->init();
-    const std::string expected = str(dialog()->formatTime(
-        "2026-01-01 09:30:00", Poker::CLocalizedStringBundle::instance().getText("dlg.lobby-chat.time-format")));
+    const std::string expected =
+        str(dialog()->formatTime("2026-01-01 09:30:00", Poker::CLocalizedStringBundle::instance().getText(
+                                                            "dlg.lobby-chat.time-format")));
     ASSERT_FALSE(expected.empty());
     EXPECT_EQ(row(), "<tr><td width=\"\" align=\"\" style=\"color:#999999\">" + expected + "</td></tr>\n");
 }

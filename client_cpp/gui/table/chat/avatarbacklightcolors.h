@@ -23,7 +23,8 @@ public:
     static constexpr int32_t kLastCommand = 42112;
 
     // An element whose "id" is not a decimal number is skipped and logged.
-    CAvatarBacklightColors(uint32_t playerId, const gui::CResLoader* loader, const lum::base::CStringUtf8& skinPath);
+    CAvatarBacklightColors(uint32_t playerId, const gui::CResLoader* loader,
+                           const lum::base::CStringUtf8& skinPath);
 
     // The skin's colour, else the built-in one, else 0.
     uint32_t colorOf(int32_t command) const;

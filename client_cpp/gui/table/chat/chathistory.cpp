@@ -34,8 +34,8 @@ CStringUtf8 CChatHistory::text(int seconds, const CStringUtf8& format) const
         catch (const std::exception& e)
         {
             s_chatHistoryLogger.log(lum::base::logging::LevelWarn,
-                                    "Chat history message with an unreadable time skipped: " + it->m_creationTime +
-                                        " (" + e.what() + ")");
+                                    "Chat history message with an unreadable time skipped: " +
+                                        it->m_creationTime + " (" + e.what() + ")");
             continue;
         }
         if (age >= seconds)

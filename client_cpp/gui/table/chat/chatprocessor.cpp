@@ -126,7 +126,8 @@ CChatProcessor::CChatProcessor(gui::IPokerDialog* parentDialog, const gui::CGame
 void CChatProcessor::assertDialog() const
 {
     assert(m_parentDialog != nullptr && m_parentDialog->dialogWindow() != nullptr &&
-           m_parentDialog->dialogWindow()->isWindow() && "m_parentDialog != nullptr && WIN( m_parentDialog )->isWindow()");
+           m_parentDialog->dialogWindow()->isWindow() &&
+           "m_parentDialog != nullptr && WIN( m_parentDialog )->isWindow()");
 }
 
 CChatProcessor::CSkinProperties CChatProcessor::readSkinProperties() const
@@ -224,7 +225,8 @@ void CChatProcessor::addMessage(const Poker::CChatMessageInfo& message, bool sho
             view->setTextColor(kPlayer, scl::CColor(static_cast<uint32_t>(m_textColors[kPlayer])));
         for (int k = kDealer; k < kKindCount; ++k)
             if (m_textColors[static_cast<size_t>(k)] != -1)
-                view->setTextColor(k, scl::CColor(static_cast<uint32_t>(m_textColors[static_cast<size_t>(k)])));
+                view->setTextColor(k,
+                                   scl::CColor(static_cast<uint32_t>(m_textColors[static_cast<size_t>(k)])));
 
         const CSkinProperties properties = readSkinProperties();
         wasAtEnd = view->isScrolledToEnd();
@@ -312,7 +314,8 @@ void CChatProcessor::writePlainBody(const CStringUtf8& text, scl::IRichEdit* vie
         const ILobbyDataSources* sources = lobbyDataSources();
         const cdm::CTablesStore* tables = sources != nullptr ? sources->tablesStore() : nullptr;
         if (tables != nullptr)
-            for (const Poker::CTablePlayerInfo& player : tables->getSeatedPlayers(m_tableData->tableInfo().m_tableId))
+            for (const Poker::CTablePlayerInfo& player :
+                 tables->getSeatedPlayers(m_tableData->tableInfo().m_tableId))
                 names.insert(pickTranslatedName(player.m_playerNick, player.m_displayName));
     }
     names.erase(CStringUtf8());
@@ -357,7 +360,8 @@ void CChatProcessor::writePlainBody(const CStringUtf8& text, scl::IRichEdit* vie
     addPlain(text);
 }
 
-int CChatProcessor::appendPiece(const CStringUtf8& text, int enclosingCount, int ownCount, scl::IRichEdit* view)
+int CChatProcessor::appendPiece(const CStringUtf8& text, int enclosingCount, int ownCount,
+                                scl::IRichEdit* view)
 {
     if (text.empty())
         return 0;

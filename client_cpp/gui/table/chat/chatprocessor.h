@@ -84,7 +84,8 @@ private:
     int writeCombination(const TiXmlNode* element, scl::IRichEdit* view, int count);
     int writeCardSet(const std::vector<int>& cards, const std::vector<uint64_t>& groups, bool addPlain,
                      scl::IRichEdit* view, int enclosingCount, int ownCount);
-    int appendPiece(const lum::base::CStringUtf8& text, int enclosingCount, int ownCount, scl::IRichEdit* view);
+    int appendPiece(const lum::base::CStringUtf8& text, int enclosingCount, int ownCount,
+                    scl::IRichEdit* view);
     void addPlain(const lum::base::CStringUtf8& text);
 
     gui::IPokerDialog* m_parentDialog;

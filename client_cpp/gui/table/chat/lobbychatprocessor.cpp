@@ -19,6 +19,7 @@
 #include <tinyxml.h>
 
 #include <cassert>
+#include <cctype>
 #include <string>
 
 namespace Poker::utils

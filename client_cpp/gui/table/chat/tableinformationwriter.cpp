@@ -70,21 +70,24 @@ CStringUtf8 CTableInformationWriter::stakesText(int32_t gameType, int64_t smallB
 {
     if (isUnitCostGame(gameType))
     {
-        const CStringUtf8 unit =
-            formatPlaceholders(m_skin->getText("common-string.table-stakes-chinese-fmt-ext"), tournamentChips(smallBlind));
+        const CStringUtf8 unit = formatPlaceholders(
+            m_skin->getText("common-string.table-stakes-chinese-fmt-ext"), tournamentChips(smallBlind));
         if (ante <= 0)
             return unit;
-        return formatPlaceholders(m_skin->getText("common-string.tournament.unit-cost-ante-fmt"), unit, tournamentChips(ante));
+        return formatPlaceholders(m_skin->getText("common-string.tournament.unit-cost-ante-fmt"), unit,
+                                  tournamentChips(ante));
     }
     const bool anteOnly =
         gameType == 'K' || m_tableData->tableInfo().hasFlag(Poker::CTableInfoPermanent::flagAnteOnly);
     if (anteOnly)
         return ante > 0 ? formatPlaceholders(m_skin->getText("common-string.tournament.stakes-ante-only-fmt"),
                                              tournamentChips(smallBlind), tournamentChips(ante))
-                        : formatPlaceholders(m_skin->getText("common-string.tournament.stakes-ante-only-no-ante-fmt"),
-                                             tournamentChips(smallBlind));
-    return ante > 0 ? formatPlaceholders(m_skin->getText("common-string.tournament.blinds-fmt"), tournamentChips(smallBlind),
-                                         tournamentChips(bigBlind), tournamentChips(ante))
+                        : formatPlaceholders(
+                              m_skin->getText("common-string.tournament.stakes-ante-only-no-ante-fmt"),
+                              tournamentChips(smallBlind));
+    return ante > 0 ? formatPlaceholders(m_skin->getText("common-string.tournament.blinds-fmt"),
+                                         tournamentChips(smallBlind), tournamentChips(bigBlind),
+                                         tournamentChips(ante))
                     : formatPlaceholders(m_skin->getText("common-string.tournament.blinds-no-ante-fmt"),
                                          tournamentChips(smallBlind), tournamentChips(bigBlind));
 }
@@ -127,7 +130,8 @@ CStringUtf8 CTableInformationWriter::writeTournament()
     {
         const cdm::CTournamentLevelInfo level = store->getSubRecord(tournamentId);
         line(formatPlaceholders(
-            m_skin->getText(unitCost ? "dlg.table.info.tourn-curr-unit-cost" : "dlg.table.info.tourn-curr-stakes"),
+            m_skin->getText(unitCost ? "dlg.table.info.tourn-curr-unit-cost"
+                                     : "dlg.table.info.tourn-curr-stakes"),
             stakesText(gameType, level.currentBlind, level.currentBigBlind, level.currentAnte)));
         if (m_tableData->drawingStateBase().m_clientIdx != gui::CGameDataHelperBase::kNoSeat)
         {
@@ -204,10 +208,9 @@ void CTableInformationWriter::writeMixedGames(const CStringUtf8& name)
     line(formatPlaceholders(m_skin->getText("dlg.table.info.mixed-game-type-list-title"), name));
     m_view->setFontItalic(true);
     for (const Poker::CMixedGamesConfig::Game& game : config.getGames(name))
-        m_view->appendFormattedText(formatPlaceholders(CStringUtf8("  - %1 %2%3"),
-                                                       converterText(Poker::gameTypeConverter(), game.gameType),
-                                                       converterText(Poker::potTypeConverter(), game.potType),
-                                                       CStringUtf8("\n")));
+        m_view->appendFormattedText(formatPlaceholders(
+            CStringUtf8("  - %1 %2%3"), converterText(Poker::gameTypeConverter(), game.gameType),
+            converterText(Poker::potTypeConverter(), game.potType), CStringUtf8("\n")));
     m_view->setFontItalic(false);
 }
 

@@ -36,7 +36,8 @@ public:
 
     void refresh();
     // The stakes of a level as the information lines show them.
-    lum::base::CStringUtf8 stakesText(int32_t gameType, int64_t smallBlind, int64_t bigBlind, int64_t ante) const;
+    lum::base::CStringUtf8 stakesText(int32_t gameType, int64_t smallBlind, int64_t bigBlind,
+                                      int64_t ante) const;
     static bool isUnitCostGame(int32_t gameType);
 
 private:
