@@ -149,7 +149,7 @@ function(kav_test_label_built label var)
   endif()
 endfunction()
 
-# kav_add_test(<name> LABEL <label> SOURCES <file>... [LIBS <lib>...] [WORKDIR <dir>] [TIMEOUT <s>]
+# kav_add_test(<name> LABEL <label>... SOURCES <file>... [LIBS <lib>...] [WORKDIR <dir>] [TIMEOUT <s>]
 #              [SHARDS <n>] [SEPARATE <case>...] [SERIAL <case>...])
 # One GoogleTest executable, run by CTest as <n> shards (default 1): test <name> when <n> is 1,
 # else <name>.1of<n> .. <name>.<n>of<n>, each running every <n>th case of the program
@@ -161,14 +161,21 @@ endfunction()
 # name in a process of its own: SEPARATE for a case that needs a fresh process (it builds and
 # tears down the whole program, as a real run does once), SERIAL for one that also runs with
 # nothing else beside it.
-# When the label is in KAV_SKIP_TEST_LABELS the program is left out of the build
+# The labels are the layer's, and "room" beside it for tests that start the local room.
+# When a label is in KAV_SKIP_TEST_LABELS the program is left out of the build
 # (EXCLUDE_FROM_ALL, so the folder's further settings on it still apply) and no test is registered.
 function(kav_add_test name)
-  cmake_parse_arguments(ARG "" "LABEL;WORKDIR;TIMEOUT;SHARDS" "SOURCES;LIBS;SEPARATE;SERIAL" ${ARGN})
+  cmake_parse_arguments(ARG "" "WORKDIR;TIMEOUT;SHARDS" "LABEL;SOURCES;LIBS;SEPARATE;SERIAL" ${ARGN})
   if(NOT ARG_LABEL)
     message(FATAL_ERROR "${name}: no LABEL")
   endif()
-  kav_test_label_built(${ARG_LABEL} built)
+  set(built ON)
+  foreach(label IN LISTS ARG_LABEL)
+    kav_test_label_built(${label} label_built)
+    if(NOT label_built)
+      set(built OFF)
+    endif()
+  endforeach()
   if(built)
     add_executable(${name} ${ARG_SOURCES})
   else()
@@ -198,7 +205,7 @@ function(kav_add_test name)
   endif()
   if(ARG_SHARDS EQUAL 1)
     add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${ARG_WORKDIR})
-    set_tests_properties(${name} PROPERTIES LABELS ${ARG_LABEL} TIMEOUT ${ARG_TIMEOUT} ENVIRONMENT "${env}"
+    set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABEL}" TIMEOUT ${ARG_TIMEOUT} ENVIRONMENT "${env}"
       FAIL_REGULAR_EXPRESSION "${none}")
   else()
     math(EXPR last "${ARG_SHARDS} - 1")
@@ -206,14 +213,14 @@ function(kav_add_test name)
       math(EXPR number "${index} + 1")
       set(test ${name}.${number}of${ARG_SHARDS})
       add_test(NAME ${test} COMMAND ${name} WORKING_DIRECTORY ${ARG_WORKDIR})
-      set_tests_properties(${test} PROPERTIES LABELS ${ARG_LABEL} TIMEOUT ${ARG_TIMEOUT}
+      set_tests_properties(${test} PROPERTIES LABELS "${ARG_LABEL}" TIMEOUT ${ARG_TIMEOUT}
         ENVIRONMENT "${env};GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${index}"
         FAIL_REGULAR_EXPRESSION "${none}" COST ${ARG_SHARDS})
     endforeach()
   endif()
   foreach(case IN LISTS alone)
     add_test(NAME ${case} COMMAND ${name} --gtest_filter=${case} WORKING_DIRECTORY ${ARG_WORKDIR})
-    set_tests_properties(${case} PROPERTIES LABELS ${ARG_LABEL} TIMEOUT ${ARG_TIMEOUT}
+    set_tests_properties(${case} PROPERTIES LABELS "${ARG_LABEL}" TIMEOUT ${ARG_TIMEOUT}
       ENVIRONMENT "QT_QPA_PLATFORM=offscreen" FAIL_REGULAR_EXPRESSION "${none}")
   endforeach()
   foreach(case IN LISTS ARG_SERIAL)

@@ -12,6 +12,7 @@
 #include "clientcore/platformhelpers.h"
 #include "gui/base/cresfsdataprovider.h"
 #include "gui/base/skinsstartup.h"
+#include "utils/cdatamodelchatservices.h"
 #include "utils/cdatamodelservices.h"
 #include "utils/lobbydatasources.h"
 
@@ -85,13 +86,15 @@ namespace
 // The lobby lists read the data model through these while it runs.
 struct CLobbyServices
 {
-    explicit CLobbyServices(cdm::CClientDataModel& model) : services(model), sources(model)
+    explicit CLobbyServices(cdm::CClientDataModel& model) : services(model), sources(model), chat(model)
     {
         utils::setModelServices(&services);
         utils::setLobbyDataSources(&sources);
+        utils::setChatServices(&chat);
     }
     ~CLobbyServices()
     {
+        utils::setChatServices(nullptr);
         utils::setLobbyDataSources(nullptr);
         utils::setModelServices(nullptr);
     }
@@ -100,6 +103,7 @@ struct CLobbyServices
 
     utils::CDataModelServices services;
     utils::CDataModelLobbySources sources;
+    utils::CDataModelChatServices chat;
 };
 
 } // namespace

@@ -14,6 +14,7 @@
 #include <QTextBrowser>
 
 #include <memory>
+#include <tuple>
 #include <vector>
 
 using namespace Poker::scl;
@@ -265,4 +266,39 @@ TEST(RichEdit, ANewFontReachesTheWholeTextAndKeepsTheSelection)
     EXPECT_GT(QFontInfo(after).pixelSize(), QFontInfo(before).pixelSize());
     EXPECT_EQ(r->selection(), std::make_pair(2, 3));
     EXPECT_EQ(log.changes, 0);
+}
+
+// Appended text takes the weight, slant and colour chosen last, and text after an image is text.
+TEST(RichEdit, AppendedTextKeepsTheChosenStyleAndFollowsImagesAsText)
+{
+    auto form = scltest::makeForm(300, 200);
+    CRichLog log;
+    auto r = makeRich(form.get(), log);
+    r->setTextColor(CColor(0xFF0000FFu));
+    r->setFontWeight(true);
+    r->appendFormattedText("Bob");
+    r->setFontWeight(false);
+    r->setFontItalic(true);
+    r->appendFormattedText(" says");
+    r->appendImage("hearts");
+    r->appendFormattedText("K");
+    r->setFontItalic(false);
+    r->appendFormattedText(" end");
+    EXPECT_EQ(r->textWithImageNames(), "Bob saysheartsK end");
+    EXPECT_EQ(imagesOf(r->browser()->document()), (std::vector<QString>{"hearts"}));
+
+    std::vector<std::tuple<QString, bool, bool, QColor>> runs;
+    const QTextBlock block = r->browser()->document()->begin();
+    for (auto it = block.begin(); !it.atEnd(); ++it)
+    {
+        const QTextCharFormat f = it.fragment().charFormat();
+        if (!f.isImageFormat())
+            runs.emplace_back(it.fragment().text(), f.fontWeight() > QFont::Normal, f.fontItalic(),
+                              f.foreground().color());
+    }
+    const QColor red(255, 0, 0);
+    EXPECT_EQ(runs, (std::vector<std::tuple<QString, bool, bool, QColor>>{{"Bob", true, false, red},
+                                                                          {" says", false, true, red},
+                                                                          {"K", false, true, red},
+                                                                          {" end", false, false, red}}));
 }

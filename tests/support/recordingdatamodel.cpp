@@ -4,7 +4,8 @@ namespace Poker::testsupport
 {
 
 CRecordingDataModel::CRecordingDataModel(CSupportClock& clock)
-    : m_clock(clock), m_tournaments(nullptr, clock), m_games(*this, clock)
+    : m_clock(clock), m_tournaments(nullptr, clock), m_games(*this, clock),
+      m_lobbyChat([this]() { return m_playerId; }, clock)
 {
 }
 
@@ -18,6 +19,7 @@ void CRecordingDataModel::install()
     utils::setLobbyDataSources(this);
     utils::setModelServices(this);
     utils::setClock(&m_clock);
+    utils::setChatServices(this);
     m_installed = true;
 }
 
@@ -31,6 +33,8 @@ void CRecordingDataModel::uninstall()
         utils::setModelServices(nullptr);
     if (&utils::clock() == &m_clock)
         utils::setClock(nullptr);
+    if (utils::chatServices() == this)
+        utils::setChatServices(nullptr);
     m_installed = false;
 }
 
@@ -49,6 +53,51 @@ bool CRecordingDataModel::hasPendingRequestWithField(int typeId, const char* fie
     const std::string name = field != nullptr ? field : "";
     m_questions.push_back(std::to_string(typeId) + " " + name + "=" + std::to_string(value));
     return m_pending.count({typeId, name, value}) != 0;
+}
+
+bool CRecordingDataModel::configFlag(const char* key) const
+{
+    const auto it = m_configFlags.find(key != nullptr ? key : "");
+    return it != m_configFlags.end() && it->second;
+}
+
+bool CRecordingDataModel::hasPendingRequest(int typeId) const
+{
+    m_questions.push_back(std::to_string(typeId));
+    for (const auto& pending : m_pending)
+        if (std::get<0>(pending) == typeId)
+            return true;
+    return false;
+}
+
+void CRecordingDataModel::requestPostTableChat(uint32_t tableId, uint32_t playerEntryIdx,
+                                               const lum::base::CStringUtf8& text,
+                                               const lum::base::CStringUtf8& color, const void* requester)
+{
+    m_sentChats.push_back({tableId, playerEntryIdx, text.toStdString(), color.toStdString(), requester});
+}
+
+void CRecordingDataModel::requestPostLobbyChat(const lum::base::CStringUtf8& text,
+                                               const lum::base::CStringUtf8& color, const void* requester)
+{
+    if (!m_lobbyChat.canSendMessage())
+        return;
+    m_sentChats.push_back({0, 0, text.toStdString(), color.toStdString(), requester});
+    m_lobbyChat.noteMessageSent();
+}
+
+utils::CTableStatisticsCounters CRecordingDataModel::tableStatistics(uint32_t tableId,
+                                                                     uint32_t fromGameId) const
+{
+    m_statisticsFromGames.push_back(fromGameId);
+    const auto it = m_tableStatistics.find(tableId);
+    return it != m_tableStatistics.end() ? it->second : utils::CTableStatisticsCounters();
+}
+
+utils::CTournamentStatisticsValues CRecordingDataModel::tournamentStatistics(uint32_t tournamentId) const
+{
+    const auto it = m_tournamentStatistics.find(tournamentId);
+    return it != m_tournamentStatistics.end() ? it->second : utils::CTournamentStatisticsValues();
 }
 
 void CRecordingDataModel::addPendingRequest(int typeId, const std::string& field, int64_t value)

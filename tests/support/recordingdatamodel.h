@@ -3,9 +3,13 @@
 // tournaments, clubs and games (the games store hosted here), the logged-in player, the
 // requests awaiting their reply and the configuration's values. It records every pending-request
 // question. install() makes it the lobby utilities' sources, services and clock until it goes.
+// For the chats it keeps a real lobby chat list (its flood guard on the model's clock), the
+// configuration's chat flags, the level permissions and statistics counters, and records every
+// chat line sent.
 
 #include "supportclock.h"
 
+#include "cdm/clobbychatlist.h"
 #include "cdm/cnotificationqueue.h"
 #include "cdm/config/cmixedgamesconfig.h"
 #include "cdm/stores/cclubsstore.h"
@@ -13,6 +17,7 @@
 #include "cdm/stores/ctablesstore.h"
 #include "cdm/stores/ctournamentsstore.h"
 #include "cdm/stores/igameshost.h"
+#include "utils/ichatservices.h"
 #include "utils/imodelservices.h"
 #include "utils/lobbydatasources.h"
 
@@ -28,7 +33,8 @@ namespace Poker::testsupport
 
 class CRecordingDataModel : public utils::ILobbyDataSources,
                             public utils::IModelServices,
-                            public cdm::IGamesHost
+                            public cdm::IGamesHost,
+                            public utils::IChatServices
 {
 public:
     explicit CRecordingDataModel(CSupportClock& clock);
@@ -70,6 +76,37 @@ public:
     bool useDisplayNames() const override { return false; }
     cdm::INotificationQueue& notificationQueue() override { return m_queue; }
 
+    // utils::IChatServices
+    bool isLoggedIn() const override { return m_loggedIn && m_playerId != 0; }
+    uint32_t loggedInPlayerId() const override { return isLoggedIn() ? m_playerId : 0; }
+    bool configFlag(const char* key) const override;
+    uint32_t tmpDisconnectTimeout() const override { return m_tmpDisconnectTimeout; }
+    bool hasPendingRequest(int typeId) const override;
+    void requestPostTableChat(uint32_t tableId, uint32_t playerEntryIdx, const lum::base::CStringUtf8& text,
+                              const lum::base::CStringUtf8& color, const void* requester) override;
+    void requestPostLobbyChat(const lum::base::CStringUtf8& text, const lum::base::CStringUtf8& color,
+                              const void* requester) override;
+    size_t lobbyChatCount() const override { return m_lobbyChat.count(); }
+    std::vector<Poker::CChatMessageInfo> lobbyChatMessagesFrom(size_t index) const override
+    {
+        return m_lobbyChat.messagesFrom(index);
+    }
+    bool lobbyChatFloodGuardAllows() const override { return m_lobbyChat.canSendMessage(); }
+    uint32_t playerLevelFlags() const override { return m_levelPermissions; }
+    utils::CTableStatisticsCounters tableStatistics(uint32_t tableId, uint32_t fromGameId) const override;
+    utils::CTournamentStatisticsValues tournamentStatistics(uint32_t tournamentId) const override;
+    cc::CAppGameOptions* gameOptions() const override { return m_gameOptions; }
+
+    // One chat line sent: the table (0 for the lobby), entry, text and colour.
+    struct CSentChat
+    {
+        uint32_t tableId = 0;
+        uint32_t playerEntryIdx = 0;
+        std::string text;
+        std::string color;
+        const void* requester = nullptr;
+    };
+
     // A request of the type whose field holds the value now awaits its reply.
     void addPendingRequest(int typeId, const std::string& field, int64_t value);
     // The pending-request questions asked, as "type field=value".
@@ -86,6 +123,18 @@ public:
     bool m_clubsEnabled = true;
     Poker::CMixedGamesConfig m_mixedGames;
     std::set<uint32_t> m_registeredTournaments;
+    // Chats.
+    bool m_loggedIn = true;
+    std::map<std::string, bool> m_configFlags;
+    uint32_t m_tmpDisconnectTimeout = 30;
+    uint32_t m_levelPermissions = 1;
+    cdm::CLobbyChatList m_lobbyChat;
+    std::vector<CSentChat> m_sentChats;
+    std::map<uint32_t, utils::CTableStatisticsCounters> m_tableStatistics;
+    std::map<uint32_t, utils::CTournamentStatisticsValues> m_tournamentStatistics;
+    // The game ids the table statistics were asked from, in order.
+    mutable std::vector<uint32_t> m_statisticsFromGames;
+    cc::CAppGameOptions* m_gameOptions = nullptr;
 
 private:
     std::set<std::tuple<int, std::string, int64_t>> m_pending;

@@ -362,9 +362,27 @@ void flag(QPainter& p, const QRectF& r, const QString& code)
     p.drawRect(r.adjusted(0.5, 0.5, -0.5, -0.5));
 }
 
-// Named icons, each drawn on a round badge.
+// Named icons, each drawn on a round badge; the chat's card images ("clubs" .. "spades",
+// "back") are a suit glyph and a small card back instead.
 void icon(QPainter& p, const QRectF& r, const QString& name)
 {
+    if (name == "clubs" || name == "diamonds" || name == "hearts" || name == "spades")
+    {
+        const QChar suit = name.at(0);
+        p.setPen(suit == 'h' || suit == 'd' ? QColor(0xe0, 0x3a, 0x48) : QColor(0xf2, 0xf4, 0xf7));
+        p.setFont(font(r.height() * 0.8, false));
+        p.drawText(r, Qt::AlignCenter, suitGlyph(suit));
+        return;
+    }
+    if (name == "back")
+    {
+        const QRectF card(r.center().x() - r.width() * 0.3, r.top() + r.height() * 0.08, r.width() * 0.6,
+                          r.height() * 0.84);
+        p.setPen(QPen(QColor(0xf2, 0xf4, 0xf7), 1));
+        p.setBrush(kRed);
+        p.drawRoundedRect(card, 2, 2);
+        return;
+    }
     QColor badge = kBlue;
     QString glyph = "i";
     if (name == "question")

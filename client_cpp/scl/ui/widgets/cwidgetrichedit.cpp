@@ -63,6 +63,32 @@ QFont documentFont(const QWidget* widget, const CFont& font)
     return f;
 }
 
+// The style of text appended at the end (and of images put there): weight, slant,
+// underline and colour.
+const int kAppendedTextProperties[] = {QTextFormat::FontWeight, QTextFormat::FontItalic,
+                                       QTextFormat::FontUnderline, QTextFormat::TextUnderlineStyle,
+                                       QTextFormat::ForegroundBrush};
+
+// The format of text appended at the end: the control's font with the style last chosen for
+// new text (setTextColor, setFontWeight, setFontItalic while the cursor is at the end, else the
+// style of the last character). Never the format of an image before it.
+QTextCharFormat appendedTextFormat(const QTextBrowser* b, const QFont& font)
+{
+    QTextCursor c = b->textCursor();
+    if (c.hasSelection() || !c.atEnd())
+    {
+        c.clearSelection();
+        c.movePosition(QTextCursor::End);
+    }
+    const QTextCharFormat current = c.charFormat();
+    QTextCharFormat format;
+    format.setFont(font);
+    for (int property : kAppendedTextProperties)
+        if (current.hasProperty(property))
+            format.setProperty(property, current.property(property));
+    return format;
+}
+
 class QtCustomRichEdit : public QTextBrowser
 {
 public:
@@ -421,9 +447,8 @@ void CWidgetRichEdit::appendFormattedText(const CStringUtf8& text)
 {
     QTextBrowser* b = browser();
     QTextCursor c = b->textCursor();
+    const QTextCharFormat format = appendedTextFormat(b, documentFont(b, font()));
     c.movePosition(QTextCursor::End);
-    QTextCharFormat format = c.charFormat();
-    format.setFont(documentFont(b, font()));
     const QSignalBlocker blocker(b);
     c.insertText(toQString(text), format);
     b->setTextCursor(c);
@@ -459,7 +484,12 @@ void CWidgetRichEdit::insertImage(int position, const CStringUtf8& name)
     }
     QTextCursor c(b->document());
     c.setPosition(std::max(0, std::min(position, b->document()->characterCount() - 1)));
+    // The image keeps the text style chosen last, so that text appended after it does too.
     QTextImageFormat image;
+    const QTextCharFormat style = appendedTextFormat(b, documentFont(b, font()));
+    for (int property : kAppendedTextProperties)
+        if (style.hasProperty(property))
+            image.setProperty(property, style.property(property));
     image.setName(toQString(name));
     const QSignalBlocker blocker(b);
     c.insertImage(image);
@@ -590,9 +620,8 @@ void CWidgetRichEdit::appendTextWithImages(const CStringUtf8& text, const std::v
     QTextBrowser* b = browser();
     const QString q = toQString(text);
     QTextCursor c = b->textCursor();
+    const QTextCharFormat format = appendedTextFormat(b, documentFont(b, font()));
     c.movePosition(QTextCursor::End);
-    QTextCharFormat format = c.charFormat();
-    format.setFont(documentFont(b, font()));
     const QSignalBlocker blocker(b);
     int from = 0;
     for (const auto& [position, length, name] : places)
