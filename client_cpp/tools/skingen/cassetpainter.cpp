@@ -686,6 +686,20 @@ bool makeAsset(const CAssetEntry& e, QVector<COutputFile>& files, QString& error
                });
         return true;
     }
+    if (kind == "fillet")
+    {
+        // The rounded cap of a box that grows: its top (edge=top) or bottom edge, h high.
+        const bool top = e.text("edge", "top") != "bottom";
+        const double radius = std::min<double>(e.number("radius", h), h);
+        const QColor border = colourOf(e, "border", QColor(0, 0, 0, 0));
+        addPng(files, e.path, w, h, density,
+               [=](QPainter& p, const QSizeF&)
+               {
+                   p.setClipRect(QRectF(0, 0, w, h));
+                   roundBox(p, QRectF(0, top ? 0 : -2 * radius, w, h + 2 * radius), radius, colour, colour, border);
+               });
+        return true;
+    }
     if (kind == "back" || kind == "minicard")
     {
         addPng(files, e.path, w, h, density,
