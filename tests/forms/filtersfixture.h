@@ -4,6 +4,7 @@
 // and the lobby filter host on the host window.
 
 #include "formsfixture.h"
+#include "testpanels.h"
 #include "forms/lobbyfilterhost.h"
 #include "tempsettings.h"
 
@@ -12,6 +13,7 @@
 #include "forms/view_filters_extended/currencyfilterpanels.h"
 #include "forms/view_filters_extended/filterpanel.h"
 #include "gui/ui/ipokerdialog.h"
+#include "gui/ui/ipokerpanel.h"
 #include "records/ccurrencyinfo.h"
 #include "utils/formservices.h"
 #include "utils/ttfilter.h"
@@ -98,6 +100,7 @@ protected:
         dynamic_cast<Poker::gui::IPokerDialog*>(panel)->queueNotification(&notification);
     }
 
+public:
     Poker::testsupport::CTempSettings settings;
     CFilterFormServices formServices;
     kavtest::CRecordingNotificationQueue queue;

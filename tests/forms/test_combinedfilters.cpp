@@ -112,6 +112,8 @@ TEST_P(CombinedListRules, AllRowAndValueRowsFollowTheSetRules)
         ASSERT_GE(rows, 3);
         queue.kinds.clear();
         changedFilters().clear();
+        Poker::cc::CAppSettings().remove("Filters/Tables/UseAdvancedOptions");
+        Poker::cc::CAppSettings().remove("Filters/Tournaments/UseAdvancedOptions");
 
         // The all row on an empty set: checked, and a click saves, calls and posts nothing.
         EXPECT_TRUE(c.set(*this).empty());
@@ -313,6 +315,7 @@ TEST_P(CombinedFilters, NotificationsRefreshWithoutWriting)
 
     // Rebinding: the rows follow the other filter.
     Poker::utils::TTFilterTables other("ChineseTables", false, '_', false, true, false);
+    other.m_hideFull = true;
     lobby->bind(&other, nullptr);
     EXPECT_TRUE(rowOf(*panel, panel->hideOptionsList(), 0).checked);
     EXPECT_EQ(panel->listViewRowCount(panel->gameTypeList()), 0);

@@ -36,7 +36,17 @@ Poker::scl::IButton* buttonOf(const CCurrencyFilterPanel& row, int moneyType)
 } // namespace
 
 using CurrencyRow = FilterPanelsTest;
-using CurrencyList = FilterPanelsTest;
+
+// The list in a shown window: the Quick back end's close animation runs only there.
+class CurrencyList : public FilterPanelsTest
+{
+protected:
+    void SetUp() override
+    {
+        FilterPanelsTest::SetUp();
+        host->show();
+    }
+};
 
 TEST_P(CurrencyRow, ButtonsByMoneyTypeOrder)
 {

@@ -317,9 +317,11 @@ void CCurrencyFilterAlternatePanel::addCurrencyRow(int number, int moneyType, co
 {
     gui::IPokerDialog& dialog = panelDialog();
     std::unique_ptr<scl::ICheckBox> box(scl::ICheckBox::createInstance(m_subsystem, this));
+    // The Quick back end has no radio item: its rows are plain check boxes.
+    const unsigned style = m_subsystem == 1 ? 3u : 3u | scl::kCheckBoxRadio;
     dialog.resLoader().loadCheckBox(dialog.dialogWindow(), -1,
-                                    dialog.skinPath() + "/chk_currency" + CStringUtf8::fromInt32(number),
-                                    3 | scl::kCheckBoxRadio, name, *box);
+                                    dialog.skinPath() + "/chk_currency" + CStringUtf8::fromInt32(number), style,
+                                    name, *box);
     box->setCheckState(m_filter && m_filter->m_moneyType == moneyType, false);
     m_checkBoxes.push_back(std::move(box));
     m_rowMoneyTypes.push_back(moneyType);

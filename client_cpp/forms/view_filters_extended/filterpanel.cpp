@@ -345,6 +345,7 @@ void CFilterCombinedPanelBase::layoutChanged()
 {
     filterChanged();
     syncCaptions();
+    updateExpandButtons();
     if (m_onLayoutChanged)
         m_onLayoutChanged(this);
 }

@@ -48,6 +48,16 @@ CLobbyFilterHost::~CLobbyFilterHost()
     IPokerPanel* list = m_currencyList;
     m_currencyList = nullptr;
     IPokerDialog::destroyPanel(list);
+    // Closed lists delete themselves on a later turn: gone before the session and pump go.
+    QTest::qWaitFor(
+        [this]
+        {
+            for (const IPokerDialog* closed : m_closedLists)
+                if (IPokerDialog::isPokerDialog(closed))
+                    return false;
+            return true;
+        },
+        5000);
     if (m_currencyRow)
         m_window.removePanel(m_currencyRow);
     if (m_panel)
@@ -234,6 +244,7 @@ void CLobbyFilterHost::unregisterPokerDialog(IPokerDialog* dialog, const CString
     if (!m_currencyList || dialog != dynamic_cast<IPokerDialog*>(m_currencyList))
         return;
     m_currencyList = nullptr;
+    m_closedLists.push_back(dialog);
     ++listsApplied;
     if (Poker::utils::TTFilter* filter = m_listFilter)
     {

@@ -101,6 +101,7 @@ private:
     Poker::gui::IPokerPanel* m_currencyRow = nullptr;
     Poker::gui::IPokerPanel* m_currencyList = nullptr;
     Poker::utils::TTFilter* m_listFilter = nullptr;
+    std::vector<const Poker::gui::IPokerDialog*> m_closedLists;
 };
 
 } // namespace kavtest
