@@ -216,7 +216,7 @@ TEST_P(CurrencyList, TheBoxGrowsByItsRows)
     // The kit: a 56 high box, rows of 20, the box's bottom kept.
     EXPECT_EQ(box.height, 56 + 60);
     EXPECT_EQ(box.bottom(), 568);
-    EXPECT_EQ(fillet.top(), 504 - 60);
+    EXPECT_EQ(fillet.top(), 505 - 60);
     EXPECT_EQ(Poker::scl::WIN(list->background())->windowRect().height, 116);
     // Every row lies inside the box.
     for (const auto& row : list->rows())

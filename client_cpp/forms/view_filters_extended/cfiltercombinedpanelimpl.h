@@ -5,6 +5,9 @@
 #include "forms/view_filters_extended/filterpanel.h"
 #include "gui/ui/ipokerdialog.h"
 #include "gui/ui/ipokerpanel.h"
+#include "scl/ui/icontrol.h"
+#include "scl/ui/iform.h"
+#include "scl/ui/istatic.h"
 
 #include <QPointer>
 
@@ -52,6 +55,7 @@ public:
     void StretchBackground(bool folded) override
     {
         T::StretchBackground(folded);
+        keepBackgroundUnscaled();
         TLogic::layoutChanged();
     }
     // The panel's own kinds first; the base's unless they took the window away.
@@ -72,6 +76,22 @@ public:
 
 protected:
     gui::IPokerDialog& panelDialog() override { return *this; }
+    // The folded picture (the rows above the band and those below it) is drawn at its own
+    // size and cut by the panel, not squeezed into the shorter panel.
+    void keepBackgroundUnscaled()
+    {
+        scl::IForm* form = this->dialogForm();
+        auto* background = dynamic_cast<scl::IStatic*>(form ? form->backgroundControl() : nullptr);
+        if (!background || !scl::WIN(background)->isWindow() || background->images().isEmpty())
+            return;
+        scl::CPosition place = scl::CTRL(background)->position();
+        const int height = background->images().cellHeight();
+        if (place.height == height)
+            return;
+        place.height = height;
+        place.fixedHeight = true;
+        scl::CTRL(background)->setPosition(place);
+    }
     void clearExpanding() override
     {
         T::m_expandingControls.clear();

@@ -580,13 +580,18 @@ bool makeAsset(const CAssetEntry& e, QVector<COutputFile>& files, QString& error
     {
         const bool combo = kind == "combo";
         const int n = combo ? std::max(rows, 3) : std::max(rows, 5);
+        // A latching button's pressed face may take a colour of its own.
+        const QColor pressed = colourOf(e, "pressed", QColor());
         addPng(files, e.path, w, h * n, density,
                [=](QPainter& p, const QSizeF&)
                {
                    for (int i = 0; i < n; ++i)
                    {
                        const QRectF r(0, i * h, w, h);
-                       buttonFace(p, r, colour, i);
+                       if ((i == 1 || i == 4) && pressed.isValid())
+                           buttonFace(p, r, pressed, i == 1 ? 0 : 2);
+                       else
+                           buttonFace(p, r, colour, i);
                        if (combo)
                            drawArrow(p, QPointF(w - h / 2.0, i * h + h / 2.0), h / 3.0, true, kText);
                    }
