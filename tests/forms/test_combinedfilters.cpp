@@ -3,8 +3,12 @@
 #include "filtersfixture.h"
 
 #include "cdm/cnotification.h"
+#include "scl/ui/icontrol.h"
 #include "scl/ui/itouchedlistview.h"
 #include "scl/ui/iwindow.h"
+
+#include <QDir>
+#include <QFile>
 
 #include <functional>
 #include <string>
@@ -323,5 +327,96 @@ TEST_P(CombinedFilters, NotificationsRefreshWithoutWriting)
 
 INSTANTIATE_TEST_SUITE_P(BackEnds, CombinedFilters, ::testing::Values(0, 1), backEndName);
 INSTANTIATE_TEST_SUITE_P(BackEnds, CombinedListRules, ::testing::Values(0, 1), backEndName);
+
+} // namespace formstest
+
+namespace formstest
+{
+
+// A skin of the tests: the tables panel without lists, the tournaments panel without
+// sub-types, and a currency row whose real-money node lies apart from the generic one.
+class FilterSkinQueries : public FilterPanelsTest
+{
+protected:
+    void SetUp() override
+    {
+        FilterPanelsTest::SetUp();
+        lobby.reset();
+        host.reset();
+        m_dir = std::make_unique<CTestSkinFolder>();
+        ASSERT_TRUE(m_dir->isValid());
+        QDir dir(m_dir->path());
+        QFile res(dir.filePath("res.xml"));
+        ASSERT_TRUE(res.open(QIODevice::WriteOnly));
+        const char* list = "<pos x='8' y='%1' w='200' h='40' abs='true'/><cell><pos w='200' h='20' abs='true'/><bg/><left/></cell>";
+        const auto at = [list](int y) { return QString::fromLatin1(list).arg(y).toUtf8(); };
+        res.write("<skin><font face='DejaVu Sans' size='10' color='#F2F4F7'/><demo><pos w='640' h='400'/></demo>"
+                  "<tables_filter_combined_panel><pos w='300' h='100'/>"
+                  "<btn-collapse><pos x='8' y='8' w='100' h='24' abs='true'/></btn-collapse>"
+                  "<lbl-bottom-anchor><pos x='0' y='90' w='300' h='4' abs='true'/></lbl-bottom-anchor>"
+                  "</tables_filter_combined_panel>"
+                  "<tournaments_filter_combined_panel><pos w='300' h='200'/>"
+                  "<btn-collapse><pos x='8' y='8' w='100' h='24' abs='true'/></btn-collapse>"
+                  "<stakes-list>" + at(40) + "</stakes-list>"
+                  "<state-list>" + at(100) + "</state-list>"
+                  "<lbl-bottom-anchor><pos x='0' y='190' w='300' h='4' abs='true'/></lbl-bottom-anchor>"
+                  "</tournaments_filter_combined_panel>"
+                  "<tables_filter_panel><currency_filter_panel><pos w='400' h='40'/>"
+                  "<btn_real_money><pos x='10' y='4' w='80' h='24' abs='true'/></btn_real_money>"
+                  "<btn_currency><money type='R'><btn-money><pos x='200' y='4' w='80' h='24' abs='true'/></btn-money>"
+                  "</money></btn_currency></currency_filter_panel></tables_filter_panel></skin>");
+        res.close();
+        QFile description(dir.filePath("description.xml"));
+        ASSERT_TRUE(description.open(QIODevice::WriteOnly));
+        description.write("<skin name='filters'/>");
+        description.close();
+        Poker::gui::CClientSkinsManager::instance().loadSkin(utf8(m_dir->path() + "/"));
+        host = std::make_unique<kavtest::CHostWindow>(subsystem(), &session, &pump);
+        lobby = std::make_unique<kavtest::CLobbyFilterHost>(*host, &session, &pump);
+    }
+    void TearDown() override
+    {
+        lobby.reset();
+        host.reset();
+        m_dir.reset();
+        loadKitSkin();
+        host = std::make_unique<kavtest::CHostWindow>(subsystem(), &session, &pump);
+        FilterPanelsTest::TearDown();
+    }
+
+    std::unique_ptr<CTestSkinFolder> m_dir;
+};
+
+TEST_P(FilterSkinQueries, TheQueriesAnswerPerSkin)
+{
+    CTablesFilterCombinedPanel* tablesPanel = placeTables();
+    ASSERT_NE(tablesPanel, nullptr);
+    EXPECT_FALSE(tablesPanel->hasStakesFilter());
+    EXPECT_FALSE(Poker::scl::WIN(tablesPanel->numPlayersList())->isWindow());
+    // No lists: nothing folds, the button toggles nothing.
+    EXPECT_TRUE(dynamic_cast<Poker::gui::IPokerDialog*>(tablesPanel)->expandingControls().empty());
+    tablesPanel->buttonClicked(tablesPanel->collapseButton());
+    EXPECT_TRUE(dynamic_cast<Poker::gui::IPokerDialog*>(tablesPanel)->expandingControls().empty());
+
+    CTournamentsFilterCombinedPanel* tournamentsPanel = placeTournaments();
+    ASSERT_NE(tournamentsPanel, nullptr);
+    EXPECT_TRUE(tournamentsPanel->hasStakesFilter());
+    EXPECT_FALSE(tournamentsPanel->hasSubTypeFilter());
+    EXPECT_TRUE(Poker::scl::WIN(tournamentsPanel->stateList())->isWindow());
+
+    // Real money takes its own node only when its currency is marked as real money.
+    tables.m_moneyType = 'R';
+    lobby->embedCurrencyRow("/tables_filter_panel", &tables, nullptr);
+    Poker::forms::CCurrencyFilterPanel* row = lobby->currencyRow();
+    ASSERT_NE(row, nullptr);
+    ASSERT_EQ(row->buttons().size(), 1u);
+    EXPECT_EQ(Poker::scl::CTRL(row->buttons()[0].get())->position().left(), 10);
+    formServices.flags['R'] = Poker::CCurrencyInfo::flagActive;
+    row->createCurrencyButtons(true);
+    ASSERT_EQ(row->buttons().size(), 1u);
+    EXPECT_EQ(Poker::scl::CTRL(row->buttons()[0].get())->position().left(), 200);
+}
+
+INSTANTIATE_TEST_SUITE_P(BackEnds, FilterSkinQueries, ::testing::Values(0, 1), backEndName);
 
 } // namespace formstest
