@@ -52,7 +52,8 @@ public:
     lum::base::CStringUtf8 currencyName(int32_t moneyType) const override
     {
         cdm::CClientDataModel* model = dataModel();
-        return model ? model->currencies().getCurrencyByMoneyType(moneyType).m_name : lum::base::CStringUtf8();
+        return model ? model->currencies().getCurrencyByMoneyType(moneyType).m_name
+                     : lum::base::CStringUtf8();
     }
 
 private:

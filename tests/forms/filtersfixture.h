@@ -3,10 +3,10 @@
 // server's configuration and currency list faked, the filter-changed notifications recorded
 // and the lobby filter host on the host window.
 
-#include "formsfixture.h"
-#include "testpanels.h"
 #include "forms/lobbyfilterhost.h"
+#include "formsfixture.h"
 #include "tempsettings.h"
+#include "testpanels.h"
 
 #include "clientcore/cappsettings.h"
 #include "forms/view_filters_extended/combinedfilterpanels.h"
@@ -77,7 +77,8 @@ protected:
 
     Poker::forms::CTablesFilterCombinedPanel* placeTables()
     {
-        Poker::gui::IPokerPanel* panel = lobby->placeFilterPanel(lobby->tablesCombinedFactory(&tables), nullptr);
+        Poker::gui::IPokerPanel* panel =
+            lobby->placeFilterPanel(lobby->tablesCombinedFactory(&tables), nullptr);
         return dynamic_cast<Poker::forms::CTablesFilterCombinedPanel*>(panel);
     }
     Poker::forms::CTournamentsFilterCombinedPanel* placeTournaments()

@@ -117,10 +117,12 @@ TEST_P(RoomFilters, TheHostsListFollowsThePanels)
 
     // Hide empty tables.
     panel->selectHideOption(1);
-    EXPECT_EQ(lobby->shownTableIds(tables), idsWhere(all, [](const Poker::CTableInfo& t) { return t.m_plrs > 0; }));
+    EXPECT_EQ(lobby->shownTableIds(tables),
+              idsWhere(all, [](const Poker::CTableInfo& t) { return t.m_plrs > 0; }));
 
     // One stake class, the lowest the room has.
-    const int32_t stake = *stakes.rbegin() == Poker::utils::stFreeroll ? *std::next(stakes.rbegin()) : *stakes.rbegin();
+    const int32_t stake =
+        *stakes.rbegin() == Poker::utils::stFreeroll ? *std::next(stakes.rbegin()) : *stakes.rbegin();
     panel->selectHideOption(1);
     for (int r = 0; r < panel->stakesCount(); ++r)
         if (panel->stakeAt(r) == stake)
@@ -132,7 +134,8 @@ TEST_P(RoomFilters, TheHostsListFollowsThePanels)
 
     // Real money only, through the currency row.
     row->buttonClicked(realButton);
-    const auto expected = idsWhere(all, [&](const Poker::CTableInfo& t) { return ofStake(t) && t.m_moneyType == 'R'; });
+    const auto expected =
+        idsWhere(all, [&](const Poker::CTableInfo& t) { return ofStake(t) && t.m_moneyType == 'R'; });
     EXPECT_EQ(lobby->shownTableIds(tables), expected);
     EXPECT_LT(expected.size(), all.size());
 

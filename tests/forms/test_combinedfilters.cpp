@@ -37,7 +37,8 @@ CRow rowOf(CFilterCombinedPanelBase& panel, Poker::scl::ITouchedListView* list, 
     const Poker::scl::CImageMatrix& marks = panel.checkImages();
     CRow out;
     out.text = str(data.leftText);
-    out.checked = !marks.isEmpty() && data.leftImage.qPixmap().cacheKey() == marks.cell(0, 1).qPixmap().cacheKey();
+    out.checked =
+        !marks.isEmpty() && data.leftImage.qPixmap().cacheKey() == marks.cell(0, 1).qPixmap().cacheKey();
     return out;
 }
 
@@ -91,23 +92,27 @@ TEST_P(CombinedListRules, AllRowAndValueRowsFollowTheSetRules)
          [](FilterPanelsTest& t) { return numbers(t.tables.m_stakeTypes); },
          [](FilterPanelsTest& t, int64_t v) { t.tables.m_stakeTypes.insert(int32_t(v)); }},
         {"table sizes", false,
-         [](CFilterCombinedPanelBase& p) { return dynamic_cast<CTablesFilterCombinedPanel&>(p).numPlayersList(); },
+         [](CFilterCombinedPanelBase& p)
+         { return dynamic_cast<CTablesFilterCombinedPanel&>(p).numPlayersList(); },
          [](FilterPanelsTest& t) { return numbers(t.tables.m_maxPlayers); },
          [](FilterPanelsTest& t, int64_t v) { t.tables.m_maxPlayers.insert(uint64_t(v)); }},
         {"sub-types", true,
-         [](CFilterCombinedPanelBase& p) { return dynamic_cast<CTournamentsFilterCombinedPanel&>(p).subTypeList(); },
+         [](CFilterCombinedPanelBase& p)
+         { return dynamic_cast<CTournamentsFilterCombinedPanel&>(p).subTypeList(); },
          [](FilterPanelsTest& t) { return numbers(t.tournaments.m_scheduledTypes); },
          [](FilterPanelsTest& t, int64_t v) { t.tournaments.m_scheduledTypes.insert(int32_t(v)); }},
         {"states", true,
-         [](CFilterCombinedPanelBase& p) { return dynamic_cast<CTournamentsFilterCombinedPanel&>(p).stateList(); },
+         [](CFilterCombinedPanelBase& p)
+         { return dynamic_cast<CTournamentsFilterCombinedPanel&>(p).stateList(); },
          [](FilterPanelsTest& t) { return numbers(t.tournaments.m_tournamentStates); },
          [](FilterPanelsTest& t, int64_t v) { t.tournaments.m_tournamentStates.insert(int32_t(v)); }},
     };
     for (const CListCase& c : cases)
     {
         SCOPED_TRACE(c.name);
-        CFilterCombinedPanelBase* panel = c.tournaments ? static_cast<CFilterCombinedPanelBase*>(placeTournaments())
-                                                        : static_cast<CFilterCombinedPanelBase*>(placeTables());
+        CFilterCombinedPanelBase* panel = c.tournaments
+                                              ? static_cast<CFilterCombinedPanelBase*>(placeTournaments())
+                                              : static_cast<CFilterCombinedPanelBase*>(placeTables());
         ASSERT_NE(panel, nullptr);
         panel->setAvailableGameTypes(&gameTypes);
         Poker::scl::ITouchedListView* list = c.list(*panel);
@@ -173,10 +178,10 @@ TEST_P(CombinedFilters, RowsInTheirOrder)
     ASSERT_NE(tablesPanel, nullptr);
     const auto text = [this](const char* id) { return str(host->dialog().getText(id)); };
     EXPECT_EQ(textsOf(*tablesPanel, tablesPanel->stakesList()),
-              (std::vector<std::string>{text("dlg.table-blinds-panel.chk-all"), text("dlg.table-blinds-panel.chk-low"),
-                                        text("dlg.table-blinds-panel.chk-medium"),
-                                        text("dlg.table-blinds-panel.chk-high"),
-                                        text("dlg.table-blinds-panel.chk-ultra")}));
+              (std::vector<std::string>{
+                  text("dlg.table-blinds-panel.chk-all"), text("dlg.table-blinds-panel.chk-low"),
+                  text("dlg.table-blinds-panel.chk-medium"), text("dlg.table-blinds-panel.chk-high"),
+                  text("dlg.table-blinds-panel.chk-ultra")}));
     for (int r = 0; r < 5; ++r)
         EXPECT_EQ(tablesPanel->stakeAt(r), (std::vector<int>{0, 4, 3, 2, 1})[size_t(r)]);
     EXPECT_EQ(textsOf(*tablesPanel, tablesPanel->numPlayersList()),
@@ -192,7 +197,8 @@ TEST_P(CombinedFilters, RowsInTheirOrder)
     EXPECT_EQ(tablesPanel->listViewRowCount(tablesPanel->gameTypeList()), 1);
     EXPECT_EQ(tablesPanel->gameTypeAt(0), 'H');
     tablesPanel->setAvailableGameTypes(&two);
-    EXPECT_EQ(textsOf(*tablesPanel, tablesPanel->gameTypeList()).front(), text("dlg.tables-filter-panel.gt.all"));
+    EXPECT_EQ(textsOf(*tablesPanel, tablesPanel->gameTypeList()).front(),
+              text("dlg.tables-filter-panel.gt.all"));
     EXPECT_EQ(tablesPanel->listViewRowCount(tablesPanel->gameTypeList()), 3);
     EXPECT_EQ(tablesPanel->gameTypeAt(2), 'O');
 
@@ -208,7 +214,8 @@ TEST_P(CombinedFilters, RowsInTheirOrder)
     EXPECT_EQ(textsOf(*tournamentsPanel, tournamentsPanel->stakesList()).back(),
               text("dlg.tournament-buy-in-panel.chk-ultra"));
     EXPECT_EQ(CTournamentsFilterCombinedPanel::subTypeCodes(), (std::vector<int32_t>{0, 1, 4, 2, 3}));
-    EXPECT_EQ(CTournamentsFilterCombinedPanel::stateCodes(), (std::vector<int32_t>{0, 'G', 'l', 'h', 'd', 'R', 'D'}));
+    EXPECT_EQ(CTournamentsFilterCombinedPanel::stateCodes(),
+              (std::vector<int32_t>{0, 'G', 'l', 'h', 'd', 'R', 'D'}));
     EXPECT_EQ(textsOf(*tournamentsPanel, tournamentsPanel->subTypeList()),
               (std::vector<std::string>{text("dlg.tournament-subtype-panel.chk-all"),
                                         text("dlg.tournament-subtype-panel.chk-regular"),
@@ -254,7 +261,7 @@ TEST_P(CombinedFilters, AClickCommitsOnce)
     tournamentsPanel->selectSubType(2);
     EXPECT_EQ(tournaments.m_scheduledTypes, (std::set<int32_t>{1, 4}));
     EXPECT_EQ(queue.kinds, (std::vector<int>{CNotification::ntTournamentsFilterChanged,
-                                              CNotification::ntTournamentsFilterChanged}));
+                                             CNotification::ntTournamentsFilterChanged}));
     settle();
     EXPECT_EQ(changedFilters().size(), 2u);
 
@@ -309,7 +316,8 @@ TEST_P(CombinedFilters, NotificationsRefreshWithoutWriting)
     CTablesFilterCombinedPanel* panel = placeTables();
     ASSERT_NE(panel, nullptr);
     tables.m_maxPlayers = {6, 9};
-    for (const int kind : {int(CNotification::ntTablesFilterChanged), int(CNotification::ntListFiltersChanged)})
+    for (const int kind :
+         {int(CNotification::ntTablesFilterChanged), int(CNotification::ntListFiltersChanged)})
         deliver(lobby->panel(), kind);
     EXPECT_TRUE(rowOf(*panel, panel->numPlayersList(), 2).checked);
     EXPECT_FALSE(rowOf(*panel, panel->numPlayersList(), 0).checked);
@@ -348,23 +356,30 @@ protected:
         QDir dir(m_dir->path());
         QFile res(dir.filePath("res.xml"));
         ASSERT_TRUE(res.open(QIODevice::WriteOnly));
-        const char* list = "<pos x='8' y='%1' w='200' h='40' abs='true'/><cell><pos w='200' h='20' abs='true'/><bg/><left/></cell>";
+        const char* list = "<pos x='8' y='%1' w='200' h='40' abs='true'/><cell><pos w='200' h='20' "
+                           "abs='true'/><bg/><left/></cell>";
         const auto at = [list](int y) { return QString::fromLatin1(list).arg(y).toUtf8(); };
-        res.write("<skin><font face='DejaVu Sans' size='10' color='#F2F4F7'/><demo><pos w='640' h='400'/></demo>"
-                  "<tables_filter_combined_panel><pos w='300' h='100'/>"
-                  "<btn-collapse><pos x='8' y='8' w='100' h='24' abs='true'/></btn-collapse>"
-                  "<lbl-bottom-anchor><pos x='0' y='90' w='300' h='4' abs='true'/></lbl-bottom-anchor>"
-                  "</tables_filter_combined_panel>"
-                  "<tournaments_filter_combined_panel><pos w='300' h='200'/>"
-                  "<btn-collapse><pos x='8' y='8' w='100' h='24' abs='true'/></btn-collapse>"
-                  "<stakes-list>" + at(40) + "</stakes-list>"
-                  "<state-list>" + at(100) + "</state-list>"
-                  "<lbl-bottom-anchor><pos x='0' y='190' w='300' h='4' abs='true'/></lbl-bottom-anchor>"
-                  "</tournaments_filter_combined_panel>"
-                  "<tables_filter_panel><currency_filter_panel><pos w='400' h='40'/>"
-                  "<btn_real_money><pos x='10' y='4' w='80' h='24' abs='true'/></btn_real_money>"
-                  "<btn_currency><money type='R'><btn-money><pos x='200' y='4' w='80' h='24' abs='true'/></btn-money>"
-                  "</money></btn_currency></currency_filter_panel></tables_filter_panel></skin>");
+        res.write(
+            "<skin><font face='DejaVu Sans' size='10' color='#F2F4F7'/><demo><pos w='640' h='400'/></demo>"
+            "<tables_filter_combined_panel><pos w='300' h='100'/>"
+            "<btn-collapse><pos x='8' y='8' w='100' h='24' abs='true'/></btn-collapse>"
+            "<lbl-bottom-anchor><pos x='0' y='90' w='300' h='4' abs='true'/></lbl-bottom-anchor>"
+            "</tables_filter_combined_panel>"
+            "<tournaments_filter_combined_panel><pos w='300' h='200'/>"
+            "<btn-collapse><pos x='8' y='8' w='100' h='24' abs='true'/></btn-collapse>"
+            "<stakes-list>" +
+            at(40) +
+            "</stakes-list>"
+            "<state-list>" +
+            at(100) +
+            "</state-list>"
+            "<lbl-bottom-anchor><pos x='0' y='190' w='300' h='4' abs='true'/></lbl-bottom-anchor>"
+            "</tournaments_filter_combined_panel>"
+            "<tables_filter_panel><currency_filter_panel><pos w='400' h='40'/>"
+            "<btn_real_money><pos x='10' y='4' w='80' h='24' abs='true'/></btn_real_money>"
+            "<btn_currency><money type='R'><btn-money><pos x='200' y='4' w='80' h='24' "
+            "abs='true'/></btn-money>"
+            "</money></btn_currency></currency_filter_panel></tables_filter_panel></skin>");
         res.close();
         QFile description(dir.filePath("description.xml"));
         ASSERT_TRUE(description.open(QIODevice::WriteOnly));

@@ -21,7 +21,8 @@ std::vector<std::pair<int, int>> idsAndTypes(const CCurrencyFilterPanel& row)
 {
     std::vector<std::pair<int, int>> out;
     for (const auto& button : row.buttons())
-        out.emplace_back(Poker::scl::WIN(button.get())->ctrlID(), CCurrencyFilterPanel::moneyTypeOf(button.get()));
+        out.emplace_back(Poker::scl::WIN(button.get())->ctrlID(),
+                         CCurrencyFilterPanel::moneyTypeOf(button.get()));
     return out;
 }
 
@@ -145,14 +146,15 @@ TEST_P(CurrencyRow, NotificationsPushOrRebuild)
 
 TEST_P(CurrencyList, RowsOfTheListedCurrencies)
 {
-    for (const auto& [id, money] : std::vector<std::pair<uint32_t, int>>{{1, 'R'}, {2, 'P'}, {3, 'R'}, {4, 'f'}, {5, 'g'}})
+    for (const auto& [id, money] :
+         std::vector<std::pair<uint32_t, int>>{{1, 'R'}, {2, 'P'}, {3, 'R'}, {4, 'f'}, {5, 'g'}})
     {
         Poker::CTableInfo table = cashTable(id, "T");
         table.m_moneyType = money;
         sources.tables.applyTableInfo(table);
     }
     formServices.flags['f'] = Poker::CCurrencyInfo::flagActive; // no name
-    formServices.flags['g'] = 0;                                 // not active
+    formServices.flags['g'] = 0;                                // not active
     formServices.names['g'] = "Gold";
     tables.m_moneyType = 'P';
     tables.m_useMoneyType = true;

@@ -67,7 +67,8 @@ void CTablesFilterCombinedPanel::syncCaptions()
     for (auto [caption, list] : {std::pair{m_numPlayersCaption.get(), m_numPlayersList.get()},
                                  std::pair{m_hideOptionsCaption.get(), m_hideOptionsList.get()}})
         if (hasWindow(scl::WIN(caption)))
-            scl::WIN(caption)->showWindowImmediately(hasWindow(scl::WIN(list)) && !scl::WIN(list)->isHidden());
+            scl::WIN(caption)->showWindowImmediately(hasWindow(scl::WIN(list)) &&
+                                                     !scl::WIN(list)->isHidden());
     CFilterCombinedPanelBase::syncCaptions();
 }
 
@@ -114,16 +115,16 @@ int CTablesFilterCombinedPanel::listViewRowCount(scl::ITouchedListView* view)
     return CFilterCombinedPanelBase::listViewRowCount(view);
 }
 
-void CTablesFilterCombinedPanel::listViewCellData(scl::ITouchedListView* view, int row, int col, bool selected,
-                                                  scl::CTouchedListViewCellData& data)
+void CTablesFilterCombinedPanel::listViewCellData(scl::ITouchedListView* view, int row, int col,
+                                                  bool selected, scl::CTouchedListViewCellData& data)
 {
     gui::IPokerDialog& dialog = panelDialog();
     utils::TTFilterTables* filter = tablesFilter();
     if (view == m_numPlayersList.get())
     {
         const uint64_t seats = numPlayersAt(row);
-        const CStringUtf8 text = seats == 0 ? dialog.getText("dlg.table-size-panel.chk-any")
-                                            : CStringUtf8::fromUInt64(seats);
+        const CStringUtf8 text =
+            seats == 0 ? dialog.getText("dlg.table-size-panel.chk-any") : CStringUtf8::fromUInt64(seats);
         fillCheckRow(view, filter && filter->isMaxPlayersSelected(seats), text, data);
     }
     else if (view == m_hideOptionsList.get())
@@ -131,7 +132,8 @@ void CTablesFilterCombinedPanel::listViewCellData(scl::ITouchedListView* view, i
         const bool full = row == 0;
         const CStringUtf8 id = full ? "dlg.tables-filter-panel.chk-hide-full-tables"
                                     : "dlg.tables-filter-panel.chk-hide-empty-tables";
-        fillCheckRow(view, filter && (full ? filter->m_hideFull : filter->m_hideEmpty), dialog.getText(id), data);
+        fillCheckRow(view, filter && (full ? filter->m_hideFull : filter->m_hideEmpty), dialog.getText(id),
+                     data);
     }
     else
         CFilterCombinedPanelBase::listViewCellData(view, row, col, selected, data);
@@ -297,7 +299,8 @@ void CTournamentsFilterCombinedPanel::syncCaptions()
     for (auto [caption, list] : {std::pair{m_subTypeCaption.get(), m_subTypeList.get()},
                                  std::pair{m_stateCaption.get(), m_stateList.get()}})
         if (hasWindow(scl::WIN(caption)))
-            scl::WIN(caption)->showWindowImmediately(hasWindow(scl::WIN(list)) && !scl::WIN(list)->isHidden());
+            scl::WIN(caption)->showWindowImmediately(hasWindow(scl::WIN(list)) &&
+                                                     !scl::WIN(list)->isHidden());
     CFilterCombinedPanelBase::syncCaptions();
 }
 
@@ -395,10 +398,10 @@ gui::IPokerPanel* createTablesFilterCombinedPanel(int subsystem, cdm::IClientSes
         session, pump, std::move(onFilterChanged), std::move(onLayoutChanged));
 }
 
-gui::IPokerPanel* createTournamentsFilterCombinedPanel(int subsystem, cdm::IClientSessionState* session,
-                                                       cc::CNotificationPump* pump,
-                                                       IFilterPanel::FilterChanged onFilterChanged,
-                                                       CFilterCombinedPanelBase::LayoutChanged onLayoutChanged)
+gui::IPokerPanel*
+createTournamentsFilterCombinedPanel(int subsystem, cdm::IClientSessionState* session,
+                                     cc::CNotificationPump* pump, IFilterPanel::FilterChanged onFilterChanged,
+                                     CFilterCombinedPanelBase::LayoutChanged onLayoutChanged)
 {
     if (subsystem == 1)
         return new CFilterCombinedPanelImpl<gui::CQuickPokerPanel, CTournamentsFilterCombinedPanel>(

@@ -30,7 +30,8 @@ public:
     int listViewRowCount(scl::ITouchedListView* view) override;
     void listViewCellData(scl::ITouchedListView* view, int row, int col, bool selected,
                           scl::CTouchedListViewCellData& data) override;
-    void listViewCellClicked(scl::ITouchedListView* view, int row, int col, const scl::CPoint& point) override;
+    void listViewCellClicked(scl::ITouchedListView* view, int row, int col,
+                             const scl::CPoint& point) override;
     lum::base::CStringUtf8 combinedSkinPath() const override { return "/tables_filter_combined_panel"; }
 
     void selectNumPlayers(int row);
@@ -78,7 +79,8 @@ public:
     int listViewRowCount(scl::ITouchedListView* view) override;
     void listViewCellData(scl::ITouchedListView* view, int row, int col, bool selected,
                           scl::CTouchedListViewCellData& data) override;
-    void listViewCellClicked(scl::ITouchedListView* view, int row, int col, const scl::CPoint& point) override;
+    void listViewCellClicked(scl::ITouchedListView* view, int row, int col,
+                             const scl::CPoint& point) override;
     lum::base::CStringUtf8 combinedSkinPath() const override { return "/tournaments_filter_combined_panel"; }
 
     void selectSubType(int row);
@@ -88,7 +90,8 @@ public:
     scl::ITouchedListView* stateList() const { return m_stateList.get(); }
 
 protected:
-    CTournamentsFilterCombinedPanel(int subsystem, FilterChanged onFilterChanged, LayoutChanged onLayoutChanged);
+    CTournamentsFilterCombinedPanel(int subsystem, FilterChanged onFilterChanged,
+                                    LayoutChanged onLayoutChanged);
 
     void loadControls() override;
     void syncCaptions() override;
@@ -108,9 +111,9 @@ gui::IPokerPanel* createTablesFilterCombinedPanel(int subsystem, cdm::IClientSes
                                                   cc::CNotificationPump* pump,
                                                   IFilterPanel::FilterChanged onFilterChanged,
                                                   CFilterCombinedPanelBase::LayoutChanged onLayoutChanged);
-gui::IPokerPanel* createTournamentsFilterCombinedPanel(int subsystem, cdm::IClientSessionState* session,
-                                                       cc::CNotificationPump* pump,
-                                                       IFilterPanel::FilterChanged onFilterChanged,
-                                                       CFilterCombinedPanelBase::LayoutChanged onLayoutChanged);
+gui::IPokerPanel*
+createTournamentsFilterCombinedPanel(int subsystem, cdm::IClientSessionState* session,
+                                     cc::CNotificationPump* pump, IFilterPanel::FilterChanged onFilterChanged,
+                                     CFilterCombinedPanelBase::LayoutChanged onLayoutChanged);
 
 } // namespace Poker::forms

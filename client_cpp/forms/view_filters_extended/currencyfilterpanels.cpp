@@ -258,9 +258,9 @@ void CCurrencyFilterAlternatePanel::destroyListControls()
         m_checkBoxes.pop_back();
     }
     m_rowMoneyTypes.clear();
-    for (scl::IWindow* control : {scl::WIN(m_btnClose.get()), scl::WIN(m_stRow.get()),
-                                  scl::WIN(m_stNotSlidingFillet.get()), scl::WIN(m_stSlidingFillet.get()),
-                                  scl::WIN(m_stCheckboxesBg.get())})
+    for (scl::IWindow* control :
+         {scl::WIN(m_btnClose.get()), scl::WIN(m_stRow.get()), scl::WIN(m_stNotSlidingFillet.get()),
+          scl::WIN(m_stSlidingFillet.get()), scl::WIN(m_stCheckboxesBg.get())})
         if (windowExists(control))
             control->destroyWindow();
 }
@@ -304,7 +304,8 @@ void CCurrencyFilterAlternatePanel::loadListSkin()
         const CStringUtf8 rowPath = path + "/chk_currency" + CStringUtf8::fromInt32(number + 1);
         if (!loader.hasNode(rowPath))
         {
-            LUM_LOG_WARN(s_currencyLogger, "The skin has no row " + rowPath + ": further currencies are not listed");
+            LUM_LOG_WARN(s_currencyLogger,
+                         "The skin has no row " + rowPath + ": further currencies are not listed");
             break;
         }
         ++number;
@@ -320,8 +321,8 @@ void CCurrencyFilterAlternatePanel::addCurrencyRow(int number, int moneyType, co
     // The Quick back end has no radio item: its rows are plain check boxes.
     const unsigned style = m_subsystem == 1 ? 3u : 3u | scl::kCheckBoxRadio;
     dialog.resLoader().loadCheckBox(dialog.dialogWindow(), -1,
-                                    dialog.skinPath() + "/chk_currency" + CStringUtf8::fromInt32(number), style,
-                                    name, *box);
+                                    dialog.skinPath() + "/chk_currency" + CStringUtf8::fromInt32(number),
+                                    style, name, *box);
     box->setCheckState(m_filter && m_filter->m_moneyType == moneyType, false);
     m_checkBoxes.push_back(std::move(box));
     m_rowMoneyTypes.push_back(moneyType);
@@ -329,7 +330,8 @@ void CCurrencyFilterAlternatePanel::addCurrencyRow(int number, int moneyType, co
 
 void CCurrencyFilterAlternatePanel::growBackground(int rows)
 {
-    if (rows <= 0 || !windowExists(scl::WIN(m_stRow.get())) || !windowExists(scl::WIN(m_stCheckboxesBg.get())))
+    if (rows <= 0 || !windowExists(scl::WIN(m_stRow.get())) ||
+        !windowExists(scl::WIN(m_stCheckboxesBg.get())))
         return;
     scl::IControl* background = scl::CTRL(m_stCheckboxesBg.get());
     const int before = background->position().height;
@@ -485,7 +487,8 @@ protected:
 } // namespace
 
 gui::IPokerPanel* createCurrencyFilterPanel(int subsystem, cdm::IClientSessionState* session,
-                                            cc::CNotificationPump* pump, IFilterPanel::FilterChanged onFilterChanged,
+                                            cc::CNotificationPump* pump,
+                                            IFilterPanel::FilterChanged onFilterChanged,
                                             const CStringUtf8& parentSkinPath)
 {
     if (subsystem == 1)
@@ -496,15 +499,16 @@ gui::IPokerPanel* createCurrencyFilterPanel(int subsystem, cdm::IClientSessionSt
 }
 
 gui::IPokerPanel* createCurrencyFilterAlternatePanel(int subsystem, cdm::IClientSessionState* session,
-                                                     cc::CNotificationPump* pump, gui::CPokerDialogsHolder* holder,
+                                                     cc::CNotificationPump* pump,
+                                                     gui::CPokerDialogsHolder* holder,
                                                      utils::TTFilter* filter, const CStringUtf8& caption,
                                                      int listKind)
 {
     if (subsystem == 1)
-        return new CCurrencyFilterAlternatePanelImpl<gui::CQuickPokerPanel>(session, pump, holder, filter, caption,
-                                                                            listKind);
-    return new CCurrencyFilterAlternatePanelImpl<gui::CWidgetPokerPanel>(session, pump, holder, filter, caption,
-                                                                         listKind);
+        return new CCurrencyFilterAlternatePanelImpl<gui::CQuickPokerPanel>(session, pump, holder, filter,
+                                                                            caption, listKind);
+    return new CCurrencyFilterAlternatePanelImpl<gui::CWidgetPokerPanel>(session, pump, holder, filter,
+                                                                         caption, listKind);
 }
 
 CCurrencyFilterPanel* currencyRowOf(gui::IPokerPanel* panel)

@@ -140,12 +140,14 @@ lum::base::CStringUtf8 currencyNameOf(int moneyType);
 // ("/currency_filter_alternate_panel") over a back end (0 widgets, 1 Quick), not yet loaded. The
 // row is owned by its opener; the list deletes itself when it closes.
 gui::IPokerPanel* createCurrencyFilterPanel(int subsystem, cdm::IClientSessionState* session,
-                                            cc::CNotificationPump* pump, IFilterPanel::FilterChanged onFilterChanged,
+                                            cc::CNotificationPump* pump,
+                                            IFilterPanel::FilterChanged onFilterChanged,
                                             const lum::base::CStringUtf8& parentSkinPath);
 gui::IPokerPanel* createCurrencyFilterAlternatePanel(int subsystem, cdm::IClientSessionState* session,
-                                                     cc::CNotificationPump* pump, gui::CPokerDialogsHolder* holder,
-                                                     utils::TTFilter* filter, const lum::base::CStringUtf8& caption,
-                                                     int listKind);
+                                                     cc::CNotificationPump* pump,
+                                                     gui::CPokerDialogsHolder* holder,
+                                                     utils::TTFilter* filter,
+                                                     const lum::base::CStringUtf8& caption, int listKind);
 // The row and the list of a panel made by these factories; null for others.
 CCurrencyFilterPanel* currencyRowOf(gui::IPokerPanel* panel);
 CCurrencyFilterAlternatePanel* currencyListOf(gui::IPokerPanel* panel);

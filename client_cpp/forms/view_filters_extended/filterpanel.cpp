@@ -1,9 +1,9 @@
 #include "forms/view_filters_extended/filterpanel.h"
 
 #include "cdm/cnotification.h"
+#include "cdm/cnotificationqueue.h"
 #include "cdm/iclientsessionstate.h"
 #include "cdm/iexternalworker.h"
-#include "cdm/cnotificationqueue.h"
 #include "cdm/inotificationqueue.h"
 #include "clientcore/cappsettings.h"
 #include "config/cvaluetextconverter.h"
@@ -168,13 +168,13 @@ bool CFilterCombinedPanelBase::hasWindow(const scl::IWindow* window)
 CStringUtf8 CFilterCombinedPanelBase::textPrefix() const
 {
     return dynamic_cast<utils::TTFilterTournaments*>(m_filter) ? "dlg.tournaments-filter-panel."
-                                                                : "dlg.tables-filter-panel.";
+                                                               : "dlg.tables-filter-panel.";
 }
 
 CStringUtf8 CFilterCombinedPanelBase::stakesTextPrefix() const
 {
     return dynamic_cast<utils::TTFilterTournaments*>(m_filter) ? "dlg.tournament-buy-in-panel."
-                                                                : "dlg.table-blinds-panel.";
+                                                               : "dlg.table-blinds-panel.";
 }
 
 int CFilterCombinedPanelBase::gameTypeCount() const
@@ -280,8 +280,8 @@ void CFilterCombinedPanelBase::loadControls()
 
     loadList("/game-type-list", kGameTypeListId, *m_gameTypeList, "/lbl-game-type-caption",
              prefix + "lbl-game-type-caption", *m_gameTypeCaption);
-    loadList("/stakes-list", kStakesListId, *m_stakesList, "/lbl-stakes-caption", prefix + "lbl-stakes-caption",
-             *m_stakesCaption);
+    loadList("/stakes-list", kStakesListId, *m_stakesList, "/lbl-stakes-caption",
+             prefix + "lbl-stakes-caption", *m_stakesCaption);
 
     if (dialog.checkControlNode("/lbl-bottom-anchor", scl::WIN(m_bottomAnchor.get())))
         loader.loadStatic(self, -1, path + "/lbl-bottom-anchor", 0, CStringUtf8(), *m_bottomAnchor);
@@ -335,7 +335,8 @@ void CFilterCombinedPanelBase::syncCaptions()
     const auto follow = [](scl::IStatic* caption, scl::ITouchedListView* list)
     {
         if (hasWindow(scl::WIN(caption)))
-            scl::WIN(caption)->showWindowImmediately(hasWindow(scl::WIN(list)) && !scl::WIN(list)->isHidden());
+            scl::WIN(caption)->showWindowImmediately(hasWindow(scl::WIN(list)) &&
+                                                     !scl::WIN(list)->isHidden());
     };
     follow(m_gameTypeCaption.get(), m_gameTypeList.get());
     follow(m_stakesCaption.get(), m_stakesList.get());
@@ -373,8 +374,8 @@ int CFilterCombinedPanelBase::listViewRowCount(scl::ITouchedListView* view)
     return 0;
 }
 
-void CFilterCombinedPanelBase::fillCheckRow(scl::ITouchedListView* view, bool checked, const CStringUtf8& text,
-                                            scl::CTouchedListViewCellData& data)
+void CFilterCombinedPanelBase::fillCheckRow(scl::ITouchedListView* view, bool checked,
+                                            const CStringUtf8& text, scl::CTouchedListViewCellData& data)
 {
     data.leftText = text;
     if (checked)
@@ -476,8 +477,9 @@ void CFilterCombinedPanelBase::commitFilter()
                     m_onFilterChanged(filter);
             },
             true);
-    const int kind = dynamic_cast<utils::TTFilterTables*>(filter) ? cdm::CNotification::ntTablesFilterChanged
-                                                                   : cdm::CNotification::ntTournamentsFilterChanged;
+    const int kind = dynamic_cast<utils::TTFilterTables*>(filter)
+                         ? cdm::CNotification::ntTablesFilterChanged
+                         : cdm::CNotification::ntTournamentsFilterChanged;
     if (cdm::INotificationQueue* queue = filterNotificationQueue(dialog))
         queue->pushKind(kind);
     else

@@ -701,7 +701,8 @@ bool makeAsset(const CAssetEntry& e, QVector<COutputFile>& files, QString& error
                [=](QPainter& p, const QSizeF&)
                {
                    p.setClipRect(QRectF(0, 0, w, h));
-                   roundBox(p, QRectF(0, top ? 0 : -2 * radius, w, h + 2 * radius), radius, colour, colour, border);
+                   roundBox(p, QRectF(0, top ? 0 : -2 * radius, w, h + 2 * radius), radius, colour, colour,
+                            border);
                });
         return true;
     }

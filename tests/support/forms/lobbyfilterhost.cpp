@@ -181,9 +181,10 @@ IPokerPanel* CLobbyFilterHost::embedCurrencyRow(const CStringUtf8& plainPanelPat
     }
     const int subsystem = m_window.subsystem();
     m_currencyRow = m_window.addPanel(
-        [this, subsystem, plainPanelPath] {
-            return Poker::forms::createCurrencyFilterPanel(subsystem, m_session, m_pump, filterChangedCallback(),
-                                                           plainPanelPath);
+        [this, subsystem, plainPanelPath]
+        {
+            return Poker::forms::createCurrencyFilterPanel(subsystem, m_session, m_pump,
+                                                           filterChangedCallback(), plainPanelPath);
         });
     if (Poker::forms::CCurrencyFilterPanel* row = currencyRow())
     {
@@ -215,9 +216,10 @@ IPokerPanel* CLobbyFilterHost::openCurrencyList(Poker::utils::TTFilter* filter, 
     const int subsystem = m_window.subsystem();
     IPokerPanel* list = m_window.dialog().createPanel(
         &m_window.window(),
-        [this, subsystem, filter, caption, listKind] {
-            return Poker::forms::createCurrencyFilterAlternatePanel(subsystem, m_session, m_pump, this, filter,
-                                                                    caption, listKind);
+        [this, subsystem, filter, caption, listKind]
+        {
+            return Poker::forms::createCurrencyFilterAlternatePanel(subsystem, m_session, m_pump, this,
+                                                                    filter, caption, listKind);
         },
         true, false);
     if (!list)

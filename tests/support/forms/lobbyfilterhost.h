@@ -72,8 +72,8 @@ public:
                                               Poker::utils::TTFilter* tournamentsFilter);
     Poker::forms::CCurrencyFilterPanel* currencyRow() const;
     // Opens the currency list over the window; the filter is applied when it closes.
-    Poker::gui::IPokerPanel* openCurrencyList(Poker::utils::TTFilter* filter, const lum::base::CStringUtf8& caption,
-                                              int listKind);
+    Poker::gui::IPokerPanel* openCurrencyList(Poker::utils::TTFilter* filter,
+                                              const lum::base::CStringUtf8& caption, int listKind);
     // The open list; null once it has left the holder.
     Poker::forms::CCurrencyFilterAlternatePanel* currencyList() const;
     Poker::gui::IPokerPanel* currencyListPanel() const { return m_currencyList; }
