@@ -87,7 +87,8 @@ protected:
             lobby->placeFilterPanel(lobby->tournamentsCombinedFactory(&tournaments), nullptr);
         return dynamic_cast<Poker::forms::CTournamentsFilterCombinedPanel*>(panel);
     }
-    // Runs the posted calls (the callbacks come on a later turn).
+    // Runs what is posted by now (the callbacks come on a later turn); the checks that something
+    // did not happen follow it.
     static void settle()
     {
         QCoreApplication::processEvents();

@@ -240,6 +240,7 @@ TEST_P(CombinedFilters, AClickCommitsOnce)
     EXPECT_TRUE(Poker::cc::CAppSettings().getBool("Filters/Tables/UseAdvancedOptions", false));
     EXPECT_TRUE(changedFilters().empty()); // not inside the click
     EXPECT_EQ(queue.kinds, std::vector<int>{CNotification::ntTablesFilterChanged});
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !changedFilters().empty(); }));
     settle();
     ASSERT_EQ(changedFilters().size(), 1u);
     EXPECT_EQ(changedFilters()[0], &tables);
@@ -262,6 +263,7 @@ TEST_P(CombinedFilters, AClickCommitsOnce)
     EXPECT_EQ(tournaments.m_scheduledTypes, (std::set<int32_t>{1, 4}));
     EXPECT_EQ(queue.kinds, (std::vector<int>{CNotification::ntTournamentsFilterChanged,
                                              CNotification::ntTournamentsFilterChanged}));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return changedFilters().size() >= 2; }));
     settle();
     EXPECT_EQ(changedFilters().size(), 2u);
 
