@@ -15,6 +15,8 @@
 
 #include <QTest>
 
+#include <gtest/gtest.h>
+
 namespace kavtest
 {
 
@@ -49,7 +51,7 @@ CLobbyFilterHost::~CLobbyFilterHost()
     m_currencyList = nullptr;
     IPokerDialog::destroyPanel(list);
     // Closed lists delete themselves on a later turn: gone before the session and pump go.
-    QTest::qWaitFor(
+    const bool gone = QTest::qWaitFor(
         [this]
         {
             for (const IPokerDialog* closed : m_closedLists)
@@ -58,6 +60,7 @@ CLobbyFilterHost::~CLobbyFilterHost()
             return true;
         },
         5000);
+    EXPECT_TRUE(gone) << "a closed currency list was not deleted";
     if (m_currencyRow)
         m_window.removePanel(m_currencyRow);
     if (m_panel)
