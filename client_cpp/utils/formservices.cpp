@@ -44,6 +44,18 @@ public:
         return model ? model->miniConfig().getUpdateInterval(option, defaultValue) : defaultValue;
     }
 
+    std::vector<uint32_t> allowedSeats(int32_t gameType) const override
+    {
+        cdm::CClientDataModel* model = dataModel();
+        return model ? model->miniConfig().getAllowedSeatsForGameType(gameType) : std::vector<uint32_t>();
+    }
+    lum::base::CStringUtf8 currencyName(int32_t moneyType) const override
+    {
+        cdm::CClientDataModel* model = dataModel();
+        return model ? model->currencies().getCurrencyByMoneyType(moneyType).m_name
+                     : lum::base::CStringUtf8();
+    }
+
 private:
     static cdm::CClientDataModel* dataModel()
     {

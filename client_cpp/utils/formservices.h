@@ -5,6 +5,7 @@
 #include "lum/base/cstringutf8.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace Poker::utils
 {
@@ -26,6 +27,11 @@ public:
     virtual uint32_t currencyFlags(int32_t moneyType) const = 0;
     // The configuration's interval option in seconds (the default when absent).
     virtual int32_t updateInterval(const lum::base::CStringUtf8& option, int32_t defaultValue) const = 0;
+    // The seat counts of "TableAllowedSeats" open to the game type (0: every type), copied
+    // under the configuration's lock; none by default.
+    virtual std::vector<uint32_t> allowedSeats(int32_t /*gameType*/) const { return {}; }
+    // The currency record's name of the money type; empty when the list lacks it.
+    virtual lum::base::CStringUtf8 currencyName(int32_t /*moneyType*/) const { return {}; }
 };
 
 // The installed source (not owned); nullptr goes back to the application's data model.

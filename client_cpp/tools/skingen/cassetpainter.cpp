@@ -598,13 +598,18 @@ bool makeAsset(const CAssetEntry& e, QVector<COutputFile>& files, QString& error
     {
         const bool combo = kind == "combo";
         const int n = combo ? std::max(rows, 3) : std::max(rows, 5);
+        // A latching button's pressed face may take a colour of its own.
+        const QColor pressed = colourOf(e, "pressed", QColor());
         addPng(files, e.path, w, h * n, density,
                [=](QPainter& p, const QSizeF&)
                {
                    for (int i = 0; i < n; ++i)
                    {
                        const QRectF r(0, i * h, w, h);
-                       buttonFace(p, r, colour, i);
+                       if ((i == 1 || i == 4) && pressed.isValid())
+                           buttonFace(p, r, pressed, i == 1 ? 0 : 2);
+                       else
+                           buttonFace(p, r, colour, i);
                        if (combo)
                            drawArrow(p, QPointF(w - h / 2.0, i * h + h / 2.0), h / 3.0, true, kText);
                    }
@@ -701,6 +706,21 @@ bool makeAsset(const CAssetEntry& e, QVector<COutputFile>& files, QString& error
                {
                    roundBox(p, QRectF(0, 0, w, h), e.number("radius", 6), colourOf(e, "color", kPanel),
                             colourOf(e, "color2", kInk), colourOf(e, "border", kLine));
+               });
+        return true;
+    }
+    if (kind == "fillet")
+    {
+        // The rounded cap of a box that grows: its top (edge=top) or bottom edge, h high.
+        const bool top = e.text("edge", "top") != "bottom";
+        const double radius = std::min<double>(e.number("radius", h), h);
+        const QColor border = colourOf(e, "border", QColor(0, 0, 0, 0));
+        addPng(files, e.path, w, h, density,
+               [=](QPainter& p, const QSizeF&)
+               {
+                   p.setClipRect(QRectF(0, 0, w, h));
+                   roundBox(p, QRectF(0, top ? 0 : -2 * radius, w, h + 2 * radius), radius, colour, colour,
+                            border);
                });
         return true;
     }
