@@ -13,6 +13,7 @@
 #include "lum/base/eexception.h"
 
 #include <algorithm>
+#include <limits>
 #include <map>
 
 namespace Poker::cdm
@@ -632,17 +633,26 @@ void CClientDataModel::onTournamentInvite(CServerCB&, const Poker::CMessage& mes
     m_notificationQueue.push(std::move(invite));
 }
 
-// The big blinds are twice the blinds the server sends.
+// The big blinds are twice the blinds the server sends. Blinds that cannot be doubled refuse the
+// message (the dispatcher logs it) and the level kept before stays.
 void CClientDataModel::onTournamentState(CServerCB&, const Poker::CMessage& message)
 {
     const uint32_t tournamentId = message.get<unsigned int>("tournamentId");
+    auto doubled = [](long long blind)
+    {
+        if (blind > std::numeric_limits<long long>::max() / 2 ||
+            blind < std::numeric_limits<long long>::min() / 2)
+            throw lum::base::EInvalidArgument("TournamentState: a blind out of range: " +
+                                              CStringUtf8::fromInt64(blind));
+        return 2 * blind;
+    };
     CTournamentLevelInfo level;
     level.level = message.get<int>("level");
     level.currentBlind = message.get<long long>("currentBlind");
-    level.currentBigBlind = 2 * level.currentBlind;
+    level.currentBigBlind = doubled(level.currentBlind);
     level.currentAnte = message.get<long long>("currentAnte");
     level.nextBlind = message.get<long long>("nextBlind");
-    level.nextBigBlind = 2 * level.nextBlind;
+    level.nextBigBlind = doubled(level.nextBlind);
     level.nextAnte = message.get<long long>("nextAnte");
     level.levelTime = message.get<int>("levelTime");
     level.breakTime = message.get<int>("breakTime");

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace tournamentrequeststest
 {
 
@@ -155,6 +157,30 @@ TEST_F(TournamentRequests, TournamentStateDoublesTheBlindsIntoBigBlinds)
     EXPECT_EQ(level.currentBigBlind, 100);
     EXPECT_EQ(level.nextBigBlind, 150);
     EXPECT_EQ(level.currentAnte, 5);
+}
+
+// A blind that cannot be doubled refuses the state; the level kept before stays.
+TEST_F(TournamentRequests, TournamentStateWithABlindBeyondDoublingIsRefused)
+{
+    auto m = newMessage(132);
+    m->set<unsigned int>("tournamentId", 201);
+    m->set<int>("level", 3);
+    m->set<long long>("currentBlind", 50);
+    m->set<long long>("nextBlind", 75);
+    model.gameDispatcher().dispatch(*server, *m);
+    for (long long blind :
+         {std::numeric_limits<long long>::max() / 2 + 1, std::numeric_limits<long long>::min()})
+    {
+        auto bad = newMessage(132);
+        bad->set<unsigned int>("tournamentId", 201);
+        bad->set<int>("level", 4);
+        bad->set<long long>("currentBlind", 100);
+        bad->set<long long>("nextBlind", blind);
+        model.gameDispatcher().dispatch(*server, *bad);
+        const Poker::cdm::CTournamentLevelInfo level = model.tournamentsStore()->getLevel(201);
+        EXPECT_EQ(level.level, 3) << blind;
+        EXPECT_EQ(level.nextBigBlind, 150) << blind;
+    }
 }
 
 struct RebuyCase

@@ -78,7 +78,9 @@ TEST_F(SessionWithRoom, ALoginSendsItsRequestsInOrder)
               (std::vector<std::string>{"GetLobbyState", "GetFullPlayerOptionsList", "GetPlayerLimits",
                                         "GetBalance", "GetPlayerTablesByPlayerId", "GetPlayerTournaments"}));
     EXPECT_NE(manager.playerTablesRequestId(), 0u);
-    EXPECT_FALSE(manager.getLastSessionAuth().empty());
+    // The session key comes with the login's answer, which the client may still be handling when
+    // the room has seen the requests.
+    EXPECT_TRUE(h.until([&] { return !manager.getLastSessionAuth().empty(); }));
 }
 
 TEST_F(SessionWithRoom, AnAnsweredSelectTableOpensAWindow)
