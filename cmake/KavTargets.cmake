@@ -87,15 +87,19 @@ function(kav_batched target on size)
   endif()
 endfunction()
 
-# kav_test_program(<target> <lib>...)
-# What every test program gets: batched compilation, the test framework's precompiled header, the
-# test compile options (KAV_TEST_COMPILE_OPTIONS) and the source tree for fixtures.
-function(kav_test_program target)
+# kav_test_program(<target> <optimized> <lib>...)
+# What every test program gets: batched compilation, the test framework's precompiled header and
+# the test compile options (KAV_TEST_COMPILE_OPTIONS), and the source tree for fixtures. An
+# <optimized> program keeps the build type's options instead (its own code does heavy work) and
+# parses its headers itself: the shared header is built with the test options.
+function(kav_test_program target optimized)
   # Test files compile in batches: each batch parses the test framework and the headers once.
   # A file whose local helpers would clash with a neighbour's is set SKIP_UNITY_BUILD_INCLUSION.
   kav_batched(${target} ${KAV_UNITY_TESTS} 8)
-  kav_use_pch(${target} test ${ARGN})
-  target_compile_options(${target} PRIVATE ${KAV_TEST_COMPILE_OPTIONS})
+  if(NOT optimized OR NOT KAV_TEST_COMPILE_OPTIONS)
+    kav_use_pch(${target} test ${ARGN})
+    target_compile_options(${target} PRIVATE ${KAV_TEST_COMPILE_OPTIONS})
+  endif()
   target_compile_definitions(${target} PRIVATE KAV_TEST_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 endfunction()
 
@@ -150,7 +154,7 @@ function(kav_test_label_built label var)
 endfunction()
 
 # kav_add_test(<name> LABEL <label>... SOURCES <file>... [LIBS <lib>...] [WORKDIR <dir>] [TIMEOUT <s>]
-#              [SHARDS <n>] [SEPARATE <case>...] [SERIAL <case>...])
+#              [SHARDS <n>] [SEPARATE <case>...] [SERIAL <case>...] [OPTIMIZED])
 # One GoogleTest executable, run by CTest as <n> shards (default 1): test <name> when <n> is 1,
 # else <name>.1of<n> .. <name>.<n>of<n>, each running every <n>th case of the program
 # (GTEST_TOTAL_SHARDS, GTEST_SHARD_INDEX), so every case runs once and a process starts per
@@ -161,11 +165,13 @@ endfunction()
 # name in a process of its own: SEPARATE for a case that needs a fresh process (it builds and
 # tears down the whole program, as a real run does once), SERIAL for one that also runs with
 # nothing else beside it.
+# OPTIMIZED: the program's own code does the heavy work (a reference walk over every hand), so it
+# keeps the build type's optimisation rather than KAV_TEST_COMPILE_OPTIONS.
 # The labels are the layer's, and "room" beside it for tests that start the local room.
 # When a label is in KAV_SKIP_TEST_LABELS the program is left out of the build
 # (EXCLUDE_FROM_ALL, so the folder's further settings on it still apply) and no test is registered.
 function(kav_add_test name)
-  cmake_parse_arguments(ARG "" "WORKDIR;TIMEOUT;SHARDS" "LABEL;SOURCES;LIBS;SEPARATE;SERIAL" ${ARGN})
+  cmake_parse_arguments(ARG "OPTIMIZED" "WORKDIR;TIMEOUT;SHARDS" "LABEL;SOURCES;LIBS;SEPARATE;SERIAL" ${ARGN})
   if(NOT ARG_LABEL)
     message(FATAL_ERROR "${name}: no LABEL")
   endif()
@@ -182,7 +188,7 @@ function(kav_add_test name)
     add_executable(${name} EXCLUDE_FROM_ALL ${ARG_SOURCES})
   endif()
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
-  kav_test_program(${name} ${ARG_LIBS})
+  kav_test_program(${name} "${ARG_OPTIMIZED}" ${ARG_LIBS})
   if(NOT ARG_WORKDIR)
     set(ARG_WORKDIR ${CMAKE_CURRENT_BINARY_DIR})
   endif()
@@ -285,7 +291,7 @@ function(kav_add_screen_test name)
   cmake_parse_arguments(ARG "" "LABEL;TIMEOUT" "SOURCES;LIBS;SCALES" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
-  kav_test_program(${name} ${ARG_LIBS})
+  kav_test_program(${name} OFF ${ARG_LIBS})
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 300)
   endif()

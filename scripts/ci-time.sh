@@ -2,7 +2,8 @@
 # Times the test command as a new machine runs it: the committed HEAD of this checkout cloned
 # into a temporary folder, an empty compiler cache of its own, .ci/run pinned to the cores
 # KAV_TIME_CPUS (default 0,1: two cores) with KAV_JOBS set to their count. Prints the wall time
-# of each stage, the slowest twenty tests and the total; the full output is kept in
+# of each stage, the slowest twenty tests and GoogleTest cases, the number of cases each stage
+# ran and the total; the full output is kept in
 # build/ci-time.log. The temporary folder is removed afterwards unless KAV_TIME_KEEP=1.
 #   scripts/ci-time.sh                    two cores, 0 and 1
 #   KAV_TIME_CPUS=0-7 scripts/ci-time.sh  eight cores
@@ -46,10 +47,18 @@ total=$((SECONDS - start))
 echo "---- stages (wall seconds)"
 sed -n 's/^==== stage \(.*\): \([0-9]*\) s$/  \1 \2/p' "$log" | awk '{ printf "  %-22s %6d s  %5.1f min\n", $1, $2, $2 / 60 }'
 echo "---- slowest twenty tests"
-# ctest lines: "  12/345 Test  #67: Suite.Name ......   Passed   12.34 sec", tagged with their stage.
+# ctest lines: "  12/345 Test  #67: test_room.1of4 ......   Passed   12.34 sec", tagged with their stage.
 awk '/^==== stage [a-z-]*$/ { stage = $3 }
      / Test +#[0-9]+: / { for (i = 1; i <= NF; ++i) if ($i == "sec") printf "%s %s %s\n", $(i - 1), stage, $4 }' "$log" |
   sort -rn | head -n 20 | awk '{ printf "  %8.2f s  %-16s %s\n", $1, $2, $3 }'
+echo "---- slowest twenty GoogleTest cases"
+# The output of every test is in the stage's LastTest.log: "[       OK ] Suite.Name (1234 ms)".
+for stage in sanitizer:test release:release-test; do
+  f=$work/src/build/${stage#*:}/Testing/Temporary/LastTest.log
+  if [ -f "$f" ]; then sed -n "s/^\[ *\(OK\|FAILED\) *\] \([^ ,]*\).* (\([0-9]*\) ms)\$/\3 ${stage%%:*} \2/p" "$f"; fi
+done | sort -rn | head -n 20 | awk '{ printf "  %8.2f s  %-16s %s\n", $1 / 1000, $2, $3 }' || true
+echo "---- GoogleTest cases run"
+sed -n 's/^==== gtest cases run/ /p' "$log" || true
 echo "---- total: $total s ($((total / 60)) min $((total % 60)) s), exit code $rc"
 if [ "$rc" -ne 0 ]; then
   echo "---- end of the log"
