@@ -104,7 +104,8 @@ CConnection::CConnection(IConnectionOwner& owner, const CStringUtf8& tag, const 
     m_sslContext = std::make_unique<lum::base::net::CSSLContext>(false, "TLSv1");
     lookUpFamilies(m_address, m_hostHasIPv4, m_hostHasIPv6);
     m_useIPv6 = !m_hostHasIPv4 && m_hostHasIPv6;
-    m_distiler = std::make_unique<Poker::CRawDistiler>(CProtocol::instance());
+    m_distiler =
+        std::make_unique<Poker::CRawDistiler>(CProtocol::instance(), Poker::CRawDistiler::rmReadAhead);
     if (!m_owner.clientCertificate().empty())
         m_sslContext->setCertificate(m_owner.clientCertificate());
     if (!m_owner.caCertificate().empty())

@@ -178,7 +178,10 @@ TEST(DataModelMessages, RequestTooLongForAFrameFailsAtOnce)
     EXPECT_EQ(failed.resultCode, 1);
     EXPECT_EQ(failed.resultText, "error-message.message-too-long");
     EXPECT_EQ(failed.secondMessageType, 40);
-    EXPECT_FALSE(h.model().hasPendingRequests(0));
+    EXPECT_FALSE(h.model().hasPendingRequest(40, 0));
+    // The opening's own requests (a game server asked for on the lobby state) may still be on
+    // their way; every one is answered, none stays pending behind the refused one.
+    EXPECT_TRUE(h.until([&] { return !h.model().hasPendingRequests(0); }));
     EXPECT_TRUE(h.model().lobbyServer().isConnected());
     EXPECT_EQ(h.count(CNotification::ntDisconnected, from), 0u);
 }

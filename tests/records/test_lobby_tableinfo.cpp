@@ -3,6 +3,7 @@
 #include "lobbytesthelpers.h"
 #include "records/codekeys.h"
 #include "records/ctableinfo.h"
+#include "serializer/cbytecursor.h"
 
 #include "lum/base/eexception.h"
 
@@ -459,4 +460,50 @@ TEST(LobbyTableInfoGolden, Groups)
     EXPECT_EQ(toHex(bytesOf(record)), "01 00 00 80 03 00 00 00 00 00 00 00 05 00 00 00 FF FF FF FF");
     EXPECT_EQ(std::string(record.toString().c_str()),
               ", gaFlags=2147483649, gactivities=3\n[0] (0)\n[1] (5)\n[2] (4294967295)\n");
+}
+
+// The cursor read of a message's list gives the stream read's record for whole bytes, and its
+// failure for every cut of them; a record marked unchanged keeps the rest in both.
+TEST(TableInfo, CursorReadMatchesTheStreamReadAtEveryCut)
+{
+    CTableInfo unchanged;
+    unchanged.m_tableId = 12;
+    unchanged.m_changeState = CTableInfo::kUnchanged;
+    for (const CTableInfo& source : {filledTable(), unchanged})
+    {
+        const std::string bytes = bytesOf(source);
+        for (size_t cut = 0; cut <= bytes.size(); ++cut)
+        {
+            SCOPED_TRACE("cut at " + std::to_string(cut));
+            const std::string part = bytes.substr(0, cut);
+            CTableInfo byStream = filledTable();
+            std::string streamError;
+            try
+            {
+                readInto(byStream, part);
+            }
+            catch (const lum::base::EException& e)
+            {
+                streamError = e.what();
+            }
+            CTableInfo byCursor = filledTable();
+            std::string cursorError;
+            CByteReader in(part.data(), part.size());
+            try
+            {
+                byCursor.readBytes(in);
+            }
+            catch (const lum::base::EException& e)
+            {
+                cursorError = e.what();
+            }
+            EXPECT_EQ(cursorError, streamError);
+            if (streamError.empty())
+            {
+                EXPECT_TRUE(byCursor == byStream);
+                EXPECT_EQ(byCursor.m_changeState, byStream.m_changeState);
+                EXPECT_EQ(in.remaining(), 0u);
+            }
+        }
+    }
 }

@@ -3,6 +3,7 @@
 #include "logic/handcore.h"
 
 #include <array>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -55,13 +56,32 @@ public:
 
     // Best five of a rank multiset of count (5..7) cards, by its index, taken as no five of them
     // sharing a suit.
-    const Value* unsuitedTable(size_t count) const;
+    const Value* unsuitedTable(size_t count) const
+    {
+        if (count == 5)
+        {
+            return m_five.data();
+        }
+        ensureWide();
+        return count == 6 ? m_six.data() : m_seven.data();
+    }
     // The flush of a suit's rank mask of exactly five ranks.
     const Value* flushTable() const { return m_flush.data(); }
     // The best flush inside a suit's rank mask of 5 to 13 ranks.
-    const Value* bestFlushTable() const;
+    const Value* bestFlushTable() const
+    {
+        ensureWide();
+        return m_bestFlush.data();
+    }
     // Two cards and three cards as unsuited five, at pairIndex * kTripleIndexes + tripleIndex.
-    const Value* pairTripleTable() const;
+    const Value* pairTripleTable() const
+    {
+        if (!m_pairTripleBuilt.load(std::memory_order_acquire))
+        {
+            buildPairTripleOnce();
+        }
+        return m_pairTriple.data();
+    }
     // Whether a flush never stands below the same ranks unsuited (not so in 2-7).
     bool flushNeverWorse() const { return m_flushNeverWorse; }
 
@@ -76,7 +96,17 @@ private:
     static const std::array<std::array<uint32_t, 13>, 7> kIndexTerms;
 
     bool build();
+    // The tables built on first use: once built, a use reads only a flag.
+    void ensureWide() const
+    {
+        if (!m_wideBuilt.load(std::memory_order_acquire))
+        {
+            buildWideOnce();
+        }
+    }
+    void buildWideOnce() const;
     void buildWide() const;
+    void buildPairTripleOnce() const;
     void buildPairTriple() const;
 
     handcore::SHalfRules m_rules;
@@ -88,10 +118,12 @@ private:
 
     // Built on first use of six- or seven-card hands, and of two-plus-three hands.
     mutable std::once_flag m_wideOnce;
+    mutable std::atomic<bool> m_wideBuilt{false};
     mutable std::vector<Value> m_six;
     mutable std::vector<Value> m_seven;
     mutable std::vector<Value> m_bestFlush;
     mutable std::once_flag m_pairTripleOnce;
+    mutable std::atomic<bool> m_pairTripleBuilt{false};
     mutable std::vector<Value> m_pairTriple;
 };
 

@@ -7,6 +7,8 @@
 namespace Poker
 {
 
+class CByteReader;
+
 // The lobby's record of one table: its settings, its live figures and its group
 // activities over one table id. A record whose m_changeState is 2 stands for a table
 // that has not changed: only the id and that byte travel.
@@ -25,6 +27,9 @@ public:
     // A record marked unchanged leaves every other field as it was. On failure the record
     // keeps its previous values.
     void read(std::istream& is) override;
+    // The same bytes and failures as read, from a byte cursor and in place: on failure the
+    // record is left partly read (the lists of a message read it so).
+    void readBytes(CByteReader& in);
     std::uint64_t size() const override;
     lum::base::CStringUtf8 toString() const override;
 

@@ -102,7 +102,8 @@ public:
         }
     }
 
-    // Number and text lists through the cursor itself, records through its stream.
+    // Number and text lists through the cursor itself, records through its stream (reading: the
+    // records that have a readBytes through the cursor).
     void writeBytes(CByteWriter& out) const override
     {
         if constexpr (kPlainElements)
@@ -139,6 +140,27 @@ public:
                     elements.emplace_back();
                 auto& e = elements[i];
                 readValue(in, e.value);
+                e.isSet = true;
+            }
+        }
+        else if constexpr (kCursorRecords)
+        {
+            // Records that read from the cursor themselves, each in place.
+            std::uint16_t count;
+            in.get(&count, sizeof(count));
+            if (count > kMaxVectorLength)
+                throw lum::base::ELogicError(kErrorVectorTooLong);
+            auto& elements = this->m_elements;
+            if (elements.size() > count)
+                elements.resize(count);
+            const std::size_t kept = elements.size();
+            elements.reserve(std::min<std::size_t>(count, kept + in.remaining()));
+            for (std::size_t i = 0; i < count; ++i)
+            {
+                if (i == elements.size())
+                    elements.emplace_back();
+                auto& e = elements[i];
+                e.value.readBytes(in);
                 e.isSet = true;
             }
         }
@@ -184,6 +206,18 @@ private:
     static constexpr bool kPlainElements =
         kHasPlainForm<T> &&
         (std::is_same_v<S, CSerializer<T>> || std::is_same_v<S, CListSpecificSerializer<T>>);
+    // Records with a readBytes of their own, read in the record form of S.
+    template <class U, class = void> struct CReadsBytes : std::false_type
+    {
+    };
+    template <class U>
+    struct CReadsBytes<U, std::void_t<decltype(std::declval<U&>().readBytes(std::declval<CByteReader&>()))>>
+        : std::true_type
+    {
+    };
+    static constexpr bool kCursorRecords = std::is_base_of_v<ISerializable, T> &&
+                                           std::is_base_of_v<CSerializer<ISerializable>, S> &&
+                                           CReadsBytes<T>::value;
 };
 
 } // namespace Poker

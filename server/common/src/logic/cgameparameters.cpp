@@ -31,11 +31,28 @@ void reportError(const lum::base::CStringUtf8& text)
     std::fprintf(stderr, "%s\n", text.c_str());
 }
 
-const char* const kBlindsFamily = "12346BCDEGHJKOPQXY";
+constexpr const char* kBlindsFamily = "12346BCDEGHJKOPQXY";
 const char* const kDrawTypes = "14BCDEKQ";
-const char* const kStudFamily = "RST";
-const char* const kChineseFamily = "FILMNU";
-const char* const kRummyFamily = "AVW";
+constexpr const char* kStudFamily = "RST";
+constexpr const char* kChineseFamily = "FILMNU";
+constexpr const char* kRummyFamily = "AVW";
+
+// The known game type codes as bits of 0..127, for a check without walking the lists.
+struct SValidTypes
+{
+    uint64_t bits[2] = {0, 0};
+    constexpr SValidTypes()
+    {
+        for (const char* codes : {kBlindsFamily, kStudFamily, kChineseFamily, kRummyFamily, "#"})
+        {
+            for (const char* c = codes; *c != 0; ++c)
+            {
+                bits[*c >> 6] |= uint64_t{1} << (*c & 63);
+            }
+        }
+    }
+};
+constexpr SValidTypes kValidTypes;
 
 } // namespace
 
@@ -73,8 +90,7 @@ void CGameParameters::construct(int32_t gameType, int32_t potType, int64_t small
 
 bool CGameParameters::isValidGameType(int32_t gameType)
 {
-    return isOneOf(gameType, kBlindsFamily) || isOneOf(gameType, kStudFamily) ||
-           isOneOf(gameType, kChineseFamily) || isOneOf(gameType, kRummyFamily) || gameType == '#';
+    return gameType > 0 && gameType < 0x80 && (kValidTypes.bits[gameType >> 6] >> (gameType & 63) & 1u) != 0;
 }
 
 bool CGameParameters::isChineseFamilyGame(int32_t gameType)

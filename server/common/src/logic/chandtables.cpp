@@ -372,26 +372,24 @@ void CHandTables::buildPairTriple() const
     }
 }
 
-const CHandTables::Value* CHandTables::unsuitedTable(size_t count) const
+void CHandTables::buildWideOnce() const
 {
-    if (count == 5)
-    {
-        return m_five.data();
-    }
-    std::call_once(m_wideOnce, [this] { buildWide(); });
-    return count == 6 ? m_six.data() : m_seven.data();
+    std::call_once(m_wideOnce,
+                   [this]
+                   {
+                       buildWide();
+                       m_wideBuilt.store(true, std::memory_order_release);
+                   });
 }
 
-const CHandTables::Value* CHandTables::bestFlushTable() const
+void CHandTables::buildPairTripleOnce() const
 {
-    std::call_once(m_wideOnce, [this] { buildWide(); });
-    return m_bestFlush.data();
-}
-
-const CHandTables::Value* CHandTables::pairTripleTable() const
-{
-    std::call_once(m_pairTripleOnce, [this] { buildPairTriple(); });
-    return m_pairTriple.data();
+    std::call_once(m_pairTripleOnce,
+                   [this]
+                   {
+                       buildPairTriple();
+                       m_pairTripleBuilt.store(true, std::memory_order_release);
+                   });
 }
 
 CHandTables::Value CHandTables::bestOf(const int* cards, size_t count) const

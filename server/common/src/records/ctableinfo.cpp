@@ -23,6 +23,11 @@ constexpr std::tuple kWire{
 KAV_RECORD_BYTES_FROM_FIELDS(CTableInfo, kWire)
 KAV_RECORD_EQUALITY_FROM_FIELDS(CTableInfo, kWire)
 
+void CTableInfo::readBytes(CByteReader& in)
+{
+    readInto(in, *this, kWire);
+}
+
 CString CTableInfo::toString() const
 {
     CString text(kRecordTextReserve);

@@ -290,6 +290,60 @@ struct HasCheck<W, M, std::void_t<decltype(W::check(std::declval<const M&>()))>>
 {
 };
 
+// A wire kind or field entry with a read of its own from a byte cursor.
+template <class W, class M, class = void> struct HasCursorRead : std::false_type
+{
+};
+template <class W, class M>
+struct HasCursorRead<W, M, std::void_t<decltype(W::read(std::declval<CByteReader&>(), std::declval<M&>()))>>
+    : std::true_type
+{
+};
+template <class F, class R, class = void> struct HasEntryCursorRead : std::false_type
+{
+};
+template <class F, class R>
+struct HasEntryCursorRead<
+    F, R,
+    std::void_t<decltype(std::declval<const F&>().read(std::declval<CByteReader&>(), std::declval<R&>()))>>
+    : std::true_type
+{
+};
+
+// A value of wire kind W read from a stream, or from a byte cursor: through the kind's cursor
+// form where it has one, otherwise through the cursor's stream (both share one position).
+template <class W, class M> void readKind(std::istream& is, M& v)
+{
+    W::read(is, v);
+}
+template <class W, class M> void readKind(CByteReader& in, M& v)
+{
+    if constexpr (HasCursorRead<W, M>::value)
+    {
+        W::read(in, v);
+    }
+    else
+    {
+        W::read(in.stream(), v);
+    }
+}
+// The same for an entry of a field list.
+template <class F, class R> void readEntry(std::istream& is, const F& f, R& r)
+{
+    f.read(is, r);
+}
+template <class F, class R> void readEntry(CByteReader& in, const F& f, R& r)
+{
+    if constexpr (HasEntryCursorRead<F, R>::value)
+    {
+        f.read(in, r);
+    }
+    else
+    {
+        f.read(in.stream(), r);
+    }
+}
+
 // A fixed-width wire type W; a read value widens from Read to the member.
 template <class W, class Text, class Read = W> struct Fixed
 {
@@ -298,6 +352,12 @@ template <class W, class Text, class Read = W> struct Fixed
     template <class M> static void read(std::istream& is, M& v)
     {
         v = static_cast<M>(static_cast<Read>(lobbywire::readFixed<W>(is)));
+    }
+    template <class M> static void read(CByteReader& in, M& v)
+    {
+        W w{};
+        readValue(in, w);
+        v = static_cast<M>(static_cast<Read>(w));
     }
     template <class M> static constexpr std::uint64_t size(const M&) { return kBytes; }
     static constexpr std::uint64_t kBytes = sizeof(W);
@@ -318,6 +378,12 @@ struct P64
     using TextKind = Dec;
     static void write(std::ostream& os, long long v) { lobbywire::writeP64(os, v); }
     template <class M> static void read(std::istream& is, M& v) { v = lobbywire::readP64(is); }
+    template <class M> static void read(CByteReader& in, M& v)
+    {
+        long long w = 0;
+        readValue(in, w);
+        v = w;
+    }
     static std::uint64_t size(long long v) { return lobbywire::sizeP64(v); }
 };
 // varuint32 (the low 32 bits of a wider member).
@@ -341,6 +407,7 @@ struct Str
     using TextKind = Text;
     static void write(std::ostream& os, const CString& v) { lobbywire::writeStr(os, v); }
     static void read(std::istream& is, CString& v) { lobbywire::readStr(is, v); }
+    static void read(CByteReader& in, CString& v) { readValue(in, v); }
     static std::uint64_t size(const CString& v) { return lobbywire::sizeStr(v); }
 };
 // A card code list: uint8 count, one int8 per code; new entries of a longer list read as Fill.
@@ -376,16 +443,16 @@ struct Set
             Item::write(os, entry);
         }
     }
-    template <class S> static void read(std::istream& is, S& v)
+    template <class In, class S> static void read(In& in, S& v)
     {
         std::uint32_t count = 0;
-        Count::read(is, count);
+        readKind<Count>(in, count);
         S fresh;
         S& target = Merge ? v : fresh;
         for (std::uint32_t i = 0; i < count; ++i)
         {
             typename S::value_type entry{};
-            Item::read(is, entry);
+            readKind<Item>(in, entry);
             target.insert(entry);
         }
         if (!Merge)
@@ -634,6 +701,13 @@ template <class R, class M, class W, class T> struct Field
             W::read(is, r.*member);
         }
     }
+    void read(CByteReader& in, R& r) const
+    {
+        if constexpr (!std::is_void_v<W>)
+        {
+            readKind<W>(in, r.*member);
+        }
+    }
     std::uint64_t size(const R& r) const
     {
         if constexpr (!std::is_void_v<W>)
@@ -690,7 +764,7 @@ template <class R> struct TextItem
     // Not on the wire: a text item may stand in a field list.
     void check(const R&) const {}
     void write(std::ostream&, const R&) const {}
-    void read(std::istream&, R&) const {}
+    template <class In> void read(In&, R&) const {}
     std::uint64_t size(const R&) const { return 0; }
     bool equal(const R&, const R&) const { return true; }
 };
@@ -723,11 +797,11 @@ template <class P, class... F> struct When
             forEach(fields, [&](const auto& f) { f.write(os, r); });
         }
     }
-    template <class R> void read(std::istream& is, R& r) const
+    template <class In, class R> void read(In& in, R& r) const
     {
         if (holds(r))
         {
-            forEach(fields, [&](const auto& f) { f.read(is, r); });
+            forEach(fields, [&](const auto& f) { readEntry(in, f, r); });
         }
     }
     template <class R> std::uint64_t size(const R& r) const
@@ -764,7 +838,7 @@ template <class R> struct Guard
     void (*checkFn)(const R&);
     void check(const R& r) const { checkFn(r); }
     void write(std::ostream&, const R&) const {}
-    void read(std::istream&, R&) const {}
+    template <class In> void read(In&, R&) const {}
     std::uint64_t size(const R&) const { return 0; }
     bool equal(const R&, const R&) const { return true; }
 };
@@ -799,7 +873,7 @@ template <class R, class M, class T> struct Attached
     M R::*member;
     void check(const R&) const {}
     void write(std::ostream&, const R&) const {}
-    void read(std::istream&, R&) const {}
+    template <class In> void read(In&, R&) const {}
     std::uint64_t size(const R&) const { return 0; }
     bool equal(const R&, const R&) const { return true; }
 };
@@ -820,6 +894,12 @@ template <class R, class... F> void write(std::ostream& os, const R& r, const st
 template <class R, class... F> void readInto(std::istream& is, R& r, const std::tuple<F...>& fields)
 {
     forEach(fields, [&](const auto& f) { f.read(is, r); });
+}
+
+// The same from a byte cursor, each field through its cursor form where it has one.
+template <class R, class... F> void readInto(CByteReader& in, R& r, const std::tuple<F...>& fields)
+{
+    forEach(fields, [&](const auto& f) { readEntry(in, f, r); });
 }
 
 // All or nothing: r changes only once every field has been read.
