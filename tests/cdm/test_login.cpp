@@ -330,14 +330,17 @@ TEST_F(LoggedIn, MoneyFollowsTheRoomsCurrenciesAndRates)
     ASSERT_TRUE(m.exchangeRates().getRate(1, 2, rate));
     EXPECT_EQ(Poker::cdm::formatExchangeRate(rate), "0.92");
 
-    EXPECT_EQ(m.getRealMoneyBalanceAsStr(), "$2500");
+    // The room opens every purse with dollars and euros.
+    EXPECT_EQ(m.getRealMoneyBalanceAsStr(), "$2500, €2000");
     EXPECT_EQ(m.getRealMoneyTypeGroupName(false, true, "", "Real"), "US Dollar");
     int64_t euros = 0;
     ASSERT_TRUE(m.convertAmountByMoneyType(250000, 'R', 'f', euros));
     EXPECT_EQ(euros, 230000);
+    // Play now in euros offers the euro purse.
     EXPECT_NE(std::string(m.getPlayNowDescription('f', 0, 0, 'U', 6, -1, -1, 0, {}, "").c_str())
-                  .find("PlayerCash=230000;"),
-              std::string::npos);
+                  .find("PlayerCash=200000;"),
+              std::string::npos)
+        << m.getPlayNowDescription('f', 0, 0, 'U', 6, -1, -1, 0, {}, "").c_str();
 
     const Poker::CValueTextItem euro = Poker::moneyTypeConverter().findByValue('f');
     EXPECT_EQ(euro.key, "mt.money-02");
