@@ -336,9 +336,9 @@ TEST_F(LoggedIn, MoneyFollowsTheRoomsCurrenciesAndRates)
     int64_t euros = 0;
     ASSERT_TRUE(m.convertAmountByMoneyType(250000, 'R', 'f', euros));
     EXPECT_EQ(euros, 230000);
-    // Play now in euros offers the euro purse.
+    // Play now in euros offers the euro purse and the dollars converted (200000 + 230000).
     EXPECT_NE(std::string(m.getPlayNowDescription('f', 0, 0, 'U', 6, -1, -1, 0, {}, "").c_str())
-                  .find("PlayerCash=200000;"),
+                  .find("PlayerCash=430000;"),
               std::string::npos)
         << m.getPlayNowDescription('f', 0, 0, 'U', 6, -1, -1, 0, {}, "").c_str();
 
