@@ -1,29 +1,8 @@
-// Test entry: the offscreen platform, the per-user configuration folder in a temporary
-// folder (the filters' settings land there), local time pinned to UTC+3.
-#include <QApplication>
-#include <QDir>
-#include <QLocale>
-#include <QTemporaryDir>
-
-#include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <ctime>
+// Test entry: local time pinned to UTC+3 (the filters' settings land in the temporary
+// configuration folder).
+#include "../support/guitestmain.h"
 
 int main(int argc, char** argv)
 {
-    ::testing::InitGoogleTest(&argc, argv);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    setenv("TZ", "XYZ-3", 1);
-    tzset();
-    QTemporaryDir home;
-    if (!home.isValid())
-        return 2;
-    qputenv("XDG_CONFIG_HOME", QDir(home.path()).filePath("config").toUtf8());
-    QApplication app(argc, argv);
-    QCoreApplication::setOrganizationDomain("kavpoker.test");
-    QCoreApplication::setApplicationName("Kav Poker");
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    return RUN_ALL_TESTS();
+    return Poker::testsupport::runGuiTests(argc, argv);
 }
