@@ -1,5 +1,7 @@
 #include "chandstore.h"
 
+#include "markup.h"
+
 #include "logic/cardutils.h"
 
 #include <algorithm>
@@ -9,32 +11,6 @@ namespace localroom
 
 namespace
 {
-
-std::string escapeHtml(const std::string& text)
-{
-    std::string out;
-    for (char c : text)
-    {
-        switch (c)
-        {
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '&':
-            out += "&amp;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        default:
-            out += c;
-        }
-    }
-    return out;
-}
 
 std::string cardsText(const std::vector<int>& cards)
 {
@@ -134,19 +110,20 @@ bool CHandStore::report(std::uint32_t gameId, std::uint32_t playerId, std::strin
     const CHandRecord* h = handOf(gameId, playerId);
     if (h == nullptr)
         return false;
-    html = "<html><body><h3>" + escapeHtml(h->tableName) + ", game " + std::to_string(h->gameId) + "</h3>\n";
-    html += "<p>Started " + escapeHtml(h->start) + ", ended " + escapeHtml(h->end) + "</p>\n<table>\n";
+    html =
+        "<html><body><h3>" + escapeMarkup(h->tableName) + ", game " + std::to_string(h->gameId) + "</h3>\n";
+    html += "<p>Started " + escapeMarkup(h->start) + ", ended " + escapeMarkup(h->end) + "</p>\n<table>\n";
     html += "<tr><th>Seat</th><th>Player</th><th>Cards</th><th>Result</th></tr>\n";
     std::vector<std::string> winners;
     for (const auto& p : h->players)
     {
         // The player's own cards, and the others' only where the hand showed them.
         const bool visible = p.playerId == playerId || p.shown;
-        html += "<tr><td>" + std::to_string(p.seat + 1) + "</td><td>" + escapeHtml(p.nick) + "</td><td>" +
+        html += "<tr><td>" + std::to_string(p.seat + 1) + "</td><td>" + escapeMarkup(p.nick) + "</td><td>" +
                 (visible ? cardsText(p.cards) : std::string("hidden")) + "</td><td>" +
                 (p.net > 0 ? "+" : "") + std::to_string(p.net) + "</td></tr>\n";
         if (p.net > 0)
-            winners.push_back(escapeHtml(p.nick));
+            winners.push_back(escapeMarkup(p.nick));
     }
     html += "</table>\n<p>Board: " + cardsText(h->board) + "</p>\n<p>Pot: " + std::to_string(h->pot) +
             ", rake: " + std::to_string(h->rake) + "</p>\n";

@@ -2,6 +2,7 @@
 // players and the ledger, and the messages the room's knobs send to lobbies and tables.
 #include "caccountstore.h"
 #include "croom.h"
+#include "markup.h"
 
 #include "records/cchatmessageinfo.h"
 #include "records/cplayerinfo.h"
@@ -37,33 +38,6 @@ std::string lowered(std::string text)
     std::transform(text.begin(), text.end(), text.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return text;
-}
-
-// Escapes the characters XML and HTML give a meaning.
-std::string escaped(const std::string& text)
-{
-    std::string out;
-    for (char c : text)
-    {
-        switch (c)
-        {
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '&':
-            out += "&amp;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        default:
-            out += c;
-        }
-    }
-    return out;
 }
 
 // The logged-in player of the connection, or 0 after a "Result" 1 went out.
@@ -156,9 +130,9 @@ bool sendKnobMessage(CRoom& room, const CFault& knob)
         // The client reads the text element and turns its links into poker:// anchors.
         const std::string xml = "<text lobby=\"true\" table=\"true\" timeout=\"60\">Tonight at the room: "
                                 "<link type=\"tournament\" id=\"" +
-                                tournamentId + "\">" + escaped(tournamentName) +
+                                tournamentId + "\">" + escapeMarkup(tournamentName) +
                                 "</link> starts soon, seats are free at <link type=\"table\" id=\"" +
-                                tableId + "\">" + escaped(tableName) +
+                                tableId + "\">" + escapeMarkup(tableName) +
                                 "</link>. <link type=\"cashier\">Open the cashier</link></text>";
         const int type = std::stoi(knob.argument);
         toLoggedInLobbies(room,
@@ -174,8 +148,8 @@ bool sendKnobMessage(CRoom& room, const CFault& knob)
     case EFault::CustomText:
     {
         const std::string html =
-            "Play <a href=\"poker://tournament/" + tournamentId + "/0/0\">" + escaped(tournamentName) +
-            "</a>, sit at <a href=\"poker://table/" + tableId + "/0/0\">" + escaped(tableName) +
+            "Play <a href=\"poker://tournament/" + tournamentId + "/0/0\">" + escapeMarkup(tournamentName) +
+            "</a>, sit at <a href=\"poker://table/" + tableId + "/0/0\">" + escapeMarkup(tableName) +
             "</a>, visit the <a href=\"poker://cashier/0/0/0\">cashier</a> or read the <a href=\"" +
             room.webBase() + "news.html\">room's news</a>.";
         toLoggedInLobbies(room,
@@ -234,9 +208,9 @@ bool sendKnobMessage(CRoom& room, const CFault& knob)
     case EFault::RoomMessage:
         // The lobby chat opens "/table/N" and "/tournament/N" links.
         postLobbyChat(room, 0, "Room",
-                      "Join us at <a href=\"/table/" + tableId + "\">" + escaped(tableName) +
+                      "Join us at <a href=\"/table/" + tableId + "\">" + escapeMarkup(tableName) +
                           "</a> or in <a href=\"/tournament/" + tournamentId + "\">" +
-                          escaped(tournamentName) + "</a>.");
+                          escapeMarkup(tournamentName) + "</a>.");
         return true;
     default:
         return true;
