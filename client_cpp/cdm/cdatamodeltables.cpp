@@ -510,7 +510,15 @@ void CClientDataModel::onGetTablesListReply(CServerCB&, const Poker::CMessage& r
                                             const Poker::CMessage& reply, const void*)
 {
     if (reply.typeId() != kTablesList)
+    {
+        // The stored tables stay as they were; the requester sees the answer.
+        LUM_LOG_WARN(s_logger, "Tables list of game type " +
+                                   CStringUtf8::fromInt32(request.get<int>("gameType")) +
+                                   " not given: " + reply.toShortString() +
+                                   (reply.type().hasField("text") ? " " + reply.get<CStringUtf8>("text")
+                                                                  : CStringUtf8()));
         return;
+    }
     const auto& records = reply.elements<Poker::CTableInfo>("tables");
     std::vector<Poker::CTableInfo> tables;
     tables.reserve(records.count());

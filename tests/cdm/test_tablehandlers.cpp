@@ -94,6 +94,28 @@ TEST_F(TableHandlers, ListRecordsWithoutAServerLeaveTheStoredTable)
     EXPECT_FALSE(model.tablesStore()->hasTable(9));
 }
 
+// A list the room cannot give (too many records) comes back as an error "Result": the stored
+// tables stay, and the requester gets the answer to show.
+TEST_F(TableHandlers, ARefusedListKeepsTheStoredTables)
+{
+    model.applyTables({table(1, 5, "one"), table(2, 5, "two")}, 'H', false);
+    drain();
+    auto request = make(15);
+    request->set<int>("gameType", 'H');
+    model.gameDispatcher().sendRequest(*game, *request, nullptr);
+    auto result = make(1);
+    result->set<int>("resultCode", 7);
+    result->set<CStringUtf8>("text", "Too many tables");
+    result->set<unsigned int>("srcMsgId", request->messageId());
+    model.gameDispatcher().dispatch(*game, *result);
+
+    EXPECT_EQ(model.tablesStore()->getTables('H').size(), 2u);
+    EXPECT_EQ(model.tablesStore()->getTableInfo(1).m_name, "one");
+    const std::vector<int> kinds = drain();
+    EXPECT_EQ(std::count(kinds.begin(), kinds.end(), CNotification::ntTablesListUpdated), 0);
+    EXPECT_EQ(std::count(kinds.begin(), kinds.end(), CNotification::ntResponse), 1);
+}
+
 TEST_F(TableHandlers, TableStateSetsPlayersStackRangeAndThePlayersRate)
 {
     model.applyTables({table(1, 5)}, 'H', false);

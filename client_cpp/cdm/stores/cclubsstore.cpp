@@ -95,8 +95,22 @@ CClubsStore::CClubEntry* CClubsStore::findClub(uint32_t clubId) const
     return it == m_clubs.end() ? nullptr : it->second.get();
 }
 
+void CClubsStore::setCapacity(size_t maxClubs)
+{
+    CMutexGuard guard(m_mutex);
+    m_clubCap.setLimit(maxClubs);
+    m_unionCap.setLimit(maxClubs);
+}
+
 CClubsStore::CClubEntry& CClubsStore::getOrCreateClub(uint32_t clubId)
 {
+    if (CClubEntry* entry = findClub(clubId))
+        return *entry;
+    if (!m_clubCap.admits(m_clubs.size(), clubId))
+    {
+        m_refusedClub = CClubEntry();
+        return m_refusedClub;
+    }
     auto& slot = m_clubs[clubId];
     if (!slot)
     {
@@ -114,6 +128,13 @@ CClubsStore::CUnionEntry* CClubsStore::findUnion(uint32_t unionId) const
 
 CClubsStore::CUnionEntry& CClubsStore::getOrCreateUnion(uint32_t unionId)
 {
+    if (CUnionEntry* entry = findUnion(unionId))
+        return *entry;
+    if (!m_unionCap.admits(m_unions.size(), unionId))
+    {
+        m_refusedUnion = CUnionEntry();
+        return m_refusedUnion;
+    }
     auto& slot = m_unions[unionId];
     if (!slot)
     {

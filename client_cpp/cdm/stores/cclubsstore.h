@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cdm/stores/cstorecap.h"
 #include "records/cclubinfo.h"
 #include "records/cclubmembershiprequestinfo.h"
 #include "records/cclubtableparticipationrequestinfo.h"
@@ -166,8 +167,13 @@ public:
     void getUnionRoles(uint32_t unionId, char& ownerClubRole, char& maxRole) const;
     void getUnionRolesForClub(uint32_t clubId, char& ownerClubRole, char& maxRole) const;
 
+    // At most this many clubs and as many unions are kept; further ones are refused and logged.
+    static constexpr size_t kMaxClubs = 10000;
+    void setCapacity(size_t maxClubs);
+
 private:
     CClubEntry* findClub(uint32_t clubId) const;
+    // A store at its cap returns a scratch entry that no reader sees.
     CClubEntry& getOrCreateClub(uint32_t clubId);
     CUnionEntry* findUnion(uint32_t unionId) const;
     CUnionEntry& getOrCreateUnion(uint32_t unionId);
@@ -180,6 +186,10 @@ private:
     INotificationQueue* m_queue;
     std::unordered_map<uint32_t, std::unique_ptr<CClubEntry>> m_clubs;
     std::unordered_map<uint32_t, std::unique_ptr<CUnionEntry>> m_unions;
+    CStoreCap m_clubCap{"Clubs", kMaxClubs};
+    CStoreCap m_unionCap{"Club unions", kMaxClubs};
+    CClubEntry m_refusedClub;
+    CUnionEntry m_refusedUnion;
     std::unordered_map<uint32_t, int32_t> m_tablePaymentClubs;
     std::unordered_map<uint32_t, int32_t> m_tournamentPaymentClubs;
 };

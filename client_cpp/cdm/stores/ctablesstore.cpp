@@ -101,8 +101,27 @@ CTableEntry* CTablesStore::find(uint32_t tableId) const
     return it == m_tables.end() ? nullptr : it->second.get();
 }
 
+void CTablesStore::setCapacity(size_t maxTables)
+{
+    CMutexGuard guard(m_mutex);
+    m_cap.setLimit(maxTables);
+}
+
+size_t CTablesStore::refusedTables() const
+{
+    CMutexGuard guard(m_mutex);
+    return m_cap.refusals();
+}
+
 CTableEntry& CTablesStore::getOrCreate(uint32_t tableId)
 {
+    if (CTableEntry* entry = find(tableId))
+        return *entry;
+    if (!m_cap.admits(m_tables.size(), tableId))
+    {
+        m_refused = CTableEntry();
+        return m_refused;
+    }
     auto& slot = m_tables[tableId];
     if (!slot)
     {
@@ -336,6 +355,12 @@ void CTablesStore::addToWaitList(uint32_t tableId, uint32_t playerId, const CStr
                     [&](const Poker::CTablePlayerInfo& p) { return p.m_playerId == playerId; });
     if (present)
         return;
+    if (entry->waitList.size() >= kMaxWaitList)
+    {
+        LUM_LOG_WARN(s_logger, "Wait list of table ID = " + CStringUtf8::fromUInt32(tableId) +
+                                   " is full: player ID = " + CStringUtf8::fromUInt32(playerId) + " refused");
+        return;
+    }
     Poker::CTablePlayerInfo player;
     player.m_playerId = playerId;
     player.m_playerNick = nick;

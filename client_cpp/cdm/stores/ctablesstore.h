@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cdm/stores/cserverref.h"
+#include "cdm/stores/cstorecap.h"
 
 #include "records/ctableinfo.h"
 #include "records/ctableplayerinfo.h"
@@ -160,8 +161,16 @@ public:
     void getSitDownCurrency(uint32_t tableId, bool& useCurrencyConversion, uint32_t& srcCurrencyId,
                             int64_t& acceptedExchangeRate, uint32_t& acceptedPrecision) const;
 
+    // At most this many tables are kept; records of further tables are refused and logged.
+    static constexpr size_t kMaxTables = 50000;
+    // At most this many players wait at one table.
+    static constexpr size_t kMaxWaitList = 10000;
+    void setCapacity(size_t maxTables);
+    size_t refusedTables() const;
+
 private:
     CTableEntry* find(uint32_t tableId) const;
+    // A store at its cap returns a scratch entry that no reader sees.
     CTableEntry& getOrCreate(uint32_t tableId);
     // Removes the visible tables of the scope that the list does not name.
     void removeUnlisted(const std::vector<Poker::CTableInfo>& tables, const std::vector<uint32_t>& existing,
@@ -174,6 +183,8 @@ private:
     INotificationQueue* m_queue;
     GameReadyTest m_gameReady;
     std::unordered_map<uint32_t, std::unique_ptr<CTableEntry>> m_tables;
+    CStoreCap m_cap{"Tables", kMaxTables};
+    CTableEntry m_refused;
     std::unordered_map<uint32_t, CSitDownCurrency> m_sitDownCurrencies;
     CGameServers* m_registry = nullptr;
     std::unordered_map<uint32_t, CServerRef> m_serverRefs;

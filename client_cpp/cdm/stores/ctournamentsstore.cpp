@@ -94,8 +94,27 @@ CTournamentEntry* CTournamentsStore::find(uint32_t tournamentId) const
     return it == m_tournaments.end() ? nullptr : it->second.get();
 }
 
+void CTournamentsStore::setCapacity(size_t maxTournaments)
+{
+    CMutexGuard guard(m_mutex);
+    m_cap.setLimit(maxTournaments);
+}
+
+size_t CTournamentsStore::refusedTournaments() const
+{
+    CMutexGuard guard(m_mutex);
+    return m_cap.refusals();
+}
+
 CTournamentEntry& CTournamentsStore::getOrCreate(uint32_t tournamentId)
 {
+    if (CTournamentEntry* entry = find(tournamentId))
+        return *entry;
+    if (!m_cap.admits(m_tournaments.size(), tournamentId))
+    {
+        m_refused = CTournamentEntry();
+        return m_refused;
+    }
     auto& slot = m_tournaments[tournamentId];
     if (!slot)
     {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cdm/stores/cstorecap.h"
 #include "cdm/stores/ctournamententrystatus.h"
 
 #include "records/cplayerintournamentinfo.h"
@@ -141,9 +142,15 @@ public:
     // when the number part is not a whole decimal number (the mark is then empty).
     static void normalizeColorMark(lum::base::CStringUtf8& colorMark);
 
+    // At most this many tournaments are kept; records of further ones are refused and logged.
+    static constexpr size_t kMaxTournaments = 50000;
+    void setCapacity(size_t maxTournaments);
+    size_t refusedTournaments() const;
+
 private:
     CTournamentEntry* find(uint32_t tournamentId) const;
     bool isInUse(uint32_t tournamentId, const CTournamentEntry& entry) const;
+    // A store at its cap returns a scratch entry that no reader sees.
     CTournamentEntry& getOrCreate(uint32_t tournamentId);
     // Normalises the entry's mark; a bad one is dropped and logged.
     void normalizeEntryMark(CTournamentEntry& entry);
@@ -157,6 +164,8 @@ private:
     INotificationQueue* m_queue;
     const lum::base::IClock& m_clock;
     std::unordered_map<uint32_t, std::unique_ptr<CTournamentEntry>> m_tournaments;
+    CStoreCap m_cap{"Tournaments", kMaxTournaments};
+    CTournamentEntry m_refused;
     // Player id -> tournaments he is registered in, in insertion order.
     std::unordered_map<uint32_t, std::vector<uint32_t>> m_registrations;
     // Tournament id -> players whose registration list holds it (reverse of the above).
