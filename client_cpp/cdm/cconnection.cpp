@@ -348,10 +348,13 @@ void CConnection::receiveAll()
             const int state = m_socket->state();
             if (state != ISocket::ssConnected && state != ISocket::ssClosed)
                 return;
-            std::unique_ptr<Poker::CMessage> message = m_distiler->read(*m_socket, nullptr);
-            if (!message)
+            const std::string_view frame = m_distiler->readFrame(*m_socket);
+            if (frame.empty())
                 return;
             m_lastReceiveTime = nowMs();
+            std::unique_ptr<Poker::CMessage> message = readBody(frame);
+            if (!message)
+                continue;
             logMessage("RECEIVED from ", *message);
             m_owner.connectionIndicator().onMessageReceived(*message);
             m_incoming.push(std::move(message));
@@ -359,10 +362,29 @@ void CConnection::receiveAll()
     }
     catch (const lum::base::EException& e)
     {
-        // The rest of the stream cannot be trusted to be framed: drop the connection.
+        // A bad frame length: the rest of the stream cannot be trusted to be framed.
         m_distiler->resetRead();
         LUM_LOG_ERROR(s_logger, CStringUtf8("Read error from ") + where() + ": " + e.what());
         closeSocket();
+    }
+}
+
+std::unique_ptr<Poker::CMessage> CConnection::readBody(std::string_view frame) const
+{
+    try
+    {
+        return CProtocol::instance().readMessage(nullptr, frame.data(), frame.size());
+    }
+    catch (const std::exception& e)
+    {
+        // The frame was whole, so the stream stays framed: only this message is lost.
+        const unsigned type =
+            static_cast<unsigned char>(frame[0]) |
+            (frame.size() > 1 ? static_cast<unsigned>(static_cast<unsigned char>(frame[1])) << 8 : 0u);
+        LUM_LOG_ERROR(s_logger, "Unreadable message of type " + CStringUtf8::fromUInt32(type) + " (" +
+                                    CStringUtf8::fromUInt64(frame.size()) + " bytes) from " + where() + ": " +
+                                    e.what());
+        return nullptr;
     }
 }
 

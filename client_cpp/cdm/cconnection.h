@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 namespace lum::base::net
@@ -117,6 +118,8 @@ private:
     void onDisconnected(bool first);
     void loseNow();
     void receiveAll();
+    // The message of one whole frame; null, logged, when its body cannot be read.
+    std::unique_ptr<Poker::CMessage> readBody(std::string_view frame) const;
     void sendAll();
     void clearFlags();
     void post(int kind, int32_t state, bool first, bool badCertificate = false);

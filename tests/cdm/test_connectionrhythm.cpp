@@ -93,9 +93,27 @@ TEST_P(BadFrame, DropsTheConnectionAndOpensANewOne)
 
 INSTANTIATE_TEST_SUITE_P(Frames, BadFrame,
                          ::testing::Values(BadFrameCase{"ZeroLength", "zero-frame@ClientPing"},
-                                           BadFrameCase{"TooLong", "oversize-frame@ClientPing"},
-                                           BadFrameCase{"UnknownType", "unknown-type@ClientPing"}),
+                                           BadFrameCase{"TooLong", "oversize-frame@ClientPing"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A whole frame whose body cannot be read costs only that message: the connection stays and
+// the next answer arrives on it.
+TEST(ConnectionRhythm, UnreadableBodyKeepsTheConnection)
+{
+    roomtest::Room room({"--fault", "unknown-type@ClientPing"});
+    Harness h;
+    h.create(room.lobbyPort(), room.caPem());
+    ASSERT_TRUE(h.until([&] { return startedUp(h); }));
+
+    const size_t before = h.mark();
+    ping(h);
+    ASSERT_TRUE(h.until([&] { return room.conversation().find("\"unknown-type\"") != std::string::npos; }));
+    h.model().requestChangePassword("old", "new", nullptr);
+    ASSERT_TRUE(h.waitFor(CNotification::ntResponse, before));
+    EXPECT_EQ(h.count(CNotification::ntDisconnected, before), 0u);
+    const auto lines = parseConversation(room.conversation());
+    EXPECT_EQ(connections(lines, "lobby").size(), 1u);
+}
 
 // A server that accepts TCP and never completes the TLS handshake is given up 20 s after the
 // attempt started.
