@@ -76,6 +76,20 @@ void sendList(CRoom& room, CRoomConnection& c, const Poker::CMessage& request,
     room.send(c, std::move(reply));
 }
 
+// One answer carries at most this many records; a longer list is refused before it is built.
+constexpr std::size_t kMaxListRecords = 10000;
+
+bool fitsOneAnswer(CRoom& room, CRoomConnection& c, const Poker::CMessage& request, std::size_t count,
+                   const char* what)
+{
+    if (count <= kMaxListRecords)
+        return true;
+    room.sendResult(c, request, 1,
+                    "the list holds " + std::to_string(count) + " " + what + ", more than the " +
+                        std::to_string(kMaxListRecords) + " records one answer carries");
+    return false;
+}
+
 // One club as the player sees it: owner 'O', member 'P'.
 Poker::CClubInfo clubInfo(CRoom& room, const CRoomClub& club, const std::string& login)
 {
@@ -436,8 +450,11 @@ void registerListHandlers(CRoom& room, CHandlerTable& table)
     table.add("GetTablesList",
               [&room](CRoomConnection& c, const Poker::CMessage& m)
               {
+                  const auto tables = room.description().tablesOf(m.get<int>("gameType"));
+                  if (!fitsOneAnswer(room, c, m, tables.size(), "tables"))
+                      return;
                   auto reply = room.replyTo(m, "TablesList");
-                  for (const auto& t : room.description().tablesOf(m.get<int>("gameType")))
+                  for (const auto& t : tables)
                       reply->append("tables", room.gameServer().liveInfo(t));
                   sendList(room, c, m, std::move(reply));
               });
@@ -445,8 +462,11 @@ void registerListHandlers(CRoom& room, CHandlerTable& table)
     table.add("GetTournamentsList",
               [&room](CRoomConnection& c, const Poker::CMessage& m)
               {
+                  const auto tournaments = room.description().tournamentsOf(m.get<int>("tournamentType"));
+                  if (!fitsOneAnswer(room, c, m, tournaments.size(), "tournaments"))
+                      return;
                   auto reply = room.replyTo(m, "TournamentsList");
-                  for (const auto& t : room.description().tournamentsOf(m.get<int>("tournamentType")))
+                  for (const auto& t : tournaments)
                       reply->append("tournaments", room.gameServer().liveInfo(t));
                   sendList(room, c, m, std::move(reply));
               });

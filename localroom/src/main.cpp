@@ -39,7 +39,9 @@ const char* const kUsage =
     "program\n"
     "  --content-dir DIR    also write Client.ini and ca.pem there (the client's content folder)\n"
     "  --room FILE          room description XML (default DATA/room.xml)\n"
-    "  --tables N --tournaments M [--seed S]   generate the room instead\n"
+    "  --tables N --tournaments M [--seed S]   generate the room instead; N up to 100000 and M up to\n"
+    "                       18000, so that each game type's list fits one answer of 10000 records\n"
+    "                       (a list of more records, such as all types at once, is refused)\n"
     "  --lobby-port P --app-port P --game-port P   ports on 127.0.0.1 (default: free ports)\n"
     "  --bot-delay-ms N     how long bots think (default 700)\n"
     "  --move-seconds N     a player's time to act before the timer folds (default 20)\n"
@@ -208,7 +210,11 @@ int main(int argc, char** argv)
         {
             const char* text = value(arg.c_str());
             const bool port = arg == "--lobby-port" || arg == "--app-port" || arg == "--game-port";
-            const unsigned long long max = port ? 65535 : (arg == "--seed" ? ULLONG_MAX : 1000000);
+            const unsigned long long max = port                     ? 65535
+                                           : arg == "--seed"        ? ULLONG_MAX
+                                           : arg == "--tables"      ? 100000
+                                           : arg == "--tournaments" ? 18000
+                                                                    : 1000000;
             if (!parseCount(text, max, number))
             {
                 std::cerr << "localroom: " << arg << " takes a whole number up to " << max << "\n";

@@ -258,15 +258,13 @@ TEST(LargeRoom, GeneratedListsAreCompleteAndRepeatable)
         }
         EXPECT_EQ(std::set<std::uint32_t>(ids.begin(), ids.end()).size(), 20000u);
 
-        // All 20000 at once do not fit one frame: the request fails at once rather than never.
+        // All 20000 at once do not fit one answer: the request fails at once rather than never.
         auto all = client->make("GetTablesList");
         all->set<int>("gameType", 0);
         const Message whole = client->waitForReply(client->send(all));
         ASSERT_TRUE(whole);
         ASSERT_EQ(whole->type().name(), CStringUtf8("Result"));
         EXPECT_EQ(whole->get<int>("resultCode"), 1);
-        EXPECT_NE(whole->get<CStringUtf8>("text").find(CStringUtf8("frame")),
-                  whole->get<CStringUtf8>("text").end());
 
         auto ask = client->make("GetTournamentsList");
         ask->set<int>("tournamentType", 0);
@@ -277,6 +275,29 @@ TEST(LargeRoom, GeneratedListsAreCompleteAndRepeatable)
         runs.push_back(ids);
     }
     EXPECT_EQ(runs[0], runs[1]);
+}
+
+// A list of more records than one answer carries is refused by name, even when its bytes would
+// fit a frame; the connection stays and serves the next request.
+TEST(LargeRoom, AListOverTenThousandRecordsIsRefusedAndTheConnectionStays)
+{
+    Room room({"--tables", "11000", "--tournaments", "10", "--seed", "3"});
+    auto client = openLobby(room);
+    auto all = client->make("GetTablesList");
+    all->set<int>("gameType", 0);
+    const Message whole = client->waitForReply(client->send(all));
+    ASSERT_TRUE(whole);
+    ASSERT_EQ(whole->type().name(), CStringUtf8("Result"));
+    EXPECT_EQ(whole->get<int>("resultCode"), 1);
+    EXPECT_EQ(whole->get<CStringUtf8>("text"),
+              CStringUtf8("the list holds 11000 tables, more than the 10000 records one answer carries"));
+
+    auto some = client->make("GetTablesList");
+    some->set<int>("gameType", 'H');
+    const Message list = client->waitForReply(client->send(some));
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->type().name(), CStringUtf8("TablesList"));
+    EXPECT_GT(list->elements<Poker::CTableInfo>("tables").count(), 0u);
 }
 
 } // namespace
