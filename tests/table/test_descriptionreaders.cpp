@@ -101,6 +101,19 @@ TEST_F(CardReaders, MatrixWithTheBackFromCardBackImg)
     EXPECT_EQ(colourOf(matrix.cell(13, 0)), CDescriptionSkin::cellColour(13, 0));
 }
 
+TEST_F(CardReaders, AScaledSkinScalesTheBackByItsRule)
+{
+    m_skin.load("<skin><t><cards><set cols='14' rows='4'><img src='deck.png'/>"
+                "<card_back_img src='back.png'><resize w='K' h='K' apply-to-scaled='true'/></card_back_img>"
+                "</set></cards></t></skin>");
+    m_skin.loader().setScaling(Poker::scl::CSize(100, 100), Poker::scl::CSize(200, 200));
+    CImageMatrix matrix;
+    ASSERT_TRUE(Poker::gui::loadCardMatrix(context(), matrix, "set"));
+    m_skin.loader().resetScaling();
+    EXPECT_EQ(matrix.cell(13, 0).size(), Poker::scl::CSize(12, 16)) << "the back doubled";
+    EXPECT_EQ(colourOf(matrix.cell(13, 0)), QColor(255, 0, 255));
+}
+
 TEST_F(CardReaders, FaceSourcesUnderTheFaceSet)
 {
     m_skin.load("<skin><t><cards><rpath src='sub/'/><a><img src='a.png'/></a><b><img src='/x/b.png'/></b>"

@@ -213,6 +213,20 @@ TEST_F(TimeBars, PlainBarsAndTheBaseTemplate)
     EXPECT_TRUE(m_data->m_seats[1].m_look.m_playerTimeBar->m_barImages.isEmpty());
 }
 
+TEST_F(TimeBars, AScaledSkinScalesRectanglesBeforeTheAnchorMovesThem)
+{
+    m_skin.loader().setScaling(Poker::scl::CSize(200, 100), Poker::scl::CSize(300, 150));
+    read("<skin><tg><player id='1'><resize x='K' y='K' w='K' h='K'/>"
+         "<loadbar><img w='40' h='20' color='#00ff00'/><pos x='4' y='6' w='40' h='20'/></loadbar>"
+         "<loadbar_time><pos x='2' y='8' w='30' h='10'/><font face='DejaVu Sans' size='8'/></loadbar_time>"
+         "</player></tg></skin>",
+         1);
+    m_skin.loader().resetScaling();
+    const Poker::gui::CSeatLook& look = m_data->m_seats[1].m_look;
+    EXPECT_EQ(look.m_playerTimeBar->m_barPos, CPosition(200 + 6, 10 + 9, 60, 30));
+    EXPECT_EQ(look.m_playerTimeBar->m_timePos, CPosition(200 + 3, 10 + 12, 45, 15));
+}
+
 TEST_F(TimeBars, RangeOfRoundBars)
 {
     const struct
