@@ -7,6 +7,7 @@
 #include "clientcore/csoundprovider.h"
 #include "gui/base/cressoundscheme.h"
 #include "gui/base/cskinsmanagers.h"
+#include "gui/table/cforegroundqueue.h"
 #include "gui/ui/ipokerdialog.h"
 #include "scl/ui/iform.h"
 #include "utils/clobbyfilteradapter.h"
@@ -88,6 +89,9 @@ void CProgramServices::install(cc::CAppManager& manager, bool skinnedMessageBoxe
             return;
         options->m_setCustomColor = [](int slot, const QColor& color)
         { QColorDialog::setCustomColor(slot, color); };
+        // "AutoOpenTable" decides whether a table brought forward also asks for attention.
+        options->m_setForegroundQueueEnabled = [](bool enabled)
+        { gui::CForegroundQueue::instance().setAutoOpenTable(enabled); };
         options->m_setStyleSheet = [](const QString& styleSheet)
         {
             if (auto* application = qobject_cast<QApplication*>(QCoreApplication::instance()))
@@ -108,6 +112,7 @@ void CProgramServices::uninstall(cc::CAppManager& manager)
     {
         options->m_setCustomColor = nullptr;
         options->m_setStyleSheet = nullptr;
+        options->m_setForegroundQueueEnabled = nullptr;
     }
 }
 

@@ -6,11 +6,13 @@
 #include "main/cappmanagerhelper.h"
 #include "main/cprogram.h"
 
+#include "clientcore/cappgameoptions.h"
 #include "clientcore/cappmanager.h"
 #include "clientcore/cnotificationpump.h"
 #include "clientcore/crunninginstance.h"
 
 #include "cdm/cclientdatamodel.h"
+#include "gui/table/cforegroundqueue.h"
 
 #include "lum/base/eexception.h"
 
@@ -149,6 +151,26 @@ TEST_F(ProgramTest, TheLoadedGameOptionsSetTheToolTipStyleOfTheApplication)
     };
     EXPECT_EQ(runProgram(), 0);
     EXPECT_TRUE(styleSheet.contains(QStringLiteral("QToolTip"))) << styleSheet.toStdString();
+}
+
+TEST_F(ProgramTest, TheAutoOpenTableOptionReachesTheForegroundQueue)
+{
+    std::vector<bool> queueFollowed;
+    m_seams.exec = [&]
+    {
+        Poker::cc::CAppGameOptions* options = CAppManager::instance()->gameOptions();
+        if (options == nullptr)
+            return 1;
+        Poker::gui::CForegroundQueue& queue = Poker::gui::CForegroundQueue::instance();
+        for (bool on : {false, true})
+        {
+            options->setAutoOpenTable(on);
+            queueFollowed.push_back(queue.autoOpenTable());
+        }
+        return 0;
+    };
+    EXPECT_EQ(runProgram(), 0);
+    EXPECT_EQ(queueFollowed, (std::vector<bool>{false, true}));
 }
 
 TEST_F(ProgramTest, AnotherInstanceEndsWithTwoWithoutRotatingOrStopping)
