@@ -18,9 +18,22 @@ protected:
         PlainFiltersTest::SetUp();
         host->show();
     }
+    // Waits until the open pop-up has slid into its place (the window's top left).
+    static void waitPlaced(CPlainFilterPanelBase& panel)
+    {
+        const bool placed = QTest::qWaitFor(
+            [&panel]
+            {
+                auto* window = dynamic_cast<Poker::scl::IWindow*>(panel.openedPanel());
+                auto* widget = window ? qobject_cast<QWidget*>(window->qObject()) : nullptr;
+                return widget && widget->pos() == QPoint(0, 0);
+            },
+            5000);
+        EXPECT_TRUE(placed);
+    }
     void expectSaved(const char* name)
     {
-        QTest::qWait(400);
+        QTest::qWait(200);
         const QString path = host->saveScreenshot(name);
         EXPECT_FALSE(path.isEmpty()) << name;
         EXPECT_GE(host->grab().width(), 640);
@@ -37,6 +50,7 @@ TEST_P(PlainFilterScreens, CashPanelWithTheBlindsPopup)
     auto* panel = placeCash();
     ASSERT_NE(panel, nullptr);
     ASSERT_NE(open(*panel, "/btn_blinds"), nullptr);
+    waitPlaced(*panel);
     expectSaved("filters-plain-popup");
 }
 
@@ -49,16 +63,18 @@ TEST_P(PlainFilterScreens, SitAndGoSizePopup)
     auto* popup = open<Poker::forms::CSizeFilterPanelBase>(*panel, "/btn_players");
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->boxes().size(), 5u);
+    waitPlaced(*panel);
     expectSaved("filters-sng-size-popup");
 }
 
 TEST_P(PlainFilterScreens, TournamentsPanelWithTheStatePopup)
 {
-    tournaments.m_tournamentStates = {'R'};
+    tournaments.m_tournamentStates = {'R', 'l'};
     tournaments.m_buyInTypes = {2};
     auto* panel = placeTournamentsPlain();
     ASSERT_NE(panel, nullptr);
     ASSERT_NE(open(*panel, "/btn_state"), nullptr);
+    waitPlaced(*panel);
     expectSaved("filters-plain-tournaments");
 }
 
