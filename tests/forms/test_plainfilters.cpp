@@ -389,7 +389,7 @@ TEST_P(PlainFilters, ChineseWithoutItsBlindsButtonFailsInABox)
     useSkin({[](QByteArray& xml)
              {
                  const int from = xml.indexOf("<chinese_tables_filter_panel>");
-                 const int at = xml.indexOf("<btn_blinds>", from);
+                 const int at = xml.indexOf("<btn_blinds", from);
                  const int end = xml.indexOf("</btn_blinds>", at);
                  xml.remove(at, end + int(strlen("</btn_blinds>")) - at);
              }});
@@ -397,7 +397,9 @@ TEST_P(PlainFilters, ChineseWithoutItsBlindsButtonFailsInABox)
     auto* panel = place<Poker::forms::CChineseTablesFilterPanel>("/chinese_tables_filter_panel", &tables);
     EXPECT_EQ(responder.titles, (std::vector<std::string>{"Kav Poker"}));
     if (panel)
+    {
         EXPECT_EQ(panel->modalResult(), 0);
+    }
 }
 
 TEST_P(PlainFilters, ASkinReloadWithAPopupOpenAppliesIt)
