@@ -49,6 +49,11 @@ public:
         cdm::CClientDataModel* model = dataModel();
         return model ? model->miniConfig().getAllowedSeatsForGameType(gameType) : std::vector<uint32_t>();
     }
+    std::vector<uint32_t> tournamentAllowedMaxPlayers() const override
+    {
+        cdm::CClientDataModel* model = dataModel();
+        return model ? model->miniConfig().tournamentAllowedMaxPlayers() : std::vector<uint32_t>();
+    }
     lum::base::CStringUtf8 currencyName(int32_t moneyType) const override
     {
         cdm::CClientDataModel* model = dataModel();

@@ -30,6 +30,9 @@ public:
     // The seat counts of "TableAllowedSeats" open to the game type (0: every type), copied
     // under the configuration's lock; none by default.
     virtual std::vector<uint32_t> allowedSeats(int32_t /*gameType*/) const { return {}; }
+    // The sit-and-go sizes of "TournamentAllowedMaxPlayers", copied under the configuration's
+    // lock; none by default.
+    virtual std::vector<uint32_t> tournamentAllowedMaxPlayers() const { return {}; }
     // The currency record's name of the money type; empty when the list lacks it.
     virtual lum::base::CStringUtf8 currencyName(int32_t /*moneyType*/) const { return {}; }
 };

@@ -44,6 +44,7 @@ public:
         return defaultValue;
     }
     std::vector<uint32_t> allowedSeats(int32_t) const override { return seats; }
+    std::vector<uint32_t> tournamentAllowedMaxPlayers() const override { return tournamentSeats; }
     lum::base::CStringUtf8 currencyName(int32_t moneyType) const override
     {
         const auto it = names.find(moneyType);
@@ -51,6 +52,7 @@ public:
     }
 
     std::vector<uint32_t> seats{2, 6, 9};
+    std::vector<uint32_t> tournamentSeats{2, 6, 9};
     std::map<int32_t, uint32_t> flags{
         {'R', Poker::CCurrencyInfo::flagActive | Poker::CCurrencyInfo::flagRealMoneyType},
         {'P', Poker::CCurrencyInfo::flagActive | Poker::CCurrencyInfo::flagPlayMoneyType}};

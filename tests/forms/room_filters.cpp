@@ -4,6 +4,7 @@
 #include "../cdm/datamodelharness.h"
 #include "../room/roomtestsupport.h"
 #include "filtersfixture.h"
+#include "plainfiltersfixture.h"
 
 #include "cdm/stores/ccurrencies.h"
 #include "scl/ui/ibutton.h"
@@ -157,6 +158,101 @@ TEST_P(RoomFilters, TheCurrencyListOffersTheRoomsMoneyTypes)
     std::set<int> offered(list->rowMoneyTypes().begin(), list->rowMoneyTypes().end());
     EXPECT_EQ(offered, moneyTypes) << "every currency the room deals is active and named";
 }
+
+// The plain cash panel (a skin without the combined nodes) against the room: its size and
+// blinds pop-ups narrow the host's list of the room's tables.
+class RoomPlainFilters : public RoomFilters
+{
+protected:
+    void SetUp() override
+    {
+        RoomFilters::SetUp();
+        lobby.reset();
+        host.reset();
+        m_dir = std::make_unique<formstest::CTestSkinFolder>();
+        ASSERT_TRUE(m_dir->isValid());
+        ASSERT_TRUE(formstest::copyKitSkin(
+            m_dir->path(), {[](QByteArray& xml)
+                            {
+                                formstest::dropElement(xml, "tables_filter_combined_panel");
+                                formstest::dropElement(xml, "tournaments_filter_combined_panel");
+                            }}));
+        Poker::gui::CClientSkinsManager::instance().loadSkin(formstest::utf8(m_dir->path() + "/"));
+        host = std::make_unique<kavtest::CHostWindow>(subsystem(), &session, &pump);
+        lobby = std::make_unique<kavtest::CLobbyFilterHost>(*host, &session, &pump);
+    }
+    void TearDown() override
+    {
+        lobby.reset();
+        host.reset();
+        m_dir.reset();
+        formstest::loadKitSkin();
+        host = std::make_unique<kavtest::CHostWindow>(subsystem(), &session, &pump);
+        RoomFilters::TearDown();
+    }
+    static bool closed(Poker::forms::CPlainFilterPanelBase& panel)
+    {
+        return QTest::qWaitFor(
+            [&panel] { return panel.openedPanel() == nullptr && !panel.hasClosedPopups(); }, 5000);
+    }
+
+    std::unique_ptr<formstest::CTestSkinFolder> m_dir;
+};
+
+TEST_P(RoomPlainFilters, SizeAndBlindsPopupsNarrowTheRoomsTables)
+{
+    const std::vector<Poker::CTableInfo> all = roomTables();
+    auto* panel = dynamic_cast<Poker::forms::CTablesFilterPanel*>(lobby->placeFilterPanel(
+        lobby->tablesCombinedFactory(&tables), lobby->plainFactory("/tables_filter_panel", &tables)));
+    ASSERT_NE(panel, nullptr);
+    // The row of the panel starts on all currencies.
+    Poker::forms::CCurrencyFilterPanel* row = Poker::forms::currencyRowOf(panel->currencyPanel());
+    ASSERT_NE(row, nullptr);
+    for (const auto& button : row->buttons())
+        if (Poker::forms::CCurrencyFilterPanel::moneyTypeOf(button.get()) == '_')
+            row->buttonClicked(button.get());
+    ASSERT_EQ(lobby->shownTableIds(tables).size(), all.size());
+
+    // Six seats.
+    panel->buttonClicked(panel->optionButton("/btn_players"));
+    auto* sizes = dynamic_cast<Poker::forms::CSizeFilterPanelBase*>(panel->openedPanel());
+    ASSERT_NE(sizes, nullptr);
+    Poker::scl::ICheckBox* six = nullptr;
+    for (const auto& box : sizes->boxes())
+        if (formstest::str(Poker::scl::WIN(box.get())->text()) == "6")
+            six = box.get();
+    ASSERT_NE(six, nullptr) << "the room allows six-seat tables";
+    six->click();
+    sizes->buttonClicked(sizes->closeButton());
+    ASSERT_TRUE(closed(*panel));
+    const auto sixSeats = [](const Poker::CTableInfo& t) { return t.m_seats == 6; };
+    const std::vector<uint32_t> ofSix = idsWhere(all, sixSeats);
+    ASSERT_FALSE(ofSix.empty());
+    EXPECT_EQ(lobby->shownTableIds(tables), ofSix);
+    EXPECT_LT(ofSix.size(), all.size());
+
+    // One blinds class of those tables.
+    const auto firstSix = std::find_if(all.begin(), all.end(), sixSeats);
+    const int32_t stake = Poker::utils::tableStakesType(firstSix->m_smallBlind, firstSix->m_moneyType);
+    panel->buttonClicked(panel->optionButton("/btn_blinds"));
+    auto* blinds = dynamic_cast<Poker::forms::CMultiChoiceFilterPanel*>(panel->openedPanel());
+    ASSERT_NE(blinds, nullptr);
+    ASSERT_NE(blinds->box(stake), nullptr);
+    blinds->box(stake)->click();
+    blinds->buttonClicked(blinds->closeButton());
+    ASSERT_TRUE(closed(*panel));
+    const auto expected = idsWhere(
+        all, [&](const Poker::CTableInfo& t)
+        { return sixSeats(t) && Poker::utils::tableStakesType(t.m_smallBlind, t.m_moneyType) == stake; });
+    EXPECT_FALSE(expected.empty());
+    EXPECT_EQ(lobby->shownTableIds(tables), expected);
+    // The saved filter shows the same list.
+    Poker::utils::TTFilterTables again("Tables", false, '_', false, false, false);
+    again.load();
+    EXPECT_EQ(lobby->shownTableIds(again), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(BackEnds, RoomPlainFilters, ::testing::Values(0), formstest::backEndName);
 
 INSTANTIATE_TEST_SUITE_P(BackEnds, RoomFilters, ::testing::Values(0), formstest::backEndName);
 

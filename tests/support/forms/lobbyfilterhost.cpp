@@ -5,6 +5,7 @@
 #include "forms/view_filters_extended/combinedfilterpanels.h"
 #include "forms/view_filters_extended/currencyfilterpanels.h"
 #include "forms/view_filters_extended/filterpanel.h"
+#include "forms/view_filters_extended/plainfilterpanels.h"
 #include "gui/base/cresloader.h"
 #include "gui/ui/ipokerdialog.h"
 #include "gui/ui/ipokerpanel.h"
@@ -104,6 +105,38 @@ CLobbyFilterHost::PanelFactory CLobbyFilterHost::tournamentsCombinedFactory(Poke
     {
         IPokerPanel* panel = Poker::forms::createTournamentsFilterCombinedPanel(
             m_window.subsystem(), m_session, m_pump, filterChangedCallback(), layoutChangedCallback());
+        Poker::forms::FPAN(panel)->setFilter(filter);
+        return panel;
+    };
+}
+
+CLobbyFilterHost::PanelFactory CLobbyFilterHost::plainFactory(const CStringUtf8& skinPath,
+                                                              Poker::utils::TTFilter* filter)
+{
+    using Make = std::function<IPokerPanel*()>;
+    Make make;
+    if (skinPath == "/tables_filter_panel")
+        make = [this]
+        { return new Poker::forms::CTablesFilterPanel(m_session, m_pump, filterChangedCallback()); };
+    else if (skinPath == "/chinese_tables_filter_panel")
+        make = [this]
+        { return new Poker::forms::CChineseTablesFilterPanel(m_session, m_pump, filterChangedCallback()); };
+    else if (skinPath == "/rapid_tables_filter_panel")
+        make = [this]
+        { return new Poker::forms::CRapidTableFilterPanel(m_session, m_pump, filterChangedCallback()); };
+    else if (skinPath == "/tournaments_filter_panel")
+        make = [this]
+        { return new Poker::forms::CTournamentsFilterPanel(m_session, m_pump, filterChangedCallback()); };
+    else if (skinPath == "/sit_and_go_tournaments_filter_panel")
+        make = [this] {
+            return new Poker::forms::CSitAndGoTournamentsFilterPanel(m_session, m_pump,
+                                                                     filterChangedCallback());
+        };
+    if (!make)
+        return PanelFactory();
+    return [make, filter]
+    {
+        IPokerPanel* panel = make();
         Poker::forms::FPAN(panel)->setFilter(filter);
         return panel;
     };

@@ -56,6 +56,10 @@ public:
     // Factories of the combined panels with this host's callbacks, bound to the filter.
     PanelFactory tablesCombinedFactory(Poker::utils::TTFilter* filter);
     PanelFactory tournamentsCombinedFactory(Poker::utils::TTFilter* filter);
+    // The plain panels with this host's callback, bound to the filter: "/tables_filter_panel",
+    // "/chinese_tables_filter_panel", "/rapid_tables_filter_panel", "/tournaments_filter_panel",
+    // "/sit_and_go_tournaments_filter_panel"; an empty factory for another path.
+    PanelFactory plainFactory(const lum::base::CStringUtf8& skinPath, Poker::utils::TTFilter* filter);
 
     // Replaces the filter panel: the combined one when made and the skin has its node, else the
     // plain one when the skin has its node; a kept combined panel takes the collapsed state of
