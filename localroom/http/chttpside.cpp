@@ -107,7 +107,10 @@ std::string htmlEscaped(const std::string& text)
 // The page paths that the stand-in page answers when they have no page of their own.
 bool isSitePath(const std::string& rel)
 {
-    return rel.rfind("site/", 0) == 0 || rel.rfind("cashier/", 0) == 0;
+    for (const char* prefix : {"site/", "site-mac/", "site-win/", "cashier/"})
+        if (rel.rfind(prefix, 0) == 0)
+            return true;
+    return false;
 }
 
 const char* const kStandInTemplate = "templates/standin.html";
@@ -496,6 +499,10 @@ void CHttpSide::install(httplib::Server& server)
         struct stat st
         {
         };
+        // The pages of each platform are the same pages.
+        for (const char* platform : {"site-mac/", "site-win/"})
+            if (rel.rfind(platform, 0) == 0 && ::stat(file.c_str(), &st) != 0)
+                file = m_root + "/site/" + rel.substr(std::string(platform).size());
         // A folder answers with its "index.html".
         if (::stat(file.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
             file += "/index.html";

@@ -49,8 +49,13 @@ CUploadRecorder::CUploadRecorder(CWebBridge& bridge) : m_bridge(bridge) {}
 
 std::string CUploadRecorder::endpointOf(const std::string& method, const std::string& path)
 {
+    // The web pages of each platform ("site-mac/", "site-win/") reach the same services.
+    std::string below = path;
+    for (const char* platform : {"site-mac/", "site-win/"})
+        if (below.rfind(platform, 0) == 0)
+            below = "site/" + below.substr(std::string(platform).size());
     for (const CUploadPath& p : kUploadPaths)
-        if (method == p.method && path == p.path)
+        if (method == p.method && below == p.path)
             return p.endpoint;
     return std::string();
 }

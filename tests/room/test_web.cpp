@@ -184,7 +184,7 @@ TEST_F(RoomWeb, EachUploadIsRecordedWithItsPartsInOrderAndTheJpegSize)
     start();
     const std::vector<UploadCase> cases = {
         {"SupportMessageURL",
-         "site/support/message",
+         "site-mac/support/message",
          {{"message", "The lobby froze."}, {"auth", "AUTH"}, {"channel", "clients"}},
          nullptr,
          "parts message=The lobby froze. auth=*** channel=clients"},
