@@ -227,8 +227,10 @@ TEST_F(RoomWeb, EachUploadIsRecordedWithItsPartsInOrderAndTheJpegSize)
         const std::string line = room->process().waitForLine(std::string("upload ") + c.endpoint);
         EXPECT_NE(std::string::npos, line.find(std::string("login alice ") + c.logged)) << line;
         if (c.filePart != nullptr)
+        {
             EXPECT_NE(std::string::npos, line.find(std::to_string(jpeg.size()) + " bytes, jpeg 320x200)"))
                 << line;
+        }
     }
     expectNoSecretsLogged({auth, kAlice.password});
 }
