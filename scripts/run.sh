@@ -30,7 +30,7 @@ if [ ! -x "$client_bin" ]; then
   # Without the program: the local room alone, in the foreground (Ctrl-C stops it).
   echo "== local room in $room_dir: Client.ini holds its lobby address and port, ca.pem its authority"
   if [ -f "$room_dir/accounts.txt" ]; then show_test_account; fi
-  exec "$room_bin" --dir "$room_dir" "$@"
+  exec "$room_bin" --dir "$room_dir" --http-root "$(dirname "$room_bin")/data/www" "$@"
 fi
 
 # The program's folders live under the run folder, not in the user's own.
@@ -40,7 +40,9 @@ mkdir -p "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR
 chmod 700 "$XDG_RUNTIME_DIR"
 
 room_log=$workdir/room.out
-"$room_bin" --dir "$room_dir" >"$room_log" 2>&1 &
+# The room's pages, upload services, web API and update files, copied beside it with its data.
+www=$(dirname "$room_bin")/data/www
+"$room_bin" --dir "$room_dir" --http-root "$www" >"$room_log" 2>&1 &
 room=$!
 trap 'kill $room 2>/dev/null || true; wait $room 2>/dev/null || true' EXIT
 for _ in $(seq 1 300); do
@@ -56,6 +58,8 @@ for _ in $(seq 1 300); do
 done
 grep -q "localroom: ready" "$room_log" || { echo "the local room did not get ready" >&2; exit 1; }
 grep "localroom:" "$room_log"
+https_port=$(sed -n 's/^localroom: https 127\.0\.0\.1:\([0-9]*\)$/\1/p' "$room_log" | head -n 1)
+echo "== the room's web pages and services: https://127.0.0.1:$https_port/ (files of $www)"
 show_test_account
 
 # The room's address and authority go into the content the program installs at start (a new

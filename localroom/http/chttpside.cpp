@@ -54,6 +54,14 @@ std::string contentTypeFor(const std::string& path)
         return "application/zip";
     if (suffix == "json")
         return "application/json";
+    if (suffix == "html")
+        return "text/html; charset=utf-8";
+    if (suffix == "js")
+        return "text/javascript; charset=utf-8";
+    if (suffix == "css")
+        return "text/css; charset=utf-8";
+    if (suffix == "jpg" || suffix == "jpeg")
+        return "image/jpeg";
     if (suffix == "ini" || suffix == "txt" || suffix == "xml" || dot == std::string::npos)
         return "text/plain; charset=utf-8";
     return "application/octet-stream";
@@ -64,7 +72,10 @@ std::string safeRelative(const std::string& requestPath)
 {
     if (requestPath.size() < 2 || requestPath[0] != '/')
         return std::string();
-    const std::string rel = requestPath.substr(1);
+    // A folder's address may end with "/".
+    std::string rel = requestPath.substr(1);
+    if (rel.size() > 1 && rel.back() == '/')
+        rel.pop_back();
     std::size_t start = 0;
     while (start <= rel.size())
     {
@@ -80,6 +91,29 @@ std::string safeRelative(const std::string& requestPath)
     }
     return rel;
 }
+
+std::string htmlEscaped(const std::string& text)
+{
+    std::string out;
+    for (char c : text)
+        out += c == '<'   ? "&lt;"
+               : c == '>' ? "&gt;"
+               : c == '&' ? "&amp;"
+               : c == '"' ? "&quot;"
+                          : std::string(1, c);
+    return out;
+}
+
+// The page paths that the stand-in page answers when they have no page of their own.
+bool isSitePath(const std::string& rel)
+{
+    for (const char* prefix : {"site/", "site-mac/", "site-win/", "cashier/"})
+        if (rel.rfind(prefix, 0) == 0)
+            return true;
+    return false;
+}
+
+const char* const kStandInTemplate = "templates/standin.html";
 
 } // namespace
 
@@ -190,6 +224,14 @@ void CHttpSide::stop()
 void CHttpSide::enableWebApi(const std::string& fixtureDir)
 {
     m_webApi = std::make_unique<CWebApi>(fixtureDir);
+}
+
+void CHttpSide::enableRoomServices(CWebBridge& bridge)
+{
+    m_uploads = std::make_unique<CUploadRecorder>(bridge);
+    m_pageActions = std::make_unique<CPageActions>(bridge);
+    if (m_webApi)
+        m_webApi->setBridge(&bridge);
 }
 
 void CHttpSide::setKnob(const std::string& path, const CHttpKnob& knob)
@@ -337,6 +379,17 @@ bool CHttpSide::stallWhile(const std::string& path)
     return !m_stopping;
 }
 
+bool CHttpSide::readStandIn(std::string& page) const
+{
+    std::ifstream in(m_root + "/" + kStandInTemplate, std::ios::binary);
+    if (!in)
+        return false;
+    std::stringstream data;
+    data << in.rdbuf();
+    page = data.str();
+    return true;
+}
+
 void CHttpSide::install(httplib::Server& server)
 {
     using Parts = std::vector<httplib::MultipartFormData>;
@@ -376,11 +429,39 @@ void CHttpSide::install(httplib::Server& server)
             else
                 res.set_content(content, contentType);
         };
+        const auto question = req.target.find('?');
+        const std::string query =
+            question == std::string::npos ? std::string() : req.target.substr(question + 1);
+        if (m_uploads)
+        {
+            std::vector<CFormPart> formParts;
+            for (const auto& part : parts)
+                formParts.push_back(CFormPart{part.name, part.filename, part.content_type, part.content});
+            int status = 0;
+            std::string content;
+            std::string type;
+            if (m_uploads->answer(post ? "POST" : "GET", rel, query, formParts, status, content, type))
+            {
+                finish(status, content, type);
+                return;
+            }
+        }
+        if (m_pageActions)
+        {
+            std::vector<CFormPart> formParts;
+            for (const auto& part : parts)
+                formParts.push_back(CFormPart{part.name, part.filename, part.content_type, part.content});
+            int status = 0;
+            std::string content;
+            std::string type;
+            if (m_pageActions->answer(post ? "POST" : "GET", rel, formParts, body, status, content, type))
+            {
+                finish(status, content, type);
+                return;
+            }
+        }
         if (m_webApi)
         {
-            const auto question = req.target.find('?');
-            const std::string query =
-                question == std::string::npos ? std::string() : req.target.substr(question + 1);
             std::vector<std::pair<std::string, std::string>> fields;
             for (const auto& part : parts)
                 fields.emplace_back(part.name, part.content);
@@ -414,10 +495,17 @@ void CHttpSide::install(httplib::Server& server)
             finish(404, "not found", "text/plain");
             return;
         }
-        const std::string file = m_root + "/" + rel;
+        std::string file = m_root + "/" + rel;
         struct stat st
         {
         };
+        // The pages of each platform are the same pages.
+        for (const char* platform : {"site-mac/", "site-win/"})
+            if (rel.rfind(platform, 0) == 0 && ::stat(file.c_str(), &st) != 0)
+                file = m_root + "/site/" + rel.substr(std::string(platform).size());
+        // A folder answers with its "index.html".
+        if (::stat(file.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+            file += "/index.html";
         char real[PATH_MAX];
         char realRoot[PATH_MAX];
         const bool found = ::stat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
@@ -426,8 +514,18 @@ void CHttpSide::install(httplib::Server& server)
                            std::string(real).rfind(std::string(realRoot) + "/", 0) == 0;
         if (!found)
         {
+            std::string page;
             if (rel == "check")
                 finish(200, "OK", "text/plain; charset=utf-8");
+            else if (isSitePath(rel) && readStandIn(page))
+            {
+                // The template names the page it stands in for.
+                const std::string name = htmlEscaped(rel);
+                for (auto at = page.find("%PAGE%"); at != std::string::npos;
+                     at = page.find("%PAGE%", at + name.size()))
+                    page.replace(at, 6, name);
+                finish(200, page, "text/html; charset=utf-8");
+            }
             else
                 finish(404, "not found", "text/plain");
             return;
@@ -446,7 +544,7 @@ void CHttpSide::install(httplib::Server& server)
             std::ifstream in(file, std::ios::binary);
             std::stringstream data;
             data << in.rdbuf();
-            finish(200, data.str(), contentTypeFor(rel));
+            finish(200, data.str(), contentTypeFor(file));
             return;
         }
         // Large files are read as they are sent.
@@ -455,7 +553,7 @@ void CHttpSide::install(httplib::Server& server)
         res.status = 200;
         res.set_content_provider(
             static_cast<size_t>(st.st_size),
-            knobbed && !knob.contentType.empty() ? knob.contentType : contentTypeFor(rel),
+            knobbed && !knob.contentType.empty() ? knob.contentType : contentTypeFor(file),
             [stream, buffer, inFlight](size_t offset, size_t length, httplib::DataSink& sink)
             {
                 const size_t want = std::min(length, buffer->size());

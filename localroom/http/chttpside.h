@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cpageactions.h"
+#include "cuploadrecorder.h"
 #include "cwebapi.h"
 
 #include <atomic>
@@ -69,6 +71,9 @@ public:
     // Answers the web API and collects analytics from fixtures of the folder (before start).
     void enableWebApi(const std::string& fixtureDir);
     CWebApi* webApi() const { return m_webApi.get(); }
+    // Upload services and the web API's state, checked against the room's sessions (before start).
+    void enableRoomServices(CWebBridge& bridge);
+    CUploadRecorder* uploads() const { return m_uploads.get(); }
 
     // Knobs by path below the root ("content/a.png"); a path of "*" applies to every path.
     void setKnob(const std::string& path, const CHttpKnob& knob);
@@ -93,10 +98,13 @@ private:
     void enter(const std::string& path);
     void leave();
     bool stallWhile(const std::string& path);
+    bool readStandIn(std::string& page) const;
 
     std::string m_root;
     std::string m_certDir;
     std::unique_ptr<CWebApi> m_webApi;
+    std::unique_ptr<CUploadRecorder> m_uploads;
+    std::unique_ptr<CPageActions> m_pageActions;
     std::unique_ptr<CServer> m_http;
     std::unique_ptr<CServer> m_https;
     int m_httpPort = 0;

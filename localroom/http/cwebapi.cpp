@@ -1,7 +1,14 @@
 #include "cwebapi.h"
 
+#include "cwebbridge.h"
+
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <random>
 #include <regex>
 #include <sstream>
 
@@ -56,6 +63,67 @@ std::string maskedQuery(const std::string& query)
     return std::regex_replace(query, auth, "$1auth=***");
 }
 
+// Parts whose values never reach the log.
+bool isSecretPart(const std::string& name)
+{
+    return name == "auth" || name == "code" || name == "password";
+}
+
+// How long a confirmation code holds, and how long three misses lock the confirmation, in seconds.
+constexpr std::int64_t kCodeLifetime = 300;
+constexpr std::int64_t kLockTime = 60;
+constexpr int kMostMisses = 3;
+
+// Names no player may take, besides the accounts' own.
+const char* const kTakenNicks[] = {"admin",     "administrator", "dealer", "kavpoker",
+                                   "moderator", "support",       "system"};
+
+std::string jsonText(const std::string& text)
+{
+    std::string out = "\"";
+    for (unsigned char c : text)
+    {
+        if (c == '"' || c == '\\')
+            out += std::string("\\") + static_cast<char>(c);
+        else if (c < 0x20)
+        {
+            char buffer[8];
+            std::snprintf(buffer, sizeof(buffer), "\\u%04x", c);
+            out += buffer;
+        }
+        else
+            out += static_cast<char>(c);
+    }
+    return out + "\"";
+}
+
+std::string htmlText(const std::string& text)
+{
+    std::string out;
+    for (char c : text)
+        out += c == '<'   ? "&lt;"
+               : c == '>' ? "&gt;"
+               : c == '&' ? "&amp;"
+               : c == '"' ? "&quot;"
+                          : std::string(1, c);
+    return out;
+}
+
+std::string partValue(const std::vector<std::pair<std::string, std::string>>& parts, const std::string& name)
+{
+    for (const auto& part : parts)
+        if (part.first == name)
+            return part.second;
+    return std::string();
+}
+
+std::string lowered(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
 } // namespace
 
 CWebApi::CWebApi(std::string fixtureDir) : m_fixtureDir(std::move(fixtureDir)) {}
@@ -96,7 +164,8 @@ bool CWebApi::answer(const std::string& method, const std::string& path, const s
     std::ostringstream line;
     line << "webapi " << method << " " << below;
     for (const auto& part : parts)
-        line << " part " << part.first << "=" << part.second;
+        line << " part " << part.first << "="
+             << (isSecretPart(part.first) ? std::string("***") : part.second);
     if (!query.empty())
         line << " query " << maskedQuery(query);
     {
@@ -111,6 +180,11 @@ bool CWebApi::answer(const std::string& method, const std::string& path, const s
     {
         status = 404;
         content = "{\"errors\":[{\"detail\":\"unknown request\"}]}";
+        contentType = "application/json";
+        return true;
+    }
+    if (m_bridge != nullptr && answerFromState(type, query, parts, status, content))
+    {
         contentType = "application/json";
         return true;
     }
@@ -148,6 +222,204 @@ void CWebApi::clear()
     std::lock_guard<std::mutex> lock(m_mutex);
     m_calls.clear();
     m_batches.clear();
+}
+
+void CWebApi::setBridge(CWebBridge* bridge)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_bridge = bridge;
+}
+
+void CWebApi::setClock(std::function<std::int64_t()> now)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_now = std::move(now);
+}
+
+std::int64_t CWebApi::now() const
+{
+    if (m_now)
+        return m_now();
+    return std::chrono::duration_cast<std::chrono::seconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+std::string CWebApi::newCode(const std::string& login)
+{
+    static std::mutex randomMutex;
+    static std::mt19937 random{std::random_device{}()};
+    std::string code;
+    {
+        std::lock_guard<std::mutex> lock(randomMutex);
+        std::uniform_int_distribution<int> digit(0, 9);
+        for (int i = 0; i < 6; ++i)
+            code += static_cast<char>('0' + digit(random));
+    }
+    const CRoomHooks hooks = m_bridge->hooks();
+    if (hooks.noteCode)
+        m_bridge->runOnRoom([&] { hooks.noteCode("phone:" + login, code); });
+    return code;
+}
+
+bool CWebApi::nickAvailable(const std::string& nick)
+{
+    if (nick.size() < 3 || nick.size() > 20)
+        return false;
+    for (unsigned char c : nick)
+        if (!std::isalnum(c) && c != '_' && c != '-' && c != '.')
+            return false;
+    const std::string key = lowered(nick);
+    for (const char* taken : kTakenNicks)
+        if (key == taken)
+            return false;
+    for (const auto& [login, state] : m_nicks)
+        if (lowered(state.nick) == key)
+            return false;
+    bool taken = false;
+    const CRoomHooks hooks = m_bridge->hooks();
+    if (hooks.nickTaken && !m_bridge->runOnRoom([&] { taken = hooks.nickTaken(nick); }))
+        return false;
+    return !taken;
+}
+
+bool CWebApi::answerFromState(int type, const std::string& query,
+                              const std::vector<std::pair<std::string, std::string>>& parts, int& status,
+                              std::string& content)
+{
+    const bool phoneType = type >= 7 && type <= 10;
+    const bool nickType = type >= 1 && type <= 3;
+    if (!phoneType && !nickType && type != 28)
+        return false;
+    if (type == 28)
+    {
+        const std::string version = partValue(parts, "version");
+        const std::string client = partValue(parts, "client");
+        const std::string html = "<h2>Kav Poker " + htmlText(version) + "</h2><p>What is new in version " +
+                                 htmlText(version) + (client.empty() ? "" : " for " + htmlText(client)) +
+                                 ": faster tables and clearer lobby lists.</p>";
+        status = 200;
+        content =
+            "{\"code\":0,\"data\":[{\"version\":" + jsonText(version) + ",\"html\":" + jsonText(html) + "}]}";
+        return true;
+    }
+    CWebSession session;
+    if (!m_bridge->findSession(CWebBridge::queryValue(query, "auth"), session))
+    {
+        status = 401;
+        content = phoneType ? "{\"success\":false,\"messages\":{\"unauthorized\":\"Log in first.\"}}"
+                            : "{\"code\":1,\"error\":\"Log in first.\"}";
+        return true;
+    }
+    std::lock_guard<std::mutex> lock(m_mutex);
+    status = 200;
+    if (nickType)
+    {
+        CNickState& nick = m_nicks[session.login];
+        const auto canChange = [&]
+        {
+            return std::string("{\"code\":0,\"data\":{\"canChange\":") + (nick.changed ? "false" : "true") +
+                   ",\"requiredPoints\":100,\"remainingPoints\":" + (nick.changed ? "100" : "0") +
+                   ",\"receivedPoints\":" + (nick.changed ? "0" : "100") + "}}";
+        };
+        const std::string wanted = partValue(parts, "nick");
+        if (type == 1)
+            content = canChange();
+        else if (type == 2)
+            content = std::string("{\"code\":0,\"data\":{\"available\":") +
+                      (nickAvailable(wanted) ? "true,\"validationCode\":\"ok\""
+                                             : "false,\"validationCode\":\"taken\"") +
+                      "}}";
+        else if (nick.changed)
+            content = "{\"code\":2,\"error\":\"The nickname was changed already.\"}";
+        else if (!nickAvailable(wanted))
+            content = "{\"code\":3,\"error\":\"The nickname is taken.\"}";
+        else
+        {
+            nick.nick = wanted;
+            nick.changed = true;
+            content = canChange();
+        }
+        return true;
+    }
+    CPhoneState& phone = m_phones[session.login];
+    const std::int64_t t = now();
+    const auto failure = [&](const std::string& messages)
+    { content = "{\"success\":false,\"messages\":{" + messages + "}}"; };
+    const auto locked = [&] { return phone.lockedUntil > t; };
+    const auto timeout = [&]
+    { return "\"timeout\":" + std::to_string(std::max<std::int64_t>(phone.lockedUntil - t, 1)); };
+    switch (type)
+    {
+    case 7:
+        content = "{\"data\":{\"phoneNumber\":" + jsonText(phone.phone) +
+                  ",\"phoneNumberVerified\":" + (phone.verified ? "true" : "false") + "}}";
+        break;
+    case 8:
+    {
+        const std::string value = partValue(parts, "value");
+        if (partValue(parts, "name") != "phoneNumber" || value.empty() || value.size() > 32)
+        {
+            status = 422;
+            content = "{\"success\":false,\"errors\":[{\"detail\":\"a phone number is needed\"}]}";
+            break;
+        }
+        if (locked())
+        {
+            failure(timeout());
+            break;
+        }
+        phone.phone = value;
+        phone.verified = false;
+        phone.misses = 0;
+        phone.code = newCode(session.login);
+        phone.issuedAt = t;
+        content = "{\"success\":true}";
+        break;
+    }
+    case 9:
+        if (phone.verified)
+            failure("\"already_confirmed\":\"The number is confirmed already.\"");
+        else if (locked() || phone.phone.empty())
+            failure(locked() ? timeout() : "\"timeout\":0");
+        else
+        {
+            phone.misses = 0;
+            phone.code = newCode(session.login);
+            phone.issuedAt = t;
+            content = "{\"success\":true,\"messages\":{\"sent\":\"The code was sent.\"}}";
+        }
+        break;
+    default: // 10
+    {
+        const std::string typed = partValue(parts, "code");
+        if (locked())
+            failure("\"attempts_exceeded\":\"Too many wrong codes.\"," + timeout());
+        else if (phone.code.empty() || t - phone.issuedAt >= kCodeLifetime)
+        {
+            phone.code.clear();
+            failure("\"expired\":\"The code has expired.\"");
+        }
+        else if (typed == phone.code)
+        {
+            phone.verified = true;
+            phone.code.clear();
+            phone.misses = 0;
+            content = "{\"success\":true,\"messages\":{\"confirmed\":\"The number is confirmed.\"}}";
+        }
+        else if (++phone.misses >= kMostMisses)
+        {
+            phone.code.clear();
+            phone.misses = 0;
+            phone.lockedUntil = t + kLockTime;
+            failure("\"attempts_exceeded\":\"Too many wrong codes.\"," + timeout());
+        }
+        else
+            failure("\"not_match\":\"The code does not match.\"");
+        break;
+    }
+    }
+    return true;
 }
 
 void CWebApi::setLog(std::function<void(const std::string&)> log)

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <string>
 #include <utility>
@@ -8,6 +10,8 @@
 
 namespace localroom
 {
+
+class CWebBridge;
 
 // One request the web API received: method, path below its base, raw query and form parts in order.
 struct CWebApiCall
@@ -42,9 +46,42 @@ public:
     void clear();
     // Where log lines go (standard output when unset).
     void setLog(std::function<void(const std::string&)> log);
+    // Answers the phone confirmation (7 to 10), the nickname checks (1 to 3) and the release notes
+    // (28) from state kept per session's account instead of the fixtures.
+    void setBridge(CWebBridge* bridge);
+    // The clock of the confirmation codes, in seconds (a steady clock when unset).
+    void setClock(std::function<std::int64_t()> now);
 
 private:
+    struct CPhoneState
+    {
+        std::string phone;
+        bool verified = false;
+        std::string code; // empty when none is waiting
+        std::int64_t issuedAt = 0;
+        int misses = 0;
+        std::int64_t lockedUntil = 0;
+    };
+    struct CNickState
+    {
+        std::string nick;
+        bool changed = false;
+    };
+
+    // The answer of a type kept in state; false when the type is not one of them.
+    bool answerFromState(int type, const std::string& query,
+                         const std::vector<std::pair<std::string, std::string>>& parts, int& status,
+                         std::string& content);
+    std::string newCode(const std::string& login);
+    std::int64_t now() const;
+    bool nickAvailable(const std::string& nick);
+
     std::string m_fixtureDir;
+    CWebBridge* m_bridge = nullptr;
+    std::function<std::int64_t()> m_now;
+    std::map<std::string, CPhoneState> m_phones; // by login
+    std::map<std::string, CNickState> m_nicks;   // by login
+
     mutable std::mutex m_mutex;
     std::vector<CWebApiCall> m_calls;
     std::vector<std::string> m_batches;

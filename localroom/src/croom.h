@@ -26,6 +26,8 @@
 namespace localroom
 {
 
+class CWebBridge;
+
 struct CRoomSettings
 {
     std::string dir;        // certificates, accounts, Client.ini, conversation log
@@ -155,6 +157,9 @@ public:
         return m_playerOptions[playerId];
     }
     std::string newToken() const;
+    // Where the sessions' "auth" tokens are shared with the HTTP side; null without one.
+    void setWebBridge(CWebBridge* bridge) { m_webBridge = bridge; }
+    CWebBridge* webBridge() const { return m_webBridge; }
     // A room-event knob of the kind and argument that has not yet been used: true once, then
     // it is spent.
     bool takeKnob(EFault kind, const std::string& argument);
@@ -212,6 +217,7 @@ private:
     std::int64_t m_controlCheckedMs = 0;
     std::int64_t m_controlStamp = -1;
     std::set<std::string> m_spentKnobs;
+    CWebBridge* m_webBridge = nullptr;
 };
 
 // The handlers of each role (croomhandlers.cpp).

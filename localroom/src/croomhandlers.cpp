@@ -2,6 +2,7 @@
 // carrying its message id in "srcMsgId": a typed reply where the protocol has one, else "Result".
 #include "cgameserver.h"
 #include "croom.h"
+#include "cwebbridge.h"
 
 #include "records/ccashinfo.h"
 #include "records/cchatmessageinfo.h"
@@ -258,7 +259,11 @@ void registerSessionHandlers(CRoom& room, CHandlerTable& table)
                 room.gameServer().playerLoggedIn(c);
             if (c.role() != ERole::Lobby)
                 return;
+            if (room.webBridge() != nullptr)
+                room.webBridge()->removeSession(session.authToken);
             session.authToken = room.newToken();
+            if (room.webBridge() != nullptr)
+                room.webBridge()->addSession(session.authToken, login, playerId);
             auto auth = room.create("AuthState");
             auth->set("auth", CStringUtf8(session.authToken));
             room.send(c, std::move(auth));
@@ -277,6 +282,8 @@ void registerSessionHandlers(CRoom& room, CHandlerTable& table)
                   session.loggedIn = false;
                   session.playerId = 0;
                   session.login.clear();
+                  if (room.webBridge() != nullptr)
+                      room.webBridge()->removeSession(session.authToken);
                   session.authToken.clear();
                   room.sendResult(c, m, 0, "OK");
               });

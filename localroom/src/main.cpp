@@ -5,11 +5,14 @@
 #include "cfileutils.h"
 #include "chttpside.h"
 #include "croom.h"
+#include "cupdatepublisher.h"
+#include "cwebbridge.h"
 
 #include "lum/config/csocketinitializer.h"
 #include "lum/config/csslinitializer.h"
 
 #include <algorithm>
+#include <cctype>
 #include <climits>
 #include <csignal>
 #include <cstdlib>
@@ -64,6 +67,7 @@ const char* const kUsage =
     "  --http-root DIR      also serve the files of DIR over HTTP and HTTPS (ports printed), and the\n"
     "                       web API and analytics under api/ from fixtures/webapi beside the program\n"
     "  --http-knob 'PATH SETTINGS'  repeatable: status=N,stall,slow=MS,empty,type=T,body=TEXT\n"
+    "  --make-update        make a new content revision under update/ of the --http-root folder\n"
     "usage: localroom --dir DIR --add-account LOGIN [--flags activation,reset,tfa[=E|G|S]] [--add-account "
     "...]\n"
     "  reads each account's password from the next line of standard input and, with tfa, its\n"
@@ -165,6 +169,52 @@ int addAccounts(const std::string& dir, const std::vector<CNewAccount>& accounts
     return 0;
 }
 
+// What the HTTP side may ask of the room; run on the room's thread.
+localroom::CRoomHooks roomHooks(localroom::CRoom& room, const std::string& dir)
+{
+    localroom::CRoomHooks hooks;
+    hooks.nickTaken = [&room](const std::string& nick)
+    {
+        const auto lower = [](std::string text)
+        {
+            for (char& c : text)
+                c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            return text;
+        };
+        for (const auto& [login, account] : room.accounts().accounts())
+            if (lower(login) == lower(nick))
+                return true;
+        return false;
+    };
+    hooks.noteCode = [dir](const std::string& key, const std::string& code)
+    { localroom::CAccountStore::noteActivationCode(dir + "/activation-codes.txt", key, code); };
+    hooks.createAccount = [&room](const std::string& login, const std::string& password, const std::string& eMail)
+    {
+        if (!localroom::CAccountStore::isValidLogin(login))
+            return std::string("invalid-login");
+        if (password.size() < 6)
+            return std::string("weak-password");
+        if (!room.accounts().addAccount(login, password))
+            return std::string("login-taken");
+        room.saveAccounts();
+        const localroom::CAccount* account = room.accounts().find(login);
+        if (account != nullptr && !eMail.empty())
+            room.profile(account->playerId).eMail = eMail;
+        return std::string();
+    };
+    hooks.deposit = [&room](std::uint32_t playerId, std::int32_t moneyType, long long amount)
+    {
+        if (room.accounts().findByPlayerId(playerId) == nullptr || amount <= 0)
+            return false;
+        auto& purse = room.purse(playerId);
+        if (purse.find(moneyType) == purse.end())
+            return false;
+        room.book(playerId, moneyType, amount, 'D', "deposit");
+        return true;
+    };
+    return hooks;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -173,6 +223,7 @@ int main(int argc, char** argv)
     settings.dataDir = programDir(argv[0]) + "/data";
     std::vector<CNewAccount> newAccounts;
     bool stopOnEof = false;
+    bool makeUpdate = false;
     std::string httpRoot;
     std::vector<std::string> httpKnobs;
     bool tablesGiven = false;
@@ -266,6 +317,8 @@ int main(int argc, char** argv)
             httpRoot = value("--http-root");
         else if (arg == "--http-knob")
             httpKnobs.push_back(value("--http-knob"));
+        else if (arg == "--make-update")
+            makeUpdate = true;
         else if (arg == "--stop-on-eof")
             stopOnEof = true;
         else if (arg == "--add-account")
@@ -291,6 +344,11 @@ int main(int argc, char** argv)
         return 2;
     }
     settings.generate = tablesGiven || tournamentsGiven;
+    if (makeUpdate && httpRoot.empty())
+    {
+        std::cerr << "localroom: --make-update needs --http-root\n";
+        return 2;
+    }
 
     lum::base::config::CSocketInitializer sockets;
     lum::base::config::CSSLInitializer ssl;
@@ -309,17 +367,24 @@ int main(int argc, char** argv)
             localroom::CRoom room(settings);
             std::signal(SIGINT, onSignal);
             std::signal(SIGTERM, onSignal);
+            localroom::CWebBridge bridge;
             std::unique_ptr<localroom::CHttpSide> http;
             if (!httpRoot.empty())
             {
+                room.setWebBridge(&bridge);
+                bridge.setHooks(roomHooks(room, settings.dir));
                 http = std::make_unique<localroom::CHttpSide>(httpRoot, settings.dir);
                 http->enableWebApi(programDir(argv[0]) + "/fixtures/webapi");
+                http->enableRoomServices(bridge);
                 for (const std::string& line : httpKnobs)
                 {
                     std::string error;
                     if (!http->addKnobLine(line, error))
                         throw std::runtime_error(error);
                 }
+                if (makeUpdate)
+                    std::cout << "localroom: update revision " << localroom::CUpdatePublisher::publish(httpRoot)
+                              << std::endl;
                 http->start();
                 room.useHttpPorts(http->httpPort(), http->httpsPort());
                 // The client trusts the HTTPS side through its content folder's "certs/ca.crt".
@@ -334,7 +399,12 @@ int main(int argc, char** argv)
             }
             room.start();
             while (g_stop == 0 && !(stopOnEof && inputEnded()))
+            {
                 room.runOnce(20);
+                bridge.runPending();
+            }
+            // Requests waiting for the room are released before the HTTP side stops.
+            bridge.stop();
             std::cout << "localroom: stopped" << std::endl;
         }
     }

@@ -102,13 +102,23 @@ TEST(RoomStart, TheProgramConnectsItsServicesAndHooks)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    roomtest::Room room({}, {{"alice", "pw-Secret-91", "", ""}});
+    // The room's web side on its own pages, as ./scripts/run.sh starts it.
+    const std::string www =
+        std::string(LOCALROOM_EXECUTABLE).substr(0, std::string(LOCALROOM_EXECUTABLE).rfind('/')) +
+        "/data/www";
+    roomtest::Room room({"--http-root", www}, {{"alice", "pw-Secret-91", "", ""}});
+    const std::string httpsPrefix = "localroom: https 127.0.0.1:";
+    const auto httpsAt = room.output().find(httpsPrefix);
+    ASSERT_NE(httpsAt, std::string::npos) << room.output();
+    const std::string httpsPort =
+        std::to_string(std::atoi(room.output().c_str() + httpsAt + httpsPrefix.size()));
     CManagerHome home;
     home.writeMinimalBundle();
     writeRoomContent(home.bundle(), room);
     CFakeWindows windows;
     struct CSeen
     {
+        std::string supportUrl;
         bool ready = false;
         bool services = false;
         bool sessionDuration = false;
@@ -143,6 +153,10 @@ TEST(RoomStart, TheProgramConnectsItsServicesAndHooks)
     {
         Poker::cc::CAppManager& manager = *Poker::cc::CAppManager::instance();
         seen.ready = waitFor([&] { return windows.mainWindow->statusText() == "Ready"; });
+        seen.supportUrl = manager.dataModel()
+                              ->miniConfig()
+                              .getEndpointUrl(lum::base::CStringUtf8("SupportMessageURL"))
+                              .toStdString();
         Poker::cc::CAppServices* services = Poker::cc::CAppServices::of(manager);
         seen.services = services != nullptr;
         seen.sessionDuration = services != nullptr && services->sessionDuration() != nullptr;
@@ -217,6 +231,9 @@ TEST(RoomStart, TheProgramConnectsItsServicesAndHooks)
     char* argv[] = {name, nullptr};
     EXPECT_EQ(Poker::main::run(1, argv, seams), 0);
     EXPECT_TRUE(seen.ready);
+    // The configuration the program got names the room's HTTPS port.
+    EXPECT_EQ(seen.supportUrl.rfind("https://127.0.0.1:" + httpsPort + "/site", 0), 0u) << seen.supportUrl;
+    EXPECT_NE(seen.supportUrl.find("/support/message"), std::string::npos) << seen.supportUrl;
     EXPECT_TRUE(seen.services);
     EXPECT_TRUE(seen.sessionDuration);
     EXPECT_TRUE(seen.webApi);

@@ -2,6 +2,8 @@
 // refused paths, knobs from the command line, and the ports in the configuration it serves.
 #include "roomtestsupport.h"
 
+#include "cuploadrecorder.h"
+
 #include <httplib.h>
 
 #include <gtest/gtest.h>
@@ -177,6 +179,39 @@ TEST_F(RoomHttpTest, BadKnobStopsTheStart)
                                       "", output);
     EXPECT_NE(0, status);
     EXPECT_NE(std::string::npos, output.find("frobnicate")) << output;
+}
+
+TEST(UploadRecorder, JpegSizeComesFromTheFrameHeaderAndBadDataGivesNone)
+{
+    // SOI, an APP0 segment, then a baseline frame header of 200 by 120.
+    const std::string app0 = std::string("\xFF\xE0\x00\x04\x4A\x46", 6);
+    const std::string sof = std::string("\xFF\xC0\x00\x0B\x08\x00\x78\x00\xC8\x01\x01\x11\x00", 13);
+    const std::string soi = "\xFF\xD8";
+    struct Case
+    {
+        std::string data;
+        bool found;
+    };
+    const Case cases[] = {
+        {soi + app0 + sof, true},
+        {soi + "\xFF\xFF" + sof, true},                // fill byte before the marker
+        {soi + app0 + sof.substr(0, 8), false},         // cut inside the frame header
+        {soi + std::string("\xFF\xE0\x7F\xFF", 4), false}, // a length past the end
+        {soi + std::string("\xFF\xDA\x00\x02", 4) + sof, false}, // scan data before any frame
+        {"GIF89a", false},
+        {std::string(), false},
+    };
+    for (const Case& c : cases)
+    {
+        int width = 0;
+        int height = 0;
+        EXPECT_EQ(c.found, localroom::CUploadRecorder::jpegSize(c.data, width, height)) << c.data.size();
+        if (c.found)
+        {
+            EXPECT_EQ(200, width);
+            EXPECT_EQ(120, height);
+        }
+    }
 }
 
 } // namespace

@@ -1,0 +1,87 @@
+#include "cpageactions.h"
+
+#include "cwebbridge.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <iostream>
+
+namespace localroom
+{
+
+namespace
+{
+
+// A field of a multipart form, else of a URL-encoded body.
+std::string field(const std::vector<CFormPart>& parts, const std::string& body, const std::string& name)
+{
+    for (const CFormPart& part : parts)
+        if (part.name == name)
+            return part.content;
+    return CWebBridge::queryValue(body, name);
+}
+
+std::string errorAnswer(const std::string& code)
+{
+    return "{\"ok\":false,\"error\":\"" + code + "\"}";
+}
+
+} // namespace
+
+CPageActions::CPageActions(CWebBridge& bridge) : m_bridge(bridge) {}
+
+bool CPageActions::answer(const std::string& method, const std::string& path,
+                          const std::vector<CFormPart>& parts, const std::string& body, int& status,
+                          std::string& content, std::string& contentType)
+{
+    const bool registration = path == "site/registration/create";
+    const bool deposit = path == "cashier/deposit/credit";
+    if (method != "POST" || (!registration && !deposit))
+        return false;
+    contentType = "application/json";
+    const CRoomHooks hooks = m_bridge.hooks();
+    if (registration)
+    {
+        const std::string login = field(parts, body, "login");
+        const std::string password = field(parts, body, "password");
+        const std::string eMail = field(parts, body, "email");
+        std::string refused = "no-accounts";
+        if (hooks.createAccount &&
+            !m_bridge.runOnRoom([&] { refused = hooks.createAccount(login, password, eMail); }))
+            refused = "room-busy";
+        status = refused.empty() ? 200 : 422;
+        content = refused.empty() ? "{\"ok\":true}" : errorAnswer(refused);
+        std::cout << "localroom: page registration "
+                  << (refused.empty() ? "made an account" : "refused: " + refused) << std::endl;
+        return true;
+    }
+    CWebSession session;
+    if (!m_bridge.findSession(field(parts, body, "auth"), session))
+    {
+        status = 403;
+        content = errorAnswer("no-session");
+        return true;
+    }
+    const std::string amountText = field(parts, body, "amount");
+    const std::string moneyText = field(parts, body, "moneyType");
+    char* end = nullptr;
+    errno = 0;
+    const long long amount = std::strtoll(amountText.c_str(), &end, 10);
+    if (amountText.empty() || *end != '\0' || errno != 0 || amount <= 0 || amount > 100000000 ||
+        moneyText.size() != 1)
+    {
+        status = 422;
+        content = errorAnswer("bad-amount");
+        return true;
+    }
+    bool credited = false;
+    if (hooks.deposit)
+        m_bridge.runOnRoom([&] { credited = hooks.deposit(session.playerId, moneyText[0], amount); });
+    status = credited ? 200 : 422;
+    content = credited ? "{\"ok\":true}" : errorAnswer("not-credited");
+    std::cout << "localroom: page deposit " << (credited ? "credited " + std::to_string(amount) : "refused")
+              << " for " << session.login << std::endl;
+    return true;
+}
+
+} // namespace localroom

@@ -1,0 +1,236 @@
+#include "cuploadrecorder.h"
+
+#include "cwebbridge.h"
+
+#include <iostream>
+#include <sstream>
+
+namespace localroom
+{
+
+namespace
+{
+
+struct CUploadPath
+{
+    const char* method;
+    const char* path;
+    const char* endpoint;
+};
+
+// The paths the configuration's endpoints give for these services.
+const CUploadPath kUploadPaths[] = {
+    {"POST", "site/support/message", "SupportMessageURL"},
+    {"POST", "site/account/avatar/view", "AvatarManagementURL"},
+    {"POST", "site/account/documents/upload/view", "ValidationDocumentsUploadURL"},
+    {"POST", "site/tournaments/invitation", "TournamentInvitationURL"},
+    {"GET", "site/account/documents/state/view", "ValidationDocumentsStateURL"},
+};
+
+const char* const kSuccess = "OK:0:SUCCESS";
+const char* const kInitialDocuments = "1111";
+
+bool isSecretName(const std::string& name)
+{
+    return name == "auth" || name == "password" || name == "code";
+}
+
+bool printable(const std::string& text)
+{
+    for (unsigned char c : text)
+        if (c < 0x20 || c == 0x7f)
+            return false;
+    return true;
+}
+
+} // namespace
+
+CUploadRecorder::CUploadRecorder(CWebBridge& bridge) : m_bridge(bridge) {}
+
+std::string CUploadRecorder::endpointOf(const std::string& method, const std::string& path)
+{
+    // The web pages of each platform ("site-mac/", "site-win/") reach the same services.
+    std::string below = path;
+    for (const char* platform : {"site-mac/", "site-win/"})
+        if (below.rfind(platform, 0) == 0)
+            below = "site/" + below.substr(std::string(platform).size());
+    for (const CUploadPath& p : kUploadPaths)
+        if (method == p.method && below == p.path)
+            return p.endpoint;
+    return std::string();
+}
+
+bool CUploadRecorder::jpegSize(const std::string& data, int& width, int& height)
+{
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(data[i]); };
+    if (data.size() < 4 || byte(0) != 0xFF || byte(1) != 0xD8)
+        return false;
+    std::size_t at = 2;
+    while (at + 4 <= data.size())
+    {
+        if (byte(at) != 0xFF)
+            return false;
+        const unsigned char marker = byte(at + 1);
+        if (marker == 0xFF)
+        {
+            ++at; // fill byte
+            continue;
+        }
+        if (marker == 0xD9 || marker == 0xDA)
+            return false; // end of image or scan data before any frame header
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7))
+        {
+            at += 2; // markers without a length
+            continue;
+        }
+        const std::size_t length = (std::size_t(byte(at + 2)) << 8) | byte(at + 3);
+        if (length < 2 || at + 2 + length > data.size())
+            return false;
+        const bool frame =
+            marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (frame)
+        {
+            if (length < 7)
+                return false;
+            height = (byte(at + 5) << 8) | byte(at + 6);
+            width = (byte(at + 7) << 8) | byte(at + 8);
+            return width > 0 && height > 0;
+        }
+        at += 2 + length;
+    }
+    return false;
+}
+
+bool CUploadRecorder::answer(const std::string& method, const std::string& path, const std::string& query,
+                             const std::vector<CFormPart>& parts, int& status, std::string& content,
+                             std::string& contentType)
+{
+    const std::string endpoint = endpointOf(method, path);
+    if (endpoint.empty())
+        return false;
+    contentType = "text/plain; charset=utf-8";
+
+    std::string token;
+    if (method == "GET")
+        token = CWebBridge::queryValue(query, "auth");
+    else
+        for (const CFormPart& part : parts)
+            if (part.name == "auth" && token.empty())
+                token = part.content;
+    CWebSession session;
+    const bool known = m_bridge.findSession(token, session);
+
+    if (method == "GET")
+    {
+        if (!known)
+        {
+            log("upload " + endpoint + " refused: no session for its auth");
+            status = 403;
+            content = "ERROR:403:NO_SESSION";
+            return true;
+        }
+        status = 200;
+        content = documentState(session.login);
+        return true;
+    }
+
+    CUpload upload;
+    upload.endpoint = endpoint;
+    upload.refused = !known;
+    upload.login = known ? session.login : std::string();
+    std::ostringstream line;
+    line << "upload " << endpoint;
+    if (known)
+        line << " login " << session.login;
+    else
+        line << " refused: no session for its auth";
+    line << " parts";
+    int document = -1;
+    for (const CFormPart& part : parts)
+    {
+        CRecordedPart recorded;
+        recorded.name = part.name;
+        recorded.fileName = part.fileName;
+        recorded.contentType = part.contentType;
+        recorded.size = part.content.size();
+        recorded.file = !part.fileName.empty();
+        line << " " << part.name;
+        if (recorded.file)
+        {
+            line << "(file " << part.content.size() << " bytes";
+            if (jpegSize(part.content, recorded.jpegWidth, recorded.jpegHeight))
+                line << ", jpeg " << recorded.jpegWidth << "x" << recorded.jpegHeight;
+            line << ")";
+        }
+        else if (isSecretName(part.name))
+            line << "=***";
+        else
+        {
+            recorded.value = part.content;
+            if (part.content.size() <= 40 && printable(part.content))
+                line << "=" << part.content;
+            else
+                line << "(" << part.content.size() << " bytes)";
+        }
+        if (part.name == "docnum" && part.content.size() == 1 && part.content[0] >= '0' &&
+            part.content[0] <= '3')
+            document = part.content[0] - '0';
+        upload.parts.push_back(std::move(recorded));
+    }
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_uploads.push_back(upload);
+    }
+    log(line.str());
+    if (!known)
+    {
+        status = 403;
+        content = "ERROR:403:NO_SESSION";
+        return true;
+    }
+    if (endpoint == "ValidationDocumentsUploadURL")
+    {
+        if (document < 0)
+        {
+            status = 422;
+            content = "ERROR:422:DOCNUM";
+            return true;
+        }
+        std::lock_guard<std::mutex> lock(m_mutex);
+        auto it = m_documents.emplace(session.login, kInitialDocuments).first;
+        it->second[static_cast<std::size_t>(document)] = '2';
+    }
+    status = 200;
+    content = kSuccess;
+    return true;
+}
+
+std::vector<CUpload> CUploadRecorder::uploads() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_uploads;
+}
+
+std::string CUploadRecorder::documentState(const std::string& login) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto it = m_documents.find(login);
+    return it == m_documents.end() ? std::string(kInitialDocuments) : it->second;
+}
+
+void CUploadRecorder::setLog(std::function<void(const std::string&)> log)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_log = std::move(log);
+}
+
+void CUploadRecorder::log(const std::string& line)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_log)
+        m_log(line);
+    else
+        std::cout << "localroom: " << line << std::endl;
+}
+
+} // namespace localroom

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+
+namespace localroom
+{
+
+// A logged-in player as the web side knows him: the login behind an "auth" token.
+struct CWebSession
+{
+    std::string login;
+    std::uint32_t playerId = 0;
+};
+
+// What the web side asks of the room's own state; every hook runs on the room's thread.
+struct CRoomHooks
+{
+    // Whether a login or a player's name already holds the nickname (any letter case).
+    std::function<bool(const std::string& nick)> nickTaken;
+    // Notes a code in the room's owner-only code file under the key.
+    std::function<void(const std::string& key, const std::string& code)> noteCode;
+    // Creates an account; empty when it was made, else the reason it was not.
+    std::function<std::string(const std::string& login, const std::string& password,
+                              const std::string& eMail)>
+        createAccount;
+    // Credits the player's purse of the money type; false when there is no such player or money.
+    std::function<bool(std::uint32_t playerId, std::int32_t moneyType, long long amount)> deposit;
+};
+
+// Shared by the room's protocol side (one thread) and its HTTP side (a pool of threads): the
+// sessions by their "auth" tokens, and tasks the HTTP side hands to the room's thread.
+class CWebBridge
+{
+public:
+    void addSession(const std::string& token, const std::string& login, std::uint32_t playerId);
+    void removeSession(const std::string& token);
+    bool findSession(const std::string& token, CWebSession& session) const;
+
+    void setHooks(CRoomHooks hooks);
+    CRoomHooks hooks() const;
+
+    // Runs the task on the room's thread and waits for it; false when the room did not run it in
+    // time (the task is then dropped unrun) or the bridge stops.
+    bool runOnRoom(std::function<void()> task, int timeoutMs = 10000);
+    // On the room's thread: runs the tasks that wait.
+    void runPending();
+    // Refuses further tasks and releases the waiting ones.
+    void stop();
+
+    // The percent-decoded value of the first pair of the name in a raw query; empty when none.
+    static std::string queryValue(const std::string& query, const std::string& name);
+
+private:
+    struct CTask
+    {
+        std::function<void()> run;
+        bool started = false;
+        bool done = false;
+        bool dropped = false;
+    };
+
+    mutable std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::map<std::string, CWebSession> m_sessions;
+    CRoomHooks m_hooks;
+    std::deque<std::shared_ptr<CTask>> m_tasks;
+    bool m_stopped = false;
+};
+
+} // namespace localroom

@@ -1,0 +1,253 @@
+// The room's pages in Qt WebEngine under Xvfb: the stand-in page records the skins' template
+// calls and asks for "poker://" addresses, the registration page opens an account that logs in,
+// and the cashier's deposit raises the balance the room reports.
+#include "roomtestsupport.h"
+
+#include "records/ccashinfo.h"
+#include "scl/private/web/sclweb.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace pages_test
+{
+
+using lum::base::CStringUtf8;
+
+constexpr int kWaitMs = 60000;
+
+const roomtest::AccountSpec kAlice{"alice", "pw-Alice-59", "", ""};
+
+bool waitUntil(const std::function<bool()>& done, int timeoutMs = kWaitMs)
+{
+    if (done())
+        return true;
+    QEventLoop loop;
+    QElapsedTimer clock;
+    clock.start();
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop,
+                     [&]
+                     {
+                         if (done() || clock.elapsed() > timeoutMs)
+                             loop.quit();
+                     });
+    poll.start(10);
+    loop.exec();
+    return done();
+}
+
+int portAfter(const std::string& output, const std::string& prefix)
+{
+    const auto at = output.find(prefix);
+    return at == std::string::npos ? 0 : std::atoi(output.c_str() + at + prefix.size());
+}
+
+// A page of the client's web profile that keeps the "poker://" addresses it is sent to and its
+// close requests (the profile turns window.close into a "closewindow:" navigation).
+class CRecordingPage : public QWebEnginePage
+{
+public:
+    CRecordingPage() : QWebEnginePage(Poker::scl::web::bannerProfile())
+    {
+        connect(this, &QWebEnginePage::windowCloseRequested, this, [this] { ++closes; });
+    }
+    std::vector<std::string> commands;
+    std::vector<std::string> navigations;
+    int closes = 0;
+
+protected:
+    bool acceptNavigationRequest(const QUrl& url, NavigationType, bool) override
+    {
+        navigations.push_back(url.toString().toStdString());
+        if (url.scheme() == QStringLiteral("poker"))
+        {
+            commands.push_back(url.toString().toStdString());
+            return false;
+        }
+        if (url.scheme() == QStringLiteral("closewindow"))
+        {
+            ++closes;
+            return false;
+        }
+        return true;
+    }
+};
+
+class RoomPages : public ::testing::Test
+{
+protected:
+    nettest::TempDir docs;
+    std::unique_ptr<roomtest::Room> room;
+    int httpPort = 0;
+    std::unique_ptr<QWebEngineView> view;
+    CRecordingPage* page = nullptr;
+
+    void SetUp() override
+    {
+        const std::filesystem::path www =
+            std::filesystem::path(LOCALROOM_EXECUTABLE).parent_path() / "data" / "www";
+        std::filesystem::copy(www, docs.path(), std::filesystem::copy_options::recursive);
+        room = std::make_unique<roomtest::Room>(std::vector<std::string>{"--http-root", docs.path()},
+                                                std::vector<roomtest::AccountSpec>{kAlice});
+        httpPort = portAfter(room->output(), "localroom: http 127.0.0.1:");
+        ASSERT_GT(httpPort, 0) << room->output();
+        view = std::make_unique<QWebEngineView>();
+        page = new CRecordingPage();
+        page->setParent(view.get());
+        view->setPage(page);
+        view->resize(640, 480);
+        view->show();
+    }
+    void TearDown() override { view.reset(); }
+
+    // Loads a page of the room over plain HTTP on loopback and waits until it shows.
+    bool load(const std::string& path)
+    {
+        // A refused command navigation of the page before may still report its failed load.
+        bool ok = false;
+        const QUrl address(
+            QString::fromStdString("http://127.0.0.1:" + std::to_string(httpPort) + "/" + path));
+        const auto connection =
+            QObject::connect(page, &QWebEnginePage::loadFinished, page,
+                             [&](bool result) { ok = ok || (result && page->url() == address); });
+        page->load(address);
+        waitUntil([&] { return ok; });
+        QObject::disconnect(connection);
+        return ok;
+    }
+
+    // Runs the script and hands back its result as text.
+    std::string eval(const std::string& script)
+    {
+        bool done = false;
+        QString result;
+        page->runJavaScript(QString::fromStdString(script),
+                            [&](const QVariant& value)
+                            {
+                                result = value.toString();
+                                done = true;
+                            });
+        EXPECT_TRUE(waitUntil([&] { return done; }));
+        return result.toStdString();
+    }
+
+    bool waitForCommand(const std::string& command)
+    {
+        return waitUntil(
+            [&] {
+                return std::find(page->commands.begin(), page->commands.end(), command) !=
+                       page->commands.end();
+            });
+    }
+
+    void screenshot(const char* name)
+    {
+        QByteArray dir = qgetenv("KAV_SCREENSHOT_DIR");
+        const QString folder = dir.isEmpty() ? QStringLiteral("screenshots") : QString::fromUtf8(dir);
+        QDir().mkpath(folder);
+        // Lets the page paint before the picture.
+        QElapsedTimer clock;
+        clock.start();
+        waitUntil([&] { return clock.elapsed() > 300; }, 2000);
+        EXPECT_TRUE(view->grab().save(folder + "/" + name + ".png"));
+    }
+
+    static long long balance(roomtest::Client& client, int moneyType)
+    {
+        const roomtest::Message details = client.waitForReply(client.send("GetBalance"));
+        if (!details || details->type().name() != CStringUtf8("UserDetails"))
+            return -1;
+        const auto& cash = details->elements<Poker::CCashInfo>("cashInfoList");
+        for (std::size_t i = 0; i < cash.count(); ++i)
+            if (cash.at(i).m_mt == moneyType)
+                return cash.at(i).m_ma;
+        return -1;
+    }
+};
+
+TEST_F(RoomPages, AStandInPageRecordsTemplateCallsAndAsksForPokerAddresses)
+{
+    ASSERT_TRUE(load("site/lucky-spin/view?widgetType=lucky-spin&auth=none"));
+    EXPECT_EQ("site/lucky-spin/view", eval("document.getElementById('page').textContent"));
+    eval("sendImage(7, 'image.jpg', 'data:image/jpeg;base64,AAAA');"
+         "pokerWidgets.send( 'clipboard-text', { text: 'abc' } );");
+    const std::string calls = eval("JSON.stringify(window.__calls)");
+    EXPECT_NE(std::string::npos, calls.find("{\"name\":\"sendImage\",\"args\":[7,\"image.jpg\"")) << calls;
+    EXPECT_NE(std::string::npos,
+              calls.find("{\"name\":\"pokerWidgets.send\",\"args\":[\"clipboard-text\",{\"text\":\"abc\"}]}"))
+        << calls;
+    screenshot("room-page-standin");
+    // One link at a time: a next navigation could cancel one not yet decided.
+    for (const auto& [id, command] : std::vector<std::pair<std::string, std::string>>{
+             {"on-close", "poker://on-close"}, {"select-file", "poker://select-file?id=7"}})
+    {
+        eval("document.getElementById('" + id + "').click();");
+        EXPECT_TRUE(waitForCommand(command)) << id << ": " << ::testing::PrintToString(page->navigations);
+    }
+    eval("document.getElementById('window-close').click();");
+    EXPECT_TRUE(waitUntil([&] { return page->closes == 1; }));
+}
+
+TEST_F(RoomPages, TheRegistrationPageOpensAnAccountThatLogsIn)
+{
+    ASSERT_TRUE(load("site/registration/view?widgetType=registration&channel=clients"));
+    eval("document.getElementById('login').value = 'newbie59';"
+         "document.getElementById('email').value = 'newbie59@example.invalid';"
+         "document.getElementById('password').value = 'pw-Newbie-59';");
+    screenshot("room-page-registration");
+    eval("document.getElementById('create').click();");
+    ASSERT_TRUE(waitUntil([&] { return !page->commands.empty(); })) << eval("document.body.innerText");
+    EXPECT_EQ(0u, page->commands[0].rfind("poker://on-register?login=newbie59&password=", 0))
+        << page->commands[0];
+    EXPECT_NO_THROW(
+        roomtest::loggedInClient(*room, room->lobbyPort(), true, {"newbie59", "pw-Newbie-59", "", ""}));
+    // The same name again is refused on the page.
+    page->commands.clear();
+    ASSERT_TRUE(load("site/registration/view"));
+    eval("document.getElementById('login').value = 'newbie59';"
+         "document.getElementById('password').value = 'another-59';"
+         "document.getElementById('create').click();");
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            return eval("document.getElementById('status').textContent").find("login-taken") !=
+                   std::string::npos;
+        }));
+    EXPECT_TRUE(page->commands.empty());
+    EXPECT_EQ(std::string::npos, room->output().find("pw-Newbie-59"));
+}
+
+TEST_F(RoomPages, TheCashiersDepositRaisesTheBalanceAndCloses)
+{
+    auto lobby = roomtest::loggedInClient(*room, room->lobbyPort(), true, kAlice);
+    std::string auth;
+    for (const auto& m : lobby->unclaimed())
+        if (m->type().name() == CStringUtf8("AuthState"))
+            auth = m->get<CStringUtf8>("auth").toStdString();
+    ASSERT_FALSE(auth.empty());
+    const long long before = balance(*lobby, 'R');
+    ASSERT_GT(before, 0);
+    ASSERT_TRUE(load("cashier/main/?embedded=1&auth=" + auth + "&widget-cashier%5BdefaultPage%5D=deposit"));
+    eval("pokerWidgets.send( 'change-page', {widgetType: 'cashier', data: {page: 'deposit'}} );");
+    eval("document.getElementById('amount').value = '5000';");
+    screenshot("room-page-cashier");
+    eval("document.getElementById('deposit-now').click();");
+    ASSERT_TRUE(waitUntil([&] { return page->closes == 1; })) << eval("document.body.innerText");
+    EXPECT_EQ(before + 5000, balance(*lobby, 'R'));
+    EXPECT_EQ(std::string::npos, room->output().find(auth));
+}
+
+} // namespace pages_test

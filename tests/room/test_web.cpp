@@ -1,0 +1,495 @@
+// The room's web side through the client's HTTP client: the upload services with their parts, the
+// session check and the knobs, the identity documents' state, and the web API's phone confirmation,
+// nickname checks and release notes kept per account. No secret reaches the room's log.
+#include "roomtestsupport.h"
+
+#include "../clientcore/httproom.h"
+
+#include "clientcore/cloadthread.h"
+#include "clientcore/cnetworkclient.h"
+#include "clientcore/cnetworkrequest.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QSslCertificate>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace web_test
+{
+
+using lum::base::CStringUtf8;
+using Poker::cc::CNetworkClient;
+using Poker::cc::CNetworkRequest;
+
+const roomtest::AccountSpec kAlice{"alice", "pw-Alice-59", "", ""};
+
+int portAfter(const std::string& output, const std::string& prefix)
+{
+    const auto at = output.find(prefix);
+    return at == std::string::npos ? 0 : std::atoi(output.c_str() + at + prefix.size());
+}
+
+bool spin(const std::function<bool()>& condition, int limitMs = 30000)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition())
+    {
+        if (timer.elapsed() > limitMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return true;
+}
+
+// Takes one completion; with `anyAnswer` every answer with a body counts (the web API's JSON).
+class Listener : public Poker::cc::INetworkClientEvents
+{
+public:
+    bool anyAnswer = false;
+    bool done = false;
+    bool success = false;
+    std::string text;
+
+    void networkRequestComplete(CNetworkClient*, const CNetworkRequest*, bool ok,
+                                const CStringUtf8& t) override
+    {
+        done = true;
+        success = ok;
+        text = t.toStdString();
+    }
+    bool isRequestSucceeded(CNetworkClient* client, const CNetworkRequest* request,
+                            const CStringUtf8& t) override
+    {
+        return anyAnswer || INetworkClientEvents::isRequestSucceeded(client, request, t);
+    }
+};
+
+std::string jpegOf(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::darkGreen);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPG", 75);
+    return bytes.toStdString();
+}
+
+class RoomWeb : public ::testing::Test
+{
+protected:
+    nettest::TempDir docs;
+    std::unique_ptr<roomtest::Room> room;
+    std::unique_ptr<roomtest::Client> lobby;
+    std::unique_ptr<CNetworkClient> http;
+    std::string auth;
+    int httpsPort = 0;
+
+    // The room's own pages and update files, as they are copied beside the program.
+    void copyRoomPages()
+    {
+        const std::filesystem::path www =
+            std::filesystem::path(LOCALROOM_EXECUTABLE).parent_path() / "data" / "www";
+        std::filesystem::copy(www, docs.path(), std::filesystem::copy_options::recursive);
+    }
+
+    void start(const std::vector<std::string>& extra = {})
+    {
+        std::vector<std::string> args{"--http-root", docs.path()};
+        args.insert(args.end(), extra.begin(), extra.end());
+        room = std::make_unique<roomtest::Room>(args, std::vector<roomtest::AccountSpec>{kAlice});
+        httpsPort = portAfter(room->output(), "localroom: https 127.0.0.1:");
+        ASSERT_GT(httpsPort, 0) << room->output();
+        lobby = roomtest::loggedInClient(*room, room->lobbyPort(), true, kAlice);
+        for (const auto& m : lobby->unclaimed())
+            if (m->type().name() == "AuthState")
+                auth = m->get<CStringUtf8>("auth").toStdString();
+        ASSERT_FALSE(auth.empty());
+        http = std::make_unique<CNetworkClient>();
+        http->addCaCertificates(QSslCertificate::fromPath(QString::fromStdString(room->dir() + "/ca.pem")));
+    }
+
+    std::string url(const std::string& path) const
+    {
+        return "https://127.0.0.1:" + std::to_string(httpsPort) + "/" + path;
+    }
+
+    // Sends the request and waits for its completion.
+    Listener run(CNetworkRequest* request, bool anyAnswer = false)
+    {
+        Listener listener;
+        listener.anyAnswer = anyAnswer;
+        http->executeRequest(request, &listener, request->multiPart != nullptr);
+        EXPECT_TRUE(spin([&] { return listener.done; }));
+        return listener;
+    }
+
+    Listener post(const std::string& path, const std::vector<std::pair<std::string, std::string>>& fields,
+                  const std::string& query = std::string(), bool anyAnswer = false)
+    {
+        auto* request = new CNetworkRequest(CNetworkRequest::Post, CStringUtf8(url(path + query)));
+        for (const auto& [name, value] : fields)
+            request->addFormDataPart(CStringUtf8(name), CStringUtf8(value));
+        return run(request, anyAnswer);
+    }
+
+    Listener get(const std::string& path, const std::string& query, bool anyAnswer = true)
+    {
+        return run(new CNetworkRequest(CNetworkRequest::Get, CStringUtf8(url(path + query))), anyAnswer);
+    }
+
+    std::string authQuery() const { return "?auth=" + auth + "&channel=clients&locale=en"; }
+
+    // The last phone code the room noted for alice.
+    std::string phoneCode() const
+    {
+        const std::string text = roomtest::readFile(room->dir() + "/activation-codes.txt");
+        const std::string key = "phone:alice\t";
+        const auto at = text.rfind(key);
+        return at == std::string::npos ? std::string() : text.substr(at + key.size(), 6);
+    }
+
+    void expectNoSecretsLogged(const std::vector<std::string>& secrets)
+    {
+        const std::string output = room->output() + roomtest::readFile(room->dir() + "/conversation.log");
+        for (const std::string& secret : secrets)
+            EXPECT_EQ(std::string::npos, output.find(secret)) << secret;
+    }
+};
+
+struct UploadCase
+{
+    const char* endpoint;
+    const char* path;
+    std::vector<std::pair<std::string, std::string>> textParts; // "AUTH" stands for the session's token
+    const char* filePart;                                       // null: no file
+    const char* logged;
+};
+
+TEST_F(RoomWeb, EachUploadIsRecordedWithItsPartsInOrderAndTheJpegSize)
+{
+    start();
+    const std::vector<UploadCase> cases = {
+        {"SupportMessageURL",
+         "site-mac/support/message",
+         {{"message", "The lobby froze."}, {"auth", "AUTH"}, {"channel", "clients"}},
+         nullptr,
+         "parts message=The lobby froze. auth=*** channel=clients"},
+        {"AvatarManagementURL",
+         "site/account/avatar/view",
+         {{"locale", "en"}, {"auth", "AUTH"}, {"channel", "clients"}},
+         "avatarimg",
+         "parts locale=en auth=*** channel=clients avatarimg(file "},
+        {"ValidationDocumentsUploadURL",
+         "site/account/documents/upload/view",
+         {{"auth", "AUTH"}, {"channel", "clients"}, {"locale", "de"}, {"docnum", "2"}},
+         "docimg",
+         "parts auth=*** channel=clients locale=de docnum=2 docimg(file "},
+        {"TournamentInvitationURL",
+         "site/tournaments/invitation",
+         {{"PlayerID", "1002"},
+          {"TournamentID", "77"},
+          {"TournamentName", "Sunday"},
+          {"StartDate", "2026-12-20 18:00:00"},
+          {"Comment", "Big one\n"},
+          {"lang", "en"},
+          {"auth", "AUTH"},
+          {"channel", "clients"}},
+         nullptr,
+         "parts PlayerID=1002 TournamentID=77 TournamentName=Sunday StartDate=2026-12-20 18:00:00 "
+         "Comment(8 bytes) lang=en auth=*** channel=clients"},
+    };
+    const std::string jpeg = jpegOf(320, 200);
+    for (const UploadCase& c : cases)
+    {
+        SCOPED_TRACE(c.endpoint);
+        auto* request = new CNetworkRequest(CNetworkRequest::Post, CStringUtf8(url(c.path)));
+        for (const auto& [name, value] : c.textParts)
+            request->addFormDataPart(CStringUtf8(name), CStringUtf8(value == "AUTH" ? auth : value));
+        if (c.filePart != nullptr)
+            request->addFilePart(CStringUtf8(c.filePart), jpeg.data(), static_cast<int>(jpeg.size()),
+                                 CStringUtf8("thefilename.jpg"), CStringUtf8("image/jpeg"));
+        const Listener done = run(request);
+        EXPECT_TRUE(done.success) << done.text;
+        const std::string line = room->process().waitForLine(std::string("upload ") + c.endpoint);
+        EXPECT_NE(std::string::npos, line.find(std::string("login alice ") + c.logged)) << line;
+        if (c.filePart != nullptr)
+        {
+            EXPECT_NE(std::string::npos, line.find(std::to_string(jpeg.size()) + " bytes, jpeg 320x200)"))
+                << line;
+        }
+    }
+    expectNoSecretsLogged({auth, kAlice.password});
+}
+
+TEST_F(RoomWeb, AnUploadWithAWrongAuthIsRefusedAndRecordedAsRefused)
+{
+    start();
+    for (const std::string& token : {std::string("not-a-session"), std::string()})
+    {
+        const Listener done =
+            post("site/support/message", {{"message", "hi"}, {"auth", token}, {"channel", "clients"}});
+        EXPECT_FALSE(done.success);
+        EXPECT_NE(std::string::npos, done.text.find("Forbidden")) << done.text;
+        const std::string line = room->process().waitForLine("upload SupportMessageURL");
+        EXPECT_NE(std::string::npos, line.find("refused")) << line;
+        EXPECT_EQ(std::string::npos, line.find("login")) << line;
+    }
+    const Listener state = get("site/account/documents/state/view", "?auth=not-a-session", false);
+    EXPECT_FALSE(state.success);
+    expectNoSecretsLogged({"not-a-session"});
+}
+
+TEST_F(RoomWeb, KnobsGiveTheUploadsTheirOtherAnswers)
+{
+    start({"--http-knob", "site/support/message body=ERROR:1:BUSY", "--http-knob",
+           "site/account/avatar/view status=500", "--http-knob", "site/tournaments/invitation status=422",
+           "--http-knob", "site/account/documents/upload/view slow=5"});
+    struct Case
+    {
+        const char* path;
+        bool success;
+        const char* text;
+    };
+    for (const Case& c : {Case{"site/support/message", false, "ERROR:1:BUSY"},
+                          Case{"site/account/avatar/view", false, "Internal Server Error"},
+                          Case{"site/tournaments/invitation", true, "OK:0:SUCCESS"},
+                          Case{"site/account/documents/upload/view", true, "OK:0:SUCCESS"}})
+    {
+        SCOPED_TRACE(c.path);
+        const Listener done = post(c.path, {{"auth", auth}, {"channel", "clients"}, {"docnum", "1"}});
+        EXPECT_EQ(c.success, done.success) << done.text;
+        EXPECT_NE(std::string::npos, done.text.find(c.text)) << done.text;
+    }
+}
+
+TEST_F(RoomWeb, ADocumentUploadTurnsItsStateDigitToPending)
+{
+    start();
+    const std::string state = "site/account/documents/state/view";
+    Listener before = get(state, authQuery());
+    EXPECT_TRUE(before.success);
+    EXPECT_EQ("1111", before.text);
+    const std::string jpeg = jpegOf(40, 30);
+    for (const char* document : {"3", "0"})
+    {
+        auto* request = new CNetworkRequest(CNetworkRequest::Post,
+                                            CStringUtf8(url("site/account/documents/upload/view")));
+        request->addFormDataPart(CStringUtf8("auth"), CStringUtf8(auth));
+        request->addFormDataPart(CStringUtf8("docnum"), CStringUtf8(document));
+        request->addFilePart(CStringUtf8("docimg"), jpeg.data(), static_cast<int>(jpeg.size()),
+                             CStringUtf8("thefilename.jpg"), CStringUtf8("image/jpeg"));
+        EXPECT_TRUE(run(request).success);
+    }
+    EXPECT_EQ("2112", get(state, authQuery()).text);
+    // A document number outside 0 to 3 changes nothing.
+    EXPECT_FALSE(post("site/account/documents/upload/view", {{"auth", auth}, {"docnum", "7"}}).success);
+    EXPECT_EQ("2112", get(state, authQuery()).text);
+}
+
+TEST_F(RoomWeb, PhoneConfirmationWithTheCodeFromTheCodeFile)
+{
+    start();
+    const std::string api = "api/v1/clientapi/player/";
+    Listener set =
+        post(api + "set-data", {{"name", "phoneNumber"}, {"value", "+44 20 7946 0018"}}, authQuery(), true);
+    EXPECT_TRUE(set.success);
+    EXPECT_EQ("{\"success\":true}", set.text);
+    const std::string code = phoneCode();
+    ASSERT_EQ(6u, code.size());
+    const std::string wrong = code == "000000" ? "111111" : "000000";
+    EXPECT_NE(
+        std::string::npos,
+        post(api + "confirm-phone-number", {{"code", wrong}}, authQuery(), true).text.find("not_match"));
+    const Listener confirmed = post(api + "confirm-phone-number", {{"code", code}}, authQuery(), true);
+    EXPECT_NE(std::string::npos, confirmed.text.find("\"success\":true")) << confirmed.text;
+    const Listener data = get(api + "account-data", authQuery());
+    EXPECT_NE(std::string::npos, data.text.find("\"phoneNumber\":\"+44 20 7946 0018\"")) << data.text;
+    EXPECT_NE(std::string::npos, data.text.find("\"phoneNumberVerified\":true")) << data.text;
+    EXPECT_NE(std::string::npos,
+              get(api + "resend-phone-number-confirmation-code", authQuery()).text.find("already_confirmed"));
+    // Without a session the state is not reached.
+    EXPECT_EQ(std::string::npos, get(api + "account-data", "?auth=nobody").text.find("+44"));
+    expectNoSecretsLogged({auth, code, kAlice.password});
+}
+
+TEST_F(RoomWeb, ThreeMissesExceedTheAttemptsWithATimeOut)
+{
+    start();
+    const std::string api = "api/services/clientapi/player/";
+    post(api + "set-data", {{"name", "phoneNumber"}, {"value", "+49 30 901820"}}, authQuery(), true);
+    const std::string code = phoneCode();
+    ASSERT_EQ(6u, code.size());
+    const std::string wrong = code == "000000" ? "111111" : "000000";
+    std::vector<std::string> answers;
+    for (int i = 0; i < 3; ++i)
+        answers.push_back(post(api + "confirm-phone-number", {{"code", wrong}}, authQuery(), true).text);
+    EXPECT_NE(std::string::npos, answers[0].find("not_match"));
+    EXPECT_NE(std::string::npos, answers[1].find("not_match"));
+    EXPECT_NE(std::string::npos, answers[2].find("attempts_exceeded")) << answers[2];
+    EXPECT_NE(std::string::npos, answers[2].find("\"timeout\":")) << answers[2];
+    // Locked: even the right code is refused now, and no new code is sent.
+    const std::string late = post(api + "confirm-phone-number", {{"code", code}}, authQuery(), true).text;
+    EXPECT_NE(std::string::npos, late.find("attempts_exceeded")) << late;
+    EXPECT_NE(std::string::npos,
+              get(api + "resend-phone-number-confirmation-code", authQuery()).text.find("timeout"));
+    expectNoSecretsLogged({auth, code});
+}
+
+TEST_F(RoomWeb, ReleaseNotesDifferPerVersion)
+{
+    start();
+    const std::string path = "api/v1/users/me/release-notes";
+    const std::string first =
+        post(path, {{"client", "kavpoker"}, {"version", "3.1.0"}}, authQuery(), true).text;
+    const std::string second =
+        post(path, {{"client", "kavpoker"}, {"version", "3.2.0"}}, authQuery(), true).text;
+    EXPECT_NE(std::string::npos, first.find("\"html\":\"<h2>Kav Poker 3.1.0</h2>")) << first;
+    EXPECT_NE(std::string::npos, second.find("3.2.0")) << second;
+    EXPECT_NE(first, second);
+}
+
+TEST_F(RoomWeb, NicknamesOfAccountsAndTheTakenListAreNotAvailable)
+{
+    start();
+    const std::string api = "api/v1/clientapi/users/";
+    const auto available = [&](const std::string& nick)
+    {
+        const std::string text =
+            post(api + "nickname-availability-check", {{"nick", nick}}, authQuery(), true).text;
+        EXPECT_NE(std::string::npos, text.find("\"code\":0")) << text;
+        return text.find("\"available\":true") != std::string::npos;
+    };
+    EXPECT_FALSE(available("ALICE"));
+    EXPECT_FALSE(available("Admin"));
+    EXPECT_FALSE(available("x"));
+    EXPECT_TRUE(available("RiverRat59"));
+    EXPECT_NE(std::string::npos, get(api + "can-change-nick", authQuery()).text.find("\"canChange\":true"));
+    const std::string changed = post(api + "change-nick", {{"nick", "RiverRat59"}}, authQuery(), true).text;
+    EXPECT_NE(std::string::npos, changed.find("\"canChange\":false")) << changed;
+    EXPECT_FALSE(available("riverrat59"));
+    EXPECT_NE(std::string::npos, get(api + "can-change-nick", authQuery()).text.find("\"canChange\":false"));
+}
+
+class CUpdateNotifier : public Poker::cc::IUpdateProgressNotifier
+{
+public:
+    void updateProgress(int, const CStringUtf8&, uint64_t, uint64_t, int, int) override {}
+    void updateFinished(int code, const CStringUtf8& text) override
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        outcomes.emplace_back(code, text.toStdString());
+    }
+    bool askRetry() override { return false; }
+    void setFilesToDownload(uint64_t) override {}
+    void fileDownloaded(const CStringUtf8& name, uint64_t, uint64_t) override
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        downloaded.push_back(name.toStdString());
+    }
+    std::mutex mutex;
+    std::vector<std::pair<int, std::string>> outcomes;
+    std::vector<std::string> downloaded;
+};
+
+class RoomUpdate : public RoomWeb
+{
+protected:
+    Poker::cc::test::CTempHome home;
+    CUpdateNotifier notifier;
+
+    // One update run on a thread of its own while this thread serves the HTTP client.
+    void runUpdate(const std::string& base, const std::string& check)
+    {
+        Poker::cc::CLoadThread loader(&notifier, http.get());
+        loader.setServerUrls(CStringUtf8(base), CStringUtf8(check));
+        std::atomic<bool> done{false};
+        std::thread thread(
+            [&]
+            {
+                loader.run();
+                done = true;
+            });
+        const bool finished = spin([&] { return done.load(); }, 120000);
+        if (!finished)
+            loader.cancel();
+        spin([&] { return done.load(); }, 120000);
+        thread.join();
+        ASSERT_TRUE(finished);
+    }
+};
+
+TEST_F(RoomUpdate, TheUpdaterInstallsTheGeneratedRevisionAndVerifiesItsChecksums)
+{
+    copyRoomPages();
+    start({"--make-update"});
+    ASSERT_NE(std::string::npos, room->output().find("localroom: update revision 1")) << room->output();
+    Poker::cc::test::writeFile(home.content() + "Loader.ini", "[Content]\nLoader.ini=1\n");
+    runUpdate(url("update/"), url("update/ping.txt"));
+    ASSERT_EQ(2u, notifier.outcomes.size());
+    EXPECT_EQ(Poker::cc::CLoadThread::ServiceChecked, notifier.outcomes[0].first);
+    EXPECT_EQ(Poker::cc::CLoadThread::Finished, notifier.outcomes[1].first) << notifier.outcomes[1].second;
+    // Every file of the server's list is installed with the size and checksum the list gives.
+    const std::string list = Poker::cc::test::readFile(docs.file("update/content/Loader.ini"));
+    const auto checksums = list.find("[Content-Checksums]\n");
+    ASSERT_NE(std::string::npos, checksums) << list;
+    std::istringstream lines(list.substr(checksums + 20));
+    std::string line;
+    int files = 0;
+    while (std::getline(lines, line))
+    {
+        const auto eq = line.find('=');
+        const auto colon = line.find(':');
+        ASSERT_TRUE(eq != std::string::npos && colon != std::string::npos) << line;
+        const std::string installed = Poker::cc::test::readFile(home.content() + line.substr(0, eq));
+        EXPECT_EQ(line.substr(eq + 1, colon - eq - 1), std::to_string(installed.size())) << line;
+        EXPECT_EQ(line.substr(colon + 1), Poker::cc::test::sha256Hex(installed)) << line;
+        ++files;
+    }
+    EXPECT_EQ(3, files);
+    EXPECT_EQ("revision 1\n", Poker::cc::test::readFile(home.content() + "news/revision.txt"));
+    EXPECT_EQ(3u, notifier.downloaded.size());
+}
+
+TEST_F(RoomUpdate, WithoutANewRevisionTheRunUpdatesNothing)
+{
+    copyRoomPages();
+    start();
+    EXPECT_EQ(std::string::npos, room->output().find("update revision"));
+    Poker::cc::test::writeFile(home.content() + "Loader.ini", "[Content]\nLoader.ini=1\n");
+    runUpdate(url("update/"), url("update/ping.txt"));
+    ASSERT_FALSE(notifier.outcomes.empty());
+    EXPECT_EQ(Poker::cc::CLoadThread::ServiceChecked, notifier.outcomes[0].first);
+    EXPECT_TRUE(notifier.downloaded.empty());
+}
+
+TEST_F(RoomUpdate, ThePingAnswersOkAndADeadAddressFails)
+{
+    copyRoomPages();
+    start();
+    const Listener ping = get("update/ping.txt", "", true);
+    EXPECT_TRUE(ping.success);
+    EXPECT_TRUE(Poker::cc::CLoadThread::isServiceReplyOk(CStringUtf8(ping.text))) << ping.text;
+    // A port that nothing listens on: the room's HTTP port after the room has gone.
+    const std::string dead = url("update/");
+    const std::string deadPing = url("update/ping.txt");
+    room.reset();
+    runUpdate(dead, deadPing);
+    ASSERT_EQ(1u, notifier.outcomes.size());
+    EXPECT_EQ(Poker::cc::CLoadThread::Failed, notifier.outcomes[0].first);
+}
+
+} // namespace web_test
