@@ -31,7 +31,13 @@ namespace
 constexpr localroom::ERole kRoles[] = {localroom::ERole::Lobby, localroom::ERole::App,
                                        localroom::ERole::Game};
 
-localroom::CRoom* g_room = nullptr;
+// The room is made anew after this many inputs: what handlers keep (players' purses, ledgers,
+// private tables) then stays bounded, and a finding depends on a short history only.
+constexpr unsigned kInputsPerRoom = 256;
+
+std::unique_ptr<localroom::CRoom>* g_room = nullptr;
+localroom::CRoomSettings g_settings;
+unsigned g_inputs = 0;
 std::string g_dir;
 localroom::CSession g_loggedIn;
 
@@ -47,7 +53,7 @@ void writeSeeds(const std::string& folder)
 {
     for (int role = 0; role < 3; ++role)
     {
-        for (int type : g_room->handledTypes(kRoles[role]))
+        for (int type : (*g_room)->handledTypes(kRoles[role]))
         {
             const auto message = CProtocol::instance().createMessage(nullptr, type);
             std::ofstream file(folder + "/" + localroom::roleName(kRoles[role]) + "_" + std::to_string(type),
@@ -80,14 +86,14 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
             std::error_code ignored;
             std::filesystem::remove_all(g_dir, ignored);
         });
-    localroom::CRoomSettings settings;
-    settings.dir = dir;
-    settings.dataDir = KAV_ROOM_DATA;
-    settings.logConversation = false;
-    static localroom::CRoom room(settings);
-    room.start();
+    g_settings.dir = dir;
+    g_settings.dataDir = KAV_ROOM_DATA;
+    g_settings.logConversation = false;
+    static std::unique_ptr<localroom::CRoom> room;
+    room = std::make_unique<localroom::CRoom>(g_settings);
+    room->start();
     g_room = &room;
-    const auto& accounts = room.accounts().accounts();
+    const auto& accounts = room->accounts().accounts();
     if (accounts.empty())
         std::abort();
     g_loggedIn.versionAccepted = true;
@@ -122,6 +128,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         session = g_loggedIn;
     else
         session.versionAccepted = (data[0] & 4) != 0;
-    g_room->handleDetached(kRoles[data[0] & 3], session, *message);
+    if (++g_inputs % kInputsPerRoom == 0)
+    {
+        g_room->reset();
+        // Each start reserves a block of game ids; the ids need not stay unique across rooms here.
+        std::error_code ignored;
+        std::filesystem::remove(g_dir + "/gameids.txt", ignored);
+        *g_room = std::make_unique<localroom::CRoom>(g_settings);
+        (*g_room)->start();
+    }
+    (*g_room)->handleDetached(kRoles[data[0] & 3], session, *message);
     return 0;
 }
