@@ -40,6 +40,10 @@ CRoomConnection::CRoomConnection(int id, ERole role, std::shared_ptr<lum::base::
     : m_id(id), m_role(role), m_socket(std::move(socket)), m_tls(tls), m_log(log), m_acceptedMs(nowMs),
       m_limits(limits)
 {
+    // A fixed send buffer rather than one the system grows to megabytes: the replies a client
+    // does not read back up in the room after a known amount, where the limit above sees them.
+    ::setsockopt(m_socket->getHandle(), SOL_SOCKET, SO_SNDBUF, &m_limits.sendBuffer,
+                 sizeof(m_limits.sendBuffer));
     m_log.event(m_id, roleName(m_role), "accepted",
                 std::string(m_socket->peerHost().c_str()) + ":" + std::to_string(m_socket->peerPort()));
 }

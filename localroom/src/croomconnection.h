@@ -46,6 +46,7 @@ struct CFlowLimits
     std::size_t unsentLimit = 256;
     std::int64_t backlogCloseMs = 10000;
     std::size_t loggedPerSecond = 200;
+    int sendBuffer = 256 * 1024; // the socket's send buffer: replies beyond it wait in the room
 };
 
 // One accepted client connection: TLS handshake, framed reads and writes without blocking,

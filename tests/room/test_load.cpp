@@ -110,7 +110,7 @@ TEST(Load, TwoHundredClientsAreAnsweredWithinASecondWhileOneFloods)
     const long quietKiB = residentKiB(room.process().pid());
 
     auto flooder = openLobby(room);
-    // A small receive window: the room's replies back up after a few hundred instead of thousands.
+    // A small receive window: the room's replies back up sooner.
     const int window = 16 * 1024;
     ::setsockopt(flooder->descriptor(), SOL_SOCKET, SO_RCVBUF, &window, sizeof(window));
     std::atomic<bool> stop{false};
