@@ -2,6 +2,7 @@
 
 #include "serializer/cprotocol.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -21,6 +22,15 @@ const CHandlerTable::Handler* CHandlerTable::find(int typeId) const
 {
     const auto it = m_handlers.find(typeId);
     return it == m_handlers.end() ? nullptr : &it->second;
+}
+
+std::vector<int> CHandlerTable::types() const
+{
+    std::vector<int> ids;
+    for (const auto& entry : m_handlers)
+        ids.push_back(entry.first);
+    std::sort(ids.begin(), ids.end());
+    return ids;
 }
 
 } // namespace localroom

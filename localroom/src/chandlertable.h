@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <unordered_map>
+#include <vector>
 
 namespace localroom
 {
@@ -21,6 +22,8 @@ public:
     // programming error (std::logic_error).
     void add(const char* typeName, Handler handler);
     const Handler* find(int typeId) const;
+    // The type ids with a handler, in ascending order.
+    std::vector<int> types() const;
 
 private:
     std::unordered_map<int, Handler> m_handlers;

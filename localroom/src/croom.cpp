@@ -110,7 +110,8 @@ CRoom::CRoom(const CRoomSettings& settings)
     m_context = std::make_unique<lum::base::net::CSSLContext>(true, lum::base::CStringUtf8("TLSv1.2"));
     m_context->setCertificate(lum::base::CStringUtf8(authority.serverPem()));
 
-    m_log.open(m_settings.dir + "/conversation.log");
+    if (m_settings.logConversation)
+        m_log.open(m_settings.dir + "/conversation.log");
     m_log.setEcho(m_settings.echo);
     m_startMs = nowMs();
     if (!m_settings.controlFile.empty())
@@ -280,8 +281,8 @@ void CRoom::acceptAll(CEndpoint& endpoint)
         }
         if (!socket)
             return;
-        m_connections.push_back(std::make_unique<CRoomConnection>(m_nextConnectionId++, endpoint.role, socket,
-                                                                  endpoint.tls, m_log, nowMs()));
+        m_connections.push_back(std::make_unique<CRoomConnection>(
+            m_nextConnectionId++, endpoint.role, socket, endpoint.tls, m_log, nowMs(), m_settings.flow));
     }
 }
 
@@ -290,16 +291,22 @@ void CRoom::runOnce(int timeoutMs)
     std::vector<pollfd> fds;
     for (const CEndpoint& e : m_endpoints)
         fds.push_back(pollfd{e.listener->getHandle(), POLLIN, 0});
+    bool inputWaiting = false;
     for (const auto& c : m_connections)
     {
         // A plain socket held without a handshake is not read: it would only ever be readable.
         if (c->state() == CRoomConnection::csHandshake && !m_faults.has(EFault::NoHandshake))
             fds.push_back(pollfd{c->descriptor(), POLLIN, 0});
         else if (c->state() == CRoomConnection::csOpen)
-            fds.push_back(
-                pollfd{c->descriptor(), static_cast<short>(POLLIN | (c->wantsWrite() ? POLLOUT : 0)), 0});
+        {
+            // A connection with too many unsent replies is not read until they drain.
+            const short events =
+                static_cast<short>((c->wantsRead() ? POLLIN : 0) | (c->wantsWrite() ? POLLOUT : 0));
+            fds.push_back(pollfd{c->descriptor(), events, 0});
+            inputWaiting = inputWaiting || c->hasBufferedInput();
+        }
     }
-    ::poll(fds.data(), fds.size(), m_gameServer->msUntilDue(timeoutMs));
+    ::poll(fds.data(), fds.size(), inputWaiting ? 0 : m_gameServer->msUntilDue(timeoutMs));
 
     for (CEndpoint& e : m_endpoints)
         acceptAll(e);
@@ -312,8 +319,9 @@ void CRoom::runOnce(int timeoutMs)
     for (std::size_t i = 0; i < m_connections.size(); ++i)
     {
         CRoomConnection& connection = *m_connections[i];
-        // Replies go out in the same step; what arrived meanwhile is handled too, a few rounds at most
-        // so that one busy client cannot hold the others up.
+        connection.beginStep();
+        // Replies go out in the same step; what arrived meanwhile is handled too, a few rounds at most,
+        // all within the connection's read budget, so that one busy client cannot hold the others up.
         for (int round = 0; round < 4; ++round)
         {
             std::vector<std::unique_ptr<Poker::CMessage>> incoming;
@@ -341,6 +349,30 @@ void CRoom::runOnce(int timeoutMs)
         else
             ++it;
     }
+}
+
+void CRoom::handleDetached(ERole role, const CSession& session, const Poker::CMessage& message)
+{
+    auto socket = std::make_shared<lum::base::net::CSimpleSocket>(false);
+    m_connections.push_back(std::make_unique<CRoomConnection>(m_nextConnectionId++, role, socket, false,
+                                                              m_log, nowMs(), m_settings.flow));
+    CRoomConnection& connection = *m_connections.back();
+    connection.openDetached();
+    connection.session() = session;
+    handle(connection, message);
+    connection.close("handled detached");
+    m_gameServer->connectionClosed(connection.id());
+    m_connections.pop_back();
+}
+
+std::vector<int> CRoom::handledTypes(ERole role) const
+{
+    for (const CEndpoint& e : m_endpoints)
+    {
+        if (e.role == role)
+            return e.handlers.types();
+    }
+    return {};
 }
 
 void CRoom::handle(CRoomConnection& connection, const Poker::CMessage& message)

@@ -47,8 +47,10 @@ struct CRoomSettings
     std::uint32_t handsPerLevel = 6; // sit-and-go blind levels
     std::uint32_t offerSeconds = 30; // a seat offered to a waiting player is kept this long
     CFaultKnobs faults;
-    std::string controlFile; // fault lines, re-read when the file changes
-    bool echo = false;       // conversation also on standard output
+    std::string controlFile;     // fault lines, re-read when the file changes
+    bool echo = false;           // conversation also on standard output
+    bool logConversation = true; // the conversation log file in dir
+    CFlowLimits flow;            // per-connection read budget, back-pressure and log rate
 };
 
 // What the player told the room about himself; kept while the room runs.
@@ -94,6 +96,12 @@ public:
     void useHttpPorts(int httpPort, int httpsPort);
     // Waits up to the time for traffic, then serves every connection once.
     void runOnce(int timeoutMs);
+    // The message handled as come in on a new connection of the role with the session, which has
+    // no peer: its replies are dropped with it once handled (the handlers' fuzz target). The
+    // room must have been started.
+    void handleDetached(ERole role, const CSession& session, const Poker::CMessage& message);
+    // The type ids the role's handler table serves, in ascending order.
+    std::vector<int> handledTypes(ERole role) const;
 
     int lobbyPort() const { return m_lobbyPort; }
     int appPort() const { return m_appPort; }

@@ -35,9 +35,15 @@ const char* roleName(ERole role)
 }
 
 CRoomConnection::CRoomConnection(int id, ERole role, std::shared_ptr<lum::base::net::ISocket> socket,
-                                 bool tls, CConversationLog& log, std::int64_t nowMs)
-    : m_id(id), m_role(role), m_socket(std::move(socket)), m_tls(tls), m_log(log), m_acceptedMs(nowMs)
+                                 bool tls, CConversationLog& log, std::int64_t nowMs,
+                                 const CFlowLimits& limits)
+    : m_id(id), m_role(role), m_socket(std::move(socket)), m_tls(tls), m_log(log), m_acceptedMs(nowMs),
+      m_limits(limits)
 {
+    // A fixed send buffer rather than one the system grows to megabytes: the replies a client
+    // does not read back up in the room after a known amount, where the limit above sees them.
+    ::setsockopt(m_socket->getHandle(), SOL_SOCKET, SO_SNDBUF, &m_limits.sendBuffer,
+                 sizeof(m_limits.sendBuffer));
     m_log.event(m_id, roleName(m_role), "accepted",
                 std::string(m_socket->peerHost().c_str()) + ":" + std::to_string(m_socket->peerPort()));
 }
@@ -57,6 +63,11 @@ bool CRoomConnection::wantsWrite() const
 {
     return m_state == csOpen &&
            (m_distiler.hasPendingWrite() || !m_outgoing.empty() || m_rawDone < m_raw.size());
+}
+
+bool CRoomConnection::wantsRead() const
+{
+    return m_state == csOpen && m_backlogSinceMs < 0;
 }
 
 void CRoomConnection::pump(std::vector<std::unique_ptr<Poker::CMessage>>& incoming, std::int64_t nowMs)
@@ -94,17 +105,83 @@ void CRoomConnection::pump(std::vector<std::unique_ptr<Poker::CMessage>>& incomi
             return;
         }
     }
-    readAll(incoming);
+    rollLogSecond(nowMs);
+    if (!checkBacklog(nowMs))
+        return;
+    if (m_backlogSinceMs < 0)
+        readSome(incoming, nowMs);
     if (m_state != csOpen)
         return;
     releaseDue(nowMs);
     writeAll();
+    checkBacklog(nowMs);
 }
 
-void CRoomConnection::readAll(std::vector<std::unique_ptr<Poker::CMessage>>& incoming)
+bool CRoomConnection::checkBacklog(std::int64_t nowMs)
 {
+    if (m_state != csOpen)
+        return false;
+    const std::size_t waiting = unsent();
+    if (waiting > m_limits.unsentLimit)
+    {
+        if (m_backlogSinceMs < 0)
+        {
+            m_backlogSinceMs = nowMs;
+            m_log.event(m_id, roleName(m_role), "paused",
+                        "reading stopped: " + std::to_string(waiting) + " replies unsent");
+        }
+        else if (nowMs - m_backlogSinceMs > m_limits.backlogCloseMs)
+        {
+            close("replies not read: more than " + std::to_string(m_limits.unsentLimit) + " unsent for " +
+                  std::to_string(m_limits.backlogCloseMs) + " ms");
+            return false;
+        }
+    }
+    else if (m_backlogSinceMs >= 0 && waiting <= m_limits.unsentLimit / 2)
+    {
+        // Resumed only once half the backlog is gone, so that reading does not flicker.
+        m_backlogSinceMs = -1;
+        m_moreToRead = true; // the TLS layer may hold input that poll does not announce
+        m_log.event(m_id, roleName(m_role), "resumed", std::to_string(waiting) + " replies unsent");
+    }
+    return true;
+}
+
+void CRoomConnection::rollLogSecond(std::int64_t nowMs)
+{
+    const std::int64_t second = nowMs / 1000;
+    if (second == m_logSecond)
+        return;
+    writeLogSummary();
+    // A flood stays summarised while its replies are still going out.
+    m_quiet = m_inThisSecond > m_limits.loggedPerSecond || (m_quiet && unsent() > 0);
+    m_inThisSecond = 0;
+    m_logSecond = second;
+}
+
+void CRoomConnection::writeLogSummary()
+{
+    if (m_quietIn == 0 && m_quietOut == 0)
+        return;
+    m_log.event(m_id, roleName(m_role), "flood",
+                std::to_string(m_quietIn) + " messages in and " + std::to_string(m_quietOut) +
+                    " out not logged one by one (more than " + std::to_string(m_limits.loggedPerSecond) +
+                    " in a second)");
+    m_quietIn = 0;
+    m_quietOut = 0;
+}
+
+void CRoomConnection::readSome(std::vector<std::unique_ptr<Poker::CMessage>>& incoming, std::int64_t nowMs)
+{
+    m_moreToRead = false;
     while (m_state == csOpen && (m_socket->isConnected() || m_socket->isClosed()))
     {
+        if (m_stepFrames >= m_limits.readFrames || m_stepBytes >= m_limits.readBytes)
+        {
+            // The rest waits for the next step, after the other connections had theirs.
+            m_moreToRead = true;
+            break;
+        }
         std::unique_ptr<Poker::CMessage> message;
         try
         {
@@ -119,7 +196,15 @@ void CRoomConnection::readAll(std::vector<std::unique_ptr<Poker::CMessage>>& inc
         }
         if (!message)
             break;
-        m_log.message(m_id, roleName(m_role), true, *message);
+        ++m_stepFrames;
+        m_stepBytes += 4 + message->size();
+        rollLogSecond(nowMs);
+        if (++m_inThisSecond > m_limits.loggedPerSecond)
+            m_quiet = true;
+        if (m_quiet)
+            ++m_quietIn;
+        else
+            m_log.message(m_id, roleName(m_role), true, *message);
         incoming.push_back(std::move(message));
     }
     if (m_state == csOpen && (m_socket->isClosed() || m_socket->isDisconnected()))
@@ -165,7 +250,10 @@ void CRoomConnection::writeAll()
             if (next.message)
             {
                 m_distiler.write(*m_socket, *next.message);
-                m_log.message(m_id, roleName(m_role), false, *next.message);
+                if (m_quiet)
+                    ++m_quietOut;
+                else
+                    m_log.message(m_id, roleName(m_role), false, *next.message);
             }
             else
             {
@@ -270,6 +358,7 @@ void CRoomConnection::finish(const std::string& reason)
     }
     m_outgoing.clear();
     m_delayed.clear();
+    writeLogSummary();
     m_log.event(m_id, roleName(m_role), "closed", reason);
 }
 

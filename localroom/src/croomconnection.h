@@ -36,6 +36,19 @@ struct CSession
     std::string authToken;
 };
 
+// How much one connection may take of the room: what one pump reads, how many replies may wait
+// unsent before its requests stop being read, how long it may stay so before it is closed, and
+// how many incoming messages a second are logged one by one (beyond that, a summary a second).
+struct CFlowLimits
+{
+    std::size_t readFrames = 16; // per step of the room's loop
+    std::size_t readBytes = 64 * 1024;
+    std::size_t unsentLimit = 256;
+    std::int64_t backlogCloseMs = 10000;
+    std::size_t loggedPerSecond = 200;
+    int sendBuffer = 256 * 1024; // the socket's send buffer: replies beyond it wait in the room
+};
+
 // One accepted client connection: TLS handshake, framed reads and writes without blocking,
 // replies held back until a due time, raw bytes for fault frames, and the two ways of closing.
 class CRoomConnection
@@ -49,7 +62,7 @@ public:
     };
 
     CRoomConnection(int id, ERole role, std::shared_ptr<lum::base::net::ISocket> socket, bool tls,
-                    CConversationLog& log, std::int64_t nowMs);
+                    CConversationLog& log, std::int64_t nowMs, const CFlowLimits& limits = CFlowLimits());
     ~CRoomConnection();
     CRoomConnection(const CRoomConnection&) = delete;
     CRoomConnection& operator=(const CRoomConnection&) = delete;
@@ -59,11 +72,24 @@ public:
     EState state() const { return m_state; }
     int descriptor() const;
     bool wantsWrite() const;
+    // False while too many replies wait unsent: the client's requests wait in its socket.
+    bool wantsRead() const;
+    // Input may wait in the TLS layer or was left by the read budget: poll must not sleep.
+    bool hasBufferedInput() const { return m_moreToRead && wantsRead(); }
+    // Replies queued and not yet written (due or held back).
+    std::size_t unsent() const { return m_outgoing.size() + m_delayed.size(); }
     CSession& session() { return m_session; }
     const CSession& session() const { return m_session; }
 
-    // One step: handshake, then every complete message read into incoming, then as much writing as
-    // the socket takes. A bad frame or a failed socket finishes the connection (logged).
+    // Starts a step of the room's loop: the read budget is for a whole step, however many pumps.
+    void beginStep()
+    {
+        m_stepFrames = 0;
+        m_stepBytes = 0;
+    }
+    // Handshake, then the complete messages left in the step's read budget into incoming (none
+    // while the replies are backlogged), then as much writing as the socket takes. A bad frame or a failed
+    // socket finishes the connection (logged).
     void pump(std::vector<std::unique_ptr<Poker::CMessage>>& incoming, std::int64_t nowMs);
 
     void send(std::unique_ptr<Poker::CMessage> message);
@@ -76,6 +102,9 @@ public:
     void closeNotifyAfterFlush();
     // Now, with close-notify where the session is open.
     void close(const std::string& reason);
+    // Open without a handshake on a socket that is never read or written: replies only queue up
+    // (the handlers' fuzz target).
+    void openDetached() { m_state = csOpen; }
 
 private:
     struct COutgoing
@@ -95,8 +124,13 @@ private:
         caNotify,
     };
 
-    void readAll(std::vector<std::unique_ptr<Poker::CMessage>>& incoming);
+    void readSome(std::vector<std::unique_ptr<Poker::CMessage>>& incoming, std::int64_t nowMs);
     void writeAll();
+    // Starts, ends or enforces the back-pressure on reading; false when the connection closed.
+    bool checkBacklog(std::int64_t nowMs);
+    // Moves the log's count to the second of nowMs, writing the summary of the one that ended.
+    void rollLogSecond(std::int64_t nowMs);
+    void writeLogSummary();
     void releaseDue(std::int64_t nowMs);
     void finish(const std::string& reason);
     void cutAbruptly();
@@ -115,6 +149,16 @@ private:
     std::size_t m_rawDone = 0;
     ECloseAfter m_closeAfter = caNone;
     CSession m_session;
+    CFlowLimits m_limits;
+    bool m_moreToRead = false;
+    std::size_t m_stepFrames = 0;
+    std::size_t m_stepBytes = 0;
+    std::int64_t m_backlogSinceMs = -1; // reading paused since; -1: reading
+    std::int64_t m_logSecond = -1;
+    std::size_t m_inThisSecond = 0;
+    bool m_quiet = false; // messages are counted, not logged
+    std::size_t m_quietIn = 0;
+    std::size_t m_quietOut = 0;
 };
 
 } // namespace localroom

@@ -62,6 +62,8 @@ const char* const kUsage =
     "                       lobby-text@1911|1912, custom-text, gold-hand@TableId, bot-chat,\n"
     "                       room-message (messages, sent once each when the knob appears)\n"
     "  --control FILE       fault lines, re-read whenever the file changes\n"
+    "  --backlog-seconds N  a client that leaves more than 256 replies unread is not read until they\n"
+    "                       drain, and is closed after N seconds so (default 10)\n"
     "  --echo               print the conversation on standard output too\n"
     "  --stop-on-eof        stop when standard input ends (for a parent that runs the room)\n"
     "  --http-root DIR      also serve the files of DIR over HTTP and HTTPS (ports printed), and the\n"
@@ -257,7 +259,7 @@ int main(int argc, char** argv)
         else if (arg == "--tables" || arg == "--tournaments" || arg == "--seed" || arg == "--lobby-port" ||
                  arg == "--app-port" || arg == "--game-port" || arg == "--bot-delay-ms" ||
                  arg == "--move-seconds" || arg == "--hand-pause-ms" || arg == "--hands-per-level" ||
-                 arg == "--offer-seconds")
+                 arg == "--offer-seconds" || arg == "--backlog-seconds")
         {
             const char* text = value(arg.c_str());
             const bool port = arg == "--lobby-port" || arg == "--app-port" || arg == "--game-port";
@@ -295,6 +297,9 @@ int main(int argc, char** argv)
                 settings.moveSeconds = static_cast<std::uint32_t>(std::clamp(number, 1ULL, 3600ULL));
             else if (arg == "--offer-seconds")
                 settings.offerSeconds = static_cast<std::uint32_t>(std::clamp(number, 1ULL, 3600ULL));
+            else if (arg == "--backlog-seconds")
+                settings.flow.backlogCloseMs =
+                    static_cast<std::int64_t>(std::clamp(number, 1ULL, 3600ULL)) * 1000;
             else if (arg == "--hands-per-level")
                 settings.handsPerLevel = static_cast<std::uint32_t>(std::max(1ULL, number));
             else

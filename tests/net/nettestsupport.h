@@ -95,6 +95,7 @@ public:
     void writeInput(const std::string& text);
     void closeInput();
     const std::string& output() const { return m_output; }
+    pid_t pid() const { return m_pid; }
     // Ends the process (SIGTERM, then SIGKILL) and reaps it.
     void stop();
     // Ends the process at once (SIGKILL), as a crash would, and reaps it.

@@ -221,6 +221,15 @@ std::uint32_t Client::send(const Message& message)
     return message->messageId();
 }
 
+bool Client::trySend(const Message& message)
+{
+    m_distiler.flush(*m_socket);
+    if (m_distiler.hasPendingWrite())
+        return false;
+    m_distiler.write(*m_socket, *message);
+    return true;
+}
+
 std::uint32_t Client::send(const char* typeName)
 {
     return send(make(typeName));

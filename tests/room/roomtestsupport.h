@@ -98,6 +98,10 @@ public:
     std::uint32_t send(const char* typeName);
     // Writes bytes as they are.
     void sendRaw(const std::string& bytes);
+    // Writes the message if the socket takes more now, without waiting and without reading:
+    // false when the previous one is still pending. Throws when the connection failed.
+    bool trySend(const Message& message);
+    int descriptor() const { return m_socket->getHandle(); }
 
     // The announcement of a lobby client: "ClientVersion" with the protocol version.
     std::uint32_t sendVersion(unsigned protocolVersion = 135);

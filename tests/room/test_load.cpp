@@ -1,0 +1,193 @@
+// The room under load: many clients listing tables while one floods it with requests and never
+// reads a reply.
+#include "roomtestsupport.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <fstream>
+#include <poll.h>
+#include <sys/socket.h>
+#include <thread>
+
+using namespace roomtest;
+
+namespace
+{
+
+using Clock = std::chrono::steady_clock;
+
+constexpr std::size_t kClients = 200;
+// The issue's bound for an answer to a well-behaved client while another one floods.
+constexpr std::chrono::milliseconds kAnswerBound{1000};
+// The room's resident memory stays below this while the flood runs. The sanitizer build's room
+// keeps freed memory in quarantine (up to 256 MiB) and shadow memory beside it, so the bound is
+// the unbounded growth this test guards against, not the room's plain footprint.
+constexpr long kMemoryBoundKiB = 768 * 1024;
+
+// VmRSS of the process in KiB; 0 when it cannot be read.
+long residentKiB(pid_t pid)
+{
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line))
+    {
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::stol(line.substr(6));
+    }
+    return 0;
+}
+
+Message tablesRequest(Client& client)
+{
+    Message ask = client.make("GetTablesList");
+    ask->set<int>("gameType", 'H');
+    return ask;
+}
+
+// Every client asks for the tables at once; the longest time from a client's request to its
+// answer. Fails the test on a missing answer.
+Clock::duration answerRound(std::vector<std::unique_ptr<Client>>& clients)
+{
+    std::vector<std::uint32_t> ids(clients.size());
+    std::vector<Clock::time_point> sent(clients.size());
+    for (std::size_t i = 0; i < clients.size(); ++i)
+    {
+        sent[i] = Clock::now();
+        ids[i] = clients[i]->send(tablesRequest(*clients[i]));
+    }
+    std::vector<std::size_t> pending(clients.size());
+    for (std::size_t i = 0; i < pending.size(); ++i)
+        pending[i] = i;
+    Clock::duration longest{};
+    const auto deadline = Clock::now() + kLimit;
+    while (!pending.empty() && Clock::now() < deadline)
+    {
+        std::vector<pollfd> fds;
+        for (std::size_t i : pending)
+            fds.push_back(pollfd{clients[i]->descriptor(), POLLIN, 0});
+        ::poll(fds.data(), fds.size(), 5);
+        for (auto it = pending.begin(); it != pending.end();)
+        {
+            // A zero limit reads what is there and returns.
+            if (clients[*it]->waitForReply(ids[*it], std::chrono::milliseconds(0)))
+            {
+                longest = std::max(longest, Clock::now() - sent[*it]);
+                it = pending.erase(it);
+            }
+            else
+                ++it;
+        }
+    }
+    EXPECT_TRUE(pending.empty()) << pending.size() << " clients got no answer";
+    return longest;
+}
+
+long long ms(Clock::duration d)
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(d).count();
+}
+
+} // namespace
+
+TEST(Load, TwoHundredClientsAreAnsweredWithinASecondWhileOneFloods)
+{
+    Room room({"--backlog-seconds", "6"});
+    std::vector<std::unique_ptr<Client>> clients;
+    for (std::size_t i = 0; i < kClients; ++i)
+        clients.push_back(openLobby(room));
+
+    // Without the flood, for comparison: all clients at once, then one after the other.
+    const Clock::duration quietBurst = answerRound(clients);
+    Clock::duration quiet{};
+    for (auto& client : clients)
+    {
+        const auto sent = Clock::now();
+        ASSERT_TRUE(client->waitForReply(client->send(tablesRequest(*client))));
+        quiet = std::max(quiet, Clock::now() - sent);
+    }
+    const long quietKiB = residentKiB(room.process().pid());
+
+    auto flooder = openLobby(room);
+    // A small receive window: the room's replies back up sooner.
+    const int window = 16 * 1024;
+    ::setsockopt(flooder->descriptor(), SOL_SOCKET, SO_RCVBUF, &window, sizeof(window));
+    std::atomic<bool> stop{false};
+    std::atomic<long> written{0};
+    std::thread flood(
+        [&]
+        {
+            const Message ask = tablesRequest(*flooder);
+            try
+            {
+                while (!stop)
+                {
+                    if (flooder->trySend(ask))
+                        ++written;
+                    else
+                    {
+                        pollfd fd{flooder->descriptor(), POLLOUT, 0};
+                        ::poll(&fd, 1, 5);
+                    }
+                }
+            }
+            catch (const std::exception&)
+            {
+                // The room closed the connection.
+            }
+        });
+
+    // The clients ask one after the other, round after round, while the flooder is connected.
+    // Each answer is timed from its own request, so the figure is the delay the flood causes a
+    // client, not the time the room needs for 200 requests at once (over a second already without
+    // a flood in the sanitizer build on two busy cores; the burst rounds below are reported).
+    Clock::duration flooded{};
+    std::size_t answered = 0;
+    long peakKiB = 0;
+    bool closed = false;
+    const auto deadline = Clock::now() + kLimit;
+    while (!closed && Clock::now() < deadline)
+    {
+        Client& client = *clients[answered % kClients];
+        const auto sent = Clock::now();
+        ASSERT_TRUE(client.waitForReply(client.send(tablesRequest(client))));
+        flooded = std::max(flooded, Clock::now() - sent);
+        ++answered;
+        if (answered % 50 == 0)
+        {
+            peakKiB = std::max(peakKiB, residentKiB(room.process().pid()));
+            closed = room.conversation().find("replies not read") != std::string::npos;
+        }
+    }
+    // All at once, with the flooder gone.
+    const Clock::duration afterBurst = answerRound(clients);
+    stop = true;
+    flood.join();
+
+    std::printf("answers: %lld ms at most unflooded (%lld ms for 200 at once); %lld ms at most for %zu "
+                "requests under a flood of %ld requests (%lld ms for 200 at once after it); room memory "
+                "%ld KiB before, %ld KiB at most during the flood\n",
+                ms(quiet), ms(quietBurst), ms(flooded), answered, written.load(), ms(afterBurst), quietKiB,
+                peakKiB);
+    EXPECT_TRUE(closed);
+    EXPECT_GE(answered, kClients) << "not every client asked while the flood ran";
+    EXPECT_LT(flooded, kAnswerBound);
+    EXPECT_GT(peakKiB, 0);
+    EXPECT_LT(peakKiB, kMemoryBoundKiB);
+
+    // The flooder was not read while its replies piled up, then closed with the reason; the flood
+    // was summarised in the conversation log instead of logged message by message.
+    const std::string log = room.conversation();
+    EXPECT_NE(log.find("\"event\":\"paused\",\"detail\":\"reading stopped:"), std::string::npos);
+    EXPECT_NE(
+        log.find("\"event\":\"closed\",\"detail\":\"replies not read: more than 256 unsent for 6000 ms"),
+        std::string::npos);
+    EXPECT_NE(log.find("\"event\":\"flood\""), std::string::npos);
+    std::size_t logged = 0;
+    for (std::size_t at = log.find("\"dir\":\"in\""); at != std::string::npos;
+         at = log.find("\"dir\":\"in\"", at + 1))
+        ++logged;
+    EXPECT_LT(static_cast<long>(logged), written.load() / 2) << "incoming messages logged one by one";
+    // The room's end checks that it stops cleanly, its sanitizers silent.
+}
