@@ -446,8 +446,11 @@ void registerListHandlers(CRoom& room, CHandlerTable& table)
               [&room](CRoomConnection& c, const Poker::CMessage& m)
               {
                   auto reply = room.replyTo(m, "TournamentsList");
-                  for (const auto& t : room.description().tournamentsOf(m.get<int>("tournamentType")))
+                  const int type = m.get<int>("tournamentType");
+                  for (const auto& t : room.description().tournamentsOf(type))
                       reply->append("tournaments", room.gameServer().liveInfo(t));
+                  for (const auto& t : room.gameServer().spinTournaments(type))
+                      reply->append("tournaments", t);
                   sendList(room, c, m, std::move(reply));
               });
 }

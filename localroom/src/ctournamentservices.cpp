@@ -243,6 +243,19 @@ std::uint32_t CGameServer::startSpin(CRoomConnection& c, const CSpinPrizeItem& i
     return info.m_id;
 }
 
+std::vector<Poker::CTournamentInfo> CGameServer::spinTournaments(std::int32_t tournamentType) const
+{
+    std::vector<Poker::CTournamentInfo> result;
+    for (const auto& [id, spin] : m_spins)
+    {
+        const auto it = m_sitAndGos.find(id);
+        if (it != m_sitAndGos.end() &&
+            (tournamentType == 0 || it->second->info().m_tournamentType == tournamentType))
+            result.push_back(it->second->info());
+    }
+    return result;
+}
+
 void CGameServer::registerPlayNowHandler(CHandlerTable& handlers)
 {
     handlers.add(

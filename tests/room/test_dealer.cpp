@@ -103,9 +103,13 @@ public:
                 {
                     const bool open = p < params.m_openCards.size() && params.m_openCards[p];
                     if (open)
+                    {
                         ASSERT_EQ(cards[p], m_dealer.cardsAt(i).at(p)) << "viewer " << v << " seat " << i;
+                    }
                     else
+                    {
                         ASSERT_EQ(cards[p], -1) << "viewer " << v << " sees seat " << i;
+                    }
                 }
             }
             m_last[v] = std::move(state);
@@ -184,9 +188,13 @@ TEST_P(DealerGames, BotHandsReplayPayAndConserveChips)
             for (std::size_t i = 0; i < 6; ++i)
             {
                 if (Poker::CGameParameters::isDrawGameType(c.gameType) && dealer.inHand(i))
+                {
                     ASSERT_EQ(dealer.cardsAt(i).size(), params.m_handCards);
+                }
                 for (int card : dealer.inHand(i) ? dealer.cardsAt(i) : std::vector<int>())
+                {
                     ASSERT_TRUE(held.insert(card).second) << "card " << card << " twice";
+                }
             }
         }
         if (Poker::CGameParameters::isStudFamilyGame(c.gameType))
@@ -217,7 +225,9 @@ TEST_P(DealerGames, BotHandsReplayPayAndConserveChips)
     }
     EXPECT_GT(showdowns, 0u);
     if (Poker::CGameParameters::isDrawGameType(c.gameType))
+    {
         EXPECT_GT(draws, 0u);
+    }
 }
 
 const GameCase kGames[] = {

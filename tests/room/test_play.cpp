@@ -328,7 +328,9 @@ TEST_P(PlayTable, FiftyHandsAgainstBotsReplayStateByState)
         EXPECT_GE(follower.blindsPosted(), 10);
     }
     if (c.family == 'd')
+    {
         EXPECT_GT(follower.draws(), kHands / 2);
+    }
 
     auto leave = game->make("LeaveTable");
     leave->set<unsigned int>("tableId", c.tableId);

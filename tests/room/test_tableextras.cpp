@@ -395,7 +395,9 @@ TEST_F(TableExtras, ABustedPlayerRebuysFromZeroChips)
         }
         if (stage == Rebought && seat.m_cash == 0 && s.m_tableState == 1 /* playing */ &&
             s.m_gameId > bustedIn)
+        {
             EXPECT_FALSE(seat.isDealt()) << "dealt in without chips";
+        }
         if (s.m_activeIdx == me && !s.m_availableActions.empty())
         {
             const auto& can = s.m_availableActions;

@@ -376,6 +376,15 @@ TEST_F(TournamentServices, TwoSpinsAreBotFilledListTheirPoolsAndPayTheDrawnOne)
     for (std::size_t i = 0; i < idList.count(); ++i)
         drawn[idList.at(i)] = -1;
     EXPECT_EQ(balance(*lobby), before - 2 * 107);
+    // Both spins are in the lobby's tournament list.
+    const Message list =
+        ask(*lobby, "GetTournamentsList", [](Poker::CMessage& m) { m.set<int>("tournamentType", 0); });
+    ASSERT_EQ(typeOf(list), "TournamentsList");
+    std::set<std::uint32_t> listed;
+    for (std::size_t i = 0; i < list->elements<Poker::CTournamentInfo>("tournaments").count(); ++i)
+        listed.insert(list->elements<Poker::CTournamentInfo>("tournaments").at(i).m_id);
+    for (const auto& [id, pool] : drawn)
+        EXPECT_EQ(listed.count(id), 1u) << "spin " << id;
 
     // Each lists every pool the draw could give, then starts with the drawn one.
     const std::vector<long long> pools = {200, 300, 500, 1000, 2500, 100000};
