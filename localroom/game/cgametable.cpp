@@ -583,6 +583,10 @@ void CGameTable::startNextHand()
     if (!m_dealer.canStartHand() || !wantsHands())
     {
         publish();
+        // Nothing to deal: the table waits for a change of its seats, which schedules the next
+        // hand again, instead of sending the same state over and over.
+        m_due = dueNothing;
+        m_dueUs = std::numeric_limits<std::int64_t>::max();
         return;
     }
     m_dealer.beginHand(++m_gameCounter);
