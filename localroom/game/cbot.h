@@ -3,6 +3,8 @@
 #include "cdealer.h"
 #include "crandomsource.h"
 
+#include <vector>
+
 namespace localroom
 {
 
@@ -12,10 +14,12 @@ namespace localroom
 struct CBotMove
 {
     int action = paFold;
-    long long amount = 0; // the chips a bet or raise adds to the seat's bet (0: the smallest)
+    long long amount = 0;      // the chips a bet or raise adds to the seat's bet (0: the smallest)
+    std::vector<int> discards; // a draw: positions of the cards to change
 };
 
+// cards: the seat's hand, for a draw (the bot changes its high cards and repeated ranks).
 CBotMove chooseBotMove(const CActionOptions& options, long long seatBet, long long seatCash,
-                       IRandomSource& random);
+                       IRandomSource& random, const std::vector<int>& cards = {});
 
 } // namespace localroom

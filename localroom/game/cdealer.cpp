@@ -170,21 +170,50 @@ void CDealer::applyRules()
 {
     // The table's stakes as the game parameters read them: a fixed-limit table's stakes are its
     // two bet sizes, the blinds half of them.
+    m_family = Poker::CGameParameters::isStudFamilyGame(m_rules.gameType) ? EFamily::Stud
+               : Poker::CGameParameters::isDrawGameType(m_rules.gameType) ? EFamily::Draw
+                                                                          : EFamily::Board;
     Poker::CGameParameters params(m_rules.gameType, m_rules.potType, m_rules.smallBlind, m_rules.bigBlind,
                                   m_rules.ante);
-    if (params.isValid() && params.m_bigBlind > 0 && params.m_smallBet > 0)
+    // Stud has no blinds: its stakes are the bets, the ante and the bring-in.
+    const bool stud = m_family == EFamily::Stud;
+    if (params.isValid() && (stud || params.m_bigBlind > 0) && params.m_smallBet > 0)
     {
-        m_stakes = CStakes{params.m_smallBlind, params.m_bigBlind, params.m_ante, params.m_smallBet,
-                           params.m_bigBet};
+        m_stakes = CStakes{params.m_smallBlind, params.m_bigBlind, params.m_ante,
+                           params.m_smallBet,   params.m_bigBet,   params.m_bringIn};
     }
     else
     {
-        m_stakes =
-            CStakes{m_rules.smallBlind, m_rules.bigBlind, m_rules.ante, m_rules.bigBlind, m_rules.bigBlind};
+        m_stakes = CStakes{m_rules.smallBlind, m_rules.bigBlind, m_rules.ante,
+                           m_rules.bigBlind,   m_rules.bigBlind, m_rules.bigBlind / 2};
     }
     m_stakes.bigBlind = std::max<long long>(m_stakes.bigBlind, 1);
     m_stakes.smallBet = std::max<long long>(m_stakes.smallBet, 1);
     m_stakes.bigBet = std::max(m_stakes.bigBet, m_stakes.smallBet);
+    m_stakes.bringIn = std::clamp<long long>(m_stakes.bringIn, 1, m_stakes.smallBet);
+    if (stud)
+        m_stakes.ante = std::max<long long>(m_stakes.ante, 1);
+    m_openCards.assign(params.m_openCards.begin(), params.m_openCards.end());
+}
+
+bool CDealer::cardOpen(std::size_t position) const
+{
+    return m_family == EFamily::Stud && position < m_openCards.size() && m_openCards[position];
+}
+
+int CDealer::reportedRound() const
+{
+    // The round numbers of the game's round names: stud starts with the ante, a draw game's
+    // betting rounds and draws alternate after the blinds.
+    switch (m_family)
+    {
+    case EFamily::Stud:
+        return m_round + 1;
+    case EFamily::Draw:
+        return m_drawing ? 2 * m_round : 2 * m_round + 1;
+    default:
+        return m_round;
+    }
 }
 
 long long CDealer::betUnit() const
@@ -194,6 +223,13 @@ long long CDealer::betUnit() const
 
 int CDealer::drawCard()
 {
+    if (m_deck.empty() && !m_muck.empty())
+    {
+        // A draw game ran through the deck: the discards are shuffled and dealt on.
+        m_deck.swap(m_muck);
+        for (std::size_t i = m_deck.size(); i > 1; --i)
+            std::swap(m_deck[i - 1], m_deck[m_random.below(static_cast<std::uint32_t>(i))]);
+    }
     if (m_deck.empty())
         throw std::logic_error("the deck is empty");
     const int card = m_deck.back();
@@ -213,9 +249,12 @@ void CDealer::beginHand(std::uint32_t gameId)
         s.cards.clear();
         s.folded = s.acted = s.shown = false;
         s.voluntary = s.raisedPreflop = false;
+        s.drawn = false;
         s.inHand = eligibleForHand(i);
     }
     m_board.clear();
+    m_muck.clear();
+    m_drawing = false;
     m_pots.clear();
     m_deskPot = m_deskRake = 0;
     m_currentBet = m_lastRaise = 0;
@@ -276,8 +315,12 @@ void CDealer::dealHand()
         return kNoSeat;
     };
     m_button = next(m_button);
-    emit(CAnimationEvent::changeDealer(m_button));
-    if (players == 2)
+    if (m_family == EFamily::Stud)
+    {
+        // No button and no blinds: the button only turns for the order of the deal and odd chips.
+        m_sb = m_bb = kNoSeat;
+    }
+    else if (players == 2)
     {
         m_sb = m_button;
         m_bb = next(m_sb);
@@ -287,6 +330,8 @@ void CDealer::dealHand()
         m_sb = next(m_button);
         m_bb = next(m_sb);
     }
+    if (m_family != EFamily::Stud)
+        emit(CAnimationEvent::changeDealer(m_button));
 
     if (m_stakes.ante > 0)
     {
@@ -307,7 +352,7 @@ void CDealer::dealHand()
         m_pots = {m_deskPot};
     }
 
-    m_blindStage = 0;
+    m_blindStage = m_family == EFamily::Stud ? 2 : 0;
     continueBlinds();
 }
 
@@ -412,7 +457,8 @@ void CDealer::dealCards()
         return kNoSeat;
     };
     const std::size_t first = m_sb != kNoSeat && contender(m_sb) ? m_sb : next(m_button);
-    for (int card = 0; card < handCards(); ++card)
+    const int count = m_family == EFamily::Stud ? 3 : handCards();
+    for (int card = 0; card < count; ++card)
     {
         std::size_t seat = first;
         for (std::size_t k = 0; k < players; ++k)
@@ -423,6 +469,11 @@ void CDealer::dealCards()
         }
     }
 
+    if (m_family == EFamily::Stud)
+    {
+        postBringIn();
+        return;
+    }
     m_lastActor = m_bb;
     m_active = nextSeat(m_bb, &CDealer::canAct);
     if (m_active == kNoSeat || roundComplete())
@@ -446,6 +497,12 @@ CActionOptions CDealer::options() const
         o.call = std::min(m_awaitingBlind == paSmallBlind ? m_stakes.smallBlind : m_stakes.bigBlind, s.cash);
         return o;
     }
+    if (m_drawing)
+    {
+        o.actions = {paDrawCards, paStandPat};
+        o.maxDraw = s.cards.size();
+        return o;
+    }
     const long long toCall = std::max(0LL, m_currentBet - s.bet);
     o.call = std::min(toCall, s.cash);
     o.step = betUnit();
@@ -462,7 +519,10 @@ CActionOptions CDealer::options() const
     {
         if (m_raises >= kFixedLimitBets)
             return o;
-        minAdd = maxAdd = toCall + betUnit();
+        // A stud bring-in is completed to the full bet first.
+        const long long target =
+            m_family == EFamily::Stud && m_currentBet < betUnit() ? betUnit() : m_currentBet + betUnit();
+        minAdd = maxAdd = target - s.bet;
     }
     else
     {
@@ -487,11 +547,21 @@ CActionOptions CDealer::options() const
     return o;
 }
 
-bool CDealer::act(std::size_t seat, int action, long long amount, std::string& reason)
+bool CDealer::act(std::size_t seat, int action, long long amount, std::string& reason,
+                  const std::vector<int>& cardIndexes)
 {
     if (m_phase != tpPlaying || seat != m_active)
     {
         reason = "not your turn";
+        return false;
+    }
+    if (m_drawing)
+    {
+        if (action == paStandPat)
+            return draw(seat, {}, reason);
+        if (action == paDrawCards)
+            return draw(seat, cardIndexes, reason);
+        reason = "draw or stand pat";
         return false;
     }
     if (m_awaitingBlind != 0)
@@ -579,6 +649,12 @@ void CDealer::timeOut(std::size_t seat)
         dropBeforeCards(seat);
         return;
     }
+    if (m_drawing)
+    {
+        std::string unused;
+        draw(seat, {}, unused);
+        return;
+    }
     const bool check = options().actions.count(paCheck) != 0;
     CSeat& s = m_seats[seat];
     if (!check)
@@ -619,16 +695,17 @@ bool CDealer::roundComplete() const
 void CDealer::advance()
 {
     std::size_t contenders = 0;
-    std::size_t able = 0;
     for (std::size_t i = 0; i < m_seats.size(); ++i)
-    {
         contenders += contender(i) ? 1 : 0;
-        able += canAct(i) ? 1 : 0;
-    }
     if (contenders <= 1)
     {
         endRound();
         finishHand();
+        return;
+    }
+    if (m_drawing)
+    {
+        nextDrawer(m_lastActor == kNoSeat ? m_button : m_lastActor);
         return;
     }
     if (!roundComplete())
@@ -648,26 +725,223 @@ void CDealer::advance()
         return;
     }
     endRound();
-    if (able <= 1 || m_round >= 3)
+    nextStage();
+}
+
+void CDealer::nextStage()
+{
+    if (m_round >= lastRound())
     {
-        while (m_round < 3)
-        {
-            ++m_round;
-            dealBoard(m_round == 1 ? 3 : 1);
-        }
         finishHand();
         return;
     }
+    std::size_t able = 0;
+    for (std::size_t i = 0; i < m_seats.size(); ++i)
+        able += canAct(i) ? 1 : 0;
     ++m_round;
-    dealBoard(m_round == 1 ? 3 : 1);
+    switch (m_family)
+    {
+    case EFamily::Draw:
+        // Everyone still in draws, also a player who is all in.
+        startDraw();
+        return;
+    case EFamily::Stud:
+        dealStreet();
+        break;
+    default:
+        dealBoard(m_round == 1 ? 3 : 1);
+        break;
+    }
+    if (able <= 1)
+    {
+        // Nobody left to bet against: the cards come out to the showdown.
+        nextStage();
+        return;
+    }
+    startBetting(m_family == EFamily::Stud ? bestShowing() : nextSeat(m_button, &CDealer::canAct));
+}
+
+void CDealer::startBetting(std::size_t firstToAct)
+{
     for (CSeat& s : m_seats)
         s.acted = false;
     m_currentBet = 0;
     m_lastRaise = betUnit();
     m_raises = 0;
-    m_lastActor = m_button;
-    m_active = nextSeat(m_button, &CDealer::canAct);
+    m_lastActor = (firstToAct + m_seats.size() - 1) % m_seats.size();
+    m_active = firstToAct;
     emit(CAnimationEvent::changeActive(m_active));
+}
+
+void CDealer::postBringIn()
+{
+    // The lowest up card brings in; in razz the highest (the ace is low). Equal ranks go by suit.
+    const bool razz = m_rules.gameType == 'R';
+    std::size_t seat = kNoSeat;
+    int bestKey = 0;
+    for (std::size_t i = 0; i < m_seats.size(); ++i)
+    {
+        if (!canAct(i) || m_seats[i].cards.size() < 3)
+            continue;
+        const int card = m_seats[i].cards[2];
+        const int rank = Poker::cardRank(card);
+        const int value = razz ? (rank == Poker::kAceRank ? -1 : rank) : rank;
+        const int key = value * 4 + Poker::cardSuit(card);
+        if (seat == kNoSeat || (razz ? key > bestKey : key < bestKey))
+        {
+            seat = i;
+            bestKey = key;
+        }
+    }
+    m_raises = 0;
+    m_lastRaise = betUnit();
+    if (seat == kNoSeat)
+    {
+        // Everyone is all in from the antes.
+        m_active = kNoSeat;
+        advance();
+        return;
+    }
+    const long long amount = std::min(m_stakes.bringIn, m_seats[seat].cash);
+    emit(CAnimationEvent::playerAction(seat, paBringIn, amount));
+    putChips(seat, amount);
+    m_currentBet = m_seats[seat].bet;
+    m_seats[seat].acted = true;
+    m_lastActor = seat;
+    m_active = nextSeat(seat, &CDealer::canAct);
+    if (m_active == kNoSeat || roundComplete())
+    {
+        m_active = kNoSeat;
+        advance();
+        return;
+    }
+    emit(CAnimationEvent::changeActive(m_active));
+}
+
+std::size_t CDealer::bestShowing() const
+{
+    const std::size_t n = m_seats.size();
+    std::size_t best = kNoSeat;
+    Poker::CCombination bestCombination(m_rules.gameType);
+    for (std::size_t k = 1; k <= n; ++k)
+    {
+        const std::size_t i = (m_button + k) % n;
+        if (!canAct(i))
+            continue;
+        std::vector<int> up;
+        for (std::size_t p = 0; p < m_seats[i].cards.size(); ++p)
+        {
+            if (cardOpen(p))
+                up.push_back(m_seats[i].cards[p]);
+        }
+        Poker::CHandEvaluator evaluator(m_rules.gameType, up, {}, up.size(), 0);
+        const Poker::CCombination c = evaluator.bestHighCombination();
+        if (best == kNoSeat || Poker::CCombination::compare(c, bestCombination) > 0)
+        {
+            best = i;
+            bestCombination = c;
+        }
+    }
+    return best;
+}
+
+void CDealer::dealStreet()
+{
+    m_flopSeen = true;
+    std::size_t contenders = 0;
+    for (std::size_t i = 0; i < m_seats.size(); ++i)
+        contenders += contender(i) ? 1 : 0;
+    if (m_deck.size() < contenders)
+    {
+        // Too few cards for everyone: one card on the table serves them all.
+        m_board.push_back(drawCard());
+        emit(CAnimationEvent::cardToTable(0));
+        return;
+    }
+    for (std::size_t k = 1; k <= m_seats.size(); ++k)
+    {
+        const std::size_t i = (m_button + k) % m_seats.size();
+        if (!contender(i))
+            continue;
+        m_seats[i].cards.push_back(drawCard());
+        emit(CAnimationEvent::cardToPlayer(i));
+    }
+}
+
+void CDealer::startDraw()
+{
+    m_drawing = true;
+    m_currentBet = 0;
+    for (CSeat& s : m_seats)
+        s.drawn = s.acted = false;
+    nextDrawer(m_button);
+}
+
+void CDealer::nextDrawer(std::size_t after)
+{
+    const std::size_t n = m_seats.size();
+    for (std::size_t k = 1; k <= n; ++k)
+    {
+        const std::size_t i = (after + k) % n;
+        if (contender(i) && !m_seats[i].drawn)
+        {
+            m_active = i;
+            emit(CAnimationEvent::changeActive(i));
+            return;
+        }
+    }
+    m_drawing = false;
+    m_active = kNoSeat;
+    std::size_t able = 0;
+    for (std::size_t i = 0; i < n; ++i)
+        able += canAct(i) ? 1 : 0;
+    if (able <= 1)
+    {
+        nextStage();
+        return;
+    }
+    startBetting(nextSeat(m_button, &CDealer::canAct));
+}
+
+bool CDealer::draw(std::size_t seat, const std::vector<int>& positions, std::string& reason)
+{
+    CSeat& s = m_seats[seat];
+    std::vector<int> sorted = positions;
+    std::sort(sorted.begin(), sorted.end());
+    if (std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end())
+    {
+        reason = "a card is named twice";
+        return false;
+    }
+    for (int p : sorted)
+    {
+        if (p < 0 || static_cast<std::size_t>(p) >= s.cards.size())
+        {
+            reason = "no card at position " + std::to_string(p);
+            return false;
+        }
+    }
+    emit(CAnimationEvent::playerAction(seat, sorted.empty() ? paStandPat : paDrawCards, 0));
+    // The discards leave from the back so that the positions stay valid, then the new cards
+    // come in at the end of the hand.
+    std::vector<int> discards;
+    for (auto it = sorted.rbegin(); it != sorted.rend(); ++it)
+    {
+        discards.push_back(s.cards[static_cast<std::size_t>(*it)]);
+        s.cards.erase(s.cards.begin() + *it);
+        emit(CAnimationEvent::cardToWidow(seat, *it));
+    }
+    for (std::size_t k = 0; k < discards.size(); ++k)
+    {
+        s.cards.push_back(drawCard());
+        emit(CAnimationEvent::cardToPlayer(seat));
+    }
+    m_muck.insert(m_muck.end(), discards.begin(), discards.end());
+    s.drawn = s.acted = true;
+    m_lastActor = seat;
+    m_active = kNoSeat;
+    nextDrawer(seat);
+    return true;
 }
 
 void CDealer::endRound()
@@ -768,6 +1042,7 @@ void CDealer::finishHand()
     }
     awardPots();
     m_active = kNoSeat;
+    m_drawing = false;
     m_phase = tpFinished;
 }
 
@@ -846,8 +1121,11 @@ void CDealer::awardPots()
         {
             if (!contender(i))
                 continue;
+            // A stud table short of cards dealt its last card to the table.
+            const std::uint64_t boardUsed =
+                m_family == EFamily::Stud ? m_board.size() : params.m_maxBoardCardsUsed;
             Poker::CHandEvaluator evaluator(m_rules.gameType, m_seats[i].cards, m_board,
-                                            params.m_maxPocketCardsUsed, params.m_maxBoardCardsUsed);
+                                            params.m_maxPocketCardsUsed, boardUsed);
             high[i] = evaluator.bestHighCombination();
             if (hiLo)
                 low[i] = evaluator.bestLowCombination();
@@ -970,14 +1248,23 @@ Poker::CClientGameState CDealer::stateFor(std::size_t viewer) const
             c.m_stateFlags |= Poker::CBaseSeat::kFolded;
         if (x.sittingOut)
             c.m_stateFlags |= Poker::CBaseSeat::kSittingOut;
-        if (x.bet > 0)
+        // In a draw, a seat that has drawn is marked as one that has bet.
+        if (x.bet > 0 || (m_drawing && x.drawn && x.inHand))
             c.m_stateFlags |= Poker::CBaseSeat::kHasBet;
         if (!x.cards.empty())
         {
             if (i == viewer || x.shown)
                 c.m_cards = Poker::CCardsSet(x.cards);
             else
-                c.m_cards = Poker::CCardsSet(std::vector<int>(x.cards.size(), -1));
+            {
+                std::vector<int> seen(x.cards.size(), -1);
+                for (std::size_t p = 0; p < seen.size(); ++p)
+                {
+                    if (cardOpen(p))
+                        seen[p] = x.cards[p];
+                }
+                c.m_cards = Poker::CCardsSet(seen);
+            }
         }
         maxBet = std::max(maxBet, x.bet);
     }
@@ -985,7 +1272,7 @@ Poker::CClientGameState CDealer::stateFor(std::size_t viewer) const
     s.m_desk.m_pot = m_deskPot;
     s.m_desk.m_rake = m_deskRake;
     s.m_pots = m_pots.empty() ? std::vector<long long>{0} : m_pots;
-    s.m_dealerIdx = m_button;
+    s.m_dealerIdx = m_family == EFamily::Stud ? kNoSeat : m_button;
     s.m_activeIdx = m_active;
     s.m_clientIdx = viewer < m_seats.size() && m_seats[viewer].playerId != 0 ? viewer : kNoSeat;
     s.m_SBIdx = m_phase == tpWaiting ? kNoSeat : m_sb;
@@ -995,7 +1282,7 @@ Poker::CClientGameState CDealer::stateFor(std::size_t viewer) const
     s.m_tableId = m_tableId;
     s.m_tournId = m_tournId;
     s.m_tournLevel = m_level;
-    s.m_roundN = static_cast<std::uint32_t>(m_round);
+    s.m_roundN = static_cast<std::uint32_t>(reportedRound());
     if (m_active != kNoSeat)
     {
         s.m_secPerMove = m_secPerMove;

@@ -20,11 +20,14 @@ enum EPlayerAction : int
     paCheck = 2,
     paCall = 3,
     paAnte = 4,
+    paBringIn = 5,
     paSmallBlind = 6,
     paBigBlind = 7,
     paBet = 8,
     paRaise = 9,
     paShowCards = 10,
+    paDrawCards = 18,
+    paStandPat = 19,
     paAllIn = 28,
 };
 
@@ -38,8 +41,10 @@ enum ETablePhase : int
 
 struct CDealerRules
 {
-    int gameType = 'H'; // 'H' Hold'em, '6' six-plus Hold'em, 'O' Omaha, 'P' Omaha high-low, 'X' Omaha 5
-    int potType = 'U';  // 'U' no limit, 'P' pot limit, 'F' fixed limit
+    // 'H' Hold'em, '6' six-plus Hold'em, 'O' Omaha, 'P' Omaha high-low, 'X' Omaha 5; 'S' stud and
+    // 'R' razz (antes, bring-in, up cards); 'D' 2-7 triple draw and 'B' badugi (blinds, three draws)
+    int gameType = 'H';
+    int potType = 'U'; // 'U' no limit, 'P' pot limit, 'F' fixed limit
     long long smallBlind = 1;
     long long bigBlind = 2;
     long long ante = 0;
@@ -51,10 +56,11 @@ struct CDealerRules
 struct CActionOptions
 {
     std::set<int> actions;
-    long long call = 0;     // to call (all-in when it is the whole stack)
-    long long minRaise = 0; // smallest bet or raise
-    long long maxRaise = 0; // largest bet or raise
-    long long step = 0;     // smallest bet when nobody has bet
+    long long call = 0;      // to call (all-in when it is the whole stack)
+    long long minRaise = 0;  // smallest bet or raise
+    long long maxRaise = 0;  // largest bet or raise
+    long long step = 0;      // smallest bet when nobody has bet
+    std::size_t maxDraw = 0; // a draw: the most cards the seat may change
 };
 
 // One hand after another at one table: button and blinds, shuffling from the random source,
@@ -127,10 +133,11 @@ public:
 
     CActionOptions options() const;
     // amount: the chips a bet or raise adds to the seat's bet this round (0: the smallest);
-    // clamped into range.
+    // clamped into range. A draw (paDrawCards) names the positions of the cards it changes.
     // False, with the reason, when the move is not allowed.
-    bool act(std::size_t seat, int action, long long amount, std::string& reason);
-    // The timer ran out: check when free, else fold.
+    bool act(std::size_t seat, int action, long long amount, std::string& reason,
+             const std::vector<int>& cardIndexes = {});
+    // The timer ran out: check when free, stand pat in a draw, else fold.
     void timeOut(std::size_t seat);
 
     // The state as a seat sees it (kNoSeat: a watcher): other hands hidden until shown.
@@ -170,6 +177,13 @@ public:
     static constexpr std::size_t kNoSeat = 255;
 
 private:
+    enum class EFamily
+    {
+        Board, // blinds and a board
+        Stud,  // antes, bring-in, up cards, no board
+        Draw,  // blinds, draws between the betting rounds
+    };
+
     struct CSeat
     {
         std::uint32_t playerId = 0;
@@ -188,6 +202,7 @@ private:
         bool autoBlinds = true;
         bool voluntary = false;
         bool raisedPreflop = false;
+        bool drawn = false; // in the running draw
     };
 
     struct CStakes
@@ -197,6 +212,7 @@ private:
         long long ante;
         long long smallBet; // bet size of the first two rounds
         long long bigBet;   // of the last two
+        long long bringIn;  // stud
     };
 
     void applyRules();
@@ -216,7 +232,20 @@ private:
     void advance();
     bool roundComplete() const;
     void endRound();
+    // After a betting round: the next street, draw or the showdown.
+    void nextStage();
+    void startBetting(std::size_t firstToAct);
     void dealBoard(std::size_t count);
+    void dealStreet();
+    void postBringIn();
+    // The stud seat whose up cards show the best hand (acts first from fourth street on).
+    std::size_t bestShowing() const;
+    bool cardOpen(std::size_t position) const;
+    void startDraw();
+    void nextDrawer(std::size_t after);
+    bool draw(std::size_t seat, const std::vector<int>& positions, std::string& reason);
+    int lastRound() const { return m_family == EFamily::Stud ? 4 : 3; }
+    int reportedRound() const;
     void finishHand();
     void awardPots();
     void emit(const Poker::CAnimationEvent& event) { m_events.push_back(event); }
@@ -230,6 +259,10 @@ private:
     std::vector<int> m_deck;
     std::vector<int> m_stacked;
     std::vector<int> m_board;
+    std::vector<int> m_muck; // discarded in draws, shuffled in when the deck runs out
+    std::vector<bool> m_openCards;
+    EFamily m_family = EFamily::Board;
+    bool m_drawing = false;
     std::vector<long long> m_pots; // as last gathered: main pot first
     std::vector<Poker::CAnimationEvent> m_events;
     std::vector<long long> m_lastWinnings;

@@ -393,7 +393,8 @@ std::vector<Poker::CTablePlayerInfo> CGameTable::waitListPlayers() const
     return players;
 }
 
-bool CGameTable::act(std::uint32_t playerId, int action, long long total, std::string& reason)
+bool CGameTable::act(std::uint32_t playerId, int action, long long total, std::string& reason,
+                     const std::vector<int>& cardIndexes)
 {
     const std::size_t seat = m_dealer.seatOf(playerId);
     if (seat == CDealer::kNoSeat)
@@ -401,7 +402,7 @@ bool CGameTable::act(std::uint32_t playerId, int action, long long total, std::s
         reason = "not seated";
         return false;
     }
-    if (!m_dealer.act(seat, action, total, reason))
+    if (!m_dealer.act(seat, action, total, reason, cardIndexes))
         return false;
     ++m_step;
     publish();
@@ -582,6 +583,10 @@ void CGameTable::startNextHand()
     if (!m_dealer.canStartHand() || !wantsHands())
     {
         publish();
+        // Nothing to deal: the table waits for a change of its seats, which schedules the next
+        // hand again, instead of sending the same state over and over.
+        m_due = dueNothing;
+        m_dueUs = std::numeric_limits<std::int64_t>::max();
         return;
     }
     m_dealer.beginHand(++m_gameCounter);
@@ -653,10 +658,10 @@ void CGameTable::tick(int maxSteps)
         const std::uint32_t p = m_dealer.playerAt(active);
         if (isBot(p))
         {
-            const CBotMove move =
-                chooseBotMove(m_dealer.options(), m_dealer.betAt(active), m_dealer.cashAt(active), m_random);
+            const CBotMove move = chooseBotMove(m_dealer.options(), m_dealer.betAt(active),
+                                                m_dealer.cashAt(active), m_random, m_dealer.cardsAt(active));
             std::string reason;
-            if (!m_dealer.act(active, move.action, move.amount, reason))
+            if (!m_dealer.act(active, move.action, move.amount, reason, move.discards))
                 m_dealer.timeOut(active);
         }
         else

@@ -108,7 +108,8 @@ public:
     long long minBuyIn() const;
     long long maxBuyIn() const;
 
-    bool act(std::uint32_t playerId, int action, long long total, std::string& reason);
+    bool act(std::uint32_t playerId, int action, long long total, std::string& reason,
+             const std::vector<int>& cardIndexes = {});
 
     // Runs what is due: bot moves, time-outs, expired reservations, the next hand; at most
     // maxSteps of them, so that a server polls its connections between steps.

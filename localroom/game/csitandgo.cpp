@@ -191,19 +191,32 @@ CSitAndGo::CNews CSitAndGo::betweenHands(CGameTable& table)
     if (!m_started || m_finished)
         return news;
     CDealer& dealer = table.dealer();
+    const bool rebuyPeriod =
+        m_rebuyLevels > 0 && m_info.hasFlag(Poker::CTournamentInfo::flagRebuy) && m_level < m_rebuyLevels;
     std::vector<std::size_t> busted;
+    std::vector<std::size_t> waiting;
     std::size_t left = 0;
     for (std::size_t i = 0; i < dealer.seatCount(); ++i)
     {
         if (!dealer.isOccupied(i))
             continue;
-        if (dealer.cashAt(i) == 0)
-            busted.push_back(i);
-        else
+        const std::uint32_t player = dealer.playerAt(i);
+        if (dealer.cashAt(i) > 0)
             ++left;
+        else if (rebuyPeriod && !table.isBot(player))
+            waiting.push_back(i);
+        else
+            busted.push_back(i);
+    }
+    if (left <= 1)
+    {
+        // Nobody left to play against: those waiting to rebuy are out too.
+        busted.insert(busted.end(), waiting.begin(), waiting.end());
+        std::sort(busted.begin(), busted.end());
+        waiting.clear();
     }
     // Players out in the same hand share the order of their seats; places count down.
-    std::uint32_t place = static_cast<std::uint32_t>(left + busted.size());
+    std::uint32_t place = static_cast<std::uint32_t>(left + waiting.size() + busted.size());
     for (std::size_t seat : busted)
     {
         const std::uint32_t player = dealer.playerAt(seat);
@@ -212,7 +225,7 @@ CSitAndGo::CNews CSitAndGo::betweenHands(CGameTable& table)
         m_places.emplace_back(player, place);
         --place;
     }
-    m_info.m_numPlayersLeft = static_cast<std::uint32_t>(left);
+    m_info.m_numPlayersLeft = static_cast<std::uint32_t>(left + waiting.size());
     if (left <= 1)
     {
         for (std::size_t i = 0; i < dealer.seatCount(); ++i)

@@ -51,7 +51,9 @@ public:
         bool levelChanged = false;
         bool finishedNow = false;
     };
-    // Between hands: drops busted players, raises the level, ends the tournament.
+    // Between hands: drops busted players, raises the level, ends the tournament. While the rebuy
+    // period lasts a person out of chips keeps the seat, to rebuy from zero; nobody is dealt in
+    // without chips.
     CNews betweenHands(CGameTable& table);
     std::uint32_t level() const { return m_level; }
     const CBlindLevel& blinds() const;

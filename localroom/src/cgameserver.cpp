@@ -30,7 +30,8 @@ constexpr int kStepsPerTick = 4;
 
 bool dealtByTheRoom(int gameType)
 {
-    return gameType == 'H' || gameType == '6' || gameType == 'O' || gameType == 'P' || gameType == 'X';
+    return gameType == 'H' || gameType == '6' || gameType == 'O' || gameType == 'P' || gameType == 'X' ||
+           gameType == 'S' || gameType == 'R' || gameType == 'D' || gameType == 'B';
 }
 
 } // namespace
@@ -633,8 +634,11 @@ void CGameServer::registerTableHandlers(CHandlerTable& handlers)
             return;
         CHold hold(*this);
         std::string reason;
-        const bool ok =
-            table->act(c.session().playerId, m.get<int>("action"), m.get<long long>("funds"), reason);
+        // "PlayEx" names the cards a draw changes.
+        const std::vector<int> cardIndexes =
+            m.type().hasField("cardIndexes") ? m.elements<int>("cardIndexes").values() : std::vector<int>();
+        const bool ok = table->act(c.session().playerId, m.get<int>("action"), m.get<long long>("funds"),
+                                   reason, cardIndexes);
         m_room.sendResult(c, m, ok ? 0 : 1, ok ? "OK" : reason);
     };
     handlers.add("PlayEx", play);

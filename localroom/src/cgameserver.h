@@ -84,6 +84,8 @@ public:
     // The lobby records with what the server's tables and tournaments have now.
     Poker::CTableInfo liveInfo(const Poker::CTableInfo& table) const;
     Poker::CTournamentInfo liveInfo(const Poker::CTournamentInfo& tournament) const;
+    // The spin tournaments registrations made, of the type (0: any), for the tournament lists.
+    std::vector<Poker::CTournamentInfo> spinTournaments(std::int32_t tournamentType) const;
 
     // ITableSink
     void gameState(CGameTable& table, int subscriber, const Poker::CClientGameState& state,

@@ -2,6 +2,8 @@
 
 #include "cfileutils.h"
 
+#include "logic/cgameparameters.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
@@ -121,6 +123,17 @@ std::vector<std::uint32_t> idList(const CElementReader& r, const char* name,
 }
 
 const char* const kGameTypes = "HOPXGSTRDBJ6";
+
+// Stud and draw games run out of cards at larger tables.
+void checkSeats(const CElementReader& r, int gameType, std::uint64_t seats)
+{
+    if (!Poker::CGameParameters::isStudFamilyGame(gameType) &&
+        !Poker::CGameParameters::isDrawGameType(gameType))
+        return;
+    const std::uint64_t most = Poker::CGameParameters(gameType).maxPlayers();
+    if (seats > most)
+        r.fail("at most " + std::to_string(most) + " seats for this game");
+}
 const char* const kPotTypes = "UPF";
 const char* const kMoneyTypes = "RP";
 const char* const kPlaces[] = {"Alderney", "Brecqhou", "Caldey",   "Dursey", "Eigg",    "Fetlar",
@@ -186,6 +199,7 @@ void CRoomDescription::loadText(const std::string& xml, const std::string& origi
             t.m_plrs = static_cast<std::uint64_t>(r.number("players", 0, 10, 0));
             if (t.m_plrs > t.m_seats)
                 r.fail("more players than seats");
+            checkSeats(r, t.m_gameType, t.m_seats);
             t.m_minBuyinAmount = t.m_bigBlind * 40;
             t.m_maxBuyinAmount = t.m_bigBlind * 100;
             t.m_style = r.text("style", 64, false);
@@ -218,6 +232,7 @@ void CRoomDescription::loadText(const std::string& xml, const std::string& origi
             t.m_maxPl = static_cast<std::uint32_t>(r.number("maxPlayers", 2, 100000, 9));
             t.m_numPlayersRegistered = static_cast<std::uint32_t>(r.number("registered", 0, t.m_maxPl, 0));
             t.m_tblSize = static_cast<std::uint32_t>(r.number("tableSize", 2, 10, 9));
+            checkSeats(r, t.m_gameType, t.m_tblSize);
             t.m_guaranteedPrizePool = r.number("guaranteed", 0, kMaxAmount, 0);
             t.m_style = r.text("style", 64, false);
             CTournamentExtras x;

@@ -469,12 +469,16 @@ void registerListHandlers(CRoom& room, CHandlerTable& table)
     table.add("GetTournamentsList",
               [&room](CRoomConnection& c, const Poker::CMessage& m)
               {
-                  const auto tournaments = room.description().tournamentsOf(m.get<int>("tournamentType"));
-                  if (!fitsOneAnswer(room, c, m, tournaments.size(), "tournaments"))
+                  const int type = m.get<int>("tournamentType");
+                  const auto tournaments = room.description().tournamentsOf(type);
+                  const auto spins = room.gameServer().spinTournaments(type);
+                  if (!fitsOneAnswer(room, c, m, tournaments.size() + spins.size(), "tournaments"))
                       return;
                   auto reply = room.replyTo(m, "TournamentsList");
                   for (const auto& t : tournaments)
                       reply->append("tournaments", room.gameServer().liveInfo(t));
+                  for (const auto& t : spins)
+                      reply->append("tournaments", t);
                   sendList(room, c, m, std::move(reply));
               });
 }

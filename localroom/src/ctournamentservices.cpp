@@ -14,6 +14,7 @@
 #include <tinyxml.h>
 
 #include <algorithm>
+#include <optional>
 
 namespace localroom
 {
@@ -242,6 +243,19 @@ std::uint32_t CGameServer::startSpin(CRoomConnection& c, const CSpinPrizeItem& i
     return info.m_id;
 }
 
+std::vector<Poker::CTournamentInfo> CGameServer::spinTournaments(std::int32_t tournamentType) const
+{
+    std::vector<Poker::CTournamentInfo> result;
+    for (const auto& [id, spin] : m_spins)
+    {
+        const auto it = m_sitAndGos.find(id);
+        if (it != m_sitAndGos.end() &&
+            (tournamentType == 0 || it->second->info().m_tournamentType == tournamentType))
+            result.push_back(it->second->info());
+    }
+    return result;
+}
+
 void CGameServer::registerPlayNowHandler(CHandlerTable& handlers)
 {
     handlers.add(
@@ -251,28 +265,51 @@ void CGameServer::registerPlayNowHandler(CHandlerTable& handlers)
             auto reply = m_room.replyTo(m, "ClientPlayNowResponse");
             const int gameType = m.get<int>("gameType");
             const int moneyType = m.get<int>("moneyType");
-            // The first cash table of the game and money with a free seat.
-            const CGameTable* found = nullptr;
+            // The first open cash table of the game and money with a free seat.
+            CGameTable* found = nullptr;
             std::size_t seat = CDealer::kNoSeat;
+            bool alreadySeated = false;
             for (const auto& [id, table] : m_tables)
             {
                 const Poker::CTableInfo& info = table->settings().info;
                 if (table->closed() || table->settings().tournament ||
-                    (gameType != 0 && info.m_gameType != gameType) || info.m_moneyType != moneyType)
+                    (gameType != 0 && info.m_gameType != gameType) || info.m_moneyType != moneyType ||
+                    !m_room.tablePasswordMatches(id, ""))
                     continue;
-                seat = table->dealer().freeSeat();
+                // A player already seated at a matching table is sent to his seat.
+                const std::size_t own = table->dealer().seatOf(c.session().playerId);
+                alreadySeated = own != CDealer::kNoSeat;
+                seat = alreadySeated ? own : table->dealer().freeSeat();
                 if (seat != CDealer::kNoSeat)
                 {
                     found = table.get();
                     break;
                 }
             }
-            reply->set<bool>("success", found != nullptr);
-            reply->set("text", CStringUtf8(found != nullptr ? "OK" : "no table with a free seat"));
-            if (found != nullptr)
+            std::string reason = found != nullptr ? "" : "no table with a free seat";
+            const long long buyIn =
+                found == nullptr ? 0
+                                 : std::min(found->maxBuyIn(),
+                                            std::max(found->minBuyIn(), m.get<long long>("cashAmount")));
+            std::optional<CHold> hold;
+            if (found != nullptr && m.get<bool>("withSitdown") && !alreadySeated)
             {
-                const long long buyIn =
-                    std::min(found->maxBuyIn(), std::max(found->minBuyIn(), m.get<long long>("cashAmount")));
+                // The room seats the player itself, with the buy-in from the purse.
+                hold.emplace(*this);
+                long long* balance =
+                    c.session().loggedIn ? &m_room.purse(c.session().playerId)[moneyType] : nullptr;
+                if (balance == nullptr)
+                    reason = "log in first";
+                else if (buyIn > *balance)
+                    reason = "not enough money";
+                else if (found->sitDown(c.session().playerId, c.session().login, static_cast<int>(seat),
+                                        buyIn, reason))
+                    *balance -= buyIn;
+            }
+            reply->set<bool>("success", reason.empty());
+            reply->set("text", CStringUtf8(reason.empty() ? "OK" : reason));
+            if (reason.empty())
+            {
                 reply->append(
                     "tableSeats",
                     Poker::CTableSeat(

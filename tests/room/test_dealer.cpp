@@ -92,13 +92,25 @@ public:
             const std::string mismatch =
                 replayMismatch(m_last[v].get(), *state, m_last[v] ? events : decltype(events){});
             ASSERT_EQ(mismatch, "") << "viewer " << v << " game " << state->m_gameId;
-            // While the hand runs, nobody sees another seat's cards.
+            // While the hand runs, nobody sees another seat's cards but its stud up cards.
+            const Poker::CGameParameters params(state->m_gameType);
             for (std::size_t i = 0; i < state->m_seats.size() && state->m_tableState == tpPlaying; ++i)
             {
                 if (i == viewer)
                     continue;
-                for (int c : state->m_seats[i].m_cards.cards())
-                    ASSERT_EQ(c, -1) << "viewer " << v << " sees seat " << i;
+                const std::vector<int>& cards = state->m_seats[i].m_cards.cards();
+                for (std::size_t p = 0; p < cards.size(); ++p)
+                {
+                    const bool open = p < params.m_openCards.size() && params.m_openCards[p];
+                    if (open)
+                    {
+                        ASSERT_EQ(cards[p], m_dealer.cardsAt(i).at(p)) << "viewer " << v << " seat " << i;
+                    }
+                    else
+                    {
+                        ASSERT_EQ(cards[p], -1) << "viewer " << v << " sees seat " << i;
+                    }
+                }
             }
             m_last[v] = std::move(state);
         }
@@ -142,6 +154,7 @@ TEST_P(DealerGames, BotHandsReplayPayAndConserveChips)
     viewers.publish();
     long long chips = dealer.chipsInPlay();
     std::size_t showdowns = 0;
+    std::size_t draws = 0;
     for (std::uint32_t hand = 1; hand <= 150 && dealer.canStartHand(); ++hand)
     {
         dealer.beginHand(hand);
@@ -154,7 +167,7 @@ TEST_P(DealerGames, BotHandsReplayPayAndConserveChips)
         {
             if (!dealer.inHand(i))
                 continue;
-            ASSERT_EQ(dealer.cardsAt(i).size(), params.m_handCards);
+            ASSERT_EQ(dealer.cardsAt(i).size(), params.m_initialCards);
             for (int card : dealer.cardsAt(i))
                 ASSERT_TRUE(c.gameType != '6' || Poker::cardRank(card) >= 4) << card;
         }
@@ -163,12 +176,33 @@ TEST_P(DealerGames, BotHandsReplayPayAndConserveChips)
             ASSERT_LT(moves, 500);
             const std::size_t seat = dealer.activeSeat();
             ASSERT_NE(seat, CDealer::kNoSeat);
-            const CBotMove move =
-                chooseBotMove(dealer.options(), dealer.betAt(seat), dealer.cashAt(seat), random);
+            const CBotMove move = chooseBotMove(dealer.options(), dealer.betAt(seat), dealer.cashAt(seat),
+                                                random, dealer.cardsAt(seat));
             std::string reason;
-            ASSERT_TRUE(dealer.act(seat, move.action, move.amount, reason)) << reason;
+            ASSERT_TRUE(dealer.act(seat, move.action, move.amount, reason, move.discards)) << reason;
+            draws += move.action == paDrawCards ? 1 : 0;
             viewers.publish();
             ASSERT_EQ(dealer.chipsInPlay(), chips);
+            // A draw keeps the hand's size; no card is held twice.
+            std::set<int> held(dealer.board().begin(), dealer.board().end());
+            for (std::size_t i = 0; i < 6; ++i)
+            {
+                if (Poker::CGameParameters::isDrawGameType(c.gameType) && dealer.inHand(i))
+                {
+                    ASSERT_EQ(dealer.cardsAt(i).size(), params.m_handCards);
+                }
+                for (int card : dealer.inHand(i) ? dealer.cardsAt(i) : std::vector<int>())
+                {
+                    ASSERT_TRUE(held.insert(card).second) << "card " << card << " twice";
+                }
+            }
+        }
+        if (Poker::CGameParameters::isStudFamilyGame(c.gameType))
+        {
+            // Stud: antes and a bring-in, no button; a hand that went on dealt up to seven cards.
+            ASSERT_EQ(dealer.stateFor(CDealer::kNoSeat).m_dealerIdx, CDealer::kNoSeat);
+            for (std::size_t i = 0; i < 6; ++i)
+                ASSERT_LE(dealer.cardsAt(i).size(), 7u);
         }
         ASSERT_EQ(dealer.chipsInPlay(), chips);
         for (std::size_t i = 0; i < 6; ++i)
@@ -190,13 +224,19 @@ TEST_P(DealerGames, BotHandsReplayPayAndConserveChips)
         viewers.publish();
     }
     EXPECT_GT(showdowns, 0u);
+    if (Poker::CGameParameters::isDrawGameType(c.gameType))
+    {
+        EXPECT_GT(draws, 0u);
+    }
 }
 
 const GameCase kGames[] = {
     {"HoldemNoLimit", 'H', 'U', 0, 50},     {"HoldemFixed", 'H', 'F', 0, 50},
     {"HoldemAnte", 'H', 'U', 2, 0},         {"OmahaPotLimit", 'O', 'P', 0, 50},
     {"OmahaHiLoPotLimit", 'P', 'P', 0, 50}, {"OmahaFivePotLimit", 'X', 'P', 0, 50},
-    {"SixPlusNoLimit", '6', 'U', 0, 50},
+    {"SixPlusNoLimit", '6', 'U', 0, 50},    {"StudFixed", 'S', 'F', 0, 50},
+    {"RazzFixed", 'R', 'F', 0, 50},         {"TripleDrawFixed", 'D', 'F', 0, 50},
+    {"BadugiFixed", 'B', 'F', 0, 50},       {"StudPotLimit", 'S', 'P', 1, 0},
 };
 
 INSTANTIATE_TEST_SUITE_P(Games, DealerGames, ::testing::ValuesIn(kGames),
@@ -402,6 +442,119 @@ TEST(DealerBlinds, HeadsUpADeclinedBlindEndsTheHandAndReturnsThePostedOne)
     EXPECT_EQ(dealer.cashAt(0), 500);
     EXPECT_EQ(dealer.cashAt(1), 500);
     EXPECT_TRUE(dealer.sittingOut(1));
+}
+
+// Three seats; the first hand's button is seat 0, so the deal starts at seat 1 and goes round.
+CDealer threeSeats(int gameType, CSeededRandom& random)
+{
+    CDealerRules rules;
+    rules.gameType = gameType;
+    rules.potType = 'F';
+    rules.smallBlind = 5;
+    rules.bigBlind = 10;
+    CDealer dealer(rules, 3, random);
+    for (std::size_t i = 0; i < 3; ++i)
+        dealer.seatPlayer(i, 10 + static_cast<std::uint32_t>(i), "p", 1000);
+    return dealer;
+}
+
+// Stud and razz: the low (razz: high) up card brings in, the others see the up cards only, the
+// bring-in is completed to the full bet, and from fourth street the best showing hand acts first.
+TEST(DealerStud, BringInUpCardsAndTheBestShowingHandFirst)
+{
+    for (const int gameType : {'S', 'R'})
+    {
+        SCOPED_TRACE(static_cast<char>(gameType));
+        CSeededRandom random(5);
+        CDealer dealer = threeSeats(gameType, random);
+        // Down cards, then the up cards Kh (seat 1), 2c (seat 2), 9d (seat 0); on fourth street seat 0
+        // pairs its nine, seat 1 gets the four and seat 2 the king.
+        dealer.stackDeck({card("3s"), card("4s"), card("5s"), card("6s"), card("7s"), card("8s"), card("Kh"),
+                          card("2c"), card("9d"), card("4h"), card("Kc"), card("9c")});
+        Viewers viewers(dealer);
+        viewers.publish();
+        dealer.beginHand(1);
+        viewers.publish();
+        dealer.dealHand();
+        viewers.publish();
+        const std::size_t bringIn = gameType == 'S' ? 2 : 1;
+        EXPECT_GT(dealer.betAt(bringIn), 0);
+        const Poker::CClientGameState watcher = dealer.stateFor(CDealer::kNoSeat);
+        EXPECT_EQ(watcher.m_dealerIdx, CDealer::kNoSeat);
+        EXPECT_EQ(watcher.m_seats[0].m_cards.cards(), (std::vector<int>{-1, -1, card("9d")}));
+        EXPECT_EQ(dealer.activeSeat(), (bringIn + 1) % 3);
+        const CActionOptions o = dealer.options();
+        EXPECT_EQ(o.call, dealer.betAt(bringIn));
+        ASSERT_TRUE(o.actions.count(paRaise));
+        EXPECT_EQ(o.minRaise, o.step) << "a completion to the full bet";
+        std::string reason;
+        while (dealer.activeSeat() != CDealer::kNoSeat && dealer.cardsAt(0).size() == 3)
+        {
+            ASSERT_TRUE(dealer.act(dealer.activeSeat(), paCall, 0, reason)) << reason;
+            viewers.publish();
+        }
+        ASSERT_EQ(dealer.cardsAt(0).size(), 4u);
+        // Stud: the pair of nines; razz: the lowest board, seat 2's king-deuce before king-four.
+        EXPECT_EQ(dealer.activeSeat(), gameType == 'S' ? 0u : 2u);
+        // Play it down: seven cards each, shown at the end.
+        while (dealer.handRunning())
+        {
+            const CActionOptions now = dealer.options();
+            ASSERT_TRUE(
+                dealer.act(dealer.activeSeat(), now.actions.count(paCheck) ? paCheck : paCall, 0, reason));
+            viewers.publish();
+        }
+        for (std::size_t i = 0; i < 3; ++i)
+            EXPECT_EQ(dealer.stateFor(CDealer::kNoSeat).m_seats[i].m_cards.cards(), dealer.cardsAt(i));
+        EXPECT_EQ(dealer.cardsAt(0).size(), 7u);
+        expectPotsFollowTheEvaluator(dealer, gameType);
+    }
+}
+
+// A draw changes the named positions: the kept cards stay in order and the new ones come last;
+// positions out of range or named twice are refused, and only a draw or standing pat is a move.
+TEST(DealerDraw, TheNamedCardsAreChangedAndBadNamesRefused)
+{
+    CSeededRandom random(9);
+    CDealer dealer = threeSeats('D', random);
+    Viewers viewers(dealer);
+    viewers.publish();
+    dealer.beginHand(1);
+    viewers.publish();
+    dealer.dealHand();
+    viewers.publish();
+    std::string reason;
+    while (!dealer.options().actions.count(paDrawCards))
+    {
+        const CActionOptions o = dealer.options();
+        ASSERT_TRUE(dealer.act(dealer.activeSeat(), o.actions.count(paCheck) ? paCheck : paCall, 0, reason));
+        viewers.publish();
+    }
+    EXPECT_EQ(dealer.stateFor(CDealer::kNoSeat).m_roundN, 2u) << "the first draw";
+    const std::size_t seat = dealer.activeSeat();
+    EXPECT_EQ(dealer.options().maxDraw, 5u);
+    const std::vector<int> before = dealer.cardsAt(seat);
+    EXPECT_FALSE(dealer.act(seat, paDrawCards, 0, reason, {5}));
+    EXPECT_FALSE(dealer.act(seat, paDrawCards, 0, reason, {1, 1}));
+    EXPECT_FALSE(dealer.act(seat, paFold, 0, reason));
+    EXPECT_FALSE(dealer.act(seat, paCheck, 0, reason));
+    EXPECT_EQ(dealer.cardsAt(seat), before);
+    ASSERT_TRUE(dealer.act(seat, paDrawCards, 0, reason, {3, 0})) << reason;
+    viewers.publish();
+    const std::vector<int>& after = dealer.cardsAt(seat);
+    ASSERT_EQ(after.size(), 5u);
+    EXPECT_EQ((std::vector<int>{after[0], after[1], after[2]}),
+              (std::vector<int>{before[1], before[2], before[4]}));
+    EXPECT_TRUE(std::find(before.begin(), before.end(), after[3]) == before.end());
+    EXPECT_TRUE(std::find(before.begin(), before.end(), after[4]) == before.end());
+    // The others stand pat; the second betting round follows.
+    while (dealer.options().actions.count(paStandPat))
+    {
+        ASSERT_TRUE(dealer.act(dealer.activeSeat(), paStandPat, 0, reason));
+        viewers.publish();
+    }
+    EXPECT_EQ(dealer.stateFor(CDealer::kNoSeat).m_roundN, 3u);
+    EXPECT_TRUE(dealer.options().actions.count(paCheck));
 }
 
 // A no-limit raise carries the chips it adds to the seat's bet, not the new total.

@@ -311,9 +311,9 @@ TEST_F(LobbyServices, LookUpsFindABotsTablesNoneForAnUnknownNickAndNicksByPart)
     const auto& list = found->elements<Poker::CTableInfo>("tables");
     for (std::size_t i = 0; i < list.count(); ++i)
         ids.insert(list.at(i).m_tableId);
-    // Bot1 sits at both tables with bots that the room deals.
-    EXPECT_EQ(ids, (std::set<std::uint32_t>{1, 3}));
-    EXPECT_EQ(found->elements<unsigned int>("playerEntryIdxs").count(), 2u);
+    // Bot1 sits at every table with bots (the room deals them all).
+    EXPECT_EQ(ids, (std::set<std::uint32_t>{1, 3, 4}));
+    EXPECT_EQ(found->elements<unsigned int>("playerEntryIdxs").count(), 3u);
 
     byNick = client->make("GetPlayerTablesByNick");
     byNick->set("nick", "nobody");
@@ -334,7 +334,7 @@ TEST_F(LobbyServices, LookUpsFindABotsTablesNoneForAnUnknownNickAndNicksByPart)
         nicks.insert(light.at(i).m_nick.c_str());
         EXPECT_NE(light.at(i).m_id, 0u);
     }
-    EXPECT_EQ(nicks, (std::set<std::string>{"Bot1", "Bot2", "Bot3", "bobby"}));
+    EXPECT_EQ(nicks, (std::set<std::string>{"Bot1", "Bot2", "Bot3", "Bot4", "bobby"}));
 }
 
 Message transfer(Client& client, const std::string& nick, long long amount, int moneyType)

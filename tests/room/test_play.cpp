@@ -38,6 +38,10 @@ const char* const kRoomXml = R"(<?xml version="1.0" encoding="UTF-8"?>
   <table id="4" name="OmahaHiLo" game="P" pot="P" money="P" sb="5" bb="10" seats="6" players="5"/>
   <table id="5" name="OmahaFive" game="X" pot="P" money="R" sb="5" bb="10" seats="6" players="5"/>
   <table id="6" name="SixPlus" game="6" pot="U" money="R" sb="5" bb="10" seats="6" players="5"/>
+  <table id="7" name="Stud" game="S" pot="F" money="R" sb="5" bb="10" seats="6" players="5"/>
+  <table id="8" name="Razz" game="R" pot="F" money="R" sb="5" bb="10" seats="6" players="5"/>
+  <table id="9" name="TripleDraw" game="D" pot="F" money="R" sb="5" bb="10" seats="6" players="5"/>
+  <table id="10" name="Badugi" game="B" pot="F" money="R" sb="5" bb="10" seats="6" players="5"/>
   <tournament id="201" name="Sit and Go" type="G" game="H" pot="U" money="R" buyin="200" fee="20"
               maxPlayers="4" tableSize="4"/>
 </room>
@@ -145,6 +149,8 @@ public:
         }
         if (state.m_activeIdx == me && me < state.m_seats.size() && !state.m_availableActions.empty())
             act(state);
+        if (state.m_dealerIdx == 255 && state.m_tableState == 1)
+            ++m_statesWithoutButton;
         return true;
     }
 
@@ -153,7 +159,20 @@ public:
         const auto& can = state.m_availableActions;
         const unsigned roll = m_policy() % 100;
         int action = 1; // fold
-        if (can.count(6) || can.count(7))
+        std::vector<int> discards;
+        if (can.count(18))
+        {
+            // A draw: the player changes his cards of ten or more.
+            const auto& cards = state.m_seats[state.m_clientIdx].m_cards.cards();
+            for (std::size_t p = 0; p < cards.size(); ++p)
+            {
+                if (cards[p] >> 2 >= 8)
+                    discards.push_back(static_cast<int>(p));
+            }
+            action = discards.empty() ? 19 : 18;
+            ++m_draws;
+        }
+        else if (can.count(6) || can.count(7))
         {
             // The blinds are offered as moves: post them.
             action = can.count(6) ? 6 : 7;
@@ -169,6 +188,8 @@ public:
         play->set<unsigned int>("tableId", m_tableId);
         play->set<int>("action", action);
         play->set<long long>("funds", 0);
+        for (int p : discards)
+            play->append<int>("cardIndexes", p);
         m_client.send(play);
         ++m_moves;
     }
@@ -196,6 +217,8 @@ public:
     int hands() const { return m_hands; }
     int moves() const { return m_moves; }
     int blindsPosted() const { return m_blindsPosted; }
+    int draws() const { return m_draws; }
+    int statesWithoutButton() const { return m_statesWithoutButton; }
     int failures() const { return m_failures; }
     std::size_t states() const { return m_states; }
     const Poker::CClientGameState* last() const { return m_last.get(); }
@@ -210,6 +233,8 @@ private:
     int m_hands = 0;
     int m_moves = 0;
     int m_blindsPosted = 0;
+    int m_draws = 0;
+    int m_statesWithoutButton = 0;
     int m_failures = 0;
     std::size_t m_states = 0;
     bool m_toppingUp = false;
@@ -225,6 +250,7 @@ struct TableCase
 {
     const char* name;
     std::uint32_t tableId;
+    char family = 'b'; // 'b' blinds and a board, 's' stud, 'd' draws
 };
 
 void PrintTo(const TableCase& c, std::ostream* os)
@@ -290,8 +316,21 @@ TEST_P(PlayTable, FiftyHandsAgainstBotsReplayStateByState)
         ASSERT_EQ(follower.failures(), 0);
     }
     EXPECT_GT(follower.moves(), kHands);
-    // Over fifty hands at six seats the player's blinds came round several times.
-    EXPECT_GE(follower.blindsPosted(), 10);
+    if (c.family == 's')
+    {
+        // Stud: antes and a bring-in, no button and no blinds.
+        EXPECT_EQ(follower.blindsPosted(), 0);
+        EXPECT_GT(follower.statesWithoutButton(), kHands);
+    }
+    else
+    {
+        // Over fifty hands at six seats the player's blinds came round several times.
+        EXPECT_GE(follower.blindsPosted(), 10);
+    }
+    if (c.family == 'd')
+    {
+        EXPECT_GT(follower.draws(), kHands / 2);
+    }
 
     auto leave = game->make("LeaveTable");
     leave->set<unsigned int>("tableId", c.tableId);
@@ -304,8 +343,10 @@ TEST_P(PlayTable, FiftyHandsAgainstBotsReplayStateByState)
 }
 
 const TableCase kTables[] = {
-    {"HoldemNoLimit", 1},     {"HoldemFixedLimit", 2},  {"OmahaPotLimit", 3},
-    {"OmahaHiLoPotLimit", 4}, {"OmahaFivePotLimit", 5}, {"SixPlusNoLimit", 6},
+    {"HoldemNoLimit", 1},          {"HoldemFixedLimit", 2},    {"OmahaPotLimit", 3},
+    {"OmahaHiLoPotLimit", 4},      {"OmahaFivePotLimit", 5},   {"SixPlusNoLimit", 6},
+    {"StudFixedLimit", 7, 's'},    {"RazzFixedLimit", 8, 's'}, {"TripleDrawFixedLimit", 9, 'd'},
+    {"BadugiFixedLimit", 10, 'd'},
 };
 
 INSTANTIATE_TEST_SUITE_P(Games, PlayTable, ::testing::ValuesIn(kTables),

@@ -188,6 +188,11 @@ INSTANTIATE_TEST_SUITE_P(
                  "<room><table id=\"1\" name=\"a\" seats=\"40\"/></room>",
                  {"--room", "@"},
                  "'seats'"},
+        BadStart{"RoomDrawTableTooLarge",
+                 "room.xml",
+                 "<room><table id=\"1\" name=\"a\" game=\"D\" seats=\"9\"/></room>",
+                 {"--room", "@"},
+                 "at most 6 seats"},
         BadStart{
             "RoomClubUnknownTable",
             "room.xml",

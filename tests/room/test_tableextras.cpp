@@ -25,6 +25,8 @@ const char* const kRoomXml = R"(<?xml version="1.0" encoding="UTF-8"?>
   <table id="2" name="Pair" game="H" pot="U" money="R" sb="5" bb="10" seats="2" players="0"/>
   <tournament id="301" name="Rebuy" type="G" game="H" pot="U" money="R" buyin="100" fee="10"
               maxPlayers="4" tableSize="4" rebuys="3" addon="1"/>
+  <tournament id="302" name="Rebuy from zero" type="G" game="H" pot="U" money="R" buyin="100" fee="10"
+              maxPlayers="6" tableSize="6" rebuys="3"/>
 </room>
 )";
 
@@ -333,6 +335,85 @@ TEST_F(TableExtras, RebuyDoubleRebuyAndAddOnAddChipsAndKeepThemOnTheTable)
             auto play = c->make("PlayEx");
             play->set<unsigned int>("tableId", tableId);
             play->set<int>("action", s.m_availableActions.count(2) ? 2 : 1);
+            play->set<long long>("funds", 0);
+            c->send(play);
+        }
+    }
+}
+
+// A player who loses every chip in the rebuy period keeps the seat at zero, is not dealt in, and
+// rebuys from there: the chips land and he plays again.
+// Disabled: whether the player busts while two others still hold chips depends on how the bots'
+// hands fall at the machine's pace (it passes in the sanitizer build, the optimized build's bots
+// end the tournament first); it needs a stacked deck to be reliable.
+TEST_F(TableExtras, DISABLED_ABustedPlayerRebuysFromZeroChips)
+{
+    auto lobby = loggedInClient(*s_room, s_room->lobbyPort(), true, kOther);
+    auto c = game(kOther);
+    auto reg = lobby->make("RegisterInTournament");
+    reg->set<unsigned int>("tournamentId", 302);
+    const Message registered = lobby->waitForReply(lobby->send(reg));
+    ASSERT_TRUE(registered);
+    ASSERT_EQ(registered->get<int>("resultCode"), 0) << text(registered);
+    const Message seated = c->waitForType("TournamentSeatedDown");
+    ASSERT_TRUE(seated);
+    const std::uint32_t tableId = seated->get<Poker::CTableInfo>("info").m_tableId;
+    auto select = c->make("SelectTable");
+    select->set<unsigned int>("tableId", tableId);
+    c->send(select);
+
+    // All in at every turn until the stack is gone.
+    enum
+    {
+        Busting,
+        Rebought,
+        Playing
+    } stage = Busting;
+    std::uint32_t bustedIn = 0;
+    for (int states = 0; stage != Playing; ++states)
+    {
+        ASSERT_LT(states, 20000) << "never busted or never dealt in again";
+        Message m = c->waitFor([tableId](const Poker::CMessage& x) { return isState(x, tableId); });
+        ASSERT_TRUE(m);
+        const auto& s = m->get<Poker::CClientGameState>("gameState");
+        const std::size_t me = s.m_clientIdx;
+        ASSERT_LT(me, s.m_seats.size()) << "the player lost the seat";
+        const auto& seat = s.m_seats[me];
+        if (stage == Busting && seat.m_cash == 0 && seat.m_bet == 0 && s.m_tableState == 3 /* finished */)
+        {
+            bustedIn = s.m_gameId;
+            auto rebuy = c->make("RebuyRequest");
+            rebuy->set<unsigned int>("tournamentId", 302);
+            rebuy->set<int>("type", 'R');
+            const Message r = c->waitForReply(c->send(rebuy));
+            ASSERT_TRUE(r);
+            ASSERT_TRUE(r->get<bool>("success")) << text(r);
+            stage = Rebought;
+            continue;
+        }
+        if (stage == Rebought && s.m_gameId > bustedIn && seat.isDealt())
+        {
+            EXPECT_GT(seat.m_cash + seat.m_bet, 0);
+            stage = Playing;
+        }
+        if (stage == Rebought && seat.m_cash == 0 && s.m_tableState == 1 /* playing */ &&
+            s.m_gameId > bustedIn)
+        {
+            EXPECT_FALSE(seat.isDealt()) << "dealt in without chips";
+        }
+        if (s.m_activeIdx == me && !s.m_availableActions.empty())
+        {
+            // All in only while two others hold chips, so that busting leaves a game to rebuy into.
+            int others = 0;
+            for (std::size_t i = 0; i < s.m_seats.size(); ++i)
+                others +=
+                    i != me && s.m_seats[i].isOccupied() && s.m_seats[i].m_cash + s.m_seats[i].m_bet > 0;
+            const auto& can = s.m_availableActions;
+            const bool allIn = can.count(28) != 0 && others >= 2 && stage == Busting;
+            const int action = can.count(6) ? 6 : can.count(7) ? 7 : allIn ? 28 : can.count(2) ? 2 : 1;
+            auto play = c->make("PlayEx");
+            play->set<unsigned int>("tableId", tableId);
+            play->set<int>("action", action);
             play->set<long long>("funds", 0);
             c->send(play);
         }

@@ -27,10 +27,12 @@ namespace tournamentservices
 const AccountSpec kPlayer{"player", "pa55word", "", ""};
 const AccountSpec kSpinner{"spinner", "sp1nner", "", ""};
 const AccountSpec kScheduler{"scheduler", "sched1", "", ""};
+const AccountSpec kSitter{"sitter", "s1tter", "", ""};
 
 const char* const kRoomXml = R"(<?xml version="1.0" encoding="UTF-8"?>
 <room>
   <table id="1" name="Holdem" game="H" pot="U" money="R" sb="5" bb="10" seats="6" players="3"/>
+  <table id="2" name="Draw" game="D" pot="F" money="R" sb="5" bb="10" seats="6" players="2"/>
   <tournament id="201" name="Sit and Go" type="G" game="H" pot="U" money="R" buyin="200" fee="20"
               maxPlayers="4" tableSize="4" rebuys="2" addon="1"/>
   <tournament id="101" name="Sunday" type="S" game="H" pot="U" money="R" buyin="1000" fee="100"
@@ -68,7 +70,7 @@ protected:
         std::ofstream(file) << kRoomXml;
         s_room = new Room({"--room", file, "--seed", "9", "--bot-delay-ms", "0", "--hand-pause-ms", "0",
                            "--move-seconds", "600", "--hands-per-level", "2"},
-                          {kPlayer, kSpinner, kScheduler});
+                          {kPlayer, kSpinner, kScheduler, kSitter});
     }
     static void TearDownTestSuite()
     {
@@ -374,6 +376,15 @@ TEST_F(TournamentServices, TwoSpinsAreBotFilledListTheirPoolsAndPayTheDrawnOne)
     for (std::size_t i = 0; i < idList.count(); ++i)
         drawn[idList.at(i)] = -1;
     EXPECT_EQ(balance(*lobby), before - 2 * 107);
+    // Both spins are in the lobby's tournament list.
+    const Message list =
+        ask(*lobby, "GetTournamentsList", [](Poker::CMessage& m) { m.set<int>("tournamentType", 0); });
+    ASSERT_EQ(typeOf(list), "TournamentsList");
+    std::set<std::uint32_t> listed;
+    for (std::size_t i = 0; i < list->elements<Poker::CTournamentInfo>("tournaments").count(); ++i)
+        listed.insert(list->elements<Poker::CTournamentInfo>("tournaments").at(i).m_id);
+    for (const auto& [id, pool] : drawn)
+        EXPECT_EQ(listed.count(id), 1u) << "spin " << id;
 
     // Each lists every pool the draw could give, then starts with the drawn one.
     const std::vector<long long> pools = {200, 300, 500, 1000, 2500, 100000};
@@ -485,6 +496,48 @@ TEST_F(TournamentServices, PlayNowOffersASeatAtAMatchingTable)
     ASSERT_EQ(typeOf(none), "ClientPlayNowResponse");
     EXPECT_FALSE(none->get<bool>("success"));
     EXPECT_FALSE(text(none).empty());
+}
+
+// With "withSitdown" the room seats the player itself and takes the buy-in from the purse; asked
+// again, it sends him to the seat he holds and takes nothing more.
+TEST_F(TournamentServices, PlayNowWithSitDownSeatsThePlayer)
+{
+    auto lobby = loggedInClient(*s_room, s_room->lobbyPort(), true, kSitter);
+    auto app = loggedInClient(*s_room, s_room->appPort(), false, kSitter);
+    const long long before = balance(*lobby);
+    auto playNow = [&]
+    {
+        return ask(*app, "ClientPlayNowRequest",
+                   [](Poker::CMessage& m)
+                   {
+                       m.set<int>("gameType", 'D');
+                       m.set<int>("moneyType", 'R');
+                       m.set<long long>("cashAmount", 0);
+                       m.set<bool>("withSitdown", true);
+                   });
+    };
+    const Message reply = playNow();
+    ASSERT_EQ(typeOf(reply), "ClientPlayNowResponse");
+    ASSERT_TRUE(reply->get<bool>("success")) << text(reply);
+    const auto& seats = reply->elements<Poker::CTableSeat>("tableSeats");
+    ASSERT_EQ(seats.count(), 1u);
+    EXPECT_EQ(seats.at(0).m_tableId, 2u);
+    const long long buyIn = seats.at(0).m_buyInAmount;
+    EXPECT_EQ(buyIn, 400); // the table's smallest buy-in
+    EXPECT_EQ(balance(*lobby), before - buyIn);
+
+    auto game = loggedInClient(*s_room, s_room->gamePort(), false, kSitter);
+    const Message goTo =
+        ask(*game, "SelectTable", [](Poker::CMessage& m) { m.set<unsigned int>("tableId", 2); });
+    ASSERT_EQ(typeOf(goTo), "GoToTable");
+    EXPECT_EQ(goTo->get<int>("seatIdx"), static_cast<int>(seats.at(0).m_seatIdx));
+
+    const Message again = playNow();
+    ASSERT_EQ(typeOf(again), "ClientPlayNowResponse");
+    ASSERT_TRUE(again->get<bool>("success")) << text(again);
+    ASSERT_EQ(again->elements<Poker::CTableSeat>("tableSeats").count(), 1u);
+    EXPECT_EQ(again->elements<Poker::CTableSeat>("tableSeats").at(0).m_seatIdx, seats.at(0).m_seatIdx);
+    EXPECT_EQ(balance(*lobby), before - buyIn);
 }
 
 } // namespace tournamentservices
