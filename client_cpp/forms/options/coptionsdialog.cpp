@@ -29,7 +29,7 @@ namespace
 {
 
 lum::base::logging::CLogger s_optionsLogger("Forms.Options");
-COptionsDialog* s_instance = nullptr;
+COptionsDialog* s_optionsDialog = nullptr;
 
 template <typename TPage> COptionsDialog::CPageFactory pageOf()
 {
@@ -114,18 +114,18 @@ COptionsDialog::COptionsDialog(cdm::IClientSessionState* session, cc::CNotificat
 COptionsDialog::~COptionsDialog()
 {
     destroyWindow();
-    if (s_instance == this)
-        s_instance = nullptr;
+    if (s_optionsDialog == this)
+        s_optionsDialog = nullptr;
 }
 
 COptionsDialog* COptionsDialog::openOptions(uint32_t tableId)
 {
-    if (!s_instance)
+    if (!s_optionsDialog)
     {
         IOptionsServices& services = optionsServices();
-        s_instance = new COptionsDialog(services.session(), services.pump());
+        s_optionsDialog = new COptionsDialog(services.session(), services.pump());
     }
-    COptionsDialog* dialog = s_instance;
+    COptionsDialog* dialog = s_optionsDialog;
     if (!dialog->isWindow())
     {
         dialog->createTopLevelForm(nullptr);
@@ -140,13 +140,13 @@ COptionsDialog* COptionsDialog::openOptions(uint32_t tableId)
 
 COptionsDialog* COptionsDialog::instance()
 {
-    return s_instance;
+    return s_optionsDialog;
 }
 
 void COptionsDialog::destroyInstance()
 {
-    delete s_instance;
-    s_instance = nullptr;
+    delete s_optionsDialog;
+    s_optionsDialog = nullptr;
 }
 
 void COptionsDialog::registerPageFactory(int tabId, CPageFactory factory)

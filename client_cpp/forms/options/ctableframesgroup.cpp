@@ -39,7 +39,7 @@ const char* const kSwatchPaths[] = {"/st-active-table-colored-frame", "/st-next-
 const char* const kButtonPaths[] = {"/btn-active-table-colored-frame", "/btn-next-table-colored-frame",
                                     "/btn-insistent-table-colored-frame"};
 
-template <typename T> bool live(const std::unique_ptr<T>& control)
+template <typename T> bool liveControl(const std::unique_ptr<T>& control)
 {
     return control && scl::WIN(control.get())->isWindow();
 }
@@ -101,24 +101,24 @@ void CTableFramesGroup::destroy()
 scl::ICheckBox* CTableFramesGroup::box(int ctrlId) const
 {
     const int index = ctrlId - kMoveCursor;
-    if (index < 0 || index > 2 || !live(m_boxes[size_t(index)]))
+    if (index < 0 || index > 2 || !liveControl(m_boxes[size_t(index)]))
         return nullptr;
     return m_boxes[size_t(index)].get();
 }
 
 scl::IStatic* CTableFramesGroup::swatch(int slot) const
 {
-    return slot >= 0 && slot < 3 && live(m_swatches[size_t(slot)]) ? m_swatches[size_t(slot)].get() : nullptr;
+    return slot >= 0 && slot < 3 && liveControl(m_swatches[size_t(slot)]) ? m_swatches[size_t(slot)].get() : nullptr;
 }
 
 scl::IButton* CTableFramesGroup::colorButton(int slot) const
 {
-    return slot >= 0 && slot < 3 && live(m_buttons[size_t(slot)]) ? m_buttons[size_t(slot)].get() : nullptr;
+    return slot >= 0 && slot < 3 && liveControl(m_buttons[size_t(slot)]) ? m_buttons[size_t(slot)].get() : nullptr;
 }
 
 scl::IStatic* CTableFramesGroup::label(int slot) const
 {
-    return slot >= 0 && slot < 3 && live(m_labels[size_t(slot)]) ? m_labels[size_t(slot)].get() : nullptr;
+    return slot >= 0 && slot < 3 && liveControl(m_labels[size_t(slot)]) ? m_labels[size_t(slot)].get() : nullptr;
 }
 
 void CTableFramesGroup::exchange(cc::CTableHotKeys& hotKeys, bool save)

@@ -12,7 +12,7 @@ using lum::base::CStringUtf8;
 namespace
 {
 
-struct CBoxRow
+struct CTableBoxRow
 {
     const char* path;
     const char* textId;
@@ -20,7 +20,7 @@ struct CBoxRow
     int loaded;
 };
 
-const CBoxRow kRows[CTableSettingsPanel::kBoxCount] = {
+const CTableBoxRow kTableBoxRows[CTableSettingsPanel::kBoxCount] = {
     {"/chk-automuck", "dlg.mainlobby.menu.options.auto-muck", 0},
     {"/chk-autoblinds", "dlg.mainlobby.menu.options.auto-blinds", 0},
     {"/chk-autoante", "dlg.mainlobby.menu.options.auto-ante", 1},
@@ -38,7 +38,7 @@ const CBoxRow kRows[CTableSettingsPanel::kBoxCount] = {
 };
 
 // The settings keys of the boxes stored under a key of their own (empty: the manager keeps it).
-const char* const kKeys[CTableSettingsPanel::kBoxCount] = {"MuckLosingHand",
+const char* const kTableBoxKeys[CTableSettingsPanel::kBoxCount] = {"MuckLosingHand",
                                                            "AutoPostBlinds",
                                                            "AutoPostAnte",
                                                            "BetOnEnterPressed",
@@ -93,14 +93,14 @@ void CTableSettingsPanel::LoadSkin()
     gui::CResLoader& loader = resLoader();
     const auto loadBox = [&](int i)
     {
-        loader.loadCheckBox(this, -1, controlPath(kRows[i].path), 0, skinText(kRows[i].textId),
+        loader.loadCheckBox(this, -1, controlPath(kTableBoxRows[i].path), 0, skinText(kTableBoxRows[i].textId),
                             *m_boxes[size_t(i)]);
     };
     for (int i = 0; i < kBoxCount; ++i)
     {
-        if (kRows[i].loaded == 2)
+        if (kTableBoxRows[i].loaded == 2)
             break;
-        if (kRows[i].loaded == 1 && !hasControlNode(kRows[i].path))
+        if (kTableBoxRows[i].loaded == 1 && !hasControlNode(kTableBoxRows[i].path))
             continue;
         loadBox(i);
     }
@@ -224,8 +224,8 @@ bool CTableSettingsPanel::saveOptions()
             if (!b)
                 continue;
             const bool checked = b->checkState();
-            if (kKeys[i][0] != '\0')
-                settings.setBool(kKeys[i], checked);
+            if (kTableBoxKeys[i][0] != '\0')
+                settings.setBool(kTableBoxKeys[i], checked);
             if (i == kChineseFullDeck)
                 options->setChineseLeavedCardsDisplayOption(checked ? 1 : 0);
             else

@@ -106,31 +106,31 @@ public:
     }
 };
 
-IOptionsServices* s_services = nullptr;
-IColorPicker* s_picker = nullptr;
+IOptionsServices* s_optionsServices = nullptr;
+IColorPicker* s_colorPicker = nullptr;
 
 } // namespace
 
 void setOptionsServices(IOptionsServices* services)
 {
-    s_services = services;
+    s_optionsServices = services;
 }
 
 IOptionsServices& optionsServices()
 {
     static CManagerOptionsServices manager;
-    return s_services ? *s_services : manager;
+    return s_optionsServices ? *s_optionsServices : manager;
 }
 
 void setColorPicker(IColorPicker* picker)
 {
-    s_picker = picker;
+    s_colorPicker = picker;
 }
 
 IColorPicker& colorPicker()
 {
     static CStandardColorPicker standard;
-    return s_picker ? *s_picker : standard;
+    return s_colorPicker ? *s_colorPicker : standard;
 }
 
 } // namespace Poker::forms
