@@ -29,6 +29,9 @@ namespace
 {
 
 lum::base::logging::CLogger s_optionsLogger("Forms.Options");
+// The dialog's buttons have every state row: normal, pressed, hover, disabled, pressed and hover.
+constexpr unsigned kButtonStyle =
+    scl::kButtonHotImage | scl::kButtonDisabledImage | scl::kButtonPressedHotImage;
 COptionsDialog* s_optionsDialog = nullptr;
 
 template <typename TPage> COptionsDialog::CPageFactory pageOf()
@@ -211,17 +214,18 @@ void COptionsDialog::LoadSkin()
                 scl::WIN(m_tabButtons[i].get())->destroyWindow();
             continue;
         }
-        loader.loadButton(this, tab.id, buttonPath, 0, gui::CSkinLS::getText(tab.textId), *m_tabButtons[i]);
+        loader.loadButton(this, tab.id, buttonPath, kButtonStyle, gui::CSkinLS::getText(tab.textId),
+                          *m_tabButtons[i]);
     }
     if (m_tabs.isEmpty())
         for (auto& button : m_tabButtons)
             m_tabs.add({button.get()});
-    loader.loadButton(this, 0, path + "/btn_cancel", 0, gui::CSkinLS::getText("common-string.button.cancel"),
-                      *m_btnCancel);
-    loader.loadButton(this, kResetToDefaults, path + "/btn-to-defaults", 0,
+    loader.loadButton(this, 0, path + "/btn_cancel", kButtonStyle,
+                      gui::CSkinLS::getText("common-string.button.cancel"), *m_btnCancel);
+    loader.loadButton(this, kResetToDefaults, path + "/btn-to-defaults", kButtonStyle,
                       gui::CSkinLS::getText("dlg.options.btn-reset-to-defaults"), *m_btnResetToDefaults);
-    loader.loadButton(this, 1, path + "/btn_ok", 0, gui::CSkinLS::getText("common-string.button.ok"),
-                      *m_btnOk);
+    loader.loadButton(this, 1, path + "/btn_ok", kButtonStyle,
+                      gui::CSkinLS::getText("common-string.button.ok"), *m_btnOk);
     if (m_tableId == 0)
         clickTab(kTabTableSettings);
 }
