@@ -4,7 +4,12 @@
 
 #include "cdm/cnotification.h"
 #include "forms/options/ctablesettingspanel.h"
+#include "gui/base/cresloader.h"
+#include "gui/base/cskinsmanagers.h"
 #include "scl/ui/ibutton.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <QTest>
 
@@ -201,7 +206,7 @@ TEST_F(OptionsDialog, OutsideChangesRebuildThePageOnlyAfterTheFirstOk)
     EXPECT_NE(dialog->page(10001), page);
 }
 
-TEST_F(OptionsDialog, NoSoundNodeNoSoundTab)
+TEST_F(OptionsDialog, TheBaseSkinHasTheSoundTab)
 {
     // The base skin has the sound tab; a skin without its node has none.
     COptionsDialog* dialog = COptionsDialog::openOptions(0);
@@ -319,4 +324,86 @@ TEST_F(OptionsReset, LoggedOutLeavesTheServerOptions)
     EXPECT_NE(at("loadSkins"), -1);
     EXPECT_NE(at("post 76 0 0"), -1);
     EXPECT_TRUE(m_model.m_sent.empty());
+}
+
+// The client skin's layout with one change, loaded for the test's lifetime; the content's own
+// layout again afterwards.
+class CEditedSkin
+{
+public:
+    // A node renamed, so that the skin lacks it.
+    static CEditedSkin withoutNode(const std::string& node)
+    {
+        return CEditedSkin(
+            {{"<" + node + ">", "<" + node + "-gone>"}, {"</" + node + ">", "</" + node + "-gone>"}});
+    }
+    explicit CEditedSkin(const std::vector<std::pair<std::string, std::string>>& edits)
+    {
+        QFile original(m_original);
+        EXPECT_TRUE(original.open(QIODevice::ReadOnly));
+        QString text = QString::fromUtf8(original.readAll());
+        for (const auto& [from, to] : edits)
+        {
+            EXPECT_TRUE(text.contains(QString::fromStdString(from))) << from;
+            text.replace(QString::fromStdString(from), QString::fromStdString(to));
+        }
+        QFile edited(m_dir.filePath("res.xml"));
+        EXPECT_TRUE(edited.open(QIODevice::WriteOnly));
+        edited.write(text.toUtf8());
+        edited.close();
+        Poker::gui::CClientSkinsManager::instance().m_resLoader.loadDocument(
+            edited.fileName().toUtf8().constData());
+    }
+    ~CEditedSkin()
+    {
+        Poker::gui::CClientSkinsManager::instance().m_resLoader.loadDocument(m_original.toUtf8().constData());
+    }
+
+private:
+    QString m_original = QString::fromUtf8(KAV_CONTENT_DIR) + "/skins/client/base/res.xml";
+    QTemporaryDir m_dir;
+};
+
+TEST_F(OptionsDialog, WithoutItsNodeTheSoundTabIsGoneAndTheResetKeepsTheSound)
+{
+    const CEditedSkin skin = CEditedSkin::withoutNode("btn-sound-settings");
+    COptionsDialog* dialog = COptionsDialog::openOptions(0);
+    EXPECT_FALSE(Poker::scl::WIN(dialog->tabButton(COptionsDialog::kTabSoundSettings))->isWindow());
+    dialog->selectTab(COptionsDialog::kTabSeatingAndAutoRebuy);
+    dialog->handleKey(Qt::Key_Down, 0, CStringUtf8());
+    EXPECT_EQ(dialog->currentTab(), COptionsDialog::kTabSeatingAndAutoRebuy);
+    m_log.clear();
+    dialog->resetToDefaults();
+    EXPECT_EQ(std::count(m_log.begin(), m_log.end(), "resetSoundSettings"), 0);
+    EXPECT_EQ(std::count(m_log.begin(), m_log.end(), "post 76 0 0"), 0);
+    EXPECT_EQ(std::count(m_log.begin(), m_log.end(), "post 5 0 2"), 1);
+}
+
+TEST_F(OptionsDialog, AChatColourLabelWithoutItsColourIsReported)
+{
+    const CEditedSkin skin({{"<chk-color-label-3 chat-color=\"#008000\">", "<chk-color-label-3>"}});
+    COptionsDialog* dialog = COptionsDialog::openOptions(0);
+    m_boxes.clear();
+    dialog->selectTab(COptionsDialog::kTabChatSettings);
+    EXPECT_EQ(m_boxes.count(), 1);
+    // The page is dropped; its tab stays chosen and shows nothing.
+    EXPECT_EQ(dialog->page(COptionsDialog::kTabChatSettings), nullptr);
+    EXPECT_EQ(dialog->currentTab(), COptionsDialog::kTabChatSettings);
+}
+
+TEST_F(OptionsDialog, AMissingFrameNodeHidesTheRestOfTheGroup)
+{
+    const CEditedSkin skin = CEditedSkin::withoutNode("st-table-frame-first-in-queue");
+    COptionsDialog* dialog = COptionsDialog::openOptions(0);
+    auto* page =
+        dynamic_cast<Poker::forms::CTableSettingsPanel*>(dialog->page(COptionsDialog::kTabTableSettings));
+    ASSERT_NE(page, nullptr);
+    EXPECT_NE(page->frames().label(0), nullptr);
+    EXPECT_EQ(page->frames().label(1), nullptr);
+    EXPECT_EQ(page->frames().swatch(0), nullptr);
+    EXPECT_EQ(page->frames().colorButton(2), nullptr);
+    // Saving hands back the frame settings as they were.
+    dialog->okButton()->fireClicked();
+    settle();
+    EXPECT_FALSE(m_options.values().tableHotKeys.useColoredFrames);
 }
