@@ -2,11 +2,14 @@
 // after outside changes and the reset to defaults.
 #include "optionsfixture.h"
 
+#include "catalogue/catalogue.h"
 #include "cdm/cnotification.h"
 #include "forms/options/ctablesettingspanel.h"
 #include "gui/base/cresloader.h"
 #include "gui/base/cskinsmanagers.h"
 #include "scl/ui/ibutton.h"
+#include "serializer/cmessage.h"
+#include "serializer/cprotocol.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -406,4 +409,33 @@ TEST_F(OptionsDialog, AMissingFrameNodeHidesTheRestOfTheGroup)
     dialog->okButton()->fireClicked();
     settle();
     EXPECT_FALSE(m_options.values().tableHotKeys.useColoredFrames);
+}
+
+TEST_F(OptionsDialog, AConfirmedNotificationChangeRebuildsThePageAfterTheFirstOk)
+{
+    if (CProtocol::instance().messageType(7) == nullptr)
+        Poker::catalogue::registerCatalogue(CProtocol::instance());
+    const auto answer = [](int resultCode)
+    {
+        auto n = std::make_unique<Poker::cdm::CNotification>(Poker::cdm::CNotification::ntResponse);
+        auto result = CProtocol::instance().createMessage(nullptr, 1);
+        result->set<int>("resultCode", resultCode);
+        n->setMessage(std::move(result));
+        n->setSecondMessage(CProtocol::instance().createMessage(nullptr, 348));
+        return n;
+    };
+    COptionsDialog* dialog = COptionsDialog::openOptions(0);
+    COptionsDialogPage* page = dialog->page(10001);
+    dialog->queueNotification(answer(0).get());
+    EXPECT_EQ(dialog->page(10001), page);
+
+    dialog->okButton()->fireClicked();
+    settle();
+    COptionsDialog::openOptions(0);
+    page = dialog->page(10001);
+    dialog->queueNotification(answer(3).get());
+    EXPECT_EQ(dialog->page(10001), page);
+    dialog->queueNotification(answer(0).get());
+    EXPECT_NE(dialog->page(10001), page);
+    EXPECT_NE(dialog->page(10001), nullptr);
 }
