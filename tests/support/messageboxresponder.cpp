@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <vector>
+
 namespace Poker::testsupport
 {
 
@@ -39,12 +41,12 @@ bool CMessageBoxResponder::eventFilter(QObject* watched, QEvent* event)
                                return;
                            if (auto* b = qobject_cast<QMessageBox*>(guard.data()))
                            {
-                               for (QMessageBox::StandardButton which :
-                                    accept
-                                        ? std::initializer_list<QMessageBox::StandardButton>{QMessageBox::Yes,
-                                                                                             QMessageBox::Ok}
-                                        : std::initializer_list<QMessageBox::StandardButton>{
-                                              QMessageBox::No, QMessageBox::Cancel, QMessageBox::Ok})
+                               const std::vector<QMessageBox::StandardButton> order =
+                                   accept ? std::vector<QMessageBox::StandardButton>{QMessageBox::Yes,
+                                                                                     QMessageBox::Ok}
+                                          : std::vector<QMessageBox::StandardButton>{
+                                                QMessageBox::No, QMessageBox::Cancel, QMessageBox::Ok};
+                               for (QMessageBox::StandardButton which : order)
                                    if (QAbstractButton* button = b->button(which))
                                    {
                                        button->click();
