@@ -115,8 +115,12 @@ void CClientDataModel::sendLobbyLogin(const void* requester, bool direct)
 
 void CClientDataModel::logout(const void* requester)
 {
+    const bool wasAuthorized = m_credentials.isAuthorized();
     m_credentials.setCredentials(CStringUtf8(), CStringUtf8());
     m_credentials.onLogout();
+    // The application's logout handling (the player's options, the session's timers) follows.
+    if (wasAuthorized)
+        m_notificationQueue.push(std::make_unique<CNotification>(CNotification::ntAuthorizationStateUpdated));
     if (m_lobbyServer->isLoggedIn())
         sendRegistered(*m_lobbyServer, *m_lobbyDispatcher, create(kLogout), requester, false);
     m_gameServers.logoutAll(requester);

@@ -223,6 +223,11 @@ public:
     void setNoStraddle(bool value);
     void setLockTableOrientation(bool value);
     void setPlayerChatColor(uint32_t color);
+    // The reset to defaults: the Chinese-poker leaved-cards display back to 1, kept here only
+    // (no dialog is told, no key written).
+    void resetChineseLeavedCardsDisplayOption() { m_values.chineseLeavedCardsDisplayOption = 1; }
+    // The currency of the room's page tooltips ("tooltipCurrency" of the page URLs).
+    void setTooltipCurrency(const lum::base::CStringUtf8& code) { m_tooltipCurrency = code; }
     // Logged in only: keeps and tells the set, then sends each value that changed or whose
     // older global key is still in the store.
     void setChangeCashButtons(const CChangeCashButtons& buttons);

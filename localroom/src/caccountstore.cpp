@@ -203,6 +203,8 @@ void CAccountStore::load()
                     account.needsActivation = true;
                 else if (flag == "reset")
                     account.needsPasswordReset = true;
+                else if (flag == "chatcolour")
+                    account.chatColour = true;
                 else
                     bad("unknown flag");
                 if (comma == std::string::npos)
@@ -254,6 +256,8 @@ void CAccountStore::save() const
             flags += "activation";
         if (account.needsPasswordReset)
             flags += flags.empty() ? "reset" : ",reset";
+        if (account.chatColour)
+            flags += flags.empty() ? "chatcolour" : ",chatcolour";
         text += login + "\t" + std::to_string(account.playerId) + "\t" + (flags.empty() ? "-" : flags) +
                 "\t" + account.passwordHash + "\t" +
                 (account.twoFactorHash.empty() ? "-" : account.twoFactorHash) + "\t" +
@@ -322,6 +326,13 @@ void CAccountStore::setTwoFactorType(const std::string& login, std::int32_t type
     const auto it = m_accounts.find(login);
     if (it != m_accounts.end())
         it->second.twoFactorType = type;
+}
+
+void CAccountStore::setChatColour(const std::string& login, bool allowed)
+{
+    const auto it = m_accounts.find(login);
+    if (it != m_accounts.end())
+        it->second.chatColour = allowed;
 }
 
 bool CAccountStore::changePassword(const std::string& login, const std::string& oldPassword,

@@ -175,6 +175,8 @@ void sendUserDetails(CRoom& room, CRoomConnection& connection, std::uint32_t src
     details->set<unsigned int>("preferedCurrencyId", 1);
     details->set("registerStamp", "2026-01-01 00:00:00");
     const CAccount* account = room.accounts().find(session.login);
+    // Level flag 2: the player may choose a chat colour.
+    details->set<int>("playerLevel", account != nullptr && account->chatColour ? 2 : 0);
     if (account != nullptr && !account->twoFactorHash.empty())
     {
         details->set<unsigned int>("tfaFlags", 1);

@@ -699,6 +699,32 @@ bool makeAsset(const CAssetEntry& e, QVector<COutputFile>& files, QString& error
                });
         return true;
     }
+    // A colour sample to pick: the colour in a rounded box; the checked row rings it and ticks it.
+    if (kind == "swatch")
+    {
+        addPng(files, e.path, w, h * 2, density,
+               [=](QPainter& p, const QSizeF&)
+               {
+                   p.setRenderHint(QPainter::Antialiasing);
+                   for (int i = 0; i < 2; ++i)
+                   {
+                       const QRectF r(2.5, i * h + 2.5, w - 5.0, h - 5.0);
+                       p.setPen(QPen(i == 1 ? QColor(0xf2, 0xf4, 0xf7) : kLine, i == 1 ? 3.0 : 1.0));
+                       p.setBrush(colour);
+                       p.drawRoundedRect(r, 5, 5);
+                       if (i == 1)
+                       {
+                           const QPointF c = r.center();
+                           p.setPen(QPen(QColor(0xf2, 0xf4, 0xf7), 2.5));
+                           p.setBrush(QColor(0, 0, 0, 110));
+                           p.drawEllipse(c, h * 0.28, h * 0.28);
+                           p.drawLine(c + QPointF(-h * 0.13, 0), c + QPointF(-h * 0.03, h * 0.1));
+                           p.drawLine(c + QPointF(-h * 0.03, h * 0.1), c + QPointF(h * 0.14, -h * 0.1));
+                       }
+                   }
+               });
+        return true;
+    }
     if (kind == "panel")
     {
         addPng(files, e.path, w, h, density,

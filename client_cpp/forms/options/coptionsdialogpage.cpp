@@ -1,0 +1,66 @@
+#include "forms/options/coptionsdialogpage.h"
+
+#include "forms/formskin.h"
+#include "forms/options/ioptionsservices.h"
+
+namespace Poker::forms
+{
+
+COptionsDialogPage::COptionsDialogPage(cdm::IClientSessionState* session, cc::CNotificationPump* pump,
+                                       const lum::base::CStringUtf8& skinPath)
+    : gui::CWidgetPokerPanel(session, pump, nullptr, false), m_skinPath(skinPath)
+{
+    // The dialog owns its pages.
+    m_deleteOnClose = false;
+}
+
+COptionsDialogPage::~COptionsDialogPage() = default;
+
+bool COptionsDialogPage::formMayClose(int)
+{
+    return true;
+}
+
+gui::CResLoader& COptionsDialogPage::resLoader() const
+{
+    return clientResLoader();
+}
+
+CLocalizedStringBundle& COptionsDialogPage::stringBundle() const
+{
+    return clientStrings();
+}
+
+void COptionsDialogPage::InitDialog()
+{
+    try
+    {
+        gui::CWidgetPokerPanel::InitDialog();
+    }
+    catch (const std::exception& e)
+    {
+        m_initFailed = true;
+        showFailure(e);
+        closeForm(0);
+        return;
+    }
+    updateData(false);
+    EnableControls();
+}
+
+IOptionsServices& COptionsDialogPage::services() const
+{
+    return optionsServices();
+}
+
+void COptionsDialogPage::showFailure(const std::exception& e)
+{
+    showError(gui::CSkinLS::getText(e.what()), "Kav Poker");
+}
+
+bool COptionsDialogPage::hasControlNode(const char* path) const
+{
+    return resLoader().hasNode(m_skinPath + path);
+}
+
+} // namespace Poker::forms

@@ -1,0 +1,247 @@
+#include "forms/options/ctablesettingspanel.h"
+
+#include "clientcore/cappsettings.h"
+#include "forms/options/ioptionsservices.h"
+#include "gui/base/cresloader.h"
+
+namespace Poker::forms
+{
+
+using lum::base::CStringUtf8;
+
+namespace
+{
+
+struct CTableBoxRow
+{
+    const char* path;
+    const char* textId;
+    // 0 always, 1 when the node exists, 2 in group G.
+    int loaded;
+};
+
+const CTableBoxRow kTableBoxRows[CTableSettingsPanel::kBoxCount] = {
+    {"/chk-automuck", "dlg.mainlobby.menu.options.auto-muck", 0},
+    {"/chk-autoblinds", "dlg.mainlobby.menu.options.auto-blinds", 0},
+    {"/chk-autoante", "dlg.mainlobby.menu.options.auto-ante", 1},
+    {"/chk-bet-on-enter-pressed", "dlg.mainlobby.menu.options.bet-on-enter-pressed", 0},
+    {"/chk-auto-open-table", "dlg.mainlobby.menu.options.auto-open-table", 0},
+    {"/chk-bet-amounts", "dlg.mainlobby.menu.options.bet-amounts", 0},
+    {"/chk-animation", "dlg.mainlobby.menu.options.animation", 1},
+    {"/chk-sound", "dlg.mainlobby.menu.options.sound", 1},
+    {"/chk-disable-dealer-chat-messages", "dlg.mainlobby.menu.options.disable-dealer-chat-messages", 1},
+    {"/chk-chinese-display-full-deck",
+     "dlg.mainlobby.menu.options.chinese-leaved-cards-display-option.full-deck", 0},
+    {"/chk-convert-table-funds-in-bb", "dlg.mainlobby.menu.options.display-table-funds-in-bb", 0},
+    {"/chk-run-it-twice", "dlg.mainlobby.menu.options.run-it-twice", 2},
+    {"/chk-dont-confirm-fold", "dlg.mainlobby.menu.options.dont-confirm-fold", 2},
+};
+
+// The settings keys of the boxes stored under a key of their own (empty: the manager keeps it).
+const char* const kTableBoxKeys[CTableSettingsPanel::kBoxCount] = {"MuckLosingHand",
+                                                           "AutoPostBlinds",
+                                                           "AutoPostAnte",
+                                                           "BetOnEnterPressed",
+                                                           "AutoOpenTable",
+                                                           "DisplayBetAmounts",
+                                                           "Animation",
+                                                           "Sound",
+                                                           "",
+                                                           "",
+                                                           "",
+                                                           "",
+                                                           "DontConfirmFold"};
+
+} // namespace
+
+CTableSettingsPanel::CTableSettingsPanel(cdm::IClientSessionState* session, cc::CNotificationPump* pump,
+                                         const CStringUtf8& skinPath)
+    : COptionsDialogPage(session, pump, skinPath), m_frames(this, this, this)
+{
+    for (auto& box : m_boxes)
+        box.reset(scl::ICheckBox::createInstance(0, this));
+}
+
+CTableSettingsPanel::~CTableSettingsPanel()
+{
+    destroyWindow();
+}
+
+void CTableSettingsPanel::destroyWindow()
+{
+    for (auto& b : m_boxes)
+        if (scl::WIN(b.get())->isWindow())
+            scl::WIN(b.get())->destroyWindow();
+    m_frames.destroy();
+    COptionsDialogPage::destroyWindow();
+}
+
+CStringUtf8 CTableSettingsPanel::captionText() const
+{
+    return skinText("dlg.options.table-settings.caption");
+}
+
+scl::ICheckBox* CTableSettingsPanel::box(EBox which) const
+{
+    const auto& b = m_boxes[size_t(which)];
+    return live(b) ? b.get() : nullptr;
+}
+
+void CTableSettingsPanel::LoadSkin()
+{
+    COptionsDialogPage::LoadSkin();
+    gui::CResLoader& loader = resLoader();
+    const auto loadBox = [&](int i)
+    {
+        loader.loadCheckBox(this, -1, controlPath(kTableBoxRows[i].path), 0, skinText(kTableBoxRows[i].textId),
+                            *m_boxes[size_t(i)]);
+    };
+    for (int i = 0; i < kBoxCount; ++i)
+    {
+        if (kTableBoxRows[i].loaded == 2)
+            break;
+        if (kTableBoxRows[i].loaded == 1 && !hasControlNode(kTableBoxRows[i].path))
+            continue;
+        loadBox(i);
+    }
+    try
+    {
+        loadBox(kRunItTwice);
+        loadBox(kDontConfirmFold);
+        m_frames.load(loader, this, m_skinPath, [this](const char* id) { return skinText(id); });
+    }
+    catch (const std::exception&)
+    {
+        // Group G ends at its first missing control.
+    }
+}
+
+void CTableSettingsPanel::InitDialog()
+{
+    COptionsDialogPage::InitDialog();
+    if (m_initFailed)
+        return;
+    try
+    {
+        const cc::CAppGameOptions* options = services().gameOptions();
+        const cc::CGameOptionValues values = options ? options->values() : cc::CGameOptionValues();
+        const bool shown[kBoxCount] = {values.muckLosingHand,
+                                       values.autoPostBlinds,
+                                       values.autoPostAnte,
+                                       values.betOnEnterPressed,
+                                       values.autoOpenTable,
+                                       values.displayBetAmounts,
+                                       values.animation,
+                                       values.sound,
+                                       values.disableDealerChatMessages,
+                                       values.chineseLeavedCardsDisplayOption == 1,
+                                       values.convertTableFundsToBB,
+                                       values.runItTwice,
+                                       values.dontConfirmFold};
+        for (int i = 0; i < kBoxCount; ++i)
+            if (scl::ICheckBox* b = box(EBox(i)))
+                b->setCheckState(shown[i], false);
+        m_hotKeys = values.tableHotKeys;
+    }
+    catch (const std::exception& e)
+    {
+        m_initFailed = true;
+        showFailure(e);
+        return;
+    }
+    updateData(false);
+    m_frames.paintSwatches(m_hotKeys);
+    EnableControls();
+}
+
+bool CTableSettingsPanel::updateData(bool save)
+{
+    if (!isWindow())
+        return false;
+    m_frames.exchange(m_hotKeys, save);
+    return true;
+}
+
+void CTableSettingsPanel::EnableControls()
+{
+    COptionsDialogPage::EnableControls();
+    const bool loggedIn = services().isLoggedIn();
+    for (EBox which : {kTableFundsInBB, kRunItTwice})
+        if (scl::ICheckBox* b = box(which))
+            scl::WIN(b)->setEnabled(loggedIn);
+    m_frames.enable(m_hotKeys);
+}
+
+void CTableSettingsPanel::checkBoxStateChanged(scl::ICheckBox*)
+{
+    updateData(true);
+    EnableControls();
+}
+
+void CTableSettingsPanel::buttonClicked(scl::IButton* button)
+{
+    const int id = scl::WIN(button)->ctrlID();
+    if (id == 0 || id == 1)
+    {
+        closeDialog(id);
+        return;
+    }
+    m_frames.pickFrameColor(id, m_hotKeys, this);
+}
+
+void CTableSettingsPanel::staticClicked(scl::IStatic* control)
+{
+    const int id = scl::WIN(control)->ctrlID();
+    if (id >= CTableFramesGroup::kActiveSwatch && id <= CTableFramesGroup::kInsistentSwatch)
+        m_frames.pickFrameColor(id, m_hotKeys, this);
+}
+
+bool CTableSettingsPanel::saveOptions()
+{
+    try
+    {
+        cc::CAppGameOptions* options = services().gameOptions();
+        if (!options)
+            return true;
+        cc::CAppSettings settings;
+        using Setter = void (cc::CAppGameOptions::*)(bool);
+        const Setter setters[kBoxCount] = {&cc::CAppGameOptions::setMuckLosingHand,
+                                           &cc::CAppGameOptions::setAutoPostBlinds,
+                                           &cc::CAppGameOptions::setAutoPostAnte,
+                                           &cc::CAppGameOptions::setBetOnEnterPressed,
+                                           &cc::CAppGameOptions::setAutoOpenTable,
+                                           &cc::CAppGameOptions::setDisplayBetAmounts,
+                                           &cc::CAppGameOptions::setAnimation,
+                                           &cc::CAppGameOptions::setSound,
+                                           &cc::CAppGameOptions::setDisableDealerChatMessages,
+                                           nullptr,
+                                           &cc::CAppGameOptions::setConvertTableFundsToBB,
+                                           &cc::CAppGameOptions::setRunItTwice,
+                                           &cc::CAppGameOptions::setDontConfirmFold};
+        for (int i = 0; i < kBoxCount; ++i)
+        {
+            scl::ICheckBox* b = box(EBox(i));
+            if (!b)
+                continue;
+            const bool checked = b->checkState();
+            if (kTableBoxKeys[i][0] != '\0')
+                settings.setBool(kTableBoxKeys[i], checked);
+            if (i == kChineseFullDeck)
+                options->setChineseLeavedCardsDisplayOption(checked ? 1 : 0);
+            else
+                (options->*setters[i])(checked);
+        }
+        updateData(true);
+        cc::CTableHotKeys hotKeys = options->values().tableHotKeys;
+        CTableFramesGroup::copyFrames(m_hotKeys, hotKeys);
+        options->setTableHotKeys(hotKeys);
+        return true;
+    }
+    catch (const std::exception& e)
+    {
+        showFailure(e);
+        return false;
+    }
+}
+
+} // namespace Poker::forms
