@@ -30,7 +30,7 @@ lum::base::logging::CLogger s_optionLogger("Forms.FilterOption");
 
 constexpr unsigned kBoxStyle = 3;
 constexpr unsigned kRadioStyle = 3 | scl::kCheckBoxRadio;
-constexpr unsigned kButtonStyle = 11;
+constexpr unsigned kOptionButtonStyle = 11;
 
 } // namespace
 
@@ -74,7 +74,7 @@ void CFilterOptionPanel::loadBackground()
 
 void CFilterOptionPanel::loadCloseButton()
 {
-    resLoader().loadButton(this, 0, skinPath() + "/btn_close", kButtonStyle, m_caption, *m_btnClose);
+    resLoader().loadButton(this, 0, skinPath() + "/btn_close", kOptionButtonStyle, m_caption, *m_btnClose);
 }
 
 void CFilterOptionPanel::loadBox(scl::ICheckBox& box, const CStringUtf8& relativePath, int id, unsigned style,
