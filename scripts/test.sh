@@ -1,16 +1,19 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the program, the tests and the fuzz runs with clang and the
-# address and undefined-behaviour sanitizers and runs every test, then builds an optimised release
-# (GCC, -O2, with the benchmarks, no fuzzing) and runs there every test but the unit tests of the
-# graphical layers (GCC_SKIPPED_LABELS below; their screen tests do run): some faults show only
-# under optimisation. Each stage ends with a line "==== stage <name>: <seconds> s"; a failed test
-# run does not stop the next stage, the command fails at the end.
+# Installs what is missing and runs every test once, in two builds that each build only the
+# programs their tests run (target kav_tests):
+# - clang with the address and undefined-behaviour sanitizers: the unit tests of the graphical
+#   layers and the program entry (GCC_SKIPPED_LABELS below: the labels the GCC build leaves out) and the bounded fuzz runs of the parsers;
+# - an optimised release (GCC, -O2, no fuzzing, no benchmarks): the tests of every other label and
+#   every screen test; some faults show only under optimisation.
+# Each stage ends with a line "==== stage <name>: <seconds> s"; a failed test run does not stop the
+# next stage, the command fails at the end.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-# Unit tests of the graphical layers run in the sanitizer build only. Every other label, and
-# every screen test, runs in both builds.
-GCC_SKIPPED_LABELS="gui;scl;table;forms"
+# Unit tests carrying one of these labels run in the sanitizer build, all other tests (every other
+# label, every screen test) in the release build: each test runs once. A new label runs in the
+# release build unless it is added here.
+GCC_SKIPPED_LABELS="gui;scl;table;forms;main"
 
 # Runs "$@" as the stage $1, prints its wall time and returns its exit code.
 stage() {
@@ -61,14 +64,15 @@ build=${KAV_TEST_BUILD_DIR:-build/test}
 export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD}
 export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
 # Line tables are the debug information the sanitizers' stack traces need (function, file, line).
-# The test programs compile unoptimised (they run quickly; the libraries they test keep -O1), and
-# the benchmarks are built by the release stage.
+# The test programs compile unoptimised (they run quickly; the libraries they test keep -O1).
+# Benchmarks are built and run by scripts/bench.sh.
 stage sanitizer-configure cmake -S . -B "$build" -G Ninja \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-gline-tables-only -O1" \
   -DCMAKE_C_FLAGS_DEBUG="-gline-tables-only -O1" -DKAV_TEST_COMPILE_OPTIONS=-O0 \
-  -DKAV_SANITIZE=ON -DKAV_FUZZ=ON -DKAV_BUILD_BENCH=OFF -DKAV_SKIP_TEST_LABELS=
-stage sanitizer-build cmake --build "$build" -j "${KAV_JOBS:-$(nproc)}"
+  -DKAV_SANITIZE=ON -DKAV_FUZZ=ON -DKAV_BUILD_BENCH=OFF -DKAV_SKIP_TEST_LABELS= \
+  -DKAV_ONLY_TEST_LABELS="$GCC_SKIPPED_LABELS" -DKAV_SCREEN_TESTS=OFF
+stage sanitizer-build cmake --build "$build" --target kav_tests -j "${KAV_JOBS:-$(nproc)}"
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:strict_string_checks=1:check_initialization_order=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
@@ -83,8 +87,9 @@ release=${KAV_TEST_RELEASE_DIR:-build/release-test}
 stage release-configure cmake -S . -B "$release" -G Ninja \
   -DCMAKE_C_COMPILER=gcc -DCMAKE_CXX_COMPILER=g++ \
   -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DCMAKE_C_FLAGS_RELEASE="-O2 -DNDEBUG" \
-  -DKAV_SANITIZE=OFF -DKAV_FUZZ=OFF -DKAV_BUILD_BENCH=ON -DKAV_SKIP_TEST_LABELS="$GCC_SKIPPED_LABELS"
-stage release-build cmake --build "$release" -j "${KAV_JOBS:-$(nproc)}"
+  -DKAV_SANITIZE=OFF -DKAV_FUZZ=OFF -DKAV_BUILD_BENCH=OFF -DKAV_SKIP_TEST_LABELS="$GCC_SKIPPED_LABELS" \
+  -DKAV_ONLY_TEST_LABELS= -DKAV_SCREEN_TESTS=ON
+stage release-build cmake --build "$release" --target kav_tests -j "${KAV_JOBS:-$(nproc)}"
 stage release-tests run_tests "$release" || failed="$failed release-tests"
 if [ -n "$failed" ]; then
   echo "==== failed stages:$failed"
