@@ -142,31 +142,42 @@ function(kav_add_layer target)
   endif()
 endfunction()
 
-# kav_test_labels_built(<var> <label>...)
-# Sets <var> to whether a unit test with these labels is built here: not when one of them is in
-# KAV_SKIP_TEST_LABELS, and, when KAV_ONLY_TEST_LABELS is set, only when one of them is in it.
-# Screen tests follow KAV_SCREEN_TESTS instead, fuzz runs KAV_FUZZ.
-function(kav_test_labels_built var)
-  set(built ON)
-  if(KAV_ONLY_TEST_LABELS)
-    set(built OFF)
+# kav_test_stage(<var> <screen> <label>...)
+# Sets <var> to the stage of the test command that runs a test with these labels: "release" for
+# a screen test (<screen> true) and for one carrying a label of KAV_RELEASE_TEST_LABELS, else
+# "sanitizer" for one carrying a label of KAV_SANITIZER_TEST_LABELS, else "release".
+function(kav_test_stage var screen)
+  set(stage release)
+  if(NOT screen)
+    foreach(label IN LISTS ARGN)
+      if(label IN_LIST KAV_RELEASE_TEST_LABELS)
+        set(stage release)
+        break()
+      endif()
+      if(label IN_LIST KAV_SANITIZER_TEST_LABELS)
+        set(stage sanitizer)
+      endif()
+    endforeach()
   endif()
-  foreach(label IN LISTS ARGN)
-    if(label IN_LIST KAV_SKIP_TEST_LABELS)
-      set(${var} OFF PARENT_SCOPE)
-      return()
-    endif()
-    if(label IN_LIST KAV_ONLY_TEST_LABELS)
-      set(built ON)
-    endif()
-  endforeach()
-  set(${var} ${built} PARENT_SCOPE)
+  set(${var} ${stage} PARENT_SCOPE)
+endfunction()
+
+# kav_test_built(<var> <screen> <label>...)
+# Sets <var> to whether this build builds and registers the test: every test when KAV_TEST_STAGE
+# is empty, else those of its stage (kav_test_stage).
+function(kav_test_built var screen)
+  kav_test_stage(stage "${screen}" ${ARGN})
+  if(NOT KAV_TEST_STAGE OR KAV_TEST_STAGE STREQUAL stage)
+    set(${var} ON PARENT_SCOPE)
+  else()
+    set(${var} OFF PARENT_SCOPE)
+  endif()
 endfunction()
 
 # kav_test_label_built(<label> <var>)
-# Sets <var> to whether the unit tests of <label> are built here (kav_test_labels_built).
+# Sets <var> to whether the unit tests of <label> are built here (kav_test_built).
 function(kav_test_label_built label var)
-  kav_test_labels_built(built ${label})
+  kav_test_built(built OFF ${label})
   set(${var} ${built} PARENT_SCOPE)
 endfunction()
 
@@ -185,14 +196,14 @@ endfunction()
 # OPTIMIZED: the program's own code does the heavy work (a reference walk over every hand), so it
 # keeps the build type's optimisation rather than KAV_TEST_COMPILE_OPTIONS.
 # The labels are the layer's, and "room" beside it for tests that start the local room.
-# When its labels are not built here (kav_test_labels_built) the program is left out of the build
+# When the test is not built here (kav_test_built) the program is left out of the build
 # (EXCLUDE_FROM_ALL, so the folder's further settings on it still apply) and no test is registered.
 function(kav_add_test name)
   cmake_parse_arguments(ARG "OPTIMIZED" "WORKDIR;TIMEOUT;SHARDS" "LABEL;SOURCES;LIBS;SEPARATE;SERIAL" ${ARGN})
   if(NOT ARG_LABEL)
     message(FATAL_ERROR "${name}: no LABEL")
   endif()
-  kav_test_labels_built(built ${ARG_LABEL})
+  kav_test_built(built OFF ${ARG_LABEL})
   if(built)
     add_executable(${name} ${ARG_SOURCES})
   else()
@@ -298,14 +309,15 @@ endfunction()
 # one; QT_QPA_PLATFORM=xcb). Screenshots go to screenshots/ in the build folder, whose
 # path the test reads from KAV_SCREENSHOT_DIR. Each further scale in SCALES runs the
 # test once more as <name>_x<n> with QT_SCALE_FACTOR=<n> and KAV_SCREENSHOT_SUFFIX=@<n>x.
-# With KAV_SCREEN_TESTS off the program is left out of the build (EXCLUDE_FROM_ALL) and no test
-# is registered.
+# Screen tests run in the release stage (kav_test_built); in a build of the other stage the
+# program is left out of the build (EXCLUDE_FROM_ALL) and no test is registered.
 function(kav_add_screen_test name)
   cmake_parse_arguments(ARG "" "TIMEOUT" "LABEL;SOURCES;LIBS;SCALES" ${ARGN})
   if(NOT ARG_LABEL)
     message(FATAL_ERROR "${name}: no LABEL")
   endif()
-  if(KAV_SCREEN_TESTS)
+  kav_test_built(built ON ${ARG_LABEL})
+  if(built)
     add_executable(${name} ${ARG_SOURCES})
   else()
     add_executable(${name} EXCLUDE_FROM_ALL ${ARG_SOURCES})
@@ -315,7 +327,7 @@ function(kav_add_screen_test name)
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 300)
   endif()
-  if(NOT KAV_SCREEN_TESTS)
+  if(NOT built)
     return()
   endif()
   set(shots ${CMAKE_BINARY_DIR}/screenshots)

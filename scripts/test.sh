@@ -1,19 +1,15 @@
 #!/usr/bin/env bash
-# Installs what is missing and runs every test once, in two builds that each build only the
-# programs their tests run (target kav_tests):
+# Installs what is missing and runs every test once, in one of two builds that each build only the
+# programs their tests run (target kav_tests; KAV_TEST_STAGE and the label lists in CMakeLists.txt):
 # - clang with the address and undefined-behaviour sanitizers: the unit tests of the graphical
-#   layers and the program entry (GCC_SKIPPED_LABELS below: the labels the GCC build leaves out) and the bounded fuzz runs of the parsers;
-# - an optimised release (GCC, -O2, no fuzzing, no benchmarks): the tests of every other label and
-#   every screen test; some faults show only under optimisation.
+#   layers (labels gui, scl, table, forms) but those that start the local room, and the bounded
+#   fuzz runs of the parsers;
+# - an optimised release (GCC, -O2, no fuzzing, no benchmarks): every other test, the screen
+#   tests included; some faults show only under optimisation.
 # Each stage ends with a line "==== stage <name>: <seconds> s"; a failed test run does not stop the
 # next stage, the command fails at the end.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-
-# Unit tests carrying one of these labels run in the sanitizer build, all other tests (every other
-# label, every screen test) in the release build: each test runs once. A new label runs in the
-# release build unless it is added here.
-GCC_SKIPPED_LABELS="gui;scl;table;forms;main"
 
 # Runs "$@" as the stage $1, prints its wall time and returns its exit code.
 stage() {
@@ -70,8 +66,7 @@ stage sanitizer-configure cmake -S . -B "$build" -G Ninja \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-gline-tables-only -O1" \
   -DCMAKE_C_FLAGS_DEBUG="-gline-tables-only -O1" -DKAV_TEST_COMPILE_OPTIONS=-O0 \
-  -DKAV_SANITIZE=ON -DKAV_FUZZ=ON -DKAV_BUILD_BENCH=OFF -DKAV_SKIP_TEST_LABELS= \
-  -DKAV_ONLY_TEST_LABELS="$GCC_SKIPPED_LABELS" -DKAV_SCREEN_TESTS=OFF
+  -DKAV_SANITIZE=ON -DKAV_FUZZ=ON -DKAV_BUILD_BENCH=OFF -DKAV_TEST_STAGE=sanitizer
 stage sanitizer-build cmake --build "$build" --target kav_tests -j "${KAV_JOBS:-$(nproc)}"
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:strict_string_checks=1:check_initialization_order=1}
@@ -87,8 +82,7 @@ release=${KAV_TEST_RELEASE_DIR:-build/release-test}
 stage release-configure cmake -S . -B "$release" -G Ninja \
   -DCMAKE_C_COMPILER=gcc -DCMAKE_CXX_COMPILER=g++ \
   -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DCMAKE_C_FLAGS_RELEASE="-O2 -DNDEBUG" \
-  -DKAV_SANITIZE=OFF -DKAV_FUZZ=OFF -DKAV_BUILD_BENCH=OFF -DKAV_SKIP_TEST_LABELS="$GCC_SKIPPED_LABELS" \
-  -DKAV_ONLY_TEST_LABELS= -DKAV_SCREEN_TESTS=ON
+  -DKAV_SANITIZE=OFF -DKAV_FUZZ=OFF -DKAV_BUILD_BENCH=OFF -DKAV_TEST_STAGE=release
 stage release-build cmake --build "$release" --target kav_tests -j "${KAV_JOBS:-$(nproc)}"
 stage release-tests run_tests "$release" || failed="$failed release-tests"
 if [ -n "$failed" ]; then
