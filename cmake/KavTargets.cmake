@@ -193,8 +193,9 @@ endfunction()
 # name in a process of its own: SEPARATE for a case that needs a fresh process (it builds and
 # tears down the whole program, as a real run does once), SERIAL for one that also runs with
 # nothing else beside it.
-# OPTIMIZED: the program's own code does the heavy work (a reference walk over every hand), so it
-# keeps the build type's optimisation rather than KAV_TEST_COMPILE_OPTIONS.
+# OPTIMIZED: the program's own code does the heavy work (a reference walk over every hand), or the
+# code it checks is compiled into it (header templates), so it keeps the build type's optimisation
+# rather than KAV_TEST_COMPILE_OPTIONS.
 # The labels are the layer's, and "room" beside it for tests that start the local room.
 # When the test is not built here (kav_test_built) the program is left out of the build
 # (EXCLUDE_FROM_ALL, so the folder's further settings on it still apply) and no test is registered.

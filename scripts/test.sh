@@ -79,10 +79,13 @@ failed=
 stage sanitizer-tests run_tests "$build" || failed="$failed sanitizer-tests"
 
 release=${KAV_TEST_RELEASE_DIR:-build/release-test}
+# The libraries and programs at -O2; the test programs' own code at -O0, as in the sanitizer
+# stage (it compiles in half the time), except programs marked OPTIMIZED (kav_add_test), whose
+# checked code is compiled into them.
 stage release-configure cmake -S . -B "$release" -G Ninja \
   -DCMAKE_C_COMPILER=gcc -DCMAKE_CXX_COMPILER=g++ \
   -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DCMAKE_C_FLAGS_RELEASE="-O2 -DNDEBUG" \
-  -DKAV_SANITIZE=OFF -DKAV_FUZZ=OFF -DKAV_BUILD_BENCH=OFF -DKAV_TEST_STAGE=release
+  -DKAV_TEST_COMPILE_OPTIONS=-O0 -DKAV_SANITIZE=OFF -DKAV_FUZZ=OFF -DKAV_BUILD_BENCH=OFF -DKAV_TEST_STAGE=release
 stage release-build cmake --build "$release" --target kav_tests -j "${KAV_JOBS:-$(nproc)}"
 stage release-tests run_tests "$release" || failed="$failed release-tests"
 if [ -n "$failed" ]; then
