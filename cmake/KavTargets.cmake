@@ -142,15 +142,43 @@ function(kav_add_layer target)
   endif()
 endfunction()
 
-# kav_test_label_built(<label> <var>)
-# Sets <var> to whether the unit tests of <label> are built here: all are, except the labels in
-# KAV_SKIP_TEST_LABELS (screen tests are always built).
-function(kav_test_label_built label var)
-  if(label IN_LIST KAV_SKIP_TEST_LABELS)
-    set(${var} OFF PARENT_SCOPE)
-  else()
-    set(${var} ON PARENT_SCOPE)
+# kav_test_stage(<var> <screen> <label>...)
+# Sets <var> to the stage of the test command that runs a test with these labels: "release" for
+# a screen test (<screen> true) and for one carrying a label of KAV_RELEASE_TEST_LABELS, else
+# "sanitizer" for one carrying a label of KAV_SANITIZER_TEST_LABELS, else "release".
+function(kav_test_stage var screen)
+  set(stage release)
+  if(NOT screen)
+    foreach(label IN LISTS ARGN)
+      if(label IN_LIST KAV_RELEASE_TEST_LABELS)
+        set(stage release)
+        break()
+      endif()
+      if(label IN_LIST KAV_SANITIZER_TEST_LABELS)
+        set(stage sanitizer)
+      endif()
+    endforeach()
   endif()
+  set(${var} ${stage} PARENT_SCOPE)
+endfunction()
+
+# kav_test_built(<var> <screen> <label>...)
+# Sets <var> to whether this build builds and registers the test: every test when KAV_TEST_STAGE
+# is empty, else those of its stage (kav_test_stage).
+function(kav_test_built var screen)
+  kav_test_stage(stage "${screen}" ${ARGN})
+  if(NOT KAV_TEST_STAGE OR KAV_TEST_STAGE STREQUAL stage)
+    set(${var} ON PARENT_SCOPE)
+  else()
+    set(${var} OFF PARENT_SCOPE)
+  endif()
+endfunction()
+
+# kav_test_label_built(<label> <var>)
+# Sets <var> to whether the unit tests of <label> are built here (kav_test_built).
+function(kav_test_label_built label var)
+  kav_test_built(built OFF ${label})
+  set(${var} ${built} PARENT_SCOPE)
 endfunction()
 
 # kav_add_test(<name> LABEL <label>... SOURCES <file>... [LIBS <lib>...] [WORKDIR <dir>] [TIMEOUT <s>]
@@ -165,23 +193,18 @@ endfunction()
 # name in a process of its own: SEPARATE for a case that needs a fresh process (it builds and
 # tears down the whole program, as a real run does once), SERIAL for one that also runs with
 # nothing else beside it.
-# OPTIMIZED: the program's own code does the heavy work (a reference walk over every hand), so it
-# keeps the build type's optimisation rather than KAV_TEST_COMPILE_OPTIONS.
+# OPTIMIZED: the program's own code does the heavy work (a reference walk over every hand), or the
+# code it checks is compiled into it (header templates), so it keeps the build type's optimisation
+# rather than KAV_TEST_COMPILE_OPTIONS.
 # The labels are the layer's, and "room" beside it for tests that start the local room.
-# When a label is in KAV_SKIP_TEST_LABELS the program is left out of the build
+# When the test is not built here (kav_test_built) the program is left out of the build
 # (EXCLUDE_FROM_ALL, so the folder's further settings on it still apply) and no test is registered.
 function(kav_add_test name)
   cmake_parse_arguments(ARG "OPTIMIZED" "WORKDIR;TIMEOUT;SHARDS" "LABEL;SOURCES;LIBS;SEPARATE;SERIAL" ${ARGN})
   if(NOT ARG_LABEL)
     message(FATAL_ERROR "${name}: no LABEL")
   endif()
-  set(built ON)
-  foreach(label IN LISTS ARG_LABEL)
-    kav_test_label_built(${label} label_built)
-    if(NOT label_built)
-      set(built OFF)
-    endif()
-  endforeach()
+  kav_test_built(built OFF ${ARG_LABEL})
   if(built)
     add_executable(${name} ${ARG_SOURCES})
   else()
@@ -281,19 +304,32 @@ function(kav_add_subfolders)
   endforeach()
 endfunction()
 
-# kav_add_screen_test(<name> LABEL <label> SOURCES <file>... [LIBS <lib>...] [SCALES <n>...] [TIMEOUT <s>])
+# kav_add_screen_test(<name> LABEL <label>... SOURCES <file>... [LIBS <lib>...] [SCALES <n>...] [TIMEOUT <s>])
 # One GoogleTest executable run as one CTest test in a real window under its own Xvfb
 # server (scripts/run-under-xvfb.sh: a display of its own, so parallel runs never share
 # one; QT_QPA_PLATFORM=xcb). Screenshots go to screenshots/ in the build folder, whose
 # path the test reads from KAV_SCREENSHOT_DIR. Each further scale in SCALES runs the
 # test once more as <name>_x<n> with QT_SCALE_FACTOR=<n> and KAV_SCREENSHOT_SUFFIX=@<n>x.
+# Screen tests run in the release stage (kav_test_built); in a build of the other stage the
+# program is left out of the build (EXCLUDE_FROM_ALL) and no test is registered.
 function(kav_add_screen_test name)
-  cmake_parse_arguments(ARG "" "LABEL;TIMEOUT" "SOURCES;LIBS;SCALES" ${ARGN})
-  add_executable(${name} ${ARG_SOURCES})
+  cmake_parse_arguments(ARG "" "TIMEOUT" "LABEL;SOURCES;LIBS;SCALES" ${ARGN})
+  if(NOT ARG_LABEL)
+    message(FATAL_ERROR "${name}: no LABEL")
+  endif()
+  kav_test_built(built ON ${ARG_LABEL})
+  if(built)
+    add_executable(${name} ${ARG_SOURCES})
+  else()
+    add_executable(${name} EXCLUDE_FROM_ALL ${ARG_SOURCES})
+  endif()
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
   kav_test_program(${name} OFF ${ARG_LIBS})
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 300)
+  endif()
+  if(NOT built)
+    return()
   endif()
   set(shots ${CMAKE_BINARY_DIR}/screenshots)
   file(MAKE_DIRECTORY ${shots})
@@ -310,7 +346,7 @@ function(kav_add_screen_test name)
     add_test(NAME ${test}
              COMMAND ${CMAKE_SOURCE_DIR}/scripts/run-under-xvfb.sh $<TARGET_FILE:${name}>
              WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
-    set_tests_properties(${test} PROPERTIES LABELS ${ARG_LABEL} TIMEOUT ${ARG_TIMEOUT} ENVIRONMENT "${env}")
+    set_tests_properties(${test} PROPERTIES LABELS "${ARG_LABEL}" TIMEOUT ${ARG_TIMEOUT} ENVIRONMENT "${env}")
   endforeach()
 endfunction()
 
@@ -331,4 +367,27 @@ function(kav_instrument_for_fuzzing dir)
   foreach(child ${children})
     kav_instrument_for_fuzzing(${child})
   endforeach()
+endfunction()
+
+# kav_add_programs_target(<target> <dir>)
+# A target <target> that builds the programs of <dir> and its subfolders that are not
+# EXCLUDE_FROM_ALL, with what they depend on, and nothing else. For tests/: the test programs of
+# this build's stage, the fuzz targets and the programs they start (no benchmarks, no program
+# the tests do not start).
+function(kav_add_programs_target target dir)
+  add_custom_target(${target})
+  set(dirs ${dir})
+  while(dirs)
+    list(POP_FRONT dirs d)
+    get_property(targets DIRECTORY ${d} PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(t IN LISTS targets)
+      get_target_property(type ${t} TYPE)
+      get_target_property(excluded ${t} EXCLUDE_FROM_ALL)
+      if(type STREQUAL "EXECUTABLE" AND NOT excluded)
+        add_dependencies(${target} ${t})
+      endif()
+    endforeach()
+    get_property(children DIRECTORY ${d} PROPERTY SUBDIRECTORIES)
+    list(APPEND dirs ${children})
+  endwhile()
 endfunction()

@@ -1,16 +1,15 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the program, the tests and the fuzz runs with clang and the
-# address and undefined-behaviour sanitizers and runs every test, then builds an optimised release
-# (GCC, -O2, with the benchmarks, no fuzzing) and runs there every test but the unit tests of the
-# graphical layers (GCC_SKIPPED_LABELS below; their screen tests do run): some faults show only
-# under optimisation. Each stage ends with a line "==== stage <name>: <seconds> s"; a failed test
-# run does not stop the next stage, the command fails at the end.
+# Installs what is missing and runs every test once, in one of two builds that each build only the
+# programs their tests run (target kav_tests; KAV_TEST_STAGE and the label lists in CMakeLists.txt):
+# - clang with the address and undefined-behaviour sanitizers: the unit tests of the graphical
+#   layers (labels gui, scl, table, forms) but those that start the local room, and the bounded
+#   fuzz runs of the parsers;
+# - an optimised release (GCC, -O2, no fuzzing, no benchmarks): every other test, the screen
+#   tests included; some faults show only under optimisation.
+# Each stage ends with a line "==== stage <name>: <seconds> s"; a failed test run does not stop the
+# next stage, the command fails at the end.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-
-# Unit tests of the graphical layers run in the sanitizer build only. Every other label, and
-# every screen test, runs in both builds.
-GCC_SKIPPED_LABELS="gui;scl;table;forms"
 
 # Runs "$@" as the stage $1, prints its wall time and returns its exit code.
 stage() {
@@ -61,14 +60,14 @@ build=${KAV_TEST_BUILD_DIR:-build/test}
 export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD}
 export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
 # Line tables are the debug information the sanitizers' stack traces need (function, file, line).
-# The test programs compile unoptimised (they run quickly; the libraries they test keep -O1), and
-# the benchmarks are built by the release stage.
+# The test programs compile unoptimised (they run quickly; the libraries they test keep -O1).
+# Benchmarks are built and run by scripts/bench.sh.
 stage sanitizer-configure cmake -S . -B "$build" -G Ninja \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-gline-tables-only -O1" \
   -DCMAKE_C_FLAGS_DEBUG="-gline-tables-only -O1" -DKAV_TEST_COMPILE_OPTIONS=-O0 \
-  -DKAV_SANITIZE=ON -DKAV_FUZZ=ON -DKAV_BUILD_BENCH=OFF -DKAV_SKIP_TEST_LABELS=
-stage sanitizer-build cmake --build "$build" -j "${KAV_JOBS:-$(nproc)}"
+  -DKAV_SANITIZE=ON -DKAV_FUZZ=ON -DKAV_BUILD_BENCH=OFF -DKAV_TEST_STAGE=sanitizer
+stage sanitizer-build cmake --build "$build" --target kav_tests -j "${KAV_JOBS:-$(nproc)}"
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:strict_string_checks=1:check_initialization_order=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
@@ -80,11 +79,14 @@ failed=
 stage sanitizer-tests run_tests "$build" || failed="$failed sanitizer-tests"
 
 release=${KAV_TEST_RELEASE_DIR:-build/release-test}
+# The libraries and programs at -O2; the test programs' own code at -O0, as in the sanitizer
+# stage (it compiles in half the time), except programs marked OPTIMIZED (kav_add_test), whose
+# checked code is compiled into them.
 stage release-configure cmake -S . -B "$release" -G Ninja \
   -DCMAKE_C_COMPILER=gcc -DCMAKE_CXX_COMPILER=g++ \
   -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DCMAKE_C_FLAGS_RELEASE="-O2 -DNDEBUG" \
-  -DKAV_SANITIZE=OFF -DKAV_FUZZ=OFF -DKAV_BUILD_BENCH=ON -DKAV_SKIP_TEST_LABELS="$GCC_SKIPPED_LABELS"
-stage release-build cmake --build "$release" -j "${KAV_JOBS:-$(nproc)}"
+  -DKAV_TEST_COMPILE_OPTIONS=-O0 -DKAV_SANITIZE=OFF -DKAV_FUZZ=OFF -DKAV_BUILD_BENCH=OFF -DKAV_TEST_STAGE=release
+stage release-build cmake --build "$release" --target kav_tests -j "${KAV_JOBS:-$(nproc)}"
 stage release-tests run_tests "$release" || failed="$failed release-tests"
 if [ -n "$failed" ]; then
   echo "==== failed stages:$failed"

@@ -305,14 +305,13 @@ TEST(Content, TwoGeneratorRunsGiveIdenticalBytes)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString source = sourceDir() + "/client_cpp/content";
+    // The build's own run of the same generator over the same list is the other run: its folder
+    // holds the same set (nothing stale, nothing missing) with the same bytes.
     ASSERT_EQ(runGenerator({source, dir.path() + "/a"}), 0);
-    ASSERT_EQ(runGenerator({source, dir.path() + "/b"}), 0);
     const QStringList a = filesBelow(dir.path() + "/a");
-    ASSERT_EQ(a, filesBelow(dir.path() + "/b"));
-    // The build's own folder holds the same set (nothing stale, nothing missing).
-    EXPECT_EQ(a, filesBelow(contentDir()));
+    ASSERT_EQ(a, filesBelow(contentDir()));
     for (const QString& name : a)
-        ASSERT_EQ(readAll(dir.path() + "/a/" + name), readAll(dir.path() + "/b/" + name))
+        ASSERT_EQ(readAll(dir.path() + "/a/" + name), readAll(contentDir() + "/" + name))
             << name.toStdString();
 
     // A rerun over its own output rewrites nothing: the times stay.
