@@ -412,7 +412,7 @@ private:
     void dispatch(const cdm::CNotification* notification);
     void dispatchMessage(const Poker::CMessage& message);
     void dispatchResponse(const cdm::CNotification* notification);
-    void showStartupStatus(int kind);
+    void showStartupStatus(const cdm::CNotification& notification);
     void createOptionsServices();
 
     IAppManagerHelper* m_helper;

@@ -53,7 +53,7 @@ void CAppManager::queueNotification(const CNotification* notification)
     if (notification->message() != nullptr)
         line += " " + notification->message()->type().name();
     LUM_LOG_INFO(s_logger, line);
-    showStartupStatus(notification->kind());
+    showStartupStatus(*notification);
     if (notification->kind() == CNotification::ntReady)
     {
         // The start is complete: the log shows all of it from here on.
@@ -83,9 +83,15 @@ void CAppManager::recordVersionError(const CStringUtf8& text)
     QCoreApplication::exit(1);
 }
 
-void CAppManager::showStartupStatus(int kind)
+void CAppManager::showStartupStatus(const CNotification& notification)
 {
     if (m_mainDialog == nullptr)
+        return;
+    // Only the lobby's connection is the start-up's: a game server connecting later leaves it.
+    const int kind = notification.kind();
+    const bool connection = kind == CNotification::ntConnecting || kind == CNotification::ntConnected ||
+                            kind == CNotification::ntDisconnected;
+    if (connection && !notification.getTag().empty() && notification.getTag() != "lobby")
         return;
     switch (kind)
     {

@@ -577,6 +577,33 @@ TEST_F(AppManagerTest, NotificationsQueuedBeforeResumeArriveAfterItInOrder)
     manager.stopApp();
 }
 
+// The start-up status follows the lobby's connection only: a game server that connects or
+// drops after "Ready" leaves it, the lobby's loss shows.
+TEST_F(AppManagerTest, OnlyTheLobbyConnectionMovesTheStartUpStatus)
+{
+    CAppManager manager(nullptr);
+    start(manager);
+    CFakeMainWindow window;
+    manager.setMainDialog(&window);
+    const auto show = [&manager](int kind, const char* tag)
+    {
+        CNotification n(kind);
+        n.setTag(tag);
+        manager.queueNotification(&n);
+    };
+    show(CNotification::ntConnecting, "lobby");
+    show(CNotification::ntConnected, "lobby");
+    show(CNotification::ntReady, "");
+    show(CNotification::ntConnecting, "game");
+    show(CNotification::ntConnected, "game");
+    show(CNotification::ntDisconnected, "game");
+    EXPECT_EQ(window.statuses, (std::vector<std::string>{"Connecting", "Connected", "Ready"}));
+    show(CNotification::ntDisconnected, "lobby");
+    EXPECT_EQ(window.statusText(), lum::base::CStringUtf8("Disconnected"));
+    manager.setMainDialog(nullptr);
+    manager.stopApp();
+}
+
 TEST_F(AppManagerTest, LoginFailureCodesReachOnResponseEvenForTheManagersOwnRequest)
 {
     for (int code : {3, 11})
