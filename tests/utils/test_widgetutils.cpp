@@ -1,5 +1,6 @@
 // Widget geometry, labels, button groups, file choosing, image fitting and the screen-shape menu.
 #include "formsfixture.h"
+#include "recordingfiledialog.h"
 #include "utilsfixture.h"
 
 #include "cdm/cnotification.h"
@@ -246,23 +247,9 @@ TEST(WidgetUtils, ForegroundShowsOrRestoresTheWindow)
     EXPECT_TRUE(minimized.windowState() & Qt::WindowActive);
 }
 
-class CFakeFileDialog : public IFileDialog
-{
-public:
-    QString getOpenFileName(QWidget*, const QString& caption, const QString& folder, const QString& filter,
-                            const QString& selectedFilter) override
-    {
-        calls.push_back((caption + "|" + folder + "|" + filter + "|" + selectedFilter).toStdString());
-        return answer;
-    }
-    QString answer;
-    std::vector<std::string> calls;
-};
-
 TEST(WidgetUtils, ChoosingFilesThroughTheDialog)
 {
-    CFakeFileDialog files;
-    setFileDialog(&files);
+    kavtest::CRecordingFileDialog files;
     utilstest::CTestSkin skin;
     skin.texts({"dlg.avatar-mngr.file-dialog.caption:=Avatar",
                 "dlg.avatar-mngr.file-dialog.image-files-filter:=Images (*.png);;",
@@ -296,7 +283,6 @@ TEST(WidgetUtils, ChoosingFilesThroughTheDialog)
     EXPECT_EQ("Sound|/tmp/sounds|Sounds (*.wav);;All (*)|Sounds (*.wav);;", files.calls.back());
     files.answer = QString::fromUtf8("/tmp/sounds/b\xc3\xa9ll.wav");
     EXPECT_EQ("/tmp/sounds/b\xc3\xa9ll.wav", chooseSoundFile(nullptr, skin, "/tmp/sounds").toStdString());
-    setFileDialog(nullptr);
 
     QString documents;
     lum::base::CStringUtf8 documentsUtf8;
