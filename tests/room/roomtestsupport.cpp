@@ -230,6 +230,13 @@ bool Client::trySend(const Message& message)
     return true;
 }
 
+bool Client::pumpAndFlush()
+{
+    m_distiler.flush(*m_socket);
+    pumpOnce();
+    return m_distiler.hasPendingWrite();
+}
+
 std::uint32_t Client::send(const char* typeName)
 {
     return send(make(typeName));

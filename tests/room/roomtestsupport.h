@@ -101,6 +101,9 @@ public:
     // Writes the message if the socket takes more now, without waiting and without reading:
     // false when the previous one is still pending. Throws when the connection failed.
     bool trySend(const Message& message);
+    // Writes what is pending and reads what has come, without waiting; false once nothing is
+    // left pending. Throws when the connection failed.
+    bool pumpAndFlush();
     int descriptor() const { return m_socket->getHandle(); }
 
     // The announcement of a lobby client: "ClientVersion" with the protocol version.

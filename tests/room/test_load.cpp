@@ -191,3 +191,50 @@ TEST(Load, TwoHundredClientsAreAnsweredWithinASecondWhileOneFloods)
     EXPECT_LT(static_cast<long>(logged), written.load() / 2) << "incoming messages logged one by one";
     // The room's end checks that it stops cleanly, its sanitizers silent.
 }
+
+TEST(Load, AClientThatReadsAgainIsResumedAndGetsEveryReply)
+{
+    Room room({"--backlog-seconds", "60"});
+    auto client = openLobby(room);
+    client->drainWithFence();
+    const int window = 16 * 1024;
+    ::setsockopt(client->descriptor(), SOL_SOCKET, SO_RCVBUF, &window, sizeof(window));
+
+    // A thousand requests without reading a reply: far more than the room keeps unsent.
+    const Message ask = tablesRequest(*client);
+    constexpr std::size_t sent = 1000;
+    const auto deadline = Clock::now() + kLimit;
+    for (std::size_t written = 0; written < sent && Clock::now() < deadline;)
+    {
+        if (client->trySend(ask))
+            ++written;
+        else
+        {
+            pollfd fd{client->descriptor(), POLLOUT, 0};
+            ::poll(&fd, 1, 5);
+        }
+    }
+    ASSERT_TRUE(room.waitForConversation("\"event\":\"paused\"")) << "the room never stopped reading";
+
+    // Reading again: the room resumes once half its backlog is read and answers every request,
+    // the one still pending on this side included.
+    std::size_t replies = 0;
+    nettest::pumpUntil(
+        [&]
+        {
+            client->pumpAndFlush();
+            auto& messages = client->unclaimed();
+            for (const auto& message : messages)
+            {
+                if (message->type().hasField("srcMsgId"))
+                    ++replies;
+            }
+            messages.clear();
+            return replies >= sent;
+        },
+        {client->descriptor()}, kLimit);
+    EXPECT_EQ(sent, replies);
+    EXPECT_TRUE(room.waitForConversation("\"event\":\"resumed\""));
+    EXPECT_TRUE(client->waitForReply(client->send("ClientPing"))) << "the connection stays usable";
+    EXPECT_EQ(room.conversation().find("replies not read"), std::string::npos);
+}
