@@ -8,14 +8,12 @@
 //    cutting frames from its read-ahead buffer (rmReadAhead), as the client's connections do.
 // Bytes are frame bytes (length and body); each run checks every frame's content once before
 // timing, then counts frames and bytes on every iteration.
-#include "../../tests/net/nettestsupport.h"
+#include "../../tests/net/tlsloopbackpair.h"
 
 #include "serializer/cprotocol.h"
 #include "serializer/crawdistiler.h"
 
 #include "lum/Net/csimplesocket.h"
-#include "lum/Net/csslcontext.h"
-#include "lum/Net/csslsocket.h"
 
 #include <benchmark/benchmark.h>
 
@@ -30,10 +28,7 @@
 namespace
 {
 
-using lum::base::CStringUtf8;
 using lum::base::net::CSimpleSocket;
-using lum::base::net::CSSLContext;
-using lum::base::net::CSSLSocket;
 using lum::base::net::ISocket;
 using Poker::CRawDistiler;
 
@@ -182,50 +177,10 @@ void BM_FramesSocketPair(benchmark::State& state)
     checkedRuns(state, out, in);
 }
 
-class CTlsPair
-{
-public:
-    CTlsPair()
-        : m_serverContext(true, CStringUtf8("TLSv1_2")), m_clientContext(false, CStringUtf8("TLSv1_2")),
-          m_listener(false, &m_serverContext), m_client(false, &m_clientContext)
-    {
-        const nettest::TestPki& pki = nettest::TestPki::instance();
-        m_serverContext.setCertificate(CStringUtf8(pki.server.bothPem().c_str()));
-        m_clientContext.addTrustedCertificates(CStringUtf8(pki.ca.certPem.c_str()));
-        m_listener.bind(CStringUtf8("127.0.0.1"), 0);
-        m_listener.listen();
-        m_client.connect(CStringUtf8("localhost"), nettest::boundPort(m_listener.getHandle()));
-        const bool connected = nettest::pumpUntil(
-            [&]
-            {
-                if (!m_server)
-                    m_server = m_listener.accept();
-                else if (m_server->isConnecting())
-                    m_server->checkAccept();
-                if (m_client.isConnecting())
-                    m_client.checkConnect();
-                return m_server && m_server->isConnected() && m_client.isConnected();
-            },
-            {m_client.getHandle(), m_listener.getHandle()});
-        if (!connected)
-            throw std::runtime_error("TLS handshake over loopback did not finish");
-    }
-
-    ISocket& client() { return m_client; }
-    ISocket& server() { return *m_server; }
-
-private:
-    CSSLContext m_serverContext;
-    CSSLContext m_clientContext;
-    CSSLSocket m_listener;
-    CSSLSocket m_client;
-    std::shared_ptr<ISocket> m_server;
-};
-
 void BM_FramesTls(benchmark::State& state)
 {
     std::signal(SIGPIPE, SIG_IGN);
-    CTlsPair pair;
+    nettest::CTlsLoopbackPair pair;
     checkedRuns(state, pair.client(), pair.server());
 }
 
