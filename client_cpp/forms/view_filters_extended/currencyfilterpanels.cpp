@@ -37,11 +37,6 @@ namespace
 
 lum::base::logging::CLogger s_currencyLogger("Forms.CurrencyFilter");
 
-bool windowExists(const scl::IWindow* window)
-{
-    return window && window->isWindow();
-}
-
 } // namespace
 
 CStringUtf8 currencyNameOf(int moneyType)
@@ -330,30 +325,7 @@ void CCurrencyFilterAlternatePanel::addCurrencyRow(int number, int moneyType, co
 
 void CCurrencyFilterAlternatePanel::growBackground(int rows)
 {
-    if (rows <= 0 || !windowExists(scl::WIN(m_stRow.get())) ||
-        !windowExists(scl::WIN(m_stCheckboxesBg.get())))
-        return;
-    scl::IControl* background = scl::CTRL(m_stCheckboxesBg.get());
-    const int before = background->position().height;
-    const int after = before + rows * scl::CTRL(m_stRow.get())->position().height;
-    scl::CImageMatrix& images = m_stCheckboxesBg->images();
-    if (!images.isEmpty())
-    {
-        images.resizeCells(images.cellWidth(), images.cellHeight() + (after - before));
-        images.renderCells();
-    }
-    scl::CPosition grown = background->position();
-    grown.height = after;
-    grown.fixedHeight = true;
-    background->setPosition(grown);
-    m_stCheckboxesBg->updateStateImage();
-    if (windowExists(scl::WIN(m_stSlidingFillet.get())))
-    {
-        scl::IControl* fillet = scl::CTRL(m_stSlidingFillet.get());
-        scl::CPosition moved = fillet->position();
-        moved.y += before - after;
-        fillet->setPosition(moved);
-    }
+    growCheckListBackground(m_stCheckboxesBg.get(), m_stRow.get(), m_stSlidingFillet.get(), rows);
 }
 
 void CCurrencyFilterAlternatePanel::checkBoxStateChanged(scl::ICheckBox* sender)

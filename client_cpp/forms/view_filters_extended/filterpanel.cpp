@@ -12,6 +12,7 @@
 #include "gui/ui/ipokerdialog.h"
 #include "gui/ui/ipokerpanel.h"
 #include "lum/logging/clogger.h"
+#include "scl/base/sclimagematrix.h"
 #include "scl/ui/icontrol.h"
 #include "scl/ui/istatic.h"
 #include "scl/ui/iwindow.h"
@@ -139,6 +140,39 @@ IFilterPanel* FPAN(gui::IPokerPanel* panel)
     auto* ptr = dynamic_cast<IFilterPanel*>(panel);
     SCL_ASSERT(panel == nullptr || ptr != nullptr);
     return ptr;
+}
+
+bool windowExists(const scl::IWindow* window)
+{
+    return window && window->isWindow();
+}
+
+void growCheckListBackground(scl::IStatic* background, const scl::IStatic* row, scl::IStatic* fillet,
+                             int rows)
+{
+    if (rows <= 0 || !windowExists(scl::WIN(row)) || !windowExists(scl::WIN(background)))
+        return;
+    scl::IControl* control = scl::CTRL(background);
+    const int before = control->position().height;
+    const int after = before + rows * scl::CTRL(row)->position().height;
+    scl::CImageMatrix& images = background->images();
+    if (!images.isEmpty())
+    {
+        images.resizeCells(images.cellWidth(), images.cellHeight() + (after - before));
+        images.renderCells();
+    }
+    scl::CPosition grown = control->position();
+    grown.height = after;
+    grown.fixedHeight = true;
+    control->setPosition(grown);
+    background->updateStateImage();
+    if (windowExists(scl::WIN(fillet)))
+    {
+        scl::IControl* moving = scl::CTRL(fillet);
+        scl::CPosition moved = moving->position();
+        moved.y += before - after;
+        moving->setPosition(moved);
+    }
 }
 
 // ---- CFilterCombinedPanelBase

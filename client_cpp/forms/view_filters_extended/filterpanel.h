@@ -22,7 +22,8 @@ class IPokerPanel;
 namespace Poker::scl
 {
 class IStatic;
-}
+class IWindow;
+} // namespace Poker::scl
 namespace Poker::utils
 {
 class TTFilter;
@@ -83,6 +84,13 @@ protected:
 
 // The filter panel of a host's panel; null for null. A panel of another kind asserts.
 IFilterPanel* FPAN(gui::IPokerPanel* panel);
+
+// True for a control whose window is created.
+bool windowExists(const scl::IWindow* window);
+// Grows a pop-up's check-list background by `rows` rows of the row static's height, its picture
+// with it, and moves the sliding fillet up by as much. Nothing without a background or row.
+void growCheckListBackground(scl::IStatic* background, const scl::IStatic* row, scl::IStatic* fillet,
+                             int rows);
 
 // The expandable filter panel: expand and collapse buttons over check lists of game types and
 // stake classes (subclasses add lists below). A click on a row edits the bound filter, saves

@@ -56,11 +56,6 @@ CLocalizedStringBundle& CFilterOptionPanel::stringBundle() const
     return clientStrings();
 }
 
-bool CFilterOptionPanel::windowExists(const scl::IWindow* window)
-{
-    return window && window->isWindow();
-}
-
 void CFilterOptionPanel::destroyControl(scl::IWindow* window)
 {
     if (windowExists(window))
@@ -570,32 +565,8 @@ void CSizeFilterPanelBase::loadOptions()
 
 void CSizeFilterPanelBase::growBackground()
 {
-    const int rows = static_cast<int>(m_checkBoxes.size());
-    if (rows <= 0 || !windowExists(scl::WIN(m_stRow.get())) ||
-        !windowExists(scl::WIN(m_stCheckboxesBg.get())))
-        return;
-    scl::IControl* background = scl::CTRL(m_stCheckboxesBg.get());
-    const int before = background->position().height;
-    const int after = before + rows * scl::CTRL(m_stRow.get())->position().height;
-    scl::CImageMatrix& images = m_stCheckboxesBg->images();
-    if (!images.isEmpty())
-    {
-        images.resizeCells(images.cellWidth(), images.cellHeight() + (after - before));
-        images.renderCells();
-    }
-    scl::CPosition grown = background->position();
-    grown.height = after;
-    grown.fixedHeight = true;
-    background->setPosition(grown);
-    m_stCheckboxesBg->updateStateImage();
-    if (windowExists(scl::WIN(m_stSlidingFillet.get())))
-    {
-        scl::IControl* fillet = scl::CTRL(m_stSlidingFillet.get());
-        scl::CPosition moved = fillet->position();
-        moved.y += before - after;
-        fillet->setPosition(moved);
-        fillet->recalcPosition();
-    }
+    growCheckListBackground(m_stCheckboxesBg.get(), m_stRow.get(), m_stSlidingFillet.get(),
+                            static_cast<int>(m_checkBoxes.size()));
 }
 
 void CSizeFilterPanelBase::checkBoxStateChanged(scl::ICheckBox* sender)

@@ -64,7 +64,6 @@ protected:
     // A check box of the pop-up's node with the pop-up as listener.
     void loadBox(scl::ICheckBox& box, const lum::base::CStringUtf8& relativePath, int id, unsigned style,
                  const lum::base::CStringUtf8& text);
-    static bool windowExists(const scl::IWindow* window);
     static void destroyControl(scl::IWindow* window);
 
     lum::base::CStringUtf8 m_caption;

@@ -118,11 +118,6 @@ CLocalizedStringBundle& CPlainFilterPanelBase::stringBundle() const
     return clientStrings();
 }
 
-bool CPlainFilterPanelBase::windowExists(const scl::IWindow* window)
-{
-    return window && window->isWindow();
-}
-
 void CPlainFilterPanelBase::addOptionButton(const char* path, bool required,
                                             std::function<CStringUtf8()> text,
                                             std::function<gui::IPokerPanel*(const CStringUtf8&)> popup)

@@ -126,7 +126,6 @@ protected:
     void applyFilter();
     void updateButtonTexts();
     void destroyControls();
-    static bool windowExists(const scl::IWindow* window);
     // Joins the texts of the values with ", " into the format's "%1".
     lum::base::CStringUtf8 formatCaption(const char* formatId, const lum::base::CStringUtf8& values) const;
 
