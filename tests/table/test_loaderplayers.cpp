@@ -53,6 +53,7 @@ TEST_F(LoaderTest, LayoutsIdsAndTemplates)
         std::string description;
         std::string error;
         std::vector<int> ids;
+        double folded = 1.0;
     };
     const Case cases[] = {
         {cardsSection() + chipsSection() + "<players/>", "CXmlElem: Child node player not found in", {}},
@@ -60,7 +61,8 @@ TEST_F(LoaderTest, LayoutsIdsAndTemplates)
         // Plain layout: the settings under the first player, every later sibling a player.
         {cardsSection() + chipsSection() + "<player id='1'><opacity folded='0.5'/></player><player id='2'/>",
          "",
-         {1, 2}},
+         {1, 2},
+         0.5},
         {"<players><player id='1'/><player/><player id='1'/></players>" + cardsSection() + chipsSection(),
          "",
          {0, 1}},
@@ -88,6 +90,7 @@ TEST_F(LoaderTest, LayoutsIdsAndTemplates)
         std::sort(ids.begin(), ids.end());
         EXPECT_EQ(ids, c.ids);
         EXPECT_EQ(data->m_playerChineseSeats.size(), ids.size());
+        EXPECT_DOUBLE_EQ(data->m_foldedOpacity, c.folded);
     }
 }
 

@@ -121,29 +121,36 @@ TEST_F(LoaderTest, SeatPlacesAndTheirFallbacks)
 
 TEST_F(LoaderTest, SeatSectionErrorsAndSurplusSeats)
 {
-    const std::string layouts = layout("seat", 1, "") + layout("seat", 2, "", false);
+    // Layouts 1 to 6; layout 8 without its angle; no layout 7 or 9.
+    std::string layouts = layout("seat", 8, "", false);
+    for (int id = 1; id <= 6; ++id)
+        layouts += layout("seat", id, "");
     struct Case
     {
+        uint64_t seats;
         std::string tables;
         std::string error;
     };
     const Case cases[] = {
-        {"<table seats='2'><seats><seat id='1'/><seat id='2'/></seats></table>", "Access to Null Xml Node"},
-        {"<table seats='2'><seats><seat id='1'/><seat id='3'/></seats></table>", "Access to Null Xml Node"},
-        {"<table seats='2'></table>", "CXmlElem: Child node seats not found in"},
-        {"<table seats='2'><seats><seat id='1'/><seat id='1'/><seat id='2'/></seats></table>", ""},
-        {"<table seats='6'/>", ""},
+        {2, "<table seats='2'><seats><seat id='1'/><seat id='8'/></seats></table>",
+         "Access to Null Xml Node"},
+        {2, "<table seats='2'><seats><seat id='1'/><seat id='9'/></seats></table>",
+         "Access to Null Xml Node"},
+        {2, "<table seats='2'></table>", "CXmlElem: Child node seats not found in"},
+        {2, "<table seats='6'/>", ""},
+        // The seventh element of a six-seat table is not read.
+        {6, "<table seats='6'><seats>" + seatList(7) + "</seats></table>", ""},
     };
     for (const Case& c : cases)
     {
         writeSkin(withTables(c.tables, layouts));
-        auto data = newData('H', 2);
+        auto data = newData('H', c.seats);
         const std::string error = loadError(*data);
         EXPECT_EQ(error.substr(0, c.error.size()), c.error) << c.tables;
         if (c.error.empty())
             EXPECT_EQ(error, "") << c.tables;
     }
-    EXPECT_NE(takeLog().find("Seat elements beyond the 2 seats"), std::string::npos);
+    EXPECT_NE(takeLog().find("Seat elements beyond the 6 seats"), std::string::npos);
 }
 
 } // namespace loaderseats_test
