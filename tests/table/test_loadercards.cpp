@@ -201,3 +201,33 @@ TEST_F(LoaderTest, LeavedCardsOfTheLeavedCardGames)
 }
 
 } // namespace loadercards_test
+
+namespace loadercards_test
+{
+
+TEST_F(LoaderTest, CardSkinNamesOutsideTheirFoldersReadAsBase)
+{
+    // The base deck has cells of 5 x 7, the "classic" one of 6 x 8.
+    QImage base(14 * 5, 4 * 7, QImage::Format_ARGB32);
+    base.fill(Qt::gray);
+    ASSERT_TRUE(QDir().mkpath(m_tree.path("content/cards/face/base")));
+    ASSERT_TRUE(base.save(m_tree.path("content/cards/face/base/deck.png"), "PNG"));
+    m_tree.makeSkin("cards", "plain");
+    writeSkin(cardsSection() + chipsSection() + kPlayer);
+    struct Case
+    {
+        const char* kind;
+        const char* name;
+        int cell;
+    };
+    // A skin outside "skins/cards/", and one without a face folder, take the base faces.
+    for (const Case& c : {Case{"cards", "classic", 6}, Case{"felt", "velvet", 5}, Case{"cards", "plain", 5}})
+    {
+        m_cards.loadSkin(m_tree.skin(c.kind, c.name));
+        auto data = newData();
+        load(*data);
+        EXPECT_EQ(data->m_secondSetImage.cellWidth(), c.cell) << c.kind << "/" << c.name;
+    }
+}
+
+} // namespace loadercards_test
