@@ -92,12 +92,27 @@ bool insideThemeElement(const TiXmlElement* element)
     return false;
 }
 
+// The table background, the felt and the cards of a table-graphics description name files of
+// other skins' folders; the table tests check them.
+bool namesOtherSkinFiles(const TiXmlElement* element)
+{
+    for (const TiXmlNode* at = element; at && at->ToElement(); at = at->Parent())
+    {
+        const std::string& name = at->ValueStr();
+        const TiXmlNode* parent = at->Parent();
+        if (parent && parent->ValueStr() == "tablegraphics" &&
+            (name == "table_bg" || name == "felt" || name == "cards"))
+            return true;
+    }
+    return false;
+}
+
 // Every file a skin's "res.xml" names through "src", "sound" and "text", as full paths.
 void namedFiles(const TiXmlElement* element, const QString& skin, const QString& themes, QStringList& out)
 {
     for (const TiXmlElement* e = element; e; e = e->NextSiblingElement())
     {
-        if (e->ValueStr() != "rpath")
+        if (e->ValueStr() != "rpath" && !namesOtherSkinFiles(e))
             for (const char* attribute : {"src", "sound", "text"})
             {
                 const char* value = e->Attribute(attribute);

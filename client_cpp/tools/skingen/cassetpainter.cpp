@@ -708,7 +708,7 @@ QString withSuffix(const QString& path, const QString& suffix, bool withDot)
 
 bool composesOthers(const CAssetEntry& entry)
 {
-    return entry.kind == "cardmatrix" || entry.kind == "chipstrip";
+    return entry.kind == "cardmatrix" || entry.kind == "chipstrip" || entry.kind == "copy";
 }
 
 bool makeAsset(const CAssetEntry& e, QVector<COutputFile>& files, QString& error, const CAssetSource& source)
@@ -732,6 +732,25 @@ bool makeAsset(const CAssetEntry& e, QVector<COutputFile>& files, QString& error
         const int ms = std::clamp(e.number("ms", 120), 10, 3000);
         files.push_back({e.path, makeToneWav(from, to, ms, std::clamp(e.number("repeat", 1), 1, 8),
                                              std::clamp(e.real("volume", 0.5), 0.05, 1.0))});
+        return true;
+    }
+    if (kind == "copy")
+    {
+        // Another entry's picture (and its "@2x" twin) under a second name, byte for byte.
+        const QString from = e.text("from");
+        for (const bool twin : {false, true})
+        {
+            const QString name = twin ? withSuffix(from, "@2x", false) : from;
+            const QByteArray bytes = source ? source(name) : QByteArray();
+            if (bytes.isEmpty())
+            {
+                if (twin)
+                    break;
+                error = QString("line %1: copy misses \"%2\"").arg(e.line).arg(from);
+                return false;
+            }
+            files.push_back({twin ? withSuffix(e.path, "@2x", false) : e.path, bytes});
+        }
         return true;
     }
     if (kind == "cards")
