@@ -2,7 +2,7 @@
 
 // A test skin for the control loaders: a folder with "res.xml", strips of numbered bands,
 // a parent form and listeners for every control kind.
-#include "skintree.h"
+#include "../support/skintree.h"
 
 #include "gui/base/cresfsdataprovider.h"
 #include "gui/base/cresloader.h"

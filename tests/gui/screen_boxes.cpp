@@ -1,7 +1,7 @@
 // The connection-lost cover, the skinned message boxes and the bet-size preset buttons of
 // the base client skin, in real windows.
 #include "sessiondouble.h"
-#include "skintree.h"
+#include "../support/skintree.h"
 
 #include "cdm/cnotification.h"
 #include "clientcore/cnotificationpump.h"

@@ -1,6 +1,6 @@
 // The demo form of the base skins in a real window: at its design size, at 150 % through the
 // loaders' scaling, in German, and the cards on a screen of twice the density.
-#include "skintree.h"
+#include "../support/skintree.h"
 
 #include "config/clocalizedstringbundle.h"
 #include "gui/base/cresloader.h"

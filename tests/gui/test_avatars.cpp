@@ -1,5 +1,5 @@
 // Avatars, the language list and player rating images.
-#include "skintree.h"
+#include "../support/skintree.h"
 
 #include "config/clocalizedstringbundle.h"
 #include "gui/base/avatars.h"

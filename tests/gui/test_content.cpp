@@ -2,7 +2,7 @@
 // there, the texts load cleanly in both languages, the source holds no binary file, the
 // generator is repeatable and keeps its output inside the folder, and a fresh installation
 // starts with every skin kind loaded.
-#include "skintree.h"
+#include "../support/skintree.h"
 
 #include "clientcore/platformhelpers.h"
 #include "config/clocalizedstringbundle.h"

@@ -1,6 +1,6 @@
 // Run with QT_SCALE_FACTOR=2: on a dense screen the loader leaves density files to the
 // image loading, which takes felt@2x.png for felt.png at twice the pixels.
-#include "skintree.h"
+#include "../support/skintree.h"
 
 #include "gui/base/cresfsdataprovider.h"
 #include "gui/base/cresloader.h"

@@ -1,6 +1,6 @@
 // Form backgrounds from the skin, the managers' theme and card-back sources, the screen's
 // aspect-ratio class and the player's choice of it.
-#include "skintree.h"
+#include "../support/skintree.h"
 
 #include "cdm/inotificationqueue.h"
 #include "gui/base/cresfsdataprovider.h"

@@ -1,5 +1,5 @@
 // Skins holders: which folders are listed, their order, and the path helpers.
-#include "skintree.h"
+#include "../support/skintree.h"
 
 #include "gui/base/cskinsholder.h"
 

@@ -1,5 +1,5 @@
 // Skins managers: choosing, saving and loading skins, maps by table key, the start order.
-#include "skintree.h"
+#include "../support/skintree.h"
 
 #include "clientcore/cappsettings.h"
 #include "gui/base/cresfsdataprovider.h"

@@ -1,7 +1,7 @@
 // The skinned message box: buttons and results, the lines its text does not need folded
 // away, the check box, loading again and a failed start.
 #include "sessiondouble.h"
-#include "skintree.h"
+#include "../support/skintree.h"
 
 #include "clientcore/cnotificationpump.h"
 #include "gui/base/cresfsdataprovider.h"

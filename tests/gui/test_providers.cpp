@@ -1,6 +1,6 @@
 // Resource providers: language variants, path joining, existence caches and the content
 // folder limit.
-#include "skintree.h"
+#include "../support/skintree.h"
 
 #include "config/clocalizedstringbundle.h"
 #include "gui/base/cresfsdataprovider.h"

@@ -1,6 +1,6 @@
 // The dialog and panel bases of the Qt Quick back end, and their connection-lost cover.
 #include "sessiondouble.h"
-#include "skintree.h"
+#include "../support/skintree.h"
 
 #include "cdm/cnotification.h"
 #include "clientcore/cnotificationpump.h"

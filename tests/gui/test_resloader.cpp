@@ -1,5 +1,5 @@
 // The resource loader's document: parsed and checked, replaced only by a good one.
-#include "skintree.h"
+#include "../support/skintree.h"
 
 #include "gui/base/cresfsdataproviderwithnls.h"
 #include "gui/base/cresloader.h"

@@ -1,5 +1,5 @@
 // The resource loader's images: aspect classes, size and density variants, crops, strips.
-#include "skintree.h"
+#include "../support/skintree.h"
 
 #include "gui/base/cresfsdataprovider.h"
 #include "gui/base/cresloader.h"

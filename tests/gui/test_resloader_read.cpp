@@ -1,6 +1,6 @@
 // The resource loader's reading: lookup, attribute getters, positions and resize rules,
 // colours, gradients and fonts.
-#include "skintree.h"
+#include "../support/skintree.h"
 
 #include "gui/base/cresfsdataprovider.h"
 #include "gui/base/cresloader.h"

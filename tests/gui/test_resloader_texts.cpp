@@ -1,5 +1,5 @@
 // The resource loader's text lists, resource buffers, character images and integer maps.
-#include "skintree.h"
+#include "../support/skintree.h"
 
 #include "gui/base/cresfsdataprovider.h"
 #include "gui/base/cresloader.h"

@@ -1,5 +1,5 @@
 // Background themes under form pictures and the card-back reference picture.
-#include "skintree.h"
+#include "../support/skintree.h"
 
 #include "gui/base/cresfsdataprovider.h"
 #include "gui/base/cresloader.h"

@@ -1,5 +1,5 @@
 // The sound scheme read from a skin's resource description.
-#include "skintree.h"
+#include "../support/skintree.h"
 
 #include "gui/base/cresfsdataproviderwithnls.h"
 #include "gui/base/cresloader.h"

@@ -1,6 +1,6 @@
 // Skin texts: lookup order, date-time texts in local time, format shaping and the
 // set-text helpers.
-#include "skintree.h"
+#include "../support/skintree.h"
 
 #include "config/clocalizedstringbundle.h"
 #include "gui/base/cskinls.h"
