@@ -276,7 +276,7 @@ TEST_F(TableSkin, EveryFileTheDescriptionsNameExistsWhereTheLoaderLooksWithItsTw
     for (const char* name :
          {"background", "background-tournament", "background-final-tournament", "background-spin-and-go"})
         EXPECT_EQ(QImage(skinDir() + "/img/" + name + ".png").size(), QSize(kSceneW, kSceneH)) << name;
-    EXPECT_EQ(QImage(contentDir() + "/cards/face/base/second-set.png").size(), QSize(14 * 40, 4 * 56));
+    EXPECT_EQ(QImage(contentDir() + "/cards/face/base/second-set.png").size(), QSize(14 * 32, 4 * 44));
     EXPECT_EQ(QImage(contentDir() + "/cards/face/base/own-second-set.png").size(), QSize(14 * 64, 4 * 92));
     // The felt is the felt skin's own picture.
     EXPECT_EQ(readAll(skinDir() + "/Felt/base/felt.png"),

@@ -29,12 +29,12 @@ constexpr int kOwnPlateW = 152;
 constexpr int kOwnPlateH = 68;
 constexpr int kAvatar = 56;
 constexpr int kOwnAvatar = 60;
-constexpr int kCardsW = 64; // two cards of the others' set, overlapped
-constexpr int kCardsH = 56;
+constexpr int kCardsW = 50; // two cards of the others' set, overlapped
+constexpr int kCardsH = 44;
 constexpr int kOwnCardsW = 96; // two cards of the client's larger set
 constexpr int kOwnCardsH = 92;
-constexpr int kChipsW = 56;
-constexpr int kChipsH = 40;
+constexpr int kChipsW = 48;
+constexpr int kChipsH = 36;
 constexpr int kButton = 20;
 constexpr int kGap = 4;
 
@@ -121,13 +121,13 @@ void writeSeat(std::ostringstream& out, const CKindDesc& kind, int seats, int k)
     const CRect ownPlate = centred(p, kOwnPlateW, kOwnPlateH);
     const CRect avatar{plate.x + 4, plate.y + (kPlateH - kAvatar) / 2, kAvatar, kAvatar};
     const CRect ownAvatar{ownPlate.x + 4, ownPlate.y + (kOwnPlateH - kOwnAvatar) / 2, kOwnAvatar, kOwnAvatar};
-    // The others' cards on the plate's edge towards the middle, their chips beyond them; the
+    // The others' cards between the plate and the middle, their chips beyond them; the
     // client's larger cards clear of the plate, its chips and antes beside them.
-    const CPoint cardsCentre = along(p, u, reach(u, kPlateW, kPlateH));
+    const CPoint cardsCentre = along(p, u, reach(u, kPlateW, kPlateH) + kGap + reach(u, kCardsW, kCardsH));
     const CRect cards = centred(cardsCentre, kCardsW, kCardsH);
     const CRect hidden = centred(cardsCentre, 40, 28);
-    const CPoint chipsCentre = along(
-        p, u, reach(u, kPlateW, kPlateH) + reach(u, kCardsW, kCardsH) + kGap + reach(u, kChipsW, kChipsH));
+    const CPoint chipsCentre =
+        along(cardsCentre, u, reach(u, kCardsW, kCardsH) + kGap + reach(u, kChipsW, kChipsH));
     const CRect chips = centred(chipsCentre, kChipsW, kChipsH);
     const CPoint ownCardsCentre =
         along(p, u, reach(u, kOwnPlateW, kOwnPlateH) + kGap + reach(u, kOwnCardsW, kOwnCardsH));
@@ -135,10 +135,10 @@ void writeSeat(std::ostringstream& out, const CKindDesc& kind, int seats, int k)
     const double besideOwnCards = reach(side, kOwnCardsW, kOwnCardsH) + kGap + reach(side, kChipsW, kChipsH);
     const CPoint ownChipsCentre = along(ownCardsCentre, side, -besideOwnCards);
     const CRect ownChips = centred(ownChipsCentre, kChipsW, kChipsH);
-    // Antes beside the bets, the dealer button on the other side of the cards.
-    const CRect ante = centred(along(chipsCentre, side, kChipsW + kGap), kChipsW, kChipsH);
-    const CRect ownAnte =
-        centred(along(ownChipsCentre, u, reach(u, kChipsW, kChipsH) * 2 + kGap), kChipsW, kChipsH);
+    // Antes stand where the bets do (they go to the pot before the first bet); the dealer button
+    // beside the cards.
+    const CRect ante = chips;
+    const CRect ownAnte = ownChips;
     const double buttonSide = -(reach(side, kCardsW, kCardsH) + kGap + kButton / 2.0);
     const CRect button = centred(along(cardsCentre, side, buttonSide), kButton, kButton);
     const double ownButtonSide = reach(side, kOwnCardsW, kOwnCardsH) + kGap + kButton / 2.0;
