@@ -107,6 +107,12 @@ bool namesOtherSkinFiles(const TiXmlElement* element)
     return false;
 }
 
+// The "text" of the players' all-in and no-chips labels is a text key, not a file.
+bool namesTextKey(const TiXmlElement* element)
+{
+    return element->ValueStr() == "allintext" || element->ValueStr() == "nocashtext";
+}
+
 // Every file a skin's "res.xml" names through "src", "sound" and "text", as full paths.
 void namedFiles(const TiXmlElement* element, const QString& skin, const QString& themes, QStringList& out)
 {
@@ -116,7 +122,7 @@ void namedFiles(const TiXmlElement* element, const QString& skin, const QString&
             for (const char* attribute : {"src", "sound", "text"})
             {
                 const char* value = e->Attribute(attribute);
-                if (!value || !*value)
+                if (!value || !*value || (std::string(attribute) == "text" && namesTextKey(e)))
                     continue;
                 const QString name = prefixOf(e) + QString::fromUtf8(value);
                 // Theme pictures lie in the theme folder's "base" theme, the rest in the skin.

@@ -228,6 +228,9 @@ QString fileOf(const TiXmlElement* e, const QString& src)
     const QString path = resolved(e, src);
     const auto join = [](const QString& folder, const QString& name)
     { return QDir::cleanPath(folder + (name.startsWith('/') ? "" : "/") + name); };
+    for (const TiXmlNode* at = e; at && at->ToElement(); at = at->Parent())
+        if (at->ValueStr() == "bg-theme")
+            return join(contentDir() + "/table_backgrounds/base", path);
     if (under(e, "table_bg"))
         return join(contentDir() + "/table_backgrounds/base", path);
     if (under(e, "felt"))

@@ -86,31 +86,31 @@ protected:
     {
         ASSERT_EQ(data.m_seats.size(), static_cast<size_t>(seats));
         EXPECT_EQ(data.m_clientSeatIndex, 0);
-        EXPECT_EQ(data.m_chipsInfo.chipsImg.colCount(), 14);
+        EXPECT_EQ(data.m_chipsInfo.chipsImg.cols(), 14);
         EXPECT_FALSE(data.m_chipsInfo.chipShadowImg.isEmpty());
         EXPECT_EQ(data.m_infoBalloons.size(), 37u);
         EXPECT_FALSE(data.m_cardBack.isEmpty());
-        EXPECT_EQ(data.m_secondSetImage.colCount(), 14);
+        EXPECT_EQ(data.m_secondSetImage.cols(), 14);
         EXPECT_FALSE(data.m_feltImage.isEmpty());
         EXPECT_FALSE(data.m_tableBackground.isEmpty());
         EXPECT_FALSE(data.m_tableImage.isEmpty());
         EXPECT_FALSE(data.m_chairsImage.isEmpty());
         ASSERT_TRUE(data.m_timeBar);
         const QRect scene(0, 0, tableskin::kSceneW, tableskin::kSceneH);
-        const QRect client = rectOfPosition(data.m_seats[0].m_infoImgPos);
+        const QRect client = rectOfPosition(data.m_seats[0].m_look.m_infoImgPos);
         for (size_t i = 0; i < data.m_seats.size(); ++i)
         {
             const CSeatGraphicsData& seat = data.m_seats[i];
             SCOPED_TRACE(seat.m_id);
             EXPECT_TRUE(data.m_playerSeats.count(seat.m_playerId));
             for (const auto& entry : data.m_infoBalloons)
-                EXPECT_TRUE(seat.m_infoBalloonPositions.count(entry.first)) << entry.first;
-            const QRect plate = rectOfPosition(seat.m_infoImgPos);
+                EXPECT_TRUE(seat.m_look.m_infoBalloonPositions.count(entry.first)) << entry.first;
+            const QRect plate = rectOfPosition(seat.m_look.m_infoImgPos);
             EXPECT_TRUE(scene.contains(plate));
-            EXPECT_TRUE(scene.contains(rectOfPosition(seat.m_chipsPos)));
-            EXPECT_TRUE(scene.contains(rectOfPosition(seat.m_shownCardsPos)));
+            EXPECT_TRUE(scene.contains(rectOfPosition(seat.m_look.m_chipsPos)));
+            EXPECT_TRUE(scene.contains(rectOfPosition(seat.m_look.m_shownCardsPos)));
             for (size_t j = i + 1; j < data.m_seats.size(); ++j)
-                EXPECT_FALSE(plate.intersects(rectOfPosition(data.m_seats[j].m_infoImgPos)))
+                EXPECT_FALSE(plate.intersects(rectOfPosition(data.m_seats[j].m_look.m_infoImgPos)))
                     << data.m_seats[j].m_id;
             if (i > 0)
                 EXPECT_GT(client.top(), plate.top());
@@ -138,7 +138,7 @@ TEST_F(SkinLoaderTest, PokerTablesOfTwoToTenSeats)
         ASSERT_EQ(load(data, "/table"), "");
         expectTable(data, seats);
         // The board's set and the client's larger one, cut from their matrices.
-        EXPECT_EQ(data.m_cardSetImage.colCount(), 14);
+        EXPECT_EQ(data.m_cardSetImage.cols(), 14);
         EXPECT_GT(data.m_ownSecondSetImage.cellWidth(), data.m_secondSetImage.cellWidth());
         EXPECT_EQ(data.m_potPositions.size(), 9u);
         EXPECT_FALSE(data.m_hasMultiPot);
