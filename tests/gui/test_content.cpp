@@ -92,16 +92,37 @@ bool insideThemeElement(const TiXmlElement* element)
     return false;
 }
 
+// The table background, the felt and the cards of a table-graphics description name files of
+// other skins' folders; the table tests check them.
+bool namesOtherSkinFiles(const TiXmlElement* element)
+{
+    for (const TiXmlNode* at = element; at && at->ToElement(); at = at->Parent())
+    {
+        const std::string& name = at->ValueStr();
+        const TiXmlNode* parent = at->Parent();
+        if (parent && parent->ValueStr() == "tablegraphics" &&
+            (name == "table_bg" || name == "felt" || name == "cards"))
+            return true;
+    }
+    return false;
+}
+
+// The "text" of the players' all-in and no-chips labels is a text key, not a file.
+bool namesTextKey(const TiXmlElement* element)
+{
+    return element->ValueStr() == "allintext" || element->ValueStr() == "nocashtext";
+}
+
 // Every file a skin's "res.xml" names through "src", "sound" and "text", as full paths.
 void namedFiles(const TiXmlElement* element, const QString& skin, const QString& themes, QStringList& out)
 {
     for (const TiXmlElement* e = element; e; e = e->NextSiblingElement())
     {
-        if (e->ValueStr() != "rpath")
+        if (e->ValueStr() != "rpath" && !namesOtherSkinFiles(e))
             for (const char* attribute : {"src", "sound", "text"})
             {
                 const char* value = e->Attribute(attribute);
-                if (!value || !*value)
+                if (!value || !*value || (std::string(attribute) == "text" && namesTextKey(e)))
                     continue;
                 const QString name = prefixOf(e) + QString::fromUtf8(value);
                 // Theme pictures lie in the theme folder's "base" theme, the rest in the skin.

@@ -541,6 +541,155 @@ void tableThumb(QPainter& p, const QRectF& cell, int seats)
     p.drawText(felt, Qt::AlignCenter, QString::number(seats));
 }
 
+// Table pictures. Suit rows of the card matrices in the order of the table's suit index.
+const char* const kMatrixSuits = "hdsc";
+
+QImage decodePng(const QByteArray& bytes)
+{
+    QImage image;
+    if (!bytes.isEmpty())
+        image.loadFromData(bytes, "PNG");
+    return image;
+}
+
+// An earlier entry's picture at the scale asked for: the "@2x" twin at 2, else the 1x one.
+QImage earlierPicture(const CAssetSource& source, const QString& path, double scale)
+{
+    if (!source)
+        return QImage();
+    if (scale > 1.0)
+    {
+        const QImage twin = decodePng(source(withSuffix(path, "@2x", false)));
+        if (!twin.isNull())
+            return twin;
+    }
+    return decodePng(source(path));
+}
+
+// Puts pictures into the cells of a grid at 1x and 2x; `cellSource` names the picture of a
+// cell (empty: the cell stays clear, or `fallback` draws it).
+bool addComposed(QVector<COutputFile>& files, const QString& path, int w, int h, int cols, int rows,
+                 const CAssetSource& source, const std::function<QString(int, int)>& cellSource,
+                 const std::function<void(QPainter&, const QRectF&, int, int)>& fallback, QString& missing)
+{
+    for (const double scale : {1.0, 2.0})
+    {
+        QImage image(cols * w * static_cast<int>(scale), rows * h * static_cast<int>(scale),
+                     QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::TextAntialiasing);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        for (int row = 0; row < rows; ++row)
+            for (int col = 0; col < cols; ++col)
+            {
+                const QRectF cell(col * w * scale, row * h * scale, w * scale, h * scale);
+                const QString name = cellSource(col, row);
+                const QImage picture = name.isEmpty() ? QImage() : earlierPicture(source, name, scale);
+                if (!picture.isNull())
+                    p.drawImage(cell, picture);
+                else if (fallback && (name.isEmpty() || !source || source(name).isEmpty()))
+                {
+                    p.save();
+                    p.scale(scale, scale);
+                    fallback(p, QRectF(col * w, row * h, w, h), col, row);
+                    p.restore();
+                }
+                else if (!name.isEmpty())
+                {
+                    missing = name;
+                    return false;
+                }
+            }
+        p.end();
+        files.push_back({scale > 1.0 ? withSuffix(path, "@2x", false) : path, encodePng(image)});
+    }
+    return true;
+}
+
+// A filled ellipse with an optional ring; `soft` fades the fill out towards the edge (shadows).
+void disc(QPainter& p, const QSizeF& s, const QColor& fill, const QColor& ink, double border, bool soft)
+{
+    const QRectF r = QRectF(QPointF(0, 0), s)
+                         .adjusted(border / 2 + 0.5, border / 2 + 0.5, -border / 2 - 0.5, -border / 2 - 0.5);
+    if (soft)
+    {
+        QRadialGradient g(r.center(), std::max(r.width(), r.height()) / 2);
+        g.setColorAt(0, fill);
+        QColor clear = fill;
+        clear.setAlpha(0);
+        g.setColorAt(1, clear);
+        p.save();
+        p.translate(r.center());
+        p.scale(1.0, r.height() / std::max(1.0, r.width()));
+        p.translate(-r.center());
+        p.setPen(Qt::NoPen);
+        p.setBrush(g);
+        p.drawEllipse(r.center(), r.width() / 2, r.width() / 2);
+        p.restore();
+        return;
+    }
+    p.setBrush(fill.alpha() ? QBrush(fill) : Qt::NoBrush);
+    p.setPen(border > 0 && ink.alpha() ? QPen(ink, border) : Qt::NoPen);
+    p.drawEllipse(r);
+}
+
+// A speech balloon with a tail at the bottom middle and its text.
+void balloon(QPainter& p, const QSizeF& s, const QColor& fill, const QColor& ink, const QString& text)
+{
+    const double tail = std::max(4.0, s.height() / 5);
+    const QRectF body(0.5, 0.5, s.width() - 1, s.height() - tail - 0.5);
+    QPainterPath path;
+    path.addRoundedRect(body, body.height() / 3, body.height() / 3);
+    QPainterPath point;
+    point.moveTo(s.width() / 2 - tail, body.bottom() - 1);
+    point.lineTo(s.width() / 2, s.height() - 0.5);
+    point.lineTo(s.width() / 2 + tail, body.bottom() - 1);
+    point.closeSubpath();
+    path = path.united(point);
+    p.setPen(QPen(fill.darker(150), 1));
+    p.setBrush(fill);
+    p.drawPath(path);
+    p.setPen(ink);
+    p.setFont(font(body.height() * 0.55, true));
+    p.drawText(body, Qt::AlignCenter, text);
+}
+
+// Chairs on an ellipse around the table, the first at the bottom middle, then clockwise.
+void chairs(QPainter& p, const CAssetEntry& e, const QColor& colour)
+{
+    const int seats = std::clamp(e.number("seats", 2), 1, 10);
+    const double cx = e.real("cx", 400);
+    const double cy = e.real("cy", 300);
+    const double rx = e.real("rx", 300);
+    const double ry = e.real("ry", 200);
+    const double cw = e.real("cw", 48);
+    const double ch = e.real("ch", 32);
+    for (int k = 0; k < seats; ++k)
+    {
+        const double a = (90.0 + 360.0 * k / seats) * M_PI / 180.0;
+        const QPointF at(cx + rx * std::cos(a), cy + ry * std::sin(a));
+        roundBox(p, QRectF(at.x() - cw / 2, at.y() - ch / 2, cw, ch), ch / 3, colour.lighter(120),
+                 colour.darker(120), colour.darker(160));
+    }
+}
+
+// A ring of the round time bar: row 0 the running bar, row 1 the one of the last seconds.
+void ring(QPainter& p, const QRectF& cell, const QColor& colour, double thickness)
+{
+    const double t = std::min(thickness, std::min(cell.width(), cell.height()) / 2);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(colour, t, Qt::SolidLine, Qt::FlatCap));
+    p.drawEllipse(cell.adjusted(t / 2 + 0.5, t / 2 + 0.5, -t / 2 - 0.5, -t / 2 - 0.5));
+}
+
+const QColor kChipColours[] = {QColor(0xf2, 0xf4, 0xf7), QColor(0xc8, 0x36, 0x3d), QColor(0x1e, 0x6b, 0x45),
+                               QColor(0x2e, 0x7d, 0xd1), QColor(0x14, 0x1c, 0x26), QColor(0x7b, 0x4b, 0xb7),
+                               QColor(0xe8, 0x8a, 0x2c), QColor(0xe0, 0xb0, 0x40), QColor(0x8b, 0x5a, 0x2b),
+                               QColor(0x29, 0xa3, 0xa3), QColor(0xd9, 0x5f, 0xa8), QColor(0x6b, 0x7d, 0x90),
+                               QColor(0x3c, 0x8d, 0x2f), QColor(0x4a, 0x2c, 0x7a)};
+
 QString cardNames()
 {
     return "23456789TJQKA";
@@ -557,7 +706,12 @@ QString withSuffix(const QString& path, const QString& suffix, bool withDot)
     return path.left(dot) + (withDot ? "." : "") + suffix + path.mid(dot);
 }
 
-bool makeAsset(const CAssetEntry& e, QVector<COutputFile>& files, QString& error)
+bool composesOthers(const CAssetEntry& entry)
+{
+    return entry.kind == "cardmatrix" || entry.kind == "chipstrip" || entry.kind == "copy";
+}
+
+bool makeAsset(const CAssetEntry& e, QVector<COutputFile>& files, QString& error, const CAssetSource& source)
 {
     const int w = e.number("w", 0);
     const int h = e.number("h", 0);
@@ -578,6 +732,25 @@ bool makeAsset(const CAssetEntry& e, QVector<COutputFile>& files, QString& error
         const int ms = std::clamp(e.number("ms", 120), 10, 3000);
         files.push_back({e.path, makeToneWav(from, to, ms, std::clamp(e.number("repeat", 1), 1, 8),
                                              std::clamp(e.real("volume", 0.5), 0.05, 1.0))});
+        return true;
+    }
+    if (kind == "copy")
+    {
+        // Another entry's picture (and its "@2x" twin) under a second name, byte for byte.
+        const QString from = e.text("from");
+        for (const bool twin : {false, true})
+        {
+            const QString name = twin ? withSuffix(from, "@2x", false) : from;
+            const QByteArray bytes = source ? source(name) : QByteArray();
+            if (bytes.isEmpty())
+            {
+                if (twin)
+                    break;
+                error = QString("line %1: copy misses \"%2\"").arg(e.line).arg(from);
+                return false;
+            }
+            files.push_back({twin ? withSuffix(e.path, "@2x", false) : e.path, bytes});
+        }
         return true;
     }
     if (kind == "cards")
@@ -941,6 +1114,84 @@ bool makeAsset(const CAssetEntry& e, QVector<COutputFile>& files, QString& error
                    else
                        p.drawText(textBox, Qt::AlignCenter, text);
                });
+        return true;
+    }
+    if (kind == "cardmatrix")
+    {
+        // 13 faces a row by suit, the back in column 13 of row 0, each scaled to a w x h cell.
+        const QString faces = e.text("faces").endsWith('/') ? e.text("faces") : e.text("faces") + "/";
+        const QString back = e.text("back");
+        QString missing;
+        const auto cell = [&](int col, int row) -> QString
+        {
+            if (col == 13)
+                return row == 0 && !back.isEmpty() ? back : QString();
+            return faces + cardNames()[col] + QChar(kMatrixSuits[row]) + ".png";
+        };
+        if (!addComposed(files, e.path, w, h, 14, 4, source, cell, nullptr, missing))
+        {
+            error = QString("line %1: cardmatrix misses \"%2\"").arg(e.line).arg(missing);
+            return false;
+        }
+        return true;
+    }
+    if (kind == "chipstrip")
+    {
+        // One cell per denomination: the chip picture "<from><value>.png" when an entry drew it,
+        // else a chip drawn here with the value.
+        const QStringList values = e.list("values");
+        if (values.isEmpty())
+        {
+            error = QString("line %1: chipstrip needs values").arg(e.line);
+            return false;
+        }
+        const QString from = e.text("from");
+        QString missing;
+        const auto cell = [&](int col, int) { return from + values[col].toLower() + ".png"; };
+        const auto draw = [&](QPainter& p, const QRectF& r, int col, int)
+        {
+            p.translate(r.topLeft());
+            chip(p, r.size(), kChipColours[col % 14], values[col]);
+        };
+        addComposed(files, e.path, w, h, static_cast<int>(values.size()), 1, source, cell, draw, missing);
+        return true;
+    }
+    if (kind == "disc")
+    {
+        const QColor fill = colourOf(e, "color", kPanel);
+        const QColor ink = colourOf(e, "ink", kLine);
+        const double border = e.real("border", 0);
+        const bool soft = e.number("soft", 0) != 0;
+        addPng(files, e.path, w, h, density,
+               [=](QPainter& p, const QSizeF& s) { disc(p, s, fill, ink, border, soft); });
+        return true;
+    }
+    if (kind == "ringbar")
+    {
+        const QColor low = colourOf(e, "color2", kRed);
+        const double thickness = e.real("thickness", 4);
+        const int n = std::clamp(rows, 1, 2);
+        addPng(files, e.path, w, h * n, density,
+               [=](QPainter& p, const QSizeF&)
+               {
+                   for (int i = 0; i < n; ++i)
+                       ring(p, QRectF(0, i * h, w, h), i == 0 ? colour : low, thickness);
+               });
+        return true;
+    }
+    if (kind == "balloon")
+    {
+        const QColor fill = colourOf(e, "color", kPaper);
+        const QColor ink = colourOf(e, "ink", kInk);
+        const QString text = e.text("text");
+        addPng(files, e.path, w, h, density,
+               [=](QPainter& p, const QSizeF& s) { balloon(p, s, fill, ink, text); });
+        return true;
+    }
+    if (kind == "chairs")
+    {
+        const QColor base = colourOf(e, "color", QColor(0x3a, 0x2a, 0x1e));
+        addPng(files, e.path, w, h, density, [=](QPainter& p, const QSizeF&) { chairs(p, e, base); });
         return true;
     }
     error = QString("line %1: unknown kind \"%2\"").arg(e.line).arg(kind);

@@ -141,14 +141,27 @@ int main(int argc, char** argv)
         files.push_back({name, file.readAll()});
         manifest += "-\t" + name.toUtf8() + '\n';
     }
+    // Pictures of earlier entries: made in this run, else left by an earlier one.
+    const CAssetSource earlier = [&](const QString& name) -> QByteArray
+    {
+        for (int i = files.size() - 1; i >= 0; --i)
+            if (files[i].path == name)
+                return files[i].bytes;
+        const QString relative = containedPath(name);
+        if (relative.isEmpty())
+            return QByteArray();
+        QFile file(output + "/" + relative);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
     QStringList kept;
     int drawn = 0;
     for (const CAssetEntry& entry : entries)
     {
         const QByteArray key = entryKey(toolHash, entry);
         const QStringList before = old.entries.value(key);
+        // A kind that composes other entries' pictures is made again each run, so it follows them.
         const bool present =
-            !before.isEmpty() &&
+            !before.isEmpty() && !composesOthers(entry) &&
             std::all_of(before.begin(), before.end(),
                         [&](const QString& name) { return QFileInfo(output + "/" + name).isFile(); });
         if (present)
@@ -159,7 +172,7 @@ int main(int argc, char** argv)
             continue;
         }
         const int first = files.size();
-        if (!makeAsset(entry, files, error))
+        if (!makeAsset(entry, files, error, earlier))
             return fail(listFile + " " + error);
         ++drawn;
         for (int i = first; i < files.size(); ++i)

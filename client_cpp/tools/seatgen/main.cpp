@@ -1,0 +1,297 @@
+// seatgen: writes the seat places of the base table skin. The players sit on an ellipse
+// around the felt, the client's seat at the bottom middle and the others clockwise; every
+// place of a seat (plate, avatar, cards, chips, dealer button, pop-ups, combination bars,
+// Chinese-poker grids) follows from its point on the ellipse and the direction to the middle.
+// The tables and seats blocks between the "seatgen" marker comments of
+// skins/table/base/res.xml are replaced; the rest of the file stays as written by hand. The
+// file is rewritten only when its bytes change, and nothing else is written.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+const char* const kLayout = "skins/table/base/res.xml";
+
+// The ellipse and the sizes of the places, in scene pixels (the scene is 800 x 600).
+constexpr double kCentreX = 400;
+constexpr double kCentreY = 284;
+constexpr double kRadiusX = 324;
+constexpr double kRadiusY = 230;
+constexpr int kPlateW = 136;
+constexpr int kPlateH = 64;
+constexpr int kOwnPlateW = 152;
+constexpr int kOwnPlateH = 68;
+constexpr int kAvatar = 56;
+constexpr int kOwnAvatar = 60;
+constexpr int kCardsW = 50; // two cards of the others' set, overlapped
+constexpr int kCardsH = 44;
+constexpr int kOwnCardsW = 96; // two cards of the client's larger set
+constexpr int kOwnCardsH = 92;
+constexpr int kChipsW = 48;
+constexpr int kChipsH = 36;
+constexpr int kButton = 20;
+constexpr int kGap = 4;
+
+struct CPoint
+{
+    double x;
+    double y;
+};
+
+struct CRect
+{
+    int x, y, w, h;
+};
+
+CRect centred(const CPoint& c, int w, int h)
+{
+    return {static_cast<int>(std::lround(c.x - w / 2.0)), static_cast<int>(std::lround(c.y - h / 2.0)), w, h};
+}
+
+// Half the length of the ray from a box's centre along u to its border.
+double reach(const CPoint& u, int w, int h)
+{
+    const double ax = std::abs(u.x) > 1e-9 ? (w / 2.0) / std::abs(u.x) : 1e9;
+    const double ay = std::abs(u.y) > 1e-9 ? (h / 2.0) / std::abs(u.y) : 1e9;
+    return std::min(ax, ay);
+}
+
+CPoint along(const CPoint& p, const CPoint& u, double d)
+{
+    return {p.x + u.x * d, p.y + u.y * d};
+}
+
+std::string rect(const char* name, const CRect& r, const char* extra = "")
+{
+    char line[256];
+    std::snprintf(line, sizeof line, "<%s x=\"%d\" y=\"%d\" w=\"%d\" h=\"%d\"%s/>", name, r.x, r.y, r.w, r.h,
+                  extra);
+    return line;
+}
+
+enum class EKind
+{
+    Poker,
+    Chinese,
+    Rummy
+};
+
+struct CKindDesc
+{
+    EKind kind;
+    const char* marker;
+    const char* tableName;
+    const char* seatName;
+    const char* chairs;
+    int from;
+    int to;
+};
+
+const CKindDesc kKinds[] = {
+    {EKind::Poker, "poker", "table", "seat", "chairs-", 2, 10},
+    {EKind::Chinese, "chinese", "table_chinese", "seat_chinese", "chairs-chinese-", 2, 4},
+    {EKind::Rummy, "rummy", "table", "seat", "chairs-rummy-", 2, 6},
+};
+
+int seatId(int seats, int k)
+{
+    return seats * 10 + k;
+}
+
+// One seat layout: its places, from its point p and the unit vector u towards the middle.
+void writeSeat(std::ostringstream& out, const CKindDesc& kind, int seats, int k)
+{
+    const double angle = (90.0 + 360.0 * k / seats) * M_PI / 180.0;
+    const CPoint p{kCentreX + kRadiusX * std::cos(angle), kCentreY + kRadiusY * std::sin(angle)};
+    const double dx = kCentreX - p.x;
+    const double dy = kCentreY - p.y;
+    const double length = std::max(1.0, std::hypot(dx, dy));
+    const CPoint u{dx / length, dy / length};
+    const CPoint side{-u.y, u.x};
+    const bool lower = p.y > kCentreY;
+    const std::string in = "        ";
+
+    const CRect plate = centred(p, kPlateW, kPlateH);
+    const CRect ownPlate = centred(p, kOwnPlateW, kOwnPlateH);
+    const CRect avatar{plate.x + 4, plate.y + (kPlateH - kAvatar) / 2, kAvatar, kAvatar};
+    const CRect ownAvatar{ownPlate.x + 4, ownPlate.y + (kOwnPlateH - kOwnAvatar) / 2, kOwnAvatar, kOwnAvatar};
+    // The others' cards between the plate and the middle, their chips beyond them; the
+    // client's larger cards clear of the plate, its chips and antes beside them.
+    const CPoint cardsCentre = along(p, u, reach(u, kPlateW, kPlateH) + kGap + reach(u, kCardsW, kCardsH));
+    const CRect cards = centred(cardsCentre, kCardsW, kCardsH);
+    const CRect hidden = centred(cardsCentre, 40, 28);
+    const CPoint chipsCentre =
+        along(cardsCentre, u, reach(u, kCardsW, kCardsH) + kGap + reach(u, kChipsW, kChipsH));
+    const CRect chips = centred(chipsCentre, kChipsW, kChipsH);
+    const CPoint ownCardsCentre =
+        along(p, u, reach(u, kOwnPlateW, kOwnPlateH) + kGap + reach(u, kOwnCardsW, kOwnCardsH));
+    const CRect ownCards = centred(ownCardsCentre, kOwnCardsW, kOwnCardsH);
+    const double besideOwnCards = reach(side, kOwnCardsW, kOwnCardsH) + kGap + reach(side, kChipsW, kChipsH);
+    const CPoint ownChipsCentre = along(ownCardsCentre, side, -besideOwnCards);
+    const CRect ownChips = centred(ownChipsCentre, kChipsW, kChipsH);
+    // Antes stand where the bets do (they go to the pot before the first bet); the dealer button
+    // beside the cards.
+    const CRect ante = chips;
+    const CRect ownAnte = ownChips;
+    const double buttonSide = -(reach(side, kCardsW, kCardsH) + kGap + kButton / 2.0);
+    const CRect button = centred(along(cardsCentre, side, buttonSide), kButton, kButton);
+    const double ownButtonSide = reach(side, kOwnCardsW, kOwnCardsH) + kGap + kButton / 2.0;
+    const CRect ownButton = centred(along(ownCardsCentre, side, ownButtonSide), kButton, kButton);
+
+    out << in << "<" << kind.seatName << " id=\"" << seatId(seats, k) << "\" playerId=\""
+        << (kind.kind == EKind::Poker && seats == 9 && k == 4 ? 2 : 1) << "\">\n";
+    const auto put = [&](const std::string& line) { out << in << "  " << line << "\n"; };
+    put(rect("pos", plate));
+    put(rect("infoimg", plate));
+    put(rect("owninfoimg", ownPlate));
+    put(rect("avatar", avatar));
+    put(rect("ownavatar", ownAvatar));
+    put(rect("avatarbgimg", avatar));
+    put(rect("ownavatarbgimg", ownAvatar));
+    put(rect("cards", hidden));
+    put(rect("ownhiddencards", centred(ownCardsCentre, 40, 28)));
+    put(rect("showncards", cards));
+    put(rect("ownshowncards", ownCards));
+    put(rect("chips", chips));
+    put(rect("ownchips", ownChips));
+    put(rect("chips-ante", ante));
+    put(rect("ownchips-ante", ownAnte));
+    put(rect("dealerbutton", button));
+    put(rect("owndealerbutton", ownButton));
+    put(rect("dealerbutton-active", button));
+    put(rect("owndealerbutton-active", ownButton));
+    put(rect("turnmark", {plate.x + kPlateW - 20, plate.y + 4, 16, 16}));
+    put(rect("ownturnmark", {ownPlate.x + kOwnPlateW - 20, ownPlate.y + 4, 16, 16}));
+    put(rect("winner-popup", centred(p, 152, 40)));
+    put(rect("own-winner-popup", centred(p, 152, 40)));
+    put(rect("emptyseatimg", plate));
+    put(rect("emptyseatimgalt", plate));
+    put(rect("emptyseat-avatarbgimg", avatar));
+    put(rect("emptyseat-avatarbgimg-alt", avatar));
+    // Combination bars hang below the plate; their seat text sits in the bar's first line.
+    const char* counts[] = {"one", "two", "four"};
+    const int heights[] = {20, 36, 52};
+    for (int i = 0; i < 3; ++i)
+    {
+        const CRect bar{plate.x, plate.y + kPlateH, kPlateW, heights[i]};
+        put(rect((std::string("player-combination-") + counts[i] + "-bar").c_str(), bar));
+        put(rect((std::string("player-combination-") + counts[i] + "-bar-seat-text").c_str(),
+                 {bar.x + 8, bar.y + 2, kPlateW - 16, 16}));
+    }
+    // Chat pop-ups above the plate on the lower half, below it on the upper half.
+    const int popupHeights[] = {28, 44, 60};
+    for (int i = 0; i < 3; ++i)
+    {
+        const int h = popupHeights[i];
+        const CRect img{static_cast<int>(std::lround(p.x)) - 80,
+                        lower ? plate.y - h - 2 : plate.y + kPlateH + 2, 160, h};
+        put(rect(("chat-msg-popup-img-" + std::to_string(i + 1)).c_str(), img));
+        put(rect(("chat-msg-popup-text-" + std::to_string(i + 1)).c_str(),
+                 {img.x + 8, img.y + 4, 144, h - 8}));
+    }
+    put("<down-card-angle>0</down-card-angle>");
+    put("<up-card-angle>0</up-card-angle>");
+    put("<own-up-card-angle>0</own-up-card-angle>");
+    if (kind.kind == EKind::Chinese)
+    {
+        // The open-face grid towards the middle; the results and hand points beside it.
+        const CRect grid =
+            centred(along(p, u, reach(u, kPlateW, kPlateH) + kGap + reach(u, 120, 104)), 120, 104);
+        const CRect ownGrid =
+            centred(along(p, u, reach(u, kOwnPlateW, kOwnPlateH) + kGap + reach(u, 176, 152)), 176, 152);
+        put(rect("cards-open-face", grid));
+        put(rect("grid", grid));
+        put(rect("owngrid", ownGrid));
+        put(rect("chinese-results", centred(p, 256, 96)));
+        put(rect("own-chinese-results", centred(p, 256, 96)));
+        const char* hands[] = {"front", "middle", "back"};
+        for (int i = 0; i < 3; ++i)
+        {
+            const CRect row{grid.x + grid.w + 2, grid.y + 4 + i * 34, 40, 18};
+            const CRect ownRow{ownGrid.x + ownGrid.w + 2, ownGrid.y + 8 + i * 50, 40, 18};
+            put(rect((std::string("btn-clear-") + hands[i]).c_str(), {ownRow.x + 44, ownRow.y, 24, 18}));
+            put(rect((std::string("chinese-") + hands[i] + "-hand-points").c_str(), row));
+            put(rect((std::string("own-chinese-") + hands[i] + "-hand-points").c_str(), ownRow));
+            put(rect((std::string("chinese-") + hands[i] + "-hand-bonus-points").c_str(),
+                     {row.x, row.y + 18, 40, 14}));
+            put(rect((std::string("own-chinese-") + hands[i] + "-hand-bonus-points").c_str(),
+                     {ownRow.x, ownRow.y + 20, 40, 14}));
+        }
+        put(rect("chinese-hand-extra-points", {grid.x, grid.y + grid.h + 2, grid.w, 18}));
+        put(rect("own-chinese-hand-extra-points", {ownGrid.x, ownGrid.y + ownGrid.h + 2, ownGrid.w, 18}));
+    }
+    out << in << "</" << kind.seatName << ">\n";
+}
+
+std::string block(const CKindDesc& kind)
+{
+    std::ostringstream out;
+    out << "      <tables>\n";
+    for (int seats = kind.from; seats <= kind.to; ++seats)
+    {
+        out << "        <" << kind.tableName << " seats=\"" << seats << "\" client-seat-id=\""
+            << seatId(seats, 0) << "\" rapid-client-seat-id=\"" << seatId(seats, 0) << "\">\n";
+        out << "          <chairs><img src=\"" << kind.chairs << seats
+            << ".png\"/><pos x=\"0\" y=\"0\" w=\"800\" h=\"600\"/></chairs>\n";
+        out << "          <seats>";
+        for (int k = 0; k < seats; ++k)
+            out << "<seat id=\"" << seatId(seats, k) << "\"/>";
+        out << "</seats>\n";
+        out << "        </" << kind.tableName << ">\n";
+    }
+    out << "      </tables>\n";
+    out << "      <seats>\n";
+    for (int seats = kind.from; seats <= kind.to; ++seats)
+        for (int k = 0; k < seats; ++k)
+            writeSeat(out, kind, seats, k);
+    out << "      </seats>\n";
+    return out.str();
+}
+
+int fail(const std::string& text)
+{
+    std::fprintf(stderr, "seatgen: %s\n", text.c_str());
+    return 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2)
+        return fail("usage: seatgen CONTENT-FOLDER (rewrites the seat blocks of " + std::string(kLayout) +
+                    ")");
+    const std::string path = std::string(argv[1]) + "/" + kLayout;
+    std::string text;
+    {
+        std::ifstream in(path, std::ios::binary);
+        if (!in)
+            return fail(path + ": cannot be read");
+        std::ostringstream all;
+        all << in.rdbuf();
+        text = all.str();
+    }
+    std::string result = text;
+    for (const CKindDesc& kind : kKinds)
+    {
+        const std::string begin = std::string("<!-- seatgen: begin ") + kind.marker + " -->\n";
+        const std::string end = std::string("      <!-- seatgen: end ") + kind.marker + " -->";
+        const size_t from = result.find(begin);
+        const size_t to = from == std::string::npos ? from : result.find(end, from);
+        if (from == std::string::npos || to == std::string::npos)
+            return fail(path + ": no seatgen block \"" + kind.marker + "\"");
+        result.replace(from + begin.size(), to - from - begin.size(), block(kind));
+    }
+    if (result == text)
+        return 0;
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (!out.write(result.data(), static_cast<std::streamsize>(result.size())))
+        return fail(path + ": cannot be written");
+    return 0;
+}

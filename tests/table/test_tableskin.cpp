@@ -1,0 +1,377 @@
+// The base table skin as written: every seat count of every table kind has its seats, each with
+// a player description, the seats' plates neither overlap nor leave the scene and the client
+// sits at the bottom middle, every picture the descriptions name exists where the loader looks
+// for it, the seat places and the pictures come out of their generators byte for byte, and every
+// English text has its German twin.
+#include "tableskin.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+using namespace tableskin;
+
+namespace
+{
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+class TableSkin : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_doc.LoadFile((skinDir() + "/res.xml").toStdString().c_str())) << m_doc.ErrorDesc();
+    }
+    TiXmlDocument m_doc;
+};
+
+int runProgram(const QString& program, const QStringList& arguments, QString* errors = nullptr)
+{
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("ASAN_OPTIONS", "detect_leaks=0");
+    process.setProcessEnvironment(env);
+    process.start(program, arguments);
+    if (!process.waitForFinished(300000))
+        return -1;
+    if (errors)
+        *errors = QString::fromUtf8(process.readAllStandardError());
+    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+}
+
+QStringList filesBelow(const QString& root)
+{
+    QStringList names;
+    QDirIterator it(root, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        names << QDir(root).relativeFilePath(it.next());
+    names.sort();
+    return names;
+}
+
+} // namespace
+
+TEST_F(TableSkin, EverySeatCountHasItsSeatsEachWithAPlayerDescription)
+{
+    for (const CKind& kind : kinds())
+    {
+        const auto described = players(m_doc, kind);
+        ASSERT_TRUE(described.count(1)) << kind.element;
+        for (int n = kind.from; n <= kind.to; ++n)
+        {
+            SCOPED_TRACE(std::string(kind.element) + " " + std::to_string(n));
+            const CTableSet set = tableSet(m_doc, kind, n);
+            ASSERT_TRUE(set.found);
+            ASSERT_EQ(set.ids.size(), static_cast<size_t>(n));
+            EXPECT_EQ(std::set<int>(set.ids.begin(), set.ids.end()).size(), set.ids.size());
+            EXPECT_NE(std::find(set.ids.begin(), set.ids.end(), set.clientSeatId), set.ids.end());
+            EXPECT_EQ(set.rapidClientSeatId, set.clientSeatId);
+            EXPECT_FALSE(set.chairs.empty());
+            for (const CSeat& seat : set.seats)
+            {
+                EXPECT_NE(seat.id, -1) << "a seat without its layout";
+                EXPECT_TRUE(seat.hasDownCardAngle) << seat.id;
+                EXPECT_TRUE(described.count(seat.playerId)) << seat.id << " names player " << seat.playerId;
+            }
+        }
+    }
+    // The second player description builds on the first and serves one seat of nine.
+    const auto poker = players(m_doc, kinds()[0]);
+    ASSERT_TRUE(poker.count(2));
+    EXPECT_EQ(number(poker.at(2), "templateId"), 1);
+    int second = 0;
+    for (const CSeat& seat : tableSet(m_doc, kinds()[0], 9).seats)
+        second += seat.playerId == 2;
+    EXPECT_EQ(second, 1);
+}
+
+TEST_F(TableSkin, PlatesNeitherOverlapNorLeaveTheSceneAndTheClientSitsAtTheBottomMiddle)
+{
+    const QRect scene(0, 0, kSceneW, kSceneH);
+    for (const CKind& kind : kinds())
+        for (int n = kind.from; n <= kind.to; ++n)
+        {
+            SCOPED_TRACE(std::string(kind.element) + " " + std::to_string(n));
+            const CTableSet set = tableSet(m_doc, kind, n);
+            ASSERT_EQ(set.seats.size(), static_cast<size_t>(n));
+            const CSeat* client = nullptr;
+            for (size_t i = 0; i < set.seats.size(); ++i)
+            {
+                const CSeat& seat = set.seats[i];
+                if (seat.id == set.clientSeatId)
+                    client = &seat;
+                for (const char* place : {"pos", "infoimg", "avatar", "cards", "showncards", "chips",
+                                          "chips-ante", "dealerbutton"})
+                {
+                    const QRect r = seat.at(place);
+                    EXPECT_FALSE(r.isEmpty()) << seat.id << " " << place;
+                    EXPECT_TRUE(scene.contains(r)) << seat.id << " " << place;
+                }
+                EXPECT_TRUE(seat.at("infoimg").contains(seat.at("avatar"))) << seat.id;
+                for (size_t j = i + 1; j < set.seats.size(); ++j)
+                    EXPECT_FALSE(seat.at("infoimg").intersects(set.seats[j].at("infoimg")))
+                        << seat.id << " and " << set.seats[j].id;
+            }
+            ASSERT_NE(client, nullptr);
+            // Bottom middle: centred and lower than every other plate; its own places in the scene,
+            // clear of the other plates.
+            const QRect plate = client->at("infoimg");
+            EXPECT_EQ(plate.center().x(), kSceneW / 2 - 1);
+            for (const CSeat& seat : set.seats)
+                if (&seat != client)
+                    EXPECT_GT(plate.top(), seat.at("infoimg").top()) << seat.id;
+            for (const char* place :
+                 {"owninfoimg", "ownavatar", "ownshowncards", "ownchips", "ownchips-ante"})
+            {
+                EXPECT_TRUE(scene.contains(client->at(place))) << place;
+                for (const CSeat& seat : set.seats)
+                    if (&seat != client)
+                        EXPECT_FALSE(client->at(place).intersects(seat.at("infoimg")))
+                            << place << " " << seat.id;
+            }
+        }
+}
+
+TEST_F(TableSkin, EveryBalloonPictureHasAPositionInEveryPlayerAndTheChipStripFourteenColumns)
+{
+    for (const CKind& kind : kinds())
+    {
+        SCOPED_TRACE(kind.element);
+        const TiXmlElement* d = description(m_doc, kind);
+        std::set<std::string> pictured;
+        for (const TiXmlElement* b = child(child(d, "infoballoons"), "balloon"); b;
+             b = b->NextSiblingElement("balloon"))
+        {
+            ASSERT_TRUE(b->Attribute("type") && b->Attribute("src"));
+            pictured.insert(b->Attribute("type"));
+        }
+        EXPECT_EQ(pictured.size(), 37u);
+        const auto described = players(m_doc, kind);
+        for (const auto& [id, player] : described)
+        {
+            // A player without balloons of its own takes its template's.
+            const TiXmlElement* from = player;
+            if (!child(player, "infoballoons") && player->Attribute("templateId"))
+                from = described.at(number(player, "templateId"));
+            for (const char* list : {"infoballoons", "owninfoballoons"})
+            {
+                std::set<std::string> placed;
+                for (const TiXmlElement* b = child(child(from, list), "balloon"); b;
+                     b = b->NextSiblingElement("balloon"))
+                {
+                    placed.insert(b->Attribute("type"));
+                    EXPECT_GT(number(b, "w"), 0);
+                }
+                EXPECT_EQ(placed, pictured) << "player " << id << " " << list;
+            }
+        }
+        for (const TiXmlElement* chips = child(d, "chips"); chips; chips = chips->NextSiblingElement("chips"))
+        {
+            const TiXmlElement* imgm = child(chips, "imgm");
+            ASSERT_NE(imgm, nullptr);
+            EXPECT_EQ(number(imgm, "cols"), 14);
+            EXPECT_EQ(number(imgm, "rows"), 1);
+            const QImage strip(skinDir() + "/img/" + child(imgm, "img")->Attribute("src"));
+            EXPECT_EQ(strip.width(), 14 * strip.height());
+            const TiXmlElement* pots = child(chips, "pots");
+            int count = 0;
+            for (const TiXmlElement* p = pots ? pots->FirstChildElement() : nullptr; p;
+                 p = p->NextSiblingElement())
+                ++count;
+            EXPECT_EQ(count, 9) << "the main pot and eight side pots";
+        }
+    }
+}
+
+namespace
+{
+
+// The src of an element with the relative folders of the enclosing "rpath"s, innermost first,
+// up to the first absolute one.
+QString resolved(const TiXmlElement* element, const QString& src)
+{
+    QString out = src;
+    for (const TiXmlNode* at = element->Parent(); at && at->ToElement() && !out.startsWith('/');
+         at = at->Parent())
+        if (const TiXmlElement* rpath = at->FirstChildElement("rpath"))
+            if (rpath->Attribute("src"))
+                out = QString::fromUtf8(rpath->Attribute("src")) + out;
+    return out;
+}
+
+bool under(const TiXmlElement* element, const char* name)
+{
+    for (const TiXmlNode* at = element; at && at->ToElement(); at = at->Parent())
+        if (at->ValueStr() == name && at->Parent() && at->Parent()->ValueStr() == "tablegraphics")
+            return true;
+    return false;
+}
+
+// Where the loader finds the file an element names: the table background and felt skins' folders
+// for "table_bg" and "felt", the cards folder for faces and backs, else the table skin.
+QString fileOf(const TiXmlElement* e, const QString& src)
+{
+    const QString path = resolved(e, src);
+    const auto join = [](const QString& folder, const QString& name)
+    { return QDir::cleanPath(folder + (name.startsWith('/') ? "" : "/") + name); };
+    for (const TiXmlNode* at = e; at && at->ToElement(); at = at->Parent())
+        if (at->ValueStr() == "bg-theme")
+            return join(contentDir() + "/table_backgrounds/base", path);
+    if (under(e, "table_bg"))
+        return join(contentDir() + "/table_backgrounds/base", path);
+    if (under(e, "felt"))
+        return join(skinDir() + "/Felt/base", path);
+    if (under(e, "cards"))
+    {
+        const std::string name = e->ValueStr() == "img" ? e->Parent()->ValueStr() : e->ValueStr();
+        if (name == "finish-slot" || name == "opened-deck" || name == "new-group-slot")
+            return join(skinDir(), path);
+        const bool back = name == "minicard" || name == "card_back_img" ||
+                          (name == "card" && QString::fromUtf8(e->Attribute("type")).startsWith('S'));
+        return join(contentDir() + (back ? "/cards/back/base" : "/cards/face/base"), path);
+    }
+    return join(skinDir(), path);
+}
+
+void namedFiles(const TiXmlElement* element, QStringList& out)
+{
+    for (const TiXmlElement* e = element; e; e = e->NextSiblingElement())
+    {
+        if (e->ValueStr() != "rpath" && e->Attribute("src") && *e->Attribute("src"))
+            out << fileOf(e, QString::fromUtf8(e->Attribute("src")));
+        namedFiles(e->FirstChildElement(), out);
+    }
+}
+
+} // namespace
+
+TEST_F(TableSkin, EveryFileTheDescriptionsNameExistsWhereTheLoaderLooksWithItsTwin)
+{
+    QStringList files;
+    for (const CKind& kind : kinds())
+        namedFiles(tableElement(m_doc, kind), files);
+    files.removeDuplicates();
+    // Backgrounds, balloons, players, cards: well over a hundred pictures.
+    EXPECT_GT(files.size(), 150);
+    for (const QString& file : files)
+    {
+        EXPECT_TRUE(QFileInfo(file).isFile()) << file.toStdString();
+        if (!file.endsWith(".png"))
+            continue;
+        const QString twin = file.left(file.size() - 4) + "@2x.png";
+        EXPECT_EQ(QImage(twin).size(), QImage(file).size() * 2) << twin.toStdString();
+    }
+    // The backgrounds take the scene's size; the card matrices hold 14 x 4 cells.
+    for (const char* name :
+         {"background", "background-tournament", "background-final-tournament", "background-spin-and-go"})
+        EXPECT_EQ(QImage(skinDir() + "/img/" + name + ".png").size(), QSize(kSceneW, kSceneH)) << name;
+    EXPECT_EQ(QImage(contentDir() + "/cards/face/base/second-set.png").size(), QSize(14 * 32, 4 * 44));
+    EXPECT_EQ(QImage(contentDir() + "/cards/face/base/own-second-set.png").size(), QSize(14 * 64, 4 * 92));
+    // The felt is the felt skin's own picture.
+    EXPECT_EQ(readAll(skinDir() + "/Felt/base/felt.png"),
+              readAll(contentDir() + "/skins/felt/base/felt.png"));
+}
+
+TEST(TableSkinGenerators, RegeneratingTheSeatPlacesGivesTheCommittedBytes)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString source =
+        QString::fromUtf8(KAV_TEST_SOURCE_DIR) + "/client_cpp/content/skins/table/base/res.xml";
+    const QByteArray committed = readAll(source);
+    ASSERT_FALSE(committed.isEmpty());
+    ASSERT_TRUE(QDir().mkpath(dir.path() + "/content/skins/table/base"));
+    const QString copy = dir.path() + "/content/skins/table/base/res.xml";
+    ASSERT_TRUE(QFile::copy(source, copy));
+    QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+    // Stale places are replaced: blank the first seat block and regenerate.
+    QByteArray stale = committed;
+    const int from = stale.indexOf("<!-- seatgen: begin poker -->");
+    const int to = stale.indexOf("<!-- seatgen: end poker -->");
+    ASSERT_GT(to, from);
+    stale.replace(from, to - from, "<!-- seatgen: begin poker -->\n      ");
+    {
+        QFile file(copy);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(stale);
+    }
+    QString errors;
+    ASSERT_EQ(runProgram(QString::fromUtf8(KAV_SEATGEN), {dir.path() + "/content"}, &errors), 0)
+        << errors.toStdString();
+    EXPECT_TRUE(readAll(copy) == committed) << "the committed seat places are not the generator's";
+    // It writes that one file and nothing beside it.
+    EXPECT_EQ(filesBelow(dir.path()), QStringList({"content/skins/table/base/res.xml"}));
+    // Without its blocks it refuses and leaves the file alone.
+    {
+        QFile file(copy);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("<skin/>\n");
+    }
+    EXPECT_NE(runProgram(QString::fromUtf8(KAV_SEATGEN), {dir.path() + "/content"}), 0);
+    EXPECT_EQ(readAll(copy), QByteArray("<skin/>\n"));
+}
+
+TEST(TableSkinGenerators, RedrawingThePicturesGivesIdenticalBytes)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString source = QString::fromUtf8(KAV_TEST_SOURCE_DIR) + "/client_cpp/content";
+    QString errors;
+    ASSERT_EQ(runProgram(QString::fromUtf8(KAV_SKINGEN), {source, dir.path() + "/content"}, &errors), 0)
+        << errors.toStdString();
+    int compared = 0;
+    for (const QString folder : {"skins/table/base", "cards/face/base"})
+    {
+        const QStringList made = filesBelow(dir.path() + "/content/" + folder);
+        EXPECT_EQ(made, filesBelow(contentDir() + "/" + folder)) << folder.toStdString();
+        for (const QString& name : made)
+        {
+            ++compared;
+            EXPECT_TRUE(readAll(dir.path() + "/content/" + folder + "/" + name) ==
+                        readAll(contentDir() + "/" + folder + "/" + name))
+                << name.toStdString();
+        }
+    }
+    EXPECT_GT(compared, 300);
+}
+
+TEST(TableSkinTexts, EveryEnglishKeyHasItsGermanTwinAndTheTableTextsAreThere)
+{
+    const QByteArray bytes = readAll(skinDir() + "/strings.txt");
+    ASSERT_FALSE(bytes.isEmpty());
+    std::set<std::string> keys;
+    for (const QByteArray& line : bytes.split('\n'))
+        if (line.contains(":="))
+            keys.insert(line.left(line.indexOf(":=")).toStdString());
+    for (const std::string& key : keys)
+    {
+        const bool german = key.size() > 3 && key.compare(key.size() - 3, 3, ".de") == 0;
+        if (german)
+            EXPECT_TRUE(keys.count(key.substr(0, key.size() - 3))) << "German without English: " << key;
+        else
+            EXPECT_TRUE(keys.count(key + ".de")) << "no German twin: " << key;
+    }
+    for (const char* id :
+         {"pot-label", "rake-label", "insurance-label", "rummy.finish-slot", "rummy.new-group",
+          "empty-seat-text", "empty-seat-info-text", "disconnected-seat-text", "absent-seat-text",
+          "nick-tooltip", "stack-tooltip", "points-tooltip", "main-pot-winner", "side-pot-winner",
+          "rake-info", "run-it-twice-info"})
+        EXPECT_TRUE(keys.count(std::string("dlg.table.tablegraphics.") + id)) << id;
+    for (const char* id : {"p2p-result-left", "p2p-result-left-suffix", "p2p-result-right",
+                           "total-result-left", "total-result-right", "win-text", "lose-text"})
+        EXPECT_TRUE(keys.count(std::string("dlg.table.chinese-") + id)) << id;
+}
