@@ -27,6 +27,7 @@
 #include <QWidget>
 
 #include <filesystem>
+#include <functional>
 
 using namespace Poker;
 using namespace Poker::forms;
@@ -123,9 +124,10 @@ protected:
             [&]
             {
                 auto* widget = dynamic_cast<scl::CWidgetBanner*>(banner);
-                auto* view = widget && widget->container()
-                                 ? dynamic_cast<scl::CWebEngineBannerView*>(widget->container()->mainWebView())
-                                 : nullptr;
+                auto* view =
+                    widget && widget->container()
+                        ? dynamic_cast<scl::CWebEngineBannerView*>(widget->container()->mainWebView())
+                        : nullptr;
                 if (!view || !view->page()->url().toString().contains(QString::fromUtf8(text)))
                     return false;
                 return str(banner->evaluateJavaScript("document.readyState")) == "complete";
@@ -157,8 +159,8 @@ TEST_P(RoomWebForms, PageCommandAndWindowCloseCloseTheForm)
 {
     for (const char* script : {"document.getElementById('on-close').click();", "window.close();"})
     {
-        auto* dialog = new CWidgetBanneredDialog(&session, &pump, "/lucky-spin", url("site/lucky/view/").c_str(),
-                                                 nullptr, "", nullptr);
+        auto* dialog = new CWidgetBanneredDialog(&session, &pump, "/lucky-spin",
+                                                 url("site/lucky/view/").c_str(), nullptr, "", nullptr);
         dialog->createTopLevelForm(nullptr);
         dialog->showWindow(true);
         QPointer<QObject> window(dialog->qObject());
@@ -192,9 +194,11 @@ TEST_P(RoomWebForms, TemplateArgumentsAndTheChosenPictureReachThePage)
               std::string::npos)
         << calls(dialog.banner());
     dialog.banner()->runJavaScript("document.getElementById('select-file').click();");
-    EXPECT_TRUE(waitUntil([&] { return calls(dialog.banner()).find("data:image/jpeg;base64,") != std::string::npos; }))
+    EXPECT_TRUE(waitUntil(
+        [&] { return calls(dialog.banner()).find("data:image/jpeg;base64,") != std::string::npos; }))
         << calls(dialog.banner());
-    EXPECT_NE(calls(dialog.banner()).find("\"name\":\"sendImage\",\"args\":[7,\"image.jpg\""), std::string::npos);
+    EXPECT_NE(calls(dialog.banner()).find("\"name\":\"sendImage\",\"args\":[7,\"image.jpg\""),
+              std::string::npos);
 }
 
 TEST_P(RoomWebForms, CasinoListOpensTheGameWindow)
@@ -208,8 +212,10 @@ TEST_P(RoomWebForms, CasinoListOpensTheGameWindow)
     ASSERT_TRUE(pageShows(panel->banner(), "casinoCategories=-1"));
     shoot(host->window(), "web-casino_game_list_panel");
     panel->banner()->runJavaScript("kav.command('on-casino-game-selected?id=roulette&title=Roulette');");
-    ASSERT_TRUE(waitUntil([&] { return services.holder.findPokerDialog("casino_roulette_t", false) != nullptr; }));
-    auto* game = dynamic_cast<CCasinoGameHTMLDialog*>(services.holder.findPokerDialog("casino_roulette_t", false));
+    ASSERT_TRUE(
+        waitUntil([&] { return services.holder.findPokerDialog("casino_roulette_t", false) != nullptr; }));
+    auto* game =
+        dynamic_cast<CCasinoGameHTMLDialog*>(services.holder.findPokerDialog("casino_roulette_t", false));
     ASSERT_NE(game, nullptr);
     EXPECT_TRUE(pageShows(game->banner(), "casinoGameId=roulette"));
     shoot(*game, "web-casino-game");
@@ -251,14 +257,16 @@ TEST_P(RoomWebForms, StandInDepositRaisesTheBalance)
     shoot(*deposit, "web-cash-in");
     deposit->banner()->runJavaScript("document.getElementById('deposit-now').click();");
     EXPECT_TRUE(waitUntil([&] { return window.isNull(); }));
-    EXPECT_TRUE(waitUntil([&] { return room->output().find("page deposit credited 5000") != std::string::npos; }))
+    EXPECT_TRUE(
+        waitUntil([&] { return room->output().find("page deposit credited 5000") != std::string::npos; }))
         << room->output();
 }
 
 TEST_P(RoomWebForms, AnotherAuthoritysChainStaysRefused)
 {
     roomtest::Room other;
-    const auto chainOf = [](const std::string& pem) { return QSslCertificate::fromPath(QString::fromStdString(pem)); };
+    const auto chainOf = [](const std::string& pem)
+    { return QSslCertificate::fromPath(QString::fromStdString(pem)); };
     const QList<QSslCertificate> own = chainOf(room->dir() + "/server.pem");
     const QList<QSslCertificate> foreign = chainOf(other.dir() + "/server.pem");
     ASSERT_FALSE(own.isEmpty());
@@ -284,12 +292,14 @@ TEST_P(RoomWebForms, EachFormOverItsPage)
         QTest::qWait(1500);
         shoot(history, "web-financial-history");
     }
-    for (CWidgetBanneredDialog* dialog :
-         std::initializer_list<CWidgetBanneredDialog*>{CLuckySpinDialog::openLuckySpin(nullptr),
-                                                       CLuckySpinLightDialog::openLuckySpinLight(nullptr),
-                                                       CSpecialOffersManagementDialog::openSpecialOffersManagement(nullptr)})
+    const std::function<CWidgetBanneredDialog*()> openers[] = {
+        [] { return CLuckySpinDialog::openLuckySpin(nullptr); },
+        [] { return CLuckySpinLightDialog::openLuckySpinLight(nullptr); },
+        [] { return CSpecialOffersManagementDialog::openSpecialOffersManagement(nullptr); }};
+    for (const auto& open : openers)
     {
-        ASSERT_TRUE(dialog->isWindow());
+        CWidgetBanneredDialog* dialog = open();
+        ASSERT_TRUE(dialog->isWindow()) << str(dialog->skinPath());
         ASSERT_TRUE(pageShows(dialog->banner(), "/site/"));
         shoot(*dialog, ("web" + str(dialog->skinPath()).replace(0, 1, "-")).c_str());
         dialog->closeDialog(1);
@@ -306,7 +316,8 @@ TEST_P(RoomWebForms, EachFormOverItsPage)
         // The owner and its mini games side by side, as the screen shows them.
         const QImage owner = qobject_cast<QWidget*>(host->window().qObject())->grab().toImage();
         const QImage side = qobject_cast<QWidget*>(games->qObject())->grab().toImage();
-        QImage both(owner.width() + side.width(), std::max(owner.height(), side.height()), QImage::Format_RGB32);
+        QImage both(owner.width() + side.width(), std::max(owner.height(), side.height()),
+                    QImage::Format_RGB32);
         both.fill(Qt::black);
         QPainter painter(&both);
         painter.drawImage(0, 0, owner);
@@ -317,7 +328,8 @@ TEST_P(RoomWebForms, EachFormOverItsPage)
     games->closeAttached();
     webtest::settle();
 
-    auto* gift = dynamic_cast<CGiftPanel*>(host->addPanel([this] { return new CGiftPanel(&session, &pump); }));
+    auto* gift =
+        dynamic_cast<CGiftPanel*>(host->addPanel([this] { return new CGiftPanel(&session, &pump); }));
     ASSERT_NE(gift, nullptr);
     gift->toggleChestWinnersPanel(false);
     webtest::settle();
@@ -326,6 +338,17 @@ TEST_P(RoomWebForms, EachFormOverItsPage)
     ASSERT_NE(winners, nullptr);
     EXPECT_TRUE(pageShows(winners->banner(), "/site/chests/winners/"));
     shoot(host->window(), "gift-panel");
+    // Escape with the focus in the winners' page closes it; elsewhere the gift panel leaves it.
+    auto* top = qobject_cast<QWidget*>(host->window().qObject());
+    top->activateWindow();
+    QTest::qWaitForWindowActive(top);
+    WIN(gift->chestButton())->setFocus();
+    webtest::settle();
+    EXPECT_FALSE(gift->handleKey(Qt::Key_Escape, 0, ""));
+    dynamic_cast<scl::IWindow*>(gift->winnersPanel())->setFocus();
+    webtest::settle();
+    EXPECT_TRUE(gift->handleKey(Qt::Key_Escape, 0, ""));
+    EXPECT_TRUE(gift->winnersPanel() == nullptr || gift->winnersPanel()->isClosing());
     host->removePanel(gift);
 }
 

@@ -57,16 +57,16 @@ using WebFormBaseTest = WebFormsTest;
 
 TEST_P(WebFormBaseTest, PanelFactoryMakesWidgetsForZeroQuickForOneAndNothingElse)
 {
-    std::unique_ptr<IBanneredFormBase> widgets(
-        CWidgetBanneredPanel::create(0, &session, &pump, "/chest_winners_panel", true, nullptr, "", nullptr, ""));
-    std::unique_ptr<IBanneredFormBase> quick(
-        CWidgetBanneredPanel::create(1, &session, &pump, "/chest_winners_panel", true, nullptr, "", nullptr, ""));
+    std::unique_ptr<IBanneredFormBase> widgets(CWidgetBanneredPanel::create(
+        0, &session, &pump, "/chest_winners_panel", true, nullptr, "", nullptr, ""));
+    std::unique_ptr<IBanneredFormBase> quick(CWidgetBanneredPanel::create(
+        1, &session, &pump, "/chest_winners_panel", true, nullptr, "", nullptr, ""));
     EXPECT_NE(dynamic_cast<CWidgetBanneredPanel*>(widgets.get()), nullptr);
     EXPECT_NE(dynamic_cast<forms::CQuickBanneredPanel*>(quick.get()), nullptr);
     EXPECT_EQ(WIN(widgets->banner())->subsystem(), 0);
     EXPECT_EQ(WIN(quick->banner())->subsystem(), 1);
-    EXPECT_EQ(CWidgetBanneredPanel::create(2, &session, &pump, "/chest_winners_panel", true, nullptr, "", nullptr,
-                                           ""),
+    EXPECT_EQ(CWidgetBanneredPanel::create(2, &session, &pump, "/chest_winners_panel", true, nullptr, "",
+                                           nullptr, ""),
               nullptr);
 }
 
@@ -252,8 +252,8 @@ TEST_P(WebFormBaseTest, PanelClosesOnThePagesRequestOnlyWhenItMay)
         auto* panel = dynamic_cast<CWidgetBanneredPanel*>(host->addPanel(
             [this, may]
             {
-                return new CWidgetBanneredPanel(&session, &pump, "/chest_winners_panel", may, nullptr, "", nullptr,
-                                                "");
+                return new CWidgetBanneredPanel(&session, &pump, "/chest_winners_panel", may, nullptr, "",
+                                                nullptr, "");
             }));
         ASSERT_NE(panel, nullptr);
         EXPECT_TRUE(panel->webViewCustomCommandIssued(panel->banner(), "on-close")) << may;

@@ -39,9 +39,11 @@ public:
     }
     CStringUtf8 getWebUrl(const CStringUtf8& url) override
     {
-        return url.empty() ? CStringUtf8("http://localhost/?std=1") : url + (url.contains("?") ? "&std=1" : "?std=1");
+        return url.empty() ? CStringUtf8("http://localhost/?std=1")
+                           : url + (url.contains("?") ? "&std=1" : "?std=1");
     }
-    CStringUtf8 appendUrlQuery(const CStringUtf8& url, const CStringUtf8& key, const CStringUtf8& value) override
+    CStringUtf8 appendUrlQuery(const CStringUtf8& url, const CStringUtf8& key,
+                               const CStringUtf8& value) override
     {
         return Poker::cc::appendUrlQueryPair(url, key, value);
     }

@@ -14,7 +14,8 @@ const char* const kNotFoundHead =
     "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><style>body{background:#1a2633;color:#f2f4f7;"
     "font-family:'DejaVu Sans',sans-serif;text-align:center;margin-top:80px}h1{font-size:28px}"
     "p{font-size:14px;color:#9fb0c2}</style></head><body>";
-const char* const kNotFoundTail = "<h1>404 Not found.</h1><p>Press ESC to close this window</p></body></html>";
+const char* const kNotFoundTail =
+    "<h1>404 Not found.</h1><p>Press ESC to close this window</p></body></html>";
 } // namespace
 
 CRealMoneyWebDialog::CRealMoneyWebDialog(cdm::IClientSessionState* dataModel, cc::CNotificationPump* pump,
@@ -31,7 +32,8 @@ void CRealMoneyWebDialog::LoadSkin()
     CWidgetBanneredDialog::LoadSkin();
     const CStringUtf8 path = skinPath() + "/btn-close";
     if (resLoader().hasNode(path))
-        resLoader().loadButton(this, kCloseButtonId, path, 0, skinText("common-string.button.close"), *m_btnClose);
+        resLoader().loadButton(this, kCloseButtonId, path, 0, skinText("common-string.button.close"),
+                               *m_btnClose);
 }
 
 void CRealMoneyWebDialog::buttonClicked(scl::IButton* button)
@@ -40,8 +42,8 @@ void CRealMoneyWebDialog::buttonClicked(scl::IButton* button)
         webViewCloseRequested(m_banner);
 }
 
-CBuyRealMoneyWebDialog::CBuyRealMoneyWebDialog(cdm::IClientSessionState* dataModel, cc::CNotificationPump* pump,
-                                               const CStringUtf8& pageUrl)
+CBuyRealMoneyWebDialog::CBuyRealMoneyWebDialog(cdm::IClientSessionState* dataModel,
+                                               cc::CNotificationPump* pump, const CStringUtf8& pageUrl)
     : CRealMoneyWebDialog(dataModel, pump, "/cash-in", pageUrl)
 {
 }
@@ -58,15 +60,16 @@ bool CBuyRealMoneyWebDialog::webViewCustomCommandIssued(scl::IBanner* banner, co
     return true;
 }
 
-COutRealMoneyWebDialog::COutRealMoneyWebDialog(cdm::IClientSessionState* dataModel, cc::CNotificationPump* pump,
-                                               const CStringUtf8& pageUrl)
+COutRealMoneyWebDialog::COutRealMoneyWebDialog(cdm::IClientSessionState* dataModel,
+                                               cc::CNotificationPump* pump, const CStringUtf8& pageUrl)
     : CRealMoneyWebDialog(dataModel, pump, "/cash-out", pageUrl)
 {
 }
 
 CFinancialHistoryWebDialog::CFinancialHistoryWebDialog(cdm::IClientSessionState* dataModel,
                                                        cc::CNotificationPump* pump)
-    : CWidgetBanneredDialog(dataModel, pump, "/financial-history", CStringUtf8(), nullptr, CStringUtf8(), nullptr)
+    : CWidgetBanneredDialog(dataModel, pump, "/financial-history", CStringUtf8(), nullptr, CStringUtf8(),
+                            nullptr)
 {
 }
 
@@ -80,8 +83,8 @@ void CFinancialHistoryWebDialog::LoadSkin()
         setBannerHtml(CStringUtf8(kNotFoundHead) + kNotFoundTail, CStringUtf8());
         return;
     }
-    m_banner->m_url =
-        services.appendUrlQuery(services.getWebUrl(url), "iserID", CStringUtf8::fromUInt32(services.playerId()));
+    m_banner->m_url = services.appendUrlQuery(services.getWebUrl(url), "iserID",
+                                              CStringUtf8::fromUInt32(services.playerId()));
     services.loadBannerPage(m_banner);
 }
 

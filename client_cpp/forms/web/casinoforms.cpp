@@ -120,8 +120,9 @@ CAppCasinoHolder& appCasinoHolder()
 CCasinoGamesListHTMLPanel::CCasinoGamesListHTMLPanel(cdm::IClientSessionState* dataModel,
                                                      cc::CNotificationPump* pump, const CStringUtf8& skinPath,
                                                      CategoriesCallback categories)
-    : CWidgetBanneredPanel(dataModel, pump, skinPath.empty() ? CStringUtf8("/casino_game_list_panel") : skinPath,
-                           true, nullptr, CStringUtf8(), nullptr, "casino-game-list"),
+    : CWidgetBanneredPanel(dataModel, pump,
+                           skinPath.empty() ? CStringUtf8("/casino_game_list_panel") : skinPath, true,
+                           nullptr, CStringUtf8(), nullptr, "casino-game-list"),
       m_categoriesCallback(std::move(categories))
 {
 }
@@ -209,7 +210,8 @@ bool CCasinoGamesListHTMLPanel::parseCategories(const CStringUtf8& command, CCas
         data = QStringLiteral("{\"a\":%1}").arg(data);
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(data.toUtf8(), &error);
-    if (error.error != QJsonParseError::NoError || !document.isObject() || !document.object().value("a").isArray())
+    if (error.error != QJsonParseError::NoError || !document.isObject() ||
+        !document.object().value("a").isArray())
         return false;
     bool hasAll = false;
     for (const QJsonValue& entry : document.object().value("a").toArray())
@@ -242,7 +244,8 @@ CCasinoGameHTMLDialog::CCasinoGameHTMLDialog(cdm::IClientSessionState* dataModel
                                              const CStringUtf8& title, bool demo)
     : CWidgetBanneredDialog(dataModel, pump, "/casino-game", CStringUtf8(), nullptr, "casino-game", holder),
       m_gameId(gameId), m_title(title), m_isDemo(demo), m_btnGoToLobby(scl::IButton::createInstance(0, this)),
-      m_btnLeave(scl::IButton::createInstance(0, this)), m_appDialog(std::make_unique<CCasinoAppDialog>(*this))
+      m_btnLeave(scl::IButton::createInstance(0, this)),
+      m_appDialog(std::make_unique<CCasinoAppDialog>(*this))
 {
 }
 
@@ -257,9 +260,11 @@ CStringUtf8 CCasinoGameHTMLDialog::dialogId(const CStringUtf8& gameId)
     return "casino_" + gameId + "_t";
 }
 
-CCasinoGameHTMLDialog* CCasinoGameHTMLDialog::open(cdm::IClientSessionState* dataModel, cc::CNotificationPump* pump,
-                                                   gui::CPokerDialogsHolder& holder, const CStringUtf8& gameId,
-                                                   const CStringUtf8& title, bool demo)
+CCasinoGameHTMLDialog* CCasinoGameHTMLDialog::open(cdm::IClientSessionState* dataModel,
+                                                   cc::CNotificationPump* pump,
+                                                   gui::CPokerDialogsHolder& holder,
+                                                   const CStringUtf8& gameId, const CStringUtf8& title,
+                                                   bool demo)
 {
     if (auto* open = dynamic_cast<CCasinoGameHTMLDialog*>(holder.findPokerDialog(dialogId(gameId), true)))
         return open;
@@ -279,20 +284,20 @@ void CCasinoGameHTMLDialog::openThroughManager(const CStringUtf8& gameId, const 
     cc::CAppManager* manager = cc::CAppManager::instance();
     if (!manager)
         return;
-    manager->tableDialogs().openCasinoGame(
-        dialogId(gameId),
-        [manager, gameId, title, demo]() -> cc::IAppPokerDialog*
-        {
-            auto* dialog = new CCasinoGameHTMLDialog(manager->dataModel(), manager->notificationPump(),
-                                                     &appCasinoHolder(), gameId, title, demo);
-            dialog->createTopLevelForm(nullptr);
-            if (!dialog->isWindow())
-            {
-                delete dialog;
-                return nullptr;
-            }
-            return dialog->appDialog();
-        });
+    manager->tableDialogs().openCasinoGame(dialogId(gameId),
+                                           [manager, gameId, title, demo]() -> cc::IAppPokerDialog*
+                                           {
+                                               auto* dialog = new CCasinoGameHTMLDialog(
+                                                   manager->dataModel(), manager->notificationPump(),
+                                                   &appCasinoHolder(), gameId, title, demo);
+                                               dialog->createTopLevelForm(nullptr);
+                                               if (!dialog->isWindow())
+                                               {
+                                                   delete dialog;
+                                                   return nullptr;
+                                               }
+                                               return dialog->appDialog();
+                                           });
 }
 
 CStringUtf8 CCasinoGameHTMLDialog::placementKey() const
@@ -315,8 +320,8 @@ void CCasinoGameHTMLDialog::LoadSkin()
     CWidgetBanneredDialog::LoadSkin();
     gui::CResLoader& loader = resLoader();
     if (loader.hasNode(skinPath() + "/btngoto"))
-        loader.loadButton(this, kGoToLobbyId, skinPath() + "/btngoto", 0, skinText("dlg.table.btn-view-lobby"),
-                          *m_btnGoToLobby);
+        loader.loadButton(this, kGoToLobbyId, skinPath() + "/btngoto", 0,
+                          skinText("dlg.table.btn-view-lobby"), *m_btnGoToLobby);
     if (loader.hasNode(skinPath() + "/btnleave"))
         loader.loadButton(this, kLeaveId, skinPath() + "/btnleave", 0, skinText("dlg.table.btn-leave-table"),
                           *m_btnLeave);
@@ -369,8 +374,9 @@ void CCasinoGameHTMLDialog::buttonClicked(scl::IButton* button)
 
 // --- the mini games -----------------------------------------------------------------------------
 
-CCasinoMiniGamesDialog::CCasinoMiniGamesDialog(cdm::IClientSessionState* dataModel, cc::CNotificationPump* pump,
-                                               gui::IPokerDialog* owner, int32_t moneyType)
+CCasinoMiniGamesDialog::CCasinoMiniGamesDialog(cdm::IClientSessionState* dataModel,
+                                               cc::CNotificationPump* pump, gui::IPokerDialog* owner,
+                                               int32_t moneyType)
     : CWidgetBanneredDialog(dataModel, pump, "/casino-mini-games", CStringUtf8(), nullptr, "mini-games",
                             dynamic_cast<gui::CPokerDialogsHolder*>(owner)),
       m_owner(owner), m_moneyType(moneyType)
@@ -384,8 +390,8 @@ CCasinoMiniGamesDialog::~CCasinoMiniGamesDialog()
 
 void CCasinoMiniGamesDialog::clearOwnerProperty()
 {
-    scl::IWindow* ownerWindow = m_owner && gui::IPokerDialog::isPokerDialog(m_owner) ? m_owner->dialogWindow()
-                                                                                     : nullptr;
+    scl::IWindow* ownerWindow =
+        m_owner && gui::IPokerDialog::isPokerDialog(m_owner) ? m_owner->dialogWindow() : nullptr;
     if (ownerWindow && ownerWindow->qObject())
         ownerWindow->qObject()->setProperty("AttachedChildWindow", QVariant());
 }
@@ -436,8 +442,8 @@ void CCasinoMiniGamesDialog::loadBanner()
     if (m_moneyType == '_' || !bannerWindowExists())
         return;
     IWebFormsServices& services = webFormsServices();
-    m_banner->m_url =
-        services.appendUrlQuery(m_banner->m_url, "widget-mini-games%5BmoneyType%5D", moneyTypeText(m_moneyType));
+    m_banner->m_url = services.appendUrlQuery(m_banner->m_url, "widget-mini-games%5BmoneyType%5D",
+                                              moneyTypeText(m_moneyType));
     services.loadBannerPage(m_banner);
 }
 

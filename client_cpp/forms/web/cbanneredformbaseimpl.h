@@ -143,8 +143,8 @@ public:
         }
         catch (const lum::base::xml::EXmlException& e)
         {
-            this->showNativeMessageBox(scl::IForm::Critical, skinText(e.message()), "Kav Poker", false,
-                                       false, lum::base::CStringUtf8(), false, scl::IForm::emptyCallback);
+            this->showNativeMessageBox(scl::IForm::Critical, skinText(e.message()), "Kav Poker", false, false,
+                                       lum::base::CStringUtf8(), false, scl::IForm::emptyCallback);
             destroyBannerWindow();
         }
         if (resetScaling)
@@ -152,7 +152,10 @@ public:
     }
 
     // The text of a string id in the form's skin strings.
-    lum::base::CStringUtf8 skinText(const lum::base::CStringUtf8& id) const { return gui::CSkinLS::getText(id); }
+    lum::base::CStringUtf8 skinText(const lum::base::CStringUtf8& id) const
+    {
+        return gui::CSkinLS::getText(id);
+    }
 
     // --- the dialog framework
     gui::CResLoader& resLoader() const override { return clientResLoader(); }
@@ -271,10 +274,7 @@ protected:
         gui::CResLoader& loader = this->resLoader();
         return loader.hasNode(skinPath() + "/img");
     }
-    scl::CSize frameExtra() const
-    {
-        return scl::CSize(this->contentOffsetX(), this->menuBarHeight());
-    }
+    scl::CSize frameExtra() const { return scl::CSize(this->contentOffsetX(), this->menuBarHeight()); }
 
     // Image upload for the page: the chosen picture as a JPEG data URL through "sendImage", a
     // cancelled choice through "errorSendImage", a file that is no picture in an error box.
@@ -292,8 +292,9 @@ protected:
         if (image.isEmpty())
         {
             runScriptTemplate("errorSendImage",
-                              {id, "'" + scl::IBanner::escapeForScript(scl::toQString(skinText(
-                                             "dlg.avatar-mngr.err.no-image-selected"))) +
+                              {id, "'" +
+                                       scl::IBanner::escapeForScript(scl::toQString(
+                                           skinText("dlg.avatar-mngr.err.no-image-selected"))) +
                                        "'"});
             return;
         }

@@ -22,7 +22,8 @@ lum::base::logging::CLogger s_chestLogger("Forms.Chests");
 // --- the chest's page ---------------------------------------------------------------------------
 
 CChestDialog::CChestDialog(cdm::IClientSessionState* dataModel, cc::CNotificationPump* pump)
-    : CWidgetBanneredDialog(dataModel, pump, "/chest_of_money", CStringUtf8(), nullptr, CStringUtf8(), nullptr)
+    : CWidgetBanneredDialog(dataModel, pump, "/chest_of_money", CStringUtf8(), nullptr, CStringUtf8(),
+                            nullptr)
 {
 }
 
@@ -57,7 +58,8 @@ void CChestWinnersPanel::LoadSkin()
     CWidgetBanneredPanel::LoadSkin();
     const CStringUtf8 path = skinPath() + "/btn-close";
     if (resLoader().hasNode(path))
-        resLoader().loadButton(this, kCloseButtonId, path, 0, skinText("common-string.button.close"), *m_btnClose);
+        resLoader().loadButton(this, kCloseButtonId, path, 0, skinText("common-string.button.close"),
+                               *m_btnClose);
 }
 
 void CChestWinnersPanel::buttonClicked(scl::IButton* button)
@@ -70,9 +72,10 @@ void CChestWinnersPanel::buttonClicked(scl::IButton* button)
 
 CGiftPanel::CGiftPanel(cdm::IClientSessionState* dataModel, cc::CNotificationPump* pump)
     : gui::CWidgetPokerPanel(dataModel, pump, nullptr, true),
-      m_stProgressBg(scl::IStatic::createInstance(0, nullptr)), m_pbOpen(scl::IProgressBar::createInstance(0, 1)),
-      m_btnChest(scl::IButton::createInstance(0, this)), m_btnOpen(scl::IButton::createInstance(0, this)),
-      m_stGift(scl::IStatic::createInstance(0, nullptr)), m_stPlayers(scl::IStatic::createInstance(0, nullptr)),
+      m_stProgressBg(scl::IStatic::createInstance(0, nullptr)),
+      m_pbOpen(scl::IProgressBar::createInstance(0, 1)), m_btnChest(scl::IButton::createInstance(0, this)),
+      m_btnOpen(scl::IButton::createInstance(0, this)), m_stGift(scl::IStatic::createInstance(0, nullptr)),
+      m_stPlayers(scl::IStatic::createInstance(0, nullptr)),
       m_lnkPlayers(scl::IHyperLink::createInstance(0, this))
 {
     int seconds = webFormsServices().chestsRequestInterval();
@@ -127,9 +130,12 @@ void CGiftPanel::LoadSkin()
     m_pbOpen->setMaximum(100);
     m_pbOpen->setValue(0);
     loader.loadButton(this, kChestButtonId, path + "/btn_chest", 0, CStringUtf8(), *m_btnChest);
-    loader.loadButton(this, kOpenButtonId, path + "/btn_open", 0, gui::CSkinLS::getText("dlg.gift-panel.btn-open"), *m_btnOpen);
-    loader.loadStatic(this, -1, path + "/st_gift", 0, gui::CSkinLS::getText("dlg.gift-panel.st-gift"), *m_stGift);
-    loader.loadStatic(this, -1, path + "/st_players", 0, gui::CSkinLS::getText("dlg.gift-panel.st-players"), *m_stPlayers);
+    loader.loadButton(this, kOpenButtonId, path + "/btn_open", 0,
+                      gui::CSkinLS::getText("dlg.gift-panel.btn-open"), *m_btnOpen);
+    loader.loadStatic(this, -1, path + "/st_gift", 0, gui::CSkinLS::getText("dlg.gift-panel.st-gift"),
+                      *m_stGift);
+    loader.loadStatic(this, -1, path + "/st_players", 0, gui::CSkinLS::getText("dlg.gift-panel.st-players"),
+                      *m_stPlayers);
     loader.loadHyperLink(this, kPlayersLinkId, path + "/lnk_players", 0, CStringUtf8(), *m_lnkPlayers);
     setPlayersText();
     if (m_winnersPanel)
@@ -166,8 +172,9 @@ void CGiftPanel::requestChestInfo()
         setTooltips(error);
 }
 
-void CGiftPanel::webServiceRequestComplete(cc::CWebServicesRequestor* /*requestor*/, int type, int /*requestId*/,
-                                           bool succeeded, const cc::CWebServicesDataItem& result)
+void CGiftPanel::webServiceRequestComplete(cc::CWebServicesRequestor* /*requestor*/, int type,
+                                           int /*requestId*/, bool succeeded,
+                                           const cc::CWebServicesDataItem& result)
 {
     if (type != kRequestType)
         return;
@@ -218,8 +225,8 @@ void CGiftPanel::openChest()
     IWebFormsServices& services = webFormsServices();
     if (services.isAuthorized())
     {
-        auto* chest = new CChestDialog(services.session() ? services.session() : m_notificationSink.dataModelPtr(),
-                                       m_notificationPump);
+        auto* chest = new CChestDialog(
+            services.session() ? services.session() : m_notificationSink.dataModelPtr(), m_notificationPump);
         chest->createTopLevelForm(this);
         if (chest->isWindow())
             chest->showWindowModal();
@@ -241,11 +248,10 @@ bool CGiftPanel::hyperLinkClicked(scl::IHyperLink* sender)
 
 void CGiftPanel::toggleChestWinnersPanel(bool animated)
 {
-    togglePanel(animated, m_winnersPanel,
-                [this]() -> gui::IPokerPanel*
-                {
-                    return new CChestWinnersPanel(m_notificationSink.dataModelPtr(), m_notificationPump, this);
-                });
+    togglePanel(
+        animated, m_winnersPanel,
+        [this]() -> gui::IPokerPanel*
+        { return new CChestWinnersPanel(m_notificationSink.dataModelPtr(), m_notificationPump, this); });
 }
 
 bool CGiftPanel::handleKey(int key, int modifiers, const CStringUtf8& text)

@@ -86,13 +86,14 @@ public:
     void onTimerFired(scl::CTimer* timer) override;
     bool handleKey(int key, int modifiers, const lum::base::CStringUtf8& text) override;
     void formClosed(int result) override;
-    void unregisterPokerDialog(gui::IPokerDialog* dialog, const lum::base::CStringUtf8& id, int result) override;
+    void unregisterPokerDialog(gui::IPokerDialog* dialog, const lum::base::CStringUtf8& id,
+                               int result) override;
 
     void buttonClicked(scl::IButton* button) override;
     bool hyperLinkClicked(scl::IHyperLink* sender) override;
     void webServiceRequestStarted(cc::CWebServicesRequestor*, int, int) override {}
-    void webServiceRequestComplete(cc::CWebServicesRequestor* requestor, int type, int requestId, bool succeeded,
-                                   const cc::CWebServicesDataItem& result) override;
+    void webServiceRequestComplete(cc::CWebServicesRequestor* requestor, int type, int requestId,
+                                   bool succeeded, const cc::CWebServicesDataItem& result) override;
 
     // The link's text for the count ("?" without an answer yet).
     lum::base::CStringUtf8 playersText() const;

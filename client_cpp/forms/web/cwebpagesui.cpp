@@ -34,7 +34,8 @@ IBanneredFormBase* CWebPagesUi::banneredFormOf(scl::IBanner* banner)
 {
     if (!banner || !WIN(banner)->isWindow())
         return nullptr;
-    for (scl::IWindow* window = WIN(banner)->parentWindow(false); window; window = window->parentWindow(false))
+    for (scl::IWindow* window = WIN(banner)->parentWindow(false); window;
+         window = window->parentWindow(false))
         if (auto* form = dynamic_cast<IBanneredFormBase*>(window); form && form->banner() == banner)
             return form;
     return nullptr;
@@ -113,14 +114,13 @@ void CWebPagesUi::quitApplication()
     QCoreApplication::quit();
 }
 
-void CWebPagesUi::openBanneredDialog(scl::IBanner* banner, const CStringUtf8& skinNode, const CStringUtf8& url,
-                                     bool /*ownedByBanneredForm*/)
+void CWebPagesUi::openBanneredDialog(scl::IBanner* banner, const CStringUtf8& skinNode,
+                                     const CStringUtf8& url, bool /*ownedByBanneredForm*/)
 {
     IWebFormsServices& services = webFormsServices();
     gui::IPokerDialog* owner = dialogOf(banneredFormOf(banner));
-    CWidgetBanneredDialog* dialog =
-        CWidgetBanneredDialog::create(services.session(), services.pump(), skinNode, url, nullptr, CStringUtf8(),
-                                      nullptr);
+    CWidgetBanneredDialog* dialog = CWidgetBanneredDialog::create(
+        services.session(), services.pump(), skinNode, url, nullptr, CStringUtf8(), nullptr);
     dialog->createTopLevelForm(owner ? owner->dialogForm() : nullptr);
     if (!dialog->isWindow())
     {
@@ -146,10 +146,10 @@ bool CWebPagesUi::showAlert(scl::IBanner* banner, AlertKind kind, const CStringU
     {
         const int kinds[] = {scl::IForm::Information, scl::IForm::Warning, scl::IForm::Critical,
                              scl::IForm::Question};
-        return form->showNativeMessageBox(kinds[kind], text, caption, question, false, CStringUtf8(), nullptr) ==
-               QMessageBox::Yes;
+        return form->showNativeMessageBox(kinds[kind], text, caption, question, false, CStringUtf8(),
+                                          nullptr) == QMessageBox::Yes;
     }
-    QMessageBox box(question ? QMessageBox::Question
+    QMessageBox box(question               ? QMessageBox::Question
                     : kind == alertError   ? QMessageBox::Critical
                     : kind == alertWarning ? QMessageBox::Warning
                                            : QMessageBox::Information,

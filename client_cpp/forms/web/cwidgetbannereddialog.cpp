@@ -21,7 +21,8 @@ template class CBanneredPanelImpl<gui::CQuickPokerPanel>;
 
 CWidgetBanneredDialog::CWidgetBanneredDialog(cdm::IClientSessionState* dataModel, cc::CNotificationPump* pump,
                                              const lum::base::CStringUtf8& skinPath,
-                                             const lum::base::CStringUtf8& pageUrl, scl::IBannerEvents* callback,
+                                             const lum::base::CStringUtf8& pageUrl,
+                                             scl::IBannerEvents* callback,
                                              const lum::base::CStringUtf8& widgetType,
                                              gui::CPokerDialogsHolder* holder)
     : CBanneredDialogImpl<gui::CWidgetPokerDialog>(dataModel, pump, holder, skinPath, pageUrl, callback,
@@ -31,13 +32,11 @@ CWidgetBanneredDialog::CWidgetBanneredDialog(cdm::IClientSessionState* dataModel
 
 CWidgetBanneredDialog::~CWidgetBanneredDialog() = default;
 
-CWidgetBanneredDialog* CWidgetBanneredDialog::create(cdm::IClientSessionState* dataModel,
-                                                     cc::CNotificationPump* pump,
-                                                     const lum::base::CStringUtf8& skinPath,
-                                                     const lum::base::CStringUtf8& pageUrl,
-                                                     scl::IBannerEvents* callback,
-                                                     const lum::base::CStringUtf8& widgetType,
-                                                     gui::CPokerDialogsHolder* holder)
+CWidgetBanneredDialog*
+CWidgetBanneredDialog::create(cdm::IClientSessionState* dataModel, cc::CNotificationPump* pump,
+                              const lum::base::CStringUtf8& skinPath, const lum::base::CStringUtf8& pageUrl,
+                              scl::IBannerEvents* callback, const lum::base::CStringUtf8& widgetType,
+                              gui::CPokerDialogsHolder* holder)
 {
     return new CWidgetBanneredDialog(dataModel, pump, skinPath, pageUrl, callback, widgetType, holder);
 }
@@ -45,29 +44,28 @@ CWidgetBanneredDialog* CWidgetBanneredDialog::create(cdm::IClientSessionState* d
 CWidgetBanneredPanel::CWidgetBanneredPanel(cdm::IClientSessionState* dataModel, cc::CNotificationPump* pump,
                                            const lum::base::CStringUtf8& skinPath, bool closeOnPageRequest,
                                            gui::CPokerDialogsHolder* holder,
-                                           const lum::base::CStringUtf8& pageUrl, scl::IBannerEvents* callback,
+                                           const lum::base::CStringUtf8& pageUrl,
+                                           scl::IBannerEvents* callback,
                                            const lum::base::CStringUtf8& widgetType)
-    : CBanneredPanelImpl<gui::CWidgetPokerPanel>(dataModel, pump, holder, skinPath, closeOnPageRequest, pageUrl,
-                                                 callback, widgetType)
+    : CBanneredPanelImpl<gui::CWidgetPokerPanel>(dataModel, pump, holder, skinPath, closeOnPageRequest,
+                                                 pageUrl, callback, widgetType)
 {
 }
 
 CWidgetBanneredPanel::~CWidgetBanneredPanel() = default;
 
-IBanneredFormBase* CWidgetBanneredPanel::create(int subsystem, cdm::IClientSessionState* dataModel,
-                                                cc::CNotificationPump* pump,
-                                                const lum::base::CStringUtf8& skinPath, bool closeOnPageRequest,
-                                                gui::CPokerDialogsHolder* holder,
-                                                const lum::base::CStringUtf8& pageUrl,
-                                                scl::IBannerEvents* callback,
-                                                const lum::base::CStringUtf8& widgetType)
+IBanneredFormBase*
+CWidgetBanneredPanel::create(int subsystem, cdm::IClientSessionState* dataModel, cc::CNotificationPump* pump,
+                             const lum::base::CStringUtf8& skinPath, bool closeOnPageRequest,
+                             gui::CPokerDialogsHolder* holder, const lum::base::CStringUtf8& pageUrl,
+                             scl::IBannerEvents* callback, const lum::base::CStringUtf8& widgetType)
 {
     if (subsystem == 0)
-        return new CWidgetBanneredPanel(dataModel, pump, skinPath, closeOnPageRequest, holder, pageUrl, callback,
-                                        widgetType);
+        return new CWidgetBanneredPanel(dataModel, pump, skinPath, closeOnPageRequest, holder, pageUrl,
+                                        callback, widgetType);
     if (subsystem == 1)
-        return new CQuickBanneredPanel(dataModel, pump, holder, skinPath, closeOnPageRequest, pageUrl, callback,
-                                       widgetType);
+        return new CQuickBanneredPanel(dataModel, pump, holder, skinPath, closeOnPageRequest, pageUrl,
+                                       callback, widgetType);
     return nullptr;
 }
 

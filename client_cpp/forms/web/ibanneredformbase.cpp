@@ -13,7 +13,8 @@ namespace Poker::forms
 using lum::base::CStringUtf8;
 
 IBanneredFormBase::IBanneredFormBase(const CStringUtf8& skinPath, const CStringUtf8& pageUrl,
-                                     scl::IBannerEvents* callback, const CStringUtf8& widgetType, int subsystem)
+                                     scl::IBannerEvents* callback, const CStringUtf8& widgetType,
+                                     int subsystem)
     : m_skinPath(skinPath), m_widgetType(widgetType), m_banner(scl::IBanner::createInstance(subsystem)),
       m_bannerEvents(callback)
 {

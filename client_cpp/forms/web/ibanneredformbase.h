@@ -70,8 +70,8 @@ public:
                              lum::base::CStringUtf8& out);
     // The value of a query item of a command's query (the text after the first "?"); empty
     // when absent. `found` tells whether the item was there.
-    static lum::base::CStringUtf8 commandQueryItem(const lum::base::CStringUtf8& command,
-                                                   const char* key, bool* found = nullptr);
+    static lum::base::CStringUtf8 commandQueryItem(const lum::base::CStringUtf8& command, const char* key,
+                                                   bool* found = nullptr);
     // The JPEG data URL (quality 75, same size) of the image's pixels; empty when it cannot be
     // encoded.
     static lum::base::CStringUtf8 jpegDataUrl(const QImage& image);

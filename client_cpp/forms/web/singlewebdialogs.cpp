@@ -39,8 +39,8 @@ template <typename D> D* openSingle(D*& slot, gui::IPokerDialog* owner)
 } // namespace
 
 CLuckySpinDialog::CLuckySpinDialog(cdm::IClientSessionState* dataModel, cc::CNotificationPump* pump)
-    : CWidgetBanneredDialog(dataModel, pump, "/lucky-spin", pageOf("LuckySpinLotteryURL"), nullptr, CStringUtf8(),
-                            nullptr)
+    : CWidgetBanneredDialog(dataModel, pump, "/lucky-spin", pageOf("LuckySpinLotteryURL"), nullptr,
+                            CStringUtf8(), nullptr)
 {
 }
 
@@ -84,8 +84,8 @@ CLuckySpinLightDialog* CLuckySpinLightDialog::instance()
 
 CSpecialOffersManagementDialog::CSpecialOffersManagementDialog(cdm::IClientSessionState* dataModel,
                                                                cc::CNotificationPump* pump)
-    : CWidgetBanneredDialog(dataModel, pump, "/special-offers-management", pageOf("SpecialOffersManagementURL"),
-                            nullptr, CStringUtf8(), nullptr)
+    : CWidgetBanneredDialog(dataModel, pump, "/special-offers-management",
+                            pageOf("SpecialOffersManagementURL"), nullptr, CStringUtf8(), nullptr)
 {
 }
 
@@ -95,8 +95,8 @@ CSpecialOffersManagementDialog::~CSpecialOffersManagementDialog()
         s_specialOffers = nullptr;
 }
 
-CSpecialOffersManagementDialog* CSpecialOffersManagementDialog::openSpecialOffersManagement(
-    gui::IPokerDialog* owner)
+CSpecialOffersManagementDialog*
+CSpecialOffersManagementDialog::openSpecialOffersManagement(gui::IPokerDialog* owner)
 {
     return openSingle(s_specialOffers, owner);
 }
@@ -106,7 +106,8 @@ CSpecialOffersManagementDialog* CSpecialOffersManagementDialog::instance()
     return s_specialOffers;
 }
 
-bool CSpecialOffersManagementDialog::webViewCustomCommandIssued(scl::IBanner* banner, const CStringUtf8& command)
+bool CSpecialOffersManagementDialog::webViewCustomCommandIssued(scl::IBanner* banner,
+                                                                const CStringUtf8& command)
 {
     if (command == "close-ok" || command == "close/ok")
     {

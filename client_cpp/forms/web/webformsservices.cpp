@@ -45,7 +45,8 @@ public:
         cc::CAppManager* manager = cc::CAppManager::instance();
         return manager ? manager->getWebUrl(url) : url;
     }
-    CStringUtf8 appendUrlQuery(const CStringUtf8& url, const CStringUtf8& key, const CStringUtf8& value) override
+    CStringUtf8 appendUrlQuery(const CStringUtf8& url, const CStringUtf8& key,
+                               const CStringUtf8& value) override
     {
         return cc::appendUrlQueryPair(url, key, value);
     }
@@ -91,7 +92,8 @@ public:
     void openSupportDialog() override
     {
         // The support dialog joins with its own form.
-        LUM_LOG_INFO(s_webServicesLogger, "The support dialog was asked for; it is not part of this client yet");
+        LUM_LOG_INFO(s_webServicesLogger,
+                     "The support dialog was asked for; it is not part of this client yet");
     }
     void bringMainDialogToFront() override
     {
@@ -137,7 +139,9 @@ public:
         if (!requestor)
             return "The web services are not running";
         const cc::CWebServicesRequestResult result = requestor->executeSimpleRequest(type, 0, 0);
-        return result.requestId != 0 ? CStringUtf8() : result.error.empty() ? CStringUtf8("Request failed") : result.error;
+        return result.requestId != 0  ? CStringUtf8()
+               : result.error.empty() ? CStringUtf8("Request failed")
+                                      : result.error;
     }
 
 private:

@@ -255,7 +255,8 @@ bool IBanner::isTrustedOrigin(const QUrl& page)
         return false;
     // Plain http is the test servers' only, on loopback.
     if (scheme == QLatin1String("http") && host != QLatin1String("localhost") &&
-        !host.startsWith(QLatin1String("127.")) && host != QLatin1String("::1") && host != QLatin1String("[::1]"))
+        !host.startsWith(QLatin1String("127.")) && host != QLatin1String("::1") &&
+        host != QLatin1String("[::1]"))
         return false;
     const std::lock_guard<std::mutex> lock(trustedHostsMutex());
     for (const QString& h : trustedHostList())

@@ -98,7 +98,8 @@ bool verifyPageChain(const QList<QSslCertificate>& chain, const QString& host)
             sk_X509_push(intermediates.get(), x.release());
     const auto leaf = toX509(chain.first());
     std::unique_ptr<X509_STORE_CTX, CContextFree> context(X509_STORE_CTX_new());
-    if (!leaf || !context || X509_STORE_CTX_init(context.get(), store.get(), leaf.get(), intermediates.get()) != 1)
+    if (!leaf || !context ||
+        X509_STORE_CTX_init(context.get(), store.get(), leaf.get(), intermediates.get()) != 1)
         return false;
     X509_VERIFY_PARAM* param = X509_STORE_CTX_get0_param(context.get());
     const QByteArray name = host.toUtf8();
