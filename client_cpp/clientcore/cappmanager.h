@@ -217,6 +217,7 @@ public:
     CAppWebPages& webPages();
     void setTableDialogsUi(IAppTableDialogsUi* ui) { m_tableDialogsUi = ui; }
     void setWebPagesUi(IAppWebPagesUi* ui) { m_webPagesUi = ui; }
+    IAppWebPagesUi* webPagesUi() const { return m_webPagesUi; }
     lum::base::CStringUtf8 buildWebUrl(const lum::base::CStringUtf8& address, const CUrlParams& params);
     lum::base::CStringUtf8 getWebUrl(const lum::base::CStringUtf8& address);
     // The tooltip currency of the player's options and the analytics exception report.

@@ -10,8 +10,11 @@
 #include "clientcore/cnotificationpump.h"
 #include "clientcore/iappwindows.h"
 #include "clientcore/platformhelpers.h"
+#include "forms/web/cwebpagesui.h"
 #include "gui/base/cresfsdataprovider.h"
 #include "gui/base/skinsstartup.h"
+#include "scl/private/web/sclweb.h"
+#include "scl/private/web/webtrust.h"
 #include "utils/cdatamodelchatservices.h"
 #include "utils/cdatamodelservices.h"
 #include "utils/lobbydatasources.h"
@@ -131,7 +134,13 @@ int run(int argc, char** argv, const CProgramSeams& seams)
         seams.prepare(*manager);
     cc::maxParallelDownloads = 5;
     int appArgc = argc;
+    // The room's pages: the web engine before the application, its banners and the page UI after.
+    scl::web::prepareWebEngine();
     auto application = std::make_unique<QApplication>(appArgc, argv);
+    scl::web::installWebEngineBanners();
+    scl::web::setPageTrustRootFile(QString::fromUtf8((cc::getContentDir() + "certs/ca.crt").c_str()));
+    auto webPagesUi = std::make_unique<forms::CWebPagesUi>();
+    manager->setWebPagesUi(webPagesUi.get());
     QPixmapCache::setCacheLimit(102400);
     std::unique_ptr<cc::IAppWindows> windows =
         seams.windows ? seams.windows() : std::make_unique<CWidgetAppWindows>();

@@ -253,6 +253,11 @@ bool IBanner::isTrustedOrigin(const QUrl& page)
     const QString host = page.host().toLower();
     if (host.isEmpty())
         return false;
+    // Plain http is the test servers' only, on loopback.
+    if (scheme == QLatin1String("http") && host != QLatin1String("localhost") &&
+        !host.startsWith(QLatin1String("127.")) && host != QLatin1String("::1") &&
+        host != QLatin1String("[::1]"))
+        return false;
     const std::lock_guard<std::mutex> lock(trustedHostsMutex());
     for (const QString& h : trustedHostList())
         if (h == host)

@@ -36,6 +36,17 @@ WebEngineView {
                          ? WebEngineNavigationRequest.AcceptRequest : WebEngineNavigationRequest.IgnoreRequest
     }
     onWindowCloseRequested: sclView.closeRequested()
+    // As on the widget banners: the page's window.close becomes a close request, and a page's
+    // new window is a navigation the banner decides (commands run, other pages open outside).
+    userScripts: [
+        WebEngineScript {
+            name: "bannerPageScript"
+            injectionPoint: WebEngineScript.DocumentCreation
+            worldId: WebEngineScript.MainWorld
+            sourceCode: "window.close = function () { window.location.assign( \"closewindow://this\" ); };"
+        }
+    ]
+    onNewViewRequested: sclView.newViewRequested(request.requestedUrl)
     onLoadingChanged: {
         if (loadRequest.status !== WebEngineView.LoadStartedStatus)
             sclView.loadDone(loadRequest.status === WebEngineView.LoadSucceededStatus)
@@ -179,6 +190,12 @@ bool CQuickWebEngineBannerView::shouldNavigate(const QUrl& url, int navigationTy
     if (!m_delegate)
         return false;
     return m_delegate->decideNavigation(this, url, navigationTypeOf(navigationType), this->url(), mainFrame);
+}
+
+void CQuickWebEngineBannerView::newViewRequested(const QUrl& url)
+{
+    if (m_delegate)
+        m_delegate->decideNavigation(this, url, CBannerUiDelegate::kLinkClicked, this->url(), true);
 }
 
 void CQuickWebEngineBannerView::closeRequested()

@@ -39,6 +39,7 @@ public:
     // Called by the page's QML.
     Q_INVOKABLE bool shouldNavigate(const QUrl& url, int navigationType, bool mainFrame);
     Q_INVOKABLE void closeRequested();
+    Q_INVOKABLE void newViewRequested(const QUrl& url);
     Q_INVOKABLE void loadDone(bool ok);
     Q_INVOKABLE void scriptResult(int token, const QString& result);
 

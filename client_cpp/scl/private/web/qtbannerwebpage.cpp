@@ -3,6 +3,7 @@
 #include "lum/logging/clogger.h"
 #include "scl/base/sclqstring.h"
 #include "scl/private/web/cwebenginebannerview.h"
+#include "scl/private/web/webtrust.h"
 #include "scl/ui/widgets/cbanneruidelegate.h"
 
 #include <QWebEngineCertificateError>
@@ -89,6 +90,10 @@ void QtBannerWebPage::javaScriptAlert(const QUrl& /*securityOrigin*/, const QStr
 
 bool QtBannerWebPage::certificateError(const QWebEngineCertificateError& error)
 {
+    // The room's own authority, which the system does not know, certifies its pages.
+    if (error.url().scheme() == QLatin1String("https") &&
+        web::verifyPageChain(error.certificateChain(), error.url().host()))
+        return true;
     LUM_LOG_WARN(s_logger, lum::base::CStringUtf8("Refused a page whose certificate failed its check: ") +
                                fromQString(error.errorDescription()));
     return false;

@@ -1,0 +1,173 @@
+#include "forms/web/cwebpagesui.h"
+
+#include "forms/web/cwidgetbannereddialog.h"
+#include "forms/web/singlewebdialogs.h"
+#include "lum/logging/clogger.h"
+#include "scl/base/sclqstring.h"
+#include "scl/ui/ihyperlink.h"
+#include "scl/ui/quick/cquickbanner.h"
+#include "scl/ui/widgets/cwidgetbanner.h"
+#include "scl/ui/widgets/ibannerwebview.h"
+#include "scl/ui/widgets/qtbannercontainer.h"
+
+#include <QCoreApplication>
+#include <QMessageBox>
+
+namespace Poker::forms
+{
+
+using lum::base::CStringUtf8;
+
+namespace
+{
+
+lum::base::logging::CLogger s_pagesLogger("Forms.WebPages");
+
+gui::IPokerDialog* dialogOf(IBanneredFormBase* form)
+{
+    return dynamic_cast<gui::IPokerDialog*>(form);
+}
+
+} // namespace
+
+IBanneredFormBase* CWebPagesUi::banneredFormOf(scl::IBanner* banner)
+{
+    if (!banner || !WIN(banner)->isWindow())
+        return nullptr;
+    for (scl::IWindow* window = WIN(banner)->parentWindow(false); window;
+         window = window->parentWindow(false))
+        if (auto* form = dynamic_cast<IBanneredFormBase*>(window); form && form->banner() == banner)
+            return form;
+    return nullptr;
+}
+
+void CWebPagesUi::openExternalUrl(const CStringUtf8& url)
+{
+    scl::openUrlInBrowser(url);
+}
+
+bool CWebPagesUi::bannerWindowExists(scl::IBanner* banner) const
+{
+    return banner && WIN(banner)->isWindow();
+}
+
+void CWebPagesUi::navigateBanner(scl::IBanner* banner)
+{
+    if (banner)
+        banner->loadUrlDeferred();
+}
+
+void CWebPagesUi::loadBannerLocalPage(scl::IBanner* banner)
+{
+    if (banner)
+        banner->loadPage();
+}
+
+CStringUtf8 CWebPagesUi::bannerPageUrl(scl::IBanner* banner) const
+{
+    scl::IBannerWebView* view = nullptr;
+    if (auto* widget = dynamic_cast<scl::CWidgetBanner*>(banner); widget && widget->container())
+        view = widget->container()->currentWebView();
+    else if (auto* quick = dynamic_cast<scl::CQuickBanner*>(banner))
+        view = quick->webView();
+    if (view)
+        return scl::fromQString(view->url().toString());
+    return banner ? banner->m_currentUrl : CStringUtf8();
+}
+
+bool CWebPagesUi::hasClosableBanneredForm(scl::IBanner* banner) const
+{
+    return banneredFormOf(banner) != nullptr;
+}
+
+void CWebPagesUi::closeBanneredForm(scl::IBanner* banner)
+{
+    if (IBanneredFormBase* form = banneredFormOf(banner))
+        form->webViewCloseRequested(banner);
+}
+
+void CWebPagesUi::closeBanneredFormParent(scl::IBanner* banner)
+{
+    IBanneredFormBase* form = banneredFormOf(banner);
+    gui::IPokerDialog* dialog = dialogOf(form);
+    scl::IWindow* window = dialog ? dialog->dialogWindow() : nullptr;
+    if (auto* parent = window ? dynamic_cast<gui::IPokerDialog*>(window->parentWindow(true)) : nullptr)
+        parent->closeDialog(0);
+}
+
+void CWebPagesUi::openLuckySpin(scl::IBanner* banner, bool light)
+{
+    gui::IPokerDialog* owner = dialogOf(banneredFormOf(banner));
+    if (light)
+        CLuckySpinLightDialog::openLuckySpinLight(owner)->bringToFront();
+    else
+        CLuckySpinDialog::openLuckySpin(owner)->bringToFront();
+}
+
+void CWebPagesUi::runSupportDialog(scl::IBanner* /*banner*/)
+{
+    webFormsServices().openSupportDialog();
+}
+
+void CWebPagesUi::quitApplication()
+{
+    QCoreApplication::quit();
+}
+
+void CWebPagesUi::openBanneredDialog(scl::IBanner* banner, const CStringUtf8& skinNode,
+                                     const CStringUtf8& url, bool /*ownedByBanneredForm*/)
+{
+    IWebFormsServices& services = webFormsServices();
+    gui::IPokerDialog* owner = dialogOf(banneredFormOf(banner));
+    CWidgetBanneredDialog* dialog = CWidgetBanneredDialog::create(
+        services.session(), services.pump(), skinNode, url, nullptr, CStringUtf8(), nullptr);
+    dialog->createTopLevelForm(owner ? owner->dialogForm() : nullptr);
+    if (!dialog->isWindow())
+    {
+        delete dialog;
+        return;
+    }
+    dialog->showWindowModal();
+}
+
+void CWebPagesUi::openTicketsDialog(scl::IBanner* /*banner*/)
+{
+    // The tickets dialog joins with the tournament registration.
+    LUM_LOG_INFO(s_pagesLogger, "A page asked for the tickets dialog; it is not part of this client yet");
+}
+
+bool CWebPagesUi::showAlert(scl::IBanner* banner, AlertKind kind, const CStringUtf8& text,
+                            const CStringUtf8& caption)
+{
+    gui::IPokerDialog* owner = dialogOf(banneredFormOf(banner));
+    scl::IForm* form = owner ? owner->dialogForm() : nullptr;
+    const bool question = kind == alertQuestion;
+    if (form)
+    {
+        const int kinds[] = {scl::IForm::Information, scl::IForm::Warning, scl::IForm::Critical,
+                             scl::IForm::Question};
+        return form->showNativeMessageBox(kinds[kind], text, caption, question, false, CStringUtf8(),
+                                          nullptr) == QMessageBox::Yes;
+    }
+    QMessageBox box(question               ? QMessageBox::Question
+                    : kind == alertError   ? QMessageBox::Critical
+                    : kind == alertWarning ? QMessageBox::Warning
+                                           : QMessageBox::Information,
+                    scl::toQString(caption), scl::toQString(text),
+                    question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok);
+    return box.exec() == QMessageBox::Yes;
+}
+
+void CWebPagesUi::runBannerScript(scl::IBanner* banner, const CStringUtf8& script)
+{
+    if (banner && WIN(banner)->isWindow())
+        banner->runJavaScript(script);
+}
+
+void CWebPagesUi::showReleaseNotes(const CStringUtf8& /*html*/)
+{
+    // The release notes window joins with the support forms.
+    LUM_LOG_INFO(s_pagesLogger, "Release notes arrived; their window is not part of this client yet");
+}
+
+} // namespace Poker::forms

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "clientcore/cappweburls.h"
+
+namespace Poker::forms
+{
+
+class IBanneredFormBase;
+
+// The windows and boxes the room's page commands open, over the web-view forms: what the
+// application manager's page handling asks of the user interface.
+class CWebPagesUi : public cc::IAppWebPagesUi
+{
+public:
+    void openExternalUrl(const lum::base::CStringUtf8& url) override;
+    bool bannerWindowExists(scl::IBanner* banner) const override;
+    void navigateBanner(scl::IBanner* banner) override;
+    void loadBannerLocalPage(scl::IBanner* banner) override;
+    lum::base::CStringUtf8 bannerPageUrl(scl::IBanner* banner) const override;
+    bool hasClosableBanneredForm(scl::IBanner* banner) const override;
+    void closeBanneredForm(scl::IBanner* banner) override;
+    void closeBanneredFormParent(scl::IBanner* banner) override;
+    void openLuckySpin(scl::IBanner* banner, bool light) override;
+    void runSupportDialog(scl::IBanner* banner) override;
+    void quitApplication() override;
+    void openBanneredDialog(scl::IBanner* banner, const lum::base::CStringUtf8& skinNode,
+                            const lum::base::CStringUtf8& url, bool ownedByBanneredForm) override;
+    void openTicketsDialog(scl::IBanner* banner) override;
+    bool showAlert(scl::IBanner* banner, AlertKind kind, const lum::base::CStringUtf8& text,
+                   const lum::base::CStringUtf8& caption) override;
+    void runBannerScript(scl::IBanner* banner, const lum::base::CStringUtf8& script) override;
+    void showReleaseNotes(const lum::base::CStringUtf8& html) override;
+
+    // The web-view form whose web view the banner is; null for other banners.
+    static IBanneredFormBase* banneredFormOf(scl::IBanner* banner);
+};
+
+} // namespace Poker::forms
