@@ -70,6 +70,13 @@ protected:
         QTest::keyClick(widgetOf(WIN(edit)), key, modifiers);
         settle();
     }
+    // Keys are pressed in enabled edits only.
+    void useHotKeys()
+    {
+        Poker::cc::CTableHotKeys keys;
+        keys.useHotKeys = true;
+        m_options.setTableHotKeys(keys);
+    }
     QString boxText(int i) const { return m_boxes.texts().value(i); }
     static QString skin(const char* id)
     {
@@ -84,6 +91,7 @@ protected:
 
 TEST_F(OptionsPlayPages, HotKeysTakeThePressedKeyWithinTheirMask)
 {
+    useHotKeys();
     auto* page = open<CHotKeysDialog>(COptionsDialog::kTabHotKeys);
     ASSERT_NE(page, nullptr);
     ASSERT_EQ(page->keyEdits().size(), 10u);
@@ -117,6 +125,7 @@ TEST_F(OptionsPlayPages, HotKeysTakeThePressedKeyWithinTheirMask)
 
 TEST_F(OptionsPlayPages, AKeyOfAnotherActionIsRefusedAndTheOldKeyComesBack)
 {
+    useHotKeys();
     auto* page = open<CHotKeysDialog>(COptionsDialog::kTabHotKeys);
     ASSERT_NE(page, nullptr);
     widgetOf(WIN(m_dialog))->show();
@@ -126,7 +135,7 @@ TEST_F(OptionsPlayPages, AKeyOfAnotherActionIsRefusedAndTheOldKeyComesBack)
     ASSERT_EQ(m_boxes.count(), 1);
     EXPECT_EQ(boxText(0), skin("dlg.hot-keys.msg-box.error.duplicate-keys"));
     EXPECT_EQ(WIN(fold)->text(), "F");
-    EXPECT_EQ(QApplication::focusWidget(), widgetOf(WIN(fold)));
+    EXPECT_EQ(widgetOf(WIN(fold))->window()->focusWidget(), widgetOf(WIN(fold)));
 
     // An empty edit is no key: two of them do not clash, and both are saved empty.
     m_boxes.clear();
@@ -196,6 +205,7 @@ TEST_F(OptionsPlayPages, OnePageAtATime)
 
 TEST_F(OptionsPlayPages, AFrameColourOfTheSpecialPageSurvivesTheHotKeysPage)
 {
+    useHotKeys();
     auto* special = open<CSpecialCapabilitiesPanel>(COptionsDialog::kTabSpecialCapabilities);
     ASSERT_NE(special, nullptr);
     special->frames().box(CTableFramesGroup::kColoredFrames)->setCheckState(true, true);
@@ -370,12 +380,13 @@ TEST_F(OptionsPlayPages, GermanMultiplesUseADecimalComma)
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->multipleCombo(1)->itemText(1), "2,5");
     EXPECT_EQ(WIN(page->multipleCombo(1))->text(), "2,5");
+    // "3,5" read in the language's form.
     page->multipleCombo(1)->setCurrentIndex(3);
     ok();
     skinStrings.setSuffix("");
     Poker::CLocalizedStringBundle::instance().setSuffix("");
     EXPECT_EQ(m_boxes.count(), 0);
-    EXPECT_DOUBLE_EQ(m_options.values().changeCashButtons.bbValues[1], 2.5);
+    EXPECT_DOUBLE_EQ(m_options.values().changeCashButtons.bbValues[1], 3.5);
 }
 
 TEST_F(OptionsPlayPages, TheBetSliderPageRunsAloneWithItsOwnButtons)
@@ -390,9 +401,8 @@ TEST_F(OptionsPlayPages, TheBetSliderPageRunsAloneWithItsOwnButtons)
             auto* form = dynamic_cast<CRatesSliderDialog*>(Poker::scl::IWindow::windowFromQObject(modal));
             ASSERT_NE(form, nullptr);
             form->box(CRatesSliderDialog::kActivateWheelId)->setCheckState(false, true);
-            // The skin's own OK; closing with 1 as that button does.
+            // The skin's own OK; the box responder then accepts the dialog.
             ASSERT_NE(dynamic_cast<Poker::scl::IButton*>(WIN(form)->findChildWindow(1)), nullptr);
-            form->closeForm(1);
         });
     result = CRatesSliderDialog::runAlone(nullptr);
     EXPECT_EQ(result, 1);
@@ -503,8 +513,9 @@ TEST_F(QuickSeatingPage, RunAloneCancelStoresNothing)
             ASSERT_NE(form, nullptr);
             form->quickSeatingBox()->setCheckState(true, true);
             ASSERT_NE(dynamic_cast<Poker::scl::IButton*>(WIN(form)->findChildWindow(0)), nullptr);
-            form->closeForm(0);
         });
+    // The box responder rejects the dialog.
+    m_boxes.setAccept(false);
     EXPECT_EQ(CQuickSeatingAndAutoRebuyDialog::runAlone(nullptr), 0);
     EXPECT_FALSE(m_options.isQuickSeatingEnabled());
     EXPECT_TRUE(m_model.m_sent.empty());

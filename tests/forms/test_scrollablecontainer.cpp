@@ -95,14 +95,15 @@ TEST_F(ScrollableContainer, TheMadeContentUsesItsNodeOrTheContainers)
 
 TEST_F(ScrollableContainer, AHandedContentMovesToTheCornerAndReplacesTheOld)
 {
+    std::vector<std::string> log;
     kavtest::CHostWindow host(0, &m_session, &m_pump);
     auto* container = dynamic_cast<IScrollableContentContainerPanel*>(addContainer(host));
     ASSERT_NE(container, nullptr);
-    std::vector<std::string> log;
     auto* first = new CRecordedContent(&m_session, &m_pump, log, "first");
     first->createPanel(&host.window());
     Poker::scl::CPosition right(400, 30, 200, 100);
     right.hAlign = 2;
+    right.fixedWidth = right.fixedHeight = true;
     first->setPosition(right);
     ASSERT_EQ(first->position().left(), 200);
     container->setContentPanel(first);
