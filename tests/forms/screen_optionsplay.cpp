@@ -114,7 +114,7 @@ TEST_F(OptionsPlayScreen, SoundPageScrolled)
 TEST_F(OptionsPlayScreen, AloneAndLayoutDialogs)
 {
     Poker::forms::CRatesSliderDialog alone(&m_session, &m_pump, Poker::forms::CRatesSliderDialog::kAlonePath);
-    alone.createDialog(nullptr);
+    alone.createTopLevelForm(nullptr);
     ASSERT_TRUE(alone.isWindow());
     EXPECT_FALSE(QImage(saveWidget(Poker::scl::WIN(&alone), "rates-slider-alone")).isNull());
     alone.destroyWindow();
@@ -124,7 +124,7 @@ TEST_F(OptionsPlayScreen, AloneAndLayoutDialogs)
     Poker::cc::CAppSettings().setString("PlayerSpecificOptions/4821/TablesLayouts/CurrentLayout", "Night");
     {
         Poker::forms::CTablesLayoutManagementDialog management(&m_session, &m_pump);
-        management.createDialog(nullptr);
+        management.createTopLevelForm(nullptr);
         ASSERT_TRUE(management.isWindow());
         EXPECT_FALSE(QImage(saveWidget(Poker::scl::WIN(&management), "layouts")).isNull());
         management.destroyWindow();
@@ -133,7 +133,7 @@ TEST_F(OptionsPlayScreen, AloneAndLayoutDialogs)
         Poker::forms::CTablesLayoutNameDialog name(&m_session, &m_pump,
                                                    Poker::forms::CTablesLayoutNameDialog::kRenameMode);
         name.setRenamed("Evening", {"Night"});
-        name.createDialog(nullptr);
+        name.createTopLevelForm(nullptr);
         ASSERT_TRUE(name.isWindow());
         EXPECT_FALSE(QImage(saveWidget(Poker::scl::WIN(&name), "layout-name")).isNull());
         name.destroyWindow();
