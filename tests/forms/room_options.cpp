@@ -10,12 +10,20 @@
 #include "clientcore/cappmanager.h"
 #include "clientcore/cnotificationpump.h"
 #include "forms/options/cchatsettingspanel.h"
+#include "forms/options/chotkeysdialog.h"
 #include "forms/options/coptionsdialog.h"
+#include "forms/options/cquickseatingandautorebuydialog.h"
+#include "forms/options/cratessliderdialog.h"
 #include "forms/options/csystemsettingspanel.h"
 #include "forms/options/ctableframesgroup.h"
 #include "forms/options/ctablesettingspanel.h"
 #include "scl/ui/ibutton.h"
 #include "scl/ui/icheckbox.h"
+#include "scl/ui/icombobox.h"
+#include "scl/ui/iedit.h"
+
+#include <QTest>
+#include <QWidget>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -177,6 +185,61 @@ TEST_F(RoomOptions, ChangeNotificationDetailsChangesUserDetails)
     ok();
     EXPECT_TRUE(until([&] { return !model().account().info().sendSystemNotifications; }));
     EXPECT_FALSE(model().account().info().sendInfoNotifications);
+}
+
+// The hot keys, the bet presets and auto-rebuy the room keeps come back with the next login.
+TEST_F(RoomOptions, HotKeysPresetsAndAutoRebuyReturnAfterANewLogin)
+{
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    auto* keys = open<Poker::forms::CHotKeysDialog>(COptionsDialog::kTabHotKeys);
+    ASSERT_NE(keys, nullptr);
+    keys->useHotKeysBox()->setCheckState(true, true);
+    Poker::scl::IEdit* bet = keys->keyEdit(Poker::forms::CHotKeysDialog::kBetKeyId);
+    QTest::keyClick(qobject_cast<QWidget*>(Poker::scl::WIN(bet)->qObject()), Qt::Key_B);
+    m_dialog->selectTab(COptionsDialog::kTabRatesSlider);
+    auto* presets =
+        dynamic_cast<Poker::forms::CRatesSliderDialog*>(m_dialog->page(COptionsDialog::kTabRatesSlider));
+    ASSERT_NE(presets, nullptr);
+    Poker::scl::IComboBox* post = presets->postTypeCombo(0);
+    post->setCurrentIndex(7);
+    presets->comboBoxSelectionChanged(post, 7);
+    Poker::scl::WIN(presets->percentEdit(0))->setText("45");
+    m_dialog->selectTab(COptionsDialog::kTabSeatingAndAutoRebuy);
+    auto* seating = dynamic_cast<Poker::forms::CQuickSeatingAndAutoRebuyDialog*>(
+        m_dialog->page(COptionsDialog::kTabSeatingAndAutoRebuy));
+    ASSERT_NE(seating, nullptr);
+    seating->autoRebuyBox()->setCheckState(true, true);
+    Poker::scl::WIN(seating->edit(Poker::forms::CQuickSeatingAndAutoRebuyDialog::kAutoRebuyMinLimitId))
+        ->setText("35");
+    Poker::scl::WIN(seating->edit(Poker::forms::CQuickSeatingAndAutoRebuyDialog::kAutoRebuyAmountId))
+        ->setText("90");
+    ok();
+    ASSERT_EQ(values().tableHotKeys.bet, "B");
+    ASSERT_EQ(values().changeCashButtons.percents[0], 45u);
+    ASSERT_TRUE(m_manager.gameOptions()->isAutoRebuyEnabled());
+    // The room has the options before the logout.
+    ASSERT_TRUE(
+        until([&] { return m_room.conversation().find("AutoRebuyAmountInBb") != std::string::npos; }));
+
+    ASSERT_TRUE(m_manager.logout(nullptr, false));
+    ASSERT_TRUE(until([&] { return !model().isAuthorized(); }));
+    EXPECT_TRUE(until([&] { return values().tableHotKeys.bet == "R"; }));
+    EXPECT_FALSE(m_manager.gameOptions()->isAutoRebuyEnabled());
+
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    EXPECT_TRUE(until([&] { return values().tableHotKeys.bet == "B"; }))
+        << values().tableHotKeys.bet.toStdString();
+    EXPECT_TRUE(values().tableHotKeys.useHotKeys);
+    EXPECT_TRUE(until([&] { return values().changeCashButtons.percents[0] == 45u; }));
+    EXPECT_EQ(values().changeCashButtons.postFlopTypes[0], "cbt.percent");
+    EXPECT_TRUE(until([&] { return m_manager.gameOptions()->isAutoRebuyEnabled(); }));
+    EXPECT_EQ(m_manager.gameOptions()->autoRebuyMinLimitInBb(), 35);
+    EXPECT_EQ(m_manager.gameOptions()->autoRebuyAmountInBb(), 90);
+
+    // The pages show them again.
+    keys = open<Poker::forms::CHotKeysDialog>(COptionsDialog::kTabHotKeys);
+    ASSERT_NE(keys, nullptr);
+    EXPECT_EQ(Poker::scl::WIN(keys->keyEdit(Poker::forms::CHotKeysDialog::kBetKeyId))->text(), "B");
 }
 
 } // namespace roomoptionstest

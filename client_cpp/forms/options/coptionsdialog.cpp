@@ -4,6 +4,10 @@
 #include "clientcore/cappgameoptions.h"
 #include "forms/formskin.h"
 #include "forms/options/cchatsettingspanel.h"
+#include "forms/options/chotkeysdialog.h"
+#include "forms/options/cquickseatingandautorebuydialog.h"
+#include "forms/options/cratessliderdialog.h"
+#include "forms/options/csoundoptionspanel.h"
 #include "forms/options/cspecialcapabilitiespanel.h"
 #include "forms/options/csystemsettingspanel.h"
 #include "forms/options/ctablesettingspanel.h"
@@ -47,7 +51,13 @@ std::map<int, COptionsDialog::CPageFactory>& pageFactories()
         {COptionsDialog::kTabChatSettings, pageOf<CChatSettingsPanel>()},
         {COptionsDialog::kTabSystemSettings, pageOf<CSystemSettingsPanel>()},
         {COptionsDialog::kTabSpecialCapabilities, pageOf<CSpecialCapabilitiesPanel>()},
-        {COptionsDialog::kTabTournamentSettings, pageOf<CTournamentsSettingsPanel>()}};
+        {COptionsDialog::kTabTournamentSettings, pageOf<CTournamentsSettingsPanel>()},
+        {COptionsDialog::kTabHotKeys,
+         [](COptionsDialog&, uint32_t, const CStringUtf8& path) -> COptionsDialogPage*
+         { return CHotKeysDialog::instance(path); }},
+        {COptionsDialog::kTabRatesSlider, pageOf<CRatesSliderDialog>()},
+        {COptionsDialog::kTabSeatingAndAutoRebuy, pageOf<CQuickSeatingAndAutoRebuyDialog>()},
+        {COptionsDialog::kTabSoundSettings, pageOf<CSoundOptionsPanel>()}};
     return factories;
 }
 
