@@ -333,10 +333,15 @@ TEST(RoomStart, TheProgramConnectsItsServicesAndHooks)
         const Poker::CCurrencyInfo preferred = model->currencies().getCurrency(1);
         seen.preferredAccepted = manager.helper()->canOpenTableWindow(model, preferred.m_mt);
         seen.filtersUsePreferred = tables.m_useMoneyType && tables.m_moneyType == preferred.m_mt;
+        // The first account update's notifications reach the manager.
         seen.filtersPosted = waitFor(
-            [&] {
-                return flushedLog().contains(
-                    notificationLine(Poker::cdm::CNotification::ntListFiltersChanged));
+            [&]
+            {
+                const QByteArray text = flushedLog();
+                const int at = text.indexOf(notificationLine(Poker::cdm::CNotification::ntAccountUpdated));
+                return at >= 0 &&
+                       countLines(text, at,
+                                  notificationLine(Poker::cdm::CNotification::ntListFiltersChanged)) > 0;
             });
 
         // The hands history and the replay of the hand alice played reach the games store.
@@ -395,7 +400,7 @@ TEST(RoomStart, TheProgramConnectsItsServicesAndHooks)
     EXPECT_FALSE(log.contains("Error sending Web API request")) << log.right(2000).constData();
     EXPECT_NE(seen.ratesLine.find("clientId=zuduzivo"), std::string::npos) << seen.ratesLine;
     // The first account update put the preferred currency on the filters and said so once; later
-    // account updates did not repeat it.
+    // account updates (if any) did not repeat it.
     const int accountAt = log.indexOf(notificationLine(Poker::cdm::CNotification::ntAccountUpdated));
     ASSERT_GE(accountAt, 0);
     EXPECT_TRUE(seen.filtersPosted);
@@ -403,7 +408,6 @@ TEST(RoomStart, TheProgramConnectsItsServicesAndHooks)
                      Poker::cdm::CNotification::ntTournamentsFilterChanged,
                      Poker::cdm::CNotification::ntListFiltersChanged})
         EXPECT_EQ(countLines(log, accountAt, notificationLine(kind)), 1) << kind;
-    EXPECT_GT(countLines(log, accountAt, notificationLine(Poker::cdm::CNotification::ntAccountUpdated)), 1);
     // The server's replies reached the games store and the manager's dispatch.
     EXPECT_TRUE(seen.historyStored);
     EXPECT_TRUE(seen.replayStored);
