@@ -92,7 +92,8 @@ bool CFaultKnobs::add(const std::string& knob, std::string& error)
                                        {"cut@", EFault::CutRole},
                                        {"refuse-entry@", EFault::RefuseEntry},
                                        {"create-table-code@", EFault::CreateTableCode},
-                                       {"gold-hand@", EFault::GoldHand}})
+                                       {"gold-hand@", EFault::GoldHand},
+                                       {"jackpot-won@", EFault::JackpotWon}})
     {
         const std::string p = prefix;
         if (knob.compare(0, p.size(), p) != 0 && knob != p.substr(0, p.size() - 1))
@@ -201,6 +202,8 @@ std::string CFaultKnobs::describe(const CFault& fault)
         return "create-table-code@" + fault.argument;
     case EFault::GoldHand:
         return "gold-hand@" + fault.argument;
+    case EFault::JackpotWon:
+        return "jackpot-won@" + fault.argument;
     case EFault::Jackpot:
         return "jackpot@" + fault.argument;
     case EFault::LobbyText:

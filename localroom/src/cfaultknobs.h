@@ -35,6 +35,7 @@ enum class EFault
     LobbyText,   // "LobbyCustomTextMessage" of type 1911 or 1912 with links to every logged-in lobby
     CustomText,  // "CustomTextMessage" with tournament, table, cashier and web links to every lobby
     GoldHand,    // "CustomTextMessage" 1601 (a scenario), then 1610 (its win text) to a table's watchers
+    JackpotWon,  // "JackpotAwarded" (a bad-beat share of a seated player) to a table's watchers
     BotChat,     // a bot posts a line of lobby chat
     RoomMessage, // the room (author 0) posts a lobby chat line with a table and a tournament link
 };
@@ -44,7 +45,7 @@ struct CFault
     EFault kind = EFault::CloseAbrupt;
     std::string trigger;  // message type name that fires it ("" where the kind has none)
     int seconds = 0;      // Stall only
-    std::string argument; // CloseTable, RefuseEntry, GoldHand: the id; CutRole: the role name;
+    std::string argument; // CloseTable, RefuseEntry, GoldHand, JackpotWon: the id; CutRole: the role name;
                           // CreateTableCode: the code; Jackpot: "name:amount"; LobbyText: the type
 };
 
@@ -55,7 +56,8 @@ struct CFault
 //   stall@Type[:seconds]    (default 90 seconds, past any client time-out)
 //   close-table@TableId | cut@lobby|app|game | refuse-entry@TournamentId | spin-fail
 //   refuse-limits | refuse-transfer | create-table-code@Code | jackpot@badbeat|montecarlo|smart:Amount
-//   lobby-text@1911|1912 | custom-text | gold-hand@TableId | bot-chat | room-message
+//   lobby-text@1911|1912 | custom-text | gold-hand@TableId | jackpot-won@TableId | bot-chat
+//   | room-message
 class CFaultKnobs
 {
 public:

@@ -464,8 +464,8 @@ void CRoom::applyRoomEvents()
     for (const CFault& f : m_faults.faults())
     {
         const bool message = f.kind == EFault::LobbyText || f.kind == EFault::CustomText ||
-                             f.kind == EFault::GoldHand || f.kind == EFault::BotChat ||
-                             f.kind == EFault::RoomMessage;
+                             f.kind == EFault::GoldHand || f.kind == EFault::JackpotWon ||
+                             f.kind == EFault::BotChat || f.kind == EFault::RoomMessage;
         if (f.kind != EFault::CloseTable && f.kind != EFault::CutRole && !message)
             continue;
         const std::string what = CFaultKnobs::describe(f);

@@ -5,6 +5,7 @@
 #include "markup.h"
 
 #include "records/cchatmessageinfo.h"
+#include "records/cpersonaljackpot.h"
 #include "records/cplayerinfo.h"
 #include "records/ctableinfo.h"
 
@@ -191,6 +192,42 @@ bool sendKnobMessage(CRoom& room, const CFault& knob)
                                                      m->set<unsigned int>("tableId", id);
                                                      m->set<int>("type", kGoldHandWon);
                                                      m->set("message", CStringUtf8(won));
+                                                     return m;
+                                                 });
+    }
+    case EFault::JackpotWon:
+    {
+        // A bad-beat share of a seated player, to everyone watching the table.
+        const auto id = static_cast<std::uint32_t>(std::stoul(knob.argument));
+        const Poker::CTableInfo* won = nullptr;
+        for (const Poker::CTableInfo& t : room.description().tables())
+        {
+            if (t.m_tableId == id)
+                won = &t;
+        }
+        if (won == nullptr)
+            return false;
+        Poker::CPersonalJackpot share;
+        share.m_playerNickOrDisplayName = CStringUtf8("the table");
+        for (const auto& [playerId, nick] : room.gameServer().seatedNicks())
+        {
+            share.m_playerId = playerId;
+            share.m_playerNickOrDisplayName = CStringUtf8(nick);
+            break;
+        }
+        share.m_amount = 25000;
+        share.m_jackpotType = 'B';
+        share.m_jackpotPlayerType = 'W';
+        share.m_combination = CStringUtf8("four of a kind");
+        const std::string text = "Bad beat jackpot at " + std::string(won->m_name.c_str()) + ": " +
+                                 share.m_playerNickOrDisplayName.c_str() + " wins 250.00!";
+        return room.gameServer().toTableWatchers(id,
+                                                 [&]
+                                                 {
+                                                     auto m = room.create("JackpotAwarded");
+                                                     m->set<unsigned int>("tableId", id);
+                                                     m->append("jackpot", share);
+                                                     m->set("message", CStringUtf8(text));
                                                      return m;
                                                  });
     }

@@ -11,6 +11,8 @@
 #include "clientcore/cappaccountstatemodel.h"
 #include "clientcore/cappmanager.h"
 #include "clientcore/cappservices.h"
+#include "clientcore/cappsettings.h"
+#include "clientcore/cnotificationpump.h"
 #include "clientcore/csavedcredentials.h"
 #include "clientcore/cwebservicesrequestor.h"
 #include "clientcore/iappmanagerhelper.h"
@@ -20,7 +22,12 @@
 
 #include "cdm/cclientdatamodel.h"
 #include "cdm/cnotification.h"
+#include "cdm/stores/ctablesstore.h"
+#include "gamestate/cclientgamestate.h"
 #include "scl/ui/iform.h"
+
+#include "lum/logging/cfileappender.h"
+#include "lum/logging/cloggingmanager.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -32,6 +39,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <fstream>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -52,6 +60,78 @@ namespace
 void writeRoomContent(const QString& folder, const roomtest::Room& room)
 {
     programtest::writeRoomContent(folder, room.lobbyPort(), room.caPem());
+}
+
+// Plays (checks and calls) at the table as the account until a hand dealt to it is over, then
+// leaves the table; the game id of that hand, 0 when the room did not deal one.
+uint32_t playOneHand(roomtest::Room& room, const roomtest::AccountSpec& account, uint32_t tableId)
+{
+    auto game = roomtest::loggedInClient(room, room.gamePort(), false, account);
+    auto select = game->make("SelectTable");
+    select->set<unsigned int>("tableId", tableId);
+    if (!game->waitForReply(game->send(select)))
+        return 0;
+    auto sit = game->make("SitDown");
+    sit->set<unsigned int>("tableId", tableId);
+    sit->set<int>("seatIdx", -1);
+    sit->set<long long>("cash", 200);
+    const roomtest::Message sat = game->waitForReply(game->send(sit));
+    if (!sat || sat->get<int>("resultCode") != 0)
+        return 0;
+    uint32_t played = 0;
+    while (played == 0)
+    {
+        const roomtest::Message m =
+            game->waitFor([](const Poker::CMessage& x) { return x.type().name() == "GameState"; });
+        if (!m)
+            return 0;
+        const auto& state = m->get<Poker::CClientGameState>("gameState");
+        const size_t me = state.m_clientIdx;
+        const bool dealt = me < state.m_seats.size() && state.m_seats[me].isDealt();
+        if (state.m_tableState == 3 && dealt)
+            played = state.m_gameId;
+        else if (dealt && state.m_activeIdx == me && !state.m_availableActions.empty())
+        {
+            const auto& can = state.m_availableActions;
+            auto play = game->make("PlayEx");
+            play->set<unsigned int>("tableId", tableId);
+            play->set<int>("action", can.count(6)   ? 6
+                                     : can.count(7) ? 7
+                                     : can.count(2) ? 2
+                                     : can.count(3) ? 3
+                                                    : 1);
+            play->set<long long>("funds", 0);
+            game->send(play);
+        }
+    }
+    auto leave = game->make("LeaveTable");
+    leave->set<unsigned int>("tableId", tableId);
+    game->waitForReply(game->send(leave));
+    return played;
+}
+
+// The program's log as written so far.
+QByteArray flushedLog()
+{
+    if (auto* log = dynamic_cast<lum::base::logging::CFileAppender*>(
+            lum::base::logging::CLoggingManager::instance().findAppender("main")))
+        log->flush();
+    return readFile(QString::fromUtf8(Poker::cc::getAppSupportDir().c_str()) + "logs/log.txt");
+}
+
+// The manager's line for a notification of the kind.
+QByteArray notificationLine(int kind)
+{
+    return QByteArray("Notification ") + Poker::cc::CNotificationPump::kindName(kind).c_str();
+}
+
+// How many lines from the offset end with the text (blanks aside).
+int countLines(const QByteArray& log, int from, const QByteArray& text)
+{
+    int count = 0;
+    for (const QByteArray& line : log.mid(from).split('\n'))
+        count += line.trimmed().endsWith(text) ? 1 : 0;
+    return count;
 }
 
 // The room's helpers register the message catalogue once; the program then finds it there.
@@ -106,12 +186,21 @@ TEST(RoomStart, TheProgramConnectsItsServicesAndHooks)
     const std::string www =
         std::string(LOCALROOM_EXECUTABLE).substr(0, std::string(LOCALROOM_EXECUTABLE).rfind('/')) +
         "/data/www";
-    roomtest::Room room({"--http-root", www}, {{"alice", "pw-Secret-91", "", ""}});
+    nettest::TempDir roomFiles;
+    const std::string control = roomFiles.file("control.txt");
+    std::ofstream(control) << "";
+    const roomtest::AccountSpec alice{"alice", "pw-Secret-91", "", ""};
+    roomtest::Room room(
+        {"--http-root", www, "--control", control, "--bot-delay-ms", "0", "--hand-pause-ms", "0"}, {alice});
     const std::string httpsPrefix = "localroom: https 127.0.0.1:";
     const auto httpsAt = room.output().find(httpsPrefix);
     ASSERT_NE(httpsAt, std::string::npos) << room.output();
     const std::string httpsPort =
         std::to_string(std::atoi(room.output().c_str() + httpsAt + httpsPrefix.size()));
+    // Alice played a hand at the first table before this start.
+    constexpr uint32_t kTable = 1;
+    const uint32_t playedGame = playOneHand(room, alice, kTable);
+    ASSERT_NE(playedGame, 0u);
     CManagerHome home;
     home.writeMinimalBundle();
     writeRoomContent(home.bundle(), room);
@@ -119,6 +208,14 @@ TEST(RoomStart, TheProgramConnectsItsServicesAndHooks)
     struct CSeen
     {
         std::string supportUrl;
+        int32_t savedFallback = 0;
+        std::string ratesLine;
+        bool historyStored = false;
+        bool replayStored = false;
+        bool watching = false;
+        bool customText = false;
+        bool jackpot = false;
+        bool filtersPosted = false;
         bool ready = false;
         bool services = false;
         bool sessionDuration = false;
@@ -152,7 +249,17 @@ TEST(RoomStart, TheProgramConnectsItsServicesAndHooks)
     seams.exec = [&]
     {
         Poker::cc::CAppManager& manager = *Poker::cc::CAppManager::instance();
+        Poker::utils::TTFilterTables& tables = Poker::utils::tablesFilter();
         seen.ready = waitFor([&] { return windows.mainWindow->statusText() == "Ready"; });
+        // The money tooltip rates (request 29) reach the room's web API.
+        waitFor(
+            [&]
+            {
+                if (seen.ratesLine.empty())
+                    seen.ratesLine = room.process().waitForLine("localroom: webapi GET money/tooltip/rates",
+                                                                std::chrono::milliseconds(10));
+                return !seen.ratesLine.empty();
+            });
         seen.supportUrl = manager.dataModel()
                               ->miniConfig()
                               .getEndpointUrl(lum::base::CStringUtf8("SupportMessageURL"))
@@ -176,14 +283,15 @@ TEST(RoomStart, TheProgramConnectsItsServicesAndHooks)
                             account->m_isMoneyTypeAccepted && account->m_reportSignUp &&
                             account->m_reportLogin;
         seen.skinnedBoxes = Poker::scl::IForm::s_skinnedMessageBoxes;
-        // A table filter that holds a money type the room does not have ('Z') takes the room's
-        // default at the next currency list.
-        Poker::utils::TTFilterTables& tables = Poker::utils::tablesFilter();
+        // A table filter saved with a money type the room does not have ('Z') takes the room's
+        // default at the next currency list, and keeps it.
         tables.m_useMoneyType = true;
         tables.m_moneyType = 'Z';
+        tables.save();
         Poker::cdm::CNotification currencies(Poker::cdm::CNotification::ntCurrenciesUpdate);
         manager.queueNotification(&currencies);
         seen.fallbackMoneyType = tables.m_moneyType;
+        seen.savedFallback = Poker::cc::CAppSettings().getInt("Filters/Tables/MoneyType", 0);
         // The rule's choice: the room's default money type for ring games when the program
         // accepts it, else the first accepted one with ring games in code order, else none.
         Poker::cdm::CClientDataModel* model = manager.dataModel();
@@ -225,6 +333,38 @@ TEST(RoomStart, TheProgramConnectsItsServicesAndHooks)
         const Poker::CCurrencyInfo preferred = model->currencies().getCurrency(1);
         seen.preferredAccepted = manager.helper()->canOpenTableWindow(model, preferred.m_mt);
         seen.filtersUsePreferred = tables.m_useMoneyType && tables.m_moneyType == preferred.m_mt;
+        // The first account update's notifications reach the manager.
+        seen.filtersPosted = waitFor(
+            [&]
+            {
+                const QByteArray text = flushedLog();
+                const int at = text.indexOf(notificationLine(Poker::cdm::CNotification::ntAccountUpdated));
+                return at >= 0 &&
+                       countLines(text, at,
+                                  notificationLine(Poker::cdm::CNotification::ntListFiltersChanged)) > 0;
+            });
+
+        // The hands history and the replay of the hand alice played reach the games store.
+        model->requestHandsHistory(kTable, manager.requester());
+        seen.historyStored =
+            waitFor([&] { return model->games().getSummary(playedGame).m_gameId == playedGame; });
+        model->requestGameReplay(playedGame, manager.requester());
+        seen.replayStored = waitFor([&] { return !model->games().hasNoDealtState(playedGame); });
+
+        // Watching the table, the program gets the room's custom text and a jackpot awarded there.
+        model->requestTablesList('H', true, manager.requester());
+        waitFor([&] { return model->tablesStore()->hasTable(kTable); });
+        model->requestSubscribeTable(kTable, 0, lum::base::CStringUtf8(), manager.requester());
+        seen.watching = waitFor([&] { return !model->tablesStore()->getSeatedPlayers(kTable).empty(); });
+        std::ofstream(control) << "custom-text\njackpot-won@" << kTable << "\n";
+        seen.customText = waitFor(
+            [&] {
+                return flushedLog().contains(
+                    notificationLine(Poker::cdm::CNotification::ntCustomTextMessage));
+            });
+        seen.jackpot = waitFor(
+            [&]
+            { return flushedLog().contains(notificationLine(Poker::cdm::CNotification::ntJackpotAwarded)); });
         return 0;
     };
     char name[] = "kavpoker";
@@ -245,6 +385,7 @@ TEST(RoomStart, TheProgramConnectsItsServicesAndHooks)
     EXPECT_TRUE(seen.accountHooks);
     EXPECT_TRUE(seen.skinnedBoxes);
     EXPECT_NE(seen.fallbackMoneyType, 'Z');
+    EXPECT_EQ(seen.savedFallback, seen.fallbackMoneyType);
     EXPECT_EQ(seen.fallbackMoneyType, seen.expectedFallback);
     EXPECT_TRUE(seen.loggedIn);
     EXPECT_TRUE(seen.accountSeen);
@@ -252,11 +393,28 @@ TEST(RoomStart, TheProgramConnectsItsServicesAndHooks)
     EXPECT_TRUE(seen.preferredAccepted);
     EXPECT_TRUE(seen.filtersUsePreferred);
     EXPECT_TRUE(windows.errors.empty());
-    // Request 29 went out after "ntReady" without a send error.
+    // Request 29 went out after "ntReady" without a send error and reached the room's web API.
     const QByteArray log =
         readFile(QString::fromUtf8(Poker::cc::getAppSupportDir().c_str()) + "logs/log.txt");
     EXPECT_TRUE(log.contains("Notification ntReady"));
     EXPECT_FALSE(log.contains("Error sending Web API request")) << log.right(2000).constData();
+    EXPECT_NE(seen.ratesLine.find("clientId=zuduzivo"), std::string::npos) << seen.ratesLine;
+    // The first account update put the preferred currency on the filters and said so once; later
+    // account updates (if any) did not repeat it.
+    const int accountAt = log.indexOf(notificationLine(Poker::cdm::CNotification::ntAccountUpdated));
+    ASSERT_GE(accountAt, 0);
+    EXPECT_TRUE(seen.filtersPosted);
+    for (int kind : {Poker::cdm::CNotification::ntTablesFilterChanged,
+                     Poker::cdm::CNotification::ntTournamentsFilterChanged,
+                     Poker::cdm::CNotification::ntListFiltersChanged})
+        EXPECT_EQ(countLines(log, accountAt, notificationLine(kind)), 1) << kind;
+    // The server's replies reached the games store and the manager's dispatch.
+    EXPECT_TRUE(seen.historyStored);
+    EXPECT_TRUE(seen.replayStored);
+    EXPECT_TRUE(log.contains(notificationLine(Poker::cdm::CNotification::ntGameReplayReceived)));
+    EXPECT_TRUE(seen.watching);
+    EXPECT_TRUE(seen.customText);
+    EXPECT_TRUE(seen.jackpot);
 }
 
 TEST(RoomStart, KavpokerConnectsLogsItsStartAndEndsWithZeroOnSigterm)

@@ -5,6 +5,7 @@
 #include "records/ccashinfo.h"
 #include "records/cchatmessageinfo.h"
 #include "records/clobbystatdetail.h"
+#include "records/cpersonaljackpot.h"
 #include "records/cplayerinfo.h"
 #include "records/ctableinfo.h"
 #include "records/ctournamentinfo.h"
@@ -206,6 +207,24 @@ TEST_F(LobbyServices, TheGoldHandReachesTheTablesWatchersWithItsWinText)
     EXPECT_EQ(won->get<int>("type"), 1610);
     EXPECT_EQ(won->get<unsigned int>("tableId"), 1u);
     EXPECT_NE(std::string(won->get<CStringUtf8>("message").c_str()).find("Holdem"), std::string::npos);
+}
+
+TEST_F(LobbyServices, AJackpotAwardReachesTheTablesWatchers)
+{
+    auto game = loggedInClient(*m_room, m_room->gamePort(), false, kPlayer);
+    auto select = game->make("SelectTable");
+    select->set<unsigned int>("tableId", 1);
+    ASSERT_EQ(ask(*game, std::move(select))->type().name(), CStringUtf8("GoToTable"));
+    knobs("jackpot-won@1\n", "jackpot-won@1");
+    const Message won = game->waitForType("JackpotAwarded");
+    ASSERT_TRUE(won);
+    EXPECT_EQ(won->get<unsigned int>("tableId"), 1u);
+    EXPECT_NE(std::string(won->get<CStringUtf8>("message").c_str()).find("Holdem"), std::string::npos);
+    const auto& shares = won->elements<Poker::CPersonalJackpot>("jackpot");
+    ASSERT_EQ(shares.count(), 1u);
+    EXPECT_GT(shares.at(0).m_amount, 0);
+    // A table the room does not have gets nothing and the room says so.
+    knobs("jackpot-won@1\njackpot-won@999\n", "jackpot-won@999: no such open table");
 }
 
 Poker::CChatMessageInfo chatLine(Client& client)

@@ -173,6 +173,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadStart{"JackpotWithoutAmount", "", "", {"--fault", "jackpot@badbeat"}, "needs badbeat"},
         BadStart{"LobbyTextOfAnotherType", "", "", {"--fault", "lobby-text@1913"}, "1911 or 1912"},
         BadStart{"GoldHandWithoutTable", "", "", {"--fault", "gold-hand@x"}, "needs an id"},
+        BadStart{"JackpotWonWithoutTable", "", "", {"--fault", "jackpot-won"}, "needs an id"},
         // Generated lists stay within what one answer per game type carries.
         BadStart{
             "TooManyTables", "", "", {"--tables", "100001"}, "--tables takes a whole number up to 100000"},
