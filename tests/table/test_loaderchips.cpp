@@ -99,11 +99,17 @@ TEST_F(LoaderTest, ChipSectionErrors)
         auto data = newData();
         const std::string error = loadError(*data);
         if (c.error.empty())
+        {
             EXPECT_EQ(error, "") << c.chips;
+        }
         else if (c.error.back() == '.')
+        {
             EXPECT_EQ(error, loaderError(c.error)) << c.chips;
+        }
         else
+        {
             EXPECT_EQ(error.substr(0, c.error.size()), c.error) << c.chips;
+        }
     }
 }
 

@@ -210,7 +210,9 @@ TEST_F(LoaderTest, TimeBarByItsType)
             EXPECT_EQ(round->m_barImages.rows(), 2);
         }
         else if (c.rows == 1)
+        {
             EXPECT_EQ(data->m_timeBar->m_barPos.x, 1);
+        }
     }
     EXPECT_NE(takeLog().find("a plain bar"), std::string::npos);
 }

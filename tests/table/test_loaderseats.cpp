@@ -148,7 +148,9 @@ TEST_F(LoaderTest, SeatSectionErrorsAndSurplusSeats)
         const std::string error = loadError(*data);
         EXPECT_EQ(error.substr(0, c.error.size()), c.error) << c.tables;
         if (c.error.empty())
+        {
             EXPECT_EQ(error, "") << c.tables;
+        }
     }
     EXPECT_NE(takeLog().find("Seat elements beyond the 6 seats"), std::string::npos);
 }
