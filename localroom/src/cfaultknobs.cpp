@@ -1,5 +1,8 @@
 #include "cfaultknobs.h"
 
+#include "logic/cardutils.h"
+
+#include <algorithm>
 #include <cstdlib>
 
 namespace localroom
@@ -37,6 +40,34 @@ bool isTypeName(const std::string& text)
     return true;
 }
 
+// "Ah,10s,Tc": rank then suit; false on a bad or repeated card.
+bool parseCards(const std::string& text, std::vector<int>& cards)
+{
+    std::string::size_type start = 0;
+    while (start <= text.size())
+    {
+        const auto comma = text.find(',', start);
+        std::string item = text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        if (item.size() < 2 || item.size() > 3)
+            return false;
+        std::string rankText = item.substr(0, item.size() - 1);
+        if (rankText == "T")
+            rankText = "10";
+        const int rank = Poker::rankFromShortName(lum::base::CStringUtf8(rankText.c_str()));
+        const int suit = Poker::suitFromLetter(lum::base::CStringUtf8(item.substr(item.size() - 1).c_str()));
+        if (rank < 0 || rank > 12 || suit < 0)
+            return false;
+        const int card = Poker::makeCard(rank, suit);
+        if (std::find(cards.begin(), cards.end(), card) != cards.end())
+            return false;
+        cards.push_back(card);
+        if (comma == std::string::npos)
+            break;
+        start = comma + 1;
+    }
+    return !cards.empty();
+}
+
 } // namespace
 
 bool CFaultKnobs::add(const std::string& knob, std::string& error)
@@ -71,6 +102,24 @@ bool CFaultKnobs::add(const std::string& knob, std::string& error)
         CFault fault;
         fault.kind = EFault::Jackpot;
         fault.argument = argument;
+        m_faults.push_back(fault);
+        return true;
+    }
+    if (knob.compare(0, 10, "stack-deck") == 0)
+    {
+        const std::string argument = knob.size() > 11 && knob[10] == '@' ? knob.substr(11) : std::string();
+        const auto colon = argument.find(':');
+        const std::string id = argument.substr(0, colon);
+        CFault fault;
+        fault.kind = EFault::StackDeck;
+        fault.argument = id;
+        if (id.empty() || id.size() > 10 || id.find_first_not_of("0123456789") != std::string::npos ||
+            colon == std::string::npos || !parseCards(argument.substr(colon + 1), fault.cards))
+        {
+            error =
+                "fault 'stack-deck' needs a tournament id, a colon and cards such as Ah,10s,Tc (each once)";
+            return false;
+        }
         m_faults.push_back(fault);
         return true;
     }
@@ -197,6 +246,13 @@ std::string CFaultKnobs::describe(const CFault& fault)
         return "refuse-entry@" + fault.argument;
     case EFault::SpinFail:
         return "spin-fail";
+    case EFault::StackDeck:
+    {
+        std::string text = "stack-deck@" + fault.argument + ":";
+        for (std::size_t i = 0; i < fault.cards.size(); ++i)
+            text += (i != 0 ? "," : "") + std::string(Poker::cardToString(fault.cards[i]).c_str());
+        return text;
+    }
     case EFault::CreateTableCode:
         return "create-table-code@" + fault.argument;
     case EFault::GoldHand:

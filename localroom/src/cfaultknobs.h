@@ -26,6 +26,7 @@ enum class EFault
     CutRole,     // drop every connection of a role (lobby, app, game) at once
     RefuseEntry, // refuse the next registration in the tournament with the id
     SpinFail,    // answer spin registrations with "success" false and a text
+    StackDeck,   // the first hand of the tournament's next table deals the given cards first
     // Account and lobby services:
     RefuseLimits,    // answer "ClientChangePlayerLimits" with code 1, nothing stored
     RefuseTransfer,  // answer "RequestMoneyTransferToPlayer" with code 1, nothing moved
@@ -42,10 +43,12 @@ enum class EFault
 struct CFault
 {
     EFault kind = EFault::CloseAbrupt;
-    std::string trigger;  // message type name that fires it ("" where the kind has none)
-    int seconds = 0;      // Stall only
-    std::string argument; // CloseTable, RefuseEntry, GoldHand: the id; CutRole: the role name;
-                          // CreateTableCode: the code; Jackpot: "name:amount"; LobbyText: the type
+    std::string trigger;    // message type name that fires it ("" where the kind has none)
+    int seconds = 0;        // Stall only
+    std::string argument;   // CloseTable, RefuseEntry, GoldHand: the id; CutRole: the role name;
+                            // CreateTableCode: the code; Jackpot: "name:amount"; LobbyText: the type;
+                            // StackDeck: the tournament id
+    std::vector<int> cards; // StackDeck: the cards, top of the deck first
 };
 
 // The set of active faults. Text form, one per option or control-file line:
@@ -54,6 +57,7 @@ struct CFault
 //   | unknown-type[@Type]   (the trigger defaults to "ClientVersion")
 //   stall@Type[:seconds]    (default 90 seconds, past any client time-out)
 //   close-table@TableId | cut@lobby|app|game | refuse-entry@TournamentId | spin-fail
+//   stack-deck@TournamentId:Card,Card,...   (cards as "10s", "Ah"; no card twice)
 //   refuse-limits | refuse-transfer | create-table-code@Code | jackpot@badbeat|montecarlo|smart:Amount
 //   lobby-text@1911|1912 | custom-text | gold-hand@TableId | bot-chat | room-message
 class CFaultKnobs

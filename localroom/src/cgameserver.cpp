@@ -39,6 +39,7 @@ bool dealtByTheRoom(int gameType)
 CGameServer::CGameServer(CRoom& room, const CGameServerSettings& settings)
     : m_room(room), m_settings(settings), m_random(settings.seed), m_gameCounter(settings.lastGameId)
 {
+    m_random.fixAt(settings.fixedChance);
     for (const Poker::CTableInfo& info : room.description().tables())
         openCashTable(info);
     for (const Poker::CTournamentInfo& info : room.description().tournaments())
@@ -351,6 +352,16 @@ void CGameServer::startSitAndGo(CSitAndGo& sng)
     CGameTable& t = *table;
     m_tables.emplace(tableId, std::move(table));
     m_tournamentOfTable[tableId] = sng.id();
+    // A stacked deck (a test knob) deals the table's first hand.
+    for (const CFault& f : m_room.faults().faults())
+    {
+        if (f.kind == EFault::StackDeck && f.argument == std::to_string(sng.id()) &&
+            m_room.takeKnob(EFault::StackDeck, f.argument))
+        {
+            t.dealer().stackDeck(f.cards);
+            m_room.log().event(0, "game", "fault", CFaultKnobs::describe(f));
+        }
+    }
     sng.start(t);
     const Poker::CTableInfo info = t.info();
     for (const auto& [player, nick] : sng.players())

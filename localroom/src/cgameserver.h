@@ -38,6 +38,8 @@ struct CGameServerSettings
     std::uint32_t offerSeconds = 30; // a seat offered to a waiting player is kept this long
     // Game ids go on from here (the first hand gets the next one).
     std::uint32_t lastGameId = 0;
+    // >= 0: every draw of chance gives this value (shuffles and bots repeat exactly).
+    std::int64_t fixedChance = -1;
 };
 
 // The game server of the local room: the cash tables of the room description that deal Hold'em,

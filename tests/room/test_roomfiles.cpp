@@ -228,6 +228,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadStart{"CloseTableWithoutId", "", "", {"--fault", "close-table@x"}, "needs an id"},
         BadStart{"UnknownFault", "", "", {"--fault", "explode"}, "unknown fault"},
         BadStart{"StallWithoutType", "", "", {"--fault", "stall"}, "needs a message type"},
+        BadStart{"StackDeckWithARepeatedCard", "", "", {"--fault", "stack-deck@302:Ah,Kd,Ah"}, "each once"},
+        BadStart{"StackDeckWithABadCard", "", "", {"--fault", "stack-deck@302:Ah,1x"}, "each once"},
+        BadStart{"StackDeckWithoutCards", "", "", {"--fault", "stack-deck@302"}, "needs a tournament id"},
+        BadStart{"FixedChanceNotANumber", "", "", {"--fixed-chance", "-1"}, "--fixed-chance takes"},
         BadStart{"MissingDocuments", "", "", {"--data", "/nonexistent"}, "converters.xml"}),
     [](const ::testing::TestParamInfo<BadStart>& info) { return std::string(info.param.name); });
 
