@@ -123,6 +123,24 @@ bool CFaultKnobs::add(const std::string& knob, std::string& error)
         m_faults.push_back(fault);
         return true;
     }
+    if (knob.compare(0, 5, "clock") == 0)
+    {
+        std::string argument = knob.size() > 6 && knob[5] == '@' ? knob.substr(6) : std::string();
+        const std::string digits =
+            !argument.empty() && (argument[0] == '+' || argument[0] == '-') ? argument.substr(1) : argument;
+        // Up to about thirty years either way.
+        if (digits.empty() || digits.size() > 10 ||
+            digits.find_first_not_of("0123456789") != std::string::npos || std::stoll(digits) > 1000000000LL)
+        {
+            error = "fault 'clock' needs seconds, such as clock@+3600";
+            return false;
+        }
+        CFault fault;
+        fault.kind = EFault::Clock;
+        fault.argument = argument[0] == '+' ? argument.substr(1) : argument;
+        m_faults.push_back(fault);
+        return true;
+    }
     if (knob == "lobby-text@1911" || knob == "lobby-text@1912")
     {
         CFault fault;
@@ -246,6 +264,8 @@ std::string CFaultKnobs::describe(const CFault& fault)
         return "refuse-entry@" + fault.argument;
     case EFault::SpinFail:
         return "spin-fail";
+    case EFault::Clock:
+        return "clock@" + fault.argument;
     case EFault::StackDeck:
     {
         std::string text = "stack-deck@" + fault.argument + ":";

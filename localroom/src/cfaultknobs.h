@@ -27,6 +27,7 @@ enum class EFault
     RefuseEntry, // refuse the next registration in the tournament with the id
     SpinFail,    // answer spin registrations with "success" false and a text
     StackDeck,   // the first hand of the tournament's next table deals the given cards first
+    Clock,       // while set: the tournaments' clock runs the given seconds ahead of the system's
     // Account and lobby services:
     RefuseLimits,    // answer "ClientChangePlayerLimits" with code 1, nothing stored
     RefuseTransfer,  // answer "RequestMoneyTransferToPlayer" with code 1, nothing moved
@@ -58,6 +59,7 @@ struct CFault
 //   stall@Type[:seconds]    (default 90 seconds, past any client time-out)
 //   close-table@TableId | cut@lobby|app|game | refuse-entry@TournamentId | spin-fail
 //   stack-deck@TournamentId:Card,Card,...   (cards as "10s", "Ah"; no card twice)
+//   clock@[+|-]Seconds   (the last one set counts)
 //   refuse-limits | refuse-transfer | create-table-code@Code | jackpot@badbeat|montecarlo|smart:Amount
 //   lobby-text@1911|1912 | custom-text | gold-hand@TableId | bot-chat | room-message
 class CFaultKnobs

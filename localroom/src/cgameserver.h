@@ -124,7 +124,17 @@ private:
     };
     void release();
     void deliver(int connectionId, std::unique_ptr<Poker::CMessage> message);
-    void startSitAndGo(CSitAndGo& sng);
+    // freeSeats: kept from the bots for late entries.
+    void startSitAndGo(CSitAndGo& sng, std::size_t freeSeats = 0);
+    // Scheduled tournaments start when the tournaments' clock passes their start: the entries take
+    // seats, bots fill the table but for a seat for late entries; the "Lr" flag lasts while late
+    // registration does.
+    void runSchedule();
+    void startScheduled(const Poker::CTournamentInfo& t, std::int64_t startSeconds);
+    // The tournaments' clock: the system's, moved by the clock knob; seconds since 1970 (UTC).
+    std::int64_t tournamentNowS() const;
+    // A registration or re-entry in a running scheduled tournament.
+    void lateRegister(CRoomConnection& c, const Poker::CMessage& m, CSitAndGo& sng);
     void announceToPlayer(std::uint32_t playerId, bool lobby,
                           const std::function<std::unique_ptr<Poker::CMessage>()>& make);
     Poker::CTournamentInfoEx tournamentInfo(const CSitAndGo& sng) const;
@@ -183,6 +193,8 @@ private:
     const Poker::CTournamentInfo* scheduled(std::uint32_t tournamentId) const;
     bool registerScheduled(CRoomConnection& c, const Poker::CMessage& m, const Poker::CTournamentInfo& t);
     bool unregisterScheduled(std::uint32_t playerId, std::uint32_t tournamentId);
+    // Scheduled tournaments that started: id to the end of their late registration (clock seconds).
+    std::map<std::uint32_t, std::int64_t> m_lateRegistrationEnds;
     std::vector<CSpinPrizeItem> m_spinItems;
     bool m_spinItemsRead = false;
     std::uint32_t m_nextSpinId = 700000;

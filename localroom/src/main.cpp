@@ -61,6 +61,8 @@ const char* const kUsage =
     "                       refuse-entry@TournamentId (the next entry), spin-fail,\n"
     "                       stack-deck@TournamentId:Card,Card,... (the first hand of its next table\n"
     "                       deals these cards first, e.g. Tc,3h,As),\n"
+    "                       clock@[+|-]Seconds (the scheduled tournaments' clock runs that far\n"
+    "                       ahead of the system's; they start, and late registration ends, by it),\n"
     "                       refuse-limits, refuse-transfer, create-table-code@Code,\n"
     "                       jackpot@badbeat|montecarlo|smart:Amount (lobby figures while set),\n"
     "                       lobby-text@1911|1912, custom-text, gold-hand@TableId, bot-chat,\n"
