@@ -105,19 +105,23 @@ bool CFaultKnobs::add(const std::string& knob, std::string& error)
         m_faults.push_back(fault);
         return true;
     }
-    if (knob.compare(0, 10, "stack-deck") == 0)
+    if (knob.compare(0, 10, "stack-deck") == 0 || knob.compare(0, 11, "stack-table") == 0)
     {
-        const std::string argument = knob.size() > 11 && knob[10] == '@' ? knob.substr(11) : std::string();
+        const bool table = knob.compare(0, 11, "stack-table") == 0;
+        const std::size_t name = table ? 11 : 10;
+        const std::string argument =
+            knob.size() > name + 1 && knob[name] == '@' ? knob.substr(name + 1) : std::string();
         const auto colon = argument.find(':');
         const std::string id = argument.substr(0, colon);
         CFault fault;
-        fault.kind = EFault::StackDeck;
+        fault.kind = table ? EFault::StackTable : EFault::StackDeck;
         fault.argument = id;
         if (id.empty() || id.size() > 10 || id.find_first_not_of("0123456789") != std::string::npos ||
             colon == std::string::npos || !parseCards(argument.substr(colon + 1), fault.cards))
         {
-            error =
-                "fault 'stack-deck' needs a tournament id, a colon and cards such as Ah,10s,Tc (each once)";
+            error = std::string("fault '") + knob.substr(0, name) + "' needs " +
+                    (table ? "a table id" : "a tournament id") +
+                    ", a colon and cards such as Ah,10s,Tc (each once)";
             return false;
         }
         m_faults.push_back(fault);
@@ -159,7 +163,8 @@ bool CFaultKnobs::add(const std::string& knob, std::string& error)
                                        {"cut@", EFault::CutRole},
                                        {"refuse-entry@", EFault::RefuseEntry},
                                        {"create-table-code@", EFault::CreateTableCode},
-                                       {"gold-hand@", EFault::GoldHand}})
+                                       {"gold-hand@", EFault::GoldHand},
+                                       {"insurance@", EFault::Insurance}})
     {
         const std::string p = prefix;
         if (knob.compare(0, p.size(), p) != 0 && knob != p.substr(0, p.size() - 1))
@@ -266,9 +271,13 @@ std::string CFaultKnobs::describe(const CFault& fault)
         return "spin-fail";
     case EFault::Clock:
         return "clock@" + fault.argument;
+    case EFault::Insurance:
+        return "insurance@" + fault.argument;
     case EFault::StackDeck:
+    case EFault::StackTable:
     {
-        std::string text = "stack-deck@" + fault.argument + ":";
+        std::string text =
+            (fault.kind == EFault::StackDeck ? "stack-deck@" : "stack-table@") + fault.argument + ":";
         for (std::size_t i = 0; i < fault.cards.size(); ++i)
             text += (i != 0 ? "," : "") + std::string(Poker::cardToString(fault.cards[i]).c_str());
         return text;

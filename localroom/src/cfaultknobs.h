@@ -27,7 +27,9 @@ enum class EFault
     RefuseEntry, // refuse the next registration in the tournament with the id
     SpinFail,    // answer spin registrations with "success" false and a text
     StackDeck,   // the first hand of the tournament's next table deals the given cards first
+    StackTable,  // the next hand of the cash table deals the given cards first
     Clock,       // while set: the tournaments' clock runs the given seconds ahead of the system's
+    Insurance,   // while set: the cash table with the id offers all-in insurance
     // Account and lobby services:
     RefuseLimits,    // answer "ClientChangePlayerLimits" with code 1, nothing stored
     RefuseTransfer,  // answer "RequestMoneyTransferToPlayer" with code 1, nothing moved
@@ -48,7 +50,7 @@ struct CFault
     int seconds = 0;        // Stall only
     std::string argument;   // CloseTable, RefuseEntry, GoldHand: the id; CutRole: the role name;
                             // CreateTableCode: the code; Jackpot: "name:amount"; LobbyText: the type;
-                            // StackDeck: the tournament id
+                            // StackDeck: the tournament id; StackTable: the table id
     std::vector<int> cards; // StackDeck: the cards, top of the deck first
 };
 
@@ -59,7 +61,8 @@ struct CFault
 //   stall@Type[:seconds]    (default 90 seconds, past any client time-out)
 //   close-table@TableId | cut@lobby|app|game | refuse-entry@TournamentId | spin-fail
 //   stack-deck@TournamentId:Card,Card,...   (cards as "10s", "Ah"; no card twice)
-//   clock@[+|-]Seconds   (the last one set counts)
+//   stack-table@TableId:Card,Card,...
+//   clock@[+|-]Seconds   (the last one set counts) | insurance@TableId
 //   refuse-limits | refuse-transfer | create-table-code@Code | jackpot@badbeat|montecarlo|smart:Amount
 //   lobby-text@1911|1912 | custom-text | gold-hand@TableId | bot-chat | room-message
 class CFaultKnobs

@@ -3,6 +3,7 @@
 #include "croom.h"
 
 #include "records/cchatmessageinfo.h"
+#include "records/cinsuranceoffer.h"
 #include "records/ctableevent.h"
 #include "records/ctournamentinfoex.h"
 
@@ -40,6 +41,7 @@ CGameServer::CGameServer(CRoom& room, const CGameServerSettings& settings)
     : m_room(room), m_settings(settings), m_random(settings.seed), m_gameCounter(settings.lastGameId)
 {
     m_random.fixAt(settings.fixedChance);
+    m_insuranceOdds.load(room.miniConfigXml());
     for (const Poker::CTableInfo& info : room.description().tables())
         openCashTable(info);
     for (const Poker::CTournamentInfo& info : room.description().tournaments())
@@ -151,6 +153,28 @@ void CGameServer::tick()
 {
     CHold hold(*this);
     runSchedule();
+    // The insurance knob switches the offers of a cash table on and off; a stacked deck of a cash
+    // table deals its next hand.
+    for (const CFault& f : m_room.faults().faults())
+    {
+        if (f.kind != EFault::StackTable)
+            continue;
+        const auto table = m_tables.find(static_cast<std::uint32_t>(std::stoul(f.argument)));
+        if (table != m_tables.end() && !table->second->dealer().handRunning() &&
+            m_room.takeKnob(EFault::StackTable, f.argument))
+        {
+            table->second->dealer().stackDeck(f.cards);
+            m_room.log().event(0, "game", "fault", CFaultKnobs::describe(f));
+        }
+    }
+    for (auto& [id, table] : m_tables)
+    {
+        bool on = false;
+        for (const CFault& f : m_room.faults().faults())
+            on = on || (f.kind == EFault::Insurance && f.argument == std::to_string(id));
+        if (on != table->insuranceOn() && !table->settings().tournament)
+            table->setInsurance(on ? &m_insuranceOdds : nullptr);
+    }
     // A few steps per table, then the connections are served again.
     for (auto& [id, table] : m_tables)
         table->tick(kStepsPerTick);
@@ -510,6 +534,32 @@ void CGameServer::startSitAndGo(CSitAndGo& sng, std::size_t freeSeats)
     }
 }
 
+void CGameServer::insuranceOffered(CGameTable& table, std::uint32_t playerId,
+                                   const Poker::CInsuranceOffer& offer)
+{
+    m_room.log().event(0, "game", "insurance",
+                       std::to_string(table.id()) + ": offered to player " + std::to_string(playerId) +
+                           " with " + std::to_string(offer.m_outs.size()) + " outs");
+    for (int subscriber : table.subscribers())
+    {
+        CRoomConnection* c = m_room.connection(subscriber);
+        if (c == nullptr || !c->session().loggedIn || c->session().playerId != playerId)
+            continue;
+        auto m = m_room.create("InsuranceOffer");
+        m->set<unsigned int>("tableId", table.id());
+        m->set("offer", offer);
+        deliver(subscriber, std::move(m));
+    }
+}
+
+void CGameServer::insurancePaid(CGameTable& table, std::uint32_t playerId, long long amount)
+{
+    m_room.purse(playerId)[table.settings().info.m_moneyType] += amount;
+    m_room.log().event(0, "game", "insurance",
+                       std::to_string(table.id()) + ": player " + std::to_string(playerId) + " paid " +
+                           std::to_string(amount));
+}
+
 void CGameServer::handFinished(CGameTable&, CHandRecord&& hand)
 {
     m_hands.add(std::move(hand));
@@ -774,6 +824,37 @@ void CGameServer::registerTableHandlers(CHandlerTable& handlers)
     };
     handlers.add("PlayEx", play);
     handlers.add("Play", play);
+
+    handlers.add("InsuranceDecision",
+                 [this](CRoomConnection& c, const Poker::CMessage& m)
+                 {
+                     CGameTable* table = tableFor(c, m, true);
+                     if (table == nullptr)
+                         return;
+                     CHold hold(*this);
+                     const std::uint32_t player = c.session().playerId;
+                     const long long amount = m.get<long long>("insuranceAmount");
+                     std::vector<int> outs;
+                     for (unsigned int card : m.elements<unsigned int>("outs").values())
+                         outs.push_back(card < 52 ? static_cast<int>(card) : -1);
+                     auto& balance = m_room.purse(player)[table->settings().info.m_moneyType];
+                     std::string reason;
+                     long long payout = 0;
+                     if (amount > balance)
+                         reason = "not enough money";
+                     else if (table->insure(player, amount, outs, reason, payout))
+                     {
+                         // The premium is paid from the account; an out that came has paid into it.
+                         balance -= amount;
+                         if (amount > 0)
+                             m_room.log().event(c.id(), "game", "insurance",
+                                                std::to_string(table->id()) + ": player " +
+                                                    std::to_string(player) + " insured " +
+                                                    std::to_string(amount) + " to win " +
+                                                    std::to_string(payout));
+                     }
+                     m_room.sendResult(c, m, reason.empty() ? 0 : 1, reason.empty() ? "OK" : reason);
+                 });
 
     handlers.add("PlayerCommand",
                  [this](CRoomConnection& c, const Poker::CMessage& m)

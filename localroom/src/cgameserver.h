@@ -97,6 +97,9 @@ public:
     void chipsReturned(CGameTable& table, std::uint32_t playerId, long long amount) override;
     void betweenHands(CGameTable& table) override;
     void handFinished(CGameTable& table, CHandRecord&& hand) override;
+    void insuranceOffered(CGameTable& table, std::uint32_t playerId,
+                          const Poker::CInsuranceOffer& offer) override;
+    void insurancePaid(CGameTable& table, std::uint32_t playerId, long long amount) override;
 
 private:
     CGameTable* tableFor(CRoomConnection& c, const Poker::CMessage& m, bool mustLogIn);
@@ -179,6 +182,8 @@ private:
     bool m_holding = false;
     std::size_t m_mismatches = 0;
     CHandStore m_hands;
+    CInsuranceOddsTable m_insuranceOdds; // of the mini configuration
+
     std::map<std::uint32_t, std::vector<Poker::CHistoryPlayerInTournamentRec>> m_tournamentHistory;
     std::uint32_t m_nextTournamentTable = 500000;
     std::map<std::uint32_t, std::vector<CTicket>> m_tickets;

@@ -231,6 +231,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadStart{"StackDeckWithARepeatedCard", "", "", {"--fault", "stack-deck@302:Ah,Kd,Ah"}, "each once"},
         BadStart{"StackDeckWithABadCard", "", "", {"--fault", "stack-deck@302:Ah,1x"}, "each once"},
         BadStart{"StackDeckWithoutCards", "", "", {"--fault", "stack-deck@302"}, "needs a tournament id"},
+        BadStart{"StackTableWithoutId", "", "", {"--fault", "stack-table@:Ah"}, "needs a table id"},
+        BadStart{"InsuranceWithoutTable", "", "", {"--fault", "insurance@x"}, "needs an id"},
         BadStart{"ClockWithoutSeconds", "", "", {"--fault", "clock@soon"}, "needs seconds"},
         BadStart{"RoomBadStart",
                  "room.xml",
