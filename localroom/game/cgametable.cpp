@@ -413,6 +413,12 @@ void CGameTable::setInsurance(const CInsuranceOddsTable* odds)
 {
     m_odds = odds;
     m_dealer.setHoldRunOut(odds != nullptr, m_settings.offerSec);
+    if (odds == nullptr)
+    {
+        // An open offer goes with the odds; a held run-out goes on when its time is up.
+        m_offeredTo = 0;
+        m_insured = CInsured();
+    }
 }
 
 void CGameTable::offerInsurance()
@@ -465,7 +471,8 @@ void CGameTable::offerInsurance()
 
 const Poker::CInsuranceOffer* CGameTable::openOffer(std::uint32_t playerId) const
 {
-    return m_dealer.runOutHeld() && m_offeredTo != 0 && m_offeredTo == playerId && m_insured.playerId == 0
+    return m_odds != nullptr && m_dealer.runOutHeld() && m_offeredTo != 0 && m_offeredTo == playerId &&
+                   m_insured.playerId == 0
                ? &m_offer
                : nullptr;
 }

@@ -62,8 +62,9 @@ protected:
         nettest::writeFile(m_control, "# nothing yet\n");
         // The bots check, else call; the first hand is stacked so that Alice, on the button, goes
         // all in with nothing and the tens of the blinds split the pot: she and two bots are out.
+        // The bots take a moment per move, so that their hands do not flood the watchers.
         m_room = std::make_unique<Room>(
-            std::vector<std::string>{"--room", file, "--control", m_control, "--bot-delay-ms", "0",
+            std::vector<std::string>{"--room", file, "--control", m_control, "--bot-delay-ms", "10",
                                      "--hand-pause-ms", "0", "--move-seconds", "600", "--hands-per-level",
                                      "1000", "--fixed-chance", "20", "--fault",
                                      // Dealt from the small blind: seats 1 to 4, then the button.

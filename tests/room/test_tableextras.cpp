@@ -345,7 +345,8 @@ TEST_F(TableExtras, RebuyDoubleRebuyAndAddOnAddChipsAndKeepThemOnTheTable)
 // rebuys from there: the chips land and he plays again. The room's chance is fixed (the bots check,
 // else call) and the first hand's deck is stacked: the player, on the button, goes all in with
 // nothing; every bot calls; the board's broadway splits the pot between the blinds' tens and the
-// three other bots are out, so two stacks are left to play against.
+// three other bots are out, so two stacks are left to play against. The bots take a moment per
+// move, so that their heads-up hands do not flood the player who waits for the rebuy's answer.
 class RebuyFromZero : public ::testing::Test
 {
 protected:
@@ -354,7 +355,7 @@ protected:
         const std::string file = m_dir.file("room.xml");
         std::ofstream(file) << kRoomXml;
         m_room = std::make_unique<Room>(
-            std::vector<std::string>{"--room", file, "--bot-delay-ms", "0", "--hand-pause-ms", "0",
+            std::vector<std::string>{"--room", file, "--bot-delay-ms", "10", "--hand-pause-ms", "0",
                                      "--move-seconds", "600", "--hands-per-level", "1000", "--fixed-chance",
                                      "20", "--fault",
                                      // Dealt from the small blind: seats 1 to 5, then the button
