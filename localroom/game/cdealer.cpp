@@ -263,6 +263,7 @@ void CDealer::beginHand(std::uint32_t gameId)
     m_awaitingBlind = 0;
     m_blindStage = 2;
     m_flopSeen = false;
+    m_runOutHeld = false;
     m_active = kNoSeat;
     m_gameId = gameId;
     m_phase = tpPlaying;
@@ -550,7 +551,7 @@ CActionOptions CDealer::options() const
 bool CDealer::act(std::size_t seat, int action, long long amount, std::string& reason,
                   const std::vector<int>& cardIndexes)
 {
-    if (m_phase != tpPlaying || seat != m_active)
+    if (m_phase != tpPlaying || seat != m_active || m_runOutHeld)
     {
         reason = "not your turn";
         return false;
@@ -641,7 +642,7 @@ bool CDealer::act(std::size_t seat, int action, long long amount, std::string& r
 
 void CDealer::timeOut(std::size_t seat)
 {
-    if (m_phase != tpPlaying || seat != m_active)
+    if (m_phase != tpPlaying || seat != m_active || m_runOutHeld)
         return;
     if (m_awaitingBlind != 0)
     {
@@ -754,11 +755,36 @@ void CDealer::nextStage()
     }
     if (able <= 1)
     {
-        // Nobody left to bet against: the cards come out to the showdown.
+        // Nobody left to bet against: the cards come out to the showdown, with a stop before the
+        // turn and the river of a heads-up all-in when insurance is offered.
+        if (m_holdRunOut && m_family == EFamily::Board && m_round < lastRound() && contenders().size() == 2)
+        {
+            m_runOutHeld = true;
+            return;
+        }
         nextStage();
         return;
     }
     startBetting(m_family == EFamily::Stud ? bestShowing() : nextSeat(m_button, &CDealer::canAct));
+}
+
+void CDealer::continueRunOut()
+{
+    if (!runOutHeld())
+        return;
+    m_runOutHeld = false;
+    nextStage();
+}
+
+std::vector<std::size_t> CDealer::contenders() const
+{
+    std::vector<std::size_t> seats;
+    for (std::size_t i = 0; i < m_seats.size(); ++i)
+    {
+        if (contender(i))
+            seats.push_back(i);
+    }
+    return seats;
 }
 
 void CDealer::startBetting(std::size_t firstToAct)
@@ -1274,6 +1300,11 @@ Poker::CClientGameState CDealer::stateFor(std::size_t viewer) const
     s.m_pots = m_pots.empty() ? std::vector<long long>{0} : m_pots;
     s.m_dealerIdx = m_family == EFamily::Stud ? kNoSeat : m_button;
     s.m_activeIdx = m_active;
+    if (runOutHeld())
+    {
+        s.m_tablePauseType = 'I';
+        s.m_pausedSec = static_cast<std::int32_t>(m_holdSeconds);
+    }
     s.m_clientIdx = viewer < m_seats.size() && m_seats[viewer].playerId != 0 ? viewer : kNoSeat;
     s.m_SBIdx = m_phase == tpWaiting ? kNoSeat : m_sb;
     s.m_BBIdx = m_phase == tpWaiting ? kNoSeat : m_bb;

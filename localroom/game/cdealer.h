@@ -171,6 +171,18 @@ public:
         std::vector<std::size_t> lowWinners;
     };
     const std::vector<CPotResult>& lastPots() const { return m_lastPots; }
+    // All-in insurance: a board game's run-out between two players stops after the flop and after
+    // the turn (the state shows pause 'I' for the seconds given) until continueRunOut().
+    void setHoldRunOut(bool hold, std::uint32_t seconds)
+    {
+        m_holdRunOut = hold;
+        m_holdSeconds = seconds;
+    }
+    bool runOutHeld() const { return m_runOutHeld && m_phase == tpPlaying; }
+    // Deals the next street of a held run-out (and holds again or ends the hand).
+    void continueRunOut();
+    // The seats still contending for the pot.
+    std::vector<std::size_t> contenders() const;
     // Test seam: the next hand deals these cards from the top of the deck first.
     void stackDeck(const std::vector<int>& topCards) { m_stacked = topCards; }
 
@@ -280,6 +292,9 @@ private:
     int m_blindStage = 2; // 0: the small blind is due, 1: the big blind, 2: both done
     int m_phase = tpWaiting;
     bool m_flopSeen = false;
+    bool m_holdRunOut = false;
+    bool m_runOutHeld = false;
+    std::uint32_t m_holdSeconds = 0;
     std::size_t m_button = kNoSeat;
     std::size_t m_sb = kNoSeat;
     std::size_t m_bb = kNoSeat;

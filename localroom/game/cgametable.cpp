@@ -409,6 +409,120 @@ bool CGameTable::act(std::uint32_t playerId, int action, long long total, std::s
     return true;
 }
 
+void CGameTable::setInsurance(const CInsuranceOddsTable* odds)
+{
+    m_odds = odds;
+    m_dealer.setHoldRunOut(odds != nullptr, m_settings.offerSec);
+    if (odds == nullptr)
+    {
+        // An open offer goes with the odds; a held run-out goes on when its time is up.
+        m_offeredTo = 0;
+        m_insured = CInsured();
+    }
+}
+
+void CGameTable::offerInsurance()
+{
+    m_offer = Poker::CInsuranceOffer();
+    m_offeredTo = 0;
+    m_insured = CInsured();
+    const std::vector<std::size_t> seats = m_dealer.contenders();
+    if (m_odds == nullptr || seats.size() != 2)
+        return;
+    const int gameType = m_dealer.rules().gameType;
+    const int ahead =
+        handAhead(gameType, m_dealer.cardsAt(seats[0]), m_dealer.cardsAt(seats[1]), m_dealer.board());
+    if (ahead == 0)
+        return;
+    const std::size_t favourite = ahead > 0 ? seats[0] : seats[1];
+    const std::size_t other = ahead > 0 ? seats[1] : seats[0];
+    const std::uint32_t player = m_dealer.playerAt(favourite);
+    if (isBot(player))
+        return;
+    const std::vector<int> outs =
+        insuranceOuts(gameType, m_dealer.cardsAt(favourite), m_dealer.cardsAt(other), m_dealer.board());
+    const double odds = m_odds->odds(gameType, outs.size());
+    if (outs.empty() || odds <= 0.0)
+        return;
+    // The pot the two contest: what the shorter stack matched from each seat (an uncalled rest
+    // goes back).
+    const long long matched = std::min(m_dealer.committedAt(favourite), m_dealer.committedAt(other));
+    long long pot = 0;
+    for (std::size_t i = 0; i < m_dealer.seatCount(); ++i)
+        pot += std::min(m_dealer.committedAt(i), matched);
+    std::size_t unseen =
+        52 - m_dealer.board().size() - m_dealer.cardsAt(favourite).size() - m_dealer.cardsAt(other).size();
+    m_offer.m_favSeatIdx = favourite;
+    m_offer.m_potIdx = 0;
+    m_offer.m_pot = pot;
+    m_offer.m_timeout = m_settings.offerSec;
+    m_offer.m_mandatory = 0;
+    // Insuring the favourite's own stake, or at most the whole pot.
+    m_offer.m_secure = static_cast<long long>(static_cast<double>(matched) / odds);
+    m_offer.m_max = static_cast<long long>(static_cast<double>(pot) / odds);
+    m_offer.m_outs = outs;
+    m_offer.m_seats.emplace_back(static_cast<unsigned>(other),
+                                 static_cast<float>(outs.size()) /
+                                     static_cast<float>(std::max<std::size_t>(unseen, 1)),
+                                 static_cast<unsigned>(outs.size()));
+    m_offeredTo = player;
+    m_sink.insuranceOffered(*this, player, m_offer);
+}
+
+const Poker::CInsuranceOffer* CGameTable::openOffer(std::uint32_t playerId) const
+{
+    return m_odds != nullptr && m_dealer.runOutHeld() && m_offeredTo != 0 && m_offeredTo == playerId &&
+                   m_insured.playerId == 0
+               ? &m_offer
+               : nullptr;
+}
+
+bool CGameTable::insure(std::uint32_t playerId, long long amount, const std::vector<int>& outs,
+                        std::string& reason, long long& payout)
+{
+    payout = 0;
+    const Poker::CInsuranceOffer* offer = openOffer(playerId);
+    if (offer == nullptr)
+        reason = "no insurance offer is open for this player";
+    else if (amount < 0 || amount > offer->m_max)
+        reason = "the amount is outside the offer";
+    for (int card : outs)
+    {
+        if (reason.empty() &&
+            std::find(offer->m_outs.begin(), offer->m_outs.end(), card) == offer->m_outs.end())
+            reason = "a card that is not an out of the offer";
+    }
+    if (!reason.empty())
+        return false;
+    if (amount > 0)
+    {
+        m_insured.playerId = playerId;
+        m_insured.outs = outs.empty() ? offer->m_outs : outs;
+        m_insured.payout = static_cast<long long>(
+            static_cast<double>(amount) * m_odds->odds(m_dealer.rules().gameType, offer->m_outs.size()));
+        payout = m_insured.payout;
+    }
+    continueRunOut();
+    return true;
+}
+
+void CGameTable::continueRunOut()
+{
+    m_due = dueNothing;
+    m_dueUs = std::numeric_limits<std::int64_t>::max();
+    const std::size_t dealt = m_dealer.board().size();
+    m_dealer.continueRunOut();
+    // The insured are paid when the card that came is one of their outs.
+    const CInsured insured = m_insured;
+    m_insured = CInsured();
+    m_offeredTo = 0;
+    if (insured.playerId != 0 && m_dealer.board().size() > dealt &&
+        std::find(insured.outs.begin(), insured.outs.end(), m_dealer.board()[dealt]) != insured.outs.end())
+        m_sink.insurancePaid(*this, insured.playerId, insured.payout);
+    ++m_step;
+    publish();
+}
+
 void CGameTable::publish()
 {
     const std::vector<Poker::CAnimationEvent> events = m_dealer.takeEvents();
@@ -487,6 +601,16 @@ void CGameTable::schedule()
     {
         m_due = dueNothing;
         m_dueUs = std::numeric_limits<std::int64_t>::max();
+        return;
+    }
+    if (m_dealer.runOutHeld())
+    {
+        if (m_due == dueRunOut)
+            return;
+        m_due = dueRunOut;
+        offerInsurance();
+        // Without an offer the cards come at once.
+        m_dueUs = now() + (m_offeredTo != 0 ? static_cast<std::int64_t>(m_settings.offerSec) * kMicro : 0);
         return;
     }
     if (m_dealer.handRunning())
@@ -648,6 +772,12 @@ void CGameTable::tick(int maxSteps)
         if (m_due == dueNextHand)
         {
             startNextHand();
+            continue;
+        }
+        if (m_due == dueRunOut)
+        {
+            // Nobody answered the offer in time: it lapses.
+            continueRunOut();
             continue;
         }
         const std::size_t active = m_dealer.activeSeat();

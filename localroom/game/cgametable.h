@@ -2,10 +2,12 @@
 
 #include "cdealer.h"
 #include "chandstore.h"
+#include "cinsurance.h"
 #include "crandomsource.h"
 
 #include "gamestate/canimationevent.h"
 #include "gamestate/cclientgamestate.h"
+#include "records/cinsuranceoffer.h"
 #include "records/ctableinfo.h"
 #include "records/ctableplayerinfo.h"
 
@@ -40,6 +42,12 @@ public:
     virtual void betweenHands(CGameTable& table) = 0;
     // A hand ended: what was dealt, and what each person dealt in saw.
     virtual void handFinished(CGameTable& /*table*/, CHandRecord&& /*hand*/) {}
+    // A held all-in run-out offers the favourite insurance; an out that came pays the insured.
+    virtual void insuranceOffered(CGameTable& /*table*/, std::uint32_t /*playerId*/,
+                                  const Poker::CInsuranceOffer& /*offer*/)
+    {
+    }
+    virtual void insurancePaid(CGameTable& /*table*/, std::uint32_t /*playerId*/, long long /*amount*/) {}
 };
 
 struct CGameTableSettings
@@ -111,6 +119,18 @@ public:
     bool act(std::uint32_t playerId, int action, long long total, std::string& reason,
              const std::vector<int>& cardIndexes = {});
 
+    // All-in insurance (null: none): a heads-up all-in of a board game stops before the turn and
+    // the river, and a person who is ahead is offered insurance against the other hand's outs.
+    void setInsurance(const CInsuranceOddsTable* odds);
+    bool insuranceOn() const { return m_odds != nullptr; }
+    // The offer open to the player, or null.
+    const Poker::CInsuranceOffer* openOffer(std::uint32_t playerId) const;
+    // The player's answer to the open offer: amount 0 passes; the outs insured (empty: every
+    // offered out). The run-out goes on at once. False with the reason when there is no such
+    // offer or the amount is above its largest; the payout an out brings, when bought.
+    bool insure(std::uint32_t playerId, long long amount, const std::vector<int>& outs, std::string& reason,
+                long long& payout);
+
     // Runs what is due: bot moves, time-outs, expired reservations, the next hand; at most
     // maxSteps of them, so that a server polls its connections between steps.
     void tick(int maxSteps = 10000);
@@ -138,7 +158,16 @@ private:
         dueNothing,
         dueMove,
         dueNextHand,
+        dueRunOut, // a held run-out goes on
     };
+    struct CInsured
+    {
+        std::uint32_t playerId = 0;
+        std::vector<int> outs;
+        long long payout = 0;
+    };
+    void continueRunOut();
+    void offerInsurance();
 
     std::int64_t now() const { return m_clock.nowMicroseconds(); }
     void publish();
@@ -175,6 +204,11 @@ private:
     bool m_closed = false;
     bool m_recording = false;
     CHandRecord m_record;
+    const CInsuranceOddsTable* m_odds = nullptr;
+    // The offer of the held street (m_offer.m_favSeatIdx 255: none) and what was bought on it.
+    Poker::CInsuranceOffer m_offer;
+    std::uint32_t m_offeredTo = 0;
+    CInsured m_insured;
 };
 
 } // namespace localroom

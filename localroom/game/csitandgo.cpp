@@ -170,19 +170,54 @@ CGameTableSettings CSitAndGo::tableSettings(std::uint32_t tableId, const CGameTa
     return s;
 }
 
-void CSitAndGo::start(CGameTable& table)
+void CSitAndGo::start(CGameTable& table, std::size_t freeSeats)
 {
     m_started = true;
     m_info.m_state = 'R';
-    m_prizePool = static_cast<long long>(m_seats) * m_info.m_buyIn;
+    // Every seat taken counts as bought in, bots too.
+    const std::size_t bots = m_seats - std::min(m_seats, m_players.size() + freeSeats);
+    const std::size_t taken = m_players.size() + bots;
+    m_prizePool = static_cast<long long>(taken) * m_info.m_buyIn;
     m_startedAt = lum::base::utcNowString();
     for (const auto& [player, nick] : m_players)
     {
         std::string reason;
         table.sitDown(player, nick, -1, m_startChips, reason);
+        m_entries[player] = 1;
     }
-    table.addBots(m_seats - m_players.size(), m_startChips);
-    m_info.m_numPlayersLeft = static_cast<std::uint32_t>(m_seats);
+    table.addBots(bots, m_startChips);
+    m_info.m_numPlayersLeft = static_cast<std::uint32_t>(taken);
+}
+
+bool CSitAndGo::lateEntry(CGameTable& table, std::uint32_t playerId, const std::string& nick,
+                          std::uint32_t maxEntries, std::string& reason)
+{
+    const bool again = isRegistered(playerId);
+    if (!m_started || m_finished)
+        reason = "the tournament is not running";
+    else if (table.dealer().seatOf(playerId) != CDealer::kNoSeat)
+        reason = "already playing in this tournament";
+    else if (again && entriesOf(playerId) >= maxEntries)
+        reason = "no more entries for this player";
+    else if (table.dealer().freeSeat() == CDealer::kNoSeat)
+        reason = "no free seat at the tournament's table";
+    else
+        table.sitDown(playerId, nick, -1, m_startChips, reason);
+    if (!reason.empty())
+        return false;
+    if (!again)
+        m_players.emplace_back(playerId, nick);
+    ++m_entries[playerId];
+    ++m_info.m_numPlayersRegistered;
+    ++m_info.m_numPlayersLeft;
+    m_prizePool += m_info.m_buyIn;
+    return true;
+}
+
+std::uint32_t CSitAndGo::entriesOf(std::uint32_t playerId) const
+{
+    const auto it = m_entries.find(playerId);
+    return it == m_entries.end() ? 0 : it->second;
 }
 
 CSitAndGo::CNews CSitAndGo::betweenHands(CGameTable& table)

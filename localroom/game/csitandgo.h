@@ -42,8 +42,20 @@ public:
 
     // The table settings for the tournament's table.
     CGameTableSettings tableSettings(std::uint32_t tableId, const CGameTableSettings& base) const;
-    // Seats the registered players and fills the other seats with bots.
-    void start(CGameTable& table);
+    // Seats the registered players and fills the other seats with bots, but for freeSeats kept
+    // for late entries.
+    void start(CGameTable& table, std::size_t freeSeats = 0);
+    // An entry after the start (late registration, or a re-entry of a player who is out): the
+    // player sits at a free seat with the starting chips and the prize pool grows by the buy-in.
+    // At most maxEntries per player; false with the reason.
+    bool lateEntry(CGameTable& table, std::uint32_t playerId, const std::string& nick,
+                   std::uint32_t maxEntries, std::string& reason);
+    // The player's entries: 1 for a registration, one more per re-entry.
+    std::uint32_t entriesOf(std::uint32_t playerId) const;
+    void setFlag(std::uint32_t flag, bool on)
+    {
+        m_info.m_flags = on ? (m_info.m_flags | flag) : (m_info.m_flags & ~flag);
+    }
 
     struct CNews
     {
@@ -97,6 +109,7 @@ private:
     long long m_prizePool = 0;
     long long m_fixedPool = -1;
     std::map<std::uint32_t, long long> m_paid;
+    std::map<std::uint32_t, std::uint32_t> m_entries;
     lum::base::CStringUtf8 m_startedAt;
     std::size_t m_handsAtLevel = 0;
     bool m_started = false;

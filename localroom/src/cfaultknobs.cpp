@@ -1,5 +1,8 @@
 #include "cfaultknobs.h"
 
+#include "logic/cardutils.h"
+
+#include <algorithm>
 #include <cstdlib>
 
 namespace localroom
@@ -35,6 +38,34 @@ bool isTypeName(const std::string& text)
             return false;
     }
     return true;
+}
+
+// "Ah,10s,Tc": rank then suit; false on a bad or repeated card.
+bool parseCards(const std::string& text, std::vector<int>& cards)
+{
+    std::string::size_type start = 0;
+    while (start <= text.size())
+    {
+        const auto comma = text.find(',', start);
+        std::string item = text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        if (item.size() < 2 || item.size() > 3)
+            return false;
+        std::string rankText = item.substr(0, item.size() - 1);
+        if (rankText == "T")
+            rankText = "10";
+        const int rank = Poker::rankFromShortName(lum::base::CStringUtf8(rankText.c_str()));
+        const int suit = Poker::suitFromLetter(lum::base::CStringUtf8(item.substr(item.size() - 1).c_str()));
+        if (rank < 0 || rank > 12 || suit < 0)
+            return false;
+        const int card = Poker::makeCard(rank, suit);
+        if (std::find(cards.begin(), cards.end(), card) != cards.end())
+            return false;
+        cards.push_back(card);
+        if (comma == std::string::npos)
+            break;
+        start = comma + 1;
+    }
+    return !cards.empty();
 }
 
 } // namespace
@@ -74,6 +105,46 @@ bool CFaultKnobs::add(const std::string& knob, std::string& error)
         m_faults.push_back(fault);
         return true;
     }
+    if (knob.compare(0, 10, "stack-deck") == 0 || knob.compare(0, 11, "stack-table") == 0)
+    {
+        const bool table = knob.compare(0, 11, "stack-table") == 0;
+        const std::size_t name = table ? 11 : 10;
+        const std::string argument =
+            knob.size() > name + 1 && knob[name] == '@' ? knob.substr(name + 1) : std::string();
+        const auto colon = argument.find(':');
+        const std::string id = argument.substr(0, colon);
+        CFault fault;
+        fault.kind = table ? EFault::StackTable : EFault::StackDeck;
+        fault.argument = id;
+        if (id.empty() || id.size() > 10 || id.find_first_not_of("0123456789") != std::string::npos ||
+            colon == std::string::npos || !parseCards(argument.substr(colon + 1), fault.cards))
+        {
+            error = std::string("fault '") + knob.substr(0, name) + "' needs " +
+                    (table ? "a table id" : "a tournament id") +
+                    ", a colon and cards such as Ah,10s,Tc (each once)";
+            return false;
+        }
+        m_faults.push_back(fault);
+        return true;
+    }
+    if (knob.compare(0, 5, "clock") == 0)
+    {
+        std::string argument = knob.size() > 6 && knob[5] == '@' ? knob.substr(6) : std::string();
+        const std::string digits =
+            !argument.empty() && (argument[0] == '+' || argument[0] == '-') ? argument.substr(1) : argument;
+        // Up to about thirty years either way.
+        if (digits.empty() || digits.size() > 10 ||
+            digits.find_first_not_of("0123456789") != std::string::npos || std::stoll(digits) > 1000000000LL)
+        {
+            error = "fault 'clock' needs seconds, such as clock@+3600";
+            return false;
+        }
+        CFault fault;
+        fault.kind = EFault::Clock;
+        fault.argument = argument[0] == '+' ? argument.substr(1) : argument;
+        m_faults.push_back(fault);
+        return true;
+    }
     if (knob == "lobby-text@1911" || knob == "lobby-text@1912")
     {
         CFault fault;
@@ -93,7 +164,8 @@ bool CFaultKnobs::add(const std::string& knob, std::string& error)
                                        {"refuse-entry@", EFault::RefuseEntry},
                                        {"create-table-code@", EFault::CreateTableCode},
                                        {"gold-hand@", EFault::GoldHand},
-                                       {"jackpot-won@", EFault::JackpotWon}})
+                                       {"jackpot-won@", EFault::JackpotWon},
+                                       {"insurance@", EFault::Insurance}})
     {
         const std::string p = prefix;
         if (knob.compare(0, p.size(), p) != 0 && knob != p.substr(0, p.size() - 1))
@@ -198,6 +270,19 @@ std::string CFaultKnobs::describe(const CFault& fault)
         return "refuse-entry@" + fault.argument;
     case EFault::SpinFail:
         return "spin-fail";
+    case EFault::Clock:
+        return "clock@" + fault.argument;
+    case EFault::Insurance:
+        return "insurance@" + fault.argument;
+    case EFault::StackDeck:
+    case EFault::StackTable:
+    {
+        std::string text =
+            (fault.kind == EFault::StackDeck ? "stack-deck@" : "stack-table@") + fault.argument + ":";
+        for (std::size_t i = 0; i < fault.cards.size(); ++i)
+            text += (i != 0 ? "," : "") + std::string(Poker::cardToString(fault.cards[i]).c_str());
+        return text;
+    }
     case EFault::CreateTableCode:
         return "create-table-code@" + fault.argument;
     case EFault::GoldHand:

@@ -26,6 +26,10 @@ enum class EFault
     CutRole,     // drop every connection of a role (lobby, app, game) at once
     RefuseEntry, // refuse the next registration in the tournament with the id
     SpinFail,    // answer spin registrations with "success" false and a text
+    StackDeck,   // the first hand of the tournament's next table deals the given cards first
+    StackTable,  // the next hand of the cash table deals the given cards first
+    Clock,       // while set: the tournaments' clock runs the given seconds ahead of the system's
+    Insurance,   // while set: the cash table with the id offers all-in insurance
     // Account and lobby services:
     RefuseLimits,    // answer "ClientChangePlayerLimits" with code 1, nothing stored
     RefuseTransfer,  // answer "RequestMoneyTransferToPlayer" with code 1, nothing moved
@@ -43,10 +47,12 @@ enum class EFault
 struct CFault
 {
     EFault kind = EFault::CloseAbrupt;
-    std::string trigger;  // message type name that fires it ("" where the kind has none)
-    int seconds = 0;      // Stall only
-    std::string argument; // CloseTable, RefuseEntry, GoldHand, JackpotWon: the id; CutRole: the role name;
-                          // CreateTableCode: the code; Jackpot: "name:amount"; LobbyText: the type
+    std::string trigger;    // message type name that fires it ("" where the kind has none)
+    int seconds = 0;        // Stall only
+    std::string argument;   // CloseTable, RefuseEntry, GoldHand, JackpotWon: the id; CutRole: the role
+                            // name; CreateTableCode: the code; Jackpot: "name:amount"; LobbyText: the
+                            // type; StackDeck: the tournament id; StackTable: the table id
+    std::vector<int> cards; // StackDeck: the cards, top of the deck first
 };
 
 // The set of active faults. Text form, one per option or control-file line:
@@ -55,6 +61,9 @@ struct CFault
 //   | unknown-type[@Type]   (the trigger defaults to "ClientVersion")
 //   stall@Type[:seconds]    (default 90 seconds, past any client time-out)
 //   close-table@TableId | cut@lobby|app|game | refuse-entry@TournamentId | spin-fail
+//   stack-deck@TournamentId:Card,Card,...   (cards as "10s", "Ah"; no card twice)
+//   stack-table@TableId:Card,Card,...
+//   clock@[+|-]Seconds   (the last one set counts) | insurance@TableId
 //   refuse-limits | refuse-transfer | create-table-code@Code | jackpot@badbeat|montecarlo|smart:Amount
 //   lobby-text@1911|1912 | custom-text | gold-hand@TableId | jackpot-won@TableId | bot-chat
 //   | room-message

@@ -3,6 +3,7 @@
 #include "croom.h"
 
 #include "records/cchatmessageinfo.h"
+#include "records/cinsuranceoffer.h"
 #include "records/ctableevent.h"
 #include "records/ctournamentinfoex.h"
 
@@ -39,6 +40,8 @@ bool dealtByTheRoom(int gameType)
 CGameServer::CGameServer(CRoom& room, const CGameServerSettings& settings)
     : m_room(room), m_settings(settings), m_random(settings.seed), m_gameCounter(settings.lastGameId)
 {
+    m_random.fixAt(settings.fixedChance);
+    m_insuranceOdds.load(room.miniConfigXml());
     for (const Poker::CTableInfo& info : room.description().tables())
         openCashTable(info);
     for (const Poker::CTournamentInfo& info : room.description().tournaments())
@@ -149,6 +152,29 @@ CGameServer::~CGameServer() = default;
 void CGameServer::tick()
 {
     CHold hold(*this);
+    runSchedule();
+    // The insurance knob switches the offers of a cash table on and off; a stacked deck of a cash
+    // table deals its next hand.
+    for (const CFault& f : m_room.faults().faults())
+    {
+        if (f.kind != EFault::StackTable)
+            continue;
+        const auto table = m_tables.find(static_cast<std::uint32_t>(std::stoul(f.argument)));
+        if (table != m_tables.end() && !table->second->dealer().handRunning() &&
+            m_room.takeKnob(EFault::StackTable, f.argument))
+        {
+            table->second->dealer().stackDeck(f.cards);
+            m_room.log().event(0, "game", "fault", CFaultKnobs::describe(f));
+        }
+    }
+    for (auto& [id, table] : m_tables)
+    {
+        bool on = false;
+        for (const CFault& f : m_room.faults().faults())
+            on = on || (f.kind == EFault::Insurance && f.argument == std::to_string(id));
+        if (on != table->insuranceOn() && !table->settings().tournament)
+            table->setInsurance(on ? &m_insuranceOdds : nullptr);
+    }
     // A few steps per table, then the connections are served again.
     for (auto& [id, table] : m_tables)
         table->tick(kStepsPerTick);
@@ -313,6 +339,7 @@ Poker::CTournamentInfoEx CGameServer::tournamentInfo(const CSitAndGo& sng) const
     static_cast<Poker::CTournamentInfo&>(info) = sng.info();
     info.m_lvl = sng.level();
     info.m_startFunds = m_settings.sitAndGoChips;
+    info.m_lateRegistrationTimeLimit = m_room.description().extras(sng.id()).lateRegistrationSeconds;
     const auto spin = m_spins.find(sng.id());
     if (spin != m_spins.end())
     {
@@ -338,7 +365,125 @@ void CGameServer::announceToPlayer(std::uint32_t playerId, bool lobby,
     }
 }
 
-void CGameServer::startSitAndGo(CSitAndGo& sng)
+std::int64_t CGameServer::tournamentNowS() const
+{
+    std::int64_t offset = 0;
+    if (const std::string* knob = m_room.faults().argumentOf(EFault::Clock))
+        offset = std::stoll(*knob);
+    return lum::base::systemClock().nowMicroseconds() / 1000000 + offset;
+}
+
+void CGameServer::runSchedule()
+{
+    const std::int64_t now = tournamentNowS();
+    for (const Poker::CTournamentInfo& t : m_room.description().tournaments())
+    {
+        std::int64_t start = 0;
+        if (t.m_tournamentType == 'G' || !dealtByTheRoom(t.m_gameType) || m_sitAndGos.count(t.m_id) != 0 ||
+            (t.m_state != 'A' && t.m_state != 'G') || !utcSeconds(t.m_start.c_str(), start) || start > now)
+            continue;
+        startScheduled(t, start);
+    }
+    for (const auto& [id, end] : m_lateRegistrationEnds)
+    {
+        CSitAndGo& sng = *m_sitAndGos.at(id);
+        const bool open = now < end && !sng.finished();
+        if (sng.info().hasFlag(Poker::CTournamentInfo::flagLateRegistration) == open)
+            continue;
+        sng.setFlag(Poker::CTournamentInfo::flagLateRegistration, open);
+        m_room.log().event(0, "game", "tournament", std::to_string(id) + ": late registration over");
+    }
+}
+
+void CGameServer::startScheduled(const Poker::CTournamentInfo& t, std::int64_t startSeconds)
+{
+    auto sng = newSitAndGo(t);
+    // The entries take their seats; those the table cannot seat get their entry back.
+    std::vector<std::uint32_t> unseated;
+    for (const auto& [player, paid] : m_scheduledEntries[t.m_id])
+    {
+        const CAccount* account = m_room.accounts().findByPlayerId(player);
+        std::string reason;
+        if (account != nullptr && sng->registerPlayer(player, account->login, reason))
+            sng->notePaid(player, paid);
+        else
+            unseated.push_back(player);
+    }
+    for (std::uint32_t player : unseated)
+    {
+        unregisterScheduled(player, t.m_id);
+        m_room.log().event(0, "game", "tournament",
+                           std::to_string(t.m_id) + ": no seat for player " + std::to_string(player) +
+                               ", the entry is given back");
+    }
+    const std::uint32_t lateSeconds = m_room.description().extras(t.m_id).lateRegistrationSeconds;
+    m_lateRegistrationEnds[t.m_id] = startSeconds + lateSeconds;
+    if (lateSeconds > 0)
+        sng->setFlag(Poker::CTournamentInfo::flagLateRegistration,
+                     tournamentNowS() < startSeconds + lateSeconds);
+    CSitAndGo& started = *sng;
+    m_sitAndGos[t.m_id] = std::move(sng);
+    m_room.log().event(0, "game", "tournament",
+                       std::to_string(t.m_id) + ": started with " + std::to_string(started.players().size()) +
+                           " entries");
+    startSitAndGo(started, lateSeconds > 0 ? 1 : 0);
+}
+
+void CGameServer::lateRegister(CRoomConnection& c, const Poker::CMessage& m, CSitAndGo& sng)
+{
+    const Poker::CTournamentInfo& info = sng.info();
+    const std::uint32_t player = c.session().playerId;
+    auto& balance = m_room.purse(player)[info.m_moneyType];
+    const std::uint32_t ticketId = m.get<unsigned int>("grantTicketId");
+    CTicket* ticket = ticketId == 0 ? nullptr : usableTicket(player, ticketId, sng.id());
+    const long long price = ticket != nullptr ? 0 : info.m_buyIn + std::max(0LL, info.m_fee);
+    CGameTable* table = nullptr;
+    for (const auto& [tableId, tournament] : m_tournamentOfTable)
+    {
+        if (tournament == sng.id() && !m_tables.at(tableId)->closed())
+            table = m_tables.at(tableId).get();
+    }
+    std::string reason;
+    if (sng.finished() || table == nullptr)
+        reason = "the tournament is over";
+    else if (tournamentNowS() >= m_lateRegistrationEnds.at(sng.id()))
+        reason = "late registration is over";
+    else if (sng.isRegistered(player) && sng.entriesOf(player) >= info.m_maxEntries)
+        reason = info.m_maxEntries > 1 ? "no more re-entries" : "already registered";
+    else if (ticketId != 0 && ticket == nullptr)
+        reason = "this ticket cannot be used for this tournament";
+    else if (m_room.takeKnob(EFault::RefuseEntry, std::to_string(sng.id())))
+        reason = "the room refused this entry";
+    else if (price > balance)
+        reason = "not enough money";
+    CHold hold(*this);
+    if (reason.empty() && sng.lateEntry(*table, player, c.session().login, info.m_maxEntries, reason))
+    {
+        balance -= price;
+        sng.notePaid(player, ticket != nullptr ? ticket->info.m_amount : price);
+        if (ticket != nullptr)
+            ticket->info.m_status = 'U';
+        m_room.log().event(c.id(), "game", "tournament",
+                           std::to_string(sng.id()) + ": entry " + std::to_string(sng.entriesOf(player)) +
+                               " of player " + std::to_string(player));
+    }
+    m_room.sendResult(c, m, reason.empty() ? 0 : 1, reason.empty() ? "OK" : reason);
+    if (!reason.empty())
+        return;
+    const Poker::CTableInfo seat = table->info();
+    const std::uint32_t entryIdx = sng.entriesOf(player) - 1;
+    announceToPlayer(player, false,
+                     [&]
+                     {
+                         auto n = m_room.create("TournamentSeatedDown");
+                         n->set<unsigned int>("tournamentId", sng.id());
+                         n->set<unsigned int>("playerEntryIdx", entryIdx);
+                         n->set("info", seat);
+                         return n;
+                     });
+}
+
+void CGameServer::startSitAndGo(CSitAndGo& sng, std::size_t freeSeats)
 {
     CGameTableSettings base;
     base.botDelayUs = m_settings.botDelayMs * 1000;
@@ -351,7 +496,17 @@ void CGameServer::startSitAndGo(CSitAndGo& sng)
     CGameTable& t = *table;
     m_tables.emplace(tableId, std::move(table));
     m_tournamentOfTable[tableId] = sng.id();
-    sng.start(t);
+    // A stacked deck (a test knob) deals the table's first hand.
+    for (const CFault& f : m_room.faults().faults())
+    {
+        if (f.kind == EFault::StackDeck && f.argument == std::to_string(sng.id()) &&
+            m_room.takeKnob(EFault::StackDeck, f.argument))
+        {
+            t.dealer().stackDeck(f.cards);
+            m_room.log().event(0, "game", "fault", CFaultKnobs::describe(f));
+        }
+    }
+    sng.start(t, freeSeats);
     const Poker::CTableInfo info = t.info();
     for (const auto& [player, nick] : sng.players())
     {
@@ -377,6 +532,32 @@ void CGameServer::startSitAndGo(CSitAndGo& sng)
                              return m;
                          });
     }
+}
+
+void CGameServer::insuranceOffered(CGameTable& table, std::uint32_t playerId,
+                                   const Poker::CInsuranceOffer& offer)
+{
+    m_room.log().event(0, "game", "insurance",
+                       std::to_string(table.id()) + ": offered to player " + std::to_string(playerId) +
+                           " with " + std::to_string(offer.m_outs.size()) + " outs");
+    for (int subscriber : table.subscribers())
+    {
+        CRoomConnection* c = m_room.connection(subscriber);
+        if (c == nullptr || !c->session().loggedIn || c->session().playerId != playerId)
+            continue;
+        auto m = m_room.create("InsuranceOffer");
+        m->set<unsigned int>("tableId", table.id());
+        m->set("offer", offer);
+        deliver(subscriber, std::move(m));
+    }
+}
+
+void CGameServer::insurancePaid(CGameTable& table, std::uint32_t playerId, long long amount)
+{
+    m_room.purse(playerId)[table.settings().info.m_moneyType] += amount;
+    m_room.log().event(0, "game", "insurance",
+                       std::to_string(table.id()) + ": player " + std::to_string(playerId) + " paid " +
+                           std::to_string(amount));
 }
 
 void CGameServer::handFinished(CGameTable&, CHandRecord&& hand)
@@ -467,8 +648,8 @@ void CGameServer::betweenHands(CGameTable& table)
                          });
     }
     table.close();
-    // A fresh one opens for registration in its place; a spin is played once.
-    if (m_spins.count(sng.id()) != 0)
+    // A fresh one opens for registration in its place; a spin or a scheduled tournament is played once.
+    if (m_spins.count(sng.id()) != 0 || m_lateRegistrationEnds.count(sng.id()) != 0)
         return;
     Poker::CTournamentInfo next = sng.info();
     m_sitAndGos[sng.id()] = newSitAndGo(next);
@@ -643,6 +824,37 @@ void CGameServer::registerTableHandlers(CHandlerTable& handlers)
     };
     handlers.add("PlayEx", play);
     handlers.add("Play", play);
+
+    handlers.add("InsuranceDecision",
+                 [this](CRoomConnection& c, const Poker::CMessage& m)
+                 {
+                     CGameTable* table = tableFor(c, m, true);
+                     if (table == nullptr)
+                         return;
+                     CHold hold(*this);
+                     const std::uint32_t player = c.session().playerId;
+                     const long long amount = m.get<long long>("insuranceAmount");
+                     std::vector<int> outs;
+                     for (unsigned int card : m.elements<unsigned int>("outs").values())
+                         outs.push_back(card < 52 ? static_cast<int>(card) : -1);
+                     auto& balance = m_room.purse(player)[table->settings().info.m_moneyType];
+                     std::string reason;
+                     long long payout = 0;
+                     if (amount > balance)
+                         reason = "not enough money";
+                     else if (table->insure(player, amount, outs, reason, payout))
+                     {
+                         // The premium is paid from the account; an out that came has paid into it.
+                         balance -= amount;
+                         if (amount > 0)
+                             m_room.log().event(c.id(), "game", "insurance",
+                                                std::to_string(table->id()) + ": player " +
+                                                    std::to_string(player) + " insured " +
+                                                    std::to_string(amount) + " to win " +
+                                                    std::to_string(payout));
+                     }
+                     m_room.sendResult(c, m, reason.empty() ? 0 : 1, reason.empty() ? "OK" : reason);
+                 });
 
     handlers.add("PlayerCommand",
                  [this](CRoomConnection& c, const Poker::CMessage& m)
@@ -829,6 +1041,11 @@ void CGameServer::registerTournamentHandlers(CHandlerTable& handlers)
                          return;
                      }
                      const auto it = m_sitAndGos.find(m.get<unsigned int>("tournamentId"));
+                     if (it != m_sitAndGos.end() && m_lateRegistrationEnds.count(it->first) != 0)
+                     {
+                         lateRegister(c, m, *it->second);
+                         return;
+                     }
                      if (it == m_sitAndGos.end())
                      {
                          if (const Poker::CTournamentInfo* t = scheduled(m.get<unsigned int>("tournamentId")))
@@ -921,6 +1138,11 @@ void CGameServer::registerTournamentHandlers(CHandlerTable& handlers)
                  [this](CRoomConnection& c, const Poker::CMessage& m)
                  {
                      const std::uint32_t id = m.get<unsigned int>("tournamentId");
+                     if (c.session().loggedIn && m_lateRegistrationEnds.count(id) != 0)
+                     {
+                         m_room.sendResult(c, m, 1, "the tournament has started");
+                         return;
+                     }
                      if (c.session().loggedIn && scheduled(id) != nullptr)
                      {
                          const bool done = unregisterScheduled(c.session().playerId, id);

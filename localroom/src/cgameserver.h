@@ -38,6 +38,8 @@ struct CGameServerSettings
     std::uint32_t offerSeconds = 30; // a seat offered to a waiting player is kept this long
     // Game ids go on from here (the first hand gets the next one).
     std::uint32_t lastGameId = 0;
+    // >= 0: every draw of chance gives this value (shuffles and bots repeat exactly).
+    std::int64_t fixedChance = -1;
 };
 
 // The game server of the local room: the cash tables of the room description that deal Hold'em,
@@ -95,6 +97,9 @@ public:
     void chipsReturned(CGameTable& table, std::uint32_t playerId, long long amount) override;
     void betweenHands(CGameTable& table) override;
     void handFinished(CGameTable& table, CHandRecord&& hand) override;
+    void insuranceOffered(CGameTable& table, std::uint32_t playerId,
+                          const Poker::CInsuranceOffer& offer) override;
+    void insurancePaid(CGameTable& table, std::uint32_t playerId, long long amount) override;
 
 private:
     CGameTable* tableFor(CRoomConnection& c, const Poker::CMessage& m, bool mustLogIn);
@@ -122,7 +127,17 @@ private:
     };
     void release();
     void deliver(int connectionId, std::unique_ptr<Poker::CMessage> message);
-    void startSitAndGo(CSitAndGo& sng);
+    // freeSeats: kept from the bots for late entries.
+    void startSitAndGo(CSitAndGo& sng, std::size_t freeSeats = 0);
+    // Scheduled tournaments start when the tournaments' clock passes their start: the entries take
+    // seats, bots fill the table but for a seat for late entries; the "Lr" flag lasts while late
+    // registration does.
+    void runSchedule();
+    void startScheduled(const Poker::CTournamentInfo& t, std::int64_t startSeconds);
+    // The tournaments' clock: the system's, moved by the clock knob; seconds since 1970 (UTC).
+    std::int64_t tournamentNowS() const;
+    // A registration or re-entry in a running scheduled tournament.
+    void lateRegister(CRoomConnection& c, const Poker::CMessage& m, CSitAndGo& sng);
     void announceToPlayer(std::uint32_t playerId, bool lobby,
                           const std::function<std::unique_ptr<Poker::CMessage>()>& make);
     Poker::CTournamentInfoEx tournamentInfo(const CSitAndGo& sng) const;
@@ -167,6 +182,8 @@ private:
     bool m_holding = false;
     std::size_t m_mismatches = 0;
     CHandStore m_hands;
+    CInsuranceOddsTable m_insuranceOdds; // of the mini configuration
+
     std::map<std::uint32_t, std::vector<Poker::CHistoryPlayerInTournamentRec>> m_tournamentHistory;
     std::uint32_t m_nextTournamentTable = 500000;
     std::map<std::uint32_t, std::vector<CTicket>> m_tickets;
@@ -181,6 +198,8 @@ private:
     const Poker::CTournamentInfo* scheduled(std::uint32_t tournamentId) const;
     bool registerScheduled(CRoomConnection& c, const Poker::CMessage& m, const Poker::CTournamentInfo& t);
     bool unregisterScheduled(std::uint32_t playerId, std::uint32_t tournamentId);
+    // Scheduled tournaments that started: id to the end of their late registration (clock seconds).
+    std::map<std::uint32_t, std::int64_t> m_lateRegistrationEnds;
     std::vector<CSpinPrizeItem> m_spinItems;
     bool m_spinItemsRead = false;
     std::uint32_t m_nextSpinId = 700000;

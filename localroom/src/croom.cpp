@@ -125,6 +125,7 @@ CRoom::CRoom(const CRoomSettings& settings)
     game.handsPerLevel = m_settings.handsPerLevel;
     game.offerSeconds = m_settings.offerSeconds;
     game.lastGameId = reserveGameIds();
+    game.fixedChance = m_settings.fixedChance;
     m_gameServer = std::make_unique<CGameServer>(*this, game);
 }
 

@@ -38,7 +38,8 @@ struct CRoomSettings
     std::size_t tables = 0;
     std::size_t tournaments = 0;
     std::uint64_t seed = 1;
-    int lobbyPort = 0; // 0: a free port
+    std::int64_t fixedChance = -1; // >= 0: every draw of the game server's chance gives it
+    int lobbyPort = 0;             // 0: a free port
     int appPort = 0;
     int gamePort = 0;
     std::int64_t botDelayMs = 700;   // how long a bot thinks

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <random>
 #include <set>
@@ -142,6 +143,27 @@ const char* const kPlaces[] = {"Alderney", "Brecqhou", "Caldey",   "Dursey", "Ei
 
 } // namespace
 
+bool utcSeconds(const std::string& text, std::int64_t& seconds)
+{
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+    char tail = 0;
+    if (text.size() != 19 || std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%c", &year, &month, &day,
+                                         &hour, &minute, &second, &tail) != 6)
+        return false;
+    if (year < 1970 || year > 9999 || month < 1 || month > 12 || day < 1 || day > 31 || hour > 23 ||
+        minute > 59 || second > 60 || hour < 0 || minute < 0 || second < 0)
+        return false;
+    // Days from the civil date (proleptic Gregorian), without the local time zone.
+    const int y = year - (month <= 2 ? 1 : 0);
+    const int era = y / 400;
+    const int yoe = y - era * 400;
+    const int doy = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
+    const int doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    const std::int64_t days = static_cast<std::int64_t>(era) * 146097 + doe - 719468;
+    seconds = days * 86400 + hour * 3600 + minute * 60 + second;
+    return true;
+}
+
 CTournamentExtras CRoomDescription::extras(std::uint32_t tournamentId) const
 {
     const auto it = m_extras.find(tournamentId);
@@ -229,6 +251,9 @@ void CRoomDescription::loadText(const std::string& xml, const std::string& origi
             t.m_buyIn = r.number("buyin", 0, kMaxAmount, 0);
             t.m_fee = r.number("fee", 0, kMaxAmount, 0);
             t.m_start = r.text("start", 19, false);
+            std::int64_t startSeconds = 0;
+            if (!t.m_start.empty() && !utcSeconds(t.m_start.c_str(), startSeconds))
+                r.fail("attribute 'start' is not a time such as 2027-01-03 18:00:00");
             t.m_maxPl = static_cast<std::uint32_t>(r.number("maxPlayers", 2, 100000, 9));
             t.m_numPlayersRegistered = static_cast<std::uint32_t>(r.number("registered", 0, t.m_maxPl, 0));
             t.m_tblSize = static_cast<std::uint32_t>(r.number("tableSize", 2, 10, 9));
@@ -242,6 +267,14 @@ void CRoomDescription::loadText(const std::string& xml, const std::string& origi
             if (r.number("addon", 0, 1, 0) != 0)
                 t.m_flags |= Poker::CTournamentInfo::flagAddon;
             x.satelliteFor = static_cast<std::uint32_t>(r.number("satellite", 0, 0x7FFFFFFF, 0));
+            // Late registration (seconds after the start) and re-entries of a scheduled tournament.
+            x.lateRegistrationSeconds = static_cast<std::uint32_t>(r.number("lateReg", 0, 86400, 0));
+            t.m_maxEntries = 1 + static_cast<std::uint32_t>(r.number("reentries", 0, 100, 0));
+            if (t.m_maxEntries > 1)
+            {
+                t.m_flags |= Poker::CTournamentInfo::flagReEntry;
+                t.m_reEntryTimeLimit = x.lateRegistrationSeconds;
+            }
             if (x.satelliteFor != 0)
                 t.m_flags |= Poker::CTournamentInfo::flagSatellite;
             extras[t.m_id] = x;

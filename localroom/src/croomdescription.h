@@ -29,9 +29,13 @@ struct CRoomClub
 // What a tournament of the room does beyond its lobby record.
 struct CTournamentExtras
 {
-    std::uint32_t rebuyLevels = 0;  // levels during which rebuys are sold (0: no rebuys)
-    std::uint32_t satelliteFor = 0; // the tournament whose tickets this one awards (0: none)
+    std::uint32_t rebuyLevels = 0;             // levels during which rebuys are sold (0: no rebuys)
+    std::uint32_t satelliteFor = 0;            // the tournament whose tickets this one awards (0: none)
+    std::uint32_t lateRegistrationSeconds = 0; // after the start (0: none)
 };
+
+// "2027-01-03 18:00:00" (UTC) as seconds since the epoch; false when the text is not such a time.
+bool utcSeconds(const std::string& text, std::int64_t& seconds);
 
 // A ticket every account holds from its first request on.
 struct CRoomTicket
@@ -59,7 +63,7 @@ struct CRoomJackpots
 //     <tournament id="101" name="Sunday Starter" type="S" game="H" pot="U" money="R"
 //                 buyin="1000" fee="100" start="2026-12-20 18:00:00" registered="12"
 //                 maxPlayers="500" tableSize="9" guaranteed="100000" state="G"
-//                 rebuys="2" addon="1" style="featured"/>
+//                 rebuys="2" addon="1" style="featured" lateReg="1800" reentries="2"/>
 //     <ticket tournament="101" name="Sunday Starter ticket" amount="1100" money="R" status="A"
 //             convertible="1"/>
 //     <entry tournament="101"/>

@@ -94,7 +94,8 @@ bool CGameServer::unregisterScheduled(std::uint32_t playerId, std::uint32_t tour
     ticketsOf(playerId);
     auto& entries = m_scheduledEntries[tournamentId];
     const auto entry = entries.find(playerId);
-    if (t == nullptr || entry == entries.end())
+    // Once the tournament runs the entry is played, not given back.
+    if (t == nullptr || entry == entries.end() || m_sitAndGos.count(tournamentId) != 0)
         return false;
     const auto ticket = m_entryTickets.find({tournamentId, playerId});
     if (ticket != m_entryTickets.end())
@@ -162,6 +163,7 @@ bool CGameServer::findTournament(std::uint32_t tournamentId, Poker::CTournamentI
             continue;
         out = Poker::CTournamentInfoEx();
         static_cast<Poker::CTournamentInfo&>(out) = t;
+        out.m_lateRegistrationTimeLimit = m_room.description().extras(t.m_id).lateRegistrationSeconds;
         return true;
     }
     return false;
@@ -495,6 +497,17 @@ void CGameServer::registerServiceHandlers(CHandlerTable& handlers)
                 reply->set<bool>("rebuyAllowedPersonal", s.rebuyChips(player, 'R', stack, unused) > 0);
                 reply->set<unsigned int>("numberOfRebuyConsumed", s.rebuysOf(player));
                 reply->set<unsigned int>("numberOfRebuyAllowed", s.rebuyLevels() > 0 ? 100 : 0);
+                // Late registration and re-entry of a running scheduled tournament.
+                const auto late = m_lateRegistrationEnds.find(info.m_id);
+                const std::int64_t left = late == m_lateRegistrationEnds.end() || s.finished()
+                                              ? 0
+                                              : std::max<std::int64_t>(0, late->second - tournamentNowS());
+                const bool reEntry = left > 0 && s.info().m_maxEntries > 1 && s.isRegistered(player);
+                reply->set<int>("secondsToLateRegistrationPeriodEnd", static_cast<int>(left));
+                reply->set<bool>("isReEntryPeriodActive", reEntry);
+                reply->set<bool>("reEntryAllowedPersonal",
+                                 reEntry && stack < 0 && s.entriesOf(player) < s.info().m_maxEntries);
+                reply->set<int>("secondsToReEntryPeriodEnd", reEntry ? static_cast<int>(left) : 0);
             }
             deliver(c.id(), std::move(reply));
         });
@@ -529,7 +542,7 @@ void CGameServer::registerServiceHandlers(CHandlerTable& handlers)
                      ticketsOf(player);
                      for (const auto& [id, entries] : m_scheduledEntries)
                      {
-                         if (entries.count(player) != 0)
+                         if (entries.count(player) != 0 && m_sitAndGos.count(id) == 0)
                              reply->append<int>("tournaments", static_cast<int>(id));
                      }
                      for (const auto& [id, sng] : m_sitAndGos)

@@ -51,12 +51,21 @@ const char* const kUsage =
     "  --hand-pause-ms N    pause between hands (default 2000)\n"
     "  --hands-per-level N  sit-and-go blinds rise after this many hands (default 6)\n"
     "  --offer-seconds N    how long a seat offered to a waiting player is kept (default 30)\n"
+    "  --fixed-chance N     every draw of chance gives N (or the largest value below its bound): the\n"
+    "                       bots repeat their moves exactly (20: they check, else call, never bet)\n"
     "  --fault KNOB         repeatable: no-handshake, drop-ping, refuse-version, bad-config, "
     "refuse-options,\n"
     "                       close-abrupt[@Type], close-notify[@Type], zero-frame[@Type],\n"
     "                       oversize-frame[@Type], unknown-type[@Type], stall@Type[:seconds],\n"
     "                       close-table@TableId, cut@lobby|app|game (once each),\n"
     "                       refuse-entry@TournamentId (the next entry), spin-fail,\n"
+    "                       stack-deck@TournamentId:Card,Card,... (the first hand of its next table\n"
+    "                       deals these cards first, e.g. Tc,3h,As),\n"
+    "                       stack-table@TableId:Card,Card,... (the cash table's next hand),\n"
+    "                       clock@[+|-]Seconds (the scheduled tournaments' clock runs that far\n"
+    "                       ahead of the system's; they start, and late registration ends, by it),\n"
+    "                       insurance@TableId (while set: a heads-up all-in at the cash table stops\n"
+    "                       before the turn and the river and offers the person ahead insurance),\n"
     "                       refuse-limits, refuse-transfer, create-table-code@Code,\n"
     "                       jackpot@badbeat|montecarlo|smart:Amount (lobby figures while set),\n"
     "                       lobby-text@1911|1912, custom-text, gold-hand@TableId,\n"
@@ -195,7 +204,8 @@ localroom::CRoomHooks roomHooks(localroom::CRoom& room, const std::string& dir)
     };
     hooks.noteCode = [dir](const std::string& key, const std::string& code)
     { localroom::CAccountStore::noteActivationCode(dir + "/activation-codes.txt", key, code); };
-    hooks.createAccount = [&room](const std::string& login, const std::string& password, const std::string& eMail)
+    hooks.createAccount =
+        [&room](const std::string& login, const std::string& password, const std::string& eMail)
     {
         if (!localroom::CAccountStore::isValidLogin(login))
             return std::string("invalid-login");
@@ -264,7 +274,7 @@ int main(int argc, char** argv)
         else if (arg == "--tables" || arg == "--tournaments" || arg == "--seed" || arg == "--lobby-port" ||
                  arg == "--app-port" || arg == "--game-port" || arg == "--bot-delay-ms" ||
                  arg == "--move-seconds" || arg == "--hand-pause-ms" || arg == "--hands-per-level" ||
-                 arg == "--offer-seconds" || arg == "--backlog-seconds")
+                 arg == "--offer-seconds" || arg == "--backlog-seconds" || arg == "--fixed-chance")
         {
             const char* text = value(arg.c_str());
             const bool port = arg == "--lobby-port" || arg == "--app-port" || arg == "--game-port";
@@ -305,6 +315,8 @@ int main(int argc, char** argv)
             else if (arg == "--backlog-seconds")
                 settings.flow.backlogCloseMs =
                     static_cast<std::int64_t>(std::clamp(number, 1ULL, 3600ULL)) * 1000;
+            else if (arg == "--fixed-chance")
+                settings.fixedChance = static_cast<std::int64_t>(number);
             else if (arg == "--hands-per-level")
                 settings.handsPerLevel = static_cast<std::uint32_t>(std::max(1ULL, number));
             else
@@ -393,8 +405,8 @@ int main(int argc, char** argv)
                         throw std::runtime_error(error);
                 }
                 if (makeUpdate)
-                    std::cout << "localroom: update revision " << localroom::CUpdatePublisher::publish(httpRoot)
-                              << std::endl;
+                    std::cout << "localroom: update revision "
+                              << localroom::CUpdatePublisher::publish(httpRoot) << std::endl;
                 http->start();
                 room.useHttpPorts(http->httpPort(), http->httpsPort());
                 // The client trusts the HTTPS side through its content folder's "certs/ca.crt".

@@ -3,6 +3,7 @@
 #include "cbot.h"
 #include "cdealer.h"
 #include "cgametable.h"
+#include "cinsurance.h"
 #include "creplaycheck.h"
 #include "csitandgo.h"
 
@@ -292,6 +293,86 @@ TEST(DealerPots, SidePotsPayTheBestHandOfEachPot)
     EXPECT_EQ(dealer.cashAt(0), 150);
     EXPECT_EQ(dealer.cashAt(1), 300);
     EXPECT_EQ(dealer.cashAt(2), 300);
+}
+
+// With insurance on, a heads-up all-in stops after the flop and after the turn: nobody may act,
+// the state shows pause 'I', every state still replays, and the pots are paid as without the stops.
+TEST(DealerInsurance, AHeadsUpAllInRunOutStopsBeforeTheTurnAndTheRiver)
+{
+    CSeededRandom random(1);
+    CDealer dealer(holdem(), 2, random);
+    dealer.seatPlayer(0, 1, "kings", 400);
+    dealer.seatPlayer(1, 2, "aces", 400);
+    dealer.setHoldRunOut(true, 30);
+    Viewers viewers(dealer);
+    dealer.stackDeck({card("Ks"), card("Ac"), card("Kh"), card("Ad"), card("2c"), card("7d"), card("9h"),
+                      card("Kd"), card("3c")});
+    dealer.beginHand(1);
+    viewers.publish();
+    dealer.dealHand();
+    viewers.publish();
+    while (dealer.handRunning() && !dealer.runOutHeld())
+    {
+        const auto o = dealer.options();
+        std::string reason;
+        ASSERT_TRUE(dealer.act(dealer.activeSeat(), o.actions.count(paAllIn) ? paAllIn : paCall, 0, reason))
+            << reason;
+        viewers.publish();
+    }
+    for (std::size_t board : {3u, 4u})
+    {
+        ASSERT_TRUE(dealer.runOutHeld());
+        EXPECT_EQ(dealer.board().size(), board);
+        const Poker::CClientGameState s = dealer.stateFor(1);
+        EXPECT_EQ(s.m_tablePauseType, 'I');
+        EXPECT_EQ(s.m_pausedSec, 30);
+        std::string reason;
+        EXPECT_FALSE(dealer.act(dealer.activeSeat(), paFold, 0, reason));
+        dealer.timeOut(dealer.activeSeat());
+        EXPECT_TRUE(dealer.handRunning()) << "a time-out during the stop folded a seat";
+        dealer.continueRunOut();
+        viewers.publish();
+    }
+    EXPECT_FALSE(dealer.handRunning());
+    EXPECT_EQ(dealer.cashAt(0), 800); // the king on the turn
+    EXPECT_EQ(dealer.cashAt(1), 0);
+}
+
+TEST(DealerInsurance, OutsAreTheCardsThatPutTheOtherHandAheadAndOddsComeFromTheConfiguration)
+{
+    const std::vector<int> aces{card("Ac"), card("Ad")};
+    const std::vector<int> flush{card("5h"), card("6h")};
+    const std::vector<int> board{card("2h"), card("9h"), card("Kc")};
+    EXPECT_EQ(handAhead('H', aces, flush, board), 1);
+    // Nine hearts make the flush; no four or three gives more than aces.
+    std::vector<int> outs = insuranceOuts('H', aces, flush, board);
+    std::sort(outs.begin(), outs.end());
+    std::vector<int> hearts;
+    for (int rank = 0; rank <= 12; ++rank)
+    {
+        const int c = Poker::makeCard(rank, Poker::cardSuit(card("2h")));
+        if (c != card("2h") && c != card("9h") && c != card("5h") && c != card("6h"))
+            hearts.push_back(c);
+    }
+    // A three or a four gives the low straight's draw nothing yet; a heart gives the flush.
+    EXPECT_EQ(outs, hearts);
+
+    CInsuranceOddsTable odds;
+    odds.load(R"(<mini-config><insurance-odds>
+        <odds game-type="gt.holdem"><item outs="1" odds="30"/><item outs="4" odds="8"/><item outs="9" odds="3"/></odds>
+        <odds game-type="gt.unknown"><item outs="1" odds="2"/></odds>
+        <odds game-type="gt.omaha"><item outs="x" odds="2"/><item outs="2" odds="-1"/></odds>
+      </insurance-odds></mini-config>)");
+    struct Case
+    {
+        int gameType;
+        std::size_t outs;
+        double odds;
+    };
+    for (const Case& c : {Case{'H', 1, 30}, Case{'H', 3, 30}, Case{'H', 4, 8}, Case{'H', 9, 3},
+                          Case{'H', 20, 3}, Case{'H', 0, -1}, Case{'O', 2, -1}, Case{'S', 1, -1}})
+        EXPECT_DOUBLE_EQ(odds.odds(c.gameType, c.outs), c.odds)
+            << static_cast<char>(c.gameType) << " " << c.outs;
 }
 
 TEST(DealerPots, EqualHandsSplitWithTheOddChipLeftOfTheButton)

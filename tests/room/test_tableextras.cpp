@@ -342,14 +342,36 @@ TEST_F(TableExtras, RebuyDoubleRebuyAndAddOnAddChipsAndKeepThemOnTheTable)
 }
 
 // A player who loses every chip in the rebuy period keeps the seat at zero, is not dealt in, and
-// rebuys from there: the chips land and he plays again.
-// Disabled: whether the player busts while two others still hold chips depends on how the bots'
-// hands fall at the machine's pace (it passes in the sanitizer build, the optimized build's bots
-// end the tournament first); it needs a stacked deck to be reliable.
-TEST_F(TableExtras, DISABLED_ABustedPlayerRebuysFromZeroChips)
+// rebuys from there: the chips land and he plays again. The room's chance is fixed (the bots check,
+// else call) and the first hand's deck is stacked: the player, on the button, goes all in with
+// nothing; every bot calls; the board's broadway splits the pot between the blinds' tens and the
+// three other bots are out, so two stacks are left to play against. The bots take a moment per
+// move, so that their heads-up hands do not flood the player who waits for the rebuy's answer.
+class RebuyFromZero : public ::testing::Test
 {
-    auto lobby = loggedInClient(*s_room, s_room->lobbyPort(), true, kOther);
-    auto c = game(kOther);
+protected:
+    void SetUp() override
+    {
+        const std::string file = m_dir.file("room.xml");
+        std::ofstream(file) << kRoomXml;
+        m_room = std::make_unique<Room>(
+            std::vector<std::string>{"--room", file, "--bot-delay-ms", "10", "--hand-pause-ms", "0",
+                                     "--move-seconds", "600", "--hands-per-level", "1000", "--fixed-chance",
+                                     "20", "--fault",
+                                     // Dealt from the small blind: seats 1 to 5, then the button
+                                     // (the player); twice; then the board.
+                                     "stack-deck@302:Tc,Td,5c,7c,9c,7h,3h,4h,6d,8d,3c,2h,As,Ks,Qs,Js,2d"},
+            std::vector<AccountSpec>{kOther});
+    }
+
+    nettest::TempDir m_dir;
+    std::unique_ptr<Room> m_room;
+};
+
+TEST_F(RebuyFromZero, ABustedPlayerRebuysFromZeroChips)
+{
+    auto lobby = loggedInClient(*m_room, m_room->lobbyPort(), true, kOther);
+    auto c = loggedInClient(*m_room, m_room->gamePort(), false, kOther);
     auto reg = lobby->make("RegisterInTournament");
     reg->set<unsigned int>("tournamentId", 302);
     const Message registered = lobby->waitForReply(lobby->send(reg));
@@ -377,11 +399,16 @@ TEST_F(TableExtras, DISABLED_ABustedPlayerRebuysFromZeroChips)
         ASSERT_TRUE(m);
         const auto& s = m->get<Poker::CClientGameState>("gameState");
         const std::size_t me = s.m_clientIdx;
-        ASSERT_LT(me, s.m_seats.size()) << "the player lost the seat";
+        ASSERT_EQ(me, 0u) << "the player lost the seat or sits where the stacked deck does not expect";
         const auto& seat = s.m_seats[me];
         if (stage == Busting && seat.m_cash == 0 && seat.m_bet == 0 && s.m_tableState == 3 /* finished */)
         {
             bustedIn = s.m_gameId;
+            // The tens split the pot; the other bots are out with the player.
+            int withChips = 0;
+            for (std::size_t i = 0; i < s.m_seats.size(); ++i)
+                withChips += s.m_seats[i].isOccupied() && s.m_seats[i].m_cash > 0;
+            EXPECT_EQ(withChips, 2);
             auto rebuy = c->make("RebuyRequest");
             rebuy->set<unsigned int>("tournamentId", 302);
             rebuy->set<int>("type", 'R');

@@ -1,0 +1,164 @@
+// All-in insurance at a cash table with the insurance knob: a heads-up all-in stops after the flop,
+// the person ahead is offered insurance against the other hand's outs (the evaluator's count, priced
+// by the configuration's odds), and a bought offer pays when an out comes.
+#include "roomtestsupport.h"
+
+#include "gamestate/cclientgamestate.h"
+#include "logic/cardutils.h"
+#include "logic/ccombination.h"
+#include "logic/chandevaluator.h"
+#include "records/cinsuranceoffer.h"
+
+#include <algorithm>
+#include <fstream>
+#include <gtest/gtest.h>
+
+using namespace roomtest;
+
+namespace insurance
+{
+
+const AccountSpec kPlayer{"insured", "1nsured", "", ""};
+
+constexpr std::uint32_t kTable = 5;
+
+const char* const kRoomXml = R"(<?xml version="1.0" encoding="UTF-8"?>
+<room>
+  <table id="5" name="Pair" game="H" pot="U" money="R" sb="5" bb="10" seats="2" players="1"/>
+</room>
+)";
+
+int card(const std::string& t)
+{
+    const int rank = Poker::rankFromShortName(lum::base::CStringUtf8(t.substr(0, t.size() - 1).c_str()));
+    const int suit = Poker::suitFromLetter(lum::base::CStringUtf8(t.substr(t.size() - 1).c_str()));
+    return Poker::makeCard(rank, suit);
+}
+
+bool isState(const Poker::CMessage& m)
+{
+    return m.type().name() == "GameState" && m.get<Poker::CClientGameState>("gameState").m_tableId == kTable;
+}
+
+// The cards that, as the turn, give the kings the better hand, by the evaluator.
+std::vector<int> kingsOuts(const std::vector<int>& aces, const std::vector<int>& kings,
+                           std::vector<int> board)
+{
+    std::vector<int> outs;
+    board.push_back(-1);
+    for (int c = 0; c < 52; ++c)
+    {
+        const auto used = [c](const std::vector<int>& v)
+        { return std::find(v.begin(), v.end(), c) != v.end(); };
+        if (used(aces) || used(kings) || used(board))
+            continue;
+        board.back() = c;
+        const auto best = [&](const std::vector<int>& pocket)
+        { return Poker::CHandEvaluator('H', pocket, board, 2, 5).bestHighCombination(); };
+        if (Poker::CCombination::compare(best(kings), best(aces)) > 0)
+            outs.push_back(c);
+    }
+    return outs;
+}
+
+long long balance(Client& lobby)
+{
+    auto m = lobby.make("GetPlayerBalanceWithTableStacks");
+    m->set<int>("moneyType", 'R');
+    const Message reply = lobby.waitForReply(lobby.send(m));
+    if (!reply || reply->type().name() != lum::base::CStringUtf8("PlayerBalanceWithTableStacks"))
+        throw std::runtime_error("no balance");
+    return reply->get<long long>("balance");
+}
+
+TEST(Insurance, TheOfferCountsTheEvaluatorsOutsAndABoughtOfferPaysAsInsured)
+{
+    nettest::TempDir dir;
+    const std::string file = dir.file("room.xml");
+    std::ofstream(file) << kRoomXml;
+    // The bot (seat 0, the button) gets the kings, the player the aces; the turn is a king.
+    Room room({"--room", file, "--bot-delay-ms", "0", "--hand-pause-ms", "0", "--move-seconds", "600",
+               "--offer-seconds", "600", "--fixed-chance", "20", "--fault", "insurance@5", "--fault",
+               "stack-table@5:Ks,Ac,Kh,Ad,2c,7d,9h,Kd,3c"},
+              {kPlayer});
+    auto lobby = loggedInClient(room, room.lobbyPort(), true, kPlayer);
+    auto c = loggedInClient(room, room.gamePort(), false, kPlayer);
+    const long long before = balance(*lobby);
+    auto select = c->make("SelectTable");
+    select->set<unsigned int>("tableId", kTable);
+    c->send(select);
+    auto sit = c->make("SitDown");
+    sit->set<unsigned int>("tableId", kTable);
+    sit->set<int>("seatIdx", -1);
+    sit->set<long long>("cash", 400);
+    const Message seated = c->waitForReply(c->send(sit));
+    ASSERT_TRUE(seated);
+    ASSERT_EQ(seated->get<int>("resultCode"), 0);
+
+    // Blind, then all in; the bot calls and the run-out stops after the flop with an offer.
+    Message offer;
+    bool paused = false;
+    for (int states = 0; !offer; ++states)
+    {
+        ASSERT_LT(states, 200) << "no offer";
+        Message m = c->waitFor([](const Poker::CMessage& x)
+                               { return isState(x) || x.type().name() == "InsuranceOffer"; });
+        ASSERT_TRUE(m);
+        if (m->type().name() == "InsuranceOffer")
+        {
+            offer = std::move(m);
+            break;
+        }
+        const auto& s = m->get<Poker::CClientGameState>("gameState");
+        paused = paused || s.m_tablePauseType == 'I';
+        if (s.m_activeIdx == s.m_clientIdx && !s.m_availableActions.empty())
+        {
+            const auto& can = s.m_availableActions;
+            auto play = c->make("PlayEx");
+            play->set<unsigned int>("tableId", kTable);
+            play->set<int>("action", can.count(7) ? 7 : can.count(6) ? 6 : 28);
+            play->set<long long>("funds", 0);
+            c->send(play);
+        }
+    }
+    EXPECT_TRUE(paused) << "the held run-out shows pause 'I'";
+    const auto& o = offer->get<Poker::CInsuranceOffer>("offer");
+    EXPECT_EQ(offer->get<unsigned int>("tableId"), kTable);
+    EXPECT_EQ(o.m_favSeatIdx, 1u);
+    const std::vector<int> expected =
+        kingsOuts({card("Ac"), card("Ad")}, {card("Ks"), card("Kh")}, {card("2c"), card("7d"), card("9h")});
+    std::vector<int> offered = o.m_outs;
+    std::sort(offered.begin(), offered.end());
+    EXPECT_EQ(offered, expected);
+    EXPECT_EQ(offered.size(), 2u);
+    EXPECT_EQ(o.m_pot, 800); // both stacks of the smallest buy-in
+    // Two outs pay 16 times the amount (the configuration's odds): at most the pot.
+    EXPECT_EQ(o.m_max, 800 / 16);
+    EXPECT_EQ(o.m_secure, 400 / 16);
+    ASSERT_EQ(o.m_seats.size(), 1u);
+    EXPECT_EQ(o.m_seats[0].m_idx, 0u);
+    EXPECT_EQ(o.m_seats[0].m_outs, 2u);
+
+    // Above the largest amount is refused; ten bought, the turn's king pays 160.
+    auto decide = [&](long long amount)
+    {
+        auto d = c->make("InsuranceDecision");
+        d->set<unsigned int>("tableId", kTable);
+        d->set<unsigned int>("potIdx", 0);
+        d->set<long long>("insuranceAmount", amount);
+        return c->waitForReply(c->send(d));
+    };
+    const Message tooMuch = decide(o.m_max + 1);
+    ASSERT_TRUE(tooMuch);
+    EXPECT_NE(tooMuch->get<int>("resultCode"), 0);
+    const Message bought = decide(10);
+    ASSERT_TRUE(bought);
+    ASSERT_EQ(bought->get<int>("resultCode"), 0) << bought->get<lum::base::CStringUtf8>("text").c_str();
+    const Message again = decide(10);
+    ASSERT_TRUE(again);
+    EXPECT_NE(again->get<int>("resultCode"), 0) << "an offer is answered once";
+    EXPECT_EQ(balance(*lobby) - before, -400 - 10 + 160);
+    EXPECT_TRUE(room.waitForConversation("paid 160"));
+}
+
+} // namespace insurance
