@@ -257,8 +257,7 @@ TEST_P(RoomWebForms, StandInDepositRaisesTheBalance)
     shoot(*deposit, "web-cash-in");
     deposit->banner()->runJavaScript("document.getElementById('deposit-now').click();");
     EXPECT_TRUE(waitUntil([&] { return window.isNull(); }));
-    EXPECT_TRUE(
-        waitUntil([&] { return room->output().find("page deposit credited 5000") != std::string::npos; }))
+    EXPECT_TRUE(room->process().waitForOutput("page deposit credited 5000", std::chrono::seconds(30)))
         << room->output();
 }
 
