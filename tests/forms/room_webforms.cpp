@@ -340,7 +340,7 @@ TEST_P(RoomWebForms, EachFormOverItsPage)
     // Escape with the focus in the winners' page closes it; elsewhere the gift panel leaves it.
     auto* top = qobject_cast<QWidget*>(host->window().qObject());
     top->activateWindow();
-    QTest::qWaitForWindowActive(top);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(top));
     WIN(gift->chestButton())->setFocus();
     webtest::settle();
     EXPECT_FALSE(gift->handleKey(Qt::Key_Escape, 0, ""));
