@@ -323,8 +323,8 @@ void CCasinoGameHTMLDialog::LoadSkin()
         loader.loadButton(this, kGoToLobbyId, skinPath() + "/btngoto", kWebButtonStyle,
                           skinText("dlg.table.btn-view-lobby"), *m_btnGoToLobby);
     if (loader.hasNode(skinPath() + "/btnleave"))
-        loader.loadButton(this, kLeaveId, skinPath() + "/btnleave", kWebButtonStyle, skinText("dlg.table.btn-leave-table"),
-                          *m_btnLeave);
+        loader.loadButton(this, kLeaveId, skinPath() + "/btnleave", kWebButtonStyle,
+                          skinText("dlg.table.btn-leave-table"), *m_btnLeave);
     if (!bannerHasAddress())
         return;
     IWebFormsServices& services = webFormsServices();

@@ -24,7 +24,8 @@ namespace Poker::forms
 
 // The buttons of the web-view forms: the kit's strips of normal, pressed, hover, disabled and
 // pressed-hover rows.
-constexpr unsigned kWebButtonStyle = scl::kButtonHotImage | scl::kButtonDisabledImage | scl::kButtonPressedHotImage;
+constexpr unsigned kWebButtonStyle =
+    scl::kButtonHotImage | scl::kButtonDisabledImage | scl::kButtonPressedHotImage;
 
 // Logs of the web-view forms (bannered.cpp).
 lum::base::logging::CLogger& banneredFormsLogger();

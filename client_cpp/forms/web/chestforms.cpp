@@ -58,8 +58,8 @@ void CChestWinnersPanel::LoadSkin()
     CWidgetBanneredPanel::LoadSkin();
     const CStringUtf8 path = skinPath() + "/btn-close";
     if (resLoader().hasNode(path))
-        resLoader().loadButton(this, kCloseButtonId, path, kWebButtonStyle, skinText("common-string.button.close"),
-                               *m_btnClose);
+        resLoader().loadButton(this, kCloseButtonId, path, kWebButtonStyle,
+                               skinText("common-string.button.close"), *m_btnClose);
 }
 
 void CChestWinnersPanel::buttonClicked(scl::IButton* button)
