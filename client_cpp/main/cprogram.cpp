@@ -135,9 +135,15 @@ int run(int argc, char** argv, const CProgramSeams& seams)
     cc::maxParallelDownloads = 5;
     int appArgc = argc;
     // The room's pages: the web engine before the application, its banners and the page UI after.
-    scl::web::prepareWebEngine();
+    // The web engine lives once per process: a later run in the same process (tests) has no pages.
+    static bool webEngineStarted = false;
+    const bool startWebEngine = !webEngineStarted;
+    webEngineStarted = true;
+    if (startWebEngine)
+        scl::web::prepareWebEngine();
     auto application = std::make_unique<QApplication>(appArgc, argv);
-    scl::web::installWebEngineBanners();
+    if (startWebEngine)
+        scl::web::installWebEngineBanners();
     scl::web::setPageTrustRootFile(QString::fromUtf8((cc::getContentDir() + "certs/ca.crt").c_str()));
     auto webPagesUi = std::make_unique<forms::CWebPagesUi>();
     manager->setWebPagesUi(webPagesUi.get());

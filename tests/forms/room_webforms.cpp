@@ -257,8 +257,7 @@ TEST_P(RoomWebForms, StandInDepositRaisesTheBalance)
     shoot(*deposit, "web-cash-in");
     deposit->banner()->runJavaScript("document.getElementById('deposit-now').click();");
     EXPECT_TRUE(waitUntil([&] { return window.isNull(); }));
-    EXPECT_TRUE(
-        waitUntil([&] { return room->output().find("page deposit credited 5000") != std::string::npos; }))
+    EXPECT_TRUE(room->process().waitForOutput("page deposit credited 5000", std::chrono::seconds(30)))
         << room->output();
 }
 
@@ -341,7 +340,7 @@ TEST_P(RoomWebForms, EachFormOverItsPage)
     // Escape with the focus in the winners' page closes it; elsewhere the gift panel leaves it.
     auto* top = qobject_cast<QWidget*>(host->window().qObject());
     top->activateWindow();
-    QTest::qWaitForWindowActive(top);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(top));
     WIN(gift->chestButton())->setFocus();
     webtest::settle();
     EXPECT_FALSE(gift->handleKey(Qt::Key_Escape, 0, ""));

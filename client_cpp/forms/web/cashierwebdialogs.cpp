@@ -32,8 +32,8 @@ void CRealMoneyWebDialog::LoadSkin()
     CWidgetBanneredDialog::LoadSkin();
     const CStringUtf8 path = skinPath() + "/btn-close";
     if (resLoader().hasNode(path))
-        resLoader().loadButton(this, kCloseButtonId, path, 0, skinText("common-string.button.close"),
-                               *m_btnClose);
+        resLoader().loadButton(this, kCloseButtonId, path, kWebButtonStyle,
+                               skinText("common-string.button.close"), *m_btnClose);
 }
 
 void CRealMoneyWebDialog::buttonClicked(scl::IButton* button)

@@ -320,11 +320,11 @@ void CCasinoGameHTMLDialog::LoadSkin()
     CWidgetBanneredDialog::LoadSkin();
     gui::CResLoader& loader = resLoader();
     if (loader.hasNode(skinPath() + "/btngoto"))
-        loader.loadButton(this, kGoToLobbyId, skinPath() + "/btngoto", 0,
+        loader.loadButton(this, kGoToLobbyId, skinPath() + "/btngoto", kWebButtonStyle,
                           skinText("dlg.table.btn-view-lobby"), *m_btnGoToLobby);
     if (loader.hasNode(skinPath() + "/btnleave"))
-        loader.loadButton(this, kLeaveId, skinPath() + "/btnleave", 0, skinText("dlg.table.btn-leave-table"),
-                          *m_btnLeave);
+        loader.loadButton(this, kLeaveId, skinPath() + "/btnleave", kWebButtonStyle,
+                          skinText("dlg.table.btn-leave-table"), *m_btnLeave);
     if (!bannerHasAddress())
         return;
     IWebFormsServices& services = webFormsServices();
@@ -514,6 +514,12 @@ void CCasinoMiniGamesDialog::placeAttached(bool /*rescale*/)
         // The window follows its owner's height, whatever its own minimum.
         setMinimumSize(scl::CSize(0, 0));
         setWindowRect(target);
+    }
+    // The page fills the window at the owner's height.
+    if (bannerWindowExists())
+    {
+        const scl::CPosition client = clientRect();
+        WIN(m_banner)->resize(client.width, client.height);
     }
 }
 

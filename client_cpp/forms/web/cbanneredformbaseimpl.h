@@ -10,6 +10,7 @@
 #include "lum/xml/cxmlelem.h"
 #include "scl/base/sclimage.h"
 #include "scl/base/sclqstring.h"
+#include "scl/ui/ibutton.h"
 #include "scl/ui/iform.h"
 #include "utils/widgetutils.h"
 
@@ -20,6 +21,11 @@
 
 namespace Poker::forms
 {
+
+// The buttons of the web-view forms: the kit's strips of normal, pressed, hover, disabled and
+// pressed-hover rows.
+constexpr unsigned kWebButtonStyle =
+    scl::kButtonHotImage | scl::kButtonDisabledImage | scl::kButtonPressedHotImage;
 
 // Logs of the web-view forms (bannered.cpp).
 lum::base::logging::CLogger& banneredFormsLogger();

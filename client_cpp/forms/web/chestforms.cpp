@@ -58,8 +58,8 @@ void CChestWinnersPanel::LoadSkin()
     CWidgetBanneredPanel::LoadSkin();
     const CStringUtf8 path = skinPath() + "/btn-close";
     if (resLoader().hasNode(path))
-        resLoader().loadButton(this, kCloseButtonId, path, 0, skinText("common-string.button.close"),
-                               *m_btnClose);
+        resLoader().loadButton(this, kCloseButtonId, path, kWebButtonStyle,
+                               skinText("common-string.button.close"), *m_btnClose);
 }
 
 void CChestWinnersPanel::buttonClicked(scl::IButton* button)
@@ -129,8 +129,8 @@ void CGiftPanel::LoadSkin()
     m_pbOpen->setMinimum(0);
     m_pbOpen->setMaximum(100);
     m_pbOpen->setValue(0);
-    loader.loadButton(this, kChestButtonId, path + "/btn_chest", 0, CStringUtf8(), *m_btnChest);
-    loader.loadButton(this, kOpenButtonId, path + "/btn_open", 0,
+    loader.loadButton(this, kChestButtonId, path + "/btn_chest", kWebButtonStyle, CStringUtf8(), *m_btnChest);
+    loader.loadButton(this, kOpenButtonId, path + "/btn_open", kWebButtonStyle,
                       gui::CSkinLS::getText("dlg.gift-panel.btn-open"), *m_btnOpen);
     loader.loadStatic(this, -1, path + "/st_gift", 0, gui::CSkinLS::getText("dlg.gift-panel.st-gift"),
                       *m_stGift);
