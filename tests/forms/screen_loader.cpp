@@ -1,5 +1,5 @@
-// The loader window in a real window: the failure under the retry question (the screen with
-// both windows) and the finished update.
+// The loader window in a real window: the failure while the retry question is open (the window,
+// and the screen with the question over it) and the finished update.
 
 #include "hostwindow.h"
 #include "loaderfixture.h"
@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 
 namespace loadertest
@@ -33,23 +34,39 @@ TEST(LoaderScreen, TheFailureUnderTheRetryQuestion)
     home.writeUpdateUrl("https://a.example/");
     CWorkerScript script;
     script.add("https://a.example/", {CServerScript{true, CServerScript::failWhileDownloading}});
-    CLoaderUnderTest loader(script);
+    // The question runs its own loop: a timer inside it takes the picture and answers No.
+    bool shot = false;
+    std::string question;
+    std::string label;
+    QTimer watch;
+    watch.setInterval(20);
+    CLoaderUnderTest* loaderSeen = nullptr;
+    QObject::connect(&watch, &QTimer::timeout,
+                     [&]
+                     {
+                         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                         if (box == nullptr || !box->isVisible() || loaderSeen == nullptr)
+                             return;
+                         watch.stop();
+                         for (int i = 0; i < 10; ++i)
+                             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+                         question = box->text().toStdString();
+                         label = loaderSeen->label();
+                         // The window with the failure, and the screen with the question over it.
+                         shot = widgetOf(loaderSeen->window())->grab().save(shotPath("loader-failed")) &&
+                                QGuiApplication::primaryScreen()->grabWindow(0).save(
+                                    shotPath("loader-failed-question"));
+                         box->button(QMessageBox::No)->click();
+                     });
+    watch.start();
+    CLoaderUnderTest loader(script, false);
+    loaderSeen = &loader;
+    loader.window().create();
     loader.window().showWindow(true);
-    QMessageBox* box = nullptr;
-    ASSERT_TRUE(waitUntil(
-        [&]
-        {
-            box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            return box != nullptr && box->isVisible();
-        }));
-    for (int i = 0; i < 10; ++i)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    EXPECT_EQ(loader.label().rfind("The update failed: ", 0), 0u);
-    EXPECT_EQ(box->text().toStdString(), str(skinText("dlg.loader-main.retry")));
-    const QPixmap screen = QGuiApplication::primaryScreen()->grabWindow(0);
-    EXPECT_TRUE(screen.save(shotPath("loader-failed")));
-    box->button(QMessageBox::No)->click();
     ASSERT_TRUE(waitUntil([&] { return script.hasEnded(); }));
+    EXPECT_TRUE(shot);
+    EXPECT_EQ(question, str(skinText("dlg.loader-main.retry")));
+    EXPECT_EQ(label.rfind("The update failed: ", 0), 0u) << label;
     EXPECT_TRUE(loader.window().isWindow());
 }
 

@@ -30,9 +30,16 @@ namespace
 class CCancellingWindows : public Poker::main::CWidgetAppWindows
 {
 public:
-    explicit CCancellingWindows(Poker::testsupport::CMessageBoxResponder& responder) : m_responder(responder)
+    // What was seen: outlives the windows, which the run ends with.
+    struct CSeen
     {
-    }
+        std::string failureLabel;
+        bool mainWindowMade = false;
+        QStringList questions;
+    };
+    // The responder goes with the windows, before the application.
+    explicit CCancellingWindows(CSeen& seen) : m_seen(seen) {}
+    ~CCancellingWindows() override { m_seen.questions = m_responder.texts(); }
     std::unique_ptr<Poker::cc::IAppLoaderWindow> createLoaderWindow() override
     {
         // Plain boxes, which the responder answers with their own Yes and No.
@@ -49,12 +56,9 @@ public:
     }
     std::unique_ptr<Poker::cc::IAppMainWindow> createMainWindow(Poker::cc::CAppManager& manager) override
     {
-        m_mainWindowMade = true;
+        m_seen.mainWindowMade = true;
         return Poker::main::CWidgetAppWindows::createMainWindow(manager);
     }
-
-    std::string m_failureLabel;
-    bool m_mainWindowMade = false;
 
 private:
     void look()
@@ -62,13 +66,14 @@ private:
         if (m_form == nullptr || !m_form->isWindow() || m_responder.count() != 1 || m_cancelled)
             return;
         // The retry was declined: the window keeps the failure until the player cancels.
-        m_failureLabel = m_form->labelText().c_str();
+        m_seen.failureLabel = m_form->labelText().c_str();
         m_cancelled = true;
         m_responder.setAccept(true);
         m_form->cancelButton()->click();
     }
 
-    Poker::testsupport::CMessageBoxResponder& m_responder;
+    Poker::testsupport::CMessageBoxResponder m_responder{false};
+    CSeen& m_seen;
     Poker::forms::CLoaderMainWindow* m_form = nullptr;
     bool m_cancelled = false;
     QTimer m_watch;
@@ -92,15 +97,13 @@ TEST(LoaderFailure, WithoutTheUpdateServerTheRetryQuestionShowsAndCancelEndsWith
     }
     programtest::writeUpdateAddress(home.bundle(), closedPort);
 
-    std::unique_ptr<Poker::testsupport::CMessageBoxResponder> responder;
-    CCancellingWindows* windows = nullptr;
+    CCancellingWindows::CSeen seen;
+    bool made = false;
     Poker::main::CProgramSeams seams;
     seams.windows = [&]
     {
-        responder = std::make_unique<Poker::testsupport::CMessageBoxResponder>(false);
-        auto made = std::make_unique<CCancellingWindows>(*responder);
-        windows = made.get();
-        return made;
+        made = true;
+        return std::make_unique<CCancellingWindows>(seen);
     };
     seams.prepare = [&home](Poker::cc::CAppManager& manager)
     {
@@ -110,12 +113,11 @@ TEST(LoaderFailure, WithoutTheUpdateServerTheRetryQuestionShowsAndCancelEndsWith
     char name[] = "kavpoker";
     char* argv[] = {name, nullptr};
     EXPECT_EQ(Poker::main::run(1, argv, seams), 1);
-    ASSERT_NE(windows, nullptr);
-    EXPECT_FALSE(windows->m_mainWindowMade);
-    EXPECT_EQ(windows->m_failureLabel.rfind("The update failed: ", 0), 0u) << windows->m_failureLabel;
-    ASSERT_NE(responder, nullptr);
-    EXPECT_EQ(responder->texts(), (QStringList{"The update did not succeed. Do you want to try again?",
-                                               "Do you want to stop the update and quit Kav Poker?"}));
+    ASSERT_TRUE(made);
+    EXPECT_FALSE(seen.mainWindowMade);
+    EXPECT_EQ(seen.failureLabel.rfind("The update failed: ", 0), 0u) << seen.failureLabel;
+    EXPECT_EQ(seen.questions, (QStringList{"The update did not succeed. Do you want to try again?",
+                                           "Do you want to stop the update and quit Kav Poker?"}));
 }
 
 } // namespace screenloadertest

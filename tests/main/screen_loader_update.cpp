@@ -46,6 +46,13 @@ QString screenshotDir()
 class CWatchedWindows : public Poker::main::CWidgetAppWindows
 {
 public:
+    // What was seen: outlives the windows, which the run ends with.
+    struct CSeen
+    {
+        std::vector<std::string> labels;
+        bool shot = false;
+    };
+    explicit CWatchedWindows(CSeen& seen) : m_seen(seen) {}
     std::unique_ptr<Poker::cc::IAppLoaderWindow> createLoaderWindow() override
     {
         auto loader = Poker::main::CWidgetAppWindows::createLoaderWindow();
@@ -67,8 +74,6 @@ public:
     }
 
     Poker::main::CStandInMainWindow* m_window = nullptr;
-    std::vector<std::string> m_labels;
-    bool m_shot = false;
 
 private:
     void look()
@@ -76,17 +81,19 @@ private:
         if (m_form == nullptr || !m_form->isWindow())
             return;
         const std::string text = m_form->labelText().c_str();
-        if (m_labels.empty() || m_labels.back() != text)
-            m_labels.push_back(text);
-        if (!m_shot && text.find(" KB)") != std::string::npos && text.find("(0 KB)") == std::string::npos)
+        if (m_seen.labels.empty() || m_seen.labels.back() != text)
+            m_seen.labels.push_back(text);
+        if (!m_seen.shot && text.find(" KB)") != std::string::npos &&
+            text.find("(0 KB)") == std::string::npos)
         {
             auto* widget = qobject_cast<QWidget*>(m_form->qObject());
-            m_shot = widget != nullptr &&
-                     widget->grab().save(screenshotDir() + "/loader-downloading" +
-                                         qEnvironmentVariable("KAV_SCREENSHOT_SUFFIX") + ".png");
+            m_seen.shot = widget != nullptr &&
+                          widget->grab().save(screenshotDir() + "/loader-downloading" +
+                                              qEnvironmentVariable("KAV_SCREENSHOT_SUFFIX") + ".png");
         }
     }
 
+    CSeen& m_seen;
     Poker::forms::CLoaderMainWindow* m_form = nullptr;
     QTimer m_watch;
 };
@@ -193,11 +200,12 @@ TEST(LoaderUpdate, TheLoaderInstallsTheNewRevisionThenTheLobbyAndASecondStartDow
     programtest::writeServerList(root, httpsPort, listing, publishRevision(root));
 
     CWatchedWindows* windows = nullptr;
+    CWatchedWindows::CSeen seenByWindows;
     std::string status;
     Poker::main::CProgramSeams seams;
-    seams.windows = [&windows]
+    seams.windows = [&windows, &seenByWindows]
     {
-        auto made = std::make_unique<CWatchedWindows>();
+        auto made = std::make_unique<CWatchedWindows>(seenByWindows);
         windows = made.get();
         return made;
     };
@@ -220,9 +228,9 @@ TEST(LoaderUpdate, TheLoaderInstallsTheNewRevisionThenTheLobbyAndASecondStartDow
     ASSERT_EQ(Poker::main::run(1, argv, seams), 0);
     EXPECT_EQ(status, "Ready");
     std::string seen;
-    for (const std::string& label : windows->m_labels)
+    for (const std::string& label : seenByWindows.labels)
         seen += label + " | ";
-    EXPECT_TRUE(windows->m_shot) << seen;
+    EXPECT_TRUE(seenByWindows.shot) << seen;
     EXPECT_NE(seen.find("Downloading file "), std::string::npos) << seen;
     EXPECT_NE(seen.find("Kav Poker is up to date."), std::string::npos) << seen;
     const QString big = home.content() + "news/big-1.bin";

@@ -31,6 +31,7 @@ namespace
 class CShotWindows : public Poker::main::CWidgetAppWindows
 {
 public:
+    explicit CShotWindows(bool& loaderMade) : m_loaderMade(loaderMade) {}
     std::unique_ptr<Poker::cc::IAppLoaderWindow> createLoaderWindow() override
     {
         auto loader = Poker::main::CWidgetAppWindows::createLoaderWindow();
@@ -44,7 +45,8 @@ public:
         return window;
     }
     Poker::main::CStandInMainWindow* m_window = nullptr;
-    bool m_loaderMade = false;
+    // Outlives the windows, which the run ends with.
+    bool& m_loaderMade;
 };
 
 QString screenshotDir()
@@ -77,9 +79,10 @@ TEST(MainScreen, TheStandInMainWindowShowsTheNameAndReady)
     QImage shot;
     QString title;
     Poker::main::CProgramSeams seams;
-    seams.windows = [&windows]
+    bool loaderMade = false;
+    seams.windows = [&windows, &loaderMade]
     {
-        auto made = std::make_unique<CShotWindows>();
+        auto made = std::make_unique<CShotWindows>(loaderMade);
         windows = made.get();
         return made;
     };
@@ -109,7 +112,7 @@ TEST(MainScreen, TheStandInMainWindowShowsTheNameAndReady)
     char name[] = "kavpoker";
     char* argv[] = {name, nullptr};
     EXPECT_EQ(Poker::main::run(1, argv, seams), 0);
-    EXPECT_TRUE(windows != nullptr && windows->m_loaderMade);
+    EXPECT_TRUE(loaderMade);
     EXPECT_EQ(status, QString("Ready"));
     EXPECT_EQ(title, QString("Kav Poker"));
     ASSERT_FALSE(shot.isNull());
