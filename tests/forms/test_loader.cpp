@@ -80,7 +80,6 @@ TEST_F(LoaderWindow, LabelFollowsEveryStage)
     script.add("https://a.example/", {CServerScript{true, CServerScript::wait}});
     CLoaderUnderTest loader(script);
     ASSERT_TRUE(loader.window().isWindow());
-    EXPECT_EQ(loader.label(), str(skinText("dlg.loader-main.initializing")));
     ASSERT_TRUE(
         waitUntil([&] { return loader.label() == str(skinText("dlg.loader-main.checking-for-updates")); }));
     CLoaderMainWindow& w = loader.window();
@@ -109,8 +108,14 @@ TEST_F(LoaderWindow, LabelFollowsEveryStage)
     w.updateProgress(4, "news/revision.txt", 0, 0, 1, 2);
     EXPECT_EQ(loader.label(), str(lum::base::formatPlaceholders(skinText("dlg.loader-main.installing-file"),
                                                                 CStringUtf8("news/revision.txt\n"))));
-    // A failure shows its message's text (call 1 for slot 0, no parallel downloads).
+    // Without any state the label shows the start (call 1 for slot 0, no parallel downloads).
     w.clearStates();
+    quint64 first = 1;
+    quint64 alone = 1;
+    w.callMarshalledMethod(CLoaderMainWindow::callProgress, {&first, &alone});
+    EXPECT_EQ(loader.label(), str(skinText("dlg.loader-main.initializing")));
+    EXPECT_EQ(w.progressBar()->maximum(), 0);
+    // A failure shows its message's text.
     w.setState(Poker::cc::CProgressState{6, CStringUtf8(), 0, 0, "error-message.operation-failed"}, 0);
     quint64 slot = 1;
     quint64 running = 1;
