@@ -42,7 +42,12 @@ chmod 700 "$XDG_RUNTIME_DIR"
 room_log=$workdir/room.out
 # The room's pages, upload services, web API and update files, copied beside it with its data.
 www=$(dirname "$room_bin")/data/www
-"$room_bin" --dir "$room_dir" --http-root "$www" >"$room_log" 2>&1 &
+# The update server gets a content revision at the first start: the loader downloads it once.
+make_update=()
+if [ ! -f "$www/update/content/Loader.ini" ]; then
+  make_update=(--make-update)
+fi
+"$room_bin" --dir "$room_dir" --http-root "$www" "${make_update[@]}" >"$room_log" 2>&1 &
 room=$!
 trap 'kill $room 2>/dev/null || true; wait $room 2>/dev/null || true' EXIT
 for _ in $(seq 1 300); do
@@ -66,10 +71,21 @@ show_test_account
 # build clears the installed content folder first), and into the installed folder itself.
 bundle=$(dirname "$client_bin")/content
 content=$XDG_CACHE_HOME/ZudUzivo/content
+# The loader's update server goes into "Loader.ini" beside them; the file list it holds stays.
+set_update_url() {
+  local file=$1 url=$2 rest=""
+  if [ -f "$file" ]; then
+    rest=$(awk '/^\[/ { skip = ($0 == "[Update-MacOSX]") } !skip' "$file")
+  fi
+  { if [ -n "$rest" ]; then printf '%s\n' "$rest"; fi
+    printf '[Update-MacOSX]\nURL=%s\n' "$url"; } >"$file.new"
+  mv "$file.new" "$file"
+}
 for dir in "$bundle" "$content"; do
   mkdir -p "$dir/certs"
   cp "$room_dir/Client.ini" "$dir/Client.ini"
   cp "$room_dir/ca.pem" "$dir/certs/ca.crt"
+  set_update_url "$dir/Loader.ini" "https://127.0.0.1:$https_port/update/"
 done
 
 echo "== kavpoker: logs in $XDG_DATA_HOME/Kav Poker/logs"

@@ -5,6 +5,7 @@
 #include "clientcore/cappmanager.h"
 
 #include "clientcore/iappmanagerhelper.h"
+#include "clientcore/productsite.h"
 
 #include "cdm/cnotification.h"
 #include "config/clocalizedstringbundle.h"
@@ -27,8 +28,6 @@ namespace
 lum::base::logging::CLogger s_logger("CC.AppManager");
 
 const char* const kProductTitle = "Kav Poker";
-// The same site the program entry opens after a rejected version.
-const char* const kProductSite = "https://kavpoker.example/";
 constexpr int kAuthorizationRequired = 4;
 constexpr int64_t kClockTolerance = 900;
 constexpr uint32_t kRingFlag = 0x2;

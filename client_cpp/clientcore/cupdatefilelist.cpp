@@ -91,6 +91,8 @@ bool parseInt32(const std::string& text, int32_t& value)
 
 } // namespace
 
+const char* const kPlatformSuffix = "-MacOSX";
+
 CStringUtf8 localFolderFor(const std::string& section)
 {
     if (section == "Content")

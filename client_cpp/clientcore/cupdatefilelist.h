@@ -27,6 +27,9 @@ struct CFileChecksum
 // Section name (of the files section) -> file name -> checksum, read from "<section>-Checksums".
 using FileChecksums = std::map<std::string, std::unordered_map<std::string, CFileChecksum>>;
 
+// The suffix of the platform's own sections ("App-MacOSX", "Version-MacOSX", "Update-MacOSX").
+extern const char* const kPlatformSuffix;
+
 // The local folder of a section's files (ends with "/"); empty for an unknown section.
 lum::base::CStringUtf8 localFolderFor(const std::string& section);
 // The folder of a section's files on the update server: "content/" or empty.

@@ -35,7 +35,6 @@ using lum::base::CStringUtf8;
 
 lum::base::CStringUtf8 platformKind;
 bool useFormMessageBoxes = false;
-const char* const kProductSite = "https://kavpoker.example/";
 
 namespace
 {

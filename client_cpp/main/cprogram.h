@@ -1,5 +1,7 @@
 #pragma once
 
+#include "clientcore/productsite.h"
+
 #include "lum/base/cstringutf8.h"
 
 #include <QString>
@@ -21,7 +23,7 @@ extern lum::base::CStringUtf8 platformKind;
 extern bool useFormMessageBoxes;
 
 // The room's public site, opened after a rejected version when the player agrees.
-extern const char* const kProductSite;
+using cc::kProductSite;
 
 // log2.txt -> log3.txt, log1.txt -> log2.txt, log.txt -> log1.txt in the log folder; a move
 // that fails becomes a copy. The move is QFile::rename unless one is given.

@@ -2,6 +2,9 @@
 
 #include "main/cstandinmainwindow.h"
 
+#include "clientcore/cappmanager.h"
+#include "forms/loader/cloaderappwindow.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QMessageBox>
@@ -28,7 +31,12 @@ CWidgetAppWindows::~CWidgetAppWindows()
 
 std::unique_ptr<cc::IAppLoaderWindow> CWidgetAppWindows::createLoaderWindow()
 {
-    return nullptr;
+    cc::CNetworkClient* client =
+        cc::CAppManager::instance() ? cc::CAppManager::instance()->getNetworkClient() : nullptr;
+    return std::make_unique<forms::CLoaderAppWindow>([client](cc::IUpdateProgressNotifier* notifier)
+                                                     { return forms::makeContentUpdater(notifier, client); },
+                                                     [this](const lum::base::CStringUtf8& url)
+                                                     { openExternalUrl(url); });
 }
 
 std::unique_ptr<cc::IAppMainWindow> CWidgetAppWindows::createMainWindow(cc::CAppManager&)

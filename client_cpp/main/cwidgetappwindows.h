@@ -5,7 +5,8 @@
 namespace Poker::main
 {
 
-// The windows and boxes of the desktop program on Qt Widgets. There is no loader window yet.
+// The windows and boxes of the desktop program on Qt Widgets; the loader window checks for
+// updates before the main window.
 class CWidgetAppWindows : public cc::IAppWindows
 {
 public:

@@ -9,8 +9,13 @@
 #include "clientcore/cappmanager.h"
 
 #include <QByteArray>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
 #include <QString>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -74,6 +79,62 @@ inline void writeRoomContent(const QString& folder, int lobbyPort, const std::st
                               QByteArray("[Connection]\nLobbyAddress=127.0.0.1\nLobbyClientPort=") +
                                   QByteArray::number(lobbyPort) + "\n");
     appmanagertest::writeFile(folder + "certs/ca.crt", QByteArray::fromStdString(caPem));
+}
+
+// The HTTPS port the room printed ("localroom: https 127.0.0.1:<port>"); 0 without one.
+inline int httpsPortOf(const std::string& roomOutput)
+{
+    const std::string prefix = "localroom: https 127.0.0.1:";
+    const auto at = roomOutput.find(prefix);
+    return at == std::string::npos ? 0 : std::atoi(roomOutput.c_str() + at + prefix.size());
+}
+
+// "name=1" lines naming every file of a content folder but its settings, its authority and the
+// file list itself: what the server's list and the installed list both hold.
+inline QByteArray contentListing(const QString& folder)
+{
+    QByteArray lines;
+    QDirIterator it(folder, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext())
+    {
+        const QString relative = QDir(folder).relativeFilePath(it.next());
+        if (relative != "Client.ini" && relative != "Loader.ini" && !relative.startsWith("certs/"))
+            lines += relative.toUtf8() + "=1\n";
+    }
+    return lines;
+}
+
+// The installed "Loader.ini": the room's update server (the "update/" folder of its HTTPS side)
+// and the files installed.
+inline void writeUpdateAddress(const QString& folder, int httpsPort, const QByteArray& listing = QByteArray())
+{
+    appmanagertest::writeFile(folder + "Loader.ini",
+                              "[Version]\nMajor=1\n[Update-MacOSX]\nURL=https://127.0.0.1:" +
+                                  QByteArray::number(httpsPort) + "/update/\n[Content]\n" + listing);
+}
+
+// The server's list under a document root: the update server and the files already installed,
+// with nothing new to fetch; the extra lines add files of a new revision.
+inline void writeServerList(const QString& root, int httpsPort, const QByteArray& listing,
+                            const QByteArray& extra = QByteArray())
+{
+    appmanagertest::writeFile(root + "/update/content/Loader.ini",
+                              "[Update-MacOSX]\nURL=https://127.0.0.1:" + QByteArray::number(httpsPort) +
+                                  "/update/\n[Content]\nLoader.ini=1\n" + listing + extra);
+}
+
+// Copies a folder's files, keeping their relative paths.
+inline void copyFolder(const QString& from, const QString& to)
+{
+    QDirIterator it(from, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext())
+    {
+        const QString path = it.next();
+        const QString target = to + QDir(from).relativeFilePath(path);
+        QDir().mkpath(QFileInfo(target).absolutePath());
+        QFile::remove(target);
+        QFile::copy(path, target);
+    }
 }
 
 } // namespace programtest

@@ -419,12 +419,22 @@ TEST(RoomStart, TheProgramConnectsItsServicesAndHooks)
 
 TEST(RoomStart, KavpokerConnectsLogsItsStartAndEndsWithZeroOnSigterm)
 {
-    roomtest::Room room;
+    nettest::TempDir docs;
+    roomtest::Room room({"--http-root", docs.path()});
+    const int httpsPort = programtest::httpsPortOf(room.output());
+    ASSERT_NE(httpsPort, 0) << room.output();
     CManagerHome home;
-    // A later start of this build: the content folder holds the room's settings and stays.
+    // A later start of this build: the content folder holds the program's content with the
+    // room's settings and update server, and stays.
     writeFile(home.path() + "/config/kavpoker.example/Kav Poker.ini",
               "[General]\nLastRunningRevision=13a3eaf3\n");
+    const std::string executable = KAVPOKER_EXECUTABLE;
+    programtest::copyFolder(QString::fromStdString(executable.substr(0, executable.rfind('/')) + "/content/"),
+                            home.content());
     writeRoomContent(home.content(), room);
+    const QByteArray listing = programtest::contentListing(home.content());
+    programtest::writeUpdateAddress(home.content(), httpsPort, listing);
+    programtest::writeServerList(QString::fromStdString(docs.path()), httpsPort, listing);
     std::vector<std::string> env;
     for (char** e = environ; *e != nullptr; ++e)
     {

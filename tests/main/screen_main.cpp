@@ -1,5 +1,6 @@
 // The stand-in main window of a start against the local room, shown in a real window: its
-// screenshot (main-standin.png) shows "Kav Poker" and the status line at "Ready".
+// screenshot (main-standin.png) shows "Kav Poker" and the status line at "Ready". The loader
+// window checks the room's update server first (its list names nothing new).
 
 #include "../room/roomtestsupport.h"
 #include "programtestsupport.h"
@@ -30,6 +31,13 @@ namespace
 class CShotWindows : public Poker::main::CWidgetAppWindows
 {
 public:
+    explicit CShotWindows(bool& loaderMade) : m_loaderMade(loaderMade) {}
+    std::unique_ptr<Poker::cc::IAppLoaderWindow> createLoaderWindow() override
+    {
+        auto loader = Poker::main::CWidgetAppWindows::createLoaderWindow();
+        m_loaderMade = loader != nullptr && loader->isWindow();
+        return loader;
+    }
     std::unique_ptr<Poker::cc::IAppMainWindow> createMainWindow(Poker::cc::CAppManager&) override
     {
         auto window = std::make_unique<Poker::main::CStandInMainWindow>();
@@ -37,6 +45,8 @@ public:
         return window;
     }
     Poker::main::CStandInMainWindow* m_window = nullptr;
+    // Outlives the windows, which the run ends with.
+    bool& m_loaderMade;
 };
 
 QString screenshotDir()
@@ -53,22 +63,34 @@ QString screenshotDir()
 TEST(MainScreen, TheStandInMainWindowShowsTheNameAndReady)
 {
     roomtest::registerCatalogueOnce();
-    roomtest::Room room;
+    nettest::TempDir docs;
+    roomtest::Room room({"--http-root", docs.path()});
+    const int httpsPort = programtest::httpsPortOf(room.output());
+    ASSERT_NE(httpsPort, 0) << room.output();
     appmanagertest::CManagerHome home;
-    home.writeMinimalBundle();
+    // The program's own content (its skins show the loader), the room's addresses in it.
+    programtest::copyFolder(KAV_CONTENT_DIR "/", home.bundle());
     programtest::writeRoomContent(home.bundle(), room.lobbyPort(), room.caPem());
+    const QByteArray listing = programtest::contentListing(home.bundle());
+    programtest::writeUpdateAddress(home.bundle(), httpsPort, listing);
+    programtest::writeServerList(QString::fromStdString(docs.path()), httpsPort, listing);
     CShotWindows* windows = nullptr;
     QString status;
     QImage shot;
     QString title;
     Poker::main::CProgramSeams seams;
-    seams.windows = [&windows]
+    bool loaderMade = false;
+    seams.windows = [&windows, &loaderMade]
     {
-        auto made = std::make_unique<CShotWindows>();
+        auto made = std::make_unique<CShotWindows>(loaderMade);
         windows = made.get();
         return made;
     };
-    seams.prepare = programtest::prepareOnHome(home);
+    seams.prepare = [&home](Poker::cc::CAppManager& manager)
+    {
+        manager.setInstanceFolder(home.instances());
+        manager.setClosePause(0);
+    };
     seams.exec = [&]
     {
         QElapsedTimer timer;
@@ -90,6 +112,7 @@ TEST(MainScreen, TheStandInMainWindowShowsTheNameAndReady)
     char name[] = "kavpoker";
     char* argv[] = {name, nullptr};
     EXPECT_EQ(Poker::main::run(1, argv, seams), 0);
+    EXPECT_TRUE(loaderMade);
     EXPECT_EQ(status, QString("Ready"));
     EXPECT_EQ(title, QString("Kav Poker"));
     ASSERT_FALSE(shot.isNull());
