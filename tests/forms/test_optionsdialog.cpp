@@ -384,7 +384,8 @@ TEST_F(OptionsDialog, WithoutItsNodeTheSoundTabIsGoneAndTheResetKeepsTheSound)
 
 TEST_F(OptionsDialog, AChatColourLabelWithoutItsColourIsReported)
 {
-    const CEditedSkin skin({{"<chk-color-label-3 chat-color=\"#008000\">", "<chk-color-label-3>"}});
+    const CEditedSkin skin(std::vector<std::pair<std::string, std::string>>{
+        {"<chk-color-label-3 chat-color=\"#008000\">", "<chk-color-label-3>"}});
     COptionsDialog* dialog = COptionsDialog::openOptions(0);
     m_boxes.clear();
     dialog->selectTab(COptionsDialog::kTabChatSettings);
