@@ -201,12 +201,16 @@ TEST_F(OptionsDialog, OutsideChangesRebuildThePageOnlyAfterTheFirstOk)
     COptionsDialog::openOptions(0);
     dialog->showWindowImmediately(true);
     page = dialog->page(10001);
+    Poker::scl::WIN(page)->qObject()->setObjectName("before");
     dialog->setMuckLosingHand(true);
-    EXPECT_NE(dialog->page(10001), page);
+    ASSERT_NE(dialog->page(10001), nullptr);
+    EXPECT_NE(Poker::scl::WIN(dialog->page(10001))->qObject()->objectName(), "before");
     EXPECT_EQ(dialog->currentTab(), 10001);
     page = dialog->page(10001);
+    Poker::scl::WIN(page)->qObject()->setObjectName("before");
     dialog->queueNotification(&updated);
-    EXPECT_NE(dialog->page(10001), page);
+    ASSERT_NE(dialog->page(10001), nullptr);
+    EXPECT_NE(Poker::scl::WIN(dialog->page(10001))->qObject()->objectName(), "before");
 }
 
 TEST_F(OptionsDialog, TheBaseSkinHasTheSoundTab)
@@ -250,6 +254,7 @@ TEST_F(OptionsReset, LoggedInEveryStepInOrder)
         settings.setBool(key, false);
     settings.sync();
     COptionsDialogPage* page = dialog->page(10001);
+    Poker::scl::WIN(page)->qObject()->setObjectName("before");
     m_log.clear();
     dialog->resetButton()->fireClicked();
     ASSERT_EQ(m_boxes.count(), 1);
@@ -308,7 +313,8 @@ TEST_F(OptionsReset, LoggedInEveryStepInOrder)
     EXPECT_TRUE(storedBool("Sound", false));
     EXPECT_EQ(m_options.values().chineseLeavedCardsDisplayOption, 1);
     // The page of the current tab is made again; the dialog does not refresh on later changes.
-    EXPECT_NE(dialog->page(10001), page);
+    ASSERT_NE(dialog->page(10001), nullptr);
+    EXPECT_NE(Poker::scl::WIN(dialog->page(10001))->qObject()->objectName(), "before");
     EXPECT_EQ(dialog->currentTab(), 10001);
     EXPECT_FALSE(dialog->refreshOnChange());
 }
@@ -384,7 +390,8 @@ TEST_F(OptionsDialog, WithoutItsNodeTheSoundTabIsGoneAndTheResetKeepsTheSound)
 
 TEST_F(OptionsDialog, AChatColourLabelWithoutItsColourIsReported)
 {
-    const CEditedSkin skin({{"<chk-color-label-3 chat-color=\"#008000\">", "<chk-color-label-3>"}});
+    const CEditedSkin skin(std::vector<std::pair<std::string, std::string>>{
+        {"<chk-color-label-3 chat-color=\"#008000\">", "<chk-color-label-3>"}});
     COptionsDialog* dialog = COptionsDialog::openOptions(0);
     m_boxes.clear();
     dialog->selectTab(COptionsDialog::kTabChatSettings);
@@ -435,7 +442,9 @@ TEST_F(OptionsDialog, AConfirmedNotificationChangeRebuildsThePageAfterTheFirstOk
     page = dialog->page(10001);
     dialog->queueNotification(answer(3).get());
     EXPECT_EQ(dialog->page(10001), page);
+    // A page made again may take the old one's address: the old window is marked instead.
+    Poker::scl::WIN(page)->qObject()->setObjectName("before");
     dialog->queueNotification(answer(0).get());
-    EXPECT_NE(dialog->page(10001), page);
-    EXPECT_NE(dialog->page(10001), nullptr);
+    ASSERT_NE(dialog->page(10001), nullptr);
+    EXPECT_NE(Poker::scl::WIN(dialog->page(10001))->qObject()->objectName(), "before");
 }
