@@ -132,16 +132,21 @@ TEST_F(TableSkin, PlatesNeitherOverlapNorLeaveTheSceneAndTheClientSitsAtTheBotto
             const QRect plate = client->at("infoimg");
             EXPECT_EQ(plate.center().x(), kSceneW / 2 - 1);
             for (const CSeat& seat : set.seats)
-                if (&seat != client)
-                    EXPECT_GT(plate.top(), seat.at("infoimg").top()) << seat.id;
+            {
+                if (&seat == client)
+                    continue;
+                EXPECT_GT(plate.top(), seat.at("infoimg").top()) << seat.id;
+            }
             for (const char* place :
                  {"owninfoimg", "ownavatar", "ownshowncards", "ownchips", "ownchips-ante"})
             {
                 EXPECT_TRUE(scene.contains(client->at(place))) << place;
                 for (const CSeat& seat : set.seats)
-                    if (&seat != client)
-                        EXPECT_FALSE(client->at(place).intersects(seat.at("infoimg")))
-                            << place << " " << seat.id;
+                {
+                    if (&seat == client)
+                        continue;
+                    EXPECT_FALSE(client->at(place).intersects(seat.at("infoimg"))) << place << " " << seat.id;
+                }
             }
         }
 }

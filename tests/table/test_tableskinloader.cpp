@@ -113,7 +113,9 @@ protected:
                 EXPECT_FALSE(plate.intersects(rectOfPosition(data.m_seats[j].m_look.m_infoImgPos)))
                     << data.m_seats[j].m_id;
             if (i > 0)
+            {
                 EXPECT_GT(client.top(), plate.top());
+            }
         }
         EXPECT_EQ(client.center().x(), tableskin::kSceneW / 2 - 1);
     }
