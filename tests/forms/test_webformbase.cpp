@@ -86,7 +86,7 @@ TEST_P(WebFormBaseTest, TemplatesTakeUpToSevenArgumentsAndRunInThePage)
     EXPECT_EQ(str(dialog.runScriptTemplate("args", {"1", "2", "3", "4", "5", "6", "7"})), "ok");
     EXPECT_EQ(str(dialog.runScriptTemplate("missing", {"x"})), "");
     EXPECT_EQ(str(dialog.runScriptTemplate("args", {"1", "2", "3", "4", "5", "6", "7", "8"})),
-              "The operation failed.");
+              "The operation failed. Please try again later.");
     ASSERT_EQ(view->scripts.size(), 3u);
     EXPECT_EQ(view->scripts[0], "go()");
     // Placeholders beyond the arguments stay; arguments are inserted once, as given.
