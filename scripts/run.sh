@@ -81,12 +81,29 @@ set_update_url() {
     printf '[Update-MacOSX]\nURL=%s\n' "$url"; } >"$file.new"
   mv "$file.new" "$file"
 }
+# The updater removes every content file a server's list does not name: both lists name the
+# program's own files (as version 1), so an update adds the room's files and keeps the rest.
+listing=$(cd "$bundle" && find . -type f ! -name Client.ini ! -name Loader.ini ! -path './certs/*' |
+  sed 's|^\./||; s|$|=1|' | LC_ALL=C sort)
+add_listing() {
+  local file=$1 first=$2
+  if grep -qx '\[Content\]' "$file" 2>/dev/null; then
+    if [ -n "$first" ] && ! grep -q "^$first=" "$file"; then
+      awk -v lines="$first=1"$'\n'"$listing" '{ print } $0 == "[Content]" { print lines }' "$file" >"$file.new"
+      mv "$file.new" "$file"
+    fi
+  else
+    printf '[Content]\n%s\n' "$listing" >>"$file"
+  fi
+}
 for dir in "$bundle" "$content"; do
   mkdir -p "$dir/certs"
   cp "$room_dir/Client.ini" "$dir/Client.ini"
   cp "$room_dir/ca.pem" "$dir/certs/ca.crt"
   set_update_url "$dir/Loader.ini" "https://127.0.0.1:$https_port/update/"
+  add_listing "$dir/Loader.ini" ""
 done
+add_listing "$www/update/content/Loader.ini" Loader.ini
 
 echo "== kavpoker: logs in $XDG_DATA_HOME/Kav Poker/logs"
 set +e
