@@ -7,6 +7,9 @@
 #include "plainfiltersfixture.h"
 
 #include "cdm/stores/ccurrencies.h"
+#include "forms/view_filters/ctablesviewfilterpanels.h"
+#include "forms/view_filters/cviewfilterskinnabledialog.h"
+#include "forms/view_filters/filterdialogconfig.h"
 #include "scl/ui/ibutton.h"
 #include "utils/lobbydatasources.h"
 
@@ -253,6 +256,56 @@ TEST_P(RoomPlainFilters, SizeAndBlindsPopupsNarrowTheRoomsTables)
 }
 
 INSTANTIATE_TEST_SUITE_P(BackEnds, RoomPlainFilters, ::testing::Values(0), formstest::backEndName);
+
+// The classic tables dialog on the room's configuration: its lists, and OK with six seats.
+TEST_P(RoomFilters, TheClassicTablesDialogNarrowsToTheRoomsSixSeatTables)
+{
+    const Poker::forms::CMiniConfigLists roomLists(m_h.model().miniConfig());
+    Poker::forms::setFilterDialogLists(&roomLists);
+    const std::vector<Poker::CTableInfo> all = roomTables();
+    const std::vector<uint32_t> seats = m_h.model().miniConfig().getAllowedSeatsForGameType(0);
+    const std::vector<uint32_t> speeds = m_h.model().miniConfig().tableAllowedSpeeds();
+    ASSERT_GE(seats.size(), 2u) << "the room's reference configuration lists seat counts";
+    std::vector<int64_t> seatItems{0};
+    seatItems.insert(seatItems.end(), seats.begin(), seats.end());
+    std::vector<int64_t> speedItems{0};
+    speedItems.insert(speedItems.end(), speeds.begin(), speeds.end());
+
+    Poker::forms::CTablesViewFilterSkinnableDialog dialog(&session, &pump, &tables, 'O');
+    std::vector<int64_t> shownSeats;
+    std::vector<int64_t> shownSpeeds;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout,
+                     [&]
+                     {
+                         auto* w = qobject_cast<QWidget*>(Poker::scl::WIN(&dialog)->qObject());
+                         if (!w || !w->isVisible() || !shownSeats.empty())
+                             return;
+                         Poker::scl::IComboBox* seatCombo = dialog.filtersPanel()->maxPlayersCombo();
+                         Poker::scl::IComboBox* speedCombo = dialog.filtersPanel()->speedCombo();
+                         for (int i = 0; i < seatCombo->count(); ++i)
+                             shownSeats.push_back(seatCombo->itemData(i));
+                         for (int i = 0; i < speedCombo->count(); ++i)
+                             shownSpeeds.push_back(speedCombo->itemData(i));
+                         for (int i = 0; i < seatCombo->count(); ++i)
+                             if (seatCombo->itemData(i) == 6)
+                                 seatCombo->setCurrentIndex(i);
+                         dialog.okButton()->click();
+                     });
+    poll.start();
+    const int result = lobby->runFilterDialog(dialog, &tables);
+    poll.stop();
+    Poker::forms::setFilterDialogLists(nullptr);
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(shownSeats, seatItems);
+    EXPECT_EQ(shownSpeeds, speedItems);
+    const std::vector<uint32_t> ofSix =
+        idsWhere(all, [](const Poker::CTableInfo& t) { return t.m_seats == 6; });
+    ASSERT_FALSE(ofSix.empty());
+    EXPECT_LT(ofSix.size(), all.size());
+    EXPECT_EQ(lobby->shownTableIds(tables), ofSix);
+}
 
 INSTANTIATE_TEST_SUITE_P(BackEnds, RoomFilters, ::testing::Values(0), formstest::backEndName);
 

@@ -19,6 +19,9 @@
 #include "utils/ttfilter.h"
 #include "utils/ttfiltertournaments.h"
 
+#include <QAbstractScrollArea>
+#include <QScrollBar>
+
 #include <string>
 
 namespace Poker::forms
@@ -52,6 +55,18 @@ const char* stakeSuffix(int value)
     default:
         return nullptr;
     }
+}
+
+// The client's slim scroll bar on a list in place of the platform's.
+void applySkinScrollBar(scl::IWindow* list)
+{
+    auto* area = list ? qobject_cast<QAbstractScrollArea*>(list->qObject()) : nullptr;
+    if (!area)
+        return;
+    QScrollBar* bar = area->verticalScrollBar();
+    bar->setObjectName(QStringLiteral("filterListScrollBar"));
+    bar->setStyleSheet(QString::fromUtf8(scl::IWindow::verticalScrollBarStyle().c_str())
+                           .arg(bar->objectName(), QStringLiteral("transparent"), QStringLiteral("0")));
 }
 
 } // namespace
@@ -273,6 +288,7 @@ bool CFilterCombinedPanelBase::loadList(const char* listPath, int listId, scl::I
     if (dialog.checkControlNode(listPath, scl::WIN(&list)))
     {
         loader.loadTouchedListView(self, listId, path + listPath, 0, list);
+        applySkinScrollBar(scl::WIN(&list));
         if (dialog.checkControlNode(captionPath, scl::WIN(&caption)))
             loader.loadStatic(self, -1, path + captionPath, 0, dialog.getText(captionTextId), caption);
         return true;

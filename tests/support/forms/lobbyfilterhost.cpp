@@ -10,6 +10,7 @@
 #include "gui/ui/ipokerdialog.h"
 #include "gui/ui/ipokerpanel.h"
 #include "records/ctableinfo.h"
+#include "scl/ui/iform.h"
 #include "scl/ui/iwindow.h"
 #include "utils/lobbydatasources.h"
 #include "utils/ttfilter.h"
@@ -290,6 +291,24 @@ void CLobbyFilterHost::unregisterPokerDialog(IPokerDialog* dialog, const CString
         filter->save();
         filterChangedCallback()(filter);
     }
+}
+
+int CLobbyFilterHost::runFilterDialog(Poker::scl::IForm& dialog, Poker::utils::TTFilter* filter,
+                                      const std::function<void()>& readPanel)
+{
+    const int result = dialog.doModal(dynamic_cast<Poker::scl::IForm*>(&m_window.window()));
+    if (result != 1)
+        return result;
+    if (readPanel)
+        readPanel();
+    ++dialogsApplied;
+    if (filter)
+    {
+        filter->m_useAdvancedOptions = filter->hasActiveOptions();
+        filter->save();
+        filterChangedCallback()(filter);
+    }
+    return result;
 }
 
 std::vector<uint32_t> CLobbyFilterHost::shownTableIds(const Poker::utils::TTFilter& filter) const

@@ -22,6 +22,10 @@ class CCurrencyFilterAlternatePanel;
 class CCurrencyFilterPanel;
 class IFilterPanel;
 } // namespace Poker::forms
+namespace Poker::scl
+{
+class IForm;
+}
 namespace Poker::utils
 {
 class TTFilter;
@@ -87,6 +91,13 @@ public:
     // Applies the filter of a closing currency list (active flag, save, callback).
     void unregisterPokerDialog(Poker::gui::IPokerDialog* dialog, const lum::base::CStringUtf8& id,
                                int result) override;
+
+    // Runs a filter dialog modally over the window as the lobby does: after OK (1) `readPanel`
+    // reads the dialog's panel, the filter's active flag follows hasActiveOptions, the filter is
+    // saved and the list applied again (the filter-changed callback). The dialog's result.
+    int runFilterDialog(Poker::scl::IForm& dialog, Poker::utils::TTFilter* filter,
+                        const std::function<void()>& readPanel = {});
+    int dialogsApplied = 0;
 
     // The tables of the lobby's tables store that the filter passes, by id.
     std::vector<uint32_t> shownTableIds(const Poker::utils::TTFilter& filter) const;
