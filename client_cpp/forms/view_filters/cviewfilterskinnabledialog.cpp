@@ -156,6 +156,21 @@ void CTablesViewFilterSkinnableDialog::InitDialog()
     }
 }
 
+void CTablesViewFilterSkinnableDialog::StretchBackground(bool folded)
+{
+    if (!folded)
+    {
+        CViewFilterSkinnableDialogBase::StretchBackground(folded);
+        return;
+    }
+    if (m_bandSuspendedWatcher)
+    {
+        m_bandSuspendedWatcher = false;
+        if (scl::IForm* form = dialogForm())
+            form->resumeEventWatcher();
+    }
+}
+
 void CTablesViewFilterSkinnableDialog::formClosed(int result)
 {
     if (m_potFiltersPanel && scl::WIN(m_potFiltersPanel.get())->isWindow())

@@ -81,6 +81,8 @@ public:
     void LoadSkin() override;
     void formClosed(int result) override;
     void destroyWindow() override;
+    // Folded, the window shows the top of its ground picture as it is.
+    void StretchBackground(bool folded) override;
 
     CTablesViewFilterPanel* filtersPanel() const;
     CTablesViewPotFilterPanel* potFiltersPanel() const { return m_potFiltersPanel.get(); }

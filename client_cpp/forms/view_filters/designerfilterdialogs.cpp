@@ -74,11 +74,28 @@ int32_t checkedRadioValue(const CRadios& radios, const std::array<int32_t, 4>& v
 constexpr std::array<int32_t, 4> kPotValues = {0, 'F', 'U', 'P'};
 constexpr std::array<int32_t, 4> kScoringValues = {0, 'O', 'T', 'W'};
 
-// The frame's last steps: the long-text widening, the scaling and centring.
-void finish(QDialog* dialog, int labelExtra)
+// The frame's last steps: the long-text widening, the scaling and centring. The widened
+// controls' fixed widths are released so that the scaling reaches them, and the two buttons, which
+// the widening pushes apart and past the left edge, are centred side by side.
+void finish(QDialog* dialog, QPushButton* ok, QPushButton* cancel, int labelExtra)
 {
     if (CDesignerDialogFrame::isLongTextLanguage())
+    {
         utils::resizeFilterForLongLocale(dialog, labelExtra, 40, 0);
+        for (QWidget* child : dialog->findChildren<QWidget*>())
+        {
+            if (child->isWindow() || child->minimumWidth() != child->maximumWidth())
+                continue;
+            const int width = child->width();
+            child->setMinimumWidth(0);
+            child->setMaximumWidth(QWIDGETSIZE_MAX);
+            child->resize(width, child->height());
+        }
+        constexpr int gap = 8;
+        const int left = (dialog->width() - ok->width() - gap - cancel->width()) / 2;
+        ok->move(left, ok->y());
+        cancel->move(left + ok->width() + gap, cancel->y());
+    }
     CDesignerDialogFrame::scaleAndCenter(dialog);
 }
 
@@ -173,7 +190,7 @@ CTablesViewFilterDialog::CTablesViewFilterDialog(cdm::CClientDataModel* model, u
     if (m_gameType == 'F' || m_gameType == 'H' || m_gameType == 'I' || m_gameType == 'L' ||
         m_gameType == 'M' || m_gameType == 'U')
         closeGroupGap();
-    finish(this, 55);
+    finish(this, m_ui->m_btnOk, m_ui->m_btnCancel, 55);
 }
 
 CTablesViewFilterDialog::~CTablesViewFilterDialog() = default;
@@ -261,7 +278,7 @@ CTournamentsViewFilterDialog::CTournamentsViewFilterDialog(cdm::CClientDataModel
         if (m_filter->m_useMoneyType)
             hidePlayMoneyBox(this, ui);
     }
-    finish(this, 45);
+    finish(this, m_ui->m_btnOk, m_ui->m_btnCancel, 45);
 }
 
 CTournamentsViewFilterDialog::~CTournamentsViewFilterDialog() = default;
@@ -325,7 +342,7 @@ CSitAndGoViewFilterDialog::CSitAndGoViewFilterDialog(cdm::CClientDataModel* mode
         if (m_filter->m_useMoneyType)
             hidePlayMoneyBox(this, ui);
     }
-    finish(this, 55);
+    finish(this, m_ui->m_btnOk, m_ui->m_btnCancel, 55);
 }
 
 CSitAndGoViewFilterDialog::~CSitAndGoViewFilterDialog()
