@@ -1,11 +1,13 @@
 // The options pages of play at the tables and the saved layout dialogs in real windows under
 // Xvfb: "options-hotkeys.png", "options-rates-slider.png", "options-quick-seating.png",
-// "options-sound.png", "rates-slider-alone.png", "layouts.png" and "layout-name.png".
+// "options-sound.png", "rates-slider-alone.png", "quick-seating-alone.png", "layouts.png" and
+// "layout-name.png".
 #include "hostwindow.h"
 #include "optionsfixture.h"
 #include "windowshot.h"
 
 #include "clientcore/cappsettings.h"
+#include "forms/options/cquickseatingandautorebuydialog.h"
 #include "forms/options/cratessliderdialog.h"
 #include "forms/options/csoundoptionspanel.h"
 #include "forms/options/ctableslayoutmanagementdialog.h"
@@ -104,6 +106,13 @@ TEST_F(OptionsPlayScreen, AloneAndLayoutDialogs)
     ASSERT_TRUE(alone.isWindow());
     EXPECT_FALSE(QImage(formstest::saveWindowShot(Poker::scl::WIN(&alone), "rates-slider-alone")).isNull());
     alone.destroyWindow();
+    Poker::forms::CQuickSeatingAndAutoRebuyDialog seating(
+        &m_session, &m_pump, Poker::forms::CQuickSeatingAndAutoRebuyDialog::kAlonePath);
+    seating.createTopLevelForm(nullptr);
+    ASSERT_TRUE(seating.isWindow());
+    EXPECT_FALSE(
+        QImage(formstest::saveWindowShot(Poker::scl::WIN(&seating), "quick-seating-alone")).isNull());
+    seating.destroyWindow();
 
     CLayouts layouts;
     Poker::forms::setTablesLayoutServices(&layouts);
