@@ -1,5 +1,6 @@
 #include "clientcore/csimpleappmanager.h"
 
+#include "cdm/customtext.h"
 #include "clientcore/cappsettings.h"
 #include "clientcore/cnetworkclient.h"
 #include "clientcore/crunninginstance.h"
@@ -59,35 +60,6 @@ CStringUtf8 fromQt(const QString& text)
 QString clientIniPath()
 {
     return toQt(getContentDir()) + QStringLiteral("Client.ini");
-}
-
-CStringUtf8 xmlEscaped(const CStringUtf8& text)
-{
-    std::string out;
-    for (const char* c = text.data(); c != text.data() + text.size(); ++c)
-    {
-        switch (*c)
-        {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        case '\'':
-            out += "&apos;";
-            break;
-        default:
-            out += *c;
-        }
-    }
-    return CStringUtf8(out.c_str());
 }
 
 void makeFolder(const CStringUtf8& folder)
@@ -275,7 +247,7 @@ CStringUtf8 CSimpleAppManager::loggingConfiguration(const CStringUtf8& logFile)
 {
     const std::string text = "<config><logging level=\"info\" appenders=\"main\"><appender name=\"main\" "
                              "type=\"file\" file-name=\"" +
-                             std::string(xmlEscaped(logFile).c_str()) +
+                             std::string(cdm::escapeHtml(logFile).c_str()) +
                              "\" truncate=\"true\"/></logging></config>";
     return CStringUtf8(text.c_str());
 }

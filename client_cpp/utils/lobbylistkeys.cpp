@@ -33,7 +33,7 @@ bool isOpenFaceChinese(int32_t gameType)
 
 bool isChinesePoker(int32_t gameType)
 {
-    return gameType == 'N' || isOpenFaceChinese(gameType);
+    return CGameParameters::isChineseFamilyGame(gameType);
 }
 
 CStringUtf8 gameTypeText(int32_t gameType)

@@ -20,6 +20,7 @@
 #include "records/ctournamentinfoex.h"
 #include "records/ctournamentprizedistribution.h"
 #include "utils/imodelservices.h"
+#include "utils/lobbylistkeys.h"
 #include "utils/periodformat.h"
 #include "utils/qtpokerutils.h"
 
@@ -51,16 +52,6 @@ CStringUtf8 bundleText(const CStringUtf8& key)
 CStringUtf8 noneValue(const gui::CSkinLS& skin)
 {
     return skin.getText("common-string.none-value");
-}
-
-bool isOpenFaceChinese(int32_t gameType)
-{
-    return gameType == 'F' || gameType == 'I' || gameType == 'L' || gameType == 'M' || gameType == 'U';
-}
-
-bool isUnitCostGame(int32_t gameType)
-{
-    return gameType == 'N' || isOpenFaceChinese(gameType);
 }
 
 int32_t normalisedGameType(int32_t gameType)
@@ -170,7 +161,7 @@ CStringUtf8 tiledTableStakesBuyInText(const CTableInfo& t, int64_t minBuyIn, int
                                       const gui::CSkinLS& skin)
 {
     CStringUtf8 stakes;
-    if (isUnitCostGame(normalisedGameType(t.m_gameType)))
+    if (CGameParameters::isChineseFamilyGame(normalisedGameType(t.m_gameType)))
     {
         stakes =
             formatPlaceholders(skin.getText("dlg.mainlobby.tiled-game-tables-list.cell.unit-cost"),
@@ -419,7 +410,8 @@ CStringUtf8 gameDescription(const CTournamentInfo& u, const gui::CSkinLS& skin, 
 {
     CStringUtf8 text;
     const int32_t gameType = normalisedGameType(u.m_gameType);
-    const bool withoutPotType = isOpenFaceChinese(gameType) || (mixedWithoutPotType && gameType == '#');
+    const bool withoutPotType =
+        lobbylist::isOpenFaceChinese(gameType) || (mixedWithoutPotType && gameType == '#');
     if (!withoutPotType)
         text += potTypeConverter().findByValue(u.m_potType).text + " ";
     text += gameTypeConverter().findByValue(u.m_gameType).text;

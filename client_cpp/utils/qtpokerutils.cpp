@@ -327,20 +327,7 @@ bool isStandardPokerGameType(int gameType)
 
 bool isChineseGameType(int gameType)
 {
-    if (gameType == 0)
-        return false;
-    switch (CGameParameters(gameType).m_gameType)
-    {
-    case 'F':
-    case 'I':
-    case 'L':
-    case 'M':
-    case 'N':
-    case 'U':
-        return true;
-    default:
-        return false;
-    }
+    return gameType != 0 && CGameParameters::isChineseFamilyGame(CGameParameters(gameType).m_gameType);
 }
 
 bool isHoldemGameType()

@@ -197,6 +197,19 @@ protected:
         return Poker::cc::CAppSettings().getBool(key, fallback);
     }
     static bool stored(const char* key) { return Poker::cc::CAppSettings().contains(key); }
+    // The options dialog opened at the tab; its page there, null when that is no TPage.
+    template <typename TPage> TPage* open(int tab)
+    {
+        m_dialog = Poker::forms::COptionsDialog::openOptions(0);
+        m_dialog->selectTab(tab);
+        return dynamic_cast<TPage*>(m_dialog->page(tab));
+    }
+    // OK on the dialog open opened, and its close run.
+    void ok()
+    {
+        m_dialog->okButton()->fireClicked();
+        settle();
+    }
 
     Poker::testsupport::CTempSettings m_settings;
     Poker::testsupport::CRecordingOptionsModel m_model;
@@ -208,6 +221,7 @@ protected:
     CServices m_services;
     CColorPicker m_picker;
     Poker::testsupport::CMessageBoxResponder m_boxes;
+    Poker::forms::COptionsDialog* m_dialog = nullptr;
 };
 
 } // namespace optionstest

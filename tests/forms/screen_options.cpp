@@ -3,6 +3,7 @@
 // and, in German, "options-de.png".
 #include "hostwindow.h"
 #include "optionsfixture.h"
+#include "windowshot.h"
 
 #include "gui/base/cskinsmanagers.h"
 
@@ -12,26 +13,6 @@
 
 using namespace optionstest;
 using Poker::forms::COptionsDialog;
-
-namespace
-{
-
-QString saveShot(COptionsDialog* dialog, const char* name)
-{
-    auto* widget = qobject_cast<QWidget*>(dialog->qObject());
-    if (!widget)
-        return QString();
-    widget->show();
-    widget->raise();
-    if (!QTest::qWaitForWindowExposed(widget))
-        return QString();
-    QTest::qWait(50);
-    const QString path =
-        kavtest::screenshotDir() + "/" + name + qEnvironmentVariable("KAV_SCREENSHOT_SUFFIX") + ".png";
-    return widget->grab().save(path) ? path : QString();
-}
-
-} // namespace
 
 class OptionsScreen : public COptionsTest
 {
@@ -70,7 +51,7 @@ TEST_F(OptionsScreen, EveryPage)
     {
         dialog->selectTab(shot.tab);
         ASSERT_NE(dialog->page(shot.tab), nullptr) << shot.name;
-        const QString path = saveShot(dialog, shot.name);
+        const QString path = formstest::saveWindowShot(Poker::scl::WIN(dialog), shot.name);
         EXPECT_FALSE(path.isEmpty()) << shot.name;
         EXPECT_FALSE(QImage(path).isNull()) << shot.name;
     }
@@ -83,7 +64,7 @@ TEST_F(OptionsScreen, German)
     Poker::CLocalizedStringBundle::instance().setSuffix("de");
     COptionsDialog* dialog = COptionsDialog::openOptions(0);
     dialog->selectTab(COptionsDialog::kTabChatSettings);
-    const QString path = saveShot(dialog, "options-de");
+    const QString path = formstest::saveWindowShot(Poker::scl::WIN(dialog), "options-de");
     skin.setSuffix("");
     Poker::CLocalizedStringBundle::instance().setSuffix("");
     EXPECT_FALSE(path.isEmpty());

@@ -1,10 +1,13 @@
 // The options pages of play at the tables and the saved layout dialogs in real windows under
 // Xvfb: "options-hotkeys.png", "options-rates-slider.png", "options-quick-seating.png",
-// "options-sound.png", "rates-slider-alone.png", "layouts.png" and "layout-name.png".
+// "options-sound.png", "rates-slider-alone.png", "quick-seating-alone.png", "layouts.png" and
+// "layout-name.png".
 #include "hostwindow.h"
 #include "optionsfixture.h"
+#include "windowshot.h"
 
 #include "clientcore/cappsettings.h"
+#include "forms/options/cquickseatingandautorebuydialog.h"
 #include "forms/options/cratessliderdialog.h"
 #include "forms/options/csoundoptionspanel.h"
 #include "forms/options/ctableslayoutmanagementdialog.h"
@@ -23,21 +26,6 @@ using Poker::forms::COptionsDialog;
 
 namespace
 {
-
-QString saveWidget(Poker::scl::IWindow* window, const char* name)
-{
-    auto* widget = qobject_cast<QWidget*>(window->qObject());
-    if (!widget)
-        return QString();
-    widget->show();
-    widget->raise();
-    if (!QTest::qWaitForWindowExposed(widget))
-        return QString();
-    QTest::qWait(50);
-    const QString path =
-        kavtest::screenshotDir() + "/" + name + qEnvironmentVariable("KAV_SCREENSHOT_SUFFIX") + ".png";
-    return widget->grab().save(path) ? path : QString();
-}
 
 class CLayouts : public Poker::forms::ITablesLayoutServices
 {
@@ -84,7 +72,7 @@ TEST_F(OptionsPlayScreen, PlayPages)
     {
         dialog->selectTab(shot.tab);
         ASSERT_NE(dialog->page(shot.tab), nullptr) << shot.name;
-        const QString path = saveWidget(Poker::scl::WIN(dialog), shot.name);
+        const QString path = formstest::saveWindowShot(Poker::scl::WIN(dialog), shot.name);
         EXPECT_FALSE(QImage(path).isNull()) << shot.name;
     }
 }
@@ -106,7 +94,7 @@ TEST_F(OptionsPlayScreen, SoundPageScrolled)
     QScrollArea* area = page->findChild<QScrollArea*>();
     ASSERT_NE(area, nullptr);
     area->verticalScrollBar()->setValue(72);
-    EXPECT_FALSE(QImage(saveWidget(Poker::scl::WIN(dialog), "options-sound")).isNull());
+    EXPECT_FALSE(QImage(formstest::saveWindowShot(Poker::scl::WIN(dialog), "options-sound")).isNull());
     dialog->cancelButton()->fireClicked();
     Poker::forms::CSoundOptionsPanel::setPlayerFactory({});
 }
@@ -116,8 +104,15 @@ TEST_F(OptionsPlayScreen, AloneAndLayoutDialogs)
     Poker::forms::CRatesSliderDialog alone(&m_session, &m_pump, Poker::forms::CRatesSliderDialog::kAlonePath);
     alone.createTopLevelForm(nullptr);
     ASSERT_TRUE(alone.isWindow());
-    EXPECT_FALSE(QImage(saveWidget(Poker::scl::WIN(&alone), "rates-slider-alone")).isNull());
+    EXPECT_FALSE(QImage(formstest::saveWindowShot(Poker::scl::WIN(&alone), "rates-slider-alone")).isNull());
     alone.destroyWindow();
+    Poker::forms::CQuickSeatingAndAutoRebuyDialog seating(
+        &m_session, &m_pump, Poker::forms::CQuickSeatingAndAutoRebuyDialog::kAlonePath);
+    seating.createTopLevelForm(nullptr);
+    ASSERT_TRUE(seating.isWindow());
+    EXPECT_FALSE(
+        QImage(formstest::saveWindowShot(Poker::scl::WIN(&seating), "quick-seating-alone")).isNull());
+    seating.destroyWindow();
 
     CLayouts layouts;
     Poker::forms::setTablesLayoutServices(&layouts);
@@ -126,7 +121,7 @@ TEST_F(OptionsPlayScreen, AloneAndLayoutDialogs)
         Poker::forms::CTablesLayoutManagementDialog management(&m_session, &m_pump);
         management.createTopLevelForm(nullptr);
         ASSERT_TRUE(management.isWindow());
-        EXPECT_FALSE(QImage(saveWidget(Poker::scl::WIN(&management), "layouts")).isNull());
+        EXPECT_FALSE(QImage(formstest::saveWindowShot(Poker::scl::WIN(&management), "layouts")).isNull());
         management.destroyWindow();
     }
     {
@@ -135,7 +130,7 @@ TEST_F(OptionsPlayScreen, AloneAndLayoutDialogs)
         name.setRenamed("Evening", {"Night"});
         name.createTopLevelForm(nullptr);
         ASSERT_TRUE(name.isWindow());
-        EXPECT_FALSE(QImage(saveWidget(Poker::scl::WIN(&name), "layout-name")).isNull());
+        EXPECT_FALSE(QImage(formstest::saveWindowShot(Poker::scl::WIN(&name), "layout-name")).isNull());
         name.destroyWindow();
     }
     Poker::forms::setTablesLayoutServices(nullptr);

@@ -25,19 +25,6 @@ using Poker::scl::WIN;
 
 class OptionsPages : public COptionsTest
 {
-protected:
-    template <typename TPage> TPage* open(int tab)
-    {
-        m_dialog = COptionsDialog::openOptions(0);
-        m_dialog->selectTab(tab);
-        return dynamic_cast<TPage*>(m_dialog->page(tab));
-    }
-    void ok()
-    {
-        m_dialog->okButton()->fireClicked();
-        settle();
-    }
-    COptionsDialog* m_dialog = nullptr;
 };
 
 // --- table settings

@@ -53,17 +53,6 @@ bool shown(Poker::scl::IWindow* window)
 class OptionsPlayPages : public COptionsTest
 {
 protected:
-    template <typename TPage> TPage* open(int tab)
-    {
-        m_dialog = COptionsDialog::openOptions(0);
-        m_dialog->selectTab(tab);
-        return dynamic_cast<TPage*>(m_dialog->page(tab));
-    }
-    void ok()
-    {
-        m_dialog->okButton()->fireClicked();
-        settle();
-    }
     bool dialogOpen() const { return m_dialog->isWindow() && m_dialog->page(m_tab) != nullptr; }
     void press(Poker::scl::IEdit* edit, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
@@ -83,7 +72,6 @@ protected:
         return QString::fromUtf8(Poker::forms::clientStrings().getText(id).c_str());
     }
 
-    COptionsDialog* m_dialog = nullptr;
     int m_tab = 0;
 };
 

@@ -9,8 +9,8 @@
 #include "forms/options/csoundoptionspanel.h"
 #include "forms/scrollable/iscrollablecontentcontainerpanel.h"
 #include "scl/ui/ibutton.h"
-#include "scl/ui/icontrol.h"
 #include "scl/ui/icheckbox.h"
+#include "scl/ui/icontrol.h"
 #include "scl/ui/istatic.h"
 #include "scl/ui/itrackbar.h"
 
@@ -73,9 +73,7 @@ protected:
     }
     CSoundOptionsPanel* open()
     {
-        m_dialog = COptionsDialog::openOptions(0);
-        m_dialog->selectTab(COptionsDialog::kTabSoundSettings);
-        return dynamic_cast<CSoundOptionsPanel*>(m_dialog->page(COptionsDialog::kTabSoundSettings));
+        return COptionsTest::open<CSoundOptionsPanel>(COptionsDialog::kTabSoundSettings);
     }
     CCustomSoundOptionsPanel* row(CSoundOptionsPanel* page, const char* name)
     {
@@ -90,7 +88,6 @@ protected:
         settle();
     }
 
-    COptionsDialog* m_dialog = nullptr;
     std::vector<CPlayed> m_played;
 };
 

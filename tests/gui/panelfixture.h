@@ -5,6 +5,7 @@
 // nested panel.
 #include "controlskin.h"
 #include "sessiondouble.h"
+#include "skindialog.h"
 
 #include "cdm/cnotificationqueue.h"
 #include "cdm/iclientsessionstate.h"
@@ -22,23 +23,10 @@ namespace guitest
 
 using CPanelSessionState = guitest::CFakeSessionState;
 
-class CLayoutPanel : public Poker::gui::CWidgetPokerDialog, public Poker::gui::IPokerPanel
+class CLayoutPanel : public guitest::CSkinDialog, public Poker::gui::IPokerPanel
 {
 public:
-    CLayoutPanel(Poker::gui::CResLoader& loader, Poker::cdm::IClientSessionState* state,
-                 Poker::cc::CNotificationPump* pump, const char* path)
-        : CWidgetPokerDialog(state, pump, nullptr, false), m_loader(loader), m_path(path)
-    {
-        m_deleteOnClose = false;
-    }
-
-    Poker::gui::CResLoader& resLoader() const override { return m_loader; }
-    lum::base::CStringUtf8 skinPath() const override { return m_path; }
-    lum::base::CStringUtf8 placementKey() const override { return m_path; }
-    Poker::CLocalizedStringBundle& stringBundle() const override
-    {
-        return Poker::CLocalizedStringBundle::instance();
-    }
+    using CSkinDialog::CSkinDialog;
     void LoadSkin() override
     {
         CWidgetPokerDialog::LoadSkin();
@@ -63,8 +51,6 @@ public:
         CWidgetPokerDialog::showWindowImmediately(show);
     }
 
-    Poker::gui::CResLoader& m_loader;
-    lum::base::CStringUtf8 m_path;
     Poker::scl::CSize designSeen;
     Poker::scl::CSize targetSeen;
     const Poker::scl::CSize* presetOriginal = nullptr;

@@ -1,6 +1,7 @@
 // The band of controls that folds away: places, sizes, the background's two rows.
 #include "controlskin.h"
 #include "sessiondouble.h"
+#include "skindialog.h"
 
 #include "clientcore/cnotificationpump.h"
 #include "config/clocalizedstringbundle.h"
@@ -23,25 +24,10 @@ using lum::base::CStringUtf8;
 namespace dialogbandtest
 {
 
-class CBandDialog : public CWidgetPokerDialog
+class CBandDialog : public guitest::CSkinDialog
 {
 public:
-    CBandDialog(CResLoader& loader, Poker::cdm::IClientSessionState* state,
-                Poker::cc::CNotificationPump* pump, const char* path)
-        : CWidgetPokerDialog(state, pump, nullptr, false), m_loader(loader), m_path(path)
-    {
-        m_deleteOnClose = false;
-    }
-    CResLoader& resLoader() const override { return m_loader; }
-    CStringUtf8 skinPath() const override { return m_path; }
-    CStringUtf8 placementKey() const override { return m_path; }
-    Poker::CLocalizedStringBundle& stringBundle() const override
-    {
-        return Poker::CLocalizedStringBundle::instance();
-    }
-
-    CResLoader& m_loader;
-    CStringUtf8 m_path;
+    using CSkinDialog::CSkinDialog;
 };
 
 // Background rows: 0-99 red, the band 100-159 green, 160-299 blue.

@@ -2,6 +2,7 @@
 // controls, captions and the skin's look of menus.
 #include "controlskin.h"
 #include "sessiondouble.h"
+#include "skindialog.h"
 
 #include "cdm/cnotification.h"
 #include "clientcore/cnotificationpump.h"
@@ -31,22 +32,10 @@ using lum::base::CStringUtf8;
 namespace dialogchangestest
 {
 
-class CChangeDialog : public CWidgetPokerDialog
+class CChangeDialog : public guitest::CSkinDialog
 {
 public:
-    CChangeDialog(CResLoader& loader, Poker::cdm::IClientSessionState* state,
-                  Poker::cc::CNotificationPump* pump, const char* path)
-        : CWidgetPokerDialog(state, pump, nullptr, false), m_loader(loader), m_path(path)
-    {
-        m_deleteOnClose = false;
-    }
-    CResLoader& resLoader() const override { return m_loader; }
-    CStringUtf8 skinPath() const override { return m_path; }
-    CStringUtf8 placementKey() const override { return m_path; }
-    Poker::CLocalizedStringBundle& stringBundle() const override
-    {
-        return Poker::CLocalizedStringBundle::instance();
-    }
+    using CSkinDialog::CSkinDialog;
     void formClosed(int result) override
     {
         closes.push_back(result);
@@ -61,8 +50,6 @@ public:
     }
     void DeviceOrientationDidChange(int orientation) override { orientations.push_back(orientation); }
 
-    CResLoader& m_loader;
-    CStringUtf8 m_path;
     std::vector<int> closes;
     std::vector<bool> reloads;
     std::vector<int> orientations;

@@ -2,6 +2,7 @@
 // hide's end, toggling and loading again.
 #include "controlskin.h"
 #include "sessiondouble.h"
+#include "skindialog.h"
 
 #include "cdm/cnotification.h"
 #include "cdm/cnotificationqueue.h"
@@ -46,26 +47,12 @@ public:
 };
 
 // The top-level form the panels live in; its menu bar height is set by the test.
-class CHostDialog : public CWidgetPokerDialog
+class CHostDialog : public guitest::CSkinDialog
 {
 public:
-    CHostDialog(CResLoader& loader, Poker::cdm::IClientSessionState* state,
-                Poker::cc::CNotificationPump* pump, const char* path)
-        : CWidgetPokerDialog(state, pump, nullptr, false), m_loader(loader), m_path(path)
-    {
-        m_deleteOnClose = false;
-    }
-    CResLoader& resLoader() const override { return m_loader; }
-    CStringUtf8 skinPath() const override { return m_path; }
-    CStringUtf8 placementKey() const override { return m_path; }
-    Poker::CLocalizedStringBundle& stringBundle() const override
-    {
-        return Poker::CLocalizedStringBundle::instance();
-    }
+    using CSkinDialog::CSkinDialog;
     int menuBarHeight() const override { return menuBar; }
 
-    CResLoader& m_loader;
-    CStringUtf8 m_path;
     int menuBar = 0;
 };
 

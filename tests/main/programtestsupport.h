@@ -15,9 +15,12 @@
 #include <QFileInfo>
 #include <QString>
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace programtest
 {
@@ -51,13 +54,15 @@ private:
     appmanagertest::CFakeWindows& m_target;
 };
 
-// The manager's instance folder in the home, no skins and no closing pause.
-inline std::function<void(Poker::cc::CAppManager&)> prepareOnHome(appmanagertest::CManagerHome& home)
+// The manager's instance folder in the home and no closing pause; no skins unless asked for.
+inline std::function<void(Poker::cc::CAppManager&)> prepareOnHome(appmanagertest::CManagerHome& home,
+                                                                  bool withSkins = false)
 {
-    return [&home](Poker::cc::CAppManager& manager)
+    return [&home, withSkins](Poker::cc::CAppManager& manager)
     {
         manager.setInstanceFolder(home.instances());
-        manager.setSkinsLoader({});
+        if (!withSkins)
+            manager.setSkinsLoader({});
         manager.setClosePause(0);
     };
 }
@@ -136,5 +141,53 @@ inline void copyFolder(const QString& from, const QString& to)
         QFile::copy(path, target);
     }
 }
+
+// The program's content copied into a content folder over a room: the room's lobby and
+// authority, the update server on its HTTPS side, and under the document root the server's list
+// naming the same files (with the extra lines of a new revision).
+inline void installContentOverRoom(const QString& source, const QString& folder, int lobbyPort,
+                                   const std::string& caPem, int httpsPort, const QString& docsRoot,
+                                   const QByteArray& extra = QByteArray())
+{
+    copyFolder(source, folder);
+    writeRoomContent(folder, lobbyPort, caPem);
+    const QByteArray listing = contentListing(folder);
+    writeUpdateAddress(folder, httpsPort, listing);
+    writeServerList(docsRoot, httpsPort, listing, extra);
+}
+
+// The environment of a kavpoker started on the home: this process's without its XDG folders and
+// platform, then the home's folders and the offscreen platform.
+class CProgramEnvironment
+{
+public:
+    explicit CProgramEnvironment(const appmanagertest::CManagerHome& home)
+    {
+        for (char** e = environ; *e != nullptr; ++e)
+        {
+            const std::string entry(*e);
+            if (entry.rfind("XDG_", 0) != 0 && entry.rfind("QT_QPA_PLATFORM=", 0) != 0)
+                m_entries.push_back(entry);
+        }
+        const std::string root = home.path().toStdString();
+        m_entries.push_back("XDG_DATA_HOME=" + root + "/data");
+        m_entries.push_back("XDG_CACHE_HOME=" + root + "/cache");
+        m_entries.push_back("XDG_CONFIG_HOME=" + root + "/config");
+        m_entries.push_back("XDG_RUNTIME_DIR=" + home.instances().toStdString());
+        m_entries.push_back("QT_QPA_PLATFORM=offscreen");
+        for (std::string& entry : m_entries)
+            m_pointers.push_back(entry.data());
+        m_pointers.push_back(nullptr);
+    }
+    CProgramEnvironment(const CProgramEnvironment&) = delete;
+    CProgramEnvironment& operator=(const CProgramEnvironment&) = delete;
+
+    // For posix_spawn: valid while this lives.
+    char** envp() { return m_pointers.data(); }
+
+private:
+    std::vector<std::string> m_entries;
+    std::vector<char*> m_pointers;
+};
 
 } // namespace programtest

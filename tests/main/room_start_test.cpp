@@ -43,8 +43,6 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
-extern char** environ;
-
 namespace roomstarttest
 {
 
@@ -429,38 +427,19 @@ TEST(RoomStart, KavpokerConnectsLogsItsStartAndEndsWithZeroOnSigterm)
     writeFile(home.path() + "/config/kavpoker.example/Kav Poker.ini",
               "[General]\nLastRunningRevision=13a3eaf3\n");
     const std::string executable = KAVPOKER_EXECUTABLE;
-    programtest::copyFolder(QString::fromStdString(executable.substr(0, executable.rfind('/')) + "/content/"),
-                            home.content());
-    writeRoomContent(home.content(), room);
-    const QByteArray listing = programtest::contentListing(home.content());
-    programtest::writeUpdateAddress(home.content(), httpsPort, listing);
-    programtest::writeServerList(QString::fromStdString(docs.path()), httpsPort, listing);
-    std::vector<std::string> env;
-    for (char** e = environ; *e != nullptr; ++e)
-    {
-        const std::string entry(*e);
-        if (entry.rfind("XDG_", 0) != 0 && entry.rfind("QT_QPA_PLATFORM=", 0) != 0)
-            env.push_back(entry);
-    }
-    const std::string root = home.path().toStdString();
-    env.push_back("XDG_DATA_HOME=" + root + "/data");
-    env.push_back("XDG_CACHE_HOME=" + root + "/cache");
-    env.push_back("XDG_CONFIG_HOME=" + root + "/config");
+    programtest::installContentOverRoom(
+        QString::fromStdString(executable.substr(0, executable.rfind('/')) + "/content/"), home.content(),
+        room.lobbyPort(), room.caPem(), httpsPort, QString::fromStdString(docs.path()));
     QFile::setPermissions(home.instances(),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    env.push_back("XDG_RUNTIME_DIR=" + home.instances().toStdString());
-    env.push_back("QT_QPA_PLATFORM=offscreen");
-    std::vector<char*> envp;
-    for (std::string& entry : env)
-        envp.push_back(entry.data());
-    envp.push_back(nullptr);
+    programtest::CProgramEnvironment env(home);
     std::string program = KAVPOKER_EXECUTABLE;
     char* argv[] = {program.data(), nullptr};
     pid_t pid = 0;
-    ASSERT_EQ(posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, envp.data()), 0);
+    ASSERT_EQ(posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, env.envp()), 0);
 
     // The log is flushed once the start is complete.
-    const QString log = QString::fromStdString(root) + "/data/Kav Poker/logs/log.txt";
+    const QString log = home.path() + "/data/Kav Poker/logs/log.txt";
     QElapsedTimer timer;
     timer.start();
     int status = 0;

@@ -105,11 +105,7 @@ TEST(LoaderFailure, WithoutTheUpdateServerTheRetryQuestionShowsAndCancelEndsWith
         made = true;
         return std::make_unique<CCancellingWindows>(seen);
     };
-    seams.prepare = [&home](Poker::cc::CAppManager& manager)
-    {
-        manager.setInstanceFolder(home.instances());
-        manager.setClosePause(0);
-    };
+    seams.prepare = programtest::prepareOnHome(home, true);
     char name[] = "kavpoker";
     char* argv[] = {name, nullptr};
     EXPECT_EQ(Poker::main::run(1, argv, seams), 1);

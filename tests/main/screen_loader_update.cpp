@@ -25,8 +25,6 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
-extern char** environ;
-
 namespace screenloadertest
 {
 
@@ -122,29 +120,13 @@ QByteArray publishRevision(const QString& root)
 // Runs kavpoker on the home until the lobby is ready, then ends it; false when it did not get there.
 bool runKavpokerOnce(const appmanagertest::CManagerHome& home)
 {
-    std::vector<std::string> env;
-    for (char** e = environ; *e != nullptr; ++e)
-    {
-        const std::string entry(*e);
-        if (entry.rfind("XDG_", 0) != 0 && entry.rfind("QT_QPA_PLATFORM=", 0) != 0)
-            env.push_back(entry);
-    }
-    const std::string root = home.path().toStdString();
-    env.push_back("XDG_DATA_HOME=" + root + "/data");
-    env.push_back("XDG_CACHE_HOME=" + root + "/cache");
-    env.push_back("XDG_CONFIG_HOME=" + root + "/config");
-    env.push_back("XDG_RUNTIME_DIR=" + home.instances().toStdString());
-    env.push_back("QT_QPA_PLATFORM=offscreen");
-    std::vector<char*> envp;
-    for (std::string& entry : env)
-        envp.push_back(entry.data());
-    envp.push_back(nullptr);
+    programtest::CProgramEnvironment env(home);
     std::string program = KAVPOKER_EXECUTABLE;
     char* argv[] = {program.data(), nullptr};
     const QString log = home.logs() + "log.txt";
     QFile::remove(log);
     pid_t pid = 0;
-    if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, envp.data()) != 0)
+    if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, env.envp()) != 0)
         return false;
     QElapsedTimer timer;
     timer.start();
@@ -192,12 +174,9 @@ TEST(LoaderUpdate, TheLoaderInstallsTheNewRevisionThenTheLobbyAndASecondStartDow
     const int httpsPort = programtest::httpsPortOf(room.output());
     ASSERT_NE(httpsPort, 0) << room.output();
     appmanagertest::CManagerHome home;
-    programtest::copyFolder(KAV_CONTENT_DIR "/", home.bundle());
-    programtest::writeRoomContent(home.bundle(), room.lobbyPort(), room.caPem());
     // The program's content is installed and listed; the server lists it too, with the revision.
-    const QByteArray listing = programtest::contentListing(home.bundle());
-    programtest::writeUpdateAddress(home.bundle(), httpsPort, listing);
-    programtest::writeServerList(root, httpsPort, listing, publishRevision(root));
+    programtest::installContentOverRoom(KAV_CONTENT_DIR "/", home.bundle(), room.lobbyPort(), room.caPem(),
+                                        httpsPort, root, publishRevision(root));
 
     CWatchedWindows* windows = nullptr;
     CWatchedWindows::CSeen seenByWindows;
@@ -209,11 +188,7 @@ TEST(LoaderUpdate, TheLoaderInstallsTheNewRevisionThenTheLobbyAndASecondStartDow
         windows = made.get();
         return made;
     };
-    seams.prepare = [&home](Poker::cc::CAppManager& manager)
-    {
-        manager.setInstanceFolder(home.instances());
-        manager.setClosePause(0);
-    };
+    seams.prepare = programtest::prepareOnHome(home, true);
     seams.exec = [&]
     {
         QElapsedTimer timer;

@@ -69,11 +69,8 @@ TEST(MainScreen, TheStandInMainWindowShowsTheNameAndReady)
     ASSERT_NE(httpsPort, 0) << room.output();
     appmanagertest::CManagerHome home;
     // The program's own content (its skins show the loader), the room's addresses in it.
-    programtest::copyFolder(KAV_CONTENT_DIR "/", home.bundle());
-    programtest::writeRoomContent(home.bundle(), room.lobbyPort(), room.caPem());
-    const QByteArray listing = programtest::contentListing(home.bundle());
-    programtest::writeUpdateAddress(home.bundle(), httpsPort, listing);
-    programtest::writeServerList(QString::fromStdString(docs.path()), httpsPort, listing);
+    programtest::installContentOverRoom(KAV_CONTENT_DIR "/", home.bundle(), room.lobbyPort(), room.caPem(),
+                                        httpsPort, QString::fromStdString(docs.path()));
     CShotWindows* windows = nullptr;
     QString status;
     QImage shot;
@@ -86,11 +83,7 @@ TEST(MainScreen, TheStandInMainWindowShowsTheNameAndReady)
         windows = made.get();
         return made;
     };
-    seams.prepare = [&home](Poker::cc::CAppManager& manager)
-    {
-        manager.setInstanceFolder(home.instances());
-        manager.setClosePause(0);
-    };
+    seams.prepare = programtest::prepareOnHome(home, true);
     seams.exec = [&]
     {
         QElapsedTimer timer;

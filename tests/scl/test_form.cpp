@@ -20,6 +20,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 
 #include <functional>
@@ -963,18 +965,34 @@ TEST(FormLayout, SetFormRectRunsTheResizeHooksInOrder)
     EXPECT_EQ(form.windowRect().width, 405);
 }
 
+namespace
+{
+
+// A shown 400x350 top-level form and a shown panel in it at a place, checked for overflow with
+// scroll bars (no kinetic scroller, whose gesture grab Qt never frees).
+struct CWrappedPanel
+{
+    explicit CWrappedPanel(const CPosition& place)
+    {
+        top.createTopLevelForm(nullptr);
+        top.widget()->resize(400, 350);
+        top.showWindowImmediately(true);
+        panel.createPanel(&top);
+        panel.setWindowRect(place);
+        panel.showWindowImmediately(true);
+        panel.checkForScrollable(true);
+    }
+    CTestForm top;
+    CTestForm panel;
+};
+
+} // namespace
+
 TEST(FormLayout, PanelOverflowingItsParentIsWrapped)
 {
-    CTestForm top;
-    top.createTopLevelForm(nullptr);
-    top.widget()->resize(400, 350);
-    top.showWindowImmediately(true);
-    CTestForm panel;
-    panel.createPanel(&top);
-    panel.setWindowRect(CPosition(0, 100, 400, 300));
-    panel.showWindowImmediately(true);
-    // With scroll bars: no kinetic scroller, whose gesture grab Qt never frees.
-    panel.checkForScrollable(true);
+    CWrappedPanel wrapped(CPosition(0, 100, 400, 300));
+    CTestForm& top = wrapped.top;
+    CTestForm& panel = wrapped.panel;
     ASSERT_NE(panel.contentWidget(), nullptr);
     EXPECT_EQ(panel.contentRect().height, 250);
     EXPECT_EQ(panel.parentWindow(true), &top);
@@ -985,6 +1003,18 @@ TEST(FormLayout, PanelOverflowingItsParentIsWrapped)
     EXPECT_EQ(panel.contentWidget(), nullptr);
     EXPECT_EQ(panel.widget()->parentWidget(), top.widget());
     EXPECT_EQ(panel.widget()->pos(), QPoint(0, 100));
+}
+
+TEST(FormLayout, PanelOverflowingOnlyDownwardsScrollsWithoutAHorizontalBar)
+{
+    CWrappedPanel wrapped(CPosition(0, 100, 300, 300));
+    auto* area = qobject_cast<QScrollArea*>(wrapped.panel.contentWidget());
+    ASSERT_NE(area, nullptr);
+    // The vertical bar stands beside the panel, not over it.
+    EXPECT_GT(area->width(), 300);
+    EXPECT_LE(area->width(), 400);
+    EXPECT_GT(area->verticalScrollBar()->maximum(), 0);
+    EXPECT_EQ(area->horizontalScrollBar()->maximum(), 0);
 }
 
 // ---- swipe

@@ -5,6 +5,7 @@
 
 #include "gamestate/cclientgamestate.h"
 
+#include "logic/cgameparameters.h"
 #include "lum/logging/clogger.h"
 #include "lum/system/cmutexguard.h"
 
@@ -26,22 +27,6 @@ lum::base::logging::CLogger s_logger("CDM.CGames");
 constexpr int32_t kActionMuck = 11;
 constexpr int64_t kWaitingRecordLeadMs = 2000;
 constexpr int64_t kDealingRecordLeadMs = 1000;
-
-bool isOpenFaceChinese(int32_t gameType)
-{
-    switch (gameType)
-    {
-    case 'F':
-    case 'I':
-    case 'L':
-    case 'M':
-    case 'N':
-    case 'U':
-        return true;
-    default:
-        return false;
-    }
-}
 
 // Money from the wire may be anything: sums saturate instead of overflowing.
 long long addFunds(long long a, long long b)
@@ -293,7 +278,7 @@ void CGames::updateSummary(CStoredGame& game, const CTableReads& reads,
 
     const uint64_t client = state.m_clientIdx;
     if (client < state.m_seats.size() && state.m_seats[client].isDealt() &&
-        isOpenFaceChinese(reads.m_table.m_gameType))
+        CGameParameters::isChineseFamilyGame(reads.m_table.m_gameType))
     {
         if (const auto* poker = dynamic_cast<const CClientGameState*>(&state))
         {

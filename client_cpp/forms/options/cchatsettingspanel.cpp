@@ -246,31 +246,18 @@ void CChatSettingsPanel::setUpColors()
     c->setCurrentIndex(index);
 }
 
-void CChatSettingsPanel::InitDialog()
+void CChatSettingsPanel::readValues()
 {
-    COptionsDialogPage::InitDialog();
-    if (m_initFailed)
-        return;
-    try
-    {
-        const cc::CAppGameOptions* options = services().gameOptions();
-        const cc::CGameOptionValues values = options ? options->values() : cc::CGameOptionValues();
-        if (live(m_popUp))
-            m_popUp->setCheckState(values.disablePopUpChatMessages, false);
-        if (live(m_dealer))
-            m_dealer->setCheckState(values.disableDealerChatMessages, false);
-        for (auto& label : m_colorLabels)
-            label->setCheckState(uint32_t(scl::CColor::fromHexString(scl::WIN(label.get())->ctrlTag())) ==
-                                     values.playerChatColor,
-                                 false);
-    }
-    catch (const std::exception& e)
-    {
-        m_initFailed = true;
-        showFailure(e);
-        return;
-    }
-    EnableControls();
+    const cc::CAppGameOptions* options = services().gameOptions();
+    const cc::CGameOptionValues values = options ? options->values() : cc::CGameOptionValues();
+    if (live(m_popUp))
+        m_popUp->setCheckState(values.disablePopUpChatMessages, false);
+    if (live(m_dealer))
+        m_dealer->setCheckState(values.disableDealerChatMessages, false);
+    for (auto& label : m_colorLabels)
+        label->setCheckState(uint32_t(scl::CColor::fromHexString(scl::WIN(label.get())->ctrlTag())) ==
+                                 values.playerChatColor,
+                             false);
 }
 
 void CChatSettingsPanel::EnableControls()

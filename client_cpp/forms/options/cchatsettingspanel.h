@@ -40,7 +40,7 @@ public:
     void checkBoxStateChanged(scl::ICheckBox* box) override;
     void buttonClicked(scl::IButton*) override {}
     void comboBoxSelectionChanged(scl::IComboBox* combo, int index) override;
-    void InitDialog() override;
+    void readValues() override;
     void LoadSkin() override;
     void EnableControls() override;
     bool saveOptions() override;

@@ -3,6 +3,7 @@
 #include "cdm/cnotification.h"
 #include "clientcore/cappgameoptions.h"
 #include "forms/formskin.h"
+#include "forms/formstartup.h"
 #include "forms/options/cchatsettingspanel.h"
 #include "forms/options/chotkeysdialog.h"
 #include "forms/options/cquickseatingandautorebuydialog.h"
@@ -184,15 +185,7 @@ CStringUtf8 COptionsDialog::captionText() const
 
 void COptionsDialog::InitDialog()
 {
-    try
-    {
-        gui::CWidgetPokerDialog::InitDialog();
-    }
-    catch (const std::exception& e)
-    {
-        showError(gui::CSkinLS::getText(e.what()), "Kav Poker");
-        closeForm(0);
-    }
+    startOrClose(*this, [this] { gui::CWidgetPokerDialog::InitDialog(); });
 }
 
 void COptionsDialog::ReloadSkin(bool updateScale)

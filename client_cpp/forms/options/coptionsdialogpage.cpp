@@ -1,6 +1,7 @@
 #include "forms/options/coptionsdialogpage.h"
 
 #include "forms/formskin.h"
+#include "forms/formstartup.h"
 #include "forms/options/ioptionsservices.h"
 
 namespace Poker::forms
@@ -33,15 +34,17 @@ CLocalizedStringBundle& COptionsDialogPage::stringBundle() const
 
 void COptionsDialogPage::InitDialog()
 {
+    m_initFailed = !startOrClose(*this, [this] { gui::CWidgetPokerPanel::InitDialog(); });
+    if (m_initFailed)
+        return;
     try
     {
-        gui::CWidgetPokerPanel::InitDialog();
+        readValues();
     }
     catch (const std::exception& e)
     {
         m_initFailed = true;
         showFailure(e);
-        closeForm(0);
         return;
     }
     updateData(false);

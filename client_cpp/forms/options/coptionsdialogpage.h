@@ -37,7 +37,8 @@ public:
     CLocalizedStringBundle& stringBundle() const override;
 
     // The framework's start-up; a failure shows its text id's skin text in an error box and
-    // closes the page with 0. Then the members go into the controls and EnableControls runs.
+    // closes the page with 0. Then readValues, the members into the controls and EnableControls;
+    // a failed readValues shows its error box and leaves the page open but failed.
     void InitDialog() override;
 
 protected:
@@ -46,6 +47,8 @@ protected:
     lum::base::CStringUtf8 skinText(const char* id) const { return gui::CSkinLS::getText(id); }
     // The error box of a failed step: the exception's message looked up as a skin text.
     void showFailure(const std::exception& e);
+    // The page's controls from the stored values as the page opens; the base has none.
+    virtual void readValues() {}
     // The control's node under the page's own, when the skin has it.
     bool hasControlNode(const char* path) const;
     lum::base::CStringUtf8 controlPath(const char* path) const { return m_skinPath + path; }

@@ -4,6 +4,7 @@
 #include "clientcore/cappgameoptions.h"
 #include "clientcore/cappsettings.h"
 #include "forms/formskin.h"
+#include "forms/formstartup.h"
 #include "forms/options/ccustomsoundoptionspanel.h"
 #include "forms/options/ioptionsservices.h"
 #include "forms/scrollable/iscrollablecontentcontainerpanel.h"
@@ -152,17 +153,9 @@ void CSoundOptionsPanel::LoadSkin()
 
 void CSoundOptionsPanel::InitDialog()
 {
-    try
-    {
-        m_provider.loadSoundScheme();
-    }
-    catch (const std::exception& e)
-    {
-        m_initFailed = true;
-        showFailure(e);
-        closeForm(0);
+    m_initFailed = !startOrClose(*this, [this] { m_provider.loadSoundScheme(); });
+    if (m_initFailed)
         return;
-    }
     COptionsDialogPage::InitDialog();
     if (m_initFailed)
         return;

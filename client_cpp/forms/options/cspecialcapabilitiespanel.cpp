@@ -11,8 +11,8 @@ using lum::base::CStringUtf8;
 
 CSpecialCapabilitiesPanel::CSpecialCapabilitiesPanel(cdm::IClientSessionState* session,
                                                      cc::CNotificationPump* pump, const CStringUtf8& skinPath)
-    : COptionsDialogPage(session, pump, skinPath), m_runItTwice(scl::ICheckBox::createInstance(0, this)),
-      m_dontConfirmFold(scl::ICheckBox::createInstance(0, this)), m_frames(this, this, this)
+    : CTableFramesPage(session, pump, skinPath), m_runItTwice(scl::ICheckBox::createInstance(0, this)),
+      m_dontConfirmFold(scl::ICheckBox::createInstance(0, this))
 {
 }
 
@@ -26,8 +26,7 @@ void CSpecialCapabilitiesPanel::destroyWindow()
     for (scl::IWindow* w : {scl::WIN(m_runItTwice.get()), scl::WIN(m_dontConfirmFold.get())})
         if (w->isWindow())
             w->destroyWindow();
-    m_frames.destroy();
-    COptionsDialogPage::destroyWindow();
+    CTableFramesPage::destroyWindow();
 }
 
 CStringUtf8 CSpecialCapabilitiesPanel::captionText() const
@@ -37,7 +36,7 @@ CStringUtf8 CSpecialCapabilitiesPanel::captionText() const
 
 void CSpecialCapabilitiesPanel::LoadSkin()
 {
-    COptionsDialogPage::LoadSkin();
+    CTableFramesPage::LoadSkin();
     gui::CResLoader& loader = resLoader();
     loader.loadCheckBox(this, kRunItTwiceId, controlPath("/chk-run-it-twice"), 0,
                         skinText("dlg.mainlobby.menu.options.run-it-twice"), *m_runItTwice);
@@ -45,7 +44,7 @@ void CSpecialCapabilitiesPanel::LoadSkin()
                         skinText("dlg.mainlobby.menu.options.dont-confirm-fold"), *m_dontConfirmFold);
     try
     {
-        m_frames.load(loader, this, m_skinPath, [this](const char* id) { return skinText(id); });
+        loadFrames();
     }
     catch (const std::exception&)
     {
@@ -53,94 +52,27 @@ void CSpecialCapabilitiesPanel::LoadSkin()
     }
 }
 
-void CSpecialCapabilitiesPanel::InitDialog()
+void CSpecialCapabilitiesPanel::readOptions(const cc::CGameOptionValues& values)
 {
-    COptionsDialogPage::InitDialog();
-    if (m_initFailed)
-        return;
-    try
-    {
-        const cc::CAppGameOptions* options = services().gameOptions();
-        const cc::CGameOptionValues values = options ? options->values() : cc::CGameOptionValues();
-        m_hotKeys = values.tableHotKeys;
-        m_runItTwice->setCheckState(values.runItTwice, false);
-        m_dontConfirmFold->setCheckState(values.dontConfirmFold, false);
-    }
-    catch (const std::exception& e)
-    {
-        m_initFailed = true;
-        showFailure(e);
-        return;
-    }
-    updateData(false);
-    m_frames.paintSwatches(m_hotKeys);
-    EnableControls();
-}
-
-bool CSpecialCapabilitiesPanel::updateData(bool save)
-{
-    if (!isWindow())
-        return false;
-    m_frames.exchange(m_hotKeys, save);
-    return true;
+    m_runItTwice->setCheckState(values.runItTwice, false);
+    m_dontConfirmFold->setCheckState(values.dontConfirmFold, false);
 }
 
 void CSpecialCapabilitiesPanel::EnableControls()
 {
-    COptionsDialogPage::EnableControls();
+    CTableFramesPage::EnableControls();
     if (scl::ICheckBox* b = runItTwiceBox())
         scl::WIN(b)->setEnabled(services().isLoggedIn());
-    m_frames.enable(m_hotKeys);
 }
 
-void CSpecialCapabilitiesPanel::checkBoxStateChanged(scl::ICheckBox*)
+void CSpecialCapabilitiesPanel::writeOptions(cc::CAppGameOptions& options)
 {
-    updateData(true);
-    EnableControls();
-}
-
-void CSpecialCapabilitiesPanel::buttonClicked(scl::IButton* button)
-{
-    const int id = scl::WIN(button)->ctrlID();
-    if (id == 0 || id == 1)
+    if (scl::ICheckBox* b = runItTwiceBox())
+        options.setRunItTwice(b->checkState());
+    if (scl::ICheckBox* b = dontConfirmFoldBox())
     {
-        closeDialog(id);
-        return;
-    }
-    m_frames.pickFrameColor(id, m_hotKeys, this);
-}
-
-void CSpecialCapabilitiesPanel::staticClicked(scl::IStatic* control)
-{
-    const int id = scl::WIN(control)->ctrlID();
-    if (id >= CTableFramesGroup::kActiveSwatch && id <= CTableFramesGroup::kInsistentSwatch)
-        m_frames.pickFrameColor(id, m_hotKeys, this);
-}
-
-bool CSpecialCapabilitiesPanel::saveOptions()
-{
-    try
-    {
-        cc::CAppGameOptions* options = services().gameOptions();
-        if (!options)
-            return true;
-        if (scl::ICheckBox* b = runItTwiceBox())
-            options->setRunItTwice(b->checkState());
-        if (scl::ICheckBox* b = dontConfirmFoldBox())
-        {
-            cc::CAppSettings().setBool("DontConfirmFold", b->checkState());
-            options->setDontConfirmFold(b->checkState());
-        }
-        updateData(true);
-        cc::CTableHotKeys hotKeys = options->values().tableHotKeys;
-        CTableFramesGroup::copyFrames(m_hotKeys, hotKeys);
-        options->setTableHotKeys(hotKeys);
-        return true;
-    }
-    catch (const std::exception& e)
-    {
-        showFailure(e);
-        return false;
+        cc::CAppSettings().setBool("DontConfirmFold", b->checkState());
+        options.setDontConfirmFold(b->checkState());
     }
 }
 

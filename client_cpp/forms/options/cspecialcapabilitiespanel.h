@@ -1,11 +1,6 @@
 #pragma once
 
-#include "clientcore/cappgameoptions.h"
-#include "forms/options/coptionsdialogpage.h"
-#include "forms/options/ctableframesgroup.h"
-#include "scl/ui/ibutton.h"
-#include "scl/ui/icheckbox.h"
-#include "scl/ui/istatic.h"
+#include "forms/options/ctableframespage.h"
 
 #include <memory>
 
@@ -14,10 +9,7 @@ namespace Poker::forms
 
 // The special capabilities page (tab 10005): run it twice, folding without confirmation and the
 // table frames for players of many tables.
-class CSpecialCapabilitiesPanel : public COptionsDialogPage,
-                                  public scl::ICheckBoxEvents,
-                                  public scl::IButtonEvents,
-                                  public scl::IStaticEvents
+class CSpecialCapabilitiesPanel : public CTableFramesPage
 {
 public:
     static constexpr int kRunItTwiceId = 40152;
@@ -28,15 +20,9 @@ public:
     ~CSpecialCapabilitiesPanel() override;
 
     void formClosed(int result) override { COptionsDialogPage::formClosed(result); }
-    bool saveOptions() override;
-    void InitDialog() override;
     void LoadSkin() override;
     void EnableControls() override;
-    bool updateData(bool save) override;
     lum::base::CStringUtf8 captionText() const override;
-    void checkBoxStateChanged(scl::ICheckBox* box) override;
-    void buttonClicked(scl::IButton* button) override;
-    void staticClicked(scl::IStatic* control) override;
     void destroyWindow() override;
 
     scl::ICheckBox* runItTwiceBox() const { return live(m_runItTwice) ? m_runItTwice.get() : nullptr; }
@@ -44,14 +30,13 @@ public:
     {
         return live(m_dontConfirmFold) ? m_dontConfirmFold.get() : nullptr;
     }
-    const CTableFramesGroup& frames() const { return m_frames; }
-    const cc::CTableHotKeys& hotKeys() const { return m_hotKeys; }
 
 private:
+    void readOptions(const cc::CGameOptionValues& values) override;
+    void writeOptions(cc::CAppGameOptions& options) override;
+
     std::unique_ptr<scl::ICheckBox> m_runItTwice;
     std::unique_ptr<scl::ICheckBox> m_dontConfirmFold;
-    CTableFramesGroup m_frames;
-    cc::CTableHotKeys m_hotKeys;
 };
 
 } // namespace Poker::forms

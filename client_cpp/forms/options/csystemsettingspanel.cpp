@@ -73,27 +73,14 @@ void CSystemSettingsPanel::LoadSkin()
     m_currency->setCurrentIndex(selected);
 }
 
-void CSystemSettingsPanel::InitDialog()
+void CSystemSettingsPanel::readValues()
 {
-    COptionsDialogPage::InitDialog();
-    if (m_initFailed)
-        return;
-    try
-    {
-        const cc::CAppGameOptions* options = services().gameOptions();
-        const cdm::CAccountInfo account = services().accountInfo();
-        m_animation->setCheckState(options ? options->values().animation : true, false);
-        m_sound->setCheckState(options ? options->values().sound : true, false);
-        m_systemNotifications->setCheckState(account.sendSystemNotifications, false);
-        m_infoNotifications->setCheckState(account.sendInfoNotifications, false);
-    }
-    catch (const std::exception& e)
-    {
-        m_initFailed = true;
-        showFailure(e);
-        return;
-    }
-    EnableControls();
+    const cc::CAppGameOptions* options = services().gameOptions();
+    const cdm::CAccountInfo account = services().accountInfo();
+    m_animation->setCheckState(options ? options->values().animation : true, false);
+    m_sound->setCheckState(options ? options->values().sound : true, false);
+    m_systemNotifications->setCheckState(account.sendSystemNotifications, false);
+    m_infoNotifications->setCheckState(account.sendInfoNotifications, false);
 }
 
 void CSystemSettingsPanel::EnableControls()

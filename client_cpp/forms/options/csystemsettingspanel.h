@@ -30,7 +30,7 @@ public:
 
     void formClosed(int result) override { COptionsDialogPage::formClosed(result); }
     bool saveOptions() override;
-    void InitDialog() override;
+    void readValues() override;
     void LoadSkin() override;
     void EnableControls() override;
     lum::base::CStringUtf8 captionText() const override;

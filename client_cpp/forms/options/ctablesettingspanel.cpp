@@ -39,24 +39,24 @@ const CTableBoxRow kTableBoxRows[CTableSettingsPanel::kBoxCount] = {
 
 // The settings keys of the boxes stored under a key of their own (empty: the manager keeps it).
 const char* const kTableBoxKeys[CTableSettingsPanel::kBoxCount] = {"MuckLosingHand",
-                                                           "AutoPostBlinds",
-                                                           "AutoPostAnte",
-                                                           "BetOnEnterPressed",
-                                                           "AutoOpenTable",
-                                                           "DisplayBetAmounts",
-                                                           "Animation",
-                                                           "Sound",
-                                                           "",
-                                                           "",
-                                                           "",
-                                                           "",
-                                                           "DontConfirmFold"};
+                                                                   "AutoPostBlinds",
+                                                                   "AutoPostAnte",
+                                                                   "BetOnEnterPressed",
+                                                                   "AutoOpenTable",
+                                                                   "DisplayBetAmounts",
+                                                                   "Animation",
+                                                                   "Sound",
+                                                                   "",
+                                                                   "",
+                                                                   "",
+                                                                   "",
+                                                                   "DontConfirmFold"};
 
 } // namespace
 
 CTableSettingsPanel::CTableSettingsPanel(cdm::IClientSessionState* session, cc::CNotificationPump* pump,
                                          const CStringUtf8& skinPath)
-    : COptionsDialogPage(session, pump, skinPath), m_frames(this, this, this)
+    : CTableFramesPage(session, pump, skinPath)
 {
     for (auto& box : m_boxes)
         box.reset(scl::ICheckBox::createInstance(0, this));
@@ -72,8 +72,7 @@ void CTableSettingsPanel::destroyWindow()
     for (auto& b : m_boxes)
         if (scl::WIN(b.get())->isWindow())
             scl::WIN(b.get())->destroyWindow();
-    m_frames.destroy();
-    COptionsDialogPage::destroyWindow();
+    CTableFramesPage::destroyWindow();
 }
 
 CStringUtf8 CTableSettingsPanel::captionText() const
@@ -89,12 +88,12 @@ scl::ICheckBox* CTableSettingsPanel::box(EBox which) const
 
 void CTableSettingsPanel::LoadSkin()
 {
-    COptionsDialogPage::LoadSkin();
+    CTableFramesPage::LoadSkin();
     gui::CResLoader& loader = resLoader();
     const auto loadBox = [&](int i)
     {
-        loader.loadCheckBox(this, -1, controlPath(kTableBoxRows[i].path), 0, skinText(kTableBoxRows[i].textId),
-                            *m_boxes[size_t(i)]);
+        loader.loadCheckBox(this, -1, controlPath(kTableBoxRows[i].path), 0,
+                            skinText(kTableBoxRows[i].textId), *m_boxes[size_t(i)]);
     };
     for (int i = 0; i < kBoxCount; ++i)
     {
@@ -108,7 +107,7 @@ void CTableSettingsPanel::LoadSkin()
     {
         loadBox(kRunItTwice);
         loadBox(kDontConfirmFold);
-        m_frames.load(loader, this, m_skinPath, [this](const char* id) { return skinText(id); });
+        loadFrames();
     }
     catch (const std::exception&)
     {
@@ -116,131 +115,64 @@ void CTableSettingsPanel::LoadSkin()
     }
 }
 
-void CTableSettingsPanel::InitDialog()
+void CTableSettingsPanel::readOptions(const cc::CGameOptionValues& values)
 {
-    COptionsDialogPage::InitDialog();
-    if (m_initFailed)
-        return;
-    try
-    {
-        const cc::CAppGameOptions* options = services().gameOptions();
-        const cc::CGameOptionValues values = options ? options->values() : cc::CGameOptionValues();
-        const bool shown[kBoxCount] = {values.muckLosingHand,
-                                       values.autoPostBlinds,
-                                       values.autoPostAnte,
-                                       values.betOnEnterPressed,
-                                       values.autoOpenTable,
-                                       values.displayBetAmounts,
-                                       values.animation,
-                                       values.sound,
-                                       values.disableDealerChatMessages,
-                                       values.chineseLeavedCardsDisplayOption == 1,
-                                       values.convertTableFundsToBB,
-                                       values.runItTwice,
-                                       values.dontConfirmFold};
-        for (int i = 0; i < kBoxCount; ++i)
-            if (scl::ICheckBox* b = box(EBox(i)))
-                b->setCheckState(shown[i], false);
-        m_hotKeys = values.tableHotKeys;
-    }
-    catch (const std::exception& e)
-    {
-        m_initFailed = true;
-        showFailure(e);
-        return;
-    }
-    updateData(false);
-    m_frames.paintSwatches(m_hotKeys);
-    EnableControls();
-}
-
-bool CTableSettingsPanel::updateData(bool save)
-{
-    if (!isWindow())
-        return false;
-    m_frames.exchange(m_hotKeys, save);
-    return true;
+    const bool shown[kBoxCount] = {values.muckLosingHand,
+                                   values.autoPostBlinds,
+                                   values.autoPostAnte,
+                                   values.betOnEnterPressed,
+                                   values.autoOpenTable,
+                                   values.displayBetAmounts,
+                                   values.animation,
+                                   values.sound,
+                                   values.disableDealerChatMessages,
+                                   values.chineseLeavedCardsDisplayOption == 1,
+                                   values.convertTableFundsToBB,
+                                   values.runItTwice,
+                                   values.dontConfirmFold};
+    for (int i = 0; i < kBoxCount; ++i)
+        if (scl::ICheckBox* b = box(EBox(i)))
+            b->setCheckState(shown[i], false);
 }
 
 void CTableSettingsPanel::EnableControls()
 {
-    COptionsDialogPage::EnableControls();
+    CTableFramesPage::EnableControls();
     const bool loggedIn = services().isLoggedIn();
     for (EBox which : {kTableFundsInBB, kRunItTwice})
         if (scl::ICheckBox* b = box(which))
             scl::WIN(b)->setEnabled(loggedIn);
-    m_frames.enable(m_hotKeys);
 }
 
-void CTableSettingsPanel::checkBoxStateChanged(scl::ICheckBox*)
+void CTableSettingsPanel::writeOptions(cc::CAppGameOptions& options)
 {
-    updateData(true);
-    EnableControls();
-}
-
-void CTableSettingsPanel::buttonClicked(scl::IButton* button)
-{
-    const int id = scl::WIN(button)->ctrlID();
-    if (id == 0 || id == 1)
+    cc::CAppSettings settings;
+    using Setter = void (cc::CAppGameOptions::*)(bool);
+    const Setter setters[kBoxCount] = {&cc::CAppGameOptions::setMuckLosingHand,
+                                       &cc::CAppGameOptions::setAutoPostBlinds,
+                                       &cc::CAppGameOptions::setAutoPostAnte,
+                                       &cc::CAppGameOptions::setBetOnEnterPressed,
+                                       &cc::CAppGameOptions::setAutoOpenTable,
+                                       &cc::CAppGameOptions::setDisplayBetAmounts,
+                                       &cc::CAppGameOptions::setAnimation,
+                                       &cc::CAppGameOptions::setSound,
+                                       &cc::CAppGameOptions::setDisableDealerChatMessages,
+                                       nullptr,
+                                       &cc::CAppGameOptions::setConvertTableFundsToBB,
+                                       &cc::CAppGameOptions::setRunItTwice,
+                                       &cc::CAppGameOptions::setDontConfirmFold};
+    for (int i = 0; i < kBoxCount; ++i)
     {
-        closeDialog(id);
-        return;
-    }
-    m_frames.pickFrameColor(id, m_hotKeys, this);
-}
-
-void CTableSettingsPanel::staticClicked(scl::IStatic* control)
-{
-    const int id = scl::WIN(control)->ctrlID();
-    if (id >= CTableFramesGroup::kActiveSwatch && id <= CTableFramesGroup::kInsistentSwatch)
-        m_frames.pickFrameColor(id, m_hotKeys, this);
-}
-
-bool CTableSettingsPanel::saveOptions()
-{
-    try
-    {
-        cc::CAppGameOptions* options = services().gameOptions();
-        if (!options)
-            return true;
-        cc::CAppSettings settings;
-        using Setter = void (cc::CAppGameOptions::*)(bool);
-        const Setter setters[kBoxCount] = {&cc::CAppGameOptions::setMuckLosingHand,
-                                           &cc::CAppGameOptions::setAutoPostBlinds,
-                                           &cc::CAppGameOptions::setAutoPostAnte,
-                                           &cc::CAppGameOptions::setBetOnEnterPressed,
-                                           &cc::CAppGameOptions::setAutoOpenTable,
-                                           &cc::CAppGameOptions::setDisplayBetAmounts,
-                                           &cc::CAppGameOptions::setAnimation,
-                                           &cc::CAppGameOptions::setSound,
-                                           &cc::CAppGameOptions::setDisableDealerChatMessages,
-                                           nullptr,
-                                           &cc::CAppGameOptions::setConvertTableFundsToBB,
-                                           &cc::CAppGameOptions::setRunItTwice,
-                                           &cc::CAppGameOptions::setDontConfirmFold};
-        for (int i = 0; i < kBoxCount; ++i)
-        {
-            scl::ICheckBox* b = box(EBox(i));
-            if (!b)
-                continue;
-            const bool checked = b->checkState();
-            if (kTableBoxKeys[i][0] != '\0')
-                settings.setBool(kTableBoxKeys[i], checked);
-            if (i == kChineseFullDeck)
-                options->setChineseLeavedCardsDisplayOption(checked ? 1 : 0);
-            else
-                (options->*setters[i])(checked);
-        }
-        updateData(true);
-        cc::CTableHotKeys hotKeys = options->values().tableHotKeys;
-        CTableFramesGroup::copyFrames(m_hotKeys, hotKeys);
-        options->setTableHotKeys(hotKeys);
-        return true;
-    }
-    catch (const std::exception& e)
-    {
-        showFailure(e);
-        return false;
+        scl::ICheckBox* b = box(EBox(i));
+        if (!b)
+            continue;
+        const bool checked = b->checkState();
+        if (kTableBoxKeys[i][0] != '\0')
+            settings.setBool(kTableBoxKeys[i], checked);
+        if (i == kChineseFullDeck)
+            options.setChineseLeavedCardsDisplayOption(checked ? 1 : 0);
+        else
+            (options.*setters[i])(checked);
     }
 }
 

@@ -1,11 +1,6 @@
 #pragma once
 
-#include "clientcore/cappgameoptions.h"
-#include "forms/options/coptionsdialogpage.h"
-#include "forms/options/ctableframesgroup.h"
-#include "scl/ui/ibutton.h"
-#include "scl/ui/icheckbox.h"
-#include "scl/ui/istatic.h"
+#include "forms/options/ctableframespage.h"
 
 #include <array>
 #include <memory>
@@ -15,10 +10,7 @@ namespace Poker::forms
 
 // The table settings page (tab 10001): the play options of the table windows and the frame part
 // of the table hot keys. Values are read when the page opens and written on OK.
-class CTableSettingsPanel : public COptionsDialogPage,
-                            public scl::ICheckBoxEvents,
-                            public scl::IButtonEvents,
-                            public scl::IStaticEvents
+class CTableSettingsPanel : public CTableFramesPage
 {
 public:
     // The option boxes in the order of the skin.
@@ -45,25 +37,18 @@ public:
     ~CTableSettingsPanel() override;
 
     lum::base::CStringUtf8 captionText() const override;
-    void checkBoxStateChanged(scl::ICheckBox* box) override;
-    void buttonClicked(scl::IButton* button) override;
-    void staticClicked(scl::IStatic* control) override;
-    bool updateData(bool save) override;
-    void InitDialog() override;
     void LoadSkin() override;
     void EnableControls() override;
-    bool saveOptions() override;
     void destroyWindow() override;
 
     // The box, when the skin has it.
     scl::ICheckBox* box(EBox which) const;
-    const CTableFramesGroup& frames() const { return m_frames; }
-    const cc::CTableHotKeys& hotKeys() const { return m_hotKeys; }
 
 private:
+    void readOptions(const cc::CGameOptionValues& values) override;
+    void writeOptions(cc::CAppGameOptions& options) override;
+
     std::array<std::unique_ptr<scl::ICheckBox>, kBoxCount> m_boxes;
-    CTableFramesGroup m_frames;
-    cc::CTableHotKeys m_hotKeys;
 };
 
 } // namespace Poker::forms

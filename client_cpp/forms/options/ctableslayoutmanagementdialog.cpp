@@ -3,6 +3,7 @@
 #include "cdm/cnotification.h"
 #include "clientcore/cappsettings.h"
 #include "forms/formskin.h"
+#include "forms/formstartup.h"
 #include "forms/options/ctableslayoutnamedialog.h"
 #include "forms/options/itableslayoutservices.h"
 #include "gui/base/cresloader.h"
@@ -132,16 +133,8 @@ void CTablesLayoutManagementDialog::LoadSkin()
 
 void CTablesLayoutManagementDialog::InitDialog()
 {
-    try
-    {
-        gui::CWidgetPokerDialog::InitDialog();
-    }
-    catch (const std::exception& e)
-    {
-        showError(gui::CSkinLS::getText(e.what()), "Kav Poker");
-        closeForm(0);
+    if (!startOrClose(*this, [this] { gui::CWidgetPokerDialog::InitDialog(); }))
         return;
-    }
     EnableControls();
     m_grid->setFocus();
 }

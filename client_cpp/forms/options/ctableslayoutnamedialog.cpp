@@ -2,6 +2,7 @@
 
 #include "cdm/cnotification.h"
 #include "forms/formskin.h"
+#include "forms/formstartup.h"
 #include "forms/options/itableslayoutservices.h"
 #include "gui/base/cresloader.h"
 
@@ -98,16 +99,8 @@ void CTablesLayoutNameDialog::LoadSkin()
 
 void CTablesLayoutNameDialog::InitDialog()
 {
-    try
-    {
-        gui::CWidgetPokerDialog::InitDialog();
-    }
-    catch (const std::exception& e)
-    {
-        showError(gui::CSkinLS::getText(e.what()), "Kav Poker");
-        closeForm(0);
+    if (!startOrClose(*this, [this] { gui::CWidgetPokerDialog::InitDialog(); }))
         return;
-    }
     updateData(false);
     scl::WIN(m_edtName.get())->setFocus();
     m_edtName->selectAll();

@@ -47,24 +47,11 @@ void CTournamentsSettingsPanel::LoadSkin()
                         *m_fastRegistration);
 }
 
-void CTournamentsSettingsPanel::InitDialog()
+void CTournamentsSettingsPanel::readValues()
 {
-    COptionsDialogPage::InitDialog();
-    if (m_initFailed)
-        return;
-    try
-    {
-        const cc::CAppGameOptions* options = services().gameOptions();
-        m_dontOpenLobby->setCheckState(options && options->values().dontOpenTournLobbyOnStart, false);
-        m_fastRegistration->setCheckState(options && options->isFastTournamentRegistration(), false);
-    }
-    catch (const std::exception& e)
-    {
-        m_initFailed = true;
-        showFailure(e);
-        return;
-    }
-    EnableControls();
+    const cc::CAppGameOptions* options = services().gameOptions();
+    m_dontOpenLobby->setCheckState(options && options->values().dontOpenTournLobbyOnStart, false);
+    m_fastRegistration->setCheckState(options && options->isFastTournamentRegistration(), false);
 }
 
 void CTournamentsSettingsPanel::EnableControls()

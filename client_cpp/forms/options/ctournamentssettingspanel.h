@@ -21,7 +21,7 @@ public:
     ~CTournamentsSettingsPanel() override;
 
     bool saveOptions() override;
-    void InitDialog() override;
+    void readValues() override;
     void LoadSkin() override;
     void EnableControls() override;
     lum::base::CStringUtf8 captionText() const override;

@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStyle>
 #include <QWindow>
 
 namespace Poker::scl
@@ -271,6 +272,25 @@ CPosition CWidgetForm::contentRect() const
     return windowRect();
 }
 
+namespace
+{
+
+// The scroll area over a panel at r in a parent's client area pc: the panel's size within the
+// parent, widened by a shown vertical bar where the panel overflows only downwards, so that the
+// bar does not also bring a horizontal one.
+QRect scrollAreaRect(const QScrollArea* area, const CPosition& r, const CPosition& pc)
+{
+    const int room = pc.width - r.left();
+    int width = std::min(r.width, room);
+    if (r.top() + r.height > pc.height && r.width <= room &&
+        area->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+        width =
+            std::min(r.width + area->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, area), room);
+    return QRect(r.left(), r.top(), width, std::min(r.height, pc.height - r.top()));
+}
+
+} // namespace
+
 void CWidgetForm::checkForScrollable(bool showScrollBars)
 {
     QWidget* panel = qWidget();
@@ -301,8 +321,7 @@ void CWidgetForm::checkForScrollable(bool showScrollBars)
             area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         }
         const bool hidden = panel->isHidden();
-        area->setGeometry(r.left(), r.top(), std::min(r.width, pc.width - r.left()),
-                          std::min(r.height, pc.height - r.top()));
+        area->setGeometry(scrollAreaRect(area, r, pc));
         area->setWidget(panel);
         m_scrollArea = area;
         if (!hidden)
@@ -315,8 +334,7 @@ void CWidgetForm::checkForScrollable(bool showScrollBars)
     }
     else if (overflow && m_scrollArea)
     {
-        m_scrollArea->setGeometry(r.left(), r.top(), std::min(r.width, pc.width - r.left()),
-                                  std::min(r.height, pc.height - r.top()));
+        m_scrollArea->setGeometry(scrollAreaRect(m_scrollArea, r, pc));
     }
     else if (!overflow && m_scrollArea)
         unwrap();
