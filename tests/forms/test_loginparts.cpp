@@ -26,6 +26,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QTest>
 #include <QThread>
 
 #include <atomic>
@@ -195,7 +196,8 @@ TEST_F(ActivationTest, UnknownNickIsAskedForAndResendSendsTheStoredPassword)
     dialog->queueNotification(reply("ResendActivationCode", sink(*dialog)).get());
     EXPECT_EQ(QString("A new activation code was sent to your e-mail address."), boxes.texts().back());
     EXPECT_TRUE(dialog->ui().m_btnResend->isEnabled());
-    EXPECT_EQ(0, dialog->result());
+    EXPECT_TRUE(services.of("login").empty());
+    EXPECT_TRUE(services.of("loginDialog").empty());
 }
 
 TEST_F(ActivationTest, SuccessLogsInWithTheLoginsPasswordOrOpensTheLogin)
@@ -280,10 +282,13 @@ protected:
                 return b.get();
         return nullptr;
     }
-    void settle()
+    // Until the list has gone (its closing is animated); false after three seconds.
+    bool listGone()
     {
-        for (int i = 0; i < 20; ++i)
-            QApplication::processEvents();
+        for (int i = 0; i < 300 && button->selectionPanel() != nullptr; ++i)
+            QTest::qWait(10);
+        QTest::qWait(20);
+        return button->selectionPanel() == nullptr;
     }
 
     std::unique_ptr<kavtest::CHostWindow> host;
@@ -310,8 +315,7 @@ TEST_F(LanguageTest, ButtonNamesTheLanguageAndASecondPressClosesTheList)
     EXPECT_TRUE(box("")->checkState());
     EXPECT_FALSE(box("de")->checkState());
     press();
-    settle();
-    EXPECT_EQ(nullptr, button->selectionPanel());
+    EXPECT_TRUE(listGone());
     EXPECT_FALSE(button->languageButton()->isChecked());
     EXPECT_TRUE(services.of("language").empty());
 }
@@ -320,8 +324,7 @@ TEST_F(LanguageTest, ChoosingTheCurrentLanguageChangesNothing)
 {
     press();
     box("")->click();
-    settle();
-    EXPECT_EQ(nullptr, button->selectionPanel());
+    EXPECT_TRUE(listGone());
     EXPECT_TRUE(services.of("language").empty());
 }
 
@@ -331,7 +334,7 @@ TEST_F(LanguageTest, AnotherLanguageIsAppliedAndEnglishGoesToTheAccountAsEn)
     services.account.notificationLang = "en";
     press();
     box("de")->click();
-    settle();
+    EXPECT_TRUE(listGone());
     ASSERT_EQ(1u, services.of("language").size());
     EXPECT_EQ("de", services.of("language")[0].a);
     ASSERT_EQ(1u, services.of("notifications").size());
@@ -339,7 +342,7 @@ TEST_F(LanguageTest, AnotherLanguageIsAppliedAndEnglishGoesToTheAccountAsEn)
     services.account.notificationLang = "de";
     press();
     box("")->click();
-    settle();
+    EXPECT_TRUE(listGone());
     ASSERT_EQ(2u, services.of("language").size());
     EXPECT_EQ("", services.of("language")[1].a);
     ASSERT_EQ(2u, services.of("notifications").size());
@@ -351,7 +354,6 @@ TEST_F(LanguageTest, AResizeClosesTheListAndUnchecksTheButton)
     press();
     ASSERT_NE(nullptr, list());
     dynamic_cast<Poker::scl::IForm*>(button->asPanel())->formResized({200, 32}, {220, 32});
-    settle();
     EXPECT_EQ(nullptr, button->selectionPanel());
     EXPECT_FALSE(button->languageButton()->isChecked());
 }
@@ -375,6 +377,8 @@ TEST_F(AccountPagesTest, RegistrationCommands)
     };
     const Case cases[] = {
         {"on-register?nick=N&login=L&password=p", {true, false, false}, "", "", "L", "p"},
+        // An encoded "+" or "&" of the page's password is the password's own.
+        {"on-register?login=L&password=a%2Bb%26c", {true, false, false}, "", "", "L", "a+b&c"},
         {"on-register?email=e%40x.org&password=p", {true, false, false}, "Held", "old", "Held", "p"},
         {"on-register?phone=123", {false, false, true}, "Held", "old", "123", "old"},
         {"on-register?phone=123", {false, false, true}, "", "", "123", ""},

@@ -38,7 +38,8 @@ bool take(const QUrlQuery& query, const char* item, CStringUtf8& value)
     const QString key = QString::fromLatin1(item);
     if (!query.hasQueryItem(key))
         return false;
-    value = scl::fromQString(query.queryItemValue(key));
+    // Fully decoded: a "+", "&" or "#" the page encoded comes back as itself.
+    value = scl::fromQString(query.queryItemValue(key, QUrl::FullyDecoded));
     return true;
 }
 
@@ -138,7 +139,8 @@ bool CChangePhoneNumberHTMLDialog::webViewCustomCommandIssued(scl::IBanner* bann
     const QUrlQuery query(rest);
     if (query.hasQueryItem(QStringLiteral("phoneNumber")))
     {
-        const QByteArray latin = query.queryItemValue(QStringLiteral("phoneNumber")).toLatin1();
+        const QByteArray latin =
+            query.queryItemValue(QStringLiteral("phoneNumber"), QUrl::FullyDecoded).toLatin1();
         m_phoneNumber = CStringUtf8(latin.constData(), static_cast<size_t>(latin.size()));
     }
     webViewCloseRequested(banner);

@@ -166,9 +166,8 @@ void ILanguageButtonPanel::dropSelectionPanel()
 {
     if (!m_selectionPanel)
         return;
-    gui::IPokerPanel* list = m_selectionPanel;
-    list->ClosePanel(-1);
-    m_selectionPanel = nullptr;
+    // Closed with -1 and gone at once: the list never outlives its owner's knowledge of it.
+    gui::IPokerDialog::destroyPanel(m_selectionPanel);
     if (scl::WIN(m_button.get())->isWindow())
         m_button->setChecked(false);
 }
