@@ -147,7 +147,7 @@ void openLoginAtFirstReady(cc::CAppManager& manager, CStandInMainWindow& window)
         return;
     utils::runLoginDialog(model, manager.notificationPump(), nullptr);
     if (model->isAuthorized())
-        window.setStatusText("Logged in as " + model->getLogin());
+        window.setStatusText("Logged in as " + model->loggedInNick());
 }
 
 } // namespace

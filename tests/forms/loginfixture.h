@@ -152,8 +152,8 @@ public:
     Poker::cc::CNotificationPump m_pump{&m_session, false};
 };
 
-// The services installed, English texts, the boxes answered.
-class LoginTest : public ::testing::Test
+// The services installed, English texts.
+class LoginServicesTest : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -168,6 +168,12 @@ protected:
     }
 
     CRecordingLoginServices services;
+};
+
+// The same with the boxes and modal dialogs answered.
+class LoginTest : public LoginServicesTest
+{
+protected:
     Poker::testsupport::CMessageBoxResponder boxes;
 };
 

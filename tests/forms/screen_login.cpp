@@ -22,7 +22,7 @@
 namespace screen_login
 {
 
-using logintest::LoginTest;
+using logintest::LoginServicesTest;
 using Poker::forms::CLoginDialog;
 using Poker::scl::WIN;
 
@@ -38,8 +38,8 @@ bool shoot(QWidget* widget, const char* name)
     widget->activateWindow();
     if (!QTest::qWaitForWindowExposed(widget))
         return false;
-    for (int i = 0; i < 10; ++i)
-        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    // Panels slide in: the picture after their animation.
+    QTest::qWait(500);
     return widget->grab().save(shotPath(name));
 }
 
@@ -48,7 +48,7 @@ QWidget* widgetOf(Poker::scl::IWindow* window)
     return qobject_cast<QWidget*>(window->qObject());
 }
 
-class LoginScreen : public LoginTest
+class LoginScreen : public LoginServicesTest
 {
 };
 

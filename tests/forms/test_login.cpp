@@ -141,14 +141,13 @@ TEST_F(LoginDialogTest, EndsWithOneOnlyOnceLoggedIn)
     EXPECT_TRUE(openBeforeLogin);
 }
 
-TEST_F(LoginDialogTest, TableOwnerTakesTheTableVariantAndPlainLoginsHideTheCode)
+TEST_F(LoginDialogTest, TableOwnerTakesTheTableVariantAndPlainLoginsLockTheCode)
 {
     auto table = open(true);
     EXPECT_EQ("/login_table", str(table->skinPath()));
     table.reset();
     auto plain = open(false);
     EXPECT_EQ("/login", str(plain->skinPath()));
-    EXPECT_TRUE(WIN(plain->codeEdit())->isHidden());
     EXPECT_FALSE(WIN(plain->codeEdit())->isEnabled());
     EXPECT_TRUE(WIN(plain->loginEdit())->isEnabled());
 }

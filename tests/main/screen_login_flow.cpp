@@ -12,6 +12,7 @@
 
 #include "clientcore/cappmanager.h"
 #include "forms/login/clogindialog.h"
+#include "forms/login/ilogintfacodepanel.h"
 #include "scl/ui/iedit.h"
 #include "scl/ui/iwindow.h"
 
@@ -24,10 +25,13 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QTest>
 #include <QThread>
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace loginflowtest
 {
@@ -79,7 +83,82 @@ QByteArray allFiles(const QString& folder)
     return all;
 }
 
+// The modal window over the form (a message box, skinned or not); null while the form is on top.
+QWidget* boxOver(QWidget* form)
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    return modal && modal != form && modal->isVisible() ? modal : nullptr;
+}
+
+// Every text a window shows: its labels' and its controls' "text" properties.
+QString textsOf(QWidget* window)
+{
+    QStringList texts;
+    for (QWidget* child : window->findChildren<QWidget*>())
+    {
+        const QVariant text = child->property("text");
+        if (text.isValid() && !text.toString().isEmpty())
+            texts << text.toString();
+    }
+    return texts.join(QLatin1Char('\n'));
+}
+
+void answer(QWidget* box)
+{
+    QTest::keyClick(box, Qt::Key_Return);
+}
+
 } // namespace
+
+// The program against a room with the accounts; `drive` runs every 20 ms inside the program's
+// loops until it returns true (or the time runs out). The exit code.
+int runProgram(roomtest::Room& room, const std::string& docsPath, appmanagertest::CManagerHome& home,
+               CShotWindows*& windows, const std::function<bool()>& drive)
+{
+    const int httpsPort = programtest::httpsPortOf(room.output());
+    EXPECT_NE(httpsPort, 0) << room.output();
+    programtest::copyFolder(KAV_CONTENT_DIR "/", home.bundle());
+    programtest::writeRoomContent(home.bundle(), room.lobbyPort(), room.caPem());
+    const QByteArray listing = programtest::contentListing(home.bundle());
+    programtest::writeUpdateAddress(home.bundle(), httpsPort, listing);
+    programtest::writeServerList(QString::fromStdString(docsPath), httpsPort, listing);
+    Poker::main::CProgramSeams seams;
+    seams.windows = [&windows]
+    {
+        auto made = std::make_unique<CShotWindows>();
+        windows = made.get();
+        return made;
+    };
+    seams.prepare = [&home](Poker::cc::CAppManager& manager)
+    {
+        manager.setInstanceFolder(home.instances());
+        manager.setClosePause(0);
+    };
+    seams.exec = [&drive]
+    {
+        bool done = false;
+        QTimer driver;
+        driver.setInterval(20);
+        QObject::connect(&driver, &QTimer::timeout,
+                         [&]
+                         {
+                             if (!done)
+                                 done = drive();
+                         });
+        driver.start();
+        QElapsedTimer timer;
+        timer.start();
+        while (!done && timer.elapsed() < roomtest::kLimit.count())
+        {
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+            QThread::msleep(2);
+        }
+        return 0;
+    };
+    char name[] = "kavpoker";
+    char* argv[] = {name, nullptr};
+    return Poker::main::run(1, argv, seams);
+}
 
 TEST(LoginFlow, TheRoomsAccountLogsInThroughTheLoginFormAtTheFirstReady)
 {
@@ -135,18 +214,19 @@ TEST(LoginFlow, TheRoomsAccountLogsInThroughTheLoginFormAtTheFirstReady)
                     dialog->buttonClicked(dialog->loginButton());
                     return;
                 }
-                if (step == 1)
+                if (step == 1 && dialog)
                 {
-                    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-                    if (!box || !box->isVisible())
+                    QWidget* box = boxOver(widgetOf(dialog));
+                    if (!box)
                         return;
-                    refusal = box->text();
+                    for (int i = 0; i < 10; ++i)
+                        QApplication::processEvents(QEventLoop::AllEvents, 10);
+                    refusal = textsOf(box);
                     step = 2;
-                    box->accept();
+                    answer(box);
                     return;
                 }
-                if (step == 2 && dialog && dialog->isWindow() &&
-                    !qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) &&
+                if (step == 2 && dialog && dialog->isWindow() && !boxOver(widgetOf(dialog)) &&
                     Poker::scl::WIN(dialog->loginButton())->isEnabled())
                 {
                     Poker::scl::WIN(dialog->passwordEdit())->setText(kPassword);
@@ -187,6 +267,100 @@ TEST(LoginFlow, TheRoomsAccountLogsInThroughTheLoginFormAtTheFirstReady)
     EXPECT_FALSE(logs.isEmpty());
     EXPECT_FALSE(logs.contains(kPassword));
     EXPECT_FALSE(logs.contains(kWrongPassword));
+}
+
+// An account with a mailed second factor: the room's masked address in a box, then the code
+// dialog; a wrong code shows the room's answer and the dialog stays, the right one logs in.
+TEST(LoginFlow, TheSecondFactorCodeCompletesTheLogin)
+{
+    roomtest::registerCatalogueOnce();
+    nettest::TempDir docs;
+    roomtest::Room room({"--http-root", docs.path()}, {{"mailcode", "second-Step-5", "tfa=E", "482913"}});
+    appmanagertest::CManagerHome home;
+    CShotWindows* windows = nullptr;
+    int step = 0;
+    QString delivery;
+    QString wrongAnswer;
+    QString status;
+    const auto drive = [&]() -> bool
+    {
+        Poker::forms::CLoginDialog* dialog = Poker::forms::CLoginDialog::openDialog();
+        Poker::forms::ILoginTfaCodePanel* panel = Poker::forms::ILoginTfaCodePanel::openPanel();
+        QWidget* modal = QApplication::activeModalWidget();
+        switch (step)
+        {
+        case 0:
+            if (!dialog || !dialog->isWindow() || !Poker::scl::WIN(dialog->loginButton())->isEnabled())
+                return false;
+            Poker::scl::WIN(dialog->loginEdit())->setText("mailcode");
+            Poker::scl::WIN(dialog->passwordEdit())->setText("second-Step-5");
+            step = 1;
+            dialog->buttonClicked(dialog->loginButton());
+            return false;
+        case 1:
+            if (!dialog || !(modal = boxOver(widgetOf(dialog))))
+                return false;
+            delivery = textsOf(modal);
+            step = 2;
+            answer(modal);
+            return false;
+        case 2:
+        {
+            if (!panel)
+                return false;
+            auto* panelWindow = dynamic_cast<Poker::scl::IWindow*>(panel->asPanel());
+            if (!panelWindow || !panelWindow->isWindow() || !widgetOf(panelWindow)->isVisible())
+                return false;
+            for (int i = 0; i < 10; ++i)
+                QApplication::processEvents(QEventLoop::AllEvents, 10);
+            widgetOf(panelWindow)->window()->grab().save(shotPath("flow-login-tfacode"));
+            Poker::scl::WIN(panel->codeEdit())->setText("000000");
+            panel->editTextChanged(panel->codeEdit());
+            step = 3;
+            panel->buttonClicked(panel->loginButton());
+            return false;
+        }
+        case 3:
+        {
+            if (!panel)
+                return false;
+            QWidget* top = widgetOf(dynamic_cast<Poker::scl::IWindow*>(panel->asPanel()))->window();
+            if (!(modal = boxOver(top)))
+                return false;
+            wrongAnswer = textsOf(modal);
+            step = 4;
+            answer(modal);
+            return false;
+        }
+        case 4:
+        {
+            if (!panel || !Poker::scl::WIN(panel->loginButton())->isWindow())
+                return false;
+            QWidget* top = widgetOf(dynamic_cast<Poker::scl::IWindow*>(panel->asPanel()))->window();
+            if (boxOver(top))
+                return false;
+            Poker::scl::WIN(panel->codeEdit())->setText("482913");
+            panel->editTextChanged(panel->codeEdit());
+            if (!Poker::scl::WIN(panel->loginButton())->isEnabled())
+                return false;
+            step = 5;
+            panel->buttonClicked(panel->loginButton());
+            return false;
+        }
+        default:
+            status = windows ? QString::fromUtf8(windows->m_window->statusText().c_str()) : QString();
+            return status.startsWith("Logged in as");
+        }
+    };
+    EXPECT_EQ(runProgram(room, docs.path(), home, windows, drive), 0);
+    EXPECT_EQ(5, step);
+    EXPECT_EQ(QString("Logged in as mailcode"), status);
+    // The room's address comes masked.
+    EXPECT_TRUE(delivery.contains("***")) << delivery.toStdString();
+    EXPECT_FALSE(wrongAnswer.isEmpty());
+    const QByteArray logs = allFiles(home.path());
+    EXPECT_FALSE(logs.contains("482913"));
+    EXPECT_FALSE(logs.contains("second-Step-5"));
 }
 
 } // namespace loginflowtest

@@ -251,14 +251,6 @@ void CLoginDialog::InitDialog()
             scl::WIN(m_edtTfa.get())->setFocus();
         return;
     }
-    for (scl::IWindow* control : {scl::WIN(m_stTfa.get()), scl::WIN(m_edtTfa.get())})
-        if (exists(control))
-            AddExpandingControl(control);
-    if (!m_expandingControls.empty() && exists(scl::WIN(m_chkBox.get())))
-    {
-        SetExpandingBoundaryControl(scl::WIN(m_chkBox.get()));
-        ResizeControls();
-    }
     scl::WIN(m_edtUsername.get())->setFocus();
 }
 
@@ -466,9 +458,6 @@ void CLoginDialog::switchToTfaMode()
         dialog->m_edtTfa->setPlaceholderText(dialog->getText("dlg.login.tfa-edit-placeholder"));
         code->setFocus();
     }
-    // The code band shows again where it was folded away.
-    if (!dialog->isBandShown())
-        dialog->ResizeControls();
     if (scl::IWindow* code = scl::WIN(dialog->m_edtTfa.get()); exists(code))
         code->setFocus();
 }
