@@ -11,6 +11,7 @@
 #include "main/cwidgetappwindows.h"
 
 #include "clientcore/cappmanager.h"
+#include "forms/login/cactivateaccountdialog.h"
 #include "forms/login/clogindialog.h"
 #include "forms/login/ilogintfacodepanel.h"
 #include "scl/ui/iedit.h"
@@ -23,8 +24,10 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
@@ -32,6 +35,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <sstream>
 
 namespace loginflowtest
 {
@@ -361,6 +365,76 @@ TEST(LoginFlow, TheSecondFactorCodeCompletesTheLogin)
     const QByteArray logs = allFiles(home.path());
     EXPECT_FALSE(logs.contains("482913"));
     EXPECT_FALSE(logs.contains("second-Step-5"));
+}
+
+// An account waiting for its activation: the activation dialog opens over the login, the
+// e-mailed code activates it and the player is logged in with the login's name and password.
+TEST(LoginFlow, TheActivationCodeActivatesAndLogsIn)
+{
+    roomtest::registerCatalogueOnce();
+    nettest::TempDir docs;
+    roomtest::Room room({"--http-root", docs.path()}, {{"newcomer", "first-Time-3", "activation", ""}});
+    std::string code;
+    {
+        std::istringstream lines(roomtest::readFile(room.dir() + "/activation-codes.txt"));
+        std::string line;
+        while (std::getline(lines, line))
+            if (line.rfind("newcomer\t", 0) == 0)
+                code = line.substr(9);
+    }
+    ASSERT_FALSE(code.empty());
+    appmanagertest::CManagerHome home;
+    CShotWindows* windows = nullptr;
+    int step = 0;
+    QString status;
+    QString activated;
+    const auto drive = [&]() -> bool
+    {
+        Poker::forms::CLoginDialog* dialog = Poker::forms::CLoginDialog::openDialog();
+        QWidget* modal = QApplication::activeModalWidget();
+        switch (step)
+        {
+        case 0:
+            if (!dialog || !dialog->isWindow() || !Poker::scl::WIN(dialog->loginButton())->isEnabled())
+                return false;
+            Poker::scl::WIN(dialog->loginEdit())->setText("newcomer");
+            Poker::scl::WIN(dialog->passwordEdit())->setText("first-Time-3");
+            step = 1;
+            dialog->buttonClicked(dialog->loginButton());
+            return false;
+        case 1:
+        {
+            auto* activation = qobject_cast<Poker::forms::CActivateAccountDialog*>(modal);
+            if (!activation || !activation->isVisible())
+                return false;
+            activation->findChild<QLineEdit*>("m_eActivationCode")->setText(QString::fromStdString(code));
+            step = 2;
+            QTimer::singleShot(0, activation,
+                               [activation] { activation->findChild<QPushButton*>("m_btnOk")->click(); });
+            return false;
+        }
+        case 2:
+        {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            if (!box || !box->isVisible())
+                return false;
+            activated = box->text();
+            step = 3;
+            box->accept();
+            return false;
+        }
+        default:
+            status = windows ? QString::fromUtf8(windows->m_window->statusText().c_str()) : QString();
+            return status.startsWith("Logged in as");
+        }
+    };
+    EXPECT_EQ(runProgram(room, docs.path(), home, windows, drive), 0);
+    EXPECT_EQ(3, step);
+    EXPECT_EQ(QString("Your account is activated."), activated);
+    EXPECT_EQ(QString("Logged in as newcomer"), status);
+    const QByteArray logs = allFiles(home.path());
+    EXPECT_FALSE(logs.contains(QByteArray::fromStdString(code)));
+    EXPECT_FALSE(logs.contains("first-Time-3"));
 }
 
 } // namespace loginflowtest
