@@ -3,8 +3,10 @@
 // the casino list opening a game window, the chest page's service address, a deposit on the
 // stand-in cashier, another authority refused; a screenshot of each form over its page.
 #include "../room/roomtestsupport.h"
+#include "loginfixture.h"
 #include "webformsfixture.h"
 
+#include "forms/login/accountwebdialogs.h"
 #include "forms/web/cashierwebdialogs.h"
 #include "forms/web/casinoforms.h"
 #include "forms/web/chestforms.h"
@@ -349,6 +351,54 @@ TEST_P(RoomWebForms, EachFormOverItsPage)
     EXPECT_TRUE(gift->handleKey(Qt::Key_Escape, 0, ""));
     EXPECT_TRUE(gift->winnersPanel() == nullptr || gift->winnersPanel()->isClosing());
     host->removePanel(gift);
+}
+
+// The room's registration page opens a new account and the dialog logs in with it; the web-page
+// login hands its fields back ("registration-page.png", "web-login.png").
+TEST_P(RoomWebForms, RegistrationPageOpensAnAccountAndLogsIn)
+{
+    logintest::CRecordingLoginServices login;
+    Poker::testsupport::CMessageBoxResponder boxes;
+    setLoginServices(&login);
+    services.endpoints["RegistrationURL"] = url("site/registration/view");
+    {
+        CNewAccountHTMLDialog page(&session, &pump, "", "");
+        page.createTopLevelForm(nullptr);
+        page.showWindow(true);
+        ASSERT_TRUE(pageShows(page.banner(), "/site/registration/view"));
+        shoot(page, "registration-page");
+        page.banner()->runJavaScript("document.getElementById('login').value = 'nova';"
+                                     "document.getElementById('password').value = 'pw-Nova-77';"
+                                     "document.getElementById('create').click();");
+        EXPECT_TRUE(waitUntil([&] { return !login.of("login").empty(); }));
+        webtest::settle();
+    }
+    setLoginServices(nullptr);
+    const std::vector<logintest::CSent> logins = login.of("login");
+    ASSERT_EQ(1u, logins.size());
+    EXPECT_EQ("nova", logins[0].a);
+    EXPECT_EQ("pw-Nova-77", logins[0].b);
+    ASSERT_EQ(1u, login.of("save").size());
+    EXPECT_TRUE(room->process().waitForOutput("page registration made an account", std::chrono::seconds(30)));
+    // The room knows the account now.
+    EXPECT_NO_THROW(roomtest::loggedInClient(*room, room->lobbyPort(), true, {"nova", "pw-Nova-77", "", ""}));
+}
+
+TEST_P(RoomWebForms, WebLoginHandsBackItsFields)
+{
+    services.endpoints["LoginPageURL"] = url("site/login/view");
+    CLoginHTMLDialog dialog(&session, &pump, false);
+    dialog.createTopLevelForm(nullptr);
+    dialog.showWindow(true);
+    QPointer<QObject> window(dialog.qObject());
+    ASSERT_TRUE(pageShows(dialog.banner(), "/site/login/view"));
+    shoot(dialog, "web-login");
+    dialog.banner()->runJavaScript("document.getElementById('login').value = 'vega';"
+                                   "document.getElementById('password').value = 'pw-Vega-42';"
+                                   "document.getElementById('log-in').click();");
+    EXPECT_TRUE(waitUntil([&] { return window.isNull() || !qobject_cast<QWidget*>(window)->isVisible(); }));
+    EXPECT_EQ("vega", str(dialog.loginToUse()));
+    EXPECT_EQ("pw-Vega-42", str(dialog.passwordToUse()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Widgets, RoomWebForms, ::testing::Values(0), formstest::backEndName);

@@ -1,0 +1,440 @@
+// The program against the local room as a player meets it: at the stand-in main window's first
+// "Ready" the login form opens ("login.png"); a wrong password shows the room's text and the
+// form stays; the room's account then logs in and the status line names the player
+// ("main-logged-in.png"). No line of the program's log holds the password.
+
+#include "../room/roomtestsupport.h"
+#include "programtestsupport.h"
+
+#include "main/cprogram.h"
+#include "main/cstandinmainwindow.h"
+#include "main/cwidgetappwindows.h"
+
+#include "clientcore/cappmanager.h"
+#include "forms/login/cactivateaccountdialog.h"
+#include "forms/login/clogindialog.h"
+#include "forms/login/ilogintfacodepanel.h"
+#include "scl/ui/iedit.h"
+#include "scl/ui/iwindow.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <sstream>
+
+namespace loginflowtest
+{
+
+namespace
+{
+
+const char* const kPlayer = "flowplayer";
+const char* const kPassword = "Tr0ub4dor-flow";
+const char* const kWrongPassword = "not-the-Password-9";
+
+class CShotWindows : public Poker::main::CWidgetAppWindows
+{
+public:
+    std::unique_ptr<Poker::cc::IAppMainWindow> createMainWindow(Poker::cc::CAppManager&) override
+    {
+        auto window = std::make_unique<Poker::main::CStandInMainWindow>();
+        m_window = window.get();
+        return window;
+    }
+    Poker::main::CStandInMainWindow* m_window = nullptr;
+};
+
+QString shotPath(const char* name)
+{
+    QString dir = qEnvironmentVariable("KAV_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        dir = QDir::currentPath() + "/screenshots";
+    QDir().mkpath(dir);
+    return dir + "/" + name + qEnvironmentVariable("KAV_SCREENSHOT_SUFFIX") + ".png";
+}
+
+QWidget* widgetOf(Poker::scl::IWindow* window)
+{
+    return window ? qobject_cast<QWidget*>(window->qObject()) : nullptr;
+}
+
+// Every file below the folder, read whole.
+QByteArray allFiles(const QString& folder)
+{
+    QByteArray all;
+    QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+    {
+        QFile file(it.next());
+        if (file.open(QIODevice::ReadOnly))
+            all += file.readAll();
+    }
+    return all;
+}
+
+// The modal window over the form (a message box, skinned or not); null while the form is on top.
+QWidget* boxOver(QWidget* form)
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    return modal && modal != form && modal->isVisible() ? modal : nullptr;
+}
+
+// Every text a window shows: its labels' and its controls' "text" properties.
+QString textsOf(QWidget* window)
+{
+    QStringList texts;
+    for (QWidget* child : window->findChildren<QWidget*>())
+    {
+        const QVariant text = child->property("text");
+        if (text.isValid() && !text.toString().isEmpty())
+            texts << text.toString();
+    }
+    return texts.join(QLatin1Char('\n'));
+}
+
+void answer(QWidget* box)
+{
+    QTest::keyClick(box, Qt::Key_Return);
+}
+
+} // namespace
+
+// The program against a room with the accounts; `drive` runs every 20 ms inside the program's
+// loops until it returns true (or the time runs out). The exit code.
+int runProgram(roomtest::Room& room, const std::string& docsPath, appmanagertest::CManagerHome& home,
+               CShotWindows*& windows, const std::function<bool()>& drive)
+{
+    const int httpsPort = programtest::httpsPortOf(room.output());
+    EXPECT_NE(httpsPort, 0) << room.output();
+    programtest::copyFolder(KAV_CONTENT_DIR "/", home.bundle());
+    programtest::writeRoomContent(home.bundle(), room.lobbyPort(), room.caPem());
+    const QByteArray listing = programtest::contentListing(home.bundle());
+    programtest::writeUpdateAddress(home.bundle(), httpsPort, listing);
+    programtest::writeServerList(QString::fromStdString(docsPath), httpsPort, listing);
+    Poker::main::CProgramSeams seams;
+    seams.windows = [&windows]
+    {
+        auto made = std::make_unique<CShotWindows>();
+        windows = made.get();
+        return made;
+    };
+    seams.prepare = [&home](Poker::cc::CAppManager& manager)
+    {
+        manager.setInstanceFolder(home.instances());
+        manager.setClosePause(0);
+    };
+    seams.exec = [&drive]
+    {
+        bool done = false;
+        QTimer driver;
+        driver.setInterval(20);
+        QObject::connect(&driver, &QTimer::timeout,
+                         [&]
+                         {
+                             if (!done)
+                                 done = drive();
+                         });
+        driver.start();
+        QElapsedTimer timer;
+        timer.start();
+        while (!done && timer.elapsed() < roomtest::kLimit.count())
+        {
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+            QThread::msleep(2);
+        }
+        return 0;
+    };
+    char name[] = "kavpoker";
+    char* argv[] = {name, nullptr};
+    return Poker::main::run(1, argv, seams);
+}
+
+TEST(LoginFlow, TheRoomsAccountLogsInThroughTheLoginFormAtTheFirstReady)
+{
+    roomtest::registerCatalogueOnce();
+    nettest::TempDir docs;
+    roomtest::Room room({"--http-root", docs.path()}, {{kPlayer, kPassword, "", ""}});
+    const int httpsPort = programtest::httpsPortOf(room.output());
+    ASSERT_NE(httpsPort, 0) << room.output();
+    appmanagertest::CManagerHome home;
+    programtest::copyFolder(KAV_CONTENT_DIR "/", home.bundle());
+    programtest::writeRoomContent(home.bundle(), room.lobbyPort(), room.caPem());
+    const QByteArray listing = programtest::contentListing(home.bundle());
+    programtest::writeUpdateAddress(home.bundle(), httpsPort, listing);
+    programtest::writeServerList(QString::fromStdString(docs.path()), httpsPort, listing);
+
+    CShotWindows* windows = nullptr;
+    Poker::main::CProgramSeams seams;
+    seams.windows = [&windows]
+    {
+        auto made = std::make_unique<CShotWindows>();
+        windows = made.get();
+        return made;
+    };
+    seams.prepare = [&home](Poker::cc::CAppManager& manager)
+    {
+        manager.setInstanceFolder(home.instances());
+        manager.setClosePause(0);
+    };
+    int step = 0;
+    bool loginShot = false;
+    bool mainShot = false;
+    QString refusal;
+    QString status;
+    seams.exec = [&]
+    {
+        // The login runs its own loop inside this one: a timer drives it as a player would.
+        QTimer driver;
+        driver.setInterval(20);
+        QObject::connect(
+            &driver, &QTimer::timeout,
+            [&]
+            {
+                Poker::forms::CLoginDialog* dialog = Poker::forms::CLoginDialog::openDialog();
+                if (step == 0 && dialog && dialog->isWindow() && widgetOf(dialog)->isVisible() &&
+                    Poker::scl::WIN(dialog->loginButton())->isEnabled())
+                {
+                    for (int i = 0; i < 10; ++i)
+                        QApplication::processEvents(QEventLoop::AllEvents, 10);
+                    loginShot = widgetOf(dialog)->grab().save(shotPath("login"));
+                    Poker::scl::WIN(dialog->loginEdit())->setText(kPlayer);
+                    Poker::scl::WIN(dialog->passwordEdit())->setText(kWrongPassword);
+                    step = 1;
+                    dialog->buttonClicked(dialog->loginButton());
+                    return;
+                }
+                if (step == 1 && dialog)
+                {
+                    QWidget* box = boxOver(widgetOf(dialog));
+                    if (!box)
+                        return;
+                    for (int i = 0; i < 10; ++i)
+                        QApplication::processEvents(QEventLoop::AllEvents, 10);
+                    refusal = textsOf(box);
+                    step = 2;
+                    answer(box);
+                    return;
+                }
+                if (step == 2 && dialog && dialog->isWindow() && !boxOver(widgetOf(dialog)) &&
+                    Poker::scl::WIN(dialog->loginButton())->isEnabled())
+                {
+                    Poker::scl::WIN(dialog->passwordEdit())->setText(kPassword);
+                    step = 3;
+                    dialog->buttonClicked(dialog->loginButton());
+                    return;
+                }
+                if (step == 3 &&
+                    QString::fromUtf8(windows->m_window->statusText().c_str()).startsWith("Logged in as"))
+                {
+                    QMainWindow* main = windows->m_window->widget();
+                    for (int i = 0; i < 10; ++i)
+                        QApplication::processEvents(QEventLoop::AllEvents, 10);
+                    status = main->findChild<QLabel*>("statusLine")->text();
+                    mainShot = main->grab().save(shotPath("main-logged-in"));
+                    step = 4;
+                }
+            });
+        driver.start();
+        QElapsedTimer timer;
+        timer.start();
+        while (step != 4 && timer.elapsed() < roomtest::kLimit.count())
+        {
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+            QThread::msleep(2);
+        }
+        return 0;
+    };
+    char name[] = "kavpoker";
+    char* argv[] = {name, nullptr};
+    EXPECT_EQ(Poker::main::run(1, argv, seams), 0);
+    EXPECT_EQ(4, step);
+    EXPECT_TRUE(loginShot);
+    EXPECT_TRUE(mainShot);
+    EXPECT_FALSE(refusal.isEmpty());
+    EXPECT_EQ(QString("Logged in as ") + kPlayer, status);
+    const QByteArray logs = allFiles(home.path());
+    EXPECT_FALSE(logs.isEmpty());
+    EXPECT_FALSE(logs.contains(kPassword));
+    EXPECT_FALSE(logs.contains(kWrongPassword));
+}
+
+// An account with a mailed second factor: the room's masked address in a box, then the code
+// dialog; a wrong code shows the room's answer and the dialog stays, the right one logs in.
+TEST(LoginFlow, TheSecondFactorCodeCompletesTheLogin)
+{
+    roomtest::registerCatalogueOnce();
+    nettest::TempDir docs;
+    roomtest::Room room({"--http-root", docs.path()}, {{"mailcode", "second-Step-5", "tfa=E", "482913"}});
+    appmanagertest::CManagerHome home;
+    CShotWindows* windows = nullptr;
+    int step = 0;
+    QString delivery;
+    QString wrongAnswer;
+    QString status;
+    const auto drive = [&]() -> bool
+    {
+        Poker::forms::CLoginDialog* dialog = Poker::forms::CLoginDialog::openDialog();
+        Poker::forms::ILoginTfaCodePanel* panel = Poker::forms::ILoginTfaCodePanel::openPanel();
+        QWidget* modal = QApplication::activeModalWidget();
+        switch (step)
+        {
+        case 0:
+            if (!dialog || !dialog->isWindow() || !Poker::scl::WIN(dialog->loginButton())->isEnabled())
+                return false;
+            Poker::scl::WIN(dialog->loginEdit())->setText("mailcode");
+            Poker::scl::WIN(dialog->passwordEdit())->setText("second-Step-5");
+            step = 1;
+            dialog->buttonClicked(dialog->loginButton());
+            return false;
+        case 1:
+            if (!dialog || !(modal = boxOver(widgetOf(dialog))))
+                return false;
+            delivery = textsOf(modal);
+            step = 2;
+            answer(modal);
+            return false;
+        case 2:
+        {
+            if (!panel)
+                return false;
+            auto* panelWindow = dynamic_cast<Poker::scl::IWindow*>(panel->asPanel());
+            if (!panelWindow || !panelWindow->isWindow() || !widgetOf(panelWindow)->isVisible())
+                return false;
+            for (int i = 0; i < 10; ++i)
+                QApplication::processEvents(QEventLoop::AllEvents, 10);
+            widgetOf(panelWindow)->window()->grab().save(shotPath("flow-login-tfacode"));
+            Poker::scl::WIN(panel->codeEdit())->setText("000000");
+            panel->editTextChanged(panel->codeEdit());
+            step = 3;
+            panel->buttonClicked(panel->loginButton());
+            return false;
+        }
+        case 3:
+        {
+            if (!panel)
+                return false;
+            QWidget* top = widgetOf(dynamic_cast<Poker::scl::IWindow*>(panel->asPanel()))->window();
+            if (!(modal = boxOver(top)))
+                return false;
+            wrongAnswer = textsOf(modal);
+            step = 4;
+            answer(modal);
+            return false;
+        }
+        case 4:
+        {
+            if (!panel || !Poker::scl::WIN(panel->loginButton())->isWindow())
+                return false;
+            QWidget* top = widgetOf(dynamic_cast<Poker::scl::IWindow*>(panel->asPanel()))->window();
+            if (boxOver(top))
+                return false;
+            Poker::scl::WIN(panel->codeEdit())->setText("482913");
+            panel->editTextChanged(panel->codeEdit());
+            if (!Poker::scl::WIN(panel->loginButton())->isEnabled())
+                return false;
+            step = 5;
+            panel->buttonClicked(panel->loginButton());
+            return false;
+        }
+        default:
+            status = windows ? QString::fromUtf8(windows->m_window->statusText().c_str()) : QString();
+            return status.startsWith("Logged in as");
+        }
+    };
+    EXPECT_EQ(runProgram(room, docs.path(), home, windows, drive), 0);
+    EXPECT_EQ(5, step);
+    EXPECT_EQ(QString("Logged in as mailcode"), status);
+    // The room's address comes masked.
+    EXPECT_TRUE(delivery.contains("***")) << delivery.toStdString();
+    EXPECT_FALSE(wrongAnswer.isEmpty());
+    const QByteArray logs = allFiles(home.path());
+    EXPECT_FALSE(logs.contains("482913"));
+    EXPECT_FALSE(logs.contains("second-Step-5"));
+}
+
+// An account waiting for its activation: the activation dialog opens over the login, the
+// e-mailed code activates it and the player is logged in with the login's name and password.
+TEST(LoginFlow, TheActivationCodeActivatesAndLogsIn)
+{
+    roomtest::registerCatalogueOnce();
+    nettest::TempDir docs;
+    roomtest::Room room({"--http-root", docs.path()}, {{"newcomer", "first-Time-3", "activation", ""}});
+    std::string code;
+    {
+        std::istringstream lines(roomtest::readFile(room.dir() + "/activation-codes.txt"));
+        std::string line;
+        while (std::getline(lines, line))
+            if (line.rfind("newcomer\t", 0) == 0)
+                code = line.substr(9);
+    }
+    ASSERT_FALSE(code.empty());
+    appmanagertest::CManagerHome home;
+    CShotWindows* windows = nullptr;
+    int step = 0;
+    QString status;
+    QString activated;
+    const auto drive = [&]() -> bool
+    {
+        Poker::forms::CLoginDialog* dialog = Poker::forms::CLoginDialog::openDialog();
+        QWidget* modal = QApplication::activeModalWidget();
+        switch (step)
+        {
+        case 0:
+            if (!dialog || !dialog->isWindow() || !Poker::scl::WIN(dialog->loginButton())->isEnabled())
+                return false;
+            Poker::scl::WIN(dialog->loginEdit())->setText("newcomer");
+            Poker::scl::WIN(dialog->passwordEdit())->setText("first-Time-3");
+            step = 1;
+            dialog->buttonClicked(dialog->loginButton());
+            return false;
+        case 1:
+        {
+            auto* activation = qobject_cast<Poker::forms::CActivateAccountDialog*>(modal);
+            if (!activation || !activation->isVisible())
+                return false;
+            activation->findChild<QLineEdit*>("m_eActivationCode")->setText(QString::fromStdString(code));
+            step = 2;
+            QTimer::singleShot(0, activation,
+                               [activation] { activation->findChild<QPushButton*>("m_btnOk")->click(); });
+            return false;
+        }
+        case 2:
+        {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            if (!box || !box->isVisible())
+                return false;
+            activated = box->text();
+            step = 3;
+            box->accept();
+            return false;
+        }
+        default:
+            status = windows ? QString::fromUtf8(windows->m_window->statusText().c_str()) : QString();
+            return status.startsWith("Logged in as");
+        }
+    };
+    EXPECT_EQ(runProgram(room, docs.path(), home, windows, drive), 0);
+    EXPECT_EQ(3, step);
+    EXPECT_EQ(QString("Your account is activated."), activated);
+    EXPECT_EQ(QString("Logged in as newcomer"), status);
+    const QByteArray logs = allFiles(home.path());
+    EXPECT_FALSE(logs.contains(QByteArray::fromStdString(code)));
+    EXPECT_FALSE(logs.contains("first-Time-3"));
+}
+
+} // namespace loginflowtest
