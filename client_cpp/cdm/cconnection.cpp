@@ -36,6 +36,8 @@ lum::base::logging::CLogger s_logger("CDM.Connection");
 
 constexpr int kConnectionOpened = 3;
 constexpr int kConnectionClosed = 2;
+// Queued frames gathered for one send, at most this many bytes.
+constexpr std::size_t kGatherBytes = 0x20000;
 
 struct CFamilyEntry
 {
@@ -392,9 +394,11 @@ void CConnection::sendAll()
 {
     try
     {
+        // Queued frames are gathered and go out in one send once the queue is empty (or enough
+        // of them are pending).
         for (;;)
         {
-            if (m_distiler->hasPendingWrite())
+            if (m_distiler->pendingWriteBytes() >= kGatherBytes)
             {
                 m_distiler->flush(*m_socket);
                 if (m_distiler->hasPendingWrite())
@@ -403,10 +407,15 @@ void CConnection::sendAll()
             }
             std::unique_ptr<Poker::CMessage> message = m_outgoing.pop();
             if (!message)
+            {
+                if (m_distiler->hasPendingWrite())
+                    m_distiler->flush(*m_socket);
                 return;
+            }
+            bool appended = false;
             try
             {
-                m_distiler->serialize(*message);
+                appended = m_distiler->append(*message);
             }
             catch (const lum::base::EException& e)
             {
@@ -416,7 +425,15 @@ void CConnection::sendAll()
                 m_owner.onMessageNotWritten(message->messageId());
                 continue;
             }
-            m_distiler->flush(*m_socket);
+            if (!appended)
+            {
+                // Too large to go behind the pending frames: it goes first once they are sent.
+                m_outgoing.pushFront(std::move(message));
+                m_distiler->flush(*m_socket);
+                if (m_distiler->hasPendingWrite())
+                    return;
+                continue;
+            }
             m_lastSendTime = nowMs();
             logMessage("SENT to ", *message);
             m_owner.connectionIndicator().onMessageSent(*message);

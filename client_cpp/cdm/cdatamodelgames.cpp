@@ -154,6 +154,8 @@ void CClientDataModel::applyGameState(const Poker::CClientGameStateBase& state,
     Poker::CTableInfoState tableState = m_tablesStore.getTableInfoState(tableId);
     std::vector<Poker::CTablePlayerInfo> players;
     std::vector<bool> dealt;
+    players.reserve(state.m_seats.size());
+    dealt.reserve(state.m_seats.size());
     int64_t minStack = 0;
     int64_t maxStack = 0;
     int64_t sumStacks = 0;

@@ -457,11 +457,16 @@ void CTablesStore::clearAccountData()
 Poker::CTableInfo CTablesStore::composeInfo(const CTableEntry& entry)
 {
     Poker::CTableInfo info;
+    composeInfoInto(entry, info);
+    return info;
+}
+
+void CTablesStore::composeInfoInto(const CTableEntry& entry, Poker::CTableInfo& info)
+{
     static_cast<Poker::CTableInfoPermanent&>(info) = entry.permanent;
     static_cast<Poker::CTableInfoState&>(info) = entry.state;
     static_cast<Poker::CTableInfoGroupActivity&>(info) = entry.groupActivity;
     info.m_tableId = entry.tableId;
-    return info;
 }
 
 bool CTablesStore::hasTable(uint32_t tableId) const
@@ -501,18 +506,22 @@ Poker::CTableInfoState CTablesStore::getTableInfoState(uint32_t tableId) const
 std::vector<Poker::CTableInfo> CTablesStore::getTables(int32_t gameType) const
 {
     CMutexGuard guard(m_mutex);
+    const std::vector<uint32_t> ids = visibleTableIds(gameType, false, 0);
     std::vector<Poker::CTableInfo> result;
-    for (uint32_t id : visibleTableIds(gameType, false, 0))
-        result.push_back(composeInfo(*find(id)));
+    result.reserve(ids.size());
+    for (uint32_t id : ids)
+        composeInfoInto(*find(id), result.emplace_back());
     return result;
 }
 
 std::vector<Poker::CTableInfo> CTablesStore::getClubTables(uint32_t clubId, int32_t gameType) const
 {
     CMutexGuard guard(m_mutex);
+    const std::vector<uint32_t> ids = visibleTableIds(gameType, true, clubId);
     std::vector<Poker::CTableInfo> result;
-    for (uint32_t id : visibleTableIds(gameType, true, clubId))
-        result.push_back(composeInfo(*find(id)));
+    result.reserve(ids.size());
+    for (uint32_t id : ids)
+        composeInfoInto(*find(id), result.emplace_back());
     return result;
 }
 

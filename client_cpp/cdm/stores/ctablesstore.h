@@ -178,6 +178,8 @@ private:
     std::vector<uint32_t> visibleTableIds(int32_t gameType, bool clubOnly, uint32_t clubId) const;
     bool passes(uint32_t gameId, bool requireReady) const;
     static Poker::CTableInfo composeInfo(const CTableEntry& entry);
+    // The same into a default record, without copying the whole record again.
+    static void composeInfoInto(const CTableEntry& entry, Poker::CTableInfo& info);
 
     mutable lum::base::system::CRecursiveMutex m_mutex;
     INotificationQueue* m_queue;

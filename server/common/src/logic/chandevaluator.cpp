@@ -14,20 +14,6 @@ namespace
 
 using Value = CHandTables::Value;
 
-inline void sortDescending(int* codes, size_t count)
-{
-    for (size_t i = 1; i < count; ++i)
-    {
-        const int code = codes[i];
-        size_t j = i;
-        for (; j > 0 && codes[j - 1] < code; --j)
-        {
-            codes[j] = codes[j - 1];
-        }
-        codes[j] = code;
-    }
-}
-
 // Two pocket or three board cards; no initialisers, every member is set before use.
 struct SPart
 {
@@ -41,27 +27,27 @@ struct SPart
 // would keep first.
 Value bestOfAll(const CHandTables& tables, uint64_t mask, size_t count, CCombination::Cards& best)
 {
-    uint32_t suits[4] = {0, 0, 0, 0};
-    int suitCounts[4] = {0, 0, 0, 0};
+    // Each suit's ranks in a 16-bit lane and its card count in a 4-bit lane, in registers.
+    uint64_t suitRanks = 0;
+    uint32_t suitCounts = 0;
     uint32_t index = 0;
     size_t position = 0;
     for (uint64_t rest = mask; rest != 0; rest &= rest - 1)
     {
         const int code = __builtin_ctzll(rest);
-        suits[code & 3] |= 1u << (code >> 2);
-        ++suitCounts[code & 3];
+        const int suit = code & 3;
+        suitRanks |= uint64_t{1} << (suit * 16 + (code >> 2));
+        suitCounts += 1u << (suit * 4);
         index += CHandTables::indexTerm(position++, code >> 2);
     }
+    // The lane of a suit with five cards or more; of seven cards at most one suit has five.
+    const uint32_t flushLanes = (suitCounts + 0x3333u) & 0x8888u;
+    const int flushSuit = flushLanes != 0 ? __builtin_ctz(flushLanes) >> 2 : 0;
+    const uint32_t flushRanks = static_cast<uint32_t>(suitRanks >> (flushSuit * 16)) & 0x1fffu;
     if (count == 5)
     {
-        Value value = tables.unsuitedTable(5)[index];
-        for (size_t s = 0; s < 4; ++s)
-        {
-            if (suitCounts[s] == 5)
-            {
-                value = tables.flushTable()[suits[s]];
-            }
-        }
+        const Value value =
+            flushLanes != 0 ? tables.flushTable()[flushRanks] : tables.unsuitedTable(5)[index];
         uint64_t rest = mask;
         for (size_t i = 0; i < 5; ++i)
         {
@@ -72,16 +58,7 @@ Value bestOfAll(const CHandTables& tables, uint64_t mask, size_t count, CCombina
         return value;
     }
     const Value unsuited = tables.unsuitedTable(count)[index];
-    Value flush = 0;
-    int flushSuit = 0;
-    for (size_t s = 0; s < 4; ++s)
-    {
-        if (suitCounts[s] >= 5)
-        {
-            flush = tables.bestFlushTable()[suits[s]];
-            flushSuit = static_cast<int>(s);
-        }
-    }
+    const Value flush = flushLanes != 0 ? tables.bestFlushTable()[flushRanks] : Value{0};
     if (flush > unsuited)
     {
         const CHandTables::SClass& hand = tables.classOf(flush);
@@ -106,9 +83,10 @@ Value bestOfAll(const CHandTables& tables, uint64_t mask, size_t count, CCombina
     return unsuited;
 }
 
-// The best of two pocket and three board cards. Among equal values the walk keeps the five whose
-// descending codes are the greatest sequence, which is the greatest of their card masks (sets of
-// equal size first differ at the highest card in one of them): value and mask rank as one number.
+// The best of two pocket and three board cards, the cards in any order. Among equal values the
+// walk keeps the five whose descending codes are the greatest sequence, which is the greatest of
+// their card masks (sets of equal size first differ at the highest card in one of them): value and
+// mask rank as one number.
 Value bestOfPairTriple(const CHandTables& tables, const int* pocket, size_t pocketCount, const int* board,
                        size_t boardCount, CCombination::Cards& best)
 {
@@ -121,12 +99,14 @@ Value bestOfPairTriple(const CHandTables& tables, const int* pocket, size_t pock
         for (size_t b = a + 1; b < pocketCount; ++b)
         {
             SPart& part = pairs[pairCount++];
-            const int high = pocket[a];
-            const int low = pocket[b];
-            part.index = CHandTables::indexTerm(0, low >> 2) + CHandTables::indexTerm(1, high >> 2);
-            part.rankMask = 1u << (low >> 2) | 1u << (high >> 2);
-            part.suit = (high & 3) == (low & 3) ? 1u << (high & 3) : 0u;
-            part.cards = uint64_t{1} << high | uint64_t{1} << low;
+            const int x = pocket[a];
+            const int y = pocket[b];
+            const int low = std::min(x >> 2, y >> 2);
+            const int high = std::max(x >> 2, y >> 2);
+            part.index = CHandTables::indexTerm(0, low) + CHandTables::indexTerm(1, high);
+            part.rankMask = 1u << low | 1u << high;
+            part.suit = (x & 3) == (y & 3) ? 1u << (x & 3) : 0u;
+            part.cards = uint64_t{1} << x | uint64_t{1} << y;
         }
     }
     for (size_t a = 0; a < boardCount; ++a)
@@ -139,39 +119,62 @@ Value bestOfPairTriple(const CHandTables& tables, const int* pocket, size_t pock
                 const int x = board[a];
                 const int y = board[b];
                 const int z = board[c];
-                part.index = CHandTables::indexTerm(0, z >> 2) + CHandTables::indexTerm(1, y >> 2) +
-                             CHandTables::indexTerm(2, x >> 2);
+                // The ranks ascending.
+                const int r0 = std::min(x >> 2, y >> 2);
+                const int r1 = std::max(x >> 2, y >> 2);
+                const int low = std::min(r0, z >> 2);
+                const int high = std::max(r1, z >> 2);
+                const int middle = std::max(r0, std::min(r1, z >> 2));
+                part.index = CHandTables::indexTerm(0, low) + CHandTables::indexTerm(1, middle) +
+                             CHandTables::indexTerm(2, high);
                 part.rankMask = 1u << (x >> 2) | 1u << (y >> 2) | 1u << (z >> 2);
                 part.suit = (x & 3) == (y & 3) && (y & 3) == (z & 3) ? 1u << (x & 3) : 0u;
                 part.cards = uint64_t{1} << x | uint64_t{1} << y | uint64_t{1} << z;
             }
         }
     }
-    using Rank = unsigned __int128;
+    // Value and mask as one 64-bit number: values stay below 2^13 (7,462 classes of five cards)
+    // and the mask drops its lowest bit, which two different fives never differ in alone.
     const Value* unsuited = tables.pairTripleTable();
     const Value* flushes = tables.flushTable();
-    Rank bestRank = 0;
+    uint64_t bestKey = 0;
     for (size_t p = 0; p < pairCount; ++p)
     {
         const SPart& pair = pairs[p];
         const Value* row = unsuited + pair.index * CHandTables::kTripleIndexes;
+        const uint64_t pairCards = pair.cards >> 1;
+        if (pair.suit == 0)
+        {
+            // No flush with this pair.
+            for (size_t t = 0; t < tripleCount; ++t)
+            {
+                const uint64_t key =
+                    uint64_t{row[triples[t].index]} << 51 | pairCards | triples[t].cards >> 1;
+                bestKey = key > bestKey ? key : bestKey;
+            }
+            continue;
+        }
         for (size_t t = 0; t < tripleCount; ++t)
         {
             const SPart& triple = triples[t];
             const Value value =
                 (pair.suit & triple.suit) != 0 ? flushes[pair.rankMask | triple.rankMask] : row[triple.index];
-            const Rank rank = static_cast<Rank>(value) << 64 | (pair.cards | triple.cards);
-            bestRank = rank > bestRank ? rank : bestRank;
+            const uint64_t key = uint64_t{value} << 51 | pairCards | triple.cards >> 1;
+            bestKey = key > bestKey ? key : bestKey;
         }
     }
-    uint64_t rest = static_cast<uint64_t>(bestRank);
+    uint64_t rest = (bestKey & ((uint64_t{1} << 51) - 1)) << 1;
+    if (__builtin_popcountll(rest) == 4)
+    {
+        rest |= 1u;
+    }
     for (size_t i = 0; i < 5; ++i)
     {
         const int code = 63 - __builtin_clzll(rest);
         best[i] = code;
         rest &= ~(uint64_t{1} << code);
     }
-    return static_cast<Value>(bestRank >> 64);
+    return static_cast<Value>(bestKey >> 51);
 }
 
 } // namespace
@@ -289,8 +292,6 @@ bool CHandEvaluator::evaluateByTables(bool low)
                 board[boardCount++] = m_slots[i].card;
             }
         }
-        sortDescending(pocket, pocketCount);
-        sortDescending(board, boardCount);
         value = bestOfPairTriple(*tables, pocket, pocketCount, board, boardCount, m_best);
     }
     else
