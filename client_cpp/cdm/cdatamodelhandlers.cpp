@@ -2,9 +2,9 @@
 // end a session.
 #include "cdm/cclientdatamodel.h"
 
+#include "cdm/chandhistorywriter.h"
 #include "cdm/config/configureclient.h"
 #include "cdm/customtext.h"
-#include "cdm/chandhistorywriter.h"
 
 #include "config/clocalizedstringbundle.h"
 #include "config/valueconverters.h"

@@ -167,14 +167,23 @@ void CHandHistoryWriter::processGameState(const CText& folder)
             if (game == nullptr)
                 return;
             const auto* newest = dynamic_cast<const CClientGameState*>(lastState(*game, false).get());
-            const auto* before = dynamic_cast<const CClientGameState*>(previousState(*game, false).get());
-            if (newest == nullptr || before == nullptr)
+            if (newest == nullptr)
             {
                 LUM_LOG_ERROR(s_writerLogger, "Casting to CClientGameState failed");
                 return;
             }
             last = *newest;
-            previous = *before;
+            // With one record the state before is the store's empty state.
+            if (game->m_states.size() > 1)
+            {
+                const auto* before = dynamic_cast<const CClientGameState*>(previousState(*game, false).get());
+                if (before == nullptr)
+                {
+                    LUM_LOG_ERROR(s_writerLogger, "Casting to CClientGameState failed");
+                    return;
+                }
+                previous = *before;
+            }
             summary = game->m_summary;
         }
 
