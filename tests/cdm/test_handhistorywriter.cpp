@@ -3,6 +3,7 @@
 #include "cdm/cclientdatamodel.h"
 #include "cdm/chandhistorywriter.h"
 
+#include "cdm/stores/ctournamentsstore.h"
 #include "gamestate/canimationevent.h"
 #include "gamestate/cclientgamestate.h"
 #include "records/cplayerintournamentinfo.h"
@@ -388,6 +389,98 @@ TEST_F(ScriptedHand, ShowdownWithAnAllInAndTwoSidePots)
                        "Seat 3: Bob (button) showed [As Ks] and won (402) with a pair of Aces\n"
                        "Seat 4: Carol (small blind) mucked [Ah Kd]\n"
                        "Seat 5: Dave showed [3c 3d] and lost with three of a kind, Threes\n");
+}
+
+TEST_F(ScriptedHand, TournamentHandWithTheFinishAndItsEntryInTheName)
+{
+    table.m_tour = 5678;
+    tournament.m_id = 5678;
+    tournament.m_name = "Sunday";
+    tournament.m_buyIn = 10;
+    tournament.m_fee = 1;
+    tournament.m_maxEntries = 3;
+    state.m_tournId = 5678;
+    state.m_playerEntryIdx = 1;
+    state.m_seats[3].m_playerEntryIdx = 1;
+    Poker::CPlayerInTournamentInfo carol;
+    carol.m_recordId = 13;
+    carol.m_id = 13;
+    carol.m_tournamentId = 5678;
+    carol.m_plEntryIdx = 1;
+    carol.m_place = 11;
+    carol.m_mainPrizeAmount = 40;
+    carol.m_secondPrizeAmount = 10;
+    model.tournamentsStore()->setPlayers(5678, {carol});
+    record();
+    act(3, 6, 1, 1);
+    act(0, 7, 2, 2);
+    deal({50, 45});
+    act(2, 1, 0);
+    act(3, 1, 0);
+    collect();
+    record();
+    state.m_seats[0].m_cash += 3;
+    state.m_desk.m_pot = 0;
+    state.m_tableState = 3;
+    record({CAnimationEvent::potToPlayer(0, 3, 0)});
+    fileName = "HH20240131 T5678 (2/3) No Limit Hold'em 10 + 1.txt";
+    writeBoth();
+    const std::string all = text();
+    EXPECT_EQ(all.substr(0, all.find("Seat 1:")),
+              "\xEF\xBB\xBF"
+              "ZudUzivo Hand #48213: Tournament (Sunday)#5678, 10+1 Hold'em No Limit - Level I (1/2) - "
+              "2024/01/31 9:05:07 UTC\n"
+              "Table '5678 1234'(1234) 6-max Seat #3 is the button\n");
+    EXPECT_NE(all.find("Carol finished the tournament in 11th place and received 50.\n*** SUMMARY ***\n"),
+              std::string::npos)
+        << all;
+
+    // The entry in the name: numbered tournaments always, others only with several entries.
+    const struct
+    {
+        uint32_t maxEntries;
+        uint32_t flags;
+        const char* suffix;
+    } cases[] = {{1, 0, ""}, {1, 0x200000, " (#2)"}, {3, 0x200000, " (#2)"}, {3, 0, " (2/3)"}};
+    for (const auto& c : cases)
+    {
+        tournament.m_maxEntries = c.maxEntries;
+        tournament.m_flags = c.flags;
+        CHandHistoryWriter w = writer();
+        w.writeHand(CStringUtf8((folder / "entries").string()), true);
+        EXPECT_EQ(w.fileName(), std::string("HH20240131 T5678") + c.suffix + " No Limit Hold'em 10 + 1.txt");
+    }
+}
+
+TEST_F(ScriptedHand, CourchevelShowsNoStreetForItsFirstBoardCard)
+{
+    table.m_gameType = 'Y';
+    table.m_potType = 'P';
+    model.tablesStore()->setTableInfoPermanent(table);
+    fileName = "HH20240131 Main Street (#1234) - 1-2 - Real Money Pot Limit Courchevel.txt";
+    record();
+    act(3, 6, 1, 1);
+    act(0, 7, 2, 2);
+    for (auto& s : state.m_seats)
+        if (s.m_playerId != 0)
+            s.m_cards = Poker::CCardsSet(std::vector<int>(5, -1));
+    state.m_seats[3].m_cards = Poker::CCardsSet(std::vector<int>{50, 45, 0, 4, 8});
+    state.m_desk.m_board = {12};
+    record();
+    act(2, 1, 0);
+    act(3, 3, 1, 2);
+    act(0, 2, 0);
+    board({12, 21, 38});
+    act(3, 2, 0);
+    act(0, 2, 0);
+    board({12, 21, 38, 7});
+    writeBoth();
+    const std::string all = text();
+    EXPECT_NE(all.find("Dealt to Carol [Ah Kd 2c 3c 4c]\n"), std::string::npos) << all;
+    const std::string closing = all.substr(all.find("Dealt to Carol"));
+    EXPECT_EQ(closing.find("*** FLOP *** [5c 7d Jh]\n"), closing.find("Alice: checks\n") + 14) << all;
+    EXPECT_NE(closing.find("*** TURN *** [5c 7d Jh] [3s]\n"), std::string::npos) << all;
+    EXPECT_EQ(closing.find("*** FLOP *** [5c]"), std::string::npos) << all;
 }
 
 // --- triggers ----------------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include "../net/nettestsupport.h"
 #include "../room/roomtestsupport.h"
 #include "datamodelharness.h"
+#include "handhistoryparser.h"
 
 #include "gamestate/cclientgamestate.h"
 #include "records/cchatmessageinfo.h"
@@ -16,7 +17,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <set>
 
 namespace tableplaytest
@@ -480,6 +484,62 @@ TEST_F(TablePlay, ChatInTheLobbyAndAtATable)
         }));
     EXPECT_EQ(h.model().lobbyChat().count(), 4u);
     h.onNotification = nullptr;
+}
+
+// With saving on, every hand the player is dealt at the no-limit and the fixed-limit table goes
+// into the day's file of its table; a strict reader takes every hand, and the chips put in less
+// the uncalled bets make the total pot, as do the amounts collected and the rake.
+TEST_F(TablePlay, WritesTheHandHistoriesOfTheHandsPlayed)
+{
+    const std::string folder = dir.file("hh");
+    logIn();
+    h.model().setHandHistorySettings(true, CStringUtf8(folder), 30);
+    size_t from = h.mark();
+    h.model().requestTablesList('H', true, nullptr);
+    ASSERT_TRUE(h.waitFor(CNotification::ntTablesListUpdated, from));
+    playAt(0);
+    for (uint32_t table : {1u, 2u})
+    {
+        from = h.mark();
+        h.model().requestSubscribeTable(table, 0, CStringUtf8(), nullptr);
+        ASSERT_TRUE(h.waitFor(CNotification::ntTableGoto, from,
+                              [table](const Seen& s)
+                              { return s.param("objectId") == std::to_string(table); }));
+        h.model().requestSitDown(table, 1, -1, 1000, CStringUtf8(), nullptr);
+    }
+    ASSERT_TRUE(h.until([&] { return hands.size() >= 40; }, std::chrono::milliseconds(120000)))
+        << hands.size() << " hands";
+    h.onNotification = nullptr;
+    for (uint32_t table : {1u, 2u})
+    {
+        h.model().requestStandUpFromTable(table, 0, nullptr);
+        h.model().requestUnsubscribeTable(table, 0, nullptr);
+    }
+    ASSERT_TRUE(h.until([&] { return !h.model().hasPendingRequests(2); }));
+
+    std::vector<CParsedHand> parsed;
+    size_t files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder + "/player"))
+    {
+        ++files;
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        CHandHistoryParser parser;
+        ASSERT_TRUE(parser.parseFile(text, parsed)) << entry.path() << ": " << parser.m_error;
+    }
+    EXPECT_EQ(files, 2u);
+    EXPECT_GE(parsed.size(), 30u);
+    std::set<uint64_t> ids;
+    for (const CParsedHand& hand : parsed)
+    {
+        ids.insert(hand.m_gameId);
+        EXPECT_EQ(hands.count(static_cast<uint32_t>(hand.m_gameId)), 1u) << hand.m_gameId;
+        EXPECT_EQ(hand.m_player, "player") << hand.m_gameId;
+        ASSERT_EQ(hand.m_dealt.size(), 1u) << hand.m_gameId;
+        EXPECT_NEAR(hand.m_putIn - hand.m_uncalled, hand.m_totalPot, 1e-6) << hand.m_gameId;
+        EXPECT_NEAR(hand.m_collected + hand.m_rake, hand.m_totalPot, 1e-6) << hand.m_gameId;
+    }
+    EXPECT_EQ(ids.size(), parsed.size());
 }
 
 } // namespace tableplaytest

@@ -4,6 +4,7 @@
 #include "forms/formskin.h"
 #include "forms/handhistory/handshistoryoptions.h"
 #include "gui/base/cresloader.h"
+#include "scl/base/sclqstring.h"
 #include "utils/widgetutils.h"
 
 #include "lum/base/conversions.h"
@@ -16,30 +17,17 @@ namespace Poker::forms
 
 using lum::base::CStringUtf8;
 
-namespace
-{
-
-QString qText(const CStringUtf8& text)
-{
-    return QString::fromUtf8(text.c_str());
-}
-
-CStringUtf8 utf8(const QString& text)
-{
-    return CStringUtf8(text.toUtf8().toStdString());
-}
-
-} // namespace
-
 CHandsHistoryDialog::CHandsHistoryDialog(cdm::CClientDataModel* model, cc::CNotificationPump* pump,
                                          const CStringUtf8& skinPath)
     : gui::CWidgetPokerDialog(model, pump, nullptr, false), m_model(model),
       m_skinPath(skinPath.empty() ? CStringUtf8("/hands-history") : skinPath),
-      m_chkSave(scl::ICheckBox::createInstance(0, this)), m_lblWhere(scl::IStatic::createInstance(0, nullptr)),
-      m_edtPath(scl::IEdit::createInstance(0, this)), m_btnChangeFolder(scl::IButton::createInstance(0, this)),
+      m_chkSave(scl::ICheckBox::createInstance(0, this)),
+      m_lblWhere(scl::IStatic::createInstance(0, nullptr)), m_edtPath(scl::IEdit::createInstance(0, this)),
+      m_btnChangeFolder(scl::IButton::createInstance(0, this)),
       m_btnOpenFolder(scl::IButton::createInstance(0, this)),
-      m_lblHandHistory(scl::IStatic::createInstance(0, nullptr)), m_edtDays(scl::IEdit::createInstance(0, this)),
-      m_lblDays(scl::IStatic::createInstance(0, nullptr)), m_btnOk(scl::IButton::createInstance(0, this))
+      m_lblHandHistory(scl::IStatic::createInstance(0, nullptr)),
+      m_edtDays(scl::IEdit::createInstance(0, this)), m_lblDays(scl::IStatic::createInstance(0, nullptr)),
+      m_btnOk(scl::IButton::createInstance(0, this))
 {
     m_deleteOnClose = false;
 }
@@ -52,10 +40,11 @@ CHandsHistoryDialog::~CHandsHistoryDialog()
 void CHandsHistoryDialog::destroyWindow()
 {
     for (scl::IWindow* w :
-         {m_lblSave ? scl::WIN(m_lblSave.get()) : nullptr, scl::WIN(m_chkSave.get()), scl::WIN(m_lblWhere.get()),
-          scl::WIN(m_edtPath.get()), scl::WIN(m_btnChangeFolder.get()), scl::WIN(m_btnOpenFolder.get()),
-          scl::WIN(m_lblHandHistory.get()), scl::WIN(m_edtDays.get()), scl::WIN(m_lblDays.get()),
-          scl::WIN(m_btnOk.get()), m_btnCancel ? scl::WIN(m_btnCancel.get()) : nullptr})
+         {m_lblSave ? scl::WIN(m_lblSave.get()) : nullptr, scl::WIN(m_chkSave.get()),
+          scl::WIN(m_lblWhere.get()), scl::WIN(m_edtPath.get()), scl::WIN(m_btnChangeFolder.get()),
+          scl::WIN(m_btnOpenFolder.get()), scl::WIN(m_lblHandHistory.get()), scl::WIN(m_edtDays.get()),
+          scl::WIN(m_lblDays.get()), scl::WIN(m_btnOk.get()),
+          m_btnCancel ? scl::WIN(m_btnCancel.get()) : nullptr})
         if (w != nullptr && w->isWindow())
             w->destroyWindow();
     gui::CWidgetPokerDialog::destroyWindow();
@@ -74,7 +63,7 @@ CLocalizedStringBundle& CHandsHistoryDialog::stringBundle() const
 void CHandsHistoryDialog::LoadSkin()
 {
     gui::CWidgetPokerDialog::LoadSkin();
-    setText(getText("dlg.hands-history-options.caption"));
+    setText(gui::CSkinLS::getText("dlg.hands-history-options.caption"));
     gui::CResLoader& loader = resLoader();
     const CStringUtf8 path = skinPath();
     if (loader.hasNode(path + "/lbl-save"))
@@ -84,29 +73,32 @@ void CHandsHistoryDialog::LoadSkin()
         loader.loadStatic(this, -1, path + "/lbl-save", 0, CStringUtf8(), *m_lblSave);
     }
     loader.loadCheckBox(this, kSaveCheckId, path + "/chk-save", 0,
-                        getText("dlg.hands-history-options.chk-save-history"), *m_chkSave);
+                        gui::CSkinLS::getText("dlg.hands-history-options.chk-save-history"), *m_chkSave);
     loader.loadStatic(this, -1, path + "/lbl-where", 0,
-                      getText("dlg.hands-history-options.caption.history-dir-group"), *m_lblWhere);
+                      gui::CSkinLS::getText("dlg.hands-history-options.caption.history-dir-group"),
+                      *m_lblWhere);
     loader.loadEdit(this, kPathEditId, path + "/edit-path", 0, CStringUtf8(), *m_edtPath);
     loader.loadButton(this, kChangeFolderId, path + "/button-change-folder", 0,
-                      getText("dlg.hands-history-options.btn-select-dir"), *m_btnChangeFolder);
+                      gui::CSkinLS::getText("dlg.hands-history-options.btn-select-dir"), *m_btnChangeFolder);
     loader.loadButton(this, kOpenFolderId, path + "/button-open-folder", 0,
-                      getText("dlg.hands-history-options.btn-open-dir"), *m_btnOpenFolder);
+                      gui::CSkinLS::getText("dlg.hands-history-options.btn-open-dir"), *m_btnOpenFolder);
     loader.loadStatic(this, -1, path + "/lbl-hand-history", 0,
-                      getText("dlg.hands-history-options.caption.days-to-keep"), *m_lblHandHistory);
+                      gui::CSkinLS::getText("dlg.hands-history-options.caption.days-to-keep"),
+                      *m_lblHandHistory);
     loader.loadEdit(this, kDaysEditId, path + "/edit-days", 0, CStringUtf8(), *m_edtDays);
     loader.loadStatic(this, -1, path + "/lbl-days", 0,
-                      getText("dlg.hands-history-options.caption.days-to-keep-unit"), *m_lblDays);
-    const CStringUtf8 okText = hasText("dlg.hands-history-options.btn-ok")
-                                   ? getText("dlg.hands-history-options.btn-ok")
-                                   : getText("common-string.button.ok");
+                      gui::CSkinLS::getText("dlg.hands-history-options.caption.days-to-keep-unit"),
+                      *m_lblDays);
+    const CStringUtf8 okText = gui::CSkinLS::hasText("dlg.hands-history-options.btn-ok")
+                                   ? gui::CSkinLS::getText("dlg.hands-history-options.btn-ok")
+                                   : gui::CSkinLS::getText("common-string.button.ok");
     loader.loadButton(this, kOkId, path + "/button-ok", 0, okText, *m_btnOk);
     if (loader.hasNode(path + "/button-cancel"))
     {
         if (!m_btnCancel)
             m_btnCancel.reset(scl::IButton::createInstance(0, this));
         loader.loadButton(this, kCancelId, path + "/button-cancel", 0,
-                          getText("common-string.button.cancel"), *m_btnCancel);
+                          gui::CSkinLS::getText("common-string.button.cancel"), *m_btnCancel);
     }
 }
 
@@ -122,7 +114,7 @@ void CHandsHistoryDialog::InitDialog()
     }
     catch (const std::exception& e)
     {
-        showError(getText(e.what()), "Kav Poker");
+        showError(gui::CSkinLS::getText(e.what()), "Kav Poker");
         closeForm(0);
     }
 }
@@ -130,9 +122,9 @@ void CHandsHistoryDialog::InitDialog()
 void CHandsHistoryDialog::fillHistoryFolder()
 {
     const QString folder = shownHandsHistoryFolder(
-        *m_model, getText("dlg.hands-history-options.default-folder-name"),
+        *m_model, gui::CSkinLS::getText("dlg.hands-history-options.default-folder-name"),
         qobject_cast<QWidget*>(qObject()));
-    scl::WIN(m_edtPath.get())->setText(utf8(folder));
+    scl::WIN(m_edtPath.get())->setText(scl::fromQString(folder));
 }
 
 void CHandsHistoryDialog::EnableControls()
@@ -143,41 +135,44 @@ void CHandsHistoryDialog::EnableControls()
     const bool checked = m_chkSave->checkState();
     if (m_lblSave && scl::WIN(m_lblSave.get())->isWindow())
     {
-        const CStringUtf8 state = getText(checked ? "dlg.hands-history-options.caption.save-history.on"
-                                                                : "dlg.hands-history-options.caption.save-history.off");
+        const CStringUtf8 state =
+            gui::CSkinLS::getText(checked ? "dlg.hands-history-options.caption.save-history.on"
+                                          : "dlg.hands-history-options.caption.save-history.off");
         scl::WIN(m_lblSave.get())
             ->setText(lum::base::formatPlaceholders(
-                getText("dlg.hands-history-options.caption.save-history"), state));
+                gui::CSkinLS::getText("dlg.hands-history-options.caption.save-history"), state));
     }
-    for (scl::IWindow* w : {scl::WIN(m_lblWhere.get()), scl::WIN(m_lblHandHistory.get()), scl::WIN(m_lblDays.get()),
-                            scl::WIN(m_btnChangeFolder.get()), scl::WIN(m_btnOpenFolder.get()),
-                            scl::WIN(m_edtPath.get()), scl::WIN(m_edtDays.get())})
+    for (scl::IWindow* w :
+         {scl::WIN(m_lblWhere.get()), scl::WIN(m_lblHandHistory.get()), scl::WIN(m_lblDays.get()),
+          scl::WIN(m_btnChangeFolder.get()), scl::WIN(m_btnOpenFolder.get()), scl::WIN(m_edtPath.get()),
+          scl::WIN(m_edtDays.get())})
         if (w->isWindow())
             w->setEnabled(checked);
     if (m_btnCancel && scl::WIN(m_btnCancel.get())->isWindow())
         return;
-    const bool differs = checked != m_model->saveHandHistories() ||
-                         scl::WIN(m_edtDays.get())->text() != CStringUtf8::fromInt32(m_model->handHistoryDays()) ||
-                         currentHistoryFolder() != m_model->getHandHistoryBaseFolder();
+    const bool differs =
+        checked != m_model->saveHandHistories() ||
+        scl::WIN(m_edtDays.get())->text() != CStringUtf8::fromInt32(m_model->handHistoryDays()) ||
+        currentHistoryFolder() != m_model->getHandHistoryBaseFolder();
     scl::WIN(m_btnOk.get())->setEnabled(differs);
 }
 
 CStringUtf8 CHandsHistoryDialog::currentHistoryFolder() const
 {
-    const QString typed = qText(scl::WIN(m_edtPath.get())->text()).trimmed();
-    return typed.isEmpty() ? CStringUtf8() : utf8(QDir::fromNativeSeparators(typed));
+    const QString typed = scl::toQString(scl::WIN(m_edtPath.get())->text()).trimmed();
+    return typed.isEmpty() ? CStringUtf8() : scl::fromQString(QDir::fromNativeSeparators(typed));
 }
 
 void CHandsHistoryDialog::fail(const char* textId)
 {
-    showError(getText(textId), "Kav Poker");
+    showError(gui::CSkinLS::getText(textId), "Kav Poker");
 }
 
 bool CHandsHistoryDialog::saveOptions()
 {
     const bool checked = m_chkSave->checkState();
     const CStringUtf8 folder = currentHistoryFolder();
-    if (checked && (folder.empty() || !ensureHandsHistoryFolder(qText(folder))))
+    if (checked && (folder.empty() || !ensureHandsHistoryFolder(scl::toQString(folder))))
     {
         fail("dlg.hands-history-options.error.cannot-create-folder");
         return false;
@@ -199,27 +194,27 @@ bool CHandsHistoryDialog::saveOptions()
 
 void CHandsHistoryDialog::selectHistoryFolder()
 {
-    const QString folder = QDir::fromNativeSeparators(qText(scl::WIN(m_edtPath.get())->text()));
+    const QString folder = QDir::fromNativeSeparators(scl::toQString(scl::WIN(m_edtPath.get())->text()));
     if (!ensureHandsHistoryFolder(folder))
     {
         fail("dlg.hands-history-options.error.cannot-create-folder");
         return;
     }
-    QString chosen =
-        utils::chooseFolder(qobject_cast<QWidget*>(qObject()),
-                            qText(getText("dlg.hands-history-options.caption.dlg-select-folder")), folder);
+    QString chosen = utils::chooseFolder(
+        qobject_cast<QWidget*>(qObject()),
+        scl::toQString(gui::CSkinLS::getText("dlg.hands-history-options.caption.dlg-select-folder")), folder);
     if (chosen.isEmpty())
         return;
     if (!chosen.endsWith('/'))
         chosen += '/';
-    scl::WIN(m_edtPath.get())->setText(utf8(QDir::toNativeSeparators(chosen)));
+    scl::WIN(m_edtPath.get())->setText(scl::fromQString(QDir::toNativeSeparators(chosen)));
     enableControlsNow();
     scl::WIN(m_edtPath.get())->setFocus();
 }
 
 void CHandsHistoryDialog::openHistoryFolder()
 {
-    const QString folder = qText(scl::WIN(m_edtPath.get())->text());
+    const QString folder = scl::toQString(scl::WIN(m_edtPath.get())->text());
     if (!ensureHandsHistoryFolder(folder))
     {
         fail("dlg.hands-history-options.error.cannot-create-folder");
