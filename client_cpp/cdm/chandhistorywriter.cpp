@@ -259,7 +259,8 @@ CHandHistoryWriter::CText CHandHistoryWriter::fileName() const
         if (numbered)
             suffix = formatPlaceholders(" (#%1)", entry);
         else if (m_tournament.m_maxEntries >= 2)
-            suffix = formatPlaceholders(" (%1/%2)", entry, m_tournament.m_maxEntries);
+            // "/" cannot stand in a file name.
+            suffix = safeFileName(formatPlaceholders(" (%1/%2)", entry, m_tournament.m_maxEntries));
         name = formatPlaceholders("HH%1 T%2%3 %4 %5 %6 + %7.txt", day, m_table.m_tour, suffix,
                                   potTypeText(m_table.m_potType), gameType,
                                   safeFileName(amountText(m_tournament.m_buyIn)),

@@ -23,6 +23,7 @@ struct CParsedHand
     double m_totalPot = 0;
     double m_rake = 0;
     bool m_summary = false;
+    bool m_left = false;
 };
 
 class CHandHistoryParser
@@ -165,7 +166,9 @@ private:
                      !std::regex_match(line, seatChange) && !std::regex_match(line, finish))
                 return fail("unknown line", line);
         }
-        if (!hand.m_summary)
+        // A hand the player left before its end stops at the leaving line.
+        hand.m_left = !hand.m_summary && i > 0 && lines[i - 1] == hand.m_player + " leaves the table";
+        if (!hand.m_summary && !hand.m_left)
             return fail("hand without a summary", std::to_string(hand.m_gameId));
         return true;
     }

@@ -423,7 +423,7 @@ TEST_F(ScriptedHand, TournamentHandWithTheFinishAndItsEntryInTheName)
     state.m_desk.m_pot = 0;
     state.m_tableState = 3;
     record({CAnimationEvent::potToPlayer(0, 3, 0)});
-    fileName = "HH20240131 T5678 (2/3) No Limit Hold'em 10 + 1.txt";
+    fileName = "HH20240131 T5678 (2_3) No Limit Hold'em 10 + 1.txt";
     writeBoth();
     const std::string all = text();
     EXPECT_EQ(all.substr(0, all.find("Seat 1:")),
@@ -441,14 +441,15 @@ TEST_F(ScriptedHand, TournamentHandWithTheFinishAndItsEntryInTheName)
         uint32_t maxEntries;
         uint32_t flags;
         const char* suffix;
-    } cases[] = {{1, 0, ""}, {1, 0x200000, " (#2)"}, {3, 0x200000, " (#2)"}, {3, 0, " (2/3)"}};
+    } cases[] = {{1, 0, ""}, {1, 0x200000, " (#2)"}, {3, 0x200000, " (#2)"}, {3, 0, " (2_3)"}};
     for (const auto& c : cases)
     {
         tournament.m_maxEntries = c.maxEntries;
         tournament.m_flags = c.flags;
         CHandHistoryWriter w = writer();
         w.writeHand(CStringUtf8((folder / "entries").string()), true);
-        EXPECT_EQ(w.fileName(), std::string("HH20240131 T5678") + c.suffix + " No Limit Hold'em 10 + 1.txt");
+        EXPECT_EQ(w.fileName().toStdString(),
+                  std::string("HH20240131 T5678") + c.suffix + " No Limit Hold'em 10 + 1.txt");
     }
 }
 
