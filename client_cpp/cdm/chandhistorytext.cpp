@@ -111,7 +111,7 @@ CHandHistoryWriter::CText CHandHistoryWriter::handName(const CClientSeat& seat,
     return Poker::combinationName(evaluator.bestHighCombination());
 }
 
-void CHandHistoryWriter::writeHand(const CText& folder, bool start)
+bool CHandHistoryWriter::writeHand(const CText& folder, bool start)
 {
     m_parameters.initBy(m_table.m_gameType, m_table.m_potType, m_table.m_smallBlind, m_table.m_bigBlind,
                         m_table.m_ante);
@@ -170,7 +170,7 @@ void CHandHistoryWriter::writeHand(const CText& folder, bool start)
             if (seat != kNoSeat)
             {
                 if (seat == previous.m_clientIdx)
-                    return;
+                    return false;
                 summaries[seat].m_text.clear();
                 if (start)
                     seatLines[seat].clear();
@@ -191,7 +191,7 @@ void CHandHistoryWriter::writeHand(const CText& folder, bool start)
             writePotAwards(lines, summaries, current, previous, event, start, !holeCardsSeen);
         else if (event.m_type == atPlayerAction &&
                  !writeActions(lines, seatLines, summaries, current, event, street, start, !holeCardsSeen))
-            return;
+            return false;
 
         if (start && !holeCardsSeen && current.m_clientIdx != kNoSeat)
         {
@@ -225,7 +225,7 @@ void CHandHistoryWriter::writeHand(const CText& folder, bool start)
                         header.push_back(line);
                 header.insert(header.end(), lines.begin(), lines.end());
                 writeLines(folder, fileName(), header, true);
-                return;
+                return true;
             }
             writeStreet(lines, street, current, previous);
         }
@@ -248,7 +248,11 @@ void CHandHistoryWriter::writeHand(const CText& folder, bool start)
         writeSummary(lines, summaries, current, sidePots, totalPot);
         break;
     }
+    // Without the deal there is no opening block: lines without a header would break the file.
+    if (start)
+        return false;
     writeLines(folder, fileName(), lines, false);
+    return true;
 }
 
 void CHandHistoryWriter::writeHeader(CLines& header, const CClientGameState& state)

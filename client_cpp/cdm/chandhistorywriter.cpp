@@ -192,9 +192,10 @@ void CHandHistoryWriter::processGameState(const CText& folder)
             if (summary.m_handHistoryStarted)
                 return;
             m_model.setHandHistoryFile(gameId, folder);
+            bool written = false;
             try
             {
-                writeHand(folder, true);
+                written = writeHand(folder, true);
             }
             catch (...)
             {
@@ -204,6 +205,8 @@ void CHandHistoryWriter::processGameState(const CText& folder)
                                                   " was not written; the hand is left out");
                 throw;
             }
+            if (!written)
+                m_model.clearHandHistoryFile(gameId);
             return;
         }
 

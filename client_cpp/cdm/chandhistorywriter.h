@@ -37,8 +37,9 @@ public:
     // Opens or closes the hand's file when the newest stored state calls for it. Logs and
     // swallows every error.
     void processGameState(const CText& folder);
-    // Replays the game and writes the opening (start) or the closing block into folder.
-    void writeHand(const CText& folder, bool start);
+    // Replays the game and writes the opening (start) or the closing block into folder. The
+    // opening block is written only at the deal; false when the pass wrote nothing.
+    bool writeHand(const CText& folder, bool start);
     // The hand's file name for the current UTC day.
     CText fileName() const;
 

@@ -503,8 +503,23 @@ TEST_F(TablePlay, WritesTheHandHistoriesOfTheHandsPlayed)
     ASSERT_TRUE(h.waitFor(CNotification::ntTableGoto, from,
                           [](const Seen& s) { return s.param("objectId") == "1"; }));
     h.model().requestSitDown(1, 1, -1, 1000, CStringUtf8(), nullptr);
-    ASSERT_TRUE(h.until([&] { return hands.size() >= 3; }, std::chrono::milliseconds(120000)))
-        << hands.size() << " hands";
+    // Hands the player sits out before putting chips in are not written: wait for two whole ones.
+    const auto summaries = [&folder]
+    {
+        size_t count = 0;
+        std::error_code error;
+        for (const auto& entry : std::filesystem::directory_iterator(folder + "/player", error))
+        {
+            std::ifstream in(entry.path(), std::ios::binary);
+            const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            for (size_t at = text.find("*** SUMMARY ***"); at != std::string::npos;
+                 at = text.find("*** SUMMARY ***", at + 1))
+                ++count;
+        }
+        return count;
+    };
+    ASSERT_TRUE(h.until([&] { return summaries() >= 2; }, std::chrono::milliseconds(150000)))
+        << hands.size() << " hands dealt";
     h.onNotification = nullptr;
     h.model().requestStandUpFromTable(1, 0, nullptr);
     h.model().requestUnsubscribeTable(1, 0, nullptr);
