@@ -67,6 +67,7 @@ CClientDataModel::CClientDataModel(const CStringUtf8& clientCertificate, const C
                                    const CDataModelSeams& seams)
     : m_ownClock(seams.clock == nullptr ? std::make_unique<CMonotonicClock>() : nullptr),
       m_clock(seams.clock != nullptr ? seams.clock : m_ownClock.get()),
+      m_wallClock(seams.wallClock != nullptr ? seams.wallClock : &lum::base::systemClock()),
       m_random(seams.random != nullptr ? seams.random : &cLibraryRandomSource()),
       m_cycleSleep(seams.cycleSleep), m_thread(this), m_tablesStore(&m_notificationQueue),
       m_tournamentsStore(&m_notificationQueue), m_lobbyChat([this] { return m_account.playerId(); }),
@@ -84,6 +85,7 @@ CClientDataModel::CClientDataModel(const CStringUtf8& clientCertificate, const C
     if (Poker::moneyTypeConverter().size() == 0)
         Poker::setDefaultConverters();
     m_tablesStore.setServerRegistry(&m_gameServers);
+    m_games.setWallClock(*m_wallClock);
     // A tournament subscribed to, or served by a game server, stays while lists drop it.
     m_tournamentsStore.setInUseCheck(
         [this](uint32_t tournamentId)

@@ -94,6 +94,8 @@ struct CDataModelSeams
     bool startThread = true;
     // Pause between two cycles of the thread.
     std::chrono::milliseconds cycleSleep{20};
+    // The time of day (hand-history dates and names); null: the system clock.
+    const lum::base::IClock* wallClock = nullptr;
 };
 
 // The headless client: the lobby connection and the registry of game-server connections,
@@ -240,8 +242,17 @@ public:
     // --- hand-history settings ---
     void setHandHistorySettings(bool save, const lum::base::CStringUtf8& folder, int days);
     lum::base::CStringUtf8 getHandHistoryBaseFolder() const;
-    // The base folder followed by the login and "/"; empty when the base folder is.
+    // The base folder followed by the login (made safe as a file name) and "/"; empty when the
+    // base folder is.
     lum::base::CStringUtf8 getHandHistoryFolder() const;
+    bool saveHandHistories() const;
+    int handHistoryDays() const;
+    const lum::base::IClock& wallClock() const { return *m_wallClock; }
+    // The game's hand-history file was begun in folder; cleared again when its opening block failed.
+    void setHandHistoryFile(uint32_t gameId, const lum::base::CStringUtf8& folder);
+    void clearHandHistoryFile(uint32_t gameId);
+    // The game's closing block is written: marks it finished and removes old files.
+    void finishHandHistory(uint32_t gameId);
 
     // --- requests: session and account (lobby) ---
     void login(const lum::base::CStringUtf8& login, const lum::base::CStringUtf8& password,
@@ -727,6 +738,7 @@ private:
     // Seams first: everything below may use them.
     std::unique_ptr<lum::base::IClock> m_ownClock;
     const lum::base::IClock* m_clock = nullptr;
+    const lum::base::IClock* m_wallClock = nullptr;
     IRandomSource* m_random = nullptr;
     std::chrono::milliseconds m_cycleSleep{20};
 

@@ -1,6 +1,7 @@
 // Game states: the games store, the tables store's picture of the table and the notifications
 // a table window reacts to.
 #include "cdm/cclientdatamodel.h"
+#include "cdm/chandhistorywriter.h"
 
 #include "cdm/stores/cstoredgame.h"
 
@@ -243,7 +244,18 @@ void CClientDataModel::applyGameState(const Poker::CClientGameStateBase& state,
             requestTableState(tableId, nullptr);
     }
 
-    // 11. The hand-history writer comes later: nothing is written yet.
+    // 11. The hand-history writer, while saving is on.
+    if (saveHandHistories())
+    {
+        const lum::base::CStringUtf8 folder = getHandHistoryFolder();
+        if (!folder.empty())
+        {
+            const Poker::CTournamentInfoEx tournament =
+                permanent.m_tour != 0 ? m_tournamentsStore.getTournamentInfo(permanent.m_tour)
+                                      : Poker::CTournamentInfoEx();
+            CHandHistoryWriter(*this, permanent, tournament, gameId, *m_wallClock).processGameState(folder);
+        }
+    }
 
     // 12. The own seat, once it is taken.
     const bool taken = ownSeatTaken(state);

@@ -2,9 +2,9 @@
 // end a session.
 #include "cdm/cclientdatamodel.h"
 
+#include "cdm/chandhistorywriter.h"
 #include "cdm/config/configureclient.h"
 #include "cdm/customtext.h"
-#include "cdm/handhistorycleanup.h"
 
 #include "config/clocalizedstringbundle.h"
 #include "config/valueconverters.h"
@@ -237,16 +237,9 @@ void CClientDataModel::onLobbyResult(CServerCB& server, const Poker::CMessage& m
         if (!m_credentials.password().empty())
             m_gameServers.loginAll(m_credentials.login(), m_credentials.password(), nullptr);
         m_notificationQueue.push(std::make_unique<CNotification>(CNotification::ntAuthorizationStateUpdated));
-        bool save = false;
-        int days = -1;
-        {
-            CMutexGuard guard(m_mutex);
-            save = m_saveHandHistories;
-            days = m_handHistoryDays;
-        }
         const CStringUtf8 folder = getHandHistoryFolder();
-        if (save && !folder.empty())
-            deleteOldHandHistories(folder, days);
+        if (saveHandHistories() && !folder.empty())
+            CHandHistoryWriter::removeOldFiles(folder, handHistoryDays(), *m_wallClock);
         return;
     }
     case 3:
@@ -621,7 +614,37 @@ CStringUtf8 CClientDataModel::getHandHistoryFolder() const
         return CStringUtf8();
     if (folder.back() != '/')
         folder += '/';
-    return CStringUtf8(folder + m_credentials.login().c_str() + "/");
+    return CStringUtf8(folder + CHandHistoryWriter::safeFileName(m_credentials.login()).c_str() + "/");
+}
+
+bool CClientDataModel::saveHandHistories() const
+{
+    CMutexGuard guard(m_mutex);
+    return m_saveHandHistories;
+}
+
+int CClientDataModel::handHistoryDays() const
+{
+    CMutexGuard guard(m_mutex);
+    return m_handHistoryDays;
+}
+
+void CClientDataModel::setHandHistoryFile(uint32_t gameId, const CStringUtf8& folder)
+{
+    m_games.markHandHistoryStarted(gameId, folder);
+}
+
+void CClientDataModel::clearHandHistoryFile(uint32_t gameId)
+{
+    m_games.clearHandHistoryStarted(gameId);
+}
+
+void CClientDataModel::finishHandHistory(uint32_t gameId)
+{
+    m_games.markHandHistoryDone(gameId);
+    const CStringUtf8 folder = getHandHistoryFolder();
+    if (!folder.empty())
+        CHandHistoryWriter::removeOldFiles(folder, handHistoryDays(), *m_wallClock);
 }
 
 void CClientDataModel::onCurrencyList(CServerCB&, const Poker::CMessage& message)

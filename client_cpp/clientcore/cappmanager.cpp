@@ -200,7 +200,12 @@ bool CAppManager::startApp(bool installContent, bool withLobbyAddress)
     {
         CAppSettings settings;
         const CStringUtf8 folder = settings.getString("HandsHistoryDir");
-        const int days = settings.getInt("HandsHistoryDays", 30);
+        int days = settings.getInt("HandsHistoryDays", 30);
+        if (days < 1)
+        {
+            LUM_LOG_WARN(s_logger, "HandsHistoryDays " + CStringUtf8::fromInt32(days) + " taken as 30");
+            days = 30;
+        }
         const bool save = !folder.empty() && settings.getBool("SaveHandsHistory", false);
         m_requests->setHandHistorySettings(save, folder, days);
     }

@@ -287,6 +287,17 @@ void showOneOfButtons(bool enable, int index, std::initializer_list<scl::IButton
     }
 }
 
+QString IFileDialog::getExistingDirectory(QWidget* parent, const QString& caption, const QString& folder)
+{
+    return QFileDialog::getExistingDirectory(parent, caption, folder,
+                                             QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+}
+
+QString chooseFolder(QWidget* parent, const QString& caption, const QString& folder)
+{
+    return fileDialog().getExistingDirectory(parent, caption, folder);
+}
+
 void setFileDialog(IFileDialog* dialog)
 {
     g_fileDialog = dialog;

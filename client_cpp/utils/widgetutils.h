@@ -67,9 +67,13 @@ public:
     // The chosen path; empty when the player cancels.
     virtual QString getOpenFileName(QWidget* parent, const QString& caption, const QString& folder,
                                     const QString& filter, const QString& selectedFilter) = 0;
+    // The chosen folder (directories only, links not resolved); empty when the player cancels.
+    virtual QString getExistingDirectory(QWidget* parent, const QString& caption, const QString& folder);
 };
 // The installed dialog (not owned); nullptr restores Qt's.
 void setFileDialog(IFileDialog* dialog);
+// The folder the player picks with the installed dialog; empty when cancelled.
+QString chooseFolder(QWidget* parent, const QString& caption, const QString& folder);
 
 // True when the player cancels; else whether the chosen file loaded into the image.
 bool chooseAvatarImage(scl::IWindow* parent, const gui::CSkinLS& skin, scl::CImage& image);

@@ -1,6 +1,5 @@
-// Hand-history settings, the clean-up of old hand histories, and the rules configuration.
+// Hand-history settings and the rules configuration.
 #include "cdm/cclientdatamodel.h"
-#include "cdm/handhistorycleanup.h"
 #include "cdmtestmessages.h"
 
 #include "catalogue/catalogue.h"
@@ -9,14 +8,10 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-
 namespace handhistorytest
 {
 
 using lum::base::CStringUtf8;
-namespace fs = std::filesystem;
 
 Poker::cdm::CDataModelSeams noThread()
 {
@@ -35,49 +30,11 @@ TEST(HandHistoryFolder, IsTheBaseFolderAndTheLogin)
     model.setHandHistorySettings(true, "/hh/", 3);
     EXPECT_EQ(model.getHandHistoryFolder(), "/hh/bob/");
     EXPECT_EQ(model.getHandHistoryBaseFolder(), "/hh/");
-}
-
-class OldHandHistories : public ::testing::Test
-{
-protected:
-    OldHandHistories()
-        : root(fs::temp_directory_path() /
-               ("kav-hh-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                std::to_string(reinterpret_cast<uintptr_t>(this))))
-    {
-        fs::create_directories(root / "HH" / "table");
-        fs::create_directories(root / "outside");
-    }
-    ~OldHandHistories() override { fs::remove_all(root); }
-
-    fs::path file(const fs::path& path, int ageDays)
-    {
-        std::ofstream(path) << "hand";
-        fs::last_write_time(path, fs::file_time_type::clock::now() - std::chrono::hours(24 * ageDays + 1));
-        return path;
-    }
-
-    fs::path root;
-};
-
-// Only old ".txt" files under HH go; a link to a file outside stays, and so does its target.
-TEST_F(OldHandHistories, DeletesOnlyOldTextFilesUnderHH)
-{
-    const fs::path old = file(root / "HH" / "table" / "old.txt", 10);
-    const fs::path fresh = file(root / "HH" / "fresh.txt", 1);
-    const fs::path notText = file(root / "HH" / "old.log", 10);
-    const fs::path outside = file(root / "outside" / "old.txt", 10);
-    const fs::path beside = file(root / "old.txt", 10);
-    fs::create_symlink(outside, root / "HH" / "link.txt");
-
-    EXPECT_EQ(Poker::cdm::deleteOldHandHistories(CStringUtf8(root.string()), -1), 0);
-    EXPECT_TRUE(fs::exists(old));
-    EXPECT_EQ(Poker::cdm::deleteOldHandHistories(CStringUtf8(root.string()), 5), 1);
-    EXPECT_FALSE(fs::exists(old));
-    for (const fs::path& kept : {fresh, notText, outside, beside})
-        EXPECT_TRUE(fs::exists(kept)) << kept;
-    EXPECT_TRUE(fs::is_symlink(root / "HH" / "link.txt"));
-    EXPECT_EQ(Poker::cdm::deleteOldHandHistories(CStringUtf8((root / "missing").string()), 5), 0);
+    // The login stays one folder below the base.
+    model.credentials().setCredentials("../x/..", "pw");
+    EXPECT_EQ(model.getHandHistoryFolder(), "/hh/.._x_../");
+    model.credentials().setCredentials("..", "pw");
+    EXPECT_EQ(model.getHandHistoryFolder(), "/hh/__/");
 }
 
 // The rules come only from the lobby or the application server.

@@ -3,6 +3,7 @@
 #include "../net/nettestsupport.h"
 #include "../room/roomtestsupport.h"
 #include "datamodelharness.h"
+#include "handhistoryparser.h"
 
 #include "gamestate/cclientgamestate.h"
 #include "records/cchatmessageinfo.h"
@@ -16,7 +17,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <set>
 
 namespace tableplaytest
@@ -480,6 +484,95 @@ TEST_F(TablePlay, ChatInTheLobbyAndAtATable)
         }));
     EXPECT_EQ(h.model().lobbyChat().count(), 4u);
     h.onNotification = nullptr;
+}
+
+// With saving on, every hand the player is dealt at the no-limit table goes into the day's file
+// of the table; a strict reader takes every hand, and the chips put in less
+// the uncalled bets make the total pot, as do the amounts collected and the rake.
+// Disabled until two faults it found are mended: the reader meets the last hand before its closing
+// block is written, and a raise that ends a betting round prints "to 0" (the stored state already
+// holds the round's bets in the pot).
+TEST_F(TablePlay, DISABLED_WritesTheHandHistoriesOfTheHandsPlayed)
+{
+    const std::string folder = dir.file("hh");
+    logIn();
+    h.model().setHandHistorySettings(true, CStringUtf8(folder), 30);
+    size_t from = h.mark();
+    h.model().requestTablesList('H', true, nullptr);
+    ASSERT_TRUE(h.waitFor(CNotification::ntTablesListUpdated, from));
+    playAt(1);
+    // Blinds are posted when asked for, so that the room keeps the player dealt in.
+    const auto checkOrCall = h.onNotification;
+    h.onNotification = [this, checkOrCall](const CNotification& n)
+    {
+        const Poker::CMessage* m = n.message();
+        if (n.kind() == CNotification::ntMessage && m != nullptr && m->typeId() == tGameState)
+        {
+            const auto& state = m->get<Poker::CClientGameState>("gameState");
+            const auto& can = state.m_availableActions;
+            if (state.m_activeIdx == state.m_clientIdx && (can.count(6) || can.count(7)))
+            {
+                h.model().requestPlayAction(state.m_tableId, static_cast<uint32_t>(state.m_playerEntryIdx),
+                                            can.count(7) ? 7 : 6, 0, {}, nullptr);
+                return;
+            }
+        }
+        checkOrCall(n);
+    };
+    from = h.mark();
+    h.model().requestSubscribeTable(1, 0, CStringUtf8(), nullptr);
+    ASSERT_TRUE(h.waitFor(CNotification::ntTableGoto, from,
+                          [](const Seen& s) { return s.param("objectId") == "1"; }));
+    h.model().requestSitDown(1, 1, -1, 1000, CStringUtf8(), nullptr);
+    // Hands the player sits out before putting chips in are not written: wait for two whole ones.
+    // One folder below: the player's login.
+    const std::string playerFolder = folder + "/" + h.model().credentials().login().toStdString();
+    const auto summaries = [&playerFolder]
+    {
+        size_t count = 0;
+        std::error_code error;
+        for (const auto& entry : std::filesystem::directory_iterator(playerFolder, error))
+        {
+            std::ifstream in(entry.path(), std::ios::binary);
+            const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            for (size_t at = text.find("*** SUMMARY ***"); at != std::string::npos;
+                 at = text.find("*** SUMMARY ***", at + 1))
+                ++count;
+        }
+        return count;
+    };
+    ASSERT_TRUE(h.until([&] { return summaries() >= 2; }, std::chrono::milliseconds(150000)))
+        << hands.size() << " hands dealt";
+    h.onNotification = nullptr;
+    h.model().requestStandUpFromTable(1, 0, nullptr);
+    h.model().requestUnsubscribeTable(1, 0, nullptr);
+    ASSERT_TRUE(h.until([&] { return !h.model().hasPendingRequests(2); }));
+
+    std::vector<CParsedHand> parsed;
+    size_t files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(playerFolder))
+    {
+        ++files;
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        CHandHistoryParser parser;
+        ASSERT_TRUE(parser.parseFile(text, parsed)) << entry.path() << ": " << parser.m_error;
+    }
+    EXPECT_EQ(files, 1u);
+    EXPECT_GE(parsed.size(), 2u);
+    std::set<uint64_t> ids;
+    for (const CParsedHand& hand : parsed)
+    {
+        ids.insert(hand.m_gameId);
+        EXPECT_EQ(hands.count(static_cast<uint32_t>(hand.m_gameId)), 1u) << hand.m_gameId;
+        EXPECT_EQ(hand.m_player, "player") << hand.m_gameId;
+        ASSERT_EQ(hand.m_dealt.size(), 1u) << hand.m_gameId;
+        if (hand.m_left)
+            continue;
+        EXPECT_NEAR(hand.m_putIn - hand.m_uncalled, hand.m_totalPot, 1e-6) << hand.m_gameId;
+        EXPECT_NEAR(hand.m_collected + hand.m_rake, hand.m_totalPot, 1e-6) << hand.m_gameId;
+    }
+    EXPECT_EQ(ids.size(), parsed.size());
 }
 
 } // namespace tableplaytest

@@ -450,7 +450,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, HandHistoryTest,
     ::testing::Values(HandHistoryCase{"NothingStored", nullptr, nullptr, nullptr, false, 30},
                       HandHistoryCase{"SaveWithoutFolder", nullptr, "true", "5", false, 5},
-                      HandHistoryCase{"SaveWithFolder", "/hh", "true", nullptr, true, 30}),
+                      HandHistoryCase{"SaveWithFolder", "/hh", "true", nullptr, true, 30},
+                      HandHistoryCase{"DaysBelowOne", "/hh", "true", "-5", true, 30}),
     [](const ::testing::TestParamInfo<HandHistoryCase>& info) { return std::string(info.param.name); });
 
 TEST_F(AppManagerTest, RequestorsExistOnlyWhileStartedAndAreMadeOnce)

@@ -24,7 +24,15 @@ public:
         return answer;
     }
 
+    // Folder choices are recorded as "caption|folder" and answered with folderAnswer.
+    QString getExistingDirectory(QWidget*, const QString& caption, const QString& folder) override
+    {
+        folderCalls.push_back((caption + "|" + folder).toStdString());
+        return folderAnswer;
+    }
     QString answer;
     std::vector<std::string> calls;
+    QString folderAnswer;
+    std::vector<std::string> folderCalls;
 };
 } // namespace kavtest

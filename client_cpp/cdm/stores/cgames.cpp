@@ -100,6 +100,7 @@ CStoredGame& CGames::getOrCreate(uint32_t gameId)
         slot = std::make_unique<CStoredGame>();
         slot->m_summary.m_gameId = gameId;
         slot->m_summary.m_gameStart = lum::base::utcNowString(m_clock);
+        slot->m_summary.m_firstSeen = lum::base::utcNowString(*m_wallClock);
         slot->m_created = ++m_serial;
         m_byCreated[slot->m_created] = gameId;
     }
@@ -487,6 +488,16 @@ void CGames::markHandHistoryStarted(uint32_t gameId, const lum::base::CStringUtf
     {
         game->m_summary.m_handHistoryStarted = true;
         game->m_summary.m_handHistoryText = text;
+    }
+}
+
+void CGames::clearHandHistoryStarted(uint32_t gameId)
+{
+    CMutexGuard guard(m_mutex);
+    if (auto* game = find(gameId))
+    {
+        game->m_summary.m_handHistoryStarted = false;
+        game->m_summary.m_handHistoryText.clear();
     }
 }
 

@@ -83,6 +83,9 @@ public:
     // Unknown games are ignored.
     void markHandHistoryStarted(uint32_t gameId, const lum::base::CStringUtf8& text);
     void markHandHistoryDone(uint32_t gameId);
+    void clearHandHistoryStarted(uint32_t gameId);
+    // The time of day for the first-seen times of games; the system clock unless set.
+    void setWallClock(const lum::base::IClock& clock) { m_wallClock = &clock; }
 
     // Positions and frames. The builders return false, changing nothing, for an unknown game or
     // one without states.
@@ -135,6 +138,7 @@ private:
 
     IGamesHost& m_host;
     const lum::base::IClock& m_clock;
+    const lum::base::IClock* m_wallClock = &lum::base::systemClock();
     CLimits m_limits;
     mutable lum::base::system::CRecursiveMutex m_mutex;
     std::unordered_map<uint32_t, std::unique_ptr<CStoredGame>> m_games;

@@ -46,6 +46,8 @@ struct CStoredGameSummary
     uint32_t m_playerId = 0;
     lum::base::CStringUtf8 m_gameStart;
     lum::base::CStringUtf8 m_gameEnd;
+    // UTC date-time text of when the client first saw the game.
+    lum::base::CStringUtf8 m_firstSeen;
     CTournamentLevelInfo m_tournamentLevel;
     long long m_gamePot = 0;
     int32_t m_chinesePoints = 0;

@@ -1,0 +1,139 @@
+#pragma once
+
+#include "cdm/stores/cgameposition.h"
+
+#include "config/cvaluetextconverter.h"
+#include "gamestate/canimationevent.h"
+#include "gamestate/cclientgamestate.h"
+#include "logic/cgameparameters.h"
+#include "records/ctableinfopermanent.h"
+#include "records/ctournamentinfoex.h"
+
+#include "lum/base/cstringutf8.h"
+#include "lum/base/datetime.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace Poker::cdm
+{
+
+class CClientDataModel;
+
+// Writes the text hand histories of the board games the logged-in player takes part in: an
+// opening block when the hole cards are dealt, a closing block when the hand is over or the
+// player leaves the seat, each made by replaying the stored game from its first event. One object
+// per call; everything per game lives in the games store.
+class CHandHistoryWriter
+{
+public:
+    using CText = lum::base::CStringUtf8;
+    using CLines = std::vector<CText>;
+
+    CHandHistoryWriter(CClientDataModel& model, const Poker::CTableInfoPermanent& table,
+                       const Poker::CTournamentInfoEx& tournament, uint32_t gameId,
+                       const lum::base::IClock& clock = lum::base::systemClock());
+
+    // Opens or closes the hand's file when the newest stored state calls for it. Logs and
+    // swallows every error.
+    void processGameState(const CText& folder);
+    // Replays the game and writes the opening (start) or the closing block into folder. The
+    // opening block is written only at the deal; false when the pass wrote nothing.
+    bool writeHand(const CText& folder, bool start);
+    // The hand's file name for the current UTC day.
+    CText fileName() const;
+
+    // Appends lines to folder/name; a new file starts with the UTF-8 byte-order mark, an existing
+    // one gets two empty lines first when separate is set.
+    static void writeLines(const CText& folder, const CText& name, const CLines& lines, bool separate);
+    // Throws lum::base::EOSError "Cannot create path: <folder>".
+    static void createPath(const CText& folder);
+    // Characters file systems refuse and control characters become "_"; cut to 255 bytes.
+    static CText safeFileName(const CText& text);
+    // Deletes the hand-history files of the folder whose name's date lies more than days back.
+    // Links are neither followed nor deleted. Returns how many went.
+    static int removeOldFiles(const CText& folder, int days,
+                              const lum::base::IClock& clock = lum::base::systemClock());
+    // Whether the game type is one whose hands are written.
+    static bool isWrittenGameType(int32_t gameType);
+
+    // Name tables and number words.
+    static CText rankText(int rank);
+    static CText suitText(int suit);
+    static CText cardText(int card);
+    static CText cardsText(const std::vector<int>& cards);
+    static CText romanNumeral(int32_t number);
+    static CText ordinal(int32_t number);
+
+    CText moneyTypeText(int32_t code) const;
+    CText playerActionText(int32_t code) const;
+    CText gameTypeText(int32_t code) const;
+    CText potTypeText(int32_t code) const;
+
+private:
+    struct SeatSummary
+    {
+        CText m_text;
+        bool m_bet = false;
+        int m_showdown = 0;
+        CText m_handName;
+        int64_t m_collected = 0;
+    };
+    using CSummaries = std::vector<SeatSummary>;
+
+    // One action or pot award of an event, the event's own first.
+    struct CEventItem
+    {
+        int32_t m_code = 0;
+        uint64_t m_seat = CAnimationEvent::kNoSeat;
+        long long m_amount = 0;
+        bool m_mark = false;
+    };
+
+    void initNameTables();
+    // A fresh position at the game's first event, posting no notification.
+    CGamePosition startPosition() const;
+    // Steps pos once; false when that fails. state: the poker state reached, or null.
+    bool step(CGamePosition& pos, CGameStatePtr& state, CAnimationEvent& event) const;
+    const CClientGameState* pokerState(const CGameStatePtr& state) const;
+
+    void writeHeader(CLines& header, const CClientGameState& state);
+    uint64_t writeSeatChanges(CLines& lines, CSummaries& summaries, const CClientGameState& current,
+                              const CClientGameState& previous, bool start, bool beforeHoleCards);
+    bool writeActions(CLines& lines, CLines& seatLines, CSummaries& summaries,
+                      const CClientGameState& current, const CAnimationEvent& event, const CText& street,
+                      bool start, bool beforeHoleCards);
+    void writePotAwards(CLines& lines, CSummaries& summaries, const CClientGameState& current,
+                        const CClientGameState& previous, const CAnimationEvent& event, bool start,
+                        bool beforeHoleCards);
+    void writeStreet(CLines& lines, CText& street, const CClientGameState& current,
+                     const CClientGameState& previous);
+    void writeTournamentFinish(CLines& lines, const CSummaries& summaries, const CClientGameState& current);
+    void writeSummary(CLines& lines, const CSummaries& summaries, const CClientGameState& current,
+                      const std::vector<long long>& sidePots, long long totalPot);
+
+    CText amountText(long long amount) const;
+    CText playerName(const CClientSeat& seat) const;
+    CText handName(const CClientSeat& seat, const CClientGameState& state) const;
+    int holeCardCount() const;
+    bool isDeal(const CClientGameState& current, const CClientGameState& previous) const;
+    static size_t cardCount(const CClientGameStateBase& state);
+    // A blank seat for an index the state lacks.
+    static const CClientSeat& seatAt(const CClientGameStateBase& state, uint64_t index);
+
+    CClientDataModel& m_model;
+    Poker::CTableInfoPermanent m_table;
+    Poker::CTournamentInfoEx m_tournament;
+    const lum::base::IClock& m_clock;
+    CGamePosition m_position;
+    Poker::CGameParameters m_parameters;
+    // The last state a step reached (the hand's state for the file name).
+    CClientGameState m_holder;
+
+    Poker::CValueTextConverter m_moneyTypes{"MoneyType", "unknown MT"};
+    Poker::CValueTextConverter m_playerActions{"PlayerAction", "unknown PA"};
+    Poker::CValueTextConverter m_gameTypes{"GameType", "unknown GT"};
+    Poker::CValueTextConverter m_potTypes{"PotType", "unknown PT"};
+};
+
+} // namespace Poker::cdm
