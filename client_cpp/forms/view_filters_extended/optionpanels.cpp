@@ -30,7 +30,7 @@ namespace
 lum::base::logging::CLogger s_optionLogger("Forms.FilterOption");
 
 constexpr unsigned kBoxStyle = 3;
-constexpr unsigned kRadioStyle = 3 | scl::kCheckBoxRadio;
+constexpr unsigned kOptionRadioStyle = 3 | scl::kCheckBoxRadio;
 constexpr unsigned kOptionButtonStyle = 11;
 
 } // namespace
@@ -445,11 +445,11 @@ CTournamentSatelliteFilterPanel::~CTournamentSatelliteFilterPanel()
 void CTournamentSatelliteFilterPanel::loadOptions()
 {
     const int value = m_filter ? m_filter->m_satelliteType : 0;
-    loadBox(*m_chkInclude, "/chk_include", -1, kRadioStyle,
+    loadBox(*m_chkInclude, "/chk_include", -1, kOptionRadioStyle,
             getText("dlg.tournament-satellite-panel.chk-include"));
-    loadBox(*m_chkExclude, "/chk_exclude", -1, kRadioStyle,
+    loadBox(*m_chkExclude, "/chk_exclude", -1, kOptionRadioStyle,
             getText("dlg.tournament-satellite-panel.chk-exclude"));
-    loadBox(*m_chkOnly, "/chk_only", -1, kRadioStyle, getText("dlg.tournament-satellite-panel.chk-only"));
+    loadBox(*m_chkOnly, "/chk_only", -1, kOptionRadioStyle, getText("dlg.tournament-satellite-panel.chk-only"));
     m_chkInclude->setCheckState(value == 0, false);
     m_chkExclude->setCheckState(value == 1, false);
     m_chkOnly->setCheckState(value == 2, false);
