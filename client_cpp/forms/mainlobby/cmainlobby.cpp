@@ -1049,24 +1049,17 @@ void CMainLobby::loadStatusBar()
 {
     if (!hasNode("/statusbar"))
         return;
-    const CStringUtf8 state = m_statusBar.isWindow() ? statusText() : CStringUtf8();
     resLoader().loadStatusBar(this, -1, skinPath() + "/statusbar", 0, m_statusBar);
     m_statusBar.setItemText("lobbyserver", gui::CSkinLS::getText("dlg.mainlobby.status.lobbyserver"));
     m_statusBar.setItemText("gameserver", gui::CSkinLS::getText("dlg.mainlobby.status.gameserver"));
-    if (!state.empty())
-        setStatusText(state);
+    m_statusBar.setItemText("state", m_statusText);
 }
 
 void CMainLobby::setStatusText(const CStringUtf8& text)
 {
-    m_statusBar.setItemText("state", text);
-}
-
-CStringUtf8 CMainLobby::statusText() const
-{
-    if (const scl::CStatusBar::Item* item = m_statusBar.item("state"))
-        return item->text;
-    return CStringUtf8();
+    m_statusText = text;
+    if (m_statusBar.isWindow())
+        m_statusBar.setItemText("state", text);
 }
 
 void CMainLobby::loadGridColors()

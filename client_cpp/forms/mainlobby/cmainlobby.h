@@ -145,7 +145,7 @@ public:
     scl::CStatusBar& statusBar() { return m_statusBar; }
     // The start-up state in the status bar's "state" pane.
     void setStatusText(const lum::base::CStringUtf8& text);
-    lum::base::CStringUtf8 statusText() const;
+    lum::base::CStringUtf8 statusText() const { return m_statusText; }
     scl::IStatic& connectionState() const { return *m_stConnectionState; }
     scl::IEdit& nameFilter() const { return *m_edtNameFilter; }
     scl::IBanner* bannerAt(int index) const { return m_banners.at(index).get(); }
@@ -164,6 +164,7 @@ public:
     gui::IPokerPanel* languageButtonPanel() const { return m_languageButtonPanel; }
     gui::IPokerPanel* moreMenuPanel() const { return m_moreMenuPanel; }
     void setMoreMenuPanel(gui::IPokerPanel* panel) { m_moreMenuPanel = panel; }
+    void setLanguageButtonPanel(gui::IPokerPanel* panel) { m_languageButtonPanel = panel; }
     // Called with the casino categories: (id, title) pairs and whether they changed.
     std::function<void(const std::vector<std::pair<lum::base::CStringUtf8, lum::base::CStringUtf8>>&, int)>
         m_buildCasinoTabs;
@@ -269,6 +270,7 @@ private:
     // The rectangles of the dialogs shown over the lobby.
     std::map<gui::IPokerDialog*, scl::CPosition> m_coveringRects;
     bool m_resizing = false;
+    lum::base::CStringUtf8 m_statusText;
 };
 
 } // namespace Poker::forms
