@@ -13,6 +13,7 @@
 #include "clientcore/ccountrieslist.h"
 #include "clientcore/cnotificationpump.h"
 #include "forms/formskin.h"
+#include "forms/login/ilanguagebuttonpanel.h"
 #include "forms/mainlobby/cmainlobby.h"
 #include "gui/ui/cwidgetpokerpanel.h"
 #include "records/ccountryinfo.h"
@@ -89,8 +90,13 @@ private:
 class CFactory : public Poker::forms::IMainLobbyFactory
 {
 public:
-    Poker::gui::IPokerPanel* createLanguagePanel(Poker::forms::CMainLobby&) override { return nullptr; }
-    void closeLanguageList(Poker::gui::IPokerPanel*) override { ++languageListClosings; }
+    Poker::gui::IPokerPanel* createLanguagePanel(Poker::forms::CMainLobby&) override
+    {
+        ++languagePanels;
+        return Poker::forms::ILanguageButtonPanel::create(0, session, pump,
+                                                          "/mainlobby/language_button_panel")
+            ->asPanel();
+    }
     Poker::gui::IPokerPanel* createCasinoPanel(Poker::forms::CMainLobby&) override { return nullptr; }
     std::optional<int> runUnregisterDialog(Poker::forms::CMainLobby&, bool quitting) override
     {
@@ -102,7 +108,9 @@ public:
     }
     void openLobbyChat(Poker::forms::CMainLobby&) override { ++chatOpenings; }
 
-    int languageListClosings = 0;
+    Poker::cdm::IClientSessionState* session = nullptr;
+    Poker::cc::CNotificationPump* pump = nullptr;
+    int languagePanels = 0;
     int unregisterDialogs = 0;
     bool lastQuitting = false;
     bool unregisterThrows = false;
@@ -135,7 +143,12 @@ private:
 class MainLobby : public ::testing::Test
 {
 protected:
-    MainLobby() : m_pump(&m_session, false) { Poker::forms::setMainLobbyServices(&m_manager, &m_factory); }
+    MainLobby() : m_pump(&m_session, false)
+    {
+        m_factory.session = &m_session;
+        m_factory.pump = &m_pump;
+        Poker::forms::setMainLobbyServices(&m_manager, &m_factory);
+    }
     ~MainLobby() override
     {
         m_lobby.reset();

@@ -560,17 +560,24 @@ TEST_F(MainLobby, ALayoutChangeMovesByTheTags)
 TEST_F(MainLobby, AnyActivationChangeClosesTheMoreMenuAndTheLanguageList)
 {
     CMainLobby& lobby = start();
+    EXPECT_EQ(m_factory.languagePanels, 1);
+    auto* language = dynamic_cast<Poker::forms::ILanguageButtonPanel*>(lobby.languageButtonPanel());
+    ASSERT_NE(language, nullptr);
     int closes = 0;
-    auto* more = new CCountingPanel(&m_session, &m_pump, closes);
-    auto* language = new CCountingPanel(&m_session, &m_pump, closes);
-    lobby.setMoreMenuPanel(more);
-    lobby.setLanguageButtonPanel(language);
-    lobby.formActivated(true, false);
-    lobby.formActivated(false, false);
+    lobby.setMoreMenuPanel(new CCountingPanel(&m_session, &m_pump, closes));
+    for (bool active : {true, false})
+    {
+        language->openSelectionPanel();
+        ASSERT_NE(language->selectionPanel(), nullptr);
+        lobby.formActivated(active, false);
+        EXPECT_EQ(language->selectionPanel(), nullptr);
+    }
     EXPECT_EQ(closes, 2);
-    EXPECT_EQ(m_factory.languageListClosings, 2);
+    language->openSelectionPanel();
     lobby.mousePressed(Poker::scl::CPoint(1, 1), true, false);
-    EXPECT_EQ(m_factory.languageListClosings, 3);
+    EXPECT_EQ(language->selectionPanel(), nullptr);
+    lobby.ReloadSkin(false);
+    EXPECT_EQ(m_factory.languagePanels, 1);
     lobby.closeForm(-1);
     EXPECT_EQ(lobby.moreMenuPanel(), nullptr);
     EXPECT_EQ(lobby.languageButtonPanel(), nullptr);

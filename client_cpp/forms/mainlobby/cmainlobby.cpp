@@ -5,6 +5,7 @@
 #include "clientcore/ccountryflags.h"
 #include "clientcore/iskinlookups.h"
 #include "forms/formskin.h"
+#include "forms/login/ilanguagebuttonpanel.h"
 #include "forms/web/ibanneredformbase.h"
 #include "gui/base/cresloader.h"
 #include "gui/ui/ipokerpanel.h"
@@ -1204,10 +1205,15 @@ void CMainLobby::formActivated(bool active, bool flag)
         gui::CWidgetPokerDialog::formActivated();
     else
         gui::CWidgetPokerDialog::formDeactivated();
-    if (m_languageButtonPanel && s_factory)
-        s_factory->closeLanguageList(m_languageButtonPanel);
+    closeLanguageList();
     if (m_moreMenuPanel)
         m_moreMenuPanel->ClosePanel(0);
+}
+
+void CMainLobby::closeLanguageList()
+{
+    if (auto* language = dynamic_cast<ILanguageButtonPanel*>(m_languageButtonPanel))
+        language->closeSelectionPanel();
 }
 
 void CMainLobby::liveResizeStarted(const scl::CPosition& rect)
@@ -1230,8 +1236,7 @@ void CMainLobby::formResized(const scl::CSize& oldSize, const scl::CSize& newSiz
 
 void CMainLobby::mousePressed(const scl::CPoint& pos, bool left, bool right)
 {
-    if (m_languageButtonPanel && s_factory)
-        s_factory->closeLanguageList(m_languageButtonPanel);
+    closeLanguageList();
     gui::CWidgetPokerDialog::mousePressed(pos, left, right);
 }
 

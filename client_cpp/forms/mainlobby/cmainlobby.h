@@ -186,6 +186,7 @@ private:
     void applyDefaultSorts();
     void loadBanners();
     void loadStatusBar();
+    void closeLanguageList();
     void openChatAfterStart();
     void throwNullNode() const;
     bool hasNode(const lum::base::CStringUtf8& relativePath) const;

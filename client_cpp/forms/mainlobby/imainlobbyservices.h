@@ -62,10 +62,9 @@ class IMainLobbyFactory
 public:
     virtual ~IMainLobbyFactory() = default;
 
-    // The language button panel (it also offers closeLanguageList).
+    // The language button panel (an ILanguageButtonPanel) on the lobby's node
+    // "/mainlobby/language_button_panel".
     virtual gui::IPokerPanel* createLanguagePanel(CMainLobby& lobby) = 0;
-    // Closes the panel's open language list, when it has one.
-    virtual void closeLanguageList(gui::IPokerPanel* panel) = 0;
     // The casino games list panel.
     virtual gui::IPokerPanel* createCasinoPanel(CMainLobby& lobby) = 0;
     // Runs the unregister-from-tournaments dialog modally over the lobby: its result (1: go on), or
