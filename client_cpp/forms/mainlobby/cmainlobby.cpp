@@ -33,16 +33,16 @@ namespace
 
 lum::base::logging::CLogger s_lobbyLogger("Forms.MainLobby");
 
-IMainLobbyManager* s_manager = nullptr;
-IMainLobbyFactory* s_factory = nullptr;
+IMainLobbyManager* s_lobbyManager = nullptr;
+IMainLobbyFactory* s_lobbyFactory = nullptr;
 
-constexpr unsigned kHidden = 0x40;
-constexpr unsigned kButton = 0x0B;
-constexpr unsigned kHiddenButton = 0x4B;
-constexpr const char* kCaption = "Kav Poker";
+constexpr unsigned kLobbyHidden = 0x40;
+constexpr unsigned kLobbyButton = 0x0B;
+constexpr unsigned kLobbyHiddenButton = 0x4B;
+constexpr const char* kLobbyCaption = "Kav Poker";
 
 // Grid order of m_grids.
-enum EGrid
+enum ELobbyGrid
 {
     gridGameTables,
     gridChinese,
@@ -57,50 +57,50 @@ enum EGrid
     gridMyTournaments
 };
 
-enum EGuard
+enum ELobbyGuard
 {
-    guardNone,
-    guardWindow,
-    guardNode
+    lobbyGuardNone,
+    lobbyGuardWindow,
+    lobbyGuardNode
 };
 
-struct CGridDef
+struct CLobbyGridDef
 {
     const char* path;
     int id;
     unsigned flags;
-    EGuard guard;
+    ELobbyGuard guard;
     const char* prefix;
 };
 
-const CGridDef kGrids[11] = {
-    {"/game-tables-grid", 10933, 0, guardNone, "dlg.mainlobby.game-tables-grid.hdr."},
-    {"/game-tables-chinese-grid", 10934, 0, guardNone, "dlg.mainlobby.game-tables-chinese-grid.hdr."},
-    {"/game-tables-chinese-openface-grid", 10935, 0, guardNone,
+const CLobbyGridDef kLobbyGrids[11] = {
+    {"/game-tables-grid", 10933, 0, lobbyGuardNone, "dlg.mainlobby.game-tables-grid.hdr."},
+    {"/game-tables-chinese-grid", 10934, 0, lobbyGuardNone, "dlg.mainlobby.game-tables-chinese-grid.hdr."},
+    {"/game-tables-chinese-openface-grid", 10935, 0, lobbyGuardNone,
      "dlg.mainlobby.game-tables-chinese-grid.hdr."},
-    {"/game-table-info-grid", 10936, kHidden, guardNone, "dlg.mainlobby.game-table-info-grid.hdr."},
-    {"/game-tables-all-grid", 10989, 0, guardWindow, "dlg.mainlobby.game-tables-grid.hdr."},
-    {"/game-tables-mixed-grid", 10990, 0, guardWindow, "dlg.mainlobby.game-tables-grid.hdr."},
-    {"/game-tables-rummy-grid", 10992, 0, guardNode, "dlg.mainlobby.game-tables-rummy-grid.hdr."},
-    {"/tournaments-grid", 10937, kHidden, guardNone, "dlg.mainlobby.tournaments-grid.hdr."},
-    {"/sitandgo-grid", 10939, kHidden, guardNone, "dlg.mainlobby.sitandgo-grid.hdr."},
-    {"/spin-and-go-grid", 10940, kHidden, guardNone, "dlg.mainlobby.spin-and-go-grid.hdr."},
-    {"/my-tournaments-grid", 10954, kHidden, guardNone, "dlg.mainlobby.tournaments-grid.hdr."},
+    {"/game-table-info-grid", 10936, kLobbyHidden, lobbyGuardNone, "dlg.mainlobby.game-table-info-grid.hdr."},
+    {"/game-tables-all-grid", 10989, 0, lobbyGuardWindow, "dlg.mainlobby.game-tables-grid.hdr."},
+    {"/game-tables-mixed-grid", 10990, 0, lobbyGuardWindow, "dlg.mainlobby.game-tables-grid.hdr."},
+    {"/game-tables-rummy-grid", 10992, 0, lobbyGuardNode, "dlg.mainlobby.game-tables-rummy-grid.hdr."},
+    {"/tournaments-grid", 10937, kLobbyHidden, lobbyGuardNone, "dlg.mainlobby.tournaments-grid.hdr."},
+    {"/sitandgo-grid", 10939, kLobbyHidden, lobbyGuardNone, "dlg.mainlobby.sitandgo-grid.hdr."},
+    {"/spin-and-go-grid", 10940, kLobbyHidden, lobbyGuardNone, "dlg.mainlobby.spin-and-go-grid.hdr."},
+    {"/my-tournaments-grid", 10954, kLobbyHidden, lobbyGuardNone, "dlg.mainlobby.tournaments-grid.hdr."},
 };
 
-const char* const kServerStatePaths[8] = {
+const char* const kLobbyServerStatePaths[8] = {
     "/st_lobby_server_state_text",          "/st_game_server_state_text",
     "/st_lobby_server_good_state_image",    "/st_lobby_server_bad_state_image",
     "/st_lobby_server_unknown_state_image", "/st_game_server_good_state_image",
     "/st_game_server_bad_state_image",      "/st_game_server_unknown_state_image"};
 
-const char* const kBannerPaths[5] = {"/banner_info", "/banner1", "/banner2", "/banner3", "/banner4"};
+const char* const kLobbyBannerPaths[5] = {"/banner_info", "/banner1", "/banner2", "/banner3", "/banner4"};
 
 // The skin look-ups of the country flags over a resource loader.
-class CLoaderLookups : public cc::ISkinLookups
+class CLobbySkinLookups : public cc::ISkinLookups
 {
 public:
-    explicit CLoaderLookups(gui::CResLoader& loader) : m_loader(loader) {}
+    explicit CLobbySkinLookups(gui::CResLoader& loader) : m_loader(loader) {}
     bool loadImageMatrix(const CStringUtf8& name, const CStringUtf8& skinPath,
                          scl::CImageMatrix& matrix) override
     {
@@ -119,12 +119,12 @@ private:
     gui::CResLoader& m_loader;
 };
 
-template <typename T> scl::IWindow* win(const std::unique_ptr<T>& control)
+template <typename T> scl::IWindow* lobbyWin(const std::unique_ptr<T>& control)
 {
     return scl::WIN(control.get());
 }
 
-bool hasWindow(scl::IWindow* window)
+bool lobbyHasWindow(scl::IWindow* window)
 {
     return window != nullptr && window->isWindow();
 }
@@ -133,18 +133,18 @@ bool hasWindow(scl::IWindow* window)
 
 void setMainLobbyServices(IMainLobbyManager* manager, IMainLobbyFactory* factory)
 {
-    s_manager = manager;
-    s_factory = factory;
+    s_lobbyManager = manager;
+    s_lobbyFactory = factory;
 }
 
 IMainLobbyManager* mainLobbyManager()
 {
-    return s_manager;
+    return s_lobbyManager;
 }
 
 IMainLobbyFactory* mainLobbyFactory()
 {
-    return s_factory;
+    return s_lobbyFactory;
 }
 
 // One row of tab buttons: the member, its id, its path below the lobby's and its text.
@@ -259,7 +259,7 @@ void CMainLobby::InitDialog()
     {
         gui::CWidgetPokerDialog::InitDialog();
         loadCountryFlags();
-        const int32_t moneyType = s_manager ? s_manager->defaultMoneyType() : 0;
+        const int32_t moneyType = s_lobbyManager ? s_lobbyManager->defaultMoneyType() : 0;
         if (m_moneyTypeTabs.getPushedIdx() < 0)
         {
             scl::IButton* pushed = moneyType == 'P'   ? m_btnMoneyTypePlayMoney.get()
@@ -271,7 +271,7 @@ void CMainLobby::InitDialog()
         for (scl::IButton* b :
              {m_btnMoneyTypePlayMoney.get(), m_btnMoneyTypeRealMoney.get(),
               m_btnMoneyTypeCashGamePoints.get(), m_btnMoneyTypeAll.get(), m_btnPlayMoney.get()})
-            if (hasWindow(scl::WIN(b)))
+            if (lobbyHasWindow(scl::WIN(b)))
                 scl::WIN(b)->showWindow(false);
         if (moneyType == 'R')
             togglePlayMoney();
@@ -290,10 +290,10 @@ void CMainLobby::InitDialog()
         startUpdateTimers();
         if (scl::CTimer* clock = setTimer(kClockTimer, 1000, true))
             onTimerFired(clock);
-        if (hasWindow(win(m_btnCustMoney1)))
-            win(m_btnCustMoney1)->showWindow(false);
-        win(m_btnLobbyTypePoker)->showWindow(true);
-        win(m_btnLobbyTypeCasino)->showWindow(true);
+        if (lobbyHasWindow(lobbyWin(m_btnCustMoney1)))
+            lobbyWin(m_btnCustMoney1)->showWindow(false);
+        lobbyWin(m_btnLobbyTypePoker)->showWindow(true);
+        lobbyWin(m_btnLobbyTypeCasino)->showWindow(true);
         if (cc::CAppSettings().getBool("Lobby/ShowLobbyChatOnStartup", false))
             postCall([this] { openChatAfterStart(); }, true);
         updateConnectionState();
@@ -303,15 +303,15 @@ void CMainLobby::InitDialog()
     {
         LUM_LOG_ERROR(s_lobbyLogger, "The lobby cannot start: " + CStringUtf8(e.what()));
         showError(CStringUtf8(e.what()) + "\n" + gui::CSkinLS::getText("common-string.app-will-terminate"),
-                  kCaption);
+                  kLobbyCaption);
         closeForm(-1);
     }
 }
 
 void CMainLobby::openChatAfterStart()
 {
-    if (s_factory)
-        s_factory->openLobbyChat(*this);
+    if (s_lobbyFactory)
+        s_lobbyFactory->openLobbyChat(*this);
 }
 
 void CMainLobby::ReloadSkin(bool reloadResources)
@@ -326,7 +326,7 @@ void CMainLobby::ReloadSkin(bool reloadResources)
     for (size_t i = 0; i < m_lobbyTypeTabs.size(); ++i)
     {
         scl::IButton* b = m_lobbyTypeTabs.buttonAt(i);
-        lobbyTypeShown.emplace_back(b, hasWindow(scl::WIN(b)) && !scl::WIN(b)->isHidden());
+        lobbyTypeShown.emplace_back(b, lobbyHasWindow(scl::WIN(b)) && !scl::WIN(b)->isHidden());
     }
     closeTableItemPanels();
     destroyPanel(m_moreMenuPanel);
@@ -336,7 +336,7 @@ void CMainLobby::ReloadSkin(bool reloadResources)
         if (pushed[i] >= 0)
             groups[i]->pushByIdx(static_cast<unsigned>(pushed[i]));
     for (const auto& [b, shown] : lobbyTypeShown)
-        if (hasWindow(scl::WIN(b)))
+        if (lobbyHasWindow(scl::WIN(b)))
             scl::WIN(b)->showWindowImmediately(shown);
     if (!m_playMoneyShown)
     {
@@ -348,17 +348,17 @@ void CMainLobby::ReloadSkin(bool reloadResources)
     updatePlayerInfo();
     if (isTournamentsTab(m_activeTabIndex))
         for (auto& grid : m_grids)
-            if (hasWindow(scl::WIN(grid.get())) && scl::WIN(grid.get())->isVisible())
+            if (lobbyHasWindow(scl::WIN(grid.get())) && scl::WIN(grid.get())->isVisible())
                 grid->clearSelection();
     updateSelectedTournamentDetails();
-    if (m_casinoPanel && hasWindow(scl::WIN(m_casinoPanel)) && !scl::WIN(m_casinoPanel)->isHidden())
+    if (m_casinoPanel && lobbyHasWindow(scl::WIN(m_casinoPanel)) && !scl::WIN(m_casinoPanel)->isHidden())
     {
         if (m_casinoTabButtons.empty())
             scl::WIN(m_casinoPanel)->raise();
         else
         {
             for (scl::IButton* b : m_casinoTabButtons)
-                if (hasWindow(scl::WIN(b)))
+                if (lobbyHasWindow(scl::WIN(b)))
                     scl::WIN(b)->raise();
             scl::WIN(m_casinoPanel)->stackUnder(scl::WIN(m_casinoTabButtons.front()));
         }
@@ -382,8 +382,8 @@ int CMainLobby::menuBarHeight() const
 void CMainLobby::loadBanner(scl::IForm* form, int controlId, const CStringUtf8& path, scl::IBanner* banner)
 {
     gui::CBannerContainer::loadBanner(form, controlId, path, banner);
-    if (s_manager && banner && scl::WIN(banner)->isWindow())
-        s_manager->loadBannerPage(banner);
+    if (s_lobbyManager && banner && scl::WIN(banner)->isWindow())
+        s_lobbyManager->loadBannerPage(banner);
 }
 
 void CMainLobby::togglePlayMoney()
@@ -397,12 +397,12 @@ void CMainLobby::togglePlayMoney()
 
 void CMainLobby::startUpdateTimers()
 {
-    if (s_manager)
+    if (s_lobbyManager)
     {
-        m_tablesListUpdateInterval = s_manager->updateInterval("TablesListUpdateInterval", 30) * 1000;
+        m_tablesListUpdateInterval = s_lobbyManager->updateInterval("TablesListUpdateInterval", 30) * 1000;
         m_tournamentsListUpdateInterval =
-            s_manager->updateInterval("TournamentsListUpdateInterval", 30) * 1000;
-        m_lobbyStatsUpdateInterval = s_manager->updateInterval("LobbyStatsUpdateInterval", 30) * 1000;
+            s_lobbyManager->updateInterval("TournamentsListUpdateInterval", 30) * 1000;
+        m_lobbyStatsUpdateInterval = s_lobbyManager->updateInterval("LobbyStatsUpdateInterval", 30) * 1000;
     }
     if (!findTimer(kLobbyStatsTimer))
         setTimer(kLobbyStatsTimer, m_lobbyStatsUpdateInterval, false);
@@ -415,7 +415,7 @@ void CMainLobby::startUpdateTimers()
 
 void CMainLobby::onTimerFired(scl::CTimer* timer)
 {
-    if (timer && timer->id() == kClockTimer && hasWindow(win(m_lblTime)))
+    if (timer && timer->id() == kClockTimer && lobbyHasWindow(lobbyWin(m_lblTime)))
     {
         const QByteArray now = QTime::currentTime().toString(QStringLiteral("HH:mm")).toUtf8();
         scl::WIN(m_lblTime.get())->setText(CStringUtf8(now.constData(), static_cast<size_t>(now.size())));
@@ -432,10 +432,10 @@ void CMainLobby::loadCountryFlags()
     const CStringUtf8 own = skinPath() + "/country-flags";
     const CStringUtf8 node = loader.hasNode(own) ? own : CStringUtf8("/country-flags");
     const cc::CCountriesList empty;
-    const cc::CCountriesList* countries = s_manager ? s_manager->countries() : nullptr;
+    const cc::CCountriesList* countries = s_lobbyManager ? s_lobbyManager->countries() : nullptr;
     if (!countries)
         countries = &empty;
-    CLoaderLookups lookups(loader);
+    CLobbySkinLookups lookups(loader);
     cc::CCountryFlags flags;
     flags.load(lookups, node, *countries);
     grid.clearIcons();
@@ -552,10 +552,11 @@ void CMainLobby::loadSkinControls()
         unsigned flags;
         const char* text;
     } checks[] = {
-        {m_chkHideFull.get(), 10820, "/chkhidefull", kHidden, "dlg.mainlobby.chkhidefull"},
-        {m_chkHideEmpty.get(), 10821, "/chk-hide-empty", kHidden, "dlg.mainlobby.chk-hide-empty"},
-        {m_chkShowReg.get(), 10822, "/chkshowreg", kHidden, "dlg.mainlobby.chkshowreg"},
-        {m_chkHidePlayMoney.get(), 10986, "/chkhideplaymoney", kHidden, "dlg.mainlobby.chkhideplaymoney"}};
+        {m_chkHideFull.get(), 10820, "/chkhidefull", kLobbyHidden, "dlg.mainlobby.chkhidefull"},
+        {m_chkHideEmpty.get(), 10821, "/chk-hide-empty", kLobbyHidden, "dlg.mainlobby.chk-hide-empty"},
+        {m_chkShowReg.get(), 10822, "/chkshowreg", kLobbyHidden, "dlg.mainlobby.chkshowreg"},
+        {m_chkHidePlayMoney.get(), 10986, "/chkhideplaymoney", kLobbyHidden,
+         "dlg.mainlobby.chkhideplaymoney"}};
     for (const auto& c : checks)
     {
         try
@@ -579,34 +580,35 @@ void CMainLobby::loadSkinControls()
             ->setToolTip(gui::CSkinLS::getText("dlg.mainlobby.chkusefilter.tooltip"));
         try
         {
-            loadButton(10949, "/btn_filter", kButton, CStringUtf8(), *m_btnFilter);
+            loadButton(10949, "/btn_filter", kLobbyButton, CStringUtf8(), *m_btnFilter);
             scl::WIN(m_btnFilter.get())->setText(gui::CSkinLS::getText("dlg.mainlobby.btn-filter"));
             scl::CTRL(m_btnFilter.get())
                 ->setToolTip(gui::CSkinLS::getText("dlg.mainlobby.btn-filter.tooltip"));
         }
         catch (...)
         {
-            if (hasWindow(win(m_btnFilter)))
-                win(m_btnFilter)->destroyWindow();
+            if (lobbyHasWindow(lobbyWin(m_btnFilter)))
+                lobbyWin(m_btnFilter)->destroyWindow();
         }
     }
     catch (...)
     {
     }
     // 7: the name filter.
-    if (checkControlNode("/edt_name_filter", win(m_edtNameFilter)))
+    if (checkControlNode("/edt_name_filter", lobbyWin(m_edtNameFilter)))
     {
-        loader.loadEdit(this, 10982, path + "/edt_name_filter", kHidden, CStringUtf8(), *m_edtNameFilter);
+        loader.loadEdit(this, 10982, path + "/edt_name_filter", kLobbyHidden, CStringUtf8(),
+                        *m_edtNameFilter);
         m_edtNameFilter->setPlaceholderText(gui::CSkinLS::getText("dlg.mainlobby.edt-name-filter"));
         m_edtNameFilter->setMaxLength(30);
-        loadAutoAdjustTag("/edt_name_filter", win(m_edtNameFilter));
+        loadAutoAdjustTag("/edt_name_filter", lobbyWin(m_edtNameFilter));
     }
     // 8: my tournaments and support.
     if (hasNode("/btn_my_tournaments"))
-        loadButton(40148, "/btn_my_tournaments", kHiddenButton,
+        loadButton(40148, "/btn_my_tournaments", kLobbyHiddenButton,
                    gui::CSkinLS::getText("dlg.mainlobby.btn-gt-my-tourn"), *m_btnMyTournaments);
     if (hasNode("/btn_support"))
-        loadButton(40155, "/btn_support", kButton, gui::CSkinLS::getText("dlg.mainlobby.btn-support"),
+        loadButton(40155, "/btn_support", kLobbyButton, gui::CSkinLS::getText("dlg.mainlobby.btn-support"),
                    *m_btnSupport);
     // 9, 10: label styles and grids.
     loadLabelStyles();
@@ -645,15 +647,15 @@ void CMainLobby::loadSkinControls()
     // 13: the play-money button and its colour.
     if (hasNode("/btn_play_money"))
     {
-        loadButton(10957, "/btn_play_money", kButton, CStringUtf8(), *m_btnPlayMoney);
+        loadButton(10957, "/btn_play_money", kLobbyButton, CStringUtf8(), *m_btnPlayMoney);
         scl::WIN(m_btnPlayMoney.get())->setText(gui::CSkinLS::getText("dlg.mainlobby.btn-play-money"));
         m_playMoneyButtonColor = scl::WIN(m_btnPlayMoney.get())->font().color();
     }
     // 14: the custom-money button.
     try
     {
-        loadButton(10991, "/btn_cust_money1", kButton, gui::CSkinLS::getText("dlg.mainlobby.btn-cust-money1"),
-                   *m_btnCustMoney1);
+        loadButton(10991, "/btn_cust_money1", kLobbyButton,
+                   gui::CSkinLS::getText("dlg.mainlobby.btn-cust-money1"), *m_btnCustMoney1);
     }
     catch (const EXmlException&)
     {
@@ -677,51 +679,51 @@ void CMainLobby::loadSkinControls()
     {
         if (!checkControlNode(t.node, scl::WIN(t.button)))
             continue;
-        loader.loadButton(this, t.id, path + t.node, kButton,
+        loader.loadButton(this, t.id, path + t.node, kLobbyButton,
                           t.text ? gui::CSkinLS::getText(t.text) : CStringUtf8(), *t.button,
                           t.altText ? gui::CSkinLS::getText(t.altText) : CStringUtf8());
         if (t.button == m_btnChat.get())
-            win(m_btnChat)->showWindow(true);
+            lobbyWin(m_btnChat)->showWindow(true);
     }
     // 16, 17: lobby type, casino categories, money type.
     loadLobbyTypeTabs();
     loadMoneyTypeTabs();
     // 18: the language panel the factory makes (its place comes from its own node).
-    if (!m_languageButtonPanel && s_factory)
+    if (!m_languageButtonPanel && s_lobbyFactory)
         m_languageButtonPanel = createPanel(
-            this, [this] { return s_factory->createLanguagePanel(*this); }, true, false);
+            this, [this] { return s_lobbyFactory->createLanguagePanel(*this); }, true, false);
     // 19: the groups that wait for all their buttons.
     fillLateGroups();
     // 21: go-to, wait list, my spin tournament, spin-and-go rules.
-    loadButton(10808, "/btn_goto", kButton, gui::CSkinLS::getText("dlg.mainlobby.btn-goto"), *m_btnGoto);
-    loadAutoAdjustTag("/btn_goto", win(m_btnGoto));
-    loadButton(10810, "/btn_waitlist", kButton, gui::CSkinLS::getText("dlg.mainlobby.btn-join-wait-list"),
-               *m_btnWaitList);
-    loadAutoAdjustTag("/btn_waitlist", win(m_btnWaitList));
+    loadButton(10808, "/btn_goto", kLobbyButton, gui::CSkinLS::getText("dlg.mainlobby.btn-goto"), *m_btnGoto);
+    loadAutoAdjustTag("/btn_goto", lobbyWin(m_btnGoto));
+    loadButton(10810, "/btn_waitlist", kLobbyButton,
+               gui::CSkinLS::getText("dlg.mainlobby.btn-join-wait-list"), *m_btnWaitList);
+    loadAutoAdjustTag("/btn_waitlist", lobbyWin(m_btnWaitList));
     if (hasNode("/btn_my_spin_tournament"))
     {
-        loadButton(12862, "/btn_my_spin_tournament", kButton,
+        loadButton(12862, "/btn_my_spin_tournament", kLobbyButton,
                    gui::CSkinLS::getText("dlg.mainlobby.btn-my-spin-tournament"), *m_btnMySpinTournament);
-        loadAutoAdjustTag("/btn_my_spin_tournament", win(m_btnMySpinTournament));
+        loadAutoAdjustTag("/btn_my_spin_tournament", lobbyWin(m_btnMySpinTournament));
     }
     if (hasNode("/btn_spin_and_go_rules"))
     {
-        loadButton(10985, "/btn_spin_and_go_rules", kButton,
+        loadButton(10985, "/btn_spin_and_go_rules", kLobbyButton,
                    gui::CSkinLS::getText("dlg.mainlobby.btn-spin-and-go-rules"), *m_btnSpinAndGoRules);
-        loadAutoAdjustTag("/btn_spin_and_go_rules", win(m_btnSpinAndGoRules));
+        loadAutoAdjustTag("/btn_spin_and_go_rules", lobbyWin(m_btnSpinAndGoRules));
     }
     // 23: login and logout.
-    loadButton(40101, "/btn_login", kButton, CStringUtf8(), *m_btnLogin);
+    loadButton(40101, "/btn_login", kLobbyButton, CStringUtf8(), *m_btnLogin);
     scl::WIN(m_btnLogin.get())->setText(gui::CSkinLS::getText("dlg.mainlobby.btn-login"));
     if (hasNode("/btn_logout"))
     {
-        loadButton(40111, "/btn_logout", kButton, CStringUtf8(), *m_btnLogout);
+        loadButton(40111, "/btn_logout", kLobbyButton, CStringUtf8(), *m_btnLogout);
         scl::WIN(m_btnLogout.get())->setText(gui::CSkinLS::getText("dlg.mainlobby.btn-logout"));
     }
     // 25: the comment.
-    loadStatic(10950, "/label-comment", kHidden, CStringUtf8(), *m_stLabelComment);
+    loadStatic(10950, "/label-comment", kLobbyHidden, CStringUtf8(), *m_stLabelComment);
     scl::WIN(m_stLabelComment.get())->setText(gui::CSkinLS::getText("dlg.mainlobby.lblcomment"));
-    loadStatic(10951, "/comment", kHidden, CStringUtf8(), *m_stComment);
+    loadStatic(10951, "/comment", kLobbyHidden, CStringUtf8(), *m_stComment);
     // 26: the banners.
     loadBanners();
     // 27: grid highlight colours.
@@ -755,7 +757,8 @@ void CMainLobby::loadSkinControls()
     {
         if (c.windowGuard && !checkControlNode(c.node, scl::WIN(c.label)))
             continue;
-        loadStatic(-1, c.node, kHidden, c.text ? gui::CSkinLS::getText(c.text) : CStringUtf8(), *c.label);
+        loadStatic(-1, c.node, kLobbyHidden, c.text ? gui::CSkinLS::getText(c.text) : CStringUtf8(),
+                   *c.label);
         loadAutoAdjustTag(c.node, scl::WIN(c.label));
     }
     // 31: the server-state statics, all or none; the status bar with its panes.
@@ -798,11 +801,11 @@ void CMainLobby::loadGrids()
     gui::CResLoader& loader = resLoader();
     for (size_t i = 0; i < m_grids.size(); ++i)
     {
-        const CGridDef& def = kGrids[i];
+        const CLobbyGridDef& def = kLobbyGrids[i];
         scl::CGrid& grid = *m_grids[i];
-        if (def.guard == guardWindow && !checkControlNode(def.path, scl::WIN(&grid)))
+        if (def.guard == lobbyGuardWindow && !checkControlNode(def.path, scl::WIN(&grid)))
             continue;
-        if (def.guard == guardNode && !hasNode(def.path))
+        if (def.guard == lobbyGuardNode && !hasNode(def.path))
             continue;
         if (!hasNode(def.path))
             throwNullNode();
@@ -832,7 +835,7 @@ void CMainLobby::pushStored(scl::CButtonsGroup& group, const char* key)
 bool CMainLobby::allWindows(std::initializer_list<scl::IButton*> buttons) const
 {
     for (scl::IButton* b : buttons)
-        if (!hasWindow(scl::WIN(b)))
+        if (!lobbyHasWindow(scl::WIN(b)))
             return false;
     return true;
 }
@@ -900,11 +903,11 @@ void CMainLobby::loadTabRows()
                 scl::IButton& b = *(this->*r.member);
                 if (r.id == 10072 && !hasNode(r.path))
                 {
-                    if (hasWindow(scl::WIN(&b)))
+                    if (lobbyHasWindow(scl::WIN(&b)))
                         scl::WIN(&b)->destroyWindow();
                     continue;
                 }
-                loadButton(r.id, r.path, kButton, CStringUtf8(), b);
+                loadButton(r.id, r.path, kLobbyButton, CStringUtf8(), b);
                 scl::WIN(&b)->setText(gui::CSkinLS::getText(r.text));
             }
         }
@@ -938,7 +941,8 @@ void CMainLobby::loadTabRows()
         {
             for (size_t i = 0; i < 5; ++i)
             {
-                loadButton(block[i].id, block[i].path, kButton, CStringUtf8(), *(this->*block[i].member));
+                loadButton(block[i].id, block[i].path, kLobbyButton, CStringUtf8(),
+                           *(this->*block[i].member));
                 scl::WIN((this->*block[i].member).get())->setText(gui::CSkinLS::getText(block[i].text));
             }
         }
@@ -950,9 +954,9 @@ void CMainLobby::loadTabRows()
 
 void CMainLobby::loadLobbyTypeTabs()
 {
-    loadButton(11998, "/lobby_type_tabs/poker", kHiddenButton,
+    loadButton(11998, "/lobby_type_tabs/poker", kLobbyHiddenButton,
                gui::CSkinLS::getText("dlg.mainlobby.btn-poker"), *m_btnLobbyTypePoker);
-    loadButton(11999, "/lobby_type_tabs/casino", kHiddenButton,
+    loadButton(11999, "/lobby_type_tabs/casino", kLobbyHiddenButton,
                gui::CSkinLS::getText("dlg.mainlobby.btn-casino"), *m_btnLobbyTypeCasino);
     if (m_lobbyTypeTabs.isEmpty())
     {
@@ -983,15 +987,17 @@ void CMainLobby::loadMoneyTypeTabs()
 {
     try
     {
-        loadButton(11995, "/money_type_tabs/play_money", kButton, CStringUtf8(), *m_btnMoneyTypePlayMoney);
+        loadButton(11995, "/money_type_tabs/play_money", kLobbyButton, CStringUtf8(),
+                   *m_btnMoneyTypePlayMoney);
         scl::WIN(m_btnMoneyTypePlayMoney.get())->setText(gui::CSkinLS::getText("dlg.mainlobby.btn-mt-play"));
-        loadButton(11996, "/money_type_tabs/real_money", kButton, CStringUtf8(), *m_btnMoneyTypeRealMoney);
+        loadButton(11996, "/money_type_tabs/real_money", kLobbyButton, CStringUtf8(),
+                   *m_btnMoneyTypeRealMoney);
         scl::WIN(m_btnMoneyTypeRealMoney.get())->setText(gui::CSkinLS::getText("dlg.mainlobby.btn-mt-real"));
-        loadButton(11997, "/money_type_tabs/cash_game_points", kButton, CStringUtf8(),
+        loadButton(11997, "/money_type_tabs/cash_game_points", kLobbyButton, CStringUtf8(),
                    *m_btnMoneyTypeCashGamePoints);
         scl::WIN(m_btnMoneyTypeCashGamePoints.get())
             ->setText(gui::CSkinLS::getText("dlg.mainlobby.btn-mt-cgp"));
-        loadButton(11998, "/money_type_tabs/all", kButton, CStringUtf8(), *m_btnMoneyTypeAll);
+        loadButton(11998, "/money_type_tabs/all", kLobbyButton, CStringUtf8(), *m_btnMoneyTypeAll);
         scl::WIN(m_btnMoneyTypeAll.get())->setText(gui::CSkinLS::getText("dlg.mainlobby.btn-mt-all"));
         if (m_moneyTypeTabs.isEmpty())
         {
@@ -1031,7 +1037,7 @@ void CMainLobby::loadServerStateControls()
     try
     {
         for (size_t i = 0; i < m_serverState.size(); ++i)
-            loadStatic(-1, kServerStatePaths[i], 0, CStringUtf8(), *m_serverState[i]);
+            loadStatic(-1, kLobbyServerStatePaths[i], 0, CStringUtf8(), *m_serverState[i]);
         m_serverStateControlsLoaded = true;
     }
     catch (...)
@@ -1042,8 +1048,8 @@ void CMainLobby::loadServerStateControls()
 void CMainLobby::loadBanners()
 {
     for (size_t i = 0; i < m_banners.size(); ++i)
-        if (hasNode(kBannerPaths[i]))
-            loadBanner(this, -1, skinPath() + kBannerPaths[i], m_banners[i].get());
+        if (hasNode(kLobbyBannerPaths[i]))
+            loadBanner(this, -1, skinPath() + kLobbyBannerPaths[i], m_banners[i].get());
 }
 
 void CMainLobby::loadStatusBar()
@@ -1121,37 +1127,37 @@ bool CMainLobby::canClose(int result)
 {
     if (result < 0)
         return true;
-    if (!s_manager)
+    if (!s_lobbyManager)
         return confirmClose(true, false);
-    if (s_manager->tableQuestionCount() > 0)
+    if (s_lobbyManager->tableQuestionCount() > 0)
     {
-        s_manager->setQuitRequested(true);
+        s_lobbyManager->setQuitRequested(true);
         return false;
     }
-    if (s_manager->isQuitRequested())
+    if (s_lobbyManager->isQuitRequested())
         return confirmClose(false, false);
-    s_manager->setQuitRequested(true);
+    s_lobbyManager->setQuitRequested(true);
     bool closing = confirmClose(true, false);
     if (closing)
     {
-        cc::CAppSettings().setBool("Lobby/ShowLobbyChatOnStartup", s_manager->isLobbyChatVisible());
-        closing = s_manager->closeTableDialogs();
+        cc::CAppSettings().setBool("Lobby/ShowLobbyChatOnStartup", s_lobbyManager->isLobbyChatVisible());
+        closing = s_lobbyManager->closeTableDialogs();
     }
-    s_manager->setQuitRequested(false);
+    s_lobbyManager->setQuitRequested(false);
     return closing;
 }
 
 bool CMainLobby::confirmClose(bool ask, bool logout)
 {
-    if (s_manager && s_manager->isLoggedIn() && s_manager->hasRegisteringTournament())
+    if (s_lobbyManager && s_lobbyManager->isLoggedIn() && s_lobbyManager->hasRegisteringTournament())
     {
         std::optional<int> result;
         try
         {
             if (!resLoader().hasNode("/unregister_from_tournaments"))
                 throwNullNode();
-            if (s_factory)
-                result = s_factory->runUnregisterDialog(*this, !logout);
+            if (s_lobbyFactory)
+                result = s_lobbyFactory->runUnregisterDialog(*this, !logout);
             if (!result)
                 LUM_LOG_WARN(s_lobbyLogger,
                              "No unregister-from-tournaments dialog; the plain question instead.");
@@ -1165,14 +1171,14 @@ bool CMainLobby::confirmClose(bool ask, bool logout)
             return *result == 1;
     }
     if (ask)
-        return askQuestion(gui::CSkinLS::getText("confirmation-message.application.close"), kCaption);
+        return askQuestion(gui::CSkinLS::getText("confirmation-message.application.close"), kLobbyCaption);
     return true;
 }
 
 void CMainLobby::formClosed(int result)
 {
-    if (s_manager)
-        s_manager->clearMainDialog();
+    if (s_lobbyManager)
+        s_lobbyManager->clearMainDialog();
     killTimer(kClockTimer);
     killTimer(kListTimer);
     m_listTimerRunning = false;
@@ -1181,7 +1187,7 @@ void CMainLobby::formClosed(int result)
     closeTableItemPanels();
     destroyPanel(m_languageButtonPanel);
     destroyPanel(m_moreMenuPanel);
-    if (m_casinoPanel && hasWindow(scl::WIN(m_casinoPanel)))
+    if (m_casinoPanel && lobbyHasWindow(scl::WIN(m_casinoPanel)))
         scl::FORM(m_casinoPanel)->closeForm(-1);
     gui::CWidgetPokerDialog::formClosed(result);
     QCoreApplication::quit();
@@ -1256,22 +1262,23 @@ void CMainLobby::onLayoutResized(int delta)
         return;
     if (isTablesTab(tab))
     {
-        for (scl::IWindow* w : {scl::WIN(m_grids[gridTableInfo].get()), win(m_lblTablesList),
-                                win(m_lblTableDetails), win(m_lblAnnouncements), win(m_lblTableName),
-                                win(m_lblTableInfo), win(m_btnGoto), win(m_btnWaitList)})
+        for (scl::IWindow* w :
+             {scl::WIN(m_grids[gridTableInfo].get()), lobbyWin(m_lblTablesList), lobbyWin(m_lblTableDetails),
+              lobbyWin(m_lblAnnouncements), lobbyWin(m_lblTableName), lobbyWin(m_lblTableInfo),
+              lobbyWin(m_btnGoto), lobbyWin(m_btnWaitList)})
             moveWindowBy(delta, w);
     }
     else if (isTournamentsTab(tab))
     {
-        for (scl::IWindow* w : {win(m_edtNameFilter), win(m_lblTournamentsList), win(m_btnMySpinTournament),
-                                win(m_btnSpinAndGoRules)})
+        for (scl::IWindow* w : {lobbyWin(m_edtNameFilter), lobbyWin(m_lblTournamentsList),
+                                lobbyWin(m_btnMySpinTournament), lobbyWin(m_btnSpinAndGoRules)})
             moveWindowBy(delta, w);
     }
 }
 
 void CMainLobby::moveWindowBy(int delta, scl::IWindow* window)
 {
-    if (!hasWindow(window))
+    if (!lobbyHasWindow(window))
         return;
     const std::string tag = window->ctrlTag().toStdString();
     if (tag.empty())
@@ -1315,7 +1322,7 @@ void CMainLobby::WillShowHide(bool show, bool announcerIsTopLevel, gui::IPokerDi
     if (show)
     {
         scl::IWindow* window = other->dialogWindow();
-        if (!hasWindow(window))
+        if (!lobbyHasWindow(window))
             return;
         scl::IControl* control = scl::sclCast<scl::IControl>(window);
         const bool panel = other->dialogForm() && other->dialogForm()->isPanel();
@@ -1351,7 +1358,7 @@ void CMainLobby::switchBanners(bool show, const scl::CPosition& rect, gui::IPoke
     for (scl::IBanner* b : banners)
     {
         scl::IWindow* window = scl::WIN(b);
-        if (!b || !hasWindow(window))
+        if (!b || !lobbyHasWindow(window))
             continue;
         if (!show)
         {
@@ -1365,7 +1372,7 @@ void CMainLobby::switchBanners(bool show, const scl::CPosition& rect, gui::IPoke
     }
     for (gui::IPokerPanel* panel : {m_casinoPanel})
     {
-        if (!panel || dynamic_cast<gui::IPokerDialog*>(panel) == other || !hasWindow(scl::WIN(panel)))
+        if (!panel || dynamic_cast<gui::IPokerDialog*>(panel) == other || !lobbyHasWindow(scl::WIN(panel)))
             continue;
         scl::IWindow* window = scl::WIN(panel);
         if (show && (window->isHidden() || !coversRect(window, rect)))
@@ -1457,7 +1464,7 @@ scl::IButton* CMainLobby::button(int ctrlId) const
                                 &m_btnSettings,
                                 &m_btnNotifications,
                                 &m_btnMore})
-        if (hasWindow(win(*b)) && win(*b)->ctrlID() == ctrlId)
+        if (lobbyHasWindow(lobbyWin(*b)) && lobbyWin(*b)->ctrlID() == ctrlId)
             return b->get();
     return nullptr;
 }
@@ -1465,7 +1472,7 @@ scl::IButton* CMainLobby::button(int ctrlId) const
 scl::CGrid* CMainLobby::grid(int ctrlId) const
 {
     for (size_t i = 0; i < m_grids.size(); ++i)
-        if (kGrids[i].id == ctrlId)
+        if (kLobbyGrids[i].id == ctrlId)
             return m_grids[i].get();
     return nullptr;
 }
@@ -1488,7 +1495,7 @@ scl::IStatic* CMainLobby::staticAt(const CStringUtf8& relativePath) const
         if (relativePath == path)
             return control->get();
     for (size_t i = 0; i < m_serverState.size(); ++i)
-        if (relativePath == kServerStatePaths[i])
+        if (relativePath == kLobbyServerStatePaths[i])
             return m_serverState[i].get();
     return nullptr;
 }
