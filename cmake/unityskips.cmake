@@ -114,4 +114,13 @@ set(KAV_UNITY_SKIPS
   server/common/src/records/ctranslation.cpp
   server/external/lum/Net/csslsocket.cpp
   server/external/lum/base/cstringutf8ops.cpp
+  client_cpp/forms/login/accountwebdialogs.cpp
+  client_cpp/forms/login/cactivateaccountdialog.cpp
+  client_cpp/forms/login/clogindialog.cpp
+  client_cpp/forms/login/cloginforms.cpp
+  client_cpp/forms/login/ilanguagebuttonpanel.cpp
+  client_cpp/forms/login/ilanguageselectionpanel.cpp
+  client_cpp/forms/login/ilogintfacodedialog.cpp
+  client_cpp/forms/login/ilogintfacodepanel.cpp
+  client_cpp/forms/login/loginservices.cpp
 )

@@ -289,6 +289,9 @@ public:
         m_tfaType = '_';
         m_tfaInfoText.clear();
     }
+    // A login form has been offered to the player in this run.
+    bool isLoginOffered() const { return m_loginOffered; }
+    void setLoginOffered(bool offered) { m_loginOffered = offered; }
     bool isSignUpPending() const { return m_signUpPending; }
     void setSignUpPending(bool pending) { m_signUpPending = pending; }
     // Tournament id -> (entry -> the table where the entry sits).

@@ -8,6 +8,8 @@
 #include "forms/mainlobby/cmainlobby.h"
 #include "records/ctournamentinfo.h"
 
+#include <QTimer>
+
 namespace Poker::main
 {
 
@@ -16,10 +18,14 @@ CMainLobbyWindow::CMainLobbyWindow(cc::CAppManager& manager) : m_manager(manager
     forms::setMainLobbyServices(this, this);
     m_lobby = std::make_unique<forms::CMainLobby>(manager.dataModel(), manager.notificationPump());
     m_lobby->createTopLevelForm(nullptr);
+    if (m_lobby->isWindow())
+        forms::setMainLobbyDialog(m_lobby.get());
 }
 
 CMainLobbyWindow::~CMainLobbyWindow()
 {
+    if (forms::mainLobbyDialog() == m_lobby.get())
+        forms::setMainLobbyDialog(nullptr);
     m_lobby.reset();
     if (forms::mainLobbyManager() == this)
         forms::setMainLobbyServices(nullptr, nullptr);
@@ -42,6 +48,13 @@ void CMainLobbyWindow::showWindow(bool show)
 void CMainLobbyWindow::setStatusText(const lum::base::CStringUtf8& text)
 {
     m_lobby->setStatusText(text);
+    if (text == "Ready" && m_firstReady)
+    {
+        std::function<void()> action = std::move(m_firstReady);
+        m_firstReady = nullptr;
+        if (auto* window = m_lobby->qObject())
+            QTimer::singleShot(0, window, action);
+    }
 }
 
 lum::base::CStringUtf8 CMainLobbyWindow::statusText() const

@@ -3,6 +3,7 @@
 #include "clientcore/iappwindows.h"
 #include "forms/mainlobby/imainlobbyservices.h"
 
+#include <functional>
 #include <memory>
 
 namespace Poker::cc
@@ -32,6 +33,9 @@ public:
     CMainLobbyWindow& operator=(const CMainLobbyWindow&) = delete;
 
     forms::CMainLobby& lobby() const { return *m_lobby; }
+    // Runs once, after the event that first set the status "Ready" (the login opens there until the
+    // lobby handles the ready notification itself).
+    void setFirstReadyAction(std::function<void()> action) { m_firstReady = std::move(action); }
 
     // --- cc::IAppMainWindow
     bool isWindow() const override;
@@ -63,6 +67,7 @@ public:
 private:
     cc::CAppManager& m_manager;
     std::unique_ptr<forms::CMainLobby> m_lobby;
+    std::function<void()> m_firstReady;
     bool m_quitRequested = false;
     int m_tableQuestions = 0;
 };

@@ -1,15 +1,20 @@
 #include "main/cprogram.h"
 
 #include "main/cappmanagerhelper.h"
+#include "main/cdesktopsessionui.h"
+#include "main/cmainlobbywindow.h"
 #include "main/cprogramservices.h"
 #include "main/csignalquit.h"
+#include "main/cstandinmainwindow.h"
 #include "main/cwidgetappwindows.h"
 
+#include "cdm/cclientdatamodel.h"
 #include "clientcore/cappmanager.h"
 #include "clientcore/cloadthread.h"
 #include "clientcore/cnotificationpump.h"
 #include "clientcore/iappwindows.h"
 #include "clientcore/platformhelpers.h"
+#include "forms/login/cloginforms.h"
 #include "forms/web/cwebpagesui.h"
 #include "gui/base/cresfsdataprovider.h"
 #include "gui/base/skinsstartup.h"
@@ -18,6 +23,7 @@
 #include "utils/cdatamodelchatservices.h"
 #include "utils/cdatamodelservices.h"
 #include "utils/lobbydatasources.h"
+#include "utils/loginlaunch.h"
 
 #include "lum/base/eexception.h"
 #include "lum/logging/clogger.h"
@@ -108,6 +114,43 @@ struct CLobbyServices
     utils::CDataModelChatServices chat;
 };
 
+// The login's forms and the manager's questions, registered for the launch while the program runs,
+// and the desktop's answers to the manager's handlers.
+struct CLoginWiring
+{
+    explicit CLoginWiring(cc::CAppManager& manager) : manager(manager), sessionUi(manager)
+    {
+        utils::setLoginForms(&forms);
+        utils::setLoginHost(&host);
+        manager.setSessionUi(&sessionUi);
+    }
+    ~CLoginWiring()
+    {
+        manager.setSessionUi(nullptr);
+        utils::setLoginHost(nullptr);
+        utils::setLoginForms(nullptr);
+    }
+    CLoginWiring(const CLoginWiring&) = delete;
+    CLoginWiring& operator=(const CLoginWiring&) = delete;
+
+    cc::CAppManager& manager;
+    forms::CLoginForms forms;
+    forms::CManagerLoginHost host;
+    CDesktopSessionUi sessionUi;
+};
+
+// Until the lobby window exists: the login opens at the stand-in's first "Ready" unless one was
+// offered already, and the status line then names the player.
+void openLoginAtFirstReady(cc::CAppManager& manager, cc::IAppMainWindow& window)
+{
+    cdm::CClientDataModel* model = manager.dataModel();
+    if (!model || model->isAuthorized() || manager.isLoginOffered())
+        return;
+    utils::runLoginDialog(model, manager.notificationPump(), nullptr);
+    if (model->isAuthorized())
+        window.setStatusText("Logged in as " + model->getLogin());
+}
+
 } // namespace
 
 int run(int argc, char** argv, const CProgramSeams& seams)
@@ -144,6 +187,7 @@ int run(int argc, char** argv, const CProgramSeams& seams)
     if (startWebEngine)
         scl::web::installWebEngineBanners();
     scl::web::setPageTrustRootFile(QString::fromUtf8((cc::getContentDir() + "certs/ca.crt").c_str()));
+    auto loginWiring = std::make_unique<CLoginWiring>(*manager);
     auto webPagesUi = std::make_unique<forms::CWebPagesUi>();
     manager->setWebPagesUi(webPagesUi.get());
     QPixmapCache::setCacheLimit(102400);
@@ -175,6 +219,7 @@ int run(int argc, char** argv, const CProgramSeams& seams)
         {
             started = false;
             step("anotherInstance");
+            loginWiring.reset();
             CProgramServices::uninstall(*manager);
             manager->setWindows(nullptr);
             windows.reset();
@@ -207,6 +252,15 @@ int run(int argc, char** argv, const CProgramSeams& seams)
             }
             else
             {
+                cc::IAppMainWindow* shown = mainWindow.get();
+                const auto login = [&manager, shown] { openLoginAtFirstReady(*manager, *shown); };
+                if (seams.loginAtFirstReady)
+                {
+                    if (auto* lobby = dynamic_cast<CMainLobbyWindow*>(shown))
+                        lobby->setFirstReadyAction(login);
+                    else if (auto* standIn = dynamic_cast<CStandInMainWindow*>(shown))
+                        standIn->setFirstReadyAction(login);
+                }
                 mainWindow->setStatusText("Connecting");
                 mainWindow->showWindow(true);
                 step("setMainDialog");
@@ -261,6 +315,7 @@ int run(int argc, char** argv, const CProgramSeams& seams)
         step("stopApp");
         manager->stopApp();
     }
+    loginWiring.reset();
     step("uninstallServices");
     CProgramServices::uninstall(*manager);
     step("clearReferences");

@@ -43,6 +43,8 @@ struct CProgramSeams
     std::function<void(const char*)> stepLog;
     // Runs in place of the event loop; its result is the exit code.
     std::function<int()> exec;
+    // The stand-in main window opens the login at its first "Ready".
+    bool loginAtFirstReady = true;
 };
 
 // The whole run: start, loader, main window, event loop, tear-down; the exit code.

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QStatusBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace Poker::main
@@ -52,6 +53,12 @@ void CStandInMainWindow::showWindow(bool show)
 void CStandInMainWindow::setStatusText(const lum::base::CStringUtf8& text)
 {
     m_status->setText(QString::fromUtf8(text.data(), static_cast<int>(text.size())));
+    if (text == "Ready" && m_firstReady)
+    {
+        std::function<void()> action = std::move(m_firstReady);
+        m_firstReady = nullptr;
+        QTimer::singleShot(0, m_window.get(), action);
+    }
 }
 
 lum::base::CStringUtf8 CStandInMainWindow::statusText() const

@@ -2,6 +2,7 @@
 
 #include "clientcore/iappwindows.h"
 
+#include <functional>
 #include <memory>
 
 class QLabel;
@@ -24,10 +25,14 @@ public:
     lum::base::CStringUtf8 statusText() const override;
     void closeWindow() override;
     QMainWindow* widget() const { return m_window.get(); }
+    // Runs once, after the event that first set the status "Ready" (the login opens there
+    // until the lobby window exists).
+    void setFirstReadyAction(std::function<void()> action) { m_firstReady = std::move(action); }
 
 private:
     std::unique_ptr<QMainWindow> m_window;
     QLabel* m_status = nullptr;
+    std::function<void()> m_firstReady;
 };
 
 } // namespace Poker::main

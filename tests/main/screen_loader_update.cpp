@@ -203,6 +203,7 @@ TEST(LoaderUpdate, TheLoaderInstallsTheNewRevisionThenTheLobbyAndASecondStartDow
     CWatchedWindows::CSeen seenByWindows;
     std::string status;
     Poker::main::CProgramSeams seams;
+    seams.loginAtFirstReady = false;
     seams.windows = [&windows, &seenByWindows]
     {
         auto made = std::make_unique<CWatchedWindows>(seenByWindows);

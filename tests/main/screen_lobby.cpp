@@ -1,6 +1,7 @@
 // The program against the local room shows the lobby as its main window on a first start
-// ("lobby-first-start.png": the grids, the tab rows and the status bar at "Ready"); the close
-// question answered yes ends the program with 0.
+// ("lobby-first-start.png": the grids, the tab rows and the status bar at "Ready"); the login opens
+// at the first "Ready" (the player closes it); the close question answered yes ends the program
+// with 0.
 
 #include "../room/roomtestsupport.h"
 #include "../support/messageboxresponder.h"
@@ -11,6 +12,7 @@
 #include "main/cwidgetappwindows.h"
 
 #include "clientcore/cappmanager.h"
+#include "forms/login/clogindialog.h"
 #include "forms/mainlobby/cmainlobby.h"
 #include "scl/ui/widgets/cgrid.h"
 
@@ -75,6 +77,7 @@ TEST(LobbyFlow, AFirstStartShowsTheLobbyAndYesToTheCloseQuestionEndsWithZero)
     bool mainDialog = false;
     bool gridsShown = false;
     bool tabsShown = false;
+    bool loginSeen = false;
     QStringList questions;
     Poker::main::CProgramSeams seams;
     seams.windows = [&windows]
@@ -94,9 +97,24 @@ TEST(LobbyFlow, AFirstStartShowsTheLobbyAndYesToTheCloseQuestionEndsWithZero)
             return 3;
         Poker::forms::CMainLobby& lobby = windows->m_window->lobby();
         auto* widget = qobject_cast<QWidget*>(lobby.qObject());
+        // The login opens in a loop of its own at the first "Ready": the player closes it.
+        QTimer driver;
+        driver.setInterval(20);
+        QObject::connect(&driver, &QTimer::timeout,
+                         [&]
+                         {
+                             Poker::forms::CLoginDialog* dialog = Poker::forms::CLoginDialog::openDialog();
+                             if (dialog && dialog->isWindow() && dialog->isVisible())
+                             {
+                                 loginSeen = true;
+                                 dialog->closeForm(2);
+                             }
+                         });
+        driver.start();
         QElapsedTimer timer;
         timer.start();
-        while ((windows->m_window->statusText() != "Ready" || !widget->isVisible()) &&
+        while ((windows->m_window->statusText() != "Ready" || !widget->isVisible() || !loginSeen ||
+                Poker::forms::CLoginDialog::openDialog()) &&
                timer.elapsed() < roomtest::kLimit.count())
         {
             QApplication::processEvents(QEventLoop::AllEvents, 20);
@@ -111,6 +129,7 @@ TEST(LobbyFlow, AFirstStartShowsTheLobbyAndYesToTheCloseQuestionEndsWithZero)
                     Poker::scl::WIN(lobby.button(10958))->isVisible() &&
                     Poker::scl::WIN(lobby.button(11998))->isVisible();
         shot = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        driver.stop();
         // The player closes the window and answers yes.
         Poker::testsupport::CMessageBoxResponder yes(true);
         QTimer::singleShot(0, [&] { windows->m_window->closeWindow(); });
@@ -123,6 +142,7 @@ TEST(LobbyFlow, AFirstStartShowsTheLobbyAndYesToTheCloseQuestionEndsWithZero)
     EXPECT_EQ(Poker::main::run(1, argv, seams), 0);
     EXPECT_EQ(status, QString("Ready"));
     EXPECT_TRUE(mainDialog);
+    EXPECT_TRUE(loginSeen);
     EXPECT_TRUE(gridsShown);
     EXPECT_TRUE(tabsShown);
     EXPECT_EQ(questions, QStringList{"Do you really want to quit Kav Poker?"});

@@ -79,6 +79,7 @@ TEST(MainScreen, TheStandInMainWindowShowsTheNameAndReady)
     QImage shot;
     QString title;
     Poker::main::CProgramSeams seams;
+    seams.loginAtFirstReady = false;
     bool loaderMade = false;
     seams.windows = [&windows, &loaderMade]
     {

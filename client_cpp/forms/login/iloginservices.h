@@ -60,8 +60,8 @@ public:
                                              const void* requester) = 0;
 
     // --- application manager ---
-    // The login request with the owner as requester (its sink shows a refusal); nothing while
-    // logged in.
+    // The login request with the owner (null: the manager) as requester, whose sink shows a
+    // refusal; nothing while logged in.
     virtual void login(const lum::base::CStringUtf8& login, const lum::base::CStringUtf8& password,
                        const lum::base::CStringUtf8& code, int32_t tfaType, const void* owner) = 0;
     // The two-factor type the lobby asked for ('_' none) and where the code went.

@@ -3,6 +3,7 @@
 #include "cdm/cclientdatamodel.h"
 #include "clientcore/cappmanager.h"
 #include "clientcore/iappsession.h"
+#include "gui/ui/ipokerdialog.h"
 #include "utils/loginlaunch.h"
 
 namespace Poker::forms
@@ -94,9 +95,10 @@ public:
     void login(const lum::base::CStringUtf8& login, const lum::base::CStringUtf8& password,
                const lum::base::CStringUtf8& code, int32_t tfaType, const void* owner) override
     {
+        cc::CAppManager* manager = cc::CAppManager::instance();
         cdm::CClientDataModel* m = model();
         if (m && !m->isAuthorized())
-            m->login(login, password, code, tfaType, owner);
+            m->login(login, password, code, tfaType, owner ? owner : manager->requester());
     }
     int32_t tfaType() override
     {
@@ -128,7 +130,8 @@ public:
                               const lum::base::CStringUtf8& password) override
     {
         if (cc::CAppManager* m = cc::CAppManager::instance())
-            m->showNewAccountDialog(owner, login, password);
+            m->showNewAccountDialog(owner ? static_cast<const cc::IQueuedNotificationSink*>(owner) : nullptr,
+                                    login, password);
     }
     void showLoginDialog() override
     {

@@ -35,6 +35,7 @@ lum::base::logging::CLogger s_lobbyLogger("Forms.MainLobby");
 
 IMainLobbyManager* s_lobbyManager = nullptr;
 IMainLobbyFactory* s_lobbyFactory = nullptr;
+gui::IPokerDialog* s_mainLobbyDialog = nullptr;
 
 constexpr unsigned kLobbyHidden = 0x40;
 constexpr unsigned kLobbyButton = 0x0B;
@@ -145,6 +146,16 @@ IMainLobbyManager* mainLobbyManager()
 IMainLobbyFactory* mainLobbyFactory()
 {
     return s_lobbyFactory;
+}
+
+void setMainLobbyDialog(gui::IPokerDialog* lobby)
+{
+    s_mainLobbyDialog = lobby;
+}
+
+gui::IPokerDialog* mainLobbyDialog()
+{
+    return s_mainLobbyDialog;
 }
 
 // One row of tab buttons: the member, its id, its path below the lobby's and its text.

@@ -18,8 +18,9 @@ class IForm;
 
 namespace Poker::gui
 {
+class IPokerDialog;
 class IPokerPanel;
-}
+} // namespace Poker::gui
 
 namespace Poker::forms
 {
@@ -79,5 +80,8 @@ public:
 void setMainLobbyServices(IMainLobbyManager* manager, IMainLobbyFactory* factory);
 IMainLobbyManager* mainLobbyManager();
 IMainLobbyFactory* mainLobbyFactory();
+// The lobby of the program's main window (null: none), for the forms that open over it.
+void setMainLobbyDialog(gui::IPokerDialog* lobby);
+gui::IPokerDialog* mainLobbyDialog();
 
 } // namespace Poker::forms

@@ -1,0 +1,29 @@
+#include "forms/login/loginboxes.h"
+
+#include "cdm/cnotification.h"
+#include "gui/ui/ipokerdialog.h"
+#include "scl/ui/iform.h"
+#include "serializer/cmessage.h"
+
+namespace Poker::forms
+{
+
+void showServerError(gui::IPokerDialog& dialog, const cdm::CNotification* notification)
+{
+    const Poker::CMessage* reply = notification ? notification->message() : nullptr;
+    if (reply == nullptr || reply->type().name() != "Result" || !reply->isSet("text"))
+        return;
+    const lum::base::CStringUtf8 text = reply->get<lum::base::CStringUtf8>("text");
+    if (text.empty())
+        return;
+    gui::IPokerDialog* target = &dialog;
+    dialog.postCall(
+        [target, text]
+        {
+            if (scl::IForm* form = target->dialogForm())
+                form->showError(text, target->getText("common-string.server"));
+        },
+        true);
+}
+
+} // namespace Poker::forms

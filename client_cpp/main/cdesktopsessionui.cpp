@@ -1,0 +1,103 @@
+#include "main/cdesktopsessionui.h"
+
+#include "cdm/cclientdatamodel.h"
+#include "clientcore/cappmanager.h"
+#include "clientcore/iappwindows.h"
+#include "forms/formskin.h"
+#include "forms/login/accountwebdialogs.h"
+#include "forms/login/cactivateaccountdialog.h"
+#include "gui/base/cresloader.h"
+#include "gui/ui/ipokerdialog.h"
+#include "scl/base/sclqstring.h"
+#include "scl/ui/iform.h"
+#include "utils/loginlaunch.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace Poker::main
+{
+
+using lum::base::CStringUtf8;
+
+namespace
+{
+
+QMessageBox::Icon iconOf(cc::IAppSessionUi::BoxKind kind)
+{
+    switch (kind)
+    {
+    case cc::IAppSessionUi::boxError:
+        return QMessageBox::Critical;
+    case cc::IAppSessionUi::boxWarning:
+        return QMessageBox::Warning;
+    case cc::IAppSessionUi::boxQuestion:
+        return QMessageBox::Question;
+    default:
+        return QMessageBox::Information;
+    }
+}
+
+} // namespace
+
+void CDesktopSessionUi::showBox(BoxKind kind, const CStringUtf8& caption, const CStringUtf8& text,
+                                std::function<void(int)> done)
+{
+    const bool question = kind == boxQuestion;
+    auto* box = new QMessageBox(iconOf(kind), scl::toQString(caption), scl::toQString(text),
+                                question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
+                                QApplication::activeWindow());
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setObjectName(QStringLiteral("sessionBox"));
+    QObject::connect(box, &QMessageBox::finished, box,
+                     [box, done, question](int)
+                     {
+                         if (!done)
+                             return;
+                         const QAbstractButton* clicked = box->clickedButton();
+                         if (!question)
+                             done(cc::IAppWindows::answerOk);
+                         else
+                             done(clicked == box->button(QMessageBox::Yes) ? cc::IAppWindows::answerYes
+                                                                           : cc::IAppWindows::answerNo);
+                     });
+    box->open();
+}
+
+void CDesktopSessionUi::showActivateAccountDialog()
+{
+    cdm::CClientDataModel* model = m_manager.dataModel();
+    if (!model)
+        return;
+    forms::CActivateAccountDialog dialog(model, m_manager.notificationPump(), model->getLogin(),
+                                         model->getPassword(), QApplication::activeWindow());
+    dialog.exec();
+}
+
+void CDesktopSessionUi::showRestorePasswordDialog(const CStringUtf8& /*nick*/, bool /*mode*/)
+{
+    forms::CRestorePasswordHTMLDialog dialog(m_manager.dataModel(), m_manager.notificationPump());
+    dialog.doModal(nullptr);
+}
+
+void CDesktopSessionUi::showLoginTfaCodeDialog()
+{
+    utils::runLoginTfaCodeDialog(m_manager.dataModel(), m_manager.notificationPump(), nullptr);
+}
+
+bool CDesktopSessionUi::lacksLoginTfaCodeDialog()
+{
+    return !forms::clientResLoader().hasNode("/login_tfacode");
+}
+
+bool CDesktopSessionUi::showNewAccountDialog(const void* owner, const CStringUtf8& a, const CStringUtf8& b)
+{
+    // The owner is the asking dialog's sink.
+    auto* dialog = const_cast<gui::IPokerDialog*>(
+        dynamic_cast<const gui::IPokerDialog*>(static_cast<const cc::IQueuedNotificationSink*>(owner)));
+    forms::CNewAccountHTMLDialog page(m_manager.dataModel(), m_manager.notificationPump(), a, b);
+    page.doModal(dialog ? dialog->dialogForm() : nullptr);
+    return true;
+}
+
+} // namespace Poker::main

@@ -1,0 +1,297 @@
+// The login dialog, the two-factor code panel and dialog, and the launch's forms (offscreen).
+#include "loginfixture.h"
+
+#include "cdm/cnotification.h"
+#include "forms/login/clogindialog.h"
+#include "forms/login/cloginforms.h"
+#include "forms/login/ilogintfacodedialog.h"
+#include "forms/login/ilogintfacodepanel.h"
+#include "gui/ui/ipokerdialog.h"
+#include "gui/ui/ipokerpanel.h"
+#include "scl/ui/iedit.h"
+#include "scl/ui/istatic.h"
+#include "scl/ui/iwindow.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTimer>
+
+#include <memory>
+
+namespace test_login
+{
+
+using logintest::CSent;
+using logintest::LoginTest;
+using logintest::str;
+using lum::base::CStringUtf8;
+using Poker::cdm::CNotification;
+using Poker::forms::CLoginDialog;
+using Poker::forms::ILoginTfaCodeDialog;
+using Poker::forms::ILoginTfaCodePanel;
+using Poker::scl::WIN;
+
+class LoginDialogTest : public LoginTest
+{
+protected:
+    std::unique_ptr<CLoginDialog> open(bool table = false, bool tfaMode = false)
+    {
+        auto dialog = std::make_unique<CLoginDialog>(services.session(), services.pump(), table, tfaMode);
+        dialog->createDialog(nullptr);
+        return dialog;
+    }
+    void clickLogin(CLoginDialog& dialog) { dialog.buttonClicked(dialog.loginButton()); }
+};
+
+TEST_F(LoginDialogTest, OneDialogAtATimeAndTheLaunchBringsItForward)
+{
+    Poker::forms::CLoginForms forms;
+    EXPECT_FALSE(forms.isLoginDialogOpen());
+    {
+        auto dialog = open();
+        ASSERT_TRUE(dialog->isWindow());
+        EXPECT_TRUE(forms.isLoginDialogOpen());
+        EXPECT_TRUE(CLoginDialog::bringOpenDialogToFront());
+        EXPECT_EQ(dialog.get(), CLoginDialog::openDialog());
+    }
+    EXPECT_FALSE(forms.isLoginDialogOpen());
+    EXPECT_FALSE(CLoginDialog::bringOpenDialogToFront());
+}
+
+TEST_F(LoginDialogTest, AcceptedLoginKindsFormThePlaceholder)
+{
+    struct Case
+    {
+        bool nick, email, phone;
+        const char* text;
+    };
+    // The skin's delimiter is " / ".
+    const Case cases[] = {{true, false, false, "Player name"},
+                          {true, true, false, "Player name / E-mail"},
+                          {true, true, true, "Player name / E-mail / Phone"},
+                          {false, false, true, "Phone"},
+                          {false, false, false, ""}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.text);
+        services.kinds = {c.nick, c.email, c.phone};
+        auto dialog = open();
+        EXPECT_EQ(c.text, str(dialog->acceptedLoginsText()));
+    }
+}
+
+TEST_F(LoginDialogTest, EmptyFieldsAreRefusedAndNothingIsSent)
+{
+    services.loginName = "";
+    auto dialog = open();
+    clickLogin(*dialog);
+    ASSERT_EQ(1, boxes.count());
+    EXPECT_EQ(QString("Please fill in this field."), boxes.texts().front());
+    EXPECT_TRUE(services.of("login").empty());
+
+    WIN(dialog->loginEdit())->setText("Vega");
+    clickLogin(*dialog);
+    EXPECT_EQ(2, boxes.count());
+    EXPECT_TRUE(services.of("login").empty());
+
+    WIN(dialog->passwordEdit())->setText("secret");
+    clickLogin(*dialog);
+    EXPECT_EQ(2, boxes.count());
+    const std::vector<CSent> logins = services.of("login");
+    ASSERT_EQ(1u, logins.size());
+    EXPECT_EQ("Vega", logins[0].a);
+    EXPECT_EQ("secret", logins[0].b);
+    EXPECT_EQ("", logins[0].c);
+    EXPECT_EQ('_', logins[0].type);
+    // The dialog's own sink hears the answer (and shows a refusal's text).
+    EXPECT_EQ(static_cast<const void*>(static_cast<Poker::cc::IQueuedNotificationSink*>(dialog.get())),
+              logins[0].requester);
+}
+
+TEST_F(LoginDialogTest, LoginButtonFollowsTheLobbyAndThePendingLogin)
+{
+    struct Case
+    {
+        bool connected, pending, enabled;
+    };
+    for (const Case c : {Case{false, false, false}, Case{true, true, false}, Case{true, false, true}})
+    {
+        services.connected = c.connected;
+        services.loginPending = c.pending;
+        auto dialog = open();
+        EXPECT_EQ(c.enabled, WIN(dialog->loginButton())->isEnabled());
+    }
+}
+
+TEST_F(LoginDialogTest, EndsWithOneOnlyOnceLoggedIn)
+{
+    services.password = "secret";
+    CLoginDialog dialog(services.session(), services.pump(), false, false);
+    bool openBeforeLogin = false;
+    QTimer::singleShot(0,
+                       [&]
+                       {
+                           CNotification update(CNotification::ntAuthorizationStateUpdated);
+                           dialog.queueNotification(&update);
+                           openBeforeLogin = dialog.isWindow();
+                           services.loggedIn = true;
+                           dialog.queueNotification(&update);
+                       });
+    EXPECT_EQ(1, dialog.doModal(nullptr));
+    EXPECT_TRUE(openBeforeLogin);
+}
+
+TEST_F(LoginDialogTest, TableOwnerTakesTheTableVariantAndPlainLoginsHideTheCode)
+{
+    auto table = open(true);
+    EXPECT_EQ("/login_table", str(table->skinPath()));
+    table.reset();
+    auto plain = open(false);
+    EXPECT_EQ("/login", str(plain->skinPath()));
+    EXPECT_TRUE(WIN(plain->codeEdit())->isHidden());
+    EXPECT_FALSE(WIN(plain->codeEdit())->isEnabled());
+    EXPECT_TRUE(WIN(plain->loginEdit())->isEnabled());
+}
+
+TEST_F(LoginDialogTest, CodeModeTakesOnlyTheCodeWithTheManagersType)
+{
+    services.loginName = "Vega";
+    services.password = "secret";
+    services.tfa = 'G';
+    auto dialog = open();
+    CLoginDialog::switchToTfaMode();
+    EXPECT_TRUE(dialog->tfaMode());
+    EXPECT_FALSE(WIN(dialog->codeEdit())->isHidden());
+    EXPECT_TRUE(WIN(dialog->codeEdit())->isEnabled());
+    EXPECT_FALSE(WIN(dialog->loginEdit())->isEnabled());
+    clickLogin(*dialog);
+    EXPECT_EQ(1, boxes.count());
+    EXPECT_TRUE(services.of("login").empty());
+    WIN(dialog->codeEdit())->setText("123456");
+    clickLogin(*dialog);
+    const std::vector<CSent> logins = services.of("login");
+    ASSERT_EQ(1u, logins.size());
+    EXPECT_EQ("Vega", logins[0].a);
+    EXPECT_EQ("123456", logins[0].c);
+    EXPECT_EQ('G', logins[0].type);
+}
+
+TEST_F(LoginDialogTest, LinksOpenRecoveryAndRegistration)
+{
+    services.password = "secret";
+    auto dialog = open();
+    services.onSignUp = [this] { services.loginPending = true; };
+    // Both links by their ids.
+    auto* forgot = dynamic_cast<Poker::scl::IHyperLink*>(dialog->findChildWindow(CLoginDialog::kForgotId));
+    auto* signup = dynamic_cast<Poker::scl::IHyperLink*>(dialog->findChildWindow(CLoginDialog::kSignUpId));
+    ASSERT_NE(nullptr, forgot);
+    ASSERT_NE(nullptr, signup);
+    EXPECT_TRUE(dialog->hyperLinkClicked(forgot));
+    EXPECT_EQ(1u, services.of("restore").size());
+    EXPECT_TRUE(dialog->hyperLinkClicked(signup));
+    // The sign-up runs after the click; a login it started closes the dialog.
+    QApplication::processEvents();
+    QApplication::processEvents();
+    const std::vector<CSent> signups = services.of("signup");
+    ASSERT_EQ(1u, signups.size());
+    EXPECT_EQ("Vega", signups[0].a);
+    EXPECT_EQ("secret", signups[0].b);
+}
+
+// ---- the two-factor code
+
+class TfaCodeTest : public LoginTest
+{
+};
+
+TEST_F(TfaCodeTest, TypeTextsAndTheManagersStateTakenOnce)
+{
+    const std::pair<int32_t, const char*> cases[] = {{'E', "Code sent by e-mail"},
+                                                     {'G', "Code of your authenticator app"},
+                                                     {'S', "Code sent by text message"},
+                                                     {'_', "Login code"}};
+    for (const auto& [type, text] : cases)
+    {
+        SCOPED_TRACE(text);
+        services.tfa = type;
+        services.tfaText = "A login code was sent to v***@example.org.";
+        std::unique_ptr<ILoginTfaCodeDialog> dialog(
+            ILoginTfaCodeDialog::create(services.session(), services.pump(), false));
+        auto* form = dynamic_cast<Poker::scl::IForm*>(&dialog->codeDialog());
+        form->createDialog(nullptr);
+        ILoginTfaCodePanel* panel = dialog->codePanel();
+        ASSERT_NE(nullptr, panel);
+        EXPECT_EQ(text, str(WIN(panel->typeLabel())->text()));
+        EXPECT_EQ("A login code was sent to v***@example.org.\n", str(WIN(panel->infoLabel())->text()));
+        // Taken: a later plain login sends '_'.
+        EXPECT_EQ('_', services.tfaType());
+        EXPECT_TRUE(services.tfaInfoText().empty());
+    }
+}
+
+TEST_F(TfaCodeTest, LoginButtonFollowsTheCodeAndSendsTheStoredLogin)
+{
+    services.loginName = "Vega";
+    services.password = "secret";
+    services.tfa = 'E';
+    std::unique_ptr<ILoginTfaCodeDialog> dialog(
+        ILoginTfaCodeDialog::create(services.session(), services.pump(), false));
+    dynamic_cast<Poker::scl::IForm*>(&dialog->codeDialog())->createDialog(nullptr);
+    ILoginTfaCodePanel* panel = dialog->codePanel();
+    ASSERT_NE(nullptr, panel);
+    EXPECT_FALSE(WIN(panel->loginButton())->isEnabled());
+    WIN(panel->codeEdit())->setText("4711");
+    panel->editTextChanged(panel->codeEdit());
+    EXPECT_TRUE(WIN(panel->loginButton())->isEnabled());
+    panel->buttonClicked(panel->loginButton());
+    const std::vector<CSent> logins = services.of("login");
+    ASSERT_EQ(1u, logins.size());
+    EXPECT_EQ("Vega", logins[0].a);
+    EXPECT_EQ("secret", logins[0].b);
+    EXPECT_EQ("4711", logins[0].c);
+    EXPECT_EQ('E', logins[0].type);
+    services.loginPending = true;
+    dynamic_cast<Poker::gui::IPokerDialog*>(panel->asPanel())->enableControlsNow();
+    EXPECT_FALSE(WIN(panel->loginButton())->isEnabled());
+}
+
+TEST_F(TfaCodeTest, ASecondRequestActivatesTheOpenPanelAndSelectsItsCode)
+{
+    Poker::forms::CLoginForms forms;
+    EXPECT_FALSE(forms.isTfaCodePanelOpen());
+    std::unique_ptr<ILoginTfaCodeDialog> dialog(
+        ILoginTfaCodeDialog::create(services.session(), services.pump(), false));
+    dynamic_cast<Poker::scl::IForm*>(&dialog->codeDialog())->createDialog(nullptr);
+    ILoginTfaCodePanel* panel = dialog->codePanel();
+    ASSERT_NE(nullptr, panel);
+    EXPECT_TRUE(forms.isTfaCodePanelOpen());
+    WIN(panel->codeEdit())->setText("999");
+    forms.bringOpenTfaCodePanelForward();
+    auto* edit = qobject_cast<QLineEdit*>(WIN(panel->codeEdit())->qObject());
+    ASSERT_NE(nullptr, edit);
+    EXPECT_EQ(QString("999"), edit->selectedText());
+}
+
+TEST_F(TfaCodeTest, PanelOnEitherBackEndAndNoneForAnother)
+{
+    for (int backEnd : {0, 1})
+    {
+        std::unique_ptr<ILoginTfaCodePanel> panel(
+            ILoginTfaCodePanel::create(backEnd, services.session(), services.pump(), false, CStringUtf8()));
+        ASSERT_NE(nullptr, panel);
+        EXPECT_EQ("/login_tfacode",
+                  str(dynamic_cast<Poker::gui::IPokerDialog*>(panel->asPanel())->skinPath()));
+    }
+    EXPECT_EQ(nullptr,
+              ILoginTfaCodePanel::create(2, services.session(), services.pump(), false, CStringUtf8()));
+}
+
+TEST_F(TfaCodeTest, TheSkinsCodeDialogIsKnownToTheLaunch)
+{
+    Poker::forms::CLoginForms forms;
+    auto form = forms.createTfaCodeDialog(nullptr, services.pump(), false);
+    ASSERT_NE(nullptr, form);
+    EXPECT_TRUE(form->hasSkinNode());
+}
+
+} // namespace test_login
