@@ -3,6 +3,7 @@
 #include "config/cvaluetextconverter.h"
 #include "config/valueconverters.h"
 #include "forms/formskin.h"
+#include "forms/view_filters_extended/filterpanel.h"
 #include "gui/base/cresloader.h"
 #include "lum/logging/clogger.h"
 #include "scl/base/sclimagematrix.h"
