@@ -148,11 +148,14 @@ protected:
         m_factory.session = &m_session;
         m_factory.pump = &m_pump;
         Poker::forms::setMainLobbyServices(&m_manager, &m_factory);
+        // Quitting the application's loop would end every later modal loop of the test program.
+        Poker::forms::setMainLobbyQuit([this] { ++m_quits; });
     }
     ~MainLobby() override
     {
         m_lobby.reset();
         Poker::forms::setMainLobbyServices(nullptr, nullptr);
+        Poker::forms::setMainLobbyQuit(nullptr);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
@@ -174,6 +177,7 @@ protected:
     CFactory m_factory;
     Poker::testsupport::CMessageBoxResponder m_boxes;
     std::unique_ptr<Poker::forms::CMainLobby> m_lobby;
+    int m_quits = 0;
 };
 
 } // namespace lobbytest

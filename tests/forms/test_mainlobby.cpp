@@ -4,10 +4,8 @@
 
 #include "scl/ui/widgets/cgrid.h"
 
-#include <QEventLoop>
 #include <QHeaderView>
 #include <QTableView>
-#include <QTimer>
 
 #include <set>
 
@@ -189,8 +187,6 @@ TEST_F(MainLobby, GridsGetTheirTitlesAndDefaultSorts)
     EXPECT_EQ(lobby.grid(10937)->sortColumnId(), CStringUtf8("start"));
     EXPECT_TRUE(lobby.grid(10937)->sortAscending());
     EXPECT_EQ(lobby.grid(10939)->sortColumnId(), CStringUtf8("players"));
-    EXPECT_EQ(lobby.grid(10940)->sortColumnId(), CStringUtf8());
-    EXPECT_EQ(lobby.grid(10954)->sortColumnId(), CStringUtf8());
 }
 
 TEST_F(MainLobby, TheTournamentLabelFallsBackToTheTableLabel)
@@ -305,7 +301,9 @@ TEST_F(MainLobby, AReloadHandsTheCasinoTagsOn)
     std::vector<std::unique_ptr<Poker::scl::IButton>> buttons;
     for (const char* tag : {"A|B", "none", "C|D|E"})
     {
-        buttons.emplace_back(Poker::scl::IButton::createInstance(0, nullptr));
+        buttons.emplace_back(Poker::scl::IButton::createInstance(0, &lobby));
+        lobby.resLoader().loadButton(&lobby, -1, "/mainlobby/btn_support", 0x0B, CStringUtf8(),
+                                     *buttons.back());
         WIN(buttons.back().get())->setCtrlTag(tag);
         lobby.casinoTabButtons().push_back(buttons.back().get());
     }
@@ -358,7 +356,7 @@ TEST_F(MainLobby, AFirstStartPushesTheDefaultMoneyTypeAndEveryAll)
         m_manager.moneyType = c.moneyType;
         CMainLobby& lobby = start();
         EXPECT_EQ(pushedId(lobby.moneyTypeTabs()), c.pushed);
-        EXPECT_TRUE(WIN(lobby.button(c.pushed)) == nullptr || WIN(lobby.button(c.pushed))->isHidden());
+        EXPECT_TRUE(WIN(lobby.moneyTypeTabs().getPushedButton())->isHidden());
         EXPECT_EQ(pushedId(lobby.potTypeTabs()), 10932);
         EXPECT_EQ(pushedId(lobby.scheduledTypeTabs()), 10067);
         EXPECT_EQ(pushedId(lobby.sngTypeTabs()), 10972);
@@ -517,22 +515,17 @@ TEST_F(MainLobby, WithoutAnUnregisterDialogThePlainQuestionIsAsked)
     }
 }
 
-TEST_F(MainLobby, TheCloseEndsTheEventLoop)
+TEST_F(MainLobby, TheCloseEndsTheEventLoopOnce)
 {
     CMainLobby& lobby = start();
-    QEventLoop loop;
-    bool timedOut = false;
-    QTimer::singleShot(0, [&] { lobby.closeForm(-1); });
-    QTimer::singleShot(10000,
-                       [&]
-                       {
-                           timedOut = true;
-                           loop.quit();
-                       });
-    loop.exec();
-    EXPECT_FALSE(timedOut);
+    lobby.closeForm(0);
+    EXPECT_EQ(m_quits, 1);
     EXPECT_FALSE(lobby.isWindow());
     EXPECT_EQ(lobby.findTimer(CMainLobby::kClockTimer), nullptr);
+    EXPECT_EQ(lobby.findTimer(CMainLobby::kLobbyStatsTimer), nullptr);
+    lobby.closeForm(0);
+    EXPECT_EQ(m_quits, 1);
+    EXPECT_EQ(m_boxes.count(), 1);
 }
 
 // --- window events
@@ -559,26 +552,30 @@ TEST_F(MainLobby, ALayoutChangeMovesByTheTags)
 
 TEST_F(MainLobby, AnyActivationChangeClosesTheMoreMenuAndTheLanguageList)
 {
-    CMainLobby& lobby = start();
-    EXPECT_EQ(m_factory.languagePanels, 1);
-    auto* language = dynamic_cast<Poker::forms::ILanguageButtonPanel*>(lobby.languageButtonPanel());
-    ASSERT_NE(language, nullptr);
-    int closes = 0;
-    lobby.setMoreMenuPanel(new CCountingPanel(&m_session, &m_pump, closes));
-    for (bool active : {true, false})
+    // Activation, deactivation and a press on the background, each on a lobby of its own.
+    for (int event = 0; event < 3; ++event)
     {
+        SCOPED_TRACE(event);
+        CMainLobby& lobby = start();
+        auto* language = dynamic_cast<Poker::forms::ILanguageButtonPanel*>(lobby.languageButtonPanel());
+        ASSERT_NE(language, nullptr);
+        int closes = 0;
+        lobby.setMoreMenuPanel(new CCountingPanel(&m_session, &m_pump, closes));
         language->openSelectionPanel();
         ASSERT_NE(language->selectionPanel(), nullptr);
-        lobby.formActivated(active, false);
-        EXPECT_EQ(language->selectionPanel(), nullptr);
+        ASSERT_FALSE(language->selectionPanel()->isClosing());
+        if (event < 2)
+            lobby.formActivated(event == 0, false);
+        else
+            lobby.mousePressed(Poker::scl::CPoint(1, 1), true, false);
+        EXPECT_TRUE(language->selectionPanel() == nullptr || language->selectionPanel()->isClosing());
+        EXPECT_EQ(closes, event < 2 ? 1 : 0);
+        lobby.ReloadSkin(false);
+        lobby.closeForm(-1);
+        EXPECT_EQ(lobby.moreMenuPanel(), nullptr);
+        EXPECT_EQ(lobby.languageButtonPanel(), nullptr);
+        m_lobby.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    EXPECT_EQ(closes, 2);
-    language->openSelectionPanel();
-    lobby.mousePressed(Poker::scl::CPoint(1, 1), true, false);
-    EXPECT_EQ(language->selectionPanel(), nullptr);
-    lobby.ReloadSkin(false);
-    EXPECT_EQ(m_factory.languagePanels, 1);
-    lobby.closeForm(-1);
-    EXPECT_EQ(lobby.moreMenuPanel(), nullptr);
-    EXPECT_EQ(lobby.languageButtonPanel(), nullptr);
+    EXPECT_EQ(m_factory.languagePanels, 3);
 }

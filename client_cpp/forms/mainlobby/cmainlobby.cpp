@@ -36,6 +36,7 @@ lum::base::logging::CLogger s_lobbyLogger("Forms.MainLobby");
 IMainLobbyManager* s_lobbyManager = nullptr;
 IMainLobbyFactory* s_lobbyFactory = nullptr;
 gui::IPokerDialog* s_mainLobbyDialog = nullptr;
+std::function<void()> s_lobbyQuit;
 
 constexpr unsigned kLobbyHidden = 0x40;
 constexpr unsigned kLobbyButton = 0x0B;
@@ -148,6 +149,11 @@ IMainLobbyFactory* mainLobbyFactory()
     return s_lobbyFactory;
 }
 
+void setMainLobbyQuit(std::function<void()> quit)
+{
+    s_lobbyQuit = std::move(quit);
+}
+
 void setMainLobbyDialog(gui::IPokerDialog* lobby)
 {
     s_mainLobbyDialog = lobby;
@@ -249,6 +255,10 @@ CMainLobby::CMainLobby(cdm::IClientSessionState* dataModel, cc::CNotificationPum
 
 CMainLobby::~CMainLobby()
 {
+    // A lobby that never closed (the loop ended without it) still holds its child panels.
+    closeTableItemPanels();
+    destroyPanel(m_languageButtonPanel);
+    destroyPanel(m_moreMenuPanel);
     destroyWindow();
 }
 
@@ -983,6 +993,8 @@ void CMainLobby::loadLobbyTypeTabs()
     std::vector<std::pair<CStringUtf8, CStringUtf8>> categories;
     for (scl::IButton* b : m_casinoTabButtons)
     {
+        if (!lobbyHasWindow(scl::WIN(b)))
+            continue;
         const std::string tag = scl::WIN(b)->ctrlTag().toStdString();
         const size_t bar = tag.find('|');
         if (bar == std::string::npos)
@@ -1201,7 +1213,10 @@ void CMainLobby::formClosed(int result)
     if (m_casinoPanel && lobbyHasWindow(scl::WIN(m_casinoPanel)))
         scl::FORM(m_casinoPanel)->closeForm(-1);
     gui::CWidgetPokerDialog::formClosed(result);
-    QCoreApplication::quit();
+    if (s_lobbyQuit)
+        s_lobbyQuit();
+    else
+        QCoreApplication::quit();
 }
 
 void CMainLobby::formActivated()

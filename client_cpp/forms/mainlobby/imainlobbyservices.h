@@ -3,6 +3,7 @@
 #include "lum/base/cstringutf8.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 namespace Poker::cc
@@ -80,6 +81,9 @@ public:
 void setMainLobbyServices(IMainLobbyManager* manager, IMainLobbyFactory* factory);
 IMainLobbyManager* mainLobbyManager();
 IMainLobbyFactory* mainLobbyFactory();
+// Ends the event loop once the lobby has closed (QCoreApplication::quit unless set; null restores it).
+void setMainLobbyQuit(std::function<void()> quit);
+
 // The lobby of the program's main window (null: none), for the forms that open over it.
 void setMainLobbyDialog(gui::IPokerDialog* lobby);
 gui::IPokerDialog* mainLobbyDialog();
