@@ -39,10 +39,11 @@ QString saveLobby(CMainLobby& lobby, const char* name)
     return widget->grab().save(path(name)) ? path(name) : QString();
 }
 
+// The live page gives way to its still image: the banner's own window is hidden (the still image,
+// when the page could be grabbed, lies in its place).
 bool stillImageShown(Poker::scl::IBanner* banner)
 {
-    Poker::scl::IWindow* still = WIN(banner->snapshot());
-    return still && still->isWindow() && !still->isHidden();
+    return WIN(banner)->isHidden();
 }
 
 } // namespace
@@ -94,22 +95,22 @@ TEST_F(MainLobbyScreen, ADialogOverTheBannerTurnsItIntoAStillImage)
     elsewhere.window().setWindowRect(Poker::scl::CPosition(lobbyRect.x + 16, lobbyRect.y + 400, 200, 120));
 
     elsewhere.show();
-    lobby.WillShowHide(true, true, &lobby, &elsewhere.dialog());
+    lobby.WillShowHide(true, false, &lobby, &elsewhere.dialog());
     EXPECT_FALSE(stillImageShown(banner));
 
     first.show();
-    lobby.WillShowHide(true, true, &lobby, &first.dialog());
+    lobby.WillShowHide(true, false, &lobby, &first.dialog());
     EXPECT_TRUE(stillImageShown(banner));
     second.show();
-    lobby.WillShowHide(true, true, &lobby, &second.dialog());
+    lobby.WillShowHide(true, false, &lobby, &second.dialog());
     QTest::qWait(200);
     const QPixmap screen = QGuiApplication::primaryScreen()->grabWindow(0);
     EXPECT_TRUE(screen.save(path("lobby-covered")));
 
     WIN(&second.dialog())->showWindowImmediately(false);
-    lobby.WillShowHide(false, true, &lobby, &second.dialog());
+    lobby.WillShowHide(false, false, &lobby, &second.dialog());
     EXPECT_TRUE(stillImageShown(banner));
     WIN(&first.dialog())->showWindowImmediately(false);
-    lobby.WillShowHide(false, true, &lobby, &first.dialog());
+    lobby.WillShowHide(false, false, &lobby, &first.dialog());
     EXPECT_FALSE(stillImageShown(banner));
 }

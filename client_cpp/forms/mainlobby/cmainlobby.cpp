@@ -1309,7 +1309,7 @@ void CMainLobby::moveWindowBy(int delta, scl::IWindow* window)
     const std::string tag = window->ctrlTag().toStdString();
     if (tag.empty())
         return;
-    scl::IControl* control = scl::sclCast<scl::IControl>(window);
+    auto* control = dynamic_cast<scl::IControl*>(window);
     scl::CPosition rect = control ? control->originalPosition() : window->windowRect();
     const scl::CPosition before = rect;
     if (tag.find('T') != std::string::npos)
@@ -1350,9 +1350,9 @@ void CMainLobby::WillShowHide(bool show, bool announcerIsTopLevel, gui::IPokerDi
         scl::IWindow* window = other->dialogWindow();
         if (!lobbyHasWindow(window))
             return;
-        scl::IControl* control = scl::sclCast<scl::IControl>(window);
-        const bool panel = other->dialogForm() && other->dialogForm()->isPanel();
-        rect = panel && control ? control->position() : window->windowRect();
+        auto* panel = dynamic_cast<gui::IPokerPanel*>(other);
+        rect = panel && other->dialogForm() && other->dialogForm()->isPanel() ? panel->position()
+                                                                              : window->windowRect();
         if (scl::IWindow* parent = window->parentWindow(false))
         {
             const scl::CPoint topLeft = parent->mapToGlobal(scl::CPoint(rect.x, rect.y));
