@@ -4,7 +4,6 @@
 // with 0.
 
 #include "../room/roomtestsupport.h"
-#include "../support/messageboxresponder.h"
 #include "programtestsupport.h"
 
 #include "main/cmainlobbywindow.h"
@@ -14,12 +13,15 @@
 #include "clientcore/cappmanager.h"
 #include "forms/login/clogindialog.h"
 #include "forms/mainlobby/cmainlobby.h"
+#include "scl/ui/iform.h"
 #include "scl/ui/widgets/cgrid.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QThread>
 #include <QTimer>
 #include <QWidget>
@@ -113,8 +115,13 @@ TEST(LobbyFlow, AFirstStartShowsTheLobbyAndYesToTheCloseQuestionEndsWithZero)
         driver.start();
         QElapsedTimer timer;
         timer.start();
+        const auto loginOpen = []
+        {
+            Poker::forms::CLoginDialog* dialog = Poker::forms::CLoginDialog::openDialog();
+            return dialog && dialog->isWindow() && dialog->isVisible();
+        };
         while ((windows->m_window->statusText() != "Ready" || !widget->isVisible() || !loginSeen ||
-                Poker::forms::CLoginDialog::openDialog()) &&
+                loginOpen()) &&
                timer.elapsed() < roomtest::kLimit.count())
         {
             QApplication::processEvents(QEventLoop::AllEvents, 20);
@@ -130,12 +137,22 @@ TEST(LobbyFlow, AFirstStartShowsTheLobbyAndYesToTheCloseQuestionEndsWithZero)
                     Poker::scl::WIN(lobby.button(11998))->isVisible();
         shot = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
         driver.stop();
-        // The player closes the window and answers yes.
-        Poker::testsupport::CMessageBoxResponder yes(true);
+        // The player closes the window and answers yes (in a plain box the driver can find).
+        Poker::scl::IForm::s_skinnedMessageBoxes = false;
+        QTimer answer;
+        answer.setInterval(20);
+        QObject::connect(&answer, &QTimer::timeout,
+                         [&]
+                         {
+                             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                             if (!box || !box->isVisible() || !box->button(QMessageBox::Yes))
+                                 return;
+                             questions << box->text();
+                             box->button(QMessageBox::Yes)->click();
+                         });
+        answer.start();
         QTimer::singleShot(0, [&] { windows->m_window->closeWindow(); });
-        const int code = QApplication::exec();
-        questions = yes.texts();
-        return code;
+        return QApplication::exec();
     };
     char name[] = "kavpoker";
     char* argv[] = {name, nullptr};
