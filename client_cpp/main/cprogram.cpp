@@ -2,6 +2,7 @@
 
 #include "main/cappmanagerhelper.h"
 #include "main/cdesktopsessionui.h"
+#include "main/cmainlobbywindow.h"
 #include "main/cprogramservices.h"
 #include "main/csignalquit.h"
 #include "main/cstandinmainwindow.h"
@@ -140,7 +141,7 @@ struct CLoginWiring
 
 // Until the lobby window exists: the login opens at the stand-in's first "Ready" unless one was
 // offered already, and the status line then names the player.
-void openLoginAtFirstReady(cc::CAppManager& manager, CStandInMainWindow& window)
+void openLoginAtFirstReady(cc::CAppManager& manager, cc::IAppMainWindow& window)
 {
     cdm::CClientDataModel* model = manager.dataModel();
     if (!model || model->isAuthorized() || manager.isLoginOffered())
@@ -251,10 +252,15 @@ int run(int argc, char** argv, const CProgramSeams& seams)
             }
             else
             {
-                auto* standIn = dynamic_cast<CStandInMainWindow*>(mainWindow.get());
-                if (standIn && seams.loginAtFirstReady)
-                    standIn->setFirstReadyAction([&manager, standIn]
-                                                 { openLoginAtFirstReady(*manager, *standIn); });
+                cc::IAppMainWindow* shown = mainWindow.get();
+                const auto login = [&manager, shown] { openLoginAtFirstReady(*manager, *shown); };
+                if (seams.loginAtFirstReady)
+                {
+                    if (auto* lobby = dynamic_cast<CMainLobbyWindow*>(shown))
+                        lobby->setFirstReadyAction(login);
+                    else if (auto* standIn = dynamic_cast<CStandInMainWindow*>(shown))
+                        standIn->setFirstReadyAction(login);
+                }
                 mainWindow->setStatusText("Connecting");
                 mainWindow->showWindow(true);
                 step("setMainDialog");

@@ -1,6 +1,6 @@
 #include "main/cwidgetappwindows.h"
 
-#include "main/cstandinmainwindow.h"
+#include "main/cmainlobbywindow.h"
 
 #include "clientcore/cappmanager.h"
 #include "forms/loader/cloaderappwindow.h"
@@ -39,9 +39,9 @@ std::unique_ptr<cc::IAppLoaderWindow> CWidgetAppWindows::createLoaderWindow()
                                                      { openExternalUrl(url); });
 }
 
-std::unique_ptr<cc::IAppMainWindow> CWidgetAppWindows::createMainWindow(cc::CAppManager&)
+std::unique_ptr<cc::IAppMainWindow> CWidgetAppWindows::createMainWindow(cc::CAppManager& manager)
 {
-    return std::make_unique<CStandInMainWindow>();
+    return std::make_unique<CMainLobbyWindow>(manager);
 }
 
 int CWidgetAppWindows::askYesNo(const lum::base::CStringUtf8& title, const lum::base::CStringUtf8& text,

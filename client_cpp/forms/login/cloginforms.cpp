@@ -7,6 +7,7 @@
 #include "forms/login/clogindialog.h"
 #include "forms/login/ilogintfacodedialog.h"
 #include "forms/login/ilogintfacodepanel.h"
+#include "forms/mainlobby/imainlobbyservices.h"
 #include "gui/base/cresloader.h"
 #include "gui/ui/ipokerdialog.h"
 #include "scl/ui/iform.h"
@@ -111,7 +112,11 @@ std::unique_ptr<utils::ILoginTfaCodeForm> CLoginForms::createTfaCodeDialog(cdm::
 gui::IPokerDialog* CManagerLoginHost::mainDialog() const
 {
     cc::CAppManager* manager = cc::CAppManager::instance();
-    return manager ? dynamic_cast<gui::IPokerDialog*>(manager->mainDialog()) : nullptr;
+    if (!manager || !manager->mainDialog())
+        return nullptr;
+    if (auto* dialog = dynamic_cast<gui::IPokerDialog*>(manager->mainDialog()))
+        return dialog;
+    return mainLobbyDialog();
 }
 
 void CManagerLoginHost::setLoginShown()

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "lum/base/cstringutf8.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+namespace Poker::cc
+{
+class CCountriesList;
+}
+
+namespace Poker::scl
+{
+class IBanner;
+class IForm;
+} // namespace Poker::scl
+
+namespace Poker::gui
+{
+class IPokerDialog;
+class IPokerPanel;
+} // namespace Poker::gui
+
+namespace Poker::forms
+{
+
+class CMainLobby;
+
+// What the lobby asks of the application manager while it runs and closes.
+class IMainLobbyManager
+{
+public:
+    virtual ~IMainLobbyManager() = default;
+
+    // Quitting: the flag a table window's question consults, and how many such questions are open.
+    virtual bool isQuitRequested() const = 0;
+    virtual void setQuitRequested(bool requested) = 0;
+    virtual int tableQuestionCount() const = 0;
+    // Every table window closed with the result 7; false when one stayed open.
+    virtual bool closeTableDialogs() = 0;
+    // The main dialog registration cleared (the lobby is closing).
+    virtual void clearMainDialog() = 0;
+    // A lobby chat window exists and is visible.
+    virtual bool isLobbyChatVisible() const = 0;
+
+    virtual bool isLoggedIn() const = 0;
+    // The logged-in player is registered to a tournament that is still registering ('G').
+    virtual bool hasRegisteringTournament() const = 0;
+    // 'P', 'R', 'A' or another letter for all.
+    virtual int32_t defaultMoneyType() const = 0;
+    // The configuration's update interval of the key in seconds, drawn afresh on each call.
+    virtual int32_t updateInterval(const lum::base::CStringUtf8& key, int32_t defaultSeconds) = 0;
+    // Null when the manager has none yet.
+    virtual const cc::CCountriesList* countries() = 0;
+    // The banner gets its page.
+    virtual void loadBannerPage(scl::IBanner* banner) = 0;
+};
+
+// Makes every form the lobby holds or opens; a null result counts as a missing skin node.
+class IMainLobbyFactory
+{
+public:
+    virtual ~IMainLobbyFactory() = default;
+
+    // The language button panel (an ILanguageButtonPanel) on the lobby's node
+    // "/mainlobby/language_button_panel".
+    virtual gui::IPokerPanel* createLanguagePanel(CMainLobby& lobby) = 0;
+    // The casino games list panel.
+    virtual gui::IPokerPanel* createCasinoPanel(CMainLobby& lobby) = 0;
+    // Runs the unregister-from-tournaments dialog modally over the lobby: its result (1: go on), or
+    // none when the factory has no such dialog. Throws what building it throws.
+    virtual std::optional<int> runUnregisterDialog(CMainLobby& lobby, bool quitting) = 0;
+    // Opens the lobby chat window.
+    virtual void openLobbyChat(CMainLobby& lobby) = 0;
+};
+
+// The process-wide manager and factory the lobby uses (null: none; the lobby then asks nothing of
+// them and makes nothing).
+void setMainLobbyServices(IMainLobbyManager* manager, IMainLobbyFactory* factory);
+IMainLobbyManager* mainLobbyManager();
+IMainLobbyFactory* mainLobbyFactory();
+// Ends the event loop once the lobby has closed (QCoreApplication::quit unless set; null restores it).
+void setMainLobbyQuit(std::function<void()> quit);
+
+// The lobby of the program's main window (null: none), for the forms that open over it.
+void setMainLobbyDialog(gui::IPokerDialog* lobby);
+gui::IPokerDialog* mainLobbyDialog();
+
+} // namespace Poker::forms

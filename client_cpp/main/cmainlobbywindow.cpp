@@ -1,0 +1,130 @@
+#include "main/cmainlobbywindow.h"
+
+#include "cdm/cclientdatamodel.h"
+#include "clientcore/cappmanager.h"
+#include "clientcore/capptablewindows.h"
+#include "clientcore/cappweburls.h"
+#include "forms/login/ilanguagebuttonpanel.h"
+#include "forms/mainlobby/cmainlobby.h"
+#include "records/ctournamentinfo.h"
+
+#include <QTimer>
+
+namespace Poker::main
+{
+
+CMainLobbyWindow::CMainLobbyWindow(cc::CAppManager& manager) : m_manager(manager)
+{
+    forms::setMainLobbyServices(this, this);
+    m_lobby = std::make_unique<forms::CMainLobby>(manager.dataModel(), manager.notificationPump());
+    m_lobby->createTopLevelForm(nullptr);
+    if (m_lobby->isWindow())
+        forms::setMainLobbyDialog(m_lobby.get());
+}
+
+CMainLobbyWindow::~CMainLobbyWindow()
+{
+    if (forms::mainLobbyDialog() == m_lobby.get())
+        forms::setMainLobbyDialog(nullptr);
+    m_lobby.reset();
+    if (forms::mainLobbyManager() == this)
+        forms::setMainLobbyServices(nullptr, nullptr);
+}
+
+bool CMainLobbyWindow::isWindow() const
+{
+    return m_lobby->isWindow();
+}
+
+void CMainLobbyWindow::showWindow(bool show)
+{
+    if (!m_lobby->isWindow())
+        return;
+    m_lobby->showWindow(show);
+    if (show)
+        m_lobby->activate();
+}
+
+void CMainLobbyWindow::setStatusText(const lum::base::CStringUtf8& text)
+{
+    m_lobby->setStatusText(text);
+    if (text == "Ready" && m_firstReady)
+    {
+        std::function<void()> action = std::move(m_firstReady);
+        m_firstReady = nullptr;
+        if (auto* window = m_lobby->qObject())
+            QTimer::singleShot(0, window, action);
+    }
+}
+
+lum::base::CStringUtf8 CMainLobbyWindow::statusText() const
+{
+    return m_lobby->statusText();
+}
+
+void CMainLobbyWindow::closeWindow()
+{
+    if (m_lobby->isWindow())
+        m_lobby->closeForm(0);
+}
+
+bool CMainLobbyWindow::closeTableDialogs()
+{
+    return m_manager.tableDialogs().closeAllDialogs();
+}
+
+void CMainLobbyWindow::clearMainDialog()
+{
+    if (m_manager.mainDialog() == this)
+        m_manager.setMainDialog(nullptr);
+}
+
+bool CMainLobbyWindow::isLoggedIn() const
+{
+    cc::IAppModelRequests* requests = m_manager.modelRequests();
+    return requests && requests->isAuthorized();
+}
+
+bool CMainLobbyWindow::hasRegisteringTournament() const
+{
+    cc::IAppModelRequests* requests = m_manager.modelRequests();
+    cdm::CClientDataModel* model = m_manager.dataModel();
+    if (!requests || !model || !model->tournamentsStore())
+        return false;
+    for (const Poker::CTournamentInfo& tournament :
+         model->tournamentsStore()->getPlayerTournaments(requests->playerId()))
+        if (tournament.m_playerRegistered && tournament.m_state == 'G')
+            return true;
+    return false;
+}
+
+int32_t CMainLobbyWindow::defaultMoneyType() const
+{
+    cdm::CClientDataModel* model = m_manager.dataModel();
+    return model ? model->currencies().getDefaultMoneyType() : 0;
+}
+
+int32_t CMainLobbyWindow::updateInterval(const lum::base::CStringUtf8& key, int32_t defaultSeconds)
+{
+    cdm::CClientDataModel* model = m_manager.dataModel();
+    return model ? model->miniConfig().getUpdateInterval(key, defaultSeconds) : defaultSeconds;
+}
+
+const cc::CCountriesList* CMainLobbyWindow::countries()
+{
+    return m_manager.getCountriesList();
+}
+
+void CMainLobbyWindow::loadBannerPage(scl::IBanner* banner)
+{
+    m_manager.webPages().loadBannerPage(banner);
+}
+
+gui::IPokerPanel* CMainLobbyWindow::createLanguagePanel(forms::CMainLobby&)
+{
+    forms::ILanguageButtonPanel* panel = forms::ILanguageButtonPanel::create(
+        0, m_manager.dataModel(), m_manager.notificationPump(), "/mainlobby/language_button_panel");
+    return panel ? panel->asPanel() : nullptr;
+}
+
+} // namespace Poker::main

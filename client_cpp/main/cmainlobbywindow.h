@@ -1,0 +1,75 @@
+#pragma once
+
+#include "clientcore/iappwindows.h"
+#include "forms/mainlobby/imainlobbyservices.h"
+
+#include <functional>
+#include <memory>
+
+namespace Poker::cc
+{
+class CAppManager;
+}
+
+namespace Poker::forms
+{
+class CMainLobby;
+}
+
+namespace Poker::main
+{
+
+// The lobby as the manager's main window, the manager as the lobby sees it and the maker of the
+// forms the lobby holds: the start-up states go to the lobby's status bar, closing runs the lobby's
+// close question.
+class CMainLobbyWindow : public cc::IAppMainWindow,
+                         public forms::IMainLobbyManager,
+                         public forms::IMainLobbyFactory
+{
+public:
+    explicit CMainLobbyWindow(cc::CAppManager& manager);
+    ~CMainLobbyWindow() override;
+    CMainLobbyWindow(const CMainLobbyWindow&) = delete;
+    CMainLobbyWindow& operator=(const CMainLobbyWindow&) = delete;
+
+    forms::CMainLobby& lobby() const { return *m_lobby; }
+    // Runs once, after the event that first set the status "Ready" (the login opens there until the
+    // lobby handles the ready notification itself).
+    void setFirstReadyAction(std::function<void()> action) { m_firstReady = std::move(action); }
+
+    // --- cc::IAppMainWindow
+    bool isWindow() const override;
+    void showWindow(bool show) override;
+    void setStatusText(const lum::base::CStringUtf8& text) override;
+    lum::base::CStringUtf8 statusText() const override;
+    void closeWindow() override;
+
+    // --- forms::IMainLobbyManager
+    bool isQuitRequested() const override { return m_quitRequested; }
+    void setQuitRequested(bool requested) override { m_quitRequested = requested; }
+    int tableQuestionCount() const override { return m_tableQuestions; }
+    bool closeTableDialogs() override;
+    void clearMainDialog() override;
+    bool isLobbyChatVisible() const override { return false; }
+    bool isLoggedIn() const override;
+    bool hasRegisteringTournament() const override;
+    int32_t defaultMoneyType() const override;
+    int32_t updateInterval(const lum::base::CStringUtf8& key, int32_t defaultSeconds) override;
+    const cc::CCountriesList* countries() override;
+    void loadBannerPage(scl::IBanner* banner) override;
+
+    // --- forms::IMainLobbyFactory: the forms that exist so far
+    gui::IPokerPanel* createLanguagePanel(forms::CMainLobby& lobby) override;
+    gui::IPokerPanel* createCasinoPanel(forms::CMainLobby&) override { return nullptr; }
+    std::optional<int> runUnregisterDialog(forms::CMainLobby&, bool) override { return std::nullopt; }
+    void openLobbyChat(forms::CMainLobby&) override {}
+
+private:
+    cc::CAppManager& m_manager;
+    std::unique_ptr<forms::CMainLobby> m_lobby;
+    std::function<void()> m_firstReady;
+    bool m_quitRequested = false;
+    int m_tableQuestions = 0;
+};
+
+} // namespace Poker::main

@@ -1,0 +1,183 @@
+#pragma once
+// The main lobby's tests: a manager double (quit flag, question count, table closing, banner pages),
+// a recording lobby factory, a temporary settings store and a message-box responder.
+
+#include "editedskin.h"
+#include "messageboxresponder.h"
+#include "tempsettings.h"
+
+#include "cdm/cnotificationqueue.h"
+#include "cdm/config/cminiconfig.h"
+#include "cdm/iclientsessionstate.h"
+#include "clientcore/cappsettings.h"
+#include "clientcore/ccountrieslist.h"
+#include "clientcore/cnotificationpump.h"
+#include "forms/formskin.h"
+#include "forms/login/ilanguagebuttonpanel.h"
+#include "forms/mainlobby/cmainlobby.h"
+#include "gui/ui/cwidgetpokerpanel.h"
+#include "records/ccountryinfo.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace lobbytest
+{
+
+class CSession : public Poker::cdm::IClientSessionState, public Poker::cdm::INotificationSource
+{
+public:
+    Poker::cdm::CNotificationQueue& notificationQueue() override { return m_queue; }
+    void setExternalWorker(Poker::cdm::IExternalWorker*) override {}
+    void removeExternalWorker(Poker::cdm::IExternalWorker*) override {}
+    bool hasPendingRequests(int) override { return false; }
+    bool markAuthorizationRequired() override { return false; }
+    bool isAuthorized() override { return false; }
+    lum::base::CStringUtf8 loggedInNick() override { return ""; }
+
+private:
+    Poker::cdm::CNotificationQueue m_queue;
+};
+
+class CManager : public Poker::forms::IMainLobbyManager
+{
+public:
+    bool isQuitRequested() const override { return quitRequested; }
+    void setQuitRequested(bool requested) override { quitRequested = requested; }
+    int tableQuestionCount() const override { return tableQuestions; }
+    bool closeTableDialogs() override
+    {
+        ++tableClosings;
+        return tablesClose;
+    }
+    void clearMainDialog() override { ++mainDialogCleared; }
+    bool isLobbyChatVisible() const override { return chatVisible; }
+    bool isLoggedIn() const override { return loggedIn; }
+    bool hasRegisteringTournament() const override { return registering; }
+    int32_t defaultMoneyType() const override { return moneyType; }
+    // The configuration's own draw, over an empty configuration.
+    int32_t updateInterval(const lum::base::CStringUtf8& key, int32_t defaultSeconds) override
+    {
+        return m_config.getUpdateInterval(key, defaultSeconds);
+    }
+    const Poker::cc::CCountriesList* countries() override { return &countryList; }
+    void loadBannerPage(Poker::scl::IBanner*) override { ++bannerPages; }
+
+    bool quitRequested = false;
+    int tableQuestions = 0;
+    int tableClosings = 0;
+    bool tablesClose = true;
+    int mainDialogCleared = 0;
+    bool chatVisible = false;
+    bool loggedIn = false;
+    bool registering = false;
+    int32_t moneyType = 'P';
+    int bannerPages = 0;
+    Poker::cc::CCountriesList countryList;
+
+private:
+    Poker::CMiniConfig m_config;
+};
+
+class CFactory : public Poker::forms::IMainLobbyFactory
+{
+public:
+    Poker::gui::IPokerPanel* createLanguagePanel(Poker::forms::CMainLobby&) override
+    {
+        ++languagePanels;
+        return Poker::forms::ILanguageButtonPanel::create(0, session, pump,
+                                                          "/mainlobby/language_button_panel")
+            ->asPanel();
+    }
+    Poker::gui::IPokerPanel* createCasinoPanel(Poker::forms::CMainLobby&) override { return nullptr; }
+    std::optional<int> runUnregisterDialog(Poker::forms::CMainLobby&, bool quitting) override
+    {
+        ++unregisterDialogs;
+        lastQuitting = quitting;
+        if (unregisterThrows)
+            throw std::runtime_error("no dialog");
+        return unregisterResult;
+    }
+    void openLobbyChat(Poker::forms::CMainLobby&) override { ++chatOpenings; }
+
+    Poker::cdm::IClientSessionState* session = nullptr;
+    Poker::cc::CNotificationPump* pump = nullptr;
+    int languagePanels = 0;
+    int unregisterDialogs = 0;
+    bool lastQuitting = false;
+    bool unregisterThrows = false;
+    std::optional<int> unregisterResult;
+    int chatOpenings = 0;
+};
+
+// A panel that counts the closes it is asked for.
+class CCountingPanel : public Poker::gui::CWidgetPokerPanel
+{
+public:
+    CCountingPanel(Poker::cdm::IClientSessionState* session, Poker::cc::CNotificationPump* pump, int& closes)
+        : Poker::gui::CWidgetPokerPanel(session, pump, nullptr, false), m_closes(closes)
+    {
+    }
+    lum::base::CStringUtf8 skinPath() const override { return "/mainlobby"; }
+    lum::base::CStringUtf8 placementKey() const override { return skinPath(); }
+    Poker::gui::CResLoader& resLoader() const override { return Poker::forms::clientResLoader(); }
+    Poker::CLocalizedStringBundle& stringBundle() const override { return Poker::forms::clientStrings(); }
+    void ClosePanel(int result) override
+    {
+        ++m_closes;
+        Poker::gui::CWidgetPokerPanel::ClosePanel(result);
+    }
+
+private:
+    int& m_closes;
+};
+
+class MainLobby : public ::testing::Test
+{
+protected:
+    MainLobby() : m_pump(&m_session, false)
+    {
+        m_factory.session = &m_session;
+        m_factory.pump = &m_pump;
+        Poker::forms::setMainLobbyServices(&m_manager, &m_factory);
+        // Quitting the application's loop would end every later modal loop of the test program.
+        Poker::forms::setMainLobbyQuit([this] { ++m_quits; });
+    }
+    ~MainLobby() override
+    {
+        m_lobby.reset();
+        Poker::forms::setMainLobbyServices(nullptr, nullptr);
+        Poker::forms::setMainLobbyQuit(nullptr);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // The lobby made and its window created (InitDialog runs).
+    Poker::forms::CMainLobby& start()
+    {
+        m_lobby = std::make_unique<Poker::forms::CMainLobby>(&m_session, &m_pump);
+        m_lobby->createTopLevelForm(nullptr);
+        return *m_lobby;
+    }
+    static void store(const char* key, int value) { Poker::cc::CAppSettings().setInt(key, value); }
+    static int pushedId(Poker::scl::CButtonsGroup& group) { return group.getPushedID(); }
+    static bool hasWindow(Poker::scl::IWindow* window) { return window && window->isWindow(); }
+
+    Poker::testsupport::CTempSettings m_settings;
+    CSession m_session;
+    Poker::cc::CNotificationPump m_pump;
+    CManager m_manager;
+    CFactory m_factory;
+    Poker::testsupport::CMessageBoxResponder m_boxes;
+    std::unique_ptr<Poker::forms::CMainLobby> m_lobby;
+    int m_quits = 0;
+};
+
+} // namespace lobbytest

@@ -1,0 +1,116 @@
+// The main lobby in a real window under Xvfb: "lobby.png" as it starts, "lobby-de.png" in German,
+// and "lobby-covered.png", the screen with a dialog over the banner, which then shows its still
+// image; the banner stays still while a second covering dialog is shown.
+#include "hostwindow.h"
+#include "mainlobbyfixture.h"
+#include "recordingbannerview.h"
+
+#include "gui/base/cskinsmanagers.h"
+#include "scl/ui/istatic.h"
+
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QScreen>
+#include <QTest>
+#include <QWidget>
+
+using namespace lobbytest;
+using Poker::forms::CMainLobby;
+using Poker::scl::WIN;
+
+namespace
+{
+
+QString path(const char* name)
+{
+    return kavtest::screenshotDir() + "/" + name + qEnvironmentVariable("KAV_SCREENSHOT_SUFFIX") + ".png";
+}
+
+QString saveLobby(CMainLobby& lobby, const char* name)
+{
+    auto* widget = qobject_cast<QWidget*>(lobby.qObject());
+    if (!widget)
+        return QString();
+    widget->show();
+    widget->raise();
+    if (!QTest::qWaitForWindowExposed(widget))
+        return QString();
+    QTest::qWait(100);
+    return widget->grab().save(path(name)) ? path(name) : QString();
+}
+
+// The live page gives way to its still image: the banner's own window is hidden (the still image,
+// when the page could be grabbed, lies in its place).
+bool stillImageShown(Poker::scl::IBanner* banner)
+{
+    return WIN(banner)->isHidden();
+}
+
+} // namespace
+
+class MainLobbyScreen : public MainLobby
+{
+protected:
+    kavtest::CRecordingBannerViews m_views;
+};
+
+TEST_F(MainLobbyScreen, TheLobbyAsItStarts)
+{
+    CMainLobby& lobby = start();
+    lobby.setStatusText("Ready");
+    EXPECT_FALSE(saveLobby(lobby, "lobby").isEmpty());
+}
+
+TEST_F(MainLobbyScreen, TheLobbyInGerman)
+{
+    Poker::CLocalizedStringBundle& skin = Poker::gui::CClientSkinsManager::instance().m_strings;
+    skin.setSuffix("de");
+    Poker::CLocalizedStringBundle::instance().setSuffix("de");
+    CMainLobby& lobby = start();
+    lobby.setStatusText("Bereit");
+    const QString shot = saveLobby(lobby, "lobby-de");
+    skin.setSuffix("");
+    Poker::CLocalizedStringBundle::instance().setSuffix("");
+    EXPECT_FALSE(shot.isEmpty());
+}
+
+TEST_F(MainLobbyScreen, ADialogOverTheBannerTurnsItIntoAStillImage)
+{
+    CMainLobby& lobby = start();
+    ASSERT_FALSE(saveLobby(lobby, "lobby").isEmpty());
+    Poker::scl::IBanner* banner = lobby.bannerAt(1);
+    ASSERT_TRUE(WIN(banner)->isWindow());
+    EXPECT_EQ(m_manager.bannerPages, 1);
+    const Poker::scl::CPosition lobbyRect = WIN(&lobby)->windowRect();
+    const Poker::scl::CPoint bannerTopLeft = WIN(banner)->parentWindow(false)->mapToGlobal(
+        Poker::scl::CPoint(WIN(banner)->windowRect().x, WIN(banner)->windowRect().y));
+
+    kavtest::CHostWindow first(0, &m_session, &m_pump);
+    kavtest::CHostWindow second(0, &m_session, &m_pump);
+    kavtest::CHostWindow elsewhere(0, &m_session, &m_pump);
+    first.window().setWindowRect(
+        Poker::scl::CPosition(bannerTopLeft.x - 200, bannerTopLeft.y + 40, 320, 220));
+    second.window().setWindowRect(
+        Poker::scl::CPosition(bannerTopLeft.x + 100, bannerTopLeft.y + 60, 300, 200));
+    elsewhere.window().setWindowRect(Poker::scl::CPosition(lobbyRect.x + 16, lobbyRect.y + 400, 200, 120));
+
+    elsewhere.show();
+    lobby.WillShowHide(true, false, &lobby, &elsewhere.dialog());
+    EXPECT_FALSE(stillImageShown(banner));
+
+    first.show();
+    lobby.WillShowHide(true, false, &lobby, &first.dialog());
+    EXPECT_TRUE(stillImageShown(banner));
+    second.show();
+    lobby.WillShowHide(true, false, &lobby, &second.dialog());
+    QTest::qWait(200);
+    const QPixmap screen = QGuiApplication::primaryScreen()->grabWindow(0);
+    EXPECT_TRUE(screen.save(path("lobby-covered")));
+
+    WIN(&second.dialog())->showWindowImmediately(false);
+    lobby.WillShowHide(false, false, &lobby, &second.dialog());
+    EXPECT_TRUE(stillImageShown(banner));
+    WIN(&first.dialog())->showWindowImmediately(false);
+    lobby.WillShowHide(false, false, &lobby, &first.dialog());
+    EXPECT_FALSE(stillImageShown(banner));
+}
