@@ -111,19 +111,30 @@ TEST_F(SceneAnimationTest, DealSendsEachCardWhereTheRedrawPutsIt)
     s.fireStartTimer();
     for (const auto& item : s.temporaryItems())
         EXPECT_TRUE(item.first->isVisible());
-    s.animationGroup()->pause();
-    s.animationGroup()->setCurrentTime(300);
-    for (int k = 0; k < 3; ++k)
-    {
-        const Poker::scl::CPoint origin = m_d->seatCardsOrigin(2, uint64_t(k));
-        EXPECT_EQ(s.temporaryItems()[size_t(k)].first->pos(), QPointF(origin.x, origin.y)) << k;
-        EXPECT_EQ(s.temporaryItems()[size_t(k)].first->zValue(), 2147483647.0 + 2 + k);
-    }
+    auto* group = s.animationGroup();
+    ASSERT_EQ(group->animationCount(), 3);
+    group->pause();
+    group->setCurrentTime(150);
     const auto& hidden = s.m_hiddenCards.at(2);
     ASSERT_EQ(hidden.size(), 3u);
     for (int k = 0; k < 3; ++k)
-        EXPECT_EQ(hidden[size_t(k)].item->pos(), s.temporaryItems()[size_t(k)].first->pos())
+    {
+        auto* move = qobject_cast<QPropertyAnimation*>(group->animationAt(k));
+        ASSERT_NE(move, nullptr);
+        EXPECT_EQ(move->duration(), 300);
+        const Poker::scl::CPoint origin = m_d->seatCardsOrigin(2, uint64_t(k));
+        EXPECT_EQ(move->endValue().toPointF(), QPointF(origin.x, origin.y)) << k;
+        EXPECT_EQ(hidden[size_t(k)].item->pos(), move->endValue().toPointF())
             << "the redraw puts card " << k << " there";
+        QGraphicsItem* item = s.temporaryItems()[size_t(k)].first;
+        EXPECT_EQ(item->zValue(), 2147483647.0 + 2 + k);
+        EXPECT_NE(item->pos(), move->startValue().toPointF()) << "on its way at half time";
+        EXPECT_NE(item->pos(), move->endValue().toPointF());
+    }
+    EXPECT_EQ(qobject_cast<QPropertyAnimation*>(group->animationAt(1))->startValue().toPointF().x() -
+                  qobject_cast<QPropertyAnimation*>(group->animationAt(0))->startValue().toPointF().x(),
+              m_d->seatCardsOrigin(2, 1).x - m_d->seatCardsOrigin(2, 0).x)
+        << "the backs leave the widow fanned";
     s.animationGroup()->setCurrentTime(s.animationGroup()->totalDuration());
     EXPECT_TRUE(s.temporaryItems().empty());
     EXPECT_EQ(m_listener.finished.size(), 1u);

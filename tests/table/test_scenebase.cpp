@@ -87,6 +87,8 @@ TEST_F(SceneTest, ItemKindsStackInTheirOrder)
     data.setActionText(3, 2, "Call");
     CTestScene& s = scene(data);
     const qreal cards = s.cardsZ();
+    const bool onTop = data.playerSeatDesc(data.m_seats.at(1).m_playerId).m_look.m_avatarTopOnSeat;
+    const auto lookZ = [&](qreal top, qreal delta) { return onTop ? top : cards + delta; };
     ASSERT_NE(s.m_backgroundItem, nullptr);
     EXPECT_EQ(s.m_backgroundItem->zValue(), 0);
     ASSERT_NE(s.m_dealerButtonItem, nullptr);
@@ -102,10 +104,10 @@ TEST_F(SceneTest, ItemKindsStackInTheirOrder)
     };
     const Row rows[] = {
         {"state picture", s.m_statePictures, 1, 6999},
-        {"avatar background", s.m_avatarBackgrounds, 1, cards - 111},
-        {"avatar picture", s.m_avatarPictures, 1, cards - 110},
-        {"avatar frame", s.m_avatarFrames, 1, cards - 108},
-        {"turn mark", s.m_turnMarks, 2, cards - 110},
+        {"avatar background", s.m_avatarBackgrounds, 1, lookZ(7098, -111)},
+        {"avatar picture", s.m_avatarPictures, 1, lookZ(7099, -110)},
+        {"avatar frame", s.m_avatarFrames, 1, lookZ(7101, -108)},
+        {"turn mark", s.m_turnMarks, 2, lookZ(7099, -110)},
         {"nick", s.m_nickTexts, 1, 7003},
         {"stack", s.m_stackTexts, 1, 7003},
         {"bet chips", s.m_betChips, 1, 6000},
@@ -228,17 +230,25 @@ TEST_F(SceneTest, PotBackgroundStretchesOverSideBySideTexts)
     auto& h = helper(6);
     auto& data = load(h);
     prepare(h, data, holdem(6));
-    data.m_potBackground = CImageWithPoint(Poker::scl::CPoint(100, 100), solidImage(40, 20, CColor(0, 0, 0)));
+    data.m_potBackground = CImageWithPoint(Poker::scl::CPoint(100, 100), solidImage(40, 4, CColor(0, 0, 0)));
     data.m_potLabelText.setPosition(CPosition(110, 100, 40, 16));
-    data.m_potValueText.setPosition(CPosition(160, 100, 60, 16));
+    data.m_potValueText.setPosition(CPosition(200, 100, 60, 16));
+    const CPosition label = data.m_potLabelText.position();
+    const CPosition value = data.m_potValueText.position();
+    ASSERT_FALSE(value.fixedWidth);
+    const int left = std::min(label.left(), value.left());
+    const int right = std::max(label.right(), value.right());
     CTestScene& s = scene(data);
     ASSERT_NE(s.m_potBackgroundItem, nullptr);
     EXPECT_EQ(s.m_potBackgroundItem->zValue(), 1998);
-    EXPECT_EQ(pixmapWidth(s.m_potBackgroundItem), 130) << "texts 110..220 with a margin of 10 on each side";
+    EXPECT_EQ(pixmapWidth(s.m_potBackgroundItem), right - left + 2 * (left - 100))
+        << "both texts covered with the same margin on each side";
+    EXPECT_GT(pixmapWidth(s.m_potBackgroundItem), 40);
 
-    data.m_potLabelText.setPosition(CPosition(110, 100, 40, 8));
+    data.m_potBackground =
+        CImageWithPoint(Poker::scl::CPoint(100, 100), solidImage(40, 200, CColor(0, 0, 0)));
     auto& stacked = scene(data);
-    EXPECT_EQ(pixmapWidth(stacked.m_potBackgroundItem), 40) << "stacked texts leave it as drawn";
+    EXPECT_EQ(pixmapWidth(stacked.m_potBackgroundItem), 40) << "a background taller than two lines stays";
 }
 
 TEST_F(SceneTest, DealerPopupFitsItsLines)

@@ -39,7 +39,7 @@ using lum::base::CStringUtf8;
 namespace
 {
 
-lum::base::logging::CLogger s_logger("Client.TableScene");
+lum::base::logging::CLogger s_sceneAnimationsLogger("Client.TableScene");
 
 QObject* objectOf(QGraphicsItem* item)
 {
@@ -120,9 +120,9 @@ void CTableGraphicsSceneBase::animateEvent(const CAnimationEvent& event)
         int ms = static_cast<int>(static_cast<int32_t>(static_cast<uint32_t>(event.m_funds & 0xFFFFFFFF)));
         if (ms < 0 || ms > kMaxPauseMs)
         {
-            LUM_LOG_WARN(s_logger, "animateEvent: a pause of " + CStringUtf8::fromInt32(ms) +
-                                       " ms is cut to " +
-                                       CStringUtf8::fromInt32(std::clamp(ms, 0, kMaxPauseMs)) + " ms");
+            LUM_LOG_WARN(s_sceneAnimationsLogger,
+                         "animateEvent: a pause of " + CStringUtf8::fromInt32(ms) + " ms is cut to " +
+                             CStringUtf8::fromInt32(std::clamp(ms, 0, kMaxPauseMs)) + " ms");
             ms = std::clamp(ms, 0, kMaxPauseMs);
         }
         addAnimation(new QPauseAnimation(ms));
@@ -468,7 +468,7 @@ void CTableGraphicsSceneBase::animateBetChips(uint64_t seat, int64_t amount, int
         return;
     if (pot < 0 || static_cast<size_t>(pot) >= m_graphicsData.m_potPositions.size())
     {
-        LUM_LOG_WARN(s_logger,
+        LUM_LOG_WARN(s_sceneAnimationsLogger,
                      "animateBetChips: no place for pot " + CStringUtf8::fromInt32(pot) + "; skipped");
         return;
     }
@@ -501,7 +501,7 @@ void CTableGraphicsSceneBase::animateAnteChips(uint64_t seat, int64_t amount, in
         return;
     if (pot < 0 || static_cast<size_t>(pot) >= m_graphicsData.m_potPositions.size())
     {
-        LUM_LOG_WARN(s_logger,
+        LUM_LOG_WARN(s_sceneAnimationsLogger,
                      "animateAnteChips: no place for pot " + CStringUtf8::fromInt32(pot) + "; skipped");
         return;
     }
@@ -548,8 +548,8 @@ void CTableGraphicsSceneBase::animatePotsToWinners(const CAnimationEvent& event)
             continue;
         if (r.pot < 0 || static_cast<size_t>(r.pot) >= d.m_potPositions.size())
         {
-            LUM_LOG_WARN(s_logger, "animatePotsToWinners: no place for pot " + CStringUtf8::fromInt32(r.pot) +
-                                       "; skipped");
+            LUM_LOG_WARN(s_sceneAnimationsLogger, "animatePotsToWinners: no place for pot " +
+                                                      CStringUtf8::fromInt32(r.pot) + "; skipped");
             continue;
         }
         const int placement = static_cast<size_t>(r.pot) < d.m_potTextPlacements.size()

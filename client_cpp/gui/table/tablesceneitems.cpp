@@ -33,7 +33,7 @@ using lum::base::CStringUtf8;
 namespace
 {
 
-lum::base::logging::CLogger s_logger("Client.TableScene");
+lum::base::logging::CLogger s_sceneItemsLogger("Client.TableScene");
 
 // Lines of the text wrapped to the width, and their total height and widest line.
 struct CTextMeasure
@@ -46,7 +46,9 @@ struct CTextMeasure
 CTextMeasure measure(const QString& text, const QFont& font, qreal width, qreal stopAbove = -1)
 {
     CTextMeasure m;
-    QTextLayout layout(text, font);
+    QString lines = text;
+    lines.replace('\n', QChar::LineSeparator);
+    QTextLayout layout(lines, font);
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(option);
@@ -428,9 +430,9 @@ void CTableGraphicsSceneBase::updateBets()
     }
     if (stacks.size() != drawingState().m_seats.size())
     {
-        LUM_LOG_WARN(s_logger, "updateBets: " + CStringUtf8::fromUInt64(stacks.size()) + " stacks for " +
-                                   CStringUtf8::fromUInt64(drawingState().m_seats.size()) +
-                                   " seats; not drawn");
+        LUM_LOG_WARN(s_sceneItemsLogger,
+                     "updateBets: " + CStringUtf8::fromUInt64(stacks.size()) + " stacks for " +
+                         CStringUtf8::fromUInt64(drawingState().m_seats.size()) + " seats; not drawn");
         return;
     }
     std::vector<scl::CPosition> positions;
@@ -454,9 +456,9 @@ void CTableGraphicsSceneBase::updateAnte()
     }
     if (stacks.size() != drawingState().m_seats.size())
     {
-        LUM_LOG_WARN(s_logger, "updateAnte: " + CStringUtf8::fromUInt64(stacks.size()) + " stacks for " +
-                                   CStringUtf8::fromUInt64(drawingState().m_seats.size()) +
-                                   " seats; not drawn");
+        LUM_LOG_WARN(s_sceneItemsLogger,
+                     "updateAnte: " + CStringUtf8::fromUInt64(stacks.size()) + " stacks for " +
+                         CStringUtf8::fromUInt64(drawingState().m_seats.size()) + " seats; not drawn");
         return;
     }
     std::vector<scl::CPosition> positions;
