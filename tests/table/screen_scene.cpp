@@ -38,6 +38,8 @@ protected:
         data.setTableNameText("Fixture table");
         data.setTableStakesText(h.formatFunds(5) + " / " + h.formatFunds(10));
         data.setTableInfoText("No-limit Hold'em");
+        // Face-up cards at full strength: fading them is the poker scene's choice, not this one's.
+        data.m_cardsParams.combinationAlpha = 255;
         m_windows.push_back(std::make_unique<QWidget>());
         QWidget& window = *m_windows.back();
         window.setWindowTitle("Kav Poker");

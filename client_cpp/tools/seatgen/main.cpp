@@ -195,9 +195,9 @@ void writeSeat(std::ostringstream& out, const CKindDesc& kind, int seats, int k)
         put(rect(("chat-msg-popup-text-" + std::to_string(i + 1)).c_str(),
                  {img.x + 8, img.y + 4, 144, h - 8}));
     }
-    put("<down-card-angle>0</down-card-angle>");
-    put("<up-card-angle>0</up-card-angle>");
-    put("<own-up-card-angle>0</own-up-card-angle>");
+    put("<down-card-angle>-90</down-card-angle>");
+    put("<up-card-angle>-90</up-card-angle>");
+    put("<own-up-card-angle>-90</own-up-card-angle>");
     if (kind.kind == EKind::Chinese)
     {
         // The open-face grid towards the middle; the results and hand points beside it.
