@@ -101,6 +101,9 @@ std::vector<CTableGraphicsSceneBase::ItemMap*> CTableGraphicsSceneBase::seatMaps
 void CTableGraphicsSceneBase::initializeItems()
 {
     forgetItems();
+    m_cardPictures.clear();
+    m_timeBarTimes.clear();
+    m_potBackgroundKey = {0, -1};
     delete m_view;
     m_view = nullptr;
     delete m_scene;

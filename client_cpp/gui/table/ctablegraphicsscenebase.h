@@ -19,6 +19,7 @@
 
 #include <cstdint>
 #include <map>
+#include <tuple>
 #include <vector>
 
 class QAbstractAnimation;
@@ -318,6 +319,9 @@ protected:
     void drawShownCards(uint64_t seat, const std::vector<int>& codes);
     void drawAllCards(uint64_t seat, const std::vector<int>& codes);
     const scl::CImage& faceImage(int code) const;
+    // The top `height` pixels of the picture (all of it for 0) at the opacity, made once per
+    // source pixmap, height and opacity, so an unchanged redraw gives items no new pixmaps.
+    const scl::CImage& cardPicture(const scl::CImage& source, int height, uint8_t alpha);
 
     CTableGraphicsDataBase& m_graphicsData;
     CSkinLS* m_skinStrings;
@@ -330,6 +334,11 @@ protected:
     std::vector<std::pair<QGraphicsItem*, int>> m_temporaryItems;
     CQtCustomAnimationGroup* m_animationGroup = nullptr;
     scl::CTimer* m_startTimer = nullptr;
+    std::map<std::tuple<qint64, int, int>, scl::CImage> m_cardPictures;
+    // The times the seat time bars (key 255: the table's bar) were last drawn for.
+    std::map<uint64_t, std::pair<int, int>> m_timeBarTimes;
+    std::pair<qint64, int> m_potBackgroundKey{0, -1};
+    scl::CImage m_stretchedPotBackground;
 
 private:
     void forgetItems();

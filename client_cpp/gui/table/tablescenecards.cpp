@@ -61,6 +61,28 @@ bool isStudGame(int32_t gameType)
 
 } // namespace
 
+const scl::CImage& CTableGraphicsSceneBase::cardPicture(const scl::CImage& source, int height, uint8_t alpha)
+{
+    if (source.isEmpty() || ((height <= 0 || height >= source.height()) && alpha == 255))
+        return source;
+    const auto key = std::make_tuple(source.qPixmap().cacheKey(), height, static_cast<int>(alpha));
+    const auto it = m_cardPictures.find(key);
+    if (it != m_cardPictures.end())
+        return it->second;
+    const int h = height <= 0 ? source.height() : std::min(height, source.height());
+    scl::CImage cut(source.width(), h, scl::CColor(0, 0, 0, 0));
+    scl::CImage& from = const_cast<scl::CImage&>(source);
+    if (alpha == 255)
+        from.drawTo(scl::CPosition(0, 0, source.width(), h), cut, scl::CPoint(0, 0));
+    else
+    {
+        scl::CImage part(source.width(), h, scl::CColor(0, 0, 0, 0));
+        from.drawTo(scl::CPosition(0, 0, source.width(), h), part, scl::CPoint(0, 0));
+        part.drawWithOpacity(0, 0, cut, alpha);
+    }
+    return m_cardPictures.emplace(key, cut).first->second;
+}
+
 uint8_t CTableGraphicsSceneBase::cardAlpha(uint64_t /*seat*/, int /*card*/) const
 {
     return m_graphicsData.m_cardsParams.combinationAlpha;
@@ -136,7 +158,6 @@ void CTableGraphicsSceneBase::drawShownCards(uint64_t seat, const std::vector<in
     const CSeatLook& side = own ? data.m_ownLook : data.m_look;
     const scl::CImageMatrix& matrix =
         own ? m_graphicsData.m_ownSecondSetImage : m_graphicsData.m_secondSetImage;
-    const int cellW = matrix.cellWidth();
     const int cellH = matrix.cellHeight();
     CCardsSet set;
     set.resize(codes.size());
@@ -169,20 +190,10 @@ void CTableGraphicsSceneBase::drawShownCards(uint64_t seat, const std::vector<in
         const int suit = c & 3;
         scl::CImage picture;
         if (value >= 0 && value < matrix.cols() && suit < matrix.rows())
-        {
-            const scl::CImage& cell = matrix.cell(value, suit);
-            if (p.drawFullHeight)
-                picture = cell;
-            else
-            {
-                scl::CImage cut(cellW, e, scl::CColor(0, 0, 0, 0));
-                const_cast<scl::CImage&>(cell).drawTo(scl::CPosition(0, 0, cellW, e), cut, scl::CPoint(0, 0));
-                picture = cut;
-            }
-        }
+            picture = cardPicture(matrix.cell(value, suit), p.drawFullHeight ? 0 : e, alpha);
         const double angle = side.m_upCardAngle + 90 + extra;
         QGraphicsItem* item =
-            placeCardImage(list, static_cast<int>(j), scl::CPoint(at.x, at.y - lift), picture, alpha, z);
+            placeCardImage(list, static_cast<int>(j), scl::CPoint(at.x, at.y - lift), picture, 255, z);
         rotateCard(item, mayRotate ? angle : 0, picture.width(), picture.height());
         at.x += spaceX;
         at.y += spaceY;
@@ -250,17 +261,7 @@ void CTableGraphicsSceneBase::drawAllCards(uint64_t seat, const std::vector<int>
         if (c == -1)
         {
             if (!matrix.isEmpty())
-            {
-                const scl::CImage& cell = matrix.cell(matrix.cols() - 1, 0);
-                picture = cell;
-                if (!p.drawFullHeight)
-                {
-                    scl::CImage cut(cellW, m, scl::CColor(0, 0, 0, 0));
-                    const_cast<scl::CImage&>(cell).drawTo(scl::CPosition(0, 0, cellW, m), cut,
-                                                          scl::CPoint(0, 0));
-                    picture = cut;
-                }
-            }
+                picture = cardPicture(matrix.cell(matrix.cols() - 1, 0), p.drawFullHeight ? 0 : m, 255);
         }
         else
         {
@@ -275,20 +276,9 @@ void CTableGraphicsSceneBase::drawAllCards(uint64_t seat, const std::vector<int>
             const int value = c >> 2;
             const int suit = c & 3;
             if (value >= 0 && value < matrix.cols() && suit < matrix.rows())
-            {
-                const scl::CImage& cell = matrix.cell(value, suit);
-                picture = cell;
-                if (!p.drawFullHeight)
-                {
-                    scl::CImage cut(cellW, e, scl::CColor(0, 0, 0, 0));
-                    const_cast<scl::CImage&>(cell).drawTo(scl::CPosition(0, 0, cellW, e), cut,
-                                                          scl::CPoint(0, 0));
-                    picture = cut;
-                }
-            }
+                picture = cardPicture(matrix.cell(value, suit), p.drawFullHeight ? 0 : e, alpha);
         }
-        placeCardImage(list, static_cast<int>(i), scl::CPoint(x, origin.y - rowLift - lift), picture, alpha,
-                       z);
+        placeCardImage(list, static_cast<int>(i), scl::CPoint(x, origin.y - rowLift - lift), picture, 255, z);
         x += steps[i];
     }
 }

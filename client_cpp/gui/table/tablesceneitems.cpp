@@ -241,6 +241,8 @@ void CTableGraphicsSceneBase::updatePotBackground()
             stretched = true;
             if (c <= 0)
                 p = scl::CImageWithPoint(static_cast<const scl::CPoint&>(p));
+            else if (m_potBackgroundKey == std::make_pair(d.m_potBackground.qPixmap().cacheKey(), c))
+                p = scl::CImageWithPoint(static_cast<const scl::CPoint&>(p), m_stretchedPotBackground);
             else
             {
                 const int height = p.height();
@@ -253,6 +255,8 @@ void CTableGraphicsSceneBase::updatePotBackground()
                 if (p.width() < c)
                     p.drawTo(scl::CPosition((p.width() - (c - m)) / 2, 0, c - m, height), out,
                              scl::CPoint(u, 0));
+                m_potBackgroundKey = std::make_pair(d.m_potBackground.qPixmap().cacheKey(), c);
+                m_stretchedPotBackground = out;
                 p = scl::CImageWithPoint(static_cast<const scl::CPoint&>(p), out);
             }
         }
@@ -1100,6 +1104,10 @@ void CTableGraphicsSceneBase::updateSeatTimeBar(uint64_t seat)
         bar->m_totalMs = helper.rebuyWaitMs();
         bar->m_remainingMs = wait;
     }
+    const std::pair<int, int> times(bar->m_totalMs, bar->m_remainingMs);
+    const auto drawn = m_timeBarTimes.find(seat);
+    if (drawn != m_timeBarTimes.end() && drawn->second == times && m_seatTimeBars.count(seat) != 0)
+        return;
     scl::CImageWithPoint picture;
     scl::CGraphicsText text;
     bar->draw(*m_skinStrings, picture, text);
@@ -1108,6 +1116,7 @@ void CTableGraphicsSceneBase::updateSeatTimeBar(uint64_t seat)
         removeBoth();
         return;
     }
+    m_timeBarTimes[seat] = times;
     const CPlayerLookInfo& look = lookOf(seat, own);
     const qreal z = look.m_timeBarTopOnSeat ? 7001 : look.m_avatarTopOnSeat ? 7100 : cardsZ() - 109;
     if (QGraphicsItem* item = setImageItem(m_seatTimeBars, seat, picture, picture, z))
