@@ -405,3 +405,30 @@ TEST_F(SceneTest, StacksThatDisagreeWithTheSeatsAreNotDrawn)
 }
 
 } // namespace scenebase_test
+
+namespace scenebase_test
+{
+
+TEST_F(SceneTest, AnUnchangedRedrawGivesNoNewPixmaps)
+{
+    auto& h = helper(10);
+    auto& data = load(h);
+    CClientGameState st = holdem(10);
+    st.m_desk.m_board = {card(3, 1), card(10, 2), card(0, 0)};
+    st.m_seats[4].m_cards.setCards({card(5, 1), card(6, 2)});
+    prepare(h, data, st);
+    CTestScene& s = scene(data);
+    const auto keys = [&s]()
+    {
+        std::vector<std::pair<QGraphicsItem*, qint64>> out;
+        for (QGraphicsItem* item : s.scene()->items())
+            out.emplace_back(item, item->data(0).toLongLong());
+        return out;
+    };
+    const auto before = keys();
+    s.refresh(false);
+    s.refresh(false);
+    EXPECT_EQ(keys(), before);
+}
+
+} // namespace scenebase_test
