@@ -124,6 +124,19 @@ CPoint cardsCentreOf(const CPoint& p, const CPoint& u)
     return along(p, u, reach(u, kPlateW, kPlateH) + kGap + reach(u, kCardsW, kCardsH));
 }
 
+CPoint ownCardsCentreOf(const CPoint& p, const CPoint& u)
+{
+    return along(p, u, reach(u, kOwnPlateW, kOwnPlateH) + kGap + reach(u, kOwnCardsW, kOwnCardsH));
+}
+
+// The client's chips beside its cards, far enough for the amount below them.
+CRect ownChipsOf(const CPoint& p, const CPoint& u)
+{
+    const CPoint side{-u.y, u.x};
+    const double beside = reach(side, kOwnCardsW, kOwnCardsH) + 6 * kGap + reach(side, kChipsW, kChipsH);
+    return centred(along(ownCardsCentreOf(p, u), side, -beside), kChipsW, kChipsH);
+}
+
 int overlap(const CRect& a, const CRect& b)
 {
     const int w = std::min(a.x + a.w, b.x + b.w) - std::max(a.x, b.x);
@@ -188,10 +201,8 @@ CRect placeBet(int seats, int k, const std::vector<CRect>& taken)
         obstacles.push_back({centred(q, kPlateW, kPlateH), 10});
         if (j == 0)
         {
-            const CPoint own = along(q, towardsMiddle(q),
-                                     reach(towardsMiddle(q), kOwnPlateW, kOwnPlateH) + kGap +
-                                         reach(towardsMiddle(q), kOwnCardsW, kOwnCardsH));
-            obstacles.push_back({centred(own, kOwnCardsW, kOwnCardsH), 10});
+            obstacles.push_back({centred(ownCardsCentreOf(q, towardsMiddle(q)), kOwnCardsW, kOwnCardsH), 10});
+            obstacles.push_back({betFootprint(ownChipsOf(q, towardsMiddle(q))), 10});
         }
         else
             obstacles.push_back({centred(cardsCentreOf(q, towardsMiddle(q)), kCardsW, kCardsH), 10});
@@ -238,13 +249,9 @@ void writeSeat(std::ostringstream& out, const CKindDesc& kind, int seats, int k,
     const CPoint cardsCentre = cardsCentreOf(p, u);
     const CRect cards = centred(cardsCentre, kCardsW, kCardsH);
     const CRect hidden = centred(cardsCentre, 40, 28);
-    const CPoint ownCardsCentre =
-        along(p, u, reach(u, kOwnPlateW, kOwnPlateH) + kGap + reach(u, kOwnCardsW, kOwnCardsH));
+    const CPoint ownCardsCentre = ownCardsCentreOf(p, u);
     const CRect ownCards = centred(ownCardsCentre, kOwnCardsW, kOwnCardsH);
-    const double besideOwnCards =
-        reach(side, kOwnCardsW, kOwnCardsH) + 6 * kGap + reach(side, kChipsW, kChipsH);
-    const CPoint ownChipsCentre = along(ownCardsCentre, side, -besideOwnCards);
-    const CRect ownChips = centred(ownChipsCentre, kChipsW, kChipsH);
+    const CRect ownChips = ownChipsOf(p, u);
     // Antes stand where the bets do (they go to the pot before the first bet); the dealer button
     // beside the cards.
     const CRect ante = chips;
@@ -276,8 +283,9 @@ void writeSeat(std::ostringstream& out, const CKindDesc& kind, int seats, int k,
     put(rect("owndealerbutton", ownButton));
     put(rect("dealerbutton-active", button));
     put(rect("owndealerbutton-active", ownButton));
-    put(rect("turnmark", {plate.x + kPlateW - 20, plate.y + 4, 16, 16}));
-    put(rect("ownturnmark", {ownPlate.x + kOwnPlateW - 20, ownPlate.y + 4, 16, 16}));
+    // The turn mark on the plate's top right corner, clear of the nick.
+    put(rect("turnmark", {plate.x + kPlateW - 10, plate.y - 6, 16, 16}));
+    put(rect("ownturnmark", {ownPlate.x + kOwnPlateW - 10, ownPlate.y - 6, 16, 16}));
     // Winner pop-ups over the stack and status lines, clear of the nick and the hand's bar.
     put(rect("winner-popup", {static_cast<int>(std::lround(p.x)) - 76, plate.y + 22, 152, 40}));
     put(rect("own-winner-popup", {static_cast<int>(std::lround(p.x)) - 76, ownPlate.y + 24, 152, 40}));
@@ -285,12 +293,14 @@ void writeSeat(std::ostringstream& out, const CKindDesc& kind, int seats, int k,
     put(rect("emptyseatimgalt", plate));
     put(rect("emptyseat-avatarbgimg", avatar));
     put(rect("emptyseat-avatarbgimg-alt", avatar));
-    // Combination bars hang below the plate; their seat text sits in the bar's first line.
+    // Combination bars hang below the plate; on the upper half, where the cards lie below the
+    // plate, the one-line bar sits above it. Their seat text sits in the bar's first line.
     const char* counts[] = {"one", "two", "four"};
     const int heights[] = {20, 36, 52};
     for (int i = 0; i < 3; ++i)
     {
-        const CRect bar{plate.x, plate.y + kPlateH, kPlateW, heights[i]};
+        const bool above = i == 0 && !lower;
+        const CRect bar{plate.x, above ? plate.y - heights[i] : plate.y + kPlateH, kPlateW, heights[i]};
         put(rect((std::string("player-combination-") + counts[i] + "-bar").c_str(), bar));
         put(rect((std::string("player-combination-") + counts[i] + "-bar-seat-text").c_str(),
                  {bar.x + 8, bar.y + 2, kPlateW - 16, 16}));
