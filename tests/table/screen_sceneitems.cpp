@@ -56,7 +56,7 @@ TEST(SceneItemsScreen, TextsChipsAndCards)
 {
     const int width = 720;
     const int height = 400;
-    Poker::gui::CTableGraphicsSceneBase scene;
+    QGraphicsScene scene;
     scene.setSceneRect(0, 0, width, height);
     scene.setBackgroundBrush(QColor(22, 96, 60));
 

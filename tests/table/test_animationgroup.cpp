@@ -1,6 +1,8 @@
 // The animation group of a table scene: the start reported once when it first runs, the finish
 // once, a scene that deletes the group inside the finish report, and a group destroyed early.
+#include "gui/table/cgamedatahelper.h"
 #include "gui/table/cqtcustomanimationgroup.h"
+#include "gui/table/ctablegraphicsdata.h"
 #include "gui/table/ctablegraphicsscenebase.h"
 
 #include <QMetaMethod>
@@ -18,11 +20,21 @@ namespace animationgroup_test
 
 using Poker::gui::CQtCustomAnimationGroup;
 
+// What a scene is made over: a helper without stores, its drawing data and a listener.
+struct CSceneInputs : Poker::gui::ITableGraphicsSceneEvents
+{
+    void onAnimationFinished(Poker::gui::CTableGraphicsSceneBase* /*scene*/) override {}
+    Poker::CTableInfoPermanent table;
+    Poker::gui::CGameDataHelper helper{table, 0, false, nullptr, nullptr};
+    Poker::gui::CTableGraphicsData data{helper, false};
+};
+
 // A scene that acts only on its current group, as the table scene does, and deletes it when it
 // finishes.
-class CRecordingScene : public Poker::gui::CTableGraphicsSceneBase
+class CRecordingScene : private CSceneInputs, public Poker::gui::CTableGraphicsSceneBase
 {
 public:
+    CRecordingScene() : CTableGraphicsSceneBase(data, nullptr, this) {}
     void onAnimationGroupStarted(CQtCustomAnimationGroup* group) override
     {
         started.push_back(group);

@@ -104,15 +104,138 @@ int seatId(int seats, int k)
     return seats * 10 + k;
 }
 
-// One seat layout: its places, from its point p and the unit vector u towards the middle.
-void writeSeat(std::ostringstream& out, const CKindDesc& kind, int seats, int k)
+CPoint seatPoint(int seats, int k)
 {
     const double angle = (90.0 + 360.0 * k / seats) * M_PI / 180.0;
-    const CPoint p{kCentreX + kRadiusX * std::cos(angle), kCentreY + kRadiusY * std::sin(angle)};
+    return {kCentreX + kRadiusX * std::cos(angle), kCentreY + kRadiusY * std::sin(angle)};
+}
+
+// The unit vector from p towards the middle of the table.
+CPoint towardsMiddle(const CPoint& p)
+{
     const double dx = kCentreX - p.x;
     const double dy = kCentreY - p.y;
     const double length = std::max(1.0, std::hypot(dx, dy));
-    const CPoint u{dx / length, dy / length};
+    return {dx / length, dy / length};
+}
+
+CPoint cardsCentreOf(const CPoint& p, const CPoint& u)
+{
+    return along(p, u, reach(u, kPlateW, kPlateH) + kGap + reach(u, kCardsW, kCardsH));
+}
+
+CPoint ownCardsCentreOf(const CPoint& p, const CPoint& u)
+{
+    return along(p, u, reach(u, kOwnPlateW, kOwnPlateH) + kGap + reach(u, kOwnCardsW, kOwnCardsH));
+}
+
+// The client's chips beside its cards, far enough for the amount below them.
+CRect ownChipsOf(const CPoint& p, const CPoint& u)
+{
+    const CPoint side{-u.y, u.x};
+    const double beside = reach(side, kOwnCardsW, kOwnCardsH) + 6 * kGap + reach(side, kChipsW, kChipsH);
+    return centred(along(ownCardsCentreOf(p, u), side, -beside), kChipsW, kChipsH);
+}
+
+int overlap(const CRect& a, const CRect& b)
+{
+    const int w = std::min(a.x + a.w, b.x + b.w) - std::max(a.x, b.x);
+    const int h = std::min(a.y + a.h, b.y + b.h) - std::max(a.y, b.y);
+    return w > 0 && h > 0 ? w * h : 0;
+}
+
+// What a bet covers: its chips (two columns may reach past the place) and the amount below them.
+CRect betFootprint(const CRect& chips)
+{
+    return {chips.x - 6, chips.y - 4, chips.w + 30, chips.h + 26};
+}
+
+// The middle of the table that bets keep clear of: logo, pot, board, the pots' chips with their
+// amounts and the table texts in the corners. The third to eighth side pots are rare and weigh
+// less than the rest.
+struct CObstacle
+{
+    CRect r;
+    int weight;
+};
+
+std::vector<CObstacle> tableObstacles()
+{
+    std::vector<CObstacle> all;
+    for (const CRect& r : std::initializer_list<CRect>{{340, 120, 120, 48},
+                                                       {316, 206, 168, 32},
+                                                       {268, 236, 264, 76},
+                                                       {0, 0, 800, 4},
+                                                       {0, 596, 800, 4},
+                                                       {0, 0, 4, 600},
+                                                       {796, 0, 4, 600},
+                                                       {0, 0, 140, 104}})
+        all.push_back({r, 10});
+    struct CPot
+    {
+        int x, y, side; // side: -1 amount on the left, 1 on the right, 0 below
+    };
+    const CPot pots[] = {{376, 176, 0},  {328, 312, -1}, {424, 312, 1},  {272, 312, -1}, {480, 312, 1},
+                         {216, 352, -1}, {536, 352, 1},  {160, 260, -1}, {592, 260, 1}};
+    for (const CPot& pot : pots)
+        all.push_back({pot.side < 0   ? CRect{pot.x - 60, pot.y, kChipsW + 60, kChipsH}
+                       : pot.side > 0 ? CRect{pot.x, pot.y, kChipsW + 60, kChipsH}
+                                      : betFootprint({pot.x, pot.y, kChipsW, kChipsH}),
+                       all.size() < 11 ? 10 : 2});
+    return all;
+}
+
+// A bet between the seat and the middle: beyond its cards, else beside them; the place that
+// covers the least of the middle, the plates, the cards and the other bets.
+CRect placeBet(int seats, int k, const std::vector<CRect>& taken)
+{
+    const CPoint p = seatPoint(seats, k);
+    const CPoint u = towardsMiddle(p);
+    const CPoint cardsCentre = cardsCentreOf(p, u);
+    std::vector<CObstacle> obstacles = tableObstacles();
+    for (const CRect& r : taken)
+        obstacles.push_back({r, 10});
+    for (int j = 0; j < seats; ++j)
+    {
+        const CPoint q = seatPoint(seats, j);
+        obstacles.push_back({centred(q, kPlateW, kPlateH), 10});
+        if (j == 0)
+        {
+            obstacles.push_back({centred(ownCardsCentreOf(q, towardsMiddle(q)), kOwnCardsW, kOwnCardsH), 10});
+            obstacles.push_back({betFootprint(ownChipsOf(q, towardsMiddle(q))), 10});
+        }
+        else
+            obstacles.push_back({centred(cardsCentreOf(q, towardsMiddle(q)), kCardsW, kCardsH), 10});
+    }
+    // Beyond the cards first, then turned away from the middle step by step.
+    CRect best{};
+    int bestCost = -1;
+    for (const int extra : {0, 32})
+        for (const int turn : {0, 20, -20, 40, -40, 60, -60, 90, -90, 120, -120})
+        {
+            const double a = turn * M_PI / 180.0;
+            const CPoint d{u.x * std::cos(a) - u.y * std::sin(a), u.x * std::sin(a) + u.y * std::cos(a)};
+            const CRect chips = centred(along(cardsCentre, d,
+                                              reach(d, kCardsW, kCardsH) + kGap + reach(d, kChipsW, kChipsH) +
+                                                  (turn ? 6 : 0) + extra),
+                                        kChipsW, kChipsH);
+            int cost = std::abs(turn) * 4 + extra * 4;
+            for (const CObstacle& o : obstacles)
+                cost += overlap(betFootprint(chips), o.r) * o.weight;
+            if (bestCost < 0 || cost < bestCost)
+            {
+                best = chips;
+                bestCost = cost;
+            }
+        }
+    return best;
+}
+
+// One seat layout: its places, from its point p and the unit vector u towards the middle.
+void writeSeat(std::ostringstream& out, const CKindDesc& kind, int seats, int k, const CRect& chips)
+{
+    const CPoint p = seatPoint(seats, k);
+    const CPoint u = towardsMiddle(p);
     const CPoint side{-u.y, u.x};
     const bool lower = p.y > kCentreY;
     const std::string in = "        ";
@@ -121,20 +244,14 @@ void writeSeat(std::ostringstream& out, const CKindDesc& kind, int seats, int k)
     const CRect ownPlate = centred(p, kOwnPlateW, kOwnPlateH);
     const CRect avatar{plate.x + 4, plate.y + (kPlateH - kAvatar) / 2, kAvatar, kAvatar};
     const CRect ownAvatar{ownPlate.x + 4, ownPlate.y + (kOwnPlateH - kOwnAvatar) / 2, kOwnAvatar, kOwnAvatar};
-    // The others' cards between the plate and the middle, their chips beyond them; the
+    // The others' cards between the plate and the middle, their chips placed by placeBet; the
     // client's larger cards clear of the plate, its chips and antes beside them.
-    const CPoint cardsCentre = along(p, u, reach(u, kPlateW, kPlateH) + kGap + reach(u, kCardsW, kCardsH));
+    const CPoint cardsCentre = cardsCentreOf(p, u);
     const CRect cards = centred(cardsCentre, kCardsW, kCardsH);
     const CRect hidden = centred(cardsCentre, 40, 28);
-    const CPoint chipsCentre =
-        along(cardsCentre, u, reach(u, kCardsW, kCardsH) + kGap + reach(u, kChipsW, kChipsH));
-    const CRect chips = centred(chipsCentre, kChipsW, kChipsH);
-    const CPoint ownCardsCentre =
-        along(p, u, reach(u, kOwnPlateW, kOwnPlateH) + kGap + reach(u, kOwnCardsW, kOwnCardsH));
+    const CPoint ownCardsCentre = ownCardsCentreOf(p, u);
     const CRect ownCards = centred(ownCardsCentre, kOwnCardsW, kOwnCardsH);
-    const double besideOwnCards = reach(side, kOwnCardsW, kOwnCardsH) + kGap + reach(side, kChipsW, kChipsH);
-    const CPoint ownChipsCentre = along(ownCardsCentre, side, -besideOwnCards);
-    const CRect ownChips = centred(ownChipsCentre, kChipsW, kChipsH);
+    const CRect ownChips = ownChipsOf(p, u);
     // Antes stand where the bets do (they go to the pot before the first bet); the dealer button
     // beside the cards.
     const CRect ante = chips;
@@ -166,20 +283,24 @@ void writeSeat(std::ostringstream& out, const CKindDesc& kind, int seats, int k)
     put(rect("owndealerbutton", ownButton));
     put(rect("dealerbutton-active", button));
     put(rect("owndealerbutton-active", ownButton));
-    put(rect("turnmark", {plate.x + kPlateW - 20, plate.y + 4, 16, 16}));
-    put(rect("ownturnmark", {ownPlate.x + kOwnPlateW - 20, ownPlate.y + 4, 16, 16}));
-    put(rect("winner-popup", centred(p, 152, 40)));
-    put(rect("own-winner-popup", centred(p, 152, 40)));
+    // The turn mark on the plate's top right corner, clear of the nick.
+    put(rect("turnmark", {plate.x + kPlateW - 10, plate.y - 6, 16, 16}));
+    put(rect("ownturnmark", {ownPlate.x + kOwnPlateW - 10, ownPlate.y - 6, 16, 16}));
+    // Winner pop-ups over the stack and status lines, clear of the nick and the hand's bar.
+    put(rect("winner-popup", {static_cast<int>(std::lround(p.x)) - 76, plate.y + 22, 152, 40}));
+    put(rect("own-winner-popup", {static_cast<int>(std::lround(p.x)) - 76, ownPlate.y + 24, 152, 40}));
     put(rect("emptyseatimg", plate));
     put(rect("emptyseatimgalt", plate));
     put(rect("emptyseat-avatarbgimg", avatar));
     put(rect("emptyseat-avatarbgimg-alt", avatar));
-    // Combination bars hang below the plate; their seat text sits in the bar's first line.
+    // Combination bars hang below the plate; on the upper half, where the cards lie below the
+    // plate, the one-line bar sits above it. Their seat text sits in the bar's first line.
     const char* counts[] = {"one", "two", "four"};
     const int heights[] = {20, 36, 52};
     for (int i = 0; i < 3; ++i)
     {
-        const CRect bar{plate.x, plate.y + kPlateH, kPlateW, heights[i]};
+        const bool above = i == 0 && !lower;
+        const CRect bar{plate.x, above ? plate.y - heights[i] : plate.y + kPlateH, kPlateW, heights[i]};
         put(rect((std::string("player-combination-") + counts[i] + "-bar").c_str(), bar));
         put(rect((std::string("player-combination-") + counts[i] + "-bar-seat-text").c_str(),
                  {bar.x + 8, bar.y + 2, kPlateW - 16, 16}));
@@ -195,9 +316,9 @@ void writeSeat(std::ostringstream& out, const CKindDesc& kind, int seats, int k)
         put(rect(("chat-msg-popup-text-" + std::to_string(i + 1)).c_str(),
                  {img.x + 8, img.y + 4, 144, h - 8}));
     }
-    put("<down-card-angle>0</down-card-angle>");
-    put("<up-card-angle>0</up-card-angle>");
-    put("<own-up-card-angle>0</own-up-card-angle>");
+    put("<down-card-angle>-90</down-card-angle>");
+    put("<up-card-angle>-90</up-card-angle>");
+    put("<own-up-card-angle>-90</own-up-card-angle>");
     if (kind.kind == EKind::Chinese)
     {
         // The open-face grid towards the middle; the results and hand points beside it.
@@ -248,8 +369,15 @@ std::string block(const CKindDesc& kind)
     out << "      </tables>\n";
     out << "      <seats>\n";
     for (int seats = kind.from; seats <= kind.to; ++seats)
+    {
+        std::vector<CRect> bets;
         for (int k = 0; k < seats; ++k)
-            writeSeat(out, kind, seats, k);
+        {
+            const CRect chips = placeBet(seats, k, bets);
+            bets.push_back(betFootprint(chips));
+            writeSeat(out, kind, seats, k, chips);
+        }
+    }
     out << "      </seats>\n";
     return out.str();
 }

@@ -278,11 +278,11 @@ void felt(QPainter& p, const QSizeF& s, const QColor& base)
     g.setColorAt(0, base.lighter(130));
     g.setColorAt(1, base.darker(160));
     p.fillRect(r, g);
-    // The table's rail: one oval, inset by an eighth.
+    // The table's rail: one ellipse, inset by a twelfth across and an eighth down.
     const QRectF rail = r.adjusted(s.width() / 12, s.height() / 8, -s.width() / 12, -s.height() / 8);
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(QColor(255, 255, 255, 40), std::max(1.0, s.height() / 120)));
-    p.drawRoundedRect(rail, rail.height() / 2, rail.height() / 2);
+    p.drawEllipse(rail);
 }
 
 void avatar(QPainter& p, const QSizeF& s)

@@ -1,0 +1,348 @@
+// The table scene's seats and cards over the base table skin: disconnected players on cash and
+// tournament tables, actions over status, avatar shading, combination bars, empty seats, seat
+// time bars, opacity by state, pop-ups of shifted seats; hidden and shown cards, rotation,
+// selection, the stud ledge and two boards.
+#include "scenefixture.h"
+
+#include "gui/table/cqtgraphicscustompixmapitem.h"
+#include "gui/table/cqtgraphicscustomtextitem.h"
+
+#include <QtMath>
+
+#include <cmath>
+
+namespace sceneseats_test
+{
+
+using namespace scenetest;
+using Poker::scl::CColor;
+using Poker::scl::CImageWithPoint;
+using Poker::scl::CPosition;
+using Poker::testsupport::solidImage;
+
+constexpr uint32_t kDisconnected = CBaseSeat::kDisconnected | CBaseSeat::kMarkI;
+
+std::string textOf(const CTableGraphicsSceneBase::ItemMap& map, uint64_t key)
+{
+    const auto it = map.find(key);
+    if (it == map.end())
+        return std::string();
+    const auto* text = dynamic_cast<const Poker::gui::CQtGraphicsCustomTextItem*>(it->second);
+    return text == nullptr ? std::string() : text->graphicsText().rawText().toStdString();
+}
+
+qint64 keyOf(const CTableGraphicsSceneBase::ItemMap& map, uint64_t key)
+{
+    const auto it = map.find(key);
+    return it == map.end() ? 0 : it->second->data(0).toLongLong();
+}
+
+TEST_F(SceneTest, DisconnectedOnCashAndTournamentTables)
+{
+    for (const uint32_t tournament : {0u, 77u})
+    {
+        SCOPED_TRACE(tournament);
+        auto& h = helper(6, tournament);
+        auto& data = load(h);
+        CClientGameState st = holdem(6);
+        st.m_seats[4].m_stateFlags |= kDisconnected;
+        prepare(h, data, st);
+        CTestScene& s = scene(data);
+        const auto& look =
+            data.playerSeatDesc(data.m_seats.at(size_t(data.mapSeatIndex(4))).m_playerId).m_look;
+        const Poker::scl::CImage& state = tournament ? look.m_absentImage : look.m_disconnectedImage;
+        ASSERT_FALSE(state.isEmpty());
+        EXPECT_EQ(keyOf(s.m_statePictures, 4), state.qPixmap().cacheKey());
+        EXPECT_EQ(s.m_avatarPictures.count(4), tournament ? 1u : 0u)
+            << "the avatar stays on tournament tables";
+        EXPECT_EQ(textOf(s.m_disconnectedTexts, 4),
+                  (tournament ? look.m_absentSeatText : look.m_disconnectedSeatText).rawText().toStdString());
+        EXPECT_FALSE(s.m_turnMarks.count(4));
+
+        data.setActionText(4, 1, "Fold");
+        s.updateSeat(4, false);
+        EXPECT_FALSE(s.m_disconnectedTexts.count(4)) << "an action hides the disconnected text";
+    }
+}
+
+TEST_F(SceneTest, ActionHidesStatusAndShadesTheAvatar)
+{
+    auto& h = helper(6);
+    auto& data = load(h);
+    CClientGameState st = holdem(6);
+    prepare(h, data, st);
+    data.setStatusText(3, "Sitting out");
+    CTestScene& s = scene(data);
+    EXPECT_EQ(QString::fromStdString(textOf(s.m_statusTexts, 3)).toLower(), "sitting out");
+    const qint64 plain = keyOf(s.m_avatarPictures, 3);
+
+    data.m_actionAvatarShadowOpacity = 0.5;
+    data.setActionText(3, 2, "Call");
+    s.updateSeatAction(3, false);
+    EXPECT_FALSE(s.m_statusTexts.count(3));
+    EXPECT_EQ(QString::fromStdString(textOf(s.m_actionTexts, 3)).toLower(), "call");
+    EXPECT_TRUE(s.m_actionBalloons.count(3));
+    EXPECT_NE(keyOf(s.m_avatarPictures, 3), plain) << "shaded below 1";
+
+    data.setActionText(3, 0, "");
+    data.setStatusText(3, "Sitting out");
+    s.updateSeatAction(3, false);
+    EXPECT_EQ(QString::fromStdString(textOf(s.m_statusTexts, 3)).toLower(), "sitting out");
+    EXPECT_FALSE(s.m_actionBalloons.count(3));
+    EXPECT_FALSE(s.m_actionTexts.count(3));
+}
+
+TEST_F(SceneTest, CombinationBarsByKindAndAMissingBarClearsItsText)
+{
+    auto& h = helper(6);
+    auto& data = load(h);
+    prepare(h, data, holdem(6));
+    auto& desc = data.m_playerSeats.at(data.m_seats.at(size_t(data.mapSeatIndex(2))).m_playerId);
+    desc.m_combinationOneBarImage = solidImage(90, 14, CColor(10, 10, 10));
+    desc.m_combinationTwoBarImage = solidImage(90, 28, CColor(20, 20, 20));
+    data.setShowCombinations(true);
+    data.setCombinationKind(3);
+    data.setCombinationText(2, "Two pair");
+    CTestScene& s = scene(data);
+    ASSERT_TRUE(s.m_combinationBars.count(2));
+    EXPECT_EQ(CTableGraphicsSceneBase::itemPixmapSize(s.m_combinationBars.at(2)).height, 28)
+        << "kind 3: two bar";
+    EXPECT_EQ(s.m_combinationBars.at(2)->zValue(), 7110);
+    EXPECT_EQ(textOf(s.m_combinationTexts, 2), "Two pair");
+    EXPECT_EQ(s.m_combinationTexts.at(2)->zValue(), 7113);
+
+    desc.m_combinationTwoBarImage = Poker::scl::CImage();
+    s.refresh(false);
+    EXPECT_FALSE(s.m_combinationBars.count(2));
+    EXPECT_FALSE(s.m_combinationTexts.count(2));
+    EXPECT_TRUE(data.m_combinationTexts.at(2).empty());
+}
+
+TEST_F(SceneTest, EmptySeatTexts)
+{
+    auto& h = helper(6);
+    auto& data = load(h);
+    CClientGameState st = holdem(6);
+    st.m_seats[4] = Poker::CClientSeat();
+    prepare(h, data, st);
+    CTestScene& s = scene(data);
+    EXPECT_EQ(textOf(s.m_emptySeatTexts, 4), "Seat free") << "the client is seated";
+    EXPECT_EQ(s.m_emptySeatTexts.at(4)->zValue(), 7099);
+    EXPECT_FALSE(s.m_nickTexts.count(4));
+    EXPECT_FALSE(s.m_hiddenCards.count(4));
+
+    st.m_clientIdx = 255;
+    prepare(h, data, st);
+    s.refresh(false);
+    EXPECT_EQ(textOf(s.m_emptySeatTexts, 4), "Sit here");
+    data.m_hasTakeRandomSeatButton = true;
+    s.refresh(false);
+    EXPECT_EQ(textOf(s.m_emptySeatTexts, 4), "Seat free");
+}
+
+TEST_F(SceneTest, SeatTimeBarOnlyForTheSeatToActAndNeverInGameN)
+{
+    auto& h = helper(6);
+    auto& data = load(h);
+    CClientGameState st = holdem(6);
+    prepare(h, data, st);
+    CTestScene& s = scene(data);
+    EXPECT_TRUE(s.m_seatTimeBars.count(2)) << "seat 2 acts";
+    EXPECT_FALSE(s.m_seatTimeBars.count(3));
+
+    st.m_gameType = 'N';
+    prepare(h, data, st);
+    s.m_seatTimeBars.size();
+    s.refresh(false);
+    EXPECT_TRUE(s.m_seatTimeBars.count(2)) << "game type N leaves seat bars alone";
+    s.updateSeatTimeBar(3);
+    EXPECT_FALSE(s.m_seatTimeBars.count(3));
+}
+
+TEST_F(SceneTest, RebuyWaitShowsABarOnASeatNotToAct)
+{
+    const Poker::CTableInfoPermanent table = m_fixtures.addTournamentTable();
+    m_helpers.push_back(std::make_unique<Poker::gui::CGameDataHelper>(table, 0, false));
+    auto& h = *m_helpers.back();
+    auto& data = load(h);
+    CClientGameState st = m_fixtures.tournamentState();
+    prepare(h, data, st);
+    CTestScene& s = scene(data);
+    ASSERT_GE(h.rebuyWaitLeftMs(1), 0);
+    ASSERT_NE(st.m_activeIdx, 1u);
+    EXPECT_TRUE(s.m_seatTimeBars.count(1));
+}
+
+TEST_F(SceneTest, OpacityRowsInOrder)
+{
+    auto& h = helper(6, 77);
+    auto& data = load(h);
+    data.m_disconnectedOpacity = 0.3;
+    data.m_disconnectedAvatarOpacity = 0.35;
+    data.m_sittingOutOpacity = 0.5;
+    data.m_sittingOutAvatarOpacity = 0.55;
+    data.m_foldedOpacity = 0.7;
+    data.m_foldedAvatarOpacity = 0.75;
+    data.m_emptyTournamentOpacity = 0.9;
+    CClientGameState st = holdem(6);
+    st.m_seats[0].m_stateFlags |= CBaseSeat::kSittingOut;                 // the client: 1
+    st.m_seats[1].m_stateFlags |= kDisconnected | CBaseSeat::kSittingOut; // disconnected first
+    st.m_seats[2].m_stateFlags |= CBaseSeat::kSittingOut;                 // sitting out
+    st.m_seats[3].m_stateFlags = CBaseSeat::kFolded;                      // folded
+    st.m_seats[5] = Poker::CClientSeat();                                 // empty, tournament
+    prepare(h, data, st);
+    CTestScene& s = scene(data);
+    struct Row
+    {
+        uint64_t seat;
+        double opacity, avatar;
+    };
+    for (const Row& row :
+         {Row{0, 1, 1}, Row{1, 0.3, 0.35}, Row{2, 0.5, 0.55}, Row{3, 0.7, 0.75}, Row{4, 1, 1}})
+    {
+        SCOPED_TRACE(row.seat);
+        EXPECT_DOUBLE_EQ(s.m_nickTexts.at(row.seat)->opacity(), row.opacity);
+        EXPECT_DOUBLE_EQ(s.m_statePictures.at(row.seat)->opacity(), row.opacity);
+        EXPECT_DOUBLE_EQ(s.m_avatarBackgrounds.at(row.seat)->opacity(), row.avatar);
+    }
+    EXPECT_DOUBLE_EQ(s.m_emptySeatTexts.at(5)->opacity(), 0.9);
+}
+
+TEST_F(SceneTest, PopupOfAShiftedSeatIsRemovedAtItsScreenPosition)
+{
+    auto& h = helper(6);
+    auto& data = load(h);
+    CClientGameState st = holdem(6);
+    st.m_clientIdx = 2;
+    data.m_seatShift = data.m_clientSeatIndex - 2;
+    prepare(h, data, st);
+    CTestScene& s = scene(data);
+    const int position = data.mapSeatIndex(4);
+    ASSERT_NE(position, 4);
+    data.setChatPopupText(size_t(position), "nice hand");
+    s.updateSeatChatPopup(position);
+    ASSERT_TRUE(s.m_chatPopupTexts.count(uint64_t(position)));
+
+    data.m_foldedOpacity = 0.4;
+    st.m_seats[4].m_stateFlags = CBaseSeat::kFolded;
+    prepare(h, data, st);
+    s.updatePlayerOpacity(4);
+    EXPECT_DOUBLE_EQ(s.m_chatPopupTexts.at(uint64_t(position))->opacity(), 0.4)
+        << "faded at its screen position";
+
+    st.m_seats[4] = Poker::CClientSeat();
+    prepare(h, data, st);
+    s.updateSeatPlayer(4, false);
+    EXPECT_FALSE(s.m_chatPopupTexts.count(uint64_t(position)));
+    EXPECT_FALSE(s.m_chatPopupPictures.count(uint64_t(position)));
+}
+
+// --- cards ---
+
+TEST_F(SceneTest, TwoBacksFormARowAndTurnByTheSeatAngle)
+{
+    auto& h = helper(6);
+    auto& data = load(h);
+    prepare(h, data, holdem(6));
+    data.m_cardsParams.downCardSpace = 8;
+    data.m_cardsParams.downCardAngleBetween = 0;
+    Poker::gui::CSeatGraphicsData& seat = data.m_seats.at(size_t(data.mapSeatIndex(3)));
+    seat.m_downCardAngle = -90;
+    CTestScene& s = scene(data);
+    const Poker::scl::CImage& back = data.cardBackImage();
+    const auto& cards = s.m_hiddenCards.at(3);
+    ASSERT_EQ(cards.size(), 2u);
+    CPosition row = seat.m_look.m_hiddenCardsPos;
+    row.width = 8 + back.width();
+    row.height = back.height();
+    EXPECT_EQ(cards[0].item->pos(), QPointF(row.topLeft().x, row.topLeft().y));
+    EXPECT_EQ(cards[1].item->pos().x() - cards[0].item->pos().x(), 8);
+    EXPECT_TRUE(cards[0].item->transform().isIdentity()) << "-90 + 90: no turn";
+
+    seat.m_downCardAngle = -60;
+    s.refresh(false);
+    const QTransform t = cards[0].item->transform();
+    EXPECT_FALSE(t.isIdentity());
+    const QPointF pivot(back.width() / 2.0, back.height());
+    EXPECT_NEAR(t.map(pivot).x(), pivot.x(), 1e-6) << "turned about the middle of the lower edge";
+    EXPECT_NEAR(t.map(pivot).y(), pivot.y(), 1e-6);
+    EXPECT_NEAR(std::atan2(t.m12(), t.m11()) * 180 / M_PI, 30, 1e-6);
+}
+
+TEST_F(SceneTest, SelectedOwnCardIsRaised)
+{
+    auto& h = helper(6);
+    auto& data = load(h);
+    prepare(h, data, holdem(6));
+    data.m_cardsParams.selectedCardsLedge = 10;
+    data.m_cardsParams.drawFullHeight = false;
+    CTestScene& s = scene(data);
+    const auto& cards = s.m_shownCards.at(0);
+    ASSERT_EQ(cards.size(), 2u);
+    const qreal y = cards[0].item->pos().y();
+    const int h0 = CTableGraphicsSceneBase::itemPixmapSize(cards[0].item).height;
+    data.selectCard(card(12, 3));
+    s.updateSeatCards(0, false);
+    EXPECT_EQ(cards[0].item->pos().y(), y - 10);
+    EXPECT_EQ(CTableGraphicsSceneBase::itemPixmapSize(cards[0].item).height, h0 + 10);
+    EXPECT_EQ(cards[1].item->pos().y(), y);
+}
+
+TEST_F(SceneTest, NoRotationWhenMoreCardsThanTheLimit)
+{
+    auto& h = helper(6, 0, 0, '4');
+    ASSERT_EQ(h.gameParams().m_handCards, 5u);
+    auto& data = load(h);
+    CClientGameState st = holdem(6);
+    st.m_gameType = '4';
+    st.m_seats[2].m_cards.setCards({card(1, 0), card(2, 1), card(3, 2), card(4, 3), card(5, 0)});
+    prepare(h, data, st);
+    data.m_cardsParams.upCardAngleBetween = 10;
+    data.m_cardsParams.upCardsMaxForRotation = 4;
+    CTestScene& s = scene(data);
+    const auto& cards = s.m_shownCards.at(2);
+    ASSERT_EQ(cards.size(), 5u);
+    for (const auto& c : cards)
+        EXPECT_TRUE(c.item->transform().isIdentity());
+    data.m_cardsParams.upCardsMaxForRotation = 5;
+    s.refresh(false);
+    EXPECT_FALSE(cards[0].item->transform().isIdentity());
+}
+
+TEST_F(SceneTest, TwoBoardsShareTheirEqualCards)
+{
+    auto& h = helper(6);
+    auto& data = load(h);
+    CClientGameState st = holdem(6);
+    st.m_desk.m_board = {card(0, 0), card(5, 1), card(9, 2), card(11, 3), card(2, 0)};
+    st.m_desk.m_secondBoard = {card(0, 0), card(5, 1), card(9, 2), card(7, 1), card(3, 3)};
+    prepare(h, data, st);
+    CTestScene& s = scene(data);
+    ASSERT_EQ(s.m_boardCards.size(), 5u);
+    ASSERT_EQ(s.m_secondBoardCards.size(), 5u);
+    const int e = data.faceCardHeight() + data.m_cardsParams.tableCardSpaceV;
+    for (size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(s.m_boardCards[i].item->pos(), s.m_secondBoardCards[i].item->pos()) << i;
+    EXPECT_EQ(s.m_secondBoardCards[3].item->pos().y() - s.m_boardCards[3].item->pos().y(), e);
+    EXPECT_EQ(s.m_boardCards[0].item->pos().y() - s.m_boardCards[3].item->pos().y(), e / 2);
+    EXPECT_EQ(s.m_boardCards[4].item->zValue(), 4004);
+}
+
+TEST_F(SceneTest, StudCardsDealtFaceUpAreLifted)
+{
+    auto& h = helper(6, 0, 0, 'S');
+    auto& data = load(h);
+    CClientGameState st = holdem(6);
+    st.m_gameType = 'S';
+    st.m_seats[3].m_cards.setCards({-1, -1, card(4, 1), card(8, 2)});
+    prepare(h, data, st);
+    data.setDivideHidden(false);
+    data.m_cardsParams.cardsLedge = 10;
+    CTestScene& s = scene(data);
+    const auto& cards = s.m_allCards.at(3);
+    ASSERT_EQ(cards.size(), 4u);
+    EXPECT_EQ(cards[0].item->pos().y() - cards[2].item->pos().y(), 10);
+    EXPECT_EQ(cards[2].item->pos().y(), cards[3].item->pos().y());
+}
+
+} // namespace sceneseats_test
