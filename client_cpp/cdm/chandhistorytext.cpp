@@ -227,7 +227,11 @@ bool CHandHistoryWriter::writeHand(const CText& folder, bool start)
                 writeLines(folder, fileName(), header, true);
                 return true;
             }
+            const CText streetBefore = street;
             writeStreet(lines, street, current, previous);
+            if (street != streetBefore)
+                for (SeatSummary& summary : summaries)
+                    summary.m_roundBet = 0;
         }
 
         if (current.m_tableState != 3 || previous.m_tableState == 3)
@@ -403,6 +407,20 @@ bool CHandHistoryWriter::writeActions(CLines& lines, CLines& seatLines, CSummari
             if (keep)
                 lines.push_back(line);
         }
+        switch (item.m_code)
+        {
+        case 3:
+        case 5:
+        case 6:
+        case 7:
+        case 8:
+        case 9:
+            // The state's bet holds while the round's bets are not yet in the pot.
+            summary.m_roundBet = seat.m_bet > 0 ? seat.m_bet : summary.m_roundBet + item.m_amount;
+            break;
+        default:
+            break;
+        }
         const CText prefix = name + ":";
         const CText amount = amountText(item.m_amount);
         const bool allIn = inHand(seat) && seat.m_cash < 1;
@@ -457,8 +475,8 @@ bool CHandHistoryWriter::writeActions(CLines& lines, CLines& seatLines, CSummari
             summary.m_bet = true;
             break;
         case 9:
-            line =
-                withAllIn(formatPlaceholders("%1 raises %2 to %3", prefix, amount, amountText(seat.m_bet)));
+            line = withAllIn(
+                formatPlaceholders("%1 raises %2 to %3", prefix, amount, amountText(summary.m_roundBet)));
             summary.m_bet = true;
             break;
         case 10:

@@ -75,6 +75,8 @@ private:
     {
         CText m_text;
         bool m_bet = false;
+        // Put in on the current street; a round-ending raise's state already holds it in the pot.
+        long long m_roundBet = 0;
         int m_showdown = 0;
         CText m_handName;
         int64_t m_collected = 0;

@@ -391,6 +391,62 @@ TEST_F(ScriptedHand, ShowdownWithAnAllInAndTwoSidePots)
                        "Seat 5: Dave showed [3c 3d] and lost with three of a kind, Threes\n");
 }
 
+// A raise no one can answer ends the round: its state already holds the round's bets in the pot.
+TEST_F(ScriptedHand, ARaiseThatEndsTheRoundShowsWhatItRaisedTo)
+{
+    state.m_seats[0] = seat(11, "Alice", 26);
+    record();
+    act(3, 6, 1, 1);
+    act(0, 7, 2, 2);
+    deal({50, 45});
+    act(2, 1, 0);
+    act(3, 9, 5, 6);
+    act(0, 3, 4, 6);
+    board({0, 21, 38});
+    act(0, 8, 20, 20);
+    state.m_seats[0].m_cash = 0;
+    state.m_seats[3].m_cash -= 40;
+    state.m_seats[3].m_bet = 40;
+    collect();
+    record({CAnimationEvent::playerAction(3, 9, 40)});
+    state.m_seats[3].m_cash += 20;
+    state.m_desk.m_pot -= 20;
+    record({CAnimationEvent::potToPlayer(3, 20, 0, true)});
+    board({0, 21, 38, 7});
+    board({0, 21, 38, 7, 48});
+    state.m_tableState = 2;
+    state.m_seats[0].m_cards = Poker::CCardsSet(std::vector<int>{4, 5});
+    state.m_seats[3].m_cards = Poker::CCardsSet(std::vector<int>{50, 45});
+    act(0, 10, 0);
+    act(3, 10, 0);
+    state.m_seats[0].m_cash += state.m_desk.m_pot;
+    state.m_desk.m_pot = 0;
+    state.m_tableState = 3;
+    record({CAnimationEvent::potToPlayer(0, 52, 0)});
+    writeBoth();
+    const std::string all = text();
+    const std::string closing = all.substr(all.find("Dealt to Carol [Ah Kd]\n") + 23);
+    EXPECT_EQ(closing, "Bob: folds\n"
+                       "Carol: raises 5 to 6\n"
+                       "Alice: calls 4\n"
+                       "*** FLOP *** [2c 7d Jh]\n"
+                       "Alice: bets 20 and is all-in\n"
+                       "Carol: raises 40 to 40\n"
+                       "Uncalled bet (20) returned to Carol\n"
+                       "*** TURN *** [2c 7d Jh] [3s]\n"
+                       "*** RIVER *** [2c 7d Jh 3s] [Ac]\n"
+                       "*** SHOW DOWN ***\n"
+                       "Alice: shows [3c 3d] (three of a kind, Threes)\n"
+                       "Carol: shows [Ah Kd] (a pair of Aces)\n"
+                       "Alice collected 52 from pot\n"
+                       "*** SUMMARY ***\n"
+                       "Total pot 52 | Rake 0 \n"
+                       "Board [2c 7d Jh 3s Ac]\n"
+                       "Seat 1: Alice (big blind) showed [3c 3d] and won (52) with three of a kind, Threes\n"
+                       "Seat 3: Bob (button) folded before Flop (didn't bet)\n"
+                       "Seat 4: Carol (small blind) showed [Ah Kd] and lost with a pair of Aces\n");
+}
+
 TEST_F(ScriptedHand, TournamentHandWithTheFinishAndItsEntryInTheName)
 {
     table.m_tour = 5678;

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -489,10 +490,7 @@ TEST_F(TablePlay, ChatInTheLobbyAndAtATable)
 // With saving on, every hand the player is dealt at the no-limit table goes into the day's file
 // of the table; a strict reader takes every hand, and the chips put in less
 // the uncalled bets make the total pot, as do the amounts collected and the rake.
-// Disabled until two faults it found are mended: the reader meets the last hand before its closing
-// block is written, and a raise that ends a betting round prints "to 0" (the stored state already
-// holds the round's bets in the pot).
-TEST_F(TablePlay, DISABLED_WritesTheHandHistoriesOfTheHandsPlayed)
+TEST_F(TablePlay, WritesTheHandHistoriesOfTheHandsPlayed)
 {
     const std::string folder = dir.file("hh");
     logIn();
@@ -527,24 +525,40 @@ TEST_F(TablePlay, DISABLED_WritesTheHandHistoriesOfTheHandsPlayed)
     // Hands the player sits out before putting chips in are not written: wait for two whole ones.
     // One folder below: the player's login.
     const std::string playerFolder = folder + "/" + h.model().credentials().login().toStdString();
-    const auto summaries = [&playerFolder]
+    const auto occurrences = [&playerFolder](const std::string& what)
     {
-        size_t count = 0;
+        std::vector<size_t> found;
         std::error_code error;
         for (const auto& entry : std::filesystem::directory_iterator(playerFolder, error))
         {
             std::ifstream in(entry.path(), std::ios::binary);
             const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-            for (size_t at = text.find("*** SUMMARY ***"); at != std::string::npos;
-                 at = text.find("*** SUMMARY ***", at + 1))
-                ++count;
+            for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+                found.push_back(std::strtoul(text.c_str() + at + what.size(), nullptr, 10));
         }
-        return count;
+        return found;
     };
-    ASSERT_TRUE(h.until([&] { return summaries() >= 2; }, std::chrono::milliseconds(150000)))
+    ASSERT_TRUE(h.until([&] { return occurrences("*** SUMMARY ***").size() >= 2; },
+                        std::chrono::milliseconds(150000)))
         << hands.size() << " hands dealt";
-    h.onNotification = nullptr;
+    // The player plays on until the room has taken the seat back; then every hand opened in the
+    // file is closed: the store marks a hand done once its closing block is written.
     h.model().requestStandUpFromTable(1, 0, nullptr);
+    const auto seated = [this]
+    {
+        const auto players = h.model().tablesStore()->getSeatedPlayers(1);
+        return std::any_of(players.begin(), players.end(),
+                           [](const Poker::CTablePlayerInfo& p) { return p.m_playerNick == "player"; });
+    };
+    const auto allClosed = [&]
+    {
+        for (size_t id : occurrences("ZudUzivo Hand #"))
+            if (!h.model().games().getSummary(static_cast<uint32_t>(id)).m_handHistoryDone)
+                return false;
+        return true;
+    };
+    ASSERT_TRUE(h.until([&] { return !seated() && allClosed(); }, std::chrono::milliseconds(60000)));
+    h.onNotification = nullptr;
     h.model().requestUnsubscribeTable(1, 0, nullptr);
     ASSERT_TRUE(h.until([&] { return !h.model().hasPendingRequests(2); }));
 
