@@ -74,15 +74,6 @@ void installWebEngineBanners()
 {
     if (s_profile)
         return;
-    // The web engine draws through OpenGL: on a platform without windows (offscreen, minimal) its
-    // renderer cannot start and takes the process down, so banners keep their still pictures.
-    const QString platform = QGuiApplication::platformName();
-    if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal"))
-    {
-        LUM_LOG_WARN(s_logger, lum::base::CStringUtf8("No web pages on the '") +
-                                   platform.toUtf8().constData() + "' platform: banners show their pictures");
-        return;
-    }
     // Off the record: nothing of the pages is stored on disk.
     auto* profile = new QWebEngineProfile(QCoreApplication::instance());
     s_profile = profile;
@@ -104,6 +95,15 @@ void installWebEngineBanners()
     script.setRunsOnSubFrames(false);
     profile->scripts()->insert(script);
 
+    // The web engine draws through OpenGL: on a platform without windows (offscreen, minimal) a
+    // page's renderer cannot start and takes the process down, so banners keep their still pictures.
+    const QString platform = QGuiApplication::platformName();
+    if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal"))
+    {
+        LUM_LOG_WARN(s_logger, lum::base::CStringUtf8("No web banners on the '") +
+                                   platform.toUtf8().constData() + "' platform: banners show their pictures");
+        return;
+    }
     setBannerWebViewFactory([](QWidget* parent) -> IBannerWebView*
                             { return s_profile ? new CWebEngineBannerView(s_profile, parent) : nullptr; });
     setQuickBannerWebViewFactory(
