@@ -550,6 +550,18 @@ TEST_F(MainLobby, ALayoutChangeMovesByTheTags)
     EXPECT_EQ(rectOf(counter).y, counterBefore.y);
 }
 
+TEST_F(MainLobby, TheLanguageButtonShowsOnceTheSkinIsLoaded)
+{
+    CMainLobby& lobby = start();
+    auto* panel = dynamic_cast<Poker::scl::IWindow*>(lobby.languageButtonPanel());
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(panel->isHidden());
+    lobby.ReloadSkin(false);
+    panel = dynamic_cast<Poker::scl::IWindow*>(lobby.languageButtonPanel());
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(panel->isHidden());
+}
+
 TEST_F(MainLobby, AnyActivationChangeClosesTheMoreMenuAndTheLanguageList)
 {
     // Activation, deactivation and a press on the background, each on a lobby of its own.

@@ -1,7 +1,7 @@
 // The program against the local room shows the lobby as its main window on a first start
 // ("lobby-first-start.png": the grids, the tab rows and the status bar at "Ready"); the login opens
-// at the first "Ready" (the player closes it); the close question answered yes ends the program
-// with 0.
+// at the first "Ready" (the player closes it); the skinned close question answered yes ends the
+// program with 0.
 
 #include "../room/roomtestsupport.h"
 #include "programtestsupport.h"
@@ -13,15 +13,15 @@
 #include "clientcore/cappmanager.h"
 #include "forms/login/clogindialog.h"
 #include "forms/mainlobby/cmainlobby.h"
+#include "gui/ui/cmessageboxdialog.h"
 #include "scl/ui/iform.h"
 #include "scl/ui/widgets/cgrid.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QImage>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QThread>
 #include <QTimer>
 #include <QWidget>
@@ -137,18 +137,23 @@ TEST(LobbyFlow, AFirstStartShowsTheLobbyAndYesToTheCloseQuestionEndsWithZero)
                     Poker::scl::WIN(lobby.button(11998))->isVisible();
         shot = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
         driver.stop();
-        // The player closes the window and answers yes (in a plain box the driver can find).
-        Poker::scl::IForm::s_skinnedMessageBoxes = false;
+        // The player closes the window and answers yes in the skinned question box.
         QTimer answer;
         answer.setInterval(20);
         QObject::connect(&answer, &QTimer::timeout,
                          [&]
                          {
-                             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-                             if (!box || !box->isVisible() || !box->button(QMessageBox::Yes))
+                             QWidget* modal = QApplication::activeModalWidget();
+                             auto* box = dynamic_cast<Poker::gui::CMessageBoxDialog*>(
+                                 modal ? Poker::scl::IWindow::windowFromQObject(modal) : nullptr);
+                             if (!box || !modal->isVisible() || box->m_yesNo == 0)
                                  return;
-                             questions << box->text();
-                             box->button(QMessageBox::Yes)->click();
+                             auto* yes = qobject_cast<QAbstractButton*>(
+                                 Poker::scl::WIN(&box->yesButton())->qObject());
+                             if (!yes || !yes->isVisible())
+                                 return;
+                             questions << QString::fromUtf8(box->m_text.c_str()).trimmed();
+                             yes->click();
                          });
         answer.start();
         QTimer::singleShot(0, [&] { windows->m_window->closeWindow(); });

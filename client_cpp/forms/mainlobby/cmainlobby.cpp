@@ -711,8 +711,13 @@ void CMainLobby::loadSkinControls()
     loadMoneyTypeTabs();
     // 18: the language panel the factory makes (its place comes from its own node).
     if (!m_languageButtonPanel && s_lobbyFactory)
+    {
         m_languageButtonPanel = createPanel(
             this, [this] { return s_lobbyFactory->createLanguagePanel(*this); }, true, false);
+        // A panel is made hidden; the lobby shows its language button at once.
+        if (auto* window = dynamic_cast<scl::IWindow*>(m_languageButtonPanel))
+            window->showWindowImmediately(true);
+    }
     // 19: the groups that wait for all their buttons.
     fillLateGroups();
     // 21: go-to, wait list, my spin tournament, spin-and-go rules.
