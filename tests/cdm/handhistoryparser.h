@@ -15,6 +15,7 @@ namespace cdmtest
 struct CParsedHand
 {
     uint64_t m_gameId = 0;
+    std::string m_game; // "Hold'em No Limit", "Omaha H/L Pot Limit", ...
     std::string m_player;
     std::vector<std::string> m_dealt;
     double m_putIn = 0;
@@ -114,6 +115,7 @@ private:
         if (!std::regex_match(lines[i], m, head) && !std::regex_match(lines[i], m, tourHead))
             return fail("bad hand line", lines[i]);
         hand.m_gameId = std::stoull(m[1].str());
+        hand.m_game = m[2].str() + " " + m[3].str();
         ++i;
         if (i >= lines.size() || !std::regex_match(lines[i], table))
             return fail("bad table line", i < lines.size() ? lines[i] : "");

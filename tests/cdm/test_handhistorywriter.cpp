@@ -391,6 +391,66 @@ TEST_F(ScriptedHand, ShowdownWithAnAllInAndTwoSidePots)
                        "Seat 5: Dave showed [3c 3d] and lost with three of a kind, Threes\n");
 }
 
+TEST_F(ScriptedHand, ShowdownWithThreeSidePotsWonByThreePlayers)
+{
+    state.m_seats[4] = seat(14, "Dave", 100);
+    record();
+    act(3, 6, 1, 1);
+    act(0, 7, 2, 2);
+    deal({41, 42});
+    act(2, 9, 148, 150); // Bob all-in for 150
+    act(4, 3, 100, 100); // Dave all-in for 100
+    act(3, 3, 149, 150);
+    act(0, 9, 50, 200); // Alice all-in for 200
+    act(3, 3, 50, 200);
+    collect();
+    state.m_pots = {400, 150, 100};
+    board({0, 21, 38});
+    board({0, 21, 38, 7});
+    board({0, 21, 38, 7, 48});
+    state.m_tableState = 2;
+    state.m_seats[0].m_cards = Poker::CCardsSet(std::vector<int>{44, 46});
+    state.m_seats[2].m_cards = Poker::CCardsSet(std::vector<int>{51, 47});
+    state.m_seats[4].m_cards = Poker::CCardsSet(std::vector<int>{4, 5});
+    act(2, 10, 0);
+    act(3, 11, 0);
+    act(4, 10, 0);
+    act(0, 10, 0);
+    state.m_desk.m_pot = 0;
+    state.m_seats[4].m_cash = 400;
+    state.m_seats[2].m_cash = 150;
+    state.m_seats[0].m_cash = 100;
+    state.m_tableState = 3;
+    record({CAnimationEvent::potToPlayer(4, 400, 0), CAnimationEvent::potToPlayer(2, 150, 1),
+            CAnimationEvent::potToPlayer(0, 100, 2)});
+    writeBoth();
+    const std::string all = text();
+    const std::string closing = all.substr(all.find("Dealt to Carol [Qd Qh]\n") + 23);
+    EXPECT_EQ(closing, "Bob: raises 148 to 150 and is all-in\n"
+                       "Dave: calls 100 and is all-in\n"
+                       "Carol: calls 149\n"
+                       "Alice: raises 50 to 200 and is all-in\n"
+                       "Carol: calls 50\n"
+                       "*** FLOP *** [2c 7d Jh]\n"
+                       "*** TURN *** [2c 7d Jh] [3s]\n"
+                       "*** RIVER *** [2c 7d Jh 3s] [Ac]\n"
+                       "*** SHOW DOWN ***\n"
+                       "Bob: shows [As Ks] (a pair of Aces)\n"
+                       "Carol: mucks hand\n"
+                       "Dave: shows [3c 3d] (three of a kind, Threes)\n"
+                       "Alice: shows [Kc Kh] (a pair of Kings)\n"
+                       "Dave collected 400 from main pot\n"
+                       "Bob collected 150 from side pot-1\n"
+                       "Alice collected 100 from side pot-2\n"
+                       "*** SUMMARY ***\n"
+                       "Total pot 650 Main pot 400. Side pot-1 150. Side pot-2 100. | Rake 0 \n"
+                       "Board [2c 7d Jh 3s Ac]\n"
+                       "Seat 1: Alice (big blind) showed [Kc Kh] and won (100) with a pair of Kings\n"
+                       "Seat 3: Bob (button) showed [As Ks] and won (150) with a pair of Aces\n"
+                       "Seat 4: Carol (small blind) mucked [Qd Qh]\n"
+                       "Seat 5: Dave showed [3c 3d] and won (400) with three of a kind, Threes\n");
+}
+
 // A raise no one can answer ends the round: its state already holds the round's bets in the pot.
 TEST_F(ScriptedHand, ARaiseThatEndsTheRoundShowsWhatItRaisedTo)
 {
