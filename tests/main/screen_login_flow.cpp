@@ -192,6 +192,9 @@ TEST(LoginFlow, TheRoomsAccountLogsInThroughTheLoginFormAtTheFirstReady)
         manager.setClosePause(0);
     };
     int step = 0;
+    // The manager's login-offered flag, before the form and while it is open.
+    bool offeredBefore = false;
+    bool offeredWhileOpen = false;
     bool loginShot = false;
     bool mainShot = false;
     QString refusal;
@@ -206,9 +209,13 @@ TEST(LoginFlow, TheRoomsAccountLogsInThroughTheLoginFormAtTheFirstReady)
             [&]
             {
                 Poker::forms::CLoginDialog* dialog = Poker::forms::CLoginDialog::openDialog();
+                Poker::cc::CAppManager* manager = Poker::cc::CAppManager::instance();
+                if (step == 0 && !dialog && manager)
+                    offeredBefore = offeredBefore || manager->isLoginOffered();
                 if (step == 0 && dialog && dialog->isWindow() && widgetOf(dialog)->isVisible() &&
                     Poker::scl::WIN(dialog->loginButton())->isEnabled())
                 {
+                    offeredWhileOpen = manager && manager->isLoginOffered();
                     for (int i = 0; i < 10; ++i)
                         QApplication::processEvents(QEventLoop::AllEvents, 10);
                     loginShot = widgetOf(dialog)->grab().save(shotPath("login"));
@@ -263,6 +270,8 @@ TEST(LoginFlow, TheRoomsAccountLogsInThroughTheLoginFormAtTheFirstReady)
     char* argv[] = {name, nullptr};
     EXPECT_EQ(Poker::main::run(1, argv, seams), 0);
     EXPECT_EQ(4, step);
+    EXPECT_FALSE(offeredBefore);
+    EXPECT_TRUE(offeredWhileOpen);
     EXPECT_TRUE(loginShot);
     EXPECT_TRUE(mainShot);
     EXPECT_FALSE(refusal.isEmpty());
