@@ -452,8 +452,9 @@ TEST(LoginFlow, TheActivationCodeActivatesAndLogsIn)
 }
 
 // German chosen on the login form turns its texts German; once logged in, the language's choice
-// tells the room "de" for the account's notifications. Disabled: the "Ready" that follows the
-// language change crashes in the application style sheet's polish of a stale widget.
+// tells the room "de" for the account's notifications. Disabled: after the language change the
+// login form's widgets carry no German text (only "Log in" is found), so the case waits out its
+// time.
 TEST(LoginFlow, DISABLED_GermanReachesTheFormAndTheRoom)
 {
     roomtest::registerCatalogueOnce();
