@@ -147,8 +147,11 @@ void openLoginAtFirstReady(cc::CAppManager& manager, cc::IAppMainWindow& window)
     if (!model || model->isAuthorized() || manager.isLoginOffered())
         return;
     utils::runLoginDialog(model, manager.notificationPump(), nullptr);
-    if (model->isAuthorized())
-        window.setStatusText("Logged in as " + model->loggedInNick());
+    if (!model->isAuthorized())
+        return;
+    // The nick may follow the authorization; the login's own name stands in until then.
+    const lum::base::CStringUtf8 nick = model->loggedInNick();
+    window.setStatusText("Logged in as " + (nick.empty() ? model->getLogin() : nick));
 }
 
 } // namespace

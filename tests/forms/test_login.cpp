@@ -1,7 +1,9 @@
 // The login dialog, the two-factor code panel and dialog, and the launch's forms (offscreen).
 #include "loginfixture.h"
 
+#include "cdm/cclientdatamodel.h"
 #include "cdm/cnotification.h"
+#include "forms/formskin.h"
 #include "forms/login/clogindialog.h"
 #include "forms/login/cloginforms.h"
 #include "forms/login/ilogintfacodedialog.h"
@@ -11,10 +13,14 @@
 #include "scl/ui/iedit.h"
 #include "scl/ui/istatic.h"
 #include "scl/ui/iwindow.h"
+#include "utils/loginlaunch.h"
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTimer>
+
+#include <tinyxml.h>
 
 #include <memory>
 
@@ -291,6 +297,64 @@ TEST_F(TfaCodeTest, TheSkinsCodeDialogIsKnownToTheLaunch)
     auto form = forms.createTfaCodeDialog(nullptr, services.pump(), false);
     ASSERT_NE(nullptr, form);
     EXPECT_TRUE(form->hasSkinNode());
+}
+
+// A skin without "/login_tfacode": the launch's code request opens the login dialog in its
+// code mode, which sends the code with the manager's type. The test answers the dialog itself.
+class TfaCodeFallbackTest : public logintest::LoginServicesTest
+{
+};
+
+TEST_F(TfaCodeFallbackTest, WithoutTheSkinsCodeNodeTheLoginDialogTakesTheCode)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string original = (dir.path() + "/original.xml").toStdString();
+    const std::string stripped = (dir.path() + "/stripped.xml").toStdString();
+    Poker::gui::CResLoader& loader = Poker::forms::clientResLoader();
+    TiXmlDocument document(loader.document());
+    ASSERT_TRUE(document.SaveFile(original.c_str()));
+    TiXmlElement* root = document.RootElement();
+    ASSERT_NE(nullptr, root);
+    ASSERT_TRUE(root->RemoveChild(root->FirstChildElement("login_tfacode")));
+    ASSERT_TRUE(document.SaveFile(stripped.c_str()));
+    loader.loadDocument(stripped.c_str());
+
+    Poker::cdm::CDataModelSeams seams;
+    seams.startThread = false;
+    Poker::cdm::CClientDataModel model(CStringUtf8(), CStringUtf8(), seams);
+    Poker::cc::CNotificationPump pump(&model, false);
+    Poker::forms::CLoginForms forms;
+    Poker::utils::setLoginForms(&forms);
+    services.loginName = "Vega";
+    services.password = "secret";
+    services.tfa = 'S';
+    EXPECT_FALSE(forms.createTfaCodeDialog(nullptr, services.pump(), false)->hasSkinNode());
+    bool codeMode = false;
+    QTimer::singleShot(0,
+                       [&]
+                       {
+                           CLoginDialog* dialog = CLoginDialog::openDialog();
+                           if (!dialog)
+                               return;
+                           codeMode = dialog->tfaMode() && !WIN(dialog->codeEdit())->isHidden() &&
+                                      WIN(dialog->codeEdit())->isEnabled();
+                           WIN(dialog->codeEdit())->setText("2468");
+                           dialog->buttonClicked(dialog->loginButton());
+                           dialog->endModal(0);
+                       });
+    Poker::utils::runLoginTfaCodeDialog(&model, &pump, nullptr);
+    Poker::utils::setLoginForms(nullptr);
+    loader.loadDocument(original.c_str());
+
+    EXPECT_TRUE(codeMode);
+    EXPECT_EQ(nullptr, CLoginDialog::openDialog());
+    const std::vector<CSent> logins = services.of("login");
+    ASSERT_EQ(1u, logins.size());
+    EXPECT_EQ("2468", logins[0].c);
+    EXPECT_EQ('S', logins[0].type);
+    EXPECT_TRUE(
+        Poker::forms::CLoginForms().createTfaCodeDialog(nullptr, services.pump(), false)->hasSkinNode());
 }
 
 } // namespace test_login

@@ -244,22 +244,25 @@ TEST_F(ActivationTest, ScaledFromItsBaseSizeAndWidenedForTheLongTextLanguage)
 
 // ---- language panels
 
-class LanguageTest : public LoginTest
+// On either back end (the parameter).
+class LanguageTest : public LoginTest, public ::testing::WithParamInterface<int>
 {
 protected:
     void SetUp() override
     {
         LoginTest::SetUp();
-        host = std::make_unique<kavtest::CHostWindow>(0, services.session(), services.pump());
+        host = std::make_unique<kavtest::CHostWindow>(GetParam(), services.session(), services.pump());
         Poker::gui::IPokerPanel* panel = host->addPanel(
             [this]() -> Poker::gui::IPokerPanel*
             {
-                ILanguageButtonPanel* created =
-                    ILanguageButtonPanel::create(0, services.session(), services.pump(), CStringUtf8());
+                ILanguageButtonPanel* created = ILanguageButtonPanel::create(GetParam(), services.session(),
+                                                                             services.pump(), CStringUtf8());
                 return created->asPanel();
             });
         button = dynamic_cast<ILanguageButtonPanel*>(panel);
         ASSERT_NE(nullptr, button);
+        // Quick's animators run only in a shown window.
+        host->show();
     }
     void TearDown() override
     {
@@ -282,6 +285,13 @@ protected:
                 return b.get();
         return nullptr;
     }
+    // A player's click on the language's box: toggled, then reported.
+    void choose(const char* code)
+    {
+        Poker::scl::ICheckBox* b = box(code);
+        ASSERT_NE(nullptr, b);
+        b->setCheckState(!b->checkState(), true);
+    }
     // Until the list has gone (its closing is animated); false after three seconds.
     bool listGone()
     {
@@ -295,7 +305,7 @@ protected:
     ILanguageButtonPanel* button = nullptr;
 };
 
-TEST_F(LanguageTest, ListPathFollowsTheButtonsPath)
+TEST_P(LanguageTest, ListPathFollowsTheButtonsPath)
 {
     std::unique_ptr<ILanguageButtonPanel> custom(
         ILanguageButtonPanel::create(0, services.session(), services.pump(), "/login/language_button_panel"));
@@ -306,7 +316,7 @@ TEST_F(LanguageTest, ListPathFollowsTheButtonsPath)
                                                        CStringUtf8()));
 }
 
-TEST_F(LanguageTest, ButtonNamesTheLanguageAndASecondPressClosesTheList)
+TEST_P(LanguageTest, ButtonNamesTheLanguageAndASecondPressClosesTheList)
 {
     EXPECT_EQ("English", str(WIN(button->languageButton())->text()));
     press();
@@ -320,20 +330,20 @@ TEST_F(LanguageTest, ButtonNamesTheLanguageAndASecondPressClosesTheList)
     EXPECT_TRUE(services.of("language").empty());
 }
 
-TEST_F(LanguageTest, ChoosingTheCurrentLanguageChangesNothing)
+TEST_P(LanguageTest, ChoosingTheCurrentLanguageChangesNothing)
 {
     press();
-    box("")->click();
+    choose("");
     EXPECT_TRUE(listGone());
     EXPECT_TRUE(services.of("language").empty());
 }
 
-TEST_F(LanguageTest, AnotherLanguageIsAppliedAndEnglishGoesToTheAccountAsEn)
+TEST_P(LanguageTest, AnotherLanguageIsAppliedAndEnglishGoesToTheAccountAsEn)
 {
     services.loggedIn = true;
     services.account.notificationLang = "en";
     press();
-    box("de")->click();
+    choose("de");
     EXPECT_TRUE(listGone());
     ASSERT_EQ(1u, services.of("language").size());
     EXPECT_EQ("de", services.of("language")[0].a);
@@ -341,7 +351,7 @@ TEST_F(LanguageTest, AnotherLanguageIsAppliedAndEnglishGoesToTheAccountAsEn)
     EXPECT_EQ("de", services.of("notifications")[0].a);
     services.account.notificationLang = "de";
     press();
-    box("")->click();
+    choose("");
     EXPECT_TRUE(listGone());
     ASSERT_EQ(2u, services.of("language").size());
     EXPECT_EQ("", services.of("language")[1].a);
@@ -349,7 +359,7 @@ TEST_F(LanguageTest, AnotherLanguageIsAppliedAndEnglishGoesToTheAccountAsEn)
     EXPECT_EQ("en", services.of("notifications")[1].a);
 }
 
-TEST_F(LanguageTest, AResizeClosesTheListAndUnchecksTheButton)
+TEST_P(LanguageTest, AResizeClosesTheListAndUnchecksTheButton)
 {
     press();
     ASSERT_NE(nullptr, list());
@@ -357,6 +367,10 @@ TEST_F(LanguageTest, AResizeClosesTheListAndUnchecksTheButton)
     EXPECT_EQ(nullptr, button->selectionPanel());
     EXPECT_FALSE(button->languageButton()->isChecked());
 }
+
+INSTANTIATE_TEST_SUITE_P(BackEnds, LanguageTest, ::testing::Values(0, 1),
+                         [](const ::testing::TestParamInfo<int>& info)
+                         { return std::string(info.param == 0 ? "Widgets" : "Quick"); });
 
 // ---- the room's account pages
 

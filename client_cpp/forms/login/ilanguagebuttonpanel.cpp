@@ -166,15 +166,31 @@ void ILanguageButtonPanel::dropSelectionPanel()
 {
     if (!m_selectionPanel)
         return;
-    // Closed with -1 and gone at once: the list never outlives its owner's knowledge of it.
-    gui::IPokerDialog::destroyPanel(m_selectionPanel);
+    // A resize may come while the toolkit walks a copy of the widget tree (a new style sheet
+    // polishing every widget): the list hides and is forgotten at once, but its widget goes on
+    // the next turn of the event loop, never under that walk. The panel still owns it until then.
+    gui::IPokerPanel* list = m_selectionPanel;
+    m_selectionPanel = nullptr;
+    if (auto* window = dynamic_cast<scl::IWindow*>(list); window && window->isWindow())
+        window->showWindowImmediately(false);
+    m_droppedPanels.push_back(list);
+    buttonDialog().postCall([this] { destroyDroppedPanels(); }, false);
     if (scl::WIN(m_button.get())->isWindow())
         m_button->setChecked(false);
+}
+
+void ILanguageButtonPanel::destroyDroppedPanels()
+{
+    std::vector<gui::IPokerPanel*> dropped;
+    dropped.swap(m_droppedPanels);
+    for (gui::IPokerPanel*& list : dropped)
+        gui::IPokerDialog::destroyPanel(list);
 }
 
 void ILanguageButtonPanel::destroySelectionPanel()
 {
     gui::IPokerDialog::destroyPanel(m_selectionPanel);
+    destroyDroppedPanels();
 }
 
 void ILanguageButtonPanel::destroyControls()

@@ -5,6 +5,7 @@
 #include "scl/ui/ibutton.h"
 
 #include <memory>
+#include <vector>
 
 namespace Poker::cdm
 {
@@ -65,9 +66,11 @@ protected:
     virtual int backEnd() const = 0;
     lum::base::CStringUtf8 buttonSkinPath() const;
     void loadButtonControls();
-    // The panel was resized: an open list closes (-1) and is forgotten, the button unchecked.
+    // The panel was resized: an open list hides and is forgotten, the button unchecked; the
+    // list closes (-1) and is deleted on a posted call.
     void dropSelectionPanel();
-    // The panel closes: an open list is closed (-1) and deleted.
+    void destroyDroppedPanels();
+    // The panel closes: an open or dropped list is closed (-1) and deleted.
     void destroySelectionPanel();
     void destroyControls();
 
@@ -77,6 +80,8 @@ protected:
     std::unique_ptr<scl::IStatic> m_label;
     std::unique_ptr<scl::IButton> m_button;
     gui::IPokerPanel* m_selectionPanel = nullptr;
+    // Dropped lists waiting for their posted deletion.
+    std::vector<gui::IPokerPanel*> m_droppedPanels;
 };
 
 } // namespace Poker::forms

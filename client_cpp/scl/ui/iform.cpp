@@ -834,10 +834,13 @@ void IForm::showNativeMessageBox(int kind, const CStringUtf8& text, const CStrin
         QObject::connect(box, &QDialog::finished, m_eventWatcher, &QtFormEventWatcher::onModalDialogFinished);
     else
     {
-        // A form without window still hears its box.
+        // A form without window still hears its box, while it lives.
+        std::weak_ptr<int> alive = m_lifeToken;
         QObject::connect(box, &QDialog::finished, box,
-                         [this, box](int r)
+                         [this, box, alive](int r)
                          {
+                             if (alive.expired())
+                                 return;
                              const int code = (r & (QMessageBox::Yes | QMessageBox::Ok)) ? 1 : 0;
                              onModalDialogFinished(box, code);
                          });
