@@ -8,10 +8,13 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstring>
 #include <future>
+#include <memory>
+#include <thread>
 #include <typeinfo>
 
 using lum::base::CStringUtf8;
@@ -281,6 +284,44 @@ TEST_F(InitTest, SignalsReachTheListener)
     handler.setListener(nullptr);
     for (int signal : {SIGHUP, SIGTERM, SIGINT, SIGQUIT})
         std::signal(signal, SIG_DFL);
+}
+
+// A listener taken away while the handler's thread is inside it is not destroyed under that
+// call: setListener waits for the call to end.
+TEST_F(InitTest, SetListenerWaitsForACallInProgress)
+{
+    struct BlockingListener : ISystemEventListener
+    {
+        std::promise<void> entered;
+        std::promise<void> release;
+        std::atomic<bool> finished{false};
+        void onStopSignal(const char*) override {}
+        void onHangupSignal(const char*) override
+        {
+            entered.set_value();
+            release.get_future().wait();
+            finished.store(true);
+        }
+    };
+    auto listener = std::make_unique<BlockingListener>();
+    CSystemEventHandler& handler = CSystemEventHandler::instance();
+    handler.setListener(listener.get());
+    ::testing::internal::CaptureStdout();
+    std::thread signalThread([&handler] { handler.handleSignal(SIGHUP); });
+    listener->entered.get_future().wait();
+    bool finishedWhenReplaced = false;
+    std::thread replacer(
+        [&]
+        {
+            handler.setListener(nullptr);
+            finishedWhenReplaced = listener->finished.load();
+        });
+    listener->release.set_value();
+    replacer.join();
+    signalThread.join();
+    ::testing::internal::GetCapturedStdout();
+    EXPECT_TRUE(finishedWhenReplaced);
+    EXPECT_EQ(handler.listener(), nullptr);
 }
 
 TEST(Initializers, SocketAndSsl)

@@ -27,6 +27,12 @@ CSystemEventHandler& CSystemEventHandler::instance()
     return *handler;
 }
 
+void CSystemEventHandler::setListener(ISystemEventListener* listener)
+{
+    std::lock_guard<std::recursive_mutex> guard(m_listenerCall);
+    m_listener.store(listener);
+}
+
 void CSystemEventHandler::onSignal(int signal)
 {
     const int savedErrno = errno;
@@ -89,12 +95,15 @@ void CSystemEventHandler::handleSignal(int signal)
     default:
         return;
     }
-    if (ISystemEventListener* listener = m_listener.load())
     {
-        if (stop)
-            listener->onStopSignal(text);
-        else
-            listener->onHangupSignal(text);
+        std::lock_guard<std::recursive_mutex> guard(m_listenerCall);
+        if (ISystemEventListener* listener = m_listener.load())
+        {
+            if (stop)
+                listener->onStopSignal(text);
+            else
+                listener->onHangupSignal(text);
+        }
     }
     LUM_LOG_INFO(s_logger, text);
     std::fprintf(stdout, "%s\n", text);

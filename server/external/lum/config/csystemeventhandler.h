@@ -4,6 +4,7 @@
 #include "lum/system/cthread.h"
 
 #include <atomic>
+#include <mutex>
 
 namespace lum::base::config
 {
@@ -30,7 +31,9 @@ public:
     void initialize() override;
     void shutdown() override {}
 
-    void setListener(ISystemEventListener* listener) { m_listener.store(listener); }
+    // Returns only after a call into the previous listener, made on the handler's thread, has
+    // ended: the caller may then destroy that listener.
+    void setListener(ISystemEventListener* listener);
     ISystemEventListener* listener() const { return m_listener.load(); }
 
     // Reports one signal (what the handler thread does for each signal received).
@@ -42,6 +45,8 @@ private:
     void run() override;
 
     std::atomic<ISystemEventListener*> m_listener{nullptr};
+    // Held while a listener is called; recursive, so a listener may replace itself.
+    std::recursive_mutex m_listenerCall;
     int m_pipe[2] = {-1, -1};
     lum::base::system::CThread m_thread;
 };
