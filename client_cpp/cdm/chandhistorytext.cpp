@@ -63,6 +63,13 @@ bool lastCardShown(const std::vector<int32_t>& cards)
     return !cards.empty() && cards.back() != -1;
 }
 
+// The poker state a stored state started from; fallback when there is none.
+const CClientGameState& beforeState(const CGameStatePtr& before, const CClientGameState& fallback)
+{
+    const auto* poker = dynamic_cast<const CClientGameState*>(before.get());
+    return poker != nullptr ? *poker : fallback;
+}
+
 std::vector<int> boardOf(const CClientGameStateBase& state)
 {
     return std::vector<int>(state.m_desk.m_board.begin(), state.m_desk.m_board.end());
@@ -128,13 +135,22 @@ bool CHandHistoryWriter::writeHand(const CText& folder, bool start)
     std::vector<long long> sidePots;
     bool holeCardsSeen = false;
     bool begun = false;
+    CGameStatePtr recordBase;
+    std::vector<long long> spent;
 
     for (;;)
     {
         CGameStatePtr pointer;
+        CGameStatePtr beforePointer;
         CAnimationEvent event;
-        if (!step(position, pointer, event) || event.m_type == atEndData)
+        if (!step(position, pointer, event, &beforePointer) || event.m_type == atEndData)
             break;
+        // The first event of a stored state: what it starts from is the state before.
+        if (position.m_eventIndex == 1)
+        {
+            recordBase = beforePointer;
+            spent.clear();
+        }
         const CClientGameState* reached = pokerState(pointer);
         if (reached == nullptr)
             continue;
@@ -187,10 +203,14 @@ bool CHandHistoryWriter::writeHand(const CText& folder, bool start)
             lines.push_back("*** SHOW DOWN ***");
         }
 
+        if (event.m_type == atBetsToPot)
+            for (SeatSummary& summary : summaries)
+                summary.m_roundBet = 0;
         if (event.m_type == atPotToPlayer)
             writePotAwards(lines, summaries, current, previous, event, start, !holeCardsSeen);
         else if (event.m_type == atPlayerAction &&
-                 !writeActions(lines, seatLines, summaries, current, event, street, start, !holeCardsSeen))
+                 !writeActions(lines, seatLines, summaries, current, beforeState(recordBase, previous), spent,
+                               event, street, start, !holeCardsSeen))
             return false;
 
         if (start && !holeCardsSeen && current.m_clientIdx != kNoSeat)
@@ -281,8 +301,12 @@ void CHandHistoryWriter::writeHeader(CLines& header, const CClientGameState& sta
     const size_t zero = seen.find(" 0");
     if (zero != std::string::npos)
         seen.erase(zero + 1, 1);
-    hand = formatPlaceholders("%1 (%2/%3) - %4 UTC", hand, amountText(state.m_stepFunds),
-                              amountText(state.m_stepFunds * 2), CText(seen));
+    // A room that fills the step only for the seat to act leaves it 0 here: the table's blinds
+    // then give the stakes.
+    const bool stepKnown = state.m_stepFunds >= 1;
+    const long long low = stepKnown ? state.m_stepFunds : m_table.m_smallBlind;
+    const long long high = stepKnown ? state.m_stepFunds * 2 : m_table.m_bigBlind;
+    hand = formatPlaceholders("%1 (%2/%3) - %4 UTC", hand, amountText(low), amountText(high), CText(seen));
     header.push_back(hand);
 
     uint64_t button = state.m_dealerIdx;
@@ -372,9 +396,12 @@ uint64_t CHandHistoryWriter::writeSeatChanges(CLines& lines, CSummaries& summari
 }
 
 bool CHandHistoryWriter::writeActions(CLines& lines, CLines& seatLines, CSummaries& summaries,
-                                      const CClientGameState& current, const CAnimationEvent& event,
+                                      const CClientGameState& current, const CClientGameState& base,
+                                      std::vector<long long>& spent, const CAnimationEvent& event,
                                       const CText& street, bool start, bool beforeHoleCards)
 {
+    if (spent.size() < current.m_seats.size())
+        spent.resize(current.m_seats.size(), 0);
     const bool keep = start == beforeHoleCards;
     std::vector<CEventItem> items;
     items.push_back({event.m_action, event.m_seatIdx, event.m_funds, event.isTimeOut()});
@@ -390,6 +417,8 @@ bool CHandHistoryWriter::writeActions(CLines& lines, CLines& seatLines, CSummari
         const CClientSeat& seat = current.m_seats[item.m_seat];
         SeatSummary& summary = summaries[item.m_seat];
         const CText name = playerName(seat);
+        const long long chipsBefore = seatAt(base, item.m_seat).m_cash - spent[item.m_seat];
+        spent[item.m_seat] += item.m_amount;
         if (summary.m_text.empty())
         {
             summary.m_text = formatPlaceholders("Seat %1: %2 ", item.m_seat + 1, name);
@@ -397,7 +426,7 @@ bool CHandHistoryWriter::writeActions(CLines& lines, CLines& seatLines, CSummari
                 summary.m_text += "(button) ";
             if (start && item.m_seat < seatLines.size())
                 seatLines[item.m_seat] = formatPlaceholders("Seat %1: %2 (%3 in chips)", item.m_seat + 1,
-                                                            name, amountText(seat.m_cash + item.m_amount));
+                                                            name, amountText(chipsBefore));
         }
         if (item.m_mark)
         {
@@ -415,15 +444,16 @@ bool CHandHistoryWriter::writeActions(CLines& lines, CLines& seatLines, CSummari
         case 7:
         case 8:
         case 9:
-            // The state's bet holds while the round's bets are not yet in the pot.
-            summary.m_roundBet = seat.m_bet > 0 ? seat.m_bet : summary.m_roundBet + item.m_amount;
+            // Counted per action: one state may carry several actions of the seat, or already
+            // hold the round's bets in the pot.
+            summary.m_roundBet += item.m_amount;
             break;
         default:
             break;
         }
         const CText prefix = name + ":";
         const CText amount = amountText(item.m_amount);
-        const bool allIn = inHand(seat) && seat.m_cash < 1;
+        const bool allIn = inHand(seat) && chipsBefore - item.m_amount < 1;
         const auto withAllIn = [allIn](CText line)
         {
             if (allIn)
@@ -444,7 +474,7 @@ bool CHandHistoryWriter::writeActions(CLines& lines, CLines& seatLines, CSummari
                 summary.m_text += "(didn't bet)";
             break;
         case 2:
-            if (!(inHand(seat) && seat.m_cash < 1))
+            if (!(inHand(seat) && chipsBefore < 1))
                 line = formatPlaceholders("%1 checks", prefix);
             break;
         case 3:
