@@ -301,11 +301,17 @@ void CHandHistoryWriter::writeHeader(CLines& header, const CClientGameState& sta
     const size_t zero = seen.find(" 0");
     if (zero != std::string::npos)
         seen.erase(zero + 1, 1);
-    // A room that fills the step only for the seat to act leaves it 0 here: the table's blinds
-    // then give the stakes.
-    const bool stepKnown = state.m_stepFunds >= 1;
-    const long long low = stepKnown ? state.m_stepFunds : m_table.m_smallBlind;
-    const long long high = stepKnown ? state.m_stepFunds * 2 : m_table.m_bigBlind;
+    // A room that fills the step only for the seat to act leaves it 0 here: the table's stakes
+    // then stand in, at a tournament table (whose record keeps the first level's) the hand's blinds.
+    long long low = m_table.m_smallBlind;
+    long long high = m_table.m_bigBlind;
+    if (state.m_stepFunds >= 1)
+    {
+        low = state.m_stepFunds;
+        high = state.m_stepFunds * 2;
+    }
+    else if (m_table.m_tour != 0)
+        postedBlinds(low, high);
     hand = formatPlaceholders("%1 (%2/%3) - %4 UTC", hand, amountText(low), amountText(high), CText(seen));
     header.push_back(hand);
 
@@ -342,6 +348,32 @@ void CHandHistoryWriter::writeHeader(CLines& header, const CClientGameState& sta
         header.push_back(formatPlaceholders("Table '%1 %2'(%3) %4-max Seat #%5 is the button", m_table.m_tour,
                                             number, m_table.m_tableId, m_table.m_seats, button + 1));
     }
+}
+
+void CHandHistoryWriter::postedBlinds(long long& small, long long& big) const
+{
+    long long posted[2] = {0, 0};
+    CGamePosition ahead = m_position;
+    for (;;)
+    {
+        CGameStatePtr pointer;
+        CAnimationEvent event;
+        if (!step(ahead, pointer, event) || !pointer || pointer->m_tableState != 1 ||
+            event.m_type == atEndData)
+            break;
+        if (event.m_type != atPlayerAction)
+            continue;
+        for (const CEventItem& item : actionItems(event))
+            if ((item.m_code == 6 || item.m_code == 7) && posted[item.m_code - 6] == 0)
+                posted[item.m_code - 6] = item.m_amount;
+        if (posted[1] != 0)
+            break;
+    }
+    if (posted[0] < 1 || posted[1] < 1)
+        return;
+    // A blind put all-in short says less than the level's.
+    small = std::max(posted[0], posted[1] / 2);
+    big = std::max(posted[1], posted[0] * 2);
 }
 
 uint64_t CHandHistoryWriter::writeSeatChanges(CLines& lines, CSummaries& summaries,
@@ -395,6 +427,16 @@ uint64_t CHandHistoryWriter::writeSeatChanges(CLines& lines, CSummaries& summari
     return kNoSeat;
 }
 
+std::vector<CHandHistoryWriter::CEventItem> CHandHistoryWriter::actionItems(const CAnimationEvent& event)
+{
+    std::vector<CEventItem> items;
+    items.push_back({event.m_action, event.m_seatIdx, event.m_funds, event.isTimeOut()});
+    for (const auto& merged : mergedItems(event))
+        items.push_back({static_cast<int32_t>(static_cast<int64_t>(merged[0])), merged[1],
+                         static_cast<long long>(merged[2]), merged[3] != 0});
+    return items;
+}
+
 bool CHandHistoryWriter::writeActions(CLines& lines, CLines& seatLines, CSummaries& summaries,
                                       const CClientGameState& current, const CClientGameState& base,
                                       std::vector<long long>& spent, const CAnimationEvent& event,
@@ -403,11 +445,7 @@ bool CHandHistoryWriter::writeActions(CLines& lines, CLines& seatLines, CSummari
     if (spent.size() < current.m_seats.size())
         spent.resize(current.m_seats.size(), 0);
     const bool keep = start == beforeHoleCards;
-    std::vector<CEventItem> items;
-    items.push_back({event.m_action, event.m_seatIdx, event.m_funds, event.isTimeOut()});
-    for (const auto& merged : mergedItems(event))
-        items.push_back({static_cast<int32_t>(static_cast<int64_t>(merged[0])), merged[1],
-                         static_cast<long long>(merged[2]), merged[3] != 0});
+    const std::vector<CEventItem> items = actionItems(event);
 
     for (const CEventItem& item : items)
     {

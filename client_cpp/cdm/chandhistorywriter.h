@@ -102,6 +102,11 @@ private:
     const CClientGameState* pokerState(const CGameStatePtr& state) const;
 
     void writeHeader(CLines& header, const CClientGameState& state);
+    // The first small and big blind posted in the hand ahead of the position; unchanged when the
+    // hand has not both.
+    void postedBlinds(long long& small, long long& big) const;
+    // The actions of a player-action event, its own first.
+    static std::vector<CEventItem> actionItems(const CAnimationEvent& event);
     uint64_t writeSeatChanges(CLines& lines, CSummaries& summaries, const CClientGameState& current,
                               const CClientGameState& previous, bool start, bool beforeHoleCards);
     // A seat's chips before an action are those of base, the state before the stored state that

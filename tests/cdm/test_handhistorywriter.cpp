@@ -563,6 +563,11 @@ TEST_F(ScriptedHand, TournamentHandWithTheFinishAndItsEntryInTheName)
     tournament.m_buyIn = 10;
     tournament.m_fee = 1;
     tournament.m_maxEntries = 3;
+    // Without a bet step the hand line shows the blinds posted, not those the table's record
+    // keeps from another level.
+    table.m_smallBlind = 50;
+    table.m_bigBlind = 100;
+    state.m_stepFunds = 0;
     state.m_tournId = 5678;
     state.m_playerEntryIdx = 1;
     state.m_seats[3].m_playerEntryIdx = 1;
