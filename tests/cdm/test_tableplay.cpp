@@ -5,6 +5,7 @@
 #include "datamodelharness.h"
 #include "handhistoryparser.h"
 
+#include "cdm/chandhistorywriter.h"
 #include "gamestate/cclientgamestate.h"
 #include "records/cchatmessageinfo.h"
 #include "records/ctableinfo.h"
@@ -22,6 +23,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <set>
 
 namespace tableplaytest
@@ -531,7 +533,9 @@ TEST_P(TablePlayHistories, WritesTheHandHistoriesOfTheHandsPlayed)
     // bots do not bust the player; the tournament's table is opened as the application manager does.
     const auto bookKeeping = h.onNotification;
     uint32_t tableId = run.m_tableId;
-    h.onNotification = [this, bookKeeping, &tableId](const CNotification& n)
+    // The player's cards per game, as the room dealt them.
+    std::map<uint64_t, std::string> dealt;
+    h.onNotification = [this, bookKeeping, &tableId, &dealt, &run](const CNotification& n)
     {
         if (n.kind() == CNotification::ntTournamentSitDown && tableId == 0)
         {
@@ -546,6 +550,13 @@ TEST_P(TablePlayHistories, WritesTheHandHistoriesOfTheHandsPlayed)
         const auto& state = m->get<Poker::CClientGameState>("gameState");
         const uint64_t me = state.m_clientIdx;
         const auto& can = state.m_availableActions;
+        if (me < state.m_seats.size() && state.m_seats[me].m_cards.cardsCount() == run.m_cards &&
+            state.m_seats[me].m_cards.knownCards().size() == run.m_cards)
+        {
+            const std::string cards =
+                Poker::cdm::CHandHistoryWriter::cardsText(state.m_seats[me].m_cards.cards()).c_str();
+            dealt[state.m_gameId] = cards.substr(1, cards.size() - 2);
+        }
         if (state.m_activeIdx != me || me >= state.m_seats.size() || can.empty() ||
             (tableId != 0 && state.m_tableId != tableId))
             return bookKeeping(n);
@@ -652,7 +663,7 @@ TEST_P(TablePlayHistories, WritesTheHandHistoriesOfTheHandsPlayed)
         EXPECT_NE(hand.m_stakes.find_first_of("123456789"), std::string::npos) << hand.m_stakes;
         EXPECT_EQ(hand.m_player, "player") << hand.m_gameId;
         ASSERT_EQ(hand.m_dealt.size(), 1u) << hand.m_gameId;
-        EXPECT_EQ(hand.m_dealt[0].size(), run.m_cards * 3 - 1) << hand.m_gameId << ": " << hand.m_dealt[0];
+        EXPECT_EQ(hand.m_dealt[0], dealt[hand.m_gameId]) << hand.m_gameId;
         if (hand.m_left)
             continue;
         EXPECT_NEAR(hand.m_putIn - hand.m_uncalled, hand.m_totalPot, 1e-6) << hand.m_gameId;
