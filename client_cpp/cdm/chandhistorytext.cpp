@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 
 namespace Poker::cdm
 {
@@ -317,22 +318,14 @@ void CHandHistoryWriter::writeHeader(CLines& header, const CClientGameState& sta
 
     uint64_t button = state.m_dealerIdx;
     if (state.m_tableState == 1)
-    {
-        CGamePosition ahead = m_position;
-        for (;;)
-        {
-            CGameStatePtr pointer;
-            CAnimationEvent event;
-            if (!step(ahead, pointer, event) || !pointer || pointer->m_tableState != 1 ||
-                event.m_type == atEndData)
-                break;
-            if (event.m_type == atChangeDealer)
+        walkAhead(
+            [&button](const CClientGameStateBase& reached, const CAnimationEvent& event)
             {
-                button = pointer->m_dealerIdx;
-                break;
-            }
-        }
-    }
+                if (event.m_type != atChangeDealer)
+                    return false;
+                button = reached.m_dealerIdx;
+                return true;
+            });
     if (m_table.m_tour == 0)
     {
         header.push_back(formatPlaceholders("Table '%1'(%2) %3-max (%4) Seat #%5 is the button",
@@ -350,25 +343,33 @@ void CHandHistoryWriter::writeHeader(CLines& header, const CClientGameState& sta
     }
 }
 
-void CHandHistoryWriter::postedBlinds(long long& small, long long& big) const
+void CHandHistoryWriter::walkAhead(
+    const std::function<bool(const CClientGameStateBase&, const CAnimationEvent&)>& visit) const
 {
-    long long posted[2] = {0, 0};
     CGamePosition ahead = m_position;
     for (;;)
     {
         CGameStatePtr pointer;
         CAnimationEvent event;
         if (!step(ahead, pointer, event) || !pointer || pointer->m_tableState != 1 ||
-            event.m_type == atEndData)
-            break;
-        if (event.m_type != atPlayerAction)
-            continue;
-        for (const CEventItem& item : actionItems(event))
-            if ((item.m_code == 6 || item.m_code == 7) && posted[item.m_code - 6] == 0)
-                posted[item.m_code - 6] = item.m_amount;
-        if (posted[1] != 0)
-            break;
+            event.m_type == atEndData || visit(*pointer, event))
+            return;
     }
+}
+
+void CHandHistoryWriter::postedBlinds(long long& small, long long& big) const
+{
+    long long posted[2] = {0, 0};
+    walkAhead(
+        [&posted](const CClientGameStateBase&, const CAnimationEvent& event)
+        {
+            if (event.m_type != atPlayerAction)
+                return false;
+            for (const CEventItem& item : actionItems(event))
+                if ((item.m_code == 6 || item.m_code == 7) && posted[item.m_code - 6] == 0)
+                    posted[item.m_code - 6] = item.m_amount;
+            return posted[1] != 0;
+        });
     if (posted[0] < 1 || posted[1] < 1)
         return;
     // A blind put all-in short says less than the level's.

@@ -13,6 +13,7 @@
 #include "lum/base/datetime.h"
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace Poker::cdm
@@ -102,6 +103,10 @@ private:
     const CClientGameState* pokerState(const CGameStatePtr& state) const;
 
     void writeHeader(CLines& header, const CClientGameState& state);
+    // Steps a copy of the position through the hand (table state 1), each step to visit, until
+    // visit returns true.
+    void
+    walkAhead(const std::function<bool(const CClientGameStateBase&, const CAnimationEvent&)>& visit) const;
     // The first small and big blind posted in the hand ahead of the position; unchanged when the
     // hand has not both.
     void postedBlinds(long long& small, long long& big) const;
