@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 
 namespace Poker::cdm
 {
@@ -61,6 +62,13 @@ bool lastCardShown(const CCardsSet& cards)
 bool lastCardShown(const std::vector<int32_t>& cards)
 {
     return !cards.empty() && cards.back() != -1;
+}
+
+// The poker state a stored state started from; fallback when there is none.
+const CClientGameState& beforeState(const CGameStatePtr& before, const CClientGameState& fallback)
+{
+    const auto* poker = dynamic_cast<const CClientGameState*>(before.get());
+    return poker != nullptr ? *poker : fallback;
 }
 
 std::vector<int> boardOf(const CClientGameStateBase& state)
@@ -128,13 +136,22 @@ bool CHandHistoryWriter::writeHand(const CText& folder, bool start)
     std::vector<long long> sidePots;
     bool holeCardsSeen = false;
     bool begun = false;
+    CGameStatePtr recordBase;
+    std::vector<long long> spent;
 
     for (;;)
     {
         CGameStatePtr pointer;
+        CGameStatePtr beforePointer;
         CAnimationEvent event;
-        if (!step(position, pointer, event) || event.m_type == atEndData)
+        if (!step(position, pointer, event, &beforePointer) || event.m_type == atEndData)
             break;
+        // The first event of a stored state: what it starts from is the state before.
+        if (position.m_eventIndex == 1)
+        {
+            recordBase = beforePointer;
+            spent.clear();
+        }
         const CClientGameState* reached = pokerState(pointer);
         if (reached == nullptr)
             continue;
@@ -187,10 +204,14 @@ bool CHandHistoryWriter::writeHand(const CText& folder, bool start)
             lines.push_back("*** SHOW DOWN ***");
         }
 
+        if (event.m_type == atBetsToPot)
+            for (SeatSummary& summary : summaries)
+                summary.m_roundBet = 0;
         if (event.m_type == atPotToPlayer)
             writePotAwards(lines, summaries, current, previous, event, start, !holeCardsSeen);
         else if (event.m_type == atPlayerAction &&
-                 !writeActions(lines, seatLines, summaries, current, event, street, start, !holeCardsSeen))
+                 !writeActions(lines, seatLines, summaries, current, beforeState(recordBase, previous), spent,
+                               event, street, start, !holeCardsSeen))
             return false;
 
         if (start && !holeCardsSeen && current.m_clientIdx != kNoSeat)
@@ -281,28 +302,30 @@ void CHandHistoryWriter::writeHeader(CLines& header, const CClientGameState& sta
     const size_t zero = seen.find(" 0");
     if (zero != std::string::npos)
         seen.erase(zero + 1, 1);
-    hand = formatPlaceholders("%1 (%2/%3) - %4 UTC", hand, amountText(state.m_stepFunds),
-                              amountText(state.m_stepFunds * 2), CText(seen));
+    // A room that fills the step only for the seat to act leaves it 0 here: the table's stakes
+    // then stand in, at a tournament table (whose record keeps the first level's) the hand's blinds.
+    long long low = m_table.m_smallBlind;
+    long long high = m_table.m_bigBlind;
+    if (state.m_stepFunds >= 1)
+    {
+        low = state.m_stepFunds;
+        high = state.m_stepFunds * 2;
+    }
+    else if (m_table.m_tour != 0)
+        postedBlinds(low, high);
+    hand = formatPlaceholders("%1 (%2/%3) - %4 UTC", hand, amountText(low), amountText(high), CText(seen));
     header.push_back(hand);
 
     uint64_t button = state.m_dealerIdx;
     if (state.m_tableState == 1)
-    {
-        CGamePosition ahead = m_position;
-        for (;;)
-        {
-            CGameStatePtr pointer;
-            CAnimationEvent event;
-            if (!step(ahead, pointer, event) || !pointer || pointer->m_tableState != 1 ||
-                event.m_type == atEndData)
-                break;
-            if (event.m_type == atChangeDealer)
+        walkAhead(
+            [&button](const CClientGameStateBase& reached, const CAnimationEvent& event)
             {
-                button = pointer->m_dealerIdx;
-                break;
-            }
-        }
-    }
+                if (event.m_type != atChangeDealer)
+                    return false;
+                button = reached.m_dealerIdx;
+                return true;
+            });
     if (m_table.m_tour == 0)
     {
         header.push_back(formatPlaceholders("Table '%1'(%2) %3-max (%4) Seat #%5 is the button",
@@ -318,6 +341,40 @@ void CHandHistoryWriter::writeHeader(CLines& header, const CClientGameState& sta
         header.push_back(formatPlaceholders("Table '%1 %2'(%3) %4-max Seat #%5 is the button", m_table.m_tour,
                                             number, m_table.m_tableId, m_table.m_seats, button + 1));
     }
+}
+
+void CHandHistoryWriter::walkAhead(
+    const std::function<bool(const CClientGameStateBase&, const CAnimationEvent&)>& visit) const
+{
+    CGamePosition ahead = m_position;
+    for (;;)
+    {
+        CGameStatePtr pointer;
+        CAnimationEvent event;
+        if (!step(ahead, pointer, event) || !pointer || pointer->m_tableState != 1 ||
+            event.m_type == atEndData || visit(*pointer, event))
+            return;
+    }
+}
+
+void CHandHistoryWriter::postedBlinds(long long& small, long long& big) const
+{
+    long long posted[2] = {0, 0};
+    walkAhead(
+        [&posted](const CClientGameStateBase&, const CAnimationEvent& event)
+        {
+            if (event.m_type != atPlayerAction)
+                return false;
+            for (const CEventItem& item : actionItems(event))
+                if ((item.m_code == 6 || item.m_code == 7) && posted[item.m_code - 6] == 0)
+                    posted[item.m_code - 6] = item.m_amount;
+            return posted[1] != 0;
+        });
+    if (posted[0] < 1 || posted[1] < 1)
+        return;
+    // A blind put all-in short says less than the level's.
+    small = std::max(posted[0], posted[1] / 2);
+    big = std::max(posted[1], posted[0] * 2);
 }
 
 uint64_t CHandHistoryWriter::writeSeatChanges(CLines& lines, CSummaries& summaries,
@@ -371,16 +428,25 @@ uint64_t CHandHistoryWriter::writeSeatChanges(CLines& lines, CSummaries& summari
     return kNoSeat;
 }
 
-bool CHandHistoryWriter::writeActions(CLines& lines, CLines& seatLines, CSummaries& summaries,
-                                      const CClientGameState& current, const CAnimationEvent& event,
-                                      const CText& street, bool start, bool beforeHoleCards)
+std::vector<CHandHistoryWriter::CEventItem> CHandHistoryWriter::actionItems(const CAnimationEvent& event)
 {
-    const bool keep = start == beforeHoleCards;
     std::vector<CEventItem> items;
     items.push_back({event.m_action, event.m_seatIdx, event.m_funds, event.isTimeOut()});
     for (const auto& merged : mergedItems(event))
         items.push_back({static_cast<int32_t>(static_cast<int64_t>(merged[0])), merged[1],
                          static_cast<long long>(merged[2]), merged[3] != 0});
+    return items;
+}
+
+bool CHandHistoryWriter::writeActions(CLines& lines, CLines& seatLines, CSummaries& summaries,
+                                      const CClientGameState& current, const CClientGameState& base,
+                                      std::vector<long long>& spent, const CAnimationEvent& event,
+                                      const CText& street, bool start, bool beforeHoleCards)
+{
+    if (spent.size() < current.m_seats.size())
+        spent.resize(current.m_seats.size(), 0);
+    const bool keep = start == beforeHoleCards;
+    const std::vector<CEventItem> items = actionItems(event);
 
     for (const CEventItem& item : items)
     {
@@ -390,6 +456,8 @@ bool CHandHistoryWriter::writeActions(CLines& lines, CLines& seatLines, CSummari
         const CClientSeat& seat = current.m_seats[item.m_seat];
         SeatSummary& summary = summaries[item.m_seat];
         const CText name = playerName(seat);
+        const long long chipsBefore = seatAt(base, item.m_seat).m_cash - spent[item.m_seat];
+        spent[item.m_seat] += item.m_amount;
         if (summary.m_text.empty())
         {
             summary.m_text = formatPlaceholders("Seat %1: %2 ", item.m_seat + 1, name);
@@ -397,7 +465,7 @@ bool CHandHistoryWriter::writeActions(CLines& lines, CLines& seatLines, CSummari
                 summary.m_text += "(button) ";
             if (start && item.m_seat < seatLines.size())
                 seatLines[item.m_seat] = formatPlaceholders("Seat %1: %2 (%3 in chips)", item.m_seat + 1,
-                                                            name, amountText(seat.m_cash + item.m_amount));
+                                                            name, amountText(chipsBefore));
         }
         if (item.m_mark)
         {
@@ -415,15 +483,16 @@ bool CHandHistoryWriter::writeActions(CLines& lines, CLines& seatLines, CSummari
         case 7:
         case 8:
         case 9:
-            // The state's bet holds while the round's bets are not yet in the pot.
-            summary.m_roundBet = seat.m_bet > 0 ? seat.m_bet : summary.m_roundBet + item.m_amount;
+            // Counted per action: one state may carry several actions of the seat, or already
+            // hold the round's bets in the pot.
+            summary.m_roundBet += item.m_amount;
             break;
         default:
             break;
         }
         const CText prefix = name + ":";
         const CText amount = amountText(item.m_amount);
-        const bool allIn = inHand(seat) && seat.m_cash < 1;
+        const bool allIn = inHand(seat) && chipsBefore - item.m_amount < 1;
         const auto withAllIn = [allIn](CText line)
         {
             if (allIn)
@@ -444,7 +513,7 @@ bool CHandHistoryWriter::writeActions(CLines& lines, CLines& seatLines, CSummari
                 summary.m_text += "(didn't bet)";
             break;
         case 2:
-            if (!(inHand(seat) && seat.m_cash < 1))
+            if (!(inHand(seat) && chipsBefore < 1))
                 line = formatPlaceholders("%1 checks", prefix);
             break;
         case 3:

@@ -110,13 +110,16 @@ CGamePosition CHandHistoryWriter::startPosition() const
     return position;
 }
 
-bool CHandHistoryWriter::step(CGamePosition& position, CGameStatePtr& state, CAnimationEvent& event) const
+bool CHandHistoryWriter::step(CGamePosition& position, CGameStatePtr& state, CAnimationEvent& event,
+                              CGameStatePtr* before) const
 {
     CAnimationFrame frame;
     if (!m_model.games().buildStateAtPosition(position, frame, false))
         return false;
     state = frame.m_after;
     event = frame.m_event;
+    if (before != nullptr)
+        *before = frame.m_before;
     return true;
 }
 

@@ -13,6 +13,7 @@
 #include "lum/base/datetime.h"
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace Poker::cdm
@@ -75,7 +76,7 @@ private:
     {
         CText m_text;
         bool m_bet = false;
-        // Put in on the current street; a round-ending raise's state already holds it in the pot.
+        // Put in during the current betting round, counted action by action.
         long long m_roundBet = 0;
         int m_showdown = 0;
         CText m_handName;
@@ -95,15 +96,30 @@ private:
     void initNameTables();
     // A fresh position at the game's first event, posting no notification.
     CGamePosition startPosition() const;
-    // Steps pos once; false when that fails. state: the poker state reached, or null.
-    bool step(CGamePosition& pos, CGameStatePtr& state, CAnimationEvent& event) const;
+    // Steps pos once; false when that fails. state: the state reached; before: the state the
+    // event started from, when asked for.
+    bool step(CGamePosition& pos, CGameStatePtr& state, CAnimationEvent& event,
+              CGameStatePtr* before = nullptr) const;
     const CClientGameState* pokerState(const CGameStatePtr& state) const;
 
     void writeHeader(CLines& header, const CClientGameState& state);
+    // Steps a copy of the position through the hand (table state 1), each step to visit, until
+    // visit returns true.
+    void
+    walkAhead(const std::function<bool(const CClientGameStateBase&, const CAnimationEvent&)>& visit) const;
+    // The first small and big blind posted in the hand ahead of the position; unchanged when the
+    // hand has not both.
+    void postedBlinds(long long& small, long long& big) const;
+    // The actions of a player-action event, its own first.
+    static std::vector<CEventItem> actionItems(const CAnimationEvent& event);
     uint64_t writeSeatChanges(CLines& lines, CSummaries& summaries, const CClientGameState& current,
                               const CClientGameState& previous, bool start, bool beforeHoleCards);
+    // A seat's chips before an action are those of base, the state before the stored state that
+    // carries the action, less what the seat's earlier actions of that state put in (spent): the
+    // chips an event moves may come before or after it.
     bool writeActions(CLines& lines, CLines& seatLines, CSummaries& summaries,
-                      const CClientGameState& current, const CAnimationEvent& event, const CText& street,
+                      const CClientGameState& current, const CClientGameState& base,
+                      std::vector<long long>& spent, const CAnimationEvent& event, const CText& street,
                       bool start, bool beforeHoleCards);
     void writePotAwards(CLines& lines, CSummaries& summaries, const CClientGameState& current,
                         const CClientGameState& previous, const CAnimationEvent& event, bool start,

@@ -15,7 +15,8 @@ namespace cdmtest
 struct CParsedHand
 {
     uint64_t m_gameId = 0;
-    std::string m_game; // "Hold'em No Limit", "Omaha H/L Pot Limit", ...
+    std::string m_game;   // "Hold'em No Limit", "Omaha H/L Pot Limit", ...
+    std::string m_stakes; // "$0.05/$0.10", ...
     std::string m_player;
     std::vector<std::string> m_dealt;
     double m_putIn = 0;
@@ -83,9 +84,9 @@ private:
     bool parseHand(const std::vector<std::string>& lines, size_t& i, CParsedHand& hand)
     {
         static const std::regex head(
-            R"(ZudUzivo Hand #(\d+):  (Hold'em|Omaha|Omaha H/L) (No Limit|Fixed Limit|Pot Limit) \(\S+/\S+\) - \d{4}/\d{2}/\d{2} \d{1,2}:\d{2}:\d{2} UTC)");
+            R"(ZudUzivo Hand #(\d+):  (Hold'em|Omaha|Omaha H/L) (No Limit|Fixed Limit|Pot Limit) \((\S+/\S+)\) - \d{4}/\d{2}/\d{2} \d{1,2}:\d{2}:\d{2} UTC)");
         static const std::regex tourHead(
-            R"(ZudUzivo Hand #(\d+): Tournament \(.*\)#\d+, \S+\+\S+ (Hold'em|Omaha) (No Limit|Fixed Limit|Pot Limit) - Level [IVXLCDM]+ \(\S+/\S+\) - \d{4}/\d{2}/\d{2} \d{1,2}:\d{2}:\d{2} UTC)");
+            R"(ZudUzivo Hand #(\d+): Tournament \(.*\)#\d+, \S+\+\S+ (Hold'em|Omaha) (No Limit|Fixed Limit|Pot Limit) - Level [IVXLCDM]+ \((\S+/\S+)\) - \d{4}/\d{2}/\d{2} \d{1,2}:\d{2}:\d{2} UTC)");
         static const std::regex table(R"(Table '.+'\(\d+\) \d+-max( \(.+\))? Seat #\d+ is the button)");
         static const std::regex seat(R"(Seat \d+: (.+) \((\S+) in chips\))");
         static const std::regex put(
@@ -116,6 +117,7 @@ private:
             return fail("bad hand line", lines[i]);
         hand.m_gameId = std::stoull(m[1].str());
         hand.m_game = m[2].str() + " " + m[3].str();
+        hand.m_stakes = m[4].str();
         ++i;
         if (i >= lines.size() || !std::regex_match(lines[i], table))
             return fail("bad table line", i < lines.size() ? lines[i] : "");

@@ -344,7 +344,7 @@ TEST_F(ScriptedHand, ShowdownWithAnAllInAndTwoSidePots)
     act(3, 6, 1, 1);
     act(0, 7, 2, 2);
     deal({50, 45});
-    act(2, 9, 148, 150); // Bob all-in: 150
+    act(2, 9, 150, 150); // Bob all-in: 150
     state.m_seats[2].m_cash = 0;
     act(4, 3, 100, 100); // Dave all-in for 100
     act(3, 3, 149, 150);
@@ -369,7 +369,7 @@ TEST_F(ScriptedHand, ShowdownWithAnAllInAndTwoSidePots)
     writeBoth();
     const std::string all = text();
     const std::string closing = all.substr(all.find("Dealt to Carol [Ah Kd]\n") + 23);
-    EXPECT_EQ(closing, "Bob: raises 148 to 150 and is all-in\n"
+    EXPECT_EQ(closing, "Bob: raises 150 to 150 and is all-in\n"
                        "Dave: calls 100 and is all-in\n"
                        "Carol: calls 149\n"
                        "Alice: folds\n"
@@ -398,10 +398,10 @@ TEST_F(ScriptedHand, ShowdownWithThreeSidePotsWonByThreePlayers)
     act(3, 6, 1, 1);
     act(0, 7, 2, 2);
     deal({41, 42});
-    act(2, 9, 148, 150); // Bob all-in for 150
+    act(2, 9, 150, 150); // Bob all-in for 150
     act(4, 3, 100, 100); // Dave all-in for 100
     act(3, 3, 149, 150);
-    act(0, 9, 50, 200); // Alice all-in for 200
+    act(0, 9, 198, 200); // Alice all-in for 200
     act(3, 3, 50, 200);
     collect();
     state.m_pots = {400, 150, 100};
@@ -426,10 +426,10 @@ TEST_F(ScriptedHand, ShowdownWithThreeSidePotsWonByThreePlayers)
     writeBoth();
     const std::string all = text();
     const std::string closing = all.substr(all.find("Dealt to Carol [Qd Qh]\n") + 23);
-    EXPECT_EQ(closing, "Bob: raises 148 to 150 and is all-in\n"
+    EXPECT_EQ(closing, "Bob: raises 150 to 150 and is all-in\n"
                        "Dave: calls 100 and is all-in\n"
                        "Carol: calls 149\n"
-                       "Alice: raises 50 to 200 and is all-in\n"
+                       "Alice: raises 198 to 200 and is all-in\n"
                        "Carol: calls 50\n"
                        "*** FLOP *** [2c 7d Jh]\n"
                        "*** TURN *** [2c 7d Jh] [3s]\n"
@@ -507,6 +507,54 @@ TEST_F(ScriptedHand, ARaiseThatEndsTheRoundShowsWhatItRaisedTo)
                        "Seat 4: Carol (small blind) showed [Ah Kd] and lost with a pair of Aces\n");
 }
 
+// The room may report several actions in one state, whose chips and bets are those after the last
+// of them, the chips moved before or after each action: the seat lines show the chips before the
+// blinds, each raise the seat's bet after that raise. The room fills the bet step only for the seat
+// to act: without it the hand line shows the table's blinds.
+TEST_F(ScriptedHand, SeveralActionsInOneStateEachRaiseToItsOwnBet)
+{
+    state.m_stepFunds = 0;
+    record();
+    state.m_seats[3].m_cash = 299;
+    state.m_seats[3].m_bet = 1;
+    state.m_seats[0].m_cash = 198;
+    state.m_seats[0].m_bet = 2;
+    record({CAnimationEvent::playerAction(3, 6, 1), CAnimationEvent::changeBet(3, 1),
+            CAnimationEvent::playerAction(0, 7, 2), CAnimationEvent::changeBet(0, 2)});
+    deal({50, 45});
+    writer().writeHand(CStringUtf8(folder.string()), true);
+    EXPECT_EQ(text(), kOpening);
+    state.m_seats[2].m_cash = 114;
+    state.m_seats[2].m_bet = 36;
+    state.m_seats[3].m_cash = 282;
+    state.m_seats[3].m_bet = 18;
+    record({CAnimationEvent::playerAction(2, 9, 6), CAnimationEvent::changeBet(2, 6),
+            CAnimationEvent::playerAction(3, 9, 17), CAnimationEvent::changeBet(3, 17),
+            CAnimationEvent::playerAction(2, 9, 30), CAnimationEvent::changeBet(2, 30)});
+    act(3, 3, 18, 36);
+    act(0, 1, 0);
+    collect();
+    record();
+    state.m_seats[2].m_cash += state.m_desk.m_pot;
+    state.m_desk.m_pot = 0;
+    state.m_tableState = 3;
+    record({CAnimationEvent::potToPlayer(2, 74, 0)});
+    writer().writeHand(CStringUtf8(folder.string()), false);
+    const std::string all = text();
+    EXPECT_EQ(all.substr(all.find("Dealt to Carol [Ah Kd]\n") + 23),
+              "Bob: raises 6 to 6\n"
+              "Carol: raises 17 to 18\n"
+              "Bob: raises 30 to 36\n"
+              "Carol: calls 18\n"
+              "Alice: folds\n"
+              "Bob collected 74 from pot\n"
+              "*** SUMMARY ***\n"
+              "Total pot 74 | Rake 0 \n"
+              "Seat 1: Alice (big blind) folded before Flop \n"
+              "Seat 3: Bob (button) collected (74)\n"
+              "Seat 4: Carol (small blind) \n");
+}
+
 TEST_F(ScriptedHand, TournamentHandWithTheFinishAndItsEntryInTheName)
 {
     table.m_tour = 5678;
@@ -515,6 +563,11 @@ TEST_F(ScriptedHand, TournamentHandWithTheFinishAndItsEntryInTheName)
     tournament.m_buyIn = 10;
     tournament.m_fee = 1;
     tournament.m_maxEntries = 3;
+    // Without a bet step the hand line shows the blinds posted, not those the table's record
+    // keeps from another level.
+    table.m_smallBlind = 50;
+    table.m_bigBlind = 100;
+    state.m_stepFunds = 0;
     state.m_tournId = 5678;
     state.m_playerEntryIdx = 1;
     state.m_seats[3].m_playerEntryIdx = 1;

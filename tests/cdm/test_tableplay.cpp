@@ -5,6 +5,7 @@
 #include "datamodelharness.h"
 #include "handhistoryparser.h"
 
+#include "cdm/chandhistorywriter.h"
 #include "gamestate/cclientgamestate.h"
 #include "records/cchatmessageinfo.h"
 #include "records/ctableinfo.h"
@@ -22,6 +23,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <set>
 
 namespace tableplaytest
@@ -527,11 +529,13 @@ TEST_P(TablePlayHistories, WritesTheHandHistoriesOfTheHandsPlayed)
     }
     playAt(run.m_tableId);
     // Blinds are posted when asked for, so that the room keeps the player dealt in; a bet is called
-    // while it costs at most a quarter of the player's chips, so that fifty hands do not bust the
-    // player; the tournament's table is opened as the application manager does.
+    // while it costs at most a tenth of the player's chips, so that fifty hands against the no-limit
+    // bots do not bust the player; the tournament's table is opened as the application manager does.
     const auto bookKeeping = h.onNotification;
     uint32_t tableId = run.m_tableId;
-    h.onNotification = [this, bookKeeping, &tableId](const CNotification& n)
+    // The player's cards per game, as the room dealt them.
+    std::map<uint64_t, std::string> dealt;
+    h.onNotification = [this, bookKeeping, &tableId, &dealt, &run](const CNotification& n)
     {
         if (n.kind() == CNotification::ntTournamentSitDown && tableId == 0)
         {
@@ -546,6 +550,13 @@ TEST_P(TablePlayHistories, WritesTheHandHistoriesOfTheHandsPlayed)
         const auto& state = m->get<Poker::CClientGameState>("gameState");
         const uint64_t me = state.m_clientIdx;
         const auto& can = state.m_availableActions;
+        if (me < state.m_seats.size() && state.m_seats[me].m_cards.cardsCount() == run.m_cards &&
+            state.m_seats[me].m_cards.knownCards().size() == run.m_cards)
+        {
+            const std::string cards =
+                Poker::cdm::CHandHistoryWriter::cardsText(state.m_seats[me].m_cards.cards()).c_str();
+            dealt[state.m_gameId] = cards.substr(1, cards.size() - 2);
+        }
         if (state.m_activeIdx != me || me >= state.m_seats.size() || can.empty() ||
             (tableId != 0 && state.m_tableId != tableId))
             return bookKeeping(n);
@@ -553,11 +564,11 @@ TEST_P(TablePlayHistories, WritesTheHandHistoriesOfTheHandsPlayed)
         for (const auto& seat : state.m_seats)
             highest = std::max(highest, seat.m_bet);
         const long long toCall = highest - state.m_seats[me].m_bet;
-        const int32_t action = can.count(7)                                             ? 7
-                               : can.count(6)                                           ? 6
-                               : can.count(2)                                           ? 2
-                               : can.count(3) && toCall * 4 <= state.m_seats[me].m_cash ? 3
-                                                                                        : 1;
+        const int32_t action = can.count(7)                                              ? 7
+                               : can.count(6)                                            ? 6
+                               : can.count(2)                                            ? 2
+                               : can.count(3) && toCall * 10 <= state.m_seats[me].m_cash ? 3
+                                                                                         : 1;
         if (me < state.m_seats.size() && state.m_seats[me].isDealt())
             hands.insert(state.m_gameId);
         h.model().requestPlayAction(state.m_tableId, static_cast<uint32_t>(state.m_playerEntryIdx), action, 0,
@@ -649,9 +660,10 @@ TEST_P(TablePlayHistories, WritesTheHandHistoriesOfTheHandsPlayed)
         ids.insert(hand.m_gameId);
         EXPECT_EQ(hands.count(static_cast<uint32_t>(hand.m_gameId)), 1u) << hand.m_gameId;
         EXPECT_EQ(hand.m_game, run.m_game) << hand.m_gameId;
+        EXPECT_NE(hand.m_stakes.find_first_of("123456789"), std::string::npos) << hand.m_stakes;
         EXPECT_EQ(hand.m_player, "player") << hand.m_gameId;
         ASSERT_EQ(hand.m_dealt.size(), 1u) << hand.m_gameId;
-        EXPECT_EQ(hand.m_dealt[0].size(), run.m_cards * 3 - 1) << hand.m_gameId << ": " << hand.m_dealt[0];
+        EXPECT_EQ(hand.m_dealt[0], dealt[hand.m_gameId]) << hand.m_gameId;
         if (hand.m_left)
             continue;
         EXPECT_NEAR(hand.m_putIn - hand.m_uncalled, hand.m_totalPot, 1e-6) << hand.m_gameId;
@@ -665,19 +677,12 @@ std::string kindName(const ::testing::TestParamInfo<CHistoryRun>& info)
     return info.param.m_name;
 }
 
-// Two whole hands at the no-limit table and a whole sit-and-go.
-INSTANTIATE_TEST_SUITE_P(Kinds, TablePlayHistories,
-                         ::testing::Values(CHistoryRun{"HoldemNoLimit", 'H', 1, 2, "Hold'em No Limit", 2},
-                                           CHistoryRun{"SitAndGo", 'H', 0, 0, "Hold'em No Limit", 2}),
-                         kindName);
-
-// Fifty hands at each cash table. Disabled until the writer's "raises X to Y" takes Y from the chips
-// the raise adds to the seat's round bet: with several actions in one room state it shows a stale Y
-// (fixed limit: "raises $0.10 to $0.05"), so the chips put in no longer make the total pot; at the
-// no-limit table the fifty hands are not reached within the wait.
+// Two whole hands at the no-limit table, fifty at each cash table and a whole sit-and-go.
 INSTANTIATE_TEST_SUITE_P(
-    DISABLED_Kinds, TablePlayHistories,
-    ::testing::Values(CHistoryRun{"HoldemNoLimitFifty", 'H', 1, 50, "Hold'em No Limit", 2},
+    Kinds, TablePlayHistories,
+    ::testing::Values(CHistoryRun{"HoldemNoLimit", 'H', 1, 2, "Hold'em No Limit", 2},
+                      CHistoryRun{"SitAndGo", 'H', 0, 0, "Hold'em No Limit", 2},
+                      CHistoryRun{"HoldemNoLimitFifty", 'H', 1, 50, "Hold'em No Limit", 2},
                       CHistoryRun{"HoldemFixedLimit", 'H', 2, 50, "Hold'em Fixed Limit", 2},
                       CHistoryRun{"OmahaPotLimit", 'O', 3, 50, "Omaha Pot Limit", 4},
                       CHistoryRun{"OmahaHiLoPotLimit", 'P', 5, 50, "Omaha H/L Pot Limit", 4}),

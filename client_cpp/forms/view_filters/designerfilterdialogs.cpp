@@ -99,6 +99,31 @@ void finish(QDialog* dialog, QPushButton* ok, QPushButton* cancel, int labelExtr
     CDesignerDialogFrame::scaleAndCenter(dialog);
 }
 
+// The title, the speed and pot-type texts and Cancel all three forms share, then the form's own.
+template <typename TUi>
+void applyFilterTexts(QDialog* dialog, const char* titleId, TUi& ui, std::initializer_list<CDesignerText> own)
+{
+    CDesignerDialogFrame::applyTexts(dialog, titleId,
+                                     {{ui.m_stSpeed, "dlg.tables-view-filter.caption.speed"},
+                                      {ui.m_stPotType, "dlg.tables-view-filter.caption.pot.type"},
+                                      {ui.m_rbNone, "dlg.tables-view-filter.caption.pot.any"},
+                                      {ui.m_rbFixed, "dlg.tables-view-filter.caption.pot.fixed"},
+                                      {ui.m_rbUnlimited, "dlg.tables-view-filter.caption.pot.unlimited"},
+                                      {ui.m_rbPotLimit, "dlg.tables-view-filter.caption.pot.pot-limit"},
+                                      {ui.m_btnCancel, "common-string.button.cancel"}});
+    CDesignerDialogFrame::applyTexts(dialog, nullptr, own);
+}
+
+// The texts of the tournaments and sit-and-go forms.
+template <typename TUi> void applyTournamentTexts(QDialog* dialog, const char* titleId, TUi& ui)
+{
+    applyFilterTexts(dialog, titleId, ui,
+                     {{ui.m_stGameType, "dlg.tournaments-view-filter.caption.game-type"},
+                      {ui.m_chkShowReg, "dlg.tournaments-view-filter.chkshowreg"},
+                      {ui.m_chkHidePlayMoney, "dlg.tournaments-view-filter.chk-hide-play-money"},
+                      {ui.m_btnOk, "dlg.tournaments-view-filter.caption.btn-ok"}});
+}
+
 // The tournaments and sit-and-go forms share their game type, speed, pot type and boxes.
 template <typename TUi>
 void initTournamentControls(TUi& ui, const IFilterDialogLists& lists, utils::TTFilterTournaments& f)
@@ -150,23 +175,16 @@ CTablesViewFilterDialog::CTablesViewFilterDialog(cdm::CClientDataModel* model, u
         w->setVisible(chinese);
     for (QWidget* w : {ui.m_rbNone, ui.m_rbFixed, ui.m_rbUnlimited, ui.m_rbPotLimit})
         w->setVisible(!chinese);
-    CDesignerDialogFrame::applyTexts(this, "dlg.tables-view-filter.caption",
-                                     {{ui.m_stMaxPlayers, "dlg.tables-view-filter.caption.max-players"},
-                                      {ui.m_stSpeed, "dlg.tables-view-filter.caption.speed"},
-                                      {ui.m_stPotType, "dlg.tables-view-filter.caption.pot.type"},
-                                      {ui.m_rbNone, "dlg.tables-view-filter.caption.pot.any"},
-                                      {ui.m_rbFixed, "dlg.tables-view-filter.caption.pot.fixed"},
-                                      {ui.m_rbUnlimited, "dlg.tables-view-filter.caption.pot.unlimited"},
-                                      {ui.m_rbPotLimit, "dlg.tables-view-filter.caption.pot.pot-limit"},
-                                      {ui.m_rbScoringNone, "dlg.tables-view-filter.caption.pot.scoring-none"},
-                                      {ui.m_rbScoring16, "dlg.tables-view-filter.caption.pot.scoring16"},
-                                      {ui.m_rbScoring24, "dlg.tables-view-filter.caption.pot.scoring24"},
-                                      {ui.m_rbScoring26, "dlg.tables-view-filter.caption.pot.scoring26"},
-                                      {ui.m_chkHideFull, "dlg.tables-view-filter.chkhidefull"},
-                                      {ui.m_chkHideEmpty, "dlg.tables-view-filter.chk-hide-empty"},
-                                      {ui.m_chkHidePlayMoney, "dlg.tables-view-filter.chk-hide-play-money"},
-                                      {ui.m_btnOk, "dlg.tables-view-filter.caption.btn-ok"},
-                                      {ui.m_btnCancel, "common-string.button.cancel"}});
+    applyFilterTexts(this, "dlg.tables-view-filter.caption", ui,
+                     {{ui.m_stMaxPlayers, "dlg.tables-view-filter.caption.max-players"},
+                      {ui.m_rbScoringNone, "dlg.tables-view-filter.caption.pot.scoring-none"},
+                      {ui.m_rbScoring16, "dlg.tables-view-filter.caption.pot.scoring16"},
+                      {ui.m_rbScoring24, "dlg.tables-view-filter.caption.pot.scoring24"},
+                      {ui.m_rbScoring26, "dlg.tables-view-filter.caption.pot.scoring26"},
+                      {ui.m_chkHideFull, "dlg.tables-view-filter.chkhidefull"},
+                      {ui.m_chkHideEmpty, "dlg.tables-view-filter.chk-hide-empty"},
+                      {ui.m_chkHidePlayMoney, "dlg.tables-view-filter.chk-hide-play-money"},
+                      {ui.m_btnOk, "dlg.tables-view-filter.caption.btn-ok"}});
     const std::unique_ptr<IFilterDialogLists> lists = listsOf(m_model);
     utils::fillSeatsCombo(ui.m_cmbMaxPlayers, true, asUnsigned(lists->tableSeats()), 'H');
     utils::fillGameSpeedCombo(ui.m_cmbSpeed, true, asUnsigned(lists->tableSpeeds()));
@@ -259,19 +277,7 @@ CTournamentsViewFilterDialog::CTournamentsViewFilterDialog(cdm::CClientDataModel
     Ui::CTournamentsViewFilterDialog& ui = *m_ui;
     ui.setupUi(this);
     CDesignerDialogFrame::fixWindow(this);
-    CDesignerDialogFrame::applyTexts(
-        this, "dlg.tournaments-view-filter.caption",
-        {{ui.m_stGameType, "dlg.tournaments-view-filter.caption.game-type"},
-         {ui.m_stSpeed, "dlg.tables-view-filter.caption.speed"},
-         {ui.m_stPotType, "dlg.tables-view-filter.caption.pot.type"},
-         {ui.m_rbNone, "dlg.tables-view-filter.caption.pot.any"},
-         {ui.m_rbFixed, "dlg.tables-view-filter.caption.pot.fixed"},
-         {ui.m_rbUnlimited, "dlg.tables-view-filter.caption.pot.unlimited"},
-         {ui.m_rbPotLimit, "dlg.tables-view-filter.caption.pot.pot-limit"},
-         {ui.m_chkShowReg, "dlg.tournaments-view-filter.chkshowreg"},
-         {ui.m_chkHidePlayMoney, "dlg.tournaments-view-filter.chk-hide-play-money"},
-         {ui.m_btnOk, "dlg.tournaments-view-filter.caption.btn-ok"},
-         {ui.m_btnCancel, "common-string.button.cancel"}});
+    applyTournamentTexts(this, "dlg.tournaments-view-filter.caption", ui);
     if (m_filter)
     {
         initTournamentControls(ui, *listsOf(m_model), *m_filter);
@@ -308,22 +314,12 @@ CSitAndGoViewFilterDialog::CSitAndGoViewFilterDialog(cdm::CClientDataModel* mode
     Ui::CSitAndGoViewFilterDialog& ui = *m_ui;
     ui.setupUi(this);
     CDesignerDialogFrame::fixWindow(this);
-    CDesignerDialogFrame::applyTexts(
-        this,
-        m_myTournaments ? "dlg.sit-and-go-view-filter.caption.my-tournaments"
-                        : "dlg.sit-and-go-view-filter.caption",
-        {{ui.m_stGameType, "dlg.tournaments-view-filter.caption.game-type"},
-         {ui.m_stMaxPlayers, "dlg.sit-and-go-view-filter.caption.num-players"},
-         {ui.m_stSpeed, "dlg.tables-view-filter.caption.speed"},
-         {ui.m_stPotType, "dlg.tables-view-filter.caption.pot.type"},
-         {ui.m_rbNone, "dlg.tables-view-filter.caption.pot.any"},
-         {ui.m_rbFixed, "dlg.tables-view-filter.caption.pot.fixed"},
-         {ui.m_rbUnlimited, "dlg.tables-view-filter.caption.pot.unlimited"},
-         {ui.m_rbPotLimit, "dlg.tables-view-filter.caption.pot.pot-limit"},
-         {ui.m_chkShowReg, "dlg.tournaments-view-filter.chkshowreg"},
-         {ui.m_chkHidePlayMoney, "dlg.tournaments-view-filter.chk-hide-play-money"},
-         {ui.m_btnOk, "dlg.tournaments-view-filter.caption.btn-ok"},
-         {ui.m_btnCancel, "common-string.button.cancel"}});
+    applyTournamentTexts(this,
+                         m_myTournaments ? "dlg.sit-and-go-view-filter.caption.my-tournaments"
+                                         : "dlg.sit-and-go-view-filter.caption",
+                         ui);
+    CDesignerDialogFrame::applyTexts(this, nullptr,
+                                     {{ui.m_stMaxPlayers, "dlg.sit-and-go-view-filter.caption.num-players"}});
     const std::unique_ptr<IFilterDialogLists> lists = listsOf(m_model);
     const std::vector<uint32_t> sizes = lists->tournamentMaxPlayers();
     ui.m_cmbMaxPlayers->setVisible(!sizes.empty());
