@@ -629,8 +629,13 @@ void CTableGraphicsSceneBase::animateTransfers(const CAnimationEvent& event)
 void CTableGraphicsSceneBase::animateCards(const CAnimationEvent& event)
 {
     CGameDataHelperBase& helper = gameDataHelper();
-    const CClientGameStateBase& to = helper.animationToState();
-    const CClientGameStateBase& result = helper.animationResultState();
+    animateBoardDeal(event, helper.animationToState(), helper.animationResultState(), false);
+}
+
+void CTableGraphicsSceneBase::animateBoardDeal(const CAnimationEvent& event, const CClientGameStateBase& to,
+                                               const CClientGameStateBase& result, bool twoBoards)
+{
+    CGameDataHelperBase& helper = gameDataHelper();
     uint64_t cursor[2] = {to.m_desk.m_board.size(), to.m_desk.m_secondBoard.size()};
     uint64_t handled[2] = {0, 0};
     for (size_t i = 0; i <= event.m_args.size(); ++i)
@@ -650,7 +655,7 @@ void CTableGraphicsSceneBase::animateCards(const CAnimationEvent& event)
                     cards.setCards(std::vector<int>(board.begin(), board.end()));
             }
         }
-        animateBoardCard(handled[0] + handled[1], handled[b], cards, cursor[b], false, second);
+        animateBoardCard(handled[0] + handled[1], handled[b], cards, cursor[b], twoBoards, second);
         ++handled[b];
     }
 }
