@@ -304,12 +304,10 @@ CClientGameState CTableFixtures::pineappleShowdown()
     {
         CChinesePlayerHandResults results(a + p);
         results.m_extraPoints = p == 0 ? 3 : 0;
-        for (int row = 0; row < 3; ++row)
+        for (size_t row = 0; row < 3; ++row)
         {
-            CChinesePlayerHandResult result(row);
-            result.m_points = points[p][row];
-            result.m_bonusPoints = bonus[p][row];
-            results.m_handResults.push_back(result);
+            results.m_handResults.at(row).m_points = points[p][row];
+            results.m_handResults.at(row).m_bonusPoints = bonus[p][row];
         }
         s.m_chinesePlayerHandResults.push_back(results);
     }

@@ -241,8 +241,10 @@ size_t CTableGraphicsScene::drawChineseRows(uint64_t seat, const CCardsSet& set)
         const int bottom = top + cellH;
         placeCardItem(m_combinationImageItems[seat], r,
                       scl::CImageWithPoint(scl::CPoint(origin.x, bottom - bar.height()), bar), namesZ);
-        scl::CGraphicsText text(name, scl::CPosition(origin.x + area.width / 2, bottom - bar.height() / 2, bar.width(),
-                                                     bar.height(), 1, 1));
+        scl::CPosition box(origin.x + area.width / 2, bottom - bar.height() / 2, bar.width(), bar.height(), 1, 1);
+        box.fixedWidth = true;
+        box.fixedHeight = true;
+        scl::CGraphicsText text(name, box);
         text.setFont(d.m_chineseCombinationFont);
         placeTextItemInList(m_combinationTextItems[seat], r, text, namesZ);
     }
@@ -272,6 +274,7 @@ size_t CTableGraphicsScene::drawChineseRows(uint64_t seat, const CCardsSet& set)
             {
                 points = result.m_points;
                 bonus = result.m_bonusPoints;
+                break;
             }
         }
         if (!info.m_positiveHandPoints.m_image.isEmpty() && !info.m_negativeHandPoints.m_image.isEmpty())
@@ -307,6 +310,8 @@ void CTableGraphicsScene::placeChinesePoints(uint64_t seat, const CChinesePoints
     scl::CPosition textPos = entry.m_pos;
     textPos.x += at.x;
     textPos.y += at.y;
+    textPos.fixedWidth = true;
+    textPos.fixedHeight = true;
     scl::CGraphicsText label(text, textPos);
     label.setFont(entry.m_font);
     const qreal base = cardsZ() + static_cast<qreal>(gameDataHelper().gameParams().m_handCards);
@@ -442,7 +447,10 @@ void CTableGraphicsScene::updateSeatChineseP2PResults(uint64_t seat)
             return;
         const scl::CSize size = measure(text, font);
         const int y = rowTop(row) + heightOf(row) / 2 - size.height / 2;
-        scl::CGraphicsText label(text, scl::CPosition(x, y, width, size.height));
+        scl::CPosition at(x, y, width, size.height);
+        at.fixedWidth = true;
+        at.fixedHeight = true;
+        scl::CGraphicsText label(text, at);
         label.setFont(font);
         auto* item = new CQtGraphicsCustomTextItem(panel);
         item->setGraphicsText(label);
