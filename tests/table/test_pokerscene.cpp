@@ -59,7 +59,9 @@ TEST_F(PokerSceneItemsTest, MultiPotIsOneItemAtTheFirstPotPlaceGoneWithTheLastPo
     scene.refresh(true);
     ASSERT_EQ(scene.m_potChips.size(), 1u);
     const Poker::scl::CImage& picture = data.m_multiPotChips.composedImage();
-    const auto at = CPokerTestScene::sizedToImage(data.m_potPositions[0], picture);
+    Poker::scl::CPosition at = data.m_potPositions[0];
+    at.width = picture.width();
+    at.height = picture.height();
     EXPECT_EQ(scene.m_potChips.at(0)->pos(), QPointF(at.left(), at.top()));
     EXPECT_EQ(scene.m_potChips.at(0)->zValue(), 5000);
 

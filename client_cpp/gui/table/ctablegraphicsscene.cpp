@@ -217,7 +217,10 @@ void CTableGraphicsScene::updatePot()
         removeImageItem(m_potChips, 0);
         return;
     }
-    setImageItem(m_potChips, 0, sizedToImage(d.m_potPositions[0], picture).topLeft(), picture, kPotChipsZ);
+    scl::CPosition at = d.m_potPositions[0];
+    at.width = picture.width();
+    at.height = picture.height();
+    setImageItem(m_potChips, 0, at.topLeft(), picture, kPotChipsZ);
 }
 
 void CTableGraphicsScene::updateSeat(uint64_t seat, bool withTooltip)

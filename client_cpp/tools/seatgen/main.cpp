@@ -75,6 +75,15 @@ std::string rect(const char* name, const CRect& r, const char* extra = "")
     return line;
 }
 
+// A place given by its anchor point and alignments only; the drawing code gives it its size.
+std::string anchored(const char* name, int x, int y, const char* align, const char* valign)
+{
+    char line[256];
+    std::snprintf(line, sizeof line, "<%s x=\"%d\" y=\"%d\" align=\"%s\" valign=\"%s\"/>", name, x, y, align,
+                  valign);
+    return line;
+}
+
 enum class EKind
 {
     Poker,
@@ -273,8 +282,16 @@ void writeSeat(std::ostringstream& out, const CKindDesc& kind, int seats, int k,
     put(rect("ownavatarbgimg", ownAvatar));
     put(rect("cards", hidden));
     put(rect("ownhiddencards", centred(ownCardsCentre, 40, 28)));
-    put(rect("showncards", cards));
-    put(rect("ownshowncards", ownCards));
+    // Chinese rows fill the open-face grid towards the middle (the scene sizes them by the cards).
+    const bool chinese = kind.kind == EKind::Chinese;
+    const CRect grid = centred(along(p, u, reach(u, kPlateW, kPlateH) + kGap + reach(u, 120, 104)), 120, 104);
+    const CRect ownGrid =
+        centred(along(p, u, reach(u, kOwnPlateW, kOwnPlateH) + kGap + reach(u, 176, 152)), 176, 152);
+    put(chinese ? anchored("showncards", grid.x + grid.w / 2, grid.y + grid.h / 2, "center", "middle")
+                : rect("showncards", cards));
+    put(chinese ? anchored("ownshowncards", ownGrid.x + ownGrid.w / 2, ownGrid.y + ownGrid.h / 2, "center",
+                           "middle")
+                : rect("ownshowncards", ownCards));
     put(rect("chips", chips));
     put(rect("ownchips", ownChips));
     put(rect("chips-ante", ante));
@@ -321,16 +338,21 @@ void writeSeat(std::ostringstream& out, const CKindDesc& kind, int seats, int k,
     put("<own-up-card-angle>-90</own-up-card-angle>");
     if (kind.kind == EKind::Chinese)
     {
-        // The open-face grid towards the middle; the results and hand points beside it.
-        const CRect grid =
-            centred(along(p, u, reach(u, kPlateW, kPlateH) + kGap + reach(u, 120, 104)), 120, 104);
-        const CRect ownGrid =
-            centred(along(p, u, reach(u, kOwnPlateW, kOwnPlateH) + kGap + reach(u, 176, 152)), 176, 152);
-        put(rect("cards-open-face", grid));
+        // The open-face grid towards the middle; the cards still to place on the grid's side
+        // towards the middle line (the client's seat: its own grid); the results over the plate,
+        // growing away from the table's edge and kept on the table; the hand points beside the grid.
+        const CRect line = k == 0 ? ownGrid : grid;
+        const int lineX = line.x + line.w / 2;
+        put(lower ? anchored("cards-open-face", lineX, line.y - 2, "center", "bottom")
+                  : anchored("cards-open-face", lineX, line.y + line.h + 2, "center", "top"));
         put(rect("grid", grid));
         put(rect("owngrid", ownGrid));
-        put(rect("chinese-results", centred(p, 256, 96)));
-        put(rect("own-chinese-results", centred(p, 256, 96)));
+        const int resultsX = std::min(std::max(static_cast<int>(std::lround(p.x)), 132), 668);
+        const std::string results =
+            lower ? anchored("chinese-results", resultsX, std::min(plate.y + kPlateH, 596), "center", "bottom")
+                  : anchored("chinese-results", resultsX, std::max(plate.y, 4), "center", "top");
+        put(results);
+        put("<own-" + results.substr(1));
         const char* hands[] = {"front", "middle", "back"};
         for (int i = 0; i < 3; ++i)
         {
