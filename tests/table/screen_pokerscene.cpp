@@ -123,6 +123,8 @@ TEST_F(PokerSceneScreen, ChineseShowdown)
     const int totals[] = {7, -9, 2};
     for (size_t i = 0; i < 3; ++i)
     {
+        // The points take the place of the stack on a Chinese table.
+        data.setStackText(i, "");
         data.setChinesePointsText(i, (totals[i] > 0 ? "+" : "") + CStringUtf8::fromInt32(totals[i]));
         const auto& info = data.playerChineseSeatDesc(data.m_seats.at(size_t(data.mapSeatIndex(int(i)))).m_playerId);
         const auto& side = i == 0 ? info.m_ownInfo : info.m_info;

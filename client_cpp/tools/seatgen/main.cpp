@@ -347,10 +347,12 @@ void writeSeat(std::ostringstream& out, const CKindDesc& kind, int seats, int k,
                   : anchored("cards-open-face", lineX, line.y + line.h + 2, "center", "top"));
         put(rect("grid", grid));
         put(rect("owngrid", ownGrid));
+        // The client's panel beside its own grid, clear of its rows.
         const int resultsX = std::min(std::max(static_cast<int>(std::lround(p.x)), 132), 668);
         const std::string results =
-            lower ? anchored("chinese-results", resultsX, std::min(plate.y + kPlateH, 596), "center", "bottom")
-                  : anchored("chinese-results", resultsX, std::max(plate.y, 4), "center", "top");
+            k == 0 ? anchored("chinese-results", ownGrid.x - 4, ownGrid.y + ownGrid.h, "right", "bottom")
+            : lower ? anchored("chinese-results", resultsX, std::min(plate.y + kPlateH, 596), "center", "bottom")
+                    : anchored("chinese-results", resultsX, std::max(plate.y, 4), "center", "top");
         put(results);
         put("<own-" + results.substr(1));
         const char* hands[] = {"front", "middle", "back"};
@@ -367,7 +369,8 @@ void writeSeat(std::ostringstream& out, const CKindDesc& kind, int seats, int k,
                      {ownRow.x, ownRow.y + 20, 40, 14}));
         }
         put(rect("chinese-hand-extra-points", {grid.x, grid.y + grid.h + 2, grid.w, 18}));
-        put(rect("own-chinese-hand-extra-points", {ownGrid.x, ownGrid.y + ownGrid.h + 2, ownGrid.w, 18}));
+        // The client's extra points beside the back row, clear of its plate under the grid.
+        put(rect("own-chinese-hand-extra-points", {ownGrid.x + ownGrid.w + 46, ownGrid.y + ownGrid.h - 18, 40, 18}));
     }
     out << in << "</" << kind.seatName << ">\n";
 }
