@@ -68,7 +68,9 @@ protected:
 
 TEST_F(PokerSceneScreen, TwoBoards)
 {
-    CTableGraphicsData& data = table(CTableFixtures::holdemRunTwice());
+    CClientGameState s = CTableFixtures::holdemRunTwice();
+    s.m_pots = {840};
+    CTableGraphicsData& data = table(s);
     data.m_hasMultiPot = false;
     data.recreateChipsImages(true);
     data.setPotValue(840);
