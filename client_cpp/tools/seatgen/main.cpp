@@ -287,10 +287,11 @@ void writeSeat(std::ostringstream& out, const CKindDesc& kind, int seats, int k,
     const CRect grid = centred(along(p, u, reach(u, kPlateW, kPlateH) + kGap + reach(u, 120, 104)), 120, 104);
     const CRect ownGrid =
         centred(along(p, u, reach(u, kOwnPlateW, kOwnPlateH) + kGap + reach(u, 176, 152)), 176, 152);
-    put(chinese ? anchored("showncards", grid.x + grid.w / 2, grid.y + grid.h / 2, "center", "middle")
+    const char* middle = " align=\"center\" valign=\"middle\"";
+    put(chinese ? rect("showncards", {grid.x + grid.w / 2, grid.y + grid.h / 2, grid.w, grid.h}, middle)
                 : rect("showncards", cards));
-    put(chinese ? anchored("ownshowncards", ownGrid.x + ownGrid.w / 2, ownGrid.y + ownGrid.h / 2, "center",
-                           "middle")
+    put(chinese ? rect("ownshowncards", {ownGrid.x + ownGrid.w / 2, ownGrid.y + ownGrid.h / 2, ownGrid.w, ownGrid.h},
+                       middle)
                 : rect("ownshowncards", ownCards));
     put(rect("chips", chips));
     put(rect("ownchips", ownChips));
