@@ -1,8 +1,8 @@
 // refresh of the table scene over the base table skin at a 10-seat table: an unchanged drawing
 // state (no item gets a new pixmap) and a state where one seat's bet and stack changed.
-#include "gui/base/cresfsdataprovider.h"
+#include "benchtableskins.h"
+
 #include "gui/base/cskinls.h"
-#include "gui/base/cskinsmanagerbase.h"
 #include "gui/table/cgamedatahelper.h"
 #include "gui/table/ctablegraphicsdata.h"
 #include "gui/table/ctablegraphicsscenebase.h"
@@ -12,7 +12,6 @@
 #include "gamestate/cclientgamestate.h"
 #include "scl/base/sclimage.h"
 
-#include <QApplication>
 #include <QGraphicsItem>
 #include <QGraphicsScene>
 #include <QVariant>
@@ -26,11 +25,6 @@ namespace
 {
 
 constexpr uint64_t kBenchSeats = 10;
-
-lum::base::CStringUtf8 utf8(const QString& text)
-{
-    return lum::base::CStringUtf8(text.toUtf8().constData());
-}
 
 struct CListener : Poker::gui::ITableGraphicsSceneEvents
 {
@@ -50,13 +44,7 @@ struct CBenchTable
     CBenchTable()
     {
         Poker::setDefaultConverters();
-        const QString content = QString::fromUtf8(KAV_CONTENT_DIR);
-        Poker::gui::CResFSDataProvider::setContentFolder(utf8(content + "/"));
-        table.loadSkin(utf8(content + "/skins/table/base/"));
-        background.loadSkin(utf8(content + "/skins/table_background/base/"));
-        felt.loadSkin(utf8(content + "/skins/felt/base/"));
-        cards.loadSkin(utf8(content + "/skins/cards/base/"));
-        back.loadSkin(utf8(content + "/skins/card_back/base/"));
+        skins.load(QString::fromUtf8(KAV_CONTENT_DIR));
         info.m_tableId = 1;
         info.m_gameType = 'H';
         info.m_potType = 'N';
@@ -67,8 +55,8 @@ struct CBenchTable
         helper = std::make_unique<Poker::gui::CGameDataHelper>(info, 0, false, nullptr, nullptr);
         data = std::make_unique<Poker::gui::CTableGraphicsData>(*helper, false);
         Poker::scl::CScaling rule;
-        Poker::gui::loadTableGraphics(table, background, felt, cards, back, *data, "/table", kBenchSeats,
-                                      "background", rule);
+        Poker::gui::loadTableGraphics(skins.table, skins.background, skins.felt, skins.cards, skins.back, *data,
+                                      "/table", kBenchSeats, "background", rule);
         state = Poker::CClientGameState(kBenchSeats);
         state.m_gameType = 'H';
         state.m_tableState = 1;
@@ -106,12 +94,8 @@ struct CBenchTable
         return keys;
     }
 
-    Poker::gui::CSkinsManagerBase table{"TableSkin"};
-    Poker::gui::CSkinsManagerBase background{"TableBackgroundSkin"};
-    Poker::gui::CSkinsManagerBase felt{"FeltSkin"};
-    Poker::gui::CSkinsManagerBase cards{"CardsSkin"};
-    Poker::gui::CSkinsManagerBase back{"CardBackSkin"};
-    CSkinTexts texts{table};
+    benchtable::CBenchSkins skins;
+    CSkinTexts texts{skins.table};
     CListener listener;
     Poker::CTableInfoPermanent info;
     std::unique_ptr<Poker::gui::CGameDataHelper> helper;
@@ -153,12 +137,5 @@ BENCHMARK(BM_RefreshAfterABetTenSeats)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    Poker::scl::CImage::clearCaches();
-    return 0;
+    return benchtable::runTableBenchmarks(argc, argv);
 }

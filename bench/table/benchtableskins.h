@@ -1,0 +1,57 @@
+#pragma once
+// What the table benchmarks share: the five skins a table-graphics description reads, loaded
+// from a content folder, and the entry that runs the benchmarks in an offscreen application.
+#include "gui/base/cresfsdataprovider.h"
+#include "gui/base/cskinsmanagerbase.h"
+
+#include "scl/base/sclimage.h"
+
+#include <QApplication>
+#include <QString>
+
+#include <benchmark/benchmark.h>
+
+namespace benchtable
+{
+
+inline lum::base::CStringUtf8 utf8(const QString& text)
+{
+    return lum::base::CStringUtf8(text.toUtf8().constData());
+}
+
+struct CBenchSkins
+{
+    // The content folder becomes the resources' folder; the table skin is the folder below its
+    // "skins/", the other four are the "base" ones.
+    void load(const QString& content, const char* tableSkin = "table/base")
+    {
+        Poker::gui::CResFSDataProvider::setContentFolder(utf8(content + "/"));
+        const QString skins = content + "/skins/";
+        table.loadSkin(utf8(skins + tableSkin + "/"));
+        background.loadSkin(utf8(skins + "table_background/base/"));
+        felt.loadSkin(utf8(skins + "felt/base/"));
+        cards.loadSkin(utf8(skins + "cards/base/"));
+        back.loadSkin(utf8(skins + "card_back/base/"));
+    }
+
+    Poker::gui::CSkinsManagerBase table{"TableSkin"};
+    Poker::gui::CSkinsManagerBase background{"TableBackgroundSkin"};
+    Poker::gui::CSkinsManagerBase felt{"FeltSkin"};
+    Poker::gui::CSkinsManagerBase cards{"CardsSkin"};
+    Poker::gui::CSkinsManagerBase back{"CardBackSkin"};
+};
+
+// main of a table benchmark: pictures need a GUI application (offscreen unless set).
+inline int runTableBenchmarks(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    Poker::scl::CImage::clearCaches();
+    return 0;
+}
+
+} // namespace benchtable
