@@ -48,8 +48,8 @@ struct CBenchChineseTable
         helper = std::make_unique<Poker::gui::CGameDataHelper>(info, 0, false, nullptr, nullptr);
         data = std::make_unique<Poker::gui::CTableGraphicsData>(*helper, false);
         Poker::scl::CScaling rule;
-        Poker::gui::loadTableGraphics(skins.table, skins.background, skins.felt, skins.cards, skins.back, *data,
-                                      "/table_chinese", kBenchSeats, "background", rule);
+        Poker::gui::loadTableGraphics(skins.table, skins.background, skins.felt, skins.cards, skins.back,
+                                      *data, "/table_chinese", kBenchSeats, "background", rule);
         Poker::CClientGameState state(kBenchSeats);
         state.m_gameType = 'F';
         state.m_tableState = 1;
@@ -79,7 +79,8 @@ struct CBenchChineseTable
     {
         const int w = data->m_ownSecondSetImage.cellWidth();
         const int h = data->m_ownSecondSetImage.cellHeight();
-        Poker::scl::CPosition grid = data->m_seats.at(size_t(data->mapSeatIndex(0))).m_ownLook.m_shownCardsPos;
+        Poker::scl::CPosition grid =
+            data->m_seats.at(size_t(data->mapSeatIndex(0))).m_ownLook.m_shownCardsPos;
         grid.width = 5 * w;
         grid.height = 3 * h;
         return Poker::scl::CPoint(grid.left() + grid.width / 2, grid.top() + h + h / 2);

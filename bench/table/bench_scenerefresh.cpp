@@ -55,8 +55,8 @@ struct CBenchTable
         helper = std::make_unique<Poker::gui::CGameDataHelper>(info, 0, false, nullptr, nullptr);
         data = std::make_unique<Poker::gui::CTableGraphicsData>(*helper, false);
         Poker::scl::CScaling rule;
-        Poker::gui::loadTableGraphics(skins.table, skins.background, skins.felt, skins.cards, skins.back, *data,
-                                      "/table", kBenchSeats, "background", rule);
+        Poker::gui::loadTableGraphics(skins.table, skins.background, skins.felt, skins.cards, skins.back,
+                                      *data, "/table", kBenchSeats, "background", rule);
         state = Poker::CClientGameState(kBenchSeats);
         state.m_gameType = 'H';
         state.m_tableState = 1;

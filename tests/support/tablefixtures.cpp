@@ -249,8 +249,8 @@ CClientGameState CTableFixtures::tournamentState() const
 namespace
 {
 
-CCardsSet chineseRows(const std::vector<int>& front, const std::vector<int>& middle, const std::vector<int>& back,
-                      const std::vector<int>& rest = {})
+CCardsSet chineseRows(const std::vector<int>& front, const std::vector<int>& middle,
+                      const std::vector<int>& back, const std::vector<int>& rest = {})
 {
     std::vector<int> codes = front;
     codes.insert(codes.end(), middle.begin(), middle.end());
@@ -271,9 +271,9 @@ CClientGameState CTableFixtures::classicChineseDeal()
     CClientGameState s = tableState('N', 'F', 3, kCashTableId, 9501);
     s.m_tableState = 1;
     s.m_activeIdx = 1;
-    s.m_seats[0].m_cards = CCardsSet(std::vector<int>{card(12, 3), card(3, 0), card(11, 2), card(0, 1), card(7, 3),
-                                                      card(9, 0), card(5, 2), card(12, 1), card(2, 3), card(10, 0),
-                                                      card(6, 1), card(8, 2), card(4, 3)});
+    s.m_seats[0].m_cards = CCardsSet(
+        std::vector<int>{card(12, 3), card(3, 0), card(11, 2), card(0, 1), card(7, 3), card(9, 0), card(5, 2),
+                         card(12, 1), card(2, 3), card(10, 0), card(6, 1), card(8, 2), card(4, 3)});
     for (size_t i = 1; i < s.m_seats.size(); ++i)
         s.m_seats[i].m_cards = CCardsSet(std::vector<int>(13, -1));
     return s;
@@ -327,8 +327,8 @@ CClientGameState CTableFixtures::fourSeatOpenFace()
     s.m_seats[0].m_cards = chineseRows({card(12, 0)}, {card(9, 0), card(9, 1)}, {card(4, 1), card(4, 2)},
                                        {card(7, 2), card(2, 3)});
     s.m_seats[1].m_cards = chineseRows({card(11, 3)}, {card(8, 1), card(6, 2)}, {card(10, 0), card(10, 1)});
-    s.m_seats[2].m_cards = chineseRows({card(3, 1)}, {card(5, 3), card(5, 1)}, {card(12, 2), card(11, 2)},
-                                       {-1, -1});
+    s.m_seats[2].m_cards =
+        chineseRows({card(3, 1)}, {card(5, 3), card(5, 1)}, {card(12, 2), card(11, 2)}, {-1, -1});
     s.m_seats[3].m_cards = chineseRows({card(0, 0), card(1, 0)}, {card(7, 3)}, {card(2, 1), card(3, 2)});
     return s;
 }

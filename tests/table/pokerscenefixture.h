@@ -64,7 +64,8 @@ protected:
     {
         Poker::CTableInfoPermanent table =
             m_fixtures.addCashTable(CTableFixtures::kCashTableId, gameType, 'U', 5, 10, seats);
-        m_helpers.push_back(std::make_unique<Poker::gui::CGameDataHelper>(table, 0, false, &m_model, &m_model));
+        m_helpers.push_back(
+            std::make_unique<Poker::gui::CGameDataHelper>(table, 0, false, &m_model, &m_model));
         return *m_helpers.back();
     }
 
@@ -111,7 +112,8 @@ protected:
         return out;
     }
 
-    static const CTableGraphicsSceneBase::CCardItem* slotOf(const CTableGraphicsSceneBase::CardList& list, int slot)
+    static const CTableGraphicsSceneBase::CCardItem* slotOf(const CTableGraphicsSceneBase::CardList& list,
+                                                            int slot)
     {
         for (const auto& entry : list)
             if (entry.slot == slot)

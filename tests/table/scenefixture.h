@@ -66,11 +66,11 @@ private:
 template <class Base> class CTestSceneOf : public Base
 {
 public:
+    using Base::animationGroup;
     using Base::Base;
     using Base::cardsZ;
-    using Base::animationGroup;
-    using Base::m_startTimer;
     using Base::m_startAnimationAtOnce;
+    using Base::m_startTimer;
     using Base::onTimerFired;
 
     Poker::scl::CTimer* startTimer() const { return m_startTimer; }

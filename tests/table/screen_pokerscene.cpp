@@ -101,9 +101,9 @@ TEST_F(PokerSceneScreen, ChineseArranging)
 {
     CClientGameState s = CTableFixtures::fourSeatOpenFace();
     s.m_activeIdx = 0;
-    s.m_seats[0].m_cards = rows({card(12, 0), card(9, 0), card(9, 1), card(4, 1), card(4, 2), card(7, 2),
-                                 card(2, 3), card(11, 1)},
-                                1, 2, 2);
+    s.m_seats[0].m_cards = rows(
+        {card(12, 0), card(9, 0), card(9, 1), card(4, 1), card(4, 2), card(7, 2), card(2, 3), card(11, 1)}, 1,
+        2, 2);
     CTableGraphicsData& data = table(s);
     data.m_hideLeavedCardsOnFourSeats = false;
     data.setLeavedCardsDisplayOption(0);
@@ -128,9 +128,11 @@ TEST_F(PokerSceneScreen, ChineseShowdown)
         // The points take the place of the stack on a Chinese table.
         data.setStackText(i, "");
         data.setChinesePointsText(i, (totals[i] > 0 ? "+" : "") + CStringUtf8::fromInt32(totals[i]));
-        const auto& info = data.playerChineseSeatDesc(data.m_seats.at(size_t(data.mapSeatIndex(int(i)))).m_playerId);
+        const auto& info =
+            data.playerChineseSeatDesc(data.m_seats.at(size_t(data.mapSeatIndex(int(i)))).m_playerId);
         const auto& side = i == 0 ? info.m_ownInfo : info.m_info;
-        data.setChinesePointsTextColor(i, totals[i] < 0 ? side.m_negativePointsColor : side.m_positivePointsColor);
+        data.setChinesePointsTextColor(i, totals[i] < 0 ? side.m_negativePointsColor
+                                                        : side.m_positivePointsColor);
     }
     data.m_discardedCards = CTableFixtures::pineappleDiscards();
     CPokerTestScene& scene = shown(data, "Pineapple Chinese poker");

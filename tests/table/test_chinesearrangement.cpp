@@ -29,8 +29,7 @@ protected:
     {
         const int w = m_d->m_ownSecondSetImage.cellWidth();
         const int h = m_d->m_ownSecondSetImage.cellHeight();
-        Poker::scl::CPosition grid =
-            m_d->m_seats.at(size_t(m_d->mapSeatIndex(0))).m_ownLook.m_shownCardsPos;
+        Poker::scl::CPosition grid = m_d->m_seats.at(size_t(m_d->mapSeatIndex(0))).m_ownLook.m_shownCardsPos;
         grid.width = 5 * w;
         grid.height = 3 * h;
         return Poker::scl::CPoint(grid.left() + grid.width / 2, grid.top() + r * h + h / 2);
@@ -45,8 +44,8 @@ protected:
     // Own card pictures of w x h.
     void cardSize(int w, int h)
     {
-        m_d->m_ownSecondSetImage.loadImage(Poker::scl::CImage(14 * w, 4 * h, Poker::scl::CColor(255, 255, 255)), 14,
-                                           4);
+        m_d->m_ownSecondSetImage.loadImage(
+            Poker::scl::CImage(14 * w, 4 * h, Poker::scl::CColor(255, 255, 255)), 14, 4);
     }
     CClientGameState m_state;
 };
@@ -87,7 +86,7 @@ TEST_F(ChineseArrangementTest, DropsOnRowsAndOutside)
         int target; // -2 outside every row
         int expectedRow;
     } cases[] = {
-        {"unplaced onto the back row", -1, 2, 2},   {"front onto its own row", 0, 0, 0},
+        {"unplaced onto the back row", -1, 2, 2},    {"front onto its own row", 0, 0, 0},
         {"middle onto the full front row", 1, 0, 1}, {"back to outside: unplaced", 2, -2, -1},
         {"unplaced to outside: stays", -1, -2, -1},
     };
@@ -132,7 +131,8 @@ TEST_F(ChineseArrangementTest, WithTheWholeHandDealtPlacedCardsKeepTheirSlotButA
 
 TEST_F(ChineseArrangementTest, OverlapAndWrapOfTheUnplacedLine)
 {
-    CTableGraphicsData& data = acting(CCardsSet(std::vector<int>{card(12, 0), card(11, 0), card(10, 0), card(9, 0)}));
+    CTableGraphicsData& data =
+        acting(CCardsSet(std::vector<int>{card(12, 0), card(11, 0), card(10, 0), card(9, 0)}));
     cardSize(50, 70);
     data.m_cardsExpandChinesePos = Poker::scl::CPosition(100, 400, 0, 0);
     data.m_cardsExpandChineseMaxWidth = 110;
@@ -140,7 +140,8 @@ TEST_F(ChineseArrangementTest, OverlapAndWrapOfTheUnplacedLine)
     for (int k = 0; k < 4; ++k)
     {
         Poker::scl::CPosition rect;
-        EXPECT_EQ(data.unplacedCardAtPoint(Poker::scl::CPoint(100 + 20 * k + 1, 401), rect), data.m_unplacedCards[size_t(k)]);
+        EXPECT_EQ(data.unplacedCardAtPoint(Poker::scl::CPoint(100 + 20 * k + 1, 401), rect),
+                  data.m_unplacedCards[size_t(k)]);
         EXPECT_EQ(rect.left(), 100 + 20 * k) << k;
         EXPECT_EQ(rect.width, widths[k]) << k;
     }
@@ -205,7 +206,8 @@ TEST_F(ChineseArrangementTest, SubmittedIndexesSkipCommittedCards)
 TEST_F(ChineseArrangementTest, SelectionLimitsOfTheFirstAndLaterDeals)
 {
     // First deal: any number of the five cards.
-    CTableGraphicsData& first = acting(CCardsSet(std::vector<int>{card(12, 0), card(11, 0), card(10, 0), card(9, 0), card(4, 1)}));
+    CTableGraphicsData& first =
+        acting(CCardsSet(std::vector<int>{card(12, 0), card(11, 0), card(10, 0), card(9, 0), card(4, 1)}));
     for (size_t k = 0; k < 5; ++k)
         EXPECT_TRUE(first.clickClientCard(slotPoint(k), 13)) << k;
     EXPECT_EQ(first.selectedCardsCount(), 5u);
@@ -215,8 +217,8 @@ TEST_F(ChineseArrangementTest, SelectionLimitsOfTheFirstAndLaterDeals)
     EXPECT_EQ(first.selectedCardsCount(), 1u);
 
     // Pineapple's later deal: five committed, three new, one to discard: two may be chosen.
-    const std::vector<int> codes{card(12, 0), card(11, 0), card(10, 0), card(9, 0), card(8, 0),
-                                 card(4, 1), card(3, 1), card(2, 1)};
+    const std::vector<int> codes{card(12, 0), card(11, 0), card(10, 0), card(9, 0),
+                                 card(8, 0),  card(4, 1),  card(3, 1),  card(2, 1)};
     CTableGraphicsData& later = acting(rows(codes, 1, 2, 2), 'I');
     ASSERT_EQ(later.m_unplacedCards.size(), 3u);
     EXPECT_TRUE(later.clickClientCard(slotPoint(0), 13));

@@ -19,10 +19,7 @@ using Poker::CBaseSeat;
 class ChineseSceneTest : public PokerSceneTest
 {
 protected:
-    qreal cardLayer() const
-    {
-        return m_pokerScenes.back()->cardsZ();
-    }
+    qreal cardLayer() const { return m_pokerScenes.back()->cardsZ(); }
     static std::map<double, int> rowsByY(const CTableGraphicsSceneBase::CardList& list)
     {
         std::map<double, int> counts;
@@ -83,7 +80,8 @@ TEST_F(ChineseSceneTest, CombinationNamesAfterTheHandOrWithTheirFlag)
         if (c.flag)
             s.m_seats[0].m_stateFlags |= 0x40000;
         CPokerTestScene& scene = drawn(s);
-        const size_t texts = scene.m_combinationTextItems.count(0) ? scene.m_combinationTextItems.at(0).size() : 0;
+        const size_t texts =
+            scene.m_combinationTextItems.count(0) ? scene.m_combinationTextItems.at(0).size() : 0;
         const size_t pictures =
             scene.m_combinationImageItems.count(0) ? scene.m_combinationImageItems.at(0).size() : 0;
         EXPECT_EQ(texts, c.names) << c.tableState << c.flag;
@@ -125,7 +123,8 @@ TEST_F(ChineseSceneTest, PointsPerRowStackedAboveTheNamesAndTheirZeroes)
     redraw(scene, s);
     ASSERT_NE(slotOf(scene.m_handPointsTextItems.at(0), 0), nullptr);
     EXPECT_EQ(itemText(slotOf(scene.m_handPointsTextItems.at(0), 0)->item), "");
-    EXPECT_EQ(Poker::gui::CTableGraphicsSceneBase::itemPixmapSize(slotOf(scene.m_handPointsImageItems.at(0), 0)->item),
+    EXPECT_EQ(Poker::gui::CTableGraphicsSceneBase::itemPixmapSize(
+                  slotOf(scene.m_handPointsImageItems.at(0), 0)->item),
               Poker::scl::CSize(1, 1));
     EXPECT_EQ(scene.m_extraPointsTextItems.count(0), 0u);
     EXPECT_EQ(scene.m_extraPointsImageItems.count(0), 0u);
@@ -174,8 +173,8 @@ TEST_F(ChineseSceneTest, SevenUnplacedCardsInFiveWidthsOverlap)
 {
     CClientGameState s = CTableFixtures::fourSeatOpenFace();
     s.m_activeIdx = 0;
-    s.m_seats[0].m_cards = CCardsSet(std::vector<int>{card(12, 0), card(11, 1), card(10, 2), card(9, 3), card(8, 0),
-                                                      card(7, 1), card(6, 2)});
+    s.m_seats[0].m_cards = CCardsSet(std::vector<int>{card(12, 0), card(11, 1), card(10, 2), card(9, 3),
+                                                      card(8, 0), card(7, 1), card(6, 2)});
     CTableGraphicsData& data = table(s);
     const int w = data.m_ownSecondSetImage.cellWidth();
     data.m_cardsExpandChinesePos = Poker::scl::CPosition(120, 420, 0, 0);
@@ -344,8 +343,9 @@ TEST_F(ChineseSceneTest, ALongNameEndsFourPixelsBeforeTheSuffix)
             result = t;
     }
     ASSERT_TRUE(name != nullptr && suffix != nullptr && result != nullptr);
-    const auto width = [](const QGraphicsItem* t)
-    { return dynamic_cast<const Poker::gui::CQtGraphicsCustomTextItem*>(t)->graphicsText().position().width; };
+    const auto width = [](const QGraphicsItem* t) {
+        return dynamic_cast<const Poker::gui::CQtGraphicsCustomTextItem*>(t)->graphicsText().position().width;
+    };
     const double nameEnd = name->pos().x() + width(name);
     EXPECT_EQ(suffix->pos().x(), nameEnd);
     EXPECT_EQ(nameEnd + 4 + width(suffix), result->pos().x());
@@ -381,8 +381,10 @@ TEST_F(ChineseSceneTest, RemainingCardsOnlyForOpenFaceTablesOutsideReplays)
         bool replay;
         bool shown;
     } cases[] = {
-        {"open face", 'F', 3, true, false, true},      {"classic", 'N', 3, true, false, false},
-        {"four seats hidden", 'F', 4, true, false, false}, {"four seats shown", 'F', 4, false, false, true},
+        {"open face", 'F', 3, true, false, true},
+        {"classic", 'N', 3, true, false, false},
+        {"four seats hidden", 'F', 4, true, false, false},
+        {"four seats shown", 'F', 4, false, false, true},
         {"replay", 'F', 3, true, true, false},
     };
     for (const auto& c : cases)
@@ -413,7 +415,8 @@ TEST_F(ChineseSceneTest, RemainingCardsFollowTheOptionTheHandAndTheSeenCards)
     EXPECT_TRUE(scene.m_leavedCardsMatrixItems.empty()) << "the single background wins";
     for (int suit = 0; suit < 4; ++suit)
         for (int rank = 0; rank < 13; ++rank)
-            EXPECT_EQ(scene.m_leavedCardItems.at(uint64_t(card(rank, suit)))->zValue(), 4000 + 13 * suit + rank + 1);
+            EXPECT_EQ(scene.m_leavedCardItems.at(uint64_t(card(rank, suit)))->zValue(),
+                      4000 + 13 * suit + rank + 1);
 
     const QPointF kept = scene.m_leavedCardItems.at(uint64_t(card(0, 3)))->pos();
     ASSERT_TRUE(data.collectSeenCards(s.m_gameId));
@@ -438,8 +441,8 @@ TEST_F(ChineseSceneTest, RemainingCardsFollowTheOptionTheHandAndTheSeenCards)
     s.m_tableState = 1;
     draw(*m_h, s);
     data.m_leavedCardsBackground = Poker::scl::CImageWithPoint();
-    data.m_leavedCardsBackgroundMatrix.loadImage(Poker::scl::CImage(13 * 20, 4 * 28, Poker::scl::CColor(20, 60, 40)),
-                                                 13, 4);
+    data.m_leavedCardsBackgroundMatrix.loadImage(
+        Poker::scl::CImage(13 * 20, 4 * 28, Poker::scl::CColor(20, 60, 40)), 13, 4);
     scene.updateChineseLeavedCards();
     EXPECT_EQ(scene.m_leavedCardsMatrixItems.size(), 52u);
     EXPECT_EQ(scene.m_leavedCardsMatrixItems.at(uint64_t(card(1, 2)))->zValue(), 4000);

@@ -244,8 +244,10 @@ TEST_F(PokerSceneItemsTest, AlphaAndRaiseWithAndWithoutMarking)
         int card;
         uint8_t alpha;
         bool raised;
-    } cases[] = {{true, ace, 255, true}, {true, outside, dim, false},
-                 {false, ace, 255, false}, {false, outside, 255, false}};
+    } cases[] = {{true, ace, 255, true},
+                 {true, outside, dim, false},
+                 {false, ace, 255, false},
+                 {false, outside, 255, false}};
     for (const auto& c : cases)
     {
         data.m_cardsParams.markCombination = c.marking;
@@ -283,9 +285,9 @@ TEST_F(PokerSceneItemsTest, RakeOfChineseTablesOnlyAfterTheBatchWithARake)
         long long rake;
         bool visible;
     } cases[] = {
-        {"rake after the hand", 0, 4, 3, 20, true},     {"showdown", 0, 4, 2, 20, true},
-        {"tournament", 77, 4, 3, 20, false},            {"batch running", 0, 2, 3, 20, false},
-        {"hand running", 0, 4, 1, 20, false},           {"no rake", 0, 4, 3, 0, false},
+        {"rake after the hand", 0, 4, 3, 20, true}, {"showdown", 0, 4, 2, 20, true},
+        {"tournament", 77, 4, 3, 20, false},        {"batch running", 0, 2, 3, 20, false},
+        {"hand running", 0, 4, 1, 20, false},       {"no rake", 0, 4, 3, 0, false},
     };
     for (const auto& c : cases)
     {

@@ -271,8 +271,8 @@ int CTableGraphicsData::placedCardAtPoint(const scl::CPoint& point, scl::CPositi
         const int shift = (back - static_cast<int>(rowCapacity(row))) / 2 * cellW;
         for (size_t j = 0; j < cards.size(); ++j)
         {
-            const scl::CPosition r(origin.x + shift + static_cast<int>(j) * cellW, origin.y + row * cellH, cellW,
-                                   cellH);
+            const scl::CPosition r(origin.x + shift + static_cast<int>(j) * cellW, origin.y + row * cellH,
+                                   cellW, cellH);
             if (r.contains(point))
             {
                 rect = r;
@@ -364,7 +364,8 @@ int CTableGraphicsData::unplacedCardAtPoint(const scl::CPoint& point) const
 bool CTableGraphicsData::clickClientCard(const scl::CPoint& point, uint64_t maxSelected)
 {
     const CClientSeat& seat = clientSeat();
-    if ((seat.m_stateFlags & kSeatDealt) == 0 || (seat.m_stateFlags & kSeatFolded) != 0 || seat.m_cards.empty())
+    if ((seat.m_stateFlags & kSeatDealt) == 0 || (seat.m_stateFlags & kSeatFolded) != 0 ||
+        seat.m_cards.empty())
         return false;
     const CGameParameters& params = m_dataHelper.gameParams();
     if (!params.isChineseFamilyGame())

@@ -109,12 +109,13 @@ QGraphicsItem* CTableGraphicsScene::showImageItem(ItemMap& map, uint64_t key, co
 void CTableGraphicsScene::initializeItems()
 {
     CTableGraphicsSceneBase::initializeItems();
-    for (QGraphicsItem** item : {&m_leavedCardsBackgroundItem, &m_leavedCardsSuitBackgroundItem,
-                                 &m_tableInsuranceTextItem, &m_insuranceLabelItem, &m_insuranceValueItem,
-                                 &m_insuranceBackgroundItem})
+    for (QGraphicsItem** item :
+         {&m_leavedCardsBackgroundItem, &m_leavedCardsSuitBackgroundItem, &m_tableInsuranceTextItem,
+          &m_insuranceLabelItem, &m_insuranceValueItem, &m_insuranceBackgroundItem})
         *item = nullptr;
-    for (ItemMap* map : {&m_leavedCardItems, &m_leavedCardsMatrixItems, &m_p2pResultItems, &m_gridItems,
-                         &m_runItTwiceItems, &m_extraPointsImageItems, &m_extraPointsTextItems, &m_pointsTextItems})
+    for (ItemMap* map :
+         {&m_leavedCardItems, &m_leavedCardsMatrixItems, &m_p2pResultItems, &m_gridItems, &m_runItTwiceItems,
+          &m_extraPointsImageItems, &m_extraPointsTextItems, &m_pointsTextItems})
         map->clear();
     for (CardMap* map : {&m_combinationImageItems, &m_combinationTextItems, &m_handPointsImageItems,
                          &m_handPointsTextItems, &m_bonusPointsImageItems, &m_bonusPointsTextItems})
@@ -239,7 +240,8 @@ void CTableGraphicsScene::updateSeatCards(uint64_t seat, bool withTooltip)
     const bool chinese = isChineseGame();
     if (!chinese)
     {
-        drawSeatCards(seat, withTooltip, helper.canShowOwnCards(seat) ? helper.lastKnownClientCards() : s.m_cards);
+        drawSeatCards(seat, withTooltip,
+                      helper.canShowOwnCards(seat) ? helper.lastKnownClientCards() : s.m_cards);
         return;
     }
     if (!isInHand(s))
@@ -287,8 +289,8 @@ void CTableGraphicsScene::updatePlayersOpacity(uint64_t seat, double opacity, do
 }
 
 void CTableGraphicsScene::drawBoardCards(const scl::CPoint& origin, int width, int height,
-                                         const std::vector<int32_t>& cards, const std::vector<int32_t>& otherCards,
-                                         bool second, CardList& items)
+                                         const std::vector<int32_t>& cards,
+                                         const std::vector<int32_t>& otherCards, bool second, CardList& items)
 {
     const CCardsLayoutParams& p = m_graphicsData.m_cardsParams;
     const bool twice = (drawingState().m_flags & CClientGameStateBase::kTwoBoards) != 0;
@@ -325,9 +327,9 @@ void CTableGraphicsScene::updatePlayerInfo(bool isOwnSeat, uint64_t seat, const 
     const CClientSeat& s = seatOf(seat);
     if ((s.m_extraFlags & CBaseSeat::kExtraRunItTwice) != 0)
     {
-        QGraphicsItem* item = showImageItem(m_runItTwiceItems, seat,
-                                            sizedToImage(side.m_runItTwicePos, look.m_runItTwiceImage).topLeft(),
-                                            look.m_runItTwiceImage, kRunItTwiceZ);
+        QGraphicsItem* item = showImageItem(
+            m_runItTwiceItems, seat, sizedToImage(side.m_runItTwicePos, look.m_runItTwiceImage).topLeft(),
+            look.m_runItTwiceImage, kRunItTwiceZ);
         if (item != nullptr)
             item->setToolTip(scl::toQString(skinString("dlg.table.tablegraphics.run-it-twice-info")));
     }

@@ -117,8 +117,8 @@ protected:
     void removeLeavedCards();
     // The item shows the picture at its point (made at z when new); removed for an empty picture.
     void placeSingleImage(QGraphicsItem*& item, const scl::CImageWithPoint& image, qreal z);
-    QGraphicsItem* showImageItem(ItemMap& map, uint64_t key, const scl::CPoint& point, const scl::CImage& image,
-                                 qreal z);
+    QGraphicsItem* showImageItem(ItemMap& map, uint64_t key, const scl::CPoint& point,
+                                 const scl::CImage& image, qreal z);
     // Where the mouse is over the scene while a card is dragged.
     virtual scl::CPoint dragMousePosition() const;
 

@@ -49,7 +49,8 @@ CStringUtf8 signedPoints(int v)
 const scl::CImage& CTableGraphicsScene::chineseCardPicture(bool own, int card) const
 {
     static const scl::CImage none;
-    const scl::CImageMatrix& matrix = own ? m_graphicsData.m_ownSecondSetImage : m_graphicsData.m_secondSetImage;
+    const scl::CImageMatrix& matrix =
+        own ? m_graphicsData.m_ownSecondSetImage : m_graphicsData.m_secondSetImage;
     if (matrix.isEmpty())
         return none;
     if (card == -1)
@@ -61,8 +62,8 @@ const scl::CImage& CTableGraphicsScene::chineseCardPicture(bool own, int card) c
     return matrix.cell(rank, suit);
 }
 
-QGraphicsItem* CTableGraphicsScene::placeTextItemInList(CardList& list, int slot, const scl::CGraphicsText& text,
-                                                        qreal z)
+QGraphicsItem* CTableGraphicsScene::placeTextItemInList(CardList& list, int slot,
+                                                        const scl::CGraphicsText& text, qreal z)
 {
     for (CCardItem& entry : list)
     {
@@ -127,7 +128,8 @@ void CTableGraphicsScene::updateOwnChineseCards()
     if (d.m_draggedCard != -1)
     {
         const scl::CPoint mouse = dragMousePosition();
-        placeCardImage(items, static_cast<int>(n), scl::CPoint(mouse.x - d.m_dragPoint.x, mouse.y - d.m_dragPoint.y),
+        placeCardImage(items, static_cast<int>(n),
+                       scl::CPoint(mouse.x - d.m_dragPoint.x, mouse.y - d.m_dragPoint.y),
                        chineseCardPicture(true, d.m_draggedCard), 255, kDraggedCardZ);
         ++n;
     }
@@ -177,10 +179,9 @@ size_t CTableGraphicsScene::drawChineseRows(uint64_t seat, const CCardsSet& set)
     const int dragged = own ? d.m_draggedCard : -1;
     const std::vector<int> unplaced = set.cardsOutsideHands();
     const bool acting = own && state.m_activeIdx == seat && !d.m_isReplay;
-    const bool complete =
-        acting ? showNames
-               : showNames || params.m_gameType == 'N' || !hasKnownCard(set) ||
-                     (d.m_isReplay && own && unplaced.size() > sizes[2]);
+    const bool complete = acting ? showNames
+                                 : showNames || params.m_gameType == 'N' || !hasKnownCard(set) ||
+                                       (d.m_isReplay && own && unplaced.size() > sizes[2]);
     const bool selector = own && helper.isClientToAct() && !d.m_undistributedCardSelector.isEmpty() &&
                           s.m_cards.chineseHandCardsTotalCnt() > 0;
     const qreal z = cardsZ();
@@ -213,11 +214,13 @@ size_t CTableGraphicsScene::drawChineseRows(uint64_t seat, const CCardsSet& set)
             }
             const scl::CImage& face = chineseCardPicture(own, card);
             if (selector && card != -1 &&
-                std::find(d.m_dealtCardsOrder.begin(), d.m_dealtCardsOrder.end(), card) != d.m_dealtCardsOrder.end())
+                std::find(d.m_dealtCardsOrder.begin(), d.m_dealtCardsOrder.end(), card) !=
+                    d.m_dealtCardsOrder.end())
             {
                 const scl::CImage& mark = d.m_undistributedCardSelector;
                 scl::CImage marked(face.width(), face.height(), scl::CColor(0, 0, 0, 0));
-                const_cast<scl::CImage&>(face).drawTo(scl::CPosition(0, 0, face.width(), face.height()), marked);
+                const_cast<scl::CImage&>(face).drawTo(scl::CPosition(0, 0, face.width(), face.height()),
+                                                      marked);
                 const_cast<scl::CImage&>(mark).drawTo(
                     scl::CPosition(0, 0, mark.width(), mark.height()), marked,
                     scl::CPoint((face.width() - mark.width()) / 2, (face.height() - mark.height()) / 2));
@@ -241,7 +244,8 @@ size_t CTableGraphicsScene::drawChineseRows(uint64_t seat, const CCardsSet& set)
         const int bottom = top + cellH;
         placeCardItem(m_combinationImageItems[seat], r,
                       scl::CImageWithPoint(scl::CPoint(origin.x, bottom - bar.height()), bar), namesZ);
-        scl::CPosition box(origin.x + area.width / 2, bottom - bar.height() / 2, bar.width(), bar.height(), 1, 1);
+        scl::CPosition box(origin.x + area.width / 2, bottom - bar.height() / 2, bar.width(), bar.height(), 1,
+                           1);
         box.fixedWidth = true;
         box.fixedHeight = true;
         scl::CGraphicsText text(name, box);
@@ -287,7 +291,8 @@ size_t CTableGraphicsScene::drawChineseRows(uint64_t seat, const CCardsSet& set)
                                m_bonusPointsImageItems, m_bonusPointsTextItems, i);
     }
     const int extra = results.m_extraPoints;
-    if (!info.m_positiveExtraPoints.m_image.isEmpty() && !info.m_negativeExtraPoints.m_image.isEmpty() && extra != 0)
+    if (!info.m_positiveExtraPoints.m_image.isEmpty() && !info.m_negativeExtraPoints.m_image.isEmpty() &&
+        extra != 0)
         placeChinesePoints(seat, extra < 0 ? info.m_negativeExtraPoints : info.m_positiveExtraPoints,
                            side.m_chineseHandExtraPointsPos, signedPoints(extra), m_handPointsImageItems,
                            m_handPointsTextItems, -1);
@@ -300,8 +305,8 @@ size_t CTableGraphicsScene::drawChineseRows(uint64_t seat, const CCardsSet& set)
 }
 
 void CTableGraphicsScene::placeChinesePoints(uint64_t seat, const CChinesePointsInfo& entry,
-                                             const scl::CPosition& anchor, const CStringUtf8& text, CardMap& images,
-                                             CardMap& texts, int row)
+                                             const scl::CPosition& anchor, const CStringUtf8& text,
+                                             CardMap& images, CardMap& texts, int row)
 {
     scl::CPosition pos = anchor;
     pos.width = entry.m_image.width();
@@ -351,7 +356,8 @@ size_t CTableGraphicsScene::drawSeatOpenFaceCards(uint64_t seat, const CCardsSet
                                                   const scl::CPosition& position, size_t first)
 {
     const bool own = gameDataHelper().isClientSeat(seat);
-    const scl::CImageMatrix& matrix = own ? m_graphicsData.m_ownSecondSetImage : m_graphicsData.m_secondSetImage;
+    const scl::CImageMatrix& matrix =
+        own ? m_graphicsData.m_ownSecondSetImage : m_graphicsData.m_secondSetImage;
     const size_t shown = std::min<size_t>(cards.cardsCount(), gameDataHelper().gameParams().m_bottomRowCards);
     scl::CPosition pos = position;
     pos.width = matrix.cellWidth() * static_cast<int>(shown);
@@ -379,8 +385,8 @@ void CTableGraphicsScene::updateChineseDiscards()
     const scl::CImageMatrix& matrix = d.m_ownSecondSetImage;
     const size_t count = d.m_discardedCards.size();
     scl::CPosition pos = d.m_discardCardsChinesePos;
-    pos.width =
-        matrix.cellWidth() * static_cast<int>(std::min<size_t>(count, gameDataHelper().gameParams().m_bottomRowCards));
+    pos.width = matrix.cellWidth() *
+                static_cast<int>(std::min<size_t>(count, gameDataHelper().gameParams().m_bottomRowCards));
     pos.height = matrix.cellHeight();
     scl::CPoint at = pos.topLeft();
     trimCardItems(m_discardItems, count);
@@ -467,8 +473,8 @@ void CTableGraphicsScene::updateSeatChineseP2PResults(uint64_t seat)
             CStringUtf8::fromInt64(std::llabs(static_cast<long long>(v))));
         const int rightWidth = measure(rightText, font).width;
         const int rightX = right - rightWidth;
-        const CStringUtf8 leftText = lum::base::formatPlaceholders(skinString("dlg.table.chinese-p2p-result-left"),
-                                                                   state.m_seats[opponents[i]].m_nick);
+        const CStringUtf8 leftText = lum::base::formatPlaceholders(
+            skinString("dlg.table.chinese-p2p-result-left"), state.m_seats[opponents[i]].m_nick);
         int leftWidth = measure(leftText, font).width;
         if (mx + 4 + suffixWidth + leftWidth > rightX)
             leftWidth = rightX - mx - 4 - suffixWidth;
@@ -478,12 +484,15 @@ void CTableGraphicsScene::updateSeatChineseP2PResults(uint64_t seat)
         addText(rightText, font, rightX, rightWidth, row);
     }
     const int total = state.chineseP2PTotalAt(seat).m_points;
-    const scl::CFont& totalFont =
-        total > 0 ? d.m_chineseWonResultFont : total < 0 ? d.m_chineseLostResultFont : d.m_chineseP2PResultFont;
-    const CStringUtf8 word = skinString(total < 0 ? "dlg.table.chinese-lose-text" : "dlg.table.chinese-win-text");
-    const CStringUtf8 totalLeft = lum::base::formatPlaceholders(skinString("dlg.table.chinese-total-result-left"), word);
-    const CStringUtf8 totalRight = lum::base::formatPlaceholders(skinString("dlg.table.chinese-total-result-right"),
-                                                                 CStringUtf8::fromInt64(std::llabs(total)));
+    const scl::CFont& totalFont = total > 0   ? d.m_chineseWonResultFont
+                                  : total < 0 ? d.m_chineseLostResultFont
+                                              : d.m_chineseP2PResultFont;
+    const CStringUtf8 word =
+        skinString(total < 0 ? "dlg.table.chinese-lose-text" : "dlg.table.chinese-win-text");
+    const CStringUtf8 totalLeft =
+        lum::base::formatPlaceholders(skinString("dlg.table.chinese-total-result-left"), word);
+    const CStringUtf8 totalRight = lum::base::formatPlaceholders(
+        skinString("dlg.table.chinese-total-result-right"), CStringUtf8::fromInt64(std::llabs(total)));
     const int last = rows - 1;
     addText(totalLeft, totalFont, mx, measure(totalLeft, totalFont).width, last);
     const int totalRightWidth = measure(totalRight, totalFont).width;
@@ -527,9 +536,10 @@ void CTableGraphicsScene::updateChineseLeavedCards()
         const scl::CPoint origin = pos.topLeft();
         for (int suit = 0; suit < 4 && suit < cells.rows(); ++suit)
             for (int rank = 0; rank < 13 && rank < cells.cols(); ++rank)
-                showImageItem(m_leavedCardsMatrixItems, static_cast<uint64_t>(rank * 4 + suit),
-                              scl::CPoint(origin.x + rank * cells.cellWidth(), origin.y + suit * cells.cellHeight()),
-                              cells.cell(rank, suit), kLeavedCardsZ);
+                showImageItem(
+                    m_leavedCardsMatrixItems, static_cast<uint64_t>(rank * 4 + suit),
+                    scl::CPoint(origin.x + rank * cells.cellWidth(), origin.y + suit * cells.cellHeight()),
+                    cells.cell(rank, suit), kLeavedCardsZ);
     }
     if (!d.m_leavedCardsSuitBackground.isEmpty())
         placeSingleImage(m_leavedCardsSuitBackgroundItem, d.m_leavedCardsSuitBackground, kLeavedCardsZ);
@@ -547,9 +557,10 @@ void CTableGraphicsScene::updateChineseLeavedCards()
                 removeImageItem(m_leavedCardItems, static_cast<uint64_t>(card));
                 continue;
             }
-            showImageItem(m_leavedCardItems, static_cast<uint64_t>(card),
-                          scl::CPoint(origin.x + rank * faces.cellWidth(), origin.y + suit * faces.cellHeight()),
-                          faces.cell(rank, suit), kLeavedCardsZ + 13 * suit + rank + 1);
+            showImageItem(
+                m_leavedCardItems, static_cast<uint64_t>(card),
+                scl::CPoint(origin.x + rank * faces.cellWidth(), origin.y + suit * faces.cellHeight()),
+                faces.cell(rank, suit), kLeavedCardsZ + 13 * suit + rank + 1);
         }
     }
 }

@@ -473,8 +473,8 @@ void CTableGraphicsSceneBase::animateAnteChips(uint64_t seat, int64_t amount, in
     animateChipsToPot(true, seat, amount, pot, duration, easing);
 }
 
-void CTableGraphicsSceneBase::animateChipsToPot(bool ante, uint64_t seat, int64_t amount, int pot, int duration,
-                                                QEasingCurve::Type easing)
+void CTableGraphicsSceneBase::animateChipsToPot(bool ante, uint64_t seat, int64_t amount, int pot,
+                                                int duration, QEasingCurve::Type easing)
 {
     if (amount <= 0)
         return;

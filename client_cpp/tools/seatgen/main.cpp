@@ -290,8 +290,8 @@ void writeSeat(std::ostringstream& out, const CKindDesc& kind, int seats, int k,
     const char* middle = " align=\"center\" valign=\"middle\"";
     put(chinese ? rect("showncards", {grid.x + grid.w / 2, grid.y + grid.h / 2, grid.w, grid.h}, middle)
                 : rect("showncards", cards));
-    put(chinese ? rect("ownshowncards", {ownGrid.x + ownGrid.w / 2, ownGrid.y + ownGrid.h / 2, ownGrid.w, ownGrid.h},
-                       middle)
+    put(chinese ? rect("ownshowncards",
+                       {ownGrid.x + ownGrid.w / 2, ownGrid.y + ownGrid.h / 2, ownGrid.w, ownGrid.h}, middle)
                 : rect("ownshowncards", ownCards));
     put(rect("chips", chips));
     put(rect("ownchips", ownChips));
@@ -352,8 +352,9 @@ void writeSeat(std::ostringstream& out, const CKindDesc& kind, int seats, int k,
         const int resultsX = std::min(std::max(static_cast<int>(std::lround(p.x)), 132), 668);
         const std::string results =
             k == 0 ? anchored("chinese-results", ownGrid.x - 4, ownGrid.y + ownGrid.h, "right", "bottom")
-            : lower ? anchored("chinese-results", resultsX, std::min(plate.y + kPlateH, 596), "center", "bottom")
-                    : anchored("chinese-results", resultsX, std::max(plate.y, 4), "center", "top");
+            : lower
+                ? anchored("chinese-results", resultsX, std::min(plate.y + kPlateH, 596), "center", "bottom")
+                : anchored("chinese-results", resultsX, std::max(plate.y, 4), "center", "top");
         put(results);
         put("<own-" + results.substr(1));
         const char* hands[] = {"front", "middle", "back"};
@@ -371,7 +372,8 @@ void writeSeat(std::ostringstream& out, const CKindDesc& kind, int seats, int k,
         }
         put(rect("chinese-hand-extra-points", {grid.x, grid.y + grid.h + 2, grid.w, 18}));
         // The client's extra points beside the back row, clear of its plate under the grid.
-        put(rect("own-chinese-hand-extra-points", {ownGrid.x + ownGrid.w + 46, ownGrid.y + ownGrid.h - 18, 40, 18}));
+        put(rect("own-chinese-hand-extra-points",
+                 {ownGrid.x + ownGrid.w + 46, ownGrid.y + ownGrid.h - 18, 40, 18}));
     }
     out << in << "</" << kind.seatName << ">\n";
 }
