@@ -2,7 +2,6 @@
 // card dropped on a row (or back outside the rows) and the client's seat drawn again.
 #include "benchtableskins.h"
 
-#include "gui/base/cskinls.h"
 #include "gui/table/cgamedatahelper.h"
 #include "gui/table/ctablegraphicsdata.h"
 #include "gui/table/ctablegraphicsscene.h"
@@ -18,18 +17,6 @@ namespace
 {
 
 constexpr uint64_t kBenchSeats = 3;
-
-struct CListener : Poker::gui::ITableGraphicsSceneEvents
-{
-    void onAnimationFinished(Poker::gui::CTableGraphicsSceneBase* /*scene*/) override {}
-};
-
-struct CSkinTexts : Poker::gui::CSkinLS
-{
-    explicit CSkinTexts(Poker::gui::CSkinsManagerBase& skins) : m_skins(skins) {}
-    Poker::CLocalizedStringBundle& stringBundle() const override { return m_skins.m_strings; }
-    Poker::gui::CSkinsManagerBase& m_skins;
-};
 
 // An open-face table whose client (seat 0) acts with five committed cards and three new ones.
 struct CBenchChineseTable
@@ -87,8 +74,8 @@ struct CBenchChineseTable
     }
 
     benchtable::CBenchSkins skins;
-    CSkinTexts texts{skins.table};
-    CListener listener;
+    benchtable::CBenchSkinTexts texts{skins.table};
+    benchtable::CBenchListener listener;
     Poker::CTableInfoPermanent info;
     std::unique_ptr<Poker::gui::CGameDataHelper> helper;
     std::unique_ptr<Poker::gui::CTableGraphicsData> data;

@@ -2,7 +2,6 @@
 // state (no item gets a new pixmap) and a state where one seat's bet and stack changed.
 #include "benchtableskins.h"
 
-#include "gui/base/cskinls.h"
 #include "gui/table/cgamedatahelper.h"
 #include "gui/table/ctablegraphicsdata.h"
 #include "gui/table/ctablegraphicsscenebase.h"
@@ -25,18 +24,6 @@ namespace
 {
 
 constexpr uint64_t kBenchSeats = 10;
-
-struct CListener : Poker::gui::ITableGraphicsSceneEvents
-{
-    void onAnimationFinished(Poker::gui::CTableGraphicsSceneBase* /*scene*/) override {}
-};
-
-struct CSkinTexts : Poker::gui::CSkinLS
-{
-    explicit CSkinTexts(Poker::gui::CSkinsManagerBase& skins) : m_skins(skins) {}
-    Poker::CLocalizedStringBundle& stringBundle() const override { return m_skins.m_strings; }
-    Poker::gui::CSkinsManagerBase& m_skins;
-};
 
 // The content's base table skin, a 10-seat Hold'em hand on the turn and its scene.
 struct CBenchTable
@@ -95,8 +82,8 @@ struct CBenchTable
     }
 
     benchtable::CBenchSkins skins;
-    CSkinTexts texts{skins.table};
-    CListener listener;
+    benchtable::CBenchSkinTexts texts{skins.table};
+    benchtable::CBenchListener listener;
     Poker::CTableInfoPermanent info;
     std::unique_ptr<Poker::gui::CGameDataHelper> helper;
     std::unique_ptr<Poker::gui::CTableGraphicsData> data;

@@ -2,7 +2,9 @@
 // What the table benchmarks share: the five skins a table-graphics description reads, loaded
 // from a content folder, and the entry that runs the benchmarks in an offscreen application.
 #include "gui/base/cresfsdataprovider.h"
+#include "gui/base/cskinls.h"
 #include "gui/base/cskinsmanagerbase.h"
+#include "gui/table/itablegraphicssceneevents.h"
 
 #include "scl/base/sclimage.h"
 
@@ -39,6 +41,20 @@ struct CBenchSkins
     Poker::gui::CSkinsManagerBase felt{"FeltSkin"};
     Poker::gui::CSkinsManagerBase cards{"CardsSkin"};
     Poker::gui::CSkinsManagerBase back{"CardBackSkin"};
+};
+
+// A scene listener that ignores the ends of animations.
+struct CBenchListener : Poker::gui::ITableGraphicsSceneEvents
+{
+    void onAnimationFinished(Poker::gui::CTableGraphicsSceneBase* /*scene*/) override {}
+};
+
+// The table skin's own texts as a scene reads them.
+struct CBenchSkinTexts : Poker::gui::CSkinLS
+{
+    explicit CBenchSkinTexts(Poker::gui::CSkinsManagerBase& skins) : m_skins(skins) {}
+    Poker::CLocalizedStringBundle& stringBundle() const override { return m_skins.m_strings; }
+    Poker::gui::CSkinsManagerBase& m_skins;
 };
 
 // main of a table benchmark: pictures need a GUI application (offscreen unless set).

@@ -130,6 +130,8 @@ private:
     // The client's seat in the drawing state (std::out_of_range when not seated).
     const CClientSeat& clientSeat() const;
     int rowOf(int card) const;
+    // Top-left of the client's rows; false while the client is not seated.
+    bool ownRowsOrigin(scl::CPoint& origin) const;
 };
 
 } // namespace Poker::gui

@@ -230,18 +230,26 @@ void CTableGraphicsData::clearRow(int row)
             unplaceCard(card);
 }
 
-int CTableGraphicsData::rowAtPoint(const scl::CPoint& point) const
+bool CTableGraphicsData::ownRowsOrigin(scl::CPoint& origin) const
 {
     const CClientGameStateBase& state = m_dataHelper.drawingStateBase();
     if (state.m_clientIdx == kNoSeat || state.m_clientIdx >= state.m_seats.size())
+        return false;
+    scl::CPosition grid = seatAt(state.m_clientIdx).m_ownLook.m_shownCardsPos;
+    grid.width = m_ownSecondSetImage.cellWidth() * static_cast<int>(rowCapacity(2));
+    grid.height = m_ownSecondSetImage.cellHeight() * static_cast<int>(rowCapacity(0));
+    origin = grid.topLeft();
+    return true;
+}
+
+int CTableGraphicsData::rowAtPoint(const scl::CPoint& point) const
+{
+    scl::CPoint origin;
+    if (!ownRowsOrigin(origin))
         return -1;
     const int cellW = m_ownSecondSetImage.cellWidth();
     const int cellH = m_ownSecondSetImage.cellHeight();
     const int back = static_cast<int>(rowCapacity(2));
-    scl::CPosition grid = seatAt(state.m_clientIdx).m_ownLook.m_shownCardsPos;
-    grid.width = cellW * back;
-    grid.height = 3 * cellH;
-    const scl::CPoint origin = grid.topLeft();
     for (int row = 2; row >= 0; --row)
     {
         const int capacity = static_cast<int>(rowCapacity(row));
@@ -255,16 +263,12 @@ int CTableGraphicsData::rowAtPoint(const scl::CPoint& point) const
 
 int CTableGraphicsData::placedCardAtPoint(const scl::CPoint& point, scl::CPosition& rect) const
 {
-    const CClientGameStateBase& state = m_dataHelper.drawingStateBase();
-    if (state.m_clientIdx == kNoSeat || state.m_clientIdx >= state.m_seats.size())
+    scl::CPoint origin;
+    if (!ownRowsOrigin(origin))
         return -1;
     const int cellW = m_ownSecondSetImage.cellWidth();
     const int cellH = m_ownSecondSetImage.cellHeight();
     const int back = static_cast<int>(rowCapacity(2));
-    scl::CPosition grid = seatAt(state.m_clientIdx).m_ownLook.m_shownCardsPos;
-    grid.width = cellW * back;
-    grid.height = cellH * static_cast<int>(rowCapacity(0));
-    const scl::CPoint origin = grid.topLeft();
     for (int row = 0; row < 3; ++row)
     {
         const std::vector<int>& cards = m_chineseRows[static_cast<size_t>(row)];
