@@ -19,24 +19,13 @@ namespace
 constexpr uint64_t kBenchSeats = 3;
 
 // An open-face table whose client (seat 0) acts with five committed cards and three new ones.
-struct CBenchChineseTable
+struct CBenchChineseTable : benchtable::CBenchTableData
 {
     CBenchChineseTable()
     {
         Poker::setDefaultConverters();
         skins.load(QString::fromUtf8(KAV_CONTENT_DIR));
-        info.m_tableId = 1;
-        info.m_gameType = 'F';
-        info.m_potType = 'F';
-        info.m_smallBlind = 5;
-        info.m_bigBlind = 10;
-        info.m_seats = kBenchSeats;
-        info.m_moneyType = 'R';
-        helper = std::make_unique<Poker::gui::CGameDataHelper>(info, 0, false, nullptr, nullptr);
-        data = std::make_unique<Poker::gui::CTableGraphicsData>(*helper, false);
-        Poker::scl::CScaling rule;
-        Poker::gui::loadTableGraphics(skins.table, skins.background, skins.felt, skins.cards, skins.back,
-                                      *data, "/table_chinese", kBenchSeats, "background", rule);
+        load(skins, 'F', 'F', kBenchSeats, "/table_chinese");
         Poker::CClientGameState state(kBenchSeats);
         state.m_gameType = 'F';
         state.m_tableState = 1;
@@ -76,9 +65,6 @@ struct CBenchChineseTable
     benchtable::CBenchSkins skins;
     benchtable::CBenchSkinTexts texts{skins.table};
     benchtable::CBenchListener listener;
-    Poker::CTableInfoPermanent info;
-    std::unique_ptr<Poker::gui::CGameDataHelper> helper;
-    std::unique_ptr<Poker::gui::CTableGraphicsData> data;
     std::unique_ptr<Poker::gui::CTableGraphicsScene> scene;
 };
 

@@ -26,24 +26,13 @@ namespace
 constexpr uint64_t kBenchSeats = 10;
 
 // The content's base table skin, a 10-seat Hold'em hand on the turn and its scene.
-struct CBenchTable
+struct CBenchTable : benchtable::CBenchTableData
 {
     CBenchTable()
     {
         Poker::setDefaultConverters();
         skins.load(QString::fromUtf8(KAV_CONTENT_DIR));
-        info.m_tableId = 1;
-        info.m_gameType = 'H';
-        info.m_potType = 'N';
-        info.m_smallBlind = 5;
-        info.m_bigBlind = 10;
-        info.m_seats = kBenchSeats;
-        info.m_moneyType = 'R';
-        helper = std::make_unique<Poker::gui::CGameDataHelper>(info, 0, false, nullptr, nullptr);
-        data = std::make_unique<Poker::gui::CTableGraphicsData>(*helper, false);
-        Poker::scl::CScaling rule;
-        Poker::gui::loadTableGraphics(skins.table, skins.background, skins.felt, skins.cards, skins.back,
-                                      *data, "/table", kBenchSeats, "background", rule);
+        load(skins, 'H', 'N', kBenchSeats, "/table");
         state = Poker::CClientGameState(kBenchSeats);
         state.m_gameType = 'H';
         state.m_tableState = 1;
@@ -84,9 +73,6 @@ struct CBenchTable
     benchtable::CBenchSkins skins;
     benchtable::CBenchSkinTexts texts{skins.table};
     benchtable::CBenchListener listener;
-    Poker::CTableInfoPermanent info;
-    std::unique_ptr<Poker::gui::CGameDataHelper> helper;
-    std::unique_ptr<Poker::gui::CTableGraphicsData> data;
     Poker::CClientGameState state;
     std::unique_ptr<Poker::gui::CTableGraphicsSceneBase> scene;
 };

@@ -4,7 +4,10 @@
 #include "gui/base/cresfsdataprovider.h"
 #include "gui/base/cskinls.h"
 #include "gui/base/cskinsmanagerbase.h"
+#include "gui/table/cgamedatahelper.h"
+#include "gui/table/ctablegraphicsdata.h"
 #include "gui/table/itablegraphicssceneevents.h"
+#include "gui/table/tablegraphicsloader.h"
 
 #include "scl/base/sclimage.h"
 
@@ -12,6 +15,8 @@
 #include <QString>
 
 #include <benchmark/benchmark.h>
+
+#include <memory>
 
 namespace benchtable
 {
@@ -41,6 +46,31 @@ struct CBenchSkins
     Poker::gui::CSkinsManagerBase felt{"FeltSkin"};
     Poker::gui::CSkinsManagerBase cards{"CardsSkin"};
     Poker::gui::CSkinsManagerBase back{"CardBackSkin"};
+};
+
+// A cash table's record (blinds 5/10, money 'R'), its game data helper and its drawing data read
+// from the skins' description element.
+struct CBenchTableData
+{
+    void load(CBenchSkins& skins, int32_t gameType, int32_t potType, uint64_t seats, const char* element)
+    {
+        info.m_tableId = 1;
+        info.m_gameType = gameType;
+        info.m_potType = potType;
+        info.m_smallBlind = 5;
+        info.m_bigBlind = 10;
+        info.m_seats = seats;
+        info.m_moneyType = 'R';
+        helper = std::make_unique<Poker::gui::CGameDataHelper>(info, 0, false, nullptr, nullptr);
+        data = std::make_unique<Poker::gui::CTableGraphicsData>(*helper, false);
+        Poker::scl::CScaling rule;
+        Poker::gui::loadTableGraphics(skins.table, skins.background, skins.felt, skins.cards, skins.back,
+                                      *data, element, seats, "background", rule);
+    }
+
+    Poker::CTableInfoPermanent info;
+    std::unique_ptr<Poker::gui::CGameDataHelper> helper;
+    std::unique_ptr<Poker::gui::CTableGraphicsData> data;
 };
 
 // A scene listener that ignores the ends of animations.

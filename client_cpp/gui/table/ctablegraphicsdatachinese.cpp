@@ -247,8 +247,7 @@ int CTableGraphicsData::rowAtPoint(const scl::CPoint& point) const
     scl::CPoint origin;
     if (!ownRowsOrigin(origin))
         return -1;
-    const int cellW = m_ownSecondSetImage.cellWidth();
-    const int cellH = m_ownSecondSetImage.cellHeight();
+    const int cellW = m_ownSecondSetImage.cellWidth(), cellH = m_ownSecondSetImage.cellHeight();
     const int back = static_cast<int>(rowCapacity(2));
     for (int row = 2; row >= 0; --row)
     {
@@ -266,8 +265,7 @@ int CTableGraphicsData::placedCardAtPoint(const scl::CPoint& point, scl::CPositi
     scl::CPoint origin;
     if (!ownRowsOrigin(origin))
         return -1;
-    const int cellW = m_ownSecondSetImage.cellWidth();
-    const int cellH = m_ownSecondSetImage.cellHeight();
+    const int cellW = m_ownSecondSetImage.cellWidth(), cellH = m_ownSecondSetImage.cellHeight();
     const int back = static_cast<int>(rowCapacity(2));
     for (int row = 0; row < 3; ++row)
     {
