@@ -156,6 +156,8 @@ TEST_F(PokerSceneItemsTest, RunItTwiceMarkWithItsToolTipThenGone)
     ASSERT_EQ(scene.m_runItTwiceItems.count(1), 1u);
     QGraphicsItem* mark = scene.m_runItTwiceItems.at(1);
     EXPECT_EQ(mark->zValue(), 7109);
+    EXPECT_EQ(mark->toolTip().toStdString(),
+              m_skinTexts.getString("dlg.table.tablegraphics.run-it-twice-info").toStdString());
     EXPECT_FALSE(mark->toolTip().isEmpty());
     EXPECT_EQ(scene.m_runItTwiceItems.size(), 1u);
 
