@@ -46,6 +46,9 @@ TEST_F(ChineseSceneTest, AnotherClassicSeatBeforeTheShowdownShowsThreeRowsOfBack
     EXPECT_EQ((row++)->second, 5);
     EXPECT_EQ(row->second, 5);
     EXPECT_EQ(std::prev(counts.end())->first - counts.begin()->first, 2 * m_d->m_secondSetImage.cellHeight());
+    const Poker::scl::CImageMatrix& set = m_d->m_secondSetImage;
+    for (const auto& entry : scene.m_allCards.at(2))
+        EXPECT_EQ(pixmapKey(entry.item), set.cell(set.cols() - 1, 0).qPixmap().cacheKey()) << "a back";
 }
 
 TEST_F(ChineseSceneTest, OwnOpenFaceSeatWhileAnotherActsKeepsItsRowsAndShowsTheUnplacedLine)
