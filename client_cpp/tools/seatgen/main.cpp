@@ -287,9 +287,14 @@ void writeSeat(std::ostringstream& out, const CKindDesc& kind, int seats, int k,
     const CRect grid = centred(along(p, u, reach(u, kPlateW, kPlateH) + kGap + reach(u, 120, 104)), 120, 104);
     const CRect ownGrid =
         centred(along(p, u, reach(u, kOwnPlateW, kOwnPlateH) + kGap + reach(u, 176, 152)), 176, 152);
+    // The others' rows of the Chinese second set's 32 x 44 cards (160 x 132) start at the grid's
+    // side next to the plate and grow towards the middle; the client's fit inside its grid.
+    const bool upright = std::fabs(u.y) >= std::fabs(u.x);
+    const CRect rows{upright ? grid.x + grid.w / 2 - 80 : (u.x > 0 ? grid.x : grid.x + grid.w - 160),
+                     upright ? (u.y > 0 ? grid.y : grid.y + grid.h - 132) : grid.y + grid.h / 2 - 66, 160,
+                     132};
     const char* middle = " align=\"center\" valign=\"middle\"";
-    put(chinese ? rect("showncards", {grid.x + grid.w / 2, grid.y + grid.h / 2, grid.w, grid.h}, middle)
-                : rect("showncards", cards));
+    put(chinese ? rect("showncards", rows) : rect("showncards", cards));
     put(chinese ? rect("ownshowncards",
                        {ownGrid.x + ownGrid.w / 2, ownGrid.y + ownGrid.h / 2, ownGrid.w, ownGrid.h}, middle)
                 : rect("ownshowncards", ownCards));
@@ -341,11 +346,16 @@ void writeSeat(std::ostringstream& out, const CKindDesc& kind, int seats, int k,
     {
         // The open-face grid towards the middle; the cards still to place on the grid's side
         // towards the middle line (the client's seat: its own grid); the results over the plate,
-        // growing away from the table's edge and kept on the table; the hand points beside the grid.
-        const CRect line = k == 0 ? ownGrid : grid;
-        const int lineX = line.x + line.w / 2;
-        put(lower ? anchored("cards-open-face", lineX, line.y - 2, "center", "bottom")
-                  : anchored("cards-open-face", lineX, line.y + line.h + 2, "center", "top"));
+        // growing away from the table's edge and kept on the table; the hand points beside the
+        // grid. The cards still to place beyond the rows (the client's: above its grid); a lower
+        // seat's above them.
+        const int lineX = k == 0 ? ownGrid.x + ownGrid.w / 2 : rows.x + rows.w / 2;
+        if (k == 0)
+            put(anchored("cards-open-face", lineX, ownGrid.y - 2, "center", "bottom"));
+        else if (upright && u.y < 0)
+            put(anchored("cards-open-face", lineX, rows.y - 2, "center", "bottom"));
+        else
+            put(anchored("cards-open-face", lineX, rows.y + rows.h + 2, "center", "top"));
         put(rect("grid", grid));
         put(rect("owngrid", ownGrid));
         // The client's panel beside its own grid, clear of its rows.
