@@ -370,7 +370,9 @@ void writeSeat(std::ostringstream& out, const CKindDesc& kind, int seats, int k,
         const char* hands[] = {"front", "middle", "back"};
         for (int i = 0; i < 3; ++i)
         {
-            const CRect row{grid.x + grid.w + 2, grid.y + 4 + i * 34, 40, 18};
+            // Beside each row of cards, on the side away from the plate of a right-hand seat.
+            const bool rightSeat = !upright && u.x < 0;
+            const CRect row{rightSeat ? rows.x - 42 : rows.x + rows.w + 2, rows.y + 4 + i * 44, 40, 18};
             const CRect ownRow{ownGrid.x + ownGrid.w + 2, ownGrid.y + 8 + i * 50, 40, 18};
             put(rect((std::string("btn-clear-") + hands[i]).c_str(), {ownRow.x + 44, ownRow.y, 24, 18}));
             put(rect((std::string("chinese-") + hands[i] + "-hand-points").c_str(), row));
