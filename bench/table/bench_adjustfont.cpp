@@ -1,12 +1,13 @@
 // Painting of 200 "adjust-font" text items of the table scene whose nick names start at 30 px
 // and shrink until they fit their 110 x 22 boxes, into an 800 x 600 picture; and the same items
 // when every text already fits at its own size.
+#include "benchtableskins.h"
+
 #include "gui/table/cqtgraphicscustomtextitem.h"
 
 #include "scl/base/sclfont.h"
 #include "scl/base/sclgraphicstext.h"
 
-#include <QApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -87,11 +88,5 @@ BENCHMARK(BM_PaintAdjustFontFittingAt12px)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchtable::runTableBenchmarks(argc, argv);
 }

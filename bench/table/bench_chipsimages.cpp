@@ -1,11 +1,12 @@
 // recreateChipsImages of the drawing data at a 10-seat table: an unchanged drawing state (every
 // stack kept) and a state whose bets all changed (every bet stack drawn again).
+#include "benchtableskins.h"
+
 #include "gui/table/cgamedatahelper.h"
 #include "gui/table/ctablegraphicsdata.h"
 
 #include "gamestate/cclientgamestate.h"
 
-#include <QApplication>
 #include <QPainter>
 
 #include <benchmark/benchmark.h>
@@ -100,11 +101,5 @@ BENCHMARK(BM_RecreateChipsImagesChanged);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchtable::runTableBenchmarks(argc, argv);
 }

@@ -1,8 +1,7 @@
 // refresh of the table scene over the base table skin at a 10-seat table: an unchanged drawing
 // state (no item gets a new pixmap) and a state where one seat's bet and stack changed.
-#include "gui/base/cresfsdataprovider.h"
-#include "gui/base/cskinls.h"
-#include "gui/base/cskinsmanagerbase.h"
+#include "benchtableskins.h"
+
 #include "gui/table/cgamedatahelper.h"
 #include "gui/table/ctablegraphicsdata.h"
 #include "gui/table/ctablegraphicsscenebase.h"
@@ -12,7 +11,6 @@
 #include "gamestate/cclientgamestate.h"
 #include "scl/base/sclimage.h"
 
-#include <QApplication>
 #include <QGraphicsItem>
 #include <QGraphicsScene>
 #include <QVariant>
@@ -27,48 +25,14 @@ namespace
 
 constexpr uint64_t kBenchSeats = 10;
 
-lum::base::CStringUtf8 utf8(const QString& text)
-{
-    return lum::base::CStringUtf8(text.toUtf8().constData());
-}
-
-struct CListener : Poker::gui::ITableGraphicsSceneEvents
-{
-    void onAnimationFinished(Poker::gui::CTableGraphicsSceneBase* /*scene*/) override {}
-};
-
-struct CSkinTexts : Poker::gui::CSkinLS
-{
-    explicit CSkinTexts(Poker::gui::CSkinsManagerBase& skins) : m_skins(skins) {}
-    Poker::CLocalizedStringBundle& stringBundle() const override { return m_skins.m_strings; }
-    Poker::gui::CSkinsManagerBase& m_skins;
-};
-
 // The content's base table skin, a 10-seat Hold'em hand on the turn and its scene.
-struct CBenchTable
+struct CBenchTable : benchtable::CBenchTableData
 {
     CBenchTable()
     {
         Poker::setDefaultConverters();
-        const QString content = QString::fromUtf8(KAV_CONTENT_DIR);
-        Poker::gui::CResFSDataProvider::setContentFolder(utf8(content + "/"));
-        table.loadSkin(utf8(content + "/skins/table/base/"));
-        background.loadSkin(utf8(content + "/skins/table_background/base/"));
-        felt.loadSkin(utf8(content + "/skins/felt/base/"));
-        cards.loadSkin(utf8(content + "/skins/cards/base/"));
-        back.loadSkin(utf8(content + "/skins/card_back/base/"));
-        info.m_tableId = 1;
-        info.m_gameType = 'H';
-        info.m_potType = 'N';
-        info.m_smallBlind = 5;
-        info.m_bigBlind = 10;
-        info.m_seats = kBenchSeats;
-        info.m_moneyType = 'R';
-        helper = std::make_unique<Poker::gui::CGameDataHelper>(info, 0, false, nullptr, nullptr);
-        data = std::make_unique<Poker::gui::CTableGraphicsData>(*helper, false);
-        Poker::scl::CScaling rule;
-        Poker::gui::loadTableGraphics(table, background, felt, cards, back, *data, "/table", kBenchSeats,
-                                      "background", rule);
+        skins.load(QString::fromUtf8(KAV_CONTENT_DIR));
+        load(skins, 'H', 'N', kBenchSeats, "/table");
         state = Poker::CClientGameState(kBenchSeats);
         state.m_gameType = 'H';
         state.m_tableState = 1;
@@ -106,16 +70,9 @@ struct CBenchTable
         return keys;
     }
 
-    Poker::gui::CSkinsManagerBase table{"TableSkin"};
-    Poker::gui::CSkinsManagerBase background{"TableBackgroundSkin"};
-    Poker::gui::CSkinsManagerBase felt{"FeltSkin"};
-    Poker::gui::CSkinsManagerBase cards{"CardsSkin"};
-    Poker::gui::CSkinsManagerBase back{"CardBackSkin"};
-    CSkinTexts texts{table};
-    CListener listener;
-    Poker::CTableInfoPermanent info;
-    std::unique_ptr<Poker::gui::CGameDataHelper> helper;
-    std::unique_ptr<Poker::gui::CTableGraphicsData> data;
+    benchtable::CBenchSkins skins;
+    benchtable::CBenchSkinTexts texts{skins.table};
+    benchtable::CBenchListener listener;
     Poker::CClientGameState state;
     std::unique_ptr<Poker::gui::CTableGraphicsSceneBase> scene;
 };
@@ -153,12 +110,5 @@ BENCHMARK(BM_RefreshAfterABetTenSeats)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    Poker::scl::CImage::clearCaches();
-    return 0;
+    return benchtable::runTableBenchmarks(argc, argv);
 }

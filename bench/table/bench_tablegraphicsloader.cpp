@@ -1,14 +1,13 @@
 // loadTableGraphics of a 10-seat table: the table-level elements, the cards, the chips, ten seat
 // layouts and two player descriptions with texts, marks and balloons, into a new drawing data.
-#include "gui/base/cresfsdataprovider.h"
-#include "gui/base/cskinsmanagerbase.h"
+#include "benchtableskins.h"
+
 #include "gui/table/cgamedatahelper.h"
 #include "gui/table/ctablegraphicsdata.h"
 #include "gui/table/tablegraphicsloader.h"
 
 #include "scl/base/sclimage.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -75,13 +74,11 @@ std::string description()
     return xml;
 }
 
-struct CBenchSkins
+struct CBenchContent
 {
-    CBenchSkins()
+    CBenchContent()
     {
         const QString root = dir.path() + "/content/skins/";
-        Poker::gui::CResFSDataProvider::setContentFolder(
-            lum::base::CStringUtf8((dir.path() + "/content/").toUtf8().constData()));
         for (const char* kind :
              {"table/t1", "table_background/base", "felt/base", "cards/base", "card_back/base"})
         {
@@ -101,26 +98,16 @@ struct CBenchSkins
         QImage chips(14 * 20, 20, QImage::Format_ARGB32);
         chips.fill(Qt::red);
         chips.save(root + "table/t1/chips.png");
-        const auto path = [&](const char* kind)
-        { return lum::base::CStringUtf8((root + kind).toUtf8().constData()); };
-        table.loadSkin(path("table/t1"));
-        background.loadSkin(path("table_background/base"));
-        felt.loadSkin(path("felt/base"));
-        cards.loadSkin(path("cards/base"));
-        back.loadSkin(path("card_back/base"));
+        skins.load(dir.path() + "/content", "table/t1");
     }
 
     QTemporaryDir dir;
-    Poker::gui::CSkinsManagerBase table{"TableSkin"};
-    Poker::gui::CSkinsManagerBase background{"TableBackgroundSkin"};
-    Poker::gui::CSkinsManagerBase felt{"FeltSkin"};
-    Poker::gui::CSkinsManagerBase cards{"CardsSkin"};
-    Poker::gui::CSkinsManagerBase back{"CardBackSkin"};
+    benchtable::CBenchSkins skins;
 };
 
 void BM_LoadTableGraphicsTenSeats(benchmark::State& state)
 {
-    CBenchSkins skins;
+    CBenchContent skins;
     Poker::CTableInfoPermanent table;
     table.m_tableId = 1;
     table.m_gameType = 'H';
@@ -133,8 +120,9 @@ void BM_LoadTableGraphicsTenSeats(benchmark::State& state)
     for (auto _ : state)
     {
         Poker::gui::CTableGraphicsData data(helper, false);
-        Poker::gui::loadTableGraphics(skins.table, skins.background, skins.felt, skins.cards, skins.back,
-                                      data, "/table", kBenchSeats, "background", rule);
+        Poker::gui::loadTableGraphics(skins.skins.table, skins.skins.background, skins.skins.felt,
+                                      skins.skins.cards, skins.skins.back, data, "/table", kBenchSeats,
+                                      "background", rule);
         benchmark::DoNotOptimize(data.m_seats.data());
     }
     state.SetItemsProcessed(state.iterations());
@@ -145,12 +133,5 @@ BENCHMARK(BM_LoadTableGraphicsTenSeats)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    Poker::scl::CImage::clearCaches();
-    return 0;
+    return benchtable::runTableBenchmarks(argc, argv);
 }

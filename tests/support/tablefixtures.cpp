@@ -244,4 +244,122 @@ CClientGameState CTableFixtures::tournamentState() const
     return s;
 }
 
+// --- the poker scene's hands ---
+
+namespace
+{
+
+CCardsSet chineseRows(const std::vector<int>& front, const std::vector<int>& middle,
+                      const std::vector<int>& back, const std::vector<int>& rest = {})
+{
+    std::vector<int> codes = front;
+    codes.insert(codes.end(), middle.begin(), middle.end());
+    codes.insert(codes.end(), back.begin(), back.end());
+    codes.insert(codes.end(), rest.begin(), rest.end());
+    CCardsSet set(codes);
+    set.setGroupsKind(CCardsSet::GroupsChineseHands);
+    set.setChineseHandSize(0, front.size());
+    set.setChineseHandSize(1, middle.size());
+    set.setChineseHandSize(2, back.size());
+    return set;
+}
+
+} // namespace
+
+CClientGameState CTableFixtures::classicChineseDeal()
+{
+    CClientGameState s = tableState('N', 'F', 3, kCashTableId, 9501);
+    s.m_tableState = 1;
+    s.m_activeIdx = 1;
+    s.m_seats[0].m_cards = CCardsSet(
+        std::vector<int>{card(12, 3), card(3, 0), card(11, 2), card(0, 1), card(7, 3), card(9, 0), card(5, 2),
+                         card(12, 1), card(2, 3), card(10, 0), card(6, 1), card(8, 2), card(4, 3)});
+    for (size_t i = 1; i < s.m_seats.size(); ++i)
+        s.m_seats[i].m_cards = CCardsSet(std::vector<int>(13, -1));
+    return s;
+}
+
+CClientGameState CTableFixtures::pineappleShowdown()
+{
+    CClientGameState s = tableState('I', 'F', 3, kCashTableId, 9502);
+    s.m_tableState = 3;
+    s.m_seats[0].m_cards = chineseRows({card(12, 0), card(12, 1), card(0, 2)},
+                                       {card(9, 0), card(8, 0), card(7, 0), card(6, 0), card(5, 0)},
+                                       {card(10, 1), card(10, 2), card(10, 3), card(4, 1), card(4, 2)});
+    s.m_seats[1].m_cards = chineseRows({card(11, 3), card(3, 1), card(2, 0)},
+                                       {card(9, 1), card(9, 2), card(6, 3), card(6, 2), card(1, 0)},
+                                       {card(11, 0), card(11, 1), card(3, 3), card(3, 2), card(0, 0)});
+    s.m_seats[2].m_cards = chineseRows({card(8, 3), card(7, 3), card(2, 2)},
+                                       {card(10, 0), card(9, 3), card(8, 1), card(7, 1), card(5, 1)},
+                                       {card(12, 2), card(12, 3), card(5, 3), card(5, 2), card(1, 1)});
+    s.m_highCName = "Pair of Aces\tStraight Flush\tFull House\n"
+                    "King High\tTwo Pair\tTwo Pair\n"
+                    "Ten High\tStraight\tTwo Pair";
+    const uint32_t a = kClientPlayerId;
+    s.m_chineseP2PResults = {CChineseP2PResult(a, a + 1, 9), CChineseP2PResult(a, a + 2, -2),
+                             CChineseP2PResult(a + 1, a + 2, 0)};
+    const int points[3][3] = {{1, 1, 1}, {-1, 1, -1}, {-1, -1, 1}};
+    const int bonus[3][3] = {{2, 10, 0}, {0, 0, 0}, {0, 0, 0}};
+    for (uint32_t p = 0; p < 3; ++p)
+    {
+        CChinesePlayerHandResults results(a + p);
+        results.m_extraPoints = p == 0 ? 3 : 0;
+        for (size_t row = 0; row < 3; ++row)
+        {
+            results.m_handResults.at(row).m_points = points[p][row];
+            results.m_handResults.at(row).m_bonusPoints = bonus[p][row];
+        }
+        s.m_chinesePlayerHandResults.push_back(results);
+    }
+    return s;
+}
+
+std::vector<int> CTableFixtures::pineappleDiscards()
+{
+    return {card(1, 3), card(3, 0)};
+}
+
+CClientGameState CTableFixtures::fourSeatOpenFace()
+{
+    CClientGameState s = tableState('F', 'F', 4, kCashTableId, 9503);
+    s.m_tableState = 1;
+    s.m_activeIdx = 2;
+    s.m_seats[0].m_cards = chineseRows({card(12, 0)}, {card(9, 0), card(9, 1)}, {card(4, 1), card(4, 2)},
+                                       {card(7, 2), card(2, 3)});
+    s.m_seats[1].m_cards = chineseRows({card(11, 3)}, {card(8, 1), card(6, 2)}, {card(10, 0), card(10, 1)});
+    s.m_seats[2].m_cards =
+        chineseRows({card(3, 1)}, {card(5, 3), card(5, 1)}, {card(12, 2), card(11, 2)}, {-1, -1});
+    s.m_seats[3].m_cards = chineseRows({card(0, 0), card(1, 0)}, {card(7, 3)}, {card(2, 1), card(3, 2)});
+    return s;
+}
+
+CClientGameState CTableFixtures::holdemRunTwice()
+{
+    CClientGameState s = tableState('H', 'U', 6, kCashTableId, 9504);
+    s.m_flags |= CClientGameStateBase::kTwoBoards;
+    s.m_tableState = 3;
+    for (size_t i = 0; i < s.m_seats.size(); ++i)
+        s.m_seats[i].m_cards = CCardsSet(std::vector<int>{card(int(i), 0), card(int(i) + 6, 1)});
+    s.m_seats[4].m_stateFlags |= CBaseSeat::kFolded;
+    s.m_seats[5].m_stateFlags |= CBaseSeat::kFolded;
+    s.m_seats[1].m_extraFlags |= CBaseSeat::kExtraRunItTwice;
+    s.m_desk.m_board = {card(12, 2), card(11, 2), card(10, 3), card(2, 2), card(3, 3)};
+    s.m_desk.m_secondBoard = {card(12, 2), card(11, 2), card(10, 3), card(9, 2), card(8, 3)};
+    s.m_pots = {600, 240};
+    return s;
+}
+
+CClientGameState CTableFixtures::insuranceOffer()
+{
+    CClientGameState s = tableState('H', 'U', 6, kCashTableId, 9505);
+    s.m_tableState = 2;
+    s.m_activeIdx = 0;
+    for (size_t i = 0; i < s.m_seats.size(); ++i)
+        s.m_seats[i].m_cards = CCardsSet(std::vector<int>{card(int(i) + 1, 2), card(int(i) + 7, 3)});
+    s.m_desk.m_board = {card(12, 0), card(12, 1), card(5, 2), card(9, 1)};
+    s.m_pots = {900, 450, 120};
+    s.m_insurances = {150, 75};
+    return s;
+}
+
 } // namespace Poker::testsupport

@@ -64,6 +64,24 @@ public:
     CTableInfoPermanent addTournamentTable();
     CClientGameState tournamentState() const;
 
+    // --- the poker scene's hands ---
+    // Classic Chinese poker ('N', three seats): thirteen cards dealt at once, the client (seat 0)
+    // sees its own and arranges them, the other seats hold backs; seat 1 acts first.
+    static CClientGameState classicChineseDeal();
+    // Pineapple ('I', three seats) after the showdown: every seat's three rows with names,
+    // row, bonus and extra points and the pairwise results; the client discarded two cards.
+    static CClientGameState pineappleShowdown();
+    // The two cards the client discarded in pineappleShowdown().
+    static std::vector<int> pineappleDiscards();
+    // An open-face table ('F') of four seats in its third deal: seat 2 acts, every seat shows
+    // placed rows and the client holds unplaced cards.
+    static CClientGameState fourSeatOpenFace();
+    // A Hold'em hand run twice ('H', six seats): common flop, two turns and rivers, seat 1
+    // marked for running it twice, two side pots.
+    static CClientGameState holdemRunTwice();
+    // An all-in on the turn with an insurance offer of two amounts and three side pots.
+    static CClientGameState insuranceOffer();
+
     CRecordingDataModel& m_model;
 };
 

@@ -62,11 +62,16 @@ private:
     Poker::gui::CSkinsManagerBase& m_skins;
 };
 
-class CTestScene : public CTableGraphicsSceneBase
+// A scene of the kind whose outside reads are the test's.
+template <class Base> class CTestSceneOf : public Base
 {
 public:
-    using CTableGraphicsSceneBase::cardsZ;
-    using CTableGraphicsSceneBase::CTableGraphicsSceneBase;
+    using Base::animationGroup;
+    using Base::Base;
+    using Base::cardsZ;
+    using Base::m_startAnimationAtOnce;
+    using Base::m_startTimer;
+    using Base::onTimerFired;
 
     Poker::scl::CTimer* startTimer() const { return m_startTimer; }
     bool startsAtOnce() const { return m_startAnimationAtOnce; }
@@ -97,7 +102,7 @@ public:
     }
 
     bool quickDeal = false;
-    bool isQuickDeal() const override { return quickDeal; }
+    bool isQuickDeal() const override { return quickDeal || Base::isQuickDeal(); }
 
     std::map<uint32_t, CStringUtf8> notes;
     std::map<uint32_t, CStringUtf8> levelNames;
@@ -125,6 +130,8 @@ protected:
     }
     std::vector<Poker::CTablePlayerInfo> loadTablePlayers() const override { return players; }
 };
+
+using CTestScene = CTestSceneOf<CTableGraphicsSceneBase>;
 
 inline const char* const kNicks[] = {"Rosalind", "Bartholomew", "Chen Wei", "Dolores",  "Eberhardt",
                                      "Fatima",   "Grzegorz",    "Hana",     "Ignatius", "Juniper"};
@@ -167,12 +174,12 @@ protected:
     }
 
     // The skin's table of the helper's seat count, read as the window reads it.
-    Poker::gui::CTableGraphicsData& load(Poker::gui::CGameDataHelper& h)
+    Poker::gui::CTableGraphicsData& load(Poker::gui::CGameDataHelper& h, const char* element = "/table")
     {
         m_data.push_back(std::make_unique<Poker::gui::CTableGraphicsData>(h, false));
         Poker::gui::CTableGraphicsData& data = *m_data.back();
         Poker::scl::CScaling rule;
-        Poker::gui::loadTableGraphics(m_table, m_background, m_felt, m_cards, m_back, data, "/table",
+        Poker::gui::loadTableGraphics(m_table, m_background, m_felt, m_cards, m_back, data, element,
                                       data.maxPlayers(), "background", rule);
         return data;
     }

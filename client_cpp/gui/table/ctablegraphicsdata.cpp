@@ -46,17 +46,12 @@ void CTableGraphicsData::copyStateFrom(const CTableGraphicsDataBase* previous)
     const auto* poker = dynamic_cast<const CTableGraphicsData*>(previous);
     if (poker == nullptr || poker == this)
         return;
-    m_chineseRows = poker->m_chineseRows;
-    m_unplacedCards = poker->m_unplacedCards;
+    applyCardsSet(poker->makeCardsSet());
     m_seenCards = poker->m_seenCards;
     m_seenCardsHand = poker->m_seenCardsHand;
     m_discardedCards = poker->m_discardedCards;
     m_dealtCardsOrder = poker->m_dealtCardsOrder;
-    if (m_dealtCardsOrder.empty() && !m_unplacedCards.empty())
-        m_dealtCardsOrder = m_unplacedCards;
-    if (m_fullHandDealt && !poker->m_fullHandDealt)
-        m_dealtCardsOrder = m_unplacedCards;
-    m_fullHandDealt = poker->m_fullHandDealt;
+    setFullHandDealt(poker->m_fullHandDealt);
 }
 
 void CTableGraphicsData::recreatePotsChips(bool force)

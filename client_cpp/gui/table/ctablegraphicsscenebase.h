@@ -309,8 +309,15 @@ protected:
     void animateTransfers(const CAnimationEvent& event);
     void animateBetChips(uint64_t seat, int64_t amount, int pot, int duration, QEasingCurve::Type easing);
     void animateAnteChips(uint64_t seat, int64_t amount, int pot, int duration, QEasingCurve::Type easing);
+    // A seat's bet (or ante) chips to the pot: its stack item moved, or a new stack from its place.
+    void animateChipsToPot(bool ante, uint64_t seat, int64_t amount, int pot, int duration,
+                           QEasingCurve::Type easing);
     void animateBoardCard(uint64_t a, uint64_t j, const CCardsSet& cards, uint64_t& c, bool twoBoards,
                           bool secondBoard);
+    // The board cards of a deal event, taken from the after-state or, where it hides them, from
+    // the stored state of the same game.
+    void animateBoardDeal(const CAnimationEvent& event, const CClientGameStateBase& to,
+                          const CClientGameStateBase& result, bool twoBoards);
     void removeTemporaryItems();
 
     // --- seat cards ---

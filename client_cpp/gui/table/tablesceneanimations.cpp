@@ -464,51 +464,32 @@ void CTableGraphicsSceneBase::animateAntesToPot(const CAnimationEvent& event)
 void CTableGraphicsSceneBase::animateBetChips(uint64_t seat, int64_t amount, int pot, int duration,
                                               QEasingCurve::Type easing)
 {
-    if (amount <= 0)
-        return;
-    if (pot < 0 || static_cast<size_t>(pot) >= m_graphicsData.m_potPositions.size())
-    {
-        LUM_LOG_WARN(s_sceneAnimationsLogger,
-                     "animateBetChips: no place for pot " + CStringUtf8::fromInt32(pot) + "; skipped");
-        return;
-    }
-    const CTableGraphicsDataBase& d = m_graphicsData;
-    const scl::CPosition& potPos = d.m_potPositions[static_cast<size_t>(pot)];
-    const auto it = m_betChips.find(seat);
-    if (it != m_betChips.end() && (d.m_animateChipsWithAmounts || !d.m_showChipsAmounts))
-    {
-        animateItemMove(it->second, sizedBy(potPos, itemPixmapSize(it->second)), duration, easing);
-        return;
-    }
-    const bool own = gameDataHelper().isClientSeat(seat);
-    const CSeatGraphicsData& data = seatDataOf(seat);
-    const CSeatLook& side = own ? data.m_ownLook : data.m_look;
-    CChipGraphicsData chips(amount, gameDataHelper().tableInfo().m_moneyType,
-                            static_cast<uint64_t>(gameDataHelper().tableInfo().m_smallBlind),
-                            moneyText(amount), &d.m_betChipsCreationInfo,
-                            d.m_showChipsAmounts && d.m_animateChipsWithAmounts, side.m_chipsTextPlacement,
-                            true);
-    if (chips.isEmpty())
-        return;
-    animateNewItem(chips.image(), sizedBy(side.m_chipsPos, chips.image().size()),
-                   sizedBy(potPos, chips.image().size()), duration, easing, static_cast<qreal>(seat));
+    animateChipsToPot(false, seat, amount, pot, duration, easing);
 }
 
 void CTableGraphicsSceneBase::animateAnteChips(uint64_t seat, int64_t amount, int pot, int duration,
                                                QEasingCurve::Type easing)
 {
+    animateChipsToPot(true, seat, amount, pot, duration, easing);
+}
+
+void CTableGraphicsSceneBase::animateChipsToPot(bool ante, uint64_t seat, int64_t amount, int pot,
+                                                int duration, QEasingCurve::Type easing)
+{
     if (amount <= 0)
         return;
     if (pot < 0 || static_cast<size_t>(pot) >= m_graphicsData.m_potPositions.size())
     {
-        LUM_LOG_WARN(s_sceneAnimationsLogger,
-                     "animateAnteChips: no place for pot " + CStringUtf8::fromInt32(pot) + "; skipped");
+        LUM_LOG_WARN(s_sceneAnimationsLogger, CStringUtf8(ante ? "animateAnteChips" : "animateBetChips") +
+                                                  ": no place for pot " + CStringUtf8::fromInt32(pot) +
+                                                  "; skipped");
         return;
     }
     const CTableGraphicsDataBase& d = m_graphicsData;
     const scl::CPosition& potPos = d.m_potPositions[static_cast<size_t>(pot)];
-    const auto it = m_anteChips.find(seat);
-    if (it != m_anteChips.end() && (d.m_animateChipsWithAmounts || !d.m_showChipsAmounts))
+    const ItemMap& items = ante ? m_anteChips : m_betChips;
+    const auto it = items.find(seat);
+    if (it != items.end() && (d.m_animateChipsWithAmounts || !d.m_showChipsAmounts))
     {
         animateItemMove(it->second, sizedBy(potPos, itemPixmapSize(it->second)), duration, easing);
         return;
@@ -518,12 +499,12 @@ void CTableGraphicsSceneBase::animateAnteChips(uint64_t seat, int64_t amount, in
     const CSeatLook& side = own ? data.m_ownLook : data.m_look;
     CChipGraphicsData chips(amount, gameDataHelper().tableInfo().m_moneyType,
                             static_cast<uint64_t>(gameDataHelper().tableInfo().m_smallBlind),
-                            moneyText(amount), &d.m_anteChipsCreationInfo,
+                            moneyText(amount), ante ? &d.m_anteChipsCreationInfo : &d.m_betChipsCreationInfo,
                             d.m_showChipsAmounts && d.m_animateChipsWithAmounts,
-                            side.m_anteChipsTextPlacement, true);
+                            ante ? side.m_anteChipsTextPlacement : side.m_chipsTextPlacement, true);
     if (chips.isEmpty())
         return;
-    animateNewItem(chips.image(), sizedBy(side.m_anteChipsPos, chips.image().size()),
+    animateNewItem(chips.image(), sizedBy(ante ? side.m_anteChipsPos : side.m_chipsPos, chips.image().size()),
                    sizedBy(potPos, chips.image().size()), duration, easing, static_cast<qreal>(seat));
 }
 
@@ -629,8 +610,13 @@ void CTableGraphicsSceneBase::animateTransfers(const CAnimationEvent& event)
 void CTableGraphicsSceneBase::animateCards(const CAnimationEvent& event)
 {
     CGameDataHelperBase& helper = gameDataHelper();
-    const CClientGameStateBase& to = helper.animationToState();
-    const CClientGameStateBase& result = helper.animationResultState();
+    animateBoardDeal(event, helper.animationToState(), helper.animationResultState(), false);
+}
+
+void CTableGraphicsSceneBase::animateBoardDeal(const CAnimationEvent& event, const CClientGameStateBase& to,
+                                               const CClientGameStateBase& result, bool twoBoards)
+{
+    CGameDataHelperBase& helper = gameDataHelper();
     uint64_t cursor[2] = {to.m_desk.m_board.size(), to.m_desk.m_secondBoard.size()};
     uint64_t handled[2] = {0, 0};
     for (size_t i = 0; i <= event.m_args.size(); ++i)
@@ -650,7 +636,7 @@ void CTableGraphicsSceneBase::animateCards(const CAnimationEvent& event)
                     cards.setCards(std::vector<int>(board.begin(), board.end()));
             }
         }
-        animateBoardCard(handled[0] + handled[1], handled[b], cards, cursor[b], false, second);
+        animateBoardCard(handled[0] + handled[1], handled[b], cards, cursor[b], twoBoards, second);
         ++handled[b];
     }
 }

@@ -75,6 +75,15 @@ std::string rect(const char* name, const CRect& r, const char* extra = "")
     return line;
 }
 
+// A place given by its anchor point and alignments only; the drawing code gives it its size.
+std::string anchored(const char* name, int x, int y, const char* align, const char* valign)
+{
+    char line[256];
+    std::snprintf(line, sizeof line, "<%s x=\"%d\" y=\"%d\" align=\"%s\" valign=\"%s\"/>", name, x, y, align,
+                  valign);
+    return line;
+}
+
 enum class EKind
 {
     Poker,
@@ -273,8 +282,22 @@ void writeSeat(std::ostringstream& out, const CKindDesc& kind, int seats, int k,
     put(rect("ownavatarbgimg", ownAvatar));
     put(rect("cards", hidden));
     put(rect("ownhiddencards", centred(ownCardsCentre, 40, 28)));
-    put(rect("showncards", cards));
-    put(rect("ownshowncards", ownCards));
+    // Chinese rows fill the open-face grid towards the middle (the scene sizes them by the cards).
+    const bool chinese = kind.kind == EKind::Chinese;
+    const CRect grid = centred(along(p, u, reach(u, kPlateW, kPlateH) + kGap + reach(u, 120, 104)), 120, 104);
+    const CRect ownGrid =
+        centred(along(p, u, reach(u, kOwnPlateW, kOwnPlateH) + kGap + reach(u, 176, 152)), 176, 152);
+    // The others' rows of the Chinese second set's 32 x 44 cards (160 x 132) start at the grid's
+    // side next to the plate and grow towards the middle; the client's fit inside its grid.
+    const bool upright = std::fabs(u.y) >= std::fabs(u.x);
+    const CRect rows{upright ? grid.x + grid.w / 2 - 80 : (u.x > 0 ? grid.x : grid.x + grid.w - 160),
+                     upright ? (u.y > 0 ? grid.y : grid.y + grid.h - 132) : grid.y + grid.h / 2 - 66, 160,
+                     132};
+    const char* middle = " align=\"center\" valign=\"middle\"";
+    put(chinese ? rect("showncards", rows) : rect("showncards", cards));
+    put(chinese ? rect("ownshowncards",
+                       {ownGrid.x + ownGrid.w / 2, ownGrid.y + ownGrid.h / 2, ownGrid.w, ownGrid.h}, middle)
+                : rect("ownshowncards", ownCards));
     put(rect("chips", chips));
     put(rect("ownchips", ownChips));
     put(rect("chips-ante", ante));
@@ -321,20 +344,35 @@ void writeSeat(std::ostringstream& out, const CKindDesc& kind, int seats, int k,
     put("<own-up-card-angle>-90</own-up-card-angle>");
     if (kind.kind == EKind::Chinese)
     {
-        // The open-face grid towards the middle; the results and hand points beside it.
-        const CRect grid =
-            centred(along(p, u, reach(u, kPlateW, kPlateH) + kGap + reach(u, 120, 104)), 120, 104);
-        const CRect ownGrid =
-            centred(along(p, u, reach(u, kOwnPlateW, kOwnPlateH) + kGap + reach(u, 176, 152)), 176, 152);
-        put(rect("cards-open-face", grid));
+        // The open-face grid towards the middle; the cards still to place on the grid's side
+        // towards the middle line (the client's seat: its own grid); the results over the plate,
+        // growing away from the table's edge and kept on the table; the hand points beside the
+        // grid. The cards still to place beyond the rows (the client's: above its grid); a lower
+        // seat's above them.
+        const int lineX = k == 0 ? ownGrid.x + ownGrid.w / 2 : rows.x + rows.w / 2;
+        if (k == 0)
+            put(anchored("cards-open-face", lineX, ownGrid.y - 2, "center", "bottom"));
+        else if (upright && u.y < 0)
+            put(anchored("cards-open-face", lineX, rows.y - 2, "center", "bottom"));
+        else
+            put(anchored("cards-open-face", lineX, rows.y + rows.h + 2, "center", "top"));
         put(rect("grid", grid));
         put(rect("owngrid", ownGrid));
-        put(rect("chinese-results", centred(p, 256, 96)));
-        put(rect("own-chinese-results", centred(p, 256, 96)));
+        // The client's panel beside its own grid, clear of its rows.
+        const int resultsX = std::min(std::max(static_cast<int>(std::lround(p.x)), 132), 668);
+        const std::string results =
+            k == 0 ? anchored("chinese-results", ownGrid.x - 4, ownGrid.y + ownGrid.h, "right", "bottom")
+            : lower
+                ? anchored("chinese-results", resultsX, std::min(plate.y + kPlateH, 596), "center", "bottom")
+                : anchored("chinese-results", resultsX, std::max(plate.y, 4), "center", "top");
+        put(results);
+        put("<own-" + results.substr(1));
         const char* hands[] = {"front", "middle", "back"};
         for (int i = 0; i < 3; ++i)
         {
-            const CRect row{grid.x + grid.w + 2, grid.y + 4 + i * 34, 40, 18};
+            // Beside each row of cards, on the side away from the plate of a right-hand seat.
+            const bool rightSeat = !upright && u.x < 0;
+            const CRect row{rightSeat ? rows.x - 42 : rows.x + rows.w + 2, rows.y + 4 + i * 44, 40, 18};
             const CRect ownRow{ownGrid.x + ownGrid.w + 2, ownGrid.y + 8 + i * 50, 40, 18};
             put(rect((std::string("btn-clear-") + hands[i]).c_str(), {ownRow.x + 44, ownRow.y, 24, 18}));
             put(rect((std::string("chinese-") + hands[i] + "-hand-points").c_str(), row));
@@ -345,7 +383,9 @@ void writeSeat(std::ostringstream& out, const CKindDesc& kind, int seats, int k,
                      {ownRow.x, ownRow.y + 20, 40, 14}));
         }
         put(rect("chinese-hand-extra-points", {grid.x, grid.y + grid.h + 2, grid.w, 18}));
-        put(rect("own-chinese-hand-extra-points", {ownGrid.x, ownGrid.y + ownGrid.h + 2, ownGrid.w, 18}));
+        // The client's extra points beside the back row, clear of its plate under the grid.
+        put(rect("own-chinese-hand-extra-points",
+                 {ownGrid.x + ownGrid.w + 46, ownGrid.y + ownGrid.h - 18, 40, 18}));
     }
     out << in << "</" << kind.seatName << ">\n";
 }

@@ -1,0 +1,454 @@
+// The Chinese-poker seats of the poker scene over the base skin's Chinese table: rows of other
+// and own seats, combination names, points and their stacking, the dragged card, the unplaced
+// line, discards, grids, the points text, the pairwise results panels and the remaining cards.
+#include "pokerscenefixture.h"
+
+#include "gui/base/cskinls.h"
+
+#include <QPixmap>
+
+#include <map>
+#include <set>
+
+namespace chinesescene_test
+{
+
+using namespace pokerscenetest;
+using Poker::CBaseSeat;
+
+class ChineseSceneTest : public PokerSceneTest
+{
+protected:
+    qreal cardLayer() const { return m_pokerScenes.back()->cardsZ(); }
+    static std::map<double, int> rowsByY(const CTableGraphicsSceneBase::CardList& list)
+    {
+        std::map<double, int> counts;
+        for (const auto& entry : list)
+            ++counts[entry.item->pos().y()];
+        return counts;
+    }
+    static qint64 pixmapKey(const QGraphicsItem* item)
+    {
+        const auto* pixmap = dynamic_cast<const Poker::gui::CQtGraphicsCustomPixmapItem*>(item);
+        return pixmap == nullptr ? 0 : pixmap->pixmap().cacheKey();
+    }
+    std::string skin(const char* key) const { return m_skinTexts.getString(key).toStdString(); }
+};
+
+TEST_F(ChineseSceneTest, AnotherClassicSeatBeforeTheShowdownShowsThreeRowsOfBacks)
+{
+    CPokerTestScene& scene = drawn(CTableFixtures::classicChineseDeal());
+    ASSERT_EQ(scene.m_allCards.count(2), 1u);
+    const auto counts = rowsByY(scene.m_allCards.at(2));
+    ASSERT_EQ(counts.size(), 3u);
+    auto row = counts.begin();
+    EXPECT_EQ((row++)->second, 3);
+    EXPECT_EQ((row++)->second, 5);
+    EXPECT_EQ(row->second, 5);
+    EXPECT_EQ(std::prev(counts.end())->first - counts.begin()->first, 2 * m_d->m_secondSetImage.cellHeight());
+    const Poker::scl::CImageMatrix& set = m_d->m_secondSetImage;
+    for (const auto& entry : scene.m_allCards.at(2))
+        EXPECT_EQ(pixmapKey(entry.item), set.cell(set.cols() - 1, 0).qPixmap().cacheKey()) << "a back";
+}
+
+TEST_F(ChineseSceneTest, OwnOpenFaceSeatWhileAnotherActsKeepsItsRowsAndShowsTheUnplacedLine)
+{
+    const CClientGameState s = CTableFixtures::fourSeatOpenFace();
+    CPokerTestScene& scene = drawn(s);
+    const auto& items = scene.m_allCards.at(0);
+    ASSERT_EQ(items.size(), 7u) << "five placed, two unplaced, nothing completed";
+    const auto at = positions(items);
+    const int w = m_d->m_ownSecondSetImage.cellWidth();
+    Poker::scl::CPosition line = m_d->m_seats.at(size_t(m_d->mapSeatIndex(0))).m_cardsOpenFacePos;
+    line.width = 2 * w;
+    line.height = m_d->m_ownSecondSetImage.cellHeight();
+    EXPECT_EQ(at[5], QPointF(line.left(), line.top()));
+    EXPECT_EQ(at[6], QPointF(line.left() + w, line.top()));
+    EXPECT_EQ(rowsByY(items).size(), 4u) << "three rows and the line";
+}
+
+TEST_F(ChineseSceneTest, CombinationNamesAfterTheHandOrWithTheirFlag)
+{
+    const struct
+    {
+        int32_t tableState;
+        bool flag;
+        size_t names;
+    } cases[] = {{1, false, 0}, {1, true, 3}, {3, false, 3}, {2, false, 3}};
+    for (const auto& c : cases)
+    {
+        CClientGameState s = CTableFixtures::pineappleShowdown();
+        s.m_tableState = c.tableState;
+        s.m_activeIdx = 1;
+        if (c.flag)
+            s.m_seats[0].m_stateFlags |= 0x40000;
+        CPokerTestScene& scene = drawn(s);
+        const size_t texts =
+            scene.m_combinationTextItems.count(0) ? scene.m_combinationTextItems.at(0).size() : 0;
+        const size_t pictures =
+            scene.m_combinationImageItems.count(0) ? scene.m_combinationImageItems.at(0).size() : 0;
+        EXPECT_EQ(texts, c.names) << c.tableState << c.flag;
+        EXPECT_EQ(pictures, c.names) << c.tableState << c.flag;
+    }
+    // An empty name: no picture and no text for that row.
+    CClientGameState s = CTableFixtures::pineappleShowdown();
+    s.m_highCName = "Pair of Aces\t\tFull House\nKing High\tTwo Pair\tTwo Pair\nTen High\tStraight\tTwo Pair";
+    CPokerTestScene& scene = drawn(s);
+    EXPECT_EQ(scene.m_combinationTextItems.at(0).size(), 2u);
+    EXPECT_EQ(slotOf(scene.m_combinationImageItems.at(0), 1), nullptr);
+    EXPECT_EQ(itemText(slotOf(scene.m_combinationTextItems.at(0), 2)->item), "Full House");
+}
+
+TEST_F(ChineseSceneTest, PointsPerRowStackedAboveTheNamesAndTheirZeroes)
+{
+    CClientGameState s = CTableFixtures::pineappleShowdown();
+    CPokerTestScene& scene = drawn(s);
+    const qreal c = cardLayer();
+    const qreal m = 13;
+    const auto& points = scene.m_handPointsTextItems.at(0);
+    ASSERT_EQ(points.size(), 3u);
+    for (int r = 0; r < 3; ++r)
+    {
+        EXPECT_EQ(slotOf(points, r)->item->zValue(), c + m + 2 * r) << r;
+        EXPECT_EQ(slotOf(scene.m_handPointsImageItems.at(0), r)->item->zValue(), c + m + 2 * r) << r;
+        EXPECT_EQ(slotOf(scene.m_combinationImageItems.at(0), r)->item->zValue(), c + m + r) << r;
+    }
+    EXPECT_EQ(itemText(slotOf(points, 0)->item), "+1");
+    EXPECT_EQ(itemText(slotOf(scene.m_handPointsTextItems.at(1), 0)->item), "-1");
+    EXPECT_EQ(itemText(slotOf(scene.m_bonusPointsTextItems.at(0), 1)->item), "+10");
+    ASSERT_EQ(scene.m_extraPointsTextItems.count(0), 1u);
+    EXPECT_EQ(itemText(scene.m_extraPointsTextItems.at(0)), "+3");
+    EXPECT_EQ(scene.m_extraPointsImageItems.at(0)->zValue(), c + m + 3);
+
+    // Row points 0 keep the row's items with nothing to read; extra points 0 remove theirs.
+    s.m_chinesePlayerHandResults[0].m_handResults[0].m_points = 0;
+    s.m_chinesePlayerHandResults[0].m_extraPoints = 0;
+    redraw(scene, s);
+    ASSERT_NE(slotOf(scene.m_handPointsTextItems.at(0), 0), nullptr);
+    EXPECT_EQ(itemText(slotOf(scene.m_handPointsTextItems.at(0), 0)->item), "");
+    EXPECT_EQ(Poker::gui::CTableGraphicsSceneBase::itemPixmapSize(
+                  slotOf(scene.m_handPointsImageItems.at(0), 0)->item),
+              Poker::scl::CSize(1, 1));
+    EXPECT_EQ(scene.m_extraPointsTextItems.count(0), 0u);
+    EXPECT_EQ(scene.m_extraPointsImageItems.count(0), 0u);
+
+    // Before the showdown no points at all.
+    s.m_tableState = 1;
+    redraw(scene, s);
+    EXPECT_EQ(scene.m_handPointsTextItems.count(0), 0u);
+    EXPECT_EQ(scene.m_bonusPointsImageItems.count(0), 0u);
+}
+
+TEST_F(ChineseSceneTest, TheDraggedCardLeavesAGapAndLiesAboveEverything)
+{
+    CClientGameState s = CTableFixtures::fourSeatOpenFace();
+    s.m_activeIdx = 0;
+    CTableGraphicsData& data = table(s);
+    data.onClientCardsChanged();
+    CPokerTestScene& scene = pokerScene(data);
+    scene.refresh(true);
+    const int dragged = data.m_chineseRows[1][0];
+    const auto before = positions(scene.m_allCards.at(0));
+    ASSERT_EQ(before.size(), 7u);
+
+    data.startCardDrag(dragged, Poker::scl::CPoint(10, 12));
+    scene.mouse = Poker::scl::CPoint(300, 320);
+    scene.updateOwnChineseCards();
+    const auto& items = scene.m_allCards.at(0);
+    ASSERT_EQ(items.size(), 7u);
+    const auto* top = slotOf(items, 6);
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(top->item->pos(), QPointF(290, 308));
+    EXPECT_EQ(top->item->zValue(), 2147483647.0 + 6);
+    // The middle row's first place stays empty: its second card keeps its place.
+    const auto during = positions(items);
+    EXPECT_EQ(during[2], before[3]) << "back row first (items 0, 1), then the middle row's second card";
+
+    data.dropDraggedCard(Poker::scl::CPoint(-500, -500));
+    scene.updateOwnChineseCards();
+    EXPECT_EQ(data.m_unplacedCards.size(), 3u);
+    EXPECT_EQ(scene.m_allCards.at(0).size(), 7u);
+    for (const auto& entry : scene.m_allCards.at(0))
+        EXPECT_LT(entry.item->zValue(), 100000);
+}
+
+TEST_F(ChineseSceneTest, SevenUnplacedCardsInFiveWidthsOverlap)
+{
+    CClientGameState s = CTableFixtures::fourSeatOpenFace();
+    s.m_activeIdx = 0;
+    s.m_seats[0].m_cards = CCardsSet(std::vector<int>{card(12, 0), card(11, 1), card(10, 2), card(9, 3),
+                                                      card(8, 0), card(7, 1), card(6, 2)});
+    CTableGraphicsData& data = table(s);
+    const int w = data.m_ownSecondSetImage.cellWidth();
+    data.m_cardsExpandChinesePos = Poker::scl::CPosition(120, 420, 0, 0);
+    data.m_cardsExpandChineseMaxWidth = 5 * w;
+    data.onClientCardsChanged();
+    CPokerTestScene& scene = pokerScene(data);
+    scene.refresh(true);
+    const auto at = positions(scene.m_allCards.at(0));
+    ASSERT_EQ(at.size(), 7u);
+    const int step = (5 * w - w) / 6;
+    for (size_t k = 0; k < 7; ++k)
+        EXPECT_EQ(at[k], QPointF(120 + int(k) * step, 420)) << k;
+}
+
+TEST_F(ChineseSceneTest, DiscardsAreDimmedInTheirOwnListUntilNoneIsLeft)
+{
+    CClientGameState s = CTableFixtures::pineappleShowdown();
+    s.m_tableState = 1;
+    s.m_activeIdx = 1;
+    CTableGraphicsData& data = table(s);
+    ASSERT_TRUE(data.m_hasDiscardCardsPos);
+    data.m_discardedCards = CTableFixtures::pineappleDiscards();
+    CPokerTestScene& scene = pokerScene(data);
+    scene.refresh(true);
+    ASSERT_EQ(scene.m_discardItems.size(), 2u);
+    EXPECT_EQ(scene.m_allCards.at(0).size(), 13u) << "the rows keep their items";
+    const qreal c = cardLayer();
+    for (int i = 0; i < 2; ++i)
+    {
+        const auto* entry = slotOf(scene.m_discardItems, 14 + i);
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(entry->item->zValue(), c + 14 + i);
+        const auto* pixmap = dynamic_cast<const Poker::gui::CQtGraphicsCustomPixmapItem*>(entry->item);
+        ASSERT_NE(pixmap, nullptr);
+        const QImage picture = pixmap->pixmap().toImage();
+        EXPECT_NEAR(picture.pixelColor(picture.width() / 2, picture.height() / 2).alpha(),
+                    data.m_cardsParams.combinationAlpha, 1);
+    }
+    data.m_discardedCards.clear();
+    scene.updateChineseDiscards();
+    EXPECT_TRUE(scene.m_discardItems.empty());
+}
+
+TEST_F(ChineseSceneTest, GridsOfTheOwnSeatActiveOrNotOfOpponentsAndOf27Cards)
+{
+    const struct
+    {
+        const char* name;
+        int32_t gameType;
+        uint64_t active;
+        uint64_t seat;
+        Poker::scl::CImage CTableGraphicsData::*image;
+    } cases[] = {
+        {"own acting", 'F', 0, 0, &CTableGraphicsData::m_gridImage},
+        {"own waiting", 'F', 1, 0, &CTableGraphicsData::m_gridInactiveImage},
+        {"opponent", 'F', 1, 1, &CTableGraphicsData::m_opponentGridImage},
+        {"own acting, 27", 'L', 0, 0, &CTableGraphicsData::m_grid27Image},
+        {"own waiting, 27", 'L', 1, 0, &CTableGraphicsData::m_gridInactive27Image},
+        {"opponent, 27", 'L', 0, 1, &CTableGraphicsData::m_opponentGrid27Image},
+    };
+    for (const auto& c : cases)
+    {
+        CClientGameState s = CTableFixtures::fourSeatOpenFace();
+        s.m_gameType = c.gameType;
+        s.m_activeIdx = c.active;
+        CTableGraphicsData& data = table(s);
+        CPokerTestScene& scene = pokerScene(data);
+        scene.refresh(true);
+        ASSERT_EQ(scene.m_gridItems.count(c.seat), 1u) << c.name;
+        const QGraphicsItem* grid = scene.m_gridItems.at(c.seat);
+        EXPECT_EQ(pixmapKey(grid), (data.*c.image).qPixmap().cacheKey()) << c.name;
+        EXPECT_EQ(grid->zValue(), scene.cardsZ() - 1) << c.name;
+    }
+}
+
+TEST_F(ChineseSceneTest, PointsTextOfASeatUnlessFlaggedR)
+{
+    CClientGameState s = CTableFixtures::pineappleShowdown();
+    CTableGraphicsData& data = table(s);
+    data.setChinesePointsText(1, "+12");
+    CPokerTestScene& scene = pokerScene(data);
+    scene.refresh(true);
+    ASSERT_EQ(scene.m_pointsTextItems.count(1), 1u);
+    EXPECT_EQ(itemText(scene.m_pointsTextItems.at(1)), "+12");
+    EXPECT_EQ(scene.m_pointsTextItems.at(1)->zValue(), 7003);
+    s.m_seats[1].m_stateFlags |= CBaseSeat::kReserved;
+    redraw(scene, s);
+    EXPECT_EQ(scene.m_pointsTextItems.count(1), 0u);
+}
+
+// --- pairwise results ---
+
+TEST_F(ChineseSceneTest, TwoPlayersGetTwoRowsWithTheRemainderPixelFirst)
+{
+    CClientGameState s = CTableFixtures::pineappleShowdown();
+    s.m_seats[2].m_stateFlags |= CBaseSeat::kFolded;
+    CPokerTestScene& scene = drawn(s);
+    EXPECT_EQ(scene.m_p2pResultItems.count(2), 0u) << "a folded seat has no panel";
+    ASSERT_EQ(scene.m_p2pResultItems.count(0), 1u);
+    QGraphicsItem* panel = scene.m_p2pResultItems.at(0);
+    EXPECT_EQ(panel->zValue(), 8000);
+    const Poker::scl::CImage& picture = m_d->m_chineseResultsImages[0];
+    EXPECT_EQ(pixmapKey(panel), picture.qPixmap().cacheKey()) << "the one-opponent panel";
+    const QList<QGraphicsItem*> texts = panel->childItems();
+    ASSERT_EQ(texts.size(), 5) << "name, suffix, result; total word and points";
+
+    const int my = m_d->m_chineseResultsMargin.height;
+    const int inner = picture.height() - 2 * my;
+    const int first = inner / 2 + inner % 2;
+    const int second = inner / 2;
+    std::map<std::string, const QGraphicsItem*> byText;
+    for (const QGraphicsItem* t : texts)
+        byText[itemText(t)] = t;
+    ASSERT_EQ(byText.count("+9"), 1u) << "won 9 against seat 1";
+    const auto centre = [](const QGraphicsItem* t) { return t->pos().y() + t->boundingRect().height() / 2; };
+    EXPECT_NEAR(centre(byText["+9"]), my + first / 2, 1.0);
+    const std::string total = "You " + skin("dlg.table.chinese-win-text");
+    ASSERT_EQ(byText.count(total), 1u);
+    EXPECT_NEAR(centre(byText[total]), my + first + second / 2, 1.0);
+    EXPECT_EQ(byText[total]->pos().x(), m_d->m_chineseResultsMargin.width);
+}
+
+TEST_F(ChineseSceneTest, SignsTotalsAndTheirFonts)
+{
+    CClientGameState s = CTableFixtures::pineappleShowdown();
+    const uint32_t a = CTableFixtures::kClientPlayerId;
+    s.m_chineseP2PResults = {Poker::CChineseP2PResult(a, a + 1, 9), Poker::CChineseP2PResult(a + 1, a + 2, 2),
+                             Poker::CChineseP2PResult(a, a + 2, 0)};
+    CPokerTestScene& scene = drawn(s);
+    std::map<std::string, const QGraphicsItem*> seat1;
+    for (const QGraphicsItem* t : scene.m_p2pResultItems.at(1)->childItems())
+        seat1[itemText(t)] = t;
+    EXPECT_EQ(seat1.count("-9"), 1u);
+    EXPECT_EQ(seat1.count("+2"), 1u);
+    const std::string lose = "You " + skin("dlg.table.chinese-lose-text");
+    ASSERT_EQ(seat1.count(lose), 1u) << "total -7";
+    EXPECT_EQ(seat1.count("7 points"), 1u);
+    const auto* text = dynamic_cast<const Poker::gui::CQtGraphicsCustomTextItem*>(seat1[lose]);
+    EXPECT_EQ(text->graphicsText().font().color(), m_d->m_chineseLostResultFont.color());
+
+    std::map<std::string, const QGraphicsItem*> seat2;
+    for (const QGraphicsItem* t : scene.m_p2pResultItems.at(2)->childItems())
+        seat2[itemText(t)] = t;
+    EXPECT_EQ(seat2.count("+0"), 1u) << "a result of 0 shows +";
+    EXPECT_EQ(seat2.count("-2"), 1u);
+}
+
+TEST_F(ChineseSceneTest, ALongNameEndsFourPixelsBeforeTheSuffix)
+{
+    CClientGameState s = CTableFixtures::pineappleShowdown();
+    s.m_seats[2].m_stateFlags |= CBaseSeat::kFolded;
+    s.m_seats[1].m_nick = "Maximilian Bartholomew von Hohenzollern-Sigmaringen";
+    CPokerTestScene& scene = drawn(s);
+    const QList<QGraphicsItem*> texts = scene.m_p2pResultItems.at(0)->childItems();
+    const QGraphicsItem* name = nullptr;
+    const QGraphicsItem* suffix = nullptr;
+    const QGraphicsItem* result = nullptr;
+    for (const QGraphicsItem* t : texts)
+    {
+        const std::string text = itemText(t);
+        if (text == s.m_seats[1].m_nick.toStdString())
+            name = t;
+        else if (text == skin("dlg.table.chinese-p2p-result-left-suffix"))
+            suffix = t;
+        else if (text == "+9")
+            result = t;
+    }
+    ASSERT_TRUE(name != nullptr && suffix != nullptr && result != nullptr);
+    const auto width = [](const QGraphicsItem* t) {
+        return dynamic_cast<const Poker::gui::CQtGraphicsCustomTextItem*>(t)->graphicsText().position().width;
+    };
+    const double nameEnd = name->pos().x() + width(name);
+    EXPECT_EQ(suffix->pos().x(), nameEnd);
+    EXPECT_EQ(nameEnd + 4 + width(suffix), result->pos().x());
+}
+
+TEST_F(ChineseSceneTest, NoPanelsBeforeTheShowdownOrForFourOpponents)
+{
+    CClientGameState s = CTableFixtures::pineappleShowdown();
+    s.m_tableState = 1;
+    CPokerTestScene& early = drawn(s);
+    EXPECT_TRUE(early.m_p2pResultItems.empty());
+
+    CClientGameState five = CTableFixtures::fourSeatOpenFace();
+    five.m_seats.resize(5, five.m_seats[3]);
+    five.m_seats[4].m_playerId += 1;
+    five.m_tableState = 3;
+    tabletest::takeLog();
+    CPokerTestScene& scene = drawn(five);
+    EXPECT_TRUE(scene.m_p2pResultItems.empty());
+    EXPECT_NE(tabletest::takeLog().find("no results panel for 4 opponents"), std::string::npos);
+}
+
+// --- remaining cards ---
+
+TEST_F(ChineseSceneTest, RemainingCardsOnlyForOpenFaceTablesOutsideReplays)
+{
+    const struct
+    {
+        const char* name;
+        int32_t gameType;
+        size_t seats;
+        bool hideOnFour;
+        bool replay;
+        bool shown;
+    } cases[] = {
+        {"open face", 'F', 3, true, false, true},
+        {"classic", 'N', 3, true, false, false},
+        {"four seats hidden", 'F', 4, true, false, false},
+        {"four seats shown", 'F', 4, false, false, true},
+        {"replay", 'F', 3, true, true, false},
+    };
+    for (const auto& c : cases)
+    {
+        CClientGameState s = CTableFixtures::fourSeatOpenFace();
+        s.m_gameType = c.gameType;
+        s.m_seats.resize(c.seats);
+        CTableGraphicsData& data = table(s);
+        data.m_hideLeavedCardsOnFourSeats = c.hideOnFour;
+        data.m_isReplay = c.replay;
+        data.setLeavedCardsDisplayOption(1);
+        CPokerTestScene& scene = pokerScene(data);
+        scene.refresh(true);
+        EXPECT_EQ(scene.m_leavedCardItems.size(), c.shown ? 52u : 0u) << c.name;
+    }
+}
+
+TEST_F(ChineseSceneTest, RemainingCardsFollowTheOptionTheHandAndTheSeenCards)
+{
+    CClientGameState s = CTableFixtures::fourSeatOpenFace();
+    s.m_seats.pop_back();
+    CTableGraphicsData& data = table(s);
+    data.setLeavedCardsDisplayOption(1);
+    CPokerTestScene& scene = pokerScene(data);
+    scene.refresh(true);
+    ASSERT_EQ(scene.m_leavedCardItems.size(), 52u);
+    ASSERT_NE(scene.m_leavedCardsBackgroundItem, nullptr);
+    EXPECT_TRUE(scene.m_leavedCardsMatrixItems.empty()) << "the single background wins";
+    for (int suit = 0; suit < 4; ++suit)
+        for (int rank = 0; rank < 13; ++rank)
+            EXPECT_EQ(scene.m_leavedCardItems.at(uint64_t(card(rank, suit)))->zValue(),
+                      4000 + 13 * suit + rank + 1);
+
+    const QPointF kept = scene.m_leavedCardItems.at(uint64_t(card(0, 3)))->pos();
+    ASSERT_TRUE(data.collectSeenCards(s.m_gameId));
+    scene.updateChineseLeavedCards();
+    EXPECT_EQ(scene.m_leavedCardItems.size(), 52u - data.m_seenCards.size());
+    EXPECT_EQ(scene.m_leavedCardItems.count(uint64_t(card(12, 0))), 0u) << "the client's front card";
+    EXPECT_EQ(scene.m_leavedCardItems.at(uint64_t(card(0, 3)))->pos(), kept);
+
+    data.setLeavedCardsDisplayOption(0);
+    scene.updateChineseLeavedCards();
+    EXPECT_TRUE(scene.m_leavedCardItems.empty());
+    EXPECT_EQ(scene.m_leavedCardsBackgroundItem, nullptr);
+    EXPECT_EQ(scene.m_leavedCardsSuitBackgroundItem, nullptr);
+
+    data.setLeavedCardsDisplayOption(1);
+    s.m_tableState = 0;
+    draw(*m_h, s);
+    scene.updateChineseLeavedCards();
+    EXPECT_TRUE(scene.m_leavedCardItems.empty());
+
+    // Without the single background every card gets a background cell.
+    s.m_tableState = 1;
+    draw(*m_h, s);
+    data.m_leavedCardsBackground = Poker::scl::CImageWithPoint();
+    data.m_leavedCardsBackgroundMatrix.loadImage(
+        Poker::scl::CImage(13 * 20, 4 * 28, Poker::scl::CColor(20, 60, 40)), 13, 4);
+    scene.updateChineseLeavedCards();
+    EXPECT_EQ(scene.m_leavedCardsMatrixItems.size(), 52u);
+    EXPECT_EQ(scene.m_leavedCardsMatrixItems.at(uint64_t(card(1, 2)))->zValue(), 4000);
+}
+
+} // namespace chinesescene_test
