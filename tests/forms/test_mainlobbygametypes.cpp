@@ -73,7 +73,7 @@ TEST_F(MainLobbyGameTypes, TheEntriesStandInTheirBarsWithTheirIdsAndLinks)
                                               "Lowball",   "Pineapple", "6+ Hold'em", "Mixed"};
     for (size_t i = 0; i < cashRow.size(); ++i)
         EXPECT_EQ(entries[21 + i]->caption.toStdString(), cashRow[i]);
-    EXPECT_EQ(entries[32]->caption.toStdString(), "Sit & Go");
+    EXPECT_EQ(entries[32]->caption.toStdString(), "Sit && Go");
     const std::array<int, 10> indexes = {0, 38, 40, 43, 36, 37, 47, 48, 26, 49};
     EXPECT_EQ(lobby.gameTypeIndexes(), indexes);
     // Links: an Omaha tab names the Omaha menu (10846) and shows the tables grid and its own bar.

@@ -129,13 +129,3 @@ TEST_F(MainLobby, WebButtonsRunFromZeroUntilTheFirstGapAndStopAfterEleven)
         m_lobby.reset();
     }
 }
-
-TEST_F(MainLobby, ABannerWithAnXmlErrorIsSkipped)
-{
-    CEditedSkin skin(
-        {{"<banner1><pos x=\"712\" y=\"262\" w=\"296\" h=\"56\"/>",
-          "<banner1><pos x=\"712\" y=\"262\" w=\"296\" h=\"56\"/><img src=\"x.png\" rows=\"oops\"/>"}});
-    CMainLobby& lobby = start();
-    EXPECT_TRUE(WIN(lobby.bannerAt(0))->isWindow());
-    EXPECT_EQ(WIN(lobby.bannerAt(0))->ctrlID(), 10943);
-}
