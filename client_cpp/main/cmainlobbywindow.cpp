@@ -6,7 +6,9 @@
 #include "clientcore/cappweburls.h"
 #include "forms/login/ilanguagebuttonpanel.h"
 #include "forms/mainlobby/cmainlobby.h"
+#include "records/ccurrencyinfo.h"
 #include "records/ctournamentinfo.h"
+#include "utils/loginlaunch.h"
 
 #include <QTimer>
 
@@ -118,6 +120,23 @@ const cc::CCountriesList* CMainLobbyWindow::countries()
 void CMainLobbyWindow::loadBannerPage(scl::IBanner* banner)
 {
     m_manager.webPages().loadBannerPage(banner);
+}
+
+lum::base::CStringUtf8 CMainLobbyWindow::currencyFullName(int32_t moneyType) const
+{
+    cdm::CClientDataModel* model = m_manager.dataModel();
+    return model ? model->currencies().getCurrencyByMoneyType(moneyType).m_fullName
+                 : lum::base::CStringUtf8();
+}
+
+bool CMainLobbyWindow::isLoginOffered() const
+{
+    return m_manager.isLoginOffered();
+}
+
+void CMainLobbyWindow::showLoginDialog(forms::CMainLobby& lobby)
+{
+    utils::runLoginDialog(m_manager.dataModel(), m_manager.notificationPump(), &lobby);
 }
 
 gui::IPokerPanel* CMainLobbyWindow::createLanguagePanel(forms::CMainLobby&)

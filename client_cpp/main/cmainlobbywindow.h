@@ -57,6 +57,9 @@ public:
     int32_t updateInterval(const lum::base::CStringUtf8& key, int32_t defaultSeconds) override;
     const cc::CCountriesList* countries() override;
     void loadBannerPage(scl::IBanner* banner) override;
+    lum::base::CStringUtf8 currencyFullName(int32_t moneyType) const override;
+    bool isLoginOffered() const override;
+    void showLoginDialog(forms::CMainLobby& lobby) override;
 
     // --- forms::IMainLobbyFactory: the forms that exist so far
     gui::IPokerPanel* createLanguagePanel(forms::CMainLobby& lobby) override;

@@ -70,6 +70,12 @@ public:
     }
     const Poker::cc::CCountriesList* countries() override { return &countryList; }
     void loadBannerPage(Poker::scl::IBanner*) override { ++bannerPages; }
+    lum::base::CStringUtf8 currencyFullName(int32_t moneyType) const override
+    {
+        return moneyType == 'P' ? "Play chips" : moneyType == 'R' ? "Euro" : "Other";
+    }
+    bool isLoginOffered() const override { return loginOffered; }
+    void showLoginDialog(Poker::forms::CMainLobby&) override { ++loginDialogs; }
 
     bool quitRequested = false;
     int tableQuestions = 0;
@@ -81,10 +87,32 @@ public:
     bool registering = false;
     int32_t moneyType = 'P';
     int bannerPages = 0;
+    bool loginOffered = false;
+    int loginDialogs = 0;
     Poker::cc::CCountriesList countryList;
 
 private:
     Poker::CMiniConfig m_config;
+};
+
+// A panel placed from its own node; as the casino games list it records the categories it is given.
+class CPathPanel : public Poker::gui::CWidgetPokerPanel, public Poker::forms::ICasinoCategoryPanel
+{
+public:
+    CPathPanel(Poker::cdm::IClientSessionState* session, Poker::cc::CNotificationPump* pump, const char* path)
+        : Poker::gui::CWidgetPokerPanel(session, pump, nullptr, false), m_path(path)
+    {
+    }
+    lum::base::CStringUtf8 skinPath() const override { return m_path; }
+    lum::base::CStringUtf8 placementKey() const override { return skinPath(); }
+    Poker::gui::CResLoader& resLoader() const override { return Poker::forms::clientResLoader(); }
+    Poker::CLocalizedStringBundle& stringBundle() const override { return Poker::forms::clientStrings(); }
+    void setCategory(const lum::base::CStringUtf8& category) override { categories.push_back(category); }
+
+    std::vector<lum::base::CStringUtf8> categories;
+
+private:
+    lum::base::CStringUtf8 m_path;
 };
 
 class CFactory : public Poker::forms::IMainLobbyFactory
@@ -97,7 +125,17 @@ public:
                                                           "/mainlobby/language_button_panel")
             ->asPanel();
     }
-    Poker::gui::IPokerPanel* createCasinoPanel(Poker::forms::CMainLobby&) override { return nullptr; }
+    Poker::gui::IPokerPanel* createCasinoPanel(Poker::forms::CMainLobby&) override
+    {
+        if (!withCasino)
+            return nullptr;
+        casinoPanel = new CPathPanel(session, pump, "/mainlobby/casino_panel");
+        return casinoPanel;
+    }
+    Poker::gui::IPokerPanel* createJackpotPanel(Poker::forms::CMainLobby&) override
+    {
+        return withJackpot ? new CPathPanel(session, pump, "/mainlobby/jackpot-background") : nullptr;
+    }
     std::optional<int> runUnregisterDialog(Poker::forms::CMainLobby&, bool quitting) override
     {
         ++unregisterDialogs;
@@ -110,6 +148,9 @@ public:
 
     Poker::cdm::IClientSessionState* session = nullptr;
     Poker::cc::CNotificationPump* pump = nullptr;
+    bool withCasino = false;
+    bool withJackpot = false;
+    CPathPanel* casinoPanel = nullptr;
     int languagePanels = 0;
     int unregisterDialogs = 0;
     bool lastQuitting = false;

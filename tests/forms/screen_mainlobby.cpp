@@ -1,6 +1,7 @@
 // The main lobby in a real window under Xvfb: "lobby.png" as it starts, "lobby-de.png" in German,
-// and "lobby-covered.png", the screen with a dialog over the banner, which then shows its still
-// image; the banner stays still while a second covering dialog is shown.
+// "lobby-tournaments.png" (special tournaments), "lobby-casino.png" (category tabs) and "lobby-covered.png",
+// the screen with a dialog over the banner, which then shows its still image; the banner stays still while a
+// second covering dialog is shown.
 #include "hostwindow.h"
 #include "mainlobbyfixture.h"
 #include "recordingbannerview.h"
@@ -74,13 +75,36 @@ TEST_F(MainLobbyScreen, TheLobbyInGerman)
     EXPECT_FALSE(shot.isEmpty());
 }
 
+TEST_F(MainLobbyScreen, TheTournamentsView)
+{
+    CMainLobby& lobby = start();
+    lobby.setStatusText("Ready");
+    lobby.buttonClicked(lobby.button(10854));
+    lobby.buttonClicked(lobby.button(10071));
+    EXPECT_EQ(lobby.activeTabIndex(), 32);
+    EXPECT_FALSE(saveLobby(lobby, "lobby-tournaments").isEmpty());
+}
+
+TEST_F(MainLobbyScreen, TheCasinoLobbyWithItsCategoryTabs)
+{
+    m_factory.withCasino = true;
+    CMainLobby& lobby = start();
+    lobby.setStatusText("Ready");
+    lobby.buttonClicked(lobby.button(11999));
+    lobby.buildCasinoTabs({{"all", "All"}, {"slots", "Slots"}, {"table", "Table"}, {"live", "Live"}}, true);
+    lobby.buttonClicked(lobby.button(12801));
+    EXPECT_EQ(lobby.activeTabIndex(), -1);
+    EXPECT_FALSE(saveLobby(lobby, "lobby-casino").isEmpty());
+}
+
 TEST_F(MainLobbyScreen, ADialogOverTheBannerTurnsItIntoAStillImage)
 {
     CMainLobby& lobby = start();
     ASSERT_FALSE(saveLobby(lobby, "lobby").isEmpty());
     Poker::scl::IBanner* banner = lobby.bannerAt(1);
     ASSERT_TRUE(WIN(banner)->isWindow());
-    EXPECT_EQ(m_manager.bannerPages, 1);
+    // The information banner and banner 1 got their pages.
+    EXPECT_EQ(m_manager.bannerPages, 2);
     const Poker::scl::CPosition lobbyRect = WIN(&lobby)->windowRect();
     const Poker::scl::CPoint bannerTopLeft = WIN(banner)->parentWindow(false)->mapToGlobal(
         Poker::scl::CPoint(WIN(banner)->windowRect().x, WIN(banner)->windowRect().y));

@@ -363,7 +363,7 @@ TEST_F(MainLobby, AFirstStartPushesTheDefaultMoneyTypeAndEveryAll)
         EXPECT_EQ(pushedId(lobby.specialTournTypeTabs()), 10978);
         EXPECT_EQ(pushedId(lobby.stakesTabs()), 10958);
         EXPECT_EQ(pushedId(lobby.groupActivityTabs()), 11990);
-        EXPECT_EQ(lobby.activeTabIndex(), -1);
+        EXPECT_EQ(lobby.activeTabIndex(), 0);
         EXPECT_TRUE(WIN(&lobby.playMoneyButton())->isHidden());
         m_lobby.reset();
     }

@@ -107,10 +107,13 @@ bool namesOtherSkinFiles(const TiXmlElement* element)
     return false;
 }
 
-// The "text" of the players' all-in and no-chips labels is a text key, not a file.
+// The "text" of the players' all-in and no-chips labels and of the lobby's web-link buttons is a
+// text key, not a file.
 bool namesTextKey(const TiXmlElement* element)
 {
-    return element->ValueStr() == "allintext" || element->ValueStr() == "nocashtext";
+    const TiXmlElement* parent = element->Parent() ? element->Parent()->ToElement() : nullptr;
+    return element->ValueStr() == "allintext" || element->ValueStr() == "nocashtext" ||
+           (parent && parent->ValueStr() == "web-buttons");
 }
 
 // Every file a skin's "res.xml" names through "src", "sound" and "text", as full paths.

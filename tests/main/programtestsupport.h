@@ -8,16 +8,21 @@
 
 #include "clientcore/cappmanager.h"
 
+#include <QApplication>
 #include <QByteArray>
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QString>
+#include <QThread>
 
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -154,6 +159,38 @@ inline void installContentOverRoom(const QString& source, const QString& folder,
     const QByteArray listing = contentListing(folder);
     writeUpdateAddress(folder, httpsPort, listing);
     writeServerList(docsRoot, httpsPort, listing, extra);
+}
+
+// Where the screen tests save their pictures ("KAV_SCREENSHOT_DIR", else "screenshots" here), made.
+inline QString screenshotDir()
+{
+    QString dir = qEnvironmentVariable("KAV_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        dir = QDir::currentPath() + "/screenshots";
+    QDir().mkpath(dir);
+    return dir;
+}
+
+// The picture's path: the screenshot folder, the name and the run's suffix.
+inline QString screenshotPath(const char* name)
+{
+    return screenshotDir() + "/" + name + qEnvironmentVariable("KAV_SCREENSHOT_SUFFIX") + ".png";
+}
+
+// Runs the program's events until done holds or the time runs out; then a few more turns so that
+// what done waited for is drawn. Whether done held.
+inline bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done() && timer.elapsed() < limit.count())
+    {
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(2);
+    }
+    for (int i = 0; i < 20; ++i)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    return done();
 }
 
 // The environment of a kavpoker started on the home: this process's without its XDG folders and

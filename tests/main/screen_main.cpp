@@ -12,12 +12,9 @@
 #include "clientcore/cappmanager.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QLabel>
 #include <QMainWindow>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -49,15 +46,6 @@ public:
     bool& m_loaderMade;
 };
 
-QString screenshotDir()
-{
-    QString dir = qEnvironmentVariable("KAV_SCREENSHOT_DIR");
-    if (dir.isEmpty())
-        dir = QDir::currentPath() + "/screenshots";
-    QDir().mkpath(dir);
-    return dir;
-}
-
 } // namespace
 
 TEST(MainScreen, TheStandInMainWindowShowsTheNameAndReady)
@@ -87,17 +75,10 @@ TEST(MainScreen, TheStandInMainWindowShowsTheNameAndReady)
     seams.prepare = programtest::prepareOnHome(home, true);
     seams.exec = [&]
     {
-        QElapsedTimer timer;
-        timer.start();
         QMainWindow* widget = windows->m_window->widget();
-        while ((windows->m_window->statusText() != "Ready" || !widget->isVisible()) &&
-               timer.elapsed() < roomtest::kLimit.count())
-        {
-            QApplication::processEvents(QEventLoop::AllEvents, 20);
-            QThread::msleep(2);
-        }
-        for (int i = 0; i < 20; ++i)
-            QApplication::processEvents(QEventLoop::AllEvents, 10);
+        programtest::waitUntil([&]
+                               { return windows->m_window->statusText() == "Ready" && widget->isVisible(); },
+                               roomtest::kLimit);
         status = widget->findChild<QLabel*>("statusLine")->text();
         title = widget->windowTitle();
         shot = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -110,8 +91,7 @@ TEST(MainScreen, TheStandInMainWindowShowsTheNameAndReady)
     EXPECT_EQ(status, QString("Ready"));
     EXPECT_EQ(title, QString("Kav Poker"));
     ASSERT_FALSE(shot.isNull());
-    const QString suffix = qEnvironmentVariable("KAV_SCREENSHOT_SUFFIX");
-    EXPECT_TRUE(shot.save(screenshotDir() + "/main-standin" + suffix + ".png"));
+    EXPECT_TRUE(shot.save(programtest::screenshotPath("main-standin")));
 }
 
 } // namespace screenmaintest

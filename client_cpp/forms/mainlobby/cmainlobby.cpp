@@ -1,4 +1,5 @@
 #include "forms/mainlobby/cmainlobby.h"
+#include "forms/mainlobby/ctoggledcontrolsbarpanel.h"
 
 #include "clientcore/cappsettings.h"
 #include "clientcore/ccountrieslist.h"
@@ -96,8 +97,6 @@ const char* const kLobbyServerStatePaths[8] = {
     "/st_lobby_server_unknown_state_image", "/st_game_server_good_state_image",
     "/st_game_server_bad_state_image",      "/st_game_server_unknown_state_image"};
 
-const char* const kLobbyBannerPaths[5] = {"/banner_info", "/banner1", "/banner2", "/banner3", "/banner4"};
-
 // The skin look-ups of the country flags over a resource loader.
 class CLobbySkinLookups : public cc::ISkinLookups
 {
@@ -174,7 +173,9 @@ struct CMainLobby::CTabRow
 };
 
 CMainLobby::CMainLobby(cdm::IClientSessionState* dataModel, cc::CNotificationPump* pump)
-    : gui::CWidgetPokerDialog(dataModel, pump, nullptr, true)
+    : gui::CWidgetPokerDialog(dataModel, pump, nullptr, true),
+      m_layout([this](gui::CResizableLayout*, int delta) { onLayoutResized(delta); }),
+      m_lobbySession(dataModel)
 {
     const auto check = [this] { return CCheckPtr(scl::ICheckBox::createInstance(0, this)); };
     const auto plain = [this] { return CButtonPtr(scl::IButton::createInstance(0, this)); };
@@ -198,41 +199,7 @@ CMainLobby::CMainLobby(cdm::IClientSessionState* dataModel, cc::CNotificationPum
           &m_lblTablesList, &m_lblTableDetails, &m_lblAnnouncements, &m_lblTournamentsList, &m_lblTableName,
           &m_lblTableInfo, &m_stLabelComment, &m_stComment})
         *s = label();
-    for (CButtonPtr* b : {&m_btnLobbyTypePoker,
-                          &m_btnLobbyTypeCasino,
-                          &m_btnMoneyTypePlayMoney,
-                          &m_btnMoneyTypeRealMoney,
-                          &m_btnMoneyTypeCashGamePoints,
-                          &m_btnMoneyTypeAll,
-                          &m_btnPotTypeFixed,
-                          &m_btnPotTypePotLimit,
-                          &m_btnPotTypeUnlimited,
-                          &m_btnPotTypeAll,
-                          &m_btnScheduledTypeAll,
-                          &m_btnScheduledTypeRegular,
-                          &m_btnScheduledTypeFreeroll,
-                          &m_btnScheduledTypeSatellite,
-                          &m_btnScheduledTypeSpecial,
-                          &m_btnScheduledTypeSng,
-                          &m_btnSngTypeAll,
-                          &m_btnSngTypeSingleTable,
-                          &m_btnSngTypeMultipleTables,
-                          &m_btnSngTypeHeadsUp,
-                          &m_btnSngTypeSatellite,
-                          &m_btnSngTypeSpecial,
-                          &m_btnSpecialTournTypeAll,
-                          &m_btnSpecialTournTypeProDuel,
-                          &m_btnSpecialTournTypeSuperProBattle,
-                          &m_btnStakesAll,
-                          &m_btnStakesHigh,
-                          &m_btnStakesMedium,
-                          &m_btnStakesLow,
-                          &m_btnStakesMicro,
-                          &m_btnGroupActivityAll,
-                          &m_btnGroupActivity1,
-                          &m_btnGroupActivity2,
-                          &m_btnGroupActivity3,
-                          &m_btnGroupActivity4})
+    for (CButtonPtr* b : tabButtonMembers())
         *b = tab();
     for (CButtonPtr* b :
          {&m_btnGoto, &m_btnWaitList, &m_btnMySpinTournament, &m_btnSpinAndGoRules, &m_btnLogin, &m_btnLogout,
@@ -244,6 +211,37 @@ CMainLobby::CMainLobby(cdm::IClientSessionState* dataModel, cc::CNotificationPum
         banner->setEventProcessor(this);
     }
     m_chatWindow.reset(scl::IRichEdit::createInstance(0, this));
+    for (auto& b : m_btnGameTypeTabs)
+        b = tab();
+    m_btnCashier = plain();
+    for (CStaticPtr* s : {&m_stPlayerAvatar,
+                          &m_stPlayerInfoImage,
+                          &m_stAvatarMask,
+                          &m_stPlayerNick,
+                          &m_stPlayerRatingImgLabel,
+                          &m_stPlayerRatingLabel,
+                          &m_stPlayerRatingTxt,
+                          &m_stPlayerLevelLabel,
+                          &m_stPlayerLevelTxt,
+                          &m_stPlayerPlayMoneyLabel,
+                          &m_stPlayerPlayMoney,
+                          &m_stPlayerRealMoneyLabel,
+                          &m_stPlayerRealMoney,
+                          &m_stPlayerCustomMoney1Label,
+                          &m_stPlayerCustomMoney1,
+                          &m_stPlayerCustomMoney2Label,
+                          &m_stPlayerCustomMoney2,
+                          &m_stPlayerFilteredMoneyLabel,
+                          &m_stPlayerFilteredMoney,
+                          &m_stPlayerBalanceTotalLabel,
+                          &m_stPlayerBalanceTotal,
+                          &m_stPlayerBalanceIngameLabel,
+                          &m_stPlayerBalanceIngame,
+                          &m_stPlayerBalanceAvailableLabel,
+                          &m_stPlayerBalanceAvailable,
+                          &m_stJackpotBackground,
+                          &m_stJackpotLabel})
+        *s = label();
     for (auto& s : m_serverState)
         s = label();
     for (auto& grid : m_grids)
@@ -259,6 +257,19 @@ CMainLobby::~CMainLobby()
     closeTableItemPanels();
     destroyPanel(m_languageButtonPanel);
     destroyPanel(m_moreMenuPanel);
+    for (gui::IPokerPanel** panel : {&m_cashierButtonPanel, &m_jackpotPanel, &m_spinAndGoPanel,
+                                     &m_walletPanel, &m_gameTypeBannerPanel, &m_casinoPanel})
+        destroyPanel(*panel);
+    for (auto& [key, bar] : m_gameTypeTabBars)
+    {
+        gui::IPokerPanel* panel = bar;
+        bar = nullptr;
+        destroyPanel(panel);
+    }
+    m_casinoTabs.clear();
+    for (scl::IButton* b : m_casinoTabButtons)
+        delete b;
+    m_casinoTabButtons.clear();
     destroyWindow();
 }
 
@@ -306,6 +317,7 @@ void CMainLobby::InitDialog()
         for (const auto& [group, all] : alls)
             if (group->getPushedIdx() < 0)
                 group->push(all);
+        updateGameTypeView();
         updatePlayerInfo();
         updateSelectedTournamentDetails();
         startUpdateTimers();
@@ -372,6 +384,10 @@ void CMainLobby::ReloadSkin(bool reloadResources)
             if (lobbyHasWindow(scl::WIN(grid.get())) && scl::WIN(grid.get())->isVisible())
                 grid->clearSelection();
     updateSelectedTournamentDetails();
+    if (m_gameTypeTabs.getPushedIdx() >= 0 || !isPokerLobby())
+        pressGameTypeButton(m_gameTypeTabs.getPushedID(), 0);
+    updateGameTypeView();
+    changeGameTypeBanner(!resLoader().isScaled());
     if (m_casinoPanel && lobbyHasWindow(scl::WIN(m_casinoPanel)) && !scl::WIN(m_casinoPanel)->isHidden())
     {
         if (m_casinoTabButtons.empty())
@@ -478,16 +494,6 @@ void CMainLobby::closeTableItemPanels()
         destroyPanel(panel);
 }
 
-bool CMainLobby::isTablesTab(int tab) const
-{
-    return tab >= 0 && tab != 33 && !isTournamentsTab(tab);
-}
-
-bool CMainLobby::isTournamentsTab(int) const
-{
-    return false;
-}
-
 bool CMainLobby::isGridVisible(int tab) const
 {
     return tab >= 0;
@@ -554,7 +560,10 @@ void CMainLobby::LoadSkin()
     // 2, 3: the caches and the label styles start afresh.
     m_tableLabelStyle = CLabelStyle();
     m_tournamentLabelStyle = CLabelStyle();
+    resetSections();
     loadSkinControls();
+    // 36: the stored game type, on the first load.
+    applyStoredGameType();
 }
 
 void CMainLobby::loadSkinControls()
@@ -718,8 +727,20 @@ void CMainLobby::loadSkinControls()
         if (auto* window = dynamic_cast<scl::IWindow*>(m_languageButtonPanel))
             window->showWindowImmediately(true);
     }
+    loadEmbeddedPanels();
     // 19: the groups that wait for all their buttons.
     fillLateGroups();
+    // 20: the game-type tab bars, the layout sections and the game-type tabs.
+    {
+        std::map<int, bool> collapsed;
+        const std::pair<int, const char*> bars[] = {
+            {-1, "/gtype-tab-bar-root"}, {1, "/gtype-tab-bar-cash-tables"}, {4, "/gtype-tab-bar-omaha"},
+            {13, "/gtype-tab-bar-stud"}, {17, "/gtype-tab-bar-chinese"},    {24, "/gtype-tab-bar-lowball"}};
+        for (const auto& [key, node] : bars)
+            loadGameTypeTabBar(collapsed, node, key);
+        loadSections();
+        loadGameTypeEntries(collapsed);
+    }
     // 21: go-to, wait list, my spin tournament, spin-and-go rules.
     loadButton(10808, "/btn_goto", kLobbyButton, gui::CSkinLS::getText("dlg.mainlobby.btn-goto"), *m_btnGoto);
     loadAutoAdjustTag("/btn_goto", lobbyWin(m_btnGoto));
@@ -738,6 +759,8 @@ void CMainLobby::loadSkinControls()
                    gui::CSkinLS::getText("dlg.mainlobby.btn-spin-and-go-rules"), *m_btnSpinAndGoRules);
         loadAutoAdjustTag("/btn_spin_and_go_rules", lobbyWin(m_btnSpinAndGoRules));
     }
+    // 22: the cashier.
+    loadCashier();
     // 23: login and logout.
     loadButton(40101, "/btn_login", kLobbyButton, CStringUtf8(), *m_btnLogin);
     scl::WIN(m_btnLogin.get())->setText(gui::CSkinLS::getText("dlg.mainlobby.btn-login"));
@@ -746,12 +769,15 @@ void CMainLobby::loadSkinControls()
         loadButton(40111, "/btn_logout", kLobbyButton, CStringUtf8(), *m_btnLogout);
         scl::WIN(m_btnLogout.get())->setText(gui::CSkinLS::getText("dlg.mainlobby.btn-logout"));
     }
+    // 24: the player area.
+    loadPlayerArea();
     // 25: the comment.
     loadStatic(10950, "/label-comment", kLobbyHidden, CStringUtf8(), *m_stLabelComment);
     scl::WIN(m_stLabelComment.get())->setText(gui::CSkinLS::getText("dlg.mainlobby.lblcomment"));
     loadStatic(10951, "/comment", kLobbyHidden, CStringUtf8(), *m_stComment);
-    // 26: the banners.
+    // 26: the banners and the jackpot.
     loadBanners();
+    loadJackpot();
     // 27: grid highlight colours.
     loadGridColors();
     // 28: the lobby chat window.
@@ -790,6 +816,8 @@ void CMainLobby::loadSkinControls()
     // 31: the server-state statics, all or none; the status bar with its panes.
     loadServerStateControls();
     loadStatusBar();
+    // 33: the web-link buttons.
+    loadWebButtons();
     // 34: the framework's own part (background, caption).
     gui::CWidgetPokerDialog::LoadSkin();
     // 38, 39: rating colours and default sorts.
@@ -1008,7 +1036,14 @@ void CMainLobby::loadLobbyTypeTabs()
                                 CStringUtf8(tag.substr(bar + 1).c_str()));
     }
     if (m_buildCasinoTabs)
+    {
         m_buildCasinoTabs(categories, 0);
+        return;
+    }
+    std::vector<CCasinoCategory> records;
+    for (const auto& [id, name] : categories)
+        records.push_back({id, name});
+    buildCasinoTabs(records, false);
 }
 
 void CMainLobby::loadMoneyTypeTabs()
@@ -1071,13 +1106,6 @@ void CMainLobby::loadServerStateControls()
     catch (...)
     {
     }
-}
-
-void CMainLobby::loadBanners()
-{
-    for (size_t i = 0; i < m_banners.size(); ++i)
-        if (hasNode(kLobbyBannerPaths[i]))
-            loadBanner(this, -1, skinPath() + kLobbyBannerPaths[i], m_banners[i].get());
 }
 
 void CMainLobby::loadStatusBar()
@@ -1215,8 +1243,7 @@ void CMainLobby::formClosed(int result)
     closeTableItemPanels();
     destroyPanel(m_languageButtonPanel);
     destroyPanel(m_moreMenuPanel);
-    if (m_casinoPanel && lobbyHasWindow(scl::WIN(m_casinoPanel)))
-        scl::FORM(m_casinoPanel)->closeForm(-1);
+    destroyPanel(m_casinoPanel);
     gui::CWidgetPokerDialog::formClosed(result);
     if (s_lobbyQuit)
         s_lobbyQuit();
@@ -1420,83 +1447,102 @@ void CMainLobby::buttonClicked(scl::IButton* button)
     if (!button)
         return;
     const int id = scl::WIN(button)->ctrlID();
-    const std::pair<scl::CButtonsGroup*, const char*> rows[] = {
-        {&m_potTypeTabs, "Lobby/PotType"},     {&m_scheduledTypeTabs, "Lobby/ScheduledType"},
-        {&m_sngTypeTabs, "Lobby/SnGType"},     {&m_specialTournTypeTabs, "Lobby/SpecialTournType"},
-        {&m_stakesTabs, "Lobby/Stakes"},       {&m_groupActivityTabs, "Lobby/GroupActivity"},
-        {&m_moneyTypeTabs, "Lobby/MoneyType"}, {&m_lobbyTypeTabs, "Lobby/LobbyType"}};
-    for (const auto& [group, key] : rows)
+    const auto inGroup = [button](const scl::CButtonsGroup& group)
     {
-        for (size_t i = 0; i < group->size(); ++i)
-        {
-            if (group->buttonAt(i) != button)
-                continue;
-            group->push(button);
-            cc::CAppSettings().setInt(key, id);
-            refreshList();
+        for (size_t i = 0; i < group.size(); ++i)
+            if (group.buttonAt(i) == button)
+                return true;
+        return false;
+    };
+    using CHandler = void (CMainLobby::*)(int);
+    const std::pair<scl::CButtonsGroup*, CHandler> rows[] = {
+        {&m_lobbyTypeTabs, &CMainLobby::lobbyTypeTabPressed},
+        {&m_gameTypeTabs, &CMainLobby::gameTypeTabPressed},
+        {&m_potTypeTabs, &CMainLobby::potTypeTabPressed},
+        {&m_scheduledTypeTabs, &CMainLobby::scheduledTypeTabPressed},
+        {&m_sngTypeTabs, &CMainLobby::sngTypeTabPressed},
+        {&m_specialTournTypeTabs, &CMainLobby::specialTournTypeTabPressed},
+        {&m_stakesTabs, &CMainLobby::stakesTabPressed},
+        {&m_groupActivityTabs, &CMainLobby::groupActivityTabPressed},
+        {&m_moneyTypeTabs, &CMainLobby::moneyTypeTabPressed},
+        {&m_casinoTabs, &CMainLobby::casinoTabPressed}};
+    for (const auto& [group, handler] : rows)
+    {
+        if (!inGroup(*group))
+            continue;
+        // Of the money-type tabs only play and real money choose a view.
+        if (group == &m_moneyTypeTabs && id != 11995 && id != 11996)
             return;
-        }
+        (this->*handler)(id);
+        return;
     }
     if (button == m_btnPlayMoney.get())
         togglePlayMoney();
 }
 
+std::vector<CMainLobby::CButtonPtr*> CMainLobby::tabButtonMembers() const
+{
+    auto* self = const_cast<CMainLobby*>(this);
+    return {&self->m_btnLobbyTypePoker,
+            &self->m_btnLobbyTypeCasino,
+            &self->m_btnMoneyTypePlayMoney,
+            &self->m_btnMoneyTypeRealMoney,
+            &self->m_btnMoneyTypeCashGamePoints,
+            &self->m_btnMoneyTypeAll,
+            &self->m_btnPotTypeFixed,
+            &self->m_btnPotTypePotLimit,
+            &self->m_btnPotTypeUnlimited,
+            &self->m_btnPotTypeAll,
+            &self->m_btnScheduledTypeAll,
+            &self->m_btnScheduledTypeRegular,
+            &self->m_btnScheduledTypeFreeroll,
+            &self->m_btnScheduledTypeSatellite,
+            &self->m_btnScheduledTypeSpecial,
+            &self->m_btnScheduledTypeSng,
+            &self->m_btnSngTypeAll,
+            &self->m_btnSngTypeSingleTable,
+            &self->m_btnSngTypeMultipleTables,
+            &self->m_btnSngTypeHeadsUp,
+            &self->m_btnSngTypeSatellite,
+            &self->m_btnSngTypeSpecial,
+            &self->m_btnSpecialTournTypeAll,
+            &self->m_btnSpecialTournTypeProDuel,
+            &self->m_btnSpecialTournTypeSuperProBattle,
+            &self->m_btnStakesAll,
+            &self->m_btnStakesHigh,
+            &self->m_btnStakesMedium,
+            &self->m_btnStakesLow,
+            &self->m_btnStakesMicro,
+            &self->m_btnGroupActivityAll,
+            &self->m_btnGroupActivity1,
+            &self->m_btnGroupActivity2,
+            &self->m_btnGroupActivity3,
+            &self->m_btnGroupActivity4};
+}
+
 scl::IButton* CMainLobby::button(int ctrlId) const
 {
-    for (const CButtonPtr* b : {&m_btnFilter,
-                                &m_btnPlayMoney,
-                                &m_btnCustMoney1,
-                                &m_btnMyTournaments,
-                                &m_btnSupport,
-                                &m_btnLobbyTypePoker,
-                                &m_btnLobbyTypeCasino,
-                                &m_btnMoneyTypePlayMoney,
-                                &m_btnMoneyTypeRealMoney,
-                                &m_btnMoneyTypeCashGamePoints,
-                                &m_btnMoneyTypeAll,
-                                &m_btnPotTypeFixed,
-                                &m_btnPotTypePotLimit,
-                                &m_btnPotTypeUnlimited,
-                                &m_btnPotTypeAll,
-                                &m_btnScheduledTypeAll,
-                                &m_btnScheduledTypeRegular,
-                                &m_btnScheduledTypeFreeroll,
-                                &m_btnScheduledTypeSatellite,
-                                &m_btnScheduledTypeSpecial,
-                                &m_btnScheduledTypeSng,
-                                &m_btnSngTypeAll,
-                                &m_btnSngTypeSingleTable,
-                                &m_btnSngTypeMultipleTables,
-                                &m_btnSngTypeHeadsUp,
-                                &m_btnSngTypeSatellite,
-                                &m_btnSngTypeSpecial,
-                                &m_btnSpecialTournTypeAll,
-                                &m_btnSpecialTournTypeProDuel,
-                                &m_btnSpecialTournTypeSuperProBattle,
-                                &m_btnStakesAll,
-                                &m_btnStakesHigh,
-                                &m_btnStakesMedium,
-                                &m_btnStakesLow,
-                                &m_btnStakesMicro,
-                                &m_btnGroupActivityAll,
-                                &m_btnGroupActivity1,
-                                &m_btnGroupActivity2,
-                                &m_btnGroupActivity3,
-                                &m_btnGroupActivity4,
-                                &m_btnGoto,
-                                &m_btnWaitList,
-                                &m_btnMySpinTournament,
-                                &m_btnSpinAndGoRules,
-                                &m_btnLogin,
-                                &m_btnLogout,
-                                &m_btnChat,
-                                &m_btnOffers,
-                                &m_btnWallet,
-                                &m_btnSettings,
-                                &m_btnNotifications,
-                                &m_btnMore})
+    std::vector<CButtonPtr*> members = tabButtonMembers();
+    auto* self = const_cast<CMainLobby*>(this);
+    for (CButtonPtr* b :
+         {&self->m_btnFilter, &self->m_btnPlayMoney, &self->m_btnCustMoney1, &self->m_btnMyTournaments,
+          &self->m_btnSupport, &self->m_btnGoto, &self->m_btnWaitList, &self->m_btnMySpinTournament,
+          &self->m_btnSpinAndGoRules, &self->m_btnLogin, &self->m_btnLogout, &self->m_btnChat,
+          &self->m_btnOffers, &self->m_btnWallet, &self->m_btnSettings, &self->m_btnNotifications,
+          &self->m_btnMore, &self->m_btnCashier})
+        members.push_back(b);
+    for (CButtonPtr* b : members)
         if (lobbyHasWindow(lobbyWin(*b)) && lobbyWin(*b)->ctrlID() == ctrlId)
             return b->get();
+    for (const CButtonPtr& b : m_btnGameTypeTabs)
+        if (lobbyHasWindow(lobbyWin(b)) && lobbyWin(b)->ctrlID() == ctrlId)
+            return b.get();
+    for (scl::IButton* b : m_casinoTabButtons)
+        if (lobbyHasWindow(scl::WIN(b)) && scl::WIN(b)->ctrlID() == ctrlId)
+            return b;
+    for (const auto& web : m_webButtons)
+        if (lobbyHasWindow(lobbyWin(web->button)) && lobbyWin(web->button)->ctrlID() == ctrlId)
+            return web->button.get();
     return nullptr;
 }
 

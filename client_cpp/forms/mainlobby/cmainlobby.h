@@ -1,6 +1,8 @@
 #pragma once
 
 #include "forms/mainlobby/imainlobbyservices.h"
+#include "gui/base/cplayerrating.h"
+#include "gui/base/cresizablelayout.h"
 #include "gui/cpokerdialogsholder.h"
 #include "gui/ui/cbannercontainer.h"
 #include "gui/ui/cwidgetpokerdialog.h"
@@ -27,6 +29,8 @@
 
 namespace Poker::forms
 {
+
+class CToggledControlsBarPanel;
 
 // The client's main window: the lobby. Its controls come from the skin node "/mainlobby"; closing
 // it asks the player, offers to unregister from registering tournaments, closes the table windows
@@ -128,6 +132,50 @@ public:
     }
     int getSinkCode() override { return 1024; }
 
+    // --- game-type navigation
+    // One game-type tab or tab menu.
+    struct CGameTypeEntry
+    {
+        CGameTypeEntry(scl::IButton* button, const lum::base::CStringUtf8& caption, uint64_t sectionKey,
+                       scl::IButton* defaultButton, scl::IButton* menuButton);
+        scl::IButton* button;
+        lum::base::CStringUtf8 caption;
+        std::vector<uint64_t> sectionKeys;
+        scl::IButton* defaultButton;
+        scl::IButton* menuButton;
+        CGameTypeEntry* rootEntry = nullptr;
+    };
+    // A casino category: its id ("all" for all games) and display name.
+    struct CCasinoCategory
+    {
+        lum::base::CStringUtf8 id;
+        lum::base::CStringUtf8 name;
+    };
+    static constexpr int kGameTypeButtons = 50;
+
+    void gameTypeTabPressed(int ctrlId);
+    void lobbyTypeTabPressed(int ctrlId);
+    void pressGameTypeButton(int ctrlId, int fallbackCtrlId);
+    void updateGameTypeView();
+    void changeGameTypeBanner(bool scaled);
+    bool isPokerLobby() const;
+    // The index the pushed tabs give: -1 in the casino lobby, 33 for scheduled sit-and-go.
+    int computeTabIndex() const;
+    // What a later lobby part fills: the filter panel of the view and the view's banner panel.
+    virtual void showFilterPanelFor(int /*tabIndex*/) {}
+
+    // --- view settings
+    void scheduledTypeTabPressed(int ctrlId);
+    void sngTypeTabPressed(int ctrlId);
+    void moneyTypeTabPressed(int ctrlId);
+    void potTypeTabPressed(int ctrlId);
+    void specialTournTypeTabPressed(int ctrlId);
+    void stakesTabPressed(int ctrlId);
+    void groupActivityTabPressed(int ctrlId);
+    void buildCasinoTabs(const std::vector<CCasinoCategory>& categories, bool fromPanel);
+    void casinoTabPressed(int ctrlId);
+    void webViewCloseRequested(scl::IBanner* banner) override;
+
     // --- what the tests and the program read
     scl::CButtonsGroup& moneyTypeTabs() { return m_moneyTypeTabs; }
     scl::CButtonsGroup& potTypeTabs() { return m_potTypeTabs; }
@@ -139,6 +187,42 @@ public:
     scl::CButtonsGroup& lobbyTypeTabs() { return m_lobbyTypeTabs; }
     scl::CButtonsGroup& gameTypeTabs() { return m_gameTypeTabs; }
     std::vector<scl::IButton*>& casinoTabButtons() { return m_casinoTabButtons; }
+    const std::vector<std::unique_ptr<CGameTypeEntry>>& gameTypeEntries() const { return m_gameTypeEntries; }
+    scl::IButton* gameTypeButton(int index) const { return m_btnGameTypeTabs.at(index).get(); }
+    const std::array<int, 10>& gameTypeIndexes() const { return m_gameTypeIndexes; }
+    CToggledControlsBarPanel* gameTypeTabBar(int familyKey) const;
+    gui::CResizableLayout& layout() { return m_layout; }
+    const std::vector<uint64_t>& gameTypeSections() const { return m_gameTypeSections; }
+    // The key of a named section ("pot-type", "scheduled-type", "sng-type", "special-type", "stakes",
+    // "group-activity", "filter-bar", "game-tables", "tournaments", "sit-and-go", "casino-panel",
+    // "casino-tabs", "root-bar", "cash-bar"); 0 for another name.
+    uint64_t sectionKey(const lum::base::CStringUtf8& name) const;
+    bool isSectionShown(uint64_t key);
+    scl::IStatic* playerStatic(int ctrlId) const;
+    // Money type, caption and value of each currency row.
+    struct CCurrencyRow
+    {
+        int32_t moneyType;
+        std::unique_ptr<scl::IStatic> caption;
+        std::unique_ptr<scl::IStatic> value;
+    };
+    const std::vector<std::unique_ptr<CCurrencyRow>>& currencyRows() const { return m_currencyBalanceRows; }
+    bool noMoneyControls() const { return m_noMoneyControls; }
+    struct CWebButton
+    {
+        std::unique_ptr<scl::IButton> button;
+        lum::base::CStringUtf8 urlKey;
+    };
+    const std::vector<std::unique_ptr<CWebButton>>& webButtons() const { return m_webButtons; }
+    scl::IButton& cashierButton() const { return *m_btnCashier; }
+    scl::IStatic& jackpotLabel() const { return *m_stJackpotLabel; }
+    scl::IStatic& jackpotBackground() const { return *m_stJackpotBackground; }
+    gui::IPokerPanel* jackpotPanel() const { return m_jackpotPanel; }
+    gui::IPokerPanel* cashierButtonPanel() const { return m_cashierButtonPanel; }
+    scl::CButtonsGroup& casinoTabs() { return m_casinoTabs; }
+    // The category last handed to the casino panel ("-1" for all games).
+    const lum::base::CStringUtf8& casinoCategory() const { return m_casinoCategory; }
+    void setCasinoPanel(gui::IPokerPanel* panel) { m_casinoPanel = panel; }
     scl::IButton* button(int ctrlId) const;
     scl::IStatic* staticAt(const lum::base::CStringUtf8& relativePath) const;
     scl::CGrid* grid(int ctrlId) const;
@@ -175,6 +259,27 @@ protected:
 private:
     struct CTabRow;
     void loadSkinControls();
+    void resetSections();
+    void loadGameTypeTabBar(std::map<int, bool>& collapsed, const lum::base::CStringUtf8& path, int key);
+    void loadSections();
+    void loadGameTypeEntries(std::map<int, bool>& collapsed);
+    void applyStoredGameType();
+    void checkParentChain(scl::IButton* button);
+    void propagateDefaultButton(scl::IButton* menu, scl::IButton* chosen);
+    CGameTypeEntry* entryOf(const scl::IButton* button) const;
+    CGameTypeEntry* entryOfId(int ctrlId) const;
+    // The button at the group position exists and has this control id.
+    bool isTabAt(int ctrlId, int position) const;
+    void showSection(uint64_t key, bool show);
+    void relayout();
+    void pushTab(scl::CButtonsGroup& group, const char* key, int ctrlId);
+    void loadEmbeddedPanels();
+    void loadCashier();
+    void loadPlayerArea();
+    void loadCurrencyRows();
+    void loadJackpot();
+    void loadWebButtons();
+    void markHiddenLabel(scl::IStatic& label);
     void loadGrids();
     void loadLabelStyles();
     void loadTabRows();
@@ -204,8 +309,48 @@ private:
     using CButtonPtr = std::unique_ptr<scl::IButton>;
     using CStaticPtr = std::unique_ptr<scl::IStatic>;
     using CCheckPtr = std::unique_ptr<scl::ICheckBox>;
+    std::vector<CButtonPtr*> tabButtonMembers() const;
 
     scl::CStatusBar m_statusBar;
+    // Game-type tabs, their entries and bars, the layout sections.
+    std::array<CButtonPtr, kGameTypeButtons> m_btnGameTypeTabs;
+    std::vector<std::unique_ptr<CGameTypeEntry>> m_gameTypeEntries;
+    std::map<int, CToggledControlsBarPanel*> m_gameTypeTabBars;
+    std::array<int, 10> m_gameTypeIndexes{};
+    gui::CResizableLayout m_layout;
+    std::vector<uint64_t> m_gameTypeSections;
+    uint64_t m_sectionPotTypeTabs = 0, m_sectionScheduledTypeTabs = 0, m_sectionSngTypeTabs = 0,
+             m_sectionSpecialTournTypeTabs = 0, m_sectionStakesTabs = 0, m_sectionGroupActivityTabs = 0,
+             m_sectionFilterBar = 0, m_sectionGameTablesGrid = 0, m_sectionChineseGrid = 0,
+             m_sectionChineseOpenfaceGrid = 0, m_sectionAllTablesGrid = 0, m_sectionMixedGrid = 0,
+             m_sectionRummyGrid = 0, m_sectionTournamentsGrid = 0, m_sectionSitAndGoGrid = 0,
+             m_sectionSpinAndGoPanel = 0, m_sectionSpinAndGoGrid = 0, m_sectionMyTournamentsGrid = 0,
+             m_sectionCasinoPanel = 0, m_sectionCasinoTabs = 0, m_sectionRootTabBar = 0,
+             m_sectionCashTabBar = 0, m_sectionPromotions = 0, m_sectionRewards = 0;
+    cdm::IClientSessionState* m_lobbySession = nullptr;
+    lum::base::CStringUtf8 m_casinoCategory;
+    bool m_storedGameTypeApplied = false;
+    bool m_cashTablesBarLogged = false;
+    uint32_t m_selectedTournamentId = 0;
+    // Player area.
+    CStaticPtr m_stPlayerAvatar, m_stPlayerInfoImage, m_stAvatarMask, m_stPlayerNick,
+        m_stPlayerRatingImgLabel, m_stPlayerRatingLabel, m_stPlayerRatingTxt, m_stPlayerLevelLabel,
+        m_stPlayerLevelTxt, m_stPlayerPlayMoneyLabel, m_stPlayerPlayMoney, m_stPlayerRealMoneyLabel,
+        m_stPlayerRealMoney, m_stPlayerCustomMoney1Label, m_stPlayerCustomMoney1, m_stPlayerCustomMoney2Label,
+        m_stPlayerCustomMoney2, m_stPlayerFilteredMoneyLabel, m_stPlayerFilteredMoney,
+        m_stPlayerBalanceTotalLabel, m_stPlayerBalanceTotal, m_stPlayerBalanceIngameLabel,
+        m_stPlayerBalanceIngame, m_stPlayerBalanceAvailableLabel, m_stPlayerBalanceAvailable,
+        m_stJackpotBackground, m_stJackpotLabel;
+    gui::CPlayerRating m_playerRating;
+    std::vector<std::unique_ptr<CCurrencyRow>> m_currencyBalanceRows;
+    bool m_noMoneyControls = true;
+    std::vector<std::unique_ptr<CWebButton>> m_webButtons;
+    CButtonPtr m_btnCashier;
+    gui::IPokerPanel* m_cashierButtonPanel = nullptr;
+    gui::IPokerPanel* m_jackpotPanel = nullptr;
+    gui::IPokerPanel* m_spinAndGoPanel = nullptr;
+    gui::IPokerPanel* m_walletPanel = nullptr;
+    gui::IPokerPanel* m_gameTypeBannerPanel = nullptr;
     // Filter bar.
     CCheckPtr m_chkHideFull, m_chkHideEmpty, m_chkShowReg, m_chkHidePlayMoney, m_chkUseFilter;
     CButtonPtr m_btnFilter;

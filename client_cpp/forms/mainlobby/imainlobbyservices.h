@@ -56,6 +56,20 @@ public:
     virtual const cc::CCountriesList* countries() = 0;
     // The banner gets its page.
     virtual void loadBannerPage(scl::IBanner* banner) = 0;
+    // The full name of the currency of the money type (empty when the data model has none).
+    virtual lum::base::CStringUtf8 currencyFullName(int32_t /*moneyType*/) const { return {}; }
+    // The first automatic login prompt was made (set when the client was first ready, never cleared).
+    virtual bool isLoginOffered() const { return false; }
+    // The login dialog over the lobby.
+    virtual void showLoginDialog(CMainLobby& /*lobby*/) {}
+};
+
+// The casino games list as the lobby drives it: it reloads its page for another category.
+class ICasinoCategoryPanel
+{
+public:
+    virtual ~ICasinoCategoryPanel() = default;
+    virtual void setCategory(const lum::base::CStringUtf8& category) = 0;
 };
 
 // Makes every form the lobby holds or opens; a null result counts as a missing skin node.
@@ -74,6 +88,17 @@ public:
     virtual std::optional<int> runUnregisterDialog(CMainLobby& lobby, bool quitting) = 0;
     // Opens the lobby chat window.
     virtual void openLobbyChat(CMainLobby& lobby) = 0;
+    // The embedded and corner panels; null while none exists (the lobby then uses its stand-ins).
+    virtual gui::IPokerPanel* createSpinAndGoPanel(CMainLobby& /*lobby*/) { return nullptr; }
+    virtual gui::IPokerPanel* createWalletPanel(CMainLobby& /*lobby*/) { return nullptr; }
+    virtual gui::IPokerPanel* createCashierButtonPanel(CMainLobby& /*lobby*/) { return nullptr; }
+    virtual gui::IPokerPanel* createJackpotPanel(CMainLobby& /*lobby*/) { return nullptr; }
+    // The game-type banner panel on the skin node at path.
+    virtual gui::IPokerPanel* createGameTypeBanner(CMainLobby& /*lobby*/,
+                                                   const lum::base::CStringUtf8& /*path*/)
+    {
+        return nullptr;
+    }
 };
 
 // The process-wide manager and factory the lobby uses (null: none; the lobby then asks nothing of
