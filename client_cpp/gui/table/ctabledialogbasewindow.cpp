@@ -849,13 +849,15 @@ void CTableDialogBase::formResized(const scl::CSize& oldSize, const scl::CSize& 
     positionInfoTip();
 }
 
+// The animation stops first: its redraw would otherwise start the turn clocks again and report
+// the closing table as the one in play.
 void CTableDialogBase::formClosed(int result)
 {
+    stopAnimation(true);
     killTimer(kTurnBlinkTimer);
     killTimer(kTurnTimeTimer);
     reportTurnTime(0);
     reportTableInPlay(false);
-    stopAnimation(true);
     CWidgetPokerDialog::formClosed(result);
 }
 
