@@ -203,7 +203,7 @@ protected:
             widget->show();
             widget->activateWindow();
             QApplication::setActiveWindow(widget);
-            QTest::qWaitForWindowActive(widget, 2000);
+            EXPECT_TRUE(QTest::qWaitForWindowActive(widget, 2000));
         }
         return d;
     }

@@ -23,6 +23,19 @@ QString shotPath(const char* base)
 class DialogScreenTest : public DialogTest
 {
 protected:
+    // What the games store announces for every seat of a new game.
+    static void announceAvatars(CTestTableDialog& d)
+    {
+        const auto& seats = d.helper().drawingState().m_seats;
+        for (size_t i = 0; i < seats.size(); ++i)
+        {
+            Poker::cdm::CNotification n(Poker::cdm::CNotification::ntGameAvatarChanged);
+            n.setObjectId(d.helper().tableInfo().m_tableId);
+            n.setIntParam(int32_t(i));
+            d.queueNotification(&n);
+        }
+    }
+
     void shoot(CTestTableDialog& d, const char* name)
     {
         auto* widget = qobject_cast<QWidget*>(d.qObject());
@@ -53,6 +66,7 @@ TEST_F(DialogScreenTest, HoldemHandDealFlopShowdown)
             !s.m_seats[s.m_clientIdx].m_cards.empty() && s.m_desk.m_board.empty())
         {
             dealt = true;
+            announceAvatars(d);
             shoot(d, "table-deal");
         }
         if (!flop && s.m_desk.m_board.size() == 3)
@@ -62,6 +76,7 @@ TEST_F(DialogScreenTest, HoldemHandDealFlopShowdown)
         }
     }
     EXPECT_TRUE(dealt);
+    announceAvatars(d);
     EXPECT_TRUE(flop);
     shoot(d, "table-showdown");
 }
@@ -73,6 +88,7 @@ TEST_F(DialogScreenTest, PausedTournamentTable)
     d.parseGraphicData(true);
     d.onDrawingGameStateChanged(true);
     d.showPauseInfo(d.helper().drawingState());
+    announceAvatars(d);
     EXPECT_TRUE(Poker::scl::WIN(d.pauseInfoLabel())->isVisible());
     shoot(d, "table-paused");
 }
