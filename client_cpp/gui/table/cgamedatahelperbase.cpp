@@ -579,7 +579,8 @@ bool CGameDataHelperBase::findTableRecord(uint32_t tableId, CTableInfoPermanent&
 bool CGameDataHelperBase::isPlayRequestPending() const
 {
     constexpr int kPlayEx = 307;
-    return m_sources != nullptr && m_sources->hasPendingRequestWithField(kPlayEx, "tableId", m_tableInfo.m_tableId);
+    return m_sources != nullptr &&
+           m_sources->hasPendingRequestWithField(kPlayEx, "tableId", m_tableInfo.m_tableId);
 }
 
 cdm::CAwaitingRebuyInfo CGameDataHelperBase::awaitingRebuy() const
