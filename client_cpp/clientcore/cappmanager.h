@@ -344,6 +344,27 @@ public:
     // Empties the skin resource caches (the skins layer sets it).
     std::function<void()> m_clearResourceCaches;
 
+    // --- the table in play and the turn times of the table windows ---
+    // Records the table as the one in play, or clears it when it was.
+    void setActiveGameTable(uint32_t tableId, bool active)
+    {
+        if (active)
+            m_activeGameTable = tableId;
+        else if (m_activeGameTable == tableId)
+            m_activeGameTable = 0;
+    }
+    uint32_t activeGameTable() const { return m_activeGameTable; }
+    // (table id, turn time left in ms); a value below 1 removes the table.
+    void setTableTurnTime(const std::vector<std::pair<uint32_t, int>>& times)
+    {
+        for (const auto& [table, ms] : times)
+            if (ms < 1)
+                m_tableTurnTimes.erase(table);
+            else
+                m_tableTurnTimes[table] = ms;
+    }
+    const std::map<uint32_t, int>& tableTurnTimes() const { return m_tableTurnTimes; }
+
 protected:
     // Handlers of the kinds; their behaviour joins with the handler issues.
     virtual void onNTDisconnected(const cdm::CNotification* notification);
@@ -386,6 +407,9 @@ protected:
     virtual void onResponse(const cdm::CNotification* notification);
 
 private:
+    uint32_t m_activeGameTable = 0;
+    std::map<uint32_t, int> m_tableTurnTimes;
+
     class CModelRequests;
     void showSessionBox(IAppSessionUi::BoxKind kind, const lum::base::CStringUtf8& caption,
                         const lum::base::CStringUtf8& text, std::function<void(int)> done = {});

@@ -714,4 +714,20 @@ TEST_F(AppManagerTest, LogoutIsRefusedWhileOneIsPending)
     manager.stopApp();
 }
 
+// --- the table in play and the table windows' turn times ---
+
+TEST(AppManagerTablesInPlayTest, TheTableInPlayAndTurnTimesBelowOneRemove)
+{
+    CAppManager manager(nullptr);
+    manager.setActiveGameTable(31, true);
+    manager.setActiveGameTable(32, false);
+    EXPECT_EQ(manager.activeGameTable(), 31u) << "another table's clear leaves it";
+    manager.setActiveGameTable(31, false);
+    EXPECT_EQ(manager.activeGameTable(), 0u);
+
+    manager.setTableTurnTime({{31, 900}, {32, 400}});
+    manager.setTableTurnTime({{31, 0}, {33, -5}});
+    EXPECT_EQ(manager.tableTurnTimes(), (std::map<uint32_t, int>{{32, 400}}));
+}
+
 } // namespace appmanagertest

@@ -567,6 +567,29 @@ bool CGameDataHelperBase::isPrizeSharingOffered() const
     return !toAct;
 }
 
+bool CGameDataHelperBase::findTableRecord(uint32_t tableId, CTableInfoPermanent& out) const
+{
+    const cdm::CTablesStore* store = tables();
+    if (store == nullptr || !store->hasTable(tableId))
+        return false;
+    out = store->getTableInfoPermanent(tableId);
+    return out.m_tableId == tableId;
+}
+
+bool CGameDataHelperBase::isPlayRequestPending() const
+{
+    constexpr int kPlayEx = 307;
+    return m_sources != nullptr &&
+           m_sources->hasPendingRequestWithField(kPlayEx, "tableId", m_tableInfo.m_tableId);
+}
+
+cdm::CAwaitingRebuyInfo CGameDataHelperBase::awaitingRebuy() const
+{
+    const cdm::CTournamentsStore* store = tournaments();
+    return store != nullptr ? store->getAwaitingRebuy(m_tableInfo.m_tour, m_tableInfo.m_tableId)
+                            : cdm::CAwaitingRebuyInfo();
+}
+
 int CGameDataHelperBase::rebuyWaitMs() const
 {
     const cdm::CTournamentsStore* store = tournaments();

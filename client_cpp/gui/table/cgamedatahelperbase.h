@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace Poker
 {
@@ -208,6 +209,22 @@ public:
     bool m_spinAndGoDrawShown = false;
     bool m_isPhoneLayout = false;
     uint64_t m_seatHovered = kNoSeat;
+
+    // The table window's per-seat actions: the code shown (0: none) and how long it has shown.
+    struct CSeatAction
+    {
+        int32_t action = 0;
+        int32_t shownMs = 0;
+    };
+    std::vector<CSeatAction> m_seatActions;
+    // The game the tables store lists for the table and entry (0: none).
+    uint32_t listedGameId() const { return currentGameId(); }
+    // The tables store's record of the table; false when the store does not know it.
+    bool findTableRecord(uint32_t tableId, CTableInfoPermanent& out) const;
+    // A "PlayEx" request of this table is pending.
+    bool isPlayRequestPending() const;
+    // The players of this table waiting for a rebuy.
+    cdm::CAwaitingRebuyInfo awaitingRebuy() const;
 
     int playerEntryIdx() const { return m_playerEntryIdx; }
     int64_t previousRoundNumber() const { return m_previousRoundNumber; }

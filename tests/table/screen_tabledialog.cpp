@@ -1,0 +1,97 @@
+// The table window base in a real X display over the content's table skin: the recorded Hold'em
+// hand fed message by message and walked without animation, shot after the deal
+// ("table-deal.png"), the flop ("table-flop.png") and the showdown ("table-showdown.png"); and the
+// paused tournament table of the fixtures ("table-paused.png").
+#include "dialogfixture.h"
+
+#include <QDir>
+
+namespace dialogtest
+{
+namespace
+{
+
+QString shotPath(const char* base)
+{
+    QString dir = qEnvironmentVariable("KAV_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        dir = QDir::currentPath() + "/screenshots";
+    QDir().mkpath(dir);
+    return dir + "/" + base + qEnvironmentVariable("KAV_SCREENSHOT_SUFFIX") + ".png";
+}
+
+class DialogScreenTest : public DialogTest
+{
+protected:
+    // What the games store announces for every seat of a new game.
+    static void announceAvatars(CTestTableDialog& d)
+    {
+        const auto& seats = d.helper().drawingState().m_seats;
+        for (size_t i = 0; i < seats.size(); ++i)
+        {
+            Poker::cdm::CNotification n(Poker::cdm::CNotification::ntGameAvatarChanged);
+            n.setObjectId(d.helper().tableInfo().m_tableId);
+            n.setIntParam(int32_t(i));
+            d.queueNotification(&n);
+        }
+    }
+
+    void shoot(CTestTableDialog& d, const char* name)
+    {
+        auto* widget = qobject_cast<QWidget*>(d.qObject());
+        ASSERT_NE(widget, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(widget));
+        QTest::qWait(100);
+        const QImage shot = widget->grab().toImage();
+        ASSERT_FALSE(shot.isNull());
+        ASSERT_TRUE(shot.save(shotPath(name))) << name;
+    }
+};
+
+TEST_F(DialogScreenTest, HoldemHandDealFlopShowdown)
+{
+    const auto hand = CTableFixtures::dealHoldemHand(
+        CTableFixtures::kCashTableId, CTableFixtures::kHoldemGameId, CTableFixtures::kClientPlayerId);
+    Poker::CTableInfoPermanent table =
+        m_fixtures.addCashTable(CTableFixtures::kCashTableId, 'H', 'U', 5, 10, 6);
+    CTestTableDialog& d = open(table);
+    m_model.m_tables.addTableGame(CTableFixtures::kCashTableId, 0, CTableFixtures::kHoldemGameId);
+    bool dealt = false, flop = false;
+    for (const auto& message : hand)
+    {
+        m_model.m_games.addGameState(message.events, message.state);
+        d.moveToNextStep(false);
+        const Poker::CClientGameStateBase& s = d.helper().drawingState();
+        if (!dealt && s.m_tableState == 1 && s.m_clientIdx < s.m_seats.size() &&
+            !s.m_seats[s.m_clientIdx].m_cards.empty() && s.m_desk.m_board.empty())
+        {
+            dealt = true;
+            announceAvatars(d);
+            shoot(d, "table-deal");
+        }
+        if (!flop && s.m_desk.m_board.size() == 3)
+        {
+            flop = true;
+            shoot(d, "table-flop");
+        }
+    }
+    EXPECT_TRUE(dealt);
+    announceAvatars(d);
+    EXPECT_TRUE(flop);
+    shoot(d, "table-showdown");
+}
+
+TEST_F(DialogScreenTest, PausedTournamentTable)
+{
+    CTestTableDialog& d = open(m_fixtures.addTournamentTable());
+    draw(d.helper(), m_fixtures.tournamentState());
+    d.parseGraphicData(true);
+    d.onDrawingGameStateChanged(true);
+    d.showPauseInfo(d.helper().drawingState());
+    announceAvatars(d);
+    EXPECT_TRUE(Poker::scl::WIN(d.pauseInfoLabel())->isVisible());
+    shoot(d, "table-paused");
+}
+
+} // namespace
+} // namespace dialogtest
