@@ -216,10 +216,11 @@ void CClientDataModel::applyGameState(const Poker::CClientGameStateBase& state,
         changed = std::find(storedMatched.begin(), storedMatched.end(), false) != storedMatched.end();
 
     // 9. Stored.
+    const size_t seated = players.size();
     if (fastFold)
         m_tablesStore.mergeSeatedPlayers(tableId, players);
     else
-        m_tablesStore.setSeatedPlayers(tableId, players);
+        m_tablesStore.setSeatedPlayers(tableId, std::move(players));
 
     // 10. The table's record.
     const bool rangeDiffers =
@@ -229,11 +230,10 @@ void CClientDataModel::applyGameState(const Poker::CClientGameStateBase& state,
         if (!fastFold)
         {
             if (settledPhase)
-                m_tablesStore.setTableCash(
-                    tableId, minStack, maxStack,
-                    players.empty() ? 0 : sumStacks / static_cast<int64_t>(players.size()));
+                m_tablesStore.setTableCash(tableId, minStack, maxStack,
+                                           seated == 0 ? 0 : sumStacks / static_cast<int64_t>(seated));
             tableState.m_tableId = tableId;
-            tableState.m_plrs = players.size();
+            tableState.m_plrs = seated;
             m_tablesStore.setTableInfoState(tableState);
         }
         auto table = std::make_unique<CNotification>(CNotification::ntTableUpdated);
