@@ -592,6 +592,14 @@ std::vector<Poker::CTablePlayerInfo> CTablesStore::getSeatedPlayers(uint32_t tab
     return entry != nullptr ? entry->seats : std::vector<Poker::CTablePlayerInfo>();
 }
 
+void CTablesStore::readSeatedPlayers(
+    uint32_t tableId, const std::function<void(const std::vector<Poker::CTablePlayerInfo>&)>& read) const
+{
+    CMutexGuard guard(m_mutex);
+    const CTableEntry* entry = find(tableId);
+    read(entry != nullptr ? entry->seats : std::vector<Poker::CTablePlayerInfo>());
+}
+
 std::vector<Poker::CTablePlayerInfo> CTablesStore::getWaitList(uint32_t tableId) const
 {
     CMutexGuard guard(m_mutex);

@@ -147,6 +147,11 @@ public:
     std::vector<Poker::CTableInfo> getClubTables(uint32_t clubId, int32_t gameType) const;
     std::vector<uint32_t> getAllTableIds() const;
     std::vector<Poker::CTablePlayerInfo> getSeatedPlayers(uint32_t tableId) const;
+    // Calls read with the table's seated players (none for an unknown table) under the store's
+    // lock; read must not call back into the stores.
+    void
+    readSeatedPlayers(uint32_t tableId,
+                      const std::function<void(const std::vector<Poker::CTablePlayerInfo>&)>& read) const;
     std::vector<Poker::CTablePlayerInfo> getWaitList(uint32_t tableId) const;
     bool isPlayerSeated(uint32_t tableId, uint32_t playerId) const;
     bool isPlayerInWaitList(uint32_t tableId, uint32_t playerId) const;
