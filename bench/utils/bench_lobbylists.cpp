@@ -9,7 +9,8 @@
 // - BM_TablesListToLobbyRows/<refresh>: the client's path for a tables list: a 20,000-table list
 //   applied to the tables store (refresh 0: an empty store, as after login; refresh 1: the
 //   store holds the tables and the list has every tenth table changed, the rest marked
-//   unchanged), the visible tables taken from the store, filtered and sorted by name.
+//   unchanged), the visible tables taken from the store into the rows' kept records, filtered
+//   and sorted by name. The full store of a refresh-0 pass is dropped outside the timing.
 // - BM_TableCells/20000, BM_TournamentCells/5000: the text of every cell of every row
 //   (all column ids of the lists).
 // - BM_SortTables/<column>/<asc|desc>, BM_SortTournaments/<column>/<asc|desc>: one sort of
