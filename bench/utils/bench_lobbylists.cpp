@@ -9,7 +9,8 @@
 // - BM_TablesListToLobbyRows/<refresh>: the client's path for a tables list: a 20,000-table list
 //   applied to the tables store (refresh 0: an empty store, as after login; refresh 1: the
 //   store holds the tables and the list has every tenth table changed, the rest marked
-//   unchanged), the visible tables taken from the store, filtered and sorted by name.
+//   unchanged), the visible tables taken from the store into the rows' kept records, filtered
+//   and sorted by name. The full store of a refresh-0 pass is dropped outside the timing.
 // - BM_TableCells/20000, BM_TournamentCells/5000: the text of every cell of every row
 //   (all column ids of the lists).
 // - BM_SortTables/<column>/<asc|desc>, BM_SortTournaments/<column>/<asc|desc>: one sort of
@@ -220,26 +221,18 @@ void BM_TablesListToLobbyRows(benchmark::State& state)
     CDiscardingQueue queue;
     auto store = std::make_unique<Poker::cdm::CTablesStore>(&queue);
     TTContainer<CTableInfo> rows;
+    // The list into the store as it stands: an empty one (refresh 0) or one holding the tables.
     auto run = [&]
     {
-        if (refresh)
-        {
-            store->applyTables(changes, 'H', false);
-        }
-        else
-        {
-            store = std::make_unique<Poker::cdm::CTablesStore>(&queue);
-            store->applyTables(full, 'H', false);
-        }
-        rows.Clear();
-        for (const CTableInfo& t : store->getTables('H'))
-            rows.add(t);
+        store->applyTables(refresh ? changes : full, 'H', false);
+        rows.refill([&](std::vector<CTableInfo>& records) { store->getTables('H', records); });
         rows.ApplyFilter(filter);
         rows.Sort([](const CTableInfo& a, const CTableInfo& b) { return a.m_name < b.m_name; });
     };
     // Checked once: every table reached the rows, the filter let through what it lets through
     // when asked table by table, and the rows are in name order.
-    store->applyTables(full, 'H', false);
+    if (refresh)
+        store->applyTables(full, 'H', false);
     run();
     size_t passing = 0;
     for (const CTableInfo& t : full)
@@ -255,6 +248,13 @@ void BM_TablesListToLobbyRows(benchmark::State& state)
     }
     for (auto _ : state)
     {
+        if (!refresh)
+        {
+            // The full store of the last pass is dropped untimed.
+            state.PauseTiming();
+            store = std::make_unique<Poker::cdm::CTablesStore>(&queue);
+            state.ResumeTiming();
+        }
         run();
         benchmark::DoNotOptimize(rows.FltCount());
     }

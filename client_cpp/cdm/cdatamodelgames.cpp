@@ -185,41 +185,46 @@ void CClientDataModel::applyGameState(const Poker::CClientGameStateBase& state,
     bool changed = !fastFold && tableState.m_plrs != players.size();
     const bool settledPhase = state.m_tableState == 0 || state.m_tableState == 3;
 
-    // 8. Merged with the stored seated list.
-    const std::vector<Poker::CTablePlayerInfo> stored = m_tablesStore.getSeatedPlayers(tableId);
-    std::vector<bool> storedMatched(stored.size(), false);
-    for (size_t i = 0; i < players.size(); ++i)
-    {
-        Poker::CTablePlayerInfo& p = players[i];
-        auto found = std::find_if(stored.begin(), stored.end(),
-                                  [&p](const Poker::CTablePlayerInfo& s) { return matches(s, p); });
-        if (found == stored.end())
+    // 8. Merged with the stored seated list, read in place.
+    m_tablesStore.readSeatedPlayers(
+        tableId,
+        [&](const std::vector<Poker::CTablePlayerInfo>& stored)
         {
-            changed = true;
-            continue;
-        }
-        storedMatched[static_cast<size_t>(found - stored.begin())] = true;
-        const Poker::CTablePlayerInfo fromSeat = p;
-        p = *found;
-        p.m_playerId = fromSeat.m_playerId;
-        p.m_playerNick = fromSeat.m_playerNick;
-        p.m_displayName = fromSeat.m_displayName;
-        p.m_playerCity = fromSeat.m_playerCity;
-        p.m_playerRate = fromSeat.m_playerRate;
-        p.m_playerLevel = fromSeat.m_playerLevel;
-        if (!dealt[i] || settledPhase)
-            p.m_cash = fromSeat.m_cash;
-        if (found->m_playerNick != fromSeat.m_playerNick)
-            changed = true;
-    }
-    if (!changed)
-        changed = std::find(storedMatched.begin(), storedMatched.end(), false) != storedMatched.end();
+            std::vector<bool> storedMatched(stored.size(), false);
+            for (size_t i = 0; i < players.size(); ++i)
+            {
+                Poker::CTablePlayerInfo& p = players[i];
+                auto found = std::find_if(stored.begin(), stored.end(),
+                                          [&p](const Poker::CTablePlayerInfo& s) { return matches(s, p); });
+                if (found == stored.end())
+                {
+                    changed = true;
+                    continue;
+                }
+                storedMatched[static_cast<size_t>(found - stored.begin())] = true;
+                const Poker::CTablePlayerInfo fromSeat = std::move(p);
+                p = *found;
+                p.m_playerId = fromSeat.m_playerId;
+                p.m_playerNick = fromSeat.m_playerNick;
+                p.m_displayName = fromSeat.m_displayName;
+                p.m_playerCity = fromSeat.m_playerCity;
+                p.m_playerRate = fromSeat.m_playerRate;
+                p.m_playerLevel = fromSeat.m_playerLevel;
+                if (!dealt[i] || settledPhase)
+                    p.m_cash = fromSeat.m_cash;
+                if (found->m_playerNick != fromSeat.m_playerNick)
+                    changed = true;
+            }
+            if (!changed)
+                changed = std::find(storedMatched.begin(), storedMatched.end(), false) != storedMatched.end();
+        });
 
     // 9. Stored.
+    const size_t seated = players.size();
     if (fastFold)
         m_tablesStore.mergeSeatedPlayers(tableId, players);
     else
-        m_tablesStore.setSeatedPlayers(tableId, players);
+        m_tablesStore.setSeatedPlayers(tableId, std::move(players));
 
     // 10. The table's record.
     const bool rangeDiffers =
@@ -229,11 +234,10 @@ void CClientDataModel::applyGameState(const Poker::CClientGameStateBase& state,
         if (!fastFold)
         {
             if (settledPhase)
-                m_tablesStore.setTableCash(
-                    tableId, minStack, maxStack,
-                    players.empty() ? 0 : sumStacks / static_cast<int64_t>(players.size()));
+                m_tablesStore.setTableCash(tableId, minStack, maxStack,
+                                           seated == 0 ? 0 : sumStacks / static_cast<int64_t>(seated));
             tableState.m_tableId = tableId;
-            tableState.m_plrs = players.size();
+            tableState.m_plrs = seated;
             m_tablesStore.setTableInfoState(tableState);
         }
         auto table = std::make_unique<CNotification>(CNotification::ntTableUpdated);

@@ -44,12 +44,17 @@ public:
     void add(const T& record)
     {
         m_vInfo.push_back(record);
-        const uint32_t id = containerdetail::recordId(record);
-        CRecordStyle style(record.m_style);
-        if (style.valid)
-            m_rowStyles.emplace(id, std::move(style));
-        else
-            m_rowStyles.erase(id);
+        noteStyle(m_vInfo.back());
+    }
+    // Replaces every record with those fill(records) leaves in the vector of the current ones
+    // (whose storage it may reuse), as Clear then add of each.
+    template <typename Fill> void refill(Fill fill)
+    {
+        m_vOrder.clear();
+        m_rowStyles.clear();
+        fill(m_vInfo);
+        for (const T& record : m_vInfo)
+            noteStyle(record);
     }
 
     void Clear()
@@ -163,6 +168,18 @@ public:
         return it != m_rowStyles.end() ? &it->second : nullptr;
     }
 
+private:
+    void noteStyle(const T& record)
+    {
+        const uint32_t id = containerdetail::recordId(record);
+        CRecordStyle style(record.m_style);
+        if (style.valid)
+            m_rowStyles.emplace(id, std::move(style));
+        else
+            m_rowStyles.erase(id);
+    }
+
+public:
     std::vector<T> m_vInfo;
     std::vector<size_t> m_vOrder;
     std::unordered_map<uint32_t, CRecordStyle> m_rowStyles;

@@ -367,6 +367,22 @@ TEST(TableInfo, EqualityIgnoresChangeStateOnly)
     EXPECT_FALSE(b == b);
 }
 
+TEST(TableInfo, MovesCarryEveryPartAndTheChangeState)
+{
+    CTableInfo original = filledTable();
+    original.m_name = "A table name longer than the inline buffer";
+    CTableInfo source = original;
+    CTableInfo moved(std::move(source));
+    EXPECT_TRUE(moved == original);
+    EXPECT_EQ(moved.m_changeState, original.m_changeState);
+
+    CTableInfo target;
+    target.m_name = "Another name longer than the inline buffer";
+    target = std::move(moved);
+    EXPECT_TRUE(target == original);
+    EXPECT_EQ(target.m_changeState, original.m_changeState);
+}
+
 TEST(TableInfo, BadInputLeavesTheRecord)
 {
     const CTableInfo stored = filledTable();

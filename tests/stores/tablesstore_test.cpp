@@ -105,6 +105,36 @@ TEST_F(TablesStoreTest, UnchangedListRecordKeepsTheRecordButShowsTheTable)
     EXPECT_FALSE(m_store.hasTable(6));
 }
 
+// A list filled again into the records of an earlier one (fewer, as many, more) holds what a new
+// list holds, every record marked changed.
+TEST_F(TablesStoreTest, TablesIntoKeptRecordsMatchANewList)
+{
+    m_store.applyTables({table(1), table(2), table(3), table(4, 'O')}, 0, false);
+    std::vector<CTableInfo> expected = m_store.getTables('H');
+    ASSERT_EQ(expected.size(), 3u);
+    std::sort(expected.begin(), expected.end(),
+              [](const CTableInfo& a, const CTableInfo& b) { return a.m_tableId < b.m_tableId; });
+    for (size_t kept : {size_t{0}, size_t{1}, size_t{3}, size_t{6}})
+    {
+        SCOPED_TRACE(kept);
+        std::vector<CTableInfo> records(kept, unchanged(77));
+        for (CTableInfo& record : records)
+        {
+            record.m_name = "A stale record with a name on the heap";
+            record.m_gactivities = {4, 5};
+        }
+        m_store.getTables('H', records);
+        std::sort(records.begin(), records.end(),
+                  [](const CTableInfo& a, const CTableInfo& b) { return a.m_tableId < b.m_tableId; });
+        ASSERT_EQ(records.size(), expected.size());
+        for (size_t i = 0; i < records.size(); ++i)
+        {
+            EXPECT_TRUE(records[i] == expected[i]) << records[i].m_tableId;
+            EXPECT_FALSE(records[i].isUnchanged());
+        }
+    }
+}
+
 TEST_F(TablesStoreTest, OnlySetTableCashChangesTheCashAmounts)
 {
     m_store.applyTableInfo(table(1));

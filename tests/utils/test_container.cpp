@@ -120,6 +120,28 @@ TEST(ListContainer, StylesAreKeptOrErased)
     EXPECT_TRUE(list.m_rowStyles.empty());
 }
 
+TEST(ListContainer, RefillReplacesRecordsOrderAndStyles)
+{
+    TTContainer<CTableInfo> list;
+    list.add(containerTable(1, "a", "{\"label\":\"old\"}"));
+    list.add(containerTable(2, "b", "{\"label\":\"two\"}"));
+    list.m_vOrder = {1, 0};
+    list.refill(
+        [](std::vector<CTableInfo>& records)
+        {
+            ASSERT_EQ(records.size(), 2u) << "the fill sees the records it may reuse";
+            records[0] = containerTable(3, "c", "{\"label\":\"three\"}");
+            records[1] = containerTable(1, "a");
+            records.push_back(containerTable(3, "c", "{\"label\":\"again\"}"));
+        });
+    ASSERT_EQ(list.AllCount(), 3u);
+    EXPECT_EQ(list.FltCount(), 0u);
+    EXPECT_EQ(list.styleOf(1), nullptr);
+    EXPECT_EQ(list.styleOf(2), nullptr);
+    ASSERT_NE(list.styleOf(3), nullptr);
+    EXPECT_EQ(list.styleOf(3)->label, "three") << "as added one by one: an earlier style stays";
+}
+
 TEST(ListContainer, FilteringAndLookups)
 {
     TTContainer<CTournamentInfo> list;

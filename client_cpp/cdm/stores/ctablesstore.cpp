@@ -8,7 +8,6 @@
 #include "lum/system/cmutexguard.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 namespace Poker::cdm
 {
@@ -20,6 +19,20 @@ namespace
 {
 
 lum::base::logging::CLogger s_logger("CDM.Tables");
+
+// The order of a table's games: by game id, then entry index.
+bool refLess(const CTableGameRef& a, const CTableGameRef& b)
+{
+    return a.gameId != b.gameId ? a.gameId < b.gameId : a.playerEntryIdx < b.playerEntryIdx;
+}
+
+// The reference's place in the ordered games, or end.
+std::vector<CTableGameRef>::const_iterator findRef(const std::vector<CTableGameRef>& games,
+                                                   const CTableGameRef& ref)
+{
+    auto it = std::lower_bound(games.begin(), games.end(), ref, refLess);
+    return it != games.end() && *it == ref ? it : games.end();
+}
 
 bool sameEntry(const Poker::CTablePlayerInfo& a, const Poker::CTablePlayerInfo& b)
 {
@@ -132,35 +145,65 @@ CTableEntry& CTablesStore::getOrCreate(uint32_t tableId)
     return *slot;
 }
 
-std::vector<uint32_t> CTablesStore::visibleTableIds(int32_t gameType, bool clubOnly, uint32_t clubId) const
+bool CTablesStore::isListed(const CTableEntry& entry, int32_t gameType, bool clubOnly, uint32_t clubId)
 {
-    std::vector<uint32_t> ids;
-    for (const auto& [id, entry] : m_tables)
-    {
-        const Poker::CTableInfoPermanent& p = entry->permanent;
-        if (entry->hidden || p.m_tour != 0 || (gameType != 0 && p.m_gameType != gameType))
-            continue;
-        if (clubOnly && (!p.m_isClubTable || p.m_club != clubId))
-            continue;
-        ids.push_back(id);
-    }
-    return ids;
+    const Poker::CTableInfoPermanent& p = entry.permanent;
+    if (entry.hidden || p.m_tour != 0 || (gameType != 0 && p.m_gameType != gameType))
+        return false;
+    return !clubOnly || (p.m_isClubTable && p.m_club == clubId);
 }
 
-void CTablesStore::removeUnlisted(const std::vector<Poker::CTableInfo>& tables,
-                                  const std::vector<uint32_t>& existing, bool log)
+void CTablesStore::listedTables(int32_t gameType, bool clubOnly, uint32_t clubId,
+                                std::vector<Poker::CTableInfo>& tables) const
 {
-    std::unordered_set<uint32_t> listed;
-    listed.reserve(tables.size());
-    for (const Poker::CTableInfo& table : tables)
-        listed.insert(table.m_tableId);
-    for (uint32_t id : existing)
+    static const int32_t kListedState = Poker::CTableInfo().m_changeState;
+    size_t count = 0;
+    for (const auto& [id, entry] : m_tables)
     {
-        if (listed.count(id) != 0)
+        if (!isListed(*entry, gameType, clubOnly, clubId))
             continue;
-        const CTableEntry* entry = find(id);
-        if (entry == nullptr || entry->hidden)
+        if (count < tables.size())
+        {
+            // Assigned part by part: the record's strings keep their buffers.
+            Poker::CTableInfo& table = tables[count];
+            static_cast<Poker::CTableInfoPermanent&>(table) = entry->permanent;
+            static_cast<Poker::CTableInfoState&>(table) = entry->state;
+            static_cast<Poker::CTableInfoGroupActivity&>(table) = entry->groupActivity;
+            table.m_tableId = entry->tableId;
+            table.m_changeState = kListedState;
+        }
+        else
+        {
+            tables.push_back(composeInfo(*entry));
+        }
+        ++count;
+    }
+    tables.erase(tables.begin() + static_cast<std::ptrdiff_t>(count), tables.end());
+}
+
+void CTablesStore::removeUnlisted(const std::vector<Poker::CTableInfo>& tables, int32_t gameType,
+                                  bool clubOnly, uint32_t clubId, bool log)
+{
+    ++m_listMark;
+    for (const Poker::CTableInfo& table : tables)
+    {
+        if (CTableEntry* entry = find(table.m_tableId))
+            entry->listMark = m_listMark;
+    }
+    size_t existing = 0;
+    std::vector<uint32_t> unlisted;
+    for (const auto& [id, entry] : m_tables)
+    {
+        if (!isListed(*entry, gameType, clubOnly, clubId))
             continue;
+        ++existing;
+        if (entry->listMark != m_listMark)
+            unlisted.push_back(id);
+    }
+    if (log)
+        LUM_LOG_INFO(s_logger, "Checking existing cash tables, size = " + CStringUtf8::fromUInt64(existing));
+    for (uint32_t id : unlisted)
+    {
         if (log)
             LUM_LOG_WARN(s_logger, "Cash table with ID = " + CStringUtf8::fromUInt32(id) + " removed");
         removeTable(id);
@@ -175,16 +218,12 @@ void CTablesStore::applyTables(const std::vector<Poker::CTableInfo>& tables, int
                                ", is tournament = " + (isTournament ? "1" : "0"));
     CMutexGuard guard(m_mutex);
     if (!isTournament)
-    {
-        const std::vector<uint32_t> existing = visibleTableIds(gameType, false, 0);
-        LUM_LOG_INFO(s_logger,
-                     "Checking existing cash tables, size = " + CStringUtf8::fromUInt64(existing.size()));
-        removeUnlisted(tables, existing, true);
-    }
+        removeUnlisted(tables, gameType, false, 0, true);
+    // A first list fills the map without growing it step by step.
+    m_tables.reserve(std::max(m_tables.size(), tables.size()));
     for (const Poker::CTableInfo& table : tables)
     {
-        applyTableInfo(table);
-        if (CTableEntry* entry = find(table.m_tableId))
+        if (CTableEntry* entry = applyRecord(table))
             entry->hidden = false;
     }
 }
@@ -194,32 +233,55 @@ void CTablesStore::applyClubTables(const std::vector<Poker::CTableInfo>& tables,
 {
     CMutexGuard guard(m_mutex);
     if (!isTournament)
-        removeUnlisted(tables, visibleTableIds(gameType, true, clubId), false);
+        removeUnlisted(tables, gameType, true, clubId, false);
     for (const Poker::CTableInfo& table : tables)
     {
-        applyTableInfo(table);
-        if (CTableEntry* entry = find(table.m_tableId))
+        if (CTableEntry* entry = applyRecord(table))
             entry->hidden = false;
     }
 }
 
-void CTablesStore::applyTableInfo(const Poker::CTableInfo& table)
+CTableEntry* CTablesStore::applyRecord(const Poker::CTableInfo& table)
 {
     if (table.isUnchanged())
-        return;
-    CMutexGuard guard(m_mutex);
-    setTableInfoPermanent(table);
-    setTableInfoState(table);
-    setGroupActivity(table, table.m_tableId);
+        return find(table.m_tableId);
+    CTableEntry& entry = getOrCreate(table.m_tableId);
+    if (&entry == &m_refused)
+        return nullptr;
+    entry.permanent = table;
+    storeState(entry, table);
+    entry.groupActivity.m_gaFlags = table.m_gaFlags;
+    entry.groupActivity.m_gactivities = table.m_gactivities;
+    // Only a plain cash table takes its buy-in range from the list's cash figures.
     if (table.m_tour == 0 && table.m_club == 0)
-        setBuyInRange(table.m_tableId, table.m_minCash, table.m_maxCash);
+    {
+        entry.buyInMin = table.m_minCash;
+        entry.buyInMax = table.m_maxCash;
+    }
+    return &entry;
+}
+
+void CTablesStore::storeState(CTableEntry& entry, const Poker::CTableInfoState& state)
+{
+    const int64_t minCash = entry.state.m_minCash;
+    const int64_t maxCash = entry.state.m_maxCash;
+    const int64_t avgCash = entry.state.m_avgCash;
+    entry.state = state;
+    entry.state.m_minCash = minCash;
+    entry.state.m_maxCash = maxCash;
+    entry.state.m_avgCash = avgCash;
+}
+
+void CTablesStore::applyTableInfo(const Poker::CTableInfo& table)
+{
+    CMutexGuard guard(m_mutex);
+    applyRecord(table);
 }
 
 void CTablesStore::applyTableInfoHidden(const Poker::CTableInfo& table, bool hidden)
 {
     CMutexGuard guard(m_mutex);
-    applyTableInfo(table);
-    if (CTableEntry* entry = find(table.m_tableId))
+    if (CTableEntry* entry = applyRecord(table))
         entry->hidden = hidden;
 }
 
@@ -246,16 +308,8 @@ void CTablesStore::setTableInfoPermanent(const Poker::CTableInfoPermanent& perma
 void CTablesStore::setTableInfoState(const Poker::CTableInfoState& state)
 {
     CMutexGuard guard(m_mutex);
-    CTableEntry* entry = find(state.m_tableId);
-    if (entry == nullptr)
-        return;
-    const int64_t minCash = entry->state.m_minCash;
-    const int64_t maxCash = entry->state.m_maxCash;
-    const int64_t avgCash = entry->state.m_avgCash;
-    entry->state = state;
-    entry->state.m_minCash = minCash;
-    entry->state.m_maxCash = maxCash;
-    entry->state.m_avgCash = avgCash;
+    if (CTableEntry* entry = find(state.m_tableId))
+        storeState(*entry, state);
 }
 
 void CTablesStore::setTableCash(uint32_t tableId, int64_t minCash, int64_t maxCash, int64_t avgCash)
@@ -336,6 +390,13 @@ void CTablesStore::mergeSeatedPlayers(uint32_t tableId, const std::vector<Poker:
     }
 }
 
+void CTablesStore::setSeatedPlayers(uint32_t tableId, std::vector<Poker::CTablePlayerInfo>&& players)
+{
+    CMutexGuard guard(m_mutex);
+    if (CTableEntry* entry = find(tableId))
+        entry->seats = std::move(players);
+}
+
 void CTablesStore::setWaitList(uint32_t tableId, const std::vector<Poker::CTablePlayerInfo>& players)
 {
     CMutexGuard guard(m_mutex);
@@ -397,11 +458,7 @@ void CTablesStore::addTableGame(uint32_t tableId, uint32_t playerEntryIdx, uint3
     if (entry == nullptr)
         return;
     const CTableGameRef ref{gameId, playerEntryIdx};
-    auto it = std::lower_bound(entry->games.begin(), entry->games.end(), ref,
-                               [](const CTableGameRef& a, const CTableGameRef& b) {
-                                   return a.gameId != b.gameId ? a.gameId < b.gameId
-                                                               : a.playerEntryIdx < b.playerEntryIdx;
-                               });
+    auto it = std::lower_bound(entry->games.begin(), entry->games.end(), ref, refLess);
     if (it != entry->games.end() && *it == ref)
         return;
     entry->games.insert(it, ref);
@@ -456,17 +513,9 @@ void CTablesStore::clearAccountData()
 
 Poker::CTableInfo CTablesStore::composeInfo(const CTableEntry& entry)
 {
-    Poker::CTableInfo info;
-    composeInfoInto(entry, info);
-    return info;
-}
-
-void CTablesStore::composeInfoInto(const CTableEntry& entry, Poker::CTableInfo& info)
-{
-    static_cast<Poker::CTableInfoPermanent&>(info) = entry.permanent;
-    static_cast<Poker::CTableInfoState&>(info) = entry.state;
-    static_cast<Poker::CTableInfoGroupActivity&>(info) = entry.groupActivity;
+    Poker::CTableInfo info(entry.permanent, entry.state, entry.groupActivity);
     info.m_tableId = entry.tableId;
+    return info;
 }
 
 bool CTablesStore::hasTable(uint32_t tableId) const
@@ -505,24 +554,25 @@ Poker::CTableInfoState CTablesStore::getTableInfoState(uint32_t tableId) const
 
 std::vector<Poker::CTableInfo> CTablesStore::getTables(int32_t gameType) const
 {
+    std::vector<Poker::CTableInfo> tables;
+    getTables(gameType, tables);
+    return tables;
+}
+
+void CTablesStore::getTables(int32_t gameType, std::vector<Poker::CTableInfo>& tables) const
+{
     CMutexGuard guard(m_mutex);
-    const std::vector<uint32_t> ids = visibleTableIds(gameType, false, 0);
-    std::vector<Poker::CTableInfo> result;
-    result.reserve(ids.size());
-    for (uint32_t id : ids)
-        composeInfoInto(*find(id), result.emplace_back());
-    return result;
+    if (tables.empty())
+        tables.reserve(m_tables.size());
+    listedTables(gameType, false, 0, tables);
 }
 
 std::vector<Poker::CTableInfo> CTablesStore::getClubTables(uint32_t clubId, int32_t gameType) const
 {
     CMutexGuard guard(m_mutex);
-    const std::vector<uint32_t> ids = visibleTableIds(gameType, true, clubId);
-    std::vector<Poker::CTableInfo> result;
-    result.reserve(ids.size());
-    for (uint32_t id : ids)
-        composeInfoInto(*find(id), result.emplace_back());
-    return result;
+    std::vector<Poker::CTableInfo> tables;
+    listedTables(gameType, true, clubId, tables);
+    return tables;
 }
 
 std::vector<uint32_t> CTablesStore::getAllTableIds() const
@@ -540,6 +590,14 @@ std::vector<Poker::CTablePlayerInfo> CTablesStore::getSeatedPlayers(uint32_t tab
     CMutexGuard guard(m_mutex);
     const CTableEntry* entry = find(tableId);
     return entry != nullptr ? entry->seats : std::vector<Poker::CTablePlayerInfo>();
+}
+
+void CTablesStore::readSeatedPlayers(
+    uint32_t tableId, const std::function<void(const std::vector<Poker::CTablePlayerInfo>&)>& read) const
+{
+    CMutexGuard guard(m_mutex);
+    const CTableEntry* entry = find(tableId);
+    read(entry != nullptr ? entry->seats : std::vector<Poker::CTablePlayerInfo>());
 }
 
 std::vector<Poker::CTablePlayerInfo> CTablesStore::getWaitList(uint32_t tableId) const
@@ -597,61 +655,82 @@ bool CTablesStore::passes(uint32_t gameId, bool requireReady) const
     return test && test(gameId);
 }
 
+template <typename Search>
+uint32_t CTablesStore::searchGames(uint32_t tableId, bool requireReady, Search search) const
+{
+    if (requireReady)
+        return search(getTableGames(tableId));
+    CMutexGuard guard(m_mutex);
+    const CTableEntry* entry = find(tableId);
+    return entry != nullptr ? search(entry->games) : 0;
+}
+
 uint32_t CTablesStore::getGameIdForEntry(uint32_t tableId, uint32_t playerEntryIdx, bool requireReady) const
 {
-    const std::vector<CTableGameRef> games = getTableGames(tableId);
-    for (auto it = games.rbegin(); it != games.rend(); ++it)
-    {
-        if (it->playerEntryIdx == playerEntryIdx && passes(it->gameId, requireReady))
-            return it->gameId;
-    }
-    return 0;
+    return searchGames(tableId, requireReady,
+                       [&](const std::vector<CTableGameRef>& games) -> uint32_t
+                       {
+                           for (auto it = games.rbegin(); it != games.rend(); ++it)
+                           {
+                               if (it->playerEntryIdx == playerEntryIdx && passes(it->gameId, requireReady))
+                                   return it->gameId;
+                           }
+                           return 0;
+                       });
 }
 
 uint32_t CTablesStore::getFirstGameIdForEntry(uint32_t tableId, uint32_t playerEntryIdx,
                                               bool requireReady) const
 {
-    for (const CTableGameRef& ref : getTableGames(tableId))
-    {
-        if (ref.playerEntryIdx == playerEntryIdx && passes(ref.gameId, requireReady))
-            return ref.gameId;
-    }
-    return 0;
+    return searchGames(tableId, requireReady,
+                       [&](const std::vector<CTableGameRef>& games) -> uint32_t
+                       {
+                           for (const CTableGameRef& ref : games)
+                           {
+                               if (ref.playerEntryIdx == playerEntryIdx && passes(ref.gameId, requireReady))
+                                   return ref.gameId;
+                           }
+                           return 0;
+                       });
 }
 
 uint32_t CTablesStore::getNextGameIdForEntry(uint32_t tableId, uint32_t playerEntryIdx, uint32_t gameId,
                                              bool requireReady) const
 {
-    const std::vector<CTableGameRef> games = getTableGames(tableId);
-    const CTableGameRef reference{gameId, playerEntryIdx};
-    auto it = std::find(games.begin(), games.end(), reference);
-    if (it == games.end() || it + 1 == games.end())
-        return 0;
-    for (++it; it != games.end(); ++it)
-    {
-        if (it->playerEntryIdx == playerEntryIdx && it->gameId != gameId && passes(it->gameId, requireReady))
-            return it->gameId;
-    }
-    return 0;
+    return searchGames(tableId, requireReady,
+                       [&](const std::vector<CTableGameRef>& games) -> uint32_t
+                       {
+                           auto it = findRef(games, CTableGameRef{gameId, playerEntryIdx});
+                           if (it == games.end())
+                               return 0;
+                           for (++it; it != games.end(); ++it)
+                           {
+                               if (it->playerEntryIdx == playerEntryIdx && it->gameId != gameId &&
+                                   passes(it->gameId, requireReady))
+                                   return it->gameId;
+                           }
+                           return 0;
+                       });
 }
 
 uint32_t CTablesStore::getPreviousGameIdForEntry(uint32_t tableId, uint32_t playerEntryIdx, uint32_t gameId,
                                                  bool requireReady) const
 {
-    const std::vector<CTableGameRef> games = getTableGames(tableId);
-    const CTableGameRef reference{gameId, playerEntryIdx};
-    if (games.size() < 2)
-        return 0;
-    auto it = std::find(games.begin() + 1, games.end(), reference);
-    if (it == games.end())
-        return 0;
-    while (it != games.begin())
-    {
-        --it;
-        if (it->playerEntryIdx == playerEntryIdx && it->gameId != gameId && passes(it->gameId, requireReady))
-            return it->gameId;
-    }
-    return 0;
+    return searchGames(tableId, requireReady,
+                       [&](const std::vector<CTableGameRef>& games) -> uint32_t
+                       {
+                           auto it = findRef(games, CTableGameRef{gameId, playerEntryIdx});
+                           if (it == games.end())
+                               return 0;
+                           while (it != games.begin())
+                           {
+                               --it;
+                               if (it->playerEntryIdx == playerEntryIdx && it->gameId != gameId &&
+                                   passes(it->gameId, requireReady))
+                                   return it->gameId;
+                           }
+                           return 0;
+                       });
 }
 
 CStringUtf8 CTablesStore::getText(uint32_t tableId) const

@@ -69,6 +69,8 @@ struct CTableEntry
     lum::base::CStringUtf8 password;
     int64_t buyInMin = 0;
     int64_t buyInMax = 0;
+    // The store's list count when a list last named the table.
+    uint64_t listMark = 0;
 };
 
 // The client's tables: cash, club, tournament and replay tables with their seats, wait
@@ -114,6 +116,7 @@ public:
     void setGroupActivity(const Poker::CTableInfoGroupActivity& groupActivity, uint32_t tableId);
     void setBuyInRange(uint32_t tableId, int64_t minimum, int64_t maximum);
     void setSeatedPlayers(uint32_t tableId, const std::vector<Poker::CTablePlayerInfo>& players);
+    void setSeatedPlayers(uint32_t tableId, std::vector<Poker::CTablePlayerInfo>&& players);
     void mergeSeatedPlayers(uint32_t tableId, const std::vector<Poker::CTablePlayerInfo>& players);
     void setWaitList(uint32_t tableId, const std::vector<Poker::CTablePlayerInfo>& players);
     void addToWaitList(uint32_t tableId, uint32_t playerId, const lum::base::CStringUtf8& nick,
@@ -139,9 +142,16 @@ public:
     Poker::CTableInfoState getTableInfoState(uint32_t tableId) const;
     // Visible cash tables (no tournament) of the game type (0 = any).
     std::vector<Poker::CTableInfo> getTables(int32_t gameType) const;
+    // The same in place of the vector's records, reusing their storage (a list filled again).
+    void getTables(int32_t gameType, std::vector<Poker::CTableInfo>& tables) const;
     std::vector<Poker::CTableInfo> getClubTables(uint32_t clubId, int32_t gameType) const;
     std::vector<uint32_t> getAllTableIds() const;
     std::vector<Poker::CTablePlayerInfo> getSeatedPlayers(uint32_t tableId) const;
+    // Calls read with the table's seated players (none for an unknown table) under the store's
+    // lock; read must not call back into the stores.
+    void
+    readSeatedPlayers(uint32_t tableId,
+                      const std::function<void(const std::vector<Poker::CTablePlayerInfo>&)>& read) const;
     std::vector<Poker::CTablePlayerInfo> getWaitList(uint32_t tableId) const;
     bool isPlayerSeated(uint32_t tableId, uint32_t playerId) const;
     bool isPlayerInWaitList(uint32_t tableId, uint32_t playerId) const;
@@ -172,14 +182,24 @@ private:
     CTableEntry* find(uint32_t tableId) const;
     // A store at its cap returns a scratch entry that no reader sees.
     CTableEntry& getOrCreate(uint32_t tableId);
-    // Removes the visible tables of the scope that the list does not name.
-    void removeUnlisted(const std::vector<Poker::CTableInfo>& tables, const std::vector<uint32_t>& existing,
-                        bool log);
-    std::vector<uint32_t> visibleTableIds(int32_t gameType, bool clubOnly, uint32_t clubId) const;
+    // Removes the listed tables of the scope (isListed) that the list does not name.
+    void removeUnlisted(const std::vector<Poker::CTableInfo>& tables, int32_t gameType, bool clubOnly,
+                        uint32_t clubId, bool log);
+    // A cash table of the game type (0 = any) shown in the lobby lists; of the club only if asked.
+    static bool isListed(const CTableEntry& entry, int32_t gameType, bool clubOnly, uint32_t clubId);
+    // The listed tables into the vector, reusing its records; the rest erased.
+    void listedTables(int32_t gameType, bool clubOnly, uint32_t clubId,
+                      std::vector<Poker::CTableInfo>& tables) const;
+    // Stores a list's or record's table (nothing for one marked unchanged); the entry, or
+    // nullptr when the table is neither known nor admitted.
+    CTableEntry* applyRecord(const Poker::CTableInfo& table);
+    // The state, keeping the stored cash amounts.
+    static void storeState(CTableEntry& entry, const Poker::CTableInfoState& state);
     bool passes(uint32_t gameId, bool requireReady) const;
+    // The search over the table's games (0 for an unknown table): under the lock, or over a copy
+    // when games are tested for readiness (tested without the lock).
+    template <typename Search> uint32_t searchGames(uint32_t tableId, bool requireReady, Search search) const;
     static Poker::CTableInfo composeInfo(const CTableEntry& entry);
-    // The same into a default record, without copying the whole record again.
-    static void composeInfoInto(const CTableEntry& entry, Poker::CTableInfo& info);
 
     mutable lum::base::system::CRecursiveMutex m_mutex;
     INotificationQueue* m_queue;
@@ -187,6 +207,7 @@ private:
     std::unordered_map<uint32_t, std::unique_ptr<CTableEntry>> m_tables;
     CStoreCap m_cap{"Tables", kMaxTables};
     CTableEntry m_refused;
+    uint64_t m_listMark = 0;
     std::unordered_map<uint32_t, CSitDownCurrency> m_sitDownCurrencies;
     CGameServers* m_registry = nullptr;
     std::unordered_map<uint32_t, CServerRef> m_serverRefs;

@@ -18,8 +18,17 @@ public:
     static constexpr int32_t kUnchanged = 2;
 
     CTableInfo() = default;
+    // The three parts copied (the table id stays 0; the caller sets it).
+    CTableInfo(const CTableInfoPermanent& permanent, const CTableInfoState& state,
+               const CTableInfoGroupActivity& groupActivity)
+        : CTableInfoPermanent(permanent), CTableInfoState(state), CTableInfoGroupActivity(groupActivity)
+    {
+    }
     CTableInfo(const CTableInfo&) = default;
     CTableInfo& operator=(const CTableInfo&) = default;
+    CTableInfo(CTableInfo&&) noexcept = default;
+    // Each part once (a defaulted one would assign the shared table id through every part).
+    CTableInfo& operator=(CTableInfo&& other) noexcept;
     ~CTableInfo() override = default;
 
     // Each acts on the whole record, through whichever base it is called.

@@ -14,6 +14,8 @@ public:
     CTableInfoBase() = default;
     CTableInfoBase(const CTableInfoBase&) = default;
     CTableInfoBase& operator=(const CTableInfoBase&) = default;
+    CTableInfoBase(CTableInfoBase&&) noexcept = default;
+    CTableInfoBase& operator=(CTableInfoBase&&) noexcept = default;
     ~CTableInfoBase() override = default;
 
     void write(std::ostream& os) const override;

@@ -17,6 +17,8 @@ public:
     CTableInfoGroupActivity() = default;
     CTableInfoGroupActivity(const CTableInfoGroupActivity&) = default;
     CTableInfoGroupActivity& operator=(const CTableInfoGroupActivity&) = default;
+    CTableInfoGroupActivity(CTableInfoGroupActivity&&) noexcept = default;
+    CTableInfoGroupActivity& operator=(CTableInfoGroupActivity&&) noexcept = default;
     virtual ~CTableInfoGroupActivity() = default;
 
     // m_gaFlags, the number of activities (uint32) and each activity (uint32), ascending.

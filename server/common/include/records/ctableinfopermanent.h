@@ -35,6 +35,8 @@ public:
     CTableInfoPermanent() = default;
     CTableInfoPermanent(const CTableInfoPermanent&) = default;
     CTableInfoPermanent& operator=(const CTableInfoPermanent&) = default;
+    CTableInfoPermanent(CTableInfoPermanent&&) noexcept = default;
+    CTableInfoPermanent& operator=(CTableInfoPermanent&&) noexcept = default;
     ~CTableInfoPermanent() override = default;
 
     void write(std::ostream& os) const override;

@@ -16,6 +16,8 @@ public:
     CTableInfoState() = default;
     CTableInfoState(const CTableInfoState&) = default;
     CTableInfoState& operator=(const CTableInfoState&) = default;
+    CTableInfoState(CTableInfoState&&) noexcept = default;
+    CTableInfoState& operator=(CTableInfoState&&) noexcept = default;
     ~CTableInfoState() override = default;
 
     void write(std::ostream& os) const override;

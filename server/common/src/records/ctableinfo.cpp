@@ -43,6 +43,15 @@ CString CTableInfo::toString() const
     return text;
 }
 
+CTableInfo& CTableInfo::operator=(CTableInfo&& other) noexcept
+{
+    CTableInfoPermanent::operator=(static_cast<CTableInfoPermanent&&>(other));
+    CTableInfoState::operator=(static_cast<CTableInfoState&&>(other));
+    CTableInfoGroupActivity::operator=(static_cast<CTableInfoGroupActivity&&>(other));
+    m_changeState = other.m_changeState;
+    return *this;
+}
+
 void CTableInfo::resetClubFields()
 {
     m_isClubTable = false;
