@@ -1,11 +1,12 @@
 // The account forms in real windows: the tournament password prompt with its name lines
-// ("password-tournament.png"), the password change ("change-password.png") and the e-mail change
-// ("change-email.png"), filled in.
+// ("password-tournament.png"), the password change ("change-password.png"), the e-mail change
+// ("change-email.png"), filled in, and the about box ("about.png").
 #include "accountfixture.h"
 #include "windowshot.h"
 
 #include "forms/account/cchangeemaildialog.h"
 #include "forms/account/cpassworddialog.h"
+#include "forms/account/iaboutdialog.h"
 #include "forms/account/ichangepassworddialog.h"
 #include "gui/ui/ipokerdialog.h"
 #include "scl/ui/iedit.h"
@@ -63,6 +64,15 @@ TEST_F(AccountScreen, TheEmailChange)
     Poker::forms::CChangeEmailDialog dialog(services.session(), services.pump());
     dialog.createDialog(nullptr);
     EXPECT_FALSE(formstest::saveWindowShot(&dialog, "change-email").isEmpty());
+}
+
+TEST_F(AccountScreen, TheAboutBox)
+{
+    std::unique_ptr<Poker::forms::IAboutDialog> dialog(
+        Poker::forms::IAboutDialog::create(services.session(), services.pump()));
+    auto* form = dynamic_cast<Poker::scl::IForm*>(&dialog->dialog());
+    form->createDialog(nullptr);
+    EXPECT_FALSE(formstest::saveWindowShot(WIN(form), "about").isEmpty());
 }
 
 } // namespace screen_account

@@ -2,8 +2,10 @@
 #include "accountfixture.h"
 #include "editedskin.h"
 
+#include "clientcore/cappsettings.h"
 #include "forms/account/cchangeemaildialog.h"
 #include "forms/account/cpassworddialog.h"
+#include "forms/account/iaboutdialog.h"
 #include "forms/account/ichangepassworddialog.h"
 #include "gui/ui/ipokerdialog.h"
 #include "scl/ui/iedit.h"
@@ -351,6 +353,63 @@ TEST_F(ChangeEmail, OpensFilledAndSelectedAndRefusesAnEmptyAddress)
     EXPECT_TRUE(dialog.updateData(true));
     EXPECT_TRUE(dialog.formMayClose());
     EXPECT_EQ("vega@kav.de", str(dialog.m_email));
+}
+
+class About : public AccountTest
+{
+protected:
+    std::unique_ptr<Poker::forms::IAboutDialog> open()
+    {
+        std::unique_ptr<Poker::forms::IAboutDialog> dialog(
+            Poker::forms::IAboutDialog::create(services.session(), services.pump()));
+        dynamic_cast<Poker::scl::IForm*>(&dialog->dialog())->createDialog(nullptr);
+        return dialog;
+    }
+};
+
+// The version label holds the full and the short version; the platform line the short one beside
+// it, the full platform version alone.
+TEST_F(About, VersionLinesFollowTheVersionLabel)
+{
+    const std::string full = str(Poker::cc::getClientVersion());
+    const std::string shortVersion = str(Poker::cc::getShortVersion());
+    {
+        auto dialog = open();
+        EXPECT_EQ("Version " + shortVersion + " (build " + full + ")",
+                  str(WIN(dialog->versionLabel())->text()));
+        EXPECT_EQ("Platform " + shortVersion, str(WIN(dialog->platformVersionLabel())->text()));
+        EXPECT_EQ("https://www.kavpoker.example/", str(dialog->link()->link()));
+    }
+    const CEditedSkin skin = CEditedSkin::withoutNode("lbl-version");
+    auto dialog = open();
+    EXPECT_FALSE(WIN(dialog->versionLabel())->isWindow());
+    EXPECT_EQ("Platform " + str(Poker::cc::getPlatformVersion()),
+              str(WIN(dialog->platformVersionLabel())->text()));
+}
+
+TEST_F(About, TheTextLabelReplacesTheRichEdit)
+{
+    {
+        auto dialog = open();
+        EXPECT_TRUE(WIN(dialog->textLabel())->isWindow());
+        EXPECT_FALSE(WIN(dialog->richEdit())->isWindow());
+    }
+    const CEditedSkin skin = CEditedSkin::withoutNode("lbl-re");
+    auto dialog = open();
+    EXPECT_FALSE(WIN(dialog->textLabel())->isWindow());
+    ASSERT_TRUE(WIN(dialog->richEdit())->isWindow());
+    EXPECT_TRUE(dialog->richEdit()->isReadOnly());
+}
+
+TEST_F(About, WithoutTheOkButtonAnErrorBoxEndsItWithNothing)
+{
+    const CEditedSkin skin = CEditedSkin::withoutNode("btn-ok");
+    watchBoxes();
+    auto dialog = open();
+    EXPECT_EQ(1, boxCount());
+    auto* form = dynamic_cast<Poker::scl::IForm*>(&dialog->dialog());
+    EXPECT_EQ(0, form->modalResult());
+    EXPECT_FALSE(WIN(form)->isWindow() && WIN(form)->isVisible());
 }
 
 } // namespace test_account

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "forms/account/iaboutdialog.h"
+#include "forms/formskin.h"
+
+#include <exception>
+
+namespace Poker::forms
+{
+
+// The about dialog over one back end's dialog.
+template <typename T> class CAboutDialogImpl : public T, public IAboutDialog
+{
+public:
+    CAboutDialogImpl(cdm::IClientSessionState* dataModel, cc::CNotificationPump* pump)
+        : T(dataModel, pump, nullptr, false)
+    {
+        // The opener deletes it.
+        T::m_deleteOnClose = false;
+    }
+    ~CAboutDialogImpl() override { destroyControls(); }
+
+    gui::CResLoader& resLoader() const override { return clientResLoader(); }
+    CLocalizedStringBundle& stringBundle() const override { return clientStrings(); }
+    lum::base::CStringUtf8 skinPath() const override { return ownSkinPath(); }
+    lum::base::CStringUtf8 placementKey() const override { return ownSkinPath(); }
+    // The borderless window shows its title in the skin's caption label.
+    lum::base::CStringUtf8 captionText() const override
+    {
+        return this->gui::IPokerDialog::getText("dlg.about.title");
+    }
+
+    void InitDialog() override
+    {
+        this->setBorderless();
+        try
+        {
+            T::InitDialog();
+        }
+        catch (const std::exception& e)
+        {
+            this->showError(this->gui::IPokerDialog::getText(e.what()), "Kav Poker");
+            this->closeForm(0);
+            return;
+        }
+        settleRichEdit();
+    }
+    void LoadSkin() override
+    {
+        T::LoadSkin();
+        loadControls();
+    }
+    void destroyWindow() override
+    {
+        destroyControls();
+        T::destroyWindow();
+    }
+
+    gui::IPokerDialog& dialog() override { return *this; }
+};
+
+} // namespace Poker::forms
