@@ -17,6 +17,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace accounttest
 {
@@ -29,6 +30,8 @@ public:
     Poker::forms::CAccountRules rules() override { return accountRules; }
     CStringUtf8 userName() override { return name; }
     CStringUtf8 email() override { return mail; }
+    Poker::cdm::CAccountInfo accountInfo() override { return info; }
+    std::vector<Poker::forms::CAccountCountry> countries() override { return countryList; }
     CStringUtf8 rememberedTablePassword(uint32_t tableId) override
     {
         const auto found = remembered.find(tableId);
@@ -40,6 +43,8 @@ public:
     Poker::forms::CAccountRules accountRules;
     CStringUtf8 name = "Vega";
     CStringUtf8 mail;
+    Poker::cdm::CAccountInfo info;
+    std::vector<Poker::forms::CAccountCountry> countryList;
     std::map<uint32_t, CStringUtf8> remembered;
 };
 

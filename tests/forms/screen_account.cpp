@@ -1,9 +1,11 @@
 // The account forms in real windows: the tournament password prompt with its name lines
 // ("password-tournament.png"), the password change ("change-password.png"), the e-mail change
-// ("change-email.png"), filled in, and the about box ("about.png").
+// ("change-email.png") and the address change ("change-address.png"), filled in, and the about
+// box ("about.png").
 #include "accountfixture.h"
 #include "windowshot.h"
 
+#include "forms/account/cchangeaddressdialog.h"
 #include "forms/account/cchangeemaildialog.h"
 #include "forms/account/cpassworddialog.h"
 #include "forms/account/iaboutdialog.h"
@@ -73,6 +75,21 @@ TEST_F(AccountScreen, TheAboutBox)
     auto* form = dynamic_cast<Poker::scl::IForm*>(&dialog->dialog());
     form->createDialog(nullptr);
     EXPECT_FALSE(formstest::saveWindowShot(WIN(form), "about").isEmpty());
+}
+
+TEST_F(AccountScreen, TheAddressChange)
+{
+    account.countryList = {{"Austria", ""}, {"Germany", ""}};
+    account.info.firstName = "Vera";
+    account.info.familyName = "Gast";
+    account.info.address = "Ringstrasse 5";
+    account.info.city = "Wien";
+    account.info.zipCode = "1010";
+    account.info.country = "Austria";
+    account.info.phoneNumber = "+43 1 234";
+    Poker::forms::CChangeAddressDialog dialog(services.session(), services.pump());
+    dialog.createDialog(nullptr);
+    EXPECT_FALSE(formstest::saveWindowShot(&dialog, "change-address").isEmpty());
 }
 
 } // namespace screen_account

@@ -3,6 +3,7 @@
 #include "editedskin.h"
 
 #include "clientcore/cappsettings.h"
+#include "forms/account/cchangeaddressdialog.h"
 #include "forms/account/cchangeemaildialog.h"
 #include "forms/account/cpassworddialog.h"
 #include "forms/account/iaboutdialog.h"
@@ -410,6 +411,96 @@ TEST_F(About, WithoutTheOkButtonAnErrorBoxEndsItWithNothing)
     auto* form = dynamic_cast<Poker::scl::IForm*>(&dialog->dialog());
     EXPECT_EQ(0, form->modalResult());
     EXPECT_FALSE(WIN(form)->isWindow() && WIN(form)->isVisible());
+}
+
+class ChangeAddress : public AccountTest
+{
+protected:
+    void SetUp() override
+    {
+        AccountTest::SetUp();
+        account.countryList = {{"Austria", ""}, {"Germany", ""}, {"Malta", ""}};
+        account.info.firstName = "Vera";
+        account.info.familyName = "Gast";
+        account.info.address = "Ringstrasse 5";
+        account.info.city = "Wien";
+        account.info.zipCode = "1010";
+        account.info.country = "Austria";
+        account.info.state = "Wien";
+        account.info.phoneNumber = "+43 1 234";
+    }
+    std::string labelText(Poker::forms::CChangeAddressDialog& dialog, const char* node)
+    {
+        return str(WIN(dialog.label(node))->text());
+    }
+};
+
+// The check in its order: the street before a missing zip code, then zip, city and country; the
+// zip code only while registration asks for more than the minimum fields.
+TEST_F(ChangeAddress, TheFirstMissingRequiredFieldIsNamed)
+{
+    const struct
+    {
+        bool minimumFields;
+        const char* street;
+        const char* zip;
+        const char* city;
+        const char* storedCountry;
+        const char* message;
+    } cases[] = {
+        {false, "", "", "Wien", "Austria", "Please enter your street address."},
+        {false, "Ringstrasse 5", "", "Wien", "Austria", "Please enter your zip code."},
+        {true, "Ringstrasse 5", "", "Wien", "Austria", ""},
+        {false, "Ringstrasse 5", "1010", "", "Austria", "Please enter your city."},
+        {false, "Ringstrasse 5", "1010", "Wien", "Atlantis", "Please enter your country."},
+        {false, "Ringstrasse 5", "1010", "Wien", "Malta", ""},
+    };
+    for (const auto& c : cases)
+    {
+        account.accountRules.requireMinimumFields = c.minimumFields;
+        account.info.country = c.storedCountry;
+        Poker::forms::CChangeAddressDialog dialog(services.session(), services.pump());
+        dialog.createDialog(nullptr);
+        ASSERT_TRUE(dialog.isWindow());
+        dialog.control(Poker::forms::CChangeAddressDialog::kStreetId)->setText(c.street);
+        dialog.control(Poker::forms::CChangeAddressDialog::kZipId)->setText(c.zip);
+        dialog.control(Poker::forms::CChangeAddressDialog::kCityId)->setText(c.city);
+        watchBoxes();
+        dialog.setModalResult(1);
+        ASSERT_TRUE(dialog.updateData(true));
+        EXPECT_EQ(!*c.message, dialog.formMayClose()) << c.message;
+        EXPECT_EQ(c.message, firstBox().toStdString());
+        EXPECT_EQ(*c.message ? 1 : 0, boxCount());
+        stopWatchingBoxes();
+    }
+}
+
+TEST_F(ChangeAddress, OpensFilledWithTheMarksAndLimitsOfTheRules)
+{
+    for (const bool minimumFields : {false, true})
+    {
+        account.accountRules.requireMinimumFields = minimumFields;
+        Poker::forms::CChangeAddressDialog dialog(services.session(), services.pump());
+        dialog.createDialog(nullptr);
+        ASSERT_TRUE(dialog.isWindow());
+        EXPECT_EQ("Ringstrasse 5",
+                  str(dialog.control(Poker::forms::CChangeAddressDialog::kStreetId)->text()));
+        EXPECT_EQ("Austria", str(dialog.m_country));
+        const std::string mark = minimumFields ? "" : " *";
+        EXPECT_EQ("Street address" + mark, labelText(dialog, "/label-street"));
+        EXPECT_EQ("Zip code" + mark, labelText(dialog, "/label_zip"));
+        EXPECT_EQ("First name", labelText(dialog, "/label_first_name"));
+        EXPECT_EQ(
+            33, dynamic_cast<Poker::scl::IEdit*>(dialog.control(Poker::forms::CChangeAddressDialog::kCityId))
+                    ->maxLength());
+        EXPECT_EQ(7,
+                  dynamic_cast<Poker::scl::IEdit*>(dialog.control(Poker::forms::CChangeAddressDialog::kZipId))
+                      ->maxLength());
+        // No country of the room has a state list: the state is off and empty.
+        EXPECT_FALSE(dialog.control(Poker::forms::CChangeAddressDialog::kStateId)->isEnabled());
+        EXPECT_FALSE(WIN(dialog.label("/label_state"))->isEnabled());
+        EXPECT_EQ("", str(dialog.m_state));
+    }
 }
 
 } // namespace test_account

@@ -2,6 +2,7 @@
 
 #include "cdm/cclientdatamodel.h"
 #include "clientcore/cappmanager.h"
+#include "clientcore/ccountrieslist.h"
 #include "utils/qtpokerutils.h"
 
 namespace Poker::forms
@@ -42,6 +43,23 @@ public:
     {
         cdm::CClientDataModel* m = model();
         return m ? m->account().info().eMail : lum::base::CStringUtf8();
+    }
+    cdm::CAccountInfo accountInfo() override
+    {
+        cdm::CClientDataModel* m = model();
+        return m ? m->account().info() : cdm::CAccountInfo();
+    }
+    std::vector<CAccountCountry> countries() override
+    {
+        std::vector<CAccountCountry> list;
+        cc::CAppManager* manager = cc::CAppManager::instance();
+        cc::CCountriesList* countries = manager ? manager->getCountriesList() : nullptr;
+        if (!countries)
+            return list;
+        for (const cc::CCountryPtr& country : countries->countries())
+            if (country)
+                list.push_back({country->m_name, country->m_skinKey});
+        return list;
     }
     lum::base::CStringUtf8 rememberedTablePassword(uint32_t tableId) override
     {

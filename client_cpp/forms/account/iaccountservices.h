@@ -1,8 +1,10 @@
 #pragma once
 
+#include "cdm/cplayeraccount.h"
 #include "lum/base/cstringutf8.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace Poker::forms
 {
@@ -18,6 +20,13 @@ struct CAccountRules
     bool requireEmail = false;
 };
 
+// A country of the room's list: its name and the key of its state list in the skin (empty: none).
+struct CAccountCountry
+{
+    lum::base::CStringUtf8 name;
+    lum::base::CStringUtf8 stateListKey;
+};
+
 // What the account forms ask of the data model. The running manager answers unless a test
 // installs its own.
 class IAccountServices
@@ -31,6 +40,10 @@ public:
     virtual lum::base::CStringUtf8 userName() = 0;
     // The logged-in player's e-mail address as the room last told it.
     virtual lum::base::CStringUtf8 email() = 0;
+    // A fresh copy of the logged-in player's account details.
+    virtual cdm::CAccountInfo accountInfo() = 0;
+    // The manager's country list, in its order.
+    virtual std::vector<CAccountCountry> countries() = 0;
     // The password the data model remembers for the table (a joined "SelectTable"'s); empty when none.
     virtual lum::base::CStringUtf8 rememberedTablePassword(uint32_t tableId) = 0;
     // The table's buy-in range as the tables store knows it; zeros when unknown.
