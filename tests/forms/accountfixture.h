@@ -109,6 +109,20 @@ protected:
         return settle([] { return Poker::forms::CPasswordDialog::openDialog() == nullptr; });
     }
 
+    // A player in Vienna with a phone, and the room's countries.
+    void fillAddress()
+    {
+        account.countryList = {{"Austria", ""}, {"Germany", ""}, {"Malta", ""}};
+        account.info.firstName = "Vera";
+        account.info.familyName = "Gast";
+        account.info.address = "Ringstrasse 5";
+        account.info.city = "Wien";
+        account.info.zipCode = "1010";
+        account.info.country = "Austria";
+        account.info.state = "Wien";
+        account.info.phoneNumber = "+43 1 234";
+    }
+
     CRecordingAccountServices account;
 
 private:

@@ -79,14 +79,7 @@ TEST_F(AccountScreen, TheAboutBox)
 
 TEST_F(AccountScreen, TheAddressChange)
 {
-    account.countryList = {{"Austria", ""}, {"Germany", ""}};
-    account.info.firstName = "Vera";
-    account.info.familyName = "Gast";
-    account.info.address = "Ringstrasse 5";
-    account.info.city = "Wien";
-    account.info.zipCode = "1010";
-    account.info.country = "Austria";
-    account.info.phoneNumber = "+43 1 234";
+    fillAddress();
     Poker::forms::CChangeAddressDialog dialog(services.session(), services.pump());
     dialog.createDialog(nullptr);
     EXPECT_FALSE(formstest::saveWindowShot(&dialog, "change-address").isEmpty());

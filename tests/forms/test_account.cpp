@@ -419,15 +419,7 @@ protected:
     void SetUp() override
     {
         AccountTest::SetUp();
-        account.countryList = {{"Austria", ""}, {"Germany", ""}, {"Malta", ""}};
-        account.info.firstName = "Vera";
-        account.info.familyName = "Gast";
-        account.info.address = "Ringstrasse 5";
-        account.info.city = "Wien";
-        account.info.zipCode = "1010";
-        account.info.country = "Austria";
-        account.info.state = "Wien";
-        account.info.phoneNumber = "+43 1 234";
+        fillAddress();
     }
     std::string labelText(Poker::forms::CChangeAddressDialog& dialog, const char* node)
     {

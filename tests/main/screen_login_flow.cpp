@@ -140,6 +140,21 @@ void answer(QWidget* box)
     QTest::keyClick(box, Qt::Key_Return);
 }
 
+// Types the name and password into the login form and presses its login button.
+void logIn(Poker::forms::CLoginDialog* dialog, const char* name, const char* password)
+{
+    Poker::scl::WIN(dialog->loginEdit())->setText(name);
+    Poker::scl::WIN(dialog->passwordEdit())->setText(password);
+    dialog->buttonClicked(dialog->loginButton());
+}
+
+// Whether the main window's status line names a logged-in player; the line in `status`.
+bool statusNamesThePlayer(CShotWindows* windows, QString& status)
+{
+    status = windows ? QString::fromUtf8(windows->m_window->statusText().c_str()) : QString();
+    return status.startsWith("Logged in as");
+}
+
 } // namespace
 
 // The program against a room with the accounts; `drive` runs every 20 ms inside the program's
@@ -255,10 +270,8 @@ TEST(LoginFlow, TheRoomsAccountLogsInThroughTheLoginFormAtTheFirstReady)
                     for (int i = 0; i < 10; ++i)
                         QApplication::processEvents(QEventLoop::AllEvents, 10);
                     loginShot = widgetOf(dialog)->grab().save(shotPath("login"));
-                    Poker::scl::WIN(dialog->loginEdit())->setText(kPlayer);
-                    Poker::scl::WIN(dialog->passwordEdit())->setText(kWrongPassword);
                     step = 1;
-                    dialog->buttonClicked(dialog->loginButton());
+                    logIn(dialog, kPlayer, kWrongPassword);
                     return;
                 }
                 if (step == 1 && dialog)
@@ -341,10 +354,8 @@ TEST(LoginFlow, TheSecondFactorCodeCompletesTheLogin)
         case 0:
             if (!dialog || !dialog->isWindow() || !Poker::scl::WIN(dialog->loginButton())->isEnabled())
                 return false;
-            Poker::scl::WIN(dialog->loginEdit())->setText("mailcode");
-            Poker::scl::WIN(dialog->passwordEdit())->setText("second-Step-5");
             step = 1;
-            dialog->buttonClicked(dialog->loginButton());
+            logIn(dialog, "mailcode", "second-Step-5");
             return false;
         case 1:
             if (!dialog || !(modal = boxOver(widgetOf(dialog))))
@@ -397,8 +408,7 @@ TEST(LoginFlow, TheSecondFactorCodeCompletesTheLogin)
             return false;
         }
         default:
-            status = windows ? QString::fromUtf8(windows->m_window->statusText().c_str()) : QString();
-            return status.startsWith("Logged in as");
+            return statusNamesThePlayer(windows, status);
         }
     };
     EXPECT_EQ(runProgram(room, docs.path(), home, windows, drive), 0);
@@ -442,10 +452,8 @@ TEST(LoginFlow, TheActivationCodeActivatesAndLogsIn)
         case 0:
             if (!dialog || !dialog->isWindow() || !Poker::scl::WIN(dialog->loginButton())->isEnabled())
                 return false;
-            Poker::scl::WIN(dialog->loginEdit())->setText("newcomer");
-            Poker::scl::WIN(dialog->passwordEdit())->setText("first-Time-3");
             step = 1;
-            dialog->buttonClicked(dialog->loginButton());
+            logIn(dialog, "newcomer", "first-Time-3");
             return false;
         case 1:
         {
@@ -469,8 +477,7 @@ TEST(LoginFlow, TheActivationCodeActivatesAndLogsIn)
             return false;
         }
         default:
-            status = windows ? QString::fromUtf8(windows->m_window->statusText().c_str()) : QString();
-            return status.startsWith("Logged in as");
+            return statusNamesThePlayer(windows, status);
         }
     };
     EXPECT_EQ(runProgram(room, docs.path(), home, windows, drive), 0);
@@ -534,14 +541,11 @@ TEST(LoginFlow, ForgotOpensTheRoomsRecoveryPage)
             if (!dialog || !dialog->isWindow() || QApplication::activeModalWidget() != widgetOf(dialog) ||
                 !Poker::scl::WIN(dialog->loginButton())->isEnabled())
                 return false;
-            Poker::scl::WIN(dialog->loginEdit())->setText("forgetful");
-            Poker::scl::WIN(dialog->passwordEdit())->setText("Found-It-Again-8");
             step = 3;
-            dialog->buttonClicked(dialog->loginButton());
+            logIn(dialog, "forgetful", "Found-It-Again-8");
             return false;
         default:
-            status = windows ? QString::fromUtf8(windows->m_window->statusText().c_str()) : QString();
-            return status.startsWith("Logged in as");
+            return statusNamesThePlayer(windows, status);
         }
     };
     EXPECT_EQ(runProgram(room, docs.path(), home, windows, drive), 0);
@@ -619,10 +623,8 @@ TEST(LoginFlow, GermanReachesTheFormAndTheRoom)
             for (int i = 0; i < 10; ++i)
                 QApplication::processEvents(QEventLoop::AllEvents, 10);
             widgetOf(dialog)->grab().save(shotPath("login-de"));
-            Poker::scl::WIN(dialog->loginEdit())->setText("sprachfan");
-            Poker::scl::WIN(dialog->passwordEdit())->setText("Deutsch-Bitte-4");
             step = 4;
-            dialog->buttonClicked(dialog->loginButton());
+            logIn(dialog, "sprachfan", "Deutsch-Bitte-4");
             return false;
         case 4:
             if (!windows ||

@@ -1,9 +1,7 @@
 #pragma once
 
+#include "forms/account/caccountdialog.h"
 #include "forms/account/iaboutdialog.h"
-#include "forms/formskin.h"
-
-#include <exception>
 
 namespace Poker::forms
 {
@@ -12,16 +10,9 @@ namespace Poker::forms
 template <typename T> class CAboutDialogImpl : public T, public IAboutDialog
 {
 public:
-    CAboutDialogImpl(cdm::IClientSessionState* dataModel, cc::CNotificationPump* pump)
-        : T(dataModel, pump, nullptr, false)
-    {
-        // The opener deletes it.
-        T::m_deleteOnClose = false;
-    }
+    CAboutDialogImpl(cdm::IClientSessionState* dataModel, cc::CNotificationPump* pump) : T(dataModel, pump) {}
     ~CAboutDialogImpl() override { destroyControls(); }
 
-    gui::CResLoader& resLoader() const override { return clientResLoader(); }
-    CLocalizedStringBundle& stringBundle() const override { return clientStrings(); }
     lum::base::CStringUtf8 skinPath() const override { return ownSkinPath(); }
     lum::base::CStringUtf8 placementKey() const override { return ownSkinPath(); }
     // The borderless window shows its title in the skin's caption label.
@@ -33,16 +24,8 @@ public:
     void InitDialog() override
     {
         this->setBorderless();
-        try
-        {
-            T::InitDialog();
-        }
-        catch (const std::exception& e)
-        {
-            this->showError(this->gui::IPokerDialog::getText(e.what()), "Kav Poker");
-            this->closeForm(0);
+        if (!this->initGuarded())
             return;
-        }
         settleRichEdit();
     }
     void LoadSkin() override

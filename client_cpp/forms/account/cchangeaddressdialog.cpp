@@ -26,13 +26,10 @@ constexpr unsigned kAddressButtonStyle = 9;
 } // namespace
 
 CChangeAddressDialog::CChangeAddressDialog(cdm::IClientSessionState* dataModel, cc::CNotificationPump* pump)
-    : gui::CWidgetPokerDialog(dataModel, pump, nullptr, false),
-      m_cbState(scl::IComboBox::createInstance(0, this)),
+    : CAccountDialog(dataModel, pump), m_cbState(scl::IComboBox::createInstance(0, this)),
       m_cbCountry(scl::IComboBox::createInstance(0, this)), m_btnOk(scl::IButton::createInstance(0, this)),
       m_btnCancel(scl::IButton::createInstance(0, this))
 {
-    // A local object of its opener.
-    m_deleteOnClose = false;
     const cdm::CAccountInfo info = accountServices().accountInfo();
     m_firstName = info.firstName;
     m_lastName = info.familyName;
@@ -73,16 +70,6 @@ CChangeAddressDialog::~CChangeAddressDialog()
     destroyWindow();
 }
 
-gui::CResLoader& CChangeAddressDialog::resLoader() const
-{
-    return clientResLoader();
-}
-
-CLocalizedStringBundle& CChangeAddressDialog::stringBundle() const
-{
-    return clientStrings();
-}
-
 scl::IWindow* CChangeAddressDialog::control(int id) const
 {
     return isWindow() ? findChildWindow(id) : nullptr;
@@ -98,7 +85,7 @@ scl::IStatic* CChangeAddressDialog::label(const char* node) const
 
 void CChangeAddressDialog::LoadSkin()
 {
-    gui::CWidgetPokerDialog::LoadSkin();
+    CAccountDialog::LoadSkin();
     setText(getText("dlg.change-address.caption"));
     gui::CResLoader& loader = resLoader();
     const CStringUtf8 path = skinPath();
@@ -137,16 +124,8 @@ void CChangeAddressDialog::fillCountries()
 
 void CChangeAddressDialog::InitDialog()
 {
-    try
-    {
-        gui::CWidgetPokerDialog::InitDialog();
-    }
-    catch (const std::exception& e)
-    {
-        showError(getText(e.what()), "Kav Poker");
-        closeForm(0);
+    if (!initGuarded())
         return;
-    }
     fillCountries();
     for (CEdit& edit : m_edits)
         edit.control->setMaxLength(edit.maxLength);
@@ -297,7 +276,7 @@ void CChangeAddressDialog::destroyWindow()
     for (scl::IWindow* control : {scl::WIN(m_cbState.get()), scl::WIN(m_cbCountry.get()),
                                   scl::WIN(m_btnOk.get()), scl::WIN(m_btnCancel.get())})
         destroyControl(control);
-    gui::CWidgetPokerDialog::destroyWindow();
+    CAccountDialog::destroyWindow();
 }
 
 } // namespace Poker::forms

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "forms/account/caccountdialog.h"
 #include "forms/account/iaccountservices.h"
-#include "gui/ui/cwidgetpokerdialog.h"
 #include "scl/ui/ibutton.h"
 #include "scl/ui/icombobox.h"
 #include "scl/ui/iedit.h"
@@ -20,7 +20,7 @@ namespace Poker::forms
 // The player's postal address: names, street, city, state, zip code, country and phone, checked
 // against the room's registration rules. The opener runs it modally and, on 1, sends the eight
 // texts.
-class CChangeAddressDialog : public gui::CWidgetPokerDialog,
+class CChangeAddressDialog : public CAccountDialog,
                              public scl::IButtonEvents,
                              public scl::IEditEvents,
                              public scl::IComboBoxEvents
@@ -45,14 +45,8 @@ public:
     scl::IWindow* control(int id) const;
     scl::IStatic* label(const char* node) const;
 
-    using gui::CWidgetPokerDialog::text;
-    using gui::IPokerDialog::getText;
-    using gui::IPokerDialog::hasText;
-
     lum::base::CStringUtf8 skinPath() const override { return "/change_address"; }
     lum::base::CStringUtf8 placementKey() const override { return "/change_address"; }
-    gui::CResLoader& resLoader() const override;
-    CLocalizedStringBundle& stringBundle() const override;
     void InitDialog() override;
     void LoadSkin() override;
     bool updateData(bool save) override;

@@ -26,28 +26,16 @@ constexpr unsigned kEmailButtonStyle = 9;
 } // namespace
 
 CChangeEmailDialog::CChangeEmailDialog(cdm::IClientSessionState* dataModel, cc::CNotificationPump* pump)
-    : gui::CWidgetPokerDialog(dataModel, pump, nullptr, false), m_email(accountServices().email()),
+    : CAccountDialog(dataModel, pump), m_email(accountServices().email()),
       m_btnOk(scl::IButton::createInstance(0, this)), m_btnCancel(scl::IButton::createInstance(0, this)),
       m_stNewEmail(scl::IStatic::createInstance(0, nullptr)),
       m_edNewEmail(scl::IEdit::createInstance(0, this))
 {
-    // A local object of its opener.
-    m_deleteOnClose = false;
 }
 
 CChangeEmailDialog::~CChangeEmailDialog()
 {
     destroyWindow();
-}
-
-gui::CResLoader& CChangeEmailDialog::resLoader() const
-{
-    return clientResLoader();
-}
-
-CLocalizedStringBundle& CChangeEmailDialog::stringBundle() const
-{
-    return clientStrings();
 }
 
 CStringUtf8 CChangeEmailDialog::addressFault(const CStringUtf8& email, bool requireMinimumFields,
@@ -65,16 +53,8 @@ CStringUtf8 CChangeEmailDialog::addressFault(const CStringUtf8& email, bool requ
 
 void CChangeEmailDialog::InitDialog()
 {
-    try
-    {
-        gui::CWidgetPokerDialog::InitDialog();
-    }
-    catch (const std::exception& e)
-    {
-        showError(getText(e.what()), "Kav Poker");
-        closeForm(0);
+    if (!initGuarded())
         return;
-    }
     // The window's fill comes after this: the selection on the next turn covers the address.
     postCall([this] { focusAddress(); }, true);
 }
@@ -89,7 +69,7 @@ void CChangeEmailDialog::focusAddress()
 
 void CChangeEmailDialog::LoadSkin()
 {
-    gui::CWidgetPokerDialog::LoadSkin();
+    CAccountDialog::LoadSkin();
     setText(getText("dlg.change-email.caption"));
     gui::CResLoader& loader = resLoader();
     const CStringUtf8 path = skinPath();
@@ -139,7 +119,7 @@ void CChangeEmailDialog::destroyWindow()
     for (scl::IWindow* control : {scl::WIN(m_btnOk.get()), scl::WIN(m_btnCancel.get()),
                                   scl::WIN(m_stNewEmail.get()), scl::WIN(m_edNewEmail.get())})
         destroyControl(control);
-    gui::CWidgetPokerDialog::destroyWindow();
+    CAccountDialog::destroyWindow();
 }
 
 } // namespace Poker::forms

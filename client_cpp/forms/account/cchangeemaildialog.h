@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/ui/cwidgetpokerdialog.h"
+#include "forms/account/caccountdialog.h"
 #include "scl/ui/ibutton.h"
 #include "scl/ui/iedit.h"
 
@@ -16,7 +16,7 @@ namespace Poker::forms
 
 // The player's new e-mail address, checked against the room's registration rules. The opener
 // runs it modally and, on 1, sends the change with m_email.
-class CChangeEmailDialog : public gui::CWidgetPokerDialog, public scl::IButtonEvents, public scl::IEditEvents
+class CChangeEmailDialog : public CAccountDialog, public scl::IButtonEvents, public scl::IEditEvents
 {
 public:
     static constexpr int kEmailEditId = 10601;
@@ -33,14 +33,8 @@ public:
 
     scl::IEdit* emailEdit() const { return m_edNewEmail.get(); }
 
-    using gui::CWidgetPokerDialog::text;
-    using gui::IPokerDialog::getText;
-    using gui::IPokerDialog::hasText;
-
     lum::base::CStringUtf8 skinPath() const override { return "/change_email"; }
     lum::base::CStringUtf8 placementKey() const override { return "/change_email"; }
-    gui::CResLoader& resLoader() const override;
-    CLocalizedStringBundle& stringBundle() const override;
     void InitDialog() override;
     void LoadSkin() override;
     bool updateData(bool save) override;

@@ -1,9 +1,7 @@
 #pragma once
 
+#include "forms/account/caccountdialog.h"
 #include "forms/account/ichangepassworddialog.h"
-#include "forms/formskin.h"
-
-#include <exception>
 
 namespace Poker::forms
 {
@@ -13,30 +11,18 @@ template <typename T> class CChangePasswordDialogImpl : public T, public IChange
 {
 public:
     CChangePasswordDialogImpl(cdm::IClientSessionState* dataModel, cc::CNotificationPump* pump)
-        : T(dataModel, pump, nullptr, false), IChangePasswordDialog(T::subsystem())
+        : T(dataModel, pump), IChangePasswordDialog(T::subsystem())
     {
-        // The opener deletes it.
-        T::m_deleteOnClose = false;
     }
     ~CChangePasswordDialogImpl() override { destroyControls(); }
 
-    gui::CResLoader& resLoader() const override { return clientResLoader(); }
-    CLocalizedStringBundle& stringBundle() const override { return clientStrings(); }
     lum::base::CStringUtf8 skinPath() const override { return ownSkinPath(); }
     lum::base::CStringUtf8 placementKey() const override { return ownSkinPath(); }
 
     void InitDialog() override
     {
-        try
-        {
-            T::InitDialog();
-        }
-        catch (const std::exception& e)
-        {
-            this->showError(this->gui::IPokerDialog::getText(e.what()), "Kav Poker");
-            this->closeForm(0);
+        if (!this->initGuarded())
             return;
-        }
         focusCurrent();
     }
     void LoadSkin() override

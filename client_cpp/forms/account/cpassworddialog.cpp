@@ -27,8 +27,7 @@ const char* const kPromptProductTitle = "Kav Poker";
 CPasswordDialog* CPasswordDialog::sm_openDialog = nullptr;
 
 CPasswordDialog::CPasswordDialog(cdm::IClientSessionState* dataModel, cc::CNotificationPump* pump)
-    : gui::CWidgetPokerDialog(dataModel, pump, nullptr, false),
-      m_lblCaption(scl::IStatic::createInstance(0, nullptr)),
+    : CAccountDialog(dataModel, pump), m_lblCaption(scl::IStatic::createInstance(0, nullptr)),
       m_lblMessage(scl::IStatic::createInstance(0, nullptr)),
       m_lblPassword(scl::IStatic::createInstance(0, nullptr)),
       m_edtPassword(scl::IEdit::createInstance(0, this, true)),
@@ -39,7 +38,6 @@ CPasswordDialog::CPasswordDialog(cdm::IClientSessionState* dataModel, cc::CNotif
       m_btnCancel(scl::IButton::createInstance(0, this))
 {
     // Deleted by its entry point until it shows, by the framework after it closed.
-    m_deleteOnClose = false;
 }
 
 CPasswordDialog::~CPasswordDialog()
@@ -47,16 +45,6 @@ CPasswordDialog::~CPasswordDialog()
     if (sm_openDialog == this)
         sm_openDialog = nullptr;
     destroyWindow();
-}
-
-gui::CResLoader& CPasswordDialog::resLoader() const
-{
-    return clientResLoader();
-}
-
-CLocalizedStringBundle& CPasswordDialog::stringBundle() const
-{
-    return clientStrings();
 }
 
 void CPasswordDialog::askTablePassword(cdm::IClientSessionState* dataModel, cc::CNotificationPump* pump,
@@ -115,16 +103,8 @@ bool CPasswordDialog::exec(CPasswordDialog* dialog, scl::IForm* owner)
 
 void CPasswordDialog::InitDialog()
 {
-    try
-    {
-        gui::CWidgetPokerDialog::InitDialog();
-    }
-    catch (const std::exception& e)
-    {
-        showError(getText(e.what()), kPromptProductTitle);
-        closeForm(0);
+    if (!initGuarded())
         return;
-    }
     m_edtPassword->setMaxLength(static_cast<int>(accountServices().rules().maxPasswordLength));
     scl::WIN(m_edtPassword.get())->setFocus();
 }
@@ -164,7 +144,7 @@ void CPasswordDialog::loadNameLines()
 
 void CPasswordDialog::LoadSkin()
 {
-    gui::CWidgetPokerDialog::LoadSkin();
+    CAccountDialog::LoadSkin();
     setText(getText("dlg.password.caption"));
     gui::CResLoader& loader = resLoader();
     const CStringUtf8 path = skinPath();
@@ -217,7 +197,7 @@ void CPasswordDialog::formClosed(int result)
     {
         table(result == 1, m_password, m_table);
     }
-    gui::CWidgetPokerDialog::formClosed(result);
+    CAccountDialog::formClosed(result);
 }
 
 void CPasswordDialog::destroyWindow()
@@ -229,7 +209,7 @@ void CPasswordDialog::destroyWindow()
           scl::WIN(m_btnCancel.get())})
         if (control && control->isWindow())
             control->destroyWindow();
-    gui::CWidgetPokerDialog::destroyWindow();
+    CAccountDialog::destroyWindow();
 }
 
 } // namespace Poker::forms

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/ui/cwidgetpokerdialog.h"
+#include "forms/account/caccountdialog.h"
 #include "records/ctableinfopermanent.h"
 #include "records/ctournamentinfoex.h"
 #include "scl/ui/ibutton.h"
@@ -21,7 +21,7 @@ namespace Poker::forms
 // completion runs when the dialog closes (a table's for every result, a tournament's only for
 // OK), and the dialog then deletes itself. A table whose password the data model remembers is
 // completed at once, without a dialog.
-class CPasswordDialog : public gui::CWidgetPokerDialog, public scl::IButtonEvents, public scl::IEditEvents
+class CPasswordDialog : public CAccountDialog, public scl::IButtonEvents, public scl::IEditEvents
 {
 public:
     using TableCompletion =
@@ -56,14 +56,8 @@ public:
     scl::IStatic* messageLabel() const { return m_lblMessage.get(); }
     scl::IButton* okButton() const { return m_btnOk.get(); }
 
-    using gui::CWidgetPokerDialog::text;
-    using gui::IPokerDialog::getText;
-    using gui::IPokerDialog::hasText;
-
     lum::base::CStringUtf8 skinPath() const override { return "/password"; }
     lum::base::CStringUtf8 placementKey() const override { return "/password"; }
-    gui::CResLoader& resLoader() const override;
-    CLocalizedStringBundle& stringBundle() const override;
     void InitDialog() override;
     void LoadSkin() override;
     bool formMayClose() override;

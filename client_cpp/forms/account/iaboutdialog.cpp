@@ -4,7 +4,6 @@
 #include "forms/account/caboutdialogimpl.h"
 #include "forms/login/logincontrols.h"
 #include "gui/base/cresloader.h"
-#include "gui/ui/cwidgetpokerdialog.h"
 #include "lum/base/conversions.h"
 #include "scl/ui/istatic.h"
 
@@ -33,7 +32,7 @@ IAboutDialog::~IAboutDialog() = default;
 
 IAboutDialog* IAboutDialog::create(cdm::IClientSessionState* dataModel, cc::CNotificationPump* pump)
 {
-    return new CAboutDialogImpl<gui::CWidgetPokerDialog>(dataModel, pump);
+    return new CAboutDialogImpl<CAccountDialog>(dataModel, pump);
 }
 
 void IAboutDialog::buttonClicked(scl::IButton* button)

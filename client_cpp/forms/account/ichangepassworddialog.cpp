@@ -4,7 +4,6 @@
 #include "forms/account/iaccountservices.h"
 #include "forms/login/logincontrols.h"
 #include "gui/base/cresloader.h"
-#include "gui/ui/cwidgetpokerdialog.h"
 #include "lum/base/conversions.h"
 #include "scl/ui/istatic.h"
 
@@ -50,7 +49,7 @@ IChangePasswordDialog::~IChangePasswordDialog() = default;
 IChangePasswordDialog* IChangePasswordDialog::create(int /*backEnd*/, cdm::IClientSessionState* dataModel,
                                                      cc::CNotificationPump* pump)
 {
-    return new CChangePasswordDialogImpl<gui::CWidgetPokerDialog>(dataModel, pump);
+    return new CChangePasswordDialogImpl<CAccountDialog>(dataModel, pump);
 }
 
 CStringUtf8 IChangePasswordDialog::brokenRule(const CStringUtf8& userName, const CStringUtf8& current,
