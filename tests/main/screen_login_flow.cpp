@@ -572,6 +572,7 @@ TEST(LoginFlow, GermanReachesTheFormAndTheRoom)
     bool offeredBefore = true;
     bool offeredWhileOpen = false;
     QString germanTexts;
+    int listWait = 0;
     std::string languageBefore;
     std::string languageAfter;
     const auto drive = [&]() -> bool
@@ -601,7 +602,18 @@ TEST(LoginFlow, GermanReachesTheFormAndTheRoom)
         case 1:
         {
             Poker::forms::ILanguageButtonPanel* button = dialog ? dialog->languagePanel() : nullptr;
-            if (!button || !button->selectionPanel())
+            if (!button)
+                return false;
+            // A resize of the form drops an open list: after a while the player presses the
+            // button again.
+            if (!button->selectionPanel())
+            {
+                if (++listWait % 25 == 0 && !button->languageButton()->isChecked())
+                    button->buttonClicked(button->languageButton());
+                return false;
+            }
+            QWidget* shown = widgetOf(dynamic_cast<Poker::scl::IWindow*>(button->selectionPanel()));
+            if (!shown || !shown->isVisible())
                 return false;
             auto* list = dynamic_cast<Poker::forms::ILanguageSelectionPanel*>(button->selectionPanel());
             if (!list)
