@@ -118,10 +118,10 @@ bool CAppSessionModel::isInPlayerTables(uint32_t tableId)
     return false;
 }
 
-CStringUtf8 CAppSessionModel::tablePassword(uint32_t)
+CStringUtf8 CAppSessionModel::tablePassword(uint32_t tableId)
 {
-    // The tables store keeps the typed password for its own requests and gives out none.
-    return CStringUtf8();
+    // The password of the table's answered "SelectTable", kept by the tables store.
+    return m_model.tablesStore()->getText(tableId);
 }
 
 std::vector<std::pair<uint32_t, std::vector<uint32_t>>>

@@ -3,6 +3,7 @@
 #include "cdm/cclientdatamodel.h"
 #include "clientcore/cappmanager.h"
 #include "clientcore/iappwindows.h"
+#include "forms/account/cpassworddialog.h"
 #include "forms/formskin.h"
 #include "forms/login/accountwebdialogs.h"
 #include "forms/login/cactivateaccountdialog.h"
@@ -13,7 +14,11 @@
 #include "utils/loginlaunch.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QMessageBox>
+#include <QPointer>
+
+#include <memory>
 
 namespace Poker::main
 {
@@ -78,6 +83,37 @@ void CDesktopSessionUi::showRestorePasswordDialog(const CStringUtf8& /*nick*/, b
 {
     forms::CRestorePasswordHTMLDialog dialog(m_manager.dataModel(), m_manager.notificationPump());
     dialog.doModal(nullptr);
+}
+
+bool CDesktopSessionUi::askTournamentPassword(const Poker::CTournamentInfoEx& tournament,
+                                              CStringUtf8& password)
+{
+    struct Answer
+    {
+        bool given = false;
+        CStringUtf8 password;
+    };
+    auto answer = std::make_shared<Answer>();
+    forms::CPasswordDialog::askTournamentPassword(m_manager.dataModel(), m_manager.notificationPump(),
+                                                  tournament, nullptr,
+                                                  [answer](CStringUtf8 typed, Poker::CTournamentInfoEx)
+                                                  {
+                                                      answer->given = true;
+                                                      answer->password = std::move(typed);
+                                                  });
+    // The prompt deletes itself when it closes; its end ends the wait.
+    forms::CPasswordDialog* prompt = forms::CPasswordDialog::openDialog();
+    QPointer<QObject> window(prompt ? prompt->qObject() : nullptr);
+    if (window)
+    {
+        QEventLoop loop;
+        QObject::connect(window.data(), &QObject::destroyed, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    if (!answer->given)
+        return false;
+    password = answer->password;
+    return true;
 }
 
 void CDesktopSessionUi::showLoginTfaCodeDialog()

@@ -50,10 +50,9 @@ public:
 
     // --- form factory: the login's forms ---
     bool confirmTournamentRegistration(const Poker::CTournamentInfoEx&) override { return false; }
-    bool askTournamentPassword(const Poker::CTournamentInfoEx&, lum::base::CStringUtf8&) override
-    {
-        return false;
-    }
+    // The tournament's password prompt, waited for; false when cancelled.
+    bool askTournamentPassword(const Poker::CTournamentInfoEx& tournament,
+                               lum::base::CStringUtf8& password) override;
     void showActivateAccountDialog() override;
     // The room's password recovery page.
     void showRestorePasswordDialog(const lum::base::CStringUtf8& nick, bool mode) override;

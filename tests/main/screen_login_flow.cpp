@@ -13,11 +13,13 @@
 #include "cdm/cclientdatamodel.h"
 #include "clientcore/cappmanager.h"
 #include "config/clocalizedstringbundle.h"
+#include "forms/login/accountwebdialogs.h"
 #include "forms/login/cactivateaccountdialog.h"
 #include "forms/login/clogindialog.h"
 #include "forms/login/ilanguagebuttonpanel.h"
 #include "forms/login/ilanguageselectionpanel.h"
 #include "forms/login/ilogintfacodepanel.h"
+#include "scl/ui/ibanner.h"
 #include "scl/ui/icheckbox.h"
 #include "scl/ui/iedit.h"
 #include "scl/ui/iwindow.h"
@@ -34,6 +36,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTextDocument>
 #include <QThread>
 #include <QTimer>
 
@@ -99,22 +102,57 @@ QWidget* boxOver(QWidget* form)
     return modal && modal != form && modal->isVisible() ? modal : nullptr;
 }
 
-// Every text a window shows: its labels' and its controls' "text" properties.
+// Every text a window shows: its labels' and its controls' "text" properties, a link's markup
+// read as the text it shows.
 QString textsOf(QWidget* window)
 {
     QStringList texts;
     for (QWidget* child : window->findChildren<QWidget*>())
     {
-        const QVariant text = child->property("text");
-        if (text.isValid() && !text.toString().isEmpty())
-            texts << text.toString();
+        QString text = child->property("text").toString();
+        if (Qt::mightBeRichText(text))
+        {
+            QTextDocument document;
+            document.setHtml(text);
+            text = document.toPlainText().replace(QChar(0x00A0), QLatin1Char(' '));
+        }
+        if (!text.isEmpty())
+            texts << text;
     }
     return texts.join(QLatin1Char('\n'));
+}
+
+// The login form's label that shows the text.
+QLabel* labelShowing(QWidget* form, const QString& text)
+{
+    for (QLabel* label : form->findChildren<QLabel*>())
+    {
+        QTextDocument document;
+        document.setHtml(label->text());
+        if (document.toPlainText().replace(QChar(0x00A0), QLatin1Char(' ')) == text)
+            return label;
+    }
+    return nullptr;
 }
 
 void answer(QWidget* box)
 {
     QTest::keyClick(box, Qt::Key_Return);
+}
+
+// Types the name and password into the login form and presses its login button.
+void logIn(Poker::forms::CLoginDialog* dialog, const char* name, const char* password)
+{
+    Poker::scl::WIN(dialog->loginEdit())->setText(name);
+    Poker::scl::WIN(dialog->passwordEdit())->setText(password);
+    dialog->buttonClicked(dialog->loginButton());
+}
+
+// Whether the main window's status line names a logged-in player; the line in `status`.
+bool statusNamesThePlayer(CShotWindows* windows, QString& status)
+{
+    status = windows ? QString::fromUtf8(windows->m_window->statusText().c_str()) : QString();
+    return status.startsWith("Logged in as");
 }
 
 } // namespace
@@ -148,15 +186,23 @@ int runProgram(roomtest::Room& room, const std::string& docsPath, appmanagertest
         bool done = false;
         QTimer driver;
         driver.setInterval(20);
+        QElapsedTimer timer;
+        timer.start();
         QObject::connect(&driver, &QTimer::timeout,
                          [&]
                          {
                              if (!done)
                                  done = drive();
+                             // Out of time: the login's own loop ends, so the program does too.
+                             if (!done && timer.elapsed() >= roomtest::kLimit.count())
+                             {
+                                 done = true;
+                                 if (Poker::forms::CLoginDialog* dialog =
+                                         Poker::forms::CLoginDialog::openDialog())
+                                     dialog->closeDialog(0);
+                             }
                          });
         driver.start();
-        QElapsedTimer timer;
-        timer.start();
         while (!done && timer.elapsed() < roomtest::kLimit.count())
         {
             QApplication::processEvents(QEventLoop::AllEvents, 20);
@@ -224,10 +270,8 @@ TEST(LoginFlow, TheRoomsAccountLogsInThroughTheLoginFormAtTheFirstReady)
                     for (int i = 0; i < 10; ++i)
                         QApplication::processEvents(QEventLoop::AllEvents, 10);
                     loginShot = widgetOf(dialog)->grab().save(shotPath("login"));
-                    Poker::scl::WIN(dialog->loginEdit())->setText(kPlayer);
-                    Poker::scl::WIN(dialog->passwordEdit())->setText(kWrongPassword);
                     step = 1;
-                    dialog->buttonClicked(dialog->loginButton());
+                    logIn(dialog, kPlayer, kWrongPassword);
                     return;
                 }
                 if (step == 1 && dialog)
@@ -310,10 +354,8 @@ TEST(LoginFlow, TheSecondFactorCodeCompletesTheLogin)
         case 0:
             if (!dialog || !dialog->isWindow() || !Poker::scl::WIN(dialog->loginButton())->isEnabled())
                 return false;
-            Poker::scl::WIN(dialog->loginEdit())->setText("mailcode");
-            Poker::scl::WIN(dialog->passwordEdit())->setText("second-Step-5");
             step = 1;
-            dialog->buttonClicked(dialog->loginButton());
+            logIn(dialog, "mailcode", "second-Step-5");
             return false;
         case 1:
             if (!dialog || !(modal = boxOver(widgetOf(dialog))))
@@ -366,8 +408,7 @@ TEST(LoginFlow, TheSecondFactorCodeCompletesTheLogin)
             return false;
         }
         default:
-            status = windows ? QString::fromUtf8(windows->m_window->statusText().c_str()) : QString();
-            return status.startsWith("Logged in as");
+            return statusNamesThePlayer(windows, status);
         }
     };
     EXPECT_EQ(runProgram(room, docs.path(), home, windows, drive), 0);
@@ -411,10 +452,8 @@ TEST(LoginFlow, TheActivationCodeActivatesAndLogsIn)
         case 0:
             if (!dialog || !dialog->isWindow() || !Poker::scl::WIN(dialog->loginButton())->isEnabled())
                 return false;
-            Poker::scl::WIN(dialog->loginEdit())->setText("newcomer");
-            Poker::scl::WIN(dialog->passwordEdit())->setText("first-Time-3");
             step = 1;
-            dialog->buttonClicked(dialog->loginButton());
+            logIn(dialog, "newcomer", "first-Time-3");
             return false;
         case 1:
         {
@@ -438,8 +477,7 @@ TEST(LoginFlow, TheActivationCodeActivatesAndLogsIn)
             return false;
         }
         default:
-            status = windows ? QString::fromUtf8(windows->m_window->statusText().c_str()) : QString();
-            return status.startsWith("Logged in as");
+            return statusNamesThePlayer(windows, status);
         }
     };
     EXPECT_EQ(runProgram(room, docs.path(), home, windows, drive), 0);
@@ -451,11 +489,79 @@ TEST(LoginFlow, TheActivationCodeActivatesAndLogsIn)
     EXPECT_FALSE(logs.contains("first-Time-3"));
 }
 
-// German chosen on the login form turns its texts German; once logged in, the language's choice
-// tells the room "de" for the account's notifications. Disabled: after the language change the
-// login form's widgets carry no German text (only "Log in" is found), so the case waits out its
-// time.
-TEST(LoginFlow, DISABLED_GermanReachesTheFormAndTheRoom)
+// "Forgot your password?" on the login form opens the room's password recovery page
+// ("/restore-password" on the room's "RestorePasswordURL") over it; closed, the form takes the
+// login as before.
+TEST(LoginFlow, ForgotOpensTheRoomsRecoveryPage)
+{
+    roomtest::registerCatalogueOnce();
+    nettest::TempDir docs;
+    roomtest::Room room({"--http-root", docs.path()}, {{"forgetful", "Found-It-Again-8", "", ""}});
+    appmanagertest::CManagerHome home;
+    CShotWindows* windows = nullptr;
+    int step = 0;
+    std::string skinPath;
+    std::string address;
+    bool overTheForm = false;
+    QString status;
+    const auto drive = [&]() -> bool
+    {
+        Poker::forms::CLoginDialog* dialog = Poker::forms::CLoginDialog::openDialog();
+        switch (step)
+        {
+        case 0:
+        {
+            if (!dialog || !dialog->isWindow() || !Poker::scl::WIN(dialog->loginButton())->isEnabled())
+                return false;
+            QLabel* forgot = labelShowing(widgetOf(dialog), "Forgot your password?");
+            if (!forgot)
+                return true;
+            step = 1;
+            // The link's own signal, as a click on it gives; the page's loop runs outside this call.
+            QTimer::singleShot(0, forgot, [forgot] { emit forgot->linkActivated(forgot->text()); });
+            return false;
+        }
+        case 1:
+        {
+            QWidget* modal = QApplication::activeModalWidget();
+            auto* page = dynamic_cast<Poker::forms::CRestorePasswordHTMLDialog*>(
+                Poker::scl::IWindow::windowFromQObject(modal));
+            if (!page || !modal->isVisible() || !page->banner())
+                return false;
+            skinPath = page->skinPath().toStdString();
+            address = page->banner()->m_currentUrl.toStdString();
+            overTheForm = dialog && dialog->isWindow() && widgetOf(dialog)->isVisible();
+            // No picture: the web engine starts once per process, so a later case's page stays
+            // empty; its address is what the form hands the room.
+            step = 2;
+            page->closeDialog(0);
+            return false;
+        }
+        case 2:
+            if (!dialog || !dialog->isWindow() || QApplication::activeModalWidget() != widgetOf(dialog) ||
+                !Poker::scl::WIN(dialog->loginButton())->isEnabled())
+                return false;
+            step = 3;
+            logIn(dialog, "forgetful", "Found-It-Again-8");
+            return false;
+        default:
+            return statusNamesThePlayer(windows, status);
+        }
+    };
+    EXPECT_EQ(runProgram(room, docs.path(), home, windows, drive), 0);
+    EXPECT_EQ(3, step);
+    EXPECT_EQ("/restore-password", skinPath);
+    const int httpsPort = programtest::httpsPortOf(room.output());
+    EXPECT_EQ(0u, address.rfind("https://", 0)) << address;
+    EXPECT_NE(std::string::npos, address.find(":" + std::to_string(httpsPort) + "/")) << address;
+    EXPECT_NE(std::string::npos, address.find("restore-password")) << address;
+    EXPECT_TRUE(overTheForm);
+    EXPECT_EQ(QString("Logged in as forgetful"), status);
+}
+
+// German chosen on the login form turns its texts German, its links too; once logged in, the
+// language's choice tells the room "de" for the account's notifications.
+TEST(LoginFlow, GermanReachesTheFormAndTheRoom)
 {
     roomtest::registerCatalogueOnce();
     nettest::TempDir docs;
@@ -466,6 +572,7 @@ TEST(LoginFlow, DISABLED_GermanReachesTheFormAndTheRoom)
     bool offeredBefore = true;
     bool offeredWhileOpen = false;
     QString germanTexts;
+    int listWait = 0;
     std::string languageBefore;
     std::string languageAfter;
     const auto drive = [&]() -> bool
@@ -495,7 +602,18 @@ TEST(LoginFlow, DISABLED_GermanReachesTheFormAndTheRoom)
         case 1:
         {
             Poker::forms::ILanguageButtonPanel* button = dialog ? dialog->languagePanel() : nullptr;
-            if (!button || !button->selectionPanel())
+            if (!button)
+                return false;
+            // A resize of the form drops an open list: after a while the player presses the
+            // button again.
+            if (!button->selectionPanel())
+            {
+                if (++listWait % 25 == 0 && !button->languageButton()->isChecked())
+                    button->buttonClicked(button->languageButton());
+                return false;
+            }
+            QWidget* shown = widgetOf(dynamic_cast<Poker::scl::IWindow*>(button->selectionPanel()));
+            if (!shown || !shown->isVisible())
                 return false;
             auto* list = dynamic_cast<Poker::forms::ILanguageSelectionPanel*>(button->selectionPanel());
             if (!list)
@@ -517,10 +635,8 @@ TEST(LoginFlow, DISABLED_GermanReachesTheFormAndTheRoom)
             for (int i = 0; i < 10; ++i)
                 QApplication::processEvents(QEventLoop::AllEvents, 10);
             widgetOf(dialog)->grab().save(shotPath("login-de"));
-            Poker::scl::WIN(dialog->loginEdit())->setText("sprachfan");
-            Poker::scl::WIN(dialog->passwordEdit())->setText("Deutsch-Bitte-4");
             step = 4;
-            dialog->buttonClicked(dialog->loginButton());
+            logIn(dialog, "sprachfan", "Deutsch-Bitte-4");
             return false;
         case 4:
             if (!windows ||

@@ -135,6 +135,33 @@ TEST_F(HyperLink, RecreationKeepsTextAndAddress)
     EXPECT_EQ(link->label()->textFormat(), Qt::RichText);
 }
 
+// A skin reload in another language re-creates the link with the new text: its label shows
+// that text at once, whatever the label's size does.
+TEST_F(HyperLink, RecreationWithANewTextShowsItAtOnce)
+{
+    const struct
+    {
+        const char* before;
+        const char* after;
+        const char* address;
+    } cases[] = {
+        {"Forgot your password?", "Passwort vergessen?", ""},
+        {"News", "Neues", "https://kav.example/news"},
+        {"Same size", "Same sizE", "https://kav.example/"},
+    };
+    for (const auto& c : cases)
+    {
+        create(c.before, c.address);
+        QApplication::processEvents();
+        link->create(form.get(), CPosition(10, 10, 0, 0), c.after, c.address, testFont(), testFont(), 0, 3);
+        QString shown = link->label()->text();
+        shown.replace(QStringLiteral("&nbsp;"), QStringLiteral(" "));
+        EXPECT_TRUE(shown.contains(QString::fromUtf8(c.after))) << shown.toStdString();
+        EXPECT_FALSE(shown.contains(QString::fromUtf8(c.before))) << shown.toStdString();
+        EXPECT_EQ(link->text(), c.after);
+    }
+}
+
 TEST_F(HyperLink, StyleTextFollowsFontAndMouse)
 {
     CFont red = testFont(10.0, CColor(255, 0, 0, 255));

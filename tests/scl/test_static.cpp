@@ -61,6 +61,25 @@ TEST_F(Static, SameTextTwiceRepaintsNothing)
     EXPECT_EQ(s.text(), "Call");
 }
 
+// A static of a fixed size keeps its size when its text changes: the label shows the new text
+// at once all the same (a skin reloaded in another language).
+TEST_F(Static, NewTextReachesTheLabelWithoutAResize)
+{
+    CWidgetStatic s;
+    CPosition place(10, 10, 200, 20);
+    place.fixedWidth = true;
+    place.fixedHeight = true;
+    s.create(form.get(), place, "Player name", testFont(), 0, 1);
+    QApplication::processEvents();
+    const QSize size = s.label()->size();
+    for (const char* text : {"Spielername", "Nom du joueur", "Player name"})
+    {
+        s.setText(text);
+        EXPECT_EQ(labelText(s).toStdString(), text);
+        EXPECT_EQ(s.label()->size(), size);
+    }
+}
+
 TEST_F(Static, LineBreakTurnsWrappingOn)
 {
     CWidgetStatic s;

@@ -5,6 +5,7 @@
 #include "forms/login/ilanguagebuttonpanel.h"
 #include "forms/login/iloginservices.h"
 #include "forms/login/loginboxes.h"
+#include "forms/login/logincontrols.h"
 #include "gui/base/cresloader.h"
 #include "gui/ui/ipokerpanel.h"
 #include "lum/base/conversions.h"
@@ -28,17 +29,6 @@ constexpr unsigned kButtonStyle = 9;
 constexpr unsigned kLinkStyle = 2;
 constexpr unsigned kLinkButtonStyle = 1;
 constexpr int kLoginMessageType = 4;
-
-bool exists(const scl::IWindow* window)
-{
-    return window && window->isWindow();
-}
-
-void destroyControl(scl::IWindow* window)
-{
-    if (exists(window))
-        window->destroyWindow();
-}
 
 } // namespace
 
@@ -247,7 +237,7 @@ void CLoginDialog::InitDialog()
     EnableControls();
     if (m_tfaMode)
     {
-        if (exists(scl::WIN(m_edtTfa.get())))
+        if (controlExists(scl::WIN(m_edtTfa.get())))
             scl::WIN(m_edtTfa.get())->setFocus();
         return;
     }
@@ -258,15 +248,15 @@ void CLoginDialog::EnableControls()
 {
     gui::CWidgetPokerDialog::EnableControls();
     ILoginServices& services = loginServices();
-    if (exists(scl::WIN(m_btnLogin.get())))
+    if (controlExists(scl::WIN(m_btnLogin.get())))
         scl::WIN(m_btnLogin.get())
             ->setEnabled(services.isLobbyConnected() && !services.hasPendingLobbyRequest(kLoginMessageType));
     for (scl::IWindow* control : {scl::WIN(m_stUserId.get()), scl::WIN(m_edtUsername.get()),
                                   scl::WIN(m_stPassword.get()), scl::WIN(m_edtPassword.get())})
-        if (exists(control))
+        if (controlExists(control))
             control->setEnabled(!m_tfaMode);
     for (scl::IWindow* control : {scl::WIN(m_stTfa.get()), scl::WIN(m_edtTfa.get())})
-        if (exists(control))
+        if (controlExists(control))
             control->setEnabled(m_tfaMode);
 }
 
@@ -300,7 +290,7 @@ bool CLoginDialog::updateData(bool save)
 void CLoginDialog::refuse(scl::IEdit* edit)
 {
     showWarning(getText("error-message.dialog-data.empty-value"), text());
-    if (exists(scl::WIN(edit)))
+    if (controlExists(scl::WIN(edit)))
         scl::WIN(edit)->setFocus();
 }
 
@@ -324,7 +314,7 @@ bool CLoginDialog::validateFields(int result)
     }
     if (!m_tfaCode.empty())
         return true;
-    if (exists(scl::WIN(m_edtTfa.get())))
+    if (controlExists(scl::WIN(m_edtTfa.get())))
         refuse(m_edtTfa.get());
     return false;
 }
@@ -367,7 +357,7 @@ bool CLoginDialog::handleKey(int key, int modifiers, const CStringUtf8& text)
     if ((key == Qt::Key_Return || key == Qt::Key_Enter) && modifiers == Qt::NoModifier)
     {
         scl::IWindow* button = scl::WIN(m_btnLogin.get());
-        if (exists(button) && button->isEnabled())
+        if (controlExists(button) && button->isEnabled())
             clicked(kLoginButtonId);
         return true;
     }
@@ -453,12 +443,12 @@ void CLoginDialog::switchToTfaMode()
         return;
     dialog->updateData(false);
     dialog->enableControlsNow();
-    if (scl::IWindow* code = scl::WIN(dialog->m_edtTfa.get()); exists(code))
+    if (scl::IWindow* code = scl::WIN(dialog->m_edtTfa.get()); controlExists(code))
     {
         dialog->m_edtTfa->setPlaceholderText(dialog->getText("dlg.login.tfa-edit-placeholder"));
         code->setFocus();
     }
-    if (scl::IWindow* code = scl::WIN(dialog->m_edtTfa.get()); exists(code))
+    if (scl::IWindow* code = scl::WIN(dialog->m_edtTfa.get()); controlExists(code))
         code->setFocus();
 }
 

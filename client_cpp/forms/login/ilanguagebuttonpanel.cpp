@@ -3,6 +3,7 @@
 #include "config/clocalizedstringbundle.h"
 #include "forms/login/clanguagebuttonpanelimpl.h"
 #include "forms/login/ilanguageselectionpanel.h"
+#include "forms/login/logincontrols.h"
 #include "gui/base/avatars.h"
 #include "gui/base/cresloader.h"
 #include "gui/ui/cquickpokerpanel.h"
@@ -21,12 +22,6 @@ namespace
 constexpr unsigned kButtonStyle = 9;
 const char* const kButtonPanelNode = "/language_button_panel";
 const char* const kSelectionPanelNode = "/language_selection_panel";
-
-void destroyControl(scl::IWindow* window)
-{
-    if (window && window->isWindow())
-        window->destroyWindow();
-}
 
 } // namespace
 
@@ -48,7 +43,7 @@ ILanguageButtonPanel* ILanguageButtonPanel::create(int backEnd, cdm::IClientSess
     return nullptr;
 }
 
-CStringUtf8 ILanguageButtonPanel::buttonSkinPath() const
+CStringUtf8 ILanguageButtonPanel::ownSkinPath() const
 {
     return m_customPath.empty() ? CStringUtf8(kButtonPanelNode) : m_customPath;
 }
@@ -63,11 +58,11 @@ CStringUtf8 ILanguageButtonPanel::selectionPanelPath() const
     return CStringUtf8(base.c_str()) + kSelectionPanelNode;
 }
 
-void ILanguageButtonPanel::loadButtonControls()
+void ILanguageButtonPanel::loadControls()
 {
-    gui::IPokerDialog& dialog = buttonDialog();
+    gui::IPokerDialog& dialog = ownDialog();
     auto* parent = dynamic_cast<scl::IWindow*>(&dialog);
-    const CStringUtf8 path = buttonSkinPath();
+    const CStringUtf8 path = ownSkinPath();
     dialog.resLoader().loadButton(parent, -1, path + "/btn-language", kButtonStyle, CStringUtf8(), *m_button);
     dialog.resLoader().loadStatic(parent, -1, path + "/lbl-language", 0,
                                   dialog.getText("common-string.language"), *m_label);
@@ -97,7 +92,7 @@ void ILanguageButtonPanel::buttonClicked(scl::IButton* button)
 {
     if (button != m_button.get())
         return;
-    buttonDialog().postCall([this] { openSelectionPanel(); }, true);
+    ownDialog().postCall([this] { openSelectionPanel(); }, true);
 }
 
 void ILanguageButtonPanel::openSelectionPanel()
@@ -107,7 +102,7 @@ void ILanguageButtonPanel::openSelectionPanel()
         m_selectionPanel->ClosePanel(0);
         return;
     }
-    gui::IPokerDialog& self = buttonDialog();
+    gui::IPokerDialog& self = ownDialog();
     auto* selfWindow = dynamic_cast<scl::IWindow*>(&self);
     scl::IWindow* parent = selfWindow ? selfWindow->parentWindow(false) : nullptr;
     gui::IPokerDialog* host = dynamic_cast<gui::IPokerDialog*>(parent);
@@ -174,7 +169,7 @@ void ILanguageButtonPanel::dropSelectionPanel()
     if (auto* window = dynamic_cast<scl::IWindow*>(list); window && window->isWindow())
         window->showWindowImmediately(false);
     m_droppedPanels.push_back(list);
-    buttonDialog().postCall([this] { destroyDroppedPanels(); }, false);
+    ownDialog().postCall([this] { destroyDroppedPanels(); }, false);
     if (scl::WIN(m_button.get())->isWindow())
         m_button->setChecked(false);
 }

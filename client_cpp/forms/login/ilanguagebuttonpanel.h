@@ -62,10 +62,10 @@ protected:
     ILanguageButtonPanel(cdm::IClientSessionState* dataModel, cc::CNotificationPump* pump,
                          lum::base::CStringUtf8 customPath);
 
-    virtual gui::IPokerDialog& buttonDialog() = 0;
+    virtual gui::IPokerDialog& ownDialog() = 0;
     virtual int backEnd() const = 0;
-    lum::base::CStringUtf8 buttonSkinPath() const;
-    void loadButtonControls();
+    lum::base::CStringUtf8 ownSkinPath() const;
+    void loadControls();
     // The panel was resized: an open list hides and is forgotten, the button unchecked; the
     // list closes (-1) and is deleted on a posted call.
     void dropSelectionPanel();

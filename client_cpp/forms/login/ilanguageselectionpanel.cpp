@@ -3,6 +3,7 @@
 #include "config/clocalizedstringbundle.h"
 #include "forms/login/clanguageselectionpanelimpl.h"
 #include "forms/login/iloginservices.h"
+#include "forms/login/logincontrols.h"
 #include "gui/base/avatars.h"
 #include "gui/base/cresloader.h"
 #include "gui/ui/cquickpokerpanel.h"
@@ -23,17 +24,6 @@ namespace
 constexpr unsigned kBoxStyle = 3;
 constexpr unsigned kRowStyle = 64;
 const char* const kSelectionPanelNode = "/language_selection_panel";
-
-void destroyControl(scl::IWindow* window)
-{
-    if (window && window->isWindow())
-        window->destroyWindow();
-}
-
-bool exists(const scl::IWindow* window)
-{
-    return window && window->isWindow();
-}
 
 CStringUtf8 notificationCode(const CStringUtf8& code)
 {
@@ -63,17 +53,17 @@ ILanguageSelectionPanel* ILanguageSelectionPanel::create(int backEnd, cdm::IClie
     return nullptr;
 }
 
-CStringUtf8 ILanguageSelectionPanel::listSkinPath() const
+CStringUtf8 ILanguageSelectionPanel::ownSkinPath() const
 {
     return m_customPath.empty() ? CStringUtf8(kSelectionPanelNode) : m_customPath;
 }
 
-void ILanguageSelectionPanel::loadListControls()
+void ILanguageSelectionPanel::loadControls()
 {
-    gui::IPokerDialog& dialog = listDialog();
+    gui::IPokerDialog& dialog = ownDialog();
     auto* parent = dynamic_cast<scl::IWindow*>(&dialog);
     gui::CResLoader& loader = dialog.resLoader();
-    const CStringUtf8 path = listSkinPath();
+    const CStringUtf8 path = ownSkinPath();
     const bool hasBackground = loader.hasNode(path + "/st_checkboxes_bg");
     if (hasBackground)
     {
@@ -108,7 +98,7 @@ void ILanguageSelectionPanel::loadListControls()
 
     scl::IWindow* background = scl::WIN(m_background.get());
     scl::IWindow* row = scl::WIN(m_rowTemplate.get());
-    if (m_boxes.empty() || !exists(background) || !exists(row))
+    if (m_boxes.empty() || !controlExists(background) || !controlExists(row))
         return;
     scl::CPosition rect = background->windowRect();
     const int before = rect.height;
@@ -116,7 +106,7 @@ void ILanguageSelectionPanel::loadListControls()
     background->setWindowRect(rect);
     background->invalidate();
     scl::IWindow* fillet = scl::WIN(m_slidingFillet.get());
-    if (exists(fillet))
+    if (controlExists(fillet))
     {
         scl::CPosition place = fillet->windowRect();
         place.y += before - rect.height;
@@ -128,7 +118,7 @@ void ILanguageSelectionPanel::checkBoxStateChanged(scl::ICheckBox* sender)
 {
     if (sender->checkState())
         for (std::unique_ptr<scl::ICheckBox>& box : m_boxes)
-            if (box.get() != sender && exists(scl::WIN(box.get())))
+            if (box.get() != sender && controlExists(scl::WIN(box.get())))
                 box->setCheckState(false, false);
     if (gui::IPokerPanel* panel = asPanel())
         panel->ClosePanel(1);
@@ -141,7 +131,7 @@ void ILanguageSelectionPanel::listHidden(int result)
     for (std::unique_ptr<scl::ICheckBox>& box : m_boxes)
     {
         scl::IWindow* window = scl::WIN(box.get());
-        if (!exists(window) || !box->checkState())
+        if (!controlExists(window) || !box->checkState())
             continue;
         const CStringUtf8 code = window->ctrlTag();
         if (code == CLocalizedStringBundle::instance().suffix())
@@ -173,7 +163,7 @@ void ILanguageSelectionPanel::selectLanguage(CStringUtf8 code, const void* reque
 bool ILanguageSelectionPanel::insideList(const scl::CPoint& pos) const
 {
     const scl::IWindow* background = scl::WIN(m_background.get());
-    return exists(background) && background->windowRect().contains(pos);
+    return controlExists(background) && background->windowRect().contains(pos);
 }
 
 void ILanguageSelectionPanel::destroyControls()

@@ -54,10 +54,10 @@ public:
 protected:
     ILanguageSelectionPanel(bool showNames, lum::base::CStringUtf8 customPath);
 
-    virtual gui::IPokerDialog& listDialog() = 0;
+    virtual gui::IPokerDialog& ownDialog() = 0;
     virtual int backEnd() const = 0;
-    lum::base::CStringUtf8 listSkinPath() const;
-    void loadListControls();
+    lum::base::CStringUtf8 ownSkinPath() const;
+    void loadControls();
     // The list hid itself with the result: a changed choice is applied after this event.
     void listHidden(int result);
     // Whether a press at the point (form coordinates) stays in the list.

@@ -1,6 +1,7 @@
 #include "forms/login/ilogintfacodepanel.h"
 
 #include "forms/login/clogintfacodepanelimpl.h"
+#include "forms/login/logincontrols.h"
 #include "gui/base/cresloader.h"
 #include "gui/ui/cquickpokerpanel.h"
 #include "gui/ui/cwidgetpokerpanel.h"
@@ -18,17 +19,6 @@ namespace
 constexpr unsigned kButtonStyle = 11;
 constexpr int kLoginMessageType = 4;
 constexpr int kRegisterMessageType = 36;
-
-bool exists(const scl::IWindow* window)
-{
-    return window && window->isWindow();
-}
-
-void destroyControl(scl::IWindow* window)
-{
-    if (exists(window))
-        window->destroyWindow();
-}
 
 } // namespace
 
@@ -64,7 +54,7 @@ CStringUtf8 ILoginTfaCodePanel::defaultSkinPath(bool tableVariant)
     return "/login_tfacode";
 }
 
-CStringUtf8 ILoginTfaCodePanel::panelSkinPath() const
+CStringUtf8 ILoginTfaCodePanel::ownSkinPath() const
 {
     return m_skinPath.empty() ? defaultSkinPath(m_tableVariant) : m_skinPath;
 }
@@ -79,7 +69,7 @@ void ILoginTfaCodePanel::takeTfaState()
 
 CStringUtf8 ILoginTfaCodePanel::typeText() const
 {
-    const gui::IPokerDialog& dialog = const_cast<ILoginTfaCodePanel*>(this)->panelDialog();
+    const gui::IPokerDialog& dialog = const_cast<ILoginTfaCodePanel*>(this)->ownDialog();
     switch (m_tfaType)
     {
     case 'E':
@@ -93,12 +83,12 @@ CStringUtf8 ILoginTfaCodePanel::typeText() const
     }
 }
 
-void ILoginTfaCodePanel::loadPanelControls()
+void ILoginTfaCodePanel::loadControls()
 {
-    gui::IPokerDialog& dialog = panelDialog();
+    gui::IPokerDialog& dialog = ownDialog();
     auto* parent = dynamic_cast<scl::IWindow*>(&dialog);
     gui::CResLoader& loader = dialog.resLoader();
-    const CStringUtf8 path = panelSkinPath();
+    const CStringUtf8 path = ownSkinPath();
     const auto buttonText = [&dialog](const char* own, const char* common)
     { return dialog.hasText(own) ? dialog.getText(own) : dialog.getText(common); };
     loader.loadStatic(parent, -1, path + "/st-tfa-type", 0, typeText(), *m_stType);
@@ -118,8 +108,8 @@ void ILoginTfaCodePanel::loadPanelControls()
 
 bool ILoginTfaCodePanel::exchangeCode(bool save)
 {
-    auto* window = dynamic_cast<scl::IWindow*>(&panelDialog());
-    if (!exists(window))
+    auto* window = dynamic_cast<scl::IWindow*>(&ownDialog());
+    if (!controlExists(window))
         return false;
     if (scl::IWindow* edit = window->findChildWindow(kCodeEditId))
     {
@@ -134,7 +124,7 @@ bool ILoginTfaCodePanel::exchangeCode(bool save)
 void ILoginTfaCodePanel::enablePanelControls()
 {
     scl::IWindow* button = scl::WIN(m_btnLogin.get());
-    if (!exists(button))
+    if (!controlExists(button))
         return;
     ILoginServices& services = loginServices();
     exchangeCode(true);
@@ -145,14 +135,14 @@ void ILoginTfaCodePanel::enablePanelControls()
 
 void ILoginTfaCodePanel::focusCode()
 {
-    if (scl::IWindow* edit = scl::WIN(m_edit.get()); exists(edit))
+    if (scl::IWindow* edit = scl::WIN(m_edit.get()); controlExists(edit))
         edit->setFocus();
 }
 
 void ILoginTfaCodePanel::editTextChanged(scl::IEdit* edit)
 {
     if (edit == m_edit.get())
-        panelDialog().enableControlsNow();
+        ownDialog().enableControlsNow();
 }
 
 bool ILoginTfaCodePanel::sendLogin()
@@ -161,9 +151,9 @@ bool ILoginTfaCodePanel::sendLogin()
     if (m_code.empty())
     {
         scl::IWindow* edit = scl::WIN(m_edit.get());
-        if (!exists(edit))
+        if (!controlExists(edit))
             return false;
-        gui::IPokerDialog& dialog = panelDialog();
+        gui::IPokerDialog& dialog = ownDialog();
         if (scl::IForm* form = dialog.dialogForm())
             form->showWarning(dialog.getText("error-message.dialog-data.empty-value"),
                               dynamic_cast<scl::IWindow*>(&dialog)->text());
@@ -172,8 +162,8 @@ bool ILoginTfaCodePanel::sendLogin()
     }
     ILoginServices& services = loginServices();
     services.login(services.storedLogin(), services.storedPassword(), m_code, m_tfaType,
-                   static_cast<const cc::IQueuedNotificationSink*>(&panelDialog()));
-    panelDialog().enableControlsNow();
+                   static_cast<const cc::IQueuedNotificationSink*>(&ownDialog()));
+    ownDialog().enableControlsNow();
     return true;
 }
 
@@ -188,8 +178,8 @@ void ILoginTfaCodePanel::buttonClicked(scl::IButton* button)
 
 void ILoginTfaCodePanel::finish(int result)
 {
-    auto* window = dynamic_cast<scl::IWindow*>(&panelDialog());
-    if (!exists(window))
+    auto* window = dynamic_cast<scl::IWindow*>(&ownDialog());
+    if (!controlExists(window))
         return;
     scl::IWindow* parent = window->parentWindow(false);
     if (auto* host = dynamic_cast<scl::IButtonEvents*>(parent))
@@ -206,13 +196,13 @@ void ILoginTfaCodePanel::activateOpenPanel()
     ILoginTfaCodePanel* panel = sm_tfaCodePanel;
     if (!panel)
         return;
-    auto* window = dynamic_cast<scl::IWindow*>(&panel->panelDialog());
-    if (!exists(window))
+    auto* window = dynamic_cast<scl::IWindow*>(&panel->ownDialog());
+    if (!controlExists(window))
         return;
     if (auto* root = dynamic_cast<scl::IForm*>(window->rootWindow(false)))
         root->bringToFront();
     window->raise();
-    if (scl::IWindow* edit = scl::WIN(panel->m_edit.get()); exists(edit))
+    if (scl::IWindow* edit = scl::WIN(panel->m_edit.get()); controlExists(edit))
     {
         edit->setFocus();
         panel->m_edit->selectAll();

@@ -71,11 +71,11 @@ public:
 protected:
     ILoginTfaCodePanel(bool tableVariant, lum::base::CStringUtf8 skinPath);
 
-    virtual gui::IPokerDialog& panelDialog() = 0;
-    lum::base::CStringUtf8 panelSkinPath() const;
+    virtual gui::IPokerDialog& ownDialog() = 0;
+    lum::base::CStringUtf8 ownSkinPath() const;
     // The manager's two-factor state taken over.
     void takeTfaState();
-    void loadPanelControls();
+    void loadControls();
     void enablePanelControls();
     bool exchangeCode(bool save);
     void focusCode();

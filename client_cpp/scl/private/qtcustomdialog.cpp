@@ -21,6 +21,8 @@ void QtCustomDialog::done(int result)
     {
         if (result == 1 && !m_form->updateData(true))
             return;
+        // The form's check sees the result the close asks for, a button's as well as closeForm's.
+        m_form->setModalResult(result);
         if (!m_form->formMayClose())
             return;
         m_form->formClosed(result);

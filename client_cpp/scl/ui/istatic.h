@@ -120,7 +120,8 @@ public:
         if (!B::isWindow())
             return;
         setWordWrap(m_text.contains("\n"));
-        B::applyText();
+        // The leaf's label takes the text now, not at its next resize.
+        this->applyText();
         const CPosition before = B::windowRect();
         B::recalcPosition();
         const CPosition after = B::windowRect();

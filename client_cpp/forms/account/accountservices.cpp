@@ -1,0 +1,103 @@
+#include "forms/account/iaccountservices.h"
+
+#include "cdm/cclientdatamodel.h"
+#include "clientcore/cappmanager.h"
+#include "clientcore/ccountrieslist.h"
+#include "utils/qtpokerutils.h"
+
+namespace Poker::forms
+{
+
+namespace
+{
+
+IAccountServices* s_accountServices = nullptr;
+
+// The running application manager's answers; without one, the defaults and nothing remembered.
+class CManagerAccountServices : public IAccountServices
+{
+public:
+    CAccountRules rules() override
+    {
+        CAccountRules rules;
+        if (cdm::CClientDataModel* m = model())
+        {
+            const CMiniConfig& config = m->miniConfig();
+            rules.maxPasswordLength = config.maxPasswordLength();
+            rules.minPasswordLength = config.minPasswordLength();
+            rules.maxNicknameLength = config.maxNicknameLength();
+            rules.requireMinimumFields = config.registrationRequireMinimumFields();
+            rules.requireEmail = config.registrationRequireEmail();
+        }
+        return rules;
+    }
+    lum::base::CStringUtf8 userName() override
+    {
+        cdm::CClientDataModel* m = model();
+        if (!m)
+            return lum::base::CStringUtf8();
+        const cdm::CAccountInfo info = m->account().info();
+        return utils::pickTranslatedName(info.nickName, info.displayName);
+    }
+    lum::base::CStringUtf8 email() override
+    {
+        cdm::CClientDataModel* m = model();
+        return m ? m->account().info().eMail : lum::base::CStringUtf8();
+    }
+    cdm::CAccountInfo accountInfo() override
+    {
+        cdm::CClientDataModel* m = model();
+        return m ? m->account().info() : cdm::CAccountInfo();
+    }
+    std::vector<CAccountCountry> countries() override
+    {
+        std::vector<CAccountCountry> list;
+        cc::CAppManager* manager = cc::CAppManager::instance();
+        cc::CCountriesList* countries = manager ? manager->getCountriesList() : nullptr;
+        if (!countries)
+            return list;
+        for (const cc::CCountryPtr& country : countries->countries())
+            if (country)
+                list.push_back({country->m_name, country->m_skinKey});
+        return list;
+    }
+    lum::base::CStringUtf8 rememberedTablePassword(uint32_t tableId) override
+    {
+        cdm::CClientDataModel* m = model();
+        return m ? m->tablesStore()->getText(tableId) : lum::base::CStringUtf8();
+    }
+    int64_t minBuyIn(uint32_t tableId) override
+    {
+        cdm::CClientDataModel* m = model();
+        return m ? m->tablesStore()->getBuyInRange(tableId).min : 0;
+    }
+    int64_t maxBuyIn(uint32_t tableId) override
+    {
+        cdm::CClientDataModel* m = model();
+        return m ? m->tablesStore()->getBuyInRange(tableId).max : 0;
+    }
+
+private:
+    static cdm::CClientDataModel* model()
+    {
+        cc::CAppManager* m = cc::CAppManager::instance();
+        return m ? m->dataModel() : nullptr;
+    }
+};
+
+} // namespace
+
+void setAccountServices(IAccountServices* services)
+{
+    s_accountServices = services;
+}
+
+IAccountServices& accountServices()
+{
+    if (s_accountServices)
+        return *s_accountServices;
+    static CManagerAccountServices managerServices;
+    return managerServices;
+}
+
+} // namespace Poker::forms

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "cdm/cplayeraccount.h"
+#include "lum/base/cstringutf8.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace Poker::forms
+{
+
+// The room's account rules the account forms check against.
+struct CAccountRules
+{
+    uint32_t maxPasswordLength = 20;
+    uint32_t minPasswordLength = 5;
+    uint32_t maxNicknameLength = 16;
+    // Registration asks only for the fields it must have; the e-mail among them when set.
+    bool requireMinimumFields = false;
+    bool requireEmail = false;
+};
+
+// A country of the room's list: its name and the key of its state list in the skin (empty: none).
+struct CAccountCountry
+{
+    lum::base::CStringUtf8 name;
+    lum::base::CStringUtf8 stateListKey;
+};
+
+// What the account forms ask of the data model. The running manager answers unless a test
+// installs its own.
+class IAccountServices
+{
+public:
+    virtual ~IAccountServices() = default;
+
+    virtual CAccountRules rules() = 0;
+    // The logged-in player's name as the client shows it: the display name where the room
+    // shows display names and the player has one, else the nick.
+    virtual lum::base::CStringUtf8 userName() = 0;
+    // The logged-in player's e-mail address as the room last told it.
+    virtual lum::base::CStringUtf8 email() = 0;
+    // A fresh copy of the logged-in player's account details.
+    virtual cdm::CAccountInfo accountInfo() = 0;
+    // The manager's country list, in its order.
+    virtual std::vector<CAccountCountry> countries() = 0;
+    // The password the data model remembers for the table (a joined "SelectTable"'s); empty when none.
+    virtual lum::base::CStringUtf8 rememberedTablePassword(uint32_t tableId) = 0;
+    // The table's buy-in range as the tables store knows it; zeros when unknown.
+    virtual int64_t minBuyIn(uint32_t tableId) = 0;
+    virtual int64_t maxBuyIn(uint32_t tableId) = 0;
+};
+
+// Null puts the running manager's answers back.
+void setAccountServices(IAccountServices* services);
+IAccountServices& accountServices();
+
+} // namespace Poker::forms
