@@ -15,6 +15,16 @@ namespace Poker::forms
 
 using lum::base::CStringUtf8;
 
+namespace
+{
+
+// The kit's button strips: normal, pressed, hover and disabled rows.
+constexpr unsigned kButtonStyle = 9;
+constexpr int kScrollBarOff = 0;
+constexpr int kScrollBarOn = 1;
+
+} // namespace
+
 CSupportDialog::CSupportDialog(cdm::IClientSessionState* dataModel, cc::CNotificationPump* pump)
     : gui::CWidgetPokerDialog(dataModel, pump, nullptr, true),
       m_message(scl::IRichEdit::createInstance(0, this)), m_btnCancel(scl::IButton::createInstance(0, this)),
@@ -23,14 +33,16 @@ CSupportDialog::CSupportDialog(cdm::IClientSessionState* dataModel, cc::CNotific
       m_stContactUs(scl::IStatic::createInstance(0, nullptr)),
       m_stContactInfo(scl::IStatic::createInstance(0, nullptr)),
       m_stEmailCaption(scl::IStatic::createInstance(0, nullptr)),
-      m_hlEmail(scl::IHyperLink::createInstance(0, this)), m_hlEmail2(scl::IHyperLink::createInstance(0, this)),
+      m_hlEmail(scl::IHyperLink::createInstance(0, this)),
+      m_hlEmail2(scl::IHyperLink::createInstance(0, this)),
       m_stContactsCaption(scl::IStatic::createInstance(0, nullptr)),
       m_hlContact1(scl::IHyperLink::createInstance(0, this)),
       m_hlContact2(scl::IHyperLink::createInstance(0, this)),
       m_hlContact3(scl::IHyperLink::createInstance(0, this)),
       m_stLegalInfoCaption(scl::IStatic::createInstance(0, nullptr)),
       m_stLegalInfo(scl::IStatic::createInstance(0, nullptr)),
-      m_hlLegalInfo(scl::IHyperLink::createInstance(0, this)), m_stMessage(scl::IStatic::createInstance(0, nullptr))
+      m_hlLegalInfo(scl::IHyperLink::createInstance(0, this)),
+      m_stMessage(scl::IStatic::createInstance(0, nullptr))
 {
 }
 
@@ -52,8 +64,14 @@ CSupportDialog* CSupportDialog::showModelessOver(scl::IForm* owner)
 {
     ISupportFormsServices& services = supportFormsServices();
     auto* dialog = new CSupportDialog(services.session(), services.pump());
-    dialog->m_deleteOnClose = true;
-    dialog->showModal(owner, [](int, bool) {});
+    dialog->createTopLevelForm(owner);
+    if (!dialog->isWindow())
+    {
+        delete dialog;
+        return nullptr;
+    }
+    // A top-level poker dialog deletes itself once closed.
+    scl::WIN(dialog)->showWindow(true);
     return dialog;
 }
 
@@ -80,7 +98,8 @@ void CSupportDialog::LoadSkin()
     const CStringUtf8 root = skinPath();
     const auto label = [&](const char* path, const char* id, scl::IStatic& control)
     { loader.loadStatic(this, -1, root + path, 0, text(id), control); };
-    const auto link = [&](const char* path, int ctrlId, const char* textId, const char* urlId, scl::IHyperLink& control)
+    const auto link =
+        [&](const char* path, int ctrlId, const char* textId, const char* urlId, scl::IHyperLink& control)
     {
         loader.loadHyperLink(this, ctrlId, root + path, 0, text(textId), control);
         control.setLink(text(textId), text(urlId));
@@ -104,17 +123,17 @@ void CSupportDialog::LoadSkin()
     optionalLink("/hl_email_2_link", 10009, "dlg.support.hl-email-2-text", "dlg.support.hl-email-2-url",
                  *m_hlEmail2);
     label("/st_contacts_caption", "dlg.support.st-contacts-caption", *m_stContactsCaption);
-    link("/hl_contact_1_link", 10005, "dlg.support.hl-contact-1-link-text", "dlg.support.hl-contact-1-link-url",
-         *m_hlContact1);
-    link("/hl_contact_2_link", 10006, "dlg.support.hl-contact-2-link-text", "dlg.support.hl-contact-2-link-url",
-         *m_hlContact2);
+    link("/hl_contact_1_link", 10005, "dlg.support.hl-contact-1-link-text",
+         "dlg.support.hl-contact-1-link-url", *m_hlContact1);
+    link("/hl_contact_2_link", 10006, "dlg.support.hl-contact-2-link-text",
+         "dlg.support.hl-contact-2-link-url", *m_hlContact2);
     optionalLink("/hl_contact_3_link", 10007, "dlg.support.hl-contact-3-link-text",
                  "dlg.support.hl-contact-3-link-url", *m_hlContact3);
     label("/st_legal_info_caption", "dlg.support.st-legal-info-caption", *m_stLegalInfoCaption);
     label("/st_legal_info", "dlg.support.st-legal-info", *m_stLegalInfo);
     link("/hl_legal_info_link", 10004, "dlg.support.hl-legal-info-link-text",
          "dlg.support.hl-legal-info-link-url", *m_hlLegalInfo);
-    loader.loadButton(this, 0, root + "/btn_close", 0, text("dlg.support.btn-close"), *m_btnClose);
+    loader.loadButton(this, 0, root + "/btn_close", kButtonStyle, text("dlg.support.btn-close"), *m_btnClose);
     loader.loadRichEdit(this, kMessageId, root + "/ed_message", 0, *m_message);
     m_message->setAcceptReturn(true);
     if (clientStrings().hasKey("dlg.support.ed-message-placeholder"))
@@ -123,8 +142,10 @@ void CSupportDialog::LoadSkin()
                                 QString::fromUtf8(text("dlg.support.ed-message-placeholder").c_str()));
     if (loader.hasNode(root + "/st_message"))
         label("/st_message", "dlg.support.st-message", *m_stMessage);
-    loader.loadButton(this, kCancelId, root + "/btn_cancel", 0, text("dlg.support.btn-cancel"), *m_btnCancel);
-    loader.loadButton(this, kSendId, root + "/btn_send", 0, text("dlg.support.btn-send"), *m_btnSend);
+    loader.loadButton(this, kCancelId, root + "/btn_cancel", kButtonStyle, text("dlg.support.btn-cancel"),
+                      *m_btnCancel);
+    loader.loadButton(this, kSendId, root + "/btn_send", kButtonStyle, text("dlg.support.btn-send"),
+                      *m_btnSend);
 }
 
 void CSupportDialog::InitDialog()
@@ -141,8 +162,8 @@ void CSupportDialog::InitDialog()
     }
     m_message->setMaxTextLength(kMaxMessageLength);
     m_message->setReadOnly(false);
-    m_message->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_message->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_message->setVerticalScrollBarPolicy(kScrollBarOn);
+    m_message->setHorizontalScrollBarPolicy(kScrollBarOff);
     scl::WIN(m_message.get())->setFocus();
 }
 
@@ -197,7 +218,8 @@ void CSupportDialog::send()
         return;
     }
     ISupportFormsServices& services = supportFormsServices();
-    auto* request = new cc::CNetworkRequest(cc::CNetworkRequest::Post, services.endpointUrl("SupportMessageURL"));
+    auto* request =
+        new cc::CNetworkRequest(cc::CNetworkRequest::Post, services.endpointUrl("SupportMessageURL"));
     request->addFormDataPart("message", message);
     request->addFormDataPart("auth", services.authText());
     request->addFormDataPart("channel", "clients");
@@ -214,8 +236,9 @@ void CSupportDialog::send()
     client->executeRequest(request, this, true);
 }
 
-void CSupportDialog::networkRequestComplete(cc::CNetworkClient* /*client*/, const cc::CNetworkRequest* /*request*/,
-                                            bool success, const CStringUtf8& reply)
+void CSupportDialog::networkRequestComplete(cc::CNetworkClient* /*client*/,
+                                            const cc::CNetworkRequest* /*request*/, bool success,
+                                            const CStringUtf8& reply)
 {
     m_sending = false;
     EnableControls();

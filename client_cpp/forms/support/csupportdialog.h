@@ -30,7 +30,8 @@ public:
 
     // Runs the dialog modally over the owner (the lobby, a page's form).
     static int runModal(scl::IForm* owner);
-    // Shows a heap dialog without a modal loop; it deletes itself when closed.
+    // Shows a heap dialog without a modal loop (null when its window could not be made); it
+    // deletes itself when closed.
     static CSupportDialog* showModelessOver(scl::IForm* owner);
 
     lum::base::CStringUtf8 skinPath() const override { return "/support"; }

@@ -49,8 +49,8 @@ public:
     // --- the web API requestor
     virtual void addServicesListener(cc::IWebServicesRequestorEvents* listener) = 0;
     virtual void removeServicesListener(cc::IWebServicesRequestorEvents* listener) = 0;
-    virtual cc::CWebServicesRequestResult executeServicesRequest(int type,
-                                                                 const cc::CWebServicesRequestParams& params) = 0;
+    virtual cc::CWebServicesRequestResult
+    executeServicesRequest(int type, const cc::CWebServicesRequestParams& params) = 0;
 
     // The UTC "now" the room's date-time texts are measured against.
     virtual const lum::base::IClock& clock() = 0;

@@ -1,5 +1,6 @@
 #include "forms/web/cwebpagesui.h"
 
+#include "forms/support/csupportdialog.h"
 #include "forms/web/cwidgetbannereddialog.h"
 #include "forms/web/singlewebdialogs.h"
 #include "lum/logging/clogger.h"
@@ -104,9 +105,10 @@ void CWebPagesUi::openLuckySpin(scl::IBanner* banner, bool light)
         CLuckySpinDialog::openLuckySpin(owner)->bringToFront();
 }
 
-void CWebPagesUi::runSupportDialog(scl::IBanner* /*banner*/)
+void CWebPagesUi::runSupportDialog(scl::IBanner* banner)
 {
-    webFormsServices().openSupportDialog();
+    gui::IPokerDialog* owner = dialogOf(banneredFormOf(banner));
+    CSupportDialog::runModal(owner ? owner->dialogForm() : nullptr);
 }
 
 void CWebPagesUi::quitApplication()

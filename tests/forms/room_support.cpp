@@ -1,0 +1,191 @@
+// The support dialog against the room's support service on loopback: the posted parts, the
+// room's answers in boxes, the refused empty message, the length limit, and closing while a
+// message is on its way.
+#include "supportfixture.h"
+#include "windowshot.h"
+
+#include "forms/formskin.h"
+#include "forms/support/csupportdialog.h"
+#include "scl/ui/iwindow.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QWidget>
+
+using namespace Poker;
+using namespace Poker::forms;
+
+namespace supporttest
+{
+
+const char* const kSupportPath = "site/support/message";
+
+QString skin(const char* id)
+{
+    return QString::fromUtf8(formstest::str(clientStrings().getText(id)).c_str());
+}
+
+class SupportDialogTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_dialog = std::make_unique<CSupportDialog>(m_services.session(), m_services.pump());
+        m_dialog->m_deleteOnClose = false;
+        m_dialog->createTopLevelForm(nullptr);
+        ASSERT_TRUE(m_dialog->isWindow());
+        scl::WIN(m_dialog.get())->showWindow(true);
+    }
+    void TearDown() override
+    {
+        m_room.side().clearKnobs();
+        if (m_dialog && m_dialog->isWindow())
+            m_dialog->closeForm(-1);
+        m_dialog.reset();
+    }
+
+    void type(const QString& text) { scl::WIN(&m_dialog->messageField())->setText(formstest::utf8(text)); }
+    std::string message() const { return formstest::str(scl::WIN(&m_dialog->messageField())->text()); }
+    void send() { m_dialog->buttonClicked(&m_dialog->sendButton()); }
+    bool waitIdle()
+    {
+        return waitUntil([&] { return !m_dialog->isSending(); });
+    }
+    static localroom::CHttpKnob answer(int status, const std::string& body)
+    {
+        localroom::CHttpKnob knob;
+        knob.status = status;
+        knob.hasBody = true;
+        knob.body = body;
+        return knob;
+    }
+
+    CSupportRoom m_room;
+    CSupportServices m_services{m_room};
+    testsupport::CMessageBoxResponder m_boxes;
+    std::unique_ptr<CSupportDialog> m_dialog;
+};
+
+TEST_F(SupportDialogTest, TheMessageReachesTheRoomAsThreeTextPartsAndSuccessEmptiesTheField)
+{
+    type("My chips are gone.\nPlease help.");
+    send();
+    ASSERT_TRUE(waitIdle());
+    const auto uploads = m_room.uploads();
+    ASSERT_EQ(1u, uploads.size()) << m_boxes.texts().join("|").toStdString();
+    EXPECT_EQ("SupportMessageURL", uploads[0].endpoint);
+    EXPECT_EQ("vega", uploads[0].login);
+    ASSERT_EQ(3u, uploads[0].parts.size());
+    const char* const names[] = {"message", "auth", "channel"};
+    for (size_t i = 0; i < 3; ++i)
+    {
+        EXPECT_EQ(names[i], uploads[0].parts[i].name);
+        EXPECT_FALSE(uploads[0].parts[i].file);
+        EXPECT_TRUE(uploads[0].parts[i].fileName.empty());
+        EXPECT_TRUE(uploads[0].parts[i].contentType.empty()) << uploads[0].parts[i].contentType;
+    }
+    EXPECT_EQ("My chips are gone.\nPlease help.", uploads[0].parts[0].value);
+    EXPECT_EQ("clients", uploads[0].parts[2].value);
+    EXPECT_EQ(QStringList{skin("dlg.support.success")}, m_boxes.texts());
+    EXPECT_EQ("", message());
+    EXPECT_TRUE(scl::WIN(&m_dialog->sendButton())->isEnabled());
+}
+
+TEST_F(SupportDialogTest, AFailedAnswerShowsItsTextAndKeepsTheMessage)
+{
+    struct Case
+    {
+        int status;
+        const char* body;
+        const char* shown;
+    };
+    const Case cases[] = {{200, "nope", "nope"}, {500, "OK:0:SUCCESS", "HTTP 500"}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.shown);
+        m_boxes.clear();
+        m_room.side().setKnob(kSupportPath, answer(c.status, c.body));
+        type("Hello");
+        send();
+        ASSERT_TRUE(waitIdle());
+        ASSERT_EQ(1, m_boxes.count()) << m_boxes.texts().join("|").toStdString();
+        EXPECT_TRUE(m_boxes.texts()[0].endsWith(QString::fromUtf8(": ") + c.shown))
+            << m_boxes.texts()[0].toStdString();
+        EXPECT_EQ("Hello", message());
+    }
+}
+
+TEST_F(SupportDialogTest, OnlyAnEmptyMessageIsRefusedAndALongOneIsCutTo500)
+{
+    send();
+    EXPECT_EQ(1, m_boxes.count());
+    EXPECT_FALSE(m_dialog->isSending());
+    EXPECT_TRUE(m_room.uploads().empty());
+
+    m_boxes.clear();
+    type("   ");
+    send();
+    ASSERT_TRUE(waitIdle());
+    ASSERT_EQ(1u, m_room.uploads().size());
+    EXPECT_EQ("   ", m_room.uploads()[0].parts[0].value);
+
+    // Pasted at the cursor.
+    type("");
+    m_dialog->messageField().insertTextAtCursor(lum::base::CStringUtf8(std::string(600, 'x')));
+    EXPECT_EQ(std::string(500, 'x'), message());
+    EXPECT_EQ(500, m_dialog->messageField().cursorPosition());
+
+    m_dialog->buttonClicked(&m_dialog->cancelButton());
+    EXPECT_EQ("", message());
+    EXPECT_TRUE(m_dialog->isWindow());
+}
+
+TEST_F(SupportDialogTest, ClosingWhileSendingAsksAndYesCancelsWithTheFailureBox)
+{
+    m_room.side().setKnob(kSupportPath, localroom::CHttpKnob::stalled());
+    type("Wait for me");
+    send();
+    ASSERT_TRUE(m_dialog->isSending());
+    EXPECT_FALSE(scl::WIN(&m_dialog->sendButton())->isEnabled());
+    send();
+    ASSERT_EQ(1, m_boxes.count());
+    EXPECT_EQ(skin("dlg.support.sending-in-progress"), m_boxes.texts()[0]);
+
+    m_boxes.clear();
+    m_boxes.setAccept(false);
+    m_dialog->buttonClicked(&m_dialog->closeButton());
+    ASSERT_TRUE(waitUntil([&] { return m_boxes.count() == 1; }));
+    QTest::qWait(50);
+    EXPECT_TRUE(m_dialog->isWindow());
+    EXPECT_TRUE(m_dialog->isSending());
+
+    m_boxes.clear();
+    m_boxes.setAccept(true);
+    m_dialog->buttonClicked(&m_dialog->closeButton());
+    ASSERT_TRUE(waitUntil([&] { return m_boxes.count() == 2; }));
+    EXPECT_EQ(skin("dlg.support.confirm-closing"), m_boxes.texts()[0]);
+    EXPECT_TRUE(m_boxes.texts()[1].startsWith(skin("dlg.support.error").section("%1", 0, 0)));
+    EXPECT_FALSE(m_dialog->isSending());
+    EXPECT_TRUE(waitUntil([&] { return !m_dialog->isWindow(); }));
+}
+
+TEST_F(SupportDialogTest, TheModelessDialogIsNoModalWindowAndGoesWhenClosed)
+{
+    CSupportDialog* modeless = CSupportDialog::showModelessOver(nullptr);
+    ASSERT_NE(nullptr, modeless);
+    QPointer<QWidget> window = qobject_cast<QWidget*>(scl::WIN(modeless)->qObject());
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(window->isModal());
+    EXPECT_EQ(0, m_boxes.count());
+    modeless->buttonClicked(&modeless->closeButton());
+    EXPECT_TRUE(waitUntil([&] { return window.isNull(); }));
+}
+
+TEST_F(SupportDialogTest, Screenshot)
+{
+    type("The table froze after the flop.");
+    EXPECT_FALSE(formstest::saveWindowShot(scl::WIN(m_dialog.get()), "support").isEmpty());
+}
+
+} // namespace supporttest
