@@ -3,6 +3,7 @@
 #include "clientcore/cnetworkclient.h"
 #include "forms/formskin.h"
 #include "forms/support/supportformsservices.h"
+#include "forms/support/supportskin.h"
 #include "lum/base/conversions.h"
 #include "lum/xml/cxmlelem.h"
 
@@ -18,10 +19,8 @@ using lum::base::CStringUtf8;
 namespace
 {
 
-// The kit's button strips: normal, pressed, hover and disabled rows.
-constexpr unsigned kButtonStyle = 9;
-constexpr int kScrollBarOff = 0;
-constexpr int kScrollBarOn = 1;
+constexpr int kSupportScrollBarOff = 0;
+constexpr int kSupportScrollBarOn = 1;
 
 } // namespace
 
@@ -133,7 +132,8 @@ void CSupportDialog::LoadSkin()
     label("/st_legal_info", "dlg.support.st-legal-info", *m_stLegalInfo);
     link("/hl_legal_info_link", 10004, "dlg.support.hl-legal-info-link-text",
          "dlg.support.hl-legal-info-link-url", *m_hlLegalInfo);
-    loader.loadButton(this, 0, root + "/btn_close", kButtonStyle, text("dlg.support.btn-close"), *m_btnClose);
+    loader.loadButton(this, 0, root + "/btn_close", kSupportButtonStyle, text("dlg.support.btn-close"),
+                      *m_btnClose);
     loader.loadRichEdit(this, kMessageId, root + "/ed_message", 0, *m_message);
     m_message->setAcceptReturn(true);
     if (clientStrings().hasKey("dlg.support.ed-message-placeholder"))
@@ -142,9 +142,9 @@ void CSupportDialog::LoadSkin()
                                 QString::fromUtf8(text("dlg.support.ed-message-placeholder").c_str()));
     if (loader.hasNode(root + "/st_message"))
         label("/st_message", "dlg.support.st-message", *m_stMessage);
-    loader.loadButton(this, kCancelId, root + "/btn_cancel", kButtonStyle, text("dlg.support.btn-cancel"),
-                      *m_btnCancel);
-    loader.loadButton(this, kSendId, root + "/btn_send", kButtonStyle, text("dlg.support.btn-send"),
+    loader.loadButton(this, kCancelId, root + "/btn_cancel", kSupportButtonStyle,
+                      text("dlg.support.btn-cancel"), *m_btnCancel);
+    loader.loadButton(this, kSendId, root + "/btn_send", kSupportButtonStyle, text("dlg.support.btn-send"),
                       *m_btnSend);
 }
 
@@ -162,8 +162,8 @@ void CSupportDialog::InitDialog()
     }
     m_message->setMaxTextLength(kMaxMessageLength);
     m_message->setReadOnly(false);
-    m_message->setVerticalScrollBarPolicy(kScrollBarOn);
-    m_message->setHorizontalScrollBarPolicy(kScrollBarOff);
+    m_message->setVerticalScrollBarPolicy(kSupportScrollBarOn);
+    m_message->setHorizontalScrollBarPolicy(kSupportScrollBarOff);
     scl::WIN(m_message.get())->setFocus();
 }
 

@@ -1,5 +1,8 @@
 #include "forms/web/cwebpagesui.h"
 
+#include "clientcore/cappmanager.h"
+#include "clientcore/iappwindows.h"
+#include "forms/support/creleasenotesdialog.h"
 #include "forms/support/csupportdialog.h"
 #include "forms/web/cwidgetbannereddialog.h"
 #include "forms/web/singlewebdialogs.h"
@@ -166,10 +169,13 @@ void CWebPagesUi::runBannerScript(scl::IBanner* banner, const CStringUtf8& scrip
         banner->runJavaScript(script);
 }
 
-void CWebPagesUi::showReleaseNotes(const CStringUtf8& /*html*/)
+void CWebPagesUi::showReleaseNotes(const CStringUtf8& html)
 {
-    // The release notes window joins with the support forms.
-    LUM_LOG_INFO(s_pagesLogger, "Release notes arrived; their window is not part of this client yet");
+    IWebFormsServices& services = webFormsServices();
+    cc::CAppManager* manager = cc::CAppManager::instance();
+    auto* owner = dynamic_cast<gui::IPokerDialog*>(manager ? manager->mainDialog() : nullptr);
+    if (!CReleaseNotesDialog::showNotes(services.session(), services.pump(), owner, html))
+        LUM_LOG_WARN(s_pagesLogger, "The release notes window could not be made");
 }
 
 } // namespace Poker::forms
