@@ -1,14 +1,20 @@
-// The release notes window over recording web views: the notes shown as given, the owner's
-// language in the page address, the caption in every language, the close button and its absence,
-// and no page commands.
+// The release notes window and the avatar page over recording web views: the notes shown as
+// given, the owner's language in the page address, the caption in every language, the close
+// button and its absence, no page commands; the avatar page's club id and picture hand-over.
 #include "editedskin.h"
 #include "webformsfixture.h"
 
 #include "forms/formskin.h"
 #include "forms/support/creleasenotesdialog.h"
+#include "forms/support/iavatarmanagerhtmldialog.h"
+#include "messageboxresponder.h"
+#include "recordingfiledialog.h"
 #include "scl/ui/iwindow.h"
 
+#include <QFile>
+#include <QImage>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QWidget>
 
 using namespace Poker;
@@ -72,6 +78,87 @@ TEST_P(SupportFormsTest, WithoutTheCloseNodeTheNotesShowWithoutAButton)
     window->close();
     settle();
     EXPECT_TRUE(window.isNull());
+}
+
+TEST_P(SupportFormsTest, AClubsAvatarPageCarriesTheClubIdInPlaceOfTheSkins)
+{
+    struct Case
+    {
+        int32_t clubId;
+        const char* skinUrl;
+        const char* lastLoad;
+    };
+    const Case cases[] = {
+        {0, "", "https://room.example/site/change-avatar/view/?widgetType=change-avatar"},
+        {42, "?clubId=7", "https://room.example/site/change-avatar/view/?clubId=42&widgetType=change-avatar"},
+    };
+    services.endpoints["ChangeAvatarURL"] = "https://room.example/site/change-avatar/view";
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.clubId);
+        CEditedSkin skin({{"url-options-key=\"ChangeAvatarURL\"",
+                           std::string("url-options-key=\"ChangeAvatarURL\" url=\"") + c.skinUrl + "\""}});
+        services.loaded.clear();
+        std::unique_ptr<IAvatarManagerHTMLDialog> dialog(
+            IAvatarManagerHTMLDialog::create(&session, &pump, c.clubId));
+        auto* web = dynamic_cast<CAvatarManagerHTMLDialogImpl*>(dialog.get());
+        ASSERT_NE(nullptr, web);
+        web->createTopLevelForm(nullptr);
+        ASSERT_TRUE(web->isWindow());
+        ASSERT_FALSE(services.loaded.empty());
+        EXPECT_EQ(c.lastLoad, services.loaded.back());
+        if (c.clubId == 0)
+            for (const std::string& load : services.loaded)
+                EXPECT_EQ(std::string::npos, load.find("clubId")) << load;
+        web->closeForm(-1);
+        settle();
+    }
+}
+
+TEST_P(SupportFormsTest, TheAvatarPageGetsThePictureOrTheCancelAndAnUnreadableFileOnlyABox)
+{
+    QTemporaryDir dir;
+    const QString picture = dir.filePath("me.png");
+    QImage(30, 20, QImage::Format_RGB32).save(picture);
+    const QString broken = dir.filePath("broken.png");
+    QFile file(broken);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("not a picture");
+    file.close();
+
+    kavtest::CRecordingFileDialog files;
+    testsupport::CMessageBoxResponder boxes;
+    std::unique_ptr<IAvatarManagerHTMLDialog> dialog(IAvatarManagerHTMLDialog::create(&session, &pump, 0));
+    auto* web = dynamic_cast<CAvatarManagerHTMLDialogImpl*>(dialog.get());
+    web->createTopLevelForm(nullptr);
+    kavtest::CRecordingBannerView* view = views.last();
+    ASSERT_NE(nullptr, view);
+    const auto pick = [&](const QString& answer)
+    {
+        files.answer = answer;
+        view->scripts.clear();
+        web->webViewCustomCommandIssued(web->banner(), "select-file?id=5");
+        settle();
+    };
+
+    pick(QString());
+    ASSERT_EQ(1u, view->scripts.size());
+    EXPECT_TRUE(view->scripts[0].startsWith("errorSendImage( 5, '")) << view->scripts[0].toStdString();
+    EXPECT_EQ(0, boxes.count());
+
+    pick(broken);
+    EXPECT_TRUE(view->scripts.empty());
+    EXPECT_EQ(1, boxes.count());
+
+    pick(picture);
+    ASSERT_EQ(1u, view->scripts.size());
+    const QString prefix = "sendImage( 5, 'image.jpg', 'data:image/jpeg;base64,";
+    ASSERT_TRUE(view->scripts[0].startsWith(prefix)) << view->scripts[0].left(80).toStdString();
+    const QString data = view->scripts[0].mid(prefix.size()).section('\'', 0, 0);
+    const QImage sent = QImage::fromData(QByteArray::fromBase64(data.toLatin1()), "JPEG");
+    EXPECT_EQ(QSize(30, 20), sent.size());
+    web->closeForm(-1);
+    settle();
 }
 
 INSTANTIATE_TEST_SUITE_P(Widgets, SupportFormsTest, ::testing::Values(0), formstest::backEndName);
