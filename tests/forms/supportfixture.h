@@ -183,12 +183,24 @@ public:
     {
         return m_requestor.executeRequest(type, params, 0, 0);
     }
+    bool isLoggedIn() override { return loggedIn; }
+    uint32_t avatarId() override { return avatar; }
+    CStringUtf8 avatarCachePath(uint32_t id) override
+    {
+        return avatarFolder.empty() ? CStringUtf8()
+                                    : CStringUtf8(avatarFolder + "/" + std::to_string(id) + ".png");
+    }
+    void queueAvatarRequested(uint32_t id) override { avatarRequests.push_back(id); }
     const lum::base::IClock& clock() override { return testClock; }
 
     Poker::cc::CWebServicesRequestor& requestor() { return m_requestor; }
 
     std::map<std::string, std::string> endpoints;
     CStringUtf8 auth = kToken;
+    bool loggedIn = true;
+    uint32_t avatar = 0;
+    std::string avatarFolder;
+    std::vector<uint32_t> avatarRequests;
     Poker::testsupport::CSupportClock testClock;
 
 private:

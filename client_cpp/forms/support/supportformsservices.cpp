@@ -1,10 +1,12 @@
 #include "forms/support/supportformsservices.h"
 
 #include "cdm/cclientdatamodel.h"
+#include "cdm/cnotification.h"
 #include "clientcore/cappmanager.h"
 #include "clientcore/cappservices.h"
 #include "clientcore/cwebservicesrequestor.h"
 #include "config/clocalizedstringbundle.h"
+#include "gui/base/avatars.h"
 #include "lum/base/datetime.h"
 
 namespace Poker::forms
@@ -64,6 +66,30 @@ public:
         if (!requestor)
             return cc::CWebServicesRequestResult{0, "error-message.operation-failed"};
         return requestor->executeRequest(type, params, 0, 0);
+    }
+    bool isLoggedIn() override
+    {
+        cdm::CClientDataModel* model = dataModel();
+        return model && model->isAuthorized();
+    }
+    uint32_t avatarId() override
+    {
+        cdm::CClientDataModel* model = dataModel();
+        return model ? model->account().info().avatar : 0;
+    }
+    CStringUtf8 avatarCachePath(uint32_t avatarId) override
+    {
+        const CStringUtf8 folder = gui::avatarCacheFolder();
+        return folder.empty() ? CStringUtf8() : gui::avatarFilePath(folder, avatarId);
+    }
+    void queueAvatarRequested(uint32_t avatarId) override
+    {
+        cdm::CClientDataModel* model = dataModel();
+        if (!model)
+            return;
+        auto notification = std::make_unique<cdm::CNotification>(cdm::CNotification::ntAvatarRequested);
+        notification->setObjectId(avatarId);
+        model->notificationQueue().push(std::move(notification));
     }
     const lum::base::IClock& clock() override { return lum::base::systemClock(); }
 

@@ -52,6 +52,15 @@ public:
     virtual cc::CWebServicesRequestResult
     executeServicesRequest(int type, const cc::CWebServicesRequestParams& params) = 0;
 
+    // --- the player's avatar
+    virtual bool isLoggedIn() = 0;
+    // 0: none.
+    virtual uint32_t avatarId() = 0;
+    // The cached picture of the avatar id; empty without a cache folder.
+    virtual lum::base::CStringUtf8 avatarCachePath(uint32_t avatarId) = 0;
+    // Kind 57 for the avatar id straight into the data model's queue: it is fetched again.
+    virtual void queueAvatarRequested(uint32_t avatarId) = 0;
+
     // The UTC "now" the room's date-time texts are measured against.
     virtual const lum::base::IClock& clock() = 0;
 };
