@@ -1,15 +1,22 @@
-// The support dialog against the room's support service on loopback: the posted parts, the
-// room's answers in boxes, the refused empty message, the length limit, and closing while a
-// message is on its way.
+// The support dialog and the native avatar manager against the room's upload services on
+// loopback: the posted parts, the room's answers in boxes, the refused empty message, the length
+// limit, closing while a message is on its way; the avatar's fitted picture, its selection in
+// image pixels and the avatar asked for again.
 #include "supportfixture.h"
 #include "windowshot.h"
 
 #include "forms/formskin.h"
+#include "forms/support/cavatarmanagerdialog.h"
 #include "forms/support/csupportdialog.h"
+#include "hostwindow.h"
+#include "recordingfiledialog.h"
 #include "scl/ui/iwindow.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QImage>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QWidget>
 
 using namespace Poker;
@@ -191,14 +198,6 @@ TEST_F(SupportDialogTest, Screenshot)
 } // namespace supporttest
 
 // --- the native avatar manager, opened over the test host window -------------------------------
-
-#include "forms/support/cavatarmanagerdialog.h"
-#include "hostwindow.h"
-#include "recordingfiledialog.h"
-
-#include <QFile>
-#include <QImage>
-#include <QTemporaryDir>
 
 namespace supporttest
 {
