@@ -64,7 +64,9 @@ protected:
         scl::WIN(m_dialog.get())->showWindow(true);
         ASSERT_TRUE(waitUntil([&] { return !m_dialog->isCheckingDocuments(); }));
         if (waitForPhone)
+        {
             ASSERT_TRUE(waitUntil([&] { return m_dialog->pendingWebRequestId() == 0; }));
+        }
     }
     void close()
     {
@@ -209,7 +211,9 @@ TEST_F(VerificationTest, TheRoomsAnswerDecidesAndAFailureGivesTheButtonBack)
         EXPECT_EQ(c.success, shown(m_dialog->pendingMark(3)));
         EXPECT_EQ(!c.success, shown(m_dialog->uploadButton(3)));
         if (c.success)
+        {
             EXPECT_EQ(0, m_boxes.count());
+        }
         else
         {
             ASSERT_EQ(1, m_boxes.count());

@@ -107,9 +107,13 @@ TEST_P(SupportFormsTest, AClubsAvatarPageCarriesTheClubIdInPlaceOfTheSkins)
         ASSERT_TRUE(web->isWindow());
         ASSERT_FALSE(services.loaded.empty());
         EXPECT_EQ(c.lastLoad, services.loaded.back());
-        if (c.clubId == 0)
-            for (const std::string& load : services.loaded)
+        for (const std::string& load : services.loaded)
+        {
+            if (c.clubId == 0)
+            {
                 EXPECT_EQ(std::string::npos, load.find("clubId")) << load;
+            }
+        }
         web->closeForm(-1);
         settle();
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "clientcore/cnetworkrequest.h"
+#include "clientcore/cwebservicesdataitem.h"
 #include "clientcore/iwebservicesrequestorevents.h"
 #include "gui/ui/cwidgetpokerdialog.h"
 #include "scl/ui/ibutton.h"
