@@ -106,7 +106,10 @@ TEST_F(SupportDialogTest, AFailedAnswerShowsItsTextAndKeepsTheMessage)
         const char* body;
         const char* shown;
     };
-    const Case cases[] = {{200, "nope", "nope"}, {500, "OK:0:SUCCESS", "HTTP 500"}};
+    // The room's markup shows as written.
+    const Case cases[] = {{200, "nope", "nope"},
+                          {500, "OK:0:SUCCESS", "HTTP 500"},
+                          {200, "<b>nope</b>", "&lt;b&gt;nope&lt;/b&gt;</p>"}};
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.shown);

@@ -330,8 +330,9 @@ void CAvatarManagerDialog::networkRequestComplete(cc::CNetworkClient* /*client*/
         showInformation(text("dlg.avatar-mngr.success-sending"), text("dlg.avatar-mngr.caption"),
                         emptyCallback);
     else
-        showNativeMessageBox(scl::IForm::Critical, text(reply.c_str()), text("dlg.avatar-mngr.caption"),
-                             false, false, CStringUtf8(), false, emptyCallback);
+        showNativeMessageBox(scl::IForm::Critical, plainBoxText(text(reply.c_str())),
+                             text("dlg.avatar-mngr.caption"), false, false, CStringUtf8(), false,
+                             emptyCallback);
 }
 
 bool CAvatarManagerDialog::formMayClose()

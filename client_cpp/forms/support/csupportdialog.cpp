@@ -250,7 +250,8 @@ void CSupportDialog::networkRequestComplete(cc::CNetworkClient* /*client*/,
         m_message->clearText();
         return;
     }
-    showError(lum::base::formatPlaceholders(text("dlg.support.error"), reply), text("dlg.support.caption"));
+    showError(plainBoxText(lum::base::formatPlaceholders(text("dlg.support.error"), reply)),
+              text("dlg.support.caption"));
 }
 
 } // namespace Poker::forms

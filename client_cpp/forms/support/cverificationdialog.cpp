@@ -502,7 +502,7 @@ void CVerificationDialog::networkRequestComplete(cc::CNetworkClient* /*client*/,
         return;
     }
     if (!m_suppressErrors)
-        showError(text(reply.c_str()), text("dlg.verification.caption"));
+        showError(plainBoxText(text(reply.c_str())), text("dlg.verification.caption"));
     showControl(windowOf(m_uploadButtons[document]), true);
 }
 

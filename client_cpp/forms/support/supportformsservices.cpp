@@ -9,6 +9,9 @@
 #include "gui/base/avatars.h"
 #include "lum/base/datetime.h"
 
+#include <QString>
+#include <QTextDocument>
+
 namespace Poker::forms
 {
 
@@ -119,6 +122,19 @@ ISupportFormsServices& supportFormsServices()
         return *s_supportServices;
     static CAppManagerSupportServices managerServices;
     return managerServices;
+}
+
+CStringUtf8 plainBoxText(const CStringUtf8& text)
+{
+    const QString plain = QString::fromUtf8(text.c_str(), int(text.size()));
+    if (!Qt::mightBeRichText(plain))
+        return text;
+    // Boxes guess the format: escaped markup in a paragraph reads as the text itself.
+    const QByteArray html =
+        (QStringLiteral("<p>") + plain.toHtmlEscaped().replace('\n', QStringLiteral("<br>")) +
+         QStringLiteral("</p>"))
+            .toUtf8();
+    return CStringUtf8(html.constData(), size_t(html.size()));
 }
 
 CStringUtf8 supportLanguageCode()

@@ -69,6 +69,9 @@ public:
 void setSupportFormsServices(ISupportFormsServices* services);
 ISupportFormsServices& supportFormsServices();
 
+// A text of the room (an answer, a reply) for a message box: markup in it shows as written.
+lum::base::CStringUtf8 plainBoxText(const lum::base::CStringUtf8& text);
+
 // The language code of the process-wide string bundle (empty when none is set).
 lum::base::CStringUtf8 supportLanguageCode();
 

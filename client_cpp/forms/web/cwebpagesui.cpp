@@ -174,8 +174,16 @@ void CWebPagesUi::showReleaseNotes(const CStringUtf8& html)
     IWebFormsServices& services = webFormsServices();
     cc::CAppManager* manager = cc::CAppManager::instance();
     auto* owner = dynamic_cast<gui::IPokerDialog*>(manager ? manager->mainDialog() : nullptr);
-    if (!CReleaseNotesDialog::showNotes(services.session(), services.pump(), owner, html))
+    m_releaseNotes = CReleaseNotesDialog::showNotes(services.session(), services.pump(), owner, html);
+    m_releaseNotesWindow = m_releaseNotes ? scl::WIN(m_releaseNotes)->qObject() : nullptr;
+    if (!m_releaseNotes)
         LUM_LOG_WARN(s_pagesLogger, "The release notes window could not be made");
+}
+
+CWebPagesUi::~CWebPagesUi()
+{
+    if (m_releaseNotesWindow)
+        delete m_releaseNotes;
 }
 
 } // namespace Poker::forms
