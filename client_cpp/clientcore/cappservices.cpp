@@ -80,9 +80,13 @@ void CAppServices::install(CAppManager& manager)
             cdm::CClientDataModel* model = owner.dataModel();
             if (model == nullptr)
                 return nullptr;
-            return std::make_unique<CAppWebServiceRequestor>(std::make_unique<CWebServicesRequestor>(
+            auto requestor = std::make_unique<CWebServicesRequestor>(
                 model, owner.notificationPump(), owner.getNetworkClient(), &owner.webPages(),
-                CStringUtf8(endpoint), model->miniConfig()));
+                CStringUtf8(endpoint), model->miniConfig());
+            // The manager's pages take the answers of its own requests (release notes, tooltip rates).
+            requestor->addListener(&owner.webPages());
+            owner.webPages().addOwnRequestor(requestor.get());
+            return std::make_unique<CAppWebServiceRequestor>(std::move(requestor));
         });
     manager.setServicesFactory([](CAppManager& owner) { return std::make_unique<CAppServices>(owner); });
     CAppManager* const m = &manager;

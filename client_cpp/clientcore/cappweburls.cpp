@@ -439,7 +439,8 @@ void CAppWebPages::webServiceRequestComplete(int requestType, bool succeeded,
         return;
     if (requestType == kRequestReleaseNotes)
     {
-        const CStringUtf8 html = result.item("data").item("notes").itemValue("html");
+        // The first entry of the "notes" list.
+        const CStringUtf8 html = result.item("data").item("notes").item("0").itemValue("html");
         if (!html.empty() && m_ui != nullptr)
             m_ui->showReleaseNotes(html);
     }

@@ -359,8 +359,8 @@ void CNetworkClient::processPOSTCompletion(CNetworkRequestWatcher* watcher)
     CStringUtf8 text;
     if (watcher->timedOut())
         text = CStringUtf8("Time-out: no data for ") + CStringUtf8(std::to_string(m_timeoutMs / 1000)) + " s";
-    else if (reply->error() != QNetworkReply::NoError && status != 422)
-        text = CStringUtf8(reply->errorString().toUtf8().constData());
+    else if (reply->error() != QNetworkReply::NoError && !statusAttribute.isValid())
+        text = CStringUtf8(reply->errorString().toUtf8().constData()); // no answer: the transport's text
     else
     {
         if (status == 422)

@@ -359,7 +359,9 @@ TEST_F(WebPagesTest, BannerPageAddress)
 TEST_F(WebPagesTest, ReleaseNotesAndTooltipRates)
 {
     CWebServicesDataItem notes;
-    notes.items["data"].items["notes"].items["html"] = CWebServicesDataItem("<p>New</p>");
+    notes.items["data"].items["notes"].items["0"].items["html"] = CWebServicesDataItem("<p>New</p>");
+    // Only the first entry counts.
+    notes.items["data"].items["notes"].items["1"].items["html"] = CWebServicesDataItem("<p>Old</p>");
     m_pages.webServiceRequestComplete(CAppWebPages::kRequestReleaseNotes, false, notes);
     m_pages.webServiceRequestComplete(CAppWebPages::kRequestReleaseNotes, true, CWebServicesDataItem());
     m_pages.webServiceRequestComplete(27, true, notes);
@@ -385,7 +387,9 @@ TEST_F(WebPagesTest, ReleaseNotesAndTooltipRates)
 TEST_F(WebPagesTest, OnlyTheOwnRequestorsAnswersAreUsed)
 {
     CWebServicesDataItem notes;
-    notes.items["data"].items["notes"].items["html"] = CWebServicesDataItem("<p>New</p>");
+    notes.items["data"].items["notes"].items["0"].items["html"] = CWebServicesDataItem("<p>New</p>");
+    // Only the first entry counts.
+    notes.items["data"].items["notes"].items["1"].items["html"] = CWebServicesDataItem("<p>Old</p>");
     int own = 0;
     int other = 0;
     auto* ownRequestor = reinterpret_cast<CWebServicesRequestor*>(&own);

@@ -7,6 +7,7 @@
 #include "webformsfixture.h"
 
 #include "forms/login/accountwebdialogs.h"
+#include "forms/support/iavatarmanagerhtmldialog.h"
 #include "forms/web/cashierwebdialogs.h"
 #include "forms/web/casinoforms.h"
 #include "forms/web/chestforms.h"
@@ -399,6 +400,39 @@ TEST_P(RoomWebForms, WebLoginHandsBackItsFields)
     EXPECT_TRUE(waitUntil([&] { return window.isNull() || !qobject_cast<QWidget*>(window)->isVisible(); }));
     EXPECT_EQ("vega", str(dialog.loginToUse()));
     EXPECT_EQ("pw-Vega-42", str(dialog.passwordToUse()));
+}
+
+// The room's avatar page gets the chosen picture and posts it to the room's avatar service, which
+// answers; without a lobby session here it refuses the post ("avatar-page.png").
+TEST_P(RoomWebForms, TheAvatarPagePostsTheChosenPictureToTheRoom)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath("me.png");
+    QImage picture(24, 16, QImage::Format_RGB32);
+    picture.fill(QColor(200, 120, 40));
+    ASSERT_TRUE(picture.save(path, "PNG"));
+    kavtest::CRecordingFileDialog chooser;
+    chooser.answer = path;
+    services.endpoints["ChangeAvatarURL"] = url("site/change-avatar/view");
+
+    CAvatarManagerHTMLDialogImpl dialog(&session, &pump, 0);
+    dialog.createTopLevelForm(nullptr);
+    dialog.showWindow(true);
+    ASSERT_TRUE(pageShows(dialog.banner(), "/site/change-avatar/view"));
+    dialog.banner()->runJavaScript("document.getElementById('select-file').click();");
+    std::string status;
+    EXPECT_TRUE(waitUntil(
+        [&]
+        {
+            status =
+                str(dialog.banner()->evaluateJavaScript("document.getElementById('status').textContent"));
+            return status.find("ERROR:403:NO_SESSION") != std::string::npos;
+        }))
+        << status;
+    EXPECT_EQ("data:image/jpeg", str(dialog.banner()->evaluateJavaScript(
+                                     "document.getElementById('preview').src.substring(0, 15)")));
+    shoot(dialog, "avatar-page");
+    dialog.closeForm(-1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Widgets, RoomWebForms, ::testing::Values(0), formstest::backEndName);

@@ -24,6 +24,7 @@
 #include "scl/ui/iedit.h"
 #include "scl/ui/iwindow.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -34,6 +35,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTextDocument>
@@ -661,6 +663,76 @@ TEST(LoginFlow, GermanReachesTheFormAndTheRoom)
     EXPECT_EQ("en", languageBefore);
     EXPECT_EQ("de", languageAfter);
     Poker::CLocalizedStringBundle::instance().setSuffix("");
+}
+
+} // namespace loginflowtest
+
+namespace loginflowtest
+{
+
+// The run's first login asks the room for the client's release notes ("client" "desktop", the
+// version) once and shows them in their window ("release-notes.png").
+TEST(LoginFlow, TheFirstLoginShowsTheReleaseNotesOfTheClientsVersion)
+{
+    roomtest::registerCatalogueOnce();
+    nettest::TempDir docs;
+    roomtest::Room room({"--http-root", docs.path()}, {{kPlayer, kPassword, "", ""}});
+    appmanagertest::CManagerHome home;
+    CShotWindows* windows = nullptr;
+    int step = 0;
+    int settled = 0;
+    bool shot = false;
+    bool closeButton = false;
+    QString title;
+    QPointer<QWidget> notes;
+    std::string asked;
+    const auto drive = [&]() -> bool
+    {
+        if (asked.empty())
+            asked = room.process().waitForLine("localroom: webapi POST users/me/release-notes",
+                                               std::chrono::milliseconds(1));
+        Poker::forms::CLoginDialog* dialog = Poker::forms::CLoginDialog::openDialog();
+        if (step == 0)
+        {
+            if (!dialog || !dialog->isWindow() || !Poker::scl::WIN(dialog->loginButton())->isEnabled())
+                return false;
+            Poker::scl::WIN(dialog->loginEdit())->setText(kPlayer);
+            Poker::scl::WIN(dialog->passwordEdit())->setText(kPassword);
+            step = 1;
+            dialog->buttonClicked(dialog->loginButton());
+            return false;
+        }
+        if (step == 1)
+        {
+            for (QWidget* window : QApplication::topLevelWidgets())
+                if (window->isVisible() && window->windowTitle() == QLatin1String("WHAT'S NEW"))
+                    notes = window;
+            if (!notes)
+                return false;
+            step = 2;
+        }
+        // The page is drawn by the web engine: a moment before the picture.
+        if (step == 2 && ++settled < 50)
+            return false;
+        title = notes->windowTitle();
+        for (QAbstractButton* button : notes->findChildren<QAbstractButton*>())
+            closeButton = closeButton || (button->isVisible() && button->text() == QLatin1String("OK"));
+        shot = notes->grab().save(shotPath("release-notes"));
+        notes->close();
+        return true;
+    };
+    EXPECT_EQ(runProgram(room, docs.path(), home, windows, drive), 0);
+    EXPECT_EQ(2, step);
+    EXPECT_EQ(QString("WHAT'S NEW"), title);
+    EXPECT_TRUE(closeButton);
+    EXPECT_TRUE(shot);
+    EXPECT_NE(std::string::npos, asked.find("part client=desktop")) << asked;
+    EXPECT_NE(std::string::npos, asked.find("part version=")) << asked;
+    // Asked once in the run.
+    EXPECT_TRUE(
+        room.process()
+            .waitForLine("localroom: webapi POST users/me/release-notes", std::chrono::milliseconds(200))
+            .empty());
 }
 
 } // namespace loginflowtest

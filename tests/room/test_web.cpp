@@ -243,7 +243,7 @@ TEST_F(RoomWeb, AnUploadWithAWrongAuthIsRefusedAndRecordedAsRefused)
         const Listener done =
             post("site/support/message", {{"message", "hi"}, {"auth", token}, {"channel", "clients"}});
         EXPECT_FALSE(done.success);
-        EXPECT_NE(std::string::npos, done.text.find("Forbidden")) << done.text;
+        EXPECT_EQ("HTTP 403", done.text);
         const std::string line = room->process().waitForLine("upload SupportMessageURL");
         EXPECT_NE(std::string::npos, line.find("refused")) << line;
         EXPECT_EQ(std::string::npos, line.find("login")) << line;
@@ -265,7 +265,7 @@ TEST_F(RoomWeb, KnobsGiveTheUploadsTheirOtherAnswers)
         const char* text;
     };
     for (const Case& c : {Case{"site/support/message", false, "ERROR:1:BUSY"},
-                          Case{"site/account/avatar/view", false, "Internal Server Error"},
+                          Case{"site/account/avatar/view", false, "HTTP 500"},
                           Case{"site/tournaments/invitation", true, "OK:0:SUCCESS"},
                           Case{"site/account/documents/upload/view", true, "OK:0:SUCCESS"}})
     {

@@ -1,5 +1,9 @@
 #include "forms/web/cwebpagesui.h"
 
+#include "clientcore/cappmanager.h"
+#include "clientcore/iappwindows.h"
+#include "forms/support/creleasenotesdialog.h"
+#include "forms/support/csupportdialog.h"
 #include "forms/web/cwidgetbannereddialog.h"
 #include "forms/web/singlewebdialogs.h"
 #include "lum/logging/clogger.h"
@@ -104,9 +108,10 @@ void CWebPagesUi::openLuckySpin(scl::IBanner* banner, bool light)
         CLuckySpinDialog::openLuckySpin(owner)->bringToFront();
 }
 
-void CWebPagesUi::runSupportDialog(scl::IBanner* /*banner*/)
+void CWebPagesUi::runSupportDialog(scl::IBanner* banner)
 {
-    webFormsServices().openSupportDialog();
+    gui::IPokerDialog* owner = dialogOf(banneredFormOf(banner));
+    CSupportDialog::runModal(owner ? owner->dialogForm() : nullptr);
 }
 
 void CWebPagesUi::quitApplication()
@@ -164,10 +169,21 @@ void CWebPagesUi::runBannerScript(scl::IBanner* banner, const CStringUtf8& scrip
         banner->runJavaScript(script);
 }
 
-void CWebPagesUi::showReleaseNotes(const CStringUtf8& /*html*/)
+void CWebPagesUi::showReleaseNotes(const CStringUtf8& html)
 {
-    // The release notes window joins with the support forms.
-    LUM_LOG_INFO(s_pagesLogger, "Release notes arrived; their window is not part of this client yet");
+    IWebFormsServices& services = webFormsServices();
+    cc::CAppManager* manager = cc::CAppManager::instance();
+    auto* owner = dynamic_cast<gui::IPokerDialog*>(manager ? manager->mainDialog() : nullptr);
+    m_releaseNotes = CReleaseNotesDialog::showNotes(services.session(), services.pump(), owner, html);
+    m_releaseNotesWindow = m_releaseNotes ? scl::WIN(m_releaseNotes)->qObject() : nullptr;
+    if (!m_releaseNotes)
+        LUM_LOG_WARN(s_pagesLogger, "The release notes window could not be made");
+}
+
+CWebPagesUi::~CWebPagesUi()
+{
+    if (m_releaseNotesWindow)
+        delete m_releaseNotes;
 }
 
 } // namespace Poker::forms

@@ -2,9 +2,13 @@
 
 #include "clientcore/cappweburls.h"
 
+#include <QObject>
+#include <QPointer>
+
 namespace Poker::forms
 {
 
+class CReleaseNotesDialog;
 class IBanneredFormBase;
 
 // The windows and boxes the room's page commands open, over the web-view forms: what the
@@ -12,6 +16,12 @@ class IBanneredFormBase;
 class CWebPagesUi : public cc::IAppWebPagesUi
 {
 public:
+    CWebPagesUi() = default;
+    // Ends the release notes window that is still open.
+    ~CWebPagesUi() override;
+    CWebPagesUi(const CWebPagesUi&) = delete;
+    CWebPagesUi& operator=(const CWebPagesUi&) = delete;
+
     void openExternalUrl(const lum::base::CStringUtf8& url) override;
     bool bannerWindowExists(scl::IBanner* banner) const override;
     void navigateBanner(scl::IBanner* banner) override;
@@ -33,6 +43,11 @@ public:
 
     // The web-view form whose web view the banner is; null for other banners.
     static IBanneredFormBase* banneredFormOf(scl::IBanner* banner);
+
+private:
+    // The release notes window; it deletes itself when closed (the guard then reads null).
+    CReleaseNotesDialog* m_releaseNotes = nullptr;
+    QPointer<QObject> m_releaseNotesWindow;
 };
 
 } // namespace Poker::forms

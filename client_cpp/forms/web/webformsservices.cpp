@@ -7,6 +7,7 @@
 #include "clientcore/cwebservicesrequestor.h"
 #include "clientcore/iappwindows.h"
 #include "forms/formsappservices.h"
+#include "forms/support/csupportdialog.h"
 #include "forms/web/casinoforms.h"
 #include "lum/logging/clogger.h"
 #include "scl/ui/iform.h"
@@ -91,9 +92,9 @@ public:
     void quitApplication() override { QCoreApplication::quit(); }
     void openSupportDialog() override
     {
-        // The support dialog joins with its own form.
-        LUM_LOG_INFO(s_webServicesLogger,
-                     "The support dialog was asked for; it is not part of this client yet");
+        cc::CAppManager* manager = cc::CAppManager::instance();
+        cc::IAppMainWindow* main = manager ? manager->mainDialog() : nullptr;
+        CSupportDialog::showModelessOver(dynamic_cast<scl::IForm*>(main));
     }
     void bringMainDialogToFront() override
     {
