@@ -44,11 +44,6 @@ bool isLeavedCardsGame(int32_t gameType)
     return gameType == 'F' || gameType == 'I' || gameType == 'L' || gameType == 'M' || gameType == 'U';
 }
 
-bool isStudGame(int32_t gameType)
-{
-    return gameType == 'R' || gameType == 'S' || gameType == 'T';
-}
-
 class CCardsReader
 {
 public:
@@ -103,7 +98,7 @@ public:
             m_scaling.setRule(rule);
 
         m_noOverlap = m_gameType == 'H' && cc::CAppSettings().getBool("CardsWithoutOverlapping", false);
-        const bool stud = isStudGame(m_gameType);
+        const bool stud = CGameParameters::isStudFamilyGame(m_gameType);
         const CStringUtf8 down = m_noOverlap ? "downcardspace-no-overlap" : "downcardspace";
         const CStringUtf8 up = m_noOverlap ? "upcardspace-no-overlap"
                                : stud      ? "upcardspace-stud"

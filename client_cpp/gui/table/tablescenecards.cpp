@@ -54,11 +54,6 @@ double firstExtraAngle(int alignment, double step, size_t n)
     return 0;
 }
 
-bool isStudGame(int32_t gameType)
-{
-    return gameType == 'R' || gameType == 'S' || gameType == 'T';
-}
-
 } // namespace
 
 const scl::CImage& CTableGraphicsSceneBase::cardPicture(const scl::CImage& source, int height, uint8_t alpha)
@@ -210,7 +205,7 @@ void CTableGraphicsSceneBase::drawAllCards(uint64_t seat, const std::vector<int>
     const CCardsLayoutParams& p = m_graphicsData.m_cardsParams;
     const bool own = gameDataHelper().isClientSeat(seat);
     const int32_t gameType = gameDataHelper().gameParams().m_gameType;
-    const bool stud = isStudGame(gameType);
+    const bool stud = CGameParameters::isStudFamilyGame(gameType);
     const CSeatGraphicsData& data = seatDataOf(seat);
     const CSeatLook& side = own ? data.m_ownLook : data.m_look;
     scl::CPosition pos =
