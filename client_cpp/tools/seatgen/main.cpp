@@ -173,7 +173,7 @@ std::vector<CObstacle> tableObstacles()
     std::vector<CObstacle> all;
     for (const CRect& r : std::initializer_list<CRect>{{340, 120, 120, 48},
                                                        {316, 206, 168, 32},
-                                                       {268, 236, 264, 76},
+                                                       {268, 272, 264, 76},
                                                        {0, 0, 800, 4},
                                                        {0, 596, 800, 4},
                                                        {0, 0, 4, 600},
@@ -184,7 +184,7 @@ std::vector<CObstacle> tableObstacles()
     {
         int x, y, side; // side: -1 amount on the left, 1 on the right, 0 below
     };
-    const CPot pots[] = {{376, 176, 0},  {328, 312, -1}, {424, 312, 1},  {272, 312, -1}, {480, 312, 1},
+    const CPot pots[] = {{376, 176, 0},  {328, 344, -1}, {424, 344, 1},  {272, 344, -1}, {480, 344, 1},
                          {216, 352, -1}, {536, 352, 1},  {160, 260, -1}, {592, 260, 1}};
     for (const CPot& pot : pots)
         all.push_back({pot.side < 0   ? CRect{pot.x - 60, pot.y, kChipsW + 60, kChipsH}
