@@ -101,6 +101,7 @@ TEST_F(PokerSceneScreen, ChineseArranging)
 {
     CClientGameState s = CTableFixtures::fourSeatOpenFace();
     s.m_activeIdx = 0;
+    s.m_availableActions = {21}; // the Chinese play, so that the client is to act
     s.m_seats[0].m_cards = rows(
         {card(12, 0), card(9, 0), card(9, 1), card(4, 1), card(4, 2), card(7, 2), card(2, 3), card(11, 1)}, 1,
         2, 2);

@@ -173,7 +173,7 @@ std::vector<CObstacle> tableObstacles()
     std::vector<CObstacle> all;
     for (const CRect& r : std::initializer_list<CRect>{{340, 120, 120, 48},
                                                        {316, 206, 168, 32},
-                                                       {268, 236, 264, 76},
+                                                       {268, 272, 264, 76},
                                                        {0, 0, 800, 4},
                                                        {0, 596, 800, 4},
                                                        {0, 0, 4, 600},
@@ -184,7 +184,7 @@ std::vector<CObstacle> tableObstacles()
     {
         int x, y, side; // side: -1 amount on the left, 1 on the right, 0 below
     };
-    const CPot pots[] = {{376, 176, 0},  {328, 312, -1}, {424, 312, 1},  {272, 312, -1}, {480, 312, 1},
+    const CPot pots[] = {{376, 176, 0},  {328, 344, -1}, {424, 344, 1},  {272, 344, -1}, {480, 344, 1},
                          {216, 352, -1}, {536, 352, 1},  {160, 260, -1}, {592, 260, 1}};
     for (const CPot& pot : pots)
         all.push_back({pot.side < 0   ? CRect{pot.x - 60, pot.y, kChipsW + 60, kChipsH}
@@ -240,8 +240,113 @@ CRect placeBet(int seats, int k, const std::vector<CRect>& taken)
     return best;
 }
 
+// The Chinese seats' grids: the others' open-face grid towards the middle, the rows of their
+// 32 x 44 cards (160 x 132) growing from the grid's side next to the plate, and the client's
+// larger grid.
+CRect chineseGridOf(const CPoint& p, const CPoint& u)
+{
+    return centred(along(p, u, reach(u, kPlateW, kPlateH) + kGap + reach(u, 120, 104)), 120, 104);
+}
+
+CRect ownChineseGridOf(const CPoint& p, const CPoint& u)
+{
+    return centred(along(p, u, reach(u, kOwnPlateW, kOwnPlateH) + kGap + reach(u, 176, 152)), 176, 152);
+}
+
+bool isUpright(const CPoint& u)
+{
+    return std::fabs(u.y) >= std::fabs(u.x);
+}
+
+CRect chineseRowsOf(const CPoint& u, const CRect& grid)
+{
+    const bool upright = isUpright(u);
+    return {upright ? grid.x + grid.w / 2 - 80 : (u.x > 0 ? grid.x : grid.x + grid.w - 160),
+            upright ? (u.y > 0 ? grid.y : grid.y + grid.h - 132) : grid.y + grid.h / 2 - 66, 160, 132};
+}
+
+// The rows' points beside each row, on the side away from the plate of a right-hand seat.
+CRect chineseRowPointsOf(const CPoint& u, const CRect& rows, int i)
+{
+    const bool rightSeat = !isUpright(u) && u.x < 0;
+    return {rightSeat ? rows.x - 42 : rows.x + rows.w + 2, rows.y + 4 + i * 44, 40, 18};
+}
+
+// The pairwise results panels (assets.list): 176 wide, one line per opponent and the total.
+constexpr int kResultsW = 176;
+
+int resultsHeight(int opponents)
+{
+    return 24 + 24 * (opponents + 1);
+}
+
+// The client's panel beside its own grid, clear of its rows.
+CRect ownChineseResultsOf(int seats)
+{
+    const CPoint p = seatPoint(seats, 0);
+    const CRect ownGrid = ownChineseGridOf(p, towardsMiddle(p));
+    const int h = resultsHeight(seats - 1);
+    return {ownGrid.x - 4 - kResultsW, ownGrid.y + ownGrid.h - h, kResultsW, h};
+}
+
+// An opponent's results panel: the place nearest its plate that covers the least of the seats
+// (plates, rows, points, grids), the client's panel, the panels placed before and the table's
+// own pictures and texts.
+CRect placeChineseResults(int seats, int k, const std::vector<CRect>& taken)
+{
+    std::vector<CRect> obstacles = {{0, 0, 168, 104},   {600, 0, 200, 64},         {344, 124, 112, 40},
+                                    {600, 420, 96, 80}, {672, 568, 120, 32},       {752, 520, 40, 40},
+                                    {8, 568, 24, 24},   ownChineseResultsOf(seats)};
+    // The cards still to come lie in the lower left corner, hidden on four-seat tables.
+    if (seats < 4)
+        obstacles.push_back({26, 478, 296, 120});
+    obstacles.insert(obstacles.end(), taken.begin(), taken.end());
+    for (int j = 0; j < seats; ++j)
+    {
+        const CPoint q = seatPoint(seats, j);
+        const CPoint v = towardsMiddle(q);
+        if (j == 0)
+        {
+            const CRect ownGrid = ownChineseGridOf(q, v);
+            obstacles.push_back(centred(q, kOwnPlateW, kOwnPlateH));
+            obstacles.push_back({ownGrid.x, ownGrid.y, ownGrid.w + 90, ownGrid.h});
+            continue;
+        }
+        const CRect grid = chineseGridOf(q, v);
+        const CRect rows = chineseRowsOf(v, grid);
+        obstacles.push_back(centred(q, kPlateW, kPlateH));
+        obstacles.push_back(grid);
+        obstacles.push_back(rows);
+        for (int i = 0; i < 3; ++i)
+        {
+            const CRect points = chineseRowPointsOf(v, rows, i);
+            obstacles.push_back({points.x, points.y, points.w, 32});
+        }
+        obstacles.push_back({grid.x, grid.y + grid.h + 2, grid.w, 18});
+    }
+    const CPoint p = seatPoint(seats, k);
+    const int h = resultsHeight(seats - 1);
+    CRect best{};
+    double bestCost = -1;
+    for (int y = 4; y + h <= 596; y += 2)
+        for (int x = 4; x + kResultsW <= 796; x += 2)
+        {
+            const CRect r{x, y, kResultsW, h};
+            double cost = std::hypot(x + kResultsW / 2.0 - p.x, y + h / 2.0 - p.y);
+            for (const CRect& o : obstacles)
+                cost += overlap(r, o) * 10.0;
+            if (bestCost < 0 || cost < bestCost)
+            {
+                best = r;
+                bestCost = cost;
+            }
+        }
+    return best;
+}
+
 // One seat layout: its places, from its point p and the unit vector u towards the middle.
-void writeSeat(std::ostringstream& out, const CKindDesc& kind, int seats, int k, const CRect& chips)
+void writeSeat(std::ostringstream& out, const CKindDesc& kind, int seats, int k, const CRect& chips,
+               const CRect& results)
 {
     const CPoint p = seatPoint(seats, k);
     const CPoint u = towardsMiddle(p);
@@ -284,15 +389,11 @@ void writeSeat(std::ostringstream& out, const CKindDesc& kind, int seats, int k,
     put(rect("ownhiddencards", centred(ownCardsCentre, 40, 28)));
     // Chinese rows fill the open-face grid towards the middle (the scene sizes them by the cards).
     const bool chinese = kind.kind == EKind::Chinese;
-    const CRect grid = centred(along(p, u, reach(u, kPlateW, kPlateH) + kGap + reach(u, 120, 104)), 120, 104);
-    const CRect ownGrid =
-        centred(along(p, u, reach(u, kOwnPlateW, kOwnPlateH) + kGap + reach(u, 176, 152)), 176, 152);
-    // The others' rows of the Chinese second set's 32 x 44 cards (160 x 132) start at the grid's
-    // side next to the plate and grow towards the middle; the client's fit inside its grid.
-    const bool upright = std::fabs(u.y) >= std::fabs(u.x);
-    const CRect rows{upright ? grid.x + grid.w / 2 - 80 : (u.x > 0 ? grid.x : grid.x + grid.w - 160),
-                     upright ? (u.y > 0 ? grid.y : grid.y + grid.h - 132) : grid.y + grid.h / 2 - 66, 160,
-                     132};
+    const CRect grid = chineseGridOf(p, u);
+    const CRect ownGrid = ownChineseGridOf(p, u);
+    // The client's rows fit inside its grid.
+    const bool upright = isUpright(u);
+    const CRect rows = chineseRowsOf(u, grid);
     const char* middle = " align=\"center\" valign=\"middle\"";
     put(chinese ? rect("showncards", rows) : rect("showncards", cards));
     put(chinese ? rect("ownshowncards",
@@ -344,11 +445,9 @@ void writeSeat(std::ostringstream& out, const CKindDesc& kind, int seats, int k,
     put("<own-up-card-angle>-90</own-up-card-angle>");
     if (kind.kind == EKind::Chinese)
     {
-        // The open-face grid towards the middle; the cards still to place on the grid's side
-        // towards the middle line (the client's seat: its own grid); the results over the plate,
-        // growing away from the table's edge and kept on the table; the hand points beside the
-        // grid. The cards still to place beyond the rows (the client's: above its grid); a lower
-        // seat's above them.
+        // The open-face grid towards the middle; the hand points beside the grid; the results
+        // panel where placeChineseResults found room. The cards still to place beyond the rows
+        // (the client's: above its grid); a lower seat's above them.
         const int lineX = k == 0 ? ownGrid.x + ownGrid.w / 2 : rows.x + rows.w / 2;
         if (k == 0)
             put(anchored("cards-open-face", lineX, ownGrid.y - 2, "center", "bottom"));
@@ -358,21 +457,14 @@ void writeSeat(std::ostringstream& out, const CKindDesc& kind, int seats, int k,
             put(anchored("cards-open-face", lineX, rows.y + rows.h + 2, "center", "top"));
         put(rect("grid", grid));
         put(rect("owngrid", ownGrid));
-        // The client's panel beside its own grid, clear of its rows.
-        const int resultsX = std::min(std::max(static_cast<int>(std::lround(p.x)), 132), 668);
-        const std::string results =
-            k == 0 ? anchored("chinese-results", ownGrid.x - 4, ownGrid.y + ownGrid.h, "right", "bottom")
-            : lower
-                ? anchored("chinese-results", resultsX, std::min(plate.y + kPlateH, 596), "center", "bottom")
-                : anchored("chinese-results", resultsX, std::max(plate.y, 4), "center", "top");
-        put(results);
-        put("<own-" + results.substr(1));
+        // The results panel anchored by its top left corner (fewer opponents make it shorter).
+        const std::string resultsPlace = anchored("chinese-results", results.x, results.y, "left", "top");
+        put(resultsPlace);
+        put("<own-" + resultsPlace.substr(1));
         const char* hands[] = {"front", "middle", "back"};
         for (int i = 0; i < 3; ++i)
         {
-            // Beside each row of cards, on the side away from the plate of a right-hand seat.
-            const bool rightSeat = !upright && u.x < 0;
-            const CRect row{rightSeat ? rows.x - 42 : rows.x + rows.w + 2, rows.y + 4 + i * 44, 40, 18};
+            const CRect row = chineseRowPointsOf(u, rows, i);
             const CRect ownRow{ownGrid.x + ownGrid.w + 2, ownGrid.y + 8 + i * 50, 40, 18};
             put(rect((std::string("btn-clear-") + hands[i]).c_str(), {ownRow.x + 44, ownRow.y, 24, 18}));
             put(rect((std::string("chinese-") + hands[i] + "-hand-points").c_str(), row));
@@ -410,12 +502,26 @@ std::string block(const CKindDesc& kind)
     out << "      <seats>\n";
     for (int seats = kind.from; seats <= kind.to; ++seats)
     {
+        // The side seats' results panels first: the corners beside them are their only room.
+        std::vector<CRect> panels(size_t(seats), CRect{});
+        if (kind.kind == EKind::Chinese)
+        {
+            std::vector<CRect> taken;
+            for (const bool side : {true, false})
+                for (int k = 1; k < seats; ++k)
+                    if (isUpright(towardsMiddle(seatPoint(seats, k))) != side)
+                    {
+                        panels[size_t(k)] = placeChineseResults(seats, k, taken);
+                        taken.push_back(panels[size_t(k)]);
+                    }
+            panels[0] = ownChineseResultsOf(seats);
+        }
         std::vector<CRect> bets;
         for (int k = 0; k < seats; ++k)
         {
             const CRect chips = placeBet(seats, k, bets);
             bets.push_back(betFootprint(chips));
-            writeSeat(out, kind, seats, k, chips);
+            writeSeat(out, kind, seats, k, chips, panels[size_t(k)]);
         }
     }
     out << "      </seats>\n";
