@@ -6,7 +6,9 @@
 
 #include <QHeaderView>
 #include <QTableView>
+#include <QWidget>
 
+#include <functional>
 #include <set>
 
 using namespace lobbytest;
@@ -548,6 +550,50 @@ TEST_F(MainLobby, ALayoutChangeMovesByTheTags)
     EXPECT_EQ(rectOf(goTo).y, goToBefore.y + 12);
     EXPECT_EQ(rectOf(goTo).height, goToBefore.height);
     EXPECT_EQ(rectOf(counter).y, counterBefore.y);
+}
+
+// The right column follows the shown list grid's shift from its skin place once, whichever grid was
+// shown first, over a reload and a window resize.
+TEST_F(MainLobby, TheRightColumnMovesOnceWithTheListGrid)
+{
+    CMainLobby& lobby = start();
+    const auto skinRect = [&](const char* node)
+    {
+        Poker::scl::CPosition pos;
+        EXPECT_TRUE(lobby.resLoader().getPosition(CStringUtf8("/mainlobby/") + node, pos, "pos")) << node;
+        return pos;
+    };
+    const auto rectOf = [](Poker::scl::IWindow* w)
+    { return Poker::scl::sclCast<Poker::scl::IControl>(w)->originalPosition(); };
+    const int shift = rectOf(WIN(lobby.grid(10989))).y - skinRect("game-tables-all-grid").y;
+    ASSERT_NE(shift, 0);
+    auto* widget = qobject_cast<QWidget*>(lobby.qObject());
+    const std::pair<const char*, std::function<void()>> steps[] = {
+        {"start", [] {}},
+        {"Hold'em shows another grid", [&] { lobby.buttonClicked(lobby.button(10845)); }},
+        {"reload", [&] { lobby.ReloadSkin(false); }},
+        {"resize", [&] { widget->resize(widget->width() + 100, widget->height() + 60); }},
+        {"tournaments and back",
+         [&]
+         {
+             lobby.buttonClicked(lobby.button(10854));
+             lobby.buttonClicked(lobby.button(10853));
+         }},
+        {"all games", [&] { lobby.buttonClicked(lobby.button(10844)); }}};
+    for (const auto& [step, act] : steps)
+    {
+        act();
+        QCoreApplication::processEvents();
+        for (const auto& [node, window] : {std::pair<const char*, Poker::scl::IWindow*>{
+                                               "lbltabledetails", WIN(lobby.staticAt("/lbltabledetails"))},
+                                           {"lblannouncements", WIN(lobby.staticAt("/lblannouncements"))},
+                                           {"lbltablename", WIN(lobby.staticAt("/lbltablename"))},
+                                           {"btn_goto", WIN(lobby.button(10808))},
+                                           {"game-table-info-grid", WIN(lobby.grid(10936))}})
+            EXPECT_EQ(rectOf(window).y, skinRect(node).y + shift) << step << ": " << node;
+        EXPECT_EQ(rectOf(WIN(lobby.grid(10936))).height, skinRect("game-table-info-grid").height - shift)
+            << step;
+    }
 }
 
 TEST_F(MainLobby, TheLanguageButtonShowsOnceTheSkinIsLoaded)

@@ -175,6 +175,17 @@ TEST_F(GridTest, HeaderClicksSortOnlyTitledColumnsAwayFromEdgesWithTheLeftButton
         EXPECT_EQ(s, (std::pair<std::string, bool>{"stakes", false}));
 }
 
+// A grid that never loaded rows (one shown only later) has its columns at their own widths.
+TEST_F(GridTest, ColumnsTakeTheirWidthsBeforeAnyRows)
+{
+    createGrid();
+    EXPECT_EQ(header()->count(), 3);
+    EXPECT_EQ(grid->columnWidth(0), 100);
+    EXPECT_EQ(grid->columnWidth(1), 50);
+    grid->setColumnTitle("flag", "Flag");
+    EXPECT_EQ(grid->columnWidth(1), 50);
+}
+
 TEST_F(GridTest, TheFirstColumnAddedIsTheSortColumn)
 {
     grid->addColumn("A", "a", 40, 0, 0, 0, CColor(), false);

@@ -541,7 +541,10 @@ void CMainLobby::loadAutoAdjustTag(const CStringUtf8& path, scl::IWindow* window
         throwNullNode();
     const CStringUtf8 tag = loader->getAttributeValue(full, "auto-adjust");
     if (window)
+    {
         window->setCtrlTag(tag);
+        rememberSkinRect(window);
+    }
 }
 
 void CMainLobby::loadColorAttribute(const CStringUtf8& relativePath, const CStringUtf8& attribute,
@@ -561,6 +564,7 @@ void CMainLobby::LoadSkin()
     m_tableLabelStyle = CLabelStyle();
     m_tournamentLabelStyle = CLabelStyle();
     resetSections();
+    m_skinRects.clear();
     loadSkinControls();
     // 36: the stored game type, on the first load.
     applyStoredGameType();
@@ -864,6 +868,7 @@ void CMainLobby::loadGrids()
         if (!hasNode(def.path))
             throwNullNode();
         loader.loadGrid(this, def.id, skinPath() + def.path, def.flags, grid);
+        rememberSkinRect(scl::WIN(&grid));
         gui::CSkinLS::setGridColumnTitles(grid, def.prefix);
         if (i == gridTableInfo)
             loadAutoAdjustTag(def.path, scl::WIN(&grid));
@@ -1304,10 +1309,8 @@ void CMainLobby::mousePressed(const scl::CPoint& pos, bool left, bool right)
     gui::CWidgetPokerDialog::mousePressed(pos, left, right);
 }
 
-void CMainLobby::onLayoutResized(int delta)
+void CMainLobby::onLayoutResized(int /*delta*/)
 {
-    if (delta == 0)
-        return;
     int tab = -1;
     if (m_lobbyTypeTabs.isEmpty() || m_lobbyTypeTabs.getPushedButton() == m_btnLobbyTypePoker.get())
     {
@@ -1318,20 +1321,67 @@ void CMainLobby::onLayoutResized(int delta)
     }
     if (!isGridVisible(tab))
         return;
+    std::vector<scl::IWindow*> windows;
+    std::optional<int> shift;
     if (isTablesTab(tab))
     {
-        for (scl::IWindow* w :
-             {scl::WIN(m_grids[gridTableInfo].get()), lobbyWin(m_lblTablesList), lobbyWin(m_lblTableDetails),
-              lobbyWin(m_lblAnnouncements), lobbyWin(m_lblTableName), lobbyWin(m_lblTableInfo),
-              lobbyWin(m_btnGoto), lobbyWin(m_btnWaitList)})
-            moveWindowBy(delta, w);
+        shift = listGridShift({m_sectionGameTablesGrid, m_sectionChineseGrid, m_sectionChineseOpenfaceGrid,
+                               m_sectionAllTablesGrid, m_sectionMixedGrid, m_sectionRummyGrid});
+        windows = {scl::WIN(m_grids[gridTableInfo].get()),
+                   lobbyWin(m_lblTablesList),
+                   lobbyWin(m_lblTableDetails),
+                   lobbyWin(m_lblAnnouncements),
+                   lobbyWin(m_lblTableName),
+                   lobbyWin(m_lblTableInfo),
+                   lobbyWin(m_btnGoto),
+                   lobbyWin(m_btnWaitList)};
     }
     else if (isTournamentsTab(tab))
     {
-        for (scl::IWindow* w : {lobbyWin(m_edtNameFilter), lobbyWin(m_lblTournamentsList),
-                                lobbyWin(m_btnMySpinTournament), lobbyWin(m_btnSpinAndGoRules)})
-            moveWindowBy(delta, w);
+        shift = listGridShift({m_sectionTournamentsGrid, m_sectionSitAndGoGrid, m_sectionSpinAndGoGrid,
+                               m_sectionMyTournamentsGrid});
+        windows = {lobbyWin(m_edtNameFilter), lobbyWin(m_lblTournamentsList), lobbyWin(m_btnMySpinTournament),
+                   lobbyWin(m_btnSpinAndGoRules)};
     }
+    if (!shift)
+        return;
+    // Each window is moved by what it still lacks of the shift, so repeated layouts move it once.
+    for (scl::IWindow* w : windows)
+    {
+        const auto skin = m_skinRects.find(w);
+        auto* control = dynamic_cast<scl::IControl*>(w);
+        if (skin == m_skinRects.end() || !control || !lobbyHasWindow(w))
+            continue;
+        const scl::CPosition now = control->originalPosition();
+        const std::string tag = w->ctrlTag().toStdString();
+        const int applied =
+            tag.find('T') != std::string::npos ? now.y - skin->second.y : skin->second.height - now.height;
+        moveWindowBy(*shift - applied, w);
+    }
+}
+
+void CMainLobby::rememberSkinRect(scl::IWindow* window)
+{
+    if (auto* control = dynamic_cast<scl::IControl*>(window))
+        m_skinRects[window] = control->originalPosition();
+}
+
+std::optional<int> CMainLobby::listGridShift(std::initializer_list<uint64_t> sectionKeys)
+{
+    for (uint64_t key : sectionKeys)
+    {
+        const gui::CResizableLayout::Section* section = key ? m_layout.findSection(key) : nullptr;
+        if (!section || !section->isVisible())
+            continue;
+        for (const gui::CResizableLayout::Item& item : section->m_sectionItems)
+        {
+            scl::IWindow* w = item.window();
+            const auto skin = m_skinRects.find(w);
+            if (auto* control = dynamic_cast<scl::IControl*>(w); control && skin != m_skinRects.end())
+                return control->originalPosition().y - skin->second.y;
+        }
+    }
+    return std::nullopt;
 }
 
 void CMainLobby::moveWindowBy(int delta, scl::IWindow* window)
@@ -1567,7 +1617,9 @@ scl::IStatic* CMainLobby::staticAt(const CStringUtf8& relativePath) const
         {"/st_connection_state", &m_stConnectionState},
         {"/st-filter-background", &m_stFilterBackground},
         {"/lbltableslist", &m_lblTablesList},
-        {"/lbltablename", &m_lblTableName}};
+        {"/lbltablename", &m_lblTableName},
+        {"/lbltabledetails", &m_lblTableDetails},
+        {"/lblannouncements", &m_lblAnnouncements}};
     for (const auto& [path, control] : statics)
         if (relativePath == path)
             return control->get();

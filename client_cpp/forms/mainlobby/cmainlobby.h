@@ -24,6 +24,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -90,7 +91,8 @@ public:
     void liveResizeStarted(const scl::CPosition& rect) override;
     void liveResizeFinished(const scl::CPosition& rect, bool sizeChanged) override;
     void mousePressed(const scl::CPoint& pos, bool left, bool right) override;
-    // A section of the lobby's layout changed its height by delta: the controls below it follow.
+    // After every layout: the tagged controls of the right column follow the shown list grid's shift
+    // from its skin place (the layout's own delta is per section and so not used).
     void onLayoutResized(int delta);
     // Moves ("T") or resizes ("H") the window by its tag.
     void moveWindowBy(int delta, scl::IWindow* window);
@@ -272,6 +274,9 @@ private:
     bool isTabAt(int ctrlId, int position) const;
     void showSection(uint64_t key, bool show);
     void relayout();
+    void rememberSkinRect(scl::IWindow* window);
+    // How far the first shown list grid of the keys stands below its skin place; nothing without one.
+    std::optional<int> listGridShift(std::initializer_list<uint64_t> sectionKeys);
     void pushTab(scl::CButtonsGroup& group, const char* key, int ctrlId);
     void loadEmbeddedPanels();
     void loadCashier();
@@ -318,6 +323,8 @@ private:
     std::map<int, CToggledControlsBarPanel*> m_gameTypeTabBars;
     std::array<int, 10> m_gameTypeIndexes{};
     gui::CResizableLayout m_layout;
+    // The skin places of the list grids and of the tagged controls, as last loaded.
+    std::map<const scl::IWindow*, scl::CPosition> m_skinRects;
     std::vector<uint64_t> m_gameTypeSections;
     uint64_t m_sectionPotTypeTabs = 0, m_sectionScheduledTypeTabs = 0, m_sectionSngTypeTabs = 0,
              m_sectionSpecialTournTypeTabs = 0, m_sectionStakesTabs = 0, m_sectionGroupActivityTabs = 0,

@@ -216,6 +216,17 @@ void QtTableDataModel::refreshRow(int row)
     ev->gridEndUpdate(m_grid);
 }
 
+void QtTableDataModel::beginColumnInsert(int index)
+{
+    beginInsertColumns(QModelIndex(), index, index);
+}
+
+void QtTableDataModel::endColumnInsert(int index)
+{
+    endInsertColumns();
+    columnInserted(index);
+}
+
 void QtTableDataModel::columnInserted(int index)
 {
     QTableView* view = m_grid->tableView();

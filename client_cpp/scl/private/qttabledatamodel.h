@@ -29,6 +29,10 @@ public:
     void connectView();
     void refresh();
     void refreshRow(int row);
+    // Around adding a column to the grid: the views learn of it at once, so its width holds
+    // before the model's first reset.
+    void beginColumnInsert(int index);
+    void endColumnInsert(int index);
     void columnInserted(int index);
     void columnChanged(int index);
 

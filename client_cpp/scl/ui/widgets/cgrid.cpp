@@ -102,9 +102,12 @@ void CGrid::addColumn(const CStringUtf8& title, const CStringUtf8& id, int width
     info.headAlign = headAlign;
     info.textColor = textColor;
     info.bold = bold;
+    const int index = static_cast<int>(m_columns.size());
+    if (m_model)
+        m_model->beginColumnInsert(index);
     m_columns.push_back(info);
     if (m_model)
-        m_model->columnInserted(static_cast<int>(m_columns.size()) - 1);
+        m_model->endColumnInsert(index);
     if (m_sortColumnId.empty())
         m_sortColumnId = id;
 }
