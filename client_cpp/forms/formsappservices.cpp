@@ -1,6 +1,8 @@
 #include "forms/formsappservices.h"
 
+#include "cdm/cclientdatamodel.h"
 #include "clientcore/cappmanager.h"
+#include "clientcore/cappservices.h"
 #include "clientcore/capptablewindows.h"
 #include "clientcore/iapptabledialogs.h"
 #include "gui/ui/ipokerdialog.h"
@@ -61,6 +63,18 @@ lum::base::CStringUtf8 makeTableDialogId(bool multiEntry, uint32_t tableId, uint
     if (multiEntry)
         id += "_" + lum::base::CStringUtf8::fromUInt32(entryIndex);
     return id;
+}
+
+cc::CWebServicesRequestor* managerWebServicesRequestor()
+{
+    cc::CAppManager* manager = cc::CAppManager::instance();
+    return manager ? cc::CAppServices::requestor(manager->getWebServicesRequestor()) : nullptr;
+}
+
+cdm::CClientDataModel* managerDataModel()
+{
+    cc::CAppManager* manager = cc::CAppManager::instance();
+    return manager ? manager->dataModel() : nullptr;
 }
 
 } // namespace Poker::forms

@@ -12,6 +12,14 @@ namespace Poker::gui
 {
 class IPokerDialog;
 }
+namespace Poker::cc
+{
+class CWebServicesRequestor;
+}
+namespace Poker::cdm
+{
+class CClientDataModel;
+}
 
 namespace Poker::forms
 {
@@ -35,6 +43,10 @@ public:
 void setFormsAppServices(IFormsAppServices* services);
 // The installed services, else the application manager's while one runs, else null.
 IFormsAppServices* formsAppServices();
+
+// The running application manager's web-services requestor and data model; null without one.
+cc::CWebServicesRequestor* managerWebServicesRequestor();
+cdm::CClientDataModel* managerDataModel();
 
 // The dialog id of a table window: the decimal id and "_e", or "_e_" and the entry for a
 // fast-fold table.

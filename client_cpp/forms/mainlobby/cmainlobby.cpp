@@ -214,33 +214,7 @@ CMainLobby::CMainLobby(cdm::IClientSessionState* dataModel, cc::CNotificationPum
     for (auto& b : m_btnGameTypeTabs)
         b = tab();
     m_btnCashier = plain();
-    for (CStaticPtr* s : {&m_stPlayerAvatar,
-                          &m_stPlayerInfoImage,
-                          &m_stAvatarMask,
-                          &m_stPlayerNick,
-                          &m_stPlayerRatingImgLabel,
-                          &m_stPlayerRatingLabel,
-                          &m_stPlayerRatingTxt,
-                          &m_stPlayerLevelLabel,
-                          &m_stPlayerLevelTxt,
-                          &m_stPlayerPlayMoneyLabel,
-                          &m_stPlayerPlayMoney,
-                          &m_stPlayerRealMoneyLabel,
-                          &m_stPlayerRealMoney,
-                          &m_stPlayerCustomMoney1Label,
-                          &m_stPlayerCustomMoney1,
-                          &m_stPlayerCustomMoney2Label,
-                          &m_stPlayerCustomMoney2,
-                          &m_stPlayerFilteredMoneyLabel,
-                          &m_stPlayerFilteredMoney,
-                          &m_stPlayerBalanceTotalLabel,
-                          &m_stPlayerBalanceTotal,
-                          &m_stPlayerBalanceIngameLabel,
-                          &m_stPlayerBalanceIngame,
-                          &m_stPlayerBalanceAvailableLabel,
-                          &m_stPlayerBalanceAvailable,
-                          &m_stJackpotBackground,
-                          &m_stJackpotLabel})
+    for (CStaticPtr* s : playerStaticMembers())
         *s = label();
     for (auto& s : m_serverState)
         s = label();
@@ -1528,6 +1502,39 @@ void CMainLobby::buttonClicked(scl::IButton* button)
     }
     if (button == m_btnPlayMoney.get())
         togglePlayMoney();
+}
+
+// The player area's statics in their order of creation, with the jackpot's two.
+std::vector<CMainLobby::CStaticPtr*> CMainLobby::playerStaticMembers() const
+{
+    auto* self = const_cast<CMainLobby*>(this);
+    return {&self->m_stPlayerAvatar,
+            &self->m_stPlayerInfoImage,
+            &self->m_stAvatarMask,
+            &self->m_stPlayerNick,
+            &self->m_stPlayerRatingImgLabel,
+            &self->m_stPlayerRatingLabel,
+            &self->m_stPlayerRatingTxt,
+            &self->m_stPlayerLevelLabel,
+            &self->m_stPlayerLevelTxt,
+            &self->m_stPlayerPlayMoneyLabel,
+            &self->m_stPlayerPlayMoney,
+            &self->m_stPlayerRealMoneyLabel,
+            &self->m_stPlayerRealMoney,
+            &self->m_stPlayerCustomMoney1Label,
+            &self->m_stPlayerCustomMoney1,
+            &self->m_stPlayerCustomMoney2Label,
+            &self->m_stPlayerCustomMoney2,
+            &self->m_stPlayerFilteredMoneyLabel,
+            &self->m_stPlayerFilteredMoney,
+            &self->m_stPlayerBalanceTotalLabel,
+            &self->m_stPlayerBalanceTotal,
+            &self->m_stPlayerBalanceIngameLabel,
+            &self->m_stPlayerBalanceIngame,
+            &self->m_stPlayerBalanceAvailableLabel,
+            &self->m_stPlayerBalanceAvailable,
+            &self->m_stJackpotBackground,
+            &self->m_stJackpotLabel};
 }
 
 std::vector<CMainLobby::CButtonPtr*> CMainLobby::tabButtonMembers() const

@@ -315,6 +315,7 @@ private:
     using CStaticPtr = std::unique_ptr<scl::IStatic>;
     using CCheckPtr = std::unique_ptr<scl::ICheckBox>;
     std::vector<CButtonPtr*> tabButtonMembers() const;
+    std::vector<CStaticPtr*> playerStaticMembers() const;
 
     scl::CStatusBar m_statusBar;
     // Game-type tabs, their entries and bars, the layout sections.

@@ -263,31 +263,7 @@ void CMainLobby::loadWebButtons()
 
 scl::IStatic* CMainLobby::playerStatic(int ctrlId) const
 {
-    for (const CStaticPtr* s : {&m_stPlayerAvatar,
-                                &m_stPlayerNick,
-                                &m_stPlayerRatingImgLabel,
-                                &m_stPlayerRatingLabel,
-                                &m_stPlayerRatingTxt,
-                                &m_stPlayerLevelLabel,
-                                &m_stPlayerLevelTxt,
-                                &m_stPlayerPlayMoneyLabel,
-                                &m_stPlayerPlayMoney,
-                                &m_stPlayerRealMoneyLabel,
-                                &m_stPlayerRealMoney,
-                                &m_stPlayerCustomMoney1Label,
-                                &m_stPlayerCustomMoney1,
-                                &m_stPlayerCustomMoney2Label,
-                                &m_stPlayerCustomMoney2,
-                                &m_stPlayerFilteredMoneyLabel,
-                                &m_stPlayerFilteredMoney,
-                                &m_stPlayerBalanceTotalLabel,
-                                &m_stPlayerBalanceTotal,
-                                &m_stPlayerBalanceIngameLabel,
-                                &m_stPlayerBalanceIngame,
-                                &m_stPlayerBalanceAvailableLabel,
-                                &m_stPlayerBalanceAvailable,
-                                &m_stJackpotBackground,
-                                &m_stJackpotLabel})
+    for (const CStaticPtr* s : playerStaticMembers())
         if (plHasWindow(scl::WIN(s->get())) && scl::WIN(s->get())->ctrlID() == ctrlId)
             return s->get();
     return nullptr;

@@ -6,6 +6,7 @@
 #include "clientcore/cappservices.h"
 #include "clientcore/cwebservicesrequestor.h"
 #include "config/clocalizedstringbundle.h"
+#include "forms/formsappservices.h"
 #include "gui/base/avatars.h"
 #include "lum/base/datetime.h"
 
@@ -97,16 +98,8 @@ public:
     const lum::base::IClock& clock() override { return lum::base::systemClock(); }
 
 private:
-    static cc::CWebServicesRequestor* servicesRequestor()
-    {
-        cc::CAppManager* manager = cc::CAppManager::instance();
-        return manager ? cc::CAppServices::requestor(manager->getWebServicesRequestor()) : nullptr;
-    }
-    static cdm::CClientDataModel* dataModel()
-    {
-        cc::CAppManager* manager = cc::CAppManager::instance();
-        return manager ? manager->dataModel() : nullptr;
-    }
+    static cc::CWebServicesRequestor* servicesRequestor() { return managerWebServicesRequestor(); }
+    static cdm::CClientDataModel* dataModel() { return managerDataModel(); }
 };
 
 } // namespace

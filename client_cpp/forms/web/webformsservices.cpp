@@ -146,16 +146,8 @@ public:
     }
 
 private:
-    static cc::CWebServicesRequestor* servicesRequestor()
-    {
-        cc::CAppManager* manager = cc::CAppManager::instance();
-        return manager ? cc::CAppServices::requestor(manager->getWebServicesRequestor()) : nullptr;
-    }
-    static cdm::CClientDataModel* dataModel()
-    {
-        cc::CAppManager* manager = cc::CAppManager::instance();
-        return manager ? manager->dataModel() : nullptr;
-    }
+    static cc::CWebServicesRequestor* servicesRequestor() { return managerWebServicesRequestor(); }
+    static cdm::CClientDataModel* dataModel() { return managerDataModel(); }
 };
 
 } // namespace
