@@ -311,6 +311,11 @@ int run(int argc, char** argv, const CProgramSeams& seams)
         cashierRoad = false;
     }
     (void)cashierRoad; // the web cashier joins with its form
+    // The page windows it keeps (the release notes) go while the application, the notification
+    // pump and the data model they use are still there.
+    step("destroyWebPages");
+    manager->setWebPagesUi(nullptr);
+    webPagesUi.reset();
     programServices.reset();
     lobbyServices.reset();
     if (started)

@@ -135,7 +135,7 @@ TEST_F(ReferenceDocumentsTest, RateAndSpinPrizeTables)
 TEST_F(ReferenceDocumentsTest, CustomOptionsAndSkins)
 {
     const Poker::CCustomOptionsConfig options = config.customOptions();
-    EXPECT_EQ(options.options().size(), 62u);
+    EXPECT_EQ(options.options().size(), 63u);
     std::set<CStringUtf8> skins;
     options.skinNames(skins);
     EXPECT_EQ(skins, (std::set<CStringUtf8>{"classic", "dark"}));
@@ -148,6 +148,7 @@ TEST_F(ReferenceDocumentsTest, CustomOptionsAndSkins)
     EXPECT_EQ(str(update.value), "files.xml");
     EXPECT_TRUE(update.useInClient);
     EXPECT_EQ(update.attributes, (std::vector<std::pair<CStringUtf8, CStringUtf8>>{{"endpoint", "update"}}));
+    EXPECT_EQ(str(config.findCustomOption("ChangeAvatarURL").value), "change-avatar");
     EXPECT_EQ(config.findCustomOption("NoSuchOption"), Poker::CCustomOptionsConfig::Option());
     EXPECT_EQ(config.getUpdateInterval("ChestsRequestInterval", 300), 600);
     EXPECT_EQ(config.getUpdateInterval("CanChangeNickRequestInterval", 300), 900);

@@ -122,6 +122,7 @@ TEST_F(ProgramTest, TheStartFollowsItsRoadAndTheStopGoesBack)
                                                "resume",
                                                "exec",
                                                "destroyMainWindow",
+                                               "destroyWebPages",
                                                "stopApp",
                                                "services",
                                                "avatars",
