@@ -53,6 +53,9 @@ namespace loginflowtest
 namespace
 {
 
+// A whole program run against the room, the web engine's pages included: slow on two cores.
+constexpr std::chrono::milliseconds kFlowLimit{150000};
+
 const char* const kPlayer = "flowplayer";
 const char* const kPassword = "Tr0ub4dor-flow";
 const char* const kWrongPassword = "not-the-Password-9";
@@ -196,7 +199,7 @@ int runProgram(roomtest::Room& room, const std::string& docsPath, appmanagertest
                              if (!done)
                                  done = drive();
                              // Out of time: the login's own loop ends, so the program does too.
-                             if (!done && timer.elapsed() >= roomtest::kLimit.count())
+                             if (!done && timer.elapsed() >= kFlowLimit.count())
                              {
                                  done = true;
                                  if (Poker::forms::CLoginDialog* dialog =
@@ -205,7 +208,7 @@ int runProgram(roomtest::Room& room, const std::string& docsPath, appmanagertest
                              }
                          });
         driver.start();
-        while (!done && timer.elapsed() < roomtest::kLimit.count())
+        while (!done && timer.elapsed() < kFlowLimit.count())
         {
             QApplication::processEvents(QEventLoop::AllEvents, 20);
             QThread::msleep(2);
@@ -310,7 +313,7 @@ TEST(LoginFlow, TheRoomsAccountLogsInThroughTheLoginFormAtTheFirstReady)
         driver.start();
         QElapsedTimer timer;
         timer.start();
-        while (step != 4 && timer.elapsed() < roomtest::kLimit.count())
+        while (step != 4 && timer.elapsed() < kFlowLimit.count())
         {
             QApplication::processEvents(QEventLoop::AllEvents, 20);
             QThread::msleep(2);
