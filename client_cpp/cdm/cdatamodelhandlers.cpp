@@ -444,7 +444,10 @@ void CClientDataModel::onConfigureClient(CServerCB& server, const Poker::CMessag
             lum::base::timeDiff(lum::base::utcNowAsString(), message.get<CStringUtf8>("serverUTCTime"));
         m_configurationApplied = true;
         m_credentials.setConfigured(true);
-        m_notificationQueue.push(std::make_unique<CNotification>(CNotification::ntReady));
+        // Tagged like the connection events: an app server configures the client after the login.
+        auto ready = std::make_unique<CNotification>(CNotification::ntReady);
+        ready->setTag(&server == m_lobbyServer.get() ? "lobby" : "app");
+        m_notificationQueue.push(std::move(ready));
         // One login: none when login() already queued or sent one.
         if (!m_lobbyServer->isLoggedIn() && !m_credentials.password().empty() &&
             !m_lobbyDispatcher->hasPendingRequest(kLogin))

@@ -87,10 +87,11 @@ void CAppManager::showStartupStatus(const CNotification& notification)
 {
     if (m_mainDialog == nullptr)
         return;
-    // Only the lobby's connection is the start-up's: a game server connecting later leaves it.
+    // Only the lobby's connection is the start-up's: a game or app server connecting or
+    // configuring the client later (after the login) leaves it.
     const int kind = notification.kind();
     const bool connection = kind == CNotification::ntConnecting || kind == CNotification::ntConnected ||
-                            kind == CNotification::ntDisconnected;
+                            kind == CNotification::ntDisconnected || kind == CNotification::ntReady;
     if (connection && !notification.getTag().empty() && notification.getTag() != "lobby")
         return;
     switch (kind)

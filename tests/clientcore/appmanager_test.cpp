@@ -579,7 +579,8 @@ TEST_F(AppManagerTest, NotificationsQueuedBeforeResumeArriveAfterItInOrder)
 }
 
 // The start-up status follows the lobby's connection only: a game server that connects or
-// drops after "Ready" leaves it, the lobby's loss shows.
+// drops after "Ready", or the app server configuring the client after the login, leaves it;
+// the lobby's loss shows.
 TEST_F(AppManagerTest, OnlyTheLobbyConnectionMovesTheStartUpStatus)
 {
     CAppManager manager(nullptr);
@@ -594,11 +595,14 @@ TEST_F(AppManagerTest, OnlyTheLobbyConnectionMovesTheStartUpStatus)
     };
     show(CNotification::ntConnecting, "lobby");
     show(CNotification::ntConnected, "lobby");
-    show(CNotification::ntReady, "");
+    show(CNotification::ntReady, "lobby");
+    window.setStatusText("Logged in as someone");
+    show(CNotification::ntReady, "app");
     show(CNotification::ntConnecting, "game");
     show(CNotification::ntConnected, "game");
     show(CNotification::ntDisconnected, "game");
-    EXPECT_EQ(window.statuses, (std::vector<std::string>{"Connecting", "Connected", "Ready"}));
+    EXPECT_EQ(window.statuses,
+              (std::vector<std::string>{"Connecting", "Connected", "Ready", "Logged in as someone"}));
     show(CNotification::ntDisconnected, "lobby");
     EXPECT_EQ(window.statusText(), lum::base::CStringUtf8("Disconnected"));
     manager.setMainDialog(nullptr);

@@ -497,8 +497,7 @@ TEST(LoginFlow, TheActivationCodeActivatesAndLogsIn)
 // "Forgot your password?" on the login form opens the room's password recovery page
 // ("/restore-password" on the room's "RestorePasswordURL") over it; closed, the form takes the
 // login as before.
-// Off: now and then the login after the recovery page never completes (status stays "Ready").
-TEST(LoginFlow, DISABLED_ForgotOpensTheRoomsRecoveryPage)
+TEST(LoginFlow, ForgotOpensTheRoomsRecoveryPage)
 {
     roomtest::registerCatalogueOnce();
     nettest::TempDir docs;
