@@ -304,16 +304,20 @@ function(kav_add_subfolders)
   endforeach()
 endfunction()
 
-# kav_add_screen_test(<name> LABEL <label>... SOURCES <file>... [LIBS <lib>...] [SCALES <n>...] [TIMEOUT <s>])
+# kav_add_screen_test(<name> LABEL <label>... SOURCES <file>... [LIBS <lib>...] [SCALES <n>...] [TIMEOUT <s>]
+#                     [SEPARATE <case>...])
 # One GoogleTest executable run as one CTest test in a real window under its own Xvfb
 # server (scripts/run-under-xvfb.sh: a display of its own, so parallel runs never share
 # one; QT_QPA_PLATFORM=xcb). Screenshots go to screenshots/ in the build folder, whose
 # path the test reads from KAV_SCREENSHOT_DIR. Each further scale in SCALES runs the
 # test once more as <name>_x<n> with QT_SCALE_FACTOR=<n> and KAV_SCREENSHOT_SUFFIX=@<n>x.
+# Each case named in SEPARATE (Suite.Name) is left out of those runs and runs at scale 1 as the
+# CTest test of that name in a process and Xvfb server of its own: for a case that needs what a
+# process starts once (the web engine draws pages only in a process's first program run).
 # Screen tests run in the release stage (kav_test_built); in a build of the other stage the
 # program is left out of the build (EXCLUDE_FROM_ALL) and no test is registered.
 function(kav_add_screen_test name)
-  cmake_parse_arguments(ARG "" "TIMEOUT" "LABEL;SOURCES;LIBS;SCALES" ${ARGN})
+  cmake_parse_arguments(ARG "" "TIMEOUT" "LABEL;SOURCES;LIBS;SCALES;SEPARATE" ${ARGN})
   if(NOT ARG_LABEL)
     message(FATAL_ERROR "${name}: no LABEL")
   endif()
@@ -333,6 +337,13 @@ function(kav_add_screen_test name)
   endif()
   set(shots ${CMAKE_BINARY_DIR}/screenshots)
   file(MAKE_DIRECTORY ${shots})
+  # A run that selects no case (a misspelt SEPARATE name) fails.
+  set(none "\\[==========\\] 0 tests from 0 test suites ran")
+  set(others "")
+  if(ARG_SEPARATE)
+    list(JOIN ARG_SEPARATE ":" filter)
+    set(others ";GTEST_FILTER=-${filter}")
+  endif()
   set(runs 1 ${ARG_SCALES})
   list(REMOVE_DUPLICATES runs)
   foreach(scale ${runs})
@@ -346,7 +357,15 @@ function(kav_add_screen_test name)
     add_test(NAME ${test}
              COMMAND ${CMAKE_SOURCE_DIR}/scripts/run-under-xvfb.sh $<TARGET_FILE:${name}>
              WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
-    set_tests_properties(${test} PROPERTIES LABELS "${ARG_LABEL}" TIMEOUT ${ARG_TIMEOUT} ENVIRONMENT "${env}")
+    set_tests_properties(${test} PROPERTIES LABELS "${ARG_LABEL}" TIMEOUT ${ARG_TIMEOUT}
+      ENVIRONMENT "${env}${others}")
+  endforeach()
+  foreach(case IN LISTS ARG_SEPARATE)
+    add_test(NAME ${case}
+             COMMAND ${CMAKE_SOURCE_DIR}/scripts/run-under-xvfb.sh $<TARGET_FILE:${name}> --gtest_filter=${case}
+             WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+    set_tests_properties(${case} PROPERTIES LABELS "${ARG_LABEL}" TIMEOUT ${ARG_TIMEOUT}
+      ENVIRONMENT "KAV_SCREENSHOT_DIR=${shots}" FAIL_REGULAR_EXPRESSION "${none}")
   endforeach()
 endfunction()
 
