@@ -65,6 +65,14 @@ public:
         ensureWide();
         return count == 6 ? m_six.data() : m_seven.data();
     }
+    // unsuitedTable(count) for 6 and 7 cards in the low 16 bits, and in the high 16 bits where the
+    // value's five stand among the cards in ascending code order: highest card first, three bits
+    // each from the lowest; of equal ranks the highest codes are taken.
+    const uint32_t* unsuitedPickTable(size_t count) const
+    {
+        ensureWide();
+        return count == 6 ? m_sixPicks.data() : m_sevenPicks.data();
+    }
     // The flush of a suit's rank mask of exactly five ranks.
     const Value* flushTable() const { return m_flush.data(); }
     // The best flush inside a suit's rank mask of 5 to 13 ranks.
@@ -86,6 +94,8 @@ public:
     bool flushNeverWorse() const { return m_flushNeverWorse; }
 
     const SClass& classOf(Value value) const { return m_classes[value]; }
+    // classOf(value).kind from a compact copy.
+    int kindOf(Value value) const { return m_kinds[value]; }
     size_t classCount() const { return m_classes.size() - 1; }
     // Bytes held by the tables built so far.
     size_t memoryBytes() const;
@@ -113,8 +123,9 @@ private:
     bool m_valid = false;
     bool m_flushNeverWorse = true;
     std::vector<SClass> m_classes;
-    std::vector<Value> m_five;  // by 5-card index
-    std::vector<Value> m_flush; // by 13-bit rank mask of exactly five ranks
+    std::vector<int16_t> m_kinds; // by value
+    std::vector<Value> m_five;    // by 5-card index
+    std::vector<Value> m_flush;   // by 13-bit rank mask of exactly five ranks
 
     // Built on first use of six- or seven-card hands, and of two-plus-three hands.
     mutable std::once_flag m_wideOnce;
@@ -122,6 +133,8 @@ private:
     mutable std::vector<Value> m_six;
     mutable std::vector<Value> m_seven;
     mutable std::vector<Value> m_bestFlush;
+    mutable std::vector<uint32_t> m_sixPicks;
+    mutable std::vector<uint32_t> m_sevenPicks;
     mutable std::once_flag m_pairTripleOnce;
     mutable std::atomic<bool> m_pairTripleBuilt{false};
     mutable std::vector<Value> m_pairTriple;

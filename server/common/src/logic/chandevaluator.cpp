@@ -32,9 +32,11 @@ Value bestOfAll(const CHandTables& tables, uint64_t mask, size_t count, CCombina
     uint32_t suitCounts = 0;
     uint32_t index = 0;
     size_t position = 0;
+    int codes[7]; // ascending
     for (uint64_t rest = mask; rest != 0; rest &= rest - 1)
     {
         const int code = __builtin_ctzll(rest);
+        codes[position] = code;
         const int suit = code & 3;
         suitRanks |= uint64_t{1} << (suit * 16 + (code >> 2));
         suitCounts += 1u << (suit * 4);
@@ -57,7 +59,8 @@ Value bestOfAll(const CHandTables& tables, uint64_t mask, size_t count, CCombina
         }
         return value;
     }
-    const Value unsuited = tables.unsuitedTable(count)[index];
+    const uint32_t entry = tables.unsuitedPickTable(count)[index];
+    const Value unsuited = static_cast<Value>(entry);
     const Value flush = flushLanes != 0 ? tables.bestFlushTable()[flushRanks] : Value{0};
     if (flush > unsuited)
     {
@@ -70,15 +73,9 @@ Value bestOfAll(const CHandTables& tables, uint64_t mask, size_t count, CCombina
     }
     // The ranks of the class, each from its highest suits: the first such five in the walk.
     // Were they suited, a flush would have stood higher.
-    const CHandTables::SClass& hand = tables.classOf(unsuited);
-    uint64_t left = mask;
     for (size_t i = 0; i < 5; ++i)
     {
-        const int rank = hand.ranks[i];
-        const uint32_t present = static_cast<uint32_t>(left >> (rank * 4)) & 15u;
-        const int code = rank * 4 + (31 - __builtin_clz(present));
-        best[i] = code;
-        left &= ~(uint64_t{1} << code);
+        best[i] = codes[entry >> (16 + 3 * i) & 7u];
     }
     return unsuited;
 }
@@ -298,7 +295,7 @@ bool CHandEvaluator::evaluateByTables(bool low)
     {
         return false;
     }
-    m_bestKind = tables->classOf(value).kind;
+    m_bestKind = tables->kindOf(value);
     m_firstCombination = false;
     return true;
 }
