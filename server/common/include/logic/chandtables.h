@@ -43,7 +43,19 @@ public:
     static const CHandTables* forRules(const handcore::SHalfRules& rules);
     // The same for a half of a game type as a CCombination of the type and lower card evaluates
     // it (0 for the type's default lower card); nullptr also for a half the type does not have.
-    static const CHandTables* forGameType(int gameType, int lowerCard, bool low);
+    static const CHandTables* forGameType(int gameType, int lowerCard, bool low)
+    {
+        if (gameType >= 0 && gameType < 128 && lowerCard >= 0 && lowerCard < 4)
+        {
+            const uint8_t state = s_typeStates[gameType][low ? 1 : 0].load(std::memory_order_acquire);
+            if (state != 0)
+            {
+                return state == 2 ? s_typeTables[gameType][low ? 1 : 0].load(std::memory_order_relaxed)
+                                  : nullptr;
+            }
+        }
+        return lookUpGameType(gameType, lowerCard, low);
+    }
 
     // Term of a rank at a position of the ascending ranks in the combinatorial index.
     static uint32_t indexTerm(size_t position, int rank)
@@ -104,6 +116,12 @@ public:
 
 private:
     static const std::array<std::array<uint32_t, 13>, 7> kIndexTerms;
+    // forGameType's answers per type and half, for the lower cards below a three: state 0 not looked
+    // up, 1 none, 2 tables.
+    static std::atomic<uint8_t> s_typeStates[128][2];
+    static std::atomic<const CHandTables*> s_typeTables[128][2];
+
+    static const CHandTables* lookUpGameType(int gameType, int lowerCard, bool low);
 
     bool build();
     // The tables built on first use: once built, a use reads only a flag.

@@ -190,14 +190,24 @@ CHandEvaluator::CHandEvaluator(int gameType, const std::vector<int>& pocketCards
     m_boardCardsCount = boardCards.size();
     m_cardsCount = m_pocketCardsCount + m_boardCardsCount;
     size_t slot = 0;
+    uint64_t mask = 0;
+    bool distinct = true;
+    auto add = [&](int card, int source)
+    {
+        m_slots[slot++] = SSlot{card, source};
+        const uint64_t bit = card >= 0 && card <= 51 ? uint64_t{1} << card : 0;
+        distinct = distinct && bit != 0 && (mask & bit) == 0;
+        mask |= bit;
+    };
     for (int card : pocketCards)
     {
-        m_slots[slot++] = SSlot{card, 1};
+        add(card, 1);
     }
     for (int card : boardCards)
     {
-        m_slots[slot++] = SSlot{card, 2};
+        add(card, 2);
     }
+    m_cardsMask = distinct ? mask : 0;
 }
 
 CCombination CHandEvaluator::bestHighCombination()
@@ -250,15 +260,10 @@ bool CHandEvaluator::evaluateByTables(bool low)
     {
         return false;
     }
-    uint64_t mask = 0;
-    for (size_t i = 0; i < m_cardsCount; ++i)
+    const uint64_t mask = m_cardsMask;
+    if (mask == 0)
     {
-        const int code = m_slots[i].card;
-        if (code < 0 || code > 51 || (mask >> code & 1u) != 0)
-        {
-            return false;
-        }
-        mask |= uint64_t{1} << code;
+        return false;
     }
     Value value = 0;
     if (m_cardsCount <= 7 && std::min<uint64_t>(5, m_pocketCardsCount) <= m_maxPocketCardsUsed &&

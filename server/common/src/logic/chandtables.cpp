@@ -156,27 +156,19 @@ const CHandTables* CHandTables::forRules(const handcore::SHalfRules& rules)
     return nullptr;
 }
 
-const CHandTables* CHandTables::forGameType(int gameType, int lowerCard, bool low)
+std::atomic<uint8_t> CHandTables::s_typeStates[128][2];
+std::atomic<const CHandTables*> CHandTables::s_typeTables[128][2];
+
+const CHandTables* CHandTables::lookUpGameType(int gameType, int lowerCard, bool low)
 {
-    // Per type and half, for the lower cards below a three: 0 not looked up, 1 none, 2 tables.
-    static std::atomic<uint8_t> states[128][2];
-    static std::atomic<const CHandTables*> found[128][2];
     const bool cached = gameType >= 0 && gameType < 128 && lowerCard >= 0 && lowerCard < 4;
-    if (cached)
-    {
-        const uint8_t state = states[gameType][low ? 1 : 0].load(std::memory_order_acquire);
-        if (state != 0)
-        {
-            return state == 2 ? found[gameType][low ? 1 : 0].load(std::memory_order_relaxed) : nullptr;
-        }
-    }
     const int lower = lowerCard == 0 ? handcore::defaultLowerCard(gameType) : lowerCard;
     const bool half = low ? handcore::hasLowHalf(gameType) : handcore::partGameType(gameType, 0) != 'B';
     const CHandTables* tables = half ? forRules(handcore::makeRules(gameType, lower, low)) : nullptr;
     if (cached)
     {
-        found[gameType][low ? 1 : 0].store(tables, std::memory_order_relaxed);
-        states[gameType][low ? 1 : 0].store(tables != nullptr ? 2 : 1, std::memory_order_release);
+        s_typeTables[gameType][low ? 1 : 0].store(tables, std::memory_order_relaxed);
+        s_typeStates[gameType][low ? 1 : 0].store(tables != nullptr ? 2 : 1, std::memory_order_release);
     }
     return tables;
 }
