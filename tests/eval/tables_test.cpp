@@ -105,6 +105,55 @@ INSTANTIATE_TEST_SUITE_P(GameTypes, TablesAgainstWalk,
                                            'Q'),
                          typeName);
 
+// Six and seven cards read their five from the tables' picks: many random deals, some from decks
+// of few ranks (two and three of a rank, where the higher suits must be taken), give the kind and
+// the very cards of the walk in both halves.
+struct SSevenCase
+{
+    const char* name;
+    int gameType;
+    size_t pocket;
+    size_t board;
+    uint64_t maxPocket;
+    uint64_t maxBoard;
+};
+
+class SixAndSevenCards : public ::testing::TestWithParam<SSevenCase>
+{
+};
+
+TEST_P(SixAndSevenCards, PicksAgreeWithWalk)
+{
+    const SSevenCase& param = GetParam();
+    std::mt19937 random(20261216u + static_cast<unsigned>(param.gameType));
+    for (const SDeckShape& shape : kShapes)
+    {
+        std::vector<int> deck = deckOf(shape.lowestRank, shape.highestRank, shape.suits);
+        const int deals = shape.suits == 4 && shape.highestRank - shape.lowestRank == 12 ? 20000 : 4000;
+        for (int deal = 0; deal < deals; ++deal)
+        {
+            std::shuffle(deck.begin(), deck.end(), random);
+            const auto pocketEnd = deck.begin() + static_cast<std::ptrdiff_t>(param.pocket);
+            const std::vector<int> pocket(deck.begin(), pocketEnd);
+            const std::vector<int> board(pocketEnd, pocketEnd + static_cast<std::ptrdiff_t>(param.board));
+            CHandEvaluator fast(param.gameType, pocket, board, param.maxPocket, param.maxBoard);
+            CHandEvaluator walk(param.gameType, pocket, board, param.maxPocket, param.maxBoard);
+            walk.setTablesEnabled(false);
+            ASSERT_EQ(fast.bestHighCombination(), walk.bestHighCombination())
+                << evaltest::cardsText(pocket) << " | " << evaltest::cardsText(board);
+            ASSERT_EQ(fast.bestLowCombination(), walk.bestLowCombination())
+                << evaltest::cardsText(pocket) << " | " << evaltest::cardsText(board);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Deals, SixAndSevenCards,
+    ::testing::Values(SSevenCase{"HoldemRiver", 'H', 2, 5, 2, 5}, SSevenCase{"HoldemTurn", 'H', 2, 4, 2, 5},
+                      SSevenCase{"Stud", 'S', 7, 0, 7, 0}, SSevenCase{"StudSixth", 'S', 6, 0, 7, 0},
+                      SSevenCase{"StudHighLow", 'T', 7, 0, 7, 0}, SSevenCase{"Razz", 'R', 7, 0, 7, 0}),
+    [](const ::testing::TestParamInfo<SSevenCase>& info) { return std::string(info.param.name); });
+
 // Every five-card hand as the low half of the high-low and the lowball game types: the tables
 // find what the walk finds.
 class AllFiveCardLows : public ::testing::TestWithParam<int>

@@ -36,6 +36,7 @@ const char* const kPageScript =
 
 int s_scriptTimeoutMs = 2000;
 QPointer<QWebEngineProfile> s_profile;
+QPointer<QCoreApplication> s_profileApp; // the application the banners were installed for
 
 // The command schemes are decided before they load: a load that gets here loads nothing.
 class CRefusingSchemeHandler : public QWebEngineUrlSchemeHandler
@@ -70,12 +71,16 @@ void prepareWebEngine()
     }
 }
 
-void installWebEngineBanners()
+namespace
 {
-    if (s_profile)
-        return;
+// The banners' profile, made on the first page while the application installing the banners runs:
+// the web engine starts with the first page rather than before the program's first window.
+QWebEngineProfile* ensureProfile()
+{
+    if (s_profile || !s_profileApp || s_profileApp != QCoreApplication::instance())
+        return s_profile;
     // Off the record: nothing of the pages is stored on disk.
-    auto* profile = new QWebEngineProfile(QCoreApplication::instance());
+    auto* profile = new QWebEngineProfile(s_profileApp);
     s_profile = profile;
     for (const char* name : kSchemes)
         profile->installUrlSchemeHandler(name, new CRefusingSchemeHandler(profile));
@@ -94,6 +99,15 @@ void installWebEngineBanners()
     script.setWorldId(QWebEngineScript::MainWorld);
     script.setRunsOnSubFrames(false);
     profile->scripts()->insert(script);
+    return profile;
+}
+} // namespace
+
+void installWebEngineBanners()
+{
+    if (s_profileApp && s_profileApp == QCoreApplication::instance())
+        return;
+    s_profileApp = QCoreApplication::instance();
 
     // The web engine draws through OpenGL: on a platform without windows (offscreen, minimal) a
     // page's renderer cannot start and takes the process down, so banners keep their still pictures.
@@ -104,8 +118,12 @@ void installWebEngineBanners()
                                    platform.toUtf8().constData() + "' platform: banners show their pictures");
         return;
     }
-    setBannerWebViewFactory([](QWidget* parent) -> IBannerWebView*
-                            { return s_profile ? new CWebEngineBannerView(s_profile, parent) : nullptr; });
+    setBannerWebViewFactory(
+        [](QWidget* parent) -> IBannerWebView*
+        {
+            QWebEngineProfile* profile = ensureProfile();
+            return profile ? new CWebEngineBannerView(profile, parent) : nullptr;
+        });
     setQuickBannerWebViewFactory(
         [](QQuickItem* parent) -> IBannerWebView*
         {
@@ -128,7 +146,7 @@ void installBannerSchemes(QQuickWebEngineProfile* profile)
 
 QWebEngineProfile* bannerProfile()
 {
-    return s_profile;
+    return ensureProfile();
 }
 
 void setScriptTimeout(int ms)

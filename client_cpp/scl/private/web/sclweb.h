@@ -9,12 +9,14 @@ namespace Poker::scl::web
 // Before QApplication: registers the page command schemes, shares OpenGL contexts and,
 // when the program runs as root, turns the web engine's sandbox off (with a warning).
 void prepareWebEngine();
-// After QApplication: the banners' profile, scheme handlers and page script, and the
-// factory that gives widget banners their web views.
+// After QApplication: the factory that gives widget banners their web views. The banners'
+// profile, scheme handlers and page script come with the first page (or bannerProfile()), so the
+// web engine does not start before the program's first window.
 void installWebEngineBanners();
 // Gives a Quick banner's profile the command schemes' handlers, which load nothing.
 void installBannerSchemes(QQuickWebEngineProfile* profile);
-// The profile every banner page uses (off the record); null before installation.
+// The profile every banner page uses (off the record), made on first use; null before
+// installation and once the application installing it is gone.
 QWebEngineProfile* bannerProfile();
 
 // How long evaluateJavaScript waits for a result; 2000 ms unless set.

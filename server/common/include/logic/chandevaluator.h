@@ -69,6 +69,7 @@ private:
     uint64_t m_maxBoardCardsUsed;
     uint64_t m_pocketCardsCount = 0;
     uint64_t m_boardCardsCount = 0;
+    uint64_t m_cardsMask = 0; // the cards as bits when all are distinct cards 0..51, else 0
     bool m_firstCombination = true;
     int m_lowerCard;
     bool m_tablesEnabled = true;

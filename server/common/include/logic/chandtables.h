@@ -43,7 +43,19 @@ public:
     static const CHandTables* forRules(const handcore::SHalfRules& rules);
     // The same for a half of a game type as a CCombination of the type and lower card evaluates
     // it (0 for the type's default lower card); nullptr also for a half the type does not have.
-    static const CHandTables* forGameType(int gameType, int lowerCard, bool low);
+    static const CHandTables* forGameType(int gameType, int lowerCard, bool low)
+    {
+        if (gameType >= 0 && gameType < 128 && lowerCard >= 0 && lowerCard < 4)
+        {
+            const uint8_t state = s_typeStates[gameType][low ? 1 : 0].load(std::memory_order_acquire);
+            if (state != 0)
+            {
+                return state == 2 ? s_typeTables[gameType][low ? 1 : 0].load(std::memory_order_relaxed)
+                                  : nullptr;
+            }
+        }
+        return lookUpGameType(gameType, lowerCard, low);
+    }
 
     // Term of a rank at a position of the ascending ranks in the combinatorial index.
     static uint32_t indexTerm(size_t position, int rank)
@@ -64,6 +76,14 @@ public:
         }
         ensureWide();
         return count == 6 ? m_six.data() : m_seven.data();
+    }
+    // unsuitedTable(count) for 6 and 7 cards in the low 16 bits, and in the high 16 bits where the
+    // value's five stand among the cards in ascending code order: highest card first, three bits
+    // each from the lowest; of equal ranks the highest codes are taken.
+    const uint32_t* unsuitedPickTable(size_t count) const
+    {
+        ensureWide();
+        return count == 6 ? m_sixPicks.data() : m_sevenPicks.data();
     }
     // The flush of a suit's rank mask of exactly five ranks.
     const Value* flushTable() const { return m_flush.data(); }
@@ -86,6 +106,8 @@ public:
     bool flushNeverWorse() const { return m_flushNeverWorse; }
 
     const SClass& classOf(Value value) const { return m_classes[value]; }
+    // classOf(value).kind from a compact copy.
+    int kindOf(Value value) const { return m_kinds[value]; }
     size_t classCount() const { return m_classes.size() - 1; }
     // Bytes held by the tables built so far.
     size_t memoryBytes() const;
@@ -94,6 +116,12 @@ public:
 
 private:
     static const std::array<std::array<uint32_t, 13>, 7> kIndexTerms;
+    // forGameType's answers per type and half, for the lower cards below a three: state 0 not looked
+    // up, 1 none, 2 tables.
+    static std::atomic<uint8_t> s_typeStates[128][2];
+    static std::atomic<const CHandTables*> s_typeTables[128][2];
+
+    static const CHandTables* lookUpGameType(int gameType, int lowerCard, bool low);
 
     bool build();
     // The tables built on first use: once built, a use reads only a flag.
@@ -113,8 +141,9 @@ private:
     bool m_valid = false;
     bool m_flushNeverWorse = true;
     std::vector<SClass> m_classes;
-    std::vector<Value> m_five;  // by 5-card index
-    std::vector<Value> m_flush; // by 13-bit rank mask of exactly five ranks
+    std::vector<int16_t> m_kinds; // by value
+    std::vector<Value> m_five;    // by 5-card index
+    std::vector<Value> m_flush;   // by 13-bit rank mask of exactly five ranks
 
     // Built on first use of six- or seven-card hands, and of two-plus-three hands.
     mutable std::once_flag m_wideOnce;
@@ -122,6 +151,8 @@ private:
     mutable std::vector<Value> m_six;
     mutable std::vector<Value> m_seven;
     mutable std::vector<Value> m_bestFlush;
+    mutable std::vector<uint32_t> m_sixPicks;
+    mutable std::vector<uint32_t> m_sevenPicks;
     mutable std::once_flag m_pairTripleOnce;
     mutable std::atomic<bool> m_pairTripleBuilt{false};
     mutable std::vector<Value> m_pairTriple;

@@ -32,9 +32,11 @@ Value bestOfAll(const CHandTables& tables, uint64_t mask, size_t count, CCombina
     uint32_t suitCounts = 0;
     uint32_t index = 0;
     size_t position = 0;
+    int codes[7]; // ascending
     for (uint64_t rest = mask; rest != 0; rest &= rest - 1)
     {
         const int code = __builtin_ctzll(rest);
+        codes[position] = code;
         const int suit = code & 3;
         suitRanks |= uint64_t{1} << (suit * 16 + (code >> 2));
         suitCounts += 1u << (suit * 4);
@@ -57,7 +59,8 @@ Value bestOfAll(const CHandTables& tables, uint64_t mask, size_t count, CCombina
         }
         return value;
     }
-    const Value unsuited = tables.unsuitedTable(count)[index];
+    const uint32_t entry = tables.unsuitedPickTable(count)[index];
+    const Value unsuited = static_cast<Value>(entry);
     const Value flush = flushLanes != 0 ? tables.bestFlushTable()[flushRanks] : Value{0};
     if (flush > unsuited)
     {
@@ -70,15 +73,9 @@ Value bestOfAll(const CHandTables& tables, uint64_t mask, size_t count, CCombina
     }
     // The ranks of the class, each from its highest suits: the first such five in the walk.
     // Were they suited, a flush would have stood higher.
-    const CHandTables::SClass& hand = tables.classOf(unsuited);
-    uint64_t left = mask;
     for (size_t i = 0; i < 5; ++i)
     {
-        const int rank = hand.ranks[i];
-        const uint32_t present = static_cast<uint32_t>(left >> (rank * 4)) & 15u;
-        const int code = rank * 4 + (31 - __builtin_clz(present));
-        best[i] = code;
-        left &= ~(uint64_t{1} << code);
+        best[i] = codes[entry >> (16 + 3 * i) & 7u];
     }
     return unsuited;
 }
@@ -193,14 +190,24 @@ CHandEvaluator::CHandEvaluator(int gameType, const std::vector<int>& pocketCards
     m_boardCardsCount = boardCards.size();
     m_cardsCount = m_pocketCardsCount + m_boardCardsCount;
     size_t slot = 0;
+    uint64_t mask = 0;
+    bool distinct = true;
+    auto add = [&](int card, int source)
+    {
+        m_slots[slot++] = SSlot{card, source};
+        const uint64_t bit = card >= 0 && card <= 51 ? uint64_t{1} << card : 0;
+        distinct = distinct && bit != 0 && (mask & bit) == 0;
+        mask |= bit;
+    };
     for (int card : pocketCards)
     {
-        m_slots[slot++] = SSlot{card, 1};
+        add(card, 1);
     }
     for (int card : boardCards)
     {
-        m_slots[slot++] = SSlot{card, 2};
+        add(card, 2);
     }
+    m_cardsMask = distinct ? mask : 0;
 }
 
 CCombination CHandEvaluator::bestHighCombination()
@@ -253,15 +260,10 @@ bool CHandEvaluator::evaluateByTables(bool low)
     {
         return false;
     }
-    uint64_t mask = 0;
-    for (size_t i = 0; i < m_cardsCount; ++i)
+    const uint64_t mask = m_cardsMask;
+    if (mask == 0)
     {
-        const int code = m_slots[i].card;
-        if (code < 0 || code > 51 || (mask >> code & 1u) != 0)
-        {
-            return false;
-        }
-        mask |= uint64_t{1} << code;
+        return false;
     }
     Value value = 0;
     if (m_cardsCount <= 7 && std::min<uint64_t>(5, m_pocketCardsCount) <= m_maxPocketCardsUsed &&
@@ -298,7 +300,7 @@ bool CHandEvaluator::evaluateByTables(bool low)
     {
         return false;
     }
-    m_bestKind = tables->classOf(value).kind;
+    m_bestKind = tables->kindOf(value);
     m_firstCombination = false;
     return true;
 }

@@ -57,6 +57,10 @@ template <typename F> void forEachMultiset(int count, F&& f)
             f(static_cast<const int*>(ranks.data()));
             return;
         }
+        if (position >= static_cast<int>(ranks.size()))
+        {
+            return; // more cards than a hand holds
+        }
         for (int rank = from; rank < 13; ++rank)
         {
             if (position >= 4 && ranks[static_cast<size_t>(position - 4)] == rank)
@@ -152,27 +156,19 @@ const CHandTables* CHandTables::forRules(const handcore::SHalfRules& rules)
     return nullptr;
 }
 
-const CHandTables* CHandTables::forGameType(int gameType, int lowerCard, bool low)
+std::atomic<uint8_t> CHandTables::s_typeStates[128][2];
+std::atomic<const CHandTables*> CHandTables::s_typeTables[128][2];
+
+const CHandTables* CHandTables::lookUpGameType(int gameType, int lowerCard, bool low)
 {
-    // Per type and half, for the lower cards below a three: 0 not looked up, 1 none, 2 tables.
-    static std::atomic<uint8_t> states[128][2];
-    static std::atomic<const CHandTables*> found[128][2];
     const bool cached = gameType >= 0 && gameType < 128 && lowerCard >= 0 && lowerCard < 4;
-    if (cached)
-    {
-        const uint8_t state = states[gameType][low ? 1 : 0].load(std::memory_order_acquire);
-        if (state != 0)
-        {
-            return state == 2 ? found[gameType][low ? 1 : 0].load(std::memory_order_relaxed) : nullptr;
-        }
-    }
     const int lower = lowerCard == 0 ? handcore::defaultLowerCard(gameType) : lowerCard;
     const bool half = low ? handcore::hasLowHalf(gameType) : handcore::partGameType(gameType, 0) != 'B';
     const CHandTables* tables = half ? forRules(handcore::makeRules(gameType, lower, low)) : nullptr;
     if (cached)
     {
-        found[gameType][low ? 1 : 0].store(tables, std::memory_order_relaxed);
-        states[gameType][low ? 1 : 0].store(tables != nullptr ? 2 : 1, std::memory_order_release);
+        s_typeTables[gameType][low ? 1 : 0].store(tables, std::memory_order_relaxed);
+        s_typeStates[gameType][low ? 1 : 0].store(tables != nullptr ? 2 : 1, std::memory_order_release);
     }
     return tables;
 }
@@ -271,6 +267,11 @@ bool CHandTables::build()
         const Value value = static_cast<Value>(m_classes.size() - 1);
         (entry.flush ? m_flush : m_five)[entry.slot] = value;
     }
+    m_kinds.resize(m_classes.size());
+    for (size_t i = 0; i < m_classes.size(); ++i)
+    {
+        m_kinds[i] = m_classes[i].kind;
+    }
     forEachMultiset(5,
                     [&](const int* ascending)
                     {
@@ -321,6 +322,39 @@ void CHandTables::buildWide() const
     };
     widen(6, m_five, m_six, kSixIndexes);
     widen(7, m_six, m_seven, kSevenIndexes);
+    // A value's class holds five of the count ranks (the best of some five): each of its ranks, in
+    // the class's descending order, takes the highest position of that rank not yet taken.
+    auto pick =
+        [this](int count, const std::vector<Value>& values, std::vector<uint32_t>& picks, uint32_t size)
+    {
+        picks.assign(size, 0);
+        forEachMultiset(count,
+                        [&](const int* ascending)
+                        {
+                            uint32_t index = 0;
+                            for (size_t i = 0; i < static_cast<size_t>(count); ++i)
+                            {
+                                index += indexTerm(i, ascending[i]);
+                            }
+                            const SClass& hand = m_classes[values[index]];
+                            uint32_t taken = 0;
+                            uint32_t positions = 0;
+                            for (size_t i = 0; i < 5; ++i)
+                            {
+                                int position = count - 1;
+                                while (position > 0 && (ascending[position] != hand.ranks[i] ||
+                                                        (taken >> position & 1u) != 0))
+                                {
+                                    --position;
+                                }
+                                taken |= 1u << position;
+                                positions |= static_cast<uint32_t>(position) << (3 * i);
+                            }
+                            picks[index] = positions << 16 | values[index];
+                        });
+    };
+    pick(6, m_six, m_sixPicks, kSixIndexes);
+    pick(7, m_seven, m_sevenPicks, kSevenIndexes);
     m_bestFlush.assign(1u << 13, 0);
     for (uint32_t mask = 0; mask < (1u << 13); ++mask)
     {
@@ -467,7 +501,9 @@ size_t CHandTables::memoryBytes() const
 {
     const size_t values = m_five.capacity() + m_flush.capacity() + m_six.capacity() + m_seven.capacity() +
                           m_bestFlush.capacity() + m_pairTriple.capacity();
-    return sizeof(*this) + values * sizeof(Value) + m_classes.capacity() * sizeof(SClass);
+    const size_t picks = m_sixPicks.capacity() + m_sevenPicks.capacity();
+    return sizeof(*this) + values * sizeof(Value) + m_kinds.capacity() * sizeof(int16_t) +
+           picks * sizeof(uint32_t) + m_classes.capacity() * sizeof(SClass);
 }
 
 } // namespace Poker
