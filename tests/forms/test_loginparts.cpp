@@ -438,6 +438,18 @@ TEST_F(AccountPagesTest, RegistrationCommands)
     }
 }
 
+TEST_F(AccountPagesTest, ALoggedInPlayersNewAccountIsStoredButNotLoggedIn)
+{
+    services.loggedIn = true;
+    services.kinds = {true, false, false};
+    Poker::forms::CNewAccountHTMLDialog page(services.session(), services.pump(), "", "");
+    EXPECT_TRUE(page.webViewCustomCommandIssued(nullptr, "on-register?login=L&password=p"));
+    EXPECT_TRUE(services.of("login").empty());
+    ASSERT_EQ(1u, services.of("save").size());
+    EXPECT_EQ("L", services.of("save")[0].a);
+    EXPECT_EQ(1, boxes.count());
+}
+
 TEST_F(AccountPagesTest, BareRegisterClosesWithoutLoginAndLongerWordsAreOtherCommands)
 {
     Poker::forms::CNewAccountHTMLDialog page(services.session(), services.pump(), "Held", "old");
