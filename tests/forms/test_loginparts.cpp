@@ -368,6 +368,20 @@ TEST_P(LanguageTest, AResizeClosesTheListAndUnchecksTheButton)
     EXPECT_FALSE(button->languageButton()->isChecked());
 }
 
+// The form resized while the list slides out on a choice: the choice still applies.
+TEST_P(LanguageTest, AResizeWhileTheListClosesKeepsTheChoice)
+{
+    press();
+    choose("de");
+    ASSERT_NE(nullptr, button->selectionPanel());
+    EXPECT_TRUE(button->selectionPanel()->isClosing());
+    dynamic_cast<Poker::scl::IForm*>(button->asPanel())->formResized({200, 32}, {220, 32});
+    EXPECT_TRUE(listGone());
+    ASSERT_EQ(1u, services.of("language").size());
+    EXPECT_EQ("de", services.of("language")[0].a);
+    EXPECT_FALSE(button->languageButton()->isChecked());
+}
+
 INSTANTIATE_TEST_SUITE_P(BackEnds, LanguageTest, ::testing::Values(0, 1),
                          [](const ::testing::TestParamInfo<int>& info)
                          { return std::string(info.param == 0 ? "Widgets" : "Quick"); });
@@ -422,6 +436,18 @@ TEST_F(AccountPagesTest, RegistrationCommands)
         EXPECT_EQ(1, boxes.count());
         boxes.clear();
     }
+}
+
+TEST_F(AccountPagesTest, ALoggedInPlayersNewAccountIsStoredButNotLoggedIn)
+{
+    services.loggedIn = true;
+    services.kinds = {true, false, false};
+    Poker::forms::CNewAccountHTMLDialog page(services.session(), services.pump(), "", "");
+    EXPECT_TRUE(page.webViewCustomCommandIssued(nullptr, "on-register?login=L&password=p"));
+    EXPECT_TRUE(services.of("login").empty());
+    ASSERT_EQ(1u, services.of("save").size());
+    EXPECT_EQ("L", services.of("save")[0].a);
+    EXPECT_EQ(1, boxes.count());
 }
 
 TEST_F(AccountPagesTest, BareRegisterClosesWithoutLoginAndLongerWordsAreOtherCommands)

@@ -1,7 +1,8 @@
 // The program against the local room as a player meets it: at the stand-in main window's first
 // "Ready" the login form opens ("login.png"); a wrong password shows the room's text and the
 // form stays; the room's account then logs in and the status line names the player
-// ("main-logged-in.png"). No line of the program's log holds the password.
+// ("main-logged-in.png"). No line of the program's or the room's log holds the password or the
+// session's token; SIGTERM with the form open ends the program with 0.
 
 #include "../room/roomtestsupport.h"
 #include "programtestsupport.h"
@@ -12,6 +13,7 @@
 
 #include "cdm/cclientdatamodel.h"
 #include "clientcore/cappmanager.h"
+#include "clientcore/platformhelpers.h"
 #include "config/clocalizedstringbundle.h"
 #include "forms/login/accountwebdialogs.h"
 #include "forms/login/cactivateaccountdialog.h"
@@ -44,8 +46,11 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <functional>
 #include <sstream>
+
+#include <unistd.h>
 
 namespace loginflowtest
 {
@@ -255,6 +260,7 @@ TEST(LoginFlow, TheRoomsAccountLogsInThroughTheLoginFormAtTheFirstReady)
     bool mainShot = false;
     QString refusal;
     QString status;
+    std::string token;
     seams.exec = [&]
     {
         // The login runs its own loop inside this one: a timer drives it as a player would.
@@ -307,6 +313,8 @@ TEST(LoginFlow, TheRoomsAccountLogsInThroughTheLoginFormAtTheFirstReady)
                         QApplication::processEvents(QEventLoop::AllEvents, 10);
                     status = main->findChild<QLabel*>("statusLine")->text();
                     mainShot = main->grab().save(shotPath("main-logged-in"));
+                    if (Poker::cc::CAppManager* manager = Poker::cc::CAppManager::instance())
+                        token = manager->getLastSessionAuth().toStdString();
                     step = 4;
                 }
             });
@@ -334,6 +342,16 @@ TEST(LoginFlow, TheRoomsAccountLogsInThroughTheLoginFormAtTheFirstReady)
     EXPECT_FALSE(logs.isEmpty());
     EXPECT_FALSE(logs.contains(kPassword));
     EXPECT_FALSE(logs.contains(kWrongPassword));
+    // The session's token is kept in the settings, never written to the log.
+    const QByteArray log = allFiles(QString::fromUtf8(Poker::cc::getAppSupportDir().c_str()) + "logs");
+    EXPECT_FALSE(log.isEmpty());
+    ASSERT_FALSE(token.empty());
+    EXPECT_FALSE(log.contains(QByteArray::fromStdString(token)));
+    // Nor does the room's own log.
+    const std::string roomLog = room.output();
+    EXPECT_EQ(std::string::npos, roomLog.find(kPassword));
+    EXPECT_EQ(std::string::npos, roomLog.find(kWrongPassword));
+    EXPECT_EQ(std::string::npos, roomLog.find(token));
 }
 
 // An account with a mailed second factor: the room's masked address in a box, then the code
@@ -566,9 +584,7 @@ TEST(LoginFlow, ForgotOpensTheRoomsRecoveryPage)
 
 // German chosen on the login form turns its texts German, its links too; once logged in, the
 // language's choice tells the room "de" for the account's notifications.
-// Off: in the running program the German box is checked but the form keeps its English texts
-// (the statics' own text updates are tested in the control kit's tests).
-TEST(LoginFlow, DISABLED_GermanReachesTheFormAndTheRoom)
+TEST(LoginFlow, GermanReachesTheFormAndTheRoom)
 {
     roomtest::registerCatalogueOnce();
     nettest::TempDir docs;
@@ -738,6 +754,65 @@ TEST(LoginFlow, TheFirstLoginShowsTheReleaseNotesOfTheClientsVersion)
         room.process()
             .waitForLine("localroom: webapi POST users/me/release-notes", std::chrono::milliseconds(200))
             .empty());
+}
+
+// SIGTERM while the login form is open ends its loop and the program's with 0.
+TEST(LoginFlow, SigtermWithTheFormOpenEndsWithZero)
+{
+    roomtest::registerCatalogueOnce();
+    nettest::TempDir docs;
+    roomtest::Room room({"--http-root", docs.path()}, {{kPlayer, kPassword, "", ""}});
+    appmanagertest::CManagerHome home;
+    const int httpsPort = programtest::httpsPortOf(room.output());
+    ASSERT_NE(httpsPort, 0) << room.output();
+    programtest::copyFolder(KAV_CONTENT_DIR "/", home.bundle());
+    programtest::writeRoomContent(home.bundle(), room.lobbyPort(), room.caPem());
+    const QByteArray listing = programtest::contentListing(home.bundle());
+    programtest::writeUpdateAddress(home.bundle(), httpsPort, listing);
+    programtest::writeServerList(QString::fromStdString(docs.path()), httpsPort, listing);
+    Poker::main::CProgramSeams seams;
+    seams.prepare = [&home](Poker::cc::CAppManager& manager)
+    {
+        manager.setInstanceFolder(home.instances());
+        manager.setClosePause(0);
+    };
+    bool sent = false;
+    bool timedOut = false;
+    // The program's own loop; a timer sends the signal once the form is up.
+    seams.exec = [&]
+    {
+        QTimer driver;
+        driver.setInterval(20);
+        QObject::connect(&driver, &QTimer::timeout,
+                         [&]
+                         {
+                             Poker::forms::CLoginDialog* dialog = Poker::forms::CLoginDialog::openDialog();
+                             if (sent || !dialog || !dialog->isWindow() || !widgetOf(dialog)->isVisible())
+                                 return;
+                             sent = true;
+                             ::kill(::getpid(), SIGTERM);
+                         });
+        QTimer limit;
+        limit.setSingleShot(true);
+        QObject::connect(&limit, &QTimer::timeout,
+                         [&]
+                         {
+                             timedOut = true;
+                             if (Poker::forms::CLoginDialog* dialog =
+                                     Poker::forms::CLoginDialog::openDialog())
+                                 dialog->closeDialog(0);
+                             QCoreApplication::exit(3);
+                         });
+        driver.start();
+        limit.start(static_cast<int>(kFlowLimit.count()));
+        return QApplication::exec();
+    };
+    char name[] = "kavpoker";
+    char* argv[] = {name, nullptr};
+    EXPECT_EQ(Poker::main::run(1, argv, seams), 0);
+    EXPECT_TRUE(sent);
+    EXPECT_FALSE(timedOut);
+    EXPECT_EQ(nullptr, Poker::forms::CLoginDialog::openDialog());
 }
 
 } // namespace loginflowtest

@@ -97,8 +97,10 @@ bool CNewAccountHTMLDialog::webViewCustomCommandIssued(scl::IBanner* banner, con
         ILoginServices& services = loginServices();
         auto* parent = dynamic_cast<gui::IPokerDialog*>(parentWindow(false));
         services.saveLoginSettings(name, m_password);
-        services.login(name, m_password, CStringUtf8(), kPlainTfaType,
-                       parent ? static_cast<const cc::IQueuedNotificationSink*>(parent) : nullptr);
+        // A player already in keeps the session: the new account is only remembered.
+        if (!services.isLoggedIn())
+            services.login(name, m_password, CStringUtf8(), kPlainTfaType,
+                           parent ? static_cast<const cc::IQueuedNotificationSink*>(parent) : nullptr);
     }
     showInformation(skinText("dlg.new-account.sucess-added"), skinText("dlg.new-account.caption"),
                     [this](int, bool) { closeDialog(1); });

@@ -159,7 +159,8 @@ void ILanguageButtonPanel::unregisterPokerDialog(gui::IPokerDialog* dialog, cons
 
 void ILanguageButtonPanel::dropSelectionPanel()
 {
-    if (!m_selectionPanel)
+    // A list already sliding out finishes its own close: its hide applies the chosen language.
+    if (!m_selectionPanel || m_selectionPanel->isClosing())
         return;
     // A resize may come while the toolkit walks a copy of the widget tree (a new style sheet
     // polishing every widget): the list hides and is forgotten at once, but its widget goes on
