@@ -113,6 +113,19 @@ scl::IButton* CTableChatNotesStatInfoPanel::defaultButton()
 
 gui::IPokerPanel* CTableChatNotesStatInfoPanel::createTabPanel(int buttonId)
 {
+    // The tab logic owns and deletes its panels: they do not delete themselves on closing.
+    gui::IPokerPanel* panel = makeTabPanel(buttonId);
+    if (auto* notes = dynamic_cast<CTablePlayerNotesPanel*>(panel))
+        notes->setDeleteOnClose(false);
+    else if (auto* stat = dynamic_cast<CTableStatPanel*>(panel))
+        stat->setDeleteOnClose(false);
+    else if (auto* info = dynamic_cast<CTableInformationPanel*>(panel))
+        info->setDeleteOnClose(false);
+    return panel;
+}
+
+gui::IPokerPanel* CTableChatNotesStatInfoPanel::makeTabPanel(int buttonId)
+{
     const CStringUtf8 path = skinPath();
     switch (buttonId)
     {

@@ -63,6 +63,7 @@ public:
     void onChildPanelCreated(int buttonId, gui::IPokerPanel* panel) override;
 
 private:
+    gui::IPokerPanel* makeTabPanel(int buttonId);
     void readPosition(bool expanded, scl::CPosition& out) const;
     void relayoutTabs();
 

@@ -29,6 +29,8 @@ public:
     ~CTableInformationPanel() override;
 
     void setPanelPath(const lum::base::CStringUtf8& path);
+    // An owner that deletes the panel itself (the side panel's tabs) turns the deletion off.
+    void setDeleteOnClose(bool on) { m_deleteOnClose = on; }
     scl::IRichEdit& infoWindow() const { return *m_infoWindow; }
     bool isChinese() const { return m_isChinese; }
 

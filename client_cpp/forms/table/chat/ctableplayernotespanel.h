@@ -40,6 +40,8 @@ public:
     ~CTablePlayerNotesPanel() override;
 
     void setSkinPath(const lum::base::CStringUtf8& path) { m_skinPath = path; }
+    // An owner that deletes the panel itself (the side panel's tabs) turns the deletion off.
+    void setDeleteOnClose(bool on) { m_deleteOnClose = on; }
     void selectPlayer(uint32_t playerId);
     void closePlayerSelection();
     uint32_t playerId() const { return m_playerId; }

@@ -35,6 +35,8 @@ public:
     ~CTableStatPanel() override;
 
     void setSkinPath(const lum::base::CStringUtf8& path) { m_skinPath = path; }
+    // An owner that deletes the panel itself (the side panel's tabs) turns the deletion off.
+    void setDeleteOnClose(bool on) { m_deleteOnClose = on; }
     scl::IRichEdit& statWindow() const { return *m_statWindow; }
     scl::IButton& resetButton() const { return *m_resetButton; }
     const utils::CTableStatisticsWriter& statistics() const { return m_statistics; }
