@@ -119,6 +119,8 @@ void CTableChatPanel::LoadSkin()
     gui::CResLoader& loader = resLoader();
     const CStringUtf8 path = skinPath();
     loader.loadRichEdit(this, kEditId, path + "/chatedit", 0, *m_chatEdit);
+    // One line with emoticons: it scrolls with the caret, without a bar.
+    m_chatEdit->setVerticalScrollBarPolicy(0);
     if (const utils::IChatServices* services = utils::chatServices())
         m_chatEdit->setMaxTextLength(services->maxChatStringLength());
     loader.loadButton(this, kSendId, path + "/btnsend", 3, CStringUtf8(), *m_btnSend,

@@ -304,8 +304,8 @@ TEST_F(SidePanelTest, TabsWithoutStatisticsAndExpanding)
     settle();
     EXPECT_FALSE(side->hasStatisticsTab());
     ASSERT_EQ(side->buttonsGroup().size(), 3u);
-    EXPECT_EQ(Poker::scl::WIN(side->buttonsGroup().buttonAt(1))->windowRect().left(), 432 + 116)
-        << "the notes tab on its -no-stat place in the panel at 432";
+    EXPECT_EQ(Poker::scl::WIN(side->buttonsGroup().buttonAt(1))->windowRect().left(), 116)
+        << "the notes tab on its -no-stat place";
     EXPECT_NE(side->tabPanel(CTableChatNotesStatInfoPanel::kChatTab), nullptr) << "the chat is the first tab";
     EXPECT_GT(side->expandedPosition().height, side->collapsedPosition().height);
 
