@@ -378,7 +378,8 @@ void icon(QPainter& p, const QRectF& r, const QString& name)
     static const QStringList faces = {"smile", "sad", "wink", "laugh", "surprise", "cool"};
     if (faces.contains(name))
     {
-        const QRectF f = r.adjusted(r.width() * 0.06, r.height() * 0.06, -r.width() * 0.06, -r.height() * 0.06);
+        const QRectF f =
+            r.adjusted(r.width() * 0.06, r.height() * 0.06, -r.width() * 0.06, -r.height() * 0.06);
         p.setPen(QPen(QColor(0xb0, 0x80, 0x10), 1));
         p.setBrush(QColor(0xf5, 0xc5, 0x42));
         p.drawEllipse(f);
@@ -415,16 +416,17 @@ void icon(QPainter& p, const QRectF& r, const QString& name)
             QPainterPath open;
             open.moveTo(mouth.left(), mouth.top() + mouth.height() * 0.2);
             open.lineTo(mouth.right(), mouth.top() + mouth.height() * 0.2);
-            open.arcTo(QRectF(mouth.left(), mouth.top() - mouth.height() * 0.6, mouth.width(), mouth.height() * 1.6),
-                       0, -180);
+            open.arcTo(
+                QRectF(mouth.left(), mouth.top() - mouth.height() * 0.6, mouth.width(), mouth.height() * 1.6),
+                0, -180);
             p.fillPath(open, ink);
             return;
         }
         p.setPen(QPen(ink, qMax<qreal>(1.0, w * 0.07), Qt::SolidLine, Qt::RoundCap));
         p.setBrush(Qt::NoBrush);
         if (name == "sad")
-            p.drawArc(QRectF(mouth.left(), mouth.top() + mouth.height() * 0.5, mouth.width(), mouth.height()), 20 * 16,
-                      140 * 16);
+            p.drawArc(QRectF(mouth.left(), mouth.top() + mouth.height() * 0.5, mouth.width(), mouth.height()),
+                      20 * 16, 140 * 16);
         else
             p.drawArc(mouth, -20 * 16, -140 * 16);
         return;

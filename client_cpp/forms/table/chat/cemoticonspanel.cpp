@@ -40,8 +40,9 @@ CEmoticonsPanel::CEmoticonsPanel(cdm::IClientSessionState* dataModel, cc::CNotif
                                  gui::CPokerDialogsHolder* ownerHolder, gui::CGameDataHelperBase* gameData,
                                  const CStringUtf8& ownerPath, scl::IRichEdit* targetEdit,
                                  gui::IPokerDialog* skinOwner)
-    : gui::CWidgetPokerPanel(dataModel, pump, ownerHolder, false), m_gameData(gameData), m_ownerPath(ownerPath),
-      m_targetEdit(targetEdit), m_skinOwner(skinOwner), m_btnClose(scl::IButton::createInstance(subsystem(), this))
+    : gui::CWidgetPokerPanel(dataModel, pump, ownerHolder, false), m_gameData(gameData),
+      m_ownerPath(ownerPath), m_targetEdit(targetEdit), m_skinOwner(skinOwner),
+      m_btnClose(scl::IButton::createInstance(subsystem(), this))
 {
 }
 
@@ -99,7 +100,8 @@ void CEmoticonsPanel::loadEmoticons()
     if (!okm || cells.rows() < 1 || cells.cols() < 1)
         return;
     int32_t n = 0;
-    for (const TiXmlElement* child = set.element()->FirstChildElement(); child; child = child->NextSiblingElement())
+    for (const TiXmlElement* child = set.element()->FirstChildElement(); child;
+         child = child->NextSiblingElement())
     {
         const CXmlElem entry(child);
         const CStringUtf8 tag(child->Value());
@@ -109,13 +111,14 @@ void CEmoticonsPanel::loadEmoticons()
         const int row = emoticonNumber(entry, "imgIndex");
         if (row < 0 || row >= cells.rows())
         {
-            LUM_LOG_WARN(s_emoticonsLogger, path + "/emoticons/" + tag + ": \"imgIndex\" names no row of the picture");
+            LUM_LOG_WARN(s_emoticonsLogger,
+                         path + "/emoticons/" + tag + ": \"imgIndex\" names no row of the picture");
             continue;
         }
         auto button = std::unique_ptr<scl::IButton>(scl::IButton::createInstance(subsystem(), this));
         button->images().loadImage(cells.cell(0, row), 1, 1);
-        loader.loadButton(this, kFirstEmoticonId + n, path + "/emoticons/" + tag, 0x4000, CStringUtf8(), *button,
-                          CStringUtf8(), false);
+        loader.loadButton(this, kFirstEmoticonId + n, path + "/emoticons/" + tag, 0x4000, CStringUtf8(),
+                          *button, CStringUtf8(), false);
         WIN(button.get())->setEnabled(true);
         m_emoticonIds[n] = entry.attribute("id").value();
         m_emoticonButtons.push_back(std::move(button));

@@ -1,7 +1,7 @@
 #include "forms/table/chat/ctablechatnotesstatinfopanel.h"
 
-#include "forms/table/chat/ctableinformationpanel.h"
 #include "forms/table/chat/ctablechatpanel.h"
+#include "forms/table/chat/ctableinformationpanel.h"
 #include "forms/table/chat/ctableplayernotespanel.h"
 #include "forms/table/chat/ctablestatpanel.h"
 
@@ -25,7 +25,8 @@ struct CSideTabDesc
 };
 
 const CSideTabDesc kSideChatTab{CTableChatNotesStatInfoPanel::kChatTab, "/tab-chat", "dlg.table.btn-chat"};
-const CSideTabDesc kSideNotesTab{CTableChatNotesStatInfoPanel::kNotesTab, "/tab-notes", "dlg.table.btn-notes"};
+const CSideTabDesc kSideNotesTab{CTableChatNotesStatInfoPanel::kNotesTab, "/tab-notes",
+                                 "dlg.table.btn-notes"};
 const CSideTabDesc kSideStatTab{CTableChatNotesStatInfoPanel::kStatTab, "/tab-stat", "dlg.table.btn-stat"};
 const CSideTabDesc kSideInfoTab{CTableChatNotesStatInfoPanel::kInfoTab, "/tab-info", "dlg.table.btn-info"};
 
@@ -38,7 +39,8 @@ CTableChatNotesStatInfoPanel::CTableChatNotesStatInfoPanel(const CTableChatConte
       m_btnClose(scl::IButton::createInstance(subsystem(), this))
 {
     m_deleteOnClose = true;
-    m_isChinese = hasChineseVariant(context.gameData, resLoader(), "/tablechatnotesstatinfopanel", context.formTag);
+    m_isChinese =
+        hasChineseVariant(context.gameData, resLoader(), "/tablechatnotesstatinfopanel", context.formTag);
 }
 
 CTableChatNotesStatInfoPanel::~CTableChatNotesStatInfoPanel()
@@ -100,7 +102,8 @@ void CTableChatNotesStatInfoPanel::loadButtons()
         CStringUtf8 node = path + tabs[i].path;
         if (!stat && loader.hasNode(node + "-no-stat"))
             node += "-no-stat";
-        loader.loadButton(this, tabs[i].id, node, 3, CStringUtf8(), *m_buttons[i], gui::IPokerDialog::getText(tabs[i].textId));
+        loader.loadButton(this, tabs[i].id, node, 3, CStringUtf8(), *m_buttons[i],
+                          gui::IPokerDialog::getText(tabs[i].textId));
     }
 }
 
@@ -136,14 +139,14 @@ gui::IPokerPanel* CTableChatNotesStatInfoPanel::makeTabPanel(int buttonId)
         return new CTableChatPanel(chat, path + "/chat-panel");
     }
     case kNotesTab:
-        return new CTablePlayerNotesPanel(m_context.dataModel, m_context.pump, m_context.owner, m_context.gameData,
-                                          path + "/notes-panel", m_context.formTag);
+        return new CTablePlayerNotesPanel(m_context.dataModel, m_context.pump, m_context.owner,
+                                          m_context.gameData, path + "/notes-panel", m_context.formTag);
     case kStatTab:
         return new CTableStatPanel(m_context.dataModel, m_context.pump, m_context.owner, m_context.gameData,
                                    path + "/stat-panel");
     case kInfoTab:
-        return new CTableInformationPanel(m_context.dataModel, m_context.pump, m_context.owner, m_context.gameData,
-                                          path + "/info-panel", m_context.formTag);
+        return new CTableInformationPanel(m_context.dataModel, m_context.pump, m_context.owner,
+                                          m_context.gameData, path + "/info-panel", m_context.formTag);
     default:
         return nullptr;
     }

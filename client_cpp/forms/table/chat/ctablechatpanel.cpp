@@ -11,8 +11,6 @@
 #include "serializer/cmessage.h"
 #include "utils/ichatservices.h"
 
-
-
 #include <QPointer>
 
 namespace Poker::forms
@@ -29,8 +27,6 @@ constexpr int kChatPanelModifierKeys = 0x02000000 | 0x04000000 | 0x08000000 | 0x
 constexpr int kChatPanelKeypadModifier = 0x20000000;
 constexpr int kChatPanelKeyReturn = 0x01000004;
 constexpr int kChatPanelKeyEnter = 0x01000005;
-
-
 
 bool chatKeyStartsWithLetter(const CStringUtf8& text)
 {
@@ -130,15 +126,15 @@ void CTableChatPanel::LoadSkin()
     m_chatWindow->setReadOnly(true);
     m_chatWindow->setDocumentMargin(0);
     if (checkControlNode("/chkdealerchat", WIN(m_chkDealerChat.get())))
-        loader.loadCheckBox(this, kDealerChatId, path + "/chkdealerchat", 0, gui::IPokerDialog::getText("dlg.table.chkdealerchat"),
-                            *m_chkDealerChat);
+        loader.loadCheckBox(this, kDealerChatId, path + "/chkdealerchat", 0,
+                            gui::IPokerDialog::getText("dlg.table.chkdealerchat"), *m_chkDealerChat);
     if (checkControlNode("/btn_emoticons", WIN(m_btnEmoticons.get())))
         loader.loadButton(this, kEmoticonsId, path + "/btn_emoticons", 3, CStringUtf8(), *m_btnEmoticons);
     loader.loadButton(this, kCloseId, path + "/btnclose", 3, CStringUtf8(), *m_btnClose,
                       gui::IPokerDialog::getText("common-string.button.close"));
     const lum::base::xml::CXmlElem node = loader.getNode(path);
-    m_hideParentExpandButton =
-        node.hasAttribute("hideParentExpandButton") && node.attribute("hideParentExpandButton").value() == "true";
+    m_hideParentExpandButton = node.hasAttribute("hideParentExpandButton") &&
+                               node.attribute("hideParentExpandButton").value() == "true";
 }
 
 void CTableChatPanel::EnableControls()
@@ -229,8 +225,9 @@ void CTableChatPanel::emoticonsButtonClicked()
     const CStringUtf8 path = skinPath();
     m_emoticonsPanel = createPanel(
         this,
-        [this, gameData, edit, path]() -> gui::IPokerPanel*
-        { return new CEmoticonsPanel(m_context.dataModel, m_context.pump, this, gameData, path, edit, this); },
+        [this, gameData, edit, path]() -> gui::IPokerPanel* {
+            return new CEmoticonsPanel(m_context.dataModel, m_context.pump, this, gameData, path, edit, this);
+        },
         true, true);
     if (m_emoticonsPanel == nullptr)
         return;
@@ -269,7 +266,8 @@ void CTableChatPanel::onChatMessage(const Poker::CMessage& message)
     if (m_context.gameData == nullptr || !WIN(m_chatWindow.get())->isWindow())
         return;
     if (message.get<unsigned int>("tableId") != m_context.gameData->tableInfo().m_tableId ||
-        message.get<unsigned int>("playerEntryIdx") != static_cast<unsigned int>(m_context.gameData->playerEntryIdx()))
+        message.get<unsigned int>("playerEntryIdx") !=
+            static_cast<unsigned int>(m_context.gameData->playerEntryIdx()))
         return;
     const utils::IChatServices* services = utils::chatServices();
     const cc::CAppGameOptions* appOptions = services != nullptr ? services->gameOptions() : nullptr;
@@ -280,10 +278,11 @@ void CTableChatPanel::onChatMessage(const Poker::CMessage& message)
         const Poker::CChatMessageInfo& line = lines.at(i);
         if (line.m_authorId != 0)
         {
-            const bool blocked = appOptions != nullptr ? appOptions->values().blockedChat.count(line.m_authorId) != 0 &&
-                                                             appOptions->values().blockedChat.at(line.m_authorId)
-                                                       : m_context.gameOptions != nullptr &&
-                                                             m_context.gameOptions->isPlayerChatBlocked(line.m_authorId);
+            const bool blocked = appOptions != nullptr
+                                     ? appOptions->values().blockedChat.count(line.m_authorId) != 0 &&
+                                           appOptions->values().blockedChat.at(line.m_authorId)
+                                     : m_context.gameOptions != nullptr &&
+                                           m_context.gameOptions->isPlayerChatBlocked(line.m_authorId);
             if (blocked)
                 continue;
         }
@@ -328,7 +327,9 @@ bool CTableChatPanel::handleKey(int key, int modifiers, const CStringUtf8& text)
         edit->setFocus();
         return true;
     }
-    if ((key == kChatPanelKeyReturn || (key == kChatPanelKeyEnter && (modifiers & kChatPanelKeypadModifier) != 0)) && edit->hasFocus())
+    if ((key == kChatPanelKeyReturn ||
+         (key == kChatPanelKeyEnter && (modifiers & kChatPanelKeypadModifier) != 0)) &&
+        edit->hasFocus())
     {
         buttonClicked(m_btnSend.get());
         return true;

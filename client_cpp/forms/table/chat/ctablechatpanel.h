@@ -81,7 +81,8 @@ public:
     void formResized(const scl::CSize& oldSize, const scl::CSize& newSize) override;
 
     // gui::CPokerDialogsHolder: the emoticons pop-up leaves.
-    void unregisterPokerDialog(gui::IPokerDialog* dialog, const lum::base::CStringUtf8& id, int result) override;
+    void unregisterPokerDialog(gui::IPokerDialog* dialog, const lum::base::CStringUtf8& id,
+                               int result) override;
 
 private:
     void send();

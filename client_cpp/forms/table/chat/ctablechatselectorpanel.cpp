@@ -31,8 +31,8 @@ CTableChatSelectorPanel::CTableChatSelectorPanel(const CTableChatContext& contex
 {
     m_deleteOnClose = false;
     if (m_context.owner != nullptr)
-        m_isChinese = hasChineseVariant(m_context.gameData, resLoader(), "/tablechatselectorpanel",
-                                        m_context.formTag);
+        m_isChinese =
+            hasChineseVariant(m_context.gameData, resLoader(), "/tablechatselectorpanel", m_context.formTag);
 }
 
 CTableChatSelectorPanel::~CTableChatSelectorPanel()
@@ -41,7 +41,8 @@ CTableChatSelectorPanel::~CTableChatSelectorPanel()
     destroyWindow();
 }
 
-CStringUtf8 CTableChatSelectorPanel::selectorSkinPath(int formTag, const gui::CResLoader& loader, bool chinese)
+CStringUtf8 CTableChatSelectorPanel::selectorSkinPath(int formTag, const gui::CResLoader& loader,
+                                                      bool chinese)
 {
     return tableSidePanelPath(loader, "/tablechatselectorpanel", formTag, chinese);
 }
@@ -83,8 +84,8 @@ void CTableChatSelectorPanel::LoadSkin()
                           gui::IPokerDialog::getText("dlg.table.chat-selector.btn-close"));
     if (checkControlNode("/btntablechat", WIN(m_btnTableChat.get())))
     {
-        loader.loadButton(this, kTableTabId, path + "/btntablechat", 0, gui::IPokerDialog::getText("dlg.table.chat-selector.btn-table"),
-                          *m_btnTableChat);
+        loader.loadButton(this, kTableTabId, path + "/btntablechat", 0,
+                          gui::IPokerDialog::getText("dlg.table.chat-selector.btn-table"), *m_btnTableChat);
         CTableChatContext embedded = m_context;
         embedded.holder = nullptr;
         m_tableChatPanel.reset();
@@ -99,8 +100,8 @@ void CTableChatSelectorPanel::LoadSkin()
         m_tableChatPanel.reset();
     if (checkControlNode("/btnlobbychat", WIN(m_btnLobbyChat.get())))
     {
-        loader.loadButton(this, kLobbyTabId, path + "/btnlobbychat", 0, gui::IPokerDialog::getText("dlg.table.chat-selector.btn-lobby"),
-                          *m_btnLobbyChat);
+        loader.loadButton(this, kLobbyTabId, path + "/btnlobbychat", 0,
+                          gui::IPokerDialog::getText("dlg.table.chat-selector.btn-lobby"), *m_btnLobbyChat);
         m_tabs.add({m_btnLobbyChat.get()});
     }
     if (checkControlNode("/lbltableunread", WIN(m_lblTableUnread.get())))

@@ -12,8 +12,9 @@ namespace Poker::forms
 
 using lum::base::CStringUtf8;
 
-CTableInformationPanel::CTableInformationPanel(cdm::IClientSessionState* dataModel, cc::CNotificationPump* pump,
-                                               gui::IPokerDialog* owner, gui::CGameDataHelperBase* gameData,
+CTableInformationPanel::CTableInformationPanel(cdm::IClientSessionState* dataModel,
+                                               cc::CNotificationPump* pump, gui::IPokerDialog* owner,
+                                               gui::CGameDataHelperBase* gameData,
                                                const CStringUtf8& skinPath, int formTag)
     : gui::CWidgetPokerPanel(dataModel, pump, nullptr, false), m_owner(owner), m_gameData(gameData),
       m_formTag(formTag), m_infoWindow(scl::IRichEdit::createInstance(subsystem(), this)),
@@ -30,7 +31,8 @@ CTableInformationPanel::~CTableInformationPanel()
 void CTableInformationPanel::setPanelPath(const CStringUtf8& path)
 {
     m_panelPath = path;
-    m_isChinese = path.empty() && hasChineseVariant(m_gameData, resLoader(), "/tableinformationpanel", m_formTag);
+    m_isChinese =
+        path.empty() && hasChineseVariant(m_gameData, resLoader(), "/tableinformationpanel", m_formTag);
 }
 
 CStringUtf8 CTableInformationPanel::skinPath() const

@@ -13,11 +13,13 @@ namespace Poker::forms
 
 using lum::base::CStringUtf8;
 
-CTablePlayerNotesPanel::CTablePlayerNotesPanel(cdm::IClientSessionState* dataModel, cc::CNotificationPump* pump,
-                                               gui::IPokerDialog* owner, gui::CGameDataHelperBase* gameData,
+CTablePlayerNotesPanel::CTablePlayerNotesPanel(cdm::IClientSessionState* dataModel,
+                                               cc::CNotificationPump* pump, gui::IPokerDialog* owner,
+                                               gui::CGameDataHelperBase* gameData,
                                                const CStringUtf8& skinPath, int formTag)
     : gui::CWidgetPokerPanel(dataModel, pump, nullptr, false), m_dataModel(dataModel), m_owner(owner),
-      m_gameData(gameData), m_skinPath(skinPath), m_formTag(formTag), m_noteEdit(scl::IRichEdit::createInstance(subsystem(), this)),
+      m_gameData(gameData), m_skinPath(skinPath), m_formTag(formTag),
+      m_noteEdit(scl::IRichEdit::createInstance(subsystem(), this)),
       m_deleteButton(scl::IButton::createInstance(subsystem(), this)),
       m_notesLabel(scl::IStatic::createInstance(subsystem(), nullptr))
 {
@@ -49,12 +51,14 @@ void CTablePlayerNotesPanel::LoadSkin()
     gui::CWidgetPokerPanel::LoadSkin();
     gui::CResLoader& loader = resLoader();
     if (checkControlNode("/lbl_notes", WIN(m_notesLabel.get())))
-        loader.loadStatic(this, -1, m_skinPath + "/lbl_notes", 0, gui::IPokerDialog::getText("dlg.tables-note-panel.lbl-note"),
-                          *m_notesLabel);
+        loader.loadStatic(this, -1, m_skinPath + "/lbl_notes", 0,
+                          gui::IPokerDialog::getText("dlg.tables-note-panel.lbl-note"), *m_notesLabel);
     loader.loadRichEdit(this, kNoteEditId, m_skinPath + "/note_window", 0, *m_noteEdit, {"text"});
-    const CStringUtf8 deleteText =
-        gui::IPokerDialog::hasText("dlg.table.btn-delete-note") ? gui::IPokerDialog::getText("dlg.table.btn-delete-note") : gui::IPokerDialog::getText("common-string.button.reset");
-    loader.loadButton(this, kDeleteId, m_skinPath + "/btnreset", 3, CStringUtf8(), *m_deleteButton, deleteText);
+    const CStringUtf8 deleteText = gui::IPokerDialog::hasText("dlg.table.btn-delete-note")
+                                       ? gui::IPokerDialog::getText("dlg.table.btn-delete-note")
+                                       : gui::IPokerDialog::getText("common-string.button.reset");
+    loader.loadButton(this, kDeleteId, m_skinPath + "/btnreset", 3, CStringUtf8(), *m_deleteButton,
+                      deleteText);
     m_noteEdit->setTextSelectable(false);
     destroyPanel(m_playerSelection);
 }
@@ -161,7 +165,8 @@ void CTablePlayerNotesPanel::closePlayerSelection()
         m_playerSelection->ClosePanel(0);
 }
 
-void CTablePlayerNotesPanel::unregisterPokerDialog(gui::IPokerDialog* dialog, const CStringUtf8& id, int result)
+void CTablePlayerNotesPanel::unregisterPokerDialog(gui::IPokerDialog* dialog, const CStringUtf8& id,
+                                                   int result)
 {
     if (m_playerSelection != nullptr && dialog == dynamic_cast<gui::IPokerDialog*>(m_playerSelection))
         m_playerSelection = nullptr;
@@ -193,8 +198,8 @@ void CTablePlayerNotesPanel::showWindowImmediately(bool show)
         [this, path, preselected]() -> gui::IPokerPanel*
         {
             return new CTablePlayerSelectionPanel(
-                m_dataModel, m_notificationPump, this, m_owner, m_gameData,
-                preselected, [this](uint32_t id) { selectPlayer(id); }, path, m_formTag);
+                m_dataModel, m_notificationPump, this, m_owner, m_gameData, preselected,
+                [this](uint32_t id) { selectPlayer(id); }, path, m_formTag);
         },
         true, true);
     if (m_playerSelection == nullptr)

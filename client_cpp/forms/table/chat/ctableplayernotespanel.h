@@ -34,9 +34,9 @@ public:
     static constexpr int kNoteChanged = 61;
     static constexpr uint32_t kAnonymousTable = 0x40;
 
-    CTablePlayerNotesPanel(cdm::IClientSessionState* dataModel, cc::CNotificationPump* pump, gui::IPokerDialog* owner,
-                           gui::CGameDataHelperBase* gameData, const lum::base::CStringUtf8& skinPath,
-                           int formTag = 2);
+    CTablePlayerNotesPanel(cdm::IClientSessionState* dataModel, cc::CNotificationPump* pump,
+                           gui::IPokerDialog* owner, gui::CGameDataHelperBase* gameData,
+                           const lum::base::CStringUtf8& skinPath, int formTag = 2);
     ~CTablePlayerNotesPanel() override;
 
     void setSkinPath(const lum::base::CStringUtf8& path) { m_skinPath = path; }
@@ -59,7 +59,8 @@ public:
     void onTimerFired(scl::CTimer* timer) override;
     void LoadSkin() override;
     void EnableControls() override;
-    void unregisterPokerDialog(gui::IPokerDialog* dialog, const lum::base::CStringUtf8& id, int result) override;
+    void unregisterPokerDialog(gui::IPokerDialog* dialog, const lum::base::CStringUtf8& id,
+                               int result) override;
     void richEditTextChanged(scl::IRichEdit* sender) override;
     void buttonClicked(scl::IButton* button) override;
 

@@ -14,12 +14,10 @@ namespace Poker::forms
 
 using lum::base::CStringUtf8;
 
-CTablePlayerSelectionPanel::CTablePlayerSelectionPanel(cdm::IClientSessionState* dataModel,
-                                                       cc::CNotificationPump* pump,
-                                                       gui::CPokerDialogsHolder* ownerHolder,
-                                                       gui::IPokerDialog* owner, gui::CGameDataHelperBase* gameData,
-                                                       uint32_t selectedPlayerId, ResultFunction resultFunction,
-                                                       const CStringUtf8& skinPath, int formTag)
+CTablePlayerSelectionPanel::CTablePlayerSelectionPanel(
+    cdm::IClientSessionState* dataModel, cc::CNotificationPump* pump, gui::CPokerDialogsHolder* ownerHolder,
+    gui::IPokerDialog* owner, gui::CGameDataHelperBase* gameData, uint32_t selectedPlayerId,
+    ResultFunction resultFunction, const CStringUtf8& skinPath, int formTag)
     : gui::CWidgetPokerPanel(dataModel, pump, ownerHolder, false), m_owner(owner), m_gameData(gameData),
       m_skinPath(skinPath), m_formTag(formTag), m_selectedPlayerId(selectedPlayerId),
       m_resultFunction(std::move(resultFunction)),

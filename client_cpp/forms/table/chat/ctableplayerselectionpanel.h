@@ -48,7 +48,8 @@ public:
     int listViewRowCount(scl::ITouchedListView* view) override;
     void listViewCellData(scl::ITouchedListView* view, int row, int col, bool selected,
                           scl::CTouchedListViewCellData& data) override;
-    void listViewCellClicked(scl::ITouchedListView* view, int row, int col, const scl::CPoint& point) override;
+    void listViewCellClicked(scl::ITouchedListView* view, int row, int col,
+                             const scl::CPoint& point) override;
 
 private:
     void fillRows();

@@ -99,8 +99,8 @@ void CTableStatPanel::buttonClicked(scl::IButton* button)
         return;
     m_statistics.restartFromCurrentGame();
     const CTableInfoPermanent& table = m_gameData->tableInfo();
-    const CStringUtf8 id = gui::CTableDialogBase::makeTableDialogId((table.m_flags & 0x100) != 0, table.m_tableId,
-                                                                   false, m_gameData->playerEntryIdx());
+    const CStringUtf8 id = gui::CTableDialogBase::makeTableDialogId(
+        (table.m_flags & 0x100) != 0, table.m_tableId, false, m_gameData->playerEntryIdx());
     if (auto* events = dynamic_cast<scl::IButtonEvents*>(findStatTableWindow(id)))
         events->buttonClicked(button);
 }

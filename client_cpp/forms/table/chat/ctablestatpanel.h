@@ -30,8 +30,9 @@ public:
     using TableWindowFinder = std::function<gui::IPokerDialog*(const lum::base::CStringUtf8& id)>;
     static void setTableWindowFinder(TableWindowFinder finder);
 
-    CTableStatPanel(cdm::IClientSessionState* dataModel, cc::CNotificationPump* pump, gui::IPokerDialog* owner,
-                    gui::CGameDataHelperBase* gameData, const lum::base::CStringUtf8& skinPath);
+    CTableStatPanel(cdm::IClientSessionState* dataModel, cc::CNotificationPump* pump,
+                    gui::IPokerDialog* owner, gui::CGameDataHelperBase* gameData,
+                    const lum::base::CStringUtf8& skinPath);
     ~CTableStatPanel() override;
 
     void setSkinPath(const lum::base::CStringUtf8& path) { m_skinPath = path; }

@@ -9,7 +9,8 @@ namespace Poker::forms
 
 using lum::base::CStringUtf8;
 
-CStringUtf8 tableSidePanelPath(const gui::CResLoader& loader, const CStringUtf8& base, int formTag, bool chinese)
+CStringUtf8 tableSidePanelPath(const gui::CResLoader& loader, const CStringUtf8& base, int formTag,
+                               bool chinese)
 {
     const CStringUtf8 suffix = chinese ? CStringUtf8("_chinese") : CStringUtf8();
     CStringUtf8 path = base;

@@ -28,7 +28,8 @@ class CChatHostWindow : public Poker::gui::CWidgetPokerDialog,
 public:
     CChatHostWindow(Poker::cdm::IClientSessionState* session, Poker::cc::CNotificationPump* pump,
                     Poker::gui::CGameDataHelperBase* gameData)
-        : Poker::gui::CWidgetPokerDialog(session, pump, nullptr, false), m_session(session), m_gameData(gameData)
+        : Poker::gui::CWidgetPokerDialog(session, pump, nullptr, false), m_session(session),
+          m_gameData(gameData)
     {
         m_deleteOnClose = false;
     }

@@ -42,10 +42,13 @@ protected:
         Poker::cc::CAppSettings().setValue("Settings/Chat/UseEmoticons", true);
         Poker::cc::CAppSettings().setValue("Settings/Chat/ShowChatTime", true);
         Poker::forms::setPlayerNotesService(&m_notes);
-        m_host->m_history = {line(500, "Bob", "good luck all :)"), line(0, "", "Bob posts the small blind 5"),
-                             line(0, "", "Alice posts the big blind 10"), line(501, "Alice", "\x07raises to 40"),
+        m_host->m_history = {line(500, "Bob", "good luck all :)"),
+                             line(0, "", "Bob posts the small blind 5"),
+                             line(0, "", "Alice posts the big blind 10"),
+                             line(501, "Alice", "\x07raises to 40"),
                              line(0, "ADMIN_PRIVATE", "The room restarts at 06:00 UTC"),
-                             line(502, "Carol", "nice hand ;) 8)"), line(501, "Alice", "thanks :D")};
+                             line(502, "Carol", "nice hand ;) 8)"),
+                             line(501, "Alice", "thanks :D")};
     }
     void TearDown() override
     {

@@ -27,12 +27,15 @@
 #include "utils/ichatservices.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tablechattest
@@ -40,6 +43,40 @@ namespace tablechattest
 
 using lum::base::CStringUtf8;
 using Poker::testsupport::CTableFixtures;
+
+// The table skin's layout with textual edits, loaded for the object's lifetime; the content's own
+// layout again afterwards.
+class CEditedTableSkin
+{
+public:
+    explicit CEditedTableSkin(const std::vector<std::pair<std::string, std::string>>& edits)
+    {
+        QFile original(m_original);
+        EXPECT_TRUE(original.open(QIODevice::ReadOnly));
+        QString text = QString::fromUtf8(original.readAll());
+        for (const auto& [from, to] : edits)
+        {
+            EXPECT_TRUE(text.contains(QString::fromStdString(from))) << from;
+            text.replace(QString::fromStdString(from), QString::fromStdString(to));
+        }
+        QFile edited(m_dir.filePath("res.xml"));
+        EXPECT_TRUE(edited.open(QIODevice::WriteOnly));
+        edited.write(text.toUtf8());
+        edited.close();
+        loader().loadDocument(edited.fileName().toUtf8().constData());
+    }
+    ~CEditedTableSkin() { loader().loadDocument(m_original.toUtf8().constData()); }
+    CEditedTableSkin(const CEditedTableSkin&) = delete;
+    CEditedTableSkin& operator=(const CEditedTableSkin&) = delete;
+
+private:
+    static Poker::gui::CResLoader& loader()
+    {
+        return Poker::gui::CClientTableSkinsManager::instance().getManager(0)->m_resLoader;
+    }
+    QString m_original = QString::fromUtf8(KAV_CONTENT_DIR) + "/skins/table/base/res.xml";
+    QTemporaryDir m_dir;
+};
 
 class TableChatTest : public ::testing::Test
 {
@@ -105,7 +142,7 @@ protected:
     }
 
     static std::unique_ptr<Poker::CMessage> chatMessage(uint32_t tableId, uint32_t entry,
-                                                       const std::vector<Poker::CChatMessageInfo>& lines)
+                                                        const std::vector<Poker::CChatMessageInfo>& lines)
     {
         auto m = CProtocol::instance().createMessage(nullptr, 0);
         m->set<unsigned int>("tableId", tableId);
@@ -125,8 +162,8 @@ protected:
     }
 
     // The reply to a chat request of the requester: a "Result" with the code, or another type.
-    static void deliverReply(Poker::gui::IPokerDialog& dialog, const void* requester, uint32_t tableId, int code,
-                             bool asResult = true)
+    static void deliverReply(Poker::gui::IPokerDialog& dialog, const void* requester, uint32_t tableId,
+                             int code, bool asResult = true)
     {
         Poker::cdm::CNotification n(Poker::cdm::CNotification::ntResponse);
         auto reply = CProtocol::instance().createMessage(nullptr, asResult ? 1 : 0);
@@ -151,9 +188,8 @@ protected:
     Poker::forms::CTableChatPanel* openPlainChat()
     {
         Poker::forms::CTableChatContext c = m_host->context();
-        auto* panel = static_cast<Poker::forms::CTableChatPanel*>(
-            m_host->createPanel(m_host.get(), [c] { return new Poker::forms::CTableChatPanel(c, CStringUtf8()); },
-                                true, true));
+        auto* panel = static_cast<Poker::forms::CTableChatPanel*>(m_host->createPanel(
+            m_host.get(), [c] { return new Poker::forms::CTableChatPanel(c, CStringUtf8()); }, true, true));
         m_panels.emplace_back(panel);
         settle();
         return panel;

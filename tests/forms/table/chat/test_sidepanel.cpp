@@ -107,9 +107,9 @@ TEST_F(SidePanelTest, PlayerSelectionLeavesOutTheClientAndNamelessSeats)
     auto* selection = open<CTablePlayerSelectionPanel>(
         [&]
         {
-            return new CTablePlayerSelectionPanel(&m_session, &m_pump, m_host.get(), m_host.get(), m_helper.get(),
-                                                  501, [&picked](uint32_t id) { picked.push_back(id); },
-                                                  CStringUtf8());
+            return new CTablePlayerSelectionPanel(
+                &m_session, &m_pump, m_host.get(), m_host.get(), m_helper.get(), 501,
+                [&picked](uint32_t id) { picked.push_back(id); }, CStringUtf8());
         });
     ASSERT_NE(selection, nullptr);
     std::vector<std::string> rows;
@@ -132,15 +132,19 @@ TEST_F(SidePanelTest, PlayerSelectionLeavesOutTheClientAndNamelessSeats)
 TEST_F(SidePanelTest, NotesSaveAfterTheLastKeyAndOnSwitching)
 {
     auto* notes = open<CTablePlayerNotesPanel>(
-        [&] { return new CTablePlayerNotesPanel(&m_session, &m_pump, m_host.get(), m_helper.get(),
-                                                "/tablechatnotesstatinfopanel/notes-panel"); });
+        [&]
+        {
+            return new CTablePlayerNotesPanel(&m_session, &m_pump, m_host.get(), m_helper.get(),
+                                              "/tablechatnotesstatinfopanel/notes-panel");
+        });
     ASSERT_NE(notes, nullptr);
     notes->EnableControls();
     EXPECT_FALSE(Poker::scl::WIN(&notes->noteEdit())->isEnabled()) << "no player chosen";
     m_notes.notes[502] = "plays tight";
     notes->selectPlayer(501);
     EXPECT_TRUE(Poker::scl::WIN(&notes->noteEdit())->isEnabled());
-    EXPECT_EQ(notes->findTimer(CTablePlayerNotesPanel::kSaveTimerId), nullptr) << "loading a note schedules no save";
+    EXPECT_EQ(notes->findTimer(CTablePlayerNotesPanel::kSaveTimerId), nullptr)
+        << "loading a note schedules no save";
 
     // Several changes keep restarting the one timer; it saves once when it fires.
     for (const char* part : {"calls ", "every ", "flop"})
@@ -175,8 +179,11 @@ TEST_F(SidePanelTest, NotesAreOffAtAnAnonymousTable)
     m_helper = std::make_unique<Poker::gui::CGameDataHelper>(m_table, 0, false);
     drawPlayers(0);
     auto* notes = open<CTablePlayerNotesPanel>(
-        [&] { return new CTablePlayerNotesPanel(&m_session, &m_pump, m_host.get(), m_helper.get(),
-                                                "/tablechatnotesstatinfopanel/notes-panel"); });
+        [&]
+        {
+            return new CTablePlayerNotesPanel(&m_session, &m_pump, m_host.get(), m_helper.get(),
+                                              "/tablechatnotesstatinfopanel/notes-panel");
+        });
     ASSERT_NE(notes, nullptr);
     notes->selectPlayer(501);
     EXPECT_FALSE(Poker::scl::WIN(&notes->noteEdit())->isEnabled());
@@ -195,10 +202,14 @@ TEST_F(SidePanelTest, StatisticsRewriteOnThisGameAndResetReachesTheWindow)
             return m_host.get();
         });
     auto* stat = open<CTableStatPanel>(
-        [&] { return new CTableStatPanel(&m_session, &m_pump, m_host.get(), m_helper.get(),
-                                         "/tablechatnotesstatinfopanel/stat-panel"); });
+        [&]
+        {
+            return new CTableStatPanel(&m_session, &m_pump, m_host.get(), m_helper.get(),
+                                       "/tablechatnotesstatinfopanel/stat-panel");
+        });
     ASSERT_NE(stat, nullptr);
-    EXPECT_NE(stat->findTimer(CTableStatPanel::kRefreshTimerId), nullptr) << "the skin has the countdown text";
+    EXPECT_NE(stat->findTimer(CTableStatPanel::kRefreshTimerId), nullptr)
+        << "the skin has the countdown text";
     const size_t asked = m_model.m_statisticsFromGames.size();
     EXPECT_GT(asked, 0u);
 
@@ -208,9 +219,11 @@ TEST_F(SidePanelTest, StatisticsRewriteOnThisGameAndResetReachesTheWindow)
         uint32_t table;
         bool ownPosition;
         bool rewrites;
-    } cases[] = {{24, CTableFixtures::kCashTableId, true, true},  {28, CTableFixtures::kCashTableId, true, true},  {31, CTableFixtures::kCashTableId, true, true},
-                 {23, CTableFixtures::kCashTableId, true, false}, {30, CTableFixtures::kCashTableId, true, false}, {24, CTableFixtures::kCashTableId + 1, true, false},
-                 {24, CTableFixtures::kCashTableId, false, false}};
+    } cases[] = {
+        {24, CTableFixtures::kCashTableId, true, true},  {28, CTableFixtures::kCashTableId, true, true},
+        {31, CTableFixtures::kCashTableId, true, true},  {23, CTableFixtures::kCashTableId, true, false},
+        {30, CTableFixtures::kCashTableId, true, false}, {24, CTableFixtures::kCashTableId + 1, true, false},
+        {24, CTableFixtures::kCashTableId, false, false}};
     Poker::cdm::CGamePosition other;
     for (const Case& c : cases)
     {
@@ -236,8 +249,11 @@ TEST_F(SidePanelTest, StatisticsWithoutTheCountdownTextHaveNoTimer)
     texts.loadLines({"dlg.table.btn-reset:=Reset"});
     m_host->m_strings = &texts;
     auto* stat = open<CTableStatPanel>(
-        [&] { return new CTableStatPanel(&m_session, &m_pump, m_host.get(), m_helper.get(),
-                                         "/tablechatnotesstatinfopanel/stat-panel"); });
+        [&]
+        {
+            return new CTableStatPanel(&m_session, &m_pump, m_host.get(), m_helper.get(),
+                                       "/tablechatnotesstatinfopanel/stat-panel");
+        });
     ASSERT_NE(stat, nullptr);
     EXPECT_EQ(stat->findTimer(CTableStatPanel::kRefreshTimerId), nullptr);
     Poker::gui::IPokerDialog::destroyPanel(m_owned.back());
@@ -248,12 +264,16 @@ TEST_F(SidePanelTest, StatisticsWithoutTheCountdownTextHaveNoTimer)
 TEST_F(SidePanelTest, InformationTimerRunsOnlyWhileTheTournamentSeatsOrRuns)
 {
     auto* cash = open<CTableInformationPanel>(
-        [&] { return new CTableInformationPanel(&m_session, &m_pump, m_host.get(), m_helper.get(), CStringUtf8()); });
+        [&] {
+            return new CTableInformationPanel(&m_session, &m_pump, m_host.get(), m_helper.get(),
+                                              CStringUtf8());
+        });
     ASSERT_NE(cash, nullptr);
     EXPECT_EQ(cash->skinPath().toStdString(), "/tableinformationpanel");
     const std::string written = str(cash->infoWindow().textWithImageNames());
     cash->EnableControls();
-    EXPECT_EQ(cash->findTimer(CTableInformationPanel::kRefreshTimerId), nullptr) << "a cash table never ticks";
+    EXPECT_EQ(cash->findTimer(CTableInformationPanel::kRefreshTimerId), nullptr)
+        << "a cash table never ticks";
     EXPECT_EQ(str(cash->infoWindow().textWithImageNames()), written);
 
     const Poker::CTableInfoPermanent table = m_fixtures.addTournamentTable();
@@ -262,7 +282,8 @@ TEST_F(SidePanelTest, InformationTimerRunsOnlyWhileTheTournamentSeatsOrRuns)
     state.m_tablePauseType = 'N';
     helper.setDrawingState(std::shared_ptr<const Poker::CClientGameStateBase>(state.clone()));
     auto* info = open<CTableInformationPanel>(
-        [&] { return new CTableInformationPanel(&m_session, &m_pump, m_host.get(), &helper, CStringUtf8()); });
+        [&]
+        { return new CTableInformationPanel(&m_session, &m_pump, m_host.get(), &helper, CStringUtf8()); });
     ASSERT_NE(info, nullptr);
     struct Case
     {
@@ -270,7 +291,7 @@ TEST_F(SidePanelTest, InformationTimerRunsOnlyWhileTheTournamentSeatsOrRuns)
         int32_t level;
         int32_t pause;
         bool runs;
-    } cases[] = {{'R', 3, 'N', true}, {'S', 3, 'N', true}, {'G', 3, 'N', false},
+    } cases[] = {{'R', 3, 'N', true},   {'S', 3, 'N', true},  {'G', 3, 'N', false},
                  {'R', -1, 'N', false}, {'R', 3, 'B', false}, {'R', 3, 'N', true}};
     for (const Case& c : cases)
     {
@@ -298,7 +319,8 @@ TEST_F(SidePanelTest, TabsWithoutStatisticsAndExpanding)
     m_helper = std::make_unique<Poker::gui::CGameDataHelper>(m_table, 0, false);
     m_host->setGameData(m_helper.get());
     drawPlayers(0);
-    auto* side = open<CTableChatNotesStatInfoPanel>([&] { return new CTableChatNotesStatInfoPanel(m_host->context()); });
+    auto* side = open<CTableChatNotesStatInfoPanel>(
+        [&] { return new CTableChatNotesStatInfoPanel(m_host->context()); });
     ASSERT_NE(side, nullptr);
     side->PanelShown();
     settle();
@@ -310,7 +332,8 @@ TEST_F(SidePanelTest, TabsWithoutStatisticsAndExpanding)
     EXPECT_GT(side->expandedPosition().height, side->collapsedPosition().height);
 
     // Expanding and collapsing keep the tab and the unsent chat.
-    auto* chat = dynamic_cast<Poker::forms::CTableChatPanel*>(side->tabPanel(CTableChatNotesStatInfoPanel::kChatTab));
+    auto* chat =
+        dynamic_cast<Poker::forms::CTableChatPanel*>(side->tabPanel(CTableChatNotesStatInfoPanel::kChatTab));
     ASSERT_NE(chat, nullptr);
     chat->chatEdit().insertText(0, "gl all");
     side->buttonClicked(side->buttonsGroup().buttonAt(2));

@@ -47,14 +47,16 @@ TEST_F(TableChatTest, SendCycle)
         int code;
         bool asResult;
         bool cleared;
-    } cases[] = {
-        {&m_host, 0, true, false}, {requester, 1, true, false}, {requester, 0, false, false}, {requester, 0, true, true}};
+    } cases[] = {{&m_host, 0, true, false},
+                 {requester, 1, true, false},
+                 {requester, 0, false, false},
+                 {requester, 0, true, true}};
     m_model.clearPendingRequests();
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.code);
-        deliverReply(*chat, c.requester == &m_host ? static_cast<const void*>(m_host.get()) : c.requester, kTable,
-                     c.code, c.asResult);
+        deliverReply(*chat, c.requester == &m_host ? static_cast<const void*>(m_host.get()) : c.requester,
+                     kTable, c.code, c.asResult);
         EXPECT_EQ(chat->chatEdit().hasText(), !c.cleared);
     }
     EXPECT_TRUE(Poker::scl::WIN(&chat->chatEdit())->isEnabled());
@@ -108,7 +110,8 @@ TEST_F(TableChatTest, Keys)
         int modifiers;
         const char* text;
         bool used;
-    } notMoved[] = {{'5', 0, "5", false}, {' ', 0, " ", false}, {'.', 0, ".", false}, {'A', 0x02000000, "A", false}};
+    } notMoved[] = {
+        {'5', 0, "5", false}, {' ', 0, " ", false}, {'.', 0, ".", false}, {'A', 0x02000000, "A", false}};
     for (const Case& c : notMoved)
         EXPECT_EQ(chat->handleKey(c.key, c.modifiers, c.text), c.used) << c.text;
     EXPECT_FALSE(chat->chatEdit().hasText());
@@ -235,6 +238,46 @@ TEST_F(TableChatTest, SelectorCountsAndTabs)
 
     selector->selectTab(CTableChatSelectorPanel::kTableTabId);
     EXPECT_EQ(selector->tableUnreadCount(), 0);
+}
+
+} // namespace tablechattest
+
+namespace tablechattest
+{
+
+TEST_F(TableChatTest, MalformedEmoticonEntriesAreSkippedAndIdsStayDense)
+{
+    // The pop-up's "sad" loses its place, "wink" names a row past the picture.
+    CEditedTableSkin skin(
+        {{"<sad id=\":(\" imgIndex=\"1\"><pos abs=\"true\" x=\"52\" y=\"12\" w=\"20\" h=\"20\"/></sad>",
+          "<sad id=\":(\" imgIndex=\"1\"/>"},
+         {"<wink id=\";)\" imgIndex=\"2\"><pos", "<wink id=\";)\" imgIndex=\"9\"><pos"}});
+    Poker::forms::CTableChatPanel* chat = openPlainChat();
+    ASSERT_NE(chat, nullptr);
+    chat->EnableControls();
+    chat->emoticonsButtonClicked();
+    auto* popup = dynamic_cast<Poker::forms::CEmoticonsPanel*>(chat->emoticonsPanel());
+    ASSERT_NE(popup, nullptr);
+    std::vector<std::string> ids;
+    for (const auto& entry : popup->emoticonIds())
+        ids.push_back(std::to_string(entry.first) + "=" + str(entry.second));
+    EXPECT_EQ(ids, (std::vector<std::string>{"0=:)", "1=:D", "2=:o", "3=8)"}));
+    ASSERT_EQ(popup->emoticonButtons().size(), 4u);
+    EXPECT_EQ(Poker::scl::WIN(popup->emoticonButtons()[1].get())->ctrlID(), 1001);
+}
+
+TEST_F(TableChatTest, ASelectorWithoutATableTabHasNoChat)
+{
+    CEditedTableSkin skin(
+        {{"<btntablechat>", "<btntablechat-gone>"}, {"</btntablechat>", "</btntablechat-gone>"}});
+    auto* selector = dynamic_cast<Poker::forms::CTableChatSelectorPanel*>(m_host->openChat());
+    ASSERT_NE(selector, nullptr);
+    settle();
+    EXPECT_EQ(selector->tableChatPanel(), nullptr);
+    selector->selectTab(Poker::forms::CTableChatSelectorPanel::kTableTabId);
+    EXPECT_FALSE(selector->isLobbyTabShown());
+    selector->selectTab(Poker::forms::CTableChatSelectorPanel::kLobbyTabId);
+    EXPECT_TRUE(selector->isLobbyTabShown());
 }
 
 } // namespace tablechattest
