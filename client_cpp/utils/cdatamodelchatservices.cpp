@@ -1,6 +1,7 @@
 #include "utils/cdatamodelchatservices.h"
 
 #include "cdm/cclientdatamodel.h"
+#include "cdm/cnotification.h"
 #include "cdm/config/cminiconfig.h"
 #include "cdm/stores/cgamestatistics.h"
 #include "cdm/stores/ctournamentsstore.h"
@@ -145,6 +146,28 @@ cc::CAppGameOptions* CDataModelChatServices::gameOptions() const
 {
     const cc::CAppManager* manager = cc::CAppManager::instance();
     return manager != nullptr ? manager->gameOptions() : nullptr;
+}
+
+int32_t CDataModelChatServices::maxChatStringLength() const
+{
+    return static_cast<int32_t>(m_model.miniConfig().maxChatStringLength());
+}
+
+uint32_t CDataModelChatServices::unreadLobbyChatCount() const
+{
+    return m_model.lobbyChat().unreadCount();
+}
+
+void CDataModelChatServices::resetUnreadLobbyChatCount()
+{
+    m_model.lobbyChat().resetUnread();
+}
+
+void CDataModelChatServices::pushNotification(int kind, uint32_t objectId)
+{
+    auto notification = std::make_unique<cdm::CNotification>(kind);
+    notification->setObjectId(objectId);
+    m_model.notificationQueue().push(std::move(notification));
 }
 
 } // namespace Poker::utils

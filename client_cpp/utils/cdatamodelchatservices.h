@@ -34,6 +34,10 @@ public:
     CTableStatisticsCounters tableStatistics(uint32_t tableId, uint32_t fromGameId) const override;
     CTournamentStatisticsValues tournamentStatistics(uint32_t tournamentId) const override;
     cc::CAppGameOptions* gameOptions() const override;
+    int32_t maxChatStringLength() const override;
+    uint32_t unreadLobbyChatCount() const override;
+    void resetUnreadLobbyChatCount() override;
+    void pushNotification(int kind, uint32_t objectId) override;
 
 private:
     cdm::CClientDataModel& m_model;

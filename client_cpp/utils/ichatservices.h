@@ -59,6 +59,14 @@ public:
 
     // The application's master copy of the player's options; null when there is none.
     virtual cc::CAppGameOptions* gameOptions() const = 0;
+
+    // The mini configuration's "MaxChatStringLength".
+    virtual int32_t maxChatStringLength() const { return 127; }
+    // The lobby chat's unread count, and its reset.
+    virtual uint32_t unreadLobbyChatCount() const { return 0; }
+    virtual void resetUnreadLobbyChatCount() {}
+    // A notification of the kind with the object id on the data model's queue.
+    virtual void pushNotification(int /*kind*/, uint32_t /*objectId*/) {}
 };
 
 // The installed services (not owned); nullptr removes them.

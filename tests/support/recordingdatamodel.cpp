@@ -1,5 +1,7 @@
 #include "recordingdatamodel.h"
 
+#include "cdm/cnotification.h"
+
 namespace Poker::testsupport
 {
 
@@ -119,6 +121,14 @@ uint32_t CRecordingDataModel::previousGameIdForEntry(uint32_t tableId, uint64_t 
 cdm::CTournamentLevelInfo CRecordingDataModel::tournamentLevel(uint32_t tournamentId) const
 {
     return m_tournaments.getLevel(tournamentId);
+}
+
+void CRecordingDataModel::pushNotification(int kind, uint32_t objectId)
+{
+    m_pushedNotifications.emplace_back(kind, objectId);
+    auto notification = std::make_unique<cdm::CNotification>(kind);
+    notification->setObjectId(objectId);
+    m_queue.push(std::move(notification));
 }
 
 } // namespace Poker::testsupport

@@ -96,6 +96,10 @@ public:
     utils::CTableStatisticsCounters tableStatistics(uint32_t tableId, uint32_t fromGameId) const override;
     utils::CTournamentStatisticsValues tournamentStatistics(uint32_t tournamentId) const override;
     cc::CAppGameOptions* gameOptions() const override { return m_gameOptions; }
+    uint32_t unreadLobbyChatCount() const override { return m_lobbyChat.unreadCount(); }
+    void resetUnreadLobbyChatCount() override { m_lobbyChat.resetUnread(); }
+    // Queued on m_queue and recorded in m_pushedNotifications.
+    void pushNotification(int kind, uint32_t objectId) override;
 
     // One chat line sent: the table (0 for the lobby), entry, text and colour.
     struct CSentChat
@@ -109,6 +113,7 @@ public:
 
     // A request of the type whose field holds the value now awaits its reply.
     void addPendingRequest(int typeId, const std::string& field, int64_t value);
+    void clearPendingRequests() { m_pending.clear(); }
     // The pending-request questions asked, as "type field=value".
     const std::vector<std::string>& pendingQuestions() const { return m_questions; }
 
@@ -135,6 +140,8 @@ public:
     // The game ids the table statistics were asked from, in order.
     mutable std::vector<uint32_t> m_statisticsFromGames;
     cc::CAppGameOptions* m_gameOptions = nullptr;
+    // The (kind, object id) of every notification pushed through the chat services.
+    std::vector<std::pair<int, uint32_t>> m_pushedNotifications;
 
 private:
     std::set<std::tuple<int, std::string, int64_t>> m_pending;

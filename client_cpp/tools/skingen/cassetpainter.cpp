@@ -374,6 +374,63 @@ void icon(QPainter& p, const QRectF& r, const QString& name)
         p.drawText(r, Qt::AlignCenter, suitGlyph(suit));
         return;
     }
+    // Emoticons of the table chat: a yellow face with its expression.
+    static const QStringList faces = {"smile", "sad", "wink", "laugh", "surprise", "cool"};
+    if (faces.contains(name))
+    {
+        const QRectF f =
+            r.adjusted(r.width() * 0.06, r.height() * 0.06, -r.width() * 0.06, -r.height() * 0.06);
+        p.setPen(QPen(QColor(0xb0, 0x80, 0x10), 1));
+        p.setBrush(QColor(0xf5, 0xc5, 0x42));
+        p.drawEllipse(f);
+        const QColor ink(0x3a, 0x2a, 0x08);
+        const qreal w = f.width();
+        const QPointF c = f.center();
+        const qreal eyeY = f.top() + w * 0.36;
+        p.setPen(Qt::NoPen);
+        p.setBrush(ink);
+        if (name == "cool")
+        {
+            p.drawRoundedRect(QRectF(f.left() + w * 0.16, eyeY - w * 0.08, w * 0.68, w * 0.16), 2, 2);
+        }
+        else
+        {
+            p.drawEllipse(QPointF(c.x() - w * 0.18, eyeY), w * 0.06, w * 0.08);
+            if (name == "wink")
+            {
+                p.setPen(QPen(ink, qMax<qreal>(1.0, w * 0.06), Qt::SolidLine, Qt::RoundCap));
+                p.drawLine(QPointF(c.x() + w * 0.1, eyeY), QPointF(c.x() + w * 0.26, eyeY));
+                p.setPen(Qt::NoPen);
+            }
+            else
+                p.drawEllipse(QPointF(c.x() + w * 0.18, eyeY), w * 0.06, w * 0.08);
+        }
+        const QRectF mouth(c.x() - w * 0.24, f.top() + w * 0.5, w * 0.48, w * 0.26);
+        if (name == "surprise")
+        {
+            p.drawEllipse(QPointF(c.x(), f.top() + w * 0.68), w * 0.09, w * 0.11);
+            return;
+        }
+        if (name == "laugh")
+        {
+            QPainterPath open;
+            open.moveTo(mouth.left(), mouth.top() + mouth.height() * 0.2);
+            open.lineTo(mouth.right(), mouth.top() + mouth.height() * 0.2);
+            open.arcTo(
+                QRectF(mouth.left(), mouth.top() - mouth.height() * 0.6, mouth.width(), mouth.height() * 1.6),
+                0, -180);
+            p.fillPath(open, ink);
+            return;
+        }
+        p.setPen(QPen(ink, qMax<qreal>(1.0, w * 0.07), Qt::SolidLine, Qt::RoundCap));
+        p.setBrush(Qt::NoBrush);
+        if (name == "sad")
+            p.drawArc(QRectF(mouth.left(), mouth.top() + mouth.height() * 0.5, mouth.width(), mouth.height()),
+                      20 * 16, 140 * 16);
+        else
+            p.drawArc(mouth, -20 * 16, -140 * 16);
+        return;
+    }
     if (name == "back")
     {
         const QRectF card(r.center().x() - r.width() * 0.3, r.top() + r.height() * 0.08, r.width() * 0.6,

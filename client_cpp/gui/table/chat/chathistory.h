@@ -21,6 +21,7 @@ public:
     void add(const Poker::CChatMessageInfo& message) { m_messages.push_back(message); }
     void setMessageFormat(const lum::base::CStringUtf8& format) { m_messageFormat = format; }
     size_t size() const { return m_messages.size(); }
+    const std::list<Poker::CChatMessageInfo>& messages() const { return m_messages; }
 
     // One line per message of the last given seconds, oldest first: the format ("%1" time,
     // "%2" author, "%3" message; the history's own when empty) and a line feed. Throws

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "forms/table/chat/tablechatcontext.h"
+
+namespace Poker::gui
+{
+class IPokerPanel;
+}
+namespace Poker::scl
+{
+class IWindow;
+}
+
+namespace Poker::forms
+{
+
+// Whether the table window's skin offers the chat selector for its layout and table.
+bool usesTableChatSelector(const CTableChatContext& context);
+
+// The chat a table window opens with its expand-chat button: the chat selector when the skin
+// has one, else the table chat panel on its own node; made by the owner, loaded into the parent
+// and reported shown. The caller owns it (keeps and destroys it); null when it could not be made.
+gui::IPokerPanel* createTableChat(const CTableChatContext& context, scl::IWindow* parent);
+
+} // namespace Poker::forms
