@@ -40,6 +40,11 @@ public:
     }
     int64_t minBuyIn(uint32_t) override { return 400; }
     int64_t maxBuyIn(uint32_t) override { return 2000; }
+    Poker::cdm::CGameStatistics gameTypeStatistics(int32_t gameType) override
+    {
+        const auto found = statistics.find(gameType);
+        return found == statistics.end() ? Poker::cdm::CGameStatistics() : found->second;
+    }
     const lum::base::IClock& clock() override { return testClock; }
     void requestRegister(const Poker::cdm::CAccountInfo& account, const CStringUtf8& password,
                          const void* requester) override
@@ -67,6 +72,7 @@ public:
     std::vector<Poker::forms::CAccountCountry> countryList;
     std::map<uint32_t, CStringUtf8> remembered;
     Poker::testsupport::CSupportClock testClock;
+    std::map<int32_t, Poker::cdm::CGameStatistics> statistics;
     struct CRegistration
     {
         Poker::cdm::CAccountInfo account;

@@ -2,7 +2,8 @@
 // ("password-tournament.png"), the password change ("change-password.png"), the e-mail change
 // ("change-email.png") and the address change ("change-address.png"), filled in, and the about
 // box ("about.png"); the registration form ("new-account-form.png", widened for the long-text
-// language in "new-account-form-ge.png") and the personal information ("personal-info.png").
+// language in "new-account-form-ge.png"), the personal information ("personal-info.png") and the
+// personal statistics ("statistics.png").
 #include "accountfixture.h"
 #include "windowshot.h"
 
@@ -11,6 +12,7 @@
 #include "forms/account/cchangeaddressdialog.h"
 #include "forms/account/cchangeemaildialog.h"
 #include "forms/account/centerpersonalinfodialog.h"
+#include "forms/account/cgamepersonalstatisticsdialog.h"
 #include "forms/account/cnewaccountdialog.h"
 #include "forms/account/cpassworddialog.h"
 #include "forms/account/iaboutdialog.h"
@@ -136,6 +138,23 @@ TEST_F(AccountScreen, ThePersonalInformation)
     Poker::forms::CEnterPersonalInfoDialog dialog(services.session(), services.pump());
     dialog.createDialog(nullptr);
     EXPECT_FALSE(formstest::saveWindowShot(&dialog, "personal-info").isEmpty());
+}
+
+TEST_F(AccountScreen, ThePersonalStatistics)
+{
+    Poker::cdm::CGameStatistics holdem;
+    holdem.m_handsSmallBlind = 4;
+    holdem.m_handsBigBlind = 3;
+    holdem.m_handsOther = 12;
+    holdem.m_flopsSmallBlind = 1;
+    holdem.m_flopsBigBlind = 2;
+    holdem.m_flopsOther = 3;
+    holdem.m_potsWon = 3;
+    holdem.m_potsWonShown = 1;
+    account.statistics['H'] = holdem;
+    Poker::forms::CGamePersonalStatisticsDialog dialog(services.session(), services.pump());
+    dialog.createDialog(nullptr);
+    EXPECT_FALSE(formstest::saveWindowShot(&dialog, "statistics").isEmpty());
 }
 
 } // namespace screen_account

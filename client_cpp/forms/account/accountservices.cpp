@@ -81,6 +81,11 @@ public:
         return m ? m->tablesStore()->getBuyInRange(tableId).max : 0;
     }
 
+    cdm::CGameStatistics gameTypeStatistics(int32_t gameType) override
+    {
+        cdm::CClientDataModel* m = model();
+        return m ? m->getGameTypeStatistics(gameType) : cdm::CGameStatistics();
+    }
     const lum::base::IClock& clock() override { return lum::base::systemClock(); }
     void requestRegister(const cdm::CAccountInfo& account, const lum::base::CStringUtf8& password,
                          const void* requester) override

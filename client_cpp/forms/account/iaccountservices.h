@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cdm/cplayeraccount.h"
+#include "cdm/stores/cgamestatistics.h"
 #include "lum/base/cstringutf8.h"
 #include "lum/base/datetime.h"
 
@@ -58,6 +59,8 @@ public:
     // The table's buy-in range as the tables store knows it; zeros when unknown.
     virtual int64_t minBuyIn(uint32_t tableId) = 0;
     virtual int64_t maxBuyIn(uint32_t tableId) = 0;
+    // The logged-in player's counters over the recorded hands of the game type.
+    virtual cdm::CGameStatistics gameTypeStatistics(int32_t gameType) = 0;
     // The time the age rules count from.
     virtual const lum::base::IClock& clock() = 0;
     // "Register" and "UpdateRegistrationInfo" to the lobby; the reply goes to the requester.
