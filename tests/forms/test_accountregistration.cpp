@@ -1,6 +1,7 @@
 // The registration form and the personal-information form: their rules in order, the age by the
 // test clock, the countries' minimum ages, what they send and how the room's answer ends them.
 #include "accountfixture.h"
+#include "hostwindow.h"
 
 #include "ui_cnewaccountdialog.h"
 
@@ -8,6 +9,7 @@
 #include "cdm/cnotification.h"
 #include "forms/account/centerpersonalinfodialog.h"
 #include "forms/account/cnewaccountdialog.h"
+#include "gui/ui/ipokerdialog.h"
 #include "scl/ui/iform.h"
 #include "serializer/cmessage.h"
 #include "serializer/cprotocol.h"
@@ -467,6 +469,25 @@ TEST_F(PersonalInfo, TheRoomsAnswerDecides)
     // Opened again, the same form shows.
     EXPECT_EQ(dialog, CEnterPersonalInfoDialog::open(services.session(), services.pump(), nullptr));
     EXPECT_TRUE(dialog->isWindow() && dialog->isVisible());
+}
+
+// Nothing in the program opens the two forms: they open over a host window of their own.
+TEST_F(PersonalInfo, BothFormsOpenOverAHostWindow)
+{
+    kavtest::CHostWindow host(0, services.session(), services.pump());
+    host.show();
+    auto* parent = qobject_cast<QWidget*>(host.window().qObject());
+    ASSERT_NE(parent, nullptr);
+    CNewAccountDialog registration(services.session(), services.pump(), parent, "Vega7", "");
+    EXPECT_EQ(parent, registration.parentWidget());
+    EXPECT_EQ(QString("Vega7"), registration.ui().m_edNick->text());
+    auto* form = dynamic_cast<Poker::scl::IForm*>(&host.dialog());
+    ASSERT_NE(form, nullptr);
+    CEnterPersonalInfoDialog* dialog =
+        CEnterPersonalInfoDialog::open(services.session(), services.pump(), form);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isWindow() && dialog->isVisible());
+    EXPECT_EQ("Wien", str(dialog->control(CEnterPersonalInfoDialog::kCityId)->text()));
 }
 
 } // namespace
