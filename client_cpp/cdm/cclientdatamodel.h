@@ -554,6 +554,8 @@ public:
     CGameStatistics getTableStatistics(uint32_t tableId, uint32_t fromGameId) const;
     // The sum over the tournament's tables.
     CGameStatistics getTournamentStatistics(uint32_t tournamentId, uint32_t fromGameId) const;
+    // The sum over the known tables of the game type (all their games).
+    CGameStatistics getGameTypeStatistics(int32_t gameType) const;
     CTournamentTableSummary getTournamentTableSummary(uint32_t tournamentId) const;
     // The entry status of a status notification or its reply, stamped with the local time.
     static void readTournamentEntryStatus(const Poker::CMessage& message, CTournamentEntryStatus& status);

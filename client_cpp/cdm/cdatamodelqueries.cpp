@@ -98,6 +98,17 @@ CGameStatistics CClientDataModel::getTournamentStatistics(uint32_t tournamentId,
     return sum;
 }
 
+CGameStatistics CClientDataModel::getGameTypeStatistics(int32_t gameType) const
+{
+    CGameStatistics sum;
+    for (uint32_t tableId : m_tablesStore.getAllTableIds())
+    {
+        if (tableId != 0 && m_tablesStore.getTableInfoPermanent(tableId).m_gameType == gameType)
+            sum += getTableStatistics(tableId, 0);
+    }
+    return sum;
+}
+
 CTournamentTableSummary CClientDataModel::getTournamentTableSummary(uint32_t tournamentId) const
 {
     CTournamentTableSummary summary;

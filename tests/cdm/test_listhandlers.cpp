@@ -1,5 +1,6 @@
 // Texts, replays, histories and reference lists fed by hand, the queries over the stores for
 // the logged-in player and the account's look-ups.
+#include "../stores/gamesfixture.h"
 #include "cdmtestmessages.h"
 
 #include "cdm/cclientdatamodel.h"
@@ -307,6 +308,31 @@ TEST_F(ListHandlers, RegistrationPositionAndStatistics)
     model.tablesStore()->addTableGame(5, 0, 600);
     model.games().getOrCreate(600);
     EXPECT_EQ(model.getGamePosition(5, 0).m_gameId, 600u);
+}
+
+// A game type's statistics sum the games of every table of that type, none of the others.
+TEST_F(ListHandlers, GameTypeStatisticsSumTheTablesOfTheType)
+{
+    using Poker::cdm::CGameStatistics;
+    model.account().setPlayerId(Poker::cdm::test::kClientPlayerId);
+    for (const auto& message : Poker::cdm::test::holdemHand())
+        model.games().addGameState(message.events, message.state);
+    const CGameStatistics one = model.games().getStatistics(Poker::cdm::test::kGameId);
+    ASSERT_NE(one, CGameStatistics());
+    const std::pair<uint32_t, int32_t> tables[] = {{5, 'H'}, {6, 'H'}, {7, 'O'}};
+    for (const auto& [tableId, gameType] : tables)
+    {
+        Poker::CTableInfo table;
+        table.m_tableId = tableId;
+        table.m_gameType = gameType;
+        model.tablesStore()->applyTableInfo(table);
+        model.tablesStore()->addTableGame(tableId, 0, Poker::cdm::test::kGameId);
+    }
+    CGameStatistics two = one;
+    two += one;
+    EXPECT_EQ(model.getGameTypeStatistics('H'), two);
+    EXPECT_EQ(model.getGameTypeStatistics('O'), one);
+    EXPECT_EQ(model.getGameTypeStatistics('S'), CGameStatistics());
 }
 
 // The status of an entry is read by field name and stamped with the local time.

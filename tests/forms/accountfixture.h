@@ -3,6 +3,7 @@
 // remembered passwords and buy-ins; the login forms' session, pump and box responder.
 
 #include "loginfixture.h"
+#include "supportclock.h"
 
 #include "forms/account/cpassworddialog.h"
 #include "forms/account/iaccountservices.h"
@@ -39,6 +40,30 @@ public:
     }
     int64_t minBuyIn(uint32_t) override { return 400; }
     int64_t maxBuyIn(uint32_t) override { return 2000; }
+    Poker::cdm::CGameStatistics gameTypeStatistics(int32_t gameType) override
+    {
+        const auto found = statistics.find(gameType);
+        return found == statistics.end() ? Poker::cdm::CGameStatistics() : found->second;
+    }
+    const lum::base::IClock& clock() override { return testClock; }
+    void requestRegister(const Poker::cdm::CAccountInfo& account, const CStringUtf8& password,
+                         const void* requester) override
+    {
+        registered.push_back({account, password, requester});
+    }
+    void requestUpdateRegistrationInfo(const CStringUtf8& country, const CStringUtf8& city,
+                                       const CStringUtf8& dob, int32_t gender, const CStringUtf8& firstName,
+                                       const CStringUtf8& familyName, const void* requester) override
+    {
+        Poker::cdm::CAccountInfo sent;
+        sent.country = country;
+        sent.city = city;
+        sent.dob = dob;
+        sent.gender = gender;
+        sent.firstName = firstName;
+        sent.familyName = familyName;
+        updated.push_back({sent, CStringUtf8(), requester});
+    }
 
     Poker::forms::CAccountRules accountRules;
     CStringUtf8 name = "Vega";
@@ -46,6 +71,17 @@ public:
     Poker::cdm::CAccountInfo info;
     std::vector<Poker::forms::CAccountCountry> countryList;
     std::map<uint32_t, CStringUtf8> remembered;
+    Poker::testsupport::CSupportClock testClock;
+    std::map<int32_t, Poker::cdm::CGameStatistics> statistics;
+    struct CRegistration
+    {
+        Poker::cdm::CAccountInfo account;
+        CStringUtf8 password;
+        const void* requester;
+    };
+    // "Register" and "UpdateRegistrationInfo" as asked, the latter's fields in the record.
+    std::vector<CRegistration> registered;
+    std::vector<CRegistration> updated;
 };
 
 // The account services installed over the login forms' doubles, English texts. The boxes are

@@ -1,12 +1,19 @@
 // The account forms in real windows: the tournament password prompt with its name lines
 // ("password-tournament.png"), the password change ("change-password.png"), the e-mail change
 // ("change-email.png") and the address change ("change-address.png"), filled in, and the about
-// box ("about.png").
+// box ("about.png"); the registration form ("new-account-form.png", widened for the long-text
+// language in "new-account-form-ge.png"), the personal information ("personal-info.png") and the
+// personal statistics ("statistics.png").
 #include "accountfixture.h"
 #include "windowshot.h"
 
+#include "ui_cnewaccountdialog.h"
+
 #include "forms/account/cchangeaddressdialog.h"
 #include "forms/account/cchangeemaildialog.h"
+#include "forms/account/centerpersonalinfodialog.h"
+#include "forms/account/cgamepersonalstatisticsdialog.h"
+#include "forms/account/cnewaccountdialog.h"
 #include "forms/account/cpassworddialog.h"
 #include "forms/account/iaboutdialog.h"
 #include "forms/account/ichangepassworddialog.h"
@@ -15,6 +22,7 @@
 #include "scl/ui/iform.h"
 
 #include <QApplication>
+#include <QTest>
 
 #include <memory>
 
@@ -83,6 +91,70 @@ TEST_F(AccountScreen, TheAddressChange)
     Poker::forms::CChangeAddressDialog dialog(services.session(), services.pump());
     dialog.createDialog(nullptr);
     EXPECT_FALSE(formstest::saveWindowShot(&dialog, "change-address").isEmpty());
+}
+
+// A designer dialog saved as <name>.png in the screenshot folder once it shows.
+bool shootDialog(QWidget* widget, const char* name)
+{
+    widget->show();
+    widget->raise();
+    if (!QTest::qWaitForWindowExposed(widget))
+        return false;
+    QTest::qWait(50);
+    return widget->grab().save(kavtest::screenshotDir() + "/" + name +
+                               qEnvironmentVariable("KAV_SCREENSHOT_SUFFIX") + ".png");
+}
+
+TEST_F(AccountScreen, TheRegistrationForm)
+{
+    account.countryList = {{"Austria", "", 0}, {"Germany", "", 0}, {"Malta", "", 21}};
+    account.accountRules.licenseAgreementUrl = "https://www.kavpoker.example/terms";
+    Poker::forms::CNewAccountDialog dialog(services.session(), services.pump(), nullptr, "Vega7", "secret1");
+    dialog.ui().m_edPasswordConfirm->setText("secret1");
+    dialog.ui().m_edFirstName->setText("Vera");
+    dialog.ui().m_edLastName->setText("Gast");
+    dialog.ui().m_edStreetAdress->setText("Ringstrasse 5");
+    dialog.ui().m_cmbCountry->setCurrentIndex(0);
+    dialog.ui().m_edZip->setText("1010");
+    dialog.ui().m_edCity->setText("Wien");
+    dialog.ui().m_edEmail->setText("vega@kav.com");
+    EXPECT_TRUE(shootDialog(&dialog, "new-account-form"));
+    dialog.hide();
+    Poker::CLocalizedStringBundle::instance().setSuffix("ge");
+    Poker::forms::CNewAccountDialog wide(services.session(), services.pump(), nullptr, "", "");
+    EXPECT_TRUE(shootDialog(&wide, "new-account-form-ge"));
+    Poker::CLocalizedStringBundle::instance().setSuffix("");
+}
+
+TEST_F(AccountScreen, ThePersonalInformation)
+{
+    account.countryList = {{"Austria", "", 0}, {"Germany", "", 0}, {"Malta", "", 21}};
+    account.info.country = "Austria";
+    account.info.city = "Wien";
+    account.info.dob = "1990-04-02 00:00:00";
+    account.info.gender = 'M';
+    account.info.firstName = "Vera";
+    account.info.familyName = "Gast";
+    Poker::forms::CEnterPersonalInfoDialog dialog(services.session(), services.pump());
+    dialog.createDialog(nullptr);
+    EXPECT_FALSE(formstest::saveWindowShot(&dialog, "personal-info").isEmpty());
+}
+
+TEST_F(AccountScreen, ThePersonalStatistics)
+{
+    Poker::cdm::CGameStatistics holdem;
+    holdem.m_handsSmallBlind = 4;
+    holdem.m_handsBigBlind = 3;
+    holdem.m_handsOther = 12;
+    holdem.m_flopsSmallBlind = 1;
+    holdem.m_flopsBigBlind = 2;
+    holdem.m_flopsOther = 3;
+    holdem.m_potsWon = 3;
+    holdem.m_potsWonShown = 1;
+    account.statistics['H'] = holdem;
+    Poker::forms::CGamePersonalStatisticsDialog dialog(services.session(), services.pump());
+    dialog.createDialog(nullptr);
+    EXPECT_FALSE(formstest::saveWindowShot(&dialog, "statistics").isEmpty());
 }
 
 } // namespace screen_account

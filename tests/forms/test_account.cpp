@@ -59,9 +59,9 @@ protected:
         t.m_numPlayersRegistered = 12;
         return t;
     }
-    void askTable()
+    CPasswordDialog* askTable()
     {
-        CPasswordDialog::askTablePassword(
+        return CPasswordDialog::askTablePassword(
             services.session(), services.pump(), table(), nullptr,
             [this](bool accepted, CStringUtf8 password, Poker::CTableInfoPermanent t) {
                 tableAnswer = CTableAnswer{accepted, str(password), t.m_tableId};
@@ -103,7 +103,7 @@ protected:
 TEST_F(PasswordPrompt, ARememberedTablePasswordCompletesBeforeTheCallReturns)
 {
     account.remembered[77] = "kept-Pw-1";
-    askTable();
+    EXPECT_EQ(nullptr, askTable());
     ASSERT_TRUE(tableAnswer.has_value());
     EXPECT_TRUE(tableAnswer->accepted);
     EXPECT_EQ("kept-Pw-1", tableAnswer->password);
@@ -125,9 +125,9 @@ TEST_F(PasswordPrompt, AMessageOfSeveralLinesShowsAsOneLineAndALineFeed)
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.shown, str(CPasswordDialog::oneLineMessage(c.message))) << c.message;
-    askTable();
-    CPasswordDialog* dialog = CPasswordDialog::openDialog();
+    CPasswordDialog* dialog = askTable();
     ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog, CPasswordDialog::openDialog());
     EXPECT_EQ("This table is private. Enter its password to join.\n", str(dialog->message()));
     EXPECT_EQ(str(dialog->message()), str(WIN(dialog->messageLabel())->text()));
     EXPECT_TRUE(closePrompt());
@@ -156,7 +156,10 @@ TEST_F(PasswordPrompt, ClosingCompletesByModeAndResult)
         tableAnswer.reset();
         tournamentPassword.reset();
         stopWatchingBoxes();
-        c.tournamentMode ? askTournament() : askTable();
+        if (c.tournamentMode)
+            askTournament();
+        else
+            askTable();
         ASSERT_NE(shownPrompt(), nullptr);
         watchBoxes();
         EXPECT_EQ(c.tournamentMode, CPasswordDialog::openDialog()->tournamentMode());

@@ -28,6 +28,10 @@ public:
             rules.maxNicknameLength = config.maxNicknameLength();
             rules.requireMinimumFields = config.registrationRequireMinimumFields();
             rules.requireEmail = config.registrationRequireEmail();
+            rules.minNicknameLength = config.minNicknameLength();
+            rules.onlyAlphanumericNick = config.allowOnlyAlphanumericCharactersInPlayerName();
+            rules.maxBonusCodeLength = config.maxBonusCodeLength();
+            rules.licenseAgreementUrl = config.getEndpointUrl("LicenseAgreementURL");
         }
         return rules;
     }
@@ -58,7 +62,7 @@ public:
             return list;
         for (const cc::CCountryPtr& country : countries->countries())
             if (country)
-                list.push_back({country->m_name, country->m_skinKey});
+                list.push_back({country->m_name, country->m_skinKey, country->m_minAgeToPlay});
         return list;
     }
     lum::base::CStringUtf8 rememberedTablePassword(uint32_t tableId) override
@@ -75,6 +79,28 @@ public:
     {
         cdm::CClientDataModel* m = model();
         return m ? m->tablesStore()->getBuyInRange(tableId).max : 0;
+    }
+
+    cdm::CGameStatistics gameTypeStatistics(int32_t gameType) override
+    {
+        cdm::CClientDataModel* m = model();
+        return m ? m->getGameTypeStatistics(gameType) : cdm::CGameStatistics();
+    }
+    const lum::base::IClock& clock() override { return lum::base::systemClock(); }
+    void requestRegister(const cdm::CAccountInfo& account, const lum::base::CStringUtf8& password,
+                         const void* requester) override
+    {
+        if (cdm::CClientDataModel* m = model())
+            m->requestRegister(account, password, requester);
+    }
+    void requestUpdateRegistrationInfo(const lum::base::CStringUtf8& country,
+                                       const lum::base::CStringUtf8& city, const lum::base::CStringUtf8& dob,
+                                       int32_t gender, const lum::base::CStringUtf8& firstName,
+                                       const lum::base::CStringUtf8& familyName,
+                                       const void* requester) override
+    {
+        if (cdm::CClientDataModel* m = model())
+            m->requestUpdateRegistrationInfo(country, city, dob, gender, firstName, familyName, requester);
     }
 
 private:

@@ -47,22 +47,25 @@ CPasswordDialog::~CPasswordDialog()
     destroyWindow();
 }
 
-void CPasswordDialog::askTablePassword(cdm::IClientSessionState* dataModel, cc::CNotificationPump* pump,
-                                       const Poker::CTableInfoPermanent& table, scl::IForm* owner,
-                                       TableCompletion completion)
+CPasswordDialog* CPasswordDialog::askTablePassword(cdm::IClientSessionState* dataModel,
+                                                   cc::CNotificationPump* pump,
+                                                   const Poker::CTableInfoPermanent& table, scl::IForm* owner,
+                                                   TableCompletion completion)
 {
     const CStringUtf8 remembered = accountServices().rememberedTablePassword(table.m_tableId);
     if (!remembered.empty())
     {
         completion(true, remembered, table);
-        return;
+        return nullptr;
     }
     auto* dialog = new CPasswordDialog(dataModel, pump);
     dialog->m_table = table;
     dialog->m_tableCompletion = std::move(completion);
     dialog->m_message = utils::askTablePasswordText();
-    if (!exec(dialog, owner))
-        delete dialog;
+    if (exec(dialog, owner))
+        return dialog;
+    delete dialog;
+    return nullptr;
 }
 
 void CPasswordDialog::askTournamentPassword(cdm::IClientSessionState* dataModel, cc::CNotificationPump* pump,

@@ -38,9 +38,11 @@ public:
 
     // The open prompt, null when none; the dialog of the last entry point that showed one.
     static CPasswordDialog* openDialog() { return sm_openDialog; }
-    static void askTablePassword(cdm::IClientSessionState* dataModel, cc::CNotificationPump* pump,
-                                 const Poker::CTableInfoPermanent& table, scl::IForm* owner,
-                                 TableCompletion completion);
+    // The shown prompt (its window goes when it closes); null when the remembered password
+    // completed at once or no prompt could be shown.
+    static CPasswordDialog* askTablePassword(cdm::IClientSessionState* dataModel, cc::CNotificationPump* pump,
+                                             const Poker::CTableInfoPermanent& table, scl::IForm* owner,
+                                             TableCompletion completion);
     static void askTournamentPassword(cdm::IClientSessionState* dataModel, cc::CNotificationPump* pump,
                                       const Poker::CTournamentInfoEx& tournament, scl::IForm* owner,
                                       TournamentCompletion completion);

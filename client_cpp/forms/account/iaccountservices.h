@@ -1,7 +1,9 @@
 #pragma once
 
 #include "cdm/cplayeraccount.h"
+#include "cdm/stores/cgamestatistics.h"
 #include "lum/base/cstringutf8.h"
+#include "lum/base/datetime.h"
 
 #include <cstdint>
 #include <vector>
@@ -18,6 +20,12 @@ struct CAccountRules
     // Registration asks only for the fields it must have; the e-mail among them when set.
     bool requireMinimumFields = false;
     bool requireEmail = false;
+    uint32_t minNicknameLength = 4;
+    // A new nick holds only ASCII letters, digits and the nick pattern's signs.
+    bool onlyAlphanumericNick = true;
+    uint32_t maxBonusCodeLength = 100;
+    // The room's terms of use (registration's link); empty when the room names none.
+    lum::base::CStringUtf8 licenseAgreementUrl;
 };
 
 // A country of the room's list: its name and the key of its state list in the skin (empty: none).
@@ -25,6 +33,8 @@ struct CAccountCountry
 {
     lum::base::CStringUtf8 name;
     lum::base::CStringUtf8 stateListKey;
+    // The youngest age the country lets play at; 0: the room's default.
+    uint32_t minAgeToPlay = 0;
 };
 
 // What the account forms ask of the data model. The running manager answers unless a test
@@ -49,6 +59,19 @@ public:
     // The table's buy-in range as the tables store knows it; zeros when unknown.
     virtual int64_t minBuyIn(uint32_t tableId) = 0;
     virtual int64_t maxBuyIn(uint32_t tableId) = 0;
+    // The logged-in player's counters over the recorded hands of the game type.
+    virtual cdm::CGameStatistics gameTypeStatistics(int32_t gameType) = 0;
+    // The time the age rules count from.
+    virtual const lum::base::IClock& clock() = 0;
+    // "Register" and "UpdateRegistrationInfo" to the lobby; the reply goes to the requester.
+    virtual void requestRegister(const cdm::CAccountInfo& account, const lum::base::CStringUtf8& password,
+                                 const void* requester) = 0;
+    virtual void requestUpdateRegistrationInfo(const lum::base::CStringUtf8& country,
+                                               const lum::base::CStringUtf8& city,
+                                               const lum::base::CStringUtf8& dob, int32_t gender,
+                                               const lum::base::CStringUtf8& firstName,
+                                               const lum::base::CStringUtf8& familyName,
+                                               const void* requester) = 0;
 };
 
 // Null puts the running manager's answers back.

@@ -1,0 +1,493 @@
+// The registration form and the personal-information form: their rules in order, the age by the
+// test clock, the countries' minimum ages, what they send and how the room's answer ends them.
+#include "accountfixture.h"
+#include "hostwindow.h"
+
+#include "ui_cnewaccountdialog.h"
+
+#include "catalogue/catalogue.h"
+#include "cdm/cnotification.h"
+#include "forms/account/centerpersonalinfodialog.h"
+#include "forms/account/cnewaccountdialog.h"
+#include "gui/ui/ipokerdialog.h"
+#include "scl/ui/iform.h"
+#include "serializer/cmessage.h"
+#include "serializer/cprotocol.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <functional>
+#include <memory>
+
+namespace
+{
+
+using accounttest::AccountTest;
+using logintest::str;
+using lum::base::CStringUtf8;
+using Poker::cdm::CNotification;
+using Poker::forms::CEnterPersonalInfoDialog;
+using Poker::forms::CNewAccountDialog;
+using Poker::scl::WIN;
+
+// The room's "Result" to a request of the type that the requester sent.
+std::unique_ptr<CNotification> reply(const char* requestType, const void* requester, int resultCode,
+                                     const char* text = "")
+{
+    CProtocol& protocol = CProtocol::instance();
+    if (protocol.messageType(7) == nullptr)
+        Poker::catalogue::registerCatalogue(protocol);
+    auto n = std::make_unique<CNotification>(CNotification::ntResponse);
+    auto result = protocol.createMessage(nullptr, protocol.messageType("Result")->id());
+    result->set<int>("resultCode", resultCode);
+    result->set("text", CStringUtf8(text));
+    n->setMessage(std::move(result));
+    n->setSecondMessage(protocol.createMessage(nullptr, protocol.messageType(requestType)->id()));
+    n->setRequester(requester);
+    return n;
+}
+
+const void* sinkOf(Poker::cc::IQueuedNotificationSink* sink)
+{
+    return sink;
+}
+
+// The country of the index chosen as the player chooses it.
+void chooseCountry(CEnterPersonalInfoDialog& dialog, int index)
+{
+    auto* combo = qobject_cast<QComboBox*>(dialog.control(CEnterPersonalInfoDialog::kCountryId)->qObject());
+    ASSERT_NE(combo, nullptr);
+    combo->setCurrentIndex(index);
+    emit combo->activated(index);
+    QApplication::processEvents();
+}
+
+// ---- registration
+
+class NewAccount : public AccountTest
+{
+protected:
+    void SetUp() override
+    {
+        AccountTest::SetUp();
+        account.countryList = {{"Austria", "", 0}, {"Malta", "", 21}, {"Germany", "", 0}};
+        account.testClock.setUtc("2024-05-31 12:00:00");
+    }
+    std::unique_ptr<CNewAccountDialog> open()
+    {
+        auto dialog =
+            std::make_unique<CNewAccountDialog>(services.session(), services.pump(), nullptr, "", "");
+        dialog->show();
+        QApplication::setActiveWindow(dialog.get());
+        return dialog;
+    }
+    // Entries that pass every rule.
+    static void fillValid(CNewAccountDialog& dialog, bool pickDate = true)
+    {
+        Ui::CNewAccountDialog& ui = dialog.ui();
+        ui.m_edNick->setText("Vega7");
+        ui.m_edPassword->setText("secret1");
+        ui.m_edPasswordConfirm->setText("secret1");
+        ui.m_edFirstName->setText("Vera");
+        ui.m_edLastName->setText("Gast");
+        if (pickDate)
+            ui.m_dtDob->setDate(QDate(1990, 4, 2));
+        ui.m_edStreetAdress->setText("Ringstrasse 5");
+        ui.m_cmbCountry->setCurrentIndex(0);
+        ui.m_edZip->setText("1010");
+        ui.m_edCity->setText("Wien");
+        ui.m_edEmail->setText("vega@kav.com");
+        if (!ui.m_chkAge->isChecked())
+            ui.m_chkAge->click();
+    }
+    // The warning that Create gave, or "" when it sent.
+    QString create(CNewAccountDialog& dialog)
+    {
+        auto& boxes = watchBoxes();
+        dialog.ui().m_btnCreate->click();
+        const QString text = boxes.count() ? boxes.texts().front() : QString();
+        stopWatchingBoxes();
+        return text;
+    }
+};
+
+// Each rule broken alone, over valid entries: its message and the field that gets the focus.
+TEST_F(NewAccount, TheRulesInOrderNameTheFieldAndFocusIt)
+{
+    using Ui = Ui::CNewAccountDialog;
+    struct Case
+    {
+        const char* name;
+        std::function<void(Ui&)> change;
+        const char* message;
+        std::function<QWidget*(Ui&)> focus;
+    };
+    const auto nick = [](Ui& ui) -> QWidget* { return ui.m_edNick; };
+    const auto password = [](Ui& ui) -> QWidget* { return ui.m_edPassword; };
+    const auto dob = [](Ui& ui) -> QWidget* { return ui.m_dtDob; };
+    const auto email = [](Ui& ui) -> QWidget* { return ui.m_edEmail; };
+    const auto setPasswords = [](const QString& text)
+    {
+        return [text](Ui& ui)
+        {
+            ui.m_edPassword->setText(text);
+            ui.m_edPasswordConfirm->setText(text);
+        };
+    };
+    const Case cases[] = {
+        {"empty nick", [](Ui& ui) { ui.m_edNick->setText(""); },
+         "The player name must have at least 4 characters.", nick},
+        {"three letters", [](Ui& ui) { ui.m_edNick->setText("Veg"); },
+         "The player name must have at least 4 characters.", nick},
+        {"space in the nick", [](Ui& ui) { ui.m_edNick->setText("Ve ga"); },
+         "The player name may hold only Latin letters, digits and the signs ~!@#$%^&*()_+|`=\";:?/,.-", nick},
+        {"4 characters", setPasswords("abcd"), "The password must have at least 5 characters.", password},
+        {"4 letters of 8 bytes", setPasswords(QString::fromUtf8("äöüß")),
+         "The password must have at least 5 characters.", password},
+        {"password is the nick", setPasswords("Vega7"), "The password must differ from the player name.",
+         password},
+        {"confirmation in other case", [](Ui& ui) { ui.m_edPasswordConfirm->setText("Secret1"); },
+         "The password and its confirmation differ.",
+         [](Ui& ui) -> QWidget* { return ui.m_edPasswordConfirm; }},
+        {"no zip", [](Ui& ui) { ui.m_edZip->setText(""); }, "Please enter your zip code.",
+         [](Ui& ui) -> QWidget* { return ui.m_edZip; }},
+        {"no first name", [](Ui& ui) { ui.m_edFirstName->setText(""); }, "Please enter your first name.",
+         [](Ui& ui) -> QWidget* { return ui.m_edFirstName; }},
+        {"no last name", [](Ui& ui) { ui.m_edLastName->setText(""); }, "Please enter your last name.",
+         [](Ui& ui) -> QWidget* { return ui.m_edLastName; }},
+        {"18 tomorrow", [](Ui& ui) { ui.m_dtDob->setDate(QDate(2006, 6, 1)); },
+         "You must be at least 18 years old to open an account.", dob},
+        {"no street", [](Ui& ui) { ui.m_edStreetAdress->setText(""); }, "Please enter your street address.",
+         [](Ui& ui) -> QWidget* { return ui.m_edStreetAdress; }},
+        {"no country", [](Ui& ui) { ui.m_cmbCountry->setCurrentIndex(-1); }, "Please enter your country.",
+         [](Ui& ui) -> QWidget* { return ui.m_cmbCountry; }},
+        {"no city", [](Ui& ui) { ui.m_edCity->setText(""); }, "Please enter your city.",
+         [](Ui& ui) -> QWidget* { return ui.m_edCity; }},
+        {"no e-mail", [](Ui& ui) { ui.m_edEmail->setText(""); }, "Please enter your e-mail address.", email},
+        {"one-letter top level", [](Ui& ui) { ui.m_edEmail->setText("vega@kav.c"); },
+         "The e-mail address is not valid.", email},
+        {"five-letter top level", [](Ui& ui) { ui.m_edEmail->setText("vega@kav.poker"); },
+         "The e-mail address is not valid.", email},
+        {"age not confirmed", [](Ui& ui) { ui.m_chkAge->click(); },
+         "Please confirm that you are at least 18 years old and have read the terms.",
+         [](Ui& ui) -> QWidget* { return ui.m_chkAge; }},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        auto dialog = open();
+        fillValid(*dialog);
+        c.change(dialog->ui());
+        EXPECT_EQ(QString(c.message), create(*dialog));
+        EXPECT_EQ(c.focus(dialog->ui()), dialog->focusWidget());
+        EXPECT_TRUE(account.registered.empty());
+    }
+}
+
+// The date edit shows today but nothing is picked: the birth date is missing.
+TEST_F(NewAccount, AnUnpickedBirthDateIsMissing)
+{
+    auto fresh = open();
+    fillValid(*fresh, false);
+    Ui::CNewAccountDialog& ui = fresh->ui();
+    EXPECT_TRUE(fresh->birthDate().empty());
+    EXPECT_EQ(QDate::currentDate(), ui.m_dtDob->date());
+    EXPECT_EQ(QString("Please enter your date of birth."), create(*fresh));
+}
+
+TEST_F(NewAccount, EighteenTodayPassesAndTheCountrysMinimumAgeStays)
+{
+    auto dialog = open();
+    EXPECT_EQ(18u, dialog->minAge());
+    fillValid(*dialog);
+    dialog->ui().m_dtDob->setDate(QDate(2006, 5, 31));
+    EXPECT_EQ("2006-05-31 00:00:00", str(dialog->birthDate()));
+    EXPECT_EQ(QString(), create(*dialog));
+    ASSERT_EQ(1u, account.registered.size());
+    dialog->queueNotification(reply("Register", sinkOf(dialog.get()), 1).get());
+    // 21 in Malta, kept when a country without a minimum follows.
+    dialog->ui().m_cmbCountry->setCurrentIndex(1);
+    EXPECT_EQ(21u, dialog->minAge());
+    EXPECT_EQ(QString("I am at least 21 years old and have read the *"), dialog->ui().m_chkAge->text());
+    dialog->ui().m_cmbCountry->setCurrentIndex(2);
+    EXPECT_EQ(21u, dialog->minAge());
+    EXPECT_EQ(QString("You must be at least 21 years old to open an account."), create(*dialog));
+    // Opened with Malta first, its age holds from the start.
+    account.countryList = {{"Malta", "", 21}, {"Austria", "", 0}};
+    auto maltese = open();
+    EXPECT_EQ(21u, maltese->minAge());
+    EXPECT_TRUE(maltese->country().empty());
+    EXPECT_FALSE(maltese->ui().m_cmbState->isEnabled());
+}
+
+TEST_F(NewAccount, WithTheMinimumFieldsZipAndEmailMayStayEmpty)
+{
+    {
+        auto dialog = open();
+        EXPECT_EQ(QString("Zip code: *"), dialog->ui().m_lblZip->text());
+    }
+    account.accountRules.requireMinimumFields = true;
+    auto dialog = open();
+    EXPECT_EQ(QString("Zip code:"), dialog->ui().m_lblZip->text());
+    fillValid(*dialog);
+    dialog->ui().m_edZip->setText("");
+    dialog->ui().m_edEmail->setText("");
+    EXPECT_EQ(QString(), create(*dialog));
+    ASSERT_EQ(1u, account.registered.size());
+    EXPECT_EQ("", str(account.registered[0].account.eMail));
+    // The room may still ask for the e-mail.
+    account.accountRules.requireEmail = true;
+    auto strict = open();
+    fillValid(*strict);
+    strict->ui().m_edZip->setText("");
+    strict->ui().m_edEmail->setText("");
+    EXPECT_EQ(QString("Please enter your e-mail address."), create(*strict));
+}
+
+TEST_F(NewAccount, CreateSendsTheEntriesAndTheRoomsAnswerEndsOrKeepsTheForm)
+{
+    Poker::CLocalizedStringBundle::instance().setSuffix("en");
+    auto dialog = open();
+    fillValid(*dialog);
+    dialog->ui().m_rbFemale->click();
+    dialog->ui().m_edPhone->setText("43-1-5550123");
+    dialog->ui().m_edBonusCode->setText("WELCOME");
+    EXPECT_EQ(QString(), create(*dialog));
+    ASSERT_EQ(1u, account.registered.size());
+    const auto& sent = account.registered[0];
+    EXPECT_EQ(sinkOf(dialog.get()), sent.requester);
+    EXPECT_EQ("secret1", str(sent.password));
+    EXPECT_EQ("Vega7", str(sent.account.nickName));
+    EXPECT_EQ("Vera", str(sent.account.firstName));
+    EXPECT_EQ("Gast", str(sent.account.familyName));
+    EXPECT_EQ("Austria", str(sent.account.country));
+    EXPECT_EQ("", str(sent.account.state));
+    EXPECT_EQ("1990-04-02 00:00:00", str(sent.account.dob));
+    EXPECT_EQ('F', sent.account.gender);
+    EXPECT_EQ("43-1-5550123", str(sent.account.phoneNumber));
+    EXPECT_EQ("WELCOME", str(sent.account.bonusCode));
+    EXPECT_EQ("", str(sent.account.referredBy));
+    EXPECT_EQ(95, sent.account.tfaType);
+    EXPECT_EQ(0u, sent.account.tfaFlags);
+    EXPECT_EQ(0xFF0000, sent.account.proColor);
+    EXPECT_EQ("en", str(sent.account.notificationLang));
+    EXPECT_FALSE(dialog->ui().m_btnCreate->isEnabled());
+    // Another dialog's answer changes nothing; a refusal frees Create and keeps the entries.
+    dialog->queueNotification(reply("Register", nullptr, 0, "7 Other").get());
+    EXPECT_FALSE(dialog->ui().m_btnCreate->isEnabled());
+    dialog->queueNotification(reply("Register", sinkOf(dialog.get()), 1).get());
+    EXPECT_TRUE(dialog->ui().m_btnCreate->isEnabled());
+    EXPECT_EQ(QString("Vega7"), dialog->ui().m_edNick->text());
+    EXPECT_EQ(QDialog::Rejected, dialog->result());
+    EXPECT_TRUE(dialog->isVisible());
+    // Success: the room's nick, a box, accepted.
+    EXPECT_EQ(QString(), create(*dialog));
+    auto& boxes = watchBoxes();
+    dialog->queueNotification(reply("Register", sinkOf(dialog.get()), 0, "1234 Vega_7").get());
+    EXPECT_EQ("Vega_7", str(dialog->nick()));
+    ASSERT_EQ(1, boxes.count());
+    EXPECT_EQ(QString("Your account is open. Welcome to Kav Poker!"), boxes.texts().front());
+    EXPECT_EQ(QDialog::Accepted, dialog->result());
+    Poker::CLocalizedStringBundle::instance().setSuffix("");
+}
+
+TEST_F(NewAccount, TheLicenseLinkTakesOnlyAWebAddress)
+{
+    const struct
+    {
+        const char* url;
+        QString text;
+    } cases[] = {
+        {"https://kav.example/terms?a=1&b=2",
+         "<a href=\"https://kav.example/terms?a=1&amp;b=2\">Terms of Use and Privacy Policy</a>."},
+        {"javascript:alert(1)", "Terms of Use and Privacy Policy."},
+        {"", "Terms of Use and Privacy Policy."},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.url);
+        account.accountRules.licenseAgreementUrl = c.url;
+        auto dialog = open();
+        EXPECT_EQ(c.text, dialog->ui().m_lblLicenseAgreement->text());
+    }
+}
+
+TEST_F(NewAccount, LaidOutForTheScreenAndWiderForTheLongTextLanguage)
+{
+    const double x = QGuiApplication::primaryScreen()->logicalDotsPerInchX() * 1.5 / 96.0;
+    const double y = QGuiApplication::primaryScreen()->logicalDotsPerInchY() * 1.5 / 96.0;
+    auto plain = open();
+    // The hidden question's 45 pixels are gone.
+    EXPECT_EQ(QSize(int(560 * x), int(596 * y)), plain->size());
+    EXPECT_FALSE(plain->ui().m_cmbHowHear->isVisible());
+    EXPECT_EQ(16, plain->ui().m_edNick->maxLength());
+    EXPECT_EQ(33, plain->ui().m_edCity->maxLength());
+    EXPECT_EQ(7, plain->ui().m_edZip->maxLength());
+    EXPECT_EQ(QLineEdit::Password, plain->ui().m_edPasswordConfirm->echoMode());
+    Poker::CLocalizedStringBundle::instance().setSuffix("ge");
+    auto wide = open();
+    Poker::CLocalizedStringBundle::instance().setSuffix("");
+    EXPECT_EQ(QSize(int(600 * x), int(611 * y)), wide->size());
+    EXPECT_EQ(plain->ui().m_edNick->y(), wide->ui().m_edNick->y());
+    EXPECT_GT(wide->ui().m_edNick->x(), plain->ui().m_edNick->x());
+    EXPECT_GT(wide->ui().m_lblZip->width(), plain->ui().m_lblZip->width());
+    EXPECT_EQ(plain->ui().m_lblZip->x(), wide->ui().m_lblZip->x());
+    EXPECT_GT(wide->ui().m_edCity->y(), plain->ui().m_edCity->y());
+}
+
+// ---- personal information
+
+class PersonalInfo : public AccountTest
+{
+protected:
+    void SetUp() override
+    {
+        AccountTest::SetUp();
+        account.countryList = {{"Austria", "", 0}, {"Malta", "", 21}, {"Germany", "", 0}};
+        account.info.country = "";
+        account.info.city = "Wien";
+        account.info.firstName = "Vera";
+        account.info.familyName = "Gast";
+        account.info.gender = 'M';
+        account.testClock.setUtc("2024-05-31 12:00:00");
+    }
+    void TearDown() override
+    {
+        CEnterPersonalInfoDialog::release();
+        AccountTest::TearDown();
+    }
+    // The warning of an accept, or "" when it passed (and sent).
+    QString accept(CEnterPersonalInfoDialog& dialog)
+    {
+        auto& boxes = watchBoxes();
+        dialog.setModalResult(1);
+        EXPECT_TRUE(dialog.updateData(true));
+        EXPECT_FALSE(dialog.formMayClose());
+        const QString text = boxes.count() ? boxes.texts().front() : QString();
+        stopWatchingBoxes();
+        return text;
+    }
+};
+
+TEST_F(PersonalInfo, TheAgeCountsToTheDayByTheCountrysMinimum)
+{
+    const struct
+    {
+        const char* today;
+        const char* dob;
+        QString message;
+    } cases[] = {
+        {"2024-05-31 12:00:00", "2006-05-31 00:00:00", ""},
+        {"2024-05-31 12:00:00", "2006-06-01 00:00:00",
+         "You must be at least 18 years old to play for real money."},
+        {"2024-05-30 12:00:00", "2006-05-31 00:00:00",
+         "You must be at least 18 years old to play for real money."},
+        {"2024-05-31 12:00:00", "2006-13-45 00:00:00", "The date of birth is not valid."},
+        {"2024-05-31 12:00:00", "0000-00-00 00:00:00", "Please enter your date of birth."},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.today) + " " + c.dob);
+        account.testClock.setUtc(c.today);
+        account.info.dob = c.dob;
+        CEnterPersonalInfoDialog dialog(services.session(), services.pump());
+        dialog.createDialog(nullptr);
+        ASSERT_TRUE(dialog.isWindow());
+        WIN(dialog.control(CEnterPersonalInfoDialog::kCountryId))->showWindow(false);
+        EXPECT_EQ(c.message, accept(dialog));
+        EXPECT_EQ(c.message.isEmpty() ? 1u : 0u, account.updated.size());
+        account.updated.clear();
+    }
+}
+
+TEST_F(PersonalInfo, TheRequiredFieldsInOrder)
+{
+    account.info.dob = "1990-04-02 00:00:00";
+    CEnterPersonalInfoDialog dialog(services.session(), services.pump());
+    dialog.createDialog(nullptr);
+    ASSERT_TRUE(dialog.isWindow());
+    EXPECT_EQ(
+        33, dynamic_cast<Poker::scl::IEdit*>(dialog.control(CEnterPersonalInfoDialog::kCityId))->maxLength());
+    EXPECT_EQ("Please enter your country.", accept(dialog).toStdString());
+    chooseCountry(dialog, 0);
+    EXPECT_EQ("Austria", str(dialog.m_country));
+    for (const int id : {CEnterPersonalInfoDialog::kCityId, CEnterPersonalInfoDialog::kFirstNameId,
+                         CEnterPersonalInfoDialog::kLastNameId})
+        dialog.control(id)->setText("");
+    EXPECT_EQ("Please enter your city.", accept(dialog).toStdString());
+    dialog.control(CEnterPersonalInfoDialog::kCityId)->setText("Wien");
+    EXPECT_EQ("Please enter your first name.", accept(dialog).toStdString());
+    dialog.control(CEnterPersonalInfoDialog::kFirstNameId)->setText("Vera");
+    EXPECT_EQ("Please enter your last name.", accept(dialog).toStdString());
+    EXPECT_TRUE(account.updated.empty());
+}
+
+TEST_F(PersonalInfo, AMinimumOf21StaysWhenACountryWithoutOneFollows)
+{
+    account.info.dob = "2004-06-01 00:00:00";
+    CEnterPersonalInfoDialog dialog(services.session(), services.pump());
+    dialog.createDialog(nullptr);
+    chooseCountry(dialog, 1);
+    EXPECT_EQ(21, dialog.minimumAge());
+    chooseCountry(dialog, 2);
+    EXPECT_EQ("Germany", str(dialog.m_country));
+    EXPECT_EQ(21, dialog.minimumAge());
+    EXPECT_EQ("You must be at least 21 years old to play for real money.", accept(dialog).toStdString());
+}
+
+// Open until the room's "Result": a refusal keeps it, code 0 closes it with 7.
+TEST_F(PersonalInfo, TheRoomsAnswerDecides)
+{
+    account.info.country = "Austria";
+    account.info.dob = "1990-04-02 00:00:00";
+    CEnterPersonalInfoDialog* dialog =
+        CEnterPersonalInfoDialog::open(services.session(), services.pump(), nullptr);
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(dialog->isWindow());
+    EXPECT_EQ(dialog, CEnterPersonalInfoDialog::open(services.session(), services.pump(), nullptr));
+    EXPECT_EQ(QString(), accept(*dialog));
+    EXPECT_EQ(QString(), accept(*dialog));
+    ASSERT_EQ(2u, account.updated.size());
+    const auto& sent = account.updated[0];
+    EXPECT_EQ("Austria", str(sent.account.country));
+    EXPECT_EQ("Wien", str(sent.account.city));
+    EXPECT_EQ("1990-04-02 00:00:00", str(sent.account.dob));
+    EXPECT_EQ('M', sent.account.gender);
+    EXPECT_EQ("Vera", str(sent.account.firstName));
+    EXPECT_EQ("Gast", str(sent.account.familyName));
+    EXPECT_EQ(sinkOf(dialog), sent.requester);
+    dialog->queueNotification(reply("UpdateRegistrationInfo", sinkOf(dialog), 1).get());
+    dialog->queueNotification(reply("UpdateRegistrationInfo", nullptr, 0).get());
+    settle([] { return false; });
+    EXPECT_TRUE(dialog->isWindow() && dialog->isVisible());
+    dialog->queueNotification(reply("UpdateRegistrationInfo", sinkOf(dialog), 0).get());
+    EXPECT_TRUE(settle([dialog] { return !dialog->isWindow() || !dialog->isVisible(); }));
+    EXPECT_EQ(7, dialog->modalResult());
+    // Opened again, the same form shows.
+    EXPECT_EQ(dialog, CEnterPersonalInfoDialog::open(services.session(), services.pump(), nullptr));
+    EXPECT_TRUE(dialog->isWindow() && dialog->isVisible());
+}
+
+// Nothing in the program opens the two forms: they open over a host window of their own.
+TEST_F(PersonalInfo, BothFormsOpenOverAHostWindow)
+{
+    kavtest::CHostWindow host(0, services.session(), services.pump());
+    host.show();
+    auto* parent = qobject_cast<QWidget*>(host.window().qObject());
+    ASSERT_NE(parent, nullptr);
+    CNewAccountDialog registration(services.session(), services.pump(), parent, "Vega7", "");
+    EXPECT_EQ(parent, registration.parentWidget());
+    EXPECT_EQ(QString("Vega7"), registration.ui().m_edNick->text());
+    auto* form = dynamic_cast<Poker::scl::IForm*>(&host.dialog());
+    ASSERT_NE(form, nullptr);
+    CEnterPersonalInfoDialog* dialog =
+        CEnterPersonalInfoDialog::open(services.session(), services.pump(), form);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isWindow() && dialog->isVisible());
+    EXPECT_EQ("Wien", str(dialog->control(CEnterPersonalInfoDialog::kCityId)->text()));
+}
+
+} // namespace
