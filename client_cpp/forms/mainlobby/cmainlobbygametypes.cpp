@@ -10,6 +10,7 @@
 #include "gui/ui/ipokerpanel.h"
 #include "lum/base/eexception.h"
 #include "lum/logging/clogger.h"
+#include "utils/ttfiltertournaments.h"
 
 #include <algorithm>
 #include <string>
@@ -731,6 +732,10 @@ void CMainLobby::updateGameTypeView()
         killTimer(kDetailsTimer);
         killTimer(kListTimer);
         m_listTimerRunning = false;
+        emptyLists();
+        for (auto& grid : m_grids)
+            if (gtHasWindow(scl::WIN(grid.get())))
+                grid->applySortIndicator();
         for (scl::IStatic* s : {m_lblTableName.get(), m_lblTableInfo.get(), m_stComment.get()})
             if (gtHasWindow(scl::WIN(s)))
                 scl::WIN(s)->setText(CStringUtf8());
@@ -758,6 +763,21 @@ void CMainLobby::updateGameTypeView()
           scl::WIN(m_stComment.get()), scl::WIN(m_edtNameFilter.get()), scl::WIN(m_btnCustMoney1.get())})
         show(w, tournaments);
     show(scl::WIN(m_chkHidePlayMoney.get()), false);
+    if (gtHasWindow(scl::WIN(m_chkUseFilter.get())))
+    {
+        const utils::TTFilter* useFilter = nullptr;
+        if (tables)
+            useFilter = index == 13                  ? &utils::chineseTablesFilter()
+                        : index >= 14 && index <= 18 ? &utils::chineseOFTablesFilter()
+                                                     : &utils::tablesFilter();
+        else if (tournaments && index != 34)
+            useFilter = index == 32   ? static_cast<const utils::TTFilter*>(&utils::tournamentsFilter())
+                        : index == 33 ? &utils::sitAndGoTournamentsFilter()
+                                      : &utils::playerTournamentsFilter();
+        if (useFilter)
+            m_chkUseFilter->setCheckState(useFilter->m_useAdvancedOptions, false);
+    }
+    handToFilterPanels(index);
     showFilterPanelFor(index);
     if (tournaments && changed)
     {
@@ -770,6 +790,8 @@ void CMainLobby::updateGameTypeView()
         changeGameTypeBanner(!resLoader().isScaled());
         updatePlayerInfo();
     }
+    if (isPokerLobby() && isGridVisible())
+        shareMoneyType(viewFilter());
     updateConnectionState();
     enableControlsNow();
 }
