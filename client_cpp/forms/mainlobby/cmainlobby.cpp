@@ -1634,7 +1634,8 @@ scl::IStatic* CMainLobby::staticAt(const CStringUtf8& relativePath) const
         {"/lbltableslist", &m_lblTablesList},
         {"/lbltablename", &m_lblTableName},
         {"/lbltabledetails", &m_lblTableDetails},
-        {"/lblannouncements", &m_lblAnnouncements}};
+        {"/lblannouncements", &m_lblAnnouncements},
+        {"/comment", &m_stComment}};
     for (const auto& [path, control] : statics)
         if (relativePath == path)
             return control->get();

@@ -175,6 +175,7 @@ public:
     void onLobbyChatMessages(const CMessage& message);
     void appendLobbyChatLine(const CChatMessageInfo& line);
     scl::IRichEdit& chatWindow() const { return *m_chatWindow; }
+    lum::base::CStringUtf8 skinFormat(const char* textId, const lum::base::CStringUtf8& value) const;
     gui::IPokerPanel* customTextMessagePanel() const { return m_customTextMessagePanel; }
 
     // --- skin helpers
@@ -224,6 +225,9 @@ public:
     bool isPokerLobby() const;
     // The index the pushed tabs give: -1 in the casino lobby, 33 for scheduled sit-and-go.
     int computeTabIndex() const;
+    // Makes a tab index current that no pushed tab gives (rapid, the poker families, spin-and-go,
+    // the player's tournaments) until the next game-type press.
+    void showTabIndex(int index);
     // The one filter panel of the view is shown, the others hidden.
     virtual void showFilterPanelFor(int tabIndex);
 
@@ -498,6 +502,7 @@ private:
     int m_lobbyStatsUpdateInterval = 30000;
     bool m_listTimerRunning = false;
     int m_activeTabIndex = -1;
+    int m_chosenTabIndex = -1;
     // Play money.
     bool m_playMoneyShown = true;
     scl::CColor m_playMoneyButtonColor = scl::CColor(0u);

@@ -17,6 +17,8 @@
 namespace Poker::forms
 {
 
+using lum::base::CStringUtf8;
+
 namespace
 {
 
@@ -191,6 +193,15 @@ void CMainLobby::createFilterPanel(gui::IPokerPanel*& slot,
     if (!slot)
         return;
     scl::IWindow* panel = scl::WIN(slot);
+    // The lobby's skin places its panels ("filter-panel-place"); each keeps its own size.
+    const CStringUtf8 placePath = skinPath() + "/filter-panel-place";
+    scl::CPosition at;
+    if (filterWindow(panel) && resLoader().hasNode(placePath) &&
+        resLoader().getPosition(placePath, at, "pos"))
+    {
+        const scl::CPosition own = panel->windowRect();
+        panel->setWindowRect(scl::CPosition(at.x, at.y, own.width, own.height));
+    }
     scl::IWindow* background = scl::WIN(m_stFilterBackground.get());
     if (filterWindow(background) && filterWindow(panel) &&
         background->parentWindow(false) == panel->parentWindow(false))

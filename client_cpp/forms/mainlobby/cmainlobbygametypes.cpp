@@ -492,6 +492,8 @@ int CMainLobby::computeTabIndex() const
 {
     if (!isPokerLobby())
         return -1;
+    if (m_chosenTabIndex >= 0)
+        return m_chosenTabIndex;
     if (m_gameTypeTabs.getPushedButton() == m_btnGameTypeTabs[36].get() &&
         gtHasWindow(m_btnGameTypeTabs[36].get()) && !m_scheduledTypeTabs.isEmpty() &&
         m_scheduledTypeTabs.getPushedID() == 10072)
@@ -606,6 +608,7 @@ void CMainLobby::gameTypeTabPressed(int ctrlId)
 
 void CMainLobby::pressGameTypeButton(int ctrlId, int fallbackCtrlId)
 {
+    m_chosenTabIndex = -1;
     std::vector<uint64_t> shown;
     scl::IButton* chosen = nullptr;
     const bool poker = isPokerLobby();
@@ -828,6 +831,13 @@ void CMainLobby::changeGameTypeBanner(bool /*scaled*/)
         this, [this, factory, path] { return factory->createGameTypeBanner(*this, path); }, false, true);
     if (m_gameTypeBannerPanel && scl::WIN(m_gameTypeBannerPanel)->isHidden())
         scl::WIN(m_gameTypeBannerPanel)->showWindow(true);
+}
+
+void CMainLobby::showTabIndex(int index)
+{
+    m_chosenTabIndex = index;
+    showFilterPanelFor(index);
+    updateGameTypeView();
 }
 
 void CMainLobby::lobbyTypeTabPressed(int ctrlId)

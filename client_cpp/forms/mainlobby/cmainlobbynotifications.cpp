@@ -9,6 +9,7 @@
 #include "gui/ui/ipokerpanel.h"
 #include "records/cchatmessageinfo.h"
 #include "serializer/cmessage.h"
+#include "utils/qtpokerutils.h"
 
 #include <QPointer>
 
@@ -33,6 +34,16 @@ constexpr int kCustomTextInLobby = 0x10000;
 constexpr const char* kProblemCaption = "Kav Poker";
 
 } // namespace
+
+// The skin text with its "%1" replaced; the value alone when the skin lacks the text.
+CStringUtf8 CMainLobby::skinFormat(const char* textId, const CStringUtf8& value) const
+{
+    if (!gui::CSkinLS::hasText(textId))
+        return value;
+    CStringUtf8 text = gui::CSkinLS::getText(textId);
+    utils::replaceAll(text, "%1", value);
+    return text;
+}
 
 void CMainLobby::queueNotification(const cdm::CNotification* notification)
 {
@@ -248,9 +259,12 @@ void CMainLobby::onNTGameServerProblem(const cdm::CNotification* notification)
         report = !(tab <= 31 && poker) && !(appServer && model->isAppServerConnected());
     if (!report)
         return;
+    const CStringUtf8& problem = notification->getTag();
     if (m_statusBar.isWindow())
-        m_statusBar.setItemText("gameserver", "- " + notification->getTag());
-    showWarning(notification->getTag(), kProblemCaption);
+        m_statusBar.setItemText("gameserver", skinFormat("dlg.mainlobby.status.gameserver-problem", problem));
+    showWarning(problem, gui::CSkinLS::hasText("dlg.mainlobby.gameserver-problem.caption")
+                             ? gui::CSkinLS::getText("dlg.mainlobby.gameserver-problem.caption")
+                             : CStringUtf8(kProblemCaption));
 }
 
 void CMainLobby::onNTAuthorizationStateUpdated(const cdm::CNotification* /*notification*/)
@@ -317,7 +331,8 @@ void CMainLobby::appendLobbyChatLine(const CChatMessageInfo& line)
         return;
     // Server text stays plain text: it never becomes markup.
     m_chatWindow->setFontWeight(true);
-    m_chatWindow->appendFormattedText("[" + formatTime(line.m_creationTime, CStringUtf8()) + "] ");
+    m_chatWindow->appendFormattedText(
+        skinFormat("dlg.mainlobby.chat-line-time", formatTime(line.m_creationTime, CStringUtf8())) + " ");
     m_chatWindow->setFontWeight(false);
     m_chatWindow->appendFormattedText(line.m_message + "\r\n");
 }
