@@ -10,8 +10,6 @@
 #include "records/ctournamentinfo.h"
 #include "utils/loginlaunch.h"
 
-#include <QTimer>
-
 namespace Poker::main
 {
 
@@ -50,13 +48,6 @@ void CMainLobbyWindow::showWindow(bool show)
 void CMainLobbyWindow::setStatusText(const lum::base::CStringUtf8& text)
 {
     m_lobby->setStatusText(text);
-    if (text == "Ready" && m_firstReady)
-    {
-        std::function<void()> action = std::move(m_firstReady);
-        m_firstReady = nullptr;
-        if (auto* window = m_lobby->qObject())
-            QTimer::singleShot(0, window, action);
-    }
 }
 
 lum::base::CStringUtf8 CMainLobbyWindow::statusText() const
@@ -134,9 +125,22 @@ bool CMainLobbyWindow::isLoginOffered() const
     return m_manager.isLoginOffered();
 }
 
+void CMainLobbyWindow::setLoginOffered()
+{
+    m_manager.setLoginOffered(true);
+}
+
 void CMainLobbyWindow::showLoginDialog(forms::CMainLobby& lobby)
 {
-    utils::runLoginDialog(m_manager.dataModel(), m_manager.notificationPump(), &lobby);
+    cdm::CClientDataModel* model = m_manager.dataModel();
+    if (!model || model->isAuthorized())
+        return;
+    utils::runLoginDialog(model, m_manager.notificationPump(), &lobby);
+    if (!model->isAuthorized())
+        return;
+    // The nick may follow the authorization; the login's own name stands in until then.
+    const lum::base::CStringUtf8 nick = model->loggedInNick();
+    setStatusText("Logged in as " + (nick.empty() ? model->getLogin() : nick));
 }
 
 gui::IPokerPanel* CMainLobbyWindow::createLanguagePanel(forms::CMainLobby&)

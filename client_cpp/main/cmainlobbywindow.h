@@ -33,9 +33,6 @@ public:
     CMainLobbyWindow& operator=(const CMainLobbyWindow&) = delete;
 
     forms::CMainLobby& lobby() const { return *m_lobby; }
-    // Runs once, after the event that first set the status "Ready" (the login opens there until the
-    // lobby handles the ready notification itself).
-    void setFirstReadyAction(std::function<void()> action) { m_firstReady = std::move(action); }
 
     // --- cc::IAppMainWindow
     bool isWindow() const override;
@@ -59,6 +56,7 @@ public:
     void loadBannerPage(scl::IBanner* banner) override;
     lum::base::CStringUtf8 currencyFullName(int32_t moneyType) const override;
     bool isLoginOffered() const override;
+    void setLoginOffered() override;
     void showLoginDialog(forms::CMainLobby& lobby) override;
 
     // --- forms::IMainLobbyFactory: the forms that exist so far
@@ -70,7 +68,6 @@ public:
 private:
     cc::CAppManager& m_manager;
     std::unique_ptr<forms::CMainLobby> m_lobby;
-    std::function<void()> m_firstReady;
     bool m_quitRequested = false;
     int m_tableQuestions = 0;
 };

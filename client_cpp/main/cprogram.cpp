@@ -257,13 +257,11 @@ int run(int argc, char** argv, const CProgramSeams& seams)
             {
                 cc::IAppMainWindow* shown = mainWindow.get();
                 const auto login = [&manager, shown] { openLoginAtFirstReady(*manager, *shown); };
-                if (seams.loginAtFirstReady)
-                {
-                    if (auto* lobby = dynamic_cast<CMainLobbyWindow*>(shown))
-                        lobby->setFirstReadyAction(login);
-                    else if (auto* standIn = dynamic_cast<CStandInMainWindow*>(shown))
-                        standIn->setFirstReadyAction(login);
-                }
+                // The lobby opens the login itself at the first ready; without the seam it never does.
+                if (!seams.loginAtFirstReady)
+                    manager->setLoginOffered(true);
+                else if (auto* standIn = dynamic_cast<CStandInMainWindow*>(shown))
+                    standIn->setFirstReadyAction(login);
                 mainWindow->setStatusText("Connecting");
                 mainWindow->showWindow(true);
                 step("setMainDialog");

@@ -497,7 +497,7 @@ std::vector<Poker::CTournamentInfo> CRoomDescription::tournamentsOf(std::int32_t
     std::vector<Poker::CTournamentInfo> result;
     for (const auto& t : m_tournaments)
     {
-        if (tournamentType == 0 || t.m_tournamentType == tournamentType)
+        if (tournamentType <= 0 || t.m_tournamentType == tournamentType)
             result.push_back(t);
     }
     return result;

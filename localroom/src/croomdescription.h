@@ -91,7 +91,7 @@ public:
 
     // Tables of the game type; every table for game type 0.
     std::vector<Poker::CTableInfo> tablesOf(std::int32_t gameType) const;
-    // Tournaments of the type; every tournament for type 0.
+    // Tournaments of the type; every tournament for type 0 or -1 (the client's "all").
     std::vector<Poker::CTournamentInfo> tournamentsOf(std::int32_t tournamentType) const;
     // The game types present, each once, in first-seen order.
     std::vector<std::int32_t> gameTypes() const;

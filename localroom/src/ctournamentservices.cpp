@@ -252,7 +252,7 @@ std::vector<Poker::CTournamentInfo> CGameServer::spinTournaments(std::int32_t to
     {
         const auto it = m_sitAndGos.find(id);
         if (it != m_sitAndGos.end() &&
-            (tournamentType == 0 || it->second->info().m_tournamentType == tournamentType))
+            (tournamentType <= 0 || it->second->info().m_tournamentType == tournamentType))
             result.push_back(it->second->info());
     }
     return result;

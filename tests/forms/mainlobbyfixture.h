@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -75,6 +76,7 @@ public:
         return moneyType == 'P' ? "Play chips" : moneyType == 'R' ? "Euro" : "Other";
     }
     bool isLoginOffered() const override { return loginOffered; }
+    void setLoginOffered() override { loginOffered = true; }
     void showLoginDialog(Poker::forms::CMainLobby&) override { ++loginDialogs; }
 
     bool quitRequested = false;
@@ -145,6 +147,29 @@ public:
         return unregisterResult;
     }
     void openLobbyChat(Poker::forms::CMainLobby&) override { ++chatOpenings; }
+    // The filter dialogs are recorded; the action stands for the player's choices in it.
+    struct CDialogRun
+    {
+        EFilterDialog kind;
+        Poker::utils::TTFilter* filter;
+        int gameType;
+        bool myTournaments;
+    };
+    int runFilterDialog(Poker::forms::CMainLobby&, EFilterDialog kind, Poker::utils::TTFilter* filter,
+                        int gameType, bool myTournaments) override
+    {
+        dialogRuns.push_back({kind, filter, gameType, myTournaments});
+        if (dialogAction)
+            dialogAction(*filter);
+        return dialogResult;
+    }
+    Poker::gui::IPokerPanel* createCustomTextMessagePanel(Poker::forms::CMainLobby&,
+                                                          const lum::base::CStringUtf8& text,
+                                                          int flags) override
+    {
+        customTexts.emplace_back(text, flags);
+        return nullptr;
+    }
 
     Poker::cdm::IClientSessionState* session = nullptr;
     Poker::cc::CNotificationPump* pump = nullptr;
@@ -157,6 +182,10 @@ public:
     bool unregisterThrows = false;
     std::optional<int> unregisterResult;
     int chatOpenings = 0;
+    std::vector<CDialogRun> dialogRuns;
+    std::function<void(Poker::utils::TTFilter&)> dialogAction;
+    int dialogResult = 0;
+    std::vector<std::pair<lum::base::CStringUtf8, int>> customTexts;
 };
 
 // A panel that counts the closes it is asked for.

@@ -12,6 +12,9 @@
 #include "main/cprogram.h"
 #include "main/cwidgetappwindows.h"
 
+#include "cdm/cclientdatamodel.h"
+#include "cdm/stores/ctablesstore.h"
+#include "cdm/stores/ctournamentsstore.h"
 #include "clientcore/cappmanager.h"
 #include "clientcore/cappsettings.h"
 #include "forms/login/clogindialog.h"
@@ -24,13 +27,16 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QImage>
+#include <QLineEdit>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
+#include <optional>
 
 namespace screenlobbytest
 {
@@ -60,8 +66,9 @@ public:
 class CLobbyProgram
 {
 public:
-    explicit CLobbyProgram(const std::vector<roomtest::AccountSpec>& accounts = {})
-        : m_room({"--http-root", m_docs.path()}, accounts)
+    explicit CLobbyProgram(const std::vector<roomtest::AccountSpec>& accounts = {},
+                           const std::vector<std::string>& roomArgs = {})
+        : m_room(withHttpRoot(m_docs.path(), roomArgs), accounts)
     {
         const int httpsPort = programtest::httpsPortOf(m_room.output());
         EXPECT_NE(httpsPort, 0) << m_room.output();
@@ -88,6 +95,12 @@ public:
     }
 
 private:
+    static std::vector<std::string> withHttpRoot(const std::string& docs, std::vector<std::string> args)
+    {
+        args.insert(args.begin(), {"--http-root", docs});
+        return args;
+    }
+
     nettest::TempDir m_docs;
     roomtest::Room m_room;
     appmanagertest::CManagerHome m_home;
@@ -136,7 +149,219 @@ bool shown(Poker::forms::CMainLobby& lobby, int ctrlId)
     return button && Poker::scl::WIN(button)->isVisible();
 }
 
+// The login form at the first "Ready", each time it opens: the player types the account and logs
+// in. How often it opened.
+class CLoginTyper
+{
+public:
+    CLoginTyper(const char* player, const char* password)
+    {
+        m_driver.setInterval(20);
+        QObject::connect(&m_driver, &QTimer::timeout,
+                         [this, player, password]
+                         {
+                             Poker::forms::CLoginDialog* dialog = Poker::forms::CLoginDialog::openDialog();
+                             if (!loginOpen())
+                             {
+                                 m_seen = nullptr;
+                                 return;
+                             }
+                             if (dialog != m_seen)
+                             {
+                                 m_seen = dialog;
+                                 ++m_openings;
+                                 m_typed = false;
+                             }
+                             if (m_typed || !Poker::scl::WIN(dialog->loginButton())->isEnabled())
+                                 return;
+                             m_typed = true;
+                             Poker::scl::WIN(dialog->loginEdit())->setText(player);
+                             Poker::scl::WIN(dialog->passwordEdit())->setText(password);
+                             dialog->buttonClicked(dialog->loginButton());
+                         });
+        m_driver.start();
+    }
+    int openings() const { return m_openings; }
+
+private:
+    QTimer m_driver;
+    Poker::forms::CLoginDialog* m_seen = nullptr;
+    bool m_typed = false;
+    int m_openings = 0;
+};
+
+// The program's lobby factory, recording the custom texts the lobby is given.
+class CRecordingLobbyFactory : public Poker::forms::IMainLobbyFactory
+{
+public:
+    explicit CRecordingLobbyFactory(Poker::forms::IMainLobbyFactory& program) : m_program(program) {}
+    Poker::gui::IPokerPanel* createLanguagePanel(Poker::forms::CMainLobby& lobby) override
+    {
+        return m_program.createLanguagePanel(lobby);
+    }
+    Poker::gui::IPokerPanel* createCasinoPanel(Poker::forms::CMainLobby& lobby) override
+    {
+        return m_program.createCasinoPanel(lobby);
+    }
+    std::optional<int> runUnregisterDialog(Poker::forms::CMainLobby& lobby, bool quitting) override
+    {
+        return m_program.runUnregisterDialog(lobby, quitting);
+    }
+    void openLobbyChat(Poker::forms::CMainLobby& lobby) override { m_program.openLobbyChat(lobby); }
+    Poker::gui::IPokerPanel* createCustomTextMessagePanel(Poker::forms::CMainLobby& lobby,
+                                                          const lum::base::CStringUtf8& text,
+                                                          int flags) override
+    {
+        customTexts.push_back(text.toStdString());
+        return m_program.createCustomTextMessagePanel(lobby, text, flags);
+    }
+
+    std::vector<std::string> customTexts;
+
+private:
+    Poker::forms::IMainLobbyFactory& m_program;
+};
+
+// Keystrokes into the lobby's name filter as a player types them.
+void typeName(Poker::forms::CMainLobby& lobby, const QString& text)
+{
+    QWidget* widget = widgetOf(Poker::scl::WIN(&lobby.nameFilter()));
+    if (!widget)
+        return;
+    auto* edit = qobject_cast<QLineEdit*>(widget);
+    QTest::keyClicks(edit ? edit : widget->findChild<QLineEdit*>(), text);
+}
+
 } // namespace
+
+TEST(LobbyFlow, TheFirstReadyOpensTheLoginOnceTheListsFillAndANameNarrowsTheTournaments)
+{
+    roomtest::registerCatalogueOnce();
+    CLobbyProgram program({{kPlayer, kPassword, "", ""}});
+    int openings = 0;
+    bool loggedIn = false;
+    size_t holdemTables = 0;
+    bool preferredMoney = false;
+    size_t tournaments = 0;
+    size_t named = 0;
+    bool shot = false;
+    const int code = program.run(
+        [&](CLobbyWindows& windows)
+        {
+            Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
+            auto* widget = qobject_cast<QWidget*>(lobby.qObject());
+            CLoginTyper typer(kPlayer, kPassword);
+            loggedIn = programtest::waitUntil(
+                [&] { return windows.m_window->isLoggedIn() && !loginOpen() && widget->isVisible(); },
+                roomtest::kLimit);
+            click(lobby, 10845);
+            programtest::waitUntil([&] { return lobby.tables().FltCount() > 0; }, roomtest::kLimit);
+            holdemTables = lobby.tables().FltCount();
+            // The cash view shows the money type the manager chose for the tables filter.
+            const Poker::utils::TTFilter* cash = lobby.viewFilter();
+            preferredMoney = cash->m_useMoneyType && cash->m_moneyType != '_';
+            for (size_t i = 0; i < lobby.tables().FltCount(); ++i)
+                preferredMoney = preferredMoney && lobby.tables().FltAt(i).m_moneyType == cash->m_moneyType;
+            click(lobby, 10854);
+            programtest::waitUntil([&] { return lobby.tournaments().FltCount() > 1; }, roomtest::kLimit);
+            tournaments = lobby.tournaments().FltCount();
+            openings = typer.openings();
+            if (tournaments == 0)
+                return 0;
+            typeName(lobby, QString::fromUtf8(lobby.tournaments().FltAt(0).m_name.c_str()));
+            named = lobby.tournaments().FltCount();
+            programtest::waitUntil([] { return false; }, std::chrono::milliseconds(300));
+            shot = widget->grab().save(programtest::screenshotPath("lobby-tournament-list"));
+            openings = typer.openings();
+            return 0;
+        });
+    EXPECT_EQ(code, 0);
+    EXPECT_TRUE(loggedIn);
+    EXPECT_EQ(openings, 1);
+    EXPECT_GT(holdemTables, 0u);
+    EXPECT_TRUE(preferredMoney);
+    EXPECT_GT(tournaments, 1u);
+    EXPECT_GE(named, 1u);
+    EXPECT_LT(named, tournaments);
+    EXPECT_TRUE(shot);
+}
+
+TEST(LobbyFlow, AGeneratedRoomsTablesTournamentsChatAndCustomTextReachTheLobby)
+{
+    roomtest::registerCatalogueOnce();
+    nettest::TempDir files;
+    const std::string control = files.file("control.txt");
+    std::ofstream(control) << "";
+    CLobbyProgram program({{kPlayer, kPassword, "", ""}}, {"--tables", "20000", "--tournaments", "2000",
+                                                           "--seed", "7", "--control", control});
+    bool loggedIn = false;
+    size_t roomHoldem = 0;
+    size_t listed = 0;
+    size_t notFull = 0;
+    size_t tournaments = 0;
+    size_t named = 0;
+    bool arrived = false;
+    std::vector<std::string> customTexts;
+    const int code = program.run(
+        [&](CLobbyWindows& windows)
+        {
+            Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
+            auto* widget = qobject_cast<QWidget*>(lobby.qObject());
+            CRecordingLobbyFactory factory(*windows.m_window);
+            Poker::forms::setMainLobbyServices(windows.m_window, &factory);
+            CLoginTyper typer(kPlayer, kPassword);
+            loggedIn = programtest::waitUntil(
+                [&] { return windows.m_window->isLoggedIn() && !loginOpen() && widget->isVisible(); },
+                roomtest::kLimit);
+            click(lobby, 10845);
+            Poker::cdm::CClientDataModel* model = windows.m_manager->dataModel();
+            const auto roomTables = [&]
+            {
+                size_t count = 0;
+                for (const Poker::CTableInfo& t : model->tablesStore()->getTables('H'))
+                    count += t.hasFlag(0x100) ? 0 : 1;
+                return count;
+            };
+            programtest::waitUntil(
+                [&] { return lobby.tables().AllCount() > 0 && lobby.tables().AllCount() == roomTables(); },
+                roomtest::kLimit);
+            roomHoldem = roomTables();
+            listed = lobby.tables().AllCount();
+            const size_t shown = lobby.tables().FltCount();
+            lobby.checkBox(10820).click();
+            notFull = lobby.tables().FltCount();
+            notFull = notFull < shown ? notFull : 0;
+            lobby.checkBox(10820).click();
+            click(lobby, 10854);
+            programtest::waitUntil([&] { return lobby.tournaments().FltCount() > 1; }, roomtest::kLimit);
+            tournaments = lobby.tournaments().FltCount();
+            if (tournaments > 0)
+                typeName(lobby, QString::fromUtf8(lobby.tournaments().FltAt(0).m_name.c_str()));
+            named = lobby.tournaments().FltCount();
+            std::ofstream(control) << "bot-chat\nlobby-text@1911\n";
+            arrived = programtest::waitUntil(
+                [&]
+                {
+                    return lobby.chatWindow().textWithImageNames().toStdString().find("Good luck") !=
+                               std::string::npos &&
+                           !factory.customTexts.empty();
+                },
+                roomtest::kLimit);
+            customTexts = factory.customTexts;
+            Poker::forms::setMainLobbyServices(windows.m_window, windows.m_window);
+            return 0;
+        });
+    EXPECT_EQ(code, 0);
+    EXPECT_TRUE(loggedIn);
+    EXPECT_GT(roomHoldem, 100u);
+    EXPECT_EQ(listed, roomHoldem);
+    EXPECT_GT(notFull, 0u);
+    EXPECT_GT(tournaments, 1u);
+    EXPECT_LT(named, tournaments);
+    EXPECT_TRUE(arrived);
+    ASSERT_FALSE(customTexts.empty());
+    EXPECT_NE(customTexts[0].find("Tonight at the room"), std::string::npos) << customTexts[0];
+}
 
 TEST(LobbyFlow, AFirstStartShowsTheLobbyAndYesToTheCloseQuestionEndsWithZero)
 {

@@ -220,6 +220,8 @@ CMainLobby::CMainLobby(cdm::IClientSessionState* dataModel, cc::CNotificationPum
         s = label();
     for (auto& grid : m_grids)
         grid = std::make_unique<scl::CGrid>(this);
+    m_gridSpare1 = std::make_unique<scl::CGrid>(this);
+    m_ownModel = makeMainLobbyModel(dataModel);
     m_gridColors.fill(scl::CColor(0xFFFF0000u));
     // The program entry owns the window: closing it never deletes it.
     m_deleteOnClose = false;
@@ -231,9 +233,12 @@ CMainLobby::~CMainLobby()
     closeTableItemPanels();
     destroyPanel(m_languageButtonPanel);
     destroyPanel(m_moreMenuPanel);
-    for (gui::IPokerPanel** panel : {&m_cashierButtonPanel, &m_jackpotPanel, &m_spinAndGoPanel,
-                                     &m_walletPanel, &m_gameTypeBannerPanel, &m_casinoPanel})
+    for (gui::IPokerPanel** panel :
+         {&m_cashierButtonPanel, &m_jackpotPanel, &m_spinAndGoPanel, &m_walletPanel, &m_gameTypeBannerPanel,
+          &m_casinoPanel, &m_customTextMessagePanel})
         destroyPanel(*panel);
+    for (gui::IPokerPanel*& panel : m_filterPanels)
+        destroyPanel(panel);
     for (auto& [key, bar] : m_gameTypeTabBars)
     {
         gui::IPokerPanel* panel = bar;
@@ -426,6 +431,8 @@ void CMainLobby::startUpdateTimers()
 
 void CMainLobby::onTimerFired(scl::CTimer* timer)
 {
+    if (timer && timer->id() == kListTimer && isGridVisible())
+        requestLists(true);
     if (timer && timer->id() == kClockTimer && lobbyHasWindow(lobbyWin(m_lblTime)))
     {
         const QByteArray now = QTime::currentTime().toString(QStringLiteral("HH:mm")).toUtf8();
@@ -466,11 +473,6 @@ void CMainLobby::closeTableItemPanels()
     panels.swap(m_tableItemPanels);
     for (auto& [id, panel] : panels)
         destroyPanel(panel);
-}
-
-bool CMainLobby::isGridVisible(int tab) const
-{
-    return tab >= 0;
 }
 
 // --- skin
@@ -551,6 +553,8 @@ void CMainLobby::loadSkinControls()
     // 4: the filter bar's ground.
     if (hasNode("/st-filter-background"))
         loader.loadStatic(this, -1, path + "/st-filter-background", 0, CStringUtf8(), *m_stFilterBackground);
+    // 5: the filter panels.
+    loadFilterPanels();
     // 6: the filter check boxes and the filter button, each on its own.
     const struct
     {
@@ -1502,6 +1506,10 @@ void CMainLobby::buttonClicked(scl::IButton* button)
     }
     if (button == m_btnPlayMoney.get())
         togglePlayMoney();
+    else if (button == m_btnFilter.get())
+        showFilterDialog();
+    else if (button == m_btnLogin.get() && s_lobbyManager)
+        s_lobbyManager->showLoginDialog(*this);
 }
 
 // The player area's statics in their order of creation, with the jackpot's two.
@@ -1626,7 +1634,8 @@ scl::IStatic* CMainLobby::staticAt(const CStringUtf8& relativePath) const
         {"/lbltableslist", &m_lblTablesList},
         {"/lbltablename", &m_lblTableName},
         {"/lbltabledetails", &m_lblTableDetails},
-        {"/lblannouncements", &m_lblAnnouncements}};
+        {"/lblannouncements", &m_lblAnnouncements},
+        {"/comment", &m_stComment}};
     for (const auto& [path, control] : statics)
         if (relativePath == path)
             return control->get();

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "forms/mainlobby/imainlobbymodel.h"
 #include "forms/mainlobby/imainlobbyservices.h"
 #include "gui/base/cplayerrating.h"
 #include "gui/base/cresizablelayout.h"
 #include "gui/cpokerdialogsholder.h"
 #include "gui/ui/cbannercontainer.h"
 #include "gui/ui/cwidgetpokerdialog.h"
+#include "records/cchatmessageinfo.h"
+#include "records/ctournamentinfoex.h"
 #include "scl/base/sclcolor.h"
 #include "scl/base/sclfont.h"
 #include "scl/base/sclimage.h"
@@ -19,6 +22,7 @@
 #include "scl/ui/istatic.h"
 #include "scl/ui/widgets/cgrid.h"
 #include "scl/ui/widgets/cstatusbar.h"
+#include "utils/ttcontainer.h"
 
 #include <array>
 #include <cstdint>
@@ -28,10 +32,21 @@
 #include <unordered_map>
 #include <vector>
 
+namespace Poker::cdm
+{
+class CNotification;
+}
+
+namespace Poker::utils
+{
+class TTFilter;
+}
+
 namespace Poker::forms
 {
 
 class CToggledControlsBarPanel;
+class IFilterPanel;
 
 // The client's main window: the lobby. Its controls come from the skin node "/mainlobby"; closing
 // it asks the player, offers to unregister from registering tournaments, closes the table windows
@@ -109,14 +124,59 @@ public:
     void onTimerFired(scl::CTimer* timer) override;
 
     // Operations the later lobby parts fill.
-    virtual void requestLists(bool /*force*/) {}
-    virtual void refreshList() {}
     virtual void updatePlayerInfo() {}
     virtual void updateSelectedTournamentDetails() {}
-    virtual void updateConnectionState() {}
+    void updateConnectionState() { updateConnectionState(nullptr); }
+    // The lists' part of a connection change (null: the current state): a connected server of the
+    // shown list asks for it and starts the list timer.
+    virtual void updateConnectionState(const cdm::CNotification* notification);
     virtual bool isTablesTab(int tab) const;
     virtual bool isTournamentsTab(int tab) const;
     virtual bool isGridVisible(int tab) const;
+
+    // --- lists
+    bool isGridVisible() const { return isGridVisible(m_activeTabIndex); }
+    // The protocol game type of a cash-table tab index (0 outside 1 to 31).
+    static int32_t tabGameType(int tab);
+    // The grid of the tab's list; the tab must show a grid.
+    scl::CGrid* visibleGrid(int tab) const;
+    // The process-wide filter of the view with the choices of the lobby's controls written in.
+    utils::TTFilter* viewFilter();
+    virtual void requestLists(bool periodic);
+    virtual void refreshList();
+    void onTablesListReceived(const cdm::CNotification* notification);
+    void onNTTableUpdated(const cdm::CNotification* notification);
+    void updateTournamentRow(const CTournamentInfoEx& record);
+    void rebuildTournamentsList();
+    void reloadTournamentsEx(bool resort);
+    utils::TTContainer<CTableInfo>& tables() { return m_tables; }
+    utils::TTContainer<CTournamentInfo>& tournaments() { return m_tournaments; }
+    const std::map<uint32_t, CTournamentInfoEx>& tournamentsEx() const { return m_tournamentsEx; }
+    IMainLobbyModel* lobbyModel() const;
+
+    // --- filter panels and quick filters
+    static constexpr int kFilterSlots = 5;
+    void loadFilterPanels();
+    void showFilterPanel(gui::IPokerPanel* panel, bool show);
+    void shareMoneyType(utils::TTFilter* changed);
+    void onFilterChanged(utils::TTFilter* changed);
+    void useFilterChanged();
+    void showFilterDialog();
+    gui::IPokerPanel* filterPanel(int slot) const { return m_filterPanels.at(static_cast<size_t>(slot)); }
+    scl::ICheckBox& checkBox(int ctrlId) const;
+
+    // --- notifications
+    void queueNotification(const cdm::CNotification* notification) override;
+    void onNTDisconnected(const cdm::CNotification* notification) override;
+    void onNTReady(const cdm::CNotification* notification);
+    void onNTGameServerProblem(const cdm::CNotification* notification);
+    void onNTAuthorizationStateUpdated(const cdm::CNotification* notification);
+    void onNTLobbyCustomTextMessage(const cdm::CNotification* notification);
+    void onLobbyChatMessages(const CMessage& message);
+    void appendLobbyChatLine(const CChatMessageInfo& line);
+    scl::IRichEdit& chatWindow() const { return *m_chatWindow; }
+    lum::base::CStringUtf8 skinFormat(const char* textId, const lum::base::CStringUtf8& value) const;
+    gui::IPokerPanel* customTextMessagePanel() const { return m_customTextMessagePanel; }
 
     // --- skin helpers
     void loadAutoAdjustTag(const lum::base::CStringUtf8& path, scl::IWindow* window);
@@ -126,12 +186,14 @@ public:
 
     // --- event processors
     void buttonClicked(scl::IButton* button) override;
-    void checkBoxStateChanged(scl::ICheckBox*) override {}
-    int gridRowCount(scl::CGrid*) override { return 0; }
-    lum::base::CStringUtf8 gridRowColData(scl::CGrid*, int, const lum::base::CStringUtf8&) override
-    {
-        return lum::base::CStringUtf8();
-    }
+    void checkBoxStateChanged(scl::ICheckBox* box) override;
+    void editTextChanged(scl::IEdit* edit) override;
+    // The rows of the visible grid are the filtered records of its list.
+    int gridRowCount(scl::CGrid* grid) override;
+    lum::base::CStringUtf8 gridRowColData(scl::CGrid* grid, int row,
+                                          const lum::base::CStringUtf8& column) override;
+    bool gridIsSortable(scl::CGrid* grid) override;
+    void gridSortChanged(scl::CGrid* grid, const lum::base::CStringUtf8& column, bool ascending) override;
     int getSinkCode() override { return 1024; }
 
     // --- game-type navigation
@@ -163,8 +225,11 @@ public:
     bool isPokerLobby() const;
     // The index the pushed tabs give: -1 in the casino lobby, 33 for scheduled sit-and-go.
     int computeTabIndex() const;
-    // What a later lobby part fills: the filter panel of the view and the view's banner panel.
-    virtual void showFilterPanelFor(int /*tabIndex*/) {}
+    // Makes a tab index current that no pushed tab gives (rapid, the poker families, spin-and-go,
+    // the player's tournaments) until the next game-type press.
+    void showTabIndex(int index);
+    // The one filter panel of the view is shown, the others hidden.
+    virtual void showFilterPanelFor(int tabIndex);
 
     // --- view settings
     void scheduledTypeTabPressed(int ctrlId);
@@ -179,6 +244,8 @@ public:
     void webViewCloseRequested(scl::IBanner* banner) override;
 
     // --- what the tests and the program read
+    cdm::IClientSessionState* lobbySession() const { return m_lobbySession; }
+    cc::CNotificationPump* lobbyPump() const { return m_notificationPump; }
     scl::CButtonsGroup& moneyTypeTabs() { return m_moneyTypeTabs; }
     scl::CButtonsGroup& potTypeTabs() { return m_potTypeTabs; }
     scl::CButtonsGroup& scheduledTypeTabs() { return m_scheduledTypeTabs; }
@@ -317,6 +384,25 @@ private:
     std::vector<CButtonPtr*> tabButtonMembers() const;
     std::vector<CStaticPtr*> playerStaticMembers() const;
 
+    // Lists, filter panels.
+    void refilterTables();
+    void refilterTournaments();
+    void applyVisibleSort();
+    void emptyLists();
+    void handToFilterPanels(int index);
+    void createFilterPanel(gui::IPokerPanel*& slot, const std::function<gui::IPokerPanel*()>& extended,
+                           const std::function<gui::IPokerPanel*()>& classic);
+    void relayoutFilterPanels();
+    IFilterPanel* viewFilterPanel() const;
+    void stopListTimers();
+    void lostGameServerTables(const cdm::CNotification* notification);
+
+    std::unique_ptr<IMainLobbyModel> m_ownModel;
+    utils::TTContainer<CTableInfo> m_tables;
+    utils::TTContainer<CTournamentInfo> m_tournaments;
+    std::map<uint32_t, CTournamentInfoEx> m_tournamentsEx;
+    std::array<gui::IPokerPanel*, kFilterSlots> m_filterPanels{};
+    gui::IPokerPanel* m_customTextMessagePanel = nullptr;
     scl::CStatusBar m_statusBar;
     // Game-type tabs, their entries and bars, the layout sections.
     std::array<CButtonPtr, kGameTypeButtons> m_btnGameTypeTabs;
@@ -400,6 +486,8 @@ private:
     bool m_serverStateControlsLoaded = false;
     // Grids, in the order of their loading.
     std::array<std::unique_ptr<scl::CGrid>, 11> m_grids;
+    // The rapid tables' grid, which the skin never loads.
+    std::unique_ptr<scl::CGrid> m_gridSpare1;
     // Child panels.
     gui::IPokerPanel* m_languageButtonPanel = nullptr;
     gui::IPokerPanel* m_moreMenuPanel = nullptr;
@@ -414,6 +502,7 @@ private:
     int m_lobbyStatsUpdateInterval = 30000;
     bool m_listTimerRunning = false;
     int m_activeTabIndex = -1;
+    int m_chosenTabIndex = -1;
     // Play money.
     bool m_playMoneyShown = true;
     scl::CColor m_playMoneyButtonColor = scl::CColor(0u);

@@ -10,6 +10,7 @@
 #include "gui/ui/ipokerpanel.h"
 #include "lum/base/eexception.h"
 #include "lum/logging/clogger.h"
+#include "utils/ttfiltertournaments.h"
 
 #include <algorithm>
 #include <string>
@@ -491,6 +492,8 @@ int CMainLobby::computeTabIndex() const
 {
     if (!isPokerLobby())
         return -1;
+    if (m_chosenTabIndex >= 0)
+        return m_chosenTabIndex;
     if (m_gameTypeTabs.getPushedButton() == m_btnGameTypeTabs[36].get() &&
         gtHasWindow(m_btnGameTypeTabs[36].get()) && !m_scheduledTypeTabs.isEmpty() &&
         m_scheduledTypeTabs.getPushedID() == 10072)
@@ -605,6 +608,7 @@ void CMainLobby::gameTypeTabPressed(int ctrlId)
 
 void CMainLobby::pressGameTypeButton(int ctrlId, int fallbackCtrlId)
 {
+    m_chosenTabIndex = -1;
     std::vector<uint64_t> shown;
     scl::IButton* chosen = nullptr;
     const bool poker = isPokerLobby();
@@ -731,6 +735,10 @@ void CMainLobby::updateGameTypeView()
         killTimer(kDetailsTimer);
         killTimer(kListTimer);
         m_listTimerRunning = false;
+        emptyLists();
+        for (auto& grid : m_grids)
+            if (gtHasWindow(scl::WIN(grid.get())))
+                grid->applySortIndicator();
         for (scl::IStatic* s : {m_lblTableName.get(), m_lblTableInfo.get(), m_stComment.get()})
             if (gtHasWindow(scl::WIN(s)))
                 scl::WIN(s)->setText(CStringUtf8());
@@ -758,6 +766,21 @@ void CMainLobby::updateGameTypeView()
           scl::WIN(m_stComment.get()), scl::WIN(m_edtNameFilter.get()), scl::WIN(m_btnCustMoney1.get())})
         show(w, tournaments);
     show(scl::WIN(m_chkHidePlayMoney.get()), false);
+    if (gtHasWindow(scl::WIN(m_chkUseFilter.get())))
+    {
+        const utils::TTFilter* useFilter = nullptr;
+        if (tables)
+            useFilter = index == 13                  ? &utils::chineseTablesFilter()
+                        : index >= 14 && index <= 18 ? &utils::chineseOFTablesFilter()
+                                                     : &utils::tablesFilter();
+        else if (tournaments && index != 34)
+            useFilter = index == 32   ? static_cast<const utils::TTFilter*>(&utils::tournamentsFilter())
+                        : index == 33 ? &utils::sitAndGoTournamentsFilter()
+                                      : &utils::playerTournamentsFilter();
+        if (useFilter)
+            m_chkUseFilter->setCheckState(useFilter->m_useAdvancedOptions, false);
+    }
+    handToFilterPanels(index);
     showFilterPanelFor(index);
     if (tournaments && changed)
     {
@@ -770,6 +793,8 @@ void CMainLobby::updateGameTypeView()
         changeGameTypeBanner(!resLoader().isScaled());
         updatePlayerInfo();
     }
+    if (isPokerLobby() && isGridVisible())
+        shareMoneyType(viewFilter());
     updateConnectionState();
     enableControlsNow();
 }
@@ -806,6 +831,13 @@ void CMainLobby::changeGameTypeBanner(bool /*scaled*/)
         this, [this, factory, path] { return factory->createGameTypeBanner(*this, path); }, false, true);
     if (m_gameTypeBannerPanel && scl::WIN(m_gameTypeBannerPanel)->isHidden())
         scl::WIN(m_gameTypeBannerPanel)->showWindow(true);
+}
+
+void CMainLobby::showTabIndex(int index)
+{
+    m_chosenTabIndex = index;
+    showFilterPanelFor(index);
+    updateGameTypeView();
 }
 
 void CMainLobby::lobbyTypeTabPressed(int ctrlId)

@@ -23,10 +23,16 @@ class IPokerDialog;
 class IPokerPanel;
 } // namespace Poker::gui
 
+namespace Poker::utils
+{
+class TTFilter;
+}
+
 namespace Poker::forms
 {
 
 class CMainLobby;
+class IFilterPanel;
 
 // What the lobby asks of the application manager while it runs and closes.
 class IMainLobbyManager
@@ -60,6 +66,7 @@ public:
     virtual lum::base::CStringUtf8 currencyFullName(int32_t /*moneyType*/) const { return {}; }
     // The first automatic login prompt was made (set when the client was first ready, never cleared).
     virtual bool isLoginOffered() const { return false; }
+    virtual void setLoginOffered() {}
     // The login dialog over the lobby.
     virtual void showLoginDialog(CMainLobby& /*lobby*/) {}
 };
@@ -93,6 +100,36 @@ public:
     virtual gui::IPokerPanel* createWalletPanel(CMainLobby& /*lobby*/) { return nullptr; }
     virtual gui::IPokerPanel* createCashierButtonPanel(CMainLobby& /*lobby*/) { return nullptr; }
     virtual gui::IPokerPanel* createJackpotPanel(CMainLobby& /*lobby*/) { return nullptr; }
+    // The lobby's filter panels, not yet loaded; the default makes the panels of the lobby views.
+    enum EFilterPanel
+    {
+        filterTablesCombined,
+        filterTables,
+        filterTournamentsCombined,
+        filterTournaments,
+        filterChineseTables,
+        filterSitAndGo,
+        filterRapidTables
+    };
+    virtual gui::IPokerPanel* createFilterPanel(CMainLobby& lobby, EFilterPanel kind,
+                                                const std::function<void(utils::TTFilter*)>& changed,
+                                                const std::function<void(IFilterPanel*)>& layoutChanged);
+    // Runs the filter dialog of a view modally over the lobby on the filter: its result (1: OK). The
+    // game type is the tables dialog's; my-tournaments the sit-and-go dialog's.
+    enum EFilterDialog
+    {
+        dialogTables,
+        dialogTournaments,
+        dialogSitAndGo
+    };
+    virtual int runFilterDialog(CMainLobby& lobby, EFilterDialog kind, utils::TTFilter* filter, int gameType,
+                                bool myTournaments);
+    // The lobby's custom text message panel with its text and flags, not yet loaded; null: none.
+    virtual gui::IPokerPanel*
+    createCustomTextMessagePanel(CMainLobby& /*lobby*/, const lum::base::CStringUtf8& /*text*/, int /*flags*/)
+    {
+        return nullptr;
+    }
     // The game-type banner panel on the skin node at path.
     virtual gui::IPokerPanel* createGameTypeBanner(CMainLobby& /*lobby*/,
                                                    const lum::base::CStringUtf8& /*path*/)

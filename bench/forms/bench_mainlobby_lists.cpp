@@ -1,0 +1,158 @@
+// The lobby taking in a tables list reply and filtering it again, over a real tables store, offscreen.
+// - BM_TakeTablesReply/<n>: a Hold'em reply of n tables: the old rows go, the store's tables are
+//   copied in by view and kind, filtered through the view's filter and the grid reset.
+// - BM_RefilterTables/<n>: the list on view filtered again (a quick filter or a keystroke).
+#include "catalogue/catalogue.h"
+#include "cdm/cnotification.h"
+#include "cdm/cnotificationqueue.h"
+#include "cdm/iclientsessionstate.h"
+#include "cdm/iexternalworker.h"
+#include "cdm/stores/ctablesstore.h"
+#include "cdm/stores/ctournamentsstore.h"
+#include "clientcore/cnotificationpump.h"
+#include "config/clocalizedstringbundle.h"
+#include "forms/mainlobby/cmainlobby.h"
+#include "forms/mainlobby/imainlobbymodel.h"
+#include "gui/base/skinsstartup.h"
+#include "serializer/cmessage.h"
+#include "serializer/cprotocol.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace
+{
+
+class CSession : public Poker::cdm::IClientSessionState, public Poker::cdm::INotificationSource
+{
+public:
+    Poker::cdm::CNotificationQueue& notificationQueue() override { return m_queue; }
+    void setExternalWorker(Poker::cdm::IExternalWorker*) override {}
+    void removeExternalWorker(Poker::cdm::IExternalWorker*) override {}
+    bool hasPendingRequests(int) override { return false; }
+    bool markAuthorizationRequired() override { return false; }
+    bool isAuthorized() override { return false; }
+    lum::base::CStringUtf8 loggedInNick() override { return ""; }
+
+private:
+    Poker::cdm::CNotificationQueue m_queue;
+};
+
+class CModel : public Poker::forms::IMainLobbyModel
+{
+public:
+    bool isReady() const override { return true; }
+    bool isLoggedIn() const override { return false; }
+    uint32_t playerId() const override { return 0; }
+    bool isLobbyConnected() const override { return true; }
+    bool hasAppServer() const override { return true; }
+    bool isAppServerConnected() const override { return true; }
+    bool hasPendingRequest(int) const override { return false; }
+    void requestTablesList(int32_t, bool, const void*) override {}
+    void requestTournamentsList(int32_t, const void*) override {}
+    void requestPlayerTournaments(uint32_t, const void*) override {}
+    const Poker::cdm::CTablesStore* tablesStore() const override { return &tables; }
+    const Poker::cdm::CTournamentsStore* tournamentsStore() const override { return &tournaments; }
+    int32_t defaultMoneyType() const override { return 'R'; }
+    void postNotification(std::unique_ptr<Poker::cdm::CNotification>) override {}
+
+    Poker::cdm::CTablesStore tables{nullptr};
+    Poker::cdm::CTournamentsStore tournaments{nullptr};
+};
+
+std::unique_ptr<Poker::CMessage> message(const char* type)
+{
+    return CProtocol::instance().createMessage(nullptr, CProtocol::instance().messageType(type)->id());
+}
+
+void fill(CModel& model, int count)
+{
+    std::vector<Poker::CTableInfo> list;
+    for (int i = 0; i < count; ++i)
+    {
+        Poker::CTableInfo t;
+        t.m_tableId = static_cast<uint32_t>(i + 1);
+        t.m_gameType = 'H';
+        t.m_moneyType = i % 3 == 0 ? 'P' : 'R';
+        t.m_seats = 6;
+        t.m_plrs = static_cast<uint64_t>(i % 7);
+        t.m_smallBlind = 1 + i % 50;
+        t.m_bigBlind = 2 * t.m_smallBlind;
+        t.m_name = "Table " + lum::base::CStringUtf8::fromUInt32(static_cast<uint32_t>(i), 10);
+        list.push_back(t);
+    }
+    model.tables.applyTables(list, 'H', false);
+}
+
+struct CLobbyBench
+{
+    explicit CLobbyBench(int count) : pump(&session, false)
+    {
+        fill(model, count);
+        Poker::forms::setMainLobbyModel(&model);
+        lobby = std::make_unique<Poker::forms::CMainLobby>(&session, &pump);
+        lobby->createTopLevelForm(nullptr);
+        lobby->showTabIndex(1);
+        reply = std::make_unique<Poker::cdm::CNotification>(Poker::cdm::CNotification::ntResponse);
+        reply->setMessage(message("TablesList"));
+        auto request = message("GetTablesList");
+        request->set<int>("gameType", 'H');
+        reply->setSecondMessage(std::move(request));
+    }
+    ~CLobbyBench()
+    {
+        lobby.reset();
+        Poker::forms::setMainLobbyModel(nullptr);
+    }
+    CSession session;
+    Poker::cc::CNotificationPump pump;
+    CModel model;
+    std::unique_ptr<Poker::forms::CMainLobby> lobby;
+    std::unique_ptr<Poker::cdm::CNotification> reply;
+};
+
+void BM_TakeTablesReply(benchmark::State& state)
+{
+    CLobbyBench bench(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+    {
+        bench.lobby->queueNotification(bench.reply.get());
+        benchmark::DoNotOptimize(bench.lobby->tables().FltCount());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_TakeTablesReply)->Arg(1000)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+void BM_RefilterTables(benchmark::State& state)
+{
+    CLobbyBench bench(static_cast<int>(state.range(0)));
+    bench.lobby->queueNotification(bench.reply.get());
+    for (auto _ : state)
+    {
+        bench.lobby->refreshList();
+        benchmark::DoNotOptimize(bench.lobby->tables().FltCount());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_RefilterTables)->Arg(1000)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir home;
+    qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
+    QApplication app(argc, argv);
+    QCoreApplication::setApplicationName("Kav Poker bench");
+    Poker::catalogue::registerCatalogue(CProtocol::instance());
+    const lum::base::CStringUtf8 content = lum::base::CStringUtf8(KAV_CONTENT_DIR) + "/";
+    Poker::CLocalizedStringBundle::instance().load(content + "strings.txt");
+    Poker::gui::loadSkins(content, "");
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,599 @@
+// The lobby's lists: what they ask of the data model, which replies they take, how the view's
+// filter narrows them and how single records follow the stores.
+
+#include "forms/mainlobby/cmainlobby.h"
+
+#include "cdm/cnotification.h"
+#include "cdm/stores/ctablesstore.h"
+#include "cdm/stores/ctournamentsstore.h"
+#include "serializer/cmessage.h"
+#include "utils/qtpokerutils.h"
+#include "utils/tableslistpresentationmanager.h"
+#include "utils/tournamentslistpresentationmanager.h"
+#include "utils/ttfiltertournaments.h"
+
+namespace Poker::forms
+{
+
+namespace
+{
+
+constexpr int kGetTablesList = 15;
+constexpr uint32_t kFastFoldFlag = 0x100;
+constexpr uint32_t kHiddenTournamentFlags = 0x4 | 0x8;
+constexpr int32_t kSpinAndGoPrizes = 80;
+
+// Grid order of m_grids (as loaded).
+enum EListGrid
+{
+    listGameTables,
+    listChinese,
+    listChineseOpenface,
+    listTableInfo,
+    listAll,
+    listMixed,
+    listRummy,
+    listTournaments,
+    listSitAndGo,
+    listSpinAndGo,
+    listMyTournaments
+};
+
+bool listWindow(const scl::IWindow* window)
+{
+    return window != nullptr && window->isWindow();
+}
+
+bool isRummyKind(int32_t gameType)
+{
+    return gameType == 'A' || gameType == 'V' || gameType == 'W';
+}
+
+// The pushed position of a group whose buttons all have windows; -1 otherwise.
+int pushedPosition(const scl::CButtonsGroup& group)
+{
+    if (group.isEmpty())
+        return -1;
+    for (size_t i = 0; i < group.size(); ++i)
+        if (!listWindow(scl::WIN(group.buttonAt(i))))
+            return -1;
+    return group.getPushedIdx();
+}
+
+} // namespace
+
+int32_t CMainLobby::tabGameType(int tab)
+{
+    static const int32_t types[32] = {0,   'H', 'O', 'P', 'X', 'G', '2', '3', 'Y', '4', 'S',
+                                      'T', 'R', 'N', 'F', 'U', 'I', 'L', 'M', '1', 'D', 'B',
+                                      'E', 'C', 'Q', 'J', '#', '6', 'K', 'A', 'V', 'W'};
+    return tab >= 1 && tab <= 31 ? types[tab] : 0;
+}
+
+IMainLobbyModel* CMainLobby::lobbyModel() const
+{
+    if (IMainLobbyModel* installed = installedMainLobbyModel())
+        return installed;
+    return m_ownModel.get();
+}
+
+bool CMainLobby::isGridVisible(int tab) const
+{
+    return isPokerLobby() && tab >= 0 && tab != m_gameTypeIndexes[6] && tab != m_gameTypeIndexes[7];
+}
+
+scl::CGrid* CMainLobby::visibleGrid(int tab) const
+{
+    if (isTournamentsTab(tab))
+    {
+        if (tab >= 35)
+            return m_grids[listMyTournaments].get();
+        if (tab == 34)
+            return m_grids[listSpinAndGo].get();
+        if (tab == 33)
+            return m_grids[listSitAndGo].get();
+        return m_grids[listTournaments].get();
+    }
+    if (isPokerLobby())
+    {
+        if (tab == 13)
+            return m_grids[listChinese].get();
+        if (tab >= 14 && tab <= 18)
+            return m_grids[listChineseOpenface].get();
+        if (tab == m_gameTypeIndexes[5])
+            return m_gridSpare1.get();
+        if (tab == m_gameTypeIndexes[8])
+            return m_grids[listMixed].get();
+        if (tab >= 29 && tab <= 31)
+            return m_grids[listRummy].get();
+        if (tab == m_gameTypeIndexes[0])
+            return m_grids[listAll].get();
+        for (size_t i = 1; i <= 4; ++i)
+            if (tab == m_gameTypeIndexes[i] && listWindow(scl::WIN(m_grids[listAll].get())))
+                return m_grids[listAll].get();
+    }
+    return m_grids[listGameTables].get();
+}
+
+utils::TTFilter* CMainLobby::viewFilter()
+{
+    const int tab = m_activeTabIndex;
+    const bool tournaments = isTournamentsTab(tab);
+    IMainLobbyModel* model = lobbyModel();
+    int32_t money = model ? model->defaultMoneyType() : '_';
+    if (money == 0)
+        money = '_';
+    if (tournaments && listWindow(scl::WIN(m_btnCustMoney1.get())) && m_btnCustMoney1->isChecked())
+        money = 'A';
+    bool useMoney = false;
+    const int moneyTab = m_moneyTypeTabs.isEmpty() ? -1 : m_moneyTypeTabs.getPushedIdx();
+    if (moneyTab >= 0 && moneyTab <= 2)
+    {
+        money = moneyTab == 0 ? 'P' : moneyTab == 1 ? 'R' : 'A';
+        useMoney = true;
+    }
+    const int potTab = m_potTypeTabs.isEmpty() ? -1 : m_potTypeTabs.getPushedIdx();
+    const bool usePot = potTab >= 0 && potTab <= 2;
+    const int32_t pot = potTab == 0 ? 'F' : potTab == 1 ? 'P' : 'U';
+    const int scheduledTab = pushedPosition(m_scheduledTypeTabs);
+    const int32_t scheduled = scheduledTab == 1   ? 1
+                              : scheduledTab == 2 ? 2
+                              : scheduledTab == 3 ? 4
+                              : scheduledTab == 4 ? 5
+                                                  : 0;
+    const int sngTab = pushedPosition(m_sngTypeTabs);
+    const int32_t sngType = sngTab >= 1 && sngTab <= 5 ? sngTab : 0;
+    const int specialTab = pushedPosition(m_specialTournTypeTabs);
+    const int32_t special = specialTab == 1 || specialTab == 2 ? specialTab : 0;
+    const int stakesTab = pushedPosition(m_stakesTabs);
+    const bool stakesShown = stakesTab >= 0;
+    std::set<int32_t> stakes;
+    if (stakesTab >= 1 && stakesTab <= 4)
+        stakes.insert(stakesTab);
+    const int groupTab = m_groupActivityTabs.isEmpty() ? 0 : std::max(0, m_groupActivityTabs.getPushedIdx());
+
+    IFilterPanel* panel = viewFilterPanel();
+    const bool ownsMoney = panel && panel->hasMoneyTypeFilter();
+    const bool ownsScheduled = panel && panel->hasSubTypeFilter();
+    const bool ownsStakes = panel && panel->hasStakesFilter();
+    const bool ownsName = panel && panel->hasNameFilter();
+    const auto box = [](const std::unique_ptr<scl::ICheckBox>& b, bool& value)
+    {
+        if (listWindow(scl::WIN(b.get())))
+            value = b->checkState();
+    };
+    const auto writeMoney = [&](utils::TTFilter& f)
+    {
+        if (ownsMoney)
+            return;
+        f.m_useMoneyType = useMoney;
+        f.m_moneyType = money;
+    };
+    const auto activeFlag = [this](utils::TTFilter& f, bool rapidPanelShown)
+    {
+        if (rapidPanelShown)
+            f.m_useAdvancedOptions = true;
+        else if (listWindow(scl::WIN(m_chkUseFilter.get())))
+            f.m_useAdvancedOptions = m_chkUseFilter->checkState();
+        else
+            f.m_useAdvancedOptions = f.hasActiveOptions();
+    };
+    if (tournaments)
+    {
+        if (tab >= 35)
+        {
+            utils::TTFilterPlayerTournaments& f = utils::playerTournamentsFilter();
+            f.m_useMoneyType = useMoney;
+            f.m_moneyType = money;
+            box(m_chkShowReg, f.m_showReg);
+            box(m_chkHidePlayMoney, f.m_hidePlayMoney);
+            std::vector<uint32_t> ids;
+            if (model && model->isLoggedIn() && model->tournamentsStore())
+                ids = model->tournamentsStore()->getPlayerRegistrations(model->playerId());
+            f.setTournamentIds(ids);
+            if (listWindow(scl::WIN(m_edtNameFilter.get())))
+                f.m_nameFilter = scl::WIN(m_edtNameFilter.get())->text();
+            activeFlag(f, false);
+            return &f;
+        }
+        if (tab == 34)
+            return &utils::spinAndGoTournamentsFilter();
+        if (tab == 33)
+        {
+            utils::TTFilterSitAngGoTournaments& f = utils::sitAndGoTournamentsFilter();
+            writeMoney(f);
+            f.m_scheduledTypes.clear();
+            f.m_sngType = sngType;
+            f.m_specialTournType = special;
+            if (!ownsStakes)
+                f.m_stakeTypes = sngType == 0 || sngType == 4 || sngType == 5 ? std::set<int32_t>() : stakes;
+            box(m_chkShowReg, f.m_showReg);
+            if (listWindow(scl::WIN(m_edtNameFilter.get())))
+                f.m_nameFilter = scl::WIN(m_edtNameFilter.get())->text();
+            activeFlag(f, false);
+            return &f;
+        }
+        utils::TTFilterTournaments& f = utils::tournamentsFilter();
+        writeMoney(f);
+        if (!ownsScheduled)
+            utils::criteria::set(f.m_scheduledTypes, scheduled);
+        f.m_specialTournType = special;
+        if (!ownsStakes)
+            f.m_stakeTypes =
+                scheduled == 0 || scheduled == 2 || scheduled == 5 ? std::set<int32_t>() : stakes;
+        box(m_chkShowReg, f.m_showReg);
+        if (!ownsName && listWindow(scl::WIN(m_edtNameFilter.get())))
+            f.m_nameFilter = scl::WIN(m_edtNameFilter.get())->text();
+        activeFlag(f, false);
+        return &f;
+    }
+    utils::TTFilterTables& f = tab == 13                ? utils::chineseTablesFilter()
+                               : tab >= 14 && tab <= 18 ? utils::chineseOFTablesFilter()
+                                                        : utils::tablesFilter();
+    writeMoney(f);
+    if (!panel || stakesShown)
+        f.m_stakeTypes = stakes;
+    if (tab == 0 || tab == 1 || tab == 25 || tab == 27 || tab == 28)
+    {
+        if (usePot)
+        {
+            f.m_potTypes = {pot};
+            f.m_potTypeAdvancedOption = 0;
+        }
+        else
+        {
+            f.m_potTypes.clear();
+        }
+    }
+    else
+    {
+        f.m_potTypes.clear();
+    }
+    f.m_groupActivity = static_cast<uint32_t>(groupTab);
+    box(m_chkHideFull, f.m_hideFull);
+    box(m_chkHideEmpty, f.m_hideEmpty);
+    box(m_chkHidePlayMoney, f.m_hidePlayMoney);
+    gui::IPokerPanel* rapid = m_filterPanels[4];
+    const bool rapidShown = rapid && listWindow(scl::WIN(rapid)) && !scl::WIN(rapid)->isHidden();
+    activeFlag(f, rapidShown);
+    return &f;
+}
+
+void CMainLobby::refilterTables()
+{
+    if (utils::TTFilter* f = viewFilter())
+        m_tables.ApplyFilter(*f);
+}
+
+void CMainLobby::refilterTournaments()
+{
+    if (utils::TTFilter* f = viewFilter())
+        m_tournaments.ApplyFilter(*f);
+}
+
+void CMainLobby::applyVisibleSort()
+{
+    if (!isGridVisible())
+        return;
+    if (scl::CGrid* grid = visibleGrid(m_activeTabIndex))
+        grid->applySortIndicator();
+}
+
+void CMainLobby::emptyLists()
+{
+    m_tables.Clear();
+    m_tournaments.Clear();
+    m_tournamentsEx.clear();
+}
+
+void CMainLobby::refreshList()
+{
+    if (!isGridVisible())
+        return;
+    scl::CGrid* grid = visibleGrid(m_activeTabIndex);
+    if (grid && grid->isWindow())
+        grid->clearSelection();
+    if (isTournamentsTab(m_activeTabIndex))
+        refilterTournaments();
+    else
+        refilterTables();
+    applyVisibleSort();
+}
+
+void CMainLobby::requestLists(bool periodic)
+{
+    if (!isGridVisible())
+        return;
+    IMainLobbyModel* model = lobbyModel();
+    if (!model)
+        return;
+    const void* requester = static_cast<const gui::IPokerDialog*>(this);
+    const int tab = m_activeTabIndex;
+    if (isTournamentsTab(tab))
+    {
+        if (!periodic || model->isReady())
+            model->requestTournamentsList(-1, requester);
+        if (tab >= 35 && isTournamentsTab(tab) && model->isLoggedIn())
+            model->requestPlayerTournaments(model->playerId(), requester);
+        return;
+    }
+    if (!model->hasAppServer() || (periodic && !model->isAppServerConnected()))
+        return;
+    model->requestTablesList(tabGameType(tab), false, requester);
+}
+
+void CMainLobby::onTablesListReceived(const cdm::CNotification* notification)
+{
+    const int tab = m_activeTabIndex;
+    if (!isTablesTab(tab))
+        return;
+    int32_t received = 0;
+    const CMessage* request = notification->secondMessage();
+    if (request && request->typeId() == kGetTablesList)
+        received = request->get<int>("gameType");
+    else if (notification->getObjectId() != 0)
+        return;
+    const int32_t requested = tabGameType(tab);
+    if (received != 0)
+    {
+        for (size_t i = m_tables.AllCount(); i-- > 0;)
+        {
+            const CTableInfo& t = m_tables.AllAt(i);
+            if (t.m_gameType == received && t.m_tableId != 0)
+                m_tables.RemoveAt(i);
+        }
+    }
+    else
+    {
+        m_tables.Clear();
+    }
+    const bool poker = isPokerLobby();
+    if (received != requested)
+    {
+        const auto at = [this, tab](size_t i) { return tab == m_gameTypeIndexes[i]; };
+        const bool taken = poker && (at(5) || at(0) || at(4) || at(8) ||
+                                     (at(1) && (received == 0 || utils::isOmahaGameType(received))) ||
+                                     (at(2) && (received == 0 || utils::isStudGameType(received))) ||
+                                     (at(3) && (received == 0 || utils::isDrawGameType(received))));
+        if (!taken)
+            return;
+    }
+    IMainLobbyModel* model = lobbyModel();
+    const cdm::CTablesStore* store = model ? model->tablesStore() : nullptr;
+    if (store)
+    {
+        const bool rapid = poker && tab == m_gameTypeIndexes[5];
+        // The family a special tab keeps (tabs without one keep every game type).
+        bool (*family)(int) = nullptr;
+        if (requested == 0 && poker)
+        {
+            if (tab == m_gameTypeIndexes[0] || tab == m_gameTypeIndexes[4])
+                family = &utils::isPokerGameType;
+            else if (tab == m_gameTypeIndexes[1])
+                family = &utils::isOmahaGameType;
+            else if (tab == m_gameTypeIndexes[2])
+                family = &utils::isStudGameType;
+            else if (tab == m_gameTypeIndexes[3])
+                family = &utils::isDrawGameType;
+            else if (rapid)
+                family = &utils::isStandardPokerGameType;
+        }
+        for (const CTableInfo& t : store->getTables(received))
+        {
+            if (t.hasFlag(kFastFoldFlag) != rapid)
+                continue;
+            if (requested != 0 ? t.m_gameType != requested : (family && !family(t.m_gameType)))
+                continue;
+            if (isRummyKind(t.m_gameType))
+                continue;
+            m_tables.add(t);
+        }
+    }
+    refilterTables();
+    applyVisibleSort();
+    setTimer(kDetailsTimer, 0, false);
+}
+
+void CMainLobby::onNTTableUpdated(const cdm::CNotification* notification)
+{
+    if (!isTablesTab(m_activeTabIndex))
+        return;
+    IMainLobbyModel* model = lobbyModel();
+    if (!model || !model->tablesStore())
+        return;
+    const uint32_t id = notification->getObjectId();
+    const CTableInfo record = model->tablesStore()->getTableInfo(id);
+    if (record.m_tableId != id)
+        return;
+    const int index = m_tables.IndexOfId(id);
+    if (index >= 0)
+    {
+        m_tables.AllAt(static_cast<size_t>(index)) = record;
+        if (m_tables.GetIdxById(id) >= 0)
+            applyVisibleSort();
+    }
+    scl::CGrid* grid = visibleGrid(m_activeTabIndex);
+    const int row = grid && grid->isWindow() ? grid->selectedRow() : -1;
+    if (row >= 0 && static_cast<size_t>(row) < m_tables.FltCount() &&
+        m_tables.FltAt(static_cast<size_t>(row)).m_tableId == id)
+    {
+        killTimer(kDetailsTimer);
+        enableControlsNow();
+    }
+}
+
+void CMainLobby::updateTournamentRow(const CTournamentInfoEx& record)
+{
+    const int index = m_tournaments.IndexOfId(record.m_id);
+    if (index < 0)
+        return;
+    m_tournaments.AllAt(static_cast<size_t>(index)) = static_cast<const CTournamentInfo&>(record);
+    const int tab = m_activeTabIndex;
+    if (!isTournamentsTab(tab))
+        return;
+    scl::CGrid* grid = visibleGrid(tab);
+    const bool gridShown = grid && grid->isWindow();
+    const int old = m_tournaments.GetIdxById(record.m_id);
+    const int selected = gridShown ? grid->selectedRow() : -1;
+    refilterTournaments();
+    applyVisibleSort();
+    scl::IWindow* comment = scl::WIN(m_stComment.get());
+    const auto setComment = [comment](const CStringUtf8& text, const CStringUtf8& tip)
+    {
+        if (!listWindow(comment))
+            return;
+        comment->setText(text);
+        scl::CTRL(comment)->setToolTip(tip);
+    };
+    int row = selected;
+    if (selected == old)
+    {
+        row = m_tournaments.GetIdxById(record.m_id);
+        if (row < 0)
+        {
+            setComment(CStringUtf8(), CStringUtf8());
+            updateSelectedTournamentDetails();
+            return;
+        }
+    }
+    if (row < 0)
+    {
+        setComment(CStringUtf8(), CStringUtf8());
+    }
+    else
+    {
+        if (selected == old && gridShown)
+            grid->selectRow(row);
+        if (gridShown)
+            grid->scrollToRow(row);
+        if (static_cast<size_t>(row) < m_tournaments.FltCount() &&
+            m_tournaments.FltAt(static_cast<size_t>(row)).m_id == record.m_id)
+            setComment(record.m_extraText + "\n",
+                       record.m_extraText.empty() ? CStringUtf8() : "<p>" + record.m_extraText + "</p>");
+    }
+    updateSelectedTournamentDetails();
+}
+
+void CMainLobby::rebuildTournamentsList()
+{
+    const int tab = m_activeTabIndex;
+    if (!isTournamentsTab(tab))
+        return;
+    scl::CGrid* grid = visibleGrid(tab);
+    const bool gridShown = grid && grid->isWindow();
+    const int selected = gridShown ? grid->selectedRow() : -1;
+    const uint32_t selectedId = selected >= 0 && static_cast<size_t>(selected) < m_tournaments.FltCount()
+                                    ? m_tournaments.FltAt(static_cast<size_t>(selected)).m_id
+                                    : 0;
+    IMainLobbyModel* model = lobbyModel();
+    const cdm::CTournamentsStore* store = model ? model->tournamentsStore() : nullptr;
+    m_tournaments.refill(
+        [&](std::vector<CTournamentInfo>& records)
+        {
+            records.clear();
+            if (!store)
+                return;
+            for (CTournamentInfo& t : store->getTournaments())
+            {
+                if ((t.m_flags & kHiddenTournamentFlags) != 0)
+                    continue;
+                const bool spin = t.m_prizeDistribution == kSpinAndGoPrizes;
+                const bool taken = tab >= 35   ? true
+                                   : tab == 34 ? spin
+                                   : tab == 33 ? t.m_tournamentType == 'G' && !spin
+                                               : t.m_tournamentType == 'M' || t.m_tournamentType == 'S';
+                if (taken)
+                    records.push_back(std::move(t));
+            }
+        });
+    refilterTournaments();
+    applyVisibleSort();
+    if (selectedId != 0 && gridShown)
+        grid->selectRow(m_tournaments.GetIdxById(selectedId));
+}
+
+void CMainLobby::reloadTournamentsEx(bool resort)
+{
+    m_tournamentsEx.clear();
+    IMainLobbyModel* model = lobbyModel();
+    if (model && model->tournamentsStore())
+        for (CTournamentInfoEx& t : model->tournamentsStore()->getTournamentsEx())
+            m_tournamentsEx[t.m_id] = std::move(t);
+    if (resort && isTournamentsTab(m_activeTabIndex))
+        applyVisibleSort();
+}
+
+int CMainLobby::gridRowCount(scl::CGrid* grid)
+{
+    if (!isGridVisible() || grid != visibleGrid(m_activeTabIndex))
+        return 0;
+    return static_cast<int>(isTournamentsTab(m_activeTabIndex) ? m_tournaments.FltCount()
+                                                               : m_tables.FltCount());
+}
+
+CStringUtf8 CMainLobby::gridRowColData(scl::CGrid* grid, int row, const CStringUtf8& column)
+{
+    if (row < 0 || row >= gridRowCount(grid))
+        return CStringUtf8();
+    const size_t r = static_cast<size_t>(row);
+    if (isTournamentsTab(m_activeTabIndex))
+        return utils::TournamentsListPresentationManagerItemField(&m_tournaments.FltAt(r), &column, this,
+                                                                  &m_tournamentsEx, false);
+    return utils::TablesListPresentationManagerItemField(&m_tables.FltAt(r), &column, this);
+}
+
+bool CMainLobby::gridIsSortable(scl::CGrid* grid)
+{
+    return isGridVisible() && grid == visibleGrid(m_activeTabIndex);
+}
+
+void CMainLobby::gridSortChanged(scl::CGrid* grid, const CStringUtf8& column, bool ascending)
+{
+    if (!gridIsSortable(grid))
+        return;
+    if (isTournamentsTab(m_activeTabIndex))
+        m_tournaments.Sort(utils::TournamentsListPresentationManagerItemField(&column, ascending, this, false,
+                                                                              &m_tournamentsEx));
+    else
+        m_tables.Sort(utils::TablesListPresentationManagerItemField(&column, ascending, this));
+}
+
+void CMainLobby::stopListTimers()
+{
+    killTimer(kDetailsTimer);
+    killTimer(kListTimer);
+    m_listTimerRunning = false;
+}
+
+void CMainLobby::updateConnectionState(const cdm::CNotification* notification)
+{
+    IMainLobbyModel* model = lobbyModel();
+    if (!model || !isGridVisible())
+        return;
+    const bool connected = !notification || notification->kind() == cdm::CNotification::ntConnected;
+    if (!connected)
+        return;
+    const CStringUtf8 tag = notification ? notification->getTag() : CStringUtf8();
+    const auto startTimer = [this]
+    {
+        setTimer(kListTimer,
+                 isTournamentsTab(m_activeTabIndex) ? m_tournamentsListUpdateInterval
+                                                    : m_tablesListUpdateInterval,
+                 true);
+        m_listTimerRunning = true;
+    };
+    if ((!notification || tag == "lobby") && isTournamentsTab(m_activeTabIndex) && model->isLobbyConnected())
+    {
+        reloadTournamentsEx(false);
+        requestLists(true);
+        startTimer();
+    }
+    if ((!notification || (tag == "game" && notification->getObjectId() == 0)) &&
+        isTablesTab(m_activeTabIndex))
+    {
+        requestLists(true);
+        startTimer();
+    }
+}
+
+} // namespace Poker::forms

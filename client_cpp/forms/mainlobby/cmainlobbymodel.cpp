@@ -1,0 +1,72 @@
+// The lobby's lists over the client data model.
+
+#include "forms/mainlobby/imainlobbymodel.h"
+
+#include "cdm/cclientdatamodel.h"
+#include "cdm/cnotification.h"
+#include "cdm/stores/cservercb.h"
+
+namespace Poker::forms
+{
+
+namespace
+{
+
+IMainLobbyModel* s_installedModel = nullptr;
+
+class CDataModelLobbyModel : public IMainLobbyModel
+{
+public:
+    explicit CDataModelLobbyModel(cdm::CClientDataModel& model) : m_model(model) {}
+
+    bool isReady() const override { return m_model.isConfigurationApplied(); }
+    bool isLoggedIn() const override { return m_model.isAuthorized(); }
+    uint32_t playerId() const override { return m_model.playerId(); }
+    bool isLobbyConnected() const override { return m_model.lobbyServer().isConnected(); }
+    bool hasAppServer() const override { return m_model.gameServers().findAppServer() != nullptr; }
+    bool isAppServerConnected() const override { return m_model.gameServers().isAppServerConnected(); }
+    bool hasPendingRequest(int typeId) const override { return m_model.hasPendingRequest(typeId, 0); }
+    void requestTablesList(int32_t gameType, bool force, const void* requester) override
+    {
+        m_model.requestTablesList(gameType, force, requester);
+    }
+    void requestTournamentsList(int32_t tournamentType, const void* requester) override
+    {
+        m_model.requestTournamentsList(tournamentType, requester);
+    }
+    void requestPlayerTournaments(uint32_t playerId, const void* requester) override
+    {
+        m_model.requestPlayerTournaments(playerId, requester);
+    }
+    const cdm::CTablesStore* tablesStore() const override { return m_model.tablesStore(); }
+    const cdm::CTournamentsStore* tournamentsStore() const override { return m_model.tournamentsStore(); }
+    int32_t defaultMoneyType() const override { return m_model.currencies().getDefaultMoneyType(); }
+    void postNotification(std::unique_ptr<cdm::CNotification> notification) override
+    {
+        m_model.notificationQueue().push(std::move(notification));
+    }
+
+private:
+    cdm::CClientDataModel& m_model;
+};
+
+} // namespace
+
+std::unique_ptr<IMainLobbyModel> makeMainLobbyModel(cdm::IClientSessionState* session)
+{
+    if (auto* model = dynamic_cast<cdm::CClientDataModel*>(session))
+        return std::make_unique<CDataModelLobbyModel>(*model);
+    return nullptr;
+}
+
+void setMainLobbyModel(IMainLobbyModel* model)
+{
+    s_installedModel = model;
+}
+
+IMainLobbyModel* installedMainLobbyModel()
+{
+    return s_installedModel;
+}
+
+} // namespace Poker::forms
