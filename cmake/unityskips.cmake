@@ -123,4 +123,7 @@ set(KAV_UNITY_SKIPS
   client_cpp/forms/login/ilogintfacodedialog.cpp
   client_cpp/forms/login/ilogintfacodepanel.cpp
   client_cpp/forms/login/loginservices.cpp
+  localroom/src/croomhandlers.cpp
+  localroom/src/croomlobbyservices.cpp
+  localroom/src/croomoptions.cpp
 )
