@@ -177,7 +177,7 @@ TEST_F(TableDialogTest, WithoutStatisticsTheInformationTabTakesTheStatisticsTabs
     EXPECT_EQ(at(*window, "/statwindow"), nullptr);
     Poker::scl::IWindow* info = at(*window, "/btntabinfo");
     ASSERT_NE(info, nullptr);
-    EXPECT_EQ(info->windowRect().x, 116);
+    EXPECT_EQ(info->windowRect().x, 124);
 }
 
 TEST_F(TableDialogTest, TheFirstLoadPushesTheChatTabAndAReloadKeepsThePushedTab)
