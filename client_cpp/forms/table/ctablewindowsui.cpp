@@ -80,9 +80,50 @@ private:
     CTableDialogCommon& m_window;
 };
 
-std::map<const CTableDialogCommon*, std::unique_ptr<CTableAppDialog>>& appDialogs()
+// A table window as the seating handlers see it; what later parts of the window do (seats, entries,
+// results) is not there yet.
+class CTableSessionWindow : public cc::IAppSessionTableWindow
 {
-    static std::map<const CTableDialogCommon*, std::unique_ptr<CTableAppDialog>> dialogs;
+public:
+    explicit CTableSessionWindow(CTableDialogCommon& window) : m_window(window) {}
+    uint32_t tableId() const override
+    {
+        return m_window.dataHelper() ? m_window.dataHelper()->tableInfo().m_tableId : 0;
+    }
+    uint32_t playerEntryIdx() const override { return uint32_t(m_window.playerEntryIdx()); }
+    void takeSeat(int32_t /*seatIdx*/, bool /*ask*/) override {}
+    void closeDialog(int result) override { m_window.closeDialog(result); }
+    CRect windowRect() const override
+    {
+        const scl::CPosition p = m_window.windowRect();
+        return CRect{p.x, p.y, p.x + p.width, p.y + p.height};
+    }
+    CStringUtf8 autoActionOptions() const override
+    {
+        CStringUtf8 options;
+        m_window.getAutoActionOptions(options);
+        return options;
+    }
+    void setSkipLeaveCommand(bool /*skip*/) override {}
+    void switchEntry(uint32_t /*playerEntryIdx*/) override {}
+    void setSpinPrizes(int64_t /*total*/, const std::vector<int64_t>& /*prizePools*/) override {}
+    void showTournamentResult(const CStringUtf8& /*text*/, bool /*withPrize*/) override {}
+    bool muckLosingHand() const override { return m_window.values().muckLosingHand; }
+    bool runItTwice() const override { return m_window.values().runItTwice; }
+
+private:
+    CTableDialogCommon& m_window;
+};
+
+struct CRegisteredWindow
+{
+    std::unique_ptr<CTableAppDialog> app;
+    std::unique_ptr<CTableSessionWindow> session;
+};
+
+std::map<const CTableDialogCommon*, CRegisteredWindow>& appDialogs()
+{
+    static std::map<const CTableDialogCommon*, CRegisteredWindow> dialogs;
     return dialogs;
 }
 
@@ -98,10 +139,13 @@ public:
         gui::CPokerDialogsHolder::registerPokerDialog(dialog, id);
         if (auto* window = dynamic_cast<CTableDialogCommon*>(dialog))
         {
-            auto& entry = appDialogs()[window];
-            if (!entry)
-                entry = std::make_unique<CTableAppDialog>(*window);
-            m_manager.tableDialogs().registerPokerDialog(entry.get(), id);
+            CRegisteredWindow& entry = appDialogs()[window];
+            if (!entry.app)
+            {
+                entry.app = std::make_unique<CTableAppDialog>(*window);
+                entry.session = std::make_unique<CTableSessionWindow>(*window);
+            }
+            m_manager.tableDialogs().registerPokerDialog(entry.app.get(), id);
         }
     }
     void unregisterPokerDialog(gui::IPokerDialog* dialog, const CStringUtf8& id, int result) override
@@ -111,7 +155,7 @@ public:
             auto found = appDialogs().find(window);
             if (found != appDialogs().end())
             {
-                m_manager.tableDialogs().unregisterPokerDialog(found->second.get(), id);
+                m_manager.tableDialogs().unregisterPokerDialog(found->second.app.get(), id);
                 appDialogs().erase(found);
             }
         }
@@ -137,7 +181,15 @@ gui::CPokerDialogsHolder& CTableWindowsUi::holder()
 cc::IAppPokerDialog* CTableWindowsUi::appDialogOf(const CTableDialogCommon* window)
 {
     auto found = appDialogs().find(window);
-    return found != appDialogs().end() ? found->second.get() : nullptr;
+    return found != appDialogs().end() ? found->second.app.get() : nullptr;
+}
+
+cc::IAppSessionTableWindow* CTableWindowsUi::sessionWindowOf(cc::IAppPokerDialog* dialog)
+{
+    for (const auto& [window, entry] : appDialogs())
+        if (entry.app.get() == dialog)
+            return entry.session.get();
+    return nullptr;
 }
 
 cc::IAppPokerDialog* CTableWindowsUi::createTableDialog(const Poker::CTableInfoPermanent& table,

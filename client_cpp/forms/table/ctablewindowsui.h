@@ -4,6 +4,7 @@
 // through its dialogs holder), the screen, boxes and the busy cursor. The table password prompt
 // comes with the account forms (until then none is shown). GUI thread only.
 
+#include "clientcore/iappsession.h"
 #include "clientcore/iapptabledialogs.h"
 
 #include <map>
@@ -53,6 +54,8 @@ public:
     gui::CPokerDialogsHolder& holder();
     // The registry's view of a table window (null when it is not registered).
     static cc::IAppPokerDialog* appDialogOf(const CTableDialogCommon* window);
+    // The seating handlers' view of a registered table window (null for any other dialog).
+    static cc::IAppSessionTableWindow* sessionWindowOf(cc::IAppPokerDialog* dialog);
 
 private:
     class CHolder;
