@@ -4,6 +4,7 @@
 
 #include "gui/table/ctabledialogbase.h"
 #include "gui/ui/cwidgetactionbutton.h"
+#include "gui/ui/cwidgetpokerpanel.h"
 #include "scl/base/scltimer.h"
 #include "scl/ui/ibutton.h"
 
@@ -332,6 +333,95 @@ TEST_F(TableDialogTest, TheBetControlsAreEmbeddedWithoutANodeAndSeparateBesideAH
     const std::vector<std::string> expected = {"make embedded", "make separate", "load", "presets",
                                                "restore 250 20..1000"};
     EXPECT_EQ(log.calls, expected);
+}
+
+// --- child panels ----------------------------------------------------------------------------------
+
+namespace
+{
+
+// A child panel of the table window of one kind, placed at the table skin's pop-up node.
+class CKindPanel : public Poker::gui::CWidgetPokerPanel, public Poker::forms::ICustomTextMessagePanel
+{
+public:
+    CKindPanel(Poker::cdm::IClientSessionState* session, Poker::forms::ETablePanelKind kind)
+        : Poker::gui::CWidgetPokerPanel(session, nullptr, nullptr, true), m_kind(kind)
+    {
+        m_deleteOnClose = false;
+    }
+    Poker::forms::ETablePanelKind tablePanelKind() const override { return m_kind; }
+    lum::base::CStringUtf8 panelSkinPath() const override { return skinPath(); }
+    Poker::gui::CResLoader& resLoader() const override
+    {
+        return Poker::gui::CClientTableSkinsManager::instance().getManager(0)->m_resLoader;
+    }
+    lum::base::CStringUtf8 skinPath() const override { return "/table/popup-info"; }
+    lum::base::CStringUtf8 placementKey() const override { return "kind-panel"; }
+    Poker::CLocalizedStringBundle& stringBundle() const override
+    {
+        return Poker::gui::CClientTableSkinsManager::instance().getManager(0)->m_strings;
+    }
+
+    Poker::forms::ETablePanelKind m_kind;
+};
+
+} // namespace
+
+class TableDialogPanelsTest : public TableDialogTest
+{
+protected:
+    CKindPanel* addPanel(CTableDialog& window, Poker::forms::ETablePanelKind kind)
+    {
+        auto* panel = new CKindPanel(&m_host.m_session, kind);
+        Poker::gui::IPokerPanel* made = window.createPanel(
+            &window, [panel]() -> Poker::gui::IPokerPanel* { return panel; }, false, false);
+        EXPECT_EQ(made, panel);
+        m_panels.emplace_back(panel);
+        window.addPanel(panel);
+        return panel;
+    }
+    static std::vector<Poker::forms::ETablePanelKind> kinds(const CTableDialog& window)
+    {
+        std::vector<Poker::forms::ETablePanelKind> list;
+        for (Poker::gui::IPokerPanel* panel : window.panels())
+            list.push_back(dynamic_cast<CKindPanel*>(panel)->m_kind);
+        return list;
+    }
+    std::vector<std::unique_ptr<CKindPanel>> m_panels;
+};
+
+TEST_F(TableDialogPanelsTest, AReloadKeepsTheCustomTextPanelsOnceAndClosesTheOthers)
+{
+    using K = Poker::forms::ETablePanelKind;
+    CTableDialog* window = m_host.open(m_host.cashTable());
+    ASSERT_NE(window, nullptr);
+    addPanel(*window, K::customTextMessage);
+    addPanel(*window, K::other);
+    addPanel(*window, K::goldHand);
+    window->ReloadSkin(false);
+    // The poker window keeps its gold-hand panel too.
+    EXPECT_EQ(kinds(*window), (std::vector<K>{K::customTextMessage, K::goldHand}));
+    EXPECT_TRUE(m_panels[0]->isWindow());
+    EXPECT_FALSE(m_panels[1]->isWindow() && !m_panels[1]->isHidden());
+}
+
+TEST_F(TableDialogPanelsTest, AResizeClosesEveryPanelButTheKeptKinds)
+{
+    using K = Poker::forms::ETablePanelKind;
+    CTableDialog* window = m_host.open(m_host.cashTable());
+    ASSERT_NE(window, nullptr);
+    for (K kind : {K::other, K::goldHand, K::customTextMessage, K::insuranceMini, K::slotMachine})
+        addPanel(*window, kind);
+    window->liveResizeStarted(window->windowRect());
+    EXPECT_EQ(kinds(*window), (std::vector<K>{K::goldHand, K::customTextMessage, K::insuranceMini}));
+    m_host.closeAll();
+    m_panels.clear();
+    CTableDialog* second = m_host.open(m_host.cashTable());
+    ASSERT_NE(second, nullptr);
+    for (K kind : {K::other, K::slotMachine})
+        addPanel(*second, kind);
+    second->formResized(Poker::scl::CSize(800, 600), Poker::scl::CSize(900, 675));
+    EXPECT_EQ(kinds(*second), (std::vector<K>{K::slotMachine}));
 }
 
 } // namespace tabletest

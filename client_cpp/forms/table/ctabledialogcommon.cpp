@@ -356,7 +356,7 @@ ETablePanelKind CTableDialogCommon::panelKind(gui::IPokerPanel* panel)
 bool CTableDialogCommon::reloadPanel(gui::IPokerPanel* panel)
 {
     auto* custom = dynamic_cast<ICustomTextMessagePanel*>(panel);
-    if (custom == nullptr)
+    if (custom == nullptr || custom->tablePanelKind() != ETablePanelKind::customTextMessage)
         return false;
     resLoader().loadControl(this, -1, 0, panel);
     if (hasWindowOf(dynamic_cast<scl::IWindow*>(panel)))
