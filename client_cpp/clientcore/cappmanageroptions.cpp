@@ -65,6 +65,12 @@ void CAppManager::createOptionsServices()
             m_requests->postNotification(
                 std::make_unique<cdm::CNotification>(cdm::CNotification::ntPlayerOptionsUpdated));
     };
+    if (!m_optionsServices->gameOptions.m_updateTableFrameColors)
+        m_optionsServices->gameOptions.m_updateTableFrameColors = [this](const CTableHotKeys& hotKeys)
+        {
+            tableDialogs().setFrameColors(hotKeys);
+            tableDialogs().updateTableFrameColors();
+        };
     if (!m_optionsServices->gameOptions.m_setSoundsMuted)
         m_optionsServices->gameOptions.m_setSoundsMuted = [](bool muted)
         { CSoundProviderBase::setMuted(muted); };

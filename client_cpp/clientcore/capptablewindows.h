@@ -99,6 +99,8 @@ public:
     int tablesLayoutKind() const { return m_tablesLayoutKind; }
     const std::vector<QRect>& tablesLayoutRects() const { return m_tablesLayoutRects; }
     const lum::base::CStringUtf8& tablesLayoutName() const { return m_tablesLayoutName; }
+    // No arrangement is kept any more (the player logged out).
+    void forgetLayout();
 
     // --- frames ---
     void setFrameColors(const CFrameColors& colors);
@@ -136,7 +138,6 @@ private:
     std::vector<IAppPokerDialog*> commonWindows() const;
     void startLayout(int kind, const lum::base::CStringUtf8& currentLayout);
     CTableWindowMetrics metricsOf(const IAppPokerDialog* dialog) const;
-    void forgetLayout();
 
     IAppTableDialogsUi* m_ui;
     IAppTableRequests* m_requests;

@@ -2,13 +2,16 @@
 
 #include "cdm/cclientdatamodel.h"
 #include "clientcore/cappmanager.h"
+#include "clientcore/capptablewindows.h"
 #include "clientcore/iappwindows.h"
 #include "forms/account/cpassworddialog.h"
 #include "forms/formskin.h"
 #include "forms/login/accountwebdialogs.h"
 #include "forms/login/cactivateaccountdialog.h"
+#include "forms/table/ctablewindowsui.h"
 #include "gui/base/cresloader.h"
 #include "gui/ui/ipokerdialog.h"
+#include "records/ctableinfopermanent.h"
 #include "scl/base/sclqstring.h"
 #include "scl/ui/iform.h"
 #include "utils/loginlaunch.h"
@@ -134,6 +137,75 @@ bool CDesktopSessionUi::showNewAccountDialog(const void* owner, const CStringUtf
     forms::CNewAccountHTMLDialog page(m_manager.dataModel(), m_manager.notificationPump(), a, b);
     page.doModal(dialog ? dialog->dialogForm() : nullptr);
     return true;
+}
+
+// --- table windows ---------------------------------------------------------------------------
+
+namespace
+{
+
+cc::IAppSessionTableWindow* findWindow(cc::CAppManager& manager, uint32_t tableId, const uint32_t* entry,
+                                       bool activate)
+{
+    for (cc::IAppPokerDialog* dialog : manager.tableDialogs().dialogs())
+    {
+        if (!dialog->isCommonWindow() || dialog->tableId() != tableId ||
+            (entry != nullptr && dialog->entryIndex() != *entry))
+            continue;
+        if (activate)
+            dialog->bringToFront();
+        return forms::CTableWindowsUi::sessionWindowOf(dialog);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+cc::IAppSessionTableWindow* CDesktopSessionUi::findTableWindow(uint32_t tableId, uint32_t playerEntryIdx,
+                                                               bool activate)
+{
+    return findWindow(m_manager, tableId, &playerEntryIdx, activate);
+}
+
+cc::IAppSessionTableWindow* CDesktopSessionUi::findAnyTableWindow(uint32_t tableId, bool activate)
+{
+    return findWindow(m_manager, tableId, nullptr, activate);
+}
+
+cc::IAppSessionTableWindow* CDesktopSessionUi::openTableDialog(const Poker::CTableInfoPermanent& table,
+                                                               const cc::CTableWindowOpening& opening)
+{
+    const QRect place(opening.rect.left, opening.rect.top, opening.rect.right - opening.rect.left,
+                      opening.rect.bottom - opening.rect.top);
+    cc::IAppPokerDialog* dialog =
+        m_manager.tableDialogs().openTableDialog(table, opening.playerEntryIdx, opening.activate,
+                                                 opening.seatIdx, opening.hasRect ? &place : nullptr, false);
+    return dialog != nullptr ? forms::CTableWindowsUi::sessionWindowOf(dialog) : nullptr;
+}
+
+int CDesktopSessionUi::countCashTableDialogs()
+{
+    return int(m_manager.tableDialogs().countCashTableDialogs());
+}
+
+std::vector<cc::IAppSessionTableWindow*> CDesktopSessionUi::tournamentTableWindows(uint32_t tournamentId)
+{
+    std::vector<cc::IAppSessionTableWindow*> windows;
+    for (cc::IAppPokerDialog* dialog : m_manager.tableDialogs().dialogs())
+        if (dialog->isCommonWindow() && dialog->tournamentId() == tournamentId)
+            if (cc::IAppSessionTableWindow* window = forms::CTableWindowsUi::sessionWindowOf(dialog))
+                windows.push_back(window);
+    return windows;
+}
+
+bool CDesktopSessionUi::requestTableDlgShow(uint32_t tableId, uint32_t playerEntryIdx, bool /*withMainOwner*/,
+                                            bool activate)
+{
+    Poker::CTableInfoPermanent table;
+    cc::IAppSessionModel* model = m_manager.sessionModel();
+    if (model == nullptr || !model->tableInfo(tableId, table))
+        return false;
+    return m_manager.tableDialogs().requestTableDlgShow(table, playerEntryIdx, nullptr, activate);
 }
 
 } // namespace Poker::main

@@ -18,17 +18,16 @@ class CDesktopSessionUi : public cc::IAppSessionUi
 public:
     explicit CDesktopSessionUi(cc::CAppManager& manager) : m_manager(manager) {}
 
-    // --- table windows ---
-    cc::IAppSessionTableWindow* findTableWindow(uint32_t, uint32_t, bool) override { return nullptr; }
-    cc::IAppSessionTableWindow* findAnyTableWindow(uint32_t, bool) override { return nullptr; }
-    cc::IAppSessionTableWindow* openTableDialog(const Poker::CTableInfoPermanent&,
-                                                const cc::CTableWindowOpening&) override
-    {
-        return nullptr;
-    }
-    int countCashTableDialogs() override { return 0; }
-    std::vector<cc::IAppSessionTableWindow*> tournamentTableWindows(uint32_t) override { return {}; }
-    bool requestTableDlgShow(uint32_t, uint32_t, bool, bool) override { return false; }
+    // --- table windows: the manager's table windows ---
+    cc::IAppSessionTableWindow* findTableWindow(uint32_t tableId, uint32_t playerEntryIdx,
+                                                bool activate) override;
+    cc::IAppSessionTableWindow* findAnyTableWindow(uint32_t tableId, bool activate) override;
+    cc::IAppSessionTableWindow* openTableDialog(const Poker::CTableInfoPermanent& table,
+                                                const cc::CTableWindowOpening& opening) override;
+    int countCashTableDialogs() override;
+    std::vector<cc::IAppSessionTableWindow*> tournamentTableWindows(uint32_t tournamentId) override;
+    bool requestTableDlgShow(uint32_t tableId, uint32_t playerEntryIdx, bool withMainOwner,
+                             bool activate) override;
     void rekeyTableWindow(cc::IAppSessionTableWindow*, uint32_t) override {}
     void bringTournamentDialogForward(uint32_t) override {}
 

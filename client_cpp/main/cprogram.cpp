@@ -15,6 +15,7 @@
 #include "clientcore/iappwindows.h"
 #include "clientcore/platformhelpers.h"
 #include "forms/login/cloginforms.h"
+#include "forms/table/ctablewindowsui.h"
 #include "forms/web/cwebpagesui.h"
 #include "gui/base/cresfsdataprovider.h"
 #include "gui/base/skinsstartup.h"
@@ -154,6 +155,27 @@ void openLoginAtFirstReady(cc::CAppManager& manager, cc::IAppMainWindow& window)
     window.setStatusText("Logged in as " + (nick.empty() ? model->getLogin() : nick));
 }
 
+// The table windows the manager opens, and its hook that forgets the tables' arrangement.
+struct CTableWiring
+{
+    CTableWiring(cc::CAppManager& manager, const cc::IAppManagerHelper& helper)
+        : manager(manager), ui(manager, helper)
+    {
+        manager.setTableDialogsUi(&ui);
+        manager.m_forgetTablesArrangement = [&manager] { manager.tableDialogs().forgetLayout(); };
+    }
+    ~CTableWiring()
+    {
+        manager.m_forgetTablesArrangement = nullptr;
+        manager.setTableDialogsUi(nullptr);
+    }
+    CTableWiring(const CTableWiring&) = delete;
+    CTableWiring& operator=(const CTableWiring&) = delete;
+
+    cc::CAppManager& manager;
+    forms::CTableWindowsUi ui;
+};
+
 } // namespace
 
 int run(int argc, char** argv, const CProgramSeams& seams)
@@ -191,6 +213,7 @@ int run(int argc, char** argv, const CProgramSeams& seams)
         scl::web::installWebEngineBanners();
     scl::web::setPageTrustRootFile(QString::fromUtf8((cc::getContentDir() + "certs/ca.crt").c_str()));
     auto loginWiring = std::make_unique<CLoginWiring>(*manager);
+    auto tableWiring = std::make_unique<CTableWiring>(*manager, helper);
     auto webPagesUi = std::make_unique<forms::CWebPagesUi>();
     manager->setWebPagesUi(webPagesUi.get());
     QPixmapCache::setCacheLimit(102400);
@@ -222,6 +245,7 @@ int run(int argc, char** argv, const CProgramSeams& seams)
         {
             started = false;
             step("anotherInstance");
+            tableWiring.reset();
             loginWiring.reset();
             CProgramServices::uninstall(*manager);
             manager->setWindows(nullptr);
@@ -321,6 +345,7 @@ int run(int argc, char** argv, const CProgramSeams& seams)
         step("stopApp");
         manager->stopApp();
     }
+    tableWiring.reset();
     loginWiring.reset();
     step("uninstallServices");
     CProgramServices::uninstall(*manager);

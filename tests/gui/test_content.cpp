@@ -112,7 +112,9 @@ bool namesOtherSkinFiles(const TiXmlElement* element)
 bool namesTextKey(const TiXmlElement* element)
 {
     const TiXmlElement* parent = element->Parent() ? element->Parent()->ToElement() : nullptr;
+    // A rich edit's "colorset" names the colour of its "text" style.
     return element->ValueStr() == "allintext" || element->ValueStr() == "nocashtext" ||
+           element->ValueStr() == "colorset" ||
            (parent && parent->ValueStr() == "web-buttons");
 }
 

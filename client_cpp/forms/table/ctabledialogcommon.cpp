@@ -1,0 +1,532 @@
+// The common table window: construction, set-up for a table, the window's start-up, skin reloads,
+// child panels and destruction.
+#include "forms/table/ctabledialogcommon.h"
+
+#include "cdm/cclientdatamodel.h"
+#include "cdm/cnotification.h"
+#include "clientcore/cappgameoptions.h"
+#include "clientcore/cappmanager.h"
+#include "clientcore/cappsettings.h"
+#include "gamestate/cclientgamestatebase.h"
+#include "gui/base/cresloader.h"
+#include "gui/table/cforegroundqueue.h"
+#include "gui/table/cgamedatahelperbase.h"
+#include "gui/table/chat/lobbychatprocessor.h"
+#include "gui/table/chat/tableinformationwriter.h"
+#include "gui/table/chat/tablestatisticswriter.h"
+#include "gui/table/ctablegraphicsscenebase.h"
+#include "gui/ui/cwidgetactionbutton.h"
+#include "gui/ui/ipokerpanel.h"
+#include "logic/cgameparameters.h"
+#include "lum/base/datetime.h"
+#include "lum/base/eexception.h"
+#include "lum/logging/clogger.h"
+#include "scl/ui/ibutton.h"
+#include "scl/ui/iform.h"
+#include "scl/ui/istatic.h"
+
+#include <algorithm>
+
+namespace Poker::forms
+{
+
+using lum::base::CStringUtf8;
+
+lum::base::logging::CLogger s_tableCommonLogger("Client.TableCommon");
+
+namespace
+{
+
+std::function<const cc::CGameOptionValues*()>& gameOptionsSource()
+{
+    static std::function<const cc::CGameOptionValues*()> source;
+    return source;
+}
+
+std::function<ITableWindowServices*(cdm::IClientSessionState*)>& servicesSource()
+{
+    static std::function<ITableWindowServices*(cdm::IClientSessionState*)> source;
+    return source;
+}
+
+// The window's requests through the client data model.
+class CDataModelTableServices : public ITableWindowServices
+{
+public:
+    explicit CDataModelTableServices(cdm::CClientDataModel& model) : m_model(model) {}
+    bool isLoggedIn() override { return m_model.isAuthorized(); }
+    cdm::CServerRef gameServer(uint32_t objectId, int kind) override
+    {
+        return m_model.gameServers().referenceFor(objectId, kind);
+    }
+    void subscribeTournament(uint32_t tournamentId, const void* requester) override
+    {
+        m_model.requestSubscribeTournament(tournamentId, requester, false);
+    }
+    void playerInTournamentStatus(uint32_t tournamentId, uint32_t entryIdx, const void* requester) override
+    {
+        m_model.requestPlayerInTournamentStatus(tournamentId, entryIdx, requester);
+    }
+    void clubTableParticipationRequests(uint32_t clubId, uint32_t tableId, const void* requester) override
+    {
+        m_model.requestClubTableParticipationRequestList(clubId, tableId, requester);
+    }
+    void handsHistory(uint32_t tableId, const void* requester) override
+    {
+        m_model.requestHandsHistory(tableId, requester);
+    }
+
+private:
+    cdm::CClientDataModel& m_model;
+};
+
+template <typename T, typename E> std::unique_ptr<T> control(E* events)
+{
+    return std::unique_ptr<T>(T::createInstance(0, events));
+}
+
+std::unique_ptr<scl::IStatic> label()
+{
+    return std::unique_ptr<scl::IStatic>(scl::IStatic::createInstance(0, nullptr));
+}
+
+} // namespace
+
+ITableWindowServices* ITableWindowServices::forSession(cdm::IClientSessionState* session)
+{
+    auto* model = dynamic_cast<cdm::CClientDataModel*>(session);
+    if (model == nullptr)
+        return nullptr;
+    static std::map<cdm::CClientDataModel*, std::unique_ptr<CDataModelTableServices>> services;
+    auto& entry = services[model];
+    if (!entry)
+        entry = std::make_unique<CDataModelTableServices>(*model);
+    return entry.get();
+}
+
+void CTableDialogCommon::setGameOptionsSource(std::function<const cc::CGameOptionValues*()> source)
+{
+    gameOptionsSource() = std::move(source);
+}
+
+void CTableDialogCommon::setServicesSource(
+    std::function<ITableWindowServices*(cdm::IClientSessionState*)> source)
+{
+    servicesSource() = std::move(source);
+}
+
+CTableDialogCommon::CTableDialogCommon(cdm::IClientSessionState* dataModel, cc::CNotificationPump* pump,
+                                       gui::CPokerDialogsHolder* ownerHolder,
+                                       const CTableInfoPermanent& table)
+    : gui::CTableDialogBase(dataModel, pump, ownerHolder, table),
+      m_antiBotStartTime(lum::base::systemClock().nowMicroseconds()), m_chatHistory(table.m_tableId),
+      m_btnGoto(control<scl::IButton>(this)), m_btnHome(control<scl::IButton>(this)),
+      m_btnBack(control<scl::IButton>(this)), m_btnBackAnywhere(control<scl::IButton>(this)),
+      m_btnStandUp(control<scl::IButton>(this)), m_btnConfirmPlaying(control<scl::IButton>(this)),
+      m_btnTakeRandomSeat(control<scl::IButton>(this)), m_btnSitOut(control<scl::IButton>(this)),
+      m_btnMenu(control<scl::IButton>(this)), m_btnAccount(control<scl::IButton>(this)),
+      m_btnWallet(control<scl::IButton>(this)), m_btnTournamentInfo(control<scl::IButton>(this)),
+      m_btnTableInfo(control<scl::IButton>(this)), m_btnExpandChat(control<scl::IButton>(this)),
+      m_btnExpandChatWithIndicator(control<scl::IButton>(this)),
+      m_btnExpandLobbyChat(control<scl::IButton>(this)), m_btnExpandTableChat(control<scl::IButton>(this)),
+      m_btnRabbitHunting(control<scl::IButton>(this)), m_btnRequestAction(control<scl::IButton>(this)),
+      m_btnAddMoney(control<scl::IButton>(this)), m_btnReplay(control<scl::IButton>(this)),
+      m_btnResumeClub(control<scl::IButton>(this)), m_lblLobbyChatUnread(label()),
+      m_lblTableChatUnread(label()), m_chatWindow(control<scl::IRichEdit>(this)),
+      m_lobbyChatWindow(control<scl::IRichEdit>(this)), m_chatEdit(control<scl::IRichEdit>(this)),
+      m_btnEmoticons(control<scl::IButton>(this)), m_chkDealerChat(control<scl::ICheckBox>(this)),
+      m_noteWindow(control<scl::IRichEdit>(this)), m_cmbPlayers(control<scl::IComboBox>(this)),
+      m_statWindow(control<scl::IRichEdit>(this)), m_btnResetStat(control<scl::IButton>(this)),
+      m_infoWindow(control<scl::IRichEdit>(this)), m_btnRebuyAddon1(control<scl::IButton>(this)),
+      m_btnRebuyAddon2(control<scl::IButton>(this)), m_btnRebuyAddon3(control<scl::IButton>(this)),
+      m_chkSitOut(control<scl::ICheckBox>(this)), m_hintSitDown(label()), m_lblLevelTitle(label()),
+      m_lblLevel(label()), m_lblCurBlindTitle(label()), m_lblCurBlind(label()), m_lblNextBlindTitle(label()),
+      m_lblNextBlind(label()), m_lblLevelTimeTitle(label()), m_lblLevelTime(label()),
+      m_lblBreakTimeTitle(label()), m_lblBreakTime(label()), m_lblPlayTime(label()),
+      m_lblLateRegistrationTime(label()), m_popupInfo(label()), m_btnTabChat(control<scl::IButton>(this)),
+      m_btnTabNotes(control<scl::IButton>(this)), m_btnTabStat(control<scl::IButton>(this)),
+      m_btnTabInfo(control<scl::IButton>(this)), m_btnJoinWaitList(control<scl::IButton>(this)),
+      m_btnLeaveWaitList(control<scl::IButton>(this)), m_lblWaitListState(label()),
+      m_chkAutoRebuy(control<scl::ICheckBox>(this)), m_chkAutoRebuy2x(control<scl::ICheckBox>(this)),
+      m_chkAutoAddon(control<scl::ICheckBox>(this)), m_lblRebuyTimerTitle(label()), m_lblRebuyTimer(label()),
+      m_lblRebuyNumberTitle(label()), m_lblRebuyNumber(label()), m_chkSound(control<scl::ICheckBox>(this)),
+      m_chkSharePrize(control<scl::ICheckBox>(this)), m_lblSharePrizeComment(label()),
+      m_lblSharePrize(label()), m_lblReadyToSharePrizeComment(label()), m_lblReadyToSharePrize(label()),
+      m_btnTableSkins(control<scl::IButton>(this)), m_lblClubAutoResumeTitle(label()),
+      m_stConnectionState(label()), m_btnAuthorizedToBuyIn(control<scl::IButton>(this)),
+      m_lblAuthorizedToBuyInNotice(label()), m_lblPrizePool(label()),
+      m_btnGameResults(control<scl::IButton>(this)), m_chkInsurance(control<scl::ICheckBox>(this)),
+      m_lobbyChatProcessor(std::make_unique<utils::CLobbyChatProcessor>(this, m_lobbyChatWindow.get())),
+      m_btnRebuyThreshold(control<scl::IButton>(this)), m_btnShowMiniGames(control<scl::IButton>(this)),
+      m_btnHideMiniGames(control<scl::IButton>(this))
+{
+}
+
+CTableDialogCommon::~CTableDialogCommon()
+{
+    try
+    {
+        if (isWindow())
+        {
+            gui::CForegroundQueue::instance().remove(this);
+            destroyWindow();
+        }
+    }
+    catch (const std::exception& e)
+    {
+        LUM_LOG_ERROR(s_tableCommonLogger, CStringUtf8("Closing the table window: ") + e.what());
+    }
+    catch (...)
+    {
+        LUM_LOG_ERROR(s_tableCommonLogger, "Closing the table window failed");
+    }
+    m_timeBankButton = nullptr;
+    m_actionButtons.clear();
+}
+
+ITableWindowServices* CTableDialogCommon::services() const
+{
+    cdm::IClientSessionState* session = m_notificationSink.dataModelPtr();
+    if (servicesSource())
+        return servicesSource()(session);
+    return ITableWindowServices::forSession(session);
+}
+
+int32_t CTableDialogCommon::gameType() const
+{
+    return m_dataHelper ? m_dataHelper->gameParams().m_gameType : m_tableInfo.m_gameType;
+}
+
+bool CTableDialogCommon::isChineseGame() const
+{
+    const int32_t g = gameType() != 0 ? gameType() : m_tableInfo.m_gameType;
+    return CGameParameters::isChineseFamilyGame(g);
+}
+
+bool CTableDialogCommon::hasWindowOf(const scl::IWindow* window)
+{
+    return window != nullptr && window->isWindow();
+}
+
+// --- set-up ------------------------------------------------------------------------------------
+
+void CTableDialogCommon::initTable(const CTableInfoPermanent& table, int playerEntryIdx, bool isReplay)
+{
+    setupGameData(table, playerEntryIdx, isReplay);
+    m_statisticsPresenter =
+        std::make_unique<utils::CTableStatisticsWriter>(m_dataHelper.get(), this, m_statWindow.get());
+    m_tableInfoPresenter = std::make_unique<utils::CTableInformationWriter>(m_dataHelper.get(), &resLoader(),
+                                                                            this, m_infoWindow.get());
+    if (ITableWindowServices* s = services())
+        m_serverRef = table.m_tour != 0 ? s->gameServer(table.m_tour, 1) : s->gameServer(table.m_tableId, 0);
+    m_antiBotStartTime = 0;
+    m_chatHistory.setMessageFormat(getText("dlg.table.chat-history-one-message-format"));
+}
+
+void CTableDialogCommon::InitDialog()
+{
+    const cc::CGameOptionValues* options = nullptr;
+    if (gameOptionsSource())
+        options = gameOptionsSource()();
+    else if (cc::CAppManager* manager = cc::CAppManager::instance(); manager && manager->gameOptions())
+        options = &manager->gameOptions()->values();
+    if (options != nullptr)
+        setTableHotKeys(options->tableHotKeys);
+
+    gui::CTableDialogBase::InitDialog();
+    if (!isWindow())
+        return;
+
+    if (options != nullptr)
+    {
+        const cc::CGameOptionValues& v = *options;
+        setAnimation(v.animation);
+        setSound(v.sound);
+        setAutoOpenTable(v.autoOpenTable);
+        setDisplayBetAmounts(v.displayBetAmounts);
+        setBetOnEnterPressed(v.betOnEnterPressed);
+        setDisableStatistics(v.disableStatistics);
+        setMuckLosingHand(v.muckLosingHand);
+        setAutoPostAnte(v.autoPostAnte);
+        setRunItTwice(v.runItTwice);
+        setBankUp(v.bankUp);
+        setHideOtherPlayersBankUp(v.hideOtherPlayersBankUp);
+        setDisablePopUpChatMessages(v.disablePopUpChatMessages);
+        setDisableDealerChatMessages(v.disableDealerChatMessages);
+        setAutoStraddle(v.autoStraddle);
+        setLockTableOrientation(v.lockTableOrientation);
+        setActivateWheelEventForRatesSlider(v.activateWheelEventForRatesSlider);
+        setRatesSliderWheelStepEqualBB(v.ratesSliderWheelStepEqualBB);
+        setShowRatesSliderButtons(v.showRatesSliderButtons);
+        setChangeCashButtons(v.changeCashButtons);
+        if (&v != &values())
+        {
+            for (const auto& [player, hide] : v.hiddenAvatars)
+                setHidePlayerAvatar(player, hide);
+            for (const auto& [player, colour] : v.avatarBacklights)
+                setPlayerAvatarBacklight(player, colour);
+            for (const auto& [player, block] : v.blockedChat)
+                setBlockPlayerChatMessages(player, block);
+            for (const auto& [player, hide] : v.hiddenPopupChat)
+                setHidePlayerPopupChatMessages(player, hide);
+        }
+        setUseFoldAsFastFold(v.useFoldAsFastFold);
+        setChinesePocketCardsSortOrder(v.chinesePocketCardsSortOrder == 0 ? 2
+                                                                          : v.chinesePocketCardsSortOrder);
+    }
+
+    selectSideTab(m_tabButtons.getPushedID());
+    ITableWindowServices* s = services();
+    if (isTournament())
+    {
+        updateWindowCaption();
+        if (s != nullptr)
+        {
+            s->subscribeTournament(m_tableInfo.m_tour, this);
+            s->playerInTournamentStatus(m_tableInfo.m_tour, uint32_t(playerEntryIdx()), this);
+        }
+    }
+    else if (m_tableInfoPresenter)
+        m_tableInfoPresenter->refresh();
+
+    onLobbyStateUpdated();
+    m_seatCashDialogOpen = false;
+    if (m_dataHelper && drawingState().m_gameId != 0)
+        updateHandLabels();
+
+    m_chatSourceButtons.push(kTableChatSourceId);
+    if (hasWindowOf(scl::WIN(m_lobbyChatWindow.get())))
+    {
+        m_lobbyChatProcessor->init();
+        m_lobbyChatProcessor->refreshView();
+    }
+    if (hasWindowOf(scl::WIN(m_btnExpandChat.get())))
+        expandChatButtonClicked(true);
+
+    if (s != nullptr && m_dataHelper && m_dataHelper->isReplay() && s->isLoggedIn())
+        s->handsHistory(m_tableInfo.m_tableId, this);
+    if (s != nullptr && m_tableInfo.m_club != 0 && mayConfirmBuyIns())
+        s->clubTableParticipationRequests(m_tableInfo.m_club, m_tableInfo.m_tableId, this);
+    setTimer(kWatchdogTimer, kWatchdogMs, true);
+}
+
+void CTableDialogCommon::ReloadSkin(bool reloadResources)
+{
+    gui::CTableDialogBase::ReloadSkin(reloadResources);
+    if (!isWindow())
+        return;
+    if (!sceneAnimates())
+        updateWithDrawingGameState(false, false);
+    if (m_statisticsPresenter && m_statisticsPresenter->isAvailable() &&
+        hasWindowOf(scl::WIN(m_statWindow.get())))
+        m_statisticsPresenter->refresh();
+    if (m_tableInfoPresenter && hasWindowOf(scl::WIN(m_infoWindow.get())))
+        m_tableInfoPresenter->refresh();
+    onGameActionsChanged();
+    if (hasWindowOf(scl::WIN(m_btnExpandChat.get())))
+        expandChatButtonClicked(true);
+    if (hasWindowOf(scl::WIN(m_lobbyChatWindow.get())))
+        m_lobbyChatProcessor->refreshView();
+    for (gui::IPokerPanel* panel : m_panels)
+        if (auto* window = dynamic_cast<scl::IWindow*>(panel); hasWindowOf(window) && !window->isHidden())
+            window->raise();
+    const bool awaited = m_dataHelper && m_dataHelper->isClientToAct() && m_hideTabsOnAction;
+    selectSideTab(awaited ? -1 : m_tabButtons.getPushedID());
+}
+
+// --- child panels ------------------------------------------------------------------------------
+
+void CTableDialogCommon::addPanel(gui::IPokerPanel* panel)
+{
+    if (panel != nullptr && std::find(m_panels.begin(), m_panels.end(), panel) == m_panels.end())
+        m_panels.push_back(panel);
+}
+
+void CTableDialogCommon::removePanel(gui::IPokerPanel* panel)
+{
+    m_panels.remove(panel);
+}
+
+ETablePanelKind CTableDialogCommon::panelKind(gui::IPokerPanel* panel)
+{
+    const auto* kind = dynamic_cast<const ITablePanelKind*>(panel);
+    return kind != nullptr ? kind->tablePanelKind() : ETablePanelKind::other;
+}
+
+bool CTableDialogCommon::reloadPanel(gui::IPokerPanel* panel)
+{
+    auto* custom = dynamic_cast<ICustomTextMessagePanel*>(panel);
+    if (custom == nullptr || custom->tablePanelKind() != ETablePanelKind::customTextMessage)
+        return false;
+    resLoader().loadControl(this, -1, 0, panel);
+    if (hasWindowOf(dynamic_cast<scl::IWindow*>(panel)))
+        addPanel(panel);
+    return true;
+}
+
+void CTableDialogCommon::closePanelsExcept(const std::function<bool(gui::IPokerPanel*)>& keep)
+{
+    const std::list<gui::IPokerPanel*> copy = m_panels;
+    for (gui::IPokerPanel* panel : copy)
+    {
+        if (keep(panel))
+            continue;
+        m_panels.remove(panel);
+        if (auto* form = dynamic_cast<scl::IForm*>(panel);
+            form && hasWindowOf(dynamic_cast<scl::IWindow*>(panel)))
+            form->closeForm(-1);
+    }
+}
+
+bool CTableDialogCommon::closePanelsOutside(const scl::CPoint& point)
+{
+    bool closed = false;
+    closePanelsExcept(
+        [&](gui::IPokerPanel* panel)
+        {
+            auto* window = dynamic_cast<scl::IWindow*>(panel);
+            if (!hasWindowOf(window) || window->isHidden() || window->windowRect().contains(point))
+                return true;
+            closed = true;
+            return false;
+        });
+    return closed;
+}
+
+void CTableDialogCommon::placeChildPanels()
+{
+    for (gui::IPokerPanel* panel : m_panels)
+        if (hasWindowOf(dynamic_cast<scl::IWindow*>(panel)))
+            panel->recalcPosition();
+}
+
+void CTableDialogCommon::formResized(const scl::CSize& oldSize, const scl::CSize& newSize)
+{
+    gui::CTableDialogBase::formResized(oldSize, newSize);
+    placeChildPanels();
+    placeCasinoMiniGamesDialog();
+}
+
+void CTableDialogCommon::formMoved(const scl::CPoint& oldPos, const scl::CPoint& newPos)
+{
+    gui::CTableDialogBase::formMoved(oldPos, newPos);
+    placeChildPanels();
+    placeCasinoMiniGamesDialog();
+}
+
+void CTableDialogCommon::unregisterPokerDialog(gui::IPokerDialog* dialog, const CStringUtf8& id, int result)
+{
+    if (dialog == m_casinoMiniGamesDialog)
+        m_casinoMiniGamesDialog = nullptr;
+    if (auto* panel = dynamic_cast<gui::IPokerPanel*>(dialog))
+        m_panels.remove(panel);
+    gui::CPokerDialogsHolder::unregisterPokerDialog(dialog, id, result);
+}
+
+// --- small operations --------------------------------------------------------------------------
+
+CStringUtf8 CTableDialogCommon::leaveConfirmationText() const
+{
+    return getText("confirmation-message.table.leave");
+}
+
+bool CTableDialogCommon::isOwnRequestResult(const cdm::CNotification* notification) const
+{
+    return notification != nullptr && notification->requester() == this &&
+           notification->getParamAsInt("resultCode") == 4;
+}
+
+void CTableDialogCommon::hideActionControls()
+{
+    for (const auto& button : m_actionButtons)
+        if (button->isWindow())
+            button->showWindow(false);
+}
+
+void CTableDialogCommon::selectSideTab(int tabId)
+{
+    const struct
+    {
+        int id;
+        std::vector<scl::IWindow*> page;
+    } pages[] = {
+        {kChatTabId,
+         {scl::WIN(m_chatWindow.get()), scl::WIN(m_chatEdit.get()), scl::WIN(m_chkDealerChat.get()),
+          scl::WIN(m_btnEmoticons.get())}},
+        {11718, {scl::WIN(m_noteWindow.get()), scl::WIN(m_cmbPlayers.get())}},
+        {11649, {scl::WIN(m_statWindow.get()), scl::WIN(m_btnResetStat.get())}},
+        {11654, {scl::WIN(m_infoWindow.get())}},
+    };
+    const cc::CAppSettings settings;
+    const bool emoticons = settings.getBool("Settings/Chat/UseEmoticons", true);
+    for (const auto& p : pages)
+        for (scl::IWindow* window : p.page)
+        {
+            if (!hasWindowOf(window))
+                continue;
+            const bool show = p.id == tabId && (window != scl::WIN(m_btnEmoticons.get()) || emoticons);
+            window->showWindow(show);
+        }
+}
+
+void CTableDialogCommon::tabButtonClicked(scl::IButton* button)
+{
+    m_tabButtons.push(button);
+    selectSideTab(scl::WIN(button)->ctrlID());
+}
+
+void CTableDialogCommon::setSound(bool value)
+{
+    gui::CTableDialogBase::setSound(value);
+    if (hasWindowOf(scl::WIN(m_chkSound.get())))
+        m_chkSound->setCheckState(value, false);
+}
+
+void CTableDialogCommon::setDisableStatistics(bool value)
+{
+    gui::CTableDialogBase::setDisableStatistics(value);
+}
+
+void CTableDialogCommon::setDisableDealerChatMessages(bool value)
+{
+    gui::CTableDialogBase::setDisableDealerChatMessages(value);
+    if (hasWindowOf(scl::WIN(m_chkDealerChat.get())))
+        m_chkDealerChat->setCheckState(!value, false);
+}
+
+void CTableDialogCommon::checkBoxStateChanged(scl::ICheckBox* box)
+{
+    if (!gameCheckBoxClicked(box))
+        commonCheckBoxClicked(box);
+}
+
+void CTableDialogCommon::buttonClicked(scl::IButton* button)
+{
+    const int id = scl::WIN(button)->ctrlID();
+    if (id > kFirstActionButtonId && id <= kFirstActionButtonId + kMaxActionButtons)
+    {
+        if (auto* action = dynamic_cast<gui::IActionButton*>(button))
+            actionButtonClicked(action->action());
+        return;
+    }
+    switch (id)
+    {
+    case 11648:
+    case 11718:
+    case 11649:
+    case 11654:
+        tabButtonClicked(button);
+        return;
+    default:
+        gui::CTableDialogBase::buttonClicked(button);
+    }
+}
+
+void CTableDialogCommon::onTimerFired(scl::CTimer* timer)
+{
+    if (timer->id() == kWatchdogTimer)
+        return; // the watchdog's checks come with the table timers
+    gui::CTableDialogBase::onTimerFired(timer);
+}
+
+} // namespace Poker::forms

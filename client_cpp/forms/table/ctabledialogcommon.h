@@ -1,0 +1,341 @@
+#pragma once
+// The part of the table window the poker and rummy windows share: the common controls of the
+// table skin (top bar, chat, notes, statistics and information tabs, tournament, rebuy, wait-list
+// and club controls, the action buttons), the game server that hosts the table, the child panels
+// opened on it, the one-second watchdog timer and the virtual operations through which the two
+// windows supply their game-specific behaviour. Abstract; GUI thread only.
+
+#include "forms/table/itablewindowservices.h"
+
+#include "cdm/stores/cserverref.h"
+#include "gui/cpokerdialogsholder.h"
+#include "gui/table/chat/chathistory.h"
+#include "gui/table/ctabledialogbase.h"
+#include "records/cchatmessageinfo.h"
+#include "scl/ui/cbuttonsgroup.h"
+#include "scl/ui/icheckbox.h"
+#include "scl/ui/icombobox.h"
+#include "scl/ui/irichedit.h"
+
+#include <cstdint>
+#include <functional>
+#include <list>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace Poker::cc
+{
+struct CGameOptionValues;
+}
+
+namespace Poker::gui
+{
+class CWidgetActionButton;
+class IActionButton;
+class IPokerPanel;
+} // namespace Poker::gui
+
+namespace Poker::scl
+{
+class CImage;
+class IButton;
+class IComboBox;
+class IRichEdit;
+class IStatic;
+} // namespace Poker::scl
+
+namespace Poker::utils
+{
+class CLobbyChatProcessor;
+class CTableInformationWriter;
+class CTableStatisticsWriter;
+} // namespace Poker::utils
+
+namespace Poker::forms
+{
+
+class CTableDialogCommon : public gui::CTableDialogBase,
+                           public gui::CPokerDialogsHolder,
+                           public scl::ICheckBoxEvents,
+                           public scl::IRichEditEvents,
+                           public scl::IComboBoxEvents
+{
+public:
+    // The one-second watchdog.
+    static constexpr int kWatchdogTimer = 8364;
+    static constexpr int kWatchdogMs = 1000;
+    // The time bank countdown of an action button.
+    static constexpr int kTimeBankTimer = 1082;
+    static constexpr int kFirstActionButtonId = 11800;
+    static constexpr int kMaxActionButtons = 38;
+    static constexpr int kChatTabId = 11648;
+    static constexpr int kTableChatSourceId = 11765;
+    static constexpr int kLobbyChatSourceId = 11766;
+
+    ~CTableDialogCommon() override;
+
+    // Seams: the application's game options copied by InitDialog (none: the manager's), and the
+    // services behind the window's requests (none: the data model of the window's session).
+    static void setGameOptionsSource(std::function<const cc::CGameOptionValues*()> source);
+    static void setServicesSource(std::function<ITableWindowServices*(cdm::IClientSessionState*)> source);
+
+    // The table record, the player's entry and the replay flag (false when the program opens it).
+    virtual void initTable(const CTableInfoPermanent& table, int playerEntryIdx, bool isReplay);
+    void InitDialog() override;
+    void ReloadSkin(bool reloadResources) override;
+    void LoadSkin() override;
+    // Whether the child panel survives a skin load.
+    virtual bool reloadPanel(gui::IPokerPanel* panel);
+
+    // Child panels opened on the table (owned by the dialog framework).
+    void addPanel(gui::IPokerPanel* panel);
+    void removePanel(gui::IPokerPanel* panel);
+    const std::list<gui::IPokerPanel*>& panels() const { return m_panels; }
+
+    // --- what other windows and the tests read ---
+    const cdm::CServerRef& serverRef() const { return m_serverRef; }
+    bool hideCheckBoxesOnAction() const { return m_hideCheckBoxesOnAction; }
+    bool hideTabsOnAction() const { return m_hideTabsOnAction; }
+    int actionButtonsAlignment() const { return m_actionButtonsAlignment; }
+    bool hasChatSelectorPanel() const { return m_hasChatSelectorPanel; }
+    const std::vector<std::unique_ptr<gui::CWidgetActionButton>>& actionButtons() const
+    {
+        return m_actionButtons;
+    }
+    scl::CButtonsGroup& tabButtons() { return m_tabButtons; }
+    scl::CButtonsGroup& chatSourceButtons() { return m_chatSourceButtons; }
+    const std::map<lum::base::CStringUtf8, scl::CImage>& bankUpCharacters() const
+    {
+        return m_bankUpCharacters;
+    }
+    gui::IActionButton* timeBankButton() const { return m_timeBankButton; }
+    void setTimeBankButton(gui::IActionButton* button) { m_timeBankButton = button; }
+    int64_t antiBotStartTime() const { return m_antiBotStartTime; }
+    // The control of the window with that skin node, for tests and the other windows (null: none).
+    scl::IWindow* controlAt(const lum::base::CStringUtf8& relativePath) const;
+
+    // --- the virtual operations, in order ---
+    virtual void clearSitOutCheckbox() {}
+    virtual void getAutoActionOptions(lum::base::CStringUtf8& /*options*/) const {}
+    virtual void setAutoActionOptions(const lum::base::CStringUtf8& /*options*/) {}
+    virtual void afterLoadSkin() {}
+    virtual void placeCasinoMiniGamesDialog() {}
+    virtual lum::base::CStringUtf8 leaveConfirmationText() const;
+    int getSinkCode() override { return 552; }
+    virtual void onServerTextMessage(const cdm::CNotification* /*notification*/) {}
+    void onRequestFailed(const cdm::CNotification* /*notification*/) override {}
+    virtual bool isOwnRequestResult(const cdm::CNotification* notification) const;
+    void unregisterPokerDialog(gui::IPokerDialog* dialog, const lum::base::CStringUtf8& id,
+                               int result) override;
+    virtual void showAutoActionBoxes(bool show) = 0;
+    virtual void dropDraggedCard(bool /*cancel*/, const scl::CPoint& /*point*/) {}
+    virtual void updateSeatOptionControls() = 0;
+    virtual bool updateBackButton() { return false; }
+    virtual void onGameActionsChanged() {}
+    virtual bool performAutoAction() = 0;
+    virtual void checkSeatCashTopUp() = 0;
+    virtual void checkTournamentReentry() {}
+    virtual void tournamentHookA() {}
+    virtual void tournamentHookB() {}
+    virtual void reclaimSeat() {}
+    virtual void updateActionButtonEnabled(gui::IActionButton* button) = 0;
+    virtual void hideActionControls();
+    virtual bool performPlayerAction(int action, bool confirm, bool automatic) = 0;
+    virtual void updateContextMenu(const scl::CPoint& /*point*/) {}
+    virtual void clearAutoActionCheckboxes() = 0;
+    virtual void SetActionControls(bool /*silent*/) {}
+    virtual void UpdateAutoActionCheckboxes() = 0;
+    virtual void updateStandUpButton() {}
+    virtual void onLobbyStateUpdated() {}
+    virtual void updateRebuyPanel() {}
+    virtual void selectSideTab(int tabId);
+    virtual void updateWithDrawingGameState(bool /*newGame*/, bool /*animated*/) {}
+    virtual void sitOutBoxClicked(scl::ICheckBox* /*box*/, bool /*checked*/) {}
+    virtual void commonCheckBoxClicked(scl::ICheckBox* /*box*/) {}
+    virtual void requestExtraEntry() {}
+    virtual void sitDown(bool /*conversion*/, int64_t /*exchangeRate*/, uint32_t /*entryCount*/,
+                         int64_t /*amount*/, const lum::base::CStringUtf8& /*password*/)
+    {
+    }
+    virtual bool isSelectionResetNeeded() const { return false; }
+    virtual void onTableEvent(const Poker::CMessage& /*message*/) {}
+    virtual void onGameWaitStarted() {}
+    virtual void onGameDealStarted() {}
+    virtual void onGameShowDownStarted() {}
+    virtual void onGameShowResultsStarted() {}
+    void setSound(bool value) override;
+    void setDisableStatistics(bool value) override;
+    void setDisableDealerChatMessages(bool value) override;
+    virtual void menuButtonClicked() {}
+    virtual void accountButtonClicked() {}
+    virtual void walletButtonClicked() {}
+    virtual void tournamentInfoButtonClicked() {}
+    virtual void tableInfoButtonClicked() {}
+    virtual void expandChatButtonClicked(bool /*expand*/) {}
+    virtual void actionButtonClicked(int /*action*/) {}
+    virtual void rebuyAddonButtonClicked(scl::IButton* /*button*/) {}
+    virtual void returnFromAway(int /*ctrlId*/) {}
+    virtual void lobbyButtonClicked(bool /*home*/) {}
+    virtual void sendChatButtonClicked() {}
+    virtual void seatClicked(uint64_t /*seat*/) {}
+    virtual void addMoneyButtonClicked() {}
+    virtual void tabButtonClicked(scl::IButton* button);
+    virtual void replayButtonClicked() {}
+    virtual void emoticonsButtonClicked() {}
+    virtual void joinWaitListButtonClicked() {}
+    virtual void leaveWaitListButtonClicked() {}
+    virtual void standUpButtonClicked() {}
+    virtual void combinationsHelpButtonClicked() {}
+    virtual void goToAway() {}
+    virtual void rabbitHuntingButtonClicked() {}
+    virtual void tableSkinsButtonClicked() {}
+    virtual void takeRandomSeat(int /*attempt*/) {}
+    virtual void playerMenuButtonClicked(uint64_t /*seat*/) {}
+    virtual void resumeClubButtonClicked() {}
+    void checkBoxStateChanged(scl::ICheckBox* box) override;
+    virtual bool gameCheckBoxClicked(scl::ICheckBox* box) = 0;
+    void richEditTextChanged(scl::IRichEdit* /*sender*/) override {}
+    virtual void optionMenuItemClicked(int /*commandId*/) {}
+    virtual void transferMenuItemClicked(uint64_t /*seat*/) {}
+    void comboBoxSelectionChanged(scl::IComboBox* /*box*/, int /*index*/) override {}
+    virtual void tableClicked(const scl::CPoint& /*point*/) {}
+    virtual void seatDoubleClicked(const scl::CPoint& /*point*/, bool /*left*/, bool /*right*/) {}
+    virtual bool handleGameHotKey(int /*key*/, int /*modifiers*/, const lum::base::CStringUtf8& /*text*/)
+    {
+        return false;
+    }
+    virtual void sceneMouseDragged(const scl::CPoint& /*point*/) {}
+    virtual bool closePanelsOutside(const scl::CPoint& point);
+    virtual void sceneMousePressed(const scl::CPoint& /*point*/) {}
+    virtual void onNTPlayerSeated(const cdm::CNotification* /*notification*/) {}
+    virtual void onNTCustomTextMessage(const cdm::CNotification* /*notification*/) {}
+
+    // --- overrides of the bases ---
+    void formResized(const scl::CSize& oldSize, const scl::CSize& newSize) override;
+    void formMoved(const scl::CPoint& oldPos, const scl::CPoint& newPos) override;
+    void onTimerFired(scl::CTimer* timer) override;
+    void buttonClicked(scl::IButton* button) override;
+
+protected:
+    CTableDialogCommon(cdm::IClientSessionState* dataModel, cc::CNotificationPump* pump,
+                       gui::CPokerDialogsHolder* ownerHolder, const CTableInfoPermanent& table);
+
+    ITableWindowServices* services() const;
+    bool isTournament() const { return m_tableInfo.m_tour != 0; }
+    bool isChineseGame() const;
+    int32_t gameType() const;
+    // Places the child panels again (a move or resize of the window).
+    void placeChildPanels();
+    // Closes (result -1) every child panel the keep rule does not name.
+    void closePanelsExcept(const std::function<bool(gui::IPokerPanel*)>& keep);
+    static ETablePanelKind panelKind(gui::IPokerPanel* panel);
+    static bool hasWindowOf(const scl::IWindow* window);
+
+    // Table 1 .. 6 of the skin's controls.
+    void loadTopBar();
+    void loadChatAndTabsContent();
+    void loadActionButtons();
+    void loadRebuyAndClock();
+    void loadTabs();
+    void readSkinAttributes();
+    void loadClubControls(bool first);
+    void loadPrizePoolAndMiniGames();
+    bool mayConfirmBuyIns() const;
+    lum::base::CStringUtf8 textIfAny(const char* id) const;
+    void setInfoTip(scl::IWindow* control, const lum::base::CStringUtf8& id);
+
+    cdm::CServerRef m_serverRef;
+    bool m_reconnectDetected = false;
+    bool m_disconnectDetected = false;
+    bool m_hideCheckBoxesOnAction = false;
+    bool m_hideTabsOnAction = false;
+    int m_actionButtonsAlignment = 1;
+    bool m_seatCashDialogOpen = false;
+    bool m_returnCashDialogShown = false;
+    bool m_tournamentEndShown = false;
+    bool m_buyInForNewSeat = false;
+    bool m_forceBuyInDialog = false;
+    bool m_seatRotationApplied = false;
+    uint64_t m_takingSeatIndex = kNoSeat;
+    int m_checkCallMode = 0;
+    int64_t m_armedMaxBet = 0;
+    int m_emptyStackGameId = 0;
+    int m_reentryOfferGameId = 0;
+    bool m_tournamentSeated = false;
+    int m_antiBotAttemptsLeft = 3;
+    int64_t m_antiBotStartTime = 0;
+    bool m_rebuyTimerShown = false;
+    bool m_statisticsTimerStarted = false;
+    bool m_seatDoubleClicked = false;
+    bool m_cardsPlacedByClick = false;
+    bool m_clubResumeNotAllowed = false;
+    bool m_clubCheckDone = false;
+    utils::CChatHistory m_chatHistory;
+    std::unique_ptr<utils::CTableStatisticsWriter> m_statisticsPresenter;
+    std::unique_ptr<utils::CTableInformationWriter> m_tableInfoPresenter;
+    scl::CPoint m_leftPressPoint{-1, -1};
+    scl::CPoint m_rightPressPoint{-1, -1};
+    std::list<Poker::CChatMessageInfo> m_chatMessages;
+    std::map<lum::base::CStringUtf8, scl::CImage> m_bankUpCharacters;
+
+    std::unique_ptr<scl::IButton> m_btnGoto, m_btnHome, m_btnBack, m_btnBackAnywhere, m_btnStandUp,
+        m_btnConfirmPlaying, m_btnTakeRandomSeat, m_btnSitOut, m_btnMenu, m_btnAccount, m_btnWallet,
+        m_btnTournamentInfo, m_btnTableInfo, m_btnExpandChat, m_btnExpandChatWithIndicator,
+        m_btnExpandLobbyChat, m_btnExpandTableChat;
+    scl::CButtonsGroup m_chatSourceButtons;
+    std::unique_ptr<scl::IButton> m_btnRabbitHunting, m_btnRequestAction, m_btnAddMoney, m_btnReplay,
+        m_btnResumeClub;
+    std::unique_ptr<scl::IStatic> m_lblLobbyChatUnread, m_lblTableChatUnread;
+    std::unique_ptr<scl::IRichEdit> m_chatWindow, m_lobbyChatWindow, m_chatEdit;
+    std::unique_ptr<scl::IButton> m_btnEmoticons;
+    std::unique_ptr<scl::ICheckBox> m_chkDealerChat;
+    std::unique_ptr<scl::IRichEdit> m_noteWindow;
+    std::unique_ptr<scl::IComboBox> m_cmbPlayers;
+    std::unique_ptr<scl::IRichEdit> m_statWindow;
+    std::unique_ptr<scl::IButton> m_btnResetStat;
+    std::unique_ptr<scl::IRichEdit> m_infoWindow;
+    std::vector<std::unique_ptr<gui::CWidgetActionButton>> m_actionButtons;
+    std::unique_ptr<scl::IButton> m_btnRebuyAddon1, m_btnRebuyAddon2, m_btnRebuyAddon3;
+    std::unique_ptr<scl::ICheckBox> m_chkSitOut;
+    std::unique_ptr<scl::IStatic> m_hintSitDown, m_lblLevelTitle, m_lblLevel, m_lblCurBlindTitle,
+        m_lblCurBlind, m_lblNextBlindTitle, m_lblNextBlind, m_lblLevelTimeTitle, m_lblLevelTime,
+        m_lblBreakTimeTitle, m_lblBreakTime, m_lblPlayTime, m_lblLateRegistrationTime, m_popupInfo;
+    scl::CButtonsGroup m_tabButtons;
+    std::unique_ptr<scl::IButton> m_btnTabChat, m_btnTabNotes, m_btnTabStat, m_btnTabInfo, m_btnJoinWaitList,
+        m_btnLeaveWaitList;
+    std::unique_ptr<scl::IStatic> m_lblWaitListState;
+    std::unique_ptr<scl::ICheckBox> m_chkAutoRebuy, m_chkAutoRebuy2x, m_chkAutoAddon;
+    std::unique_ptr<scl::IStatic> m_lblRebuyTimerTitle, m_lblRebuyTimer, m_lblRebuyNumberTitle,
+        m_lblRebuyNumber;
+    std::unique_ptr<scl::ICheckBox> m_chkSound, m_chkSharePrize;
+    std::unique_ptr<scl::IStatic> m_lblSharePrizeComment, m_lblSharePrize, m_lblReadyToSharePrizeComment,
+        m_lblReadyToSharePrize;
+    std::unique_ptr<scl::IButton> m_btnTableSkins;
+    uint64_t m_hoveredSeat = kNoSeat;
+    std::list<gui::IPokerPanel*> m_panels;
+    std::unique_ptr<scl::IStatic> m_lblClubAutoResumeTitle;
+    bool m_autoRebuyEnabled = false;
+    int64_t m_autoRebuyMinLimit = 0;
+    int64_t m_autoRebuyAmount = 0;
+    bool m_askBuyInOnce = false;
+    lum::base::CStringUtf8 m_tableClosedText;
+    lum::base::CStringUtf8 m_tableClosedCaption;
+    std::unique_ptr<scl::IStatic> m_stConnectionState;
+    gui::IActionButton* m_timeBankButton = nullptr;
+    std::unique_ptr<scl::IButton> m_btnAuthorizedToBuyIn;
+    std::unique_ptr<scl::IStatic> m_lblAuthorizedToBuyInNotice, m_lblPrizePool;
+    std::unique_ptr<scl::IButton> m_btnGameResults;
+    std::unique_ptr<scl::ICheckBox> m_chkInsurance;
+    bool m_hasChatSelectorPanel = false;
+    int m_unreadTableChatCount = 0;
+    int m_chatLineCount = 0;
+    std::unique_ptr<utils::CLobbyChatProcessor> m_lobbyChatProcessor;
+    std::unique_ptr<scl::IButton> m_btnRebuyThreshold, m_btnShowMiniGames, m_btnHideMiniGames;
+    gui::IPokerDialog* m_casinoMiniGamesDialog = nullptr;
+    bool m_preventLeaveTable = false;
+    // Which of the statistics tab's followers moved into its place at the last load.
+    bool m_statisticsTabRemoved = false;
+};
+
+} // namespace Poker::forms

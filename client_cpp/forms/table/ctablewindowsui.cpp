@@ -1,0 +1,295 @@
+#include "forms/table/ctablewindowsui.h"
+
+#include "forms/table/ctabledialog.h"
+
+#include "clientcore/cappmanager.h"
+#include "clientcore/capptablewindows.h"
+#include "clientcore/iappmanagerhelper.h"
+#include "clientcore/iappwindows.h"
+#include "gui/base/cresloader.h"
+#include "gui/base/cskinsmanagermaps.h"
+#include "gui/base/cskinsmanagers.h"
+#include "lum/logging/clogger.h"
+#include "records/ctableinfopermanent.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+namespace Poker::forms
+{
+
+using lum::base::CStringUtf8;
+
+extern lum::base::logging::CLogger s_tableLogger;
+
+namespace
+{
+
+QRect rectOf(const scl::CPosition& p)
+{
+    return QRect(p.x, p.y, p.width, p.height);
+}
+
+// A table window as the manager's registry sees it.
+class CTableAppDialog : public cc::IAppPokerDialog
+{
+public:
+    explicit CTableAppDialog(CTableDialogCommon& window) : m_window(window) {}
+    Kind dialogKind() const override { return kindPokerTable; }
+    uint32_t tableId() const override
+    {
+        return m_window.dataHelper() ? m_window.dataHelper()->tableInfo().m_tableId : 0;
+    }
+    uint32_t entryIndex() const override { return uint32_t(m_window.playerEntryIdx()); }
+    uint32_t tournamentId() const override
+    {
+        return m_window.dataHelper() ? m_window.dataHelper()->tableInfo().m_tour : 0;
+    }
+    QRect windowRect() const override { return rectOf(m_window.windowRect()); }
+    QSize clientSize() const override
+    {
+        const scl::CPosition r = m_window.clientRect();
+        return QSize(r.width, r.height);
+    }
+    QSize minSize() const override
+    {
+        const scl::CSize s = m_window.effectiveMinSize();
+        return QSize(s.width, s.height);
+    }
+    QSize minClientSize() const override { return minSize(); }
+    void showNormal() override { m_window.showNormal(); }
+    void showMaximized() override { m_window.setMaximized(); }
+    void setWindowRect(const QRect& rect) override
+    {
+        m_window.setWindowRect(scl::CPosition(rect.x(), rect.y(), rect.width(), rect.height()));
+    }
+    void bringToFront() override { m_window.bringToFront(); }
+    void show(bool behindLobby) override
+    {
+        m_window.showWindow(true);
+        if (!behindLobby)
+            m_window.bringToFront();
+    }
+    void closeDialog(int result) override { m_window.closeDialog(result); }
+    bool isSeated() const override { return m_window.isPlayerSeated(); }
+
+private:
+    CTableDialogCommon& m_window;
+};
+
+// A table window as the seating handlers see it; what later parts of the window do (seats, entries,
+// results) is not there yet.
+class CTableSessionWindow : public cc::IAppSessionTableWindow
+{
+public:
+    explicit CTableSessionWindow(CTableDialogCommon& window) : m_window(window) {}
+    uint32_t tableId() const override
+    {
+        return m_window.dataHelper() ? m_window.dataHelper()->tableInfo().m_tableId : 0;
+    }
+    uint32_t playerEntryIdx() const override { return uint32_t(m_window.playerEntryIdx()); }
+    void takeSeat(int32_t /*seatIdx*/, bool /*ask*/) override {}
+    void closeDialog(int result) override { m_window.closeDialog(result); }
+    CRect windowRect() const override
+    {
+        const scl::CPosition p = m_window.windowRect();
+        return CRect{p.x, p.y, p.x + p.width, p.y + p.height};
+    }
+    CStringUtf8 autoActionOptions() const override
+    {
+        CStringUtf8 options;
+        m_window.getAutoActionOptions(options);
+        return options;
+    }
+    void setSkipLeaveCommand(bool /*skip*/) override {}
+    void switchEntry(uint32_t /*playerEntryIdx*/) override {}
+    void setSpinPrizes(int64_t /*total*/, const std::vector<int64_t>& /*prizePools*/) override {}
+    void showTournamentResult(const CStringUtf8& /*text*/, bool /*withPrize*/) override {}
+    bool muckLosingHand() const override { return m_window.values().muckLosingHand; }
+    bool runItTwice() const override { return m_window.values().runItTwice; }
+
+private:
+    CTableDialogCommon& m_window;
+};
+
+struct CRegisteredWindow
+{
+    std::unique_ptr<CTableAppDialog> app;
+    std::unique_ptr<CTableSessionWindow> session;
+};
+
+std::map<const CTableDialogCommon*, CRegisteredWindow>& appDialogs()
+{
+    static std::map<const CTableDialogCommon*, CRegisteredWindow> dialogs;
+    return dialogs;
+}
+
+} // namespace
+
+// What registers here joins the manager's table-window registry.
+class CTableWindowsUi::CHolder : public gui::CPokerDialogsHolder
+{
+public:
+    explicit CHolder(cc::CAppManager& manager) : m_manager(manager) {}
+    void registerPokerDialog(gui::IPokerDialog* dialog, const CStringUtf8& id) override
+    {
+        gui::CPokerDialogsHolder::registerPokerDialog(dialog, id);
+        if (auto* window = dynamic_cast<CTableDialogCommon*>(dialog))
+        {
+            CRegisteredWindow& entry = appDialogs()[window];
+            if (!entry.app)
+            {
+                entry.app = std::make_unique<CTableAppDialog>(*window);
+                entry.session = std::make_unique<CTableSessionWindow>(*window);
+            }
+            m_manager.tableDialogs().registerPokerDialog(entry.app.get(), id);
+        }
+    }
+    void unregisterPokerDialog(gui::IPokerDialog* dialog, const CStringUtf8& id, int result) override
+    {
+        if (auto* window = dynamic_cast<CTableDialogCommon*>(dialog))
+        {
+            auto found = appDialogs().find(window);
+            if (found != appDialogs().end())
+            {
+                m_manager.tableDialogs().unregisterPokerDialog(found->second.app.get(), id);
+                appDialogs().erase(found);
+            }
+        }
+        gui::CPokerDialogsHolder::unregisterPokerDialog(dialog, id, result);
+    }
+
+private:
+    cc::CAppManager& m_manager;
+};
+
+CTableWindowsUi::CTableWindowsUi(cc::CAppManager& manager, const cc::IAppManagerHelper& helper)
+    : m_manager(manager), m_helper(helper), m_holder(std::make_unique<CHolder>(manager))
+{
+}
+
+CTableWindowsUi::~CTableWindowsUi() = default;
+
+gui::CPokerDialogsHolder& CTableWindowsUi::holder()
+{
+    return *m_holder;
+}
+
+cc::IAppPokerDialog* CTableWindowsUi::appDialogOf(const CTableDialogCommon* window)
+{
+    auto found = appDialogs().find(window);
+    return found != appDialogs().end() ? found->second.app.get() : nullptr;
+}
+
+cc::IAppSessionTableWindow* CTableWindowsUi::sessionWindowOf(cc::IAppPokerDialog* dialog)
+{
+    for (const auto& [window, entry] : appDialogs())
+        if (entry.app.get() == dialog)
+            return entry.session.get();
+    return nullptr;
+}
+
+cc::IAppPokerDialog* CTableWindowsUi::createTableDialog(const Poker::CTableInfoPermanent& table,
+                                                        uint32_t entryIndex)
+{
+    if (m_helper.isRummyTable(table.m_gameType))
+    {
+        LUM_LOG_WARN(s_tableLogger,
+                     "No rummy table window yet for table " + CStringUtf8::fromUInt32(table.m_tableId));
+        return nullptr;
+    }
+    auto* window =
+        new CTableDialog(m_manager.dataModel(), m_manager.notificationPump(), m_holder.get(), table);
+    try
+    {
+        window->initTable(table, int(entryIndex), false);
+        window->createTopLevelForm(nullptr);
+    }
+    catch (const std::exception& e)
+    {
+        LUM_LOG_ERROR(s_tableLogger, CStringUtf8("The table window did not open: ") + e.what());
+    }
+    if (!window->isWindow())
+    {
+        delete window;
+        return nullptr;
+    }
+    return appDialogOf(window);
+}
+
+QRect CTableWindowsUi::availableScreen() const
+{
+    QScreen* screen = QGuiApplication::primaryScreen();
+    return screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 1280, 900);
+}
+
+void CTableWindowsUi::tableDesignSizes(QSize& designSize, QSize& defaultSize) const
+{
+    designSize = QSize(800, 600);
+    if (gui::CTableSkinsManager* skins = gui::CClientTableSkinsManager::instance().getManager(0))
+    {
+        int w = 0;
+        int h = 0;
+        if (skins->m_resLoader.getIntAttribute("/table/size", "w", w) &&
+            skins->m_resLoader.getIntAttribute("/table/size", "h", h) && w > 0 && h > 0)
+            designSize = QSize(w, h);
+    }
+    defaultSize = designSize;
+}
+
+bool CTableWindowsUi::hasMainDialog() const
+{
+    return m_manager.mainDialog() != nullptr && m_manager.mainDialog()->isWindow();
+}
+
+bool CTableWindowsUi::isMainDialogActive() const
+{
+    QWidget* active = QApplication::activeWindow();
+    if (!hasMainDialog() || active == nullptr)
+        return false;
+    return dynamic_cast<CTableDialogCommon*>(scl::IWindow::windowFromQObject(active)) == nullptr;
+}
+
+void CTableWindowsUi::activateMainDialog()
+{
+    if (hasMainDialog())
+        m_manager.mainDialog()->showWindow(true);
+}
+
+void CTableWindowsUi::showError(cc::IAppPokerDialog* /*owner*/, const CStringUtf8& text,
+                                const CStringUtf8& caption)
+{
+    showMessage(messageError, text, caption, true);
+}
+
+void CTableWindowsUi::showWarning(cc::IAppPokerDialog* /*owner*/, const CStringUtf8& text,
+                                  const CStringUtf8& caption)
+{
+    showMessage(messageWarning, text, caption, true);
+}
+
+void CTableWindowsUi::showMessage(MessageKind kind, const CStringUtf8& text, const CStringUtf8& caption,
+                                  bool /*onMainDialog*/)
+{
+    LUM_LOG_INFO(s_tableLogger, "Table message: " + text);
+    if (kind != messageInformation && m_manager.windows() != nullptr)
+        m_manager.windows()->showError(caption, text);
+}
+
+void CTableWindowsUi::setBusyCursor(bool busy)
+{
+    if (m_manager.windows() != nullptr)
+        m_manager.windows()->setBusyCursor(busy);
+}
+
+QObject* CTableWindowsUi::askTablePassword(const Poker::CTableInfoPermanent& /*table*/,
+                                           cc::IAppPokerDialog* /*owner*/,
+                                           std::function<void(bool, const CStringUtf8&)> /*completion*/)
+{
+    return nullptr;
+}
+
+} // namespace Poker::forms

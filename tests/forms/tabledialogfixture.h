@@ -1,0 +1,119 @@
+#pragma once
+// What the poker table window's tests share: the table host, the table skin's layout edited for
+// one test, and a recording stand-in for the factory's panels and bet-size controls.
+
+#include "forms/tablehost.h"
+
+#include "forms/table/ctablewindowfactory.h"
+#include "gui/base/cskinsmanagermaps.h"
+#include "gui/base/cskinsmanagers.h"
+#include "gui/ui/ipokerpanel.h"
+#include "scl/ui/iwindow.h"
+
+#include <QFile>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace tabletest
+{
+
+// The table skin's layout with the edits, loaded for the test's lifetime.
+class CEditedTableSkin
+{
+public:
+    explicit CEditedTableSkin(const std::vector<std::pair<std::string, std::string>>& edits)
+    {
+        QFile original(m_original);
+        EXPECT_TRUE(original.open(QIODevice::ReadOnly));
+        QString text = QString::fromUtf8(original.readAll());
+        for (const auto& [from, to] : edits)
+        {
+            EXPECT_TRUE(text.contains(QString::fromStdString(from))) << from;
+            text.replace(QString::fromStdString(from), QString::fromStdString(to));
+        }
+        QFile edited(m_dir.filePath("res.xml"));
+        EXPECT_TRUE(edited.open(QIODevice::WriteOnly));
+        edited.write(text.toUtf8());
+        edited.close();
+        loader().loadDocument(edited.fileName().toUtf8().constData());
+    }
+    ~CEditedTableSkin() { loader().loadDocument(m_original.toUtf8().constData()); }
+
+    // The node renamed away (its start and end tag).
+    static std::vector<std::pair<std::string, std::string>> without(const std::string& node)
+    {
+        return {{"<" + node + ">", "<" + node + "-gone>"}, {"</" + node + ">", "</" + node + "-gone>"}};
+    }
+
+private:
+    static Poker::gui::CResLoader& loader()
+    {
+        return Poker::gui::CClientTableSkinsManager::instance().getManager(0)->m_resLoader;
+    }
+    QString m_original = QString::fromUtf8(KAV_CONTENT_DIR) + "/skins/table/base/res.xml";
+    QTemporaryDir m_dir;
+};
+
+// Bet-size controls that record what the window does with them.
+class CRecordingStakeControls : public Poker::forms::ITableStakeControls
+{
+public:
+    struct CLog
+    {
+        std::vector<std::string> calls;
+    };
+    CRecordingStakeControls(Kind kind, CLog& log) : m_kind(kind), m_log(log)
+    {
+        m_log.calls.push_back(kind == kindEmbedded ? "make embedded" : "make separate");
+    }
+    Kind kind() const override { return m_kind; }
+    Poker::gui::IPokerPanel* panel() const override { return nullptr; }
+    bool controlsVisible() const override { return m_visible; }
+    bool betControlsWanted() const override { return m_visible; }
+    int64_t typedAmount() const override { return m_amount; }
+    void sliderRange(int64_t& minimum, int64_t& maximum) const override
+    {
+        minimum = m_min;
+        maximum = m_max;
+    }
+    void load() override { m_log.calls.push_back("load"); }
+    void preparePresets() override { m_log.calls.push_back("presets"); }
+    void restoreAmount(int64_t amount, int64_t minimum, int64_t maximum) override
+    {
+        m_amount = amount;
+        m_min = minimum;
+        m_max = maximum;
+        m_visible = true;
+        m_log.calls.push_back("restore " + std::to_string(amount) + " " + std::to_string(minimum) + ".." +
+                              std::to_string(maximum));
+    }
+    void closeUntilAsked() override { m_log.calls.push_back("close until asked"); }
+
+    Kind m_kind;
+    CLog& m_log;
+    bool m_visible = false;
+    int64_t m_amount = 0;
+    int64_t m_min = 0;
+    int64_t m_max = 0;
+};
+
+class TableDialogTest : public ::testing::Test
+{
+protected:
+    // The window's control at the skin node (null: none with a window).
+    static Poker::scl::IWindow* at(Poker::forms::CTableDialog& window, const char* node)
+    {
+        Poker::scl::IWindow* control = window.controlAt(node);
+        return control != nullptr && control->isWindow() ? control : nullptr;
+    }
+
+    kavtest::CTableHost m_host;
+};
+
+} // namespace tabletest

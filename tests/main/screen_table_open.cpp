@@ -1,0 +1,130 @@
+// The program against the local room opens a poker table window: once the lobby is ready, the
+// room's Hold'em tables are listed and one is opened as the lobby's double click does (through the
+// manager's table windows); the answered "SelectTable" makes a registered CTableDialog
+// ("flow-table-open.png").
+
+#include "../room/roomtestsupport.h"
+#include "programtestsupport.h"
+
+#include "main/cmainlobbywindow.h"
+#include "main/cprogram.h"
+#include "main/cwidgetappwindows.h"
+
+#include "cdm/cclientdatamodel.h"
+#include "cdm/stores/ctablesstore.h"
+#include "clientcore/cappmanager.h"
+#include "clientcore/capptablewindows.h"
+#include "forms/login/clogindialog.h"
+#include "forms/table/ctabledialog.h"
+#include "scl/ui/iform.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+namespace screentableopentest
+{
+
+namespace
+{
+
+class CTableWindows : public Poker::main::CWidgetAppWindows
+{
+public:
+    std::unique_ptr<Poker::cc::IAppMainWindow> createMainWindow(Poker::cc::CAppManager& manager) override
+    {
+        auto window = Poker::main::CWidgetAppWindows::createMainWindow(manager);
+        m_window = dynamic_cast<Poker::main::CMainLobbyWindow*>(window.get());
+        m_manager = &manager;
+        return window;
+    }
+    Poker::main::CMainLobbyWindow* m_window = nullptr;
+    Poker::cc::CAppManager* m_manager = nullptr;
+};
+
+bool loginOpen()
+{
+    Poker::forms::CLoginDialog* dialog = Poker::forms::CLoginDialog::openDialog();
+    return dialog && dialog->isWindow() && qobject_cast<QWidget*>(dialog->qObject())->isVisible();
+}
+
+} // namespace
+
+TEST(TableOpenFlow, AnAnsweredSelectTableOpensARegisteredPokerTableWindow)
+{
+    roomtest::registerCatalogueOnce();
+    nettest::TempDir docs;
+    roomtest::Room room({"--http-root", docs.path()}, {});
+    appmanagertest::CManagerHome home;
+    const int httpsPort = programtest::httpsPortOf(room.output());
+    programtest::installContentOverRoom(KAV_CONTENT_DIR "/", home.bundle(), room.lobbyPort(), room.caPem(),
+                                        httpsPort, QString::fromStdString(docs.path()));
+    CTableWindows* windows = nullptr;
+    bool listed = false;
+    bool opened = false;
+    bool pokerWindow = false;
+    bool shot = false;
+    Poker::main::CProgramSeams seams;
+    seams.windows = [&windows]
+    {
+        auto made = std::make_unique<CTableWindows>();
+        windows = made.get();
+        return made;
+    };
+    seams.prepare = programtest::prepareOnHome(home, true);
+    seams.exec = [&]() -> int
+    {
+        if (!windows || !windows->m_window)
+            return 3;
+        Poker::cc::CAppManager& manager = *windows->m_manager;
+        QTimer driver;
+        driver.setInterval(20);
+        QObject::connect(&driver, &QTimer::timeout,
+                         []
+                         {
+                             if (loginOpen())
+                                 Poker::forms::CLoginDialog::openDialog()->closeForm(2);
+                         });
+        driver.start();
+        programtest::waitUntil([&] { return windows->m_window->statusText() == "Ready" && !loginOpen(); },
+                               roomtest::kLimit);
+        Poker::cdm::CClientDataModel* model = manager.dataModel();
+        model->requestTablesList('H', true, manager.requester());
+        listed = programtest::waitUntil([&] { return !model->tablesStore()->getTables('H').empty(); },
+                                        roomtest::kLimit);
+        if (!listed)
+            return 4;
+        const Poker::CTableInfoPermanent table = model->tablesStore()->getTables('H').front();
+        const auto id = Poker::gui::CTableDialogBase::makeTableDialogId(
+            table.hasFlag(Poker::CTableInfoPermanent::flagFastFold), table.m_tableId, false, 0);
+        manager.tableDialogs().requestTableDlgShow(table, 0, nullptr, true);
+        opened = programtest::waitUntil(
+            [&] { return manager.tableDialogs().findPokerDialog(id, false) != nullptr; }, roomtest::kLimit);
+        QTest::qWait(100);
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* poker =
+                    dynamic_cast<Poker::forms::CTableDialog*>(Poker::scl::IWindow::windowFromQObject(top));
+                poker && poker->isWindow())
+            {
+                pokerWindow = true;
+                QTest::qWait(200);
+                shot = qobject_cast<QWidget*>(poker->qObject())
+                           ->grab()
+                           .save(programtest::screenshotPath("flow-table-open"));
+            }
+        driver.stop();
+        return 0;
+    };
+    char name[] = "kavpoker";
+    char* argv[] = {name, nullptr};
+    EXPECT_EQ(Poker::main::run(1, argv, seams), 0);
+    EXPECT_TRUE(listed);
+    EXPECT_TRUE(opened);
+    EXPECT_TRUE(pokerWindow);
+    EXPECT_TRUE(shot);
+}
+
+} // namespace screentableopentest

@@ -1,0 +1,114 @@
+#include "tablehost.h"
+
+#include "config/valueconverters.h"
+#include "forms/table/ctablewindowfactory.h"
+#include "gui/table/cgamedatahelperbase.h"
+#include "records/ctournamentinfoex.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QWidget>
+
+namespace kavtest
+{
+
+using Poker::CTableInfoPermanent;
+using Poker::forms::CTableDialog;
+using Poker::forms::CTableDialogCommon;
+
+Poker::cdm::CServerRef CRecordingTableServices::gameServer(uint32_t objectId, int kind)
+{
+    m_requests.push_back("server " + std::to_string(kind) + " " + std::to_string(objectId));
+    return Poker::cdm::CServerRef();
+}
+
+void CRecordingTableServices::subscribeTournament(uint32_t tournamentId, const void* /*requester*/)
+{
+    m_requests.push_back("SubscribeTournament " + std::to_string(tournamentId));
+}
+
+void CRecordingTableServices::playerInTournamentStatus(uint32_t tournamentId, uint32_t entryIdx,
+                                                       const void* /*requester*/)
+{
+    m_requests.push_back("PlayerInTournamentStatusRequest " + std::to_string(tournamentId) + " " +
+                         std::to_string(entryIdx));
+}
+
+void CRecordingTableServices::clubTableParticipationRequests(uint32_t clubId, uint32_t tableId,
+                                                             const void* /*requester*/)
+{
+    m_requests.push_back("getClubTableParticipationRequestList " + std::to_string(clubId) + " " +
+                         std::to_string(tableId));
+}
+
+void CRecordingTableServices::handsHistory(uint32_t tableId, const void* /*requester*/)
+{
+    m_requests.push_back("GetHandsHistory " + std::to_string(tableId));
+}
+
+CTableHost::CTableHost()
+{
+    Poker::setDefaultConverters();
+    m_model.install();
+    Poker::gui::CGameDataHelperBase::setOptionsSource(&m_appOptions);
+    CTableDialogCommon::setServicesSource([this](Poker::cdm::IClientSessionState*) { return &m_services; });
+    CTableDialogCommon::setGameOptionsSource([this] { return &m_options; });
+}
+
+CTableHost::~CTableHost()
+{
+    closeAll();
+    Poker::forms::resetTableWindowFactory();
+    CTableDialogCommon::setGameOptionsSource({});
+    CTableDialogCommon::setServicesSource({});
+    Poker::gui::CGameDataHelperBase::setOptionsSource(nullptr);
+    m_model.uninstall();
+}
+
+CTableInfoPermanent CTableHost::cashTable(uint64_t seats, int32_t gameType, int32_t potType)
+{
+    return m_fixtures.addCashTable(kTableId, gameType, potType, 5, 10, seats);
+}
+
+CTableInfoPermanent CTableHost::tournamentTable(uint32_t tournamentId, uint64_t seats)
+{
+    CTableInfoPermanent table = cashTable(seats);
+    table.m_tour = tournamentId;
+    Poker::CTournamentInfoEx tournament;
+    tournament.m_id = tournamentId;
+    tournament.m_name = "Sunday Cup";
+    m_model.m_tournaments.setTournamentInfo(tournament);
+    return table;
+}
+
+CTableDialog& CTableHost::make(const CTableInfoPermanent& table)
+{
+    auto window = std::make_unique<CTableDialog>(&m_session, nullptr, nullptr, table);
+    window->m_deleteOnClose = false;
+    window->initTable(table, 0, false);
+    m_windows.push_back(std::move(window));
+    return *m_windows.back();
+}
+
+CTableDialog* CTableHost::open(const CTableInfoPermanent& table, bool replay)
+{
+    auto window = std::make_unique<CTableDialog>(&m_session, nullptr, nullptr, table);
+    window->m_deleteOnClose = false;
+    window->initTable(table, 0, replay);
+    window->createTopLevelForm(nullptr);
+    CTableDialog* opened = window.get();
+    m_windows.push_back(std::move(window));
+    if (!opened->isWindow())
+        return nullptr;
+    if (auto* widget = qobject_cast<QWidget*>(opened->qObject()))
+        widget->show();
+    return opened;
+}
+
+void CTableHost::closeAll()
+{
+    m_windows.clear();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace kavtest
