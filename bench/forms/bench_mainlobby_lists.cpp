@@ -2,6 +2,9 @@
 // - BM_TakeTablesReply/<n>: a Hold'em reply of n tables: the old rows go, the store's tables are
 //   copied in by view and kind, filtered through the view's filter and the grid reset.
 // - BM_RefilterTables/<n>: the list on view filtered again (a quick filter or a keystroke).
+// Release build on the shared machine under load, --benchmark_min_time=3: a reply of 20,000 tables
+// about 18 ms (the first one, which lays the grid out, some hundred ms), 5,000 about 5 ms; a
+// refilter of 20,000 about 12 ms.
 #include "catalogue/catalogue.h"
 #include "cdm/cnotification.h"
 #include "cdm/cnotificationqueue.h"

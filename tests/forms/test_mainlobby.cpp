@@ -76,7 +76,8 @@ TEST_F(MainLobby, TheWholeSkinLoadsEveryControl)
         EXPECT_TRUE(hasWindow(WIN(lobby.button(id)))) << id;
     EXPECT_TRUE(lobby.serverStateControlsLoaded());
     EXPECT_TRUE(hasWindow(WIN(lobby.staticAt("/lbltablesnonempty"))));
-    EXPECT_EQ(WIN(&lobby.nameFilter())->ctrlTag(), CStringUtf8("T"));
+    // The name filter stands in the filter bar: untagged, it moves with the bar, not with the grid.
+    EXPECT_EQ(WIN(&lobby.nameFilter())->ctrlTag(), CStringUtf8());
     EXPECT_EQ(WIN(lobby.grid(10936))->ctrlTag(), CStringUtf8("TH"));
     EXPECT_EQ(WIN(lobby.staticAt("/lbltables"))->ctrlTag(), CStringUtf8());
 }

@@ -195,25 +195,26 @@ TEST_F(MainLobbyLists, TheSpinAndGoViewOpensTheSitAndGoDialogWithoutPlayerTourna
     EXPECT_EQ(m_factory.dialogRuns.back().kind, Poker::forms::IMainLobbyFactory::dialogTournaments);
 }
 
-TEST_F(MainLobbyLists, APanelBelowTheGridShowsWithoutJoiningTheFilterBar)
+TEST_F(MainLobbyLists, APanelBelowTheGridShowsWithoutJoiningTheFilterBarOneAboveJoinsIt)
 {
     {
+        // The skin's place lies in the list: the panel shows over it, the bar stays as it is.
         CMainLobby& lobby = start();
         showTab(lobby, 33);
+        EXPECT_TRUE(panelShown(lobby.filterPanel(3)));
         auto* bar = lobby.layout().findSection(lobby.sectionKey("filter-bar"));
         ASSERT_NE(bar, nullptr);
-        EXPECT_NE(bar->findItem(WIN(lobby.filterPanel(3))), nullptr);
-        showTab(lobby, 1);
         EXPECT_EQ(bar->findItem(WIN(lobby.filterPanel(3))), nullptr);
         m_lobby.reset();
     }
     const CEditedSkin skin(
-        {{"<filter-panel-place><pos x=\"16\" y=\"272\"", "<filter-panel-place><pos x=\"16\" y=\"400\""}});
+        {{"<filter-panel-place><pos x=\"16\" y=\"296\"", "<filter-panel-place><pos x=\"16\" y=\"272\""}});
     CMainLobby& lobby = start();
     showTab(lobby, 33);
-    EXPECT_TRUE(panelShown(lobby.filterPanel(3)));
     auto* bar = lobby.layout().findSection(lobby.sectionKey("filter-bar"));
     ASSERT_NE(bar, nullptr);
+    EXPECT_NE(bar->findItem(WIN(lobby.filterPanel(3))), nullptr);
+    showTab(lobby, 1);
     EXPECT_EQ(bar->findItem(WIN(lobby.filterPanel(3))), nullptr);
 }
 

@@ -19,6 +19,7 @@
 #include "clientcore/cappsettings.h"
 #include "forms/login/clogindialog.h"
 #include "forms/mainlobby/cmainlobby.h"
+#include "forms/view_filters_extended/filterpanel.h"
 #include "gui/ui/cmessageboxdialog.h"
 #include "scl/ui/iedit.h"
 #include "scl/ui/iform.h"
@@ -270,6 +271,10 @@ TEST(LobbyFlow, TheFirstReadyOpensTheLoginOnceTheListsFillAndANameNarrowsTheTour
                 return 0;
             typeName(lobby, QString::fromUtf8(lobby.tournaments().FltAt(0).m_name.c_str()));
             named = lobby.tournaments().FltCount();
+            // The tournaments' filter panel folded to its button, over the top of the list.
+            if (auto* panel = dynamic_cast<Poker::forms::CFilterCombinedPanelBase*>(lobby.filterPanel(1)))
+                if (!panel->isCollapsed())
+                    panel->buttonClicked(panel->collapseButton());
             programtest::waitUntil([] { return false; }, std::chrono::milliseconds(300));
             shot = widget->grab().save(programtest::screenshotPath("lobby-tournament-list"));
             openings = typer.openings();

@@ -153,7 +153,8 @@ TEST_F(Requests, TablesListsFollowTheRoomDescriptionByGameType)
 TEST_F(Requests, TournamentListsSeparateScheduledFromSitAndGo)
 {
     auto client = loggedIn(kPlayer);
-    const std::map<int, std::size_t> expected = {{0, 8}, {'S', 3}, {'G', 5}};
+    // -1 is the client's "all types", as 0.
+    const std::map<int, std::size_t> expected = {{-1, 8}, {0, 8}, {'S', 3}, {'G', 5}};
     for (const auto& [type, count] : expected)
     {
         auto ask = client->make("GetTournamentsList");
@@ -162,7 +163,7 @@ TEST_F(Requests, TournamentListsSeparateScheduledFromSitAndGo)
         ASSERT_TRUE(list);
         const auto& tournaments = list->elements<Poker::CTournamentInfo>("tournaments");
         EXPECT_EQ(tournaments.count(), count);
-        for (std::size_t i = 0; i < tournaments.count() && type != 0; ++i)
+        for (std::size_t i = 0; i < tournaments.count() && type > 0; ++i)
             EXPECT_EQ(tournaments.at(i).m_tournamentType, type);
     }
 }

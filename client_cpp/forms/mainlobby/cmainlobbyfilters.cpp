@@ -300,6 +300,8 @@ void CMainLobby::showFilterPanel(gui::IPokerPanel* panel, bool show)
     window->showWindow(show);
     if (show)
     {
+        // The lists are made after the panels: a panel placed over one stands in front of it.
+        window->raise();
         scl::IWindow* grid = scl::WIN(m_grids[0].get());
         if (!filterWindow(grid) || window->parentWindow(false) != grid->parentWindow(false))
             return;
@@ -320,6 +322,16 @@ void CMainLobby::showFilterPanel(gui::IPokerPanel* panel, bool show)
     const gui::CResizableLayout::Item* item = section->findItem(window);
     if (show && !item)
     {
+        // The panel stands just below the bar as the bar now stands.
+        scl::CPosition bar;
+        for (const gui::CResizableLayout::Item& i : section->m_sectionItems)
+            if (i.isShown())
+                bar = scl::CPosition::united(bar, i.currentRect());
+        if (bar.height > 0)
+        {
+            const scl::CPosition own = window->windowRect();
+            window->setWindowRect(scl::CPosition(own.x, bar.y + bar.height, own.width, own.height));
+        }
         section->m_sectionItems.emplace_back(window, false, true);
     }
     else if (!show && item)

@@ -12,6 +12,8 @@
 #include "utils/tournamentslistpresentationmanager.h"
 #include "utils/ttfiltertournaments.h"
 
+#include <algorithm>
+
 namespace Poker::forms
 {
 
@@ -336,12 +338,15 @@ void CMainLobby::onTablesListReceived(const cdm::CNotification* notification)
     const int32_t requested = tabGameType(tab);
     if (received != 0)
     {
-        for (size_t i = m_tables.AllCount(); i-- > 0;)
-        {
-            const CTableInfo& t = m_tables.AllAt(i);
-            if (t.m_gameType == received && t.m_tableId != 0)
-                m_tables.RemoveAt(i);
-        }
+        // One pass: the other game types' records stay, in their order (a list of thousands).
+        m_tables.refill(
+            [received](std::vector<CTableInfo>& records)
+            {
+                records.erase(std::remove_if(records.begin(), records.end(),
+                                             [received](const CTableInfo& t)
+                                             { return t.m_gameType == received && t.m_tableId != 0; }),
+                              records.end());
+            });
     }
     else
     {
@@ -356,7 +361,12 @@ void CMainLobby::onTablesListReceived(const cdm::CNotification* notification)
                                      (at(2) && (received == 0 || utils::isStudGameType(received))) ||
                                      (at(3) && (received == 0 || utils::isDrawGameType(received))));
         if (!taken)
+        {
+            // The records that stayed are shown as before.
+            refilterTables();
+            applyVisibleSort();
             return;
+        }
     }
     IMainLobbyModel* model = lobbyModel();
     const cdm::CTablesStore* store = model ? model->tablesStore() : nullptr;
@@ -523,6 +533,24 @@ void CMainLobby::reloadTournamentsEx(bool resort)
         applyVisibleSort();
 }
 
+namespace
+{
+
+// Rearranges the filtered order as the sort leaves the records it points to (each record's keys
+// computed once by the sort).
+template <typename T, typename Sort> void sortOrder(utils::TTContainer<T>& list, Sort sort)
+{
+    std::vector<const T*> records;
+    records.reserve(list.m_vOrder.size());
+    for (size_t i : list.m_vOrder)
+        records.push_back(&list.m_vInfo[i]);
+    sort(records);
+    for (size_t p = 0; p < records.size(); ++p)
+        list.m_vOrder[p] = static_cast<size_t>(records[p] - list.m_vInfo.data());
+}
+
+} // namespace
+
 int CMainLobby::gridRowCount(scl::CGrid* grid)
 {
     if (!isGridVisible() || grid != visibleGrid(m_activeTabIndex))
@@ -552,10 +580,15 @@ void CMainLobby::gridSortChanged(scl::CGrid* grid, const CStringUtf8& column, bo
     if (!gridIsSortable(grid))
         return;
     if (isTournamentsTab(m_activeTabIndex))
-        m_tournaments.Sort(utils::TournamentsListPresentationManagerItemField(&column, ascending, this, false,
-                                                                              &m_tournamentsEx));
+        sortOrder(m_tournaments,
+                  [&](std::vector<const CTournamentInfo*>& records)
+                  {
+                      utils::TournamentsListPresentationManager::sort(records, column, ascending, *this,
+                                                                      false, &m_tournamentsEx);
+                  });
     else
-        m_tables.Sort(utils::TablesListPresentationManagerItemField(&column, ascending, this));
+        sortOrder(m_tables, [&](std::vector<const CTableInfo*>& records)
+                  { utils::TablesListPresentationManager::sort(records, column, ascending, *this); });
 }
 
 void CMainLobby::stopListTimers()
