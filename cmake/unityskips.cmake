@@ -1,6 +1,7 @@
-# Library sources left out of the batched compilation (kav_add_layer): their file-local names
-# (helpers in anonymous namespaces, field lists, type aliases) clash with a neighbour's in the
-# same batch. Paths relative to the source root. A new file that clashes goes here too.
+# Library sources left out of the batched compilation (kav_add_layer, the local room's libraries):
+# their file-local names (helpers in anonymous namespaces, field lists, type aliases) clash with a
+# neighbour's in the same batch. Paths relative to the source root. A new file that clashes goes
+# here too.
 set(KAV_UNITY_SKIPS
   client_cpp/cdm/cconnection.cpp
   client_cpp/cdm/cdatamodelclubs.cpp
