@@ -1,6 +1,7 @@
 // The poker table window: construction, its controls and panels at every skin load, closing and
 // resizing.
 #include "forms/table/ctabledialog.h"
+#include "forms/table/tablecontrols.h"
 
 #include "gui/base/cresloader.h"
 #include "gui/table/cgamedatahelper.h"
@@ -31,18 +32,15 @@ namespace
 
 std::unique_ptr<scl::ICheckBox> checkBox(scl::ICheckBoxEvents* events)
 {
-    return std::unique_ptr<scl::ICheckBox>(scl::ICheckBox::createInstance(0, events));
+    return tablecontrols::control<scl::ICheckBox>(events);
 }
 
 std::unique_ptr<scl::IButton> button(scl::IButtonEvents* events)
 {
-    return std::unique_ptr<scl::IButton>(scl::IButton::createInstance(0, events));
+    return tablecontrols::control<scl::IButton>(events);
 }
 
-std::unique_ptr<scl::IStatic> label()
-{
-    return std::unique_ptr<scl::IStatic>(scl::IStatic::createInstance(0, nullptr));
-}
+using tablecontrols::label;
 
 void destroyWindowOf(scl::IWindow* window)
 {

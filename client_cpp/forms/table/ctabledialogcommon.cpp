@@ -1,6 +1,7 @@
 // The common table window: construction, set-up for a table, the window's start-up, skin reloads,
 // child panels and destruction.
 #include "forms/table/ctabledialogcommon.h"
+#include "forms/table/tablecontrols.h"
 
 #include "cdm/cclientdatamodel.h"
 #include "cdm/cnotification.h"
@@ -80,15 +81,8 @@ private:
     cdm::CClientDataModel& m_model;
 };
 
-template <typename T, typename E> std::unique_ptr<T> control(E* events)
-{
-    return std::unique_ptr<T>(T::createInstance(0, events));
-}
-
-std::unique_ptr<scl::IStatic> label()
-{
-    return std::unique_ptr<scl::IStatic>(scl::IStatic::createInstance(0, nullptr));
-}
+using tablecontrols::control;
+using tablecontrols::label;
 
 } // namespace
 
