@@ -3,6 +3,7 @@
 
 #include "cdm/cclientdatamodel.h"
 
+#include "logic/cgameparameters.h"
 #include "logic/fundsformat.h"
 
 #include "lum/base/conversions.h"
@@ -85,22 +86,9 @@ CHandHistoryWriter::CHandHistoryWriter(CClientDataModel& model, const Poker::CTa
 
 bool CHandHistoryWriter::isWrittenGameType(int32_t gameType)
 {
-    switch (gameType)
-    {
-    case 'H':
-    case 'O':
-    case 'P':
-    case 'X':
-    case 'G':
-    case '2':
-    case '3':
-    case 'Y':
-    case 'J':
-    case '6':
-        return true;
-    default:
-        return false;
-    }
+    // The blinds games that deal no draws: Hold'em, Omaha and their kin.
+    return Poker::CGameParameters::isBlindsFamilyGame(gameType) &&
+           !Poker::CGameParameters::isDrawGameType(gameType);
 }
 
 CGamePosition CHandHistoryWriter::startPosition() const

@@ -1,6 +1,7 @@
 #pragma once
-// The client skin's layout edited for one test.
+// A skin's layout edited for one test.
 
+#include "gui/base/cskinsmanagermaps.h"
 #include "gui/base/cskinsmanagers.h"
 
 #include <QFile>
@@ -13,22 +14,19 @@
 #include <utility>
 #include <vector>
 
-// The client skin's layout with one change, loaded for the test's lifetime; the content's own
-// layout again afterwards.
-class CEditedSkin
+using SkinEdits = std::vector<std::pair<std::string, std::string>>;
+
+// A layout (res.xml) with textual edits, loaded into the loader for the object's lifetime; the
+// content's own layout again afterwards.
+class CEditedLayout
 {
 public:
-    // A node renamed, so that the skin lacks it.
-    static CEditedSkin withoutNode(const std::string& node)
+    CEditedLayout(Poker::gui::CResLoader& loader, const QString& original, const SkinEdits& edits)
+        : m_loader(loader), m_original(original)
     {
-        return CEditedSkin(
-            {{"<" + node + ">", "<" + node + "-gone>"}, {"</" + node + ">", "</" + node + "-gone>"}});
-    }
-    explicit CEditedSkin(const std::vector<std::pair<std::string, std::string>>& edits)
-    {
-        QFile original(m_original);
-        EXPECT_TRUE(original.open(QIODevice::ReadOnly));
-        QString text = QString::fromUtf8(original.readAll());
+        QFile file(m_original);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        QString text = QString::fromUtf8(file.readAll());
         for (const auto& [from, to] : edits)
         {
             EXPECT_TRUE(text.contains(QString::fromStdString(from))) << from;
@@ -38,15 +36,43 @@ public:
         EXPECT_TRUE(edited.open(QIODevice::WriteOnly));
         edited.write(text.toUtf8());
         edited.close();
-        Poker::gui::CClientSkinsManager::instance().m_resLoader.loadDocument(
-            edited.fileName().toUtf8().constData());
+        m_loader.loadDocument(edited.fileName().toUtf8().constData());
     }
-    ~CEditedSkin()
+    ~CEditedLayout() { m_loader.loadDocument(m_original.toUtf8().constData()); }
+    CEditedLayout(const CEditedLayout&) = delete;
+    CEditedLayout& operator=(const CEditedLayout&) = delete;
+
+    // The node renamed away (its start and end tag), so that the skin lacks it.
+    static SkinEdits without(const std::string& node)
     {
-        Poker::gui::CClientSkinsManager::instance().m_resLoader.loadDocument(m_original.toUtf8().constData());
+        return {{"<" + node + ">", "<" + node + "-gone>"}, {"</" + node + ">", "</" + node + "-gone>"}};
     }
 
 private:
-    QString m_original = QString::fromUtf8(KAV_CONTENT_DIR) + "/skins/client/base/res.xml";
+    Poker::gui::CResLoader& m_loader;
+    QString m_original;
     QTemporaryDir m_dir;
+};
+
+// The client skin's layout with one change.
+class CEditedSkin : public CEditedLayout
+{
+public:
+    static CEditedSkin withoutNode(const std::string& node) { return CEditedSkin(without(node)); }
+    explicit CEditedSkin(const SkinEdits& edits)
+        : CEditedLayout(Poker::gui::CClientSkinsManager::instance().m_resLoader,
+                        QString::fromUtf8(KAV_CONTENT_DIR) + "/skins/client/base/res.xml", edits)
+    {
+    }
+};
+
+// The table skin's layout with the edits.
+class CEditedTableSkin : public CEditedLayout
+{
+public:
+    explicit CEditedTableSkin(const SkinEdits& edits)
+        : CEditedLayout(Poker::gui::CClientTableSkinsManager::instance().getManager(0)->m_resLoader,
+                        QString::fromUtf8(KAV_CONTENT_DIR) + "/skins/table/base/res.xml", edits)
+    {
+    }
 };

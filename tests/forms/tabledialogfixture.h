@@ -2,6 +2,7 @@
 // What the poker table window's tests share: the table host, the table skin's layout edited for
 // one test, and a recording stand-in for the factory's panels and bet-size controls.
 
+#include "editedskin.h"
 #include "forms/tablehost.h"
 
 #include "forms/table/ctablewindowfactory.h"
@@ -22,43 +23,6 @@
 
 namespace tabletest
 {
-
-// The table skin's layout with the edits, loaded for the test's lifetime.
-class CEditedTableSkin
-{
-public:
-    explicit CEditedTableSkin(const std::vector<std::pair<std::string, std::string>>& edits)
-    {
-        QFile original(m_original);
-        EXPECT_TRUE(original.open(QIODevice::ReadOnly));
-        QString text = QString::fromUtf8(original.readAll());
-        for (const auto& [from, to] : edits)
-        {
-            EXPECT_TRUE(text.contains(QString::fromStdString(from))) << from;
-            text.replace(QString::fromStdString(from), QString::fromStdString(to));
-        }
-        QFile edited(m_dir.filePath("res.xml"));
-        EXPECT_TRUE(edited.open(QIODevice::WriteOnly));
-        edited.write(text.toUtf8());
-        edited.close();
-        loader().loadDocument(edited.fileName().toUtf8().constData());
-    }
-    ~CEditedTableSkin() { loader().loadDocument(m_original.toUtf8().constData()); }
-
-    // The node renamed away (its start and end tag).
-    static std::vector<std::pair<std::string, std::string>> without(const std::string& node)
-    {
-        return {{"<" + node + ">", "<" + node + "-gone>"}, {"</" + node + ">", "</" + node + "-gone>"}};
-    }
-
-private:
-    static Poker::gui::CResLoader& loader()
-    {
-        return Poker::gui::CClientTableSkinsManager::instance().getManager(0)->m_resLoader;
-    }
-    QString m_original = QString::fromUtf8(KAV_CONTENT_DIR) + "/skins/table/base/res.xml";
-    QTemporaryDir m_dir;
-};
 
 // Bet-size controls that record what the window does with them.
 class CRecordingStakeControls : public Poker::forms::ITableStakeControls

@@ -5,6 +5,7 @@
 #include "forms/account/iaccountservices.h"
 #include "forms/login/logincontrols.h"
 #include "gui/base/cresloader.h"
+#include "logic/cgameparameters.h"
 #include "utils/pokerformatter.h"
 
 #include <QSignalBlocker>
@@ -67,22 +68,9 @@ CGamePersonalStatisticsDialog::~CGamePersonalStatisticsDialog()
 
 bool CGamePersonalStatisticsDialog::isHoldemFamily(int32_t gameType)
 {
-    switch (gameType)
-    {
-    case 'H':
-    case 'O':
-    case 'P':
-    case 'X':
-    case 'G':
-    case '2':
-    case '3':
-    case 'Y':
-    case 'J':
-    case '6':
-        return true;
-    default:
-        return false;
-    }
+    // The blinds games that deal no draws: Hold'em, Omaha and their kin.
+    return Poker::CGameParameters::isBlindsFamilyGame(gameType) &&
+           !Poker::CGameParameters::isDrawGameType(gameType);
 }
 
 bool CGamePersonalStatisticsDialog::isStudFamily(int32_t gameType)

@@ -3,6 +3,7 @@
 // pushed notifications) installed as the chat services, the player's options, a cash table of
 // Bob, Alice and Carol with the client at seat 0, and the chat host window over the table skin.
 
+#include "../../editedskin.h"
 #include "chathostwindow.h"
 
 #include "recordingdatamodel.h"
@@ -43,40 +44,6 @@ namespace tablechattest
 
 using lum::base::CStringUtf8;
 using Poker::testsupport::CTableFixtures;
-
-// The table skin's layout with textual edits, loaded for the object's lifetime; the content's own
-// layout again afterwards.
-class CEditedTableSkin
-{
-public:
-    explicit CEditedTableSkin(const std::vector<std::pair<std::string, std::string>>& edits)
-    {
-        QFile original(m_original);
-        EXPECT_TRUE(original.open(QIODevice::ReadOnly));
-        QString text = QString::fromUtf8(original.readAll());
-        for (const auto& [from, to] : edits)
-        {
-            EXPECT_TRUE(text.contains(QString::fromStdString(from))) << from;
-            text.replace(QString::fromStdString(from), QString::fromStdString(to));
-        }
-        QFile edited(m_dir.filePath("res.xml"));
-        EXPECT_TRUE(edited.open(QIODevice::WriteOnly));
-        edited.write(text.toUtf8());
-        edited.close();
-        loader().loadDocument(edited.fileName().toUtf8().constData());
-    }
-    ~CEditedTableSkin() { loader().loadDocument(m_original.toUtf8().constData()); }
-    CEditedTableSkin(const CEditedTableSkin&) = delete;
-    CEditedTableSkin& operator=(const CEditedTableSkin&) = delete;
-
-private:
-    static Poker::gui::CResLoader& loader()
-    {
-        return Poker::gui::CClientTableSkinsManager::instance().getManager(0)->m_resLoader;
-    }
-    QString m_original = QString::fromUtf8(KAV_CONTENT_DIR) + "/skins/table/base/res.xml";
-    QTemporaryDir m_dir;
-};
 
 class TableChatTest : public ::testing::Test
 {
