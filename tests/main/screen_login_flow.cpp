@@ -145,9 +145,20 @@ QLabel* labelShowing(QWidget* form, const QString& text)
     return nullptr;
 }
 
+// Presses Return in the box once it has settled: a key that comes before the box is ready is lost,
+// and the box would stay open over the form.
 void answer(QWidget* box)
 {
-    QTest::keyClick(box, Qt::Key_Return);
+    QPointer<QWidget> shown(box);
+    for (int attempt = 0; attempt < 20 && shown && shown->isVisible(); ++attempt)
+    {
+        for (int i = 0; i < 5 && shown; ++i)
+            QApplication::processEvents(QEventLoop::AllEvents, 10);
+        if (shown && shown->isVisible())
+            QTest::keyClick(shown, Qt::Key_Return);
+        for (int i = 0; i < 5 && shown; ++i)
+            QApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
 }
 
 // Types the name and password into the login form and presses its login button.
@@ -203,12 +214,24 @@ int runProgram(roomtest::Room& room, const std::string& docsPath, appmanagertest
                          {
                              if (!done)
                                  done = drive();
-                             // Out of time: the login's own loop ends, so the program does too.
+                             // Out of time: the boxes over the form and the login's own loop end,
+                             // so the program does too.
                              if (!done && timer.elapsed() >= kFlowLimit.count())
                              {
                                  done = true;
-                                 if (Poker::forms::CLoginDialog* dialog =
-                                         Poker::forms::CLoginDialog::openDialog())
+                                 ADD_FAILURE() << "the flow ran out of time";
+                                 Poker::forms::CLoginDialog* dialog =
+                                     Poker::forms::CLoginDialog::openDialog();
+                                 QWidget* form = dialog ? widgetOf(dialog) : nullptr;
+                                 for (int i = 0; i < 10; ++i)
+                                 {
+                                     QWidget* modal = QApplication::activeModalWidget();
+                                     if (!modal || modal == form)
+                                         break;
+                                     modal->close();
+                                     QApplication::processEvents(QEventLoop::AllEvents, 10);
+                                 }
+                                 if ((dialog = Poker::forms::CLoginDialog::openDialog()))
                                      dialog->closeDialog(0);
                              }
                          });
