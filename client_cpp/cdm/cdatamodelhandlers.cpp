@@ -285,6 +285,8 @@ void CClientDataModel::endSession(bool forgetCredentials)
     resetAuthorization();
     if (forgetCredentials)
         m_credentials.setCredentials(CStringUtf8(), CStringUtf8());
+    else
+        m_credentials.setRefused(true);
     m_credentials.resetSession();
 }
 
@@ -448,8 +450,9 @@ void CClientDataModel::onConfigureClient(CServerCB& server, const Poker::CMessag
         auto ready = std::make_unique<CNotification>(CNotification::ntReady);
         ready->setTag(&server == m_lobbyServer.get() ? "lobby" : "app");
         m_notificationQueue.push(std::move(ready));
-        // One login: none when login() already queued or sent one.
-        if (!m_lobbyServer->isLoggedIn() && !m_credentials.password().empty() &&
+        // One login: none when login() already queued or sent one, and none with credentials the
+        // lobby refused (an app server configures the client after a refused login too).
+        if (!m_lobbyServer->isLoggedIn() && !m_credentials.password().empty() && !m_credentials.isRefused() &&
             !m_lobbyDispatcher->hasPendingRequest(kLogin))
             sendLobbyLogin(nullptr, false);
     }

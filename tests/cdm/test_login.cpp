@@ -8,6 +8,7 @@
 #include "serializer/cmessage.h"
 #include "serializer/cprotocol.h"
 
+#include "lum/base/datetime.h"
 #include "lum/logging/cloggingmanager.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +20,7 @@ namespace
 {
 
 constexpr int tLogin = 4;
+constexpr int tConfigureClient = 7;
 constexpr int tGetBalance = 282;
 constexpr int tNotifyFromServer = 32;
 
@@ -94,6 +96,26 @@ TEST_P(LoginRefused, LeavesThePlayerLoggedOutAndDropsWhatWaited)
     // The next request is not held.
     h.model().requestGameServer(0, nullptr);
     ASSERT_TRUE(h.until([&] { return received(room, "lobby", "GetGameServer") == 2; }));
+
+    // A configuration that comes after the refusal (the app server's, once it connects) does not
+    // send the refused credentials again: the player would see the refusal twice.
+    const size_t configured = h.mark();
+    auto configure = CProtocol::instance().createMessage(nullptr, tConfigureClient);
+    const std::string documents = std::string(KAV_TEST_SOURCE_DIR) + "/localroom/data/configureclient/";
+    configure->set<CStringUtf8>("convertersXML",
+                                CStringUtf8(roomtest::readFile(documents + "converters.xml")));
+    configure->set<CStringUtf8>("miniConfigXML",
+                                CStringUtf8(roomtest::readFile(documents + "miniconfig.xml")));
+    configure->set<CStringUtf8>("serverUTCTime", lum::base::utcNowAsString());
+    h.model().lobbyDispatcher().dispatch(h.model().lobbyServer(), *configure);
+    ASSERT_TRUE(h.until([&] { return h.count(CNotification::ntReady, configured) > 0; }));
+    h.model().requestGameServer(0, nullptr);
+    ASSERT_TRUE(h.until([&] { return received(room, "lobby", "GetGameServer") == 3; }));
+    EXPECT_EQ(received(room, "lobby", "Login"), 1u);
+
+    // Logging in anew sends the credentials again.
+    h.model().login(GetParam().login, GetParam().password, CStringUtf8(), '_', nullptr);
+    ASSERT_TRUE(h.until([&] { return received(room, "lobby", "Login") == 2; }));
 }
 
 INSTANTIATE_TEST_SUITE_P(Codes, LoginRefused,

@@ -390,9 +390,7 @@ TEST(LoginFlow, TheRoomsAccountLogsInThroughTheLoginFormAtTheFirstReady)
 
 // An account with a mailed second factor: the room's masked address in a box, then the code
 // dialog; a wrong code shows the room's answer and the dialog stays, the right one logs in.
-// Off: under heavy load (one run in eight with eight copies at once) the wrong code's answer never
-// shows after the code is sent, and the flow waits out its time.
-TEST(LoginFlow, DISABLED_TheSecondFactorCodeCompletesTheLogin)
+TEST(LoginFlow, TheSecondFactorCodeCompletesTheLogin)
 {
     roomtest::registerCatalogueOnce();
     nettest::TempDir docs;

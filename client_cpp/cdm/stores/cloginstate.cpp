@@ -105,6 +105,19 @@ void CLoginState::setCredentials(const CStringUtf8& login, const CStringUtf8& pa
     CMutexGuard guard(m_mutex);
     m_login = login;
     m_password = password;
+    m_refused = false;
+}
+
+void CLoginState::setRefused(bool refused)
+{
+    CMutexGuard guard(m_mutex);
+    m_refused = refused;
+}
+
+bool CLoginState::isRefused() const
+{
+    CMutexGuard guard(m_mutex);
+    return m_refused;
 }
 
 CStringUtf8 CLoginState::login() const

@@ -69,7 +69,12 @@ public:
     // Stores the amount only when none is stored for the money type; true when stored.
     bool setStartingBalanceOnce(int32_t moneyType, int64_t amount);
 
+    // New credentials are not refused yet.
     void setCredentials(const lum::base::CStringUtf8& login, const lum::base::CStringUtf8& password);
+    // The lobby refused the stored credentials: they are not sent again on their own, only when
+    // the player logs in anew.
+    void setRefused(bool refused);
+    bool isRefused() const;
     lum::base::CStringUtf8 login() const;
     lum::base::CStringUtf8 password() const;
 
@@ -88,6 +93,7 @@ private:
     std::map<int32_t, int64_t> m_startingBalances;
     lum::base::CStringUtf8 m_login;
     lum::base::CStringUtf8 m_password;
+    bool m_refused = false;
     // Figures only; the details and non-empty count are kept apart.
     CLobbyStateInfo m_lobbyState;
     std::vector<Poker::CLobbyStatDetail> m_lobbyStatDetails;
