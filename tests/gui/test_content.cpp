@@ -315,7 +315,9 @@ int runGenerator(const QStringList& arguments, QString* errors = nullptr, QStrin
     env.insert("ASAN_OPTIONS", "detect_leaks=0");
     process.setProcessEnvironment(env);
     process.start(QString::fromUtf8(KAV_SKINGEN), arguments);
-    if (!process.waitForFinished(120000))
+    // No limit of its own: a loaded machine with the sanitizers takes minutes; the test runner's
+    // time-out ends a hang.
+    if (!process.waitForFinished(-1))
         return -1;
     if (errors)
         *errors = QString::fromUtf8(process.readAllStandardError());
