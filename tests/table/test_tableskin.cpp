@@ -46,7 +46,8 @@ int runProgram(const QString& program, const QStringList& arguments, QString* er
     env.insert("ASAN_OPTIONS", "detect_leaks=0");
     process.setProcessEnvironment(env);
     process.start(program, arguments);
-    if (!process.waitForFinished(300000))
+    // The test runner's time-out ends a hang.
+    if (!process.waitForFinished(-1))
         return -1;
     if (errors)
         *errors = QString::fromUtf8(process.readAllStandardError());
