@@ -4,6 +4,10 @@
 
 #include "cdm/cnotification.h"
 #include "forms/account/cgamepersonalstatisticsdialog.h"
+#include "scl/ui/iwindow.h"
+
+#include <QScrollBar>
+#include <QTextBrowser>
 
 #include <memory>
 #include <string>
@@ -93,6 +97,40 @@ TEST_F(PersonalStatistics, ANewRoundOrDealPrintsAgain)
     CNotification deal(CNotification::ntGameDealStarted);
     dialog->queueNotification(&deal);
     EXPECT_NE(std::string::npos, textOf(*dialog).find("Big blind: 1 of 2")) << textOf(*dialog);
+}
+
+// A refresh prints the text again where the player had scrolled to.
+TEST_F(PersonalStatistics, ARefreshKeepsTheScrollPosition)
+{
+    CGameStatistics stud;
+    stud.m_handsOther = 4;
+    stud.m_fourthStreet = 4;
+    stud.m_potsWon = 1;
+    account.statistics['H'] = bigBlindFlops(1, 2);
+    account.statistics['S'] = stud;
+    auto dialog = open();
+    auto* browser = qobject_cast<QTextBrowser*>(Poker::scl::WIN(&dialog->statWindow())->qObject());
+    ASSERT_NE(nullptr, browser);
+    // Small enough that the text scrolls.
+    qobject_cast<QWidget*>(Poker::scl::WIN(dialog.get())->qObject())->show();
+    browser->setFixedSize(140, 40);
+    QApplication::processEvents();
+    QScrollBar* bar = browser->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 2);
+    const int kept = bar->maximum() / 2;
+    bar->setValue(kept);
+
+    account.statistics['H'] = bigBlindFlops(2, 3);
+    CNotification round(CNotification::ntGameNewRound);
+    dialog->queueNotification(&round);
+    EXPECT_NE(std::string::npos, textOf(*dialog).find("Big blind: 2 of 3")) << textOf(*dialog);
+    EXPECT_EQ(kept, bar->value());
+
+    // At the start it stays at the start.
+    bar->setValue(0);
+    CNotification deal(CNotification::ntGameDealStarted);
+    dialog->queueNotification(&deal);
+    EXPECT_EQ(0, bar->value());
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include "forms/table/ctabledialog.h"
 
+#include "forms/account/cpassworddialog.h"
+
 #include "clientcore/cappmanager.h"
 #include "clientcore/capptablewindows.h"
 #include "clientcore/iappmanagerhelper.h"
@@ -285,11 +287,23 @@ void CTableWindowsUi::setBusyCursor(bool busy)
         m_manager.windows()->setBusyCursor(busy);
 }
 
-QObject* CTableWindowsUi::askTablePassword(const Poker::CTableInfoPermanent& /*table*/,
-                                           cc::IAppPokerDialog* /*owner*/,
-                                           std::function<void(bool, const CStringUtf8&)> /*completion*/)
+QObject* CTableWindowsUi::askTablePassword(const Poker::CTableInfoPermanent& table,
+                                           cc::IAppPokerDialog* owner,
+                                           std::function<void(bool, const CStringUtf8&)> completion)
 {
-    return nullptr;
+    // Over the asking table window; over none when the lobby asks.
+    scl::IForm* ownerForm = nullptr;
+    for (const auto& [window, entry] : appDialogs())
+        if (owner != nullptr && entry.app.get() == owner)
+            ownerForm = const_cast<CTableDialogCommon*>(window);
+    CPasswordDialog* prompt = CPasswordDialog::askTablePassword(
+        m_manager.dataModel(), m_manager.notificationPump(), table, ownerForm,
+        [completion = std::move(completion)](bool accepted, CStringUtf8 password, Poker::CTableInfoPermanent)
+        {
+            if (completion)
+                completion(accepted, password);
+        });
+    return prompt != nullptr ? scl::WIN(prompt)->qObject() : nullptr;
 }
 
 } // namespace Poker::forms

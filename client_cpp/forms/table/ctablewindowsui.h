@@ -1,8 +1,8 @@
 #pragma once
 // The table windows as the application manager opens them: the form factory of its table-window
 // services (a poker window for every game that is not rummy, registered in the manager's registry
-// through its dialogs holder), the screen, boxes and the busy cursor. The table password prompt
-// comes with the account forms (until then none is shown). GUI thread only.
+// through its dialogs holder), the screen, boxes, the busy cursor and the table password prompt.
+// GUI thread only.
 
 #include "clientcore/iappsession.h"
 #include "clientcore/iapptabledialogs.h"
