@@ -76,6 +76,13 @@ TEST_F(TableDialogTest, EveryCommonAndPokerRowOfACashTableLoadsWithItsIdFlagsAnd
         {"/chkbetraise", 11610, true, ""},
         {"/chkstandpat", 11611, true, "Stand pat"},
         {"/lbl-draw-hint", 11694, true, "Select the cards to discard"},
+        {"/btnaccount", 11754, false, "Kira"},
+        {"/btnexpandtablechat", 11765, false, "Table"},
+        {"/btnexpandlobbychat", 11766, false, "Lobby"},
+        {"/lbl-tablechat-unread", -1, true, nullptr},
+        {"/lbl-lobbychat-unread", -1, true, nullptr},
+        {"/btn-show-mini-games", 11771, true, nullptr},
+        {"/btn-hide-mini-games", 11772, true, nullptr},
     };
     for (const auto& r : rows)
     {

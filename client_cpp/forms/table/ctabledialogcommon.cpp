@@ -319,26 +319,24 @@ void CTableDialogCommon::InitDialog()
 
 void CTableDialogCommon::applyCurrentDrawingState()
 {
-    // Held while the first state is drawn, so that no buy-in prompt opens meanwhile.
-    m_seatCashDialogOpen = true;
-    if (m_dataHelper)
+    // Held while the first state is drawn, so that no buy-in prompt opens meanwhile; the
+    // player's animation option comes back also when a step throws.
+    struct CRestore
     {
-        m_dataHelper->positionAtLatest();
-        const bool animation = isAnimationEnabled();
-        setAnimation(false);
-        try
+        CTableDialogCommon& window;
+        bool animation;
+        ~CRestore()
         {
-            moveToNextStep(false);
+            window.setAnimation(animation);
+            window.m_seatCashDialogOpen = false;
         }
-        catch (...)
-        {
-            setAnimation(animation);
-            m_seatCashDialogOpen = false;
-            throw;
-        }
-        setAnimation(animation);
-    }
-    m_seatCashDialogOpen = false;
+    } restore{*this, isAnimationEnabled()};
+    m_seatCashDialogOpen = true;
+    if (!m_dataHelper)
+        return;
+    m_dataHelper->positionAtLatest();
+    setAnimation(false);
+    moveToNextStep(false);
 }
 
 void CTableDialogCommon::updateAccountButton()
