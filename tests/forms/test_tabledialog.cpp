@@ -2,7 +2,9 @@
 // panels, on the table host and the content's table skin.
 #include "tabledialogfixture.h"
 
+#include "gui/table/cgamedatahelperbase.h"
 #include "gui/table/ctabledialogbase.h"
+#include "gui/table/ctablegraphicsscenebase.h"
 #include "gui/ui/cwidgetactionbutton.h"
 #include "gui/ui/cwidgetpokerpanel.h"
 #include "scl/base/scltimer.h"
@@ -12,6 +14,8 @@
 
 #include <QSettings>
 #include <QTest>
+
+#include <algorithm>
 
 namespace tabletest
 {
@@ -72,6 +76,13 @@ TEST_F(TableDialogTest, EveryCommonAndPokerRowOfACashTableLoadsWithItsIdFlagsAnd
         {"/chkbetraise", 11610, true, ""},
         {"/chkstandpat", 11611, true, "Stand pat"},
         {"/lbl-draw-hint", 11694, true, "Select the cards to discard"},
+        {"/btnaccount", 11754, false, "Kira"},
+        {"/btnexpandtablechat", 11765, false, "Table"},
+        {"/btnexpandlobbychat", 11766, false, "Lobby"},
+        {"/lbl-tablechat-unread", -1, true, nullptr},
+        {"/lbl-lobbychat-unread", -1, true, nullptr},
+        {"/btn-show-mini-games", 11771, true, nullptr},
+        {"/btn-hide-mini-games", 11772, true, nullptr},
     };
     for (const auto& r : rows)
     {
@@ -204,6 +215,24 @@ TEST_F(TableDialogTest, EmoticonsOffHidesTheEmoticonsButton)
     EXPECT_TRUE(window->controlAt("/btn_emoticons")->isHidden());
 }
 
+TEST_F(TableDialogTest, ASpinPrizePoolWithoutTheTablePictureReadsWithASpaceAfterTheDollar)
+{
+    // Without the table-graphics picture of the prize pool the label carries it.
+    CEditedTableSkin skin(CEditedTableSkin::without("table_info"));
+    const Poker::CTableInfoPermanent table = m_host.tournamentTable(7);
+    Poker::CTournamentInfoEx spin = m_host.m_model.m_tournaments.getTournamentInfo(7);
+    spin.m_prizeDistribution = 'P';
+    spin.m_moneyType = 'R';
+    spin.m_spinTotalPrizeAmount = 500;
+    m_host.m_model.m_tournaments.setTournamentInfo(spin);
+    CTableDialog* window = m_host.open(table);
+    ASSERT_NE(window, nullptr);
+    Poker::scl::IWindow* pool = at(*window, "/lbl-prize-pool");
+    ASSERT_NE(pool, nullptr);
+    EXPECT_FALSE(pool->isHidden());
+    EXPECT_EQ(pool->text().toStdString(), "Prize pool $ 5");
+}
+
 // --- life ----------------------------------------------------------------------------------------
 
 TEST_F(TableDialogTest, TheGameServerIsTheTablesAtACashTableAndTheTournamentsAtATournamentTable)
@@ -236,6 +265,85 @@ TEST_F(TableDialogTest, AReplayAsksForTheHandsHistory)
 {
     ASSERT_NE(m_host.open(m_host.cashTable(), true), nullptr);
     EXPECT_EQ(m_host.requests().back(), "GetHandsHistory " + std::to_string(kavtest::CTableHost::kTableId));
+}
+
+TEST_F(TableDialogTest, AClubTableAsksForItsParticipationRequestsWhenThePlayerMayConfirmBuyIns)
+{
+    m_host.m_model.m_playerId = 42;
+    const struct
+    {
+        uint32_t creator;
+        bool asked;
+    } cases[] = {{42, true}, {43, false}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.creator);
+        m_host.m_services.m_requests.clear();
+        Poker::CTableInfoPermanent table = m_host.cashTable();
+        table.m_club = 3;
+        table.m_creatorId = c.creator;
+        ASSERT_NE(m_host.open(table), nullptr);
+        const std::string request =
+            "getClubTableParticipationRequestList 3 " + std::to_string(kavtest::CTableHost::kTableId);
+        EXPECT_EQ(std::count(m_host.requests().begin(), m_host.requests().end(), request), c.asked ? 1 : 0);
+        m_host.closeAll();
+    }
+}
+
+TEST_F(TableDialogTest, TheAccountButtonNamesThePlayerOrAsksToLogIn)
+{
+    CTableDialog* window = m_host.open(m_host.cashTable());
+    ASSERT_NE(window, nullptr);
+    Poker::scl::IWindow* account = at(*window, "/btnaccount");
+    ASSERT_NE(account, nullptr);
+    EXPECT_EQ(account->text().toStdString(), "Kira");
+
+    m_host.m_services.m_loggedIn = false;
+    window->updateAccountButton();
+    EXPECT_EQ(account->text().toStdString(), "Log in");
+    EXPECT_EQ(window->antiBotStartTime(), 0);
+}
+
+TEST_F(TableDialogTest, TheUnreadLobbyCountShowsOnlyBesideAVisibleLobbyChatButton)
+{
+    m_host.m_model.m_playerId = 42;
+    for (int i = 0; i < 3; ++i)
+    {
+        Poker::CChatMessageInfo line;
+        line.m_authorId = 700;
+        line.m_author = "Zed";
+        line.m_message = ("lobby " + std::to_string(i)).c_str();
+        line.m_creationTime = ("2026-01-01 10:00:0" + std::to_string(i)).c_str();
+        m_host.m_model.m_lobbyChat.addMessage(line);
+    }
+    CTableDialog* window = m_host.open(m_host.cashTable());
+    ASSERT_NE(window, nullptr);
+    Poker::scl::IWindow* lobby = at(*window, "/lbl-lobbychat-unread");
+    Poker::scl::IWindow* table = at(*window, "/lbl-tablechat-unread");
+    ASSERT_TRUE(lobby != nullptr && table != nullptr);
+    EXPECT_FALSE(lobby->isHidden());
+    EXPECT_EQ(lobby->text().toStdString(), "3");
+    EXPECT_TRUE(table->isHidden()) << "no unread table chat";
+    EXPECT_EQ(window->chatSourceButtons().getPushedID(), CTableDialog::kTableChatSourceId);
+
+    at(*window, "/btnexpandlobbychat")->showWindow(false);
+    window->updateUnreadChatCounters();
+    EXPECT_TRUE(lobby->isHidden());
+    EXPECT_EQ(lobby->text().toStdString(), "3");
+}
+
+TEST_F(TableDialogTest, StartUpDrawsTheGameInPlayWithoutAnimatingIt)
+{
+    m_host.m_options.animation = true;
+    const Poker::CTableInfoPermanent table = m_host.cashTable();
+    const std::vector<Poker::testsupport::CRecordedMessage> hand = m_host.m_fixtures.recordHoldemHand();
+    ASSERT_FALSE(hand.empty());
+    CTableDialog* window = m_host.open(table);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->dataHelper()->drawingStateBase().m_gameId, hand.back().state.m_gameId);
+    EXPECT_EQ(window->dataHelper()->drawingStateBase().m_tableState, hand.back().state.m_tableState);
+    EXPECT_FALSE(window->graphicsScene() != nullptr && window->graphicsScene()->isAnimating());
+    EXPECT_TRUE(window->values().animation) << "the option stays as the player set it";
 }
 
 TEST_F(TableDialogTest, AWindowNeverShownOnlyFreesItsMembers)

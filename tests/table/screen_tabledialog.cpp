@@ -32,6 +32,7 @@ protected:
             Poker::cdm::CNotification n(Poker::cdm::CNotification::ntGameAvatarChanged);
             n.setObjectId(d.helper().tableInfo().m_tableId);
             n.setIntParam(int32_t(i));
+            n.setRequester(&d.helper().position());
             d.queueNotification(&n);
         }
     }

@@ -31,6 +31,14 @@ std::unique_ptr<CNotification> notice(int kind, uint32_t objectId, int32_t intPa
     return n;
 }
 
+// A game notification of the helper's own walk through the table's games.
+std::unique_ptr<CNotification> gameNotice(int kind, const CGameDataHelperBase& helper, int32_t intParam = 0)
+{
+    auto n = notice(kind, CTableFixtures::kCashTableId, intParam);
+    n->setRequester(&helper.position());
+    return n;
+}
+
 CStringUtf8 labelText(Poker::scl::IStatic* label)
 {
     return label != nullptr && Poker::scl::WIN(label)->isWindow() ? Poker::scl::WIN(label)->text()
@@ -284,7 +292,7 @@ TEST_F(DialogTest, HandActionsSurviveUntilTheWaitStarts)
     }
     for (uint64_t seat = 0; seat < 6; ++seat)
         d.helper().m_seatActions[seat] = {int32_t(seat == 0 ? 25 : 7), 0};
-    d.queueNotification(notice(CNotification::ntGameWaitStarted, CTableFixtures::kCashTableId).get());
+    d.queueNotification(gameNotice(CNotification::ntGameWaitStarted, d.helper()).get());
     for (uint64_t seat = 0; seat < 6; ++seat)
         EXPECT_EQ(d.helper().m_seatActions[seat].action, 0) << seat;
 }
@@ -528,9 +536,9 @@ TEST_F(DialogTest, AvatarsFollowTheHidingRules)
     while (queue.takeFront())
     {
     }
-    d.queueNotification(notice(CNotification::ntGameAvatarChanged, CTableFixtures::kCashTableId, 2).get());
+    d.queueNotification(gameNotice(CNotification::ntGameAvatarChanged, d.helper(), 2).get());
     EXPECT_FALSE(queue.takeFront()) << "no download request for another seat";
-    d.queueNotification(notice(CNotification::ntGameAvatarChanged, CTableFixtures::kCashTableId, 0).get());
+    d.queueNotification(gameNotice(CNotification::ntGameAvatarChanged, d.helper(), 0).get());
     auto request = queue.takeFront();
     ASSERT_TRUE(request);
     EXPECT_EQ(request->kind(), int(CNotification::ntAvatarRequested));

@@ -5,6 +5,7 @@
 
 #include "cdm/cclientdatamodel.h"
 #include "cdm/cnotification.h"
+#include "cdm/cplayeraccount.h"
 #include "clientcore/cappgameoptions.h"
 #include "clientcore/cappmanager.h"
 #include "clientcore/cappsettings.h"
@@ -19,12 +20,15 @@
 #include "gui/ui/cwidgetactionbutton.h"
 #include "gui/ui/ipokerpanel.h"
 #include "logic/cgameparameters.h"
+#include "lum/base/conversions.h"
 #include "lum/base/datetime.h"
 #include "lum/base/eexception.h"
 #include "lum/logging/clogger.h"
 #include "scl/ui/ibutton.h"
 #include "scl/ui/iform.h"
 #include "scl/ui/istatic.h"
+#include "utils/ichatservices.h"
+#include "utils/qtpokerutils.h"
 
 #include <algorithm>
 
@@ -56,6 +60,11 @@ class CDataModelTableServices : public ITableWindowServices
 public:
     explicit CDataModelTableServices(cdm::CClientDataModel& model) : m_model(model) {}
     bool isLoggedIn() override { return m_model.isAuthorized(); }
+    CStringUtf8 playerName() override
+    {
+        const cdm::CAccountInfo account = m_model.account().info();
+        return utils::pickTranslatedName(account.nickName, account.displayName);
+    }
     cdm::CServerRef gameServer(uint32_t objectId, int kind) override
     {
         return m_model.gameServers().referenceFor(objectId, kind);
@@ -284,11 +293,15 @@ void CTableDialogCommon::InitDialog()
         m_tableInfoPresenter->refresh();
 
     onLobbyStateUpdated();
-    m_seatCashDialogOpen = false;
+    applyCurrentDrawingState();
+    if (!isWindow())
+        return;
     if (m_dataHelper && drawingState().m_gameId != 0)
         updateHandLabels();
 
+    updateAccountButton();
     m_chatSourceButtons.push(kTableChatSourceId);
+    updateUnreadChatCounters();
     if (hasWindowOf(scl::WIN(m_lobbyChatWindow.get())))
     {
         m_lobbyChatProcessor->init();
@@ -302,6 +315,69 @@ void CTableDialogCommon::InitDialog()
     if (s != nullptr && m_tableInfo.m_club != 0 && mayConfirmBuyIns())
         s->clubTableParticipationRequests(m_tableInfo.m_club, m_tableInfo.m_tableId, this);
     setTimer(kWatchdogTimer, kWatchdogMs, true);
+}
+
+void CTableDialogCommon::applyCurrentDrawingState()
+{
+    // Held while the first state is drawn, so that no buy-in prompt opens meanwhile; the
+    // player's animation option comes back also when a step throws.
+    struct CRestore
+    {
+        CTableDialogCommon& window;
+        bool animation;
+        ~CRestore()
+        {
+            window.setAnimation(animation);
+            window.m_seatCashDialogOpen = false;
+        }
+    } restore{*this, isAnimationEnabled()};
+    m_seatCashDialogOpen = true;
+    if (!m_dataHelper)
+        return;
+    m_dataHelper->positionAtLatest();
+    setAnimation(false);
+    moveToNextStep(false);
+}
+
+void CTableDialogCommon::updateAccountButton()
+{
+    ITableWindowServices* s = services();
+    const bool loggedIn = s != nullptr && s->isLoggedIn();
+    scl::IWindow* account = scl::WIN(m_btnAccount.get());
+    if (loggedIn)
+    {
+        reclaimSeat();
+        if (hasWindowOf(account))
+            account->setText(
+                lum::base::formatPlaceholders(getText("dlg.mainlobby.btn-account"), s->playerName()));
+    }
+    else
+    {
+        m_antiBotStartTime = 0;
+        m_antiBotAttemptsLeft = 3;
+        if (hasWindowOf(account))
+            account->setText(getText("dlg.mainlobby.btn-login"));
+    }
+    enableControlsNow();
+}
+
+void CTableDialogCommon::updateUnreadChatCounters()
+{
+    const auto update = [](scl::IStatic* label, scl::IButton* source, uint32_t count)
+    {
+        scl::IWindow* window = scl::WIN(label);
+        if (!hasWindowOf(window))
+            return;
+        if (count != 0)
+            window->setText(CStringUtf8::fromUInt32(count));
+        scl::IWindow* button = scl::WIN(source);
+        window->showWindow(count != 0 && hasWindowOf(button) && !button->isHidden());
+    };
+    const utils::IChatServices* chat = utils::chatServices();
+    update(m_lblLobbyChatUnread.get(), m_btnExpandLobbyChat.get(),
+           chat != nullptr ? chat->unreadLobbyChatCount() : 0);
+    update(m_lblTableChatUnread.get(), m_btnExpandTableChat.get(),
+           uint32_t(std::max(m_unreadTableChatCount, 0)));
 }
 
 void CTableDialogCommon::ReloadSkin(bool reloadResources)

@@ -87,6 +87,10 @@ public:
     void LoadSkin() override;
     // Whether the child panel survives a skin load.
     virtual bool reloadPanel(gui::IPokerPanel* panel);
+    // The account button's caption by the login state (the seat reclaimed when logged in).
+    void updateAccountButton();
+    // The unread lobby and table chat counters beside the chat source buttons.
+    void updateUnreadChatCounters();
 
     // Child panels opened on the table (owned by the dialog framework).
     void addPanel(gui::IPokerPanel* panel);
@@ -242,6 +246,8 @@ protected:
     void loadClubControls(bool first);
     void loadPrizePoolAndMiniGames();
     bool mayConfirmBuyIns() const;
+    // The drawing brought to the current game state without animation (at start-up).
+    void applyCurrentDrawingState();
     lum::base::CStringUtf8 textIfAny(const char* id) const;
     void setInfoTip(scl::IWindow* control, const lum::base::CStringUtf8& id);
 

@@ -25,6 +25,8 @@ public:
     static ITableWindowServices* forSession(cdm::IClientSessionState* session);
 
     virtual bool isLoggedIn() = 0;
+    // The logged-in player's name as the account button shows it (translated name or nickname).
+    virtual lum::base::CStringUtf8 playerName() = 0;
     // The game server of a table (kind 0) or a tournament (kind 1).
     virtual cdm::CServerRef gameServer(uint32_t objectId, int kind) = 0;
     // "SubscribeTournament".

@@ -172,9 +172,28 @@ public:
     void setDisplayBetAmounts(bool value) override;
     void onAnimationFinished(CTableGraphicsSceneBase* scene) override;
     void buttonClicked(scl::IButton* button) override;
-    // Table notifications first, then the framework's dispatch while the window exists.
+    // The table's routing first, then the framework's dispatch while the native window lives
+    // (a step may close and destroy it). Exceptions of the steps pass on.
     void queueNotification(const cdm::CNotification* notification) override;
     virtual void handleNotification(const cdm::CNotification* notification);
+    // What the routing runs for a notification: the first row whose kind and condition match
+    // (this table: objectId is the table id; this tournament: objectId is the table's tournament;
+    // this game: this table and the notification's owner is the helper's game position).
+    enum class ENotificationStep
+    {
+        none,
+        handCaptions,     // 29, 30: this game
+        waitStarted,      // 28: this game
+        tableUpdated,     // 17: this table
+        avatarChanged,    // 27: this game
+        finalTable,       // 40: this tournament
+        avatarFailed,     // 59
+        avatarReady,      // 58
+        seatsCountdown,   // 71: this table
+        soundSettings,    // 76
+        tablesListUpdated // 20: the step tests the table itself
+    };
+    ENotificationStep notificationStep(const cdm::CNotification* notification) const;
 
     // --- form and timers ---
     void destroyWindow() override;

@@ -887,72 +887,121 @@ void CTableDialogBase::setConvertTableFundsToBBOption(bool value)
 
 // --- notifications -----------------------------------------------------------------------------
 
+namespace
+{
+
+enum class ERouteCondition
+{
+    none,
+    thisTable,
+    thisTournament,
+    thisGame
+};
+
+struct CRoute
+{
+    int kind;
+    ERouteCondition condition;
+    CTableDialogBase::ENotificationStep step;
+};
+
+using Step = CTableDialogBase::ENotificationStep;
+
+// In search order; a row whose condition fails lets the search go on.
+constexpr CRoute kRoutes[] = {
+    {cdm::CNotification::ntGameDealStarted, ERouteCondition::thisGame, Step::handCaptions},
+    {cdm::CNotification::ntGameShowDownStarted, ERouteCondition::thisGame, Step::handCaptions},
+    {cdm::CNotification::ntGameWaitStarted, ERouteCondition::thisGame, Step::waitStarted},
+    {cdm::CNotification::ntTableUpdated, ERouteCondition::thisTable, Step::tableUpdated},
+    {cdm::CNotification::ntGameAvatarChanged, ERouteCondition::thisGame, Step::avatarChanged},
+    {cdm::CNotification::ntPlayerInTournamentStatus, ERouteCondition::thisTournament, Step::finalTable},
+    {cdm::CNotification::ntAvatarDownloadFailed, ERouteCondition::none, Step::avatarFailed},
+    {cdm::CNotification::ntAvatarDownloaded, ERouteCondition::none, Step::avatarReady},
+    {cdm::CNotification::ntPlayersAwaitingRebuy, ERouteCondition::thisTable, Step::seatsCountdown},
+    {cdm::CNotification::ntSoundSchemeChanged, ERouteCondition::none, Step::soundSettings},
+    {cdm::CNotification::ntTablesListUpdated, ERouteCondition::none, Step::tablesListUpdated},
+};
+
+} // namespace
+
 void CTableDialogBase::queueNotification(const cdm::CNotification* notification)
 {
     QPointer<QObject> guard(qObject());
-    const bool wasWindow = isWindow();
-    try
-    {
-        handleNotification(notification);
-    }
-    catch (const std::exception& e)
-    {
-        LUM_LOG_ERROR(s_tableBaseLogger, CStringUtf8("Notification ") +
-                                             CStringUtf8::fromInt32(notification->kind()) + ": " + e.what());
-    }
-    if (wasWindow && guard.isNull())
+    handleNotification(notification);
+    if (guard.isNull())
         return;
     CWidgetPokerDialog::queueNotification(notification);
 }
 
-void CTableDialogBase::handleNotification(const cdm::CNotification* n)
+CTableDialogBase::ENotificationStep CTableDialogBase::notificationStep(const cdm::CNotification* n) const
 {
     if (!m_dataHelper)
-        return;
-    const uint32_t tableId = m_tableInfo.m_tableId;
-    const bool forTable = n->getObjectId() == tableId;
-    switch (n->kind())
+        return Step::none;
+    const uint32_t objectId = n->getObjectId();
+    const bool thisTable = objectId == m_tableInfo.m_tableId;
+    for (const CRoute& route : kRoutes)
     {
-    case cdm::CNotification::ntGameDealStarted:
-    case cdm::CNotification::ntGameShowDownStarted:
-        if (forTable)
-            updateHandLabels();
+        if (route.kind != n->kind())
+            continue;
+        bool matches = true;
+        switch (route.condition)
+        {
+        case ERouteCondition::none:
+            break;
+        case ERouteCondition::thisTable:
+            matches = thisTable;
+            break;
+        case ERouteCondition::thisTournament:
+            // A cash table has no tournament to match.
+            matches = m_tableInfo.m_tour != 0 && objectId == m_tableInfo.m_tour;
+            break;
+        case ERouteCondition::thisGame:
+            matches = thisTable && n->requester() == &m_dataHelper->position();
+            break;
+        }
+        if (matches)
+            return route.step;
+    }
+    return Step::none;
+}
+
+void CTableDialogBase::handleNotification(const cdm::CNotification* n)
+{
+    switch (notificationStep(n))
+    {
+    case Step::handCaptions:
+        updateHandLabels();
         break;
-    case cdm::CNotification::ntGameWaitStarted:
-        if (forTable)
-            clearSeatActions(true);
+    case Step::waitStarted:
+        clearSeatActions(true);
         break;
-    case cdm::CNotification::ntTableUpdated:
-        if (forTable)
-            onTableUpdated();
+    case Step::tableUpdated:
+        onTableUpdated();
         break;
-    case cdm::CNotification::ntGameAvatarChanged:
-        if (forTable)
-            onAvatarChanged(n);
+    case Step::avatarChanged:
+        onAvatarChanged(n);
         break;
-    case cdm::CNotification::ntPlayerInTournamentStatus:
-        if (m_tableInfo.m_tour != 0 && n->getObjectId() == m_tableInfo.m_tour)
-            onFinalTableChanged();
+    case Step::finalTable:
+        onFinalTableChanged();
         break;
-    case cdm::CNotification::ntAvatarDownloaded:
-        onAvatarFile(n, false);
-        break;
-    case cdm::CNotification::ntAvatarDownloadFailed:
+    case Step::avatarFailed:
         onAvatarFile(n, true);
         break;
-    case cdm::CNotification::ntPlayersAwaitingRebuy:
-        if (forTable)
-            onAwaitingRebuy();
+    case Step::avatarReady:
+        onAvatarFile(n, false);
         break;
-    case cdm::CNotification::ntSoundSchemeChanged:
+    case Step::seatsCountdown:
+        onAwaitingRebuy();
+        break;
+    case Step::soundSettings:
         reloadCustomSettings();
         break;
-    case cdm::CNotification::ntTablesListUpdated:
+    case Step::tablesListUpdated:
         if (n->getObjectId() != 0 ? n->getObjectId() == m_tableInfo.m_tour
                                   : n->getIntParam() == m_tableInfo.m_gameType)
             onTableUpdated();
         break;
-    default:
+    case Step::none:
         break;
     }
 }

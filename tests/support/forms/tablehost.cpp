@@ -92,7 +92,12 @@ CTableDialog& CTableHost::make(const CTableInfoPermanent& table)
 
 CTableDialog* CTableHost::open(const CTableInfoPermanent& table, bool replay)
 {
-    auto window = std::make_unique<CTableDialog>(&m_session, nullptr, nullptr, table);
+    return show(std::make_unique<CTableDialog>(&m_session, nullptr, nullptr, table), table, replay);
+}
+
+CTableDialog* CTableHost::show(std::unique_ptr<CTableDialog> window, const CTableInfoPermanent& table,
+                               bool replay)
+{
     window->m_deleteOnClose = false;
     window->initTable(table, 0, replay);
     window->createTopLevelForm(nullptr);

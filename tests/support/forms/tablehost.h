@@ -38,6 +38,7 @@ class CRecordingTableServices : public Poker::forms::ITableWindowServices
 {
 public:
     bool isLoggedIn() override { return m_loggedIn; }
+    lum::base::CStringUtf8 playerName() override { return m_playerName; }
     Poker::cdm::CServerRef gameServer(uint32_t objectId, int kind) override;
     void subscribeTournament(uint32_t tournamentId, const void* requester) override;
     void playerInTournamentStatus(uint32_t tournamentId, uint32_t entryIdx, const void* requester) override;
@@ -45,6 +46,7 @@ public:
     void handsHistory(uint32_t tableId, const void* requester) override;
 
     bool m_loggedIn = true;
+    lum::base::CStringUtf8 m_playerName = "Kira";
     std::vector<std::string> m_requests;
 };
 
@@ -67,6 +69,13 @@ public:
     // stays until the host goes or close() is called. Null when the window did not load (the boxes
     // answered say why).
     Poker::forms::CTableDialog* open(const Poker::CTableInfoPermanent& table, bool replay = false);
+    // The same with a window class of the test (made from the session and the table).
+    template <class TWindow> TWindow* openAs(const Poker::CTableInfoPermanent& table)
+    {
+        auto window = std::make_unique<TWindow>(&m_session, nullptr, nullptr, table);
+        TWindow* made = window.get();
+        return show(std::move(window), table, false) != nullptr ? made : nullptr;
+    }
     // The window made and set up for the table, without its native window.
     Poker::forms::CTableDialog& make(const Poker::CTableInfoPermanent& table);
     void closeAll();
@@ -87,6 +96,9 @@ public:
     Poker::cc::CGameOptionValues m_options;
 
 private:
+    Poker::forms::CTableDialog* show(std::unique_ptr<Poker::forms::CTableDialog> window,
+                                     const Poker::CTableInfoPermanent& table, bool replay);
+
     std::vector<std::unique_ptr<Poker::forms::CTableDialog>> m_windows;
 };
 
