@@ -78,8 +78,20 @@ public:
     {
         CTestTableDialog::parseGraphicData(refreshScene);
         const Poker::CClientGameStateBase& s = m_dataHelper->drawingStateBase();
-        if (s.m_tableState == 3 && s.m_clientIdx < s.m_seats.size() && s.m_seats[s.m_clientIdx].isDealt())
-            ended.insert(s.m_gameId);
+        if (s.m_clientIdx < s.m_seats.size() && s.m_seats[s.m_clientIdx].isDealt())
+            dealtIn.insert(s.m_gameId);
+        if (s.m_tableState == 3)
+            finished.insert(s.m_gameId);
+    }
+
+    // Games the player was dealt into whose finished state the window drew.
+    std::set<uint32_t> handsPlayed() const
+    {
+        std::set<uint32_t> played;
+        for (uint32_t gameId : dealtIn)
+            if (finished.count(gameId) != 0)
+                played.insert(gameId);
+        return played;
     }
 
     pokerscenetest::CPokerTestScene* pokerScene() const
@@ -88,8 +100,8 @@ public:
     }
 
     std::set<Step> walked;
-    // Games the player was dealt into whose finished state the window drew.
-    std::set<uint32_t> ended;
+    std::set<uint32_t> dealtIn;
+    std::set<uint32_t> finished;
 };
 
 class DialogRoom : public dialogtest::DialogTest
@@ -225,10 +237,11 @@ TEST_F(DialogRoom, ThreeHandsAgainstTheBotsPlayThroughTheWindow)
         [&]
         {
             pump();
-            return window.ended.size() >= 3;
+            return window.handsPlayed().size() >= 3;
         },
         std::chrono::milliseconds(120000)))
-        << window.ended.size() << " hands ended, " << window.steps << " steps, " << m_moves << " moves";
+        << window.handsPlayed().size() << " hands played, " << window.steps << " steps, " << m_moves
+        << " moves";
     h.collect();
     pump();
     ASSERT_FALSE(window.pokerScene()->isAnimating());
@@ -240,7 +253,7 @@ TEST_F(DialogRoom, ThreeHandsAgainstTheBotsPlayThroughTheWindow)
     {
         Poker::cdm::CGames& games = h.model().games();
         lum::base::system::CMutexGuard guard(games.mutex());
-        for (uint32_t gameId : window.ended)
+        for (uint32_t gameId : window.handsPlayed())
         {
             const Poker::cdm::CStoredGame* game = games.find(gameId);
             ASSERT_NE(game, nullptr) << gameId;
