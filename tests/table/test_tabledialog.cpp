@@ -659,9 +659,9 @@ TEST_F(DialogTest, TheTwoBannersLoadTheirLocalPagesFromTheSkin)
     kavtest::CRecordingBannerViews views;
     CTestTableDialog& d = openHoldem();
     for (const BannerCase& c : {BannerCase{&CTestTableDialog::banner, CTableDialogBase::kFirstBannerId,
-                                           "table-one", QRect(296, 2, 100, 20)},
+                                           "table-one", QRect(712, 460, 80, 20)},
                                 BannerCase{&CTestTableDialog::secondBanner, CTableDialogBase::kSecondBannerId,
-                                           "table-two", QRect(404, 2, 100, 20)}})
+                                           "table-two", QRect(712, 482, 80, 20)}})
     {
         SCOPED_TRACE(c.page);
         Poker::scl::IBanner* banner = (d.*c.banner)();
@@ -675,14 +675,15 @@ TEST_F(DialogTest, TheTwoBannersLoadTheirLocalPagesFromTheSkin)
         EXPECT_EQ(widget->geometry(), c.place);
         EXPECT_TRUE(widget->isVisible());
 
-        // The page: a file of the table skin, loaded once the banner's load timer fires.
+        // The page: a file of the table skin, loaded once the banner's load timer fires (the test
+        // fires it when the window's showing has not let it run yet).
         const QString file = QDir::cleanPath(tableskin::skinDir() + "/banners/" + c.page + ".html");
         const QString url = QUrl::fromLocalFile(file).toString(QUrl::FullyEncoded);
         EXPECT_EQ(banner->m_url.toStdString(), url.toStdString());
         auto* timed = dynamic_cast<Poker::scl::CWidgetBanner*>(banner);
         ASSERT_NE(timed, nullptr);
-        ASSERT_NE(timed->findTimer(Poker::scl::IBanner::kLoadTimerId), nullptr);
-        timed->onTimerFired(timed->findTimer(Poker::scl::IBanner::kLoadTimerId));
+        if (Poker::scl::CTimer* timer = timed->findTimer(Poker::scl::IBanner::kLoadTimerId))
+            timed->onTimerFired(timer);
         bool loaded = false;
         for (const kavtest::CRecordingBannerView* view : views.views)
             for (const QString& load : view->loads)

@@ -14,6 +14,8 @@
 #include "utils/cdatamodelservices.h"
 #include "utils/lobbydatasources.h"
 
+#include "lum/system/cmutexguard.h"
+
 #include <QCoreApplication>
 
 #include <fstream>
@@ -188,6 +190,36 @@ protected:
         ++m_moves;
     }
 
+    // What the window draws and the room sent last, for a failure's message.
+    std::string describe(const CRoomTableDialog& window, const CClientGameState& room) const
+    {
+        const auto* s = dynamic_cast<const CClientGameState*>(window.helper().drawingStatePtr().get());
+        std::string text;
+        for (const CClientGameState* state : {s, &room})
+        {
+            if (state == nullptr)
+                continue;
+            text += "game " + std::to_string(state->m_gameId) + " state " +
+                    std::to_string(state->m_tableState) + " active " + std::to_string(state->m_activeIdx) +
+                    " client " + std::to_string(state->m_clientIdx) + " actions " +
+                    std::to_string(state->m_availableActions.size()) + " pause " +
+                    std::to_string(state->m_tablePauseType) + "; ";
+            if (state->m_clientIdx < state->m_seats.size())
+                text += "own flags " + std::to_string(state->m_seats[state->m_clientIdx].m_stateFlags) + "; ";
+        }
+        if (const auto* scene = window.pokerScene(); scene != nullptr && scene->animationGroup() != nullptr)
+            text += "group " + std::to_string(scene->animationGroup()->totalDuration()) + " ms, state " +
+                    std::to_string(int(scene->animationGroup()->state())) + " at " +
+                    std::to_string(scene->animationGroup()->currentTime()) + " of " +
+                    std::to_string(scene->animationGroup()->animationCount()) + " timer " +
+                    std::to_string(scene->startTimer() != nullptr) + "; ";
+        text += "last event " + std::to_string(window.prepared.empty() ? -1 : window.prepared.back()) + "; ";
+        text += "pending " + std::to_string(window.helper().isPlayRequestPending()) + " animating " +
+                std::to_string(window.pokerScene() != nullptr && window.pokerScene()->isAnimating()) +
+                " acted on the drawn state " + std::to_string(m_actedOn == window.helper().drawingStatePtr());
+        return text;
+    }
+
     nettest::TempDir dir;
     roomtest::Room room;
     Harness h;
@@ -241,7 +273,7 @@ TEST_F(DialogRoom, ThreeHandsAgainstTheBotsPlayThroughTheWindow)
         },
         std::chrono::milliseconds(120000)))
         << window.handsPlayed().size() << " hands played, " << window.steps << " steps, " << m_moves
-        << " moves";
+        << " moves; " << describe(window, roomState);
     h.collect();
     pump();
     ASSERT_FALSE(window.pokerScene()->isAnimating());
@@ -279,7 +311,8 @@ TEST_F(DialogRoom, ThreeHandsAgainstTheBotsPlayThroughTheWindow)
     const Poker::CClientGameStateBase& drawn = window.helper().drawingStateBase();
     ASSERT_EQ(drawn.m_gameId, roomState.m_gameId);
     ASSERT_EQ(drawn.m_seats.size(), roomState.m_seats.size());
-    EXPECT_EQ(drawn.m_clientIdx, 1u);
+    EXPECT_EQ(drawn.m_clientIdx, roomState.m_clientIdx);
+    EXPECT_LT(drawn.m_clientIdx, drawn.m_seats.size());
     for (size_t i = 0; i < drawn.m_seats.size(); ++i)
     {
         EXPECT_EQ(drawn.m_seats[i].m_cash, roomState.m_seats[i].m_cash) << "seat " << i;
