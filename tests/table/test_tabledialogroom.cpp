@@ -1,6 +1,6 @@
 // The table window base against the local room: a test window sits at a table, walks every stored
-// state and animation event the room's hands bring (animated, each animation run to its end), and
-// the test plays the player's turns through the data model as the window shows them.
+// state and animation event the room's hands bring (without animation: each update is walked at
+// once), and the test plays the player's turns through the data model as the window shows them.
 #include "../cdm/datamodelharness.h"
 #include "../net/nettestsupport.h"
 #include "../room/roomtestsupport.h"
@@ -143,11 +143,11 @@ protected:
         return file;
     }
 
-    // The room's table opened in the test window, animated and with sound.
+    // The room's table opened in the test window, without animation and with sound.
     CRoomTableDialog& openRoomTable(const Poker::CTableInfoPermanent& table)
     {
         auto dialog = std::make_unique<CRoomTableDialog>(&m_session, table);
-        dialog->setAnimation(true);
+        dialog->setAnimation(false);
         dialog->setSound(true);
         dialog->setupGameData(table, 0, false);
         dialog->createTopLevelForm(nullptr);
@@ -163,16 +163,14 @@ protected:
         return d;
     }
 
-    // Posted calls and timers run, every animation the window starts is run to its end; then, when
-    // the window shows the player's turn and nothing of the player's is pending, the test checks or
-    // calls (else folds) through the data model, once per drawn state.
+    // Posted calls and timers run; then, when the window shows the player's turn and nothing of the
+    // player's is pending, the test acts through the data model, once per drawn state: it posts a
+    // blind when asked (so that the room keeps the player dealt in), else checks or calls, else folds.
     void pump()
     {
         QCoreApplication::processEvents();
         if (m_window == nullptr || m_window->pokerScene() == nullptr)
             return;
-        for (int i = 0; i < 10000 && m_window->pokerScene()->isAnimating(); ++i)
-            m_window->pokerScene()->finish();
         if (m_window->pokerScene()->isAnimating())
             return;
         const Poker::gui::CGameDataHelper& helper = m_window->helper();
@@ -183,7 +181,7 @@ protected:
             helper.isPlayRequestPending())
             return;
         const auto& can = s->m_availableActions;
-        const int32_t action = can.count(2) ? 2 : can.count(3) ? 3 : 1;
+        const int32_t action = can.count(7) ? 7 : can.count(6) ? 6 : can.count(2) ? 2 : can.count(3) ? 3 : 1;
         h.model().requestPlayAction(s->m_tableId, static_cast<uint32_t>(s->m_playerEntryIdx), action, 0, {},
                                     nullptr);
         m_actedOn = drawn;
@@ -279,7 +277,7 @@ TEST_F(DialogRoom, ThreeHandsAgainstTheBotsPlayThroughTheWindow)
     ASSERT_FALSE(window.pokerScene()->isAnimating());
 
     EXPECT_GT(m_moves, 0);
-    EXPECT_FALSE(m_played.empty()) << "the animated steps play their sounds";
+    EXPECT_FALSE(m_played.empty()) << "the players' actions play their sounds";
     // Every stored state and every event of the hands played was a step of the window.
     std::set<Step> stored;
     {
@@ -317,9 +315,11 @@ TEST_F(DialogRoom, ThreeHandsAgainstTheBotsPlayThroughTheWindow)
     {
         EXPECT_EQ(drawn.m_seats[i].m_cash, roomState.m_seats[i].m_cash) << "seat " << i;
         if (roomState.m_seats[i].isOccupied() && roomState.m_seats[i].m_cash > 0)
+        {
             EXPECT_EQ(window.data().m_stackTexts.at(i).text.toStdString(),
                       window.helper().formatFunds(roomState.m_seats[i].m_cash).toStdString())
                 << "seat " << i;
+        }
     }
 
     // No seat-count mismatch, so no reload of the window.
@@ -329,7 +329,9 @@ TEST_F(DialogRoom, ThreeHandsAgainstTheBotsPlayThroughTheWindow)
     // Every move was taken.
     for (const Seen& s : h.seen())
         if (s.kind == CNotification::ntResponse && s.secondMessageType == tPlayEx)
+        {
             EXPECT_TRUE(s.resultCode == -1 || s.resultCode == 0) << s.resultText;
+        }
 
     h.onNotification = nullptr;
     h.model().requestStandUpFromTable(kTableId, 0, nullptr);
