@@ -18,6 +18,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <fstream>
 #include <set>
 #include <tuple>
@@ -31,6 +32,7 @@ using namespace cdmtest;
 using dialogtest::CTestTableDialog;
 using lum::base::CStringUtf8;
 using Poker::CClientGameState;
+using Poker::CClientSeat;
 using Poker::cdm::CNotification;
 
 constexpr int tGameState = 22;
@@ -110,7 +112,9 @@ class DialogRoom : public dialogtest::DialogTest
 {
 protected:
     DialogRoom()
-        : room({"--room", roomFile(), "--seed", "7", "--bot-delay-ms", "0", "--hand-pause-ms", "0"},
+        // The player's time to act is far longer than a slow run needs: no turn is timed out.
+        : room({"--room", roomFile(), "--seed", "7", "--bot-delay-ms", "0", "--hand-pause-ms", "0",
+                "--move-seconds", "600"},
                {{"player", "pa55word", "", ""}})
     {
     }
@@ -165,7 +169,8 @@ protected:
 
     // Posted calls and timers run; then, when the window shows the player's turn and nothing of the
     // player's is pending, the test acts through the data model, once per drawn state: it posts a
-    // blind when asked (so that the room keeps the player dealt in), else checks or calls, else folds.
+    // blind when asked (so that the room keeps the player dealt in), else checks, else calls a bet of
+    // at most a tenth of its chips (so that the bots' all-ins do not bust it), else folds.
     void pump()
     {
         QCoreApplication::processEvents();
@@ -181,7 +186,16 @@ protected:
             helper.isPlayRequestPending())
             return;
         const auto& can = s->m_availableActions;
-        const int32_t action = can.count(7) ? 7 : can.count(6) ? 6 : can.count(2) ? 2 : can.count(3) ? 3 : 1;
+        long long highest = 0;
+        for (const auto& seat : s->m_seats)
+            highest = std::max(highest, seat.m_bet);
+        const CClientSeat& own = s->m_seats[s->m_clientIdx];
+        const bool cheap = (highest - own.m_bet) * 10 <= own.m_cash;
+        const int32_t action = can.count(7)            ? 7
+                               : can.count(6)          ? 6
+                               : can.count(2)          ? 2
+                               : can.count(3) && cheap ? 3
+                                                       : 1;
         h.model().requestPlayAction(s->m_tableId, static_cast<uint32_t>(s->m_playerEntryIdx), action, 0, {},
                                     nullptr);
         m_actedOn = drawn;
