@@ -4,7 +4,13 @@
 // paused tournament table of the fixtures ("table-paused.png").
 #include "dialogfixture.h"
 
+#include "scl/ui/ibanner.h"
+#include "scl/ui/widgets/cwidgetbanner.h"
+#include "scl/ui/widgets/ibannerwebview.h"
+
 #include <QDir>
+#include <QLabel>
+#include <QRegularExpression>
 
 namespace dialogtest
 {
@@ -20,9 +26,63 @@ QString shotPath(const char* base)
     return dir + "/" + base + qEnvironmentVariable("KAV_SCREENSHOT_SUFFIX") + ".png";
 }
 
+// A banner's web view that shows the first picture of its local page, as the page does.
+class CPicturePageView : public Poker::scl::IBannerWebView
+{
+public:
+    explicit CPicturePageView(QWidget* parent) : m_label(new QLabel(parent)) {}
+    ~CPicturePageView() override { delete m_label; }
+
+    QWidget* widget() override { return m_label; }
+    void setDelegate(Poker::scl::CBannerUiDelegate*) override {}
+    void setDrawsBackground(bool) override {}
+    void setHtml(const QString&, const QUrl&) override {}
+    void load(const QUrl& url) override
+    {
+        m_url = url;
+        QFile page(url.toLocalFile());
+        if (!page.open(QIODevice::ReadOnly))
+            return;
+        const QRegularExpressionMatch picture =
+            QRegularExpression(QStringLiteral("src=\"([^\"]+)\"")).match(QString::fromUtf8(page.readAll()));
+        if (!picture.hasMatch())
+            return;
+        m_label->setScaledContents(true);
+        m_label->setPixmap(QPixmap(QFileInfo(page).dir().filePath(picture.captured(1))));
+    }
+    CStringUtf8 evaluateJavaScript(const QString&) override { return CStringUtf8(); }
+    void runJavaScript(const QString&) override {}
+    QUrl url() const override { return m_url; }
+    QString title() const override { return QString(); }
+
+private:
+    QLabel* m_label;
+    QUrl m_url;
+};
+
 class DialogScreenTest : public DialogTest
 {
 protected:
+    void SetUp() override
+    {
+        DialogTest::SetUp();
+        Poker::scl::setBannerWebViewFactory([](QWidget* parent) { return new CPicturePageView(parent); });
+    }
+    void TearDown() override
+    {
+        DialogTest::TearDown();
+        Poker::scl::setBannerWebViewFactory(nullptr);
+    }
+
+    // The banners' pages are loaded now rather than when their load timers come round.
+    static void loadBanners(CTestTableDialog& d)
+    {
+        for (Poker::scl::IBanner* banner : {d.banner(), d.secondBanner()})
+            if (auto* timed = dynamic_cast<Poker::scl::CWidgetBanner*>(banner))
+                if (Poker::scl::CTimer* timer = timed->findTimer(Poker::scl::IBanner::kLoadTimerId))
+                    timed->onTimerFired(timer);
+    }
+
     // What the games store announces for every seat of a new game.
     static void announceAvatars(CTestTableDialog& d)
     {
@@ -42,6 +102,7 @@ protected:
         auto* widget = qobject_cast<QWidget*>(d.qObject());
         ASSERT_NE(widget, nullptr);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(widget));
+        loadBanners(d);
         QTest::qWait(100);
         const QImage shot = widget->grab().toImage();
         ASSERT_FALSE(shot.isNull());

@@ -6,9 +6,16 @@
 #include "cdm/cnotificationqueue.h"
 #include "clientcore/cappsettings.h"
 #include "config/valueconverters.h"
+#include "recordingbannerview.h"
+#include "scl/ui/ibanner.h"
 #include "scl/ui/ibutton.h"
 #include "scl/ui/istatic.h"
 #include "scl/ui/iwindow.h"
+#include "scl/ui/widgets/cwidgetbanner.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <QWidget>
 
 #include <algorithm>
 #include <set>
@@ -643,6 +650,68 @@ TEST_F(DialogTest, AFailingLoadShowsABoxAndCloses)
     EXPECT_TRUE(!dialog->isWindow() || !dialog->isVisible());
     dialog.reset();
     runPosted();
+}
+
+// --- banners -----------------------------------------------------------------------------------
+
+struct BannerCase
+{
+    Poker::scl::IBanner* (CTestTableDialog::*banner)() const;
+    int id;
+    const char* page;
+    QRect place;
+};
+
+TEST_F(DialogTest, TheTwoBannersLoadTheirLocalPagesFromTheSkin)
+{
+    kavtest::CRecordingBannerViews views;
+    CTestTableDialog& d = openHoldem();
+    for (const BannerCase& c : {BannerCase{&CTestTableDialog::banner, CTableDialogBase::kFirstBannerId,
+                                           "table-one", QRect(712, 460, 80, 20)},
+                                BannerCase{&CTestTableDialog::secondBanner, CTableDialogBase::kSecondBannerId,
+                                           "table-two", QRect(712, 482, 80, 20)}})
+    {
+        SCOPED_TRACE(c.page);
+        Poker::scl::IBanner* banner = (d.*c.banner)();
+        ASSERT_NE(banner, nullptr);
+        Poker::scl::IWindow* window = Poker::scl::WIN(banner);
+        ASSERT_TRUE(window->isWindow());
+        EXPECT_EQ(window->ctrlID(), c.id);
+        EXPECT_EQ(d.findChildWindow(c.id), window);
+        auto* widget = qobject_cast<QWidget*>(window->qObject());
+        ASSERT_NE(widget, nullptr);
+        EXPECT_EQ(widget->geometry(), c.place);
+        EXPECT_TRUE(widget->isVisible());
+
+        // The page: a file of the table skin, loaded once the banner's load timer fires (the test
+        // fires it when the window's showing has not let it run yet).
+        const QString file = QDir::cleanPath(tableskin::skinDir() + "/banners/" + c.page + ".html");
+        const QString url = QUrl::fromLocalFile(file).toString(QUrl::FullyEncoded);
+        EXPECT_EQ(banner->m_url.toStdString(), url.toStdString());
+        auto* timed = dynamic_cast<Poker::scl::CWidgetBanner*>(banner);
+        ASSERT_NE(timed, nullptr);
+        if (Poker::scl::CTimer* timer = timed->findTimer(Poker::scl::IBanner::kLoadTimerId))
+            timed->onTimerFired(timer);
+        bool loaded = false;
+        for (const kavtest::CRecordingBannerView* view : views.views)
+            for (const QString& load : view->loads)
+                loaded = loaded || load == url + "?webview=true";
+        EXPECT_TRUE(loaded) << url.toStdString();
+
+        // Every picture the page shows is in the content, with its double-density twin.
+        QFile page(file);
+        ASSERT_TRUE(page.open(QIODevice::ReadOnly)) << file.toStdString();
+        const QString html = QString::fromUtf8(page.readAll());
+        const QRegularExpression picture(QStringLiteral("([A-Za-z0-9_.@-]+\\.png)"));
+        int pictures = 0;
+        for (auto it = picture.globalMatch(html); it.hasNext(); ++pictures)
+        {
+            const QString name = it.next().captured(1);
+            EXPECT_TRUE(QFileInfo::exists(tableskin::skinDir() + "/banners/" + name)) << name.toStdString();
+        }
+        EXPECT_GE(pictures, 2);
+        EXPECT_TRUE(QFileInfo::exists(tableskin::skinDir() + "/banners/" + c.page + "@2x.png"));
+    }
 }
 
 } // namespace
