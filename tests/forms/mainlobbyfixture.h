@@ -12,6 +12,7 @@
 #include "clientcore/cappsettings.h"
 #include "clientcore/ccountrieslist.h"
 #include "clientcore/cnotificationpump.h"
+#include "config/valueconverters.h"
 #include "forms/formskin.h"
 #include "forms/login/ilanguagebuttonpanel.h"
 #include "forms/mainlobby/cmainlobby.h"
@@ -215,6 +216,9 @@ class MainLobby : public ::testing::Test
 protected:
     MainLobby() : m_pump(&m_session, false)
     {
+        // The built-in converter items, as the program's data model loads them: the filter
+        // panels name the game types through them.
+        Poker::setDefaultConverters();
         m_factory.session = &m_session;
         m_factory.pump = &m_pump;
         Poker::forms::setMainLobbyServices(&m_manager, &m_factory);

@@ -73,6 +73,10 @@ public:
     {
         const int httpsPort = programtest::httpsPortOf(m_room.output());
         EXPECT_NE(httpsPort, 0) << m_room.output();
+        // The room's own pages (the lobby's banner among them), as ./scripts/run.sh serves them.
+        const std::string room(LOCALROOM_EXECUTABLE);
+        programtest::copyFolder(QString::fromStdString(room.substr(0, room.rfind('/')) + "/data/www/"),
+                                QString::fromStdString(m_docs.path()) + "/");
         programtest::installContentOverRoom(KAV_CONTENT_DIR "/", m_home.bundle(), m_room.lobbyPort(),
                                             m_room.caPem(), httpsPort, QString::fromStdString(m_docs.path()));
     }
@@ -271,7 +275,7 @@ TEST(LobbyFlow, TheFirstReadyOpensTheLoginOnceTheListsFillAndANameNarrowsTheTour
                 return 0;
             typeName(lobby, QString::fromUtf8(lobby.tournaments().FltAt(0).m_name.c_str()));
             named = lobby.tournaments().FltCount();
-            // The tournaments' filter panel folded to its button, over the top of the list.
+            // The tournaments' filter panel folded to its button (as it starts), above the list.
             if (auto* panel = dynamic_cast<Poker::forms::CFilterCombinedPanelBase*>(lobby.filterPanel(1)))
                 if (!panel->isCollapsed())
                     panel->buttonClicked(panel->collapseButton());
