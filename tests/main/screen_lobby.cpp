@@ -480,6 +480,8 @@ TEST(LobbyFlow, APlayerLogsInChoosesHoldemVisitsTournamentsAndHoldemIsKeptForThe
             click(lobby, 10845);
             programtest::waitUntil([&] { return lobby.activeTabIndex() == 1; }, roomtest::kLimit);
             holdemIndex = lobby.activeTabIndex();
+            // The picture shows the Hold'em tables once the room's reply has filled the list.
+            programtest::waitUntil([&] { return lobby.tables().FltCount() > 0; }, roomtest::kLimit);
             playerArea =
                 lobby.playerStatic(40129) && Poker::scl::WIN(lobby.playerStatic(40129))->isVisible() &&
                 Poker::scl::WIN(&lobby.cashierButton())->isVisible() && lobby.currencyRows().size() == 2;
