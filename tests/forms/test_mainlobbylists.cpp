@@ -216,3 +216,32 @@ TEST_F(MainLobbyLists, TheViewFilterTakesPotTypesAndStakesFromTheTabs)
     showTab(lobby, 15);
     EXPECT_EQ(lobby.viewFilter(), &Poker::utils::chineseOFTablesFilter());
 }
+
+// The skin's tournament grids name their columns as the cells know them: each shows its text.
+TEST_F(MainLobbyLists, TheTournamentGridsColumnsShowTheRecordsTexts)
+{
+    CMainLobby& lobby = start();
+    std::vector<Poker::CTournamentInfo> records = {tournament(1, 'S', "Alpha"), tournament(2, 'G', "Beta")};
+    for (Poker::CTournamentInfo& t : records)
+    {
+        t.m_gameType = 'H';
+        t.m_buyIn = 500;
+        t.m_fee = 50;
+    }
+    m_model.tournaments.applyTournamentsList(records);
+    const std::pair<int, const char*> views[] = {{32, "Alpha"}, {33, "Beta"}};
+    for (const auto& [tab, name] : views)
+    {
+        showTab(lobby, tab);
+        Poker::cdm::CNotification updated(Poker::cdm::CNotification::ntTournamentsListUpdated);
+        lobby.queueNotification(&updated);
+        Poker::scl::CGrid* grid = lobby.visibleGrid(tab);
+        ASSERT_EQ(lobby.tournaments().FltCount(), 1u) << tab;
+        for (const char* column : {"tournament", "game-type", "buy-in", "state", "players"})
+        {
+            EXPECT_GE(grid->findColumn(column), 0) << tab << " " << column;
+            EXPECT_FALSE(lobby.gridRowColData(grid, 0, column).empty()) << tab << " " << column;
+        }
+        EXPECT_EQ(lobby.gridRowColData(grid, 0, "tournament").toStdString(), name);
+    }
+}
