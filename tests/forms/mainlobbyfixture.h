@@ -79,6 +79,7 @@ public:
     bool isLoginOffered() const override { return loginOffered; }
     void setLoginOffered() override { loginOffered = true; }
     void showLoginDialog(Poker::forms::CMainLobby&) override { ++loginDialogs; }
+    void openTable(uint32_t tableId) override { openedTables.push_back(tableId); }
 
     bool quitRequested = false;
     int tableQuestions = 0;
@@ -92,6 +93,7 @@ public:
     int bannerPages = 0;
     bool loginOffered = false;
     int loginDialogs = 0;
+    std::vector<uint32_t> openedTables;
     Poker::cc::CCountriesList countryList;
 
 private:

@@ -245,3 +245,32 @@ TEST_F(MainLobbyLists, TheTournamentGridsColumnsShowTheRecordsTexts)
         EXPECT_EQ(lobby.gridRowColData(grid, 0, "tournament").toStdString(), name);
     }
 }
+
+// A double click on a table row opens that table through the manager once the click is handled;
+// logged out, the login comes first and the table opens after it; a tournament row opens nothing here.
+TEST_F(MainLobbyLists, ADoubleClickOnATableRowOpensItThroughTheManager)
+{
+    CMainLobby& lobby = start();
+    m_model.tables.applyTables({table(7, 'H'), table(9, 'H')}, 0, false);
+    showTab(lobby, 0);
+    lobby.queueNotification(tablesReply(-1).get());
+    Poker::scl::CGrid* grid = lobby.visibleGrid(0);
+    ASSERT_EQ(lobby.tables().FltCount(), 2u);
+    const uint32_t second = lobby.tables().FltAt(1).m_tableId;
+    m_manager.loggedIn = true;
+    lobby.gridRowDblClicked(grid, 1, 0);
+    EXPECT_TRUE(m_manager.openedTables.empty());
+    runPosted();
+    EXPECT_EQ(m_manager.openedTables, std::vector<uint32_t>{second});
+    lobby.gridRowDblClicked(grid, 5, 0);
+    runPosted();
+    EXPECT_EQ(m_manager.openedTables.size(), 1u);
+
+    m_manager.loggedIn = false;
+    lobby.gridRowDblClicked(grid, 0, 0);
+    runPosted();
+    EXPECT_EQ(m_manager.loginDialogs, 1);
+    EXPECT_EQ(m_manager.openedTables.size(), 1u);
+    lobby.runDeferredAction();
+    EXPECT_EQ(m_manager.openedTables.back(), lobby.tables().FltAt(0).m_tableId);
+}
