@@ -1,6 +1,7 @@
 #include "main/cmainlobbywindow.h"
 
 #include "cdm/cclientdatamodel.h"
+#include "cdm/stores/ctablesstore.h"
 #include "clientcore/cappmanager.h"
 #include "clientcore/capptablewindows.h"
 #include "clientcore/cappweburls.h"
@@ -128,6 +129,16 @@ bool CMainLobbyWindow::isLoginOffered() const
 void CMainLobbyWindow::setLoginOffered()
 {
     m_manager.setLoginOffered(true);
+}
+
+void CMainLobbyWindow::openTable(uint32_t tableId)
+{
+    cdm::CClientDataModel* model = m_manager.dataModel();
+    if (!model)
+        return;
+    const CTableInfoPermanent table = model->tablesStore()->getTableInfoPermanent(tableId);
+    if (table.m_tableId == tableId)
+        m_manager.tableDialogs().requestTableDlgShow(table, 0, nullptr, true);
 }
 
 void CMainLobbyWindow::showLoginDialog(forms::CMainLobby& lobby)

@@ -58,6 +58,7 @@ public:
     bool isLoginOffered() const override;
     void setLoginOffered() override;
     void showLoginDialog(forms::CMainLobby& lobby) override;
+    void openTable(uint32_t tableId) override;
 
     // --- forms::IMainLobbyFactory: the forms that exist so far
     gui::IPokerPanel* createLanguagePanel(forms::CMainLobby& lobby) override;

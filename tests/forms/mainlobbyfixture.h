@@ -12,6 +12,7 @@
 #include "clientcore/cappsettings.h"
 #include "clientcore/ccountrieslist.h"
 #include "clientcore/cnotificationpump.h"
+#include "config/valueconverters.h"
 #include "forms/formskin.h"
 #include "forms/login/ilanguagebuttonpanel.h"
 #include "forms/mainlobby/cmainlobby.h"
@@ -78,6 +79,7 @@ public:
     bool isLoginOffered() const override { return loginOffered; }
     void setLoginOffered() override { loginOffered = true; }
     void showLoginDialog(Poker::forms::CMainLobby&) override { ++loginDialogs; }
+    void openTable(uint32_t tableId) override { openedTables.push_back(tableId); }
 
     bool quitRequested = false;
     int tableQuestions = 0;
@@ -91,6 +93,7 @@ public:
     int bannerPages = 0;
     bool loginOffered = false;
     int loginDialogs = 0;
+    std::vector<uint32_t> openedTables;
     Poker::cc::CCountriesList countryList;
 
 private:
@@ -215,6 +218,9 @@ class MainLobby : public ::testing::Test
 protected:
     MainLobby() : m_pump(&m_session, false)
     {
+        // The built-in converter items, as the program's data model loads them: the filter
+        // panels name the game types through them.
+        Poker::setDefaultConverters();
         m_factory.session = &m_session;
         m_factory.pump = &m_pump;
         Poker::forms::setMainLobbyServices(&m_manager, &m_factory);

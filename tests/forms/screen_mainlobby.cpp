@@ -1,11 +1,13 @@
 // The main lobby in a real window under Xvfb: "lobby.png" as it starts, "lobby-de.png" in German,
-// "lobby-tournaments.png" (special tournaments), "lobby-casino.png" (category tabs) and "lobby-covered.png",
+// "lobby-tournaments.png" (special tournaments), the filter panels open, "lobby-casino.png" (category tabs)
+// and "lobby-covered.png",
 // the screen with a dialog over the banner, which then shows its still image; the banner stays still while a
 // second covering dialog is shown.
 #include "hostwindow.h"
 #include "mainlobbyfixture.h"
 #include "recordingbannerview.h"
 
+#include "forms/view_filters_extended/filterpanel.h"
 #include "gui/base/cskinsmanagers.h"
 #include "scl/ui/istatic.h"
 
@@ -83,6 +85,32 @@ TEST_F(MainLobbyScreen, TheTournamentsView)
     lobby.buttonClicked(lobby.button(10071));
     EXPECT_EQ(lobby.activeTabIndex(), 32);
     EXPECT_FALSE(saveLobby(lobby, "lobby-tournaments").isEmpty());
+}
+
+// A filter panel opened stands between the filter bar and the list, which gets shorter:
+// "lobby-filters-open.png" (cash tables), "lobby-tournament-filters-open.png" and
+// "lobby-sitandgo-filters.png" (the classic panel, always open).
+TEST_F(MainLobbyScreen, TheFilterPanelsOpenAboveAShorterList)
+{
+    CMainLobby& lobby = start();
+    lobby.setStatusText("Ready");
+    const auto open = [&lobby](int slot)
+    {
+        auto* panel = dynamic_cast<Poker::forms::CFilterCombinedPanelBase*>(lobby.filterPanel(slot));
+        ASSERT_NE(panel, nullptr);
+        ASSERT_TRUE(panel->isCollapsed());
+        panel->buttonClicked(panel->collapseButton());
+        EXPECT_FALSE(panel->isCollapsed());
+    };
+    open(0);
+    EXPECT_FALSE(saveLobby(lobby, "lobby-filters-open").isEmpty());
+    lobby.buttonClicked(lobby.button(10854));
+    EXPECT_EQ(lobby.activeTabIndex(), 32);
+    open(1);
+    EXPECT_FALSE(saveLobby(lobby, "lobby-tournament-filters-open").isEmpty());
+    lobby.buttonClicked(lobby.button(10855));
+    EXPECT_EQ(lobby.activeTabIndex(), 33);
+    EXPECT_FALSE(saveLobby(lobby, "lobby-sitandgo-filters").isEmpty());
 }
 
 TEST_F(MainLobbyScreen, TheCasinoLobbyWithItsCategoryTabs)

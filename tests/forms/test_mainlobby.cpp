@@ -32,16 +32,23 @@ std::vector<std::pair<std::string, std::string>> renamed(const std::string& node
             {"</" + node + ">", "</" + node + "-gone>"}};
 }
 
+// A skin whose right column moves with the list grid ("auto-adjust").
+SkinEdits followingColumn()
+{
+    SkinEdits edits = {{"<game-table-info-grid>", "<game-table-info-grid auto-adjust=\"TH\">"}};
+    for (const char* node : {"btn_goto", "lbltabledetails", "lblannouncements", "lbltablename"})
+        edits.push_back({std::string("<") + node + ">", std::string("<") + node + " auto-adjust=\"T\">"});
+    return edits;
+}
+
 } // namespace
 
 // --- skin
 
 TEST_F(MainLobby, AMissingUnguardedNodeEndsTheStartWithABox)
 {
-    const std::pair<const char*, const char*> nodes[] = {{"lbltables", ""},
-                                                         {"btn_login", ""},
-                                                         {"lbltablename", " auto-adjust=\"T\""},
-                                                         {"game-tables-grid", ""}};
+    const std::pair<const char*, const char*> nodes[] = {
+        {"lbltables", ""}, {"btn_login", ""}, {"lbltablename", ""}, {"game-tables-grid", ""}};
     for (const auto& [node, attributes] : nodes)
     {
         SCOPED_TRACE(node);
@@ -57,8 +64,8 @@ TEST_F(MainLobby, AMissingUnguardedNodeEndsTheStartWithABox)
 
 TEST_F(MainLobby, AConnectionStateOfFourRowsIsRefused)
 {
-    const CEditedSkin skin({{"<imgm cols=\"1\" rows=\"5\"><img src=\"connection-state.png\"/>",
-                             "<imgm cols=\"1\" rows=\"4\"><img src=\"connection-state.png\"/>"}});
+    const CEditedSkin skin(SkinEdits{{"<imgm cols=\"1\" rows=\"5\"><img src=\"connection-state.png\"/>",
+                                      "<imgm cols=\"1\" rows=\"4\"><img src=\"connection-state.png\"/>"}});
     CMainLobby& lobby = start();
     ASSERT_EQ(m_boxes.count(), 1);
     EXPECT_NE(text(m_boxes.texts()[0])
@@ -77,9 +84,13 @@ TEST_F(MainLobby, TheWholeSkinLoadsEveryControl)
     EXPECT_TRUE(lobby.serverStateControlsLoaded());
     EXPECT_TRUE(hasWindow(WIN(lobby.staticAt("/lbltablesnonempty"))));
     // The name filter stands in the filter bar: untagged, it moves with the bar, not with the grid.
+    // The right column stands beside the list, whose top moves with the filter panels: untagged too.
     EXPECT_EQ(WIN(&lobby.nameFilter())->ctrlTag(), CStringUtf8());
-    EXPECT_EQ(WIN(lobby.grid(10936))->ctrlTag(), CStringUtf8("TH"));
+    EXPECT_EQ(WIN(lobby.grid(10936))->ctrlTag(), CStringUtf8());
     EXPECT_EQ(WIN(lobby.staticAt("/lbltables"))->ctrlTag(), CStringUtf8());
+    m_lobby.reset();
+    const CEditedSkin skin(followingColumn());
+    EXPECT_EQ(WIN(start().grid(10936))->ctrlTag(), CStringUtf8("TH"));
 }
 
 // Each guard kind: the skin without the node loads, and the control stays without a window.
@@ -172,10 +183,10 @@ TEST_F(MainLobby, OnlyALastControlColumnStopsTheStretch)
         m_lobby.reset();
     }
     const CEditedSkin skin(
-        {{"<col id=\"wait\" width=\"66\" align=\"center\"/><col id=\"control\" width=\"72\" "
-          "align=\"center\"/><activated-item",
-          "<col id=\"control\" width=\"72\" align=\"center\"/><col id=\"wait\" width=\"66\" "
-          "align=\"center\"/><activated-item"}});
+        SkinEdits{{"<col id=\"wait\" width=\"66\" align=\"center\"/><col id=\"control\" width=\"72\" "
+                   "align=\"center\"/><activated-item",
+                   "<col id=\"control\" width=\"72\" align=\"center\"/><col id=\"wait\" width=\"66\" "
+                   "align=\"center\"/><activated-item"}});
     CMainLobby& lobby = start();
     EXPECT_TRUE(lobby.grid(10933)->tableView()->horizontalHeader()->stretchLastSection());
 }
@@ -199,7 +210,8 @@ TEST_F(MainLobby, TheTournamentLabelFallsBackToTheTableLabel)
         EXPECT_NE(lobby.tournamentLabelStyle().baseColor.value, lobby.tableLabelStyle().baseColor.value);
         m_lobby.reset();
     }
-    const CEditedSkin skin({{"<img src=\"tournament-label.png\"", "<img src=\"no-such-label.png\""}});
+    const CEditedSkin skin(
+        SkinEdits{{"<img src=\"tournament-label.png\"", "<img src=\"no-such-label.png\""}});
     CMainLobby& lobby = start();
     EXPECT_EQ(lobby.tournamentLabelStyle().baseColor.value, lobby.tableLabelStyle().baseColor.value);
     EXPECT_EQ(lobby.tournamentLabelStyle().baseColor.value, 0xFFD17D2Eu);
@@ -209,10 +221,10 @@ TEST_F(MainLobby, TheTournamentLabelFallsBackToTheTableLabel)
 TEST_F(MainLobby, RatingColoursWithoutTheirColourAreSkipped)
 {
     const CEditedSkin skin(
-        {{"<rating_color color=\"#9AA7B4\"/><rating_color color=\"#3CB371\"/><rating_color "
-          "color=\"#2E7DD1\"/>",
-          "<rating_color color=\"#9AA7B4\"/><rating_color/><rating_color color=\"#2E7DD1\"/>"},
-         {"<rating_color color=\"#9B59B6\"/><rating_color color=\"#E0B040\"/>", ""}});
+        SkinEdits{{"<rating_color color=\"#9AA7B4\"/><rating_color color=\"#3CB371\"/><rating_color "
+                   "color=\"#2E7DD1\"/>",
+                   "<rating_color color=\"#9AA7B4\"/><rating_color/><rating_color color=\"#2E7DD1\"/>"},
+                  {"<rating_color color=\"#9B59B6\"/><rating_color color=\"#E0B040\"/>", ""}});
     CMainLobby& lobby = start();
     ASSERT_EQ(lobby.ratingColors().size(), 2u);
     EXPECT_EQ(lobby.ratingColors()[1].value, Poker::gui::parseColorValue("#2E7DD1").value);
@@ -234,7 +246,7 @@ TEST_F(MainLobby, CountryFlagsNeedTheirColumnAndEndWithTheUnknownFlag)
         EXPECT_EQ(icons[1].toolTip, CStringUtf8());
         m_lobby.reset();
     }
-    const CEditedSkin skin({{"<col id=\"country-flag\" width=\"32\" align=\"center\"/>", ""}});
+    const CEditedSkin skin(SkinEdits{{"<col id=\"country-flag\" width=\"32\" align=\"center\"/>", ""}});
     CMainLobby& lobby = start();
     EXPECT_TRUE(lobby.grid(10936)->icons().empty());
 }
@@ -475,7 +487,7 @@ TEST_F(MainLobby, ASecondRequestAsksNothing)
 
 TEST_F(MainLobby, ARegisteringTournamentOffersTheUnregisterDialog)
 {
-    const CEditedSkin skin({{"</skin>", "<unregister_from_tournaments/></skin>"}});
+    const CEditedSkin skin(SkinEdits{{"</skin>", "<unregister_from_tournaments/></skin>"}});
     m_manager.loggedIn = true;
     m_manager.registering = true;
     CMainLobby& lobby = start();
@@ -535,6 +547,7 @@ TEST_F(MainLobby, TheCloseEndsTheEventLoopOnce)
 
 TEST_F(MainLobby, ALayoutChangeMovesByTheTags)
 {
+    const CEditedSkin skin(followingColumn());
     CMainLobby& lobby = start();
     Poker::scl::IWindow* grid = WIN(lobby.grid(10936));
     Poker::scl::IWindow* goTo = WIN(lobby.button(10808));
@@ -557,6 +570,7 @@ TEST_F(MainLobby, ALayoutChangeMovesByTheTags)
 // shown first, over a reload and a window resize.
 TEST_F(MainLobby, TheRightColumnMovesOnceWithTheListGrid)
 {
+    const CEditedSkin skin(followingColumn());
     CMainLobby& lobby = start();
     const auto skinRect = [&](const char* node)
     {

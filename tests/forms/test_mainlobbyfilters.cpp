@@ -78,10 +78,11 @@ TEST_F(MainLobbyLists, EachSlotGetsItsExtendedPanelWhenTheSkinHasItElseTheClassi
         m_lobby.reset();
     }
     {
-        const CEditedSkin skin({{"<tables_filter_combined_panel>", "<tables_filter_combined_panel-gone>"},
-                                {"</tables_filter_combined_panel>", "</tables_filter_combined_panel-gone>"},
-                                {"<tables_filter_panel>", "<tables_filter_panel-gone>"},
-                                {"</tables_filter_panel>", "</tables_filter_panel-gone>"}});
+        const CEditedSkin skin(
+            SkinEdits{{"<tables_filter_combined_panel>", "<tables_filter_combined_panel-gone>"},
+                      {"</tables_filter_combined_panel>", "</tables_filter_combined_panel-gone>"},
+                      {"<tables_filter_panel>", "<tables_filter_panel-gone>"},
+                      {"</tables_filter_panel>", "</tables_filter_panel-gone>"}});
         CMainLobby& lobby = start();
         EXPECT_EQ(lobby.filterPanel(0), nullptr);
         showTab(lobby, 1);
@@ -198,7 +199,9 @@ TEST_F(MainLobbyLists, TheSpinAndGoViewOpensTheSitAndGoDialogWithoutPlayerTourna
 TEST_F(MainLobbyLists, APanelBelowTheGridShowsWithoutJoiningTheFilterBarOneAboveJoinsIt)
 {
     {
-        // The skin's place lies in the list: the panel shows over it, the bar stays as it is.
+        // A place in the list: the panel shows over it, the bar stays as it is.
+        const CEditedSkin skin(SkinEdits{
+            {"<filter-panel-place><pos x=\"16\" y=\"272\"", "<filter-panel-place><pos x=\"16\" y=\"296\""}});
         CMainLobby& lobby = start();
         showTab(lobby, 33);
         EXPECT_TRUE(panelShown(lobby.filterPanel(3)));
@@ -207,15 +210,50 @@ TEST_F(MainLobbyLists, APanelBelowTheGridShowsWithoutJoiningTheFilterBarOneAbove
         EXPECT_EQ(bar->findItem(WIN(lobby.filterPanel(3))), nullptr);
         m_lobby.reset();
     }
-    const CEditedSkin skin(
-        {{"<filter-panel-place><pos x=\"16\" y=\"296\"", "<filter-panel-place><pos x=\"16\" y=\"272\""}});
+    // The skin's place lies above the list: the panel joins the bar and the list starts below it.
     CMainLobby& lobby = start();
-    showTab(lobby, 33);
+    lobby.buttonClicked(lobby.button(10854)); // tournaments first: the panel left takes no room
+    lobby.buttonClicked(lobby.button(10855));
+    ASSERT_EQ(lobby.activeTabIndex(), 33);
+    Poker::scl::IWindow* grid = WIN(lobby.visibleGrid(33));
+    ASSERT_NE(grid, nullptr);
     auto* bar = lobby.layout().findSection(lobby.sectionKey("filter-bar"));
     ASSERT_NE(bar, nullptr);
     EXPECT_NE(bar->findItem(WIN(lobby.filterPanel(3))), nullptr);
+    const Poker::scl::CPosition panel = WIN(lobby.filterPanel(3))->windowRect();
+    const Poker::scl::CPosition list = grid->windowRect();
+    EXPECT_GE(list.y, panel.y + panel.height);
+    EXPECT_EQ(list.y + list.height, 592); // the list's bottom in the skin
+    EXPECT_GT(list.height, 0);
     showTab(lobby, 1);
     EXPECT_EQ(bar->findItem(WIN(lobby.filterPanel(3))), nullptr);
+}
+
+TEST_F(MainLobbyLists, ACombinedPanelStartsFoldedUnlessThePlayerLeftItOpen)
+{
+    {
+        CMainLobby& lobby = start();
+        auto* tables = dynamic_cast<Poker::forms::CFilterCombinedPanelBase*>(lobby.filterPanel(0));
+        ASSERT_NE(tables, nullptr);
+        EXPECT_TRUE(tables->isCollapsed());
+        // Opened, the panel is stored open and the next lobby opens it again.
+        tables->buttonClicked(tables->collapseButton());
+        EXPECT_FALSE(tables->isCollapsed());
+        m_lobby.reset();
+    }
+    CMainLobby& lobby = start();
+    auto* tables = dynamic_cast<Poker::forms::CFilterCombinedPanelBase*>(lobby.filterPanel(0));
+    auto* tournaments = dynamic_cast<Poker::forms::CFilterCombinedPanelBase*>(lobby.filterPanel(1));
+    ASSERT_NE(tables, nullptr);
+    ASSERT_NE(tournaments, nullptr);
+    EXPECT_FALSE(tables->isCollapsed());
+    EXPECT_TRUE(tournaments->isCollapsed());
+    // A skin reload keeps each panel as it was.
+    tournaments->buttonClicked(tournaments->collapseButton());
+    tables->buttonClicked(tables->expandButton());
+    lobby.loadFilterPanels();
+    EXPECT_TRUE(dynamic_cast<Poker::forms::CFilterCombinedPanelBase*>(lobby.filterPanel(0))->isCollapsed());
+    EXPECT_FALSE(dynamic_cast<Poker::forms::CFilterCombinedPanelBase*>(lobby.filterPanel(1))->isCollapsed());
 }
 
 TEST_F(MainLobbyLists, AKeystrokeInTheNameFilterNarrowsTheTournaments)

@@ -216,3 +216,61 @@ TEST_F(MainLobbyLists, TheViewFilterTakesPotTypesAndStakesFromTheTabs)
     showTab(lobby, 15);
     EXPECT_EQ(lobby.viewFilter(), &Poker::utils::chineseOFTablesFilter());
 }
+
+// The skin's tournament grids name their columns as the cells know them: each shows its text.
+TEST_F(MainLobbyLists, TheTournamentGridsColumnsShowTheRecordsTexts)
+{
+    CMainLobby& lobby = start();
+    std::vector<Poker::CTournamentInfo> records = {tournament(1, 'S', "Alpha"), tournament(2, 'G', "Beta")};
+    for (Poker::CTournamentInfo& t : records)
+    {
+        t.m_gameType = 'H';
+        t.m_buyIn = 500;
+        t.m_fee = 50;
+    }
+    m_model.tournaments.applyTournamentsList(records);
+    const std::pair<int, const char*> views[] = {{32, "Alpha"}, {33, "Beta"}};
+    for (const auto& [tab, name] : views)
+    {
+        showTab(lobby, tab);
+        Poker::cdm::CNotification updated(Poker::cdm::CNotification::ntTournamentsListUpdated);
+        lobby.queueNotification(&updated);
+        Poker::scl::CGrid* grid = lobby.visibleGrid(tab);
+        ASSERT_EQ(lobby.tournaments().FltCount(), 1u) << tab;
+        for (const char* column : {"tournament", "game-type", "buy-in", "state", "players"})
+        {
+            EXPECT_GE(grid->findColumn(column), 0) << tab << " " << column;
+            EXPECT_FALSE(lobby.gridRowColData(grid, 0, column).empty()) << tab << " " << column;
+        }
+        EXPECT_EQ(lobby.gridRowColData(grid, 0, "tournament").toStdString(), name);
+    }
+}
+
+// A double click on a table row opens that table through the manager once the click is handled;
+// logged out, the login comes first and the table opens after it; a tournament row opens nothing here.
+TEST_F(MainLobbyLists, ADoubleClickOnATableRowOpensItThroughTheManager)
+{
+    CMainLobby& lobby = start();
+    m_model.tables.applyTables({table(7, 'H'), table(9, 'H')}, 0, false);
+    showTab(lobby, 0);
+    lobby.queueNotification(tablesReply(-1).get());
+    Poker::scl::CGrid* grid = lobby.visibleGrid(0);
+    ASSERT_EQ(lobby.tables().FltCount(), 2u);
+    const uint32_t second = lobby.tables().FltAt(1).m_tableId;
+    m_manager.loggedIn = true;
+    lobby.gridRowDblClicked(grid, 1, 0);
+    EXPECT_TRUE(m_manager.openedTables.empty());
+    runPosted();
+    EXPECT_EQ(m_manager.openedTables, std::vector<uint32_t>{second});
+    lobby.gridRowDblClicked(grid, 5, 0);
+    runPosted();
+    EXPECT_EQ(m_manager.openedTables.size(), 1u);
+
+    m_manager.loggedIn = false;
+    lobby.gridRowDblClicked(grid, 0, 0);
+    runPosted();
+    EXPECT_EQ(m_manager.loginDialogs, 1);
+    EXPECT_EQ(m_manager.openedTables.size(), 1u);
+    lobby.runDeferredAction();
+    EXPECT_EQ(m_manager.openedTables.back(), lobby.tables().FltAt(0).m_tableId);
+}

@@ -28,7 +28,7 @@ std::vector<std::pair<std::string, std::string>> webButtons(const std::vector<in
 TEST_F(MainLobby, CurrencyRowsComeForTheSkinsMoneyTypesButNotForTournamentMoney)
 {
     CEditedSkin skin(
-        {{"<money type=\"R\">", "<money type=\"T\"><caption/><value/></money><money type=\"R\">"}});
+        SkinEdits{{"<money type=\"R\">", "<money type=\"T\"><caption/><value/></money><money type=\"R\">"}});
     CMainLobby& lobby = start();
     ASSERT_EQ(lobby.currencyRows().size(), 2u);
     EXPECT_FALSE(lobby.noMoneyControls());

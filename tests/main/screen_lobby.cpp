@@ -17,9 +17,11 @@
 #include "cdm/stores/ctournamentsstore.h"
 #include "clientcore/cappmanager.h"
 #include "clientcore/cappsettings.h"
+#include "clientcore/capptablewindows.h"
 #include "forms/login/clogindialog.h"
 #include "forms/mainlobby/cmainlobby.h"
 #include "forms/view_filters_extended/filterpanel.h"
+#include "gui/table/ctabledialogbase.h"
 #include "gui/ui/cmessageboxdialog.h"
 #include "scl/ui/iedit.h"
 #include "scl/ui/iform.h"
@@ -29,6 +31,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QLineEdit>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -73,6 +76,10 @@ public:
     {
         const int httpsPort = programtest::httpsPortOf(m_room.output());
         EXPECT_NE(httpsPort, 0) << m_room.output();
+        // The room's own pages (the lobby's banner among them), as ./scripts/run.sh serves them.
+        const std::string room(LOCALROOM_EXECUTABLE);
+        programtest::copyFolder(QString::fromStdString(room.substr(0, room.rfind('/')) + "/data/www/"),
+                                QString::fromStdString(m_docs.path()) + "/");
         programtest::installContentOverRoom(KAV_CONTENT_DIR "/", m_home.bundle(), m_room.lobbyPort(),
                                             m_room.caPem(), httpsPort, QString::fromStdString(m_docs.path()));
     }
@@ -271,7 +278,7 @@ TEST(LobbyFlow, TheFirstReadyOpensTheLoginOnceTheListsFillAndANameNarrowsTheTour
                 return 0;
             typeName(lobby, QString::fromUtf8(lobby.tournaments().FltAt(0).m_name.c_str()));
             named = lobby.tournaments().FltCount();
-            // The tournaments' filter panel folded to its button, over the top of the list.
+            // The tournaments' filter panel folded to its button (as it starts), above the list.
             if (auto* panel = dynamic_cast<Poker::forms::CFilterCombinedPanelBase*>(lobby.filterPanel(1)))
                 if (!panel->isCollapsed())
                     panel->buttonClicked(panel->collapseButton());
@@ -476,6 +483,8 @@ TEST(LobbyFlow, APlayerLogsInChoosesHoldemVisitsTournamentsAndHoldemIsKeptForThe
             click(lobby, 10845);
             programtest::waitUntil([&] { return lobby.activeTabIndex() == 1; }, roomtest::kLimit);
             holdemIndex = lobby.activeTabIndex();
+            // The picture shows the Hold'em tables once the room's reply has filled the list.
+            programtest::waitUntil([&] { return lobby.tables().FltCount() > 0; }, roomtest::kLimit);
             playerArea =
                 lobby.playerStatic(40129) && Poker::scl::WIN(lobby.playerStatic(40129))->isVisible() &&
                 Poker::scl::WIN(&lobby.cashierButton())->isVisible() && lobby.currencyRows().size() == 2;
@@ -500,6 +509,46 @@ TEST(LobbyFlow, APlayerLogsInChoosesHoldemVisitsTournamentsAndHoldemIsKeptForThe
     EXPECT_EQ(backIndex, 1);
     // The next start opens on the view left: its tab is what the settings store keeps.
     EXPECT_EQ(Poker::cc::CAppSettings().getInt("Lobby/GameType", 0), 10845);
+}
+
+// A player logs in, chooses Hold'em and double-clicks a table row: the manager opens that table's
+// window.
+TEST(LobbyFlow, ADoubleClickOnAHoldemRowOpensItsTableWindow)
+{
+    roomtest::registerCatalogueOnce();
+    CLobbyProgram program({{kPlayer, kPassword, "", ""}});
+    bool listed = false;
+    bool opened = false;
+    const int code = program.run(
+        [&](CLobbyWindows& windows)
+        {
+            Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
+            auto* widget = qobject_cast<QWidget*>(lobby.qObject());
+            CLoginTyper typer(kPlayer, kPassword);
+            programtest::waitUntil(
+                [&] { return windows.m_window->isLoggedIn() && !loginOpen() && widget->isVisible(); },
+                roomtest::kLimit);
+            click(lobby, 10845);
+            listed = programtest::waitUntil([&] { return lobby.tables().FltCount() > 0; }, roomtest::kLimit);
+            if (!listed)
+                return 0;
+            const uint32_t tableId = lobby.tables().FltAt(0).m_tableId;
+            const auto id = Poker::gui::CTableDialogBase::makeTableDialogId(false, tableId, false, 0);
+            auto* view = qobject_cast<QTableView*>(widgetOf(Poker::scl::WIN(lobby.visibleGrid(1))));
+            if (!view || !view->model())
+                return 0;
+            const QPoint row = view->visualRect(view->model()->index(0, 0)).center();
+            // A player's double click: the first press and release, then the second press.
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, row);
+            QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, row);
+            opened = programtest::waitUntil(
+                [&] { return windows.m_manager->tableDialogs().findPokerDialog(id, false) != nullptr; },
+                roomtest::kLimit);
+            return 0;
+        });
+    EXPECT_EQ(code, 0);
+    EXPECT_TRUE(listed);
+    EXPECT_TRUE(opened);
 }
 
 } // namespace screenlobbytest

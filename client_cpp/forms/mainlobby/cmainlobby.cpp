@@ -1510,6 +1510,28 @@ void CMainLobby::buttonClicked(scl::IButton* button)
         showFilterDialog();
     else if (button == m_btnLogin.get() && s_lobbyManager)
         s_lobbyManager->showLoginDialog(*this);
+    else if (button == m_btnGoto.get())
+        gotoTable();
+}
+
+void CMainLobby::gotoTable()
+{
+    const uint32_t tableId = m_chosenTableId;
+    if (tableId == 0 || !s_lobbyManager || !isTablesTab(m_activeTabIndex))
+        return;
+    if (s_lobbyManager->isLoggedIn())
+    {
+        s_lobbyManager->openTable(tableId);
+        return;
+    }
+    // Logged out: the table opens once the login has completed.
+    setDeferredAction(
+        [tableId]
+        {
+            if (s_lobbyManager)
+                s_lobbyManager->openTable(tableId);
+        });
+    s_lobbyManager->showLoginDialog(*this);
 }
 
 // The player area's statics in their order of creation, with the jackpot's two.

@@ -190,6 +190,10 @@ public:
     void editTextChanged(scl::IEdit* edit) override;
     // The rows of the visible grid are the filtered records of its list.
     int gridRowCount(scl::CGrid* grid) override;
+    // A double click on a table row acts as the go-to button on that table.
+    void gridRowDblClicked(scl::CGrid* grid, int row, int col) override;
+    // The go-to button: the chosen table opened, after the login when no player is logged in.
+    void gotoTable();
     lum::base::CStringUtf8 gridRowColData(scl::CGrid* grid, int row,
                                           const lum::base::CStringUtf8& column) override;
     bool gridIsSortable(scl::CGrid* grid) override;
@@ -402,6 +406,8 @@ private:
     utils::TTContainer<CTournamentInfo> m_tournaments;
     std::map<uint32_t, CTournamentInfoEx> m_tournamentsEx;
     std::array<gui::IPokerPanel*, kFilterSlots> m_filterPanels{};
+    // The table a double click chose (0: none).
+    uint32_t m_chosenTableId = 0;
     gui::IPokerPanel* m_customTextMessagePanel = nullptr;
     scl::CStatusBar m_statusBar;
     // Game-type tabs, their entries and bars, the layout sections.

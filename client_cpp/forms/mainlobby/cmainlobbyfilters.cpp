@@ -185,15 +185,17 @@ void CMainLobby::createFilterPanel(gui::IPokerPanel*& slot,
             this, [made] { return made; }, false, true);
     };
     place(extended());
+    // The stored flag is true while the panel is folded (never toggled counts as folded).
     if (slot && !remembered)
         if (auto* combined = dynamic_cast<CFilterCombinedPanelBase*>(slot))
-            remembered = combined->loadFiltersVisibility();
+            remembered = !combined->loadFiltersVisibility();
     if (!slot)
         place(classic());
     if (!slot)
         return;
     scl::IWindow* panel = scl::WIN(slot);
-    // The lobby's skin places its panels ("filter-panel-place"); each keeps its own size.
+    // The lobby's skin places its panels ("filter-panel-place"); each keeps its own size. Placed
+    // above the list, a shown panel joins the filter bar and the list below it gets shorter.
     const CStringUtf8 placePath = skinPath() + "/filter-panel-place";
     scl::CPosition at;
     if (filterWindow(panel) && resLoader().hasNode(placePath) &&
@@ -322,10 +324,15 @@ void CMainLobby::showFilterPanel(gui::IPokerPanel* panel, bool show)
     const gui::CResizableLayout::Item* item = section->findItem(window);
     if (show && !item)
     {
-        // The panel stands just below the bar as the bar now stands.
+        // The panel stands just below the bar's own controls (a panel still in it is on its way out).
+        const auto isPanel = [this](const scl::IWindow* w)
+        {
+            return std::any_of(m_filterPanels.begin(), m_filterPanels.end(),
+                               [w](gui::IPokerPanel* p) { return p && scl::WIN(p) == w; });
+        };
         scl::CPosition bar;
         for (const gui::CResizableLayout::Item& i : section->m_sectionItems)
-            if (i.isShown())
+            if (i.isShown() && !isPanel(i.window()))
                 bar = scl::CPosition::united(bar, i.currentRect());
         if (bar.height > 0)
         {

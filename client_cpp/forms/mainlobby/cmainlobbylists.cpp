@@ -570,6 +570,16 @@ CStringUtf8 CMainLobby::gridRowColData(scl::CGrid* grid, int row, const CStringU
     return utils::TablesListPresentationManagerItemField(&m_tables.FltAt(r), &column, this);
 }
 
+void CMainLobby::gridRowDblClicked(scl::CGrid* grid, int row, int /*col*/)
+{
+    if (!isTablesTab(m_activeTabIndex) || !isGridVisible() || grid != visibleGrid(m_activeTabIndex) ||
+        row < 0 || row >= gridRowCount(grid))
+        return;
+    m_chosenTableId = m_tables.FltAt(static_cast<size_t>(row)).m_tableId;
+    // The go-to runs after the grid's own handling of the click.
+    postCall([this] { buttonClicked(m_btnGoto.get()); }, true);
+}
+
 bool CMainLobby::gridIsSortable(scl::CGrid* grid)
 {
     return isGridVisible() && grid == visibleGrid(m_activeTabIndex);

@@ -69,6 +69,8 @@ public:
     virtual void setLoginOffered() {}
     // The login dialog over the lobby.
     virtual void showLoginDialog(CMainLobby& /*lobby*/) {}
+    // The table's window opened (or brought forward) by the application manager.
+    virtual void openTable(uint32_t /*tableId*/) {}
 };
 
 // The casino games list as the lobby drives it: it reloads its page for another category.
