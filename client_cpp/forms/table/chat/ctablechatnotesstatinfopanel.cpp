@@ -283,22 +283,7 @@ void CTableChatNotesStatInfoPanel::ClosePanel(int result)
 
 bool CTableChatNotesStatInfoPanel::formMayClose()
 {
-    const int result = modalResult();
-    if (result == -1)
-        return true;
-    if (!isHidden())
-    {
-        PostWillShowHide(false);
-        m_isClosing = false;
-        showWindowImmediately(false);
-    }
-    if (m_ownerHolder != nullptr)
-    {
-        const CStringUtf8 key = placementKey();
-        m_ownerHolder->unregisterPokerDialog(this, key, result);
-        m_ownerHolder->registerPokerDialog(this, key);
-    }
-    return false;
+    return hideUnlessForcedClose();
 }
 
 } // namespace Poker::forms
