@@ -156,20 +156,24 @@ TEST(TableChatFlow, ALineWithAnEmoticonTypedInTheWindowsChatComesBackFromTheRoom
         model->requestSitDown(table.m_tableId, 1, -1, table.m_minBuyinAmount, lum::base::CStringUtf8(),
                               manager.requester());
 
-        // The player opens the chat with the window's expand-chat button.
-        programtest::waitUntil([&] { return window->tableChatPanel() != nullptr; }, roomtest::kLimit);
-        click(window->controlAt("/btnexpandchat"));
+        // The player opens the chat with the window's expand-chat button (again when a skin load
+        // of the window made it anew, hidden).
         Poker::forms::CTableChatPanel* chat = nullptr;
-        chatOpened = programtest::waitUntil(
-            [&]
-            {
-                auto* selector =
-                    dynamic_cast<Poker::forms::CTableChatSelectorPanel*>(window->tableChatPanel());
-                chat = selector ? selector->tableChatPanel()
-                                : dynamic_cast<Poker::forms::CTableChatPanel*>(window->tableChatPanel());
-                return chat != nullptr && chat->isWindow() && chat->isVisible();
-            },
-            roomtest::kLimit);
+        const auto chatShown = [&]
+        {
+            auto* selector = dynamic_cast<Poker::forms::CTableChatSelectorPanel*>(window->tableChatPanel());
+            chat = selector ? selector->tableChatPanel()
+                            : dynamic_cast<Poker::forms::CTableChatPanel*>(window->tableChatPanel());
+            return chat != nullptr && chat->isWindow() && chat->isVisible();
+        };
+        const auto openChat = [&]
+        {
+            programtest::waitUntil([&] { return window->tableChatPanel() != nullptr; }, roomtest::kLimit);
+            if (!chatShown())
+                click(window->controlAt("/btnexpandchat"));
+            return programtest::waitUntil(chatShown, roomtest::kLimit);
+        };
+        chatOpened = openChat();
         if (!chatOpened)
             return 6;
         // The edit opens once the window shows the player's seat.
@@ -183,14 +187,17 @@ TEST(TableChatFlow, ALineWithAnEmoticonTypedInTheWindowsChatComesBackFromTheRoom
             std::chrono::seconds(20));
         if (!seated)
         {
-            QTest::qWait(200);
-            shot = qobject_cast<QWidget*>(window->qObject())
+            chatOpened = openChat();
+            QTest::qWait(1500);
+            shot = (chat && widgetOf(chat) ? widgetOf(chat)->window()
+                                           : qobject_cast<QWidget*>(window->qObject()))
                        ->grab()
                        .save(programtest::screenshotPath("table-chat-room"));
             driver.stop();
             return 0;
         }
 
+        chatOpened = openChat();
         // A line typed into the edit, an emoticon picked from the pop-up.
         QWidget* edit = widgetOf(Poker::scl::WIN(&chat->chatEdit()));
         edit->setFocus();
@@ -219,7 +226,7 @@ TEST(TableChatFlow, ALineWithAnEmoticonTypedInTheWindowsChatComesBackFromTheRoom
             roomtest::kLimit);
         cleared = programtest::waitUntil([&] { return !chat->chatEdit().hasText(); }, roomtest::kLimit);
         chatText = chat->chatWindow().textWithImageNames().toStdString();
-        QTest::qWait(200);
+        QTest::qWait(1500);
         shot = qobject_cast<QWidget*>(window->qObject())
                    ->grab()
                    .save(programtest::screenshotPath("table-chat-room"));
