@@ -189,8 +189,7 @@ TEST(TableChatFlow, ALineWithAnEmoticonTypedInTheWindowsChatComesBackFromTheRoom
         {
             chatOpened = openChat();
             QTest::qWait(1500);
-            shot = (chat && widgetOf(chat) ? widgetOf(chat)->window()
-                                           : qobject_cast<QWidget*>(window->qObject()))
+            shot = qobject_cast<QWidget*>(window->qObject())
                        ->grab()
                        .save(programtest::screenshotPath("table-chat-room"));
             driver.stop();
