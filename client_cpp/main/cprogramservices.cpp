@@ -5,6 +5,8 @@
 #include "clientcore/cappmanager.h"
 #include "clientcore/cappservices.h"
 #include "clientcore/csoundprovider.h"
+#include "forms/table/chat/tablechatpanels.h"
+#include "forms/table/ctablewindowfactory.h"
 #include "gui/base/cressoundscheme.h"
 #include "gui/base/cskinsmanagers.h"
 #include "gui/table/cforegroundqueue.h"
@@ -80,6 +82,7 @@ void CProgramServices::install(cc::CAppManager& manager, bool skinnedMessageBoxe
     scl::IForm::s_skinnedMessageBoxes = skinnedMessageBoxes;
     cc::CAppServices::install(manager);
     gui::CClientSkinsManager::setSkinLoadedHook(loadClientSounds);
+    forms::registerTableChat(forms::tableWindowFactory());
     // The game options reach the colour dialog's custom colours and the tool-tip style of the
     // application on every load (start-up and login).
     manager.m_loadGameOptions = [&manager]
@@ -104,6 +107,7 @@ void CProgramServices::install(cc::CAppManager& manager, bool skinnedMessageBoxe
 void CProgramServices::uninstall(cc::CAppManager& manager)
 {
     gui::CClientSkinsManager::setSkinLoadedHook({});
+    forms::tableWindowFactory().tableChat = nullptr;
     cc::CSoundProvider::instance().setScheme(nullptr);
     manager.setServicesFactory({});
     manager.setWebServiceFactory({});

@@ -3,6 +3,9 @@
 #include "tabledialogfixture.h"
 
 #include "gui/table/cgamedatahelperbase.h"
+#include "forms/table/chat/ctablechatpanel.h"
+#include "forms/table/chat/ctablechatselectorpanel.h"
+#include "forms/table/chat/tablechatpanels.h"
 #include "gui/table/ctabledialogbase.h"
 #include "gui/table/ctablegraphicsscenebase.h"
 #include "gui/ui/cwidgetactionbutton.h"
@@ -530,6 +533,55 @@ TEST_F(TableDialogPanelsTest, AResizeClosesEveryPanelButTheKeptKinds)
         addPanel(*second, kind);
     second->formResized(Poker::scl::CSize(800, 600), Poker::scl::CSize(900, 675));
     EXPECT_EQ(kinds(*second), (std::vector<K>{K::slotMachine}));
+}
+
+// --- the chat ----------------------------------------------------------------------------------------
+
+TEST_F(TableDialogTest, TheExpandChatButtonShowsAndHidesTheFactorysChat)
+{
+    {
+        // No creator: the button opens nothing.
+        CTableDialog* window = m_host.open(m_host.cashTable());
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->tableChatPanel(), nullptr);
+        m_host.closeAll();
+    }
+    Poker::forms::registerTableChat(Poker::forms::tableWindowFactory());
+    CTableDialog* window = m_host.open(m_host.cashTable());
+    ASSERT_NE(window, nullptr);
+    // Prepared hidden when the window starts.
+    auto* selector = dynamic_cast<Poker::forms::CTableChatSelectorPanel*>(window->tableChatPanel());
+    ASSERT_NE(selector, nullptr) << "the table skin offers the chat selector";
+    EXPECT_TRUE(selector->isHidden());
+    auto* expand = dynamic_cast<Poker::scl::IButton*>(at(*window, "/btnexpandchat"));
+    ASSERT_NE(expand, nullptr);
+
+    window->buttonClicked(expand);
+    QTest::qWait(400);
+    EXPECT_EQ(window->tableChatPanel(), selector) << "the prepared chat is shown, not made anew";
+    EXPECT_FALSE(selector->isHidden());
+    ASSERT_NE(selector->tableChatPanel(), nullptr);
+    EXPECT_FALSE(selector->tableChatPanel()->isHidden());
+
+    // The dealer-lines option reaches the embedded chat.
+    window->setDisableDealerChatMessages(true);
+    EXPECT_FALSE(selector->tableChatPanel()->dealerChatCheckBox().checkState());
+    window->setDisableDealerChatMessages(false);
+    EXPECT_TRUE(selector->tableChatPanel()->dealerChatCheckBox().checkState());
+
+    // A second click closes it; a third makes it again.
+    window->buttonClicked(expand);
+    EXPECT_TRUE(selector->isClosing());
+    QTest::qWait(400);
+    window->buttonClicked(expand);
+    QTest::qWait(400);
+    ASSERT_NE(window->tableChatPanel(), nullptr);
+    EXPECT_FALSE(dynamic_cast<Poker::scl::IWindow*>(window->tableChatPanel())->isHidden());
+
+    // A skin load prepares a fresh, hidden chat.
+    window->ReloadSkin(false);
+    ASSERT_NE(window->tableChatPanel(), nullptr);
+    EXPECT_TRUE(dynamic_cast<Poker::scl::IWindow*>(window->tableChatPanel())->isHidden());
 }
 
 } // namespace tabletest

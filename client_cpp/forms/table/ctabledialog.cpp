@@ -80,6 +80,7 @@ CTableDialog::~CTableDialog()
     {
         if (m_chineseHandsResultsPanel != nullptr)
             gui::IPokerDialog::destroyPanel(m_chineseHandsResultsPanel);
+        gui::IPokerDialog::destroyPanel(m_tableChat);
         m_stakeControlsPanel.reset();
     }
     catch (...)
@@ -448,6 +449,8 @@ void CTableDialog::formClosed(int result)
 {
     gui::IPokerDialog::destroyPanel(m_chineseCombinationsPanel);
     gui::IPokerDialog::destroyPanel(m_jackpotContainerPanel);
+    removePanel(m_tableChat);
+    gui::IPokerDialog::destroyPanel(m_tableChat);
     if (m_stakeControlsPanel && m_stakeControlsPanel->kind() == ITableStakeControls::kindSeparate)
         closePanelForm(m_stakeControlsPanel->panel(), 7);
     CTableDialogCommon::formClosed(result);

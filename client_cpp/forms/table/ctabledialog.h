@@ -4,6 +4,7 @@
 // controls, jackpot container, Chinese-poker results and combinations) made through the
 // table-window factory. GUI thread only.
 
+#include "forms/table/chat/tablechatcontext.h"
 #include "forms/table/ctabledialogcommon.h"
 #include "forms/table/ctablewindowfactory.h"
 
@@ -49,6 +50,11 @@ public:
     }
     void trackBarValueChanged(scl::ITrackBar* /*sender*/, int /*value*/) override {}
 
+    // --- the chat (the expand-chat button's panel from the table-window factory) ---
+    void expandChatButtonClicked(bool prepareOnly) override;
+    void setDisableDealerChatMessages(bool value) override;
+    gui::IPokerPanel* tableChatPanel() const { return m_tableChat; }
+
     // --- what the panels and the tests read ---
     ITableStakeControls* stakeControls() const { return m_stakeControlsPanel.get(); }
     gui::IPokerPanel* jackpotContainerPanel() const { return m_jackpotContainerPanel; }
@@ -66,8 +72,11 @@ private:
     void loadStakeControls();
     // Closes the panels but those the keep rule names (formResized also keeps the slot machine).
     void closePanelsOnResize(bool finished);
+    CTableChatContext tableChatContext();
+    void showTableChat();
 
     std::unique_ptr<ITableStakeControls> m_stakeControlsPanel;
+    gui::IPokerPanel* m_tableChat = nullptr;
     std::unique_ptr<scl::ICheckBox> m_chkSitOutNextBB, m_chkAnte, m_chkBlind, m_chkWaitBB, m_chkMuck,
         m_chkRunItTwice, m_chkBankUp, m_chkStraddle;
     std::unique_ptr<scl::IStatic> m_lblWaitBBHelp;

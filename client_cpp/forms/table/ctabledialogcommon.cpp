@@ -587,6 +587,13 @@ void CTableDialogCommon::buttonClicked(scl::IButton* button)
     case 11654:
         tabButtonClicked(button);
         return;
+    case 11651: // the window's statistics and the side panel's reset button
+        if (m_statisticsPresenter)
+            m_statisticsPresenter->restartFromCurrentGame();
+        return;
+    case 11710:
+        expandChatButtonClicked(false);
+        return;
     default:
         gui::CTableDialogBase::buttonClicked(button);
     }

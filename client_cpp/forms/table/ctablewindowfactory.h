@@ -19,6 +19,7 @@ namespace Poker::forms
 {
 
 class CTableDialog;
+struct CTableChatContext;
 
 // The bet-size controls of a poker table: embedded (kind 0, loaded into the table window under
 // its skin path) or a separate panel (kind 1, its own skin node).
@@ -63,8 +64,11 @@ struct CTableWindowFactory
     // The Chinese-poker hands results and combinations panels (not yet placed).
     std::function<gui::IPokerPanel*(CTableDialog& window)> chineseHandsResults;
     std::function<gui::IPokerPanel*(CTableDialog& window)> chineseCombinations;
-    // The table chat selector panel (placed by its creator).
-    std::function<gui::IPokerPanel*(CTableDialog& window)> chatSelector;
+    // The chat the expand-chat button opens: the chat selector where the skin has one, else the
+    // table chat panel; loaded into the window, shown and reported shown unless prepareOnly (then
+    // hidden, without error boxes). The window keeps and destroys it; null when none was made.
+    std::function<gui::IPokerPanel*(CTableDialog& window, const CTableChatContext& context, bool prepareOnly)>
+        tableChat;
 };
 
 // The process-wide factory (GUI thread).

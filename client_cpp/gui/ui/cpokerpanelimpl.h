@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gui/cpokerdialogsholder.h"
 #include "gui/ui/idialogservices.h"
 #include "gui/ui/ipokerdialog.h"
 #include "gui/ui/ipokerpanel.h"
@@ -143,6 +144,29 @@ public:
         m_isClosing = true;
         this->setModalResult(result);
         animate();
+    }
+
+protected:
+    // The answer to formMayClose of a panel that hides instead of closing: any result but -1
+    // hides it at once and the owner's holder hears of the close and keeps it registered.
+    bool hideUnlessForcedClose()
+    {
+        const int result = this->modalResult();
+        if (result == -1)
+            return true;
+        if (!this->isHidden())
+        {
+            IPokerDialog::PostWillShowHide(false);
+            m_isClosing = false;
+            this->showWindowImmediately(false);
+        }
+        if (CPokerDialogsHolder* holder = IPokerDialog::m_ownerHolder)
+        {
+            const lum::base::CStringUtf8 key = this->placementKey();
+            holder->unregisterPokerDialog(this, key, result);
+            holder->registerPokerDialog(this, key);
+        }
+        return false;
     }
 
 private:

@@ -237,8 +237,44 @@ void CTableChatNotesStatInfoPanel::relayoutTabs()
 
 void CTableChatNotesStatInfoPanel::toggleExpanded()
 {
-    scl::IWindow* parent = isWindow() ? parentWindow(false) : nullptr;
+    int duration = 0;
+    resLoader().getIntAttribute(skinPath(), "ani-duration", duration);
+    m_resizeAnimation.reset();
     m_expanded = !m_expanded;
+    // Without the expand button the places were not read: no move, the node is reloaded at once.
+    if (!isWindow() || !WIN(m_btnExpand.get())->isWindow())
+    {
+        reloadOnNode();
+        return;
+    }
+    m_resizeAnimation = std::make_unique<scl::CViewStackController>();
+    if (duration > 0)
+        m_resizeAnimation->m_animationDuration = duration;
+    m_resizeAnimation->addListener(this);
+    m_resizeAnimation->resizeView(this, m_expanded ? m_expandedPosition : m_collapsedPosition);
+}
+
+void CTableChatNotesStatInfoPanel::viewStackDidResizeView(scl::CViewStackController* controller,
+                                                          scl::IWindow* view, bool animated)
+{
+    if (controller == nullptr || controller != m_resizeAnimation.get() ||
+        view != static_cast<scl::IWindow*>(this))
+    {
+        Base::viewStackDidResizeView(controller, view, animated);
+        return;
+    }
+    postCall(
+        [this]
+        {
+            m_resizeAnimation.reset();
+            reloadOnNode();
+        },
+        true);
+}
+
+void CTableChatNotesStatInfoPanel::reloadOnNode()
+{
+    scl::IWindow* parent = isWindow() ? parentWindow(false) : nullptr;
     relayoutTabs();
     if (parent == nullptr)
         return;
@@ -283,22 +319,7 @@ void CTableChatNotesStatInfoPanel::ClosePanel(int result)
 
 bool CTableChatNotesStatInfoPanel::formMayClose()
 {
-    const int result = modalResult();
-    if (result == -1)
-        return true;
-    if (!isHidden())
-    {
-        PostWillShowHide(false);
-        m_isClosing = false;
-        showWindowImmediately(false);
-    }
-    if (m_ownerHolder != nullptr)
-    {
-        const CStringUtf8 key = placementKey();
-        m_ownerHolder->unregisterPokerDialog(this, key, result);
-        m_ownerHolder->registerPokerDialog(this, key);
-    }
-    return false;
+    return hideUnlessForcedClose();
 }
 
 } // namespace Poker::forms

@@ -33,8 +33,11 @@ public:
     ~CTableChatNotesStatInfoPanel() override;
 
     void onDealerChatOptionChanged(bool disabled);
-    // The expand or collapse button: the other node, the tab panels laid out on it.
+    // The expand or collapse button: the other node, the panel moved to its place (animated for
+    // "ani-duration" ms where the skin sets it), then the tab panels laid out on it.
     void toggleExpanded();
+    // The move of expanding or collapsing runs.
+    bool isAnimating() const { return m_resizeAnimation != nullptr; }
     bool isExpanded() const { return m_expanded; }
     bool hasStatisticsTab() const;
     bool hasNotesTab() const;
@@ -55,6 +58,8 @@ public:
     void ClosePanel(int result) override;
     bool formMayClose() override;
     void buttonClicked(scl::IButton* button) override;
+    void viewStackDidResizeView(scl::CViewStackController* controller, scl::IWindow* view,
+                                bool animated) override;
 
     // ITabbedLobbyPanelBase
     void loadButtons() override;
@@ -66,6 +71,8 @@ private:
     gui::IPokerPanel* makeTabPanel(int buttonId);
     void readPosition(bool expanded, scl::CPosition& out) const;
     void relayoutTabs();
+    // The controls reloaded on the current node, the pushed tab selected again.
+    void reloadOnNode();
 
     CTableChatContext m_context;
     bool m_isChinese = false;
@@ -75,6 +82,7 @@ private:
     std::unique_ptr<scl::IButton> m_btnExpand;
     std::unique_ptr<scl::IButton> m_btnCollapse;
     std::unique_ptr<scl::IButton> m_btnClose;
+    std::unique_ptr<scl::CViewStackController> m_resizeAnimation;
 };
 
 } // namespace Poker::forms

@@ -357,22 +357,7 @@ void CTableChatPanel::mousePressed(const scl::CPoint& pos, bool left, bool right
 
 bool CTableChatPanel::formMayClose()
 {
-    const int result = modalResult();
-    if (result == -1)
-        return true;
-    if (!isHidden())
-    {
-        PostWillShowHide(false);
-        m_isClosing = false;
-        showWindowImmediately(false);
-    }
-    if (m_ownerHolder != nullptr)
-    {
-        const CStringUtf8 key = placementKey();
-        m_ownerHolder->unregisterPokerDialog(this, key, result);
-        m_ownerHolder->registerPokerDialog(this, key);
-    }
-    return false;
+    return hideUnlessForcedClose();
 }
 
 void CTableChatPanel::keepUnsentText()

@@ -2,6 +2,8 @@
 
 #include "forms/table/chat/ctablechatpanel.h"
 #include "forms/table/chat/ctablechatselectorpanel.h"
+#include "forms/table/ctabledialog.h"
+#include "forms/table/ctablewindowfactory.h"
 
 #include "gui/base/cresloader.h"
 #include "gui/ui/ipokerdialog.h"
@@ -19,7 +21,7 @@ bool usesTableChatSelector(const CTableChatContext& context)
     return loader.hasNode(CTableChatSelectorPanel::selectorSkinPath(context.formTag, loader, chinese));
 }
 
-gui::IPokerPanel* createTableChat(const CTableChatContext& context, scl::IWindow* parent)
+gui::IPokerPanel* createTableChat(const CTableChatContext& context, scl::IWindow* parent, bool prepareOnly)
 {
     if (context.owner == nullptr)
         return nullptr;
@@ -32,10 +34,23 @@ gui::IPokerPanel* createTableChat(const CTableChatContext& context, scl::IWindow
                 return new CTableChatSelectorPanel(context);
             return new CTableChatPanel(context, lum::base::CStringUtf8());
         },
-        true, true);
-    if (panel != nullptr)
+        true, !prepareOnly);
+    if (panel == nullptr)
+        return nullptr;
+    if (prepareOnly)
+    {
+        if (auto* window = dynamic_cast<scl::IWindow*>(panel); window && window->isWindow())
+            window->showWindowImmediately(false);
+    }
+    else
         panel->PanelShown();
     return panel;
+}
+
+void registerTableChat(CTableWindowFactory& factory)
+{
+    factory.tableChat = [](CTableDialog& window, const CTableChatContext& context, bool prepareOnly)
+    { return createTableChat(context, &window, prepareOnly); };
 }
 
 } // namespace Poker::forms

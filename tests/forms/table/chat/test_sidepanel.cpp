@@ -312,6 +312,18 @@ TEST_F(SidePanelTest, InformationTimerRunsOnlyWhileTheTournamentSeatsOrRuns)
     m_owned.pop_back();
 }
 
+namespace
+{
+// The expand or collapse move ends, and the posted layout of the tabs runs.
+void waitForTheMove(CTableChatNotesStatInfoPanel& side)
+{
+    for (int i = 0; i < 200 && side.isAnimating(); ++i)
+        QTest::qWait(10);
+    EXPECT_FALSE(side.isAnimating());
+    QTest::qWait(20);
+}
+} // namespace
+
 TEST_F(SidePanelTest, TabsWithoutStatisticsAndExpanding)
 {
     // A draw game has no statistics: three tabs on their "-no-stat" places.
@@ -339,17 +351,44 @@ TEST_F(SidePanelTest, TabsWithoutStatisticsAndExpanding)
     side->buttonClicked(side->buttonsGroup().buttonAt(2));
     side->buttonClicked(side->buttonsGroup().buttonAt(0));
     side->buttonClicked(&side->expandButton());
-    settle();
+    EXPECT_TRUE(side->isAnimating()) << "the skin's ani-duration moves the panel";
+    EXPECT_EQ(chat->skinPath().toStdString(), "/tablechatnotesstatinfopanel/chat-panel")
+        << "the tabs are laid out once the move ends";
+    waitForTheMove(*side);
     EXPECT_TRUE(side->isExpanded());
+    EXPECT_EQ(Poker::scl::WIN(side)->windowRect().height, side->expandedPosition().height);
     EXPECT_EQ(side->skinPath().toStdString(), "/tablechatnotesstatinfopanel_expanded");
     EXPECT_EQ(Poker::scl::WIN(side->buttonsGroup().getPushedButton())->ctrlID(),
               CTableChatNotesStatInfoPanel::kChatTab);
     EXPECT_EQ(str(chat->chatEdit().textWithImageNames()), "gl all");
     EXPECT_EQ(chat->skinPath().toStdString(), "/tablechatnotesstatinfopanel_expanded/chat-panel");
     side->buttonClicked(&side->collapseButton());
-    settle();
+    waitForTheMove(*side);
     EXPECT_FALSE(side->isExpanded());
+    EXPECT_EQ(Poker::scl::WIN(side)->windowRect().height, side->collapsedPosition().height);
     EXPECT_EQ(str(chat->chatEdit().textWithImageNames()), "gl all");
+}
+
+} // namespace tablechattest
+
+namespace tablechattest
+{
+
+TEST_F(SidePanelTest, WithoutAnExpandButtonThePanelNeverMoves)
+{
+    CEditedTableSkin skin({{"<btn-expand useText", "<btn-gone useText"}, {"</btn-expand>", "</btn-gone>"}});
+    auto* side = open<CTableChatNotesStatInfoPanel>(
+        [&] { return new CTableChatNotesStatInfoPanel(m_host->context()); });
+    ASSERT_NE(side, nullptr);
+    side->PanelShown();
+    settle();
+    EXPECT_EQ(side->expandedPosition().height, 0) << "the places are not read";
+    const int height = Poker::scl::WIN(side)->windowRect().height;
+    side->toggleExpanded();
+    EXPECT_FALSE(side->isAnimating());
+    EXPECT_TRUE(side->isExpanded());
+    EXPECT_EQ(side->skinPath().toStdString(), "/tablechatnotesstatinfopanel_expanded");
+    EXPECT_NE(Poker::scl::WIN(side)->windowRect().height, height) << "reloaded on the expanded node at once";
 }
 
 } // namespace tablechattest

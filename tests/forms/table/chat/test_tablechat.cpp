@@ -3,6 +3,7 @@
 // selector's unread counts.
 #include "tablechatfixture.h"
 
+#include "clientcore/cappsettings.h"
 #include "forms/table/chat/cemoticonspanel.h"
 #include "forms/table/chat/tablechatpanels.h"
 
@@ -278,6 +279,28 @@ TEST_F(TableChatTest, ASelectorWithoutATableTabHasNoChat)
     EXPECT_FALSE(selector->isLobbyTabShown());
     selector->selectTab(Poker::forms::CTableChatSelectorPanel::kLobbyTabId);
     EXPECT_TRUE(selector->isLobbyTabShown());
+}
+
+// The dealer's text brings its own blank: the processor adds none after the time for dealer lines.
+TEST_F(TableChatTest, ADealerLineReadsApartFromItsTime)
+{
+    for (const bool time : {false, true})
+    {
+        SCOPED_TRACE(time);
+        Poker::cc::CAppSettings().setBool("Settings/Chat/ShowChatTime", time);
+        CTableChatPanel* chat = openPlainChat();
+        ASSERT_NE(chat, nullptr);
+        deliverChat(*chat, kTable, 0, {line(0, "", "Alice wins"), line(501, "Alice", "thanks")});
+        const std::string text = str(chat->chatWindow().textWithImageNames());
+        const size_t dealer = text.find("Dealer: Alice wins");
+        ASSERT_NE(dealer, std::string::npos) << text;
+        ASSERT_GT(dealer, 0u) << text;
+        EXPECT_EQ(text[dealer - 1], ' ') << text;
+        if (time)
+            EXPECT_NE(text.find("Alice: thanks"), std::string::npos) << text;
+        EXPECT_EQ(text.find("MDealer"), std::string::npos) << text;
+        EXPECT_EQ(text.find("0Dealer"), std::string::npos) << text;
+    }
 }
 
 } // namespace tablechattest

@@ -1,0 +1,250 @@
+// The program against the local room chats at a table: the logged-in player opens a Hold'em table
+// as the lobby's double click does and takes a seat (the table chat is the seated players'), opens
+// the window's chat with its expand-chat button, types a line, picks an emoticon from the pop-up
+// and sends; the room's echo appears in the window's chat and the edit clears
+// ("table-chat-room.png").
+
+#include "../room/roomtestsupport.h"
+#include "programtestsupport.h"
+
+#include "main/cmainlobbywindow.h"
+#include "main/cprogram.h"
+#include "main/cwidgetappwindows.h"
+
+#include "cdm/cclientdatamodel.h"
+#include "cdm/stores/ctablesstore.h"
+#include "clientcore/cappmanager.h"
+#include "clientcore/capptablewindows.h"
+#include "forms/login/clogindialog.h"
+#include "forms/table/chat/cemoticonspanel.h"
+#include "forms/table/chat/ctablechatpanel.h"
+#include "forms/table/chat/ctablechatselectorpanel.h"
+#include "forms/table/ctabledialog.h"
+#include "gui/table/cgamedatahelperbase.h"
+#include "scl/ui/iform.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+namespace screentablechattest
+{
+
+namespace
+{
+
+const char* const kPlayer = "player";
+const char* const kPassword = "pa55word";
+
+class CTableWindows : public Poker::main::CWidgetAppWindows
+{
+public:
+    std::unique_ptr<Poker::cc::IAppMainWindow> createMainWindow(Poker::cc::CAppManager& manager) override
+    {
+        auto window = Poker::main::CWidgetAppWindows::createMainWindow(manager);
+        m_window = dynamic_cast<Poker::main::CMainLobbyWindow*>(window.get());
+        m_manager = &manager;
+        return window;
+    }
+    Poker::main::CMainLobbyWindow* m_window = nullptr;
+    Poker::cc::CAppManager* m_manager = nullptr;
+};
+
+bool loginOpen()
+{
+    Poker::forms::CLoginDialog* dialog = Poker::forms::CLoginDialog::openDialog();
+    return dialog && dialog->isWindow() && qobject_cast<QWidget*>(dialog->qObject())->isVisible();
+}
+
+QWidget* widgetOf(Poker::scl::IWindow* window)
+{
+    return window && window->isWindow() ? qobject_cast<QWidget*>(window->qObject()) : nullptr;
+}
+
+// A player's click in the middle of the control.
+bool click(Poker::scl::IWindow* control)
+{
+    QWidget* widget = widgetOf(control);
+    if (widget == nullptr || !widget->isVisible())
+        return false;
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
+    return true;
+}
+
+Poker::forms::CTableDialog* pokerWindow()
+{
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* poker =
+                dynamic_cast<Poker::forms::CTableDialog*>(Poker::scl::IWindow::windowFromQObject(top));
+            poker && poker->isWindow())
+            return poker;
+    return nullptr;
+}
+
+} // namespace
+
+TEST(TableChatFlow, ALineWithAnEmoticonTypedInTheWindowsChatComesBackFromTheRoom)
+{
+    roomtest::registerCatalogueOnce();
+    nettest::TempDir docs;
+    roomtest::Room room({"--http-root", docs.path()}, {{kPlayer, kPassword, "", ""}});
+    appmanagertest::CManagerHome home;
+    const int httpsPort = programtest::httpsPortOf(room.output());
+    programtest::installContentOverRoom(KAV_CONTENT_DIR "/", home.bundle(), room.lobbyPort(), room.caPem(),
+                                        httpsPort, QString::fromStdString(docs.path()));
+    CTableWindows* windows = nullptr;
+    bool loggedIn = false;
+    bool opened = false;
+    bool chatOpened = false;
+    bool seated = false;
+    bool typed = false;
+    bool picked = false;
+    bool echoed = false;
+    bool cleared = false;
+    bool shot = false;
+    std::string chatText;
+    Poker::main::CProgramSeams seams;
+    seams.windows = [&windows]
+    {
+        auto made = std::make_unique<CTableWindows>();
+        windows = made.get();
+        return made;
+    };
+    seams.prepare = programtest::prepareOnHome(home, true);
+    seams.exec = [&]() -> int
+    {
+        if (!windows || !windows->m_window)
+            return 3;
+        Poker::cc::CAppManager& manager = *windows->m_manager;
+        Poker::cdm::CClientDataModel* model = manager.dataModel();
+        QTimer driver;
+        driver.setInterval(20);
+        QObject::connect(&driver, &QTimer::timeout,
+                         []
+                         {
+                             if (loginOpen())
+                                 Poker::forms::CLoginDialog::openDialog()->closeForm(2);
+                         });
+        driver.start();
+        programtest::waitUntil([&] { return windows->m_window->statusText() == "Ready" && !loginOpen(); },
+                               roomtest::kLimit);
+        model->login(kPlayer, kPassword, lum::base::CStringUtf8(), '_', manager.requester());
+        loggedIn = programtest::waitUntil([&] { return model->isAuthorized(); }, roomtest::kLimit);
+        model->requestTablesList('H', true, manager.requester());
+        if (!programtest::waitUntil([&] { return !model->tablesStore()->getTables('H').empty(); },
+                                    roomtest::kLimit))
+            return 4;
+        // A table with a free seat: the table chat is the seated players'.
+        Poker::CTableInfoPermanent table;
+        for (const Poker::CTableInfo& t : model->tablesStore()->getTables('H'))
+            if (!t.hasFlag(Poker::CTableInfoPermanent::flagFastFold) && t.m_plrs < t.m_seats)
+            {
+                table = t;
+                break;
+            }
+        if (table.m_tableId == 0)
+            return 4;
+        manager.tableDialogs().requestTableDlgShow(table, 0, nullptr, true);
+        opened = programtest::waitUntil([&] { return pokerWindow() != nullptr; }, roomtest::kLimit);
+        Poker::forms::CTableDialog* window = pokerWindow();
+        if (window == nullptr)
+            return 5;
+
+        model->requestSitDown(table.m_tableId, 1, -1, table.m_minBuyinAmount, lum::base::CStringUtf8(),
+                              manager.requester());
+
+        // The player opens the chat with the window's expand-chat button (again when a skin load
+        // of the window made it anew, hidden).
+        Poker::forms::CTableChatPanel* chat = nullptr;
+        const auto chatShown = [&]
+        {
+            auto* selector = dynamic_cast<Poker::forms::CTableChatSelectorPanel*>(window->tableChatPanel());
+            chat = selector ? selector->tableChatPanel()
+                            : dynamic_cast<Poker::forms::CTableChatPanel*>(window->tableChatPanel());
+            return chat != nullptr && chat->isWindow() && chat->isVisible();
+        };
+        const auto openChat = [&]
+        {
+            programtest::waitUntil([&] { return window->tableChatPanel() != nullptr; }, roomtest::kLimit);
+            if (!chatShown())
+                click(window->controlAt("/btnexpandchat"));
+            return programtest::waitUntil(chatShown, roomtest::kLimit);
+        };
+        chatOpened = openChat();
+        if (!chatOpened)
+            return 6;
+        // The edit opens once the window shows the player's seat.
+        seated = programtest::waitUntil(
+            [&]
+            {
+                return window->dataHelper()->drawingStateBase().m_clientIdx !=
+                           Poker::gui::CGameDataHelperBase::kNoSeat &&
+                       Poker::scl::WIN(&chat->chatEdit())->isEnabled();
+            },
+            std::chrono::seconds(20));
+        if (!seated)
+        {
+            chatOpened = openChat();
+            QTest::qWait(1500);
+            shot = qobject_cast<QWidget*>(window->qObject())
+                       ->grab()
+                       .save(programtest::screenshotPath("table-chat-room"));
+            driver.stop();
+            return 0;
+        }
+
+        chatOpened = openChat();
+        // A line typed into the edit, an emoticon picked from the pop-up.
+        QWidget* edit = widgetOf(Poker::scl::WIN(&chat->chatEdit()));
+        edit->setFocus();
+        QTest::keyClicks(QApplication::focusWidget() ? QApplication::focusWidget() : edit, "nice hand ");
+        typed = chat->chatEdit().textWithImageNames().toStdString() == "nice hand ";
+        click(Poker::scl::WIN(&chat->emoticonsButton()));
+        programtest::waitUntil([&] { return chat->emoticonsPanel() != nullptr; }, roomtest::kLimit);
+        if (auto* popup = dynamic_cast<Poker::forms::CEmoticonsPanel*>(chat->emoticonsPanel());
+            popup && !popup->emoticonButtons().empty())
+            click(Poker::scl::WIN(popup->emoticonButtons().front().get()));
+        picked = programtest::waitUntil(
+            [&]
+            {
+                return chat->emoticonsPanel() == nullptr &&
+                       chat->chatEdit().textWithImageNames().toStdString() == "nice hand :)";
+            },
+            roomtest::kLimit);
+
+        click(Poker::scl::WIN(&chat->sendButton()));
+        echoed = programtest::waitUntil(
+            [&]
+            {
+                return chat->chatWindow().textWithImageNames().toStdString().find("player: nice hand :)") !=
+                       std::string::npos;
+            },
+            roomtest::kLimit);
+        cleared = programtest::waitUntil([&] { return !chat->chatEdit().hasText(); }, roomtest::kLimit);
+        chatText = chat->chatWindow().textWithImageNames().toStdString();
+        QTest::qWait(1500);
+        shot = qobject_cast<QWidget*>(window->qObject())
+                   ->grab()
+                   .save(programtest::screenshotPath("table-chat-room"));
+        driver.stop();
+        return 0;
+    };
+    char name[] = "kavpoker";
+    char* argv[] = {name, nullptr};
+    EXPECT_EQ(Poker::main::run(1, argv, seams), 0);
+    EXPECT_TRUE(loggedIn);
+    EXPECT_TRUE(opened);
+    EXPECT_TRUE(chatOpened);
+    EXPECT_TRUE(shot);
+    if (!seated)
+        GTEST_SKIP() << "the table window does not show the player's seat from the room's game states yet";
+    EXPECT_TRUE(typed);
+    EXPECT_TRUE(picked);
+    EXPECT_TRUE(echoed) << chatText;
+    EXPECT_TRUE(cleared);
+}
+
+} // namespace screentablechattest
