@@ -3,60 +3,6 @@
 # neighbour's in the same batch. Paths relative to the source root. A new file that clashes goes
 # here too.
 set(KAV_UNITY_SKIPS
-  client_cpp/cdm/cconnection.cpp
-  client_cpp/cdm/cdatamodelclubs.cpp
-  client_cpp/cdm/cdatamodelhandlers.cpp
-  client_cpp/cdm/cdatamodelplayertables.cpp
-  client_cpp/cdm/cdatamodelrequests.cpp
-  client_cpp/cdm/cdatamodeltables.cpp
-  client_cpp/cdm/cdatamodeltournaments.cpp
-  client_cpp/cdm/config/ccreateclubmoneytableconfig.cpp
-  client_cpp/cdm/config/ccustomoptionsconfig.cpp
-  client_cpp/cdm/config/cminiconfig.cpp
-  client_cpp/cdm/config/configureclient.cpp
-  client_cpp/cdm/config/ctablecashconfig.cpp
-  client_cpp/cdm/config/ctablecashtableconfig.cpp
-  client_cpp/cdm/stores/cgames.cpp
-  client_cpp/cdm/stores/cgameservers.cpp
-  client_cpp/cdm/stores/cmessagedispatcher.cpp
-  client_cpp/cdm/stores/cservercb.cpp
-  client_cpp/cdm/stores/cserverref.cpp
-  client_cpp/cdm/stores/ctablesstore.cpp
-  client_cpp/cdm/stores/ctournamentsstore.cpp
-  client_cpp/clientcore/cappaccountstate.cpp
-  client_cpp/clientcore/cappgameoptionsmodel.cpp
-  client_cpp/clientcore/cappmanager.cpp
-  client_cpp/clientcore/cappmanagerdispatch.cpp
-  client_cpp/clientcore/cappmanagerlogin.cpp
-  client_cpp/clientcore/cappmanagermessages.cpp
-  client_cpp/clientcore/cappmanagerseating.cpp
-  client_cpp/clientcore/cappmanagertournaments.cpp
-  client_cpp/clientcore/cappplayerlimits.cpp
-  client_cpp/clientcore/cappserveroptions.cpp
-  client_cpp/clientcore/cappservices.cpp
-  client_cpp/clientcore/cappsessionmodel.cpp
-  client_cpp/clientcore/cappsettings.cpp
-  client_cpp/clientcore/capptablewindows.cpp
-  client_cpp/clientcore/cappweburls.cpp
-  client_cpp/clientcore/cavatardownloader.cpp
-  client_cpp/clientcore/ccachefolder.cpp
-  client_cpp/clientcore/ccountryflags.cpp
-  client_cpp/clientcore/cguicallmarshaller.cpp
-  client_cpp/clientcore/cloadthread.cpp
-  client_cpp/clientcore/cnetworkclient.cpp
-  client_cpp/clientcore/cnetworkrequestwatcher.cpp
-  client_cpp/clientcore/cnotificationpump.cpp
-  client_cpp/clientcore/cnotificationsink.cpp
-  client_cpp/clientcore/csavedcredentials.cpp
-  client_cpp/clientcore/csessiondurationmanager.cpp
-  client_cpp/clientcore/csettingscipher.cpp
-  client_cpp/clientcore/csimpleappmanager.cpp
-  client_cpp/clientcore/cupdatefilelist.cpp
-  client_cpp/clientcore/cwebservicesrequestor.cpp
-  client_cpp/clientcore/platformhelpers.cpp
-  client_cpp/clientcore/store/cclubpurchasingservice.cpp
-  client_cpp/clientcore/store/cinapppurchasingservice.cpp
-  client_cpp/clientcore/store/cinappstore.cpp
   client_cpp/forms/tournamentlobby/itableslistpanelbase.cpp
   client_cpp/forms/tournamentlobby/itournamentcommoninfopanel.cpp
   client_cpp/gui/base/cresfsdataprovider.cpp
@@ -81,38 +27,6 @@ set(KAV_UNITY_SKIPS
   client_cpp/utils/tournamentslistpresentationmanager.cpp
   client_cpp/utils/ttfiltertournaments.cpp
   client_cpp/utils/widgetutils.cpp
-  server/common/src/config/cvaluetextconverter.cpp
-  server/common/src/gamestate/cbaseseat.cpp
-  server/common/src/gamestate/cclientgamestate.cpp
-  server/common/src/gamestate/cclientseat.cpp
-  server/common/src/gamestate/crummyclientgamestate.cpp
-  server/common/src/records/cchineseplayerhandresults.cpp
-  server/common/src/records/cclubownerhistoryinfofortable.cpp
-  server/common/src/records/cclubtableplayerinfoex.cpp
-  server/common/src/records/ccurrencyexchangerateinfo.cpp
-  server/common/src/records/ccurrencyinfo.cpp
-  server/common/src/records/cfinanciallimitsinfo.cpp
-  server/common/src/records/cgamedonecallback.cpp
-  server/common/src/records/cgameinfo.cpp
-  server/common/src/records/cgamereplayinfo.cpp
-  server/common/src/records/chandhistoryrec.cpp
-  server/common/src/records/cinsuranceoffer.cpp
-  server/common/src/records/clevelsconfig.cpp
-  server/common/src/records/clistenerinfo.cpp
-  server/common/src/records/cnametranslation.cpp
-  server/common/src/records/cparticipationinfo.cpp
-  server/common/src/records/cplayerintournamentinfo.cpp
-  server/common/src/records/cplayerlevelinfo.cpp
-  server/common/src/records/cplayerlimitsinfo.cpp
-  server/common/src/records/cplayerstatisticinfo.cpp
-  server/common/src/records/crummyhandresults.cpp
-  server/common/src/records/cserverinfo.cpp
-  server/common/src/records/ctableinfopermanent.cpp
-  server/common/src/records/ctableinfostate.cpp
-  server/common/src/records/ctableplayerinfo.cpp
-  server/common/src/records/ctournamentinfo.cpp
-  server/common/src/records/ctranshistoryrec.cpp
-  server/common/src/records/ctranslation.cpp
   server/external/lum/Net/csslsocket.cpp
   server/external/lum/base/cstringutf8ops.cpp
   client_cpp/forms/login/accountwebdialogs.cpp

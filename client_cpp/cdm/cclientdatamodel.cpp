@@ -32,11 +32,11 @@ using lum::base::system::CMutexGuard;
 namespace
 {
 
-lum::base::logging::CLogger s_logger("CDM");
+lum::base::logging::CLogger s_clientDataModelLogger("CDM");
 
-constexpr int kTableEvent = 26;
+constexpr int kClientDataModelTableEvent = 26;
 constexpr int kClientPing = 277;
-constexpr int kGetActiveServers = 189;
+constexpr int kClientDataModelGetActiveServers = 189;
 
 CStringUtf8 exceptionText(const std::exception& e)
 {
@@ -123,7 +123,7 @@ CClientDataModel::~CClientDataModel()
         }
         catch (const std::exception& e)
         {
-            LUM_LOG_WARN(s_logger, "Termination:" + exceptionText(e));
+            LUM_LOG_WARN(s_clientDataModelLogger, "Termination:" + exceptionText(e));
         }
     }
     m_lobbyDispatcher->clearPendingRequests();
@@ -135,11 +135,11 @@ CClientDataModel::~CClientDataModel()
     }
     catch (const std::exception& e)
     {
-        LUM_LOG_WARN(s_logger, "Destroying:" + exceptionText(e));
+        LUM_LOG_WARN(s_clientDataModelLogger, "Destroying:" + exceptionText(e));
     }
     catch (...)
     {
-        LUM_LOG_WARN(s_logger, CStringUtf8("Destroying:") + kUnknownException);
+        LUM_LOG_WARN(s_clientDataModelLogger, CStringUtf8("Destroying:") + kUnknownException);
     }
     std::lock_guard<std::mutex> guard(m_eventsMutex);
     m_events.clear();
@@ -191,11 +191,11 @@ void CClientDataModel::run()
     }
     catch (const std::exception& e)
     {
-        LUM_LOG_WARN(s_logger, "Termination:" + exceptionText(e));
+        LUM_LOG_WARN(s_clientDataModelLogger, "Termination:" + exceptionText(e));
     }
     catch (...)
     {
-        LUM_LOG_WARN(s_logger, CStringUtf8("Termination:") + kUnknownException);
+        LUM_LOG_WARN(s_clientDataModelLogger, CStringUtf8("Termination:") + kUnknownException);
     }
 }
 
@@ -214,11 +214,11 @@ void CClientDataModel::runCycle()
     }
     catch (const std::exception& e)
     {
-        LUM_LOG_ERROR(s_logger, exceptionText(e));
+        LUM_LOG_ERROR(s_clientDataModelLogger, exceptionText(e));
     }
     catch (...)
     {
-        LUM_LOG_ERROR(s_logger, kUnknownException);
+        LUM_LOG_ERROR(s_clientDataModelLogger, kUnknownException);
     }
 }
 
@@ -298,7 +298,7 @@ void CClientDataModel::processIncomingMessages(CServerCB& server, CMessageDispat
         for (int32_t id : server.gameTypes())
             notification->addId(id);
         notification->setMessage(message->clone());
-        if (message->typeId() == kTableEvent)
+        if (message->typeId() == kClientDataModelTableEvent)
         {
             const uint32_t tableId = message->get<Poker::CTableEvent>("event").m_tableId;
             const bool fastFold =
@@ -450,7 +450,8 @@ void CClientDataModel::requestClientPing(CMessageDispatcher& dispatcher, CServer
 void CClientDataModel::requestActiveServers()
 {
     sendRegistered(*m_lobbyServer, *m_lobbyDispatcher,
-                   CProtocol::instance().createMessage(nullptr, kGetActiveServers), nullptr, false);
+                   CProtocol::instance().createMessage(nullptr, kClientDataModelGetActiveServers), nullptr,
+                   false);
 }
 
 bool CClientDataModel::hasPendingLobbyRequest(int typeId)

@@ -32,10 +32,10 @@ using lum::base::net::ISocket;
 namespace
 {
 
-lum::base::logging::CLogger s_logger("CDM.Connection");
+lum::base::logging::CLogger s_connectionLogger("CDM.Connection");
 
-constexpr int kConnectionOpened = 3;
-constexpr int kConnectionClosed = 2;
+constexpr int kConnectionConnectionOpened = 3;
+constexpr int kConnectionConnectionClosed = 2;
 // Queued frames gathered for one send, at most this many bytes.
 constexpr std::size_t kGatherBytes = 0x20000;
 
@@ -84,7 +84,7 @@ void lookUpFamilies(const CServerAddress& address, bool& hasIPv4, bool& hasIPv6)
         }
         catch (const lum::base::EException& e)
         {
-            LUM_LOG_WARN(s_logger, "Cannot resolve " + address.toString() + ": " + e.what());
+            LUM_LOG_WARN(s_connectionLogger, "Cannot resolve " + address.toString() + ": " + e.what());
             hasIPv4 = hasIPv6 = false;
         }
     }
@@ -219,7 +219,7 @@ void CConnection::startAttempt()
     if (!m_disconnected && isSet(m_lastConnectAttempt) &&
         now - m_lastConnectAttempt <= static_cast<int64_t>(m_reconnectInterval) * 1000)
         return;
-    LUM_LOG_INFO(s_logger, "Connecting to [INIT] " + where());
+    LUM_LOG_INFO(s_connectionLogger, "Connecting to [INIT] " + where());
     m_disconnected = false;
     m_distiler->resetRead();
     m_distiler->resetWrite();
@@ -232,7 +232,7 @@ void CConnection::startAttempt()
     }
     catch (...)
     {
-        LUM_LOG_ERROR(s_logger, "Init connect exception " + where());
+        LUM_LOG_ERROR(s_connectionLogger, "Init connect exception " + where());
         closeSocket();
         throw;
     }
@@ -242,7 +242,7 @@ void CConnection::checkAttempt()
 {
     if (nowMs() - m_lastConnectAttempt > kConnectTimeoutMs - 1)
     {
-        LUM_LOG_WARN(s_logger, "Connecting timeout exceeded  " + where());
+        LUM_LOG_WARN(s_connectionLogger, "Connecting timeout exceeded  " + where());
         closeSocket();
         return;
     }
@@ -253,19 +253,19 @@ void CConnection::checkAttempt()
     }
     catch (const lum::base::EException& e)
     {
-        LUM_LOG_WARN(s_logger, "Retry connect exception  " + where() + ", " + e.what());
+        LUM_LOG_WARN(s_connectionLogger, "Retry connect exception  " + where() + ", " + e.what());
         closeSocket();
         m_failureCount = (m_failureCount + 1) % 5;
         if (isCertificateFailure(e.what()))
         {
-            LUM_LOG_ERROR(s_logger,
+            LUM_LOG_ERROR(s_connectionLogger,
                           "The server " + where() + " presented a certificate that does not verify");
             post(CNotification::ntDisconnectedOnBadCertificate, 0, false, true);
         }
     }
     catch (...)
     {
-        LUM_LOG_WARN(s_logger, "Retry connect exception  " + where());
+        LUM_LOG_WARN(s_connectionLogger, "Retry connect exception  " + where());
         closeSocket();
         m_failureCount = (m_failureCount + 1) % 5;
     }
@@ -279,7 +279,7 @@ void CConnection::handleClosed()
         const int64_t since = now - m_disconnectTime;
         if ((m_failureCount > 0 && since > 999) || since >= static_cast<int64_t>(m_reconnectInterval) * 1000)
         {
-            LUM_LOG_INFO(s_logger, "Try reconnect again " + where());
+            LUM_LOG_INFO(s_connectionLogger, "Try reconnect again " + where());
             if (m_useIPv6)
                 m_useIPv6 = !m_hostHasIPv4;
             else
@@ -291,7 +291,7 @@ void CConnection::handleClosed()
     const bool first = !isSet(m_disconnectTime);
     m_disconnectTime = now;
     onDisconnected(first);
-    LUM_LOG_INFO(s_logger, "Cannot connect to " + where());
+    LUM_LOG_INFO(s_connectionLogger, "Cannot connect to " + where());
     if (isSet(m_lastSendTime) && now - m_lastSendTime > 2000LL * m_owner.keepAliveInterval())
         m_failureCount = 1;
 }
@@ -301,8 +301,9 @@ void CConnection::onConnected()
     m_disconnected = false;
     m_disconnectTime = kUnset;
     clearFlags();
-    LUM_LOG_INFO(s_logger, "Connected to " + where() + " sid=" + socketId());
-    std::unique_ptr<Poker::CMessage> opened = CProtocol::instance().createMessage(nullptr, kConnectionOpened);
+    LUM_LOG_INFO(s_connectionLogger, "Connected to " + where() + " sid=" + socketId());
+    std::unique_ptr<Poker::CMessage> opened =
+        CProtocol::instance().createMessage(nullptr, kConnectionConnectionOpened);
     opened->set("ip", m_socket->peerHost());
     m_incoming.push(std::move(opened));
     post(CNotification::ntConnected, 4, false);
@@ -315,9 +316,9 @@ void CConnection::onDisconnected(bool first)
     while (m_outgoing.pop())
     {
     }
-    m_incoming.push(CProtocol::instance().createMessage(nullptr, kConnectionClosed));
+    m_incoming.push(CProtocol::instance().createMessage(nullptr, kConnectionConnectionClosed));
     post(CNotification::ntDisconnected, 6, first);
-    LUM_LOG_INFO(s_logger, "Disconnected connection " + where() + " sid=" + socketId());
+    LUM_LOG_INFO(s_connectionLogger, "Disconnected connection " + where() + " sid=" + socketId());
 }
 
 void CConnection::disconnect()
@@ -366,7 +367,7 @@ void CConnection::receiveAll()
     {
         // A bad frame length: the rest of the stream cannot be trusted to be framed.
         m_distiler->resetRead();
-        LUM_LOG_ERROR(s_logger, CStringUtf8("Read error from ") + where() + ": " + e.what());
+        LUM_LOG_ERROR(s_connectionLogger, CStringUtf8("Read error from ") + where() + ": " + e.what());
         closeSocket();
     }
 }
@@ -383,9 +384,9 @@ std::unique_ptr<Poker::CMessage> CConnection::readBody(std::string_view frame) c
         const unsigned type =
             static_cast<unsigned char>(frame[0]) |
             (frame.size() > 1 ? static_cast<unsigned>(static_cast<unsigned char>(frame[1])) << 8 : 0u);
-        LUM_LOG_ERROR(s_logger, "Unreadable message of type " + CStringUtf8::fromUInt32(type) + " (" +
-                                    CStringUtf8::fromUInt64(frame.size()) + " bytes) from " + where() + ": " +
-                                    e.what());
+        LUM_LOG_ERROR(s_connectionLogger, "Unreadable message of type " + CStringUtf8::fromUInt32(type) +
+                                              " (" + CStringUtf8::fromUInt64(frame.size()) + " bytes) from " +
+                                              where() + ": " + e.what());
         return nullptr;
     }
 }
@@ -420,8 +421,8 @@ void CConnection::sendAll()
             catch (const lum::base::EException& e)
             {
                 // Nothing of it reached the stream: only this message fails.
-                LUM_LOG_ERROR(s_logger, "Cannot write " + message->toShortString() + " to " + where() + ": " +
-                                            e.what());
+                LUM_LOG_ERROR(s_connectionLogger, "Cannot write " + message->toShortString() + " to " +
+                                                      where() + ": " + e.what());
                 m_owner.onMessageNotWritten(message->messageId());
                 continue;
             }
@@ -443,16 +444,16 @@ void CConnection::sendAll()
     {
         // A frame cut in the middle leaves the stream unframed: drop the connection.
         m_distiler->resetWrite();
-        LUM_LOG_ERROR(s_logger, CStringUtf8("Write error to ") + where() + ": " + e.what());
+        LUM_LOG_ERROR(s_connectionLogger, CStringUtf8("Write error to ") + where() + ": " + e.what());
         closeSocket();
     }
 }
 
 void CConnection::logMessage(const char* prefix, const Poker::CMessage& message) const
 {
-    LUM_LOG_INFO(s_logger, prefix + m_socket->peerHost() + ":" +
-                               CStringUtf8::fromInt32(m_socket->peerPort()) + " " + message.toShortString() +
-                               " sid=" + socketId());
+    LUM_LOG_INFO(s_connectionLogger, prefix + m_socket->peerHost() + ":" +
+                                         CStringUtf8::fromInt32(m_socket->peerPort()) + " " +
+                                         message.toShortString() + " sid=" + socketId());
 }
 
 bool CConnection::isConnected() const

@@ -1,6 +1,7 @@
 // Lobby chat requests and the handler of the lobby's chat lines.
 #include "cdm/cclientdatamodel.h"
 
+#include "cdm/messagehelpers.h"
 #include "records/cchatmessageinfo.h"
 #include "serializer/cmessage.h"
 #include "serializer/cprotocol.h"
@@ -13,13 +14,8 @@ using lum::base::CStringUtf8;
 namespace
 {
 
-constexpr int kChat = 0;
+constexpr int kChatChat = 0;
 constexpr int kTableBroadcastChat = 194;
-
-std::unique_ptr<Poker::CMessage> create(int typeId)
-{
-    return CProtocol::instance().createMessage(nullptr, typeId);
-}
 
 Poker::CChatMessageInfo chatLine(const CStringUtf8& text, const CStringUtf8& color)
 {
@@ -36,7 +32,7 @@ void CClientDataModel::requestPostLobbyChat(const CStringUtf8& text, const CStri
 {
     if (!m_lobbyChat.canSendMessage())
         return;
-    auto m = create(kChat);
+    auto m = newMessage(kChatChat);
     m->set<unsigned int>("tableId", 0);
     m->set<bool>("history", false);
     m->append("chatMessage", chatLine(text, color));
@@ -47,7 +43,7 @@ void CClientDataModel::requestPostLobbyChat(const CStringUtf8& text, const CStri
 
 void CClientDataModel::requestTableBroadcastChat(const CStringUtf8& text, const void* requester)
 {
-    auto m = create(kTableBroadcastChat);
+    auto m = newMessage(kTableBroadcastChat);
     m->append("chatMessage", chatLine(text, CStringUtf8()));
     sendRegistered(*m_lobbyServer, *m_lobbyDispatcher, std::move(m), requester, false);
 }
@@ -64,7 +60,7 @@ void CClientDataModel::onChat(CServerCB&, const Poker::CMessage& message)
 
 void CClientDataModel::registerChatHandlers()
 {
-    m_lobbyDispatcher->registerHandler(kChat, [this](CServerCB& server, const Poker::CMessage& message)
+    m_lobbyDispatcher->registerHandler(kChatChat, [this](CServerCB& server, const Poker::CMessage& message)
                                        { onChat(server, message); });
 }
 

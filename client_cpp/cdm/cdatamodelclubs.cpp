@@ -1,6 +1,7 @@
 // Club and union requests to the lobby and the handlers of what the lobby sends about clubs.
 #include "cdm/cclientdatamodel.h"
 
+#include "cdm/messagehelpers.h"
 #include "records/cclubownerhistoryinfofortournament.h"
 #include "records/ctableinfo.h"
 #include "records/ctournamentinfo.h"
@@ -19,7 +20,7 @@ using lum::base::CStringUtf8;
 namespace
 {
 
-constexpr int kResult = 1;
+constexpr int kClubsResult = 1;
 constexpr int kCreateClub = 486;
 constexpr int kUpdateClub = 487;
 constexpr int kDestroyClub = 488;
@@ -86,21 +87,6 @@ constexpr int kClubUnionMembershipRequestValidation = 610;
 
 constexpr int32_t kNoClubMoney = '_';
 
-std::unique_ptr<Poker::CMessage> create(int typeId)
-{
-    return CProtocol::instance().createMessage(nullptr, typeId);
-}
-
-template <typename Record> std::vector<Record> recordsOf(const Poker::CMessage& message, const char* field)
-{
-    const auto& list = message.elements<Record>(field);
-    std::vector<Record> records;
-    records.reserve(list.count());
-    for (size_t i = 0; i < list.count(); ++i)
-        records.push_back(list.at(i));
-    return records;
-}
-
 } // namespace
 
 // --- requests --------------------------------------------------------------------------------
@@ -114,7 +100,7 @@ void CClientDataModel::requestOwnerClubsList(bool force, const void* requester)
 {
     if (!force && m_lobbyDispatcher->hasPendingRequest(kGetOwnerClubsList))
         return;
-    auto m = create(kGetOwnerClubsList);
+    auto m = newMessage(kGetOwnerClubsList);
     m->set<unsigned int>("ownerPlayerId", 0);
     sendToLobby(std::move(m), requester);
 }
@@ -123,14 +109,14 @@ void CClientDataModel::requestPlayerClubsList(bool force, const void* requester)
 {
     if (!force && m_lobbyDispatcher->hasPendingRequest(kGetPlayerClubsList))
         return;
-    auto m = create(kGetPlayerClubsList);
+    auto m = newMessage(kGetPlayerClubsList);
     m->set<unsigned int>("playerId", 0);
     sendToLobby(std::move(m), requester);
 }
 
 void CClientDataModel::requestPlayerClubInfo(uint32_t clubId, const void* requester)
 {
-    auto m = create(kGetPlayerClubInfo);
+    auto m = newMessage(kGetPlayerClubInfo);
     m->set<unsigned int>("playerId", 0);
     m->set<unsigned int>("clubId", clubId);
     sendToLobby(std::move(m), requester);
@@ -141,7 +127,7 @@ void CClientDataModel::requestClubTablesList(uint32_t clubId, bool force, const 
     if (!force && isRecentDuplicate(*m_lobbyDispatcher, kGetClubTablesList, "clubId", clubId,
                                     "TablesListUpdateInterval"))
         return;
-    auto m = create(kGetClubTablesList);
+    auto m = newMessage(kGetClubTablesList);
     m->set<unsigned int>("clubId", clubId);
     m->set<unsigned int>("playerId", 0);
     sendToLobby(std::move(m), requester);
@@ -155,14 +141,14 @@ void CClientDataModel::requestClubTournamentsList(uint32_t clubId, const void* r
     // A list asked for while the lobby is away would be stale when it arrives.
     if (!m_lobbyServer->isConnected())
         return;
-    auto m = create(kGetClubTournamentsList);
+    auto m = newMessage(kGetClubTournamentsList);
     m->set<unsigned int>("clubId", clubId);
     sendToLobby(std::move(m), requester);
 }
 
 void CClientDataModel::sendClubMessage(int typeId, uint32_t clubId, const void* requester)
 {
-    auto m = create(typeId);
+    auto m = newMessage(typeId);
     m->set<unsigned int>("clubId", clubId);
     sendToLobby(std::move(m), requester);
 }
@@ -174,7 +160,7 @@ void CClientDataModel::requestClubMembersList(uint32_t clubId, const void* reque
 
 void CClientDataModel::requestCreateClub(const CStringUtf8& name, const void* requester)
 {
-    auto m = create(kCreateClub);
+    auto m = newMessage(kCreateClub);
     m->set("name", name);
     m->set<unsigned int>("ownerPlayerId", 0);
     sendToLobby(std::move(m), requester);
@@ -182,7 +168,7 @@ void CClientDataModel::requestCreateClub(const CStringUtf8& name, const void* re
 
 void CClientDataModel::requestUpdateClub(uint32_t clubId, const CStringUtf8& name, const void* requester)
 {
-    auto m = create(kUpdateClub);
+    auto m = newMessage(kUpdateClub);
     m->set<unsigned int>("clubId", clubId);
     m->set("name", name);
     sendToLobby(std::move(m), requester);
@@ -195,7 +181,7 @@ void CClientDataModel::requestDestroyClub(uint32_t clubId, const void* requester
 
 void CClientDataModel::requestSearchClub(uint32_t searchId, const void* requester)
 {
-    auto m = create(kSearchClub);
+    auto m = newMessage(kSearchClub);
     m->set<unsigned int>("searchId", searchId);
     m->set<unsigned int>("srcMsgId", 0);
     sendToLobby(std::move(m), requester);
@@ -204,7 +190,7 @@ void CClientDataModel::requestSearchClub(uint32_t searchId, const void* requeste
 void CClientDataModel::requestClubMembership(uint32_t clubId, const CStringUtf8& requestText,
                                              const void* requester)
 {
-    auto m = create(kClubMembershipRequest);
+    auto m = newMessage(kClubMembershipRequest);
     m->set<unsigned int>("clubId", clubId);
     m->set("requestText", requestText);
     m->set<unsigned int>("playerId", 0);
@@ -219,7 +205,7 @@ void CClientDataModel::requestClubMembershipRequestList(uint32_t clubId, const v
 void CClientDataModel::requestDecisionForClubMembership(uint32_t clubId, uint32_t playerId, bool decision,
                                                         const CStringUtf8& comment, const void* requester)
 {
-    auto m = create(kDecisionForClubMembership);
+    auto m = newMessage(kDecisionForClubMembership);
     m->set<unsigned int>("clubId", clubId);
     m->set<unsigned int>("playerId", playerId);
     m->set<bool>("decision", decision);
@@ -229,7 +215,7 @@ void CClientDataModel::requestDecisionForClubMembership(uint32_t clubId, uint32_
 
 void CClientDataModel::requestDeleteClubMember(uint32_t clubId, uint32_t playerId, const void* requester)
 {
-    auto m = create(kDelClubMember);
+    auto m = newMessage(kDelClubMember);
     m->set<unsigned int>("clubId", clubId);
     m->set<unsigned int>("playerId", playerId);
     sendToLobby(std::move(m), requester);
@@ -242,7 +228,7 @@ void CClientDataModel::requestClubInvitationText(uint32_t clubId, const void* re
 
 void CClientDataModel::requestUpdateTableForClub(const Poker::CTableInfo& table, const void* requester)
 {
-    auto m = create(kUpdateTableForClub);
+    auto m = newMessage(kUpdateTableForClub);
     m->set<unsigned int>("clubId", table.m_club);
     m->set<unsigned int>("tableId", table.m_tableId);
     m->set("info", table);
@@ -252,7 +238,7 @@ void CClientDataModel::requestUpdateTableForClub(const Poker::CTableInfo& table,
 void CClientDataModel::sendClubTableMessage(int typeId, uint32_t clubId, uint32_t tableId,
                                             const void* requester)
 {
-    auto m = create(typeId);
+    auto m = newMessage(typeId);
     m->set<unsigned int>("clubId", clubId);
     m->set<unsigned int>("tableId", tableId);
     sendToLobby(std::move(m), requester);
@@ -271,7 +257,7 @@ void CClientDataModel::requestResumeClubTableByOwner(uint32_t clubId, uint32_t t
 void CClientDataModel::requestExtendClubTableDuration(uint32_t clubId, uint32_t tableId, uint32_t extraTime,
                                                       const void* requester)
 {
-    auto m = create(kExtendClubTableDuration);
+    auto m = newMessage(kExtendClubTableDuration);
     m->set<unsigned int>("clubId", clubId);
     m->set<unsigned int>("tableId", tableId);
     m->set<unsigned int>("extraTimeValue", extraTime);
@@ -288,7 +274,7 @@ void CClientDataModel::requestDecisionForClubTableParticipation(uint32_t clubId,
                                                                 uint32_t playerId, bool decision,
                                                                 const void* requester)
 {
-    auto m = create(kDecisionForClubTableParticipation);
+    auto m = newMessage(kDecisionForClubTableParticipation);
     m->set<unsigned int>("clubId", clubId);
     m->set<unsigned int>("tableId", tableId);
     m->set<unsigned int>("playerId", playerId);
@@ -299,7 +285,7 @@ void CClientDataModel::requestDecisionForClubTableParticipation(uint32_t clubId,
 void CClientDataModel::requestClubKickOutPlayerFromTable(uint32_t clubId, uint32_t tableId, uint32_t playerId,
                                                          const void* requester)
 {
-    auto m = create(kClubKickOutPlayerFromTable);
+    auto m = newMessage(kClubKickOutPlayerFromTable);
     m->set<unsigned int>("clubId", clubId);
     m->set<unsigned int>("tableId", tableId);
     m->set<unsigned int>("playerId", playerId);
@@ -310,7 +296,7 @@ void CClientDataModel::requestClubKickOutPlayerFromTable(uint32_t clubId, uint32
 void CClientDataModel::requestClubTournamentRegistrationRequestList(uint32_t clubId, uint32_t tournamentId,
                                                                     const void* requester)
 {
-    auto m = create(kGetClubTournamentRegistrationRequestList);
+    auto m = newMessage(kGetClubTournamentRegistrationRequestList);
     m->set<unsigned int>("clubId", clubId);
     m->set<unsigned int>("tournamentId", tournamentId);
     sendToLobby(std::move(m), requester);
@@ -320,7 +306,7 @@ void CClientDataModel::requestDecisionForClubTournamentRegistration(uint32_t clu
                                                                     uint32_t playerId, bool decision,
                                                                     const void* requester)
 {
-    auto m = create(kDecisionForClubTournamentRegistration);
+    auto m = newMessage(kDecisionForClubTournamentRegistration);
     m->set<unsigned int>("clubId", clubId);
     m->set<unsigned int>("tournamentId", tournamentId);
     m->set<unsigned int>("playerId", playerId);
@@ -331,7 +317,7 @@ void CClientDataModel::requestDecisionForClubTournamentRegistration(uint32_t clu
 void CClientDataModel::requestClubAssignRole(uint32_t clubId, uint32_t playerId, uint32_t role,
                                              const void* requester)
 {
-    auto m = create(kClubAssignRole);
+    auto m = newMessage(kClubAssignRole);
     m->set<unsigned int>("clubId", clubId);
     m->set<unsigned int>("playerId", playerId);
     m->set<unsigned int>("assignRolePlayerId", m_account.playerId());
@@ -342,7 +328,7 @@ void CClientDataModel::requestClubAssignRole(uint32_t clubId, uint32_t playerId,
 void CClientDataModel::requestClubAssignAgent(uint32_t clubId, uint32_t playerId, uint32_t agentPlayerId,
                                               const void* requester)
 {
-    auto m = create(kClubAssignAgent);
+    auto m = newMessage(kClubAssignAgent);
     m->set<unsigned int>("clubId", clubId);
     m->set<unsigned int>("playerId", playerId);
     m->set<unsigned int>("assignAgentPlayerId", m_account.playerId());
@@ -353,7 +339,7 @@ void CClientDataModel::requestClubAssignAgent(uint32_t clubId, uint32_t playerId
 
 void CClientDataModel::requestClubRemoveAgent(uint32_t clubId, uint32_t playerId, const void* requester)
 {
-    auto m = create(kClubAssignAgent);
+    auto m = newMessage(kClubAssignAgent);
     m->set<unsigned int>("clubId", clubId);
     m->set<unsigned int>("playerId", playerId);
     m->set<unsigned int>("assignAgentPlayerId", m_account.playerId());
@@ -365,7 +351,7 @@ void CClientDataModel::requestClubRemoveAgent(uint32_t clubId, uint32_t playerId
 void CClientDataModel::requestClubSetAgentOptions(uint32_t clubId, uint32_t playerId,
                                                   bool canApproveMemberRequests, const void* requester)
 {
-    auto m = create(kClubSetAgentOptions);
+    auto m = newMessage(kClubSetAgentOptions);
     m->set<unsigned int>("clubId", clubId);
     m->set<unsigned int>("playerId", playerId);
     m->set<unsigned int>("assignOptionsPlayerId", m_account.playerId());
@@ -377,7 +363,7 @@ void CClientDataModel::requestClubOwnerToPlayerTransfer(uint32_t clubId, uint32_
                                                         int64_t amount, bool toAgent,
                                                         const CStringUtf8& notes, const void* requester)
 {
-    auto m = create(kClubOwnerToPlayerTransfer);
+    auto m = newMessage(kClubOwnerToPlayerTransfer);
     m->set<unsigned int>("clubId", clubId);
     m->set<unsigned int>("playerId", playerId);
     m->set<int>("moneyType", moneyType);
@@ -391,7 +377,7 @@ void CClientDataModel::requestClubPlayerToOwnerTransfer(uint32_t clubId, uint32_
                                                         int64_t amount, bool fromAgent,
                                                         const CStringUtf8& notes, const void* requester)
 {
-    auto m = create(kClubPlayerToOwnerTransfer);
+    auto m = newMessage(kClubPlayerToOwnerTransfer);
     m->set<unsigned int>("clubId", clubId);
     m->set<unsigned int>("playerId", playerId);
     m->set<int>("moneyType", moneyType);
@@ -404,7 +390,7 @@ void CClientDataModel::requestClubPlayerToOwnerTransfer(uint32_t clubId, uint32_
 void CClientDataModel::requestClubPlayerHistory(const CStringUtf8& dateFrom, const CStringUtf8& dateTo,
                                                 const void* requester)
 {
-    auto m = create(kGetClubPlayerHistory);
+    auto m = newMessage(kGetClubPlayerHistory);
     m->set("dateFrom", dateFrom);
     m->set("dateTo", dateTo);
     m->set<unsigned int>("playerId", 0);
@@ -414,7 +400,7 @@ void CClientDataModel::requestClubPlayerHistory(const CStringUtf8& dateFrom, con
 void CClientDataModel::requestClubOwnerHistory(uint32_t clubId, const CStringUtf8& dateFrom,
                                                const CStringUtf8& dateTo, const void* requester)
 {
-    auto m = create(kGetClubOwnerHistory);
+    auto m = newMessage(kGetClubOwnerHistory);
     m->set("dateFrom", dateFrom);
     m->set("dateTo", dateTo);
     m->set<unsigned int>("clubId", clubId);
@@ -431,7 +417,7 @@ void CClientDataModel::requestClubFinancialHistory(uint32_t clubId, const CStrin
                                                    const CStringUtf8& dateTo, bool onlyAgentsCredits,
                                                    const void* requester)
 {
-    auto m = create(kGetClubFinancialHistory);
+    auto m = newMessage(kGetClubFinancialHistory);
     m->set("dateFrom", dateFrom);
     m->set("dateTo", dateTo);
     m->set<unsigned int>("clubId", clubId);
@@ -443,7 +429,7 @@ void CClientDataModel::requestClubFinancialHistory(uint32_t clubId, const CStrin
 void CClientDataModel::requestClubUnionFinancialHistory(uint32_t unionId, const CStringUtf8& dateFrom,
                                                         const CStringUtf8& dateTo, const void* requester)
 {
-    auto m = create(kGetClubUnionFinancialHistory);
+    auto m = newMessage(kGetClubUnionFinancialHistory);
     m->set("dateFrom", dateFrom);
     m->set("dateTo", dateTo);
     m->set<unsigned int>("unionId", unionId);
@@ -454,7 +440,7 @@ void CClientDataModel::requestClubUnionFinancialHistory(uint32_t unionId, const 
 void CClientDataModel::requestCreateClubGameValidation(uint32_t clubId, uint32_t creatorPlayerId,
                                                        const void* requester)
 {
-    auto m = create(kCreateClubGameValidation);
+    auto m = newMessage(kCreateClubGameValidation);
     m->set<unsigned int>("clubId", clubId);
     m->set<unsigned int>("creatorPlayerId", creatorPlayerId);
     sendToLobby(std::move(m), requester);
@@ -463,7 +449,7 @@ void CClientDataModel::requestCreateClubGameValidation(uint32_t clubId, uint32_t
 void CClientDataModel::requestClubUnionCreate(uint32_t ownerClubId, const CStringUtf8& name,
                                               const void* requester)
 {
-    auto m = create(kClubUnionCreate);
+    auto m = newMessage(kClubUnionCreate);
     m->set<unsigned int>("unionOwnerClubId", ownerClubId);
     m->set<unsigned int>("unionOwnerPlayerId", m_account.playerId());
     m->set("name", name);
@@ -472,7 +458,7 @@ void CClientDataModel::requestClubUnionCreate(uint32_t ownerClubId, const CStrin
 
 void CClientDataModel::requestClubUnionCreateValidation(uint32_t ownerClubId, const void* requester)
 {
-    auto m = create(kClubUnionCreateValidation);
+    auto m = newMessage(kClubUnionCreateValidation);
     m->set<unsigned int>("unionOwnerClubId", ownerClubId);
     m->set<unsigned int>("unionOwnerPlayerId", m_account.playerId());
     sendToLobby(std::move(m), requester);
@@ -480,7 +466,7 @@ void CClientDataModel::requestClubUnionCreateValidation(uint32_t ownerClubId, co
 
 void CClientDataModel::requestClubUnionDestroy(uint32_t unionId, const void* requester)
 {
-    auto m = create(kClubUnionDestroy);
+    auto m = newMessage(kClubUnionDestroy);
     m->set<unsigned int>("unionOwnerPlayerId", 0);
     m->set<unsigned int>("unionId", unionId);
     sendToLobby(std::move(m), requester);
@@ -494,7 +480,7 @@ void CClientDataModel::sendUnionUpdate(uint32_t unionId,
     if (info.m_id != unionId || unionId == 0)
         return;
     change(info);
-    auto m = create(kClubUnionUpdate);
+    auto m = newMessage(kClubUnionUpdate);
     m->set<unsigned int>("unionOwnerPlayerId", 0);
     m->set("union", info);
     sendToLobby(std::move(m), requester);
@@ -516,7 +502,7 @@ void CClientDataModel::requestSetClubUnionGamePermissionSchema(uint32_t unionId,
 
 void CClientDataModel::requestSearchClubUnion(uint32_t searchId, const void* requester)
 {
-    auto m = create(kSearchClubUnion);
+    auto m = newMessage(kSearchClubUnion);
     m->set<unsigned int>("searchId", searchId);
     m->set<unsigned int>("srcMsgId", 0);
     sendToLobby(std::move(m), requester);
@@ -524,7 +510,7 @@ void CClientDataModel::requestSearchClubUnion(uint32_t searchId, const void* req
 
 void CClientDataModel::requestClubUnionInfo(uint32_t unionId, const void* requester)
 {
-    auto m = create(kGetClubUnionInfo);
+    auto m = newMessage(kGetClubUnionInfo);
     m->set<unsigned int>("unionId", unionId);
     sendToLobby(std::move(m), requester);
 }
@@ -532,7 +518,7 @@ void CClientDataModel::requestClubUnionInfo(uint32_t unionId, const void* reques
 void CClientDataModel::requestClubUnionMembership(uint32_t unionId, uint32_t clubId,
                                                   const CStringUtf8& requestText, const void* requester)
 {
-    auto m = create(kClubUnionMembershipRequest);
+    auto m = newMessage(kClubUnionMembershipRequest);
     m->set<unsigned int>("unionId", unionId);
     m->set("requestText", requestText);
     m->set<unsigned int>("requestedPlayerId", 0);
@@ -542,7 +528,7 @@ void CClientDataModel::requestClubUnionMembership(uint32_t unionId, uint32_t clu
 
 void CClientDataModel::requestClubUnionMembershipValidation(uint32_t clubId, const void* requester)
 {
-    auto m = create(kClubUnionMembershipRequestValidation);
+    auto m = newMessage(kClubUnionMembershipRequestValidation);
     m->set<unsigned int>("requestedPlayerId", 0);
     m->set<unsigned int>("requestedClubId", clubId);
     sendToLobby(std::move(m), requester);
@@ -550,7 +536,7 @@ void CClientDataModel::requestClubUnionMembershipValidation(uint32_t clubId, con
 
 void CClientDataModel::requestClubUnionMembershipRequestList(uint32_t unionId, const void* requester)
 {
-    auto m = create(kGetClubUnionMembershipRequestList);
+    auto m = newMessage(kGetClubUnionMembershipRequestList);
     m->set<unsigned int>("unionId", unionId);
     m->set<unsigned int>("unionOwnerPlayerId", 0);
     sendToLobby(std::move(m), requester);
@@ -560,7 +546,7 @@ void CClientDataModel::requestDecisionForClubUnionMembership(uint32_t unionId, u
                                                              const CStringUtf8& comment,
                                                              const void* requester)
 {
-    auto m = create(kDecisionForClubUnionMembership);
+    auto m = newMessage(kDecisionForClubUnionMembership);
     m->set<unsigned int>("unionOwnerPlayerId", 0);
     m->set<unsigned int>("unionId", unionId);
     m->set<unsigned int>("requestedClubId", clubId);
@@ -571,7 +557,7 @@ void CClientDataModel::requestDecisionForClubUnionMembership(uint32_t unionId, u
 
 void CClientDataModel::requestClubUnionMembersList(uint32_t unionId, const void* requester)
 {
-    auto m = create(kGetClubUnionMembersList);
+    auto m = newMessage(kGetClubUnionMembersList);
     m->set<unsigned int>("unionId", unionId);
     m->set<unsigned int>("unionOwnerPlayerId", 0);
     sendToLobby(std::move(m), requester);
@@ -579,7 +565,7 @@ void CClientDataModel::requestClubUnionMembersList(uint32_t unionId, const void*
 
 void CClientDataModel::requestDeleteClubUnionMember(uint32_t unionId, uint32_t clubId, const void* requester)
 {
-    auto m = create(kDelClubUnionMember);
+    auto m = newMessage(kDelClubUnionMember);
     m->set<unsigned int>("unionId", unionId);
     m->set<unsigned int>("clubId", clubId);
     m->set<unsigned int>("unionOwnerPlayerId", 0);
@@ -589,7 +575,7 @@ void CClientDataModel::requestDeleteClubUnionMember(uint32_t unionId, uint32_t c
 void CClientDataModel::requestUnionToClubTransfer(uint32_t unionId, uint32_t clubId, int32_t moneyType,
                                                   int64_t amount, bool reverse, const void* requester)
 {
-    auto m = create(kUnionToClubTransfer);
+    auto m = newMessage(kUnionToClubTransfer);
     m->set<unsigned int>("unionId", unionId);
     m->set<unsigned int>("clubId", clubId);
     m->set<int>("moneyType", moneyType);
@@ -722,7 +708,7 @@ void CClientDataModel::onClubTournamentRegistrationRequestList(CServerCB&, const
 void CClientDataModel::onUpdateTableForClubReply(CServerCB&, const Poker::CMessage& request,
                                                  const Poker::CMessage& reply, const void*)
 {
-    if (reply.typeId() != kResult || reply.get<int>("resultCode") != 0)
+    if (reply.typeId() != kClubsResult || reply.get<int>("resultCode") != 0)
         return;
     const Poker::CTableInfo info = request.get<Poker::CTableInfo>("info");
     m_tablesStore.setTableInfoPermanent(info);

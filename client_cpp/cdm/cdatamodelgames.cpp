@@ -21,11 +21,11 @@ using lum::base::system::CMutexGuard;
 namespace
 {
 
-constexpr int kSitDown = 11;
+constexpr int kGamesSitDown = 11;
 constexpr int kGameState = 22;
 constexpr int kRummyGameState = 611;
 constexpr uint32_t kSeatDealt = 0x2;
-constexpr uint32_t kSeatReserved = 0x80;
+constexpr uint32_t kGamesSeatReserved = 0x80;
 constexpr uint32_t kSeatPro = 1u << 28;
 
 bool matches(const Poker::CTablePlayerInfo& a, const Poker::CTablePlayerInfo& b)
@@ -39,7 +39,7 @@ bool ownSeatTaken(const Poker::CClientGameStateBase& state)
 {
     if (state.m_clientIdx == Poker::CClientGameStateBase::kNoSeat)
         return false;
-    return (state.m_seats.at(state.m_clientIdx).m_stateFlags & kSeatReserved) == 0;
+    return (state.m_seats.at(state.m_clientIdx).m_stateFlags & kGamesSeatReserved) == 0;
 }
 
 } // namespace
@@ -265,7 +265,8 @@ void CClientDataModel::applyGameState(const Poker::CClientGameStateBase& state,
     const bool taken = ownSeatTaken(state);
     const bool takenBefore = hasPrevious && ownSeatTaken(previous);
     if (taken && !takenBefore &&
-        !m_gameDispatcher->hasPendingRequestWithFields(kSitDown, "tableId", tableId, "playerEntryIdx", entry))
+        !m_gameDispatcher->hasPendingRequestWithFields(kGamesSitDown, "tableId", tableId, "playerEntryIdx",
+                                                       entry))
     {
         auto seated = std::make_unique<CNotification>(CNotification::ntPlayerSeated);
         seated->setObjectId(tableId);

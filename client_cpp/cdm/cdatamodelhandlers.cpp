@@ -6,6 +6,7 @@
 #include "cdm/config/configureclient.h"
 #include "cdm/customtext.h"
 
+#include "cdm/messagehelpers.h"
 #include "config/clocalizedstringbundle.h"
 #include "config/valueconverters.h"
 #include "records/ccashinfo.h"
@@ -33,17 +34,17 @@ using lum::base::system::CMutexGuard;
 namespace
 {
 
-lum::base::logging::CLogger s_logger("CDM.Handlers");
+lum::base::logging::CLogger s_handlersLogger("CDM.Handlers");
 
-constexpr int kResult = 1;
-constexpr int kConnectionClosed = 2;
-constexpr int kConnectionOpened = 3;
+constexpr int kHandlersResult = 1;
+constexpr int kHandlersConnectionClosed = 2;
+constexpr int kHandlersConnectionOpened = 3;
 constexpr int kLogin = 4;
 constexpr int kLobbyCustomTextMessage = 292;
-constexpr int kClientVersionType = 6;
+constexpr int kHandlersClientVersionType = 6;
 constexpr int kConfigureClient = 7;
-constexpr int kGetGameServer = 35;
-constexpr int kChangePassword = 39;
+constexpr int kHandlersGetGameServer = 35;
+constexpr int kHandlersChangePassword = 39;
 constexpr int kNotifyFromServer = 32;
 constexpr int kGameServer = 50;
 constexpr int kUserDetails = 51;
@@ -51,23 +52,18 @@ constexpr int kLobbyState = 52;
 constexpr int kAuthState = 58;
 constexpr int kServerDown = 89;
 constexpr int kActiveServersList = 190;
-constexpr int kGetPlayerBalanceWithTableStacks = 282;
+constexpr int kHandlersGetPlayerBalanceWithTableStacks = 282;
 constexpr int kPlayerBalanceWithTableStacks = 283;
 constexpr int kSetDeviceLabel = 358;
-constexpr int kGetCurrencyList = 443;
-constexpr int kGetCurrencyExchangeRateList = 446;
+constexpr int kHandlersGetCurrencyList = 443;
+constexpr int kHandlersGetCurrencyExchangeRateList = 446;
 constexpr int kCurrencyList = 444;
 constexpr int kRulesConfig = 154;
 constexpr int kCurrencyExchangeRateList = 447;
-constexpr int kGetCountries = 474;
+constexpr int kHandlersGetCountries = 474;
 
 constexpr int kResultLoggedIn = 2;
 constexpr int kResultVersionRefused = 9;
-
-std::unique_ptr<Poker::CMessage> create(int typeId)
-{
-    return CProtocol::instance().createMessage(nullptr, typeId);
-}
 
 // The player id of a lobby login's answer: decimal digits that fit 32 bits.
 bool parsePlayerId(const CStringUtf8& text, uint32_t& id)
@@ -116,9 +112,9 @@ void CClientDataModel::registerHandlers()
     };
 
     CMessageDispatcher& lobby = *m_lobbyDispatcher;
-    lobby.registerHandler(kConnectionOpened, handler(&CClientDataModel::onConnectionOpened));
-    lobby.registerHandler(kConnectionClosed, handler(&CClientDataModel::onLobbyConnectionClosed));
-    lobby.registerHandler(kResult, handler(&CClientDataModel::onLobbyResult));
+    lobby.registerHandler(kHandlersConnectionOpened, handler(&CClientDataModel::onConnectionOpened));
+    lobby.registerHandler(kHandlersConnectionClosed, handler(&CClientDataModel::onLobbyConnectionClosed));
+    lobby.registerHandler(kHandlersResult, handler(&CClientDataModel::onLobbyResult));
     lobby.registerHandler(kNotifyFromServer, handler(&CClientDataModel::onNotifyFromServer));
     lobby.registerHandler(kAuthState, handler(&CClientDataModel::onAuthState));
     lobby.registerHandler(kLobbyCustomTextMessage, handler(&CClientDataModel::onLobbyCustomTextMessage));
@@ -130,18 +126,19 @@ void CClientDataModel::registerHandlers()
     lobby.registerHandler(kRulesConfig, handler(&CClientDataModel::onRulesConfig));
     lobby.registerHandler(kCurrencyList, handler(&CClientDataModel::onCurrencyList));
     lobby.registerHandler(kCurrencyExchangeRateList, handler(&CClientDataModel::onCurrencyExchangeRateList));
-    lobby.registerReplyHandler(kGetPlayerBalanceWithTableStacks,
+    lobby.registerReplyHandler(kHandlersGetPlayerBalanceWithTableStacks,
                                [this](CServerCB& server, const Poker::CMessage& request,
                                       const Poker::CMessage& reply, const void* requester)
                                { onPlayerBalanceReply(server, request, reply, requester); });
-    lobby.registerReplyHandler(kChangePassword, [this](CServerCB& server, const Poker::CMessage& request,
-                                                       const Poker::CMessage& reply, const void* requester)
+    lobby.registerReplyHandler(kHandlersChangePassword,
+                               [this](CServerCB& server, const Poker::CMessage& request,
+                                      const Poker::CMessage& reply, const void* requester)
                                { onChangePasswordReply(server, request, reply, requester); });
 
     CMessageDispatcher& game = *m_gameDispatcher;
-    game.registerHandler(kResult, handler(&CClientDataModel::onGameResult));
-    game.registerHandler(kConnectionOpened, handler(&CClientDataModel::onConnectionOpened));
-    game.registerHandler(kConnectionClosed, handler(&CClientDataModel::onGameConnectionClosed));
+    game.registerHandler(kHandlersResult, handler(&CClientDataModel::onGameResult));
+    game.registerHandler(kHandlersConnectionOpened, handler(&CClientDataModel::onConnectionOpened));
+    game.registerHandler(kHandlersConnectionClosed, handler(&CClientDataModel::onGameConnectionClosed));
     game.registerHandler(kAuthState, [](CServerCB&, const Poker::CMessage&) {});
     game.registerHandler(kConfigureClient, handler(&CClientDataModel::onConfigureClient));
     game.registerHandler(kRulesConfig, handler(&CClientDataModel::onRulesConfig));
@@ -157,7 +154,7 @@ void CClientDataModel::registerHandlers()
 
 void CClientDataModel::onConnectionOpened(CServerCB& server, const Poker::CMessage&)
 {
-    auto version = create(kClientVersionType);
+    auto version = newMessage(kHandlersClientVersionType);
     version->set("clientVersion", kClientVersion);
     version->set("protocolVersion", static_cast<unsigned int>(kProtocolVersion));
     version->set("locale", CLocalizedStringBundle::instance().suffix());
@@ -165,12 +162,12 @@ void CClientDataModel::onConnectionOpened(CServerCB& server, const Poker::CMessa
     server.send(std::move(version));
     if (server.tag() == "lobby")
     {
-        server.send(create(kGetCurrencyList));
-        server.send(create(kGetCurrencyExchangeRateList));
-        auto label = create(kSetDeviceLabel);
+        server.send(newMessage(kHandlersGetCurrencyList));
+        server.send(newMessage(kHandlersGetCurrencyExchangeRateList));
+        auto label = newMessage(kSetDeviceLabel);
         label->set("deviceLabel", getDeviceDescription());
         server.send(std::move(label));
-        auto countries = create(kGetCountries);
+        auto countries = newMessage(kHandlersGetCountries);
         countries->set("skin", CStringUtf8());
         countries->set("locale", CStringUtf8());
         server.post(std::move(countries));
@@ -219,8 +216,8 @@ void CClientDataModel::onLobbyResult(CServerCB& server, const Poker::CMessage& m
         if (!parsePlayerId(message.get<CStringUtf8>("text"), playerId))
         {
             // No player id: the login failed; nothing of it is kept.
-            LUM_LOG_ERROR(s_logger, CStringUtf8("Login answer without a player id: \"") +
-                                        message.get<CStringUtf8>("text") + "\"");
+            LUM_LOG_ERROR(s_handlersLogger, CStringUtf8("Login answer without a player id: \"") +
+                                                message.get<CStringUtf8>("text") + "\"");
             server.setLoginPending(false);
             server.setLoggedIn(false);
             for (uint32_t id : server.discardQueue())
@@ -266,12 +263,12 @@ void CClientDataModel::onLobbyResult(CServerCB& server, const Poker::CMessage& m
     }
     catch (const std::exception& e)
     {
-        LUM_LOG_WARN(s_logger, CStringUtf8("Protocol inconsistence:") + " Exception " + typeid(e).name() +
-                                   " caught. Message: " + e.what());
+        LUM_LOG_WARN(s_handlersLogger, CStringUtf8("Protocol inconsistence:") + " Exception " +
+                                           typeid(e).name() + " caught. Message: " + e.what());
     }
     catch (...)
     {
-        LUM_LOG_WARN(s_logger, "Protocol inconsistence: Unknown exception caught.");
+        LUM_LOG_WARN(s_handlersLogger, "Protocol inconsistence: Unknown exception caught.");
     }
     // The losses are announced before the reason.
     handleConnectionEvents();
@@ -422,7 +419,7 @@ void CClientDataModel::onPlayerBalanceReply(CServerCB&, const Poker::CMessage& r
 void CClientDataModel::onChangePasswordReply(CServerCB&, const Poker::CMessage& request,
                                              const Poker::CMessage& reply, const void*)
 {
-    if (reply.typeId() == kResult && reply.get<int>("resultCode") == 0)
+    if (reply.typeId() == kHandlersResult && reply.get<int>("resultCode") == 0)
         m_credentials.setCredentials(m_credentials.login(), request.get<CStringUtf8>("newPassword"));
 }
 
@@ -435,7 +432,7 @@ void CClientDataModel::onConfigureClient(CServerCB& server, const Poker::CMessag
 {
     if (!isLobbyOrAppServer(server))
     {
-        LUM_LOG_INFO(s_logger, "ConfigureClient is not from Lobby or App Server - skip");
+        LUM_LOG_INFO(s_handlersLogger, "ConfigureClient is not from Lobby or App Server - skip");
         return;
     }
     try
@@ -460,13 +457,13 @@ void CClientDataModel::onConfigureClient(CServerCB& server, const Poker::CMessag
     {
         if (!m_configurationApplied)
         {
-            LUM_LOG_INFO(s_logger,
+            LUM_LOG_INFO(s_handlersLogger,
                          "Before server->disconnect() due to exception. gs server=" + server.toString());
             server.disconnect();
             if (&server != m_lobbyServer.get())
             {
-                LUM_LOG_INFO(s_logger, "Before server->disconnect() due to exception. ls server=" +
-                                           m_lobbyServer->toString());
+                LUM_LOG_INFO(s_handlersLogger, "Before server->disconnect() due to exception. ls server=" +
+                                                   m_lobbyServer->toString());
                 m_lobbyServer->disconnect();
             }
         }
@@ -497,7 +494,7 @@ void CClientDataModel::onLobbyState(CServerCB&, const Poker::CMessage& m)
     m_credentials.setLobbyState(record);
     m_notificationQueue.push(std::make_unique<CNotification>(CNotification::ntLobbyStateUpdated));
     if (!m_configurationApplied && !m_gameServers.findAppServer() &&
-        !m_lobbyDispatcher->hasPendingRequestWithField(kGetGameServer, "gameType", 0))
+        !m_lobbyDispatcher->hasPendingRequestWithField(kHandlersGetGameServer, "gameType", 0))
         requestGameServer(0, this);
 }
 
@@ -538,8 +535,9 @@ void CClientDataModel::onLobbyCustomTextMessage(CServerCB&, const Poker::CMessag
     const int type = message.get<int>("type");
     if (type != 1911 && type != 1912)
     {
-        LUM_LOG_ERROR(s_logger, CStringUtf8("LobbyCustomText message of unsupported type received: ") +
-                                    CStringUtf8(std::to_string(type)));
+        LUM_LOG_ERROR(s_handlersLogger,
+                      CStringUtf8("LobbyCustomText message of unsupported type received: ") +
+                          CStringUtf8(std::to_string(type)));
         return;
     }
     std::unique_ptr<CNotification> notification;
@@ -581,7 +579,8 @@ void CClientDataModel::onLobbyCustomTextMessage(CServerCB&, const Poker::CMessag
     }
     catch (const lum::base::xml::EXmlException& e)
     {
-        LUM_LOG_ERROR(s_logger, CStringUtf8("Error parsing XML of LobbyCustomText message: ") + e.what());
+        LUM_LOG_ERROR(s_handlersLogger,
+                      CStringUtf8("Error parsing XML of LobbyCustomText message: ") + e.what());
         return;
     }
     m_notificationQueue.push(std::move(notification));
@@ -591,7 +590,7 @@ void CClientDataModel::onRulesConfig(CServerCB& server, const Poker::CMessage& m
 {
     if (!isLobbyOrAppServer(server))
     {
-        LUM_LOG_INFO(s_logger, "RulesConfig is not from Lobby or App Server - skip");
+        LUM_LOG_INFO(s_handlersLogger, "RulesConfig is not from Lobby or App Server - skip");
         return;
     }
     m_miniConfig.setPrizeConfig(message.get<Poker::CPrizeConfig>("prizeConfig"));

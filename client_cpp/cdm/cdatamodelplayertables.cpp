@@ -2,6 +2,7 @@
 // that complete the table requests.
 #include "cdm/cclientdatamodel.h"
 
+#include "cdm/messagehelpers.h"
 #include "records/ctableinfo.h"
 #include "serializer/cmessage.h"
 #include "serializer/cprotocol.h"
@@ -17,10 +18,10 @@ using lum::base::CStringUtf8;
 namespace
 {
 
-constexpr int kResult = 1;
+constexpr int kPlayerTablesResult = 1;
 constexpr int kGetGameReport = 43;
-constexpr int kRegisterInTournament = 45;
-constexpr int kUnregisterInTournament = 46;
+constexpr int kPlayerTablesRegisterInTournament = 45;
+constexpr int kPlayerTablesUnregisterInTournament = 46;
 constexpr int kGetPlayerTables = 133;
 constexpr int kPlayerTables = 134;
 constexpr int kGetHandsHistory = 138;
@@ -32,11 +33,6 @@ constexpr int kPlayersAwaitingRebuy = 349;
 constexpr int kHistoryPlayerInTournament = 356;
 constexpr int kGetGameReplay = 457;
 constexpr int kPlayerStatisticRequest = 572;
-
-std::unique_ptr<Poker::CMessage> create(int typeId)
-{
-    return CProtocol::instance().createMessage(nullptr, typeId);
-}
 
 template <typename T> std::vector<T> valuesOf(const Poker::CMessage& message, const char* field)
 {
@@ -60,33 +56,33 @@ void CClientDataModel::requestPlayerGameCommand(uint32_t tableId, uint32_t playe
 
 void CClientDataModel::requestPlayerStatistic(uint32_t playerId)
 {
-    auto m = create(kPlayerStatisticRequest);
+    auto m = newMessage(kPlayerStatisticRequest);
     m->set<unsigned int>("playerId", playerId);
     m_lobbyServer->post(std::move(m));
 }
 
 void CClientDataModel::requestHandsHistory(uint32_t tableId, const void* requester)
 {
-    auto m = create(kGetHandsHistory);
+    auto m = newMessage(kGetHandsHistory);
     m->set<unsigned int>("tableId", tableId);
     sendToLobby(std::move(m), requester);
 }
 
 void CClientDataModel::requestTournamentHistory(const void* requester)
 {
-    sendToLobby(create(kHistoryPlayerInTournament), requester);
+    sendToLobby(newMessage(kHistoryPlayerInTournament), requester);
 }
 
 void CClientDataModel::requestGameReport(uint32_t gameId, const void* requester)
 {
-    auto m = create(kGetGameReport);
+    auto m = newMessage(kGetGameReport);
     m->set<unsigned int>("gameId", gameId);
     sendToLobby(std::move(m), requester);
 }
 
 void CClientDataModel::requestGameReplay(uint32_t gameId, const void* requester)
 {
-    auto m = create(kGetGameReplay);
+    auto m = newMessage(kGetGameReplay);
     m->set<unsigned int>("gameId", gameId);
     sendToLobby(std::move(m), requester);
 }
@@ -97,7 +93,7 @@ uint32_t CClientDataModel::requestPlayerTablesInTournament(uint32_t tournamentId
     std::shared_ptr<CServerCB> server = m_gameServers.findServerForTournament(tournamentId);
     if (!server)
         return 0;
-    auto m = create(kGetPlayerTables);
+    auto m = newMessage(kGetPlayerTables);
     m->set<unsigned int>("playerId", playerId);
     const uint32_t id = m->messageId();
     sendRegistered(*server, *m_gameDispatcher, std::move(m), requester, false);
@@ -107,7 +103,7 @@ uint32_t CClientDataModel::requestPlayerTablesInTournament(uint32_t tournamentId
 
 uint32_t CClientDataModel::requestPlayerTablesByNick(const CStringUtf8& nick, const void* requester)
 {
-    auto m = create(kGetPlayerTablesByNick);
+    auto m = newMessage(kGetPlayerTablesByNick);
     m->set("nick", nick);
     m->set<bool>("synchronous", false);
     const uint32_t id = m->messageId();
@@ -119,7 +115,7 @@ uint32_t CClientDataModel::requestPlayerTablesByNick(const CStringUtf8& nick, co
 uint32_t CClientDataModel::requestPlayerTablesByPlayerId(uint32_t playerId, bool synchronous,
                                                          const void* requester)
 {
-    auto m = create(kGetPlayerTablesByPlayerId);
+    auto m = newMessage(kGetPlayerTablesByPlayerId);
     m->set<unsigned int>("playerId", playerId);
     m->set<bool>("synchronous", synchronous);
     const uint32_t id = m->messageId();
@@ -174,7 +170,7 @@ void CClientDataModel::onPlayerTournaments(CServerCB&, const Poker::CMessage& me
 void CClientDataModel::onRegistrationReply(const Poker::CMessage& request, const Poker::CMessage& reply,
                                            bool registered)
 {
-    if (reply.typeId() != kResult || reply.get<int>("resultCode") != 0)
+    if (reply.typeId() != kPlayerTablesResult || reply.get<int>("resultCode") != 0)
         return;
     const uint32_t playerId = m_account.playerId();
     const uint32_t tournamentId = request.get<unsigned int>("tournamentId");
@@ -228,11 +224,11 @@ void CClientDataModel::registerPlayerTablesHandlers()
     m_gameDispatcher->registerHandler(kPlayersAwaitingRebuy,
                                       handler(&CClientDataModel::onPlayersAwaitingRebuy));
     m_lobbyDispatcher->registerReplyHandler(
-        kRegisterInTournament,
+        kPlayerTablesRegisterInTournament,
         [this](CServerCB&, const Poker::CMessage& request, const Poker::CMessage& reply, const void*)
         { onRegistrationReply(request, reply, true); });
     m_lobbyDispatcher->registerReplyHandler(
-        kUnregisterInTournament,
+        kPlayerTablesUnregisterInTournament,
         [this](CServerCB&, const Poker::CMessage& request, const Poker::CMessage& reply, const void*)
         { onRegistrationReply(request, reply, false); });
 }

@@ -3,6 +3,7 @@
 // exchange and an unanswered login.
 #include "cdm/cclientdatamodel.h"
 
+#include "cdm/messagehelpers.h"
 #include "config/clocalizedstringbundle.h"
 #include "serializer/cmessage.h"
 #include "serializer/cprotocol.h"
@@ -25,19 +26,19 @@ using lum::base::system::CMutexGuard;
 namespace
 {
 
-lum::base::logging::CLogger s_logger("ClientDM.Requests");
+lum::base::logging::CLogger s_requestsLogger("ClientDM.Requests");
 
 constexpr int kLogout = 5;
-constexpr int kClientVersionType = 6;
-constexpr int kGetTablesList = 15;
-constexpr int kGetGameServer = 35;
-constexpr int kChangePassword = 39;
+constexpr int kRequestsClientVersionType = 6;
+constexpr int kRequestsGetTablesList = 15;
+constexpr int kRequestsGetGameServer = 35;
+constexpr int kRequestsChangePassword = 39;
 constexpr int kChangeEMail = 41;
-constexpr int kGetPlayerBalanceWithTableStacks = 282;
+constexpr int kRequestsGetPlayerBalanceWithTableStacks = 282;
 constexpr int kChangeNotificationDetails = 348;
 constexpr int kAppWillBeClosed = 369;
-constexpr int kGetCurrencyList = 443;
-constexpr int kGetCurrencyExchangeRateList = 446;
+constexpr int kRequestsGetCurrencyList = 443;
+constexpr int kRequestsGetCurrencyExchangeRateList = 446;
 constexpr int kRegister = 36;
 constexpr int kGetBalance = 37;
 constexpr int kAddPlayMoney = 38;
@@ -60,12 +61,7 @@ constexpr int32_t kOptionsGet = 'G';
 constexpr int32_t kOptionsSet = 'I';
 constexpr int32_t kOptionsRemove = 'R';
 constexpr char kGpsRequired = 'E';
-constexpr int kGetCountries = 474;
-
-std::unique_ptr<Poker::CMessage> create(int typeId)
-{
-    return CProtocol::instance().createMessage(nullptr, typeId);
-}
+constexpr int kRequestsGetCountries = 474;
 
 } // namespace
 
@@ -122,7 +118,7 @@ void CClientDataModel::logout(const void* requester)
     if (wasAuthorized)
         m_notificationQueue.push(std::make_unique<CNotification>(CNotification::ntAuthorizationStateUpdated));
     if (m_lobbyServer->isLoggedIn())
-        sendRegistered(*m_lobbyServer, *m_lobbyDispatcher, create(kLogout), requester, false);
+        sendRegistered(*m_lobbyServer, *m_lobbyDispatcher, newMessage(kLogout), requester, false);
     m_gameServers.logoutAll(requester);
     // Nothing of this account's registrations and clubs shows to the next one.
     m_tournamentsStore.clearRegistrations();
@@ -134,21 +130,21 @@ void CClientDataModel::announceClientVersion()
     const CStringUtf8 locale = CLocalizedStringBundle::instance().suffix();
     if (m_lobbyServer->isConnected())
     {
-        auto version = create(kClientVersionType);
+        auto version = newMessage(kRequestsClientVersionType);
         version->set("clientVersion", kClientVersion);
         version->set("protocolVersion", static_cast<unsigned int>(kProtocolVersion));
         version->set("locale", locale);
         version->set("skinName", CStringUtf8());
         m_lobbyServer->send(std::move(version));
         requestCountries();
-        m_lobbyServer->send(create(kGetCurrencyList));
+        m_lobbyServer->send(newMessage(kRequestsGetCurrencyList));
     }
     m_gameServers.sendClientVersionToAll(kClientVersion, kProtocolVersion, locale);
 }
 
 void CClientDataModel::requestCountries()
 {
-    auto message = create(kGetCountries);
+    auto message = newMessage(kRequestsGetCountries);
     message->set("skin", CStringUtf8());
     message->set("locale", CStringUtf8());
     m_lobbyServer->post(std::move(message));
@@ -157,7 +153,7 @@ void CClientDataModel::requestCountries()
 void CClientDataModel::requestChangePassword(const CStringUtf8& oldPassword, const CStringUtf8& newPassword,
                                              const void* requester)
 {
-    auto message = create(kChangePassword);
+    auto message = newMessage(kRequestsChangePassword);
     message->set("oldPassword", oldPassword);
     message->set("newPassword", newPassword);
     sendRegistered(*m_lobbyServer, *m_lobbyDispatcher, std::move(message), requester, false);
@@ -165,7 +161,7 @@ void CClientDataModel::requestChangePassword(const CStringUtf8& oldPassword, con
 
 void CClientDataModel::requestChangeEMail(const CStringUtf8& eMail, const void* requester)
 {
-    auto message = create(kChangeEMail);
+    auto message = newMessage(kChangeEMail);
     message->set("eMail", eMail);
     sendRegistered(*m_lobbyServer, *m_lobbyDispatcher, std::move(message), requester, false);
 }
@@ -173,7 +169,7 @@ void CClientDataModel::requestChangeEMail(const CStringUtf8& eMail, const void* 
 void CClientDataModel::requestChangeNotificationDetails(const CStringUtf8& language, bool infoNotifications,
                                                         bool systemNotifications, const void* requester)
 {
-    auto message = create(kChangeNotificationDetails);
+    auto message = newMessage(kChangeNotificationDetails);
     message->set("notificationLang", language.empty() ? CStringUtf8("en") : language);
     message->set<bool>("sendInfoNotifications", infoNotifications);
     message->set<bool>("sendSystemNotifications", systemNotifications);
@@ -182,13 +178,13 @@ void CClientDataModel::requestChangeNotificationDetails(const CStringUtf8& langu
 
 void CClientDataModel::requestAppWillBeClosed(const void* requester)
 {
-    sendRegistered(*m_lobbyServer, *m_lobbyDispatcher, create(kAppWillBeClosed), requester, false);
+    sendRegistered(*m_lobbyServer, *m_lobbyDispatcher, newMessage(kAppWillBeClosed), requester, false);
 }
 
 void CClientDataModel::requestRegister(const CAccountInfo& account, const CStringUtf8& password,
                                        const void* requester)
 {
-    auto m = create(kRegister);
+    auto m = newMessage(kRegister);
     m->set("nickName", account.nickName);
     m->set("password", password);
     m->set("city", account.city);
@@ -222,7 +218,7 @@ void CClientDataModel::requestRegister(const CAccountInfo& account, const CStrin
 void CClientDataModel::requestActivateAccountByNick(const CStringUtf8& nick, const CStringUtf8& code,
                                                     const void* requester)
 {
-    auto m = create(kActivateAccountByNick);
+    auto m = newMessage(kActivateAccountByNick);
     m->set("nick", nick);
     m->set("activationCode", code);
     sendRegistered(*m_lobbyServer, *m_lobbyDispatcher, std::move(m), requester, false);
@@ -231,7 +227,7 @@ void CClientDataModel::requestActivateAccountByNick(const CStringUtf8& nick, con
 void CClientDataModel::requestResendActivationCode(const CStringUtf8& nick, const CStringUtf8& password,
                                                    const void* requester)
 {
-    auto m = create(kResendActivationCode);
+    auto m = newMessage(kResendActivationCode);
     m->set("nick", nick);
     m->set("password", password);
     sendRegistered(*m_lobbyServer, *m_lobbyDispatcher, std::move(m), requester, false);
@@ -240,7 +236,7 @@ void CClientDataModel::requestResendActivationCode(const CStringUtf8& nick, cons
 void CClientDataModel::requestSetPassword(uint32_t playerId, const CStringUtf8& newPassword,
                                           const void* requester)
 {
-    auto m = create(kSetPassword);
+    auto m = newMessage(kSetPassword);
     m->set<unsigned int>("playerId", playerId);
     m->set("newPassword", newPassword);
     sendRegistered(*m_lobbyServer, *m_lobbyDispatcher, std::move(m), requester, false);
@@ -252,7 +248,7 @@ void CClientDataModel::requestChangeMailingAddress(const CStringUtf8& firstName,
                                                    const CStringUtf8& state, const CStringUtf8& phoneNumber,
                                                    const void* requester)
 {
-    auto m = create(kChangeMailingAddress);
+    auto m = newMessage(kChangeMailingAddress);
     m->set("firstName", firstName);
     m->set("lastName", lastName);
     m->set("address", address);
@@ -269,7 +265,7 @@ void CClientDataModel::requestUpdateRegistrationInfo(const CStringUtf8& country,
                                                      const CStringUtf8& firstName,
                                                      const CStringUtf8& familyName, const void* requester)
 {
-    auto m = create(kUpdateRegistrationInfo);
+    auto m = newMessage(kUpdateRegistrationInfo);
     m->set("country", country);
     m->set("city", city);
     m->set("dob", dob);
@@ -281,7 +277,7 @@ void CClientDataModel::requestUpdateRegistrationInfo(const CStringUtf8& country,
 
 void CClientDataModel::requestSetPersonalGroupActivity(const CStringUtf8& name, const void* requester)
 {
-    auto m = create(kSetPersonalGroupActivity);
+    auto m = newMessage(kSetPersonalGroupActivity);
     m->set("name", name);
     sendRegistered(*m_lobbyServer, *m_lobbyDispatcher, std::move(m), requester, false);
 }
@@ -301,7 +297,7 @@ void CClientDataModel::sendDeviceCoordinates(CServerCB* server)
     CMutexGuard guard(m_mutex);
     if (server == nullptr || !m_hasLocation || !server->isConnected())
         return;
-    auto m = create(kSetDeviceGPSCoordinates);
+    auto m = newMessage(kSetDeviceGPSCoordinates);
     m->set<double>("latitude", m_latitude);
     m->set<double>("longitude", m_longitude);
     server->send(std::move(m));
@@ -345,7 +341,7 @@ void CClientDataModel::sendDeviceCoordinatesForTable(uint32_t tableId)
 
 void CClientDataModel::requestBalanceWithTableStacks(int32_t moneyType, const void* requester)
 {
-    auto message = create(kGetPlayerBalanceWithTableStacks);
+    auto message = newMessage(kRequestsGetPlayerBalanceWithTableStacks);
     message->set<unsigned int>("playerId", 0);
     message->set<int>("moneyType", moneyType);
     sendRegistered(*m_lobbyServer, *m_lobbyDispatcher, std::move(message), requester, false);
@@ -353,19 +349,20 @@ void CClientDataModel::requestBalanceWithTableStacks(int32_t moneyType, const vo
 
 void CClientDataModel::requestCurrencyList(const void* requester)
 {
-    if (m_lobbyDispatcher->hasPendingRequest(kGetCurrencyList))
+    if (m_lobbyDispatcher->hasPendingRequest(kRequestsGetCurrencyList))
         return;
-    sendRegistered(*m_lobbyServer, *m_lobbyDispatcher, create(kGetCurrencyList), requester, false);
+    sendRegistered(*m_lobbyServer, *m_lobbyDispatcher, newMessage(kRequestsGetCurrencyList), requester,
+                   false);
 }
 
 void CClientDataModel::requestBalance(const void* requester)
 {
-    sendRegistered(*m_lobbyServer, *m_lobbyDispatcher, create(kGetBalance), requester, false);
+    sendRegistered(*m_lobbyServer, *m_lobbyDispatcher, newMessage(kGetBalance), requester, false);
 }
 
 void CClientDataModel::requestAddPlayMoney(const void* requester)
 {
-    auto m = create(kAddPlayMoney);
+    auto m = newMessage(kAddPlayMoney);
     m->set<int>("moneyType", 'P');
     sendRegistered(*m_lobbyServer, *m_lobbyDispatcher, std::move(m), requester, false);
 }
@@ -374,7 +371,7 @@ void CClientDataModel::requestTransactions(const std::vector<int32_t>& moneyType
                                            const CStringUtf8& fromStamp, const CStringUtf8& toStamp,
                                            const void* requester)
 {
-    auto m = create(kGetTransactions);
+    auto m = newMessage(kGetTransactions);
     for (int32_t moneyType : moneyTypes)
         m->append<int>("moneyTypes", moneyType);
     m->set("fromStamp", fromStamp);
@@ -386,7 +383,7 @@ void CClientDataModel::requestMoneyTransferToPlayer(int64_t amount, const CStrin
                                                     int32_t moneyType, const CStringUtf8& notes,
                                                     const void* requester)
 {
-    auto m = create(kRequestMoneyTransferToPlayer);
+    auto m = newMessage(kRequestMoneyTransferToPlayer);
     m->set("playerNick", nick);
     m->set("playerCity", CStringUtf8());
     m->set<long long>("amount", amount);
@@ -397,7 +394,7 @@ void CClientDataModel::requestMoneyTransferToPlayer(int64_t amount, const CStrin
 
 void CClientDataModel::requestPlayersByPartOfNick(const CStringUtf8& pattern, const void* requester)
 {
-    auto m = create(kGetPlayersByPartOfNick);
+    auto m = newMessage(kGetPlayersByPartOfNick);
     m->set("pattern", pattern);
     sendRegistered(*m_lobbyServer, *m_lobbyDispatcher, std::move(m), requester, false);
 }
@@ -406,7 +403,7 @@ void CClientDataModel::sendOptionsQuery(int32_t operation,
                                         const std::vector<Poker::CPlayerOptionInfo>& options,
                                         const void* requester)
 {
-    auto m = create(kCustomOptionsQuery);
+    auto m = newMessage(kCustomOptionsQuery);
     m->set<unsigned int>("playerId", m_account.playerId());
     m->set<unsigned int>("operation", static_cast<unsigned int>(operation));
     for (const Poker::CPlayerOptionInfo& option : options)
@@ -424,7 +421,8 @@ void CClientDataModel::requestPlayerOptions(const std::vector<CStringUtf8>& keys
 
 void CClientDataModel::requestFullPlayerOptionsList(const void* requester)
 {
-    sendRegistered(*m_lobbyServer, *m_lobbyDispatcher, create(kGetFullPlayerOptionsList), requester, false);
+    sendRegistered(*m_lobbyServer, *m_lobbyDispatcher, newMessage(kGetFullPlayerOptionsList), requester,
+                   false);
 }
 
 void CClientDataModel::setPlayerOption(const CStringUtf8& key, const CStringUtf8& value,
@@ -481,7 +479,7 @@ void CClientDataModel::removePlayerOptions(const std::vector<CStringUtf8>& keys,
 
 void CClientDataModel::requestPlayerLimits(const void* requester)
 {
-    auto m = create(kGetPlayerLimits);
+    auto m = newMessage(kGetPlayerLimits);
     m->set<unsigned int>("playerId", m_account.playerId());
     m->set<int>("moneyType", 'R');
     sendRegistered(*m_lobbyServer, *m_lobbyDispatcher, std::move(m), requester, false);
@@ -490,7 +488,7 @@ void CClientDataModel::requestPlayerLimits(const void* requester)
 void CClientDataModel::requestChangePlayerLimits(int32_t operation, bool active, int64_t value,
                                                  const void* requester)
 {
-    auto m = create(kClientChangePlayerLimits);
+    auto m = newMessage(kClientChangePlayerLimits);
     m->set<int>("operation", operation);
     m->set<bool>("active", active);
     m->set<long long>("value", value);
@@ -500,33 +498,33 @@ void CClientDataModel::requestChangePlayerLimits(int32_t operation, bool active,
 
 void CClientDataModel::requestCurrencyExchangeRateList(const void* requester)
 {
-    sendRegistered(*m_lobbyServer, *m_lobbyDispatcher, create(kGetCurrencyExchangeRateList), requester,
-                   false);
+    sendRegistered(*m_lobbyServer, *m_lobbyDispatcher, newMessage(kRequestsGetCurrencyExchangeRateList),
+                   requester, false);
 }
 
 void CClientDataModel::requestGameServer(int32_t gameType, const void* requester)
 {
-    auto message = create(kGetGameServer);
+    auto message = newMessage(kRequestsGetGameServer);
     message->set<int>("gameType", gameType);
     sendRegistered(*m_lobbyServer, *m_lobbyDispatcher, std::move(message), requester, false);
 }
 
 void CClientDataModel::requestTablesList(int32_t gameType, bool force, const void* requester)
 {
-    if (!force && isRecentDuplicate(*m_gameDispatcher, kGetTablesList, "gameType", gameType,
+    if (!force && isRecentDuplicate(*m_gameDispatcher, kRequestsGetTablesList, "gameType", gameType,
                                     "TablesListUpdateInterval"))
         return;
     try
     {
         std::shared_ptr<CServerCB> server = m_gameServers.appServerOrThrow();
-        auto message = create(kGetTablesList);
+        auto message = newMessage(kRequestsGetTablesList);
         message->set<int>("gameType", gameType);
         sendRegistered(*server, *m_gameDispatcher, std::move(message), requester, false);
     }
     catch (const lum::base::ELogicError& e)
     {
-        LUM_LOG_WARN(s_logger, CStringUtf8("CClientDataModel::requestTablesList( ") +
-                                   CStringUtf8(std::to_string(gameType)) + " ): " + e.what());
+        LUM_LOG_WARN(s_requestsLogger, CStringUtf8("CClientDataModel::requestTablesList( ") +
+                                           CStringUtf8(std::to_string(gameType)) + " ): " + e.what());
     }
 }
 
@@ -549,7 +547,7 @@ void CClientDataModel::sendRawGameMessage(std::unique_ptr<Poker::CMessage> messa
     }
     catch (const lum::base::ELogicError& e)
     {
-        LUM_LOG_WARN(s_logger, CStringUtf8("CClientDataModel::sendRawGameMessage(): ") + e.what());
+        LUM_LOG_WARN(s_requestsLogger, CStringUtf8("CClientDataModel::sendRawGameMessage(): ") + e.what());
     }
 }
 

@@ -2,6 +2,7 @@
 // send about tables.
 #include "cdm/cclientdatamodel.h"
 
+#include "cdm/messagehelpers.h"
 #include "records/cchatmessageinfo.h"
 #include "records/ctableevent.h"
 #include "records/ctableinfo.h"
@@ -22,24 +23,24 @@ using lum::base::CStringUtf8;
 namespace
 {
 
-lum::base::logging::CLogger s_logger("CDM.Handlers");
+lum::base::logging::CLogger s_tablesLogger("CDM.Handlers");
 lum::base::logging::CLogger s_requestLogger("ClientDM.Requests");
 
-constexpr int kChat = 0;
-constexpr int kResult = 1;
+constexpr int kTablesChat = 0;
+constexpr int kTablesResult = 1;
 constexpr int kSelectTable = 9;
 constexpr int kLeaveTable = 10;
-constexpr int kSitDown = 11;
+constexpr int kTablesSitDown = 11;
 constexpr int kJoinWaitList = 12;
 constexpr int kGetTableState = 14;
-constexpr int kGetTablesList = 15;
+constexpr int kTablesGetTablesList = 15;
 constexpr int kGoToAway = 16;
 constexpr int kReturnFromAway = 17;
 constexpr int kCreateTable = 18;
 constexpr int kTableState = 23;
 constexpr int kTablesList = 24;
-constexpr int kTableEvent = 26;
-constexpr int kSeatReserved = 33;
+constexpr int kTablesTableEvent = 26;
+constexpr int kTablesSeatReserved = 33;
 constexpr int kGoToTable = 34;
 constexpr int kTableClosed = 62;
 constexpr int kPlayerCommand = 161;
@@ -55,11 +56,6 @@ constexpr int kCreateTableForClub = 505;
 
 constexpr int32_t kLeaveMethod = '_';
 constexpr uint32_t kTableClosedEvent = 1;
-
-std::unique_ptr<Poker::CMessage> create(int typeId)
-{
-    return CProtocol::instance().createMessage(nullptr, typeId);
-}
 
 } // namespace
 
@@ -96,7 +92,7 @@ void CClientDataModel::requestSubscribeTable(uint32_t tableId, uint32_t playerEn
                 std::shared_ptr<CServerCB> server = m_gameServers.getServerForTable(tableId);
                 if (!server)
                     throw lum::base::ELogicError("no server for the table");
-                auto m = create(kSelectTable);
+                auto m = newMessage(kSelectTable);
                 m->set<unsigned int>("tableId", tableId);
                 m->set<unsigned int>("playerEntryIdx", playerEntryIdx);
                 m->set("password", password);
@@ -113,7 +109,7 @@ void CClientDataModel::requestUnsubscribeTable(uint32_t tableId, uint32_t player
                 std::shared_ptr<CServerCB> server = m_gameServers.getServerForTableOrThrow(tableId);
                 if (!server->isConnected())
                     return;
-                auto m = create(kLeaveTable);
+                auto m = newMessage(kLeaveTable);
                 m->set<unsigned int>("tableId", tableId);
                 m->set<unsigned int>("playerEntryIdx", playerEntryIdx);
                 m->set<int>("tbtLeaveMethod", kLeaveMethod);
@@ -138,7 +134,7 @@ void CClientDataModel::requestTableState(uint32_t tableId, const void* requester
                         throw lum::base::ELogicError("Server for tournament table not found");
                     server = m_gameServers.appServerOrThrow();
                 }
-                auto m = create(kGetTableState);
+                auto m = newMessage(kGetTableState);
                 m->set<unsigned int>("tableId", tableId);
                 m->set<unsigned int>("playerEntryIdx", 0);
                 m->set<bool>("isRealTable", !fastFold);
@@ -152,7 +148,7 @@ void CClientDataModel::requestJoinWaitList(uint32_t tableId, const CStringUtf8& 
     guarded("requestJoinWaitList", tableId,
             [&]
             {
-                auto m = create(kJoinWaitList);
+                auto m = newMessage(kJoinWaitList);
                 m->set<unsigned int>("tableId", tableId);
                 m->set<bool>("join", true);
                 m->set("password", password);
@@ -165,7 +161,7 @@ void CClientDataModel::requestLeaveWaitList(uint32_t tableId, const void* reques
     guarded("requestLeaveWaitList", tableId,
             [&]
             {
-                auto m = create(kJoinWaitList);
+                auto m = newMessage(kJoinWaitList);
                 m->set<unsigned int>("tableId", tableId);
                 m->set<bool>("join", false);
                 m->set("password", CStringUtf8());
@@ -178,7 +174,7 @@ CClientDataModel::sitDownMessage(uint32_t tableId, int32_t seatIdx, int64_t cash
                                  uint32_t entryCount, uint32_t playerEntryIdx,
                                  const CSitDownConversion& conversion, uint32_t paymentClubId)
 {
-    auto m = create(kSitDown);
+    auto m = newMessage(kTablesSitDown);
     m->set<unsigned int>("tableId", tableId);
     m->set<int>("seatIdx", seatIdx);
     m->set<long long>("cash", cash);
@@ -263,7 +259,7 @@ void CClientDataModel::requestReserveSeat(uint32_t tableId, int32_t seatIdx, con
     guarded("requestReserveSeat", tableId,
             [&]
             {
-                auto m = create(kReserveSeat);
+                auto m = newMessage(kReserveSeat);
                 m->set<unsigned int>("tableId", tableId);
                 m->set<int>("seatIdx", seatIdx);
                 sendToTable(tableId, std::move(m), requester);
@@ -275,7 +271,7 @@ void CClientDataModel::requestUnreserve(uint32_t tableId, const void* requester)
     guarded("requestUnreserve", tableId,
             [&]
             {
-                auto m = create(kUnreserveSeat);
+                auto m = newMessage(kUnreserveSeat);
                 m->set<unsigned int>("tableId", tableId);
                 sendToTable(tableId, std::move(m), requester);
             });
@@ -287,7 +283,7 @@ void CClientDataModel::requestStandUpFromTable(uint32_t tableId, uint32_t player
     guarded("requestStandUpFromTable", tableId,
             [&]
             {
-                auto m = create(kLeaveTableWithoutUnsubscribe);
+                auto m = newMessage(kLeaveTableWithoutUnsubscribe);
                 m->set<unsigned int>("tableId", tableId);
                 m->set<unsigned int>("playerEntryIdx", playerEntryIdx);
                 m->set<int>("tbtLeaveMethod", kLeaveMethod);
@@ -300,7 +296,7 @@ void CClientDataModel::requestGotoAway(uint32_t tableId, uint32_t playerEntryIdx
     guarded("requestGotoAway", tableId,
             [&]
             {
-                auto m = create(kGoToAway);
+                auto m = newMessage(kGoToAway);
                 m->set<unsigned int>("tableId", tableId);
                 m->set<unsigned int>("playerEntryIdx", playerEntryIdx);
                 sendToTable(tableId, std::move(m), requester);
@@ -312,7 +308,7 @@ void CClientDataModel::requestReturnFromAway(uint32_t tableId, uint32_t playerEn
     guarded("requestReturnFromAway", tableId,
             [&]
             {
-                auto m = create(kReturnFromAway);
+                auto m = newMessage(kReturnFromAway);
                 m->set<unsigned int>("tableId", tableId);
                 m->set<unsigned int>("playerEntryIdx", playerEntryIdx);
                 sendToTable(tableId, std::move(m), requester);
@@ -326,7 +322,7 @@ void CClientDataModel::requestPlayAction(uint32_t tableId, uint32_t playerEntryI
     guarded("requestPlayAction", tableId,
             [&]
             {
-                auto m = create(kPlayEx);
+                auto m = newMessage(kPlayEx);
                 m->set<unsigned int>("tableId", tableId);
                 m->set<unsigned int>("playerEntryIdx", playerEntryIdx);
                 m->set<int>("action", action);
@@ -344,7 +340,7 @@ void CClientDataModel::requestPlayerGameCommand(uint32_t tableId, uint32_t playe
     guarded("requestPlayerGameCommand", tableId,
             [&]
             {
-                auto m = create(kPlayerCommand);
+                auto m = newMessage(kPlayerCommand);
                 m->set<unsigned int>("tableId", tableId);
                 m->set<int>("command", command);
                 m->set<unsigned int>("playerEntryIdx", playerEntryIdx);
@@ -360,7 +356,7 @@ void CClientDataModel::requestInsuranceDecision(uint32_t tableId, uint32_t potId
     guarded("requestInsuranceDecision", tableId,
             [&]
             {
-                auto m = create(kInsuranceDecision);
+                auto m = newMessage(kInsuranceDecision);
                 m->set<unsigned int>("tableId", tableId);
                 m->set<unsigned int>("potIdx", potIdx);
                 m->set<long long>("insuranceAmount", insuranceAmount);
@@ -376,7 +372,7 @@ void CClientDataModel::requestTablePlayerStatistic(uint32_t tableId, uint32_t pl
     guarded("requestTablePlayerStatistic", tableId,
             [&]
             {
-                auto m = create(kTablePlayerStatisticRequest);
+                auto m = newMessage(kTablePlayerStatisticRequest);
                 m->set<unsigned int>("tableId", tableId);
                 m->set<unsigned int>("playerEntryIdx", playerEntryIdx);
                 sendToTable(tableId, std::move(m), requester);
@@ -393,7 +389,7 @@ void CClientDataModel::requestPostTableChat(uint32_t tableId, uint32_t playerEnt
                 Poker::CChatMessageInfo line;
                 line.m_message = text;
                 line.m_mColor = color;
-                auto m = create(kChat);
+                auto m = newMessage(kTablesChat);
                 m->set<unsigned int>("tableId", tableId);
                 m->set<bool>("history", false);
                 m->append("chatMessage", line);
@@ -468,16 +464,16 @@ void CClientDataModel::registerTableHandlers()
         { (this->*member)(server, request, answer, requester); };
     };
     CMessageDispatcher& game = *m_gameDispatcher;
-    game.registerReplyHandler(kGetTablesList, reply(&CClientDataModel::onGetTablesListReply));
+    game.registerReplyHandler(kTablesGetTablesList, reply(&CClientDataModel::onGetTablesListReply));
     game.registerReplyHandler(kGetTableState, reply(&CClientDataModel::onGetTableStateReply));
     game.registerReplyHandler(kSelectTable, reply(&CClientDataModel::onSelectTableReply));
     game.registerReplyHandler(kJoinWaitList, reply(&CClientDataModel::onJoinWaitListReply));
     game.registerReplyHandler(kReserveSeat, reply(&CClientDataModel::onReserveSeatReply));
     game.registerReplyHandler(kClientPlayNowRequest, reply(&CClientDataModel::onClientPlayNowReply));
     game.registerHandler(kTableState, handler(&CClientDataModel::onTableState));
-    game.registerHandler(kTableEvent, handler(&CClientDataModel::onTableEvent));
+    game.registerHandler(kTablesTableEvent, handler(&CClientDataModel::onTableEvent));
     game.registerHandler(kGoToTable, handler(&CClientDataModel::onGoToTable));
-    game.registerHandler(kSeatReserved, handler(&CClientDataModel::onSeatReserved));
+    game.registerHandler(kTablesSeatReserved, handler(&CClientDataModel::onSeatReserved));
     m_lobbyDispatcher->registerHandler(kTableClosed, handler(&CClientDataModel::onTableClosed));
 }
 
@@ -493,9 +489,10 @@ void CClientDataModel::applyTables(const std::vector<Poker::CTableInfo>& tables,
             kept.push_back(table);
             continue;
         }
-        LUM_LOG_WARN(s_logger, CStringUtf8("Applying tables: ignore table ID = ") +
-                                   CStringUtf8(std::to_string(table.m_tableId)) +
-                                   ", game server ID = " + CStringUtf8(std::to_string(table.m_gameServerId)));
+        LUM_LOG_WARN(s_tablesLogger,
+                     CStringUtf8("Applying tables: ignore table ID = ") +
+                         CStringUtf8(std::to_string(table.m_tableId)) +
+                         ", game server ID = " + CStringUtf8(std::to_string(table.m_gameServerId)));
         // Only the bad record goes: the table stays listed as it was stored, so the list
         // does not remove it.
         Poker::CTableInfo unchanged;
@@ -512,11 +509,11 @@ void CClientDataModel::onGetTablesListReply(CServerCB&, const Poker::CMessage& r
     if (reply.typeId() != kTablesList)
     {
         // The stored tables stay as they were; the requester sees the answer.
-        LUM_LOG_WARN(s_logger, "Tables list of game type " +
-                                   CStringUtf8::fromInt32(request.get<int>("gameType")) +
-                                   " not given: " + reply.toShortString() +
-                                   (reply.type().hasField("text") ? " " + reply.get<CStringUtf8>("text")
-                                                                  : CStringUtf8()));
+        LUM_LOG_WARN(
+            s_tablesLogger,
+            "Tables list of game type " + CStringUtf8::fromInt32(request.get<int>("gameType")) +
+                " not given: " + reply.toShortString() +
+                (reply.type().hasField("text") ? " " + reply.get<CStringUtf8>("text") : CStringUtf8()));
         return;
     }
     const auto& records = reply.elements<Poker::CTableInfo>("tables");
@@ -662,7 +659,7 @@ void CClientDataModel::onSelectTableReply(CServerCB&, const Poker::CMessage& req
 void CClientDataModel::onJoinWaitListReply(CServerCB&, const Poker::CMessage& request,
                                            const Poker::CMessage& reply, const void* requester)
 {
-    if (reply.typeId() != kResult || reply.get<int>("resultCode") != 0)
+    if (reply.typeId() != kTablesResult || reply.get<int>("resultCode") != 0)
         return;
     const uint32_t tableId = request.get<unsigned int>("tableId");
     if (request.get<bool>("join"))

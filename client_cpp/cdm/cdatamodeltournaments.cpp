@@ -1,6 +1,7 @@
 // Tournament lists and registration.
 #include "cdm/cclientdatamodel.h"
 
+#include "cdm/messagehelpers.h"
 #include "records/cplayerintournamentinfo.h"
 #include "records/ctableinfo.h"
 #include "records/ctournamentfutureprizedistribution.h"
@@ -25,17 +26,17 @@ namespace
 {
 
 constexpr int kGetTournamentsList = 44;
-constexpr int kRegisterInTournament = 45;
-constexpr int kUnregisterInTournament = 46;
+constexpr int kTournamentsRegisterInTournament = 45;
+constexpr int kTournamentsUnregisterInTournament = 46;
 constexpr int kTournamentsList = 54;
-constexpr int kGetActiveServers = 189;
+constexpr int kTournamentsGetActiveServers = 189;
 constexpr int kTournamentClosed = 29;
 constexpr int kTournamentSeatedDown = 31;
 constexpr int kTournamentStarted = 55;
 constexpr int kTournamentStateChanged = 235;
-constexpr int kResult = 1;
+constexpr int kTournamentsResult = 1;
 constexpr int kGetTournamentPlayers = 20;
-constexpr int kTournamentConfirm = 21;
+constexpr int kTournamentsTournamentConfirm = 21;
 constexpr int kGetTournamentServer = 47;
 constexpr int kGetLobbyTournamentInfo = 48;
 constexpr int kCreateTournament = 101;
@@ -43,8 +44,8 @@ constexpr int kUpdateTournament = 102;
 constexpr int kRebuyRequest = 176;
 constexpr int kPlayerInTournamentStatusRequest = 181;
 constexpr int kTournamentPlayerCommand = 183;
-constexpr int kSubscribeTournament = 184;
-constexpr int kUnsubscribeTournament = 185;
+constexpr int kTournamentsSubscribeTournament = 184;
+constexpr int kTournamentsUnsubscribeTournament = 185;
 constexpr int kTournamentPrizeDistributionRequest = 195;
 constexpr int kTournamentPrizeSchemeListRequest = 220;
 constexpr int kGetPlayerTournaments = 246;
@@ -72,24 +73,9 @@ bool isUnderWay(int32_t state)
     return state == 'R' || state == 'S';
 }
 
-template <typename Record> std::vector<Record> recordsOf(const Poker::CMessage& message, const char* field)
-{
-    const auto& list = message.elements<Record>(field);
-    std::vector<Record> records;
-    records.reserve(list.count());
-    for (size_t i = 0; i < list.count(); ++i)
-        records.push_back(list.at(i));
-    return records;
-}
-
-std::unique_ptr<Poker::CMessage> create(int typeId)
-{
-    return CProtocol::instance().createMessage(nullptr, typeId);
-}
-
 std::unique_ptr<Poker::CMessage> withTournament(int typeId, uint32_t tournamentId)
 {
-    auto m = create(typeId);
+    auto m = newMessage(typeId);
     m->set<unsigned int>("tournamentId", tournamentId);
     return m;
 }
@@ -105,7 +91,7 @@ std::unique_ptr<Poker::CMessage> withEntry(int typeId, uint32_t tournamentId, ui
 
 void CClientDataModel::requestTournamentsList(int32_t tournamentType, const void* requester)
 {
-    auto m = create(kGetTournamentsList);
+    auto m = newMessage(kGetTournamentsList);
     m->set<int>("tournamentType", tournamentType);
     std::shared_ptr<CServerCB> app = m_gameServers.findAppServer();
     if (app && app->isConnected())
@@ -131,7 +117,7 @@ void CClientDataModel::requestRegisterInTournament(uint32_t tournamentId, uint32
                                                    const CSitDownConversion& conversion,
                                                    uint32_t paymentClubId)
 {
-    auto m = create(kRegisterInTournament);
+    auto m = newMessage(kTournamentsRegisterInTournament);
     m->set<unsigned int>("tournamentId", tournamentId);
     m->set("password", password);
     m->set<unsigned int>("grantTicketId", grantTicketId);
@@ -147,7 +133,7 @@ void CClientDataModel::requestRegisterInTournament(uint32_t tournamentId, uint32
 void CClientDataModel::requestUnregisterInTournament(uint32_t tournamentId, uint32_t playerEntryIdx,
                                                      const void* requester)
 {
-    auto m = create(kUnregisterInTournament);
+    auto m = newMessage(kTournamentsUnregisterInTournament);
     m->set<unsigned int>("tournamentId", tournamentId);
     m->set<unsigned int>("playerEntryIdx", playerEntryIdx);
     sendRegistered(*m_lobbyServer, *m_lobbyDispatcher, std::move(m), requester, false);
@@ -186,7 +172,7 @@ void CClientDataModel::requestTournamentServer(uint32_t tournamentId, const void
 void CClientDataModel::requestRegisterInSpinTournaments(int64_t buyIn, uint32_t numberOfTournaments,
                                                         int32_t moneyType, const void* requester)
 {
-    auto m = create(kRegisterInSpinTournamentsRequest);
+    auto m = newMessage(kRegisterInSpinTournamentsRequest);
     m->set<int>("moneyType", moneyType);
     m->set<long long>("buyInFrom", buyIn);
     m->set<long long>("buyInTo", buyIn);
@@ -200,7 +186,8 @@ void CClientDataModel::requestTournamentConfirm(uint32_t tournamentId, uint32_t 
     if (!m_gameServers.findServerForTournament(tournamentId))
         return;
     sendDeviceCoordinatesForTournament(tournamentId);
-    sendToTournament(tournamentId, withEntry(kTournamentConfirm, tournamentId, playerEntryIdx), requester);
+    sendToTournament(tournamentId, withEntry(kTournamentsTournamentConfirm, tournamentId, playerEntryIdx),
+                     requester);
 }
 
 void CClientDataModel::requestLeaveTournament(uint32_t tournamentId, uint32_t playerEntryIdx,
@@ -240,7 +227,7 @@ void CClientDataModel::requestSubscribeTournament(uint32_t tournamentId, const v
         addTournamentSubscriber(tournamentId, subscriber);
         return;
     }
-    sendToTournament(tournamentId, withTournament(kSubscribeTournament, tournamentId), subscriber);
+    sendToTournament(tournamentId, withTournament(kTournamentsSubscribeTournament, tournamentId), subscriber);
 }
 
 void CClientDataModel::requestUnsubscribeTournament(uint32_t tournamentId, const void* subscriber)
@@ -250,14 +237,14 @@ void CClientDataModel::requestUnsubscribeTournament(uint32_t tournamentId, const
     std::shared_ptr<CServerCB> server = m_gameServers.findServerForTournament(tournamentId);
     if (!server || !server->isConnected())
         return;
-    sendRegistered(*server, *m_gameDispatcher, withTournament(kUnsubscribeTournament, tournamentId),
-                   subscriber, false);
+    sendRegistered(*server, *m_gameDispatcher,
+                   withTournament(kTournamentsUnsubscribeTournament, tournamentId), subscriber, false);
 }
 
 void CClientDataModel::onSubscribeTournamentReply(CServerCB&, const Poker::CMessage& request,
                                                   const Poker::CMessage& reply, const void* requester)
 {
-    if (reply.typeId() == kResult && reply.get<int>("resultCode") == 0)
+    if (reply.typeId() == kTournamentsResult && reply.get<int>("resultCode") == 0)
         addTournamentSubscriber(request.get<unsigned int>("tournamentId"), requester);
 }
 
@@ -280,20 +267,20 @@ void CClientDataModel::requestServerTournamentPrizeDistribution(uint32_t tournam
 
 void CClientDataModel::requestPlayerTournaments(uint32_t playerId, const void* requester)
 {
-    auto m = create(kGetPlayerTournaments);
+    auto m = newMessage(kGetPlayerTournaments);
     m->set<unsigned int>("playerId", playerId);
     sendToLobby(std::move(m), requester);
 }
 
 void CClientDataModel::requestTournamentPrizeSchemeList(const void* requester)
 {
-    sendToLobby(create(kTournamentPrizeSchemeListRequest), requester);
+    sendToLobby(newMessage(kTournamentPrizeSchemeListRequest), requester);
 }
 
 void CClientDataModel::requestCreateTournament(const Poker::CTournamentInfoEx& tournament,
                                                const CStringUtf8& password, const void* requester)
 {
-    auto m = create(tournament.m_club != 0 ? kCreateTournamentForClub : kCreateTournament);
+    auto m = newMessage(tournament.m_club != 0 ? kCreateTournamentForClub : kCreateTournament);
     m->set("tournament", tournament);
     m->set("password", password);
     if (tournament.m_club != 0)
@@ -307,7 +294,7 @@ void CClientDataModel::requestCreateTournament(const Poker::CTournamentInfoEx& t
 void CClientDataModel::requestUpdateTournament(const Poker::CTournamentInfoEx& tournament,
                                                const CStringUtf8& password, const void* requester)
 {
-    auto m = create(kUpdateTournament);
+    auto m = newMessage(kUpdateTournament);
     m->set("info", tournament);
     m->set("password", password);
     sendToLobby(std::move(m), requester);
@@ -315,12 +302,12 @@ void CClientDataModel::requestUpdateTournament(const Poker::CTournamentInfoEx& t
 
 void CClientDataModel::requestGrantTicketList(const void* requester)
 {
-    sendToLobby(create(kGrantTicketListRequest), requester);
+    sendToLobby(newMessage(kGrantTicketListRequest), requester);
 }
 
 void CClientDataModel::requestConvertGrantTicketToMoney(uint32_t grantTicketId, const void* requester)
 {
-    auto m = create(kConvertGrantTicketToMoney);
+    auto m = newMessage(kConvertGrantTicketToMoney);
     m->set<unsigned int>("grantTicketId", grantTicketId);
     sendToLobby(std::move(m), requester);
 }
@@ -330,7 +317,7 @@ void CClientDataModel::requestTournamentsListForGrantTicket(uint32_t grantTicket
     if (m_lobbyDispatcher->hasPendingRequestWithField(kGetTournamentsListForGrantTicket, "grantTicketId",
                                                       grantTicketId))
         return;
-    auto m = create(kGetTournamentsListForGrantTicket);
+    auto m = newMessage(kGetTournamentsListForGrantTicket);
     m->set<unsigned int>("grantTicketId", grantTicketId);
     sendToLobby(std::move(m), requester);
 }
@@ -372,7 +359,7 @@ void CClientDataModel::onTournamentStarted(CServerCB&, const Poker::CMessage& me
         else
         {
             m_gameServers.findOrCreateByAddress(CServerAddress(), info.m_id, false, false);
-            if (!hasPendingLobbyRequest(kGetActiveServers))
+            if (!hasPendingLobbyRequest(kTournamentsGetActiveServers))
                 requestActiveServers();
         }
         m_notificationQueue.pushObject(CNotification::ntTournamentServerReceived, info.m_id);
@@ -621,7 +608,7 @@ void CClientDataModel::onTournamentInvite(CServerCB&, const Poker::CMessage& mes
         else
         {
             m_gameServers.findOrCreateByAddress(CServerAddress(), info.m_id, false, false);
-            if (!hasPendingLobbyRequest(kGetActiveServers))
+            if (!hasPendingLobbyRequest(kTournamentsGetActiveServers))
                 requestActiveServers();
         }
         m_notificationQueue.pushObject(CNotification::ntTournamentServerReceived, info.m_id);
@@ -692,7 +679,7 @@ void CClientDataModel::onRebuyNotification(CServerCB&, const Poker::CMessage& me
 void CClientDataModel::onTournamentPlayerCommandReply(CServerCB&, const Poker::CMessage& request,
                                                       const Poker::CMessage& reply, const void* requester)
 {
-    if (reply.typeId() != kResult)
+    if (reply.typeId() != kTournamentsResult)
         return;
     auto notification = std::make_unique<CNotification>(
         reply.get<int>("resultCode") == 0 ? CNotification::ntTournamentPlayerCommandSucceeded
@@ -760,7 +747,7 @@ void CClientDataModel::registerTournamentHandlers()
                 applyPlayerInTournamentStatus(answer, requester);
         });
     m_gameDispatcher->registerReplyHandler(
-        kSubscribeTournament,
+        kTournamentsSubscribeTournament,
         [this](CServerCB& server, const Poker::CMessage& request, const Poker::CMessage& reply,
                const void* requester) { onSubscribeTournamentReply(server, request, reply, requester); });
 }

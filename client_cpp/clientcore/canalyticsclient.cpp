@@ -8,6 +8,7 @@
 #include "config/clocalizedstringbundle.h"
 
 #include "lum/logging/clogger.h"
+#include "scl/base/sclqstring.h"
 
 #include <QGuiApplication>
 #include <QHostAddress>
@@ -25,13 +26,7 @@ using lum::base::CStringUtf8;
 namespace
 {
 
-lum::base::logging::CLogger s_logger("CC.Analytics");
-
-CStringUtf8 utf8(const QString& text)
-{
-    const QByteArray bytes = text.toUtf8();
-    return CStringUtf8(bytes.constData(), static_cast<size_t>(bytes.size()));
-}
+lum::base::logging::CLogger s_analyticsClientLogger("CC.Analytics");
 
 // A value as a hit carries it: every "?" removed, the rest percent-encoded (so "/" is "%2F", a
 // blank "%20", and "&", "=" or "#" cannot split the hit).
@@ -48,7 +43,8 @@ CAnalyticsEnvironment CAnalyticsEnvironment::current()
 {
     CAnalyticsEnvironment environment;
     environment.platformVersion = getPlatformVersion();
-    environment.system = utf8(QSysInfo::productType() + QLatin1Char(' ') + QSysInfo::productVersion());
+    environment.system =
+        Poker::scl::fromQString(QSysInfo::productType() + QLatin1Char(' ') + QSysInfo::productVersion());
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr &&
         QGuiApplication::primaryScreen() != nullptr)
     {
@@ -86,7 +82,7 @@ CAnalyticsClient::CAnalyticsClient(CNetworkClient* client, const CStringUtf8& tr
         m_environment.language = "en-us";
     m_recording = !m_trackingId.empty() && !m_batchUrl.empty();
     if (!m_trackingId.empty() && m_batchUrl.empty())
-        LUM_LOG_ERROR(s_logger,
+        LUM_LOG_ERROR(s_analyticsClientLogger,
                       "Analytics address is not usable (HTTPS, or HTTP on the loopback only): " + address);
     m_timer->start(kSendIntervalMs, [this] { onTimerFired(); });
 }

@@ -10,7 +10,7 @@ namespace Poker::cc
 
 namespace
 {
-lum::base::logging::CLogger s_logger("CC.Account");
+lum::base::logging::CLogger s_appAccountStateLogger("CC.Account");
 }
 
 CAppAccountState::CAppAccountState(IAccountStateModel& model,
@@ -49,8 +49,9 @@ bool CAppAccountState::applyPreferredCurrency()
     IAccountStateModel::CCurrency currency;
     if (!m_model.currency(id, currency))
     {
-        s_logger.log(lum::base::logging::LevelError,
-                     lum::base::CStringUtf8("preferred currency " + std::to_string(id) + " is unknown"));
+        s_appAccountStateLogger.log(
+            lum::base::logging::LevelError,
+            lum::base::CStringUtf8("preferred currency " + std::to_string(id) + " is unknown"));
         return false;
     }
     if (currency.moneyType == '_' || (currency.flags & 1u) == 0)

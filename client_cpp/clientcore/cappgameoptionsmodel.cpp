@@ -11,7 +11,7 @@ namespace Poker::cc
 
 namespace
 {
-lum::base::logging::CLogger s_logger("CC.GameOptions");
+lum::base::logging::CLogger s_appGameOptionsModelLogger("CC.GameOptions");
 }
 
 CAppGameOptionsModel::CAppGameOptionsModel(cdm::CClientDataModel& model, const void* requester)
@@ -44,7 +44,7 @@ bool CAppGameOptionsModel::configFlag(const CMiniConfig& config, const char* pro
 #undef KAV_CONFIG_FLAG
     lum::base::CStringUtf8 line("Unknown configuration flag: ");
     line += property;
-    s_logger.log(lum::base::logging::LevelError, line);
+    s_appGameOptionsModelLogger.log(lum::base::logging::LevelError, line);
     return false;
 }
 

@@ -16,6 +16,7 @@
 #include "cdm/cnotification.h"
 #include "config/clocalizedstringbundle.h"
 #include "scl/base/sclimage.h"
+#include "scl/base/sclqstring.h"
 #include "serializer/cmessage.h"
 #include "serializer/cmessagetype.h"
 #include "serializer/cprotocol.h"
@@ -44,18 +45,13 @@ using lum::base::CStringUtf8;
 namespace
 {
 
-lum::base::logging::CLogger s_logger("CC.AppManager");
+lum::base::logging::CLogger s_appManagerLogger("CC.AppManager");
 CAppManager* s_manager = nullptr;
 constexpr int kConfigureClientType = 7;
 
-QString toQt(const CStringUtf8& text)
-{
-    return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
-}
-
 CStringUtf8 readContentFile(const char* name)
 {
-    QFile file(toQt(getContentDir()) + QString::fromUtf8(name));
+    QFile file(Poker::scl::toQString(getContentDir()) + QString::fromUtf8(name));
     if (!file.open(QIODevice::ReadOnly))
         return CStringUtf8();
     return CStringUtf8(file.readAll().constData());
@@ -98,13 +94,13 @@ public:
     }
     void showErrorBox(IQueuedNotificationSink*, const CStringUtf8& text, const CStringUtf8& title) override
     {
-        LUM_LOG_ERROR(s_logger, title + ": " + text);
+        LUM_LOG_ERROR(s_appManagerLogger, title + ": " + text);
         if (m_manager.windows() != nullptr)
             m_manager.windows()->showError(title, text);
     }
     void showInformationBox(const CStringUtf8& text, const CStringUtf8& title) override
     {
-        LUM_LOG_INFO(s_logger, title + ": " + text);
+        LUM_LOG_INFO(s_appManagerLogger, title + ": " + text);
     }
     void reportException(const CStringUtf8&) override {}
     QObject* windowObject(IQueuedNotificationSink*) override { return nullptr; }
@@ -160,8 +156,8 @@ bool CAppManager::startApp(bool installContent, bool withLobbyAddress)
     const CStringUtf8 clientCertificate = readContentFile("certs/client.crt");
     const CStringUtf8 caCertificate = readContentFile("certs/ca.crt");
     if (caCertificate.empty())
-        LUM_LOG_ERROR(s_logger, "No certificate authority in " + getContentDir() +
-                                    "certs/ca.crt: the lobby is not connected");
+        LUM_LOG_ERROR(s_appManagerLogger, "No certificate authority in " + getContentDir() +
+                                              "certs/ca.crt: the lobby is not connected");
     m_pump.reset();
     m_dataModel.reset();
     if (withLobbyAddress && !caCertificate.empty())
@@ -189,7 +185,7 @@ bool CAppManager::startApp(bool installContent, bool withLobbyAddress)
         m_loadGameOptions();
     step("avatars");
     const CStringUtf8 avatars = getCachesDir() + "avatars";
-    if (!QDir().mkpath(toQt(avatars)))
+    if (!QDir().mkpath(Poker::scl::toQString(avatars)))
         throw lum::base::EOSError("Cannot create " + avatars);
     m_avatarDownloader.reset();
     m_avatarCache = std::make_unique<CCacheFolder>(avatars);
@@ -203,13 +199,14 @@ bool CAppManager::startApp(bool installContent, bool withLobbyAddress)
         int days = settings.getInt("HandsHistoryDays", 30);
         if (days < 1)
         {
-            LUM_LOG_WARN(s_logger, "HandsHistoryDays " + CStringUtf8::fromInt32(days) + " taken as 30");
+            LUM_LOG_WARN(s_appManagerLogger,
+                         "HandsHistoryDays " + CStringUtf8::fromInt32(days) + " taken as 30");
             days = 30;
         }
         const bool save = !folder.empty() && settings.getBool("SaveHandsHistory", false);
         m_requests->setHandHistorySettings(save, folder, days);
     }
-    LUM_LOG_INFO(s_logger, "The app manager has been started.");
+    LUM_LOG_INFO(s_appManagerLogger, "The app manager has been started.");
     step("services");
     m_services.reset();
     if (m_servicesFactory)
@@ -221,7 +218,7 @@ bool CAppManager::startApp(bool installContent, bool withLobbyAddress)
 
 void CAppManager::stopApp()
 {
-    LUM_LOG_INFO(s_logger, "The app manager is being stopped");
+    LUM_LOG_INFO(s_appManagerLogger, "The app manager is being stopped");
     step("services");
     if (m_services)
         m_services->stopping(m_requests != nullptr && m_requests->isAuthorized());
@@ -282,8 +279,8 @@ void CAppManager::onContentUpdated()
         return;
     if (readContentFile("certs/ca.crt").empty())
     {
-        LUM_LOG_ERROR(s_logger, "No certificate authority in " + getContentDir() +
-                                    "certs/ca.crt: the lobby is not connected");
+        LUM_LOG_ERROR(s_appManagerLogger, "No certificate authority in " + getContentDir() +
+                                              "certs/ca.crt: the lobby is not connected");
         return;
     }
     m_requests->setLobbyAddress(getLobbyAddress());

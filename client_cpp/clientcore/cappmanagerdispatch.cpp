@@ -25,9 +25,9 @@ using lum::base::CStringUtf8;
 namespace
 {
 
-lum::base::logging::CLogger s_logger("CC.AppManager.Notifications");
+lum::base::logging::CLogger s_dispatchLogger("CC.AppManager.Notifications");
 
-enum MessageType
+enum DispatchMessageType
 {
     mtConfigureClient = 7,
     mtNotifyFromServer = 32,
@@ -52,7 +52,7 @@ void CAppManager::queueNotification(const CNotification* notification)
     CStringUtf8 line = "Notification " + CNotificationPump::kindName(notification->kind());
     if (notification->message() != nullptr)
         line += " " + notification->message()->type().name();
-    LUM_LOG_INFO(s_logger, line);
+    LUM_LOG_INFO(s_dispatchLogger, line);
     showStartupStatus(*notification);
     if (notification->kind() == CNotification::ntReady)
     {
@@ -74,7 +74,7 @@ void CAppManager::queueNotification(const CNotification* notification)
 
 void CAppManager::recordVersionError(const CStringUtf8& text)
 {
-    LUM_LOG_ERROR(s_logger, "Version rejected: " + text);
+    LUM_LOG_ERROR(s_dispatchLogger, "Version rejected: " + text);
     if (!m_versionErrorSet)
     {
         m_versionErrorSet = true;

@@ -34,9 +34,9 @@ using lum::base::CStringUtf8;
 namespace
 {
 
-lum::base::logging::CLogger s_logger("CC.AppManager");
+lum::base::logging::CLogger s_loginLogger("CC.AppManager");
 
-enum MessageType
+enum LoginMessageType
 {
     mtResult = 1,
     mtLogin = 4,
@@ -61,7 +61,7 @@ enum ResultCode
 constexpr int kWebApiReleaseNotes = 28;
 constexpr int kWebApiMoneyTooltipRates = 29;
 
-CStringUtf8 text(const char* id)
+CStringUtf8 loginText(const char* id)
 {
     return CLocalizedStringBundle::instance().getText(id);
 }
@@ -89,7 +89,7 @@ void storeUpdateAddresses(const CStringUtf8& addresses)
         bytes = cipher.encrypt(addresses.c_str());
     if (!bytes)
     {
-        LUM_LOG_ERROR(s_logger, "The update addresses could not be ciphered and are not stored");
+        LUM_LOG_ERROR(s_loginLogger, "The update addresses could not be ciphered and are not stored");
         return;
     }
     settings.setBytes("InfoData", bytes->constData(), bytes->size());
@@ -116,7 +116,7 @@ int CAppManager::openTableLimit() const
 void CAppManager::showSessionBox(IAppSessionUi::BoxKind kind, const CStringUtf8& caption,
                                  const CStringUtf8& body, std::function<void(int)> done)
 {
-    LUM_LOG_INFO(s_logger, caption + ": " + body);
+    LUM_LOG_INFO(s_loginLogger, caption + ": " + body);
     if (m_sessionUi != nullptr)
         m_sessionUi->showBox(kind, caption, body, std::move(done));
     else if (done)
@@ -128,19 +128,19 @@ CStringUtf8 CAppManager::featureLabelText(char letter)
     switch (letter)
     {
     case 'R':
-        return text("dlg.account.label-features-rabbit-hunting");
+        return loginText("dlg.account.label-features-rabbit-hunting");
     case 'B':
-        return text("dlg.account.label-features-number-of-timebanks");
+        return loginText("dlg.account.label-features-number-of-timebanks");
     case 'E':
-        return text("dlg.account.label-features-number-of-emojies");
+        return loginText("dlg.account.label-features-number-of-emojies");
     case 'N':
-        return text("dlg.account.label-features-number-of-change-user-name");
+        return loginText("dlg.account.label-features-number-of-change-user-name");
     case 'C':
-        return text("dlg.account.label-features-number-of-extra-clubs");
+        return loginText("dlg.account.label-features-number-of-extra-clubs");
     case 'O':
-        return text("dlg.account.label-features-show-opponent-statistics");
+        return loginText("dlg.account.label-features-show-opponent-statistics");
     case 'V':
-        return text("dlg.account.label-features-vip-card");
+        return loginText("dlg.account.label-features-vip-card");
     default:
         return CStringUtf8();
     }
@@ -232,14 +232,15 @@ void CAppManager::onLoginFailedTfaRequired(const CNotification* n)
         if (replyText.empty())
             openCodeDialog(IAppWindows::answerOk);
         else
-            showSessionBox(IAppSessionUi::boxError, text("dlg.login.caption"), replyText, openCodeDialog);
+            showSessionBox(IAppSessionUi::boxError, loginText("dlg.login.caption"), replyText,
+                           openCodeDialog);
         return;
     }
     if (m_sessionUi != nullptr && m_sessionUi->lacksLoginTfaCodeDialog())
     {
         const CStringUtf8 info = m_tfaInfoText;
         m_tfaInfoText.clear();
-        showSessionBox(IAppSessionUi::boxInformation, text("dlg.login.caption"), info, openCodeDialog);
+        showSessionBox(IAppSessionUi::boxInformation, loginText("dlg.login.caption"), info, openCodeDialog);
         return;
     }
     openCodeDialog(IAppWindows::answerOk);
@@ -252,14 +253,14 @@ void CAppManager::onTfaLoginDetails(const Poker::CMessage& message)
     {
     case 'E':
         m_tfaInfoText =
-            replacePercentOne(text("info-message.tfa.email-sent"), message.get<CStringUtf8>("email"));
+            replacePercentOne(loginText("info-message.tfa.email-sent"), message.get<CStringUtf8>("email"));
         break;
     case 'G':
-        m_tfaInfoText = text("info-message.tfa.gauth-sent");
+        m_tfaInfoText = loginText("info-message.tfa.gauth-sent");
         break;
     case 'S':
         m_tfaInfoText =
-            replacePercentOne(text("info-message.tfa.sms-sent"), message.get<CStringUtf8>("phone"));
+            replacePercentOne(loginText("info-message.tfa.sms-sent"), message.get<CStringUtf8>("phone"));
         break;
     default:
         m_tfaInfoText.clear();
@@ -284,7 +285,7 @@ void CAppManager::onNTReady(const CNotification*)
     }
     CStringUtf8 error;
     if (m_sendWebApiRequest && !m_sendWebApiRequest(kWebApiMoneyTooltipRates, {}, error))
-        LUM_LOG_ERROR(s_logger, "Error sending Web API request. Web API error: " + error);
+        LUM_LOG_ERROR(s_loginLogger, "Error sending Web API request. Web API error: " + error);
 }
 
 void CAppManager::onNTAuthorizationStateUpdated(const CNotification* n)
@@ -340,7 +341,7 @@ void CAppManager::onNTAuthorizationStateUpdated(const CNotification* n)
         if (m_sendWebApiRequest &&
             !m_sendWebApiRequest(kWebApiReleaseNotes,
                                  {{"client", "desktop"}, {"version", getClientVersion()}}, error))
-            LUM_LOG_ERROR(s_logger, "Error sending Web API request. Web API error: " + error);
+            LUM_LOG_ERROR(s_loginLogger, "Error sending Web API request. Web API error: " + error);
     }
 }
 
@@ -385,17 +386,17 @@ void CAppManager::onResponse(const CNotification* n)
             credentials.password = request->get<CStringUtf8>("newPassword");
             credentials.save();
         }
-        showSessionBox(IAppSessionUi::boxInformation, text("common-string.server"),
-                       text("info-message.pwd-changed"));
+        showSessionBox(IAppSessionUi::boxInformation, loginText("common-string.server"),
+                       loginText("info-message.pwd-changed"));
         break;
     }
     case mtChangeMailingAddress:
-        showSessionBox(IAppSessionUi::boxInformation, text("common-string.server"),
-                       text("info-message.mailing-address-changed"));
+        showSessionBox(IAppSessionUi::boxInformation, loginText("common-string.server"),
+                       loginText("info-message.mailing-address-changed"));
         break;
     case mtChangeEMail:
-        showSessionBox(IAppSessionUi::boxInformation, text("common-string.server"),
-                       text("info-message.email-address-changed"));
+        showSessionBox(IAppSessionUi::boxInformation, loginText("common-string.server"),
+                       loginText("info-message.email-address-changed"));
         break;
     case mtRegisterInTournament:
     case mtUnregisterInTournament:
@@ -425,7 +426,7 @@ void CAppManager::onNTAvatarFailed(const CNotification* n)
     const CStringUtf8 path = getCacheFilePath(getCachesDir() + "avatars/",
                                               CAvatarDownloader::avatarFileName(n->getObjectId()), true);
     if (!path.empty() && !QFile::remove(QString::fromUtf8(path.c_str())))
-        LUM_LOG_WARN(s_logger, "Cannot delete the avatar file " + path);
+        LUM_LOG_WARN(s_loginLogger, "Cannot delete the avatar file " + path);
 }
 
 } // namespace Poker::cc

@@ -25,9 +25,9 @@ using lum::base::CStringUtf8;
 namespace
 {
 
-lum::base::logging::CLogger s_logger("CC.AppManager");
+lum::base::logging::CLogger s_messagesLogger("CC.AppManager");
 
-const char* const kProductTitle = "Kav Poker";
+const char* const kMessagesProductTitle = "Kav Poker";
 constexpr int kAuthorizationRequired = 4;
 constexpr int64_t kClockTolerance = 900;
 constexpr uint32_t kRingFlag = 0x2;
@@ -35,7 +35,7 @@ constexpr uint32_t kTournamentFlag = 0x4;
 constexpr int32_t kNoMoneyType = '_';
 constexpr int kFiltersChanged[] = {63, 64, 65};
 
-CStringUtf8 text(const char* id)
+CStringUtf8 messagesText(const char* id)
 {
     return CLocalizedStringBundle::instance().getText(id);
 }
@@ -80,11 +80,12 @@ void CAppManager::onNTDisconnected(const CNotification* n)
 void CAppManager::onNTServerProtocolInconsistence(const CNotification* n)
 {
     const CStringUtf8 message =
-        n->getTag() + "\n" + replacePercentOne(text("common-string.ask-install-new-version"), kProductTitle);
+        n->getTag() + "\n" +
+        replacePercentOne(messagesText("common-string.ask-install-new-version"), kMessagesProductTitle);
     if (m_sessionUi == nullptr || !m_sessionUi->hasMainWindow() || !m_sessionUi->isMainWindowVisible())
         throw lum::base::EIncorrectVersionError(message);
     IAppSessionUi* ui = m_sessionUi;
-    ui->showBox(IAppSessionUi::boxQuestion, kProductTitle, message,
+    ui->showBox(IAppSessionUi::boxQuestion, kMessagesProductTitle, message,
                 [ui](int answer)
                 {
                     if (answer == 5)
@@ -98,12 +99,12 @@ void CAppManager::onNTServerProtocolInconsistence(const CNotification* n)
 
 void CAppManager::onNTBadCertificate(const CNotification*)
 {
-    const CStringUtf8 message = text("common-string.connection-state.disconnected-on-bad-sert");
-    LUM_LOG_ERROR(s_logger, message);
+    const CStringUtf8 message = messagesText("common-string.connection-state.disconnected-on-bad-sert");
+    LUM_LOG_ERROR(s_messagesLogger, message);
     if (m_sessionUi == nullptr)
         return;
     const bool withMain = m_sessionUi->hasMainWindow();
-    m_sessionUi->showBox(IAppSessionUi::boxError, kProductTitle, message, {});
+    m_sessionUi->showBox(IAppSessionUi::boxError, kMessagesProductTitle, message, {});
     if (withMain)
         m_sessionUi->closeMainWindow(-1);
     else
@@ -116,7 +117,7 @@ void CAppManager::onNotifyFromServer(const Poker::CMessage& message)
     if (body.empty())
         return;
     auto show = [this, body]
-    { showSessionBox(IAppSessionUi::boxInformation, text("common-string.server"), body); };
+    { showSessionBox(IAppSessionUi::boxInformation, messagesText("common-string.server"), body); };
     if (message.get<int>("resultCode") != kAuthorizationRequired)
     {
         show();
@@ -135,11 +136,11 @@ void CAppManager::onServerDown(const Poker::CMessage&)
     if (m_sessionUi == nullptr || !m_sessionUi->hasMainWindow())
         return;
     if (m_messageTag == "lobby")
-        showSessionBox(IAppSessionUi::boxWarning, text("common-string.server"),
-                       text("info-message.lobby-server.stopped"));
+        showSessionBox(IAppSessionUi::boxWarning, messagesText("common-string.server"),
+                       messagesText("info-message.lobby-server.stopped"));
     else
-        showSessionBox(IAppSessionUi::boxWarning, text("common-string.gameserver"),
-                       text("info-message.game-server.stopped"));
+        showSessionBox(IAppSessionUi::boxWarning, messagesText("common-string.gameserver"),
+                       messagesText("info-message.game-server.stopped"));
 }
 
 void CAppManager::onConfigureClient(const Poker::CMessage&)
@@ -149,8 +150,8 @@ void CAppManager::onConfigureClient(const Poker::CMessage&)
         return;
     const int64_t offset = model->serverClockOffset();
     if (offset > kClockTolerance || offset < -kClockTolerance)
-        showSessionBox(IAppSessionUi::boxWarning, text("common-string.server"),
-                       text("error-message.wrong-system-time"));
+        showSessionBox(IAppSessionUi::boxWarning, messagesText("common-string.server"),
+                       messagesText("error-message.wrong-system-time"));
 }
 
 void CAppManager::onNTAddressResolve(const CNotification* n)

@@ -31,14 +31,14 @@ using lum::base::CStringUtf8;
 namespace
 {
 
-lum::base::logging::CLogger s_logger("CC.AppManager");
+lum::base::logging::CLogger s_seatingLogger("CC.AppManager");
 
 constexpr int32_t kAnySeat = 255;
 constexpr int32_t kOnlyBringForward = -666;
 constexpr int kClientPlayNowResponse = 268;
-const char* const kProductTitle = "Kav Poker";
+const char* const kSeatingProductTitle = "Kav Poker";
 
-CStringUtf8 text(const char* id)
+CStringUtf8 seatingText(const char* id)
 {
     return CLocalizedStringBundle::instance().getText(id);
 }
@@ -87,15 +87,15 @@ void CAppManager::showTooManyTables(const Poker::CTableInfoPermanent& table)
         const Poker::CTournamentInfoEx tournament = model->tournamentInfo(table.m_tour);
         if (tournament.m_id == table.m_tour)
         {
-            const QString filled = qt(text("error-message.too-many-open-tables-tournament"))
+            const QString filled = qt(seatingText("error-message.too-many-open-tables-tournament"))
                                        .replace("%1", qt(tournament.m_name))
                                        .replace("%2", qt(limit));
             message = CStringUtf8(filled.toUtf8().constData());
         }
     }
     if (message.empty())
-        message = replacePercentOne(text("error-message.too-many-open-tables"), limit);
-    showSessionBox(IAppSessionUi::boxError, kProductTitle, message);
+        message = replacePercentOne(seatingText("error-message.too-many-open-tables"), limit);
+    showSessionBox(IAppSessionUi::boxError, kSeatingProductTitle, message);
 }
 
 void CAppManager::onNTGoToTable(const CNotification* n)
@@ -109,7 +109,7 @@ void CAppManager::onNTGoToTable(const CNotification* n)
     Poker::CTableInfoPermanent table;
     if (!model->tableInfo(tableId, table) && !model->tableFromNotification(n, tableId, table))
     {
-        LUM_LOG_ERROR(s_logger,
+        LUM_LOG_ERROR(s_seatingLogger,
                       "onNTGoToTable: the table " + CStringUtf8::fromUInt32(tableId) + " not found!");
         return;
     }
@@ -120,7 +120,7 @@ void CAppManager::onNTGoToTable(const CNotification* n)
         seat = kAnySeat;
     else if (seat != kAnySeat && (seat < 0 || static_cast<uint64_t>(seat) >= table.m_seats))
     {
-        LUM_LOG_ERROR(s_logger, "seatIdx is wrong: " + CStringUtf8::fromInt32(seat));
+        LUM_LOG_ERROR(s_seatingLogger, "seatIdx is wrong: " + CStringUtf8::fromInt32(seat));
         seat = kAnySeat;
     }
     IAppSessionTableWindow* window = nullptr;
@@ -224,7 +224,7 @@ void CAppManager::onPlayNowResponse(const CNotification* n)
         const CStringUtf8 replyText = reply->get<CStringUtf8>("text");
         if (m_sessionUi != nullptr && !m_sessionUi->analyticsName().empty())
             m_sessionUi->sendAnalyticsException(replyText);
-        showSessionBox(IAppSessionUi::boxWarning, text("common-string.server"), replyText);
+        showSessionBox(IAppSessionUi::boxWarning, seatingText("common-string.server"), replyText);
         return;
     }
     try
@@ -281,8 +281,8 @@ void CAppManager::onPlayNowResponse(const CNotification* n)
     }
     catch (const std::exception& e)
     {
-        showSessionBox(IAppSessionUi::boxError, text("common-string.server"),
-                       replacePercentOne(text("error-message.play-now.unknown-error"), e.what()));
+        showSessionBox(IAppSessionUi::boxError, seatingText("common-string.server"),
+                       replacePercentOne(seatingText("error-message.play-now.unknown-error"), e.what()));
     }
 }
 
@@ -297,7 +297,8 @@ void CAppManager::onNTPlayerFoundTablesUpdated(const CNotification* n)
         Poker::CTableInfoPermanent table;
         if (!model->tableInfo(tableId, table))
         {
-            LUM_LOG_WARN(s_logger, "A table of the player is not known: " + CStringUtf8::fromUInt32(tableId));
+            LUM_LOG_WARN(s_seatingLogger,
+                         "A table of the player is not known: " + CStringUtf8::fromUInt32(tableId));
             continue;
         }
         if (table.m_tour != 0)
@@ -382,7 +383,7 @@ void CAppManager::onNTTournamentSitDown(const CNotification* n)
     Poker::CTableInfoPermanent table;
     if (!model->tableInfo(tableId, table) && !model->tableFromNotification(n, tableId, table))
     {
-        LUM_LOG_ERROR(s_logger,
+        LUM_LOG_ERROR(s_seatingLogger,
                       "onNTTournamentSitDown: the table " + CStringUtf8::fromUInt32(tableId) + " not found!");
         return;
     }
@@ -399,8 +400,8 @@ void CAppManager::onNTTournamentSitDown(const CNotification* n)
     {
         hasPrevious = true;
         previous = it->second;
-        LUM_LOG_DEBUG(s_logger, "onNTTournamentSitDown: previous table exist " +
-                                    CStringUtf8::fromUInt32(previous.tableId));
+        LUM_LOG_DEBUG(s_seatingLogger, "onNTTournamentSitDown: previous table exist " +
+                                           CStringUtf8::fromUInt32(previous.tableId));
     }
     else if (tournament.hasFlag(Poker::CTournamentInfo::flagReEntry) && tournament.m_reEntryTimeLimit != 0 &&
              entry != 0)
@@ -412,8 +413,9 @@ void CAppManager::onNTTournamentSitDown(const CNotification* n)
             reentrySameTable = true;
             previous = before->second;
             previousEntry = entry - 1;
-            LUM_LOG_DEBUG(s_logger, "onNTTournamentSitDown: previous table exist " +
-                                        CStringUtf8::fromUInt32(previous.tableId) + " [reentry same table]");
+            LUM_LOG_DEBUG(s_seatingLogger, "onNTTournamentSitDown: previous table exist " +
+                                               CStringUtf8::fromUInt32(previous.tableId) +
+                                               " [reentry same table]");
         }
     }
     IAppSessionTableWindow* previousWindow = nullptr;
@@ -427,13 +429,13 @@ void CAppManager::onNTTournamentSitDown(const CNotification* n)
             rect = previousWindow->windowRect();
             autoActions = previousWindow->autoActionOptions();
             entries.erase(previousEntry);
-            LUM_LOG_DEBUG(s_logger, "onNTTournamentSitDown: previous table dialog exist " +
-                                        CStringUtf8::fromUInt32(previous.tableId));
+            LUM_LOG_DEBUG(s_seatingLogger, "onNTTournamentSitDown: previous table dialog exist " +
+                                               CStringUtf8::fromUInt32(previous.tableId));
         }
         else if (reentrySameTable)
         {
             entries.erase(previousEntry);
-            LUM_LOG_DEBUG(s_logger,
+            LUM_LOG_DEBUG(s_seatingLogger,
                           "onNTTournamentSitDown: previous table dialog not exist, reentry same table "
                           "from the lobby of the tournament " +
                               CStringUtf8::fromUInt32(tournamentId));
@@ -447,11 +449,11 @@ void CAppManager::onNTTournamentSitDown(const CNotification* n)
     {
         model->requestSitDown(tableId, seat.seatIdx, model->tablePassword(tableId), requester());
         if (previousWindow == nullptr)
-            LUM_LOG_DEBUG(s_logger, "onNTTournamentSitDown: first sitdown ");
+            LUM_LOG_DEBUG(s_seatingLogger, "onNTTournamentSitDown: first sitdown ");
         else
         {
             skipLeaveCommand = true;
-            LUM_LOG_DEBUG(s_logger,
+            LUM_LOG_DEBUG(s_seatingLogger,
                           "onNTTournamentSitDown: reconnect after tmpDisconnected, prevent leave table "
                           "command " +
                               CStringUtf8::fromUInt32(tableId));
@@ -460,7 +462,7 @@ void CAppManager::onNTTournamentSitDown(const CNotification* n)
     else if (seat.found && seat.away)
     {
         model->requestReturnFromAway(tableId, entry, requester());
-        LUM_LOG_DEBUG(s_logger, "onNTTournamentSitDown: return from away ");
+        LUM_LOG_DEBUG(s_seatingLogger, "onNTTournamentSitDown: return from away ");
     }
 
     if (!(previousWindow != nullptr && reentrySameTable))
@@ -484,7 +486,7 @@ void CAppManager::onNTTournamentSitDown(const CNotification* n)
                     opening.hasRect = true;
                     opening.rect = rect;
                     opening.autoActionOptions = autoActions;
-                    LUM_LOG_DEBUG(s_logger, "onNTTournamentSitDown: showTableDlg [1]");
+                    LUM_LOG_DEBUG(s_seatingLogger, "onNTTournamentSitDown: showTableDlg [1]");
                     m_sessionUi->openTableDialog(table, opening);
                 }
                 else
@@ -492,7 +494,7 @@ void CAppManager::onNTTournamentSitDown(const CNotification* n)
                     const bool spinStart = tournament.m_prizeDistribution == 'P' &&
                                            !m_sessionUi->hasTournamentLobby(tournamentId);
                     opening.spinStart = spinStart;
-                    LUM_LOG_DEBUG(s_logger, "onNTTournamentSitDown: showTableDlg [2]");
+                    LUM_LOG_DEBUG(s_seatingLogger, "onNTTournamentSitDown: showTableDlg [2]");
                     IAppSessionTableWindow* window = m_sessionUi->openTableDialog(table, opening);
                     if (window != nullptr && spinStart)
                         window->setSpinPrizes(tournament.m_spinTotalPrizeAmount,
@@ -509,7 +511,7 @@ void CAppManager::onNTTournamentSitDown(const CNotification* n)
     if (!reentrySameTable)
     {
         previousWindow->setSkipLeaveCommand(skipLeaveCommand);
-        LUM_LOG_DEBUG(s_logger,
+        LUM_LOG_DEBUG(s_seatingLogger,
                       CStringUtf8(skipLeaveCommand
                                       ? "onNTTournamentSitDown: previous table close [prevent leave table "
                                         "command] "
@@ -522,7 +524,7 @@ void CAppManager::onNTTournamentSitDown(const CNotification* n)
     previousWindow->switchEntry(entry);
     entries[entry] = {tableId, isMultiEntry(table)};
     m_sessionUi->rekeyTableWindow(previousWindow, entry);
-    LUM_LOG_DEBUG(s_logger,
+    LUM_LOG_DEBUG(s_seatingLogger,
                   "onNTTournamentSitDown: previous table reentry " + CStringUtf8::fromUInt32(tableId));
 }
 
@@ -541,9 +543,10 @@ void CAppManager::onTournamentResultAfterLateRegistration(const Poker::CMessage&
     if (entryWindow != nullptr)
         entryWindow->showTournamentResult(result, withPrize);
     else if (withPrize)
-        m_sessionUi->showTournamentMessageBox(tournamentId, text("dlg.tourskinmsgbox.caption"), result);
+        m_sessionUi->showTournamentMessageBox(tournamentId, seatingText("dlg.tourskinmsgbox.caption"),
+                                              result);
     else
-        showSessionBox(IAppSessionUi::boxInformation, text("common-string.gameserver"), result);
+        showSessionBox(IAppSessionUi::boxInformation, seatingText("common-string.gameserver"), result);
 }
 
 void CAppManager::onNTResendTablePreferences(const CNotification* n)
@@ -591,24 +594,25 @@ void CAppManager::askPendingTournamentConfirmation(uint32_t tournamentId)
     const QString buyIn = QString::number(tournament.m_buyIn);
     QString question;
     if (count < 2)
-        question = ticket ? qt(text("confirmation-message.tournament.play-registered-with-ticket"))
+        question = ticket ? qt(seatingText("confirmation-message.tournament.play-registered-with-ticket"))
                                 .replace("%1", qt(tournament.m_name))
                                 .replace("%2", id)
-                          : qt(text("confirmation-message.tournament.play-registered"))
+                          : qt(seatingText("confirmation-message.tournament.play-registered"))
                                 .replace("%1", qt(tournament.m_name))
                                 .replace("%2", buyIn);
     else
-        question = ticket
-                       ? qt(text("confirmation-message.tournament.play-registered-multy-entry-with-ticket"))
-                             .replace("%1", qt(tournament.m_name))
-                             .replace("%2", id)
-                             .replace("%3", QString::number(count))
-                       : qt(text("confirmation-message.tournament.play-registered-multy-entry"))
-                             .replace("%1", qt(tournament.m_name))
-                             .replace("%2", buyIn)
-                             .replace("%3", id)
-                             .replace("%4", QString::number(count));
-    showSessionBox(IAppSessionUi::boxQuestion, text("dlg.messagebox-caption.tournament-start"),
+        question =
+            ticket
+                ? qt(seatingText("confirmation-message.tournament.play-registered-multy-entry-with-ticket"))
+                      .replace("%1", qt(tournament.m_name))
+                      .replace("%2", id)
+                      .replace("%3", QString::number(count))
+                : qt(seatingText("confirmation-message.tournament.play-registered-multy-entry"))
+                      .replace("%1", qt(tournament.m_name))
+                      .replace("%2", buyIn)
+                      .replace("%3", id)
+                      .replace("%4", QString::number(count));
+    showSessionBox(IAppSessionUi::boxQuestion, seatingText("dlg.messagebox-caption.tournament-start"),
                    CStringUtf8(question.toUtf8().constData()),
                    [this, tournament, count](int answer)
                    {

@@ -13,7 +13,7 @@ using lum::base::CStringUtf8;
 namespace
 {
 
-lum::base::logging::CLogger s_logger("CC.AppManager");
+lum::base::logging::CLogger s_tournamentsLogger("CC.AppManager");
 
 // The tournament's game server is asked when it is connected and the tournament is unknown or
 // neither cancelled nor completed.
@@ -67,8 +67,8 @@ void CAppManager::sendRegistration(const Poker::CTournamentInfoEx& tournament,
 {
     if (m_sessionUi != nullptr && !m_sessionUi->confirmTournamentRegistration(tournament))
     {
-        LUM_LOG_INFO(s_logger, "The registration in " + CStringUtf8::fromUInt32(tournament.m_id) +
-                                   " was not confirmed");
+        LUM_LOG_INFO(s_tournamentsLogger, "The registration in " + CStringUtf8::fromUInt32(tournament.m_id) +
+                                              " was not confirmed");
         return;
     }
     sessionModel()->registerInTournament(registration, owner);
@@ -98,7 +98,7 @@ void CAppManager::registerInTournament(const Poker::CTournamentInfoEx& tournamen
     }
     if (m_sessionUi == nullptr)
     {
-        LUM_LOG_WARN(s_logger,
+        LUM_LOG_WARN(s_tournamentsLogger,
                      "No password prompt for tournament " + CStringUtf8::fromUInt32(tournament.m_id));
         return;
     }

@@ -16,7 +16,7 @@ namespace Poker::cc
 namespace
 {
 
-lum::base::logging::CLogger s_logger("CC.PlayerLimits");
+lum::base::logging::CLogger s_appPlayerLimitsLogger("CC.PlayerLimits");
 
 enum ELimitOperation
 {
@@ -84,7 +84,7 @@ bool CAppPlayerLimits::setSelfExclusion(bool active, int32_t seconds, const void
         {
             lum::base::CStringUtf8 line("Self-exclusion period of the limits record is unreadable: ");
             line += e.what();
-            s_logger.log(lum::base::logging::LevelError, line);
+            s_appPlayerLimitsLogger.log(lum::base::logging::LevelError, line);
         }
     }
     if (active == keptActive && (!active || seconds == keptPeriod))

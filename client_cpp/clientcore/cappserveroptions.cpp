@@ -25,7 +25,7 @@ namespace Poker::cc
 namespace
 {
 
-lum::base::logging::CLogger s_logger("CC.AppManager");
+lum::base::logging::CLogger s_appServerOptionsLogger("CC.AppManager");
 
 constexpr int kOptionsRead = 'G';
 constexpr int kOptionsWrite = 'I';
@@ -33,8 +33,8 @@ const char* const kBacklightPrefix = "player_avatar_backlight_";
 
 void warn(const CStringUtf8& text)
 {
-    if (s_logger.isEnabled(lum::base::logging::LevelWarn))
-        s_logger.log(lum::base::logging::LevelWarn, text.c_str());
+    if (s_appServerOptionsLogger.isEnabled(lum::base::logging::LevelWarn))
+        s_appServerOptionsLogger.log(lum::base::logging::LevelWarn, text.c_str());
 }
 
 bool isTrue(const CStringUtf8& value)

@@ -30,7 +30,7 @@ using lum::base::CStringUtf8;
 namespace
 {
 
-lum::base::logging::CLogger s_logger("CC.Services");
+lum::base::logging::CLogger s_appServicesLogger("CC.Services");
 
 // The tournament-money text of the money types follows the language; the server's currency
 // texts come again with the next currency list.
@@ -175,7 +175,7 @@ void CAppServices::started()
                 services->analytics()->reportLogin(userName);
         };
     }
-    LUM_LOG_INFO(s_logger, "The session duration manager has been created.");
+    LUM_LOG_INFO(s_appServicesLogger, "The session duration manager has been created.");
 }
 
 void CAppServices::stopping(bool loggedIn)
@@ -210,11 +210,11 @@ void CAppServices::createAnalytics()
                                                         CAnalyticsEnvironment::current());
     if (!analytics->isRecording())
     {
-        LUM_LOG_INFO(s_logger, "No analytics: the configuration names no usable address");
+        LUM_LOG_INFO(s_appServicesLogger, "No analytics: the configuration names no usable address");
         return;
     }
     m_analytics = std::move(analytics);
-    LUM_LOG_INFO(s_logger, "Analytics reports to " + m_analytics->batchUrl());
+    LUM_LOG_INFO(s_appServicesLogger, "Analytics reports to " + m_analytics->batchUrl());
 }
 
 CInAppPurchasingService* CAppServices::inAppPurchasingService(int kind)
@@ -313,7 +313,7 @@ CStringUtf8 CAppServices::formatTimePeriod(int32_t seconds)
 
 void CAppServices::showInformation(const CStringUtf8& text)
 {
-    LUM_LOG_INFO(s_logger, text);
+    LUM_LOG_INFO(s_appServicesLogger, text);
     if (m_manager.windows() != nullptr)
         m_manager.windows()->showError(CSimpleAppManager::kProductName, text);
 }
@@ -322,7 +322,7 @@ void CAppServices::networkRequestComplete(CNetworkClient*, const CNetworkRequest
                                           const CStringUtf8& text)
 {
     if (!success)
-        LUM_LOG_WARN(s_logger, "The address resolver did not answer: " + text);
+        LUM_LOG_WARN(s_appServicesLogger, "The address resolver did not answer: " + text);
 }
 
 } // namespace Poker::cc

@@ -16,7 +16,7 @@ using lum::base::CStringUtf8;
 namespace
 {
 
-lum::base::logging::CLogger s_logger("CC.AppManager");
+lum::base::logging::CLogger s_appSessionModelLogger("CC.AppManager");
 constexpr int kGetLobbyState = 42;
 constexpr int kSelectTable = 9;
 
@@ -67,7 +67,8 @@ uint32_t CAppSessionModel::configUInt(const char* key, uint32_t defaultValue)
     catch (const std::exception&)
     {
     }
-    LUM_LOG_ERROR(s_logger, CStringUtf8("Configuration value ") + key + " is not a number: " + text);
+    LUM_LOG_ERROR(s_appSessionModelLogger,
+                  CStringUtf8("Configuration value ") + key + " is not a number: " + text);
     return defaultValue;
 }
 

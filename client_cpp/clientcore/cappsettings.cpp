@@ -1,6 +1,7 @@
 #include "clientcore/cappsettings.h"
 
 #include "lum/logging/clogger.h"
+#include "scl/base/sclqstring.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -16,12 +17,7 @@ using lum::base::CStringUtf8;
 namespace
 {
 
-lum::base::logging::CLogger s_logger("CC.AppSettings");
-
-QString toQt(const CStringUtf8& text)
-{
-    return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
-}
+lum::base::logging::CLogger s_appSettingsLogger("CC.AppSettings");
 
 QString organisation()
 {
@@ -39,7 +35,8 @@ CAppSettings::CAppSettings()
 }
 
 CAppSettings::CAppSettings(const CStringUtf8& path)
-    : m_settings(std::make_unique<QSettings>(toQt(path), QSettings::IniFormat)), m_native(false)
+    : m_settings(std::make_unique<QSettings>(Poker::scl::toQString(path), QSettings::IniFormat)),
+      m_native(false)
 {
 }
 
@@ -58,7 +55,7 @@ bool CAppSettings::sync()
     {
         CStringUtf8 line("Settings could not be written to ");
         line += CStringUtf8(file.toUtf8().constData());
-        LUM_LOG_ERROR(s_logger, line);
+        LUM_LOG_ERROR(s_appSettingsLogger, line);
         return false;
     }
     if (m_native && QFile::exists(file))
@@ -73,12 +70,12 @@ QString CAppSettings::fileName() const
 
 void CAppSettings::setValue(const CStringUtf8& key, const QVariant& value)
 {
-    m_settings->setValue(toQt(key), value);
+    m_settings->setValue(Poker::scl::toQString(key), value);
 }
 
 void CAppSettings::setString(const CStringUtf8& key, const CStringUtf8& value)
 {
-    m_settings->setValue(toQt(key), toQt(value));
+    m_settings->setValue(Poker::scl::toQString(key), Poker::scl::toQString(value));
 }
 
 void CAppSettings::setBytes(const CStringUtf8& key, const char* bytes, int length)
@@ -87,42 +84,42 @@ void CAppSettings::setBytes(const CStringUtf8& key, const char* bytes, int lengt
         length = 0;
     else if (length < 0)
         length = static_cast<int>(std::strlen(bytes));
-    m_settings->setValue(toQt(key), QByteArray(bytes, length));
+    m_settings->setValue(Poker::scl::toQString(key), QByteArray(bytes, length));
 }
 
 void CAppSettings::setInt(const CStringUtf8& key, int value)
 {
-    m_settings->setValue(toQt(key), value);
+    m_settings->setValue(Poker::scl::toQString(key), value);
 }
 
 void CAppSettings::setUInt(const CStringUtf8& key, unsigned int value)
 {
-    m_settings->setValue(toQt(key), value);
+    m_settings->setValue(Poker::scl::toQString(key), value);
 }
 
 void CAppSettings::setInt64(const CStringUtf8& key, int64_t value)
 {
-    m_settings->setValue(toQt(key), static_cast<qlonglong>(value));
+    m_settings->setValue(Poker::scl::toQString(key), static_cast<qlonglong>(value));
 }
 
 void CAppSettings::setDouble(const CStringUtf8& key, double value)
 {
-    m_settings->setValue(toQt(key), value);
+    m_settings->setValue(Poker::scl::toQString(key), value);
 }
 
 void CAppSettings::setBool(const CStringUtf8& key, bool value)
 {
-    m_settings->setValue(toQt(key), value);
+    m_settings->setValue(Poker::scl::toQString(key), value);
 }
 
 QVariant CAppSettings::getValue(const CStringUtf8& key, const QVariant& defaultValue) const
 {
-    return m_settings->value(toQt(key), defaultValue);
+    return m_settings->value(Poker::scl::toQString(key), defaultValue);
 }
 
 CStringUtf8 CAppSettings::getString(const CStringUtf8& key, const CStringUtf8& defaultValue) const
 {
-    const QString k = toQt(key);
+    const QString k = Poker::scl::toQString(key);
     if (!m_settings->contains(k))
         return defaultValue;
     const QByteArray utf8 = m_settings->value(k).toString().toUtf8();
@@ -131,42 +128,42 @@ CStringUtf8 CAppSettings::getString(const CStringUtf8& key, const CStringUtf8& d
 
 QByteArray CAppSettings::getBytes(const CStringUtf8& key) const
 {
-    return m_settings->value(toQt(key)).toByteArray();
+    return m_settings->value(Poker::scl::toQString(key)).toByteArray();
 }
 
 int CAppSettings::getInt(const CStringUtf8& key, int defaultValue) const
 {
-    const QString k = toQt(key);
+    const QString k = Poker::scl::toQString(key);
     return m_settings->contains(k) ? m_settings->value(k).toInt() : defaultValue;
 }
 
 unsigned int CAppSettings::getUInt(const CStringUtf8& key, unsigned int defaultValue) const
 {
-    const QString k = toQt(key);
+    const QString k = Poker::scl::toQString(key);
     return m_settings->contains(k) ? m_settings->value(k).toUInt() : defaultValue;
 }
 
 int64_t CAppSettings::getInt64(const CStringUtf8& key, int64_t defaultValue) const
 {
-    const QString k = toQt(key);
+    const QString k = Poker::scl::toQString(key);
     return m_settings->contains(k) ? m_settings->value(k).toLongLong() : defaultValue;
 }
 
 double CAppSettings::getDouble(const CStringUtf8& key, double defaultValue) const
 {
-    const QString k = toQt(key);
+    const QString k = Poker::scl::toQString(key);
     return m_settings->contains(k) ? m_settings->value(k).toDouble() : defaultValue;
 }
 
 bool CAppSettings::getBool(const CStringUtf8& key, bool defaultValue) const
 {
-    const QString k = toQt(key);
+    const QString k = Poker::scl::toQString(key);
     return m_settings->contains(k) ? m_settings->value(k).toBool() : defaultValue;
 }
 
 bool CAppSettings::contains(const CStringUtf8& key) const
 {
-    return m_settings->contains(toQt(key));
+    return m_settings->contains(Poker::scl::toQString(key));
 }
 
 QStringList CAppSettings::allKeys() const
@@ -176,7 +173,7 @@ QStringList CAppSettings::allKeys() const
 
 void CAppSettings::remove(const CStringUtf8& key)
 {
-    m_settings->remove(toQt(key));
+    m_settings->remove(Poker::scl::toQString(key));
 }
 
 const CStringUtf8& getClientVersion()

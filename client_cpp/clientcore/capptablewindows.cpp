@@ -23,7 +23,7 @@ namespace Poker::cc
 namespace
 {
 
-lum::base::logging::CLogger s_logger("CC.TableWindows");
+lum::base::logging::CLogger s_appTableWindowsLogger("CC.TableWindows");
 
 constexpr int kNotificationTableDialogOpened = 66;
 constexpr int kNotificationTableDialogsListChanged = 67;
@@ -275,8 +275,8 @@ bool CAppTableWindows::requestTableDlgShow(const CTableInfoPermanent& table, uin
     const int32_t limit = tableDialogsLimit();
     if (limit >= 0 && countCashTableDialogs() >= static_cast<unsigned>(limit))
     {
-        LUM_LOG_INFO(s_logger, "Table window refused: the limit of " + CStringUtf8::fromInt32(limit) +
-                                   " open tables is reached");
+        LUM_LOG_INFO(s_appTableWindowsLogger, "Table window refused: the limit of " +
+                                                  CStringUtf8::fromInt32(limit) + " open tables is reached");
         if (hasOwner && m_ui != nullptr)
         {
             QString text = QString::fromUtf8(
@@ -332,7 +332,7 @@ bool CAppTableWindows::requestTableDlgShow(const CTableInfoPermanent& table, uin
         if (!wait->done)
         {
             wait->abandoned = true;
-            LUM_LOG_INFO(s_logger, "The table password prompt ended without an answer");
+            LUM_LOG_INFO(s_appTableWindowsLogger, "The table password prompt ended without an answer");
         }
     }
     return wait->accepted;
@@ -400,7 +400,7 @@ IAppPokerDialog* CAppTableWindows::openTableDialog(const CTableInfoPermanent& ta
             window->takeSeat(seat, false);
     }
     else
-        LUM_LOG_WARN(s_logger,
+        LUM_LOG_WARN(s_appTableWindowsLogger,
                      "No table window was made for table " + CStringUtf8::fromUInt32(table.m_tableId));
     m_ui->setBusyCursor(false);
     if (window != nullptr && m_tableWindowOpened)
@@ -417,8 +417,9 @@ IAppPokerDialog* CAppTableWindows::showTableReplayDialog(const CTableInfoPermane
     const bool valid = table.m_tableId != 0 && table.m_gameType != 0 && gameId != 0;
     if (!valid)
     {
-        LUM_LOG_WARN(s_logger, "Replay refused: table " + CStringUtf8::fromUInt32(table.m_tableId) +
-                                   ", hand " + CStringUtf8::fromUInt32(gameId));
+        LUM_LOG_WARN(s_appTableWindowsLogger, "Replay refused: table " +
+                                                  CStringUtf8::fromUInt32(table.m_tableId) + ", hand " +
+                                                  CStringUtf8::fromUInt32(gameId));
         if (m_ui != nullptr && (existing != nullptr || m_ui->hasMainDialog()))
             m_ui->showError(existing,
                             CLocalizedStringBundle::instanceGetText("error-message.replay.invalid-info"),
@@ -588,8 +589,8 @@ void CAppTableWindows::applyTablesLayout(const CStringUtf8& name)
             break;
         if (rect.width() <= 0 || rect.height() <= 0)
         {
-            LUM_LOG_WARN(s_logger, "Layout " + name + ": table " + CStringUtf8::fromUInt32(i) +
-                                       " has no size; its place is skipped");
+            LUM_LOG_WARN(s_appTableWindowsLogger, "Layout " + name + ": table " + CStringUtf8::fromUInt32(i) +
+                                                      " has no size; its place is skipped");
             continue;
         }
         if (i < windows.size())
@@ -692,7 +693,7 @@ void CAppTableWindows::updateTableFrameColors()
 void CAppTableWindows::showErrorMessage(const CStringUtf8& text, const CStringUtf8& caption,
                                         bool onMainDialog)
 {
-    LUM_LOG_ERROR(s_logger, caption + ": " + text);
+    LUM_LOG_ERROR(s_appTableWindowsLogger, caption + ": " + text);
     if (m_ui != nullptr)
         m_ui->showMessage(IAppTableDialogsUi::messageError, text, caption, onMainDialog);
 }
@@ -700,7 +701,7 @@ void CAppTableWindows::showErrorMessage(const CStringUtf8& text, const CStringUt
 void CAppTableWindows::showWarningMessage(const CStringUtf8& text, const CStringUtf8& caption,
                                           bool onMainDialog)
 {
-    LUM_LOG_WARN(s_logger, caption + ": " + text);
+    LUM_LOG_WARN(s_appTableWindowsLogger, caption + ": " + text);
     if (m_ui != nullptr)
         m_ui->showMessage(IAppTableDialogsUi::messageWarning, text, caption, onMainDialog);
 }
@@ -708,7 +709,7 @@ void CAppTableWindows::showWarningMessage(const CStringUtf8& text, const CString
 void CAppTableWindows::showInformationMessage(const CStringUtf8& text, const CStringUtf8& caption,
                                               bool onMainDialog)
 {
-    LUM_LOG_INFO(s_logger, caption + ": " + text);
+    LUM_LOG_INFO(s_appTableWindowsLogger, caption + ": " + text);
     if (m_ui != nullptr)
         m_ui->showMessage(IAppTableDialogsUi::messageInformation, text, caption, onMainDialog);
 }

@@ -20,7 +20,7 @@ namespace Poker::cc
 namespace
 {
 
-lum::base::logging::CLogger s_logger("CC.WebPages");
+lum::base::logging::CLogger s_webUrlsLogger("CC.WebPages");
 
 const char* const kConfirmationPrefix = "open_confirmation?";
 const char* const kOpenInBrowser = "open-in-browser";
@@ -234,7 +234,7 @@ CStringUtf8 CAppWebPages::buildWebUrl(const CStringUtf8& address, const CUrlPara
     const QUrl parsed = parseUrl(url);
     if (!parsed.isValid())
     {
-        LUM_LOG_WARN(s_logger, "Not a valid page address: " + url);
+        LUM_LOG_WARN(s_webUrlsLogger, "Not a valid page address: " + url);
         return url;
     }
     QString encoded = QString::fromUtf8(parsed.toEncoded(QUrl::FullyEncoded));
@@ -312,7 +312,7 @@ bool CAppWebPages::webViewCustomCommandIssued(scl::IBanner* banner, const CStrin
     const CStringUtf8 page = m_ui->bannerPageUrl(banner);
     if (!isOwnOrRoomPage(page, m_context != nullptr ? m_context->roomHosts() : std::vector<CStringUtf8>()))
     {
-        LUM_LOG_WARN(s_logger, "Page command refused from a page outside the room: " + page);
+        LUM_LOG_WARN(s_webUrlsLogger, "Page command refused from a page outside the room: " + page);
         return false;
     }
     const auto closeBanneredForm = [this, banner]
@@ -382,14 +382,14 @@ bool CAppWebPages::webViewCustomCommandIssued(scl::IBanner* banner, const CStrin
         const std::vector<std::string> parts = splitText(toStd(command), '/');
         if (parts.size() != 3)
         {
-            LUM_LOG_WARN(s_logger, "Malformed page command: " + command);
+            LUM_LOG_WARN(s_webUrlsLogger, "Malformed page command: " + command);
             return false;
         }
         const CStringUtf8 address = percentDecoded(parts[2]);
         const QUrl parsed = parseUrl(address);
         if (!parsed.isValid() || !isHttpScheme(parsed) || parsed.host().isEmpty())
         {
-            LUM_LOG_WARN(s_logger, "Only http and https pages open in the browser: " + address);
+            LUM_LOG_WARN(s_webUrlsLogger, "Only http and https pages open in the browser: " + address);
             return false;
         }
         openWebPage(address);
@@ -402,7 +402,7 @@ bool CAppWebPages::webViewCustomCommandIssued(scl::IBanner* banner, const CStrin
         showAlert(banner, command);
         return true;
     }
-    LUM_LOG_INFO(s_logger, "Page command ignored: " + command);
+    LUM_LOG_INFO(s_webUrlsLogger, "Page command ignored: " + command);
     return false;
 }
 

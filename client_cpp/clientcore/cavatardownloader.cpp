@@ -24,7 +24,7 @@ using lum::base::CStringUtf8;
 namespace
 {
 
-lum::base::logging::CLogger s_logger("CC.AvatarDownloader");
+lum::base::logging::CLogger s_avatarDownloaderLogger("CC.AvatarDownloader");
 
 bool endsWith(const std::string& text, const std::string& end)
 {
@@ -132,7 +132,7 @@ void CAvatarDownloader::networkRequestComplete(CNetworkClient* client, const CNe
     }
     else
     {
-        LUM_LOG_WARN(s_logger,
+        LUM_LOG_WARN(s_avatarDownloaderLogger,
                      "Avatar " + CStringUtf8(std::to_string(request->userTag)) + " not downloaded: " + text);
         post(cdm::CNotification::ntAvatarDownloadFailed, request->userTag, text);
     }

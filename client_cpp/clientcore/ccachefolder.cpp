@@ -2,6 +2,7 @@
 
 #include "clientcore/platformhelpers.h"
 #include "lum/base/eexception.h"
+#include "scl/base/sclqstring.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,20 +18,9 @@ namespace Poker::cc
 
 namespace
 {
-QString qstr(const CStringUtf8& text)
-{
-    return QString::fromUtf8(text.c_str(), static_cast<int>(text.size()));
-}
-
-CStringUtf8 utf8(const QString& text)
-{
-    const QByteArray bytes = text.toUtf8();
-    return CStringUtf8(bytes.constData(), static_cast<size_t>(bytes.size()));
-}
-
 bool isDirectory(const CStringUtf8& path)
 {
-    return path.empty() || QFileInfo(qstr(path)).isDir();
+    return path.empty() || QFileInfo(Poker::scl::toQString(path)).isDir();
 }
 } // namespace
 
@@ -47,19 +37,21 @@ CStringUtf8 getCacheBucketFolder(const CStringUtf8& root, uint32_t crc)
     char bucket[8];
     std::snprintf(bucket, sizeof(bucket), "%03d", static_cast<int>(crc >> 26));
     const CStringUtf8 folder = root + bucket;
-    if (QFileInfo(qstr(folder)).isDir() || QDir().mkpath(qstr(folder)))
+    if (QFileInfo(Poker::scl::toQString(folder)).isDir() || QDir().mkpath(Poker::scl::toQString(folder)))
         return folder + "/";
     throw lum::base::EOSError("Cannot create directory - " + folder);
 }
 
 void putFileToCache(const CStringUtf8& root, const CStringUtf8& sourcePath, const CStringUtf8& name)
 {
-    if (!QFileInfo(qstr(sourcePath)).isFile())
+    if (!QFileInfo(Poker::scl::toQString(sourcePath)).isFile())
         throw lum::base::EOSError("File doesn't exist - '" + sourcePath + "'");
-    const CStringUtf8 fileName = name.empty() ? utf8(QFileInfo(qstr(sourcePath)).fileName()) : name;
+    const CStringUtf8 fileName =
+        name.empty() ? Poker::scl::fromQString(QFileInfo(Poker::scl::toQString(sourcePath)).fileName())
+                     : name;
     const uint32_t crc = lum::base::crc32Update(0xFFFFFFFFu, fileName.c_str(), fileName.size());
     const CStringUtf8 target = getCacheBucketFolder(root, crc) + fileName;
-    if (!QFile::copy(qstr(sourcePath), qstr(target)))
+    if (!QFile::copy(Poker::scl::toQString(sourcePath), Poker::scl::toQString(target)))
         throw lum::base::EOSError("Cannot copy file from - '" + sourcePath + "' to '" + target + "'");
 }
 
@@ -68,7 +60,8 @@ CStringUtf8 getCachedFileUrl(const CStringUtf8& root, const CStringUtf8& name)
     const CStringUtf8 path = getCacheFilePath(root, name, true);
     if (path.empty())
         return CStringUtf8();
-    return utf8(QUrl::fromLocalFile(qstr(path)).toString(QUrl::FullyEncoded));
+    return Poker::scl::fromQString(
+        QUrl::fromLocalFile(Poker::scl::toQString(path)).toString(QUrl::FullyEncoded));
 }
 
 bool isFileCached(const CStringUtf8& root, const CStringUtf8& name)
@@ -79,9 +72,9 @@ bool isFileCached(const CStringUtf8& root, const CStringUtf8& name)
 void removeCachedFile(const CStringUtf8& root, const CStringUtf8& name)
 {
     const CStringUtf8 path = getCacheFilePath(root, name, true);
-    if (path.empty() || !QFileInfo::exists(qstr(path)))
+    if (path.empty() || !QFileInfo::exists(Poker::scl::toQString(path)))
         return;
-    QFile file(qstr(path));
+    QFile file(Poker::scl::toQString(path));
     if (!(file.permissions() & QFileDevice::WriteOwner))
         file.setPermissions(file.permissions() | QFileDevice::WriteOwner);
     if (!file.remove())

@@ -15,7 +15,7 @@ using lum::base::CStringUtf8;
 
 namespace
 {
-lum::base::logging::CLogger s_logger("CC.CountryFlags");
+lum::base::logging::CLogger s_countryFlagsLogger("CC.CountryFlags");
 }
 
 void CCountryFlags::load(ISkinLookups& skin, const CStringUtf8& skinPath, const CCountriesList& countries)
@@ -49,7 +49,7 @@ void CCountryFlags::load(ISkinLookups& skin, const CStringUtf8& skinPath, const 
             line += " of ";
             line += code;
             line += " lies outside the flag image; no flag.";
-            LUM_LOG_WARN(s_logger, line);
+            LUM_LOG_WARN(s_countryFlagsLogger, line);
             continue;
         }
         auto image = std::make_shared<const scl::CImage>(matrix.cell(0, index));

@@ -11,7 +11,7 @@ using lum::base::CStringUtf8;
 
 namespace
 {
-lum::base::logging::CLogger s_logger("CC.GuiCallMarshaller");
+lum::base::logging::CLogger s_guiCallMarshallerLogger("CC.GuiCallMarshaller");
 }
 
 CGuiCallMarshaller::CGuiCallMarshaller(IGuiCallMarshaller* target)
@@ -62,7 +62,7 @@ int CGuiCallMarshaller::invokeRaw(unsigned methodId, bool wait, std::vector<void
         // wrote through the pointers are visible to it once it wakes.
         if (!QMetaObject::invokeMethod(this, "invokeMarshalledMethodQueued", Qt::QueuedConnection))
         {
-            LUM_LOG_WARN(s_logger, "Posting a waiting call to the GUI thread failed.");
+            LUM_LOG_WARN(s_guiCallMarshallerLogger, "Posting a waiting call to the GUI thread failed.");
             return 0;
         }
         // From here on only the waiter is touched: the marshaller may go meanwhile.
@@ -72,7 +72,7 @@ int CGuiCallMarshaller::invokeRaw(unsigned methodId, bool wait, std::vector<void
         return waiter->result;
     }
     if (!QMetaObject::invokeMethod(this, "invokeMarshalledMethodQueued", Qt::QueuedConnection))
-        LUM_LOG_WARN(s_logger, "Posting a call to the GUI thread failed.");
+        LUM_LOG_WARN(s_guiCallMarshallerLogger, "Posting a call to the GUI thread failed.");
     return 0;
 }
 
@@ -89,7 +89,7 @@ int CGuiCallMarshaller::invokeCopies(unsigned methodId, std::vector<QVariant> va
         m_calls.push_back(std::move(call));
     }
     if (!QMetaObject::invokeMethod(this, "invokeMarshalledMethodQueued", Qt::QueuedConnection))
-        LUM_LOG_WARN(s_logger, "Posting a call to the GUI thread failed.");
+        LUM_LOG_WARN(s_guiCallMarshallerLogger, "Posting a call to the GUI thread failed.");
     return 0;
 }
 

@@ -30,7 +30,7 @@ std::atomic<int> maxParallelDownloads{1};
 namespace
 {
 
-lum::base::logging::CLogger s_logger("CC.Updater");
+lum::base::logging::CLogger s_loadThreadLogger("CC.Updater");
 
 CStringUtf8 bundleText(const char* key)
 {
@@ -62,7 +62,7 @@ std::string suffixOf(const std::string& name)
     return dot == std::string::npos ? std::string() : name.substr(dot + 1);
 }
 
-bool endsWith(const std::string& text, const std::string& end)
+bool loaderEndsWith(const std::string& text, const std::string& end)
 {
     return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
@@ -104,7 +104,7 @@ CLoadThread::~CLoadThread()
 void CLoadThread::setServerUrls(const CStringUtf8& baseUrl, const CStringUtf8& checkUrl)
 {
     m_baseUrl = baseUrl;
-    if (!endsWith(m_baseUrl.toStdString(), "/"))
+    if (!loaderEndsWith(m_baseUrl.toStdString(), "/"))
         m_baseUrl += "/";
     m_checkUrl = checkUrl;
 }
@@ -227,7 +227,7 @@ void CLoadThread::fetchFileList(FileList& server, FileChecksums& checksums, File
     if (contentSection == server.end() || contentSection->second.empty() || unsafe)
     {
         if (unsafe)
-            LUM_LOG_WARN(s_logger, "The server's file list names a file outside its folder");
+            LUM_LOG_WARN(s_loadThreadLogger, "The server's file list names a file outside its folder");
         throw lum::base::ELogicError(bundleText("common-string.incorrect-update-server-response"));
     }
     stage(4);
@@ -316,7 +316,7 @@ std::vector<CLoadThread::WorkItem> CLoadThread::downloadFiles(const FileList& fi
     }
     const auto app = std::find_if(items.begin(), items.end(),
                                   [](const WorkItem& item)
-                                  { return endsWith(item.tmpPath.toStdString(), ".app.zip.tmp"); });
+                                  { return loaderEndsWith(item.tmpPath.toStdString(), ".app.zip.tmp"); });
     if (app != items.end())
         items = {*app};
 
@@ -411,7 +411,7 @@ void CLoadThread::verifyDownloads(const std::vector<WorkItem>& fetched, const Fi
         }
         if (!ok)
         {
-            LUM_LOG_WARN(s_logger,
+            LUM_LOG_WARN(s_loadThreadLogger,
                          "Download refused (" + CStringUtf8(reason) + "): " + CStringUtf8(item.name));
             throw lum::base::ELogicError(bundleText("error-message.update.bad-checksum", item.name));
         }
@@ -437,7 +437,7 @@ void CLoadThread::deleteOutdatedFiles(const FileList& server, const FileList& pe
         if (content->second.count(relative) != 0)
             continue;
         // A downloaded file still waiting to be installed stays.
-        if (endsWith(relative, ".tmp") && pendingContent != pending.end() &&
+        if (loaderEndsWith(relative, ".tmp") && pendingContent != pending.end() &&
             pendingContent->second.count(relative.substr(0, relative.size() - 4)) != 0)
             continue;
         outdated.push_back(path);

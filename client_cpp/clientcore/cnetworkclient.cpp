@@ -29,7 +29,7 @@ using lum::base::CStringUtf8;
 namespace
 {
 
-lum::base::logging::CLogger s_logger("CC.NetworkClient");
+lum::base::logging::CLogger s_networkClientLogger("CC.NetworkClient");
 
 std::mutex s_registryMutex;
 std::vector<CNetworkClient*> s_clients;
@@ -123,7 +123,7 @@ bool CNetworkClient::addCaCertificateFile(const QString& path)
     const QList<QSslCertificate> certificates = QSslCertificate::fromPath(path, QSsl::Pem);
     if (certificates.isEmpty())
     {
-        LUM_LOG_WARN(s_logger, "No certificate in " + CStringUtf8(path.toUtf8().constData()));
+        LUM_LOG_WARN(s_networkClientLogger, "No certificate in " + CStringUtf8(path.toUtf8().constData()));
         return false;
     }
     addCaCertificates(certificates);
@@ -191,7 +191,7 @@ void CNetworkClient::executeRequest(CNetworkRequest* request, INetworkClientEven
         {
             // The same record submitted twice: the first submission owns it.
             LUM_LOG_ERROR(
-                s_logger,
+                s_networkClientLogger,
                 "CNetworkClient::executeRequest: duplicate request instance! Check your code logic!");
             return;
         }

@@ -24,7 +24,7 @@ using lum::base::CStringUtf8;
 namespace
 {
 
-lum::base::logging::CLogger s_logger("CC.NetworkClient");
+lum::base::logging::CLogger s_networkRequestWatcherLogger("CC.NetworkClient");
 
 } // namespace
 
@@ -58,7 +58,7 @@ CNetworkRequestWatcher::CNetworkRequestWatcher(CNetworkClient* client, CNetworkR
                 reasons += (reasons.isEmpty() ? "" : "; ") + error.errorString();
             const QUrl url = m_reply->url();
             LUM_LOG_WARN(
-                s_logger,
+                s_networkRequestWatcherLogger,
                 CStringUtf8("TLS check failed for ") +
                     CStringUtf8(url.toString(QUrl::RemoveQuery | QUrl::RemoveUserInfo).toUtf8().constData()) +
                     ": " + CStringUtf8(reasons.toUtf8().constData()));

@@ -27,7 +27,7 @@ using lum::base::system::CMutexGuard;
 namespace
 {
 
-lum::base::logging::CLogger s_logger("CC.NotificationPump");
+lum::base::logging::CLogger s_notificationPumpLogger("CC.NotificationPump");
 
 constexpr int kTableEventType = 26;
 
@@ -184,11 +184,12 @@ void CNotificationPump::deliver(std::unique_ptr<cdm::CNotification> notification
             text += typeid(e).name();
             text += " caught. Message: ";
             text += e.what();
-            LUM_LOG_WARN(s_logger, text);
+            LUM_LOG_WARN(s_notificationPumpLogger, text);
         }
         catch (...)
         {
-            LUM_LOG_WARN(s_logger, "Exception in notification handle Unknown exception caught.");
+            LUM_LOG_WARN(s_notificationPumpLogger,
+                         "Exception in notification handle Unknown exception caught.");
         }
     }
     // Posting happens under the sink lock: a sink detaches under it before its object
@@ -239,7 +240,8 @@ bool CNotificationPump::holdTableEvent(std::unique_ptr<cdm::CNotification>& noti
     }
     catch (const std::exception& e)
     {
-        LUM_LOG_WARN(s_logger, CStringUtf8("Table event without its record delivered: ") + e.what());
+        LUM_LOG_WARN(s_notificationPumpLogger,
+                     CStringUtf8("Table event without its record delivered: ") + e.what());
         return false;
     }
     if (isTableWindowOpen(key))

@@ -25,7 +25,7 @@ using lum::base::CStringUtf8;
 namespace
 {
 
-lum::base::logging::CLogger s_logger("CC.NotificationSink");
+lum::base::logging::CLogger s_notificationSinkLogger("CC.NotificationSink");
 
 constexpr int kResultType = 1;
 constexpr int kResultFailed = 1;
@@ -80,7 +80,7 @@ void CNotificationSink::attachNotifications(IQueuedNotificationSink* target)
 {
     if (m_dataModel == nullptr || m_ntfPump == nullptr)
     {
-        LUM_LOG_ERROR(s_logger,
+        LUM_LOG_ERROR(s_notificationSinkLogger,
                       "CNotificationSink::attachNotifications() without data model or pump, ignored.");
         return;
     }
@@ -115,11 +115,12 @@ void CNotificationSink::handleCdmNotification()
         text += typeid(e).name();
         text += " caught. Message: ";
         text += e.what();
-        LUM_LOG_ERROR(s_logger, text);
+        LUM_LOG_ERROR(s_notificationSinkLogger, text);
     }
     catch (...)
     {
-        LUM_LOG_ERROR(s_logger, "Exception in handleCdmNotification Unknown exception caught.");
+        LUM_LOG_ERROR(s_notificationSinkLogger,
+                      "Exception in handleCdmNotification Unknown exception caught.");
     }
 }
 
@@ -127,7 +128,7 @@ void CNotificationSink::handleOne()
 {
     if (!m_attached)
     {
-        LUM_LOG_WARN(s_logger,
+        LUM_LOG_WARN(s_notificationSinkLogger,
                      "CNotificationSink::handleCdmNotification() called with detached sink, ignored.");
         return;
     }
@@ -364,12 +365,12 @@ void CNotificationSink::onRequestPending(const CNotification* notification)
 void CNotificationSink::onServerErrorMessage(const CNotification* notification)
 {
     m_lastError = replyText(notification);
-    if (s_logger.isEnabled(lum::base::logging::LevelError))
+    if (s_notificationSinkLogger.isEnabled(lum::base::logging::LevelError))
     {
         CStringUtf8 line = serverTitle();
         line += ": ";
         line += m_lastError;
-        s_logger.log(lum::base::logging::LevelError, line);
+        s_notificationSinkLogger.log(lum::base::logging::LevelError, line);
     }
     const Poker::CMessage* request = notification != nullptr ? notification->secondMessage() : nullptr;
     if (request != nullptr && isQuietRequest(request->typeId()))

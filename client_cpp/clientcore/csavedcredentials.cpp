@@ -15,8 +15,8 @@ using lum::base::CStringUtf8;
 namespace
 {
 
-lum::base::logging::CLogger s_logger("CC.SavedCredentials");
-const char* const kProductTitle = "Kav Poker";
+lum::base::logging::CLogger s_savedCredentialsLogger("CC.SavedCredentials");
+const char* const kSavedCredentialsProductTitle = "Kav Poker";
 // Set while "UserPwd" is ciphered with the nick; a value without it was written with the
 // cipher's default texts by an older writer.
 const char* const kPasswordByNickKey = "UserPwdByNick";
@@ -45,13 +45,13 @@ CStringUtf8 decipher(const CStringUtf8& nick, const QByteArray& bytes)
         return CStringUtf8();
     try
     {
-        CSettingsCipher cipher(nick.c_str(), kProductTitle);
+        CSettingsCipher cipher(nick.c_str(), kSavedCredentialsProductTitle);
         if (!cipher.deriveKey())
             return CStringUtf8();
         const std::optional<QByteArray> plain = cipher.decrypt(bytes);
         if (!plain)
         {
-            LUM_LOG_WARN(s_logger, "A remembered password could not be read");
+            LUM_LOG_WARN(s_savedCredentialsLogger, "A remembered password could not be read");
             return CStringUtf8();
         }
         return CStringUtf8(plain->constData());
@@ -66,13 +66,13 @@ CStringUtf8 decipher(const CStringUtf8& nick, const QByteArray& bytes)
 bool storeCiphered(CAppSettings& settings, const char* key, const CStringUtf8& nick,
                    const CStringUtf8& password)
 {
-    CSettingsCipher cipher(nick.c_str(), kProductTitle);
+    CSettingsCipher cipher(nick.c_str(), kSavedCredentialsProductTitle);
     std::optional<QByteArray> bytes;
     if (cipher.deriveKey())
         bytes = cipher.encrypt(password.c_str());
     if (!bytes)
     {
-        LUM_LOG_WARN(s_logger, "A password could not be ciphered and is not remembered");
+        LUM_LOG_WARN(s_savedCredentialsLogger, "A password could not be ciphered and is not remembered");
         return false;
     }
     settings.setBytes(key, bytes->constData(), bytes->size());
@@ -112,10 +112,11 @@ void CSavedCredentials::load()
             if (!password.empty() && storeCiphered(settings, "UserPwd", nick, password))
             {
                 settings.setBool(kPasswordByNickKey, true);
-                LUM_LOG_INFO(s_logger, "A remembered password is kept under the current key");
+                LUM_LOG_INFO(s_savedCredentialsLogger, "A remembered password is kept under the current key");
             }
             else
-                LUM_LOG_WARN(s_logger, "A remembered password could not be read and is forgotten");
+                LUM_LOG_WARN(s_savedCredentialsLogger,
+                             "A remembered password could not be read and is forgotten");
         }
     }
     guestNick = settings.getString("GuestUserNick");

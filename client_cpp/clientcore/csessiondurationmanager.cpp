@@ -19,14 +19,14 @@ using lum::base::CStringUtf8;
 namespace
 {
 
-lum::base::logging::CLogger s_logger("CC.SessionDuration");
+lum::base::logging::CLogger s_sessionDurationManagerLogger("CC.SessionDuration");
 
 bool isSet(const CStringUtf8& time)
 {
     return !lum::base::isNullDateTime(time);
 }
 
-CStringUtf8 decimal(int64_t value)
+CStringUtf8 durationDecimal(int64_t value)
 {
     return CStringUtf8(std::to_string(value));
 }
@@ -142,7 +142,7 @@ void CSessionDurationManager::onTimerFired()
                      "%2", m_ui.formatTimePeriod(m_maxSessionSeconds));
         m_ui.showInformation(text);
     }
-    LUM_LOG_INFO(s_logger, "Daily playing time limit reached: logging out.");
+    LUM_LOG_INFO(s_sessionDurationManagerLogger, "Daily playing time limit reached: logging out.");
     m_requests.logout(dialog);
 }
 
@@ -161,7 +161,8 @@ void CSessionDurationManager::saveSessionSeconds()
     }
     catch (const lum::base::ELogicError& error)
     {
-        LUM_LOG_ERROR(s_logger, CStringUtf8("Session starting time not usable: ") + error.what());
+        LUM_LOG_ERROR(s_sessionDurationManagerLogger,
+                      CStringUtf8("Session starting time not usable: ") + error.what());
     }
     if (newDay)
     {
@@ -174,7 +175,7 @@ void CSessionDurationManager::saveSessionSeconds()
         m_requests.setPlayerOptions({{"SessionStartingTime", current}, {"SessionSeconds", "0"}}, nullptr);
     }
     else
-        m_requests.setPlayerOption("SessionSeconds", decimal(static_cast<uint32_t>(m_sessionSeconds)),
+        m_requests.setPlayerOption("SessionSeconds", durationDecimal(static_cast<uint32_t>(m_sessionSeconds)),
                                    nullptr);
     m_lastSaveTime = current;
 }
@@ -183,7 +184,7 @@ void CSessionDurationManager::scheduleMaxSessionSeconds(int32_t seconds)
 {
     m_scheduledMaxSessionSeconds = seconds;
     m_scheduledChangeTime = lum::base::addSecondsToDateTime(now(), 86400);
-    m_requests.setPlayerOptions({{"ScheduledMaxSessionSeconds", decimal(seconds)},
+    m_requests.setPlayerOptions({{"ScheduledMaxSessionSeconds", durationDecimal(seconds)},
                                  {"ScheduledMaxSessionSecondsChangeTime", m_scheduledChangeTime}},
                                 m_ui.mainDialog());
 }
@@ -201,7 +202,7 @@ void CSessionDurationManager::applyMaxSessionSeconds()
     }
     else
         m_maxSessionSecondsChangeTime = now();
-    m_requests.setPlayerOptions({{"MaxSessionSeconds", decimal(m_maxSessionSeconds)},
+    m_requests.setPlayerOptions({{"MaxSessionSeconds", durationDecimal(m_maxSessionSeconds)},
                                  {"MaxSessionSecondsChangeTime", m_maxSessionSecondsChangeTime}},
                                 m_ui.mainDialog());
 }

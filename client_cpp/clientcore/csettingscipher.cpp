@@ -18,7 +18,7 @@ using lum::base::CStringUtf8;
 namespace
 {
 
-lum::base::logging::CLogger s_logger("CC.SettingsCipher");
+lum::base::logging::CLogger s_settingsCipherLogger("CC.SettingsCipher");
 
 // MD5 of the text as 32 hexadecimal characters.
 bool md5Hex(const char* text, bool upperCase, std::array<char, 32>& out)
@@ -114,8 +114,9 @@ std::optional<QByteArray> CSettingsCipher::encrypt(const char* text) const
     const size_t length = std::strlen(text);
     if (length > static_cast<size_t>(kBufferSize))
     {
-        LUM_LOG_ERROR(s_logger, CStringUtf8("Value of ") + CStringUtf8::fromUInt64(length) +
-                                    " bytes is too long to encipher; at most 2048 bytes are allowed.");
+        LUM_LOG_ERROR(s_settingsCipherLogger,
+                      CStringUtf8("Value of ") + CStringUtf8::fromUInt64(length) +
+                          " bytes is too long to encipher; at most 2048 bytes are allowed.");
         return std::nullopt;
     }
     return run(true, text, static_cast<int>(length));
@@ -127,8 +128,9 @@ std::optional<QByteArray> CSettingsCipher::decrypt(const char* bytes, int length
         return std::nullopt;
     if (length > kBufferSize)
     {
-        LUM_LOG_ERROR(s_logger, CStringUtf8("Value of ") + CStringUtf8::fromInt32(length) +
-                                    " bytes is too long to decipher; at most 2048 bytes are allowed.");
+        LUM_LOG_ERROR(s_settingsCipherLogger,
+                      CStringUtf8("Value of ") + CStringUtf8::fromInt32(length) +
+                          " bytes is too long to decipher; at most 2048 bytes are allowed.");
         return std::nullopt;
     }
     return run(false, bytes, length);
@@ -160,8 +162,8 @@ std::optional<QByteArray> CSettingsCipher::run(bool encrypting, const char* data
              EVP_DecryptFinal_ex(context.get(), outBytes + written, &finalWritten) == 1;
     if (!ok)
     {
-        LUM_LOG_ERROR(s_logger, encrypting ? "Enciphering a settings value failed."
-                                           : "Deciphering a settings value failed.");
+        LUM_LOG_ERROR(s_settingsCipherLogger, encrypting ? "Enciphering a settings value failed."
+                                                         : "Deciphering a settings value failed.");
         return std::nullopt;
     }
     out.truncate(written + finalWritten);

@@ -15,6 +15,7 @@
 #include "lum/system/cmutexguard.h"
 #include "lum/xml/cxmlelem.h"
 #include "lum/xml/cxmlparser.h"
+#include "scl/base/sclqstring.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -44,13 +45,8 @@ const char* const CSimpleAppManager::kProductName = "Kav Poker";
 namespace
 {
 
-lum::base::logging::CLogger s_logger("CC.SimpleAppManager");
+lum::base::logging::CLogger s_simpleAppManagerLogger("CC.SimpleAppManager");
 CSimpleAppManager* s_instance = nullptr;
-
-QString toQt(const CStringUtf8& text)
-{
-    return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
-}
 
 CStringUtf8 fromQt(const QString& text)
 {
@@ -59,12 +55,12 @@ CStringUtf8 fromQt(const QString& text)
 
 QString clientIniPath()
 {
-    return toQt(getContentDir()) + QStringLiteral("Client.ini");
+    return Poker::scl::toQString(getContentDir()) + QStringLiteral("Client.ini");
 }
 
 void makeFolder(const CStringUtf8& folder)
 {
-    if (!QDir().mkpath(toQt(folder)))
+    if (!QDir().mkpath(Poker::scl::toQString(folder)))
         throw lum::base::EOSError("Cannot create " + folder);
 }
 
@@ -155,13 +151,13 @@ bool CSimpleAppManager::startApp(bool installContent, bool /*withLobbyAddress*/)
     loadSkins();
     step("platformHelper");
     m_localeObserver = std::make_unique<CLocaleObserver>(this);
-    LUM_LOG_INFO(s_logger, "The simple app manager has been started.");
+    LUM_LOG_INFO(s_simpleAppManagerLogger, "The simple app manager has been started.");
     return true;
 }
 
 void CSimpleAppManager::stopApp()
 {
-    LUM_LOG_INFO(s_logger, "The simple app manager is being stopped");
+    LUM_LOG_INFO(s_simpleAppManagerLogger, "The simple app manager is being stopped");
     step("simpleStop");
     m_networkClient.reset();
     m_localeObserver.reset();
@@ -179,7 +175,7 @@ void CSimpleAppManager::initLocale()
         CAppSettings ini(fromQt(clientIniPath()));
         chosen = ini.getString("Settings/locale");
     }
-    QString wanted = toQt(chosen);
+    QString wanted = Poker::scl::toQString(chosen);
     if (wanted.isEmpty() && m_systemLanguages)
     {
         const QStringList languages = m_systemLanguages();
@@ -231,14 +227,14 @@ void CSimpleAppManager::setLocale()
 
 void CSimpleAppManager::clearContentCache()
 {
-    QDir content(toQt(getContentDir()));
+    QDir content(Poker::scl::toQString(getContentDir()));
     if (content.exists())
         content.removeRecursively();
 }
 
 void CSimpleAppManager::checkForNewVersion()
 {
-    if (!QFileInfo(toQt(getContentDir()) + QStringLiteral("Loader.ini")).isFile())
+    if (!QFileInfo(Poker::scl::toQString(getContentDir()) + QStringLiteral("Loader.ini")).isFile())
         throw lum::base::EIncorrectVersionError(
             formatSkinText("common-string.ask-install-new-version", kProductName));
 }
@@ -255,8 +251,8 @@ CStringUtf8 CSimpleAppManager::loggingConfiguration(const CStringUtf8& logFile)
 void CSimpleAppManager::initLogging()
 {
     const CStringUtf8 folder = getAppSupportDir() + "logs";
-    if (!QFileInfo(toQt(folder)).isDir())
-        QDir().mkpath(toQt(folder));
+    if (!QFileInfo(Poker::scl::toQString(folder)).isDir())
+        QDir().mkpath(Poker::scl::toQString(folder));
     const CStringUtf8 file = folder + "/" + "log.txt";
     const CStringUtf8 text = loggingConfiguration(file);
     lum::base::config::CConfigurator& configurator = lum::base::config::CConfigurator::instance();
@@ -288,7 +284,7 @@ void CSimpleAppManager::loadStrings()
         }
         catch (const std::exception& e)
         {
-            LUM_LOG_ERROR(s_logger, "Cannot load " + path + ": " + CStringUtf8(e.what()));
+            LUM_LOG_ERROR(s_simpleAppManagerLogger, "Cannot load " + path + ": " + CStringUtf8(e.what()));
         }
     }
     initLocale();
@@ -301,9 +297,9 @@ void CSimpleAppManager::loadFonts()
     {
         const QString path = it.next();
         if (QFontDatabase::addApplicationFont(path) < 0)
-            LUM_LOG_ERROR(s_logger, fromQt(path) + " couldn't be loaded.");
+            LUM_LOG_ERROR(s_simpleAppManagerLogger, fromQt(path) + " couldn't be loaded.");
         else
-            LUM_LOG_INFO(s_logger, fromQt(path) + " loaded.");
+            LUM_LOG_INFO(s_simpleAppManagerLogger, fromQt(path) + " loaded.");
     }
 }
 
@@ -329,7 +325,7 @@ void CSimpleAppManager::setActiveFormTag(int tag, bool /*notify*/)
 void CSimpleAppManager::installContent()
 {
     const CStringUtf8 target = getContentDir();
-    const QString targetQt = toQt(target);
+    const QString targetQt = Poker::scl::toQString(target);
     const bool existed = QFileInfo(targetQt).isDir();
     CAppSettings settings;
     const CStringUtf8 revision = settings.getString("LastRunningRevision", "0");
@@ -338,7 +334,7 @@ void CSimpleAppManager::installContent()
     {
         settings.setString("LastRunningRevision", kBuildRevision);
         settings.sync();
-        if (existed && QDir(targetQt).canonicalPath() != QDir(toQt(bundle)).canonicalPath())
+        if (existed && QDir(targetQt).canonicalPath() != QDir(Poker::scl::toQString(bundle)).canonicalPath())
         {
             clearContentCache();
             makeFolder(target);
@@ -357,7 +353,7 @@ void CSimpleAppManager::installContent()
 
 void CSimpleAppManager::checkAndInstallFolder(const CStringUtf8& source, const CStringUtf8& target)
 {
-    const QString sourceQt = toQt(source);
+    const QString sourceQt = Poker::scl::toQString(source);
     if (!QFileInfo(sourceQt).isDir())
         return;
     const QFileInfoList entries =
@@ -368,7 +364,7 @@ void CSimpleAppManager::checkAndInstallFolder(const CStringUtf8& source, const C
         if (entry.isDir())
         {
             const CStringUtf8 folder = target + name;
-            if (!QFileInfo(toQt(folder)).isDir())
+            if (!QFileInfo(Poker::scl::toQString(folder)).isDir())
                 makeFolder(folder);
             checkAndInstallFolder(source + name + "/", folder + "/");
             continue;
@@ -376,7 +372,7 @@ void CSimpleAppManager::checkAndInstallFolder(const CStringUtf8& source, const C
         const CStringUtf8 from = source + name;
         const CStringUtf8 to = target + name;
         const QDateTime sourceTime = entry.lastModified();
-        const QFileInfo targetInfo(toQt(to));
+        const QFileInfo targetInfo(Poker::scl::toQString(to));
         bool copy = !targetInfo.exists();
         if (!copy)
         {
@@ -385,13 +381,13 @@ void CSimpleAppManager::checkAndInstallFolder(const CStringUtf8& source, const C
                 static_cast<uint32_t>(sourceTime.toSecsSinceEpoch()) >
                     static_cast<uint32_t>(targetTime.toSecsSinceEpoch()))
             {
-                QFile::remove(toQt(to));
+                QFile::remove(Poker::scl::toQString(to));
                 copy = true;
             }
         }
         if (!copy)
             continue;
-        if (!QFile::copy(toQt(from), toQt(to)))
+        if (!QFile::copy(Poker::scl::toQString(from), Poker::scl::toQString(to)))
             throw lum::base::EOSError("Cannot copy " + from + " to\n" + to);
         changeFileModificationTime(to, sourceTime);
     }
@@ -399,7 +395,7 @@ void CSimpleAppManager::checkAndInstallFolder(const CStringUtf8& source, const C
 
 void CSimpleAppManager::changeFileModificationTime(const CStringUtf8& path, const QDateTime& time)
 {
-    const QDateTime current = QFileInfo(toQt(path)).lastModified();
+    const QDateTime current = QFileInfo(Poker::scl::toQString(path)).lastModified();
     if (!time.isValid() || !current.isValid() || current.toSecsSinceEpoch() == time.toSecsSinceEpoch())
         return;
     struct utimbuf times;
@@ -410,8 +406,8 @@ void CSimpleAppManager::changeFileModificationTime(const CStringUtf8& path, cons
 
 CStringUtf8 CSimpleAppManager::formatSkinText(const CStringUtf8& id, const CStringUtf8& arg)
 {
-    const QString text = toQt(CLocalizedStringBundle::instance().getText(id));
-    return fromQt(QString(text).replace(QStringLiteral("%1"), toQt(arg)));
+    const QString text = Poker::scl::toQString(CLocalizedStringBundle::instance().getText(id));
+    return fromQt(QString(text).replace(QStringLiteral("%1"), Poker::scl::toQString(arg)));
 }
 
 int getScreenOrientation()

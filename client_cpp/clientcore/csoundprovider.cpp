@@ -1,6 +1,7 @@
 #include "clientcore/csoundprovider.h"
 
 #include "clientcore/cappsettings.h"
+#include "scl/base/sclqstring.h"
 
 #include <QFileInfo>
 #include <QMediaPlayer>
@@ -18,11 +19,6 @@ namespace
 
 int32_t s_masterVolume = 100;
 bool s_muted = false;
-
-QString qstr(const CStringUtf8& text)
-{
-    return QString::fromUtf8(text.c_str(), static_cast<int>(text.size()));
-}
 
 // The text between the first "=" and the next "]", or empty.
 CStringUtf8 typeName(const CStringUtf8& path)
@@ -47,7 +43,7 @@ public:
     }
     bool play(const CStringUtf8& path, int volume) override
     {
-        m_player->setMedia(QUrl::fromLocalFile(qstr(path)));
+        m_player->setMedia(QUrl::fromLocalFile(Poker::scl::toQString(path)));
         m_player->setVolume(volume);
         m_player->play();
         return m_player->state() == QMediaPlayer::PlayingState;
@@ -167,7 +163,7 @@ bool CSoundProviderBase::play(int32_t soundId)
             path = custom->path;
         volume = custom->volume;
     }
-    if (path.empty() || !QFileInfo(qstr(path)).isFile())
+    if (path.empty() || !QFileInfo(Poker::scl::toQString(path)).isFile())
         return false;
 
     ISoundPlayer* player = nullptr;

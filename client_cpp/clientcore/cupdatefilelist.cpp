@@ -24,7 +24,7 @@ using lum::base::CStringUtf8;
 namespace
 {
 
-lum::base::logging::CLogger s_logger("CC.Updater");
+lum::base::logging::CLogger s_updateFileListLogger("CC.Updater");
 
 const char* const kFileSections[] = {"Content", "App", "App-MacOSX"};
 const char* const kVersionSections[] = {"Version", "Version-MacOSX"};
@@ -39,7 +39,7 @@ std::string trim(const std::string& text)
     return text.substr(first, last - first + 1);
 }
 
-QString qs(const CStringUtf8& text)
+QString qsUpdater(const CStringUtf8& text)
 {
     return QString::fromUtf8(text.c_str());
 }
@@ -191,7 +191,7 @@ void writeFileList(const CStringUtf8& path, const FileList& files)
 
 bool verifyFileChecksum(const CStringUtf8& path, const CFileChecksum& checksum, std::string& reason)
 {
-    QFile file(qs(path));
+    QFile file(qsUpdater(path));
     if (!file.open(QIODevice::ReadOnly))
     {
         reason = "cannot read the file";
@@ -218,7 +218,7 @@ bool verifyFileChecksum(const CStringUtf8& path, const CFileChecksum& checksum, 
 
 bool replaceFile(const CStringUtf8& source, const CStringUtf8& destination)
 {
-    if (!QFileInfo::exists(qs(source)))
+    if (!QFileInfo::exists(qsUpdater(source)))
         return false;
     // rename() replaces the destination in one step.
     return std::rename(source.c_str(), destination.c_str()) == 0;
@@ -232,7 +232,7 @@ void removeFile(const CStringUtf8& path)
 std::vector<CStringUtf8> unpackArchive(const CStringUtf8& path, const CStringUtf8& suffix)
 {
     std::vector<CStringUtf8> written;
-    QString folder = QFileInfo(qs(path)).absolutePath();
+    QString folder = QFileInfo(qsUpdater(path)).absolutePath();
     if (!folder.endsWith('/'))
         folder += '/';
     const CStringUtf8 target(folder.toUtf8().constData());
@@ -251,7 +251,7 @@ std::vector<CStringUtf8> unpackArchive(const CStringUtf8& path, const CStringUtf
     }
     catch (const CArchiveException& e)
     {
-        LUM_LOG_WARN(s_logger, CStringUtf8("Cannot unpack: ") + e.message());
+        LUM_LOG_WARN(s_updateFileListLogger, CStringUtf8("Cannot unpack: ") + e.message());
         return {};
     }
     removeFile(path);
@@ -271,8 +271,8 @@ void installPendingFiles(FileList& files, bool addList)
         {
             if (folder.empty() || !isSafeRelativeName(name))
             {
-                LUM_LOG_WARN(s_logger, "Not installed (unsafe name): " + CStringUtf8(section) + "/" +
-                                           CStringUtf8(name));
+                LUM_LOG_WARN(s_updateFileListLogger, "Not installed (unsafe name): " + CStringUtf8(section) +
+                                                         "/" + CStringUtf8(name));
                 continue;
             }
             const CStringUtf8 destination = folder + CStringUtf8(name);

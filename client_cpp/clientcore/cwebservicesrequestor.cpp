@@ -31,7 +31,7 @@ const char* const CWebServicesRequestor::kClientId = "zuduzivo";
 namespace
 {
 
-lum::base::logging::CLogger s_logger("CC.WebServices");
+lum::base::logging::CLogger s_webServicesRequestorLogger("CC.WebServices");
 
 CStringUtf8 fromQString(const QString& text)
 {
@@ -39,7 +39,7 @@ CStringUtf8 fromQString(const QString& text)
     return CStringUtf8(bytes.constData(), static_cast<size_t>(bytes.size()));
 }
 
-CStringUtf8 replaced(CStringUtf8 text, const char* placeholder, const CStringUtf8& value)
+CStringUtf8 requestorReplaced(CStringUtf8 text, const char* placeholder, const CStringUtf8& value)
 {
     std::string s = text.toStdString();
     const auto at = s.find(placeholder);
@@ -48,12 +48,12 @@ CStringUtf8 replaced(CStringUtf8 text, const char* placeholder, const CStringUtf
     return CStringUtf8(s);
 }
 
-CStringUtf8 bundleText(const char* key, const CStringUtf8& argument)
+CStringUtf8 requestorText(const char* key, const CStringUtf8& argument)
 {
-    return replaced(Poker::CLocalizedStringBundle::instanceGetText(key), "%1", argument);
+    return requestorReplaced(Poker::CLocalizedStringBundle::instanceGetText(key), "%1", argument);
 }
 
-CStringUtf8 decimal(uint32_t value)
+CStringUtf8 requestorDecimal(uint32_t value)
 {
     return CStringUtf8(std::to_string(value));
 }
@@ -259,7 +259,7 @@ CStringUtf8 CWebServicesRequestor::getRequestPath(int type, const CWebServicesRe
         }
         return path;
     };
-    const CStringUtf8 club = decimal(static_cast<uint32_t>(clubId));
+    const CStringUtf8 club = requestorDecimal(static_cast<uint32_t>(clubId));
     const auto clubField = [&]() -> CStringUtf8
     {
         const auto it = params.fields.find("clubId");
@@ -355,16 +355,17 @@ CWebServicesRequestResult CWebServicesRequestor::executeRequest(int type,
     CWebServicesRequestResult result;
     if (m_baseUrl.empty())
     {
-        result.error = bundleText("error-message.url-not-configured", "ServicesURL");
+        result.error = requestorText("error-message.url-not-configured", "ServicesURL");
         return result;
     }
     const CStringUtf8 path = getRequestPath(type, params, clubId);
     if (path.empty())
     {
-        result.error = (type == 18 || type == 22)
-                           ? bundleText("error-message.web-service.club-id-missing", decimal(type))
-                           : bundleText("error-message.web-service.unknown-request-type",
-                                        CStringUtf8(std::to_string(type)));
+        result.error =
+            (type == 18 || type == 22)
+                ? requestorText("error-message.web-service.club-id-missing", requestorDecimal(type))
+                : requestorText("error-message.web-service.unknown-request-type",
+                                CStringUtf8(std::to_string(type)));
         return result;
     }
     CStringUtf8 url = m_baseUrl + path;
@@ -406,7 +407,7 @@ CWebServicesRequestResult CWebServicesRequestor::executeRequest(int type,
         request->addFormDataPart("nick", params.text);
         break;
     case Method::PostProduct:
-        request->addFormDataPart("productId", decimal(static_cast<uint32_t>(productId)));
+        request->addFormDataPart("productId", requestorDecimal(static_cast<uint32_t>(productId)));
         [[fallthrough]];
     case Method::PostFields:
         for (const auto& field : params.fields)
@@ -526,8 +527,8 @@ void CWebServicesRequestor::networkRequestComplete(CNetworkClient* client, const
         result.items["data"] = data;
     }
     if (!ok)
-        LUM_LOG_WARN(s_logger, "Web API request " + CStringUtf8(std::to_string(type)) + " failed, code " +
-                                   result.itemValue("code"));
+        LUM_LOG_WARN(s_webServicesRequestorLogger, "Web API request " + CStringUtf8(std::to_string(type)) +
+                                                       " failed, code " + result.itemValue("code"));
     const std::vector<IWebServicesRequestorEvents*> listeners = m_listeners;
     for (IWebServicesRequestorEvents* listener : listeners)
         listener->webServiceRequestComplete(this, type, requestId, ok, result);
@@ -653,7 +654,7 @@ bool CWebServicesRequestor::readReplyData(int type, const QJsonObject& reply, CW
     {
         if (!reply.contains(QStringLiteral("data")))
         {
-            setResultCode(result, -1, bundleText("error-message.web-service.unknown-request-type", "29"));
+            setResultCode(result, -1, requestorText("error-message.web-service.unknown-request-type", "29"));
             return false;
         }
         const QJsonObject current = data.isObject() ? data.toObject() : QJsonObject();

@@ -32,7 +32,7 @@ using lum::base::CStringUtf8;
 namespace
 {
 
-lum::base::logging::CLogger s_logger("CC.Platform");
+lum::base::logging::CLogger s_platformLogger("CC.Platform");
 
 std::mutex s_mutex;
 CStringUtf8 s_appFolder;
@@ -313,7 +313,7 @@ bool runInstallCommandsAndRelaunch(const std::vector<CInstallStep>& steps, CStri
     {
         if (!runInstallStep(step, reason))
         {
-            LUM_LOG_WARN(s_logger, "Self-update stopped: " + reason);
+            LUM_LOG_WARN(s_platformLogger, "Self-update stopped: " + reason);
             if (error != nullptr)
                 *error = reason;
             return false;
@@ -326,7 +326,7 @@ bool runInstallCommandsAndRelaunch(const std::vector<CInstallStep>& steps, CStri
     if (!started)
     {
         reason = "Cannot relaunch " + utf8(program);
-        LUM_LOG_WARN(s_logger, reason);
+        LUM_LOG_WARN(s_platformLogger, reason);
         if (error != nullptr)
             *error = reason;
     }

@@ -16,7 +16,7 @@ namespace Poker
 
 namespace
 {
-lum::base::logging::CLogger s_logger("Poker.CClientAddMoneyLimistConfig");
+lum::base::logging::CLogger s_clientAddMoneyLimistConfigLogger("Poker.CClientAddMoneyLimistConfig");
 } // namespace
 
 CClientAddMoneyLimistConfig::CClientAddMoneyLimistConfig()
@@ -43,7 +43,7 @@ void CClientAddMoneyLimistConfig::configure(const CXmlElem& element)
         item.moneyType = moneyTypeConverter().findByKey(key).value;
         if (item.moneyType == 0)
         {
-            LUM_LOG_WARN(s_logger, "Unknown money type " + key);
+            LUM_LOG_WARN(s_clientAddMoneyLimistConfigLogger, "Unknown money type " + key);
             continue;
         }
         item.amountFrom = config::int64Attribute(child, "amount-from");

@@ -18,7 +18,7 @@ namespace Poker
 
 namespace
 {
-lum::base::logging::CLogger s_logger("Poker.Config.ClubTables");
+lum::base::logging::CLogger s_createClubMoneyTableConfigLogger("Poker.Config.ClubTables");
 } // namespace
 
 CCreateClubMoneyTableConfig::CCreateClubMoneyTableConfig()
@@ -71,8 +71,9 @@ void CCreateClubMoneyTableConfig::configure(const CXmlElem& element)
         if (clubKey.isNull())
         {
             everyEntryPaired = false;
-            LUM_LOG_WARN(s_logger, "create-club-money-entry of money type " + moneyKey +
-                                       " has no club-money-type: kept without a club money type");
+            LUM_LOG_WARN(s_createClubMoneyTableConfigLogger,
+                         "create-club-money-entry of money type " + moneyKey +
+                             " has no club-money-type: kept without a club money type");
         }
         else
         {

@@ -14,7 +14,7 @@ namespace Poker
 
 namespace
 {
-lum::base::logging::CLogger s_logger("Poker.CustomOptionsConfig");
+lum::base::logging::CLogger s_customOptionsConfigLogger("Poker.CustomOptionsConfig");
 } // namespace
 
 CCustomOptionsConfig::CCustomOptionsConfig(bool skinLevel) : m_skinLevel(skinLevel)
@@ -79,7 +79,8 @@ void CCustomOptionsConfig::configure(const CXmlElem& element)
         }
         else
         {
-            LUM_LOG_WARN(s_logger, "CCustomOptionsConfig::configure.Unknown node:" + childName);
+            LUM_LOG_WARN(s_customOptionsConfigLogger,
+                         "CCustomOptionsConfig::configure.Unknown node:" + childName);
         }
     }
     if (!m_skinLevel)

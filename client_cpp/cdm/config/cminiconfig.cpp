@@ -27,7 +27,7 @@ namespace Poker
 namespace
 {
 
-lum::base::logging::CLogger s_logger("Poker.MiniConfig");
+lum::base::logging::CLogger s_miniConfigLogger("Poker.MiniConfig");
 
 #define KAV_LIST(...)                                                                                        \
     {                                                                                                        \
@@ -131,7 +131,7 @@ CXmlElem findKeyElement(const CXmlElem& root, const char* elementName, const cha
     }
     catch (const lum::base::xml::EElementNotFound& e)
     {
-        LUM_LOG_WARN(s_logger, CStringUtf8(reader) + " " + e.message());
+        LUM_LOG_WARN(s_miniConfigLogger, CStringUtf8(reader) + " " + e.message());
         return CXmlElem();
     }
 }
@@ -225,7 +225,7 @@ bool CMiniConfig::loadVector(const CXmlElem& root, const char* elementName, cons
     }
     catch (const lum::base::xml::EElementNotFound& e)
     {
-        LUM_LOG_WARN(s_logger, "CMiniConfig::loadVector " + e.message());
+        LUM_LOG_WARN(s_miniConfigLogger, "CMiniConfig::loadVector " + e.message());
         return false;
     }
     for (const CXmlElem& item : config::childElements(element, "item"))
@@ -250,7 +250,7 @@ bool CMiniConfig::loadVector(const CXmlElem& root, const char* elementName, cons
     }
     catch (const lum::base::xml::EElementNotFound& e)
     {
-        LUM_LOG_WARN(s_logger, "CMiniConfig::loadVector " + e.message());
+        LUM_LOG_WARN(s_miniConfigLogger, "CMiniConfig::loadVector " + e.message());
         return false;
     }
     for (const CXmlElem& item : config::childElements(element, "item"))
@@ -272,7 +272,7 @@ bool CMiniConfig::loadVector(const CXmlElem& root, const char* elementName, cons
     }
     catch (const lum::base::xml::EElementNotFound& e)
     {
-        LUM_LOG_WARN(s_logger, "CMiniConfig::loadVector " + e.message());
+        LUM_LOG_WARN(s_miniConfigLogger, "CMiniConfig::loadVector " + e.message());
         return false;
     }
     for (const CXmlElem& item : config::childElements(element, "item"))
@@ -297,7 +297,7 @@ bool CMiniConfig::loadVector(const CXmlElem& root, const char* elementName, cons
     }
     catch (const lum::base::xml::EElementNotFound& e)
     {
-        LUM_LOG_WARN(s_logger, "CMiniConfig::loadVector " + e.message());
+        LUM_LOG_WARN(s_miniConfigLogger, "CMiniConfig::loadVector " + e.message());
         return false;
     }
     for (const CXmlElem& item : config::childElements(element, childName))
@@ -356,7 +356,7 @@ bool CMiniConfig::loadHttpEndpoints(const CXmlElem& root, std::vector<EndpointGr
     }
     catch (const lum::base::xml::EXmlException& e)
     {
-        LUM_LOG_WARN(s_logger, "CMiniConfig::loadHttpEndpoints " + e.message());
+        LUM_LOG_WARN(s_miniConfigLogger, "CMiniConfig::loadHttpEndpoints " + e.message());
         return false;
     }
     for (auto& group : platformGroups)
@@ -392,7 +392,8 @@ void configureOptional(const CXmlElem& root, const char* elementName, Config& co
     }
     catch (const lum::base::xml::EXmlException& e)
     {
-        LUM_LOG_WARN(s_logger, CStringUtf8("CMiniConfig::load ") + elementName + ": " + e.message());
+        LUM_LOG_WARN(s_miniConfigLogger,
+                     CStringUtf8("CMiniConfig::load ") + elementName + ": " + e.message());
     }
 }
 

@@ -21,7 +21,7 @@ namespace Poker::cdm
 namespace
 {
 
-lum::base::logging::CLogger s_logger("Poker.Config.ConfigureClient");
+lum::base::logging::CLogger s_configureClientLogger("Poker.Config.ConfigureClient");
 
 // The converters whose texts the document sets, in the order they are applied.
 std::vector<CValueTextConverter*> textConfiguredConverters()
@@ -105,7 +105,7 @@ void applyConfigureClient(const CStringUtf8& convertersXml, const CStringUtf8& m
     }
     catch (const std::exception& e)
     {
-        LUM_LOG_ERROR(s_logger,
+        LUM_LOG_ERROR(s_configureClientLogger,
                       CStringUtf8("ConfigureClient refused, the previous configuration stays: ") + e.what());
         throw;
     }

@@ -17,7 +17,7 @@ namespace Poker
 namespace
 {
 
-lum::base::logging::CLogger s_logger("Poker.Config.Tablecash");
+lum::base::logging::CLogger s_tableCashConfigLogger("Poker.Config.Tablecash");
 
 void checkNotNull(const CXmlElem& element)
 {
@@ -40,8 +40,8 @@ CStringUtf8 moneyText(int64_t amount)
 
 void warnStakes(const char* text, int32_t potType, int64_t bigBlind)
 {
-    LUM_LOG_WARN(s_logger, CStringUtf8(text) + potTypeConverter().findByValue(potType).key + " " +
-                               " BB=" + moneyText(bigBlind));
+    LUM_LOG_WARN(s_tableCashConfigLogger, CStringUtf8(text) + potTypeConverter().findByValue(potType).key +
+                                              " " + " BB=" + moneyText(bigBlind));
 }
 
 // The first entry for the pot type whose big-blind range holds the blind, or null; every further
@@ -252,7 +252,8 @@ std::pair<double, double> CUnitTableCashConfig::findRateForUnitCost(int64_t unit
         }
         else
         {
-            LUM_LOG_WARN(s_logger, CStringUtf8(m_warning) + " UnitCost=" + moneyText(unitCost));
+            LUM_LOG_WARN(s_tableCashConfigLogger,
+                         CStringUtf8(m_warning) + " UnitCost=" + moneyText(unitCost));
         }
     }
     if (found == nullptr)

@@ -17,7 +17,7 @@ namespace Poker
 
 namespace
 {
-lum::base::logging::CLogger s_logger("Poker.Config.TableCashTable");
+lum::base::logging::CLogger s_tableCashTableLogger("Poker.Config.TableCashTable");
 } // namespace
 
 const char* const CTableCashTableTraits::itemElement = "table-cash-item";
@@ -54,7 +54,7 @@ void CCashTableConfigBase<Item, Traits>::configure(const CXmlElem& element)
     {
         if (!seen.insert(item.name()).second)
         {
-            LUM_LOG_INFO(s_logger, CStringUtf8(Traits::duplicateMessage) + item.name());
+            LUM_LOG_INFO(s_tableCashTableLogger, CStringUtf8(Traits::duplicateMessage) + item.name());
             continue;
         }
         unique.push_back(std::move(item));

@@ -22,7 +22,7 @@ using lum::base::system::CMutexGuard;
 namespace
 {
 
-lum::base::logging::CLogger s_logger("CDM.CGames");
+lum::base::logging::CLogger s_gamesLogger("CDM.CGames");
 
 constexpr int32_t kActionMuck = 11;
 constexpr int64_t kWaitingRecordLeadMs = 2000;

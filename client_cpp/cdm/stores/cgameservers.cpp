@@ -28,9 +28,9 @@ using lum::base::system::CMutexGuard;
 namespace
 {
 
-lum::base::logging::CLogger s_logger("CDM.GameServers");
+lum::base::logging::CLogger s_gameServersLogger("CDM.GameServers");
 
-constexpr int kGetActiveServers = 189;
+constexpr int kGameServersGetActiveServers = 189;
 
 CStringUtf8 localized(const char* key)
 {
@@ -109,7 +109,7 @@ CGameServers::ServerPtr CGameServers::findServerForTable(uint32_t tableId) const
     CServerAddress address;
     if (addressOfServerId(table.m_gameServerId, address))
         return findByAddress(address);
-    LUM_LOG_WARN(s_logger,
+    LUM_LOG_WARN(s_gameServersLogger,
                  "getServerForTable not found serverId=" + CStringUtf8::fromUInt32(table.m_gameServerId) +
                      " for tableId=" + CStringUtf8::fromUInt32(tableId));
     return nullptr;
@@ -209,7 +209,8 @@ CGameServers::ServerPtr CGameServers::findOrCreateByAddress(const CServerAddress
     ServerPtr server = createServer(address, tournamentId, 0);
     if (connectNow)
         connectIfAddressed(server, address, delayFirstAttempt);
-    LUM_LOG_INFO(s_logger, "CServerCB for " + address.toString() + " created. server=" + server->toString());
+    LUM_LOG_INFO(s_gameServersLogger,
+                 "CServerCB for " + address.toString() + " created. server=" + server->toString());
     return server;
 }
 
@@ -286,7 +287,7 @@ CGameServers::ServerPtr CGameServers::getServerForTable(uint32_t tableId)
     bool needServerList = false;
     ServerPtr server = resolveTable(tableId, needServerList);
     // Outside the registry's lock: asking the lobby takes the lobby dispatcher's.
-    if (needServerList && !m_owner->hasPendingLobbyRequest(kGetActiveServers))
+    if (needServerList && !m_owner->hasPendingLobbyRequest(kGameServersGetActiveServers))
         m_owner->requestActiveServers();
     return server;
 }
@@ -341,7 +342,7 @@ CServerRef CGameServers::referenceFor(uint32_t objectId, int kind)
         if (server)
             ref = CServerRef(server);
     }
-    if (needServerList && !m_owner->hasPendingLobbyRequest(kGetActiveServers))
+    if (needServerList && !m_owner->hasPendingLobbyRequest(kGameServersGetActiveServers))
         m_owner->requestActiveServers();
     return ref;
 }
@@ -459,8 +460,9 @@ void CGameServers::killIdleConnections()
             if (!(*it)->isIdle())
                 continue;
             dropped = *it;
-            LUM_LOG_INFO(s_logger, "Before server->disconnect() from killIdleConnections. server=" +
-                                       dropped->toString());
+            LUM_LOG_INFO(s_gameServersLogger,
+                         "Before server->disconnect() from killIdleConnections. server=" +
+                             dropped->toString());
             m_servers.erase(it);
             break;
         }
@@ -473,7 +475,7 @@ void CGameServers::disconnectAll()
 {
     for (const ServerPtr& server : servers())
     {
-        LUM_LOG_INFO(s_logger,
+        LUM_LOG_INFO(s_gameServersLogger,
                      "Before server->disconnect() from disconnectAll. server=" + server->toString());
         server->disconnect();
     }
@@ -489,11 +491,12 @@ void CGameServers::destroyAll()
     }
     for (const ServerPtr& server : taken)
     {
-        LUM_LOG_INFO(s_logger, "Before server->disconnect() from destroyAll. server=" + server->toString());
+        LUM_LOG_INFO(s_gameServersLogger,
+                     "Before server->disconnect() from destroyAll. server=" + server->toString());
         server->disconnect();
         // A server still referenced lives on, disconnected, until its last reference goes.
         if (server->refCount() != 0)
-            LUM_LOG_WARN(s_logger, localized("error-message.try-delete-server"));
+            LUM_LOG_WARN(s_gameServersLogger, localized("error-message.try-delete-server"));
     }
 }
 

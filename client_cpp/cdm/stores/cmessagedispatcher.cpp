@@ -26,11 +26,11 @@ using lum::base::system::CMutexGuard;
 namespace
 {
 
-lum::base::logging::CLogger s_logger("ClientDM.Dispatcher");
+lum::base::logging::CLogger s_messageDispatcherLogger("ClientDM.Dispatcher");
 
-constexpr int kResult = 1;
-constexpr int kSitDown = 11;
-constexpr int kTournamentConfirm = 21;
+constexpr int kMessageDispatcherResult = 1;
+constexpr int kMessageDispatcherSitDown = 11;
+constexpr int kMessageDispatcherTournamentConfirm = 21;
 
 bool integerOf(const CHolder& holder, int64_t& value)
 {
@@ -184,13 +184,14 @@ void CMessageDispatcher::dispatch(CServerCB& server, const Poker::CMessage& mess
         }
         catch (const std::exception& e)
         {
-            LUM_LOG_ERROR(s_logger, "Exception during handling message:\n" + message.toString() +
-                                        " Exception " + typeid(e).name() + " caught. Message: " + e.what());
+            LUM_LOG_ERROR(s_messageDispatcherLogger, "Exception during handling message:\n" +
+                                                         message.toString() + " Exception " +
+                                                         typeid(e).name() + " caught. Message: " + e.what());
         }
         catch (...)
         {
-            LUM_LOG_ERROR(s_logger, "Exception during handling message:\n" + message.toString() +
-                                        " Unknown exception caught.");
+            LUM_LOG_ERROR(s_messageDispatcherLogger, "Exception during handling message:\n" +
+                                                         message.toString() + " Unknown exception caught.");
         }
     }
     if (message.type().hasField("srcMsgId"))
@@ -205,16 +206,16 @@ void CMessageDispatcher::onReply(uint32_t messageId, CServerCB& server, const Po
         return;
     const Poker::CMessage& request = *it->second.request;
     const void* context = it->second.context;
-    const bool isResult = reply.typeId() == kResult;
+    const bool isResult = reply.typeId() == kMessageDispatcherResult;
 
     try
     {
         if (isResult && reply.get<int>("resultCode") == 0)
         {
-            if (request.typeId() == kTournamentConfirm && m_tournaments != nullptr)
+            if (request.typeId() == kMessageDispatcherTournamentConfirm && m_tournaments != nullptr)
                 m_tournaments->setEntryConfirmed(uintField(request, "tournamentId"),
                                                  uintField(request, "playerEntryIdx"), true);
-            else if (request.typeId() == kSitDown)
+            else if (request.typeId() == kMessageDispatcherSitDown)
                 postSeatTaken(request);
         }
         auto handler = m_replyHandlers.find(request.typeId());
@@ -224,8 +225,8 @@ void CMessageDispatcher::onReply(uint32_t messageId, CServerCB& server, const Po
     catch (const std::exception& e)
     {
         // Only this request fails; the answer is still delivered and the entry removed.
-        LUM_LOG_ERROR(s_logger, "Exception during handling reply " + reply.toShortString() + " to " +
-                                    request.toShortString() + ": " + e.what());
+        LUM_LOG_ERROR(s_messageDispatcherLogger, "Exception during handling reply " + reply.toShortString() +
+                                                     " to " + request.toShortString() + ": " + e.what());
     }
 
     auto response = std::make_unique<CNotification>(CNotification::ntResponse);
@@ -238,7 +239,7 @@ void CMessageDispatcher::onReply(uint32_t messageId, CServerCB& server, const Po
     response->setRequester(context);
     m_owner->notificationQueue().push(std::move(response));
 
-    if (request.typeId() == kSitDown && !isResult)
+    if (request.typeId() == kMessageDispatcherSitDown && !isResult)
         return;
     removePending(messageId);
 }
@@ -259,7 +260,8 @@ void CMessageDispatcher::removePending(uint32_t messageId)
 std::unique_ptr<Poker::CMessage> CMessageDispatcher::makeResult(uint32_t messageId, int code,
                                                                 const CStringUtf8& text)
 {
-    std::unique_ptr<Poker::CMessage> result = m_owner->protocol().createMessage(nullptr, kResult);
+    std::unique_ptr<Poker::CMessage> result =
+        m_owner->protocol().createMessage(nullptr, kMessageDispatcherResult);
     result->set("srcMsgId", static_cast<unsigned int>(messageId));
     result->set("resultCode", code);
     result->set("text", text);
@@ -298,7 +300,7 @@ void CMessageDispatcher::checkRequests()
     {
         if (static_cast<double>(nowMicros - entry.sentAt) / 1000000.0 <= m_timeoutSeconds)
             continue;
-        LUM_LOG_WARN(s_logger, "Request timeout " + entry.request->toShortString());
+        LUM_LOG_WARN(s_messageDispatcherLogger, "Request timeout " + entry.request->toShortString());
         std::shared_ptr<CServerCB> server = entry.server.server();
         expired.emplace_back(id, server);
         if (std::find(servers.begin(), servers.end(), server) == servers.end())
@@ -314,7 +316,7 @@ void CMessageDispatcher::checkRequests()
         if (already || std::find(servers.begin(), servers.end(), server) == servers.end())
             continue;
         // The full text form prints secret fields masked.
-        LUM_LOG_WARN(s_logger, "Request denied\n" + entry.request->toString());
+        LUM_LOG_WARN(s_messageDispatcherLogger, "Request denied\n" + entry.request->toString());
         expired.emplace_back(id, server);
     }
     const CStringUtf8 text =
@@ -328,7 +330,7 @@ void CMessageDispatcher::checkRequests()
     {
         if (server && server->isConnected())
         {
-            LUM_LOG_INFO(s_logger,
+            LUM_LOG_INFO(s_messageDispatcherLogger,
                          "Before connection->reconnect() from checkRequests. server=" + server->toString());
             server->reconnect();
         }

@@ -22,7 +22,7 @@ using lum::base::system::CMutexGuard;
 namespace
 {
 
-lum::base::logging::CLogger s_logger("CDM.ServerCB");
+lum::base::logging::CLogger s_serverCBLogger("CDM.ServerCB");
 
 CStringUtf8 pointerText(const void* p)
 {
@@ -36,13 +36,13 @@ CStringUtf8 pointerText(const void* p)
 CServerCB::CServerCB(IServerContext* owner, const CStringUtf8& tag)
     : m_owner(owner), m_tag(tag), m_idleSince(owner->monotonicClock().nowMicroseconds())
 {
-    LUM_LOG_INFO(s_logger, "ServerCB created this=" + pointerText(this) + " tag=" + m_tag);
+    LUM_LOG_INFO(s_serverCBLogger, "ServerCB created this=" + pointerText(this) + " tag=" + m_tag);
 }
 
 CServerCB::~CServerCB()
 {
     discardQueue();
-    LUM_LOG_INFO(s_logger, "ServerCB destroyed this=" + pointerText(this) + " tag=" + m_tag);
+    LUM_LOG_INFO(s_serverCBLogger, "ServerCB destroyed this=" + pointerText(this) + " tag=" + m_tag);
     m_connection.reset();
 }
 
@@ -121,7 +121,7 @@ void CServerCB::send(std::unique_ptr<Poker::CMessage> message)
             m_connection->send(std::move(message));
             return;
         }
-        LUM_LOG_WARN(s_logger, "Trying to send to not connected server: " + message->toString());
+        LUM_LOG_WARN(s_serverCBLogger, "Trying to send to not connected server: " + message->toString());
         droppedId = message->messageId();
     }
     // Outside the server's lock: failing the request takes the dispatcher's lock.
@@ -198,7 +198,8 @@ void CServerCB::addRef(CServerRef* ref)
     CMutexGuard guard(m_mutex);
     if (std::find(m_refs.begin(), m_refs.end(), ref) == m_refs.end())
         m_refs.push_back(ref);
-    LUM_LOG_INFO(s_logger, "ServerCB addRef = " + CStringUtf8::fromUInt64(m_refs.size()) + describe());
+    LUM_LOG_INFO(s_serverCBLogger,
+                 "ServerCB addRef = " + CStringUtf8::fromUInt64(m_refs.size()) + describe());
 }
 
 void CServerCB::releaseRef(CServerRef* ref)
@@ -209,7 +210,8 @@ void CServerCB::releaseRef(CServerRef* ref)
         m_refs.erase(it);
     if (m_refs.empty())
         m_idleSince = nowMicros();
-    LUM_LOG_INFO(s_logger, "ServerCB releaseRef = " + CStringUtf8::fromUInt64(m_refs.size()) + describe());
+    LUM_LOG_INFO(s_serverCBLogger,
+                 "ServerCB releaseRef = " + CStringUtf8::fromUInt64(m_refs.size()) + describe());
 }
 
 size_t CServerCB::refCount() const
@@ -254,7 +256,7 @@ void CServerCB::mergeReference(CServerCB& other)
     while (!other.m_refs.empty())
     {
         CServerRef* ref = other.m_refs.front();
-        LUM_LOG_INFO(s_logger, "ServerCB Merging reference");
+        LUM_LOG_INFO(s_serverCBLogger, "ServerCB Merging reference");
         other.releaseRef(ref);
         ref->m_server = self;
         addRef(ref);

@@ -15,7 +15,7 @@ using lum::base::system::CMutexGuard;
 
 namespace
 {
-lum::base::logging::CLogger s_logger("CDM.ServerRef");
+lum::base::logging::CLogger s_serverRefLogger("CDM.ServerRef");
 }
 
 lum::base::system::CRecursiveMutex& CServerRef::mutex()
@@ -52,7 +52,7 @@ CServerRef::~CServerRef()
     }
     catch (const lum::base::EOSError&)
     {
-        LUM_LOG_ERROR(s_logger, "CServerRef::~CServerRef(): exception caught!");
+        LUM_LOG_ERROR(s_serverRefLogger, "CServerRef::~CServerRef(): exception caught!");
     }
     catch (...)
     {

@@ -18,7 +18,7 @@ using lum::base::system::CMutexGuard;
 namespace
 {
 
-lum::base::logging::CLogger s_logger("CDM.Tables");
+lum::base::logging::CLogger s_tablesStoreLogger("CDM.Tables");
 
 // The order of a table's games: by game id, then entry index.
 bool refLess(const CTableGameRef& a, const CTableGameRef& b)
@@ -201,11 +201,13 @@ void CTablesStore::removeUnlisted(const std::vector<Poker::CTableInfo>& tables, 
             unlisted.push_back(id);
     }
     if (log)
-        LUM_LOG_INFO(s_logger, "Checking existing cash tables, size = " + CStringUtf8::fromUInt64(existing));
+        LUM_LOG_INFO(s_tablesStoreLogger,
+                     "Checking existing cash tables, size = " + CStringUtf8::fromUInt64(existing));
     for (uint32_t id : unlisted)
     {
         if (log)
-            LUM_LOG_WARN(s_logger, "Cash table with ID = " + CStringUtf8::fromUInt32(id) + " removed");
+            LUM_LOG_WARN(s_tablesStoreLogger,
+                         "Cash table with ID = " + CStringUtf8::fromUInt32(id) + " removed");
         removeTable(id);
     }
 }
@@ -213,9 +215,9 @@ void CTablesStore::removeUnlisted(const std::vector<Poker::CTableInfo>& tables, 
 void CTablesStore::applyTables(const std::vector<Poker::CTableInfo>& tables, int32_t gameType,
                                bool isTournament)
 {
-    LUM_LOG_INFO(s_logger, "Applying tables, size = " + CStringUtf8::fromUInt64(tables.size()) +
-                               ", game type = " + CStringUtf8::fromInt32(gameType) +
-                               ", is tournament = " + (isTournament ? "1" : "0"));
+    LUM_LOG_INFO(s_tablesStoreLogger, "Applying tables, size = " + CStringUtf8::fromUInt64(tables.size()) +
+                                          ", game type = " + CStringUtf8::fromInt32(gameType) +
+                                          ", is tournament = " + (isTournament ? "1" : "0"));
     CMutexGuard guard(m_mutex);
     if (!isTournament)
         removeUnlisted(tables, gameType, false, 0, true);
@@ -418,8 +420,9 @@ void CTablesStore::addToWaitList(uint32_t tableId, uint32_t playerId, const CStr
         return;
     if (entry->waitList.size() >= kMaxWaitList)
     {
-        LUM_LOG_WARN(s_logger, "Wait list of table ID = " + CStringUtf8::fromUInt32(tableId) +
-                                   " is full: player ID = " + CStringUtf8::fromUInt32(playerId) + " refused");
+        LUM_LOG_WARN(s_tablesStoreLogger, "Wait list of table ID = " + CStringUtf8::fromUInt32(tableId) +
+                                              " is full: player ID = " + CStringUtf8::fromUInt32(playerId) +
+                                              " refused");
         return;
     }
     Poker::CTablePlayerInfo player;

@@ -18,7 +18,7 @@ using lum::base::system::CMutexGuard;
 namespace
 {
 
-lum::base::logging::CLogger s_logger("CDM.Tournaments");
+lum::base::logging::CLogger s_tournamentsStoreLogger("CDM.Tournaments");
 
 // Flag bits a list record never clears while the tournament is live.
 constexpr uint32_t kStickyFlags = Poker::CTournamentInfo::flagBr | Poker::CTournamentInfo::flagAp |
@@ -157,8 +157,9 @@ void CTournamentsStore::normalizeEntryMark(CTournamentEntry& entry)
     catch (const lum::base::EException& e)
     {
         entry.info.m_colorMark.clear();
-        LUM_LOG_WARN(s_logger, "Tournament " + CStringUtf8::fromUInt32(entry.info.m_id) +
-                                   ": colour mark dropped, '" + original + "': " + e.message());
+        LUM_LOG_WARN(s_tournamentsStoreLogger, "Tournament " + CStringUtf8::fromUInt32(entry.info.m_id) +
+                                                   ": colour mark dropped, '" + original +
+                                                   "': " + e.message());
     }
 }
 
@@ -760,9 +761,9 @@ CTournamentsStore::paidPlaces(const std::vector<Poker::CTournamentPrizeDistribut
             continue;
         if (row.m_placeTo - row.m_placeFrom >= kMaxPlacesPerRow)
         {
-            LUM_LOG_WARN(s_logger, "Prize row for places " + CStringUtf8::fromUInt32(row.m_placeFrom) +
-                                       " to " + CStringUtf8::fromUInt32(row.m_placeTo) +
-                                       " ignored: range too wide");
+            LUM_LOG_WARN(s_tournamentsStoreLogger,
+                         "Prize row for places " + CStringUtf8::fromUInt32(row.m_placeFrom) + " to " +
+                             CStringUtf8::fromUInt32(row.m_placeTo) + " ignored: range too wide");
             continue;
         }
         for (uint64_t place = row.m_placeFrom; place <= row.m_placeTo; ++place)

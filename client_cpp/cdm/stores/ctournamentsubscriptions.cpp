@@ -48,9 +48,9 @@ size_t CTournamentSubscriptions::subscriberCount(uint32_t tournamentId) const
 namespace
 {
 
-constexpr int kResult = 1;
-constexpr int kSubscribeTournament = 184;
-constexpr int kUnsubscribeTournament = 185;
+constexpr int kTournamentSubscriptionsResult = 1;
+constexpr int kTournamentSubscriptionsSubscribeTournament = 184;
+constexpr int kTournamentSubscriptionsUnsubscribeTournament = 185;
 
 bool sendTournamentRequest(int typeId, uint32_t tournamentId, const void* context,
                            const std::shared_ptr<CServerCB>& server, CMessageDispatcher& dispatcher,
@@ -77,14 +77,14 @@ bool CTournamentSubscriptions::subscribe(uint32_t tournamentId, const void* subs
     std::shared_ptr<CServerCB> server = registry.findServerForTournament(tournamentId);
     if (!server)
         return false;
-    return sendTournamentRequest(kSubscribeTournament, tournamentId, subscriber, server, dispatcher,
-                                 protocol);
+    return sendTournamentRequest(kTournamentSubscriptionsSubscribeTournament, tournamentId, subscriber,
+                                 server, dispatcher, protocol);
 }
 
 void CTournamentSubscriptions::onSubscribeReply(const Poker::CMessage& request, const Poker::CMessage& reply,
                                                 const void* context)
 {
-    if (reply.typeId() != kResult || reply.get<int>("resultCode") != 0)
+    if (reply.typeId() != kTournamentSubscriptionsResult || reply.get<int>("resultCode") != 0)
         return;
     addSubscriber(request.get<unsigned int>("tournamentId"), context);
 }
@@ -98,8 +98,8 @@ bool CTournamentSubscriptions::unsubscribe(uint32_t tournamentId, const void* su
     std::shared_ptr<CServerCB> server = registry.findServerForTournament(tournamentId);
     if (!server || !server->isConnected())
         return false;
-    return sendTournamentRequest(kUnsubscribeTournament, tournamentId, subscriber, server, dispatcher,
-                                 protocol);
+    return sendTournamentRequest(kTournamentSubscriptionsUnsubscribeTournament, tournamentId, subscriber,
+                                 server, dispatcher, protocol);
 }
 
 } // namespace Poker::cdm

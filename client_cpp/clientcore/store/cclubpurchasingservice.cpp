@@ -15,7 +15,7 @@ using lum::base::CStringUtf8;
 namespace
 {
 
-lum::base::logging::CLogger s_logger("CC.ClubPurchasingService");
+lum::base::logging::CLogger s_clubPurchasingServiceLogger("CC.ClubPurchasingService");
 
 } // namespace
 
@@ -264,7 +264,7 @@ void CClubPurchasingService::notifyProductsResult(IClubPurchasingServiceEvents* 
     if (m_productsRequestTypes.count(type) == 0 || kind == m_productsTypeToKind.end())
         return;
     if (!succeeded)
-        LUM_LOG_WARN(s_logger,
+        LUM_LOG_WARN(s_clubPurchasingServiceLogger,
                      "Club products request " + CStringUtf8(std::to_string(type)) + " failed: " + error);
     for (IClubPurchasingServiceEvents* each : listenersFor(listener))
         each->onClubProductsReceived(this, kind->second, succeeded, error);
@@ -278,7 +278,8 @@ void CClubPurchasingService::notifyPurchaseResult(IClubPurchasingServiceEvents* 
     if (m_purchaseRequestTypes.count(type) == 0 || kind == m_purchaseTypeToKind.end())
         return;
     if (!succeeded)
-        LUM_LOG_WARN(s_logger, "Club purchase " + CStringUtf8(std::to_string(type)) + " failed: " + error);
+        LUM_LOG_WARN(s_clubPurchasingServiceLogger,
+                     "Club purchase " + CStringUtf8(std::to_string(type)) + " failed: " + error);
     for (IClubPurchasingServiceEvents* each : listenersFor(listener))
         each->onClubPurchaseFinished(this, kind->second, succeeded, error, product);
     if (m_clubLists != nullptr)

@@ -20,7 +20,7 @@ const char* const CInAppPurchasingService::kNotImplemented = "In App Purchase no
 namespace
 {
 
-lum::base::logging::CLogger s_logger("CC.InAppPurchasingService");
+lum::base::logging::CLogger s_inAppPurchasingServiceLogger("CC.InAppPurchasingService");
 
 const char* const kPendingPurchasesKey = "PendingPurchases";
 
@@ -68,7 +68,7 @@ bool withRequestId(const CWebRequestEntry& entry, const void* id)
     return entry.requestId == *static_cast<const int*>(id);
 }
 
-CStringUtf8 replaced(const CStringUtf8& text, const char* placeholder, const CStringUtf8& value)
+CStringUtf8 purchaseReplaced(const CStringUtf8& text, const char* placeholder, const CStringUtf8& value)
 {
     std::string s = text.toStdString();
     const auto at = s.find(placeholder);
@@ -120,7 +120,8 @@ void CInAppPurchasingService::loadPendingPurchases()
             purchases.push_back(
                 CPendingPurchase{CStringUtf8(piece.substr(0, comma)), clubIdOf(piece.substr(comma + 1))});
         else if (!piece.empty())
-            LUM_LOG_WARN(s_logger, "A pending purchase that does not read is skipped: " + CStringUtf8(piece));
+            LUM_LOG_WARN(s_inAppPurchasingServiceLogger,
+                         "A pending purchase that does not read is skipped: " + CStringUtf8(piece));
         start = end + 1;
     }
 }
@@ -270,10 +271,11 @@ void CInAppPurchasingService::finishProductsRequest(bool succeeded, const CStrin
         listener->onProductsReceived(this, succeeded, error);
     if (succeeded)
         return;
-    LUM_LOG_WARN(s_logger, "The in-app products could not be loaded: " + error);
+    LUM_LOG_WARN(s_inAppPurchasingServiceLogger, "The in-app products could not be loaded: " + error);
     if (m_ui != nullptr && m_ui->hasMainDialog())
-        m_ui->showError(replaced(m_ui->skinText("common-string.in-app-store.error-requesting-products"), "%1",
-                                 m_ui->skinText(error)));
+        m_ui->showError(
+            purchaseReplaced(m_ui->skinText("common-string.in-app-store.error-requesting-products"), "%1",
+                             m_ui->skinText(error)));
 }
 
 void CInAppPurchasingService::InAppProductRegistered(CInAppStore* store, const CInAppProductPtr& product)
@@ -309,7 +311,8 @@ void CInAppPurchasingService::requestProductPurchase(const CInAppPurchasingProdu
     if (!product || m_isClubsService != (clubId != 0))
     {
         // A caller's mistake: reported, nothing bought.
-        LUM_LOG_ERROR(s_logger, "requestProductPurchase: a club id is needed by the clubs service only");
+        LUM_LOG_ERROR(s_inAppPurchasingServiceLogger,
+                      "requestProductPurchase: a club id is needed by the clubs service only");
         return;
     }
     if (findEntry(verificationType(), withKey, &product->storeProductId) != webRequests().end())
@@ -326,8 +329,9 @@ void CInAppPurchasingService::InAppPurchaseResponse(CInAppStore* store,
     if (store != &m_store || !transaction)
         return;
     const int status = transaction->status();
-    LUM_LOG_INFO(s_logger, "InAppPurchaseResponse: product: " + transaction->productId() +
-                               ", status: " + CStringUtf8(std::to_string(status)));
+    LUM_LOG_INFO(s_inAppPurchasingServiceLogger,
+                 "InAppPurchaseResponse: product: " + transaction->productId() +
+                     ", status: " + CStringUtf8(std::to_string(status)));
     if (status == CInAppTransaction::Failed)
     {
         const CStringUtf8 productId = transaction->productId();
@@ -342,8 +346,9 @@ void CInAppPurchasingService::InAppPurchaseResponse(CInAppStore* store,
     }
     else if (status == CInAppTransaction::Purchased)
     {
-        LUM_LOG_INFO(s_logger, "InAppPurchaseResponse: add for verification, order ID: " +
-                                   transaction->transactionId());
+        LUM_LOG_INFO(s_inAppPurchasingServiceLogger,
+                     "InAppPurchaseResponse: add for verification, order ID: " +
+                         transaction->transactionId());
         verifyTransaction(transaction);
     }
 }
@@ -427,14 +432,14 @@ void CInAppPurchasingService::finishPurchase(const CInAppPurchasingProductPtr& p
     if (m_ui == nullptr || !m_ui->hasMainDialog())
         return;
     if (succeeded)
-        m_ui->showInformation(
-            replaced(m_ui->skinText("common-string.in-app-store.product-purchased"), "%1", product->title()));
+        m_ui->showInformation(purchaseReplaced(m_ui->skinText("common-string.in-app-store.product-purchased"),
+                                               "%1", product->title()));
     else if (!error.empty())
     {
-        const CStringUtf8 text =
-            replaced(replaced(m_ui->skinText("common-string.in-app-store.error-purchasing-product"), "%1",
-                              product->title()),
-                     "%2", m_ui->skinText(error));
+        const CStringUtf8 text = purchaseReplaced(
+            purchaseReplaced(m_ui->skinText("common-string.in-app-store.error-purchasing-product"), "%1",
+                             product->title()),
+            "%2", m_ui->skinText(error));
         m_ui->showError(text);
         m_ui->reportError(text, false);
     }

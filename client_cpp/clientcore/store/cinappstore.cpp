@@ -13,7 +13,7 @@ using lum::base::CStringUtf8;
 namespace
 {
 
-lum::base::logging::CLogger s_logger("CC.InAppStore");
+lum::base::logging::CLogger s_inAppStoreLogger("CC.InAppStore");
 
 } // namespace
 
@@ -59,7 +59,7 @@ void CInAppStore::finalizeTransaction(const CInAppTransactionPtr& transaction)
 {
     if (!transaction)
         return;
-    LUM_LOG_INFO(s_logger, "CInAppStore::finalizeTransaction: " + transaction->transactionId());
+    LUM_LOG_INFO(s_inAppStoreLogger, "CInAppStore::finalizeTransaction: " + transaction->transactionId());
     m_pendingTransactions.erase(transaction->transactionId().toStdString());
     finishPlatformTransaction(transaction);
 }
@@ -69,19 +69,19 @@ void CInAppStore::generatePurchaseResponseEvent(const CInAppTransactionPtr& tran
     if (!transaction)
         return;
     const int status = transaction->status();
-    LUM_LOG_INFO(s_logger,
+    LUM_LOG_INFO(s_inAppStoreLogger,
                  "CInAppStore::generatePurchaseResponseEvent: " + CStringUtf8(std::to_string(status)));
     if (status == CInAppTransaction::Unknown)
     {
-        LUM_LOG_INFO(s_logger,
+        LUM_LOG_INFO(s_inAppStoreLogger,
                      "CInAppStore::generatePurchaseResponseEvent: finalize the trans with unknown status");
         finishPlatformTransaction(transaction);
         return;
     }
     if (status == CInAppTransaction::Purchased)
     {
-        LUM_LOG_INFO(s_logger, "CInAppStore::generatePurchaseResponseEvent: add trans ID " +
-                                   transaction->transactionId());
+        LUM_LOG_INFO(s_inAppStoreLogger, "CInAppStore::generatePurchaseResponseEvent: add trans ID " +
+                                             transaction->transactionId());
         m_pendingTransactions[transaction->transactionId().toStdString()] = transaction;
     }
     const std::vector<IInAppStoreEvents*> listeners = m_listeners;
@@ -89,7 +89,7 @@ void CInAppStore::generatePurchaseResponseEvent(const CInAppTransactionPtr& tran
         listener->InAppPurchaseResponse(this, transaction);
     if (status != CInAppTransaction::Purchased)
     {
-        LUM_LOG_INFO(s_logger, "CInAppStore::generatePurchaseResponseEvent: finalize the trans");
+        LUM_LOG_INFO(s_inAppStoreLogger, "CInAppStore::generatePurchaseResponseEvent: finalize the trans");
         finalizeTransaction(transaction);
     }
 }

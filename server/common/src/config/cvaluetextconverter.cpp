@@ -14,7 +14,7 @@ namespace Poker
 
 namespace
 {
-lum::base::logging::CLogger s_logger("Poker.Config.CValueTextConverter");
+lum::base::logging::CLogger s_valueTextConverterLogger("Poker.Config.CValueTextConverter");
 } // namespace
 
 CValueTextConverter::CValueTextConverter(const CStringUtf8& name, const CStringUtf8& unknownText)
@@ -127,12 +127,12 @@ void CValueTextConverter::configureTexts(const CXmlElem& root)
         if (element.isNull())
         {
             item.text = item.key;
-            if (s_logger.isEnabled(lum::base::logging::LevelError))
+            if (s_valueTextConverterLogger.isEnabled(lum::base::logging::LevelError))
             {
                 CStringUtf8 line("ValueTextConverter configure error. Item=");
                 line += item.key;
                 line += " not configured.";
-                s_logger.log(lum::base::logging::LevelError, line);
+                s_valueTextConverterLogger.log(lum::base::logging::LevelError, line);
             }
         }
         else

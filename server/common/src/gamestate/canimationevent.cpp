@@ -20,79 +20,79 @@ CAnimationEvent eventFor(int32_t type, uint64_t seatIdx, long long funds = 0, in
     return event;
 }
 
-using C = CAnimationEvent;
-
-bool combinationTexts(const C& r)
+bool combinationTexts(const CAnimationEvent& r)
 {
     return r.hasCombinationTexts();
 }
-bool tableMessage(const C& r)
+bool tableMessage(const CAnimationEvent& r)
 {
     return r.m_type == atTableMessage;
 }
 
 // The message object's text goes out; what comes in is kept as the plain message.
-void writeTableMessage(std::ostream& os, const C& r)
+void writeTableMessage(std::ostream& os, const CAnimationEvent& r)
 {
     Str::write(os, r.tableMessageObjectText());
 }
-void readTableMessage(std::istream& is, C& r)
+void readTableMessage(std::istream& is, CAnimationEvent& r)
 {
     Str::read(is, r.m_tableMessage);
 }
-std::uint64_t tableMessageSize(const C& r)
+std::uint64_t tableMessageSize(const CAnimationEvent& r)
 {
     return Str::size(r.tableMessageObjectText());
 }
 
-constexpr std::tuple kFields{
-    wire<I8>(&C::m_type),
-    wire<I8>(&C::m_action),
-    wire<P64>(&C::m_funds),
-    wire<U8>(&C::m_seatIdx),
+constexpr std::tuple kAnimationEventFields{
+    wire<I8>(&CAnimationEvent::m_type),
+    wire<I8>(&CAnimationEvent::m_action),
+    wire<P64>(&CAnimationEvent::m_funds),
+    wire<U8>(&CAnimationEvent::m_seatIdx),
     when(combinationTexts,
          std::tuple{
-             wire<Str>(&C::m_highCMnemoU),
-             wire<Str>(&C::m_lowCMnemoU),
-             wire<Str>(&C::m_highCMnemoL),
-             wire<Str>(&C::m_lowCMnemoL),
+             wire<Str>(&CAnimationEvent::m_highCMnemoU),
+             wire<Str>(&CAnimationEvent::m_lowCMnemoU),
+             wire<Str>(&CAnimationEvent::m_highCMnemoL),
+             wire<Str>(&CAnimationEvent::m_lowCMnemoL),
          }),
-    when(tableMessage, std::tuple{custom<C>(writeTableMessage, readTableMessage, tableMessageSize)}),
-    wire<Kept>(&C::m_args),
-    wire<Kept>(&C::m_tableMessage),
-    wire<Kept>(&C::m_tableMessageExtra),
-    wire<Kept>(&C::m_tableMessageObject),
+    when(tableMessage,
+         std::tuple{custom<CAnimationEvent>(writeTableMessage, readTableMessage, tableMessageSize)}),
+    wire<Kept>(&CAnimationEvent::m_args),
+    wire<Kept>(&CAnimationEvent::m_tableMessage),
+    wire<Kept>(&CAnimationEvent::m_tableMessageExtra),
+    wire<Kept>(&CAnimationEvent::m_tableMessageObject),
 };
 
 constexpr std::tuple kHeadText{
-    textItem<C>("type",
-                [](CString& t, const C& r) { t += animationTypeConverter().findByValue(r.m_type).key; }),
-    textOnly<Dec>("action", &C::m_action),
-    textOnly<Dec>("funds", &C::m_funds),
-    textOnly<Dec>("seatIdx", &C::m_seatIdx),
+    textItem<CAnimationEvent>("type", [](CString& t, const CAnimationEvent& r)
+                              { t += animationTypeConverter().findByValue(r.m_type).key; }),
+    textOnly<Dec>("action", &CAnimationEvent::m_action),
+    textOnly<Dec>("funds", &CAnimationEvent::m_funds),
+    textOnly<Dec>("seatIdx", &CAnimationEvent::m_seatIdx),
 };
 
 // Separated by spaces.
 constexpr std::tuple kTailText{
     when(combinationTexts,
          std::tuple{
-             textOnly<Text>("highCMnemoU", &C::m_highCMnemoU),
-             textOnly<Text>("lowCMnemoU", &C::m_lowCMnemoU),
-             textOnly<Text>("highCMnemoL", &C::m_highCMnemoL),
-             textOnly<Text>("lowCMnemoL", &C::m_lowCMnemoL),
+             textOnly<Text>("highCMnemoU", &CAnimationEvent::m_highCMnemoU),
+             textOnly<Text>("lowCMnemoU", &CAnimationEvent::m_lowCMnemoU),
+             textOnly<Text>("highCMnemoL", &CAnimationEvent::m_highCMnemoL),
+             textOnly<Text>("lowCMnemoL", &CAnimationEvent::m_lowCMnemoL),
          }),
-    unless(combinationTexts, std::tuple{textItem<C>("highCMnemo", [](CString&, const C&) {}),
-                                        textItem<C>("lowCMnemo", [](CString&, const C&) {})}),
-    textItem<C>("tableMessage",
-                [](CString& t, const C& r)
-                {
-                    if (tableMessage(r))
-                    {
-                        t += r.tableMessageObjectText();
-                        t += "/";
-                        t += r.m_tableMessage;
-                    }
-                }),
+    unless(combinationTexts,
+           std::tuple{textItem<CAnimationEvent>("highCMnemo", [](CString&, const CAnimationEvent&) {}),
+                      textItem<CAnimationEvent>("lowCMnemo", [](CString&, const CAnimationEvent&) {})}),
+    textItem<CAnimationEvent>("tableMessage",
+                              [](CString& t, const CAnimationEvent& r)
+                              {
+                                  if (tableMessage(r))
+                                  {
+                                      t += r.tableMessageObjectText();
+                                      t += "/";
+                                      t += r.m_tableMessage;
+                                  }
+                              }),
 };
 
 } // namespace
@@ -117,8 +117,8 @@ CString CAnimationEvent::tableMessageObjectText() const
     return m_tableMessageObject ? m_tableMessageObject->toString() : CString();
 }
 
-KAV_RECORD_BYTES_FROM_FIELDS(CAnimationEvent, kFields)
-KAV_RECORD_EQUALITY_FROM_FIELDS(CAnimationEvent, kFields)
+KAV_RECORD_BYTES_FROM_FIELDS(CAnimationEvent, kAnimationEventFields)
+KAV_RECORD_EQUALITY_FROM_FIELDS(CAnimationEvent, kAnimationEventFields)
 
 CString CAnimationEvent::toString() const
 {

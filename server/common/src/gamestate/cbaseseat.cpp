@@ -41,7 +41,7 @@ constexpr CFlagLetter kFlagLetters[] = {
 namespace
 {
 
-constexpr std::tuple kFields{
+constexpr std::tuple kBaseSeatFields{
     wire<U32>(&CBaseSeat::m_stateFlags), wire<U32>(&CBaseSeat::m_extraFlags), wire<P64>(&CBaseSeat::m_cash),
     wire<P64>(&CBaseSeat::m_bet),        wire<P64>(&CBaseSeat::m_ante),       wire<I16>(&CBaseSeat::m_points),
     wire<U16>(&CBaseSeat::m_secUsed),    wire<VU32>(&CBaseSeat::m_level),     wire<Rec>(&CBaseSeat::m_cards),
@@ -51,18 +51,18 @@ constexpr std::tuple kFields{
 
 void CBaseSeat::write(std::ostream& os) const
 {
-    recordfields::write(os, *this, kFields);
+    recordfields::write(os, *this, kBaseSeatFields);
 }
 
 // The seat is abstract and cannot be read into a copy.
 void CBaseSeat::read(std::istream& is)
 {
-    readStaged(is, *this, kFields);
+    readStaged(is, *this, kBaseSeatFields);
 }
 
 std::uint64_t CBaseSeat::size() const
 {
-    return recordfields::size(*this, kFields);
+    return recordfields::size(*this, kBaseSeatFields);
 }
 
 lum::base::CStringUtf8 CBaseSeat::toString() const
@@ -288,6 +288,6 @@ void CBaseSeat::reduceBet(long long amount)
     markChanged();
 }
 
-KAV_RECORD_EQUALITY_FROM_FIELDS(CBaseSeat, kFields)
+KAV_RECORD_EQUALITY_FROM_FIELDS(CBaseSeat, kBaseSeatFields)
 
 } // namespace Poker

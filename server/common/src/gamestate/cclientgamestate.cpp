@@ -63,7 +63,7 @@ namespace
 
 using P = CClientGameState;
 
-constexpr auto kFields =
+constexpr auto kClientGameStateFields =
     std::tuple_cat(kBaseFields, std::tuple{
                                     wire<Amounts>(&P::m_pots),
                                     wire<U8>(&P::m_SBIdx),
@@ -90,7 +90,7 @@ constexpr auto kFields =
 
 } // namespace
 
-KAV_GAMESTATE_FROM_FIELDS(CClientGameState, kFields)
+KAV_GAMESTATE_FROM_FIELDS(CClientGameState, kClientGameStateFields)
 
 lum::base::CStringUtf8 CClientGameState::toString() const
 {

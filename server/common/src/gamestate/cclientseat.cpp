@@ -22,7 +22,7 @@ template <uint32_t Bit> bool named(const CClientSeat& seat)
 
 // The player's part of a full seat, after the base seat's fields; each combination name travels
 // only while its flag is set.
-constexpr std::tuple kFields{
+constexpr std::tuple kClientSeatFields{
     wire<U32>(&CClientSeat::m_clientFlags),
     wire<U32>(&CClientSeat::m_playerId),
     wire<Str>(&CClientSeat::m_nick),
@@ -39,36 +39,35 @@ constexpr std::tuple kFields{
     when(&named<CClientSeat::kLowNameL>, std::tuple{wire<Str>(&CClientSeat::m_lowCNameL)}),
 };
 
-using C = CClientSeat;
-
 // After the base seat's text, separated by spaces.
-constexpr std::tuple kTextItems{
-    textOnly<Dec>("id", &C::m_playerId),
-    textOnly<Text>("nk", &C::m_nick),
-    textOnly<Text>("ct", &C::m_country),
-    textItem<C>("gnd", [](CString& t, const C& r) { t += (r.m_stateFlags & C::kFemale) != 0 ? "F" : "M"; }),
-    textOnly<Dec>("avt", &C::m_avatarId),
-    textOnly<Dec>("lvl", &C::m_level),
-    textOnly<Dec>("pr", &C::m_playerRate),
-    textOnly<Text>("dn", &C::m_displayName),
-    textOnly<Dec>("pei", &C::m_playerEntryIdx),
-    textOnly<Dec>("ec", &C::m_entryCnt),
-    when(&named<C::kHighNameU>, std::tuple{textOnly<Text>("hcnu", &C::m_highCNameU)}),
-    when(&named<C::kLowNameU>, std::tuple{textOnly<Text>("lcnu", &C::m_lowCNameU)}),
-    when(&named<C::kHighNameL>, std::tuple{textOnly<Text>("hcnl", &C::m_highCNameL)}),
-    when(&named<C::kLowNameL>, std::tuple{textOnly<Text>("lcnl", &C::m_lowCNameL)}),
-    when([](const C& r) { return r.m_winChance >= 0; },
-         std::tuple{textItem<C>("wc",
-                                [](CString& t, const C& r)
-                                {
-                                    char buffer[64];
-                                    std::snprintf(buffer, sizeof buffer, "%0.13g",
-                                                  static_cast<double>(r.m_winChance));
-                                    t += buffer;
-                                    t += "%";
-                                })}),
-    textItem<C>("", [](CString& t, const C& r)
-                { t += (r.m_clientFlags & C::kRabbitHunting) != 0 ? "[R]" : "[_]"; }),
+constexpr std::tuple kClientSeatTextItems{
+    textOnly<Dec>("id", &CClientSeat::m_playerId),
+    textOnly<Text>("nk", &CClientSeat::m_nick),
+    textOnly<Text>("ct", &CClientSeat::m_country),
+    textItem<CClientSeat>("gnd", [](CString& t, const CClientSeat& r)
+                          { t += (r.m_stateFlags & CClientSeat::kFemale) != 0 ? "F" : "M"; }),
+    textOnly<Dec>("avt", &CClientSeat::m_avatarId),
+    textOnly<Dec>("lvl", &CClientSeat::m_level),
+    textOnly<Dec>("pr", &CClientSeat::m_playerRate),
+    textOnly<Text>("dn", &CClientSeat::m_displayName),
+    textOnly<Dec>("pei", &CClientSeat::m_playerEntryIdx),
+    textOnly<Dec>("ec", &CClientSeat::m_entryCnt),
+    when(&named<CClientSeat::kHighNameU>, std::tuple{textOnly<Text>("hcnu", &CClientSeat::m_highCNameU)}),
+    when(&named<CClientSeat::kLowNameU>, std::tuple{textOnly<Text>("lcnu", &CClientSeat::m_lowCNameU)}),
+    when(&named<CClientSeat::kHighNameL>, std::tuple{textOnly<Text>("hcnl", &CClientSeat::m_highCNameL)}),
+    when(&named<CClientSeat::kLowNameL>, std::tuple{textOnly<Text>("lcnl", &CClientSeat::m_lowCNameL)}),
+    when([](const CClientSeat& r) { return r.m_winChance >= 0; },
+         std::tuple{textItem<CClientSeat>("wc",
+                                          [](CString& t, const CClientSeat& r)
+                                          {
+                                              char buffer[64];
+                                              std::snprintf(buffer, sizeof buffer, "%0.13g",
+                                                            static_cast<double>(r.m_winChance));
+                                              t += buffer;
+                                              t += "%";
+                                          })}),
+    textItem<CClientSeat>("", [](CString& t, const CClientSeat& r)
+                          { t += (r.m_clientFlags & CClientSeat::kRabbitHunting) != 0 ? "[R]" : "[_]"; }),
 };
 
 } // namespace
@@ -91,7 +90,7 @@ void CClientSeat::write(std::ostream& os) const
         return;
     }
     CBaseSeat::write(os);
-    recordfields::write(os, *this, kFields);
+    recordfields::write(os, *this, kClientSeatFields);
 }
 
 void CClientSeat::read(std::istream& is)
@@ -114,7 +113,7 @@ void CClientSeat::read(std::istream& is)
     }
     CClientSeat seat(*this);
     seat.CBaseSeat::read(is);
-    readInto(is, seat, kFields);
+    readInto(is, seat, kClientSeatFields);
     seat.m_unchanged = false;
     *this = std::move(seat);
 }
@@ -125,7 +124,7 @@ std::uint64_t CClientSeat::size() const
     {
         return 1;
     }
-    return 1 + CBaseSeat::size() + recordfields::size(*this, kFields);
+    return 1 + CBaseSeat::size() + recordfields::size(*this, kClientSeatFields);
 }
 
 lum::base::CStringUtf8 CClientSeat::toString() const
@@ -140,7 +139,7 @@ lum::base::CStringUtf8 CClientSeat::toString() const
         return "--UNCHANGED--";
     }
     lum::base::CStringUtf8 text = CBaseSeat::toString();
-    appendItems(text, *this, kTextItems, {" "}, false);
+    appendItems(text, *this, kClientSeatTextItems, {" "}, false);
     return text;
 }
 
@@ -174,7 +173,7 @@ void CClientSeat::setLowCombinationName(int board, const lum::base::CStringUtf8&
 
 bool CClientSeat::operator==(const CClientSeat& other) const
 {
-    return CBaseSeat::operator==(other) && equal(*this, other, kFields);
+    return CBaseSeat::operator==(other) && equal(*this, other, kClientSeatFields);
 }
 
 } // namespace Poker

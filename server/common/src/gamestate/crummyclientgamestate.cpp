@@ -19,21 +19,22 @@ constexpr std::tuple kOpenDeckEntry{
     wire<U8>(&COpenDeckEntry::second),
 };
 
-constexpr auto kFields = std::tuple_cat(kBaseFields, std::tuple{
-                                                         wire<I8>(&R::m_rummyTableState),
-                                                         wire<I8>(&R::m_wildJoker),
-                                                         wire<I8>(&R::m_finishSlot),
-                                                         wire<List<Struct<kOpenDeckEntry>>>(&R::m_openDeck),
-                                                         wire<U8>(&R::m_batchCount),
-                                                         wire<U8>(&R::m_batchNumber),
-                                                         wire<List<Rec>>(&R::m_handResults),
-                                                         wire<U8>(&R::m_finishSeat),
-                                                         wire<Amounts>(&R::m_sharedPrizes),
-                                                     });
+constexpr auto kRummyClientGameStateFields =
+    std::tuple_cat(kBaseFields, std::tuple{
+                                    wire<I8>(&R::m_rummyTableState),
+                                    wire<I8>(&R::m_wildJoker),
+                                    wire<I8>(&R::m_finishSlot),
+                                    wire<List<Struct<kOpenDeckEntry>>>(&R::m_openDeck),
+                                    wire<U8>(&R::m_batchCount),
+                                    wire<U8>(&R::m_batchNumber),
+                                    wire<List<Rec>>(&R::m_handResults),
+                                    wire<U8>(&R::m_finishSeat),
+                                    wire<Amounts>(&R::m_sharedPrizes),
+                                });
 
 } // namespace
 
-KAV_GAMESTATE_FROM_FIELDS(CRummyClientGameState, kFields)
+KAV_GAMESTATE_FROM_FIELDS(CRummyClientGameState, kRummyClientGameStateFields)
 
 lum::base::CStringUtf8 CRummyClientGameState::toString() const
 {

@@ -18,17 +18,17 @@ using handcore::partGameType;
 namespace
 {
 
-inline bool isCard(int code)
+inline bool isCardCode(int code)
 {
     return code >= 0;
 }
 
-inline int rankOf(int code)
+inline int codeRank(int code)
 {
     return cardRank(code);
 }
 
-int suitWeight(int code)
+int codeSuitWeight(int code)
 {
     static const int weights[4] = {0, 1, 3, 2};
     return weights[cardSuit(code)];
@@ -44,18 +44,18 @@ std::array<int, 5> rankOrderValues(const CCombination& c)
 {
     const auto& cards = c.cards();
     std::array<int, 5> values{};
-    if (isCard(cards[0]) && rankOf(cards[0]) == kAceRank && isLowEvaluation(c.gameType(), c.isLow()))
+    if (isCardCode(cards[0]) && codeRank(cards[0]) == kAceRank && isLowEvaluation(c.gameType(), c.isLow()))
     {
         for (int i = 0; i < 4; ++i)
         {
-            values[i] = rankOf(cards[i + 1]);
+            values[i] = codeRank(cards[i + 1]);
         }
         values[4] = -1; // below every rank, as a missing card
         return values;
     }
     for (int i = 0; i < 5; ++i)
     {
-        values[i] = rankOf(cards[i]);
+        values[i] = codeRank(cards[i]);
     }
     return values;
 }
@@ -78,7 +78,7 @@ int positionOrder(const CCombination& a, const CCombination& b)
 {
     for (int i = 0; i < 5; ++i)
     {
-        const int diff = rankOf(a.cards()[i]) - rankOf(b.cards()[i]);
+        const int diff = codeRank(a.cards()[i]) - codeRank(b.cards()[i]);
         if (diff != 0)
         {
             return diff;
@@ -98,9 +98,9 @@ int bestWeightAt(const CCombination& c, const std::vector<int>& positions)
     for (int p : positions)
     {
         const int code = c.cards()[static_cast<size_t>(p)];
-        if (isCard(code))
+        if (isCardCode(code))
         {
-            best = std::max(best, suitWeight(code));
+            best = std::max(best, codeSuitWeight(code));
         }
     }
     return best;
@@ -257,13 +257,13 @@ bool CCombination::isStraightFlush(bool allowShort) const
 
 bool CCombination::isRoyalFlush(bool allowShort) const
 {
-    return isStraightFlush(allowShort) && rankOf(m_cards[0]) == kAceRank &&
-           rankOf(m_cards[1]) == kAceRank - 1;
+    return isStraightFlush(allowShort) && codeRank(m_cards[0]) == kAceRank &&
+           codeRank(m_cards[1]) == kAceRank - 1;
 }
 
 bool CCombination::isAceHighStraight(bool allowShort) const
 {
-    return isStraight(allowShort) && rankOf(m_cards[0]) == kAceRank && rankOf(m_cards[1]) == kAceRank - 1;
+    return isStraight(allowShort) && codeRank(m_cards[0]) == kAceRank && codeRank(m_cards[1]) == kAceRank - 1;
 }
 
 bool CCombination::isFourOfAKind() const
@@ -304,23 +304,23 @@ int CCombination::secondPairIndex() const
 int CCombination::firstPairRank() const
 {
     const int index = firstPairIndex();
-    return index < 0 ? -1 : rankOf(m_cards[static_cast<size_t>(index)]);
+    return index < 0 ? -1 : codeRank(m_cards[static_cast<size_t>(index)]);
 }
 
 int CCombination::secondPairRank() const
 {
     const int index = secondPairIndex();
-    return index < 0 ? -1 : rankOf(m_cards[static_cast<size_t>(index)]);
+    return index < 0 ? -1 : codeRank(m_cards[static_cast<size_t>(index)]);
 }
 
 int CCombination::tripsRank() const
 {
     for (size_t i = 0; i + 2 < m_cards.size(); ++i)
     {
-        if (isCard(m_cards[i]) && rankOf(m_cards[i]) == rankOf(m_cards[i + 1]) &&
-            rankOf(m_cards[i]) == rankOf(m_cards[i + 2]))
+        if (isCardCode(m_cards[i]) && codeRank(m_cards[i]) == codeRank(m_cards[i + 1]) &&
+            codeRank(m_cards[i]) == codeRank(m_cards[i + 2]))
         {
-            return rankOf(m_cards[i]);
+            return codeRank(m_cards[i]);
         }
     }
     return -1;
@@ -331,13 +331,14 @@ int CCombination::kickerRank(int n) const
     int found = 0;
     for (size_t i = 0; i < m_cards.size(); ++i)
     {
-        if (!isCard(m_cards[i]))
+        if (!isCardCode(m_cards[i]))
         {
             continue;
         }
-        const int rank = rankOf(m_cards[i]);
-        const bool before = i > 0 && isCard(m_cards[i - 1]) && rankOf(m_cards[i - 1]) == rank;
-        const bool after = i + 1 < m_cards.size() && isCard(m_cards[i + 1]) && rankOf(m_cards[i + 1]) == rank;
+        const int rank = codeRank(m_cards[i]);
+        const bool before = i > 0 && isCardCode(m_cards[i - 1]) && codeRank(m_cards[i - 1]) == rank;
+        const bool after =
+            i + 1 < m_cards.size() && isCardCode(m_cards[i + 1]) && codeRank(m_cards[i + 1]) == rank;
         if (!before && !after && ++found == n)
         {
             return rank;
@@ -349,7 +350,7 @@ int CCombination::kickerRank(int n) const
 int CCombination::countOfRank(int rank) const
 {
     return static_cast<int>(std::count_if(m_cards.begin(), m_cards.end(),
-                                          [rank](int c) { return isCard(c) && rankOf(c) == rank; }));
+                                          [rank](int c) { return isCardCode(c) && codeRank(c) == rank; }));
 }
 
 CCombination::Cards CCombination::rankValues() const
@@ -357,9 +358,9 @@ CCombination::Cards CCombination::rankValues() const
     Cards values{};
     for (size_t i = 0; i < m_cards.size(); ++i)
     {
-        values[i] = isCard(m_cards[i]) ? rankOf(m_cards[i]) + 1 : 0;
+        values[i] = isCardCode(m_cards[i]) ? codeRank(m_cards[i]) + 1 : 0;
     }
-    if (isCard(m_cards[0]) && rankOf(m_cards[0]) == kAceRank && isLowEvaluation(m_gameType, m_lowPart))
+    if (isCardCode(m_cards[0]) && codeRank(m_cards[0]) == kAceRank && isLowEvaluation(m_gameType, m_lowPart))
     {
         std::rotate(values.begin(), values.begin() + 1, values.end());
         values[4] = 0;
@@ -452,7 +453,7 @@ int CCombination::compare(const CCombination& a, const CCombination& b)
     auto pairValue = [&](const CCombination& c)
     {
         const int index = c.firstPairIndex();
-        return index < 0 ? -1 : aceValue(rankOf(c.m_cards[static_cast<size_t>(index)]));
+        return index < 0 ? -1 : aceValue(codeRank(c.m_cards[static_cast<size_t>(index)]));
     };
     const int k = ka;
     if (lowball)
@@ -466,12 +467,12 @@ int CCombination::compare(const CCombination& a, const CCombination& b)
             const int size = partGameType(gameType, 0) == 'B' ? 4 : 5;
             for (int i = 0; i < size; ++i)
             {
-                if (!isCard(a.m_cards[static_cast<size_t>(i)]))
+                if (!isCardCode(a.m_cards[static_cast<size_t>(i)]))
                 {
                     return 0;
                 }
-                const int va = aceValue(rankOf(a.m_cards[static_cast<size_t>(i)]));
-                const int vb = aceValue(rankOf(b.m_cards[static_cast<size_t>(i)]));
+                const int va = aceValue(codeRank(a.m_cards[static_cast<size_t>(i)]));
+                const int vb = aceValue(codeRank(b.m_cards[static_cast<size_t>(i)]));
                 if (va != vb)
                 {
                     return (va - vb) * d;
@@ -506,8 +507,8 @@ int CCombination::compare(const CCombination& a, const CCombination& b)
         {
             const int p = c.firstPairIndex();
             const int q = c.secondPairIndex();
-            int first = p < 0 ? -1 : aceValue(rankOf(c.m_cards[static_cast<size_t>(p)]));
-            int second = q < 0 ? -1 : aceValue(rankOf(c.m_cards[static_cast<size_t>(q)]));
+            int first = p < 0 ? -1 : aceValue(codeRank(c.m_cards[static_cast<size_t>(p)]));
+            int second = q < 0 ? -1 : aceValue(codeRank(c.m_cards[static_cast<size_t>(q)]));
             if (first == -2)
             {
                 std::swap(first, second);
@@ -524,7 +525,7 @@ int CCombination::compare(const CCombination& a, const CCombination& b)
         break;
     }
     case 3:
-        result = aceValue(rankOf(a.m_cards[2])) - aceValue(rankOf(b.m_cards[2]));
+        result = aceValue(codeRank(a.m_cards[2])) - aceValue(codeRank(b.m_cards[2]));
         if (result == 0)
         {
             result = pairValue(a) - pairValue(b);
@@ -542,22 +543,24 @@ int CCombination::compare(const CCombination& a, const CCombination& b)
         auto top = [&](const CCombination& c)
         {
             const auto& cards = c.m_cards;
-            if (isCard(cards[0]) && rankOf(cards[0]) == kAceRank && !deuceToSevenLow &&
-                (rankOf(cards[4]) == lowest || (!isCard(cards[4]) && rankOf(cards[2]) == lowest)))
+            if (isCardCode(cards[0]) && codeRank(cards[0]) == kAceRank && !deuceToSevenLow &&
+                (codeRank(cards[4]) == lowest || (!isCardCode(cards[4]) && codeRank(cards[2]) == lowest)))
             {
-                return rankOf(cards[1]);
+                return codeRank(cards[1]);
             }
-            return rankOf(cards[0]);
+            return codeRank(cards[0]);
         };
         result = top(a) - top(b);
         break;
     }
     case 6:
     {
-        auto pairRank = [](const CCombination& c) {
-            return rankOf(c.m_cards[0]) == rankOf(c.m_cards[2]) ? rankOf(c.m_cards[3]) : rankOf(c.m_cards[0]);
+        auto pairRank = [](const CCombination& c)
+        {
+            return codeRank(c.m_cards[0]) == codeRank(c.m_cards[2]) ? codeRank(c.m_cards[3])
+                                                                    : codeRank(c.m_cards[0]);
         };
-        result = aceValue(rankOf(a.m_cards[2])) - aceValue(rankOf(b.m_cards[2]));
+        result = aceValue(codeRank(a.m_cards[2])) - aceValue(codeRank(b.m_cards[2]));
         if (result == 0)
         {
             result = aceValue(pairRank(a)) - aceValue(pairRank(b));
@@ -565,7 +568,7 @@ int CCombination::compare(const CCombination& a, const CCombination& b)
         break;
     }
     case 7:
-        result = aceValue(rankOf(a.m_cards[1])) - aceValue(rankOf(b.m_cards[1]));
+        result = aceValue(codeRank(a.m_cards[1])) - aceValue(codeRank(b.m_cards[1]));
         if (result == 0)
         {
             result = pairValue(a) - pairValue(b);
@@ -620,7 +623,7 @@ int CCombination::compareSuits(const CCombination& a, const CCombination& b)
             throw lum::base::ELogicError("Wrong card index");
         }
         const bool firstHigher =
-            rankOf(a.m_cards[static_cast<size_t>(p)]) >= rankOf(a.m_cards[static_cast<size_t>(q)]);
+            codeRank(a.m_cards[static_cast<size_t>(p)]) >= codeRank(a.m_cards[static_cast<size_t>(q)]);
         const int high = firstHigher ? p : q;
         const int other = firstHigher ? q : p;
         result = compareWeightsAt(a, b, {high, high + 1});
@@ -634,11 +637,11 @@ int CCombination::compareSuits(const CCombination& a, const CCombination& b)
     case 7:
     {
         std::vector<int> positions;
-        const int rank = rankOf(a.m_cards[2]);
+        const int rank = codeRank(a.m_cards[2]);
         for (int i = 0; i < 5; ++i)
         {
-            if (isCard(a.m_cards[static_cast<size_t>(i)]) &&
-                rankOf(a.m_cards[static_cast<size_t>(i)]) == rank)
+            if (isCardCode(a.m_cards[static_cast<size_t>(i)]) &&
+                codeRank(a.m_cards[static_cast<size_t>(i)]) == rank)
             {
                 positions.push_back(i);
             }
@@ -648,7 +651,7 @@ int CCombination::compareSuits(const CCombination& a, const CCombination& b)
     }
     case 6:
     {
-        const bool tripsFirst = rankOf(a.m_cards[0]) == rankOf(a.m_cards[2]);
+        const bool tripsFirst = codeRank(a.m_cards[0]) == codeRank(a.m_cards[2]);
         result = compareWeightsAt(a, b, tripsFirst ? std::vector<int>{0, 1, 2} : std::vector<int>{2, 3, 4});
         if (result == 0)
         {
@@ -665,11 +668,11 @@ int CCombination::compareSuits(const CCombination& a, const CCombination& b)
     }
     for (size_t i = 0; i < 5; ++i)
     {
-        if (!isCard(a.m_cards[i]) || !isCard(b.m_cards[i]))
+        if (!isCardCode(a.m_cards[i]) || !isCardCode(b.m_cards[i]))
         {
             return 0;
         }
-        const int diff = suitWeight(a.m_cards[i]) - suitWeight(b.m_cards[i]);
+        const int diff = codeSuitWeight(a.m_cards[i]) - codeSuitWeight(b.m_cards[i]);
         if (diff != 0)
         {
             return sign(diff);
@@ -685,9 +688,9 @@ int CCombination::compareBestSuits(const std::vector<int>& cardsA, const std::ve
         int weight = -1;
         for (int code : cards)
         {
-            if (isCard(code))
+            if (isCardCode(code))
             {
-                weight = std::max(weight, suitWeight(code));
+                weight = std::max(weight, codeSuitWeight(code));
             }
         }
         return weight;

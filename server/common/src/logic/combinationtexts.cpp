@@ -121,7 +121,7 @@ const char* formatOf(int kind)
     }
 }
 
-bool isBlank(char c)
+bool isSpaceChar(char c)
 {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\r' || c == '\f';
 }
@@ -142,7 +142,7 @@ SParsedText parse(const CStringUtf8& text)
     parsed.letter = data[0];
     const char separator = data[1];
     size_t end = 2;
-    while (end < text.size() && !isBlank(data[end]))
+    while (end < text.size() && !isSpaceChar(data[end]))
     {
         ++end;
     }

@@ -13,17 +13,15 @@ using namespace recordfields;
 namespace
 {
 
-using C = CChineseHandResults;
-
 constexpr std::tuple kPointsFields{
-    wire<U32>(&C::CPlayerPoints::playerId),
-    wire<I16>(&C::CPlayerPoints::points),
+    wire<U32>(&CChineseHandResults::CPlayerPoints::playerId),
+    wire<I16>(&CChineseHandResults::CPlayerPoints::points),
 };
 
 // "playerId: points".
 struct PointsText
 {
-    static void append(CString& text, const C::CPlayerPoints& entry)
+    static void append(CString& text, const CChineseHandResults::CPlayerPoints& entry)
     {
         appendDecimal(text, entry.playerId);
         text += ": ";
@@ -31,15 +29,15 @@ struct PointsText
     }
 };
 
-constexpr std::tuple kFields{
-    field<U8>("handNumber", &C::m_handNumber),
-    wire<Seq<U8, Struct<kPointsFields>, 255>>(&C::m_playerPoints),
-    attached<ClosingNumberedLines<PointsText>>(&C::m_playerPoints),
+constexpr std::tuple kChineseHandResultsFields{
+    field<U8>("handNumber", &CChineseHandResults::m_handNumber),
+    wire<Seq<U8, Struct<kPointsFields>, 255>>(&CChineseHandResults::m_playerPoints),
+    attached<ClosingNumberedLines<PointsText>>(&CChineseHandResults::m_playerPoints),
 };
 
 } // namespace
 
-KAV_RECORD_FROM_FIELDS(CChineseHandResults, kFields, "CChineseHandResults( ", ", ", "")
+KAV_RECORD_FROM_FIELDS(CChineseHandResults, kChineseHandResultsFields, "CChineseHandResults( ", ", ", "")
 
 int32_t CChineseHandResults::getPlayerPoints(uint32_t playerId) const
 {

@@ -10,13 +10,11 @@ using namespace recordfields;
 namespace
 {
 
-using C = CChinesePlayerHandResults;
-
-constexpr std::tuple kFields{
-    field<U32>("playerId", &C::m_playerId),
-    field<I16>("extraPoints", &C::m_extraPoints),
-    wire<Seq<U8, Rec, 255>>(&C::m_handResults),
-    attached<ClosingNumberedLines<RecText>>(&C::m_handResults),
+constexpr std::tuple kChinesePlayerHandResultsFields{
+    field<U32>("playerId", &CChinesePlayerHandResults::m_playerId),
+    field<I16>("extraPoints", &CChinesePlayerHandResults::m_extraPoints),
+    wire<Seq<U8, Rec, 255>>(&CChinesePlayerHandResults::m_handResults),
+    attached<ClosingNumberedLines<RecText>>(&CChinesePlayerHandResults::m_handResults),
 };
 
 } // namespace
@@ -29,6 +27,7 @@ CChinesePlayerHandResults::CChinesePlayerHandResults(uint32_t playerId) : m_play
     }
 }
 
-KAV_RECORD_FROM_FIELDS(CChinesePlayerHandResults, kFields, "CChinesePlayerHandResults( ", ", ", "")
+KAV_RECORD_FROM_FIELDS(CChinesePlayerHandResults, kChinesePlayerHandResultsFields,
+                       "CChinesePlayerHandResults( ", ", ", "")
 
 } // namespace Poker

@@ -10,38 +10,36 @@ using namespace recordfields;
 namespace
 {
 
-using C = CCountryInfo;
-
-constexpr std::tuple kFields{
-    wire<U32>(&C::m_id),
-    wire<Str>(&C::m_isoCode),
-    wire<Str>(&C::m_phoneFormat),
-    wire<Str>(&C::m_name),
-    wire<Bool>(&C::m_registrationEnabled),
-    wire<Bool>(&C::m_loginEnabled),
-    wire<U32>(&C::m_minAgeToPlay),
-    wire<U32>(&C::m_dialCode),
-    wire<Fresh<Kept>>(&C::m_skinKey), // not on the wire: a read clears it
+constexpr std::tuple kCountryInfoFields{
+    wire<U32>(&CCountryInfo::m_id),
+    wire<Str>(&CCountryInfo::m_isoCode),
+    wire<Str>(&CCountryInfo::m_phoneFormat),
+    wire<Str>(&CCountryInfo::m_name),
+    wire<Bool>(&CCountryInfo::m_registrationEnabled),
+    wire<Bool>(&CCountryInfo::m_loginEnabled),
+    wire<U32>(&CCountryInfo::m_minAgeToPlay),
+    wire<U32>(&CCountryInfo::m_dialCode),
+    wire<Fresh<Kept>>(&CCountryInfo::m_skinKey), // not on the wire: a read clears it
 };
 
-constexpr std::tuple kTextItems{
-    textOnly<Dec>("id", &C::m_id),
-    textOnly<Text>("name", &C::m_name),
-    textOnly<Text>("isoCode", &C::m_isoCode),
-    textOnly<Text>("phoneFormat", &C::m_phoneFormat),
-    textOnly<Digit>("registrationEnabled", &C::m_registrationEnabled),
-    textOnly<Digit>("loginEnabled", &C::m_loginEnabled),
-    textOnly<Dec>("minAgeToPlay", &C::m_minAgeToPlay),
-    textOnly<Dec>("dialCode", &C::m_dialCode),
+constexpr std::tuple kCountryInfoTextItems{
+    textOnly<Dec>("id", &CCountryInfo::m_id),
+    textOnly<Text>("name", &CCountryInfo::m_name),
+    textOnly<Text>("isoCode", &CCountryInfo::m_isoCode),
+    textOnly<Text>("phoneFormat", &CCountryInfo::m_phoneFormat),
+    textOnly<Digit>("registrationEnabled", &CCountryInfo::m_registrationEnabled),
+    textOnly<Digit>("loginEnabled", &CCountryInfo::m_loginEnabled),
+    textOnly<Dec>("minAgeToPlay", &CCountryInfo::m_minAgeToPlay),
+    textOnly<Dec>("dialCode", &CCountryInfo::m_dialCode),
 };
 
 } // namespace
 
-KAV_RECORD_BYTES_FROM_FIELDS(C, kFields)
+KAV_RECORD_BYTES_FROM_FIELDS(CCountryInfo, kCountryInfoFields)
 
 CString CCountryInfo::toString() const
 {
-    return text("CCountryInfo( ", *this, kTextItems, " )", {", ", " = "});
+    return text("CCountryInfo( ", *this, kCountryInfoTextItems, " )", {", ", " = "});
 }
 
 } // namespace Poker

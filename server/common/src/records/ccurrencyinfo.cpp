@@ -130,23 +130,31 @@ CString CCurrencyInfo::formatAmount(int64_t amount, bool applyFormat, bool showZ
 namespace
 {
 
-using C = CCurrencyInfo;
-
-constexpr std::tuple kFields{
-    wire<U32>(&C::m_id),           wire<Str>(&C::m_alias),         wire<I8>(&C::m_mt),
-    wire<Str>(&C::m_name),         wire<Str>(&C::m_isoCode),       wire<U32>(&C::m_flags),
-    wire<Str>(&C::m_activateDate), wire<I32>(&C::m_prec),          wire<I32>(&C::m_precShow),
-    wire<I32>(&C::m_round),        wire<Str>(&C::m_fullName),      wire<Str>(&C::m_format),
-    wire<Str>(&C::m_decimalSep),   wire<Str>(&C::m_digitGroupSep), wire<I8>(&C::m_digitGroupType),
+constexpr std::tuple kCurrencyInfoFields{
+    wire<U32>(&CCurrencyInfo::m_id),
+    wire<Str>(&CCurrencyInfo::m_alias),
+    wire<I8>(&CCurrencyInfo::m_mt),
+    wire<Str>(&CCurrencyInfo::m_name),
+    wire<Str>(&CCurrencyInfo::m_isoCode),
+    wire<U32>(&CCurrencyInfo::m_flags),
+    wire<Str>(&CCurrencyInfo::m_activateDate),
+    wire<I32>(&CCurrencyInfo::m_prec),
+    wire<I32>(&CCurrencyInfo::m_precShow),
+    wire<I32>(&CCurrencyInfo::m_round),
+    wire<Str>(&CCurrencyInfo::m_fullName),
+    wire<Str>(&CCurrencyInfo::m_format),
+    wire<Str>(&CCurrencyInfo::m_decimalSep),
+    wire<Str>(&CCurrencyInfo::m_digitGroupSep),
+    wire<I8>(&CCurrencyInfo::m_digitGroupType),
 };
 
-template <uint32_t Flag> void appendFlag(CString& text, const C& r)
+template <uint32_t Flag> void appendFlag(CString& text, const CCurrencyInfo& r)
 {
     text += r.hasFlag(Flag) ? "1" : "0";
 }
 
 // The flag bits 1 to 16, each "label=digit".
-void appendFlags(CString& text, const C& r)
+void appendCurrencyFlags(CString& text, const CCurrencyInfo& r)
 {
     for (unsigned bit = 1; bit <= 16; ++bit)
     {
@@ -156,28 +164,29 @@ void appendFlags(CString& text, const C& r)
     }
 }
 
-constexpr std::tuple kTextItems{
-    textOnly<Dec>("id", &C::m_id),
-    textOnly<Text>("alias", &C::m_alias),
-    textOnly<Code>("mt", &C::m_mt),
-    textOnly<Text>("name", &C::m_name),
-    textOnly<Text>("fullName", &C::m_fullName),
-    textOnly<Text>("iso-code", &C::m_isoCode),
-    textOnly<Text>("format", &C::m_format),
-    textItem<C>("active-flag", appendFlag<C::flagActive>),
-    textItem<C>("default", appendFlag<C::flagDefault>),
-    textOnly<Text>("activate-date", &C::m_activateDate),
-    textOnly<Dec>("prec", &C::m_prec),
-    textOnly<Dec>("prec-show", &C::m_precShow),
-    textOnly<Dec>("round", &C::m_round),
-    textItem<C>("", appendFlags),
-    textOnly<Text>("decimal-sep", &C::m_decimalSep),
-    textOnly<Text>("digit-group-sep", &C::m_digitGroupSep),
-    textOnly<Code>("digit-group-type", &C::m_digitGroupType),
+constexpr std::tuple kCurrencyInfoTextItems{
+    textOnly<Dec>("id", &CCurrencyInfo::m_id),
+    textOnly<Text>("alias", &CCurrencyInfo::m_alias),
+    textOnly<Code>("mt", &CCurrencyInfo::m_mt),
+    textOnly<Text>("name", &CCurrencyInfo::m_name),
+    textOnly<Text>("fullName", &CCurrencyInfo::m_fullName),
+    textOnly<Text>("iso-code", &CCurrencyInfo::m_isoCode),
+    textOnly<Text>("format", &CCurrencyInfo::m_format),
+    textItem<CCurrencyInfo>("active-flag", appendFlag<CCurrencyInfo::flagActive>),
+    textItem<CCurrencyInfo>("default", appendFlag<CCurrencyInfo::flagDefault>),
+    textOnly<Text>("activate-date", &CCurrencyInfo::m_activateDate),
+    textOnly<Dec>("prec", &CCurrencyInfo::m_prec),
+    textOnly<Dec>("prec-show", &CCurrencyInfo::m_precShow),
+    textOnly<Dec>("round", &CCurrencyInfo::m_round),
+    textItem<CCurrencyInfo>("", appendCurrencyFlags),
+    textOnly<Text>("decimal-sep", &CCurrencyInfo::m_decimalSep),
+    textOnly<Text>("digit-group-sep", &CCurrencyInfo::m_digitGroupSep),
+    textOnly<Code>("digit-group-type", &CCurrencyInfo::m_digitGroupType),
 };
 
 } // namespace
 
-KAV_RECORD_WITH_TEXT_ITEMS(CCurrencyInfo, kFields, "CurrencyInfo( ", kTextItems, ", ", " )")
+KAV_RECORD_WITH_TEXT_ITEMS(CCurrencyInfo, kCurrencyInfoFields, "CurrencyInfo( ", kCurrencyInfoTextItems, ", ",
+                           " )")
 
 } // namespace Poker

@@ -11,23 +11,21 @@ using namespace recordfields;
 namespace
 {
 
-using C = CFinancialLimitsInfo;
-
 // The limits are amounts in the record's money type.
-constexpr std::tuple kFields{
-    field<I8, Key<moneyTypeKey>>("mt", &C::m_mt),
-    field<P64, FundsIn<&C::m_mt>>("lcsh", &C::m_lcsh),
-    field<P64, FundsIn<&C::m_mt>>("lsng", &C::m_lsng),
-    field<P64, FundsIn<&C::m_mt>>("lmtt", &C::m_lmtt),
-    field<P64, FundsIn<&C::m_mt>>("lp2p", &C::m_lp2p),
-    field<P64, FundsIn<&C::m_mt>>("lwd", &C::m_lwd),
-    field<P64, FundsIn<&C::m_mt>>("la", &C::m_la),
-    field<P64, FundsIn<&C::m_mt>>("tranml", &C::m_tranml),
-    field<P64, FundsIn<&C::m_mt>>("tournml", &C::m_tournml),
+constexpr std::tuple kFinancialLimitsInfoFields{
+    field<I8, Key<moneyTypeKey>>("mt", &CFinancialLimitsInfo::m_mt),
+    field<P64, FundsIn<&CFinancialLimitsInfo::m_mt>>("lcsh", &CFinancialLimitsInfo::m_lcsh),
+    field<P64, FundsIn<&CFinancialLimitsInfo::m_mt>>("lsng", &CFinancialLimitsInfo::m_lsng),
+    field<P64, FundsIn<&CFinancialLimitsInfo::m_mt>>("lmtt", &CFinancialLimitsInfo::m_lmtt),
+    field<P64, FundsIn<&CFinancialLimitsInfo::m_mt>>("lp2p", &CFinancialLimitsInfo::m_lp2p),
+    field<P64, FundsIn<&CFinancialLimitsInfo::m_mt>>("lwd", &CFinancialLimitsInfo::m_lwd),
+    field<P64, FundsIn<&CFinancialLimitsInfo::m_mt>>("la", &CFinancialLimitsInfo::m_la),
+    field<P64, FundsIn<&CFinancialLimitsInfo::m_mt>>("tranml", &CFinancialLimitsInfo::m_tranml),
+    field<P64, FundsIn<&CFinancialLimitsInfo::m_mt>>("tournml", &CFinancialLimitsInfo::m_tournml),
 };
 
 } // namespace
 
-KAV_RECORD_FROM_FIELDS(CFinancialLimitsInfo, kFields, "finLimInfo( ", ", ", " )")
+KAV_RECORD_FROM_FIELDS(CFinancialLimitsInfo, kFinancialLimitsInfoFields, "finLimInfo( ", ", ", " )")
 
 } // namespace Poker

@@ -12,33 +12,31 @@ using namespace recordfields;
 namespace
 {
 
-using C = CGameInfo;
-
 struct CardCodes
 {
     static void append(CString& text, const std::vector<int>& v) { text += cardsAsStringNoNLS(v); }
 };
 
 // The text prints the codes after the ids and the period last.
-constexpr std::tuple kFields{
-    field<U32>("id", &C::m_id),
-    field<U32>("tabId", &C::m_tabId),
-    field<U32>("ffRealTabId", &C::m_ffRealTabId),
-    textOnly<Key<gameTypeKey>>("gameType", &C::m_gameType),
-    textOnly<Key<potTypeKey>>("potType", &C::m_potType),
-    wire<Str>(&C::m_startedStamp),
-    wire<Str>(&C::m_endedStamp),
-    field<P64, Funds>("rake", &C::m_rake),
-    field<Cards<>, CardCodes>("", &C::m_firstCards),
-    field<Cards<>, CardCodes>("", &C::m_secondCards),
-    field<Cards<>, CardCodes>("", &C::m_thirdCards),
-    textItem<C>("", appendPeriod<C>),
-    wire<I8>(&C::m_gameType),
-    wire<I8>(&C::m_potType),
+constexpr std::tuple kGameInfoFields{
+    field<U32>("id", &CGameInfo::m_id),
+    field<U32>("tabId", &CGameInfo::m_tabId),
+    field<U32>("ffRealTabId", &CGameInfo::m_ffRealTabId),
+    textOnly<Key<gameTypeKey>>("gameType", &CGameInfo::m_gameType),
+    textOnly<Key<potTypeKey>>("potType", &CGameInfo::m_potType),
+    wire<Str>(&CGameInfo::m_startedStamp),
+    wire<Str>(&CGameInfo::m_endedStamp),
+    field<P64, Funds>("rake", &CGameInfo::m_rake),
+    field<Cards<>, CardCodes>("", &CGameInfo::m_firstCards),
+    field<Cards<>, CardCodes>("", &CGameInfo::m_secondCards),
+    field<Cards<>, CardCodes>("", &CGameInfo::m_thirdCards),
+    textItem<CGameInfo>("", appendPeriod<CGameInfo>),
+    wire<I8>(&CGameInfo::m_gameType),
+    wire<I8>(&CGameInfo::m_potType),
 };
 
 } // namespace
 
-KAV_RECORD_FROM_FIELDS(CGameInfo, kFields, "CGameInfo( ", ", ", " )")
+KAV_RECORD_FROM_FIELDS(CGameInfo, kGameInfoFields, "CGameInfo( ", ", ", " )")
 
 } // namespace Poker

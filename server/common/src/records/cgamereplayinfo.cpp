@@ -14,8 +14,6 @@ using namespace recordfields;
 namespace
 {
 
-using C = CGameReplayInfo;
-
 constexpr char kSnapshot[] = "snapshot";
 constexpr char kEvent[] = "animation event";
 
@@ -36,20 +34,22 @@ template <std::size_t Limit, const char* What> struct LimitedCount : U32
 };
 
 constexpr std::tuple kSnapshotFields{
-    wire<Rec>(&C::CSnapshot::m_state),
-    wire<Seq<LimitedCount<C::kMaxEventsPerSnapshot, kEvent>, Rec>>(&C::CSnapshot::m_events),
+    wire<Rec>(&CGameReplayInfo::CSnapshot::m_state),
+    wire<Seq<LimitedCount<CGameReplayInfo::kMaxEventsPerSnapshot, kEvent>, Rec>>(
+        &CGameReplayInfo::CSnapshot::m_events),
 };
 
-constexpr std::tuple kFields{
-    wire<U32>(&C::m_gameId),
-    wire<Fresh<Rec>>(&C::m_tableInfo),
-    wire<Seq<LimitedCount<C::kMaxSnapshots, kSnapshot>, Struct<kSnapshotFields>>>(&C::m_snapshots),
+constexpr std::tuple kGameReplayInfoFields{
+    wire<U32>(&CGameReplayInfo::m_gameId),
+    wire<Fresh<Rec>>(&CGameReplayInfo::m_tableInfo),
+    wire<Seq<LimitedCount<CGameReplayInfo::kMaxSnapshots, kSnapshot>, Struct<kSnapshotFields>>>(
+        &CGameReplayInfo::m_snapshots),
 };
 
 // The state, then its events a line each.
 struct SnapshotText
 {
-    static void append(CString& text, const C::CSnapshot& snapshot)
+    static void append(CString& text, const CGameReplayInfo::CSnapshot& snapshot)
     {
         text += snapshot.m_state.toString();
         text += "\nanimations = array[";
@@ -61,7 +61,7 @@ struct SnapshotText
 
 } // namespace
 
-KAV_RECORD_BYTES_FROM_FIELDS(CGameReplayInfo, kFields)
+KAV_RECORD_BYTES_FROM_FIELDS(CGameReplayInfo, kGameReplayInfoFields)
 
 CString CGameReplayInfo::toString() const
 {

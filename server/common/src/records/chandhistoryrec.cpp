@@ -11,8 +11,6 @@ using namespace recordfields;
 namespace
 {
 
-using C = CHandHistoryRec;
-
 // A card set as a code list. Reading keeps the set's groups when they still fit the cards read;
 // new codes of a longer list read as -1.
 struct CardSetCodes
@@ -44,24 +42,24 @@ struct CardSetText
 };
 
 // The text prints the start before the end, the cards and the readiness before the result.
-constexpr std::tuple kFields{
-    field<U32>("gameId", &C::m_gameId),
-    field<U32>("tableId", &C::m_tableId),
-    field<Str>("tableName", &C::m_tableName),
-    textOnly<Text>("gameStart", &C::m_gameStart),
-    field<Str>("gameEnd", &C::m_gameEnd),
-    wire<Str>(&C::m_result),
-    wire<Str>(&C::m_gameStart),
-    field<P64>("gamePot", &C::m_gamePot),
-    wire<Bool>(&C::m_replayReady),
-    field<CardSetCodes, CardSetText>("tableCards", &C::m_tableCards),
-    field<CardSetCodes, CardSetText>("handCards", &C::m_handCards),
-    textOnly<Word>("replayReady", &C::m_replayReady),
-    textOnly<Text>("result", &C::m_result),
+constexpr std::tuple kHandHistoryRecFields{
+    field<U32>("gameId", &CHandHistoryRec::m_gameId),
+    field<U32>("tableId", &CHandHistoryRec::m_tableId),
+    field<Str>("tableName", &CHandHistoryRec::m_tableName),
+    textOnly<Text>("gameStart", &CHandHistoryRec::m_gameStart),
+    field<Str>("gameEnd", &CHandHistoryRec::m_gameEnd),
+    wire<Str>(&CHandHistoryRec::m_result),
+    wire<Str>(&CHandHistoryRec::m_gameStart),
+    field<P64>("gamePot", &CHandHistoryRec::m_gamePot),
+    wire<Bool>(&CHandHistoryRec::m_replayReady),
+    field<CardSetCodes, CardSetText>("tableCards", &CHandHistoryRec::m_tableCards),
+    field<CardSetCodes, CardSetText>("handCards", &CHandHistoryRec::m_handCards),
+    textOnly<Word>("replayReady", &CHandHistoryRec::m_replayReady),
+    textOnly<Text>("result", &CHandHistoryRec::m_result),
 };
 
 } // namespace
 
-KAV_RECORD_WIRE_FROM_FIELDS(CHandHistoryRec, kFields, "CHandHistoryRec( ", ", ", ")")
+KAV_RECORD_WIRE_FROM_FIELDS(CHandHistoryRec, kHandHistoryRecFields, "CHandHistoryRec( ", ", ", ")")
 
 } // namespace Poker

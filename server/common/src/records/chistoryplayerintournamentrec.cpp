@@ -8,7 +8,7 @@ namespace Poker
 using namespace recordfields;
 
 // Codes print as signed decimal numbers; each item ends with ",".
-constexpr std::tuple kFields{
+constexpr std::tuple kHistoryPlayerInTournamentRecFields{
     field<U32>("tournamentId", &CHistoryPlayerInTournamentRec::m_tournamentId),
     field<Str>("startDate", &CHistoryPlayerInTournamentRec::m_startDate),
     field<Str>("tournamentName", &CHistoryPlayerInTournamentRec::m_tournamentName),
@@ -23,7 +23,7 @@ constexpr std::tuple kFields{
     field<Bool>("isTicket", &CHistoryPlayerInTournamentRec::m_isTicket),
 };
 
-KAV_RECORD_WIRE_FROM_FIELDS(CHistoryPlayerInTournamentRec, kFields, "CHistoryPlayerInTournamentRec(", ",",
-                            ",)")
+KAV_RECORD_WIRE_FROM_FIELDS(CHistoryPlayerInTournamentRec, kHistoryPlayerInTournamentRecFields,
+                            "CHistoryPlayerInTournamentRec(", ",", ",)")
 
 } // namespace Poker

@@ -12,7 +12,7 @@ using CSeat = CInsuranceOffer::CSeat;
 namespace
 {
 
-constexpr std::tuple kSeatFields{
+constexpr std::tuple kInsuranceOfferSeatFields{
     field<U8>("idx", &CSeat::m_idx),
     field<FloatAsF64<>>("win", &CSeat::m_win),
     field<U8>("outs", &CSeat::m_outs),
@@ -29,13 +29,13 @@ void appendSeats(CString& text, const CInsuranceOffer& r)
     for (const CSeat& seat : r.m_seats)
     {
         text += "( ";
-        appendItems(text, seat, kSeatFields);
+        appendItems(text, seat, kInsuranceOfferSeatFields);
         text += ") ";
     }
     text += "]";
 }
 
-constexpr std::tuple kFields{
+constexpr std::tuple kInsuranceOfferFields{
     field<U8>("favSeatIdx", &CInsuranceOffer::m_favSeatIdx),
     field<U8>("potIdx", &CInsuranceOffer::m_potIdx),
     field<P64>("pot", &CInsuranceOffer::m_pot),
@@ -45,12 +45,13 @@ constexpr std::tuple kFields{
     field<P64>("max", &CInsuranceOffer::m_max),
     wire<Cards<>>(&CInsuranceOffer::m_outs),
     textItem<CInsuranceOffer>("outs", appendOuts),
-    wire<Seq<U8, Struct<kSeatFields>, CInsuranceOffer::kMaxListSize>>(&CInsuranceOffer::m_seats),
+    wire<Seq<U8, Struct<kInsuranceOfferSeatFields>, CInsuranceOffer::kMaxListSize>>(
+        &CInsuranceOffer::m_seats),
     textItem<CInsuranceOffer>("seats", appendSeats),
 };
 
 } // namespace
 
-KAV_RECORD_FROM_FIELDS(CInsuranceOffer, kFields, "InsuranceOffer( ", ", ", "")
+KAV_RECORD_FROM_FIELDS(CInsuranceOffer, kInsuranceOfferFields, "InsuranceOffer( ", ", ", "")
 
 } // namespace Poker

@@ -75,12 +75,13 @@ constexpr std::tuple kStakesFields{
     wire<P64>(&CLevelStakes::m_smallBlind),
     wire<P64>(&CLevelStakes::m_ante),
 };
-constexpr std::tuple kTableFields{
+constexpr std::tuple kLevelsConfigTableFields{
     wire<Str>(&CLevelTable::m_name),
     wire<Seq<U32, Struct<kStakesFields>>>(&CLevelTable::m_levels),
 };
-constexpr std::tuple kFields{
-    field<Seq<U32, Struct<kTableFields>>, EntryCount>("numberOfLevelTables", &CLevelsConfig::m_levelTables),
+constexpr std::tuple kLevelsConfigFields{
+    field<Seq<U32, Struct<kLevelsConfigTableFields>>, EntryCount>("numberOfLevelTables",
+                                                                  &CLevelsConfig::m_levelTables),
 };
 
 } // namespace
@@ -93,7 +94,7 @@ CLevelsConfig::CLevelsConfig()
     m_levelTables.push_back(std::move(table));
 }
 
-KAV_RECORD_FROM_FIELDS(CLevelsConfig, kFields, "CLevelsConfig( ", ", ", ")")
+KAV_RECORD_FROM_FIELDS(CLevelsConfig, kLevelsConfigFields, "CLevelsConfig( ", ", ", ")")
 
 const CLevelTable* CLevelsConfig::findTable(const CString& name) const
 {

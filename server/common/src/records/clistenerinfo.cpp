@@ -46,8 +46,6 @@ CString attributeOr(const CXmlElem& element, const char* name, const CString& fa
 namespace
 {
 
-using C = CListenerInfo;
-
 // "Yes" or "No " after whether the data is there.
 struct Presence
 {
@@ -55,53 +53,53 @@ struct Presence
 };
 
 // The text names the kinds first and the addresses after; the files are compared only.
-constexpr std::tuple kFields{
-    field<Str>("channel", &C::m_channel),
-    textOnly<Text>("socket", &C::m_socketType),
-    textOnly<Text>("protocol", &C::m_protocolType),
-    textOnly<Text>("ssl-version", &C::m_sslVersion),
-    textOnly<Text>("frame-type", &C::m_frameType),
-    field<Str>("address", &C::m_address),
-    field<U32>("port", &C::m_port),
-    field<Str>("listen-address", &C::m_listenAddress),
-    field<U32>("listen-port", &C::m_listenPort),
-    wire<Str>(&C::m_socketType),
-    wire<Str>(&C::m_protocolType),
-    wire<Str>(&C::m_sslVersion),
-    wire<Str>(&C::m_frameType),
-    field<Str, Presence>("cert-data", &C::m_certData),
-    field<Str, Presence>("ca-data", &C::m_caData),
-    wire<Kept>(&C::m_certFile),
-    wire<Kept>(&C::m_caFile),
+constexpr std::tuple kListenerInfoFields{
+    field<Str>("channel", &CListenerInfo::m_channel),
+    textOnly<Text>("socket", &CListenerInfo::m_socketType),
+    textOnly<Text>("protocol", &CListenerInfo::m_protocolType),
+    textOnly<Text>("ssl-version", &CListenerInfo::m_sslVersion),
+    textOnly<Text>("frame-type", &CListenerInfo::m_frameType),
+    field<Str>("address", &CListenerInfo::m_address),
+    field<U32>("port", &CListenerInfo::m_port),
+    field<Str>("listen-address", &CListenerInfo::m_listenAddress),
+    field<U32>("listen-port", &CListenerInfo::m_listenPort),
+    wire<Str>(&CListenerInfo::m_socketType),
+    wire<Str>(&CListenerInfo::m_protocolType),
+    wire<Str>(&CListenerInfo::m_sslVersion),
+    wire<Str>(&CListenerInfo::m_frameType),
+    field<Str, Presence>("cert-data", &CListenerInfo::m_certData),
+    field<Str, Presence>("ca-data", &CListenerInfo::m_caData),
+    wire<Kept>(&CListenerInfo::m_certFile),
+    wire<Kept>(&CListenerInfo::m_caFile),
 };
 
 } // namespace
 
 void CListenerInfo::write(std::ostream& os) const
 {
-    recordfields::write(os, *this, kFields);
+    recordfields::write(os, *this, kListenerInfoFields);
 }
 
 // Words the listener does not know read as the defaults.
 void CListenerInfo::read(std::istream& is)
 {
     CListenerInfo r(*this);
-    readInto(is, r, kFields);
+    readInto(is, r, kListenerInfoFields);
     r.normalize();
     *this = std::move(r);
 }
 
 std::uint64_t CListenerInfo::size() const
 {
-    return recordfields::size(*this, kFields);
+    return recordfields::size(*this, kListenerInfoFields);
 }
 
 CString CListenerInfo::toString() const
 {
-    return text("CListenerInfo( ", *this, kFields, "");
+    return text("CListenerInfo( ", *this, kListenerInfoFields, "");
 }
 
-KAV_RECORD_EQUALITY_FROM_FIELDS(CListenerInfo, kFields)
+KAV_RECORD_EQUALITY_FROM_FIELDS(CListenerInfo, kListenerInfoFields)
 
 void CListenerInfo::normalize()
 {

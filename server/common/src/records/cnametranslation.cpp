@@ -10,29 +10,27 @@ using namespace recordfields;
 namespace
 {
 
-using C = CNameTranslation;
-
-constexpr std::tuple kFields{
-    field<Str>("skin", &C::m_skin),
-    field<Str>("lang", &C::m_lang),
-    wire<Str>(&C::m_text),
-    textItem<C>("text",
-                [](CString& t, const C& r)
-                {
-                    t += "\"";
-                    t += r.m_text;
-                    t += "\"";
-                }),
+constexpr std::tuple kNameTranslationFields{
+    field<Str>("skin", &CNameTranslation::m_skin),
+    field<Str>("lang", &CNameTranslation::m_lang),
+    wire<Str>(&CNameTranslation::m_text),
+    textItem<CNameTranslation>("text",
+                               [](CString& t, const CNameTranslation& r)
+                               {
+                                   t += "\"";
+                                   t += r.m_text;
+                                   t += "\"";
+                               }),
 };
 
 } // namespace
 
-KAV_RECORD_BYTES_FROM_FIELDS(C, kFields)
-KAV_RECORD_EQUALITY_FROM_FIELDS(C, kFields)
+KAV_RECORD_BYTES_FROM_FIELDS(CNameTranslation, kNameTranslationFields)
+KAV_RECORD_EQUALITY_FROM_FIELDS(CNameTranslation, kNameTranslationFields)
 
 CString CNameTranslation::toString() const
 {
-    return text("CNameTranslation( ", *this, kFields, " )", {", ", " = "});
+    return text("CNameTranslation( ", *this, kNameTranslationFields, " )", {", ", " = "});
 }
 
 } // namespace Poker

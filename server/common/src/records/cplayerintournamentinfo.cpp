@@ -16,7 +16,7 @@ namespace
 
 // The head travels in both forms; the rest only in a record that has changed. The tournament
 // id is not compared.
-constexpr std::tuple kFields{
+constexpr std::tuple kPlayerInTournamentInfoFields{
     wire<U32>(&CPlayerInTournamentInfo::m_recordId),
     wire<U32>(&CPlayerInTournamentInfo::m_id),
     wire<Uncompared<U32>>(&CPlayerInTournamentInfo::m_tournamentId),
@@ -69,7 +69,7 @@ constexpr std::tuple kFields{
 };
 
 // After "id=" in a record that has changed.
-constexpr std::tuple kTextItems{
+constexpr std::tuple kPlayerInTournamentInfoTextItems{
     textOnly<Dec>("tournamentId", &CPlayerInTournamentInfo::m_tournamentId),
     textOnly<Dec>("plEntryIdx", &CPlayerInTournamentInfo::m_plEntryIdx),
     textOnly<Dec>("entryCnt", &CPlayerInTournamentInfo::m_entryCnt),
@@ -117,8 +117,8 @@ constexpr std::tuple kTextItems{
 
 } // namespace
 
-KAV_RECORD_BYTES_FROM_FIELDS(CPlayerInTournamentInfo, kFields)
-KAV_RECORD_EQUALITY_FROM_FIELDS(CPlayerInTournamentInfo, kFields)
+KAV_RECORD_BYTES_FROM_FIELDS(CPlayerInTournamentInfo, kPlayerInTournamentInfoFields)
+KAV_RECORD_EQUALITY_FROM_FIELDS(CPlayerInTournamentInfo, kPlayerInTournamentInfoFields)
 
 CString CPlayerInTournamentInfo::toString() const
 {
@@ -132,7 +132,7 @@ CString CPlayerInTournamentInfo::toString() const
         text += " [UNCHANGED] )";
         return text;
     }
-    appendItems(text, *this, kTextItems, {", "}, false);
+    appendItems(text, *this, kPlayerInTournamentInfoTextItems, {", "}, false);
     text += " )";
     return text;
 }

@@ -34,54 +34,52 @@ void CPlayerLevelInfo::setPermissions(uint32_t word)
 namespace
 {
 
-using C = CPlayerLevelInfo;
-
 // The permission word: the three known flags and the other bits as they came.
-void writePermissions(std::ostream& os, const C& r)
+void writePermissions(std::ostream& os, const CPlayerLevelInfo& r)
 {
     VU32::write(os, r.permissions());
 }
-void readPermissions(std::istream& is, C& r)
+void readPermissions(std::istream& is, CPlayerLevelInfo& r)
 {
     uint32_t word = 0;
     VU32::read(is, word);
     r.setPermissions(word);
 }
-std::uint64_t permissionsSize(const C& r)
+std::uint64_t permissionsSize(const CPlayerLevelInfo& r)
 {
     return VU32::size(r.permissions());
 }
 
-constexpr std::tuple kFields{
-    wire<VU32>(&C::m_id),
-    wire<VU32>(&C::m_order),
-    custom<C>(writePermissions, readPermissions, permissionsSize),
-    wire<P64>(&C::m_minCashAmount),
-    wire<Str>(&C::m_name),
+constexpr std::tuple kPlayerLevelInfoFields{
+    wire<VU32>(&CPlayerLevelInfo::m_id),
+    wire<VU32>(&CPlayerLevelInfo::m_order),
+    custom<CPlayerLevelInfo>(writePermissions, readPermissions, permissionsSize),
+    wire<P64>(&CPlayerLevelInfo::m_minCashAmount),
+    wire<Str>(&CPlayerLevelInfo::m_name),
 };
 
-constexpr std::tuple kTextItems{
-    textOnly<Dec>("id", &C::m_id),
-    textItem<C>("",
-                [](CString& t, const C& r)
-                {
-                    t += "order=";
-                    appendDecimal(t, r.m_order);
-                }),
-    textOnly<Text>("name", &C::m_name),
-    textOnly<Dec>("minCashAmount", &C::m_minCashAmount),
-    textOnly<Digit>("allowUseChat", &C::m_allowUseChat),
-    textOnly<Digit>("allowChangeChatColor", &C::m_allowChangeChatColor),
-    textOnly<Digit>("allowChangeAvatar", &C::m_allowChangeAvatar),
+constexpr std::tuple kPlayerLevelInfoTextItems{
+    textOnly<Dec>("id", &CPlayerLevelInfo::m_id),
+    textItem<CPlayerLevelInfo>("",
+                               [](CString& t, const CPlayerLevelInfo& r)
+                               {
+                                   t += "order=";
+                                   appendDecimal(t, r.m_order);
+                               }),
+    textOnly<Text>("name", &CPlayerLevelInfo::m_name),
+    textOnly<Dec>("minCashAmount", &CPlayerLevelInfo::m_minCashAmount),
+    textOnly<Digit>("allowUseChat", &CPlayerLevelInfo::m_allowUseChat),
+    textOnly<Digit>("allowChangeChatColor", &CPlayerLevelInfo::m_allowChangeChatColor),
+    textOnly<Digit>("allowChangeAvatar", &CPlayerLevelInfo::m_allowChangeAvatar),
 };
 
 } // namespace
 
-KAV_RECORD_BYTES_FROM_FIELDS(C, kFields)
+KAV_RECORD_BYTES_FROM_FIELDS(CPlayerLevelInfo, kPlayerLevelInfoFields)
 
 CString CPlayerLevelInfo::toString() const
 {
-    return text("CPlayerLevelInfo( ", *this, kTextItems, " )", {", ", " = "});
+    return text("CPlayerLevelInfo( ", *this, kPlayerLevelInfoTextItems, " )", {", ", " = "});
 }
 
 } // namespace Poker

@@ -11,30 +11,28 @@ using namespace recordfields;
 namespace
 {
 
-using C = CPlayerStatisticInfo;
-
-constexpr std::tuple kFields{
-    field<U32>("plr1", &C::m_plr1),
-    field<U32>("plr2", &C::m_plr2),
-    field<I8, Key<gameTypeKey>>("GT", &C::m_GT),
-    field<U32>("numHands", &C::m_numHands),
-    field<U32>("vpip", &C::m_vpip),
-    field<U32>("pfr", &C::m_pfr),
-    field<U32>("bet3", &C::m_bet3),
-    field<U32>("foldToBet3", &C::m_foldToBet3),
-    field<U32>("afq", &C::m_afq),
-    field<U32>("cbet", &C::m_cbet),
-    field<U32>("wtsd", &C::m_wtsd),
-    field<U32>("wsd", &C::m_wsd),
+constexpr std::tuple kPlayerStatisticInfoFields{
+    field<U32>("plr1", &CPlayerStatisticInfo::m_plr1),
+    field<U32>("plr2", &CPlayerStatisticInfo::m_plr2),
+    field<I8, Key<gameTypeKey>>("GT", &CPlayerStatisticInfo::m_GT),
+    field<U32>("numHands", &CPlayerStatisticInfo::m_numHands),
+    field<U32>("vpip", &CPlayerStatisticInfo::m_vpip),
+    field<U32>("pfr", &CPlayerStatisticInfo::m_pfr),
+    field<U32>("bet3", &CPlayerStatisticInfo::m_bet3),
+    field<U32>("foldToBet3", &CPlayerStatisticInfo::m_foldToBet3),
+    field<U32>("afq", &CPlayerStatisticInfo::m_afq),
+    field<U32>("cbet", &CPlayerStatisticInfo::m_cbet),
+    field<U32>("wtsd", &CPlayerStatisticInfo::m_wtsd),
+    field<U32>("wsd", &CPlayerStatisticInfo::m_wsd),
 };
 
 } // namespace
 
-KAV_RECORD_FROM_FIELDS(CPlayerStatisticInfo, kFields, "CPlayerStatisticInfo( ", ", ", " )")
+KAV_RECORD_FROM_FIELDS(CPlayerStatisticInfo, kPlayerStatisticInfoFields, "CPlayerStatisticInfo( ", ", ", " )")
 
 CString CPlayerStatisticInfo::toStringFields() const
 {
-    return text("", *this, kFields, "");
+    return text("", *this, kPlayerStatisticInfoFields, "");
 }
 
 } // namespace Poker

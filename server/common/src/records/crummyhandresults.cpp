@@ -12,9 +12,7 @@ using namespace recordfields;
 namespace
 {
 
-using C = CRummyHandResults;
-
-constexpr std::tuple kSeatFields{
+constexpr std::tuple kRummyHandResultsSeatFields{
     wire<I16>(&CRummySeatResult::m_won),
     wire<I16>(&CRummySeatResult::m_score),
     wire<P64>(&CRummySeatResult::m_funds),
@@ -43,25 +41,26 @@ struct SeatsText
     }
 };
 
-void checkSeats(const C& r)
+void checkSeats(const CRummyHandResults& r)
 {
-    if (r.m_seats.size() > C::kMaxSeats || (!r.m_seats.empty() && r.m_seats.rbegin()->first > 0xFF))
+    if (r.m_seats.size() > CRummyHandResults::kMaxSeats ||
+        (!r.m_seats.empty() && r.m_seats.rbegin()->first > 0xFF))
     {
         throw lum::base::ELogicError(
             "CRummyHandResults: more seats or a higher seat index than one byte holds");
     }
 }
 
-constexpr std::tuple kFields{
-    guard<C>(checkSeats),
-    field<U8>("handNumber", &C::m_handNumber),
-    wire<Map<U8, U8, Struct<kSeatFields>>>(&C::m_seats),
-    attached<SeatsText>(&C::m_seats),
+constexpr std::tuple kRummyHandResultsFields{
+    guard<CRummyHandResults>(checkSeats),
+    field<U8>("handNumber", &CRummyHandResults::m_handNumber),
+    wire<Map<U8, U8, Struct<kRummyHandResultsSeatFields>>>(&CRummyHandResults::m_seats),
+    attached<SeatsText>(&CRummyHandResults::m_seats),
 };
 
 } // namespace
 
-KAV_RECORD_FROM_FIELDS(CRummyHandResults, kFields, "CRummyHandResults( ", ", ", " )")
+KAV_RECORD_FROM_FIELDS(CRummyHandResults, kRummyHandResultsFields, "CRummyHandResults( ", ", ", " )")
 
 CRummySeatResult CRummyHandResults::seatResult(uint64_t seat) const
 {

@@ -30,14 +30,14 @@ void appendGameTypes(CString& text, const CServerInfo& r)
     }
 }
 
-constexpr std::tuple kFields{
+constexpr std::tuple kServerInfoFields{
     wire<U32>(&CServerInfo::m_id),           wire<Str>(&CServerInfo::m_slot),
     wire<Bool>(&CServerInfo::m_terminating), wire<Bool>(&CServerInfo::m_isAppServer),
     wire<U32>(&CServerInfo::m_upTime),       wire<Str>(&CServerInfo::m_host),
     wire<U32>(&CServerInfo::m_port),         wire<Seq<U32, I8>>(&CServerInfo::m_gameTypes),
 };
 
-constexpr std::tuple kTextItems{
+constexpr std::tuple kServerInfoTextItems{
     textOnly<Dec>("id", &CServerInfo::m_id),
     textOnly<Text>("slot", &CServerInfo::m_slot),
     textOnly<YesNo>("terminating", &CServerInfo::m_terminating),
@@ -50,7 +50,7 @@ constexpr std::tuple kTextItems{
 
 } // namespace
 
-KAV_RECORD_WITH_TEXT_ITEMS(CServerInfo, kFields, "CServerInfo( ", kTextItems, ", ", " )")
+KAV_RECORD_WITH_TEXT_ITEMS(CServerInfo, kServerInfoFields, "CServerInfo( ", kServerInfoTextItems, ", ", " )")
 
 bool CServerInfo::servesGameType(int32_t gameType) const
 {

@@ -34,7 +34,7 @@ void appendBalancedMode(CString& text, const CTableInfoPermanent& r)
     appendCodeChar(text, r.m_balancedMode & 0xFF);
 }
 
-void appendFlags(CString& text, const CTableInfoPermanent& r)
+void appendTableFlags(CString& text, const CTableInfoPermanent& r)
 {
     text += "[";
     text += r.hasFlag(CTableInfoPermanent::flagPrivate) ? "P" : "_";
@@ -96,15 +96,15 @@ constexpr std::tuple kTrailingTextItems{
     textOnly<Dec>("rummyNumDeals", &CTableInfoPermanent::m_rummyNumDeals),
     textOnly<Dec>("rummyPoolType", &CTableInfoPermanent::m_rummyPoolType),
     textOnly<Dec>("rabbitHuntingPrice", &CTableInfoPermanent::m_rabbitHuntingPrice),
-    textItem<CTableInfoPermanent>("", appendFlags),
+    textItem<CTableInfoPermanent>("", appendTableFlags),
 };
 
-constexpr auto kWire = afterTableId<CTableInfoPermanent>(kPermanentFields);
+constexpr auto kTableInfoPermanentWire = afterTableId<CTableInfoPermanent>(kPermanentFields);
 
 } // namespace
 
-KAV_RECORD_BYTES_FROM_FIELDS(CTableInfoPermanent, kWire)
-KAV_RECORD_EQUALITY_FROM_FIELDS(CTableInfoPermanent, kWire)
+KAV_RECORD_BYTES_FROM_FIELDS(CTableInfoPermanent, kTableInfoPermanentWire)
+KAV_RECORD_EQUALITY_FROM_FIELDS(CTableInfoPermanent, kTableInfoPermanentWire)
 
 void CTableInfoPermanent::appendPermanentItems(CString& text) const
 {

@@ -21,7 +21,7 @@ void appendCash(CString& text, const CTableInfoState& r)
     Funds::append(text, r.m_avgCash);
 }
 
-constexpr std::tuple kTextItems{
+constexpr std::tuple kTableInfoStateTextItems{
     textOnly<Dec>("plrs", &CTableInfoState::m_plrs),
     textItem<CTableInfoState>("cash", appendCash),
     textOnly<Word>("chDisabled", &CTableInfoState::m_chDisabled),
@@ -37,16 +37,16 @@ constexpr std::tuple kTextItems{
     textOnly<Dec>("rummyPrizePool", &CTableInfoState::m_rummyPrizePool),
 };
 
-constexpr auto kWire = afterTableId<CTableInfoState>(kStateFields);
+constexpr auto kTableInfoStateWire = afterTableId<CTableInfoState>(kStateFields);
 
 } // namespace
 
-KAV_RECORD_BYTES_FROM_FIELDS(CTableInfoState, kWire)
-KAV_RECORD_EQUALITY_FROM_FIELDS(CTableInfoState, kWire)
+KAV_RECORD_BYTES_FROM_FIELDS(CTableInfoState, kTableInfoStateWire)
+KAV_RECORD_EQUALITY_FROM_FIELDS(CTableInfoState, kTableInfoStateWire)
 
 void CTableInfoState::appendStateItems(CString& text) const
 {
-    appendItems(text, *this, kTextItems, {", "}, false);
+    appendItems(text, *this, kTableInfoStateTextItems, {", "}, false);
 }
 
 CString CTableInfoState::toString() const

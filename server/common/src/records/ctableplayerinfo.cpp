@@ -10,12 +10,12 @@ using namespace tableplayerfields;
 namespace
 {
 
-constexpr auto kExWire = std::tuple_cat(kFields, kExFields);
+constexpr auto kTablePlayerInfoExWire = std::tuple_cat(kTablePlayerFields, kTablePlayerExFields);
 
 } // namespace
 
-KAV_RECORD_BYTES_FROM_FIELDS(CTablePlayerInfo, kFields)
-KAV_RECORD_EQUALITY_FROM_FIELDS(CTablePlayerInfo, kFields)
+KAV_RECORD_BYTES_FROM_FIELDS(CTablePlayerInfo, kTablePlayerFields)
+KAV_RECORD_EQUALITY_FROM_FIELDS(CTablePlayerInfo, kTablePlayerFields)
 
 CString CTablePlayerInfo::toString() const
 {
@@ -24,15 +24,15 @@ CString CTablePlayerInfo::toString() const
 
 CString CTablePlayerInfo::toStringFields() const
 {
-    return text("", *this, kTextItems, "");
+    return text("", *this, kTablePlayerTextItems, "");
 }
 
-KAV_RECORD_BYTES_FROM_FIELDS(CTablePlayerInfoEx, kExWire)
-KAV_RECORD_EQUALITY_FROM_FIELDS(CTablePlayerInfoEx, kExWire)
+KAV_RECORD_BYTES_FROM_FIELDS(CTablePlayerInfoEx, kTablePlayerInfoExWire)
+KAV_RECORD_EQUALITY_FROM_FIELDS(CTablePlayerInfoEx, kTablePlayerInfoExWire)
 
 CString CTablePlayerInfoEx::toStringFields() const
 {
-    return text("", *this, std::tuple_cat(kTextItems, kExFields), "");
+    return text("", *this, std::tuple_cat(kTablePlayerTextItems, kTablePlayerExFields), "");
 }
 
 } // namespace Poker

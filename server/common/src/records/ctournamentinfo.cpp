@@ -24,13 +24,13 @@ using namespace tournamentfields;
 namespace
 {
 
-constexpr auto kWire = changedForm(kFields);
-constexpr auto kText = changedText(kTextItems);
+constexpr auto kTournamentInfoWire = changedForm(kTournamentFields);
+constexpr auto kText = changedText(kTournamentTextItems);
 
 } // namespace
 
-KAV_RECORD_BYTES_FROM_FIELDS(CTournamentInfo, kWire)
-KAV_RECORD_EQUALITY_FROM_FIELDS(CTournamentInfo, kWire)
+KAV_RECORD_BYTES_FROM_FIELDS(CTournamentInfo, kTournamentInfoWire)
+KAV_RECORD_EQUALITY_FROM_FIELDS(CTournamentInfo, kTournamentInfoWire)
 
 CString CTournamentInfo::toString() const
 {

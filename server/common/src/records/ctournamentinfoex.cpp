@@ -20,7 +20,7 @@ namespace
 {
 
 // The extension's fields, after those of the plain record.
-constexpr std::tuple kExFields{
+constexpr std::tuple kTournamentExFields{
     wire<U8>(&CTournamentInfoEx::m_lvl),
     wire<Str>(&CTournamentInfoEx::m_le),
     wire<U32>(&CTournamentInfoEx::m_seatTime),
@@ -144,9 +144,9 @@ constexpr std::tuple kCacheFields{
     field<Str>("originalEndedStamp", &CInterserverTournamentsCacheTournamentInfoEx::m_originalEndedStamp),
 };
 
-constexpr auto kExWire = changedForm(std::tuple_cat(kFields, kExFields));
-constexpr auto kExText = changedText(std::tuple_cat(kTextItems, kExTextItems));
-constexpr auto kCacheWire = changedForm(std::tuple_cat(kFields, kExFields, kCacheFields));
+constexpr auto kExWire = changedForm(std::tuple_cat(kTournamentFields, kTournamentExFields));
+constexpr auto kExText = changedText(std::tuple_cat(kTournamentTextItems, kExTextItems));
+constexpr auto kCacheWire = changedForm(std::tuple_cat(kTournamentFields, kTournamentExFields, kCacheFields));
 
 } // namespace
 

@@ -10,8 +10,6 @@ using namespace recordfields;
 namespace
 {
 
-using C = CTransHistoryRec;
-
 // A type above 255 prints as a number, else as the code letter of its low byte.
 struct TypeText
 {
@@ -29,20 +27,20 @@ struct TypeText
 };
 
 // Amounts print in the record's money type.
-constexpr std::tuple kFields{
-    field<U32>("transactionId", &C::m_transactionId),
-    field<Str>("stamp", &C::m_stamp),
-    field<I32, TypeText>("type", &C::m_type),
-    field<U32>("subType", &C::m_subType),
-    field<P64, FundsIn<&C::m_moneyType>>("amount", &C::m_amount),
-    field<Str>("notes", &C::m_notes),
-    field<I8, Dec>("moneyType", &C::m_moneyType),
-    field<P64, FundsIn<&C::m_moneyType>>("bb", &C::m_bb),
-    field<P64, FundsIn<&C::m_moneyType>>("ba", &C::m_ba),
+constexpr std::tuple kTransHistoryRecFields{
+    field<U32>("transactionId", &CTransHistoryRec::m_transactionId),
+    field<Str>("stamp", &CTransHistoryRec::m_stamp),
+    field<I32, TypeText>("type", &CTransHistoryRec::m_type),
+    field<U32>("subType", &CTransHistoryRec::m_subType),
+    field<P64, FundsIn<&CTransHistoryRec::m_moneyType>>("amount", &CTransHistoryRec::m_amount),
+    field<Str>("notes", &CTransHistoryRec::m_notes),
+    field<I8, Dec>("moneyType", &CTransHistoryRec::m_moneyType),
+    field<P64, FundsIn<&CTransHistoryRec::m_moneyType>>("bb", &CTransHistoryRec::m_bb),
+    field<P64, FundsIn<&CTransHistoryRec::m_moneyType>>("ba", &CTransHistoryRec::m_ba),
 };
 
 } // namespace
 
-KAV_RECORD_WIRE_FROM_FIELDS(CTransHistoryRec, kFields, "CTransHistoryRec( ", ", ", ")")
+KAV_RECORD_WIRE_FROM_FIELDS(CTransHistoryRec, kTransHistoryRecFields, "CTransHistoryRec( ", ", ", ")")
 
 } // namespace Poker

@@ -11,13 +11,13 @@ namespace
 {
 
 // "key := text".
-constexpr std::tuple kFields{
+constexpr std::tuple kTranslationFields{
     field<Str>("", &CTranslation::m_key),
     field<Str>("", &CTranslation::m_text),
 };
 
 } // namespace
 
-KAV_RECORD_FROM_FIELDS(CTranslation, kFields, "CTranslation( ", " := ", " )")
+KAV_RECORD_FROM_FIELDS(CTranslation, kTranslationFields, "CTranslation( ", " := ", " )")
 
 } // namespace Poker

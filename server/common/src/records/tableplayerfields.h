@@ -11,7 +11,7 @@ namespace Poker::tableplayerfields
 
 using namespace recordfields;
 
-inline constexpr std::tuple kFields{
+inline constexpr std::tuple kTablePlayerFields{
     wire<U32>(&CTablePlayerInfo::m_playerId),
     wire<Str>(&CTablePlayerInfo::m_playerNick),
     wire<Str>(&CTablePlayerInfo::m_playerCity),
@@ -40,7 +40,7 @@ inline constexpr std::tuple kFields{
     wire<Bool>(&CTablePlayerInfo::m_isRabbitHuntingPurchased),
 };
 
-inline constexpr std::tuple kTextItems{
+inline constexpr std::tuple kTablePlayerTextItems{
     textOnly<Dec>("playerId", &CTablePlayerInfo::m_playerId),
     textOnly<Text>("playerNick", &CTablePlayerInfo::m_playerNick),
     textOnly<Text>("playerCity", &CTablePlayerInfo::m_playerCity),
@@ -68,7 +68,7 @@ inline constexpr std::tuple kTextItems{
     textOnly<Digit>("is-rabbit-hunting-purchased", &CTablePlayerInfo::m_isRabbitHuntingPurchased),
 };
 
-inline constexpr std::tuple kExFields{
+inline constexpr std::tuple kTablePlayerExFields{
     field<Bool, Word>("chatDisabled", &CTablePlayerInfoEx::m_chatDisabled),
 };
 

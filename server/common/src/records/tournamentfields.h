@@ -35,7 +35,7 @@ inline const CFlagPlace kFlagPlaces[] = {
 };
 
 // Fields 3 to 56, after the id and the change state; equality compares the id and these.
-inline constexpr std::tuple kFields{
+inline constexpr std::tuple kTournamentFields{
     wire<Str>(&CTournamentInfo::m_name),
     wire<I8>(&CTournamentInfo::m_state),
     wire<Str>(&CTournamentInfo::m_start),
@@ -123,7 +123,7 @@ inline void appendFlags(CString& text, const CTournamentInfo& r)
     text += "]";
 }
 
-inline constexpr std::tuple kTextItems{
+inline constexpr std::tuple kTournamentTextItems{
     textOnly<Text>("name", &CTournamentInfo::m_name),
     textOnly<Code>("state", &CTournamentInfo::m_state),
     textItem<CTournamentInfo>("plrs", appendPlayers),
