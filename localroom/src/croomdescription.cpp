@@ -224,6 +224,9 @@ void CRoomDescription::loadText(const std::string& xml, const std::string& origi
             checkSeats(r, t.m_gameType, t.m_seats);
             t.m_minBuyinAmount = t.m_bigBlind * 40;
             t.m_maxBuyinAmount = t.m_bigBlind * 100;
+            // The list's cash figures are the buy-in range a client reads for a plain cash table.
+            t.m_minCash = t.m_minBuyinAmount;
+            t.m_maxCash = t.m_maxBuyinAmount;
             t.m_style = r.text("style", 64, false);
             tables.push_back(t);
         }
@@ -425,6 +428,9 @@ void CRoomDescription::generate(std::size_t tableCount, std::size_t tournamentCo
         t.m_plrs = pick(static_cast<std::size_t>(t.m_seats) + 1);
         t.m_minBuyinAmount = t.m_bigBlind * 40;
         t.m_maxBuyinAmount = t.m_bigBlind * 100;
+        // The list's cash figures are the buy-in range a client reads for a plain cash table.
+        t.m_minCash = t.m_minBuyinAmount;
+        t.m_maxCash = t.m_maxBuyinAmount;
         tables.push_back(t);
     }
     std::vector<Poker::CTournamentInfo> tournaments;
