@@ -5,6 +5,7 @@
 
 #include "../room/roomtestsupport.h"
 #include "programtestsupport.h"
+#include "tablewindowstest.h"
 
 #include "main/cmainlobbywindow.h"
 #include "main/cprogram.h"
@@ -39,32 +40,15 @@ namespace screenpasswordtabletest
 namespace
 {
 
+using programtest::CTableWindows;
+using programtest::loginOpen;
+
 using lum::base::CStringUtf8;
 
 const roomtest::AccountSpec kCreator{"creator", "cr3ator-pw", "", ""};
 const char* const kTableName = "Locked Oak";
 const char* const kTablePassword = "oak-Pw-42";
 const char* const kRefusal = "wrong password for this table";
-
-class CTableWindows : public Poker::main::CWidgetAppWindows
-{
-public:
-    std::unique_ptr<Poker::cc::IAppMainWindow> createMainWindow(Poker::cc::CAppManager& manager) override
-    {
-        auto window = Poker::main::CWidgetAppWindows::createMainWindow(manager);
-        m_window = dynamic_cast<Poker::main::CMainLobbyWindow*>(window.get());
-        m_manager = &manager;
-        return window;
-    }
-    Poker::main::CMainLobbyWindow* m_window = nullptr;
-    Poker::cc::CAppManager* m_manager = nullptr;
-};
-
-bool loginOpen()
-{
-    Poker::forms::CLoginDialog* dialog = Poker::forms::CLoginDialog::openDialog();
-    return dialog && dialog->isWindow() && qobject_cast<QWidget*>(dialog->qObject())->isVisible();
-}
 
 QWidget* shownPrompt()
 {

@@ -6,6 +6,7 @@
 
 #include "../room/roomtestsupport.h"
 #include "programtestsupport.h"
+#include "tablewindowstest.h"
 
 #include "main/cmainlobbywindow.h"
 #include "main/cprogram.h"
@@ -36,28 +37,11 @@ namespace screentablechattest
 namespace
 {
 
+using programtest::CTableWindows;
+using programtest::loginOpen;
+
 const char* const kPlayer = "player";
 const char* const kPassword = "pa55word";
-
-class CTableWindows : public Poker::main::CWidgetAppWindows
-{
-public:
-    std::unique_ptr<Poker::cc::IAppMainWindow> createMainWindow(Poker::cc::CAppManager& manager) override
-    {
-        auto window = Poker::main::CWidgetAppWindows::createMainWindow(manager);
-        m_window = dynamic_cast<Poker::main::CMainLobbyWindow*>(window.get());
-        m_manager = &manager;
-        return window;
-    }
-    Poker::main::CMainLobbyWindow* m_window = nullptr;
-    Poker::cc::CAppManager* m_manager = nullptr;
-};
-
-bool loginOpen()
-{
-    Poker::forms::CLoginDialog* dialog = Poker::forms::CLoginDialog::openDialog();
-    return dialog && dialog->isWindow() && qobject_cast<QWidget*>(dialog->qObject())->isVisible();
-}
 
 QWidget* widgetOf(Poker::scl::IWindow* window)
 {

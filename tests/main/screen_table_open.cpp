@@ -5,6 +5,7 @@
 
 #include "../room/roomtestsupport.h"
 #include "programtestsupport.h"
+#include "tablewindowstest.h"
 
 #include "main/cmainlobbywindow.h"
 #include "main/cprogram.h"
@@ -31,25 +32,8 @@ namespace screentableopentest
 namespace
 {
 
-class CTableWindows : public Poker::main::CWidgetAppWindows
-{
-public:
-    std::unique_ptr<Poker::cc::IAppMainWindow> createMainWindow(Poker::cc::CAppManager& manager) override
-    {
-        auto window = Poker::main::CWidgetAppWindows::createMainWindow(manager);
-        m_window = dynamic_cast<Poker::main::CMainLobbyWindow*>(window.get());
-        m_manager = &manager;
-        return window;
-    }
-    Poker::main::CMainLobbyWindow* m_window = nullptr;
-    Poker::cc::CAppManager* m_manager = nullptr;
-};
-
-bool loginOpen()
-{
-    Poker::forms::CLoginDialog* dialog = Poker::forms::CLoginDialog::openDialog();
-    return dialog && dialog->isWindow() && qobject_cast<QWidget*>(dialog->qObject())->isVisible();
-}
+using programtest::CTableWindows;
+using programtest::loginOpen;
 
 } // namespace
 
