@@ -70,8 +70,8 @@ TEST_F(ChatProcessorTest, PrefixSeparatorsAndTime)
     ASSERT_FALSE(time.empty());
     add(message(501, "Bob", "hi"));
     add(message(0, "", "new hand"));
-    EXPECT_EQ(viewText(), str(time) + " Bob>hi\n" + str(time) + "Dealer>new hand")
-        << "a blank after the time for players, none for the dealer";
+    EXPECT_EQ(viewText(), str(time) + " Bob>hi\n" + str(time) + " Dealer>new hand")
+        << "a blank after the time for every line";
 }
 
 TEST_F(ChatProcessorTest, NicknamesOfTheTableAreBold)

@@ -239,9 +239,10 @@ void CChatProcessor::addMessage(const Poker::CChatMessageInfo& message, bool sho
         CStringUtf8 prefix;
         if (m_showTime)
         {
+            // A blank after the time for every line: without it the dealer's label read glued to
+            // the time ("12:30:00 PMDealer").
             prefix += m_parentDialog->formatTime(message.m_creationTime, CStringUtf8());
-            if (kind != kDealer)
-                prefix += " ";
+            prefix += " ";
         }
         if (properties.needMessageStartBeforeAuthor)
             prefix += properties.newMessageStart;

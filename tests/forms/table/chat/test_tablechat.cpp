@@ -281,7 +281,7 @@ TEST_F(TableChatTest, ASelectorWithoutATableTabHasNoChat)
     EXPECT_TRUE(selector->isLobbyTabShown());
 }
 
-// The dealer's text brings its own blank: the processor adds none after the time for dealer lines.
+// A dealer line reads apart from its time, and starts with the dealer's label without times.
 TEST_F(TableChatTest, ADealerLineReadsApartFromItsTime)
 {
     for (const bool time : {false, true})
@@ -294,10 +294,16 @@ TEST_F(TableChatTest, ADealerLineReadsApartFromItsTime)
         const std::string text = str(chat->chatWindow().textWithImageNames());
         const size_t dealer = text.find("Dealer: Alice wins");
         ASSERT_NE(dealer, std::string::npos) << text;
-        ASSERT_GT(dealer, 0u) << text;
-        EXPECT_EQ(text[dealer - 1], ' ') << text;
         if (time)
+        {
+            ASSERT_GT(dealer, 0u) << text;
+            EXPECT_EQ(text[dealer - 1], ' ') << text;
             EXPECT_NE(text.find("Alice: thanks"), std::string::npos) << text;
+        }
+        else
+        {
+            EXPECT_EQ(text.find_first_not_of(" \n"), dealer) << "no blank before the label: " << text;
+        }
         EXPECT_EQ(text.find("MDealer"), std::string::npos) << text;
         EXPECT_EQ(text.find("0Dealer"), std::string::npos) << text;
     }
