@@ -34,16 +34,6 @@ constexpr int kHistoryPlayerInTournament = 356;
 constexpr int kGetGameReplay = 457;
 constexpr int kPlayerStatisticRequest = 572;
 
-template <typename T> std::vector<T> valuesOf(const Poker::CMessage& message, const char* field)
-{
-    const auto& list = message.elements<T>(field);
-    std::vector<T> values;
-    values.reserve(list.count());
-    for (size_t i = 0; i < list.count(); ++i)
-        values.push_back(list.at(i));
-    return values;
-}
-
 } // namespace
 
 // --- requests --------------------------------------------------------------------------------
@@ -128,8 +118,8 @@ uint32_t CClientDataModel::requestPlayerTablesByPlayerId(uint32_t playerId, bool
 
 void CClientDataModel::onPlayerTables(CServerCB&, const Poker::CMessage& message)
 {
-    const std::vector<Poker::CTableInfo> tables = valuesOf<Poker::CTableInfo>(message, "tables");
-    const std::vector<unsigned int> entryIdxs = valuesOf<unsigned int>(message, "playerEntryIdxs");
+    const std::vector<Poker::CTableInfo> tables = recordsOf<Poker::CTableInfo>(message, "tables");
+    const std::vector<unsigned int> entryIdxs = recordsOf<unsigned int>(message, "playerEntryIdxs");
     if (tables.size() != entryIdxs.size())
         return;
     std::vector<std::pair<uint32_t, uint32_t>> pairs;
@@ -155,7 +145,7 @@ void CClientDataModel::onPlayerTournaments(CServerCB&, const Poker::CMessage& me
 {
     const uint32_t playerId = message.get<unsigned int>("playerId");
     std::vector<uint32_t> tournaments;
-    for (int id : valuesOf<int>(message, "tournaments"))
+    for (int id : recordsOf<int>(message, "tournaments"))
     {
         const auto value = static_cast<uint32_t>(id);
         if (std::find(tournaments.begin(), tournaments.end(), value) == tournaments.end())
@@ -197,8 +187,8 @@ void CClientDataModel::onPlayersAwaitingRebuy(CServerCB&, const Poker::CMessage&
     CAwaitingRebuyInfo info;
     info.tableId = message.get<unsigned int>("tableId");
     info.secondsLeft = message.get<unsigned int>("secondsLeft");
-    const std::vector<unsigned int> players = valuesOf<unsigned int>(message, "playerIdxs");
-    const std::vector<unsigned int> entries = valuesOf<unsigned int>(message, "playersEntryIdxs");
+    const std::vector<unsigned int> players = recordsOf<unsigned int>(message, "playerIdxs");
+    const std::vector<unsigned int> entries = recordsOf<unsigned int>(message, "playersEntryIdxs");
     if (!info.setPlayers(std::vector<uint32_t>(players.begin(), players.end()),
                          std::vector<uint32_t>(entries.begin(), entries.end())))
         return;

@@ -16,7 +16,7 @@ inline std::unique_ptr<Poker::CMessage> newMessage(int typeId)
     return CProtocol::instance().createMessage(nullptr, typeId);
 }
 
-// The records of the list field <field> of <message>.
+// The records (or plain values) of the list field <field> of <message>.
 template <typename Record> std::vector<Record> recordsOf(const Poker::CMessage& message, const char* field)
 {
     const auto& list = message.elements<Record>(field);
