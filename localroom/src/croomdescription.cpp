@@ -143,6 +143,17 @@ const char* const kPlaces[] = {"Alderney", "Brecqhou", "Caldey",   "Dursey", "Ei
 
 } // namespace
 
+void fillBuyInRange(Poker::CTableInfo& table)
+{
+    if (table.m_minBuyinAmount <= 0 || table.m_maxBuyinAmount < table.m_minBuyinAmount)
+    {
+        table.m_minBuyinAmount = table.m_bigBlind * 40;
+        table.m_maxBuyinAmount = table.m_bigBlind * 100;
+    }
+    table.m_minCash = table.m_minBuyinAmount;
+    table.m_maxCash = table.m_maxBuyinAmount;
+}
+
 bool utcSeconds(const std::string& text, std::int64_t& seconds)
 {
     int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
@@ -222,11 +233,7 @@ void CRoomDescription::loadText(const std::string& xml, const std::string& origi
             if (t.m_plrs > t.m_seats)
                 r.fail("more players than seats");
             checkSeats(r, t.m_gameType, t.m_seats);
-            t.m_minBuyinAmount = t.m_bigBlind * 40;
-            t.m_maxBuyinAmount = t.m_bigBlind * 100;
-            // The list's cash figures are the buy-in range a client reads for a plain cash table.
-            t.m_minCash = t.m_minBuyinAmount;
-            t.m_maxCash = t.m_maxBuyinAmount;
+            fillBuyInRange(t);
             t.m_style = r.text("style", 64, false);
             tables.push_back(t);
         }
@@ -426,11 +433,7 @@ void CRoomDescription::generate(std::size_t tableCount, std::size_t tournamentCo
         static const std::uint64_t kSeats[] = {2, 6, 9};
         t.m_seats = kSeats[pick(3)];
         t.m_plrs = pick(static_cast<std::size_t>(t.m_seats) + 1);
-        t.m_minBuyinAmount = t.m_bigBlind * 40;
-        t.m_maxBuyinAmount = t.m_bigBlind * 100;
-        // The list's cash figures are the buy-in range a client reads for a plain cash table.
-        t.m_minCash = t.m_minBuyinAmount;
-        t.m_maxCash = t.m_maxBuyinAmount;
+        fillBuyInRange(t);
         tables.push_back(t);
     }
     std::vector<Poker::CTournamentInfo> tournaments;

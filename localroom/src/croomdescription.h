@@ -34,6 +34,11 @@ struct CTournamentExtras
     std::uint32_t lateRegistrationSeconds = 0; // after the start (0: none)
 };
 
+// Gives a cash table without a valid buy-in range (minimum above 0, maximum not below it) the
+// room's default of 40 to 100 big blinds, and copies the range into the list's cash figures,
+// which a client reads as a plain cash table's buy-in range.
+void fillBuyInRange(Poker::CTableInfo& table);
+
 // "2027-01-03 18:00:00" (UTC) as seconds since the epoch; false when the text is not such a time.
 bool utcSeconds(const std::string& text, std::int64_t& seconds);
 

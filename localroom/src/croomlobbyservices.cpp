@@ -299,14 +299,7 @@ void registerLobbyServiceHandlers(CRoom& room, CHandlerTable& table)
             info.m_creatorId = player;
             info.m_club = 0;
             info.m_isClubTable = false;
-            if (info.m_minBuyinAmount <= 0 || info.m_maxBuyinAmount < info.m_minBuyinAmount)
-            {
-                info.m_minBuyinAmount = info.m_bigBlind * 40;
-                info.m_maxBuyinAmount = info.m_bigBlind * 100;
-                // The list's cash figures are the buy-in range a client reads for a plain cash table.
-                info.m_minCash = info.m_minBuyinAmount;
-                info.m_maxCash = info.m_maxBuyinAmount;
-            }
+            fillBuyInRange(info);
             const std::uint32_t id = room.addPrivateTable(info, textOf(m, "password"));
             room.log().event(c.id(), roleName(c.role()), "table", "private table " + std::to_string(id));
             room.sendResult(c, m, 0, std::to_string(id));

@@ -252,7 +252,8 @@ TEST_F(LobbyServices, ABotsLineAndARoomMessageWithItsLinksReachTheLobbyChat)
     EXPECT_NE(message.find("\"/tournament/101\""), std::string::npos) << message;
 }
 
-Message createTable(Client& client, const std::string& name, const std::string& password)
+Message createTable(Client& client, const std::string& name, const std::string& password,
+                    long long minBuyIn = 0, long long maxBuyIn = 0)
 {
     auto m = client.make("CreateTable");
     Poker::CTableInfo info;
@@ -263,6 +264,8 @@ Message createTable(Client& client, const std::string& name, const std::string& 
     info.m_smallBlind = 10;
     info.m_bigBlind = 20;
     info.m_seats = 6;
+    info.m_minBuyinAmount = minBuyIn;
+    info.m_maxBuyinAmount = maxBuyIn;
     m->set("info", info);
     m->set("password", CStringUtf8(password));
     return ask(client, std::move(m));
@@ -306,6 +309,36 @@ TEST_F(LobbyServices, APrivateTableIsListedForOthersAndItsPasswordIsCheckedAtSel
     // An open table needs no password; a table needs a name.
     EXPECT_EQ(code(createTable(*creator, "Open table", "")), 0);
     EXPECT_EQ(code(createTable(*creator, "", "")), 1);
+}
+
+// A created table keeps a valid buy-in range of its own, an invalid one becomes 40 to 100 big
+// blinds; either way the list's cash figures show the range.
+TEST_F(LobbyServices, ACreatedTableListsItsBuyInRange)
+{
+    struct Case
+    {
+        long long min, max, listedMin, listedMax;
+    };
+    const Case cases[] = {{0, 0, 800, 2000}, {600, 1600, 600, 1600}, {900, 500, 800, 2000}};
+    auto client = lobby(kPlayer);
+    for (const Case& c : cases)
+    {
+        const Message made = createTable(*client, "Range table", "", c.min, c.max);
+        ASSERT_EQ(code(made), 0) << text(made);
+        const auto id = static_cast<std::uint32_t>(std::stoul(text(made)));
+        bool listed = false;
+        for (const Poker::CTableInfo& t : tables(*client))
+        {
+            if (t.m_tableId != id)
+                continue;
+            listed = true;
+            EXPECT_EQ(t.m_minBuyinAmount, c.listedMin) << c.min << ".." << c.max;
+            EXPECT_EQ(t.m_maxBuyinAmount, c.listedMax) << c.min << ".." << c.max;
+            EXPECT_EQ(t.m_minCash, c.listedMin) << c.min << ".." << c.max;
+            EXPECT_EQ(t.m_maxCash, c.listedMax) << c.min << ".." << c.max;
+        }
+        EXPECT_TRUE(listed) << id;
+    }
 }
 
 TEST_F(LobbyServices, TheCreateTableKnobGivesItsCodeAndMakesNoTable)
