@@ -152,6 +152,67 @@ TEST_F(TableSkin, PlatesNeitherOverlapNorLeaveTheSceneAndTheClientSitsAtTheBotto
         }
 }
 
+namespace
+{
+
+// A window control's box: its anchor (x, y) on the left, centre or right edge and the top, middle
+// or bottom edge as "align" and "valign" say.
+QRect controlBox(const TiXmlElement* control)
+{
+    const TiXmlElement* pos = child(control, "pos");
+    QRect r = rectOf(pos);
+    const std::string align = pos && pos->Attribute("align") ? pos->Attribute("align") : "";
+    const std::string valign = pos && pos->Attribute("valign") ? pos->Attribute("valign") : "";
+    if (align == "right")
+        r.moveLeft(r.left() - r.width());
+    else if (align == "center")
+        r.moveLeft(r.left() - (r.width() + 1) / 2);
+    if (valign == "bottom")
+        r.moveTop(r.top() - r.height());
+    else if (valign == "middle")
+        r.moveTop(r.top() - (r.height() + 1) / 2);
+    return r;
+}
+
+} // namespace
+
+// The poker window's hand and table-id labels lie in the scene, apart from each other and clear of
+// every seat of every seat count: plates, avatars, cards, chips, buttons, marks, pop-ups and the
+// action balloons above the plates.
+TEST_F(TableSkin, TheHandAndTableLabelsStayClearOfEverySeat)
+{
+    const CKind& poker = kinds()[0];
+    const TiXmlElement* window = tableElement(m_doc, poker);
+    std::vector<std::pair<std::string, QRect>> labels;
+    for (const char* name : {"lblcurhand", "lblcurhandval", "lblprevhand", "lblprevhandval", "lblcurtableid"})
+    {
+        const QRect box = controlBox(child(window, name));
+        ASSERT_FALSE(box.isEmpty()) << name;
+        EXPECT_TRUE(QRect(0, 0, kSceneW, kSceneH).contains(box)) << name;
+        for (const auto& [other, at] : labels)
+            EXPECT_FALSE(box.intersects(at)) << name << " and " << other;
+        labels.emplace_back(name, box);
+    }
+    const TiXmlElement* balloon = child(child(players(m_doc, poker).at(1), "infoballoons"), "balloon");
+    ASSERT_NE(balloon, nullptr);
+    const QRect balloonBox = rectOf(balloon);
+    for (int n = poker.from; n <= poker.to; ++n)
+        for (const CSeat& seat : tableSet(m_doc, poker, n).seats)
+        {
+            std::vector<std::pair<std::string, QRect>> places(seat.places.begin(), seat.places.end());
+            places.emplace_back("balloon", balloonBox.translated(seat.at("infoimg").topLeft()));
+            for (const auto& [place, at] : places)
+            {
+                // Chat pop-ups and combination bars are drawn over whatever lies there.
+                if (place.rfind("chat-msg", 0) == 0 || place.find("combination") != std::string::npos)
+                    continue;
+                for (const auto& [name, box] : labels)
+                    EXPECT_FALSE(box.intersects(at)) << name << " covers " << place << " of seat " << seat.id
+                                                     << " in the " << n << "-seat layout";
+            }
+        }
+}
+
 TEST_F(TableSkin, EveryBalloonPictureHasAPositionInEveryPlayerAndTheChipStripFourteenColumns)
 {
     for (const CKind& kind : kinds())
