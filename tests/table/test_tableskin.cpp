@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 using namespace tableskin;
@@ -176,9 +177,9 @@ QRect controlBox(const TiXmlElement* control)
 
 } // namespace
 
-// The poker window's hand and table-id labels lie in the scene, apart from each other and clear of
-// every seat of every seat count: plates, avatars, cards, chips, buttons, marks, pop-ups and the
-// action balloons above the plates.
+// The poker window's hand and table-id labels lie in the scene, apart from each other and from the
+// window's other controls, and clear of every seat of every seat count: plates, avatars, cards,
+// chips, buttons, marks, pop-ups, the action balloons and the bounty pills above the plates.
 TEST_F(TableSkin, TheHandAndTableLabelsStayClearOfEverySeat)
 {
     const CKind& poker = kinds()[0];
@@ -193,14 +194,29 @@ TEST_F(TableSkin, TheHandAndTableLabelsStayClearOfEverySeat)
             EXPECT_FALSE(box.intersects(at)) << name << " and " << other;
         labels.emplace_back(name, box);
     }
+    // Nor do they cover the window's other controls.
+    for (const TiXmlElement* control = window->FirstChildElement(); control;
+         control = control->NextSiblingElement())
+    {
+        const TiXmlElement* pos = child(control, "pos");
+        const bool label = std::any_of(labels.begin(), labels.end(),
+                                       [control](const auto& l) { return l.first == control->ValueStr(); });
+        if (!pos || pos->Attribute("abs") || label)
+            continue;
+        for (const auto& [name, box] : labels)
+            EXPECT_FALSE(box.intersects(controlBox(control))) << name << " covers " << control->ValueStr();
+    }
     const TiXmlElement* balloon = child(child(players(m_doc, poker).at(1), "infoballoons"), "balloon");
     ASSERT_NE(balloon, nullptr);
     const QRect balloonBox = rectOf(balloon);
+    const QRect bountyBox = rectOf(child(child(players(m_doc, poker).at(1), "bounty-bg"), "pos"));
+    ASSERT_FALSE(bountyBox.isEmpty());
     for (int n = poker.from; n <= poker.to; ++n)
         for (const CSeat& seat : tableSet(m_doc, poker, n).seats)
         {
             std::vector<std::pair<std::string, QRect>> places(seat.places.begin(), seat.places.end());
             places.emplace_back("balloon", balloonBox.translated(seat.at("infoimg").topLeft()));
+            places.emplace_back("bounty", bountyBox.translated(seat.at("infoimg").topLeft()));
             for (const auto& [place, at] : places)
             {
                 // Chat pop-ups and combination bars are drawn over whatever lies there.
