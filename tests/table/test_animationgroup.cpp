@@ -1,13 +1,16 @@
-// The animation group of a table scene: the start reported once when it first runs, the finish
-// once, a scene that deletes the group inside the finish report, and a group destroyed early.
+// The animation group of a table scene: the start reported once when it first runs, the end once
+// per run (at its end, or at a stop before it, also one Qt makes when a member is overtaken), a
+// scene that deletes the group after the report, and a group destroyed early.
 #include "gui/table/cgamedatahelper.h"
 #include "gui/table/cqtcustomanimationgroup.h"
 #include "gui/table/ctablegraphicsdata.h"
 #include "gui/table/ctablegraphicsscenebase.h"
 
+#include <QCoreApplication>
 #include <QMetaMethod>
 #include <QPauseAnimation>
 #include <QPointer>
+#include <QPropertyAnimation>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -29,8 +32,8 @@ struct CSceneInputs : Poker::gui::ITableGraphicsSceneEvents
     Poker::gui::CTableGraphicsData data{helper, false};
 };
 
-// A scene that acts only on its current group, as the table scene does, and deletes it when it
-// finishes.
+// A scene that acts only on its current group, as the table scene does, and deletes it later when
+// it ends.
 class CRecordingScene : private CSceneInputs, public Poker::gui::CTableGraphicsSceneBase
 {
 public:
@@ -47,7 +50,7 @@ public:
         if (group != current)
             return;
         current = nullptr;
-        delete group;
+        group->deleteLater();
         ++deleted;
     }
 
@@ -93,10 +96,11 @@ TEST(AnimationGroup, StartOnceFinishOnceDeletedInTheReport)
     EXPECT_EQ(scene.started, std::vector<CQtCustomAnimationGroup*>{group}) << "pause and resume add none";
     EXPECT_EQ(scene.startedCurrent, 1);
     EXPECT_TRUE(scene.finished.empty());
-    // Driven to its end: the scene deletes the group inside the report; nothing of it is used after.
+    // Driven to its end: one report though Qt emits both the stop and finished.
     group->setCurrentTime(group->duration());
-    EXPECT_EQ(scene.finished.size(), 1u);
+    EXPECT_EQ(scene.finished, std::vector<CQtCustomAnimationGroup*>{group});
     EXPECT_EQ(scene.deleted, 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(watch.isNull());
 }
 
@@ -111,16 +115,55 @@ TEST(AnimationGroup, RunByTheAnimationTimerToItsEnd)
     EXPECT_EQ(scene.finished.size(), 1u);
 }
 
-TEST(AnimationGroup, StoppedBeforeItsEndReportsNoFinish)
+// Qt emits no finished signal for a stop before the end; the group still reports its end, once
+// per run, so that the scene never waits for a group that will not run again.
+TEST(AnimationGroup, StoppedBeforeItsEndReportsItsEnd)
 {
     CRecordingScene scene;
     std::unique_ptr<CQtCustomAnimationGroup> group(newGroup(scene));
     group->start();
+    group->setCurrentTime(50);
     group->stop();
     EXPECT_EQ(scene.started.size(), 1u);
-    EXPECT_TRUE(scene.finished.empty());
+    EXPECT_EQ(scene.finished, std::vector<CQtCustomAnimationGroup*>{group.get()});
+    group->stop();
+    EXPECT_EQ(scene.finished.size(), 1u) << "a stopped group stops no more";
     group->start();
     EXPECT_EQ(scene.started.size(), 2u) << "started again from stopped";
+    group->pause();
+    group->stop();
+    EXPECT_EQ(scene.finished.size(), 2u) << "a paused group stopped ends its second run";
+}
+
+// Two members moving the same property of one object: when the second starts, Qt stops the whole
+// group from inside the group's own start. The end is reported there, and the scene's deleteLater
+// leaves the group whole until Qt's calls are done.
+TEST(AnimationGroup, AGroupStoppedByQtWhileStartingReportsItsEnd)
+{
+    CRecordingScene scene;
+    QObject target;
+    target.setProperty("level", 0);
+    auto* group = new CQtCustomAnimationGroup(&scene);
+    QPointer<CQtCustomAnimationGroup> watch(group);
+    for (int i = 0; i < 2; ++i)
+    {
+        auto* move = new QPropertyAnimation(&target, "level");
+        move->setStartValue(0);
+        move->setEndValue(10);
+        move->setDuration(200);
+        group->addAnimation(move);
+    }
+    group->start();
+    EXPECT_EQ(group->state(), QAbstractAnimation::Stopped);
+    EXPECT_TRUE(scene.started.empty()) << "stopped before Qt reports it running";
+    EXPECT_EQ(scene.finished, std::vector<CQtCustomAnimationGroup*>{group});
+    // Every run ends so, and each is reported.
+    scene.current = group;
+    group->start();
+    EXPECT_EQ(scene.finished, (std::vector<CQtCustomAnimationGroup*>{group, group}));
+    EXPECT_EQ(scene.deleted, 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(watch.isNull());
 }
 
 TEST(AnimationGroup, AGroupNotCurrentHasNoEffect)

@@ -189,6 +189,20 @@ TEST_F(PokerHelperTest, ClientLinesAndOwnCombination)
     EXPECT_TRUE(helper.ownHighCombination().containsCard(51));
     EXPECT_TRUE(helper.ownLowCombination().isEmpty());
 
+    // A line whose combination the room did not name stays empty, not a bare "High:".
+    s.m_lowCName = "";
+    draw(helper, s);
+    helper.combinationText(first, second);
+    EXPECT_EQ(str(first), "High: Two pair");
+    EXPECT_EQ(str(second), "");
+    s.m_highCName = "";
+    s.m_lowCName = "8-7 low";
+    draw(helper, s);
+    helper.combinationText(first, second);
+    EXPECT_EQ(str(first), "");
+    EXPECT_EQ(str(second), "Low: 8-7 low");
+    s.m_highCName = "Two pair";
+
     s.m_clientIdx = CGameDataHelperBase::kNoSeat;
     draw(helper, s);
     helper.combinationText(first, second);

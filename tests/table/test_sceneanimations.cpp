@@ -1,14 +1,17 @@
 // The table scene's animations, run deterministically: the start timer fired through the
 // scene's timer operation, the group stepped with setCurrentTime. The group per event type,
 // deals and their targets, the quick deal, pauses between moves, board flips, pots to winners,
-// stacking of temporary items, stop and the listener's single report.
+// stacking of temporary items, stop (also a stop of the group before its end) and the listener's
+// single report.
 #include "scenefixture.h"
 
 #include "gamestate/canimationevent.h"
 #include "gui/table/cqtgraphicscustompixmapitem.h"
 
+#include <QCoreApplication>
 #include <QParallelAnimationGroup>
 #include <QPauseAnimation>
+#include <QPointer>
 #include <QPropertyAnimation>
 #include <QSequentialAnimationGroup>
 
@@ -262,6 +265,58 @@ TEST_F(SceneAnimationTest, PotsToWinnersWithPopupsAndTheUncalledBet)
     ASSERT_TRUE(s.isAnimating());
     EXPECT_FALSE(s.m_winnerPopups.count(3)) << "an uncalled bet has no pop-up";
     s.finish();
+}
+
+// A seat that wins the main and a side pot: its pop-up is moved once, so the group runs whole (two
+// motions of one item made Qt stop the group as it started, and the window waited for an end that
+// never came).
+TEST_F(SceneAnimationTest, OneSeatWinningTwoPotsRunsTheWholeGroup)
+{
+    CClientGameState st = holdem(6);
+    st.m_tableState = 3;
+    CTestScene& s = preflop(st);
+    if (m_d->m_potPositions.size() < 2)
+        m_d->m_potPositions.push_back(m_d->m_potPositions[0]);
+    ASSERT_FALSE(m_d->m_winnerPopupImage.isEmpty());
+    s.animateEvent(event(7, 2, 0, 300, {2, 120, 1, 0}));
+    ASSERT_TRUE(s.isAnimating());
+    ASSERT_TRUE(s.fireStartTimer());
+    auto* group = s.animationGroup();
+    ASSERT_NE(group, nullptr) << "the group runs";
+    EXPECT_EQ(group->state(), QAbstractAnimation::Running);
+    EXPECT_EQ(group->animationCount(), 3) << "two chip stacks and one pop-up motion";
+    EXPECT_TRUE(m_listener.finished.empty());
+    group->setCurrentTime(group->totalDuration());
+    EXPECT_FALSE(s.isAnimating());
+    EXPECT_EQ(m_listener.finished.size(), 1u);
+    const auto& side = m_d->m_seats.at(size_t(m_d->mapSeatIndex(2))).m_look.m_winnerPopupPos;
+    EXPECT_EQ(s.m_winnerPopups.at(2)->pos(), QPointF(side.topLeft().x, side.topLeft().y));
+}
+
+// However a group stops, before its end or at it, the scene's animation ends once: the listener
+// hears of it, the temporary items go and the next event animates.
+TEST_F(SceneAnimationTest, AGroupStoppedBeforeItsEndEndsTheAnimation)
+{
+    CTestScene& s = preflop();
+    s.animateEvent(event(1, 1));
+    ASSERT_TRUE(s.fireStartTimer());
+    QPointer<Poker::gui::CQtCustomAnimationGroup> group = s.animationGroup();
+    ASSERT_FALSE(group.isNull());
+    group->pause();
+    group->setCurrentTime(100);
+    group->stop();
+    EXPECT_FALSE(s.isAnimating());
+    EXPECT_EQ(s.animationGroup(), nullptr);
+    EXPECT_TRUE(s.temporaryItems().empty());
+    EXPECT_EQ(m_listener.finished.size(), 1u);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(group.isNull()) << "deleted once Qt is done with it";
+
+    s.animateEvent(event(1, 1));
+    ASSERT_TRUE(s.isAnimating());
+    s.finish();
+    EXPECT_FALSE(s.isAnimating());
+    EXPECT_EQ(m_listener.finished.size(), 2u);
 }
 
 TEST_F(SceneAnimationTest, WinnerLabelsWithoutSkinTexts)

@@ -1,6 +1,7 @@
 // The table window base against the local room: a test window sits at a table, walks every stored
-// state and animation event the room's hands bring (without animation: each update is walked at
-// once), and the test plays the player's turns through the data model as the window shows them.
+// state and animation event the room's hands bring (without animation each update is walked at
+// once; with animation the test runs every started animation to its end), and the test plays the
+// player's turns through the data model as the window shows them.
 #include "../cdm/datamodelharness.h"
 #include "../net/nettestsupport.h"
 #include "../room/roomtestsupport.h"
@@ -147,11 +148,11 @@ protected:
         return file;
     }
 
-    // The room's table opened in the test window, without animation and with sound.
-    CRoomTableDialog& openRoomTable(const Poker::CTableInfoPermanent& table)
+    // The room's table opened in the test window, with sound.
+    CRoomTableDialog& openRoomTable(const Poker::CTableInfoPermanent& table, bool animated)
     {
         auto dialog = std::make_unique<CRoomTableDialog>(&m_session, table);
-        dialog->setAnimation(false);
+        dialog->setAnimation(animated);
         dialog->setSound(true);
         dialog->setupGameData(table, 0, false);
         dialog->createTopLevelForm(nullptr);
@@ -167,15 +168,21 @@ protected:
         return d;
     }
 
-    // Posted calls and timers run; then, when the window shows the player's turn and nothing of the
-    // player's is pending, the test acts through the data model, once per drawn state: it posts a
-    // blind when asked (so that the room keeps the player dealt in), else checks, else calls a bet of
-    // at most a tenth of its chips (so that the bots' all-ins do not bust it), else folds.
+    // Posted calls and timers run and every animation the window started is run to its end (its
+    // start timer fired by the test); then, when the window shows the player's turn and nothing of
+    // the player's is pending, the test acts through the data model, once per drawn state: it posts
+    // a blind when asked (so that the room keeps the player dealt in), else checks, else calls a bet
+    // of at most a tenth of its chips (so that the bots' all-ins do not bust it), else folds.
     void pump()
     {
         QCoreApplication::processEvents();
         if (m_window == nullptr || m_window->pokerScene() == nullptr)
             return;
+        for (int i = 0; i < 10000 && m_window->pokerScene()->isAnimating(); ++i)
+        {
+            m_window->pokerScene()->finish();
+            ++m_animationsRun;
+        }
         if (m_window->pokerScene()->isAnimating())
             return;
         const Poker::gui::CGameDataHelper& helper = m_window->helper();
@@ -240,9 +247,24 @@ protected:
     CRoomTableDialog* m_window = nullptr;
     std::shared_ptr<const Poker::CClientGameStateBase> m_actedOn;
     int m_moves = 0;
+    int m_animationsRun = 0;
+
+    void playThreeHands(bool animated);
 };
 
 TEST_F(DialogRoom, ThreeHandsAgainstTheBotsPlayThroughTheWindow)
+{
+    playThreeHands(false);
+}
+
+// Animated, each event's animation ends before the window takes the next step: no stall.
+TEST_F(DialogRoom, ThreeHandsPlayThroughTheWindowAnimated)
+{
+    playThreeHands(true);
+    EXPECT_GT(m_animationsRun, 0);
+}
+
+void DialogRoom::playThreeHands(bool animated)
 {
     ASSERT_TRUE(h.until([&] { return startedUp(h); }, roomtest::kLimit));
     h.model().login("player", "pa55word", CStringUtf8(), '_', nullptr);
@@ -260,7 +282,7 @@ TEST_F(DialogRoom, ThreeHandsAgainstTheBotsPlayThroughTheWindow)
     ASSERT_EQ(table.m_seats, 6u);
 
     tabletest::takeLog();
-    CRoomTableDialog& window = openRoomTable(table);
+    CRoomTableDialog& window = openRoomTable(table, animated);
     ASSERT_TRUE(window.isWindow()) << m_boxes.texts().join(" | ").toStdString();
     m_window = &window;
     const int skinLoads = window.skinLoads;
@@ -285,7 +307,7 @@ TEST_F(DialogRoom, ThreeHandsAgainstTheBotsPlayThroughTheWindow)
         },
         std::chrono::milliseconds(120000)))
         << window.handsPlayed().size() << " hands played, " << window.steps << " steps, " << m_moves
-        << " moves; " << describe(window, roomState);
+        << " moves, " << m_animationsRun << " animations; " << describe(window, roomState);
     h.collect();
     pump();
     ASSERT_FALSE(window.pokerScene()->isAnimating());

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 using namespace tableskin;
@@ -148,6 +149,82 @@ TEST_F(TableSkin, PlatesNeitherOverlapNorLeaveTheSceneAndTheClientSitsAtTheBotto
                         continue;
                     EXPECT_FALSE(client->at(place).intersects(seat.at("infoimg"))) << place << " " << seat.id;
                 }
+            }
+        }
+}
+
+namespace
+{
+
+// A window control's box: its anchor (x, y) on the left, centre or right edge and the top, middle
+// or bottom edge as "align" and "valign" say.
+QRect controlBox(const TiXmlElement* control)
+{
+    const TiXmlElement* pos = child(control, "pos");
+    QRect r = rectOf(pos);
+    const std::string align = pos && pos->Attribute("align") ? pos->Attribute("align") : "";
+    const std::string valign = pos && pos->Attribute("valign") ? pos->Attribute("valign") : "";
+    if (align == "right")
+        r.moveLeft(r.left() - r.width());
+    else if (align == "center")
+        r.moveLeft(r.left() - (r.width() + 1) / 2);
+    if (valign == "bottom")
+        r.moveTop(r.top() - r.height());
+    else if (valign == "middle")
+        r.moveTop(r.top() - (r.height() + 1) / 2);
+    return r;
+}
+
+} // namespace
+
+// The poker window's hand and table-id labels lie in the scene, apart from each other and from the
+// window's other controls, and clear of every seat of every seat count: plates, avatars, cards,
+// chips, buttons, marks, pop-ups, the action balloons and the bounty pills above the plates.
+TEST_F(TableSkin, TheHandAndTableLabelsStayClearOfEverySeat)
+{
+    const CKind& poker = kinds()[0];
+    const TiXmlElement* window = tableElement(m_doc, poker);
+    std::vector<std::pair<std::string, QRect>> labels;
+    for (const char* name : {"lblcurhand", "lblcurhandval", "lblprevhand", "lblprevhandval", "lblcurtableid"})
+    {
+        const QRect box = controlBox(child(window, name));
+        ASSERT_FALSE(box.isEmpty()) << name;
+        EXPECT_TRUE(QRect(0, 0, kSceneW, kSceneH).contains(box)) << name;
+        for (const auto& [other, at] : labels)
+            EXPECT_FALSE(box.intersects(at)) << name << " and " << other;
+        labels.emplace_back(name, box);
+    }
+    // Nor do they cover the window's other controls.
+    for (const TiXmlElement* control = window->FirstChildElement(); control;
+         control = control->NextSiblingElement())
+    {
+        const TiXmlElement* pos = child(control, "pos");
+        const bool label = std::any_of(labels.begin(), labels.end(),
+                                       [control](const auto& l) { return l.first == control->ValueStr(); });
+        if (!pos || pos->Attribute("abs") || label)
+            continue;
+        for (const auto& [name, box] : labels)
+            EXPECT_FALSE(box.intersects(controlBox(control))) << name << " covers " << control->ValueStr();
+    }
+    const TiXmlElement* balloon = child(child(players(m_doc, poker).at(1), "infoballoons"), "balloon");
+    ASSERT_NE(balloon, nullptr);
+    const QRect balloonBox = rectOf(balloon);
+    const QRect bountyBox = rectOf(child(child(players(m_doc, poker).at(1), "bounty-bg"), "pos"));
+    ASSERT_FALSE(bountyBox.isEmpty());
+    for (int n = poker.from; n <= poker.to; ++n)
+        for (const CSeat& seat : tableSet(m_doc, poker, n).seats)
+        {
+            std::vector<std::pair<std::string, QRect>> places(seat.places.begin(), seat.places.end());
+            places.emplace_back("balloon", balloonBox.translated(seat.at("infoimg").topLeft()));
+            places.emplace_back("bounty", bountyBox.translated(seat.at("infoimg").topLeft()));
+            for (const auto& [place, at] : places)
+            {
+                // Chat pop-ups and combination bars are drawn over whatever lies there.
+                if (place.rfind("chat-msg", 0) == 0 || place.find("combination") != std::string::npos)
+                    continue;
+                for (const auto& [name, box] : labels)
+                    EXPECT_FALSE(box.intersects(at)) << name << " covers " << place << " of seat " << seat.id
+                                                     << " in the " << n << "-seat layout";
             }
         }
 }

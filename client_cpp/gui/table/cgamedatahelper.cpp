@@ -209,8 +209,10 @@ void CGameDataHelper::combinationText(CStringUtf8& first, CStringUtf8& second) c
     const char* firstId = nullptr;
     const char* secondId = nullptr;
     combinationLineIds(m_gameParameters.m_gameType, firstId, secondId);
-    first = formatPlaceholders(CLocalizedStringBundle::instanceGetText(firstId), s.m_highCName);
-    if (secondId != nullptr)
+    // A line without its combination name stays empty (no bare "High:" under the window).
+    if (!s.m_highCName.empty())
+        first = formatPlaceholders(CLocalizedStringBundle::instanceGetText(firstId), s.m_highCName);
+    if (secondId != nullptr && !s.m_lowCName.empty())
         second = formatPlaceholders(CLocalizedStringBundle::instanceGetText(secondId), s.m_lowCName);
 }
 

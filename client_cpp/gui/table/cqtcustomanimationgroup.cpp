@@ -26,15 +26,35 @@ CQtCustomAnimationGroup::~CQtCustomAnimationGroup()
 void CQtCustomAnimationGroup::onStateChanged(QAbstractAnimation::State newState,
                                              QAbstractAnimation::State oldState)
 {
-    if (newState == QAbstractAnimation::Running && oldState == QAbstractAnimation::Stopped &&
-        m_scene != nullptr)
-        m_scene->onAnimationGroupStarted(this);
+    if (oldState == QAbstractAnimation::Stopped)
+    {
+        if (newState == QAbstractAnimation::Running && m_scene != nullptr)
+            m_scene->onAnimationGroupStarted(this);
+    }
+    else if (newState == QAbstractAnimation::Stopped)
+        reportEnd();
 }
 
+void CQtCustomAnimationGroup::updateState(QAbstractAnimation::State newState,
+                                          QAbstractAnimation::State oldState)
+{
+    if (oldState == QAbstractAnimation::Stopped)
+        m_endReported = false;
+    QParallelAnimationGroup::updateState(newState, oldState);
+}
+
+// Qt emits finished after the stop, which has reported the end already.
 void CQtCustomAnimationGroup::onFinished()
 {
-    if (m_scene != nullptr)
-        m_scene->onAnimationGroupFinished(this);
+    reportEnd();
+}
+
+void CQtCustomAnimationGroup::reportEnd()
+{
+    if (m_endReported || m_scene == nullptr)
+        return;
+    m_endReported = true;
+    m_scene->onAnimationGroupFinished(this);
 }
 
 } // namespace Poker::gui

@@ -48,6 +48,9 @@ CTableGraphicsSceneBase::CTableGraphicsSceneBase(CTableGraphicsDataBase& graphic
 CTableGraphicsSceneBase::~CTableGraphicsSceneBase()
 {
     stopAnimation();
+    for (const QPointer<CQtCustomAnimationGroup>& group : m_retiredGroups)
+        delete group.data();
+    m_retiredGroups.clear();
     CTableGraphicsSceneBase::initializeItems();
     m_eventProcessor = nullptr;
 }

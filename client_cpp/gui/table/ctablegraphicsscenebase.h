@@ -16,6 +16,7 @@
 #include "scl/base/scltimer.h"
 
 #include <QEasingCurve>
+#include <QPointer>
 
 #include <cstdint>
 #include <map>
@@ -351,6 +352,11 @@ private:
     void forgetItems();
     std::vector<ItemMap*> seatMaps();
     void addAnimation(QAbstractAnimation* animation);
+    // Takes the group out of use: it is deleted later (never inside its own reports), or with
+    // the scene.
+    void retireGroup(CQtCustomAnimationGroup* group);
+
+    std::vector<QPointer<CQtCustomAnimationGroup>> m_retiredGroups;
 };
 
 } // namespace Poker::gui

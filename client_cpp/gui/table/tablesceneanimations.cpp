@@ -201,14 +201,20 @@ void CTableGraphicsSceneBase::onTimerFired(scl::CTimer* timer)
         delete timer;
         if (id == kStartTimerId)
         {
-            if (m_animationGroup != nullptr)
-                m_animationGroup->start(QAbstractAnimation::KeepWhenStopped);
+            const QPointer<CQtCustomAnimationGroup> group = m_animationGroup;
+            if (group != nullptr)
+                group->start(QAbstractAnimation::KeepWhenStopped);
+            // A group stopped while starting has ended; Qt may still have started the members
+            // after it as animations of their own.
+            if (group != nullptr && group != m_animationGroup)
+                for (int i = 0; i < group->animationCount(); ++i)
+                    group->animationAt(i)->stop();
             return;
         }
     }
     CQtCustomAnimationGroup* group = m_animationGroup;
     m_animationGroup = nullptr;
-    delete group;
+    retireGroup(group);
     m_isAnimating = false;
     m_startAnimationAtOnce = false;
     removeTemporaryItems();
@@ -253,9 +259,21 @@ void CTableGraphicsSceneBase::stopAnimation()
     {
         m_animationGroup = nullptr;
         group->stop();
-        delete group;
+        retireGroup(group);
     }
     removeTemporaryItems();
+}
+
+void CTableGraphicsSceneBase::retireGroup(CQtCustomAnimationGroup* group)
+{
+    if (group == nullptr)
+        return;
+    m_retiredGroups.erase(std::remove_if(m_retiredGroups.begin(), m_retiredGroups.end(),
+                                         [](const QPointer<CQtCustomAnimationGroup>& g)
+                                         { return g.isNull(); }),
+                          m_retiredGroups.end());
+    m_retiredGroups.emplace_back(group);
+    group->deleteLater();
 }
 
 QPropertyAnimation* CTableGraphicsSceneBase::animateNewItem(const scl::CImage& image,
@@ -281,6 +299,15 @@ QPropertyAnimation* CTableGraphicsSceneBase::animateItemMove(QGraphicsItem* item
     QObject* object = objectOf(item);
     if (object == nullptr)
         return nullptr;
+    // One motion per item and event: Qt stops the whole group when a second animation of the
+    // same property starts (a seat that wins two pots gets its pop-up moved once).
+    if (m_animationGroup != nullptr)
+        for (int i = 0; i < m_animationGroup->animationCount(); ++i)
+        {
+            auto* other = qobject_cast<QPropertyAnimation*>(m_animationGroup->animationAt(i));
+            if (other != nullptr && other->targetObject() == object && other->propertyName() == "pos")
+                return other;
+        }
     auto* animation = new QPropertyAnimation(object, "pos");
     animation->setDuration(duration);
     animation->setStartValue(item->pos());
