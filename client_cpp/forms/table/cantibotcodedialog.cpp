@@ -61,6 +61,7 @@ void CAntiBotCodeDialog::LoadSkin()
     loader.loadEdit(this, kEditId, path + "/edit-code", 0, CStringUtf8(), *m_edtCode);
     loader.loadStatic(this, kInfoId, path + "/lbl-info", 0, getText("dlg.anti-bot-code.lbl-info"),
                       *m_lblInfo);
+    m_lblInfo->setWordWrap(true);
     loader.loadStatic(this, kCodeId, path + "/lbl-code", 0, CStringUtf8(), *m_lblCode);
     scl::CFont font = m_lblCode->font();
     font.setBold(true);

@@ -100,4 +100,15 @@ void registerTableSidePanels(CTableWindowFactory& factory)
     };
 }
 
+void unregisterTableSidePanels(CTableWindowFactory& factory)
+{
+    factory.tournamentInfoPanel = nullptr;
+    factory.tableInfoPanel = nullptr;
+    factory.exitPanel = nullptr;
+    factory.welcomePanel = nullptr;
+    factory.insuranceOffer = nullptr;
+    factory.antiBotPrompt = nullptr;
+    factory.layoutMenu = nullptr;
+}
+
 } // namespace Poker::forms

@@ -9,5 +9,7 @@ namespace Poker::forms
 struct CTableWindowFactory;
 
 void registerTableSidePanels(CTableWindowFactory& factory);
+// Every side panel's creator unset again.
+void unregisterTableSidePanels(CTableWindowFactory& factory);
 
 } // namespace Poker::forms
