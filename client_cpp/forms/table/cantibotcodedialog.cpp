@@ -164,6 +164,7 @@ void CAntiBotCodeDialog::onTimerFired(scl::CTimer* timer)
 
 void CAntiBotCodeDialog::formClosed(int result)
 {
+    m_closedWith = result;
     if (result != kPassed && m_attemptIdx > 1)
     {
         m_attemptIdx = 0;

@@ -50,6 +50,8 @@ public:
     void onTimerFired(scl::CTimer* timer) override;
 
     int code() const { return m_code; }
+    // The result the dialog closed with (-2 while open).
+    int closedWith() const { return m_closedWith; }
     int elapsedMs() const { return m_elapsedMs; }
     scl::IEdit& codeEdit() const { return *m_edtCode; }
     scl::IStatic& infoLabel() const { return *m_lblInfo; }
@@ -69,6 +71,7 @@ private:
     int m_attemptIdx;
     int m_entryIdx;
     int64_t m_startTime = 0;
+    int m_closedWith = -2;
     std::unique_ptr<scl::IStatic> m_lblInfo;
     std::unique_ptr<scl::IEdit> m_edtCode;
     std::unique_ptr<scl::IButton> m_btnOk, m_btnCancel, m_btnRefresh;
