@@ -24,14 +24,18 @@ namespace
 {
 constexpr uint64_t kNoSeat = 255;
 
-// The card face of the code from the table's drawing data (-1 or out of range: the back).
+// The card face of the code from the table's card-faces matrix (column = rank, row = suit; column
+// 13 of row 0 for a card not shown), else from its single faces and back.
 scl::CImage cardFace(const gui::CTableGraphicsDataBase* data, int code)
 {
     if (data == nullptr)
         return scl::CImage();
-    const int rank = code / 4;
-    const int suit = code % 4;
-    if (code < 0 || rank > 12)
+    const int rank = code < 0 ? 13 : code / 4;
+    const int suit = code < 0 ? 0 : code % 4;
+    const scl::CImageMatrix& set = data->m_cardSetImage;
+    if (!set.isEmpty())
+        return rank < set.cols() && suit < set.rows() ? set.cell(rank, suit) : scl::CImage();
+    if (code < 0)
         return data->m_cardBack;
     if (size_t(suit) < data->m_cardFaces.size() && size_t(rank) < data->m_cardFaces[size_t(suit)].size())
         return data->m_cardFaces[size_t(suit)][size_t(rank)];
@@ -161,7 +165,7 @@ void CInsuranceFullPanel::drawCardsView(CInsuranceCardsView& view)
             if (face.isEmpty())
                 continue;
             const scl::CPoint at = view.cellOffset(i);
-            face.draw(&painter, scl::CPosition(at.x, at.y, view.cardWidth, view.cardHeight));
+            painter.drawPixmap(QRect(at.x, at.y, view.cardWidth, view.cardHeight), face.qPixmap());
         }
     }
     view.label->images().clear();

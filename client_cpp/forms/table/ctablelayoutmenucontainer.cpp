@@ -58,9 +58,11 @@ void CTableLayoutMenuContainer::loadControls(bool chinese)
     gui::CResLoader& loader = m_owner->resLoader();
     scl::IWindow* parent = m_owner->dialogWindow();
     const CStringUtf8 path = m_owner->skinPath();
-    loader.loadButton(parent, kLayoutButtonId, path + "/btn_tables_layout", 10,
-                      chineseCaption(CStringUtf8(), "dlg.table.btn-layout-tables-chinese", chinese),
-                      *m_layoutButton);
+    // The caption shows only where the skin asks for text.
+    loader.loadButton(parent, kLayoutButtonId, path + "/btn_tables_layout", 10, CStringUtf8(),
+                      *m_layoutButton,
+                      chineseCaption(m_owner->getText("dlg.table.btn-layout-tables"),
+                                     "dlg.table.btn-layout-tables-chinese", chinese));
     if (m_owner->hasText("dlg.table.btn-layout-tables.info-tip"))
         setToolTip(*m_layoutButton, m_owner->getText("dlg.table.btn-layout-tables.info-tip"));
     if (loader.hasNode(path + "/btn-tables-tile"))

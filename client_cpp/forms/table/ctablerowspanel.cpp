@@ -45,6 +45,12 @@ CLocalizedStringBundle& CTableRowsPanel::stringBundle() const
     return m_tableDialog->stringBundle();
 }
 
+void CTableRowsPanel::InitDialog()
+{
+    gui::CWidgetPokerPanel::InitDialog();
+    EnableControls();
+}
+
 void CTableRowsPanel::LoadSkin()
 {
     gui::CWidgetPokerPanel::LoadSkin();

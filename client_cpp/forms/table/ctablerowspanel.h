@@ -41,6 +41,8 @@ public:
     lum::base::CStringUtf8 placementKey() const override { return skinPath(); }
     gui::CResLoader& resLoader() const override;
     CLocalizedStringBundle& stringBundle() const override;
+    // The rows are filled at once, before the first notification.
+    void InitDialog() override;
     void LoadSkin() override;
     void EnableControls() override;
     void mousePressed(const scl::CPoint& pos, bool left, bool right) override;
