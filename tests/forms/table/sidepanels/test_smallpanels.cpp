@@ -218,11 +218,11 @@ TEST_F(AntiBotTest, TheCodeComesFromTheGeneratorAndTheLabelCountsDown)
     EXPECT_TRUE(CAntiBotCodeDialog::isShown());
     // A first digit of 0 is drawn again.
     EXPECT_EQ(dialog->code(), 4027);
-    EXPECT_EQ(info(*dialog), "Type the code within 15 s (check 2 of 3; 1 left after this one).");
+    EXPECT_EQ(info(*dialog), "Type the code: 15 s left · check 2 of 3, 1 more");
     tick(*dialog, 1);
-    EXPECT_NE(info(*dialog).find("within 14 s"), std::string::npos);
+    EXPECT_NE(info(*dialog).find(": 14 s left"), std::string::npos);
     tick(*dialog, 13);
-    EXPECT_NE(info(*dialog).find("within 1 s"), std::string::npos);
+    EXPECT_NE(info(*dialog).find(": 1 s left"), std::string::npos);
     // Refresh draws a new code and keeps the countdown.
     m_services.m_random = {3, 1, 1, 1};
     dialog->buttonClicked(
