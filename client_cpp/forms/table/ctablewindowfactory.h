@@ -10,6 +10,11 @@
 #include <memory>
 #include <vector>
 
+namespace Poker
+{
+class CInsuranceOffer;
+}
+
 namespace Poker::gui
 {
 class IPokerPanel;
@@ -19,6 +24,7 @@ namespace Poker::forms
 {
 
 class CTableDialog;
+class CTableLayoutMenuContainer;
 struct CTableChatContext;
 
 // The bet-size controls of a poker table: embedded (kind 0, loaded into the table window under
@@ -69,6 +75,23 @@ struct CTableWindowFactory
     // hidden, without error boxes). The window keeps and destroys it; null when none was made.
     std::function<gui::IPokerPanel*(CTableDialog& window, const CTableChatContext& context, bool prepareOnly)>
         tableChat;
+
+    // The side panels over the table: made, loaded into the window, listed among its panels and
+    // shown. The information lists toggle (a second call closes the open one with 0, giving null);
+    // null also where the panel does not apply (no tournament, a tournament table's welcome, a
+    // skin without the node, one already open).
+    std::function<gui::IPokerPanel*(CTableDialog& window)> tournamentInfoPanel;
+    std::function<gui::IPokerPanel*(CTableDialog& window)> tableInfoPanel;
+    std::function<gui::IPokerPanel*(CTableDialog& window)> exitPanel;
+    std::function<gui::IPokerPanel*(CTableDialog& window)> welcomePanel;
+    // An "InsuranceOffer" for the window's table: an open insurance panel only restarts its
+    // countdown with the offer's time limit (null then), else the offer panel opens.
+    std::function<gui::IPokerPanel*(CTableDialog& window, const Poker::CInsuranceOffer& offer)>
+        insuranceOffer;
+    // The anti-bot prompt run modally over the window (attempt 0 to 2); its result (5 passed).
+    std::function<int(CTableDialog& window, int attempt)> antiBotPrompt;
+    // The tables-layout buttons and menu, loaded on the window (chinese: the Chinese captions).
+    std::function<std::unique_ptr<CTableLayoutMenuContainer>(CTableDialog& window, bool chinese)> layoutMenu;
 };
 
 // The process-wide factory (GUI thread).

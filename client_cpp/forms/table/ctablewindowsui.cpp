@@ -4,6 +4,7 @@
 
 #include "forms/account/cpassworddialog.h"
 
+#include "cdm/cclientdatamodel.h"
 #include "clientcore/cappmanager.h"
 #include "clientcore/capptablewindows.h"
 #include "clientcore/iappmanagerhelper.h"
@@ -11,6 +12,7 @@
 #include "gui/base/cresloader.h"
 #include "gui/base/cskinsmanagermaps.h"
 #include "gui/base/cskinsmanagers.h"
+#include "gui/table/cgamedatahelperbase.h"
 #include "lum/logging/clogger.h"
 #include "records/ctableinfopermanent.h"
 

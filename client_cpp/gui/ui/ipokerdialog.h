@@ -205,6 +205,7 @@ public:
     scl::IStatic* captionStatic() const { return m_captionStatic.get(); }
     scl::IStatic* logoStatic() const { return m_logoStatic.get(); }
     cc::CNotificationSink& notificationSink() { return m_notificationSink; }
+    cc::CNotificationPump* notificationPump() const { return m_notificationPump; }
 
     // The window and form views of this dialog (null while it is none).
     scl::IWindow* dialogWindow() const;

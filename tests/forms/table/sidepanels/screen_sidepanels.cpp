@@ -1,0 +1,209 @@
+// The table's side panels in real windows under Xvfb, each over its table window:
+// "table-info.png", "table-tournament-info.png", "exit-panel.png", "welcome-panel.png",
+// "layout-menu.png" (the menu open under its button), "anti-bot.png", "insurance-mini.png" and
+// "insurance-full.png" (board, outs with their boxes, the seat rows and the slider).
+#include "sidepanelsfixture.h"
+
+#include "../../windowshot.h"
+
+#include "forms/table/cantibotcodedialog.h"
+#include "forms/table/cinsuranceminipanel.h"
+#include "forms/table/ctablelayoutmenucontainer.h"
+#include "forms/table/ctabletournamentinfopanel.h"
+#include "gamestate/cclientgamestate.h"
+#include "gui/table/cgamedatahelperbase.h"
+#include "records/ctournamentprizedistribution.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QPainter>
+#include <QPixmap>
+#include <QTest>
+#include <QWidget>
+
+namespace sidepanelstest
+{
+
+class SidePanelsScreen : public SidePanelsTest
+{
+protected:
+    void shot(Poker::scl::IWindow* window, const char* name)
+    {
+        settle();
+        QTest::qWait(400); // the panels' show animation
+        EXPECT_FALSE(formstest::saveWindowShot(window, name).isEmpty()) << name;
+    }
+    // Bob, Alice and Carol at seats 0..2 with cards, the client Bob; the flop on the board.
+    void drawHand(CRecordingTableWindow& window)
+    {
+        Poker::CClientGameState state(6);
+        state.m_tableId = kavtest::CTableHost::kTableId;
+        state.m_tablePauseType = 'I';
+        const char* names[] = {"Bob", "Alice", "Carol"};
+        for (size_t i = 0; i < 3; ++i)
+        {
+            state.m_seats[i].m_playerId = uint32_t(500 + i);
+            state.m_seats[i].m_nick = names[i];
+            state.m_seats[i].m_cash = 0;
+        }
+        state.m_seats[0].m_cards = Poker::CCardsSet(std::vector<int>{48, 49});
+        state.m_seats[1].m_cards = Poker::CCardsSet(std::vector<int>{36, 32});
+        state.m_seats[2].m_cards = Poker::CCardsSet(std::vector<int>{5, 1});
+        state.m_desk.cards(0) = {50, 22, 13};
+        state.m_clientIdx = 0;
+        window.dataHelper()->setDrawingState(
+            std::shared_ptr<const Poker::CClientGameStateBase>(state.clone()));
+    }
+    static Poker::CInsuranceOffer offer()
+    {
+        Poker::CInsuranceOffer o;
+        o.m_favSeatIdx = 0;
+        o.m_potIdx = 0;
+        o.m_pot = 90000;
+        o.m_timeout = 25;
+        o.m_secure = 4500;
+        o.m_max = 18000;
+        o.m_mandatory = 1500;
+        o.m_outs = {34, 35, 30, 31, 26, 27, 38};
+        o.m_seats = {{2, 0.12f, 2}, {0, 0.64f, 0}, {1, 0.24f, 5}};
+        return o;
+    }
+};
+
+TEST_F(SidePanelsScreen, TableInformation)
+{
+    CRecordingTableWindow* window = open(m_host.cashTable(6, 'H', 'U'));
+    ASSERT_NE(window, nullptr);
+    m_host.m_model.m_tables.setBuyInRange(kavtest::CTableHost::kTableId, 200, 2000);
+    ASSERT_NE(Poker::forms::tableWindowFactory().tableInfoPanel(*window), nullptr);
+    shot(window, "table-info");
+}
+
+TEST_F(SidePanelsScreen, TournamentInformation)
+{
+    Poker::CTableInfoPermanent table = m_host.tournamentTable(77, 9);
+    Poker::CTournamentInfoEx tournament = m_host.m_model.m_tournaments.getTournamentInfo(77);
+    tournament.m_flags = Poker::CTournamentInfo::flagRebuy;
+    tournament.m_playerRegistered = true;
+    tournament.m_numPlayersLeft = 14;
+    tournament.m_numPlayersRegistered = 18;
+    m_host.m_model.m_tournaments.setTournamentInfo(tournament);
+    Poker::cdm::CTournamentLevelInfo level;
+    level.level = 3;
+    level.currentBlind = 50;
+    level.currentBigBlind = 100;
+    level.currentAnte = 10;
+    level.nextBlind = 75;
+    level.nextBigBlind = 150;
+    level.nextAnte = 15;
+    level.levelTime = 245;
+    level.breakTime = 1245;
+    level.receivedAt = m_host.m_clock.nowMicroseconds() / 1000000;
+    m_host.m_model.m_tournaments.setLevel(77, level);
+    Poker::cdm::CTournamentEntryStatus status;
+    status.rebuyAllowedPersonal = true;
+    status.numberOfRebuyAllowed = 2;
+    status.secondsToRebuyPeriodEnd = 600;
+    status.markReceived(m_host.m_clock);
+    m_host.m_model.m_tournaments.setEntryStatus(77, 0, status);
+    m_services.m_standings.place = 4;
+    m_services.m_standings.averageStack = 19285;
+    m_services.m_standings.minStack = 4100;
+    m_services.m_standings.maxStack = 41250;
+    CRecordingTableWindow* window = open(table);
+    ASSERT_NE(window, nullptr);
+    auto* panel = dynamic_cast<Poker::forms::CTableTournamentInfoPanel*>(
+        Poker::forms::tableWindowFactory().tournamentInfoPanel(*window));
+    ASSERT_NE(panel, nullptr);
+    auto reply = message("TournamentPrizeDistributionResponse");
+    Poker::CTournamentPrizeDistribution first;
+    first.m_placeFrom = 0;
+    first.m_placeTo = 0;
+    first.m_mainPrizeAmount = 5000;
+    Poker::CTournamentPrizeDistribution rest = first;
+    rest.m_placeFrom = 1;
+    rest.m_placeTo = 2;
+    reply->append("distributionTable", first);
+    reply->append("distributionTable", rest);
+    panel->queueNotification(response(std::move(reply), "TournamentPrizeDistributionRequest",
+                                      static_cast<Poker::cc::IQueuedNotificationSink*>(panel))
+                                 .get());
+    shot(window, "table-tournament-info");
+}
+
+TEST_F(SidePanelsScreen, ExitAndWelcome)
+{
+    CRecordingTableWindow* window = open(m_host.cashTable());
+    ASSERT_NE(window, nullptr);
+    Poker::gui::IPokerPanel* exitPanel = Poker::forms::tableWindowFactory().exitPanel(*window);
+    ASSERT_NE(exitPanel, nullptr);
+    shot(window, "exit-panel");
+    exitPanel->ClosePanel(0);
+    settle();
+    drawHand(*window);
+    ASSERT_NE(Poker::forms::tableWindowFactory().welcomePanel(*window), nullptr);
+    shot(window, "welcome-panel");
+}
+
+TEST_F(SidePanelsScreen, LayoutMenuUnderItsButton)
+{
+    CRecordingTableWindow* window = open(m_host.cashTable());
+    ASSERT_NE(window, nullptr);
+    auto menu = Poker::forms::tableWindowFactory().layoutMenu(*window, false);
+    m_services.m_layoutNames = {"Two tables side by side", "Evening grid"};
+    m_services.m_layoutKind = Poker::forms::ITableSidePanelServices::layoutTile;
+    QPoint at;
+    menu->m_popup = [&at](Poker::scl::IMenu& shown, const Poker::scl::CPoint& point)
+    {
+        at = QPoint(point.x, point.y);
+        shown.popup(point);
+    };
+    auto* widget = qobject_cast<QWidget*>(window->qObject());
+    widget->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(widget));
+    menu->showLayoutMenu();
+    QTest::qWait(200);
+    QWidget* popup = QApplication::activePopupWidget();
+    ASSERT_NE(popup, nullptr);
+    QPixmap picture = widget->grab();
+    {
+        QPainter painter(&picture);
+        painter.drawPixmap(widget->mapFromGlobal(popup->pos()), popup->grab());
+    }
+    popup->close();
+    EXPECT_TRUE(picture.save(kavtest::screenshotDir() + "/layout-menu" +
+                             qEnvironmentVariable("KAV_SCREENSHOT_SUFFIX") + ".png"));
+}
+
+TEST_F(SidePanelsScreen, AntiBotPrompt)
+{
+    m_services.m_random = {6, 2, 9, 4};
+    Poker::forms::CAntiBotCodeDialog dialog(&m_host.m_session, nullptr, kavtest::CTableHost::kTableId, 1, 0);
+    dialog.createTopLevelForm(nullptr);
+    ASSERT_TRUE(dialog.isWindow()) << m_host.m_boxes.texts().join(" | ").toStdString();
+    Poker::scl::WIN(&dialog.codeEdit())->setText("62");
+    shot(&dialog, "anti-bot");
+}
+
+TEST_F(SidePanelsScreen, InsuranceOfferAndFullPanel)
+{
+    m_services.m_odds = {-1, 30, 16, 10, 8, 6, 4.5f, 4};
+    Poker::cc::CClubPurchasingProduct product;
+    product.id = 9;
+    product.type = "I";
+    product.price = "200";
+    product.time = "30";
+    m_services.m_products = {product};
+    CRecordingTableWindow* window = open(m_host.cashTable());
+    ASSERT_NE(window, nullptr);
+    drawHand(*window);
+    Poker::gui::IPokerPanel* mini = Poker::forms::tableWindowFactory().insuranceOffer(*window, offer());
+    ASSERT_NE(mini, nullptr);
+    shot(window, "insurance-mini");
+    mini->ClosePanel(0);
+    settle();
+    ASSERT_NE(Poker::forms::openInsurancePanel(*window, offer(), true), nullptr);
+    shot(window, "insurance-full");
+}
+
+} // namespace sidepanelstest
