@@ -416,7 +416,7 @@ TEST_F(TableDialogTest, TheBetControlsAreEmbeddedWithoutANodeAndSeparateBesideAH
 {
     CRecordingStakeControls::CLog log;
     Poker::forms::tableWindowFactory().stakeControls =
-        [&log](CTableDialog&, ITableStakeControls::Kind kind, std::function<void(int)>)
+        [&log](CTableDialog&, ITableStakeControls::Kind kind, std::function<bool(int)>)
     { return std::make_unique<CRecordingStakeControls>(kind, log); };
     {
         CTableDialog* window = m_host.open(m_host.cashTable());
