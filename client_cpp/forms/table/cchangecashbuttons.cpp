@@ -38,7 +38,8 @@ scl::IWindow* windowOf(gui::IChangeCashButton* button)
 } // namespace
 
 CChangeCashButtons::CChangeCashButtons(gui::IPokerDialog& owner, scl::IButtonEvents* listener,
-                                       const gui::CGameOptionsHolder& options, const gui::CGameDataHelper& helper)
+                                       const gui::CGameOptionsHolder& options,
+                                       const gui::CGameDataHelper& helper)
     : m_owner(owner), m_listener(listener), m_options(options), m_helper(helper)
 {
 }
@@ -74,14 +75,15 @@ void CChangeCashButtons::load(gui::CResLoader& loader, const CStringUtf8& basePa
         }
         if (m_buttons.size() < i)
         {
-            std::unique_ptr<gui::IChangeCashButton> made(gui::IChangeCashButton::createInstance(0, m_listener));
+            std::unique_ptr<gui::IChangeCashButton> made(
+                gui::IChangeCashButton::createInstance(0, m_listener));
             if (!made)
                 break;
             m_buttons.push_back(std::move(made));
         }
         scl::IButton* control = controlOf(m_buttons[i - 1].get());
-        loader.loadButton(dynamic_cast<scl::IWindow*>(&m_owner), kFirstId + int(i) - 1, node, 64, CStringUtf8(),
-                          *control);
+        loader.loadButton(dynamic_cast<scl::IWindow*>(&m_owner), kFirstId + int(i) - 1, node, 64,
+                          CStringUtf8(), *control);
         found = i;
     }
     if (m_buttons.size() > found)
@@ -104,8 +106,8 @@ void CChangeCashButtons::reloadSettings()
         }
         catch (const lum::base::ELogicError&)
         {
-            LUM_LOG_WARN(s_presetsLogger, formatPlaceholders("Bet-size preset %1: \"%2\" is no pre-flop rule", i + 1,
-                                                             settings.preFlopTypes[i]));
+            LUM_LOG_WARN(s_presetsLogger, formatPlaceholders("Bet-size preset %1: \"%2\" is no pre-flop rule",
+                                                             i + 1, settings.preFlopTypes[i]));
             b.setPreFlopType(0);
         }
         try
@@ -114,8 +116,9 @@ void CChangeCashButtons::reloadSettings()
         }
         catch (const lum::base::ELogicError&)
         {
-            LUM_LOG_WARN(s_presetsLogger, formatPlaceholders("Bet-size preset %1: \"%2\" is no post-flop rule", i + 1,
-                                                             settings.postFlopTypes[i]));
+            LUM_LOG_WARN(s_presetsLogger,
+                         formatPlaceholders("Bet-size preset %1: \"%2\" is no post-flop rule", i + 1,
+                                            settings.postFlopTypes[i]));
             b.setPostFlopType(0);
         }
         if (b.preFlopType() == 4)
@@ -174,9 +177,10 @@ void CChangeCashButtons::setButtonAmount(gui::IChangeCashButton& button, int64_t
         caption = formatPlaceholders(m_owner.getText("dlg.table.btn-change-cash-allin"), money);
         break;
     case 4:
-        caption = formatPlaceholders(m_owner.getText(stakes::isAnteOnly(m_helper) ? "dlg.table.btn-change-cash-ante"
-                                                                                  : "dlg.table.btn-change-cash-bb"),
-                                     button.bigBlindMultiplier(), money);
+        caption =
+            formatPlaceholders(m_owner.getText(stakes::isAnteOnly(m_helper) ? "dlg.table.btn-change-cash-ante"
+                                                                            : "dlg.table.btn-change-cash-bb"),
+                               button.bigBlindMultiplier(), money);
         break;
     case 5:
         caption = formatPlaceholders(m_owner.getText("dlg.table.btn-change-cash-12"), money);
@@ -188,7 +192,8 @@ void CChangeCashButtons::setButtonAmount(gui::IChangeCashButton& button, int64_t
         caption = formatPlaceholders(m_owner.getText("dlg.table.btn-change-cash-34"), money);
         break;
     case 8:
-        caption = formatPlaceholders(m_owner.getText("dlg.table.btn-change-cash-percent"), button.potPercent(), money);
+        caption = formatPlaceholders(m_owner.getText("dlg.table.btn-change-cash-percent"),
+                                     button.potPercent(), money);
         break;
     default:
         break;

@@ -50,8 +50,8 @@ CTableStakeControlsContainer::CTableStakeControlsContainer(bool inPanel, gui::IP
     : m_inPanel(inPanel), m_owner(owner), m_options(options), m_helper(helper), m_editListener(editListener),
       m_trackBarListener(trackBarListener), m_cashLabel(scl::IStatic::createInstance(0, nullptr)),
       m_cashEdit(scl::IEdit::createInstance(0, this)), m_cashSlider(scl::ITrackBar::createInstance(0, this)),
-      m_plusButton(scl::IButton::createInstance(0, this)), m_minusButton(scl::IButton::createInstance(0, this)),
-      m_presets(owner, this, options, helper)
+      m_plusButton(scl::IButton::createInstance(0, this)),
+      m_minusButton(scl::IButton::createInstance(0, this)), m_presets(owner, this, options, helper)
 {
 }
 
@@ -117,7 +117,8 @@ int64_t CTableStakeControlsContainer::step() const
     int64_t small = 0;
     int64_t big = 0;
     stakes::sliderBlinds(m_helper, small, big);
-    return stakes::sliderStep(m_options.ratesSliderWheelStepEqualBB(), stakes::isAnteOnly(m_helper), small, big);
+    return stakes::sliderStep(m_options.ratesSliderWheelStepEqualBB(), stakes::isAnteOnly(m_helper), small,
+                              big);
 }
 
 int64_t CTableStakeControlsContainer::enteredBigBlind() const
@@ -193,13 +194,15 @@ void CTableStakeControlsContainer::syncSliderToAmount()
     const int minimum = m_cashSlider->minimum();
     const int maximum = m_cashSlider->maximum();
     const int64_t s = step();
-    const int position = stakes::sliderPositionFor(add, stakes::amountAtPosition(minimum, s, in),
-                                                   stakes::amountAtPosition(maximum, s, in), minimum, maximum);
+    const int position =
+        stakes::sliderPositionFor(add, stakes::amountAtPosition(minimum, s, in),
+                                  stakes::amountAtPosition(maximum, s, in), minimum, maximum);
     const bool was = m_syncing;
     m_syncing = true;
     m_cashSlider->setValue(position);
     m_syncing = was;
-    captionBetButton(m_helper.formatFunds(std::max(add, stakes::amountAtPosition(minimum, s, in)) + in.roundBet));
+    captionBetButton(
+        m_helper.formatFunds(std::max(add, stakes::amountAtPosition(minimum, s, in)) + in.roundBet));
 }
 
 void CTableStakeControlsContainer::prepareForDecision(int64_t smallestAdd)
@@ -269,8 +272,9 @@ void CTableStakeControlsContainer::hideAll()
 
 void CTableStakeControlsContainer::raiseAll()
 {
-    for (scl::IWindow* window : {liveWindowOf(m_cashSlider), liveWindowOf(m_cashLabel), liveWindowOf(m_cashEdit),
-                                 liveWindowOf(m_plusButton), liveWindowOf(m_minusButton)})
+    for (scl::IWindow* window :
+         {liveWindowOf(m_cashSlider), liveWindowOf(m_cashLabel), liveWindowOf(m_cashEdit),
+          liveWindowOf(m_plusButton), liveWindowOf(m_minusButton)})
         if (window != nullptr)
             window->raise();
     m_presets.raise();
@@ -326,8 +330,8 @@ void CTableStakeControlsContainer::updateCurrencyLabel()
         scl::WIN(m_cashLabel.get())->setText(m_owner.getText("dlg.table.cashlabel-bb"));
         return;
     }
-    const CStringUtf8 label =
-        stakes::currencyLabelFromFormat(moneyTypeConverter().findByValue(m_helper.tableInfo().m_moneyType).format);
+    const CStringUtf8 label = stakes::currencyLabelFromFormat(
+        moneyTypeConverter().findByValue(m_helper.tableInfo().m_moneyType).format);
     scl::WIN(m_cashLabel.get())->setText(label.empty() ? m_owner.getText("dlg.table.cashlabel") : label);
 }
 
@@ -391,8 +395,8 @@ void CTableStakeControlsContainer::buttonClicked(scl::IButton* button)
     gui::IChangeCashButton* preset = m_presets.find(button);
     if (preset == nullptr || preset->type() == 0)
         return;
-    const int64_t total =
-        stakes::presetClickTotal(preset->type(), preset->bigBlindMultiplier(), preset->potPercent(), inputs());
+    const int64_t total = stakes::presetClickTotal(preset->type(), preset->bigBlindMultiplier(),
+                                                   preset->potPercent(), inputs());
     setAmount(total, 0);
     syncSliderToAmount();
 }

@@ -28,7 +28,9 @@ class IPokerDialog;
 namespace Poker::forms
 {
 
-class CTableStakeControlsContainer : public scl::IEditEvents, public scl::ITrackBarEvents, public scl::IButtonEvents
+class CTableStakeControlsContainer : public scl::IEditEvents,
+                                     public scl::ITrackBarEvents,
+                                     public scl::IButtonEvents
 {
 public:
     static constexpr int kCashEditId = 11606;
@@ -38,9 +40,9 @@ public:
     static constexpr int kMinusId = 12512;
     static constexpr int kMaxAmountLength = 13;
 
-    CTableStakeControlsContainer(bool inPanel, gui::IPokerDialog& owner, const gui::CGameOptionsHolder& options,
-                                 const gui::CGameDataHelper& helper, scl::IEditEvents* editListener,
-                                 scl::ITrackBarEvents* trackBarListener);
+    CTableStakeControlsContainer(bool inPanel, gui::IPokerDialog& owner,
+                                 const gui::CGameOptionsHolder& options, const gui::CGameDataHelper& helper,
+                                 scl::IEditEvents* editListener, scl::ITrackBarEvents* trackBarListener);
     ~CTableStakeControlsContainer() override;
     CTableStakeControlsContainer(const CTableStakeControlsContainer&) = delete;
     CTableStakeControlsContainer& operator=(const CTableStakeControlsContainer&) = delete;

@@ -19,13 +19,16 @@ namespace
 const char* const kSkinNode = "/stake_controls";
 } // namespace
 
-CTableStakeControlsPanel::CTableStakeControlsPanel(bool popup, CTableDialog& window, const gui::CGameDataHelper& helper,
+CTableStakeControlsPanel::CTableStakeControlsPanel(bool popup, CTableDialog& window,
+                                                   const gui::CGameDataHelper& helper,
                                                    PerformAction performAction)
-    : gui::CWidgetPokerPanel(window.notificationSink().dataModelPtr(), window.notificationPump(), nullptr, false),
+    : gui::CWidgetPokerPanel(window.notificationSink().dataModelPtr(), window.notificationPump(), nullptr,
+                             false),
       m_popup(popup), m_window(window), m_formTag(window.isVerticalWindow() ? 1 : 2),
       m_performAction(std::move(performAction)),
-      m_stakeControls(popup, popup ? static_cast<gui::IPokerDialog&>(*this) : static_cast<gui::IPokerDialog&>(window),
-                      window, helper, nullptr, &window),
+      m_stakeControls(
+          popup, popup ? static_cast<gui::IPokerDialog&>(*this) : static_cast<gui::IPokerDialog&>(window),
+          window, helper, nullptr, &window),
       m_textBackground(scl::IStatic::createInstance(subsystem(), nullptr)),
       m_okButton(scl::IButton::createInstance(subsystem(), this)),
       m_cancelButton(scl::IButton::createInstance(subsystem(), this))
@@ -44,7 +47,8 @@ CStringUtf8 CTableStakeControlsPanel::panelSkinPath(const gui::CResLoader& loade
     return formTag == 1 && loader.hasNode(vertical) ? vertical : CStringUtf8(kSkinNode);
 }
 
-ITableStakeControls::Kind CTableStakeControlsPanel::kindFor(const gui::CResLoader& loader, bool verticalWindow)
+ITableStakeControls::Kind CTableStakeControlsPanel::kindFor(const gui::CResLoader& loader,
+                                                            bool verticalWindow)
 {
     const CStringUtf8 node = verticalWindow ? CStringUtf8(kSkinNode) + "_vertical" : CStringUtf8(kSkinNode);
     return loader.hasNode(node) ? kindSeparate : kindEmbedded;
@@ -85,7 +89,8 @@ void CTableStakeControlsPanel::LoadSkin()
         scl::WIN(m_textBackground.get())->destroyWindow();
     m_stakeControls.loadControls(loader, path);
     loader.loadButton(this, -1, path + "/btn_ok", 0, CStringUtf8(), *m_okButton);
-    loader.loadButton(this, -1, path + "/btn_cancel", 0, gui::IPokerDialog::getText("common-string.button.cancel"), *m_cancelButton);
+    loader.loadButton(this, -1, path + "/btn_cancel", 0,
+                      gui::IPokerDialog::getText("common-string.button.cancel"), *m_cancelButton);
 }
 
 bool CTableStakeControlsPanel::isPanelShown() const
@@ -242,8 +247,8 @@ void registerStakeControls(CTableWindowFactory& factory)
         const auto* helper = dynamic_cast<const gui::CGameDataHelper*>(window.dataHelper());
         if (helper == nullptr)
             return nullptr;
-        return std::make_unique<CTableStakeControlsPanel>(kind == ITableStakeControls::kindSeparate, window, *helper,
-                                                          std::move(performAction));
+        return std::make_unique<CTableStakeControlsPanel>(kind == ITableStakeControls::kindSeparate, window,
+                                                          *helper, std::move(performAction));
     };
 }
 

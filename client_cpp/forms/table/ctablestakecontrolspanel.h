@@ -26,7 +26,9 @@ namespace Poker::forms
 
 class CTableDialog;
 
-class CTableStakeControlsPanel : public gui::CWidgetPokerPanel, public scl::IButtonEvents, public ITableStakeControls
+class CTableStakeControlsPanel : public gui::CWidgetPokerPanel,
+                                 public scl::IButtonEvents,
+                                 public ITableStakeControls
 {
 public:
     static constexpr int kBet = 8;

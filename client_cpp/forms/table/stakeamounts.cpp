@@ -51,7 +51,8 @@ double potFraction(int type, uint32_t percent)
 
 bool isAnteOnly(const gui::CGameDataHelper& helper)
 {
-    return helper.tableInfo().hasFlag(CTableInfoPermanent::flagAnteOnly) || helper.tableInfo().m_gameType == 'K';
+    return helper.tableInfo().hasFlag(CTableInfoPermanent::flagAnteOnly) ||
+           helper.tableInfo().m_gameType == 'K';
 }
 
 void sliderBlinds(const gui::CGameDataHelper& helper, int64_t& smallBlind, int64_t& bigBlind)

@@ -31,12 +31,12 @@ protected:
     void SetUp() override
     {
         Poker::forms::tableWindowFactory().stakeControls =
-            [this](Poker::forms::CTableDialog& window, ITableStakeControls::Kind kind, std::function<bool(int)>)
-            -> std::unique_ptr<ITableStakeControls>
+            [this](Poker::forms::CTableDialog& window, ITableStakeControls::Kind kind,
+                   std::function<bool(int)>) -> std::unique_ptr<ITableStakeControls>
         {
             const auto* helper = dynamic_cast<const Poker::gui::CGameDataHelper*>(window.dataHelper());
-            return std::make_unique<CTableStakeControlsPanel>(kind == ITableStakeControls::kindSeparate, window,
-                                                              *helper,
+            return std::make_unique<CTableStakeControlsPanel>(kind == ITableStakeControls::kindSeparate,
+                                                              window, *helper,
                                                               [this](int action)
                                                               {
                                                                   m_performed.push_back(action);
@@ -142,8 +142,8 @@ protected:
         const size_t begin = text.find(open);
         const size_t end = text.find(close, begin);
         const std::string inner = text.substr(begin + open.size(), end + 1 - begin - open.size());
-        return {{"  </tableinformationpanel>\n",
-                 "  </tableinformationpanel>\n  <stake_controls_vertical>\n" + inner + "  </stake_controls_vertical>\n"}};
+        return {{"  </tableinformationpanel>\n", "  </tableinformationpanel>\n  <stake_controls_vertical>\n" +
+                                                     inner + "  </stake_controls_vertical>\n"}};
     }
     void usePortraitScreen()
     {

@@ -47,24 +47,27 @@ TEST(StakeAmounts, PresetAmountsAndTheirEnabling)
     };
     const Case cases[] = {
         {"min raises by the minimum", 1, 0, 0, [](CStakeInputs&) {}, 20, true},
-        {"min bets the step without a raise", 1, 0, 0, [](CStakeInputs& in)
+        {"min bets the step without a raise", 1, 0, 0,
+         [](CStakeInputs& in)
          {
              in.raiseAvailable = false;
              in.betAvailable = true;
          },
          10, true},
         {"pot adds call and pot", 2, 0, 0, [](CStakeInputs&) {}, 510, true},
-        {"pot beyond the stack: disabled, cut to the stack", 2, 0, 0, [](CStakeInputs& in)
+        {"pot beyond the stack: disabled, cut to the stack", 2, 0, 0,
+         [](CStakeInputs& in)
          {
              in.stack = 300;
              in.callFunds = 0;
          },
          300, false},
-        {"all-in at no limit with more behind than allowed", 3, 0, 0, [](CStakeInputs& in) { in.stack = 5000; },
-         1000, false},
-        {"all-in at no limit within the largest raise", 3, 0, 0, [](CStakeInputs& in) { in.stack = 800; }, 800,
-         true},
-        {"all-in at pot limit always", 3, 0, 0, [](CStakeInputs& in)
+        {"all-in at no limit with more behind than allowed", 3, 0, 0,
+         [](CStakeInputs& in) { in.stack = 5000; }, 1000, false},
+        {"all-in at no limit within the largest raise", 3, 0, 0, [](CStakeInputs& in) { in.stack = 800; },
+         800, true},
+        {"all-in at pot limit always", 3, 0, 0,
+         [](CStakeInputs& in)
          {
              in.potType = 'P';
              in.stack = 5000;
@@ -72,17 +75,18 @@ TEST(StakeAmounts, PresetAmountsAndTheirEnabling)
          1000, true},
         {"all-in never at fixed limit", 3, 0, 0, [](CStakeInputs& in) { in.potType = 'F'; }, 1000, false},
         {"2.5 big blinds", 4, 2.5, 0, [](CStakeInputs&) {}, 25, true},
-        {"big blinds below the minimum: raised for the caption, disabled", 4, 1.5, 0, [](CStakeInputs&) {}, 20,
-         false},
+        {"big blinds below the minimum: raised for the caption, disabled", 4, 1.5, 0, [](CStakeInputs&) {},
+         20, false},
         {"big blinds less the round bet", 4, 3, 0, [](CStakeInputs& in) { in.roundBet = 5; }, 25, true},
-        {"big blinds beyond the stack: cut, disabled", 4, 50, 0, [](CStakeInputs& in) { in.stack = 300; }, 300,
-         false},
+        {"big blinds beyond the stack: cut, disabled", 4, 50, 0, [](CStakeInputs& in) { in.stack = 300; },
+         300, false},
         {"half pot", 5, 0, 0, [](CStakeInputs&) {}, 260, true},
         {"two thirds of the pot, truncated", 6, 0, 0, [](CStakeInputs&) {}, 343, true},
         {"three quarters of the pot", 7, 0, 0, [](CStakeInputs&) {}, 385, true},
-        {"60 % of a pot of 1000 adds the call and 600", 8, 0, 60, [](CStakeInputs& in) { in.potAfterCall = 1000; },
-         610, true},
-        {"pot limit works on the largest raise less the call", 2, 0, 0, [](CStakeInputs& in)
+        {"60 % of a pot of 1000 adds the call and 600", 8, 0, 60,
+         [](CStakeInputs& in) { in.potAfterCall = 1000; }, 610, true},
+        {"pot limit works on the largest raise less the call", 2, 0, 0,
+         [](CStakeInputs& in)
          {
              in.potType = 'P';
              in.maxRaiseFunds = 90;
@@ -189,7 +193,8 @@ TEST(StakeAmounts, TheFieldText)
     EXPECT_STREQ(Poker::utils::formatEditAmount(125, CAmounts(true), 0).c_str(), "2.50");
     EXPECT_STREQ(Poker::utils::formatEditAmount(125, CAmounts(true), 100).c_str(), "1.25");
     // What the field shows reads back as the same amount.
-    EXPECT_EQ(parseEnteredAmount(Poker::utils::formatEditAmount(1999, CAmounts(false), 0), false, 50, 'R'), 1999);
+    EXPECT_EQ(parseEnteredAmount(Poker::utils::formatEditAmount(1999, CAmounts(false), 0), false, 50, 'R'),
+              1999);
 }
 
 } // namespace

@@ -91,9 +91,10 @@ TEST_F(StakeControlsTest, ClicksWriteTheTotalIntoTheField)
 
 TEST_F(StakeControlsTest, SixNodesGiveSixButtonsAndOnlyFourTakeSettings)
 {
-    const std::string fifth =
-        "<btn_change_cash_5><pos x=\"488\" y=\"400\" w=\"72\" h=\"24\"/><img src=\"table-button.png\"/></btn_change_cash_5>"
-        "<btn_change_cash_6><pos x=\"564\" y=\"400\" w=\"72\" h=\"24\"/><img src=\"table-button.png\"/></btn_change_cash_6>";
+    const std::string fifth = "<btn_change_cash_5><pos x=\"488\" y=\"400\" w=\"72\" h=\"24\"/><img "
+                              "src=\"table-button.png\"/></btn_change_cash_5>"
+                              "<btn_change_cash_6><pos x=\"564\" y=\"400\" w=\"72\" h=\"24\"/><img "
+                              "src=\"table-button.png\"/></btn_change_cash_6>";
     SkinEdits edits = inlineSkin();
     edits.push_back({"</btn_change_cash_4>", "</btn_change_cash_4>" + fifth});
     CEditedTableSkin skin(edits);
