@@ -63,6 +63,29 @@ TEST_F(StakeControlsTest, ThePresetsOfADecisionFollowTheStreet)
     EXPECT_EQ(caption(WIN(presets.buttonControl(0))), "Min\n$0.10");
 }
 
+TEST_F(StakeControlsTest, NewSettingsAndGamesWithoutCommunityCards)
+{
+    CEditedTableSkin skin(inlineSkin());
+    Poker::forms::CTableDialog* window = m_host.open(m_host.cashTable(6, 'S', 'U'));
+    ASSERT_NE(window, nullptr);
+    CTableStakeControlsPanel* panel = panelOf(*window);
+    ASSERT_NE(panel, nullptr);
+    Poker::CClientGameState state = afterFlop();
+    state.m_gameType = 'S';
+    setState(*window, state);
+    decide(*panel, 10);
+    Poker::forms::CChangeCashButtons& presets = panel->stakeControls().presets();
+    EXPECT_EQ(presets.button(1).type(), 4); // still the pre-flop rule
+
+    // Settings stored in the window's options reach the next decision.
+    Poker::cc::CChangeCashButtons settings = window->changeCashButtons();
+    settings.preFlopTypes[1] = "cbt.allin";
+    window->setChangeCashButtons(settings);
+    panel->stakeControls().prepareForDecision(10);
+    EXPECT_EQ(presets.button(1).type(), 3);
+    EXPECT_EQ(caption(WIN(presets.buttonControl(1))), "All-in\n$10.00");
+}
+
 TEST_F(StakeControlsTest, ClicksWriteTheTotalIntoTheField)
 {
     CEditedTableSkin skin(inlineSkin());
