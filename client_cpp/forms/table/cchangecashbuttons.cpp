@@ -24,12 +24,12 @@ namespace
 
 lum::base::logging::CLogger s_presetsLogger("Client.Table.Presets");
 
-scl::IButton* controlOf(gui::IChangeCashButton* button)
+scl::IButton* presetControl(gui::IChangeCashButton* button)
 {
     return dynamic_cast<scl::IButton*>(button);
 }
 
-scl::IWindow* windowOf(gui::IChangeCashButton* button)
+scl::IWindow* presetWindow(gui::IChangeCashButton* button)
 {
     auto* window = dynamic_cast<scl::IWindow*>(button);
     return window != nullptr && window->isWindow() ? window : nullptr;
@@ -48,13 +48,13 @@ CChangeCashButtons::~CChangeCashButtons() = default;
 
 scl::IButton* CChangeCashButtons::buttonControl(size_t index) const
 {
-    return controlOf(m_buttons[index].get());
+    return presetControl(m_buttons[index].get());
 }
 
 gui::IChangeCashButton* CChangeCashButtons::find(const scl::IButton* control) const
 {
     for (const auto& button : m_buttons)
-        if (controlOf(button.get()) == control)
+        if (presetControl(button.get()) == control)
             return button.get();
     return nullptr;
 }
@@ -81,7 +81,7 @@ void CChangeCashButtons::load(gui::CResLoader& loader, const CStringUtf8& basePa
                 break;
             m_buttons.push_back(std::move(made));
         }
-        scl::IButton* control = controlOf(m_buttons[i - 1].get());
+        scl::IButton* control = presetControl(m_buttons[i - 1].get());
         loader.loadButton(dynamic_cast<scl::IWindow*>(&m_owner), kFirstId + int(i) - 1, node, 64,
                           CStringUtf8(), *control);
         found = i;
@@ -152,7 +152,7 @@ void CChangeCashButtons::update()
         const stakes::CPresetAmount preset =
             stakes::presetAmount(b.type(), b.bigBlindMultiplier(), b.potPercent(), in);
         if (b.type() != 0)
-            if (scl::IWindow* window = windowOf(&b))
+            if (scl::IWindow* window = presetWindow(&b))
                 window->setEnabled(preset.enabled);
         setButtonAmount(b, preset.amount);
     }
@@ -160,8 +160,8 @@ void CChangeCashButtons::update()
 
 void CChangeCashButtons::setButtonAmount(gui::IChangeCashButton& button, int64_t amount)
 {
-    scl::IButton* control = controlOf(&button);
-    if (control == nullptr || windowOf(&button) == nullptr)
+    scl::IButton* control = presetControl(&button);
+    if (control == nullptr || presetWindow(&button) == nullptr)
         return;
     const CStringUtf8 money = m_helper.formatFunds(amount);
     CStringUtf8 caption;
@@ -204,21 +204,21 @@ void CChangeCashButtons::setButtonAmount(gui::IChangeCashButton& button, int64_t
 void CChangeCashButtons::show(bool show)
 {
     for (const auto& b : m_buttons)
-        if (scl::IWindow* window = windowOf(b.get()))
+        if (scl::IWindow* window = presetWindow(b.get()))
             window->showWindowImmediately(show && m_options.showRatesSliderButtons() && b->type() != 0);
 }
 
 void CChangeCashButtons::hide()
 {
     for (const auto& b : m_buttons)
-        if (scl::IWindow* window = windowOf(b.get()))
+        if (scl::IWindow* window = presetWindow(b.get()))
             window->showWindowImmediately(false);
 }
 
 void CChangeCashButtons::raise()
 {
     for (const auto& b : m_buttons)
-        if (scl::IWindow* window = windowOf(b.get()))
+        if (scl::IWindow* window = presetWindow(b.get()))
             window->raise();
 }
 

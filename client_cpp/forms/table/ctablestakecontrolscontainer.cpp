@@ -24,17 +24,17 @@ using lum::base::CStringUtf8;
 namespace
 {
 
-scl::IWindow* liveWindow(scl::IWindow* window)
+scl::IWindow* stakeLiveWindow(scl::IWindow* window)
 {
     return window != nullptr && window->isWindow() ? window : nullptr;
 }
 
-template <typename T> scl::IWindow* liveWindowOf(const std::unique_ptr<T>& control)
+template <typename T> scl::IWindow* stakeLiveWindowOf(const std::unique_ptr<T>& control)
 {
-    return liveWindow(dynamic_cast<scl::IWindow*>(control.get()));
+    return stakeLiveWindow(dynamic_cast<scl::IWindow*>(control.get()));
 }
 
-void showLive(scl::IWindow* window, bool show)
+void showStakeControl(scl::IWindow* window, bool show)
 {
     if (window != nullptr)
         window->showWindowImmediately(show);
@@ -64,7 +64,7 @@ void CTableStakeControlsContainer::loadControls(gui::CResLoader& loader, const C
     m_cashEdit->setMaxLength(kMaxAmountLength);
     loader.loadStatic(parent, kCashLabelId, basePath + "/cashlabel", 64, CStringUtf8(), *m_cashLabel);
     loader.loadTrackBar(parent, kCashSliderId, basePath + "/cashslider", 0, *m_cashSlider);
-    showLive(liveWindowOf(m_cashSlider), false);
+    showStakeControl(stakeLiveWindowOf(m_cashSlider), false);
     m_presets.load(loader, basePath);
     if (loader.hasNode(basePath + "/btn_change_cash_plus"))
     {
@@ -78,9 +78,9 @@ void CTableStakeControlsContainer::loadControls(gui::CResLoader& loader, const C
     }
     else
     {
-        if (scl::IWindow* plus = liveWindowOf(m_plusButton))
+        if (scl::IWindow* plus = stakeLiveWindowOf(m_plusButton))
             plus->destroyWindow();
-        if (scl::IWindow* minus = liveWindowOf(m_minusButton))
+        if (scl::IWindow* minus = stakeLiveWindowOf(m_minusButton))
             minus->destroyWindow();
     }
     setupAmountValidator();
@@ -97,13 +97,13 @@ bool CTableStakeControlsContainer::isShown() const
 {
     if (m_inPanel)
         return !ownerHidden();
-    const scl::IWindow* edit = liveWindowOf(m_cashEdit);
+    const scl::IWindow* edit = stakeLiveWindowOf(m_cashEdit);
     return edit != nullptr && !edit->isHidden();
 }
 
 bool CTableStakeControlsContainer::hasInputFocus() const
 {
-    const scl::IWindow* edit = liveWindowOf(m_cashEdit);
+    const scl::IWindow* edit = stakeLiveWindowOf(m_cashEdit);
     return (edit != nullptr && edit->hasFocus()) || (m_inPanel && !ownerHidden());
 }
 
@@ -128,7 +128,7 @@ int64_t CTableStakeControlsContainer::enteredBigBlind() const
 
 int64_t CTableStakeControlsContainer::enteredAmount() const
 {
-    if (liveWindowOf(m_cashEdit) == nullptr)
+    if (stakeLiveWindowOf(m_cashEdit) == nullptr)
         return 0;
     CStringUtf8 text;
     scl::WIN(m_cashEdit.get())->getText(text);
@@ -163,7 +163,7 @@ void CTableStakeControlsContainer::setSliderRange(int minimum, int maximum)
 
 void CTableStakeControlsContainer::writeField(const CStringUtf8& text)
 {
-    if (liveWindowOf(m_cashEdit) != nullptr)
+    if (stakeLiveWindowOf(m_cashEdit) != nullptr)
         scl::WIN(m_cashEdit.get())->setText(text);
 }
 
@@ -207,7 +207,7 @@ void CTableStakeControlsContainer::syncSliderToAmount()
 
 void CTableStakeControlsContainer::prepareForDecision(int64_t smallestAdd)
 {
-    const scl::IWindow* slider = liveWindowOf(m_cashSlider);
+    const scl::IWindow* slider = stakeLiveWindowOf(m_cashSlider);
     const bool shown = m_inPanel ? !ownerHidden() : (slider != nullptr && !slider->isHidden());
     if (!shown)
     {
@@ -226,7 +226,7 @@ void CTableStakeControlsContainer::prepareForDecision(int64_t smallestAdd)
 
 void CTableStakeControlsContainer::stepUp(int count)
 {
-    const scl::IWindow* slider = liveWindowOf(m_cashSlider);
+    const scl::IWindow* slider = stakeLiveWindowOf(m_cashSlider);
     if (slider == nullptr || slider->isHidden())
         return;
     const int n = std::min(count, m_cashSlider->maximum() - m_cashSlider->value());
@@ -241,7 +241,7 @@ void CTableStakeControlsContainer::stepUp(int count)
 
 void CTableStakeControlsContainer::stepDown(int count)
 {
-    const scl::IWindow* slider = liveWindowOf(m_cashSlider);
+    const scl::IWindow* slider = stakeLiveWindowOf(m_cashSlider);
     if (slider == nullptr || slider->isHidden())
         return;
     const int n = std::min(std::abs(count), m_cashSlider->value() - m_cashSlider->minimum());
@@ -256,11 +256,11 @@ void CTableStakeControlsContainer::stepDown(int count)
 
 void CTableStakeControlsContainer::show(bool show)
 {
-    showLive(liveWindowOf(m_cashSlider), show);
-    showLive(liveWindowOf(m_cashLabel), show);
-    showLive(liveWindowOf(m_cashEdit), show);
-    showLive(liveWindowOf(m_plusButton), show);
-    showLive(liveWindowOf(m_minusButton), show);
+    showStakeControl(stakeLiveWindowOf(m_cashSlider), show);
+    showStakeControl(stakeLiveWindowOf(m_cashLabel), show);
+    showStakeControl(stakeLiveWindowOf(m_cashEdit), show);
+    showStakeControl(stakeLiveWindowOf(m_plusButton), show);
+    showStakeControl(stakeLiveWindowOf(m_minusButton), show);
     m_presets.show(show);
 }
 
@@ -273,8 +273,8 @@ void CTableStakeControlsContainer::hideAll()
 void CTableStakeControlsContainer::raiseAll()
 {
     for (scl::IWindow* window :
-         {liveWindowOf(m_cashSlider), liveWindowOf(m_cashLabel), liveWindowOf(m_cashEdit),
-          liveWindowOf(m_plusButton), liveWindowOf(m_minusButton)})
+         {stakeLiveWindowOf(m_cashSlider), stakeLiveWindowOf(m_cashLabel), stakeLiveWindowOf(m_cashEdit),
+          stakeLiveWindowOf(m_plusButton), stakeLiveWindowOf(m_minusButton)})
         if (window != nullptr)
             window->raise();
     m_presets.raise();
@@ -282,7 +282,7 @@ void CTableStakeControlsContainer::raiseAll()
 
 void CTableStakeControlsContainer::focusAmountField()
 {
-    scl::IWindow* edit = liveWindowOf(m_cashEdit);
+    scl::IWindow* edit = stakeLiveWindowOf(m_cashEdit);
     if (edit == nullptr || (m_inPanel ? ownerHidden() : edit->isHidden()))
         return;
     edit->setFocus();
@@ -290,7 +290,7 @@ void CTableStakeControlsContainer::focusAmountField()
 
 void CTableStakeControlsContainer::selectAmountText()
 {
-    if (liveWindowOf(m_cashEdit) != nullptr)
+    if (stakeLiveWindowOf(m_cashEdit) != nullptr)
         m_cashEdit->selectAll();
 }
 
@@ -323,7 +323,7 @@ void CTableStakeControlsContainer::clearRememberedAmount()
 
 void CTableStakeControlsContainer::updateCurrencyLabel()
 {
-    if (liveWindowOf(m_cashLabel) == nullptr)
+    if (stakeLiveWindowOf(m_cashLabel) == nullptr)
         return;
     if (m_helper.showsAmountsInBigBlinds())
     {
@@ -337,7 +337,7 @@ void CTableStakeControlsContainer::updateCurrencyLabel()
 
 void CTableStakeControlsContainer::setupAmountValidator()
 {
-    if (liveWindowOf(m_cashEdit) == nullptr)
+    if (stakeLiveWindowOf(m_cashEdit) == nullptr)
         return;
     CStringUtf8 locale = CLocalizedStringBundle::instance().suffix();
     if (locale.empty())

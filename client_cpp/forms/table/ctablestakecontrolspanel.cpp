@@ -16,7 +16,7 @@ using lum::base::CStringUtf8;
 
 namespace
 {
-const char* const kSkinNode = "/stake_controls";
+const char* const kStakeControlsNode = "/stake_controls";
 } // namespace
 
 CTableStakeControlsPanel::CTableStakeControlsPanel(bool popup, CTableDialog& window,
@@ -43,14 +43,15 @@ CTableStakeControlsPanel::~CTableStakeControlsPanel()
 
 CStringUtf8 CTableStakeControlsPanel::panelSkinPath(const gui::CResLoader& loader, int formTag)
 {
-    const CStringUtf8 vertical = CStringUtf8(kSkinNode) + "_vertical";
-    return formTag == 1 && loader.hasNode(vertical) ? vertical : CStringUtf8(kSkinNode);
+    const CStringUtf8 vertical = CStringUtf8(kStakeControlsNode) + "_vertical";
+    return formTag == 1 && loader.hasNode(vertical) ? vertical : CStringUtf8(kStakeControlsNode);
 }
 
 ITableStakeControls::Kind CTableStakeControlsPanel::kindFor(const gui::CResLoader& loader,
                                                             bool verticalWindow)
 {
-    const CStringUtf8 node = verticalWindow ? CStringUtf8(kSkinNode) + "_vertical" : CStringUtf8(kSkinNode);
+    const CStringUtf8 node =
+        verticalWindow ? CStringUtf8(kStakeControlsNode) + "_vertical" : CStringUtf8(kStakeControlsNode);
     return loader.hasNode(node) ? kindSeparate : kindEmbedded;
 }
 

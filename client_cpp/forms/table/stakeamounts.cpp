@@ -16,21 +16,21 @@ using lum::base::CStringUtf8;
 namespace
 {
 
-constexpr int kBet = 8;
-constexpr int kRaise = 9;
+constexpr int kStakeBetAction = 8;
+constexpr int kStakeRaiseAction = 9;
 
-int64_t truncated(double value)
+int64_t truncatedAmount(double value)
 {
     return static_cast<int64_t>(value);
 }
 
 // The smallest amount a bet or raise adds.
-int64_t lowerAmount(const CStakeInputs& in)
+int64_t lowerStakeAmount(const CStakeInputs& in)
 {
     return in.raiseAvailable ? in.minRaiseFunds : in.stepFunds;
 }
 
-double potFraction(int type, uint32_t percent)
+double presetPotFraction(int type, uint32_t percent)
 {
     switch (type)
     {
@@ -80,8 +80,8 @@ CStakeInputs readInputs(const gui::CGameDataHelper& helper)
     in.minRaiseFunds = s.m_minRaiseFunds;
     in.maxRaiseFunds = s.m_maxRaiseFunds;
     in.stepFunds = s.m_stepFunds;
-    in.betAvailable = s.m_availableActions.count(kBet) != 0;
-    in.raiseAvailable = s.m_availableActions.count(kRaise) != 0;
+    in.betAvailable = s.m_availableActions.count(kStakeBetAction) != 0;
+    in.raiseAvailable = s.m_availableActions.count(kStakeRaiseAction) != 0;
     in.potType = helper.tableInfo().m_potType;
     in.potAfterCall = helper.potAfterCall();
     for (const CClientSeat& seat : s.m_seats)
@@ -108,7 +108,7 @@ CPresetAmount presetAmount(int type, double multiple, uint32_t percent, const CS
     switch (type)
     {
     case 1:
-        a = lowerAmount(in);
+        a = lowerStakeAmount(in);
         out.enabled = in.stack >= a;
         break;
     case 2:
@@ -120,24 +120,24 @@ CPresetAmount presetAmount(int type, double multiple, uint32_t percent, const CS
         out.enabled = in.potType == 'P' || (in.potType == 'U' && in.stack <= in.maxRaiseFunds);
         break;
     case 4:
-        a = truncated(double(in.bigBlind) * multiple - double(in.roundBet));
+        a = truncatedAmount(double(in.bigBlind) * multiple - double(in.roundBet));
         out.enabled = in.minRaiseFunds <= a && a <= in.stack && a <= in.maxRaiseFunds;
         break;
     case 5:
     case 6:
     case 7:
-        a = in.callFunds + truncated(double(pot) * potFraction(type, percent));
+        a = in.callFunds + truncatedAmount(double(pot) * presetPotFraction(type, percent));
         out.enabled = in.stack >= a;
         break;
     case 8:
-        a = in.callFunds + truncated(potFraction(type, percent) * double(pot));
+        a = in.callFunds + truncatedAmount(presetPotFraction(type, percent) * double(pot));
         out.enabled = in.stack >= a;
         break;
     default:
         a = in.stepFunds;
         break;
     }
-    out.amount = std::min(std::max(a, lowerAmount(in)), in.stack);
+    out.amount = std::min(std::max(a, lowerStakeAmount(in)), in.stack);
     return out;
 }
 
@@ -146,19 +146,20 @@ int64_t presetClickTotal(int type, double multiple, uint32_t percent, const CSta
     switch (type)
     {
     case 1:
-        return in.roundBet + lowerAmount(in);
+        return in.roundBet + lowerStakeAmount(in);
     case 3:
         return in.roundBet + std::min(in.maxRaiseFunds, in.stack);
     case 4:
-        return truncated(double(in.bigBlind) * multiple);
+        return truncatedAmount(double(in.bigBlind) * multiple);
     case 2:
     case 5:
     case 6:
     case 7:
     case 8:
     {
-        const int64_t total = in.maxBet + truncated(double(presetPot(in)) * potFraction(type, percent));
-        int64_t add = std::max(total - in.roundBet, lowerAmount(in));
+        const int64_t total =
+            in.maxBet + truncatedAmount(double(presetPot(in)) * presetPotFraction(type, percent));
+        int64_t add = std::max(total - in.roundBet, lowerStakeAmount(in));
         add = std::min(add, in.stack);
         return in.roundBet + add;
     }
@@ -197,7 +198,7 @@ int sliderPositionFor(int64_t add, int64_t lowAmount, int64_t highAmount, int mi
     if (highAmount <= lowAmount)
         return 1;
     const int64_t product = (add - lowAmount) * int64_t(maximum - minimum);
-    const int64_t position = minimum + truncated(double(product) / double(highAmount - lowAmount));
+    const int64_t position = minimum + truncatedAmount(double(product) / double(highAmount - lowAmount));
     return static_cast<int>(std::clamp<int64_t>(position, minimum, maximum));
 }
 
