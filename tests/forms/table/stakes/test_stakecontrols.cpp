@@ -137,6 +137,25 @@ TEST_F(StakeControlsTest, SixNodesGiveSixButtonsAndOnlyFourTakeSettings)
     }
 }
 
+TEST_F(StakeControlsTest, AnEleventhPresetNodeIsNotLoaded)
+{
+    std::string more;
+    for (int i = 5; i <= 11; ++i)
+        more += "<btn_change_cash_" + std::to_string(i) + "><pos x=\"8\" y=\"8\" w=\"20\" h=\"20\"/>" +
+                "<img src=\"table-button.png\"/></btn_change_cash_" + std::to_string(i) + ">";
+    SkinEdits edits = inlineSkin();
+    edits.push_back({"</btn_change_cash_4>", "</btn_change_cash_4>" + more});
+    CEditedTableSkin skin(edits);
+    Poker::forms::CTableDialog* window = m_host.open(m_host.cashTable());
+    ASSERT_NE(window, nullptr);
+    CTableStakeControlsPanel* panel = panelOf(*window);
+    ASSERT_NE(panel, nullptr);
+    Poker::forms::CChangeCashButtons& presets = panel->stakeControls().presets();
+    ASSERT_EQ(presets.count(), 10u);
+    EXPECT_EQ(WIN(presets.buttonControl(9))->ctrlID(), 12510);
+    EXPECT_EQ(WIN(&panel->stakeControls().plusButton())->ctrlID(), 12511);
+}
+
 TEST_F(StakeControlsTest, TheOptionHidesThePresetsButNotFieldAndSlider)
 {
     CEditedTableSkin skin(inlineSkin());
