@@ -6,6 +6,7 @@
 #include "clientcore/cappservices.h"
 #include "clientcore/csoundprovider.h"
 #include "forms/table/chat/tablechatpanels.h"
+#include "forms/table/ctablestakecontrolspanel.h"
 #include "forms/table/ctablewindowfactory.h"
 #include "forms/table/tablesidepanels.h"
 #include "gui/base/cressoundscheme.h"
@@ -85,6 +86,7 @@ void CProgramServices::install(cc::CAppManager& manager, bool skinnedMessageBoxe
     gui::CClientSkinsManager::setSkinLoadedHook(loadClientSounds);
     forms::registerTableChat(forms::tableWindowFactory());
     forms::registerTableSidePanels(forms::tableWindowFactory());
+    forms::registerStakeControls(forms::tableWindowFactory());
     // The game options reach the colour dialog's custom colours and the tool-tip style of the
     // application on every load (start-up and login).
     manager.m_loadGameOptions = [&manager]
@@ -111,6 +113,7 @@ void CProgramServices::uninstall(cc::CAppManager& manager)
     gui::CClientSkinsManager::setSkinLoadedHook({});
     forms::tableWindowFactory().tableChat = nullptr;
     forms::unregisterTableSidePanels(forms::tableWindowFactory());
+    forms::tableWindowFactory().stakeControls = nullptr;
     cc::CSoundProvider::instance().setScheme(nullptr);
     manager.setServicesFactory({});
     manager.setWebServiceFactory({});

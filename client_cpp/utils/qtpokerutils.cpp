@@ -190,6 +190,25 @@ CStringUtf8 formatTableAmountGrouped(int64_t amount, const ITableAmounts& table,
     return formatDecimalGrouped(amount, table.currencyId());
 }
 
+CStringUtf8 formatEditAmount(int64_t amount, const ITableAmounts& table, int64_t bigBlind)
+{
+    if (!table.showsAmountsInBigBlinds())
+        return formatDecimal(amount, table.currencyId());
+    int64_t bb = bigBlind > 0 ? bigBlind : table.tableBigBlind();
+    if (bb < 1)
+        bb = 1;
+    CCurrencyInfo info = lookupCurrencyInfo(table.currencyId());
+    info.m_digitGroupType = '_';
+    if (info.hasFlag(CCurrencyInfo::flagUseSystemLocale) && !languageDecimalPoint().empty())
+        info.m_decimalSep = languageDecimalPoint();
+    if (info.m_decimalSep.empty())
+        info.m_decimalSep = ".";
+    info.m_prec = 2;
+    info.m_precShow = 2;
+    const int64_t hundredths = roundHalfUp(static_cast<long double>(amount) * 100 / bb);
+    return info.formatAmount(hundredths, false, true, true);
+}
+
 // --- joined lists -------------------------------------------------------------------------
 
 void joindetail::appendJoined(CStringUtf8& out, const CStringUtf8& separator, const CStringUtf8& text)

@@ -56,6 +56,9 @@ public:
 
 lum::base::CStringUtf8 formatTableAmount(int64_t amount, const ITableAmounts& table, int64_t bigBlind);
 lum::base::CStringUtf8 formatTableAmountGrouped(int64_t amount, const ITableAmounts& table, int64_t bigBlind);
+// The text of a bet amount field: in big blinds (bigBlind, else the table's, at least 1) with two
+// decimals and no unit when the table shows them, else formatDecimal in the table's currency.
+lum::base::CStringUtf8 formatEditAmount(int64_t amount, const ITableAmounts& table, int64_t bigBlind);
 
 // --- joined lists -------------------------------------------------------------------------
 

@@ -416,18 +416,16 @@ TEST_F(TableDialogTest, TheBetControlsAreEmbeddedWithoutANodeAndSeparateBesideAH
 {
     CRecordingStakeControls::CLog log;
     Poker::forms::tableWindowFactory().stakeControls =
-        [&log](CTableDialog&, ITableStakeControls::Kind kind, std::function<void(int)>)
+        [&log](CTableDialog&, ITableStakeControls::Kind kind, std::function<bool(int)>)
     { return std::make_unique<CRecordingStakeControls>(kind, log); };
     {
+        CEditedTableSkin skin(CEditedLayout::without("stake_controls"));
         CTableDialog* window = m_host.open(m_host.cashTable());
         ASSERT_NE(window, nullptr);
         ASSERT_NE(window->stakeControls(), nullptr);
         EXPECT_EQ(window->stakeControls()->kind(), ITableStakeControls::kindEmbedded);
         m_host.closeAll();
     }
-    CEditedTableSkin skin(
-        {{"<texts>",
-          "<stake_controls><pos x=\"0\" y=\"0\" w=\"10\" h=\"10\"/></stake_controls>\n  <texts>"}});
     CTableDialog* window = m_host.open(m_host.cashTable());
     ASSERT_NE(window, nullptr);
     ASSERT_NE(window->stakeControls(), nullptr);

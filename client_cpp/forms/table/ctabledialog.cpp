@@ -404,13 +404,21 @@ void CTableDialog::loadStakeControls()
     const CTableWindowFactory& factory = tableWindowFactory();
     if (!factory.stakeControls)
         return;
-    const auto onAction = [this](int action) { actionButtonClicked(action); };
+    const auto onAction = [this](int action)
+    {
+        if (action == 0)
+        {
+            actionButtonClicked(0);
+            return true;
+        }
+        return performPlayerAction(action, true, false);
+    };
     m_stakeControlsPanel = factory.stakeControls(*this, ITableStakeControls::kindEmbedded, onAction);
     if (!m_stakeControlsPanel)
         return;
-    const bool plainNode = resLoader().hasNode("/stake_controls");
-    const bool verticalNode = resLoader().hasNode("/stake_controls_vertical");
-    if (verticalNode || (plainNode && !isVerticalWindow()))
+    // A separate panel needs the node of the window's layout: a vertical window without
+    // "/stake_controls_vertical" keeps the controls inline.
+    if (resLoader().hasNode(isVerticalWindow() ? "/stake_controls_vertical" : "/stake_controls"))
     {
         m_stakeControlsPanel.reset();
         m_stakeControlsPanel = factory.stakeControls(*this, ITableStakeControls::kindSeparate, onAction);

@@ -61,6 +61,7 @@ public:
     gui::IPokerPanel* chineseHandsResultsPanel() const { return m_chineseHandsResultsPanel; }
     gui::IPokerPanel* chineseCombinationsPanel() const { return m_chineseCombinationsPanel; }
     bool isVerticalWindow() const { return layoutOrientation() == kPortrait; }
+    cc::CNotificationPump* notificationPump() const { return m_notificationPump; }
     using CTableDialogCommon::resLoader;
     using CTableDialogCommon::skinPath;
 

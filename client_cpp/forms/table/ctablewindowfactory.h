@@ -59,9 +59,10 @@ public:
 
 struct CTableWindowFactory
 {
-    // The bet-size controls of the kind; onAction hears a player action (0: none).
+    // The bet-size controls of the kind; onAction performs a player action (0: none) and answers
+    // whether it was carried out.
     std::function<std::unique_ptr<ITableStakeControls>(CTableDialog& window, ITableStakeControls::Kind kind,
-                                                       std::function<void(int action)> onAction)>
+                                                       std::function<bool(int action)> onAction)>
         stakeControls;
     // The jackpot container at the path for the jackpot kinds (0, 1, 2) of the table.
     std::function<gui::IPokerPanel*(CTableDialog& window, const lum::base::CStringUtf8& path,

@@ -57,6 +57,8 @@ public:
     virtual void click() = 0;
     virtual unsigned styleFlags() const = 0;
     virtual void setStyleFlags(unsigned style) = 0;
+    // Clicks repeat while the button is held (back ends without it: nothing).
+    virtual void setAutoRepeat(bool /*on*/) {}
 
     static IButton* createInstance(int subsystem, IButtonEvents* events, bool fireOnPress = false,
                                    bool fitToText = false);

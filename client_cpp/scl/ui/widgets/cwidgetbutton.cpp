@@ -51,6 +51,12 @@ void CWidgetButton::create(IWindow* parent, const CPosition& pos, const CStringU
     IButton::create(parent, pos, text, font, style, ctrlId, highlightFont);
 }
 
+void CWidgetButton::setAutoRepeat(bool on)
+{
+    if (QtImageButton* b = button())
+        b->setAutoRepeat(on);
+}
+
 bool CWidgetButton::isDown() const
 {
     const QtImageButton* b = button();

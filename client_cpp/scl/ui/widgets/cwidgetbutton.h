@@ -28,6 +28,7 @@ public:
                 unsigned style, int ctrlId, const CFont* highlightFont = nullptr) override;
     bool isDown() const override;
     void setDown(bool down) override;
+    void setAutoRepeat(bool on) override;
     bool isCheckable() const override;
     void setCheckable(bool on) override;
     bool isChecked() const override;
