@@ -1,8 +1,8 @@
 // The game selector and the hand replay window in real windows under Xvfb: "game-selector-host.png"
 // (three hands of a table, one chosen), "replay-host.png" (a hand at its end) and
 // "replay-host-playing.png" (the same hand played back to its second stored state).
-#include "gamereplayfixture.h"
 #include "../../windowshot.h"
+#include "gamereplayfixture.h"
 
 #include <QTest>
 
@@ -16,8 +16,12 @@ TEST_F(GameReplayScreen, TheSelectorWithThreeHands)
     CGameMarks m;
     for (uint32_t id : {9001u, 9002u, 9003u})
     {
-        m.begin = id == 9001 ? "2026-12-16 08:00:00" : id == 9002 ? "2026-12-16 08:02:00" : "2026-12-16 08:04:00";
-        m.end = id == 9001 ? "2026-12-16 08:01:30" : id == 9002 ? "2026-12-16 08:03:10" : "2026-12-16 08:05:45";
+        m.begin = id == 9001   ? "2026-12-16 08:00:00"
+                  : id == 9002 ? "2026-12-16 08:02:00"
+                               : "2026-12-16 08:04:00";
+        m.end = id == 9001   ? "2026-12-16 08:01:30"
+                : id == 9002 ? "2026-12-16 08:03:10"
+                             : "2026-12-16 08:05:45";
         addGame(id, m);
     }
     CTableGameSelectorDialog* selector =
