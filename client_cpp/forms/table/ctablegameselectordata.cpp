@@ -1,8 +1,12 @@
 #include "forms/table/ctablegameselectordata.h"
 
+#include "forms/table/ctablereplaydialog.h"
+#include "forms/table/igamereplayservices.h"
+
 #include "cdm/cnotification.h"
 #include "cdm/stores/cgames.h"
 #include "cdm/stores/ctablesstore.h"
+#include "gui/base/cskinls.h"
 #include "logic/cgameparameters.h"
 #include "utils/lobbydatasources.h"
 
@@ -95,6 +99,37 @@ void CTableGameSelectorData::sort(const CStringUtf8& columnId, bool ascending)
     std::sort(m_games.begin(), m_games.end(),
               [&](const cdm::CStoredGameSummary& a, const cdm::CStoredGameSummary& b)
               { return ascending ? keyLess(columnId, a, b) : keyLess(columnId, b, a); });
+}
+
+CStringUtf8 CTableGameSelectorData::unitsText(const cdm::CStoredGameSummary& game, const gui::CSkinLS& skin)
+{
+    const utils::ILobbyDataSources* sources = utils::lobbyDataSources();
+    const uint32_t player = sources != nullptr ? sources->playerId() : 0;
+    if (player == 0 || player != game.m_playerId || !game.m_replayReady)
+        return skin.getText("common-string.none-value");
+    const CStringUtf8 number = CStringUtf8::fromInt32(game.m_chinesePoints);
+    return game.m_chinesePoints < 0 ? number : CStringUtf8("+") + number;
+}
+
+void CTableGameSelectorData::openReplay(uint32_t gameId, cdm::IClientSessionState* session,
+                                        const void* requester) const
+{
+    IGameReplayServices* services = gameReplayServices(session);
+    const utils::ILobbyDataSources* sources = utils::lobbyDataSources();
+    if (services == nullptr || sources == nullptr)
+        return;
+    const cdm::CGames* games = sources->gamesStore();
+    if (games == nullptr || games->hasNoDealtState(gameId))
+    {
+        services->requestGameReplay(gameId, requester);
+        return;
+    }
+    const cdm::CTablesStore* tables = sources->tablesStore();
+    const CTableInfoPermanent table =
+        tables != nullptr ? tables->getTableInfoPermanent(m_tableId) : CTableInfoPermanent();
+    if (CTableReplayDialog* replay =
+            services->showTableReplayDialog(table, uint32_t(m_playerEntryIdx), gameId))
+        replay->setDrawingStep(m_drawingStep);
 }
 
 void CTableGameSelectorData::queueNotification(const cdm::CNotification* notification)

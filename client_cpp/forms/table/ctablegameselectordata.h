@@ -11,6 +11,11 @@
 #include <cstdint>
 #include <vector>
 
+namespace Poker::gui
+{
+class CSkinLS;
+}
+
 namespace Poker::forms
 {
 
@@ -30,6 +35,11 @@ public:
     const std::vector<cdm::CStoredGameSummary>& games() const { return m_games; }
     // The table's game type is one of the Chinese-poker family.
     static bool isChineseTable(uint32_t tableId);
+    // The logged-in player's signed units of the game ("+0", "-5"), else the skin's none-value.
+    static lum::base::CStringUtf8 unitsText(const cdm::CStoredGameSummary& game, const gui::CSkinLS& skin);
+    // Opens the game in the replay window for the table and entry at the drawing step, or asks the
+    // server for it ("GetGameReplay") when the games store holds no usable state of it.
+    void openReplay(uint32_t gameId, cdm::IClientSessionState* session, const void* requester) const;
 
     void queueNotification(const cdm::CNotification* notification) override;
     int getSinkCode() override { return 0; }

@@ -43,13 +43,6 @@ CTableInfoPermanent selectorTableRecord(uint32_t tableId)
     return tables != nullptr ? tables->getTableInfoPermanent(tableId) : CTableInfoPermanent();
 }
 
-bool selectorHasNoState(uint32_t gameId)
-{
-    const utils::ILobbyDataSources* sources = utils::lobbyDataSources();
-    const cdm::CGames* games = sources != nullptr ? sources->gamesStore() : nullptr;
-    return games == nullptr || games->hasNoDealtState(gameId);
-}
-
 void setSelectorTitles(scl::CGrid& grid, const gui::CSkinLS& skin)
 {
     for (const CStringUtf8& id : grid.columnIds())
@@ -235,17 +228,8 @@ void CTableGameSelectorDialog::formClosed(int result)
 
 void CTableGameSelectorDialog::openGame(uint32_t gameId)
 {
-    IGameReplayServices* services = gameReplayServices(notificationSink().dataModelPtr());
-    if (services == nullptr)
-        return;
-    if (selectorHasNoState(gameId))
-    {
-        services->requestGameReplay(gameId, static_cast<cc::IQueuedNotificationSink*>(this));
-        return;
-    }
-    if (CTableReplayDialog* replay = services->showTableReplayDialog(
-            selectorTableRecord(m_data.m_tableId), uint32_t(m_data.m_playerEntryIdx), gameId))
-        replay->setDrawingStep(m_data.m_drawingStep);
+    m_data.openReplay(gameId, notificationSink().dataModelPtr(),
+                      static_cast<cc::IQueuedNotificationSink*>(this));
 }
 
 void CTableGameSelectorDialog::queueNotification(const cdm::CNotification* notification)
@@ -288,14 +272,7 @@ CStringUtf8 CTableGameSelectorDialog::cellText(int row, const CStringUtf8& colum
         return utils::formatFunds(game.m_gamePot, selectorTableRecord(m_data.m_tableId).m_moneyType, true,
                                   true, false);
     if (columnId == "units")
-    {
-        const utils::ILobbyDataSources* sources = utils::lobbyDataSources();
-        const uint32_t player = sources != nullptr ? sources->playerId() : 0;
-        if (player == 0 || player != game.m_playerId || !game.m_replayReady)
-            return getText("common-string.none-value");
-        const CStringUtf8 number = CStringUtf8::fromInt32(game.m_chinesePoints);
-        return game.m_chinesePoints < 0 ? number : CStringUtf8("+") + number;
-    }
+        return CTableGameSelectorData::unitsText(game, *this);
     if (columnId == "winner")
     {
         CStringUtf8 text;

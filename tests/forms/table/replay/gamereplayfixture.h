@@ -11,7 +11,9 @@
 
 #include "cdm/stores/cgames.h"
 #include "cdm/stores/ctablesstore.h"
+#include "forms/formskin.h"
 #include "forms/table/ctablegameselectordialog.h"
+#include "forms/table/ctablegameselectorpanel.h"
 #include "forms/table/ctablereplaydialog.h"
 #include "forms/table/igamereplayservices.h"
 #include "records/ctableinfopermanent.h"
@@ -179,6 +181,28 @@ protected:
     CRecordingReplayServices m_services;
     Poker::CTableInfoPermanent m_table;
     std::vector<std::unique_ptr<CTableReplayDialog>> m_replays;
+};
+
+// The selector panel placed in the host's table window as a host dialog places it.
+class GameSelectorPanelTest : public GameReplayTest
+{
+protected:
+    Poker::forms::CTableGameSelectorPanel& openPanel()
+    {
+        m_window = m_host.open(m_table);
+        m_panel = std::make_unique<Poker::forms::CTableGameSelectorPanel>(&m_host.m_session, nullptr, nullptr,
+                                                                          0, *m_window->dataHelper());
+        Poker::forms::clientResLoader().loadControl(m_window, -1, 0, m_panel.get());
+        Poker::scl::WIN(m_panel.get())->showWindowImmediately(true);
+        return *m_panel;
+    }
+    void TearDown() override
+    {
+        m_panel.reset();
+        GameReplayTest::TearDown();
+    }
+    Poker::forms::CTableDialog* m_window = nullptr;
+    std::unique_ptr<Poker::forms::CTableGameSelectorPanel> m_panel;
 };
 
 } // namespace replaytest

@@ -1,6 +1,7 @@
 // The game selector and the hand replay window in real windows under Xvfb: "game-selector-host.png"
 // (three hands of a table, one chosen), "replay-host.png" (a hand at its end) and
-// "replay-host-playing.png" (the same hand played back to its second stored state).
+// "replay-host-playing.png" (the same hand played back to its second stored state) and
+// "game-selector-panel.png" (the panel form over a table window).
 #include "../../windowshot.h"
 #include "gamereplayfixture.h"
 
@@ -42,6 +43,16 @@ TEST_F(GameReplayScreen, AHandAtItsEndAndPlayedBack)
     Poker::testsupport::fireTimer(*replay, CTableReplayDialog::kPlaybackTimer);
     Poker::testsupport::fireTimer(*replay, CTableReplayDialog::kPlaybackTimer);
     EXPECT_FALSE(formstest::saveWindowShot(replay, "replay-host-playing").isEmpty());
+}
+
+using GameSelectorPanelScreen = GameSelectorPanelTest;
+
+TEST_F(GameSelectorPanelScreen, ThreeHandsInThePanel)
+{
+    for (uint32_t id : {9001u, 9002u, 9003u})
+        addGame(id);
+    openPanel();
+    EXPECT_FALSE(formstest::saveWindowShot(m_window, "game-selector-panel").isEmpty());
 }
 
 } // namespace replaytest

@@ -4,7 +4,9 @@
 
 #include "catalogue/catalogue.h"
 #include "cdm/cnotification.h"
+#include "forms/formskin.h"
 #include "forms/table/ctablegameselectordata.h"
+#include "forms/table/ctablegameselectorpanel.h"
 #include "serializer/cmessage.h"
 #include "serializer/cprotocol.h"
 
@@ -272,6 +274,49 @@ TEST_F(GameReplayTest, TheHandsHistoryReplyToTheSelectorReadsTheListAgain)
     EXPECT_EQ(selector->gridRowCount(&selector->grid()), 0);
     reply(static_cast<Poker::cc::IQueuedNotificationSink*>(selector));
     EXPECT_EQ(selector->gridRowCount(&selector->grid()), 1);
+}
+
+} // namespace replaytest
+
+namespace replaytest
+{
+
+TEST_F(GameSelectorPanelTest, ThePanelListsNewestFirstInFourTextsAndAsksForTheHistory)
+{
+    addGame(9001);
+    addGame(9002);
+    Poker::forms::CTableGameSelectorPanel& panel = openPanel();
+    EXPECT_EQ(m_services.requests, (std::vector<std::string>{"GetHandsHistory 31"}));
+    ASSERT_EQ(panel.listViewRowCount(panel.list()), 2);
+    lum::base::CStringUtf8 texts[4];
+    panel.cellTexts(0, texts);
+    EXPECT_EQ(texts[0], "Hand\n9002");
+    EXPECT_TRUE(texts[1].startsWith("Played\n")) << texts[1].c_str();
+    // The skin's pot text has no "%1": the value follows on a line of its own.
+    EXPECT_TRUE(texts[2].startsWith("Pot\n$")) << texts[2].c_str();
+    EXPECT_TRUE(texts[3].startsWith("Your cards\n")) << texts[3].c_str();
+    panel.cellTexts(1, texts);
+    EXPECT_EQ(texts[0], "Hand\n9001");
+    panel.cellTexts(2, texts);
+    EXPECT_EQ(texts[0], "");
+}
+
+TEST_F(GameSelectorPanelTest, AChosenGameOpensItsReplayAndClosesThePanel)
+{
+    addGame(9001);
+    CGameMarks m;
+    m.withStates = false;
+    addGame(9002, m);
+    Poker::forms::CTableGameSelectorPanel& panel = openPanel();
+    m_services.requests.clear();
+    panel.openReplay(9002);
+    EXPECT_EQ(m_services.requests, (std::vector<std::string>{"GetGameReplay 9002"}));
+    m_services.requests.clear();
+    Poker::forms::CTableGameSelectorPanel& again = openPanel();
+    m_services.requests.clear();
+    again.openReplay(9001);
+    EXPECT_EQ(m_services.requests, (std::vector<std::string>{"replay 31 0 9001"}));
+    EXPECT_FALSE(again.isWindow());
 }
 
 } // namespace replaytest
