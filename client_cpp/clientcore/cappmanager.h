@@ -388,7 +388,8 @@ protected:
     virtual void reloadCustomSounds();
     virtual void onNTAddressResolve(const cdm::CNotification* notification);
     virtual void onNTCurrenciesUpdate(const cdm::CNotification* notification);
-    virtual void onNTGameReplay(const cdm::CNotification*) {}
+    // Kind 80: the stored replay (game id, table id in the tag) opens at drawing step 0.
+    virtual void onNTGameReplay(const cdm::CNotification* notification);
     // Kind 9, by message type.
     virtual void onConfigureClient(const Poker::CMessage& message);
     virtual void onNotifyFromServer(const Poker::CMessage& message);

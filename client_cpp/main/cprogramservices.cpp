@@ -7,6 +7,7 @@
 #include "clientcore/csoundprovider.h"
 #include "forms/table/chat/tablechatpanels.h"
 #include "forms/table/ctablestakecontrolspanel.h"
+#include "forms/table/ctablechinesehandsresultspanel.h"
 #include "forms/table/ctablewindowfactory.h"
 #include "forms/table/tablesidepanels.h"
 #include "gui/base/cressoundscheme.h"
@@ -87,6 +88,7 @@ void CProgramServices::install(cc::CAppManager& manager, bool skinnedMessageBoxe
     forms::registerTableChat(forms::tableWindowFactory());
     forms::registerTableSidePanels(forms::tableWindowFactory());
     forms::registerStakeControls(forms::tableWindowFactory());
+    forms::registerChinesePanels(forms::tableWindowFactory());
     // The game options reach the colour dialog's custom colours and the tool-tip style of the
     // application on every load (start-up and login).
     manager.m_loadGameOptions = [&manager]
@@ -114,6 +116,7 @@ void CProgramServices::uninstall(cc::CAppManager& manager)
     forms::tableWindowFactory().tableChat = nullptr;
     forms::unregisterTableSidePanels(forms::tableWindowFactory());
     forms::tableWindowFactory().stakeControls = nullptr;
+    forms::tableWindowFactory().chineseHandsResults = nullptr;
     cc::CSoundProvider::instance().setScheme(nullptr);
     manager.setServicesFactory({});
     manager.setWebServiceFactory({});

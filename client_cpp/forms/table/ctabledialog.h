@@ -50,6 +50,11 @@ public:
     }
     void trackBarValueChanged(scl::ITrackBar* /*sender*/, int /*value*/) override {}
 
+    // --- the hand replay: the last finished hand, or the games list when there is none ---
+    void replayButtonClicked() override;
+    // The current game when its last state is finished, else the entry's game before it (0: none).
+    uint32_t replayGameId() const;
+
     // --- the chat (the expand-chat button's panel from the table-window factory) ---
     void expandChatButtonClicked(bool prepareOnly) override;
     void setDisableDealerChatMessages(bool value) override;

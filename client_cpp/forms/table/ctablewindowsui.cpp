@@ -1,12 +1,14 @@
 #include "forms/table/ctablewindowsui.h"
 
 #include "forms/table/ctabledialog.h"
+#include "forms/table/ctablereplaydialog.h"
 
 #include "forms/account/cpassworddialog.h"
 
 #include "cdm/cclientdatamodel.h"
 #include "clientcore/cappmanager.h"
 #include "clientcore/capptablewindows.h"
+#include "clientcore/ctablesarrangement.h"
 #include "clientcore/iappmanagerhelper.h"
 #include "clientcore/iappwindows.h"
 #include "gui/base/cresloader.h"
@@ -151,6 +153,11 @@ public:
             }
             m_manager.tableDialogs().registerPokerDialog(entry.app.get(), id);
         }
+        else if (auto* replay = dynamic_cast<CTableReplayDialog*>(dialog); replay && replay->dataHelper())
+        {
+            m_replayIds[replay] = replayId(*replay);
+            m_manager.tableDialogs().registerPokerDialog(replay->appDialog(), m_replayIds[replay]);
+        }
     }
     void unregisterPokerDialog(gui::IPokerDialog* dialog, const CStringUtf8& id, int result) override
     {
@@ -163,10 +170,28 @@ public:
                 appDialogs().erase(found);
             }
         }
+        else if (auto* replay = dynamic_cast<CTableReplayDialog*>(dialog))
+        {
+            auto found = m_replayIds.find(replay);
+            if (found != m_replayIds.end())
+            {
+                m_manager.tableDialogs().unregisterPokerDialog(replay->appDialog(), found->second);
+                m_replayIds.erase(found);
+            }
+        }
         gui::CPokerDialogsHolder::unregisterPokerDialog(dialog, id, result);
     }
 
 private:
+    // The manager's registry keeps replay windows under its own replay id of the table and entry.
+    static CStringUtf8 replayId(const CTableReplayDialog& replay)
+    {
+        const CTableInfoPermanent& table = replay.dataHelper()->tableInfo();
+        return cc::tableDialogId(table.hasFlag(CTableInfoPermanent::flagFastFold), table.m_tableId, true,
+                                 uint32_t(replay.playerEntryIdx()));
+    }
+    std::map<const CTableReplayDialog*, CStringUtf8> m_replayIds;
+
     cc::CAppManager& m_manager;
 };
 
@@ -222,6 +247,28 @@ cc::IAppPokerDialog* CTableWindowsUi::createTableDialog(const Poker::CTableInfoP
         return nullptr;
     }
     return appDialogOf(window);
+}
+
+cc::IAppPokerDialog* CTableWindowsUi::createReplayDialog(const Poker::CTableInfoPermanent& table,
+                                                         uint32_t entryIndex)
+{
+    auto* window =
+        new CTableReplayDialog(m_manager.dataModel(), m_manager.notificationPump(), m_holder.get(), table);
+    try
+    {
+        window->setTableInfo(table, int(entryIndex));
+        window->createTopLevelForm(nullptr);
+    }
+    catch (const std::exception& e)
+    {
+        LUM_LOG_ERROR(s_tableLogger, CStringUtf8("The replay window did not open: ") + e.what());
+    }
+    if (!window->isWindow())
+    {
+        delete window;
+        return nullptr;
+    }
+    return window->appDialog();
 }
 
 QRect CTableWindowsUi::availableScreen() const

@@ -35,6 +35,9 @@ public:
 
     cc::IAppPokerDialog* createTableDialog(const Poker::CTableInfoPermanent& table,
                                            uint32_t entryIndex) override;
+    // The hand replay window of the table and entry (registered under the manager's replay id).
+    cc::IAppPokerDialog* createReplayDialog(const Poker::CTableInfoPermanent& table,
+                                            uint32_t entryIndex) override;
     QRect availableScreen() const override;
     void tableDesignSizes(QSize& designSize, QSize& defaultSize) const override;
     bool hasMainDialog() const override;

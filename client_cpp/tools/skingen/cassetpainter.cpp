@@ -828,8 +828,10 @@ bool makeAsset(const CAssetEntry& e, QVector<COutputFile>& files, QString& error
     {
         const bool combo = kind == "combo";
         const int n = combo ? std::max(rows, 3) : std::max(rows, 5);
-        // A latching button's pressed face may take a colour of its own.
+        // A latching button's pressed face may take a colour of its own; a glyph (the playback
+        // icons) is drawn on every face, dimmed on the disabled one.
         const QColor pressed = colourOf(e, "pressed", QColor());
+        const QString glyph = e.text("glyph");
         addPng(files, e.path, w, h * n, density,
                [=](QPainter& p, const QSizeF&)
                {
@@ -842,6 +844,12 @@ bool makeAsset(const CAssetEntry& e, QVector<COutputFile>& files, QString& error
                            buttonFace(p, r, colour, i);
                        if (combo)
                            drawArrow(p, QPointF(w - h / 2.0, i * h + h / 2.0), h / 3.0, true, kText);
+                       if (!glyph.isEmpty())
+                       {
+                           p.setPen(i == 3 ? kMuted : kText);
+                           p.setFont(font(h * 0.5, true));
+                           p.drawText(r, Qt::AlignCenter, glyph);
+                       }
                    }
                });
         return true;

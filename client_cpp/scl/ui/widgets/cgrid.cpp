@@ -162,6 +162,15 @@ void CGrid::setColumnWidth(int index, int width)
     view->horizontalHeader()->resizeSection(index, width);
 }
 
+void CGrid::setDesignColumnWidth(const CStringUtf8& id, int width)
+{
+    const int index = findColumn(id);
+    if (index < 0)
+        return;
+    m_columns[static_cast<size_t>(index)].width = width;
+    setColumnWidth(index, width);
+}
+
 int CGrid::columnAlign(const CStringUtf8& id) const
 {
     const int i = findColumn(id);

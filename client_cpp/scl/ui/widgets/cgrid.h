@@ -116,6 +116,9 @@ public:
     {
         setColumnWidth(findColumn(id), width);
     }
+    // The skin's width of the column replaced (the layout pass scales from it), and the column
+    // resized to it.
+    void setDesignColumnWidth(const lum::base::CStringUtf8& id, int width);
     int columnAlign(const lum::base::CStringUtf8& id) const;
     CColor columnTextColor(const lum::base::CStringUtf8& id) const;
 

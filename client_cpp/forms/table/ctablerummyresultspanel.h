@@ -1,0 +1,76 @@
+#pragma once
+// The results of a rummy table's last deal in a list over the table: one row per player of the
+// deal (name, result, cards, points, money or running score), winners first, then losers, dropped
+// and still playing players, each by points. Filled from the rummy game state whenever it is
+// initialised or shown; its close button hides it. Owned by the rummy table window. GUI thread.
+
+#include "gui/ui/cwidgetpokerpanel.h"
+#include "logic/cardsset.h"
+#include "scl/ui/ibutton.h"
+#include "scl/ui/widgets/cgrid.h"
+
+#include <memory>
+#include <vector>
+
+namespace Poker::gui
+{
+class CGameDataHelperRummy;
+}
+
+namespace Poker::forms
+{
+
+struct CRummyResultRow
+{
+    lum::base::CStringUtf8 name;
+    CCardsSet cards;
+    int32_t total = 0;
+    uint64_t seat = 0;
+    int32_t score = 0;
+    int32_t won = 0;
+    int64_t funds = 0;
+    int32_t type = 3;
+};
+
+class CTableRummyResultsPanel : public gui::CWidgetPokerPanel,
+                                public scl::IGridEvents,
+                                public scl::IButtonEvents
+{
+public:
+    using gui::CSkinLS::getText;
+
+    static constexpr int kCloseId = 7;
+
+    CTableRummyResultsPanel(cdm::IClientSessionState* dataModel, cc::CNotificationPump* pump,
+                            const gui::CGameDataHelperRummy& gameData);
+    ~CTableRummyResultsPanel() override;
+
+    void fillResults();
+    const std::vector<CRummyResultRow>& rows() const { return m_rows; }
+    scl::CGrid& grid() const { return *m_grid; }
+    scl::IButton* closeButton() const { return m_closeButton.get(); }
+
+    void showWindow(bool show) override;
+    lum::base::CStringUtf8 skinPath() const override { return "/table_rummy_results"; }
+    lum::base::CStringUtf8 placementKey() const override { return skinPath(); }
+    gui::CResLoader& resLoader() const override;
+    CLocalizedStringBundle& stringBundle() const override;
+    void InitDialog() override;
+    void LoadSkin() override;
+    void queueNotification(const cdm::CNotification* notification) override;
+
+    int gridRowCount(scl::CGrid* grid) override;
+    lum::base::CStringUtf8 gridRowColData(scl::CGrid* grid, int row,
+                                          const lum::base::CStringUtf8& columnId) override;
+    void buttonClicked(scl::IButton* button) override;
+
+private:
+    lum::base::CStringUtf8 money(int64_t amount) const;
+
+    const gui::CGameDataHelperRummy& m_gameDataHelper;
+    std::vector<CRummyResultRow> m_rows;
+    std::unique_ptr<scl::CGrid> m_grid;
+    std::unique_ptr<scl::IButton> m_closeButton;
+};
+
+} // namespace Poker::forms

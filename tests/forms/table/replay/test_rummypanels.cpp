@@ -1,0 +1,113 @@
+// The rummy results panel and score board over a table window of the table host: the rows of the
+// last deal and their order, the money and score columns by rummy kind, the board's rows and seat
+// columns.
+#include "rummypanelsfixture.h"
+
+#include "utils/pokerformatter.h"
+
+namespace replaytest
+{
+
+TEST_F(RummyPanelsTest, BeforeTheFirstDealTheResultsAreEmpty)
+{
+    EXPECT_EQ(results().gridRowCount(nullptr), 0);
+    addDeal(1, {});
+    EXPECT_EQ(results().gridRowCount(nullptr), 0);
+}
+
+TEST_F(RummyPanelsTest, RowsComeWinnerFirstThenLostDroppedPlayingByPointsAndStrangeSeatsAreSkipped)
+{
+    addDeal(1,
+            {{0, 40, -40, 0, 3}, {1, 80, -80, 0, 1}, {2, 0, 120, 0, 0}, {3, 20, -20, 0, 2}, {9, 1, 1, 1, 0}});
+    m_state.m_seats[3].m_nick = "Di";
+    CTableRummyResultsPanel& panel = results();
+    std::vector<std::string> names;
+    for (int r = 0; r < panel.gridRowCount(nullptr); ++r)
+        names.push_back(cell(panel, r, "username"));
+    EXPECT_EQ(names, (std::vector<std::string>{"Cy", "Bo", "Di", "Ann"}));
+    EXPECT_EQ(cell(panel, 0, "result"), "Won");
+    EXPECT_EQ(cell(panel, 3, "result"), "Playing");
+    EXPECT_EQ(cell(panel, 1, "points"), "80");
+    EXPECT_EQ(cell(panel, 3, "cards"), Poker::utils::cardsSetText(m_state.m_seats[0].m_cards).toStdString());
+    EXPECT_EQ(cell(panel, 0, "no-such-column"), "");
+    EXPECT_EQ(cell(panel, 4, "username"), "");
+}
+
+TEST_F(RummyPanelsTest, AnUnknownResultTypeGivesAnEmptyResultCell)
+{
+    addDeal(1, {{0, -5, 0, 0, 7}});
+    EXPECT_EQ(cell(results(), 0, "result"), "");
+    EXPECT_EQ(cell(results(), 0, "points"), "-5");
+}
+
+TEST_F(RummyPanelsTest, PointsTablesShowMoneyDealsAndPoolTheScoreUntilTheBatchEnds)
+{
+    addDeal(1, {{0, 10, 25, 250, 0}});
+    setKind('A');
+    CTableRummyResultsPanel& points = results();
+    EXPECT_EQ(cell(points, 0, "funds"), Poker::utils::formatFunds(250, 'R', true, true, false).toStdString());
+    EXPECT_EQ(cell(points, 0, "total"), "");
+    setKind('W');
+    CTableRummyResultsPanel& pool = results();
+    EXPECT_EQ(cell(pool, 0, "funds"), "25");
+    EXPECT_EQ(cell(pool, 0, "total"), "10");
+    m_state.m_batchNumber = 3;
+    m_helper->setDrawingState(std::make_shared<Poker::CRummyClientGameState>(m_state));
+    EXPECT_EQ(cell(pool, 0, "total"), Poker::utils::formatFunds(250, 'R', true, true, false).toStdString());
+}
+
+TEST_F(RummyPanelsTest, ShowingRefillsAndTheCloseButtonHidesKeepingTheRows)
+{
+    CTableRummyResultsPanel& panel = results();
+    EXPECT_EQ(panel.gridRowCount(nullptr), 0);
+    addDeal(1, {{0, 10, 25, 250, 0}});
+    m_helper->setDrawingState(std::make_shared<Poker::CRummyClientGameState>(m_state));
+    panel.showWindow(true);
+    EXPECT_EQ(panel.gridRowCount(nullptr), 1);
+    panel.buttonClicked(panel.closeButton());
+    EXPECT_TRUE(panel.isHidden());
+    EXPECT_EQ(panel.gridRowCount(nullptr), 1);
+}
+
+TEST_F(RummyPanelsTest, TheBoardHasAStartRowBeforeAnyDealWithTheTotals)
+{
+    CTableRummyScoreBoardPanel& panel = board();
+    ASSERT_EQ(panel.gridRowCount(nullptr), 1);
+    EXPECT_EQ(cell(panel, 0, "deal"), "Start");
+    EXPECT_EQ(cell(panel, 0, "seat"), "10");
+}
+
+TEST_F(RummyPanelsTest, TheBoardSplitsTheSeatColumnAmongTheSeatedPlayers)
+{
+    addDeal(1, {{0, 5, -5, 0, 1}, {2, 0, 30, 0, 0}});
+    addDeal(2, {{1, 5, 12, 0, 0}});
+    CTableRummyScoreBoardPanel& panel = board();
+    EXPECT_EQ(panel.seatIndexes(), (std::vector<uint64_t>{0, 1, 2}));
+    ASSERT_EQ(panel.grid().columns().size(), 4u);
+    EXPECT_EQ(panel.grid().designColumnWidth("seat"), 330 / 3);
+    EXPECT_EQ(panel.grid().designColumnWidth("4"), 330 / 3);
+    EXPECT_EQ(panel.grid().columns()[1].title, "Ann");
+    EXPECT_EQ(panel.grid().columns()[3].title, "Cy");
+    ASSERT_EQ(panel.gridRowCount(nullptr), 3);
+    EXPECT_EQ(cell(panel, 0, "deal"), "Start");
+    EXPECT_EQ(cell(panel, 1, "deal"), "2");
+    EXPECT_EQ(cell(panel, 2, "deal"), "Total");
+    EXPECT_EQ(cell(panel, 0, "4"), "30");
+    EXPECT_EQ(cell(panel, 1, "seat"), "0") << "a seat without a result in the deal";
+    EXPECT_EQ(cell(panel, 2, "3"), "20") << "the running total the seat holds";
+    EXPECT_EQ(cell(panel, 2, "deal"), "Total");
+}
+
+TEST_F(RummyPanelsTest, OneSeatedPlayerAddsNoColumn)
+{
+    for (size_t i = 1; i < 4; ++i)
+        m_state.m_seats[i].m_playerId = 0;
+    addDeal(1, {{0, 5, 7, 0, 0}});
+    CTableRummyScoreBoardPanel& panel = board();
+    EXPECT_EQ(panel.grid().columns().size(), 2u);
+    EXPECT_EQ(panel.grid().designColumnWidth("seat"), 330);
+    EXPECT_EQ(cell(panel, 0, "seat"), "7");
+    EXPECT_EQ(cell(panel, 1, "seat"), "10");
+}
+
+} // namespace replaytest
