@@ -6,6 +6,7 @@
 #include "clientcore/cappservices.h"
 #include "clientcore/csoundprovider.h"
 #include "forms/table/chat/tablechatpanels.h"
+#include "forms/table/seatcashopener.h"
 #include "forms/table/ctablewindowfactory.h"
 #include "gui/base/cressoundscheme.h"
 #include "gui/base/cskinsmanagers.h"
@@ -83,6 +84,7 @@ void CProgramServices::install(cc::CAppManager& manager, bool skinnedMessageBoxe
     cc::CAppServices::install(manager);
     gui::CClientSkinsManager::setSkinLoadedHook(loadClientSounds);
     forms::registerTableChat(forms::tableWindowFactory());
+    forms::registerSeatCash(forms::tableWindowFactory());
     // The game options reach the colour dialog's custom colours and the tool-tip style of the
     // application on every load (start-up and login).
     manager.m_loadGameOptions = [&manager]
@@ -108,6 +110,7 @@ void CProgramServices::uninstall(cc::CAppManager& manager)
 {
     gui::CClientSkinsManager::setSkinLoadedHook({});
     forms::tableWindowFactory().tableChat = nullptr;
+    forms::tableWindowFactory().seatCash = nullptr;
     cc::CSoundProvider::instance().setScheme(nullptr);
     manager.setServicesFactory({});
     manager.setWebServiceFactory({});

@@ -74,8 +74,8 @@ int64_t availableBalance(const CSeatCashFacts& facts)
 {
     int64_t b = facts.balance;
     if ((b == 0 || b < minBuyInAmount(facts)) && facts.hasExchangeRate)
-        b = utils::convertedBalance(facts.rate, facts.ratePrecision, facts.accountBalance, facts.accountDecimals,
-                                    facts.tableDecimals);
+        b = utils::convertedBalance(facts.rate, facts.ratePrecision, facts.accountBalance,
+                                    facts.accountDecimals, facts.tableDecimals);
     return b;
 }
 

@@ -85,8 +85,10 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{"OfferedIsTwiceTheMinimum", [](CSeatCashFacts&) {}, offeredAmount, 8000},
         RuleCase{"SliderStartsAtTheMinimum", [](CSeatCashFacts&) {}, startAmount, 4000},
         RuleCase{"SliderEndsAtTheMaximum", [](CSeatCashFacts&) {}, maxBuyInAmount, 20000},
-        RuleCase{"DoubledMinimumIsCapped", [](CSeatCashFacts& f) { f.tableMin = 15000; }, offeredAmount, 20000},
-        RuleCase{"MinimumZeroIsNotDoubled", [](CSeatCashFacts& f) { f.handInPlay = true; }, offeredAmount, 4000},
+        RuleCase{"DoubledMinimumIsCapped", [](CSeatCashFacts& f) { f.tableMin = 15000; }, offeredAmount,
+                 20000},
+        RuleCase{"MinimumZeroIsNotDoubled", [](CSeatCashFacts& f) { f.handInPlay = true; }, offeredAmount,
+                 4000},
         RuleCase{"HandInPlayMinimumZero", [](CSeatCashFacts& f) { f.handInPlay = true; },
                  [](const CSeatCashFacts& x) { return minBuyInAmount(x); }, 0},
         RuleCase{"FirstIntermediate", [](CSeatCashFacts&) {}, first, 9000},
@@ -94,50 +96,58 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{"FirstIntermediateInBigBlinds", [](CSeatCashFacts& f) { f.bigBlind = 200; }, first, 50},
         RuleCase{"SecondIntermediateInBigBlinds", [](CSeatCashFacts& f) { f.bigBlind = 200; }, second, 70},
         RuleCase{"SmallRangeFirstUnrounded",
-                 [](CSeatCashFacts& f) {
+                 [](CSeatCashFacts& f)
+                 {
                      f.tableMin = 40;
                      f.tableMax = 200;
                  },
                  first, 93},
         RuleCase{"SmallRangeSecondUnrounded",
-                 [](CSeatCashFacts& f) {
+                 [](CSeatCashFacts& f)
+                 {
                      f.tableMin = 40;
                      f.tableMax = 200;
                  },
                  second, 146},
         RuleCase{"EqualRoundingsFirstUnrounded",
-                 [](CSeatCashFacts& f) {
+                 [](CSeatCashFacts& f)
+                 {
                      f.tableMin = 10000;
                      f.tableMax = 11500;
                  },
                  first, 10500},
         RuleCase{"EqualRoundingsSecondUnrounded",
-                 [](CSeatCashFacts& f) {
+                 [](CSeatCashFacts& f)
+                 {
                      f.tableMin = 10000;
                      f.tableMax = 11500;
                  },
                  second, 11000},
         RuleCase{"ThreeEntriesMinimum",
-                 [](CSeatCashFacts& f) {
+                 [](CSeatCashFacts& f)
+                 {
                      f.entryCnt = 3;
                      f.ownCash = 5000;
                  },
                  [](const CSeatCashFacts& x) { return minBuyInAmount(x); }, 7000},
         RuleCase{"ThreeEntriesMaximumByCap",
-                 [](CSeatCashFacts& f) {
+                 [](CSeatCashFacts& f)
+                 {
                      f.entryCnt = 3;
                      f.ownCash = 5000;
                      f.balance = 100000;
                  },
                  maxBuyInAmount, 55000},
         RuleCase{"ThreeEntriesMaximumByBalance",
-                 [](CSeatCashFacts& f) {
+                 [](CSeatCashFacts& f)
+                 {
                      f.entryCnt = 3;
                      f.ownCash = 5000;
                  },
                  maxBuyInAmount, 50000},
         RuleCase{"AddingChipsIgnoresEntries",
-                 [](CSeatCashFacts& f) {
+                 [](CSeatCashFacts& f)
+                 {
                      f.addChips = true;
                      f.entryCnt = 3;
                      f.ownCash = 5000;
@@ -146,44 +156,51 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{"NegativeCapMaximumIsTheBalance", [](CSeatCashFacts& f) { f.tableMax = -1; }, maxBuyInAmount,
                  50000},
         RuleCase{"NegativeCapNeverExceeded",
-                 [](CSeatCashFacts& f) {
+                 [](CSeatCashFacts& f)
+                 {
                      f.tableMax = -1;
                      f.ownCash = 1000000;
                  },
                  [](const CSeatCashFacts& x) { return int64_t(isMaxBuyInExceeded(x)); }, 0},
         RuleCase{"CapReachedWhileAddingChips",
-                 [](CSeatCashFacts& f) {
+                 [](CSeatCashFacts& f)
+                 {
                      f.addChips = true;
                      f.ownCash = 20000;
                  },
                  [](const CSeatCashFacts& x) { return int64_t(isMaxBuyInExceeded(x)); }, 1},
         RuleCase{"ConvertedBalance", converting, availableBalance, 9200},
         RuleCase{"ConvertedBalanceRatePrecisionTen",
-                 [](CSeatCashFacts& f) {
+                 [](CSeatCashFacts& f)
+                 {
                      converting(f);
                      f.ratePrecision = 10;
                  },
                  availableBalance, 0},
         RuleCase{"ConvertedIntoWholeUnits",
-                 [](CSeatCashFacts& f) {
+                 [](CSeatCashFacts& f)
+                 {
                      converting(f);
                      f.tableDecimals = 0;
                  },
                  availableBalance, 92},
         RuleCase{"OwnMoneyEnoughNoConversion",
-                 [](CSeatCashFacts& f) {
+                 [](CSeatCashFacts& f)
+                 {
                      converting(f);
                      f.balance = 5000;
                  },
                  availableBalance, 5000},
         RuleCase{"NoMoneyNotEnoughForZero",
-                 [](CSeatCashFacts& f) {
+                 [](CSeatCashFacts& f)
+                 {
                      f.balance = 0;
                      f.handInPlay = true;
                  },
                  [](const CSeatCashFacts& x) { return int64_t(hasEnoughMoney(x, minBuyInAmount(x))); }, 0},
         RuleCase{"ValidRangeRaisesTheMinimum",
-                 [](CSeatCashFacts& f) {
+                 [](CSeatCashFacts& f)
+                 {
                      expired(f);
                      f.elapsedSeconds = 5;
                  },
@@ -192,7 +209,8 @@ INSTANTIATE_TEST_SUITE_P(
                  [](const CSeatCashFacts& x) { return minBuyInAmount(x) * 10 + raised(x); }, 40000},
         RuleCase{"ExpiredRangeGivesTheTableMaximum", expired, maxBuyInAmount, 20000},
         RuleCase{"RemainingSeconds",
-                 [](CSeatCashFacts& f) {
+                 [](CSeatCashFacts& f)
+                 {
                      expired(f);
                      f.elapsedSeconds = 5;
                  },
