@@ -423,6 +423,8 @@ void CSeatCashDialog::LoadSkin()
                           toolTip ? CStringUtf8() : gui::CSkinLS::getText(kInfos[i].textId), *m_infos[i]);
         if (toolTip)
             scl::CTRL(m_infos[i].get())->setToolTip(gui::CSkinLS::getText(kInfos[i].textId));
+        else
+            m_infos[i]->setWordWrap(true);
     }
     for (size_t i = 0; i < m_settingsEdits.size(); ++i)
         loader.loadEdit(this, kSettingsEdits[i].id, path + kSettingsEdits[i].path, 0, CStringUtf8(),
@@ -594,6 +596,7 @@ void CSeatCashDialog::updateStateControls()
                                   gui::CSkinLS::getText("dlg.seat-cash.label-min-buy-in"), money(minimum));
         }
         warning->setText(text);
+        m_lblNotEnoughMoney->setWordWrap(true);
         warning->showWindow(true);
     }
     scl::WIN(m_btnOk.get())->setEnabled(go);
@@ -854,6 +857,8 @@ bool CSeatCashDialog::hyperLinkClicked(scl::IHyperLink* sender)
     if (id == kSectionLinkId)
     {
         ResizeControls();
+        // The background follows the window's new height once the band's own calls ran.
+        postCall([this] { layoutBackground(); }, true);
         return true;
     }
     return false;

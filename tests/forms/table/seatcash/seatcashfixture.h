@@ -20,6 +20,7 @@
 #include "cdm/cnotification.h"
 #include "clientcore/cappgameoptions.h"
 #include "clientcore/cnotificationpump.h"
+#include "config/valueconverters.h"
 #include "records/ccurrencyexchangerateinfo.h"
 #include "records/ccurrencyinfo.h"
 #include "records/ctableplayerinfo.h"
@@ -91,6 +92,7 @@ protected:
 
     void SetUp() override
     {
+        Poker::setDefaultConverters();
         m_model.install();
         m_services.m_options = &m_options;
         Poker::forms::ISeatCashServices::setSource([this](Poker::cdm::IClientSessionState*)
