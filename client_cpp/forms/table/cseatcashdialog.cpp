@@ -86,17 +86,6 @@ const char* const kConversionPaths[] = {"/label-conversion", "/label-exchange-ra
                                         "/label-exchange-rate"};
 const char* const kDividerPaths[] = {"/quick-seating-divider", "/auto-rebuy-divider"};
 
-// A slider position of a 64-bit amount. Up to 2^31-1 minor units the slider counts minor units;
-// above, it counts in the power of ten that brings the top inside (the ends are kept exact by
-// the dialog, which maps the slider's ends back to them).
-int64_t sliderScale(int64_t top)
-{
-    int64_t scale = 1;
-    while (top / scale > INT_MAX)
-        scale *= 10;
-    return scale;
-}
-
 } // namespace
 
 CSeatCashDialog::CSeatCashDialog(cdm::IClientSessionState* session, cc::CNotificationPump* pump,
@@ -744,7 +733,7 @@ void CSeatCashDialog::guarded(const char* what, const std::function<void()>& ste
 
 void CSeatCashDialog::queueNotification(const cdm::CNotification* notification)
 {
-    QPointer<QObject> alive(qObject());
+    QPointer<QObject> alive(isWindow() ? qObject() : nullptr);
     switch (notification->kind())
     {
     case cdm::CNotification::ntAccountUpdated:

@@ -6,6 +6,7 @@
 #include "utils/convertedbalance.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace Poker::forms
 {
@@ -154,6 +155,14 @@ int64_t offeredAmount(const CSeatCashFacts& facts)
     const int64_t top = std::max(maxBuyInAmount(facts), minimum);
     const int64_t start = startAmount(facts);
     return 2 * minimum >= start ? std::min(2 * minimum, top) : start;
+}
+
+int64_t sliderScale(int64_t top)
+{
+    int64_t scale = 1;
+    while (top / scale > std::numeric_limits<int32_t>::max())
+        scale *= 10;
+    return scale;
 }
 
 bool isOwnHandInPlay(const CClientGameStateBase& state, bool sitDownPending)

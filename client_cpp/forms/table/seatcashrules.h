@@ -71,6 +71,10 @@ int64_t startAmount(const CSeatCashFacts& facts);
 // that is at least the start amount; else the start amount.
 int64_t offeredAmount(const CSeatCashFacts& facts);
 
+// The scale of an amount slider (its positions are 32-bit): 1 up to 2^31-1 minor units at the
+// top, else the power of ten that brings the top inside.
+int64_t sliderScale(int64_t top);
+
 // The player's hand is in play at a cash table: a seat of the player, not reserved but dealt, no
 // sit-down pending, no tournament, and the table neither idle (0) nor between hands (3).
 bool isOwnHandInPlay(const CClientGameStateBase& state, bool sitDownPending);
