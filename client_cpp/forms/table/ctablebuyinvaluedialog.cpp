@@ -137,8 +137,9 @@ void CTableBuyInValueDialog::InitDialog()
 {
     if (!startOrClose(*this, [this] { gui::CWidgetPokerDialog::InitDialog(); }))
         return;
-    setAmount(m_amount);
+    // The slider's range first, so that the amount's position is inside it.
     updateButtons();
+    setAmount(m_amount);
     scl::WIN(m_edtMoney.get())->setFocus();
 }
 
