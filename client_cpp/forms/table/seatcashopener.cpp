@@ -6,8 +6,8 @@
 namespace Poker::forms
 {
 
-bool openSeatCashDialog(CTableDialog& window, const CSeatCashRequest& request,
-                        std::function<void(const CSeatCashResult&)> onClosed)
+CSeatCashDialog* openSeatCashDialog(CTableDialog& window, const CSeatCashRequest& request,
+                                    std::function<void(const CSeatCashResult&)> onClosed)
 {
     cdm::IClientSessionState* session = window.notificationSink().dataModelPtr();
     CSeatCashDialog* dialog =
@@ -39,18 +39,20 @@ bool openSeatCashDialog(CTableDialog& window, const CSeatCashRequest& request,
     if (!dialog->isWindow())
     {
         delete dialog;
-        return false;
+        return nullptr;
     }
     dialog->m_deleteOnClose = true;
     if (!request.addChips)
         dialog->centerOnScreen();
     dialog->showWindowModal();
-    return true;
+    return dialog;
 }
 
 void registerSeatCash(CTableWindowFactory& factory)
 {
-    factory.seatCash = openSeatCashDialog;
+    factory.seatCash = [](CTableDialog& window, const CSeatCashRequest& request,
+                          std::function<void(const CSeatCashResult&)> onClosed)
+    { return openSeatCashDialog(window, request, std::move(onClosed)) != nullptr; };
 }
 
 } // namespace Poker::forms

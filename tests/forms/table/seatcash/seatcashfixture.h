@@ -109,6 +109,7 @@ protected:
         m_model.uninstall();
     }
 
+public:
     static Poker::CCurrencyInfo currency(uint32_t id, int32_t moneyType, const char* iso, int32_t decimals)
     {
         Poker::CCurrencyInfo c;
@@ -121,6 +122,8 @@ protected:
         c.m_precShow = decimals;
         return c;
     }
+
+protected:
     // Dollars 'R' (id 1) and euros 'f' (id 2) with two decimals, into the store.
     void fillCurrencies()
     {
