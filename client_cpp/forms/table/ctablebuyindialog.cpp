@@ -14,6 +14,7 @@
 #include "logic/fundsformat.h"
 #include "lum/base/conversions.h"
 #include "lum/base/datetime.h"
+#include "lum/logging/clogger.h"
 #include "scl/ui/iform.h"
 
 #include <QObject>
@@ -35,6 +36,7 @@ const char* const kRowLabelPaths[] = {"/st_auto_rebuy_min_limit", "/st_auto_rebu
 const char* const kRowLabelTexts[] = {"dlg.seat-cash.st-auto-rebuy-min-limit", "dlg.seat-cash.st-bb",
                                       "dlg.seat-cash.st-auto-rebuy-amount", "dlg.seat-cash.st-bb"};
 constexpr unsigned kLoadHidden = 0x40;
+lum::base::logging::CLogger s_buyInLogger("Client.BuyIn");
 
 } // namespace
 
@@ -491,8 +493,8 @@ void CTableBuyInDialog::queueNotification(const cdm::CNotification* notification
     }
     catch (const std::exception& e)
     {
-        // A failed game-state copy or store read: the dialog stays as it is.
-        showWarning(CStringUtf8(e.what()), "Kav Poker");
+        // A failed game-state copy or store read: logged, the dialog stays as it is.
+        LUM_LOG_ERROR(s_buyInLogger, CStringUtf8("Buy-in dialog: ") + e.what());
     }
     if (alive && isWindow())
         gui::CWidgetPokerDialog::queueNotification(notification);

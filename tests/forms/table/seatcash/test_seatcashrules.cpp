@@ -217,6 +217,15 @@ INSTANTIATE_TEST_SUITE_P(
                  [](const CSeatCashFacts& x) { return int64_t(remainingRangeSeconds(x)); }, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Sliders hold 32-bit positions: above that the amounts count in a power of ten.
+TEST(SliderScale, IsAPowerOfTenAboveTheThirtyTwoBitRange)
+{
+    EXPECT_EQ(Poker::forms::sliderScale(2147483647LL), 1);
+    EXPECT_EQ(Poker::forms::sliderScale(2147483648LL), 10);
+    EXPECT_EQ(Poker::forms::sliderScale(1000000000000LL), 1000);
+    EXPECT_EQ(Poker::forms::sliderScale(-5), 1);
+}
+
 TEST(SeatStates, HandInPlayNeedsADealtUnreservedSeatOfACashHand)
 {
     Poker::CClientGameState state(6);
