@@ -7,6 +7,7 @@
 #include "logic/fundsformat.h"
 #include "records/ctournamentinfo.h"
 
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,12 +21,25 @@ using Poker::CCurrencyInfo;
 namespace
 {
 
-constexpr int64_t kPowersOfTen[] = {1,      10,      100,      1000,      10000,
-                                    100000, 1000000, 10000000, 100000000, 1000000000};
-
-int64_t powerOfTen(int64_t index)
+int64_t clampToInt64(__int128 value)
 {
-    return index >= 0 && index <= 9 ? kPowersOfTen[index] : 1;
+    if (value > std::numeric_limits<int64_t>::max())
+        return std::numeric_limits<int64_t>::max();
+    if (value < std::numeric_limits<int64_t>::min())
+        return std::numeric_limits<int64_t>::min();
+    return static_cast<int64_t>(value);
+}
+
+// The value times 10^exponent (a negative exponent divides, truncating toward zero); past the
+// 64-bit range it stops growing, so that clampToInt64 saturates it.
+__int128 scaledByPowerOfTen(__int128 value, int64_t exponent)
+{
+    const __int128 limit = std::numeric_limits<int64_t>::max();
+    for (; exponent < 0 && value != 0; ++exponent)
+        value /= 10;
+    for (; exponent > 0 && value != 0 && value <= limit && value >= -limit; --exponent)
+        value *= 10;
+    return value;
 }
 
 CStringUtf8 part(const char* name, const std::string& value)
@@ -156,14 +170,11 @@ bool CClientDataModel::convertAmount(int64_t amount, uint32_t fromCurrency, uint
     CCurrencyExchangeRateInfoEx rate;
     if (!m_exchangeRates.getRate(fromCurrency, toCurrency, rate))
         return false;
-    // A wide product: the division truncates toward zero as the 64-bit one would.
-    int64_t converted =
-        static_cast<int64_t>(static_cast<__int128>(amount) * rate.m_er / powerOfTen(rate.m_prec));
-    if (fromPrecision < toPrecision)
-        converted *= powerOfTen(toPrecision - fromPrecision);
-    else
-        converted /= powerOfTen(fromPrecision - toPrecision);
-    result = converted;
+    // A wide product: the division truncates toward zero as the 64-bit one would. The quotient
+    // and its move between the precisions saturate at the 64-bit range.
+    const __int128 quotient = static_cast<__int128>(amount) * rate.m_er;
+    const __int128 truncated = scaledByPowerOfTen(quotient, -int64_t(rate.m_prec));
+    result = clampToInt64(scaledByPowerOfTen(truncated, int64_t(toPrecision) - fromPrecision));
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include "forms/table/chat/tablechatpanels.h"
 #include "forms/table/ctablestakecontrolspanel.h"
 #include "forms/table/ctablechinesehandsresultspanel.h"
+#include "forms/table/seatcashopener.h"
 #include "forms/table/ctablewindowfactory.h"
 #include "forms/table/tablesidepanels.h"
 #include "gui/base/cressoundscheme.h"
@@ -89,6 +90,7 @@ void CProgramServices::install(cc::CAppManager& manager, bool skinnedMessageBoxe
     forms::registerTableSidePanels(forms::tableWindowFactory());
     forms::registerStakeControls(forms::tableWindowFactory());
     forms::registerChinesePanels(forms::tableWindowFactory());
+    forms::registerSeatCash(forms::tableWindowFactory());
     // The game options reach the colour dialog's custom colours and the tool-tip style of the
     // application on every load (start-up and login).
     manager.m_loadGameOptions = [&manager]
@@ -117,6 +119,7 @@ void CProgramServices::uninstall(cc::CAppManager& manager)
     forms::unregisterTableSidePanels(forms::tableWindowFactory());
     forms::tableWindowFactory().stakeControls = nullptr;
     forms::tableWindowFactory().chineseHandsResults = nullptr;
+    forms::tableWindowFactory().seatCash = nullptr;
     cc::CSoundProvider::instance().setScheme(nullptr);
     manager.setServicesFactory({});
     manager.setWebServiceFactory({});

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace currenciestest
 {
 
@@ -269,6 +271,46 @@ TEST_F(MoneyModel, ConversionToHigherPrecisionMultiplies)
     ASSERT_TRUE(model.convertAmount(5, 2, 1, 0, 2, result));
     EXPECT_EQ(result, 500); // 5 x 1.08696 truncates to 5, then two more digits
 }
+
+struct EdgeConversionCase
+{
+    const char* name;
+    int64_t amount;
+    long long er;
+    uint32_t prec;
+    int32_t fromPrecision;
+    int32_t toPrecision;
+    int64_t result;
+};
+
+class EdgeConversion : public MoneyModel, public ::testing::WithParamInterface<EdgeConversionCase>
+{
+};
+
+// Products past 64 bits stay exact while the result fits, and saturate where it does not.
+TEST_P(EdgeConversion, SaturatesAtTheSixtyFourBitRange)
+{
+    const EdgeConversionCase& c = GetParam();
+    model.exchangeRates().setRate(rate(5, 6, c.er, c.prec));
+    int64_t result = 0;
+    ASSERT_TRUE(model.convertAmount(c.amount, 5, 6, c.fromPrecision, c.toPrecision, result));
+    EXPECT_EQ(result, c.result);
+}
+
+constexpr int64_t kMax64 = std::numeric_limits<int64_t>::max();
+constexpr int64_t kMin64 = std::numeric_limits<int64_t>::min();
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EdgeConversion,
+    ::testing::Values(
+        // 100 BTC (8 decimals) at 60000.00000 into a two-decimal currency: the product needs 66 bits.
+        EdgeConversionCase{"WideProductExact", 10000000000LL, 6000000000LL, 5, 8, 2, 600000000LL},
+        EdgeConversionCase{"QuotientAboveRange", kMax64, 200000, 5, 2, 2, kMax64},
+        EdgeConversionCase{"QuotientBelowRange", kMin64, 200000, 5, 2, 2, kMin64},
+        EdgeConversionCase{"PrecisionScaleAboveRange", kMax64 / 10, 100000, 5, 0, 2, kMax64},
+        EdgeConversionCase{"PrecisionScaleBelowRange", kMin64 / 10, 100000, 5, 0, 2, kMin64},
+        EdgeConversionCase{"RateWithTenDecimals", 100, 10000000000LL, 10, 2, 2, 100}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MoneyModel, BuyInNeedsConversionOnlyWhenShortAndARateExists)
 {

@@ -3,6 +3,7 @@
 // register their creators here; an unset creator means the panel is absent, as if the skin
 // lacked its node. Tests put recording stand-ins in place and reset the factory afterwards.
 
+#include "forms/table/ctablebuyinrange.h"
 #include "lum/base/cstringutf8.h"
 
 #include <cstdint>
@@ -18,6 +19,10 @@ class CInsuranceOffer;
 namespace Poker::gui
 {
 class IPokerPanel;
+}
+namespace Poker::cc
+{
+class CNotificationPump;
 }
 
 namespace Poker::forms
@@ -57,6 +62,36 @@ public:
     virtual void closeUntilAsked() = 0;
 };
 
+// What a table window opens the seat-cash dialog with: taking a seat (with the server's range) or
+// adding chips (no range), and the auto-rebuy choice it remembers for the table.
+struct CSeatCashRequest
+{
+    // The window's notification pump, which the dialog's notifications come through.
+    cc::CNotificationPump* pump = nullptr;
+    uint32_t tableId = 0;
+    uint32_t entryIdx = 0;
+    bool addChips = false;
+    CTableBuyInRange range;
+    bool tableAutoRebuyEnabled = false;
+    int64_t autoRebuyMinLimitInBb = 0;
+    int64_t autoRebuyAmountInBb = 0;
+};
+
+// What the seat-cash dialog closed with: its result (1 OK, 0 cancel), the amount and the
+// currency-conversion choice for the request, and the auto-rebuy choice to remember for the table.
+struct CSeatCashResult
+{
+    int result = 0;
+    int64_t amount = 0;
+    bool useCurrencyConversion = false;
+    uint32_t srcCurrencyId = 0;
+    int64_t acceptedExchangeRate = 100000;
+    uint32_t acceptedPrecision = 5;
+    bool autoRebuyEnabled = false;
+    int64_t autoRebuyMinLimitInBb = 0;
+    int64_t autoRebuyAmountInBb = 0;
+};
+
 struct CTableWindowFactory
 {
     // The bet-size controls of the kind; onAction performs a player action (0: none) and answers
@@ -93,6 +128,14 @@ struct CTableWindowFactory
     std::function<int(CTableDialog& window, int attempt)> antiBotPrompt;
     // The tables-layout buttons and menu, loaded on the window (chinese: the Chinese captions).
     std::function<std::unique_ptr<CTableLayoutMenuContainer>(CTableDialog& window, bool chinese)> layoutMenu;
+    // The seat-cash dialog over the window: made, shown window-modal (centred on the screen when a
+    // seat is taken); onClosed hears its result once it closed. False when no dialog was shown.
+    std::function<bool(CTableDialog& window, const CSeatCashRequest& request,
+                       std::function<void(const CSeatCashResult&)> onClosed)>
+        seatCash;
+    // The web cashier opened on a page (2: deposit) with its data and brought to the front; null
+    // until the cashier registers it.
+    std::function<void(int page, const lum::base::CStringUtf8& data)> cashier;
 };
 
 // The process-wide factory (GUI thread).

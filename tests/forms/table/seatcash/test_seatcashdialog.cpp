@@ -1,0 +1,307 @@
+// The seat-cash dialog over the recording seat-cash services: its amounts, validation, countdown,
+// currency conversion, settings and cashier link.
+#include "seatcashfixture.h"
+
+#include "testcurrencies.h"
+#include "timerdriver.h"
+
+#include "records/ctableinfopermanent.h"
+
+namespace seatcashtest
+{
+
+namespace
+{
+
+using Poker::scl::WIN;
+
+TEST_F(SeatCashTest, OpensWithTwiceTheMinimumOnTheTablesRange)
+{
+    CSeatCashDialog& d = open(range(0, 0, 0));
+    EXPECT_EQ(edit(), "80");
+    EXPECT_EQ(d.slider()->minimum(), 4000);
+    EXPECT_EQ(d.slider()->maximum(), 20000);
+    EXPECT_EQ(d.slider()->value(), 8000);
+    EXPECT_TRUE(WIN(d.button(1))->isEnabled());
+    EXPECT_FALSE(WIN(d.warningLine())->isVisible());
+    EXPECT_EQ(text(WIN(d.balanceLine())), "$500");
+    EXPECT_EQ(text(WIN(d.button(CSeatCashDialog::kIntermediate1Id))), "50 BB");
+    EXPECT_EQ(m_services.m_requests, (std::vector<std::string>{"CurrencyList", "CurrencyExchangeRateList"}));
+}
+
+TEST_F(SeatCashTest, ButtonsSetTheirAmounts)
+{
+    CSeatCashDialog& d = open(range(0, 0, 0));
+    // Big blind 2.00: the intermediate amounts count big blinds (45 and 70) and set money.
+    d.buttonClicked(d.button(CSeatCashDialog::kIntermediate1Id));
+    EXPECT_EQ(edit(), "100");
+    d.buttonClicked(d.button(CSeatCashDialog::kIntermediate2Id));
+    EXPECT_EQ(edit(), "140");
+    d.buttonClicked(d.button(CSeatCashDialog::kMaxButtonId));
+    EXPECT_EQ(edit(), "200");
+    d.buttonClicked(d.button(CSeatCashDialog::kMinButtonId));
+    EXPECT_EQ(edit(), "40");
+}
+
+TEST_F(SeatCashTest, SliderStepsWholeHundredsWithExactEnds)
+{
+    m_model.m_tables.setBuyInRange(kTableId, 1001, 19999);
+    CSeatCashDialog& d = open(range(0, 0, 0));
+    d.trackBarValueChanged(d.slider(), 1234);
+    EXPECT_EQ(edit(), "12");
+    d.trackBarValueChanged(d.slider(), d.slider()->maximum());
+    EXPECT_EQ(edit(), "199.99");
+    d.trackBarValueChanged(d.slider(), d.slider()->minimum());
+    EXPECT_EQ(edit(), "10.01");
+}
+
+struct ValidationCase
+{
+    const char* name;
+    const char* amount;
+    bool quickSeating;
+    const char* quickAmount;
+    bool autoRebuy;
+    const char* threshold;
+    const char* rebuyAmount;
+    const char* message;
+};
+
+class SeatCashValidation : public SeatCashTest, public ::testing::WithParamInterface<ValidationCase>
+{
+};
+
+// The first failing check speaks: range, quick seating, threshold, amount; all edits are read.
+TEST_P(SeatCashValidation, RefusesWithTheFirstFailure)
+{
+    const ValidationCase& c = GetParam();
+    CSeatCashDialog& d = open(range(0, 0, 0));
+    typeAmount(c.amount);
+    check(CSeatCashDialog::kQuickSeatingBoxId, c.quickSeating);
+    check(CSeatCashDialog::kAutoRebuyBoxId, c.autoRebuy);
+    typeSetting(CSeatCashDialog::kQuickSeatingAmountId, c.quickAmount);
+    typeSetting(CSeatCashDialog::kAutoRebuyMinLimitId, c.threshold);
+    typeSetting(CSeatCashDialog::kAutoRebuyAmountId, c.rebuyAmount);
+    m_boxes.clear();
+    const bool accepted = d.formMayClose(1);
+    if (c.message == nullptr)
+    {
+        EXPECT_TRUE(accepted);
+        EXPECT_EQ(m_boxes.count(), 0);
+        return;
+    }
+    EXPECT_FALSE(accepted);
+    ASSERT_EQ(m_boxes.count(), 1);
+    EXPECT_EQ(m_boxes.texts().front().toStdString(), c.message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SeatCashValidation,
+    ::testing::Values(ValidationCase{"Accepted", "55.50", true, "30", true, "20", "100", nullptr},
+                      ValidationCase{"BelowRange", "39.99", true, "0", true, "0", "0",
+                                     "The amount must lie between $40 and $200."},
+                      ValidationCase{"EmptyAmountIsZero", "", false, "0", false, "0", "0",
+                                     "The amount must lie between $40 and $200."},
+                      ValidationCase{"QuickSeatingZero", "50", true, "0", true, "0", "0",
+                                     "Enter the quick seating buy-in."},
+                      ValidationCase{"QuickSeatingNegative", "50", true, "-3", true, "0", "0",
+                                     "The quick seating buy-in must be above 0."},
+                      ValidationCase{"QuickSeatingOffIgnored", "50", false, "0", true, "0", "0",
+                                     "Enter the auto-rebuy minimum stack."},
+                      ValidationCase{"ThresholdNegative", "50", false, "0", true, "-1", "0",
+                                     "The auto-rebuy minimum stack must be above 0."},
+                      ValidationCase{"AmountZero", "50", false, "0", true, "20", "0",
+                                     "Enter the auto-rebuy amount."},
+                      ValidationCase{"AmountNegative", "50", false, "0", true, "20", "-9",
+                                     "The auto-rebuy amount must be above 0."},
+                      ValidationCase{"EmptyIntegerEdit", "50", false, "", false, "0", "0",
+                                     "The value entered is not correct."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SeatCashTest, ApplyToAllAndAutoRebuyAreCoupled)
+{
+    open(range(0, 0, 0));
+    check(CSeatCashDialog::kAutoRebuyBoxId, false);
+    check(CSeatCashDialog::kApplyToAllBoxId, true);
+    EXPECT_TRUE(checked(CSeatCashDialog::kAutoRebuyBoxId));
+    check(CSeatCashDialog::kAutoRebuyBoxId, false);
+    EXPECT_FALSE(checked(CSeatCashDialog::kApplyToAllBoxId));
+    check(CSeatCashDialog::kAutoRebuyBoxId, true);
+    EXPECT_FALSE(checked(CSeatCashDialog::kApplyToAllBoxId));
+}
+
+TEST_F(SeatCashTest, CountdownRunsThenTheTablesRangeApplies)
+{
+    CSeatCashDialog& d = open(range(6000, 30000, 90));
+    EXPECT_EQ(text(WIN(d.timeoutValue())), "1:30");
+    EXPECT_TRUE(WIN(d.timeoutLine())->isVisible());
+    EXPECT_EQ(edit(), "120");
+    m_clock.advanceSeconds(25);
+    ASSERT_TRUE(Poker::testsupport::fireTimer(d, CSeatCashDialog::kRangeTimer));
+    EXPECT_EQ(text(WIN(d.timeoutValue())), "1:05");
+    m_clock.advanceSeconds(66);
+    ASSERT_TRUE(Poker::testsupport::fireTimer(d, CSeatCashDialog::kRangeTimer));
+    EXPECT_FALSE(WIN(d.timeoutLine())->isVisible());
+    EXPECT_EQ(edit(), "80");
+    EXPECT_EQ(d.slider()->maximum(), 20000);
+    EXPECT_FALSE(Poker::testsupport::fireTimer(d, CSeatCashDialog::kRangeTimer));
+}
+
+TEST_F(SeatCashTest, FixedAmountTableIsReadOnly)
+{
+    Poker::CTableInfoPermanent table = m_model.m_tables.getTableInfoPermanent(kTableId);
+    table.m_flags |= Poker::CTableInfoPermanent::flagAllInOrFold;
+    m_model.m_tables.setTableInfoPermanent(table);
+    m_model.m_tables.setBuyInRange(kTableId, 4000, 4000);
+    CSeatCashDialog& d = open(range(0, 0, 0));
+    EXPECT_TRUE(WIN(d.moneyEdit())->isEnabled());
+    EXPECT_TRUE(WIN(d.moneyEdit())->qObject()->property("readOnly").toBool());
+    EXPECT_FALSE(WIN(d.slider())->isEnabled());
+    for (int id : {CSeatCashDialog::kMinButtonId, CSeatCashDialog::kIntermediate1Id,
+                   CSeatCashDialog::kIntermediate2Id, CSeatCashDialog::kMaxButtonId})
+        EXPECT_FALSE(WIN(d.button(id))->isEnabled()) << id;
+    EXPECT_TRUE(WIN(d.button(1))->isEnabled());
+    EXPECT_TRUE(d.formMayClose(1));
+    EXPECT_EQ(d.amount(), 4000);
+}
+
+TEST_F(SeatCashTest, SettingsAreStoredOnOkOnly)
+{
+    CSeatCashDialog& d = open(range(0, 0, 0));
+    check(CSeatCashDialog::kQuickSeatingBoxId, true);
+    check(CSeatCashDialog::kApplyToAllBoxId, true);
+    typeSetting(CSeatCashDialog::kQuickSeatingAmountId, "30");
+    typeSetting(CSeatCashDialog::kAutoRebuyMinLimitId, "20");
+    typeSetting(CSeatCashDialog::kAutoRebuyAmountId, "100");
+    d.buttonClicked(d.button(0));
+    settle();
+    EXPECT_FALSE(m_options.isQuickSeatingEnabled());
+    EXPECT_FALSE(m_options.isAutoRebuyEnabled());
+
+    CSeatCashDialog& again = open(range(0, 0, 0));
+    check(CSeatCashDialog::kQuickSeatingBoxId, true);
+    check(CSeatCashDialog::kApplyToAllBoxId, true);
+    typeSetting(CSeatCashDialog::kQuickSeatingAmountId, "30");
+    typeSetting(CSeatCashDialog::kAutoRebuyMinLimitId, "20");
+    typeSetting(CSeatCashDialog::kAutoRebuyAmountId, "100");
+    int closedWith = -1;
+    again.setOnClosed([&closedWith](int result) { closedWith = result; });
+    again.buttonClicked(again.button(1));
+    settle();
+    EXPECT_EQ(closedWith, 1);
+    EXPECT_EQ(again.amount(), 8000);
+    EXPECT_TRUE(m_options.isQuickSeatingEnabled());
+    EXPECT_EQ(m_options.quickSeatingAmountInBb(), 30);
+    EXPECT_TRUE(m_options.isAutoRebuyEnabled());
+    EXPECT_EQ(m_options.autoRebuyMinLimitInBb(), 20);
+    EXPECT_EQ(m_options.autoRebuyAmountInBb(), 100);
+}
+
+TEST_F(SeatCashTest, WithoutApplyToAllTheManagersAutoRebuyStays)
+{
+    CSeatCashDialog& d = open(range(0, 0, 0));
+    check(CSeatCashDialog::kAutoRebuyBoxId, true);
+    typeSetting(CSeatCashDialog::kAutoRebuyMinLimitId, "20");
+    typeSetting(CSeatCashDialog::kAutoRebuyAmountId, "100");
+    d.buttonClicked(d.button(1));
+    settle();
+    EXPECT_FALSE(m_options.isAutoRebuyEnabled());
+    EXPECT_TRUE(d.autoRebuyChecked());
+    EXPECT_EQ(d.autoRebuyAmountInBb(), 100);
+}
+
+class SeatCashConversion : public SeatCashTest, public ::testing::WithParamInterface<bool>
+{
+};
+
+// Euros on the account, no dollars: the conversion is offered whichever list comes first.
+TEST_P(SeatCashConversion, IsOfferedWhicheverListArrivesFirst)
+{
+    m_services.m_money['R'] = 0;
+    m_services.m_money['f'] = 10000;
+    m_services.m_accountCurrencyId = 2;
+    CSeatCashDialog& d = open(range(0, 0, 0), false, false);
+    EXPECT_FALSE(WIN(d.button(1))->isEnabled());
+    if (GetParam())
+    {
+        answerRates();
+        EXPECT_FALSE(d.useCurrencyConversion());
+        answerCurrencies();
+    }
+    else
+    {
+        answerCurrencies();
+        answerRates();
+    }
+    EXPECT_TRUE(d.useCurrencyConversion());
+    EXPECT_EQ(d.exchangeRate().m_cf, 2u);
+    EXPECT_EQ(d.exchangeRate().m_er, 108696);
+    EXPECT_EQ(d.exchangeRate().m_prec, 5u);
+    EXPECT_EQ(text(WIN(d.balanceLine())), "$108.69");
+    EXPECT_TRUE(WIN(d.conversionLine(0))->isVisible());
+    EXPECT_EQ(text(WIN(d.conversionLine(2))), "1 EUR = 1.08 USD");
+    EXPECT_TRUE(WIN(d.button(1))->isEnabled());
+    EXPECT_EQ(edit(), "80");
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, SeatCashConversion, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "RatesFirst" : "CurrenciesFirst"; });
+
+TEST_F(SeatCashTest, DepositLinkOpensTheCashiersDepositPage)
+{
+    std::vector<int> pages;
+    Poker::forms::tableWindowFactory().cashier = [&pages](int page, const CStringUtf8& data)
+    {
+        EXPECT_TRUE(data.empty());
+        pages.push_back(page);
+    };
+    CSeatCashDialog& d = open(range(0, 0, 0));
+    EXPECT_TRUE(d.hyperLinkClicked(d.cashierLink()));
+    EXPECT_EQ(pages, std::vector<int>{2});
+    Poker::forms::tableWindowFactory().cashier = nullptr;
+    EXPECT_TRUE(d.hyperLinkClicked(d.cashierLink()));
+    EXPECT_EQ(pages.size(), 1u);
+}
+
+TEST_F(SeatCashTest, AccountUpdateReadsTheBalancesAgain)
+{
+    m_services.m_money['R'] = 1000;
+    CSeatCashDialog& d = open(range(0, 0, 0));
+    EXPECT_FALSE(WIN(d.button(1))->isEnabled());
+    EXPECT_EQ(text(WIN(d.warningLine())),
+              "Your balance is not enough to sit down. The minimum buy-in is $40.");
+    m_services.m_money['R'] = 50000;
+    notify(Poker::cdm::CNotification::ntAccountUpdated);
+    EXPECT_TRUE(WIN(d.button(1))->isEnabled());
+    EXPECT_FALSE(WIN(d.warningLine())->isVisible());
+}
+
+TEST_F(SeatCashTest, AddingChipsAtTheMaximumIsRefused)
+{
+    m_model.m_playerId = CTableFixtures::kClientPlayerId;
+    seatPlayer(20000);
+    CSeatCashDialog& d = open(range(0, 0, 0), true);
+    EXPECT_TRUE(d.addChips());
+    EXPECT_FALSE(WIN(d.button(1))->isEnabled());
+    EXPECT_EQ(text(WIN(d.warningLine())), "Your chips at the table already reach the maximum buy-in.");
+    EXPECT_FALSE(WIN(d.timeoutLine())->isVisible());
+}
+
+TEST_F(SeatCashTest, SectionLinkOpensAndClosesTheSettings)
+{
+    CSeatCashDialog& d = open(range(0, 0, 0));
+    Poker::scl::IWindow* box = WIN(d.checkBox(CSeatCashDialog::kQuickSeatingBoxId));
+    EXPECT_FALSE(box->isVisible());
+    const int folded = d.dialogWindow()->windowRect().height;
+    EXPECT_TRUE(d.hyperLinkClicked(d.sectionLink()));
+    settle();
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_GT(d.dialogWindow()->windowRect().height, folded);
+    EXPECT_TRUE(d.hyperLinkClicked(d.sectionLink()));
+    settle();
+    EXPECT_FALSE(box->isVisible());
+}
+
+} // namespace
+
+} // namespace seatcashtest
