@@ -183,9 +183,9 @@ TEST_F(MainLobby, OnlyALastControlColumnStopsTheStretch)
         m_lobby.reset();
     }
     const CEditedSkin skin(
-        SkinEdits{{"<col id=\"wait\" width=\"70\" align=\"center\"/><col id=\"control\" width=\"136\" "
+        SkinEdits{{"<col id=\"wait\" width=\"74\" align=\"center\"/><col id=\"control\" width=\"136\" "
                    "align=\"center\"/>",
-                   "<col id=\"control\" width=\"136\" align=\"center\"/><col id=\"wait\" width=\"70\" "
+                   "<col id=\"control\" width=\"136\" align=\"center\"/><col id=\"wait\" width=\"74\" "
                    "align=\"center\"/>"}});
     CMainLobby& lobby = start();
     EXPECT_TRUE(lobby.grid(10933)->tableView()->horizontalHeader()->stretchLastSection());

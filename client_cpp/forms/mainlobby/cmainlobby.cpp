@@ -478,6 +478,10 @@ void CMainLobby::loadCountryFlags()
 
 void CMainLobby::closeTableItemPanels()
 {
+    std::unordered_map<uint32_t, std::function<void()>> cells;
+    cells.swap(m_tableItemCells);
+    for (auto& [id, release] : cells)
+        release();
     std::unordered_map<uint32_t, gui::IPokerPanel*> panels;
     panels.swap(m_tableItemPanels);
     for (auto& [id, panel] : panels)

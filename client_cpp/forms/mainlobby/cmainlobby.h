@@ -490,6 +490,8 @@ private:
     // Tinted label pictures by colour text: the tables' and the tournaments'.
     std::map<std::string, std::shared_ptr<scl::CImage>> m_imageCache1, m_imageCache2;
     const lum::base::IClock* m_clock = nullptr;
+    // Takes each row panel out of its cell (the view forgets it at once).
+    std::unordered_map<uint32_t, std::function<void()>> m_tableItemCells;
     gui::IPokerPanel* tableItemPanel(uint32_t tableId);
     lum::base::CStringUtf8 playerCellText(const utils::CTablePlayerInfoEx& player,
                                           const lum::base::CStringUtf8& column) const;

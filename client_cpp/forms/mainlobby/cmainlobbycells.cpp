@@ -18,6 +18,8 @@
 
 #include <QAbstractItemView>
 #include <QHeaderView>
+#include <QPersistentModelIndex>
+#include <QPointer>
 #include <QTableView>
 
 #include <cmath>
@@ -481,8 +483,16 @@ void CMainLobby::placeTableItemPanel(scl::CGrid* grid, int row, const CTableInfo
     if (!widget)
         return;
     const QModelIndex index = view->model()->index(row, col);
-    if (view->indexWidget(index) != widget)
-        view->setIndexWidget(index, widget);
+    if (view->indexWidget(index) == widget)
+        return;
+    view->setIndexWidget(index, widget);
+    // The view would keep the cell's widget until the event loop; it lets go of it at once.
+    m_tableItemCells[table.m_tableId] = [view = QPointer<QTableView>(view), cell = QPersistentModelIndex(index),
+                                         panel = QPointer<QWidget>(widget)]
+    {
+        if (view && cell.isValid() && panel && view->indexWidget(cell) == panel)
+            view->setIndexWidget(cell, nullptr);
+    };
 }
 
 void CMainLobby::gridBeginUpdate(scl::CGrid* grid)
