@@ -487,7 +487,7 @@ TEST(LobbyFlow, APlayerLogsInChoosesHoldemVisitsTournamentsAndHoldemIsKeptForThe
             // The picture shows the Hold'em tables once the room's reply has filled the list.
             programtest::waitUntil([&] { return lobby.tables().FltCount() > 0; }, roomtest::kLimit);
             playerArea =
-                lobby.playerStatic(40129) && Poker::scl::WIN(lobby.playerStatic(40129))->isVisible() &&
+                lobby.playerStatic(40133) && Poker::scl::WIN(lobby.playerStatic(40133))->isVisible() &&
                 Poker::scl::WIN(&lobby.cashierButton())->isVisible() && lobby.currencyRows().size() == 2;
             cashShot = widget->grab().save(programtest::screenshotPath("lobby-cash"));
             click(lobby, 10854);
