@@ -97,6 +97,11 @@ public:
     {
         return {tipCurrency, tipRate};
     }
+    lum::base::CStringUtf8 customOption(const lum::base::CStringUtf8& name) const override
+    {
+        return name == "game-link-" + gameLinkKey ? gameLink : lum::base::CStringUtf8();
+    }
+    void openUrl(const lum::base::CStringUtf8& url) override { openedUrls.push_back(url.c_str()); }
 
     bool quitRequested = false;
     int tableQuestions = 0;
@@ -117,6 +122,9 @@ public:
     bool passwordGiven = true;
     lum::base::CStringUtf8 tipCurrency = "BTC";
     double tipRate = 0.0;
+    lum::base::CStringUtf8 gameLinkKey;
+    lum::base::CStringUtf8 gameLink;
+    std::vector<std::string> openedUrls;
     Poker::cc::CCountriesList countryList;
 
 private:

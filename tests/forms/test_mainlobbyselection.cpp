@@ -476,3 +476,28 @@ TEST_F(MainLobbySelection, LoggedOutTheOffersWalletAndNotificationsHideAndTheMon
     for (const auto& row : lobby.currencyRows())
         EXPECT_TRUE(WIN(row->value.get())->isHidden());
 }
+
+TEST_F(MainLobbySelection, GoToOpensTheSelectedTableAndTheGameLinkOpensFromTheFourthColumnOnly)
+{
+    CMainLobby& lobby = startWith({table(1, 'H'), table(2, 'H')});
+    m_manager.loggedIn = true;
+    select(lobby, 1);
+    lobby.buttonClicked(lobby.button(10808));
+    EXPECT_EQ(m_manager.openedTables, std::vector<uint32_t>{lobby.tables().FltAt(1).m_tableId});
+
+    m_manager.gameLinkKey = Poker::gameTypeConverter().findByValue('H').key;
+    m_manager.gameLink = "https://room.example/holdem";
+    showTab(lobby, 0);
+    lobby.queueNotification(tablesReply(-1).get());
+    Poker::scl::CGrid& all = *lobby.visibleGrid(0);
+    ASSERT_EQ(all.ctrlID(), 10989);
+    all.selectRow(0);
+    lobby.gridSelChanged(&all, 0, -1);
+    lobby.gridRowClicked(&all, 0, 2);
+    EXPECT_TRUE(m_manager.openedUrls.empty());
+    lobby.gridRowClicked(&all, 0, 3);
+    EXPECT_EQ(m_manager.openedUrls, std::vector<std::string>{"https://room.example/holdem"});
+    const auto icons = lobby.gridRowColIcons(&all, 0, "game-link");
+    ASSERT_EQ(icons.size(), 1u);
+    EXPECT_EQ(std::string(icons[0].toolTip.c_str()), "https://room.example/holdem");
+}

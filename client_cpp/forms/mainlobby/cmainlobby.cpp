@@ -1529,7 +1529,9 @@ void CMainLobby::buttonClicked(scl::IButton* button)
 
 void CMainLobby::gotoTable()
 {
-    const uint32_t tableId = m_chosenTableId;
+    // The double-clicked row, else the selected one.
+    const uint32_t tableId = m_chosenTableId != 0 ? m_chosenTableId : m_selectedTournamentId;
+    m_chosenTableId = 0;
     if (tableId == 0 || !s_lobbyManager || !isTablesTab(m_activeTabIndex))
         return;
     if (s_lobbyManager->isLoggedIn())

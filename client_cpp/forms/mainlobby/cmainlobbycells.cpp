@@ -487,7 +487,8 @@ void CMainLobby::placeTableItemPanel(scl::CGrid* grid, int row, const CTableInfo
         return;
     view->setIndexWidget(index, widget);
     // The view would keep the cell's widget until the event loop; it lets go of it at once.
-    m_tableItemCells[table.m_tableId] = [view = QPointer<QTableView>(view), cell = QPersistentModelIndex(index),
+    m_tableItemCells[table.m_tableId] = [view = QPointer<QTableView>(view),
+                                         cell = QPersistentModelIndex(index),
                                          panel = QPointer<QWidget>(widget)]
     {
         if (view && cell.isValid() && panel && view->indexWidget(cell) == panel)

@@ -604,8 +604,15 @@ CStringUtf8 CMainLobby::playerCellText(const utils::CTablePlayerInfoEx& player,
 
 void CMainLobby::gridRowDblClicked(scl::CGrid* grid, int row, int /*col*/)
 {
-    if (!isTablesTab(m_activeTabIndex) || !isGridVisible() || grid != visibleGrid(m_activeTabIndex) ||
-        row < 0 || row >= gridRowCount(grid))
+    if (!isGridVisible() || grid != visibleGrid(m_activeTabIndex) || row < 0 || row >= gridRowCount(grid))
+        return;
+    if (isTournamentsTab(m_activeTabIndex))
+    {
+        // The skin has no button of its own for a tournament's lobby: the go-to button acts.
+        postCall([this] { buttonClicked(m_btnGoto.get()); }, true);
+        return;
+    }
+    if (!isTablesTab(m_activeTabIndex))
         return;
     m_chosenTableId = m_tables.FltAt(static_cast<size_t>(row)).m_tableId;
     // The go-to runs after the grid's own handling of the click.
