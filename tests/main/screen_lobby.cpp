@@ -39,6 +39,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <optional>
@@ -584,6 +585,8 @@ TEST(LobbyFlow, ASelectedTableShowsItsPlayersAndItsRowPanelsWatchOpensItsWindow)
     bool opened = false;
     bool shot = false;
     std::string lobbyState;
+    bool sortedBothWays = true;
+    bool balance = false;
     const int code = program.run(
         [&](CLobbyWindows& windows)
         {
@@ -622,6 +625,23 @@ TEST(LobbyFlow, ASelectedTableShowsItsPlayersAndItsRowPanelsWatchOpensItsWindow)
                 roomtest::kLimit);
             if (Poker::scl::IStatic* name = lobby.playerStatic(40132))
                 nick = textOf(Poker::scl::WIN(name));
+            // The players sort both ways by name (the seated ones before any wait list).
+            Poker::scl::CGrid* playersGrid = lobby.grid(10936);
+            for (bool ascending : {true, false})
+            {
+                playersGrid->setSortColumn("player", ascending);
+                std::vector<std::string> names;
+                for (const auto& p : lobby.selectedTablePlayers())
+                    if (p.rowKind == 0)
+                        names.push_back(p.m_playerNick.c_str());
+                std::vector<std::string> expected = names;
+                std::sort(expected.begin(), expected.end());
+                if (!ascending)
+                    std::reverse(expected.begin(), expected.end());
+                sortedBothWays = sortedBothWays && names.size() > 1 && names == expected;
+            }
+            for (const auto& row : lobby.currencyRows())
+                balance = balance || !textOf(Poker::scl::WIN(row->value.get())).empty();
             if (Poker::scl::IStatic* state = lobby.serverStateControl(2))
                 lobbyState = Poker::scl::WIN(state)->isVisible() ? "good" : "other";
             // The row panel of the selected table, placed in its row.
@@ -656,6 +676,8 @@ TEST(LobbyFlow, ASelectedTableShowsItsPlayersAndItsRowPanelsWatchOpensItsWindow)
     EXPECT_TRUE(figures);
     EXPECT_EQ(nick, kPlayer);
     EXPECT_EQ(lobbyState, "good");
+    EXPECT_TRUE(sortedBothWays);
+    EXPECT_TRUE(balance);
     EXPECT_TRUE(panelShown);
     EXPECT_TRUE(shot);
     EXPECT_TRUE(opened);
