@@ -335,9 +335,13 @@ void CMainLobby::updateCurrencyBalanceRows()
     IMainLobbyManager* manager = mainLobbyManager();
     for (const auto& row : m_currencyBalanceRows)
     {
+        // The currency's full name, else the skin's label of the money type.
         const CStringUtf8 name = manager ? manager->currencyFullName(row->moneyType) : CStringUtf8();
-        if (!name.empty())
-            scl::WIN(row->caption.get())->setText(name + ":");
+        const char* label = row->moneyType == 'P'   ? "dlg.mainlobby.player-play-money-label"
+                            : row->moneyType == 'R' ? "dlg.mainlobby.player-real-money-label"
+                            : row->moneyType == 'A' ? "dlg.mainlobby.player-custom-money1-label"
+                                                    : "dlg.mainlobby.player-custom-money2-label";
+        scl::WIN(row->caption.get())->setText(name.empty() ? gui::CSkinLS::getText(label) : name + ":");
         scl::WIN(row->value.get())->setText(plFunds(model->money(row->moneyType), row->moneyType));
         if (row->moneyType == 'R')
             scl::CTRL(row->value.get())->setToolTip(convertedMoneyText(model->money('R')));
