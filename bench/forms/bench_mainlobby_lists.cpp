@@ -6,7 +6,8 @@
 //   reset.
 // Release build on the shared machine under load, --benchmark_min_time=3: a reply of 20,000 tables
 // about 18 ms (the first one, which lays the grid out, some hundred ms), 5,000 about 5 ms; a
-// refilter of 20,000 about 12 ms.
+// refilter of 20,000 about 12 ms; a sort and reset of 1,000 about 0.3 ms, 5,000 about 1.8 ms,
+// 20,000 about 10 ms.
 #include "catalogue/catalogue.h"
 #include "cdm/cnotification.h"
 #include "cdm/cnotificationqueue.h"
