@@ -155,6 +155,13 @@ void CMainLobbyWindow::takeSeat(uint32_t tableId)
         window->takeSeat(255, false);
 }
 
+int32_t CMainLobbyWindow::jackpotMoneyType() const
+{
+    cdm::CClientDataModel* model = m_manager.dataModel();
+    const int32_t type = model ? model->miniConfig().jackpotMoneyType() : 0;
+    return type > 0 ? type : 'R';
+}
+
 std::pair<lum::base::CStringUtf8, double> CMainLobbyWindow::tooltipCurrency() const
 {
     const lum::base::CStringUtf8 code = m_manager.m_tooltipCurrency ? m_manager.m_tooltipCurrency() : "";
