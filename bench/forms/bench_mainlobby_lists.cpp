@@ -2,9 +2,12 @@
 // - BM_TakeTablesReply/<n>: a Hold'em reply of n tables: the old rows go, the store's tables are
 //   copied in by view and kind, filtered through the view's filter and the grid reset.
 // - BM_RefilterTables/<n>: the list on view filtered again (a quick filter or a keystroke).
+// - BM_SortAndResetGrid/<n>: the shown list sorted by its stakes, in turn up and down, and the grid
+//   reset.
 // Release build on the shared machine under load, --benchmark_min_time=3: a reply of 20,000 tables
 // about 18 ms (the first one, which lays the grid out, some hundred ms), 5,000 about 5 ms; a
-// refilter of 20,000 about 12 ms.
+// refilter of 20,000 about 12 ms; a sort and reset of 1,000 about 0.3 ms, 5,000 about 1.8 ms,
+// 20,000 about 10 ms.
 #include "catalogue/catalogue.h"
 #include "cdm/cnotification.h"
 #include "cdm/cnotificationqueue.h"
@@ -17,6 +20,7 @@
 #include "forms/mainlobby/cmainlobby.h"
 #include "forms/mainlobby/imainlobbymodel.h"
 #include "gui/base/skinsstartup.h"
+#include "scl/ui/widgets/cgrid.h"
 #include "serializer/cmessage.h"
 #include "serializer/cprotocol.h"
 
@@ -140,6 +144,24 @@ void BM_RefilterTables(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_RefilterTables)->Arg(1000)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+// The player sorts the shown list by another column and back: the rows sorted with each record's
+// keys computed once, then the grid reset (its row panels made anew for the rows on screen).
+void BM_SortAndResetGrid(benchmark::State& state)
+{
+    CLobbyBench bench(static_cast<int>(state.range(0)));
+    bench.lobby->queueNotification(bench.reply.get());
+    Poker::scl::CGrid* grid = bench.lobby->visibleGrid(1);
+    bool ascending = true;
+    for (auto _ : state)
+    {
+        grid->setSortColumn("stakes", ascending);
+        ascending = !ascending;
+        benchmark::DoNotOptimize(bench.lobby->tables().FltCount());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_SortAndResetGrid)->Arg(1000)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

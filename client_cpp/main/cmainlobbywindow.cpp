@@ -5,6 +5,7 @@
 #include "clientcore/cappmanager.h"
 #include "clientcore/capptablewindows.h"
 #include "clientcore/cappweburls.h"
+#include "clientcore/ctablesarrangement.h"
 #include "forms/login/ilanguagebuttonpanel.h"
 #include "forms/mainlobby/cmainlobby.h"
 #include "records/ccurrencyinfo.h"
@@ -139,6 +140,61 @@ void CMainLobbyWindow::openTable(uint32_t tableId)
     const CTableInfoPermanent table = model->tablesStore()->getTableInfoPermanent(tableId);
     if (table.m_tableId == tableId)
         m_manager.tableDialogs().requestTableDlgShow(table, 0, nullptr, true);
+}
+
+bool CMainLobbyWindow::hasTableWindow(uint32_t tableId, bool fastFold, uint32_t entry) const
+{
+    return m_manager.tableDialogs().findPokerDialog(cc::tableDialogId(fastFold, tableId, false, entry),
+                                                    false) != nullptr;
+}
+
+void CMainLobbyWindow::takeSeat(uint32_t tableId)
+{
+    if (cc::IAppPokerDialog* window =
+            m_manager.tableDialogs().findPokerDialog(cc::tableDialogId(false, tableId, false, 0), true))
+        window->takeSeat(255, false);
+}
+
+int32_t CMainLobbyWindow::jackpotMoneyType() const
+{
+    cdm::CClientDataModel* model = m_manager.dataModel();
+    const int32_t type = model ? model->miniConfig().jackpotMoneyType() : 0;
+    return type > 0 ? type : 'R';
+}
+
+std::pair<lum::base::CStringUtf8, double> CMainLobbyWindow::tooltipCurrency() const
+{
+    const lum::base::CStringUtf8 code = m_manager.m_tooltipCurrency ? m_manager.m_tooltipCurrency() : "";
+    return {code.empty() ? lum::base::CStringUtf8("BTC") : code, 0.0};
+}
+
+lum::base::CStringUtf8 CMainLobbyWindow::customOption(const lum::base::CStringUtf8& name) const
+{
+    cdm::CClientDataModel* model = m_manager.dataModel();
+    return model ? model->miniConfig().findCustomOption(name).value : lum::base::CStringUtf8();
+}
+
+namespace
+{
+bool isWebAddress(const lum::base::CStringUtf8& url)
+{
+    const std::string text = url.c_str();
+    return text.rfind("http://", 0) == 0 || text.rfind("https://", 0) == 0;
+}
+} // namespace
+
+void CMainLobbyWindow::openEndpoint(const lum::base::CStringUtf8& key)
+{
+    cdm::CClientDataModel* model = m_manager.dataModel();
+    if (model)
+        openUrl(model->miniConfig().getEndpointUrl(key));
+}
+
+void CMainLobbyWindow::openUrl(const lum::base::CStringUtf8& url)
+{
+    // Only web pages open; the composer adds the session only for the room's own hosts.
+    if (isWebAddress(url))
+        m_manager.webPages().openWebPage(url);
 }
 
 void CMainLobbyWindow::showLoginDialog(forms::CMainLobby& lobby)

@@ -59,6 +59,13 @@ public:
     void setLoginOffered() override;
     void showLoginDialog(forms::CMainLobby& lobby) override;
     void openTable(uint32_t tableId) override;
+    bool hasTableWindow(uint32_t tableId, bool fastFold, uint32_t entry) const override;
+    void takeSeat(uint32_t tableId) override;
+    int32_t jackpotMoneyType() const override;
+    std::pair<lum::base::CStringUtf8, double> tooltipCurrency() const override;
+    lum::base::CStringUtf8 customOption(const lum::base::CStringUtf8& name) const override;
+    void openEndpoint(const lum::base::CStringUtf8& key) override;
+    void openUrl(const lum::base::CStringUtf8& url) override;
 
     // --- forms::IMainLobbyFactory: the forms that exist so far
     gui::IPokerPanel* createLanguagePanel(forms::CMainLobby& lobby) override;

@@ -27,8 +27,10 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace lobbytest
@@ -80,6 +82,26 @@ public:
     void setLoginOffered() override { loginOffered = true; }
     void showLoginDialog(Poker::forms::CMainLobby&) override { ++loginDialogs; }
     void openTable(uint32_t tableId) override { openedTables.push_back(tableId); }
+    bool hasTableWindow(uint32_t tableId, bool fastFold, uint32_t entry) const override
+    {
+        return openWindows.count({tableId, fastFold ? entry : 0u}) != 0;
+    }
+    void takeSeat(uint32_t tableId) override { seatsTaken.push_back(tableId); }
+    void askTablePassword(uint32_t, Poker::gui::IPokerDialog*,
+                          std::function<void(bool, const lum::base::CStringUtf8&)> done) override
+    {
+        ++passwordPrompts;
+        done(passwordGiven, passwordGiven ? "secret" : "");
+    }
+    std::pair<lum::base::CStringUtf8, double> tooltipCurrency() const override
+    {
+        return {tipCurrency, tipRate};
+    }
+    lum::base::CStringUtf8 customOption(const lum::base::CStringUtf8& name) const override
+    {
+        return name == "game-link-" + gameLinkKey ? gameLink : lum::base::CStringUtf8();
+    }
+    void openUrl(const lum::base::CStringUtf8& url) override { openedUrls.push_back(url.c_str()); }
 
     bool quitRequested = false;
     int tableQuestions = 0;
@@ -94,6 +116,15 @@ public:
     bool loginOffered = false;
     int loginDialogs = 0;
     std::vector<uint32_t> openedTables;
+    std::set<std::pair<uint32_t, uint32_t>> openWindows;
+    std::vector<uint32_t> seatsTaken;
+    int passwordPrompts = 0;
+    bool passwordGiven = true;
+    lum::base::CStringUtf8 tipCurrency = "BTC";
+    double tipRate = 0.0;
+    lum::base::CStringUtf8 gameLinkKey;
+    lum::base::CStringUtf8 gameLink;
+    std::vector<std::string> openedUrls;
     Poker::cc::CCountriesList countryList;
 
 private:

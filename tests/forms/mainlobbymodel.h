@@ -17,8 +17,10 @@
 #include <QTest>
 
 #include <algorithm>
+#include <map>
 #include <mutex>
 #include <set>
+#include <string>
 
 namespace lobbytest
 {
@@ -59,6 +61,25 @@ public:
     {
         posted.push_back(notification->kind());
     }
+    void requestTableState(uint32_t tableId, const void*) override { tableStateRequests.push_back(tableId); }
+    void requestLobbyState(const void*) override { ++lobbyStateRequests; }
+    Poker::cdm::CLobbyStateInfo lobbyState() const override { return figures; }
+    int32_t connectionState(bool lobby) const override { return lobby ? lobbyState_ : appState; }
+    int64_t serverClockOffset() const override { return clockOffset; }
+    lum::base::CStringUtf8 playerName() const override { return name; }
+    int64_t money(int32_t moneyType) const override
+    {
+        const auto found = balances.find(moneyType);
+        return found == balances.end() ? 0 : found->second;
+    }
+    void requestJoinWaitList(uint32_t tableId, const lum::base::CStringUtf8& password, const void*) override
+    {
+        waitListRequests.push_back({tableId, true, password.c_str()});
+    }
+    void requestLeaveWaitList(uint32_t tableId, const void*) override
+    {
+        waitListRequests.push_back({tableId, false, ""});
+    }
 
     bool ready = true;
     bool loggedIn = false;
@@ -71,6 +92,21 @@ public:
     std::vector<int32_t> tournamentsRequests;
     std::vector<uint32_t> playerTournamentsRequests;
     std::vector<int> posted;
+    struct CWaitListRequest
+    {
+        uint32_t tableId;
+        bool join;
+        std::string password;
+    };
+    std::vector<uint32_t> tableStateRequests;
+    int lobbyStateRequests = 0;
+    Poker::cdm::CLobbyStateInfo figures;
+    int32_t lobbyState_ = 0;
+    int32_t appState = 0;
+    int64_t clockOffset = 0;
+    lum::base::CStringUtf8 name;
+    std::map<int32_t, int64_t> balances;
+    std::vector<CWaitListRequest> waitListRequests;
     Poker::cdm::CTablesStore tables{nullptr};
     Poker::cdm::CTournamentsStore tournaments{nullptr};
 };

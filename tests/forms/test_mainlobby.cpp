@@ -183,10 +183,10 @@ TEST_F(MainLobby, OnlyALastControlColumnStopsTheStretch)
         m_lobby.reset();
     }
     const CEditedSkin skin(
-        SkinEdits{{"<col id=\"wait\" width=\"66\" align=\"center\"/><col id=\"control\" width=\"72\" "
-                   "align=\"center\"/><activated-item",
-                   "<col id=\"control\" width=\"72\" align=\"center\"/><col id=\"wait\" width=\"66\" "
-                   "align=\"center\"/><activated-item"}});
+        SkinEdits{{"<col id=\"wait\" width=\"74\" align=\"center\"/><col id=\"control\" width=\"136\" "
+                   "align=\"center\"/>",
+                   "<col id=\"control\" width=\"136\" align=\"center\"/><col id=\"wait\" width=\"74\" "
+                   "align=\"center\"/>"}});
     CMainLobby& lobby = start();
     EXPECT_TRUE(lobby.grid(10933)->tableView()->horizontalHeader()->stretchLastSection());
 }

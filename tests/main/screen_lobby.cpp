@@ -20,6 +20,7 @@
 #include "clientcore/capptablewindows.h"
 #include "forms/login/clogindialog.h"
 #include "forms/mainlobby/cmainlobby.h"
+#include "forms/mainlobby/ctableslistitembuiltinpanel.h"
 #include "forms/view_filters_extended/filterpanel.h"
 #include "gui/table/ctabledialogbase.h"
 #include "gui/ui/cmessageboxdialog.h"
@@ -38,6 +39,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <optional>
@@ -486,7 +488,7 @@ TEST(LobbyFlow, APlayerLogsInChoosesHoldemVisitsTournamentsAndHoldemIsKeptForThe
             // The picture shows the Hold'em tables once the room's reply has filled the list.
             programtest::waitUntil([&] { return lobby.tables().FltCount() > 0; }, roomtest::kLimit);
             playerArea =
-                lobby.playerStatic(40129) && Poker::scl::WIN(lobby.playerStatic(40129))->isVisible() &&
+                lobby.playerStatic(40133) && Poker::scl::WIN(lobby.playerStatic(40133))->isVisible() &&
                 Poker::scl::WIN(&lobby.cashierButton())->isVisible() && lobby.currencyRows().size() == 2;
             cashShot = widget->grab().save(programtest::screenshotPath("lobby-cash"));
             click(lobby, 10854);
@@ -548,6 +550,136 @@ TEST(LobbyFlow, ADoubleClickOnAHoldemRowOpensItsTableWindow)
         });
     EXPECT_EQ(code, 0);
     EXPECT_TRUE(listed);
+    EXPECT_TRUE(opened);
+}
+
+} // namespace screenlobbytest
+
+namespace screenlobbytest
+{
+
+namespace
+{
+std::string textOf(Poker::scl::IWindow* window)
+{
+    lum::base::CStringUtf8 text;
+    if (window)
+        window->getText(text);
+    return text.c_str();
+}
+} // namespace
+
+// A player logs in and chooses Hold'em: the room's figures, the nick and the balance show, the lobby
+// server's state is good; a table selected shows its players ("lobby-tables.png": row panels, icons,
+// the selected table with its players), and the row panel's watch opens that table's window.
+TEST(LobbyFlow, ASelectedTableShowsItsPlayersAndItsRowPanelsWatchOpensItsWindow)
+{
+    roomtest::registerCatalogueOnce();
+    CLobbyProgram program({{kPlayer, kPassword, "", ""}});
+    bool listed = false;
+    bool players = false;
+    bool figures = false;
+    std::string nick;
+    std::string stakes;
+    bool panelShown = false;
+    bool opened = false;
+    bool shot = false;
+    std::string lobbyState;
+    bool sortedBothWays = true;
+    bool balance = false;
+    const int code = program.run(
+        [&](CLobbyWindows& windows)
+        {
+            Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
+            auto* widget = qobject_cast<QWidget*>(lobby.qObject());
+            CLoginTyper typer(kPlayer, kPassword);
+            programtest::waitUntil(
+                [&] { return windows.m_window->isLoggedIn() && !loginOpen() && widget->isVisible(); },
+                roomtest::kLimit);
+            click(lobby, 10845);
+            listed = programtest::waitUntil([&] { return lobby.tables().FltCount() > 0; }, roomtest::kLimit);
+            if (!listed)
+                return 0;
+            // The table with the most players, selected as a player clicks its row.
+            size_t best = 0;
+            for (size_t i = 0; i < lobby.tables().FltCount(); ++i)
+                if (lobby.tables().FltAt(i).m_plrs > lobby.tables().FltAt(best).m_plrs)
+                    best = i;
+            const uint32_t tableId = lobby.tables().FltAt(best).m_tableId;
+            auto* view = qobject_cast<QTableView*>(widgetOf(Poker::scl::WIN(lobby.visibleGrid(1))));
+            if (!view || !view->model())
+                return 0;
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
+                              view->visualRect(view->model()->index(static_cast<int>(best), 0)).center());
+            players = programtest::waitUntil(
+                [&] { return lobby.selectedObjectId() == tableId && !lobby.selectedTablePlayers().empty(); },
+                roomtest::kLimit);
+            stakes = textOf(Poker::scl::WIN(&lobby.tableInfoLabel()));
+            figures = programtest::waitUntil(
+                [&] { return !textOf(Poker::scl::WIN(&lobby.statisticLabel(0))).empty(); }, roomtest::kLimit);
+            programtest::waitUntil(
+                [&] {
+                    return !lobby.playerStatic(40132) ||
+                           !textOf(Poker::scl::WIN(lobby.playerStatic(40132))).empty();
+                },
+                roomtest::kLimit);
+            if (Poker::scl::IStatic* name = lobby.playerStatic(40132))
+                nick = textOf(Poker::scl::WIN(name));
+            // The players sort both ways by name (the seated ones before any wait list).
+            Poker::scl::CGrid* playersGrid = lobby.grid(10936);
+            for (bool ascending : {true, false})
+            {
+                playersGrid->setSortColumn("player", ascending);
+                std::vector<std::string> names;
+                for (const auto& p : lobby.selectedTablePlayers())
+                    if (p.rowKind == 0)
+                        names.push_back(p.m_playerNick.c_str());
+                std::vector<std::string> expected = names;
+                std::sort(expected.begin(), expected.end());
+                if (!ascending)
+                    std::reverse(expected.begin(), expected.end());
+                sortedBothWays = sortedBothWays && names.size() > 1 && names == expected;
+            }
+            for (const auto& row : lobby.currencyRows())
+                balance = balance || !textOf(Poker::scl::WIN(row->value.get())).empty();
+            if (Poker::scl::IStatic* state = lobby.serverStateControl(2))
+                lobbyState = Poker::scl::WIN(state)->isVisible() ? "good" : "other";
+            // The row panel of the selected table, placed in its row.
+            Poker::forms::CTablesListItemBuiltInPanel* panel = nullptr;
+            programtest::waitUntil(
+                [&]
+                {
+                    const auto found = lobby.tableItemPanels().find(tableId);
+                    panel = found == lobby.tableItemPanels().end()
+                                ? nullptr
+                                : dynamic_cast<Poker::forms::CTablesListItemBuiltInPanel*>(found->second);
+                    return panel && widgetOf(Poker::scl::WIN(&panel->button(10804))) &&
+                           widgetOf(Poker::scl::WIN(&panel->button(10804)))->isVisible();
+                },
+                roomtest::kLimit);
+            panelShown = panel != nullptr;
+            programtest::waitUntil([] { return false; }, std::chrono::milliseconds(300));
+            shot = widget->grab().save(programtest::screenshotPath("lobby-tables"));
+            if (!panel)
+                return 0;
+            QTest::mouseClick(widgetOf(Poker::scl::WIN(&panel->button(10804))), Qt::LeftButton);
+            const auto id = Poker::gui::CTableDialogBase::makeTableDialogId(false, tableId, false, 0);
+            opened = programtest::waitUntil(
+                [&] { return windows.m_manager->tableDialogs().findPokerDialog(id, false) != nullptr; },
+                roomtest::kLimit);
+            return 0;
+        });
+    EXPECT_EQ(code, 0);
+    EXPECT_TRUE(listed);
+    EXPECT_TRUE(players);
+    EXPECT_FALSE(stakes.empty());
+    EXPECT_TRUE(figures);
+    EXPECT_EQ(nick, kPlayer);
+    EXPECT_EQ(lobbyState, "good");
+    EXPECT_TRUE(sortedBothWays);
+    EXPECT_TRUE(balance);
+    EXPECT_TRUE(panelShown);
+    EXPECT_TRUE(shot);
     EXPECT_TRUE(opened);
 }
 

@@ -431,12 +431,21 @@ void CMainLobby::startUpdateTimers()
 
 void CMainLobby::onTimerFired(scl::CTimer* timer)
 {
-    if (timer && timer->id() == kListTimer && isGridVisible())
+    const int id = timer ? timer->id() : 0;
+    IMainLobbyModel* model = lobbyModel();
+    const void* requester = static_cast<const gui::IPokerDialog*>(this);
+    if (id == kListTimer && isGridVisible())
         requestLists(true);
-    if (timer && timer->id() == kClockTimer && lobbyHasWindow(lobbyWin(m_lblTime)))
+    if (id == kClockTimer && lobbyHasWindow(lobbyWin(m_lblTime)))
+        scl::WIN(m_lblTime.get())->setText(clockText());
+    if (id == kLobbyStatsTimer && model)
+        model->requestLobbyState(requester);
+    if (id == kDetailsTimer && model && isGridVisible() && isTablesTab(m_activeTabIndex))
     {
-        const QByteArray now = QTime::currentTime().toString(QStringLiteral("HH:mm")).toUtf8();
-        scl::WIN(m_lblTime.get())->setText(CStringUtf8(now.constData(), static_cast<size_t>(now.size())));
+        scl::CGrid* grid = visibleGrid(m_activeTabIndex);
+        const int row = grid && grid->isWindow() ? grid->selectedRow() : -1;
+        if (row >= 0 && static_cast<size_t>(row) < m_tables.FltCount())
+            model->requestTableState(m_tables.FltAt(static_cast<size_t>(row)).m_tableId, requester);
     }
     gui::CWidgetPokerDialog::onTimerFired(timer);
 }
@@ -469,6 +478,10 @@ void CMainLobby::loadCountryFlags()
 
 void CMainLobby::closeTableItemPanels()
 {
+    std::unordered_map<uint32_t, std::function<void()>> cells;
+    cells.swap(m_tableItemCells);
+    for (auto& [id, release] : cells)
+        release();
     std::unordered_map<uint32_t, gui::IPokerPanel*> panels;
     panels.swap(m_tableItemPanels);
     for (auto& [id, panel] : panels)
@@ -1516,7 +1529,9 @@ void CMainLobby::buttonClicked(scl::IButton* button)
 
 void CMainLobby::gotoTable()
 {
-    const uint32_t tableId = m_chosenTableId;
+    // The double-clicked row, else the selected one.
+    const uint32_t tableId = m_chosenTableId != 0 ? m_chosenTableId : m_selectedTournamentId;
+    m_chosenTableId = 0;
     if (tableId == 0 || !s_lobbyManager || !isTablesTab(m_activeTabIndex))
         return;
     if (s_lobbyManager->isLoggedIn())

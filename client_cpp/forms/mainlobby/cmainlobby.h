@@ -22,6 +22,8 @@
 #include "scl/ui/istatic.h"
 #include "scl/ui/widgets/cgrid.h"
 #include "scl/ui/widgets/cstatusbar.h"
+#include "utils/crecordstyle.h"
+#include "utils/ctableplayerinfoex.h"
 #include "utils/ttcontainer.h"
 
 #include <array>
@@ -40,6 +42,11 @@ class CNotification;
 namespace Poker::utils
 {
 class TTFilter;
+}
+
+namespace lum::base
+{
+class IClock;
 }
 
 namespace Poker::forms
@@ -124,7 +131,8 @@ public:
     void onTimerFired(scl::CTimer* timer) override;
 
     // Operations the later lobby parts fill.
-    virtual void updatePlayerInfo() {}
+    // Fills the player area for a logged-in player, clears it otherwise.
+    virtual void updatePlayerInfo();
     virtual void updateSelectedTournamentDetails() {}
     void updateConnectionState() { updateConnectionState(nullptr); }
     // The lists' part of a connection change (null: the current state): a connected server of the
@@ -199,6 +207,75 @@ public:
     bool gridIsSortable(scl::CGrid* grid) override;
     void gridSortChanged(scl::CGrid* grid, const lum::base::CStringUtf8& column, bool ascending) override;
     int getSinkCode() override { return 1024; }
+    scl::CColor gridRowColTextColor(scl::CGrid* grid, int row, int col, scl::CColor def) override;
+    scl::CColor gridRowColBkColor(scl::CGrid* grid, int row, int col, scl::CColor def) override;
+    scl::CFont gridRowColFont(scl::CGrid* grid, int row, int col, const scl::CFont& def) override;
+    lum::base::CStringUtf8 gridRowColToolTip(scl::CGrid* grid, int row,
+                                             const lum::base::CStringUtf8& column) override;
+    std::vector<scl::CGridIconInfo> gridRowColIcons(scl::CGrid* grid, int row,
+                                                    const lum::base::CStringUtf8& column) override;
+    // The "label" icon of a "style" cell gets the tinted label with the record's text.
+    void gridRowColIconInfo(scl::CGrid* grid, int row, const lum::base::CStringUtf8& column,
+                            scl::CGridIconInfo& info) override;
+    void gridSelChanged(scl::CGrid* grid, int row, int previousRow) override;
+    void gridRowClicked(scl::CGrid* grid, int row, int col) override;
+    // Before a table grid's reset its row panels go; the cells that show make them anew.
+    void gridBeginUpdate(scl::CGrid* grid) override;
+
+    // --- grid kinds and cells
+    static bool isTableGrid(const scl::CGrid* grid);
+    static bool isTournamentGrid(const scl::CGrid* grid);
+    static bool isPlayersGrid(const scl::CGrid* grid);
+    // The players grid's order: the row kind first, then the column's value.
+    static bool comparePlayers(const utils::CTablePlayerInfoEx& a, const utils::CTablePlayerInfoEx& b,
+                               const lum::base::CStringUtf8& column, bool ascending);
+    // The tooltip text of an amount in the tooltip currency (empty without a rate).
+    static lum::base::CStringUtf8 convertedMoneyText(const lum::base::CStringUtf8& currency, double rate,
+                                                     int64_t amount);
+    lum::base::CStringUtf8 convertedMoneyText(int64_t amount) const;
+    // Whether the player has a window open on the table (any entry of a fast-fold table).
+    bool hasOwnTableWindow(const CTableInfo& table) const;
+    // The row panels placed so far, by table id.
+    const std::unordered_map<uint32_t, gui::IPokerPanel*>& tableItemPanels() const
+    {
+        return m_tableItemPanels;
+    }
+    // Selects the table's row in the shown grid as a player would.
+    void selectTableRowById(uint32_t tableId);
+    // Opens the selected table's game page (the all-tables grid's link column).
+    void openGameLink();
+    // A row panel's button (its control id) on the table: watch, play or the wait list, after the
+    // login where the action needs one.
+    void tableItemAction(uint32_t tableId, int ctrlId);
+
+    // --- the selected table
+    static constexpr int kSelectionDelayMs = 500;
+    void refreshSelectedTablePlayers();
+    void onNTTableClosed(const cdm::CNotification* notification);
+    // The one-line stakes text of a table.
+    lum::base::CStringUtf8 tableStakesText(const CTableInfo& table) const;
+    uint32_t selectedObjectId() const { return m_selectedTournamentId; }
+    const std::vector<utils::CTablePlayerInfoEx>& selectedTablePlayers() const
+    {
+        return m_selectedTablePlayers;
+    }
+    scl::IStatic& tableNameLabel() const { return *m_lblTableName; }
+    scl::IStatic& tableInfoLabel() const { return *m_lblTableInfo; }
+
+    // --- statistics, connection state, clock
+    void updateLobbyStats();
+    void clearLobbyStats();
+    void onNTLobbyStateUpdated();
+    // Shows the state of the lobby server (lobby) or the game server in its pane and images.
+    void showServerState(bool lobby, int32_t state);
+    void showServerStateImage(scl::IStatic* image);
+    // The clock's text of the injected time less the server's offset, in the local time zone.
+    lum::base::CStringUtf8 clockText() const;
+    void setClock(const lum::base::IClock* clock) { m_clock = clock; }
+    scl::IStatic& timeLabel() const { return *m_lblTime; }
+    scl::IStatic& statisticLabel(int which) const;
+    scl::IStatic* serverStateControl(size_t index) const { return m_serverState.at(index).get(); }
+    void staticClicked(scl::IStatic* control) override;
 
     // --- game-type navigation
     // One game-type tab or tab menu.
@@ -408,6 +485,25 @@ private:
     std::array<gui::IPokerPanel*, kFilterSlots> m_filterPanels{};
     // The table a double click chose (0: none).
     uint32_t m_chosenTableId = 0;
+    // Rows of the players grid.
+    std::vector<utils::CTablePlayerInfoEx> m_selectedTablePlayers;
+    // Tinted label pictures by colour text: the tables' and the tournaments'.
+    std::map<std::string, std::shared_ptr<scl::CImage>> m_imageCache1, m_imageCache2;
+    const lum::base::IClock* m_clock = nullptr;
+    // Takes each row panel out of its cell (the view forgets it at once).
+    std::unordered_map<uint32_t, std::function<void()>> m_tableItemCells;
+    gui::IPokerPanel* tableItemPanel(uint32_t tableId);
+    lum::base::CStringUtf8 playerCellText(const utils::CTablePlayerInfoEx& player,
+                                          const lum::base::CStringUtf8& column) const;
+    std::vector<scl::CGridIconInfo> tournamentIcons(const CTournamentInfo& tournament) const;
+    lum::base::CStringUtf8 gameLinkOf(int32_t gameType) const;
+    void toggleWaitList(uint32_t tableId, const lum::base::CStringUtf8& password);
+    void placeTableItemPanel(scl::CGrid* grid, int row, const CTableInfo& table);
+    bool renderStyleLabel(const CLabelStyle& style, const utils::CRecordStyle& record, scl::CImage& out,
+                          std::map<std::string, std::shared_ptr<scl::CImage>>& cache);
+    void showFixedMoneyRows(bool show);
+    void updateCurrencyBalanceRows();
+    void clearPlayerInfo();
     gui::IPokerPanel* m_customTextMessagePanel = nullptr;
     scl::CStatusBar m_statusBar;
     // Game-type tabs, their entries and bars, the layout sections.

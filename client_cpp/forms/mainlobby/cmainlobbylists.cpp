@@ -7,6 +7,7 @@
 #include "cdm/stores/ctablesstore.h"
 #include "cdm/stores/ctournamentsstore.h"
 #include "serializer/cmessage.h"
+#include "utils/pokerformatter.h"
 #include "utils/qtpokerutils.h"
 #include "utils/tableslistpresentationmanager.h"
 #include "utils/tournamentslistpresentationmanager.h"
@@ -428,6 +429,7 @@ void CMainLobby::onNTTableUpdated(const cdm::CNotification* notification)
         m_tables.FltAt(static_cast<size_t>(row)).m_tableId == id)
     {
         killTimer(kDetailsTimer);
+        refreshSelectedTablePlayers();
         enableControlsNow();
     }
 }
@@ -553,6 +555,8 @@ template <typename T, typename Sort> void sortOrder(utils::TTContainer<T>& list,
 
 int CMainLobby::gridRowCount(scl::CGrid* grid)
 {
+    if (isPlayersGrid(grid))
+        return static_cast<int>(m_selectedTablePlayers.size());
     if (!isGridVisible() || grid != visibleGrid(m_activeTabIndex))
         return 0;
     return static_cast<int>(isTournamentsTab(m_activeTabIndex) ? m_tournaments.FltCount()
@@ -564,16 +568,51 @@ CStringUtf8 CMainLobby::gridRowColData(scl::CGrid* grid, int row, const CStringU
     if (row < 0 || row >= gridRowCount(grid))
         return CStringUtf8();
     const size_t r = static_cast<size_t>(row);
+    if (isPlayersGrid(grid))
+        return playerCellText(m_selectedTablePlayers[r], column);
     if (isTournamentsTab(m_activeTabIndex))
         return utils::TournamentsListPresentationManagerItemField(&m_tournaments.FltAt(r), &column, this,
                                                                   &m_tournamentsEx, false);
-    return utils::TablesListPresentationManagerItemField(&m_tables.FltAt(r), &column, this);
+    const CTableInfo& table = m_tables.FltAt(r);
+    if (column == "control")
+        placeTableItemPanel(grid, row, table);
+    return utils::TablesListPresentationManagerItemField(&table, &column, this);
+}
+
+CStringUtf8 CMainLobby::playerCellText(const utils::CTablePlayerInfoEx& player,
+                                       const CStringUtf8& column) const
+{
+    if (column == "player")
+        return utils::pickTranslatedName(player.m_playerNick, player.m_displayName);
+    if (column == "country")
+        return player.m_playerCountry;
+    if (column == "city")
+        return player.m_playerCity;
+    if (column == "num-entries")
+        return CStringUtf8::fromUInt64(player.m_entryCnt, 10);
+    if (column != "cash" || player.rowKind != 0)
+        return CStringUtf8();
+    int32_t moneyType = 'P';
+    scl::CGrid* grid = isGridVisible() ? visibleGrid(m_activeTabIndex) : nullptr;
+    const int row = grid && grid->isWindow() && isTablesTab(m_activeTabIndex) ? grid->selectedRow() : -1;
+    if (row >= 0 && static_cast<size_t>(row) < m_tables.FltCount())
+        moneyType = m_tables.FltAt(static_cast<size_t>(row)).m_moneyType;
+    else if (IMainLobbyModel* model = lobbyModel(); model && model->tablesStore())
+        moneyType = model->tablesStore()->getTableInfo(m_selectedTournamentId).m_moneyType;
+    return utils::formatFunds(player.m_cash, moneyType, true, true);
 }
 
 void CMainLobby::gridRowDblClicked(scl::CGrid* grid, int row, int /*col*/)
 {
-    if (!isTablesTab(m_activeTabIndex) || !isGridVisible() || grid != visibleGrid(m_activeTabIndex) ||
-        row < 0 || row >= gridRowCount(grid))
+    if (!isGridVisible() || grid != visibleGrid(m_activeTabIndex) || row < 0 || row >= gridRowCount(grid))
+        return;
+    if (isTournamentsTab(m_activeTabIndex))
+    {
+        // The skin has no button of its own for a tournament's lobby: the go-to button acts.
+        postCall([this] { buttonClicked(m_btnGoto.get()); }, true);
+        return;
+    }
+    if (!isTablesTab(m_activeTabIndex))
         return;
     m_chosenTableId = m_tables.FltAt(static_cast<size_t>(row)).m_tableId;
     // The go-to runs after the grid's own handling of the click.
@@ -582,11 +621,18 @@ void CMainLobby::gridRowDblClicked(scl::CGrid* grid, int row, int /*col*/)
 
 bool CMainLobby::gridIsSortable(scl::CGrid* grid)
 {
-    return isGridVisible() && grid == visibleGrid(m_activeTabIndex);
+    return isPlayersGrid(grid) || (isGridVisible() && grid == visibleGrid(m_activeTabIndex));
 }
 
 void CMainLobby::gridSortChanged(scl::CGrid* grid, const CStringUtf8& column, bool ascending)
 {
+    if (isPlayersGrid(grid))
+    {
+        std::sort(m_selectedTablePlayers.begin(), m_selectedTablePlayers.end(),
+                  [&column, ascending](const utils::CTablePlayerInfoEx& a, const utils::CTablePlayerInfoEx& b)
+                  { return comparePlayers(a, b, column, ascending); });
+        return;
+    }
     if (!gridIsSortable(grid))
         return;
     if (isTournamentsTab(m_activeTabIndex))
@@ -611,12 +657,9 @@ void CMainLobby::stopListTimers()
 void CMainLobby::updateConnectionState(const cdm::CNotification* notification)
 {
     IMainLobbyModel* model = lobbyModel();
-    if (!model || !isGridVisible())
-        return;
     const bool connected = !notification || notification->kind() == cdm::CNotification::ntConnected;
-    if (!connected)
-        return;
     const CStringUtf8 tag = notification ? notification->getTag() : CStringUtf8();
+    const int tab = m_activeTabIndex;
     const auto startTimer = [this]
     {
         setTimer(kListTimer,
@@ -625,18 +668,50 @@ void CMainLobby::updateConnectionState(const cdm::CNotification* notification)
                  true);
         m_listTimerRunning = true;
     };
-    if ((!notification || tag == "lobby") && isTournamentsTab(m_activeTabIndex) && model->isLobbyConnected())
+    if (!notification || tag == "lobby")
     {
-        reloadTournamentsEx(false);
-        requestLists(true);
-        startTimer();
+        const int32_t state = model ? model->connectionState(true) : 0;
+        if (state == 4 && connected && isTournamentsTab(tab) && isGridVisible())
+        {
+            reloadTournamentsEx(false);
+            requestLists(true);
+            startTimer();
+        }
+        showServerState(true, state);
+        if (notification)
+        {
+            enableControlsNow();
+            return;
+        }
     }
-    if ((!notification || (tag == "game" && notification->getObjectId() == 0)) &&
-        isTablesTab(m_activeTabIndex))
+    if (!notification || (tag == "game" && notification->getObjectId() == 0))
     {
-        requestLists(true);
-        startTimer();
+        const bool appServer = model && model->hasAppServer();
+        if (appServer || isTablesTab(tab))
+        {
+            m_statusBar.setItemVisible("gameserver", true);
+            if (m_serverStateControlsLoaded && listWindow(scl::WIN(m_serverState[1].get())))
+                scl::WIN(m_serverState[1].get())->showWindow(true);
+            showServerState(false, appServer ? model->connectionState(false) : 0);
+            if (isTablesTab(tab) && connected && isGridVisible())
+            {
+                requestLists(true);
+                startTimer();
+            }
+        }
+        else
+        {
+            m_statusBar.setItemVisible("gameserver", false);
+            m_statusBar.setItemExtraText("gameserver",
+                                         gui::CSkinLS::getText("common-string.connection-state.inactive"));
+            m_statusBar.setItemImage("gameserver", "unknown");
+            if (m_serverStateControlsLoaded)
+                for (size_t i : {size_t(1), size_t(5), size_t(6), size_t(7)})
+                    if (listWindow(scl::WIN(m_serverState[i].get())))
+                        scl::WIN(m_serverState[i].get())->showWindow(false);
+        }
     }
+    enableControlsNow();
 }
 
 } // namespace Poker::forms

@@ -5,6 +5,8 @@
 #include "cdm/cclientdatamodel.h"
 #include "cdm/cnotification.h"
 #include "cdm/stores/cservercb.h"
+#include "serializer/cprotocol.h"
+#include "utils/qtpokerutils.h"
 
 namespace Poker::forms
 {
@@ -44,6 +46,49 @@ public:
     void postNotification(std::unique_ptr<cdm::CNotification> notification) override
     {
         m_model.notificationQueue().push(std::move(notification));
+    }
+    void requestTableState(uint32_t tableId, const void* requester) override
+    {
+        m_model.requestTableState(tableId, requester);
+    }
+    void requestLobbyState(const void* requester) override
+    {
+        constexpr int kGetLobbyState = 42;
+        m_model.sendRawLobbyMessage(CProtocol::instance().createMessage(nullptr, kGetLobbyState), requester);
+    }
+    cdm::CLobbyStateInfo lobbyState() const override { return m_model.credentials().lobbyState(); }
+    int32_t connectionState(bool lobby) const override
+    {
+        return lobby ? m_model.activeServers().findByKind("lobby").connectionState
+                     : m_model.activeServers().findAppServerInfo().connectionState;
+    }
+    int64_t serverClockOffset() const override { return m_model.serverClockOffset(); }
+    lum::base::CStringUtf8 playerName() const override
+    {
+        const cdm::CAccountInfo info = m_model.account().info();
+        return utils::pickTranslatedName(info.nickName, info.displayName);
+    }
+    lum::base::CStringUtf8 playerLevelText() const override
+    {
+        const auto levels = m_model.playerLevels();
+        const auto level = levels.find(static_cast<uint32_t>(m_model.account().info().playerLevel));
+        return level == levels.end() ? lum::base::CStringUtf8() : level->second.m_name;
+    }
+    int32_t vipStatus() const override { return m_model.account().vipStatus(); }
+    int64_t money(int32_t moneyType) const override { return m_model.account().money(moneyType); }
+    int64_t moneyAtTables(int32_t moneyType) const override
+    {
+        return m_model.account().tableStacks(moneyType);
+    }
+    lum::base::CStringUtf8 realMoneyText() const override { return m_model.getRealMoneyBalanceAsStr(); }
+    void requestJoinWaitList(uint32_t tableId, const lum::base::CStringUtf8& password,
+                             const void* requester) override
+    {
+        m_model.requestJoinWaitList(tableId, password, requester);
+    }
+    void requestLeaveWaitList(uint32_t tableId, const void* requester) override
+    {
+        m_model.requestLeaveWaitList(tableId, requester);
     }
 
 private:

@@ -91,6 +91,8 @@ void CMainLobby::queueNotification(const cdm::CNotification* notification)
                 loadCountryFlags();
                 break;
             case kMsgTableClosed:
+                onNTTableClosed(notification);
+                break;
             default:
                 break;
             }
@@ -111,7 +113,7 @@ void CMainLobby::queueNotification(const cdm::CNotification* notification)
         startUpdateTimers();
         break;
     case N::ntLobbyStateUpdated:
-        setTimer(kLobbyStatsTimer, m_lobbyStatsUpdateInterval, false);
+        onNTLobbyStateUpdated();
         break;
     case N::ntAuthorizationStateUpdated:
         onNTAuthorizationStateUpdated(notification);
@@ -163,6 +165,7 @@ void CMainLobby::onNTDisconnected(const cdm::CNotification* notification)
     if (notification->getTag() == "lobby")
     {
         killTimer(kLobbyStatsTimer);
+        clearLobbyStats();
         if (isTournamentsTab(m_activeTabIndex))
         {
             killTimer(kListTimer);

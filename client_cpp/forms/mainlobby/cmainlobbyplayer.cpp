@@ -5,7 +5,12 @@
 #include "forms/formskin.h"
 #include "gui/base/cresloader.h"
 #include "gui/ui/ipokerpanel.h"
+#include "lum/base/conversions.h"
 #include "lum/base/eexception.h"
+#include "utils/pokerformatter.h"
+#include "utils/ttfilter.h"
+
+#include <tuple>
 
 #include <QCursor>
 
@@ -267,6 +272,207 @@ scl::IStatic* CMainLobby::playerStatic(int ctrlId) const
         if (plHasWindow(scl::WIN(s->get())) && scl::WIN(s->get())->ctrlID() == ctrlId)
             return s->get();
     return nullptr;
+}
+
+} // namespace Poker::forms
+
+namespace Poker::forms
+{
+
+namespace
+{
+
+void plShow(const std::unique_ptr<scl::IStatic>& control, bool show)
+{
+    if (plHasWindow(scl::WIN(control.get())))
+        scl::WIN(control.get())->showWindow(show);
+}
+
+void plText(const std::unique_ptr<scl::IStatic>& control, const CStringUtf8& text)
+{
+    if (plHasWindow(scl::WIN(control.get())))
+        scl::WIN(control.get())->setText(text);
+}
+
+// A label the skin did not hide at load (its tag is empty).
+bool plUntagged(const std::unique_ptr<scl::IStatic>& control)
+{
+    return plHasWindow(scl::WIN(control.get())) && scl::WIN(control.get())->ctrlTag().empty();
+}
+
+CStringUtf8 plFunds(int64_t amount, int32_t moneyType)
+{
+    return utils::formatFunds(amount, moneyType, true, true);
+}
+
+} // namespace
+
+void CMainLobby::showFixedMoneyRows(bool show)
+{
+    for (const CStaticPtr* s :
+         {&m_stPlayerPlayMoney, &m_stPlayerPlayMoneyLabel, &m_stPlayerRealMoney, &m_stPlayerRealMoneyLabel,
+          &m_stPlayerCustomMoney1, &m_stPlayerCustomMoney1Label, &m_stPlayerCustomMoney2,
+          &m_stPlayerCustomMoney2Label})
+        plShow(*s, show);
+    const std::pair<const CStaticPtr*, const CStaticPtr*> pairs[] = {
+        {&m_stPlayerFilteredMoneyLabel, &m_stPlayerFilteredMoney},
+        {&m_stPlayerBalanceTotalLabel, &m_stPlayerBalanceTotal},
+        {&m_stPlayerBalanceIngameLabel, &m_stPlayerBalanceIngame},
+        {&m_stPlayerBalanceAvailableLabel, &m_stPlayerBalanceAvailable}};
+    for (const auto& [label, value] : pairs)
+        if (plHasWindow(scl::WIN(label->get())))
+        {
+            plShow(*label, show);
+            plShow(*value, show);
+        }
+}
+
+void CMainLobby::updateCurrencyBalanceRows()
+{
+    IMainLobbyModel* model = lobbyModel();
+    if (!model || m_noMoneyControls)
+        return;
+    IMainLobbyManager* manager = mainLobbyManager();
+    for (const auto& row : m_currencyBalanceRows)
+    {
+        // The currency's full name, else the skin's label of the money type.
+        const CStringUtf8 name = manager ? manager->currencyFullName(row->moneyType) : CStringUtf8();
+        const char* label = row->moneyType == 'P'   ? "dlg.mainlobby.player-play-money-label"
+                            : row->moneyType == 'R' ? "dlg.mainlobby.player-real-money-label"
+                            : row->moneyType == 'A' ? "dlg.mainlobby.player-custom-money1-label"
+                                                    : "dlg.mainlobby.player-custom-money2-label";
+        scl::WIN(row->caption.get())->setText(name.empty() ? gui::CSkinLS::getText(label) : name + ":");
+        scl::WIN(row->value.get())->setText(plFunds(model->money(row->moneyType), row->moneyType));
+        if (row->moneyType == 'R')
+            scl::CTRL(row->value.get())->setToolTip(convertedMoneyText(model->money('R')));
+    }
+}
+
+void CMainLobby::clearPlayerInfo()
+{
+    for (const CStaticPtr* s : {&m_stPlayerNick, &m_stPlayerLevelTxt, &m_stPlayerRatingTxt})
+        plText(*s, CStringUtf8());
+    for (const CStaticPtr* s :
+         {&m_stPlayerLevelLabel, &m_stPlayerRatingLabel, &m_stPlayerRatingImgLabel, &m_stPlayerAvatar,
+          &m_stPlayerInfoImage, &m_stPlayerPlayMoneyLabel, &m_stPlayerRealMoneyLabel,
+          &m_stPlayerCustomMoney1Label, &m_stPlayerCustomMoney2Label, &m_stPlayerFilteredMoneyLabel,
+          &m_stPlayerBalanceTotalLabel, &m_stPlayerBalanceTotal, &m_stPlayerBalanceIngameLabel,
+          &m_stPlayerBalanceIngame, &m_stPlayerBalanceAvailableLabel, &m_stPlayerBalanceAvailable})
+        plShow(*s, false);
+    for (const auto& row : m_currencyBalanceRows)
+    {
+        scl::WIN(row->caption.get())->showWindow(false);
+        scl::WIN(row->value.get())->showWindow(false);
+    }
+    for (const CStaticPtr* s : {&m_stPlayerPlayMoney, &m_stPlayerRealMoney, &m_stPlayerCustomMoney1,
+                                &m_stPlayerCustomMoney2, &m_stPlayerFilteredMoney})
+        plText(*s, CStringUtf8());
+    for (const CButtonPtr* b : {&m_btnOffers, &m_btnWallet, &m_btnNotifications})
+        if (plHasWindow(scl::WIN(b->get())) && scl::WIN(b->get())->isVisible())
+            scl::WIN(b->get())->showWindow(false);
+}
+
+void CMainLobby::updatePlayerInfo()
+{
+    IMainLobbyModel* model = lobbyModel();
+    if (!model || !model->isLoggedIn())
+    {
+        clearPlayerInfo();
+        return;
+    }
+    IMainLobbyManager* manager = mainLobbyManager();
+    plShow(m_stPlayerAvatar, true);
+    plShow(m_stPlayerInfoImage, true);
+    for (const CStaticPtr* s :
+         {&m_stPlayerPlayMoneyLabel, &m_stPlayerRealMoneyLabel, &m_stPlayerCustomMoney1Label,
+          &m_stPlayerCustomMoney2Label, &m_stPlayerFilteredMoneyLabel, &m_stPlayerBalanceTotalLabel,
+          &m_stPlayerBalanceIngameLabel, &m_stPlayerBalanceAvailableLabel, &m_stPlayerBalanceTotal,
+          &m_stPlayerBalanceIngame, &m_stPlayerBalanceAvailable})
+        if (plUntagged(*s))
+            plShow(*s, true);
+    if (!m_noMoneyControls)
+    {
+        showFixedMoneyRows(false);
+        updateCurrencyBalanceRows();
+        for (const auto& row : m_currencyBalanceRows)
+        {
+            scl::WIN(row->caption.get())->showWindow(true);
+            scl::WIN(row->value.get())->showWindow(true);
+        }
+    }
+    CStringUtf8 name = model->playerName();
+    if (gui::CSkinLS::hasText("dlg.mainlobby.player-nick-label"))
+        name = lum::base::formatPlaceholders(gui::CSkinLS::getText("dlg.mainlobby.player-nick-label"), name);
+    plText(m_stPlayerNick, name);
+    plShow(m_stPlayerLevelLabel, true);
+    plText(m_stPlayerLevelTxt, model->playerLevelText());
+    const int32_t vip = model->vipStatus();
+    if (vip >= 1 && static_cast<size_t>(vip) <= m_ratingColors.size() &&
+        plHasWindow(scl::WIN(m_stPlayerRatingTxt.get())))
+    {
+        scl::CFont font = scl::WIN(m_stPlayerRatingTxt.get())->font();
+        font.setColor(m_ratingColors[static_cast<size_t>(vip - 1)]);
+        scl::WIN(m_stPlayerRatingTxt.get())->setFont(font);
+    }
+    plText(m_stPlayerRatingTxt, vip >= 1 ? m_playerRating.ratingText(vip, -1, this) : CStringUtf8());
+    plShow(m_stPlayerRatingLabel, vip >= 1);
+    plShow(m_stPlayerRatingImgLabel, vip >= 1);
+    if (vip >= 1 && m_playerRating.isValid() && plHasWindow(scl::WIN(m_stPlayerRatingImgLabel.get())))
+        scl::CTRL(m_stPlayerRatingImgLabel.get())->setToolTip(m_playerRating.ratingText(vip, -1, this));
+    // The fixed rows, the filtered money and the balance.
+    plText(m_stPlayerPlayMoney, plFunds(model->money('P'), 'P'));
+    const CStringUtf8 playName = manager ? manager->currencyFullName('P') : CStringUtf8();
+    plText(m_stPlayerPlayMoneyLabel, playName.empty()
+                                         ? gui::CSkinLS::getText("dlg.mainlobby.player-play-money-label")
+                                         : playName + ":");
+    plText(m_stPlayerRealMoney, model->realMoneyText());
+    plText(m_stPlayerCustomMoney1, plFunds(model->money('A'), 'A'));
+    plText(m_stPlayerCustomMoney2, plFunds(model->money('B'), 'B'));
+    const utils::TTFilter* filter = isPokerLobby() ? viewFilter() : nullptr;
+    int32_t money = filter ? filter->m_moneyType : model->defaultMoneyType();
+    if (money == '_' || money == 0)
+        money = model->defaultMoneyType();
+    const CStringUtf8 fullName = manager ? manager->currencyFullName(money) : CStringUtf8();
+    if (plHasWindow(scl::WIN(m_stPlayerFilteredMoneyLabel.get())) && !fullName.empty())
+    {
+        plText(m_stPlayerFilteredMoneyLabel, fullName + ":");
+        plText(m_stPlayerFilteredMoney, plFunds(model->money(money), money));
+    }
+    if (plHasWindow(scl::WIN(m_stPlayerBalanceTotalLabel.get())))
+    {
+        const std::tuple<const char*, const CStaticPtr*, const CStaticPtr*, int64_t> lines[] = {
+            {"dlg.mainlobby.player-balance-total-label", &m_stPlayerBalanceTotalLabel,
+             &m_stPlayerBalanceTotal, model->moneyAtTables(money) + model->money(money)},
+            {"dlg.mainlobby.player-balance-ingame-label", &m_stPlayerBalanceIngameLabel,
+             &m_stPlayerBalanceIngame, model->moneyAtTables(money)},
+            {"dlg.mainlobby.player-balance-available-label", &m_stPlayerBalanceAvailableLabel,
+             &m_stPlayerBalanceAvailable, model->money(money)}};
+        for (const auto& [text, label, value, amount] : lines)
+            if (gui::CSkinLS::hasText(text))
+            {
+                plText(*label, gui::CSkinLS::getText(text));
+                plText(*value, plFunds(amount, money));
+            }
+    }
+    for (const CButtonPtr* b : {&m_btnOffers, &m_btnWallet, &m_btnNotifications})
+        if (plHasWindow(scl::WIN(b->get())) && !scl::WIN(b->get())->isVisible())
+            scl::WIN(b->get())->showWindow(true);
+}
+
+void CMainLobby::staticClicked(scl::IStatic* control)
+{
+    IMainLobbyModel* model = lobbyModel();
+    IMainLobbyManager* manager = mainLobbyManager();
+    if (!control || !model || !model->isLoggedIn() || !manager)
+        return;
+    for (const CStaticPtr* s :
+         {&m_stPlayerRealMoneyLabel, &m_stPlayerRealMoney, &m_stPlayerPlayMoney, &m_stPlayerPlayMoneyLabel,
+          &m_stPlayerFilteredMoney, &m_stPlayerFilteredMoneyLabel})
+        if (s->get() == control)
+        {
+            manager->openEndpoint("BalanceURL");
+            return;
+        }
 }
 
 } // namespace Poker::forms

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "cdm/stores/cloginstate.h"
+#include "lum/base/cstringutf8.h"
+
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -40,6 +43,31 @@ public:
     virtual int32_t defaultMoneyType() const = 0;
     // Queued to the data model's notification queue.
     virtual void postNotification(std::unique_ptr<cdm::CNotification> notification) = 0;
+
+    // The selected table's details, the room's figures and the servers' states.
+    virtual void requestTableState(uint32_t /*tableId*/, const void* /*requester*/) {}
+    virtual void requestLobbyState(const void* /*requester*/) {}
+    // A copy of the last "LobbyState" figures.
+    virtual cdm::CLobbyStateInfo lobbyState() const { return {}; }
+    // The connection state of the lobby server or the application server (0 when there is none).
+    virtual int32_t connectionState(bool /*lobby*/) const { return 0; }
+    // Seconds the client's clock runs ahead of the server's.
+    virtual int64_t serverClockOffset() const { return 0; }
+
+    // The logged-in player: the shown name, the level's text, money per money type.
+    virtual lum::base::CStringUtf8 playerName() const { return {}; }
+    virtual lum::base::CStringUtf8 playerLevelText() const { return {}; }
+    virtual int32_t vipStatus() const { return 0; }
+    virtual int64_t money(int32_t /*moneyType*/) const { return 0; }
+    virtual int64_t moneyAtTables(int32_t /*moneyType*/) const { return 0; }
+    virtual lum::base::CStringUtf8 realMoneyText() const { return {}; }
+
+    // The wait list of a table.
+    virtual void requestJoinWaitList(uint32_t /*tableId*/, const lum::base::CStringUtf8& /*password*/,
+                                     const void* /*requester*/)
+    {
+    }
+    virtual void requestLeaveWaitList(uint32_t /*tableId*/, const void* /*requester*/) {}
 };
 
 // The model of a data model session; null when the session is no client data model.

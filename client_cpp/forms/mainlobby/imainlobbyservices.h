@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <utility>
 
 namespace Poker::cc
 {
@@ -71,6 +72,30 @@ public:
     virtual void showLoginDialog(CMainLobby& /*lobby*/) {}
     // The table's window opened (or brought forward) by the application manager.
     virtual void openTable(uint32_t /*tableId*/) {}
+    // The player's window on the table is open (the entry counts for a fast-fold table only).
+    virtual bool hasTableWindow(uint32_t /*tableId*/, bool /*fastFold*/, uint32_t /*entry*/) const
+    {
+        return false;
+    }
+    // The open table window takes any free seat.
+    virtual void takeSeat(uint32_t /*tableId*/) {}
+    // The password of a protected table: the stored one at once, else the player's answer to the
+    // prompt over the parent; done(false, ...) when the player cancels.
+    virtual void askTablePassword(uint32_t /*tableId*/, gui::IPokerDialog* /*parent*/,
+                                  std::function<void(bool, const lum::base::CStringUtf8&)> done)
+    {
+        done(true, lum::base::CStringUtf8());
+    }
+    // The money type of the room's jackpot ('R' when the configuration names none).
+    virtual int32_t jackpotMoneyType() const { return 'R'; }
+    // The tooltip currency's code and its rate (scaled by 1,000,000; 0 when none is known).
+    virtual std::pair<lum::base::CStringUtf8, double> tooltipCurrency() const { return {"BTC", 0.0}; }
+    // The first text of the configuration's custom option of that name (empty without one).
+    virtual lum::base::CStringUtf8 customOption(const lum::base::CStringUtf8& /*name*/) const { return {}; }
+    // Opens a page of the room in the system browser: a configured endpoint ("BalanceURL") or an
+    // http(s) address; anything else is logged and ignored.
+    virtual void openEndpoint(const lum::base::CStringUtf8& /*key*/) {}
+    virtual void openUrl(const lum::base::CStringUtf8& /*url*/) {}
 };
 
 // The casino games list as the lobby drives it: it reloads its page for another category.

@@ -515,6 +515,38 @@ void icon(QPainter& p, const QRectF& r, const QString& name)
         badge = QColor(0x15, 0x60, 0x60);
         glyph = "A";
     }
+    // Tournament and money marks of the lobby's lists.
+    else
+    {
+        static const struct
+        {
+            const char* name;
+            const char* glyph;
+            QRgb badge;
+        } lobbyMarks[] = {{"shootout", "SO", 0xFF7B4BB7},
+                          {"freeroll", "F", 0xFF2F9E5B},
+                          {"rebuy", "R+", 0xFF1F8A8A},
+                          {"knockout-prog", "PK", 0xFFC8363D},
+                          {"knockout", "K", 0xFFC8363D},
+                          {"bounty", "B", 0xFFB7652B},
+                          {"pro-bounty", "PB", 0xFF8A4A1F},
+                          {"private", "Pr", 0xFF6B7D90},
+                          {"time-limit", "T", 0xFF2E7DD1},
+                          {"fifty-fifty", "50", 0xFF15606F},
+                          {"double-or-nothing", "DN", 0xFF15606F},
+                          {"rapid", "\u00BB", 0xFF2F9E5B},
+                          {"multi-entry", "M", 0xFF2E7DD1},
+                          {"re-entry", "RE", 0xFF2E7DD1},
+                          {"money-01", "$", 0xFF2F9E5B},
+                          {"money-02", "\u00A2", 0xFFB08A20},
+                          {"game-link", "\u2197", 0xFF4A5A6C}};
+        for (const auto& mark : lobbyMarks)
+            if (name == QLatin1String(mark.name))
+            {
+                badge = QColor::fromRgba(mark.badge);
+                glyph = QString::fromUtf8(mark.glyph);
+            }
+    }
     const QRectF b = r.adjusted(r.width() * 0.06, r.height() * 0.06, -r.width() * 0.06, -r.height() * 0.06);
     p.setPen(QPen(badge.darker(140), 1));
     p.setBrush(badge);
