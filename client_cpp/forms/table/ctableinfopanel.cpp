@@ -25,11 +25,11 @@ bool isOneOf(int32_t code, const char* codes)
     return code > 0 && code < 128 && std::strchr(codes, char(code)) != nullptr;
 }
 
-CTableBuyInRange buyInRange(uint32_t tableId)
+Poker::CTableBuyInRange buyInRange(uint32_t tableId)
 {
     const utils::ILobbyDataSources* sources = utils::lobbyDataSources();
     const cdm::CTablesStore* store = sources != nullptr ? sources->tablesStore() : nullptr;
-    return store != nullptr ? store->getBuyInRange(tableId) : CTableBuyInRange();
+    return store != nullptr ? store->getBuyInRange(tableId) : Poker::CTableBuyInRange();
 }
 
 } // namespace
