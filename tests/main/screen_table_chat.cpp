@@ -26,6 +26,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QWidget>
 
@@ -90,6 +91,7 @@ TEST(TableChatFlow, ALineWithAnEmoticonTypedInTheWindowsChatComesBackFromTheRoom
     bool cleared = false;
     bool shot = false;
     std::string chatText;
+    std::string typedText;
     Poker::main::CProgramSeams seams;
     seams.windows = [&windows]
     {
@@ -171,21 +173,24 @@ TEST(TableChatFlow, ALineWithAnEmoticonTypedInTheWindowsChatComesBackFromTheRoom
             std::chrono::seconds(20));
         if (!seated)
         {
-            chatOpened = openChat();
-            QTest::qWait(1500);
-            shot = qobject_cast<QWidget*>(window->qObject())
-                       ->grab()
-                       .save(programtest::screenshotPath("table-chat-room"));
             driver.stop();
-            return 0;
+            return 7;
         }
 
         chatOpened = openChat();
         // A line typed into the edit, an emoticon picked from the pop-up.
         QWidget* edit = widgetOf(Poker::scl::WIN(&chat->chatEdit()));
-        edit->setFocus();
-        QTest::keyClicks(QApplication::focusWidget() ? QApplication::focusWidget() : edit, "nice hand ");
-        typed = chat->chatEdit().textWithImageNames().toStdString() == "nice hand ";
+        // The keys go to the text browser inside the edit's widget.
+        QWidget* typing = qobject_cast<QTextBrowser*>(edit);
+        if (typing == nullptr)
+            typing = edit->findChild<QTextBrowser*>();
+        if (typing == nullptr)
+            typing = edit;
+        QApplication::setActiveWindow(edit->window());
+        typing->setFocus();
+        QTest::keyClicks(typing, "nice hand ");
+        typedText = chat->chatEdit().textWithImageNames().toStdString();
+        typed = typedText == "nice hand ";
         click(Poker::scl::WIN(&chat->emoticonsButton()));
         programtest::waitUntil([&] { return chat->emoticonsPanel() != nullptr; }, roomtest::kLimit);
         if (auto* popup = dynamic_cast<Poker::forms::CEmoticonsPanel*>(chat->emoticonsPanel());
@@ -222,10 +227,9 @@ TEST(TableChatFlow, ALineWithAnEmoticonTypedInTheWindowsChatComesBackFromTheRoom
     EXPECT_TRUE(loggedIn);
     EXPECT_TRUE(opened);
     EXPECT_TRUE(chatOpened);
+    EXPECT_TRUE(seated) << "the window shows the player's seat and opens the chat edit";
     EXPECT_TRUE(shot);
-    if (!seated)
-        GTEST_SKIP() << "the table window does not show the player's seat from the room's game states yet";
-    EXPECT_TRUE(typed);
+    EXPECT_TRUE(typed) << typedText;
     EXPECT_TRUE(picked);
     EXPECT_TRUE(echoed) << chatText;
     EXPECT_TRUE(cleared);

@@ -280,6 +280,8 @@ public:
     void updateRebuyButtons();
     // The action a rebuy button stands for: 'R', '2', 'A' or 7 (leave the tournament); 0: none.
     int rebuyButtonAction(const scl::IButton* button) const;
+    // The same for rebuy button 1, 2 or 3 (index 0 .. 2).
+    int rebuyButtonActionAt(int index) const;
     void reuseForReentry(uint32_t playerEntryIdx);
     void setPreventLeaveTable(bool prevent) { m_preventLeaveTable = prevent; }
     // Tournament end, club pause and entries.
@@ -288,6 +290,12 @@ public:
     bool ownExtraEntryIndex(uint64_t& index) const;
     bool firstLeftEntryIndex(uint64_t& index) const;
     void topUpSeatCash();
+    // The table's own auto-rebuy choice (the amount in big blinds).
+    void setAutoRebuy(bool enabled, int64_t amountInBigBlinds)
+    {
+        m_autoRebuyEnabled = enabled;
+        m_autoRebuyAmount = amountInBigBlinds;
+    }
     // The own seat as the application manager's seating handlers read it.
     bool ownSessionSeat(int32_t& seatIdx, bool& temporarilyDisconnected, bool& away) const;
     // What the tests read.
@@ -455,6 +463,7 @@ protected:
     void onClubTableParticipationRequestNotify(const cdm::CNotification* n);
     void focusChatEdit();
     void forgetOwnSeat();
+    void resolveServerRef();
     void showTableMessage(const lum::base::CStringUtf8& text);
     void hideTableMessage();
     void onWatchdogTick();

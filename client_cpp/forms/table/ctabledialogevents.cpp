@@ -292,6 +292,7 @@ void CTableDialogCommon::onMessageBoxCloseTimer()
 
 void CTableDialogCommon::onWatchdogTick()
 {
+    resolveServerRef();
     const std::shared_ptr<cdm::CServerCB> server = m_serverRef.server();
     const CStringUtf8 tableId = CStringUtf8::fromUInt32(m_tableInfo.m_tableId);
     if (m_disconnectDetected && server && server->isConnected())

@@ -243,8 +243,8 @@ void CTableDialogCommon::onBuyInRangeResponse(const cdm::CNotification* n)
     if (!isType(reply, "SitDownBuyInRangeResponse"))
         return;
     CTableBuyInRange range;
-    range.minAmount = reply->get<int64_t>("minAmount");
-    range.maxAmount = reply->get<int64_t>("maxAmount");
+    range.minAmount = reply->get<long long>("minAmount");
+    range.maxAmount = reply->get<long long>("maxAmount");
     range.secondsValid = reply->get<unsigned int>("secondsRangeValid");
     range.receivedAtUtc = CStringUtf8(QDateTime::fromMSecsSinceEpoch(wallClockMicroseconds() / 1000, Qt::UTC)
                                           .toString("yyyy-MM-dd hh:mm:ss")
@@ -708,6 +708,17 @@ void CTableDialogCommon::showTournamentPocketCardsPrizeMessage(const CStringUtf8
 }
 
 // --- the drawn game state ----------------------------------------------------------------------
+
+void CTableDialogCommon::resolveServerRef()
+{
+    // A table whose game server was not known when the window opened gets it once it is (the
+    // watchdog asks every second).
+    if (!m_serverRef.empty() || m_tableInfo.m_tableId == 0)
+        return;
+    if (ITableWindowServices* s = services())
+        m_serverRef =
+            isTournament() ? s->gameServer(m_tableInfo.m_tour, 1) : s->gameServer(m_tableInfo.m_tableId, 0);
+}
 
 bool CTableDialogCommon::isSelectionResetNeeded() const
 {

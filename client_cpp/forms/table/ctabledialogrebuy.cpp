@@ -272,6 +272,12 @@ int CTableDialogCommon::rebuyButtonAction(const scl::IButton* button) const
     return found != m_rebuyButtonActions.end() ? found->second : 0;
 }
 
+int CTableDialogCommon::rebuyButtonActionAt(int index) const
+{
+    const scl::IButton* buttons[] = {m_btnRebuyAddon1.get(), m_btnRebuyAddon2.get(), m_btnRebuyAddon3.get()};
+    return index >= 0 && index < 3 ? rebuyButtonAction(buttons[index]) : 0;
+}
+
 void CTableDialogCommon::updateRebuyPanel()
 {
     scl::IWindow* clocks[] = {scl::WIN(m_lblPlayTime.get()), scl::WIN(m_lblLateRegistrationTime.get()),

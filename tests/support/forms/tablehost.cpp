@@ -1,5 +1,6 @@
 #include "tablehost.h"
 
+#include "cdm/stores/cservercb.h"
 #include "config/valueconverters.h"
 #include "forms/table/ctablewindowfactory.h"
 #include "gui/table/cgamedatahelperbase.h"
@@ -19,7 +20,7 @@ using Poker::forms::CTableDialogCommon;
 Poker::cdm::CServerRef CRecordingTableServices::gameServer(uint32_t objectId, int kind)
 {
     m_requests.push_back("server " + std::to_string(kind) + " " + std::to_string(objectId));
-    return Poker::cdm::CServerRef();
+    return m_gameServer ? Poker::cdm::CServerRef(m_gameServer) : Poker::cdm::CServerRef();
 }
 
 void CRecordingTableServices::subscribeTournament(uint32_t tournamentId, const void* /*requester*/)

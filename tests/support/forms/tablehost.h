@@ -77,6 +77,8 @@ public:
     bool m_antiBotSwitch = true;
     bool m_antiBotPassed = false;
     int m_favouriteSeat = -1;
+    // The game server gameServer() answers with (none: an empty reference).
+    std::shared_ptr<Poker::cdm::CServerCB> m_gameServer;
 
     bool m_loggedIn = true;
     lum::base::CStringUtf8 m_playerName = "Kira";
