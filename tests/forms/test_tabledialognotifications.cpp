@@ -102,6 +102,9 @@ public:
     bool updateBackButton() override
     {
         record("back");
+        if (m_showBack)
+            if (Poker::scl::IWindow* back = controlAt("/btnback"); back != nullptr && back->isWindow())
+                back->showWindow(true);
         return false;
     }
     void onLobbyStateUpdated() override { record("lobby state"); }
@@ -130,6 +133,7 @@ public:
     std::vector<std::string> m_calls;
     int m_frameworkCalls = 0;
     bool m_destroyWhenSeated = false;
+    bool m_showBack = false;
 };
 
 } // namespace
@@ -510,6 +514,40 @@ TEST_F(TableNotificationsTest, TheAntiBotPromptComesAfterSixtySecondsOfPlay)
     QApplication::processEvents();
     EXPECT_TRUE(m_window->saw("anti-bot 3"));
     CTableDialogCommon::setWallClockSource({});
+}
+
+TEST_F(TableNotificationsTest, ABackButtonThatTurnsVisiblePostsKind74)
+{
+    ASSERT_NE(open(m_host.cashTable()), nullptr);
+    ASSERT_NE(at(*m_window, "/btnback"), nullptr);
+    at(*m_window, "/btnback")->showWindow(false);
+    m_host.m_services.m_requests.clear();
+    m_window->onDrawingGameStateChanged(false);
+    EXPECT_FALSE(requested("notification 74 " + std::to_string(kTableId)));
+    m_window->m_showBack = true;
+    m_window->onDrawingGameStateChanged(false);
+    EXPECT_TRUE(requested("notification 74 " + std::to_string(kTableId)));
+}
+
+TEST_F(TableNotificationsTest, AnAcceptedChatLineClearsTheWindowsEdit)
+{
+    ASSERT_NE(open(m_host.cashTable()), nullptr);
+    Poker::scl::IWindow* edit = at(*m_window, "/chatedit");
+    if (edit == nullptr)
+        GTEST_SKIP() << "the poker window keeps its chat edit in the chat panel";
+    edit->setText("hello");
+    const auto chatReply = [this](int code, uint32_t table)
+    {
+        auto n = reply("Chat", result(code));
+        const_cast<Poker::CMessage*>(n->secondMessage())->set<unsigned int>("tableId", table);
+        send(std::move(n));
+    };
+    chatReply(5, kTableId);
+    EXPECT_EQ(edit->text().toStdString(), "hello");
+    chatReply(0, kTableId + 1);
+    EXPECT_EQ(edit->text().toStdString(), "hello");
+    chatReply(0, kTableId);
+    EXPECT_TRUE(edit->text().empty());
 }
 
 // --- table events and closing ------------------------------------------------------------------
