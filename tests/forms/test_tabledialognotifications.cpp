@@ -7,6 +7,7 @@
 #include "catalogue/catalogue.h"
 #include "cdm/cnotification.h"
 #include "clientcore/cappsettings.h"
+#include "gamestate/cclientgamestate.h"
 #include "gui/table/cgamedatahelperbase.h"
 #include "lum/base/conversions.h"
 #include "records/ctableevent.h"
@@ -1027,6 +1028,34 @@ TEST_F(TableRebuyTest, TopUpFillsTheSeatToTheAutoRebuyAmountWithinTheBalance)
     m_window->topUpSeatCash();
     EXPECT_EQ(m_host.requests(), (std::vector<std::string>{"AddSeatCash " + std::to_string(kTableId) + " 0 " +
                                                            std::to_string(current.m_clientIdx) + " 30"}));
+}
+
+TEST_F(TableNotificationsTest, AClubTablesPauseTextWaitsForTheBuyInOrTheClub)
+{
+    Poker::CTableInfoPermanent table = m_host.cashTable();
+    table.m_club = 5;
+    ASSERT_NE(open(table), nullptr);
+    Poker::CClientGameState state;
+    state.m_seats.resize(6);
+    state.m_clientIdx = 2;
+    state.m_seats[2].m_playerId = Poker::testsupport::CTableFixtures::kClientPlayerId;
+    state.m_seats[2].m_cash = 0;
+    CStringUtf8 text;
+    // A seated player who manages nothing and has no chips waits for the buy-in confirmation
+    // (shown only while the table may not be resumed yet).
+    EXPECT_FALSE(m_window->pauseInfoText(state, text));
+    EXPECT_EQ(text.toStdString(), "The table waits until the club confirms your buy-in.");
+    // A seat that must buy in again: the club pause, decided by the table record.
+    state.m_seats[2].m_stateFlags = 0x80;
+    text = CStringUtf8();
+    EXPECT_TRUE(m_window->pauseInfoText(state, text));
+    EXPECT_EQ(text.toStdString(), "The table is paused until the club resumes it.");
+    // No club: the base's own text.
+    m_host.closeAll();
+    ASSERT_NE(open(m_host.cashTable()), nullptr);
+    text = CStringUtf8();
+    EXPECT_TRUE(m_window->pauseInfoText(state, text));
+    EXPECT_TRUE(text.empty());
 }
 
 TEST_F(TableNotificationsTest, TheFirstLeftEntryLiesBelowTheEntryCount)
