@@ -194,6 +194,24 @@ TEST(TableChatFlow, ALineWithAnEmoticonTypedInTheWindowsChatComesBackFromTheRoom
         typedText = chat->chatEdit().textWithImageNames().toStdString();
         typed = typedText == "nice hand ";
         chatOpened = openChat();
+        {
+            // What the player sees of the chat's buttons (for a failed click).
+            const auto state = [](Poker::scl::IWindow* w)
+            {
+                QWidget* q = w != nullptr && w->isWindow() ? qobject_cast<QWidget*>(w->qObject()) : nullptr;
+                if (q == nullptr)
+                    return std::string("none");
+                return std::string(q->isVisible()                ? "visible"
+                                   : q->isVisibleTo(q->window()) ? "in-hidden-window"
+                                                                 : "hidden") +
+                       "@" + std::to_string(q->mapTo(q->window(), QPoint()).x()) + "," +
+                       std::to_string(q->mapTo(q->window(), QPoint()).y()) + " " +
+                       std::to_string(q->width()) + "x" + std::to_string(q->height());
+            };
+            clicks += "[emoticons " + state(Poker::scl::WIN(&chat->emoticonsButton())) + "; send " +
+                      state(Poker::scl::WIN(&chat->sendButton())) + "; panel " +
+                      state(dynamic_cast<Poker::scl::IWindow*>(chat)) + "] ";
+        }
         clicks += click(Poker::scl::WIN(&chat->emoticonsButton())) ? "emoticons " : "no-emoticons ";
         programtest::waitUntil([&] { return chat->emoticonsPanel() != nullptr; }, roomtest::kLimit);
         if (auto* popup = dynamic_cast<Poker::forms::CEmoticonsPanel*>(chat->emoticonsPanel());

@@ -17,6 +17,7 @@
 #include "forms/login/clogindialog.h"
 #include "forms/table/ctabledialog.h"
 #include "gui/table/cgamedatahelperbase.h"
+#include "scl/ui/iform.h"
 #include "scl/ui/istatic.h"
 
 #include <QApplication>
@@ -59,15 +60,20 @@ size_t countOf(const std::string& text, const std::string& what)
     return n;
 }
 
-// The text of an open message box that says it.
+// An open message box, plain or skinned, with the text.
 bool boxShows(const QString& text)
 {
     for (QWidget* top : QApplication::topLevelWidgets())
-        if (auto* box = qobject_cast<QMessageBox*>(top); box && box->isVisible() && box->text() == text)
+    {
+        if (!top->isVisible())
+            continue;
+        if (auto* box = qobject_cast<QMessageBox*>(top); box && box->text() == text)
             return true;
-    for (QWidget* top : QApplication::allWidgets())
-        if (auto* box = qobject_cast<QMessageBox*>(top); box && box->isVisible() && box->text() == text)
+        if (auto* skinned =
+                dynamic_cast<Poker::scl::CMessageBoxFormData*>(Poker::scl::IWindow::windowFromQObject(top));
+            skinned && QString::fromUtf8(skinned->m_text.c_str()) == text)
             return true;
+    }
     return false;
 }
 
