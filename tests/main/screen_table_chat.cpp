@@ -152,7 +152,9 @@ TEST(TableChatFlow, ALineWithAnEmoticonTypedInTheWindowsChatComesBackFromTheRoom
             auto* selector = dynamic_cast<Poker::forms::CTableChatSelectorPanel*>(window->tableChatPanel());
             chat = selector ? selector->tableChatPanel()
                             : dynamic_cast<Poker::forms::CTableChatPanel*>(window->tableChatPanel());
-            return chat != nullptr && chat->isWindow() && chat->isVisible();
+            // Shown as the player sees it: its widget on the screen, not closing.
+            QWidget* shown = chat != nullptr ? widgetOf(dynamic_cast<Poker::scl::IWindow*>(chat)) : nullptr;
+            return shown != nullptr && shown->isVisible() && !chat->isClosing();
         };
         const auto openChat = [&]
         {

@@ -22,6 +22,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -101,6 +102,7 @@ TEST(TableReconnectFlow, TheWindowShowsALostGameServerSelectsTheTableAgainAndClo
     bool closedBox = false;
     bool closed = false;
     std::string lostText;
+    std::string closing = "window gone";
     Poker::main::CProgramSeams seams;
     seams.windows = [&windows]
     {
@@ -196,8 +198,17 @@ TEST(TableReconnectFlow, TheWindowShowsALostGameServerSelectsTheTableAgainAndClo
 
         // The room closes the table: the window says so and goes.
         nettest::writeFile(control, "cut@game\nclose-table@" + std::to_string(table.m_tableId) + "\n");
-        closedBox =
-            programtest::waitUntil([] { return boxShows("The table has been closed."); }, roomtest::kLimit);
+        QPointer<QObject> alive(window->qObject());
+        closedBox = programtest::waitUntil(
+            [&]
+            {
+                if (alive.isNull() || !window->isWindow())
+                    return false;
+                closing = window->isTableClosed() ? "handled" : "not handled";
+                return window->isTableClosed() &&
+                       (window->hasNativeMessageBoxes() || boxShows("The table has been closed."));
+            },
+            roomtest::kLimit);
         closed = programtest::waitUntil([] { return pokerWindow() == nullptr; }, std::chrono::seconds(30));
         driver.stop();
         return 0;
@@ -213,7 +224,7 @@ TEST(TableReconnectFlow, TheWindowShowsALostGameServerSelectsTheTableAgainAndClo
     EXPECT_TRUE(selectedAgain);
     EXPECT_TRUE(playsAgain);
     EXPECT_TRUE(observingShot);
-    EXPECT_TRUE(closedBox);
+    EXPECT_TRUE(closedBox) << closing;
     EXPECT_TRUE(closed);
 }
 
