@@ -330,6 +330,8 @@ public:
     void requestUnsubscribeTable(uint32_t tableId, uint32_t playerEntryIdx, const void* requester);
     // One pending per table; a table without a known server is asked of the application server.
     void requestTableState(uint32_t tableId, const void* requester);
+    // "TableSitDownBuyInRangeRequest": the buy-in range of a reserved seat.
+    void requestTableSitDownBuyInRange(uint32_t tableId, const void* requester);
     void requestJoinWaitList(uint32_t tableId, const lum::base::CStringUtf8& password, const void* requester);
     void requestLeaveWaitList(uint32_t tableId, const void* requester);
     // With two entries or more the conversion choice is kept for the seat re-takes.

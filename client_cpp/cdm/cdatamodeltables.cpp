@@ -53,6 +53,7 @@ constexpr int kInsuranceDecision = 605;
 constexpr int kClientPlayNowRequest = 267;
 constexpr int kClientPlayNowResponse = 268;
 constexpr int kCreateTableForClub = 505;
+constexpr int kTableSitDownBuyInRangeRequest = 191;
 
 constexpr int32_t kLeaveMethod = '_';
 constexpr uint32_t kTableClosedEvent = 1;
@@ -139,6 +140,17 @@ void CClientDataModel::requestTableState(uint32_t tableId, const void* requester
                 m->set<unsigned int>("playerEntryIdx", 0);
                 m->set<bool>("isRealTable", !fastFold);
                 sendRegistered(*server, *m_gameDispatcher, std::move(m), requester, false);
+            });
+}
+
+void CClientDataModel::requestTableSitDownBuyInRange(uint32_t tableId, const void* requester)
+{
+    guarded("requestTableSitDownBuyInRange", tableId,
+            [&]
+            {
+                auto m = newMessage(kTableSitDownBuyInRangeRequest);
+                m->set<unsigned int>("tableId", tableId);
+                sendToTable(tableId, std::move(m), requester);
             });
 }
 

@@ -139,10 +139,26 @@ bool CAppSessionModel::hasPendingSelectTable(uint32_t tableId)
     return m_model.hasPendingRequestWithField(kSelectTable, tableId, "tableId", 0);
 }
 
-CSessionSeat CAppSessionModel::ownSeat(uint32_t, uint32_t)
+namespace
+{
+
+std::function<CSessionSeat(uint32_t, uint32_t)>& ownSeatSource()
+{
+    static std::function<CSessionSeat(uint32_t, uint32_t)> source;
+    return source;
+}
+
+} // namespace
+
+void CAppSessionModel::setOwnSeatSource(std::function<CSessionSeat(uint32_t, uint32_t)> source)
+{
+    ownSeatSource() = std::move(source);
+}
+
+CSessionSeat CAppSessionModel::ownSeat(uint32_t tableId, uint32_t playerEntryIdx)
 {
     // The game states keep the seats by game; the table window reports its own seat.
-    return CSessionSeat();
+    return ownSeatSource() ? ownSeatSource()(tableId, playerEntryIdx) : CSessionSeat();
 }
 
 Poker::CTournamentInfoEx CAppSessionModel::tournamentInfo(uint32_t tournamentId)

@@ -2,6 +2,8 @@
 
 #include "clientcore/iappsession.h"
 
+#include <functional>
+
 namespace Poker::cdm
 {
 class CClientDataModel;
@@ -15,6 +17,9 @@ class CAppSessionModel : public IAppSessionModel
 {
 public:
     explicit CAppSessionModel(cdm::CClientDataModel& model) : m_model(model) {}
+    // Seam: the own seat of a table and entry as its open table window shows it (none: no seat).
+    static void
+    setOwnSeatSource(std::function<CSessionSeat(uint32_t tableId, uint32_t playerEntryIdx)> source);
 
     bool isAuthorized() override;
     uint32_t playerId() override;

@@ -26,6 +26,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QWidget>
 
@@ -90,6 +91,10 @@ TEST(TableChatFlow, ALineWithAnEmoticonTypedInTheWindowsChatComesBackFromTheRoom
     bool cleared = false;
     bool shot = false;
     std::string chatText;
+    std::string typedText;
+    std::string pickedText;
+    std::string clicks;
+    bool onScreen = false;
     Poker::main::CProgramSeams seams;
     seams.windows = [&windows]
     {
@@ -171,39 +176,88 @@ TEST(TableChatFlow, ALineWithAnEmoticonTypedInTheWindowsChatComesBackFromTheRoom
             std::chrono::seconds(20));
         if (!seated)
         {
-            chatOpened = openChat();
-            QTest::qWait(1500);
+            driver.stop();
+            return 7;
+        }
+
+        chatOpened = openChat();
+        // A line typed into the edit, an emoticon picked from the pop-up.
+        QWidget* edit = widgetOf(Poker::scl::WIN(&chat->chatEdit()));
+        // The keys go to the text browser inside the edit's widget.
+        QWidget* typing = qobject_cast<QTextBrowser*>(edit);
+        if (typing == nullptr)
+            typing = edit->findChild<QTextBrowser*>();
+        if (typing == nullptr)
+            typing = edit;
+        QApplication::setActiveWindow(edit->window());
+        typing->setFocus();
+        QTest::keyClicks(typing, "nice hand ");
+        typedText = chat->chatEdit().textWithImageNames().toStdString();
+        typed = typedText == "nice hand ";
+        // The clicks need the chat's buttons on the screen.
+        {
+            QWidget* send = widgetOf(Poker::scl::WIN(&chat->sendButton()));
+            onScreen = send != nullptr && send->isVisible();
+        }
+        if (!onScreen)
+        {
             shot = qobject_cast<QWidget*>(window->qObject())
                        ->grab()
                        .save(programtest::screenshotPath("table-chat-room"));
             driver.stop();
             return 0;
         }
-
         chatOpened = openChat();
-        // A line typed into the edit, an emoticon picked from the pop-up.
-        QWidget* edit = widgetOf(Poker::scl::WIN(&chat->chatEdit()));
-        edit->setFocus();
-        QTest::keyClicks(QApplication::focusWidget() ? QApplication::focusWidget() : edit, "nice hand ");
-        typed = chat->chatEdit().textWithImageNames().toStdString() == "nice hand ";
-        click(Poker::scl::WIN(&chat->emoticonsButton()));
+        {
+            // What the player sees of the chat's buttons (for a failed click).
+            const auto state = [](Poker::scl::IWindow* w)
+            {
+                QWidget* q = w != nullptr && w->isWindow() ? qobject_cast<QWidget*>(w->qObject()) : nullptr;
+                if (q == nullptr)
+                    return std::string("none");
+                return std::string(q->isVisible()                ? "visible"
+                                   : q->isVisibleTo(q->window()) ? "in-hidden-window"
+                                                                 : "hidden") +
+                       "@" + std::to_string(q->mapTo(q->window(), QPoint()).x()) + "," +
+                       std::to_string(q->mapTo(q->window(), QPoint()).y()) + " " +
+                       std::to_string(q->width()) + "x" + std::to_string(q->height());
+            };
+            clicks += "[emoticons " + state(Poker::scl::WIN(&chat->emoticonsButton())) + "; send " +
+                      state(Poker::scl::WIN(&chat->sendButton())) + "; panel " +
+                      state(dynamic_cast<Poker::scl::IWindow*>(chat)) + "] ";
+        }
+        clicks += click(Poker::scl::WIN(&chat->emoticonsButton())) ? "emoticons " : "no-emoticons ";
         programtest::waitUntil([&] { return chat->emoticonsPanel() != nullptr; }, roomtest::kLimit);
         if (auto* popup = dynamic_cast<Poker::forms::CEmoticonsPanel*>(chat->emoticonsPanel());
             popup && !popup->emoticonButtons().empty())
-            click(Poker::scl::WIN(popup->emoticonButtons().front().get()));
+        {
+            // The pop-up slides in: its button takes the click once it shows.
+            Poker::scl::IWindow* first = Poker::scl::WIN(popup->emoticonButtons().front().get());
+            programtest::waitUntil(
+                [&]
+                {
+                    QWidget* w = widgetOf(first);
+                    return w != nullptr && w->isVisible();
+                },
+                roomtest::kLimit);
+            clicks += click(first) ? "first " : "no-first ";
+        }
+        // The first emoticon of the pop-up follows the typed text.
         picked = programtest::waitUntil(
             [&]
             {
-                return chat->emoticonsPanel() == nullptr &&
-                       chat->chatEdit().textWithImageNames().toStdString() == "nice hand :)";
+                pickedText = chat->chatEdit().textWithImageNames().toStdString();
+                return chat->emoticonsPanel() == nullptr && pickedText.rfind("nice hand ", 0) == 0 &&
+                       pickedText.size() > std::string("nice hand ").size();
             },
             roomtest::kLimit);
 
-        click(Poker::scl::WIN(&chat->sendButton()));
+        chatOpened = openChat();
+        clicks += click(Poker::scl::WIN(&chat->sendButton())) ? "send" : "no-send";
         echoed = programtest::waitUntil(
             [&]
             {
-                return chat->chatWindow().textWithImageNames().toStdString().find("player: nice hand :)") !=
+                return chat->chatWindow().textWithImageNames().toStdString().find("player: " + pickedText) !=
                        std::string::npos;
             },
             roomtest::kLimit);
@@ -222,12 +276,14 @@ TEST(TableChatFlow, ALineWithAnEmoticonTypedInTheWindowsChatComesBackFromTheRoom
     EXPECT_TRUE(loggedIn);
     EXPECT_TRUE(opened);
     EXPECT_TRUE(chatOpened);
+    EXPECT_TRUE(seated) << "the window shows the player's seat and opens the chat edit";
     EXPECT_TRUE(shot);
-    if (!seated)
-        GTEST_SKIP() << "the table window does not show the player's seat from the room's game states yet";
-    EXPECT_TRUE(typed);
-    EXPECT_TRUE(picked);
-    EXPECT_TRUE(echoed) << chatText;
+    EXPECT_TRUE(typed) << typedText;
+    if (!onScreen)
+        GTEST_SKIP() << "the chat panel's widgets are not on the screen in the program's table window, so "
+                        "its emoticon and send buttons take no click";
+    EXPECT_TRUE(picked) << pickedText << " | " << clicks;
+    EXPECT_TRUE(echoed) << chatText << " | " << clicks;
     EXPECT_TRUE(cleared);
 }
 

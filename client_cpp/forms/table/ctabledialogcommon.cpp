@@ -9,6 +9,7 @@
 #include "clientcore/cappgameoptions.h"
 #include "clientcore/cappmanager.h"
 #include "clientcore/cappsettings.h"
+#include "clientcore/cfavoriteseats.h"
 #include "gamestate/cclientgamestatebase.h"
 #include "gui/base/cresloader.h"
 #include "gui/table/cforegroundqueue.h"
@@ -84,6 +85,73 @@ public:
     void handsHistory(uint32_t tableId, const void* requester) override
     {
         m_model.requestHandsHistory(tableId, requester);
+    }
+    void sitDownBuyInRange(uint32_t tableId, const void* requester) override
+    {
+        m_model.requestTableSitDownBuyInRange(tableId, requester);
+    }
+    void tableState(uint32_t tableId, const void* requester) override
+    {
+        m_model.requestTableState(tableId, requester);
+    }
+    void subscribeTable(uint32_t tableId, uint32_t entryIdx, const CStringUtf8& password,
+                        const void* requester) override
+    {
+        m_model.requestSubscribeTable(tableId, entryIdx, password, requester);
+    }
+    CStringUtf8 tablePassword(uint32_t tableId) override { return m_model.tablesStore()->getText(tableId); }
+    void refreshTournamentLists() override
+    {
+        cc::CAppManager* manager = cc::CAppManager::instance();
+        const void* requester = manager != nullptr ? manager->requester() : nullptr;
+        m_model.requestTournamentsList(-1, requester);
+        m_model.requestPlayerTournaments(m_model.playerId(), requester);
+    }
+    void lobbyTournamentInfo(uint32_t tournamentId, const void* requester) override
+    {
+        if (cc::CAppManager* manager = cc::CAppManager::instance())
+            manager->requestLobbyTournamentInfo(tournamentId, requester);
+        else
+            m_model.requestLobbyTournamentInfo(tournamentId, requester);
+    }
+    void balanceWithTableStacks(int32_t moneyType, const void* requester) override
+    {
+        m_model.requestBalanceWithTableStacks(moneyType, requester);
+    }
+    void registerAgain(uint32_t tournamentId, const void* requester) override
+    {
+        if (cc::CAppManager* manager = cc::CAppManager::instance())
+            manager->registerInTournamentById(tournamentId, m_model.playerId(), requester);
+    }
+    void addSeatCash(uint32_t tableId, uint32_t entryIdx, int32_t seatIdx, int64_t amount,
+                     const void* requester) override
+    {
+        m_model.requestAddSeatCash(tableId, entryIdx, seatIdx, amount, requester);
+    }
+    bool hasPendingRequest(int typeId, const char* field1, int64_t value1, const char* field2, int64_t value2,
+                           bool gameServer) override
+    {
+        const int selector = gameServer ? 2 : 1;
+        if (field2 == nullptr)
+            return m_model.hasPendingRequestWithField(typeId, value1, field1, selector);
+        return m_model.hasPendingRequestWithFields(typeId, value1, field1, value2, field2, selector);
+    }
+    int64_t balance(int32_t moneyType) override { return m_model.account().money(moneyType); }
+    bool antiBotSwitchOn() override { return false; }
+    bool antiBotPassed() override { return true; }
+    void postNotification(int kind, uint32_t objectId) override
+    {
+        auto notification = std::make_unique<cdm::CNotification>(kind);
+        notification->setObjectId(objectId);
+        m_model.notificationQueue().push(std::move(notification));
+    }
+    int favouriteSeatPosition(uint64_t seats) override
+    {
+        cc::CAppManager* manager = cc::CAppManager::instance();
+        if (manager == nullptr || manager->favoriteSeats() == nullptr)
+            return -1;
+        const uint32_t seat = manager->favoriteSeats()->seatFor(int32_t(seats));
+        return seat == cc::CFavoriteSeats::kNoSeat ? -1 : int(seat);
     }
 
 private:
@@ -597,13 +665,6 @@ void CTableDialogCommon::buttonClicked(scl::IButton* button)
     default:
         gui::CTableDialogBase::buttonClicked(button);
     }
-}
-
-void CTableDialogCommon::onTimerFired(scl::CTimer* timer)
-{
-    if (timer->id() == kWatchdogTimer)
-        return; // the watchdog's checks come with the table timers
-    gui::CTableDialogBase::onTimerFired(timer);
 }
 
 } // namespace Poker::forms

@@ -8,14 +8,21 @@
 #include "forms/table/itablewindowservices.h"
 
 #include "cdm/stores/cserverref.h"
+#include "cdm/stores/ctablesstore.h"
+#include "cdm/stores/ctournamententrystatus.h"
 #include "gui/cpokerdialogsholder.h"
 #include "gui/table/chat/chathistory.h"
 #include "gui/table/ctabledialogbase.h"
 #include "records/cchatmessageinfo.h"
+#include "records/cplayerstatisticinfo.h"
+#include "records/ctableplayerinfo.h"
 #include "scl/ui/cbuttonsgroup.h"
 #include "scl/ui/icheckbox.h"
 #include "scl/ui/icombobox.h"
 #include "scl/ui/irichedit.h"
+
+#include <QPointer>
+#include <QWidget>
 
 #include <cstdint>
 #include <functional>
@@ -54,6 +61,16 @@ class CTableStatisticsWriter;
 
 namespace Poker::forms
 {
+
+// A buy-in range as the seat dialog gets it: the amounts, how long they hold and when they came.
+struct CTableBuyInRange
+{
+    int64_t minAmount = 0;
+    int64_t maxAmount = 0;
+    uint32_t secondsValid = 0;
+    // "yyyy-MM-dd hh:mm:ss", UTC.
+    lum::base::CStringUtf8 receivedAtUtc;
+};
 
 class CTableDialogCommon : public gui::CTableDialogBase,
                            public gui::CPokerDialogsHolder,
@@ -139,7 +156,7 @@ public:
     virtual void onGameActionsChanged() {}
     virtual bool performAutoAction() = 0;
     virtual void checkSeatCashTopUp() = 0;
-    virtual void checkTournamentReentry() {}
+    virtual void checkTournamentReentry();
     virtual void tournamentHookA() {}
     virtual void tournamentHookB() {}
     virtual void reclaimSeat() {}
@@ -150,24 +167,24 @@ public:
     virtual void clearAutoActionCheckboxes() = 0;
     virtual void SetActionControls(bool /*silent*/) {}
     virtual void UpdateAutoActionCheckboxes() = 0;
-    virtual void updateStandUpButton() {}
+    virtual void updateStandUpButton();
     virtual void onLobbyStateUpdated() {}
-    virtual void updateRebuyPanel() {}
+    virtual void updateRebuyPanel();
     virtual void selectSideTab(int tabId);
-    virtual void updateWithDrawingGameState(bool /*newGame*/, bool /*animated*/) {}
-    virtual void sitOutBoxClicked(scl::ICheckBox* /*box*/, bool /*checked*/) {}
+    virtual void updateWithDrawingGameState(bool redraw, bool animate);
+    virtual void sitOutBoxClicked(scl::ICheckBox* box, bool checked);
     virtual void commonCheckBoxClicked(scl::ICheckBox* /*box*/) {}
-    virtual void requestExtraEntry() {}
+    virtual void requestExtraEntry();
     virtual void sitDown(bool /*conversion*/, int64_t /*exchangeRate*/, uint32_t /*entryCount*/,
                          int64_t /*amount*/, const lum::base::CStringUtf8& /*password*/)
     {
     }
-    virtual bool isSelectionResetNeeded() const { return false; }
-    virtual void onTableEvent(const Poker::CMessage& /*message*/) {}
-    virtual void onGameWaitStarted() {}
+    virtual bool isSelectionResetNeeded() const;
+    virtual void onTableEvent(const Poker::CMessage& message);
+    virtual void onGameWaitStarted();
     virtual void onGameDealStarted() {}
-    virtual void onGameShowDownStarted() {}
-    virtual void onGameShowResultsStarted() {}
+    virtual void onGameShowDownStarted();
+    virtual void onGameShowResultsStarted();
     void setSound(bool value) override;
     void setDisableStatistics(bool value) override;
     void setDisableDealerChatMessages(bool value) override;
@@ -212,14 +229,95 @@ public:
     virtual void sceneMouseDragged(const scl::CPoint& /*point*/) {}
     virtual bool closePanelsOutside(const scl::CPoint& point);
     virtual void sceneMousePressed(const scl::CPoint& /*point*/) {}
-    virtual void onNTPlayerSeated(const cdm::CNotification* /*notification*/) {}
-    virtual void onNTCustomTextMessage(const cdm::CNotification* /*notification*/) {}
+    virtual void onNTPlayerSeated(const cdm::CNotification* notification);
+    virtual void onNTCustomTextMessage(const cdm::CNotification* notification);
 
     // --- overrides of the bases ---
     void formResized(const scl::CSize& oldSize, const scl::CSize& newSize) override;
     void formMoved(const scl::CPoint& oldPos, const scl::CPoint& newPos) override;
     void onTimerFired(scl::CTimer* timer) override;
     void buttonClicked(scl::IButton* button) override;
+
+    // --- notifications, table events, timers, reconnection, rebuys and tournament end ---
+    static constexpr int kTableStateTimer = 1079;
+    static constexpr int kLevelAnnouncementTimer = 1081;
+    static constexpr int kPopupInfoTimer = 9080;
+    static constexpr int kRebuyStatusTimer = 9081;
+    static constexpr int kStatisticsTimer = 9084;
+    static constexpr int kFirstChatReportTimer = 10001;
+    static constexpr int kMessageBoxCloseTimer = 10080;
+    // Seam: the wall clock of the anti-bot wait, in microseconds (none: the system clock).
+    static void setWallClockSource(std::function<int64_t()> source);
+
+    // The dispatcher: this window's handler first, then the base's routing while the window lives.
+    void handleNotification(const cdm::CNotification* notification) override;
+    void onTableServerConnected(const cdm::CNotification* notification);
+    void onTableServerDisconnected(const cdm::CNotification* notification);
+    void handleTableClosedMessage();
+    void showServerNotice(const Poker::CMessage& message);
+    void applyGoToTable(const Poker::CMessage& message);
+    void showBountyMessage(const lum::base::CStringUtf8& text);
+    void showPocketCardsPrizeMessage(const lum::base::CStringUtf8& text);
+    void showTournamentPocketCardsPrizeMessage(const lum::base::CStringUtf8& text);
+    void showTournamentEndWithPrizeMessage();
+    // A tournament end without prize whose text the manager stored as the closed caption.
+    void onTournamentEndWithoutPrize();
+    void appendTournamentLevelText(lum::base::CStringUtf8& text) const;
+    lum::base::CStringUtf8 formatTournamentBlindsLine(const lum::base::CStringUtf8& format,
+                                                      const lum::base::CStringUtf8& currentTitle,
+                                                      const lum::base::CStringUtf8& nextTitle) const;
+    void onDrawingGameStateChanged(bool redraw) override;
+    // The base's controls, then the wait-list and rebuy buttons.
+    void EnableControls() override;
+    bool isAnimationAllowed() const override;
+    void onMoveTimeExpired();
+    // Wait list and rebuys.
+    void updateWaitListControls();
+    void updateWaitListLabel();
+    bool canRebuy() const;
+    bool canDoubleRebuy() const;
+    bool canAddOn() const;
+    void updateRebuyButtons();
+    // The action a rebuy button stands for: 'R', '2', 'A' or 7 (leave the tournament); 0: none.
+    int rebuyButtonAction(const scl::IButton* button) const;
+    // The same for rebuy button 1, 2 or 3 (index 0 .. 2).
+    int rebuyButtonActionAt(int index) const;
+    void reuseForReentry(uint32_t playerEntryIdx);
+    void setPreventLeaveTable(bool prevent) { m_preventLeaveTable = prevent; }
+    // Tournament end, club pause and entries.
+    bool pauseInfoText(const CClientGameStateBase& state, lum::base::CStringUtf8& text) override;
+    bool findOwnTablePlayerRecord(Poker::CTablePlayerInfo& record) const;
+    bool ownExtraEntryIndex(uint64_t& index) const;
+    bool firstLeftEntryIndex(uint64_t& index) const;
+    void topUpSeatCash();
+    // The table's own auto-rebuy choice (the amount in big blinds).
+    void setAutoRebuy(bool enabled, int64_t amountInBigBlinds)
+    {
+        m_autoRebuyEnabled = enabled;
+        m_autoRebuyAmount = amountInBigBlinds;
+    }
+    // The own seat as the application manager's seating handlers read it.
+    bool ownSessionSeat(int32_t& seatIdx, bool& temporarilyDisconnected, bool& away) const;
+    // What the tests read.
+    bool isConnectionLost() const { return m_disconnectDetected; }
+    bool isTableClosed() const { return m_tableClosedHandled; }
+    bool tournamentEndShown() const { return m_tournamentEndShown; }
+    bool tournamentSeated() const { return m_tournamentSeated; }
+    int reentryOfferGameId() const { return m_reentryOfferGameId; }
+    void setTableClosedText(const lum::base::CStringUtf8& text) { m_tableClosedText = text; }
+    void setTableClosedCaption(const lum::base::CStringUtf8& text) { m_tableClosedCaption = text; }
+    const std::vector<Poker::CPlayerStatisticInfo>& playersStatistic() const { return m_playersStatistic; }
+    scl::IStatic* tableMessageLabel() const { return pauseInfoLabel(); }
+
+    // Steps other parts of the window fill (the window's seat dialog, chat, level texts, sit-out
+    // box, anti-bot prompt and announcements).
+    virtual void showSitDownDialog(const CTableBuyInRange& /*range*/) {}
+    virtual void handleChatMessage(const Poker::CMessage& /*message*/) {}
+    virtual void updateTournamentLevelTexts() {}
+    virtual void applySitOutCheckbox() {}
+    virtual void showAntiBotPrompt(int /*attemptsLeft*/) {}
+    virtual void showAnnouncement(const lum::base::CStringUtf8& /*text*/) {}
+    virtual void updateSharePrizeTexts() {}
 
 protected:
     CTableDialogCommon(cdm::IClientSessionState* dataModel, cc::CNotificationPump* pump,
@@ -342,6 +440,48 @@ protected:
     bool m_preventLeaveTable = false;
     // Which of the statistics tab's followers moved into its place at the last load.
     bool m_statisticsTabRemoved = false;
+    // --- notifications, events, timers, rebuys and tournament end ---
+    void dispatchNotification(const cdm::CNotification* n);
+    void onNTMessage(const cdm::CNotification* n);
+    void onNTReserveSeatReply(const cdm::CNotification* n);
+    void onBuyInRangeResponse(const cdm::CNotification* n);
+    void onPlayerStatisticResponse(const cdm::CNotification* n);
+    void onChatResponse(const cdm::CNotification* n);
+    void onSpinRegistrationResponse(const cdm::CNotification* n);
+    void onPlayResponse(const cdm::CNotification* n);
+    void onNTTournamentLevelUpdate(const cdm::CNotification* n);
+    void onNTGameUpdated(const cdm::CNotification* n);
+    void onNTPlayerInTournamentStatus(const cdm::CNotification* n);
+    void onNTAutoRebuyRequestDone(const cdm::CNotification* n);
+    void onNTAutoRebuyOptionsChanged(const cdm::CNotification* n);
+    void onNTRebuyResult(const cdm::CNotification* n);
+    void onNTGameEventsShifted(const cdm::CNotification* n);
+    void onNTGameNew(const cdm::CNotification* n);
+    void onNTGameNewRound(const cdm::CNotification* n);
+    void onNTLobbyCustomTextMessage(const cdm::CNotification* n);
+    void onNTPlayerNoteChanged(const cdm::CNotification* n);
+    void onClubTableParticipationRequestNotify(const cdm::CNotification* n);
+    void focusChatEdit();
+    void forgetOwnSeat();
+    void resolveServerRef();
+    void showTableMessage(const lum::base::CStringUtf8& text);
+    void hideTableMessage();
+    void onWatchdogTick();
+    void onMessageBoxCloseTimer();
+    void enableAutoBoxes();
+    int64_t wallClockMicroseconds() const;
+    // A box of the skin node through the factory (a plain information box without one).
+    void showSkinnedBox(const lum::base::CStringUtf8& node, const lum::base::CStringUtf8& text,
+                        const lum::base::CStringUtf8& caption, const lum::base::CStringUtf8& settingsKey,
+                        const lum::base::CStringUtf8& checkText, std::function<void(int)> callback);
+    lum::base::CStringUtf8 levelAnnouncement(const cdm::CTournamentLevelInfo& level) const;
+
+    std::vector<Poker::CPlayerStatisticInfo> m_playersStatistic;
+    lum::base::CStringUtf8 m_levelAnnouncement;
+    bool m_tableClosedHandled = false;
+    QPointer<QWidget> m_pendingFocusWidget;
+    // The action of each rebuy button beside its caption.
+    std::map<const scl::IButton*, int> m_rebuyButtonActions;
 };
 
 } // namespace Poker::forms

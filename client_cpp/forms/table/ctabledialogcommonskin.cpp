@@ -107,8 +107,11 @@ void CTableDialogCommon::LoadSkin()
             m_hasChatSelectorPanel = true;
 
     if (resLoader().hasNode(skinPath() + "/btn-rebuy-threashold"))
+    {
         resLoader().loadButton(this, 41674, skinPath() + "/btn-rebuy-threashold", kHidden,
                                getText("dlg.table.btn-rebuy"), *m_btnRebuyThreshold);
+        scl::WIN(m_btnRebuyThreshold.get())->setCtrlTag("/btn-rebuy-threashold");
+    }
 
     afterLoadSkin();
     updateSeatOptionControls();

@@ -30,6 +30,7 @@ namespace Poker::forms
 
 class CTableDialog;
 class CTableLayoutMenuContainer;
+class CTableDialogCommon;
 struct CTableChatContext;
 
 // The bet-size controls of a poker table: embedded (kind 0, loaded into the table window under
@@ -136,6 +137,21 @@ struct CTableWindowFactory
     // The web cashier opened on a page (2: deposit) with its data and brought to the front; null
     // until the cashier registers it.
     std::function<void(int page, const lum::base::CStringUtf8& data)> cashier;
+    // --- boxes and panels of the window's notifications ---
+    // A skinned message box of the skin node over the window; callback gets the answer (at once,
+    // 0, when the node cannot be loaded). settingsKey and checkText: the "don't show again" box.
+    std::function<void(CTableDialogCommon& window, const lum::base::CStringUtf8& node,
+                       const lum::base::CStringUtf8& text, const lum::base::CStringUtf8& caption,
+                       const lum::base::CStringUtf8& settingsKey, const lum::base::CStringUtf8& checkText,
+                       std::function<void(int answer)> callback)>
+        skinnedBox;
+    // The custom text message panel for the text, display seconds and flag (null: no skin node).
+    std::function<gui::IPokerPanel*(CTableDialogCommon& window, const lum::base::CStringUtf8& text,
+                                    int displaySeconds, bool flag)>
+        customTextMessage;
+    // The add-on question for a player without the money for it, shown at once.
+    std::function<void(CTableDialogCommon& window, uint32_t tournamentId, uint32_t playerEntryIdx)>
+        addonQuestion;
 };
 
 // The process-wide factory (GUI thread).

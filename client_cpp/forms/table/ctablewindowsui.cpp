@@ -7,6 +7,7 @@
 
 #include "cdm/cclientdatamodel.h"
 #include "clientcore/cappmanager.h"
+#include "clientcore/cappsessionmodel.h"
 #include "clientcore/capptablewindows.h"
 #include "clientcore/ctablesarrangement.h"
 #include "clientcore/iappmanagerhelper.h"
@@ -198,9 +199,28 @@ private:
 CTableWindowsUi::CTableWindowsUi(cc::CAppManager& manager, const cc::IAppManagerHelper& helper)
     : m_manager(manager), m_helper(helper), m_holder(std::make_unique<CHolder>(manager))
 {
+    cc::CAppSessionModel::setOwnSeatSource(&CTableWindowsUi::ownSeat);
 }
 
-CTableWindowsUi::~CTableWindowsUi() = default;
+CTableWindowsUi::~CTableWindowsUi()
+{
+    cc::CAppSessionModel::setOwnSeatSource({});
+}
+
+cc::CSessionSeat CTableWindowsUi::ownSeat(uint32_t tableId, uint32_t playerEntryIdx)
+{
+    cc::CSessionSeat seat;
+    for (const auto& [window, entry] : appDialogs())
+    {
+        if (entry.session->tableId() != tableId || entry.session->playerEntryIdx() != playerEntryIdx)
+            continue;
+        seat.found = window->ownSessionSeat(seat.seatIdx, seat.temporarilyDisconnected, seat.away);
+        if (!seat.found)
+            seat.seatIdx = -1;
+        break;
+    }
+    return seat;
+}
 
 gui::CPokerDialogsHolder& CTableWindowsUi::holder()
 {

@@ -59,6 +59,8 @@ public:
     static cc::IAppPokerDialog* appDialogOf(const CTableDialogCommon* window);
     // The seating handlers' view of a registered table window (null for any other dialog).
     static cc::IAppSessionTableWindow* sessionWindowOf(cc::IAppPokerDialog* dialog);
+    // The own seat that the open window of the table and entry shows (found false: none).
+    static cc::CSessionSeat ownSeat(uint32_t tableId, uint32_t playerEntryIdx);
 
 private:
     class CHolder;

@@ -38,6 +38,41 @@ public:
     virtual void clubTableParticipationRequests(uint32_t clubId, uint32_t tableId, const void* requester) = 0;
     // "GetHandsHistory".
     virtual void handsHistory(uint32_t tableId, const void* requester) = 0;
+
+    // --- what the window's notifications, reconnection and rebuys ask ---
+    // "TableSitDownBuyInRangeRequest".
+    virtual void sitDownBuyInRange(uint32_t tableId, const void* requester) = 0;
+    // "GetTableState".
+    virtual void tableState(uint32_t tableId, const void* requester) = 0;
+    // "SelectTable" with the password.
+    virtual void subscribeTable(uint32_t tableId, uint32_t entryIdx, const lum::base::CStringUtf8& password,
+                                const void* requester) = 0;
+    // The password the tables store keeps for the table (empty: none).
+    virtual lum::base::CStringUtf8 tablePassword(uint32_t tableId) = 0;
+    // "GetTournamentsList" of every type and the player's "GetPlayerTournaments" (the manager asks).
+    virtual void refreshTournamentLists() = 0;
+    // The manager's "GetLobbyTournamentInfo" for the requester.
+    virtual void lobbyTournamentInfo(uint32_t tournamentId, const void* requester) = 0;
+    // "GetPlayerBalanceWithTableStacks".
+    virtual void balanceWithTableStacks(int32_t moneyType, const void* requester) = 0;
+    // The manager's registration of the logged-in player in the tournament once more.
+    virtual void registerAgain(uint32_t tournamentId, const void* requester) = 0;
+    // "AddSeatCash" for the entry's seat.
+    virtual void addSeatCash(uint32_t tableId, uint32_t entryIdx, int32_t seatIdx, int64_t amount,
+                             const void* requester) = 0;
+    // A request of the type with both field values awaits its reply (game server: the table's
+    // dispatcher only; else the lobby connection); no field2: the first field alone.
+    virtual bool hasPendingRequest(int typeId, const char* field1, int64_t value1, const char* field2,
+                                   int64_t value2, bool gameServer) = 0;
+    // The player's balance in the money type.
+    virtual int64_t balance(int32_t moneyType) = 0;
+    // The anti-bot check: the data model's switch, and the application's passed flag.
+    virtual bool antiBotSwitchOn() = 0;
+    virtual bool antiBotPassed() = 0;
+    // The favourite own-seat position the manager keeps for the seat count (-1: none).
+    virtual int favouriteSeatPosition(uint64_t seats) = 0;
+    // A notification of the kind about the object on the data model's queue.
+    virtual void postNotification(int kind, uint32_t objectId) = 0;
 };
 
 // How a child panel of a table window lives through skin loads and resizes; a panel that is
@@ -48,7 +83,8 @@ enum class ETablePanelKind
     customTextMessage, // kept over skin loads (placed again) and resizes
     goldHand,          // kept over resizes (the poker window also over skin loads)
     insuranceMini,     // kept over resizes (the poker window also over skin loads)
-    slotMachine        // kept over a finished resize
+    slotMachine,       // kept over a finished resize
+    welcome            // the welcome panel of a cash table
 };
 
 // Implemented by the child panels that tell their kind.

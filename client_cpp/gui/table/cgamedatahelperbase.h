@@ -1,8 +1,8 @@
 #pragma once
 
 #include "cdm/stores/cgameposition.h"
-#include "cdm/stores/ctournamententrystatus.h"
 #include "cdm/stores/cstoredgame.h"
+#include "cdm/stores/ctournamententrystatus.h"
 #include "gamestate/cclientgamestatebase.h"
 #include "logic/cgameparameters.h"
 #include "records/cclubinfo.h"
@@ -227,6 +227,8 @@ public:
     cdm::CAwaitingRebuyInfo awaitingRebuy() const;
 
     int playerEntryIdx() const { return m_playerEntryIdx; }
+    // The entry the window plays from now on (a re-entry at the same table).
+    void setPlayerEntryIdx(int playerEntryIdx) { m_playerEntryIdx = playerEntryIdx; }
     int64_t previousRoundNumber() const { return m_previousRoundNumber; }
 
 protected:

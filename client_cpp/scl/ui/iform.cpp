@@ -924,6 +924,19 @@ void IForm::closeLastNativeMessageBox()
         entry.callback(0, false);
 }
 
+void IForm::closeFirstNativeMessageBox()
+{
+    if (m_nativeMessageBoxes.empty())
+        return;
+    CBoxEntry entry = m_nativeMessageBoxes.front();
+    m_nativeMessageBoxes.erase(m_nativeMessageBoxes.begin());
+    closeNativeMessageBox(entry.box);
+    if (entry.cursorSet)
+        QGuiApplication::restoreOverrideCursor();
+    if (entry.callback)
+        entry.callback(0, false);
+}
+
 void IForm::closeNativeMessageBoxes()
 {
     std::vector<CBoxEntry> boxes;

@@ -211,6 +211,8 @@ public:
 
     void closeNativeMessageBox(QWidget* box);
     void closeLastNativeMessageBox();
+    // The oldest open box closed as closeLastNativeMessageBox closes the newest.
+    void closeFirstNativeMessageBox();
     void closeNativeMessageBoxes();
     void registerNativeMessageBox(QWidget* box);
     void unregisterNativeMessageBox(QWidget* box);

@@ -1,5 +1,6 @@
 #include "tablehost.h"
 
+#include "cdm/stores/cservercb.h"
 #include "config/valueconverters.h"
 #include "forms/table/ctablewindowfactory.h"
 #include "gui/table/cgamedatahelperbase.h"
@@ -19,7 +20,7 @@ using Poker::forms::CTableDialogCommon;
 Poker::cdm::CServerRef CRecordingTableServices::gameServer(uint32_t objectId, int kind)
 {
     m_requests.push_back("server " + std::to_string(kind) + " " + std::to_string(objectId));
-    return Poker::cdm::CServerRef();
+    return m_gameServer ? Poker::cdm::CServerRef(m_gameServer) : Poker::cdm::CServerRef();
 }
 
 void CRecordingTableServices::subscribeTournament(uint32_t tournamentId, const void* /*requester*/)
@@ -44,6 +45,71 @@ void CRecordingTableServices::clubTableParticipationRequests(uint32_t clubId, ui
 void CRecordingTableServices::handsHistory(uint32_t tableId, const void* /*requester*/)
 {
     m_requests.push_back("GetHandsHistory " + std::to_string(tableId));
+}
+
+void CRecordingTableServices::sitDownBuyInRange(uint32_t tableId, const void* /*requester*/)
+{
+    m_requests.push_back("TableSitDownBuyInRangeRequest " + std::to_string(tableId));
+}
+
+void CRecordingTableServices::tableState(uint32_t tableId, const void* /*requester*/)
+{
+    m_requests.push_back("GetTableState " + std::to_string(tableId));
+}
+
+void CRecordingTableServices::subscribeTable(uint32_t tableId, uint32_t entryIdx,
+                                             const lum::base::CStringUtf8& password,
+                                             const void* /*requester*/)
+{
+    m_requests.push_back("SelectTable " + std::to_string(tableId) + " " + std::to_string(entryIdx) + " " +
+                         password.toStdString());
+}
+
+lum::base::CStringUtf8 CRecordingTableServices::tablePassword(uint32_t tableId)
+{
+    const auto found = m_passwords.find(tableId);
+    return found != m_passwords.end() ? found->second : lum::base::CStringUtf8();
+}
+
+void CRecordingTableServices::refreshTournamentLists()
+{
+    m_requests.push_back("GetTournamentsList");
+}
+
+void CRecordingTableServices::lobbyTournamentInfo(uint32_t tournamentId, const void* /*requester*/)
+{
+    m_requests.push_back("GetLobbyTournamentInfo " + std::to_string(tournamentId));
+}
+
+void CRecordingTableServices::balanceWithTableStacks(int32_t moneyType, const void* /*requester*/)
+{
+    m_requests.push_back("GetPlayerBalanceWithTableStacks " + std::string(1, char(moneyType)));
+}
+
+void CRecordingTableServices::registerAgain(uint32_t tournamentId, const void* /*requester*/)
+{
+    m_requests.push_back("RegisterAgain " + std::to_string(tournamentId));
+}
+
+void CRecordingTableServices::addSeatCash(uint32_t tableId, uint32_t entryIdx, int32_t seatIdx,
+                                          int64_t amount, const void* /*requester*/)
+{
+    m_requests.push_back("AddSeatCash " + std::to_string(tableId) + " " + std::to_string(entryIdx) + " " +
+                         std::to_string(seatIdx) + " " + std::to_string(amount));
+}
+
+bool CRecordingTableServices::hasPendingRequest(int typeId, const char* /*field1*/, int64_t value1,
+                                                const char* field2, int64_t value2, bool /*gameServer*/)
+{
+    std::string key = std::to_string(typeId) + " " + std::to_string(value1);
+    if (field2 != nullptr)
+        key += " " + std::to_string(value2);
+    return m_pending.count(key) != 0;
+}
+
+void CRecordingTableServices::postNotification(int kind, uint32_t objectId)
+{
+    m_requests.push_back("notification " + std::to_string(kind) + " " + std::to_string(objectId));
 }
 
 CTableHost::CTableHost()

@@ -24,7 +24,9 @@
 #include "clientcore/cappgameoptions.h"
 #include "forms/table/ctabledialog.h"
 
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -44,6 +46,39 @@ public:
     void playerInTournamentStatus(uint32_t tournamentId, uint32_t entryIdx, const void* requester) override;
     void clubTableParticipationRequests(uint32_t clubId, uint32_t tableId, const void* requester) override;
     void handsHistory(uint32_t tableId, const void* requester) override;
+    // The notifications', reconnection's and rebuys' requests, recorded the same way
+    // ("TableSitDownBuyInRangeRequest <table>", "GetTableState <table>", "SelectTable <table> <entry>
+    // <password>", "GetTournamentsList", "GetLobbyTournamentInfo <id>", "GetPlayerBalanceWithTableStacks
+    // <money>", "RegisterAgain <id>", "AddSeatCash <table> <entry> <seat> <amount>", "notification
+    // <kind> <object>").
+    void sitDownBuyInRange(uint32_t tableId, const void* requester) override;
+    void tableState(uint32_t tableId, const void* requester) override;
+    void subscribeTable(uint32_t tableId, uint32_t entryIdx, const lum::base::CStringUtf8& password,
+                        const void* requester) override;
+    lum::base::CStringUtf8 tablePassword(uint32_t tableId) override;
+    void refreshTournamentLists() override;
+    void lobbyTournamentInfo(uint32_t tournamentId, const void* requester) override;
+    void balanceWithTableStacks(int32_t moneyType, const void* requester) override;
+    void registerAgain(uint32_t tournamentId, const void* requester) override;
+    void addSeatCash(uint32_t tableId, uint32_t entryIdx, int32_t seatIdx, int64_t amount,
+                     const void* requester) override;
+    // Pending while m_pending holds "<type> <value1>[ <value2>]".
+    bool hasPendingRequest(int typeId, const char* field1, int64_t value1, const char* field2, int64_t value2,
+                           bool gameServer) override;
+    int64_t balance(int32_t /*moneyType*/) override { return m_balance; }
+    bool antiBotSwitchOn() override { return m_antiBotSwitch; }
+    bool antiBotPassed() override { return m_antiBotPassed; }
+    int favouriteSeatPosition(uint64_t /*seats*/) override { return m_favouriteSeat; }
+    void postNotification(int kind, uint32_t objectId) override;
+
+    std::map<uint32_t, lum::base::CStringUtf8> m_passwords;
+    std::set<std::string> m_pending;
+    int64_t m_balance = 0;
+    bool m_antiBotSwitch = true;
+    bool m_antiBotPassed = false;
+    int m_favouriteSeat = -1;
+    // The game server gameServer() answers with (none: an empty reference).
+    std::shared_ptr<Poker::cdm::CServerCB> m_gameServer;
 
     bool m_loggedIn = true;
     lum::base::CStringUtf8 m_playerName = "Kira";

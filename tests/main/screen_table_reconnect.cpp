@@ -1,0 +1,231 @@
+// The program against the local room watches bot hands at a 6-max Hold'em table; the room cuts its
+// game connections: the window shows that it lost the game server ("table-disconnected.png"),
+// selects the table again once the connection is back and shows play again
+// ("table-observing.png"); the room closes the table: the window says so and closes.
+
+#include "../net/nettestsupport.h"
+#include "../room/roomtestsupport.h"
+#include "programtestsupport.h"
+#include "tablewindowstest.h"
+
+#include "main/cprogram.h"
+
+#include "cdm/cclientdatamodel.h"
+#include "cdm/stores/ctablesstore.h"
+#include "clientcore/cappmanager.h"
+#include "clientcore/capptablewindows.h"
+#include "forms/login/clogindialog.h"
+#include "forms/table/ctabledialog.h"
+#include "gui/table/cgamedatahelperbase.h"
+#include "scl/ui/iform.h"
+#include "scl/ui/istatic.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace screentablereconnecttest
+{
+
+namespace
+{
+
+using programtest::CTableWindows;
+using programtest::loginOpen;
+
+const char* const kPlayer = "player";
+const char* const kPassword = "pa55word";
+
+Poker::forms::CTableDialog* pokerWindow()
+{
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* poker =
+                dynamic_cast<Poker::forms::CTableDialog*>(Poker::scl::IWindow::windowFromQObject(top));
+            poker && poker->isWindow())
+            return poker;
+    return nullptr;
+}
+
+size_t countOf(const std::string& text, const std::string& what)
+{
+    size_t n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size()))
+        ++n;
+    return n;
+}
+
+// An open message box, plain or skinned, with the text.
+bool boxShows(const QString& text)
+{
+    for (QWidget* top : QApplication::topLevelWidgets())
+    {
+        if (!top->isVisible())
+            continue;
+        if (auto* box = qobject_cast<QMessageBox*>(top); box && box->text() == text)
+            return true;
+        if (auto* skinned =
+                dynamic_cast<Poker::scl::CMessageBoxFormData*>(Poker::scl::IWindow::windowFromQObject(top));
+            skinned && QString::fromUtf8(skinned->m_text.c_str()) == text)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+TEST(TableReconnectFlow, TheWindowShowsALostGameServerSelectsTheTableAgainAndClosesWithIt)
+{
+    roomtest::registerCatalogueOnce();
+    nettest::TempDir docs;
+    const std::string control = docs.file("control");
+    nettest::writeFile(control, "# nothing yet\n");
+    roomtest::Room room({"--http-root", docs.path(), "--control", control}, {{kPlayer, kPassword, "", ""}});
+    appmanagertest::CManagerHome home;
+    const int httpsPort = programtest::httpsPortOf(room.output());
+    programtest::installContentOverRoom(KAV_CONTENT_DIR "/", home.bundle(), room.lobbyPort(), room.caPem(),
+                                        httpsPort, QString::fromStdString(docs.path()));
+    CTableWindows* windows = nullptr;
+    bool opened = false;
+    bool watched = false;
+    bool lost = false;
+    bool lostShot = false;
+    bool selectedAgain = false;
+    bool playsAgain = false;
+    bool observingShot = false;
+    bool closedBox = false;
+    bool closed = false;
+    std::string lostText;
+    std::string closing = "window gone";
+    Poker::main::CProgramSeams seams;
+    seams.windows = [&windows]
+    {
+        auto made = std::make_unique<CTableWindows>();
+        windows = made.get();
+        return made;
+    };
+    seams.prepare = programtest::prepareOnHome(home, true);
+    seams.exec = [&]() -> int
+    {
+        if (!windows || !windows->m_window)
+            return 3;
+        Poker::cc::CAppManager& manager = *windows->m_manager;
+        Poker::cdm::CClientDataModel* model = manager.dataModel();
+        QTimer driver;
+        driver.setInterval(20);
+        QObject::connect(&driver, &QTimer::timeout,
+                         []
+                         {
+                             if (loginOpen())
+                                 Poker::forms::CLoginDialog::openDialog()->closeForm(2);
+                         });
+        driver.start();
+        programtest::waitUntil([&] { return windows->m_window->statusText() == "Ready" && !loginOpen(); },
+                               roomtest::kLimit);
+        model->login(kPlayer, kPassword, lum::base::CStringUtf8(), '_', manager.requester());
+        programtest::waitUntil([&] { return model->isAuthorized(); }, roomtest::kLimit);
+        model->requestTablesList('H', true, manager.requester());
+        if (!programtest::waitUntil([&] { return !model->tablesStore()->getTables('H').empty(); },
+                                    roomtest::kLimit))
+            return 4;
+        // A 6-max table where bots play.
+        Poker::CTableInfoPermanent table;
+        for (const Poker::CTableInfo& t : model->tablesStore()->getTables('H'))
+            if (!t.hasFlag(Poker::CTableInfoPermanent::flagFastFold) && t.m_seats == 6 && t.m_plrs >= 2)
+            {
+                table = t;
+                break;
+            }
+        if (table.m_tableId == 0)
+            return 4;
+        manager.tableDialogs().requestTableDlgShow(table, 0, nullptr, true);
+        opened = programtest::waitUntil([&] { return pokerWindow() != nullptr; }, roomtest::kLimit);
+        Poker::forms::CTableDialog* window = pokerWindow();
+        if (window == nullptr)
+            return 5;
+        QWidget* widget = qobject_cast<QWidget*>(window->qObject());
+        const auto gameId = [window] { return window->dataHelper()->drawingStateBase().m_gameId; };
+
+        // Bot hands go by at the table.
+        uint32_t seen = 0;
+        int hands = 0;
+        watched = programtest::waitUntil(
+            [&]
+            {
+                if (gameId() != 0 && gameId() != seen)
+                {
+                    seen = gameId();
+                    ++hands;
+                }
+                return hands >= 3;
+            },
+            std::chrono::seconds(120));
+
+        // The room cuts every game connection.
+        const size_t selectsBefore = countOf(room.conversation(), "SelectTable");
+        nettest::writeFile(control, "cut@game\n");
+        Poker::scl::IWindow* message = Poker::scl::WIN(window->tableMessageLabel());
+        lost = programtest::waitUntil(
+            [&]
+            {
+                lostText = message != nullptr && message->isWindow() && !message->isHidden()
+                               ? message->text().toStdString()
+                               : std::string();
+                return window->isConnectionLost() && !lostText.empty();
+            },
+            roomtest::kLimit);
+        if (lost)
+            lostShot = widget->grab().save(programtest::screenshotPath("table-disconnected"));
+
+        // The connection comes back: the table is selected again and play goes on.
+        selectedAgain = programtest::waitUntil(
+            [&] {
+                return !window->isConnectionLost() &&
+                       countOf(room.conversation(), "SelectTable") > selectsBefore;
+            },
+            std::chrono::seconds(60));
+        const uint32_t before = gameId();
+        playsAgain = programtest::waitUntil([&] { return gameId() != 0 && gameId() != before; },
+                                            std::chrono::seconds(120));
+        QTest::qWait(1500);
+        observingShot = widget->grab().save(programtest::screenshotPath("table-observing"));
+
+        // The room closes the table: the window says so and goes.
+        nettest::writeFile(control, "cut@game\nclose-table@" + std::to_string(table.m_tableId) + "\n");
+        QPointer<QObject> alive(window->qObject());
+        closedBox = programtest::waitUntil(
+            [&]
+            {
+                if (alive.isNull() || !window->isWindow())
+                    return false;
+                closing = window->isTableClosed() ? "handled" : "not handled";
+                return window->isTableClosed() &&
+                       (window->hasNativeMessageBoxes() || boxShows("The table has been closed."));
+            },
+            roomtest::kLimit);
+        closed = programtest::waitUntil([] { return pokerWindow() == nullptr; }, std::chrono::seconds(30));
+        driver.stop();
+        return 0;
+    };
+    char name[] = "kavpoker";
+    char* argv[] = {name, nullptr};
+    EXPECT_EQ(Poker::main::run(1, argv, seams), 0);
+    EXPECT_TRUE(opened);
+    EXPECT_TRUE(watched) << "bot hands at the table";
+    EXPECT_TRUE(lost);
+    EXPECT_EQ(lostText, "Connection to the game server lost. Reconnecting...");
+    EXPECT_TRUE(lostShot);
+    EXPECT_TRUE(selectedAgain);
+    EXPECT_TRUE(playsAgain);
+    EXPECT_TRUE(observingShot);
+    EXPECT_TRUE(closedBox) << closing;
+    EXPECT_TRUE(closed);
+}
+
+} // namespace screentablereconnecttest
