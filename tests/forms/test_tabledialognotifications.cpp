@@ -55,7 +55,7 @@ public:
     void showSitDownDialog(const Poker::forms::CTableBuyInRange& r) override
     {
         record("sit-down " + std::to_string(r.minAmount) + " " + std::to_string(r.maxAmount) + " " +
-               std::to_string(r.secondsValid) + " " + r.receivedAtUtc.toStdString());
+               std::to_string(r.secondsRangeValid) + " " + r.receiveTime.toStdString());
     }
     void handleChatMessage(const Poker::CMessage&) override { record("chat"); }
     void updateTournamentLevelTexts() override { record("level texts"); }

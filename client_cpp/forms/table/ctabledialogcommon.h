@@ -5,6 +5,7 @@
 // opened on it, the one-second watchdog timer and the virtual operations through which the two
 // windows supply their game-specific behaviour. Abstract; GUI thread only.
 
+#include "forms/table/ctablebuyinrange.h"
 #include "forms/table/itablewindowservices.h"
 
 #include "cdm/stores/cserverref.h"
@@ -61,16 +62,6 @@ class CTableStatisticsWriter;
 
 namespace Poker::forms
 {
-
-// A buy-in range as the seat dialog gets it: the amounts, how long they hold and when they came.
-struct CTableBuyInRange
-{
-    int64_t minAmount = 0;
-    int64_t maxAmount = 0;
-    uint32_t secondsValid = 0;
-    // "yyyy-MM-dd hh:mm:ss", UTC.
-    lum::base::CStringUtf8 receivedAtUtc;
-};
 
 class CTableDialogCommon : public gui::CTableDialogBase,
                            public gui::CPokerDialogsHolder,

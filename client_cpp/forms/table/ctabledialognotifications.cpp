@@ -246,8 +246,8 @@ void CTableDialogCommon::onBuyInRangeResponse(const cdm::CNotification* n)
     CTableBuyInRange range;
     range.minAmount = reply->get<long long>("minAmount");
     range.maxAmount = reply->get<long long>("maxAmount");
-    range.secondsValid = reply->get<unsigned int>("secondsRangeValid");
-    range.receivedAtUtc = CStringUtf8(QDateTime::fromMSecsSinceEpoch(wallClockMicroseconds() / 1000, Qt::UTC)
+    range.secondsRangeValid = reply->get<unsigned int>("secondsRangeValid");
+    range.receiveTime = CStringUtf8(QDateTime::fromMSecsSinceEpoch(wallClockMicroseconds() / 1000, Qt::UTC)
                                           .toString("yyyy-MM-dd hh:mm:ss")
                                           .toUtf8()
                                           .constData());
