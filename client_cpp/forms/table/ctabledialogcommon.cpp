@@ -1,6 +1,8 @@
 // The common table window: construction, set-up for a table, the window's start-up, skin reloads,
 // child panels and destruction.
 #include "forms/table/ctabledialogcommon.h"
+#include "forms/table/ctabledialog.h"
+#include "forms/table/ctablewindowfactory.h"
 #include "forms/table/tablecontrols.h"
 
 #include "cdm/cclientdatamodel.h"
@@ -662,9 +664,34 @@ void CTableDialogCommon::buttonClicked(scl::IButton* button)
     case 11710:
         expandChatButtonClicked(false);
         return;
+    case 11652:
+        replayButtonClicked();
+        return;
+    case 11757:
+        tournamentInfoButtonClicked();
+        return;
+    case 11774:
+        tableInfoButtonClicked();
+        return;
     default:
         gui::CTableDialogBase::buttonClicked(button);
     }
+}
+
+// The side panels' creators take a poker window; they toggle the list and give null where it does
+// not apply (no tournament, no skin node).
+void CTableDialogCommon::tournamentInfoButtonClicked()
+{
+    const CTableWindowFactory& factory = tableWindowFactory();
+    if (auto* window = dynamic_cast<CTableDialog*>(this); window != nullptr && factory.tournamentInfoPanel)
+        factory.tournamentInfoPanel(*window);
+}
+
+void CTableDialogCommon::tableInfoButtonClicked()
+{
+    const CTableWindowFactory& factory = tableWindowFactory();
+    if (auto* window = dynamic_cast<CTableDialog*>(this); window != nullptr && factory.tableInfoPanel)
+        factory.tableInfoPanel(*window);
 }
 
 } // namespace Poker::forms

@@ -182,8 +182,9 @@ public:
     virtual void menuButtonClicked() {}
     virtual void accountButtonClicked() {}
     virtual void walletButtonClicked() {}
-    virtual void tournamentInfoButtonClicked() {}
-    virtual void tableInfoButtonClicked() {}
+    // The tournament's and the table's information lists, each a toggle.
+    virtual void tournamentInfoButtonClicked();
+    virtual void tableInfoButtonClicked();
     virtual void expandChatButtonClicked(bool /*expand*/) {}
     virtual void actionButtonClicked(int /*action*/) {}
     virtual void rebuyAddonButtonClicked(scl::IButton* /*button*/) {}

@@ -248,9 +248,9 @@ void CTableDialogCommon::onBuyInRangeResponse(const cdm::CNotification* n)
     range.maxAmount = reply->get<long long>("maxAmount");
     range.secondsRangeValid = reply->get<unsigned int>("secondsRangeValid");
     range.receiveTime = CStringUtf8(QDateTime::fromMSecsSinceEpoch(wallClockMicroseconds() / 1000, Qt::UTC)
-                                          .toString("yyyy-MM-dd hh:mm:ss")
-                                          .toUtf8()
-                                          .constData());
+                                        .toString("yyyy-MM-dd hh:mm:ss")
+                                        .toUtf8()
+                                        .constData());
     showSitDownDialog(range);
 }
 
@@ -626,7 +626,8 @@ void CTableDialogCommon::onNTPlayerSeated(const cdm::CNotification* n)
             open = open || panelKind(panel) == ETablePanelKind::welcome;
         const CTableWindowFactory& factory = tableWindowFactory();
         // The panel's creator loads, lists and shows it.
-        if (auto* window = dynamic_cast<CTableDialog*>(this); !open && window != nullptr && factory.welcomePanel)
+        if (auto* window = dynamic_cast<CTableDialog*>(this);
+            !open && window != nullptr && factory.welcomePanel)
             factory.welcomePanel(*window);
     }
     enableControlsNow();

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QPainter>
-#include <QPointer>
 #include <QProxyStyle>
 #include <QSignalBlocker>
 #include <QSlider>
@@ -33,24 +32,17 @@ public:
     }
 };
 
-QStyle* sharedStyle()
-{
-    static QPointer<QStyle> style;
-    if (!style)
-    {
-        style = new CWidgetTrackBarProxyStyle;
-        style->setParent(qApp);
-    }
-    return style;
-}
-
 class QtCustomSlider : public QSlider
 {
 public:
     QtCustomSlider(CWidgetTrackBar* owner, QWidget* parent)
         : QSlider(owner->isVertical() ? Qt::Vertical : Qt::Horizontal, parent), m_owner(owner)
     {
-        setStyle(sharedStyle());
+        // Each slider owns its proxy: a style shared across sliders outlived them and, kept over a
+        // later QApplication::setStyleSheet, crashed the repolish of every widget.
+        auto* style = new CWidgetTrackBarProxyStyle;
+        style->setParent(this);
+        setStyle(style);
         setTracking(true);
         setAttribute(Qt::WA_Hover);
         connect(this, &QSlider::valueChanged, this,

@@ -7,6 +7,7 @@
 #include "forms/table/ctabletournamentinfopanel.h"
 #include "gui/table/cgamedatahelperbase.h"
 #include "records/ctournamentprizedistribution.h"
+#include "scl/ui/ibutton.h"
 #include "scl/ui/istatic.h"
 #include "scl/ui/itouchedlistview.h"
 
@@ -232,6 +233,32 @@ TEST_F(InfoListsTest, ASecondPressClosesTheOpenListAndACashTableHasNoTournamentL
     EXPECT_EQ(Poker::forms::tableWindowFactory().tableInfoPanel(*window), nullptr);
     EXPECT_TRUE(first->isClosing());
     EXPECT_EQ(resultOf(first), 0);
+}
+
+// The window's own buttons reach the lists: "/btn-table-info" toggles the table's list, the
+// tournament button offers nothing at a cash table.
+TEST_F(InfoListsTest, TheWindowsInfoButtonTogglesTheTableList)
+{
+    CRecordingTableWindow* window = open(m_host.cashTable());
+    ASSERT_NE(window, nullptr);
+    auto* info = dynamic_cast<Poker::scl::IButton*>(window->controlAt("/btn-table-info"));
+    ASSERT_NE(info, nullptr);
+    const auto openList = [window]() -> Poker::gui::IPokerPanel*
+    {
+        for (Poker::gui::IPokerPanel* panel : window->panels())
+            if (dynamic_cast<CTableInfoPanel*>(panel) != nullptr && !panel->isClosing())
+                return panel;
+        return nullptr;
+    };
+    window->buttonClicked(info);
+    Poker::gui::IPokerPanel* list = openList();
+    ASSERT_NE(list, nullptr);
+    window->buttonClicked(info);
+    EXPECT_TRUE(list->isClosing());
+    EXPECT_EQ(openList(), nullptr);
+    window->tournamentInfoButtonClicked();
+    for (Poker::gui::IPokerPanel* panel : window->panels())
+        EXPECT_EQ(dynamic_cast<CTableTournamentInfoPanel*>(panel), nullptr);
 }
 
 TEST_F(InfoListsTest, PressOutsideTheTextBackgroundClosesAndInsideKeepsItOpen)
