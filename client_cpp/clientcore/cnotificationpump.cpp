@@ -104,7 +104,7 @@ const char* extraKindName(int kind)
 CStringUtf8 tableWindowId(bool fastFold, uint32_t tableId, uint64_t entryIdx)
 {
     CStringUtf8 id = CStringUtf8::fromUInt32(tableId);
-    id += "_p_e";
+    id += "_e";
     if (fastFold)
     {
         id += "_";

@@ -29,8 +29,8 @@ class IQueuedNotificationSink;
 
 using CNotificationPtr = std::shared_ptr<const cdm::CNotification>;
 
-// The id a table window registers under: "<table>_p_e" or, for a fast-fold table,
-// "<table>_p_e_<entry>".
+// The id a table window registers under: "<table>_e" or, for a fast-fold table,
+// "<table>_e_<entry>".
 lum::base::CStringUtf8 tableWindowId(bool fastFold, uint32_t tableId, uint64_t entryIdx);
 
 // Carries the data model's notifications to every attached sink. Runs as the data

@@ -72,7 +72,7 @@ uint32_t tableFrameColor(uint32_t tableId, uint32_t activeTableId, const CTableA
 // A listed table takes the count, or leaves the list below 1; an unlisted one joins above 0.
 void updateTableAttention(CTableAttention& attention, uint32_t tableId, int32_t count);
 
-// The id of a table window in the dialog registry: "<table>_p_e" ("_fake" for a replay),
+// The id of a table window in the dialog registry: "<table>_e" ("_fake" for a replay),
 // with "_<entry>" for a fast-fold table.
 lum::base::CStringUtf8 tableDialogId(bool fastFold, uint32_t tableId, bool replay, uint32_t entryIndex);
 

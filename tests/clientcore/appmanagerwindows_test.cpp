@@ -100,7 +100,7 @@ public:
     {
         m_closes.push_back(result);
         if (m_windows != nullptr)
-            m_windows->unregisterPokerDialog(this, "5_p_e");
+            m_windows->unregisterPokerDialog(this, "5_e");
     }
     QRect m_rect = QRect(50, 50, 810, 630);
     bool m_seated = false;
@@ -200,7 +200,7 @@ TEST_F(AppManagerWindowsTest, LogoutKeepsTheCurrentLayoutOnlyWhileAnArrangementH
 {
     const CStringUtf8 key = "PlayerSpecificOptions/77/TablesLayouts/CurrentLayout";
     CPlainTableWindow window;
-    m_manager.tableDialogs().registerPokerDialog(&window, "5_p_e");
+    m_manager.tableDialogs().registerPokerDialog(&window, "5_e");
     m_requests.authorized = true;
     m_manager.tableDialogs().arrangeTablesTile();
     ASSERT_STREQ(Poker::cc::CAppSettings().getString(key).c_str(), "TileLayout");
@@ -212,14 +212,14 @@ TEST_F(AppManagerWindowsTest, LogoutKeepsTheCurrentLayoutOnlyWhileAnArrangementH
     EXPECT_TRUE(m_manager.logout(nullptr, false));
     EXPECT_STREQ(Poker::cc::CAppSettings().getString(key).c_str(), "");
     EXPECT_EQ(m_manager.tableDialogs().tablesLayoutKind(), 0);
-    m_manager.tableDialogs().unregisterPokerDialog(&window, "5_p_e");
+    m_manager.tableDialogs().unregisterPokerDialog(&window, "5_e");
 }
 
 TEST_F(AppManagerWindowsTest, LogoutAsksWhenSeatedAndClosesTheRegistryTableWindows)
 {
     CPlainTableWindow window;
     window.m_seated = true;
-    m_manager.tableDialogs().registerPokerDialog(&window, "5_p_e");
+    m_manager.tableDialogs().registerPokerDialog(&window, "5_e");
     m_requests.authorized = true;
     m_windows.answer = Poker::cc::IAppWindows::answerNo;
     EXPECT_FALSE(m_manager.logout(nullptr, true));

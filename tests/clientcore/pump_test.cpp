@@ -199,8 +199,8 @@ TEST(KindName, NamesTheListedKindsAndNumbersTheOthers)
 
 TEST(TableWindowId, PlainAndFastFoldForms)
 {
-    EXPECT_EQ(tableWindowId(false, 123, 4), "123_p_e");
-    EXPECT_EQ(tableWindowId(true, 123, 4), "123_p_e_4");
+    EXPECT_EQ(tableWindowId(false, 123, 4), "123_e");
+    EXPECT_EQ(tableWindowId(true, 123, 4), "123_e_4");
 }
 
 // Table events wait for their window.
@@ -223,9 +223,9 @@ protected:
 
 TEST_F(HoldTest, WindowRegisteredJustUnderTheLifetimeAgoStillCounts)
 {
-    pump.tableWindowOpened("5_p_e");
+    pump.tableWindowOpened("5_e");
     clock.advanceSeconds(599);
-    pump.tableWindowOpened("6_p_e");
+    pump.tableWindowOpened("6_e");
     pushEvent(5, 100);
     cycle();
     EXPECT_EQ(sink.ids, (std::vector<uint32_t>{100}));
@@ -233,11 +233,11 @@ TEST_F(HoldTest, WindowRegisteredJustUnderTheLifetimeAgoStillCounts)
 
 TEST_F(HoldTest, WindowRegisteredALifetimeAgoIsForgottenAtTheNextRegistration)
 {
-    pump.tableWindowOpened("5_p_e");
+    pump.tableWindowOpened("5_e");
     clock.advanceSeconds(600);
-    EXPECT_TRUE(pump.isTableWindowOpen("5_p_e")) << "expiry happens only at a registration";
-    pump.tableWindowOpened("6_p_e");
-    EXPECT_FALSE(pump.isTableWindowOpen("5_p_e"));
+    EXPECT_TRUE(pump.isTableWindowOpen("5_e")) << "expiry happens only at a registration";
+    pump.tableWindowOpened("6_e");
+    EXPECT_FALSE(pump.isTableWindowOpen("5_e"));
     pushEvent(5, 100);
     cycle();
     EXPECT_TRUE(sink.ids.empty());
@@ -252,7 +252,7 @@ TEST_F(HoldTest, EventWaitsForItsWindowAndComesBeforeNewerNotifications)
     EXPECT_EQ(sink.ids, (std::vector<uint32_t>{1}));
 
     clock.advanceSeconds(3);
-    pump.tableWindowOpened("5_p_e_3");
+    pump.tableWindowOpened("5_e_3");
     dm.push(CNotification::ntReady, 2);
     pushEvent(5, 101, true, 3);
     cycle();
@@ -270,7 +270,7 @@ TEST_F(HoldTest, EventWhoseWindowNeverOpensIsDeletedAfterTheHoldTime)
     clock.advanceSeconds(1);
     cycle();
     EXPECT_EQ(pump.heldCount(), 0u);
-    pump.tableWindowOpened("5_p_e");
+    pump.tableWindowOpened("5_e");
     cycle();
     EXPECT_TRUE(sink.ids.empty());
 }
@@ -279,8 +279,8 @@ TEST_F(HoldTest, EventWhoseWindowOpensAndClosesBeforeReleaseIsDeleted)
 {
     pushEvent(5, 100);
     cycle();
-    pump.tableWindowOpened("5_p_e");
-    pump.tableWindowClosed("5_p_e");
+    pump.tableWindowOpened("5_e");
+    pump.tableWindowClosed("5_e");
     cycle();
     EXPECT_TRUE(sink.ids.empty());
     EXPECT_EQ(pump.heldCount(), 0u);
@@ -288,7 +288,7 @@ TEST_F(HoldTest, EventWhoseWindowOpensAndClosesBeforeReleaseIsDeleted)
 
 TEST_F(HoldTest, OtherMessagesAndOtherTablesAreNotHeld)
 {
-    pump.tableWindowOpened("7_p_e");
+    pump.tableWindowOpened("7_e");
     auto plain = std::make_unique<CNotification>(CNotification::ntMessage);
     plain->setObjectId(1);
     plain->setMessage(messages.make(14));

@@ -224,8 +224,8 @@ TEST(LayoutKeys, PlayerFolderNameIndexAndField)
 
 TEST(DialogIds, TableReplayAndFastFold)
 {
-    EXPECT_STREQ(tableDialogId(false, 9, false, 3).c_str(), "9_p_e");
-    EXPECT_STREQ(tableDialogId(true, 9, false, 3).c_str(), "9_p_e_3");
+    EXPECT_STREQ(tableDialogId(false, 9, false, 3).c_str(), "9_e");
+    EXPECT_STREQ(tableDialogId(true, 9, false, 3).c_str(), "9_e_3");
     EXPECT_STREQ(tableDialogId(false, 9, true, 0).c_str(), "9_fake_e");
     // Registry order is byte order: table 10 comes before table 9.
     EXPECT_LT(std::string(tableDialogId(false, 10, false, 0).c_str()),

@@ -391,7 +391,7 @@ TEST_F(TableWindowsTest, AnotherFastFoldEntryComesForward)
     EXPECT_EQ(entry0->m_fronts, 2);
     EXPECT_EQ(entry1->m_fronts, 0);
     table.m_ffMaxEntries = 1;
-    m_windows.unregisterPokerDialog(entry0, "31_p_e_0");
+    m_windows.unregisterPokerDialog(entry0, "31_e_0");
     EXPECT_TRUE(m_windows.requestTableDlgShow(table, 2, nullptr, false));
     table.m_ffMaxEntries = UINT64_MAX;
     EXPECT_FALSE(m_windows.requestTableDlgShow(table, 2, nullptr, false));
@@ -490,7 +490,7 @@ TEST_F(TableWindowsTest, OpenTableDialogShowsAnnouncesAndSeats)
     EXPECT_EQ(m_ui.m_log, (Log{"busy", "create 71", "71: show", "71: takeSeat 4", "idle"}));
     EXPECT_TRUE(m_ui.m_created.back()->m_sitDownFlag);
     EXPECT_EQ(m_requests.m_log, (Log{"nt66 71 1"}));
-    EXPECT_EQ(opened, (std::vector<std::string>{"71_p_e"}));
+    EXPECT_EQ(opened, (std::vector<std::string>{"71_e"}));
 
     // Open already: returned, nothing made.
     m_ui.m_log.clear();
@@ -576,10 +576,10 @@ TEST_F(TableWindowsTest, CloseAllDialogsStopsAtOneThatStays)
 {
     CFakeDialog* a = addWindow(IAppPokerDialog::kindPokerTable, 1);
     CFakeDialog* b = addWindow(IAppPokerDialog::kindPokerTable, 2);
-    a->m_onClose = [this, a] { m_windows.unregisterPokerDialog(a, "1_p_e"); };
+    a->m_onClose = [this, a] { m_windows.unregisterPokerDialog(a, "1_e"); };
     EXPECT_FALSE(m_windows.closeAllDialogs());
     EXPECT_EQ(m_windows.dialogs().size(), 1u);
-    b->m_onClose = [this, b] { m_windows.unregisterPokerDialog(b, "2_p_e"); };
+    b->m_onClose = [this, b] { m_windows.unregisterPokerDialog(b, "2_e"); };
     EXPECT_TRUE(m_windows.closeAllDialogs());
 }
 
@@ -590,7 +590,7 @@ TEST_F(TableWindowsTest, TileFollowsRegistryOrderAndStoresTheLayout)
     CFakeDialog* t11 = addWindow(IAppPokerDialog::kindReplay, 11);
     CFakeDialog* t12 = addWindow(IAppPokerDialog::kindCasinoGame, 12);
     m_windows.arrangeTablesTile();
-    // "10_p_e" < "11_fake_e" < "9_p_e" < "casino_12".
+    // "10_e" < "11_fake_e" < "9_e" < "casino_12".
     EXPECT_EQ(t10->m_rect, QRect(0, 0, 543, 450));
     EXPECT_EQ(t11->m_rect, QRect(543, 0, 543, 450));
     EXPECT_EQ(t9->m_rect, QRect(0, 450, 543, 450));
@@ -676,10 +676,10 @@ TEST_F(TableWindowsTest, AMovedWindowForgetsTheArrangement)
     m_windows.arrangeTablesCascade();
     // Within a pixel the window still stands on its place.
     a->m_rect.translate(1, 1);
-    m_windows.unregisterPokerDialog(b, "2_p_e");
+    m_windows.unregisterPokerDialog(b, "2_e");
     EXPECT_EQ(m_windows.tablesLayoutKind(), CAppTableWindows::layoutCascade);
     a->m_rect.translate(30, 0);
-    m_windows.unregisterPokerDialog(c, "3_p_e");
+    m_windows.unregisterPokerDialog(c, "3_e");
     EXPECT_EQ(m_windows.tablesLayoutKind(), CAppTableWindows::layoutNone);
     EXPECT_TRUE(m_windows.tablesLayoutRects().empty());
     // New windows then stay where they open.
