@@ -19,6 +19,7 @@
 #include "forms/web/cwebpagesui.h"
 #include "gui/base/cresfsdataprovider.h"
 #include "gui/base/skinsstartup.h"
+#include "scl/base/sclqstring.h"
 #include "scl/private/web/sclweb.h"
 #include "scl/private/web/webtrust.h"
 #include "utils/cdatamodelchatservices.h"
@@ -48,16 +49,11 @@ namespace
 
 lum::base::logging::CLogger s_logger("Main");
 
-QString toQt(const CStringUtf8& text)
-{
-    return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
-}
-
 } // namespace
 
 void rotateLogs(const CRenameFile& rename)
 {
-    const QString folder = toQt(cc::getAppSupportDir()) + QStringLiteral("logs/");
+    const QString folder = scl::toQString(cc::getAppSupportDir()) + QStringLiteral("logs/");
     const char* const suffixes[] = {"3", "2", "1", ""};
     for (int i = 1; i <= 3; ++i)
     {

@@ -32,7 +32,7 @@ namespace Poker::main
 namespace
 {
 
-lum::base::logging::CLogger s_logger("Main");
+lum::base::logging::CLogger s_servicesLogger("Main");
 
 // The client skin's sound scheme, read by the application's sound provider after every load of
 // the client skin.
@@ -53,7 +53,7 @@ void loadClientSounds()
     }
     catch (const std::exception& e)
     {
-        LUM_LOG_ERROR(s_logger,
+        LUM_LOG_ERROR(s_servicesLogger,
                       lum::base::CStringUtf8("The client skin's sounds cannot be read: ") + e.what());
     }
 }

@@ -4,6 +4,7 @@
 
 #include "clientcore/cappmanager.h"
 #include "forms/loader/cloaderappwindow.h"
+#include "scl/base/sclqstring.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -12,16 +13,6 @@
 
 namespace Poker::main
 {
-
-namespace
-{
-
-QString toQt(const lum::base::CStringUtf8& text)
-{
-    return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
-}
-
-} // namespace
 
 CWidgetAppWindows::~CWidgetAppWindows()
 {
@@ -47,14 +38,15 @@ std::unique_ptr<cc::IAppMainWindow> CWidgetAppWindows::createMainWindow(cc::CApp
 int CWidgetAppWindows::askYesNo(const lum::base::CStringUtf8& title, const lum::base::CStringUtf8& text,
                                 bool defaultNo)
 {
-    QMessageBox box(QMessageBox::Information, toQt(title), toQt(text), QMessageBox::Yes | QMessageBox::No);
+    QMessageBox box(QMessageBox::Information, scl::toQString(title), scl::toQString(text),
+                    QMessageBox::Yes | QMessageBox::No);
     box.setDefaultButton(defaultNo ? QMessageBox::No : QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes ? answerYes : answerNo;
 }
 
 void CWidgetAppWindows::showError(const lum::base::CStringUtf8& title, const lum::base::CStringUtf8& text)
 {
-    QMessageBox box(QMessageBox::Critical, toQt(title), toQt(text), QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Critical, scl::toQString(title), scl::toQString(text), QMessageBox::Ok);
     box.exec();
 }
 
@@ -74,7 +66,7 @@ void CWidgetAppWindows::setBusyCursor(bool on)
 
 void CWidgetAppWindows::openExternalUrl(const lum::base::CStringUtf8& url)
 {
-    QDesktopServices::openUrl(QUrl(toQt(url)));
+    QDesktopServices::openUrl(QUrl(scl::toQString(url)));
 }
 
 } // namespace Poker::main

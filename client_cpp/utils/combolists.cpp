@@ -4,6 +4,7 @@
 #include "config/cvaluetextconverter.h"
 #include "config/valueconverters.h"
 #include "records/ccurrencyinfo.h"
+#include "scl/base/sclqstring.h"
 #include "scl/ui/icombobox.h"
 #include "utils/formservices.h"
 #include "utils/pokerformatter.h"
@@ -23,11 +24,6 @@ namespace
 {
 
 const char* const kNotSetKey = "common-string.list.value-not-set";
-
-QString qText(const lum::base::CStringUtf8& text)
-{
-    return QString::fromUtf8(text.c_str(), static_cast<int>(text.size()));
-}
 
 lum::base::CStringUtf8 converterItemText(const Poker::CValueTextConverter& converter, int32_t value)
 {
@@ -52,11 +48,11 @@ public:
     {
         m_combo->clear();
         if (notSet)
-            m_combo->addItem(qText(bundleText(kNotSetKey)), notSetData);
+            m_combo->addItem(scl::toQString(bundleText(kNotSetKey)), notSetData);
     }
     void add(const lum::base::CStringUtf8& text, const QVariant& data)
     {
-        m_combo->addItem(qText(text), data);
+        m_combo->addItem(scl::toQString(text), data);
     }
 
 private:
@@ -80,9 +76,10 @@ lum::base::CStringUtf8 stakesText(int64_t smallBlind, int32_t currency, bool chi
     else
         format = bundleHas("common-string.table-stakes-fmt") ? bundleText("common-string.table-stakes-fmt")
                                                              : lum::base::CStringUtf8("%1/%2");
-    QString text = qText(format);
-    text.replace(QLatin1String("%1"), qText(formatFunds(smallBlind, currency, true, true, false)));
-    text.replace(QLatin1String("%2"), qText(formatFunds(2 * smallBlind, currency, true, true, false)));
+    QString text = scl::toQString(format);
+    text.replace(QLatin1String("%1"), scl::toQString(formatFunds(smallBlind, currency, true, true, false)));
+    text.replace(QLatin1String("%2"),
+                 scl::toQString(formatFunds(2 * smallBlind, currency, true, true, false)));
     return lum::base::CStringUtf8(text.toUtf8().toStdString());
 }
 
@@ -159,11 +156,13 @@ void fillStakesWithBuyInCombo(QComboBox* combo, bool notSet, const std::vector<i
             // A negative maximum rate means no limit: there is no range to show.
             if (rates.second >= 0)
             {
-                QString line = qText(bundleText("common-string.table-buyin-fmt"));
-                line.replace(QLatin1String("%1"), qText(formatFunds(static_cast<int64_t>(std::trunc(minimum)),
-                                                                    formatCurrency, true, true, false)));
-                line.replace(QLatin1String("%2"), qText(formatFunds(static_cast<int64_t>(std::trunc(maximum)),
-                                                                    formatCurrency, true, true, false)));
+                QString line = scl::toQString(bundleText("common-string.table-buyin-fmt"));
+                line.replace(QLatin1String("%1"),
+                             scl::toQString(formatFunds(static_cast<int64_t>(std::trunc(minimum)),
+                                                        formatCurrency, true, true, false)));
+                line.replace(QLatin1String("%2"),
+                             scl::toQString(formatFunds(static_cast<int64_t>(std::trunc(maximum)),
+                                                        formatCurrency, true, true, false)));
                 text = lum::base::CStringUtf8(text.toStdString() + "\n" + line.toUtf8().toStdString());
             }
         }
@@ -216,7 +215,7 @@ void fillMixedGamesCombo(QComboBox* combo, bool notSet)
     const Poker::CMixedGamesConfig config = formServices().mixedGames();
     CFilling filling(combo, notSet, -1);
     for (const auto& game : config.mixedGames())
-        filling.add(game.name, qText(game.name));
+        filling.add(game.name, scl::toQString(game.name));
 }
 
 void fillComboWithEnumValues(scl::IComboBox* combo, bool notSet)

@@ -25,7 +25,7 @@ using namespace tournamentinfo;
 namespace
 {
 
-lum::base::logging::CLogger s_logger("Utils.TournamentInfo");
+lum::base::logging::CLogger s_infoTableLogger("Utils.TournamentInfo");
 
 constexpr int64_t kRelativeStartWindow = 21600;
 
@@ -149,9 +149,9 @@ int CTournamentLobbyInfoTableHelper::currentVisualState() const
     case 'C':
         return 9;
     default:
-        LUM_LOG_WARN(s_logger, "Tournament " + CStringUtf8::fromUInt32(m_info.m_id) +
-                                   " has an unknown state " + number(m_info.m_state) +
-                                   ": no information rows");
+        LUM_LOG_WARN(s_infoTableLogger, "Tournament " + CStringUtf8::fromUInt32(m_info.m_id) +
+                                            " has an unknown state " + number(m_info.m_state) +
+                                            ": no information rows");
         return 0;
     }
 }
@@ -299,7 +299,8 @@ CStringUtf8 CTournamentLobbyInfoTableHelper::propertyName(int property) const
 {
     if (property < 1 || property > 40)
     {
-        LUM_LOG_ERROR(s_logger, "CTournamentLobbyInfoTableHelper::propertyName: unhandled property!");
+        LUM_LOG_ERROR(s_infoTableLogger,
+                      "CTournamentLobbyInfoTableHelper::propertyName: unhandled property!");
         return CStringUtf8();
     }
     const CStringUtf8 prefix("dlg.tournament-lobby.");
@@ -568,7 +569,7 @@ CStringUtf8 CTournamentLobbyInfoTableHelper::propertyValue(int property) const
             }
             catch (const std::exception&)
             {
-                LUM_LOG_WARN(s_logger, "Unreadable tournament start: " + u.m_start);
+                LUM_LOG_WARN(s_infoTableLogger, "Unreadable tournament start: " + u.m_start);
             }
         }
         return noneText();
@@ -579,7 +580,8 @@ CStringUtf8 CTournamentLobbyInfoTableHelper::propertyValue(int property) const
         return formatPlaceholders(tr("dlg.tournament-lobby.lbl-progressive-knockout-value"),
                                   formatFunds(u.m_bnty_knockoutValue, u.m_bnty_MoneyType, true, true, false));
     default:
-        LUM_LOG_ERROR(s_logger, "CTournamentLobbyInfoTableHelper::propertyValue: unhandled property!");
+        LUM_LOG_ERROR(s_infoTableLogger,
+                      "CTournamentLobbyInfoTableHelper::propertyValue: unhandled property!");
         return CStringUtf8();
     }
 }

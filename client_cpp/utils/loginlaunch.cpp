@@ -11,7 +11,7 @@ namespace Poker::utils
 namespace
 {
 
-lum::base::logging::CLogger s_logger("Utils.Login");
+lum::base::logging::CLogger s_loginLaunchLogger("Utils.Login");
 ILoginForms* g_forms = nullptr;
 ILoginHost* g_host = nullptr;
 
@@ -36,7 +36,7 @@ void confirmLogin(const ILoginDialogForm& dialog, CSavedLogin& saved, cdm::CClie
     saved.store();
     if (!g_host)
     {
-        LUM_LOG_WARN(s_logger, "no application manager to log in through");
+        LUM_LOG_WARN(s_loginLaunchLogger, "no application manager to log in through");
         return;
     }
     if (!g_host->isLoggedIn(dataModel))
@@ -101,7 +101,7 @@ bool runLoginDialog(cdm::CClientDataModel* dataModel, cc::CNotificationPump* pum
 {
     if (!g_forms)
     {
-        LUM_LOG_ERROR(s_logger, "no login forms registered");
+        LUM_LOG_ERROR(s_loginLaunchLogger, "no login forms registered");
         return false;
     }
     parent = parentOrMain(parent);
@@ -131,7 +131,7 @@ void runLoginTfaCodeDialog(cdm::CClientDataModel* dataModel, cc::CNotificationPu
 {
     if (!g_forms)
     {
-        LUM_LOG_ERROR(s_logger, "no login forms registered");
+        LUM_LOG_ERROR(s_loginLaunchLogger, "no login forms registered");
         return;
     }
     parent = parentOrMain(parent);

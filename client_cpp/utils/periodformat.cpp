@@ -11,7 +11,7 @@ using lum::base::CStringUtf8;
 
 namespace
 {
-lum::base::logging::CLogger s_logger("Utils.Texts");
+lum::base::logging::CLogger s_periodFormatLogger("Utils.Texts");
 constexpr size_t kMaxWidth = 64;
 } // namespace
 
@@ -86,7 +86,7 @@ CStringUtf8 formatIntegerPatternOr(const CStringUtf8& pattern, const CStringUtf8
     CStringUtf8 out;
     if (formatIntegerPattern(pattern, values, out))
         return out;
-    LUM_LOG_WARN(s_logger, "Period pattern refused, the built-in one is used: " + pattern);
+    LUM_LOG_WARN(s_periodFormatLogger, "Period pattern refused, the built-in one is used: " + pattern);
     formatIntegerPattern(fallback, values, out);
     return out;
 }

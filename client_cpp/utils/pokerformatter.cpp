@@ -23,6 +23,7 @@
 #include "utils/lobbylistkeys.h"
 #include "utils/periodformat.h"
 #include "utils/qtpokerutils.h"
+#include "utils/tournamentlobbyinfocommon.h"
 
 #include <cstdlib>
 
@@ -35,16 +36,15 @@ using lum::base::formatPlaceholders;
 namespace
 {
 
-lum::base::logging::CLogger s_logger("Utils.Texts");
+lum::base::logging::CLogger s_formatterLogger("Utils.Texts");
 
 constexpr uint32_t kTableFlagAnteOnly = 0x2000;
 constexpr uint32_t kFlagSpecialPrize = 0x100;
 constexpr uint32_t kFlagPrivate = 0x2;
 constexpr uint32_t kFlagRapid = 0x100000;
 constexpr uint32_t kFlagReEntry = 0x200000;
-constexpr uint32_t kFlagLateRegistration = 0x200;
 
-CStringUtf8 bundleText(const CStringUtf8& key)
+CStringUtf8 localizedText(const CStringUtf8& key)
 {
     return CLocalizedStringBundle::instanceGetText(key);
 }
@@ -73,7 +73,7 @@ CStringUtf8 ticketPart(const CTournamentInfoEx& u)
 {
     if (!u.m_grantTicketTName.empty())
         return u.m_grantTicketTName;
-    return formatPlaceholders(bundleText("pokerformatter.ticket"),
+    return formatPlaceholders(localizedText("pokerformatter.ticket"),
                               formatFunds(u.m_ticketPrice, u.m_moneyType));
 }
 
@@ -98,7 +98,7 @@ bool safeTimeDiff(const CStringUtf8& a, const CStringUtf8& b, int64_t& out)
     }
     catch (const std::exception&)
     {
-        LUM_LOG_WARN(s_logger, "Unreadable tournament date-time taken as unset: " + a + " / " + b);
+        LUM_LOG_WARN(s_formatterLogger, "Unreadable tournament date-time taken as unset: " + a + " / " + b);
         return false;
     }
 }
@@ -236,7 +236,7 @@ CStringUtf8 playerPrizeText(const CTournamentInfoEx& u, const CPlayerInTournamen
     if (player.m_secondPrizeAmount > 0)
         appendPart(text, formatFunds(player.m_secondPrizeAmount, u.m_secondPrizeMoneyType));
     if (u.hasFlag(kFlagSpecialPrize) && player.m_place == 0)
-        appendPart(text, bundleText("pokerformatter.special-prize"));
+        appendPart(text, localizedText("pokerformatter.special-prize"));
     return text;
 }
 
@@ -284,7 +284,7 @@ CStringUtf8 placePrizeText(const CPrizeConfig& config, const CTournamentInfoEx& 
     if (prizes.second > 0)
         appendPart(text, formatFunds(prizes.second, u.m_secondPrizeMoneyType));
     if (prizes.special)
-        appendPart(text, bundleText("pokerformatter.special-prize"));
+        appendPart(text, localizedText("pokerformatter.special-prize"));
     return text;
 }
 
@@ -299,7 +299,7 @@ CStringUtf8 placePrizeTextWithPercents(const CPrizeConfig& config, const CTourna
     if (prizes.second > 0)
         text += " + " + formatFunds(prizes.second, u.m_secondPrizeMoneyType) + shareText(prizes.secondShare);
     if (prizes.special)
-        text += " + " + bundleText("pokerformatter.special-prize");
+        text += " + " + localizedText("pokerformatter.special-prize");
     return text;
 }
 
@@ -308,7 +308,7 @@ CStringUtf8 spinAndGoPrizeText(const CTournamentInfoEx& u)
     CStringUtf8 text;
     const long long pool = u.prizePool();
     if (u.m_prizeDistribution == 'P' && pool == 0)
-        appendPart(text, bundleText("pokerformatter.spin-and-go-prize-pool-undefined"));
+        appendPart(text, localizedText("pokerformatter.spin-and-go-prize-pool-undefined"));
     if (pool > 0)
         appendPart(text, formatFunds(pool, u.m_moneyType));
     if (u.m_secondPrizePool > 0)
@@ -342,7 +342,7 @@ CStringUtf8 noneValueText(const std::vector<CTournamentPrizeDistribution>& rows,
 
 CStringUtf8 noneValueDefaultText()
 {
-    return bundleText("common-string.none-value");
+    return localizedText("common-string.none-value");
 }
 
 // --- tournament buy-in, registration and description --------------------------------------
@@ -521,11 +521,11 @@ CStringUtf8 askAmountText(const CTournamentInfo& u)
     const CStringUtf8 buyIn = formatFunds(u.m_buyIn, u.m_moneyType);
     const CStringUtf8 fee = formatFunds(u.m_fee, entryFeeMoneyType(u));
     if (u.m_bnty_knockoutValue > 0)
-        return formatPlaceholders(bundleText("pokerformatter.ask-tournament-buy-in-entry-fee-knockout"),
+        return formatPlaceholders(localizedText("pokerformatter.ask-tournament-buy-in-entry-fee-knockout"),
                                   buyIn, fee, formatFunds(u.m_bnty_knockoutValue, u.m_bnty_MoneyType));
     if (u.m_fee <= 0)
-        return formatPlaceholders(bundleText("pokerformatter.ask-tournament-buy-in"), buyIn);
-    const CStringUtf8 pattern = bundleText("pokerformatter.ask-tournament-buy-in-entry-fee");
+        return formatPlaceholders(localizedText("pokerformatter.ask-tournament-buy-in"), buyIn);
+    const CStringUtf8 pattern = localizedText("pokerformatter.ask-tournament-buy-in-entry-fee");
     if (!pattern.contains("+") && entryFeeMoneyType(u) == u.m_moneyType)
         return formatPlaceholders(pattern, formatFunds(u.m_buyIn + u.m_fee, u.m_moneyType));
     if (!pattern.contains("+"))
@@ -545,7 +545,7 @@ CStringUtf8 askRegisterText(const CTournamentInfo& u, int entries)
     else
         key = multi ? "pokerformatter.ask-tournament-register-multi-entry"
                     : "pokerformatter.ask-tournament-register";
-    return formatRegistrationQuestion(bundleText(key), u.m_name, u.m_id, askAmountText(u),
+    return formatRegistrationQuestion(localizedText(key), u.m_name, u.m_id, askAmountText(u),
                                       static_cast<uint32_t>(entries));
 }
 
@@ -553,13 +553,13 @@ CStringUtf8 askUnregisterText(const CTournamentInfo& u, int entries)
 {
     const char* key = entries > 1 ? "pokerformatter.ask-tournament-unregister-multi-entry"
                                   : "pokerformatter.ask-tournament-unregister";
-    return formatRegistrationQuestion(bundleText(key), u.m_name, u.m_id, askAmountText(u),
+    return formatRegistrationQuestion(localizedText(key), u.m_name, u.m_id, askAmountText(u),
                                       static_cast<uint32_t>(entries));
 }
 
 CStringUtf8 askTablePasswordText()
 {
-    return bundleText("pokerformatter.ask-table-password");
+    return localizedText("pokerformatter.ask-table-password");
 }
 
 CStringUtf8 formatRegistrationQuestion(const CStringUtf8& pattern, const CStringUtf8& name, uint32_t id,
@@ -681,7 +681,7 @@ CStringUtf8 tournamentTimeStatusText(const CTournamentInfo& u, const gui::CSkinL
     if (u.m_state == 'R')
     {
         const bool startSet = isSet(u.m_start);
-        if (u.hasFlag(kFlagLateRegistration))
+        if (u.hasFlag(tournamentinfo::kFlagLateRegistration))
         {
             const IModelServices* services = modelServices();
             const int64_t c = services != nullptr ? services->entryCountdown(u.m_id) : 0;

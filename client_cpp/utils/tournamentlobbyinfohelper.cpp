@@ -29,7 +29,7 @@ using namespace tournamentinfo;
 namespace
 {
 
-lum::base::logging::CLogger s_logger("Utils.TournamentInfo");
+lum::base::logging::CLogger s_lobbyInfoLogger("Utils.TournamentInfo");
 
 constexpr unsigned kLoadHidden = 64;
 
@@ -152,8 +152,9 @@ void TournamentLobbyInfoHelper::loadState(CStateRows& rows,
         arrCapText.emplace_back(kind, m_dialog->getText(CStringUtf8(kPrefix) + key));
     if (arrCapText.size() != rows.values.size())
     {
-        LUM_LOG_ERROR(s_logger, "ARRAY_SIZE( arrCapText ) == m_vtxt.size() fails for the state letter " +
-                                    CStringUtf8(rows.letter));
+        LUM_LOG_ERROR(s_lobbyInfoLogger,
+                      "ARRAY_SIZE( arrCapText ) == m_vtxt.size() fails for the state letter " +
+                          CStringUtf8(rows.letter));
         return;
     }
     createLabels(arrCapText, rows.letter, rows.captionBase, rows.valueBase, rows.captions, rows.values);
@@ -372,7 +373,7 @@ CStringUtf8 TournamentLobbyInfoHelper::stakesText(const CTournamentInfoEx& u, ui
     }
     catch (const std::exception& e)
     {
-        LUM_LOG_WARN(s_logger,
+        LUM_LOG_WARN(s_lobbyInfoLogger,
                      "No level stakes for tournament " + CStringUtf8::fromUInt32(u.m_id) + ": " + e.what());
         return m_dialog->getText("common-string.none-value");
     }
@@ -646,7 +647,7 @@ void TournamentLobbyInfoHelper::updateCountdowns()
         }
         catch (const std::exception&)
         {
-            LUM_LOG_WARN(s_logger, "Unreadable tournament start: " + u.m_start);
+            LUM_LOG_WARN(s_lobbyInfoLogger, "Unreadable tournament start: " + u.m_start);
         }
     }
     Rows& values = stateRows(u.m_state)->values;

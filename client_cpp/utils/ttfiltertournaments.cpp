@@ -5,6 +5,7 @@
 #include "records/ctournamentinfo.h"
 #include "utils/filtersettings.h"
 #include "utils/imodelservices.h"
+#include "utils/tournamentlobbyinfocommon.h"
 
 #include <limits>
 
@@ -19,7 +20,6 @@ namespace
 
 constexpr uint32_t kFlagScheduledType1 = 0x4 | 0x8000;
 constexpr uint32_t kFlagSatellite = 0x40 | 0x10000;
-constexpr uint32_t kFlagLateRegistration = 0x200;
 constexpr uint32_t kFlagRebuy = 0x1000 | 0x2000;
 constexpr uint32_t kFlagAddOn = 0x4000;
 
@@ -144,7 +144,7 @@ bool TTFilterTournaments::matchStates(const CTournamentInfo& u) const
     if (states.count(u.m_state) != 0)
         return true;
     if (states.count(tsxLateRegistration) != 0 &&
-        (u.m_state == 'S' || (u.m_state == 'R' && (u.m_flags & kFlagLateRegistration) != 0)))
+        (u.m_state == 'S' || (u.m_state == 'R' && (u.m_flags & tournamentinfo::kFlagLateRegistration) != 0)))
         return true;
     const bool timed = states.count(tsxWithinHour) != 0 || states.count(tsxWithinDay) != 0;
     if (!timed)
@@ -178,7 +178,7 @@ bool TTFilterTournaments::matchTournament(const CTournamentInfo& u) const
     if (!r)
         return false;
     if (m_showReg && !(u.m_state == 'G' || u.m_state == 'S' ||
-                       (u.m_state == 'R' && (u.m_flags & kFlagLateRegistration) != 0)))
+                       (u.m_state == 'R' && (u.m_flags & tournamentinfo::kFlagLateRegistration) != 0)))
         return false;
     if (!m_tournamentStates.empty() && !matchStates(u))
         return false;

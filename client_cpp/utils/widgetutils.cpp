@@ -6,6 +6,7 @@
 #include "gui/base/cskinls.h"
 #include "gui/base/screenaspectratio.h"
 #include "scl/base/sclimage.h"
+#include "scl/base/sclqstring.h"
 #include "scl/ui/ibutton.h"
 #include "scl/ui/imenuitem.h"
 #include "scl/ui/iwindow.h"
@@ -50,11 +51,6 @@ void scaleGeometry(QWidget* widget, double xFactor, double yFactor)
     widget->resize(static_cast<int>(r.width() * xFactor), static_cast<int>(r.height() * yFactor));
 }
 
-QString qText(const lum::base::CStringUtf8& text)
-{
-    return QString::fromUtf8(text.c_str(), static_cast<int>(text.size()));
-}
-
 lum::base::CStringUtf8 utf8(const QString& text)
 {
     return lum::base::CStringUtf8(text.toUtf8().toStdString());
@@ -88,10 +84,10 @@ QWidget* parentWidget(scl::IWindow* parent)
 QString chooseFile(scl::IWindow* parent, const gui::CSkinLS& skin, const char* imageFilter,
                    const char* allFilter, const char* caption, const QString& folder)
 {
-    const QString typed = qText(skin.getText(imageFilter));
-    const QString filter = typed + qText(skin.getText(allFilter));
-    return fileDialog().getOpenFileName(parentWidget(parent), qText(skin.getText(caption)), folder, filter,
-                                        typed);
+    const QString typed = scl::toQString(skin.getText(imageFilter));
+    const QString filter = typed + scl::toQString(skin.getText(allFilter));
+    return fileDialog().getOpenFileName(parentWidget(parent), scl::toQString(skin.getText(caption)), folder,
+                                        filter, typed);
 }
 
 bool isControlPart(const QWidget* widget)
@@ -318,7 +314,7 @@ lum::base::CStringUtf8 chooseSoundFile(scl::IWindow* parent, const gui::CSkinLS&
 {
     return utf8(chooseFile(parent, skin, "dlg.options.sound.file-dialog.sound-files-filter",
                            "dlg.options.sound.file-dialog.all-files-filter",
-                           "dlg.options.sound.file-dialog.caption", qText(folder)));
+                           "dlg.options.sound.file-dialog.caption", scl::toQString(folder)));
 }
 
 void fitImage(scl::CImage& image, const scl::CSize& maximum)

@@ -24,7 +24,7 @@ namespace
 
 using lum::base::CStringUtf8;
 
-constexpr std::size_t kMaxChatBytes = 512;
+constexpr std::size_t kMaxHandlerChatBytes = 512;
 
 std::string text(const Poker::CMessage& m, const char* field)
 {
@@ -428,7 +428,7 @@ void registerLobbyHandlers(CRoom& room, CHandlerTable& table)
                   }
                   const auto& lines = m.elements<Poker::CChatMessageInfo>("chatMessage");
                   if (lines.count() != 1 || lines.at(0).m_message.empty() ||
-                      lines.at(0).m_message.size() > kMaxChatBytes)
+                      lines.at(0).m_message.size() > kMaxHandlerChatBytes)
                   {
                       room.sendResult(c, m, 1, "one line of 1 to 512 bytes");
                       return;

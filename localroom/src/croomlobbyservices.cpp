@@ -29,7 +29,7 @@ constexpr std::size_t kMaxTransactions = 1000;
 constexpr int kGoldHandScenario = 1601;
 constexpr int kGoldHandWon = 1610;
 
-std::string textOf(const Poker::CMessage& m, const char* field)
+std::string lobbyTextOf(const Poker::CMessage& m, const char* field)
 {
     return m.get<CStringUtf8>(field).c_str();
 }
@@ -42,7 +42,7 @@ std::string lowered(std::string text)
 }
 
 // The logged-in player of the connection, or 0 after a "Result" 1 went out.
-std::uint32_t loggedInPlayer(CRoom& room, CRoomConnection& c, const Poker::CMessage& m)
+std::uint32_t lobbyLoggedInPlayer(CRoom& room, CRoomConnection& c, const Poker::CMessage& m)
 {
     if (!c.session().loggedIn)
     {
@@ -260,7 +260,7 @@ void registerLobbyServiceHandlers(CRoom& room, CHandlerTable& table)
         "CreateTable",
         [&room](CRoomConnection& c, const Poker::CMessage& m)
         {
-            const std::uint32_t player = loggedInPlayer(room, c, m);
+            const std::uint32_t player = lobbyLoggedInPlayer(room, c, m);
             if (player == 0)
                 return;
             if (const std::string* code = room.faults().argumentOf(EFault::CreateTableCode))
@@ -300,7 +300,7 @@ void registerLobbyServiceHandlers(CRoom& room, CHandlerTable& table)
             info.m_club = 0;
             info.m_isClubTable = false;
             fillBuyInRange(info);
-            const std::uint32_t id = room.addPrivateTable(info, textOf(m, "password"));
+            const std::uint32_t id = room.addPrivateTable(info, lobbyTextOf(m, "password"));
             room.log().event(c.id(), roleName(c.role()), "table", "private table " + std::to_string(id));
             room.sendResult(c, m, 0, std::to_string(id));
         });
@@ -308,7 +308,7 @@ void registerLobbyServiceHandlers(CRoom& room, CHandlerTable& table)
     table.add("GetPlayerTablesByNick",
               [&room](CRoomConnection& c, const Poker::CMessage& m)
               {
-                  const std::string nick = textOf(m, "nick");
+                  const std::string nick = lobbyTextOf(m, "nick");
                   std::uint32_t playerId = 0;
                   if (const CAccount* account = room.accounts().find(nick))
                       playerId = account->playerId;
@@ -345,7 +345,7 @@ void registerLobbyServiceHandlers(CRoom& room, CHandlerTable& table)
     table.add("GetPlayersByPartOfNick",
               [&room](CRoomConnection& c, const Poker::CMessage& m)
               {
-                  const std::string pattern = lowered(textOf(m, "pattern"));
+                  const std::string pattern = lowered(lobbyTextOf(m, "pattern"));
                   auto reply = room.replyTo(m, "PlayerInfoLightList");
                   if (pattern.empty())
                   {
@@ -379,13 +379,13 @@ void registerLobbyServiceHandlers(CRoom& room, CHandlerTable& table)
     table.add("RequestMoneyTransferToPlayer",
               [&room](CRoomConnection& c, const Poker::CMessage& m)
               {
-                  const std::uint32_t player = loggedInPlayer(room, c, m);
+                  const std::uint32_t player = lobbyLoggedInPlayer(room, c, m);
                   if (player == 0)
                       return;
                   const long long amount = m.get<long long>("amount");
                   const std::int32_t moneyType = m.get<int>("moneyType");
-                  const std::string nick = textOf(m, "playerNick");
-                  const std::string notes = textOf(m, "notes");
+                  const std::string nick = lobbyTextOf(m, "playerNick");
+                  const std::string notes = lobbyTextOf(m, "notes");
                   const CAccount* receiver = room.accounts().find(nick);
                   std::string reason;
                   if (room.faults().has(EFault::RefuseTransfer))
@@ -427,12 +427,12 @@ void registerLobbyServiceHandlers(CRoom& room, CHandlerTable& table)
     table.add("GetTransactions",
               [&room](CRoomConnection& c, const Poker::CMessage& m)
               {
-                  const std::uint32_t player = loggedInPlayer(room, c, m);
+                  const std::uint32_t player = lobbyLoggedInPlayer(room, c, m);
                   if (player == 0)
                       return;
                   const auto& kinds = m.elements<int>("moneyTypes");
-                  const std::string from = textOf(m, "fromStamp");
-                  const std::string to = textOf(m, "toStamp");
+                  const std::string from = lobbyTextOf(m, "fromStamp");
+                  const std::string to = lobbyTextOf(m, "toStamp");
                   std::vector<Poker::CTransHistoryRec> picked;
                   for (const Poker::CTransHistoryRec& rec : room.ledger(player))
                   {

@@ -18,7 +18,7 @@ constexpr unsigned kWrite = 'I';
 constexpr unsigned kRemove = 'R';
 
 // The logged-in player of the connection, or 0 after a "Result" 1 went out.
-std::uint32_t loggedInPlayer(CRoom& room, CRoomConnection& c, const Poker::CMessage& m)
+std::uint32_t optionsLoggedInPlayer(CRoom& room, CRoomConnection& c, const Poker::CMessage& m)
 {
     if (!c.session().loggedIn)
     {
@@ -44,14 +44,14 @@ void registerOptionHandlers(CRoom& room, CHandlerTable& table)
     table.add("GetFullPlayerOptionsList",
               [&room](CRoomConnection& c, const Poker::CMessage& m)
               {
-                  if (const std::uint32_t player = loggedInPlayer(room, c, m))
+                  if (const std::uint32_t player = optionsLoggedInPlayer(room, c, m))
                       sendOptions(room, c, m, room.playerOptions(player));
               });
 
     table.add("CustomOptionsQuery",
               [&room](CRoomConnection& c, const Poker::CMessage& m)
               {
-                  const std::uint32_t player = loggedInPlayer(room, c, m);
+                  const std::uint32_t player = optionsLoggedInPlayer(room, c, m);
                   if (player == 0)
                       return;
                   // Only the logged-in player's own options.

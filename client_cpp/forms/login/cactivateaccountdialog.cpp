@@ -22,9 +22,9 @@ using lum::base::CStringUtf8;
 namespace
 {
 
-constexpr int32_t kPlainTfaType = 95;
+constexpr int32_t kActivatePlainTfaType = 95;
 
-QString bundleText(const char* id)
+QString accountText(const char* id)
 {
     return scl::toQString(CLocalizedStringBundle::instance().getText(id));
 }
@@ -102,7 +102,7 @@ void CActivateAccountDialog::keyPressEvent(QKeyEvent* event)
 
 void CActivateAccountDialog::warn(const char* textId, QWidget* focus)
 {
-    QMessageBox::warning(this, bundleText("dlg.activate-account.caption"), bundleText(textId),
+    QMessageBox::warning(this, accountText("dlg.activate-account.caption"), accountText(textId),
                          QMessageBox::Ok);
     focus->setFocus();
 }
@@ -170,12 +170,12 @@ void CActivateAccountDialog::handleReply(const cdm::CNotification& notification)
     utils::makeForeground(this);
     if (type == "ResendActivationCode")
     {
-        QMessageBox::information(this, bundleText("common-string.server"),
-                                 bundleText("info-message.activation-code-resent"), QMessageBox::Ok);
+        QMessageBox::information(this, accountText("common-string.server"),
+                                 accountText("info-message.activation-code-resent"), QMessageBox::Ok);
         return;
     }
-    QMessageBox::information(this, bundleText("common-string.server"),
-                             bundleText("info-message.account-activated"), QMessageBox::Ok);
+    QMessageBox::information(this, accountText("common-string.server"),
+                             accountText("info-message.account-activated"), QMessageBox::Ok);
     accept();
     ILoginServices& services = loginServices();
     if (services.isLoggedIn())
@@ -183,7 +183,7 @@ void CActivateAccountDialog::handleReply(const cdm::CNotification& notification)
     if (m_nick.empty() || m_password.empty())
         services.showLoginDialog();
     else
-        services.login(m_nick, m_password, CStringUtf8(), kPlainTfaType, nullptr);
+        services.login(m_nick, m_password, CStringUtf8(), kActivatePlainTfaType, nullptr);
 }
 
 } // namespace Poker::forms

@@ -25,7 +25,7 @@ using lum::base::CStringUtf8;
 namespace
 {
 
-constexpr unsigned kButtonStyle = 9;
+constexpr unsigned kLoginButtonStyle = 9;
 constexpr unsigned kLinkStyle = 2;
 constexpr unsigned kLinkButtonStyle = 1;
 constexpr int kLoginMessageType = 4;
@@ -147,10 +147,10 @@ void CLoginDialog::LoadSkin()
     catch (const lum::base::xml::EXmlException&)
     {
     }
-    loader.loadButton(this, kLoginButtonId, path + "/btn_login", kButtonStyle,
+    loader.loadButton(this, kLoginButtonId, path + "/btn_login", kLoginButtonStyle,
                       getText("common-string.button.login"), *m_btnLogin);
-    loader.loadButton(this, 0, path + "/btn_cancel", kButtonStyle, getText("common-string.button.cancel"),
-                      *m_btnCancel);
+    loader.loadButton(this, 0, path + "/btn_cancel", kLoginButtonStyle,
+                      getText("common-string.button.cancel"), *m_btnCancel);
     try
     {
         loader.loadHyperLink(this, kForgotId, path + "/lbl_forgot", kLinkStyle,

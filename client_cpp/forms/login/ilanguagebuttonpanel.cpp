@@ -19,7 +19,7 @@ using lum::base::CStringUtf8;
 namespace
 {
 
-constexpr unsigned kButtonStyle = 9;
+constexpr unsigned kLanguageButtonStyle = 9;
 const char* const kButtonPanelNode = "/language_button_panel";
 const char* const kSelectionPanelNode = "/language_selection_panel";
 
@@ -63,7 +63,8 @@ void ILanguageButtonPanel::loadControls()
     gui::IPokerDialog& dialog = ownDialog();
     auto* parent = dynamic_cast<scl::IWindow*>(&dialog);
     const CStringUtf8 path = ownSkinPath();
-    dialog.resLoader().loadButton(parent, -1, path + "/btn-language", kButtonStyle, CStringUtf8(), *m_button);
+    dialog.resLoader().loadButton(parent, -1, path + "/btn-language", kLanguageButtonStyle, CStringUtf8(),
+                                  *m_button);
     dialog.resLoader().loadStatic(parent, -1, path + "/lbl-language", 0,
                                   dialog.getText("common-string.language"), *m_label);
     m_button->setCheckable(true);

@@ -21,9 +21,9 @@ using lum::base::CStringUtf8;
 namespace
 {
 
-constexpr unsigned kBoxStyle = 3;
+constexpr unsigned kSelectionBoxStyle = 3;
 constexpr unsigned kRowStyle = 64;
-const char* const kSelectionPanelNode = "/language_selection_panel";
+const char* const kLanguageSelectionNode = "/language_selection_panel";
 
 CStringUtf8 notificationCode(const CStringUtf8& code)
 {
@@ -55,7 +55,7 @@ ILanguageSelectionPanel* ILanguageSelectionPanel::create(int backEnd, cdm::IClie
 
 CStringUtf8 ILanguageSelectionPanel::ownSkinPath() const
 {
-    return m_customPath.empty() ? CStringUtf8(kSelectionPanelNode) : m_customPath;
+    return m_customPath.empty() ? CStringUtf8(kLanguageSelectionNode) : m_customPath;
 }
 
 void ILanguageSelectionPanel::loadControls()
@@ -89,7 +89,7 @@ void ILanguageSelectionPanel::loadControls()
             continue;
         std::unique_ptr<scl::ICheckBox> box(scl::ICheckBox::createInstance(backEnd(), this));
         const CStringUtf8 name = dialog.getText(entry.textId);
-        loader.loadCheckBox(parent, -1, node, kBoxStyle, m_showNames ? name : CStringUtf8(), *box);
+        loader.loadCheckBox(parent, -1, node, kSelectionBoxStyle, m_showNames ? name : CStringUtf8(), *box);
         scl::WIN(box.get())->setCtrlTag(entry.code);
         scl::CTRL(box.get())->setToolTip(name);
         box->setCheckState(current == entry.code, false);

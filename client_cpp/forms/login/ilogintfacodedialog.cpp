@@ -18,7 +18,7 @@ using lum::base::CStringUtf8;
 namespace
 {
 
-constexpr unsigned kButtonStyle = 11;
+constexpr unsigned kTfaDialogButtonStyle = 11;
 
 // The dialog over the widgets back end.
 class CLoginTfaCodeDialogImpl : public gui::CWidgetPokerDialog, public ILoginTfaCodeDialog
@@ -126,7 +126,7 @@ void ILoginTfaCodeDialog::loadDialogControls()
     if (m_panel)
         dynamic_cast<scl::IWindow*>(m_panel)->showWindowImmediately(true);
     if (dialog.resLoader().hasNode(dialogSkinPath() + "/btn-cancel"))
-        dialog.resLoader().loadButton(window, 0, dialogSkinPath() + "/btn-cancel", kButtonStyle,
+        dialog.resLoader().loadButton(window, 0, dialogSkinPath() + "/btn-cancel", kTfaDialogButtonStyle,
                                       dialog.hasText("dlg.login.btn-tfa-cancel")
                                           ? dialog.getText("dlg.login.btn-tfa-cancel")
                                           : dialog.getText("common-string.button.cancel"),

@@ -16,8 +16,8 @@ using lum::base::CStringUtf8;
 namespace
 {
 
-constexpr unsigned kButtonStyle = 11;
-constexpr int kLoginMessageType = 4;
+constexpr unsigned kTfaPanelButtonStyle = 11;
+constexpr int kTfaLoginMessageType = 4;
 constexpr int kRegisterMessageType = 36;
 
 } // namespace
@@ -98,10 +98,10 @@ void ILoginTfaCodePanel::loadControls()
                           *m_stCap);
     loader.loadEdit(parent, kCodeEditId, path + "/e-tfa", 0, CStringUtf8(), *m_edit);
     m_edit->setPlaceholderText(dialog.getText("dlg.login.tfa-edit-placeholder"));
-    loader.loadButton(parent, kLoginId, path + "/btn-login", kButtonStyle,
+    loader.loadButton(parent, kLoginId, path + "/btn-login", kTfaPanelButtonStyle,
                       buttonText("dlg.login.btn-tfa-login", "common-string.button.login"), *m_btnLogin);
     if (dialog.checkControlNode("/btn-cancel", scl::WIN(m_btnCancel.get())))
-        loader.loadButton(parent, kCancelId, path + "/btn-cancel", kButtonStyle,
+        loader.loadButton(parent, kCancelId, path + "/btn-cancel", kTfaPanelButtonStyle,
                           buttonText("dlg.login.btn-tfa-cancel", "common-string.button.cancel"),
                           *m_btnCancel);
 }
@@ -129,7 +129,7 @@ void ILoginTfaCodePanel::enablePanelControls()
     ILoginServices& services = loginServices();
     exchangeCode(true);
     button->setEnabled(services.isLobbyConnected() && !services.isLoggedIn() &&
-                       !services.hasPendingLobbyRequest(kLoginMessageType) &&
+                       !services.hasPendingLobbyRequest(kTfaLoginMessageType) &&
                        !services.hasPendingLobbyRequest(kRegisterMessageType) && !m_code.empty());
 }
 

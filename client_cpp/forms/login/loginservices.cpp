@@ -12,7 +12,7 @@ namespace Poker::forms
 namespace
 {
 
-ILoginServices* s_services = nullptr;
+ILoginServices* s_loginServices = nullptr;
 
 constexpr int kLobbySelector = 1;
 constexpr int32_t kLobbyConnected = 4;
@@ -160,13 +160,13 @@ private:
 
 void setLoginServices(ILoginServices* services)
 {
-    s_services = services;
+    s_loginServices = services;
 }
 
 ILoginServices& loginServices()
 {
-    if (s_services)
-        return *s_services;
+    if (s_loginServices)
+        return *s_loginServices;
     static CManagerLoginServices managerServices;
     return managerServices;
 }

@@ -35,7 +35,7 @@ namespace
 
 lum::base::logging::CLogger s_optionsLogger("Forms.Options");
 // The dialog's buttons have every state row: normal, pressed, hover, disabled, pressed and hover.
-constexpr unsigned kButtonStyle =
+constexpr unsigned kOptionsButtonStyle =
     scl::kButtonHotImage | scl::kButtonDisabledImage | scl::kButtonPressedHotImage;
 COptionsDialog* s_optionsDialog = nullptr;
 
@@ -217,17 +217,17 @@ void COptionsDialog::LoadSkin()
                 scl::WIN(m_tabButtons[i].get())->destroyWindow();
             continue;
         }
-        loader.loadButton(this, tab.id, buttonPath, kButtonStyle, gui::CSkinLS::getText(tab.textId),
+        loader.loadButton(this, tab.id, buttonPath, kOptionsButtonStyle, gui::CSkinLS::getText(tab.textId),
                           *m_tabButtons[i]);
     }
     if (m_tabs.isEmpty())
         for (auto& button : m_tabButtons)
             m_tabs.add({button.get()});
-    loader.loadButton(this, 0, path + "/btn_cancel", kButtonStyle,
+    loader.loadButton(this, 0, path + "/btn_cancel", kOptionsButtonStyle,
                       gui::CSkinLS::getText("common-string.button.cancel"), *m_btnCancel);
-    loader.loadButton(this, kResetToDefaults, path + "/btn-to-defaults", kButtonStyle,
+    loader.loadButton(this, kResetToDefaults, path + "/btn-to-defaults", kOptionsButtonStyle,
                       gui::CSkinLS::getText("dlg.options.btn-reset-to-defaults"), *m_btnResetToDefaults);
-    loader.loadButton(this, 1, path + "/btn_ok", kButtonStyle,
+    loader.loadButton(this, 1, path + "/btn_ok", kOptionsButtonStyle,
                       gui::CSkinLS::getText("common-string.button.ok"), *m_btnOk);
     if (m_tableId == 0)
         clickTab(kTabTableSettings);

@@ -26,7 +26,7 @@ const char* const kTypeTextIds[] = {
     "dlg.rates-slider.cmb-23",    "dlg.rates-slider.cmb-34",  "dlg.rates-slider.cmb-percent"};
 constexpr int kCashTypeCount = 9;
 constexpr unsigned kHiddenControl = 0x40;
-constexpr unsigned kRadioStyle = 256;
+constexpr unsigned kRatesRadioStyle = 256;
 
 CStringUtf8 presetPath(const char* prefix, int n)
 {
@@ -160,11 +160,11 @@ void CRatesSliderDialog::LoadSkin()
         loader.loadComboBox(this, kPostTypeId + i, controlPath(presetPath("/cmb_post_", i + 1).c_str()), 0,
                             *m_postTypes[i]);
     for (int i = 0; i < kButtons; ++i)
-        loader.loadEdit(this, kPercentId + i, controlPath(presetPath("/ed_post_val_", i + 1).c_str()), kHiddenControl,
-                        CStringUtf8(), *m_percents[i]);
-    loader.loadCheckBox(this, kWheelStepBBId, controlPath("/chk_wheel_step_bb"), kRadioStyle,
+        loader.loadEdit(this, kPercentId + i, controlPath(presetPath("/ed_post_val_", i + 1).c_str()),
+                        kHiddenControl, CStringUtf8(), *m_percents[i]);
+    loader.loadCheckBox(this, kWheelStepBBId, controlPath("/chk_wheel_step_bb"), kRatesRadioStyle,
                         skinText("dlg.rates-slider.chk-wheel-step-bb"), *m_wheelStepBBBox);
-    loader.loadCheckBox(this, kWheelStepSBId, controlPath("/chk_wheel_step_sb"), kRadioStyle,
+    loader.loadCheckBox(this, kWheelStepSBId, controlPath("/chk_wheel_step_sb"), kRatesRadioStyle,
                         skinText("dlg.rates-slider.chk-wheel-step-sb"), *m_wheelStepSBBox);
     for (auto& edit : m_percents)
         edit->setIntValidator(true, "en", INT32_MIN, INT32_MAX);

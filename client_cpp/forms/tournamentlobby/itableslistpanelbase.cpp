@@ -41,7 +41,7 @@ using lum::base::xml::CXmlElemList;
 namespace
 {
 
-lum::base::logging::CLogger s_logger("Forms.TablesList");
+lum::base::logging::CLogger s_tablesPanelLogger("Forms.TablesList");
 
 constexpr uint32_t kFlagProtect = 0x1;
 constexpr uint32_t kFlagJackpots = 0x8 | 0x800 | 0x1000;
@@ -438,7 +438,8 @@ void ITablesListPanelBase::loadIcons()
         }
         catch (const lum::base::EException& e)
         {
-            LUM_LOG_ERROR(s_logger, CStringUtf8("Tables List: bad space-between-icons: ") + e.what());
+            LUM_LOG_ERROR(s_tablesPanelLogger,
+                          CStringUtf8("Tables List: bad space-between-icons: ") + e.what());
         }
         scl::CScaling rule;
         if (loader.isScaled() && !icons.findChild("resize").isNull() &&
@@ -588,7 +589,7 @@ bool ITablesListPanelBase::handleTableNotification(const cdm::CNotification* not
         }
         catch (const std::exception& e)
         {
-            LUM_LOG_ERROR(s_logger, CStringUtf8("TableClosed without a table id: ") + e.what());
+            LUM_LOG_ERROR(s_tablesPanelLogger, CStringUtf8("TableClosed without a table id: ") + e.what());
             return true;
         }
         const int index = m_tables.IndexOfId(tableId);

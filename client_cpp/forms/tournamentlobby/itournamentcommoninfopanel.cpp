@@ -37,7 +37,7 @@ const char* const ITournamentCommonInfoPanel::kDefaultSkinPath = "/tournamentinf
 namespace
 {
 
-lum::base::logging::CLogger s_logger("Forms.TournamentInfo");
+lum::base::logging::CLogger s_commonInfoLogger("Forms.TournamentInfo");
 
 // Value node, caption node (or null) and the caption's string id.
 struct CLabelRow
@@ -94,7 +94,7 @@ bool secondsBetween(const CStringUtf8& a, const CStringUtf8& b, int64_t& seconds
     }
     catch (const std::exception& e)
     {
-        LUM_LOG_ERROR(s_logger, CStringUtf8("Tournament information: ") + e.what());
+        LUM_LOG_ERROR(s_commonInfoLogger, CStringUtf8("Tournament information: ") + e.what());
         return false;
     }
 }
@@ -497,7 +497,7 @@ void ITournamentCommonInfoPanel::updateInfo()
         }
         catch (const std::exception& e)
         {
-            LUM_LOG_ERROR(s_logger, CStringUtf8("Tournament information: ") + e.what());
+            LUM_LOG_ERROR(s_commonInfoLogger, CStringUtf8("Tournament information: ") + e.what());
             return CStringUtf8();
         }
     };

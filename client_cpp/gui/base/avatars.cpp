@@ -4,6 +4,7 @@
 #include "lum/xml/exmlexception.h"
 #include "scl/base/sclgraphicstext.h"
 #include "scl/base/sclimage.h"
+#include "scl/base/sclqstring.h"
 
 #include <QString>
 
@@ -28,17 +29,6 @@ CStringUtf8& cacheFolderStore()
 {
     static CStringUtf8 folder;
     return folder;
-}
-
-QString toQt(const CStringUtf8& text)
-{
-    return QString::fromUtf8(text.data(), int(text.size()));
-}
-
-CStringUtf8 fromQt(const QString& text)
-{
-    const QByteArray bytes = text.toUtf8();
-    return CStringUtf8(bytes.constData(), size_t(bytes.size()));
 }
 
 } // namespace
@@ -152,21 +142,21 @@ void fitAvatarImage(scl::CImage& image, bool own, const CStringUtf8& prefix, con
 
 CStringUtf8 nickLetter(const CStringUtf8& nick)
 {
-    const QString text = toQt(nick);
+    const QString text = scl::toQString(nick);
     const QVector<uint> codes = text.toUcs4();
     for (uint code : codes)
     {
         if (QChar::isLetterOrNumber(code))
         {
             const QString upper = QString::fromUcs4(&code, 1).toUpper();
-            return upper.isEmpty() ? CStringUtf8("?") : fromQt(upper);
+            return upper.isEmpty() ? CStringUtf8("?") : scl::fromQString(upper);
         }
     }
     if (codes.isEmpty())
         return "?";
     const uint first = codes.front();
     const QString upper = QString::fromUcs4(&first, 1).toUpper();
-    return upper.isEmpty() ? CStringUtf8("?") : fromQt(upper);
+    return upper.isEmpty() ? CStringUtf8("?") : scl::fromQString(upper);
 }
 
 void drawNickAvatar(scl::CImage& image, const CStringUtf8& nick, const CStringUtf8& fontPath,

@@ -3,6 +3,7 @@
 #include "lum/logging/clogger.h"
 #include "scl/base/sclimage.h"
 #include "scl/base/sclposition.h"
+#include "scl/base/sclqstring.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,7 +22,7 @@ using lum::base::CStringUtf8;
 namespace
 {
 
-lum::base::logging::CLogger s_logger("GUI.Skins");
+lum::base::logging::CLogger s_resFsLogger("GUI.Skins");
 
 struct ExistenceCaches
 {
@@ -39,17 +40,6 @@ ExistenceCaches& caches()
     return c;
 }
 
-QString toQt(const CStringUtf8& text)
-{
-    return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
-}
-
-CStringUtf8 fromQt(const QString& text)
-{
-    const QByteArray bytes = text.toUtf8();
-    return CStringUtf8(bytes.constData(), static_cast<size_t>(bytes.size()));
-}
-
 bool cachedTest(std::unordered_map<CStringUtf8, bool>& cache, const CStringUtf8& path,
                 bool (*test)(const QString&))
 {
@@ -60,7 +50,7 @@ bool cachedTest(std::unordered_map<CStringUtf8, bool>& cache, const CStringUtf8&
         if (it != cache.end())
             return it->second;
     }
-    const bool answer = test(toQt(path));
+    const bool answer = test(scl::toQString(path));
     if (caching)
         cache.emplace(path, answer);
     return answer;
@@ -84,12 +74,12 @@ CStringUtf8 CResFSDataProvider::makePath(const CStringUtf8& name) const
 CStringUtf8 CResFSDataProvider::joinPath(const CStringUtf8& first, const CStringUtf8& second)
 {
     const QString separator = QDir::toNativeSeparators(QStringLiteral("/"));
-    QString a = QDir::toNativeSeparators(toQt(first));
-    const QString b = QDir::toNativeSeparators(toQt(second));
+    QString a = QDir::toNativeSeparators(scl::toQString(first));
+    const QString b = QDir::toNativeSeparators(scl::toQString(second));
     if (!a.isEmpty() && !a.endsWith(separator) && !b.startsWith(separator))
         a += separator;
     a += b;
-    return fromQt(QDir::fromNativeSeparators(a));
+    return scl::fromQString(QDir::fromNativeSeparators(a));
 }
 
 bool CResFSDataProvider::fileExists(const CStringUtf8& path)
@@ -146,9 +136,9 @@ bool CResFSDataProvider::isInside(const CStringUtf8& fullPath) const
             return it->second;
     }
     const CStringUtf8& limitText = c.contentFolder.empty() ? m_root : c.contentFolder;
-    const QString limit =
-        QDir::cleanPath(QFileInfo(toQt(limitText.empty() ? CStringUtf8(".") : limitText)).absoluteFilePath());
-    const QFileInfo info(QDir::cleanPath(QFileInfo(toQt(fullPath)).absoluteFilePath()));
+    const QString limit = QDir::cleanPath(
+        QFileInfo(scl::toQString(limitText.empty() ? CStringUtf8(".") : limitText)).absoluteFilePath());
+    const QFileInfo info(QDir::cleanPath(QFileInfo(scl::toQString(fullPath)).absoluteFilePath()));
     bool inside = under(info.filePath(), limit);
     // A path not yet there may still become a link leading out: only answers about what
     // exists, and refusals, are kept.
@@ -164,7 +154,7 @@ bool CResFSDataProvider::isInside(const CStringUtf8& fullPath) const
         }
     }
     if (!inside)
-        LUM_LOG_WARN(s_logger, "Skin file outside the content folder ignored: " + fullPath);
+        LUM_LOG_WARN(s_resFsLogger, "Skin file outside the content folder ignored: " + fullPath);
     if (caching && definite)
         c.inside.emplace(fullPath, inside);
     return inside;
@@ -175,7 +165,7 @@ int32_t CResFSDataProvider::fileResourceSize(const CStringUtf8& name) const
     const CStringUtf8 path = makePath(name);
     if (!isInside(path))
         return -1;
-    const QFileInfo info(toQt(path));
+    const QFileInfo info(scl::toQString(path));
     if (!info.exists())
         return -1;
     const qint64 size = info.size();
@@ -189,7 +179,7 @@ bool CResFSDataProvider::fileReadResource(const CStringUtf8& name, char* buffer,
     const CStringUtf8 path = makePath(name);
     if (!isInside(path))
         return false;
-    QFile file(toQt(path));
+    QFile file(scl::toQString(path));
     if (!file.open(QIODevice::ReadOnly))
         return false;
     const qint64 size = file.size();

@@ -9,6 +9,7 @@
 #include "lum/xml/exmlexception.h"
 #include "scl/base/sclgradient.h"
 #include "scl/base/sclgraphicstext.h"
+#include "scl/base/sclqstring.h"
 #include "scl/ui/ibanner.h"
 #include "scl/ui/ibutton.h"
 #include "scl/ui/icheckbox.h"
@@ -43,7 +44,7 @@ using lum::base::xml::CXmlElemList;
 namespace
 {
 
-lum::base::logging::CLogger s_logger("ResLoader");
+lum::base::logging::CLogger s_resLoaderLogger("ResLoader");
 
 using namespace resloader;
 
@@ -56,12 +57,6 @@ int intOf(const CXmlElem& element, const char* name, int fallback)
     return attribute.isNull() ? fallback : attribute.value().toInt32();
 }
 
-CStringUtf8 fromQt(const QString& text)
-{
-    const QByteArray bytes = text.toUtf8();
-    return CStringUtf8(bytes.constData(), static_cast<size_t>(bytes.size()));
-}
-
 QString qt(const CStringUtf8& text)
 {
     return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
@@ -69,7 +64,7 @@ QString qt(const CStringUtf8& text)
 
 CStringUtf8 upperCased(const CStringUtf8& text)
 {
-    return fromQt(QString::fromUtf8(text.data(), static_cast<int>(text.size())).toUpper());
+    return scl::fromQString(QString::fromUtf8(text.data(), static_cast<int>(text.size())).toUpper());
 }
 
 CXmlElem parentElement(const CXmlElem& element)
@@ -523,9 +518,9 @@ void CResLoader::loadRichEdit(scl::IWindow* parent, int id, const CStringUtf8& p
                 const int row = ok ? atoiSaturated(indexText) : -1;
                 if (row < 0 || row >= cells.rows())
                 {
-                    LUM_LOG_WARN(s_logger, path + ": icon \"" + attributeText(entry, "id") +
-                                               "\" names no cell of \"" + edit.iconSetName() +
-                                               "\": " + attributeText(entry, "imgIndex"));
+                    LUM_LOG_WARN(s_resLoaderLogger, path + ": icon \"" + attributeText(entry, "id") +
+                                                        "\" names no cell of \"" + edit.iconSetName() +
+                                                        "\": " + attributeText(entry, "imgIndex"));
                     continue;
                 }
                 edit.addImage(attributeText(entry, "id"), cells.cell(0, row));
@@ -1014,7 +1009,7 @@ bool CResLoader::bannerAddress(const CStringUtf8& path, CStringUtf8& address, bo
     {
         if (scheme == "http" || scheme == "https" || scheme == "file")
             return true;
-        LUM_LOG_WARN(s_logger, path + ": banner address refused: " + address);
+        LUM_LOG_WARN(s_resLoaderLogger, path + ": banner address refused: " + address);
         return false;
     }
     if (completedByForm)
@@ -1026,10 +1021,11 @@ bool CResLoader::bannerAddress(const CStringUtf8& path, CStringUtf8& address, bo
     const QString limit = QDir::cleanPath(QFileInfo(qt(limitText)).absoluteFilePath());
     if (full != limit && !full.startsWith(limit + "/"))
     {
-        LUM_LOG_WARN(s_logger, path + ": banner page outside the content folder refused: " + address);
+        LUM_LOG_WARN(s_resLoaderLogger,
+                     path + ": banner page outside the content folder refused: " + address);
         return false;
     }
-    address = fromQt(QUrl::fromLocalFile(full).toString(QUrl::FullyEncoded));
+    address = scl::fromQString(QUrl::fromLocalFile(full).toString(QUrl::FullyEncoded));
     return true;
 }
 

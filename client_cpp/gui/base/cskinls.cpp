@@ -3,6 +3,7 @@
 #include "gui/base/cskinsmanagerbase.h"
 #include "lum/base/conversions.h"
 #include "lum/base/datetime.h"
+#include "scl/base/sclqstring.h"
 #include "scl/ui/iform.h"
 #include "scl/ui/istatic.h"
 #include "scl/ui/iwindow.h"
@@ -17,21 +18,10 @@ using lum::base::CStringUtf8;
 namespace
 {
 
-QString toQt(const CStringUtf8& text)
-{
-    return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
-}
-
-CStringUtf8 fromQt(const QString& text)
-{
-    const QByteArray bytes = text.toUtf8();
-    return CStringUtf8(bytes.constData(), static_cast<size_t>(bytes.size()));
-}
-
 // The server's UTC ISO text in local time; invalid when it does not parse.
 QDateTime toLocal(const CStringUtf8& serverTime)
 {
-    QString text = toQt(serverTime);
+    QString text = scl::toQString(serverTime);
     if (text.size() > 10 && text.at(10) == QLatin1Char(' '))
         text[10] = QLatin1Char('T');
     QDateTime value = QDateTime::fromString(text, Qt::ISODate);
@@ -164,8 +154,8 @@ QString CSkinLS::adaptDateFormat(const QString& hint)
 
 QString CSkinLS::dateTimeFormat(const QString& dateHint, const QString& timeHint)
 {
-    return toQt(lum::base::formatPlaceholders("%1 %2", fromQt(adaptDateFormat(dateHint)),
-                                              fromQt(timeFormatFor(timeHint))));
+    return scl::toQString(lum::base::formatPlaceholders("%1 %2", scl::fromQString(adaptDateFormat(dateHint)),
+                                                        scl::fromQString(timeFormatFor(timeHint))));
 }
 
 QString CSkinLS::localizeMonthNames(const QString& format, const QDateTime& local) const
@@ -175,7 +165,7 @@ QString CSkinLS::localizeMonthNames(const QString& format, const QDateTime& loca
     const CStringUtf8 id = "common-format.month.full." + CStringUtf8::fromInt32(local.date().month(), 10);
     if (!hasText(id))
         return format;
-    const QString name = toQt(getText(id));
+    const QString name = scl::toQString(getText(id));
     const QString localeName = QLocale().toString(local, QStringLiteral("MMMM"));
     for (const QChar c : name)
     {
@@ -197,7 +187,7 @@ CStringUtf8 CSkinLS::formatTime(const CStringUtf8& serverTime, const CStringUtf8
     const QDateTime local = toLocal(serverTime);
     if (!local.isValid())
         return serverTime;
-    return fromQt(cleanTail(QLocale().toString(local, timeFormatFor(toQt(timeHint)))));
+    return scl::fromQString(cleanTail(QLocale().toString(local, timeFormatFor(scl::toQString(timeHint)))));
 }
 
 CStringUtf8 CSkinLS::formatDate(const CStringUtf8& serverTime, const CStringUtf8& dateHint) const
@@ -205,8 +195,8 @@ CStringUtf8 CSkinLS::formatDate(const CStringUtf8& serverTime, const CStringUtf8
     const QDateTime local = toLocal(serverTime);
     if (!local.isValid())
         return serverTime;
-    const QString format = localizeMonthNames(adaptDateFormat(toQt(dateHint)), local);
-    return fromQt(cleanTail(QLocale().toString(local, format)));
+    const QString format = localizeMonthNames(adaptDateFormat(scl::toQString(dateHint)), local);
+    return scl::fromQString(cleanTail(QLocale().toString(local, format)));
 }
 
 CStringUtf8 CSkinLS::formatDateTime(const CStringUtf8& serverTime, const CStringUtf8& dateHint,
@@ -215,8 +205,9 @@ CStringUtf8 CSkinLS::formatDateTime(const CStringUtf8& serverTime, const CString
     const QDateTime local = toLocal(serverTime);
     if (!local.isValid())
         return serverTime;
-    const QString format = localizeMonthNames(dateTimeFormat(toQt(dateHint), toQt(timeHint)), local);
-    return fromQt(QLocale().toString(local, format));
+    const QString format =
+        localizeMonthNames(dateTimeFormat(scl::toQString(dateHint), scl::toQString(timeHint)), local);
+    return scl::fromQString(QLocale().toString(local, format));
 }
 
 QString CSkinLS::amPmText(const QDateTime& local) const
@@ -233,16 +224,17 @@ CStringUtf8 CSkinLS::formatDateTimeSpecial(const CStringUtf8& serverTime) const
         return serverTime;
     if (hasText("common-format.date-time.special"))
     {
-        const QString format = toQt(getText("common-format.date-time.special"));
+        const QString format = scl::toQString(getText("common-format.date-time.special"));
         if (format.toLower().contains(QLatin1String("ap")) && amPmText(local).isEmpty())
-            return fromQt(QLocale(QLocale::English, QLocale::UnitedStates).toString(local, format));
-        return fromQt(QLocale().toString(local, format));
+            return scl::fromQString(QLocale(QLocale::English, QLocale::UnitedStates).toString(local, format));
+        return scl::fromQString(QLocale().toString(local, format));
     }
     const CStringUtf8 dateHint =
         hasText("common-format.date.special") ? getText("common-format.date.special") : CStringUtf8("d/MMM");
     const CStringUtf8 timeHint =
         hasText("common-format.time.special") ? getText("common-format.time.special") : CStringUtf8("h:mm");
-    return fromQt(QLocale().toString(local, dateTimeFormat(toQt(dateHint), toQt(timeHint))));
+    return scl::fromQString(
+        QLocale().toString(local, dateTimeFormat(scl::toQString(dateHint), scl::toQString(timeHint))));
 }
 
 CStringUtf8 CSkinLS::formatTimeSpecial(const CStringUtf8& serverTime) const
@@ -254,7 +246,7 @@ CStringUtf8 CSkinLS::formatTimeSpecial(const CStringUtf8& serverTime) const
         return serverTime;
     const CStringUtf8 hint =
         hasText("common-format.time.special") ? getText("common-format.time.special") : CStringUtf8("h:mm");
-    return fromQt(QLocale().toString(local.time(), timeFormatFor(toQt(hint))));
+    return scl::fromQString(QLocale().toString(local.time(), timeFormatFor(scl::toQString(hint))));
 }
 
 void CSkinLS::setStaticText(scl::IWindow* window, const CStringUtf8& id) const

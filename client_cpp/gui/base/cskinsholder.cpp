@@ -21,7 +21,7 @@ using lum::base::CStringUtf8;
 namespace
 {
 
-lum::base::logging::CLogger s_logger("GUI.Skins");
+lum::base::logging::CLogger s_skinsHolderLogger("GUI.Skins");
 
 bool bytesLess(const CStringUtf8& a, const CStringUtf8& b)
 {
@@ -53,9 +53,9 @@ void CSkinsHolder::reload(const CStringUtf8& contentPath)
         }
         catch (const lum::base::EException& e)
         {
-            LUM_LOG_ERROR(s_logger, "Skin folder skipped, its description is unreadable: " +
-                                        CResFSDataProvider::joinPath(dir, name) + ": " +
-                                        CStringUtf8(e.what()));
+            LUM_LOG_ERROR(s_skinsHolderLogger, "Skin folder skipped, its description is unreadable: " +
+                                                   CResFSDataProvider::joinPath(dir, name) + ": " +
+                                                   CStringUtf8(e.what()));
         }
     }
     CStringUtf8 defaultTail("/");

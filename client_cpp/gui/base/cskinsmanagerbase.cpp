@@ -17,7 +17,7 @@ using lum::base::CStringUtf8;
 namespace
 {
 
-lum::base::logging::CLogger s_logger("GUI.Skins");
+lum::base::logging::CLogger s_skinsManagerBaseLogger("GUI.Skins");
 
 CStringUtf8 cleanPath(const CStringUtf8& path)
 {
@@ -78,8 +78,8 @@ void CSkinsManagerBase::SaveSkinPath(const CStringUtf8& contentPath)
         base += "/";
     if (!CSkinsHolder::IsPartOfSkin(path, base) || path.size() == base.size())
     {
-        LUM_LOG_ERROR(s_logger, "Skin not saved under " + m_settingsKey +
-                                    ", it lies outside the content folder: " + skinPath());
+        LUM_LOG_ERROR(s_skinsManagerBaseLogger, "Skin not saved under " + m_settingsKey +
+                                                    ", it lies outside the content folder: " + skinPath());
         return;
     }
     cc::CAppSettings().setString(m_settingsKey, CStringUtf8(path.data() + base.size(), path.end()));
@@ -99,13 +99,13 @@ void CSkinsManagerBase::loadSelectedSkin(const CStringUtf8& contentPath, const C
         value = cleanPath(value);
         if (!CSkinsHolder::IsPartOfSkin(value, cleanPath(contentPath)))
         {
-            LUM_LOG_WARN(s_logger, "Saved skin " + m_settingsKey +
-                                       " leaves the content folder, default used: " + saved);
+            LUM_LOG_WARN(s_skinsManagerBaseLogger, "Saved skin " + m_settingsKey +
+                                                       " leaves the content folder, default used: " + saved);
             value = CStringUtf8();
         }
         else if (!CSkinsHolder::isSkinFolder(value))
         {
-            LUM_LOG_INFO(s_logger,
+            LUM_LOG_INFO(s_skinsManagerBaseLogger,
                          "Saved skin " + m_settingsKey + " is no skin folder, default used: " + saved);
             value = CStringUtf8();
         }
@@ -120,10 +120,11 @@ void CSkinsManagerBase::loadSelectedSkin(const CStringUtf8& contentPath, const C
     {
         if (value == defaultFolder)
         {
-            LUM_LOG_ERROR(s_logger, "Default skin cannot be loaded: " + CStringUtf8(e.what()));
+            LUM_LOG_ERROR(s_skinsManagerBaseLogger,
+                          "Default skin cannot be loaded: " + CStringUtf8(e.what()));
             throw;
         }
-        LUM_LOG_ERROR(s_logger,
+        LUM_LOG_ERROR(s_skinsManagerBaseLogger,
                       "Skin " + value + " cannot be loaded, default used: " + CStringUtf8(e.what()));
         loadSkin(defaultFolder);
     }

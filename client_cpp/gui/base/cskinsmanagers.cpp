@@ -13,7 +13,7 @@ using lum::base::CStringUtf8;
 namespace
 {
 
-lum::base::logging::CLogger s_logger("GUI.Skins");
+lum::base::logging::CLogger s_skinsManagersLogger("GUI.Skins");
 
 std::function<void()>& skinLoadedHook()
 {
@@ -92,7 +92,7 @@ void CClientBackgroundSkinsManager::loadSkin(const CStringUtf8& folder)
     }
     catch (const lum::base::EException& e)
     {
-        LUM_LOG_WARN(s_logger, "Client background skin not loaded: " + CStringUtf8(e.what()));
+        LUM_LOG_WARN(s_skinsManagersLogger, "Client background skin not loaded: " + CStringUtf8(e.what()));
         m_loaded = false;
     }
 }

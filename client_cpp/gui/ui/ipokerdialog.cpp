@@ -46,7 +46,7 @@ IDialogServices* IPokerDialog::s_services = nullptr;
 namespace
 {
 
-lum::base::logging::CLogger s_logger("GUI.PokerDialog");
+lum::base::logging::CLogger s_pokerDialogLogger("GUI.PokerDialog");
 
 constexpr auto kOneDay = std::chrono::hours(24);
 
@@ -197,7 +197,7 @@ void IPokerDialog::onNTLocaleChanged()
     }
     catch (const std::exception& e)
     {
-        LUM_LOG_ERROR(s_logger, CStringUtf8("Skin reload failed: ") + e.what());
+        LUM_LOG_ERROR(s_pokerDialogLogger, CStringUtf8("Skin reload failed: ") + e.what());
         if (scl::IForm* form = dialogForm())
             form->showError(getText(e.what()), "Kav Poker");
     }
@@ -232,7 +232,7 @@ void IPokerDialog::postCall(const std::function<void()>& call, bool onlyWhileWin
 {
     if (!call)
     {
-        LUM_LOG_ERROR(s_logger, "postCall: an empty function is refused");
+        LUM_LOG_ERROR(s_pokerDialogLogger, "postCall: an empty function is refused");
         return;
     }
     m_postedCalls.push_back(CPostedCall{call, onlyWhileWindowExists});
@@ -264,7 +264,7 @@ void IPokerDialog::runPostedCalls()
         }
         catch (const std::exception& e)
         {
-            LUM_LOG_ERROR(s_logger, CStringUtf8("A posted call failed: ") + e.what());
+            LUM_LOG_ERROR(s_pokerDialogLogger, CStringUtf8("A posted call failed: ") + e.what());
         }
         if (!isPokerDialog(this))
             return;
@@ -331,7 +331,7 @@ void IPokerDialog::PostWillShowHide(bool show)
     auto* source = dynamic_cast<cdm::INotificationSource*>(m_notificationSink.dataModelPtr());
     if (!source)
     {
-        LUM_LOG_ERROR(s_logger, "PostWillShowHide: the data model has no notification queue");
+        LUM_LOG_ERROR(s_pokerDialogLogger, "PostWillShowHide: the data model has no notification queue");
         return;
     }
     auto n = std::make_unique<cdm::CNotification>(show ? cdm::CNotification::ntWillShow
@@ -483,7 +483,7 @@ IPokerPanel* IPokerDialog::createPanel(scl::IWindow* parent, const std::function
     }
     catch (const lum::base::xml::EXmlException& e)
     {
-        LUM_LOG_ERROR(s_logger, CStringUtf8("Panel load failed: ") + e.what());
+        LUM_LOG_ERROR(s_pokerDialogLogger, CStringUtf8("Panel load failed: ") + e.what());
         if (showErrors)
             if (scl::IForm* own = dialogForm())
                 own->showNativeMessageBox(scl::IForm::Critical, getText(e.what()), "Kav Poker", false, false,

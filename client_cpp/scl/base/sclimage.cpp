@@ -28,11 +28,11 @@ using lum::base::CStringUtf8;
 
 namespace
 {
-lum::base::logging::CLogger s_logger("SCL.Image");
+lum::base::logging::CLogger s_imageLogger("SCL.Image");
 
 void logLoadFailure(const char* what, const QString& name)
 {
-    LUM_LOG_WARN(s_logger, CStringUtf8(what) + " '" + fromQString(name) + "'");
+    LUM_LOG_WARN(s_imageLogger, CStringUtf8(what) + " '" + fromQString(name) + "'");
 }
 
 struct CImageCaches

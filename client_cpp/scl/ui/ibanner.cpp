@@ -19,7 +19,7 @@ using lum::base::CStringUtf8;
 
 namespace
 {
-lum::base::logging::CLogger s_logger("SCL.Banner");
+lum::base::logging::CLogger s_bannerLogger("SCL.Banner");
 
 IBannerEvents* s_defaultEventProcessor = nullptr;
 
@@ -200,8 +200,8 @@ bool IBanner::handleCustomUrl(const CStringUtf8& url, IBannerEvents* listener)
     if (!used && s_defaultEventProcessor && s_defaultEventProcessor != listener)
         used = s_defaultEventProcessor->webViewCustomCommandIssued(this, c);
     if (!used)
-        LUM_LOG_WARN(s_logger, CStringUtf8("No listener took the page command '") +
-                                   fromQString(commandName(command)) + "'");
+        LUM_LOG_WARN(s_bannerLogger, CStringUtf8("No listener took the page command '") +
+                                         fromQString(commandName(command)) + "'");
     return true;
 }
 

@@ -17,7 +17,7 @@ using lum::base::CStringUtf8;
 
 namespace
 {
-lum::base::logging::CLogger s_logger("SCL.HyperLink");
+lum::base::logging::CLogger s_hyperlinkLogger("SCL.HyperLink");
 
 const char* const kInvalidAddress = "about:blank";
 
@@ -105,9 +105,9 @@ bool openUrlInBrowser(const QUrl& url)
     if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
     {
         // Only the scheme is logged: an address may carry a session token.
-        LUM_LOG_WARN(s_logger, CStringUtf8("Refused to open an address with the scheme '") +
-                                   fromQString(scheme) +
-                                   "': only http and https addresses open in the browser");
+        LUM_LOG_WARN(s_hyperlinkLogger, CStringUtf8("Refused to open an address with the scheme '") +
+                                            fromQString(scheme) +
+                                            "': only http and https addresses open in the browser");
         return false;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);

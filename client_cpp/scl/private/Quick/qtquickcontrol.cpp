@@ -28,7 +28,7 @@ using lum::base::CStringUtf8;
 namespace
 {
 
-lum::base::logging::CLogger s_logger("SCL.Quick");
+lum::base::logging::CLogger s_quickControlLogger("SCL.Quick");
 
 QQmlEngine* s_engine = nullptr;
 QHash<QString, QQmlComponent*> s_components;
@@ -73,7 +73,7 @@ void QtQuickControl::setLogSink(std::function<void(const QString&)> sink)
 
 void QtQuickControl::debugLog(const QString& text)
 {
-    LUM_LOG_DEBUG(s_logger, fromQString(text));
+    LUM_LOG_DEBUG(s_quickControlLogger, fromQString(text));
     if (s_logSink)
         s_logSink(text);
 }

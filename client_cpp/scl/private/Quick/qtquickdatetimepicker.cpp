@@ -18,7 +18,7 @@ namespace
 {
 
 // A run of `count` copies of a letter.
-QString run(QChar letter, int count)
+QString letterRun(QChar letter, int count)
 {
     return QString(std::max(count, 1), letter);
 }
@@ -94,7 +94,7 @@ void QtQuickDateTimePicker::buildDays()
     QString format = localeDateFormat();
     format.remove(QStringLiteral("dddd"));
     format.remove(QStringLiteral("ddd"));
-    const QString dayFormat = run(QLatin1Char('d'), format.count(QLatin1Char('d')));
+    const QString dayFormat = letterRun(QLatin1Char('d'), format.count(QLatin1Char('d')));
     const QDateTime current = m_item ? value() : now();
     const QDate first(current.date().year(), current.date().month(), 1);
     for (int d = 1; d <= first.daysInMonth(); ++d)
@@ -108,9 +108,9 @@ void QtQuickDateTimePicker::buildMonths()
     QString format = QLocale().dateFormat(QLocale::LongFormat);
     const int count = format.count(QLatin1Char('M'));
     if (count != 4 && count > 0)
-        format.replace(run(QLatin1Char('M'), count), QStringLiteral("MMMM"));
+        format.replace(letterRun(QLatin1Char('M'), count), QStringLiteral("MMMM"));
     const QString monthFormat =
-        run(QLatin1Char('M'), std::max(4, static_cast<int>(format.count(QLatin1Char('M')))));
+        letterRun(QLatin1Char('M'), std::max(4, static_cast<int>(format.count(QLatin1Char('M')))));
     const int year = now().date().year();
     for (int m = 1; m <= 12; ++m)
         m_months << QDate(year, m, 1).toString(monthFormat.left(4));
@@ -122,7 +122,7 @@ void QtQuickDateTimePicker::buildYears()
         return;
     const QString locale = localeDateFormat();
     const int letters = std::max(2, static_cast<int>(locale.count(QLatin1Char('y'))));
-    const QString yearFormat = run(QLatin1Char('y'), letters >= 3 ? 4 : letters);
+    const QString yearFormat = letterRun(QLatin1Char('y'), letters >= 3 ? 4 : letters);
     const QDate today = now().date();
     const bool dates = m_picker->mode() == IDateTimePicker::kDate;
     const int first = dates ? -200 : 0;
@@ -154,7 +154,8 @@ void QtQuickDateTimePicker::buildHours()
         return;
     const QString format = toQString(m_picker->timeFormat());
     const bool twelve = format.contains(QStringLiteral("ap"), Qt::CaseInsensitive);
-    const QString hourFormat = run(QLatin1Char('h'), format.count(QLatin1Char('h'), Qt::CaseInsensitive));
+    const QString hourFormat =
+        letterRun(QLatin1Char('h'), format.count(QLatin1Char('h'), Qt::CaseInsensitive));
     const QTime base = now().time();
     for (int h = twelve ? 1 : 0; h <= (twelve ? 12 : 23); ++h)
         m_hours << QTime(h, base.minute(), base.second()).toString(hourFormat);
@@ -165,7 +166,7 @@ void QtQuickDateTimePicker::buildMins()
     if (!m_mins.isEmpty())
         return;
     const QString minuteFormat =
-        run(QLatin1Char('m'), toQString(m_picker->timeFormat()).count(QLatin1Char('m')));
+        letterRun(QLatin1Char('m'), toQString(m_picker->timeFormat()).count(QLatin1Char('m')));
     const QTime base = now().time();
     for (int m = 0; m < 60; ++m)
         m_mins << QTime(base.hour(), m).toString(minuteFormat);

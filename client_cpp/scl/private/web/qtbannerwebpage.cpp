@@ -14,7 +14,7 @@ namespace Poker::scl
 
 namespace
 {
-lum::base::logging::CLogger s_logger("SCL.BannerPage");
+lum::base::logging::CLogger s_bannerPageLogger("SCL.BannerPage");
 
 int navigationTypeOf(QWebEnginePage::NavigationType type)
 {
@@ -94,8 +94,9 @@ bool QtBannerWebPage::certificateError(const QWebEngineCertificateError& error)
     if (error.url().scheme() == QLatin1String("https") &&
         web::verifyPageChain(error.certificateChain(), error.url().host()))
         return true;
-    LUM_LOG_WARN(s_logger, lum::base::CStringUtf8("Refused a page whose certificate failed its check: ") +
-                               fromQString(error.errorDescription()));
+    LUM_LOG_WARN(s_bannerPageLogger,
+                 lum::base::CStringUtf8("Refused a page whose certificate failed its check: ") +
+                     fromQString(error.errorDescription()));
     return false;
 }
 

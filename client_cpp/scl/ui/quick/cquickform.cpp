@@ -39,7 +39,7 @@ QString scrollViewText(bool horizontal, bool vertical)
         .arg(horizontal ? on : QString(), vertical ? on : QString());
 }
 
-QObject* objectOrNull(const IWindow* win)
+QObject* quickObjectOrNull(const IWindow* win)
 {
     return win && win->isWindow() ? win->qObject() : nullptr;
 }
@@ -98,7 +98,7 @@ QObject* CQuickForm::createUnderlyingObject(IWindow* owner)
         if (!(form && (!form->isPanel() || !owner->isWindow())))
         {
             if (m_isPanel)
-                ownerItem = qobject_cast<QQuickItem*>(objectOrNull(owner));
+                ownerItem = qobject_cast<QQuickItem*>(quickObjectOrNull(owner));
             else
                 owner = owner->rootWindow(true);
         }
@@ -106,12 +106,12 @@ QObject* CQuickForm::createUnderlyingObject(IWindow* owner)
         {
             if (owner->subsystem() == 0)
             {
-                if (auto* w = qobject_cast<QWidget*>(objectOrNull(owner)))
+                if (auto* w = qobject_cast<QWidget*>(quickObjectOrNull(owner)))
                     ownerWindow = w->windowHandle();
             }
             else if (owner->subsystem() == 1)
             {
-                ownerWindow = qobject_cast<QWindow*>(objectOrNull(owner));
+                ownerWindow = qobject_cast<QWindow*>(quickObjectOrNull(owner));
                 if (!ownerItem)
                     if (auto* qw = qobject_cast<QQuickWindow*>(ownerWindow))
                         ownerItem = qw->contentItem();

@@ -59,7 +59,7 @@ lum::base::CStringUtf8 resultText(int code, int savedErrno)
     }
 }
 
-bool wouldBlock(int code)
+bool sslWouldBlock(int code)
 {
     return code == EAGAIN || code == EWOULDBLOCK || code == EINPROGRESS || code == EINTR;
 }
@@ -298,7 +298,7 @@ void CSSLSocket::checkIOResult(const char* operation, int ioReturnCode, int& res
         case SSL_ERROR_WANT_WRITE:
             return;
         case SSL_ERROR_SYSCALL:
-            if (wouldBlock(savedErrno))
+            if (sslWouldBlock(savedErrno))
                 return;
             m_state = ssClosed;
             break;

@@ -14,7 +14,7 @@ namespace lum::base
 namespace
 {
 
-inline unsigned char byteAt(const char* p)
+inline unsigned char opsByteAt(const char* p)
 {
     return static_cast<unsigned char>(*p);
 }
@@ -23,7 +23,7 @@ inline unsigned char byteAt(const char* p)
 // counts as one byte, and a step never passes end.
 inline const char* stepChar(const char* p, const char* end)
 {
-    size_t len = CStringUtf8::sequenceLength(byteAt(p));
+    size_t len = CStringUtf8::sequenceLength(opsByteAt(p));
     if (len == 0)
         len = 1;
     return p + std::min(len, static_cast<size_t>(end - p));
@@ -32,7 +32,7 @@ inline const char* stepChar(const char* p, const char* end)
 // Decode the character at p, bounded by end, and advance p.
 inline uint32_t nextChar(const char*& p, const char* end)
 {
-    const size_t len = CStringUtf8::sequenceLength(byteAt(p));
+    const size_t len = CStringUtf8::sequenceLength(opsByteAt(p));
     if (len == 0 || len > static_cast<size_t>(end - p))
         throw EUtf8EncodingException();
     const uint32_t c = CStringUtf8::decodeChar(p);
@@ -100,7 +100,7 @@ bool CStringUtf8::endsWith(const CStringUtf8& suffix) const
 bool CStringUtf8::isAscii() const
 {
     for (const char* p = m_begin; p < m_end; ++p)
-        if (byteAt(p) == 0 || byteAt(p) > 127)
+        if (opsByteAt(p) == 0 || opsByteAt(p) > 127)
             return false;
     return true;
 }
@@ -301,7 +301,7 @@ void CStringUtf8::appendXmlEscaped(const CStringUtf8& other)
     const char* p = other.m_begin;
     for (; *p; ++p)
     {
-        if (const char* entity = xmlEntity(byteAt(p)))
+        if (const char* entity = xmlEntity(opsByteAt(p)))
         {
             appendRange(run, p);
             *this += entity;

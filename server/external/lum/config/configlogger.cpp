@@ -5,12 +5,12 @@ namespace lum::base::config
 
 namespace
 {
-lum::base::logging::CLogger s_logger("Lum.Config");
+lum::base::logging::CLogger s_configLogger("Lum.Config");
 }
 
 lum::base::logging::CLogger& configLogger()
 {
-    return s_logger;
+    return s_configLogger;
 }
 
 } // namespace lum::base::config
