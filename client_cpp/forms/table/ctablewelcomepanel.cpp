@@ -3,6 +3,7 @@
 #include "forms/table/ctabledialogcommon.h"
 #include "forms/table/ctableexitpanel.h"
 
+#include "cdm/iclientsessionstate.h"
 #include "gamestate/cclientgamestatebase.h"
 #include "gui/base/cresloader.h"
 #include "gui/table/cgamedatahelperbase.h"
@@ -84,14 +85,19 @@ void CTableWelcomePanel::InitDialog()
         std::unique_ptr<CClientGameStateBase> state = helper->drawingStateBase().clone();
         if (!helper->latestGameState(*state))
             state = helper->drawingStateBase().clone();
+        CStringUtf8 name;
         if (state->m_clientIdx < state->m_seats.size())
         {
             const CClientSeat& seat = state->m_seats[size_t(state->m_clientIdx)];
-            WIN(m_message.get())
-                ->setText(lum::base::formatPlaceholders(
-                    getText("dlg.table-welcome-panel.message"),
-                    utils::pickTranslatedName(seat.m_nick, seat.m_displayName)));
+            name = utils::pickTranslatedName(seat.m_nick, seat.m_displayName);
         }
+        // The seating notice can come before the state that shows the player's seat: the panel
+        // then greets the logged-in player by nickname rather than showing no text.
+        else if (cdm::IClientSessionState* session = m_table->notificationSink().dataModelPtr())
+            name = session->loggedInNick();
+        if (!name.empty())
+            WIN(m_message.get())
+                ->setText(lum::base::formatPlaceholders(getText("dlg.table-welcome-panel.message"), name));
     }
     setTimer(kCloseTimer, m_timeout, false);
 }

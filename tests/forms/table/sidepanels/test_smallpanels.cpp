@@ -75,6 +75,17 @@ TEST_F(SmallPanelsTest, WelcomeNamesThePlayerAndClosesOnItsTimer)
     EXPECT_EQ(resultOf(panel), 0);
 }
 
+// Seated before any state shows the seat (the seating notice comes first at the room): the
+// logged-in nickname ("Vega" of the session double) fills the greeting.
+TEST_F(SmallPanelsTest, WelcomeWithoutTheOwnSeatYetNamesTheLoggedInPlayer)
+{
+    CRecordingTableWindow* window = open(m_host.cashTable());
+    ASSERT_NE(window, nullptr);
+    auto* panel = dynamic_cast<CTableWelcomePanel*>(Poker::forms::tableWindowFactory().welcomePanel(*window));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_NE(Poker::scl::WIN(&panel->message())->text().toStdString().find("Vega"), std::string::npos);
+}
+
 TEST_F(SmallPanelsTest, WelcomeTimeoutFromTheSkinAndNoneAtATournament)
 {
     const struct
