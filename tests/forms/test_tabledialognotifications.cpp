@@ -478,7 +478,8 @@ TEST_F(TableNotificationsTest, ALobbyTextWithoutTheTableBitNeverShows)
 TEST_F(TableNotificationsTest, TheWelcomePanelOpensOnlyAtACashTable)
 {
     int made = 0;
-    Poker::forms::tableWindowFactory().welcomePanel = [&made](Poker::forms::CTableDialog&) -> Poker::gui::IPokerPanel*
+    Poker::forms::tableWindowFactory().welcomePanel =
+        [&made](Poker::forms::CTableDialog&) -> Poker::gui::IPokerPanel*
     {
         ++made;
         return nullptr;
@@ -995,7 +996,8 @@ TEST_F(TableRebuyTest, ReEntryIsOfferedOnceUntilTheWindowIsReusedForIt)
     m_host.m_services.m_requests.clear();
     m_window->checkTournamentReentry();
     EXPECT_NE(m_window->reentryOfferGameId(), 0);
-    QTest::qWaitFor([this] { return requested("RegisterAgain " + std::to_string(kTournamentId)); }, 10000);
+    static_cast<void>(QTest::qWaitFor(
+        [this] { return requested("RegisterAgain " + std::to_string(kTournamentId)); }, 10000));
     EXPECT_TRUE(boxSaid("You are out of the tournament. Would you like to enter it again?"));
     EXPECT_TRUE(requested("RegisterAgain " + std::to_string(kTournamentId)));
     EXPECT_TRUE(m_window->tournamentSeated());
@@ -1122,7 +1124,8 @@ TEST_F(TableNotificationsTest, TheTournamentEndClosesAGuaranteedSpinWindowAfterI
         ASSERT_TRUE(answer);
         answer(1);
         // The close is posted: the window goes once the event loop has run it (or stays).
-        QTest::qWaitFor([this] { return !m_window->isWindow(); }, seatedAgain ? 300 : 10000);
+        static_cast<void>(
+            QTest::qWaitFor([this] { return !m_window->isWindow(); }, seatedAgain ? 300 : 10000));
         EXPECT_FALSE(m_window->tournamentEndShown());
         EXPECT_EQ(m_window->isWindow(), seatedAgain);
     }
