@@ -48,6 +48,9 @@ Poker::CCurrencyInfo currency(std::uint32_t id, std::int32_t moneyType, const ch
     c.m_prec = precision;
     c.m_precShow = precision;
     c.m_format = format;
+    // Thousands grouped with commas, as the room's players read amounts.
+    c.m_digitGroupSep = ",";
+    c.m_digitGroupType = 'A';
     return c;
 }
 

@@ -100,6 +100,9 @@ public:
     void WillShowHide(bool show, bool announcerIsTopLevel, gui::IPokerDialog* root,
                       gui::IPokerDialog* other) override;
     int menuBarHeight() const override;
+    // Shows and enables the buttons, the title, the list caption, the connection quality and the money
+    // cursor by the data model; at most once per 500 ms.
+    void EnableControls() override;
 
     // --- closing and window events
     bool canClose(int result);

@@ -90,6 +90,19 @@ public:
     {
         m_model.requestLeaveWaitList(tableId, requester);
     }
+    bool isTableServerConnected(uint32_t tableId) const override
+    {
+        return m_model.gameServers().isTableServerConnected(tableId);
+    }
+    int connectionQuality() const override
+    {
+        return static_cast<int>(m_model.connectionIndicator().qualityLevel());
+    }
+    lum::base::CStringUtf8 productTitle() const override { return m_model.miniConfig().productTitle(); }
+    bool hasEndpoint(const lum::base::CStringUtf8& key) const override
+    {
+        return !m_model.miniConfig().getEndpointUrl(key).empty();
+    }
 
 private:
     cdm::CClientDataModel& m_model;

@@ -68,6 +68,13 @@ public:
     {
     }
     virtual void requestLeaveWaitList(uint32_t /*tableId*/, const void* /*requester*/) {}
+
+    // What the lobby's controls follow: the game server of a table, the connection quality (0 best
+    // to 4 worst), the product's title and whether the configuration names an endpoint.
+    virtual bool isTableServerConnected(uint32_t /*tableId*/) const { return false; }
+    virtual int connectionQuality() const { return 0; }
+    virtual lum::base::CStringUtf8 productTitle() const { return {}; }
+    virtual bool hasEndpoint(const lum::base::CStringUtf8& /*key*/) const { return false; }
 };
 
 // The model of a data model session; null when the session is no client data model.
