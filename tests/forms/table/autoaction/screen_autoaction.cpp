@@ -1,0 +1,114 @@
+// The poker table's boxes and buttons in a real window under Xvfb, over the recorded Hold'em hand
+// of the fixtures stored up to a chosen message: "table-preaction.png" (the captioned pre-action
+// boxes while another seat acts), "table-turn.png" and "table-turn-de.png" (the player's turn with
+// its two-line captions).
+#include "autoactionfixture.h"
+#include "windowshot.h"
+
+#include "config/clocalizedstringbundle.h"
+#include "gui/base/cskinsmanagermaps.h"
+#include "gui/base/cskinsmanagers.h"
+
+#include <QTest>
+
+namespace autoactiontest
+{
+
+class AutoActionScreen : public AutoActionTest
+{
+protected:
+    using CMessages = std::vector<Poker::testsupport::CRecordedMessage>;
+
+    // The hand's messages up to the first one the test picks, stored (the picked one changed by
+    // the test first); false when none fits.
+    bool storeUntil(const std::function<bool(const CClientGameState&)>& pick, CClientGameState& picked,
+                    const std::function<void(CClientGameState&)>& change = {})
+    {
+        const CMessages messages = Poker::testsupport::CTableFixtures::dealHoldemHand(
+            kTableId, Poker::testsupport::CTableFixtures::kHoldemGameId,
+            Poker::testsupport::CTableFixtures::kClientPlayerId);
+        for (const auto& m : messages)
+        {
+            CClientGameState state = m.state;
+            const bool last = pick(state);
+            if (last && change)
+                change(state);
+            m_host.m_model.m_games.addGameState(m.events, state);
+            if (last)
+            {
+                picked = state;
+                m_host.m_model.m_tables.addTableGame(kTableId, 0, state.m_gameId);
+                return true;
+            }
+        }
+        return false;
+    }
+    static bool clientInHand(const CClientGameState& s)
+    {
+        return s.m_clientIdx < s.m_seats.size() && s.m_seats[s.m_clientIdx].isDealt() &&
+               (s.m_seats[s.m_clientIdx].m_stateFlags & Poker::CBaseSeat::kFolded) == 0 &&
+               s.m_tableState == 1;
+    }
+    void turnPicture(const char* name)
+    {
+        CClientGameState turn;
+        ASSERT_TRUE(storeUntil(
+            [](const CClientGameState& s)
+            { return clientInHand(s) && s.m_activeIdx == s.m_clientIdx && s.m_availableActions.size() > 1; },
+            turn));
+        CRecordingTable& window = open(m_host.m_fixtures.addCashTable(kTableId, 'H', 'U', 5, 10, 6));
+        window.show(turn, true);
+        window.parseGraphicData(true);
+        window.SetActionControls(true);
+        const std::vector<std::string> b = window.buttons();
+        EXPECT_GE(b.size(), 2u);
+        for (const std::string& caption : b)
+            EXPECT_NE(caption.find('|'), std::string::npos) << caption;
+        EXPECT_FALSE(formstest::saveWindowShot(&window, name).isEmpty());
+    }
+};
+
+TEST_F(AutoActionScreen, ThePreActionBoxesBeforeTheTurn)
+{
+    // The player still in the hand after a raise, another seat to act. The boxes apply after the
+    // first round and with the state's flag A, which the recorded hand never reaches while the
+    // player is in it: the picked state is moved there.
+    CClientGameState waiting;
+    ASSERT_TRUE(storeUntil(
+        [](const CClientGameState& s)
+        { return clientInHand(s) && s.m_activeIdx != s.m_clientIdx && s.m_maxBet > 0 && s.m_activeIdx == 4; },
+        waiting,
+        [](CClientGameState& s)
+        {
+            s.m_roundN = 1;
+            s.m_flags |= Poker::CClientGameStateBase::kFlagA;
+        }));
+    CRecordingTable& window = open(m_host.m_fixtures.addCashTable(kTableId, 'H', 'U', 5, 10, 6));
+    window.show(waiting);
+    window.parseGraphicData(true);
+    window.updateSeatOptionControls();
+    window.UpdateAutoActionCheckboxes();
+    EXPECT_TRUE(window.shown("/chkcheckcall"));
+    EXPECT_TRUE(window.shown("/chkcheckcallany"));
+    EXPECT_TRUE(window.shown("/chkfold"));
+    window.tick("/chkcheckcallany");
+    EXPECT_FALSE(formstest::saveWindowShot(&window, "table-preaction").isEmpty());
+}
+
+TEST_F(AutoActionScreen, ThePlayersTurn)
+{
+    turnPicture("table-turn");
+}
+
+TEST_F(AutoActionScreen, ThePlayersTurnInGerman)
+{
+    Poker::CLocalizedStringBundle& skin =
+        Poker::gui::CClientTableSkinsManager::instance().getManager(0)->m_strings;
+    skin.setSuffix("de");
+    Poker::CLocalizedStringBundle::instance().setSuffix("de");
+    turnPicture("table-turn-de");
+    skin.setSuffix("");
+    Poker::CLocalizedStringBundle::instance().setSuffix("");
+}
+
+} // namespace autoactiontest
