@@ -64,6 +64,8 @@ protected:
         EXPECT_GE(b.size(), 2u);
         for (const std::string& caption : b)
             EXPECT_NE(caption.find('|'), std::string::npos) << caption;
+        window.updateSeatOptionControls();
+        window.EnableControls();
         EXPECT_FALSE(formstest::saveWindowShot(&window, name).isEmpty());
     }
 };
@@ -92,6 +94,7 @@ TEST_F(AutoActionScreen, ThePreActionBoxesBeforeTheTurn)
     EXPECT_TRUE(window.shown("/chkcheckcallany"));
     EXPECT_TRUE(window.shown("/chkfold"));
     window.tick("/chkcheckcallany");
+    window.EnableControls();
     EXPECT_FALSE(formstest::saveWindowShot(&window, "table-preaction").isEmpty());
 }
 
