@@ -222,7 +222,6 @@ TEST_F(ActionControlsTest, TheTimeBankCountsDownEverySecondAndIsDisabledWhenEmpt
     ASSERT_NE(window.timeBankButton(), nullptr);
     auto* bank = dynamic_cast<Poker::scl::IWindow*>(window.timeBankButton());
     EXPECT_TRUE(bank->isEnabled());
-    const lum::base::CStringUtf8 format = window.getText("dlg.table.btn-time-bank-format");
     EXPECT_NE(window.findTimer(Poker::forms::CTableDialogCommon::kTimeBankTimer), nullptr);
     const std::string first = bank->text().toStdString();
     EXPECT_NE(first.find("12"), std::string::npos) << first;
@@ -243,9 +242,18 @@ TEST_F(ActionControlsTest, TheTimeBankCountsDownEverySecondAndIsDisabledWhenEmpt
     s.m_seats[0].m_stateFlags &= ~Poker::CBaseSeat::kMarkI;
     window.show(s, true);
     window.SetActionControls(true);
+    int banks = 0;
     for (const auto& b : window.actionButtons())
-        if (b->action() == 15)
-            EXPECT_FALSE(b->isEnabled());
+    {
+        if (b->action() != 15)
+            continue;
+        ++banks;
+        EXPECT_FALSE(b->isEnabled());
+        EXPECT_EQ(lines(b->text()),
+                  lines(window.getText("dlg.table.btn-time-bank-format"))
+                      .replace(lines(window.getText("dlg.table.btn-time-bank-format")).find("%d"), 2, "0"));
+    }
+    EXPECT_EQ(banks, 1);
 }
 
 // --- the pre-action boxes ------------------------------------------------------------------------

@@ -57,9 +57,13 @@ TEST_F(AutoActionTest, TheFirstTickedBoxThatAppliesPlaysItsAction)
         window.show(turnState(c.allowed), true);
         EXPECT_EQ(window.performAutoAction(), c.expected != nullptr) << c.name;
         if (c.expected != nullptr)
+        {
             EXPECT_EQ(window.m_calls, std::vector<std::string>{c.expected}) << c.name;
+        }
         else
+        {
             EXPECT_TRUE(window.m_calls.empty()) << c.name;
+        }
         bool anyTicked = false;
         for (const char* node : {"/chkcheckfold", "/chkfold", "/chkcheckcall", "/chkbetraise",
                                  "/chkcheckcallany", "/chkbetraiseany"})
@@ -110,7 +114,9 @@ TEST_F(AutoActionTest, TheSecondGroupMayConfirmAndKeepsTheBoxes)
         window.show(s, true);
         EXPECT_EQ(window.performAutoAction(), c.expected != nullptr) << c.name;
         if (c.expected != nullptr)
+        {
             EXPECT_EQ(window.m_calls, std::vector<std::string>{c.expected}) << c.name;
+        }
         EXPECT_TRUE(window.ticked("/chkcheckcallany")) << c.name << ": only the first group clears";
     }
 }
