@@ -226,10 +226,15 @@ TEST_F(ActionControlsTest, TheTimeBankCountsDownEverySecondAndIsDisabledWhenEmpt
     const std::string first = bank->text().toStdString();
     EXPECT_NE(first.find("12"), std::string::npos) << first;
 
+    // Each tick of the window's timer 1082 shows the seconds left.
     helper->m_turnTimeLeftMs = 11400;
-    EXPECT_TRUE(window.updateTimeBankCountdown());
+    ASSERT_TRUE(Poker::testsupport::fireTimer(window, Poker::forms::CTableDialogCommon::kTimeBankTimer));
     const std::string second = bank->text().toStdString();
     EXPECT_NE(second.find("11"), std::string::npos) << second;
+    helper->m_turnTimeLeftMs = 10900;
+    ASSERT_TRUE(Poker::testsupport::fireTimer(window, Poker::forms::CTableDialogCommon::kTimeBankTimer));
+    const std::string third = bank->text().toStdString();
+    EXPECT_NE(third.find("10"), std::string::npos) << third;
 
     // The button hidden: the countdown ends.
     bank->showWindow(false);
