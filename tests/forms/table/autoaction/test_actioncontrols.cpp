@@ -13,6 +13,8 @@
 #include "timerdriver.h"
 
 #include <QApplication>
+#include <QWheelEvent>
+#include <QWidget>
 
 namespace autoactiontest
 {
@@ -428,6 +430,13 @@ TEST_F(StakeWheelTest, ARaiseLinksTheBetSizeControlsAndTheWheelStepsThem)
     EXPECT_TRUE(window.wheelScrolled({10, 10}, -360));
     EXPECT_EQ(c->cashSlider().value(), before) << "one step per wheel event";
     EXPECT_FALSE(window.wheelScrolled({10, 10}, 0));
+    // The window's own wheel events reach it.
+    auto* widget = qobject_cast<QWidget*>(window.qObject());
+    ASSERT_NE(widget, nullptr);
+    QWheelEvent wheel(QPointF(400, 300), widget->mapToGlobal(QPoint(400, 300)), QPoint(), QPoint(0, 120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(widget, &wheel);
+    EXPECT_EQ(c->cashSlider().value(), before + 1);
     window.Poker::gui::CGameOptionsHolder::setActivateWheelEventForRatesSlider(false);
     EXPECT_FALSE(window.wheelScrolled({10, 10}, 120));
 }
