@@ -1,7 +1,7 @@
 // The poker table's boxes and buttons in a real window under Xvfb, over the recorded Hold'em hand
 // of the fixtures stored up to a chosen message: "table-preaction.png" (the captioned pre-action
-// boxes while another seat acts), "table-turn.png" and "table-turn-de.png" (the player's turn with
-// its two-line captions).
+// boxes while another seat acts; "table-preaction-de.png" in German before any bet), "table-turn.png"
+// and "table-turn-de.png" (the player's turn with its two-line captions).
 #include "autoactionfixture.h"
 #include "windowshot.h"
 
@@ -49,6 +49,43 @@ protected:
                (s.m_seats[s.m_clientIdx].m_stateFlags & Poker::CBaseSeat::kFolded) == 0 &&
                s.m_tableState == 1;
     }
+    // The player still in the hand, another seat to act. The boxes apply after the first round
+    // and with the state's flag A, which the recorded hand never reaches while the player is in
+    // it: the picked state is moved there (and, unbet, to a round nobody has bet in yet).
+    void preActionPicture(const char* name, bool unbet)
+    {
+        CClientGameState waiting;
+        ASSERT_TRUE(storeUntil(
+            [](const CClientGameState& s) {
+                return clientInHand(s) && s.m_activeIdx != s.m_clientIdx && s.m_maxBet > 0 &&
+                       s.m_activeIdx == 4;
+            },
+            waiting,
+            [unbet](CClientGameState& s)
+            {
+                s.m_roundN = 1;
+                s.m_flags |= Poker::CClientGameStateBase::kFlagA;
+                if (!unbet)
+                    return;
+                s.m_maxBet = 0;
+                for (Poker::CClientSeat& seat : s.m_seats)
+                {
+                    seat.m_bet = 0;
+                    seat.m_stateFlags &= ~Poker::CBaseSeat::kHasBet;
+                }
+            }));
+        CRecordingTable& window = open(m_host.m_fixtures.addCashTable(kTableId, 'H', 'U', 5, 10, 6));
+        window.show(waiting);
+        window.parseGraphicData(true);
+        window.updateSeatOptionControls();
+        window.UpdateAutoActionCheckboxes();
+        EXPECT_TRUE(window.shown("/chkcheckcall"));
+        EXPECT_TRUE(window.shown("/chkcheckcallany"));
+        EXPECT_TRUE(window.shown(unbet ? "/chkcheckfold" : "/chkfold"));
+        window.tick("/chkcheckcallany");
+        window.EnableControls();
+        EXPECT_FALSE(formstest::saveWindowShot(&window, name).isEmpty());
+    }
     void turnPicture(const char* name)
     {
         CClientGameState turn;
@@ -72,30 +109,18 @@ protected:
 
 TEST_F(AutoActionScreen, ThePreActionBoxesBeforeTheTurn)
 {
-    // The player still in the hand after a raise, another seat to act. The boxes apply after the
-    // first round and with the state's flag A, which the recorded hand never reaches while the
-    // player is in it: the picked state is moved there.
-    CClientGameState waiting;
-    ASSERT_TRUE(storeUntil(
-        [](const CClientGameState& s)
-        { return clientInHand(s) && s.m_activeIdx != s.m_clientIdx && s.m_maxBet > 0 && s.m_activeIdx == 4; },
-        waiting,
-        [](CClientGameState& s)
-        {
-            s.m_roundN = 1;
-            s.m_flags |= Poker::CClientGameStateBase::kFlagA;
-        }));
-    CRecordingTable& window = open(m_host.m_fixtures.addCashTable(kTableId, 'H', 'U', 5, 10, 6));
-    window.show(waiting);
-    window.parseGraphicData(true);
-    window.updateSeatOptionControls();
-    window.UpdateAutoActionCheckboxes();
-    EXPECT_TRUE(window.shown("/chkcheckcall"));
-    EXPECT_TRUE(window.shown("/chkcheckcallany"));
-    EXPECT_TRUE(window.shown("/chkfold"));
-    window.tick("/chkcheckcallany");
-    window.EnableControls();
-    EXPECT_FALSE(formstest::saveWindowShot(&window, "table-preaction").isEmpty());
+    preActionPicture("table-preaction", false);
+}
+
+TEST_F(AutoActionScreen, ThePreActionBoxesInGermanBeforeAnyBet)
+{
+    Poker::CLocalizedStringBundle& skin =
+        Poker::gui::CClientTableSkinsManager::instance().getManager(0)->m_strings;
+    skin.setSuffix("de");
+    Poker::CLocalizedStringBundle::instance().setSuffix("de");
+    preActionPicture("table-preaction-de", true);
+    skin.setSuffix("");
+    Poker::CLocalizedStringBundle::instance().setSuffix("");
 }
 
 TEST_F(AutoActionScreen, ThePlayersTurn)
