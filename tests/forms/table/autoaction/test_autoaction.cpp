@@ -339,6 +339,20 @@ TEST_F(AutoActionTest, TheOptionsRecordCarriesTheBoxesAndSendsWhatTheServerMustL
     EXPECT_EQ(commands(), std::vector<std::string>{command(28)});
 }
 
+TEST_F(AutoActionTest, RunItTwiceFromTheRecordAtAStudTableGoesThroughItsSetterAlone)
+{
+    CRecordingTable& window = open(m_host.cashTable(6, 'S', 'F'));
+    CClientGameState s = seatedBetweenHands();
+    s.m_gameType = 'S';
+    window.show(s);
+    m_host.m_services.m_requests.clear();
+    std::string bytes(22, '\0');
+    bytes[7] = '\1';
+    window.setAutoActionOptions(lum::base::CStringUtf8(bytes.data(), bytes.size()));
+    EXPECT_EQ(window.m_calls, (std::vector<std::string>{"muck off", "run it twice on"}));
+    EXPECT_TRUE(commands().empty());
+}
+
 TEST_F(AutoActionTest, SittingOutTheNextBigBlindSendsItsCommandExceptAtATournament)
 {
     CRecordingTable& window = openCash();
