@@ -117,7 +117,7 @@ TEST_F(TableDialogTest, TheActionButtonsFollowTheSkinNodesUpToTheFirstMissingOne
     {
         CTableDialog* window = m_host.open(m_host.cashTable());
         ASSERT_NE(window, nullptr);
-        ASSERT_EQ(window->actionButtons().size(), 8u);
+        ASSERT_EQ(window->actionButtons().size(), 9u);
         EXPECT_EQ(window->actionButtons()[0]->ctrlID(), 11801);
         EXPECT_TRUE(window->actionButtons()[0]->hasActionName("pa.fold"));
         EXPECT_FALSE(window->actionButtons()[0]->actions().empty());
@@ -174,7 +174,7 @@ TEST_F(TableDialogTest, TheSkinAttributesOfTheWindowNodeAreRead)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.attributes);
-        CEditedTableSkin skin({{"<table>\n    <rpath src=\"img/\"/>",
+        CEditedTableSkin skin({{"<table hide-checkboxes-on-action=\"true\">\n    <rpath src=\"img/\"/>",
                                 std::string("<table") + c.attributes + ">\n    <rpath src=\"img/\"/>"}});
         CTableDialog* window = m_host.open(m_host.cashTable());
         ASSERT_NE(window, nullptr);

@@ -160,6 +160,7 @@ void CTableDialog::afterLoadSkin()
     try
     {
         l.loadStatic(this, 11682, path + "/label-wait-bb-help", 64, CStringUtf8(), *m_lblWaitBBHelp);
+        scl::WIN(m_lblWaitBBHelp.get())->setCtrlTag("/label-wait-bb-help");
     }
     catch (const EXmlException&)
     {

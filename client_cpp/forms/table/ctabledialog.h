@@ -8,6 +8,7 @@
 #include "forms/table/ctabledialogcommon.h"
 #include "forms/table/ctablewindowfactory.h"
 
+#include "gamestate/cclientgamestate.h"
 #include "scl/ui/itrackbar.h"
 
 namespace Poker::forms
@@ -34,15 +35,15 @@ public:
     void formResized(const scl::CSize& oldSize, const scl::CSize& newSize) override;
 
     // --- the common window's operations the later poker parts fill ---
-    void showAutoActionBoxes(bool /*show*/) override {}
-    void updateSeatOptionControls() override {}
-    bool performAutoAction() override { return false; }
-    void checkSeatCashTopUp() override {}
-    void updateActionButtonEnabled(gui::IActionButton* /*button*/) override {}
+    void showAutoActionBoxes(bool show) override;
+    void updateSeatOptionControls() override;
+    bool performAutoAction() override;
+    void checkSeatCashTopUp() override;
+    void updateActionButtonEnabled(gui::IActionButton* button) override;
     bool performPlayerAction(int /*action*/, bool /*confirm*/, bool /*automatic*/) override { return false; }
-    void clearAutoActionCheckboxes() override {}
-    void UpdateAutoActionCheckboxes() override {}
-    bool gameCheckBoxClicked(scl::ICheckBox* /*box*/) override { return false; }
+    void clearAutoActionCheckboxes() override;
+    void UpdateAutoActionCheckboxes() override;
+    bool gameCheckBoxClicked(scl::ICheckBox* box) override;
     void sitDown(bool conversion, int64_t exchangeRate, uint32_t entryCount, int64_t amount,
                  const lum::base::CStringUtf8& password) override
     {
@@ -98,6 +99,59 @@ private:
     gui::IPokerPanel* m_chineseCombinationsPanel = nullptr;
     std::unique_ptr<scl::ICheckBox> m_chkAutoConfirm;
     gui::IPokerPanel* m_jackpotContainerPanel = nullptr;
+
+public:
+    // --- pre-action boxes and action controls ---
+    void InitDialog() override;
+    void EnableControls() override;
+    void clearSitOutCheckbox() override;
+    void getAutoActionOptions(lum::base::CStringUtf8& options) const override;
+    void setAutoActionOptions(const lum::base::CStringUtf8& options) override;
+    bool isSitOutNextBigBlindChecked() const;
+    void setSitOutNextBigBlind(bool on);
+    bool updateBackButton() override;
+    void hideActionControls() override;
+    void SetActionControls(bool silent) override;
+    void onTimerFired(scl::CTimer* timer) override;
+    // An applied animation event of the own seat makes the bet-size controls forget their amount.
+    void prepareAnimation(const CAnimationEvent& event) override;
+    // The wheel moves the bet-size slider one step (option "ActivateWheelEventForRatesSlider").
+    bool wheelScrolled(const scl::CPoint& pos, int delta) override;
+    // The rules of the seat-option boxes (the skin's "hide-checkboxes-on-action" included).
+    bool canPostBlind() const;
+    bool canMuck() const;
+    bool canRunItTwice() const;
+    bool canPostAnte() const;
+    bool canBankUp() const;
+    bool canStraddle() const;
+    // Whether the pre-action boxes apply to the latest state now.
+    bool autoActionBoxesApplicable() const;
+    // The pre-action boxes' share of the box clicks; true when the box was one of them.
+    bool autoActionBoxClicked(scl::ICheckBox* box);
+    // The time bank countdown's tick: true while the button counts down.
+    bool updateTimeBankCountdown();
+    int checkCallMode() const { return m_checkCallMode; }
+    int64_t armedMaxBet() const { return m_armedMaxBet; }
+
+private:
+    // The boxes of the auto-action options record by their positions.
+    std::vector<std::pair<size_t, scl::ICheckBox*>> positionedBoxes() const;
+    // The newest state of the own entry, else the drawing state.
+    CClientGameState latestState() const;
+    // The player command with the window's table and entry.
+    void sendPlayerCommand(int command);
+    // The wait-for-big-blind box and its help text by the latest state.
+    void updateWaitBigBlindBox();
+    void showBox(scl::IWindow* box, bool show, bool untickWhenHidden = true);
+    // The caption of an action button standing for the action (the amount linked to the bet-size
+    // controls where it has one); drawCaption tells that a draw button got its caption.
+    lum::base::CStringUtf8 actionCaption(gui::IActionButton& button, int action,
+                                         const CClientGameState& state, bool& drawCaption);
+    void setTimeBankCaption(gui::IActionButton& button, lum::base::CStringUtf8& caption,
+                            const CClientGameState& state);
+    // The common window's add-chips test (seat, pending sit-down, open seat-cash dialog).
+    bool mayAddChips(const CClientGameState& state) const;
+    ITableStakeControls* stakes() const { return m_stakeControlsPanel.get(); }
 };
 
 } // namespace Poker::forms

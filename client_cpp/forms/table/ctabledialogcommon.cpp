@@ -155,6 +155,11 @@ public:
         const uint32_t seat = manager->favoriteSeats()->seatFor(int32_t(seats));
         return seat == cc::CFavoriteSeats::kNoSeat ? -1 : int(seat);
     }
+    void playerGameCommand(uint32_t tableId, uint32_t entryIdx, int32_t command,
+                           const void* requester) override
+    {
+        m_model.requestPlayerGameCommand(tableId, entryIdx, command, requester);
+    }
 
 private:
     cdm::CClientDataModel& m_model;
@@ -296,13 +301,18 @@ void CTableDialogCommon::initTable(const CTableInfoPermanent& table, int playerE
     m_chatHistory.setMessageFormat(getText("dlg.table.chat-history-one-message-format"));
 }
 
+const cc::CGameOptionValues* CTableDialogCommon::appGameOptionValues()
+{
+    if (gameOptionsSource())
+        return gameOptionsSource()();
+    if (cc::CAppManager* manager = cc::CAppManager::instance(); manager && manager->gameOptions())
+        return &manager->gameOptions()->values();
+    return nullptr;
+}
+
 void CTableDialogCommon::InitDialog()
 {
-    const cc::CGameOptionValues* options = nullptr;
-    if (gameOptionsSource())
-        options = gameOptionsSource()();
-    else if (cc::CAppManager* manager = cc::CAppManager::instance(); manager && manager->gameOptions())
-        options = &manager->gameOptions()->values();
+    const cc::CGameOptionValues* options = appGameOptionValues();
     if (options != nullptr)
         setTableHotKeys(options->tableHotKeys);
 

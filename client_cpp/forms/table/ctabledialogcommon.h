@@ -316,6 +316,8 @@ protected:
                        gui::CPokerDialogsHolder* ownerHolder, const CTableInfoPermanent& table);
 
     ITableWindowServices* services() const;
+    // The application's game options the windows start from (the seam's, else the manager's).
+    static const cc::CGameOptionValues* appGameOptionValues();
     bool isTournament() const { return m_tableInfo.m_tour != 0; }
     bool isChineseGame() const;
     int32_t gameType() const;

@@ -82,6 +82,7 @@ public:
     {
         return m_savedGameId == gameId && m_savedRoundN == roundN;
     }
+    int64_t rememberedAmount() const { return m_savedAmount; }
     void updateCurrencyLabel();
     void setupAmountValidator();
 

@@ -81,6 +81,7 @@ public:
     void preparePresets() override;
     void restoreAmount(int64_t amount, int64_t minimum, int64_t maximum) override;
     void closeUntilAsked() override;
+    CTableStakeControlsContainer* container() override { return &m_stakeControls; }
 
 private:
     void performPending();

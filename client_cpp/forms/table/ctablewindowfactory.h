@@ -30,6 +30,7 @@ namespace Poker::forms
 
 class CTableDialog;
 class CTableLayoutMenuContainer;
+class CTableStakeControlsContainer;
 class CTableDialogCommon;
 struct CTableChatContext;
 
@@ -61,6 +62,10 @@ public:
     virtual void restoreAmount(int64_t amount, int64_t minimum, int64_t maximum) = 0;
     // A separate panel closed again (opened-by-player cleared): shown only on demand.
     virtual void closeUntilAsked() = 0;
+
+    // --- what the action controls drive ---
+    // The amount field, slider and presets themselves (null: a stand-in without them).
+    virtual CTableStakeControlsContainer* container() { return nullptr; }
 };
 
 // What a table window opens the seat-cash dialog with: taking a seat (with the server's range) or

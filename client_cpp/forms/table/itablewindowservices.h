@@ -73,6 +73,11 @@ public:
     virtual int favouriteSeatPosition(uint64_t seats) = 0;
     // A notification of the kind about the object on the data model's queue.
     virtual void postNotification(int kind, uint32_t objectId) = 0;
+
+    // --- the seat options' player commands ---
+    // "PlayerCommand" with the command and no cards.
+    virtual void playerGameCommand(uint32_t tableId, uint32_t entryIdx, int32_t command,
+                                   const void* requester) = 0;
 };
 
 // How a child panel of a table window lives through skin loads and resizes; a panel that is

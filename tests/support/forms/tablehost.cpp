@@ -112,6 +112,13 @@ void CRecordingTableServices::postNotification(int kind, uint32_t objectId)
     m_requests.push_back("notification " + std::to_string(kind) + " " + std::to_string(objectId));
 }
 
+void CRecordingTableServices::playerGameCommand(uint32_t tableId, uint32_t entryIdx, int32_t command,
+                                                const void* /*requester*/)
+{
+    m_requests.push_back("PlayerCommand " + std::to_string(tableId) + " " + std::to_string(entryIdx) + " " +
+                         std::to_string(command));
+}
+
 CTableHost::CTableHost()
 {
     Poker::setDefaultConverters();

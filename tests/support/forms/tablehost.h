@@ -70,6 +70,9 @@ public:
     bool antiBotPassed() override { return m_antiBotPassed; }
     int favouriteSeatPosition(uint64_t /*seats*/) override { return m_favouriteSeat; }
     void postNotification(int kind, uint32_t objectId) override;
+    // "PlayerCommand <table> <entry> <command>".
+    void playerGameCommand(uint32_t tableId, uint32_t entryIdx, int32_t command,
+                           const void* requester) override;
 
     std::map<uint32_t, lum::base::CStringUtf8> m_passwords;
     std::set<std::string> m_pending;

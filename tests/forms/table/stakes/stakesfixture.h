@@ -123,13 +123,16 @@ protected:
         QFile file(QString::fromUtf8(KAV_CONTENT_DIR) + "/skins/table/base/res.xml");
         EXPECT_TRUE(file.open(QIODevice::ReadOnly));
         const std::string text = file.readAll().toStdString();
-        const std::string open = "\n  <table>\n";
+        // The root node keeps its attributes.
+        const size_t begin = text.find("\n  <table");
+        const size_t openEnd = text.find(">\n", begin) + 2;
+        const std::string attributes = text.substr(begin + 9, openEnd - 2 - begin - 9);
         const std::string close = "\n  </table>\n";
-        const size_t begin = text.find(open);
         const size_t end = text.find(close, begin);
-        const std::string inner = text.substr(begin + open.size(), end + 1 - begin - open.size());
+        const std::string inner = text.substr(openEnd, end + 1 - openEnd);
         const std::string marker = "  <!-- The Chinese-poker table";
-        return {{marker, "  <table_vertical>\n" + inner + "  </table_vertical>\n" + marker}};
+        return {
+            {marker, "  <table_vertical" + attributes + ">\n" + inner + "  </table_vertical>\n" + marker}};
     }
     // The pop-up's node copied to "/stake_controls_vertical".
     static SkinEdits verticalStakeControls()

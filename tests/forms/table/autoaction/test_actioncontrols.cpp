@@ -1,0 +1,485 @@
+// The poker table's action buttons at the player's turn (captions, amounts, the link to the
+// bet-size controls, the time bank), the pre-action boxes' captions, stale choices and clicks,
+// and the bet-size controls' wheel and remembered amount.
+#include "autoactionfixture.h"
+
+#include "config/valueconverters.h"
+#include "forms/table/ctablestakecontrolscontainer.h"
+#include "forms/table/ctablestakecontrolspanel.h"
+#include "gamestate/canimationevent.h"
+#include "gui/table/ctablegraphicsdatabase.h"
+#include "scl/ui/iedit.h"
+#include "scl/ui/itrackbar.h"
+#include "timerdriver.h"
+
+#include <QApplication>
+#include <QWheelEvent>
+#include <QWidget>
+
+namespace autoactiontest
+{
+
+namespace
+{
+
+std::string lines(const lum::base::CStringUtf8& text)
+{
+    std::string out = text.toStdString();
+    for (char& c : out)
+        if (c == '\n')
+            c = '|';
+    return out;
+}
+
+} // namespace
+
+class ActionControlsTest : public AutoActionTest
+{
+protected:
+    std::string money(CRecordingTable& window, int64_t amount)
+    {
+        return window.dataHelper()->formatFunds(amount).toStdString();
+    }
+    std::string allIn(CRecordingTable& window)
+    {
+        return window.graphicsData()->allInText(window).toStdString();
+    }
+    // The bet-size stand-in: shown with the typed total.
+    void typedControls(bool visible, int64_t typed)
+    {
+        Poker::forms::tableWindowFactory().stakeControls =
+            [this, visible,
+             typed](CTableDialog&, Poker::forms::ITableStakeControls::Kind kind,
+                    std::function<bool(int)>) -> std::unique_ptr<Poker::forms::ITableStakeControls>
+        {
+            auto made = std::make_unique<tabletest::CRecordingStakeControls>(kind, m_stakeLog);
+            made->m_visible = visible;
+            made->m_amount = typed;
+            m_stakes = made.get();
+            return made;
+        };
+    }
+    static std::string pa(int action)
+    {
+        return Poker::playerActionConverter().findByValue(action).text.toStdString();
+    }
+
+    tabletest::CRecordingStakeControls::CLog m_stakeLog;
+    tabletest::CRecordingStakeControls* m_stakes = nullptr;
+};
+
+TEST_F(ActionControlsTest, TheButtonsShowTheAllowedActionsWithTheirAmounts)
+{
+    CRecordingTable& window = openCash();
+    CClientGameState s = turnState({1, 3, 9});
+    s.m_seats[0].m_bet = 10;
+    s.m_callFunds = 20;
+    s.m_minRaiseFunds = 40;
+    s.m_maxRaiseFunds = 990;
+    window.show(s, true);
+    window.SetActionControls(false);
+    EXPECT_EQ(window.buttons(),
+              (std::vector<std::string>{"1:" + pa(1) + "|", "3:" + pa(3) + "|" + money(window, 20),
+                                        "9:" + pa(9) + "|" + money(window, 50)}));
+    EXPECT_EQ(window.m_calls, std::vector<std::string>{"sound 8"});
+
+    // The same buttons again: no sound; a silent rebuild neither.
+    window.m_calls.clear();
+    window.SetActionControls(false);
+    EXPECT_TRUE(window.m_calls.empty());
+
+    // A call at or above the most the player can put in reads the all-in text and that amount.
+    s.m_callFunds = 2000;
+    s.m_maxRaiseFunds = 990;
+    s.m_availableActions = {1, 3};
+    window.show(s, true);
+    window.SetActionControls(true);
+    EXPECT_EQ(window.buttons(), (std::vector<std::string>{"1:" + pa(1) + "|",
+                                                          "3:" + allIn(window) + "|" + money(window, 990)}));
+    EXPECT_TRUE(window.m_calls.empty()) << "silent";
+}
+
+TEST_F(ActionControlsTest, APendingPlayFreezesTheButtons)
+{
+    CRecordingTable& window = openCash();
+    window.show(turnState({1, 2, 8}), true);
+    window.SetActionControls(true);
+    const std::vector<std::string> before = window.buttons();
+    m_host.m_services.m_pending.insert("307 " + std::to_string(kTableId) + " 0");
+    CClientGameState s = turnState({1, 3, 9});
+    s.m_callFunds = 10;
+    window.show(s, true);
+    window.SetActionControls(true);
+    EXPECT_EQ(window.buttons(), before);
+}
+
+TEST_F(ActionControlsTest, BringInHalvesTheAmountAndDoubleBetDoublesIt)
+{
+    const struct
+    {
+        const char* name;
+        int32_t action;
+        int64_t step;
+        int64_t bet;
+        int64_t shown;
+    } cases[] = {{"bring-in of 1", 5, 1, 0, 1},
+                 {"bring-in of 7", 5, 7, 0, 3},
+                 {"bring-in of 0", 5, 0, 0, 1},
+                 {"double bet", 24, 10, 0, 20},
+                 {"double bet over a bet", 24, 10, 5, 30}};
+    CRecordingTable& window = open(m_host.cashTable(6, 'S', 'F'));
+    for (const auto& c : cases)
+    {
+        CClientGameState s = turnState({c.action});
+        s.m_gameType = 'S';
+        s.m_stepFunds = c.step;
+        s.m_maxRaiseFunds = 500;
+        s.m_seats[0].m_bet = c.bet;
+        window.show(s, true);
+        window.SetActionControls(true);
+        const std::vector<std::string> b = window.buttons();
+        ASSERT_EQ(b.size(), 1u) << c.name;
+        const std::string tail = "|" + money(window, c.shown);
+        EXPECT_EQ(b[0].substr(b[0].size() - tail.size()), tail) << c.name << ": " << b[0];
+    }
+}
+
+TEST_F(ActionControlsTest, ATypedAmountAboveTheMaximumShowsTheMaximumRaise)
+{
+    typedControls(true, 100);
+    CRecordingTable& window = openCash();
+    CClientGameState s = turnState({1, 3, 9});
+    s.m_seats[0].m_bet = 20;
+    s.m_callFunds = 10;
+    s.m_minRaiseFunds = 40;
+    s.m_maxRaiseFunds = 50;
+    window.show(s, true);
+    window.SetActionControls(true);
+    EXPECT_EQ(window.buttons().back(), "9:" + pa(9) + "|" + money(window, 70));
+}
+
+TEST_F(ActionControlsTest, AtAFastFoldTableFoldAsFastFoldShowsOnlyFastFold)
+{
+    Poker::CTableInfoPermanent table = m_host.cashTable();
+    table.m_flags |= Poker::CTableInfoPermanent::flagFastFold;
+    m_host.m_options.useFoldAsFastFold = true;
+    CRecordingTable& window = open(table);
+    window.show(turnState({1, 2, 27}), true);
+    window.SetActionControls(true);
+    const std::vector<std::string> b = window.buttons();
+    ASSERT_EQ(b.size(), 2u);
+    EXPECT_EQ(b[0].substr(0, 3), "27:");
+    EXPECT_EQ(b[1].substr(0, 2), "2:");
+
+    // Without the option the fold button reads "fold and view" and fast fold is left out.
+    m_host.closeAll();
+    m_host.m_options.useFoldAsFastFold = false;
+    CRecordingTable& plain = open(table);
+    plain.show(turnState({1, 2, 27}), true);
+    plain.SetActionControls(true);
+    EXPECT_EQ(plain.buttons().front(), "1:" + lines(plain.getText("dlg.table.btn-fold-and-view")) + "|");
+}
+
+TEST_F(ActionControlsTest, DrawAndStandPatShareTheirPlaceByTheSelection)
+{
+    CRecordingTable& window = open(m_host.cashTable(6, 'D', 'F'));
+    // Stand pat on the draw button's place.
+    Poker::gui::CWidgetActionButton* draw = nullptr;
+    Poker::gui::CWidgetActionButton* standPat = nullptr;
+    for (const auto& b : window.actionButtons())
+    {
+        if (b->hasAction(18))
+            draw = b.get();
+        else if (b->hasAction(19))
+            standPat = b.get();
+    }
+    ASSERT_NE(draw, nullptr);
+    ASSERT_NE(standPat, nullptr);
+    standPat->setWindowRect(draw->windowRect());
+    CClientGameState s = turnState({18, 19});
+    s.m_gameType = 'D';
+    window.show(s, true);
+    window.SetActionControls(true);
+    EXPECT_TRUE(standPat->isVisible() || !standPat->isHidden());
+    EXPECT_TRUE(draw->isHidden()) << "no card selected";
+    window.graphicsData()->selectCard(s.m_seats[0].m_cards.cards().front());
+    window.SetActionControls(true);
+    EXPECT_FALSE(draw->isHidden());
+    EXPECT_TRUE(standPat->isHidden());
+    EXPECT_EQ(lines(draw->text()).substr(lines(draw->text()).size() - 1), "|");
+    EXPECT_TRUE(window.shown("/lbl-draw-hint"));
+}
+
+TEST_F(ActionControlsTest, TheTimeBankCountsDownEverySecondAndIsDisabledWhenEmpty)
+{
+    CRecordingTable& window = openCash();
+    ASSERT_TRUE(window.hasText("dlg.table.btn-time-bank-format"));
+    CClientGameState s = turnState({1, 2, 15});
+    s.m_secTimeBank = 30;
+    s.m_seats[0].m_stateFlags |= Poker::CBaseSeat::kMarkI;
+    window.show(s, true);
+    auto* helper = static_cast<Poker::gui::CGameDataHelper*>(window.dataHelper());
+    helper->m_turnTimeLeftMs = 12500;
+    window.SetActionControls(true);
+    ASSERT_NE(window.timeBankButton(), nullptr);
+    auto* bank = dynamic_cast<Poker::scl::IWindow*>(window.timeBankButton());
+    EXPECT_TRUE(bank->isEnabled());
+    EXPECT_NE(window.findTimer(Poker::forms::CTableDialogCommon::kTimeBankTimer), nullptr);
+    const std::string first = bank->text().toStdString();
+    EXPECT_NE(first.find("12"), std::string::npos) << first;
+
+    // Each tick of the window's timer 1082 shows the seconds left.
+    helper->m_turnTimeLeftMs = 11400;
+    ASSERT_TRUE(Poker::testsupport::fireTimer(window, Poker::forms::CTableDialogCommon::kTimeBankTimer));
+    const std::string second = bank->text().toStdString();
+    EXPECT_NE(second.find("11"), std::string::npos) << second;
+    helper->m_turnTimeLeftMs = 10900;
+    ASSERT_TRUE(Poker::testsupport::fireTimer(window, Poker::forms::CTableDialogCommon::kTimeBankTimer));
+    const std::string third = bank->text().toStdString();
+    EXPECT_NE(third.find("10"), std::string::npos) << third;
+
+    // The button hidden: the countdown ends.
+    bank->showWindow(false);
+    EXPECT_FALSE(window.updateTimeBankCountdown());
+    EXPECT_EQ(window.timeBankButton(), nullptr);
+    EXPECT_EQ(window.findTimer(Poker::forms::CTableDialogCommon::kTimeBankTimer), nullptr);
+
+    // An empty bank: disabled.
+    s.m_secTimeBank = 0;
+    s.m_seats[0].m_stateFlags &= ~Poker::CBaseSeat::kMarkI;
+    window.show(s, true);
+    window.SetActionControls(true);
+    int banks = 0;
+    for (const auto& b : window.actionButtons())
+    {
+        if (b->action() != 15)
+            continue;
+        ++banks;
+        EXPECT_FALSE(b->isEnabled());
+        EXPECT_EQ(lines(b->text()),
+                  lines(window.getText("dlg.table.btn-time-bank-format"))
+                      .replace(lines(window.getText("dlg.table.btn-time-bank-format")).find("%d"), 2, "0"));
+    }
+    EXPECT_EQ(banks, 1);
+}
+
+// --- the pre-action boxes ------------------------------------------------------------------------
+
+TEST_F(ActionControlsTest, TheBoxesFollowTheBetsOfTheHand)
+{
+    CRecordingTable& window = openCash();
+    CClientGameState s = handState();
+    s.m_minRaiseFunds = 20;
+    s.m_stepFunds = 10;
+    window.show(s);
+    window.UpdateAutoActionCheckboxes();
+    EXPECT_TRUE(window.shown("/chkcheckcall"));
+    EXPECT_TRUE(window.shown("/chkcheckcallany"));
+    EXPECT_TRUE(window.shown("/chkcheckfold"));
+    EXPECT_TRUE(window.shown("/chkbetraise"));
+    EXPECT_EQ(window.checkCallMode(), 1);
+    EXPECT_EQ(window.controlAt("/chkcheckcall")->text(), window.getText("dlg.table.chkcheck"));
+
+    // An opponent bets 40: call 40, raise to 50, check/fold becomes fold.
+    window.tick("/chkcheckfold");
+    s.m_seats[1].m_bet = 40;
+    s.m_seats[1].m_stateFlags |= Poker::CBaseSeat::kHasBet;
+    s.m_maxBet = 40;
+    window.show(s);
+    window.UpdateAutoActionCheckboxes();
+    EXPECT_EQ(window.checkCallMode(), 2);
+    EXPECT_NE(lines(window.controlAt("/chkcheckcall")->text()).find(money(window, 40)), std::string::npos);
+    EXPECT_NE(lines(window.controlAt("/chkbetraise")->text()).find(money(window, 50)), std::string::npos);
+    EXPECT_FALSE(window.shown("/chkcheckfold"));
+    EXPECT_FALSE(window.ticked("/chkcheckfold"));
+    EXPECT_TRUE(window.ticked("/chkfold"));
+    EXPECT_TRUE(window.shown("/chkfold"));
+
+    // A bet above the stack: the all-in text and the stack; no raise box.
+    s.m_maxBet = 2000;
+    s.m_seats[1].m_bet = 2000;
+    window.show(s);
+    window.UpdateAutoActionCheckboxes();
+    EXPECT_EQ(window.checkCallMode(), 3);
+    EXPECT_EQ(lines(window.controlAt("/chkcheckcall")->text()), allIn(window) + " " + money(window, 1000));
+    EXPECT_FALSE(window.shown("/chkbetraise"));
+
+    // The own turn or away: hidden.
+    s.m_activeIdx = 0;
+    window.show(s);
+    window.UpdateAutoActionCheckboxes();
+    EXPECT_FALSE(window.shown("/chkcheckcall"));
+}
+
+TEST_F(ActionControlsTest, AStaleAmountUnticksItsBoxButAnAnyBoxSurvives)
+{
+    CRecordingTable& window = openCash();
+    CClientGameState s = handState();
+    s.m_maxBet = 40;
+    s.m_seats[1].m_bet = 40;
+    s.m_seats[1].m_stateFlags |= Poker::CBaseSeat::kHasBet;
+    window.show(s);
+    window.UpdateAutoActionCheckboxes();
+    window.tick("/chkbetraise");
+    EXPECT_TRUE(window.autoActionBoxClicked(window.box("/chkbetraise")));
+    EXPECT_EQ(window.armedMaxBet(), 40);
+
+    s.m_maxBet = 80;
+    s.m_seats[2].m_bet = 80;
+    window.show(s);
+    window.UpdateAutoActionCheckboxes();
+    EXPECT_FALSE(window.ticked("/chkbetraise"));
+
+    window.tick("/chkcheckcallany");
+    EXPECT_TRUE(window.autoActionBoxClicked(window.box("/chkcheckcallany")));
+    EXPECT_EQ(window.armedMaxBet(), -1);
+    s.m_maxBet = 160;
+    s.m_seats[3].m_bet = 160;
+    window.show(s);
+    window.UpdateAutoActionCheckboxes();
+    EXPECT_TRUE(window.ticked("/chkcheckcallany"));
+}
+
+TEST_F(ActionControlsTest, TickingABoxUnticksTheOthers)
+{
+    CRecordingTable& window = openCash();
+    window.show(handState());
+    window.tick("/chkfold");
+    window.tick("/chkcheckcall");
+    EXPECT_TRUE(window.gameCheckBoxClicked(window.box("/chkcheckcall")));
+    EXPECT_FALSE(window.ticked("/chkfold"));
+    EXPECT_TRUE(window.ticked("/chkcheckcall"));
+    // Unticking only unticks; another box is not one of them.
+    window.tick("/chkcheckcall", false);
+    EXPECT_TRUE(window.gameCheckBoxClicked(window.box("/chkcheckcall")));
+    EXPECT_FALSE(window.ticked("/chkcheckcall"));
+    EXPECT_FALSE(window.gameCheckBoxClicked(window.box("/chkmuck")));
+    // Not seated: not handled.
+    CClientGameState away = handState();
+    away.m_clientIdx = Poker::CClientGameStateBase::kNoSeat;
+    window.show(away);
+    window.tick("/chkfold");
+    EXPECT_FALSE(window.gameCheckBoxClicked(window.box("/chkfold")));
+}
+
+TEST_F(ActionControlsTest, TheBoxesStayHiddenWhileTheyDoNotApply)
+{
+    const struct
+    {
+        const char* name;
+        std::function<void(CClientGameState&)> change;
+    } cases[] = {
+        {"first round", [](CClientGameState& s) { s.m_roundN = 0; }},
+        {"not in the hand", [](CClientGameState& s) { s.m_seats[0].m_stateFlags = 0; }},
+        {"no stack", [](CClientGameState& s) { s.m_seats[0].m_cash = 0; }},
+        {"one card each",
+         [](CClientGameState& s)
+         {
+             for (Poker::CClientSeat& seat : s.m_seats)
+                 seat.m_cards = Poker::CCardsSet(std::vector<int>{7});
+         }},
+        {"between hands", [](CClientGameState& s) { s.m_tableState = 3; }},
+    };
+    CRecordingTable& window = openCash();
+    for (const auto& c : cases)
+    {
+        CClientGameState s = handState();
+        c.change(s);
+        window.show(s);
+        EXPECT_FALSE(window.autoActionBoxesApplicable()) << c.name;
+        window.UpdateAutoActionCheckboxes();
+        EXPECT_FALSE(window.shown("/chkcheckcall")) << c.name;
+    }
+    window.show(handState());
+    EXPECT_TRUE(window.autoActionBoxesApplicable());
+    m_host.m_services.m_pending.insert("307 " + std::to_string(kTableId) + " 0");
+    EXPECT_FALSE(window.autoActionBoxesApplicable()) << "a play awaits its reply";
+}
+
+// --- the bet-size controls ------------------------------------------------------------------------
+
+class StakeWheelTest : public ActionControlsTest
+{
+protected:
+    void SetUp() override { Poker::forms::registerStakeControls(Poker::forms::tableWindowFactory()); }
+    static Poker::forms::CTableStakeControlsContainer* container(CRecordingTable& window)
+    {
+        return window.stakeControls() != nullptr ? window.stakeControls()->container() : nullptr;
+    }
+};
+
+TEST_F(StakeWheelTest, ARaiseLinksTheBetSizeControlsAndTheWheelStepsThem)
+{
+    CRecordingTable& window = openCash();
+    Poker::forms::CTableStakeControlsContainer* c = container(window);
+    ASSERT_NE(c, nullptr);
+    CClientGameState s = turnState({1, 3, 9});
+    s.m_callFunds = 10;
+    s.m_minRaiseFunds = 20;
+    s.m_maxRaiseFunds = 1000;
+    s.m_stepFunds = 10;
+    window.show(s, true);
+    window.SetActionControls(true);
+    EXPECT_TRUE(c->isStakeActive());
+    EXPECT_EQ(c->enteredAmount(), 20);
+    window.stakeControls()->restoreAmount(20, 1, 50);
+    ASSERT_FALSE(Poker::scl::WIN(&c->cashSlider())->isHidden());
+    const int before = c->cashSlider().value();
+    EXPECT_TRUE(window.wheelScrolled({10, 10}, 120));
+    EXPECT_EQ(c->cashSlider().value(), before + 1);
+    EXPECT_TRUE(window.wheelScrolled({10, 10}, -360));
+    EXPECT_EQ(c->cashSlider().value(), before) << "one step per wheel event";
+    EXPECT_FALSE(window.wheelScrolled({10, 10}, 0));
+    // The window's own wheel events reach it.
+    auto* widget = qobject_cast<QWidget*>(window.qObject());
+    ASSERT_NE(widget, nullptr);
+    QWheelEvent wheel(QPointF(400, 300), widget->mapToGlobal(QPoint(400, 300)), QPoint(), QPoint(0, 120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(widget, &wheel);
+    EXPECT_EQ(c->cashSlider().value(), before + 1);
+    window.Poker::gui::CGameOptionsHolder::setActivateWheelEventForRatesSlider(false);
+    EXPECT_FALSE(window.wheelScrolled({10, 10}, 120));
+}
+
+TEST_F(StakeWheelTest, AnEventOfTheOwnSeatForgetsTheRememberedAmount)
+{
+    CRecordingTable& window = openCash();
+    Poker::forms::CTableStakeControlsContainer* c = container(window);
+    ASSERT_NE(c, nullptr);
+    CClientGameState s = handState();
+    window.show(s);
+    c->rememberAmount();
+    ASSERT_TRUE(c->hasRememberedAmountFor(s.m_gameId, s.m_roundN));
+    Poker::CAnimationEvent other;
+    other.m_type = 9;
+    other.m_seatIdx = 2;
+    window.prepareAnimation(other);
+    EXPECT_TRUE(c->hasRememberedAmountFor(s.m_gameId, s.m_roundN)) << "another seat";
+    Poker::CAnimationEvent timeBank;
+    timeBank.m_type = 15;
+    timeBank.m_seatIdx = 0;
+    window.prepareAnimation(timeBank);
+    EXPECT_TRUE(c->hasRememberedAmountFor(s.m_gameId, s.m_roundN)) << "type 15";
+    Poker::CAnimationEvent own;
+    own.m_type = 9;
+    own.m_seatIdx = 0;
+    window.prepareAnimation(own);
+    EXPECT_FALSE(c->hasRememberedAmountFor(s.m_gameId, s.m_roundN));
+}
+
+TEST_F(StakeWheelTest, HidingTheActionControlsHidesTheBetSizeControls)
+{
+    CRecordingTable& window = openCash();
+    Poker::forms::CTableStakeControlsContainer* c = container(window);
+    ASSERT_NE(c, nullptr);
+    window.stakeControls()->restoreAmount(20, 1, 50);
+    window.show(turnState({1, 2, 8}), true);
+    window.SetActionControls(true);
+    window.hideActionControls();
+    EXPECT_TRUE(window.buttons().empty());
+    EXPECT_FALSE(window.stakeControls()->controlsVisible() &&
+                 window.stakeControls()->kind() == Poker::forms::ITableStakeControls::kindEmbedded);
+    EXPECT_FALSE(window.shown("/lbl-draw-hint"));
+}
+
+} // namespace autoactiontest

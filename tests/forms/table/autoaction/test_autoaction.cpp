@@ -1,0 +1,448 @@
+// The poker table's pre-selected actions when the turn comes, the rules of the seat-option boxes,
+// the boxes carried between windows and the automatic seat top-up.
+#include "autoactionfixture.h"
+
+#include "gui/table/cgamedatahelper.h"
+
+#include <QApplication>
+#include <QTest>
+
+namespace autoactiontest
+{
+
+namespace
+{
+
+struct CAutoCase
+{
+    const char* name;
+    std::vector<const char*> boxes;
+    int checkCallMode;
+    std::set<int32_t> allowed;
+    const char* expected; // nullptr: nothing performed
+    bool cleared;         // the pre-action boxes were unticked afterwards
+};
+
+} // namespace
+
+TEST_F(AutoActionTest, TheFirstTickedBoxThatAppliesPlaysItsAction)
+{
+    const CAutoCase cases[] = {
+        {"bet/raise any with only bet", {"/chkbetraiseany"}, 0, {1, 2, 8}, "act 8 auto", true},
+        {"bet/raise with raise", {"/chkbetraise"}, 0, {1, 3, 9}, "act 9 auto", true},
+        {"call any calls", {"/chkcheckcallany"}, 0, {1, 3, 9}, "act 3 auto", true},
+        {"call any checks", {"/chkcheckcallany"}, 0, {1, 2, 8}, "act 2 auto", true},
+        {"check/call in call mode", {"/chkcheckcall"}, 2, {1, 3, 9}, "act 3 auto", true},
+        {"check/call in check mode against a bet", {"/chkcheckcall"}, 1, {1, 3, 9}, nullptr, false},
+        {"check/fold checks", {"/chkcheckfold"}, 0, {1, 2, 8}, "act 2 auto", true},
+        {"check/fold folds", {"/chkcheckfold"}, 0, {1, 3, 9}, "act 1 auto", true},
+        {"fold", {"/chkfold"}, 0, {1, 3}, "act 1 auto", true},
+        {"ante", {"/chkante"}, 0, {4}, "act 4 auto", true},
+        {"all-in mode", {"/chkcheckcall"}, 3, {1, 28}, "act 28 auto", true},
+        {"bet/raise before call any", {"/chkbetraise", "/chkcheckcallany"}, 0, {1, 3, 9}, "act 9 auto", true},
+        {"nothing ticked", {}, 0, {1, 2, 8}, nullptr, false},
+    };
+    CRecordingTable& window = openCash('H', 'F');
+    for (const CAutoCase& c : cases)
+    {
+        window.m_calls.clear();
+        window.clearAutoActionCheckboxes();
+        window.tick("/chkante", false);
+        for (const char* node : c.boxes)
+        {
+            ASSERT_NE(window.box(node), nullptr) << c.name << " " << node;
+            window.tick(node);
+        }
+        window.setCheckCallMode(c.checkCallMode);
+        window.show(turnState(c.allowed), true);
+        EXPECT_EQ(window.performAutoAction(), c.expected != nullptr) << c.name;
+        if (c.expected != nullptr)
+        {
+            EXPECT_EQ(window.m_calls, std::vector<std::string>{c.expected}) << c.name;
+        }
+        else
+        {
+            EXPECT_TRUE(window.m_calls.empty()) << c.name;
+        }
+        bool anyTicked = false;
+        for (const char* node : {"/chkcheckfold", "/chkfold", "/chkcheckcall", "/chkbetraise",
+                                 "/chkcheckcallany", "/chkbetraiseany"})
+            anyTicked = anyTicked || window.ticked(node);
+        EXPECT_EQ(!anyTicked, c.cleared || c.boxes.empty() || c.boxes.front() == std::string("/chkante"))
+            << c.name;
+    }
+}
+
+TEST_F(AutoActionTest, TheSecondGroupMayConfirmAndKeepsTheBoxes)
+{
+    CRecordingTable& window = openCash();
+    const struct
+    {
+        const char* name;
+        bool muck;
+        bool autoBlinds;
+        const char* box;
+        std::set<int32_t> allowed;
+        uint32_t stateFlags;
+        const char* expected;
+    } cases[] = {
+        {"hide winning before muck", true, false, nullptr, {11, 16}, 0, "act 16 confirm auto"},
+        {"muck with the show offer",
+         true,
+         false,
+         nullptr,
+         {11},
+         Poker::CClientGameStateBase::kShowCardsOffer,
+         "act 11 confirm auto"},
+        {"muck without the show offer", true, false, nullptr, {11}, 0, nullptr},
+        {"muck option off", false, false, nullptr, {11, 16}, 0, nullptr},
+        {"sit out at the big blind", false, false, "/chksitoutnextbb", {7, 13}, 0, "act 13 confirm auto"},
+        {"small blind first", false, true, nullptr, {6, 7}, 0, "act 6 confirm auto"},
+        {"big blind", false, true, nullptr, {7}, 0, "act 7 confirm auto"},
+    };
+    for (const auto& c : cases)
+    {
+        window.m_calls.clear();
+        window.Poker::gui::CGameOptionsHolder::setMuckLosingHand(c.muck);
+        window.setAutoPostBlinds(c.autoBlinds);
+        window.tick("/chksitoutnextbb", false);
+        if (c.box != nullptr)
+            window.tick(c.box);
+        window.tick("/chkcheckcallany");
+        CClientGameState s = turnState(c.allowed);
+        s.m_flags |= c.stateFlags;
+        window.show(s, true);
+        EXPECT_EQ(window.performAutoAction(), c.expected != nullptr) << c.name;
+        if (c.expected != nullptr)
+        {
+            EXPECT_EQ(window.m_calls, std::vector<std::string>{c.expected}) << c.name;
+        }
+        EXPECT_TRUE(window.ticked("/chkcheckcallany")) << c.name << ": only the first group clears";
+    }
+}
+
+TEST_F(AutoActionTest, WaitForTheBigBlindPlaysOnlyWhileTheBoxShows)
+{
+    CRecordingTable& window = openCash();
+    window.show(seatedBetweenHands());
+    window.updateSeatOptionControls();
+    ASSERT_TRUE(window.shown("/chkwaitbb"));
+    ASSERT_TRUE(window.ticked("/chkwaitbb"));
+    window.show(turnState({7, 14}), true);
+    EXPECT_TRUE(window.performAutoAction());
+    EXPECT_EQ(window.m_calls, std::vector<std::string>{"act 14 confirm auto"});
+    window.m_calls.clear();
+    m_host.m_model.m_configFlags["WaitBBActionEnabled"] = false;
+    EXPECT_FALSE(window.performAutoAction());
+}
+
+TEST_F(AutoActionTest, AtAFastFoldTableFoldIsNeverPreSelectedButTheAnteStillPosts)
+{
+    Poker::CTableInfoPermanent table = m_host.cashTable();
+    table.m_flags |= Poker::CTableInfoPermanent::flagFastFold;
+    m_host.m_options.useFoldAsFastFold = true;
+    CRecordingTable& window = open(table);
+    window.tick("/chkfold");
+    window.show(turnState({1, 27}), true);
+    EXPECT_FALSE(window.performAutoAction());
+    EXPECT_TRUE(window.m_calls.empty());
+    window.tick("/chkante");
+    window.show(turnState({1, 4, 27}), true);
+    EXPECT_TRUE(window.performAutoAction());
+    EXPECT_EQ(window.m_calls, std::vector<std::string>{"act 4 auto"});
+}
+
+// --- the option boxes' rules ---------------------------------------------------------------------
+
+TEST_F(AutoActionTest, TheBlindBoxShowsForASeatedPlayerOfABlindGameOnly)
+{
+    const struct
+    {
+        const char* name;
+        int32_t game;
+        uint32_t tableFlags;
+        bool seated;
+        bool away;
+        bool shown;
+    } cases[] = {
+        {"hold'em", 'H', 0, true, false, true},
+        {"not seated", 'H', 0, false, false, false},
+        {"away", 'H', 0, true, true, false},
+        {"stud", 'S', 0, true, false, false},
+        {"ante-only table", 'H', 0x2000, true, false, false},
+        {"turkish", 'K', 0, true, false, false},
+    };
+    for (const auto& c : cases)
+    {
+        Poker::CTableInfoPermanent table = m_host.cashTable(6, c.game, c.game == 'S' ? 'F' : 'U');
+        table.m_flags |= c.tableFlags;
+        CRecordingTable& window = open(table);
+        CClientGameState s = seatedBetweenHands();
+        s.m_gameType = c.game;
+        if (!c.seated)
+            s.m_clientIdx = Poker::CClientGameStateBase::kNoSeat;
+        if (c.away)
+            s.m_seats[0].m_stateFlags |= Poker::CBaseSeat::kSittingOut;
+        window.show(s);
+        window.updateSeatOptionControls();
+        EXPECT_EQ(window.canPostBlind(), c.shown) << c.name;
+        EXPECT_EQ(window.shown("/chkblind"), c.shown) << c.name;
+        if (!c.shown)
+        {
+            EXPECT_FALSE(window.shown("/chkwaitbb")) << c.name;
+            EXPECT_FALSE(window.shown("/label-wait-bb-help")) << c.name;
+        }
+        m_host.closeAll();
+    }
+    CRecordingTable& tournament = open(m_host.tournamentTable(7));
+    tournament.show(seatedBetweenHands());
+    EXPECT_FALSE(tournament.canPostBlind());
+}
+
+TEST_F(AutoActionTest, TheWaitForTheBigBlindBoxTicksShowsAndTellsTheServerOnce)
+{
+    CRecordingTable& window = openCash();
+    window.tick("/chkwaitbb", false);
+    window.show(seatedBetweenHands());
+    m_host.m_services.m_requests.clear();
+    window.updateSeatOptionControls();
+    EXPECT_TRUE(window.shown("/chkwaitbb"));
+    EXPECT_TRUE(window.ticked("/chkwaitbb"));
+    EXPECT_TRUE(window.shown("/label-wait-bb-help"));
+    EXPECT_EQ(window.controlAt("/label-wait-bb-help")->text(),
+              window.getText("dlg.table.label-wait-bb-help.on"));
+    EXPECT_EQ(commands(), std::vector<std::string>{command(2)});
+    window.updateSeatOptionControls();
+    EXPECT_EQ(commands().size(), 1u) << "a visible box keeps its state";
+
+    // A seat that may not wait (flag P), the configuration's switch off, or the own turn: hidden.
+    const struct
+    {
+        const char* name;
+        bool noWait;
+        bool enabled;
+        bool ownTurn;
+    } hidden[] = {
+        {"flag P", true, true, false}, {"switch off", false, false, false}, {"own turn", false, true, true}};
+    for (const auto& c : hidden)
+    {
+        m_host.m_model.m_configFlags["WaitBBActionEnabled"] = c.enabled;
+        CClientGameState s = c.ownTurn ? turnState({7, 14}) : seatedBetweenHands();
+        if (c.noWait)
+            s.m_seats[0].m_stateFlags |= Poker::CBaseSeat::kNoWaitBigBlind;
+        window.show(s, c.ownTurn);
+        window.updateSeatOptionControls();
+        EXPECT_FALSE(window.shown("/chkwaitbb")) << c.name;
+        m_host.m_model.m_configFlags["WaitBBActionEnabled"] = true;
+        window.show(seatedBetweenHands());
+        window.updateSeatOptionControls();
+        EXPECT_TRUE(window.shown("/chkwaitbb")) << c.name;
+    }
+}
+
+TEST_F(AutoActionTest, TheOtherOptionBoxesFollowTheirRules)
+{
+    const struct
+    {
+        const char* name;
+        int32_t game;
+        int32_t pot;
+        int32_t runItTwiceMode;
+        int32_t money;
+        uint32_t tableFlags;
+        int64_t ante;
+        bool acceptStraddleDefault;
+        const char* node;
+        bool shown;
+        int32_t handTableState = -1; // -1: between hands; else in the hand at that table state
+    } cases[] = {
+        {"muck between hands", 'H', 'U', '_', 'R', 0, 0, false, "/chkmuck", false},
+        {"muck at the showdown", 'H', 'U', '_', 'R', 0, 0, false, "/chkmuck", true, 2},
+        {"muck while betting", 'H', 'U', '_', 'R', 0, 0, false, "/chkmuck", false, 1},
+        {"run it twice at no limit", 'H', 'U', 'P', 'R', 0, 0, false, "/chk-run-it-twice", true},
+        {"run it twice at fixed limit", 'H', 'F', 'P', 'R', 0, 0, false, "/chk-run-it-twice", false},
+        {"run it twice not offered", 'O', 'P', '_', 'R', 0, 0, false, "/chk-run-it-twice", false},
+        {"run it twice at stud", 'S', 'F', 'P', 'R', 0, 0, false, "/chk-run-it-twice", false},
+        {"ante game", 'H', 'U', '_', 'R', 0, 2, false, "/chkante", true},
+        {"no ante", 'H', 'U', '_', 'R', 0, 0, false, "/chkante", false},
+        {"stud ante", 'S', 'F', '_', 'R', 0, 0, false, "/chkante", true},
+        {"bank up with real money", 'H', 'U', '_', 'R', 0, 0, false, "/chk-bank-up", true},
+        {"bank up with play money", 'H', 'U', '_', 'P', 0, 0, false, "/chk-bank-up", false},
+        {"straddle table", 'H', 'U', '_', 'R', 0x20, 0, false, "/chk-straddle", true},
+        {"straddle is the default", 'H', 'U', '_', 'R', 0x20, 0, true, "/chk-straddle", false},
+        {"no straddle", 'H', 'U', '_', 'R', 0, 0, false, "/chk-straddle", false},
+    };
+    for (const auto& c : cases)
+    {
+        m_host.m_model.m_configFlags["AcceptStraddleIsDefaultAutoAct"] = c.acceptStraddleDefault;
+        Poker::CTableInfoPermanent table =
+            m_host.m_fixtures.addCashTable(kTableId, c.game, c.pot, 5, 10, 6, c.money);
+        table.m_flags |= c.tableFlags;
+        table.m_runItTwiceMode = c.runItTwiceMode;
+        table.m_ante = c.ante;
+        CRecordingTable& window = open(table);
+        CClientGameState s = seatedBetweenHands();
+        if (c.handTableState >= 0)
+        {
+            s = handState();
+            s.m_tableState = c.handTableState;
+        }
+        s.m_gameType = c.game;
+        window.show(s);
+        window.updateSeatOptionControls();
+        EXPECT_EQ(window.shown(c.node), c.shown) << c.name;
+        m_host.closeAll();
+    }
+}
+
+TEST_F(AutoActionTest, AnAllInOrFoldTableNeverShowsCallAny)
+{
+    Poker::CTableInfoPermanent table = m_host.cashTable();
+    table.m_flags |= Poker::CTableInfoPermanent::flagAllInOrFold;
+    CRecordingTable& window = open(table);
+    window.show(handState());
+    window.showAutoActionBoxes(true);
+    EXPECT_TRUE(window.shown("/chkcheckcall"));
+    EXPECT_FALSE(window.shown("/chkcheckcallany"));
+    window.UpdateAutoActionCheckboxes();
+    EXPECT_FALSE(window.shown("/chkcheckcallany"));
+}
+
+// --- the boxes between windows -------------------------------------------------------------------
+
+TEST_F(AutoActionTest, TheOptionsRecordCarriesTheBoxesAndSendsWhatTheServerMustLearn)
+{
+    Poker::CTableInfoPermanent table = m_host.cashTable();
+    table.m_flags |= 0x20;
+    CRecordingTable& window = open(table);
+    window.show(seatedBetweenHands());
+    window.tick("/chkcheckfold");
+    window.tick("/chk-straddle");
+    lum::base::CStringUtf8 options;
+    window.getAutoActionOptions(options);
+    ASSERT_GE(options.size(), 22u);
+    EXPECT_EQ(options.c_str()[9], '\1');
+    EXPECT_EQ(options.c_str()[21], '\1');
+    EXPECT_EQ(options.c_str()[10], '\0');
+
+    CRecordingTable& other = open(table);
+    other.show(seatedBetweenHands());
+    m_host.m_services.m_requests.clear();
+    std::string bytes(22, '\0');
+    bytes[6] = '\1';  // muck
+    bytes[7] = '\1';  // run it twice
+    bytes[9] = '\1';  // check/fold
+    bytes[21] = '\0'; // straddle off
+    other.setAutoActionOptions(lum::base::CStringUtf8(bytes.data(), bytes.size()));
+    EXPECT_TRUE(other.ticked("/chkcheckfold"));
+    EXPECT_EQ(other.m_calls, (std::vector<std::string>{"muck on", "run it twice on"}));
+    EXPECT_EQ(commands(), std::vector<std::string>{command(28)});
+}
+
+TEST_F(AutoActionTest, RunItTwiceFromTheRecordAtAStudTableGoesThroughItsSetterAlone)
+{
+    CRecordingTable& window = open(m_host.cashTable(6, 'S', 'F'));
+    CClientGameState s = seatedBetweenHands();
+    s.m_gameType = 'S';
+    window.show(s);
+    m_host.m_services.m_requests.clear();
+    std::string bytes(22, '\0');
+    bytes[7] = '\1';
+    window.setAutoActionOptions(lum::base::CStringUtf8(bytes.data(), bytes.size()));
+    EXPECT_EQ(window.m_calls, (std::vector<std::string>{"muck off", "run it twice on"}));
+    EXPECT_TRUE(commands().empty());
+}
+
+TEST_F(AutoActionTest, SittingOutTheNextBigBlindSendsItsCommandExceptAtATournament)
+{
+    CRecordingTable& window = openCash();
+    m_host.m_services.m_requests.clear();
+    window.setSitOutNextBigBlind(true);
+    EXPECT_TRUE(window.isSitOutNextBigBlindChecked());
+    window.setSitOutNextBigBlind(false);
+    EXPECT_EQ(commands(), (std::vector<std::string>{command(19), command(20)}));
+    window.setSitOutNextBigBlind(true);
+    window.clearSitOutCheckbox();
+    EXPECT_FALSE(window.isSitOutNextBigBlindChecked());
+    m_host.closeAll();
+
+    CRecordingTable& tournament = open(m_host.tournamentTable(7));
+    m_host.m_services.m_requests.clear();
+    tournament.setSitOutNextBigBlind(true);
+    EXPECT_TRUE(commands().empty());
+}
+
+// --- buttons enabled and the back button ------------------------------------------------------------
+
+TEST_F(AutoActionTest, AnActionButtonIsEnabledByItsAction)
+{
+    CRecordingTable& window = openCash();
+    Poker::gui::CWidgetActionButton& button = *window.actionButtons().front();
+    button.showWindow(true);
+    button.setAction(0);
+    window.updateActionButtonEnabled(&button);
+    EXPECT_FALSE(button.isEnabled());
+    button.setAction(1);
+    window.updateActionButtonEnabled(&button);
+    EXPECT_TRUE(button.isEnabled());
+    button.setEnabled(false);
+    button.showWindow(false);
+    window.updateActionButtonEnabled(&button);
+    EXPECT_FALSE(button.isEnabled()) << "a hidden button is left alone";
+}
+
+// --- the seat's top-up -----------------------------------------------------------------------------
+
+TEST_F(AutoActionTest, TheTablesAutoRebuyTopsUpBelowItsThresholdOnly)
+{
+    const Poker::CTableInfoPermanent table = m_host.m_fixtures.addCashTable(kTableId, 'H', 'U', 1, 2, 6);
+    m_host.m_services.m_balance = 100000;
+    CRecordingTable& window = open(table);
+    window.setTableAutoRebuy(50, 100);
+    for (const auto& [stack, topped] : {std::pair<int64_t, bool>{99, true}, {100, false}, {60, true}})
+    {
+        m_host.m_services.m_requests.clear();
+        CClientGameState s = seatedBetweenHands();
+        s.m_seats[0].m_cash = stack - 10;
+        s.m_seats[0].m_bet = 10;
+        store(window, s);
+        window.checkSeatCashTopUp();
+        bool sent = false;
+        for (const std::string& r : m_host.requests())
+            sent = sent || r.rfind("AddSeatCash", 0) == 0;
+        EXPECT_EQ(sent, topped) << stack;
+    }
+    // A sit-down awaiting its reply holds the top-up back.
+    m_host.m_services.m_requests.clear();
+    m_host.m_services.m_pending.insert("11 " + std::to_string(kTableId));
+    window.checkSeatCashTopUp();
+    EXPECT_TRUE(m_host.requests().empty());
+}
+
+TEST_F(AutoActionTest, AnEmptyStackAsksForChipsOncePerGame)
+{
+    CRecordingTable& window = openCash();
+    CClientGameState s = seatedBetweenHands();
+    s.m_gameId = 70;
+    s.m_seats[0].m_cash = 0;
+    store(window, s);
+    window.checkSeatCashTopUp();
+    window.checkSeatCashTopUp();
+    QApplication::processEvents();
+    EXPECT_EQ(window.m_calls, std::vector<std::string>{"add chips"});
+    EXPECT_EQ(window.emptyStackGameId(), 70);
+
+    // A later game with chips on the seat, in the hand: the prompt may come again.
+    CClientGameState later = handState();
+    later.m_gameId = 71;
+    store(window, later);
+    window.checkSeatCashTopUp();
+    EXPECT_EQ(window.emptyStackGameId(), 0);
+    s.m_gameId = 72;
+    store(window, s);
+    window.checkSeatCashTopUp();
+    QApplication::processEvents();
+    EXPECT_EQ(window.m_calls.size(), 2u);
+}
+
+} // namespace autoactiontest
