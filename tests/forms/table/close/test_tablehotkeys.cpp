@@ -2,8 +2,17 @@
 // dialog's own key handling.
 #include "closefixture.h"
 
+#include "../../editedskin.h"
+
+#include "forms/table/chat/ctablechatpanel.h"
+#include "forms/table/chat/tablechatpanels.h"
 #include "forms/table/ctableexitpanel.h"
 #include "gui/ui/cwidgetactionbutton.h"
+#include "gui/ui/ipokerpanel.h"
+
+#include <QTest>
+
+#include <algorithm>
 
 namespace closetest
 {
@@ -86,6 +95,66 @@ TEST_F(TableHotKeysTest, TheFirstActionButtonWithTheActionIsFound)
     }
     EXPECT_EQ(m_window->findActionButton(5), buttons[0].get());
     EXPECT_EQ(m_window->findActionButton(36), nullptr);
+}
+
+} // namespace closetest
+
+namespace closetest
+{
+
+// The table chat of the program's factory: hidden it holds no keys, shown it holds them all; closed
+// with a tab other than the chat's pushed, both expand buttons hide.
+class TableChatKeysTest : public TableHotKeysTest
+{
+protected:
+    TableChatKeysTest() { Poker::forms::registerTableChat(Poker::forms::tableWindowFactory()); }
+
+    Poker::gui::IPokerPanel* chat() const { return m_window->tableChatPanel(); }
+    bool chatShown() const
+    {
+        auto* window = dynamic_cast<Poker::scl::IWindow*>(chat());
+        return window != nullptr && window->isWindow() && !window->isHidden();
+    }
+    void showChat()
+    {
+        m_window->expandChatButtonClicked(false);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return chatShown(); }, 5000));
+    }
+    void closeChat()
+    {
+        chat()->ClosePanel(0);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !chatShown(); }, 5000));
+    }
+};
+
+TEST_F(TableChatKeysTest, AHiddenChatLetsTheHotKeysThroughAShownOneHoldsThem)
+{
+    ASSERT_NE(open(true), nullptr);
+    ASSERT_NE(chat(), nullptr) << "the window prepares its chat hidden";
+    EXPECT_FALSE(chatShown());
+    EXPECT_TRUE(press(Qt::Key_T, 0, "t"));
+    showChat();
+    m_services.m_calls.clear();
+    EXPECT_FALSE(press(Qt::Key_T, 0, "t"));
+    EXPECT_TRUE(m_services.m_calls.empty());
+    closeChat();
+    EXPECT_TRUE(press(Qt::Key_T, 0, "t"));
+    EXPECT_EQ(m_services.m_calls, (std::vector<std::string>{"tile"}));
+}
+
+TEST_F(TableChatKeysTest, AClosedChatStaysAmongThePanelsWithItsExpandButtonShown)
+{
+    // The plain table chat (a skin without the chat selector).
+    CEditedTableSkin skin(CEditedLayout::without("tablechatselectorpanel"));
+    ASSERT_NE(open(true), nullptr);
+    ASSERT_NE(dynamic_cast<Poker::forms::CTableChatPanel*>(chat()), nullptr);
+    Poker::scl::IWindow* expand = at(*m_window, "/btnexpandchat");
+    ASSERT_NE(expand, nullptr);
+    showChat();
+    closeChat();
+    EXPECT_FALSE(expand->isHidden());
+    EXPECT_EQ(std::count(m_window->m_panels.begin(), m_window->m_panels.end(), chat()), 1)
+        << "a hidden chat stays among the panels";
 }
 
 } // namespace closetest
