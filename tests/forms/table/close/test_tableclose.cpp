@@ -185,7 +185,9 @@ TEST_F(TableRequestFailureTest, SilentCommandsOnlyReachAnalyticsOthersShowTheSer
         fail(c.request, c.command);
         EXPECT_EQ(m_host.m_boxes.count(), c.box ? 1 : 0) << c.request << " " << c.command;
         if (c.box)
+        {
             EXPECT_EQ(m_host.m_boxes.texts().value(0).toStdString(), "Not now");
+        }
         const bool reported = std::string(c.request) != "SitDown";
         EXPECT_EQ(called("analytics Not now, requestMessage->type - " + std::string(c.request)), reported)
             << c.request;

@@ -32,14 +32,13 @@ TEST_F(TableCloseTest, TheSoundBoxMutesAndUnmutesTheTableAndFollowsWithoutAClick
     Poker::scl::IWindow* window = m_window->controlAt("/chk-sound");
     auto* box =
         window != nullptr && window->isWindow() ? dynamic_cast<Poker::scl::ICheckBox*>(window) : nullptr;
+    ASSERT_NE(box, nullptr);
     m_window->setSound(false);
     EXPECT_TRUE(Poker::cc::CTableSoundProvider::isMuted());
-    if (box != nullptr)
-        EXPECT_FALSE(box->checkState());
+    EXPECT_FALSE(box->checkState());
     m_window->setSound(true);
     EXPECT_FALSE(Poker::cc::CTableSoundProvider::isMuted());
-    if (box != nullptr)
-        EXPECT_TRUE(box->checkState());
+    EXPECT_TRUE(box->checkState());
     // The menu command toggles it.
     m_window->runMenuCommand(40104, 255);
     EXPECT_TRUE(Poker::cc::CTableSoundProvider::isMuted());
