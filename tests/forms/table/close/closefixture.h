@@ -154,6 +154,7 @@ public:
     using CTableDialogCommon::m_chatHistory;
     using CTableDialogCommon::m_panels;
     using CTableDialogCommon::m_preventLeaveTable;
+    using CTableDialogCommon::m_tableInfo;
 
     bool handleGameHotKey(int key, int, const CStringUtf8&) override
     {

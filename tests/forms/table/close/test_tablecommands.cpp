@@ -167,12 +167,14 @@ class TableFavouriteSeatTest : public TableCloseTest
 protected:
     // Seat 3 chosen twice: the favourite is kept, then cleared, and the own seat goes back to the
     // default position (none: no rotation).
-    void chooseTwice(const Poker::CTableInfoPermanent& table, int defaultPosition)
+    void chooseTwice(const Poker::CTableInfoPermanent& table, int defaultPosition, uint64_t recordSeats = 0)
     {
         ASSERT_NE(open(true, table), nullptr);
+        if (recordSeats != 0)
+            m_window->m_tableInfo.m_seats = recordSeats;
         const int own = int(state().m_clientIdx);
         ASSERT_NE(own, 255);
-        const std::string seats = std::to_string(table.m_seats);
+        const std::string seats = std::to_string(m_window->m_tableInfo.m_seats);
         // The skin's fixed own-seat place would keep the rotation off.
         m_window->graphicsData()->m_clientSeatIndex = -1;
         m_window->m_seatOptionUpdates = 0;
@@ -194,6 +196,12 @@ TEST_F(TableFavouriteSeatTest, AtACashTableChosenTwiceItIsClearedWithoutRotation
 TEST_F(TableFavouriteSeatTest, AtASixSeatTournamentTableTheOwnSeatGoesBackToPlaceTwo)
 {
     chooseTwice(m_host.tournamentTable(7, 6), 2);
+}
+
+TEST_F(TableFavouriteSeatTest, AtANineSeatTournamentTableTheOwnSeatGoesBackToPlaceFour)
+{
+    // The fixtures' hand has six seats; the table record says nine.
+    chooseTwice(m_host.tournamentTable(7, 6), 4, 9);
 }
 
 TEST_F(TableCloseTest, TheChatReportGoesToTheSupportAddressAndBlocksThatSeatForFiveMinutes)
