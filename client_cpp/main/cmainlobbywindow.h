@@ -45,6 +45,7 @@ public:
     bool isQuitRequested() const override { return m_quitRequested; }
     void setQuitRequested(bool requested) override { m_quitRequested = requested; }
     int tableQuestionCount() const override { return m_tableQuestions; }
+    void changeTableQuestionCount(int delta) override { m_tableQuestions += delta; }
     bool closeTableDialogs() override;
     void clearMainDialog() override;
     bool isLobbyChatVisible() const override { return false; }

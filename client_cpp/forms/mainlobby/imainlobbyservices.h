@@ -45,6 +45,8 @@ public:
     virtual bool isQuitRequested() const = 0;
     virtual void setQuitRequested(bool requested) = 0;
     virtual int tableQuestionCount() const = 0;
+    // A table window's leave question opens (+1) or is answered (-1).
+    virtual void changeTableQuestionCount(int /*delta*/) {}
     // Every table window closed with the result 7; false when one stayed open.
     virtual bool closeTableDialogs() = 0;
     // The main dialog registration cleared (the lobby is closing).

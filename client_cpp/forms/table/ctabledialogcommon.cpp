@@ -564,15 +564,6 @@ void CTableDialogCommon::formMoved(const scl::CPoint& oldPos, const scl::CPoint&
     placeCasinoMiniGamesDialog();
 }
 
-void CTableDialogCommon::unregisterPokerDialog(gui::IPokerDialog* dialog, const CStringUtf8& id, int result)
-{
-    if (dialog == m_casinoMiniGamesDialog)
-        m_casinoMiniGamesDialog = nullptr;
-    if (auto* panel = dynamic_cast<gui::IPokerPanel*>(dialog))
-        m_panels.remove(panel);
-    gui::CPokerDialogsHolder::unregisterPokerDialog(dialog, id, result);
-}
-
 // --- small operations --------------------------------------------------------------------------
 
 CStringUtf8 CTableDialogCommon::leaveConfirmationText() const
@@ -623,25 +614,6 @@ void CTableDialogCommon::tabButtonClicked(scl::IButton* button)
 {
     m_tabButtons.push(button);
     selectSideTab(scl::WIN(button)->ctrlID());
-}
-
-void CTableDialogCommon::setSound(bool value)
-{
-    gui::CTableDialogBase::setSound(value);
-    if (hasWindowOf(scl::WIN(m_chkSound.get())))
-        m_chkSound->setCheckState(value, false);
-}
-
-void CTableDialogCommon::setDisableStatistics(bool value)
-{
-    gui::CTableDialogBase::setDisableStatistics(value);
-}
-
-void CTableDialogCommon::setDisableDealerChatMessages(bool value)
-{
-    gui::CTableDialogBase::setDisableDealerChatMessages(value);
-    if (hasWindowOf(scl::WIN(m_chkDealerChat.get())))
-        m_chkDealerChat->setCheckState(!value, false);
 }
 
 void CTableDialogCommon::checkBoxStateChanged(scl::ICheckBox* box)

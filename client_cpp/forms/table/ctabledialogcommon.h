@@ -22,6 +22,7 @@
 #include "scl/ui/icombobox.h"
 #include "scl/ui/irichedit.h"
 
+#include <QKeySequence>
 #include <QPointer>
 #include <QWidget>
 
@@ -35,7 +36,8 @@
 namespace Poker::cc
 {
 struct CGameOptionValues;
-}
+class INetworkClientEvents;
+} // namespace Poker::cc
 
 namespace Poker::gui
 {
@@ -135,8 +137,8 @@ public:
     virtual void placeCasinoMiniGamesDialog() {}
     virtual lum::base::CStringUtf8 leaveConfirmationText() const;
     int getSinkCode() override { return 552; }
-    virtual void onServerTextMessage(const cdm::CNotification* /*notification*/) {}
-    void onRequestFailed(const cdm::CNotification* /*notification*/) override {}
+    virtual void onServerTextMessage(const cdm::CNotification* notification);
+    void onRequestFailed(const cdm::CNotification* notification) override;
     virtual bool isOwnRequestResult(const cdm::CNotification* notification) const;
     void unregisterPokerDialog(gui::IPokerDialog* dialog, const lum::base::CStringUtf8& id,
                                int result) override;
@@ -209,7 +211,7 @@ public:
     void checkBoxStateChanged(scl::ICheckBox* box) override;
     virtual bool gameCheckBoxClicked(scl::ICheckBox* box) = 0;
     void richEditTextChanged(scl::IRichEdit* /*sender*/) override {}
-    virtual void optionMenuItemClicked(int /*commandId*/) {}
+    virtual void optionMenuItemClicked(int commandId);
     virtual void transferMenuItemClicked(uint64_t /*seat*/) {}
     void comboBoxSelectionChanged(scl::IComboBox* /*box*/, int /*index*/) override {}
     virtual void tableClicked(const scl::CPoint& /*point*/) {}
@@ -476,6 +478,55 @@ protected:
     QPointer<QWidget> m_pendingFocusWidget;
     // The action of each rebuy button beside its caption.
     std::map<const scl::IButton*, int> m_rebuyButtonActions;
+
+    // --- closing, menu commands and hot keys ---
+public:
+    static constexpr int kNotesTabId = 11718;
+    static constexpr int kDealerBalloonTimer = 6354;
+    static constexpr int kFirstSeatBalloonTimer = 9085;
+    static constexpr int kChatReportMs = 300000;
+    // Closing: the leave question for a seated player (7 closes at once), then the clean-up.
+    bool formMayClose() override;
+    void formClosed(int result) override;
+    void destroyWindow() override;
+    // Moves the mouse onto the window when the hot-key option asks for it.
+    void bringToFront() override;
+    void updateMiniGamesButtons();
+    // Menu commands of the context menu and the player menu; the item's datum is the seat.
+    void menuItemTriggered(scl::IMenu* menu, scl::IMenuItem* item, int commandId) override;
+    void runMenuCommand(int commandId, int64_t datum);
+    void reportPlayerChat(uint64_t seat);
+    void chooseBacklightColor(uint64_t seat);
+    void toggleFavoriteSeat(uint64_t seat);
+    // The chat report's HTTP answer: the busy cursor goes, a box tells the result.
+    void chatReportComplete(bool success);
+    // The colour of a backlight command: the skin's "/avatar_backlight_colors", else built in.
+    uint32_t backlightColor(int commandId) const;
+    // Option reactions.
+    void setHidePlayerAvatar(uint32_t playerId, bool hide) override;
+    void setPlayerAvatarBacklight(uint32_t playerId, uint32_t color) override;
+    void removePlayerAvatarBacklight(uint32_t playerId) override;
+    void setHidePlayerPopupChatMessages(uint32_t playerId, bool hide) override;
+    void setBlockPlayerChatMessages(uint32_t playerId, bool block) override;
+    // Hot keys: panels that hold the keyboard, then the layout keys, then the game keys and the
+    // dialog's own key handling.
+    bool handleKey(int key, int modifiers, const lum::base::CStringUtf8& text) override;
+    virtual bool handleUnhandledKey(int key, int modifiers, const lum::base::CStringUtf8& text,
+                                    unsigned nativeKey);
+    virtual bool handleLayoutHotKey(int key, int modifiers, const lum::base::CStringUtf8& text,
+                                    unsigned nativeKey, const cc::CTableHotKeys& hotKeys,
+                                    const QKeySequence& pressed);
+    // The first action button whose action is the code; null when none.
+    gui::IActionButton* findActionButton(int action) const;
+
+protected:
+    // The seat of the player in the drawing state; kNoSeat when not at the table.
+    uint64_t seatOfPlayer(uint32_t playerId) const;
+    uint32_t playerAtSeat(uint64_t seat) const;
+    void clearSeatBalloon(uint64_t seat);
+    void redrawSeatAvatar(uint64_t seat, uint32_t color);
+    // The chat report's HTTP listener (made on the first report).
+    std::shared_ptr<cc::INetworkClientEvents> m_chatReportListener;
 };
 
 } // namespace Poker::forms

@@ -1,0 +1,160 @@
+// The table window's hot keys: tile and cascade, keys held by open panels, the game hook and the
+// dialog's own key handling.
+#include "closefixture.h"
+
+#include "../../editedskin.h"
+
+#include "forms/table/chat/ctablechatpanel.h"
+#include "forms/table/chat/tablechatpanels.h"
+#include "forms/table/ctableexitpanel.h"
+#include "gui/ui/cwidgetactionbutton.h"
+#include "gui/ui/ipokerpanel.h"
+
+#include <QTest>
+
+#include <algorithm>
+
+namespace closetest
+{
+
+class TableHotKeysTest : public TableCloseTest
+{
+protected:
+    TableHotKeysTest()
+    {
+        Poker::cc::CTableHotKeys& keys = m_host.m_options.tableHotKeys;
+        keys.useHotKeys = true;
+        keys.tableTile = "T";
+        keys.tableCascade = "Shift+Ctrl+F";
+    }
+    bool press(int key, int modifiers = 0, const char* text = "")
+    {
+        return m_window->handleKey(key, modifiers, text);
+    }
+};
+
+TEST_F(TableHotKeysTest, TileAndCascadeMatchAsKeySequencesAndStopThere)
+{
+    ASSERT_NE(open(false), nullptr);
+    EXPECT_TRUE(press(Qt::Key_T, 0, "t"));
+    EXPECT_EQ(m_services.m_calls, (std::vector<std::string>{"tile"}));
+    // Stored as "Shift+Ctrl+F", pressed in Qt's order.
+    EXPECT_TRUE(press(Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier));
+    EXPECT_EQ(m_services.m_calls, (std::vector<std::string>{"tile", "cascade"}));
+    EXPECT_TRUE(m_window->m_gameKeys.empty()) << "a matched key goes no further";
+    // Another key: the game hook, and no arrangement.
+    EXPECT_FALSE(press(Qt::Key_G, 0, "g"));
+    EXPECT_EQ(m_window->m_gameKeys, (std::vector<int>{Qt::Key_G}));
+    EXPECT_EQ(m_services.m_calls.size(), 2u);
+}
+
+TEST_F(TableHotKeysTest, ANamelessKeyNeverMatchesAnUnsetHotKey)
+{
+    m_host.m_options.tableHotKeys.tableTile = "";
+    m_host.m_options.tableHotKeys.tableCascade = "no+such+key";
+    ASSERT_NE(open(false), nullptr);
+    press(Qt::Key_VolumeUp);
+    press(Qt::Key_Launch0);
+    EXPECT_TRUE(m_services.m_calls.empty());
+    EXPECT_EQ(m_window->m_gameKeys.size(), 2u);
+}
+
+TEST_F(TableHotKeysTest, WithHotKeysOffAKeyStillReachesTheGameHook)
+{
+    m_host.m_options.tableHotKeys.useHotKeys = false;
+    ASSERT_NE(open(false), nullptr);
+    EXPECT_FALSE(press(Qt::Key_T, 0, "t"));
+    EXPECT_TRUE(m_services.m_calls.empty());
+    EXPECT_EQ(m_window->m_gameKeys, (std::vector<int>{Qt::Key_T}));
+}
+
+TEST_F(TableHotKeysTest, AnOpenPanelSwallowsTheKeys)
+{
+    ASSERT_NE(open(false), nullptr);
+    // A plain child panel (as a menu or the emoticons are).
+    Poker::forms::CTableExitPanel panel(m_window);
+    m_window->m_panels.push_back(&panel);
+    EXPECT_FALSE(press(Qt::Key_T, 0, "t"));
+    EXPECT_FALSE(press(Qt::Key_Escape));
+    EXPECT_TRUE(m_window->isWindow()) << "Escape did not reach the dialog";
+    EXPECT_TRUE(m_services.m_calls.empty());
+    EXPECT_TRUE(m_window->m_gameKeys.empty());
+    m_window->m_panels.clear();
+    EXPECT_TRUE(press(Qt::Key_T, 0, "t"));
+}
+
+TEST_F(TableHotKeysTest, TheFirstActionButtonWithTheActionIsFound)
+{
+    ASSERT_NE(open(false), nullptr);
+    const auto& buttons = m_window->actionButtons();
+    ASSERT_GE(buttons.size(), 2u);
+    for (size_t i = 0; i < 2; ++i)
+    {
+        buttons[i]->addAction(5);
+        ASSERT_TRUE(buttons[i]->setAction(5));
+    }
+    EXPECT_EQ(m_window->findActionButton(5), buttons[0].get());
+    EXPECT_EQ(m_window->findActionButton(36), nullptr);
+}
+
+} // namespace closetest
+
+namespace closetest
+{
+
+// The table chat of the program's factory: hidden it holds no keys, shown it holds them all; closed
+// with a tab other than the chat's pushed, both expand buttons hide.
+class TableChatKeysTest : public TableHotKeysTest
+{
+protected:
+    TableChatKeysTest() { Poker::forms::registerTableChat(Poker::forms::tableWindowFactory()); }
+
+    Poker::gui::IPokerPanel* chat() const { return m_window->tableChatPanel(); }
+    bool chatShown() const
+    {
+        auto* window = dynamic_cast<Poker::scl::IWindow*>(chat());
+        return window != nullptr && window->isWindow() && !window->isHidden();
+    }
+    void showChat()
+    {
+        m_window->expandChatButtonClicked(false);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return chatShown(); }, 5000));
+    }
+    void closeChat()
+    {
+        chat()->ClosePanel(0);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !chatShown(); }, 5000));
+    }
+};
+
+TEST_F(TableChatKeysTest, AHiddenChatLetsTheHotKeysThroughAShownOneHoldsThem)
+{
+    ASSERT_NE(open(true), nullptr);
+    ASSERT_NE(chat(), nullptr) << "the window prepares its chat hidden";
+    EXPECT_FALSE(chatShown());
+    EXPECT_TRUE(press(Qt::Key_T, 0, "t"));
+    showChat();
+    m_services.m_calls.clear();
+    EXPECT_FALSE(press(Qt::Key_T, 0, "t"));
+    EXPECT_TRUE(m_services.m_calls.empty());
+    closeChat();
+    EXPECT_TRUE(press(Qt::Key_T, 0, "t"));
+    EXPECT_EQ(m_services.m_calls, (std::vector<std::string>{"tile"}));
+}
+
+TEST_F(TableChatKeysTest, AClosedChatStaysAmongThePanelsWithItsExpandButtonShown)
+{
+    // The plain table chat (a skin without the chat selector).
+    CEditedTableSkin skin(CEditedLayout::without("tablechatselectorpanel"));
+    ASSERT_NE(open(true), nullptr);
+    ASSERT_NE(dynamic_cast<Poker::forms::CTableChatPanel*>(chat()), nullptr);
+    Poker::scl::IWindow* expand = at(*m_window, "/btnexpandchat");
+    ASSERT_NE(expand, nullptr);
+    showChat();
+    closeChat();
+    EXPECT_FALSE(expand->isHidden());
+    EXPECT_EQ(std::count(m_window->m_panels.begin(), m_window->m_panels.end(), chat()), 1)
+        << "a hidden chat stays among the panels";
+}
+
+} // namespace closetest
