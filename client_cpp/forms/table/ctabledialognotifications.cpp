@@ -7,8 +7,10 @@
 
 #include "cdm/cnotification.h"
 #include "cdm/stores/cservercb.h"
+#include "cdm/stores/ctournamentsstore.h"
 #include "clientcore/cappsettings.h"
 #include "gamestate/cclientgamestatebase.h"
+#include "gui/base/cresloader.h"
 #include "gui/table/cforegroundqueue.h"
 #include "gui/table/cgamedatahelperbase.h"
 #include "gui/table/chat/tablestatisticswriter.h"
