@@ -487,7 +487,7 @@ public:
     void confirmDoubleRebuy();
     void formActivated() override;
     void formDeactivated() override;
-    // The panel of the kind a button opened, while the window lists it (null: none).
+    // The panel of the kind a button opened while the window lists it, closing or not (null: none).
     gui::IPokerPanel* roadPanel(ETableRoadPanel kind) const;
 
 protected:

@@ -17,6 +17,7 @@
 #include "gamestate/cclientgamestatebase.h"
 #include "gui/table/cgamedatahelperbase.h"
 #include "gui/ui/ipokerpanel.h"
+#include "logic/cgameparameters.h"
 #include "lum/base/cstringutf8.h"
 #include "lum/logging/clogger.h"
 #include "scl/ui/ibutton.h"
@@ -210,7 +211,7 @@ gui::IPokerPanel* CTableDialogCommon::roadPanel(ETableRoadPanel kind) const
     if (it == m_roadPanels.end())
         return nullptr;
     const bool listed = std::find(m_panels.begin(), m_panels.end(), it->second) != m_panels.end();
-    return listed && !it->second->isClosing() ? it->second : nullptr;
+    return listed ? it->second : nullptr;
 }
 
 void CTableDialogCommon::closeRoadPanel(ETableRoadPanel kind)
@@ -517,7 +518,8 @@ void CTableDialogCommon::leaveWaitListButtonClicked()
 
 void CTableDialogCommon::standUpButtonClicked()
 {
-    if (isChineseGame())
+    // The table's own game decides (a mixed table's current game does not).
+    if (CGameParameters::isChineseFamilyGame(m_tableInfo.m_gameType))
     {
         standUpNow();
         return;
