@@ -515,4 +515,38 @@ TEST_F(RoadsTest, TheClubResumeAndTableThemesButtonsSendTheirRequests)
               (Lines{"ResumeClub 5 " + std::to_string(kTable), "TableSkins " + std::to_string(kTable)}));
 }
 
+TEST_F(RoadsTest, TheWaitListLabelShowsThePlaceOfTheCountOrTheNextNumber)
+{
+    CRoadsWindow* window = m_host.openAs<CRoadsWindow>(m_host.cashTable());
+    ASSERT_NE(window, nullptr);
+    Poker::scl::IWindow* label = at(*window, "/label-wait-list-state");
+    Poker::scl::IWindow* join = at(*window, "/btn-join-wait-list");
+    Poker::scl::IWindow* leave = at(*window, "/btn-leave-wait-list");
+    ASSERT_TRUE(label != nullptr && join != nullptr && leave != nullptr);
+    const uint32_t own = m_host.m_model.playerId();
+    ASSERT_NE(own, 0u);
+    const auto listWith = [&](bool ownThird)
+    {
+        std::vector<Poker::CTablePlayerInfo> list(5);
+        for (size_t i = 0; i < list.size(); ++i)
+            list[i].m_playerId = uint32_t(900 + i);
+        if (ownThird)
+            list[2].m_playerId = own;
+        m_host.m_model.m_tables.setWaitList(kTable, list);
+    };
+    // Listed third of five, with the leave button.
+    listWith(true);
+    label->showWindow(true);
+    join->showWindow(false);
+    leave->showWindow(true);
+    window->updateWaitListLabel();
+    EXPECT_EQ(label->text().toStdString(), "You are 3 of 5 on the waiting list");
+    // Not listed, with the join button: the next number.
+    listWith(false);
+    join->showWindow(true);
+    leave->showWindow(false);
+    window->updateWaitListLabel();
+    EXPECT_EQ(label->text().toStdString(), "Join the waiting list as number 6");
+}
+
 } // namespace roadstest
