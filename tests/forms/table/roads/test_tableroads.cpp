@@ -377,7 +377,9 @@ TEST_F(RoadsTest, StandingUpAsksUnlessTheTableIsChinese)
         QTest::qWait(50);
         EXPECT_EQ(m_host.m_boxes.count(), r.boxes) << m_host.m_boxes.texts().join(" | ").toStdString();
         if (r.boxes != 0)
+        {
             EXPECT_TRUE(m_host.m_boxes.texts().contains("Do you want to stand up from the table?"));
+        }
         EXPECT_EQ(m_roads.lines, r.sent ? Lines{standUp} : Lines{});
     }
 }
