@@ -487,6 +487,8 @@ public:
     void confirmDoubleRebuy();
     void formActivated() override;
     void formDeactivated() override;
+    // The previous-hand links open the replay of the table's last finished hand.
+    bool hyperLinkClicked(scl::IHyperLink* link) override;
     // The panel of the kind a button opened while the window lists it, closing or not (null: none).
     gui::IPokerPanel* roadPanel(ETableRoadPanel kind) const;
 

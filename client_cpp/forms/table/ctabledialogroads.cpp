@@ -2,6 +2,7 @@
 // panels they toggle; the window's activation.
 #include "forms/table/ctabledialog.h"
 #include "forms/table/ctabledialogcommon.h"
+#include "forms/table/ctablereplaydialog.h"
 #include "forms/table/ctablewindowfactory.h"
 #include "forms/table/igamereplayservices.h"
 #include "forms/table/itableroadservices.h"
@@ -16,12 +17,14 @@
 #include "clientcore/capptablewindows.h"
 #include "gamestate/cclientgamestatebase.h"
 #include "gui/table/cgamedatahelperbase.h"
+#include "gui/table/ctablegraphicsdatabase.h"
 #include "gui/ui/ipokerpanel.h"
 #include "logic/cgameparameters.h"
 #include "lum/base/cstringutf8.h"
 #include "lum/logging/clogger.h"
 #include "scl/ui/ibutton.h"
 #include "scl/ui/icheckbox.h"
+#include "scl/ui/ihyperlink.h"
 #include "scl/ui/irichedit.h"
 #include "utils/lobbydatasources.h"
 #include "utils/loginlaunch.h"
@@ -660,6 +663,23 @@ void CTableDialogCommon::richEditTextChanged(scl::IRichEdit* sender)
     scl::IWindow* window = scl::WIN(sender);
     if (window != nullptr && window->ctrlID() == kRoadNoteWindowId)
         setTimer(kNoteSaveTimer, kNoteSaveMs, false);
+}
+
+bool CTableDialogCommon::hyperLinkClicked(scl::IHyperLink* link)
+{
+    const scl::IWindow* window = scl::WIN(link);
+    const int id = window != nullptr ? window->ctrlID() : 0;
+    if (id != kPreviousHandId && id != kPreviousHandValueId)
+        return gui::CTableDialogBase::hyperLinkClicked(link);
+    auto* poker = dynamic_cast<CTableDialog*>(this);
+    const uint32_t gameId = poker != nullptr ? poker->replayGameId() : 0;
+    IGameReplayServices* replays = gameReplayServices(m_notificationSink.dataModelPtr());
+    if (gameId == 0 || replays == nullptr || !m_dataHelper)
+        return true;
+    if (CTableReplayDialog* replay =
+            replays->showTableReplayDialog(m_dataHelper->tableInfo(), uint32_t(playerEntryIdx()), gameId))
+        replay->setDrawingStep(m_graphicsData ? m_graphicsData->m_seatShift : 0);
+    return true;
 }
 
 // --- activation --------------------------------------------------------------------------------

@@ -3,12 +3,14 @@
 #include "roadsfixture.h"
 
 #include "forms/table/ctableexitpanel.h"
+#include "forms/table/igamereplayservices.h"
 #include "forms/table/tablesidepanels.h"
 
 #include "clientcore/cappsettings.h"
 #include "scl/base/scltimer.h"
 #include "scl/ui/ibutton.h"
 #include "scl/ui/icheckbox.h"
+#include "scl/ui/ihyperlink.h"
 #include "scl/ui/irichedit.h"
 
 #include <QTest>
@@ -67,6 +69,8 @@ class CRoadsWindow : public CTableDialog
 public:
     using CTableDialog::CTableDialog;
     using CTableDialog::drawingState;
+    using CTableDialog::m_previousHand;
+    using CTableDialog::m_previousHandValue;
     using CTableDialog::m_rebuyButtonActions;
     using CTableDialog::roadPanel;
     void setTableGameType(int32_t gameType) { m_tableInfo.m_gameType = gameType; }
@@ -549,6 +553,44 @@ TEST_F(RoadsTest, TheWaitListLabelShowsThePlaceOfTheCountOrTheNextNumber)
     leave->showWindow(false);
     window->updateWaitListLabel();
     EXPECT_EQ(label->text().toStdString(), "Join the waiting list as number 6");
+}
+
+// The previous-hand links replay the last finished hand; other links are not the window's.
+class CReplayRecorder : public Poker::forms::IGameReplayServices
+{
+public:
+    void requestHandsHistory(uint32_t, const void*) override {}
+    void requestGameReplay(uint32_t, const void*) override {}
+    Poker::forms::CTableReplayDialog* showTableReplayDialog(const Poker::CTableInfoPermanent& table,
+                                                            uint32_t entryIdx, uint32_t gameId) override
+    {
+        replays.push_back(std::to_string(table.m_tableId) + " " + std::to_string(entryIdx) + " " +
+                          std::to_string(gameId));
+        return nullptr;
+    }
+    bool activateTableWindow(uint32_t, uint32_t) override { return false; }
+    void showMainLobby() override {}
+    void showTournamentLobby(uint32_t, bool) override {}
+    Lines replays;
+};
+
+TEST_F(RoadsTest, ThePreviousHandLinksReplayTheLastFinishedHand)
+{
+    CReplayRecorder recorder;
+    Poker::forms::setGameReplayServicesSource([&recorder](Poker::cdm::IClientSessionState*)
+                                              { return &recorder; });
+    m_host.m_options.animation = false;
+    CRoadsWindow* window = m_host.openAs<CRoadsWindow>(m_host.cashTable());
+    ASSERT_NE(window, nullptr);
+    m_host.m_fixtures.recordHoldemHand();
+    window->moveToNextStep(false);
+    const uint32_t gameId = window->replayGameId();
+    EXPECT_TRUE(window->hyperLinkClicked(window->m_previousHand.get()));
+    EXPECT_TRUE(window->hyperLinkClicked(window->m_previousHandValue.get()));
+    ASSERT_NE(gameId, 0u) << "the fixtures' hand is finished";
+    const std::string replay = std::to_string(kTable) + " 0 " + std::to_string(gameId);
+    EXPECT_EQ(recorder.replays, (Lines{replay, replay}));
+    Poker::forms::setGameReplayServicesSource({});
 }
 
 } // namespace roadstest
