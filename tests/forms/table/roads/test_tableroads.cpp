@@ -13,7 +13,9 @@
 #include "scl/ui/ihyperlink.h"
 #include "scl/ui/irichedit.h"
 
+#include <QApplication>
 #include <QTest>
+#include <QWidget>
 
 namespace roadstest
 {
@@ -591,6 +593,25 @@ TEST_F(RoadsTest, ThePreviousHandLinksReplayTheLastFinishedHand)
     const std::string replay = std::to_string(kTable) + " 0 " + std::to_string(gameId);
     EXPECT_EQ(recorder.replays, (Lines{replay, replay}));
     Poker::forms::setGameReplayServicesSource({});
+}
+
+TEST_F(RoadsTest, AnotherWindowTakingTheFocusClosesTheMenu)
+{
+    CRoadsWindow* window = m_host.openAs<CRoadsWindow>(m_host.cashTable());
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(press(*window, "/btnmenu"));
+    ASSERT_TRUE(window->isOpen(ETableRoadPanel::menu));
+    // No other window active: it stays.
+    QApplication::setActiveWindow(nullptr);
+    window->formDeactivated();
+    EXPECT_TRUE(window->isOpen(ETableRoadPanel::menu));
+
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    window->formDeactivated();
+    EXPECT_FALSE(window->isOpen(ETableRoadPanel::menu));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->roadPanel(ETableRoadPanel::menu) == nullptr; }, 5000));
 }
 
 } // namespace roadstest
