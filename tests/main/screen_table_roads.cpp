@@ -216,14 +216,17 @@ TEST(TableRoadsFlow, TheWaitListOfAFullTableAndStandingUpFromAnother)
             pressed = press(*window, "/btn-standup");
             asked = programtest::waitUntil([&] { return !questions.empty(); }, roomtest::kLimit);
             standUpState += " questions: " + questions.join(" | ").toStdString();
+            // The room's latest state for the table no longer holds the player (the window draws it
+            // once its animations reach it).
             freed = programtest::waitUntil(
                 [&]
                 {
-                    const Poker::CClientGameStateBase& s = window->dataHelper()->drawingStateBase();
-                    return s.m_clientIdx == Poker::gui::CGameDataHelperBase::kNoSeat &&
+                    Poker::CClientGameStateBase s;
+                    return window->dataHelper()->latestGameState(s) &&
+                           s.m_clientIdx == Poker::gui::CGameDataHelperBase::kNoSeat &&
                            seat < s.m_seats.size() && s.m_seats[seat].m_playerId != model->playerId();
                 },
-                std::chrono::seconds(20));
+                roomtest::kLimit);
             answer.stop();
         }
         // The lobby button shows the exit panel first.

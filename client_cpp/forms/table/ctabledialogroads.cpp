@@ -2,6 +2,7 @@
 // panels they toggle; the window's activation.
 #include "forms/table/ctabledialog.h"
 #include "forms/table/ctabledialogcommon.h"
+#include "forms/table/ctableexitpanel.h"
 #include "forms/table/ctablereplaydialog.h"
 #include "forms/table/ctablewindowfactory.h"
 #include "forms/table/igamereplayservices.h"
@@ -31,6 +32,8 @@
 
 #include <QApplication>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace Poker::forms
 {
@@ -336,11 +339,15 @@ void CTableDialogCommon::returnFromAway(int ctrlId)
 
 void CTableDialogCommon::lobbyButtonClicked(bool straightToLobby)
 {
-    if (!straightToLobby)
+    // An exit panel listed already (also one closing, whose lobby button brought us here): the lobby.
+    const bool exitPanelListed =
+        std::any_of(m_panels.begin(), m_panels.end(),
+                    [](gui::IPokerPanel* panel) { return dynamic_cast<CTableExitPanel*>(panel) != nullptr; });
+    if (!straightToLobby && !exitPanelListed)
     {
         const CTableWindowFactory& factory = tableWindowFactory();
         auto* window = dynamic_cast<CTableDialog*>(this);
-        // The factory gives none when an exit panel is open already or the skin has no node.
+        // The factory gives none when the skin has no node.
         if (window != nullptr && factory.exitPanel && factory.exitPanel(*window) != nullptr)
             return;
     }

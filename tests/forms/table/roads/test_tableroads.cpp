@@ -277,6 +277,24 @@ TEST_F(RoadsTest, TheExitPanelComesBeforeTheLobby)
     EXPECT_EQ(exitPanels(), 1);
 }
 
+TEST_F(RoadsTest, TheExitPanelsLobbyButtonGoesToTheLobbyWithoutAnotherPanel)
+{
+    Poker::forms::registerTableSidePanels(Poker::forms::tableWindowFactory());
+    CRoadsWindow* window = m_host.openAs<CRoadsWindow>(m_host.cashTable());
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(press(*window, "/btngoto"));
+    Poker::forms::CTableExitPanel* panel = nullptr;
+    for (Poker::gui::IPokerPanel* p : window->panels())
+        if (auto* exit = dynamic_cast<Poker::forms::CTableExitPanel*>(p))
+            panel = exit;
+    ASSERT_NE(panel, nullptr);
+    // The panel closes and hands its lobby button to the window.
+    panel->buttonClicked(&panel->lobbyButton());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !m_roads.lines.empty(); }, 5000));
+    EXPECT_EQ(m_roads.lines, Lines{"MainLobby"});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->panels().empty(); }, 5000)) << "no second exit panel";
+}
+
 TEST_F(RoadsTest, ATournamentTableGoesToItsTournamentLobby)
 {
     CRoadsWindow* window = m_host.openAs<CRoadsWindow>(m_host.tournamentTable(kTournament));
