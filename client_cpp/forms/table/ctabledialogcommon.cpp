@@ -624,6 +624,9 @@ void CTableDialogCommon::checkBoxStateChanged(scl::ICheckBox* box)
 
 void CTableDialogCommon::buttonClicked(scl::IButton* button)
 {
+    // Any click closes the table menu and the emoticons pop-up.
+    closeRoadPanel(ETableRoadPanel::menu);
+    closeRoadPanel(ETableRoadPanel::emoticons);
     const int id = scl::WIN(button)->ctrlID();
     if (id > kFirstActionButtonId && id <= kFirstActionButtonId + kMaxActionButtons)
     {
@@ -654,6 +657,73 @@ void CTableDialogCommon::buttonClicked(scl::IButton* button)
         return;
     case 11774:
         tableInfoButtonClicked();
+        return;
+    case 11605:
+        sendChatButtonClicked();
+        return;
+    case 11612:
+        lobbyButtonClicked(false);
+        return;
+    case 11614:
+        lobbyButtonClicked(true);
+        return;
+    case 11613:
+    case 11724:
+        returnFromAway(id);
+        return;
+    case 11657:
+        joinWaitListButtonClicked();
+        return;
+    case 11658:
+        leaveWaitListButtonClicked();
+        return;
+    case 11680:
+        standUpButtonClicked();
+        return;
+    case 11706:
+        goToAway();
+        return;
+    case 11707:
+        menuButtonClicked();
+        return;
+    case 11716:
+        tableSkinsButtonClicked();
+        return;
+    case 11719:
+        if (cc::CAppSettings().getBool("Settings/Chat/UseEmoticons", true))
+            emoticonsButtonClicked();
+        return;
+    case 11721:
+    case 11722:
+    case 11723:
+        rebuyAddonButtonClicked(button);
+        return;
+    case 11729:
+        takeRandomSeat(0);
+        return;
+    case 11754:
+        accountButtonClicked();
+        return;
+    case 11755:
+        walletButtonClicked();
+        return;
+    case 11760:
+        resumeClubButtonClicked();
+        return;
+    case 11764:
+        rabbitHuntingButtonClicked();
+        return;
+    case 11767:
+    case 11768:
+        return;
+    case 41673:
+        addMoney();
+        return;
+    case 41674:
+        confirmRebuy();
+        return;
+    case 41720:
+        confirmDoubleRebuy();
         return;
     default:
         gui::CTableDialogBase::buttonClicked(button);

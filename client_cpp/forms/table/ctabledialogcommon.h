@@ -6,6 +6,7 @@
 // windows supply their game-specific behaviour. Abstract; GUI thread only.
 
 #include "forms/table/ctablebuyinrange.h"
+#include "forms/table/itableroadservices.h"
 #include "forms/table/itablewindowservices.h"
 
 #include "cdm/stores/cserverref.h"
@@ -166,7 +167,7 @@ public:
     virtual void selectSideTab(int tabId);
     virtual void updateWithDrawingGameState(bool redraw, bool animate);
     virtual void sitOutBoxClicked(scl::ICheckBox* box, bool checked);
-    virtual void commonCheckBoxClicked(scl::ICheckBox* /*box*/) {}
+    virtual void commonCheckBoxClicked(scl::ICheckBox* box);
     virtual void requestExtraEntry();
     virtual void sitDown(bool /*conversion*/, int64_t /*exchangeRate*/, uint32_t /*entryCount*/,
                          int64_t /*amount*/, const lum::base::CStringUtf8& /*password*/)
@@ -181,37 +182,37 @@ public:
     void setSound(bool value) override;
     void setDisableStatistics(bool value) override;
     void setDisableDealerChatMessages(bool value) override;
-    virtual void menuButtonClicked() {}
-    virtual void accountButtonClicked() {}
-    virtual void walletButtonClicked() {}
+    virtual void menuButtonClicked();
+    virtual void accountButtonClicked();
+    virtual void walletButtonClicked();
     // The tournament's and the table's information lists, each a toggle.
     virtual void tournamentInfoButtonClicked();
     virtual void tableInfoButtonClicked();
     virtual void expandChatButtonClicked(bool /*expand*/) {}
-    virtual void actionButtonClicked(int /*action*/) {}
-    virtual void rebuyAddonButtonClicked(scl::IButton* /*button*/) {}
-    virtual void returnFromAway(int /*ctrlId*/) {}
-    virtual void lobbyButtonClicked(bool /*home*/) {}
+    virtual void actionButtonClicked(int action);
+    virtual void rebuyAddonButtonClicked(scl::IButton* button);
+    virtual void returnFromAway(int ctrlId);
+    virtual void lobbyButtonClicked(bool straightToLobby);
     virtual void sendChatButtonClicked() {}
     virtual void seatClicked(uint64_t /*seat*/) {}
-    virtual void addMoneyButtonClicked() {}
+    virtual void addMoneyButtonClicked();
     virtual void tabButtonClicked(scl::IButton* button);
     virtual void replayButtonClicked() {}
-    virtual void emoticonsButtonClicked() {}
-    virtual void joinWaitListButtonClicked() {}
-    virtual void leaveWaitListButtonClicked() {}
-    virtual void standUpButtonClicked() {}
-    virtual void combinationsHelpButtonClicked() {}
-    virtual void goToAway() {}
-    virtual void rabbitHuntingButtonClicked() {}
-    virtual void tableSkinsButtonClicked() {}
+    virtual void emoticonsButtonClicked();
+    virtual void joinWaitListButtonClicked();
+    virtual void leaveWaitListButtonClicked();
+    virtual void standUpButtonClicked();
+    virtual void combinationsHelpButtonClicked();
+    virtual void goToAway();
+    virtual void rabbitHuntingButtonClicked();
+    virtual void tableSkinsButtonClicked();
     virtual void takeRandomSeat(int /*attempt*/) {}
-    virtual void playerMenuButtonClicked(uint64_t /*seat*/) {}
-    virtual void resumeClubButtonClicked() {}
+    virtual void playerMenuButtonClicked(uint64_t seat);
+    virtual void resumeClubButtonClicked();
     void checkBoxStateChanged(scl::ICheckBox* box) override;
     virtual bool gameCheckBoxClicked(scl::ICheckBox* box) = 0;
-    void richEditTextChanged(scl::IRichEdit* /*sender*/) override {}
     virtual void optionMenuItemClicked(int commandId);
+    void richEditTextChanged(scl::IRichEdit* sender) override;
     virtual void transferMenuItemClicked(uint64_t /*seat*/) {}
     void comboBoxSelectionChanged(scl::IComboBox* /*box*/, int /*index*/) override {}
     virtual void tableClicked(const scl::CPoint& /*point*/) {}
@@ -527,6 +528,34 @@ protected:
     void redrawSeatAvatar(uint64_t seat, uint32_t color);
     // The chat report's HTTP listener (made on the first report).
     std::shared_ptr<cc::INetworkClientEvents> m_chatReportListener;
+    // --- button roads ---
+public:
+    static constexpr int kNoteSaveTimer = 9083;
+    static constexpr int kNoteSaveMs = 5000;
+    // Seat cash for a seated player at a cash table; a rebuy or double rebuy after a question.
+    void addMoney();
+    bool canAddChips() const;
+    void confirmRebuy();
+    void confirmDoubleRebuy();
+    void formActivated() override;
+    void formDeactivated() override;
+    // The previous-hand links open the replay of the table's last finished hand.
+    bool hyperLinkClicked(scl::IHyperLink* link) override;
+    // The panel of the kind a button opened while the window lists it, closing or not (null: none).
+    gui::IPokerPanel* roadPanel(ETableRoadPanel kind) const;
+
+protected:
+    ITableRoadServices* roadServices() const;
+    // True when logged in; else the login dialog, and once confirmed the call runs after the login.
+    bool loginFirst(const std::function<void()>& again);
+    // Opens the kind's panel, or closes it with 0 when one is open (false: none made).
+    bool toggleRoadPanel(ETableRoadPanel kind, uint64_t seat);
+    void closeRoadPanel(ETableRoadPanel kind);
+    void sendRebuyOrLeave(int action);
+    void standUpNow();
+    void joinWaitList(const lum::base::CStringUtf8& password);
+
+    std::map<ETableRoadPanel, gui::IPokerPanel*> m_roadPanels;
 };
 
 } // namespace Poker::forms

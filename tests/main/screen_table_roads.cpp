@@ -1,0 +1,274 @@
+// The program against the local room takes the table window's button roads: at a full table the
+// window offers the wait list ("table-waitlist.png") and its join button puts the player on the
+// room's list; at a table with a free seat the seated player stands up (the question answered Yes)
+// and the room frees the seat; the lobby button first shows the exit panel.
+
+#include "../room/roomtestsupport.h"
+#include "programtestsupport.h"
+#include "tablewindowstest.h"
+
+#include "main/cprogram.h"
+
+#include "cdm/cclientdatamodel.h"
+#include "cdm/stores/ctablesstore.h"
+#include "clientcore/cappmanager.h"
+#include "clientcore/capptablewindows.h"
+#include "forms/table/ctabledialog.h"
+#include "forms/table/ctableexitpanel.h"
+#include "gamestate/cclientgamestatebase.h"
+#include "gui/table/cgamedatahelperbase.h"
+#include "gui/ui/cmessageboxdialog.h"
+#include "scl/ui/ibutton.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace screentableroadstest
+{
+
+namespace
+{
+
+using programtest::CTableWindows;
+using programtest::loginOpen;
+
+const char* const kPlayer = "player";
+const char* const kPassword = "pa55word";
+constexpr uint32_t kOpenTable = 1;
+constexpr uint32_t kFullTable = 2;
+
+const char* const kRoomXml = R"(<?xml version="1.0" encoding="UTF-8"?>
+<room>
+  <table id="1" name="Holdem" game="H" pot="U" money="R" sb="5" bb="10" seats="6" players="2"/>
+  <table id="2" name="Heads up" game="H" pot="U" money="R" sb="5" bb="10" seats="2" players="2"/>
+</room>
+)";
+
+Poker::forms::CTableDialog* tableWindow(uint32_t tableId)
+{
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* poker =
+                dynamic_cast<Poker::forms::CTableDialog*>(Poker::scl::IWindow::windowFromQObject(top));
+            poker && poker->isWindow() && poker->dataHelper() != nullptr &&
+            poker->dataHelper()->tableInfo().m_tableId == tableId)
+            return poker;
+    return nullptr;
+}
+
+QWidget* widgetOf(Poker::scl::IWindow* window)
+{
+    return window && window->isWindow() ? qobject_cast<QWidget*>(window->qObject()) : nullptr;
+}
+
+bool shown(Poker::scl::IWindow* control)
+{
+    return control != nullptr && control->isWindow() && !control->isHidden();
+}
+
+// The window's button at the node pressed as a click reaches it.
+bool press(Poker::forms::CTableDialog& window, const char* node)
+{
+    auto* button = dynamic_cast<Poker::scl::IButton*>(window.controlAt(node));
+    if (button == nullptr || !Poker::scl::WIN(button)->isWindow())
+        return false;
+    window.buttonClicked(button);
+    return true;
+}
+
+} // namespace
+
+TEST(TableRoadsFlow, TheWaitListOfAFullTableAndStandingUpFromAnother)
+{
+    roomtest::registerCatalogueOnce();
+    nettest::TempDir docs;
+    const std::string roomFile = docs.file("room.xml");
+    std::ofstream(roomFile) << kRoomXml;
+    roomtest::Room room(
+        {"--http-root", docs.path(), "--room", roomFile, "--bot-delay-ms", "0", "--hand-pause-ms", "0"},
+        {{kPlayer, kPassword, "", ""}});
+    appmanagertest::CManagerHome home;
+    const int httpsPort = programtest::httpsPortOf(room.output());
+    programtest::installContentOverRoom(KAV_CONTENT_DIR "/", home.bundle(), room.lobbyPort(), room.caPem(),
+                                        httpsPort, QString::fromStdString(docs.path()));
+    CTableWindows* windows = nullptr;
+    bool loggedIn = false;
+    bool fullOpened = false;
+    bool joinOffered = false;
+    bool shot = false;
+    bool listed = false;
+    bool seated = false;
+    bool asked = false;
+    bool freed = false;
+    bool exitPanel = false;
+    std::string label;
+    std::string standUpState;
+    bool pressed = false;
+    Poker::main::CProgramSeams seams;
+    seams.windows = [&windows]
+    {
+        auto made = std::make_unique<CTableWindows>();
+        windows = made.get();
+        return made;
+    };
+    seams.prepare = programtest::prepareOnHome(home, true);
+    seams.exec = [&]() -> int
+    {
+        if (!windows || !windows->m_window)
+            return 3;
+        Poker::cc::CAppManager& manager = *windows->m_manager;
+        Poker::cdm::CClientDataModel* model = manager.dataModel();
+        QTimer driver;
+        driver.setInterval(20);
+        QObject::connect(&driver, &QTimer::timeout,
+                         []
+                         {
+                             if (loginOpen())
+                                 Poker::forms::CLoginDialog::openDialog()->closeForm(2);
+                         });
+        driver.start();
+        programtest::waitUntil([&] { return windows->m_window->statusText() == "Ready" && !loginOpen(); },
+                               roomtest::kLimit);
+        model->login(kPlayer, kPassword, lum::base::CStringUtf8(), '_', manager.requester());
+        loggedIn = programtest::waitUntil([&] { return model->isAuthorized(); }, roomtest::kLimit);
+        model->requestTablesList('H', true, manager.requester());
+        if (!programtest::waitUntil([&] { return model->tablesStore()->getTables('H').size() >= 2; },
+                                    roomtest::kLimit))
+            return 4;
+        const Poker::CTableInfoPermanent full = model->tablesStore()->getTableInfoPermanent(kFullTable);
+        const Poker::CTableInfoPermanent open = model->tablesStore()->getTableInfoPermanent(kOpenTable);
+
+        // The full table: the join button and the next number on the list.
+        manager.tableDialogs().requestTableDlgShow(full, 0, nullptr, true);
+        fullOpened =
+            programtest::waitUntil([&] { return tableWindow(kFullTable) != nullptr; }, roomtest::kLimit);
+        Poker::forms::CTableDialog* window = tableWindow(kFullTable);
+        if (window == nullptr)
+            return 5;
+        joinOffered = programtest::waitUntil(
+            [&]
+            {
+                Poker::scl::IWindow* text = window->controlAt("/label-wait-list-state");
+                label = shown(text) ? text->text().toStdString() : std::string();
+                return shown(window->controlAt("/btn-join-wait-list")) &&
+                       label.rfind("Join the waiting list as number", 0) == 0;
+            },
+            roomtest::kLimit);
+        QTest::qWait(1000);
+        shot = qobject_cast<QWidget*>(window->qObject())
+                   ->grab()
+                   .save(programtest::screenshotPath("table-waitlist"));
+        press(*window, "/btn-join-wait-list");
+        // The room answers the join with 0.
+        listed =
+            room.waitForConversation("\"JoinWaitList\"") &&
+            programtest::waitUntil(
+                [&] { return !model->hasPendingRequestWithFields(12, kFullTable, "tableId", 1, "join", 2); },
+                roomtest::kLimit);
+
+        // The open table: seated through the data model, then the stand-up button.
+        manager.tableDialogs().requestTableDlgShow(open, 0, nullptr, true);
+        programtest::waitUntil([&] { return tableWindow(kOpenTable) != nullptr; }, roomtest::kLimit);
+        window = tableWindow(kOpenTable);
+        if (window == nullptr)
+            return 6;
+        model->requestSitDown(open.m_tableId, 1, -1, open.m_minBuyinAmount, lum::base::CStringUtf8(),
+                              manager.requester());
+        uint64_t seat = Poker::gui::CGameDataHelperBase::kNoSeat;
+        seated = programtest::waitUntil(
+            [&]
+            {
+                seat = window->dataHelper()->drawingStateBase().m_clientIdx;
+                return seat != Poker::gui::CGameDataHelperBase::kNoSeat;
+            },
+            std::chrono::seconds(20));
+        if (!seated)
+            return 7;
+        {
+            // The player answers yes in the skinned question box.
+            QStringList questions;
+            QTimer answer;
+            answer.setInterval(20);
+            QObject::connect(&answer, &QTimer::timeout,
+                             [&]
+                             {
+                                 QWidget* modal = QApplication::activeModalWidget();
+                                 auto* box = dynamic_cast<Poker::gui::CMessageBoxDialog*>(
+                                     modal ? Poker::scl::IWindow::windowFromQObject(modal) : nullptr);
+                                 if (!box || !modal->isVisible() || box->m_yesNo == 0)
+                                     return;
+                                 auto* yes = qobject_cast<QAbstractButton*>(
+                                     widgetOf(Poker::scl::WIN(&box->yesButton())));
+                                 if (!yes || !yes->isVisible())
+                                     return;
+                                 questions << QString::fromUtf8(box->m_text.c_str()).trimmed();
+                                 yes->click();
+                             });
+            answer.start();
+            Poker::scl::IWindow* standUp = window->controlAt("/btn-standup");
+            standUpState = standUp == nullptr ? "none" : standUp->isWindow() ? "window" : "no window";
+            pressed = press(*window, "/btn-standup");
+            asked = programtest::waitUntil([&] { return !questions.empty(); }, roomtest::kLimit);
+            standUpState += " questions: " + questions.join(" | ").toStdString();
+            // The room's latest state for the table no longer holds the player (the window draws it
+            // once its animations reach it).
+            freed = programtest::waitUntil(
+                [&]
+                {
+                    Poker::CClientGameStateBase s;
+                    return window->dataHelper()->latestGameState(s) &&
+                           s.m_clientIdx == Poker::gui::CGameDataHelperBase::kNoSeat &&
+                           seat < s.m_seats.size() && s.m_seats[seat].m_playerId != model->playerId();
+                },
+                roomtest::kLimit);
+            answer.stop();
+        }
+        // The lobby button shows the exit panel first.
+        press(*window, "/btngoto");
+        exitPanel = programtest::waitUntil(
+            [&]
+            {
+                for (Poker::gui::IPokerPanel* panel : window->panels())
+                    if (dynamic_cast<Poker::forms::CTableExitPanel*>(panel) != nullptr)
+                        return true;
+                return false;
+            },
+            roomtest::kLimit);
+        driver.stop();
+        return 0;
+    };
+    char name[] = "kavpoker";
+    char* argv[] = {name, nullptr};
+    EXPECT_EQ(Poker::main::run(1, argv, seams), 0);
+    EXPECT_TRUE(loggedIn);
+    EXPECT_TRUE(fullOpened);
+    EXPECT_TRUE(joinOffered) << label;
+    EXPECT_TRUE(shot);
+    EXPECT_TRUE(listed) << "the join button put the player on the room's list";
+    EXPECT_TRUE(seated);
+    EXPECT_TRUE(asked) << "the stand-up question; button " << standUpState << " pressed " << pressed;
+    std::string leaveLines;
+    {
+        const std::string log = room.conversation();
+        size_t at = 0;
+        while ((at = log.find("LeaveTableWithout", at)) != std::string::npos)
+        {
+            const size_t begin = log.rfind('\n', at);
+            leaveLines += log.substr(begin == std::string::npos ? 0 : begin, 300) + "\n";
+            at += 10;
+        }
+        const size_t joinAt = log.find("\"JoinWaitList\"");
+        if (joinAt != std::string::npos)
+            leaveLines += log.substr(joinAt, 400);
+    }
+    EXPECT_TRUE(freed) << "the room freed the seat: " << leaveLines << " / " << standUpState;
+    EXPECT_TRUE(exitPanel);
+}
+
+} // namespace screentableroadstest
