@@ -11,6 +11,8 @@
 #include <memory>
 #include <vector>
 
+class QWidget;
+
 namespace Poker
 {
 class CInsuranceOffer;
@@ -61,6 +63,19 @@ public:
     virtual void restoreAmount(int64_t amount, int64_t minimum, int64_t maximum) = 0;
     // A separate panel closed again (opened-by-player cleared): shown only on demand.
     virtual void closeUntilAsked() = 0;
+
+    // --- what the player's actions use ---
+    // The separate panel shown for the bet or raise (8, 9 or 24), where the amount is asked.
+    virtual void openForAction(int action) = 0;
+    // The edit set to the money text of the total (added plus the round's bet), the slider following.
+    virtual void setAmount(int64_t added, int64_t roundBet) = 0;
+    // The amount edit's widget (null: none), and the keyboard focus given to it.
+    virtual QWidget* amountEditWidget() const = 0;
+    virtual void focusAmountField() = 0;
+    // The typed amount kept with the current game and round.
+    virtual void rememberAmount() = 0;
+    // The currency label, the edit's validator and the presets again (amounts shown in another unit).
+    virtual void refreshAmounts() = 0;
 };
 
 // What a table window opens the seat-cash dialog with: taking a seat (with the server's range) or
