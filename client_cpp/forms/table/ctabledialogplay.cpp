@@ -65,10 +65,11 @@ bool CTableDialog::dontConfirmFoldOption() const
 bool CTableDialog::performPlayerAction(int action, bool confirm, bool automatic)
 {
     const auto* helper = dynamic_cast<const gui::CGameDataHelper*>(m_dataHelper.get());
-    if (helper == nullptr || !helper->isClientToAct())
+    if (helper == nullptr)
         return true;
+    // An own seat outside the seat list (bad server data) is never the player's turn: logged.
     const CClientGameState& state = helper->drawingState();
-    if (state.m_clientIdx >= state.m_seats.size())
+    if (state.m_clientIdx != kNoSeat && state.m_clientIdx >= state.m_seats.size())
     {
         LUM_LOG_WARN(s_tableLogger,
                      lum::base::formatPlaceholders("The own seat %1 is not a seat of table %2; "
@@ -76,6 +77,8 @@ bool CTableDialog::performPlayerAction(int action, bool confirm, bool automatic)
                                                    state.m_clientIdx, m_tableInfo.m_tableId, action));
         return true;
     }
+    if (!helper->isClientToAct())
+        return true;
     const std::set<int32_t>& allowed = state.m_availableActions;
 
     if (action == tableplay::kFold && confirm && allowed.count(tableplay::kCheck) != 0 &&
