@@ -39,7 +39,7 @@ public:
     Kind kind() const override { return m_kind; }
     Poker::gui::IPokerPanel* panel() const override { return nullptr; }
     bool controlsVisible() const override { return m_visible; }
-    bool betControlsWanted() const override { return m_visible; }
+    bool betControlsWanted() const override { return m_visible || m_wanted; }
     int64_t typedAmount() const override { return m_amount; }
     void sliderRange(int64_t& minimum, int64_t& maximum) const override
     {
@@ -58,10 +58,22 @@ public:
                               std::to_string(maximum));
     }
     void closeUntilAsked() override { m_log.calls.push_back("close until asked"); }
+    void openForAction(int action) override { m_log.calls.push_back("open for " + std::to_string(action)); }
+    void setAmount(int64_t added, int64_t roundBet) override
+    {
+        m_amount = added + roundBet;
+        m_log.calls.push_back("amount " + std::to_string(m_amount));
+    }
+    QWidget* amountEditWidget() const override { return nullptr; }
+    void focusAmountField() override { m_log.calls.push_back("focus"); }
+    void rememberAmount() override { m_log.calls.push_back("remember " + std::to_string(m_amount)); }
+    void refreshAmounts() override { m_log.calls.push_back("refresh"); }
 
     Kind m_kind;
     CLog& m_log;
     bool m_visible = false;
+    // The bet controls wanted while hidden (the window asks for them first).
+    bool m_wanted = false;
     int64_t m_amount = 0;
     int64_t m_min = 0;
     int64_t m_max = 0;

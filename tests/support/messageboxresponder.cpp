@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
 #include <QEvent>
 #include <QMessageBox>
@@ -34,13 +35,16 @@ bool CMessageBoxResponder::eventFilter(QObject* watched, QEvent* event)
     m_texts << (box ? box->text() : dialog->windowTitle());
     QPointer<QDialog> guard(dialog);
     const bool accept = m_accept;
+    const bool tick = m_tickCheckBox;
     QTimer::singleShot(0, dialog,
-                       [guard, accept]
+                       [guard, accept, tick]
                        {
                            if (!guard)
                                return;
                            if (auto* b = qobject_cast<QMessageBox*>(guard.data()))
                            {
+                               if (tick && b->checkBox() != nullptr)
+                                   b->checkBox()->setChecked(true);
                                const std::vector<QMessageBox::StandardButton> order =
                                    accept ? std::vector<QMessageBox::StandardButton>{QMessageBox::Yes,
                                                                                      QMessageBox::Ok}

@@ -18,6 +18,8 @@ public:
     ~CMessageBoxResponder() override;
 
     void setAccept(bool accept) { m_accept = accept; }
+    // The box's check box (a "don't ask again" choice) ticked before the answer.
+    void setTickCheckBox(bool tick) { m_tickCheckBox = tick; }
     // The texts of the boxes answered so far, in order.
     const QStringList& texts() const { return m_texts; }
     int count() const { return static_cast<int>(m_texts.size()); }
@@ -28,6 +30,7 @@ protected:
 
 private:
     bool m_accept;
+    bool m_tickCheckBox = false;
     QStringList m_texts;
 };
 

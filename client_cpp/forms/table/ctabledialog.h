@@ -11,6 +11,16 @@
 #include "gamestate/cclientgamestate.h"
 #include "scl/ui/itrackbar.h"
 
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace Poker::scl
+{
+class IMenu;
+class IMenuItem;
+} // namespace Poker::scl
+
 namespace Poker::forms
 {
 
@@ -40,10 +50,10 @@ public:
     bool performAutoAction() override;
     void checkSeatCashTopUp() override;
     void updateActionButtonEnabled(gui::IActionButton* button) override;
-    bool performPlayerAction(int /*action*/, bool /*confirm*/, bool /*automatic*/) override { return false; }
     void clearAutoActionCheckboxes() override;
     void UpdateAutoActionCheckboxes() override;
     bool gameCheckBoxClicked(scl::ICheckBox* box) override;
+    bool performPlayerAction(int action, bool confirm, bool automatic) override;
     void sitDown(bool conversion, int64_t exchangeRate, uint32_t entryCount, int64_t amount,
                  const lum::base::CStringUtf8& password) override
     {
@@ -138,8 +148,6 @@ private:
     std::vector<std::pair<size_t, scl::ICheckBox*>> positionedBoxes() const;
     // The newest state of the own entry, else the drawing state.
     CClientGameState latestState() const;
-    // The player command with the window's table and entry.
-    void sendPlayerCommand(int command);
     // The wait-for-big-blind box and its help text by the latest state.
     void updateWaitBigBlindBox();
     void showBox(scl::IWindow* box, bool show, bool untickWhenHidden = true);
@@ -152,6 +160,54 @@ private:
     // The common window's add-chips test (seat, pending sit-down, open seat-cash dialog).
     bool mayAddChips(const CClientGameState& state) const;
     ITableStakeControls* stakes() const { return m_stakeControlsPanel.get(); }
+    // --- player actions and seat options ---
+public:
+    // The fold question closed: Yes (5) folds, storing the box's "don't ask again" choice.
+    void onFoldQuestionClosed(int result, bool dontAskAgain, bool automatic);
+    // The option setters: each stores the option, ticks its box and tells the game server.
+    void setMuckLosingHand(bool value) override;
+    void setAutoPostBlinds(bool value) override;
+    void setAutoPostAnte(bool value) override;
+    void setRunItTwice(bool value) override;
+    void setBankUp(bool value) override;
+    void setRatesSliderWheelStepEqualBB(bool value) override;
+    void setChangeCashButtons(const cc::CChangeCashButtons& buttons) override;
+    void setConvertTableFundsToBB(bool value) override;
+    void setConvertTableFundsToBBOption(bool value) override;
+    void setUseFoldAsFastFold(bool value) override;
+    void setAutoStraddle(bool value) override;
+    // The seat-option boxes ("/chkante", "/chkblind", "/chkmuck", "/chk-run-it-twice",
+    // "/chk-bank-up", "/chkwaitbb", "/chk-insurance", "/chk-straddle", "/chksitoutnextbb").
+    void commonCheckBoxClicked(scl::ICheckBox* box) override;
+    void sitOutBoxClicked(scl::ICheckBox* box, bool checked) override;
+    void returnFromAway(int ctrlId) override;
+    // Seated again: every seat option goes to the game server once more.
+    void onNTPlayerSeated(const cdm::CNotification* notification) override;
+    // The option menu's items (their states refreshed before the menu opens).
+    void optionMenuItemClicked(int commandId) override;
+    void menuItemTriggered(scl::IMenu* menu, scl::IMenuItem* item, int commandId) override;
+    void updateContextMenu(const scl::CPoint& point) override;
+    void updateOptionMenuItems(scl::IMenu& menu);
+    // The menu that holds the option items (the window's context menu; null: none).
+    void setOptionMenu(scl::IMenu* menu) { m_optionMenu = menu; }
+    // "/btn_bank_up_info": the room's bank-up page.
+    void showBankUpInfo();
+    bool isStraddleOffered() const;
+    // "PlayerCommand" for the window's table and entry.
+    void sendPlayerCommand(int command);
+    // The wait-for-big-blind command the box stands for: 2 (on) or 1.
+    int waitBigBlindCommand() const;
+
+private:
+    bool isVisibleBox(const std::unique_ptr<scl::ICheckBox>& box) const;
+    void tickBox(const std::unique_ptr<scl::ICheckBox>& box, bool checked);
+    bool dontConfirmFoldOption() const;
+    // The total of a bet or raise (8, 9, 24) checked against the state; false after an error box.
+    bool checkedBetTotal(int action, bool automatic, int64_t& total);
+    void reportAmountError(const lum::base::CStringUtf8& text, int64_t correction);
+    std::vector<int32_t> actionCardIndexes(int action);
+    void applyWaitBigBlindBox();
+    scl::IMenu* m_optionMenu = nullptr;
 };
 
 } // namespace Poker::forms

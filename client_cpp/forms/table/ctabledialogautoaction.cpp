@@ -105,12 +105,6 @@ CClientGameState CTableDialog::latestState() const
     return state;
 }
 
-void CTableDialog::sendPlayerCommand(int command)
-{
-    if (ITableWindowServices* s = services())
-        s->playerGameCommand(m_tableInfo.m_tableId, uint32_t(playerEntryIdx()), command, this);
-}
-
 void CTableDialog::showBox(scl::IWindow* box, bool show, bool untickWhenHidden)
 {
     if (!boxLive(box))

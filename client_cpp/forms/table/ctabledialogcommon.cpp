@@ -9,8 +9,10 @@
 #include "cdm/cnotification.h"
 #include "cdm/cplayeraccount.h"
 #include "clientcore/cappgameoptions.h"
+#include "clientcore/cappgameoptionsmodel.h"
 #include "clientcore/cappmanager.h"
 #include "clientcore/cappsettings.h"
+#include "clientcore/capptablewindows.h"
 #include "clientcore/cfavoriteseats.h"
 #include "gamestate/cclientgamestatebase.h"
 #include "gui/base/cresloader.h"
@@ -155,10 +157,30 @@ public:
         const uint32_t seat = manager->favoriteSeats()->seatFor(int32_t(seats));
         return seat == cc::CFavoriteSeats::kNoSeat ? -1 : int(seat);
     }
-    void playerGameCommand(uint32_t tableId, uint32_t entryIdx, int32_t command,
-                           const void* requester) override
+    // --- player actions and seat options ---
+    void playAction(uint32_t tableId, uint32_t entryIdx, int32_t action, int64_t funds,
+                    const std::vector<int32_t>& cardIndexes, const void* requester) override
     {
-        m_model.requestPlayerGameCommand(tableId, entryIdx, command, requester);
+        m_model.requestPlayAction(tableId, entryIdx, action, funds, cardIndexes, requester);
+    }
+    void playerCommand(uint32_t tableId, uint32_t entryIdx, int32_t command,
+                       const std::vector<int32_t>& cardIndexes, const void* requester) override
+    {
+        m_model.requestPlayerGameCommand(tableId, entryIdx, command, cardIndexes, requester);
+    }
+    bool configFlag(const char* key) override
+    {
+        return cc::CAppGameOptionsModel::configFlag(m_model.miniConfig(), key);
+    }
+    void sitOutNextBigBlindAtAllTables() override
+    {
+        if (cc::CAppManager* manager = cc::CAppManager::instance())
+            manager->tableDialogs().sitOutNextBigBlindAtAllTables();
+    }
+    bool hasTableWithSitOutNextBigBlind() override
+    {
+        cc::CAppManager* manager = cc::CAppManager::instance();
+        return manager != nullptr && manager->tableDialogs().hasTableWithSitOutNextBigBlind();
     }
 
 private:

@@ -7,6 +7,7 @@
 #include "gui/base/cresloader.h"
 #include "gui/table/cgamedatahelper.h"
 
+#include <QWidget>
 #include <Qt>
 
 namespace Poker::forms
@@ -238,6 +239,35 @@ void CTableStakeControlsPanel::closeUntilAsked()
     m_pendingAction = 0;
     if (isPanelShown())
         ClosePanel(0);
+}
+
+void CTableStakeControlsPanel::setAmount(int64_t added, int64_t roundBet)
+{
+    m_stakeControls.setAmount(added, roundBet);
+    m_stakeControls.syncSliderToAmount();
+}
+
+QWidget* CTableStakeControlsPanel::amountEditWidget() const
+{
+    scl::IWindow* edit = scl::WIN(&m_stakeControls.cashEdit());
+    return edit != nullptr && edit->isWindow() ? qobject_cast<QWidget*>(edit->qObject()) : nullptr;
+}
+
+void CTableStakeControlsPanel::focusAmountField()
+{
+    m_stakeControls.focusAmountField();
+}
+
+void CTableStakeControlsPanel::rememberAmount()
+{
+    m_stakeControls.rememberAmount();
+}
+
+void CTableStakeControlsPanel::refreshAmounts()
+{
+    m_stakeControls.updateCurrencyLabel();
+    m_stakeControls.setupAmountValidator();
+    m_stakeControls.presets().update();
 }
 
 void registerStakeControls(CTableWindowFactory& factory)

@@ -47,7 +47,6 @@ public:
     // ("_vertical" for a vertical window), else embedded.
     static Kind kindFor(const gui::CResLoader& loader, bool verticalWindow);
 
-    void openForAction(int action);
     void closePanel();
     int pendingAction() const { return m_pendingAction; }
     bool isPopup() const { return m_popup; }
@@ -82,6 +81,12 @@ public:
     void restoreAmount(int64_t amount, int64_t minimum, int64_t maximum) override;
     void closeUntilAsked() override;
     CTableStakeControlsContainer* container() override { return &m_stakeControls; }
+    void openForAction(int action) override;
+    void setAmount(int64_t added, int64_t roundBet) override;
+    QWidget* amountEditWidget() const override;
+    void focusAmountField() override;
+    void rememberAmount() override;
+    void refreshAmounts() override;
 
 private:
     void performPending();

@@ -11,6 +11,8 @@
 #include <memory>
 #include <vector>
 
+class QWidget;
+
 namespace Poker
 {
 class CInsuranceOffer;
@@ -66,6 +68,18 @@ public:
     // --- what the action controls drive ---
     // The amount field, slider and presets themselves (null: a stand-in without them).
     virtual CTableStakeControlsContainer* container() { return nullptr; }
+    // --- what the player's actions use ---
+    // The separate panel shown for the bet or raise (8, 9 or 24), where the amount is asked.
+    virtual void openForAction(int action) = 0;
+    // The edit set to the money text of the total (added plus the round's bet), the slider following.
+    virtual void setAmount(int64_t added, int64_t roundBet) = 0;
+    // The amount edit's widget (null: none), and the keyboard focus given to it.
+    virtual QWidget* amountEditWidget() const = 0;
+    virtual void focusAmountField() = 0;
+    // The typed amount kept with the current game and round.
+    virtual void rememberAmount() = 0;
+    // The currency label, the edit's validator and the presets again (amounts shown in another unit).
+    virtual void refreshAmounts() = 0;
 };
 
 // What a table window opens the seat-cash dialog with: taking a seat (with the server's range) or

@@ -7,6 +7,7 @@
 #include "lum/base/cstringutf8.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace Poker::cdm
 {
@@ -74,10 +75,18 @@ public:
     // A notification of the kind about the object on the data model's queue.
     virtual void postNotification(int kind, uint32_t objectId) = 0;
 
-    // --- the seat options' player commands ---
-    // "PlayerCommand" with the command and no cards.
-    virtual void playerGameCommand(uint32_t tableId, uint32_t entryIdx, int32_t command,
-                                   const void* requester) = 0;
+    // --- player actions and seat options ---
+    // "PlayEx"; the requester hears the reply.
+    virtual void playAction(uint32_t tableId, uint32_t entryIdx, int32_t action, int64_t funds,
+                            const std::vector<int32_t>& cardIndexes, const void* requester) = 0;
+    // "PlayerCommand" (card indexes only with the Chinese-poker placement).
+    virtual void playerCommand(uint32_t tableId, uint32_t entryIdx, int32_t command,
+                               const std::vector<int32_t>& cardIndexes, const void* requester) = 0;
+    // A flag of the server-sent configuration ("WaitBBActionEnabled").
+    virtual bool configFlag(const char* key) = 0;
+    // The sit-out-next-big-blind box ticked at every seated poker table, and whether one has it.
+    virtual void sitOutNextBigBlindAtAllTables() = 0;
+    virtual bool hasTableWithSitOutNextBigBlind() = 0;
 };
 
 // How a child panel of a table window lives through skin loads and resizes; a panel that is

@@ -112,11 +112,38 @@ void CRecordingTableServices::postNotification(int kind, uint32_t objectId)
     m_requests.push_back("notification " + std::to_string(kind) + " " + std::to_string(objectId));
 }
 
-void CRecordingTableServices::playerGameCommand(uint32_t tableId, uint32_t entryIdx, int32_t command,
-                                                const void* /*requester*/)
+namespace
 {
-    m_requests.push_back("PlayerCommand " + std::to_string(tableId) + " " + std::to_string(entryIdx) + " " +
-                         std::to_string(command));
+
+std::string withCards(std::string line, const std::vector<int32_t>& cardIndexes)
+{
+    for (int32_t index : cardIndexes)
+        line += " " + std::to_string(index);
+    return line;
+}
+
+} // namespace
+
+void CRecordingTableServices::playAction(uint32_t tableId, uint32_t entryIdx, int32_t action, int64_t funds,
+                                         const std::vector<int32_t>& cardIndexes, const void* /*requester*/)
+{
+    m_requests.push_back(withCards("PlayEx " + std::to_string(tableId) + " " + std::to_string(entryIdx) +
+                                       " " + std::to_string(action) + " " + std::to_string(funds),
+                                   cardIndexes));
+}
+
+void CRecordingTableServices::playerCommand(uint32_t tableId, uint32_t entryIdx, int32_t command,
+                                            const std::vector<int32_t>& cardIndexes,
+                                            const void* /*requester*/)
+{
+    m_requests.push_back(withCards("PlayerCommand " + std::to_string(tableId) + " " +
+                                       std::to_string(entryIdx) + " " + std::to_string(command),
+                                   cardIndexes));
+}
+
+void CRecordingTableServices::sitOutNextBigBlindAtAllTables()
+{
+    m_requests.push_back("sit out next BB at all tables");
 }
 
 CTableHost::CTableHost()

@@ -70,9 +70,17 @@ public:
     bool antiBotPassed() override { return m_antiBotPassed; }
     int favouriteSeatPosition(uint64_t /*seats*/) override { return m_favouriteSeat; }
     void postNotification(int kind, uint32_t objectId) override;
-    // "PlayerCommand <table> <entry> <command>".
-    void playerGameCommand(uint32_t tableId, uint32_t entryIdx, int32_t command,
-                           const void* requester) override;
+    // --- player actions and seat options: "PlayEx <table> <entry> <action> <funds>[ <card index>...]",
+    // "PlayerCommand <table> <entry> <command>[ <card index>...]", "sit out next BB at all tables" ---
+    void playAction(uint32_t tableId, uint32_t entryIdx, int32_t action, int64_t funds,
+                    const std::vector<int32_t>& cardIndexes, const void* requester) override;
+    void playerCommand(uint32_t tableId, uint32_t entryIdx, int32_t command,
+                       const std::vector<int32_t>& cardIndexes, const void* requester) override;
+    bool configFlag(const char* key) override { return m_configFlags.count(key) != 0 && m_configFlags[key]; }
+    void sitOutNextBigBlindAtAllTables() override;
+    bool hasTableWithSitOutNextBigBlind() override { return m_tableWithSitOutNextBigBlind; }
+    std::map<std::string, bool> m_configFlags;
+    bool m_tableWithSitOutNextBigBlind = false;
 
     std::map<uint32_t, lum::base::CStringUtf8> m_passwords;
     std::set<std::string> m_pending;
