@@ -1,4 +1,4 @@
-// The program against the local room: the player opens a 6-max Hold'em table where bots play,
+// The program against the local room: the player opens a Hold'em table where bots play,
 // clicks a free seat with the mouse, buys in through the seat-cash dialog and sits at the table
 // ("table-seated.png").
 
@@ -19,6 +19,7 @@
 #include "gamestate/cclientgamestatebase.h"
 #include "gui/table/cgamedatahelperbase.h"
 #include "gui/table/ctablegraphicsdatabase.h"
+#include "gui/ui/ipokerpanel.h"
 #include "scl/ui/ibutton.h"
 #include "scl/ui/iform.h"
 
@@ -53,7 +54,17 @@ template <class T> T* topLevel()
     return nullptr;
 }
 
-// A point of the window over the drawn free seat (none: -1, -1).
+// The point lies on a shown panel over the table (the jackpot, the chat), which keeps its clicks.
+bool overPanel(const Poker::forms::CTableDialog& window, const Poker::scl::CPoint& point)
+{
+    for (Poker::gui::IPokerPanel* panel : window.panels())
+        if (auto* w = dynamic_cast<Poker::scl::IWindow*>(panel);
+            w != nullptr && w->isWindow() && !w->isHidden() && w->windowRect().contains(point))
+            return true;
+    return false;
+}
+
+// A point of the window over the drawn free seat, off the panels (none: -1, -1).
 Poker::scl::CPoint freeSeatPoint(Poker::forms::CTableDialog& window, uint64_t& seat)
 {
     const Poker::CClientGameStateBase& s = window.dataHelper()->drawingStateBase();
@@ -61,8 +72,9 @@ Poker::scl::CPoint freeSeatPoint(Poker::forms::CTableDialog& window, uint64_t& s
     for (int y = 0; y < widget->height(); y += 4)
         for (int x = 0; x < widget->width(); x += 4)
         {
-            const uint64_t position = window.seatAtPoint(Poker::scl::CPoint(x, y));
-            if (position == 255)
+            const Poker::scl::CPoint point(x, y);
+            const uint64_t position = window.seatAtPoint(point);
+            if (position == 255 || overPanel(window, point))
                 continue;
             const int at = window.graphicsData()->unmapSeatIndex(int(position));
             if (at >= 0 && size_t(at) < s.m_seats.size() && !s.m_seats[size_t(at)].isOccupied())
@@ -75,12 +87,13 @@ Poker::scl::CPoint freeSeatPoint(Poker::forms::CTableDialog& window, uint64_t& s
 }
 
 // A mouse click where the user would make it: on the widget under the point.
-void clickAt(QWidget* form, const QPoint& point)
+std::string clickAt(QWidget* form, const QPoint& point)
 {
     QWidget* target = form->childAt(point);
     if (target == nullptr)
         target = form;
     QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->mapFrom(form, point));
+    return target->metaObject()->className();
 }
 
 } // namespace
@@ -104,6 +117,8 @@ TEST(TableSeatFlow, AClickOnAFreeSeatBuysInAndSeatsThePlayer)
     uint64_t seat = 255;
     uint64_t ownSeat = 255;
     std::string conversation;
+    std::string target;
+    std::string pressedAt;
     Poker::main::CProgramSeams seams;
     seams.windows = [&windows]
     {
@@ -135,12 +150,11 @@ TEST(TableSeatFlow, AClickOnAFreeSeatBuysInAndSeatsThePlayer)
         if (!programtest::waitUntil([&] { return !model->tablesStore()->getTables('H').empty(); },
                                     roomtest::kLimit))
             return 4;
-        // A 6-max table where bots play and a seat is free.
+        // A table where bots play and a seat is free.
         Poker::CTableInfoPermanent table;
         for (const Poker::CTableInfo& t : model->tablesStore()->getTables('H'))
             if (!t.hasFlag(Poker::CTableInfoPermanent::flagFastFold) &&
-                !t.hasFlag(Poker::CTableInfoPermanent::flagPrivate) && t.m_seats == 6 && t.m_plrs >= 2 &&
-                t.m_plrs < 6)
+                !t.hasFlag(Poker::CTableInfoPermanent::flagPrivate) && t.m_plrs >= 2 && t.m_plrs < t.m_seats)
             {
                 table = t;
                 break;
@@ -166,7 +180,10 @@ TEST(TableSeatFlow, AClickOnAFreeSeatBuysInAndSeatsThePlayer)
                 const Poker::scl::CPoint at = freeSeatPoint(*window, seat);
                 if (at.x >= 0 && !window->buyInForNewSeat() && !window->seatCashDialogOpen())
                 {
-                    clickAt(widget, QPoint(at.x, at.y));
+                    target = clickAt(widget, QPoint(at.x, at.y));
+                    pressedAt = std::to_string(window->leftPressPoint().x) + "," +
+                                std::to_string(window->leftPressPoint().y) + " for " + std::to_string(at.x) +
+                                "," + std::to_string(at.y);
                     clicked = true;
                 }
                 return programtest::waitUntil(
@@ -197,7 +214,7 @@ TEST(TableSeatFlow, AClickOnAFreeSeatBuysInAndSeatsThePlayer)
     EXPECT_TRUE(opened);
     EXPECT_TRUE(watched) << "bot hands at the table";
     EXPECT_TRUE(clicked) << "a free seat under the mouse";
-    EXPECT_TRUE(dialogShown);
+    EXPECT_TRUE(dialogShown) << "clicked " << target << ", press seen at " << pressedAt;
     EXPECT_NE(conversation.find("ReserveSeat"), std::string::npos);
     EXPECT_NE(conversation.find("SitDown"), std::string::npos);
     EXPECT_TRUE(seated);

@@ -217,7 +217,9 @@ void CTableDialogCommon::formMouseReleased(const scl::CPoint& point, bool left, 
                     if (left)
                         postCall([this, seat] { playerMenuButtonClicked(seat); }, true);
                 }
-                else if (drawn.m_clientIdx == kNoSeat && !sceneAnimates() &&
+                // The drawing data has no input-blocking flag; a running animation does not
+                // block the click (the table animates nearly all the time while others play).
+                else if (drawn.m_clientIdx == kNoSeat &&
                          (s == nullptr || (!s->hasPendingRequest(kMouseReserveSeatRequest, "tableId",
                                                                  m_tableInfo.m_tableId, nullptr, 0, true) &&
                                            !s->hasPendingRequest(kMouseReserveSeatRequest, "tableId",

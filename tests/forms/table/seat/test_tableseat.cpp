@@ -760,4 +760,20 @@ TEST_F(TableSeatTest, ThePointingHandShowsOverAFreeSeatOnlyWhileNotSeated)
     EXPECT_EQ(m_window->seatCursorState(), 0) << "seated";
 }
 
+TEST_F(TableSeatTest, AClickOnTheDrawnTableReachesTheWindow)
+{
+    ASSERT_NE(open(tableState({0, 2, 3, 0, 0, 0})), nullptr);
+    const CPoint free = pointOfSeat(4);
+    ASSERT_GE(free.x, 0);
+    QWidget* form = qobject_cast<QWidget*>(m_window->qObject());
+    // The widget under the point gets the click, as the user's would.
+    QWidget* target = form->childAt(QPoint(free.x, free.y));
+    if (target == nullptr)
+        target = form;
+    QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->mapFrom(form, QPoint(free.x, free.y)));
+    QApplication::processEvents();
+    EXPECT_EQ(m_window->calls, (std::vector<std::string>{"table", "seat 4"}))
+        << target->metaObject()->className();
+}
+
 } // namespace tableseattest
