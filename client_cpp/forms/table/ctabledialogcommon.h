@@ -541,7 +541,6 @@ protected:
     CClientGameStateBase currentGameState() const;
     // The seat under the point as the game state's index (255: none).
     uint64_t stateSeatAtPoint(const scl::CPoint& point) const;
-    void askBuyInAutomatically(int64_t amount);
     void sitDownAutomatically(int64_t amount, const lum::base::CStringUtf8& password);
     void sitDownAfterPassword(const CSeatCashResult& result);
     // The table password prompt; done hears (accepted, password) once.
