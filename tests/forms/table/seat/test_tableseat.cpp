@@ -776,4 +776,23 @@ TEST_F(TableSeatTest, AClickOnTheDrawnTableReachesTheWindow)
         << target->metaObject()->className();
 }
 
+TEST_F(TableSeatTest, MovingOverAnInactiveTableActivatesItOnlyWithTheOption)
+{
+    for (const bool option : {false, true})
+    {
+        m_host.closeAll();
+        m_host.m_options.tableHotKeys.activateTableOnMouseMove = option;
+        ASSERT_NE(open(tableState({0, 2, 3, 0, 0, 0}, 255, kGameId + (option ? 1 : 0))), nullptr);
+        QWidget* form = qobject_cast<QWidget*>(m_window->qObject());
+        QWidget other;
+        other.resize(120, 80);
+        other.show();
+        QApplication::setActiveWindow(&other);
+        ASSERT_TRUE(QTest::qWaitFor([&other] { return QApplication::activeWindow() == &other; }, 3000));
+        m_window->formMouseMoved(CPoint(5, 5), false, 0);
+        const bool activated = QTest::qWaitFor([form] { return QApplication::activeWindow() == form; }, 1000);
+        EXPECT_EQ(activated, option) << option;
+    }
+}
+
 } // namespace tableseattest
