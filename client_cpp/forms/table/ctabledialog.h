@@ -54,11 +54,6 @@ public:
     void UpdateAutoActionCheckboxes() override;
     bool gameCheckBoxClicked(scl::ICheckBox* box) override;
     bool performPlayerAction(int action, bool confirm, bool automatic) override;
-    void sitDown(bool conversion, int64_t exchangeRate, uint32_t entryCount, int64_t amount,
-                 const lum::base::CStringUtf8& password) override
-    {
-        CTableDialogCommon::sitDown(conversion, exchangeRate, entryCount, amount, password);
-    }
     void trackBarValueChanged(scl::ITrackBar* /*sender*/, int /*value*/) override {}
 
     // --- the hand replay: the last finished hand, or the games list when there is none ---

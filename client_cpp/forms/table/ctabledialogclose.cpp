@@ -231,7 +231,10 @@ void CTableDialogCommon::onRequestFailed(const cdm::CNotification* notification)
     const CStringUtf8 requestType = request != nullptr ? request->type().name() : CStringUtf8();
     // The seat's own request answers in the sit-down handling.
     if (requestType == CStringUtf8("SitDown"))
+    {
+        handleSitDownRefused(notification);
         return;
+    }
     const CStringUtf8 text = failedRequestReplyText(notification);
 
     bool silent = false;

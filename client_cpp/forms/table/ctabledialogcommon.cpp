@@ -183,6 +183,62 @@ public:
         return manager != nullptr && manager->tableDialogs().hasTableWithSitOutNextBigBlind();
     }
 
+    // --- taking a seat ---
+    void reserveSeat(uint32_t tableId, int32_t seatIdx, const void* requester) override
+    {
+        m_model.requestReserveSeat(tableId, seatIdx, requester);
+    }
+    void unreserveSeat(uint32_t tableId, const void* requester) override
+    {
+        m_model.requestUnreserve(tableId, requester);
+    }
+    void sitDown(uint32_t tableId, uint32_t entryCount, int32_t seatIdx, int64_t cash,
+                 const CStringUtf8& password, const cdm::CSitDownConversion& conversion,
+                 uint32_t paymentClubId, const void* requester) override
+    {
+        m_model.requestSitDown(tableId, entryCount, seatIdx, cash, password, requester, conversion,
+                               paymentClubId);
+    }
+    void seatReconnect(uint32_t tableId, uint32_t entryIdx, int32_t seatIdx, const CStringUtf8& password,
+                       bool withConversion, const void* requester) override
+    {
+        if (withConversion)
+            m_model.requestSeatReconnect(tableId, entryIdx, seatIdx, password, requester);
+        else
+            m_model.requestSeatReconnectWithoutConversion(tableId, entryIdx, seatIdx, password, requester);
+    }
+    void addSeatCashConverted(uint32_t tableId, uint32_t entryIdx, int32_t seatIdx, int64_t amount,
+                              const cdm::CSitDownConversion& conversion, const void* requester) override
+    {
+        m_model.requestAddSeatCash(tableId, entryIdx, seatIdx, amount, requester, conversion);
+    }
+    bool sitDownConversion(int32_t moneyType, int64_t amount, cdm::CSitDownConversion& conversion) override
+    {
+        cdm::CCurrencyExchangeRateInfoEx rate;
+        if (!m_model.needsCurrencyConversionForAmount(moneyType, amount, rate))
+            return false;
+        conversion.useCurrencyConversion = true;
+        conversion.srcCurrencyId = rate.m_cf;
+        conversion.acceptedExchangeRate = rate.m_er;
+        conversion.acceptedPrecision = rate.m_prec;
+        return true;
+    }
+    uint32_t tablePaymentClub(uint32_t tableId) override
+    {
+        const int32_t club = m_model.clubsStore().getTablePaymentClub(tableId);
+        return club > 0 ? uint32_t(club) : 0;
+    }
+    bool quickSeating(int64_t& amountInBb) override
+    {
+        cc::CAppManager* manager = cc::CAppManager::instance();
+        const cc::CAppGameOptions* options = manager != nullptr ? manager->gameOptions() : nullptr;
+        if (options == nullptr)
+            return false;
+        amountInBb = options->quickSeatingAmountInBb();
+        return options->isQuickSeatingEnabled();
+    }
+    bool hasPendingRequestOfType(int typeId) override { return m_model.hasPendingRequest(typeId, 0); }
+
 private:
     cdm::CClientDataModel& m_model;
 };
@@ -548,21 +604,6 @@ void CTableDialogCommon::closePanelsExcept(const std::function<bool(gui::IPokerP
             form && hasWindowOf(dynamic_cast<scl::IWindow*>(panel)))
             form->closeForm(-1);
     }
-}
-
-bool CTableDialogCommon::closePanelsOutside(const scl::CPoint& point)
-{
-    bool closed = false;
-    closePanelsExcept(
-        [&](gui::IPokerPanel* panel)
-        {
-            auto* window = dynamic_cast<scl::IWindow*>(panel);
-            if (!hasWindowOf(window) || window->isHidden() || window->windowRect().contains(point))
-                return true;
-            closed = true;
-            return false;
-        });
-    return closed;
 }
 
 void CTableDialogCommon::placeChildPanels()

@@ -9,6 +9,7 @@
 #include "forms/table/itableroadservices.h"
 #include "forms/table/itablewindowservices.h"
 
+#include "cdm/stores/ccurrencies.h"
 #include "cdm/stores/cserverref.h"
 #include "cdm/stores/ctablesstore.h"
 #include "cdm/stores/ctournamententrystatus.h"
@@ -65,6 +66,8 @@ class CTableStatisticsWriter;
 
 namespace Poker::forms
 {
+
+struct CSeatCashResult;
 
 class CTableDialogCommon : public gui::CTableDialogBase,
                            public gui::CPokerDialogsHolder,
@@ -153,7 +156,7 @@ public:
     virtual void checkTournamentReentry();
     virtual void tournamentHookA() {}
     virtual void tournamentHookB() {}
-    virtual void reclaimSeat() {}
+    virtual void reclaimSeat();
     virtual void updateActionButtonEnabled(gui::IActionButton* button) = 0;
     virtual void hideActionControls();
     virtual bool performPlayerAction(int action, bool confirm, bool automatic) = 0;
@@ -169,10 +172,9 @@ public:
     virtual void sitOutBoxClicked(scl::ICheckBox* box, bool checked);
     virtual void commonCheckBoxClicked(scl::ICheckBox* box);
     virtual void requestExtraEntry();
-    virtual void sitDown(bool /*conversion*/, int64_t /*exchangeRate*/, uint32_t /*entryCount*/,
-                         int64_t /*amount*/, const lum::base::CStringUtf8& /*password*/)
-    {
-    }
+    // "SitDown" for the seat being taken, paid by the table's club at a club table.
+    virtual void sitDown(bool useConversion, const cdm::CCurrencyExchangeRateInfoEx& rate,
+                         uint32_t entryCount, int64_t amount, const lum::base::CStringUtf8& password);
     virtual bool isSelectionResetNeeded() const;
     virtual void onTableEvent(const Poker::CMessage& message);
     virtual void onGameWaitStarted();
@@ -194,7 +196,6 @@ public:
     virtual void returnFromAway(int ctrlId);
     virtual void lobbyButtonClicked(bool straightToLobby);
     virtual void sendChatButtonClicked() {}
-    virtual void seatClicked(uint64_t /*seat*/) {}
     virtual void addMoneyButtonClicked();
     virtual void tabButtonClicked(scl::IButton* button);
     virtual void replayButtonClicked() {}
@@ -206,17 +207,18 @@ public:
     virtual void goToAway();
     virtual void rabbitHuntingButtonClicked();
     virtual void tableSkinsButtonClicked();
-    virtual void takeRandomSeat(int /*attempt*/) {}
     virtual void playerMenuButtonClicked(uint64_t seat);
     virtual void resumeClubButtonClicked();
+    virtual void seatClicked(uint64_t seat);
+    virtual void takeRandomSeat(int attempt);
     void checkBoxStateChanged(scl::ICheckBox* box) override;
     virtual bool gameCheckBoxClicked(scl::ICheckBox* box) = 0;
     virtual void optionMenuItemClicked(int commandId);
     void richEditTextChanged(scl::IRichEdit* sender) override;
     virtual void transferMenuItemClicked(uint64_t /*seat*/) {}
-    void comboBoxSelectionChanged(scl::IComboBox* /*box*/, int /*index*/) override {}
+    void comboBoxSelectionChanged(scl::IComboBox* box, int index) override;
     virtual void tableClicked(const scl::CPoint& /*point*/) {}
-    virtual void seatDoubleClicked(const scl::CPoint& /*point*/, bool /*left*/, bool /*right*/) {}
+    virtual void seatDoubleClicked(const scl::CPoint& point, bool left, bool right);
     virtual bool handleGameHotKey(int /*key*/, int /*modifiers*/, const lum::base::CStringUtf8& /*text*/)
     {
         return false;
@@ -306,7 +308,7 @@ public:
 
     // Steps other parts of the window fill (the window's seat dialog, chat, level texts, sit-out
     // box, anti-bot prompt and announcements).
-    virtual void showSitDownDialog(const CTableBuyInRange& /*range*/) {}
+    virtual void showSitDownDialog(const CTableBuyInRange& range);
     virtual void handleChatMessage(const Poker::CMessage& /*message*/) {}
     virtual void updateTournamentLevelTexts() {}
     virtual void applySitOutCheckbox() {}
@@ -534,7 +536,6 @@ public:
     static constexpr int kNoteSaveMs = 5000;
     // Seat cash for a seated player at a cash table; a rebuy or double rebuy after a question.
     void addMoney();
-    bool canAddChips() const;
     void confirmRebuy();
     void confirmDoubleRebuy();
     void formActivated() override;
@@ -556,6 +557,78 @@ protected:
     void joinWaitList(const lum::base::CStringUtf8& password);
 
     std::map<ETableRoadPanel, gui::IPokerPanel*> m_roadPanels;
+    // --- taking a seat and the mouse ---
+public:
+    static constexpr int kRandomSeatRetryMs = 50;
+    static constexpr int kRandomSeatTries = 100;
+    static constexpr int kRandomSeatTimer = 9120;
+    // Seat 255: any free seat. knownSeat: the seat was reserved for the player.
+    void takeSeat(uint64_t seat, bool knownSeat);
+    bool canRequestAction() const;
+    bool canAddChips() const;
+    bool canReturnSeatCash() const;
+    // The quick-seating buy-in: the big blinds times the stake unit, within the range (a negative
+    // maximum: none).
+    static int64_t quickSeatingAmount(int64_t stakeUnit, int64_t amountInBb, const CTableBuyInRange& range);
+    // The seat-cash dialog of a buy-in or of adding chips closed.
+    void seatCashDialogClosed(const CSeatCashResult& result);
+    // A "SitDown" of this window refused with code 1 or 6: the text shown and the buy-in asked again
+    // with the dialog; true when it was one.
+    bool handleSitDownRefused(const cdm::CNotification* notification);
+    // Whether the player may resume the club table after a buy-in (the pause text shown when not).
+    void checkClubResume();
+    bool clubResumeNotAllowed() const { return m_clubResumeNotAllowed; }
+    bool clubCheckDone() const { return m_clubCheckDone; }
+    bool seatCashDialogOpen() const { return m_seatCashDialogOpen; }
+    bool buyInForNewSeat() const { return m_buyInForNewSeat; }
+    bool forceBuyInDialog() const { return m_forceBuyInDialog; }
+    bool askBuyInOnce() const { return m_askBuyInOnce; }
+    uint64_t takingSeatIndex() const { return m_takingSeatIndex; }
+    bool autoRebuyEnabled() const { return m_autoRebuyEnabled; }
+    int64_t autoRebuyMinLimit() const { return m_autoRebuyMinLimit; }
+    int64_t autoRebuyAmount() const { return m_autoRebuyAmount; }
+
+    // The form's mouse, in window coordinates.
+    void mousePressed(const scl::CPoint& pos, bool left, bool right) override;
+    void mouseReleased(const scl::CPoint& pos, bool left, bool right) override;
+    void mouseDoubleClicked(const scl::CPoint& pos, bool left, bool right) override;
+    void contextMenuRequested(const scl::CPoint& globalPos, const scl::CPoint& pos) override;
+    void formMouseMoved(const scl::CPoint& point, bool anyButton, int modifiers) override;
+    virtual void formMousePressed(const scl::CPoint& point, bool left, bool right);
+    virtual void formMouseReleased(const scl::CPoint& point, bool left, bool right);
+    virtual void formMouseDoubleClicked(const scl::CPoint& point, bool left, bool right);
+    virtual void formContextMenu(const scl::CPoint& globalPoint, const scl::CPoint& point);
+    // Shows the avatar context menu at the global point (the menu's owner fills it).
+    virtual void popupContextMenu(const scl::CPoint& /*globalPoint*/) {}
+    virtual bool contextMenuShown() const { return false; }
+    void comboBoxPopupWillShow(scl::IComboBox* box) override;
+    void fillPlayersList();
+    bool hasMovedFromLeftPress(const scl::CPoint& point) const;
+    // 0: none, 1: pointing hand over a free seat, 2: over the add-chips area.
+    int seatCursorState() const { return m_seatCursorState; }
+    void setSeatCursorState(int state);
+    uint64_t hoveredSeat() const { return m_hoveredSeat; }
+    const scl::CPoint& leftPressPoint() const { return m_leftPressPoint; }
+    void setCardsPlacedByClick(bool placed) { m_cardsPlacedByClick = placed; }
+    bool seatDoubleClickedFlag() const { return m_seatDoubleClicked; }
+
+protected:
+    // The table's last stored game state, else the drawing state.
+    CClientGameStateBase currentGameState() const;
+    // The seat under the point as the game state's index (255: none).
+    uint64_t stateSeatAtPoint(const scl::CPoint& point) const;
+    void sitDownAutomatically(int64_t amount, const lum::base::CStringUtf8& password);
+    void sitDownAfterPassword(const CSeatCashResult& result);
+    // The table password prompt; done hears (accepted, password) once.
+    void askTablePasswordThen(std::function<void(bool, const lum::base::CStringUtf8&)> done);
+    bool pendingSitDown(uint64_t entryIdx) const;
+    void activateOnHover();
+
+    int m_seatCursorState = 0;
+    bool m_leftButtonDown = false;
+    // A right click asked for the seat-cash dialog of the buy-in that its seat click started.
+    bool m_showBuyInDialogOnce = false;
+    int m_randomSeatAttempt = 0;
 };
 
 } // namespace Poker::forms

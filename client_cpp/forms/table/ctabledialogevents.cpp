@@ -251,6 +251,10 @@ void CTableDialogCommon::onTimerFired(scl::CTimer* timer)
     case kWatchdogTimer:
         onWatchdogTick();
         return;
+    case kRandomSeatTimer:
+        killTimer(kRandomSeatTimer);
+        takeRandomSeat(m_randomSeatAttempt);
+        return;
     case kPopupInfoTimer:
         if (scl::IWindow* popup = scl::WIN(m_popupInfo.get()); hasWindowOf(popup))
         {

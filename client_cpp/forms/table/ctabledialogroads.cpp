@@ -51,8 +51,6 @@ constexpr int kRoadReturnFromAway = 17;
 constexpr int kRoadPlayerCommand = 161;
 constexpr int kRoadBackAnywhereId = 11724;
 constexpr int kRoadNoteWindowId = 11759;
-constexpr int kRoadMustBuyInAgain = 0x80;
-constexpr int kRoadSitDown = 11;
 
 constexpr uint32_t kRoadAutoRebuyOn = 1;
 constexpr uint32_t kRoadAutoDoubleRebuyOn = 2;
@@ -366,22 +364,6 @@ void CTableDialogCommon::addMoneyButtonClicked()
         confirmRebuy();
     else
         addMoney();
-}
-
-bool CTableDialogCommon::canAddChips() const
-{
-    if (isTournament() || m_seatCashDialogOpen || !m_dataHelper)
-        return false;
-    const CClientGameStateBase& state = drawingState();
-    if (state.m_clientIdx >= state.m_seats.size())
-        return false;
-    const int64_t entry = playerEntryIdx();
-    const bool mustBuyIn = (state.m_seats[state.m_clientIdx].m_stateFlags & kRoadMustBuyInAgain) != 0;
-    if (mustBuyIn && !(m_tableInfo.hasFlag(CTableInfoPermanent::flagFastFold) && entry != 0))
-        return false;
-    ITableWindowServices* s = services();
-    return s == nullptr || !s->hasPendingRequest(kRoadSitDown, "tableId", m_tableInfo.m_tableId,
-                                                 "playerEntryIdx", entry, false);
 }
 
 void CTableDialogCommon::addMoney()

@@ -82,6 +82,10 @@ public:
     }
     void closeDialog(int result) override { m_window.closeDialog(result); }
     bool isSeated() const override { return m_window.isPlayerSeated(); }
+    void takeSeat(int seat, bool knownSeat) override
+    {
+        m_window.takeSeat(seat < 0 ? uint64_t(CTableDialogCommon::kNoSeat) : uint64_t(seat), knownSeat);
+    }
 
 private:
     CTableDialogCommon& m_window;
@@ -98,7 +102,10 @@ public:
         return m_window.dataHelper() ? m_window.dataHelper()->tableInfo().m_tableId : 0;
     }
     uint32_t playerEntryIdx() const override { return uint32_t(m_window.playerEntryIdx()); }
-    void takeSeat(int32_t /*seatIdx*/, bool /*ask*/) override {}
+    void takeSeat(int32_t seatIdx, bool knownSeat) override
+    {
+        m_window.takeSeat(seatIdx < 0 ? uint64_t(CTableDialogCommon::kNoSeat) : uint64_t(seatIdx), knownSeat);
+    }
     void closeDialog(int result) override { m_window.closeDialog(result); }
     CRect windowRect() const override
     {

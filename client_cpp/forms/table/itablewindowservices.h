@@ -12,7 +12,8 @@
 namespace Poker::cdm
 {
 class IClientSessionState;
-}
+struct CSitDownConversion;
+} // namespace Poker::cdm
 
 namespace Poker::forms
 {
@@ -87,6 +88,31 @@ public:
     // The sit-out-next-big-blind box ticked at every seated poker table, and whether one has it.
     virtual void sitOutNextBigBlindAtAllTables() = 0;
     virtual bool hasTableWithSitOutNextBigBlind() = 0;
+    // --- taking a seat ---
+    // "ReserveSeat" and "UnreserveSeat".
+    virtual void reserveSeat(uint32_t tableId, int32_t seatIdx, const void* requester) = 0;
+    virtual void unreserveSeat(uint32_t tableId, const void* requester) = 0;
+    // "SitDown" for a new seat.
+    virtual void sitDown(uint32_t tableId, uint32_t entryCount, int32_t seatIdx, int64_t cash,
+                         const lum::base::CStringUtf8& password, const cdm::CSitDownConversion& conversion,
+                         uint32_t paymentClubId, const void* requester) = 0;
+    // "SitDown" taking a held seat back (cash 0); withConversion: the choice kept for the table.
+    virtual void seatReconnect(uint32_t tableId, uint32_t entryIdx, int32_t seatIdx,
+                               const lum::base::CStringUtf8& password, bool withConversion,
+                               const void* requester) = 0;
+    // "SitDown" adding chips to the entry's seat with the conversion choice.
+    virtual void addSeatCashConverted(uint32_t tableId, uint32_t entryIdx, int32_t seatIdx, int64_t amount,
+                                      const cdm::CSitDownConversion& conversion, const void* requester) = 0;
+    // The conversion from the account's currency that paying the amount in the money type needs
+    // (false: none).
+    virtual bool sitDownConversion(int32_t moneyType, int64_t amount,
+                                   cdm::CSitDownConversion& conversion) = 0;
+    // The club the clubs store records as paying at the table (0: none).
+    virtual uint32_t tablePaymentClub(uint32_t tableId) = 0;
+    // The player's quick seating: on, with the amount in big blinds.
+    virtual bool quickSeating(int64_t& amountInBb) = 0;
+    // A request of the type awaits its reply on any server.
+    virtual bool hasPendingRequestOfType(int typeId) = 0;
 };
 
 // How a child panel of a table window lives through skin loads and resizes; a panel that is

@@ -1,5 +1,6 @@
 #include "tablehost.h"
 
+#include "cdm/cclientdatamodel.h"
 #include "cdm/stores/cservercb.h"
 #include "config/valueconverters.h"
 #include "forms/table/ctablewindowfactory.h"
@@ -122,6 +123,15 @@ std::string withCards(std::string line, const std::vector<int32_t>& cardIndexes)
     return line;
 }
 
+std::string conversionText(const Poker::cdm::CSitDownConversion& conversion)
+{
+    if (!conversion.useCurrencyConversion)
+        return std::string();
+    return " conversion " + std::to_string(conversion.srcCurrencyId) + " " +
+           std::to_string(conversion.acceptedExchangeRate) + " " +
+           std::to_string(conversion.acceptedPrecision);
+}
+
 } // namespace
 
 void CRecordingTableServices::playAction(uint32_t tableId, uint32_t entryIdx, int32_t action, int64_t funds,
@@ -144,6 +154,63 @@ void CRecordingTableServices::playerCommand(uint32_t tableId, uint32_t entryIdx,
 void CRecordingTableServices::sitOutNextBigBlindAtAllTables()
 {
     m_requests.push_back("sit out next BB at all tables");
+}
+
+void CRecordingTableServices::reserveSeat(uint32_t tableId, int32_t seatIdx, const void* /*requester*/)
+{
+    m_requests.push_back("ReserveSeat " + std::to_string(tableId) + " " + std::to_string(seatIdx));
+}
+
+void CRecordingTableServices::unreserveSeat(uint32_t tableId, const void* /*requester*/)
+{
+    m_requests.push_back("UnreserveSeat " + std::to_string(tableId));
+}
+
+void CRecordingTableServices::sitDown(uint32_t tableId, uint32_t entryCount, int32_t seatIdx, int64_t cash,
+                                      const lum::base::CStringUtf8& password,
+                                      const Poker::cdm::CSitDownConversion& conversion,
+                                      uint32_t paymentClubId, const void* /*requester*/)
+{
+    m_requests.push_back("SitDown " + std::to_string(tableId) + " " + std::to_string(seatIdx) + " " +
+                         std::to_string(cash) + " " + password.toStdString() + " entries " +
+                         std::to_string(entryCount) + " club " + std::to_string(paymentClubId) +
+                         conversionText(conversion));
+}
+
+void CRecordingTableServices::seatReconnect(uint32_t tableId, uint32_t entryIdx, int32_t seatIdx,
+                                            const lum::base::CStringUtf8& password, bool withConversion,
+                                            const void* /*requester*/)
+{
+    m_requests.push_back("SeatReconnect " + std::to_string(tableId) + " " + std::to_string(entryIdx) + " " +
+                         std::to_string(seatIdx) + " " + password.toStdString() +
+                         (withConversion ? " converted" : ""));
+}
+
+void CRecordingTableServices::addSeatCashConverted(uint32_t tableId, uint32_t entryIdx, int32_t seatIdx,
+                                                   int64_t amount,
+                                                   const Poker::cdm::CSitDownConversion& conversion,
+                                                   const void* /*requester*/)
+{
+    m_requests.push_back("AddSeatCash " + std::to_string(tableId) + " " + std::to_string(entryIdx) + " " +
+                         std::to_string(seatIdx) + " " + std::to_string(amount) + conversionText(conversion));
+}
+
+bool CRecordingTableServices::sitDownConversion(int32_t /*moneyType*/, int64_t amount,
+                                                Poker::cdm::CSitDownConversion& conversion)
+{
+    if (!m_conversionKnown || m_balance >= amount)
+        return false;
+    conversion.useCurrencyConversion = true;
+    conversion.srcCurrencyId = m_conversionCurrency;
+    conversion.acceptedExchangeRate = 250000;
+    conversion.acceptedPrecision = 5;
+    return true;
+}
+
+uint32_t CRecordingTableServices::tablePaymentClub(uint32_t tableId)
+{
+    const auto found = m_paymentClubs.find(tableId);
+    return found != m_paymentClubs.end() ? found->second : 0;
 }
 
 CTableHost::CTableHost()

@@ -94,6 +94,40 @@ public:
     bool m_loggedIn = true;
     lum::base::CStringUtf8 m_playerName = "Kira";
     std::vector<std::string> m_requests;
+
+    // --- taking a seat: "ReserveSeat <table> <seat>", "UnreserveSeat <table>", "SitDown <table> <seat>
+    // <cash> <password> entries <n> club <id>[ conversion <currency> <rate> <precision>]",
+    // "SeatReconnect <table> <entry> <seat> <password>[ converted]", "AddSeatCash <table> <entry> <seat>
+    // <amount>[ conversion ...]" ---
+    void reserveSeat(uint32_t tableId, int32_t seatIdx, const void* requester) override;
+    void unreserveSeat(uint32_t tableId, const void* requester) override;
+    void sitDown(uint32_t tableId, uint32_t entryCount, int32_t seatIdx, int64_t cash,
+                 const lum::base::CStringUtf8& password, const Poker::cdm::CSitDownConversion& conversion,
+                 uint32_t paymentClubId, const void* requester) override;
+    void seatReconnect(uint32_t tableId, uint32_t entryIdx, int32_t seatIdx,
+                       const lum::base::CStringUtf8& password, bool withConversion,
+                       const void* requester) override;
+    void addSeatCashConverted(uint32_t tableId, uint32_t entryIdx, int32_t seatIdx, int64_t amount,
+                              const Poker::cdm::CSitDownConversion& conversion,
+                              const void* requester) override;
+    bool sitDownConversion(int32_t moneyType, int64_t amount,
+                           Poker::cdm::CSitDownConversion& conversion) override;
+    uint32_t tablePaymentClub(uint32_t tableId) override;
+    bool quickSeating(int64_t& amountInBb) override
+    {
+        amountInBb = m_quickSeatingAmountInBb;
+        return m_quickSeating;
+    }
+    // Pending while m_pendingTypes holds the type.
+    bool hasPendingRequestOfType(int typeId) override { return m_pendingTypes.count(typeId) != 0; }
+
+    bool m_quickSeating = false;
+    int64_t m_quickSeatingAmountInBb = 0;
+    std::set<int> m_pendingTypes;
+    std::map<uint32_t, uint32_t> m_paymentClubs;
+    // The conversion sitDownConversion answers with, when the balance is below the amount.
+    bool m_conversionKnown = false;
+    uint32_t m_conversionCurrency = 0;
 };
 
 class CTableHost
