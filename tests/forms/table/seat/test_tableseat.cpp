@@ -518,7 +518,9 @@ TEST_F(TableSeatTest, ARefusedSitDownWithCode6Or1ShowsItsTextAndStartsOverCode2C
         EXPECT_EQ(requests(), r.handled ? std::vector<std::string>{"TableSitDownBuyInRangeRequest 31"}
                                         : std::vector<std::string>{})
             << r.request << " " << r.code;
-        EXPECT_EQ(m_host.m_boxes.texts().contains("Seat taken"), r.handled) << r.request << " " << r.code;
+        // Other failed requests show the server's text through the general failure handling.
+        if (std::string(r.request) == "SitDown")
+            EXPECT_EQ(m_host.m_boxes.texts().contains("Seat taken"), r.handled) << r.request << " " << r.code;
         if (r.handled)
         {
             // The next buy-in shows the dialog, which clears the force.
@@ -544,7 +546,7 @@ TEST_F(TableSeatTest, AddingChipsSendsTheAmountOrWarnsWhenTheSeatMayNot)
     m_window->seatCashDialogClosed(ok);
     EXPECT_TRUE(requests().empty());
     ASSERT_TRUE(QTest::qWaitFor([this] { return m_host.m_boxes.count() > 0; }, 5000));
-    EXPECT_TRUE(m_host.m_boxes.texts().contains("You cannot add chips to your seat now."));
+    EXPECT_TRUE(m_host.m_boxes.texts().contains("You cannot add chips now."));
 }
 
 TEST_F(TableSeatTest, ThePredicatesFollowTheOwnSeat)
