@@ -97,9 +97,13 @@ void CRummyDealer::startConfirming()
 {
     m_phase = rpConfirming;
     m_poolRunning = false;
-    m_poolPrize = 0;
     for (CSeat& s : m_seats)
     {
+        if (s.inPool && s.score == 0 && m_poolPrize >= m_rules.poolEntry)
+        {
+            s.cash += m_rules.poolEntry;
+            m_poolPrize -= m_rules.poolEntry;
+        }
         s.inPool = false;
         s.score = 0;
         s.confirmAsked = s.playerId != 0 && !s.away && !s.leaving && s.cash >= m_rules.poolEntry;
@@ -501,12 +505,8 @@ void CRummyDealer::endDeal()
     m_results.push_back(results);
     if (m_results.size() > kMaxResultsSent)
         m_results.erase(m_results.begin());
+    // Seats that leave stay until the table takes them away with their chips.
     m_phase = rpWaiting;
-    for (CSeat& s : m_seats)
-    {
-        if (s.leaving)
-            s = CSeat();
-    }
 }
 
 bool CRummyDealer::act(std::size_t seat, int action, const std::vector<int>& cardIndexes, std::string& reason)
@@ -592,10 +592,10 @@ void CRummyDealer::timeOut(std::size_t seat)
         act(seat, raDiscard, {static_cast<int>(cards.size()) - 1}, unused);
 }
 
-void CRummyDealer::botMove(std::size_t seat)
+bool CRummyDealer::botMove(std::size_t seat)
 {
     if (seat != m_active || seat >= m_seats.size())
-        return;
+        return false;
     const std::set<int> allowed = available(seat);
     std::string unused;
     const std::vector<int> cards = m_seats[seat].cards;
@@ -633,16 +633,14 @@ void CRummyDealer::botMove(std::size_t seat)
             for (std::size_t i = 0; i < cards.size(); ++i)
                 indexes.push_back(static_cast<int>(i));
         }
-        act(seat, raDeclare, indexes, unused);
-        return;
+        return act(seat, raDeclare, indexes, unused);
     }
     if (allowed.count(raDrawClosed) != 0)
     {
-        act(seat, raDrawClosed, {}, unused);
-        return;
+        return act(seat, raDrawClosed, {}, unused);
     }
     if (allowed.count(raDiscard) == 0)
-        return;
+        return false;
     // A card whose going leaves a winning hand is finished with; else the loneliest card goes.
     for (std::size_t i = 0; i < cards.size(); ++i)
     {
@@ -650,11 +648,10 @@ void CRummyDealer::botMove(std::size_t seat)
         rest.erase(rest.begin() + static_cast<std::ptrdiff_t>(i));
         if (!rummyrules::findDeclaration(rest, m_wildJoker).empty())
         {
-            act(seat, raFinish, {static_cast<int>(i)}, unused);
-            return;
+            return act(seat, raFinish, {static_cast<int>(i)}, unused);
         }
     }
-    act(seat, raDiscard, {static_cast<int>(rummyrules::botDiscard(cards, m_wildJoker))}, unused);
+    return act(seat, raDiscard, {static_cast<int>(rummyrules::botDiscard(cards, m_wildJoker))}, unused);
 }
 
 Poker::CRummyClientGameState CRummyDealer::stateFor(std::size_t viewer) const

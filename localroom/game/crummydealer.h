@@ -64,8 +64,8 @@ public:
     CRummyDealer(const CRummyRules& rules, std::size_t seatCount, IRandomSource& random);
 
     void seatPlayer(std::size_t seat, std::uint32_t playerId, const std::string& nick, long long cash);
-    // The stack leaves with the player; -1 while the seat plays a deal (it drops first and leaves
-    // when the deal is over).
+    // The stack leaves with the player; -1 while the seat plays a deal (it drops first and is
+    // removed again once the deal is over).
     long long removePlayer(std::size_t seat);
     void setSittingOut(std::size_t seat, bool out) { m_seats.at(seat).away = out; }
     bool isOccupied(std::size_t seat) const { return m_seats.at(seat).playerId != 0; }
@@ -83,7 +83,8 @@ public:
     // that confirmed (the confirmation is asked first: startConfirming).
     bool canStartDeal() const;
     bool poolRunning() const { return m_poolRunning; }
-    // Pool: the seats are asked to confirm (state 4); bots confirm at once.
+    // Pool: the seats are asked to confirm (state 4); the entries of an earlier asking that did not
+    // start a pool go back.
     void startConfirming();
     bool confirm(std::size_t seat, std::string& reason);
     // The pause before the next deal (state 5).
@@ -102,8 +103,8 @@ public:
     // The move timer ran out: a seat that has not drawn draws closed, one holding 14 cards lets the
     // drawn card go, a finisher's declaration and a laying down take the hand as it is.
     void timeOut(std::size_t seat);
-    // A bot's move at its turn (a bot that could win finishes and declares).
-    void botMove(std::size_t seat);
+    // A bot's move at its turn (a bot that could win finishes and declares); false when it made none.
+    bool botMove(std::size_t seat);
     // Seats still to lay down their hands while declaring (any seat may act then).
     std::vector<std::size_t> seatsToLayDown() const;
 

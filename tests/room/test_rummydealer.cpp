@@ -4,6 +4,7 @@
 #include "creplaycheck.h"
 #include "crummydealer.h"
 #include "crummyrules.h"
+#include "crummytable.h"
 
 #include <gtest/gtest.h>
 
@@ -419,4 +420,161 @@ TEST_F(RummyDealerTest, AStateWhoseEventsDoNotLeadToItIsCaught)
     EXPECT_EQ(rummyReplayMismatch(&before, after, {Poker::CAnimationEvent::cardToPlayer(1)}), "");
     EXPECT_NE(rummyReplayMismatch(nullptr, after, {Poker::CAnimationEvent::cardToPlayer(1)}), "")
         << "a first state carries no events";
+}
+
+namespace
+{
+
+class CRummyClock : public lum::base::IClock
+{
+public:
+    std::int64_t nowMicroseconds() const override { return now; }
+    std::int64_t now = 1700000000000000;
+};
+
+class CRecordingRummySink : public IRummyTableSink
+{
+public:
+    void rummyGameState(CRummyTable&, int subscriber, const Poker::CRummyClientGameState& state,
+                        const std::vector<Poker::CAnimationEvent>& events) override
+    {
+        states[subscriber].push_back(state);
+        eventCounts[subscriber].push_back(events.size());
+    }
+    void rummyReplayFailed(CRummyTable&, int, const std::string& what) override { failures.push_back(what); }
+    void rummyChipsReturned(CRummyTable&, std::uint32_t playerId, long long amount) override
+    {
+        returned[playerId] += amount;
+    }
+    std::map<int, std::vector<Poker::CRummyClientGameState>> states;
+    std::map<int, std::vector<std::size_t>> eventCounts;
+    std::vector<std::string> failures;
+    std::map<std::uint32_t, long long> returned;
+};
+
+class RummyTableTest : public ::testing::Test
+{
+protected:
+    CRummyTable& table(int gameType, std::size_t bots)
+    {
+        CRummyTableSettings s;
+        s.info.m_tableId = 16;
+        s.info.m_seats = 6;
+        s.info.m_gameType = gameType;
+        s.rules.gameType = gameType;
+        s.rules.pointValue = 2;
+        s.rules.poolEntry = 100;
+        s.rules.pauseSec = 10;
+        s.secPerMove = 20;
+        s.confirmSec = 15;
+        m_table = std::make_unique<CRummyTable>(s, m_random, m_clock, m_sink, m_games);
+        m_table->addBots(bots, 1000);
+        return *m_table;
+    }
+    // Runs the table until the time; the clock moves to each due step.
+    void runUntil(std::int64_t us)
+    {
+        for (int guard = 0; guard < 100000 && m_table->nextDueUs() <= us; ++guard)
+        {
+            m_clock.now = std::max(m_clock.now, m_table->nextDueUs());
+            m_table->tick(1);
+        }
+        m_clock.now = std::max(m_clock.now, us);
+    }
+    const Poker::CRummyClientGameState& last() const { return m_sink.states.at(kPerson).back(); }
+    static std::vector<int> all(std::size_t n)
+    {
+        std::vector<int> out;
+        for (std::size_t i = 0; i < n; ++i)
+            out.push_back(int(i));
+        return out;
+    }
+
+    static constexpr int kPerson = 7;
+    static constexpr std::uint32_t kPlayer = 4242;
+    CSeededRandom m_random{99};
+    CRummyClock m_clock;
+    CRecordingRummySink m_sink;
+    std::uint32_t m_games = 500;
+    std::unique_ptr<CRummyTable> m_table;
+};
+
+} // namespace
+
+TEST_F(RummyTableTest, APoolAsksTheSeatsThenPausesAndDealsWithBots)
+{
+    CRummyTable& t = table('W', 2);
+    EXPECT_EQ(t.minBuyIn(), 100);
+    std::string reason;
+    ASSERT_TRUE(t.sitDown(kPlayer, "Rosalind", 3, 500, reason)) << reason;
+    t.subscribe(kPerson, kPlayer);
+    const Poker::CRummyClientGameState& asked = last();
+    EXPECT_EQ(asked.m_rummyTableState, rpConfirming);
+    EXPECT_EQ(asked.m_clientIdx, 3u);
+    EXPECT_EQ(asked.m_seats[3].m_stateFlags & CRummyDealer::kSeatConfirm, CRummyDealer::kSeatConfirm);
+    EXPECT_EQ(asked.m_seats[0].m_stateFlags & CRummyDealer::kSeatConfirm, 0u) << "bots confirm at once";
+    ASSERT_TRUE(t.confirmParticipation(kPlayer, reason)) << reason;
+    EXPECT_FALSE(t.confirmParticipation(kPlayer, reason));
+    EXPECT_EQ(t.dealer().cashAt(3), 400);
+
+    // The asking runs out: the pause (state 5) with its seconds, then the deal.
+    runUntil(m_clock.now + 15 * 1000000LL);
+    EXPECT_EQ(last().m_rummyTableState, rpPaused);
+    EXPECT_EQ(last().m_pausedSec, 10);
+    runUntil(m_clock.now + 10 * 1000000LL);
+    EXPECT_EQ(t.dealsStarted(), 1u);
+    EXPECT_EQ(last().m_rummyTableState, rpPlaying);
+    EXPECT_EQ(last().m_seats[3].m_cards.cardsCount(), 13u);
+    EXPECT_NE(last().m_wildJoker, -1);
+
+    // The person draws and discards whenever it is its turn; bots play the rest.
+    for (int guard = 0; guard < 3000 && t.dealsStarted() < 3; ++guard)
+    {
+        const Poker::CRummyClientGameState& s = last();
+        if (s.m_activeIdx == 3 && !s.m_availableActions.empty())
+        {
+            if (s.m_availableActions.count(raDrawClosed))
+                ASSERT_TRUE(t.act(kPlayer, raDrawClosed, {}, reason)) << reason;
+            else if (s.m_availableActions.count(raDiscard))
+                ASSERT_TRUE(t.act(kPlayer, raDiscard, {13}, reason)) << reason;
+            else
+                ASSERT_TRUE(t.act(kPlayer, raDeclare, all(s.m_seats[3].m_cards.cardsCount()), reason))
+                    << reason;
+            continue;
+        }
+        runUntil(t.nextDueUs());
+    }
+    EXPECT_GE(t.dealsStarted(), 2u);
+    EXPECT_TRUE(m_sink.failures.empty()) << m_sink.failures.front();
+    EXPECT_EQ(t.mismatches(), 0u);
+    EXPECT_FALSE(last().m_handResults.empty());
+}
+
+TEST_F(RummyTableTest, APointsTablePausesBetweenDealsAndPaysTheLeaverBack)
+{
+    CRummyTable& t = table('A', 3);
+    EXPECT_EQ(t.minBuyIn(), 160);
+    t.subscribe(kPerson, 0);
+    EXPECT_EQ(last().m_rummyTableState, rpPaused) << "three bots and a watcher: a deal is coming";
+    runUntil(m_clock.now + 10 * 1000000LL);
+    ASSERT_EQ(t.dealsStarted(), 1u);
+    std::string reason;
+    EXPECT_FALSE(t.sitDown(kPlayer, "Rosalind", 4, 100, reason)) << "below the buy-in";
+    ASSERT_TRUE(t.sitDown(kPlayer, "Rosalind", 4, 400, reason)) << reason;
+    // Bots play the deal out; the next one waits for its pause.
+    for (int guard = 0; guard < 5000 && t.dealer().dealRunning(); ++guard)
+        runUntil(t.nextDueUs());
+    ASSERT_FALSE(t.dealer().dealRunning());
+    EXPECT_EQ(last().m_rummyTableState, rpPaused);
+    EXPECT_EQ(t.dealsStarted(), 1u);
+    runUntil(m_clock.now + 10 * 1000000LL);
+    EXPECT_EQ(t.dealsStarted(), 2u);
+    EXPECT_EQ(t.dealer().cardsAt(4).size(), 13u) << "the person plays the second deal";
+    // Leaving during the deal: the seat drops, the chips come back when the deal is over.
+    t.standUp(kPlayer);
+    EXPECT_EQ(m_sink.returned.count(kPlayer), 0u);
+    for (int guard = 0; guard < 5000 && t.dealsStarted() < 3; ++guard)
+        runUntil(t.nextDueUs());
+    EXPECT_EQ(m_sink.returned.count(kPlayer), 1u);
+    EXPECT_TRUE(m_sink.failures.empty());
 }
