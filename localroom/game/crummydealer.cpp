@@ -130,6 +130,12 @@ bool CRummyDealer::confirm(std::size_t seat, std::string& reason)
     return true;
 }
 
+bool CRummyDealer::awaitsConfirmation() const
+{
+    return m_phase == rpConfirming &&
+           std::any_of(m_seats.begin(), m_seats.end(), [](const CSeat& s) { return s.confirmAsked; });
+}
+
 void CRummyDealer::startPause()
 {
     m_phase = rpPaused;

@@ -87,6 +87,8 @@ public:
     // start a pool go back.
     void startConfirming();
     bool confirm(std::size_t seat, std::string& reason);
+    // Pool: some seat has still to answer the asking.
+    bool awaitsConfirmation() const;
     // The pause before the next deal (state 5).
     void startPause();
     // Clears the seats for deal gameId (a state of its own, without events), then deals.

@@ -164,6 +164,12 @@ bool CRummyTable::confirmParticipation(std::uint32_t playerId, std::string& reas
     }
     if (!m_dealer.confirm(seat, reason))
         return false;
+    // Everybody answered: the pause before the deal starts at once.
+    if (!m_dealer.awaitsConfirmation() && m_dealer.canStartDeal())
+    {
+        m_dealer.startPause();
+        m_due = dueNothing;
+    }
     publish();
     return true;
 }

@@ -513,12 +513,13 @@ TEST_F(RummyTableTest, APoolAsksTheSeatsThenPausesAndDealsWithBots)
     EXPECT_EQ(asked.m_clientIdx, 3u);
     EXPECT_EQ(asked.m_seats[3].m_stateFlags & CRummyDealer::kSeatConfirm, CRummyDealer::kSeatConfirm);
     EXPECT_EQ(asked.m_seats[0].m_stateFlags & CRummyDealer::kSeatConfirm, 0u) << "bots confirm at once";
+    runUntil(m_clock.now + 14 * 1000000LL);
+    EXPECT_EQ(last().m_rummyTableState, rpConfirming) << "the seats have 15 seconds";
     ASSERT_TRUE(t.confirmParticipation(kPlayer, reason)) << reason;
     EXPECT_FALSE(t.confirmParticipation(kPlayer, reason));
     EXPECT_EQ(t.dealer().cashAt(3), 400);
 
-    // The asking runs out: the pause (state 5) with its seconds, then the deal.
-    runUntil(m_clock.now + 15 * 1000000LL);
+    // Everybody answered: the pause (state 5) with its seconds, then the deal.
     EXPECT_EQ(last().m_rummyTableState, rpPaused);
     EXPECT_EQ(last().m_pausedSec, 10);
     runUntil(m_clock.now + 10 * 1000000LL);
