@@ -30,6 +30,8 @@ void CRummyDealer::seatPlayer(std::size_t seat, std::uint32_t playerId, const st
     s.playerId = playerId;
     s.nick = nick;
     s.cash = cash;
+    // A seat taken while a pool asks is asked too.
+    s.confirmAsked = m_phase == rpConfirming && cash >= m_rules.poolEntry;
 }
 
 long long CRummyDealer::removePlayer(std::size_t seat)

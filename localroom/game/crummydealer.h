@@ -68,6 +68,7 @@ public:
     // removed again once the deal is over).
     long long removePlayer(std::size_t seat);
     void setSittingOut(std::size_t seat, bool out) { m_seats.at(seat).away = out; }
+    void addCash(std::size_t seat, long long amount) { m_seats.at(seat).cash += amount; }
     bool isOccupied(std::size_t seat) const { return m_seats.at(seat).playerId != 0; }
     std::uint32_t playerAt(std::size_t seat) const { return m_seats.at(seat).playerId; }
     long long cashAt(std::size_t seat) const { return m_seats.at(seat).cash; }

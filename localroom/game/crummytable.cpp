@@ -36,15 +36,17 @@ Poker::CTableInfo CRummyTable::info() const
 
 long long CRummyTable::minBuyIn() const
 {
-    if (m_settings.info.m_minBuyinAmount > 0)
-        return m_settings.info.m_minBuyinAmount;
-    return m_settings.rules.gameType == 'W' ? m_settings.rules.poolEntry
-                                            : rummyrules::kMaxPoints * m_settings.rules.pointValue;
+    // A points seat covers a full loss; a pool seat its entry.
+    const long long least = m_settings.rules.gameType == 'W'
+                                ? m_settings.rules.poolEntry
+                                : rummyrules::kMaxPoints * m_settings.rules.pointValue;
+    return std::max(m_settings.info.m_minBuyinAmount, least);
 }
 
 long long CRummyTable::maxBuyIn() const
 {
-    return m_settings.info.m_maxBuyinAmount > 0 ? m_settings.info.m_maxBuyinAmount : 10 * minBuyIn();
+    return m_settings.info.m_maxBuyinAmount > 0 ? std::max(m_settings.info.m_maxBuyinAmount, minBuyIn())
+                                                : 10 * minBuyIn();
 }
 
 std::vector<int> CRummyTable::subscribers() const
@@ -288,10 +290,23 @@ void CRummyTable::schedule()
         publish();
         return;
     }
+    rebuyBots();
     if (!m_dealer.canStartDeal())
         return;
     m_dealer.startPause();
     publish();
+}
+
+void CRummyTable::rebuyBots()
+{
+    if (m_dealer.dealRunning() || m_settings.rules.gameType == 'W')
+        return;
+    for (std::size_t i = 0; i < m_dealer.seatCount(); ++i)
+    {
+        const std::uint32_t p = m_dealer.playerAt(i);
+        if (isBot(p) && m_dealer.cashAt(i) < minBuyIn())
+            m_dealer.addCash(i, maxBuyIn() - m_dealer.cashAt(i));
+    }
 }
 
 void CRummyTable::startDeal()
@@ -309,17 +324,7 @@ void CRummyTable::startDeal()
         }
     }
     m_leaving.clear();
-    // Bots short of chips buy in again.
-    for (std::size_t i = 0; i < m_dealer.seatCount(); ++i)
-    {
-        const std::uint32_t p = m_dealer.playerAt(i);
-        if (isBot(p) && m_settings.rules.gameType != 'W' && m_dealer.cashAt(i) < minBuyIn())
-        {
-            const std::string nick = m_nicks[p];
-            m_dealer.removePlayer(i);
-            m_dealer.seatPlayer(i, p, nick, maxBuyIn() / 2);
-        }
-    }
+    rebuyBots();
     if (!m_dealer.canStartDeal())
     {
         m_dealer.startPause();

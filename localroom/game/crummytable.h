@@ -105,6 +105,8 @@ private:
     void schedule();
     bool wantsDeals() const;
     void startDeal();
+    // Points bots short of a seat's least buy-in buy in again between deals.
+    void rebuyBots();
 
     CRummyTableSettings m_settings;
     const lum::base::IClock& m_clock;
