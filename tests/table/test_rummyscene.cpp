@@ -293,7 +293,8 @@ TEST_F(RummySceneItemsTest, NoWildJokerClearsTheDeckAreaWhichIsBuiltAgainAfterwa
         EXPECT_NE(item, nullptr);
     EXPECT_EQ(scene.scene()->items().size(), built);
     EXPECT_EQ(scene.m_closedDeckItem->pos(), QPointF(m_d->m_closedDeckPos.x, m_d->m_closedDeckPos.y));
-    EXPECT_EQ(itemImage(scene.m_closedDeckItem), picture(m_d->cardBackImage()));
+    // The back at the size of the own cards (the last column of their pictures).
+    EXPECT_EQ(itemImage(scene.m_closedDeckItem), picture(m_d->m_ownSecondSetImage.cell(13, 0)));
 }
 
 TEST_F(RummySceneItemsTest, TheWildJokerItemKeepsItsImage)

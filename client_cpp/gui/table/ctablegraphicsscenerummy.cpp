@@ -86,7 +86,7 @@ const scl::CImage& CTableGraphicsSceneRummy::cardImage(int code, scl::CImage& sc
     const int rank = code / 4;
     const int suit = code % 4;
     if (code == -1)
-        image = &d.cardBackImage();
+        image = &ownBackImage();
     else if (rank == kRummyJokerRank)
         image = &d.m_jokerCardImage;
     else if (code >= 0 && rank < d.m_ownSecondSetImage.cols() && suit < d.m_ownSecondSetImage.rows())
@@ -101,6 +101,16 @@ const scl::CImage& CTableGraphicsSceneRummy::cardImage(int code, scl::CImage& sc
     const_cast<scl::CImage*>(image)->drawTo(image->rect(), scratch, scl::CPoint(0, 0));
     const_cast<scl::CImage&>(d.m_jokerMaskImage).drawWithOpacity(0, 0, scratch, 255);
     return scratch;
+}
+
+const scl::CImage& CTableGraphicsSceneRummy::ownBackImage() const
+{
+    // The back in the last column of the own cards, as the base scene draws the client's hidden
+    // cards; the table's back without one.
+    const scl::CImageMatrix& own = m_rummyData.m_ownSecondSetImage;
+    if (own.cols() > kRummyJokerRank && own.rows() > 0)
+        return own.cell(own.cols() - 1, 0);
+    return m_rummyData.cardBackImage();
 }
 
 const scl::CImage& CTableGraphicsSceneRummy::handCardImage(int code)
@@ -253,7 +263,7 @@ void CTableGraphicsSceneRummy::updateDecks()
     if (m_closedDeckItem == nullptr)
         addImageItem(
             m_closedDeckItem,
-            scl::CImageWithPoint(scl::CPoint(d.m_closedDeckPos.x, d.m_closedDeckPos.y), d.cardBackImage()));
+            scl::CImageWithPoint(scl::CPoint(d.m_closedDeckPos.x, d.m_closedDeckPos.y), ownBackImage()));
 }
 
 } // namespace Poker::gui

@@ -56,6 +56,8 @@ protected:
 
 private:
     const CRummyClientGameState* rummyState() const;
+    // The card back at the size of the client's own cards.
+    const scl::CImage& ownBackImage() const;
     // cardImage, made once per card and wild joker so that a redraw sets no new pixmap.
     const scl::CImage& handCardImage(int code);
     // The item shows the picture at the point: its image updated, or created there.
