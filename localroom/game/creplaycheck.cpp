@@ -83,4 +83,48 @@ std::string replayMismatch(const Poker::CClientGameState* previous, const Poker:
     return std::string();
 }
 
+std::string rummyReplayMismatch(const Poker::CRummyClientGameState* previous,
+                                const Poker::CRummyClientGameState& next,
+                                const std::vector<Poker::CAnimationEvent>& events)
+{
+    if (previous == nullptr || previous->m_gameId != next.m_gameId || next.m_gameId == 0)
+    {
+        if (!events.empty())
+            return "events on the first state of game " + std::to_string(next.m_gameId);
+        return std::string();
+    }
+    std::unique_ptr<Poker::CClientGameStateBase> replay = previous->clone();
+    try
+    {
+        for (const Poker::CAnimationEvent& event : events)
+        {
+            replay->applyAnimationEventPre(event, next, false);
+            replay->applyAnimationEvent(event, next);
+        }
+    }
+    catch (const std::exception& e)
+    {
+        return std::string("replaying the events failed: ") + e.what();
+    }
+    if (replay->m_seats.size() != next.m_seats.size())
+        return "seat count";
+    for (std::size_t i = 0; i < next.m_seats.size(); ++i)
+    {
+        if (previous->m_seats[i].m_playerId != next.m_seats[i].m_playerId)
+            continue;
+        const Poker::CCardsSet& a = replay->m_seats[i].m_cards;
+        const Poker::CCardsSet& b = next.m_seats[i].m_cards;
+        if (a.cards() != b.cards())
+            return "seat " + std::to_string(i) + ": cards " + cardsText(a) + "replayed, " + cardsText(b) +
+                   "sent";
+    }
+    if (replay->m_dealerIdx != next.m_dealerIdx)
+        return "dealer " + std::to_string(replay->m_dealerIdx) + " replayed, " +
+               std::to_string(next.m_dealerIdx) + " sent";
+    if (replay->m_activeIdx != next.m_activeIdx)
+        return "active seat " + std::to_string(replay->m_activeIdx) + " replayed, " +
+               std::to_string(next.m_activeIdx) + " sent";
+    return std::string();
+}
+
 } // namespace localroom

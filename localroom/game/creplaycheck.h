@@ -2,6 +2,7 @@
 
 #include "gamestate/canimationevent.h"
 #include "gamestate/cclientgamestate.h"
+#include "gamestate/crummyclientgamestate.h"
 
 #include <string>
 #include <vector>
@@ -17,5 +18,11 @@ namespace localroom
 // Returns an empty text when the state follows, else what differs.
 std::string replayMismatch(const Poker::CClientGameState* previous, const Poker::CClientGameState& next,
                            const std::vector<Poker::CAnimationEvent>& events);
+
+// The same for a rummy state, on what the events move there: every staying seat's cards, the
+// dealer and the active seat.
+std::string rummyReplayMismatch(const Poker::CRummyClientGameState* previous,
+                                const Poker::CRummyClientGameState& next,
+                                const std::vector<Poker::CAnimationEvent>& events);
 
 } // namespace localroom

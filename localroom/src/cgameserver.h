@@ -5,6 +5,7 @@
 #include "cgametable.h"
 #include "chandstore.h"
 #include "crandomsource.h"
+#include "crummytable.h"
 #include "csitandgo.h"
 
 #include "records/cgrantticketinfo.h"
@@ -46,7 +47,7 @@ struct CGameServerSettings
 // Omaha and Omaha high-low, with bots in the seats the description fills, and the sit-and-go
 // tournaments. Connections are its subscribers, known by their connection id. A game state that
 // does not replay from the one before is logged and never sent.
-class CGameServer : public ITableSink
+class CGameServer : public ITableSink, public IRummyTableSink
 {
 public:
     CGameServer(CRoom& room, const CGameServerSettings& settings);
@@ -101,7 +102,16 @@ public:
                           const Poker::CInsuranceOffer& offer) override;
     void insurancePaid(CGameTable& table, std::uint32_t playerId, long long amount) override;
 
+    // IRummyTableSink
+    void rummyGameState(CRummyTable& table, int subscriber, const Poker::CRummyClientGameState& state,
+                        const std::vector<Poker::CAnimationEvent>& events) override;
+    void rummyReplayFailed(CRummyTable& table, int subscriber, const std::string& what) override;
+    void rummyChipsReturned(CRummyTable& table, std::uint32_t playerId, long long amount) override;
+
 private:
+    // A request about a rummy table of this server, handled; false for any other table.
+    bool handleRummy(CRoomConnection& c, const Poker::CMessage& m);
+    bool openRummyTable(const Poker::CTableInfo& info);
     CGameTable* tableFor(CRoomConnection& c, const Poker::CMessage& m, bool mustLogIn);
     void sendTableState(CRoomConnection& c, CGameTable& table, std::uint32_t srcMsgId);
     // Game states made while a request is handled wait for its reply: they go out when the
@@ -176,6 +186,7 @@ private:
     CSeededRandom m_random;
     std::uint32_t m_gameCounter = 0;
     std::map<std::uint32_t, std::unique_ptr<CGameTable>> m_tables;
+    std::map<std::uint32_t, std::unique_ptr<CRummyTable>> m_rummyTables;
     std::map<std::uint32_t, std::unique_ptr<CSitAndGo>> m_sitAndGos;
     std::map<std::uint32_t, std::uint32_t> m_tournamentOfTable;
     std::vector<std::pair<int, std::unique_ptr<Poker::CMessage>>> m_held;

@@ -215,8 +215,8 @@ protected:
 
     // What the window sets before a redraw: the drawing state, nick and stack texts, avatar
     // frames and avatars of the occupied seats, the chip stacks.
-    void prepare(Poker::gui::CGameDataHelper& h, Poker::gui::CTableGraphicsData& data,
-                 const CClientGameState& s)
+    void prepare(Poker::gui::CGameDataHelperBase& h, Poker::gui::CTableGraphicsDataBase& data,
+                 const Poker::CClientGameStateBase& s)
     {
         draw(h, s);
         h.m_turnTimeLeftMs = 9000;

@@ -1,0 +1,581 @@
+// The rummy dealer on its own: the groups and declarations it judges, the deal of two decks with
+// their jokers, draws, discards, finishing and declaring, drops, points and pool scores, the pool
+// confirmation, and every state replaying from the one before for each seat and a watcher.
+#include "creplaycheck.h"
+#include "crummydealer.h"
+#include "crummyrules.h"
+#include "crummytable.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+
+using namespace localroom;
+
+namespace
+{
+
+// Card codes: rank 0 (two) .. 12 (ace), suits 0 .. 3; printed jokers 52 .. 55.
+constexpr int c(int rank, int suit)
+{
+    return rank * 4 + suit;
+}
+constexpr int kJ = 52;
+
+// Every viewer's states, each checked by replay against the one before.
+class CRummyWatch
+{
+public:
+    explicit CRummyWatch(CRummyDealer& dealer) : m_dealer(dealer), m_last(dealer.seatCount() + 1) {}
+
+    // Publishes the dealer's state to each seat and a watcher; "" or what failed to replay.
+    std::string publish()
+    {
+        const std::vector<Poker::CAnimationEvent> events = m_dealer.takeEvents();
+        for (std::size_t v = 0; v <= m_dealer.seatCount(); ++v)
+        {
+            const std::size_t viewer = v == m_dealer.seatCount() ? CRummyDealer::kNoSeat : v;
+            auto state = std::make_unique<Poker::CRummyClientGameState>(m_dealer.stateFor(viewer));
+            const std::string what =
+                rummyReplayMismatch(m_last[v].get(), *state, m_last[v] ? events : decltype(events){});
+            if (!what.empty())
+                return "viewer " + std::to_string(viewer) + ": " + what;
+            m_last[v] = std::move(state);
+            ++states;
+        }
+        return std::string();
+    }
+    const Poker::CRummyClientGameState& last(std::size_t v) const { return *m_last.at(v); }
+    std::size_t states = 0;
+
+private:
+    CRummyDealer& m_dealer;
+    std::vector<std::unique_ptr<Poker::CRummyClientGameState>> m_last;
+};
+
+class RummyDealerTest : public ::testing::Test
+{
+protected:
+    CRummyDealer& dealer(int gameType, std::size_t seats, std::size_t players, long long cash = 10000)
+    {
+        CRummyRules rules;
+        rules.gameType = gameType;
+        rules.pointValue = 2;
+        rules.poolEntry = 500;
+        m_dealer = std::make_unique<CRummyDealer>(rules, seats, m_random);
+        m_dealer->setTableIds(77);
+        for (std::size_t i = 0; i < players; ++i)
+            m_dealer->seatPlayer(i, 100 + std::uint32_t(i), "P" + std::to_string(i), cash);
+        m_watch = std::make_unique<CRummyWatch>(*m_dealer);
+        return *m_dealer;
+    }
+    // A points deal with the top of the deck stacked: seat after the dealer gets the first card.
+    void deal(const std::vector<int>& top = {})
+    {
+        m_dealer->stackDeck(top);
+        m_dealer->beginDeal(++m_gameId);
+        expectReplays();
+        m_dealer->dealCards();
+        expectReplays();
+    }
+    void expectReplays() { ASSERT_EQ(m_watch->publish(), ""); }
+    bool act(std::size_t seat, int action, const std::vector<int>& cards = {})
+    {
+        std::string reason;
+        const bool ok = m_dealer->act(seat, action, cards, reason);
+        EXPECT_EQ(m_watch->publish(), "");
+        return ok;
+    }
+    static std::vector<int> all(std::size_t n)
+    {
+        std::vector<int> out;
+        for (std::size_t i = 0; i < n; ++i)
+            out.push_back(int(i));
+        return out;
+    }
+
+    CSeededRandom m_random{20261216};
+    std::unique_ptr<CRummyDealer> m_dealer;
+    std::unique_ptr<CRummyWatch> m_watch;
+    std::uint32_t m_gameId = 0;
+};
+
+// Stacked deal order for two seats (dealer seat 0 first deal): seat 1, seat 0, seat 1, ...; then the
+// wild joker, then the open card, then the closed deck's top.
+std::vector<int> twoSeatDeck(const std::vector<int>& seat0, const std::vector<int>& seat1, int wild, int open,
+                             const std::vector<int>& closedTop)
+{
+    std::vector<int> top;
+    for (std::size_t i = 0; i < 13; ++i)
+    {
+        top.push_back(seat1[i]);
+        top.push_back(seat0[i]);
+    }
+    top.push_back(wild);
+    top.push_back(open);
+    top.insert(top.end(), closedTop.begin(), closedTop.end());
+    return top;
+}
+
+// A winning 13: a pure row of spades, an impure row of hearts with a joker, a set of nines and a
+// set of fours, plus a card to let go.
+const std::vector<int> kWinning{c(0, 3), c(1, 3), c(2, 3), c(5, 2), c(6, 2), kJ,      c(7, 0),
+                                c(7, 1), c(7, 2), c(2, 0), c(2, 1), c(2, 2), c(12, 0)};
+const std::vector<int> kThird{c(0, 1),  c(1, 0),  c(3, 1),  c(4, 0), c(5, 3), c(6, 1), c(8, 2),
+                              c(10, 0), c(11, 1), c(12, 3), c(0, 2), c(1, 2), c(4, 2)};
+const std::vector<int> kLoser{c(3, 0),  c(4, 1), c(6, 3), c(8, 0), c(9, 1), c(10, 2), c(11, 3),
+                              c(12, 1), c(0, 0), c(1, 1), c(3, 2), c(4, 3), c(5, 0)};
+
+} // namespace
+
+TEST(RummyRulesTest, GroupsAreJudgedAsSetsSequencesOrNothing)
+{
+    using rummyrules::EGroup;
+    const int wild = c(9, 0); // jacks are wild
+    const struct
+    {
+        std::vector<int> cards;
+        EGroup kind;
+    } cases[] = {
+        {{c(3, 1), c(4, 1), c(5, 1)}, EGroup::PureSequence},
+        {{c(12, 2), c(0, 2), c(1, 2)}, EGroup::PureSequence},   // ace low
+        {{c(10, 0), c(11, 0), c(12, 0)}, EGroup::PureSequence}, // ace high
+        {{c(8, 0), c(9, 0), c(10, 0)}, EGroup::PureSequence},   // a wild jack in its own place
+        {{c(3, 1), kJ, c(5, 1)}, EGroup::Sequence},             // the joker fills the gap
+        {{c(3, 1), c(9, 2), c(5, 1)}, EGroup::Sequence},        // a wild jack fills it
+        {{c(3, 1), c(9, 2), c(6, 1)}, EGroup::Invalid},         // one wild card, two gaps
+        {{c(3, 1), c(4, 1), c(4, 1)}, EGroup::Invalid},         // a rank twice
+        {{c(3, 1), c(4, 2), c(5, 1)}, EGroup::Invalid},         // two suits
+        {{c(6, 0), c(6, 1), c(6, 3)}, EGroup::Set},
+        {{c(6, 0), c(6, 1), kJ, c(6, 3)}, EGroup::Set},
+        {{c(6, 0), c(6, 0), c(6, 3)}, EGroup::Invalid},              // a suit twice
+        {{c(6, 0), c(6, 1), c(6, 2), c(6, 3), kJ}, EGroup::Invalid}, // five in a set
+        {{c(6, 0), c(6, 1)}, EGroup::Invalid},
+        {{c(11, 1), c(12, 1), c(0, 1)}, EGroup::Invalid}, // no turning the corner
+    };
+    for (const auto& k : cases)
+    {
+        std::string text;
+        for (int card : k.cards)
+            text += std::to_string(card) + " ";
+        EXPECT_EQ(rummyrules::judgeGroup(k.cards, wild), k.kind) << text;
+    }
+}
+
+TEST(RummyRulesTest, DeclarationsNeedAPureSequenceAndASecondSequence)
+{
+    const int wild = c(9, 0);
+    const std::vector<int> pure{c(0, 3), c(1, 3), c(2, 3)};
+    const std::vector<int> impure{c(5, 2), kJ, c(7, 2)};
+    const std::vector<int> set{c(7, 0), c(7, 1), c(7, 3)};
+    const std::vector<int> set2{c(2, 0), c(2, 1), c(2, 2), c(3, 1)};
+    EXPECT_FALSE(rummyrules::isValidDeclaration({pure, impure, set, set2}, wild)) << "a bad last group";
+    const std::vector<int> set3{c(2, 0), c(2, 1), c(2, 2), c(9, 3)};
+    EXPECT_TRUE(rummyrules::isValidDeclaration({pure, impure, set, set3}, wild));
+    EXPECT_FALSE(rummyrules::isValidDeclaration({impure, impure, set, set3}, wild)) << "no pure sequence";
+    EXPECT_FALSE(rummyrules::isValidDeclaration({pure, set, set, set3}, wild)) << "one sequence";
+
+    // Points: a valid hand none; with the two sequences only the loose cards; else all, at most 80.
+    EXPECT_EQ(rummyrules::handPoints({pure, impure, set, set3}, wild), 0);
+    EXPECT_EQ(rummyrules::handPoints({pure, impure, set, {c(12, 0), c(0, 1)}}, wild), 12);
+    EXPECT_EQ(rummyrules::handPoints({{c(12, 0), c(11, 1), c(10, 2), c(8, 3)},
+                                      {c(12, 1), c(11, 2), c(10, 3), c(8, 0)},
+                                      {c(12, 2), c(11, 3), c(10, 0), c(8, 1)}},
+                                     wild),
+              80);
+    EXPECT_EQ(rummyrules::cardPoints(c(9, 2), wild), 0) << "a wild card counts nothing";
+    EXPECT_EQ(rummyrules::cardPoints(c(12, 2), kJ), 0) << "aces are wild under a printed joker";
+}
+
+TEST(RummyRulesTest, TheBotsSearchFindsAWinningLayout)
+{
+    std::vector<int> hand = kWinning;
+    hand.pop_back();
+    const auto groups = rummyrules::findDeclaration(hand, c(9, 0));
+    ASSERT_FALSE(groups.empty());
+    EXPECT_TRUE(rummyrules::isValidDeclaration(groups, c(9, 0)));
+    std::size_t cards = 0;
+    for (const auto& g : groups)
+        cards += g.size();
+    EXPECT_EQ(cards, 12u);
+    EXPECT_TRUE(rummyrules::findDeclaration(kLoser, c(9, 0)).empty());
+}
+
+TEST_F(RummyDealerTest, ADealGivesThirteenCardsACutWildJokerAndAnOpenCardFromTwoDecks)
+{
+    CRummyDealer& d = dealer('A', 4, 3);
+    deal();
+    std::map<int, int> seen;
+    for (std::size_t s = 0; s < 3; ++s)
+    {
+        ASSERT_EQ(d.cardsAt(s).size(), 13u);
+        for (int card : d.cardsAt(s))
+            ++seen[card];
+    }
+    EXPECT_TRUE(d.cardsAt(3).empty());
+    const Poker::CRummyClientGameState watcher = m_watch->last(4);
+    ASSERT_NE(watcher.m_wildJoker, -1);
+    ASSERT_EQ(watcher.m_openDeck.size(), 1u);
+    EXPECT_EQ(watcher.m_openDeck.back().second, CRummyDealer::kNoSeat)
+        << "the turned card comes from no seat";
+    ++seen[watcher.m_wildJoker];
+    ++seen[watcher.m_openDeck.back().first];
+    for (const auto& [card, count] : seen)
+        EXPECT_LE(count, card >= kJ ? 1 : 2) << card;
+    // Seat 1 acts first; the others see backs only.
+    EXPECT_EQ(watcher.m_activeIdx, 1u);
+    EXPECT_EQ(watcher.m_rummyTableState, rpPlaying);
+    EXPECT_EQ(watcher.m_seats[0].m_cards.cards(), std::vector<int>(13, -1));
+    EXPECT_EQ(m_watch->last(1).m_availableActions, (std::set<int32_t>{raDrawOpen, raDrawClosed, raDrop}));
+    EXPECT_TRUE(m_watch->last(0).m_availableActions.empty());
+    EXPECT_EQ(m_watch->last(0).m_seats[0].m_stateFlags & CRummyDealer::kSeatDealt, CRummyDealer::kSeatDealt);
+}
+
+TEST_F(RummyDealerTest, AfterFinishingAWrongDeclarationCostsEightyPoints)
+{
+    CRummyDealer& d = dealer('A', 2, 2);
+    // Seat 1 (first to act) holds the winning cards and draws a card to let go.
+    deal(twoSeatDeck(kLoser, kWinning, c(9, 0), c(4, 0), {c(11, 0)}));
+    ASSERT_EQ(d.cardsAt(1), kWinning);
+    EXPECT_FALSE(act(1, raDiscard, {0})) << "a discard before drawing";
+    EXPECT_TRUE(act(1, raDrawClosed));
+    EXPECT_EQ(d.cardsAt(1).back(), c(11, 0));
+    EXPECT_EQ(m_watch->last(1).m_availableActions, (std::set<int32_t>{raDiscard, raFinish, raDrop}));
+    EXPECT_FALSE(act(1, raFinish, {})) << "finish names one card";
+    EXPECT_TRUE(act(1, raFinish, {13}));
+    EXPECT_EQ(m_watch->last(2).m_finishSlot, c(11, 0));
+    EXPECT_EQ(m_watch->last(1).m_availableActions, (std::set<int32_t>{raDeclare}));
+    // The drawn king lies in the slot; the ace left in the hand spoils the set of fours.
+    std::vector<int> groups{0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, 12};
+    EXPECT_FALSE(act(1, raDeclare, {0, 1, 2, -1, 3, 4, 5})) << "a declaration names every card";
+    // The ace makes the set of twos invalid: a wrong declaration costs 80 points and the deal.
+    EXPECT_TRUE(act(1, raDeclare, groups));
+    EXPECT_EQ(m_watch->last(2).m_finishSlot, -1);
+    EXPECT_EQ(m_watch->last(2).m_openDeck.back().first, c(11, 0)) << "the finish card goes to the pile";
+    EXPECT_EQ(d.phase(), rpWaiting) << "with one seat left the deal ends";
+    const Poker::CRummyHandResults& r = d.handResults().back();
+    EXPECT_EQ(r.seatResult(1).m_score, 80);
+    EXPECT_EQ(r.seatResult(1).m_type, 1);
+    EXPECT_EQ(r.seatResult(0).m_type, 0);
+    EXPECT_EQ(d.cashAt(1), 10000 - 160);
+    EXPECT_EQ(d.cashAt(0), 10000 + 160);
+}
+
+TEST_F(RummyDealerTest, AValidDeclarationIsFollowedByTheOthersLayingDown)
+{
+    CRummyDealer& d = dealer('A', 3, 3);
+    std::vector<int> winner = kWinning;
+    winner.back() = c(3, 3); // the row of spades goes on: 2 3 4 5
+    // Three seats: the order is seat 1, seat 2, seat 0.
+    std::vector<int> top;
+    for (std::size_t i = 0; i < 13; ++i)
+    {
+        top.push_back(winner[i]);
+        top.push_back(kLoser[i]);
+        top.push_back(kThird[i]);
+    }
+    top.push_back(c(9, 0));
+    top.push_back(c(11, 2));
+    top.push_back(c(10, 3));
+    deal(top);
+    ASSERT_EQ(d.cardsAt(1), winner);
+    EXPECT_TRUE(act(1, raDrawClosed));
+    EXPECT_TRUE(act(1, raFinish, {13}));
+    EXPECT_TRUE(act(1, raDeclare, {0, 1, 2, 12, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11}));
+    EXPECT_EQ(d.phase(), rpDeclaring);
+    EXPECT_EQ(m_watch->last(3).m_rummyTableState, rpDeclaring);
+    EXPECT_EQ(d.activeSeat(), 2u);
+    EXPECT_EQ(m_watch->last(2).m_availableActions, (std::set<int32_t>{raDeclare}));
+    EXPECT_EQ(m_watch->last(3).m_seats[1].m_stateFlags & CRummyDealer::kSeatDone, CRummyDealer::kSeatDone);
+    EXPECT_TRUE(act(2, raDeclare, all(13)));
+    d.timeOut(0);
+    EXPECT_EQ(m_watch->publish(), "");
+    EXPECT_EQ(d.phase(), rpWaiting);
+    const Poker::CRummyHandResults& r = d.handResults().back();
+    EXPECT_EQ(r.seatResult(1).m_type, 0);
+    const int lost = r.seatResult(0).m_score + r.seatResult(2).m_score;
+    EXPECT_GT(lost, 0);
+    EXPECT_EQ(r.seatResult(1).m_won, lost);
+    EXPECT_EQ(d.cashAt(1), 10000 + 2 * lost);
+    EXPECT_EQ(d.cashAt(0) + d.cashAt(1) + d.cashAt(2), 30000);
+}
+
+TEST_F(RummyDealerTest, DropsCostTwentyBeforeTheFirstDrawAndFortyAfter)
+{
+    CRummyDealer& d = dealer('A', 3, 3);
+    deal();
+    EXPECT_TRUE(act(1, raDrop));
+    EXPECT_EQ(m_watch->last(3).m_seats[1].m_stateFlags & CRummyDealer::kSeatOut, CRummyDealer::kSeatOut);
+    EXPECT_TRUE(act(2, raDrawClosed));
+    EXPECT_TRUE(act(2, raDrop));
+    EXPECT_EQ(d.cardsAt(2).size(), 13u) << "the drawn card goes to the open deck";
+    EXPECT_EQ(d.phase(), rpWaiting);
+    const Poker::CRummyHandResults& r = d.handResults().back();
+    EXPECT_EQ(r.seatResult(1).m_score, 20);
+    EXPECT_EQ(r.seatResult(1).m_type, 2);
+    EXPECT_EQ(r.seatResult(2).m_score, 40);
+    EXPECT_EQ(r.seatResult(0).m_won, 60);
+    EXPECT_EQ(d.cashAt(0), 10000 + 120);
+}
+
+TEST_F(RummyDealerTest, AWildJokerThrownByAPlayerStaysOnTheOpenDeck)
+{
+    CRummyDealer& d = dealer('A', 2, 2);
+    std::vector<int> seat1 = kLoser;
+    seat1[0] = c(9, 2); // a wild jack
+    deal(twoSeatDeck(kLoser, seat1, c(9, 0), c(4, 0), {c(11, 0)}));
+    ASSERT_TRUE(act(1, raDrawClosed));
+    ASSERT_TRUE(act(1, raDiscard, {0}));
+    EXPECT_EQ(m_watch->last(2).m_openDeck.back(), (Poker::CRummyClientGameState::COpenDeckEntry{c(9, 2), 1}));
+    EXPECT_FALSE(act(0, raDrawOpen));
+    EXPECT_TRUE(act(0, raDrawClosed));
+    EXPECT_EQ(d.cardsAt(0).size(), 14u);
+}
+
+TEST_F(RummyDealerTest, PoolSeatsConfirmAndAreOutAtTheLimit)
+{
+    CRummyDealer& d = dealer('W', 3, 3, 2000);
+    d.startConfirming();
+    EXPECT_EQ(m_watch->publish(), "");
+    const Poker::CRummyClientGameState asked = m_watch->last(0);
+    EXPECT_EQ(asked.m_rummyTableState, rpConfirming);
+    EXPECT_EQ(asked.m_seats[0].m_stateFlags & CRummyDealer::kSeatConfirm, CRummyDealer::kSeatConfirm);
+    EXPECT_FALSE(d.canStartDeal());
+    std::string reason;
+    ASSERT_TRUE(d.confirm(0, reason));
+    EXPECT_FALSE(d.confirm(0, reason)) << "once";
+    ASSERT_TRUE(d.confirm(1, reason));
+    EXPECT_EQ(d.cashAt(0), 1500);
+    EXPECT_TRUE(d.canStartDeal());
+    d.startPause();
+    EXPECT_EQ(m_watch->publish(), "");
+    EXPECT_EQ(m_watch->last(0).m_rummyTableState, rpPaused);
+    EXPECT_EQ(m_watch->last(0).m_pausedSec, 10);
+    EXPECT_EQ(m_watch->last(0).m_seats[0].m_stateFlags & CRummyDealer::kSeatConfirm, 0u);
+
+    // Two seats in the pool drop in turn until one reaches 101 points.
+    int deals = 0;
+    while (d.poolRunning() && deals < 20)
+    {
+        deal();
+        ASSERT_TRUE(d.cardsAt(2).empty()) << "seat 2 did not confirm";
+        ASSERT_TRUE(act(d.activeSeat(), raDrawClosed));
+        ASSERT_TRUE(act(d.activeSeat(), raDrop));
+        ++deals;
+    }
+    EXPECT_FALSE(d.poolRunning());
+    EXPECT_GE(std::max(d.scoreAt(0), d.scoreAt(1)), 101);
+    EXPECT_EQ(d.cashAt(0) + d.cashAt(1), 1500 + 1500 + 1000) << "the winner took both entries";
+}
+
+TEST_F(RummyDealerTest, BotsPlayDealsWhoseEveryStateReplays)
+{
+    for (const int type : {'A', 'W'})
+    {
+        CRummyDealer& d = dealer(type, 4, 4);
+        std::size_t moves = 0;
+        for (int round = 0; round < 6; ++round)
+        {
+            if (type == 'W' && !d.poolRunning())
+            {
+                d.startConfirming();
+                std::string reason;
+                for (std::size_t s = 0; s < 4; ++s)
+                    d.confirm(s, reason);
+                d.startPause();
+                ASSERT_EQ(m_watch->publish(), "");
+            }
+            ASSERT_TRUE(d.canStartDeal());
+            deal();
+            while (d.dealRunning() && moves < 20000)
+            {
+                d.botMove(d.activeSeat());
+                ASSERT_EQ(m_watch->publish(), "") << char(type) << " move " << moves;
+                ++moves;
+            }
+            ASSERT_FALSE(d.dealRunning()) << char(type);
+            ASSERT_EQ(d.handResults().size(), std::size_t(round + 1));
+        }
+        EXPECT_GT(m_watch->states, 100u);
+        if (type == 'A')
+        {
+            long long total = 0;
+            for (std::size_t s = 0; s < 4; ++s)
+                total += d.cashAt(s);
+            EXPECT_EQ(total, 40000) << "points money moves between the seats";
+        }
+    }
+}
+
+TEST_F(RummyDealerTest, AStateWhoseEventsDoNotLeadToItIsCaught)
+{
+    dealer('A', 2, 2);
+    deal();
+    const Poker::CRummyClientGameState before = m_watch->last(0);
+    Poker::CRummyClientGameState after = before;
+    after.m_seats[1].m_cards.setCards(std::vector<int>(14, -1));
+    EXPECT_NE(rummyReplayMismatch(&before, after, {}), "");
+    EXPECT_EQ(rummyReplayMismatch(&before, after, {Poker::CAnimationEvent::cardToPlayer(1)}), "");
+    EXPECT_NE(rummyReplayMismatch(nullptr, after, {Poker::CAnimationEvent::cardToPlayer(1)}), "")
+        << "a first state carries no events";
+}
+
+namespace
+{
+
+class CRummyClock : public lum::base::IClock
+{
+public:
+    std::int64_t nowMicroseconds() const override { return now; }
+    std::int64_t now = 1700000000000000;
+};
+
+class CRecordingRummySink : public IRummyTableSink
+{
+public:
+    void rummyGameState(CRummyTable&, int subscriber, const Poker::CRummyClientGameState& state,
+                        const std::vector<Poker::CAnimationEvent>& events) override
+    {
+        states[subscriber].push_back(state);
+        eventCounts[subscriber].push_back(events.size());
+    }
+    void rummyReplayFailed(CRummyTable&, int, const std::string& what) override { failures.push_back(what); }
+    void rummyChipsReturned(CRummyTable&, std::uint32_t playerId, long long amount) override
+    {
+        returned[playerId] += amount;
+    }
+    std::map<int, std::vector<Poker::CRummyClientGameState>> states;
+    std::map<int, std::vector<std::size_t>> eventCounts;
+    std::vector<std::string> failures;
+    std::map<std::uint32_t, long long> returned;
+};
+
+class RummyTableTest : public ::testing::Test
+{
+protected:
+    CRummyTable& table(int gameType, std::size_t bots)
+    {
+        CRummyTableSettings s;
+        s.info.m_tableId = 16;
+        s.info.m_seats = 6;
+        s.info.m_gameType = gameType;
+        s.rules.gameType = gameType;
+        s.rules.pointValue = 2;
+        s.rules.poolEntry = 100;
+        s.rules.pauseSec = 10;
+        s.secPerMove = 20;
+        s.confirmSec = 15;
+        m_table = std::make_unique<CRummyTable>(s, m_random, m_clock, m_sink, m_games);
+        m_table->addBots(bots, 1000);
+        return *m_table;
+    }
+    // Runs the table until the time; the clock moves to each due step.
+    void runUntil(std::int64_t us)
+    {
+        for (int guard = 0; guard < 100000 && m_table->nextDueUs() <= us; ++guard)
+        {
+            m_clock.now = std::max(m_clock.now, m_table->nextDueUs());
+            m_table->tick(1);
+        }
+        m_clock.now = std::max(m_clock.now, us);
+    }
+    const Poker::CRummyClientGameState& last() const { return m_sink.states.at(kPerson).back(); }
+    static std::vector<int> all(std::size_t n)
+    {
+        std::vector<int> out;
+        for (std::size_t i = 0; i < n; ++i)
+            out.push_back(int(i));
+        return out;
+    }
+
+    static constexpr int kPerson = 7;
+    static constexpr std::uint32_t kPlayer = 4242;
+    CSeededRandom m_random{99};
+    CRummyClock m_clock;
+    CRecordingRummySink m_sink;
+    std::uint32_t m_games = 500;
+    std::unique_ptr<CRummyTable> m_table;
+};
+
+} // namespace
+
+TEST_F(RummyTableTest, APoolAsksTheSeatsThenPausesAndDealsWithBots)
+{
+    CRummyTable& t = table('W', 2);
+    EXPECT_EQ(t.minBuyIn(), 100);
+    std::string reason;
+    ASSERT_TRUE(t.sitDown(kPlayer, "Rosalind", 3, 500, reason)) << reason;
+    t.subscribe(kPerson, kPlayer);
+    const Poker::CRummyClientGameState& asked = last();
+    EXPECT_EQ(asked.m_rummyTableState, rpConfirming);
+    EXPECT_EQ(asked.m_clientIdx, 3u);
+    EXPECT_EQ(asked.m_seats[3].m_stateFlags & CRummyDealer::kSeatConfirm, CRummyDealer::kSeatConfirm);
+    EXPECT_EQ(asked.m_seats[0].m_stateFlags & CRummyDealer::kSeatConfirm, 0u) << "bots confirm at once";
+    runUntil(m_clock.now + 14 * 1000000LL);
+    EXPECT_EQ(last().m_rummyTableState, rpConfirming) << "the seats have 15 seconds";
+    ASSERT_TRUE(t.confirmParticipation(kPlayer, reason)) << reason;
+    EXPECT_FALSE(t.confirmParticipation(kPlayer, reason));
+    EXPECT_EQ(t.dealer().cashAt(3), 400);
+
+    // Everybody answered: the pause (state 5) with its seconds, then the deal.
+    EXPECT_EQ(last().m_rummyTableState, rpPaused);
+    EXPECT_EQ(last().m_pausedSec, 10);
+    runUntil(m_clock.now + 10 * 1000000LL);
+    EXPECT_EQ(t.dealsStarted(), 1u);
+    EXPECT_EQ(last().m_rummyTableState, rpPlaying);
+    EXPECT_EQ(last().m_seats[3].m_cards.cardsCount(), 13u);
+    EXPECT_NE(last().m_wildJoker, -1);
+
+    // The person draws and discards whenever it is its turn; bots play the rest.
+    for (int guard = 0; guard < 3000 && t.dealsStarted() < 3; ++guard)
+    {
+        const Poker::CRummyClientGameState& s = last();
+        if (s.m_activeIdx == 3 && !s.m_availableActions.empty())
+        {
+            if (s.m_availableActions.count(raDrawClosed))
+                ASSERT_TRUE(t.act(kPlayer, raDrawClosed, {}, reason)) << reason;
+            else if (s.m_availableActions.count(raDiscard))
+                ASSERT_TRUE(t.act(kPlayer, raDiscard, {13}, reason)) << reason;
+            else
+                ASSERT_TRUE(t.act(kPlayer, raDeclare, all(s.m_seats[3].m_cards.cardsCount()), reason))
+                    << reason;
+            continue;
+        }
+        runUntil(t.nextDueUs());
+    }
+    EXPECT_GE(t.dealsStarted(), 2u);
+    EXPECT_TRUE(m_sink.failures.empty()) << m_sink.failures.front();
+    EXPECT_EQ(t.mismatches(), 0u);
+    EXPECT_FALSE(last().m_handResults.empty());
+}
+
+TEST_F(RummyTableTest, APointsTablePausesBetweenDealsAndPaysTheLeaverBack)
+{
+    CRummyTable& t = table('A', 3);
+    EXPECT_EQ(t.minBuyIn(), 160);
+    t.subscribe(kPerson, 0);
+    EXPECT_EQ(last().m_rummyTableState, rpPaused) << "three bots and a watcher: a deal is coming";
+    runUntil(m_clock.now + 10 * 1000000LL);
+    ASSERT_EQ(t.dealsStarted(), 1u);
+    std::string reason;
+    EXPECT_FALSE(t.sitDown(kPlayer, "Rosalind", 4, 100, reason)) << "below the buy-in";
+    ASSERT_TRUE(t.sitDown(kPlayer, "Rosalind", 4, 400, reason)) << reason;
+    // Bots play the deal out; the next one waits for its pause.
+    for (int guard = 0; guard < 5000 && t.dealer().dealRunning(); ++guard)
+        runUntil(t.nextDueUs());
+    ASSERT_FALSE(t.dealer().dealRunning());
+    EXPECT_EQ(last().m_rummyTableState, rpPaused);
+    EXPECT_EQ(t.dealsStarted(), 1u);
+    runUntil(m_clock.now + 10 * 1000000LL);
+    EXPECT_EQ(t.dealsStarted(), 2u);
+    EXPECT_EQ(t.dealer().cardsAt(4).size(), 13u) << "the person plays the second deal";
+    // Leaving during the deal: the seat drops, the chips come back when the deal is over.
+    t.standUp(kPlayer);
+    EXPECT_EQ(m_sink.returned.count(kPlayer), 0u);
+    for (int guard = 0; guard < 5000 && t.dealsStarted() < 3; ++guard)
+        runUntil(t.nextDueUs());
+    EXPECT_EQ(m_sink.returned.count(kPlayer), 1u);
+    EXPECT_TRUE(m_sink.failures.empty());
+}

@@ -1,0 +1,228 @@
+// A scripted client at the room's rummy tables: it sits at a points table among bots, draws and
+// discards for several deals, and at a pool table confirms taking part (player command 14) and is
+// dealt in after the pause; every "RummyGameState" replays from the one before with the client's
+// own game-state code.
+#include "roomtestsupport.h"
+
+#include "creplaycheck.h"
+#include "crummydealer.h"
+
+#include "gamestate/crummyclientgamestate.h"
+#include "records/ctableinfo.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <memory>
+#include <set>
+
+using namespace roomtest;
+
+namespace
+{
+
+const AccountSpec kRummyPlayer{"rummy", "rumm1es", "", ""};
+constexpr int kRummyLoggedIn = 2;
+
+const char* const kRummyRoomXml = R"(<?xml version="1.0" encoding="UTF-8"?>
+<room>
+  <table id="1" name="Points" game="A" pot="F" money="P" sb="1" bb="2" seats="6" players="3"/>
+  <table id="2" name="Pool" game="W" pot="F" money="P" sb="100" bb="100" seats="6" players="2"/>
+</room>
+)";
+
+class RummyPlay : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        s_dir = new nettest::TempDir();
+        const std::string file = s_dir->file("room.xml");
+        std::ofstream(file) << kRummyRoomXml;
+        s_room = new Room({"--room", file, "--seed", "11", "--bot-delay-ms", "0", "--hand-pause-ms", "0",
+                           "--move-seconds", "600"},
+                          {kRummyPlayer});
+    }
+    static void TearDownTestSuite()
+    {
+        delete s_room;
+        s_room = nullptr;
+        delete s_dir;
+        s_dir = nullptr;
+    }
+
+    static std::unique_ptr<Client> loggedIn()
+    {
+        auto client = std::make_unique<Client>(s_room->caPem(), s_room->gamePort());
+        if (!client->waitConnected())
+            throw std::runtime_error("no TLS connection: " + client->closeError());
+        const std::uint32_t version = client->sendVersion();
+        if (!client->waitForReply(version) || !client->waitForType("ConfigureClient"))
+            throw std::runtime_error("no opening");
+        const Message reply =
+            client->waitForReply(sendLogin(*client, kRummyPlayer.login, kRummyPlayer.password));
+        if (!reply || reply->get<int>("resultCode") != kRummyLoggedIn)
+            throw std::runtime_error("login failed");
+        return client;
+    }
+
+    // Selects the table and sits down with the cash; "" or what failed.
+    static std::string sitDown(Client& client, std::uint32_t tableId, long long cash)
+    {
+        auto select = client.make("SelectTable");
+        select->set<unsigned int>("tableId", tableId);
+        const Message goTo = client.waitForReply(client.send(select));
+        if (!goTo || std::string(goTo->type().name().c_str()) != "GoToTable")
+            return "no GoToTable";
+        auto sit = client.make("SitDown");
+        sit->set<unsigned int>("tableId", tableId);
+        sit->set<int>("seatIdx", -1);
+        sit->set<long long>("cash", cash);
+        const std::uint32_t sitId = client.send(sit);
+        const Message result = client.waitFor(
+            [sitId](const Poker::CMessage& m)
+            { return m.type().name() == "Result" && m.get<unsigned int>("srcMsgId") == sitId; });
+        if (!result)
+            return "no answer to SitDown";
+        if (result->get<int>("resultCode") != 0)
+            return result->get<lum::base::CStringUtf8>("text").c_str();
+        return std::string();
+    }
+
+    static nettest::TempDir* s_dir;
+    static Room* s_room;
+};
+
+nettest::TempDir* RummyPlay::s_dir = nullptr;
+Room* RummyPlay::s_room = nullptr;
+
+// The states of one table, each replayed from the one before.
+class CRummyFollower
+{
+public:
+    explicit CRummyFollower(std::uint32_t tableId) : m_tableId(tableId) {}
+
+    // The message's state when it is one of this table (checked), else null.
+    const Poker::CRummyClientGameState* take(const Poker::CMessage& m)
+    {
+        if (m.type().name() != "RummyGameState")
+            return nullptr;
+        const auto& state = m.get<Poker::CRummyClientGameState>("gameState");
+        if (state.m_tableId != m_tableId)
+            return nullptr;
+        std::vector<Poker::CAnimationEvent> events;
+        const auto& list = m.elements<Poker::CAnimationEvent>("events");
+        for (std::size_t i = 0; i < list.count(); ++i)
+            events.push_back(list.at(i));
+        const std::string mismatch = localroom::rummyReplayMismatch(m_last.get(), state, events);
+        EXPECT_EQ(mismatch, "") << "game " << state.m_gameId;
+        failures += mismatch.empty() ? 0 : 1;
+        m_last = std::make_unique<Poker::CRummyClientGameState>(state);
+        return m_last.get();
+    }
+    int failures = 0;
+
+private:
+    std::uint32_t m_tableId;
+    std::unique_ptr<Poker::CRummyClientGameState> m_last;
+};
+
+void play(Client& client, std::uint32_t tableId, int action, const std::vector<int>& cards = {})
+{
+    auto m = client.make("PlayEx");
+    m->set<unsigned int>("tableId", tableId);
+    m->set<int>("action", action);
+    m->set<long long>("funds", 0);
+    for (int c : cards)
+        m->append<int>("cardIndexes", c);
+    client.send(m);
+}
+
+} // namespace
+
+TEST_F(RummyPlay, APointsTableDealsAndThePlayerDrawsAndDiscardsThroughSeveralDeals)
+{
+    auto client = loggedIn();
+    CRummyFollower follower(1);
+    ASSERT_EQ(sitDown(*client, 1, 200), "");
+    // Deals seen, and those the player was dealt in (a player who lost the least buy-in sits out).
+    std::set<std::uint32_t> deals;
+    std::set<std::uint32_t> dealsPlayed;
+    int moves = 0;
+    bool paused = false;
+    for (int guard = 0; deals.size() < 3 && guard < 200000; ++guard)
+    {
+        const Message m = client->waitFor([](const Poker::CMessage&) { return true; });
+        ASSERT_TRUE(m) << "the room went quiet after " << deals.size() << " deals";
+        const Poker::CRummyClientGameState* s = follower.take(*m);
+        ASSERT_EQ(follower.failures, 0);
+        if (s == nullptr || s->m_clientIdx >= s->m_seats.size())
+            continue;
+        paused = paused || (s->m_rummyTableState == localroom::rpPaused && s->m_pausedSec > 0);
+        if (s->m_rummyTableState == localroom::rpPlaying)
+            deals.insert(s->m_gameId);
+        if (s->m_rummyTableState == localroom::rpPlaying &&
+            s->m_seats[s->m_clientIdx].m_cards.cardsCount() >= 13)
+            dealsPlayed.insert(s->m_gameId);
+        if (s->m_activeIdx != s->m_clientIdx || s->m_availableActions.empty())
+            continue;
+        const std::size_t held = s->m_seats[s->m_clientIdx].m_cards.cardsCount();
+        if (s->m_availableActions.count(localroom::raDrawClosed))
+            play(*client, 1, localroom::raDrawClosed);
+        else if (s->m_availableActions.count(localroom::raDiscard))
+            play(*client, 1, localroom::raDiscard, {static_cast<int>(held) - 1});
+        else if (s->m_availableActions.count(localroom::raDeclare))
+        {
+            std::vector<int> all;
+            for (std::size_t i = 0; i < held; ++i)
+                all.push_back(static_cast<int>(i));
+            play(*client, 1, localroom::raDeclare, all);
+        }
+        ++moves;
+    }
+    EXPECT_EQ(deals.size(), 3u);
+    EXPECT_GE(dealsPlayed.size(), 1u);
+    EXPECT_TRUE(paused) << "a pause came before a deal";
+    EXPECT_GT(moves, 0);
+    const std::string log = s_room->conversation();
+    const std::size_t at = log.find("replay-mismatch");
+    EXPECT_EQ(at, std::string::npos) << log.substr(at == std::string::npos ? 0 : at, 400);
+}
+
+TEST_F(RummyPlay, APoolAsksThePlayerWhoConfirmsWithCommandFourteenAndIsDealtIn)
+{
+    auto client = loggedIn();
+    CRummyFollower follower(2);
+    ASSERT_EQ(sitDown(*client, 2, 5000), "");
+    bool asked = false;
+    bool dealt = false;
+    std::uint32_t commandId = 0;
+    while (!dealt)
+    {
+        const Message m = client->waitFor([](const Poker::CMessage&) { return true; });
+        ASSERT_TRUE(m) << "the room went quiet";
+        if (m->type().name() == "Result" && commandId != 0 && m->get<unsigned int>("srcMsgId") == commandId)
+            EXPECT_EQ(m->get<int>("resultCode"), 0);
+        const Poker::CRummyClientGameState* s = follower.take(*m);
+        ASSERT_EQ(follower.failures, 0);
+        if (s == nullptr || s->m_clientIdx >= s->m_seats.size())
+            continue;
+        const std::uint32_t flags = s->m_seats[s->m_clientIdx].m_stateFlags;
+        if (s->m_rummyTableState == localroom::rpConfirming &&
+            (flags & localroom::CRummyDealer::kSeatConfirm) != 0 && !asked)
+        {
+            asked = true;
+            auto command = client->make("PlayerCommand");
+            command->set<unsigned int>("tableId", 2);
+            command->set<int>("command", 14);
+            commandId = client->send(command);
+        }
+        if (s->m_rummyTableState == localroom::rpPlaying &&
+            s->m_seats[s->m_clientIdx].m_cards.cardsCount() == 13)
+        {
+            dealt = true;
+            EXPECT_EQ(s->m_seats[s->m_clientIdx].m_cash, 4900) << "the entry was paid";
+            EXPECT_NE(s->m_wildJoker, -1);
+        }
+    }
+    EXPECT_TRUE(asked);
+}

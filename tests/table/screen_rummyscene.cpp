@@ -1,0 +1,105 @@
+// The rummy scene over the base table skin in a plain 1200 x 900 window under Xvfb:
+// "rummy-scene-hand.png" (the client's hand in four groups, a wild seven masked, a card dragged
+// over the new-group slot, the decks, the empty finish slot with its label and the wild joker) and
+// "rummy-scene-finish.png" (a card in the finish slot, a printed joker as the wild joker).
+#include "rummyscenefixture.h"
+
+#include "hostwindow.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QGraphicsView>
+#include <QTest>
+#include <QWidget>
+
+namespace rummyscene_screen
+{
+
+using namespace rummyscenetest;
+
+class RummySceneScreen : public RummySceneTest
+{
+protected:
+    static constexpr int kWidth = 1200;
+    static constexpr int kHeight = 900;
+
+    CTableGraphicsSceneRummy& shown(const CRummyClientGameState& s)
+    {
+        show(s);
+        m_d->setTableNameText("Orkney");
+        m_d->setTableStakesText("Points rummy");
+        m_windows.push_back(std::make_unique<QWidget>());
+        QWidget& window = *m_windows.back();
+        window.setWindowTitle("Kav Poker");
+        window.setFixedSize(kWidth, kHeight);
+        window.setStyleSheet("background: black;");
+        m_rummyScenes.push_back(std::make_unique<CTableGraphicsSceneRummy>(*m_d, &m_skinTexts, &m_listener));
+        CTableGraphicsSceneRummy& scene = *m_rummyScenes.back();
+        scene.initialize(&window);
+        scene.view()->resize(kWidth, kHeight);
+        window.show();
+        scene.view()->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        scene.resizeToView();
+        scene.refresh(true);
+        scene.updateTableTexts();
+        return scene;
+    }
+
+    void save(const char* name)
+    {
+        QApplication::processEvents();
+        const QPixmap shot = m_windows.back()->grab();
+        ASSERT_FALSE(shot.isNull());
+        const QString path =
+            kavtest::screenshotDir() + "/" + name + qEnvironmentVariable("KAV_SCREENSHOT_SUFFIX") + ".png";
+        ASSERT_TRUE(shot.save(path)) << path.toStdString();
+    }
+
+    void TearDown() override
+    {
+        m_rummyScenes.clear();
+        m_windows.clear();
+        RummySceneTest::TearDown();
+    }
+
+    std::vector<std::unique_ptr<QWidget>> m_windows;
+};
+
+TEST_F(RummySceneScreen, HandWithADraggedCard)
+{
+    table(4, CTableGraphicsSceneRummy::kJokersFlag);
+    const std::vector<int> cards{card(0, 3), card(1, 3), card(2, 3),  card(5, 0),  card(5, 2),
+                                 card(5, 3), card(9, 1), card(10, 1), card(11, 1), card(12, 0),
+                                 card(3, 2), kJoker,     card(7, 0)};
+    CRummyClientGameState s = state(4, cards);
+    CCardsSet grouped(cards);
+    grouped.setGroups({3, 3, 3, 4});
+    s.m_seats[0].m_cards = grouped;
+    CTableGraphicsSceneRummy& scene = shown(s);
+    auto* view = dynamic_cast<QGraphicsView*>(scene.view());
+    ASSERT_NE(view, nullptr);
+    // The last card is grabbed and held over the new-group slot.
+    m_d->startClientCardDrag(12, Poker::scl::CPoint(10, 10));
+    m_d->layoutClientCards();
+    const Poker::scl::CPosition& slot = m_d->m_newGroupSlotPos;
+    const QPoint over = view->mapFromScene(QPointF(slot.left() + 14, slot.top() + 18));
+    QTest::mouseMove(view->viewport(), over);
+    scene.updateHandCards();
+    ASSERT_NE(scene.m_newGroupSlotItem, nullptr);
+    save("rummy-scene-hand");
+}
+
+TEST_F(RummySceneScreen, FinishSlotAndAPrintedJokerAsWildJoker)
+{
+    table(4, CTableGraphicsSceneRummy::kJokersFlag);
+    CRummyClientGameState s = state(4, handOf(13));
+    s.m_wildJoker = kJoker + 1;
+    s.m_finishSlot = card(8, 2);
+    s.m_openDeck.push_back({card(12, 1), 2});
+    CTableGraphicsSceneRummy& scene = shown(s);
+    EXPECT_EQ(scene.m_finishSlotLabelItem, nullptr);
+    save("rummy-scene-finish");
+}
+
+} // namespace rummyscene_screen
