@@ -82,6 +82,20 @@ public:
     }
     void closeDialog(int result) override { m_window.closeDialog(result); }
     bool isSeated() const override { return m_window.isPlayerSeated(); }
+    // The sit-out box and the away state.
+    bool isSittingOut() const override { return m_window.isOwnSeatAway(); }
+    bool sitOutChecked() const override { return m_window.isSitOutBoxTicked(); }
+    void setSitOutChecked(bool checked) override
+    {
+        if (checked)
+        {
+            if (auto* box = dynamic_cast<scl::ICheckBox*>(m_window.controlAt("/chksitout")))
+                box->setCheckState(true, false);
+        }
+        else
+            m_window.clearSitOutCheckbox();
+    }
+    void runSitOutAction() override { m_window.applySitOutCheckbox(); }
 
 private:
     CTableDialogCommon& m_window;
