@@ -523,6 +523,9 @@ void CTableDialogCommon::refreshTournamentBlinds(bool force)
         if (data != nullptr && data->tournamentsStore() != nullptr)
             level = data->tournamentsStore()->getLevel(m_tableInfo.m_tour);
     }
+    // An empty record (none received yet) sets no first-seen level: the first real level would be
+    // announced as a raise.
+    const bool received = !level.isZero();
     static const std::string blindGames = "12346BCDEGHJOPQXY";
     const int32_t game = gameType();
     const bool blinds = game > 0 && game < 128 && blindGames.find(char(game)) != std::string::npos;
@@ -538,7 +541,7 @@ void CTableDialogCommon::refreshTournamentBlinds(bool force)
         level.nextBlind = std::max(level.nextBlind, level.currentBlind);
         level.nextBigBlind = std::max(level.nextBigBlind, level.currentBigBlind);
     }
-    if (m_dataHelper->m_levelSeen < 0)
+    if (m_dataHelper->m_levelSeen < 0 && received)
         m_dataHelper->m_levelSeen = level.level;
 }
 

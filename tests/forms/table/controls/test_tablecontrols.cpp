@@ -472,7 +472,7 @@ TEST_F(TableControlsTest, TournamentBlindsFallBackToTheTableStakes)
         EXPECT_EQ(got.currentBigBlind, c.bigBlind);
         EXPECT_EQ(got.nextBlind, c.nextBlind);
         EXPECT_EQ(got.nextBigBlind, c.nextBigBlind);
-        EXPECT_GE(m_window->dataHelper()->m_levelSeen, 0);
+        EXPECT_EQ(m_window->dataHelper()->m_levelSeen, c.level.isZero() ? -1 : c.level.level);
         m_host.closeAll();
     }
 }
