@@ -20,6 +20,7 @@
 #include "lum/logging/clogger.h"
 #include "scl/ui/ibutton.h"
 #include "scl/ui/icheckbox.h"
+#include "scl/ui/icontrol.h"
 #include "scl/ui/istatic.h"
 #include "utils/lobbydatasources.h"
 #include "utils/periodformat.h"
@@ -210,6 +211,9 @@ void CTableDialogCommon::updateConnectionState()
     ITableControlsServices* controls = controlsServices();
     const int quality = std::clamp(controls != nullptr ? controls->connectionQuality() : 0, 0, 4);
     m_stConnectionState->setStateImage(0, 4 - quality);
+    const CStringUtf8 tip = "dlg.table.connection-quality." + CStringUtf8::fromInt32(quality);
+    if (auto* c = dynamic_cast<scl::IControl*>(indicator); c != nullptr && hasText(tip))
+        c->setToolTip(getText(tip));
     indicator->invalidate();
 }
 

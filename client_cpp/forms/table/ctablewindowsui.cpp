@@ -125,6 +125,7 @@ public:
         m_window.getAutoActionOptions(options);
         return options;
     }
+    void setAutoActionOptions(const CStringUtf8& options) override { m_window.setAutoActionOptions(options); }
     void setSkipLeaveCommand(bool /*skip*/) override {}
     void switchEntry(uint32_t /*playerEntryIdx*/) override {}
     void setSpinPrizes(int64_t /*total*/, const std::vector<int64_t>& /*prizePools*/) override {}

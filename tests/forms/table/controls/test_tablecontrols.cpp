@@ -8,6 +8,7 @@
 #include "gui/table/cforegroundqueue.h"
 #include "gui/ui/cwidgetactionbutton.h"
 #include "scl/ui/icheckbox.h"
+#include "scl/ui/icontrol.h"
 #include "scl/ui/istatic.h"
 
 #include <QApplication>
@@ -68,6 +69,11 @@ TEST_F(TableControlsTest, TheConnectionIndicatorShowsTheRowOfTheQuality)
         m_window->enableControlsNow();
         EXPECT_EQ(indicator->stateRow(), c.row) << "quality " << c.quality;
     }
+    m_controls.m_quality = 4;
+    m_window->enableControlsNow();
+    auto* tip = dynamic_cast<Poker::scl::IControl*>(control("/st_connection_state"));
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->toolTip().toStdString(), "Connection: very poor");
 }
 
 TEST_F(TableControlsTest, TheRefreshFollowsLoginSeatAndPendingRequests)
