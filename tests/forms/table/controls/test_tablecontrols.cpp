@@ -85,7 +85,9 @@ TEST_F(TableControlsTest, TheRefreshFollowsLoginSeatAndPendingRequests)
     m_controls.m_configured = true;
     m_window->enableControlsNow();
     if (Poker::scl::IWindow* account = control("/btnaccount"))
+    {
         EXPECT_TRUE(account->isEnabled());
+    }
 
     Poker::scl::IWindow* standUp = control("/btn-standup");
     ASSERT_NE(standUp, nullptr);
@@ -295,8 +297,8 @@ TEST_F(TableControlsTest, TheOptionBytesCarryTheBoxesToTheNextWindow)
 
 TEST_F(TableControlsTest, EachAllowedActionTakesItsButtonWithASecondLine)
 {
-    const CEditedTableSkin skin(
-        {{"<action type=\"pa.muck\"/>", "<action type=\"pa.muck\"/><action type=\"pa.fold-show\"/>"}});
+    const CEditedTableSkin skin(SkinEdits{
+        {"<action type=\"pa.muck\"/>", "<action type=\"pa.muck\"/><action type=\"pa.fold-show\"/>"}});
     ASSERT_NE(open(m_host.cashTable(6)), nullptr);
     seat(0x02, 1, {1, 3, 9, 17, 33});
     m_window->SetActionControls(false);
@@ -359,7 +361,7 @@ TEST_F(TableControlsTest, APendingPlayLeavesTheButtonsAlone)
 
 TEST_F(TableControlsTest, LeftAlignmentMovesTheShownButtonsIntoTheFreePlaces)
 {
-    const CEditedTableSkin skin({{"<table>", "<table action-buttons-alignment=\"left\">"}});
+    const CEditedTableSkin skin(SkinEdits{{"<table>", "<table action-buttons-alignment=\"left\">"}});
     ASSERT_NE(open(m_host.cashTable(6)), nullptr);
     ASSERT_EQ(m_window->actionButtonsAlignment(), 0);
     const int a = control("/btnaction1")->windowRect().left();
@@ -384,7 +386,7 @@ TEST_F(TableControlsTest, DefaultAndRightAlignmentKeepTheSkinPlaces)
 {
     for (const char* attribute : {"", " action-buttons-alignment=\"right\""})
     {
-        const CEditedTableSkin skin({{"<table>", std::string("<table") + attribute + ">"}});
+        const CEditedTableSkin skin(SkinEdits{{"<table>", std::string("<table") + attribute + ">"}});
         ASSERT_NE(open(m_host.cashTable(6)), nullptr);
         const int b = control("/btnaction2")->windowRect().left();
         seat(0x02, 1, {3, 9});
