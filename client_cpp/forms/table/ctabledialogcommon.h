@@ -527,6 +527,8 @@ protected:
     void updateConnectionState();
     bool hasPendingGameRequest(int typeId, const char* field1, int64_t value1, const char* field2 = nullptr,
                                int64_t value2 = 0) const;
+    // A skipped refresh waits for the end of its interval.
+    bool m_enableControlsQueued = false;
 };
 
 } // namespace Poker::forms

@@ -27,6 +27,7 @@
 
 #include <QPointer>
 #include <QRect>
+#include <QTimer>
 #include <QVariant>
 
 #include <algorithm>
@@ -138,8 +139,24 @@ void CTableDialogCommon::EnableControls()
     gui::CTableDialogBase::EnableControls();
     if (!isWindow() || !m_dataHelper)
         return;
-    if (msSinceEnableControls() < kEnableControlsIntervalMs)
+    const unsigned elapsed = msSinceEnableControls();
+    if (elapsed < kEnableControlsIntervalMs)
+    {
+        // A refresh skipped now runs once at the end of the interval, so the controls never keep
+        // the state of a reply that came in between.
+        if (!m_enableControlsQueued && qObject() != nullptr)
+        {
+            m_enableControlsQueued = true;
+            QTimer::singleShot(int(kEnableControlsIntervalMs - elapsed), qObject(),
+                               [this]
+                               {
+                                   m_enableControlsQueued = false;
+                                   if (isWindow())
+                                       enableControlsNow();
+                               });
+        }
         return;
+    }
     markEnableControls();
 
     enableChatControls();

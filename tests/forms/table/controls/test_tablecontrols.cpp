@@ -12,6 +12,7 @@
 #include "scl/ui/istatic.h"
 
 #include <QApplication>
+#include <QTest>
 
 #include <algorithm>
 
@@ -51,6 +52,21 @@ TEST_F(TableControlsTest, ASecondRefreshWithinHalfASecondRunsOnlyTheBase)
     EXPECT_EQ(m_window->m_buttonUpdates, afterFull + buttons);
     m_window->enableControlsNow();
     EXPECT_EQ(m_window->m_buttonUpdates, afterFull + 2 * buttons);
+}
+
+TEST_F(TableControlsTest, ASkippedRefreshRunsOnceAtTheEndOfItsInterval)
+{
+    ASSERT_NE(open(m_host.cashTable(6)), nullptr);
+    const int buttons = int(m_window->actionButtons().size());
+    m_window->enableControlsNow();
+    QTest::qWait(0);
+    const int afterFull = m_window->m_buttonUpdates;
+    m_window->EnableControls();
+    m_window->EnableControls();
+    EXPECT_EQ(m_window->m_buttonUpdates, afterFull);
+    QTRY_COMPARE_WITH_TIMEOUT(m_window->m_buttonUpdates, afterFull + buttons, 5000);
+    QTest::qWait(600);
+    EXPECT_EQ(m_window->m_buttonUpdates, afterFull + buttons);
 }
 
 TEST_F(TableControlsTest, TheConnectionIndicatorShowsTheRowOfTheQuality)
