@@ -160,6 +160,8 @@ public:
     virtual void closeDialog(int result) = 0;
     virtual CRect windowRect() const = 0;
     virtual lum::base::CStringUtf8 autoActionOptions() const = 0;
+    // The option bytes of the window this one replaces.
+    virtual void setAutoActionOptions(const lum::base::CStringUtf8& /*options*/) {}
     // A moved tournament entry: whether the closing window must not send its leave command.
     virtual void setSkipLeaveCommand(bool skip) = 0;
     // A re-entry at the same table: the window plays the new entry.

@@ -180,7 +180,11 @@ cc::IAppSessionTableWindow* CDesktopSessionUi::openTableDialog(const Poker::CTab
     cc::IAppPokerDialog* dialog =
         m_manager.tableDialogs().openTableDialog(table, opening.playerEntryIdx, opening.activate,
                                                  opening.seatIdx, opening.hasRect ? &place : nullptr, false);
-    return dialog != nullptr ? forms::CTableWindowsUi::sessionWindowOf(dialog) : nullptr;
+    cc::IAppSessionTableWindow* window =
+        dialog != nullptr ? forms::CTableWindowsUi::sessionWindowOf(dialog) : nullptr;
+    if (window != nullptr && !opening.autoActionOptions.empty())
+        window->setAutoActionOptions(opening.autoActionOptions);
+    return window;
 }
 
 int CDesktopSessionUi::countCashTableDialogs()

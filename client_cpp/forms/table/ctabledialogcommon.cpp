@@ -640,13 +640,6 @@ bool CTableDialogCommon::isOwnRequestResult(const cdm::CNotification* notificati
            notification->getParamAsInt("resultCode") == 4;
 }
 
-void CTableDialogCommon::hideActionControls()
-{
-    for (const auto& button : m_actionButtons)
-        if (button->isWindow())
-            button->showWindow(false);
-}
-
 void CTableDialogCommon::selectSideTab(int tabId)
 {
     const struct

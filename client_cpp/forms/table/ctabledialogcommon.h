@@ -7,6 +7,7 @@
 
 #include "forms/table/ctablebuyinrange.h"
 #include "forms/table/itableroadservices.h"
+#include "forms/table/itablecontrolsservices.h"
 #include "forms/table/itablewindowservices.h"
 
 #include "cdm/stores/ccurrencies.h"
@@ -134,9 +135,9 @@ public:
     scl::IWindow* controlAt(const lum::base::CStringUtf8& relativePath) const;
 
     // --- the virtual operations, in order ---
-    virtual void clearSitOutCheckbox() {}
-    virtual void getAutoActionOptions(lum::base::CStringUtf8& /*options*/) const {}
-    virtual void setAutoActionOptions(const lum::base::CStringUtf8& /*options*/) {}
+    virtual void clearSitOutCheckbox();
+    virtual void getAutoActionOptions(lum::base::CStringUtf8& options) const;
+    virtual void setAutoActionOptions(const lum::base::CStringUtf8& options);
     virtual void afterLoadSkin() {}
     virtual void placeCasinoMiniGamesDialog() {}
     virtual lum::base::CStringUtf8 leaveConfirmationText() const;
@@ -147,10 +148,10 @@ public:
     void unregisterPokerDialog(gui::IPokerDialog* dialog, const lum::base::CStringUtf8& id,
                                int result) override;
     virtual void showAutoActionBoxes(bool show) = 0;
-    virtual void dropDraggedCard(bool /*cancel*/, const scl::CPoint& /*point*/) {}
+    virtual void dropDraggedCard(bool cancel, const scl::CPoint& point);
     virtual void updateSeatOptionControls() = 0;
-    virtual bool updateBackButton() { return false; }
-    virtual void onGameActionsChanged() {}
+    virtual bool updateBackButton();
+    virtual void onGameActionsChanged();
     virtual bool performAutoAction() = 0;
     virtual void checkSeatCashTopUp() = 0;
     virtual void checkTournamentReentry();
@@ -162,7 +163,7 @@ public:
     virtual bool performPlayerAction(int action, bool confirm, bool automatic) = 0;
     virtual void updateContextMenu(const scl::CPoint& /*point*/) {}
     virtual void clearAutoActionCheckboxes() = 0;
-    virtual void SetActionControls(bool /*silent*/) {}
+    virtual void SetActionControls(bool silent);
     virtual void UpdateAutoActionCheckboxes() = 0;
     virtual void updateStandUpButton();
     virtual void onLobbyStateUpdated() {}
@@ -311,8 +312,8 @@ public:
     virtual void showSitDownDialog(const CTableBuyInRange& range);
     virtual void handleChatMessage(const Poker::CMessage& /*message*/) {}
     virtual void updateTournamentLevelTexts() {}
-    virtual void applySitOutCheckbox() {}
-    virtual void showAntiBotPrompt(int /*attemptsLeft*/) {}
+    virtual bool applySitOutCheckbox();
+    virtual void showAntiBotPrompt(int attemptsLeft);
     virtual void showAnnouncement(const lum::base::CStringUtf8& /*text*/) {}
     virtual void updateSharePrizeTexts() {}
 
@@ -629,6 +630,59 @@ protected:
     // A right click asked for the seat-cash dialog of the buy-in that its seat click started.
     bool m_showBuyInDialogOnce = false;
     int m_randomSeatAttempt = 0;
+    // --- enabling the controls ---
+public:
+    // The costly part of EnableControls runs at most this often.
+    static constexpr unsigned kEnableControlsIntervalMs = 500;
+    static constexpr int kYourTurnSound = 8;
+    static constexpr int kAwaySound = 4;
+    static constexpr int kBackButtonId = 11613;
+    // Player commands of the prize-sharing box.
+    static constexpr int32_t kCommandSharePrize = 15;
+    static constexpr int32_t kCommandNoSharePrize = 16;
+    // Seam: the services of the controls (none: the data model and manager of the session).
+    static void
+    setControlsServicesSource(std::function<ITableControlsServices*(cdm::IClientSessionState*)> source);
+
+    // The own seat carries the away flag.
+    bool isOwnSeatAway() const;
+    // Ticks the sit-out box and applies it.
+    void sitOutHere();
+    bool isSitOutBoxTicked() const;
+    // The tournament level record of the data helper, filled from the store (force: again).
+    void refreshTournamentBlinds(bool force);
+    // The action buttons back at their skin places, then packed by the skin's alignment.
+    void layoutActionButtons();
+    // The time bank caption: the seconds, or minutes and seconds, in the skin's format.
+    lum::base::CStringUtf8 timeBankText(int seconds) const;
+    // The same with the format: one "%" takes the seconds, two take minutes and seconds; a format
+    // that is not an integer pattern is logged and "%d:%02d" is used.
+    static lum::base::CStringUtf8 formatTimeBank(const lum::base::CStringUtf8& format, int seconds);
+    static bool actionHasAmount(int action);
+    static bool isInRange(int64_t value, int64_t minimum, int64_t maximum);
+    void resetAntiBotWait() { m_antiBotStartTime = 0; }
+    int antiBotAttemptsLeft() const { return m_antiBotAttemptsLeft; }
+    // One item of the seat context menu as the point leaves it: its text id, enabled and ticked
+    // states and the data it carries (a game seat; -1: none).
+    struct CContextMenuItemState
+    {
+        lum::base::CStringUtf8 textId;
+        bool enabled = true;
+        bool checked = false;
+        int64_t data = -1;
+    };
+    std::vector<CContextMenuItemState> contextMenuStates(const scl::CPoint& point) const;
+
+protected:
+    ITableControlsServices* controlsServices() const;
+    bool isGameServerConnected() const;
+    void enableChatControls();
+    void updateTakeRandomSeatButton();
+    void updateConnectionState();
+    bool hasPendingGameRequest(int typeId, const char* field1, int64_t value1, const char* field2 = nullptr,
+                               int64_t value2 = 0) const;
+    // A skipped refresh waits for the end of its interval.
+    bool m_enableControlsQueued = false;
 };
 
 } // namespace Poker::forms

@@ -57,16 +57,6 @@ void show(scl::IWindow* window, bool visible)
 
 // --- the wait list -----------------------------------------------------------------------------
 
-void CTableDialogCommon::EnableControls()
-{
-    gui::CTableDialogBase::EnableControls();
-    if (!isWindow() || !m_dataHelper)
-        return;
-    updateWaitListControls();
-    if (isTournament())
-        updateRebuyButtons();
-}
-
 void CTableDialogCommon::updateWaitListControls()
 {
     scl::IWindow* join = scl::WIN(m_btnJoinWaitList.get());

@@ -86,6 +86,20 @@ public:
     {
         m_window.takeSeat(seat < 0 ? uint64_t(CTableDialogCommon::kNoSeat) : uint64_t(seat), knownSeat);
     }
+    // The sit-out box and the away state.
+    bool isSittingOut() const override { return m_window.isOwnSeatAway(); }
+    bool sitOutChecked() const override { return m_window.isSitOutBoxTicked(); }
+    void setSitOutChecked(bool checked) override
+    {
+        if (checked)
+        {
+            if (auto* box = dynamic_cast<scl::ICheckBox*>(m_window.controlAt("/chksitout")))
+                box->setCheckState(true, false);
+        }
+        else
+            m_window.clearSitOutCheckbox();
+    }
+    void runSitOutAction() override { m_window.applySitOutCheckbox(); }
 
 private:
     CTableDialogCommon& m_window;
@@ -118,6 +132,7 @@ public:
         m_window.getAutoActionOptions(options);
         return options;
     }
+    void setAutoActionOptions(const CStringUtf8& options) override { m_window.setAutoActionOptions(options); }
     void setSkipLeaveCommand(bool /*skip*/) override {}
     void switchEntry(uint32_t /*playerEntryIdx*/) override {}
     void setSpinPrizes(int64_t /*total*/, const std::vector<int64_t>& /*prizePools*/) override {}

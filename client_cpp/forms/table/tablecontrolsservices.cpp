@@ -1,0 +1,77 @@
+// The table window's controls over the client data model and the application manager.
+#include "forms/table/itablecontrolsservices.h"
+
+#include "cdm/cclientdatamodel.h"
+#include "cdm/cconnectionindicator.h"
+#include "clientcore/cappmanager.h"
+#include "clientcore/capptablewindows.h"
+
+#include <map>
+#include <memory>
+
+namespace Poker::forms
+{
+
+namespace
+{
+
+constexpr int kControlsServicesLogin = 4;
+constexpr int kControlsServicesLobbySelector = 1;
+
+class CDataModelControlsServices : public ITableControlsServices
+{
+public:
+    explicit CDataModelControlsServices(cdm::CClientDataModel& model) : m_model(model) {}
+    void goToAway(uint32_t tableId, uint32_t entryIdx, const void* requester) override
+    {
+        m_model.requestGotoAway(tableId, entryIdx, requester);
+    }
+    void playerGameCommand(uint32_t tableId, uint32_t entryIdx, int32_t command,
+                           const void* requester) override
+    {
+        m_model.requestPlayerGameCommand(tableId, entryIdx, command, requester);
+    }
+    int connectionQuality() override { return int(m_model.connectionIndicator().qualityLevel()); }
+    bool isLoginPending() override
+    {
+        return m_model.hasPendingRequest(kControlsServicesLogin, kControlsServicesLobbySelector);
+    }
+    bool lobbyConfigurationReceived() override { return m_model.isConfigurationApplied(); }
+    int sittingOutTableCount() override
+    {
+        cc::CAppManager* manager = cc::CAppManager::instance();
+        if (manager == nullptr)
+            return 0;
+        const cc::CAppTableWindows& windows = manager->tableDialogs();
+        if (windows.findSittingOutTable(true) == nullptr)
+            return 0;
+        return windows.findSittingOutTable(false) != nullptr ? 2 : 1;
+    }
+    bool hasTableInPlay() override
+    {
+        cc::CAppManager* manager = cc::CAppManager::instance();
+        return manager != nullptr && manager->tableDialogs().hasTableInPlay();
+    }
+    // The application keeps no anti-bot state of its own yet: the table services answer that
+    // the check was passed.
+    void setAntiBotPassed() override {}
+
+private:
+    cdm::CClientDataModel& m_model;
+};
+
+} // namespace
+
+ITableControlsServices* ITableControlsServices::forSession(cdm::IClientSessionState* session)
+{
+    auto* model = dynamic_cast<cdm::CClientDataModel*>(session);
+    if (model == nullptr)
+        return nullptr;
+    static std::map<cdm::CClientDataModel*, std::unique_ptr<CDataModelControlsServices>> services;
+    auto& entry = services[model];
+    if (!entry)
+        entry = std::make_unique<CDataModelControlsServices>(*model);
+    return entry.get();
+}
+
+} // namespace Poker::forms
