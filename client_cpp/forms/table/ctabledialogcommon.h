@@ -20,6 +20,7 @@
 #include "scl/ui/cbuttonsgroup.h"
 #include "scl/ui/icheckbox.h"
 #include "scl/ui/icombobox.h"
+#include "scl/ui/imenu.h"
 #include "scl/ui/irichedit.h"
 
 #include <QPointer>
@@ -304,12 +305,12 @@ public:
     // Steps other parts of the window fill (the window's seat dialog, chat, level texts, sit-out
     // box, anti-bot prompt and announcements).
     virtual void showSitDownDialog(const CTableBuyInRange& /*range*/) {}
-    virtual void handleChatMessage(const Poker::CMessage& /*message*/) {}
-    virtual void updateTournamentLevelTexts() {}
+    virtual void handleChatMessage(const Poker::CMessage& message);
+    virtual void updateTournamentLevelTexts();
     virtual void applySitOutCheckbox() {}
     virtual void showAntiBotPrompt(int /*attemptsLeft*/) {}
-    virtual void showAnnouncement(const lum::base::CStringUtf8& /*text*/) {}
-    virtual void updateSharePrizeTexts() {}
+    virtual void showAnnouncement(const lum::base::CStringUtf8& text);
+    virtual void updateSharePrizeTexts();
 
 protected:
     CTableDialogCommon(cdm::IClientSessionState* dataModel, cc::CNotificationPump* pump,
@@ -474,6 +475,51 @@ protected:
     QPointer<QWidget> m_pendingFocusWidget;
     // The action of each rebuy button beside its caption.
     std::map<const scl::IButton*, int> m_rebuyButtonActions;
+
+    // --- chat, texts and the avatar menu ---
+public:
+    static constexpr int kTournamentClockTimer = 9079;
+    static constexpr int kNoteEditTimer = 9083;
+    static constexpr int kDealerBalloonTimer = 6354;
+    static constexpr int kFirstSeatBalloonTimer = 9085;
+    static constexpr int kSeatBalloonTimers = 10;
+    static constexpr int kBalloonMs = 5000;
+    static constexpr size_t kChatMessagesKept = 100;
+    static constexpr int kChatRefillLines = 150;
+    // Seam: the random part (0 .. 4999 ms) of the statistics timer's period (none: a random number).
+    static void setStatisticsSpreadSource(std::function<int()> source);
+    // The avatar menu, made anew at every skin load.
+    void buildAvatarContextMenu();
+    scl::IMenu* contextMenu() const { return m_contextMenu.get(); }
+    // The chat window rewritten from the kept records.
+    void refillChatWindow();
+    bool isEmoticonsEnabled() const;
+    // The countdown of the tournament's next event (play, rebuy, break, late registration).
+    void updateClockLabels();
+    void addChatMessage(const Poker::CChatMessageInfo& message);
+    // The popup text for the interval (0: until hidden).
+    void showPopupText(const lum::base::CStringUtf8& text, int intervalMs);
+    void hidePopupText();
+    // 11765 (table chat) or 11766 (lobby chat).
+    void selectChatSource(int sourceId);
+    void savePendingNote();
+    void startStatisticsTimer();
+    // The clock, note and balloon timers (false: not one of them).
+    bool handleChatTimer(int id);
+    const std::list<Poker::CChatMessageInfo>& chatMessages() const { return m_chatMessages; }
+    int unreadTableChatCount() const { return m_unreadTableChatCount; }
+    int chatLineCount() const { return m_chatLineCount; }
+    bool statisticsTimerStarted() const { return m_statisticsTimerStarted; }
+
+protected:
+    // The chat panel the expand-chat button opened, when it shows.
+    bool isChatPanelOpen() const;
+    void setClockText(scl::IStatic* label, const char* titleId, int32_t seconds);
+    void showSeatBalloon(const Poker::CChatMessageInfo& record, const lum::base::CStringUtf8& text);
+    void clearSeatBalloon(int sceneSeat);
+    void clearDealerBalloon();
+
+    std::unique_ptr<scl::IMenu> m_contextMenu;
 };
 
 } // namespace Poker::forms

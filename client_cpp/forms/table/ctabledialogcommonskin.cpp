@@ -76,6 +76,7 @@ void CTableDialogCommon::LoadSkin()
         pushedTab = m_tabButtons.getPushedIdx();
 
     gui::CTableDialogBase::LoadSkin();
+    buildAvatarContextMenu();
 
     try
     {

@@ -267,6 +267,12 @@ void CTableDialogCommon::onTimerFired(scl::CTimer* timer)
         onMessageBoxCloseTimer();
         return;
     default:
+        if (handleChatTimer(id))
+        {
+            if (id == kDealerBalloonTimer)
+                break;
+            return;
+        }
         if (id >= kFirstChatReportTimer && id < kFirstChatReportTimer + 10)
         {
             killTimer(id);
