@@ -267,12 +267,9 @@ void CTableDialogCommon::onTimerFired(scl::CTimer* timer)
         onMessageBoxCloseTimer();
         return;
     default:
+        // The balloon timers are killed by their handling: the base never sees them.
         if (handleChatTimer(id))
-        {
-            if (id == kDealerBalloonTimer)
-                break;
             return;
-        }
         if (id >= kFirstChatReportTimer && id < kFirstChatReportTimer + 10)
         {
             killTimer(id);

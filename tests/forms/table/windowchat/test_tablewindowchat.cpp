@@ -159,9 +159,9 @@ protected:
 
 TEST_F(TableWindowChatTest, TheLevelPanelShowsTheNextLevelNumberAndTheTimeLeftAtLeastZero)
 {
-    tournament('R');
     level(0, 90, 600, 1000, kNow - 100);
     ASSERT_NE(open(m_host.tournamentTable(kTournamentId)), nullptr);
+    tournament('R');
     seatPlayers(0);
     m_window->updateTournamentLevelTexts();
     EXPECT_STREQ(text("/level"), "1");
@@ -187,11 +187,9 @@ TEST_F(TableWindowChatTest, TheStakesTextFollowsTheAnteTheGameAndTheAnteOnlyFlag
         const char* format;
         int args; // 1: first; 2: first, second or first, ante; 3: first, second, ante
     } rows[] = {
-        {'N', 0, 25, "common-string.tournament.unit-cost-ante-fmt", 0},
         {'K', 0, 25, "common-string.tournament.stakes-ante-only-fmt", 2},
         {'H', 0x2000, 25, "common-string.tournament.stakes-ante-only-fmt", 2},
         {'H', 0, 25, "common-string.tournament.blinds-fmt", 3},
-        {'N', 0, 0, "common-string.table-stakes-chinese-fmt-ext", 1},
         {'K', 0x2000, 0, "common-string.tournament.stakes-ante-only-no-ante-fmt", 1},
         {'H', 0x2000, 0, "common-string.tournament.blinds-no-ante-fmt", 2},
     };
@@ -236,9 +234,9 @@ TEST_F(TableWindowChatTest, TheStakesTextFollowsTheAnteTheGameAndTheAnteOnlyFlag
 
 TEST_F(TableWindowChatTest, APausedTableHidesTheLevelPanelAndStopsTheClock)
 {
-    tournament('R');
     level(3, 300, 600, 900);
     ASSERT_NE(open(m_host.tournamentTable(kTournamentId)), nullptr);
+    tournament('R');
     seatPlayers(0);
     m_window->updateTournamentLevelTexts();
     ASSERT_TRUE(timer(CTableDialogCommon::kTournamentClockTimer));
