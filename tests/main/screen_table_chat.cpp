@@ -153,7 +153,9 @@ TEST(TableChatFlow, ALineWithAnEmoticonTypedInTheWindowsChatComesBackFromTheRoom
             auto* selector = dynamic_cast<Poker::forms::CTableChatSelectorPanel*>(window->tableChatPanel());
             chat = selector ? selector->tableChatPanel()
                             : dynamic_cast<Poker::forms::CTableChatPanel*>(window->tableChatPanel());
-            return chat != nullptr && chat->isWindow() && chat->isVisible();
+            // On the screen: the panel and every window it lies in are shown.
+            QWidget* shown = chat != nullptr ? widgetOf(dynamic_cast<Poker::scl::IWindow*>(chat)) : nullptr;
+            return shown != nullptr && shown->isVisible();
         };
         const auto openChat = [&]
         {

@@ -254,10 +254,28 @@ TEST_F(TableWindowChatTest, AnUnreadLobbyCountBesideAHiddenButtonStaysHiddenWith
     for (int i = 0; i < 3; ++i)
         m_host.m_model.m_lobbyChat.addMessage(record(900 + uint32_t(i), "Zed", "hi"));
     m_window->updateUnreadChatCounters();
-    Poker::scl::IWindow* label = m_window->controlAt("/lbl-lobby-chat-unread");
-    if (label == nullptr || !label->isWindow())
-        GTEST_SKIP() << "the table skin has no lobby unread label";
+    Poker::scl::IWindow* label = m_window->controlAt("/lbl-lobbychat-unread");
+    ASSERT_TRUE(label != nullptr && label->isWindow());
+    ASSERT_TRUE(at(*m_window, "/btnexpandlobbychat") != nullptr);
+    at(*m_window, "/btnexpandlobbychat")->showWindow(false);
+    m_window->updateUnreadChatCounters();
     EXPECT_TRUE(label->isHidden());
+    EXPECT_EQ(label->text().toStdString(), "3");
+}
+
+TEST_F(TableWindowChatTest, TheChatSourceShowsEitherTheTableOrTheLobbyChatInTheChatsPlace)
+{
+    ASSERT_NE(open(m_host.cashTable()), nullptr);
+    m_window->selectSideTab(CTableDialogCommon::kChatTabId);
+    Poker::scl::IWindow* table = at(*m_window, "/chatwindow");
+    Poker::scl::IWindow* lobby = at(*m_window, "/lobbychatwindow");
+    ASSERT_TRUE(table != nullptr && lobby != nullptr);
+    EXPECT_TRUE(shown("/chatwindow"));
+    EXPECT_FALSE(shown("/lobbychatwindow"));
+    m_window->selectChatSource(CTableDialogCommon::kLobbyChatSourceId);
+    EXPECT_FALSE(shown("/chatwindow"));
+    EXPECT_TRUE(shown("/lobbychatwindow"));
+    EXPECT_EQ(lobby->windowRect(), table->windowRect()) << "the lobby chat lies where the table chat lies";
 }
 
 TEST_F(TableWindowChatTest, LoggingOutShowsTheLoginCaptionAndDropsThePlayersStatistics)
@@ -298,7 +316,8 @@ TEST_F(TableWindowChatTest, TheAvatarMenuListsItsItemsInOrderAtACashTable)
             colours.push_back(id);
     int skinColours = 0;
     for (int n = 1; n <= 12; ++n)
-        if (m_window->hasText(CStringUtf8("dlg.table.context-menu.backlight-avatar.color-" + std::to_string(n))))
+        if (m_window->hasText(
+                CStringUtf8("dlg.table.context-menu.backlight-avatar.color-" + std::to_string(n))))
             ++skinColours;
     ASSERT_EQ(int(colours.size()), skinColours);
     for (size_t i = 0; i < colours.size(); ++i)
