@@ -278,11 +278,12 @@ void CTableDialogCommon::selectChatSource(int sourceId)
 void CTableDialogCommon::selectSideTab(int tabId)
 {
     const bool chatTab = hasWindowOf(scl::WIN(m_btnTabChat.get())) && tabId == kChatSourceTabId;
-    const int pushedSource = m_chatSourceButtons.isEmpty() ? -1 : m_chatSourceButtons.getPushedID();
-    showIfWindow(scl::WIN(m_chatWindow.get()),
-                 chatTab && (pushedSource == -1 || pushedSource == kTableChatSourceId));
-    showIfWindow(scl::WIN(m_lobbyChatWindow.get()),
-                 chatTab && (pushedSource == -1 || pushedSource == kLobbyChatSourceId));
+    // Without source buttons both chats show; with them the pushed one, the table chat until the
+    // window pushes its first source.
+    const bool anySource = m_chatSourceButtons.isEmpty();
+    const bool lobbySource = !anySource && m_chatSourceButtons.getPushedID() == kLobbyChatSourceId;
+    showIfWindow(scl::WIN(m_chatWindow.get()), chatTab && (anySource || !lobbySource));
+    showIfWindow(scl::WIN(m_lobbyChatWindow.get()), chatTab && (anySource || lobbySource));
     showIfWindow(scl::WIN(m_chatEdit.get()), chatTab);
     showIfWindow(scl::WIN(m_chkDealerChat.get()), chatTab);
     if (isEmoticonsEnabled())

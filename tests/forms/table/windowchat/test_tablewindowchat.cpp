@@ -266,6 +266,9 @@ TEST_F(TableWindowChatTest, AnUnreadLobbyCountBesideAHiddenButtonStaysHiddenWith
 TEST_F(TableWindowChatTest, TheChatSourceShowsEitherTheTableOrTheLobbyChatInTheChatsPlace)
 {
     ASSERT_NE(open(m_host.cashTable()), nullptr);
+    // A new window shows the table chat: the lobby chat lies over it only once chosen.
+    EXPECT_TRUE(shown("/chatwindow"));
+    EXPECT_FALSE(shown("/lobbychatwindow"));
     m_window->selectSideTab(CTableDialogCommon::kChatTabId);
     Poker::scl::IWindow* table = at(*m_window, "/chatwindow");
     Poker::scl::IWindow* lobby = at(*m_window, "/lobbychatwindow");
