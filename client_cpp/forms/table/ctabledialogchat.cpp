@@ -32,14 +32,12 @@ using lum::base::CStringUtf8;
 namespace
 {
 
-constexpr int kChatSourceTabId = 11648;
 constexpr int kNotesTabId = 11718;
 constexpr int kStatisticsTabId = 11649;
 constexpr int kInformationTabId = 11654;
 constexpr int kChatReadNotification = 92;
 constexpr int kPlayerNoteChangedNotification = 61;
 const char* const kAdminAuthor = "ADMIN_PRIVATE";
-const char* const kChatIndicatorTag = "V";
 
 void showIfWindow(scl::IWindow* window, bool show)
 {
@@ -192,9 +190,9 @@ void CTableDialogCommon::handleChatMessage(const Poker::CMessage& message)
         // Another player's line lights the chat indicator while no chat panel shows.
         scl::IWindow* indicator = scl::WIN(m_btnExpandChatWithIndicator.get());
         if (record.m_authorId != 0 && (!loggedIn || record.m_authorId != self) && hasWindowOf(indicator) &&
-            indicator->ctrlTag().empty() && !isChatPanelOpen())
+            !m_chatIndicatorLit && !isChatPanelOpen())
         {
-            indicator->setCtrlTag(kChatIndicatorTag);
+            m_chatIndicatorLit = true;
             scl::IWindow* expand = scl::WIN(m_btnExpandChat.get());
             if (hasWindowOf(expand) && !expand->isHidden())
             {
@@ -277,7 +275,7 @@ void CTableDialogCommon::selectChatSource(int sourceId)
 
 void CTableDialogCommon::selectSideTab(int tabId)
 {
-    const bool chatTab = hasWindowOf(scl::WIN(m_btnTabChat.get())) && tabId == kChatSourceTabId;
+    const bool chatTab = hasWindowOf(scl::WIN(m_btnTabChat.get())) && tabId == kChatTabId;
     // Without source buttons both chats show; with them the pushed one, the table chat until the
     // window pushes its first source.
     const bool anySource = m_chatSourceButtons.isEmpty();
@@ -304,9 +302,9 @@ void CTableDialogCommon::selectSideTab(int tabId)
         const bool allTabs =
             hasWindowOf(scl::WIN(m_btnTabChat.get())) && hasWindowOf(scl::WIN(m_btnTabNotes.get())) &&
             hasWindowOf(scl::WIN(m_btnTabStat.get())) && hasWindowOf(scl::WIN(m_btnTabInfo.get()));
-        const bool chatVisible = (tabId == kChatSourceTabId && allTabs) || isChatPanelOpen();
+        const bool chatVisible = (tabId == kChatTabId && allTabs) || isChatPanelOpen();
         scl::IWindow* indicator = scl::WIN(m_btnExpandChatWithIndicator.get());
-        const bool lit = hasWindowOf(indicator) && !indicator->ctrlTag().empty();
+        const bool lit = hasWindowOf(indicator) && m_chatIndicatorLit;
         showIfWindow(indicator, chatVisible && lit);
         expand->showWindow(chatVisible && !lit);
         showIfWindow(scl::WIN(m_btnExpandLobbyChat.get()), chatVisible);
@@ -416,9 +414,9 @@ void CTableDialog::showTableChat()
     if (hasWindowOf(expand))
         expand->showWindow(true);
     scl::IWindow* indicator = scl::WIN(m_btnExpandChatWithIndicator.get());
-    if (hasWindowOf(indicator) && !indicator->ctrlTag().empty())
+    if (hasWindowOf(indicator) && m_chatIndicatorLit)
     {
-        indicator->setCtrlTag(lum::base::CStringUtf8());
+        m_chatIndicatorLit = false;
         indicator->showWindow(false);
     }
     auto* chat = dynamic_cast<CTableChatPanel*>(m_tableChat);

@@ -510,6 +510,9 @@ public:
     int unreadTableChatCount() const { return m_unreadTableChatCount; }
     int chatLineCount() const { return m_chatLineCount; }
     bool statisticsTimerStarted() const { return m_statisticsTimerStarted; }
+    // Another player's line came while no chat panel showed; the expand button opening the chat
+    // puts it out. (The button's control tag holds its skin node, so the state is kept here.)
+    bool chatIndicatorLit() const { return m_chatIndicatorLit; }
 
 protected:
     // The chat panel the expand-chat button opened, when it shows.
@@ -520,6 +523,7 @@ protected:
     void clearDealerBalloon();
 
     std::unique_ptr<scl::IMenu> m_contextMenu;
+    bool m_chatIndicatorLit = false;
 };
 
 } // namespace Poker::forms

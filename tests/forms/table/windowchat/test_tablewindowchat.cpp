@@ -476,15 +476,19 @@ TEST_F(TableWindowChatTest, ABlockedAuthorReachesOnlyTheHistoryAndStillLightsThe
 {
     ASSERT_NE(open(m_host.cashTable()), nullptr);
     seatPlayers(0);
+    m_window->selectSideTab(CTableDialogCommon::kChatTabId);
+    ASSERT_TRUE(shown("/btnexpandchat"));
     m_window->setBlockPlayerChatMessages(501, true);
     chat({record(501, "Alice", "spam")});
     EXPECT_EQ(chatText().find("spam"), std::string::npos);
     EXPECT_TRUE(m_window->chatMessages().empty());
     EXPECT_EQ(balloon(size_t(m_window->graphicsData()->mapSeatIndex(1))), "");
-    Poker::scl::IWindow* indicator = m_window->controlAt("/btnexpandchat-with-indicator");
-    if (indicator == nullptr || !indicator->isWindow())
-        return;
-    EXPECT_EQ(indicator->ctrlTag().toStdString(), "V");
+    // No chat panel shows: the expand button gives way to its lit twin.
+    Poker::scl::IWindow* indicator = at(*m_window, "/btnexpandchat-with-indicator");
+    ASSERT_NE(indicator, nullptr);
+    EXPECT_TRUE(m_window->chatIndicatorLit());
+    EXPECT_TRUE(shown("/btnexpandchat-with-indicator"));
+    EXPECT_FALSE(shown("/btnexpandchat"));
 }
 
 TEST_F(TableWindowChatTest, AnotherTablesOrEntrysChatIsIgnored)
