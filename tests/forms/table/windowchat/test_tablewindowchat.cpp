@@ -287,8 +287,9 @@ TEST_F(TableWindowChatTest, LoggingOutShowsTheLoginCaptionAndDropsThePlayersStat
     m_host.m_services.m_loggedIn = false;
     m_window->updateAccountButton();
     EXPECT_TRUE(m_window->playersStatistic().empty());
-    if (Poker::scl::IWindow* account = at(*m_window, "/btnaccount"))
-        EXPECT_EQ(account->text().toStdString(), skinText("dlg.mainlobby.btn-login"));
+    Poker::scl::IWindow* account = at(*m_window, "/btnaccount");
+    ASSERT_NE(account, nullptr);
+    EXPECT_EQ(account->text().toStdString(), skinText("dlg.mainlobby.btn-login"));
 }
 
 // --- the avatar menu -------------------------------------------------------------------------------
@@ -376,8 +377,10 @@ TEST_F(TableWindowChatTest, TheClockShowsTheNearestCountdownWithinFiveMinutes)
         for (const char* node : {"/play_time", "/break_time", "/late_registration_time"})
             EXPECT_EQ(shown(node), r.shownNode != nullptr && std::string(node) == r.shownNode) << node;
         if (r.shownNode != nullptr && std::string(r.shownNode) == "/play_time")
+        {
             EXPECT_EQ(text("/play_time"), skinText("dlg.table.play-time-title") +
                                               Poker::utils::formatSeconds(250, *m_window).toStdString());
+        }
         m_host.closeAll();
     }
 }
@@ -537,15 +540,16 @@ TEST_F(TableWindowChatTest, EachSideTabShowsItsPageAndMinusOneHidesThemAll)
         m_window->selectSideTab(r.tab);
         for (const char* node : {"/chatwindow", "/chatedit", "/chkdealerchat", "/btn_emoticons"})
             if (at(*m_window, node) != nullptr)
+            {
                 EXPECT_EQ(shown(node), r.chat) << node;
+            }
         EXPECT_EQ(shown("/note_window"), r.notes);
         EXPECT_EQ(shown("/cmb_players"), r.notes);
         EXPECT_EQ(shown("/statwindow"), r.stat);
         EXPECT_EQ(shown("/btnresetstat"), r.stat);
         EXPECT_EQ(shown("/infowindow"), r.info);
         // With every tab button the expand-chat button shows with the chat tab only.
-        if (at(*m_window, "/btnexpandchat") != nullptr)
-            EXPECT_EQ(shown("/btnexpandchat"), r.chat);
+        EXPECT_EQ(shown("/btnexpandchat"), r.chat);
     }
 }
 
