@@ -2,7 +2,8 @@
 // as the lobby's double click does and takes a seat (the table chat is the seated players'), opens
 // the window's chat with its expand-chat button, types a line, picks an emoticon from the pop-up
 // and sends; the room's echo appears in the window's chat and the edit clears
-// ("table-chat-room.png").
+// ("table-chat-room.png"). A second player, a scripted client, sits down and greets the table: a
+// balloon shows the line over that player's seat ("table-window-chat.png").
 
 #include "../room/roomtestsupport.h"
 #include "programtestsupport.h"
@@ -22,7 +23,10 @@
 #include "forms/table/chat/ctablechatselectorpanel.h"
 #include "forms/table/ctabledialog.h"
 #include "gui/table/cgamedatahelperbase.h"
+#include "gui/table/ctablegraphicsdatabase.h"
+#include "gui/ui/ipokerpanel.h"
 #include "scl/ui/iform.h"
+#include "scl/ui/irichedit.h"
 
 #include <QApplication>
 #include <QTest>
@@ -43,6 +47,8 @@ using programtest::loginOpen;
 
 const char* const kPlayer = "player";
 const char* const kPassword = "pa55word";
+const char* const kRival = "rival";
+const char* const kRivalPassword = "r1valword";
 
 QWidget* widgetOf(Poker::scl::IWindow* window)
 {
@@ -75,7 +81,8 @@ TEST(TableChatFlow, ALineWithAnEmoticonTypedInTheWindowsChatComesBackFromTheRoom
 {
     roomtest::registerCatalogueOnce();
     nettest::TempDir docs;
-    roomtest::Room room({"--http-root", docs.path()}, {{kPlayer, kPassword, "", ""}});
+    roomtest::Room room({"--http-root", docs.path()},
+                        {{kPlayer, kPassword, "", ""}, {kRival, kRivalPassword, "", ""}});
     appmanagertest::CManagerHome home;
     const int httpsPort = programtest::httpsPortOf(room.output());
     programtest::installContentOverRoom(KAV_CONTENT_DIR "/", home.bundle(), room.lobbyPort(), room.caPem(),
@@ -90,6 +97,13 @@ TEST(TableChatFlow, ALineWithAnEmoticonTypedInTheWindowsChatComesBackFromTheRoom
     bool echoed = false;
     bool cleared = false;
     bool shot = false;
+    bool rivalSeated = false;
+    bool balloon = false;
+    bool windowShot = false;
+    std::string balloonText;
+    std::string sitResult;
+    std::string windowChatText;
+    std::string seatNicks;
     std::string chatText;
     std::string typedText;
     std::string pickedText;
@@ -126,10 +140,11 @@ TEST(TableChatFlow, ALineWithAnEmoticonTypedInTheWindowsChatComesBackFromTheRoom
         if (!programtest::waitUntil([&] { return !model->tablesStore()->getTables('H').empty(); },
                                     roomtest::kLimit))
             return 4;
-        // A table with a free seat: the table chat is the seated players'.
+        // A table with two free seats, the player's and a second player's: the table chat is the
+        // seated players'.
         Poker::CTableInfoPermanent table;
         for (const Poker::CTableInfo& t : model->tablesStore()->getTables('H'))
-            if (!t.hasFlag(Poker::CTableInfoPermanent::flagFastFold) && t.m_plrs < t.m_seats)
+            if (!t.hasFlag(Poker::CTableInfoPermanent::flagFastFold) && t.m_plrs + 2 <= t.m_seats)
             {
                 table = t;
                 break;
@@ -153,7 +168,9 @@ TEST(TableChatFlow, ALineWithAnEmoticonTypedInTheWindowsChatComesBackFromTheRoom
             auto* selector = dynamic_cast<Poker::forms::CTableChatSelectorPanel*>(window->tableChatPanel());
             chat = selector ? selector->tableChatPanel()
                             : dynamic_cast<Poker::forms::CTableChatPanel*>(window->tableChatPanel());
-            return chat != nullptr && chat->isWindow() && chat->isVisible();
+            // On the screen: the panel and every window it lies in are shown.
+            QWidget* shown = chat != nullptr ? widgetOf(dynamic_cast<Poker::scl::IWindow*>(chat)) : nullptr;
+            return shown != nullptr && shown->isVisible();
         };
         const auto openChat = [&]
         {
@@ -267,6 +284,63 @@ TEST(TableChatFlow, ALineWithAnEmoticonTypedInTheWindowsChatComesBackFromTheRoom
         shot = qobject_cast<QWidget*>(window->qObject())
                    ->grab()
                    .save(programtest::screenshotPath("table-chat-room"));
+
+        // A second player, a scripted client of the room, sits at the table and greets it: the
+        // line reaches the window's chat and a balloon over that player's seat.
+        auto rival = roomtest::loggedInClient(room, room.gamePort(), false, {kRival, kRivalPassword, "", ""});
+        auto select = rival->make("SelectTable");
+        select->set<unsigned int>("tableId", table.m_tableId);
+        rival->waitForReply(rival->send(select));
+        auto sit = rival->make("SitDown");
+        sit->set<unsigned int>("tableId", table.m_tableId);
+        sit->set<int>("seatIdx", -1);
+        sit->set<long long>("cash", table.m_minBuyinAmount);
+        if (const roomtest::Message sat = rival->waitForReply(rival->send(sit)))
+            sitResult = std::to_string(sat->get<int>("resultCode")) + " " +
+                        sat->get<lum::base::CStringUtf8>("text").toStdString();
+        const auto rivalSeat = [&]
+        {
+            const Poker::CClientGameStateBase& state = window->dataHelper()->drawingStateBase();
+            for (uint64_t seat = 0; seat < state.m_seats.size(); ++seat)
+                if (state.m_seats[seat].m_nick == kRival)
+                    return int(seat);
+            return -1;
+        };
+        rivalSeated = programtest::waitUntil([&] { return rivalSeat() >= 0; }, roomtest::kLimit);
+        for (const auto& seat : window->dataHelper()->drawingStateBase().m_seats)
+            seatNicks += seat.m_nick.toStdString() + ",";
+        // The dealer's lines would light the dealer's balloon too: the player's is the one looked at.
+        auto greeting = rival->make("Chat");
+        greeting->set<unsigned int>("tableId", table.m_tableId);
+        Poker::CChatMessageInfo line;
+        line.m_message = "good luck all";
+        greeting->append("chatMessage", line);
+        rival->send(greeting);
+        balloon = programtest::waitUntil(
+            [&]
+            {
+                const int seat = rivalSeat();
+                if (seat < 0)
+                    return false;
+                const auto* graphics = window->graphicsData();
+                const int place = graphics->mapSeatIndex(seat);
+                balloonText = place >= 0 && size_t(place) < graphics->m_chatPopupTexts.size()
+                                  ? graphics->m_chatPopupTexts[size_t(place)].toStdString()
+                                  : std::string();
+                return balloonText.find("good luck all") != std::string::npos &&
+                       window->findTimer(Poker::forms::CTableDialogCommon::kFirstSeatBalloonTimer + place) !=
+                           nullptr;
+            },
+            roomtest::kLimit);
+        if (auto* own = dynamic_cast<Poker::scl::IRichEdit*>(window->controlAt("/chatwindow")))
+            windowChatText = own->textWithImageNames().toStdString();
+        // The chat panel closed, so that the balloon over the seats shows.
+        if (auto* selector = dynamic_cast<Poker::gui::IPokerPanel*>(window->tableChatPanel()))
+            selector->ClosePanel(0);
+        QTest::qWait(800);
+        windowShot = qobject_cast<QWidget*>(window->qObject())
+                         ->grab()
+                         .save(programtest::screenshotPath("table-window-chat"));
         driver.stop();
         return 0;
     };
@@ -285,6 +359,10 @@ TEST(TableChatFlow, ALineWithAnEmoticonTypedInTheWindowsChatComesBackFromTheRoom
     EXPECT_TRUE(picked) << pickedText << " | " << clicks;
     EXPECT_TRUE(echoed) << chatText << " | " << clicks;
     EXPECT_TRUE(cleared);
+    EXPECT_TRUE(rivalSeated) << sitResult << " | " << seatNicks;
+    EXPECT_TRUE(balloon) << balloonText;
+    EXPECT_NE(windowChatText.find("rival: good luck all"), std::string::npos) << windowChatText;
+    EXPECT_TRUE(windowShot);
 }
 
 } // namespace screentablechattest

@@ -440,6 +440,7 @@ void CTableDialogCommon::InitDialog()
     ITableWindowServices* s = services();
     if (isTournament())
     {
+        updateTournamentLevelTexts();
         updateWindowCaption();
         if (s != nullptr)
         {
@@ -513,6 +514,8 @@ void CTableDialogCommon::updateAccountButton()
     {
         m_antiBotStartTime = 0;
         m_antiBotAttemptsLeft = 3;
+        while (!m_playersStatistic.empty())
+            m_playersStatistic.pop_back();
         if (hasWindowOf(account))
             account->setText(getText("dlg.mainlobby.btn-login"));
     }
@@ -558,6 +561,8 @@ void CTableDialogCommon::ReloadSkin(bool reloadResources)
     for (gui::IPokerPanel* panel : m_panels)
         if (auto* window = dynamic_cast<scl::IWindow*>(panel); hasWindowOf(window) && !window->isHidden())
             window->raise();
+    refillChatWindow();
+    updateTournamentLevelTexts();
     const bool awaited = m_dataHelper && m_dataHelper->isClientToAct() && m_hideTabsOnAction;
     selectSideTab(awaited ? -1 : m_tabButtons.getPushedID());
 }
@@ -638,32 +643,6 @@ bool CTableDialogCommon::isOwnRequestResult(const cdm::CNotification* notificati
 {
     return notification != nullptr && notification->requester() == this &&
            notification->getParamAsInt("resultCode") == 4;
-}
-
-void CTableDialogCommon::selectSideTab(int tabId)
-{
-    const struct
-    {
-        int id;
-        std::vector<scl::IWindow*> page;
-    } pages[] = {
-        {kChatTabId,
-         {scl::WIN(m_chatWindow.get()), scl::WIN(m_chatEdit.get()), scl::WIN(m_chkDealerChat.get()),
-          scl::WIN(m_btnEmoticons.get())}},
-        {11718, {scl::WIN(m_noteWindow.get()), scl::WIN(m_cmbPlayers.get())}},
-        {11649, {scl::WIN(m_statWindow.get()), scl::WIN(m_btnResetStat.get())}},
-        {11654, {scl::WIN(m_infoWindow.get())}},
-    };
-    const cc::CAppSettings settings;
-    const bool emoticons = settings.getBool("Settings/Chat/UseEmoticons", true);
-    for (const auto& p : pages)
-        for (scl::IWindow* window : p.page)
-        {
-            if (!hasWindowOf(window))
-                continue;
-            const bool show = p.id == tabId && (window != scl::WIN(m_btnEmoticons.get()) || emoticons);
-            window->showWindow(show);
-        }
 }
 
 void CTableDialogCommon::tabButtonClicked(scl::IButton* button)

@@ -23,6 +23,7 @@
 #include "scl/ui/cbuttonsgroup.h"
 #include "scl/ui/icheckbox.h"
 #include "scl/ui/icombobox.h"
+#include "scl/ui/imenu.h"
 #include "scl/ui/irichedit.h"
 
 #include <QKeySequence>
@@ -310,12 +311,12 @@ public:
     // Steps other parts of the window fill (the window's seat dialog, chat, level texts, sit-out
     // box, anti-bot prompt and announcements).
     virtual void showSitDownDialog(const CTableBuyInRange& range);
-    virtual void handleChatMessage(const Poker::CMessage& /*message*/) {}
-    virtual void updateTournamentLevelTexts() {}
     virtual bool applySitOutCheckbox();
     virtual void showAntiBotPrompt(int attemptsLeft);
-    virtual void showAnnouncement(const lum::base::CStringUtf8& /*text*/) {}
-    virtual void updateSharePrizeTexts() {}
+    virtual void handleChatMessage(const Poker::CMessage& message);
+    virtual void updateTournamentLevelTexts();
+    virtual void showAnnouncement(const lum::base::CStringUtf8& text);
+    virtual void updateSharePrizeTexts();
 
 protected:
     CTableDialogCommon(cdm::IClientSessionState* dataModel, cc::CNotificationPump* pump,
@@ -486,8 +487,6 @@ protected:
     // --- closing, menu commands and hot keys ---
 public:
     static constexpr int kNotesTabId = 11718;
-    static constexpr int kDealerBalloonTimer = 6354;
-    static constexpr int kFirstSeatBalloonTimer = 9085;
     static constexpr int kChatReportMs = 300000;
     // Closing: the leave question for a seated player (7 closes at once), then the clean-up.
     bool formMayClose() override;
@@ -527,7 +526,8 @@ protected:
     // The seat of the player in the drawing state; kNoSeat when not at the table.
     uint64_t seatOfPlayer(uint32_t playerId) const;
     uint32_t playerAtSeat(uint64_t seat) const;
-    void clearSeatBalloon(uint64_t seat);
+    // The balloon of the seat (a seat of the table's record, not of the scene).
+    void clearPlayerSeatBalloon(uint64_t seat);
     void redrawSeatAvatar(uint64_t seat, uint32_t color);
     // The chat report's HTTP listener (made on the first report).
     std::shared_ptr<cc::INetworkClientEvents> m_chatReportListener;
@@ -683,6 +683,54 @@ protected:
                                int64_t value2 = 0) const;
     // A skipped refresh waits for the end of its interval.
     bool m_enableControlsQueued = false;
+    // --- chat, texts and the avatar menu ---
+public:
+    static constexpr int kTournamentClockTimer = 9079;
+    static constexpr int kNoteEditTimer = 9083;
+    static constexpr int kDealerBalloonTimer = 6354;
+    static constexpr int kFirstSeatBalloonTimer = 9085;
+    static constexpr int kSeatBalloonTimers = 10;
+    static constexpr int kBalloonMs = 5000;
+    static constexpr size_t kChatMessagesKept = 100;
+    static constexpr int kChatRefillLines = 150;
+    // Seam: the random part (0 .. 4999 ms) of the statistics timer's period (none: a random number).
+    static void setStatisticsSpreadSource(std::function<int()> source);
+    // The avatar menu, made anew at every skin load.
+    void buildAvatarContextMenu();
+    scl::IMenu* contextMenu() const { return m_contextMenu.get(); }
+    // The chat window rewritten from the kept records.
+    void refillChatWindow();
+    bool isEmoticonsEnabled() const;
+    // The countdown of the tournament's next event (play, rebuy, break, late registration).
+    void updateClockLabels();
+    void addChatMessage(const Poker::CChatMessageInfo& message);
+    // The popup text for the interval (0: until hidden).
+    void showPopupText(const lum::base::CStringUtf8& text, int intervalMs);
+    void hidePopupText();
+    // 11765 (table chat) or 11766 (lobby chat).
+    void selectChatSource(int sourceId);
+    void savePendingNote();
+    void startStatisticsTimer();
+    // The clock, note and balloon timers (false: not one of them).
+    bool handleChatTimer(int id);
+    const std::list<Poker::CChatMessageInfo>& chatMessages() const { return m_chatMessages; }
+    int unreadTableChatCount() const { return m_unreadTableChatCount; }
+    int chatLineCount() const { return m_chatLineCount; }
+    bool statisticsTimerStarted() const { return m_statisticsTimerStarted; }
+    // Another player's line came while no chat panel showed; the expand button opening the chat
+    // puts it out. (The button's control tag holds its skin node, so the state is kept here.)
+    bool chatIndicatorLit() const { return m_chatIndicatorLit; }
+
+protected:
+    // The chat panel the expand-chat button opened, when it shows.
+    bool isChatPanelOpen() const;
+    void setClockText(scl::IStatic* label, const char* titleId, int32_t seconds);
+    void showSeatBalloon(const Poker::CChatMessageInfo& record, const lum::base::CStringUtf8& text);
+    void clearSeatBalloon(int sceneSeat);
+    void clearDealerBalloon();
+
+    std::unique_ptr<scl::IMenu> m_contextMenu;
+    bool m_chatIndicatorLit = false;
 };
 
 } // namespace Poker::forms

@@ -76,6 +76,7 @@ void CTableDialogCommon::LoadSkin()
         pushedTab = m_tabButtons.getPushedIdx();
 
     gui::CTableDialogBase::LoadSkin();
+    buildAvatarContextMenu();
 
     try
     {
@@ -293,6 +294,8 @@ void CTableDialogCommon::loadChatAndTabsContent()
     {
         m_chatEdit->setIconSetName("emoticons");
         m_chatEdit->setMaxTextLength(127);
+        // One line that scrolls with the caret, without a bar.
+        m_chatEdit->setVerticalScrollBarPolicy(0);
     }
     KAV_TABLE_ROW(
         ERow::loads, "/chkdealerchat", m_chkDealerChat.get(),

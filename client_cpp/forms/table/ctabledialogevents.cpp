@@ -271,6 +271,9 @@ void CTableDialogCommon::onTimerFired(scl::CTimer* timer)
         onMessageBoxCloseTimer();
         return;
     default:
+        // The balloon timers are killed by their handling: the base never sees them.
+        if (handleChatTimer(id))
+            return;
         if (id >= kFirstChatReportTimer && id < kFirstChatReportTimer + 10)
         {
             killTimer(id);

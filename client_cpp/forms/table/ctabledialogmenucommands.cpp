@@ -123,13 +123,11 @@ void CTableDialogCommon::redrawSeatAvatar(uint64_t seat, uint32_t color)
         m_graphicsScene->updateSeatAvatar(seat, false);
 }
 
-void CTableDialogCommon::clearSeatBalloon(uint64_t seat)
+void CTableDialogCommon::clearPlayerSeatBalloon(uint64_t seat)
 {
     if (!m_graphicsData || seat >= m_graphicsData->m_seats.size())
         return;
-    m_graphicsData->setChatPopupText(seat, CStringUtf8());
-    if (m_graphicsScene && isWindow())
-        m_graphicsScene->updateSeatChatPopup(m_graphicsData->mapSeatIndex(int(seat)));
+    clearSeatBalloon(m_graphicsData->mapSeatIndex(int(seat)));
 }
 
 void CTableDialogCommon::setHidePlayerAvatar(uint32_t playerId, bool hide)
@@ -169,7 +167,7 @@ void CTableDialogCommon::setHidePlayerPopupChatMessages(uint32_t playerId, bool 
         if (seat != kNoSeat)
         {
             killTimer(kFirstSeatBalloonTimer + int(seat));
-            clearSeatBalloon(seat);
+            clearPlayerSeatBalloon(seat);
         }
     }
     killTimer(kDealerBalloonTimer);
@@ -190,7 +188,7 @@ void CTableDialogCommon::setBlockPlayerChatMessages(uint32_t playerId, bool bloc
     if (seat == kNoSeat)
         return;
     killTimer(kFirstSeatBalloonTimer + int(seat));
-    clearSeatBalloon(seat);
+    clearPlayerSeatBalloon(seat);
 }
 
 // --- menu commands -------------------------------------------------------------------------------

@@ -92,6 +92,9 @@ void CTableChatSelectorPanel::LoadSkin()
         m_tableChatPanel = std::make_unique<CTableChatPanel>(embedded, CStringUtf8());
         loader.loadControl(this, -1, 0, m_tableChatPanel.get());
         m_tableChatPanel->m_embedded = true;
+        // The selector's own close button closes the chat; the embedded one would only hide it.
+        if (scl::IWindow* close = WIN(&m_tableChatPanel->closeButton()); close->isWindow())
+            close->showWindow(false);
         if (m_tableChatPanel->isWindow())
             m_tableChatPanel->showWindowImmediately(true);
         m_tabs.add({m_btnTableChat.get()});
