@@ -58,17 +58,6 @@ CStringUtf8 actionDisplayText(int action)
     return playerActionConverter().findByValue(action).text;
 }
 
-// The time bank format with the seconds, or with whole minutes and seconds when it holds two
-// conversions.
-CStringUtf8 timeBankCaptionText(const CStringUtf8& format, int64_t seconds)
-{
-    const auto percents = std::count(format.begin(), format.end(), '%');
-    const int64_t s = std::max<int64_t>(seconds, 0);
-    if (percents < 2)
-        return utils::formatIntegerPatternOr(format, CStringUtf8::fromInt64(s), {s});
-    return utils::formatIntegerPatternOr(format, CStringUtf8::fromInt64(s), {s / 60, s % 60});
-}
-
 // One line: the boxes are one text line high.
 void setPreActionCaption(scl::ICheckBox* box, const CStringUtf8& text)
 {
@@ -94,7 +83,6 @@ void CTableDialog::setTimeBankCaption(gui::IActionButton& button, CStringUtf8& c
     const int64_t bank = state.m_secTimeBank;
     if (hasText("dlg.table.btn-time-bank-format"))
     {
-        const CStringUtf8 format = getText("dlg.table.btn-time-bank-format");
         m_timeBankButton = nullptr;
         killTimer(kTimeBankTimer);
         caption = CStringUtf8();
@@ -102,16 +90,15 @@ void CTableDialog::setTimeBankCaption(gui::IActionButton& button, CStringUtf8& c
         {
             m_timeBankButton = &button;
             setTimer(kTimeBankTimer, 1000, true);
-            caption =
-                timeBankCaptionText(format, m_dataHelper->turnTimeLeftMsIn(state, state.m_clientIdx) / 1000);
+            caption = timeBankText(int(m_dataHelper->turnTimeLeftMsIn(state, state.m_clientIdx) / 1000));
         }
         else if (bank > 0)
         {
             m_timeBankButton = &button;
-            caption = timeBankCaptionText(format, bank);
+            caption = timeBankText(int(bank));
         }
         else
-            caption = timeBankCaptionText(format, 0);
+            caption = timeBankText(0);
     }
     else
     {
@@ -370,8 +357,8 @@ bool CTableDialog::updateTimeBankCountdown()
         return false;
     }
     const CClientGameStateBase& s = drawingState();
-    window->setText(utils::ensureTrailingNewline(timeBankCaptionText(
-        getText("dlg.table.btn-time-bank-format"), m_dataHelper->turnTimeLeftMs(s.m_clientIdx) / 1000)));
+    window->setText(
+        utils::ensureTrailingNewline(timeBankText(int(m_dataHelper->turnTimeLeftMs(s.m_clientIdx) / 1000))));
     return true;
 }
 

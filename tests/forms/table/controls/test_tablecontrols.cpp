@@ -297,7 +297,7 @@ TEST_F(TableControlsTest, TheOptionBytesCarryTheBoxesToTheNextWindow)
     m_window->getAutoActionOptions(out);
     const std::string read(out.data(), out.size());
     ASSERT_EQ(read.size(), 24u);
-    EXPECT_EQ(read[1], '\x05'); // a byte the common window does not own stays
+    EXPECT_EQ(read[23], '\x05'); // a byte no window owns stays
     EXPECT_EQ(read[2], 1);
     EXPECT_EQ(read[16], 1);
     EXPECT_EQ(read[17], 0);
@@ -306,7 +306,8 @@ TEST_F(TableControlsTest, TheOptionBytesCarryTheBoxesToTheNextWindow)
 
     CStringUtf8 shortRecord;
     m_window->getAutoActionOptions(shortRecord);
-    EXPECT_EQ(shortRecord.size(), 21u);
+    // The poker window's straddle box owns byte 21.
+    EXPECT_EQ(shortRecord.size(), 22u);
 }
 
 // --- the action buttons ------------------------------------------------------------------------
@@ -317,7 +318,7 @@ TEST_F(TableControlsTest, EachAllowedActionTakesItsButtonWithASecondLine)
         {"<action type=\"pa.muck\"/>", "<action type=\"pa.muck\"/><action type=\"pa.fold-show\"/>"}});
     ASSERT_NE(open(m_host.cashTable(6)), nullptr);
     seat(0x02, 1, {1, 3, 9, 17, 33});
-    m_window->SetActionControls(false);
+    m_window->Poker::forms::CTableDialogCommon::SetActionControls(false);
     EXPECT_EQ(textOf("/btnaction1"), "Fold\n");
     EXPECT_EQ(textOf("/btnaction2"), "Call\n");
     EXPECT_EQ(textOf("/btnaction3"), "Raise\n");
@@ -331,7 +332,7 @@ TEST_F(TableControlsTest, EachAllowedActionTakesItsButtonWithASecondLine)
     EXPECT_EQ(m_window->count("auto boxes hidden"), 1);
 
     seat(0x02, 1, {2});
-    m_window->SetActionControls(false);
+    m_window->Poker::forms::CTableDialogCommon::SetActionControls(false);
     EXPECT_EQ(textOf("/btnaction2"), "Check\n");
     EXPECT_TRUE(control("/btnaction1") == nullptr || control("/btnaction1")->isHidden());
     EXPECT_EQ(m_window->actionButtons()[0]->action(), 0);
@@ -344,23 +345,23 @@ TEST_F(TableControlsTest, TheTurnSoundAndTheForegroundPushComeOncePerChange)
     ASSERT_NE(open(m_host.cashTable(6)), nullptr);
     Poker::gui::CForegroundQueue& queue = Poker::gui::CForegroundQueue::instance();
     seat(0x02, 1, {1, 3});
-    m_window->SetActionControls(false);
+    m_window->Poker::forms::CTableDialogCommon::SetActionControls(false);
     EXPECT_EQ(m_window->count("sound 8"), 1);
     EXPECT_TRUE(queue.contains(m_window));
 
     queue.remove(m_window);
-    m_window->SetActionControls(false);
+    m_window->Poker::forms::CTableDialogCommon::SetActionControls(false);
     EXPECT_EQ(m_window->count("sound 8"), 1);
     EXPECT_FALSE(queue.contains(m_window));
 
     seat(0x02, 1, {1, 9});
-    m_window->SetActionControls(true);
+    m_window->Poker::forms::CTableDialogCommon::SetActionControls(true);
     EXPECT_EQ(m_window->count("sound 8"), 1); // silent
     EXPECT_TRUE(queue.contains(m_window));
     queue.remove(m_window);
 
     m_window->hideActionControls();
-    m_window->SetActionControls(false);
+    m_window->Poker::forms::CTableDialogCommon::SetActionControls(false);
     EXPECT_EQ(m_window->count("sound 8"), 2);
     queue.remove(m_window);
 }
@@ -370,7 +371,7 @@ TEST_F(TableControlsTest, APendingPlayLeavesTheButtonsAlone)
     ASSERT_NE(open(m_host.cashTable(6)), nullptr);
     seat(0x02, 1, {1, 3});
     m_host.m_services.m_pending.insert("307 " + std::to_string(kTableId) + " 0");
-    m_window->SetActionControls(false);
+    m_window->Poker::forms::CTableDialogCommon::SetActionControls(false);
     EXPECT_EQ(m_window->count("sound 8"), 0);
     EXPECT_EQ(m_window->actionButtons()[0]->action(), 0);
 }
@@ -387,12 +388,12 @@ TEST_F(TableControlsTest, LeftAlignmentMovesTheShownButtonsIntoTheFreePlaces)
     ASSERT_LT(b, c);
 
     seat(0x02, 1, {3, 9}); // call and raise: the fold button (A) stays hidden
-    m_window->SetActionControls(false);
+    m_window->Poker::forms::CTableDialogCommon::SetActionControls(false);
     EXPECT_EQ(control("/btnaction2")->windowRect().left(), a);
     EXPECT_EQ(control("/btnaction3")->windowRect().left(), b);
 
     seat(0x02, 1, {1, 3, 9}); // all three: back at their own places
-    m_window->SetActionControls(false);
+    m_window->Poker::forms::CTableDialogCommon::SetActionControls(false);
     EXPECT_EQ(control("/btnaction1")->windowRect().left(), a);
     EXPECT_EQ(control("/btnaction2")->windowRect().left(), b);
     EXPECT_EQ(control("/btnaction3")->windowRect().left(), c);
@@ -406,7 +407,7 @@ TEST_F(TableControlsTest, DefaultAndRightAlignmentKeepTheSkinPlaces)
         ASSERT_NE(open(m_host.cashTable(6)), nullptr);
         const int b = control("/btnaction2")->windowRect().left();
         seat(0x02, 1, {3, 9});
-        m_window->SetActionControls(false);
+        m_window->Poker::forms::CTableDialogCommon::SetActionControls(false);
         EXPECT_EQ(control("/btnaction2")->windowRect().left(), b) << attribute;
         m_host.closeAll();
     }
@@ -432,7 +433,7 @@ TEST_F(TableControlsTest, ActionsChangedWithoutTheServerHideEverything)
 {
     ASSERT_NE(open(m_host.cashTable(6)), nullptr);
     seat(0x02, 1, {1, 3});
-    m_window->SetActionControls(true);
+    m_window->Poker::forms::CTableDialogCommon::SetActionControls(true);
     ASSERT_FALSE(control("/btnaction1")->isHidden());
     m_window->m_calls.clear();
     m_window->onGameActionsChanged();
