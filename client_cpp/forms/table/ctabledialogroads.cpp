@@ -510,11 +510,6 @@ void CTableDialogCommon::leaveWaitListButtonClicked()
 
 void CTableDialogCommon::standUpButtonClicked()
 {
-    // A disabled button does nothing; once asked, the answer stands (a refresh during the question
-    // does not undo it).
-    scl::IWindow* button = scl::WIN(m_btnStandUp.get());
-    if (!hasWindowOf(button) || !button->isEnabled())
-        return;
     // The table's own game decides (a mixed table's current game does not).
     if (CGameParameters::isChineseFamilyGame(m_tableInfo.m_gameType))
     {
@@ -531,8 +526,9 @@ void CTableDialogCommon::standUpButtonClicked()
 
 void CTableDialogCommon::standUpNow()
 {
+    scl::IWindow* button = scl::WIN(m_btnStandUp.get());
     ITableRoadServices* roads = roadServices();
-    if (roads == nullptr)
+    if (!hasWindowOf(button) || !button->isEnabled() || roads == nullptr)
         return;
     roads->standUp(m_tableInfo.m_tableId, uint32_t(playerEntryIdx()), this);
     enableControlsNow();

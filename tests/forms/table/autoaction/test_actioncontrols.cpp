@@ -256,7 +256,7 @@ TEST_F(ActionControlsTest, TheTimeBankCountsDownEverySecondAndIsDisabledWhenEmpt
             continue;
         ++banks;
         EXPECT_FALSE(b->isEnabled());
-        EXPECT_EQ(lines(b->text()), lines(window.timeBankText(0)));
+        EXPECT_EQ(lines(b->text()), lines(window.timeBankText(0)) + "|");
     }
     EXPECT_EQ(banks, 1);
 }

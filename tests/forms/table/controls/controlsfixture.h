@@ -11,6 +11,7 @@
 #include "catalogue/catalogue.h"
 #include "gamestate/cclientgamestatebase.h"
 #include "gui/table/cgamedatahelperbase.h"
+#include "gui/ui/cwidgetactionbutton.h"
 #include "serializer/cprotocol.h"
 
 #include "../../../stores/fakeserverworld.h"
@@ -142,7 +143,22 @@ protected:
         return *s;
     }
     void advance(int ms) { m_now += std::chrono::milliseconds(ms); }
-    Poker::scl::IWindow* control(const char* node) { return at(*m_window, node); }
+    // Action buttons by their number ("/btnaction3" is the third): the poker window keeps a bet
+    // button's caption in its control tag, where other controls keep their node.
+    Poker::scl::IWindow* control(const char* node)
+    {
+        const std::string path(node);
+        const std::string prefix = "/btnaction";
+        if (path.compare(0, prefix.size(), prefix) == 0 && path.size() > prefix.size())
+        {
+            const size_t index = std::stoul(path.substr(prefix.size()));
+            const auto& buttons = m_window->actionButtons();
+            return index >= 1 && index <= buttons.size()
+                       ? dynamic_cast<Poker::scl::IWindow*>(buttons[index - 1].get())
+                       : nullptr;
+        }
+        return at(*m_window, node);
+    }
     std::string textOf(const char* node)
     {
         lum::base::CStringUtf8 text;

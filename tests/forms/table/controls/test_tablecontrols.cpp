@@ -378,7 +378,9 @@ TEST_F(TableControlsTest, APendingPlayLeavesTheButtonsAlone)
 
 TEST_F(TableControlsTest, LeftAlignmentMovesTheShownButtonsIntoTheFreePlaces)
 {
-    const CEditedTableSkin skin(SkinEdits{{"<table>", "<table action-buttons-alignment=\"left\">"}});
+    const CEditedTableSkin skin(
+        SkinEdits{{"<table hide-checkboxes-on-action=\"true\">",
+                   "<table hide-checkboxes-on-action=\"true\" action-buttons-alignment=\"left\">"}});
     ASSERT_NE(open(m_host.cashTable(6)), nullptr);
     ASSERT_EQ(m_window->actionButtonsAlignment(), 0);
     const int a = control("/btnaction1")->windowRect().left();
@@ -403,7 +405,9 @@ TEST_F(TableControlsTest, DefaultAndRightAlignmentKeepTheSkinPlaces)
 {
     for (const char* attribute : {"", " action-buttons-alignment=\"right\""})
     {
-        const CEditedTableSkin skin(SkinEdits{{"<table>", std::string("<table") + attribute + ">"}});
+        const CEditedTableSkin skin(
+            SkinEdits{{"<table hide-checkboxes-on-action=\"true\">",
+                       std::string("<table hide-checkboxes-on-action=\"true\"") + attribute + ">"}});
         ASSERT_NE(open(m_host.cashTable(6)), nullptr);
         const int b = control("/btnaction2")->windowRect().left();
         seat(0x02, 1, {3, 9});

@@ -76,6 +76,14 @@ public:
     using CTableDialog::m_rebuyButtonActions;
     using CTableDialog::roadPanel;
     void setTableGameType(int32_t gameType) { m_tableInfo.m_gameType = gameType; }
+    // The controls as the test set them: no refresh (the window's player is not seated, which would
+    // disable the stand-up button while its question is open).
+    bool m_freezeControls = false;
+    void EnableControls() override
+    {
+        if (!m_freezeControls)
+            CTableDialog::EnableControls();
+    }
 
     // The kind's panel is open and not closing.
     bool isOpen(ETableRoadPanel kind) const
@@ -392,6 +400,7 @@ TEST_F(RoadsTest, StandingUpAsksUnlessTheTableIsChinese)
         CRoadsWindow* window = m_host.openAs<CRoadsWindow>(m_host.cashTable());
         ASSERT_NE(window, nullptr) << m_host.m_boxes.texts().join(" | ").toStdString();
         window->setTableGameType(r.gameType);
+        window->m_freezeControls = true;
         m_host.m_boxes.clear();
         m_host.m_boxes.setAccept(r.accept);
         Poker::scl::IWindow* button = at(*window, "/btn-standup");
