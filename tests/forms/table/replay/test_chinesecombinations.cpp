@@ -144,3 +144,16 @@ TEST_F(ChineseCombinationsTest, APanelForAnotherGameHasNoCombinationButtons)
 }
 
 } // namespace replaytest
+
+namespace replaytest
+{
+
+TEST_F(ChineseCombinationsTest, ASkinLoadWhileCardsWaitShowsTheNewPanelAtOnce)
+{
+    m_graphics->m_unplacedCards = {card(12, 0), card(12, 1), card(3, 0)};
+    m_window->ReloadSkin(true);
+    ASSERT_NE(panel(), nullptr);
+    EXPECT_FALSE(Poker::scl::WIN(panel())->isHidden());
+}
+
+} // namespace replaytest
