@@ -119,6 +119,7 @@ void CProgramServices::uninstall(cc::CAppManager& manager)
     forms::unregisterTableSidePanels(forms::tableWindowFactory());
     forms::tableWindowFactory().stakeControls = nullptr;
     forms::tableWindowFactory().chineseHandsResults = nullptr;
+    forms::tableWindowFactory().chineseCombinations = nullptr;
     forms::tableWindowFactory().seatCash = nullptr;
     cc::CSoundProvider::instance().setScheme(nullptr);
     manager.setServicesFactory({});

@@ -1,5 +1,6 @@
 #include "forms/table/ctablechinesehandsresultspanel.h"
 
+#include "forms/table/ctablechinesecombinationspanel.h"
 #include "forms/table/ctabledialog.h"
 #include "forms/table/ctablewindowfactory.h"
 
@@ -249,6 +250,7 @@ void registerChinesePanels(CTableWindowFactory& factory)
         return new CTableChineseHandsResultsPanel(window.notificationSink().dataModelPtr(), nullptr, window,
                                                   *helper);
     };
+    factory.chineseCombinations = makeChineseCombinationsPanel;
 }
 
 } // namespace Poker::forms

@@ -80,6 +80,8 @@ CTableDialog::~CTableDialog()
     {
         if (m_chineseHandsResultsPanel != nullptr)
             gui::IPokerDialog::destroyPanel(m_chineseHandsResultsPanel);
+        // A window released without closing its form still owns its combinations panel.
+        gui::IPokerDialog::destroyPanel(m_chineseCombinationsPanel);
         gui::IPokerDialog::destroyPanel(m_tableChat);
         m_stakeControlsPanel.reset();
     }
@@ -349,8 +351,13 @@ void CTableDialog::loadChineseControls()
     }
 
     auto* previous = dynamic_cast<scl::IWindow*>(m_chineseCombinationsPanel);
-    const bool startShown = previous != nullptr && previous->isWindow() && !previous->isHidden() &&
-                            !m_chineseCombinationsPanel->isClosing();
+    const auto* pokerHelper = dynamic_cast<const gui::CGameDataHelper*>(dataHelper());
+    const auto* pokerGraphics = dynamic_cast<const gui::CTableGraphicsData*>(graphicsData());
+    const bool startShown =
+        (previous != nullptr && previous->isWindow() && !previous->isHidden() &&
+         !m_chineseCombinationsPanel->isClosing()) ||
+        (pokerHelper != nullptr && pokerGraphics != nullptr && pokerHelper->usesChineseCombinationsPanel() &&
+         pokerGraphics->hasUnplacedCards());
     gui::IPokerDialog::destroyPanel(m_chineseCombinationsPanel);
     gui::IPokerPanel* made = factory.chineseCombinations ? factory.chineseCombinations(*this) : nullptr;
     auto* madeDialog = dynamic_cast<gui::IPokerDialog*>(made);

@@ -1,0 +1,175 @@
+// The gold hand panel over a poker table window: the scenario handed to the page (trimmed,
+// escaped, first after a second, then every half second until the page answers), the page's
+// "hand-finished" command with and without a message, and the page closing its window.
+#include "forms/tablehost.h"
+#include "recordingbannerview.h"
+#include "timerdriver.h"
+
+#include "forms/table/cgoldhandtablepanel.h"
+#include "gui/base/cresloader.h"
+#include "scl/base/qtcustomtimer.h"
+#include "scl/base/scltimer.h"
+
+#include <QCoreApplication>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using lum::base::CStringUtf8;
+using Poker::forms::CGoldHandTablePanel;
+
+class GoldHandPanelTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_window = m_host.open(m_host.cashTable(6));
+        ASSERT_NE(m_window, nullptr) << m_host.m_boxes.texts().join(" | ").toStdString();
+    }
+    void TearDown() override
+    {
+        Poker::gui::IPokerPanel* panel = m_panel;
+        m_panel = nullptr;
+        Poker::gui::IPokerDialog::destroyPanel(panel);
+        m_host.closeAll();
+    }
+
+    // The panel placed in the window as the window places it.
+    CGoldHandTablePanel& open(const CStringUtf8& scenario)
+    {
+        m_panel = new CGoldHandTablePanel(*m_window, scenario);
+        m_window->resLoader().loadControl(m_window, -1, 0, m_panel);
+        return *m_panel;
+    }
+    kavtest::CRecordingBannerView& view() { return *m_views.last(); }
+
+    // The scenario timer's interval; 0 when it does not run.
+    int scenarioInterval() const
+    {
+        Poker::scl::CTimer* timer = m_panel->findTimer(CGoldHandTablePanel::kScenarioTimerId);
+        return timer != nullptr && timer->qtTimer() != nullptr ? timer->qtTimer()->interval() : 0;
+    }
+    bool fireScenarioTimer()
+    {
+        return Poker::testsupport::fireTimer(*m_panel, CGoldHandTablePanel::kScenarioTimerId);
+    }
+
+    kavtest::CRecordingBannerViews m_views;
+    kavtest::CTableHost m_host;
+    Poker::forms::CTableDialog* m_window = nullptr;
+    CGoldHandTablePanel* m_panel = nullptr;
+};
+
+TEST_F(GoldHandPanelTest, TheTrimmedScenarioGoesToThePageUntilThePageAnswers)
+{
+    CGoldHandTablePanel& panel = open(" \t\r\nround 7: aces\n\v ");
+    EXPECT_EQ(panel.scenario(), "round 7: aces");
+    ASSERT_NE(m_views.last(), nullptr);
+    EXPECT_EQ(scenarioInterval(), 1000);
+    EXPECT_TRUE(view().scripts.empty());
+
+    view().answer = "";
+    ASSERT_TRUE(fireScenarioTimer());
+    ASSERT_EQ(view().scripts.size(), 1u);
+    EXPECT_EQ(view().scripts[0].toStdString(), "setScenario(\"round 7: aces\")");
+    EXPECT_EQ(scenarioInterval(), 500);
+
+    view().answer = "busy";
+    ASSERT_TRUE(fireScenarioTimer());
+    EXPECT_EQ(view().scripts.size(), 2u);
+    EXPECT_EQ(scenarioInterval(), 0);
+    EXPECT_FALSE(fireScenarioTimer());
+}
+
+TEST_F(GoldHandPanelTest, AnEmptyScenarioStartsNoHandOver)
+{
+    open(" \n ");
+    EXPECT_EQ(scenarioInterval(), 0);
+}
+
+TEST_F(GoldHandPanelTest, TheScenarioStaysOneScriptString)
+{
+    const struct
+    {
+        const char* text;
+        const char* script;
+    } cases[] = {
+        {"say \"hi\"", "setScenario(\"say \\x22hi\\x22\")"},
+        {"it's", "setScenario(\"it\\x27s\")"},
+        {"a\\b", "setScenario(\"a\\\\b\")"},
+        {"one\ntwo", "setScenario(\"one\\x0Atwo\")"},
+        {"a\xE2\x80\xA8"
+         "b",
+         "setScenario(\"a\\u2028b\")"},
+        {"</script><script>x()", "setScenario(\"<\\/script><script>x()\")"},
+    };
+    for (const auto& c : cases)
+    {
+        CGoldHandTablePanel& panel = open(c.text);
+        view().answer = "ok";
+        ASSERT_TRUE(fireScenarioTimer()) << c.text;
+        EXPECT_EQ(view().scripts.back().toStdString(), c.script) << c.text;
+        EXPECT_EQ(panel.scenario(), c.text);
+        Poker::gui::IPokerPanel* done = m_panel;
+        m_panel = nullptr;
+        Poker::gui::IPokerDialog::destroyPanel(done);
+    }
+}
+
+TEST_F(GoldHandPanelTest, HandFinishedClosesThePanelAndLeavesItsMessageOnTheTable)
+{
+    const struct
+    {
+        const char* command;
+        const char* box; // null: no box
+    } cases[] = {
+        {"hand-finished", nullptr},
+        {"hand-finished/", nullptr},
+        {"hand-finished/You won", "You won"},
+        {"hand-finishedXYZ", "XYZ"},
+        {"hand-finished/<b>all</b> in", "<p>&lt;b&gt;all&lt;/b&gt; in</p>"},
+    };
+    for (const auto& c : cases)
+    {
+        m_host.m_boxes.clear();
+        CGoldHandTablePanel& panel = open("scenario");
+        EXPECT_TRUE(panel.webViewCustomCommandIssued(panel.banner(), c.command)) << c.command;
+        EXPECT_TRUE(panel.isClosing()) << c.command;
+        if (c.box != nullptr)
+        {
+            QTRY_COMPARE(m_host.m_boxes.count(), 1);
+            EXPECT_EQ(m_host.m_boxes.texts().front().toStdString(), c.box);
+        }
+        else
+        {
+            QCoreApplication::processEvents();
+            EXPECT_EQ(m_host.m_boxes.count(), 0) << c.command;
+        }
+        Poker::gui::IPokerPanel* done = m_panel;
+        m_panel = nullptr;
+        Poker::gui::IPokerDialog::destroyPanel(done);
+    }
+    EXPECT_EQ(open("x").skinText("dlg.win-game.label-message"), "Gold hand");
+}
+
+TEST_F(GoldHandPanelTest, OtherCommandsGoToTheBaseAndThePageClosingClosesThePanel)
+{
+    CGoldHandTablePanel& panel = open("scenario");
+    EXPECT_FALSE(panel.webViewCustomCommandIssued(panel.banner(), "finished"));
+    EXPECT_FALSE(panel.webViewCustomCommandIssued(nullptr, "hand-finished"));
+    EXPECT_FALSE(panel.isClosing());
+    panel.webViewCloseRequested(panel.banner());
+    EXPECT_TRUE(panel.isClosing());
+}
+
+TEST_F(GoldHandPanelTest, TheOnCloseCommandClosesThePanel)
+{
+    CGoldHandTablePanel& panel = open("scenario");
+    EXPECT_TRUE(panel.webViewCustomCommandIssued(panel.banner(), "on-close"));
+    EXPECT_TRUE(panel.isClosing());
+}
+
+} // namespace
