@@ -353,7 +353,7 @@ TEST_F(LoggedIn, MoneyFollowsTheRoomsCurrenciesAndRates)
     EXPECT_EQ(Poker::cdm::formatExchangeRate(rate), "0.92");
 
     // The room opens every purse with dollars and euros.
-    EXPECT_EQ(m.getRealMoneyBalanceAsStr(), "$2500, €2000");
+    EXPECT_EQ(m.getRealMoneyBalanceAsStr(), "$2,500, €2,000");
     EXPECT_EQ(m.getRealMoneyTypeGroupName(false, true, "", "Real"), "US Dollar");
     int64_t euros = 0;
     ASSERT_TRUE(m.convertAmountByMoneyType(250000, 'R', 'f', euros));
