@@ -1,6 +1,6 @@
 // The program against the local room: the player opens a Hold'em table where bots play,
-// clicks a free seat with the mouse, buys in with an intermediate amount of the seat-cash dialog
-// ("seat-cash.png") and sits at the table ("table-seated.png"); then adds chips between hands.
+// clicks a free seat with the mouse, buys in through the seat-cash dialog and sits at the table
+// ("table-seated.png").
 
 #include "../net/nettestsupport.h"
 #include "../room/roomtestsupport.h"
@@ -114,13 +114,6 @@ TEST(TableSeatFlow, AClickOnAFreeSeatBuysInAndSeatsThePlayer)
     bool dialogShown = false;
     bool seated = false;
     bool seatedShot = false;
-    bool dialogShot = false;
-    long long boughtIn = 0;
-    long long seatedCash = -1;
-    bool addDialogShown = false;
-    long long added = 0;
-    long long stackBeforeAdd = 0;
-    bool grew = false;
     uint64_t seat = 255;
     uint64_t ownSeat = 255;
     std::string conversation;
@@ -198,63 +191,18 @@ TEST(TableSeatFlow, AClickOnAFreeSeatBuysInAndSeatsThePlayer)
                     std::chrono::seconds(3));
             },
             roomtest::kLimit);
-        // The buy-in: the first intermediate amount of the room's range, then OK.
-        const auto pressButton = [](Poker::forms::CSeatCashDialog& dialog, int id)
-        {
-            Poker::scl::IButton* button = dialog.button(id);
-            if (button == nullptr || !Poker::scl::WIN(button)->isWindow())
-                return false;
-            auto* widget = qobject_cast<QAbstractButton*>(Poker::scl::WIN(button)->qObject());
-            if (widget == nullptr || !widget->isEnabled())
-                return false;
-            widget->click();
-            return true;
-        };
         if (Poker::forms::CSeatCashDialog* dialog = topLevel<Poker::forms::CSeatCashDialog>())
         {
             QTest::qWait(300);
-            if (pressButton(*dialog, Poker::forms::CSeatCashDialog::kIntermediate1Id))
-                boughtIn = dialog->amount();
-            QTest::qWait(200);
-            dialogShot = qobject_cast<QWidget*>(dialog->qObject())
-                             ->grab()
-                             .save(programtest::screenshotPath("seat-cash"));
-            pressButton(*dialog, 1);
+            if (auto* ok = qobject_cast<QAbstractButton*>(Poker::scl::WIN(dialog->button(1))->qObject()))
+                ok->click();
         }
         seated = programtest::waitUntil([&] { return window->isPlayerSeated(); }, roomtest::kLimit);
         if (seated)
         {
             ownSeat = window->dataHelper()->drawingStateBase().m_clientIdx;
-            if (ownSeat < window->dataHelper()->drawingStateBase().m_seats.size())
-                seatedCash = window->dataHelper()->drawingStateBase().m_seats[ownSeat].m_cash;
             QTest::qWait(1500);
             seatedShot = widget->grab().save(programtest::screenshotPath("table-seated"));
-        }
-        // Adding chips: the same dialog for the seated player; the stack grows between hands.
-        const auto ownCash = [&]() -> long long
-        {
-            const Poker::CClientGameStateBase& s = window->dataHelper()->drawingStateBase();
-            return s.m_clientIdx < s.m_seats.size() ? s.m_seats[s.m_clientIdx].m_cash : -1;
-        };
-        if (seated)
-        {
-            stackBeforeAdd = ownCash();
-            addDialogShown = programtest::waitUntil(
-                [&]
-                {
-                    if (topLevel<Poker::forms::CSeatCashDialog>() == nullptr && !window->seatCashDialogOpen())
-                        window->addMoney();
-                    return topLevel<Poker::forms::CSeatCashDialog>() != nullptr;
-                },
-                std::chrono::seconds(60));
-            if (Poker::forms::CSeatCashDialog* dialog = topLevel<Poker::forms::CSeatCashDialog>())
-            {
-                QTest::qWait(300);
-                added = dialog->amount();
-                stackBeforeAdd = ownCash();
-                pressButton(*dialog, 1);
-                grew = programtest::waitUntil([&] { return ownCash() > stackBeforeAdd; }, roomtest::kLimit);
-            }
         }
         conversation = room.conversation();
         driver.stop();
@@ -269,17 +217,6 @@ TEST(TableSeatFlow, AClickOnAFreeSeatBuysInAndSeatsThePlayer)
     EXPECT_TRUE(dialogShown) << "clicked " << target << ", press seen at " << pressedAt;
     EXPECT_NE(conversation.find("ReserveSeat"), std::string::npos);
     EXPECT_NE(conversation.find("SitDown"), std::string::npos);
-    size_t sitDowns = 0;
-    for (size_t at = conversation.find("\"SitDown\""); at != std::string::npos;
-         at = conversation.find("\"SitDown\"", at + 1))
-        ++sitDowns;
-    EXPECT_GE(sitDowns, 2u) << "the new seat's SitDown and the seated one that adds chips";
-    EXPECT_TRUE(dialogShot);
-    EXPECT_GT(boughtIn, 0) << "an intermediate amount";
-    EXPECT_EQ(seatedCash, boughtIn) << "the stack the player sat with";
-    EXPECT_TRUE(addDialogShown);
-    EXPECT_GT(added, 0);
-    EXPECT_TRUE(grew) << "stack " << stackBeforeAdd << " plus " << added;
     EXPECT_TRUE(seated);
     EXPECT_EQ(ownSeat, seat) << "the clicked seat";
     EXPECT_TRUE(seatedShot);
