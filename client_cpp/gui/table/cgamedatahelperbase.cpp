@@ -515,7 +515,9 @@ CStringUtf8 CGameDataHelperBase::formatFunds(int64_t amount, const CTableInfoPer
             bb = 1;
         return amountInBBText(amount, bb, lookupCurrencyInfo(table.m_moneyType)) + " BB";
     }
-    return utils::formatFunds(amount, table.m_moneyType, currencyFormat, true, table.m_tour == 0);
+    // Cash tables show the zero fraction ("$5.00"); a currency without shown decimals has none.
+    const bool zeroFraction = table.m_tour == 0 && lookupCurrencyInfo(table.m_moneyType).m_precShow > 0;
+    return utils::formatFunds(amount, table.m_moneyType, currencyFormat, true, zeroFraction);
 }
 
 CStringUtf8 CGameDataHelperBase::formatInBigBlinds(int64_t amount, int64_t bigBlind,

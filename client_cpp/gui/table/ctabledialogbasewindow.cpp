@@ -20,11 +20,13 @@
 #include "gui/base/cskinsmanagermaps.h"
 #include "gui/base/cskinsmanagers.h"
 #include "logic/cgameparameters.h"
+#include "logic/fundsformat.h"
 #include "logic/textutils.h"
 #include "lum/base/conversions.h"
 #include "lum/base/eexception.h"
 #include "lum/logging/clogger.h"
 #include "lum/xml/exmlexception.h"
+#include "records/ccurrencyinfo.h"
 #include "scl/base/sclscaling.h"
 #include "scl/ui/ibutton.h"
 #include "scl/ui/ihyperlink.h"
@@ -106,7 +108,8 @@ CStringUtf8 withSpaces(const CStringUtf8& text)
 
 CStringUtf8 money(int64_t amount, const CTableInfoPermanent& table)
 {
-    return utils::formatFunds(amount, table.m_moneyType, true, true, table.m_tour == 0);
+    const bool zeroFraction = table.m_tour == 0 && lookupCurrencyInfo(table.m_moneyType).m_precShow > 0;
+    return utils::formatFunds(amount, table.m_moneyType, true, true, zeroFraction);
 }
 
 void reportError(CTableDialogBase& dialog, const std::exception& e)
