@@ -24,6 +24,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -31,13 +32,15 @@
 namespace programtest
 {
 
-// A local room serving web pages from a private folder, and a home whose content points at it.
+// A local room serving web pages from a private folder, and a home whose content points at it;
+// with a room description, the room lists its tables.
 class CRoomWithContent
 {
 public:
     explicit CRoomWithContent(const std::vector<std::string>& extraArgs = {},
-                              const std::vector<roomtest::AccountSpec>& accounts = {})
-        : m_room(withHttpRoot(m_docs, extraArgs), accounts)
+                              const std::vector<roomtest::AccountSpec>& accounts = {},
+                              const std::string& roomXml = std::string())
+        : m_room(roomArgs(m_docs, extraArgs, roomXml), accounts)
     {
         installContentOverRoom(KAV_CONTENT_DIR "/", m_home.bundle(), m_room.lobbyPort(), m_room.caPem(),
                                httpsPortOf(m_room.output()), QString::fromStdString(m_docs.path()));
@@ -48,9 +51,16 @@ public:
     const std::string& docs() const { return m_docs.path(); }
 
 private:
-    static std::vector<std::string> withHttpRoot(const nettest::TempDir& docs, std::vector<std::string> args)
+    static std::vector<std::string> roomArgs(const nettest::TempDir& docs, std::vector<std::string> args,
+                                             const std::string& roomXml)
     {
         roomtest::registerCatalogueOnce();
+        if (!roomXml.empty())
+        {
+            const std::string file = docs.file("room.xml");
+            std::ofstream(file) << roomXml;
+            args.insert(args.begin(), {"--room", file});
+        }
         args.insert(args.begin(), {"--http-root", docs.path()});
         return args;
     }
