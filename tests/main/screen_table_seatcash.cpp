@@ -1,0 +1,320 @@
+// The program against the local room, at a cash table opened the lobby's way: a click on a free
+// seat asks the room for the buy-in range, the seat-cash dialog shows that range and counts it down
+// ("seat-cash.png"), and the player sits with the dialog's first intermediate amount. Seated, the
+// player sits out with the table's sit-out box, adds chips between hands through the seat-cash
+// dialog (the stack grows by the amount) and comes back with the back button; the room's state
+// shows the seat away and back.
+
+#include "tableflowsupport.h"
+
+#include "main/cprogram.h"
+
+#include "clientcore/capptablewindows.h"
+#include "forms/table/cseatcashdialog.h"
+#include "gamestate/cbaseseat.h"
+#include "utils/qtpokerutils.h"
+
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace screentableseatcashtest
+{
+
+namespace
+{
+
+using Poker::forms::CSeatCashDialog;
+using Poker::forms::CTableDialog;
+using programtest::CTableWindows;
+using programtest::topWindow;
+using programtest::waitUntil;
+
+const char* const kPlayer = "player";
+const char* const kPassword = "pa55word";
+constexpr uint32_t kTableId = 1;
+
+const char* const kRoomXml = R"(<?xml version="1.0" encoding="UTF-8"?>
+<room>
+  <table id="1" name="Holdem" game="H" pot="U" money="R" sb="5" bb="10" seats="6" players="2"/>
+</room>
+)";
+
+// The messages of one type the room received (or sent), oldest first.
+std::vector<std::string> logged(const std::string& conversation, const char* type, const char* dir = "in")
+{
+    std::vector<std::string> lines;
+    const std::string tag = std::string("\"type\":\"") + type + "\"";
+    const std::string way = std::string("\"dir\":\"") + dir + "\"";
+    size_t begin = 0;
+    while (begin < conversation.size())
+    {
+        size_t end = conversation.find('\n', begin);
+        if (end == std::string::npos)
+            end = conversation.size();
+        const std::string line = conversation.substr(begin, end - begin);
+        if (line.find(way) != std::string::npos && line.find(tag) != std::string::npos)
+            lines.push_back(line);
+        begin = end + 1;
+    }
+    return lines;
+}
+
+// The number after "name" in a request line's text (-1: none).
+long long fieldOf(const std::string& line, const std::string& name)
+{
+    const QRegularExpression field(QString::fromStdString("\\b" + name + "=(?:\\[\\w\\] )?(-?\\d+)"));
+    const QRegularExpressionMatch match = field.match(QString::fromStdString(line));
+    return match.hasMatch() ? match.captured(1).toLongLong() : -1;
+}
+
+// The range countdown as the dialog shows it, in seconds (-1: no "m:ss" shown).
+int shownCountdown(CSeatCashDialog& dialog)
+{
+    Poker::scl::IWindow* value = Poker::scl::WIN(dialog.timeoutValue());
+    Poker::scl::IWindow* line = Poker::scl::WIN(dialog.timeoutLine());
+    Poker::scl::IWindow* shown = value->isWindow() ? value : line;
+    if (!programtest::shown(shown))
+        return -1;
+    const QRegularExpressionMatch match =
+        QRegularExpression("(\\d+):(\\d\\d)\\b").match(QString::fromUtf8(shown->text().c_str()));
+    return match.hasMatch() ? match.captured(1).toInt() * 60 + match.captured(2).toInt() : -1;
+}
+
+// The own seat in the latest state the room sent the window (seated false: none).
+struct COwnSeat
+{
+    bool seated = false;
+    uint32_t flags = 0;
+    int64_t stack = 0;
+    uint64_t tableState = 0;
+    uint64_t index = 255;
+};
+
+COwnSeat ownSeat(CTableDialog& window)
+{
+    COwnSeat own;
+    Poker::CClientGameStateBase s;
+    if (!window.dataHelper()->latestGameState(s) || s.m_clientIdx >= s.m_seats.size())
+        return own;
+    const Poker::CClientSeat& seat = s.m_seats[s.m_clientIdx];
+    own.seated = true;
+    own.flags = seat.m_stateFlags;
+    own.stack = seat.m_cash + seat.m_bet;
+    own.tableState = s.m_tableState;
+    own.index = s.m_clientIdx;
+    return own;
+}
+
+bool away(const COwnSeat& own)
+{
+    return own.seated && (own.flags & Poker::CBaseSeat::kSittingOut) != 0;
+}
+
+// The seat-cash dialog's button pressed with the mouse; the dialog applies it on a posted call,
+// so the edit is waited on for the amount.
+bool chooseAmount(CSeatCashDialog& dialog, int buttonId, int64_t amount, int32_t moneyType)
+{
+    const lum::base::CStringUtf8 expected = Poker::utils::formatDecimal(amount, moneyType);
+    return programtest::click(Poker::scl::WIN(dialog.button(buttonId))) &&
+           waitUntil([&] { return Poker::scl::WIN(dialog.moneyEdit())->text() == expected; },
+                     std::chrono::seconds(10));
+}
+
+} // namespace
+
+TEST(TableSeatCashFlow, BuyInWithAnIntermediateAmountThenSitOutAddChipsAndComeBack)
+{
+    programtest::CRoomWithContent setup({"--bot-delay-ms", "0"}, {{kPlayer, kPassword, "", ""}}, kRoomXml);
+    roomtest::Room& room = setup.room();
+    CTableWindows* windows = nullptr;
+    bool loggedIn = false;
+    bool dialogShown = false;
+    bool rangeAsked = false;
+    int64_t shownMin = -1;
+    int64_t shownMax = -1;
+    int firstCountdown = -1;
+    int laterCountdown = -1;
+    bool dialogShot = false;
+    int64_t intermediate = 0;
+    bool intermediateChosen = false;
+    bool seated = false;
+    int64_t seatedStack = 0;
+    bool sitOutTicked = false;
+    bool wentAway = false;
+    int64_t awayStack = 0;
+    bool addDialogShown = false;
+    bool addDialogForAdding = false;
+    int64_t added = 0;
+    bool addChosen = false;
+    bool grown = false;
+    int64_t grownStack = 0;
+    bool backPressed = false;
+    bool cameBack = false;
+    uint64_t ownIdx = 255;
+    std::string conversation;
+    Poker::main::CProgramSeams seams;
+    seams.windows = [&windows]
+    {
+        auto made = std::make_unique<CTableWindows>();
+        windows = made.get();
+        return made;
+    };
+    seams.prepare = programtest::prepareOnHome(setup.home(), true);
+    seams.exec = [&]() -> int
+    {
+        if (!windows || !windows->m_window)
+            return 3;
+        Poker::cc::CAppManager& manager = *windows->m_manager;
+        Poker::cdm::CClientDataModel* model = manager.dataModel();
+        programtest::CLoginFormCloser closer;
+        loggedIn = programtest::loginThroughModel(*windows, kPlayer, kPassword);
+        model->requestTablesList('H', true, manager.requester());
+        if (!waitUntil([&] { return !model->tablesStore()->getTables('H').empty(); }, roomtest::kLimit))
+            return 4;
+        const Poker::CTableInfoPermanent table = model->tablesStore()->getTableInfoPermanent(kTableId);
+        manager.tableDialogs().requestTableDlgShow(table, 0, nullptr, true);
+        waitUntil([&] { return programtest::tableWindow(kTableId) != nullptr; }, roomtest::kLimit);
+        CTableDialog* window = programtest::tableWindow(kTableId);
+        if (window == nullptr)
+            return 5;
+        QWidget* widget = qobject_cast<QWidget*>(window->qObject());
+        waitUntil([&] { return window->dataHelper()->drawingStateBase().m_gameId != 0; }, roomtest::kLimit);
+
+        // A click on a free seat; the room's range comes back in the seat-cash dialog.
+        uint64_t seat = 255;
+        dialogShown = waitUntil(
+            [&]
+            {
+                if (topWindow<CSeatCashDialog>(true) != nullptr)
+                    return true;
+                const Poker::scl::CPoint at = programtest::freeSeatPoint(*window, seat);
+                if (at.x >= 0 && !window->buyInForNewSeat() && !window->seatCashDialogOpen())
+                    programtest::clickAt(widget, QPoint(at.x, at.y));
+                return waitUntil([] { return topWindow<CSeatCashDialog>(true) != nullptr; },
+                                 std::chrono::seconds(3));
+            },
+            roomtest::kLimit);
+        CSeatCashDialog* dialog = topWindow<CSeatCashDialog>(true);
+        if (dialog == nullptr)
+            return 6;
+        rangeAsked = !logged(room.conversation(), "TableSitDownBuyInRangeRequest").empty();
+        shownMin = dialog->buyInRange().minAmount;
+        shownMax = dialog->buyInRange().maxAmount;
+        waitUntil([&] { return (firstCountdown = shownCountdown(*dialog)) > 0; }, roomtest::kLimit);
+        waitUntil(
+            [&]
+            {
+                laterCountdown = shownCountdown(*dialog);
+                return laterCountdown >= 0 && laterCountdown < firstCountdown;
+            },
+            roomtest::kLimit);
+        intermediate = dialog->intermediateMoney(1);
+        intermediateChosen =
+            chooseAmount(*dialog, CSeatCashDialog::kIntermediate1Id, intermediate, table.m_moneyType);
+        dialogShot = programtest::saveShot(dialog, "seat-cash");
+        programtest::click(Poker::scl::WIN(dialog->button(1)));
+        seated = waitUntil([&] { return ownSeat(*window).seated; }, roomtest::kLimit);
+        if (!seated)
+            return 7;
+        seatedStack = ownSeat(*window).stack;
+        ownIdx = ownSeat(*window).index;
+
+        // Sitting out: the box, sent once the player is out of the hand.
+        waitUntil([&] { return programtest::shown(window->controlAt("/chksitout")); }, roomtest::kLimit);
+        sitOutTicked = programtest::click(window->controlAt("/chksitout"));
+        wentAway = waitUntil([&] { return away(ownSeat(*window)); }, roomtest::kLimit);
+
+        // Adding chips between hands while out: the stack stays until the room adds them.
+        waitUntil(
+            [&]
+            {
+                const COwnSeat own = ownSeat(*window);
+                return away(own) && (own.tableState == 0 || own.tableState == 3);
+            },
+            roomtest::kLimit);
+        awayStack = ownSeat(*window).stack;
+        if (programtest::shown(window->controlAt("/btn-add-money")))
+            programtest::click(window->controlAt("/btn-add-money"));
+        else
+            window->addMoneyButtonClicked();
+        addDialogShown =
+            waitUntil([] { return topWindow<CSeatCashDialog>(true) != nullptr; }, roomtest::kLimit);
+        if (CSeatCashDialog* adding = topWindow<CSeatCashDialog>(true))
+        {
+            addDialogForAdding = adding->addChips();
+            added = adding->intermediateMoney(1);
+            addChosen = chooseAmount(*adding, CSeatCashDialog::kIntermediate1Id, added, table.m_moneyType);
+            programtest::click(Poker::scl::WIN(adding->button(1)));
+        }
+        grown = waitUntil(
+            [&]
+            {
+                grownStack = ownSeat(*window).stack;
+                return grownStack == awayStack + added;
+            },
+            roomtest::kLimit);
+
+        // Back: the room deals the player in again.
+        waitUntil([&] { return programtest::shown(window->controlAt("/btnback")); }, roomtest::kLimit);
+        backPressed = programtest::click(window->controlAt("/btnback"));
+        cameBack = waitUntil(
+            [&]
+            {
+                const COwnSeat own = ownSeat(*window);
+                return own.seated && !away(own);
+            },
+            roomtest::kLimit);
+        conversation = room.conversation();
+        return 0;
+    };
+    char name[] = "kavpoker";
+    char* argv[] = {name, nullptr};
+    EXPECT_EQ(Poker::main::run(1, argv, seams), 0);
+    EXPECT_TRUE(loggedIn);
+
+    // Buying in: the room's range, its countdown, an intermediate amount.
+    EXPECT_TRUE(dialogShown);
+    EXPECT_TRUE(rangeAsked);
+    const std::vector<std::string> ranges = logged(conversation, "SitDownBuyInRangeResponse", "out");
+    ASSERT_FALSE(ranges.empty());
+    const int64_t roomMin = fieldOf(ranges.back(), "minAmount");
+    const int64_t roomMax = fieldOf(ranges.back(), "maxAmount");
+    EXPECT_GT(roomMin, 0) << ranges.back();
+    EXPECT_GT(roomMax, roomMin) << ranges.back();
+    EXPECT_EQ(shownMin, roomMin);
+    EXPECT_EQ(shownMax, roomMax);
+    EXPECT_GT(firstCountdown, 0);
+    EXPECT_LE(firstCountdown, 60);
+    EXPECT_LT(laterCountdown, firstCountdown) << "the countdown runs";
+    EXPECT_TRUE(dialogShot);
+    EXPECT_GT(intermediate, roomMin);
+    EXPECT_LT(intermediate, roomMax);
+    EXPECT_NE(intermediate, 2 * roomMin) << "the amount the dialog starts with";
+    EXPECT_TRUE(intermediateChosen);
+    EXPECT_TRUE(seated);
+    EXPECT_EQ(seatedStack, intermediate);
+    const std::vector<std::string> sitDowns = logged(conversation, "SitDown");
+    ASSERT_EQ(sitDowns.size(), 2u) << "the buy-in and the chips added";
+    EXPECT_EQ(fieldOf(sitDowns[0], "cash"), intermediate) << sitDowns[0];
+
+    // Sitting out, adding chips, coming back.
+    EXPECT_TRUE(sitOutTicked);
+    EXPECT_TRUE(wentAway);
+    EXPECT_FALSE(logged(conversation, "GoToAway").empty());
+    EXPECT_TRUE(addDialogShown);
+    EXPECT_TRUE(addDialogForAdding);
+    EXPECT_GT(added, 0);
+    EXPECT_TRUE(addChosen);
+    EXPECT_EQ(fieldOf(sitDowns[1], "seatIdx"), int64_t(ownIdx)) << sitDowns[1];
+    EXPECT_EQ(fieldOf(sitDowns[1], "cash"), added) << sitDowns[1];
+    EXPECT_TRUE(grown) << awayStack << " + " << added << " != " << grownStack;
+    EXPECT_TRUE(backPressed);
+    EXPECT_TRUE(cameBack);
+    EXPECT_FALSE(logged(conversation, "ReturnFromAway").empty());
+}
+
+} // namespace screentableseatcashtest
