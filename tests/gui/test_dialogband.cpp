@@ -13,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QImage>
+#include <QWidget>
 
 #include <memory>
 #include <vector>
@@ -158,14 +159,26 @@ TEST_F(DialogBand, FoldAndUnfoldRestoreHeightMinimumAndPlaces)
     EXPECT_EQ(m_dialog->effectiveMinSize().height, effective.height - 60);
     EXPECT_EQ(m_dialog->backgroundControl()->ctrlTag(), CStringUtf8("160"));
 
-    // The background is cut on a later turn: row 0 folded, row 1 whole.
+    // The background is cut on a later turn: row 0 folded, row 1 whole. Row 0 holds the 240
+    // folded rows drawn to the cell's 300, as the picture stretches it over the folded window.
     EXPECT_EQ(background()->images().rows(), 1);
     QCoreApplication::processEvents();
     ASSERT_EQ(background()->images().rows(), 2);
-    EXPECT_EQ(pixel(0, 5, 99), QColor(Qt::red).rgba());
-    EXPECT_EQ(pixel(0, 5, 100), QColor(Qt::blue).rgba()); // the band's rows are gone
-    EXPECT_EQ(pixel(0, 5, 239), QColor(Qt::blue).rgba());
+    EXPECT_EQ(pixel(0, 5, 0), QColor(Qt::red).rgba());
+    EXPECT_EQ(pixel(0, 5, 120), QColor(Qt::red).rgba());
+    EXPECT_EQ(pixel(0, 5, 130), QColor(Qt::blue).rgba()); // the band's rows are gone
+    EXPECT_EQ(pixel(0, 5, 299), QColor(Qt::blue).rgba());
     EXPECT_EQ(pixel(1, 5, 130), QColor(Qt::green).rgba());
+    // What the folded window shows: red above the band's place, blue below it down to the end.
+    {
+        auto* picture = qobject_cast<QWidget*>(m_dialog->backgroundControl()->qObject());
+        ASSERT_NE(picture, nullptr);
+        ASSERT_EQ(picture->height(), 240);
+        const QImage shown = picture->grab().toImage();
+        EXPECT_EQ(shown.pixel(5, 95), QColor(Qt::red).rgba());
+        EXPECT_EQ(shown.pixel(5, 105), QColor(Qt::blue).rgba());
+        EXPECT_EQ(shown.pixel(5, 239), QColor(Qt::blue).rgba());
+    }
 
     m_dialog->ResizeControls();
     QCoreApplication::processEvents();

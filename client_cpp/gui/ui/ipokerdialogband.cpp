@@ -9,7 +9,11 @@
 #include "scl/ui/istatic.h"
 #include "scl/ui/iwindow.h"
 
+#include <QPainter>
+#include <QPixmap>
+
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace Poker::gui
@@ -195,15 +199,35 @@ void IPokerDialog::StretchBackground(bool folded)
         else if (shown && !shown->isEmpty())
         {
             scl::CImage source = *shown;
-            const int w = source.width();
             const int h = source.height();
-            // Rows above the band, the rows below it moved up, then the whole picture.
+            // Rows above the band, the rows below it moved up, then the whole picture. The picture
+            // stretches a cell over the folded window, so the folded rows fill the cell's height.
             const int top = std::clamp(line - m_expandDelta, 0, h);
             const int from = std::clamp(line, top, h);
-            scl::CImage both(w, 2 * h);
-            source.drawTo(scl::CPosition(0, 0, w, top), both, scl::CPoint(0, 0));
-            source.drawTo(scl::CPosition(0, from, w, h - from), both, scl::CPoint(0, top));
-            source.drawTo(scl::CPosition(0, 0, w, h), both, scl::CPoint(0, h));
+            const QPixmap whole = source.qPixmap();
+            const qreal ratio = whole.devicePixelRatio();
+            const int pw = whole.width();
+            const int ph = whole.height();
+            const int pixelTop = int(std::lround(top * ratio));
+            const int pixelFrom = int(std::lround(from * ratio));
+            QPixmap folded(pw, std::max(1, pixelTop + ph - pixelFrom));
+            folded.fill(Qt::transparent);
+            {
+                QPainter painter(&folded);
+                painter.drawPixmap(0, 0, whole, 0, 0, pw, pixelTop);
+                painter.drawPixmap(0, pixelTop, whole, 0, pixelFrom, pw, ph - pixelFrom);
+            }
+            QPixmap rows(pw, 2 * ph);
+            rows.fill(Qt::transparent);
+            {
+                QPainter painter(&rows);
+                painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+                painter.drawPixmap(QRect(0, 0, pw, ph), folded);
+                painter.drawPixmap(0, ph, whole);
+            }
+            rows.setDevicePixelRatio(ratio);
+            scl::CImage both;
+            both.setPixmap(rows);
             picture->images().loadImage(both, 1, 2);
             picture->updateStateImage();
             background->invalidate();
