@@ -1,5 +1,6 @@
 // The seat-cash dialog in a real window under Xvfb: "seat-cash-open.png" with the settings
-// section open and the conversion lines of a euro account at a dollar table; the buy-in dialog
+// section open and the conversion lines of a euro account at a dollar table, "seat-cash-folded.png"
+// after the section folds again; the buy-in dialog
 // with auto-rebuy ("buyin.png") and its amount dialog ("buyin-value.png").
 #include "seatcashfixture.h"
 
@@ -9,6 +10,7 @@
 #include "forms/table/ctablebuyinvaluedialog.h"
 
 #include <QImage>
+#include <QWidget>
 
 namespace seatcashtest
 {
@@ -30,6 +32,34 @@ TEST_F(SeatCashTest, ScreenshotWithTheSectionOpenAndConversion)
     const QString path = formstest::saveWindowShot(d.dialogWindow(), "seat-cash-open");
     ASSERT_FALSE(path.isEmpty());
     EXPECT_FALSE(QImage(path).isNull());
+}
+
+// The section opened and folded again with its link: the window gets its folded height back and
+// the background covers it ("seat-cash-folded.png", with the wrapped not-enough-money line).
+TEST_F(SeatCashTest, TheSectionLinkFoldsBackWithTheBackgroundOverTheWindow)
+{
+    m_services.m_money['R'] = 0;
+    CSeatCashDialog& d = open(range(4000, 20000, 90), false, false);
+    settle();
+    auto* window = qobject_cast<QWidget*>(d.dialogWindow()->qObject());
+    auto* background = qobject_cast<QWidget*>(d.backgroundControl()->qObject());
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(background, nullptr);
+    const int folded = window->height();
+    EXPECT_EQ(background->height(), folded);
+    for (bool open : {true, false})
+    {
+        ASSERT_TRUE(d.hyperLinkClicked(d.sectionLink()));
+        settle();
+        EXPECT_EQ(window->height() > folded, open);
+        EXPECT_EQ(background->geometry(), window->rect()) << (open ? "open" : "folded");
+    }
+    EXPECT_EQ(window->height(), folded);
+    const QString path = formstest::saveWindowShot(d.dialogWindow(), "seat-cash-folded");
+    ASSERT_FALSE(path.isEmpty());
+    // The background's colour at the bottom, not black.
+    const QImage shot(path);
+    EXPECT_EQ(shot.pixelColor(shot.width() / 2, shot.height() - 4), shot.pixelColor(shot.width() / 2, 4));
 }
 
 TEST_F(SeatCashTest, ScreenshotsOfTheBuyInDialogs)
