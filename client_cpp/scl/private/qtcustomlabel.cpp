@@ -229,8 +229,12 @@ void QtCustomLabel::paintEvent(QPaintEvent* e)
             if (m_isHyperLink && (control->getDrawState() & kDrawHover))
                 font = &dynamic_cast<IHyperLink*>(m_owner)->hoverFont();
             const CPosition& p = control->position();
-            paintControlText(toQString(text), *font, textRect, p.hAlign, p.vAlign, window,
-                             &CControlText::calcTextSize, &painter, window->isAdjustFont());
+            // A word-wrapped label wraps a line that does not fit (a trailing break tells the painter).
+            QString shown = toQString(text);
+            if (wordWrap() && !shown.contains(QLatin1Char('\n')))
+                shown += QLatin1Char('\n');
+            paintControlText(shown, *font, textRect, p.hAlign, p.vAlign, window, &CControlText::calcTextSize,
+                             &painter, window->isAdjustFont());
         }
     }
     painter.end();

@@ -60,6 +60,14 @@ TEST_F(SeatCashTest, TheSectionLinkFoldsBackWithTheBackgroundOverTheWindow)
     // The background's colour at the bottom, not black.
     const QImage shot(path);
     EXPECT_EQ(shot.pixelColor(shot.width() / 2, shot.height() - 4), shot.pixelColor(shot.width() / 2, 4));
+    // The warning, longer than its line, wraps: text in the lower half of its box.
+    const QRect warning = Poker::scl::WIN(d.warningLine())->windowRect().toQRect();
+    int reddish = 0;
+    for (int y = warning.center().y() + 1; y <= warning.bottom(); ++y)
+        for (int x = warning.left(); x <= warning.right(); ++x)
+            if (const QColor c = shot.pixelColor(x, y); c.red() - c.blue() > 60)
+                ++reddish;
+    EXPECT_GT(reddish, 20);
 }
 
 TEST_F(SeatCashTest, ScreenshotsOfTheBuyInDialogs)
