@@ -63,7 +63,7 @@ std::vector<std::string> logged(const std::string& conversation, const char* typ
     return lines;
 }
 
-// The number after "name" in a request line's text (-1: none).
+// The number after "name=" in a logged message's text (-1: none).
 long long fieldOf(const std::string& line, const std::string& name)
 {
     const QRegularExpression field(QString::fromStdString("\\b" + name + "=(?:\\[\\w\\] )?(-?\\d+)"));
