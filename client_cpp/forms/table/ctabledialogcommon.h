@@ -6,8 +6,8 @@
 // windows supply their game-specific behaviour. Abstract; GUI thread only.
 
 #include "forms/table/ctablebuyinrange.h"
-#include "forms/table/itableroadservices.h"
 #include "forms/table/itablecontrolsservices.h"
+#include "forms/table/itableroadservices.h"
 #include "forms/table/itablewindowservices.h"
 
 #include "cdm/stores/ccurrencies.h"
@@ -635,7 +635,6 @@ private:
     bool ownCashSeatReady() const;
 
 protected:
-
     int m_seatCursorState = 0;
     bool m_leftButtonDown = false;
     // A right click asked for the seat-cash dialog of the buy-in that its seat click started.

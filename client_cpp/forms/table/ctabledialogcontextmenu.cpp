@@ -91,8 +91,8 @@ void CTableDialogCommon::updateContextMenu(const scl::CPoint& point)
         menu.setItemData(id, seatDatum);
     }
     menu.setItemChecked(41697, !hasBacklight);
-    for (int id = utils::CAvatarBacklightColors::kFirstCommand; id <= utils::CAvatarBacklightColors::kLastCommand;
-         ++id)
+    for (int id = utils::CAvatarBacklightColors::kFirstCommand;
+         id <= utils::CAvatarBacklightColors::kLastCommand; ++id)
         menu.setItemData(id, seatDatum);
 
     // The seat-position items carry the place under the pointer.

@@ -3,9 +3,9 @@
 // double clicks that show a player's note, the context menu and the notes tab's players list.
 #include "forms/table/ctabledialogcommon.h"
 
+#include "forms/table/chat/playernotesservice.h"
 #include "forms/table/ctablegameselectordialog.h"
 #include "forms/table/ctablereplaydialog.h"
-#include "forms/table/chat/playernotesservice.h"
 
 #include "gamestate/cclientgamestatebase.h"
 #include "gui/table/cgamedatahelperbase.h"

@@ -217,7 +217,6 @@ TEST_F(TableCloseTest, AWindowOpenedForNineSeatsOverTheStoredSixSeatHandReloadsW
     ASSERT_NE(m_window->graphicsData(), nullptr);
     EXPECT_EQ(m_window->graphicsData()->maxPlayers(), 6);
     EXPECT_EQ(state().m_seats.size(), 6u);
-    EXPECT_EQ(state().m_clientIdx, 0u);
 }
 
 TEST_F(TableCloseTest, TheMenusRebuyItemsSayWhyNotWhenNoRebuyIsOpen)

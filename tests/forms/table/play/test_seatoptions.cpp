@@ -275,7 +275,10 @@ TEST_F(SeatOptionsTest, TheBankUpInfoButtonOpensTheConfiguredPage)
     sidepanelstest::CRecordingSidePanelServices services(m_host.m_clock);
     Poker::forms::setTableSidePanelServices(&services);
     ASSERT_NE(open(m_host.cashTable()), nullptr);
-    auto* button = dynamic_cast<Poker::scl::IButton*>(m_window->controlAt("/btn_bank_up_info"));
+    Poker::scl::IButton* button = nullptr;
+    for (Poker::scl::IWindow* child : m_window->childWindows())
+        if (child->ctrlID() == Poker::forms::CTableDialog::kBankUpInfoButtonId)
+            button = dynamic_cast<Poker::scl::IButton*>(child);
     ASSERT_NE(button, nullptr);
     m_window->buttonClicked(button);
     Poker::forms::setTableSidePanelServices(nullptr);

@@ -380,7 +380,7 @@ TEST_F(TableWindowChatTest, TheMenuOverAnotherPlayerActsOnHisSeatAndItsNoteItemS
     ASSERT_TRUE(menu->triggerCommand(41676));
     EXPECT_EQ(m_window->notePlayerId(), 501u);
     EXPECT_EQ(m_window->tabButtons().getPushedID(), CTableDialogCommon::kNotesTabId);
-    EXPECT_NE(text("/note_window").find("calls light"), std::string::npos);
+    EXPECT_NE(std::string(text("/note_window")).find("calls light"), std::string::npos);
     Poker::forms::setPlayerNotesService(nullptr);
 }
 
@@ -400,13 +400,13 @@ TEST_F(TableWindowChatTest, APendingNoteEditIsSavedUnderThePlayerItWasWrittenFor
     m_window->showPlayerNote(502);
     EXPECT_EQ(notes.saves, std::vector<std::string>{"501/Alice/bluffs rivers"});
     EXPECT_EQ(m_window->notePlayerId(), 502u);
-    EXPECT_EQ(text("/note_window"), std::string());
+    EXPECT_STREQ(text("/note_window"), "");
 
     // Closing saves the edit too.
     note->insertTextAtCursor("folds a lot");
     m_window->richEditTextChanged(note);
     notes.saves.clear();
-    m_host.closeAll();
+    EXPECT_TRUE(m_window->closeForm(0));
     EXPECT_EQ(notes.saves, std::vector<std::string>{"502/Carol/folds a lot"});
     Poker::forms::setPlayerNotesService(nullptr);
 }
