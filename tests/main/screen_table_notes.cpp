@@ -25,6 +25,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPixmap>
+#include <QRect>
 #include <QTest>
 #include <QWidget>
 
@@ -69,12 +70,17 @@ Poker::scl::CPoint botPoint(Poker::forms::CTableDialog& window, uint32_t skip, u
     return Poker::scl::CPoint(-1, -1);
 }
 
-// The window with the open pop-up menu drawn over it where it shows on screen.
+// The window with the open pop-up menu drawn where it shows on screen, on a canvas that holds
+// both.
 bool saveWithMenu(QWidget* form, QMenu* menu, const char* name)
 {
-    QPixmap shot = form->grab();
+    const QRect menuRect(form->mapFromGlobal(menu->pos()), menu->size());
+    const QRect canvas = form->rect().united(menuRect);
+    QPixmap shot(canvas.size());
+    shot.fill(Qt::black);
     QPainter painter(&shot);
-    painter.drawPixmap(form->mapFromGlobal(menu->pos()), menu->grab());
+    painter.drawPixmap(-canvas.topLeft(), form->grab());
+    painter.drawPixmap(menuRect.topLeft() - canvas.topLeft(), menu->grab());
     painter.end();
     return shot.save(programtest::screenshotPath(name));
 }
