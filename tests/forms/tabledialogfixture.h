@@ -8,12 +8,14 @@
 #include "forms/table/ctablewindowfactory.h"
 #include "gui/base/cskinsmanagermaps.h"
 #include "gui/base/cskinsmanagers.h"
+#include "gui/table/ctablegraphicsdatabase.h"
 #include "gui/ui/ipokerpanel.h"
 #include "scl/ui/iwindow.h"
 
 #include <QFile>
 #include <QString>
 #include <QTemporaryDir>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -87,6 +89,22 @@ protected:
     {
         Poker::scl::IWindow* control = window.controlAt(node);
         return control != nullptr && control->isWindow() ? control : nullptr;
+    }
+
+    // A point of the window over the game state's seat (none: -1, -1).
+    static Poker::scl::CPoint pointOfSeat(Poker::forms::CTableDialog& window, uint64_t seat)
+    {
+        uint64_t position = 255;
+        for (int i = 0; i < window.graphicsData()->maxPlayers(); ++i)
+            if (position == 255 && uint64_t(window.graphicsData()->unmapSeatIndex(i)) == seat)
+                position = uint64_t(i);
+        QWidget* widget = qobject_cast<QWidget*>(window.qObject());
+        if (position != 255)
+            for (int y = 0; y < widget->height(); y += 3)
+                for (int x = 0; x < widget->width(); x += 3)
+                    if (window.seatAtPoint(Poker::scl::CPoint(x, y)) == position)
+                        return Poker::scl::CPoint(x, y);
+        return Poker::scl::CPoint(-1, -1);
     }
 
     kavtest::CTableHost m_host;

@@ -192,7 +192,8 @@ void CTableDialog::afterLoadSkin()
     loadCheck(*m_chkCheckCall, 11609, "/chkcheckcall", nullptr, true);
     try
     {
-        l.loadButton(this, 11728, path + "/btn_bank_up_info", 74, CStringUtf8(), *m_btnBankUpInfo);
+        l.loadButton(this, kBankUpInfoButtonId, path + "/btn_bank_up_info", 74, CStringUtf8(),
+                     *m_btnBankUpInfo);
         scl::WIN(m_btnBankUpInfo.get())->setCursor(QCursor(Qt::PointingHandCursor));
     }
     catch (const EXmlException&)

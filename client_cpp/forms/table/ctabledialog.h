@@ -183,10 +183,12 @@ public:
     void menuItemTriggered(scl::IMenu* menu, scl::IMenuItem* item, int commandId) override;
     void updateContextMenu(const scl::CPoint& point) override;
     void updateOptionMenuItems(scl::IMenu& menu);
-    // The menu that holds the option items (the window's context menu; null: none).
+    // The menu that holds the option items (null: the window's context menu).
     void setOptionMenu(scl::IMenu* menu) { m_optionMenu = menu; }
+    static constexpr int kBankUpInfoButtonId = 11728;
     // "/btn_bank_up_info": the room's bank-up page.
     void showBankUpInfo();
+    void buttonClicked(scl::IButton* button) override;
     bool isStraddleOffered() const;
     // "PlayerCommand" for the window's table and entry.
     void sendPlayerCommand(int command);

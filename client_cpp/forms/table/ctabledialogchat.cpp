@@ -318,14 +318,10 @@ void CTableDialogCommon::savePendingNote()
     if (findTimer(kNoteEditTimer) == nullptr)
         return;
     killTimer(kNoteEditTimer);
-    if (!hasWindowOf(scl::WIN(m_noteWindow.get())) || !hasWindowOf(scl::WIN(m_cmbPlayers.get())))
+    if (!hasWindowOf(scl::WIN(m_noteWindow.get())) || m_notePlayerId == 0)
         return;
-    const int index = m_cmbPlayers->currentIndex();
-    if (index < 0)
-        return;
-    const uint32_t playerId = uint32_t(m_cmbPlayers->itemData(index));
-    if (playerNotesService().setPlayerNote(playerId, m_cmbPlayers->itemText(index),
-                                           m_noteWindow->textWithImageNames()))
+    const uint32_t playerId = m_notePlayerId;
+    if (playerNotesService().setPlayerNote(playerId, m_notePlayerNick, m_noteWindow->textWithImageNames()))
         if (utils::IChatServices* chat = utils::chatServices())
             chat->pushNotification(kPlayerNoteChangedNotification, playerId);
 }

@@ -74,6 +74,7 @@ void CTableDialogCommon::bringToFront()
 
 bool CTableDialogCommon::formMayClose()
 {
+    savePendingNote();
     const int result = modalResult();
     if (result == 7)
         return true;

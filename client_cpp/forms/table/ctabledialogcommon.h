@@ -6,8 +6,8 @@
 // windows supply their game-specific behaviour. Abstract; GUI thread only.
 
 #include "forms/table/ctablebuyinrange.h"
-#include "forms/table/itableroadservices.h"
 #include "forms/table/itablecontrolsservices.h"
+#include "forms/table/itableroadservices.h"
 #include "forms/table/itablewindowservices.h"
 
 #include "cdm/stores/ccurrencies.h"
@@ -162,7 +162,8 @@ public:
     virtual void updateActionButtonEnabled(gui::IActionButton* button) = 0;
     virtual void hideActionControls();
     virtual bool performPlayerAction(int action, bool confirm, bool automatic) = 0;
-    virtual void updateContextMenu(const scl::CPoint& /*point*/) {}
+    // The context menu's item states and seats for the point, unless it is open.
+    virtual void updateContextMenu(const scl::CPoint& point);
     virtual void clearAutoActionCheckboxes() = 0;
     virtual void SetActionControls(bool silent);
     virtual void UpdateAutoActionCheckboxes() = 0;
@@ -599,11 +600,14 @@ public:
     virtual void formMouseReleased(const scl::CPoint& point, bool left, bool right);
     virtual void formMouseDoubleClicked(const scl::CPoint& point, bool left, bool right);
     virtual void formContextMenu(const scl::CPoint& globalPoint, const scl::CPoint& point);
-    // Shows the avatar context menu at the global point (the menu's owner fills it).
-    virtual void popupContextMenu(const scl::CPoint& /*globalPoint*/) {}
-    virtual bool contextMenuShown() const { return false; }
+    // Shows the avatar context menu at the global point.
+    virtual void popupContextMenu(const scl::CPoint& globalPoint);
+    virtual bool contextMenuShown() const;
     void comboBoxPopupWillShow(scl::IComboBox* box) override;
     void fillPlayersList();
+    // The notes tab with the player's note (the players list refreshed, a pending edit saved
+    // under the player shown before).
+    void showPlayerNote(uint32_t playerId);
     bool hasMovedFromLeftPress(const scl::CPoint& point) const;
     // 0: none, 1: pointing hand over a free seat, 2: over the add-chips area.
     int seatCursorState() const { return m_seatCursorState; }
@@ -625,6 +629,12 @@ protected:
     bool pendingSitDown(uint64_t entryIdx) const;
     void activateOnHover();
 
+private:
+    // A cash table's own seat of the newest state that need not buy in again (an extra entry of a
+    // fast-fold table may) and has no "SitDown" pending.
+    bool ownCashSeatReady() const;
+
+protected:
     int m_seatCursorState = 0;
     bool m_leftButtonDown = false;
     // A right click asked for the seat-cash dialog of the buy-in that its seat click started.
@@ -710,6 +720,8 @@ public:
     // 11765 (table chat) or 11766 (lobby chat).
     void selectChatSource(int sourceId);
     void savePendingNote();
+    // Whose note the note window shows (0: none).
+    uint32_t notePlayerId() const { return m_notePlayerId; }
     void startStatisticsTimer();
     // The clock, note and balloon timers (false: not one of them).
     bool handleChatTimer(int id);
@@ -731,6 +743,9 @@ protected:
 
     std::unique_ptr<scl::IMenu> m_contextMenu;
     bool m_chatIndicatorLit = false;
+    // The player whose note the note window shows; a pending edit is saved under him.
+    uint32_t m_notePlayerId = 0;
+    lum::base::CStringUtf8 m_notePlayerNick;
 };
 
 } // namespace Poker::forms

@@ -183,6 +183,10 @@ void CTableDialogCommon::EnableControls()
         updateRebuyButtons();
         refreshTournamentBlinds(false);
     }
+    if (scl::IWindow* request = scl::WIN(m_btnRequestAction.get()); hasWindowOf(request))
+        showControl(request, canRequestAction());
+    if (scl::IWindow* addMoney = scl::WIN(m_btnAddMoney.get()); hasWindowOf(addMoney))
+        showControl(addMoney, canAddChips());
     ITableControlsServices* controls = controlsServices();
     enableControl(scl::WIN(m_btnAccount.get()),
                   controls != nullptr && controls->lobbyConfigurationReceived());
@@ -341,9 +345,9 @@ void CTableDialogCommon::setAutoActionOptions(const CStringUtf8& options)
     if (hasWindowOf(scl::WIN(m_chkSharePrize.get())) && byteAt(kOptionSharePrize, value))
     {
         m_chkSharePrize->setCheckState(value, false);
-        if (ITableControlsServices* controls = controlsServices())
-            controls->playerGameCommand(m_tableInfo.m_tableId, uint32_t(playerEntryIdx()),
-                                        value ? kCommandSharePrize : kCommandNoSharePrize, this);
+        if (ITableWindowServices* s = services())
+            s->playerCommand(m_tableInfo.m_tableId, uint32_t(playerEntryIdx()),
+                             value ? kCommandSharePrize : kCommandNoSharePrize, {}, this);
     }
 }
 

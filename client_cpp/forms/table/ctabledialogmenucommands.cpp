@@ -82,11 +82,13 @@ void CTableDialogCommon::setSound(bool value)
 void CTableDialogCommon::setDisableStatistics(bool value)
 {
     gui::CTableDialogBase::setDisableStatistics(value);
-    if (value)
+    if (!value)
     {
-        killTimer(kStatisticsTimer);
-        m_statisticsTimerStarted = false;
+        startStatisticsTimer();
+        return;
     }
+    killTimer(kStatisticsTimer);
+    m_statisticsTimerStarted = false;
 }
 
 void CTableDialogCommon::setDisableDealerChatMessages(bool value)
@@ -94,6 +96,7 @@ void CTableDialogCommon::setDisableDealerChatMessages(bool value)
     gui::CTableDialogBase::setDisableDealerChatMessages(value);
     if (hasWindowOf(scl::WIN(m_chkDealerChat.get())))
         m_chkDealerChat->setCheckState(!value, false);
+    refillChatWindow();
 }
 
 uint64_t CTableDialogCommon::seatOfPlayer(uint32_t playerId) const
@@ -242,6 +245,12 @@ void CTableDialogCommon::runMenuCommand(int commandId, int64_t datum)
     case 41673:
         addMoneyButtonClicked();
         return;
+    case 41674:
+        confirmRebuy();
+        return;
+    case 41720:
+        confirmDoubleRebuy();
+        return;
     case 41677:
         replayButtonClicked();
         return;
@@ -315,16 +324,9 @@ void CTableDialogCommon::runMenuCommand(int commandId, int64_t datum)
         return;
     case 41676:
         playerMenuButtonClicked(seat);
-        if (hasWindowOf(scl::WIN(m_noteWindow.get())) && player != 0)
-        {
-            m_tabButtons.push(kNotesTabId);
-            selectSideTab(kNotesTabId);
-            if (hasWindowOf(scl::WIN(m_cmbPlayers.get())))
-                for (int i = 0; i < m_cmbPlayers->count(); ++i)
-                    if (m_cmbPlayers->itemData(i) == int64_t(player))
-                        m_cmbPlayers->setCurrentIndex(i);
-            scl::WIN(m_noteWindow.get())->setFocus();
-        }
+        // An open player menu shows the note itself.
+        if (roadPanel(ETableRoadPanel::playerMenu) == nullptr)
+            showPlayerNote(player);
         return;
     case 41678:
         if (m_dataHelper && drawingState().m_clientIdx != kNoSeat)

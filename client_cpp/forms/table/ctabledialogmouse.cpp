@@ -3,11 +3,10 @@
 // double clicks that show a player's note, the context menu and the notes tab's players list.
 #include "forms/table/ctabledialogcommon.h"
 
+#include "forms/table/chat/playernotesservice.h"
 #include "forms/table/ctablegameselectordialog.h"
 #include "forms/table/ctablereplaydialog.h"
 
-#include "clientcore/cappmanager.h"
-#include "clientcore/cplayernotes.h"
 #include "gamestate/cclientgamestatebase.h"
 #include "gui/table/cgamedatahelperbase.h"
 #include "gui/table/ctablegraphicsdatabase.h"
@@ -266,14 +265,20 @@ void CTableDialogCommon::seatDoubleClicked(const scl::CPoint& point, bool /*left
     if (seat >= drawn.m_seats.size() || m_dataHelper->isClientSeat(seat))
         return;
     const CClientSeat& record = drawn.m_seats[seat];
-    if (!record.isOccupied() || !hasWindowOf(scl::WIN(m_noteWindow.get())))
+    if (record.isOccupied())
+        showPlayerNote(record.m_playerId);
+}
+
+void CTableDialogCommon::showPlayerNote(uint32_t playerId)
+{
+    if (playerId == 0 || !hasWindowOf(scl::WIN(m_noteWindow.get())))
         return;
     m_tabButtons.push(kMouseNotesTabId);
     selectSideTab(kMouseNotesTabId);
     fillPlayersList();
     if (hasWindowOf(scl::WIN(m_cmbPlayers.get())))
         for (int i = 0; i < m_cmbPlayers->count(); ++i)
-            if (m_cmbPlayers->itemData(i) == int64_t(record.m_playerId))
+            if (m_cmbPlayers->itemData(i) == int64_t(playerId))
             {
                 m_cmbPlayers->setCurrentIndex(i);
                 comboBoxSelectionChanged(m_cmbPlayers.get(), i);
@@ -338,14 +343,21 @@ void CTableDialogCommon::comboBoxSelectionChanged(scl::IComboBox* box, int index
     scl::IRichEdit* notes = m_noteWindow.get();
     if (!hasWindowOf(scl::WIN(notes)))
         return;
+    // A pending edit belongs to the player whose note is shown, not to the new selection.
+    savePendingNote();
     notes->saveScrollPosition();
     notes->clear();
+    m_notePlayerId = 0;
     if (index < 0)
         return;
     if (box == m_cmbPlayers.get() && index < box->count())
-        if (cc::CAppManager* manager = cc::CAppManager::instance())
-            if (const cc::CPlayerNote* note = manager->findPlayerNote(uint32_t(box->itemData(index))))
-                notes->appendFormattedText(note->text());
+    {
+        m_notePlayerId = uint32_t(box->itemData(index));
+        m_notePlayerNick = box->itemText(index);
+        CStringUtf8 text;
+        if (playerNotesService().findPlayerNote(m_notePlayerId, text))
+            notes->appendFormattedText(text);
+    }
     notes->restoreScrollPosition();
 }
 

@@ -446,9 +446,9 @@ void CTableDialogCommon::reclaimSeat()
 
 // --- what the seat controls may offer ----------------------------------------------------------
 
-bool CTableDialogCommon::canAddChips() const
+bool CTableDialogCommon::ownCashSeatReady() const
 {
-    if (!m_dataHelper || m_seatCashDialogOpen || isTournament())
+    if (!m_dataHelper || isTournament())
         return false;
     CClientGameStateBase state;
     if (!m_dataHelper->latestGameState(state) || state.m_clientIdx >= state.m_seats.size())
@@ -460,18 +460,14 @@ bool CTableDialogCommon::canAddChips() const
     return !pendingSitDown(own.m_playerEntryIdx);
 }
 
+bool CTableDialogCommon::canAddChips() const
+{
+    return !m_seatCashDialogOpen && ownCashSeatReady();
+}
+
 bool CTableDialogCommon::canRequestAction() const
 {
-    if (!m_dataHelper || isTournament())
-        return false;
-    CClientGameStateBase state;
-    if (!m_dataHelper->latestGameState(state) || state.m_clientIdx >= state.m_seats.size())
-        return false;
-    const CClientSeat& own = state.m_seats[state.m_clientIdx];
-    const bool mustBuyIn = (own.m_stateFlags & kSeatMustBuyIn) != 0;
-    if (mustBuyIn && !(m_tableInfo.hasFlag(CTableInfoPermanent::flagFastFold) && own.m_playerEntryIdx != 0))
-        return false;
-    return !pendingSitDown(own.m_playerEntryIdx) && occupiedSeats(drawingState()) < m_tableInfo.m_seats;
+    return ownCashSeatReady() && occupiedSeats(drawingState()) < m_tableInfo.m_seats;
 }
 
 bool CTableDialogCommon::canReturnSeatCash() const

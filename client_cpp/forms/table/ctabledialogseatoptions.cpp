@@ -8,6 +8,7 @@
 #include "gamestate/cclientgamestate.h"
 #include "gui/table/cgamedatahelper.h"
 #include "lum/logging/clogger.h"
+#include "scl/ui/ibutton.h"
 #include "scl/ui/icheckbox.h"
 #include "scl/ui/imenu.h"
 #include "scl/ui/istatic.h"
@@ -349,9 +350,11 @@ void CTableDialog::menuItemTriggered(scl::IMenu* menu, scl::IMenuItem* item, int
 
 void CTableDialog::updateContextMenu(const scl::CPoint& point)
 {
+    if (contextMenuShown())
+        return;
     CTableDialogCommon::updateContextMenu(point);
-    if (m_optionMenu != nullptr)
-        updateOptionMenuItems(*m_optionMenu);
+    if (scl::IMenu* options = m_optionMenu != nullptr ? m_optionMenu : contextMenu())
+        updateOptionMenuItems(*options);
 }
 
 void CTableDialog::updateOptionMenuItems(scl::IMenu& menu)
@@ -384,6 +387,16 @@ void CTableDialog::updateOptionMenuItems(scl::IMenu& menu)
 }
 
 // --- bank-up information --------------------------------------------------------------------------
+
+void CTableDialog::buttonClicked(scl::IButton* button)
+{
+    if (button != nullptr && scl::WIN(button)->ctrlID() == kBankUpInfoButtonId)
+    {
+        showBankUpInfo();
+        return;
+    }
+    CTableDialogCommon::buttonClicked(button);
+}
 
 void CTableDialog::showBankUpInfo()
 {

@@ -1,7 +1,7 @@
 #pragma once
 // What a table window asks while it enables its controls and mirrors the player's away state:
-// the away and player-command requests, the connection indicator, the lobby configuration, the
-// other table windows' sit-out states and the anti-bot flag of the application.
+// the away request, the connection indicator, the lobby configuration, the other table windows'
+// sit-out states and the anti-bot flag of the application.
 
 #include <cstdint>
 
@@ -23,9 +23,6 @@ public:
 
     // "GoToAway".
     virtual void goToAway(uint32_t tableId, uint32_t entryIdx, const void* requester) = 0;
-    // "PlayerCommand" with the command byte.
-    virtual void playerGameCommand(uint32_t tableId, uint32_t entryIdx, int32_t command,
-                                   const void* requester) = 0;
     // The connection quality level, 0 (best) to 4.
     virtual int connectionQuality() = 0;
     // A "Login" awaits its reply.

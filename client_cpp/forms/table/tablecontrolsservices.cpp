@@ -26,11 +26,6 @@ public:
     {
         m_model.requestGotoAway(tableId, entryIdx, requester);
     }
-    void playerGameCommand(uint32_t tableId, uint32_t entryIdx, int32_t command,
-                           const void* requester) override
-    {
-        m_model.requestPlayerGameCommand(tableId, entryIdx, command, requester);
-    }
     int connectionQuality() override { return int(m_model.connectionIndicator().qualityLevel()); }
     bool isLoginPending() override
     {

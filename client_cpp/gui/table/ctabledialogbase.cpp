@@ -17,6 +17,8 @@
 #include "scl/ui/istatic.h"
 
 #include <exception>
+#include <memory>
+#include <utility>
 
 namespace Poker::gui
 {
@@ -78,6 +80,7 @@ void CTableDialogBase::moveToNextStep(bool onlyWhenNotPaused)
     if (!m_dataHelper || sceneAnimates())
         return;
     CGameDataHelperBase& h = *m_dataHelper;
+    const uint32_t serial = m_dataHelperSerial;
     const int32_t pauseBefore = drawingState().m_tablePauseType;
     const std::shared_ptr<const CClientGameStateBase> before = h.drawingStatePtr();
     bool stepped = false;
@@ -146,7 +149,8 @@ void CTableDialogBase::moveToNextStep(bool onlyWhenNotPaused)
         parseGraphicData(false);
     }
     onDrawingGameStateChanged(before->m_gameId == 0 && drawingState().m_gameId != 0);
-    if (!stepped || !isWindow())
+    // A seat-count mismatch replaces the helper (h is gone) and reloads the dialog.
+    if (!stepped || !isWindow() || serial != m_dataHelperSerial)
         return;
     killTimer(kPauseTimer);
     h.clearPauseStart();
@@ -368,7 +372,12 @@ void CTableDialogBase::onDrawingGameStateChanged(bool newGame)
         {
             const int entry = h.playerEntryIdx();
             const bool replay = h.isReplay();
+            // What was made with the first helper keeps it (a later one made in between goes).
+            std::unique_ptr<CGameDataHelperBase> replaced = std::move(m_dataHelper);
             m_dataHelper = createDataHelper(record, entry, replay);
+            if (!m_retiredDataHelper)
+                m_retiredDataHelper = std::move(replaced);
+            ++m_dataHelperSerial;
             m_tableInfo = record;
             reloadWholeDialog();
         }

@@ -270,6 +270,12 @@ protected:
     static void setLabel(scl::IStatic* label, const lum::base::CStringUtf8& text, bool show);
 
     std::unique_ptr<CGameDataHelperBase> m_dataHelper;
+    // The first helper replaced by a seat-count reload: the drawing data, the scene and the
+    // window's presenters made with it may still refer to it, so it lives as long as the window.
+    std::unique_ptr<CGameDataHelperBase> m_retiredDataHelper;
+    // Counts replacements of m_dataHelper: a caller holding the helper across a call that may
+    // reload the dialog checks it before using the helper again.
+    uint32_t m_dataHelperSerial = 0;
     std::unique_ptr<CTableGraphicsDataBase> m_graphicsData;
     std::unique_ptr<CTableGraphicsSceneBase> m_graphicsScene;
     bool m_actionTextsShown = false;

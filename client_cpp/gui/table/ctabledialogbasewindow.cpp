@@ -147,6 +147,7 @@ CTableDialogBase::~CTableDialogBase()
     m_graphicsScene.reset();
     m_graphicsData.reset();
     m_dataHelper.reset();
+    m_retiredDataHelper.reset();
 }
 
 CStringUtf8 CTableDialogBase::makeTableDialogId(bool withEntry, uint32_t tableId, bool isReplay, int entryIdx)
@@ -184,6 +185,7 @@ std::unique_ptr<CGameDataHelperBase> CTableDialogBase::createDataHelper(const CT
 void CTableDialogBase::setupGameData(const CTableInfoPermanent& tableInfo, int playerEntryIdx, bool isReplay)
 {
     m_dataHelper = createDataHelper(tableInfo, playerEntryIdx, isReplay);
+    ++m_dataHelperSerial;
     m_tableInfo = tableInfo;
     if (isReplay && m_ownerHolder != nullptr)
     {

@@ -336,8 +336,9 @@ TEST_F(AutoActionTest, TheOptionsRecordCarriesTheBoxesAndSendsWhatTheServerMustL
     other.setAutoActionOptions(lum::base::CStringUtf8(bytes.data(), bytes.size()));
     EXPECT_TRUE(other.ticked("/chkcheckfold"));
     EXPECT_EQ(other.m_calls, (std::vector<std::string>{"muck on", "run it twice on"}));
-    // Muck on reaches the server as its two commands, straddle off as its own.
-    EXPECT_EQ(commands(), (std::vector<std::string>{command(12), command(3), command(28)}));
+    // The prize-sharing byte goes first (16: off); muck on reaches the server as its two
+    // commands, straddle off as its own.
+    EXPECT_EQ(commands(), (std::vector<std::string>{command(16), command(12), command(3), command(28)}));
 }
 
 TEST_F(AutoActionTest, RunItTwiceFromTheRecordAtAStudTableGoesThroughItsSetterAlone)
@@ -351,8 +352,9 @@ TEST_F(AutoActionTest, RunItTwiceFromTheRecordAtAStudTableGoesThroughItsSetterAl
     bytes[7] = '\1';
     window.setAutoActionOptions(lum::base::CStringUtf8(bytes.data(), bytes.size()));
     EXPECT_EQ(window.m_calls, (std::vector<std::string>{"muck off", "run it twice on"}));
-    // Run it twice at stud sends nothing; muck off goes out as its two commands.
-    EXPECT_EQ(commands(), (std::vector<std::string>{command(13), command(4)}));
+    // Run it twice at stud sends nothing; after the prize-sharing byte, muck off goes out as its
+    // two commands.
+    EXPECT_EQ(commands(), (std::vector<std::string>{command(16), command(13), command(4)}));
 }
 
 TEST_F(AutoActionTest, SittingOutTheNextBigBlindSendsItsCommandExceptAtATournament)

@@ -1,6 +1,7 @@
 // The tabbed side panel and its tabs in the chat host window: the player selection, notes saved
 // on a timer through a notes double, the statistics and information texts and their timers,
 // the tabs without statistics and expanding with the tab and unsent chat kept.
+#include "notesdouble.h"
 #include "tablechatfixture.h"
 
 #include "timerdriver.h"
@@ -11,9 +12,6 @@
 #include "forms/table/chat/ctableplayernotespanel.h"
 #include "forms/table/chat/ctableplayerselectionpanel.h"
 #include "forms/table/chat/ctablestatpanel.h"
-#include "forms/table/chat/playernotesservice.h"
-
-#include <map>
 
 namespace tablechattest
 {
@@ -24,32 +22,7 @@ using Poker::forms::CTablePlayerNotesPanel;
 using Poker::forms::CTablePlayerSelectionPanel;
 using Poker::forms::CTableStatPanel;
 using Poker::testsupport::fireTimer;
-
-// Notes kept in a map; every change that the store reports is counted.
-class CNotesDouble : public Poker::forms::IPlayerNotesService
-{
-public:
-    bool findPlayerNote(uint32_t playerId, CStringUtf8& text) const override
-    {
-        const auto it = notes.find(playerId);
-        if (it == notes.end())
-            return false;
-        text = it->second;
-        return true;
-    }
-    bool setPlayerNote(uint32_t playerId, const CStringUtf8& nick, const CStringUtf8& text) override
-    {
-        saves.push_back(std::to_string(playerId) + "/" + nick.toStdString() + "/" + text.toStdString());
-        if (notes.count(playerId) != 0 && notes[playerId] == text)
-            return false;
-        notes[playerId] = text;
-        return true;
-    }
-    bool removePlayerNote(uint32_t playerId) override { return notes.erase(playerId) != 0; }
-
-    std::map<uint32_t, CStringUtf8> notes;
-    std::vector<std::string> saves;
-};
+using tabletest::CNotesDouble;
 
 class SidePanelTest : public TableChatTest
 {

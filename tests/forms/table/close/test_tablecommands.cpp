@@ -204,6 +204,36 @@ TEST_F(TableFavouriteSeatTest, AtANineSeatTournamentTableTheOwnSeatGoesBackToPla
     chooseTwice(m_host.tournamentTable(7, 6), 4, 9);
 }
 
+TEST_F(TableCloseTest, AWindowOpenedForNineSeatsOverTheStoredSixSeatHandReloadsWithSix)
+{
+    // The window's record is stale: the store and the hand say six seats.
+    Poker::CTableInfoPermanent table = m_host.cashTable(6);
+    table.m_seats = 9;
+    ASSERT_NE(open(true, table), nullptr);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(m_window->isWindow());
+    EXPECT_EQ(m_window->m_tableInfo.m_seats, 6u);
+    ASSERT_NE(m_window->graphicsData(), nullptr);
+    EXPECT_EQ(m_window->graphicsData()->maxPlayers(), 6);
+    EXPECT_EQ(state().m_seats.size(), 6u);
+}
+
+TEST_F(TableCloseTest, TheMenusRebuyItemsSayWhyNotWhenNoRebuyIsOpen)
+{
+    ASSERT_NE(open(false, m_host.tournamentTable(7)), nullptr);
+    const std::pair<int, const char*> items[] = {{41674, "error-message.table.maynot-make-rebuy"},
+                                                 {41720, "error-message.table.maynot-make-rebuy-2x"}};
+    for (const auto& [id, textId] : items)
+    {
+        m_host.m_boxes.clear();
+        m_window->runMenuCommand(id, 255);
+        QTest::qWait(20);
+        EXPECT_EQ(m_host.m_boxes.texts(), QStringList{QString::fromUtf8(m_window->getText(textId).c_str())})
+            << id;
+    }
+}
+
 TEST_F(TableCloseTest, TheChatReportGoesToTheSupportAddressAndBlocksThatSeatForFiveMinutes)
 {
     ASSERT_NE(open(true), nullptr);

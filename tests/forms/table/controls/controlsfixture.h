@@ -25,7 +25,7 @@
 namespace tabletest
 {
 
-// Requests as "GoToAway <table> <entry>" and "PlayerCommand <table> <entry> <command>". A sent
+// Requests as "GoToAway <table> <entry>". A sent
 // "GoToAway" counts as pending in the table services from then on, as the data model's would.
 class CRecordingControlsServices : public Poker::forms::ITableControlsServices
 {
@@ -35,12 +35,6 @@ public:
     {
         m_requests.push_back("GoToAway " + std::to_string(tableId) + " " + std::to_string(entryIdx));
         m_table.m_pending.insert("16 " + std::to_string(tableId) + " " + std::to_string(entryIdx));
-    }
-    void playerGameCommand(uint32_t tableId, uint32_t entryIdx, int32_t command,
-                           const void* /*requester*/) override
-    {
-        m_requests.push_back("PlayerCommand " + std::to_string(tableId) + " " + std::to_string(entryIdx) +
-                             " " + std::to_string(command));
     }
     int connectionQuality() override { return m_quality; }
     bool isLoginPending() override { return m_loginPending; }
@@ -119,6 +113,15 @@ protected:
         m_server = std::make_shared<Poker::cdm::CServerCB>(&m_world, "game-1");
         m_server->connect(Poker::cdm::CServerAddress{"10.0.0.1", 7001}, false);
         m_host.m_services.m_gameServer = m_server;
+    }
+    // The table services' "PlayerCommand" requests.
+    std::vector<std::string> playerCommands() const
+    {
+        std::vector<std::string> commands;
+        for (const std::string& request : m_host.requests())
+            if (request.rfind("PlayerCommand ", 0) == 0)
+                commands.push_back(request);
+        return commands;
     }
     CControlsTableDialog* open(const Poker::CTableInfoPermanent& table)
     {

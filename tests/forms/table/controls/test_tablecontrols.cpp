@@ -256,17 +256,17 @@ TEST_F(TableControlsTest, TheSharePrizeByteSendsItsPlayerCommand)
     } cases[] = {{1, "15"}, {0, "16"}};
     for (const auto& c : cases)
     {
-        m_controls.m_requests.clear();
+        m_host.m_services.m_requests.clear();
         std::string bytes(21, '\0');
         bytes[20] = c.value;
         m_window->setAutoActionOptions(CStringUtf8(bytes.data(), bytes.size()));
-        EXPECT_EQ(m_controls.m_requests,
+        EXPECT_EQ(playerCommands(),
                   std::vector<std::string>{"PlayerCommand " + std::to_string(kTableId) + " 0 " + c.command});
         EXPECT_EQ(box(control("/chk-share-prize"))->checkState(), c.value != 0);
     }
-    m_controls.m_requests.clear();
+    m_host.m_services.m_requests.clear();
     m_window->setAutoActionOptions(CStringUtf8("\x01\x01", 2));
-    EXPECT_TRUE(m_controls.m_requests.empty());
+    EXPECT_TRUE(playerCommands().empty());
 }
 
 TEST_F(TableControlsTest, WithoutTheSharePrizeBoxNothingIsSent)
@@ -275,8 +275,9 @@ TEST_F(TableControlsTest, WithoutTheSharePrizeBoxNothingIsSent)
     ASSERT_NE(open(m_host.tournamentTable(7)), nullptr);
     std::string bytes(21, '\0');
     bytes[20] = 1;
+    m_host.m_services.m_requests.clear();
     m_window->setAutoActionOptions(CStringUtf8(bytes.data(), bytes.size()));
-    EXPECT_TRUE(m_controls.m_requests.empty());
+    EXPECT_TRUE(playerCommands().empty());
 }
 
 TEST_F(TableControlsTest, TheOptionBytesCarryTheBoxesToTheNextWindow)

@@ -5,6 +5,7 @@
 #include "../sidepanels/sidepanelsfixture.h"
 
 #include "cdm/cnotification.h"
+#include "scl/ui/ibutton.h"
 #include "scl/ui/imenu.h"
 #include "scl/ui/imenuitem.h"
 #include "scl/ui/istatic.h"
@@ -269,12 +270,17 @@ TEST_F(SeatOptionsTest, TheSameBigBlindDisplayDoesNothingAChangeReloadsOnce)
     EXPECT_EQ(m_window->m_skinLoads, loads + 1);
 }
 
-TEST_F(SeatOptionsTest, TheBankUpInfoOpensTheConfiguredPage)
+TEST_F(SeatOptionsTest, TheBankUpInfoButtonOpensTheConfiguredPage)
 {
     sidepanelstest::CRecordingSidePanelServices services(m_host.m_clock);
     Poker::forms::setTableSidePanelServices(&services);
     ASSERT_NE(open(m_host.cashTable()), nullptr);
-    m_window->showBankUpInfo();
+    Poker::scl::IButton* button = nullptr;
+    for (Poker::scl::IWindow* child : m_window->childWindows())
+        if (child->ctrlID() == Poker::forms::CTableDialog::kBankUpInfoButtonId)
+            button = dynamic_cast<Poker::scl::IButton*>(child);
+    ASSERT_NE(button, nullptr);
+    m_window->buttonClicked(button);
     Poker::forms::setTableSidePanelServices(nullptr);
     EXPECT_EQ(services.m_calls, std::vector<std::string>{"page https://room.example/BankUpInfoURL"});
 }

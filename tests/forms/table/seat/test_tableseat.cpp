@@ -197,25 +197,7 @@ protected:
         n->setSecondMessage(message(request));
         return n;
     }
-    // A point of the window over the seat at the view position (none: -1, -1).
-    CPoint seatPoint(uint64_t position) const
-    {
-        QWidget* widget = qobject_cast<QWidget*>(m_window->qObject());
-        for (int y = 0; y < widget->height(); y += 3)
-            for (int x = 0; x < widget->width(); x += 3)
-                if (m_window->seatAtPoint(CPoint(x, y)) == position)
-                    return CPoint(x, y);
-        return CPoint(-1, -1);
-    }
-    // The view position that shows the state's seat.
-    uint64_t positionOf(uint64_t seat) const
-    {
-        for (int i = 0; i < m_window->graphicsData()->maxPlayers(); ++i)
-            if (uint64_t(m_window->graphicsData()->unmapSeatIndex(i)) == seat)
-                return uint64_t(i);
-        return 255;
-    }
-    CPoint pointOfSeat(uint64_t seat) const { return seatPoint(positionOf(seat)); }
+    CPoint pointOfSeat(uint64_t seat) const { return TableDialogTest::pointOfSeat(*m_window, seat); }
     void click(const CPoint& press, const CPoint& release, bool left)
     {
         m_window->mousePressed(press, left, !left);
@@ -584,6 +566,12 @@ TEST_F(TableSeatTest, ThePredicatesFollowTheOwnSeat)
         EXPECT_EQ(m_window->canRequestAction(), r.requestAction) << r.what;
         EXPECT_EQ(m_window->canAddChips(), r.addChips) << r.what;
         EXPECT_EQ(m_window->canReturnSeatCash(), r.returnCash) << r.what;
+        // The refresh shows the two buttons by the same rules.
+        m_window->enableControlsNow();
+        ASSERT_NE(at(*m_window, "/btn-request-action"), nullptr);
+        ASSERT_NE(at(*m_window, "/btn-add-money"), nullptr);
+        EXPECT_EQ(!at(*m_window, "/btn-request-action")->isHidden(), r.requestAction) << r.what;
+        EXPECT_EQ(!at(*m_window, "/btn-add-money")->isHidden(), r.addChips) << r.what;
     }
     // A seat-cash dialog in progress: no chips added meanwhile.
     m_host.closeAll();

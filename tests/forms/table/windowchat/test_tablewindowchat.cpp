@@ -3,6 +3,7 @@
 // balloons and the chat indicator; the popup text, the side tabs, the statistics timer; the
 // avatar menu.
 #include "../../tabledialogfixture.h"
+#include "../chat/notesdouble.h"
 
 #include "catalogue/catalogue.h"
 #include "cdm/cnotification.h"
@@ -12,12 +13,15 @@
 #include "lum/base/conversions.h"
 #include "records/ctournamentinfoex.h"
 #include "scl/base/qtcustomtimer.h"
+#include "scl/ui/imenu.h"
 #include "scl/ui/imenuitem.h"
+#include "scl/ui/irichedit.h"
 #include "serializer/cmessage.h"
 #include "serializer/cprotocol.h"
 #include "timerdriver.h"
 
 #include <QApplication>
+#include <QWidget>
 
 #include <memory>
 #include <string>
@@ -342,6 +346,102 @@ TEST_F(TableWindowChatTest, ATournamentMenuHasTheRebuyItemAndNoSitOutAtTheNextBi
     EXPECT_FALSE(has(41711));
     EXPECT_FALSE(has(41678));
     EXPECT_FALSE(has(41679));
+}
+
+TEST_F(TableWindowChatTest, TheMenuOverAnotherPlayerActsOnHisSeatAndItsNoteItemShowsHisNote)
+{
+    tabletest::CNotesDouble notes;
+    notes.notes[501] = "calls light";
+    Poker::forms::setPlayerNotesService(&notes);
+    ASSERT_NE(open(m_host.cashTable()), nullptr);
+    seatPlayers(0);
+    Poker::scl::IMenu* menu = m_window->contextMenu();
+    ASSERT_NE(menu, nullptr);
+    const auto item = [menu](int id) { return menu->findItem(id); };
+    const Poker::scl::CPoint alice = pointOfSeat(*m_window, 1);
+    const Poker::scl::CPoint own = pointOfSeat(*m_window, 0);
+    ASSERT_GE(alice.x, 0);
+    ASSERT_GE(own.x, 0);
+
+    // Over the own seat: no player items, the seat items carry the place.
+    m_window->updateContextMenu(own);
+    EXPECT_FALSE(item(41676)->isEnabled());
+    EXPECT_EQ(item(41676)->data(), 255);
+    EXPECT_TRUE(item(41678)->isEnabled());
+    EXPECT_EQ(item(41679)->data(), int64_t(m_window->seatAtPoint(own)));
+
+    m_window->updateContextMenu(alice);
+    for (int id : {41676, 41695, 41708, 41709, 41697, 41707, 42101})
+        EXPECT_EQ(item(id)->data(), 1) << id;
+    EXPECT_TRUE(item(41676)->isEnabled());
+    EXPECT_TRUE(item(41697)->isChecked()) << "no backlight yet";
+    EXPECT_TRUE(item(40104)->isChecked() == m_window->sound());
+
+    ASSERT_TRUE(menu->triggerCommand(41676));
+    EXPECT_EQ(m_window->notePlayerId(), 501u);
+    EXPECT_EQ(m_window->tabButtons().getPushedID(), CTableDialogCommon::kNotesTabId);
+    EXPECT_NE(std::string(text("/note_window")).find("calls light"), std::string::npos);
+    Poker::forms::setPlayerNotesService(nullptr);
+}
+
+TEST_F(TableWindowChatTest, APendingNoteEditIsSavedUnderThePlayerItWasWrittenFor)
+{
+    tabletest::CNotesDouble notes;
+    Poker::forms::setPlayerNotesService(&notes);
+    ASSERT_NE(open(m_host.cashTable()), nullptr);
+    seatPlayers(0);
+    auto* note = dynamic_cast<Poker::scl::IRichEdit*>(m_window->controlAt("/note_window"));
+    ASSERT_NE(note, nullptr);
+
+    m_window->showPlayerNote(501);
+    note->insertTextAtCursor("bluffs rivers");
+    m_window->richEditTextChanged(note);
+    ASSERT_TRUE(timer(CTableDialogCommon::kNoteEditTimer));
+    m_window->showPlayerNote(502);
+    EXPECT_EQ(notes.saves, std::vector<std::string>{"501/Alice/bluffs rivers"});
+    EXPECT_EQ(m_window->notePlayerId(), 502u);
+    EXPECT_STREQ(text("/note_window"), "");
+
+    // Closing saves the edit too.
+    note->insertTextAtCursor("folds a lot");
+    m_window->richEditTextChanged(note);
+    notes.saves.clear();
+    EXPECT_TRUE(m_window->closeForm(0));
+    EXPECT_EQ(notes.saves, std::vector<std::string>{"502/Carol/folds a lot"});
+    Poker::forms::setPlayerNotesService(nullptr);
+}
+
+TEST_F(TableWindowChatTest, TheMenuPopsUpAtThePointerAndKeepsItsStatesWhileOpen)
+{
+    ASSERT_NE(open(m_host.cashTable()), nullptr);
+    seatPlayers(0);
+    const Poker::scl::CPoint alice = pointOfSeat(*m_window, 1);
+    ASSERT_GE(alice.x, 0);
+    m_window->contextMenuRequested(Poker::scl::CPoint(200, 200), alice);
+    QApplication::processEvents();
+    ASSERT_TRUE(m_window->contextMenuShown());
+    Poker::scl::IMenu* menu = m_window->contextMenu();
+    m_window->updateContextMenu(pointOfSeat(*m_window, 2));
+    EXPECT_EQ(menu->findItem(41676)->data(), 1) << "the open menu keeps its seat";
+    qobject_cast<QWidget*>(menu->qObject())->hide();
+    EXPECT_FALSE(m_window->contextMenuShown());
+}
+
+TEST_F(TableWindowChatTest, StatisticsSwitchedBackOnRestartTheTimerAndTheDealerOptionRewritesTheChat)
+{
+    ASSERT_NE(open(m_host.cashTable()), nullptr);
+    seatPlayers(0);
+    m_window->setDisableStatistics(true);
+    EXPECT_FALSE(timer(CTableDialogCommon::kStatisticsTimer));
+    m_window->setDisableStatistics(false);
+    EXPECT_TRUE(timer(CTableDialogCommon::kStatisticsTimer));
+
+    chat({record(0, "", "Alice wins the pot"), record(501, "Alice", "thanks")});
+    m_window->setDisableDealerChatMessages(true);
+    EXPECT_EQ(chatText().find("Alice wins"), std::string::npos);
+    EXPECT_NE(chatText().find("thanks"), std::string::npos);
+    m_window->setDisableDealerChatMessages(false);
+    EXPECT_NE(chatText().find("Alice wins"), std::string::npos);
 }
 
 // --- the clock -------------------------------------------------------------------------------------

@@ -1,0 +1,213 @@
+// The program against the local room: the player watches a Hold'em table where bots play, opened
+// as the lobby's double click opens it. A double click on a bot opens the notes tab on that bot's
+// note and the player writes one ("table-notes.png"). A right click on another bot pops up the
+// table's context menu ("table-context-menu.png"); its note item moves the notes tab to that bot,
+// and the first bot's note is stored under the first bot.
+
+#include "tableflowsupport.h"
+
+#include "main/cprogram.h"
+
+#include "cdm/cclientdatamodel.h"
+#include "clientcore/cappmanager.h"
+#include "clientcore/capptablewindows.h"
+#include "clientcore/cplayernotes.h"
+#include "forms/table/ctabledialog.h"
+#include "gamestate/cclientgamestatebase.h"
+#include "gui/table/cgamedatahelperbase.h"
+#include "gui/table/ctablegraphicsdatabase.h"
+#include "scl/ui/imenu.h"
+#include "scl/ui/imenuitem.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QPainter>
+#include <QPixmap>
+#include <QRect>
+#include <QTest>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace screentablenotestest
+{
+
+namespace
+{
+
+using programtest::CTableWindows;
+using programtest::topWindow;
+
+const char* const kPlayer = "player";
+const char* const kPassword = "pa55word";
+const char* const kNote = "Raises every button";
+
+// A point of the window over a drawn seat holding another player, off the panels (none: -1, -1);
+// the player's id. Seats whose player is in skip are passed over.
+Poker::scl::CPoint botPoint(Poker::forms::CTableDialog& window, uint32_t skip, uint32_t& playerId)
+{
+    const Poker::CClientGameStateBase& s = window.dataHelper()->drawingStateBase();
+    QWidget* widget = qobject_cast<QWidget*>(window.qObject());
+    for (int y = 0; y < widget->height(); y += 4)
+        for (int x = 0; x < widget->width(); x += 4)
+        {
+            const Poker::scl::CPoint point(x, y);
+            const uint64_t position = window.seatAtPoint(point);
+            if (position == 255 || programtest::overPanel(window, point))
+                continue;
+            const int at = window.graphicsData()->unmapSeatIndex(int(position));
+            if (at < 0 || size_t(at) >= s.m_seats.size() || !s.m_seats[size_t(at)].isOccupied() ||
+                uint64_t(at) == s.m_clientIdx || s.m_seats[size_t(at)].m_playerId == skip)
+                continue;
+            playerId = s.m_seats[size_t(at)].m_playerId;
+            return point;
+        }
+    return Poker::scl::CPoint(-1, -1);
+}
+
+// The window with the open pop-up menu drawn where it shows on screen, on a canvas that holds
+// both.
+bool saveWithMenu(QWidget* form, QMenu* menu, const char* name)
+{
+    const QRect menuRect(form->mapFromGlobal(menu->pos()), menu->size());
+    const QRect canvas = form->rect().united(menuRect);
+    QPixmap shot(canvas.size());
+    shot.fill(Qt::black);
+    QPainter painter(&shot);
+    painter.drawPixmap(-canvas.topLeft(), form->grab());
+    painter.drawPixmap(menuRect.topLeft() - canvas.topLeft(), menu->grab());
+    painter.end();
+    return shot.save(programtest::screenshotPath(name));
+}
+
+} // namespace
+
+TEST(TableNotesFlow, ADoubleClickOnABotOpensItsNoteAndTheContextMenuActsOnAnotherBot)
+{
+    programtest::CRoomWithContent setup({}, {{kPlayer, kPassword, "", ""}});
+    CTableWindows* windows = nullptr;
+    bool watched = false;
+    bool notesOpened = false;
+    bool notesShot = false;
+    bool menuShown = false;
+    bool menuShot = false;
+    bool secondNote = false;
+    std::string stored;
+    uint32_t firstBot = 0;
+    uint32_t secondBot = 0;
+    Poker::main::CProgramSeams seams;
+    seams.windows = [&windows]
+    {
+        auto made = std::make_unique<CTableWindows>();
+        windows = made.get();
+        return made;
+    };
+    seams.prepare = programtest::prepareOnHome(setup.home(), true);
+    seams.exec = [&]() -> int
+    {
+        if (!windows || !windows->m_window)
+            return 3;
+        Poker::cc::CAppManager& manager = *windows->m_manager;
+        Poker::cdm::CClientDataModel* model = manager.dataModel();
+        programtest::CLoginFormCloser closer;
+        programtest::loginThroughModel(*windows, kPlayer, kPassword);
+        model->requestTablesList('H', true, manager.requester());
+        if (!programtest::waitUntil([&] { return !model->tablesStore()->getTables('H').empty(); },
+                                    roomtest::kLimit))
+            return 4;
+        const Poker::CTableInfoPermanent table =
+            programtest::findTable(*model, 'H',
+                                   [](const Poker::CTableInfo& t)
+                                   {
+                                       return !t.hasFlag(Poker::CTableInfoPermanent::flagFastFold) &&
+                                              !t.hasFlag(Poker::CTableInfoPermanent::flagPrivate) &&
+                                              !t.hasFlag(Poker::CTableInfoPermanent::flagAnonymous) &&
+                                              t.m_plrs >= 2;
+                                   });
+        if (table.m_tableId == 0)
+            return 4;
+        manager.tableDialogs().requestTableDlgShow(table, 0, nullptr, true);
+        if (!programtest::waitUntil([&] { return topWindow<Poker::forms::CTableDialog>() != nullptr; },
+                                    roomtest::kLimit))
+            return 5;
+        Poker::forms::CTableDialog* window = topWindow<Poker::forms::CTableDialog>();
+        QWidget* widget = qobject_cast<QWidget*>(window->qObject());
+        watched = programtest::waitUntil(
+            [&] { return window->dataHelper()->drawingStateBase().m_gameId != 0; }, std::chrono::seconds(60));
+
+        // A double click on a bot: the notes tab on its note.
+        notesOpened = programtest::waitUntil(
+            [&]
+            {
+                const Poker::scl::CPoint at = botPoint(*window, 0, firstBot);
+                if (at.x < 0)
+                    return false;
+                QWidget* target = widget->childAt(at.x, at.y);
+                if (target == nullptr)
+                    target = widget;
+                QTest::mouseDClick(target, Qt::LeftButton, Qt::NoModifier,
+                                   target->mapFrom(widget, QPoint(at.x, at.y)));
+                return programtest::waitUntil([&] { return window->notePlayerId() == firstBot; },
+                                              std::chrono::seconds(2));
+            },
+            roomtest::kLimit);
+        QWidget* note = programtest::widgetOf(window->controlAt("/note_window"));
+        if (!notesOpened || note == nullptr)
+            return 6;
+        QTest::keyClicks(note, kNote);
+        QTest::qWait(300);
+        notesShot = programtest::saveShot(window, "table-notes");
+
+        // A right click on another bot: the context menu for that seat.
+        uint32_t menuBot = 0;
+        Poker::scl::IMenu* menu = window->contextMenu();
+        menuShown = programtest::waitUntil(
+            [&]
+            {
+                const Poker::scl::CPoint at = botPoint(*window, firstBot, menuBot);
+                if (at.x < 0)
+                    return false;
+                const QPoint local(at.x, at.y);
+                QContextMenuEvent event(QContextMenuEvent::Mouse, local, widget->mapToGlobal(local));
+                QApplication::sendEvent(widget, &event);
+                return programtest::waitUntil([&] { return window->contextMenuShown(); },
+                                              std::chrono::seconds(2));
+            },
+            roomtest::kLimit);
+        auto* qmenu = menu != nullptr ? qobject_cast<QMenu*>(menu->qObject()) : nullptr;
+        if (!menuShown || qmenu == nullptr)
+            return 7;
+        secondBot = menuBot;
+        QTest::qWait(300);
+        menuShot = saveWithMenu(widget, qmenu, "table-context-menu");
+
+        // Its note item: the player clicks it.
+        Poker::scl::IMenuItem* item = menu->findItem(41676);
+        auto* action = item != nullptr ? qobject_cast<QAction*>(item->qObject()) : nullptr;
+        if (action == nullptr)
+            return 8;
+        QTest::mouseClick(qmenu, Qt::LeftButton, Qt::NoModifier, qmenu->actionGeometry(action).center());
+        secondNote = programtest::waitUntil([&] { return window->notePlayerId() == secondBot; },
+                                            std::chrono::seconds(10));
+        if (const Poker::cc::CPlayerNote* saved = manager.findPlayerNote(firstBot))
+            stored = saved->text().toStdString();
+        return 0;
+    };
+    char name[] = "kavpoker";
+    char* argv[] = {name, nullptr};
+    EXPECT_EQ(Poker::main::run(1, argv, seams), 0);
+    EXPECT_TRUE(watched) << "bot hands at the table";
+    EXPECT_TRUE(notesOpened) << "the double click on a bot";
+    EXPECT_TRUE(notesShot);
+    EXPECT_TRUE(menuShown) << "the right click on another bot";
+    EXPECT_TRUE(menuShot);
+    EXPECT_TRUE(secondNote) << "the menu's note item for bot " << secondBot;
+    EXPECT_NE(stored.find(kNote), std::string::npos) << "the first bot's note, stored as '" << stored << "'";
+}
+
+} // namespace screentablenotestest
