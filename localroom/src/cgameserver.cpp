@@ -920,6 +920,11 @@ void CGameServer::registerTableHandlers(CHandlerTable& handlers)
                      std::string reason;
                      if (!m.get<bool>("join"))
                          table->leaveWaitList(c.session().playerId);
+                     else if (!m_room.tablePasswordMatches(table->id(), m.get<CStringUtf8>("password").c_str()))
+                     {
+                         m_room.sendResult(c, m, 1, "wrong password for this table");
+                         return;
+                     }
                      else if (!table->joinWaitList(c.session().playerId, c.session().login, reason))
                      {
                          m_room.sendResult(c, m, 1, reason);

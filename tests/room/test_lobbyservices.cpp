@@ -311,6 +311,32 @@ TEST_F(LobbyServices, APrivateTableIsListedForOthersAndItsPasswordIsCheckedAtSel
     EXPECT_EQ(code(createTable(*creator, "", "")), 1);
 }
 
+// Joining the wait list of a protected table takes its password too; leaving needs none.
+TEST_F(LobbyServices, APrivateTablesWaitListTakesOnlyItsPassword)
+{
+    auto creator = lobby(kPlayer);
+    const Message made = createTable(*creator, "Quiet table", "wait-pw-3");
+    ASSERT_EQ(code(made), 0) << text(made);
+    const auto id = static_cast<std::uint32_t>(std::stoul(text(made)));
+    auto game = loggedInClient(*m_room, m_room->gamePort(), false, kOther);
+    const auto waitList = [&](bool join, const char* password)
+    {
+        auto m = game->make("JoinWaitList");
+        m->set<unsigned int>("tableId", id);
+        m->set<bool>("join", join);
+        m->set("password", CStringUtf8(password));
+        return ask(*game, std::move(m));
+    };
+    for (const char* wrong : {"", "guess"})
+    {
+        const Message refused = waitList(true, wrong);
+        EXPECT_EQ(code(refused), 1) << wrong;
+        EXPECT_EQ(text(refused), "wrong password for this table") << wrong;
+    }
+    EXPECT_EQ(code(waitList(true, "wait-pw-3")), 0);
+    EXPECT_EQ(code(waitList(false, "")), 0);
+}
+
 // A created table keeps a valid buy-in range of its own, an invalid one becomes 40 to 100 big
 // blinds; either way the list's cash figures show the range.
 TEST_F(LobbyServices, ACreatedTableListsItsBuyInRange)
