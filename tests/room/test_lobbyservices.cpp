@@ -248,8 +248,8 @@ TEST_F(LobbyServices, ABotsLineAndARoomMessageWithItsLinksReachTheLobbyChat)
     const Poker::CChatMessageInfo room = chatLine(*client);
     EXPECT_EQ(room.m_authorId, 0u);
     const std::string message = room.m_message.c_str();
-    EXPECT_NE(message.find("\"/table/1\""), std::string::npos) << message;
-    EXPECT_NE(message.find("\"/tournament/101\""), std::string::npos) << message;
+    EXPECT_NE(message.find("<customlink type=\"table\" id=\"1\">"), std::string::npos) << message;
+    EXPECT_NE(message.find("<customlink type=\"tournament\" id=\"101\">"), std::string::npos) << message;
 }
 
 Message createTable(Client& client, const std::string& name, const std::string& password,
