@@ -164,7 +164,11 @@ void CClientDataModel::requestJoinWaitList(uint32_t tableId, const CStringUtf8& 
                 m->set<unsigned int>("tableId", tableId);
                 m->set<bool>("join", true);
                 m->set("password", password);
-                sendToTable(tableId, std::move(m), requester);
+                // The lobby joins tables no window has opened: the server is found as a selection finds it.
+                std::shared_ptr<CServerCB> server = m_gameServers.getServerForTable(tableId);
+                if (!server)
+                    throw lum::base::ELogicError("no server for the table");
+                sendRegistered(*server, *m_gameDispatcher, std::move(m), requester, false);
             });
 }
 
@@ -177,7 +181,10 @@ void CClientDataModel::requestLeaveWaitList(uint32_t tableId, const void* reques
                 m->set<unsigned int>("tableId", tableId);
                 m->set<bool>("join", false);
                 m->set("password", CStringUtf8());
-                sendToTable(tableId, std::move(m), requester);
+                std::shared_ptr<CServerCB> server = m_gameServers.getServerForTable(tableId);
+                if (!server)
+                    throw lum::base::ELogicError("no server for the table");
+                sendRegistered(*server, *m_gameDispatcher, std::move(m), requester, false);
             });
 }
 

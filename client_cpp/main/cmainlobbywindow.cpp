@@ -2,18 +2,30 @@
 
 #include "cdm/cclientdatamodel.h"
 #include "cdm/stores/ctablesstore.h"
+#include "cdm/stores/ctournamentsstore.h"
 #include "clientcore/cappmanager.h"
 #include "clientcore/capptablewindows.h"
 #include "clientcore/cappweburls.h"
 #include "clientcore/ctablesarrangement.h"
+#include "clientcore/iappsession.h"
+#include "forms/account/cpassworddialog.h"
 #include "forms/login/ilanguagebuttonpanel.h"
 #include "forms/mainlobby/cmainlobby.h"
 #include "records/ccurrencyinfo.h"
 #include "records/ctournamentinfo.h"
 #include "utils/loginlaunch.h"
 
+#include "lum/logging/clogger.h"
+
+#include <memory>
+
 namespace Poker::main
 {
+
+namespace
+{
+lum::base::logging::CLogger s_mainLobbyWindowLogger("Main");
+} // namespace
 
 CMainLobbyWindow::CMainLobbyWindow(cc::CAppManager& manager) : m_manager(manager)
 {
@@ -153,6 +165,42 @@ void CMainLobbyWindow::takeSeat(uint32_t tableId)
     if (cc::IAppPokerDialog* window =
             m_manager.tableDialogs().findPokerDialog(cc::tableDialogId(false, tableId, false, 0), true))
         window->takeSeat(255, false);
+}
+
+void CMainLobbyWindow::askTablePassword(uint32_t tableId, gui::IPokerDialog* parent,
+                                        std::function<void(bool, const lum::base::CStringUtf8&)> done)
+{
+    cdm::CClientDataModel* model = m_manager.dataModel();
+    const CTableInfoPermanent table =
+        model ? model->tablesStore()->getTableInfoPermanent(tableId) : CTableInfoPermanent();
+    if (table.m_tableId != tableId)
+        return;
+    // The answer comes once: the remembered password, the player's, or a refusal when no prompt shows.
+    auto answered = std::make_shared<bool>(false);
+    const forms::CPasswordDialog* prompt = forms::CPasswordDialog::askTablePassword(
+        model, m_manager.notificationPump(), table, dynamic_cast<scl::IForm*>(parent),
+        [answered, done](bool accepted, const lum::base::CStringUtf8& password, const CTableInfoPermanent&)
+        {
+            *answered = true;
+            done(accepted, password);
+        });
+    if (prompt == nullptr && !*answered)
+    {
+        LUM_LOG_ERROR(s_mainLobbyWindowLogger, "The table password prompt could not be shown, table ID = " +
+                                                   lum::base::CStringUtf8::fromUInt32(tableId));
+        done(false, lum::base::CStringUtf8());
+    }
+}
+
+void CMainLobbyWindow::openTournamentLobby(uint32_t tournamentId)
+{
+    cc::IAppSessionUi* ui = m_manager.sessionUi();
+    cdm::CClientDataModel* model = m_manager.dataModel();
+    const bool registered =
+        model != nullptr && model->tournamentsStore()->getTournamentInfo(tournamentId).m_playerRegistered;
+    if (ui == nullptr || !ui->createTournamentLobby(tournamentId, registered))
+        LUM_LOG_INFO(s_mainLobbyWindowLogger, "No tournament lobby opened, tournament ID = " +
+                                                  lum::base::CStringUtf8::fromUInt32(tournamentId));
 }
 
 int32_t CMainLobbyWindow::jackpotMoneyType() const

@@ -62,6 +62,9 @@ public:
     void openTable(uint32_t tableId) override;
     bool hasTableWindow(uint32_t tableId, bool fastFold, uint32_t entry) const override;
     void takeSeat(uint32_t tableId) override;
+    void askTablePassword(uint32_t tableId, gui::IPokerDialog* parent,
+                          std::function<void(bool, const lum::base::CStringUtf8&)> done) override;
+    void openTournamentLobby(uint32_t tournamentId) override;
     int32_t jackpotMoneyType() const override;
     std::pair<lum::base::CStringUtf8, double> tooltipCurrency() const override;
     lum::base::CStringUtf8 customOption(const lum::base::CStringUtf8& name) const override;

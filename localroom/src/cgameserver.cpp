@@ -910,23 +910,29 @@ void CGameServer::registerTableHandlers(CHandlerTable& handlers)
                          sendTableState(c, *table, m.messageId());
                  });
 
-    handlers.add("JoinWaitList",
-                 [this](CRoomConnection& c, const Poker::CMessage& m)
-                 {
-                     CGameTable* table = tableFor(c, m, true);
-                     if (table == nullptr)
-                         return;
-                     CHold hold(*this);
-                     std::string reason;
-                     if (!m.get<bool>("join"))
-                         table->leaveWaitList(c.session().playerId);
-                     else if (!table->joinWaitList(c.session().playerId, c.session().login, reason))
-                     {
-                         m_room.sendResult(c, m, 1, reason);
-                         return;
-                     }
-                     m_room.sendResult(c, m, 0, "OK");
-                 });
+    handlers.add(
+        "JoinWaitList",
+        [this](CRoomConnection& c, const Poker::CMessage& m)
+        {
+            CGameTable* table = tableFor(c, m, true);
+            if (table == nullptr)
+                return;
+            CHold hold(*this);
+            std::string reason;
+            if (!m.get<bool>("join"))
+                table->leaveWaitList(c.session().playerId);
+            else if (!m_room.tablePasswordMatches(table->id(), m.get<CStringUtf8>("password").c_str()))
+            {
+                m_room.sendResult(c, m, 1, "wrong password for this table");
+                return;
+            }
+            else if (!table->joinWaitList(c.session().playerId, c.session().login, reason))
+            {
+                m_room.sendResult(c, m, 1, reason);
+                return;
+            }
+            m_room.sendResult(c, m, 0, "OK");
+        });
 
     handlers.add("ReserveSeat",
                  [this](CRoomConnection& c, const Poker::CMessage& m)

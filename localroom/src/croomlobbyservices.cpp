@@ -243,11 +243,12 @@ bool sendKnobMessage(CRoom& room, const CFault& knob)
         return true;
     }
     case EFault::RoomMessage:
-        // The lobby chat opens "/table/N" and "/tournament/N" links.
+        // The room's chat takes the XML extension: the lobby chat links its "customlink" elements.
         postLobbyChat(room, 0, "Room",
-                      "Join us at <a href=\"/table/" + tableId + "\">" + escapeMarkup(tableName) +
-                          "</a> or in <a href=\"/tournament/" + tournamentId + "\">" +
-                          escapeMarkup(tournamentName) + "</a>.");
+                      "Join us at <customlink type=\"table\" id=\"" + tableId + "\">" +
+                          escapeMarkup(tableName) +
+                          "</customlink> or in <customlink type=\"tournament\" id=\"" + tournamentId + "\">" +
+                          escapeMarkup(tournamentName) + "</customlink>.");
         return true;
     default:
         return true;

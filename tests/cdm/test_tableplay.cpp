@@ -443,6 +443,32 @@ TEST_F(TablePlay, WaitListAndReservationLeadToASeat)
 
 // Lobby lines come back into the lobby chat list (at most four posts in a burst are sent); a table's
 // lines reach its subscribers and stay out of the lobby list.
+// The lobby joins and leaves the wait list of a listed table whose window never opened: the
+// request finds the table's server as a selection does.
+TEST_F(TablePlay, TheWaitListOfATableWithoutAWindowIsJoinedAndLeft)
+{
+    logIn();
+    size_t from = h.mark();
+    h.model().requestTablesList('O', true, nullptr);
+    ASSERT_TRUE(h.waitFor(CNotification::ntTablesListUpdated, from));
+    for (const bool join : {true, false})
+    {
+        from = h.mark();
+        if (join)
+            h.model().requestJoinWaitList(4, CStringUtf8(), nullptr);
+        else
+            h.model().requestLeaveWaitList(4, nullptr);
+        ASSERT_TRUE(h.waitFor(CNotification::ntResponse, from,
+                              [](const Seen& s) { return s.secondMessageType == tJoinWaitList; }))
+            << join;
+        for (size_t i = from; i < h.seen().size(); ++i)
+            if (h.seen()[i].kind == CNotification::ntResponse && h.seen()[i].secondMessageType == tJoinWaitList)
+            {
+                EXPECT_EQ(h.seen()[i].resultCode, 0) << join << " " << h.seen()[i].resultText;
+            }
+    }
+}
+
 TEST_F(TablePlay, ChatInTheLobbyAndAtATable)
 {
     logIn();

@@ -102,6 +102,7 @@ public:
         return name == "game-link-" + gameLinkKey ? gameLink : lum::base::CStringUtf8();
     }
     void openUrl(const lum::base::CStringUtf8& url) override { openedUrls.push_back(url.c_str()); }
+    void openTournamentLobby(uint32_t tournamentId) override { openedTournaments.push_back(tournamentId); }
 
     bool quitRequested = false;
     int tableQuestions = 0;
@@ -125,6 +126,7 @@ public:
     lum::base::CStringUtf8 gameLinkKey;
     lum::base::CStringUtf8 gameLink;
     std::vector<std::string> openedUrls;
+    std::vector<uint32_t> openedTournaments;
     Poker::cc::CCountriesList countryList;
 
 private:

@@ -60,6 +60,7 @@ public:
     void postNotification(std::unique_ptr<Poker::cdm::CNotification> notification) override
     {
         posted.push_back(notification->kind());
+        postedObjects.push_back(notification->getObjectId());
     }
     void requestTableState(uint32_t tableId, const void*) override { tableStateRequests.push_back(tableId); }
     void requestLobbyState(const void*) override { ++lobbyStateRequests; }
@@ -67,6 +68,8 @@ public:
     int32_t connectionState(bool lobby) const override { return lobby ? lobbyState_ : appState; }
     int64_t serverClockOffset() const override { return clockOffset; }
     lum::base::CStringUtf8 playerName() const override { return name; }
+    int32_t vipStatus() const override { return vip; }
+    uint32_t avatarId() const override { return avatar; }
     int64_t money(int32_t moneyType) const override
     {
         const auto found = balances.find(moneyType);
@@ -101,6 +104,9 @@ public:
     std::vector<int32_t> tournamentsRequests;
     std::vector<uint32_t> playerTournamentsRequests;
     std::vector<int> posted;
+    std::vector<uint32_t> postedObjects;
+    int32_t vip = 0;
+    uint32_t avatar = 0;
     struct CWaitListRequest
     {
         uint32_t tableId;

@@ -167,7 +167,9 @@ TEST_F(MainLobbyEnable, TheTitleNamesTheLoggedInPlayerAndTheCaptionCountsTheTabl
     EXPECT_EQ(enableTextOf(lobby.dialogWindow()), "Room - lobbyplayer");
     Poker::scl::IWindow* caption = WIN(lobby.staticAt("/lbltableslist"));
     if (caption && caption->isWindow())
+    {
         EXPECT_EQ(enableTextOf(caption), "Tables: 3");
+    }
 }
 
 TEST_F(MainLobbyEnable, TheConnectionImageShowsTheQualityRowAndIgnoresOutOfRangeValues)

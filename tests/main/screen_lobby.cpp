@@ -18,6 +18,7 @@
 #include "clientcore/cappmanager.h"
 #include "clientcore/cappsettings.h"
 #include "clientcore/capptablewindows.h"
+#include "forms/account/cpassworddialog.h"
 #include "forms/login/clogindialog.h"
 #include "forms/mainlobby/cmainlobby.h"
 #include "forms/mainlobby/ctableslistitembuiltinpanel.h"
@@ -85,6 +86,8 @@ public:
         programtest::installContentOverRoom(KAV_CONTENT_DIR "/", m_home.bundle(), m_room.lobbyPort(),
                                             m_room.caPem(), httpsPort, QString::fromStdString(m_docs.path()));
     }
+
+    roomtest::Room& room() { return m_room; }
 
     // Runs the program; exec gets the lobby window and gives the run's exit code.
     int run(const std::function<int(CLobbyWindows&)>& exec)
@@ -681,6 +684,110 @@ TEST(LobbyFlow, ASelectedTableShowsItsPlayersAndItsRowPanelsWatchOpensItsWindow)
     EXPECT_TRUE(panelShown);
     EXPECT_TRUE(shot);
     EXPECT_TRUE(opened);
+}
+
+// The wait list of a protected table, from the lobby's row panel: the program's password prompt
+// shows; cancelled, nothing goes to the room; answered, the join reaches the room, which takes the
+// password.
+TEST(LobbyFlow, AProtectedTablesWaitListAsksItsPasswordAndACancelSendsNothing)
+{
+    roomtest::registerCatalogueOnce();
+    const roomtest::AccountSpec creator{"creator", "cr3ator-pw", "", ""};
+    const char* const tablePassword = "wait-0ak-9";
+    CLobbyProgram program({{kPlayer, kPassword, "", ""}, creator});
+    uint32_t tableId = 0;
+    {
+        auto client = roomtest::loggedInClient(program.room(), program.room().lobbyPort(), true, creator);
+        auto m = client->make("CreateTable");
+        Poker::CTableInfo info;
+        info.m_name = "Quiet Oak";
+        info.m_gameType = 'H';
+        info.m_potType = 'U';
+        info.m_moneyType = 'R';
+        info.m_smallBlind = 10;
+        info.m_bigBlind = 20;
+        info.m_seats = 6;
+        m->set("info", info);
+        m->set("password", lum::base::CStringUtf8(tablePassword));
+        const roomtest::Message made = client->waitForReply(client->send(m));
+        ASSERT_TRUE(made && made->get<int>("resultCode") == 0);
+        tableId = static_cast<uint32_t>(std::stoul(made->get<lum::base::CStringUtf8>("text").c_str()));
+    }
+    bool listed = false;
+    bool firstPrompt = false;
+    bool cancelled = false;
+    bool sentAfterCancel = true;
+    bool secondPrompt = false;
+    bool joined = false;
+    std::string conversation;
+    const int code = program.run(
+        [&](CLobbyWindows& windows)
+        {
+            Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
+            CLoginTyper typer(kPlayer, kPassword);
+            programtest::waitUntil([&] { return windows.m_window->isLoggedIn() && !loginOpen(); },
+                                   roomtest::kLimit);
+            click(lobby, 10845);
+            listed = programtest::waitUntil(
+                [&]
+                {
+                    for (size_t i = 0; i < lobby.tables().FltCount(); ++i)
+                        if (lobby.tables().FltAt(i).m_tableId == tableId)
+                            return true;
+                    return false;
+                },
+                roomtest::kLimit);
+            if (!listed)
+                return 0;
+            const auto prompt = []
+            {
+                Poker::forms::CPasswordDialog* dialog = Poker::forms::CPasswordDialog::openDialog();
+                QWidget* widget = dialog ? widgetOf(Poker::scl::WIN(dialog)) : nullptr;
+                return widget && widget->isVisible() ? dialog : nullptr;
+            };
+            // The row panel's join posts its action to the lobby with the table id.
+            lobby.tableItemAction(tableId, Poker::forms::CTablesListItemBuiltInPanel::kJoinWaitList);
+            firstPrompt = programtest::waitUntil([&] { return prompt() != nullptr; }, roomtest::kLimit);
+            if (!firstPrompt)
+                return 0;
+            prompt()->closeForm(2);
+            cancelled = programtest::waitUntil([&] { return prompt() == nullptr; }, roomtest::kLimit);
+            programtest::waitUntil([] { return false; }, std::chrono::milliseconds(500));
+            sentAfterCancel = program.room().conversation().find("JoinWaitList") != std::string::npos;
+
+            lobby.tableItemAction(tableId, Poker::forms::CTablesListItemBuiltInPanel::kJoinWaitList);
+            secondPrompt = programtest::waitUntil([&] { return prompt() != nullptr; }, roomtest::kLimit);
+            if (!secondPrompt)
+                return 0;
+            Poker::forms::CPasswordDialog* dialog = prompt();
+            Poker::scl::WIN(dialog->passwordEdit())->setText(tablePassword);
+            if (auto* ok = qobject_cast<QAbstractButton*>(widgetOf(Poker::scl::WIN(dialog->okButton()))))
+                ok->click();
+            // The room's answer to the join: "Result" 0.
+            joined = programtest::waitUntil(
+                [&]
+                {
+                    conversation = program.room().conversation();
+                    const size_t join = conversation.find("\"type\":\"JoinWaitList\"");
+                    const size_t id = conversation.find("\"msgId\":", join);
+                    if (join == std::string::npos || id == std::string::npos)
+                        return false;
+                    const std::string msgId =
+                        conversation.substr(id + 8, conversation.find_first_of(",}", id) - id - 8);
+                    const size_t answer = conversation.find("\"srcMsgId\":" + msgId + ",", join);
+                    return answer != std::string::npos &&
+                           conversation.find("resultCode=[i] 0", answer) < conversation.find('\n', answer);
+                },
+                roomtest::kLimit);
+            return 0;
+        });
+    EXPECT_EQ(code, 0);
+    EXPECT_TRUE(listed);
+    EXPECT_TRUE(firstPrompt);
+    EXPECT_TRUE(cancelled);
+    EXPECT_FALSE(sentAfterCancel);
+    EXPECT_TRUE(secondPrompt);
+    EXPECT_TRUE(joined) << conversation.substr(conversation.size() > 3000 ? conversation.size() - 3000 : 0);
 }
 
 } // namespace screenlobbytest

@@ -3,7 +3,8 @@
 // the window's chat with its expand-chat button, types a line, picks an emoticon from the pop-up
 // and sends; the room's echo appears in the window's chat and the edit clears
 // ("table-chat-room.png"). A second player, a scripted client, sits down and greets the table: a
-// balloon shows the line over that player's seat ("table-window-chat.png").
+// balloon shows the line over that player's seat ("table-window-chat.png"); the same player's line
+// in the lobby chat raises the lobby count of the window's chat selector.
 
 #include "../room/roomtestsupport.h"
 #include "programtestsupport.h"
@@ -100,6 +101,10 @@ TEST(TableChatFlow, ALineWithAnEmoticonTypedInTheWindowsChatComesBackFromTheRoom
     bool rivalSeated = false;
     bool balloon = false;
     bool windowShot = false;
+    bool echoedPicture = false;
+    std::string echoedHtml;
+    bool lobbyCounted = false;
+    std::string lobbyCount;
     std::string balloonText;
     std::string sitResult;
     std::string windowChatText;
@@ -280,6 +285,9 @@ TEST(TableChatFlow, ALineWithAnEmoticonTypedInTheWindowsChatComesBackFromTheRoom
             roomtest::kLimit);
         cleared = programtest::waitUntil([&] { return !chat->chatEdit().hasText(); }, roomtest::kLimit);
         chatText = chat->chatWindow().textWithImageNames().toStdString();
+        // The emoticon comes back as its picture, not as its text.
+        echoedHtml = chat->chatWindow().html().toStdString();
+        echoedPicture = echoedHtml.find("<img") != std::string::npos;
         QTest::qWait(1500);
         shot = qobject_cast<QWidget*>(window->qObject())
                    ->grab()
@@ -334,6 +342,35 @@ TEST(TableChatFlow, ALineWithAnEmoticonTypedInTheWindowsChatComesBackFromTheRoom
             roomtest::kLimit);
         if (auto* own = dynamic_cast<Poker::scl::IRichEdit*>(window->controlAt("/chatwindow")))
             windowChatText = own->textWithImageNames().toStdString();
+        // The second player's line in the lobby chat raises the lobby count of the selector.
+        if (auto* selector = dynamic_cast<Poker::forms::CTableChatSelectorPanel*>(window->tableChatPanel()))
+        {
+            // The count the label shows (0 while hidden).
+            const auto shownCount = [&]
+            {
+                Poker::scl::IWindow* label = Poker::scl::WIN(&selector->lobbyUnreadLabel());
+                lum::base::CStringUtf8 text;
+                if (label->isWindow() && !label->isHidden())
+                    label->getText(text);
+                return text.empty() ? 0 : std::stoi(text.toStdString());
+            };
+            const int before = shownCount();
+            auto rivalLobby =
+                roomtest::loggedInClient(room, room.lobbyPort(), true, {kRival, kRivalPassword, "", ""});
+            auto lobbyLine = rivalLobby->make("Chat");
+            lobbyLine->set<unsigned int>("tableId", 0);
+            Poker::CChatMessageInfo hello;
+            hello.m_message = "anyone for omaha?";
+            lobbyLine->append("chatMessage", hello);
+            rivalLobby->waitForReply(rivalLobby->send(lobbyLine));
+            lobbyCounted = programtest::waitUntil(
+                [&]
+                {
+                    lobbyCount = std::to_string(before) + " -> " + std::to_string(shownCount());
+                    return shownCount() == before + 1;
+                },
+                roomtest::kLimit);
+        }
         // The chat panel closed, so that the balloon over the seats shows.
         if (auto* selector = dynamic_cast<Poker::gui::IPokerPanel*>(window->tableChatPanel()))
             selector->ClosePanel(0);
@@ -358,11 +395,13 @@ TEST(TableChatFlow, ALineWithAnEmoticonTypedInTheWindowsChatComesBackFromTheRoom
                         "its emoticon and send buttons take no click";
     EXPECT_TRUE(picked) << pickedText << " | " << clicks;
     EXPECT_TRUE(echoed) << chatText << " | " << clicks;
+    EXPECT_TRUE(echoedPicture) << chatText << " | " << echoedHtml;
     EXPECT_TRUE(cleared);
     EXPECT_TRUE(rivalSeated) << sitResult << " | " << seatNicks;
     EXPECT_TRUE(balloon) << balloonText;
     EXPECT_NE(windowChatText.find("rival: good luck all"), std::string::npos) << windowChatText;
     EXPECT_TRUE(windowShot);
+    EXPECT_TRUE(lobbyCounted) << "lobby count: " << lobbyCount;
 }
 
 } // namespace screentablechattest

@@ -248,8 +248,8 @@ TEST_F(LobbyServices, ABotsLineAndARoomMessageWithItsLinksReachTheLobbyChat)
     const Poker::CChatMessageInfo room = chatLine(*client);
     EXPECT_EQ(room.m_authorId, 0u);
     const std::string message = room.m_message.c_str();
-    EXPECT_NE(message.find("\"/table/1\""), std::string::npos) << message;
-    EXPECT_NE(message.find("\"/tournament/101\""), std::string::npos) << message;
+    EXPECT_NE(message.find("<customlink type=\"table\" id=\"1\">"), std::string::npos) << message;
+    EXPECT_NE(message.find("<customlink type=\"tournament\" id=\"101\">"), std::string::npos) << message;
 }
 
 Message createTable(Client& client, const std::string& name, const std::string& password,
@@ -309,6 +309,32 @@ TEST_F(LobbyServices, APrivateTableIsListedForOthersAndItsPasswordIsCheckedAtSel
     // An open table needs no password; a table needs a name.
     EXPECT_EQ(code(createTable(*creator, "Open table", "")), 0);
     EXPECT_EQ(code(createTable(*creator, "", "")), 1);
+}
+
+// Joining the wait list of a protected table takes its password too; leaving needs none.
+TEST_F(LobbyServices, APrivateTablesWaitListTakesOnlyItsPassword)
+{
+    auto creator = lobby(kPlayer);
+    const Message made = createTable(*creator, "Quiet table", "wait-pw-3");
+    ASSERT_EQ(code(made), 0) << text(made);
+    const auto id = static_cast<std::uint32_t>(std::stoul(text(made)));
+    auto game = loggedInClient(*m_room, m_room->gamePort(), false, kOther);
+    const auto waitList = [&](bool join, const char* password)
+    {
+        auto m = game->make("JoinWaitList");
+        m->set<unsigned int>("tableId", id);
+        m->set<bool>("join", join);
+        m->set("password", CStringUtf8(password));
+        return ask(*game, std::move(m));
+    };
+    for (const char* wrong : {"", "guess"})
+    {
+        const Message refused = waitList(true, wrong);
+        EXPECT_EQ(code(refused), 1) << wrong;
+        EXPECT_EQ(text(refused), "wrong password for this table") << wrong;
+    }
+    EXPECT_EQ(code(waitList(true, "wait-pw-3")), 0);
+    EXPECT_EQ(code(waitList(false, "")), 0);
 }
 
 // A created table keeps a valid buy-in range of its own, an invalid one becomes 40 to 100 big

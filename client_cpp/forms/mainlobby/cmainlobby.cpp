@@ -1529,6 +1529,15 @@ void CMainLobby::buttonClicked(scl::IButton* button)
 
 void CMainLobby::gotoTable()
 {
+    if (isTournamentsTab(m_activeTabIndex))
+    {
+        // The selected tournament's own lobby.
+        scl::CGrid* grid = isGridVisible() ? visibleGrid(m_activeTabIndex) : nullptr;
+        const int row = grid && grid->isWindow() ? grid->selectedRow() : -1;
+        if (row >= 0 && static_cast<size_t>(row) < m_tournaments.FltCount() && s_lobbyManager)
+            s_lobbyManager->openTournamentLobby(m_tournaments.FltAt(static_cast<size_t>(row)).m_id);
+        return;
+    }
     // The double-clicked row, else the selected one.
     const uint32_t tableId = m_chosenTableId != 0 ? m_chosenTableId : m_selectedTournamentId;
     m_chosenTableId = 0;

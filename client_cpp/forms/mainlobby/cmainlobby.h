@@ -236,6 +236,9 @@ public:
     static lum::base::CStringUtf8 convertedMoneyText(const lum::base::CStringUtf8& currency, double rate,
                                                      int64_t amount);
     lum::base::CStringUtf8 convertedMoneyText(int64_t amount) const;
+    // The picture stretched to the avatar static, masked by the skin's mask; with drawNick the
+    // player's initial over it where the skin's avatars ask for it.
+    void showAvatar(const scl::CImage& image, bool drawNick);
     // Whether the player has a window open on the table (any entry of a fast-fold table).
     bool hasOwnTableWindow(const CTableInfo& table) const;
     // The row panels placed so far, by table id.

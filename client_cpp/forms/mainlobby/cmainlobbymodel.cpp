@@ -75,6 +75,7 @@ public:
         return level == levels.end() ? lum::base::CStringUtf8() : level->second.m_name;
     }
     int32_t vipStatus() const override { return m_model.account().vipStatus(); }
+    uint32_t avatarId() const override { return m_model.account().info().avatar; }
     int64_t money(int32_t moneyType) const override { return m_model.account().money(moneyType); }
     int64_t moneyAtTables(int32_t moneyType) const override
     {

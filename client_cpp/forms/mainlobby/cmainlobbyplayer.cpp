@@ -2,7 +2,9 @@
 
 #include "forms/mainlobby/cmainlobby.h"
 
+#include "cdm/cnotification.h"
 #include "forms/formskin.h"
+#include "gui/base/avatars.h"
 #include "gui/base/cresloader.h"
 #include "gui/ui/ipokerpanel.h"
 #include "lum/base/conversions.h"
@@ -367,6 +369,11 @@ void CMainLobby::clearPlayerInfo()
     for (const CStaticPtr* s : {&m_stPlayerPlayMoney, &m_stPlayerRealMoney, &m_stPlayerCustomMoney1,
                                 &m_stPlayerCustomMoney2, &m_stPlayerFilteredMoney})
         plText(*s, CStringUtf8());
+    if (plHasWindow(scl::WIN(m_stPlayerAvatar.get())))
+    {
+        m_stPlayerAvatar->images().clear();
+        m_stPlayerAvatar->updateStateImage();
+    }
     for (const CButtonPtr* b : {&m_btnOffers, &m_btnWallet, &m_btnNotifications})
         if (plHasWindow(scl::WIN(b->get())) && scl::WIN(b->get())->isVisible())
             scl::WIN(b->get())->showWindow(false);
@@ -418,7 +425,11 @@ void CMainLobby::updatePlayerInfo()
     plShow(m_stPlayerRatingLabel, vip >= 1);
     plShow(m_stPlayerRatingImgLabel, vip >= 1);
     if (vip >= 1 && m_playerRating.isValid() && plHasWindow(scl::WIN(m_stPlayerRatingImgLabel.get())))
+    {
+        m_stPlayerRatingImgLabel->images().loadImage(m_playerRating.getImage(vip, -1), 1, 1);
+        m_stPlayerRatingImgLabel->updateStateImage();
         scl::CTRL(m_stPlayerRatingImgLabel.get())->setToolTip(m_playerRating.ratingText(vip, -1, this));
+    }
     // The fixed rows, the filtered money and the balance.
     plText(m_stPlayerPlayMoney, plFunds(model->money('P'), 'P'));
     const CStringUtf8 playName = manager ? manager->currencyFullName('P') : CStringUtf8();
@@ -454,9 +465,49 @@ void CMainLobby::updatePlayerInfo()
                 plText(*value, plFunds(amount, money));
             }
     }
+    // The cached avatar at once; the downloader is asked for a newer file.
+    scl::CImage avatar;
+    bool drawNick = true;
+    if (const uint32_t avatarId = model->avatarId(); gui::hasAvatar(avatarId))
+    {
+        drawNick = !gui::loadAvatarImage(avatarId, avatar, resLoader());
+        auto request = std::make_unique<cdm::CNotification>(cdm::CNotification::ntAvatarRequested);
+        request->setObjectId(avatarId);
+        model->postNotification(std::move(request));
+    }
+    else
+        gui::loadDefaultAvatar(avatar, resLoader());
+    showAvatar(avatar, drawNick);
     for (const CButtonPtr* b : {&m_btnOffers, &m_btnWallet, &m_btnNotifications})
         if (plHasWindow(scl::WIN(b->get())) && !scl::WIN(b->get())->isVisible())
             scl::WIN(b->get())->showWindow(true);
+}
+
+void CMainLobby::showAvatar(const scl::CImage& image, bool drawNick)
+{
+    scl::IWindow* window = scl::WIN(m_stPlayerAvatar.get());
+    if (!plHasWindow(window))
+        return;
+    scl::CImage shown;
+    const scl::CPosition area = window->clientRect();
+    if (scl::CImage source(image); !source.isEmpty() && area.width > 0 && area.height > 0)
+        source.scaled(area.width, area.height, shown);
+    if (!shown.isEmpty() && plHasWindow(scl::WIN(m_stAvatarMask.get())))
+        if (const scl::CImage* mask = m_stAvatarMask->currentStateImage(); mask && !mask->isEmpty())
+        {
+            scl::CImage masked;
+            scl::CImage maskCopy(*mask);
+            shown.applyMask(maskCopy, masked);
+            shown = masked;
+        }
+    if (drawNick)
+    {
+        IMainLobbyModel* model = lobbyModel();
+        gui::drawNickAvatar(shown, model ? model->playerName() : CStringUtf8(), skinPath() + "/player-avatar",
+                            resLoader());
+    }
+    m_stPlayerAvatar->images().loadImage(shown, 1, 1);
+    m_stPlayerAvatar->updateStateImage();
 }
 
 void CMainLobby::staticClicked(scl::IStatic* control)

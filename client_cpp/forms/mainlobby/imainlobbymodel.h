@@ -58,6 +58,8 @@ public:
     virtual lum::base::CStringUtf8 playerName() const { return {}; }
     virtual lum::base::CStringUtf8 playerLevelText() const { return {}; }
     virtual int32_t vipStatus() const { return 0; }
+    // The account's avatar id (0: none).
+    virtual uint32_t avatarId() const { return 0; }
     virtual int64_t money(int32_t /*moneyType*/) const { return 0; }
     virtual int64_t moneyAtTables(int32_t /*moneyType*/) const { return 0; }
     virtual lum::base::CStringUtf8 realMoneyText() const { return {}; }

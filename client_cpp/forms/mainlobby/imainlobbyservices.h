@@ -88,6 +88,8 @@ public:
     {
         done(true, lum::base::CStringUtf8());
     }
+    // The tournament's own lobby window opened (or brought forward).
+    virtual void openTournamentLobby(uint32_t /*tournamentId*/) {}
     // The money type of the room's jackpot ('R' when the configuration names none).
     virtual int32_t jackpotMoneyType() const { return 'R'; }
     // The tooltip currency's code and its rate (scaled by 1,000,000; 0 when none is known).

@@ -263,6 +263,9 @@ void CTableDialogCommon::loadTopBar()
 void CTableDialogCommon::loadChatAndTabsContent()
 {
     gui::CResLoader& l = resLoader();
+    // The loader reads the emoticon pictures of the named set beside each rich edit.
+    for (scl::IRichEdit* edit : {m_chatWindow.get(), m_lobbyChatWindow.get(), m_chatEdit.get()})
+        edit->setIconSetName("emoticons");
     KAV_TABLE_ROW(ERow::loads, "/chatwindow", m_chatWindow.get(),
                   l.loadRichEdit(this, 11634, path_, 0, *m_chatWindow,
                                  {"player", "dealer", "action", "author", "admin"}));
@@ -272,7 +275,6 @@ void CTableDialogCommon::loadChatAndTabsContent()
     for (scl::IRichEdit* chat : {m_chatWindow.get(), m_lobbyChatWindow.get()})
         if (hasWindowOf(scl::WIN(chat)))
         {
-            chat->setIconSetName("emoticons");
             chat->setReadOnly(true);
             chat->setVerticalScrollBarPolicy(1);
             chat->setDocumentMargin(0);
@@ -292,7 +294,6 @@ void CTableDialogCommon::loadChatAndTabsContent()
     const bool chatEdit = hasWindowOf(scl::WIN(m_chatEdit.get()));
     if (chatEdit)
     {
-        m_chatEdit->setIconSetName("emoticons");
         m_chatEdit->setMaxTextLength(127);
         // One line that scrolls with the caret, without a bar.
         m_chatEdit->setVerticalScrollBarPolicy(0);
