@@ -487,6 +487,12 @@ bool CTableDialog::performAutoAction()
 {
     if (!m_dataHelper)
         return false;
+    // The state's decision is on its way: another pass before the reply sends nothing again.
+    if (ITableWindowServices* services = this->services();
+        services != nullptr &&
+        services->hasPendingRequest(kBoxPlayExRequest, "tableId", m_tableInfo.m_tableId, "playerEntryIdx",
+                                    playerEntryIdx(), true))
+        return true;
     const CClientGameState s = latestState();
     const std::set<int32_t>& allowed = s.m_availableActions;
     const auto can = [&allowed](int action) { return allowed.count(action) != 0; };

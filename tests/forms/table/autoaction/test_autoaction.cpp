@@ -125,6 +125,38 @@ TEST_F(AutoActionTest, TheSecondGroupMayConfirmAndKeepsTheBoxes)
     }
 }
 
+TEST_F(AutoActionTest, APlayAwaitingItsReplyIsNotSentAgain)
+{
+    CRecordingTable& window = openCash();
+    const struct
+    {
+        const char* name;
+        bool autoBlinds;
+        const char* box;
+        std::set<int32_t> allowed;
+        const char* expected;
+    } cases[] = {
+        {"posting the big blind", true, nullptr, {7}, "act 7 confirm auto"},
+        {"a ticked check box", false, "/chkcheckfold", {1, 2, 8}, "act 2 auto"},
+    };
+    const std::string pending = "307 " + std::to_string(kTableId) + " 0";
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        window.m_calls.clear();
+        window.setAutoPostBlinds(c.autoBlinds);
+        if (c.box != nullptr)
+            window.tick(c.box);
+        window.show(turnState(c.allowed), true);
+        m_host.m_services.m_pending.insert(pending);
+        EXPECT_TRUE(window.performAutoAction()) << "the decision counts as made";
+        EXPECT_TRUE(window.m_calls.empty());
+        m_host.m_services.m_pending.erase(pending);
+        EXPECT_TRUE(window.performAutoAction());
+        EXPECT_EQ(window.m_calls, std::vector<std::string>{c.expected});
+    }
+}
+
 TEST_F(AutoActionTest, WaitForTheBigBlindPlaysOnlyWhileTheBoxShows)
 {
     CRecordingTable& window = openCash();
