@@ -104,6 +104,8 @@ private:
     std::unique_ptr<scl::IButton> m_btnShowChineseComb, m_btnHideChineseComb;
     gui::IPokerPanel* m_chineseCombinationsPanel = nullptr;
     std::unique_ptr<scl::ICheckBox> m_chkAutoConfirm;
+    // The drawn state an automatic action was sent for: later passes over it send nothing.
+    std::shared_ptr<const CClientGameStateBase> m_autoActedOn;
     gui::IPokerPanel* m_jackpotContainerPanel = nullptr;
 
 public:

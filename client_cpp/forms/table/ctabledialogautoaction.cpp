@@ -487,25 +487,31 @@ bool CTableDialog::performAutoAction()
 {
     if (!m_dataHelper)
         return false;
-    // The state's decision is on its way: another pass before the reply sends nothing again.
+    // The state's decision is on its way or answered: another pass before the next state sends
+    // nothing again.
     if (ITableWindowServices* services = this->services();
         services != nullptr &&
         services->hasPendingRequest(kBoxPlayExRequest, "tableId", m_tableInfo.m_tableId, "playerEntryIdx",
                                     playerEntryIdx(), true))
+        return true;
+    const std::shared_ptr<const CClientGameStateBase> drawn = m_dataHelper->drawingStatePtr();
+    if (m_autoActedOn != nullptr && m_autoActedOn == drawn)
         return true;
     const CClientGameState s = latestState();
     const std::set<int32_t>& allowed = s.m_availableActions;
     const auto can = [&allowed](int action) { return allowed.count(action) != 0; };
     const auto ticked = [](const std::unique_ptr<scl::ICheckBox>& box)
     { return boxLive(scl::WIN(box.get())) && box->checkState(); };
-    const auto first = [this](int action)
+    const auto first = [this, &drawn](int action)
     {
+        m_autoActedOn = drawn;
         performPlayerAction(action, false, true);
         clearAutoActionCheckboxes();
         return true;
     };
-    const auto second = [this](int action)
+    const auto second = [this, &drawn](int action)
     {
+        m_autoActedOn = drawn;
         performPlayerAction(action, true, true);
         return true;
     };

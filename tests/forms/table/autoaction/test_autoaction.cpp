@@ -125,7 +125,7 @@ TEST_F(AutoActionTest, TheSecondGroupMayConfirmAndKeepsTheBoxes)
     }
 }
 
-TEST_F(AutoActionTest, APlayAwaitingItsReplyIsNotSentAgain)
+TEST_F(AutoActionTest, AnAutomaticPlayIsSentOncePerState)
 {
     CRecordingTable& window = openCash();
     const struct
@@ -154,7 +154,17 @@ TEST_F(AutoActionTest, APlayAwaitingItsReplyIsNotSentAgain)
         m_host.m_services.m_pending.erase(pending);
         EXPECT_TRUE(window.performAutoAction());
         EXPECT_EQ(window.m_calls, std::vector<std::string>{c.expected});
+        // Answered, but the room's next state is not drawn yet: nothing is sent again.
+        EXPECT_TRUE(window.performAutoAction());
+        EXPECT_EQ(window.m_calls.size(), 1u);
     }
+    // The next state drawn, even with the same choice, plays it again.
+    const CClientGameState next = turnState({7});
+    window.setAutoPostBlinds(true);
+    window.m_calls.clear();
+    window.show(next, true);
+    EXPECT_TRUE(window.performAutoAction());
+    EXPECT_EQ(window.m_calls, std::vector<std::string>{"act 7 confirm auto"});
 }
 
 TEST_F(AutoActionTest, WaitForTheBigBlindPlaysOnlyWhileTheBoxShows)
@@ -169,6 +179,7 @@ TEST_F(AutoActionTest, WaitForTheBigBlindPlaysOnlyWhileTheBoxShows)
     EXPECT_EQ(window.m_calls, std::vector<std::string>{"act 14 confirm auto"});
     window.m_calls.clear();
     m_host.m_model.m_configFlags["WaitBBActionEnabled"] = false;
+    window.show(turnState({7, 14}), true);
     EXPECT_FALSE(window.performAutoAction());
 }
 
