@@ -11,6 +11,7 @@
 #include "gamestate/cclientgamestate.h"
 #include "scl/ui/itrackbar.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -103,6 +104,8 @@ private:
     std::unique_ptr<scl::IButton> m_btnShowChineseComb, m_btnHideChineseComb;
     gui::IPokerPanel* m_chineseCombinationsPanel = nullptr;
     std::unique_ptr<scl::ICheckBox> m_chkAutoConfirm;
+    // The drawn state an automatic action was sent for: later passes over it send nothing.
+    std::shared_ptr<const CClientGameStateBase> m_autoActedOn;
     gui::IPokerPanel* m_jackpotContainerPanel = nullptr;
 
 public:
@@ -129,6 +132,20 @@ public:
     bool canPostAnte() const;
     bool canBankUp() const;
     bool canStraddle() const;
+    // Chinese poker on the own turn: the sort boxes, the clear buttons at the own seat's rows and
+    // the sort toggle; hidden again with the action controls.
+    void showChineseTurnControls();
+    void hideChineseTurnControls();
+    std::array<scl::ICheckBox*, 3> sortCardsBoxes() const
+    {
+        return {m_chkSortCardsNone.get(), m_chkSortCardsSuit.get(), m_chkSortCardsValue.get()};
+    }
+    // Front, middle and back clear buttons, then the sort toggle.
+    std::array<scl::IButton*, 4> chineseTurnButtons() const
+    {
+        return {m_btnClearFront.get(), m_btnClearMiddle.get(), m_btnClearBack.get(),
+                m_btnToggleSortCards.get()};
+    }
     // Whether the pre-action boxes apply to the latest state now.
     bool autoActionBoxesApplicable() const;
     // The pre-action boxes' share of the box clicks; true when the box was one of them.

@@ -387,6 +387,13 @@ void CTableDialog::UpdateAutoActionCheckboxes()
 {
     if (!m_dataHelper || isChineseGame() || !controlLive(scl::WIN(m_chkCheckCall.get())))
         return;
+    // A tournament entry offered the prize share holds the pre-actions back.
+    if (m_dataHelper->isTournamentTable() && m_dataHelper->isPrizeSharingOffered() &&
+        controlLive(scl::WIN(m_chkSharePrize.get())))
+    {
+        showAutoActionBoxes(false);
+        return;
+    }
     const CClientGameState s = latestState();
     if (!autoActionBoxesApplicable())
     {

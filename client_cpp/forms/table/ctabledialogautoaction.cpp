@@ -404,6 +404,8 @@ void CTableDialog::updateSeatOptionControls()
     showBox(scl::WIN(m_chkMuck.get()), canMuck(), false);
     showBox(scl::WIN(m_chkRunItTwice.get()), canRunItTwice(), false);
     showBox(scl::WIN(m_chkAnte.get()), canPostAnte(), false);
+    if (isChineseGame() && m_dataHelper->isClientToAct())
+        showChineseTurnControls();
     const bool bankUp = canBankUp();
     showBox(scl::WIN(m_chkBankUp.get()), bankUp, false);
     showBox(scl::WIN(m_btnBankUpInfo.get()), bankUp, false);
@@ -485,19 +487,31 @@ bool CTableDialog::performAutoAction()
 {
     if (!m_dataHelper)
         return false;
+    // The state's decision is on its way or answered: another pass before the next state sends
+    // nothing again.
+    if (ITableWindowServices* services = this->services();
+        services != nullptr &&
+        services->hasPendingRequest(kBoxPlayExRequest, "tableId", m_tableInfo.m_tableId, "playerEntryIdx",
+                                    playerEntryIdx(), true))
+        return true;
+    const std::shared_ptr<const CClientGameStateBase> drawn = m_dataHelper->drawingStatePtr();
+    if (m_autoActedOn != nullptr && m_autoActedOn == drawn)
+        return true;
     const CClientGameState s = latestState();
     const std::set<int32_t>& allowed = s.m_availableActions;
     const auto can = [&allowed](int action) { return allowed.count(action) != 0; };
     const auto ticked = [](const std::unique_ptr<scl::ICheckBox>& box)
     { return boxLive(scl::WIN(box.get())) && box->checkState(); };
-    const auto first = [this](int action)
+    const auto first = [this, &drawn](int action)
     {
+        m_autoActedOn = drawn;
         performPlayerAction(action, false, true);
         clearAutoActionCheckboxes();
         return true;
     };
-    const auto second = [this](int action)
+    const auto second = [this, &drawn](int action)
     {
+        m_autoActedOn = drawn;
         performPlayerAction(action, true, true);
         return true;
     };
@@ -584,9 +598,43 @@ void CTableDialog::hideActionControls()
             container->hideAll();
     }
     if (isChineseGame())
-        for (scl::IButton* button : {m_btnClearFront.get(), m_btnClearMiddle.get(), m_btnClearBack.get()})
-            showBox(scl::WIN(button), false, false);
+        hideChineseTurnControls();
     showBox(scl::WIN(m_lblDrawHint.get()), false, false);
+}
+
+void CTableDialog::showChineseTurnControls()
+{
+    for (scl::ICheckBox* box :
+         {m_chkSortCardsNone.get(), m_chkSortCardsSuit.get(), m_chkSortCardsValue.get()})
+        showBox(scl::WIN(box), true, false);
+    // The clear buttons sit at the own seat's rows of the drawn table.
+    const CClientGameStateBase& s = drawingState();
+    const int scene = m_graphicsData ? m_graphicsData->mapSeatIndex(int(s.m_clientIdx)) : -1;
+    if (scene >= 0 && size_t(scene) < m_graphicsData->m_seats.size())
+    {
+        const gui::CSeatGraphicsData& seat = m_graphicsData->m_seats[size_t(scene)];
+        const std::pair<scl::IButton*, const scl::CPosition*> rows[] = {
+            {m_btnClearFront.get(), &seat.m_clearFrontButtonPos},
+            {m_btnClearMiddle.get(), &seat.m_clearMiddleButtonPos},
+            {m_btnClearBack.get(), &seat.m_clearBackButtonPos}};
+        for (const auto& [button, position] : rows)
+            if (scl::IControl* control = scl::CTRL(button); control != nullptr && boxLive(scl::WIN(button)))
+            {
+                control->setPosition(*position);
+                showBox(scl::WIN(button), true, false);
+            }
+    }
+    showBox(scl::WIN(m_btnToggleSortCards.get()), true, false);
+}
+
+void CTableDialog::hideChineseTurnControls()
+{
+    for (scl::ICheckBox* box :
+         {m_chkSortCardsNone.get(), m_chkSortCardsSuit.get(), m_chkSortCardsValue.get()})
+        showBox(scl::WIN(box), false, false);
+    for (scl::IButton* button :
+         {m_btnClearFront.get(), m_btnClearMiddle.get(), m_btnClearBack.get(), m_btnToggleSortCards.get()})
+        showBox(scl::WIN(button), false, false);
 }
 
 // --- the seat's automatic top-up -----------------------------------------------------------------

@@ -3,6 +3,7 @@
 // and the bet-size controls' wheel and remembered amount.
 #include "autoactionfixture.h"
 
+#include "cdm/stores/ctournamententrystatus.h"
 #include "config/valueconverters.h"
 #include "forms/table/ctablestakecontrolscontainer.h"
 #include "forms/table/ctablestakecontrolspanel.h"
@@ -392,6 +393,35 @@ TEST_F(ActionControlsTest, TheBoxesStayHiddenWhileTheyDoNotApply)
     EXPECT_TRUE(window.autoActionBoxesApplicable());
     m_host.m_services.m_pending.insert("307 " + std::to_string(kTableId) + " 0");
     EXPECT_FALSE(window.autoActionBoxesApplicable()) << "a play awaits its reply";
+}
+
+TEST_F(ActionControlsTest, AnOfferedPrizeShareHoldsThePreActionBoxesBackAtATournament)
+{
+    constexpr uint32_t kTournament = 7;
+    CRecordingTable& window = open(m_host.tournamentTable(kTournament, 6));
+    ASSERT_TRUE(window.controlAt("/chk-share-prize") != nullptr &&
+                window.controlAt("/chk-share-prize")->isWindow());
+    const struct
+    {
+        const char* name;
+        bool offered;
+        bool boxes;
+    } rows[] = {
+        {"no share offered", false, true},
+        {"a share offered", true, false},
+        {"the offer gone again", false, true},
+    };
+    for (const auto& r : rows)
+    {
+        SCOPED_TRACE(r.name);
+        Poker::cdm::CTournamentEntryStatus status;
+        status.sharedPrizeAvaliable = r.offered;
+        m_host.m_model.m_tournaments.setEntryStatus(kTournament, 0, status);
+        window.show(handState());
+        window.UpdateAutoActionCheckboxes();
+        EXPECT_EQ(window.shown("/chkcheckcall"), r.boxes);
+        EXPECT_EQ(window.shown("/chkcheckcallany"), r.boxes);
+    }
 }
 
 // --- the bet-size controls ------------------------------------------------------------------------

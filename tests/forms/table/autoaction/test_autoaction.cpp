@@ -3,6 +3,10 @@
 #include "autoactionfixture.h"
 
 #include "gui/table/cgamedatahelper.h"
+#include "gui/table/cseatgraphicsdata.h"
+#include "gui/table/ctablegraphicsdatabase.h"
+#include "scl/ui/ibutton.h"
+#include "scl/ui/icontrol.h"
 
 #include <QApplication>
 #include <QTest>
@@ -121,6 +125,48 @@ TEST_F(AutoActionTest, TheSecondGroupMayConfirmAndKeepsTheBoxes)
     }
 }
 
+TEST_F(AutoActionTest, AnAutomaticPlayIsSentOncePerState)
+{
+    CRecordingTable& window = openCash();
+    const struct
+    {
+        const char* name;
+        bool autoBlinds;
+        const char* box;
+        std::set<int32_t> allowed;
+        const char* expected;
+    } cases[] = {
+        {"posting the big blind", true, nullptr, {7}, "act 7 confirm auto"},
+        {"a ticked check box", false, "/chkcheckfold", {1, 2, 8}, "act 2 auto"},
+    };
+    const std::string pending = "307 " + std::to_string(kTableId) + " 0";
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        window.m_calls.clear();
+        window.setAutoPostBlinds(c.autoBlinds);
+        if (c.box != nullptr)
+            window.tick(c.box);
+        window.show(turnState(c.allowed), true);
+        m_host.m_services.m_pending.insert(pending);
+        EXPECT_TRUE(window.performAutoAction()) << "the decision counts as made";
+        EXPECT_TRUE(window.m_calls.empty());
+        m_host.m_services.m_pending.erase(pending);
+        EXPECT_TRUE(window.performAutoAction());
+        EXPECT_EQ(window.m_calls, std::vector<std::string>{c.expected});
+        // Answered, but the room's next state is not drawn yet: nothing is sent again.
+        EXPECT_TRUE(window.performAutoAction());
+        EXPECT_EQ(window.m_calls.size(), 1u);
+    }
+    // The next state drawn, even with the same choice, plays it again.
+    const CClientGameState next = turnState({7});
+    window.setAutoPostBlinds(true);
+    window.m_calls.clear();
+    window.show(next, true);
+    EXPECT_TRUE(window.performAutoAction());
+    EXPECT_EQ(window.m_calls, std::vector<std::string>{"act 7 confirm auto"});
+}
+
 TEST_F(AutoActionTest, WaitForTheBigBlindPlaysOnlyWhileTheBoxShows)
 {
     CRecordingTable& window = openCash();
@@ -133,6 +179,7 @@ TEST_F(AutoActionTest, WaitForTheBigBlindPlaysOnlyWhileTheBoxShows)
     EXPECT_EQ(window.m_calls, std::vector<std::string>{"act 14 confirm auto"});
     window.m_calls.clear();
     m_host.m_model.m_configFlags["WaitBBActionEnabled"] = false;
+    window.show(turnState({7, 14}), true);
     EXPECT_FALSE(window.performAutoAction());
 }
 
@@ -150,6 +197,92 @@ TEST_F(AutoActionTest, AtAFastFoldTableFoldIsNeverPreSelectedButTheAnteStillPost
     window.show(turnState({1, 4, 27}), true);
     EXPECT_TRUE(window.performAutoAction());
     EXPECT_EQ(window.m_calls, std::vector<std::string>{"act 4 auto"});
+}
+
+// A Chinese-poker window whose skin lacks the turn controls: they are made on the window.
+class CChineseTable : public CRecordingTable
+{
+public:
+    using CRecordingTable::CRecordingTable;
+
+    void makeTurnControls()
+    {
+        const Poker::scl::CFont font;
+        int id = 11699;
+        for (Poker::scl::ICheckBox* box : sortCardsBoxes())
+        {
+            box->create(this, Poker::scl::CPosition(10, 10, 40, 16), "sort", font, 0, id++);
+            Poker::scl::WIN(box)->showWindow(false);
+        }
+        for (Poker::scl::IButton* button : chineseTurnButtons())
+        {
+            button->create(this, Poker::scl::CPosition(10, 10, 24, 18), "x", font, 0, id++);
+            Poker::scl::WIN(button)->showWindow(false);
+        }
+    }
+    std::vector<Poker::scl::IWindow*> sortControls() const
+    {
+        const auto boxes = sortCardsBoxes();
+        return {Poker::scl::WIN(boxes[0]), Poker::scl::WIN(boxes[1]), Poker::scl::WIN(boxes[2]),
+                Poker::scl::WIN(chineseTurnButtons()[3])};
+    }
+    std::vector<Poker::scl::IButton*> clearButtons() const
+    {
+        const auto buttons = chineseTurnButtons();
+        return {buttons[0], buttons[1], buttons[2]};
+    }
+};
+
+TEST_F(AutoActionTest, AChineseTurnShowsTheSortControlsAndTheClearButtonsAtTheOwnRows)
+{
+    CChineseTable* window = m_host.openAs<CChineseTable>(m_host.cashTable(6, 'F', 'U'));
+    ASSERT_NE(window, nullptr);
+    window->makeTurnControls();
+    const auto shownNow = [](Poker::scl::IWindow* w) { return w->isWindow() && !w->isHidden(); };
+
+    // Another seat's turn: nothing of the turn shows.
+    CClientGameState s = handState('F');
+    window->show(s);
+    window->updateSeatOptionControls();
+    for (Poker::scl::IWindow* w : window->sortControls())
+        EXPECT_FALSE(shownNow(w));
+
+    // The own turn: the sort controls show, each clear button at its row of the own seat (the
+    // own seat drawn at another place than its index).
+    Poker::gui::CTableGraphicsDataBase& graphics = *window->graphicsData();
+    s.m_clientIdx = 2;
+    s.m_activeIdx = 2;
+    s.m_seats[2].m_playerId = s.m_seats[0].m_playerId;
+    s.m_seats[0].m_playerId = 777;
+    s.m_availableActions = {21};
+    const Poker::scl::CPosition rows[] = {Poker::scl::CPosition(300, 100, 24, 18),
+                                          Poker::scl::CPosition(300, 130, 24, 18),
+                                          Poker::scl::CPosition(300, 160, 24, 18)};
+    window->show(s, true);
+    for (Poker::gui::CSeatGraphicsData& seat : graphics.m_seats)
+        seat.m_clearFrontButtonPos = seat.m_clearMiddleButtonPos = seat.m_clearBackButtonPos =
+            Poker::scl::CPosition(1, 1, 24, 18);
+    Poker::gui::CSeatGraphicsData& own = graphics.m_seats[size_t(graphics.mapSeatIndex(2))];
+    own.m_clearFrontButtonPos = rows[0];
+    own.m_clearMiddleButtonPos = rows[1];
+    own.m_clearBackButtonPos = rows[2];
+    window->updateSeatOptionControls();
+    for (Poker::scl::IWindow* w : window->sortControls())
+        EXPECT_TRUE(shownNow(w));
+    for (size_t i = 0; i < 3; ++i)
+    {
+        Poker::scl::IButton* button = window->clearButtons()[i];
+        EXPECT_TRUE(shownNow(Poker::scl::WIN(button))) << i;
+        EXPECT_EQ(Poker::scl::CTRL(button)->originalPosition(), rows[i]) << i;
+        EXPECT_EQ(Poker::scl::WIN(button)->windowRect().top(), rows[i].top()) << i;
+    }
+
+    // Hiding the action controls hides them all again.
+    window->hideActionControls();
+    for (Poker::scl::IWindow* w : window->sortControls())
+        EXPECT_FALSE(shownNow(w));
+    for (Poker::scl::IButton* button : window->clearButtons())
+        EXPECT_FALSE(shownNow(Poker::scl::WIN(button)));
 }
 
 // --- the option boxes' rules ---------------------------------------------------------------------
