@@ -61,6 +61,17 @@ public:
     // The current game when its last state is finished, else the entry's game before it (0: none).
     uint32_t replayGameId() const;
 
+    // --- the Chinese-poker combinations panel ---
+    bool gameButtonClicked(scl::IButton* button) override;
+    // Shows or hides the combinations panel (nothing without one); the controls follow at once.
+    void showChineseCombinations(bool show);
+    // A visible combinations panel recomputes its combinations from the cards left to place.
+    void updateChineseCombinationsPanel();
+    void dropDraggedCard(bool cancel, const scl::CPoint& point) override;
+    void onDrawingGameStateChanged(bool redraw) override;
+    scl::IButton* showChineseCombinationsButton() const { return m_btnShowChineseComb.get(); }
+    scl::IButton* hideChineseCombinationsButton() const { return m_btnHideChineseComb.get(); }
+
     // --- the chat (the expand-chat button's panel from the table-window factory) ---
     void expandChatButtonClicked(bool prepareOnly) override;
     void setDisableDealerChatMessages(bool value) override;
@@ -81,6 +92,8 @@ private:
                    unsigned flags = 64);
     void loadJackpot();
     void loadChineseControls();
+    // The Chinese share of EnableControls: the combinations buttons follow the panel.
+    void enableChineseControls();
     void loadStakeControls();
     // Closes the panels but those the keep rule names (formResized also keeps the slot machine).
     void closePanelsOnResize(bool finished);

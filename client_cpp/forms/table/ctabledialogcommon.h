@@ -215,6 +215,8 @@ public:
     virtual void takeRandomSeat(int attempt);
     void checkBoxStateChanged(scl::ICheckBox* box) override;
     virtual bool gameCheckBoxClicked(scl::ICheckBox* box) = 0;
+    // The game's own buttons, after the common ones; true when the button was one of them.
+    virtual bool gameButtonClicked(scl::IButton* /*button*/) { return false; }
     virtual void optionMenuItemClicked(int commandId);
     void richEditTextChanged(scl::IRichEdit* sender) override;
     virtual void transferMenuItemClicked(uint64_t /*seat*/) {}
