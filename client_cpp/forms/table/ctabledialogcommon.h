@@ -6,8 +6,8 @@
 // windows supply their game-specific behaviour. Abstract; GUI thread only.
 
 #include "forms/table/ctablebuyinrange.h"
-#include "forms/table/itableroadservices.h"
 #include "forms/table/itablecontrolsservices.h"
+#include "forms/table/itableroadservices.h"
 #include "forms/table/itablewindowservices.h"
 
 #include "cdm/stores/ccurrencies.h"
