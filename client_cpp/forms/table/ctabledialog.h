@@ -72,6 +72,15 @@ public:
     scl::IButton* showChineseCombinationsButton() const { return m_btnShowChineseComb.get(); }
     scl::IButton* hideChineseCombinationsButton() const { return m_btnHideChineseComb.get(); }
 
+    // --- the gold hand ---
+    // Opens the gold-hand page with the scenario, in place of one already open.
+    void showGoldHandPanel(const lum::base::CStringUtf8& text);
+    // "Winner|...|amount": a box naming the winner and the amount, unless the page is open.
+    void showGoldHandWonMessage(const lum::base::CStringUtf8& text);
+    bool hasGoldHandPanel() const;
+    void destroyGoldHandPanels();
+    void onNTCustomTextMessage(const cdm::CNotification* notification) override;
+
     // --- the chat (the expand-chat button's panel from the table-window factory) ---
     void expandChatButtonClicked(bool prepareOnly) override;
     void setDisableDealerChatMessages(bool value) override;

@@ -117,6 +117,14 @@ void CTableDialog::dropDraggedCard(bool cancel, const scl::CPoint& point)
 void CTableDialog::onDrawingGameStateChanged(bool redraw)
 {
     CTableDialogCommon::onDrawingGameStateChanged(redraw);
+    // The gold-hand page plays while the table pauses for it.
+    if (m_dataHelper && drawingState().m_tablePauseType == 'N')
+        for (gui::IPokerPanel* panel : m_panels)
+            if (panelKind(panel) == ETablePanelKind::goldHand)
+            {
+                panel->ClosePanel(0);
+                break;
+            }
     updateChineseCombinationsPanel();
 }
 
