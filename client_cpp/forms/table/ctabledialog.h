@@ -80,6 +80,7 @@ public:
     bool hasGoldHandPanel() const;
     void destroyGoldHandPanels();
     void onNTCustomTextMessage(const cdm::CNotification* notification) override;
+    void onNTJackpotAwarded(const cdm::CNotification* notification) override;
 
     // --- the chat (the expand-chat button's panel from the table-window factory) ---
     void expandChatButtonClicked(bool prepareOnly) override;

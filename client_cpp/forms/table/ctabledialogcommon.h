@@ -232,6 +232,8 @@ public:
     virtual void sceneMousePressed(const scl::CPoint& /*point*/) {}
     virtual void onNTPlayerSeated(const cdm::CNotification* notification);
     virtual void onNTCustomTextMessage(const cdm::CNotification* notification);
+    // A jackpot won at this table (the poker window tells it in a box).
+    virtual void onNTJackpotAwarded(const cdm::CNotification* /*notification*/) {}
 
     // --- overrides of the bases ---
     void formResized(const scl::CSize& oldSize, const scl::CSize& newSize) override;

@@ -1,5 +1,6 @@
-// The poker window's gold hand: the server's scenario opens the gold-hand page over the table, and
-// the win text is shown in a box unless the page tells it itself.
+// The poker window's prize messages: the server's gold-hand scenario opens the gold-hand page over
+// the table, its win text is shown in a box unless the page tells it itself; a jackpot won at the
+// table is told in a box.
 #include "forms/table/cgoldhandtablepanel.h"
 #include "forms/table/ctabledialog.h"
 
@@ -113,6 +114,12 @@ void CTableDialog::onNTCustomTextMessage(const cdm::CNotification* notification)
     default:
         CTableDialogCommon::onNTCustomTextMessage(notification);
     }
+}
+
+void CTableDialog::onNTJackpotAwarded(const cdm::CNotification* notification)
+{
+    showInformation(notification->getTag(), getText("dlg.table.jackpot-awarded-caption"),
+                    scl::IForm::emptyCallback);
 }
 
 } // namespace Poker::forms

@@ -284,4 +284,18 @@ TEST_F(GoldHandPanelTest, TheTableGoingOnWithoutPauseClosesThePage)
     EXPECT_TRUE(panel == nullptr || panel->isClosing());
 }
 
+// A jackpot won at this table is told in a box; one of another table is not this window's.
+TEST_F(GoldHandPanelTest, AJackpotWonAtTheTableIsToldInABox)
+{
+    for (const uint32_t table : {kTableId + 1, kTableId})
+    {
+        Poker::cdm::CNotification n(Poker::cdm::CNotification::ntJackpotAwarded);
+        n.setObjectId(table);
+        n.setTag("Bot1 wins the bad beat jackpot");
+        m_window->handleNotification(&n);
+    }
+    QTRY_COMPARE(m_host.m_boxes.count(), 1);
+    EXPECT_EQ(m_host.m_boxes.texts().front().toStdString(), "Bot1 wins the bad beat jackpot");
+}
+
 } // namespace
