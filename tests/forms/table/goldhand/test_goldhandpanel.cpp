@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace
 {
 
@@ -212,6 +214,10 @@ TEST_F(GoldHandPanelTest, TheTablesScenarioOpensOnePageWhichASkinLoadRenews)
     ASSERT_NE(windowPanel(*m_window), nullptr);
     EXPECT_EQ(windowPanel(*m_window)->scenario(), "first");
     EXPECT_TRUE(windowPanel(*m_window)->isWindow());
+    // The page fills the panel.
+    const Poker::scl::CPosition page = Poker::scl::WIN(windowPanel(*m_window)->banner())->windowRect();
+    EXPECT_EQ(std::vector<int>({page.left(), page.top(), page.width, page.height}),
+              std::vector<int>({0, 0, 480, 360}));
     const int pages = int(m_views.views.size());
 
     customText(*m_window, 1601, kTableId, "second");
