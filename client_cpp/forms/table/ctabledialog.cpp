@@ -84,7 +84,7 @@ CTableDialog::~CTableDialog()
         // A window released without closing its form still owns its combinations panel.
         gui::IPokerDialog::destroyPanel(m_chineseCombinationsPanel);
         gui::IPokerDialog::destroyPanel(m_tableChat);
-        destroyGoldHandPanels();
+        releaseGoldHandPanel();
         m_stakeControlsPanel.reset();
     }
     catch (...)

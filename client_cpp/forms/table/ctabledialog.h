@@ -11,6 +11,9 @@
 #include "gamestate/cclientgamestate.h"
 #include "scl/ui/itrackbar.h"
 
+#include <QObject>
+#include <QPointer>
+
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -79,6 +82,8 @@ public:
     void showGoldHandWonMessage(const lum::base::CStringUtf8& text);
     bool hasGoldHandPanel() const;
     void destroyGoldHandPanels();
+    // The window going without closing its form: the open gold-hand panel goes with it.
+    void releaseGoldHandPanel();
     void onNTCustomTextMessage(const cdm::CNotification* notification) override;
     void onNTJackpotAwarded(const cdm::CNotification* notification) override;
 
@@ -127,6 +132,8 @@ private:
     gui::IPokerPanel* m_chineseCombinationsPanel = nullptr;
     std::unique_ptr<scl::ICheckBox> m_chkAutoConfirm;
     gui::IPokerPanel* m_jackpotContainerPanel = nullptr;
+    gui::IPokerPanel* m_goldHandPanel = nullptr;
+    QPointer<QObject> m_goldHandWidget;
 
 public:
     // --- pre-action boxes and action controls ---

@@ -77,7 +77,20 @@ void CTableDialog::showGoldHandPanel(const CStringUtf8& text)
         return;
     }
     m_panels.push_back(panel);
+    m_goldHandPanel = panel;
+    m_goldHandWidget = panel->qObject();
     panel->PanelShown();
+}
+
+void CTableDialog::releaseGoldHandPanel()
+{
+    // A panel that closed has deleted itself with its widget.
+    gui::IPokerPanel* panel = m_goldHandPanel;
+    m_goldHandPanel = nullptr;
+    if (panel == nullptr || m_goldHandWidget.isNull())
+        return;
+    m_panels.remove(panel);
+    gui::IPokerDialog::destroyPanel(panel);
 }
 
 void CTableDialog::showGoldHandWonMessage(const CStringUtf8& text)
