@@ -1,6 +1,7 @@
 // The poker table window: construction, its controls and panels at every skin load, closing and
 // resizing.
 #include "forms/table/ctabledialog.h"
+#include "forms/table/cgoldhandtablepanel.h"
 #include "forms/table/tablecontrols.h"
 
 #include "gui/base/cresloader.h"
@@ -83,6 +84,7 @@ CTableDialog::~CTableDialog()
         // A window released without closing its form still owns its combinations panel.
         gui::IPokerDialog::destroyPanel(m_chineseCombinationsPanel);
         gui::IPokerDialog::destroyPanel(m_tableChat);
+        releaseGoldHandPanel();
         m_stakeControlsPanel.reset();
     }
     catch (...)
@@ -447,7 +449,14 @@ void CTableDialog::loadStakeControls()
 bool CTableDialog::reloadPanel(gui::IPokerPanel* panel)
 {
     const ETablePanelKind kind = panelKind(panel);
-    if (kind == ETablePanelKind::goldHand || kind == ETablePanelKind::insuranceMini)
+    if (kind == ETablePanelKind::goldHand)
+    {
+        // A new page with the same scenario, in the new skin.
+        if (auto* goldHand = dynamic_cast<CGoldHandTablePanel*>(panel))
+            showGoldHandPanel(CStringUtf8(goldHand->scenario()));
+        return true;
+    }
+    if (kind == ETablePanelKind::insuranceMini)
         return true;
     return CTableDialogCommon::reloadPanel(panel);
 }

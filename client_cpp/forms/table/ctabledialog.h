@@ -11,6 +11,9 @@
 #include "gamestate/cclientgamestate.h"
 #include "scl/ui/itrackbar.h"
 
+#include <QObject>
+#include <QPointer>
+
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -62,6 +65,29 @@ public:
     // The current game when its last state is finished, else the entry's game before it (0: none).
     uint32_t replayGameId() const;
 
+    // --- the Chinese-poker combinations panel ---
+    bool gameButtonClicked(scl::IButton* button) override;
+    // Shows or hides the combinations panel (nothing without one); the controls follow at once.
+    void showChineseCombinations(bool show);
+    // A visible combinations panel recomputes its combinations from the cards left to place.
+    void updateChineseCombinationsPanel();
+    void dropDraggedCard(bool cancel, const scl::CPoint& point) override;
+    void onDrawingGameStateChanged(bool redraw) override;
+    scl::IButton* showChineseCombinationsButton() const { return m_btnShowChineseComb.get(); }
+    scl::IButton* hideChineseCombinationsButton() const { return m_btnHideChineseComb.get(); }
+
+    // --- the gold hand ---
+    // Opens the gold-hand page with the scenario, in place of one already open.
+    void showGoldHandPanel(const lum::base::CStringUtf8& text);
+    // "Winner|...|amount": a box naming the winner and the amount, unless the page is open.
+    void showGoldHandWonMessage(const lum::base::CStringUtf8& text);
+    bool hasGoldHandPanel() const;
+    void destroyGoldHandPanels();
+    // The window going without closing its form: the open gold-hand panel goes with it.
+    void releaseGoldHandPanel();
+    void onNTCustomTextMessage(const cdm::CNotification* notification) override;
+    void onNTJackpotAwarded(const cdm::CNotification* notification) override;
+
     // --- the chat (the expand-chat button's panel from the table-window factory) ---
     void expandChatButtonClicked(bool prepareOnly) override;
     void setDisableDealerChatMessages(bool value) override;
@@ -82,6 +108,8 @@ private:
                    unsigned flags = 64);
     void loadJackpot();
     void loadChineseControls();
+    // The Chinese share of EnableControls: the combinations buttons follow the panel.
+    void enableChineseControls();
     void loadStakeControls();
     // Closes the panels but those the keep rule names (formResized also keeps the slot machine).
     void closePanelsOnResize(bool finished);
@@ -107,6 +135,8 @@ private:
     // The drawn state an automatic action was sent for: later passes over it send nothing.
     std::shared_ptr<const CClientGameStateBase> m_autoActedOn;
     gui::IPokerPanel* m_jackpotContainerPanel = nullptr;
+    gui::IPokerPanel* m_goldHandPanel = nullptr;
+    QPointer<QObject> m_goldHandWidget;
 
 public:
     // --- pre-action boxes and action controls ---

@@ -150,6 +150,7 @@ void CTableDialog::InitDialog()
 void CTableDialog::EnableControls()
 {
     CTableDialogCommon::EnableControls();
+    enableChineseControls();
     if (boxLive(scl::WIN(m_chkStraddle.get())) && m_chkStraddle->checkState() != values().autoStraddle)
         m_chkStraddle->setCheckState(values().autoStraddle, false);
 }

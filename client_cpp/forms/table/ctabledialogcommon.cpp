@@ -761,7 +761,8 @@ void CTableDialogCommon::buttonClicked(scl::IButton* button)
         confirmDoubleRebuy();
         return;
     default:
-        gui::CTableDialogBase::buttonClicked(button);
+        if (!gameButtonClicked(button))
+            gui::CTableDialogBase::buttonClicked(button);
     }
 }
 

@@ -216,6 +216,8 @@ public:
     virtual void takeRandomSeat(int attempt);
     void checkBoxStateChanged(scl::ICheckBox* box) override;
     virtual bool gameCheckBoxClicked(scl::ICheckBox* box) = 0;
+    // The game's own buttons, after the common ones; true when the button was one of them.
+    virtual bool gameButtonClicked(scl::IButton* /*button*/) { return false; }
     virtual void optionMenuItemClicked(int commandId);
     void richEditTextChanged(scl::IRichEdit* sender) override;
     virtual void transferMenuItemClicked(uint64_t /*seat*/) {}
@@ -231,6 +233,8 @@ public:
     virtual void sceneMousePressed(const scl::CPoint& /*point*/) {}
     virtual void onNTPlayerSeated(const cdm::CNotification* notification);
     virtual void onNTCustomTextMessage(const cdm::CNotification* notification);
+    // A jackpot won at this table (the poker window tells it in a box).
+    virtual void onNTJackpotAwarded(const cdm::CNotification* /*notification*/) {}
 
     // --- overrides of the bases ---
     void formResized(const scl::CSize& oldSize, const scl::CSize& newSize) override;

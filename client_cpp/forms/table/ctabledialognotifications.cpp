@@ -146,6 +146,10 @@ void CTableDialogCommon::dispatchNotification(const cdm::CNotification* n)
     case N::ntCustomTextMessage:
         onNTCustomTextMessage(n);
         break;
+    case N::ntJackpotAwarded:
+        if (objectId == tableId)
+            onNTJackpotAwarded(n);
+        break;
     case N::ntLobbyChatUnreadReset:
         updateUnreadChatCounters();
         break;

@@ -5,15 +5,22 @@
 #include "recordingbannerview.h"
 #include "timerdriver.h"
 
+#include "cdm/cnotification.h"
 #include "forms/table/cgoldhandtablepanel.h"
+#include "forms/table/ctabledialog.h"
+#include "gamestate/cclientgamestate.h"
 #include "gui/base/cresloader.h"
+#include "gui/table/cgamedatahelper.h"
 #include "scl/base/qtcustomtimer.h"
 #include "scl/base/scltimer.h"
+#include "utils/pokerformatter.h"
 
 #include <QCoreApplication>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace
 {
@@ -170,6 +177,131 @@ TEST_F(GoldHandPanelTest, TheOnCloseCommandClosesThePanel)
     CGoldHandTablePanel& panel = open("scenario");
     EXPECT_TRUE(panel.webViewCustomCommandIssued(panel.banner(), "on-close"));
     EXPECT_TRUE(panel.isClosing());
+}
+
+// The window's gold-hand page: the panel the window keeps among its panels (null: none).
+CGoldHandTablePanel* windowPanel(Poker::forms::CTableDialog& window)
+{
+    CGoldHandTablePanel* found = nullptr;
+    int count = 0;
+    for (Poker::gui::IPokerPanel* panel : window.panels())
+        if (auto* goldHand = dynamic_cast<CGoldHandTablePanel*>(panel))
+        {
+            found = goldHand;
+            ++count;
+        }
+    EXPECT_LE(count, 1);
+    return found;
+}
+
+void customText(Poker::forms::CTableDialog& window, int type, uint32_t objectId, const char* text)
+{
+    Poker::cdm::CNotification n(Poker::cdm::CNotification::ntCustomTextMessage);
+    n.setObjectId(objectId);
+    n.setIntParam(type);
+    n.setTag(text);
+    window.onNTCustomTextMessage(&n);
+}
+
+constexpr uint32_t kTableId = kavtest::CTableHost::kTableId;
+
+TEST_F(GoldHandPanelTest, TheTablesScenarioOpensOnePageWhichASkinLoadRenews)
+{
+    customText(*m_window, 1601, kTableId + 1, "elsewhere");
+    EXPECT_EQ(windowPanel(*m_window), nullptr);
+
+    customText(*m_window, 1601, kTableId, " first ");
+    ASSERT_NE(windowPanel(*m_window), nullptr);
+    EXPECT_EQ(windowPanel(*m_window)->scenario(), "first");
+    EXPECT_TRUE(windowPanel(*m_window)->isWindow());
+    // The page fills the panel.
+    const Poker::scl::CPosition page = Poker::scl::WIN(windowPanel(*m_window)->banner())->windowRect();
+    EXPECT_EQ(std::vector<int>({page.left(), page.top(), page.width, page.height}),
+              std::vector<int>({0, 0, 480, 360}));
+    const int pages = int(m_views.views.size());
+
+    customText(*m_window, 1601, kTableId, "second");
+    ASSERT_NE(windowPanel(*m_window), nullptr);
+    EXPECT_EQ(windowPanel(*m_window)->scenario(), "second");
+    EXPECT_EQ(int(m_views.views.size()), pages + 1);
+
+    m_window->ReloadSkin(true);
+    ASSERT_NE(windowPanel(*m_window), nullptr);
+    EXPECT_EQ(windowPanel(*m_window)->scenario(), "second");
+    EXPECT_TRUE(windowPanel(*m_window)->isWindow());
+}
+
+TEST_F(GoldHandPanelTest, TheWinTextIsABoxUnlessThePageTellsIt)
+{
+    const std::string amount = Poker::utils::formatFunds(250, 'R', true, true, false).c_str();
+    const struct
+    {
+        uint32_t objectId;
+        const char* text;
+        std::string box; // empty: no box
+    } cases[] = {
+        {0, "AB|CD|250", "ABCD won the gold hand: " + amount},
+        {kTableId, "Ann|250", "Ann won the gold hand: " + amount},
+        {kTableId + 1, "Ann|250", ""},
+        {kTableId, "no amount", ""},
+        {kTableId, "Ann|lots", ""},
+        {kTableId, "Ann|0", ""},
+    };
+    for (const auto& c : cases)
+    {
+        m_host.m_boxes.clear();
+        customText(*m_window, 1610, c.objectId, c.text);
+        if (!c.box.empty())
+        {
+            QTRY_COMPARE(m_host.m_boxes.count(), 1);
+            EXPECT_EQ(m_host.m_boxes.texts().front().toStdString(), c.box);
+        }
+        else
+        {
+            QCoreApplication::processEvents();
+            EXPECT_EQ(m_host.m_boxes.count(), 0) << c.text;
+        }
+    }
+    customText(*m_window, 1601, kTableId, "scenario");
+    m_host.m_boxes.clear();
+    customText(*m_window, 1610, kTableId, "Ann|250");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m_host.m_boxes.count(), 0) << "the open page tells the win itself";
+}
+
+TEST_F(GoldHandPanelTest, TheTableGoingOnWithoutPauseClosesThePage)
+{
+    auto* helper = dynamic_cast<Poker::gui::CGameDataHelper*>(m_window->dataHelper());
+    ASSERT_NE(helper, nullptr);
+    customText(*m_window, 1601, kTableId, "scenario");
+    ASSERT_NE(windowPanel(*m_window), nullptr);
+    auto state = std::make_shared<Poker::CClientGameState>(helper->drawingState());
+    state->m_tablePauseType = 'b';
+    helper->setDrawingState(state);
+    m_window->onDrawingGameStateChanged(false);
+    ASSERT_NE(windowPanel(*m_window), nullptr);
+    EXPECT_FALSE(windowPanel(*m_window)->isClosing());
+
+    state = std::make_shared<Poker::CClientGameState>(helper->drawingState());
+    state->m_tablePauseType = 'N';
+    helper->setDrawingState(state);
+    m_window->onDrawingGameStateChanged(false);
+    CGoldHandTablePanel* panel = windowPanel(*m_window);
+    EXPECT_TRUE(panel == nullptr || panel->isClosing());
+}
+
+// A jackpot won at this table is told in a box; one of another table is not this window's.
+TEST_F(GoldHandPanelTest, AJackpotWonAtTheTableIsToldInABox)
+{
+    for (const uint32_t table : {kTableId + 1, kTableId})
+    {
+        Poker::cdm::CNotification n(Poker::cdm::CNotification::ntJackpotAwarded);
+        n.setObjectId(table);
+        n.setTag("Bot1 wins the bad beat jackpot");
+        m_window->handleNotification(&n);
+    }
+    QTRY_COMPARE(m_host.m_boxes.count(), 1);
+    EXPECT_EQ(m_host.m_boxes.texts().front().toStdString(), "Bot1 wins the bad beat jackpot");
 }
 
 } // namespace

@@ -157,3 +157,79 @@ TEST_F(ChineseCombinationsTest, ASkinLoadWhileCardsWaitShowsTheNewPanelAtOnce)
 }
 
 } // namespace replaytest
+
+namespace replaytest
+{
+
+namespace
+{
+
+bool shown(Poker::scl::IButton* button)
+{
+    Poker::scl::IWindow* window = Poker::scl::WIN(button);
+    return window != nullptr && window->isWindow() && !window->isHidden();
+}
+
+bool open(const CTableChineseCombinationsPanel& panel)
+{
+    return panel.isWindow() && !panel.isHidden() && !panel.isClosing();
+}
+
+} // namespace
+
+// The window's show and hide buttons open and close the panel and trade places with each other.
+TEST_F(ChineseCombinationsTest, TheWindowsShowAndHideButtonsFollowThePanel)
+{
+    m_graphics->m_unplacedCards = {card(12, 0), card(12, 1), card(3, 0)};
+    m_window->enableControlsNow();
+    ASSERT_FALSE(open(*panel()));
+    EXPECT_TRUE(shown(m_window->showChineseCombinationsButton()));
+    EXPECT_FALSE(shown(m_window->hideChineseCombinationsButton()));
+
+    m_window->buttonClicked(m_window->showChineseCombinationsButton());
+    EXPECT_TRUE(open(*panel()));
+    EXPECT_EQ(panel()->found().count(1), 1u) << "the pair is offered at once";
+    EXPECT_FALSE(shown(m_window->showChineseCombinationsButton()));
+    EXPECT_TRUE(shown(m_window->hideChineseCombinationsButton()));
+
+    m_window->buttonClicked(m_window->hideChineseCombinationsButton());
+    EXPECT_FALSE(open(*panel()));
+    EXPECT_TRUE(shown(m_window->showChineseCombinationsButton()));
+    EXPECT_FALSE(shown(m_window->hideChineseCombinationsButton()));
+}
+
+// With nothing to place the show button stays away; without a panel the buttons do nothing.
+TEST_F(ChineseCombinationsTest, NoCardsToPlaceLeavesTheShowButtonHidden)
+{
+    m_graphics->m_unplacedCards.clear();
+    m_window->enableControlsNow();
+    EXPECT_FALSE(shown(m_window->showChineseCombinationsButton()));
+    EXPECT_FALSE(shown(m_window->hideChineseCombinationsButton()));
+}
+
+// An open panel follows the cards left to place: after a move its kinds are those of the cards
+// still in the hand, and with nothing left it closes.
+TEST_F(ChineseCombinationsTest, AnOpenPanelFollowsTheCardsAfterAMove)
+{
+    m_graphics->m_unplacedCards = {card(12, 0), card(12, 1), card(3, 0), card(3, 1)};
+    m_window->showChineseCombinations(true);
+    ASSERT_TRUE(open(*panel()));
+    ASSERT_EQ(panel()->found().count(2), 1u) << "two pairs";
+
+    m_graphics->m_unplacedCards = {card(12, 0), card(3, 0), card(3, 1)};
+    m_window->dropDraggedCard(true, Poker::scl::CPoint(-1, -1));
+    EXPECT_EQ(panel()->found().count(2), 0u);
+    EXPECT_EQ(panel()->found().count(1), 1u);
+    EXPECT_FALSE(enabled(*panel(), 2));
+
+    m_graphics->m_unplacedCards = {card(9, 2), card(9, 3)};
+    m_window->onDrawingGameStateChanged(false);
+    EXPECT_TRUE(open(*panel()));
+    EXPECT_EQ(panel()->found().count(1), 1u);
+
+    m_graphics->m_unplacedCards.clear();
+    m_window->updateChineseCombinationsPanel();
+    EXPECT_FALSE(open(*panel()));
+}
+
+} // namespace replaytest
