@@ -446,8 +446,10 @@ void CTableDialog::loadStakeControls()
 bool CTableDialog::reloadPanel(gui::IPokerPanel* panel)
 {
     const ETablePanelKind kind = panelKind(panel);
-    if (kind == ETablePanelKind::goldHand || kind == ETablePanelKind::insuranceMini)
+    if (kind == ETablePanelKind::goldHand)
         return true;
+    if (kind == ETablePanelKind::insuranceMini)
+        return reloadInsurancePanel(panel);
     return CTableDialogCommon::reloadPanel(panel);
 }
 
