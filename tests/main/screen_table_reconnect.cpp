@@ -86,7 +86,10 @@ TEST(TableReconnectFlow, TheWindowShowsALostGameServerSelectsTheTableAgainAndClo
     nettest::TempDir docs;
     const std::string control = docs.file("control");
     nettest::writeFile(control, "# nothing yet\n");
-    roomtest::Room room({"--http-root", docs.path(), "--control", control}, {{kPlayer, kPassword, "", ""}});
+    // Quick bots and short pauses: ten hands go by in seconds, not minutes, even on a loaded machine.
+    roomtest::Room room(
+        {"--http-root", docs.path(), "--control", control, "--bot-delay-ms", "100", "--hand-pause-ms", "500"},
+        {{kPlayer, kPassword, "", ""}});
     appmanagertest::CManagerHome home;
     const int httpsPort = programtest::httpsPortOf(room.output());
     programtest::installContentOverRoom(KAV_CONTENT_DIR "/", home.bundle(), room.lobbyPort(), room.caPem(),
@@ -163,9 +166,9 @@ TEST(TableReconnectFlow, TheWindowShowsALostGameServerSelectsTheTableAgainAndClo
                     seen = gameId();
                     ++hands;
                 }
-                return hands >= 3;
+                return hands >= 10;
             },
-            std::chrono::seconds(120));
+            std::chrono::seconds(300));
 
         // The room cuts every game connection.
         const size_t selectsBefore = countOf(room.conversation(), "SelectTable");
@@ -217,7 +220,7 @@ TEST(TableReconnectFlow, TheWindowShowsALostGameServerSelectsTheTableAgainAndClo
     char* argv[] = {name, nullptr};
     EXPECT_EQ(Poker::main::run(1, argv, seams), 0);
     EXPECT_TRUE(opened);
-    EXPECT_TRUE(watched) << "bot hands at the table";
+    EXPECT_TRUE(watched) << "ten bot hands at the table";
     EXPECT_TRUE(lost);
     EXPECT_EQ(lostText, "Connection to the game server lost. Reconnecting...");
     EXPECT_TRUE(lostShot);
