@@ -67,6 +67,7 @@ TEST(TableInsuranceFlow, AnAllInWithTheBetterHandOffersInsuranceAndMaxBuysIt)
     bool opened = false;
     bool seated = false;
     bool offered = false;
+    bool flopDrawn = false;
     bool shot = false;
     bool maxShown = false;
     bool sent = false;
@@ -130,7 +131,11 @@ TEST(TableInsuranceFlow, AnAllInWithTheBetterHandOffersInsuranceAndMaxBuysIt)
             return 0;
         max = panel->offer().m_max;
         offerText = Poker::scl::WIN(&panel->outsLabel())->text().toStdString();
-        QTest::qWait(500);
+        // The table shows the held run-out: the flop under the offer.
+        flopDrawn = programtest::waitUntil(
+            [&] { return window->dataHelper()->drawingStateBase().m_desk.cards(0).size() >= 3; },
+            std::chrono::seconds(15));
+        QTest::qWait(1500); // the bets' chips reach the pot
         shot = saveWithPanels(*window, "table-insurance");
 
         // "max" buys the largest amount; the room's answer closes the panel.
@@ -158,6 +163,7 @@ TEST(TableInsuranceFlow, AnAllInWithTheBetterHandOffersInsuranceAndMaxBuysIt)
     ASSERT_TRUE(offered) << "no insurance panel at the all-in";
     EXPECT_EQ(max, 800 / 16) << "two outs pay 16 times, at most the pot";
     EXPECT_EQ(offerText, "Outs: 2");
+    EXPECT_TRUE(flopDrawn);
     EXPECT_TRUE(shot);
     EXPECT_TRUE(maxShown);
     EXPECT_TRUE(sent) << "the room heard the largest amount";
