@@ -10,9 +10,6 @@
 #include "forms/table/cinsuranceminipanel.h"
 #include "gamestate/cclientgamestatebase.h"
 
-#include <QPainter>
-#include <QPixmap>
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -36,22 +33,6 @@ const char* const kRoomXml = R"(<?xml version="1.0" encoding="UTF-8"?>
   <table id="5" name="Pair" game="H" pot="U" money="R" sb="5" bb="10" seats="2" players="1"/>
 </room>
 )";
-
-// The window with its panels drawn where they stand on screen.
-bool saveWithPanels(Poker::forms::CTableDialog& window, const char* name)
-{
-    QWidget* widget = programtest::widgetOf(&window);
-    if (widget == nullptr)
-        return false;
-    QPixmap picture = widget->grab();
-    QPainter painter(&picture);
-    for (Poker::gui::IPokerPanel* panel : window.panels())
-        if (QWidget* over = programtest::widgetOf(dynamic_cast<Poker::scl::IWindow*>(panel));
-            over != nullptr && over->isWindow() && over->isVisible())
-            painter.drawPixmap(widget->mapFromGlobal(over->mapToGlobal(QPoint(0, 0))), over->grab());
-    painter.end();
-    return picture.save(programtest::screenshotPath(name));
-}
 
 } // namespace
 
@@ -136,7 +117,7 @@ TEST(TableInsuranceFlow, AnAllInWithTheBetterHandOffersInsuranceAndMaxBuysIt)
             [&] { return window->dataHelper()->drawingStateBase().m_desk.cards(0).size() >= 3; },
             std::chrono::seconds(15));
         QTest::qWait(1500); // the bets' chips reach the pot
-        shot = saveWithPanels(*window, "table-insurance");
+        shot = programtest::saveWithPanels(*window, "table-insurance");
 
         // "max" buys the largest amount; the room's answer closes the panel.
         Poker::scl::IWindow* maxButton = Poker::scl::WIN(&panel->button(CInsuranceMiniPanel::kMaxId));

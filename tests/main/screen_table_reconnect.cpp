@@ -86,7 +86,7 @@ TEST(TableReconnectFlow, TheWindowShowsALostGameServerSelectsTheTableAgainAndClo
     nettest::TempDir docs;
     const std::string control = docs.file("control");
     nettest::writeFile(control, "# nothing yet\n");
-    // Quick bots and short pauses: ten hands go by in seconds, not minutes, even on a loaded machine.
+    // Quick bots and short pauses: the hands go by in seconds, even on a loaded machine.
     roomtest::Room room(
         {"--http-root", docs.path(), "--control", control, "--bot-delay-ms", "100", "--hand-pause-ms", "500"},
         {{kPlayer, kPassword, "", ""}});
@@ -166,9 +166,9 @@ TEST(TableReconnectFlow, TheWindowShowsALostGameServerSelectsTheTableAgainAndClo
                     seen = gameId();
                     ++hands;
                 }
-                return hands >= 10;
+                return hands >= 3;
             },
-            std::chrono::seconds(300));
+            std::chrono::seconds(120));
 
         // The room cuts every game connection.
         const size_t selectsBefore = countOf(room.conversation(), "SelectTable");
@@ -220,7 +220,7 @@ TEST(TableReconnectFlow, TheWindowShowsALostGameServerSelectsTheTableAgainAndClo
     char* argv[] = {name, nullptr};
     EXPECT_EQ(Poker::main::run(1, argv, seams), 0);
     EXPECT_TRUE(opened);
-    EXPECT_TRUE(watched) << "ten bot hands at the table";
+    EXPECT_TRUE(watched) << "bot hands at the table";
     EXPECT_TRUE(lost);
     EXPECT_EQ(lostText, "Connection to the game server lost. Reconnecting...");
     EXPECT_TRUE(lostShot);

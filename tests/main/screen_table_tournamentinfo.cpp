@@ -9,9 +9,6 @@
 #include "forms/table/ctabletournamentinfopanel.h"
 #include "records/ctableinfo.h"
 
-#include <QPainter>
-#include <QPixmap>
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -25,8 +22,8 @@ namespace screentabletournamentinfotest
 namespace
 {
 
-using programtest::CTableWindows;
 using Poker::forms::CTableTournamentInfoPanel;
+using programtest::CTableWindows;
 
 const char* const kPlayer = "player";
 const char* const kPassword = "pa55word";
@@ -111,7 +108,8 @@ TEST(TableTournamentInfoFlow, TheSitAndGosTableListsItsLevelAndThePlacesPaid)
             return 4;
         model->requestRegisterInTournament(kSitAndGo, 0, lum::base::CStringUtf8(), 0, manager.requester());
         // The second seat is taken: the sit-and-go starts and the manager opens its table.
-        opened = programtest::waitUntil([] { return tournamentWindow() != nullptr; }, std::chrono::seconds(60));
+        opened =
+            programtest::waitUntil([] { return tournamentWindow() != nullptr; }, std::chrono::seconds(60));
         Poker::forms::CTableDialog* window = tournamentWindow();
         if (window == nullptr)
             return 5;
@@ -132,15 +130,7 @@ TEST(TableTournamentInfoFlow, TheSitAndGosTableListsItsLevelAndThePlacesPaid)
             },
             roomtest::kLimit);
         QTest::qWait(500);
-        QWidget* widget = programtest::widgetOf(window);
-        QPixmap picture = widget->grab();
-        QPainter painter(&picture);
-        for (Poker::gui::IPokerPanel* panel : window->panels())
-            if (QWidget* over = programtest::widgetOf(dynamic_cast<Poker::scl::IWindow*>(panel));
-                over != nullptr && over->isWindow() && over->isVisible())
-                painter.drawPixmap(widget->mapFromGlobal(over->mapToGlobal(QPoint(0, 0))), over->grab());
-        painter.end();
-        shot = picture.save(programtest::screenshotPath("table-tournament-info"));
+        shot = programtest::saveWithPanels(*window, "table-tournament-info");
         return 0;
     };
     char name[] = "kavpoker";
