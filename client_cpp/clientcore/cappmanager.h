@@ -164,6 +164,9 @@ public:
     // The version error a handler met; the event loop ended with 1 and the entry shows it.
     bool hasVersionError() const { return m_versionErrorSet; }
     lum::base::CStringUtf8 versionError() const { return m_versionError; }
+    // Set for the rest of the run once a table's anti-bot prompt was answered.
+    bool antiBotAnswered() const { return m_antiBotAnswered; }
+    void setAntiBotAnswered() { m_antiBotAnswered = true; }
 
     // --- player options (cappmanageroptions.cpp); null before the start and after the stop ---
     CAppGameOptions* gameOptions() const;
@@ -468,6 +471,7 @@ private:
     ServicesFactory m_servicesFactory;
     int m_closePauseMs = 500;
     bool m_versionErrorSet = false;
+    bool m_antiBotAnswered = false;
     lum::base::CStringUtf8 m_versionError;
     std::unique_ptr<CAppOptionsServices> m_optionsServices;
     IGameOptionsModel* m_gameOptionsModelDouble = nullptr;

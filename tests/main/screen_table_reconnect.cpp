@@ -86,7 +86,10 @@ TEST(TableReconnectFlow, TheWindowShowsALostGameServerSelectsTheTableAgainAndClo
     nettest::TempDir docs;
     const std::string control = docs.file("control");
     nettest::writeFile(control, "# nothing yet\n");
-    roomtest::Room room({"--http-root", docs.path(), "--control", control}, {{kPlayer, kPassword, "", ""}});
+    // Quick bots and short pauses: the hands go by in seconds, even on a loaded machine.
+    roomtest::Room room(
+        {"--http-root", docs.path(), "--control", control, "--bot-delay-ms", "100", "--hand-pause-ms", "500"},
+        {{kPlayer, kPassword, "", ""}});
     appmanagertest::CManagerHome home;
     const int httpsPort = programtest::httpsPortOf(room.output());
     programtest::installContentOverRoom(KAV_CONTENT_DIR "/", home.bundle(), room.lobbyPort(), room.caPem(),

@@ -19,6 +19,8 @@
 #include "scl/ui/iform.h"
 
 #include <QApplication>
+#include <QPainter>
+#include <QPixmap>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -198,6 +200,22 @@ inline Poker::CTableInfoPermanent findTable(Poker::cdm::CClientDataModel& model,
         if (accept(t))
             return t;
     return Poker::CTableInfoPermanent();
+}
+
+// The window with its shown panels drawn where they stand on screen, saved under the name.
+inline bool saveWithPanels(Poker::forms::CTableDialog& window, const char* name)
+{
+    QWidget* widget = widgetOf(&window);
+    if (widget == nullptr)
+        return false;
+    QPixmap picture = widget->grab();
+    QPainter painter(&picture);
+    for (Poker::gui::IPokerPanel* panel : window.panels())
+        if (QWidget* over = widgetOf(dynamic_cast<Poker::scl::IWindow*>(panel));
+            over != nullptr && over->isWindow() && over->isVisible())
+            painter.drawPixmap(widget->mapFromGlobal(over->mapToGlobal(QPoint(0, 0))), over->grab());
+    painter.end();
+    return picture.save(screenshotPath(name));
 }
 
 } // namespace programtest

@@ -457,7 +457,7 @@ bool CTableDialog::reloadPanel(gui::IPokerPanel* panel)
         return true;
     }
     if (kind == ETablePanelKind::insuranceMini)
-        return true;
+        return reloadInsurancePanel(panel);
     return CTableDialogCommon::reloadPanel(panel);
 }
 

@@ -44,6 +44,7 @@ public:
     void ReloadSkin(bool reloadResources) override;
     void afterLoadSkin() override;
     bool reloadPanel(gui::IPokerPanel* panel) override;
+    void handleNotification(const cdm::CNotification* notification) override;
     void formClosed(int result) override;
     void liveResizeStarted(const scl::CPosition& rect) override;
     void formResized(const scl::CSize& oldSize, const scl::CSize& newSize) override;
@@ -93,6 +94,13 @@ public:
     void setDisableDealerChatMessages(bool value) override;
     gui::IPokerPanel* tableChatPanel() const { return m_tableChat; }
 
+    // --- the all-in insurance offer (ctabledialoginsurance.cpp) ---
+    // An "InsuranceOffer" for this table: an open insurance panel restarts its countdown, else the
+    // offer opens in the mini panel and the animation goes on. Other tables' offers are ignored.
+    void onInsuranceOffer(const Poker::CMessage& message);
+    // The offer in a new mini or full panel (an insurance panel in the list leaves it first).
+    gui::IPokerPanel* showInsurancePanel(const Poker::CInsuranceOffer& offer, bool full);
+
     // --- what the panels and the tests read ---
     ITableStakeControls* stakeControls() const { return m_stakeControlsPanel.get(); }
     gui::IPokerPanel* jackpotContainerPanel() const { return m_jackpotContainerPanel; }
@@ -113,6 +121,8 @@ private:
     void loadStakeControls();
     // Closes the panels but those the keep rule names (formResized also keeps the slot machine).
     void closePanelsOnResize(bool finished);
+    // A skin load re-opens an insurance panel with the time left and destroys the old one.
+    bool reloadInsurancePanel(gui::IPokerPanel* panel);
     CTableChatContext tableChatContext();
     void showTableChat();
 

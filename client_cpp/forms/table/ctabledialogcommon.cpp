@@ -141,8 +141,12 @@ public:
         return m_model.hasPendingRequestWithFields(typeId, value1, field1, value2, field2, selector);
     }
     int64_t balance(int32_t moneyType) override { return m_model.account().money(moneyType); }
-    bool antiBotSwitchOn() override { return false; }
-    bool antiBotPassed() override { return true; }
+    bool antiBotSwitchOn() override { return m_model.miniConfig().antibotEnabled(); }
+    bool antiBotPassed() override
+    {
+        cc::CAppManager* manager = cc::CAppManager::instance();
+        return manager == nullptr || manager->antiBotAnswered();
+    }
     void postNotification(int kind, uint32_t objectId) override
     {
         auto notification = std::make_unique<cdm::CNotification>(kind);

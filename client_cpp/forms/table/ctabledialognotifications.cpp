@@ -1,6 +1,7 @@
 // The table window's notification dispatcher and its handlers: replies to the window's own
 // requests, the table's, tournament's and game's notifications, and the update that follows a
 // change of the drawn game state.
+#include "forms/table/cantibotcodedialog.h"
 #include "forms/table/ctabledialog.h"
 #include "forms/table/ctabledialogcommon.h"
 #include "forms/table/ctablewindowfactory.h"
@@ -763,8 +764,8 @@ void CTableDialogCommon::updateWithDrawingGameState(bool redraw, bool animate)
         const int64_t now = wallClockMicroseconds();
         if (m_antiBotStartTime <= 0)
             m_antiBotStartTime = now;
-        else if (m_antiBotAttemptsLeft > 0 && now - m_antiBotStartTime >= int64_t(60) * 1000000 &&
-                 !m_dataHelper->isClientToAct())
+        else if (m_antiBotAttemptsLeft > 0 && !CAntiBotCodeDialog::isShown() &&
+                 now - m_antiBotStartTime >= int64_t(60) * 1000000 && !m_dataHelper->isClientToAct())
         {
             ITableWindowServices* services = this->services();
             if (services != nullptr && !services->antiBotPassed())

@@ -47,9 +47,11 @@ public:
         cc::CAppManager* manager = cc::CAppManager::instance();
         return manager != nullptr && manager->tableDialogs().hasTableInPlay();
     }
-    // The application keeps no anti-bot state of its own yet: the table services answer that
-    // the check was passed.
-    void setAntiBotPassed() override {}
+    void setAntiBotPassed() override
+    {
+        if (cc::CAppManager* manager = cc::CAppManager::instance())
+            manager->setAntiBotAnswered();
+    }
 
 private:
     cdm::CClientDataModel& m_model;

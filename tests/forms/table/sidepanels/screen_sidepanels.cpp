@@ -1,5 +1,5 @@
 // The table's side panels in real windows under Xvfb, each over its table window:
-// "table-info.png", "table-tournament-info.png", "exit-panel.png", "welcome-panel.png",
+// "table-info.png", "tournament-info-panel.png", "exit-panel.png", "welcome-panel.png",
 // "layout-menu.png" (the menu open under its button), "anti-bot.png", "insurance-mini.png" and
 // "insurance-full.png" (board, outs with their boxes, the seat rows and the slider).
 #include "sidepanelsfixture.h"
@@ -128,7 +128,7 @@ TEST_F(SidePanelsScreen, TournamentInformation)
     panel->queueNotification(response(std::move(reply), "TournamentPrizeDistributionRequest",
                                       static_cast<Poker::cc::IQueuedNotificationSink*>(panel))
                                  .get());
-    shot(window, "table-tournament-info");
+    shot(window, "tournament-info-panel");
 }
 
 TEST_F(SidePanelsScreen, ExitAndWelcome)

@@ -9,6 +9,8 @@
 #include "scl/ui/icheckbox.h"
 #include "scl/ui/istatic.h"
 
+#include <algorithm>
+
 namespace sidepanelstest
 {
 
@@ -253,6 +255,75 @@ TEST_F(InsuranceTest, ASeatEntryNamingNoSeatLeavesAnEmptyRow)
     EXPECT_EQ(text(Poker::scl::WIN(panel->playerRows()[0]->name.get())), "");
     EXPECT_EQ(text(Poker::scl::WIN(panel->playerRows()[1]->name.get())), "");
     EXPECT_EQ(text(Poker::scl::WIN(panel->playerRows()[2]->name.get())), "Alice");
+}
+
+// The game server's "InsuranceOffer" reaching the poker window as a received message.
+std::unique_ptr<Poker::cdm::CNotification> offerMessage(uint32_t tableId, const Poker::CInsuranceOffer& o)
+{
+    auto m = CProtocol::instance().createMessage(nullptr,
+                                                 CProtocol::instance().messageType("InsuranceOffer")->id());
+    m->set<unsigned int>("tableId", tableId);
+    m->set("offer", o);
+    auto n = std::make_unique<Poker::cdm::CNotification>(Poker::cdm::CNotification::ntMessage);
+    n->setMessage(std::move(m));
+    return n;
+}
+
+TEST_F(InsuranceTest, TheWindowOpensItsTablesOfferOnceAndRestartsTheCountdownOnTheNext)
+{
+    Poker::CInsuranceOffer o = offer();
+    m_window->handleNotification(offerMessage(kavtest::CTableHost::kTableId + 1, o).get());
+    EXPECT_EQ(Poker::forms::findInsurancePanel(*m_window), nullptr) << "another table's offer";
+    m_window->handleNotification(offerMessage(kavtest::CTableHost::kTableId, o).get());
+    CInsuranceMiniPanel* panel = Poker::forms::findInsurancePanel(*m_window);
+    ASSERT_NE(panel, nullptr) << m_host.m_boxes.texts().join(" | ").toStdString();
+    EXPECT_EQ(panel->panelKind().toStdString(), "mini");
+
+    m_services.m_monotonic += 9 * 1000000LL;
+    EXPECT_EQ(panel->currentOffer().m_timeout, 11u);
+    o.m_timeout = 30;
+    o.m_pot = 1;
+    m_window->handleNotification(offerMessage(kavtest::CTableHost::kTableId, o).get());
+    EXPECT_EQ(Poker::forms::findInsurancePanel(*m_window), panel);
+    EXPECT_EQ(panel->currentOffer().m_timeout, 30u);
+    EXPECT_EQ(panel->offer().m_pot, 100000) << "only the time of a further offer counts";
+    size_t insurancePanels = 0;
+    for (Poker::gui::IPokerPanel* p : m_window->panels())
+        insurancePanels += dynamic_cast<CInsuranceMiniPanel*>(p) != nullptr ? 1 : 0;
+    EXPECT_EQ(insurancePanels, 1u);
+}
+
+TEST_F(InsuranceTest, ASkinLoadReopensThePanelOfTheSameKindWithTheTimeLeft)
+{
+    const struct
+    {
+        bool full;
+        int64_t elapsedMicros;
+        unsigned left;
+    } cases[] = {
+        {false, 7600000, 12}, // 20 - 7.6, truncated
+        {true, 19999999, 0},
+        {false, 25000000, 0}, // run out: never wraps
+    };
+    for (const auto& c : cases)
+    {
+        CInsuranceMiniPanel* before =
+            dynamic_cast<CInsuranceMiniPanel*>(m_window->showInsurancePanel(offer(), c.full));
+        ASSERT_NE(before, nullptr);
+        m_services.m_monotonic += c.elapsedMicros;
+        m_window->ReloadSkin(false);
+        CInsuranceMiniPanel* after = Poker::forms::findInsurancePanel(*m_window);
+        ASSERT_NE(after, nullptr) << c.elapsedMicros;
+        EXPECT_NE(after, before);
+        EXPECT_EQ(std::count(m_window->panels().begin(), m_window->panels().end(), before), 0);
+        EXPECT_EQ(std::count(m_window->panels().begin(), m_window->panels().end(), after), 1);
+        EXPECT_EQ(after->panelKind().toStdString(), c.full ? "full" : "mini");
+        EXPECT_EQ(after->offer().m_timeout, c.left) << c.elapsedMicros;
+        EXPECT_EQ(after->offer().m_pot, 100000);
+        dynamic_cast<Poker::scl::IForm*>(after)->closeForm(0);
+        m_window->removePanel(after);
+        settle();
+    }
 }
 
 } // namespace sidepanelstest

@@ -1,0 +1,149 @@
+// The program against the local room: the player registers for the heads-up sit-and-go, the
+// tournament starts and its table window opens; the window's tournament button opens the
+// tournament's list with its level, blinds and the places paid ("table-tournament-info.png").
+
+#include "tableflowsupport.h"
+
+#include "main/cprogram.h"
+
+#include "forms/table/ctabletournamentinfopanel.h"
+#include "records/ctableinfo.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace screentabletournamentinfotest
+{
+
+namespace
+{
+
+using Poker::forms::CTableTournamentInfoPanel;
+using programtest::CTableWindows;
+
+const char* const kPlayer = "player";
+const char* const kPassword = "pa55word";
+constexpr uint32_t kSitAndGo = 201; // heads-up, one bot registered
+
+Poker::forms::CTableDialog* tournamentWindow()
+{
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* poker =
+                dynamic_cast<Poker::forms::CTableDialog*>(Poker::scl::IWindow::windowFromQObject(top));
+            poker && poker->isWindow() && poker->dataHelper() != nullptr &&
+            poker->dataHelper()->tableInfo().m_tour == kSitAndGo)
+            return poker;
+    return nullptr;
+}
+
+// The window's control with the id (null: none).
+Poker::scl::IWindow* control(Poker::forms::CTableDialog& window, int id)
+{
+    QWidget* widget = programtest::widgetOf(&window);
+    for (QWidget* child : widget->findChildren<QWidget*>())
+        if (Poker::scl::IWindow* w = Poker::scl::IWindow::windowFromQObject(child); w && w->ctrlID() == id)
+            return w;
+    return nullptr;
+}
+
+CTableTournamentInfoPanel* infoPanel(Poker::forms::CTableDialog& window)
+{
+    for (Poker::gui::IPokerPanel* panel : window.panels())
+        if (auto* info = dynamic_cast<CTableTournamentInfoPanel*>(panel); info && !panel->isClosing())
+            return info;
+    return nullptr;
+}
+
+std::vector<std::string> keys(const CTableTournamentInfoPanel& panel)
+{
+    std::vector<std::string> k;
+    for (const auto& row : panel.rows())
+        k.push_back(row.key.toStdString());
+    return k;
+}
+
+bool has(const std::vector<std::string>& keys, const char* key)
+{
+    return std::find(keys.begin(), keys.end(), key) != keys.end();
+}
+
+} // namespace
+
+TEST(TableTournamentInfoFlow, TheSitAndGosTableListsItsLevelAndThePlacesPaid)
+{
+    programtest::CRoomWithContent setup({"--bot-delay-ms", "300", "--hand-pause-ms", "500"},
+                                        {{kPlayer, kPassword, "", ""}});
+    CTableWindows* windows = nullptr;
+    bool opened = false;
+    bool clicked = false;
+    bool listed = false;
+    bool shot = false;
+    std::vector<std::string> rows;
+    Poker::main::CProgramSeams seams;
+    seams.windows = [&windows]
+    {
+        auto made = std::make_unique<CTableWindows>();
+        windows = made.get();
+        return made;
+    };
+    seams.prepare = programtest::prepareOnHome(setup.home(), true);
+    seams.exec = [&]() -> int
+    {
+        if (!windows || !windows->m_window)
+            return 3;
+        Poker::cc::CAppManager& manager = *windows->m_manager;
+        Poker::cdm::CClientDataModel* model = manager.dataModel();
+        programtest::CLoginFormCloser closer;
+        if (!programtest::loginThroughModel(*windows, kPlayer, kPassword))
+            return 4;
+        // The lobby's list first: the sit-down handling reads the tournament from it.
+        model->requestTournamentsList(-1, manager.requester());
+        if (!programtest::waitUntil(
+                [&] { return model->tournamentsStore()->getTournamentInfo(kSitAndGo).m_id == kSitAndGo; },
+                roomtest::kLimit))
+            return 4;
+        model->requestRegisterInTournament(kSitAndGo, 0, lum::base::CStringUtf8(), 0, manager.requester());
+        // The second seat is taken: the sit-and-go starts and the manager opens its table.
+        opened =
+            programtest::waitUntil([] { return tournamentWindow() != nullptr; }, std::chrono::seconds(60));
+        Poker::forms::CTableDialog* window = tournamentWindow();
+        if (window == nullptr)
+            return 5;
+        QTest::qWait(1000);
+        Poker::scl::IWindow* button = control(*window, 11757);
+        clicked = programtest::click(button);
+        if (!clicked)
+            window->tournamentInfoButtonClicked();
+        // The level comes with the tournament; the places paid with the room's prize distribution.
+        listed = programtest::waitUntil(
+            [&]
+            {
+                CTableTournamentInfoPanel* panel = infoPanel(*window);
+                if (panel == nullptr)
+                    return false;
+                rows = keys(*panel);
+                return has(rows, "level") && has(rows, "places-paid");
+            },
+            roomtest::kLimit);
+        QTest::qWait(500);
+        shot = programtest::saveWithPanels(*window, "table-tournament-info");
+        return 0;
+    };
+    char name[] = "kavpoker";
+    char* argv[] = {name, nullptr};
+    EXPECT_EQ(Poker::main::run(1, argv, seams), 0);
+    ASSERT_TRUE(opened) << "the sit-and-go's table";
+    EXPECT_TRUE(clicked) << "the tournament button on the table";
+    std::string all;
+    for (const std::string& r : rows)
+        all += r + " ";
+    EXPECT_TRUE(listed) << all;
+    EXPECT_TRUE(has(rows, "blinds")) << all;
+    EXPECT_TRUE(shot);
+}
+
+} // namespace screentabletournamentinfotest
