@@ -162,7 +162,7 @@ public:
     virtual void updateActionButtonEnabled(gui::IActionButton* button) = 0;
     virtual void hideActionControls();
     virtual bool performPlayerAction(int action, bool confirm, bool automatic) = 0;
-    virtual void updateContextMenu(const scl::CPoint& /*point*/) {}
+    virtual void updateContextMenu(const scl::CPoint& point);
     virtual void clearAutoActionCheckboxes() = 0;
     virtual void SetActionControls(bool silent);
     virtual void UpdateAutoActionCheckboxes() = 0;
@@ -498,6 +498,8 @@ public:
     // Menu commands of the context menu and the player menu; the item's datum is the seat.
     void menuItemTriggered(scl::IMenu* menu, scl::IMenuItem* item, int commandId) override;
     void runMenuCommand(int commandId, int64_t datum);
+    // The data model's logged-in flag, as the window's services tell it.
+    bool isPlayerLoggedIn() const;
     void reportPlayerChat(uint64_t seat);
     void chooseBacklightColor(uint64_t seat);
     void toggleFavoriteSeat(uint64_t seat);

@@ -3,6 +3,8 @@
 #include "forms/table/ctabledialog.h"
 #include "forms/table/ctabledialogcommon.h"
 #include "forms/table/ctableexitpanel.h"
+#include "forms/table/ctablemenupanel.h"
+#include "forms/table/ctableplayermenupanel.h"
 #include "forms/table/ctablereplaydialog.h"
 #include "forms/table/ctablewindowfactory.h"
 #include "forms/table/igamereplayservices.h"
@@ -150,8 +152,12 @@ public:
             options != nullptr && options->isWindow())
             options->showWindow(true);
     }
-    gui::IPokerPanel* makePanel(ETableRoadPanel kind, CTableDialogCommon& window, uint64_t /*seat*/) override
+    gui::IPokerPanel* makePanel(ETableRoadPanel kind, CTableDialogCommon& window, uint64_t seat) override
     {
+        if (kind == ETableRoadPanel::menu)
+            return makeTableMenuPanel(window);
+        if (kind == ETableRoadPanel::playerMenu)
+            return makeTablePlayerMenuPanel(window, seat);
         if (kind != ETableRoadPanel::emoticons)
             return nullptr;
         auto* edit = dynamic_cast<scl::IRichEdit*>(window.controlAt("/chatedit"));

@@ -81,6 +81,11 @@ public:
     virtual gui::IPokerPanel* makePanel(ETableRoadPanel kind, CTableDialogCommon& window, uint64_t seat) = 0;
 };
 
+// The program's table menu and player menu of the window (the seat's player); null when the table
+// skin has no node for the panel or the seat holds no other player.
+gui::IPokerPanel* makeTableMenuPanel(CTableDialogCommon& window);
+gui::IPokerPanel* makeTablePlayerMenuPanel(CTableDialogCommon& window, uint64_t seat);
+
 // The services of the session (the data model's and the running manager's unless a source is set).
 ITableRoadServices* tableRoadServices(cdm::IClientSessionState* session);
 void setTableRoadServicesSource(std::function<ITableRoadServices*(cdm::IClientSessionState*)> source);
