@@ -236,9 +236,10 @@ TEST_F(MenuPanelsTest, TheMenuMirrorsAndRunsTheWindowsOptions)
     sound->click();
     EXPECT_FALSE(m_window->sound()) << "the window's sound command ran";
     EXPECT_NE(findPanel<CTableMenuPanel>(), nullptr) << "a box leaves the menu open";
-    // Not seated: the straddle and the sit-out boxes are disabled.
-    if (Poker::scl::IWindow* straddle = menu->item(41714))
-        EXPECT_FALSE(straddle->isEnabled());
+    // Not seated: no straddle.
+    Poker::scl::IWindow* straddle = menu->item(41714);
+    ASSERT_NE(straddle, nullptr);
+    EXPECT_FALSE(straddle->isEnabled());
     // A button closes the menu and reaches the window's own button (here no exit panel: the lobby).
     auto* lobby = dynamic_cast<Poker::scl::IButton*>(menu->item(11612));
     ASSERT_NE(lobby, nullptr);
