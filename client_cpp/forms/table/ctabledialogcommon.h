@@ -568,6 +568,8 @@ public:
     // Seat 255: any free seat. knownSeat: the seat was reserved for the player.
     void takeSeat(uint64_t seat, bool knownSeat);
     bool canRequestAction() const;
+    // "/btn-request-action": "RequestAction" while canRequestAction holds.
+    void requestActionButtonClicked();
     bool canAddChips() const;
     bool canReturnSeatCash() const;
     // The quick-seating buy-in: the big blinds times the stake unit, within the range (a negative

@@ -128,6 +128,10 @@ public:
     {
         m_model.requestResumeClubTableByOwner(clubId, tableId, requester);
     }
+    void requestAction(uint32_t tableId, const void* requester) override
+    {
+        m_model.requestAction(tableId, requester);
+    }
     void showMainLobby() override
     {
         if (IGameReplayServices* lobby = gameReplayServices(&m_model))
@@ -590,6 +594,14 @@ void CTableDialogCommon::playerMenuButtonClicked(uint64_t seat)
         return;
     if (toggleRoadPanel(ETableRoadPanel::playerMenu, seat))
         unsetCursor();
+}
+
+void CTableDialogCommon::requestActionButtonClicked()
+{
+    if (!canRequestAction())
+        return;
+    if (ITableRoadServices* roads = roadServices())
+        roads->requestAction(m_tableInfo.m_tableId, this);
 }
 
 void CTableDialogCommon::resumeClubButtonClicked()

@@ -68,6 +68,8 @@ public:
                                const void* requester) = 0;
     // "resumeClubTableByOwner".
     virtual void resumeClubTable(uint32_t clubId, uint32_t tableId, const void* requester) = 0;
+    // "RequestAction".
+    virtual void requestAction(uint32_t tableId, const void* requester) = 0;
     virtual void showMainLobby() = 0;
     virtual void showTournamentLobby(uint32_t tournamentId, bool seated) = 0;
     // The table's password prompt over the window; completion hears whether it was accepted.

@@ -258,4 +258,47 @@ TEST_F(MenuPanelsTest, APressOnTheTableMenuClosesIt)
     EXPECT_TRUE(QTest::qWaitFor([&] { return findPanel<CTableMenuPanel>() == nullptr; }, 5000));
 }
 
+// --- the request-action button ----------------------------------------------------------------
+
+TEST_F(MenuPanelsTest, TheRequestActionButtonAsksOnlyForASeatedPlayerAtATableWithAFreeSeat)
+{
+    using Poker::testsupport::CTableFixtures;
+    const struct
+    {
+        const char* what;
+        bool seated;
+        bool freeSeat;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"seated, a free seat", true, true, {"RequestAction 31"}},
+        {"seated at a full table", true, false, {}},
+        {"not seated", false, true, {}},
+    };
+    // The table's record and its first hand.
+    m_host.m_fixtures.recordHoldemHand();
+    uint32_t game = CTableFixtures::kHoldemGameId;
+    for (const auto& c : cases)
+    {
+        m_host.closeAll();
+        m_roads.lines.clear();
+        Poker::CClientGameState state = CTableFixtures::dealHoldemHand(CTableFixtures::kCashTableId, ++game,
+                                                                       CTableFixtures::kClientPlayerId)
+                                            .back()
+                                            .state;
+        ASSERT_GE(state.m_seats.size(), 3u);
+        if (c.freeSeat)
+            state.m_seats[2] = Poker::CClientSeat();
+        if (!c.seated)
+            state.m_clientIdx = 255;
+        m_host.m_model.m_games.addGameState({}, state);
+        m_host.m_model.m_tables.addTableGame(CTableFixtures::kCashTableId, 0, state.m_gameId);
+        ASSERT_NE(open(false), nullptr) << c.what;
+        m_window->moveToNextStep(false);
+        auto* button = dynamic_cast<Poker::scl::IButton*>(m_window->controlAt("/btn-request-action"));
+        ASSERT_NE(button, nullptr) << c.what;
+        m_window->buttonClicked(button);
+        EXPECT_EQ(m_roads.lines, c.lines) << c.what;
+    }
+}
+
 } // namespace closetest
