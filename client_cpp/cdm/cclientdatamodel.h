@@ -353,6 +353,8 @@ public:
     void requestStandUpFromTable(uint32_t tableId, uint32_t playerEntryIdx, const void* requester);
     void requestGotoAway(uint32_t tableId, uint32_t playerEntryIdx, const void* requester);
     void requestReturnFromAway(uint32_t tableId, uint32_t playerEntryIdx, const void* requester);
+    // "RequestAction" on the lobby: the seated player at a table with a free seat asks for play.
+    void requestAction(uint32_t tableId, const void* requester);
     // --- requests: play ---
     void requestPlayAction(uint32_t tableId, uint32_t playerEntryIdx, int32_t action, int64_t funds,
                            const std::vector<int32_t>& cardIndexes, const void* requester);

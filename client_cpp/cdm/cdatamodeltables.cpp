@@ -50,6 +50,7 @@ constexpr int kLeaveTableWithoutUnsubscribe = 227;
 constexpr int kPlayEx = 307;
 constexpr int kTablePlayerStatisticRequest = 328;
 constexpr int kInsuranceDecision = 605;
+constexpr int kTablesRequestAction = 616;
 constexpr int kClientPlayNowRequest = 267;
 constexpr int kClientPlayNowResponse = 268;
 constexpr int kCreateTableForClub = 505;
@@ -383,6 +384,13 @@ void CClientDataModel::requestInsuranceDecision(uint32_t tableId, uint32_t potId
                     m->append<unsigned int>("outs", card);
                 sendToTable(tableId, std::move(m), requester);
             });
+}
+
+void CClientDataModel::requestAction(uint32_t tableId, const void* requester)
+{
+    auto m = newMessage(kTablesRequestAction);
+    m->set<unsigned int>("tableId", tableId);
+    sendToLobby(std::move(m), requester);
 }
 
 void CClientDataModel::requestTablePlayerStatistic(uint32_t tableId, uint32_t playerEntryIdx,

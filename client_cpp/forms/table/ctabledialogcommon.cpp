@@ -755,6 +755,9 @@ void CTableDialogCommon::buttonClicked(scl::IButton* button)
     case 11767:
     case 11768:
         return;
+    case 41672:
+        requestActionButtonClicked();
+        return;
     case 41673:
         addMoney();
         return;

@@ -503,6 +503,8 @@ public:
     // Menu commands of the context menu and the player menu; the item's datum is the seat.
     void menuItemTriggered(scl::IMenu* menu, scl::IMenuItem* item, int commandId) override;
     void runMenuCommand(int commandId, int64_t datum);
+    // The data model's logged-in flag, as the window's services tell it.
+    bool isPlayerLoggedIn() const;
     void reportPlayerChat(uint64_t seat);
     void chooseBacklightColor(uint64_t seat);
     void toggleFavoriteSeat(uint64_t seat);
@@ -571,6 +573,8 @@ public:
     // Seat 255: any free seat. knownSeat: the seat was reserved for the player.
     void takeSeat(uint64_t seat, bool knownSeat);
     bool canRequestAction() const;
+    // "/btn-request-action": "RequestAction" while canRequestAction holds.
+    void requestActionButtonClicked();
     bool canAddChips() const;
     bool canReturnSeatCash() const;
     // The quick-seating buy-in: the big blinds times the stake unit, within the range (a negative

@@ -3,6 +3,8 @@
 #include "forms/table/ctabledialog.h"
 #include "forms/table/ctabledialogcommon.h"
 #include "forms/table/ctableexitpanel.h"
+#include "forms/table/ctablemenupanel.h"
+#include "forms/table/ctableplayermenupanel.h"
 #include "forms/table/ctablereplaydialog.h"
 #include "forms/table/ctablewindowfactory.h"
 #include "forms/table/igamereplayservices.h"
@@ -126,6 +128,10 @@ public:
     {
         m_model.requestResumeClubTableByOwner(clubId, tableId, requester);
     }
+    void requestAction(uint32_t tableId, const void* requester) override
+    {
+        m_model.requestAction(tableId, requester);
+    }
     void showMainLobby() override
     {
         if (IGameReplayServices* lobby = gameReplayServices(&m_model))
@@ -150,8 +156,12 @@ public:
             options != nullptr && options->isWindow())
             options->showWindow(true);
     }
-    gui::IPokerPanel* makePanel(ETableRoadPanel kind, CTableDialogCommon& window, uint64_t /*seat*/) override
+    gui::IPokerPanel* makePanel(ETableRoadPanel kind, CTableDialogCommon& window, uint64_t seat) override
     {
+        if (kind == ETableRoadPanel::menu)
+            return makeTableMenuPanel(window);
+        if (kind == ETableRoadPanel::playerMenu)
+            return makeTablePlayerMenuPanel(window, seat);
         if (kind != ETableRoadPanel::emoticons)
             return nullptr;
         auto* edit = dynamic_cast<scl::IRichEdit*>(window.controlAt("/chatedit"));
@@ -584,6 +594,14 @@ void CTableDialogCommon::playerMenuButtonClicked(uint64_t seat)
         return;
     if (toggleRoadPanel(ETableRoadPanel::playerMenu, seat))
         unsetCursor();
+}
+
+void CTableDialogCommon::requestActionButtonClicked()
+{
+    if (!canRequestAction())
+        return;
+    if (ITableRoadServices* roads = roadServices())
+        roads->requestAction(m_tableInfo.m_tableId, this);
 }
 
 void CTableDialogCommon::resumeClubButtonClicked()

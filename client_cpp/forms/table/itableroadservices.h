@@ -68,6 +68,8 @@ public:
                                const void* requester) = 0;
     // "resumeClubTableByOwner".
     virtual void resumeClubTable(uint32_t clubId, uint32_t tableId, const void* requester) = 0;
+    // "RequestAction".
+    virtual void requestAction(uint32_t tableId, const void* requester) = 0;
     virtual void showMainLobby() = 0;
     virtual void showTournamentLobby(uint32_t tournamentId, bool seated) = 0;
     // The table's password prompt over the window; completion hears whether it was accepted.
@@ -80,6 +82,11 @@ public:
     // the player menu's seat.
     virtual gui::IPokerPanel* makePanel(ETableRoadPanel kind, CTableDialogCommon& window, uint64_t seat) = 0;
 };
+
+// The program's table menu and player menu of the window (the seat's player); null when the table
+// skin has no node for the panel or the seat holds no other player.
+gui::IPokerPanel* makeTableMenuPanel(CTableDialogCommon& window);
+gui::IPokerPanel* makeTablePlayerMenuPanel(CTableDialogCommon& window, uint64_t seat);
 
 // The services of the session (the data model's and the running manager's unless a source is set).
 ITableRoadServices* tableRoadServices(cdm::IClientSessionState* session);

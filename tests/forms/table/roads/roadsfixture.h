@@ -94,6 +94,10 @@ public:
     {
         lines.push_back("ResumeClub " + std::to_string(clubId) + " " + std::to_string(tableId));
     }
+    void requestAction(uint32_t tableId, const void* /*requester*/) override
+    {
+        lines.push_back("RequestAction " + std::to_string(tableId));
+    }
     void showMainLobby() override { lines.push_back("MainLobby"); }
     void showTournamentLobby(uint32_t tournamentId, bool seated) override
     {

@@ -1,0 +1,179 @@
+// The program against the local room opens the table window's menus: a left click on a bot's seat
+// opens that player's menu ("table-player-menu-room.png") and a second click closes it; the menu
+// button opens the table menu, and a second press closes it.
+
+#include "tableflowsupport.h"
+
+#include "main/cprogram.h"
+
+#include "cdm/cclientdatamodel.h"
+#include "cdm/stores/ctablesstore.h"
+#include "clientcore/cappmanager.h"
+#include "clientcore/capptablewindows.h"
+#include "forms/table/ctabledialog.h"
+#include "forms/table/ctablemenupanel.h"
+#include "forms/table/ctableplayermenupanel.h"
+#include "gamestate/cclientgamestatebase.h"
+#include "gui/table/cgamedatahelperbase.h"
+#include "gui/table/ctablegraphicsdatabase.h"
+#include "scl/ui/ibutton.h"
+
+#include <QTest>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+namespace screentablemenustest
+{
+
+namespace
+{
+
+using programtest::CTableWindows;
+using programtest::topWindow;
+
+const char* const kPlayer = "player";
+const char* const kPassword = "pa55word";
+
+// A point of the window over a drawn seat of a bot, off the panels (none: -1, -1); the seat.
+Poker::scl::CPoint otherPlayerPoint(Poker::forms::CTableDialog& window, uint64_t& seat)
+{
+    const Poker::CClientGameStateBase& s = window.dataHelper()->drawingStateBase();
+    QWidget* widget = qobject_cast<QWidget*>(window.qObject());
+    for (int y = 0; y < widget->height(); y += 4)
+        for (int x = 0; x < widget->width(); x += 4)
+        {
+            const Poker::scl::CPoint point(x, y);
+            const uint64_t position = window.seatAtPoint(point);
+            if (position == 255 || programtest::overPanel(window, point))
+                continue;
+            const int at = window.graphicsData()->unmapSeatIndex(int(position));
+            if (at >= 0 && size_t(at) < s.m_seats.size() && uint64_t(at) != s.m_clientIdx &&
+                s.m_seats[size_t(at)].isOccupied())
+            {
+                seat = uint64_t(at);
+                return point;
+            }
+        }
+    return Poker::scl::CPoint(-1, -1);
+}
+
+template <class TPanel> TPanel* panelOf(const Poker::forms::CTableDialog& window)
+{
+    for (Poker::gui::IPokerPanel* panel : window.panels())
+        if (auto* found = dynamic_cast<TPanel*>(panel); found != nullptr && !found->isClosing())
+            return found;
+    return nullptr;
+}
+
+} // namespace
+
+TEST(TableMenusFlow, AClickOnABotOpensHisMenuAndTheMenuButtonTheTableMenu)
+{
+    programtest::CRoomWithContent setup({"--bot-delay-ms", "0", "--hand-pause-ms", "0"},
+                                        {{kPlayer, kPassword, "", ""}});
+    CTableWindows* windows = nullptr;
+    bool watched = false;
+    bool playerMenu = false;
+    bool playerMenuClosed = false;
+    bool shot = false;
+    bool tableMenu = false;
+    bool tableMenuClosed = false;
+    uint32_t menuPlayer = 0;
+    uint32_t seatPlayer = 0;
+    Poker::main::CProgramSeams seams;
+    seams.windows = [&windows]
+    {
+        auto made = std::make_unique<CTableWindows>();
+        windows = made.get();
+        return made;
+    };
+    seams.prepare = programtest::prepareOnHome(setup.home(), true);
+    seams.exec = [&]() -> int
+    {
+        if (!windows || !windows->m_window)
+            return 3;
+        Poker::cc::CAppManager& manager = *windows->m_manager;
+        Poker::cdm::CClientDataModel* model = manager.dataModel();
+        programtest::CLoginFormCloser closer;
+        programtest::loginThroughModel(*windows, kPlayer, kPassword);
+        model->requestTablesList('H', true, manager.requester());
+        if (!programtest::waitUntil([&] { return !model->tablesStore()->getTables('H').empty(); },
+                                    roomtest::kLimit))
+            return 4;
+        const Poker::CTableInfoPermanent table =
+            programtest::findTable(*model, 'H',
+                                   [](const Poker::CTableInfo& t)
+                                   {
+                                       return !t.hasFlag(Poker::CTableInfoPermanent::flagFastFold) &&
+                                              !t.hasFlag(Poker::CTableInfoPermanent::flagPrivate) &&
+                                              !t.hasFlag(Poker::CTableInfoPermanent::flagAnonymous) &&
+                                              t.m_plrs >= 2;
+                                   });
+        if (table.m_tableId == 0)
+            return 4;
+        manager.tableDialogs().requestTableDlgShow(table, 0, nullptr, true);
+        programtest::waitUntil([&] { return topWindow<Poker::forms::CTableDialog>() != nullptr; },
+                               roomtest::kLimit);
+        Poker::forms::CTableDialog* window = topWindow<Poker::forms::CTableDialog>();
+        if (window == nullptr)
+            return 5;
+        QWidget* widget = qobject_cast<QWidget*>(window->qObject());
+        watched = programtest::waitUntil(
+            [&] { return window->dataHelper()->drawingStateBase().m_gameId != 0; }, std::chrono::seconds(60));
+
+        // The player clicks a bot's seat: its player menu.
+        uint64_t seat = 255;
+        Poker::scl::CPoint at(-1, -1);
+        playerMenu = programtest::waitUntil(
+            [&]
+            {
+                at = otherPlayerPoint(*window, seat);
+                if (at.x < 0)
+                    return false;
+                seatPlayer = window->dataHelper()->drawingStateBase().m_seats[seat].m_playerId;
+                programtest::clickAt(widget, QPoint(at.x, at.y));
+                return programtest::waitUntil(
+                    [&] { return panelOf<Poker::forms::CTablePlayerMenuPanel>(*window) != nullptr; },
+                    std::chrono::seconds(3));
+            },
+            roomtest::kLimit);
+        if (auto* menu = panelOf<Poker::forms::CTablePlayerMenuPanel>(*window))
+        {
+            menuPlayer = menu->playerId();
+            QTest::qWait(800);
+            shot = programtest::saveShot(window, "table-player-menu-room");
+            // A second press of the seat closes it (the seat lies outside the panel or under it).
+            window->playerMenuButtonClicked(seat);
+            playerMenuClosed = programtest::waitUntil(
+                [&] { return panelOf<Poker::forms::CTablePlayerMenuPanel>(*window) == nullptr; },
+                roomtest::kLimit);
+        }
+
+        // The menu button: the table menu; pressed again, it closes.
+        auto* menuButton = dynamic_cast<Poker::scl::IButton*>(window->controlAt("/btnmenu"));
+        if (menuButton == nullptr)
+            return 6;
+        programtest::click(Poker::scl::WIN(menuButton));
+        tableMenu = programtest::waitUntil(
+            [&] { return panelOf<Poker::forms::CTableMenuPanel>(*window) != nullptr; }, roomtest::kLimit);
+        QTest::qWait(500);
+        window->buttonClicked(menuButton);
+        tableMenuClosed = programtest::waitUntil(
+            [&] { return panelOf<Poker::forms::CTableMenuPanel>(*window) == nullptr; }, roomtest::kLimit);
+        return 0;
+    };
+    char name[] = "kavpoker";
+    char* argv[] = {name, nullptr};
+    EXPECT_EQ(Poker::main::run(1, argv, seams), 0);
+    EXPECT_TRUE(watched) << "bot hands at the table";
+    EXPECT_TRUE(playerMenu) << "a click on a bot opened his menu";
+    EXPECT_NE(menuPlayer, 0u);
+    EXPECT_EQ(menuPlayer, seatPlayer);
+    EXPECT_TRUE(shot);
+    EXPECT_TRUE(playerMenuClosed);
+    EXPECT_TRUE(tableMenu) << "the menu button opened the table menu";
+    EXPECT_TRUE(tableMenuClosed);
+}
+
+} // namespace screentablemenustest
