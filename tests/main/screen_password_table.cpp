@@ -3,9 +3,7 @@
 // prompt shows ("password-table.png"), a wrong password gets the room's refusal in a box and opens
 // nothing, the right one opens the table's window and is remembered for the table.
 
-#include "../room/roomtestsupport.h"
-#include "programtestsupport.h"
-#include "tablewindowstest.h"
+#include "tableflowsupport.h"
 
 #include "main/cmainlobbywindow.h"
 #include "main/cprogram.h"
@@ -82,15 +80,10 @@ uint32_t createPrivateTable(roomtest::Room& room)
 
 TEST(PasswordTableFlow, TheRoomChecksThePasswordTheLobbysPromptAsksFor)
 {
-    roomtest::registerCatalogueOnce();
-    nettest::TempDir docs;
-    roomtest::Room room({"--http-root", docs.path()}, {kCreator});
+    programtest::CRoomWithContent setup({}, {kCreator});
+    roomtest::Room& room = setup.room();
     const uint32_t tableId = createPrivateTable(room);
     ASSERT_NE(tableId, 0u);
-    appmanagertest::CManagerHome home;
-    const int httpsPort = programtest::httpsPortOf(room.output());
-    programtest::installContentOverRoom(KAV_CONTENT_DIR "/", home.bundle(), room.lobbyPort(), room.caPem(),
-                                        httpsPort, QString::fromStdString(docs.path()));
     CTableWindows* windows = nullptr;
     bool listed = false;
     bool privateFlag = false;
@@ -112,7 +105,7 @@ TEST(PasswordTableFlow, TheRoomChecksThePasswordTheLobbysPromptAsksFor)
         windows = made.get();
         return made;
     };
-    seams.prepare = programtest::prepareOnHome(home, true);
+    seams.prepare = programtest::prepareOnHome(setup.home(), true);
     seams.exec = [&]() -> int
     {
         if (!windows || !windows->m_window)

@@ -3,9 +3,7 @@
 // manager's table windows); the answered "SelectTable" makes a registered CTableDialog
 // ("flow-table-open.png").
 
-#include "../room/roomtestsupport.h"
-#include "programtestsupport.h"
-#include "tablewindowstest.h"
+#include "tableflowsupport.h"
 
 #include "main/cmainlobbywindow.h"
 #include "main/cprogram.h"
@@ -33,19 +31,12 @@ namespace
 {
 
 using programtest::CTableWindows;
-using programtest::loginOpen;
 
 } // namespace
 
 TEST(TableOpenFlow, AnAnsweredSelectTableOpensARegisteredPokerTableWindow)
 {
-    roomtest::registerCatalogueOnce();
-    nettest::TempDir docs;
-    roomtest::Room room({"--http-root", docs.path()}, {});
-    appmanagertest::CManagerHome home;
-    const int httpsPort = programtest::httpsPortOf(room.output());
-    programtest::installContentOverRoom(KAV_CONTENT_DIR "/", home.bundle(), room.lobbyPort(), room.caPem(),
-                                        httpsPort, QString::fromStdString(docs.path()));
+    programtest::CRoomWithContent setup;
     CTableWindows* windows = nullptr;
     bool listed = false;
     bool opened = false;
@@ -58,23 +49,16 @@ TEST(TableOpenFlow, AnAnsweredSelectTableOpensARegisteredPokerTableWindow)
         windows = made.get();
         return made;
     };
-    seams.prepare = programtest::prepareOnHome(home, true);
+    seams.prepare = programtest::prepareOnHome(setup.home(), true);
     seams.exec = [&]() -> int
     {
         if (!windows || !windows->m_window)
             return 3;
         Poker::cc::CAppManager& manager = *windows->m_manager;
-        QTimer driver;
-        driver.setInterval(20);
-        QObject::connect(&driver, &QTimer::timeout,
-                         []
-                         {
-                             if (loginOpen())
-                                 Poker::forms::CLoginDialog::openDialog()->closeForm(2);
-                         });
-        driver.start();
-        programtest::waitUntil([&] { return windows->m_window->statusText() == "Ready" && !loginOpen(); },
-                               roomtest::kLimit);
+        programtest::CLoginFormCloser closer;
+        programtest::waitUntil(
+            [&] { return windows->m_window->statusText() == "Ready" && !programtest::loginOpen(); },
+            roomtest::kLimit);
         Poker::cdm::CClientDataModel* model = manager.dataModel();
         model->requestTablesList('H', true, manager.requester());
         listed = programtest::waitUntil([&] { return !model->tablesStore()->getTables('H').empty(); },
@@ -88,18 +72,12 @@ TEST(TableOpenFlow, AnAnsweredSelectTableOpensARegisteredPokerTableWindow)
         opened = programtest::waitUntil(
             [&] { return manager.tableDialogs().findPokerDialog(id, false) != nullptr; }, roomtest::kLimit);
         QTest::qWait(100);
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (auto* poker =
-                    dynamic_cast<Poker::forms::CTableDialog*>(Poker::scl::IWindow::windowFromQObject(top));
-                poker && poker->isWindow())
-            {
-                pokerWindow = true;
-                QTest::qWait(200);
-                shot = qobject_cast<QWidget*>(poker->qObject())
-                           ->grab()
-                           .save(programtest::screenshotPath("flow-table-open"));
-            }
-        driver.stop();
+        if (Poker::forms::CTableDialog* poker = programtest::topWindow<Poker::forms::CTableDialog>())
+        {
+            pokerWindow = true;
+            QTest::qWait(200);
+            shot = programtest::saveShot(poker, "flow-table-open");
+        }
         return 0;
     };
     char name[] = "kavpoker";

@@ -3,9 +3,7 @@
 // room's list; at a table with a free seat the seated player stands up (the question answered Yes)
 // and the room frees the seat; the lobby button first shows the exit panel.
 
-#include "../room/roomtestsupport.h"
-#include "programtestsupport.h"
-#include "tablewindowstest.h"
+#include "tableflowsupport.h"
 
 #include "main/cprogram.h"
 
@@ -37,7 +35,9 @@ namespace
 {
 
 using programtest::CTableWindows;
-using programtest::loginOpen;
+using programtest::shown;
+using programtest::tableWindow;
+using programtest::widgetOf;
 
 const char* const kPlayer = "player";
 const char* const kPassword = "pa55word";
@@ -50,27 +50,6 @@ const char* const kRoomXml = R"(<?xml version="1.0" encoding="UTF-8"?>
   <table id="2" name="Heads up" game="H" pot="U" money="R" sb="5" bb="10" seats="2" players="2"/>
 </room>
 )";
-
-Poker::forms::CTableDialog* tableWindow(uint32_t tableId)
-{
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (auto* poker =
-                dynamic_cast<Poker::forms::CTableDialog*>(Poker::scl::IWindow::windowFromQObject(top));
-            poker && poker->isWindow() && poker->dataHelper() != nullptr &&
-            poker->dataHelper()->tableInfo().m_tableId == tableId)
-            return poker;
-    return nullptr;
-}
-
-QWidget* widgetOf(Poker::scl::IWindow* window)
-{
-    return window && window->isWindow() ? qobject_cast<QWidget*>(window->qObject()) : nullptr;
-}
-
-bool shown(Poker::scl::IWindow* control)
-{
-    return control != nullptr && control->isWindow() && !control->isHidden();
-}
 
 // The window's button at the node pressed as a click reaches it.
 bool press(Poker::forms::CTableDialog& window, const char* node)
@@ -86,17 +65,9 @@ bool press(Poker::forms::CTableDialog& window, const char* node)
 
 TEST(TableRoadsFlow, TheWaitListOfAFullTableAndStandingUpFromAnother)
 {
-    roomtest::registerCatalogueOnce();
-    nettest::TempDir docs;
-    const std::string roomFile = docs.file("room.xml");
-    std::ofstream(roomFile) << kRoomXml;
-    roomtest::Room room(
-        {"--http-root", docs.path(), "--room", roomFile, "--bot-delay-ms", "0", "--hand-pause-ms", "0"},
-        {{kPlayer, kPassword, "", ""}});
-    appmanagertest::CManagerHome home;
-    const int httpsPort = programtest::httpsPortOf(room.output());
-    programtest::installContentOverRoom(KAV_CONTENT_DIR "/", home.bundle(), room.lobbyPort(), room.caPem(),
-                                        httpsPort, QString::fromStdString(docs.path()));
+    programtest::CRoomWithContent setup({"--bot-delay-ms", "0", "--hand-pause-ms", "0"},
+                                        {{kPlayer, kPassword, "", ""}}, kRoomXml);
+    roomtest::Room& room = setup.room();
     CTableWindows* windows = nullptr;
     bool loggedIn = false;
     bool fullOpened = false;
@@ -117,26 +88,15 @@ TEST(TableRoadsFlow, TheWaitListOfAFullTableAndStandingUpFromAnother)
         windows = made.get();
         return made;
     };
-    seams.prepare = programtest::prepareOnHome(home, true);
+    seams.prepare = programtest::prepareOnHome(setup.home(), true);
     seams.exec = [&]() -> int
     {
         if (!windows || !windows->m_window)
             return 3;
         Poker::cc::CAppManager& manager = *windows->m_manager;
         Poker::cdm::CClientDataModel* model = manager.dataModel();
-        QTimer driver;
-        driver.setInterval(20);
-        QObject::connect(&driver, &QTimer::timeout,
-                         []
-                         {
-                             if (loginOpen())
-                                 Poker::forms::CLoginDialog::openDialog()->closeForm(2);
-                         });
-        driver.start();
-        programtest::waitUntil([&] { return windows->m_window->statusText() == "Ready" && !loginOpen(); },
-                               roomtest::kLimit);
-        model->login(kPlayer, kPassword, lum::base::CStringUtf8(), '_', manager.requester());
-        loggedIn = programtest::waitUntil([&] { return model->isAuthorized(); }, roomtest::kLimit);
+        programtest::CLoginFormCloser closer;
+        loggedIn = programtest::loginThroughModel(*windows, kPlayer, kPassword);
         model->requestTablesList('H', true, manager.requester());
         if (!programtest::waitUntil([&] { return model->tablesStore()->getTables('H').size() >= 2; },
                                     roomtest::kLimit))
@@ -240,7 +200,6 @@ TEST(TableRoadsFlow, TheWaitListOfAFullTableAndStandingUpFromAnother)
                 return false;
             },
             roomtest::kLimit);
-        driver.stop();
         return 0;
     };
     char name[] = "kavpoker";

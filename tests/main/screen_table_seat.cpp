@@ -2,10 +2,7 @@
 // clicks a free seat with the mouse, buys in through the seat-cash dialog and sits at the table
 // ("table-seated.png").
 
-#include "../net/nettestsupport.h"
-#include "../room/roomtestsupport.h"
-#include "programtestsupport.h"
-#include "tablewindowstest.h"
+#include "tableflowsupport.h"
 
 #include "main/cprogram.h"
 
@@ -39,74 +36,20 @@ namespace screentableseattest
 namespace
 {
 
+using programtest::clickAt;
 using programtest::CTableWindows;
-using programtest::loginOpen;
+using programtest::freeSeatPoint;
+using programtest::topWindow;
 
 const char* const kPlayer = "player";
 const char* const kPassword = "pa55word";
-
-template <class T> T* topLevel()
-{
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (auto* form = dynamic_cast<T*>(Poker::scl::IWindow::windowFromQObject(top));
-            form && form->isWindow())
-            return form;
-    return nullptr;
-}
-
-// The point lies on a shown panel over the table (the jackpot, the chat), which keeps its clicks.
-bool overPanel(const Poker::forms::CTableDialog& window, const Poker::scl::CPoint& point)
-{
-    for (Poker::gui::IPokerPanel* panel : window.panels())
-        if (auto* w = dynamic_cast<Poker::scl::IWindow*>(panel);
-            w != nullptr && w->isWindow() && !w->isHidden() && w->windowRect().contains(point))
-            return true;
-    return false;
-}
-
-// A point of the window over the drawn free seat, off the panels (none: -1, -1).
-Poker::scl::CPoint freeSeatPoint(Poker::forms::CTableDialog& window, uint64_t& seat)
-{
-    const Poker::CClientGameStateBase& s = window.dataHelper()->drawingStateBase();
-    QWidget* widget = qobject_cast<QWidget*>(window.qObject());
-    for (int y = 0; y < widget->height(); y += 4)
-        for (int x = 0; x < widget->width(); x += 4)
-        {
-            const Poker::scl::CPoint point(x, y);
-            const uint64_t position = window.seatAtPoint(point);
-            if (position == 255 || overPanel(window, point))
-                continue;
-            const int at = window.graphicsData()->unmapSeatIndex(int(position));
-            if (at >= 0 && size_t(at) < s.m_seats.size() && !s.m_seats[size_t(at)].isOccupied())
-            {
-                seat = uint64_t(at);
-                return Poker::scl::CPoint(x, y);
-            }
-        }
-    return Poker::scl::CPoint(-1, -1);
-}
-
-// A mouse click where the user would make it: on the widget under the point.
-std::string clickAt(QWidget* form, const QPoint& point)
-{
-    QWidget* target = form->childAt(point);
-    if (target == nullptr)
-        target = form;
-    QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->mapFrom(form, point));
-    return target->metaObject()->className();
-}
 
 } // namespace
 
 TEST(TableSeatFlow, AClickOnAFreeSeatBuysInAndSeatsThePlayer)
 {
-    roomtest::registerCatalogueOnce();
-    nettest::TempDir docs;
-    roomtest::Room room({"--http-root", docs.path()}, {{kPlayer, kPassword, "", ""}});
-    appmanagertest::CManagerHome home;
-    const int httpsPort = programtest::httpsPortOf(room.output());
-    programtest::installContentOverRoom(KAV_CONTENT_DIR "/", home.bundle(), room.lobbyPort(), room.caPem(),
-                                        httpsPort, QString::fromStdString(docs.path()));
+    programtest::CRoomWithContent setup({}, {{kPlayer, kPassword, "", ""}});
+    roomtest::Room& room = setup.room();
     CTableWindows* windows = nullptr;
     bool opened = false;
     bool watched = false;
@@ -126,45 +69,34 @@ TEST(TableSeatFlow, AClickOnAFreeSeatBuysInAndSeatsThePlayer)
         windows = made.get();
         return made;
     };
-    seams.prepare = programtest::prepareOnHome(home, true);
+    seams.prepare = programtest::prepareOnHome(setup.home(), true);
     seams.exec = [&]() -> int
     {
         if (!windows || !windows->m_window)
             return 3;
         Poker::cc::CAppManager& manager = *windows->m_manager;
         Poker::cdm::CClientDataModel* model = manager.dataModel();
-        QTimer driver;
-        driver.setInterval(20);
-        QObject::connect(&driver, &QTimer::timeout,
-                         []
-                         {
-                             if (loginOpen())
-                                 Poker::forms::CLoginDialog::openDialog()->closeForm(2);
-                         });
-        driver.start();
-        programtest::waitUntil([&] { return windows->m_window->statusText() == "Ready" && !loginOpen(); },
-                               roomtest::kLimit);
-        model->login(kPlayer, kPassword, lum::base::CStringUtf8(), '_', manager.requester());
-        programtest::waitUntil([&] { return model->isAuthorized(); }, roomtest::kLimit);
+        programtest::CLoginFormCloser closer;
+        programtest::loginThroughModel(*windows, kPlayer, kPassword);
         model->requestTablesList('H', true, manager.requester());
         if (!programtest::waitUntil([&] { return !model->tablesStore()->getTables('H').empty(); },
                                     roomtest::kLimit))
             return 4;
         // A table where bots play and a seat is free.
-        Poker::CTableInfoPermanent table;
-        for (const Poker::CTableInfo& t : model->tablesStore()->getTables('H'))
-            if (!t.hasFlag(Poker::CTableInfoPermanent::flagFastFold) &&
-                !t.hasFlag(Poker::CTableInfoPermanent::flagPrivate) && t.m_plrs >= 2 && t.m_plrs < t.m_seats)
-            {
-                table = t;
-                break;
-            }
+        const Poker::CTableInfoPermanent table =
+            programtest::findTable(*model, 'H',
+                                   [](const Poker::CTableInfo& t)
+                                   {
+                                       return !t.hasFlag(Poker::CTableInfoPermanent::flagFastFold) &&
+                                              !t.hasFlag(Poker::CTableInfoPermanent::flagPrivate) &&
+                                              t.m_plrs >= 2 && t.m_plrs < t.m_seats;
+                                   });
         if (table.m_tableId == 0)
             return 4;
         manager.tableDialogs().requestTableDlgShow(table, 0, nullptr, true);
-        opened = programtest::waitUntil([&] { return topLevel<Poker::forms::CTableDialog>() != nullptr; },
+        opened = programtest::waitUntil([&] { return topWindow<Poker::forms::CTableDialog>() != nullptr; },
                                         roomtest::kLimit);
-        Poker::forms::CTableDialog* window = topLevel<Poker::forms::CTableDialog>();
+        Poker::forms::CTableDialog* window = topWindow<Poker::forms::CTableDialog>();
         if (window == nullptr)
             return 5;
         QWidget* widget = qobject_cast<QWidget*>(window->qObject());
@@ -175,7 +107,7 @@ TEST(TableSeatFlow, AClickOnAFreeSeatBuysInAndSeatsThePlayer)
         dialogShown = programtest::waitUntil(
             [&]
             {
-                if (topLevel<Poker::forms::CSeatCashDialog>() != nullptr)
+                if (topWindow<Poker::forms::CSeatCashDialog>() != nullptr)
                     return true;
                 const Poker::scl::CPoint at = freeSeatPoint(*window, seat);
                 if (at.x >= 0 && !window->buyInForNewSeat() && !window->seatCashDialogOpen())
@@ -187,11 +119,11 @@ TEST(TableSeatFlow, AClickOnAFreeSeatBuysInAndSeatsThePlayer)
                     clicked = true;
                 }
                 return programtest::waitUntil(
-                    [] { return topLevel<Poker::forms::CSeatCashDialog>() != nullptr; },
+                    [] { return topWindow<Poker::forms::CSeatCashDialog>() != nullptr; },
                     std::chrono::seconds(3));
             },
             roomtest::kLimit);
-        if (Poker::forms::CSeatCashDialog* dialog = topLevel<Poker::forms::CSeatCashDialog>())
+        if (Poker::forms::CSeatCashDialog* dialog = topWindow<Poker::forms::CSeatCashDialog>())
         {
             QTest::qWait(300);
             if (auto* ok = qobject_cast<QAbstractButton*>(Poker::scl::WIN(dialog->button(1))->qObject()))
@@ -205,7 +137,6 @@ TEST(TableSeatFlow, AClickOnAFreeSeatBuysInAndSeatsThePlayer)
             seatedShot = widget->grab().save(programtest::screenshotPath("table-seated"));
         }
         conversation = room.conversation();
-        driver.stop();
         return 0;
     };
     char name[] = "kavpoker";

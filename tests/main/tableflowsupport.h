@@ -1,0 +1,203 @@
+// What the program tests at tables share: the room with the program's content over it, a login
+// past the login form, the table windows on screen and the player's mouse.
+#pragma once
+
+#include "../net/nettestsupport.h"
+#include "../room/roomtestsupport.h"
+#include "programtestsupport.h"
+#include "tablewindowstest.h"
+
+#include "cdm/cclientdatamodel.h"
+#include "cdm/stores/ctablesstore.h"
+#include "clientcore/cappmanager.h"
+#include "forms/login/clogindialog.h"
+#include "forms/table/ctabledialog.h"
+#include "gamestate/cclientgamestatebase.h"
+#include "gui/table/cgamedatahelperbase.h"
+#include "gui/table/ctablegraphicsdatabase.h"
+#include "gui/ui/ipokerpanel.h"
+#include "scl/ui/iform.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdint>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace programtest
+{
+
+// A local room serving web pages from a private folder, and a home whose content points at it;
+// with a room description, the room lists its tables.
+class CRoomWithContent
+{
+public:
+    explicit CRoomWithContent(const std::vector<std::string>& extraArgs = {},
+                              const std::vector<roomtest::AccountSpec>& accounts = {},
+                              const std::string& roomXml = std::string())
+        : m_room(roomArgs(m_docs, extraArgs, roomXml), accounts)
+    {
+        installContentOverRoom(KAV_CONTENT_DIR "/", m_home.bundle(), m_room.lobbyPort(), m_room.caPem(),
+                               httpsPortOf(m_room.output()), QString::fromStdString(m_docs.path()));
+    }
+
+    roomtest::Room& room() { return m_room; }
+    appmanagertest::CManagerHome& home() { return m_home; }
+    const std::string& docs() const { return m_docs.path(); }
+
+private:
+    static std::vector<std::string> roomArgs(const nettest::TempDir& docs, std::vector<std::string> args,
+                                             const std::string& roomXml)
+    {
+        roomtest::registerCatalogueOnce();
+        if (!roomXml.empty())
+        {
+            const std::string file = docs.file("room.xml");
+            std::ofstream(file) << roomXml;
+            args.insert(args.begin(), {"--room", file});
+        }
+        args.insert(args.begin(), {"--http-root", docs.path()});
+        return args;
+    }
+
+    nettest::TempDir m_docs;
+    roomtest::Room m_room;
+    appmanagertest::CManagerHome m_home;
+};
+
+// Keeps the login form closed while the test logs in through the data model.
+class CLoginFormCloser
+{
+public:
+    CLoginFormCloser()
+    {
+        m_timer.setInterval(20);
+        QObject::connect(&m_timer, &QTimer::timeout,
+                         []
+                         {
+                             if (loginOpen())
+                                 Poker::forms::CLoginDialog::openDialog()->closeForm(2);
+                         });
+        m_timer.start();
+    }
+
+private:
+    QTimer m_timer;
+};
+
+// Waits for the lobby to be ready, then logs the player in; whether the login was accepted.
+inline bool loginThroughModel(CTableWindows& windows, const char* player, const char* password)
+{
+    Poker::cc::CAppManager& manager = *windows.m_manager;
+    Poker::cdm::CClientDataModel* model = manager.dataModel();
+    waitUntil([&] { return windows.m_window->statusText() == "Ready" && !loginOpen(); }, roomtest::kLimit);
+    model->login(player, password, lum::base::CStringUtf8(), '_', manager.requester());
+    return waitUntil([&] { return model->isAuthorized(); }, roomtest::kLimit);
+}
+
+inline QWidget* widgetOf(Poker::scl::IWindow* window)
+{
+    return window && window->isWindow() ? qobject_cast<QWidget*>(window->qObject()) : nullptr;
+}
+
+inline bool shown(Poker::scl::IWindow* control)
+{
+    return control != nullptr && control->isWindow() && !control->isHidden();
+}
+
+// A player's click in the middle of a shown, enabled control.
+inline bool click(Poker::scl::IWindow* control)
+{
+    QWidget* widget = widgetOf(control);
+    if (widget == nullptr || !widget->isVisible() || !widget->isEnabled())
+        return false;
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
+    return true;
+}
+
+// A mouse click where the user would make it: on the widget under the point; its class name.
+inline std::string clickAt(QWidget* form, const QPoint& point)
+{
+    QWidget* target = form->childAt(point);
+    if (target == nullptr)
+        target = form;
+    QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->mapFrom(form, point));
+    return target->metaObject()->className();
+}
+
+// The first top-level form of the kind (only a visible one if asked).
+template <class TWindow> TWindow* topWindow(bool visible = false)
+{
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* window = dynamic_cast<TWindow*>(Poker::scl::IWindow::windowFromQObject(top));
+            window && window->isWindow() && (!visible || top->isVisible()))
+            return window;
+    return nullptr;
+}
+
+// The table window open on the table.
+inline Poker::forms::CTableDialog* tableWindow(uint32_t tableId)
+{
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* poker =
+                dynamic_cast<Poker::forms::CTableDialog*>(Poker::scl::IWindow::windowFromQObject(top));
+            poker && poker->isWindow() && poker->dataHelper() != nullptr &&
+            poker->dataHelper()->tableInfo().m_tableId == tableId)
+            return poker;
+    return nullptr;
+}
+
+inline bool saveShot(Poker::scl::IWindow* window, const char* name)
+{
+    QWidget* widget = widgetOf(window);
+    return widget != nullptr && widget->grab().save(screenshotPath(name));
+}
+
+// The point lies on a shown panel over the table (the jackpot, the chat), which keeps its clicks.
+inline bool overPanel(const Poker::forms::CTableDialog& window, const Poker::scl::CPoint& point)
+{
+    for (Poker::gui::IPokerPanel* panel : window.panels())
+        if (auto* w = dynamic_cast<Poker::scl::IWindow*>(panel);
+            w != nullptr && w->isWindow() && !w->isHidden() && w->windowRect().contains(point))
+            return true;
+    return false;
+}
+
+// A point of the window over a drawn free seat, off the panels (none: -1, -1); the seat's index.
+inline Poker::scl::CPoint freeSeatPoint(Poker::forms::CTableDialog& window, uint64_t& seat)
+{
+    const Poker::CClientGameStateBase& s = window.dataHelper()->drawingStateBase();
+    QWidget* widget = qobject_cast<QWidget*>(window.qObject());
+    for (int y = 0; y < widget->height(); y += 4)
+        for (int x = 0; x < widget->width(); x += 4)
+        {
+            const Poker::scl::CPoint point(x, y);
+            const uint64_t position = window.seatAtPoint(point);
+            if (position == 255 || overPanel(window, point))
+                continue;
+            const int at = window.graphicsData()->unmapSeatIndex(int(position));
+            if (at >= 0 && size_t(at) < s.m_seats.size() && !s.m_seats[size_t(at)].isOccupied())
+            {
+                seat = uint64_t(at);
+                return Poker::scl::CPoint(x, y);
+            }
+        }
+    return Poker::scl::CPoint(-1, -1);
+}
+
+// The first listed table of the game that passes the test (table id 0: none).
+inline Poker::CTableInfoPermanent findTable(Poker::cdm::CClientDataModel& model, char game,
+                                            const std::function<bool(const Poker::CTableInfo&)>& accept)
+{
+    for (const Poker::CTableInfo& t : model.tablesStore()->getTables(game))
+        if (accept(t))
+            return t;
+    return Poker::CTableInfoPermanent();
+}
+
+} // namespace programtest
