@@ -269,7 +269,8 @@ cc::IAppPokerDialog* CTableWindowsUi::createTableDialog(const Poker::CTableInfoP
 {
     CTableDialogCommon* window = nullptr;
     if (m_helper.isRummyTable(table.m_gameType))
-        window = new CTableDialogRummy(m_manager.dataModel(), m_manager.notificationPump(), m_holder.get(), table);
+        window =
+            new CTableDialogRummy(m_manager.dataModel(), m_manager.notificationPump(), m_holder.get(), table);
     else
         window = new CTableDialog(m_manager.dataModel(), m_manager.notificationPump(), m_holder.get(), table);
     try
