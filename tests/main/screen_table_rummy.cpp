@@ -183,7 +183,7 @@ TEST(TableRummyFlow, ThePlayerSitsDrawsDiscardsSortsAndGroupsUntilABotDeclares)
             Poker::gui::CTableGraphicsDataRummy& data = *window->rummyGraphicsData();
             if (s.m_availableActions.count(CTableDialogRummy::kDrawFromClosed) != 0)
             {
-                // Sorting shows while the hand is one group: before the first draw.
+                // Sorting shows while the hand is one group.
                 if (sortSeen.empty())
                     sortSeen = std::to_string(data.m_groupSizes.size()) + " groups, state " +
                                std::to_string(s.m_rummyTableState) + ", sort window " +
@@ -224,7 +224,7 @@ TEST(TableRummyFlow, ThePlayerSitsDrawsDiscardsSortsAndGroupsUntilABotDeclares)
             const size_t last = data.m_clientCards.size() - 1;
             const Poker::scl::CPosition& card = data.m_clientCards[last].position;
             const QPoint from(card.x + card.width - 8, card.y + card.height / 2);
-            if (!handShot && data.canAddGroup())
+            if (!handShot)
             {
                 // First over the new-group slot for the picture, then on to the open deck.
                 drag(widget, from, centre(data.m_openedDeckImage),
@@ -259,6 +259,10 @@ TEST(TableRummyFlow, ThePlayerSitsDrawsDiscardsSortsAndGroupsUntilABotDeclares)
         }
         if (declared)
         {
+            // Laying the hand down after the declaration: the sort button shows again.
+            if (!sorted &&
+                programtest::waitUntil([&] { return shown(window->sortButton()); }, std::chrono::seconds(5)))
+                sorted = programtest::click(Poker::scl::WIN(window->sortButton()));
             programtest::waitUntil(
                 [&] { return !state().m_handResults.empty() || state().m_rummyTableState >= 4; },
                 std::chrono::seconds(60));
