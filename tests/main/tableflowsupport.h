@@ -161,7 +161,7 @@ inline bool saveShot(Poker::scl::IWindow* window, const char* name)
 }
 
 // The point lies on a shown panel over the table (the jackpot, the chat), which keeps its clicks.
-inline bool overPanel(const Poker::forms::CTableDialog& window, const Poker::scl::CPoint& point)
+inline bool overPanel(const Poker::forms::CTableDialogCommon& window, const Poker::scl::CPoint& point)
 {
     for (Poker::gui::IPokerPanel* panel : window.panels())
         if (auto* w = dynamic_cast<Poker::scl::IWindow*>(panel);
@@ -171,7 +171,7 @@ inline bool overPanel(const Poker::forms::CTableDialog& window, const Poker::scl
 }
 
 // A point of the window over a drawn free seat, off the panels (none: -1, -1); the seat's index.
-inline Poker::scl::CPoint freeSeatPoint(Poker::forms::CTableDialog& window, uint64_t& seat)
+inline Poker::scl::CPoint freeSeatPoint(Poker::forms::CTableDialogCommon& window, uint64_t& seat)
 {
     const Poker::CClientGameStateBase& s = window.dataHelper()->drawingStateBase();
     QWidget* widget = qobject_cast<QWidget*>(window.qObject());

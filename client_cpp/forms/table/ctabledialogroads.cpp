@@ -385,8 +385,7 @@ void CTableDialogCommon::addMoney()
         return;
     }
     const CTableWindowFactory& factory = tableWindowFactory();
-    auto* window = dynamic_cast<CTableDialog*>(this);
-    if (window == nullptr || !factory.seatCash)
+    if (!factory.seatCash)
         return;
     CSeatCashRequest request;
     request.pump = m_notificationPump;
@@ -400,7 +399,7 @@ void CTableDialogCommon::addMoney()
     m_buyInForNewSeat = false;
     QPointer<QObject> alive(qObject());
     const bool shown =
-        factory.seatCash(*window, request,
+        factory.seatCash(*this, request,
                          [this, alive](const CSeatCashResult& result)
                          {
                              if (alive.isNull())

@@ -244,15 +244,13 @@ void CTableDialogCommon::showSitDownDialog(const CTableBuyInRange& range)
         request.autoRebuyMinLimitInBb = m_autoRebuyMinLimit;
         request.autoRebuyAmountInBb = m_autoRebuyAmount;
         const CTableWindowFactory& factory = tableWindowFactory();
-        auto* window = dynamic_cast<CTableDialog*>(this);
         const std::weak_ptr<int> alive = m_lifeToken;
-        const bool shown = window != nullptr && factory.seatCash &&
-                           factory.seatCash(*window, request,
-                                            [this, alive](const CSeatCashResult& result)
-                                            {
-                                                if (!alive.expired())
-                                                    seatCashDialogClosed(result);
-                                            });
+        const bool shown = factory.seatCash && factory.seatCash(*this, request,
+                                                                [this, alive](const CSeatCashResult& result)
+                                                                {
+                                                                    if (!alive.expired())
+                                                                        seatCashDialogClosed(result);
+                                                                });
         if (!shown)
         {
             // Without a dialog the buy-in ends as a cancelled one: the reservation goes.

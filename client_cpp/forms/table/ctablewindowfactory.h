@@ -150,7 +150,7 @@ struct CTableWindowFactory
     std::function<std::unique_ptr<CTableLayoutMenuContainer>(CTableDialog& window, bool chinese)> layoutMenu;
     // The seat-cash dialog over the window: made, shown window-modal (centred on the screen when a
     // seat is taken); onClosed hears its result once it closed. False when no dialog was shown.
-    std::function<bool(CTableDialog& window, const CSeatCashRequest& request,
+    std::function<bool(CTableDialogCommon& window, const CSeatCashRequest& request,
                        std::function<void(const CSeatCashResult&)> onClosed)>
         seatCash;
     // The web cashier opened on a page (2: deposit) with its data and brought to the front; null

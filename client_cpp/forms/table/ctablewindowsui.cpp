@@ -1,6 +1,7 @@
 #include "forms/table/ctablewindowsui.h"
 
 #include "forms/table/ctabledialog.h"
+#include "forms/table/ctabledialogrummy.h"
 #include "forms/table/ctablereplaydialog.h"
 
 #include "forms/account/cpassworddialog.h"
@@ -266,14 +267,12 @@ cc::IAppSessionTableWindow* CTableWindowsUi::sessionWindowOf(cc::IAppPokerDialog
 cc::IAppPokerDialog* CTableWindowsUi::createTableDialog(const Poker::CTableInfoPermanent& table,
                                                         uint32_t entryIndex)
 {
+    CTableDialogCommon* window = nullptr;
     if (m_helper.isRummyTable(table.m_gameType))
-    {
-        LUM_LOG_WARN(s_tableLogger,
-                     "No rummy table window yet for table " + CStringUtf8::fromUInt32(table.m_tableId));
-        return nullptr;
-    }
-    auto* window =
-        new CTableDialog(m_manager.dataModel(), m_manager.notificationPump(), m_holder.get(), table);
+        window =
+            new CTableDialogRummy(m_manager.dataModel(), m_manager.notificationPump(), m_holder.get(), table);
+    else
+        window = new CTableDialog(m_manager.dataModel(), m_manager.notificationPump(), m_holder.get(), table);
     try
     {
         window->initTable(table, int(entryIndex), false);

@@ -6,7 +6,7 @@
 namespace Poker::forms
 {
 
-CSeatCashDialog* openSeatCashDialog(CTableDialog& window, const CSeatCashRequest& request,
+CSeatCashDialog* openSeatCashDialog(CTableDialogCommon& window, const CSeatCashRequest& request,
                                     std::function<void(const CSeatCashResult&)> onClosed)
 {
     cdm::IClientSessionState* session = window.notificationSink().dataModelPtr();
@@ -50,7 +50,7 @@ CSeatCashDialog* openSeatCashDialog(CTableDialog& window, const CSeatCashRequest
 
 void registerSeatCash(CTableWindowFactory& factory)
 {
-    factory.seatCash = [](CTableDialog& window, const CSeatCashRequest& request,
+    factory.seatCash = [](CTableDialogCommon& window, const CSeatCashRequest& request,
                           std::function<void(const CSeatCashResult&)> onClosed)
     { return openSeatCashDialog(window, request, std::move(onClosed)) != nullptr; };
 }

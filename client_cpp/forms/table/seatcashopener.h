@@ -8,12 +8,12 @@ namespace Poker::forms
 {
 
 class CSeatCashDialog;
-class CTableDialog;
+class CTableDialogCommon;
 
 // Opens the seat-cash dialog as a top-level form owned by the table window and shows it
 // window-modal (centred on the screen when a seat is taken); the dialog deletes itself after
 // onClosed heard its result. Null when its window could not be made.
-CSeatCashDialog* openSeatCashDialog(CTableDialog& window, const CSeatCashRequest& request,
+CSeatCashDialog* openSeatCashDialog(CTableDialogCommon& window, const CSeatCashRequest& request,
                                     std::function<void(const CSeatCashResult&)> onClosed);
 
 // Puts openSeatCashDialog into the table-window factory.

@@ -253,22 +253,24 @@ CTableDialog& CTableHost::make(const CTableInfoPermanent& table)
     auto window = std::make_unique<CTableDialog>(&m_session, nullptr, nullptr, table);
     window->m_deleteOnClose = false;
     window->initTable(table, 0, false);
+    CTableDialog& made = *window;
     m_windows.push_back(std::move(window));
-    return *m_windows.back();
+    return made;
 }
 
 CTableDialog* CTableHost::open(const CTableInfoPermanent& table, bool replay)
 {
-    return show(std::make_unique<CTableDialog>(&m_session, nullptr, nullptr, table), table, replay);
+    return static_cast<CTableDialog*>(
+        show(std::make_unique<CTableDialog>(&m_session, nullptr, nullptr, table), table, replay));
 }
 
-CTableDialog* CTableHost::show(std::unique_ptr<CTableDialog> window, const CTableInfoPermanent& table,
-                               bool replay)
+Poker::forms::CTableDialogCommon* CTableHost::show(std::unique_ptr<Poker::forms::CTableDialogCommon> window,
+                                                   const CTableInfoPermanent& table, bool replay)
 {
     window->m_deleteOnClose = false;
     window->initTable(table, 0, replay);
     window->createTopLevelForm(nullptr);
-    CTableDialog* opened = window.get();
+    Poker::forms::CTableDialogCommon* opened = window.get();
     m_windows.push_back(std::move(window));
     if (!opened->isWindow())
         return nullptr;

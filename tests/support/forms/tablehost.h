@@ -150,6 +150,7 @@ public:
     // answered say why).
     Poker::forms::CTableDialog* open(const Poker::CTableInfoPermanent& table, bool replay = false);
     // The same with a window class of the test (made from the session and the table).
+    // (The rummy window too: any window of the common table window.)
     template <class TWindow> TWindow* openAs(const Poker::CTableInfoPermanent& table)
     {
         auto window = std::make_unique<TWindow>(&m_session, nullptr, nullptr, table);
@@ -176,10 +177,10 @@ public:
     Poker::cc::CGameOptionValues m_options;
 
 private:
-    Poker::forms::CTableDialog* show(std::unique_ptr<Poker::forms::CTableDialog> window,
-                                     const Poker::CTableInfoPermanent& table, bool replay);
+    Poker::forms::CTableDialogCommon* show(std::unique_ptr<Poker::forms::CTableDialogCommon> window,
+                                           const Poker::CTableInfoPermanent& table, bool replay);
 
-    std::vector<std::unique_ptr<Poker::forms::CTableDialog>> m_windows;
+    std::vector<std::unique_ptr<Poker::forms::CTableDialogCommon>> m_windows;
 };
 
 } // namespace kavtest

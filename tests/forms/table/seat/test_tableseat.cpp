@@ -132,7 +132,8 @@ protected:
         Poker::catalogue::registerCatalogue(m_protocol);
         m_host.m_options.animation = false;
         Poker::forms::setAccountServices(&m_account);
-        Poker::forms::tableWindowFactory().seatCash = [this](CTableDialog&, const CSeatCashRequest& request,
+        Poker::forms::tableWindowFactory().seatCash = [this](Poker::forms::CTableDialogCommon&,
+                                                             const CSeatCashRequest& request,
                                                              std::function<void(const CSeatCashResult&)> done)
         {
             m_seatCashRequests.push_back(request);
