@@ -77,6 +77,7 @@ TEST_F(ReferenceDocumentsTest, Flags)
                                            "BetRaiseUsingEnterKey",
                                            "RegistrationRequireEmail",
                                            "UseTournamentDigitGroupSeparator",
+                                           "EnableXMLExtensionInChat",
                                            "P2PMoneyTranferRecipientBalanceChangeImmediately",
                                            "UseBalancePartitioningBetweenClubs",
                                            "UseClubsUnions",
@@ -135,7 +136,7 @@ TEST_F(ReferenceDocumentsTest, RateAndSpinPrizeTables)
 TEST_F(ReferenceDocumentsTest, CustomOptionsAndSkins)
 {
     const Poker::CCustomOptionsConfig options = config.customOptions();
-    EXPECT_EQ(options.options().size(), 63u);
+    EXPECT_EQ(options.options().size(), 64u);
     std::set<CStringUtf8> skins;
     options.skinNames(skins);
     EXPECT_EQ(skins, (std::set<CStringUtf8>{"classic", "dark"}));

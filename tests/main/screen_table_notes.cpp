@@ -1,7 +1,7 @@
 // The program against the local room: the player watches a Hold'em table where bots play, opened
 // as the lobby's double click opens it. A double click on a bot opens the notes tab on that bot's
 // note and the player writes one ("table-notes.png"). A right click on another bot pops up the
-// table's context menu ("table-context-menu.png"); its note item moves the notes tab to that bot,
+// table's context menu ("table-context-menu.png"); its note item opens that bot's player menu on his note,
 // and the first bot's note is stored under the first bot.
 
 #include "tableflowsupport.h"
@@ -13,6 +13,7 @@
 #include "clientcore/capptablewindows.h"
 #include "clientcore/cplayernotes.h"
 #include "forms/table/ctabledialog.h"
+#include "forms/table/ctableplayermenupanel.h"
 #include "gamestate/cclientgamestatebase.h"
 #include "gui/table/cgamedatahelperbase.h"
 #include "gui/table/ctablegraphicsdatabase.h"
@@ -192,10 +193,25 @@ TEST(TableNotesFlow, ADoubleClickOnABotOpensItsNoteAndTheContextMenuActsOnAnothe
         if (action == nullptr)
             return 8;
         QTest::mouseClick(qmenu, Qt::LeftButton, Qt::NoModifier, qmenu->actionGeometry(action).center());
-        secondNote = programtest::waitUntil([&] { return window->notePlayerId() == secondBot; },
-                                            std::chrono::seconds(10));
-        if (const Poker::cc::CPlayerNote* saved = manager.findPlayerNote(firstBot))
-            stored = saved->text().toStdString();
+        // The note of that bot: in the player menu the item opens, else in the notes tab.
+        secondNote = programtest::waitUntil(
+            [&]
+            {
+                auto* playerMenu = dynamic_cast<Poker::forms::CTablePlayerMenuPanel*>(
+                    window->roadPanel(Poker::forms::ETableRoadPanel::playerMenu));
+                return playerMenu != nullptr ? playerMenu->playerId() == secondBot
+                                             : window->notePlayerId() == secondBot;
+            },
+            std::chrono::seconds(10));
+        // The first bot's note is saved a few seconds after the last key.
+        programtest::waitUntil(
+            [&]
+            {
+                if (const Poker::cc::CPlayerNote* saved = manager.findPlayerNote(firstBot))
+                    stored = saved->text().toStdString();
+                return stored.find(kNote) != std::string::npos;
+            },
+            std::chrono::seconds(15));
         return 0;
     };
     char name[] = "kavpoker";
