@@ -147,6 +147,8 @@ private:
     gui::IPokerPanel* m_jackpotContainerPanel = nullptr;
     gui::IPokerPanel* m_goldHandPanel = nullptr;
     QPointer<QObject> m_goldHandWidget;
+    // The hand the gold-hand page opened over.
+    uint32_t m_goldHandGameId = 0;
 
 public:
     // --- pre-action boxes and action controls ---

@@ -117,8 +117,9 @@ void CTableDialog::dropDraggedCard(bool cancel, const scl::CPoint& point)
 void CTableDialog::onDrawingGameStateChanged(bool redraw)
 {
     CTableDialogCommon::onDrawingGameStateChanged(redraw);
-    // The gold-hand page plays while the table pauses for it.
-    if (m_dataHelper && drawingState().m_tablePauseType == 'N')
+    // The gold-hand page plays while the table pauses for it: the next hand played without a pause
+    // closes it (the room repeats the state it opened over to its watchers).
+    if (m_dataHelper && drawingState().m_tablePauseType == 'N' && drawingState().m_gameId != m_goldHandGameId)
         for (gui::IPokerPanel* panel : m_panels)
             if (panelKind(panel) == ETablePanelKind::goldHand)
             {

@@ -603,7 +603,10 @@ CTableDialogCommon::contextMenuStates(const scl::CPoint& point) const
     add("dlg.table.context-menu.sit-out-on-all-tables", controls != nullptr && controls->hasTableInPlay());
     add("dlg.table.context-menu.sit-in-on-all-tables",
         controls != nullptr && controls->sittingOutTableCount() >= 2);
-    add("dlg.table.context-menu.player-note", sceneSeat != kNoSeat && other != 0 && !anonymous, false, seat);
+    // The player items carry the other player's game seat; none elsewhere, so no stale seat stays.
+    const int64_t playerSeat = other != 0 ? seat : int64_t(kNoSeat);
+    add("dlg.table.context-menu.player-note", sceneSeat != kNoSeat && other != 0 && !anonymous, false,
+        playerSeat);
     const bool seatChoice = seated && sceneSeat != kNoSeat && !isChineseGame();
     add("dlg.table.context-menu.sit-down-here", seatChoice, false, int64_t(sceneSeat));
     const int favourite = services != nullptr ? services->favouriteSeatPosition(s.m_seats.size()) : -1;
@@ -612,14 +615,14 @@ CTableDialogCommon::contextMenuStates(const scl::CPoint& point) const
     const bool otherPlayer = other != 0 && !anonymous;
     uint32_t colour = 0;
     const bool hasColour = otherPlayer && getPlayerAvatarBacklight(other, colour);
-    add("dlg.table.context-menu.backlight-avatar", loggedIn && otherPlayer, false, seat);
-    add("dlg.table.context-menu.backlight-avatar.disable", loggedIn && otherPlayer, !hasColour, seat);
+    add("dlg.table.context-menu.backlight-avatar", loggedIn && otherPlayer, false, playerSeat);
+    add("dlg.table.context-menu.backlight-avatar.disable", loggedIn && otherPlayer, !hasColour, playerSeat);
     add("dlg.table.context-menu.hide-avatar", loggedIn && otherPlayer,
-        otherPlayer && isPlayerAvatarHidden(other), seat);
+        otherPlayer && isPlayerAvatarHidden(other), playerSeat);
     add("dlg.table.context-menu.block-player-chat-messages", other != 0,
-        other != 0 && isPlayerChatBlocked(other), seat);
+        other != 0 && isPlayerChatBlocked(other), playerSeat);
     add("dlg.table.context-menu.hide-player-popup-chat-messages", other != 0,
-        other != 0 && isPlayerPopupChatHidden(other), seat);
+        other != 0 && isPlayerPopupChatHidden(other), playerSeat);
     add("dlg.mainlobby.menu.options.disable-dealer-chat-messages", true, disableDealerChatMessages());
     return items;
 }

@@ -79,6 +79,7 @@ void CTableDialog::showGoldHandPanel(const CStringUtf8& text)
     m_panels.push_back(panel);
     m_goldHandPanel = panel;
     m_goldHandWidget = panel->qObject();
+    m_goldHandGameId = m_dataHelper ? drawingState().m_gameId : 0;
     panel->PanelShown();
 }
 

@@ -269,7 +269,7 @@ TEST_F(GoldHandPanelTest, TheWinTextIsABoxUnlessThePageTellsIt)
     EXPECT_EQ(m_host.m_boxes.count(), 0) << "the open page tells the win itself";
 }
 
-TEST_F(GoldHandPanelTest, TheTableGoingOnWithoutPauseClosesThePage)
+TEST_F(GoldHandPanelTest, TheNextHandPlayedWithoutPauseClosesThePage)
 {
     auto* helper = dynamic_cast<Poker::gui::CGameDataHelper*>(m_window->dataHelper());
     ASSERT_NE(helper, nullptr);
@@ -282,8 +282,18 @@ TEST_F(GoldHandPanelTest, TheTableGoingOnWithoutPauseClosesThePage)
     ASSERT_NE(windowPanel(*m_window), nullptr);
     EXPECT_FALSE(windowPanel(*m_window)->isClosing());
 
+    // The same hand's state again, unpaused: the room repeats it to its watchers.
     state = std::make_shared<Poker::CClientGameState>(helper->drawingState());
     state->m_tablePauseType = 'N';
+    helper->setDrawingState(state);
+    m_window->onDrawingGameStateChanged(false);
+    ASSERT_NE(windowPanel(*m_window), nullptr);
+    EXPECT_FALSE(windowPanel(*m_window)->isClosing());
+
+    // The next hand without a pause.
+    state = std::make_shared<Poker::CClientGameState>(helper->drawingState());
+    state->m_tablePauseType = 'N';
+    state->m_gameId += 1;
     helper->setDrawingState(state);
     m_window->onDrawingGameStateChanged(false);
     CGoldHandTablePanel* panel = windowPanel(*m_window);
