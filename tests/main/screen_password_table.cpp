@@ -84,7 +84,6 @@ TEST(PasswordTableFlow, TheRoomChecksThePasswordTheLobbysPromptAsksFor)
     roomtest::Room& room = setup.room();
     const uint32_t tableId = createPrivateTable(room);
     ASSERT_NE(tableId, 0u);
-    CTableWindows* windows = nullptr;
     bool listed = false;
     bool privateFlag = false;
     int prompts = 0;
@@ -98,100 +97,93 @@ TEST(PasswordTableFlow, TheRoomChecksThePasswordTheLobbysPromptAsksFor)
     bool opened = false;
     bool pokerWindow = false;
     std::string remembered;
-    Poker::main::CProgramSeams seams;
-    seams.windows = [&windows]
-    {
-        auto made = std::make_unique<CTableWindows>();
-        windows = made.get();
-        return made;
-    };
-    seams.prepare = programtest::prepareOnHome(setup.home(), true);
-    seams.exec = [&]() -> int
-    {
-        if (!windows || !windows->m_window)
-            return 3;
-        Poker::cc::CAppManager& manager = *windows->m_manager;
-        // Closes the login form; answers a prompt as the player does, a few turns after it shows.
-        int promptTurns = 0;
-        QTimer driver;
-        driver.setInterval(20);
-        QObject::connect(
-            &driver, &QTimer::timeout,
-            [&]
-            {
-                if (loginOpen())
-                    Poker::forms::CLoginDialog::openDialog()->closeForm(2);
-                QWidget* widget = shownPrompt();
-                // The room's refusal in the program's box, answered.
-                for (QWidget* top : QApplication::topLevelWidgets())
-                    if (auto* box = qobject_cast<QMessageBox*>(top); box && box->isVisible())
-                    {
-                        if (box->text() == QLatin1String(kRefusal))
-                            refusalShown = true;
-                        box->done(QMessageBox::Ok);
-                    }
-                if (widget == nullptr)
+    const int status = programtest::runProgram(
+        setup,
+        [&](programtest::CTableWindows& program) -> int
+        {
+            programtest::CTableWindows* windows = &program;
+            Poker::cc::CAppManager& manager = *windows->m_manager;
+            // Closes the login form; answers a prompt as the player does, a few turns after it shows.
+            int promptTurns = 0;
+            QTimer driver;
+            driver.setInterval(20);
+            QObject::connect(
+                &driver, &QTimer::timeout,
+                [&]
                 {
-                    promptTurns = 0;
-                    return;
-                }
-                if (++promptTurns < 5)
-                    return;
-                promptTurns = 0;
-                if (++prompts == 1)
-                    shot = widget->grab().save(programtest::screenshotPath("password-table"));
-                Poker::forms::CPasswordDialog* prompt = Poker::forms::CPasswordDialog::openDialog();
-                Poker::scl::WIN(prompt->passwordEdit())->setText(CStringUtf8(typed));
-                if (auto* ok = qobject_cast<QAbstractButton*>(Poker::scl::WIN(prompt->okButton())->qObject()))
-                    ok->click();
-            });
-        driver.start();
-        programtest::waitUntil([&] { return windows->m_window->statusText() == "Ready" && !loginOpen(); },
-                               roomtest::kLimit);
-        Poker::cdm::CClientDataModel* model = manager.dataModel();
-        model->requestTablesList('H', true, manager.requester());
-        Poker::CTableInfoPermanent table;
-        listed = programtest::waitUntil(
-            [&]
-            {
-                for (const Poker::CTableInfoPermanent& t : model->tablesStore()->getTables('H'))
-                    if (t.m_tableId == tableId)
+                    if (loginOpen())
+                        Poker::forms::CLoginDialog::openDialog()->closeForm(2);
+                    QWidget* widget = shownPrompt();
+                    // The room's refusal in the program's box, answered.
+                    for (QWidget* top : QApplication::topLevelWidgets())
+                        if (auto* box = qobject_cast<QMessageBox*>(top); box && box->isVisible())
+                        {
+                            if (box->text() == QLatin1String(kRefusal))
+                                refusalShown = true;
+                            box->done(QMessageBox::Ok);
+                        }
+                    if (widget == nullptr)
                     {
-                        table = t;
-                        return true;
+                        promptTurns = 0;
+                        return;
                     }
-                return false;
-            },
-            roomtest::kLimit);
-        if (!listed)
-            return 4;
-        privateFlag = table.hasFlag(Poker::CTableInfoPermanent::flagPrivate);
-        const auto id = Poker::gui::CTableDialogBase::makeTableDialogId(false, tableId, false, 0);
+                    if (++promptTurns < 5)
+                        return;
+                    promptTurns = 0;
+                    if (++prompts == 1)
+                        shot = widget->grab().save(programtest::screenshotPath("password-table"));
+                    Poker::forms::CPasswordDialog* prompt = Poker::forms::CPasswordDialog::openDialog();
+                    Poker::scl::WIN(prompt->passwordEdit())->setText(CStringUtf8(typed));
+                    if (auto* ok =
+                            qobject_cast<QAbstractButton*>(Poker::scl::WIN(prompt->okButton())->qObject()))
+                        ok->click();
+                });
+            driver.start();
+            programtest::waitUntil([&] { return windows->m_window->statusText() == "Ready" && !loginOpen(); },
+                                   roomtest::kLimit);
+            Poker::cdm::CClientDataModel* model = manager.dataModel();
+            model->requestTablesList('H', true, manager.requester());
+            Poker::CTableInfoPermanent table;
+            listed = programtest::waitUntil(
+                [&]
+                {
+                    for (const Poker::CTableInfoPermanent& t : model->tablesStore()->getTables('H'))
+                        if (t.m_tableId == tableId)
+                        {
+                            table = t;
+                            return true;
+                        }
+                    return false;
+                },
+                roomtest::kLimit);
+            if (!listed)
+                return 4;
+            privateFlag = table.hasFlag(Poker::CTableInfoPermanent::flagPrivate);
+            const auto id = Poker::gui::CTableDialogBase::makeTableDialogId(false, tableId, false, 0);
 
-        // The prompt's answer goes to the room, which refuses it; nothing opens.
-        typed = "not-the-password";
-        firstAccepted = manager.tableDialogs().requestTableDlgShow(table, 0, nullptr, true);
-        refused = programtest::waitUntil([&] { return refusalShown; }, roomtest::kLimit);
-        QTest::qWait(200);
-        openedAfterRefusal = manager.tableDialogs().findPokerDialog(id, false) != nullptr;
+            // The prompt's answer goes to the room, which refuses it; nothing opens.
+            typed = "not-the-password";
+            firstAccepted = manager.tableDialogs().requestTableDlgShow(table, 0, nullptr, true);
+            refused = programtest::waitUntil([&] { return refusalShown; }, roomtest::kLimit);
+            QTest::qWait(200);
+            openedAfterRefusal = manager.tableDialogs().findPokerDialog(id, false) != nullptr;
 
-        // Asked again, the right password opens the table.
-        typed = kTablePassword;
-        secondAccepted = manager.tableDialogs().requestTableDlgShow(table, 0, nullptr, true);
-        opened = programtest::waitUntil(
-            [&] { return manager.tableDialogs().findPokerDialog(id, false) != nullptr; }, roomtest::kLimit);
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (auto* poker =
-                    dynamic_cast<Poker::forms::CTableDialog*>(Poker::scl::IWindow::windowFromQObject(top));
-                poker && poker->isWindow())
-                pokerWindow = true;
-        remembered = model->tablesStore()->getText(tableId).c_str();
-        driver.stop();
-        return 0;
-    };
-    char name[] = "kavpoker";
-    char* argv[] = {name, nullptr};
-    EXPECT_EQ(Poker::main::run(1, argv, seams), 0);
+            // Asked again, the right password opens the table.
+            typed = kTablePassword;
+            secondAccepted = manager.tableDialogs().requestTableDlgShow(table, 0, nullptr, true);
+            opened = programtest::waitUntil(
+                [&] { return manager.tableDialogs().findPokerDialog(id, false) != nullptr; },
+                roomtest::kLimit);
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (auto* poker = dynamic_cast<Poker::forms::CTableDialog*>(
+                        Poker::scl::IWindow::windowFromQObject(top));
+                    poker && poker->isWindow())
+                    pokerWindow = true;
+            remembered = model->tablesStore()->getText(tableId).c_str();
+            driver.stop();
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
     EXPECT_TRUE(listed);
     EXPECT_TRUE(privateFlag);
     EXPECT_EQ(prompts, 2);

@@ -48,98 +48,91 @@ TEST(TableAntiBotFlow, AMinuteIntoPlayThePromptComesAndTheRightCodeIsRemembered)
         {{kPlayer, kPassword, "", ""}}, kRoomXml);
     Poker::forms::CTableDialogCommon::setWallClockSource(
         [] { return lum::base::systemClock().nowMicroseconds() + s_clockAhead.load(); });
-    CTableWindows* windows = nullptr;
     bool seated = false;
     bool prompted = false;
     bool shot = false;
     bool remembered = false;
     bool answeredBefore = true;
     std::string info;
-    Poker::main::CProgramSeams seams;
-    seams.windows = [&windows]
-    {
-        auto made = std::make_unique<CTableWindows>();
-        windows = made.get();
-        return made;
-    };
-    seams.prepare = programtest::prepareOnHome(setup.home(), true);
-    seams.exec = [&]() -> int
-    {
-        if (!windows || !windows->m_window)
-            return 3;
-        Poker::cc::CAppManager& manager = *windows->m_manager;
-        Poker::cdm::CClientDataModel* model = manager.dataModel();
-        programtest::CLoginFormCloser closer;
-        if (!programtest::loginThroughModel(*windows, kPlayer, kPassword))
-            return 4;
-        answeredBefore = manager.antiBotAnswered();
-        model->requestTablesList('H', true, manager.requester());
-        if (!programtest::waitUntil([&] { return model->tablesStore()->hasTable(kTable); }, roomtest::kLimit))
-            return 4;
-        manager.tableDialogs().requestTableDlgShow(model->tablesStore()->getTableInfoPermanent(kTable), 0,
-                                                   nullptr, true);
-        if (!programtest::waitUntil([&] { return programtest::tableWindow(kTable) != nullptr; },
-                                    roomtest::kLimit))
-            return 5;
-        Poker::forms::CTableDialog* window = programtest::tableWindow(kTable);
-        model->requestSitDown(kTable, 1, -1, 400, lum::base::CStringUtf8(), nullptr);
-        seated = programtest::waitUntil([&] { return window->isPlayerSeated(); }, roomtest::kLimit);
+    const int status = programtest::runProgram(
+        setup,
+        [&](programtest::CTableWindows& program) -> int
+        {
+            programtest::CTableWindows* windows = &program;
+            Poker::cc::CAppManager& manager = *windows->m_manager;
+            Poker::cdm::CClientDataModel* model = manager.dataModel();
+            programtest::CLoginFormCloser closer;
+            if (!programtest::loginThroughModel(*windows, kPlayer, kPassword))
+                return 4;
+            answeredBefore = manager.antiBotAnswered();
+            model->requestTablesList('H', true, manager.requester());
+            if (!programtest::waitUntil([&] { return model->tablesStore()->hasTable(kTable); },
+                                        roomtest::kLimit))
+                return 4;
+            manager.tableDialogs().requestTableDlgShow(model->tablesStore()->getTableInfoPermanent(kTable), 0,
+                                                       nullptr, true);
+            if (!programtest::waitUntil([&] { return programtest::tableWindow(kTable) != nullptr; },
+                                        roomtest::kLimit))
+                return 5;
+            Poker::forms::CTableDialog* window = programtest::tableWindow(kTable);
+            model->requestSitDown(kTable, 1, -1, 400, lum::base::CStringUtf8(), nullptr);
+            seated = programtest::waitUntil([&] { return window->isPlayerSeated(); }, roomtest::kLimit);
 
-        // The prompt runs modally: a timer answers it from inside its loop.
-        QTimer answer;
-        answer.setInterval(50);
-        QObject::connect(&answer, &QTimer::timeout,
-                         [&]
-                         {
-                             auto* dialog = programtest::topWindow<CAntiBotCodeDialog>(true);
-                             if (dialog == nullptr || prompted)
-                                 return;
-                             prompted = true;
-                             info = Poker::scl::WIN(&dialog->infoLabel())->text().toStdString();
-                             shot = programtest::saveShot(dialog, "table-anti-bot");
-                             Poker::scl::WIN(&dialog->codeEdit())
-                                 ->setText(lum::base::CStringUtf8::fromInt64(dialog->code()));
-                             dialog->closeForm(1);
-                         });
-        answer.start();
+            // The prompt runs modally: a timer answers it from inside its loop.
+            QTimer answer;
+            answer.setInterval(50);
+            QObject::connect(&answer, &QTimer::timeout,
+                             [&]
+                             {
+                                 auto* dialog = programtest::topWindow<CAntiBotCodeDialog>(true);
+                                 if (dialog == nullptr || prompted)
+                                     return;
+                                 prompted = true;
+                                 info = Poker::scl::WIN(&dialog->infoLabel())->text().toStdString();
+                                 shot = programtest::saveShot(dialog, "table-anti-bot");
+                                 Poker::scl::WIN(&dialog->codeEdit())
+                                     ->setText(lum::base::CStringUtf8::fromInt64(dialog->code()));
+                                 dialog->closeForm(1);
+                             });
+            answer.start();
 
-        // The player checks, posts or calls; once in a hand, the table's clock runs a minute ahead.
-        std::unique_ptr<Poker::CClientGameStateBase> state = window->dataHelper()->drawingStateBase().clone();
-        uint64_t actedAt = ~uint64_t(0);
-        programtest::waitUntil(
-            [&]
-            {
-                if (prompted && !CAntiBotCodeDialog::isShown())
-                    return true;
-                if (!window->dataHelper()->latestGameState(*state))
+            // The player checks, posts or calls; once in a hand, the table's clock runs a minute ahead.
+            std::unique_ptr<Poker::CClientGameStateBase> state =
+                window->dataHelper()->drawingStateBase().clone();
+            uint64_t actedAt = ~uint64_t(0);
+            programtest::waitUntil(
+                [&]
+                {
+                    if (prompted && !CAntiBotCodeDialog::isShown())
+                        return true;
+                    if (!window->dataHelper()->latestGameState(*state))
+                        return false;
+                    const Poker::CClientGameStateBase& s = *state;
+                    if (s.m_clientIdx < s.m_seats.size() && s_clockAhead.load() == 0 && s.m_gameId != 0)
+                        s_clockAhead = int64_t(61) * 1000000;
+                    const uint64_t key = (uint64_t(s.m_gameId) << 16) ^
+                                         (uint64_t(s.m_desk.cards(0).size()) << 8) ^
+                                         s.m_availableActions.size();
+                    if (s.m_activeIdx != s.m_clientIdx || s.m_availableActions.empty() || key == actedAt)
+                        return false;
+                    int action = 1;
+                    for (int preferred : {2, 7, 6, 3})
+                        if (s.m_availableActions.count(preferred) != 0)
+                        {
+                            action = preferred;
+                            break;
+                        }
+                    model->requestPlayAction(kTable, 0, action, 0, {}, nullptr);
+                    actedAt = key;
                     return false;
-                const Poker::CClientGameStateBase& s = *state;
-                if (s.m_clientIdx < s.m_seats.size() && s_clockAhead.load() == 0 && s.m_gameId != 0)
-                    s_clockAhead = int64_t(61) * 1000000;
-                const uint64_t key = (uint64_t(s.m_gameId) << 16) ^
-                                     (uint64_t(s.m_desk.cards(0).size()) << 8) ^ s.m_availableActions.size();
-                if (s.m_activeIdx != s.m_clientIdx || s.m_availableActions.empty() || key == actedAt)
-                    return false;
-                int action = 1;
-                for (int preferred : {2, 7, 6, 3})
-                    if (s.m_availableActions.count(preferred) != 0)
-                    {
-                        action = preferred;
-                        break;
-                    }
-                model->requestPlayAction(kTable, 0, action, 0, {}, nullptr);
-                actedAt = key;
-                return false;
-            },
-            std::chrono::seconds(90));
-        answer.stop();
-        remembered =
-            programtest::waitUntil([&] { return manager.antiBotAnswered(); }, std::chrono::seconds(5));
-        return 0;
-    };
-    char name[] = "kavpoker";
-    char* argv[] = {name, nullptr};
-    EXPECT_EQ(Poker::main::run(1, argv, seams), 0);
+                },
+                std::chrono::seconds(90));
+            answer.stop();
+            remembered =
+                programtest::waitUntil([&] { return manager.antiBotAnswered(); }, std::chrono::seconds(5));
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
     Poker::forms::CTableDialogCommon::setWallClockSource(nullptr);
     EXPECT_FALSE(answeredBefore);
     EXPECT_TRUE(seated);

@@ -59,78 +59,69 @@ TEST(TableGoldHandFlow, TheRoomsScenarioOpensItsPageOverTheTable)
     programtest::copyFolder(QString::fromStdString(room.substr(0, room.rfind('/')) + "/data/www/"),
                             QString::fromStdString(setup.docs()) + "/");
 
-    programtest::CTableWindows* windows = nullptr;
     bool opened = false;
     bool panelOpened = false;
     bool handedOver = false;
     bool shot = false;
     std::string scenario;
     std::string pageText;
-    Poker::main::CProgramSeams seams;
-    seams.windows = [&windows]
-    {
-        auto made = std::make_unique<programtest::CTableWindows>();
-        windows = made.get();
-        return made;
-    };
-    seams.prepare = programtest::prepareOnHome(setup.home(), true);
-    seams.exec = [&]() -> int
-    {
-        if (!windows || !windows->m_window)
-            return 3;
-        programtest::CLoginFormCloser closer;
-        if (!programtest::loginThroughModel(*windows, kPlayer.login.c_str(), kPlayer.password.c_str()))
-            return 4;
-        Poker::cc::CAppManager& manager = *windows->m_manager;
-        Poker::cdm::CClientDataModel* model = manager.dataModel();
-        model->requestTablesList('H', true, manager.requester());
-        Poker::CTableInfoPermanent table;
-        programtest::waitUntil(
-            [&]
-            {
-                table = programtest::findTable(
-                    *model, 'H', [](const Poker::CTableInfo& t) { return t.m_tableId == kTable; });
-                return table.m_tableId == kTable;
-            },
-            roomtest::kLimit);
-        if (table.m_tableId != kTable)
-            return 5;
-        manager.tableDialogs().requestTableDlgShow(table, 0, nullptr, true);
-        opened = programtest::waitUntil([&] { return programtest::tableWindow(kTable) != nullptr; },
-                                        roomtest::kLimit);
-        Poker::forms::CTableDialog* window = programtest::tableWindow(kTable);
-        if (window == nullptr)
-            return 6;
-        QTest::qWait(1000);
+    const int status = programtest::runProgram(
+        setup,
+        [&](programtest::CTableWindows& program) -> int
+        {
+            programtest::CTableWindows* windows = &program;
+            programtest::CLoginFormCloser closer;
+            if (!programtest::loginThroughModel(*windows, kPlayer.login.c_str(), kPlayer.password.c_str()))
+                return 4;
+            Poker::cc::CAppManager& manager = *windows->m_manager;
+            Poker::cdm::CClientDataModel* model = manager.dataModel();
+            model->requestTablesList('H', true, manager.requester());
+            Poker::CTableInfoPermanent table;
+            programtest::waitUntil(
+                [&]
+                {
+                    table = programtest::findTable(
+                        *model, 'H', [](const Poker::CTableInfo& t) { return t.m_tableId == kTable; });
+                    return table.m_tableId == kTable;
+                },
+                roomtest::kLimit);
+            if (table.m_tableId != kTable)
+                return 5;
+            manager.tableDialogs().requestTableDlgShow(table, 0, nullptr, true);
+            opened = programtest::waitUntil([&] { return programtest::tableWindow(kTable) != nullptr; },
+                                            roomtest::kLimit);
+            Poker::forms::CTableDialog* window = programtest::tableWindow(kTable);
+            if (window == nullptr)
+                return 6;
+            QTest::qWait(1000);
 
-        // The room's knob: the scenario to everyone watching the table.
-        std::ofstream(control) << "gold-hand@1\n";
-        panelOpened =
-            programtest::waitUntil([&] { return goldHandPanel(*window) != nullptr; }, roomtest::kLimit);
-        CGoldHandTablePanel* panel = goldHandPanel(*window);
-        if (panel == nullptr)
-            return 7;
-        scenario = panel->scenario().c_str();
-        // The page answers from the second hand-over on; then the panel stops handing over.
-        handedOver = programtest::waitUntil(
-            [&]
-            {
-                CGoldHandTablePanel* shown = goldHandPanel(*window);
-                return shown != nullptr && shown->findTimer(CGoldHandTablePanel::kScenarioTimerId) == nullptr;
-            },
-            roomtest::kLimit);
-        QTest::qWait(500);
-        if (CGoldHandTablePanel* shown = goldHandPanel(*window);
-            shown != nullptr && shown->banner() != nullptr)
-            pageText = shown->banner()
-                           ->evaluateJavaScript("document.getElementById('scenario').textContent")
-                           .c_str();
-        shot = programtest::saveShot(window, "table-goldhand");
-        return 0;
-    };
-    char name[] = "kavpoker";
-    char* argv[] = {name, nullptr};
-    EXPECT_EQ(Poker::main::run(1, argv, seams), 0);
+            // The room's knob: the scenario to everyone watching the table.
+            std::ofstream(control) << "gold-hand@1\n";
+            panelOpened =
+                programtest::waitUntil([&] { return goldHandPanel(*window) != nullptr; }, roomtest::kLimit);
+            CGoldHandTablePanel* panel = goldHandPanel(*window);
+            if (panel == nullptr)
+                return 7;
+            scenario = panel->scenario().c_str();
+            // The page answers from the second hand-over on; then the panel stops handing over.
+            handedOver = programtest::waitUntil(
+                [&]
+                {
+                    CGoldHandTablePanel* shown = goldHandPanel(*window);
+                    return shown != nullptr &&
+                           shown->findTimer(CGoldHandTablePanel::kScenarioTimerId) == nullptr;
+                },
+                roomtest::kLimit);
+            QTest::qWait(500);
+            if (CGoldHandTablePanel* shown = goldHandPanel(*window);
+                shown != nullptr && shown->banner() != nullptr)
+                pageText = shown->banner()
+                               ->evaluateJavaScript("document.getElementById('scenario').textContent")
+                               .c_str();
+            shot = programtest::saveShot(window, "table-goldhand");
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
     EXPECT_TRUE(opened);
     EXPECT_TRUE(panelOpened);
     EXPECT_NE(scenario.find("\"scenario\":\"gold-hand\""), std::string::npos) << scenario;

@@ -44,7 +44,6 @@ TEST(TableInsuranceFlow, AnAllInWithTheBetterHandOffersInsuranceAndMaxBuysIt)
                                          "stack-table@5:Ks,Ac,Kh,Ad,2c,7d,9h,Kd,3c"},
                                         {{kPlayer, kPassword, "", ""}}, kRoomXml);
     roomtest::Room& room = setup.room();
-    CTableWindows* windows = nullptr;
     bool opened = false;
     bool seated = false;
     bool offered = false;
@@ -55,90 +54,88 @@ TEST(TableInsuranceFlow, AnAllInWithTheBetterHandOffersInsuranceAndMaxBuysIt)
     bool closed = false;
     long long max = -1;
     std::string offerText;
-    Poker::main::CProgramSeams seams;
-    seams.windows = [&windows]
-    {
-        auto made = std::make_unique<CTableWindows>();
-        windows = made.get();
-        return made;
-    };
-    seams.prepare = programtest::prepareOnHome(setup.home(), true);
-    seams.exec = [&]() -> int
-    {
-        if (!windows || !windows->m_window)
-            return 3;
-        Poker::cc::CAppManager& manager = *windows->m_manager;
-        Poker::cdm::CClientDataModel* model = manager.dataModel();
-        programtest::CLoginFormCloser closer;
-        if (!programtest::loginThroughModel(*windows, kPlayer, kPassword))
-            return 4;
-        model->requestTablesList('H', true, manager.requester());
-        if (!programtest::waitUntil([&] { return model->tablesStore()->hasTable(kTable); }, roomtest::kLimit))
-            return 4;
-        manager.tableDialogs().requestTableDlgShow(model->tablesStore()->getTableInfoPermanent(kTable), 0,
-                                                   nullptr, true);
-        opened = programtest::waitUntil([&] { return programtest::tableWindow(kTable) != nullptr; },
-                                        roomtest::kLimit);
-        Poker::forms::CTableDialog* window = programtest::tableWindow(kTable);
-        if (window == nullptr)
-            return 5;
-        model->requestSitDown(kTable, 1, -1, 400, lum::base::CStringUtf8(), nullptr);
-        seated = programtest::waitUntil([&] { return window->isPlayerSeated(); }, roomtest::kLimit);
+    const int status = programtest::runProgram(
+        setup,
+        [&](programtest::CTableWindows& program) -> int
+        {
+            programtest::CTableWindows* windows = &program;
+            Poker::cc::CAppManager& manager = *windows->m_manager;
+            Poker::cdm::CClientDataModel* model = manager.dataModel();
+            programtest::CLoginFormCloser closer;
+            if (!programtest::loginThroughModel(*windows, kPlayer, kPassword))
+                return 4;
+            model->requestTablesList('H', true, manager.requester());
+            if (!programtest::waitUntil([&] { return model->tablesStore()->hasTable(kTable); },
+                                        roomtest::kLimit))
+                return 4;
+            manager.tableDialogs().requestTableDlgShow(model->tablesStore()->getTableInfoPermanent(kTable), 0,
+                                                       nullptr, true);
+            opened = programtest::waitUntil([&] { return programtest::tableWindow(kTable) != nullptr; },
+                                            roomtest::kLimit);
+            Poker::forms::CTableDialog* window = programtest::tableWindow(kTable);
+            if (window == nullptr)
+                return 5;
+            model->requestSitDown(kTable, 1, -1, 400, lum::base::CStringUtf8(), nullptr);
+            seated = programtest::waitUntil([&] { return window->isPlayerSeated(); }, roomtest::kLimit);
 
-        // The blind, then all in; the bot calls and the run-out stops after the flop.
-        std::unique_ptr<Poker::CClientGameStateBase> state = window->dataHelper()->drawingStateBase().clone();
-        uint64_t actedAt = ~uint64_t(0);
-        offered = programtest::waitUntil(
-            [&]
-            {
-                if (Poker::forms::findInsurancePanel(*window) != nullptr)
-                    return true;
-                if (!window->dataHelper()->latestGameState(*state))
+            // The blind, then all in; the bot calls and the run-out stops after the flop.
+            std::unique_ptr<Poker::CClientGameStateBase> state =
+                window->dataHelper()->drawingStateBase().clone();
+            uint64_t actedAt = ~uint64_t(0);
+            offered = programtest::waitUntil(
+                [&]
+                {
+                    if (Poker::forms::findInsurancePanel(*window) != nullptr)
+                        return true;
+                    if (!window->dataHelper()->latestGameState(*state))
+                        return false;
+                    const Poker::CClientGameStateBase& s = *state;
+                    // One request per turn: the hand, its board and the actions offered.
+                    const uint64_t key = (uint64_t(s.m_gameId) << 16) ^
+                                         (uint64_t(s.m_desk.cards(0).size()) << 8) ^
+                                         s.m_availableActions.size();
+                    if (s.m_activeIdx != s.m_clientIdx || s.m_availableActions.empty() || key == actedAt)
+                        return false;
+                    const auto& can = s.m_availableActions;
+                    model->requestPlayAction(kTable, 0,
+                                             can.count(7)   ? 7
+                                             : can.count(6) ? 6
+                                                            : 28,
+                                             0, {}, nullptr);
+                    actedAt = key;
                     return false;
-                const Poker::CClientGameStateBase& s = *state;
-                // One request per turn: the hand, its board and the actions offered.
-                const uint64_t key = (uint64_t(s.m_gameId) << 16) ^
-                                     (uint64_t(s.m_desk.cards(0).size()) << 8) ^ s.m_availableActions.size();
-                if (s.m_activeIdx != s.m_clientIdx || s.m_availableActions.empty() || key == actedAt)
-                    return false;
-                const auto& can = s.m_availableActions;
-                model->requestPlayAction(kTable, 0, can.count(7) ? 7 : can.count(6) ? 6 : 28, 0, {}, nullptr);
-                actedAt = key;
-                return false;
-            },
-            std::chrono::seconds(60));
-        CInsuranceMiniPanel* panel = Poker::forms::findInsurancePanel(*window);
-        if (panel == nullptr)
+                },
+                std::chrono::seconds(60));
+            CInsuranceMiniPanel* panel = Poker::forms::findInsurancePanel(*window);
+            if (panel == nullptr)
+                return 0;
+            max = panel->offer().m_max;
+            offerText = Poker::scl::WIN(&panel->outsLabel())->text().toStdString();
+            // The table shows the held run-out: the flop under the offer.
+            flopDrawn = programtest::waitUntil(
+                [&] { return window->dataHelper()->drawingStateBase().m_desk.cards(0).size() >= 3; },
+                std::chrono::seconds(15));
+            QTest::qWait(1500); // the bets' chips reach the pot
+            shot = programtest::saveWithPanels(*window, "table-insurance");
+
+            // "max" buys the largest amount; the room's answer closes the panel.
+            Poker::scl::IWindow* maxButton = Poker::scl::WIN(&panel->button(CInsuranceMiniPanel::kMaxId));
+            maxShown = programtest::shown(maxButton);
+            if (!programtest::click(maxButton))
+                panel->buttonClicked(&panel->button(CInsuranceMiniPanel::kMaxId));
+            const std::string insured = "insured " + std::to_string(max) + " to win";
+            sent = programtest::waitUntil(
+                [&] { return room.conversation().find(insured) != std::string::npos; }, roomtest::kLimit);
+            closed = programtest::waitUntil(
+                [&]
+                {
+                    CInsuranceMiniPanel* open = Poker::forms::findInsurancePanel(*window);
+                    return open == nullptr || open->isClosing();
+                },
+                roomtest::kLimit);
             return 0;
-        max = panel->offer().m_max;
-        offerText = Poker::scl::WIN(&panel->outsLabel())->text().toStdString();
-        // The table shows the held run-out: the flop under the offer.
-        flopDrawn = programtest::waitUntil(
-            [&] { return window->dataHelper()->drawingStateBase().m_desk.cards(0).size() >= 3; },
-            std::chrono::seconds(15));
-        QTest::qWait(1500); // the bets' chips reach the pot
-        shot = programtest::saveWithPanels(*window, "table-insurance");
-
-        // "max" buys the largest amount; the room's answer closes the panel.
-        Poker::scl::IWindow* maxButton = Poker::scl::WIN(&panel->button(CInsuranceMiniPanel::kMaxId));
-        maxShown = programtest::shown(maxButton);
-        if (!programtest::click(maxButton))
-            panel->buttonClicked(&panel->button(CInsuranceMiniPanel::kMaxId));
-        const std::string insured = "insured " + std::to_string(max) + " to win";
-        sent = programtest::waitUntil([&] { return room.conversation().find(insured) != std::string::npos; },
-                                      roomtest::kLimit);
-        closed = programtest::waitUntil(
-            [&]
-            {
-                CInsuranceMiniPanel* open = Poker::forms::findInsurancePanel(*window);
-                return open == nullptr || open->isClosing();
-            },
-            roomtest::kLimit);
-        return 0;
-    };
-    char name[] = "kavpoker";
-    char* argv[] = {name, nullptr};
-    EXPECT_EQ(Poker::main::run(1, argv, seams), 0);
+        });
+    EXPECT_EQ(status, 0);
     EXPECT_TRUE(opened);
     EXPECT_TRUE(seated);
     ASSERT_TRUE(offered) << "no insurance panel at the all-in";

@@ -72,7 +72,6 @@ TEST(TableMenusFlow, AClickOnABotOpensHisMenuAndTheMenuButtonTheTableMenu)
 {
     programtest::CRoomWithContent setup({"--bot-delay-ms", "0", "--hand-pause-ms", "0"},
                                         {{kPlayer, kPassword, "", ""}});
-    CTableWindows* windows = nullptr;
     bool watched = false;
     bool playerMenu = false;
     bool playerMenuClosed = false;
@@ -81,91 +80,67 @@ TEST(TableMenusFlow, AClickOnABotOpensHisMenuAndTheMenuButtonTheTableMenu)
     bool tableMenuClosed = false;
     uint32_t menuPlayer = 0;
     uint32_t seatPlayer = 0;
-    Poker::main::CProgramSeams seams;
-    seams.windows = [&windows]
-    {
-        auto made = std::make_unique<CTableWindows>();
-        windows = made.get();
-        return made;
-    };
-    seams.prepare = programtest::prepareOnHome(setup.home(), true);
-    seams.exec = [&]() -> int
-    {
-        if (!windows || !windows->m_window)
-            return 3;
-        Poker::cc::CAppManager& manager = *windows->m_manager;
-        Poker::cdm::CClientDataModel* model = manager.dataModel();
-        programtest::CLoginFormCloser closer;
-        programtest::loginThroughModel(*windows, kPlayer, kPassword);
-        model->requestTablesList('H', true, manager.requester());
-        if (!programtest::waitUntil([&] { return !model->tablesStore()->getTables('H').empty(); },
-                                    roomtest::kLimit))
-            return 4;
-        const Poker::CTableInfoPermanent table =
-            programtest::findTable(*model, 'H',
-                                   [](const Poker::CTableInfo& t)
-                                   {
-                                       return !t.hasFlag(Poker::CTableInfoPermanent::flagFastFold) &&
-                                              !t.hasFlag(Poker::CTableInfoPermanent::flagPrivate) &&
-                                              !t.hasFlag(Poker::CTableInfoPermanent::flagAnonymous) &&
-                                              t.m_plrs >= 2;
-                                   });
-        if (table.m_tableId == 0)
-            return 4;
-        manager.tableDialogs().requestTableDlgShow(table, 0, nullptr, true);
-        programtest::waitUntil([&] { return topWindow<Poker::forms::CTableDialog>() != nullptr; },
-                               roomtest::kLimit);
-        Poker::forms::CTableDialog* window = topWindow<Poker::forms::CTableDialog>();
-        if (window == nullptr)
-            return 5;
-        QWidget* widget = qobject_cast<QWidget*>(window->qObject());
-        watched = programtest::waitUntil(
-            [&] { return window->dataHelper()->drawingStateBase().m_gameId != 0; }, std::chrono::seconds(60));
-
-        // The player clicks a bot's seat: its player menu.
-        uint64_t seat = 255;
-        Poker::scl::CPoint at(-1, -1);
-        playerMenu = programtest::waitUntil(
-            [&]
-            {
-                at = otherPlayerPoint(*window, seat);
-                if (at.x < 0)
-                    return false;
-                seatPlayer = window->dataHelper()->drawingStateBase().m_seats[seat].m_playerId;
-                programtest::clickAt(widget, QPoint(at.x, at.y));
-                return programtest::waitUntil(
-                    [&] { return panelOf<Poker::forms::CTablePlayerMenuPanel>(*window) != nullptr; },
-                    std::chrono::seconds(3));
-            },
-            roomtest::kLimit);
-        if (auto* menu = panelOf<Poker::forms::CTablePlayerMenuPanel>(*window))
+    const int status = programtest::runProgram(
+        setup,
+        [&](programtest::CTableWindows& program) -> int
         {
-            menuPlayer = menu->playerId();
-            QTest::qWait(800);
-            shot = programtest::saveShot(window, "table-player-menu-room");
-            // A second press of the seat closes it (the seat lies outside the panel or under it).
-            window->playerMenuButtonClicked(seat);
-            playerMenuClosed = programtest::waitUntil(
-                [&] { return panelOf<Poker::forms::CTablePlayerMenuPanel>(*window) == nullptr; },
-                roomtest::kLimit);
-        }
+            programtest::CTableWindows* windows = &program;
+            programtest::CLoginFormCloser closer;
+            programtest::loginThroughModel(*windows, kPlayer, kPassword);
+            const Poker::CTableInfoPermanent table =
+                programtest::waitForTable(*windows, 'H', programtest::isOpenTableWithBots);
+            if (table.m_tableId == 0)
+                return 4;
+            Poker::forms::CTableDialog* window = programtest::openTableWindow(*windows, table);
+            if (window == nullptr)
+                return 5;
+            QWidget* widget = qobject_cast<QWidget*>(window->qObject());
+            watched =
+                programtest::waitUntil([&] { return window->dataHelper()->drawingStateBase().m_gameId != 0; },
+                                       std::chrono::seconds(60));
 
-        // The menu button: the table menu; pressed again, it closes.
-        auto* menuButton = dynamic_cast<Poker::scl::IButton*>(window->controlAt("/btnmenu"));
-        if (menuButton == nullptr)
-            return 6;
-        programtest::click(Poker::scl::WIN(menuButton));
-        tableMenu = programtest::waitUntil(
-            [&] { return panelOf<Poker::forms::CTableMenuPanel>(*window) != nullptr; }, roomtest::kLimit);
-        QTest::qWait(500);
-        window->buttonClicked(menuButton);
-        tableMenuClosed = programtest::waitUntil(
-            [&] { return panelOf<Poker::forms::CTableMenuPanel>(*window) == nullptr; }, roomtest::kLimit);
-        return 0;
-    };
-    char name[] = "kavpoker";
-    char* argv[] = {name, nullptr};
-    EXPECT_EQ(Poker::main::run(1, argv, seams), 0);
+            // The player clicks a bot's seat: its player menu.
+            uint64_t seat = 255;
+            Poker::scl::CPoint at(-1, -1);
+            playerMenu = programtest::waitUntil(
+                [&]
+                {
+                    at = otherPlayerPoint(*window, seat);
+                    if (at.x < 0)
+                        return false;
+                    seatPlayer = window->dataHelper()->drawingStateBase().m_seats[seat].m_playerId;
+                    programtest::clickAt(widget, QPoint(at.x, at.y));
+                    return programtest::waitUntil(
+                        [&] { return panelOf<Poker::forms::CTablePlayerMenuPanel>(*window) != nullptr; },
+                        std::chrono::seconds(3));
+                },
+                roomtest::kLimit);
+            if (auto* menu = panelOf<Poker::forms::CTablePlayerMenuPanel>(*window))
+            {
+                menuPlayer = menu->playerId();
+                QTest::qWait(800);
+                shot = programtest::saveShot(window, "table-player-menu-room");
+                // A second press of the seat closes it (the seat lies outside the panel or under it).
+                window->playerMenuButtonClicked(seat);
+                playerMenuClosed = programtest::waitUntil(
+                    [&] { return panelOf<Poker::forms::CTablePlayerMenuPanel>(*window) == nullptr; },
+                    roomtest::kLimit);
+            }
+
+            // The menu button: the table menu; pressed again, it closes.
+            auto* menuButton = dynamic_cast<Poker::scl::IButton*>(window->controlAt("/btnmenu"));
+            if (menuButton == nullptr)
+                return 6;
+            programtest::click(Poker::scl::WIN(menuButton));
+            tableMenu = programtest::waitUntil(
+                [&] { return panelOf<Poker::forms::CTableMenuPanel>(*window) != nullptr; }, roomtest::kLimit);
+            QTest::qWait(500);
+            window->buttonClicked(menuButton);
+            tableMenuClosed = programtest::waitUntil(
+                [&] { return panelOf<Poker::forms::CTableMenuPanel>(*window) == nullptr; }, roomtest::kLimit);
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
     EXPECT_TRUE(watched) << "bot hands at the table";
     EXPECT_TRUE(playerMenu) << "a click on a bot opened his menu";
     EXPECT_NE(menuPlayer, 0u);

@@ -91,7 +91,6 @@ bool saveWithMenu(QWidget* form, QMenu* menu, const char* name)
 TEST(TableNotesFlow, ADoubleClickOnABotOpensItsNoteAndTheContextMenuActsOnAnotherBot)
 {
     programtest::CRoomWithContent setup({}, {{kPlayer, kPassword, "", ""}});
-    CTableWindows* windows = nullptr;
     bool watched = false;
     bool notesOpened = false;
     bool notesShot = false;
@@ -101,122 +100,100 @@ TEST(TableNotesFlow, ADoubleClickOnABotOpensItsNoteAndTheContextMenuActsOnAnothe
     std::string stored;
     uint32_t firstBot = 0;
     uint32_t secondBot = 0;
-    Poker::main::CProgramSeams seams;
-    seams.windows = [&windows]
-    {
-        auto made = std::make_unique<CTableWindows>();
-        windows = made.get();
-        return made;
-    };
-    seams.prepare = programtest::prepareOnHome(setup.home(), true);
-    seams.exec = [&]() -> int
-    {
-        if (!windows || !windows->m_window)
-            return 3;
-        Poker::cc::CAppManager& manager = *windows->m_manager;
-        Poker::cdm::CClientDataModel* model = manager.dataModel();
-        programtest::CLoginFormCloser closer;
-        programtest::loginThroughModel(*windows, kPlayer, kPassword);
-        model->requestTablesList('H', true, manager.requester());
-        if (!programtest::waitUntil([&] { return !model->tablesStore()->getTables('H').empty(); },
-                                    roomtest::kLimit))
-            return 4;
-        const Poker::CTableInfoPermanent table =
-            programtest::findTable(*model, 'H',
-                                   [](const Poker::CTableInfo& t)
-                                   {
-                                       return !t.hasFlag(Poker::CTableInfoPermanent::flagFastFold) &&
-                                              !t.hasFlag(Poker::CTableInfoPermanent::flagPrivate) &&
-                                              !t.hasFlag(Poker::CTableInfoPermanent::flagAnonymous) &&
-                                              t.m_plrs >= 2;
-                                   });
-        if (table.m_tableId == 0)
-            return 4;
-        manager.tableDialogs().requestTableDlgShow(table, 0, nullptr, true);
-        if (!programtest::waitUntil([&] { return topWindow<Poker::forms::CTableDialog>() != nullptr; },
-                                    roomtest::kLimit))
-            return 5;
-        Poker::forms::CTableDialog* window = topWindow<Poker::forms::CTableDialog>();
-        QWidget* widget = qobject_cast<QWidget*>(window->qObject());
-        watched = programtest::waitUntil(
-            [&] { return window->dataHelper()->drawingStateBase().m_gameId != 0; }, std::chrono::seconds(60));
+    const int status = programtest::runProgram(
+        setup,
+        [&](programtest::CTableWindows& program) -> int
+        {
+            programtest::CTableWindows* windows = &program;
+            Poker::cc::CAppManager& manager = *windows->m_manager;
+            programtest::CLoginFormCloser closer;
+            programtest::loginThroughModel(*windows, kPlayer, kPassword);
+            const Poker::CTableInfoPermanent table =
+                programtest::waitForTable(*windows, 'H', programtest::isOpenTableWithBots);
+            if (table.m_tableId == 0)
+                return 4;
+            Poker::forms::CTableDialog* window = programtest::openTableWindow(*windows, table);
+            if (window == nullptr)
+                return 5;
+            QWidget* widget = qobject_cast<QWidget*>(window->qObject());
+            watched =
+                programtest::waitUntil([&] { return window->dataHelper()->drawingStateBase().m_gameId != 0; },
+                                       std::chrono::seconds(60));
 
-        // A double click on a bot: the notes tab on its note.
-        notesOpened = programtest::waitUntil(
-            [&]
-            {
-                const Poker::scl::CPoint at = botPoint(*window, 0, firstBot);
-                if (at.x < 0)
-                    return false;
-                QWidget* target = widget->childAt(at.x, at.y);
-                if (target == nullptr)
-                    target = widget;
-                QTest::mouseDClick(target, Qt::LeftButton, Qt::NoModifier,
-                                   target->mapFrom(widget, QPoint(at.x, at.y)));
-                return programtest::waitUntil([&] { return window->notePlayerId() == firstBot; },
-                                              std::chrono::seconds(2));
-            },
-            roomtest::kLimit);
-        QWidget* note = programtest::widgetOf(window->controlAt("/note_window"));
-        if (!notesOpened || note == nullptr)
-            return 6;
-        QTest::keyClicks(note, kNote);
-        QTest::qWait(300);
-        notesShot = programtest::saveShot(window, "table-notes");
+            // A double click on a bot: the notes tab on its note.
+            notesOpened = programtest::waitUntil(
+                [&]
+                {
+                    const Poker::scl::CPoint at = botPoint(*window, 0, firstBot);
+                    if (at.x < 0)
+                        return false;
+                    QWidget* target = widget->childAt(at.x, at.y);
+                    if (target == nullptr)
+                        target = widget;
+                    QTest::mouseDClick(target, Qt::LeftButton, Qt::NoModifier,
+                                       target->mapFrom(widget, QPoint(at.x, at.y)));
+                    return programtest::waitUntil([&] { return window->notePlayerId() == firstBot; },
+                                                  std::chrono::seconds(2));
+                },
+                roomtest::kLimit);
+            QWidget* note = programtest::widgetOf(window->controlAt("/note_window"));
+            if (!notesOpened || note == nullptr)
+                return 6;
+            QTest::keyClicks(note, kNote);
+            QTest::qWait(300);
+            notesShot = programtest::saveShot(window, "table-notes");
 
-        // A right click on another bot: the context menu for that seat.
-        uint32_t menuBot = 0;
-        Poker::scl::IMenu* menu = window->contextMenu();
-        menuShown = programtest::waitUntil(
-            [&]
-            {
-                const Poker::scl::CPoint at = botPoint(*window, firstBot, menuBot);
-                if (at.x < 0)
-                    return false;
-                const QPoint local(at.x, at.y);
-                QContextMenuEvent event(QContextMenuEvent::Mouse, local, widget->mapToGlobal(local));
-                QApplication::sendEvent(widget, &event);
-                return programtest::waitUntil([&] { return window->contextMenuShown(); },
-                                              std::chrono::seconds(2));
-            },
-            roomtest::kLimit);
-        auto* qmenu = menu != nullptr ? qobject_cast<QMenu*>(menu->qObject()) : nullptr;
-        if (!menuShown || qmenu == nullptr)
-            return 7;
-        secondBot = menuBot;
-        QTest::qWait(300);
-        menuShot = saveWithMenu(widget, qmenu, "table-context-menu");
+            // A right click on another bot: the context menu for that seat.
+            uint32_t menuBot = 0;
+            Poker::scl::IMenu* menu = window->contextMenu();
+            menuShown = programtest::waitUntil(
+                [&]
+                {
+                    const Poker::scl::CPoint at = botPoint(*window, firstBot, menuBot);
+                    if (at.x < 0)
+                        return false;
+                    const QPoint local(at.x, at.y);
+                    QContextMenuEvent event(QContextMenuEvent::Mouse, local, widget->mapToGlobal(local));
+                    QApplication::sendEvent(widget, &event);
+                    return programtest::waitUntil([&] { return window->contextMenuShown(); },
+                                                  std::chrono::seconds(2));
+                },
+                roomtest::kLimit);
+            auto* qmenu = menu != nullptr ? qobject_cast<QMenu*>(menu->qObject()) : nullptr;
+            if (!menuShown || qmenu == nullptr)
+                return 7;
+            secondBot = menuBot;
+            QTest::qWait(300);
+            menuShot = saveWithMenu(widget, qmenu, "table-context-menu");
 
-        // Its note item: the player clicks it.
-        Poker::scl::IMenuItem* item = menu->findItem(41676);
-        auto* action = item != nullptr ? qobject_cast<QAction*>(item->qObject()) : nullptr;
-        if (action == nullptr)
-            return 8;
-        QTest::mouseClick(qmenu, Qt::LeftButton, Qt::NoModifier, qmenu->actionGeometry(action).center());
-        // The note of that bot: in the player menu the item opens, else in the notes tab.
-        secondNote = programtest::waitUntil(
-            [&]
-            {
-                auto* playerMenu = dynamic_cast<Poker::forms::CTablePlayerMenuPanel*>(
-                    window->roadPanel(Poker::forms::ETableRoadPanel::playerMenu));
-                return playerMenu != nullptr ? playerMenu->playerId() == secondBot
-                                             : window->notePlayerId() == secondBot;
-            },
-            std::chrono::seconds(10));
-        // The first bot's note is saved a few seconds after the last key.
-        programtest::waitUntil(
-            [&]
-            {
-                if (const Poker::cc::CPlayerNote* saved = manager.findPlayerNote(firstBot))
-                    stored = saved->text().toStdString();
-                return stored.find(kNote) != std::string::npos;
-            },
-            std::chrono::seconds(15));
-        return 0;
-    };
-    char name[] = "kavpoker";
-    char* argv[] = {name, nullptr};
-    EXPECT_EQ(Poker::main::run(1, argv, seams), 0);
+            // Its note item: the player clicks it.
+            Poker::scl::IMenuItem* item = menu->findItem(41676);
+            auto* action = item != nullptr ? qobject_cast<QAction*>(item->qObject()) : nullptr;
+            if (action == nullptr)
+                return 8;
+            QTest::mouseClick(qmenu, Qt::LeftButton, Qt::NoModifier, qmenu->actionGeometry(action).center());
+            // The note of that bot: in the player menu the item opens, else in the notes tab.
+            secondNote = programtest::waitUntil(
+                [&]
+                {
+                    auto* playerMenu = dynamic_cast<Poker::forms::CTablePlayerMenuPanel*>(
+                        window->roadPanel(Poker::forms::ETableRoadPanel::playerMenu));
+                    return playerMenu != nullptr ? playerMenu->playerId() == secondBot
+                                                 : window->notePlayerId() == secondBot;
+                },
+                std::chrono::seconds(10));
+            // The first bot's note is saved a few seconds after the last key.
+            programtest::waitUntil(
+                [&]
+                {
+                    if (const Poker::cc::CPlayerNote* saved = manager.findPlayerNote(firstBot))
+                        stored = saved->text().toStdString();
+                    return stored.find(kNote) != std::string::npos;
+                },
+                std::chrono::seconds(15));
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
     EXPECT_TRUE(watched) << "bot hands at the table";
     EXPECT_TRUE(notesOpened) << "the double click on a bot";
     EXPECT_TRUE(notesShot);

@@ -37,52 +37,43 @@ using programtest::CTableWindows;
 TEST(TableOpenFlow, AnAnsweredSelectTableOpensARegisteredPokerTableWindow)
 {
     programtest::CRoomWithContent setup;
-    CTableWindows* windows = nullptr;
     bool listed = false;
     bool opened = false;
     bool pokerWindow = false;
     bool shot = false;
-    Poker::main::CProgramSeams seams;
-    seams.windows = [&windows]
-    {
-        auto made = std::make_unique<CTableWindows>();
-        windows = made.get();
-        return made;
-    };
-    seams.prepare = programtest::prepareOnHome(setup.home(), true);
-    seams.exec = [&]() -> int
-    {
-        if (!windows || !windows->m_window)
-            return 3;
-        Poker::cc::CAppManager& manager = *windows->m_manager;
-        programtest::CLoginFormCloser closer;
-        programtest::waitUntil(
-            [&] { return windows->m_window->statusText() == "Ready" && !programtest::loginOpen(); },
-            roomtest::kLimit);
-        Poker::cdm::CClientDataModel* model = manager.dataModel();
-        model->requestTablesList('H', true, manager.requester());
-        listed = programtest::waitUntil([&] { return !model->tablesStore()->getTables('H').empty(); },
-                                        roomtest::kLimit);
-        if (!listed)
-            return 4;
-        const Poker::CTableInfoPermanent table = model->tablesStore()->getTables('H').front();
-        const auto id = Poker::gui::CTableDialogBase::makeTableDialogId(
-            table.hasFlag(Poker::CTableInfoPermanent::flagFastFold), table.m_tableId, false, 0);
-        manager.tableDialogs().requestTableDlgShow(table, 0, nullptr, true);
-        opened = programtest::waitUntil(
-            [&] { return manager.tableDialogs().findPokerDialog(id, false) != nullptr; }, roomtest::kLimit);
-        QTest::qWait(100);
-        if (Poker::forms::CTableDialog* poker = programtest::topWindow<Poker::forms::CTableDialog>())
+    const int status = programtest::runProgram(
+        setup,
+        [&](programtest::CTableWindows& program) -> int
         {
-            pokerWindow = true;
-            QTest::qWait(200);
-            shot = programtest::saveShot(poker, "flow-table-open");
-        }
-        return 0;
-    };
-    char name[] = "kavpoker";
-    char* argv[] = {name, nullptr};
-    EXPECT_EQ(Poker::main::run(1, argv, seams), 0);
+            programtest::CTableWindows* windows = &program;
+            Poker::cc::CAppManager& manager = *windows->m_manager;
+            programtest::CLoginFormCloser closer;
+            programtest::waitUntil(
+                [&] { return windows->m_window->statusText() == "Ready" && !programtest::loginOpen(); },
+                roomtest::kLimit);
+            Poker::cdm::CClientDataModel* model = manager.dataModel();
+            model->requestTablesList('H', true, manager.requester());
+            listed = programtest::waitUntil([&] { return !model->tablesStore()->getTables('H').empty(); },
+                                            roomtest::kLimit);
+            if (!listed)
+                return 4;
+            const Poker::CTableInfoPermanent table = model->tablesStore()->getTables('H').front();
+            const auto id = Poker::gui::CTableDialogBase::makeTableDialogId(
+                table.hasFlag(Poker::CTableInfoPermanent::flagFastFold), table.m_tableId, false, 0);
+            manager.tableDialogs().requestTableDlgShow(table, 0, nullptr, true);
+            opened = programtest::waitUntil(
+                [&] { return manager.tableDialogs().findPokerDialog(id, false) != nullptr; },
+                roomtest::kLimit);
+            QTest::qWait(100);
+            if (Poker::forms::CTableDialog* poker = programtest::topWindow<Poker::forms::CTableDialog>())
+            {
+                pokerWindow = true;
+                QTest::qWait(200);
+                shot = programtest::saveShot(poker, "flow-table-open");
+            }
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
     EXPECT_TRUE(listed);
     EXPECT_TRUE(opened);
     EXPECT_TRUE(pokerWindow);

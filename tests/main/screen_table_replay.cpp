@@ -150,8 +150,8 @@ TEST(TableReplayFlow, TheTablesHandsAreListedAndReplayedToTheirEnd)
         if (table.m_tableId == 0)
             return 4;
         manager.tableDialogs().requestTableDlgShow(table, 0, nullptr, true);
-        opened = programtest::waitUntil([&] { return topWindow<Poker::forms::CTableDialog>(false) != nullptr; },
-                                        roomtest::kLimit);
+        opened = programtest::waitUntil(
+            [&] { return topWindow<Poker::forms::CTableDialog>(false) != nullptr; }, roomtest::kLimit);
         Poker::forms::CTableDialog* window = topWindow<Poker::forms::CTableDialog>(false);
         if (window == nullptr)
             return 5;

@@ -141,7 +141,6 @@ TEST(TableReplayRequestFlow, AHandWithoutStatesComesFromTheRoomAndReplays)
     const uint32_t played = playOneHand(setup.room(), listedAs);
     ASSERT_NE(played, 0u) << setup.room().output();
 
-    programtest::CTableWindows* windows = nullptr;
     bool loggedIn = false;
     bool opened = false;
     bool listed = false;
@@ -150,104 +149,96 @@ TEST(TableReplayRequestFlow, AHandWithoutStatesComesFromTheRoomAndReplays)
     bool playedToEnd = false;
     bool shot = false;
     std::string rows;
-    Poker::main::CProgramSeams seams;
-    seams.windows = [&windows]
-    {
-        auto made = std::make_unique<programtest::CTableWindows>();
-        windows = made.get();
-        return made;
-    };
-    seams.prepare = programtest::prepareOnHome(setup.home(), true);
-    seams.exec = [&]() -> int
-    {
-        if (!windows || !windows->m_window)
-            return 3;
-        programtest::CLoginFormCloser closer;
-        loggedIn = programtest::loginThroughModel(*windows, kPlayer.login.c_str(), kPlayer.password.c_str());
-        Poker::cc::CAppManager& manager = *windows->m_manager;
-        Poker::cdm::CClientDataModel* model = manager.dataModel();
-        model->requestTablesList('H', true, manager.requester());
-        Poker::CTableInfoPermanent table;
-        programtest::waitUntil(
-            [&]
-            {
-                table = programtest::findTable(
-                    *model, 'H', [](const Poker::CTableInfo& t) { return t.m_tableId == kTable; });
-                return table.m_tableId == kTable;
-            },
-            roomtest::kLimit);
-        if (table.m_tableId != kTable)
-            return 4;
-        manager.tableDialogs().requestTableDlgShow(table, 0, nullptr, true);
-        opened = programtest::waitUntil([&] { return programtest::tableWindow(kTable) != nullptr; },
-                                        roomtest::kLimit);
-        Poker::forms::CTableDialog* window = programtest::tableWindow(kTable);
-        if (window == nullptr)
-            return 5;
-
-        // The table's replay command: the hands list at once, or the last watched hand whose
-        // window lists the hands.
-        if (!click(window->controlAt("/btnreplay")))
-            window->replayButtonClicked();
-        CTableGameSelectorDialog* selector = nullptr;
-        programtest::waitUntil(
-            [&]
-            {
-                if (CTableReplayDialog* replay = topWindow<CTableReplayDialog>(true);
-                    replay != nullptr && CTableGameSelectorDialog::instance() == nullptr)
-                    click(Poker::scl::WIN(replay->button(CTableReplayDialog::kSelectGameId)));
-                selector = CTableGameSelectorDialog::instance();
-                return selector != nullptr && selector->isWindow() && rowOf(*selector, played) >= 0;
-            },
-            roomtest::kLimit);
-        listed = selector != nullptr && selector->isWindow() && rowOf(*selector, played) >= 0;
-        if (selector != nullptr && selector->isWindow())
-            for (int row = 0; row < selector->gridRowCount(&selector->grid()); ++row)
-                rows += std::string(selector->cellText(row, "game_id").c_str()) + " ";
-        if (!listed)
+    const int status = programtest::runProgram(
+        setup,
+        [&](programtest::CTableWindows& program) -> int
         {
-            const Poker::cdm::CStoredGameSummary summary = model->games().getSummary(played);
-            rows += "| stored " + std::to_string(summary.m_gameId) + " played " +
-                    std::to_string(summary.m_played) + " ready " + std::to_string(summary.m_replayReady) +
-                    " from " + summary.m_gameStart.c_str() + " to " + summary.m_gameEnd.c_str();
-            for (const Poker::cdm::CTableGameRef& ref : model->tablesStore()->getTableGames(kTable))
-                if (ref.gameId == played)
-                    rows += " entry " + std::to_string(ref.playerEntryIdx);
-            return 6;
-        }
-        stateless = model->games().hasNoDealtState(played);
-        const int row = rowOf(*selector, played);
-        selector->grid().selectRow(row);
-        selector->gridSelChanged(&selector->grid(), row, -1);
-        click(Poker::scl::WIN(selector->showButton()));
+            programtest::CTableWindows* windows = &program;
+            programtest::CLoginFormCloser closer;
+            loggedIn =
+                programtest::loginThroughModel(*windows, kPlayer.login.c_str(), kPlayer.password.c_str());
+            Poker::cc::CAppManager& manager = *windows->m_manager;
+            Poker::cdm::CClientDataModel* model = manager.dataModel();
+            model->requestTablesList('H', true, manager.requester());
+            Poker::CTableInfoPermanent table;
+            programtest::waitUntil(
+                [&]
+                {
+                    table = programtest::findTable(
+                        *model, 'H', [](const Poker::CTableInfo& t) { return t.m_tableId == kTable; });
+                    return table.m_tableId == kTable;
+                },
+                roomtest::kLimit);
+            if (table.m_tableId != kTable)
+                return 4;
+            manager.tableDialogs().requestTableDlgShow(table, 0, nullptr, true);
+            opened = programtest::waitUntil([&] { return programtest::tableWindow(kTable) != nullptr; },
+                                            roomtest::kLimit);
+            Poker::forms::CTableDialog* window = programtest::tableWindow(kTable);
+            if (window == nullptr)
+                return 5;
 
-        CTableReplayDialog* replay = nullptr;
-        shown = programtest::waitUntil(
-            [&]
+            // The table's replay command: the hands list at once, or the last watched hand whose
+            // window lists the hands.
+            if (!click(window->controlAt("/btnreplay")))
+                window->replayButtonClicked();
+            CTableGameSelectorDialog* selector = nullptr;
+            programtest::waitUntil(
+                [&]
+                {
+                    if (CTableReplayDialog* replay = topWindow<CTableReplayDialog>(true);
+                        replay != nullptr && CTableGameSelectorDialog::instance() == nullptr)
+                        click(Poker::scl::WIN(replay->button(CTableReplayDialog::kSelectGameId)));
+                    selector = CTableGameSelectorDialog::instance();
+                    return selector != nullptr && selector->isWindow() && rowOf(*selector, played) >= 0;
+                },
+                roomtest::kLimit);
+            listed = selector != nullptr && selector->isWindow() && rowOf(*selector, played) >= 0;
+            if (selector != nullptr && selector->isWindow())
+                for (int row = 0; row < selector->gridRowCount(&selector->grid()); ++row)
+                    rows += std::string(selector->cellText(row, "game_id").c_str()) + " ";
+            if (!listed)
             {
-                replay = topWindow<CTableReplayDialog>(true);
-                return replay != nullptr && replay->shownGameId() == played;
-            },
-            roomtest::kLimit);
-        if (!shown)
-            return 7;
-        CTableReplayDialog::setStepPeriod(200);
-        if (!replay->isPlaying())
-            click(Poker::scl::WIN(replay->button(CTableReplayDialog::kPlayId)));
-        playedToEnd = programtest::waitUntil(
-            [&]
-            {
-                return !replay->isPlaying() && replay->isAtEnd() &&
-                       replay->dataHelper()->drawingStateBase().m_tableState == 3;
-            },
-            std::chrono::seconds(60));
-        QTest::qWait(300);
-        shot = programtest::saveShot(replay, "replay-requested");
-        return 0;
-    };
-    char name[] = "kavpoker";
-    char* argv[] = {name, nullptr};
-    EXPECT_EQ(Poker::main::run(1, argv, seams), 0);
+                const Poker::cdm::CStoredGameSummary summary = model->games().getSummary(played);
+                rows += "| stored " + std::to_string(summary.m_gameId) + " played " +
+                        std::to_string(summary.m_played) + " ready " + std::to_string(summary.m_replayReady) +
+                        " from " + summary.m_gameStart.c_str() + " to " + summary.m_gameEnd.c_str();
+                for (const Poker::cdm::CTableGameRef& ref : model->tablesStore()->getTableGames(kTable))
+                    if (ref.gameId == played)
+                        rows += " entry " + std::to_string(ref.playerEntryIdx);
+                return 6;
+            }
+            stateless = model->games().hasNoDealtState(played);
+            const int row = rowOf(*selector, played);
+            selector->grid().selectRow(row);
+            selector->gridSelChanged(&selector->grid(), row, -1);
+            click(Poker::scl::WIN(selector->showButton()));
+
+            CTableReplayDialog* replay = nullptr;
+            shown = programtest::waitUntil(
+                [&]
+                {
+                    replay = topWindow<CTableReplayDialog>(true);
+                    return replay != nullptr && replay->shownGameId() == played;
+                },
+                roomtest::kLimit);
+            if (!shown)
+                return 7;
+            CTableReplayDialog::setStepPeriod(200);
+            if (!replay->isPlaying())
+                click(Poker::scl::WIN(replay->button(CTableReplayDialog::kPlayId)));
+            playedToEnd = programtest::waitUntil(
+                [&]
+                {
+                    return !replay->isPlaying() && replay->isAtEnd() &&
+                           replay->dataHelper()->drawingStateBase().m_tableState == 3;
+                },
+                std::chrono::seconds(60));
+            QTest::qWait(300);
+            shot = programtest::saveShot(replay, "replay-requested");
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
     EXPECT_TRUE(loggedIn);
     EXPECT_TRUE(opened);
     EXPECT_TRUE(listed) << played << " (" << listedAs << ") among " << rows;

@@ -68,7 +68,6 @@ TEST(TableRoadsFlow, TheWaitListOfAFullTableAndStandingUpFromAnother)
     programtest::CRoomWithContent setup({"--bot-delay-ms", "0", "--hand-pause-ms", "0"},
                                         {{kPlayer, kPassword, "", ""}}, kRoomXml);
     roomtest::Room& room = setup.room();
-    CTableWindows* windows = nullptr;
     bool loggedIn = false;
     bool fullOpened = false;
     bool joinOffered = false;
@@ -81,130 +80,122 @@ TEST(TableRoadsFlow, TheWaitListOfAFullTableAndStandingUpFromAnother)
     std::string label;
     std::string standUpState;
     bool pressed = false;
-    Poker::main::CProgramSeams seams;
-    seams.windows = [&windows]
-    {
-        auto made = std::make_unique<CTableWindows>();
-        windows = made.get();
-        return made;
-    };
-    seams.prepare = programtest::prepareOnHome(setup.home(), true);
-    seams.exec = [&]() -> int
-    {
-        if (!windows || !windows->m_window)
-            return 3;
-        Poker::cc::CAppManager& manager = *windows->m_manager;
-        Poker::cdm::CClientDataModel* model = manager.dataModel();
-        programtest::CLoginFormCloser closer;
-        loggedIn = programtest::loginThroughModel(*windows, kPlayer, kPassword);
-        model->requestTablesList('H', true, manager.requester());
-        if (!programtest::waitUntil([&] { return model->tablesStore()->getTables('H').size() >= 2; },
-                                    roomtest::kLimit))
-            return 4;
-        const Poker::CTableInfoPermanent full = model->tablesStore()->getTableInfoPermanent(kFullTable);
-        const Poker::CTableInfoPermanent open = model->tablesStore()->getTableInfoPermanent(kOpenTable);
-
-        // The full table: the join button and the next number on the list.
-        manager.tableDialogs().requestTableDlgShow(full, 0, nullptr, true);
-        fullOpened =
-            programtest::waitUntil([&] { return tableWindow(kFullTable) != nullptr; }, roomtest::kLimit);
-        Poker::forms::CTableDialog* window = tableWindow(kFullTable);
-        if (window == nullptr)
-            return 5;
-        joinOffered = programtest::waitUntil(
-            [&]
-            {
-                Poker::scl::IWindow* text = window->controlAt("/label-wait-list-state");
-                label = shown(text) ? text->text().toStdString() : std::string();
-                return shown(window->controlAt("/btn-join-wait-list")) &&
-                       label.rfind("Join the waiting list as number", 0) == 0;
-            },
-            roomtest::kLimit);
-        QTest::qWait(1000);
-        shot = qobject_cast<QWidget*>(window->qObject())
-                   ->grab()
-                   .save(programtest::screenshotPath("table-waitlist"));
-        press(*window, "/btn-join-wait-list");
-        // The room answers the join with 0.
-        listed =
-            room.waitForConversation("\"JoinWaitList\"") &&
-            programtest::waitUntil(
-                [&] { return !model->hasPendingRequestWithFields(12, kFullTable, "tableId", 1, "join", 2); },
-                roomtest::kLimit);
-
-        // The open table: seated through the data model, then the stand-up button.
-        manager.tableDialogs().requestTableDlgShow(open, 0, nullptr, true);
-        programtest::waitUntil([&] { return tableWindow(kOpenTable) != nullptr; }, roomtest::kLimit);
-        window = tableWindow(kOpenTable);
-        if (window == nullptr)
-            return 6;
-        model->requestSitDown(open.m_tableId, 1, -1, open.m_minBuyinAmount, lum::base::CStringUtf8(),
-                              manager.requester());
-        uint64_t seat = Poker::gui::CGameDataHelperBase::kNoSeat;
-        seated = programtest::waitUntil(
-            [&]
-            {
-                seat = window->dataHelper()->drawingStateBase().m_clientIdx;
-                return seat != Poker::gui::CGameDataHelperBase::kNoSeat;
-            },
-            std::chrono::seconds(20));
-        if (!seated)
-            return 7;
+    const int status = programtest::runProgram(
+        setup,
+        [&](programtest::CTableWindows& program) -> int
         {
-            // The player answers yes in the skinned question box.
-            QStringList questions;
-            QTimer answer;
-            answer.setInterval(20);
-            QObject::connect(&answer, &QTimer::timeout,
-                             [&]
-                             {
-                                 QWidget* modal = QApplication::activeModalWidget();
-                                 auto* box = dynamic_cast<Poker::gui::CMessageBoxDialog*>(
-                                     modal ? Poker::scl::IWindow::windowFromQObject(modal) : nullptr);
-                                 if (!box || !modal->isVisible() || box->m_yesNo == 0)
-                                     return;
-                                 auto* yes = qobject_cast<QAbstractButton*>(
-                                     widgetOf(Poker::scl::WIN(&box->yesButton())));
-                                 if (!yes || !yes->isVisible())
-                                     return;
-                                 questions << QString::fromUtf8(box->m_text.c_str()).trimmed();
-                                 yes->click();
-                             });
-            answer.start();
-            Poker::scl::IWindow* standUp = window->controlAt("/btn-standup");
-            standUpState = standUp == nullptr ? "none" : standUp->isWindow() ? "window" : "no window";
-            pressed = press(*window, "/btn-standup");
-            asked = programtest::waitUntil([&] { return !questions.empty(); }, roomtest::kLimit);
-            standUpState += " questions: " + questions.join(" | ").toStdString();
-            // The room's latest state for the table no longer holds the player (the window draws it
-            // once its animations reach it).
-            freed = programtest::waitUntil(
+            programtest::CTableWindows* windows = &program;
+            Poker::cc::CAppManager& manager = *windows->m_manager;
+            Poker::cdm::CClientDataModel* model = manager.dataModel();
+            programtest::CLoginFormCloser closer;
+            loggedIn = programtest::loginThroughModel(*windows, kPlayer, kPassword);
+            model->requestTablesList('H', true, manager.requester());
+            if (!programtest::waitUntil([&] { return model->tablesStore()->getTables('H').size() >= 2; },
+                                        roomtest::kLimit))
+                return 4;
+            const Poker::CTableInfoPermanent full = model->tablesStore()->getTableInfoPermanent(kFullTable);
+            const Poker::CTableInfoPermanent open = model->tablesStore()->getTableInfoPermanent(kOpenTable);
+
+            // The full table: the join button and the next number on the list.
+            manager.tableDialogs().requestTableDlgShow(full, 0, nullptr, true);
+            fullOpened =
+                programtest::waitUntil([&] { return tableWindow(kFullTable) != nullptr; }, roomtest::kLimit);
+            Poker::forms::CTableDialog* window = tableWindow(kFullTable);
+            if (window == nullptr)
+                return 5;
+            joinOffered = programtest::waitUntil(
                 [&]
                 {
-                    Poker::CClientGameStateBase s;
-                    return window->dataHelper()->latestGameState(s) &&
-                           s.m_clientIdx == Poker::gui::CGameDataHelperBase::kNoSeat &&
-                           seat < s.m_seats.size() && s.m_seats[seat].m_playerId != model->playerId();
+                    Poker::scl::IWindow* text = window->controlAt("/label-wait-list-state");
+                    label = shown(text) ? text->text().toStdString() : std::string();
+                    return shown(window->controlAt("/btn-join-wait-list")) &&
+                           label.rfind("Join the waiting list as number", 0) == 0;
                 },
                 roomtest::kLimit);
-            answer.stop();
-        }
-        // The lobby button shows the exit panel first.
-        press(*window, "/btngoto");
-        exitPanel = programtest::waitUntil(
-            [&]
+            QTest::qWait(1000);
+            shot = qobject_cast<QWidget*>(window->qObject())
+                       ->grab()
+                       .save(programtest::screenshotPath("table-waitlist"));
+            press(*window, "/btn-join-wait-list");
+            // The room answers the join with 0.
+            listed =
+                room.waitForConversation("\"JoinWaitList\"") &&
+                programtest::waitUntil(
+                    [&]
+                    { return !model->hasPendingRequestWithFields(12, kFullTable, "tableId", 1, "join", 2); },
+                    roomtest::kLimit);
+
+            // The open table: seated through the data model, then the stand-up button.
+            manager.tableDialogs().requestTableDlgShow(open, 0, nullptr, true);
+            programtest::waitUntil([&] { return tableWindow(kOpenTable) != nullptr; }, roomtest::kLimit);
+            window = tableWindow(kOpenTable);
+            if (window == nullptr)
+                return 6;
+            model->requestSitDown(open.m_tableId, 1, -1, open.m_minBuyinAmount, lum::base::CStringUtf8(),
+                                  manager.requester());
+            uint64_t seat = Poker::gui::CGameDataHelperBase::kNoSeat;
+            seated = programtest::waitUntil(
+                [&]
+                {
+                    seat = window->dataHelper()->drawingStateBase().m_clientIdx;
+                    return seat != Poker::gui::CGameDataHelperBase::kNoSeat;
+                },
+                std::chrono::seconds(20));
+            if (!seated)
+                return 7;
             {
-                for (Poker::gui::IPokerPanel* panel : window->panels())
-                    if (dynamic_cast<Poker::forms::CTableExitPanel*>(panel) != nullptr)
-                        return true;
-                return false;
-            },
-            roomtest::kLimit);
-        return 0;
-    };
-    char name[] = "kavpoker";
-    char* argv[] = {name, nullptr};
-    EXPECT_EQ(Poker::main::run(1, argv, seams), 0);
+                // The player answers yes in the skinned question box.
+                QStringList questions;
+                QTimer answer;
+                answer.setInterval(20);
+                QObject::connect(&answer, &QTimer::timeout,
+                                 [&]
+                                 {
+                                     QWidget* modal = QApplication::activeModalWidget();
+                                     auto* box = dynamic_cast<Poker::gui::CMessageBoxDialog*>(
+                                         modal ? Poker::scl::IWindow::windowFromQObject(modal) : nullptr);
+                                     if (!box || !modal->isVisible() || box->m_yesNo == 0)
+                                         return;
+                                     auto* yes = qobject_cast<QAbstractButton*>(
+                                         widgetOf(Poker::scl::WIN(&box->yesButton())));
+                                     if (!yes || !yes->isVisible())
+                                         return;
+                                     questions << QString::fromUtf8(box->m_text.c_str()).trimmed();
+                                     yes->click();
+                                 });
+                answer.start();
+                Poker::scl::IWindow* standUp = window->controlAt("/btn-standup");
+                standUpState = standUp == nullptr ? "none" : standUp->isWindow() ? "window" : "no window";
+                pressed = press(*window, "/btn-standup");
+                asked = programtest::waitUntil([&] { return !questions.empty(); }, roomtest::kLimit);
+                standUpState += " questions: " + questions.join(" | ").toStdString();
+                // The room's latest state for the table no longer holds the player (the window draws it
+                // once its animations reach it).
+                freed = programtest::waitUntil(
+                    [&]
+                    {
+                        Poker::CClientGameStateBase s;
+                        return window->dataHelper()->latestGameState(s) &&
+                               s.m_clientIdx == Poker::gui::CGameDataHelperBase::kNoSeat &&
+                               seat < s.m_seats.size() && s.m_seats[seat].m_playerId != model->playerId();
+                    },
+                    roomtest::kLimit);
+                answer.stop();
+            }
+            // The lobby button shows the exit panel first.
+            press(*window, "/btngoto");
+            exitPanel = programtest::waitUntil(
+                [&]
+                {
+                    for (Poker::gui::IPokerPanel* panel : window->panels())
+                        if (dynamic_cast<Poker::forms::CTableExitPanel*>(panel) != nullptr)
+                            return true;
+                    return false;
+                },
+                roomtest::kLimit);
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
     EXPECT_TRUE(loggedIn);
     EXPECT_TRUE(fullOpened);
     EXPECT_TRUE(joinOffered) << label;

@@ -88,7 +88,6 @@ TEST(TableRummyFlow, ThePlayerSitsDrawsDiscardsSortsAndGroupsUntilABotDeclares)
     programtest::CRoomWithContent setup({"--seed", "11", "--bot-delay-ms", "40", "--hand-pause-ms", "500"},
                                         {{kPlayer, kPassword, "", ""}});
     roomtest::Room& room = setup.room();
-    CTableWindows* windows = nullptr;
     bool opened = false;
     bool seated = false;
     int draws = 0;
@@ -100,181 +99,175 @@ TEST(TableRummyFlow, ThePlayerSitsDrawsDiscardsSortsAndGroupsUntilABotDeclares)
     bool declared = false;
     bool endShot = false;
     std::string conversation;
-    Poker::main::CProgramSeams seams;
-    seams.windows = [&windows]
-    {
-        auto made = std::make_unique<CTableWindows>();
-        windows = made.get();
-        return made;
-    };
-    seams.prepare = programtest::prepareOnHome(setup.home(), true);
-    seams.exec = [&]() -> int
-    {
-        if (!windows || !windows->m_window)
-            return 3;
-        Poker::cc::CAppManager& manager = *windows->m_manager;
-        Poker::cdm::CClientDataModel* model = manager.dataModel();
-        programtest::CLoginFormCloser closer;
-        programtest::loginThroughModel(*windows, kPlayer, kPassword);
-        if (manager.gameOptions() != nullptr)
+    const int status = programtest::runProgram(
+        setup,
+        [&](programtest::CTableWindows& program) -> int
         {
-            manager.gameOptions()->setQuickSeatingEnabled(true);
-            manager.gameOptions()->setQuickSeatingAmountInBb(100);
-        }
-        model->requestTablesList('A', true, manager.requester());
-        if (!programtest::waitUntil([&] { return !model->tablesStore()->getTables('A').empty(); },
-                                    roomtest::kLimit))
-            return 4;
-        const Poker::CTableInfoPermanent table = programtest::findTable(
-            *model, 'A', [](const Poker::CTableInfo& t) { return t.m_plrs >= 1 && t.m_plrs < t.m_seats; });
-        if (table.m_tableId == 0)
-            return 4;
-        manager.tableDialogs().requestTableDlgShow(table, 0, nullptr, true);
-        opened = programtest::waitUntil([&] { return topWindow<CTableDialogRummy>() != nullptr; },
-                                        roomtest::kLimit);
-        CTableDialogRummy* window = topWindow<CTableDialogRummy>();
-        if (window == nullptr)
-            return 5;
-        QWidget* widget = qobject_cast<QWidget*>(window->qObject());
-        const auto state = [&]() -> const Poker::CRummyClientGameState&
-        { return window->rummyDataHelper()->drawingState(); };
-
-        // Quick seating: a click on a free seat sits the player without the seat-cash dialog.
-        seated = programtest::waitUntil(
-            [&]
+            programtest::CTableWindows* windows = &program;
+            Poker::cc::CAppManager& manager = *windows->m_manager;
+            Poker::cdm::CClientDataModel* model = manager.dataModel();
+            programtest::CLoginFormCloser closer;
+            programtest::loginThroughModel(*windows, kPlayer, kPassword);
+            if (manager.gameOptions() != nullptr)
             {
-                if (window->isPlayerSeated())
-                    return true;
-                if (auto* dialog = topWindow<Poker::forms::CSeatCashDialog>())
-                {
-                    if (auto* ok =
-                            qobject_cast<QAbstractButton*>(Poker::scl::WIN(dialog->button(1))->qObject()))
-                        ok->click();
-                }
-                else if (!window->buyInForNewSeat() && !window->seatCashDialogOpen())
-                {
-                    uint64_t seat = 255;
-                    const Poker::scl::CPoint at = freeSeatPoint(*window, seat);
-                    if (at.x >= 0)
-                        clickAt(widget, QPoint(at.x, at.y));
-                }
-                return programtest::waitUntil([&] { return window->isPlayerSeated(); },
-                                              std::chrono::seconds(3));
-            },
-            roomtest::kLimit);
-        if (!seated)
-            return 6;
-
-        // Draw with a click on the closed deck, discard the last card by dragging it to the open
-        // deck; sort and group once; until another seat declares.
-        const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(4);
-        while (std::chrono::steady_clock::now() < until && !declared)
-        {
-            QTest::qWait(50);
-            const Poker::CRummyClientGameState& s = state();
-            if (s.m_rummyTableState >= 3 && s.m_finishSeat != s.m_clientIdx &&
-                s.m_finishSeat < s.m_seats.size())
-            {
-                declared = true;
-                break;
+                manager.gameOptions()->setQuickSeatingEnabled(true);
+                manager.gameOptions()->setQuickSeatingAmountInBb(100);
             }
-            if (!window->dataHelper()->isClientToAct())
-                continue;
-            Poker::gui::CTableGraphicsDataRummy& data = *window->rummyGraphicsData();
-            if (s.m_availableActions.count(CTableDialogRummy::kDrawFromClosed) != 0)
-            {
-                // Sorting shows while the hand is one group.
-                if (sortSeen.empty())
-                    sortSeen = std::to_string(data.m_groupSizes.size()) + " groups, state " +
-                               std::to_string(s.m_rummyTableState) + ", sort window " +
-                               std::to_string(Poker::scl::WIN(window->sortButton())->isWindow()) +
-                               " hidden " + std::to_string(Poker::scl::WIN(window->sortButton())->isHidden());
-                // The controls follow the state at most every half second.
-                if (!sorted && programtest::waitUntil([&] { return shown(window->sortButton()); },
-                                                      std::chrono::seconds(2)))
+            model->requestTablesList('A', true, manager.requester());
+            if (!programtest::waitUntil([&] { return !model->tablesStore()->getTables('A').empty(); },
+                                        roomtest::kLimit))
+                return 4;
+            const Poker::CTableInfoPermanent table = programtest::findTable(
+                *model, 'A',
+                [](const Poker::CTableInfo& t) { return t.m_plrs >= 1 && t.m_plrs < t.m_seats; });
+            if (table.m_tableId == 0)
+                return 4;
+            manager.tableDialogs().requestTableDlgShow(table, 0, nullptr, true);
+            opened = programtest::waitUntil([&] { return topWindow<CTableDialogRummy>() != nullptr; },
+                                            roomtest::kLimit);
+            CTableDialogRummy* window = topWindow<CTableDialogRummy>();
+            if (window == nullptr)
+                return 5;
+            QWidget* widget = qobject_cast<QWidget*>(window->qObject());
+            const auto state = [&]() -> const Poker::CRummyClientGameState&
+            { return window->rummyDataHelper()->drawingState(); };
+
+            // Quick seating: a click on a free seat sits the player without the seat-cash dialog.
+            seated = programtest::waitUntil(
+                [&]
                 {
-                    sorted = programtest::click(Poker::scl::WIN(window->sortButton()));
+                    if (window->isPlayerSeated())
+                        return true;
+                    if (auto* dialog = topWindow<Poker::forms::CSeatCashDialog>())
+                    {
+                        if (auto* ok =
+                                qobject_cast<QAbstractButton*>(Poker::scl::WIN(dialog->button(1))->qObject()))
+                            ok->click();
+                    }
+                    else if (!window->buyInForNewSeat() && !window->seatCashDialogOpen())
+                    {
+                        uint64_t seat = 255;
+                        const Poker::scl::CPoint at = freeSeatPoint(*window, seat);
+                        if (at.x >= 0)
+                            clickAt(widget, QPoint(at.x, at.y));
+                    }
+                    return programtest::waitUntil([&] { return window->isPlayerSeated(); },
+                                                  std::chrono::seconds(3));
+                },
+                roomtest::kLimit);
+            if (!seated)
+                return 6;
+
+            // Draw with a click on the closed deck, discard the last card by dragging it to the open
+            // deck; sort and group once; until another seat declares.
+            const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(4);
+            while (std::chrono::steady_clock::now() < until && !declared)
+            {
+                QTest::qWait(50);
+                const Poker::CRummyClientGameState& s = state();
+                if (s.m_rummyTableState >= 3 && s.m_finishSeat != s.m_clientIdx &&
+                    s.m_finishSeat < s.m_seats.size())
+                {
+                    declared = true;
+                    break;
+                }
+                if (!window->dataHelper()->isClientToAct())
+                    continue;
+                Poker::gui::CTableGraphicsDataRummy& data = *window->rummyGraphicsData();
+                if (s.m_availableActions.count(CTableDialogRummy::kDrawFromClosed) != 0)
+                {
+                    // Sorting shows while the hand is one group.
+                    if (sortSeen.empty())
+                        sortSeen = std::to_string(data.m_groupSizes.size()) + " groups, state " +
+                                   std::to_string(s.m_rummyTableState) + ", sort window " +
+                                   std::to_string(Poker::scl::WIN(window->sortButton())->isWindow()) +
+                                   " hidden " +
+                                   std::to_string(Poker::scl::WIN(window->sortButton())->isHidden());
+                    // The controls follow the state at most every half second.
+                    if (!sorted && programtest::waitUntil([&] { return shown(window->sortButton()); },
+                                                          std::chrono::seconds(2)))
+                    {
+                        sorted = programtest::click(Poker::scl::WIN(window->sortButton()));
+                        QTest::qWait(100);
+                    }
+                    clickAt(widget, centre(data.m_closedDeckPos));
+                    if (programtest::waitUntil(
+                            [&]
+                            {
+                                return !window->dataHelper()->isClientToAct() ||
+                                       state().m_availableActions.count(CTableDialogRummy::kDiscard) != 0;
+                            },
+                            std::chrono::seconds(5)))
+                        ++draws;
+                    continue;
+                }
+                if (s.m_availableActions.count(CTableDialogRummy::kDiscard) == 0 ||
+                    data.m_clientCards.empty())
+                    continue;
+                if (!grouped && data.m_clientCards.size() > 4)
+                {
+                    clickAt(widget, centre(data.m_clientCards[0].position) -
+                                        QPoint(data.m_clientCards[0].position.width / 3, 0));
+                    clickAt(widget, centre(data.m_clientCards[1].position) -
+                                        QPoint(data.m_clientCards[1].position.width / 3, 0));
                     QTest::qWait(100);
+                    if (shown(window->groupButton()))
+                        grouped = programtest::click(Poker::scl::WIN(window->groupButton()));
+                    QTest::qWait(100);
+                    data.clearSelectedCards();
                 }
-                clickAt(widget, centre(data.m_closedDeckPos));
-                if (programtest::waitUntil(
-                        [&]
-                        {
-                            return !window->dataHelper()->isClientToAct() ||
-                                   state().m_availableActions.count(CTableDialogRummy::kDiscard) != 0;
-                        },
-                        std::chrono::seconds(5)))
-                    ++draws;
-                continue;
-            }
-            if (s.m_availableActions.count(CTableDialogRummy::kDiscard) == 0 || data.m_clientCards.empty())
-                continue;
-            if (!grouped && data.m_clientCards.size() > 4)
-            {
-                clickAt(widget, centre(data.m_clientCards[0].position) -
-                                    QPoint(data.m_clientCards[0].position.width / 3, 0));
-                clickAt(widget, centre(data.m_clientCards[1].position) -
-                                    QPoint(data.m_clientCards[1].position.width / 3, 0));
-                QTest::qWait(100);
-                if (shown(window->groupButton()))
-                    grouped = programtest::click(Poker::scl::WIN(window->groupButton()));
-                QTest::qWait(100);
-                data.clearSelectedCards();
-            }
-            const size_t last = data.m_clientCards.size() - 1;
-            const Poker::scl::CPosition& card = data.m_clientCards[last].position;
-            const QPoint from(card.x + card.width - 8, card.y + card.height / 2);
-            if (!handShot)
-            {
-                // First over the new-group slot for the picture, then on to the open deck.
-                drag(widget, from, centre(data.m_openedDeckImage),
-                     [&]
-                     {
-                         if (data.m_draggedClientCard < 0)
-                             return;
-                         const QPoint slot = centre(data.m_newGroupSlotPos);
-                         for (int i = 1; i <= 4; ++i)
+                const size_t last = data.m_clientCards.size() - 1;
+                const Poker::scl::CPosition& card = data.m_clientCards[last].position;
+                const QPoint from(card.x + card.width - 8, card.y + card.height / 2);
+                if (!handShot)
+                {
+                    // First over the new-group slot for the picture, then on to the open deck.
+                    drag(widget, from, centre(data.m_openedDeckImage),
+                         [&]
                          {
-                             const QPoint at = centre(data.m_openedDeckImage) +
-                                               (slot - centre(data.m_openedDeckImage)) * i / 4;
-                             QCursor::setPos(widget->mapToGlobal(at));
-                             QMouseEvent move(QEvent::MouseMove, at, widget->mapToGlobal(at), Qt::NoButton,
-                                              Qt::LeftButton, Qt::NoModifier);
+                             if (data.m_draggedClientCard < 0)
+                                 return;
+                             const QPoint slot = centre(data.m_newGroupSlotPos);
+                             for (int i = 1; i <= 4; ++i)
+                             {
+                                 const QPoint at = centre(data.m_openedDeckImage) +
+                                                   (slot - centre(data.m_openedDeckImage)) * i / 4;
+                                 QCursor::setPos(widget->mapToGlobal(at));
+                                 QMouseEvent move(QEvent::MouseMove, at, widget->mapToGlobal(at),
+                                                  Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+                                 QApplication::sendEvent(widget, &move);
+                             }
+                             QTest::qWait(200);
+                             handShot = programtest::saveShot(window, "rummy-hand");
+                             const QPoint back = centre(data.m_openedDeckImage);
+                             QCursor::setPos(widget->mapToGlobal(back));
+                             QMouseEvent move(QEvent::MouseMove, back, widget->mapToGlobal(back),
+                                              Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
                              QApplication::sendEvent(widget, &move);
-                         }
-                         QTest::qWait(200);
-                         handShot = programtest::saveShot(window, "rummy-hand");
-                         const QPoint back = centre(data.m_openedDeckImage);
-                         QCursor::setPos(widget->mapToGlobal(back));
-                         QMouseEvent move(QEvent::MouseMove, back, widget->mapToGlobal(back), Qt::NoButton,
-                                          Qt::LeftButton, Qt::NoModifier);
-                         QApplication::sendEvent(widget, &move);
-                     });
+                         });
+                }
+                else
+                    drag(widget, from, centre(data.m_openedDeckImage), {});
+                if (programtest::waitUntil([&] { return !window->dataHelper()->isClientToAct(); },
+                                           std::chrono::seconds(5)))
+                    ++discards;
             }
-            else
-                drag(widget, from, centre(data.m_openedDeckImage), {});
-            if (programtest::waitUntil([&] { return !window->dataHelper()->isClientToAct(); },
-                                       std::chrono::seconds(5)))
-                ++discards;
-        }
-        if (declared)
-        {
-            // Laying the hand down after the declaration: the sort button shows again.
-            if (!sorted &&
-                programtest::waitUntil([&] { return shown(window->sortButton()); }, std::chrono::seconds(5)))
-                sorted = programtest::click(Poker::scl::WIN(window->sortButton()));
-            programtest::waitUntil(
-                [&] { return !state().m_handResults.empty() || state().m_rummyTableState >= 4; },
-                std::chrono::seconds(60));
-            QTest::qWait(800);
-            endShot = programtest::saveShot(window, "rummy-deal-end");
-        }
-        conversation = room.conversation();
-        return 0;
-    };
-    char name[] = "kavpoker";
-    char* argv[] = {name, nullptr};
-    EXPECT_EQ(Poker::main::run(1, argv, seams), 0);
+            if (declared)
+            {
+                // Laying the hand down after the declaration: the sort button shows again.
+                if (!sorted && programtest::waitUntil([&] { return shown(window->sortButton()); },
+                                                      std::chrono::seconds(5)))
+                    sorted = programtest::click(Poker::scl::WIN(window->sortButton()));
+                programtest::waitUntil(
+                    [&] { return !state().m_handResults.empty() || state().m_rummyTableState >= 4; },
+                    std::chrono::seconds(60));
+                QTest::qWait(800);
+                endShot = programtest::saveShot(window, "rummy-deal-end");
+            }
+            conversation = room.conversation();
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
     EXPECT_TRUE(opened);
     EXPECT_TRUE(seated);
     EXPECT_GT(draws, 0);

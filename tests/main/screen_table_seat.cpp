@@ -50,7 +50,6 @@ TEST(TableSeatFlow, AClickOnAFreeSeatBuysInAndSeatsThePlayer)
 {
     programtest::CRoomWithContent setup({}, {{kPlayer, kPassword, "", ""}});
     roomtest::Room& room = setup.room();
-    CTableWindows* windows = nullptr;
     bool opened = false;
     bool watched = false;
     bool clicked = false;
@@ -62,86 +61,78 @@ TEST(TableSeatFlow, AClickOnAFreeSeatBuysInAndSeatsThePlayer)
     std::string conversation;
     std::string target;
     std::string pressedAt;
-    Poker::main::CProgramSeams seams;
-    seams.windows = [&windows]
-    {
-        auto made = std::make_unique<CTableWindows>();
-        windows = made.get();
-        return made;
-    };
-    seams.prepare = programtest::prepareOnHome(setup.home(), true);
-    seams.exec = [&]() -> int
-    {
-        if (!windows || !windows->m_window)
-            return 3;
-        Poker::cc::CAppManager& manager = *windows->m_manager;
-        Poker::cdm::CClientDataModel* model = manager.dataModel();
-        programtest::CLoginFormCloser closer;
-        programtest::loginThroughModel(*windows, kPlayer, kPassword);
-        model->requestTablesList('H', true, manager.requester());
-        if (!programtest::waitUntil([&] { return !model->tablesStore()->getTables('H').empty(); },
-                                    roomtest::kLimit))
-            return 4;
-        // A table where bots play and a seat is free.
-        const Poker::CTableInfoPermanent table =
-            programtest::findTable(*model, 'H',
-                                   [](const Poker::CTableInfo& t)
-                                   {
-                                       return !t.hasFlag(Poker::CTableInfoPermanent::flagFastFold) &&
-                                              !t.hasFlag(Poker::CTableInfoPermanent::flagPrivate) &&
-                                              t.m_plrs >= 2 && t.m_plrs < t.m_seats;
-                                   });
-        if (table.m_tableId == 0)
-            return 4;
-        manager.tableDialogs().requestTableDlgShow(table, 0, nullptr, true);
-        opened = programtest::waitUntil([&] { return topWindow<Poker::forms::CTableDialog>() != nullptr; },
-                                        roomtest::kLimit);
-        Poker::forms::CTableDialog* window = topWindow<Poker::forms::CTableDialog>();
-        if (window == nullptr)
-            return 5;
-        QWidget* widget = qobject_cast<QWidget*>(window->qObject());
-        watched = programtest::waitUntil(
-            [&] { return window->dataHelper()->drawingStateBase().m_gameId != 0; }, std::chrono::seconds(60));
+    const int status = programtest::runProgram(
+        setup,
+        [&](programtest::CTableWindows& program) -> int
+        {
+            programtest::CTableWindows* windows = &program;
+            Poker::cc::CAppManager& manager = *windows->m_manager;
+            Poker::cdm::CClientDataModel* model = manager.dataModel();
+            programtest::CLoginFormCloser closer;
+            programtest::loginThroughModel(*windows, kPlayer, kPassword);
+            model->requestTablesList('H', true, manager.requester());
+            if (!programtest::waitUntil([&] { return !model->tablesStore()->getTables('H').empty(); },
+                                        roomtest::kLimit))
+                return 4;
+            // A table where bots play and a seat is free.
+            const Poker::CTableInfoPermanent table =
+                programtest::findTable(*model, 'H',
+                                       [](const Poker::CTableInfo& t)
+                                       {
+                                           return !t.hasFlag(Poker::CTableInfoPermanent::flagFastFold) &&
+                                                  !t.hasFlag(Poker::CTableInfoPermanent::flagPrivate) &&
+                                                  t.m_plrs >= 2 && t.m_plrs < t.m_seats;
+                                       });
+            if (table.m_tableId == 0)
+                return 4;
+            manager.tableDialogs().requestTableDlgShow(table, 0, nullptr, true);
+            opened = programtest::waitUntil(
+                [&] { return topWindow<Poker::forms::CTableDialog>() != nullptr; }, roomtest::kLimit);
+            Poker::forms::CTableDialog* window = topWindow<Poker::forms::CTableDialog>();
+            if (window == nullptr)
+                return 5;
+            QWidget* widget = qobject_cast<QWidget*>(window->qObject());
+            watched =
+                programtest::waitUntil([&] { return window->dataHelper()->drawingStateBase().m_gameId != 0; },
+                                       std::chrono::seconds(60));
 
-        // The player clicks a free seat; the seat-cash dialog asks for the buy-in.
-        dialogShown = programtest::waitUntil(
-            [&]
-            {
-                if (topWindow<Poker::forms::CSeatCashDialog>() != nullptr)
-                    return true;
-                const Poker::scl::CPoint at = freeSeatPoint(*window, seat);
-                if (at.x >= 0 && !window->buyInForNewSeat() && !window->seatCashDialogOpen())
+            // The player clicks a free seat; the seat-cash dialog asks for the buy-in.
+            dialogShown = programtest::waitUntil(
+                [&]
                 {
-                    target = clickAt(widget, QPoint(at.x, at.y));
-                    pressedAt = std::to_string(window->leftPressPoint().x) + "," +
-                                std::to_string(window->leftPressPoint().y) + " for " + std::to_string(at.x) +
-                                "," + std::to_string(at.y);
-                    clicked = true;
-                }
-                return programtest::waitUntil(
-                    [] { return topWindow<Poker::forms::CSeatCashDialog>() != nullptr; },
-                    std::chrono::seconds(3));
-            },
-            roomtest::kLimit);
-        if (Poker::forms::CSeatCashDialog* dialog = topWindow<Poker::forms::CSeatCashDialog>())
-        {
-            QTest::qWait(300);
-            if (auto* ok = qobject_cast<QAbstractButton*>(Poker::scl::WIN(dialog->button(1))->qObject()))
-                ok->click();
-        }
-        seated = programtest::waitUntil([&] { return window->isPlayerSeated(); }, roomtest::kLimit);
-        if (seated)
-        {
-            ownSeat = window->dataHelper()->drawingStateBase().m_clientIdx;
-            QTest::qWait(1500);
-            seatedShot = widget->grab().save(programtest::screenshotPath("table-seated"));
-        }
-        conversation = room.conversation();
-        return 0;
-    };
-    char name[] = "kavpoker";
-    char* argv[] = {name, nullptr};
-    EXPECT_EQ(Poker::main::run(1, argv, seams), 0);
+                    if (topWindow<Poker::forms::CSeatCashDialog>() != nullptr)
+                        return true;
+                    const Poker::scl::CPoint at = freeSeatPoint(*window, seat);
+                    if (at.x >= 0 && !window->buyInForNewSeat() && !window->seatCashDialogOpen())
+                    {
+                        target = clickAt(widget, QPoint(at.x, at.y));
+                        pressedAt = std::to_string(window->leftPressPoint().x) + "," +
+                                    std::to_string(window->leftPressPoint().y) + " for " +
+                                    std::to_string(at.x) + "," + std::to_string(at.y);
+                        clicked = true;
+                    }
+                    return programtest::waitUntil(
+                        [] { return topWindow<Poker::forms::CSeatCashDialog>() != nullptr; },
+                        std::chrono::seconds(3));
+                },
+                roomtest::kLimit);
+            if (Poker::forms::CSeatCashDialog* dialog = topWindow<Poker::forms::CSeatCashDialog>())
+            {
+                QTest::qWait(300);
+                if (auto* ok = qobject_cast<QAbstractButton*>(Poker::scl::WIN(dialog->button(1))->qObject()))
+                    ok->click();
+            }
+            seated = programtest::waitUntil([&] { return window->isPlayerSeated(); }, roomtest::kLimit);
+            if (seated)
+            {
+                ownSeat = window->dataHelper()->drawingStateBase().m_clientIdx;
+                QTest::qWait(1500);
+                seatedShot = widget->grab().save(programtest::screenshotPath("table-seated"));
+            }
+            conversation = room.conversation();
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
     EXPECT_TRUE(opened);
     EXPECT_TRUE(watched) << "bot hands at the table";
     EXPECT_TRUE(clicked) << "a free seat under the mouse";

@@ -130,7 +130,6 @@ TEST(TableSeatCashFlow, BuyInWithAnIntermediateAmountThenSitOutAddChipsAndComeBa
 {
     programtest::CRoomWithContent setup({"--bot-delay-ms", "0"}, {{kPlayer, kPassword, "", ""}}, kRoomXml);
     roomtest::Room& room = setup.room();
-    CTableWindows* windows = nullptr;
     bool loggedIn = false;
     bool dialogShown = false;
     bool rangeAsked = false;
@@ -156,124 +155,117 @@ TEST(TableSeatCashFlow, BuyInWithAnIntermediateAmountThenSitOutAddChipsAndComeBa
     bool cameBack = false;
     uint64_t ownIdx = 255;
     std::string conversation;
-    Poker::main::CProgramSeams seams;
-    seams.windows = [&windows]
-    {
-        auto made = std::make_unique<CTableWindows>();
-        windows = made.get();
-        return made;
-    };
-    seams.prepare = programtest::prepareOnHome(setup.home(), true);
-    seams.exec = [&]() -> int
-    {
-        if (!windows || !windows->m_window)
-            return 3;
-        Poker::cc::CAppManager& manager = *windows->m_manager;
-        Poker::cdm::CClientDataModel* model = manager.dataModel();
-        programtest::CLoginFormCloser closer;
-        loggedIn = programtest::loginThroughModel(*windows, kPlayer, kPassword);
-        model->requestTablesList('H', true, manager.requester());
-        if (!waitUntil([&] { return !model->tablesStore()->getTables('H').empty(); }, roomtest::kLimit))
-            return 4;
-        const Poker::CTableInfoPermanent table = model->tablesStore()->getTableInfoPermanent(kTableId);
-        manager.tableDialogs().requestTableDlgShow(table, 0, nullptr, true);
-        waitUntil([&] { return programtest::tableWindow(kTableId) != nullptr; }, roomtest::kLimit);
-        CTableDialog* window = programtest::tableWindow(kTableId);
-        if (window == nullptr)
-            return 5;
-        QWidget* widget = qobject_cast<QWidget*>(window->qObject());
-        waitUntil([&] { return window->dataHelper()->drawingStateBase().m_gameId != 0; }, roomtest::kLimit);
-
-        // A click on a free seat; the room's range comes back in the seat-cash dialog.
-        uint64_t seat = 255;
-        dialogShown = waitUntil(
-            [&]
-            {
-                if (topWindow<CSeatCashDialog>(true) != nullptr)
-                    return true;
-                const Poker::scl::CPoint at = programtest::freeSeatPoint(*window, seat);
-                if (at.x >= 0 && !window->buyInForNewSeat() && !window->seatCashDialogOpen())
-                    programtest::clickAt(widget, QPoint(at.x, at.y));
-                return waitUntil([] { return topWindow<CSeatCashDialog>(true) != nullptr; },
-                                 std::chrono::seconds(3));
-            },
-            roomtest::kLimit);
-        CSeatCashDialog* dialog = topWindow<CSeatCashDialog>(true);
-        if (dialog == nullptr)
-            return 6;
-        rangeAsked = !logged(room.conversation(), "TableSitDownBuyInRangeRequest").empty();
-        shownMin = dialog->buyInRange().minAmount;
-        shownMax = dialog->buyInRange().maxAmount;
-        waitUntil([&] { return (firstCountdown = shownCountdown(*dialog)) > 0; }, roomtest::kLimit);
-        waitUntil(
-            [&]
-            {
-                laterCountdown = shownCountdown(*dialog);
-                return laterCountdown >= 0 && laterCountdown < firstCountdown;
-            },
-            roomtest::kLimit);
-        intermediate = dialog->intermediateMoney(1);
-        intermediateChosen =
-            chooseAmount(*dialog, CSeatCashDialog::kIntermediate1Id, intermediate, table.m_moneyType);
-        dialogShot = programtest::saveShot(dialog, "seat-cash");
-        programtest::click(Poker::scl::WIN(dialog->button(1)));
-        seated = waitUntil([&] { return ownSeat(*window).seated; }, roomtest::kLimit);
-        if (!seated)
-            return 7;
-        seatedStack = ownSeat(*window).stack;
-        ownIdx = ownSeat(*window).index;
-
-        // Sitting out: the box, sent once the player is out of the hand.
-        waitUntil([&] { return programtest::shown(window->controlAt("/chksitout")); }, roomtest::kLimit);
-        sitOutTicked = programtest::click(window->controlAt("/chksitout"));
-        wentAway = waitUntil([&] { return away(ownSeat(*window)); }, roomtest::kLimit);
-
-        // Adding chips between hands while out: the stack stays until the room adds them.
-        waitUntil(
-            [&]
-            {
-                const COwnSeat own = ownSeat(*window);
-                return away(own) && (own.tableState == 0 || own.tableState == 3);
-            },
-            roomtest::kLimit);
-        awayStack = ownSeat(*window).stack;
-        if (programtest::shown(window->controlAt("/btn-add-money")))
-            programtest::click(window->controlAt("/btn-add-money"));
-        else
-            window->addMoneyButtonClicked();
-        addDialogShown =
-            waitUntil([] { return topWindow<CSeatCashDialog>(true) != nullptr; }, roomtest::kLimit);
-        if (CSeatCashDialog* adding = topWindow<CSeatCashDialog>(true))
+    const int status = programtest::runProgram(
+        setup,
+        [&](programtest::CTableWindows& program) -> int
         {
-            addDialogForAdding = adding->addChips();
-            added = adding->intermediateMoney(1);
-            addChosen = chooseAmount(*adding, CSeatCashDialog::kIntermediate1Id, added, table.m_moneyType);
-            programtest::click(Poker::scl::WIN(adding->button(1)));
-        }
-        grown = waitUntil(
-            [&]
-            {
-                grownStack = ownSeat(*window).stack;
-                return grownStack == awayStack + added;
-            },
-            roomtest::kLimit);
+            programtest::CTableWindows* windows = &program;
+            Poker::cc::CAppManager& manager = *windows->m_manager;
+            Poker::cdm::CClientDataModel* model = manager.dataModel();
+            programtest::CLoginFormCloser closer;
+            loggedIn = programtest::loginThroughModel(*windows, kPlayer, kPassword);
+            model->requestTablesList('H', true, manager.requester());
+            if (!waitUntil([&] { return !model->tablesStore()->getTables('H').empty(); }, roomtest::kLimit))
+                return 4;
+            const Poker::CTableInfoPermanent table = model->tablesStore()->getTableInfoPermanent(kTableId);
+            manager.tableDialogs().requestTableDlgShow(table, 0, nullptr, true);
+            waitUntil([&] { return programtest::tableWindow(kTableId) != nullptr; }, roomtest::kLimit);
+            CTableDialog* window = programtest::tableWindow(kTableId);
+            if (window == nullptr)
+                return 5;
+            QWidget* widget = qobject_cast<QWidget*>(window->qObject());
+            waitUntil([&] { return window->dataHelper()->drawingStateBase().m_gameId != 0; },
+                      roomtest::kLimit);
 
-        // Back: the room deals the player in again.
-        waitUntil([&] { return programtest::shown(window->controlAt("/btnback")); }, roomtest::kLimit);
-        backPressed = programtest::click(window->controlAt("/btnback"));
-        cameBack = waitUntil(
-            [&]
+            // A click on a free seat; the room's range comes back in the seat-cash dialog.
+            uint64_t seat = 255;
+            dialogShown = waitUntil(
+                [&]
+                {
+                    if (topWindow<CSeatCashDialog>(true) != nullptr)
+                        return true;
+                    const Poker::scl::CPoint at = programtest::freeSeatPoint(*window, seat);
+                    if (at.x >= 0 && !window->buyInForNewSeat() && !window->seatCashDialogOpen())
+                        programtest::clickAt(widget, QPoint(at.x, at.y));
+                    return waitUntil([] { return topWindow<CSeatCashDialog>(true) != nullptr; },
+                                     std::chrono::seconds(3));
+                },
+                roomtest::kLimit);
+            CSeatCashDialog* dialog = topWindow<CSeatCashDialog>(true);
+            if (dialog == nullptr)
+                return 6;
+            rangeAsked = !logged(room.conversation(), "TableSitDownBuyInRangeRequest").empty();
+            shownMin = dialog->buyInRange().minAmount;
+            shownMax = dialog->buyInRange().maxAmount;
+            waitUntil([&] { return (firstCountdown = shownCountdown(*dialog)) > 0; }, roomtest::kLimit);
+            waitUntil(
+                [&]
+                {
+                    laterCountdown = shownCountdown(*dialog);
+                    return laterCountdown >= 0 && laterCountdown < firstCountdown;
+                },
+                roomtest::kLimit);
+            intermediate = dialog->intermediateMoney(1);
+            intermediateChosen =
+                chooseAmount(*dialog, CSeatCashDialog::kIntermediate1Id, intermediate, table.m_moneyType);
+            dialogShot = programtest::saveShot(dialog, "seat-cash");
+            programtest::click(Poker::scl::WIN(dialog->button(1)));
+            seated = waitUntil([&] { return ownSeat(*window).seated; }, roomtest::kLimit);
+            if (!seated)
+                return 7;
+            seatedStack = ownSeat(*window).stack;
+            ownIdx = ownSeat(*window).index;
+
+            // Sitting out: the box, sent once the player is out of the hand.
+            waitUntil([&] { return programtest::shown(window->controlAt("/chksitout")); }, roomtest::kLimit);
+            sitOutTicked = programtest::click(window->controlAt("/chksitout"));
+            wentAway = waitUntil([&] { return away(ownSeat(*window)); }, roomtest::kLimit);
+
+            // Adding chips between hands while out: the stack stays until the room adds them.
+            waitUntil(
+                [&]
+                {
+                    const COwnSeat own = ownSeat(*window);
+                    return away(own) && (own.tableState == 0 || own.tableState == 3);
+                },
+                roomtest::kLimit);
+            awayStack = ownSeat(*window).stack;
+            if (programtest::shown(window->controlAt("/btn-add-money")))
+                programtest::click(window->controlAt("/btn-add-money"));
+            else
+                window->addMoneyButtonClicked();
+            addDialogShown =
+                waitUntil([] { return topWindow<CSeatCashDialog>(true) != nullptr; }, roomtest::kLimit);
+            if (CSeatCashDialog* adding = topWindow<CSeatCashDialog>(true))
             {
-                const COwnSeat own = ownSeat(*window);
-                return own.seated && !away(own);
-            },
-            roomtest::kLimit);
-        conversation = room.conversation();
-        return 0;
-    };
-    char name[] = "kavpoker";
-    char* argv[] = {name, nullptr};
-    EXPECT_EQ(Poker::main::run(1, argv, seams), 0);
+                addDialogForAdding = adding->addChips();
+                added = adding->intermediateMoney(1);
+                addChosen =
+                    chooseAmount(*adding, CSeatCashDialog::kIntermediate1Id, added, table.m_moneyType);
+                programtest::click(Poker::scl::WIN(adding->button(1)));
+            }
+            grown = waitUntil(
+                [&]
+                {
+                    grownStack = ownSeat(*window).stack;
+                    return grownStack == awayStack + added;
+                },
+                roomtest::kLimit);
+
+            // Back: the room deals the player in again.
+            waitUntil([&] { return programtest::shown(window->controlAt("/btnback")); }, roomtest::kLimit);
+            backPressed = programtest::click(window->controlAt("/btnback"));
+            cameBack = waitUntil(
+                [&]
+                {
+                    const COwnSeat own = ownSeat(*window);
+                    return own.seated && !away(own);
+                },
+                roomtest::kLimit);
+            conversation = room.conversation();
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
     EXPECT_TRUE(loggedIn);
 
     // Buying in: the room's range, its countdown, an intermediate amount.

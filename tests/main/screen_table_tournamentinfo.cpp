@@ -77,65 +77,56 @@ TEST(TableTournamentInfoFlow, TheSitAndGosTableListsItsLevelAndThePlacesPaid)
 {
     programtest::CRoomWithContent setup({"--bot-delay-ms", "300", "--hand-pause-ms", "500"},
                                         {{kPlayer, kPassword, "", ""}});
-    CTableWindows* windows = nullptr;
     bool opened = false;
     bool clicked = false;
     bool listed = false;
     bool shot = false;
     std::vector<std::string> rows;
-    Poker::main::CProgramSeams seams;
-    seams.windows = [&windows]
-    {
-        auto made = std::make_unique<CTableWindows>();
-        windows = made.get();
-        return made;
-    };
-    seams.prepare = programtest::prepareOnHome(setup.home(), true);
-    seams.exec = [&]() -> int
-    {
-        if (!windows || !windows->m_window)
-            return 3;
-        Poker::cc::CAppManager& manager = *windows->m_manager;
-        Poker::cdm::CClientDataModel* model = manager.dataModel();
-        programtest::CLoginFormCloser closer;
-        if (!programtest::loginThroughModel(*windows, kPlayer, kPassword))
-            return 4;
-        // The lobby's list first: the sit-down handling reads the tournament from it.
-        model->requestTournamentsList(-1, manager.requester());
-        if (!programtest::waitUntil(
-                [&] { return model->tournamentsStore()->getTournamentInfo(kSitAndGo).m_id == kSitAndGo; },
-                roomtest::kLimit))
-            return 4;
-        model->requestRegisterInTournament(kSitAndGo, 0, lum::base::CStringUtf8(), 0, manager.requester());
-        // The second seat is taken: the sit-and-go starts and the manager opens its table.
-        opened =
-            programtest::waitUntil([] { return tournamentWindow() != nullptr; }, std::chrono::seconds(60));
-        Poker::forms::CTableDialog* window = tournamentWindow();
-        if (window == nullptr)
-            return 5;
-        QTest::qWait(1000);
-        Poker::scl::IWindow* button = control(*window, 11757);
-        clicked = programtest::click(button);
-        if (!clicked)
-            window->tournamentInfoButtonClicked();
-        // The level comes with the tournament; the places paid with the room's prize distribution.
-        listed = programtest::waitUntil(
-            [&]
-            {
-                CTableTournamentInfoPanel* panel = infoPanel(*window);
-                if (panel == nullptr)
-                    return false;
-                rows = keys(*panel);
-                return has(rows, "level") && has(rows, "places-paid");
-            },
-            roomtest::kLimit);
-        QTest::qWait(500);
-        shot = programtest::saveWithPanels(*window, "table-tournament-info");
-        return 0;
-    };
-    char name[] = "kavpoker";
-    char* argv[] = {name, nullptr};
-    EXPECT_EQ(Poker::main::run(1, argv, seams), 0);
+    const int status = programtest::runProgram(
+        setup,
+        [&](programtest::CTableWindows& program) -> int
+        {
+            programtest::CTableWindows* windows = &program;
+            Poker::cc::CAppManager& manager = *windows->m_manager;
+            Poker::cdm::CClientDataModel* model = manager.dataModel();
+            programtest::CLoginFormCloser closer;
+            if (!programtest::loginThroughModel(*windows, kPlayer, kPassword))
+                return 4;
+            // The lobby's list first: the sit-down handling reads the tournament from it.
+            model->requestTournamentsList(-1, manager.requester());
+            if (!programtest::waitUntil(
+                    [&] { return model->tournamentsStore()->getTournamentInfo(kSitAndGo).m_id == kSitAndGo; },
+                    roomtest::kLimit))
+                return 4;
+            model->requestRegisterInTournament(kSitAndGo, 0, lum::base::CStringUtf8(), 0,
+                                               manager.requester());
+            // The second seat is taken: the sit-and-go starts and the manager opens its table.
+            opened = programtest::waitUntil([] { return tournamentWindow() != nullptr; },
+                                            std::chrono::seconds(60));
+            Poker::forms::CTableDialog* window = tournamentWindow();
+            if (window == nullptr)
+                return 5;
+            QTest::qWait(1000);
+            Poker::scl::IWindow* button = control(*window, 11757);
+            clicked = programtest::click(button);
+            if (!clicked)
+                window->tournamentInfoButtonClicked();
+            // The level comes with the tournament; the places paid with the room's prize distribution.
+            listed = programtest::waitUntil(
+                [&]
+                {
+                    CTableTournamentInfoPanel* panel = infoPanel(*window);
+                    if (panel == nullptr)
+                        return false;
+                    rows = keys(*panel);
+                    return has(rows, "level") && has(rows, "places-paid");
+                },
+                roomtest::kLimit);
+            QTest::qWait(500);
+            shot = programtest::saveWithPanels(*window, "table-tournament-info");
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
     ASSERT_TRUE(opened) << "the sit-and-go's table";
     EXPECT_TRUE(clicked) << "the tournament button on the table";
     std::string all;

@@ -7,9 +7,12 @@
 #include "programtestsupport.h"
 #include "tablewindowstest.h"
 
+#include "main/cprogram.h"
+
 #include "cdm/cclientdatamodel.h"
 #include "cdm/stores/ctablesstore.h"
 #include "clientcore/cappmanager.h"
+#include "clientcore/capptablewindows.h"
 #include "forms/login/clogindialog.h"
 #include "forms/table/ctabledialog.h"
 #include "gamestate/cclientgamestatebase.h"
@@ -28,6 +31,7 @@
 #include <cstdint>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -216,6 +220,65 @@ inline bool saveWithPanels(Poker::forms::CTableDialog& window, const char* name)
             painter.drawPixmap(widget->mapFromGlobal(over->mapToGlobal(QPoint(0, 0))), over->grab());
     painter.end();
     return picture.save(screenshotPath(name));
+}
+
+// Runs the program with its own windows over the setup's home; the body runs once the lobby
+// window is up, with those windows, and gives the program's exit code.
+inline int runProgram(CRoomWithContent& setup, const std::function<int(CTableWindows&)>& body)
+{
+    CTableWindows* windows = nullptr;
+    Poker::main::CProgramSeams seams;
+    seams.windows = [&windows]
+    {
+        auto made = std::make_unique<CTableWindows>();
+        windows = made.get();
+        return made;
+    };
+    seams.prepare = prepareOnHome(setup.home(), true);
+    seams.exec = [&]() -> int
+    {
+        if (!windows || !windows->m_window)
+            return 3;
+        return body(*windows);
+    };
+    char name[] = "kavpoker";
+    char* argv[] = {name, nullptr};
+    return Poker::main::run(1, argv, seams);
+}
+
+// A cash table where bots play, open to everyone and named.
+inline bool isOpenTableWithBots(const Poker::CTableInfo& t)
+{
+    return !t.hasFlag(Poker::CTableInfoPermanent::flagFastFold) &&
+           !t.hasFlag(Poker::CTableInfoPermanent::flagPrivate) &&
+           !t.hasFlag(Poker::CTableInfoPermanent::flagAnonymous) && t.m_plrs >= 2;
+}
+
+// Asks for the game's tables and waits for one that passes the test (table id 0: none).
+inline Poker::CTableInfoPermanent waitForTable(CTableWindows& windows, char game,
+                                               const std::function<bool(const Poker::CTableInfo&)>& accept)
+{
+    Poker::cc::CAppManager& manager = *windows.m_manager;
+    Poker::cdm::CClientDataModel& model = *manager.dataModel();
+    model.requestTablesList(game, true, manager.requester());
+    Poker::CTableInfoPermanent table;
+    waitUntil(
+        [&]
+        {
+            table = findTable(model, game, accept);
+            return table.m_tableId != 0;
+        },
+        roomtest::kLimit);
+    return table;
+}
+
+// Opens the table as the lobby does; its window once it shows (none: nullptr).
+inline Poker::forms::CTableDialog* openTableWindow(CTableWindows& windows,
+                                                   const Poker::CTableInfoPermanent& table)
+{
+    windows.m_manager->tableDialogs().requestTableDlgShow(table, 0, nullptr, true);
+    waitUntil([&] { return tableWindow(table.m_tableId) != nullptr; }, roomtest::kLimit);
+    return tableWindow(table.m_tableId);
 }
 
 } // namespace programtest
