@@ -2,6 +2,7 @@
 // The table and player menus on the table host: road services that build the program's panels
 // for the menu roads, a notes store in a map, and the helpers to find, open and click them.
 
+#include "../chat/notesdouble.h"
 #include "closefixture.h"
 #include "roadsfixture.h"
 
@@ -35,31 +36,7 @@ public:
     }
 };
 
-// Notes in a map; a save of an equal text reports no change.
-class CNotesDouble : public Poker::forms::IPlayerNotesService
-{
-public:
-    bool findPlayerNote(uint32_t playerId, CStringUtf8& text) const override
-    {
-        const auto it = notes.find(playerId);
-        if (it == notes.end())
-            return false;
-        text = it->second;
-        return true;
-    }
-    bool setPlayerNote(uint32_t playerId, const CStringUtf8& nick, const CStringUtf8& text) override
-    {
-        saves.push_back(std::to_string(playerId) + "/" + nick.toStdString() + "/" + text.toStdString());
-        if (notes.count(playerId) != 0 && notes[playerId] == text)
-            return false;
-        notes[playerId] = text;
-        return true;
-    }
-    bool removePlayerNote(uint32_t playerId) override { return notes.erase(playerId) != 0; }
-
-    std::map<uint32_t, CStringUtf8> notes;
-    std::vector<std::string> saves;
-};
+using tabletest::CNotesDouble;
 
 class MenuPanelsTest : public TableCloseTest
 {
