@@ -302,6 +302,10 @@ void CTableDialogCommon::onWatchdogTick()
     resolveServerRef();
     const std::shared_ptr<cdm::CServerCB> server = m_serverRef.server();
     const CStringUtf8 tableId = CStringUtf8::fromUInt32(m_tableInfo.m_tableId);
+    // A window opened after its server had connected saw no connection notice: a connected
+    // server counts as seen, so that its loss is noticed.
+    if (!m_reconnectDetected && !m_disconnectDetected && server && server->isConnected())
+        m_reconnectDetected = true;
     if (m_disconnectDetected && server && server->isConnected())
     {
         cdm::CNotification n(cdm::CNotification::ntConnected);
