@@ -102,6 +102,47 @@ TEST_F(MainLobbyPlayerArea, TheAvatarComesFromTheCacheOrTheSkinAndANewerFileIsAs
     EXPECT_TRUE(WIN(avatar)->isHidden());
 }
 
+TEST_F(MainLobbyPlayerArea, TheOwnAvatarDownloadedLaterReplacesThePictureWithoutAnotherRequest)
+{
+    QTemporaryDir cache;
+    ASSERT_TRUE(cache.isValid());
+    const lum::base::CStringUtf8 folder(cache.path().toUtf8().constData());
+    Poker::gui::setAvatarCacheFolder(folder);
+    const uint32_t own = 4321;
+    CMainLobby& lobby = loggedInLobby();
+    Poker::scl::IStatic* avatar = lobby.playerStatic(kAvatar);
+    ASSERT_NE(avatar, nullptr);
+    const Poker::scl::CPosition area = WIN(avatar)->clientRect();
+    const auto middle = [&]
+    {
+        const Poker::scl::CImage* image = shownImage(avatar);
+        return image != nullptr ? image->qPixmap().toImage().pixelColor(area.width / 2, area.height / 2)
+                                : QColor();
+    };
+    m_model.avatar = own;
+    lobby.updatePlayerInfo();
+    EXPECT_NE(middle(), QColor(255, 0, 0)) << "not cached yet: the skin's picture";
+
+    // The downloader stores the file and tells of it.
+    const QString file = QString::fromUtf8(Poker::gui::avatarFilePath(folder, own).c_str());
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(file).path()));
+    QImage red(40, 40, QImage::Format_ARGB32);
+    red.fill(QColor(255, 0, 0));
+    ASSERT_TRUE(red.save(file));
+    m_model.posted.clear();
+    const auto downloaded = [](uint32_t id)
+    {
+        auto n = std::make_unique<Poker::cdm::CNotification>(Poker::cdm::CNotification::ntAvatarDownloaded);
+        n->setObjectId(id);
+        return n;
+    };
+    lobby.queueNotification(downloaded(own + 1).get());
+    EXPECT_NE(middle(), QColor(255, 0, 0)) << "another player's avatar";
+    lobby.queueNotification(downloaded(own).get());
+    EXPECT_EQ(middle(), QColor(255, 0, 0));
+    EXPECT_TRUE(m_model.posted.empty()) << "a download asks for nothing again";
+}
+
 TEST_F(MainLobbyPlayerArea, TheRatingImageShowsTheLevelWithItsNameAsTooltip)
 {
     CMainLobby& lobby = loggedInLobby();

@@ -239,6 +239,8 @@ public:
     // The picture stretched to the avatar static, masked by the skin's mask; with drawNick the
     // player's initial over it where the skin's avatars ask for it.
     void showAvatar(const scl::CImage& image, bool drawNick);
+    // The downloader's newer file of the player's own avatar, shown without asking for it again.
+    void ownAvatarDownloaded(uint32_t avatarId);
     // Whether the player has a window open on the table (any entry of a fast-fold table).
     bool hasOwnTableWindow(const CTableInfo& table) const;
     // The row panels placed so far, by table id.

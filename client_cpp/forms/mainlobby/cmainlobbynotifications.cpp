@@ -150,6 +150,9 @@ void CMainLobby::queueNotification(const cdm::CNotification* notification)
     case N::ntPlayerOptionsUpdated:
         updatePlayerInfo();
         break;
+    case N::ntAvatarDownloaded:
+        ownAvatarDownloaded(notification->getObjectId());
+        break;
     default:
         break;
     }

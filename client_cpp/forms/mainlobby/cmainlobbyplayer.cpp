@@ -510,6 +510,16 @@ void CMainLobby::showAvatar(const scl::CImage& image, bool drawNick)
     m_stPlayerAvatar->updateStateImage();
 }
 
+void CMainLobby::ownAvatarDownloaded(uint32_t avatarId)
+{
+    IMainLobbyModel* model = lobbyModel();
+    scl::CImage avatar;
+    if (model == nullptr || !model->isLoggedIn() || avatarId == 0 || avatarId != model->avatarId() ||
+        !gui::loadAvatarImage(avatarId, avatar, resLoader()))
+        return;
+    showAvatar(avatar, false);
+}
+
 void CMainLobby::staticClicked(scl::IStatic* control)
 {
     IMainLobbyModel* model = lobbyModel();
