@@ -64,8 +64,9 @@ bool CTableDialog::reloadInsurancePanel(gui::IPokerPanel* panel)
         return false;
     const Poker::CInsuranceOffer offer = insurance->currentOffer();
     // The new panel takes the old one's place in the list; the old one goes (its window may be
-    // gone with the skin, so nothing else would delete it).
-    showInsurancePanel(offer, insurance->panelKind() == "full");
+    // gone with the skin, so nothing else would delete it). An offer whose time ran out goes only.
+    if (offer.m_timeout > 0)
+        showInsurancePanel(offer, insurance->panelKind() == "full");
     removePanel(panel);
     gui::IPokerDialog::destroyPanel(panel);
     return true;

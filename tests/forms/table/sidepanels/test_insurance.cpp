@@ -293,7 +293,7 @@ TEST_F(InsuranceTest, TheWindowOpensItsTablesOfferOnceAndRestartsTheCountdownOnT
     EXPECT_EQ(insurancePanels, 1u);
 }
 
-TEST_F(InsuranceTest, ASkinLoadReopensThePanelOfTheSameKindWithTheTimeLeft)
+TEST_F(InsuranceTest, ASkinLoadReopensThePanelOfTheSameKindWithTheTimeLeftButNotARunOutOne)
 {
     const struct
     {
@@ -302,8 +302,9 @@ TEST_F(InsuranceTest, ASkinLoadReopensThePanelOfTheSameKindWithTheTimeLeft)
         unsigned left;
     } cases[] = {
         {false, 7600000, 12}, // 20 - 7.6, truncated
-        {true, 19999999, 0},
-        {false, 25000000, 0}, // run out: never wraps
+        {true, 18500000, 1},
+        {true, 19999999, 0},  // less than a second: run out
+        {false, 25000000, 0}, // run out: not opened again
     };
     for (const auto& c : cases)
     {
@@ -313,9 +314,15 @@ TEST_F(InsuranceTest, ASkinLoadReopensThePanelOfTheSameKindWithTheTimeLeft)
         m_services.m_monotonic += c.elapsedMicros;
         m_window->ReloadSkin(false);
         CInsuranceMiniPanel* after = Poker::forms::findInsurancePanel(*m_window);
+        EXPECT_EQ(std::count(m_window->panels().begin(), m_window->panels().end(), before), 0);
+        if (c.left == 0)
+        {
+            EXPECT_EQ(after, nullptr) << c.elapsedMicros;
+            settle();
+            continue;
+        }
         ASSERT_NE(after, nullptr) << c.elapsedMicros;
         EXPECT_NE(after, before);
-        EXPECT_EQ(std::count(m_window->panels().begin(), m_window->panels().end(), before), 0);
         EXPECT_EQ(std::count(m_window->panels().begin(), m_window->panels().end(), after), 1);
         EXPECT_EQ(after->panelKind().toStdString(), c.full ? "full" : "mini");
         EXPECT_EQ(after->offer().m_timeout, c.left) << c.elapsedMicros;
