@@ -214,6 +214,30 @@ TEST_F(DialogTest, ASeatCountChangeReloadsTheWindowOnce)
     EXPECT_EQ(d.helper().tableInfo().m_seats, 9u);
 }
 
+TEST_F(DialogTest, ASecondSeatCountChangeLeavesTheDrawingDataItsHelperUntilTheReload)
+{
+    CTestTableDialog& d = openHoldem();
+    m_fixtures.addCashTable(CTableFixtures::kCashTableId, 'H', 'U', 5, 10, 9);
+    const CClientGameState nine = scenetest::SceneTest::holdem(9);
+    draw(d.helper(), nine);
+    d.onDrawingGameStateChanged(false);
+    draw(d.helper(), nine);
+    runPosted();
+    ASSERT_EQ(d.data().maxPlayers(), 9);
+
+    // The drawing data and the scene now refer to the helper made by that reload; it is replaced
+    // in turn, and they keep using it until the next reload has run.
+    m_fixtures.addCashTable(CTableFixtures::kCashTableId, 'H', 'U', 5, 10, 6);
+    const CClientGameState six = scenetest::SceneTest::holdem(6);
+    draw(d.helper(), six);
+    d.onDrawingGameStateChanged(false);
+    EXPECT_EQ(d.data().dataHelper().tableInfo().m_seats, 9u);
+    draw(d.helper(), six);
+    runPosted();
+    EXPECT_EQ(d.data().maxPlayers(), 6);
+    EXPECT_EQ(d.helper().tableInfo().m_seats, 6u);
+}
+
 TEST_F(DialogTest, ACombinationOnTheOwnSeatCongratulatesWithTimerAndSound)
 {
     CTestTableDialog& d = openHoldem();

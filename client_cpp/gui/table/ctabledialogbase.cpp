@@ -372,11 +372,9 @@ void CTableDialogBase::onDrawingGameStateChanged(bool newGame)
         {
             const int entry = h.playerEntryIdx();
             const bool replay = h.isReplay();
-            // What was made with the first helper keeps it (a later one made in between goes).
-            std::unique_ptr<CGameDataHelperBase> replaced = std::move(m_dataHelper);
+            // What was made with the replaced helper keeps it (a later reload remakes only some).
+            m_retiredDataHelpers.push_back(std::move(m_dataHelper));
             m_dataHelper = createDataHelper(record, entry, replay);
-            if (!m_retiredDataHelper)
-                m_retiredDataHelper = std::move(replaced);
             ++m_dataHelperSerial;
             m_tableInfo = record;
             reloadWholeDialog();

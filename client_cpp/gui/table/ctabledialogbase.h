@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace Poker
 {
@@ -270,9 +271,9 @@ protected:
     static void setLabel(scl::IStatic* label, const lum::base::CStringUtf8& text, bool show);
 
     std::unique_ptr<CGameDataHelperBase> m_dataHelper;
-    // The first helper replaced by a seat-count reload: the drawing data, the scene and the
-    // window's presenters made with it may still refer to it, so it lives as long as the window.
-    std::unique_ptr<CGameDataHelperBase> m_retiredDataHelper;
+    // The helpers replaced by seat-count reloads: the drawing data, the scene and the window's
+    // presenters made with one may still refer to it, so each lives as long as the window.
+    std::vector<std::unique_ptr<CGameDataHelperBase>> m_retiredDataHelpers;
     // Counts replacements of m_dataHelper: a caller holding the helper across a call that may
     // reload the dialog checks it before using the helper again.
     uint32_t m_dataHelperSerial = 0;

@@ -147,7 +147,7 @@ CTableDialogBase::~CTableDialogBase()
     m_graphicsScene.reset();
     m_graphicsData.reset();
     m_dataHelper.reset();
-    m_retiredDataHelper.reset();
+    m_retiredDataHelpers.clear();
 }
 
 CStringUtf8 CTableDialogBase::makeTableDialogId(bool withEntry, uint32_t tableId, bool isReplay, int entryIdx)
