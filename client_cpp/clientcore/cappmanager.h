@@ -418,6 +418,7 @@ private:
     void showSessionBox(IAppSessionUi::BoxKind kind, const lum::base::CStringUtf8& caption,
                         const lum::base::CStringUtf8& text, std::function<void(int)> done = {});
     void showTooManyTables(const Poker::CTableInfoPermanent& table);
+    void subscribeSeatedTable(IAppSessionModel& model, uint32_t tableId, uint32_t entry);
     bool dontOpenTournamentLobby() const;
     bool applyFilterMoneyType(IAppLobbyFilter& filter, const std::map<int32_t, uint32_t>& currencies,
                               uint32_t familyFlag, int32_t choice);

@@ -487,7 +487,8 @@ void CAppManager::onNTTournamentSitDown(const CNotification* n)
                     opening.rect = rect;
                     opening.autoActionOptions = autoActions;
                     LUM_LOG_DEBUG(s_seatingLogger, "onNTTournamentSitDown: showTableDlg [1]");
-                    m_sessionUi->openTableDialog(table, opening);
+                    if (m_sessionUi->openTableDialog(table, opening) != nullptr)
+                        subscribeSeatedTable(*model, tableId, entry);
                 }
                 else
                 {
@@ -496,6 +497,8 @@ void CAppManager::onNTTournamentSitDown(const CNotification* n)
                     opening.spinStart = spinStart;
                     LUM_LOG_DEBUG(s_seatingLogger, "onNTTournamentSitDown: showTableDlg [2]");
                     IAppSessionTableWindow* window = m_sessionUi->openTableDialog(table, opening);
+                    if (window != nullptr)
+                        subscribeSeatedTable(*model, tableId, entry);
                     if (window != nullptr && spinStart)
                         window->setSpinPrizes(tournament.m_spinTotalPrizeAmount,
                                               m_possiblePrizePools[tournamentId]);
@@ -526,6 +529,15 @@ void CAppManager::onNTTournamentSitDown(const CNotification* n)
     m_sessionUi->rekeyTableWindow(previousWindow, entry);
     LUM_LOG_DEBUG(s_seatingLogger,
                   "onNTTournamentSitDown: previous table reentry " + CStringUtf8::fromUInt32(tableId));
+}
+
+void CAppManager::subscribeSeatedTable(IAppSessionModel& model, uint32_t tableId, uint32_t entry)
+{
+    // The server seated the entry but sends the table's play only to its subscribers: a window
+    // opened here selects its table, as one opened from the lobby does.
+    if (model.hasPendingSelectTable(tableId))
+        return;
+    model.requestSubscribeTable(tableId, entry, model.tablePassword(tableId), requester());
 }
 
 void CAppManager::onTournamentResultAfterLateRegistration(const Poker::CMessage& message)

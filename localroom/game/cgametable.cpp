@@ -477,6 +477,16 @@ const Poker::CInsuranceOffer* CGameTable::openOffer(std::uint32_t playerId) cons
                : nullptr;
 }
 
+bool CGameTable::prolongOffer(std::uint32_t playerId, std::uint32_t seconds)
+{
+    if (openOffer(playerId) == nullptr || m_due != dueRunOut || seconds == 0)
+        return false;
+    m_dueUs += static_cast<std::int64_t>(seconds) * kMicro;
+    m_offer.m_timeout = static_cast<unsigned>(std::max<std::int64_t>(0, (m_dueUs - now()) / kMicro));
+    m_sink.insuranceOffered(*this, playerId, m_offer);
+    return true;
+}
+
 bool CGameTable::insure(std::uint32_t playerId, long long amount, const std::vector<int>& outs,
                         std::string& reason, long long& payout)
 {

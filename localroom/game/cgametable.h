@@ -125,6 +125,9 @@ public:
     bool insuranceOn() const { return m_odds != nullptr; }
     // The offer open to the player, or null.
     const Poker::CInsuranceOffer* openOffer(std::uint32_t playerId) const;
+    // Bought time: the player's open offer runs the seconds longer and goes out again with the time
+    // now left. False when the player has no open offer.
+    bool prolongOffer(std::uint32_t playerId, std::uint32_t seconds);
     // The player's answer to the open offer: amount 0 passes; the outs insured (empty: every
     // offered out). The run-out goes on at once. False with the reason when there is no such
     // offer or the amount is above its largest; the payout an out brings, when bought.

@@ -283,12 +283,71 @@ bool CWebApi::nickAvailable(const std::string& nick)
     return !taken;
 }
 
+std::uint32_t CWebApi::timeProductSeconds(const std::string& productId) const
+{
+    // The time products are those of type "I" in the internal products fixture.
+    std::ifstream in(m_fixtureDir + "/16.json", std::ios::binary);
+    std::stringstream data;
+    data << in.rdbuf();
+    const std::string text = data.str();
+    static const std::regex product(
+        "\\{\"id\":\"([0-9]+)\",\"type\":\"products\",\"attributes\":\\{([^}]*)\\}");
+    static const std::regex time("\"time\":\"([0-9]{1,6})\"");
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), product); it != std::sregex_iterator();
+         ++it)
+    {
+        const std::string attributes = (*it)[2];
+        std::smatch seconds;
+        if ((*it)[1] == productId && attributes.find("\"type\":\"I\"") != std::string::npos &&
+            std::regex_search(attributes, seconds, time))
+            return static_cast<std::uint32_t>(std::stoul(seconds[1]));
+    }
+    return 0;
+}
+
+bool CWebApi::answerTimePurchase(const std::string& query,
+                                 const std::vector<std::pair<std::string, std::string>>& parts, int& status,
+                                 std::string& content)
+{
+    // Other products, and time bought outside a table, are answered from the fixture.
+    const std::uint32_t seconds = timeProductSeconds(partValue(parts, "productId"));
+    static const std::regex table("^\\{\\s*\"tableId\"\\s*:\\s*([0-9]{1,9})\\s*\\}$");
+    const std::string extra = partValue(parts, "extraData");
+    std::smatch tableId;
+    if (seconds == 0 || !std::regex_match(extra, tableId, table))
+        return false;
+    CWebSession session;
+    if (!m_bridge->findSession(CWebBridge::queryValue(query, "auth"), session))
+    {
+        status = 401;
+        content = "{\"errors\":[{\"detail\":\"Log in first.\"}]}";
+        return true;
+    }
+    const CRoomHooks hooks = m_bridge->hooks();
+    bool prolonged = false;
+    const auto id = static_cast<std::uint32_t>(std::stoul(tableId[1]));
+    if (hooks.prolongInsurance)
+        m_bridge->runOnRoom([&] { prolonged = hooks.prolongInsurance(session.playerId, id, seconds); });
+    if (!prolonged)
+    {
+        status = 422;
+        content = "{\"errors\":[{\"detail\":\"No insurance offer is open at the table.\"}]}";
+        return true;
+    }
+    status = 200;
+    content = "{\"data\":{\"type\":\"purchase\",\"attributes\":{\"success\":true,\"product-id\":" +
+              partValue(parts, "productId") + "}}}";
+    return true;
+}
+
 bool CWebApi::answerFromState(int type, const std::string& query,
                               const std::vector<std::pair<std::string, std::string>>& parts, int& status,
                               std::string& content)
 {
     const bool phoneType = type >= 7 && type <= 10;
     const bool nickType = type >= 1 && type <= 3;
+    if (type == 17)
+        return answerTimePurchase(query, parts, status, content);
     if (!phoneType && !nickType && type != 28)
         return false;
     if (type == 28)

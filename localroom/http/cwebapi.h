@@ -72,6 +72,13 @@ private:
     bool answerFromState(int type, const std::string& query,
                          const std::vector<std::pair<std::string, std::string>>& parts, int& status,
                          std::string& content);
+    // A time product bought at a table ("extraData" {"tableId": N}) prolongs the insurance offer
+    // there; false for other purchases.
+    bool answerTimePurchase(const std::string& query,
+                            const std::vector<std::pair<std::string, std::string>>& parts, int& status,
+                            std::string& content);
+    // The seconds of a time product of the internal products fixture; 0 when it is none.
+    std::uint32_t timeProductSeconds(const std::string& productId) const;
     std::string newCode(const std::string& login);
     std::int64_t now() const;
     bool nickAvailable(const std::string& nick);

@@ -32,6 +32,10 @@ struct CRoomHooks
         createAccount;
     // Credits the player's purse of the money type; false when there is no such player or money.
     std::function<bool(std::uint32_t playerId, std::int32_t moneyType, long long amount)> deposit;
+    // Bought insurance time: the player's open offer at the table runs the seconds longer; false
+    // when there is no such offer.
+    std::function<bool(std::uint32_t playerId, std::uint32_t tableId, std::uint32_t seconds)>
+        prolongInsurance;
 };
 
 // Shared by the room's protocol side (one thread) and its HTTP side (a pool of threads): the

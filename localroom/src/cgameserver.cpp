@@ -719,6 +719,17 @@ void CGameServer::insuranceOffered(CGameTable& table, std::uint32_t playerId,
     }
 }
 
+bool CGameServer::prolongInsurance(std::uint32_t playerId, std::uint32_t tableId, std::uint32_t seconds)
+{
+    const auto it = m_tables.find(tableId);
+    if (it == m_tables.end() || !it->second->prolongOffer(playerId, seconds))
+        return false;
+    m_room.log().event(0, "game", "insurance",
+                       std::to_string(tableId) + ": player " + std::to_string(playerId) + " bought " +
+                           std::to_string(seconds) + " s");
+    return true;
+}
+
 void CGameServer::insurancePaid(CGameTable& table, std::uint32_t playerId, long long amount)
 {
     m_room.purse(playerId)[table.settings().info.m_moneyType] += amount;

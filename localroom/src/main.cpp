@@ -229,6 +229,8 @@ localroom::CRoomHooks roomHooks(localroom::CRoom& room, const std::string& dir)
         room.book(playerId, moneyType, amount, 'D', "deposit");
         return true;
     };
+    hooks.prolongInsurance = [&room](std::uint32_t playerId, std::uint32_t tableId, std::uint32_t seconds)
+    { return room.gameServer().prolongInsurance(playerId, tableId, seconds); };
     return hooks;
 }
 

@@ -1024,7 +1024,8 @@ TEST_F(TournamentSitDown, AMovedEntryOpensTheNewWindowBeforeTheOldOneCloses)
 {
     seatAtFirstTable(true);
     feed(notification(CNotification::ntTournamentSitDown, 41, 0, 0));
-    EXPECT_EQ(log, (Log{"open 41/0 seat 255 activate rect 10,20 fold", "skipLeave 40/0 0", "close 40/0 -1"}));
+    EXPECT_EQ(log, (Log{"open 41/0 seat 255 activate rect 10,20 fold", "SubscribeTable 41/0 tpw",
+                        "skipLeave 40/0 0", "close 40/0 -1"}));
     EXPECT_EQ(manager.tournamentTables().at(6).at(0).tableId, 41u);
 }
 
@@ -1041,7 +1042,7 @@ TEST_F(TournamentSitDown, AReconnectedSeatIsTakenAgainAndTheOldWindowKeepsItsSea
     model.seats[41] = Poker::cc::CSessionSeat{true, 4, true, false};
     feed(notification(CNotification::ntTournamentSitDown, 41, 0, 0));
     EXPECT_EQ(log, (Log{"SitDown 41 seat 4", "open 41/0 seat 255 activate rect 10,20 fold",
-                        "skipLeave 40/0 1", "close 40/0 -1"}));
+                        "SubscribeTable 41/0 tpw", "skipLeave 40/0 1", "close 40/0 -1"}));
 }
 
 TEST_F(TournamentSitDown, AReEntryAtTheSameTableReKeysTheWindow)
@@ -1068,7 +1069,25 @@ TEST_F(TournamentSitDown, ASpinStartsItsFirstWindowWithThePrizePools)
     pools->append<long long>("allPossiblePrizePools", 2000);
     push(std::move(pools), "gs1");
     feed(notification(CNotification::ntTournamentSitDown, 50, 0, 0));
-    EXPECT_EQ(log, (Log{"open 50/0 seat 255 activate spin", "spinPrizes 50/0 500 100 2000"}));
+    EXPECT_EQ(log, (Log{"open 50/0 seat 255 activate spin", "SubscribeTable 50/0 tpw",
+                        "spinPrizes 50/0 500 100 2000"}));
+}
+
+// The server plays the table to its subscribers only: a first window selects its table, unless a
+// selection of it is already on its way.
+TEST_F(TournamentSitDown, AFirstWindowSelectsItsTableOnce)
+{
+    model.tournaments[8] = tournamentRecord(8, 'R');
+    model.tables[50] = tournamentTable(50, 8);
+    feed(notification(CNotification::ntTournamentSitDown, 50, 0, 2));
+    EXPECT_EQ(log, (Log{"open 50/2 seat 255 activate", "SubscribeTable 50/2 tpw"}));
+
+    ui.windows.clear();
+    log.clear();
+    model.pendingSelect.insert(51);
+    model.tables[51] = tournamentTable(51, 8);
+    feed(notification(CNotification::ntTournamentSitDown, 51, 0, 3));
+    EXPECT_EQ(log, Log{"open 51/3 seat 255 activate"});
 }
 
 // --- connection and server messages ---

@@ -1,7 +1,8 @@
 // The program against the local room with its insurance knob: the player sits at a heads-up table
 // and goes all in with the better hand; the held run-out offers insurance and the table window
-// shows the offer ("table-insurance.png"); "max" sends the offer's largest amount, the room's
-// "Result" 0 closes the panel.
+// shows the offer ("table-insurance.png"); the room's time product, bought at the table, comes back
+// as a further offer that restarts the countdown; "max" sends the offer's largest amount, the
+// room's "Result" 0 closes the panel.
 
 #include "tableflowsupport.h"
 
@@ -40,7 +41,8 @@ TEST(TableInsuranceFlow, AnAllInWithTheBetterHandOffersInsuranceAndMaxBuysIt)
 {
     // The bot (the button) gets the kings, the player the aces; the flop leaves the kings two outs.
     programtest::CRoomWithContent setup({"--bot-delay-ms", "0", "--hand-pause-ms", "0", "--move-seconds",
-                                         "600", "--fixed-chance", "20", "--fault", "insurance@5", "--fault",
+                                         "600", "--offer-seconds", "600", "--fixed-chance", "20", "--fault",
+                                         "insurance@5", "--fault",
                                          "stack-table@5:Ks,Ac,Kh,Ad,2c,7d,9h,Kd,3c"},
                                         {{kPlayer, kPassword, "", ""}}, kRoomXml);
     roomtest::Room& room = setup.room();
@@ -49,6 +51,10 @@ TEST(TableInsuranceFlow, AnAllInWithTheBetterHandOffersInsuranceAndMaxBuysIt)
     bool offered = false;
     bool flopDrawn = false;
     bool shot = false;
+    bool prolongShown = false;
+    bool bought = false;
+    bool restarted = false;
+    bool prolongBack = false;
     bool maxShown = false;
     bool sent = false;
     bool closed = false;
@@ -115,8 +121,23 @@ TEST(TableInsuranceFlow, AnAllInWithTheBetterHandOffersInsuranceAndMaxBuysIt)
             flopDrawn = programtest::waitUntil(
                 [&] { return window->dataHelper()->drawingStateBase().m_desk.cards(0).size() >= 3; },
                 std::chrono::seconds(15));
+            // The panel lists the room's time products and shows the button that buys time.
+            Poker::scl::IWindow* prolong = Poker::scl::WIN(&panel->button(CInsuranceMiniPanel::kProlongId));
+            prolongShown =
+                programtest::waitUntil([&] { return programtest::shown(prolong); }, roomtest::kLimit);
             QTest::qWait(1500); // the bets' chips reach the pot
             shot = programtest::saveWithPanels(*window, "table-insurance");
+
+            // Bought time: the room offers again with the time left and the panel counts down anew.
+            const unsigned left = panel->currentOffer().m_timeout;
+            if (prolongShown && !programtest::click(prolong))
+                panel->buttonClicked(&panel->button(CInsuranceMiniPanel::kProlongId));
+            bought = programtest::waitUntil(
+                [&] { return room.conversation().find(" bought 30 s") != std::string::npos; },
+                roomtest::kLimit);
+            restarted =
+                programtest::waitUntil([&] { return panel->offer().m_timeout > left; }, roomtest::kLimit);
+            prolongBack = programtest::waitUntil([&] { return prolong->isEnabled(); }, roomtest::kLimit);
 
             // "max" buys the largest amount; the room's answer closes the panel.
             Poker::scl::IWindow* maxButton = Poker::scl::WIN(&panel->button(CInsuranceMiniPanel::kMaxId));
@@ -143,6 +164,10 @@ TEST(TableInsuranceFlow, AnAllInWithTheBetterHandOffersInsuranceAndMaxBuysIt)
     EXPECT_EQ(offerText, "Outs: 2");
     EXPECT_TRUE(flopDrawn);
     EXPECT_TRUE(shot);
+    EXPECT_TRUE(prolongShown) << "the time product's button";
+    EXPECT_TRUE(bought) << "the room sold the time at the table";
+    EXPECT_TRUE(restarted) << "the further offer restarts the countdown";
+    EXPECT_TRUE(prolongBack);
     EXPECT_TRUE(maxShown);
     EXPECT_TRUE(sent) << "the room heard the largest amount";
     EXPECT_TRUE(closed) << "the accepted decision closes the panel";

@@ -1,4 +1,4 @@
-// The program against the local room watches bot hands at a 6-max Hold'em table; the room cuts its
+// The program against the local room watches ten bot hands at a 6-max Hold'em table; the room cuts its
 // game connections: the window shows that it lost the game server ("table-disconnected.png"),
 // selects the table again once the connection is back and shows play again
 // ("table-observing.png"); the room closes the table: the window says so and closes.
@@ -96,6 +96,7 @@ TEST(TableReconnectFlow, TheWindowShowsALostGameServerSelectsTheTableAgainAndClo
                                         httpsPort, QString::fromStdString(docs.path()));
     CTableWindows* windows = nullptr;
     bool opened = false;
+    bool animationOff = false;
     bool watched = false;
     bool lost = false;
     bool lostShot = false;
@@ -155,7 +156,11 @@ TEST(TableReconnectFlow, TheWindowShowsALostGameServerSelectsTheTableAgainAndClo
         QWidget* widget = qobject_cast<QWidget*>(window->qObject());
         const auto gameId = [window] { return window->dataHelper()->drawingStateBase().m_gameId; };
 
-        // Bot hands go by at the table.
+        // Bot hands go by at the table. The player turns the table's animation off (its menu's
+        // option): the window then draws each state as it comes, at the room's pace.
+        if (window->isAnimationEnabled())
+            window->optionMenuItemClicked(40103);
+        animationOff = !window->isAnimationEnabled();
         uint32_t seen = 0;
         int hands = 0;
         watched = programtest::waitUntil(
@@ -166,7 +171,7 @@ TEST(TableReconnectFlow, TheWindowShowsALostGameServerSelectsTheTableAgainAndClo
                     seen = gameId();
                     ++hands;
                 }
-                return hands >= 3;
+                return hands >= 10;
             },
             std::chrono::seconds(120));
 
@@ -220,7 +225,8 @@ TEST(TableReconnectFlow, TheWindowShowsALostGameServerSelectsTheTableAgainAndClo
     char* argv[] = {name, nullptr};
     EXPECT_EQ(Poker::main::run(1, argv, seams), 0);
     EXPECT_TRUE(opened);
-    EXPECT_TRUE(watched) << "bot hands at the table";
+    EXPECT_TRUE(animationOff);
+    EXPECT_TRUE(watched) << "ten bot hands at the table";
     EXPECT_TRUE(lost);
     EXPECT_EQ(lostText, "Connection to the game server lost. Reconnecting...");
     EXPECT_TRUE(lostShot);

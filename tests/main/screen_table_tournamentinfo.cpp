@@ -7,6 +7,8 @@
 #include "main/cprogram.h"
 
 #include "forms/table/ctabletournamentinfopanel.h"
+#include "gamestate/cclientgamestatebase.h"
+#include "gamestate/cclientseat.h"
 #include "records/ctableinfo.h"
 
 #include <gtest/gtest.h>
@@ -78,6 +80,7 @@ TEST(TableTournamentInfoFlow, TheSitAndGosTableListsItsLevelAndThePlacesPaid)
     programtest::CRoomWithContent setup({"--bot-delay-ms", "300", "--hand-pause-ms", "500"},
                                         {{kPlayer, kPassword, "", ""}});
     bool opened = false;
+    bool seatedShown = false;
     bool clicked = false;
     bool listed = false;
     bool shot = false;
@@ -106,6 +109,18 @@ TEST(TableTournamentInfoFlow, TheSitAndGosTableListsItsLevelAndThePlacesPaid)
             Poker::forms::CTableDialog* window = tournamentWindow();
             if (window == nullptr)
                 return 5;
+            // The window opened on the seating selects its table: both players sit there, the
+            // player in the own seat.
+            seatedShown = programtest::waitUntil(
+                [&]
+                {
+                    const Poker::CClientGameStateBase& state = window->dataHelper()->drawingStateBase();
+                    size_t occupied = 0;
+                    for (const Poker::CClientSeat& seat : state.m_seats)
+                        occupied += seat.isOccupied() ? 1 : 0;
+                    return occupied == 2 && state.m_clientIdx != Poker::CClientGameStateBase::kNoSeat;
+                },
+                roomtest::kLimit);
             QTest::qWait(1000);
             Poker::scl::IWindow* button = control(*window, 11757);
             clicked = programtest::click(button);
@@ -128,6 +143,7 @@ TEST(TableTournamentInfoFlow, TheSitAndGosTableListsItsLevelAndThePlacesPaid)
         });
     EXPECT_EQ(status, 0);
     ASSERT_TRUE(opened) << "the sit-and-go's table";
+    EXPECT_TRUE(seatedShown) << "the players at the sit-and-go's table";
     EXPECT_TRUE(clicked) << "the tournament button on the table";
     std::string all;
     for (const std::string& r : rows)

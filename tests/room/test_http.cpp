@@ -171,6 +171,27 @@ TEST_F(RoomHttpTest, WebApiAnswersFromFixturesAndLogsWithoutTheSessionToken)
     EXPECT_EQ(std::string::npos, output.find("s3cr3t")) << output;
 }
 
+// Time bought at a table needs the buyer's session and an open offer there; other purchases keep
+// the fixture's answer.
+TEST_F(RoomHttpTest, TimeBoughtAtATableNeedsASessionAndAnOpenOffer)
+{
+    start();
+    auto client = secure(true);
+    const std::string path = "/api/v1/in-app-purchase/internal/product/purchase";
+    httplib::MultipartFormDataItems atTable{{"productId", "21", "", ""},
+                                            {"extraData", "{\"tableId\": 5}", "", ""}};
+    auto unknown = client->Post(path + "?auth=no-such-session", atTable);
+    ASSERT_TRUE(unknown);
+    EXPECT_EQ(401, unknown->status) << unknown->body;
+    // Not a time product: the fixture answers.
+    httplib::MultipartFormDataItems other{{"productId", "22", "", ""},
+                                          {"extraData", "{\"tableId\": 5}", "", ""}};
+    auto bought = client->Post(path + "?auth=no-such-session", other);
+    ASSERT_TRUE(bought);
+    EXPECT_EQ(200, bought->status);
+    EXPECT_NE(std::string::npos, bought->body.find("\"product-id\"")) << bought->body;
+}
+
 TEST_F(RoomHttpTest, BadKnobStopsTheStart)
 {
     std::string output;

@@ -159,11 +159,34 @@ void CInsuranceMiniPanel::LoadSkin()
                       text("dlg.insurance.btn-secure", money(m_offer.m_secure)), *m_btnSecure);
     loader.loadButton(this, kMaxId, path + "/btn-max", 0, text("dlg.insurance.btn-max", money(m_offer.m_max)),
                       *m_btnMax);
+    loadProlongButton();
+}
+
+void CInsuranceMiniPanel::listenToPurchasing()
+{
+    if (!m_listening)
+        tableSidePanelServices().listenToPurchases(this, true);
+    m_listening = true;
+}
+
+void CInsuranceMiniPanel::loadProlongButton()
+{
+    gui::CResLoader& loader = resLoader();
+    const CStringUtf8 path = skinPath();
     if (!loader.hasNode(path + "/btn-prolong-time"))
         return;
     const std::vector<cc::CClubPurchasingProduct> products = tableSidePanelServices().timeProducts();
     if (products.empty())
+    {
+        // The products are listed once: the button comes with the list (onClubProductsReceived).
+        if (!m_productsAsked)
+        {
+            m_productsAsked = true;
+            listenToPurchasing();
+            tableSidePanelServices().requestTimeProducts(this);
+        }
         return;
+    }
     m_prolongProduct = std::make_shared<cc::CClubPurchasingProduct>(products.front());
     int64_t price = 0;
     uint32_t seconds = 0;
@@ -278,9 +301,7 @@ void CInsuranceMiniPanel::buttonClicked(scl::IButton* button)
         if (m_prolongProduct)
         {
             // Registered, so that the outcome reaches the panel (a failure shows, the button returns).
-            if (!m_listening)
-                tableSidePanelServices().listenToPurchases(this, true);
-            m_listening = true;
+            listenToPurchasing();
             tableSidePanelServices().purchase(
                 this, m_prolongProduct,
                 lum::base::formatPlaceholders("{\"tableId\": %1}", CStringUtf8::fromUInt64(tableId())));
@@ -298,9 +319,16 @@ void CInsuranceMiniPanel::staticClicked(scl::IStatic* sender)
         buttonClicked(m_btnSelect.get());
 }
 
-void CInsuranceMiniPanel::onClubProductsReceived(cc::CClubPurchasingService* /*service*/, int /*kind*/,
-                                                 bool /*succeeded*/, const CStringUtf8& /*error*/)
+void CInsuranceMiniPanel::onClubProductsReceived(cc::CClubPurchasingService* /*service*/, int kind,
+                                                 bool succeeded, const CStringUtf8& /*error*/)
 {
+    // The time products listed: a panel still without its prolong button gets it now.
+    if (kind != ITableSidePanelServices::kTimeProductsKind || !succeeded || !isWindow() ||
+        WIN(m_btnProlong.get())->isWindow())
+        return;
+    loadProlongButton();
+    if (WIN(m_btnProlong.get())->isWindow())
+        WIN(m_btnProlong.get())->showWindow(true);
 }
 
 void CInsuranceMiniPanel::onClubPurchaseFinished(cc::CClubPurchasingService* /*service*/, int /*kind*/,

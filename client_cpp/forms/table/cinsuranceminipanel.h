@@ -84,6 +84,10 @@ protected:
     std::vector<uint32_t> allOuts() const;
     double secondsLeft() const;
     void updateTimeLabel();
+    // The prolong button, when the skin has it and a time product is listed; without a list the
+    // list is asked for once.
+    void loadProlongButton();
+    void listenToPurchasing();
 
     CTableDialogCommon* m_table;
     Poker::CInsuranceOffer m_offer;
@@ -93,6 +97,7 @@ protected:
     std::unique_ptr<scl::IButton> m_btnPass, m_btnSelect, m_btnSecure, m_btnMax, m_btnProlong;
     bool m_decisionPending = false;
     bool m_listening = false;
+    bool m_productsAsked = false;
 };
 
 // Opens the insurance panel of the kind over the table window (the first insurance panel among its

@@ -144,7 +144,9 @@ void CTableRowsPanel::addRow(const char* key, const CStringUtf8& captionId,
                               [this, captionId, value](scl::CTouchedListViewCellData& data)
                               {
                                   data.leftText = getText(captionId);
-                                  data.rightText = value();
+                                  // Values come from the room (names with "&"): the list would
+                                  // take "&" for a mnemonic mark.
+                                  data.rightText = scl::IStatic::escapeAmpersands(value());
                               },
                               std::move(click)});
 }

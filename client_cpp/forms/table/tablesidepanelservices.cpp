@@ -69,6 +69,11 @@ public:
         cc::CClubPurchasingService* service = purchasing();
         return service != nullptr ? service->productsOfType('I') : std::vector<cc::CClubPurchasingProduct>();
     }
+    void requestTimeProducts(cc::IClubPurchasingServiceEvents* listener) override
+    {
+        if (cc::CClubPurchasingService* service = purchasing())
+            service->requestProducts(listener, kTimeProductsKind, 0, 0, false, true);
+    }
     void purchase(cc::IClubPurchasingServiceEvents* listener, const cc::CClubPurchasingProductPtr& product,
                   const CStringUtf8& extraData) override
     {

@@ -61,6 +61,9 @@ public:
     virtual int64_t currencyMultiplier(int32_t moneyType) = 0;
     // The club products that buy decision time (kind 'I').
     virtual std::vector<cc::CClubPurchasingProduct> timeProducts() = 0;
+    // Loads the list that holds them (operation kind 5); a registered listener hears its outcome.
+    static constexpr int kTimeProductsKind = 5;
+    virtual void requestTimeProducts(cc::IClubPurchasingServiceEvents* listener) = 0;
     // Buys the product (purchase kind 2, club 0, quantity 0) with the extra data.
     virtual void purchase(cc::IClubPurchasingServiceEvents* listener,
                           const cc::CClubPurchasingProductPtr& product,

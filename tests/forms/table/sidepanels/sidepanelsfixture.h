@@ -69,6 +69,8 @@ public:
     }
     int64_t currencyMultiplier(int32_t) override { return 100; }
     std::vector<Poker::cc::CClubPurchasingProduct> timeProducts() override { return m_products; }
+    // Kept apart from the calls: a panel lists the products by itself.
+    void requestTimeProducts(Poker::cc::IClubPurchasingServiceEvents*) override { ++m_timeProductRequests; }
     void purchase(Poker::cc::IClubPurchasingServiceEvents*,
                   const Poker::cc::CClubPurchasingProductPtr& product, const CStringUtf8& extraData) override
     {
@@ -77,7 +79,7 @@ public:
     }
     void listenToPurchases(Poker::cc::IClubPurchasingServiceEvents*, bool listen) override
     {
-        m_calls.push_back(listen ? "listen" : "unlisten");
+        m_listening = listen;
     }
     CStringUtf8 endpointUrl(const CStringUtf8& option) override { return "https://room.example/" + option; }
     void openWebPage(const CStringUtf8& url) override { m_calls.push_back("page " + url.toStdString()); }
@@ -116,6 +118,8 @@ public:
     Poker::cdm::CTournamentTableSummary m_standings;
     std::vector<float> m_odds;
     std::vector<Poker::cc::CClubPurchasingProduct> m_products;
+    int m_timeProductRequests = 0;
+    bool m_listening = false;
     bool m_loggedIn = true;
     bool m_loginSucceeds = false;
     int m_layoutKind = layoutNone;

@@ -180,6 +180,14 @@ TEST_F(InfoListsTest, TableValuesRunItTwiceAndPointLimit)
     settle();
     m_host.closeAll();
 
+    // A name from the room keeps its "&" (doubled, the list's way of drawing one).
+    table.m_name = "Sit&Go Six";
+    panel = openTableInfo(table);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(value(*panel, "table-name"), "Sit&&Go Six");
+    settle();
+    m_host.closeAll();
+
     table.m_runItTwiceMode = 'A';
     panel = openTableInfo(table);
     ASSERT_NE(panel, nullptr);

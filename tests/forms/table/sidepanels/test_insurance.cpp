@@ -168,6 +168,47 @@ TEST_F(InsuranceTest, ARepeatedOfferOnlyRestartsTheCountdownEvenAStoppedOne)
     EXPECT_NE(panel->findTimer(CInsuranceMiniPanel::kCountdownTimer), nullptr);
 }
 
+// Without a listed time product the panel lists them once and gets its prolong button with the
+// list; the time bought comes as a further offer, which restarts the countdown and the button.
+TEST_F(InsuranceTest, TheListedTimeProductBringsTheProlongButtonAndTheBoughtTimeRestartsTheCountdown)
+{
+    CInsuranceMiniPanel* panel = offerMini(offer());
+    ASSERT_NE(panel, nullptr);
+    Poker::scl::IWindow* prolong = Poker::scl::WIN(&panel->button(CInsuranceMiniPanel::kProlongId));
+    EXPECT_FALSE(prolong->isWindow());
+    EXPECT_EQ(m_services.m_timeProductRequests, 1);
+    EXPECT_TRUE(m_services.m_listening) << "the list's outcome reaches registered listeners only";
+
+    // Another list, or a failed one, changes nothing.
+    Poker::cc::CClubPurchasingProduct product;
+    product.id = 21;
+    product.type = "I";
+    product.price = "50";
+    product.time = "30";
+    m_services.m_products = {product};
+    panel->onClubProductsReceived(nullptr, 2, true, CStringUtf8());
+    panel->onClubProductsReceived(nullptr, Poker::forms::ITableSidePanelServices::kTimeProductsKind, false,
+                                  "down");
+    EXPECT_FALSE(prolong->isWindow());
+    panel->onClubProductsReceived(nullptr, Poker::forms::ITableSidePanelServices::kTimeProductsKind, true,
+                                  CStringUtf8());
+    ASSERT_TRUE(prolong->isWindow());
+    EXPECT_FALSE(prolong->isHidden());
+    EXPECT_EQ(text(prolong), "+30 s for $0.50");
+
+    panel->buttonClicked(&panel->button(CInsuranceMiniPanel::kProlongId));
+    EXPECT_EQ(m_services.m_calls, std::vector<std::string>{"purchase 21 {\"tableId\": 31}"});
+    EXPECT_FALSE(prolong->isEnabled());
+    m_services.m_monotonic += 18 * 1000000LL;
+    Poker::CInsuranceOffer more = offer();
+    more.m_timeout = 32;
+    EXPECT_EQ(Poker::forms::tableWindowFactory().insuranceOffer(*m_window, more), nullptr);
+    EXPECT_EQ(panel->currentOffer().m_timeout, 32u);
+    EXPECT_TRUE(prolong->isEnabled());
+    // The list was asked for once.
+    EXPECT_EQ(m_services.m_timeProductRequests, 1);
+}
+
 TEST_F(InsuranceTest, AGameWithoutTheInsurancePauseClosesAShownPanelOnly)
 {
     CInsuranceMiniPanel* panel = offerMini(offer());
