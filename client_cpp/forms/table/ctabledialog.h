@@ -312,6 +312,8 @@ public:
 private:
     // The own seat is in its first Chinese round: nothing grouped yet and no level flag.
     bool inFirstChineseRound() const;
+    // This round's dealt cards outnumber those placed plus the round's discards.
+    bool roundCardsLeftToPlace() const;
     // A card of the hand may leave it this round (to a row or by a drag).
     bool mayTakeCardFromHand() const;
     // No further card may go to a row this round.

@@ -68,40 +68,39 @@ bool CTableDialog::inFirstChineseRound() const
            (own->m_stateFlags & CBaseSeat::kLevelMask) == 0;
 }
 
-bool CTableDialog::mayTakeCardFromHand() const
+bool CTableDialog::roundCardsLeftToPlace() const
 {
     const auto* graphics = dynamic_cast<const gui::CTableGraphicsData*>(m_graphicsData.get());
     const CClientSeat* own =
         tablecards::ownSeat(static_cast<const gui::CGameDataHelper&>(*m_dataHelper).drawingState());
     if (graphics == nullptr || own == nullptr)
         return false;
-    const CGameParameters& params = m_dataHelper->gameParams();
-    // Cards of earlier rounds are the seat's groups; this round's are the rest.
+    // Cards of earlier rounds are the seat's groups; this round's are the rest, of which the
+    // discards stay in the hand.
     const uint64_t dealt = own->m_cards.cardsOutsideHands().size();
     const uint64_t earlier = own->m_cards.cardsCount() - dealt;
     const uint64_t placedNow = graphics->placedCount() - std::min(graphics->placedCount(), earlier);
-    if (inFirstChineseRound() && graphics->placedCount() < params.m_handCards)
+    return dealt > placedNow + m_dataHelper->gameParams().m_discardCards;
+}
+
+bool CTableDialog::mayTakeCardFromHand() const
+{
+    const auto* graphics = dynamic_cast<const gui::CTableGraphicsData*>(m_graphicsData.get());
+    if (graphics != nullptr && inFirstChineseRound() &&
+        graphics->placedCount() < m_dataHelper->gameParams().m_handCards)
         return true;
-    return dealt > placedNow + params.m_discardCards;
+    return roundCardsLeftToPlace();
 }
 
 bool CTableDialog::chineseRoundLimitReached() const
 {
     const auto* graphics = dynamic_cast<const gui::CTableGraphicsData*>(m_graphicsData.get());
-    const CClientSeat* own =
-        tablecards::ownSeat(static_cast<const gui::CGameDataHelper&>(*m_dataHelper).drawingState());
-    if (graphics == nullptr || own == nullptr)
+    if (graphics == nullptr)
         return true;
-    const CGameParameters& params = m_dataHelper->gameParams();
+    // The first round places the first deal (13 in classic Chinese, else 5).
     if (inFirstChineseRound())
-    {
-        const uint64_t firstRound = params.m_gameType == 'N' ? params.m_handCards : params.m_initialCards;
-        return graphics->placedCount() >= firstRound;
-    }
-    const uint64_t dealt = own->m_cards.cardsOutsideHands().size();
-    const uint64_t earlier = own->m_cards.cardsCount() - dealt;
-    const uint64_t placedNow = graphics->placedCount() - std::min(graphics->placedCount(), earlier);
-    return dealt <= placedNow + params.m_discardCards;
+        return graphics->placedCount() >= m_dataHelper->gameParams().m_initialCards;
+    return !roundCardsLeftToPlace();
 }
 
 // --- press: selection --------------------------------------------------------------------------------

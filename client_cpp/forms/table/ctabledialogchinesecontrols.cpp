@@ -234,7 +234,8 @@ bool CTableDialog::chinesePlayAllowed() const
     const uint64_t pending = graphics->m_unplacedCards.size();
     if (pending == 0)
         return true;
-    const uint64_t firstRound = params.m_gameType == 'N' ? params.m_handCards : params.m_initialCards;
+    // The first deal: 13 cards in classic Chinese, else 5.
+    const uint64_t firstRound = params.m_initialCards;
     if (placed + pending <= firstRound)
         return false;
     return pending <= params.m_discardCards || placed >= params.m_handCards;
