@@ -264,6 +264,63 @@ private:
     std::vector<int32_t> actionCardIndexes(int action);
     void applyWaitBigBlindBox();
     scl::IMenu* m_optionMenu = nullptr;
+
+    // --- Chinese-poker controls (ctabledialogchinesecontrols.cpp) ---
+public:
+    static constexpr int kChinesePlacementCommand = 34;
+    static constexpr int kConfirmPlayingCommand = 14;
+    lum::base::CStringUtf8 leaveConfirmationText() const override;
+    // Player command 34 with the arrangement's card indexes when they differ from the last sent.
+    void sendChinesePlacementIfChanged();
+    const std::vector<int32_t>& sentChinesePlacement() const { return m_sentChinesePlacement; }
+    void setChinesePocketCardsSortOrder(int order) override;
+    void setChineseLeavedCardsDisplayOption(int value) override;
+    // The sort order the application keeps for new tables, then applied here.
+    void chooseChineseSortOrder(int order);
+    // The sort toggle: no order -> by suit -> by value -> by suit.
+    void toggleChineseSortOrder();
+    // Returns the row's cards placed this round to the hand (0 front, 1 middle, 2 back).
+    void clearChineseRow(int row);
+    // Player command 14 unless a "PlayerCommand" of the table is pending.
+    void confirmPlaying();
+    void autoConfirmClicked();
+    void updateStandUpButton() override;
+    // The sort boxes, the auto-confirm box; true when the box was one of them.
+    bool chineseBoxClicked(scl::ICheckBox* box);
+    // The clear buttons, the results panel and the auto-confirm text of EnableControls.
+    void enableChineseRowControls();
+    // Whether the placement button (action 21) may be pressed with the cards as arranged.
+    bool chinesePlayAllowed() const;
+    scl::ICheckBox* autoConfirmBox() const { return m_chkAutoConfirm.get(); }
+
+private:
+    // The combinations panel's show and hide buttons.
+    bool chineseCombinationsButtonClicked(scl::IButton* button);
+    std::vector<int32_t> m_sentChinesePlacement;
+
+    // --- the own cards and the mouse (ctabledialogcards.cpp) ---
+public:
+    void sceneMousePressed(const scl::CPoint& point) override;
+    void sceneMouseDragged(const scl::CPoint& point) override;
+    void tableClicked(const scl::CPoint& point) override;
+    void seatDoubleClicked(const scl::CPoint& point, bool left, bool right) override;
+    bool isSelectionResetNeeded() const override;
+    void updateWithDrawingGameState(bool redraw, bool animate) override;
+    // Whether the own seat's cards take the mouse: seated, dealt, not folded, holding cards.
+    bool ownCardsTakeInput() const;
+
+private:
+    // The own seat is in its first Chinese round: nothing grouped yet and no level flag.
+    bool inFirstChineseRound() const;
+    // This round's dealt cards outnumber those placed plus the round's discards.
+    bool roundCardsLeftToPlace() const;
+    // A card of the hand may leave it this round (to a row or by a drag).
+    bool mayTakeCardFromHand() const;
+    // No further card may go to a row this round.
+    bool chineseRoundLimitReached() const;
+    // After the arrangement changed: tooltips, own cards, the combinations panel, the sent list,
+    // the captions and the controls.
+    void afterChineseArrangementChanged();
 };
 
 } // namespace Poker::forms

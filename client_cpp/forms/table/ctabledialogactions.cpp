@@ -500,7 +500,7 @@ bool CTableDialog::autoActionBoxClicked(scl::ICheckBox* box)
 
 bool CTableDialog::gameCheckBoxClicked(scl::ICheckBox* box)
 {
-    return autoActionBoxClicked(box);
+    return chineseBoxClicked(box) || autoActionBoxClicked(box);
 }
 
 // --- the bet-size controls' wheel and remembered amount ---------------------------------------------

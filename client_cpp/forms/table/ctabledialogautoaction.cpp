@@ -151,6 +151,7 @@ void CTableDialog::EnableControls()
 {
     CTableDialogCommon::EnableControls();
     enableChineseControls();
+    enableChineseRowControls();
     if (boxLive(scl::WIN(m_chkStraddle.get())) && m_chkStraddle->checkState() != values().autoStraddle)
         m_chkStraddle->setCheckState(values().autoStraddle, false);
 }
@@ -567,7 +568,7 @@ void CTableDialog::updateActionButtonEnabled(gui::IActionButton* button)
     else if (action == 18 && CGameParameters::isDrawGameType(game))
         window->setEnabled(m_graphicsData && m_graphicsData->hasSelectedCards());
     else if (action == 21 && CGameParameters::isChineseFamilyGame(game))
-        return; // the Chinese placement keeps the state its own controls give it
+        window->setEnabled(chinesePlayAllowed());
     else
         window->setEnabled(true);
 }

@@ -29,7 +29,7 @@ void showChineseButton(scl::IWindow* window, bool visible)
 
 } // namespace
 
-bool CTableDialog::gameButtonClicked(scl::IButton* button)
+bool CTableDialog::chineseCombinationsButtonClicked(scl::IButton* button)
 {
     switch (scl::WIN(button)->ctrlID())
     {

@@ -255,6 +255,7 @@ std::vector<int32_t> CTableDialog::actionCardIndexes(int action)
         for (int64_t index : graphics->arrangementIndexes())
             indexes.push_back(int32_t(index));
         graphics->clearArrangement();
+        m_sentChinesePlacement.clear();
     }
     return indexes;
 }

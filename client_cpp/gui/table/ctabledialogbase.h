@@ -230,6 +230,8 @@ public:
     // Screen positions, 255 for none; points in window coordinates.
     uint64_t seatAtPoint(const scl::CPoint& point) const;
     uint64_t statisticsAreaAt(const scl::CPoint& point) const;
+    // A point of the window in the table's own coordinates (the view may scale the table).
+    scl::CPoint scenePoint(const scl::CPoint& windowPoint) const;
     bool isOnRakeInfo(const scl::CPoint& point) const;
 
 protected:

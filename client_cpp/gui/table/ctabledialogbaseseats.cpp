@@ -460,6 +460,11 @@ uint64_t CTableDialogBase::seatAtPoint(const scl::CPoint& windowPoint) const
     return kNoSeat;
 }
 
+scl::CPoint CTableDialogBase::scenePoint(const scl::CPoint& windowPoint) const
+{
+    return toScene(m_graphicsScene.get(), *this, windowPoint);
+}
+
 uint64_t CTableDialogBase::statisticsAreaAt(const scl::CPoint& windowPoint) const
 {
     if (!m_graphicsData)

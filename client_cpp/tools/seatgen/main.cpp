@@ -466,7 +466,12 @@ void writeSeat(std::ostringstream& out, const CKindDesc& kind, int seats, int k,
         {
             const CRect row = chineseRowPointsOf(u, rows, i);
             const CRect ownRow{ownGrid.x + ownGrid.w + 2, ownGrid.y + 8 + i * 50, 40, 18};
-            put(rect((std::string("btn-clear-") + hands[i]).c_str(), {ownRow.x + 44, ownRow.y, 24, 18}));
+            // The row's clear button: left of a grid in the middle (the right belongs to the
+            // next seat's rows), else beyond the points.
+            const bool middle = std::abs(ownGrid.x + ownGrid.w / 2 - kCentreX) < 40;
+            const CRect clear = middle ? CRect{ownGrid.x - 76, ownGrid.y + 23 + i * 44, 72, 18}
+                                       : CRect{ownRow.x + 44, ownRow.y, 72, 18};
+            put(rect((std::string("btn-clear-") + hands[i]).c_str(), clear));
             put(rect((std::string("chinese-") + hands[i] + "-hand-points").c_str(), row));
             put(rect((std::string("own-chinese-") + hands[i] + "-hand-points").c_str(), ownRow));
             put(rect((std::string("chinese-") + hands[i] + "-hand-bonus-points").c_str(),

@@ -199,7 +199,7 @@ TEST_F(AutoActionTest, AtAFastFoldTableFoldIsNeverPreSelectedButTheAnteStillPost
     EXPECT_EQ(window.m_calls, std::vector<std::string>{"act 4 auto"});
 }
 
-// A Chinese-poker window whose skin lacks the turn controls: they are made on the window.
+// A Chinese-poker window: turn controls its skin lacks are made on the window.
 class CChineseTable : public CRecordingTable
 {
 public:
@@ -211,12 +211,16 @@ public:
         int id = 11699;
         for (Poker::scl::ICheckBox* box : sortCardsBoxes())
         {
-            box->create(this, Poker::scl::CPosition(10, 10, 40, 16), "sort", font, 0, id++);
+            if (!Poker::scl::WIN(box)->isWindow())
+                box->create(this, Poker::scl::CPosition(10, 10, 40, 16), "sort", font, 0, id);
+            ++id;
             Poker::scl::WIN(box)->showWindow(false);
         }
         for (Poker::scl::IButton* button : chineseTurnButtons())
         {
-            button->create(this, Poker::scl::CPosition(10, 10, 24, 18), "x", font, 0, id++);
+            if (!Poker::scl::WIN(button)->isWindow())
+                button->create(this, Poker::scl::CPosition(10, 10, 24, 18), "x", font, 0, id);
+            ++id;
             Poker::scl::WIN(button)->showWindow(false);
         }
     }
@@ -273,7 +277,8 @@ TEST_F(AutoActionTest, AChineseTurnShowsTheSortControlsAndTheClearButtonsAtTheOw
     {
         Poker::scl::IButton* button = window->clearButtons()[i];
         EXPECT_TRUE(shownNow(Poker::scl::WIN(button))) << i;
-        EXPECT_EQ(Poker::scl::CTRL(button)->originalPosition(), rows[i]) << i;
+        // At the row's place; a skin button keeps the size of its picture.
+        EXPECT_EQ(Poker::scl::CTRL(button)->originalPosition().topLeft(), rows[i].topLeft()) << i;
         EXPECT_EQ(Poker::scl::WIN(button)->windowRect().top(), rows[i].top()) << i;
     }
 
