@@ -36,10 +36,9 @@ Poker::CTableInfo CRummyTable::info() const
 
 long long CRummyTable::minBuyIn() const
 {
-    // A points seat covers a full loss; a pool seat its entry.
-    const long long least = m_settings.rules.gameType == 'W'
-                                ? m_settings.rules.poolEntry
-                                : rummyrules::kMaxPoints * m_settings.rules.pointValue;
+    // A points seat covers a full loss; a pool or deals seat its entry.
+    const long long least = m_dealer.matchGame() ? m_settings.rules.poolEntry
+                                                 : rummyrules::kMaxPoints * m_settings.rules.pointValue;
     return std::max(m_settings.info.m_minBuyinAmount, least);
 }
 
@@ -268,12 +267,12 @@ void CRummyTable::schedule()
         }
         return;
     }
-    // Waiting: the pool asks for confirmations, a points table pauses before its deal.
+    // Waiting: a pool or deals match asks for confirmations, a points table pauses before its deal.
     m_due = dueNothing;
     m_dueUs = std::numeric_limits<std::int64_t>::max();
     if (!wantsDeals())
         return;
-    if (m_settings.rules.gameType == 'W' && !m_dealer.poolRunning())
+    if (m_dealer.matchGame() && !m_dealer.poolRunning())
     {
         std::size_t seated = 0;
         for (std::size_t i = 0; i < m_dealer.seatCount(); ++i)
@@ -299,7 +298,7 @@ void CRummyTable::schedule()
 
 void CRummyTable::rebuyBots()
 {
-    if (m_dealer.dealRunning() || m_settings.rules.gameType == 'W')
+    if (m_dealer.dealRunning() || m_dealer.matchGame())
         return;
     for (std::size_t i = 0; i < m_dealer.seatCount(); ++i)
     {
