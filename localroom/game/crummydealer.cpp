@@ -105,6 +105,7 @@ void CRummyDealer::startConfirming()
     m_phase = rpConfirming;
     m_poolRunning = false;
     m_matchDeals = 0;
+    markPhase();
     for (CSeat& s : m_seats)
     {
         if (s.inPool && s.score == 0 && m_poolPrize >= m_rules.poolEntry)
@@ -144,9 +145,18 @@ bool CRummyDealer::awaitsConfirmation() const
            std::any_of(m_seats.begin(), m_seats.end(), [](const CSeat& s) { return s.confirmAsked; });
 }
 
+void CRummyDealer::markPhase()
+{
+    // A state after a deal carries an event, so that a table window steps on to it (the first state
+    // of a game id carries none).
+    if (m_gameId != 0)
+        emit(Poker::CAnimationEvent::pause(0));
+}
+
 void CRummyDealer::startPause()
 {
     m_phase = rpPaused;
+    markPhase();
     for (CSeat& s : m_seats)
         s.confirmAsked = false;
     if (matchGame())

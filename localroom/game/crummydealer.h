@@ -161,6 +161,8 @@ private:
     std::vector<std::vector<int>> groupsOf(std::size_t seat, const std::vector<int>& cardIndexes,
                                            std::string& reason) const;
     void emit(const Poker::CAnimationEvent& event) { m_events.push_back(event); }
+    // An event for the state of a new phase between deals.
+    void markPhase();
     // Pool and deals: the seat plays the running match's deals.
     bool inMatch(const CSeat& s) const;
     // Pool and deals: after a deal, whether the match is over; it pays the entries out then.

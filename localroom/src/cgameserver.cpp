@@ -143,10 +143,10 @@ bool CGameServer::openRummyTable(const Poker::CTableInfo& info)
     s.botDelayUs = m_settings.botDelayMs * 1000;
     s.secPerMove = m_settings.secPerMove;
     s.rules.gameType = info.m_gameType;
-    // Points tables play for the big blind per point; a pool's or a deals match's entry is its big
-    // blind.
+    // Points tables play for the big blind per point; a pool's or a deals match's entry is the
+    // table's least buy-in, the amount its participation question names.
     s.rules.pointValue = std::max(1LL, info.m_bigBlind);
-    s.rules.poolEntry = std::max(1LL, info.m_bigBlind);
+    s.rules.poolEntry = std::max({1LL, info.m_bigBlind, info.m_minBuyinAmount});
     s.rules.pauseSec =
         static_cast<std::uint32_t>(std::max<std::int64_t>(1, m_settings.handPauseMs / 1000 + 3));
     auto table = std::make_unique<CRummyTable>(s, m_random, lum::base::systemClock(), *this, m_gameCounter);

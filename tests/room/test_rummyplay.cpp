@@ -226,7 +226,8 @@ void confirmAndBeDealtIn(Client& client, std::uint32_t tableId, Poker::CRummyCli
             s->m_seats[s->m_clientIdx].m_cards.cardsCount() == 13)
         {
             dealt = true;
-            EXPECT_EQ(s->m_seats[s->m_clientIdx].m_cash, 4900) << "the entry was paid";
+            // The entry is the table's least buy-in, forty big blinds.
+            EXPECT_EQ(s->m_seats[s->m_clientIdx].m_cash, 5000 - 40 * 100) << "the entry was paid";
             EXPECT_NE(s->m_wildJoker, -1);
             dealtState = *s;
         }
