@@ -279,13 +279,7 @@ void CRummyTable::schedule()
             seated += m_dealer.isOccupied(i) ? 1 : 0;
         if (seated < 2)
             return;
-        m_dealer.startConfirming();
-        for (std::size_t i = 0; i < m_dealer.seatCount(); ++i)
-        {
-            std::string unused;
-            if (isBot(m_dealer.playerAt(i)))
-                m_dealer.confirm(i, unused);
-        }
+        askForMatch();
         publish();
         return;
     }
@@ -296,9 +290,21 @@ void CRummyTable::schedule()
     publish();
 }
 
+void CRummyTable::askForMatch()
+{
+    rebuyBots();
+    m_dealer.startConfirming();
+    for (std::size_t i = 0; i < m_dealer.seatCount(); ++i)
+    {
+        std::string unused;
+        if (isBot(m_dealer.playerAt(i)))
+            m_dealer.confirm(i, unused);
+    }
+}
+
 void CRummyTable::rebuyBots()
 {
-    if (m_dealer.dealRunning() || m_dealer.matchGame())
+    if (m_dealer.dealRunning() || (m_dealer.matchGame() && m_dealer.poolRunning()))
         return;
     for (std::size_t i = 0; i < m_dealer.seatCount(); ++i)
     {
@@ -351,7 +357,7 @@ void CRummyTable::tick(int maxSteps)
             if (m_dealer.canStartDeal())
                 m_dealer.startPause();
             else
-                m_dealer.startConfirming(); // asked again
+                askForMatch(); // asked again
             publish();
             continue;
         }

@@ -105,8 +105,11 @@ private:
     void schedule();
     bool wantsDeals() const;
     void startDeal();
-    // Points bots short of a seat's least buy-in buy in again between deals.
+    // Points bots short of a seat's least buy-in buy in again between deals, pool and deals bots
+    // between matches.
     void rebuyBots();
+    // Pool and deals: the seats are asked to take part in the next match; the bots say yes.
+    void askForMatch();
 
     CRummyTableSettings m_settings;
     const lum::base::IClock& m_clock;
