@@ -142,6 +142,8 @@ bool CGameServer::openRummyTable(const Poker::CTableInfo& info)
     s.info = info;
     s.botDelayUs = m_settings.botDelayMs * 1000;
     s.secPerMove = m_settings.secPerMove;
+    // A pool or deals seat has as long to take part as a waiting player has to take an offered seat.
+    s.confirmSec = m_settings.offerSeconds;
     s.rules.gameType = info.m_gameType;
     // Points tables play for the big blind per point; a pool's or a deals match's entry is the
     // table's least buy-in, the amount its participation question names.
