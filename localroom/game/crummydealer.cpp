@@ -87,18 +87,25 @@ bool CRummyDealer::canStartDeal() const
     {
         if (s.playerId == 0 || s.away || s.leaving)
             continue;
-        if (m_rules.gameType == 'W')
-            ready += s.inPool && s.score < m_rules.poolLimit ? 1 : 0;
+        if (matchGame())
+            ready += inMatch(s) ? 1 : 0;
         else
             ready += s.cash >= rummyrules::kMaxPoints * m_rules.pointValue ? 1 : 0;
     }
     return ready >= 2;
 }
 
+bool CRummyDealer::inMatch(const CSeat& s) const
+{
+    return s.inPool && (m_rules.gameType != 'W' || s.score < m_rules.poolLimit);
+}
+
 void CRummyDealer::startConfirming()
 {
     m_phase = rpConfirming;
     m_poolRunning = false;
+    m_matchDeals = 0;
+    markPhase();
     for (CSeat& s : m_seats)
     {
         if (s.inPool && s.score == 0 && m_poolPrize >= m_rules.poolEntry)
@@ -138,12 +145,21 @@ bool CRummyDealer::awaitsConfirmation() const
            std::any_of(m_seats.begin(), m_seats.end(), [](const CSeat& s) { return s.confirmAsked; });
 }
 
+void CRummyDealer::markPhase()
+{
+    // A state after a deal carries an event, so that a table window steps on to it (the first state
+    // of a game id carries none).
+    if (m_gameId != 0)
+        emit(Poker::CAnimationEvent::pause(0));
+}
+
 void CRummyDealer::startPause()
 {
     m_phase = rpPaused;
+    markPhase();
     for (CSeat& s : m_seats)
         s.confirmAsked = false;
-    if (m_rules.gameType == 'W')
+    if (matchGame())
         m_poolRunning = true;
 }
 
@@ -159,11 +175,12 @@ void CRummyDealer::beginDeal(std::uint32_t gameId)
     m_openDeck.clear();
     m_active = kNoSeat;
     ++m_deals;
+    if (m_rules.gameType == 'V')
+        ++m_matchDeals;
     for (CSeat& s : m_seats)
     {
         const bool plays = s.playerId != 0 && !s.away && !s.leaving &&
-                           (m_rules.gameType == 'W' ? s.inPool && s.score < m_rules.poolLimit
-                                                    : s.cash >= rummyrules::kMaxPoints * m_rules.pointValue);
+                           (matchGame() ? inMatch(s) : s.cash >= rummyrules::kMaxPoints * m_rules.pointValue);
         s.cards.clear();
         s.dealt = plays;
         s.done = false;
@@ -460,7 +477,7 @@ void CRummyDealer::endDeal()
     m_active = kNoSeat;
     Poker::CRummyHandResults results;
     results.m_handNumber = m_deals;
-    const bool pool = m_rules.gameType == 'W';
+    const bool match = matchGame();
     long long won = 0;
     int pointsWon = 0;
     for (std::size_t i = 0; i < m_seats.size(); ++i)
@@ -472,7 +489,7 @@ void CRummyDealer::endDeal()
             s.result = 1;
         pointsWon += s.points;
         long long funds = 0;
-        if (pool)
+        if (match)
             s.score += s.points;
         else
         {
@@ -488,33 +505,50 @@ void CRummyDealer::endDeal()
         w.cash += won;
         results.setSeatResult(m_winner, 0, pointsWon, won, 0);
     }
-    if (pool)
-    {
-        // The last seat under the limit takes the entries.
-        std::size_t left = kNoSeat;
-        std::size_t count = 0;
-        for (std::size_t i = 0; i < m_seats.size(); ++i)
-        {
-            const CSeat& s = m_seats[i];
-            if (s.inPool && s.playerId != 0 && s.score < m_rules.poolLimit && !s.leaving)
-            {
-                left = i;
-                ++count;
-            }
-        }
-        if (count <= 1)
-        {
-            if (left != kNoSeat)
-                m_seats[left].cash += m_poolPrize;
-            m_poolPrize = 0;
-            m_poolRunning = false;
-        }
-    }
+    if (match)
+        settleMatch();
     m_results.push_back(results);
     if (m_results.size() > kMaxResultsSent)
         m_results.erase(m_results.begin());
     // Seats that leave stay until the table takes them away with their chips.
     m_phase = rpWaiting;
+}
+
+void CRummyDealer::settleMatch()
+{
+    // Pool: the last seat under the limit takes the entries. Deals: after the last deal (or when
+    // one seat is left) the fewest points take them, shared on a tie.
+    std::vector<std::size_t> left;
+    for (std::size_t i = 0; i < m_seats.size(); ++i)
+    {
+        const CSeat& s = m_seats[i];
+        if (s.playerId != 0 && !s.leaving && inMatch(s))
+            left.push_back(i);
+    }
+    if (m_rules.gameType == 'V')
+    {
+        if (left.size() > 1 && m_matchDeals < m_rules.dealsPerMatch)
+            return;
+        int fewest = 0;
+        for (std::size_t k = 0; k < left.size(); ++k)
+            fewest = k == 0 ? m_seats[left[k]].score : std::min(fewest, m_seats[left[k]].score);
+        left.erase(std::remove_if(left.begin(), left.end(),
+                                  [&](std::size_t i) { return m_seats[i].score != fewest; }),
+                   left.end());
+    }
+    else if (left.size() > 1)
+        return;
+    if (!left.empty())
+    {
+        const long long share = m_poolPrize / static_cast<long long>(left.size());
+        for (std::size_t k = 0; k < left.size(); ++k)
+            m_seats[left[k]].cash += share + (k == 0 ? m_poolPrize % static_cast<long long>(left.size()) : 0);
+    }
+    m_poolPrize = 0;
+    m_poolRunning = false;
+    if (m_rules.gameType == 'V')
+        for (CSeat& s : m_seats)
+            s.inPool = false;
 }
 
 bool CRummyDealer::act(std::size_t seat, int action, const std::vector<int>& cardIndexes, std::string& reason)
@@ -680,7 +714,7 @@ Poker::CRummyClientGameState CRummyDealer::stateFor(std::size_t viewer) const
         c.m_displayName = c.m_nick;
         c.m_cash = x.cash;
         c.m_entryCnt = 1;
-        c.m_points = m_rules.gameType == 'W' ? x.score : 0;
+        c.m_points = matchGame() ? x.score : 0;
         c.m_stateFlags = Poker::CBaseSeat::kChanged;
         if (x.away)
             c.m_stateFlags |= kSeatAway;
@@ -714,7 +748,9 @@ Poker::CRummyClientGameState CRummyDealer::stateFor(std::size_t viewer) const
     s.m_finishSlot = m_finishSlot;
     s.m_finishSeat = m_finishSeat;
     s.m_openDeck.assign(m_openDeck.begin(), m_openDeck.end());
-    s.m_batchNumber = static_cast<std::uint64_t>(m_deals);
+    s.m_batchNumber = static_cast<std::uint64_t>(m_rules.gameType == 'V' ? m_matchDeals : m_deals);
+    if (m_rules.gameType == 'V')
+        s.m_batchCount = static_cast<std::uint64_t>(m_rules.dealsPerMatch);
     s.m_handResults = m_results;
     return s;
 }

@@ -36,10 +36,11 @@ enum ERummyPhase : int
 
 struct CRummyRules
 {
-    int gameType = 'A';       // 'A' points, 'W' pool
+    int gameType = 'A';       // 'A' points, 'V' deals, 'W' pool
     long long pointValue = 1; // points: money per point
-    long long poolEntry = 0;  // pool: what a seat pays to take part
+    long long poolEntry = 0;  // pool and deals: what a seat pays to take part
     int poolLimit = 101;      // pool: a seat with this many points is out
+    int dealsPerMatch = 2;    // deals: the deals a match lasts
     std::uint32_t pauseSec = 10;
 };
 
@@ -49,8 +50,10 @@ struct CRummyRules
 // declaration (a pure sequence, two sequences, the rest in sets or sequences) wins, and the others
 // then lay their hands down for their points. A seat may drop (32). Points tables pay the points
 // at the point value to the winner; pool tables add the points up until a seat reaches the limit,
-// and the last seat left takes the entries. Every step appends the animation events that lead from
-// the last state handed out to the next; states are built from the dealer's own model.
+// and the last seat left takes the entries; deals tables add the points up over a fixed number of
+// deals, and the seat with the fewest points then takes the entries (shared on a tie). Every step appends the
+// animation events that lead from the last state handed out to the next; states are built from the dealer's
+// own model.
 class CRummyDealer
 {
 public:
@@ -80,11 +83,15 @@ public:
     void setTableIds(std::uint32_t tableId) { m_tableId = tableId; }
     void setMoveTimer(std::uint32_t secPerMove) { m_secPerMove = secPerMove; }
 
-    // Points: two seats that are not away. Pool: a running pool with two seats, or two seats
-    // that confirmed (the confirmation is asked first: startConfirming).
+    // Points: two seats that are not away. Pool and deals: a running match with two seats, or two
+    // seats that confirmed (the confirmation is asked first: startConfirming).
     bool canStartDeal() const;
     bool poolRunning() const { return m_poolRunning; }
-    // Pool: the seats are asked to confirm (state 4); the entries of an earlier asking that did not
+    // Pool and deals: a match of several deals that the seats confirm taking part in.
+    bool matchGame() const { return m_rules.gameType == 'W' || m_rules.gameType == 'V'; }
+    // Deals: the deal of the running match (1 for its first), 0 before the first.
+    int matchDeal() const { return m_matchDeals; }
+    // Pool and deals: the seats are asked to confirm (state 4); the entries of an earlier asking that did not
     // start a pool go back.
     void startConfirming();
     bool confirm(std::size_t seat, std::string& reason);
@@ -154,6 +161,12 @@ private:
     std::vector<std::vector<int>> groupsOf(std::size_t seat, const std::vector<int>& cardIndexes,
                                            std::string& reason) const;
     void emit(const Poker::CAnimationEvent& event) { m_events.push_back(event); }
+    // An event for the state of a new phase between deals.
+    void markPhase();
+    // Pool and deals: the seat plays the running match's deals.
+    bool inMatch(const CSeat& s) const;
+    // Pool and deals: after a deal, whether the match is over; it pays the entries out then.
+    void settleMatch();
 
     CRummyRules m_rules;
     IRandomSource& m_random;
@@ -176,6 +189,7 @@ private:
     std::uint32_t m_tableId = 0;
     std::uint32_t m_secPerMove = 0;
     int m_deals = 0;
+    int m_matchDeals = 0;
 };
 
 } // namespace localroom

@@ -36,10 +36,9 @@ Poker::CTableInfo CRummyTable::info() const
 
 long long CRummyTable::minBuyIn() const
 {
-    // A points seat covers a full loss; a pool seat its entry.
-    const long long least = m_settings.rules.gameType == 'W'
-                                ? m_settings.rules.poolEntry
-                                : rummyrules::kMaxPoints * m_settings.rules.pointValue;
+    // A points seat covers a full loss; a pool or deals seat its entry.
+    const long long least = m_dealer.matchGame() ? m_settings.rules.poolEntry
+                                                 : rummyrules::kMaxPoints * m_settings.rules.pointValue;
     return std::max(m_settings.info.m_minBuyinAmount, least);
 }
 
@@ -268,25 +267,19 @@ void CRummyTable::schedule()
         }
         return;
     }
-    // Waiting: the pool asks for confirmations, a points table pauses before its deal.
+    // Waiting: a pool or deals match asks for confirmations, a points table pauses before its deal.
     m_due = dueNothing;
     m_dueUs = std::numeric_limits<std::int64_t>::max();
     if (!wantsDeals())
         return;
-    if (m_settings.rules.gameType == 'W' && !m_dealer.poolRunning())
+    if (m_dealer.matchGame() && !m_dealer.poolRunning())
     {
         std::size_t seated = 0;
         for (std::size_t i = 0; i < m_dealer.seatCount(); ++i)
             seated += m_dealer.isOccupied(i) ? 1 : 0;
         if (seated < 2)
             return;
-        m_dealer.startConfirming();
-        for (std::size_t i = 0; i < m_dealer.seatCount(); ++i)
-        {
-            std::string unused;
-            if (isBot(m_dealer.playerAt(i)))
-                m_dealer.confirm(i, unused);
-        }
+        askForMatch();
         publish();
         return;
     }
@@ -297,9 +290,21 @@ void CRummyTable::schedule()
     publish();
 }
 
+void CRummyTable::askForMatch()
+{
+    rebuyBots();
+    m_dealer.startConfirming();
+    for (std::size_t i = 0; i < m_dealer.seatCount(); ++i)
+    {
+        std::string unused;
+        if (isBot(m_dealer.playerAt(i)))
+            m_dealer.confirm(i, unused);
+    }
+}
+
 void CRummyTable::rebuyBots()
 {
-    if (m_dealer.dealRunning() || m_settings.rules.gameType == 'W')
+    if (m_dealer.dealRunning() || (m_dealer.matchGame() && m_dealer.poolRunning()))
         return;
     for (std::size_t i = 0; i < m_dealer.seatCount(); ++i)
     {
@@ -352,7 +357,7 @@ void CRummyTable::tick(int maxSteps)
             if (m_dealer.canStartDeal())
                 m_dealer.startPause();
             else
-                m_dealer.startConfirming(); // asked again
+                askForMatch(); // asked again
             publish();
             continue;
         }

@@ -40,7 +40,7 @@ struct CRummyTableSettings
     CRummyRules rules;
     std::int64_t botDelayUs = 0;
     std::uint32_t secPerMove = 20;
-    // Pool: how long the seats have to confirm taking part.
+    // Pool and deals: how long the seats have to confirm taking part.
     std::uint32_t confirmSec = 15;
 };
 
@@ -74,7 +74,7 @@ public:
     void standUp(std::uint32_t playerId);
     bool setAway(std::uint32_t playerId, bool away);
     bool act(std::uint32_t playerId, int action, const std::vector<int>& cardIndexes, std::string& reason);
-    // Pool: the player takes part in the next pool (player command 14).
+    // Pool and deals: the player takes part in the next match (player command 14).
     bool confirmParticipation(std::uint32_t playerId, std::string& reason);
     std::vector<Poker::CTablePlayerInfo> seatedPlayers() const;
     long long minBuyIn() const;
@@ -105,8 +105,11 @@ private:
     void schedule();
     bool wantsDeals() const;
     void startDeal();
-    // Points bots short of a seat's least buy-in buy in again between deals.
+    // Points bots short of a seat's least buy-in buy in again between deals, pool and deals bots
+    // between matches.
     void rebuyBots();
+    // Pool and deals: the seats are asked to take part in the next match; the bots say yes.
+    void askForMatch();
 
     CRummyTableSettings m_settings;
     const lum::base::IClock& m_clock;

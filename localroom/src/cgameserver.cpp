@@ -134,17 +134,21 @@ std::vector<std::pair<std::uint32_t, std::string>> CGameServer::seatedNicks() co
 
 bool CGameServer::openRummyTable(const Poker::CTableInfo& info)
 {
-    if ((info.m_gameType != 'A' && info.m_gameType != 'W') || info.m_tour != 0 || info.m_seats < 2 ||
-        info.m_seats > 6 || m_rummyTables.count(info.m_tableId) != 0 || m_tables.count(info.m_tableId) != 0)
+    if ((info.m_gameType != 'A' && info.m_gameType != 'V' && info.m_gameType != 'W') || info.m_tour != 0 ||
+        info.m_seats < 2 || info.m_seats > 6 || m_rummyTables.count(info.m_tableId) != 0 ||
+        m_tables.count(info.m_tableId) != 0)
         return false;
     CRummyTableSettings s;
     s.info = info;
     s.botDelayUs = m_settings.botDelayMs * 1000;
     s.secPerMove = m_settings.secPerMove;
+    // A pool or deals seat has as long to take part as a waiting player has to take an offered seat.
+    s.confirmSec = m_settings.offerSeconds;
     s.rules.gameType = info.m_gameType;
-    // Points tables play for the big blind per point; a pool's entry is its big blind.
+    // Points tables play for the big blind per point; a pool's or a deals match's entry is the
+    // table's least buy-in, the amount its participation question names.
     s.rules.pointValue = std::max(1LL, info.m_bigBlind);
-    s.rules.poolEntry = std::max(1LL, info.m_bigBlind);
+    s.rules.poolEntry = std::max({1LL, info.m_bigBlind, info.m_minBuyinAmount});
     s.rules.pauseSec =
         static_cast<std::uint32_t>(std::max<std::int64_t>(1, m_settings.handPauseMs / 1000 + 3));
     auto table = std::make_unique<CRummyTable>(s, m_random, lum::base::systemClock(), *this, m_gameCounter);

@@ -2,7 +2,8 @@
 // by quick seating with a click on a free seat, draws from the closed deck with clicks, discards
 // by dragging the last card onto the open deck, sorts and groups the hand, and plays until a bot
 // declares: "rummy-hand.png" (the grouped hand with a card dragged over the new-group slot) and
-// "rummy-deal-end.png" (the deal's results).
+// "rummy-deal-end.png" (the deal's results). At the pool table the room asks the seated player to
+// take part: the question comes once, "rummy-pool-question.png", and Yes deals the player in.
 
 #include "tableflowsupport.h"
 
@@ -18,16 +19,23 @@
 #include "gamestate/crummyclientgamestate.h"
 #include "gui/table/cgamedatahelperrummy.h"
 #include "gui/table/ctablegraphicsdatarummy.h"
+#include "gui/ui/cmessageboxdialog.h"
 #include "scl/ui/ibutton.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPointer>
 #include <QTest>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <set>
+#include <sstream>
 #include <string>
 
 namespace screentablerummytest
@@ -81,6 +89,112 @@ bool shown(Poker::scl::IButton* button)
     return w != nullptr && w->isWindow() && !w->isHidden() && w->isEnabled();
 }
 
+// Quick seating: a click on a free seat sits the player without the seat-cash dialog (a dialog
+// that shows all the same is confirmed); whether the player sits.
+bool sitByQuickSeating(CTableDialogRummy& window)
+{
+    QWidget* widget = qobject_cast<QWidget*>(window.qObject());
+    return programtest::waitUntil(
+        [&]
+        {
+            if (window.isPlayerSeated())
+                return true;
+            if (auto* dialog = topWindow<Poker::forms::CSeatCashDialog>())
+            {
+                if (auto* ok = qobject_cast<QAbstractButton*>(Poker::scl::WIN(dialog->button(1))->qObject()))
+                    ok->click();
+            }
+            else if (!window.buyInForNewSeat() && !window.seatCashDialogOpen())
+            {
+                uint64_t seat = 255;
+                const Poker::scl::CPoint at = freeSeatPoint(window, seat);
+                if (at.x >= 0)
+                    clickAt(widget, QPoint(at.x, at.y));
+            }
+            return programtest::waitUntil([&] { return window.isPlayerSeated(); }, std::chrono::seconds(3));
+        },
+        roomtest::kLimit);
+}
+
+// Logs in with quick seating on and opens a table of the game with a free seat beside the bots.
+CTableDialogRummy* openRummyTable(programtest::CTableWindows& windows, char game)
+{
+    Poker::cc::CAppManager& manager = *windows.m_manager;
+    programtest::loginThroughModel(windows, kPlayer, kPassword);
+    if (manager.gameOptions() != nullptr)
+    {
+        manager.gameOptions()->setQuickSeatingEnabled(true);
+        manager.gameOptions()->setQuickSeatingAmountInBb(100);
+    }
+    const Poker::CTableInfoPermanent table = programtest::waitForTable(
+        windows, game, [](const Poker::CTableInfo& t) { return t.m_plrs >= 1 && t.m_plrs < t.m_seats; });
+    if (table.m_tableId == 0)
+        return nullptr;
+    manager.tableDialogs().requestTableDlgShow(table, 0, nullptr, true);
+    programtest::waitUntil([&] { return topWindow<CTableDialogRummy>() != nullptr; }, roomtest::kLimit);
+    return topWindow<CTableDialogRummy>();
+}
+
+// The open question boxes whose text starts with the prefix, skinned or plain.
+std::vector<QDialog*> questionBoxes(const QString& prefix)
+{
+    std::vector<QDialog*> boxes;
+    for (QWidget* top : QApplication::topLevelWidgets())
+    {
+        if (!top->isVisible())
+            continue;
+        if (auto* box = qobject_cast<QMessageBox*>(top); box && box->text().startsWith(prefix))
+            boxes.push_back(box);
+        else if (auto* skinned = dynamic_cast<Poker::gui::CMessageBoxDialog*>(
+                     Poker::scl::IWindow::windowFromQObject(top));
+                 skinned && QString::fromUtf8(skinned->m_text.c_str()).startsWith(prefix))
+            boxes.push_back(qobject_cast<QDialog*>(top));
+    }
+    return boxes;
+}
+
+// The window with the box drawn over it where it stands on screen.
+bool saveWithBox(CTableDialogRummy& window, QWidget* box, const char* name)
+{
+    QWidget* widget = programtest::widgetOf(&window);
+    if (widget == nullptr || box == nullptr)
+        return false;
+    QPixmap picture = widget->grab();
+    QPainter painter(&picture);
+    painter.drawPixmap(widget->mapFromGlobal(box->mapToGlobal(QPoint(0, 0))), box->grab());
+    painter.end();
+    return picture.save(programtest::screenshotPath(name));
+}
+
+// Answers Yes on the box.
+void answerYes(QDialog* box)
+{
+    if (auto* plain = qobject_cast<QMessageBox*>(box))
+    {
+        if (QAbstractButton* yes = plain->button(QMessageBox::Yes))
+            yes->click();
+        return;
+    }
+    if (auto* skinned =
+            dynamic_cast<Poker::gui::CMessageBoxDialog*>(Poker::scl::IWindow::windowFromQObject(box)))
+        programtest::click(Poker::scl::WIN(static_cast<Poker::scl::IButton*>(&skinned->yesButton())));
+}
+
+// Lines of the room's conversation that hold every one of the texts.
+int conversationLines(const std::string& conversation, const std::vector<std::string>& texts)
+{
+    std::istringstream lines(conversation);
+    int n = 0;
+    for (std::string line; std::getline(lines, line);)
+    {
+        bool all = true;
+        for (const std::string& text : texts)
+            all = all && line.find(text) != std::string::npos;
+        n += all ? 1 : 0;
+    }
+    return n;
+}
+
 } // namespace
 
 TEST(TableRummyFlow, ThePlayerSitsDrawsDiscardsSortsAndGroupsUntilABotDeclares)
@@ -98,63 +212,21 @@ TEST(TableRummyFlow, ThePlayerSitsDrawsDiscardsSortsAndGroupsUntilABotDeclares)
     bool handShot = false;
     bool declared = false;
     bool endShot = false;
+    bool resultsShown = false;
     std::string conversation;
     const int status = programtest::runProgram(
         setup,
         [&](programtest::CTableWindows& program) -> int
         {
-            programtest::CTableWindows* windows = &program;
-            Poker::cc::CAppManager& manager = *windows->m_manager;
-            Poker::cdm::CClientDataModel* model = manager.dataModel();
             programtest::CLoginFormCloser closer;
-            programtest::loginThroughModel(*windows, kPlayer, kPassword);
-            if (manager.gameOptions() != nullptr)
-            {
-                manager.gameOptions()->setQuickSeatingEnabled(true);
-                manager.gameOptions()->setQuickSeatingAmountInBb(100);
-            }
-            model->requestTablesList('A', true, manager.requester());
-            if (!programtest::waitUntil([&] { return !model->tablesStore()->getTables('A').empty(); },
-                                        roomtest::kLimit))
-                return 4;
-            const Poker::CTableInfoPermanent table = programtest::findTable(
-                *model, 'A',
-                [](const Poker::CTableInfo& t) { return t.m_plrs >= 1 && t.m_plrs < t.m_seats; });
-            if (table.m_tableId == 0)
-                return 4;
-            manager.tableDialogs().requestTableDlgShow(table, 0, nullptr, true);
-            opened = programtest::waitUntil([&] { return topWindow<CTableDialogRummy>() != nullptr; },
-                                            roomtest::kLimit);
-            CTableDialogRummy* window = topWindow<CTableDialogRummy>();
+            CTableDialogRummy* window = openRummyTable(program, 'A');
+            opened = window != nullptr;
             if (window == nullptr)
                 return 5;
             QWidget* widget = qobject_cast<QWidget*>(window->qObject());
             const auto state = [&]() -> const Poker::CRummyClientGameState&
             { return window->rummyDataHelper()->drawingState(); };
-
-            // Quick seating: a click on a free seat sits the player without the seat-cash dialog.
-            seated = programtest::waitUntil(
-                [&]
-                {
-                    if (window->isPlayerSeated())
-                        return true;
-                    if (auto* dialog = topWindow<Poker::forms::CSeatCashDialog>())
-                    {
-                        if (auto* ok =
-                                qobject_cast<QAbstractButton*>(Poker::scl::WIN(dialog->button(1))->qObject()))
-                            ok->click();
-                    }
-                    else if (!window->buyInForNewSeat() && !window->seatCashDialogOpen())
-                    {
-                        uint64_t seat = 255;
-                        const Poker::scl::CPoint at = freeSeatPoint(*window, seat);
-                        if (at.x >= 0)
-                            clickAt(widget, QPoint(at.x, at.y));
-                    }
-                    return programtest::waitUntil([&] { return window->isPlayerSeated(); },
-                                                  std::chrono::seconds(3));
-                },
-                roomtest::kLimit);
+            seated = sitByQuickSeating(*window);
             if (!seated)
                 return 6;
 
@@ -184,8 +256,9 @@ TEST(TableRummyFlow, ThePlayerSitsDrawsDiscardsSortsAndGroupsUntilABotDeclares)
                                    " hidden " +
                                    std::to_string(Poker::scl::WIN(window->sortButton())->isHidden());
                     // The controls follow the state at most every half second.
-                    if (!sorted && programtest::waitUntil([&] { return shown(window->sortButton()); },
-                                                          std::chrono::seconds(2)))
+                    if (!sorted && handShot &&
+                        programtest::waitUntil([&] { return shown(window->sortButton()); },
+                                               std::chrono::seconds(2)))
                     {
                         sorted = programtest::click(Poker::scl::WIN(window->sortButton()));
                         QTest::qWait(100);
@@ -204,7 +277,9 @@ TEST(TableRummyFlow, ThePlayerSitsDrawsDiscardsSortsAndGroupsUntilABotDeclares)
                 if (s.m_availableActions.count(CTableDialogRummy::kDiscard) == 0 ||
                     data.m_clientCards.empty())
                     continue;
-                if (!grouped && data.m_clientCards.size() > 4)
+                // Two cards grouped while the hand has room for more groups; the hand's picture
+                // then shows the new-group slot (the hand is sorted only after it).
+                if (!grouped && data.m_clientCards.size() > 4 && data.m_groupSizes.size() < 5)
                 {
                     clickAt(widget, centre(data.m_clientCards[0].position) -
                                         QPoint(data.m_clientCards[0].position.width / 3, 0));
@@ -216,16 +291,17 @@ TEST(TableRummyFlow, ThePlayerSitsDrawsDiscardsSortsAndGroupsUntilABotDeclares)
                     QTest::qWait(100);
                     data.clearSelectedCards();
                 }
+                const bool pictureTurn = !handShot && data.canAddGroup();
                 const size_t last = data.m_clientCards.size() - 1;
                 const Poker::scl::CPosition& card = data.m_clientCards[last].position;
                 const QPoint from(card.x + card.width - 8, card.y + card.height / 2);
-                if (!handShot)
+                if (pictureTurn)
                 {
                     // First over the new-group slot for the picture, then on to the open deck.
                     drag(widget, from, centre(data.m_openedDeckImage),
                          [&]
                          {
-                             if (data.m_draggedClientCard < 0)
+                             if (data.m_draggedClientCard < 0 || !data.canAddGroup())
                                  return;
                              const QPoint slot = centre(data.m_newGroupSlotPos);
                              for (int i = 1; i <= 4; ++i)
@@ -262,7 +338,19 @@ TEST(TableRummyFlow, ThePlayerSitsDrawsDiscardsSortsAndGroupsUntilABotDeclares)
                     [&] { return !state().m_handResults.empty() || state().m_rummyTableState >= 4; },
                     std::chrono::seconds(60));
                 QTest::qWait(800);
-                endShot = programtest::saveShot(window, "rummy-deal-end");
+                // The results of the deal in their panel, opened with its button.
+                if (programtest::waitUntil([&] { return shown(window->resultsButton()); },
+                                           std::chrono::seconds(5)))
+                    programtest::click(Poker::scl::WIN(window->resultsButton()));
+                resultsShown = programtest::waitUntil(
+                    [&]
+                    {
+                        auto* panel = dynamic_cast<Poker::scl::IWindow*>(window->resultsPanel());
+                        return panel != nullptr && panel->isWindow() && !panel->isHidden();
+                    },
+                    std::chrono::seconds(5));
+                QTest::qWait(300);
+                endShot = programtest::saveWithPanels(*window, "rummy-deal-end");
             }
             conversation = room.conversation();
             return 0;
@@ -276,8 +364,93 @@ TEST(TableRummyFlow, ThePlayerSitsDrawsDiscardsSortsAndGroupsUntilABotDeclares)
     EXPECT_TRUE(grouped);
     EXPECT_TRUE(handShot);
     EXPECT_TRUE(declared) << draws << " draws, " << discards << " discards";
+    EXPECT_TRUE(resultsShown);
     EXPECT_TRUE(endShot);
     EXPECT_NE(conversation.find("PlayEx"), std::string::npos);
+    EXPECT_EQ(conversation.find("replay-mismatch"), std::string::npos);
+}
+
+TEST(TableRummyFlow, AtThePoolTableTheQuestionComesOnceAndYesDealsThePlayerIn)
+{
+    // The bots play at a pace the window's drawing keeps up with; a minute to take part.
+    programtest::CRoomWithContent setup(
+        {"--seed", "12", "--bot-delay-ms", "150", "--hand-pause-ms", "500", "--offer-seconds", "60"},
+        {{kPlayer, kPassword, "", ""}});
+    roomtest::Room& room = setup.room();
+    bool seated = false;
+    std::set<QDialog*> asked;
+    size_t mostOpen = 0;
+    bool questionShot = false;
+    bool dealtIn = false;
+    int confirmations = 0;
+    std::string seen;
+    std::string conversation;
+    const int status = programtest::runProgram(
+        setup,
+        [&](programtest::CTableWindows& windows) -> int
+        {
+            programtest::CLoginFormCloser closer;
+            // Without animations the window keeps up with the quick bots: the question comes while
+            // the room still asks.
+            if (Poker::cc::CAppGameOptions* options = windows.m_manager->gameOptions())
+                options->setAnimation(false);
+            CTableDialogRummy* window = openRummyTable(windows, 'W');
+            if (window == nullptr)
+                return 5;
+            const auto state = [&]() -> const Poker::CRummyClientGameState&
+            { return window->rummyDataHelper()->drawingState(); };
+            seated = sitByQuickSeating(*window);
+            if (!seated)
+                return 6;
+            // The text before the entry's amount.
+            const QString prefix =
+                QString::fromUtf8(window->getText("dlg.table.rummy.pool-confirm-participation").c_str())
+                    .section("%1", 0, 0);
+            // A pool that started before the player sat runs to its end first.
+            const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(3);
+            while (std::chrono::steady_clock::now() < until && !dealtIn)
+            {
+                QTest::qWait(50);
+                const std::vector<QDialog*> open = questionBoxes(prefix);
+                mostOpen = std::max(mostOpen, open.size());
+                for (QDialog* box : open)
+                {
+                    if (!asked.insert(box).second)
+                        continue;
+                    QTest::qWait(300);
+                    if (!questionShot)
+                        questionShot = saveWithBox(*window, box, "rummy-pool-question");
+                    answerYes(box);
+                }
+                const Poker::CRummyClientGameState& s = state();
+                const uint32_t flags =
+                    s.m_clientIdx < s.m_seats.size() ? s.m_seats[s.m_clientIdx].m_stateFlags : 0;
+                const std::string now = "state " + std::to_string(s.m_rummyTableState) + " seat " +
+                                        std::to_string(s.m_clientIdx) + " flags " + std::to_string(flags) +
+                                        " game " + std::to_string(s.m_gameId) + "; ";
+                if (seen.size() < now.size() || seen.compare(seen.size() - now.size(), now.size(), now) != 0)
+                    seen += now;
+                dealtIn = !asked.empty() && s.m_clientIdx < s.m_seats.size() &&
+                          (s.m_seats[s.m_clientIdx].m_stateFlags & CTableDialogRummy::kSeatInDeal) != 0 &&
+                          !s.m_seats[s.m_clientIdx].m_cards.cards().empty();
+            }
+            // No second box follows for the same asking.
+            QTest::qWait(1000);
+            mostOpen = std::max(mostOpen, questionBoxes(prefix).size());
+            conversation = room.conversation();
+            confirmations = conversationLines(
+                conversation, {"\"dir\":\"in\"", "\"type\":\"PlayerCommand\"", "command=[i] 14"});
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(seated);
+    // Once per deal: never two boxes at once, one command 14 per question. (The window's drawing
+    // may trail the quick bots by a round, so a question can come again for a later deal.)
+    EXPECT_GE(asked.size(), 1u) << seen;
+    EXPECT_EQ(mostOpen, 1u);
+    EXPECT_TRUE(questionShot);
+    EXPECT_TRUE(dealtIn) << seen;
+    EXPECT_EQ(confirmations, int(asked.size())) << "command 14 once per question";
     EXPECT_EQ(conversation.find("replay-mismatch"), std::string::npos);
 }
 

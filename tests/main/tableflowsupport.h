@@ -207,7 +207,7 @@ inline Poker::CTableInfoPermanent findTable(Poker::cdm::CClientDataModel& model,
 }
 
 // The window with its shown panels drawn where they stand on screen, saved under the name.
-inline bool saveWithPanels(Poker::forms::CTableDialog& window, const char* name)
+inline bool saveWithPanels(Poker::forms::CTableDialogCommon& window, const char* name)
 {
     QWidget* widget = widgetOf(&window);
     if (widget == nullptr)

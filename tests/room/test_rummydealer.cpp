@@ -370,15 +370,69 @@ TEST_F(RummyDealerTest, PoolSeatsConfirmAndAreOutAtTheLimit)
     EXPECT_EQ(d.cashAt(0) + d.cashAt(1), 1500 + 1500 + 1000) << "the winner took both entries";
 }
 
+TEST_F(RummyDealerTest, ADealsMatchLastsItsDealsAndTheFewestPointsTakeTheEntries)
+{
+    // The first seat to act drops each deal: after drawing (40 points) in the first; in the second
+    // before drawing (20), so that the other seat wins the match, or after drawing for a tie.
+    for (const bool tie : {false, true})
+    {
+        CRummyDealer& d = dealer('V', 3, 3, 2000);
+        d.startConfirming();
+        expectReplays();
+        EXPECT_EQ(m_watch->last(1).m_seats[1].m_stateFlags & CRummyDealer::kSeatConfirm,
+                  CRummyDealer::kSeatConfirm);
+        std::string reason;
+        ASSERT_TRUE(d.confirm(0, reason));
+        ASSERT_TRUE(d.confirm(1, reason));
+        d.startPause();
+        expectReplays();
+        ASSERT_TRUE(d.poolRunning());
+
+        std::vector<std::size_t> droppers;
+        for (int n = 1; n <= 2; ++n)
+        {
+            ASSERT_TRUE(d.canStartDeal()) << "deal " << n;
+            deal();
+            EXPECT_TRUE(d.cardsAt(2).empty()) << "seat 2 did not confirm";
+            EXPECT_EQ(m_watch->last(0).m_batchNumber, std::uint64_t(n));
+            EXPECT_EQ(m_watch->last(0).m_batchCount, 2u);
+            droppers.push_back(d.activeSeat());
+            if (n == 1 || tie)
+            {
+                ASSERT_TRUE(act(d.activeSeat(), raDrawClosed));
+            }
+            ASSERT_TRUE(act(d.activeSeat(), raDrop));
+            ASSERT_FALSE(d.dealRunning());
+            EXPECT_EQ(d.poolRunning(), n == 1) << "deal " << n;
+        }
+        ASSERT_NE(droppers[0], droppers[1]) << "the first to act moves round";
+        EXPECT_EQ(d.scoreAt(droppers[0]), 40);
+        EXPECT_EQ(d.scoreAt(droppers[1]), tie ? 40 : 20);
+        EXPECT_EQ(m_watch->last(2).m_seats[droppers[0]].m_points, 40) << "the seats show their points";
+        if (tie)
+        {
+            EXPECT_EQ(d.cashAt(0), 2000);
+            EXPECT_EQ(d.cashAt(1), 2000);
+        }
+        else
+        {
+            EXPECT_EQ(d.cashAt(droppers[1]), 2500) << "the fewest points took both entries";
+            EXPECT_EQ(d.cashAt(droppers[0]), 1500);
+        }
+        EXPECT_EQ(d.cashAt(2), 2000);
+        EXPECT_FALSE(d.canStartDeal()) << "a new match is confirmed first";
+    }
+}
+
 TEST_F(RummyDealerTest, BotsPlayDealsWhoseEveryStateReplays)
 {
-    for (const int type : {'A', 'W'})
+    for (const int type : {'A', 'V', 'W'})
     {
         CRummyDealer& d = dealer(type, 4, 4);
         std::size_t moves = 0;
         for (int round = 0; round < 6; ++round)
         {
-            if (type == 'W' && !d.poolRunning())
+            if (type != 'A' && !d.poolRunning())
             {
                 d.startConfirming();
                 std::string reason;

@@ -1,6 +1,6 @@
 // A scripted client at the room's rummy tables: it sits at a points table among bots, draws and
-// discards for several deals, and at a pool table confirms taking part (player command 14) and is
-// dealt in after the pause; every "RummyGameState" replays from the one before with the client's
+// discards for several deals, and at a pool and a deals table confirms taking part (player command
+// 14) and is dealt in after the pause; every "RummyGameState" replays from the one before with the client's
 // own game-state code.
 #include "roomtestsupport.h"
 
@@ -27,6 +27,7 @@ const char* const kRummyRoomXml = R"(<?xml version="1.0" encoding="UTF-8"?>
 <room>
   <table id="1" name="Points" game="A" pot="F" money="P" sb="1" bb="2" seats="6" players="3"/>
   <table id="2" name="Pool" game="W" pot="F" money="P" sb="100" bb="100" seats="6" players="2"/>
+  <table id="3" name="Deals" game="V" pot="F" money="P" sb="100" bb="100" seats="4" players="2"/>
 </room>
 )";
 
@@ -94,6 +95,11 @@ protected:
 
 nettest::TempDir* RummyPlay::s_dir = nullptr;
 Room* RummyPlay::s_room = nullptr;
+
+struct RummyPlayAccess : RummyPlay
+{
+    using RummyPlay::sitDown;
+};
 
 // The states of one table, each replayed from the one before.
 class CRummyFollower
@@ -188,17 +194,17 @@ TEST_F(RummyPlay, APointsTableDealsAndThePlayerDrawsAndDiscardsThroughSeveralDea
     EXPECT_EQ(at, std::string::npos) << log.substr(at == std::string::npos ? 0 : at, 400);
 }
 
-TEST_F(RummyPlay, APoolAsksThePlayerWhoConfirmsWithCommandFourteenAndIsDealtIn)
+// Sits at the table, confirms taking part when asked and waits to be dealt in; the state dealt.
+void confirmAndBeDealtIn(Client& client, std::uint32_t tableId, Poker::CRummyClientGameState& dealtState)
 {
-    auto client = loggedIn();
-    CRummyFollower follower(2);
-    ASSERT_EQ(sitDown(*client, 2, 5000), "");
+    CRummyFollower follower(tableId);
+    ASSERT_EQ(RummyPlayAccess::sitDown(client, tableId, 5000), "");
     bool asked = false;
     bool dealt = false;
     std::uint32_t commandId = 0;
     while (!dealt)
     {
-        const Message m = client->waitFor([](const Poker::CMessage&) { return true; });
+        const Message m = client.waitFor([](const Poker::CMessage&) { return true; });
         ASSERT_TRUE(m) << "the room went quiet";
         if (m->type().name() == "Result" && commandId != 0 && m->get<unsigned int>("srcMsgId") == commandId)
             EXPECT_EQ(m->get<int>("resultCode"), 0);
@@ -211,18 +217,38 @@ TEST_F(RummyPlay, APoolAsksThePlayerWhoConfirmsWithCommandFourteenAndIsDealtIn)
             (flags & localroom::CRummyDealer::kSeatConfirm) != 0 && !asked)
         {
             asked = true;
-            auto command = client->make("PlayerCommand");
-            command->set<unsigned int>("tableId", 2);
+            auto command = client.make("PlayerCommand");
+            command->set<unsigned int>("tableId", tableId);
             command->set<int>("command", 14);
-            commandId = client->send(command);
+            commandId = client.send(command);
         }
         if (s->m_rummyTableState == localroom::rpPlaying &&
             s->m_seats[s->m_clientIdx].m_cards.cardsCount() == 13)
         {
             dealt = true;
-            EXPECT_EQ(s->m_seats[s->m_clientIdx].m_cash, 4900) << "the entry was paid";
+            // The entry is the table's least buy-in, forty big blinds.
+            EXPECT_EQ(s->m_seats[s->m_clientIdx].m_cash, 5000 - 40 * 100) << "the entry was paid";
             EXPECT_NE(s->m_wildJoker, -1);
+            dealtState = *s;
         }
     }
     EXPECT_TRUE(asked);
+}
+
+TEST_F(RummyPlay, APoolAsksThePlayerWhoConfirmsWithCommandFourteenAndIsDealtIn)
+{
+    auto client = loggedIn();
+    Poker::CRummyClientGameState dealt;
+    confirmAndBeDealtIn(*client, 2, dealt);
+    EXPECT_EQ(dealt.m_gameType, 'W');
+}
+
+TEST_F(RummyPlay, ADealsTableAsksLikeAPoolAndCountsItsDeals)
+{
+    auto client = loggedIn();
+    Poker::CRummyClientGameState dealt;
+    confirmAndBeDealtIn(*client, 3, dealt);
+    EXPECT_EQ(dealt.m_gameType, 'V');
+    EXPECT_EQ(dealt.m_batchNumber, 1u) << "the match's first deal";
+    EXPECT_EQ(dealt.m_batchCount, 2u);
 }

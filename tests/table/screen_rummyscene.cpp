@@ -1,7 +1,8 @@
 // The rummy scene over the base table skin in a plain 1200 x 900 window under Xvfb:
 // "rummy-scene-hand.png" (the client's hand in four groups, a wild seven masked, a card dragged
 // over the new-group slot, the decks, the empty finish slot with its label and the wild joker) and
-// "rummy-scene-finish.png" (a card in the finish slot, a printed joker as the wild joker).
+// "rummy-scene-finish.png" (a card in the finish slot, a printed joker as the wild joker) and
+// "rummy-scene-split-14.png" (fourteen cards in six groups, closed up inside the hand's area).
 #include "rummyscenefixture.h"
 
 #include "hostwindow.h"
@@ -100,6 +101,23 @@ TEST_F(RummySceneScreen, FinishSlotAndAPrintedJokerAsWildJoker)
     CTableGraphicsSceneRummy& scene = shown(s);
     EXPECT_EQ(scene.m_finishSlotLabelItem, nullptr);
     save("rummy-scene-finish");
+}
+
+TEST_F(RummySceneScreen, FourteenCardsInSixGroupsStayInsideTheHandsArea)
+{
+    table(4, CTableGraphicsSceneRummy::kJokersFlag);
+    const std::vector<int> cards = handOf(14);
+    CRummyClientGameState s = state(4, cards);
+    CCardsSet grouped(cards);
+    grouped.setGroups({3, 3, 3, 3, 1, 1});
+    s.m_seats[0].m_cards = grouped;
+    CTableGraphicsSceneRummy& scene = shown(s);
+    scene.updateHandCards();
+    const Poker::scl::CPosition& area = m_d->m_cardsExpandPos;
+    ASSERT_EQ(m_d->m_clientCards.size(), 14u);
+    EXPECT_GE(m_d->m_clientCards.front().position.left(), area.left());
+    EXPECT_LE(m_d->m_clientCards.back().position.right(), area.right());
+    save("rummy-scene-split-14");
 }
 
 } // namespace rummyscene_screen

@@ -179,6 +179,35 @@ TEST_F(RummyDataTest, DragAndDropMovesCardsBetweenGroups)
     EXPECT_EQ(m_data->m_draggedCard, -1);
 }
 
+TEST_F(RummyDataTest, AHandWiderThanAFixedAreaClosesUpInsideIt)
+{
+    CPosition area(100, 400, 300, 56);
+    area.fixedWidth = area.fixedHeight = true;
+    m_data->m_cardsExpandPos = area;
+    // Fourteen cards in six groups would take 5 * 30 + 13 * 20 + 40 = 450 pixels.
+    m_data->updateClientCards(grouped(range(0, 14), {3, 3, 3, 3, 1, 1}));
+    m_data->layoutClientCards();
+    const auto& cards = m_data->m_clientCards;
+    ASSERT_EQ(cards.size(), 14u);
+    EXPECT_EQ(cards.front().position.left(), 100);
+    EXPECT_LE(cards.back().position.right(), 400);
+    EXPECT_GE(cards.back().position.right(), 398);
+    for (size_t i = 1; i < cards.size(); ++i)
+    {
+        const int step = cards[i].position.left() - cards[i - 1].position.left();
+        EXPECT_GT(step, 0) << i;
+        const int inGroup = cards[1].position.left() - cards[0].position.left();
+        if (cards[i].group != cards[i - 1].group)
+            EXPECT_GT(step, inGroup + 10) << "a new group still stands apart, card " << i;
+    }
+    EXPECT_EQ(m_data->m_newGroupSlotPos.left(), 400 + 10) << "the slot stays right of the area";
+
+    // A hand that fits keeps the even spacing.
+    m_data->updateClientCards(grouped({1, 2, 3}, {2, 1}));
+    m_data->layoutClientCards();
+    EXPECT_EQ(m_data->m_clientCards[2].position, CPosition(100 + 30 + 40, 400, 40, 56));
+}
+
 TEST_F(RummyDataTest, ANewDrawingDataTakesTheHandOver)
 {
     m_data->updateClientCards(grouped({4, 5, 6}, {2, 1}));

@@ -218,8 +218,17 @@ TEST_F(RummySceneItemsTest, TheJokerMaskMarksWildCardsWithTheJokersFlag)
         for (size_t i = 0; i < m_d->m_clientCards.size(); ++i)
         {
             const int code = m_d->m_clientCards[i].card;
+            // The printed joker's picture comes at the size of the other cards.
+            const int w = m_d->m_ownSecondSetImage.cellWidth();
+            const int h = m_d->m_ownSecondSetImage.cellHeight();
+            const bool resized =
+                code == kJoker && (m_d->m_jokerCardImage.width() != w || m_d->m_jokerCardImage.height() != h);
+            Poker::scl::CImage joker;
+            m_d->m_jokerCardImage.scaled(w, h, joker);
             const Poker::scl::CImage& plain =
-                code == kJoker ? m_d->m_jokerCardImage : m_d->m_ownSecondSetImage.cell(code / 4, code % 4);
+                code == kJoker ? joker : m_d->m_ownSecondSetImage.cell(code / 4, code % 4);
+            EXPECT_EQ(itemImage(slotItem(hand(scene), int(i))).size(), QSize(w, h))
+                << c.name << ", card " << code;
             QImage expected = picture(plain);
             const bool masked = std::count(c.masked.begin(), c.masked.end(), code) != 0;
             if (masked)
@@ -233,7 +242,8 @@ TEST_F(RummySceneItemsTest, TheJokerMaskMarksWildCardsWithTheJokersFlag)
                 EXPECT_GT(maxDifference(itemImage(slotItem(hand(scene), int(i))), picture(plain)), 40)
                     << c.name << ", card " << code;
             Poker::scl::CImage scratch;
-            EXPECT_EQ(&scene.cardImage(code, scratch) == &scratch, masked) << c.name << ", card " << code;
+            EXPECT_EQ(&scene.cardImage(code, scratch) == &scratch, masked || resized)
+                << c.name << ", card " << code;
         }
     }
 }

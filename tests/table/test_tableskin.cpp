@@ -229,6 +229,42 @@ TEST_F(TableSkin, TheHandAndTableLabelsStayClearOfEverySeat)
         }
 }
 
+// The rummy window's controls, its own and the common ones (the top bar, the hand labels, the chat
+// with its tabs), lie in the scene apart from each other and clear of every seat of two to six
+// players: plates, avatars, cards, buttons, marks and pop-ups.
+TEST_F(TableSkin, TheRummyWindowsControlsStayClearOfEachOtherAndOfEverySeat)
+{
+    const CKind& rummy = kinds()[2];
+    const TiXmlElement* window = tableElement(m_doc, rummy);
+    std::vector<std::pair<std::string, QRect>> controls;
+    for (const char* name :
+         {"btnleave",        "btngoto",       "btnmenu",        "btnaccount",          "btnrummyresult",
+          "btnrummyscore",   "lblcurhand",    "lblcurhandval",  "lblprevhand",         "lblprevhandval",
+          "btn_table_skins", "chk-sound",     "btn-table-info", "st_connection_state", "lblcurtableid",
+          "btntabchat",      "btntabnotes",   "btntabstat",     "btntabinfo",          "chkdealerchat",
+          "chatwindow",      "btnexpandchat", "chatedit",       "btn_emoticons",       "btnrummysort",
+          "btnrummygroup",   "btn-standup",   "chksitout",      "btnaction1",          "btnaction2",
+          "btnaction3"})
+    {
+        const QRect box = controlBox(child(window, name));
+        ASSERT_FALSE(box.isEmpty()) << name;
+        EXPECT_TRUE(QRect(0, 0, kSceneW, kSceneH).contains(box)) << name;
+        for (const auto& [other, at] : controls)
+            EXPECT_FALSE(box.intersects(at)) << name << " and " << other;
+        controls.emplace_back(name, box);
+    }
+    for (int n = rummy.from; n <= rummy.to; ++n)
+        for (const CSeat& seat : tableSet(m_doc, rummy, n).seats)
+            for (const auto& [place, at] : seat.places)
+            {
+                if (place.rfind("chat-msg", 0) == 0 || place.find("combination") != std::string::npos)
+                    continue;
+                for (const auto& [name, box] : controls)
+                    EXPECT_FALSE(box.intersects(at)) << name << " covers " << place << " of seat " << seat.id
+                                                     << " in the " << n << "-seat layout";
+            }
+}
+
 TEST_F(TableSkin, EveryBalloonPictureHasAPositionInEveryPlayerAndTheChipStripFourteenColumns)
 {
     for (const CKind& kind : kinds())

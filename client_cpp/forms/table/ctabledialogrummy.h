@@ -101,6 +101,13 @@ public:
     scl::IButton* groupButton() const { return m_btnRummyGroup.get(); }
     scl::IButton* resultsButton() const { return m_btnRummyResult.get(); }
     scl::IButton* scoreBoardButton() const { return m_btnRummyScore.get(); }
+    // The common controls the rummy layout carries too.
+    scl::IRichEdit* chatWindow() const { return m_chatWindow.get(); }
+    scl::IRichEdit* chatEdit() const { return m_chatEdit.get(); }
+    scl::IButton* menuButton() const { return m_btnMenu.get(); }
+    scl::IButton* lobbyButton() const { return m_btnGoto.get(); }
+    scl::IButton* accountButton() const { return m_btnAccount.get(); }
+    scl::IButton* chatTabButton() const { return m_btnTabChat.get(); }
     gui::IPokerPanel* resultsPanel() const { return m_resultsPanel; }
     gui::IPokerPanel* scoreBoardPanel() const { return m_scoreBoardPanel; }
     bool resultsShownByUser() const { return m_resultsShownByUser; }

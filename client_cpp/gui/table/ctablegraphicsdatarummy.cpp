@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace Poker::gui
 {
@@ -395,12 +396,21 @@ int CTableGraphicsDataRummy::layoutClientCards()
             groupStep * static_cast<int>(m_groupSizes.size()) + half * static_cast<int>(m_clientCards.size());
     if (!area.fixedHeight)
         area.height = h;
+    // A hand wider than a fixed area (14 cards in several groups) closes up to fit it.
+    double squeeze = 1.0;
+    if (area.fixedWidth && !m_clientCards.empty())
+    {
+        const int spread = groupStep * static_cast<int>(m_clientCards.back().group) +
+                           half * static_cast<int>(m_clientCards.size() - 1);
+        if (spread > 0 && spread + w > area.width)
+            squeeze = std::max(0.0, static_cast<double>(area.width - w) / spread);
+    }
     for (size_t i = 0; i < m_clientCards.size(); ++i)
     {
         CRummyClientCard& card = m_clientCards[i];
         const int y = area.top() - (card.selected ? m_cardsParams.selectedCardsLedge : 0);
-        card.position = CPosition(
-            area.left() + groupStep * static_cast<int>(card.group) + half * static_cast<int>(i), y, w, h);
+        const int offset = groupStep * static_cast<int>(card.group) + half * static_cast<int>(i);
+        card.position = CPosition(area.left() + static_cast<int>(std::floor(offset * squeeze)), y, w, h);
     }
     m_newGroupSlotPos = CPosition(area.right() + quarter, area.top(), w, h);
     return h;

@@ -88,7 +88,17 @@ const scl::CImage& CTableGraphicsSceneRummy::cardImage(int code, scl::CImage& sc
     if (code == -1)
         image = &ownBackImage();
     else if (rank == kRummyJokerRank)
+    {
         image = &d.m_jokerCardImage;
+        // The printed joker's picture at the size of the other cards.
+        const int w = d.m_ownSecondSetImage.cellWidth();
+        const int h = d.m_ownSecondSetImage.cellHeight();
+        if (!image->isEmpty() && w > 0 && h > 0 && (image->width() != w || image->height() != h))
+        {
+            const_cast<scl::CImage*>(image)->scaled(w, h, scratch);
+            image = &scratch;
+        }
+    }
     else if (code >= 0 && rank < d.m_ownSecondSetImage.cols() && suit < d.m_ownSecondSetImage.rows())
         image = &d.m_ownSecondSetImage.cell(rank, suit);
 
@@ -97,8 +107,9 @@ const scl::CImage& CTableGraphicsSceneRummy::cardImage(int code, scl::CImage& sc
     if (!jokersMarked || state == nullptr || image->isEmpty() ||
         !CRummyClientGameState::isWildCard(code, state->m_wildJoker))
         return *image;
-    scratch = scl::CImage(image->width(), image->height(), scl::CColor(0, 0, 0, 0));
-    const_cast<scl::CImage*>(image)->drawTo(image->rect(), scratch, scl::CPoint(0, 0));
+    scl::CImage source = *image;
+    scratch = scl::CImage(source.width(), source.height(), scl::CColor(0, 0, 0, 0));
+    source.drawTo(source.rect(), scratch, scl::CPoint(0, 0));
     const_cast<scl::CImage&>(d.m_jokerMaskImage).drawWithOpacity(0, 0, scratch, 255);
     return scratch;
 }

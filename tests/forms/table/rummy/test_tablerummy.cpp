@@ -45,6 +45,43 @@ TEST_F(RummyWindowTest, TheProgramsRummyTableOpensTheRummyWindowWithItsControls)
     }
 }
 
+TEST_F(RummyWindowTest, TheRummyLayoutCarriesTheChatAndTheCommonControlsClearOfItsOwn)
+{
+    CTableDialogRummy& window = open('W');
+    CRummyClientGameState s = deal(kHand, {31, 35});
+    s.m_handResults.resize(1);
+    apply(s);
+    struct Control
+    {
+        const char* name;
+        Poker::scl::IWindow* window;
+    };
+    const std::vector<Control> controls = {
+        {"chat", Poker::scl::WIN(window.chatWindow())},
+        {"chat edit", Poker::scl::WIN(window.chatEdit())},
+        {"chat tab", Poker::scl::WIN(window.chatTabButton())},
+        {"menu", Poker::scl::WIN(window.menuButton())},
+        {"lobby", Poker::scl::WIN(window.lobbyButton())},
+        {"account", Poker::scl::WIN(window.accountButton())},
+        {"leave", Poker::scl::WIN(window.leaveButton())},
+        {"sort", Poker::scl::WIN(window.sortButton())},
+        {"results", Poker::scl::WIN(window.resultsButton())},
+        {"score board", Poker::scl::WIN(window.scoreBoardButton())},
+    };
+    const Poker::scl::CPosition frame = Poker::scl::WIN(&window)->clientRect();
+    for (size_t i = 0; i < controls.size(); ++i)
+    {
+        const Control& a = controls[i];
+        ASSERT_TRUE(a.window != nullptr && a.window->isWindow()) << a.name << " is loaded";
+        EXPECT_FALSE(a.window->isHidden()) << a.name;
+        const QRect ra = a.window->windowRect().toQRect();
+        EXPECT_TRUE(QRect(0, 0, frame.width, frame.height).contains(ra)) << a.name << " inside the window";
+        for (size_t j = 0; j < i; ++j)
+            EXPECT_FALSE(ra.intersects(controls[j].window->windowRect().toQRect()))
+                << a.name << " over " << controls[j].name;
+    }
+}
+
 TEST_F(RummyWindowTest, DeclareSendsTheWholeHandInScreenOrderWithBreaksBetweenGroups)
 {
     open();
