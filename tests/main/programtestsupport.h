@@ -178,19 +178,22 @@ inline QString screenshotPath(const char* name)
 }
 
 // Runs the program's events until done holds or the time runs out; then a few more turns so that
-// what done waited for is drawn. Whether done held.
+// what done waited for is drawn. Whether done held. Once done held it is not called again: a done
+// that acts (clicks the next button) would act once more and answer for the new step.
 inline bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit)
 {
     QElapsedTimer timer;
     timer.start();
-    while (!done() && timer.elapsed() < limit.count())
+    bool held = done();
+    while (!held && timer.elapsed() < limit.count())
     {
         QApplication::processEvents(QEventLoop::AllEvents, 20);
         QThread::msleep(2);
+        held = done();
     }
     for (int i = 0; i < 20; ++i)
         QApplication::processEvents(QEventLoop::AllEvents, 10);
-    return done();
+    return held || done();
 }
 
 // The environment of a kavpoker started on the home: this process's without its XDG folders and

@@ -359,6 +359,7 @@ TEST(TablePlayFlow, ClickedActionsPlayHandsAndBetSizesReachTheRoom)
     qint64 elapsed = 0;
     qint64 limitMs = 0;
     std::string stuck;
+    std::string stuckNoLimit;
     std::vector<std::string> boxTexts;
     std::string boxMisses;
 
@@ -502,6 +503,8 @@ TEST(TablePlayFlow, ClickedActionsPlayHandsAndBetSizesReachTheRoom)
         bool sliderDone = false;
         int pendingSizing = 0; // 1 preset, 2 slider: the panel is open for it
         int pendingAction = 0;
+        bool sendPending = false; // the chosen total waits for its OK (or action button) click
+        std::string sendMiss;
         noLimitPlayed = programtest::waitUntil(
             [&]
             {
@@ -543,13 +546,21 @@ TEST(TablePlayFlow, ClickedActionsPlayHandsAndBetSizesReachTheRoom)
                     click.total = controls->enteredAmount();
                     click.preset = pendingSizing == 1;
                     click.slider = pendingSizing == 2;
+                    (click.preset ? presetDone : sliderDone) = true;
+                    pendingSizing = 0;
+                    sendPending = true;
+                    return false;
+                }
+                if (sendPending && stakes != nullptr)
+                {
+                    // A pop-up still sliding in has its OK out of the mouse's reach: clicked once
+                    // it is there.
                     auto* panel = dynamic_cast<Poker::forms::CTableStakeControlsPanel*>(stakes);
                     QWidget* send = panel != nullptr && panel->isPopup()
                                         ? widgetOf(&panel->okButton())
                                         : CPlayer::actionButton(*second, pendingAction);
-                    missedClicks += clickOn(send);
-                    (click.preset ? presetDone : sliderDone) = true;
-                    pendingSizing = 0;
+                    sendMiss = clickOn(send);
+                    sendPending = !sendMiss.empty();
                     return false;
                 }
                 if (const CClientGameState* s = player.turn(*second))
@@ -591,6 +602,27 @@ TEST(TablePlayFlow, ClickedActionsPlayHandsAndBetSizesReachTheRoom)
                 return true;
             },
             std::chrono::seconds(60));
+        if (!noLimitPlayed)
+        {
+            const auto& h = static_cast<const Poker::gui::CGameDataHelper&>(*second->dataHelper());
+            Poker::forms::ITableStakeControls* stakes = second->stakeControls();
+            Poker::forms::CTableStakeControlsContainer* controls = stakes ? stakes->container() : nullptr;
+            auto* panel = dynamic_cast<Poker::forms::CTableStakeControlsPanel*>(stakes);
+            QWidget* slider =
+                controls ? programtest::widgetOf(Poker::scl::WIN(&controls->cashSlider())) : nullptr;
+            stuckNoLimit =
+                "send " + std::to_string(sendPending) + " " + sendMiss + " sizing " +
+                std::to_string(pendingSizing) + " preset " + std::to_string(presetDone) + " slider " +
+                std::to_string(sliderDone) + " to act " + std::to_string(h.isClientToAct()) + " pending " +
+                std::to_string(h.isPlayRequestPending()) + " stakes " + std::to_string(stakes != nullptr) +
+                " visible " + std::to_string(stakes != nullptr && stakes->controlsVisible()) + " popup " +
+                std::to_string(panel != nullptr && panel->isPopup()) + " slider widget " +
+                std::to_string(slider != nullptr) + " shown " +
+                std::to_string(slider != nullptr && slider->isVisible()) + " enabled " +
+                std::to_string(slider != nullptr && slider->isEnabled()) + " actions";
+            for (int a : h.drawingState().m_availableActions)
+                stuckNoLimit += " " + std::to_string(a);
+        }
         for (const CClick& c : clicks)
             if (c.preset || c.slider)
                 betTotals.emplace_back(c.total, player.ownBetAfter(c.gameId, c.statesBefore));
@@ -677,7 +709,7 @@ TEST(TablePlayFlow, ClickedActionsPlayHandsAndBetSizesReachTheRoom)
 
     // The preset and the slider bet: the room's next state holds exactly the chosen total.
     ASSERT_TRUE(noLimitSeated);
-    EXPECT_TRUE(noLimitPlayed);
+    EXPECT_TRUE(noLimitPlayed) << stuckNoLimit;
     ASSERT_EQ(betTotals.size(), 2u);
     for (const auto& [total, next] : betTotals)
     {

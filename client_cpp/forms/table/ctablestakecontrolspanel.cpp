@@ -193,6 +193,9 @@ void CTableStakeControlsPanel::queueNotification(const cdm::CNotification* notif
 
 bool CTableStakeControlsPanel::controlsVisible() const
 {
+    // A pop-up sliding out is on its way to hidden: its amount was used, a Bet opens it again.
+    if (m_popup && isClosing())
+        return false;
     return m_stakeControls.isShown();
 }
 

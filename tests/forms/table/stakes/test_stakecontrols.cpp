@@ -404,6 +404,24 @@ TEST_F(StakePopupTest, RaiseOpensItAndReturnPerformsAndClosesIt)
     EXPECT_EQ(m_performed.back(), CTableStakeControlsPanel::kBet);
 }
 
+// The next turn may come while the pop-up still slides out: it counts as closed, so that Bet
+// opens it again instead of sending the last amount.
+TEST_F(StakePopupTest, APopUpSlidingOutNoLongerShowsTheControls)
+{
+    CTableStakeControlsPanel* panel = openPopup();
+    ASSERT_NE(panel, nullptr);
+    panel->openForAction(CTableStakeControlsPanel::kRaise);
+    EXPECT_TRUE(panel->controlsVisible());
+    EXPECT_TRUE(panel->keyPressed(Qt::Key_Return, Qt::NoModifier));
+    ASSERT_TRUE(panel->isClosing());
+    ASSERT_FALSE(panel->isHidden()) << "the slide-out is still running";
+    EXPECT_FALSE(panel->controlsVisible());
+
+    panel->openForAction(CTableStakeControlsPanel::kBet);
+    EXPECT_FALSE(panel->isClosing());
+    EXPECT_TRUE(panel->controlsVisible());
+}
+
 TEST_F(StakePopupTest, ADeclinedActionKeepsItOpen)
 {
     CTableStakeControlsPanel* panel = openPopup();
