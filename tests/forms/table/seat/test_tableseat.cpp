@@ -171,7 +171,16 @@ protected:
         m_server->connect(Poker::cdm::CServerAddress{"10.0.0.1", 7001}, false);
         m_host.m_services.m_gameServer = m_server;
     }
-    const std::vector<std::string>& requests() const { return m_host.requests(); }
+    // What the window sent; looking up its game server (a periodic timer may do that while a
+    // case waits) is not a request.
+    std::vector<std::string> requests() const
+    {
+        std::vector<std::string> sent;
+        for (const std::string& r : m_host.requests())
+            if (r.rfind("server ", 0) != 0)
+                sent.push_back(r);
+        return sent;
+    }
     static CTableBuyInRange range(int64_t minimum, int64_t maximum)
     {
         CTableBuyInRange r;
