@@ -48,6 +48,13 @@ bool hasFocusOn(const scl::IWindow* window)
     return isLive(window) && window->hasFocus();
 }
 
+// Shown on screen: the control and every parent shown.
+bool isOnScreen(const scl::IWindow* window)
+{
+    const auto* widget = isLive(window) ? qobject_cast<const QWidget*>(window->qObject()) : nullptr;
+    return widget != nullptr && widget->isVisible();
+}
+
 bool isDecimalNumber(const CStringUtf8& text)
 {
     const QString digits = QString::fromUtf8(text.c_str());
@@ -60,7 +67,7 @@ bool isDecimalNumber(const CStringUtf8& text)
 bool CTableDialog::pressActionButton(gui::IActionButton* button)
 {
     auto* widget = dynamic_cast<gui::CWidgetActionButton*>(button);
-    if (widget == nullptr || !widget->isWindow() || !widget->isEnabled() || widget->isHidden())
+    if (widget == nullptr || !isOnScreen(widget) || !widget->isEnabled())
         return false;
     widget->click();
     return true;
@@ -135,9 +142,8 @@ bool CTableDialog::handleGameHotKey(int key, int modifiers, const CStringUtf8& t
     scl::IWindow* amountEdit = amount != nullptr ? scl::WIN(&amount->cashEdit()) : nullptr;
     scl::IWindow* chatEdit = scl::WIN(m_chatEdit.get());
     constexpr int kCommandModifiers = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
-    if ((modifiers & kCommandModifiers) == 0 && isDecimalNumber(text) && isLive(amountEdit) &&
-        amountEdit->isEnabled() && !amountEdit->isHidden() && !hasFocusOn(chatEdit) &&
-        !hasFocusOn(amountEdit))
+    if ((modifiers & kCommandModifiers) == 0 && isDecimalNumber(text) && isOnScreen(amountEdit) &&
+        amountEdit->isEnabled() && !hasFocusOn(chatEdit) && !hasFocusOn(amountEdit))
     {
         amount->setAmountText(text);
         if (isActive())

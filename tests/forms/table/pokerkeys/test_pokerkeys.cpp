@@ -39,6 +39,7 @@ class CKeysTable : public CRecordingTable
 public:
     using CRecordingTable::CRecordingTable;
     using CTableDialogCommon::m_panels;
+    using CTableDialogCommon::m_pendingFocusWidget;
     void lobbyButtonClicked(bool straightToLobby) override
     {
         m_calls.push_back(straightToLobby ? "lobby straight" : "lobby");
@@ -126,7 +127,7 @@ TEST_F(PokerKeysTest, EachHotKeyPressesItsShownButton)
         {"F", true, "act 1 confirm"},
         {"R", true, "act 9 confirm"}, // no bet: the raise
         {"K", true, "act 3 confirm"},
-        {"Q", false, ""}, // no hot key
+        {"G", false, ""}, // no hot key
     };
     for (const auto& r : rows)
     {
@@ -220,11 +221,6 @@ TEST_F(PokerKeysTest, TheAmountKeysStepTheSliderAndTheExtraEntryKeyIsNeverUsed)
 
 TEST_F(PokerKeysTest, TheExtraEntryKeyOpensAPoolEntryButNeverRegistersAgain)
 {
-    Poker::CTablePlayerInfo own;
-    own.m_playerId = Poker::testsupport::CTableFixtures::kClientPlayerId;
-    own.m_entryCnt = 1;
-    own.m_extraEntryIdx = 1;
-    m_host.m_model.m_tables.setSeatedPlayers(kTableId, {own});
     const auto entryRequests = [this]
     {
         std::vector<std::string> out;
@@ -236,6 +232,11 @@ TEST_F(PokerKeysTest, TheExtraEntryKeyOpensAPoolEntryButNeverRegistersAgain)
     Poker::CTableInfoPermanent pool = m_host.cashTable();
     pool.m_flags |= Poker::CTableInfoPermanent::flagFastFold;
     CKeysTable& window = openKeys(pool);
+    Poker::CTablePlayerInfo own;
+    own.m_playerId = Poker::testsupport::CTableFixtures::kClientPlayerId;
+    own.m_entryCnt = 1;
+    own.m_extraEntryIdx = 1;
+    m_host.m_model.m_tables.setSeatedPlayers(kTableId, {own});
     EXPECT_FALSE(hotKey(window, "S"));
     EXPECT_EQ(entryRequests(),
               (std::vector<std::string>{"PendingExtraEntry " + std::to_string(kTableId) + " 1"}));
@@ -243,6 +244,7 @@ TEST_F(PokerKeysTest, TheExtraEntryKeyOpensAPoolEntryButNeverRegistersAgain)
 
     m_host.m_services.m_requests.clear();
     CKeysTable& tournament = openKeys(m_host.tournamentTable(7));
+    m_host.m_model.m_tables.setSeatedPlayers(kTableId, {own});
     EXPECT_FALSE(hotKey(tournament, "S"));
     EXPECT_TRUE(entryRequests().empty()) << "a key buys no tournament entry";
 }
@@ -255,9 +257,13 @@ TEST_F(PokerKeysTest, DigitsGoToTheAmountUnlessTheChatHasTheFocus)
     turn(window, {1, 3, 9});
     activate(window);
     Poker::scl::IWindow* edit = Poker::scl::WIN(&c->cashEdit());
-    ASSERT_FALSE(edit->isHidden());
+    // Shown while the pop-up is closed: not on screen, so no amount.
+    EXPECT_FALSE(window.handleGameHotKey(Qt::Key_4, 0, "4"));
+    window.stakeControls()->openForAction(9);
+    ASSERT_TRUE(qobject_cast<QWidget*>(edit->qObject())->isVisible());
     // The focus elsewhere on the table.
     qobject_cast<QWidget*>(window.qObject())->setFocus();
+    ASSERT_TRUE(window.isActive());
     EXPECT_TRUE(window.handleGameHotKey(Qt::Key_5, 0, "5"));
     EXPECT_EQ(edit->text().toStdString(), "5");
     EXPECT_TRUE(edit->hasFocus()) << "the amount edit takes the focus";
@@ -284,6 +290,7 @@ TEST_F(PokerKeysTest, ReturnBetsFromTheAmountAndIsUsedWhenNoBetIsAllowed)
     ASSERT_NE(c, nullptr);
     turn(window, {1, 3, 9});
     activate(window);
+    window.stakeControls()->openForAction(9);
     qobject_cast<QWidget*>(Poker::scl::WIN(&c->cashEdit())->qObject())->setFocus();
     ASSERT_TRUE(Poker::scl::WIN(&c->cashEdit())->hasFocus());
     EXPECT_TRUE(window.handleGameHotKey(Qt::Key_Return, 0, "\r"));
