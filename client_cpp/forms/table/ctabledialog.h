@@ -273,7 +273,10 @@ public:
     // extra entry (never counted as used).
     bool handleLayoutHotKey(int key, int modifiers, const lum::base::CStringUtf8& text, unsigned nativeKey,
                             const cc::CTableHotKeys& hotKeys, const QKeySequence& pressed) override;
-    // Digits into the bet amount, Return, Escape and the back key.
+    // The back key (handleBackRequest) before the common key handling.
+    bool handleUnhandledKey(int key, int modifiers, const lum::base::CStringUtf8& text,
+                            unsigned nativeKey) override;
+    // Digits into the bet amount, Return and Escape.
     bool handleGameHotKey(int key, int modifiers, const lum::base::CStringUtf8& text) override;
     // The first panel (custom text messages skipped) closes; the gold-hand page, the insurance
     // offer or no panel leave for the lobby. Always used.

@@ -73,6 +73,14 @@ bool CTableDialog::pressActionButton(gui::IActionButton* button)
     return true;
 }
 
+bool CTableDialog::handleUnhandledKey(int key, int modifiers, const CStringUtf8& text, unsigned nativeKey)
+{
+    // The back key reaches the panels' owner even while a panel holds the keyboard.
+    if (key == Qt::Key_Back)
+        return handleBackRequest();
+    return CTableDialogCommon::handleUnhandledKey(key, modifiers, text, nativeKey);
+}
+
 bool CTableDialog::handleLayoutHotKey(int key, int modifiers, const CStringUtf8& text, unsigned nativeKey,
                                       const cc::CTableHotKeys& hotKeys, const QKeySequence& pressed)
 {
@@ -136,8 +144,6 @@ bool CTableDialog::handleLayoutHotKey(int key, int modifiers, const CStringUtf8&
 
 bool CTableDialog::handleGameHotKey(int key, int modifiers, const CStringUtf8& text)
 {
-    if (key == Qt::Key_Back)
-        return handleBackRequest();
     CTableStakeControlsContainer* amount = stakes() != nullptr ? stakes()->container() : nullptr;
     scl::IWindow* amountEdit = amount != nullptr ? scl::WIN(&amount->cashEdit()) : nullptr;
     scl::IWindow* chatEdit = scl::WIN(m_chatEdit.get());

@@ -342,10 +342,14 @@ TEST_F(PokerKeysTest, TheBackRequestClosesTheFirstPanelElseLeavesForTheLobby)
         EXPECT_FALSE(behind.isClosing());
         EXPECT_EQ(window.m_calls, (std::vector<std::string>{"lobby"}));
     }
-    window.m_panels.clear();
-    // The back key reaches it.
+    // The back key reaches it while a panel holds the other keys.
     window.m_calls.clear();
-    window.handleKey(Qt::Key_Back, 0, "");
+    CKindPanel second(&window, ETablePanelKind::other);
+    window.m_panels = {&second};
+    EXPECT_TRUE(window.handleKey(Qt::Key_Back, 0, ""));
+    EXPECT_TRUE(second.isClosing());
+    window.m_panels.clear();
+    EXPECT_TRUE(window.handleKey(Qt::Key_Back, 0, ""));
     EXPECT_EQ(window.m_calls, (std::vector<std::string>{"lobby"}));
 }
 
