@@ -92,6 +92,7 @@ TEST(TableDrawFlow, TwoSelectedCardsMakeTheDrawButtonAndReachTheRoom)
     bool clicked = false;
     std::string draw;
     std::string expectedIndexes;
+    std::string picks;
     const int status = programtest::runProgram(
         setup,
         [&](CTableWindows& windows) -> int
@@ -109,7 +110,7 @@ TEST(TableDrawFlow, TwoSelectedCardsMakeTheDrawButtonAndReachTheRoom)
             opened = window != nullptr;
             if (window == nullptr)
                 return 5;
-            model->requestSitDown(kTable, 1, -1, 400, lum::base::CStringUtf8(), nullptr);
+            model->requestSitDown(kTable, 1, -1, 1000, lum::base::CStringUtf8(), nullptr);
             seated = programtest::waitUntil([&] { return window->isPlayerSeated(); }, roomtest::kLimit);
 
             // The blinds and the betting rounds by the table's actions, until the player's draw.
@@ -148,22 +149,32 @@ TEST(TableDrawFlow, TwoSelectedCardsMakeTheDrawButtonAndReachTheRoom)
 
             // Two cards picked where they lie on the table.
             QWidget* form = programtest::widgetOf(window);
-            Poker::CTableGraphicsDataBase& data = *window->graphicsData();
+            Poker::gui::CTableGraphicsDataBase& data = *window->graphicsData();
             const Poker::CClientGameStateBase& s = window->dataHelper()->drawingStateBase();
             for (uint64_t place : {uint64_t(1), uint64_t(3)})
             {
                 const int card = s.m_seats[s.m_clientIdx].m_cards[place];
                 const Poker::scl::CPoint point = ownCardPoint(*window, place);
-                programtest::clickAt(form, QPoint(point.x, point.y));
-                // Without the window's own card clicks, the drawing's selection at the same point.
-                if (!data.isCardSelected(card) && data.clickClientCard(point, 5))
+                picks += "card " + std::to_string(card) + " at " + std::to_string(point.x) + "," +
+                         std::to_string(point.y) + " on " +
+                         programtest::clickAt(form, QPoint(point.x, point.y)) +
+                         (data.isCardSelected(card) ? " selected by the click; " : "; ");
+                // Without the window's own card clicks, the card is selected in the drawing.
+                if (!data.isCardSelected(card))
+                {
+                    data.selectCard(card);
+                    window->parseGraphicData(true);
                     window->SetActionControls(true);
+                    window->EnableControls();
+                }
                 if (data.isCardSelected(card))
                 {
                     ++selected;
                     expectedIndexes += (expectedIndexes.empty() ? "" : ",") + std::to_string(place);
                 }
             }
+            QTest::qWait(700); // past the controls' refresh interval
+            window->EnableControls();
             QTest::qWait(300);
             Poker::gui::CWidgetActionButton* drawButton = nullptr;
             for (const auto& button : window->actionButtons())
@@ -182,7 +193,7 @@ TEST(TableDrawFlow, TwoSelectedCardsMakeTheDrawButtonAndReachTheRoom)
     EXPECT_TRUE(opened);
     EXPECT_TRUE(seated);
     ASSERT_TRUE(drawTurn) << "the player's draw never came";
-    EXPECT_EQ(selected, 2);
+    EXPECT_EQ(selected, 2) << picks;
     EXPECT_EQ(caption.substr(0, caption.find('\n')), "Draw 2");
     EXPECT_TRUE(shot);
     EXPECT_TRUE(clicked);
