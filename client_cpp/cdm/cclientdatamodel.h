@@ -328,6 +328,10 @@ public:
                                const lum::base::CStringUtf8& password, const void* requester);
     // Sent only while the table's server is connected.
     void requestUnsubscribeTable(uint32_t tableId, uint32_t playerEntryIdx, const void* requester);
+    // The fast-fold entry a table window opened last, until its seat asks for the buy-in: take
+    // answers whether it is that table's entry and then forgets it.
+    void setPendingExtraEntry(uint32_t tableId, uint32_t playerEntryIdx);
+    bool takePendingExtraEntry(uint32_t tableId, uint32_t playerEntryIdx);
     // One pending per table; a table without a known server is asked of the application server.
     void requestTableState(uint32_t tableId, const void* requester);
     // "TableSitDownBuyInRangeRequest": the buy-in range of a reserved seat.
@@ -806,6 +810,9 @@ private:
     std::map<uint32_t, Poker::CPlayerLevelInfo> m_playerLevels;
     std::mutex m_pendingTableInfosMutex;
     std::unordered_map<const void*, Poker::CTableInfo> m_pendingTableInfos;
+    // Under m_mutex: the extra entry being opened (both 0: none).
+    uint32_t m_pendingExtraEntryTable = 0;
+    uint32_t m_pendingExtraEntryIdx = 0;
 };
 
 } // namespace Poker::cdm

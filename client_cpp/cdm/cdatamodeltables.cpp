@@ -720,4 +720,21 @@ void CClientDataModel::onReserveSeatReply(CServerCB&, const Poker::CMessage& req
     m_notificationQueue.push(std::move(notification));
 }
 
+void CClientDataModel::setPendingExtraEntry(uint32_t tableId, uint32_t playerEntryIdx)
+{
+    lum::base::system::CMutexGuard guard(m_mutex);
+    m_pendingExtraEntryTable = tableId;
+    m_pendingExtraEntryIdx = playerEntryIdx;
+}
+
+bool CClientDataModel::takePendingExtraEntry(uint32_t tableId, uint32_t playerEntryIdx)
+{
+    lum::base::system::CMutexGuard guard(m_mutex);
+    if (tableId == 0 || m_pendingExtraEntryTable != tableId || m_pendingExtraEntryIdx != playerEntryIdx)
+        return false;
+    m_pendingExtraEntryTable = 0;
+    m_pendingExtraEntryIdx = 0;
+    return true;
+}
+
 } // namespace Poker::cdm

@@ -321,6 +321,42 @@ private:
     // After the arrangement changed: tooltips, own cards, the combinations panel, the sent list,
     // the captions and the controls.
     void afterChineseArrangementChanged();
+    // --- keys, combination texts, mixed games, extra entries ---
+public:
+    // How long the bank-up display stays; its end shows a waiting tournament end.
+    static constexpr int kBankUpDisplayTimer = 1080;
+    // The game hot keys after the common ones: bet amount up and down, check, fold (or fast
+    // fold), bet or raise, call, all-in (the amount filled, pressed only with the automatic bet),
+    // extra entry (never counted as used).
+    bool handleLayoutHotKey(int key, int modifiers, const lum::base::CStringUtf8& text, unsigned nativeKey,
+                            const cc::CTableHotKeys& hotKeys, const QKeySequence& pressed) override;
+    // The back key (handleBackRequest) before the common key handling.
+    bool handleUnhandledKey(int key, int modifiers, const lum::base::CStringUtf8& text,
+                            unsigned nativeKey) override;
+    // Digits into the bet amount, Return and Escape.
+    bool handleGameHotKey(int key, int modifiers, const lum::base::CStringUtf8& text) override;
+    // The first panel (custom text messages skipped) closes; the gold-hand page, the insurance
+    // offer or no panel leave for the lobby. Always used.
+    bool handleBackRequest();
+    void onBankUpDisplayEnded();
+    // Event 5 keeps the tournament end until the bank-up display ends.
+    void onTableEvent(const Poker::CMessage& message) override;
+    // Per seat: the combination names of the hand shown (both boards after run it twice), none at
+    // the deal for the button; the kind of texts goes to the drawing data.
+    void updateCombinationTexts();
+    // A mixed table whose hand changed its game reloads the skin once (posted).
+    void updateMixedGameType();
+    void beforeNextStep() override;
+    void parseGraphicData(bool refreshScene) override;
+    // At a cash fast-fold table, the pool's next free entry (below "ffMaxEntries") is opened.
+    void requestExtraEntry() override;
+
+private:
+    void requestFastFoldExtraEntry();
+    // Clicks the button when it shows and is enabled; whether it did.
+    static bool pressActionButton(gui::IActionButton* button);
+    // One corner of the control lies in the window's client area.
+    bool isInClientArea(const scl::IWindow& control) const;
 };
 
 } // namespace Poker::forms

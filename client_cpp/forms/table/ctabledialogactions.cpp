@@ -364,6 +364,11 @@ bool CTableDialog::updateTimeBankCountdown()
 
 void CTableDialog::onTimerFired(scl::CTimer* timer)
 {
+    if (timer->id() == kBankUpDisplayTimer)
+    {
+        onBankUpDisplayEnded();
+        return;
+    }
     if (timer->id() != kTimeBankTimer)
     {
         CTableDialogCommon::onTimerFired(timer);

@@ -104,6 +104,14 @@ public:
         m_model.requestSubscribeTable(tableId, entryIdx, password, requester);
     }
     CStringUtf8 tablePassword(uint32_t tableId) override { return m_model.tablesStore()->getText(tableId); }
+    void setPendingExtraEntry(uint32_t tableId, uint32_t entryIdx) override
+    {
+        m_model.setPendingExtraEntry(tableId, entryIdx);
+    }
+    bool takePendingExtraEntry(uint32_t tableId, uint32_t entryIdx) override
+    {
+        return m_model.takePendingExtraEntry(tableId, entryIdx);
+    }
     void refreshTournamentLists() override
     {
         cc::CAppManager* manager = cc::CAppManager::instance();

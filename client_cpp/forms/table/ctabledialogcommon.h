@@ -528,6 +528,8 @@ public:
                                     const QKeySequence& pressed);
     // The first action button whose action is the code; null when none.
     gui::IActionButton* findActionButton(int action) const;
+    // A stored hot key (portable text) equals the pressed sequence; an empty one never does.
+    static bool isSameHotKey(const lum::base::CStringUtf8& stored, const QKeySequence& pressed);
 
 protected:
     // The seat of the player in the drawing state; kNoSeat when not at the table.

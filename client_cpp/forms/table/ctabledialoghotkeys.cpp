@@ -25,13 +25,13 @@ QKeySequence hotKeySequence(const CStringUtf8& text)
     return QKeySequence(QString::fromUtf8(text.c_str()), QKeySequence::PortableText);
 }
 
-bool isSameHotKey(const CStringUtf8& stored, const QKeySequence& pressed)
+} // namespace
+
+bool CTableDialogCommon::isSameHotKey(const CStringUtf8& stored, const QKeySequence& pressed)
 {
     const QKeySequence key = hotKeySequence(stored);
     return !key.isEmpty() && !pressed.isEmpty() && key == pressed;
 }
-
-} // namespace
 
 bool CTableDialogCommon::handleKey(int key, int modifiers, const CStringUtf8& text)
 {

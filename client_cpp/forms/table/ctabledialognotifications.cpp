@@ -35,6 +35,10 @@
 #include <QDateTime>
 #include <QString>
 
+#include <algorithm>
+#include <set>
+#include <vector>
+
 namespace Poker::forms
 {
 
@@ -782,11 +786,14 @@ void CTableDialogCommon::updateWithDrawingGameState(bool redraw, bool animate)
         {
             if (isSelectionResetNeeded())
                 m_graphicsData->clearSelectedCards();
+            // The selection holds card codes: those the own seat no longer holds leave it.
             if (m_graphicsData->hasSelectedCards() && s->m_clientIdx < s->m_seats.size())
             {
-                const int held = int(s->m_seats[s->m_clientIdx].m_cards.size());
-                for (int card = held; card < held + 64; ++card)
-                    m_graphicsData->unselectCard(card);
+                const std::vector<int>& held = s->m_seats[s->m_clientIdx].m_cards.cards();
+                const std::set<int> selected = m_graphicsData->selectedCards();
+                for (int card : selected)
+                    if (std::find(held.begin(), held.end(), card) == held.end())
+                        m_graphicsData->unselectCard(card);
             }
         }
     }

@@ -123,12 +123,13 @@ void CTableDialogCommon::takeSeat(uint64_t seat, bool knownSeat)
     }
     else
         m_takingSeatIndex = seat;
-    if (playerEntryIdx() == 0)
+    // The first seat and an extra entry just opened buy in; an extra entry that already bought in
+    // takes its seat back.
+    if (playerEntryIdx() == 0 || s->takePendingExtraEntry(tableId, uint32_t(playerEntryIdx())))
     {
         s->sitDownBuyInRange(tableId, this);
         return;
     }
-    // An extra entry that already bought in takes its seat back.
     const bool fastFoldCash =
         m_tableInfo.hasFlag(CTableInfoPermanent::flagFastFold) && m_tableInfo.m_tour == 0;
     s->seatReconnect(tableId, uint32_t(playerEntryIdx()), int32_t(m_takingSeatIndex),

@@ -113,6 +113,10 @@ public:
     virtual bool quickSeating(int64_t& amountInBb) = 0;
     // A request of the type awaits its reply on any server.
     virtual bool hasPendingRequestOfType(int typeId) = 0;
+    // --- extra entries of a fast-fold pool ---
+    // The data model's record of the entry being opened, and its one-time take by the entry's seat.
+    virtual void setPendingExtraEntry(uint32_t /*tableId*/, uint32_t /*entryIdx*/) {}
+    virtual bool takePendingExtraEntry(uint32_t /*tableId*/, uint32_t /*entryIdx*/) { return false; }
 };
 
 // How a child panel of a table window lives through skin loads and resizes; a panel that is

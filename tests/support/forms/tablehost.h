@@ -28,6 +28,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace kavtest
@@ -128,6 +129,21 @@ public:
     // The conversion sitDownConversion answers with, when the balance is below the amount.
     bool m_conversionKnown = false;
     uint32_t m_conversionCurrency = 0;
+
+    // --- extra entries: "PendingExtraEntry <table> <entry>"; the record is taken once ---
+    void setPendingExtraEntry(uint32_t tableId, uint32_t entryIdx) override
+    {
+        m_requests.push_back("PendingExtraEntry " + std::to_string(tableId) + " " + std::to_string(entryIdx));
+        m_pendingExtraEntry = {tableId, entryIdx};
+    }
+    bool takePendingExtraEntry(uint32_t tableId, uint32_t entryIdx) override
+    {
+        if (tableId == 0 || m_pendingExtraEntry != std::make_pair(tableId, entryIdx))
+            return false;
+        m_pendingExtraEntry = {0, 0};
+        return true;
+    }
+    std::pair<uint32_t, uint32_t> m_pendingExtraEntry{0, 0};
 };
 
 class CTableHost

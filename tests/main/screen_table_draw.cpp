@@ -1,0 +1,205 @@
+// The program at the local room's 2-7 triple draw table: the player sits, plays the betting
+// rounds with the table's actions, and at his first draw selects two cards on the table; the draw
+// button reads "Draw 2" ("table-draw.png"), and its click reaches the room as a "PlayEx" that
+// names the two cards by their places in the hand.
+
+#include "tableflowsupport.h"
+
+#include "main/cprogram.h"
+
+#include "gamestate/cclientgamestatebase.h"
+#include "gui/table/ctablegraphicsdatabase.h"
+#include "gui/ui/cwidgetactionbutton.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <regex>
+#include <sstream>
+#include <string>
+
+namespace screentabledrawtest
+{
+
+namespace
+{
+
+using programtest::CTableWindows;
+
+const char* const kPlayer = "drawer";
+const char* const kPassword = "dr4wer";
+constexpr uint32_t kTable = 12;
+constexpr int kDrawCards = 18;
+
+const char* const kRoomXml = R"(<?xml version="1.0" encoding="UTF-8"?>
+<room>
+  <table id="12" name="Lihou" game="D" pot="F" money="R" sb="10" bb="20" seats="6" players="3"/>
+</room>
+)";
+
+// The room's log line of the player's draw ("PlayEx" with action 18); empty when none yet.
+std::string loggedDraw(const std::string& conversation)
+{
+    std::istringstream log(conversation);
+    for (std::string line; std::getline(log, line);)
+        if (line.find("\"type\":\"PlayEx\"") != std::string::npos &&
+            std::regex_search(line, std::regex("action=(\\[\\w\\] )?18\\b")))
+            return line;
+    return std::string();
+}
+
+// The logged "cardIndexes" array's values, comma-separated.
+std::string loggedIndexes(const std::string& line)
+{
+    const size_t at = line.find("cardIndexes=array");
+    if (at == std::string::npos)
+        return "(none)";
+    std::smatch next;
+    std::string rest = line.substr(at);
+    if (std::regex_search(rest, next, std::regex("\\\\n  [A-Za-z]")))
+        rest = rest.substr(0, size_t(next.position(0)));
+    std::string values;
+    const std::regex element("=> (\\[\\w\\] )?(-?\\d+)");
+    for (auto it = std::sregex_iterator(rest.begin(), rest.end(), element); it != std::sregex_iterator();
+         ++it)
+        values += (values.empty() ? "" : ",") + (*it)[2].str();
+    return values;
+}
+
+// A point in the middle of the own card at the place (the drawing's rectangle; none: -1, -1).
+Poker::scl::CPoint ownCardPoint(Poker::forms::CTableDialog& window, uint64_t place)
+{
+    const Poker::CClientGameStateBase& s = window.dataHelper()->drawingStateBase();
+    const Poker::scl::CPosition rect = window.graphicsData()->clientCardRect(s.m_clientIdx, place);
+    return Poker::scl::CPoint(rect.left() + rect.width / 2, rect.top() + rect.height / 4);
+}
+
+} // namespace
+
+TEST(TableDrawFlow, TwoSelectedCardsMakeTheDrawButtonAndReachTheRoom)
+{
+    programtest::CRoomWithContent setup(
+        {"--bot-delay-ms", "0", "--hand-pause-ms", "0", "--move-seconds", "600"},
+        {{kPlayer, kPassword, "", ""}}, kRoomXml);
+    roomtest::Room& room = setup.room();
+    bool opened = false;
+    bool seated = false;
+    bool drawTurn = false;
+    int selected = 0;
+    std::string caption;
+    bool shot = false;
+    bool clicked = false;
+    std::string draw;
+    std::string expectedIndexes;
+    std::string picks;
+    const int status = programtest::runProgram(
+        setup,
+        [&](CTableWindows& windows) -> int
+        {
+            Poker::cc::CAppManager& manager = *windows.m_manager;
+            Poker::cdm::CClientDataModel* model = manager.dataModel();
+            programtest::CLoginFormCloser closer;
+            if (!programtest::loginThroughModel(windows, kPlayer, kPassword))
+                return 4;
+            const Poker::CTableInfoPermanent table = programtest::waitForTable(
+                windows, 'D', [](const Poker::CTableInfo& t) { return t.m_tableId == kTable; });
+            if (table.m_tableId == 0)
+                return 4;
+            Poker::forms::CTableDialog* window = programtest::openTableWindow(windows, table);
+            opened = window != nullptr;
+            if (window == nullptr)
+                return 5;
+            model->requestSitDown(kTable, 1, -1, 1000, lum::base::CStringUtf8(), nullptr);
+            seated = programtest::waitUntil([&] { return window->isPlayerSeated(); }, roomtest::kLimit);
+
+            // The blinds and the betting rounds by the table's actions, until the player's draw.
+            std::unique_ptr<Poker::CClientGameStateBase> state =
+                window->dataHelper()->drawingStateBase().clone();
+            uint64_t actedAt = ~uint64_t(0);
+            drawTurn = programtest::waitUntil(
+                [&]
+                {
+                    const Poker::CClientGameStateBase& drawn = window->dataHelper()->drawingStateBase();
+                    if (drawn.m_activeIdx == drawn.m_clientIdx &&
+                        drawn.m_availableActions.count(kDrawCards) != 0)
+                        return true;
+                    if (!window->dataHelper()->latestGameState(*state))
+                        return false;
+                    const Poker::CClientGameStateBase& s = *state;
+                    const uint64_t key = (uint64_t(s.m_gameId) << 16) ^ (uint64_t(s.m_roundN) << 8) ^
+                                         s.m_availableActions.size();
+                    const auto& can = s.m_availableActions;
+                    if (s.m_activeIdx != s.m_clientIdx || can.empty() || can.count(kDrawCards) != 0 ||
+                        key == actedAt)
+                        return false;
+                    const int action = can.count(7)   ? 7
+                                       : can.count(6) ? 6
+                                       : can.count(2) ? 2
+                                       : can.count(3) ? 3
+                                                      : 1;
+                    model->requestPlayAction(kTable, 0, action, 0, {}, nullptr);
+                    actedAt = key;
+                    return false;
+                },
+                std::chrono::seconds(90));
+            if (!drawTurn)
+                return 0;
+            QTest::qWait(800); // the deal's cards settle
+
+            // Two cards picked where they lie on the table.
+            QWidget* form = programtest::widgetOf(window);
+            Poker::gui::CTableGraphicsDataBase& data = *window->graphicsData();
+            const Poker::CClientGameStateBase& s = window->dataHelper()->drawingStateBase();
+            for (uint64_t place : {uint64_t(1), uint64_t(3)})
+            {
+                const int card = s.m_seats[s.m_clientIdx].m_cards[place];
+                const Poker::scl::CPoint point = ownCardPoint(*window, place);
+                picks += "card " + std::to_string(card) + " at " + std::to_string(point.x) + "," +
+                         std::to_string(point.y) + " on " +
+                         programtest::clickAt(form, QPoint(point.x, point.y)) +
+                         (data.isCardSelected(card) ? " selected by the click; " : "; ");
+                // Without the window's own card clicks, the card is selected in the drawing.
+                if (!data.isCardSelected(card))
+                {
+                    data.selectCard(card);
+                    window->parseGraphicData(true);
+                    window->SetActionControls(true);
+                    window->EnableControls();
+                }
+                if (data.isCardSelected(card))
+                {
+                    ++selected;
+                    expectedIndexes += (expectedIndexes.empty() ? "" : ",") + std::to_string(place);
+                }
+            }
+            QTest::qWait(700); // past the controls' refresh interval
+            window->EnableControls();
+            QTest::qWait(300);
+            Poker::gui::CWidgetActionButton* drawButton = nullptr;
+            for (const auto& button : window->actionButtons())
+                if (button->isWindow() && !button->isHidden() && button->action() == kDrawCards)
+                    drawButton = button.get();
+            if (drawButton == nullptr)
+                return 6;
+            caption = drawButton->text().toStdString();
+            shot = programtest::saveWithPanels(*window, "table-draw");
+            clicked = programtest::click(drawButton);
+            programtest::waitUntil([&] { return !(draw = loggedDraw(room.conversation())).empty(); },
+                                   roomtest::kLimit);
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(opened);
+    EXPECT_TRUE(seated);
+    ASSERT_TRUE(drawTurn) << "the player's draw never came";
+    EXPECT_EQ(selected, 2) << picks;
+    EXPECT_EQ(caption.substr(0, caption.find('\n')), "Draw 2");
+    EXPECT_TRUE(shot);
+    EXPECT_TRUE(clicked);
+    ASSERT_FALSE(draw.empty()) << "no draw in the room's log";
+    EXPECT_NE(draw.find("cardIndexes"), std::string::npos) << draw;
+    EXPECT_EQ(loggedIndexes(draw), expectedIndexes) << draw;
+}
+
+} // namespace screentabledrawtest
