@@ -53,6 +53,8 @@ public:
     void showAutoActionBoxes(bool show) override;
     void updateSeatOptionControls() override;
     bool performAutoAction() override;
+    // A refused automatic action gives the player the buttons for the same state.
+    void onPlayActionRefused() override;
     void checkSeatCashTopUp() override;
     void updateActionButtonEnabled(gui::IActionButton* button) override;
     void clearAutoActionCheckboxes() override;
@@ -144,6 +146,8 @@ private:
     std::unique_ptr<scl::ICheckBox> m_chkAutoConfirm;
     // The drawn state an automatic action was sent for: later passes over it send nothing.
     std::shared_ptr<const CClientGameStateBase> m_autoActedOn;
+    // The server refused that action: the state's buttons show instead.
+    bool m_autoActionRefused = false;
     gui::IPokerPanel* m_jackpotContainerPanel = nullptr;
     gui::IPokerPanel* m_goldHandPanel = nullptr;
     QPointer<QObject> m_goldHandWidget;

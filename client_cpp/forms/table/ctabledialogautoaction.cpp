@@ -485,6 +485,14 @@ void CTableDialog::showAutoActionBoxes(bool show)
             showBox(scl::WIN(box), false, false);
 }
 
+void CTableDialog::onPlayActionRefused()
+{
+    if (m_autoActedOn == nullptr || !m_dataHelper || m_autoActedOn != m_dataHelper->drawingStatePtr())
+        return;
+    m_autoActionRefused = true;
+    onGameActionsChanged();
+}
+
 bool CTableDialog::performAutoAction()
 {
     if (!m_dataHelper)
@@ -498,7 +506,7 @@ bool CTableDialog::performAutoAction()
         return true;
     const std::shared_ptr<const CClientGameStateBase> drawn = m_dataHelper->drawingStatePtr();
     if (m_autoActedOn != nullptr && m_autoActedOn == drawn)
-        return true;
+        return !m_autoActionRefused;
     const CClientGameState s = latestState();
     const std::set<int32_t>& allowed = s.m_availableActions;
     const auto can = [&allowed](int action) { return allowed.count(action) != 0; };
@@ -507,6 +515,7 @@ bool CTableDialog::performAutoAction()
     const auto first = [this, &drawn](int action)
     {
         m_autoActedOn = drawn;
+        m_autoActionRefused = false;
         performPlayerAction(action, false, true);
         clearAutoActionCheckboxes();
         return true;
@@ -514,6 +523,7 @@ bool CTableDialog::performAutoAction()
     const auto second = [this, &drawn](int action)
     {
         m_autoActedOn = drawn;
+        m_autoActionRefused = false;
         performPlayerAction(action, true, true);
         return true;
     };

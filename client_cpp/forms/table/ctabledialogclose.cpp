@@ -236,6 +236,10 @@ void CTableDialogCommon::onRequestFailed(const cdm::CNotification* notification)
         handleSitDownRefused(notification);
         return;
     }
+    if (requestType == CStringUtf8("PlayEx"))
+        onPlayActionRefused();
+    if (!isWindow())
+        return;
     const CStringUtf8 text = failedRequestReplyText(notification);
 
     bool silent = false;

@@ -154,6 +154,8 @@ public:
     virtual bool updateBackButton();
     virtual void onGameActionsChanged();
     virtual bool performAutoAction() = 0;
+    // The server refused the window's "PlayEx".
+    virtual void onPlayActionRefused() {}
     virtual void checkSeatCashTopUp() = 0;
     virtual void checkTournamentReentry();
     virtual void tournamentHookA() {}

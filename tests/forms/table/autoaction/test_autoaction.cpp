@@ -2,11 +2,14 @@
 // the boxes carried between windows and the automatic seat top-up.
 #include "autoactionfixture.h"
 
+#include "catalogue/catalogue.h"
+#include "cdm/cnotification.h"
 #include "gui/table/cgamedatahelper.h"
 #include "gui/table/cseatgraphicsdata.h"
 #include "gui/table/ctablegraphicsdatabase.h"
 #include "scl/ui/ibutton.h"
 #include "scl/ui/icontrol.h"
+#include "serializer/cprotocol.h"
 
 #include <QApplication>
 #include <QTest>
@@ -165,6 +168,34 @@ TEST_F(AutoActionTest, AnAutomaticPlayIsSentOncePerState)
     window.show(next, true);
     EXPECT_TRUE(window.performAutoAction());
     EXPECT_EQ(window.m_calls, std::vector<std::string>{"act 7 confirm auto"});
+}
+
+TEST_F(AutoActionTest, ARefusedAutomaticPlayGivesTheButtonsForTheSameStateWithoutSendingAgain)
+{
+    CRecordingTable& window = openCash();
+    window.tick("/chkcheckfold");
+    window.show(turnState({1, 2, 8}), true);
+    EXPECT_TRUE(window.performAutoAction());
+    ASSERT_EQ(window.m_calls, std::vector<std::string>{"act 2 auto"});
+
+    CProtocol protocol;
+    Poker::catalogue::registerCatalogue(protocol);
+    auto refusal = std::make_unique<Poker::cdm::CNotification>(Poker::cdm::CNotification::ntResponse);
+    refusal->setRequester(static_cast<const void*>(static_cast<Poker::forms::CTableDialogCommon*>(&window)));
+    auto reply = protocol.createMessage(nullptr, protocol.messageType("Result")->id());
+    reply->set<int>("resultCode", 3);
+    reply->set<lum::base::CStringUtf8>("text", "Not your turn");
+    refusal->setMessage(std::move(reply));
+    refusal->setSecondMessage(protocol.createMessage(nullptr, protocol.messageType("PlayEx")->id()));
+    static_cast<Poker::forms::CTableDialogCommon&>(window).onRequestFailed(refusal.get());
+
+    EXPECT_FALSE(window.performAutoAction()) << "the player decides this state";
+    EXPECT_EQ(window.m_calls.size(), 1u) << "the refused play is not sent again";
+    // The next state plays the automatic action again.
+    window.tick("/chkcheckfold");
+    window.show(turnState({1, 2, 8}), true);
+    EXPECT_TRUE(window.performAutoAction());
+    EXPECT_EQ(window.m_calls.size(), 2u);
 }
 
 TEST_F(AutoActionTest, WaitForTheBigBlindPlaysOnlyWhileTheBoxShows)
