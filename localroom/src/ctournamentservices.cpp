@@ -354,6 +354,10 @@ void CGameServer::registerServiceHandlers(CHandlerTable& handlers)
                      {
                          info.m_playerRegistered =
                              c.session().loggedIn && sng->second->isRegistered(c.session().playerId);
+                         const CGameTable* playing = nullptr;
+                         for (const auto& [tableId, tournament] : m_tournamentOfTable)
+                             if (tournament == info.m_id && !m_tables.at(tableId)->closed())
+                                 playing = m_tables.at(tableId).get();
                          std::uint32_t index = 0;
                          for (const auto& [player, nick] : sng->second->players())
                          {
@@ -362,6 +366,15 @@ void CGameServer::registerServiceHandlers(CHandlerTable& handlers)
                              p.m_tournamentId = info.m_id;
                              p.m_recordId = ++index;
                              p.m_nick = CStringUtf8(nick);
+                             // The chips at the tournament's table; a player who is out has a place.
+                             if (playing != nullptr)
+                                 p.m_cash = std::max(0LL, playing->stackOf(player));
+                             for (const auto& [out, place] : sng->second->places())
+                                 if (out == player)
+                                 {
+                                     p.m_place = static_cast<std::int32_t>(place);
+                                     p.m_cash = 0;
+                                 }
                              reply->append("players", p);
                          }
                          for (const auto& [tableId, tournament] : m_tournamentOfTable)
