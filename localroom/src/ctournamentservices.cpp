@@ -7,6 +7,7 @@
 #include "records/clevelsconfig.h"
 #include "records/cplayerintournamentinfo.h"
 #include "records/cprizeconfig.h"
+#include "records/ctableplayerinfo.h"
 #include "records/ctableseat.h"
 #include "records/ctournamentfutureprizedistribution.h"
 #include "records/ctournamentprizedistribution.h"
@@ -377,6 +378,20 @@ void CGameServer::registerServiceHandlers(CHandlerTable& handlers)
                                  }
                              reply->append("players", p);
                          }
+                         // The bots that took the seats left are entrants too.
+                         if (playing != nullptr)
+                             for (const Poker::CTablePlayerInfo& seated : playing->seatedPlayers())
+                             {
+                                 if (!playing->isBot(seated.m_playerId))
+                                     continue;
+                                 Poker::CPlayerInTournamentInfo p;
+                                 p.m_id = seated.m_playerId;
+                                 p.m_tournamentId = info.m_id;
+                                 p.m_recordId = ++index;
+                                 p.m_nick = seated.m_playerNick;
+                                 p.m_cash = std::max(0LL, playing->stackOf(seated.m_playerId));
+                                 reply->append("players", p);
+                             }
                          for (const auto& [tableId, tournament] : m_tournamentOfTable)
                          {
                              if (tournament == info.m_id && !m_tables.at(tableId)->closed())

@@ -472,15 +472,18 @@ TEST_F(Play, ASitAndGoWithBotsRunsToItsFinish)
     select->set<unsigned int>("tableId", table.m_tableId);
     game->send(select);
 
-    // The tournament's details list the player with the chips at its table, still in.
+    // The tournament's details list the player and the bots with the chips at its table, all in.
     auto details = lobby->make("GetLobbyTournamentInfo");
     details->set<unsigned int>("tournamentId", 201);
     const Message listed = lobby->waitForReply(lobby->send(details));
     ASSERT_TRUE(listed);
     const auto& players = listed->elements<Poker::CPlayerInTournamentInfo>("players");
-    ASSERT_EQ(players.count(), 1u);
-    EXPECT_GT(players.at(0).m_cash, 0);
-    EXPECT_EQ(players.at(0).m_place, -1);
+    ASSERT_GE(players.count(), 2u);
+    for (std::size_t i = 0; i < players.count(); ++i)
+    {
+        EXPECT_GT(players.at(i).m_cash, 0) << i;
+        EXPECT_EQ(players.at(i).m_place, -1) << i;
+    }
 
     TableFollower follower(*game, table.m_tableId, 99);
     follower.setTournament();
