@@ -747,6 +747,22 @@ void CGameServer::handFinished(CGameTable&, CHandRecord&& hand)
     m_hands.add(std::move(hand));
 }
 
+std::unique_ptr<Poker::CMessage> CGameServer::tournamentStateFor(const CGameTable& table) const
+{
+    const auto of = m_tournamentOfTable.find(table.id());
+    if (of == m_tournamentOfTable.end())
+        return nullptr;
+    const CSitAndGo& sng = *m_sitAndGos.at(of->second);
+    auto m = m_room.create("TournamentState");
+    m->set<unsigned int>("tournamentId", sng.id());
+    m->set<int>("level", static_cast<int>(sng.level()));
+    m->set<long long>("currentBlind", sng.blinds().smallBlind);
+    m->set<long long>("currentAnte", 0);
+    m->set<long long>("nextBlind", sng.nextBlinds().smallBlind);
+    m->set<long long>("nextAnte", 0);
+    return m;
+}
+
 void CGameServer::betweenHands(CGameTable& table)
 {
     const auto of = m_tournamentOfTable.find(table.id());
@@ -761,16 +777,7 @@ void CGameServer::betweenHands(CGameTable& table)
     if (news.levelChanged)
     {
         for (int subscriber : table.subscribers())
-        {
-            auto m = m_room.create("TournamentState");
-            m->set<unsigned int>("tournamentId", sng.id());
-            m->set<int>("level", static_cast<int>(sng.level()));
-            m->set<long long>("currentBlind", sng.blinds().smallBlind);
-            m->set<long long>("currentAnte", 0);
-            m->set<long long>("nextBlind", sng.nextBlinds().smallBlind);
-            m->set<long long>("nextAnte", 0);
-            deliver(subscriber, std::move(m));
-        }
+            deliver(subscriber, tournamentStateFor(table));
     }
     if (!news.finishedNow)
         return;
@@ -891,6 +898,9 @@ void CGameServer::registerTableHandlers(CHandlerTable& handlers)
                      reply->set<unsigned int>("playerEntryIdx", m.get<unsigned int>("playerEntryIdx"));
                      m_room.send(c, std::move(reply));
                      sendTableState(c, *table, 0);
+                     // A tournament table's new watcher learns the level it plays at.
+                     if (auto level = tournamentStateFor(*table))
+                         deliver(c.id(), std::move(level));
                      table->subscribe(c.id(), c.session().loggedIn ? c.session().playerId : 0);
                  });
 

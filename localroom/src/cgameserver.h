@@ -117,6 +117,9 @@ private:
     bool openRummyTable(const Poker::CTableInfo& info);
     CGameTable* tableFor(CRoomConnection& c, const Poker::CMessage& m, bool mustLogIn);
     void sendTableState(CRoomConnection& c, CGameTable& table, std::uint32_t srcMsgId);
+    // The level of the tournament playing at the table: its number and the blinds now and next
+    // (null: not a tournament table).
+    std::unique_ptr<Poker::CMessage> tournamentStateFor(const CGameTable& table) const;
     // Game states made while a request is handled wait for its reply: they go out when the
     // outermost hold ends, also when the handler throws.
     class CHold

@@ -7,6 +7,7 @@
 #include "records/clevelsconfig.h"
 #include "records/cplayerintournamentinfo.h"
 #include "records/cprizeconfig.h"
+#include "records/ctableplayerinfo.h"
 #include "records/ctableseat.h"
 #include "records/ctournamentfutureprizedistribution.h"
 #include "records/ctournamentprizedistribution.h"
@@ -354,6 +355,10 @@ void CGameServer::registerServiceHandlers(CHandlerTable& handlers)
                      {
                          info.m_playerRegistered =
                              c.session().loggedIn && sng->second->isRegistered(c.session().playerId);
+                         const CGameTable* playing = nullptr;
+                         for (const auto& [tableId, tournament] : m_tournamentOfTable)
+                             if (tournament == info.m_id && !m_tables.at(tableId)->closed())
+                                 playing = m_tables.at(tableId).get();
                          std::uint32_t index = 0;
                          for (const auto& [player, nick] : sng->second->players())
                          {
@@ -362,8 +367,31 @@ void CGameServer::registerServiceHandlers(CHandlerTable& handlers)
                              p.m_tournamentId = info.m_id;
                              p.m_recordId = ++index;
                              p.m_nick = CStringUtf8(nick);
+                             // The chips at the tournament's table; a player who is out has a place.
+                             if (playing != nullptr)
+                                 p.m_cash = std::max(0LL, playing->stackOf(player));
+                             for (const auto& [out, place] : sng->second->places())
+                                 if (out == player)
+                                 {
+                                     p.m_place = static_cast<std::int32_t>(place);
+                                     p.m_cash = 0;
+                                 }
                              reply->append("players", p);
                          }
+                         // The bots that took the seats left are entrants too.
+                         if (playing != nullptr)
+                             for (const Poker::CTablePlayerInfo& seated : playing->seatedPlayers())
+                             {
+                                 if (!playing->isBot(seated.m_playerId))
+                                     continue;
+                                 Poker::CPlayerInTournamentInfo p;
+                                 p.m_id = seated.m_playerId;
+                                 p.m_tournamentId = info.m_id;
+                                 p.m_recordId = ++index;
+                                 p.m_nick = seated.m_playerNick;
+                                 p.m_cash = std::max(0LL, playing->stackOf(seated.m_playerId));
+                                 reply->append("players", p);
+                             }
                          for (const auto& [tableId, tournament] : m_tournamentOfTable)
                          {
                              if (tournament == info.m_id && !m_tables.at(tableId)->closed())

@@ -68,6 +68,18 @@ std::vector<std::string> keys(const CTableTournamentInfoPanel& panel)
     return k;
 }
 
+// The value of the panel's row with the key ("" when it has none).
+std::string rowValue(CTableTournamentInfoPanel& panel, const std::string& key)
+{
+    for (const lum::base::CStringUtf8& text : panel.rowTexts())
+    {
+        const std::string t = text.toStdString();
+        if (t.rfind(key + ": ", 0) == 0 && t.find(" = ") != std::string::npos)
+            return t.substr(t.find(" = ") + 3);
+    }
+    return std::string();
+}
+
 bool has(const std::vector<std::string>& keys, const char* key)
 {
     return std::find(keys.begin(), keys.end(), key) != keys.end();
@@ -85,6 +97,7 @@ TEST(TableTournamentInfoFlow, TheSitAndGosTableListsItsLevelAndThePlacesPaid)
     bool listed = false;
     bool shot = false;
     std::vector<std::string> rows;
+    std::string blinds;
     const int status = programtest::runProgram(
         setup,
         [&](programtest::CTableWindows& program) -> int
@@ -134,7 +147,9 @@ TEST(TableTournamentInfoFlow, TheSitAndGosTableListsItsLevelAndThePlacesPaid)
                     if (panel == nullptr)
                         return false;
                     rows = keys(*panel);
-                    return has(rows, "level") && has(rows, "places-paid");
+                    blinds = rowValue(*panel, "blinds");
+                    return has(rows, "level") && has(rows, "places-paid") && !blinds.empty() &&
+                           blinds != "0/0";
                 },
                 roomtest::kLimit);
             QTest::qWait(500);
@@ -150,6 +165,9 @@ TEST(TableTournamentInfoFlow, TheSitAndGosTableListsItsLevelAndThePlacesPaid)
         all += r + " ";
     EXPECT_TRUE(listed) << all;
     EXPECT_TRUE(has(rows, "blinds")) << all;
+    // The room tells the level's blinds to the table's watchers.
+    EXPECT_FALSE(blinds.empty());
+    EXPECT_NE(blinds, "0/0");
     EXPECT_TRUE(shot);
 }
 

@@ -9,6 +9,7 @@
 #include "gamestate/cclientgamestate.h"
 #include "records/cchatmessageinfo.h"
 #include "records/chistoryplayerintournamentrec.h"
+#include "records/cplayerintournamentinfo.h"
 #include "records/ctableevent.h"
 #include "records/ctableinfo.h"
 #include "records/ctableplayerinfo.h"
@@ -471,9 +472,24 @@ TEST_F(Play, ASitAndGoWithBotsRunsToItsFinish)
     select->set<unsigned int>("tableId", table.m_tableId);
     game->send(select);
 
+    // The tournament's details list the player and the bots with the chips at its table, all in.
+    auto details = lobby->make("GetLobbyTournamentInfo");
+    details->set<unsigned int>("tournamentId", 201);
+    const Message listed = lobby->waitForReply(lobby->send(details));
+    ASSERT_TRUE(listed);
+    const auto& players = listed->elements<Poker::CPlayerInTournamentInfo>("players");
+    ASSERT_GE(players.count(), 2u);
+    for (std::size_t i = 0; i < players.count(); ++i)
+    {
+        EXPECT_GT(players.at(i).m_cash, 0) << i;
+        EXPECT_EQ(players.at(i).m_place, -1) << i;
+    }
+
     TableFollower follower(*game, table.m_tableId, 99);
     follower.setTournament();
     int highestLevel = 0;
+    int firstLevel = -1;
+    long long firstBlind = 0;
     bool finished = false;
     bool closed = false;
     while (!finished || !closed)
@@ -482,7 +498,14 @@ TEST_F(Play, ASitAndGoWithBotsRunsToItsFinish)
         ASSERT_TRUE(m) << "the tournament stalled after " << follower.states() << " states";
         const std::string type = m->type().name().c_str();
         if (type == "TournamentState")
+        {
+            if (firstLevel < 0)
+            {
+                firstLevel = m->get<int>("level");
+                firstBlind = m->get<long long>("currentBlind");
+            }
             highestLevel = std::max(highestLevel, m->get<int>("level"));
+        }
         else if (type == "TournamentStateChanged")
             finished = m->get<int>("state") == 'D';
         else if (type == "TableEvent")
@@ -491,6 +514,9 @@ TEST_F(Play, ASitAndGoWithBotsRunsToItsFinish)
             follower.take(*m);
         ASSERT_EQ(follower.failures(), 0);
     }
+    // Selecting the table tells the first level and its blinds before any level change.
+    EXPECT_EQ(firstLevel, 0);
+    EXPECT_GT(firstBlind, 0);
     EXPECT_GE(highestLevel, 1);
     EXPECT_TRUE(lobby->waitForType("TournamentClosed"));
     EXPECT_TRUE(s_room->waitForConversation("201: finished"));

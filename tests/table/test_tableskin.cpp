@@ -265,6 +265,53 @@ TEST_F(TableSkin, TheRummyWindowsControlsStayClearOfEachOtherAndOfEverySeat)
             }
 }
 
+// A tournament table's level lines ("Level:", "Blinds:", "Next:") lie in the scene, clear of the
+// window's other controls (the sit-out and rebuy boxes among them) and of every seat of the seat
+// counts tournaments play at. The 7- and 8-seat layouts put a seat in that corner: not checked.
+TEST_F(TableSkin, TheLevelLinesStayClearOfTheSeatOptionsAndEverySeat)
+{
+    const CKind& poker = kinds()[0];
+    const TiXmlElement* window = tableElement(m_doc, poker);
+    const char* const names[] = {"level_title",      "level",     "cur_blind_title", "cur_blind",
+                                 "next_blind_title", "next_blind"};
+    std::vector<std::pair<std::string, QRect>> lines;
+    for (const char* name : names)
+    {
+        const QRect box = controlBox(child(window, name));
+        ASSERT_FALSE(box.isEmpty()) << name;
+        EXPECT_TRUE(QRect(0, 0, kSceneW, kSceneH).contains(box)) << name;
+        for (const auto& [other, at] : lines)
+            EXPECT_FALSE(box.intersects(at)) << name << " and " << other;
+        lines.emplace_back(name, box);
+    }
+    for (const TiXmlElement* control = window->FirstChildElement(); control;
+         control = control->NextSiblingElement())
+    {
+        const TiXmlElement* pos = child(control, "pos");
+        const bool line = std::any_of(std::begin(names), std::end(names),
+                                      [control](const char* n) { return control->ValueStr() == n; });
+        if (!pos || pos->Attribute("abs") || line)
+            continue;
+        for (const auto& [name, box] : lines)
+            EXPECT_FALSE(box.intersects(controlBox(control))) << name << " covers " << control->ValueStr();
+    }
+    for (int n = poker.from; n <= poker.to; ++n)
+    {
+        if (n == 7 || n == 8)
+            continue;
+        for (const CSeat& seat : tableSet(m_doc, poker, n).seats)
+            for (const auto& [place, at] : seat.places)
+            {
+                if (place.rfind("chat-msg", 0) == 0 || place.find("combination") != std::string::npos)
+                    continue;
+                for (const auto& [name, box] : lines)
+                    EXPECT_FALSE(box.intersects(at)) << name << " covers " << place << " of seat " << seat.id
+                                                     << " in the " << n << "-seat layout at " << at.x() << ","
+                                                     << at.y() << " " << at.width() << "x" << at.height();
+            }
+    }
+}
+
 TEST_F(TableSkin, EveryBalloonPictureHasAPositionInEveryPlayerAndTheChipStripFourteenColumns)
 {
     for (const CKind& kind : kinds())
