@@ -3,6 +3,7 @@
 // the turn comes, the action buttons' enabled states and the automatic seat top-up.
 #include "forms/table/ctabledialog.h"
 #include "forms/table/ctablestakecontrolscontainer.h"
+#include "forms/table/tablecontrols.h"
 
 #include "clientcore/cappgameoptions.h"
 #include "clientcore/cappmanager.h"
@@ -22,6 +23,9 @@
 namespace Poker::forms
 {
 
+using tablecontrols::isLive;
+using tablecontrols::isShown;
+
 using lum::base::CStringUtf8;
 
 extern lum::base::logging::CLogger s_tableLogger;
@@ -38,16 +42,6 @@ constexpr uint32_t kBoxAnteOnlyTable = 0x2000;
 constexpr int kBoxSitDownRequest = 11;
 constexpr int kBoxReturnFromAwayRequest = 17;
 constexpr int kBoxPlayExRequest = 307;
-bool boxLive(const scl::IWindow* window)
-{
-    return window != nullptr && window->isWindow();
-}
-
-bool boxShown(const scl::IWindow* window)
-{
-    return boxLive(window) && !window->isHidden();
-}
-
 const CClientSeat* boxOwnSeat(const CClientGameStateBase& state)
 {
     return state.m_clientIdx < state.m_seats.size() ? &state.m_seats[state.m_clientIdx] : nullptr;
@@ -107,7 +101,7 @@ CClientGameState CTableDialog::latestState() const
 
 void CTableDialog::showBox(scl::IWindow* box, bool show, bool untickWhenHidden)
 {
-    if (!boxLive(box))
+    if (!isLive(box))
         return;
     if (box->isHidden() == show)
         box->showWindow(show);
@@ -123,26 +117,26 @@ void CTableDialog::InitDialog()
     CTableDialogCommon::InitDialog();
     if (!isWindow())
         return;
-    if (boxLive(scl::WIN(m_chkWaitBB.get())))
+    if (isLive(scl::WIN(m_chkWaitBB.get())))
         m_chkWaitBB->setCheckState(miniConfigFlag("WaitBBActionEnabled"), false);
     const cc::CGameOptionValues* app = appGameOptionValues();
     const bool autoBlinds =
         (app != nullptr && app->autoPostBlinds) || m_tableInfo.hasFlag(kBoxAllInOrFoldTable);
     setAutoPostBlinds(autoBlinds);
-    if (boxLive(scl::WIN(m_lblWaitBBHelp.get())))
+    if (isLive(scl::WIN(m_lblWaitBBHelp.get())))
         scl::WIN(m_lblWaitBBHelp.get())
             ->setText(
                 getText(autoBlinds ? "dlg.table.label-wait-bb-help.off" : "dlg.table.label-wait-bb-help.on"));
-    if (boxLive(scl::WIN(m_chkStraddle.get())))
+    if (isLive(scl::WIN(m_chkStraddle.get())))
         m_chkStraddle->setCheckState(values().autoStraddle, false);
     for (gui::IPokerPanel* panel : {m_chineseHandsResultsPanel, m_chineseCombinationsPanel})
-        if (auto* window = dynamic_cast<scl::IWindow*>(panel); boxLive(window))
+        if (auto* window = dynamic_cast<scl::IWindow*>(panel); isLive(window))
             window->raise();
     if (m_tableInfo.m_club != 0)
     {
-        if (boxLive(scl::WIN(m_chkAutoConfirm.get())))
+        if (isLive(scl::WIN(m_chkAutoConfirm.get())))
             m_chkAutoConfirm->setCheckState(true, false);
-        if (boxLive(scl::WIN(m_chkInsurance.get())))
+        if (isLive(scl::WIN(m_chkInsurance.get())))
             m_chkInsurance->setCheckState(m_tableInfo.hasFlag(CTableInfoPermanent::flagInsurance), false);
     }
 }
@@ -152,7 +146,7 @@ void CTableDialog::EnableControls()
     CTableDialogCommon::EnableControls();
     enableChineseControls();
     enableChineseRowControls();
-    if (boxLive(scl::WIN(m_chkStraddle.get())) && m_chkStraddle->checkState() != values().autoStraddle)
+    if (isLive(scl::WIN(m_chkStraddle.get())) && m_chkStraddle->checkState() != values().autoStraddle)
         m_chkStraddle->setCheckState(values().autoStraddle, false);
 }
 
@@ -168,7 +162,7 @@ std::vector<std::pair<size_t, scl::ICheckBox*>> CTableDialog::positionedBoxes() 
 
 void CTableDialog::clearSitOutCheckbox()
 {
-    if (boxLive(scl::WIN(m_chkSitOutNextBB.get())))
+    if (isLive(scl::WIN(m_chkSitOutNextBB.get())))
         m_chkSitOutNextBB->setCheckState(false, false);
     CTableDialogCommon::clearSitOutCheckbox();
 }
@@ -179,7 +173,7 @@ void CTableDialog::getAutoActionOptions(CStringUtf8& options) const
     std::string bytes(options.c_str(), options.size());
     for (const auto& [position, box] : positionedBoxes())
     {
-        if (!boxLive(scl::WIN(box)))
+        if (!isLive(scl::WIN(box)))
             continue;
         if (bytes.size() <= position)
             bytes.resize(position + 1, '\0');
@@ -194,7 +188,7 @@ void CTableDialog::setAutoActionOptions(const CStringUtf8& options)
     const std::string bytes(options.c_str(), options.size());
     for (const auto& [position, box] : positionedBoxes())
     {
-        if (!boxLive(scl::WIN(box)) || position >= bytes.size())
+        if (!isLive(scl::WIN(box)) || position >= bytes.size())
             continue;
         const bool on = bytes[position] != '\0';
         if (position == 6)
@@ -211,14 +205,14 @@ void CTableDialog::setAutoActionOptions(const CStringUtf8& options)
 
 bool CTableDialog::isSitOutNextBigBlindChecked() const
 {
-    return boxLive(scl::WIN(m_chkSitOutNextBB.get())) && m_chkSitOutNextBB->checkState();
+    return isLive(scl::WIN(m_chkSitOutNextBB.get())) && m_chkSitOutNextBB->checkState();
 }
 
 void CTableDialog::setSitOutNextBigBlind(bool on)
 {
     if (isTournament())
         return;
-    if (boxLive(scl::WIN(m_chkSitOutNextBB.get())))
+    if (isLive(scl::WIN(m_chkSitOutNextBB.get())))
         m_chkSitOutNextBB->setCheckState(on, false);
     sendPlayerCommand(on ? 19 : 20);
 }
@@ -294,7 +288,7 @@ bool CTableDialog::canPostAnte() const
     }
     else if (!inHand || !m_hideCheckBoxesOnAction)
         return true;
-    if (!m_dataHelper->isClientToAct() && boxLive(scl::WIN(m_chkAnte.get())) && m_chkAnte->checkState() &&
+    if (!m_dataHelper->isClientToAct() && isLive(scl::WIN(m_chkAnte.get())) && m_chkAnte->checkState() &&
         s.m_roundN == 0 && !seatFlag(own, CBaseSeat::kHasBet))
         return true;
     return s.m_tableState == 0 || s.m_tableState == 3;
@@ -350,7 +344,7 @@ void CTableDialog::updateWaitBigBlindBox()
     const bool enabled = miniConfigFlag("WaitBBActionEnabled");
     if (!enabled)
         return hide();
-    if (!drawn.m_availableActions.empty() && boxShown(box) && drawn.m_availableActions.count(14) == 0)
+    if (!drawn.m_availableActions.empty() && isShown(box) && drawn.m_availableActions.count(14) == 0)
         return hide();
     if (m_dataHelper->isClientToAct())
         return hide();
@@ -360,16 +354,16 @@ void CTableDialog::updateWaitBigBlindBox()
          betOrCards && latest.m_tableState == 1 && (!latest.allFlaggedSeatsHaveOneCard() || inHand)) ||
         (m_hideCheckBoxesOnAction && inHand))
         return hide();
-    if (!boxLive(box) || !box->isHidden())
+    if (!isLive(box) || !box->isHidden())
         return;
     if (!values().autoPostBlinds && !m_chkWaitBB->checkState())
     {
         m_chkWaitBB->setCheckState(true, false);
-        if (boxLive(help))
+        if (isLive(help))
             help->setText(getText("dlg.table.label-wait-bb-help.on"));
     }
     box->showWindow(true);
-    if (boxLive(help))
+    if (isLive(help))
         help->showWindow(true);
     sendPlayerCommand(enabled && m_chkWaitBB->checkState() && !box->isHidden() ? 2 : 1);
 }
@@ -383,7 +377,7 @@ void CTableDialog::updateSeatOptionControls()
     const bool away = seatFlag(own, CBaseSeat::kSittingOut);
     const int32_t game = gameType();
 
-    if (scl::IWindow* box = scl::WIN(m_chkSitOutNextBB.get()); boxLive(box))
+    if (scl::IWindow* box = scl::WIN(m_chkSitOutNextBB.get()); isLive(box))
     {
         if (isTournament())
             showBox(box, false, false);
@@ -445,7 +439,7 @@ bool CTableDialog::autoActionBoxesApplicable() const
                                     playerEntryIdx(), true))
         return false;
     for (const auto& button : m_actionButtons)
-        if (boxShown(button.get()))
+        if (isShown(button.get()))
             return false;
     const auto inHand = std::count_if(s.m_seats.begin(), s.m_seats.end(),
                                       [](const CClientSeat& seat) { return seat.isDealt(); });
@@ -460,7 +454,7 @@ void CTableDialog::showAutoActionBoxes(bool show)
     if (show)
     {
         for (const auto& button : m_actionButtons)
-            if (boxShown(button.get()))
+            if (isShown(button.get()))
                 return;
         showBox(scl::WIN(m_chkCheckCall.get()), true, false);
         if (!m_tableInfo.hasFlag(kBoxAllInOrFoldTable))
@@ -471,7 +465,7 @@ void CTableDialog::showAutoActionBoxes(bool show)
         showBox(scl::WIN(m_chkCheckCall.get()), false, false);
         showBox(scl::WIN(m_chkCheckCallAny.get()), false, false);
     }
-    if (isStandPatGameType(gameType()) && boxLive(scl::WIN(m_chkStandPat.get())))
+    if (isStandPatGameType(gameType()) && isLive(scl::WIN(m_chkStandPat.get())))
     {
         const auto* helper = static_cast<const gui::CGameDataHelper*>(m_dataHelper.get());
         if (!(show && helper != nullptr && helper->remainingDraws() == 0))
@@ -511,7 +505,7 @@ bool CTableDialog::performAutoAction()
     const std::set<int32_t>& allowed = s.m_availableActions;
     const auto can = [&allowed](int action) { return allowed.count(action) != 0; };
     const auto ticked = [](const std::unique_ptr<scl::ICheckBox>& box)
-    { return boxLive(scl::WIN(box.get())) && box->checkState(); };
+    { return isLive(scl::WIN(box.get())) && box->checkState(); };
     const auto first = [this, &drawn](int action)
     {
         m_autoActedOn = drawn;
@@ -567,7 +561,7 @@ bool CTableDialog::performAutoAction()
 void CTableDialog::updateActionButtonEnabled(gui::IActionButton* button)
 {
     auto* window = dynamic_cast<scl::IWindow*>(button);
-    if (!boxShown(window))
+    if (!isShown(window))
         return;
     const int action = button->action();
     const int32_t game = gameType();
@@ -593,8 +587,8 @@ bool CTableDialog::updateBackButton()
     ITableWindowServices* s = services();
     const bool pending = s != nullptr && s->hasPendingRequest(kBoxReturnFromAwayRequest, "tableId",
                                                               m_tableInfo.m_tableId, nullptr, 0, true);
-    if (seatFlag(own, CBaseSeat::kSittingOut) && !pending && !boxShown(scl::WIN(m_btnBack.get())) &&
-        boxLive(scl::WIN(m_chkWaitBB.get())))
+    if (seatFlag(own, CBaseSeat::kSittingOut) && !pending && !isShown(scl::WIN(m_btnBack.get())) &&
+        isLive(scl::WIN(m_chkWaitBB.get())))
         scl::WIN(m_chkWaitBB.get())->setEnabled(true);
     return false;
 }
@@ -630,7 +624,7 @@ void CTableDialog::showChineseTurnControls()
             {m_btnClearMiddle.get(), &seat.m_clearMiddleButtonPos},
             {m_btnClearBack.get(), &seat.m_clearBackButtonPos}};
         for (const auto& [button, position] : rows)
-            if (scl::IControl* control = scl::CTRL(button); control != nullptr && boxLive(scl::WIN(button)))
+            if (scl::IControl* control = scl::CTRL(button); control != nullptr && isLive(scl::WIN(button)))
             {
                 control->setPosition(*position);
                 showBox(scl::WIN(button), true, false);

@@ -2,6 +2,7 @@
 // the sort boxes and toggle, the row clear buttons, the placement button's rule, the leave
 // question in the middle of a batch, and the confirm-playing button with its auto-confirm box.
 #include "forms/table/ctabledialog.h"
+#include "forms/table/tablecontrols.h"
 
 #include "clientcore/cappgameoptions.h"
 #include "clientcore/cappmanager.h"
@@ -17,6 +18,9 @@
 
 namespace Poker::forms
 {
+
+using tablecontrols::isLive;
+using tablecontrols::isShown;
 
 using lum::base::CStringUtf8;
 
@@ -36,19 +40,9 @@ constexpr int kYourTurnSound = 8;
 constexpr int kAutoConfirmOn = 32;
 constexpr int kAutoConfirmOff = 33;
 
-bool live(const scl::IWindow* window)
-{
-    return window != nullptr && window->isWindow();
-}
-
-bool shown(const scl::IWindow* window)
-{
-    return live(window) && !window->isHidden();
-}
-
 void show(scl::IWindow* window, bool visible)
 {
-    if (live(window) && window->isHidden() == visible)
+    if (isLive(window) && window->isHidden() == visible)
         window->showWindow(visible);
 }
 
@@ -113,9 +107,9 @@ void CTableDialog::setChinesePocketCardsSortOrder(int order)
     }
     const std::array<scl::ICheckBox*, 3> boxes = sortCardsBoxes();
     for (int i = 0; i < 3; ++i)
-        if (chinesecontrols::live(scl::WIN(boxes[size_t(i)])))
+        if (isLive(scl::WIN(boxes[size_t(i)])))
             boxes[size_t(i)]->setCheckState(i == order, false);
-    if (chinesecontrols::live(scl::WIN(m_btnToggleSortCards.get())))
+    if (isLive(scl::WIN(m_btnToggleSortCards.get())))
     {
         const char* state = order == 1   ? "dlg.table.order-state.by-suit"
                             : order == 2 ? "dlg.table.order-state.by-value"
@@ -191,10 +185,10 @@ void CTableDialog::confirmPlaying()
 void CTableDialog::autoConfirmClicked()
 {
     scl::ICheckBox* box = m_chkAutoConfirm.get();
-    if (!isPlayerSeated() || !chinesecontrols::live(scl::WIN(box)))
+    if (!isPlayerSeated() || !isLive(scl::WIN(box)))
         return;
     const bool ticked = box->checkState();
-    if (ticked && chinesecontrols::shown(scl::WIN(m_btnConfirmPlaying.get())))
+    if (ticked && isShown(scl::WIN(m_btnConfirmPlaying.get())))
         confirmPlaying();
     sendPlayerCommand(ticked ? chinesecontrols::kAutoConfirmOn : chinesecontrols::kAutoConfirmOff);
 }
@@ -254,14 +248,13 @@ void CTableDialog::enableChineseRowControls()
         for (int row = 0; row < 3; ++row)
         {
             scl::IWindow* button = scl::WIN(rows[row]);
-            if (chinesecontrols::shown(button))
+            if (isShown(button))
                 button->setEnabled(graphics->rowHasUncommittedCards(row));
         }
     }
-    if (auto* results = dynamic_cast<scl::IWindow*>(m_chineseHandsResultsPanel);
-        chinesecontrols::live(results))
+    if (auto* results = dynamic_cast<scl::IWindow*>(m_chineseHandsResultsPanel); isLive(results))
         chinesecontrols::show(results, s.m_chineseBatchSize >= 2 && s.m_chineseBatchIdx > 1);
-    if (chinesecontrols::live(scl::WIN(m_chkAutoConfirm.get())))
+    if (isLive(scl::WIN(m_chkAutoConfirm.get())))
         scl::WIN(m_chkAutoConfirm.get())
             ->setText(
                 getText(s.m_tableState != 0 ? "dlg.table.chk-auto-continue" : "dlg.table.chk-auto-ready"));
@@ -291,9 +284,9 @@ void CTableDialog::updateStandUpButton()
         if ((flags & CBaseSeat::kAskedReady) != 0)
         {
             const bool wanted = (flags & CBaseSeat::kConfirmedReady) == 0;
-            const bool was = chinesecontrols::shown(confirm);
+            const bool was = isShown(confirm);
             chinesecontrols::show(confirm, wanted);
-            if (wanted && !was && chinesecontrols::shown(confirm))
+            if (wanted && !was && isShown(confirm))
             {
                 if (sound())
                     playSound(chinesecontrols::kYourTurnSound);

@@ -4,6 +4,7 @@
 // tournament end that waits for it.
 #include "forms/table/ctabledialog.h"
 #include "forms/table/ctablestakecontrolscontainer.h"
+#include "forms/table/tablecontrols.h"
 
 #include "gui/table/cgamedatahelper.h"
 #include "gui/table/ctablegraphicsdatabase.h"
@@ -25,6 +26,9 @@
 namespace Poker::forms
 {
 
+using tablecontrols::isLive;
+using tablecontrols::isShown;
+
 using lum::base::CStringUtf8;
 
 namespace
@@ -37,11 +41,6 @@ constexpr int kBet = 8;
 constexpr int kRaise = 9;
 constexpr int kFastFold = 27;
 constexpr int kTournamentEndEvent = 5;
-
-bool isLive(const scl::IWindow* window)
-{
-    return window != nullptr && window->isWindow();
-}
 
 bool hasFocusOn(const scl::IWindow* window)
 {

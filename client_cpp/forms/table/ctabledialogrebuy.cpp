@@ -2,6 +2,7 @@
 // add-ons and re-entry, the tournament-end box, the club pause text, further entries and the
 // seat top-up.
 #include "forms/table/ctabledialogcommon.h"
+#include "forms/table/tablecontrols.h"
 
 #include "cdm/stores/ctablesstore.h"
 #include "cdm/stores/ctournamentsstore.h"
@@ -20,6 +21,9 @@
 
 namespace Poker::forms
 {
+
+using tablecontrols::isLive;
+using tablecontrols::isShown;
 
 using lum::base::CStringUtf8;
 using lum::base::formatPlaceholders;
@@ -40,11 +44,6 @@ constexpr int kLeaveTournamentAction = 7;
 const utils::ILobbyDataSources* rebuySources()
 {
     return utils::lobbyDataSources();
-}
-
-bool shown(const scl::IWindow* window)
-{
-    return window != nullptr && window->isWindow() && !window->isHidden();
 }
 
 void show(scl::IWindow* window, bool visible)
@@ -111,7 +110,7 @@ void CTableDialogCommon::updateWaitListControls()
 void CTableDialogCommon::updateWaitListLabel()
 {
     scl::IWindow* label = scl::WIN(m_lblWaitListState.get());
-    if (!shown(label))
+    if (!isShown(label))
         return;
     const utils::ILobbyDataSources* data = rebuySources();
     std::vector<Poker::CTablePlayerInfo> list;
@@ -124,9 +123,9 @@ void CTableDialogCommon::updateWaitListLabel()
             place = i + 1;
     const size_t count = list.size();
     CStringUtf8 text;
-    if (!shown(scl::WIN(m_btnJoinWaitList.get())))
+    if (!isShown(scl::WIN(m_btnJoinWaitList.get())))
     {
-        if (place != 0 && shown(scl::WIN(m_btnLeaveWaitList.get())))
+        if (place != 0 && isShown(scl::WIN(m_btnLeaveWaitList.get())))
             text = formatPlaceholders(getText("dlg.table.waitlist"), CStringUtf8::fromUInt64(place),
                                       CStringUtf8::fromUInt64(count));
     }
@@ -199,7 +198,7 @@ void CTableDialogCommon::updateRebuyButtons()
     m_rebuyButtonActions.clear();
     scl::IWindow* back = scl::WIN(m_btnBack.get());
     scl::IWindow* backAnywhere = scl::WIN(m_btnBackAnywhere.get());
-    const bool visible = !shown(back) && !shown(backAnywhere);
+    const bool visible = !isShown(back) && !isShown(backAnywhere);
     struct CCase
     {
         int actions[3];
@@ -277,7 +276,7 @@ void CTableDialogCommon::updateRebuyPanel()
     for (scl::IWindow* clock : clocks)
     {
         allClocks = allClocks && hasWindowOf(clock);
-        anyClockShown = anyClockShown || shown(clock);
+        anyClockShown = anyClockShown || isShown(clock);
     }
     if (allClocks && anyClockShown)
         return;

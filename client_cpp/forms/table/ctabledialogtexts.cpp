@@ -3,6 +3,7 @@
 // the avatar menu made at every skin load.
 
 #include "forms/table/ctabledialogcommon.h"
+#include "forms/table/tablecontrols.h"
 
 #include "cdm/stores/ctournamentsstore.h"
 #include "clientcore/cappgameoptions.h"
@@ -25,6 +26,9 @@
 
 namespace Poker::forms
 {
+
+using tablecontrols::isLive;
+using tablecontrols::isShown;
 
 using lum::base::CStringUtf8;
 using lum::base::formatPlaceholders;
@@ -54,11 +58,6 @@ int statisticsSpreadMs()
         return std::clamp(statisticsSpreadSource()(), 0, kStatisticsSpreadMs - 1);
     static std::mt19937 generator{std::random_device{}()};
     return std::uniform_int_distribution<int>(0, kStatisticsSpreadMs - 1)(generator);
-}
-
-bool isShown(scl::IWindow* window)
-{
-    return window != nullptr && window->isWindow() && !window->isHidden();
 }
 
 void showIfAny(scl::IWindow* window, bool show)

@@ -1,6 +1,7 @@
 #pragma once
 // The table window's controls before the skin loads them: empty instances of the kit's classes.
 #include "scl/ui/istatic.h"
+#include "scl/ui/iwindow.h"
 
 #include <memory>
 
@@ -15,6 +16,18 @@ template <typename T, typename E> std::unique_ptr<T> control(E* events)
 inline std::unique_ptr<scl::IStatic> label()
 {
     return std::unique_ptr<scl::IStatic>(scl::IStatic::createInstance(0, nullptr));
+}
+
+// A control the skin created.
+inline bool isLive(const scl::IWindow* window)
+{
+    return window != nullptr && window->isWindow();
+}
+
+// A control the skin created and that is not hidden.
+inline bool isShown(const scl::IWindow* window)
+{
+    return isLive(window) && !window->isHidden();
 }
 
 } // namespace Poker::forms::tablecontrols
