@@ -72,7 +72,8 @@ Poker::scl::CPoint ownCardPoint(Poker::forms::CTableDialog& window, uint64_t pla
 {
     const Poker::CClientGameStateBase& s = window.dataHelper()->drawingStateBase();
     const Poker::scl::CPosition rect = window.graphicsData()->clientCardRect(s.m_clientIdx, place);
-    return Poker::scl::CPoint(rect.left() + rect.width / 2, rect.top() + rect.height / 4);
+    // The next card covers the right part of this one: its left edge is its own.
+    return Poker::scl::CPoint(rect.left() + 6, rect.top() + rect.height / 4);
 }
 
 } // namespace
@@ -155,18 +156,10 @@ TEST(TableDrawFlow, TwoSelectedCardsMakeTheDrawButtonAndReachTheRoom)
             {
                 const int card = s.m_seats[s.m_clientIdx].m_cards[place];
                 const Poker::scl::CPoint point = ownCardPoint(*window, place);
+                const std::string target = programtest::clickAt(form, QPoint(point.x, point.y));
                 picks += "card " + std::to_string(card) + " at " + std::to_string(point.x) + "," +
-                         std::to_string(point.y) + " on " +
-                         programtest::clickAt(form, QPoint(point.x, point.y)) +
+                         std::to_string(point.y) + " on " + target +
                          (data.isCardSelected(card) ? " selected by the click; " : "; ");
-                // Without the window's own card clicks, the card is selected in the drawing.
-                if (!data.isCardSelected(card))
-                {
-                    data.selectCard(card);
-                    window->parseGraphicData(true);
-                    window->SetActionControls(true);
-                    window->EnableControls();
-                }
                 if (data.isCardSelected(card))
                 {
                     ++selected;
