@@ -6,6 +6,7 @@
 #include "gui/table/cgamedatahelper.h"
 #include "gui/table/ctablegraphicsdatabase.h"
 #include "logic/cgameparameters.h"
+#include "logic/handcore.h"
 #include "lum/base/conversions.h"
 
 #include <algorithm>
@@ -15,29 +16,6 @@ namespace Poker::forms
 
 using lum::base::CStringUtf8;
 using lum::base::formatPlaceholders;
-
-namespace
-{
-
-// High-low and split games: a seat shows a high and a low name per board.
-bool isTwoWayGame(int32_t game)
-{
-    switch (game)
-    {
-    case '3':
-    case '4':
-    case 'C':
-    case 'E':
-    case 'G':
-    case 'P':
-    case 'T':
-        return true;
-    default:
-        return false;
-    }
-}
-
-} // namespace
 
 void CTableDialog::beforeNextStep()
 {
@@ -74,7 +52,7 @@ void CTableDialog::updateCombinationTexts()
     if (!buttonDeal &&
         ((s.m_flags & CClientGameStateBase::kShowNames) != 0 || s.m_tableState == 2 || s.m_tableState == 3))
     {
-        const bool twoWay = isTwoWayGame(gameType());
+        const bool twoWay = handcore::hasLowHalf(gameType());
         const uint64_t seats = std::min<uint64_t>(s.m_seats.size(), uint64_t(m_graphicsData->maxPlayers()));
         for (uint64_t i = 0; i < seats; ++i)
         {
