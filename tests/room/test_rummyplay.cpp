@@ -207,7 +207,9 @@ void confirmAndBeDealtIn(Client& client, std::uint32_t tableId, Poker::CRummyCli
         const Message m = client.waitFor([](const Poker::CMessage&) { return true; });
         ASSERT_TRUE(m) << "the room went quiet";
         if (m->type().name() == "Result" && commandId != 0 && m->get<unsigned int>("srcMsgId") == commandId)
+        {
             EXPECT_EQ(m->get<int>("resultCode"), 0);
+        }
         const Poker::CRummyClientGameState* s = follower.take(*m);
         ASSERT_EQ(follower.failures, 0);
         if (s == nullptr || s->m_clientIdx >= s->m_seats.size())
