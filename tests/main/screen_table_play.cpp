@@ -570,10 +570,15 @@ TEST(TablePlayFlow, ClickedActionsPlayHandsAndBetSizesReachTheRoom)
                     for (int blind : {kBigBlind_, kSmallBlind})
                         if (action == 0 && can.count(blind) != 0)
                             action = blind;
-                    const bool sizing = action == 0 && (!presetDone || !sliderDone) &&
-                                        (can.count(kBet) != 0 || can.count(kRaise) != 0);
+                    // A size is chosen only where the smallest bet or raise stays below the
+                    // all-in: otherwise the window offers no bet-size controls and the click sends
+                    // the all-in at once.
+                    const int sized = can.count(kBet) != 0 ? kBet : can.count(kRaise) != 0 ? kRaise : 0;
+                    const int64_t smallest = sized == kBet ? s->m_stepFunds : s->m_minRaiseFunds;
+                    const bool sizing = action == 0 && (!presetDone || !sliderDone) && sized != 0 &&
+                                        smallest < s->m_maxRaiseFunds;
                     if (sizing)
-                        action = can.count(kBet) != 0 ? kBet : kRaise;
+                        action = sized;
                     else if (action == 0)
                         action = can.count(kCheck) != 0 ? kCheck : kCall;
                     QWidget* button = CPlayer::actionButton(*second, action);
