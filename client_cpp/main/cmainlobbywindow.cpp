@@ -174,7 +174,12 @@ void CMainLobbyWindow::askTablePassword(uint32_t tableId, gui::IPokerDialog* par
     const CTableInfoPermanent table =
         model ? model->tablesStore()->getTableInfoPermanent(tableId) : CTableInfoPermanent();
     if (table.m_tableId != tableId)
+    {
+        LUM_LOG_WARN(s_mainLobbyWindowLogger, "A password was asked for an unknown table, table ID = " +
+                                                  lum::base::CStringUtf8::fromUInt32(tableId));
+        done(false, lum::base::CStringUtf8());
         return;
+    }
     // The answer comes once: the remembered password, the player's, or a refusal when no prompt shows.
     auto answered = std::make_shared<bool>(false);
     const forms::CPasswordDialog* prompt = forms::CPasswordDialog::askTablePassword(
