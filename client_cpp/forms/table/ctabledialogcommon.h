@@ -505,6 +505,10 @@ public:
     // Menu commands of the context menu and the player menu; the item's datum is the seat.
     void menuItemTriggered(scl::IMenu* menu, scl::IMenuItem* item, int commandId) override;
     void runMenuCommand(int commandId, int64_t datum);
+    // The commands that set a player's own marks (backlight colours, hidden avatar and chat
+    // balloons, blocked chat), by player id: they also reach a player who has left his seat.
+    // False for any other command.
+    bool runPlayerMenuCommand(int commandId, uint32_t player);
     // The data model's logged-in flag, as the window's services tell it.
     bool isPlayerLoggedIn() const;
     void reportPlayerChat(uint64_t seat);

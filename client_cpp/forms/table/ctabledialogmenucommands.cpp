@@ -218,13 +218,7 @@ void CTableDialogCommon::runMenuCommand(int commandId, int64_t datum)
     if (commandId >= utils::CAvatarBacklightColors::kFirstCommand &&
         commandId <= utils::CAvatarBacklightColors::kLastCommand)
     {
-        if (player == 0)
-            return;
-        const uint32_t color = backlightColor(commandId);
-        if (options != nullptr)
-            options->setPlayerAvatarBacklight(player, color);
-        if (followHere)
-            setPlayerAvatarBacklight(player, color);
+        runPlayerMenuCommand(commandId, player);
         return;
     }
     switch (commandId)
@@ -279,45 +273,10 @@ void CTableDialogCommon::runMenuCommand(int commandId, int64_t datum)
     switch (commandId)
     {
     case 41695:
+    case 41697:
     case 41708:
     case 41709:
-    {
-        if (player == 0)
-            return;
-        const cc::CGameOptionValues& v = options != nullptr ? options->values() : values();
-        if (commandId == 41695)
-        {
-            const bool hide = !playerFlagOf(v.hiddenAvatars, player);
-            if (options != nullptr)
-                options->setHidePlayerAvatar(player, hide);
-            if (followHere)
-                setHidePlayerAvatar(player, hide);
-        }
-        else if (commandId == 41708)
-        {
-            const bool hide = !playerFlagOf(v.hiddenPopupChat, player);
-            if (options != nullptr)
-                options->setHidePlayerPopupChatMessages(player, hide);
-            if (followHere)
-                setHidePlayerPopupChatMessages(player, hide);
-        }
-        else
-        {
-            const bool block = !playerFlagOf(v.blockedChat, player);
-            if (options != nullptr)
-                options->setBlockPlayerChatMessages(player, block);
-            if (followHere)
-                setBlockPlayerChatMessages(player, block);
-        }
-        return;
-    }
-    case 41697:
-        if (player == 0)
-            return;
-        if (options != nullptr)
-            options->removePlayerAvatarBacklight(player);
-        if (followHere)
-            removePlayerAvatarBacklight(player);
+        runPlayerMenuCommand(commandId, player);
         return;
     case 41707:
         chooseBacklightColor(seat);
@@ -344,6 +303,60 @@ void CTableDialogCommon::runMenuCommand(int commandId, int64_t datum)
     default:
         return;
     }
+}
+
+bool CTableDialogCommon::runPlayerMenuCommand(int commandId, uint32_t player)
+{
+    const bool backlight = commandId >= utils::CAvatarBacklightColors::kFirstCommand &&
+                           commandId <= utils::CAvatarBacklightColors::kLastCommand;
+    if (!backlight && commandId != 41695 && commandId != 41697 && commandId != 41708 && commandId != 41709)
+        return false;
+    if (player == 0)
+        return true;
+    cc::CAppGameOptions* options = tableCommandServices().gameOptions();
+    // The application's options tell every listening window; one not listening follows here.
+    const bool followHere = options == nullptr || !isAttached();
+    const cc::CGameOptionValues& v = options != nullptr ? options->values() : values();
+    if (backlight)
+    {
+        const uint32_t color = backlightColor(commandId);
+        if (options != nullptr)
+            options->setPlayerAvatarBacklight(player, color);
+        if (followHere)
+            setPlayerAvatarBacklight(player, color);
+    }
+    else if (commandId == 41697)
+    {
+        if (options != nullptr)
+            options->removePlayerAvatarBacklight(player);
+        if (followHere)
+            removePlayerAvatarBacklight(player);
+    }
+    else if (commandId == 41695)
+    {
+        const bool hide = !playerFlagOf(v.hiddenAvatars, player);
+        if (options != nullptr)
+            options->setHidePlayerAvatar(player, hide);
+        if (followHere)
+            setHidePlayerAvatar(player, hide);
+    }
+    else if (commandId == 41708)
+    {
+        const bool hide = !playerFlagOf(v.hiddenPopupChat, player);
+        if (options != nullptr)
+            options->setHidePlayerPopupChatMessages(player, hide);
+        if (followHere)
+            setHidePlayerPopupChatMessages(player, hide);
+    }
+    else
+    {
+        const bool block = !playerFlagOf(v.blockedChat, player);
+        if (options != nullptr)
+            options->setBlockPlayerChatMessages(player, block);
+        if (followHere)
+            setBlockPlayerChatMessages(player, block);
+    }
+    return true;
 }
 
 void CTableDialogCommon::optionMenuItemClicked(int commandId)

@@ -257,9 +257,8 @@ void CTablePlayerMenuPanel::uncheckLabelsExcept(int id)
 
 void CTablePlayerMenuPanel::setPlayerFlag(int commandId, bool current, bool wanted)
 {
-    const uint64_t at = seat();
-    if (current != wanted && at != kPlayerMenuNoSeat)
-        m_table->runMenuCommand(commandId, int64_t(at));
+    if (current != wanted)
+        m_table->runPlayerMenuCommand(commandId, m_playerId);
 }
 
 void CTablePlayerMenuPanel::checkBoxStateChanged(scl::ICheckBox* box)
@@ -269,19 +268,16 @@ void CTablePlayerMenuPanel::checkBoxStateChanged(scl::ICheckBox* box)
         return;
     const int id = window->ctrlID();
     const bool checked = box->checkState();
-    const uint64_t at = seat();
     if (id >= kFirstLabelId && id < kFirstLabelId + kLabelCount)
     {
         if (id == selectedLabelId())
         {
-            if (at != kPlayerMenuNoSeat)
-                m_table->runMenuCommand(kPlayerMenuRemoveBacklightCommand, int64_t(at));
+            m_table->runPlayerMenuCommand(kPlayerMenuRemoveBacklightCommand, m_playerId);
             uncheckLabelsExcept(0);
         }
         else
         {
-            if (at != kPlayerMenuNoSeat)
-                m_table->runMenuCommand(id, int64_t(at));
+            m_table->runPlayerMenuCommand(id, m_playerId);
             uncheckLabelsExcept(id);
         }
     }
@@ -310,8 +306,7 @@ void CTablePlayerMenuPanel::buttonClicked(scl::IButton* button)
         ClosePanel(1);
         return;
     case kClearLabelId:
-        if (at != kPlayerMenuNoSeat)
-            m_table->runMenuCommand(kPlayerMenuRemoveBacklightCommand, int64_t(at));
+        m_table->runPlayerMenuCommand(kPlayerMenuRemoveBacklightCommand, m_playerId);
         uncheckLabelsExcept(0);
         refreshUserInfo();
         break;

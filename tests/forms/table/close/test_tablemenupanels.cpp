@@ -3,6 +3,7 @@
 #include "menupanelsfixture.h"
 
 #include "forms/table/chat/playernotesservice.h"
+#include "gui/table/cgamedatahelper.h"
 #include "scl/base/scltimer.h"
 #include "scl/ui/imenu.h"
 #include "scl/ui/imenuitem.h"
@@ -117,6 +118,35 @@ TEST_F(MenuPanelsTest, PlayerSwitchesGoToTheApplicationsOptions)
     auto* blockBox = dynamic_cast<Poker::scl::ICheckBox*>(menu->control(CTablePlayerMenuPanel::kBlockChatId));
     ASSERT_NE(blockBox, nullptr);
     EXPECT_TRUE(blockBox->checkState());
+}
+
+TEST_F(MenuPanelsTest, MarksSetForAPlayerWhoLeftHisSeatAreStillStored)
+{
+    ASSERT_NE(open(true), nullptr);
+    CTablePlayerMenuPanel* menu = openPlayerMenu(kOtherSeat);
+    ASSERT_NE(menu, nullptr);
+    const uint32_t player = menu->playerId();
+    ASSERT_NE(player, 0u);
+    // He stands up while his menu is open.
+    std::unique_ptr<Poker::CClientGameStateBase> left = state().clone();
+    left->m_seats[kOtherSeat].m_playerId = 0;
+    static_cast<Poker::gui::CGameDataHelper*>(m_window->dataHelper())
+        ->setDrawingState(std::shared_ptr<const Poker::CClientGameStateBase>(std::move(left)));
+    ASSERT_EQ(menu->seat(), 255u);
+
+    const Poker::cc::CGameOptionValues& app = m_host.m_appOptions.values();
+    for (int box : {CTablePlayerMenuPanel::kHideAvatarId, CTablePlayerMenuPanel::kBlockChatId,
+                    CTablePlayerMenuPanel::kBlockPopupId})
+        clickBox(*menu, box);
+    EXPECT_TRUE(app.hiddenAvatars.count(player) != 0 && app.hiddenAvatars.at(player));
+    EXPECT_TRUE(app.blockedChat.count(player) != 0 && app.blockedChat.at(player));
+    EXPECT_TRUE(app.hiddenPopupChat.count(player) != 0 && app.hiddenPopupChat.at(player));
+    clickBox(*menu, 42103);
+    ASSERT_EQ(app.avatarBacklights.count(player), 1u);
+    EXPECT_EQ(app.avatarBacklights.at(player), m_window->backlightColor(42103));
+    menu->buttonClicked(
+        dynamic_cast<Poker::scl::IButton*>(menu->control(CTablePlayerMenuPanel::kClearLabelId)));
+    EXPECT_EQ(app.avatarBacklights.count(player), 0u);
 }
 
 TEST_F(MenuPanelsTest, AReportRunsOnceAndIsRefusedWhileTheSeatsReportTimerRuns)
