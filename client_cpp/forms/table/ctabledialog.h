@@ -25,6 +25,11 @@ class IMenu;
 class IMenuItem;
 } // namespace Poker::scl
 
+namespace Poker::gui
+{
+class CTableGraphicsData;
+} // namespace Poker::gui
+
 namespace Poker::forms
 {
 
@@ -312,6 +317,9 @@ public:
     void updateWithDrawingGameState(bool redraw, bool animate) override;
     // Whether the own seat's cards take the mouse: seated, dealt, not folded, holding cards.
     bool ownCardsTakeInput() const;
+    // The graphics data while the player's Chinese-poker cards take the mouse (his hand not
+    // marked done); null otherwise.
+    gui::CTableGraphicsData* chineseCardsInput() const;
 
 private:
     // The own seat is in its first Chinese round: nothing grouped yet and no level flag.

@@ -3,6 +3,7 @@
 // pre-action boxes' captions, stale choices and clicks before the turn.
 #include "forms/table/ctabledialog.h"
 #include "forms/table/ctablestakecontrolscontainer.h"
+#include "forms/table/tablecontrols.h"
 
 #include "config/valueconverters.h"
 #include "gamestate/canimationevent.h"
@@ -48,11 +49,6 @@ bool controlShown(const scl::IWindow* window)
     return controlLive(window) && !window->isHidden();
 }
 
-const CClientSeat* ownSeatIn(const CClientGameStateBase& state)
-{
-    return state.m_clientIdx < state.m_seats.size() ? &state.m_seats[state.m_clientIdx] : nullptr;
-}
-
 CStringUtf8 actionDisplayText(int action)
 {
     return playerActionConverter().findByValue(action).text;
@@ -77,7 +73,7 @@ bool preActionTicked(const std::unique_ptr<scl::ICheckBox>& box)
 void CTableDialog::setTimeBankCaption(gui::IActionButton& button, CStringUtf8& caption,
                                       const CClientGameState& state)
 {
-    const CClientSeat* own = ownSeatIn(state);
+    const CClientSeat* own = tablecontrols::ownSeat(state);
     const bool running = own != nullptr && (own->m_stateFlags & CBaseSeat::kMarkI) != 0;
     const bool automatic = own != nullptr && (own->m_stateFlags & CBaseSeat::kUsingTimeBank) != 0;
     const int64_t bank = state.m_secTimeBank;
@@ -120,7 +116,7 @@ void CTableDialog::setTimeBankCaption(gui::IActionButton& button, CStringUtf8& c
 CStringUtf8 CTableDialog::actionCaption(gui::IActionButton& button, int action, const CClientGameState& state,
                                         bool& drawCaption)
 {
-    const CClientSeat* own = ownSeatIn(state);
+    const CClientSeat* own = tablecontrols::ownSeat(state);
     const int64_t bet = own != nullptr ? own->m_bet : 0;
     const int64_t cash = own != nullptr ? own->m_cash : 0;
     const bool fastFold = m_tableInfo.hasFlag(kActionFastFoldTable);
@@ -410,7 +406,7 @@ void CTableDialog::UpdateAutoActionCheckboxes()
         m_chkCheckCall->setCheckState(false, false);
     if (preActionTicked(m_chkBetRaise) && m_armedMaxBet != maxSeat)
         m_chkBetRaise->setCheckState(false, false);
-    const CClientSeat* own = ownSeatIn(s);
+    const CClientSeat* own = tablecontrols::ownSeat(s);
     if (own == nullptr || s.m_clientIdx == s.m_activeIdx || (own->m_stateFlags & CBaseSeat::kSittingOut) != 0)
     {
         showAutoActionBoxes(false);
@@ -490,7 +486,7 @@ bool CTableDialog::autoActionBoxClicked(scl::ICheckBox* box)
     const bool armed = box == m_chkCheckCall.get() || box == m_chkBetRaise.get();
     const bool any = box == m_chkCheckCallAny.get() || box == m_chkBetRaiseAny.get();
     if (box == nullptr || !(exclusive || armed || any) || !m_dataHelper ||
-        ownSeatIn(drawingState()) == nullptr)
+        tablecontrols::ownSeat(drawingState()) == nullptr)
         return false;
     if (!box->checkState())
         return true;

@@ -42,11 +42,6 @@ constexpr uint32_t kBoxAnteOnlyTable = 0x2000;
 constexpr int kBoxSitDownRequest = 11;
 constexpr int kBoxReturnFromAwayRequest = 17;
 constexpr int kBoxPlayExRequest = 307;
-const CClientSeat* boxOwnSeat(const CClientGameStateBase& state)
-{
-    return state.m_clientIdx < state.m_seats.size() ? &state.m_seats[state.m_clientIdx] : nullptr;
-}
-
 bool seatFlag(const CClientSeat* seat, uint32_t flag)
 {
     return seat != nullptr && (seat->m_stateFlags & flag) != 0;
@@ -198,7 +193,8 @@ void CTableDialog::setAutoActionOptions(const CStringUtf8& options)
         else
             box->setCheckState(on, false);
         if (position == 21 && isBlindGameType(gameType()) && !isTournament() &&
-            m_tableInfo.hasFlag(kBoxStraddleTable) && m_dataHelper && boxOwnSeat(drawingState()) != nullptr)
+            m_tableInfo.hasFlag(kBoxStraddleTable) && m_dataHelper &&
+            tablecontrols::ownSeat(drawingState()) != nullptr)
             sendPlayerCommand(on ? 26 : 28);
     }
 }
@@ -224,7 +220,7 @@ bool CTableDialog::canPostBlind() const
     if (!m_dataHelper || isTournament())
         return false;
     const CClientGameStateBase& s = drawingState();
-    const CClientSeat* own = boxOwnSeat(s);
+    const CClientSeat* own = tablecontrols::ownSeat(s);
     const int32_t game = gameType();
     if (own == nullptr || seatFlag(own, CBaseSeat::kSittingOut) || !isBlindGameType(game) ||
         m_tableInfo.hasFlag(kBoxAnteOnlyTable) || game == 'K')
@@ -247,7 +243,7 @@ bool CTableDialog::canMuck() const
     if (!m_dataHelper)
         return false;
     const CClientGameStateBase& s = drawingState();
-    const CClientSeat* own = boxOwnSeat(s);
+    const CClientSeat* own = tablecontrols::ownSeat(s);
     if (own == nullptr || seatFlag(own, CBaseSeat::kSittingOut) || isChineseGame())
         return false;
     if (!m_hideCheckBoxesOnAction)
@@ -261,7 +257,7 @@ bool CTableDialog::canRunItTwice() const
 {
     if (!m_dataHelper)
         return false;
-    const CClientSeat* own = boxOwnSeat(drawingState());
+    const CClientSeat* own = tablecontrols::ownSeat(drawingState());
     const int32_t game = gameType();
     const bool flop = CStringUtf8("236GHJOPXY").contains(CStringUtf8(std::string(1, char(game))));
     const int32_t pot = m_tableInfo.m_potType;
@@ -274,7 +270,7 @@ bool CTableDialog::canPostAnte() const
     if (!m_dataHelper || isTournament())
         return false;
     const CClientGameStateBase& s = drawingState();
-    const CClientSeat* own = boxOwnSeat(s);
+    const CClientSeat* own = tablecontrols::ownSeat(s);
     if (own == nullptr || seatFlag(own, CBaseSeat::kSittingOut))
         return false;
     const int32_t game = gameType();
@@ -298,7 +294,7 @@ bool CTableDialog::canBankUp() const
 {
     if (!m_dataHelper)
         return false;
-    const CClientSeat* own = boxOwnSeat(drawingState());
+    const CClientSeat* own = tablecontrols::ownSeat(drawingState());
     if (own == nullptr || seatFlag(own, CBaseSeat::kSittingOut))
         return false;
     if (!isTournament())
@@ -313,7 +309,7 @@ bool CTableDialog::canStraddle() const
     if (!m_dataHelper || miniConfigFlag("AcceptStraddleIsDefaultAutoAct"))
         return false;
     const CClientGameStateBase& s = drawingState();
-    const CClientSeat* own = boxOwnSeat(s);
+    const CClientSeat* own = tablecontrols::ownSeat(s);
     const bool offered =
         !isTournament() && isBlindGameType(gameType()) && m_tableInfo.hasFlag(kBoxStraddleTable);
     if (!offered || own == nullptr || seatFlag(own, CBaseSeat::kSittingOut))
@@ -334,8 +330,8 @@ void CTableDialog::updateWaitBigBlindBox()
     };
     const CClientGameState latest = latestState();
     const CClientGameStateBase& drawn = drawingState();
-    const CClientSeat* own = boxOwnSeat(latest);
-    const CClientSeat* drawnOwn = boxOwnSeat(drawn);
+    const CClientSeat* own = tablecontrols::ownSeat(latest);
+    const CClientSeat* drawnOwn = tablecontrols::ownSeat(drawn);
     const bool inHand = seatFlag(own, CBaseSeat::kDealt);
     const bool drawnBetOrCards =
         drawnOwn != nullptr && (drawnOwn->m_bet > 0 || drawnOwn->m_cards.cardsCount() > 0);
@@ -373,7 +369,7 @@ void CTableDialog::updateSeatOptionControls()
     if (!m_dataHelper || !isWindow())
         return;
     const CClientGameStateBase& s = drawingState();
-    const CClientSeat* own = boxOwnSeat(s);
+    const CClientSeat* own = tablecontrols::ownSeat(s);
     const bool away = seatFlag(own, CBaseSeat::kSittingOut);
     const int32_t game = gameType();
 
@@ -429,7 +425,7 @@ bool CTableDialog::autoActionBoxesApplicable() const
                                                          seat.m_cards.cardsCount() > 0;
                                               }))
         return false;
-    const CClientSeat* own = boxOwnSeat(s);
+    const CClientSeat* own = tablecontrols::ownSeat(s);
     if (own == nullptr || s.m_tableState != 1 || !own->isDealt() ||
         (s.m_flags & CClientGameStateBase::kFlagA) == 0 || own->m_cash <= 0 || s.allFlaggedSeatsHaveOneCard())
         return false;
@@ -583,7 +579,7 @@ bool CTableDialog::updateBackButton()
         return true;
     if (!m_dataHelper)
         return false;
-    const CClientSeat* own = boxOwnSeat(drawingState());
+    const CClientSeat* own = tablecontrols::ownSeat(drawingState());
     ITableWindowServices* s = services();
     const bool pending = s != nullptr && s->hasPendingRequest(kBoxReturnFromAwayRequest, "tableId",
                                                               m_tableInfo.m_tableId, nullptr, 0, true);
@@ -647,7 +643,7 @@ void CTableDialog::hideChineseTurnControls()
 
 bool CTableDialog::mayAddChips(const CClientGameState& state) const
 {
-    const CClientSeat* own = boxOwnSeat(state);
+    const CClientSeat* own = tablecontrols::ownSeat(state);
     if (isTournament() || own == nullptr || m_seatCashDialogOpen || state.m_seats.empty())
         return false;
     if (seatFlag(own, CBaseSeat::kReserved) &&
@@ -663,7 +659,7 @@ void CTableDialog::checkSeatCashTopUp()
     if (!m_dataHelper)
         return;
     const CClientGameState s = latestState();
-    const CClientSeat* own = boxOwnSeat(s);
+    const CClientSeat* own = tablecontrols::ownSeat(s);
     const int64_t stack = own != nullptr ? own->m_cash + own->m_bet : 0;
     if (m_tableInfo.m_club != 0 && (m_clubResumeNotAllowed || m_clubCheckDone))
     {

@@ -2,6 +2,7 @@
 // poker placing them into the three rows by click, double click or drag; the stand-pat box that
 // goes when no draw is left, and when the selection is dropped.
 #include "forms/table/ctabledialog.h"
+#include "forms/table/tablecontrols.h"
 
 #include "forms/table/ctablechinesehandsresultspanel.h"
 #include "gamestate/cclientgamestate.h"
@@ -28,11 +29,6 @@ constexpr int kPlayExRequest = 307;
 // A selected card leaves the hand by a drag only past this distance from the press.
 constexpr int kSelectedDragSlop = 10;
 
-const CClientSeat* ownSeat(const CClientGameState& state)
-{
-    return state.m_clientIdx < state.m_seats.size() ? &state.m_seats[state.m_clientIdx] : nullptr;
-}
-
 // The deal for the button: every dealt seat holds one card.
 bool isButtonDeal(const CClientGameState& state)
 {
@@ -55,7 +51,7 @@ bool CTableDialog::ownCardsTakeInput() const
     if (helper == nullptr || !m_graphicsData)
         return false;
     const CClientGameState& s = helper->drawingState();
-    const CClientSeat* own = tablecards::ownSeat(s);
+    const CClientSeat* own = tablecontrols::ownSeat(s);
     return own != nullptr && s.m_tableState == 1 && (own->m_stateFlags & CBaseSeat::kDealt) != 0 &&
            (own->m_stateFlags & CBaseSeat::kFolded) == 0 && !own->m_cards.empty();
 }
@@ -63,7 +59,7 @@ bool CTableDialog::ownCardsTakeInput() const
 bool CTableDialog::inFirstChineseRound() const
 {
     const CClientSeat* own =
-        tablecards::ownSeat(static_cast<const gui::CGameDataHelper&>(*m_dataHelper).drawingState());
+        tablecontrols::ownSeat(static_cast<const gui::CGameDataHelper&>(*m_dataHelper).drawingState());
     return own != nullptr && own->m_cards.cardsOutsideHands().size() == own->m_cards.cardsCount() &&
            (own->m_stateFlags & CBaseSeat::kLevelMask) == 0;
 }
@@ -72,7 +68,7 @@ bool CTableDialog::roundCardsLeftToPlace() const
 {
     const auto* graphics = dynamic_cast<const gui::CTableGraphicsData*>(m_graphicsData.get());
     const CClientSeat* own =
-        tablecards::ownSeat(static_cast<const gui::CGameDataHelper&>(*m_dataHelper).drawingState());
+        tablecontrols::ownSeat(static_cast<const gui::CGameDataHelper&>(*m_dataHelper).drawingState());
     if (graphics == nullptr || own == nullptr)
         return false;
     // Cards of earlier rounds are the seat's groups; this round's are the rest, of which the
@@ -111,7 +107,7 @@ void CTableDialog::sceneMousePressed(const scl::CPoint& point)
     if (helper == nullptr || !m_graphicsData)
         return;
     const CClientGameState& s = helper->drawingState();
-    const CClientSeat* own = tablecards::ownSeat(s);
+    const CClientSeat* own = tablecontrols::ownSeat(s);
     if (own == nullptr)
         return;
     const CGameParameters& params = helper->gameParams();
@@ -155,14 +151,20 @@ void CTableDialog::sceneMousePressed(const scl::CPoint& point)
 
 // --- drag ----------------------------------------------------------------------------------------------
 
-void CTableDialog::sceneMouseDragged(const scl::CPoint& point)
+gui::CTableGraphicsData* CTableDialog::chineseCardsInput() const
 {
     auto* graphics = dynamic_cast<gui::CTableGraphicsData*>(m_graphicsData.get());
     if (graphics == nullptr || !isChineseGame() || !ownCardsTakeInput())
-        return;
+        return nullptr;
     const CClientSeat* own =
-        tablecards::ownSeat(static_cast<const gui::CGameDataHelper&>(*m_dataHelper).drawingState());
-    if ((own->m_stateFlags & CBaseSeat::kHandMarkY) != 0)
+        tablecontrols::ownSeat(static_cast<const gui::CGameDataHelper&>(*m_dataHelper).drawingState());
+    return own != nullptr && (own->m_stateFlags & CBaseSeat::kHandMarkY) == 0 ? graphics : nullptr;
+}
+
+void CTableDialog::sceneMouseDragged(const scl::CPoint& point)
+{
+    gui::CTableGraphicsData* graphics = chineseCardsInput();
+    if (graphics == nullptr)
         return;
     auto* scene = dynamic_cast<gui::CTableGraphicsScene*>(m_graphicsScene.get());
     if (graphics->m_draggedCard != -1)
@@ -215,7 +217,7 @@ void CTableDialog::tableClicked(const scl::CPoint& windowPoint)
     if (m_seatDoubleClicked || !ownCardsTakeInput())
         return;
     const CClientSeat* own =
-        tablecards::ownSeat(static_cast<const gui::CGameDataHelper&>(*m_dataHelper).drawingState());
+        tablecontrols::ownSeat(static_cast<const gui::CGameDataHelper&>(*m_dataHelper).drawingState());
     if ((own->m_stateFlags & CBaseSeat::kHandMarkY) != 0)
         return;
     if (graphics->placedCardAtPoint(point) != -1)
@@ -265,12 +267,8 @@ void CTableDialog::seatDoubleClicked(const scl::CPoint& windowPoint, bool left, 
 {
     CTableDialogCommon::seatDoubleClicked(windowPoint, left, right);
     const scl::CPoint point = scenePoint(windowPoint);
-    auto* graphics = dynamic_cast<gui::CTableGraphicsData*>(m_graphicsData.get());
-    if (graphics == nullptr || !isChineseGame() || !ownCardsTakeInput())
-        return;
-    const CClientSeat* own =
-        tablecards::ownSeat(static_cast<const gui::CGameDataHelper&>(*m_dataHelper).drawingState());
-    if ((own->m_stateFlags & CBaseSeat::kHandMarkY) != 0)
+    gui::CTableGraphicsData* graphics = chineseCardsInput();
+    if (graphics == nullptr)
         return;
     const int inHand = graphics->unplacedCardAtPoint(point);
     if (inHand != -1)

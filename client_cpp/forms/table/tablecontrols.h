@@ -1,5 +1,6 @@
 #pragma once
 // The table window's controls before the skin loads them: empty instances of the kit's classes.
+#include "gamestate/cclientgamestatebase.h"
 #include "scl/ui/istatic.h"
 #include "scl/ui/iwindow.h"
 
@@ -28,6 +29,12 @@ inline bool isLive(const scl::IWindow* window)
 inline bool isShown(const scl::IWindow* window)
 {
     return isLive(window) && !window->isHidden();
+}
+
+// The player's own seat in the state; null when he has none.
+inline const CClientSeat* ownSeat(const CClientGameStateBase& state)
+{
+    return state.m_clientIdx < state.m_seats.size() ? &state.m_seats[state.m_clientIdx] : nullptr;
 }
 
 } // namespace Poker::forms::tablecontrols
