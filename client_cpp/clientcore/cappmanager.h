@@ -14,6 +14,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace lum::base::config
@@ -161,6 +162,9 @@ public:
     // A rejected version met on the GUI thread: kept for the entry, which shows it, and the event
     // loop ends with 1.
     void recordVersionError(const lum::base::CStringUtf8& text);
+    // While logged in: stores the session token again when it differs from the one stored (the
+    // room's "AuthState" may come after the login's answer, and may renew the token).
+    void keepSessionAuth();
     // The version error a handler met; the event loop ended with 1 and the entry shows it.
     bool hasVersionError() const { return m_versionErrorSet; }
     lum::base::CStringUtf8 versionError() const { return m_versionError; }
@@ -432,6 +436,8 @@ private:
     lum::base::CStringUtf8 m_tfaInfoText;
     int32_t m_tfaType = '_';
     uint32_t m_playerTablesRequestId = 0;
+    // The session token last stored, set at login; empty outside a session.
+    std::optional<lum::base::CStringUtf8> m_storedSessionAuth;
     bool m_releaseNotesRequested = false;
     bool m_signUpPending = false;
     CEntryTables m_tournamentTables;

@@ -61,6 +61,7 @@ void CAppManager::queueNotification(const CNotification* notification)
                 lum::base::logging::CLoggingManager::instance().findAppender("main")))
             log->flush();
     }
+    keepSessionAuth();
     try
     {
         dispatch(notification);
@@ -70,6 +71,20 @@ void CAppManager::queueNotification(const CNotification* notification)
         // The event loop must not carry the exception: the entry shows it once the loop ended.
         recordVersionError(e.message());
     }
+}
+
+void CAppManager::keepSessionAuth()
+{
+    if (!m_storedSessionAuth)
+        return;
+    IAppSessionModel* model = sessionModel();
+    if (model == nullptr || !model->isAuthorized())
+        return;
+    const CStringUtf8 auth = model->sessionAuth();
+    if (auth == *m_storedSessionAuth)
+        return;
+    setLastSessionAuth(auth);
+    m_storedSessionAuth = auth;
 }
 
 void CAppManager::recordVersionError(const CStringUtf8& text)

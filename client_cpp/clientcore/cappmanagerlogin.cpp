@@ -302,6 +302,7 @@ void CAppManager::onNTAuthorizationStateUpdated(const CNotification* n)
         if (m_stopSessionDuration)
             m_stopSessionDuration();
         m_playerTablesRequestId = 0;
+        m_storedSessionAuth.reset();
         m_foundTournaments.clear();
         m_seatsToTake.clear();
         if (m_forgetTablesArrangement)
@@ -315,7 +316,8 @@ void CAppManager::onNTAuthorizationStateUpdated(const CNotification* n)
     }
     const uint32_t playerId = model->playerId();
     const CStringUtf8 id = CStringUtf8::fromUInt32(playerId);
-    setLastSessionAuth(model->sessionAuth());
+    m_storedSessionAuth = model->sessionAuth();
+    setLastSessionAuth(*m_storedSessionAuth);
     model->requestLobbyState(m_mainDialog);
     if (m_uploadPlayerNotes)
         m_uploadPlayerNotes();

@@ -380,6 +380,26 @@ TEST_F(SessionHandlers, ALoginRunsItsStepsInOrderAndAsksForReleaseNotesOncePerRu
     EXPECT_EQ(log.back(), "layout TileLayout");
 }
 
+TEST_F(SessionHandlers, ASessionTokenThatComesAfterTheLoginIsStoredWithTheNextNotification)
+{
+    // The login's answer is handled before the room's "AuthState": the token still reads empty.
+    model.auth = "";
+    feed(notification(CNotification::ntAuthorizationStateUpdated));
+    EXPECT_EQ(manager.getLastSessionAuth(), "");
+    model.auth = "token-2";
+    feed(notification(CNotification::ntAccountUpdated));
+    EXPECT_EQ(manager.getLastSessionAuth(), "token-2");
+    // A renewed token follows; after the logout nothing is stored any more.
+    model.auth = "token-3";
+    feed(notification(CNotification::ntLobbyStateUpdated));
+    EXPECT_EQ(manager.getLastSessionAuth(), "token-3");
+    model.authorized = false;
+    feed(notification(CNotification::ntAuthorizationStateUpdated));
+    model.auth = "token-4";
+    feed(notification(CNotification::ntLobbyStateUpdated));
+    EXPECT_EQ(manager.getLastSessionAuth(), "token-3");
+}
+
 TEST_F(SessionHandlers, AFakeAuthorizationUpdateIsIgnored)
 {
     auto n = notification(CNotification::ntAuthorizationStateUpdated);
