@@ -90,8 +90,8 @@ bool shown(Poker::scl::IButton* button)
 }
 
 // Quick seating: a click on a free seat sits the player without the seat-cash dialog (a dialog
-// that shows all the same is confirmed); whether the player sits.
-bool sitByQuickSeating(CTableDialogRummy& window)
+// that shows all the same is confirmed); whether the player sits within the limit.
+bool sitByQuickSeating(CTableDialogRummy& window, std::chrono::milliseconds limit = roomtest::kLimit)
 {
     QWidget* widget = qobject_cast<QWidget*>(window.qObject());
     return programtest::waitUntil(
@@ -113,7 +113,7 @@ bool sitByQuickSeating(CTableDialogRummy& window)
             }
             return programtest::waitUntil([&] { return window.isPlayerSeated(); }, std::chrono::seconds(3));
         },
-        roomtest::kLimit);
+        limit);
 }
 
 // Logs in with quick seating on and opens a table of the game with a free seat beside the bots.
@@ -399,7 +399,10 @@ TEST(TableRummyFlow, AtThePoolTableTheQuestionComesOnceAndYesDealsThePlayerIn)
                 return 5;
             const auto state = [&]() -> const Poker::CRummyClientGameState&
             { return window->rummyDataHelper()->drawingState(); };
-            seated = sitByQuickSeating(*window);
+            // The window shows the seat with the table's next deal: states before a table's first
+            // deal carry no game and are not kept. A pool table deals once its offer (a minute)
+            // has run out, so the seat may take that long beside the room's own answer.
+            seated = sitByQuickSeating(*window, roomtest::kLimit + std::chrono::seconds(90));
             if (!seated)
                 return 6;
             // The text before the entry's amount.
