@@ -6,6 +6,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <limits>
+
 namespace
 {
 
@@ -70,17 +73,24 @@ public:
     std::size_t failures = 0;
 };
 
-class FixedClock : public lum::base::IClock
+// A clock the loop moves on to whatever the table has due next: bots think and hands pause in
+// no time.
+class SteppedClock : public lum::base::IClock
 {
 public:
-    std::int64_t nowMicroseconds() const override { return 1000000; }
+    std::int64_t nowMicroseconds() const override { return m_now; }
+    void moveTo(std::int64_t us) { m_now = std::max(m_now, us); }
+
+private:
+    std::int64_t m_now = 1000000;
 };
 
-// A six-seat table of bots with one watcher: every step builds the watcher's state and replays it.
+// Whole hands a second at a six-seat table of bots with one watcher: every step builds the
+// watcher's state and replays it.
 void tableHands(benchmark::State& state, int gameType, int potType)
 {
     CSeededRandom random(42);
-    FixedClock clock;
+    SteppedClock clock;
     NullSink sink;
     std::uint32_t games = 0;
     CGameTableSettings settings;
@@ -95,7 +105,15 @@ void tableHands(benchmark::State& state, int gameType, int potType)
     {
         const std::size_t before = table.handsDealt();
         while (table.handsDealt() == before)
+        {
+            if (table.nextDueUs() == std::numeric_limits<std::int64_t>::max())
+            {
+                state.SkipWithError("the table has nothing due");
+                return;
+            }
+            clock.moveTo(table.nextDueUs());
             table.tick(1);
+        }
     }
     if (sink.failures != 0)
         state.SkipWithError("a state did not replay");

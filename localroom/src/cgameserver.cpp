@@ -28,6 +28,8 @@ constexpr int kCommandAutoBlindsOn = 10;
 constexpr int kCommandAutoBlindsOff = 11;
 constexpr std::uint32_t kBuyInRangeSeconds = 60;
 constexpr int kStepsPerTick = 4;
+// A table's due time when it waits for nothing.
+constexpr std::int64_t kNothingDue = std::numeric_limits<std::int64_t>::max();
 constexpr int kCommandPoolParticipation = 14;
 
 bool dealtByTheRoom(int gameType)
@@ -327,42 +329,135 @@ void CGameServer::tick()
         {
             table->second->dealer().stackDeck(f.cards);
             m_room.log().event(0, "game", "fault", CFaultKnobs::describe(f));
+            m_scanAll = true;
         }
     }
-    for (auto& [id, table] : m_tables)
+    applyInsuranceKnobs();
+    // A few steps per table with something due, then the connections are served again. Only the
+    // tables found waiting for something are looked at, unless anything may have changed the
+    // others since the last look at all of them.
+    const std::int64_t now = lum::base::systemClock().nowMicroseconds();
+    if (m_tables.size() + m_rummyTables.size() != m_tableCount)
+        m_scanAll = true;
+    if (m_scanAll)
     {
-        bool on = false;
-        for (const CFault& f : m_room.faults().faults())
-            on = on || (f.kind == EFault::Insurance && f.argument == std::to_string(id));
-        if (on != table->insuranceOn() && !table->settings().tournament)
-            table->setInsurance(on ? &m_insuranceOdds : nullptr);
+        m_scanAll = false;
+        m_tableCount = m_tables.size() + m_rummyTables.size();
+        tickAll(m_tables, m_awake, now);
+        tickAll(m_rummyTables, m_awakeRummy, now);
     }
-    // A few steps per table, then the connections are served again.
-    for (auto& [id, table] : m_tables)
-        table->tick(kStepsPerTick);
-    for (auto& [id, table] : m_rummyTables)
-        table->tick(kStepsPerTick);
-    // Tables of finished tournaments go once their news is out.
-    for (auto it = m_tables.begin(); it != m_tables.end();)
+    else
     {
-        if (it->second->closed() && m_tournamentOfTable.count(it->first) != 0)
+        tickAwake(m_tables, m_awake, now);
+        tickAwake(m_rummyTables, m_awakeRummy, now);
+    }
+    // Tables of finished tournaments go once their news is out.
+    for (auto it = m_tournamentOfTable.begin(); it != m_tournamentOfTable.end();)
+    {
+        const auto table = m_tables.find(it->first);
+        if (table != m_tables.end() && table->second->closed())
         {
-            m_tournamentOfTable.erase(it->first);
-            it = m_tables.erase(it);
+            m_tables.erase(table);
+            it = m_tournamentOfTable.erase(it);
         }
         else
             ++it;
     }
 }
 
+template <typename Tables>
+void CGameServer::tickAll(Tables& tables, std::vector<std::uint32_t>& awake, std::int64_t nowUs)
+{
+    awake.clear();
+    for (auto& [id, table] : tables)
+    {
+        // A table does nothing before its due time: it is not even asked.
+        const std::int64_t due = table->nextDueUs();
+        if (due <= nowUs)
+        {
+            table->tick(kStepsPerTick);
+            if (table->nextDueUs() != due)
+                m_scanAll = true;
+        }
+        if (table->nextDueUs() != kNothingDue)
+            awake.push_back(id);
+    }
+}
+
+template <typename Tables>
+void CGameServer::tickAwake(Tables& tables, std::vector<std::uint32_t>& awake, std::int64_t nowUs)
+{
+    std::size_t kept = 0;
+    for (const std::uint32_t id : awake)
+    {
+        const auto it = tables.find(id);
+        if (it == tables.end())
+            continue;
+        const std::int64_t due = it->second->nextDueUs();
+        if (due <= nowUs)
+        {
+            it->second->tick(kStepsPerTick);
+            // A table that took a step may have changed others (a tournament's tables, a
+            // player's seats): the next tick looks at all of them.
+            if (it->second->nextDueUs() != due)
+                m_scanAll = true;
+        }
+        if (it->second->nextDueUs() != kNothingDue)
+            awake[kept++] = id;
+    }
+    awake.resize(kept);
+}
+
+void CGameServer::applyInsuranceKnobs()
+{
+    // The insurance knob switches the offers of a cash table on and off.
+    std::set<std::uint32_t> wanted;
+    for (const CFault& f : m_room.faults().faults())
+    {
+        if (f.kind != EFault::Insurance)
+            continue;
+        char* end = nullptr;
+        const unsigned long id = std::strtoul(f.argument.c_str(), &end, 10);
+        if (end != f.argument.c_str() && *end == '\0' && std::to_string(id) == f.argument)
+            wanted.insert(static_cast<std::uint32_t>(id));
+    }
+    if (wanted.empty() && m_insured.empty())
+        return;
+    std::set<std::uint32_t> touched = wanted;
+    touched.insert(m_insured.begin(), m_insured.end());
+    for (const std::uint32_t id : touched)
+    {
+        const auto it = m_tables.find(id);
+        if (it == m_tables.end())
+            continue;
+        const bool on = wanted.count(id) != 0;
+        if (on != it->second->insuranceOn() && !it->second->settings().tournament)
+        {
+            it->second->setInsurance(on ? &m_insuranceOdds : nullptr);
+            m_scanAll = true;
+        }
+    }
+    m_insured = std::move(wanted);
+}
+
 int CGameServer::msUntilDue(int limitMs) const
 {
-    std::int64_t due = std::numeric_limits<std::int64_t>::max();
-    for (const auto& [id, table] : m_tables)
-        due = std::min(due, table->nextDueUs());
-    for (const auto& [id, table] : m_rummyTables)
-        due = std::min(due, table->nextDueUs());
-    if (due == std::numeric_limits<std::int64_t>::max())
+    if (m_scanAll || m_tables.size() + m_rummyTables.size() != m_tableCount)
+        return 0; // the next tick looks at every table
+    std::int64_t due = kNothingDue;
+    for (const std::uint32_t id : m_awake)
+    {
+        const auto it = m_tables.find(id);
+        if (it != m_tables.end())
+            due = std::min(due, it->second->nextDueUs());
+    }
+    for (const std::uint32_t id : m_awakeRummy)
+    {
+        const auto it = m_rummyTables.find(id);
+        if (it != m_rummyTables.end())
+            due = std::min(due, it->second->nextDueUs());
+    }
+    if (due == kNothingDue)
         return limitMs;
     const std::int64_t wait = (due - lum::base::systemClock().nowMicroseconds() + 999) / 1000;
     return static_cast<int>(std::clamp<std::int64_t>(wait, 0, limitMs));
@@ -547,14 +642,28 @@ std::int64_t CGameServer::tournamentNowS() const
 void CGameServer::runSchedule()
 {
     const std::int64_t now = tournamentNowS();
-    for (const Poker::CTournamentInfo& t : m_room.description().tournaments())
+    // The listed tournaments are read again only when the earliest start is due (or the clock knob
+    // moved the clock back before the last look).
+    if (now >= m_nextScheduledS || now < m_scheduleCheckedS)
     {
-        std::int64_t start = 0;
-        if (t.m_tournamentType == 'G' || !dealtByTheRoom(t.m_gameType) || m_sitAndGos.count(t.m_id) != 0 ||
-            (t.m_state != 'A' && t.m_state != 'G') || !utcSeconds(t.m_start.c_str(), start) || start > now)
-            continue;
-        startScheduled(t, start);
+        m_nextScheduledS = std::numeric_limits<std::int64_t>::max();
+        for (const Poker::CTournamentInfo& t : m_room.description().tournaments())
+        {
+            std::int64_t start = 0;
+            if (t.m_tournamentType == 'G' || !dealtByTheRoom(t.m_gameType) ||
+                m_sitAndGos.count(t.m_id) != 0 || (t.m_state != 'A' && t.m_state != 'G') ||
+                !utcSeconds(t.m_start.c_str(), start))
+                continue;
+            if (start > now)
+                m_nextScheduledS = std::min(m_nextScheduledS, start);
+            else
+            {
+                startScheduled(t, start);
+                m_scanAll = true;
+            }
+        }
     }
+    m_scheduleCheckedS = now;
     for (const auto& [id, end] : m_lateRegistrationEnds)
     {
         CSitAndGo& sng = *m_sitAndGos.at(id);

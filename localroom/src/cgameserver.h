@@ -17,8 +17,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -75,6 +77,9 @@ public:
     std::vector<std::pair<std::uint32_t, std::string>> seatedNicks() const;
     // Runs what the tables have due.
     void tick();
+    // Something outside the tables' own steps (a request, a knob) may have changed any table:
+    // the next tick looks at every table, not only those with something due.
+    void wake() { m_scanAll = true; }
     // Milliseconds until something is due (at most the limit).
     int msUntilDue(int limitMs) const;
     void connectionClosed(int connectionId);
@@ -142,6 +147,12 @@ private:
         bool m_outer;
     };
     void release();
+    // Ticks the tables with something due and notes those still waiting for something.
+    template <typename Tables>
+    void tickAll(Tables& tables, std::vector<std::uint32_t>& awake, std::int64_t nowUs);
+    template <typename Tables>
+    void tickAwake(Tables& tables, std::vector<std::uint32_t>& awake, std::int64_t nowUs);
+    void applyInsuranceKnobs();
     void deliver(int connectionId, std::unique_ptr<Poker::CMessage> message);
     // freeSeats: kept from the bots for late entries.
     void startSitAndGo(CSitAndGo& sng, std::size_t freeSeats = 0);
@@ -198,6 +209,17 @@ private:
     std::vector<std::pair<int, std::unique_ptr<Poker::CMessage>>> m_held;
     bool m_holding = false;
     std::size_t m_mismatches = 0;
+    // The tables with something due, as the last look at every table found them; an idle room's
+    // loop costs nothing per table.
+    std::vector<std::uint32_t> m_awake;
+    std::vector<std::uint32_t> m_awakeRummy;
+    bool m_scanAll = true;
+    std::size_t m_tableCount = 0;
+    std::set<std::uint32_t> m_insured; // cash tables the insurance knob switched on
+    // The earliest start of a listed tournament still to start (tournament clock), and the clock
+    // at the last look.
+    std::int64_t m_nextScheduledS = std::numeric_limits<std::int64_t>::min();
+    std::int64_t m_scheduleCheckedS = std::numeric_limits<std::int64_t>::min();
     CHandStore m_hands;
     CInsuranceOddsTable m_insuranceOdds; // of the mini configuration
 

@@ -9,8 +9,11 @@
 #include "lum/Net/csimplesocket.h"
 #include "lum/Net/csslsocket.h"
 #include "lum/base/datetime.h"
+#include "lum/base/eexception.h"
 
+#include <algorithm>
 #include <arpa/inet.h>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -33,6 +36,10 @@ namespace
 const char* const kHost = "127.0.0.1";
 // The countries "GetCountries" lists.
 constexpr std::uint32_t kCountryCount = 4;
+// While descriptors are short, the listeners rest this long between tries (or until a connection
+// closes), and the shortage is noted at most once in this time.
+constexpr std::int64_t kAcceptPauseMs = 250;
+constexpr std::int64_t kShortageLogMs = 1000;
 // Type id no party registers: the unknown-type fault frame names it.
 constexpr int kUnregisteredTypeId = 0x7FFE;
 
@@ -275,6 +282,15 @@ void CRoom::acceptAll(CEndpoint& endpoint)
         {
             socket = endpoint.listener->accept();
         }
+        catch (const lum::base::net::ENetStatusException& e)
+        {
+            const int code = e.code();
+            if (code == EMFILE || code == ENFILE || code == ENOBUFS || code == ENOMEM)
+                descriptorsShort(endpoint, e.what());
+            else
+                m_log.event(0, roleName(endpoint.role), "accept-failed", e.what());
+            return;
+        }
         catch (const std::exception& e)
         {
             m_log.event(0, roleName(endpoint.role), "accept-failed", e.what());
@@ -287,11 +303,30 @@ void CRoom::acceptAll(CEndpoint& endpoint)
     }
 }
 
+void CRoom::descriptorsShort(const CEndpoint& endpoint, const std::string& what)
+{
+    // The waiting clients stay in the listeners' queues: accepting again at once would only fail
+    // again, so the listeners rest until a connection closes or the pause is over.
+    const std::int64_t now = nowMs();
+    m_acceptResumeMs = now + kAcceptPauseMs;
+    ++m_acceptFailures;
+    if (m_shortageLoggedMs >= 0 && now - m_shortageLoggedMs < kShortageLogMs)
+        return;
+    m_log.event(0, roleName(endpoint.role), "descriptors-short",
+                what + "; " + std::to_string(m_connections.size()) + " connections open, " +
+                    std::to_string(m_acceptFailures) +
+                    " accepts failed since the last note; clients wait until a descriptor frees");
+    m_shortageLoggedMs = now;
+    m_acceptFailures = 0;
+}
+
 void CRoom::runOnce(int timeoutMs)
 {
+    std::int64_t now = nowMs();
+    const bool accepting = now >= m_acceptResumeMs;
     std::vector<pollfd> fds;
     for (const CEndpoint& e : m_endpoints)
-        fds.push_back(pollfd{e.listener->getHandle(), POLLIN, 0});
+        fds.push_back(pollfd{e.listener->getHandle(), static_cast<short>(accepting ? POLLIN : 0), 0});
     bool inputWaiting = false;
     for (const auto& c : m_connections)
     {
@@ -307,25 +342,33 @@ void CRoom::runOnce(int timeoutMs)
             inputWaiting = inputWaiting || c->hasBufferedInput();
         }
     }
-    ::poll(fds.data(), fds.size(), inputWaiting ? 0 : m_gameServer->msUntilDue(timeoutMs));
+    int wait = inputWaiting ? 0 : m_gameServer->msUntilDue(timeoutMs);
+    if (!accepting)
+        wait = static_cast<int>(std::min<std::int64_t>(wait, m_acceptResumeMs - now));
+    ::poll(fds.data(), fds.size(), wait);
 
-    for (CEndpoint& e : m_endpoints)
-        acceptAll(e);
-    const std::int64_t now = nowMs();
+    if (nowMs() >= m_acceptResumeMs)
+    {
+        for (CEndpoint& e : m_endpoints)
+            acceptAll(e);
+    }
+    now = nowMs();
     if (!m_settings.controlFile.empty() && now - m_controlCheckedMs >= 200)
     {
         m_controlCheckedMs = now;
         reloadControlFile();
     }
+    std::vector<std::unique_ptr<Poker::CMessage>> incoming;
     for (std::size_t i = 0; i < m_connections.size(); ++i)
     {
         CRoomConnection& connection = *m_connections[i];
         connection.beginStep();
-        // Replies go out in the same step; what arrived meanwhile is handled too, a few rounds at most,
-        // all within the connection's read budget, so that one busy client cannot hold the others up.
-        for (int round = 0; round < 4; ++round)
+        // Requests are read one at a time and handled while the connection's budget lasts, each
+        // charged with the replies it made; replies go out as they are made, so that one busy
+        // client cannot hold the others up.
+        for (std::size_t round = 0; round <= m_settings.flow.readFrames; ++round)
         {
-            std::vector<std::unique_ptr<Poker::CMessage>> incoming;
+            incoming.clear();
             connection.pump(incoming, nowMs());
             if (incoming.empty())
                 break;
@@ -333,7 +376,9 @@ void CRoom::runOnce(int timeoutMs)
             {
                 if (connection.state() != CRoomConnection::csOpen)
                     break;
+                const std::uint64_t before = connection.queuedTotal();
                 handle(connection, *message);
+                connection.charge(static_cast<std::size_t>(connection.queuedTotal() - before));
             }
         }
     }
@@ -346,6 +391,8 @@ void CRoom::runOnce(int timeoutMs)
         {
             m_gameServer->connectionClosed((*it)->id());
             it = m_connections.erase(it);
+            // A descriptor is free again: clients waiting for one are accepted at once.
+            m_acceptResumeMs = 0;
         }
         else
             ++it;
@@ -408,6 +455,10 @@ void CRoom::handle(CRoomConnection& connection, const Poker::CMessage& message)
     }
     reconcileLedger(typeName);
     m_stallMs = 0;
+    // A request may have changed any table: the game server looks at all of them again, but for
+    // the frequent requests that only read.
+    if (typeName != "ClientPing" && typeName != "GetTablesList" && typeName != "GetTournamentsList")
+        m_gameServer->wake();
 }
 
 bool CRoom::applyTriggeredFault(CRoomConnection& connection, const Poker::CMessage& message)

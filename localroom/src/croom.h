@@ -184,6 +184,8 @@ private:
 
     void openEndpoint(ERole role, int port);
     void acceptAll(CEndpoint& endpoint);
+    // Accepting failed for want of descriptors: pauses the listeners and notes it (once a while).
+    void descriptorsShort(const CEndpoint& endpoint, const std::string& what);
     void handle(CRoomConnection& connection, const Poker::CMessage& message);
     bool applyTriggeredFault(CRoomConnection& connection, const Poker::CMessage& message);
     void reloadControlFile();
@@ -224,6 +226,9 @@ private:
     std::int64_t m_startMs = 0;
     std::int64_t m_stallMs = 0; // delay for the replies of the message being handled
     std::int64_t m_controlCheckedMs = 0;
+    std::int64_t m_acceptResumeMs = 0;    // listeners rest until then (descriptors short)
+    std::int64_t m_shortageLoggedMs = -1; // the shortage last noted
+    std::size_t m_acceptFailures = 0;     // since then
     std::int64_t m_controlStamp = -1;
     std::set<std::string> m_spentKnobs;
     CWebBridge* m_webBridge = nullptr;

@@ -5,6 +5,7 @@
 #include "lum/base/eexception.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <exception>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -52,6 +53,15 @@ CRoomConnection::~CRoomConnection()
 {
     if (m_state != csFinished)
         close("room stopping");
+}
+
+bool CRoomConnection::peerGone() const
+{
+    // The TLS layer reads nothing while no bytes wait, so it never sees the end of the stream:
+    // a client that left before its handshake would hold its descriptor until the time limit.
+    char byte = 0;
+    const ssize_t n = ::recv(m_socket->getHandle(), &byte, 1, MSG_PEEK | MSG_DONTWAIT);
+    return n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR);
 }
 
 int CRoomConnection::descriptor() const
@@ -102,6 +112,8 @@ void CRoomConnection::pump(std::vector<std::unique_ptr<Poker::CMessage>>& incomi
         {
             if (nowMs - m_acceptedMs > kHandshakeLimitMs)
                 finish("handshake not finished in time");
+            else if (peerGone())
+                finish("closed during the handshake");
             return;
         }
     }
@@ -117,32 +129,42 @@ void CRoomConnection::pump(std::vector<std::unique_ptr<Poker::CMessage>>& incomi
     checkBacklog(nowMs);
 }
 
+std::size_t CRoomConnection::unsentBytes() const
+{
+    return m_queuedBytes + m_distiler.pendingWriteBytes() + (m_raw.size() - m_rawDone);
+}
+
 bool CRoomConnection::checkBacklog(std::int64_t nowMs)
 {
     if (m_state != csOpen)
         return false;
     const std::size_t waiting = unsent();
-    if (waiting > m_limits.unsentLimit)
+    const std::size_t bytes = unsentBytes();
+    const auto what = [&]
+    { return std::to_string(waiting) + " replies (" + std::to_string(bytes) + " bytes) unsent"; };
+    if (m_backlogSinceMs < 0)
     {
-        if (m_backlogSinceMs < 0)
+        if (waiting > m_limits.unsentLimit || bytes > m_limits.unsentBytes)
         {
             m_backlogSinceMs = nowMs;
-            m_log.event(m_id, roleName(m_role), "paused",
-                        "reading stopped: " + std::to_string(waiting) + " replies unsent");
+            m_log.event(m_id, roleName(m_role), "paused", "reading stopped: " + what());
         }
-        else if (nowMs - m_backlogSinceMs > m_limits.backlogCloseMs)
-        {
-            close("replies not read: more than " + std::to_string(m_limits.unsentLimit) + " unsent for " +
-                  std::to_string(m_limits.backlogCloseMs) + " ms");
-            return false;
-        }
+        return true;
     }
-    else if (m_backlogSinceMs >= 0 && waiting <= m_limits.unsentLimit / 2)
+    if (waiting == 0 && bytes == 0)
     {
-        // Resumed only once half the backlog is gone, so that reading does not flicker.
+        // Resumed only once everything has gone out, so that reading does not flicker.
+        m_log.event(m_id, roleName(m_role), "resumed",
+                    "after " + std::to_string(nowMs - m_backlogSinceMs) + " ms paused");
         m_backlogSinceMs = -1;
         m_moreToRead = true; // the TLS layer may hold input that poll does not announce
-        m_log.event(m_id, roleName(m_role), "resumed", std::to_string(waiting) + " replies unsent");
+        return true;
+    }
+    if (nowMs - m_backlogSinceMs > m_limits.backlogCloseMs)
+    {
+        close("replies not read: paused for more than " + std::to_string(m_limits.backlogCloseMs) + " ms, " +
+              what());
+        return false;
     }
     return true;
 }
@@ -174,28 +196,30 @@ void CRoomConnection::writeLogSummary()
 void CRoomConnection::readSome(std::vector<std::unique_ptr<Poker::CMessage>>& incoming, std::int64_t nowMs)
 {
     m_moreToRead = false;
-    while (m_state == csOpen && (m_socket->isConnected() || m_socket->isClosed()))
+    if (m_state != csOpen || !(m_socket->isConnected() || m_socket->isClosed()))
+        return;
+    if (m_stepFrames >= m_limits.readFrames || m_stepBytes >= m_limits.readBytes)
     {
-        if (m_stepFrames >= m_limits.readFrames || m_stepBytes >= m_limits.readBytes)
-        {
-            // The rest waits for the next step, after the other connections had theirs.
-            m_moreToRead = true;
-            break;
-        }
-        std::unique_ptr<Poker::CMessage> message;
-        try
-        {
-            message = m_distiler.read(*m_socket, nullptr);
-        }
-        catch (const std::exception& e)
-        {
-            // The stream has lost its framing: nothing after a bad frame can be trusted.
-            m_distiler.resetRead();
-            finish(std::string("bad input: ") + e.what());
-            return;
-        }
-        if (!message)
-            break;
+        // The rest waits for the next step, after the other connections had theirs.
+        m_moreToRead = true;
+        return;
+    }
+    std::unique_ptr<Poker::CMessage> message;
+    try
+    {
+        message = m_distiler.read(*m_socket, nullptr);
+    }
+    catch (const std::exception& e)
+    {
+        // The stream has lost its framing: nothing after a bad frame can be trusted.
+        m_distiler.resetRead();
+        finish(std::string("bad input: ") + e.what());
+        return;
+    }
+    if (message)
+    {
+        // One at a time: the room handles it and charges its replies before the next is read.
+        m_moreToRead = true;
         ++m_stepFrames;
         m_stepBytes += 4 + message->size();
         rollLogSecond(nowMs);
@@ -206,8 +230,9 @@ void CRoomConnection::readSome(std::vector<std::unique_ptr<Poker::CMessage>>& in
         else
             m_log.message(m_id, roleName(m_role), true, *message);
         incoming.push_back(std::move(message));
+        return;
     }
-    if (m_state == csOpen && (m_socket->isClosed() || m_socket->isDisconnected()))
+    if (m_socket->isClosed() || m_socket->isDisconnected())
         finish("peer closed");
 }
 
@@ -216,7 +241,7 @@ void CRoomConnection::releaseDue(std::int64_t nowMs)
     auto due = std::stable_partition(m_delayed.begin(), m_delayed.end(),
                                      [nowMs](const CDelayed& d) { return d.dueMs > nowMs; });
     for (auto it = due; it != m_delayed.end(); ++it)
-        send(std::move(it->message));
+        m_outgoing.push_back(COutgoing{std::move(it->message), std::string(), it->bytes});
     m_delayed.erase(due, m_delayed.end());
 }
 
@@ -247,6 +272,7 @@ void CRoomConnection::writeAll()
                 break;
             COutgoing next = std::move(m_outgoing.front());
             m_outgoing.pop_front();
+            m_queuedBytes -= next.bytes;
             if (next.message)
             {
                 m_distiler.write(*m_socket, *next.message);
@@ -280,25 +306,36 @@ void CRoomConnection::writeAll()
     }
 }
 
+void CRoomConnection::enqueue(std::unique_ptr<Poker::CMessage> message, std::string raw, std::size_t bytes)
+{
+    m_queuedBytes += bytes;
+    m_queuedTotal += bytes;
+    m_outgoing.push_back(COutgoing{std::move(message), std::move(raw), bytes});
+}
+
 void CRoomConnection::send(std::unique_ptr<Poker::CMessage> message)
 {
     if (m_state == csFinished || !message)
         return;
-    m_outgoing.push_back(COutgoing{std::move(message), std::string()});
+    const std::size_t bytes = 4 + static_cast<std::size_t>(message->size());
+    enqueue(std::move(message), std::string(), bytes);
 }
 
 void CRoomConnection::sendAt(std::unique_ptr<Poker::CMessage> message, std::int64_t dueMs)
 {
     if (m_state == csFinished || !message)
         return;
-    m_delayed.push_back(CDelayed{dueMs, std::move(message)});
+    const std::size_t bytes = 4 + static_cast<std::size_t>(message->size());
+    m_queuedBytes += bytes;
+    m_queuedTotal += bytes;
+    m_delayed.push_back(CDelayed{dueMs, std::move(message), bytes});
 }
 
 void CRoomConnection::sendRaw(const std::string& bytes)
 {
     if (m_state == csFinished)
         return;
-    m_outgoing.push_back(COutgoing{nullptr, bytes});
+    enqueue(nullptr, bytes, bytes.size());
 }
 
 void CRoomConnection::closeAbruptAfterFlush()
@@ -358,6 +395,7 @@ void CRoomConnection::finish(const std::string& reason)
     }
     m_outgoing.clear();
     m_delayed.clear();
+    m_queuedBytes = 0;
     writeLogSummary();
     m_log.event(m_id, roleName(m_role), "closed", reason);
 }

@@ -36,15 +36,19 @@ struct CSession
     std::string authToken;
 };
 
-// How much one connection may take of the room: what one pump reads, how many replies may wait
-// unsent before its requests stop being read, how long it may stay so before it is closed, and
-// how many incoming messages a second are logged one by one (beyond that, a summary a second).
+// How much one connection may take of the room. A step of the room's loop reads a connection's
+// requests one at a time while its budget lasts: each request costs its own bytes and the bytes of
+// the replies it made, so one expensive request (a long list) uses up a step where many cheap ones
+// fit. Reading stops while too many replies or bytes wait unsent, resumes once they have all gone
+// out, and a connection that stays paused that long is closed. Beyond loggedPerSecond incoming
+// messages a second, a summary a second is logged instead of each message.
 struct CFlowLimits
 {
-    std::size_t readFrames = 16; // per step of the room's loop
-    std::size_t readBytes = 64 * 1024;
+    std::size_t readFrames = 16;       // requests per step of the room's loop
+    std::size_t readBytes = 64 * 1024; // their bytes and their replies' bytes per step
     std::size_t unsentLimit = 256;
-    std::int64_t backlogCloseMs = 10000;
+    std::size_t unsentBytes = 2 * 1024 * 1024;
+    std::int64_t backlogCloseMs = 10000; // paused this long: closed
     std::size_t loggedPerSecond = 200;
     int sendBuffer = 256 * 1024; // the socket's send buffer: replies beyond it wait in the room
 };
@@ -78,6 +82,12 @@ public:
     bool hasBufferedInput() const { return m_moreToRead && wantsRead(); }
     // Replies queued and not yet written (due or held back).
     std::size_t unsent() const { return m_outgoing.size() + m_delayed.size(); }
+    // Bytes of those replies and of the frames handed to the socket only in part.
+    std::size_t unsentBytes() const;
+    // Bytes of every reply queued since the connection opened.
+    std::uint64_t queuedTotal() const { return m_queuedTotal; }
+    // Counts work done for the connection's request against the step's read budget.
+    void charge(std::size_t bytes) { m_stepBytes += bytes; }
     CSession& session() { return m_session; }
     const CSession& session() const { return m_session; }
 
@@ -87,9 +97,9 @@ public:
         m_stepFrames = 0;
         m_stepBytes = 0;
     }
-    // Handshake, then the complete messages left in the step's read budget into incoming (none
-    // while the replies are backlogged), then as much writing as the socket takes. A bad frame or a failed
-    // socket finishes the connection (logged).
+    // Handshake, then the next complete message into incoming while the step's read budget lasts
+    // (none while reading is paused), then as much writing as the socket takes. A bad frame or a
+    // failed socket finishes the connection (logged).
     void pump(std::vector<std::unique_ptr<Poker::CMessage>>& incoming, std::int64_t nowMs);
 
     void send(std::unique_ptr<Poker::CMessage> message);
@@ -111,11 +121,13 @@ private:
     {
         std::unique_ptr<Poker::CMessage> message; // or, when null, raw bytes
         std::string raw;
+        std::size_t bytes = 0; // on the wire
     };
     struct CDelayed
     {
         std::int64_t dueMs;
         std::unique_ptr<Poker::CMessage> message;
+        std::size_t bytes = 0;
     };
     enum ECloseAfter
     {
@@ -126,7 +138,8 @@ private:
 
     void readSome(std::vector<std::unique_ptr<Poker::CMessage>>& incoming, std::int64_t nowMs);
     void writeAll();
-    // Starts, ends or enforces the back-pressure on reading; false when the connection closed.
+    // Pauses reading above the limits, resumes it once nothing waits unsent, closes a connection
+    // paused for longer than its limit; false when the connection closed.
     bool checkBacklog(std::int64_t nowMs);
     // Moves the log's count to the second of nowMs, writing the summary of the one that ended.
     void rollLogSecond(std::int64_t nowMs);
@@ -134,6 +147,9 @@ private:
     void releaseDue(std::int64_t nowMs);
     void finish(const std::string& reason);
     void cutAbruptly();
+    // The peer has closed or reset the connection (for a connection still in its handshake).
+    bool peerGone() const;
+    void enqueue(std::unique_ptr<Poker::CMessage> message, std::string raw, std::size_t bytes);
 
     int m_id;
     ERole m_role;
@@ -154,6 +170,8 @@ private:
     std::size_t m_stepFrames = 0;
     std::size_t m_stepBytes = 0;
     std::int64_t m_backlogSinceMs = -1; // reading paused since; -1: reading
+    std::size_t m_queuedBytes = 0;      // of m_outgoing and m_delayed
+    std::uint64_t m_queuedTotal = 0;
     std::int64_t m_logSecond = -1;
     std::size_t m_inThisSecond = 0;
     bool m_quiet = false; // messages are counted, not logged

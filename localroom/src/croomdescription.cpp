@@ -381,6 +381,7 @@ void CRoomDescription::loadText(const std::string& xml, const std::string& origi
         }
     }
     m_tables = std::move(tables);
+    countTables();
     m_tournaments = std::move(tournaments);
     m_clubs = std::move(clubs);
     m_extras = std::move(extras);
@@ -461,6 +462,7 @@ void CRoomDescription::generate(std::size_t tableCount, std::size_t tournamentCo
         tournaments.push_back(t);
     }
     m_tables = std::move(tables);
+    countTables();
     m_tournaments = std::move(tournaments);
     m_clubs.clear();
     m_extras.clear();
@@ -478,6 +480,7 @@ std::uint32_t CRoomDescription::addTable(Poker::CTableInfo table)
     table.m_tableId = id;
     table.m_gameServerId = m_gameServerId;
     m_tables.push_back(table);
+    ++m_tableCounts[table.m_gameType];
     return id;
 }
 
@@ -490,15 +493,19 @@ void CRoomDescription::setGameServerId(std::uint32_t id)
         t.m_gameServerId = id;
 }
 
-std::vector<Poker::CTableInfo> CRoomDescription::tablesOf(std::int32_t gameType) const
+void CRoomDescription::countTables()
 {
-    std::vector<Poker::CTableInfo> result;
+    m_tableCounts.clear();
     for (const auto& t : m_tables)
-    {
-        if (gameType == 0 || t.m_gameType == gameType)
-            result.push_back(t);
-    }
-    return result;
+        ++m_tableCounts[t.m_gameType];
+}
+
+std::size_t CRoomDescription::tableCountOf(std::int32_t gameType) const
+{
+    if (gameType == 0)
+        return m_tables.size();
+    const auto it = m_tableCounts.find(gameType);
+    return it == m_tableCounts.end() ? 0 : it->second;
 }
 
 std::vector<Poker::CTournamentInfo> CRoomDescription::tournamentsOf(std::int32_t tournamentType) const

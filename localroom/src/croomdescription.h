@@ -94,8 +94,8 @@ public:
     std::uint32_t addTable(Poker::CTableInfo table);
     const CRoomJackpots& jackpots() const { return m_jackpots; }
 
-    // Tables of the game type; every table for game type 0.
-    std::vector<Poker::CTableInfo> tablesOf(std::int32_t gameType) const;
+    // How many tables of the game type there are; every table for game type 0.
+    std::size_t tableCountOf(std::int32_t gameType) const;
     // Tournaments of the type; every tournament for type 0 or -1 (the client's "all").
     std::vector<Poker::CTournamentInfo> tournamentsOf(std::int32_t tournamentType) const;
     // The game types present, each once, in first-seen order.
@@ -114,7 +114,10 @@ public:
     const CRoomClub* club(std::uint32_t id) const;
 
 private:
+    void countTables();
+
     std::vector<Poker::CTableInfo> m_tables;
+    std::map<std::int32_t, std::size_t> m_tableCounts; // per game type
     std::vector<Poker::CTournamentInfo> m_tournaments;
     std::vector<CRoomClub> m_clubs;
     std::map<std::uint32_t, CTournamentExtras> m_extras;

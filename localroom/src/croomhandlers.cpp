@@ -462,12 +462,16 @@ void registerListHandlers(CRoom& room, CHandlerTable& table)
     table.add("GetTablesList",
               [&room](CRoomConnection& c, const Poker::CMessage& m)
               {
-                  const auto tables = room.description().tablesOf(m.get<int>("gameType"));
-                  if (!fitsOneAnswer(room, c, m, tables.size(), "tables"))
+                  // Counted before anything is collected: a refused list costs the room nothing.
+                  const int gameType = m.get<int>("gameType");
+                  if (!fitsOneAnswer(room, c, m, room.description().tableCountOf(gameType), "tables"))
                       return;
                   auto reply = room.replyTo(m, "TablesList");
-                  for (const auto& t : tables)
-                      reply->append("tables", room.gameServer().liveInfo(t));
+                  for (const auto& t : room.description().tables())
+                  {
+                      if (gameType == 0 || t.m_gameType == gameType)
+                          reply->append("tables", room.gameServer().liveInfo(t));
+                  }
                   sendList(room, c, m, std::move(reply));
               });
 

@@ -180,9 +180,8 @@ TEST(Load, TwoHundredClientsAreAnsweredWithinASecondWhileOneFloods)
     // was summarised in the conversation log instead of logged message by message.
     const std::string log = room.conversation();
     EXPECT_NE(log.find("\"event\":\"paused\",\"detail\":\"reading stopped:"), std::string::npos);
-    EXPECT_NE(
-        log.find("\"event\":\"closed\",\"detail\":\"replies not read: more than 256 unsent for 6000 ms"),
-        std::string::npos);
+    EXPECT_NE(log.find("\"event\":\"closed\",\"detail\":\"replies not read: paused for more than 6000 ms, "),
+              std::string::npos);
     EXPECT_NE(log.find("\"event\":\"flood\""), std::string::npos);
     std::size_t logged = 0;
     for (std::size_t at = log.find("\"dir\":\"in\""); at != std::string::npos;
@@ -216,7 +215,7 @@ TEST(Load, AClientThatReadsAgainIsResumedAndGetsEveryReply)
     }
     ASSERT_TRUE(room.waitForConversation("\"event\":\"paused\"")) << "the room never stopped reading";
 
-    // Reading again: the room resumes once half its backlog is read and answers every request,
+    // Reading again: the room resumes once its backlog has gone out and answers every request,
     // the one still pending on this side included.
     std::size_t replies = 0;
     nettest::pumpUntil(
