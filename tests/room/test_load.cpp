@@ -5,11 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <arpa/inet.h>
 #include <atomic>
 #include <fstream>
+#include <netinet/in.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <thread>
+#include <unistd.h>
 
 using namespace roomtest;
 
@@ -82,6 +86,30 @@ Clock::duration answerRound(std::vector<std::unique_ptr<Client>>& clients)
     }
     EXPECT_TRUE(pending.empty()) << pending.size() << " clients got no answer";
     return longest;
+}
+
+std::size_t countOf(const std::string& text, const std::string& what)
+{
+    std::size_t n = 0;
+    for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+        ++n;
+    return n;
+}
+
+// A plain TCP connection to the port (no handshake); -1 when it failed.
+int plainConnection(int port)
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (fd >= 0 && ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0)
+    {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
 }
 
 long long ms(Clock::duration d)
@@ -236,4 +264,108 @@ TEST(Load, AClientThatReadsAgainIsResumedAndGetsEveryReply)
     EXPECT_TRUE(room.waitForConversation("\"event\":\"resumed\""));
     EXPECT_TRUE(client->waitForReply(client->send("ClientPing"))) << "the connection stays usable";
     EXPECT_EQ(room.conversation().find("replies not read"), std::string::npos);
+}
+
+// Four clients ask a room of 20,000 tables for its longest per-type list without ever reading, with
+// the receive window the kernel gives: each is paused by the bytes its replies hold (long before
+// 256 replies), then closed, while another client keeps being answered and the room stays small.
+TEST(Load, ClientsHoardingTheLongListsOfABigRoomArePausedByBytesAndClosed)
+{
+    Room room({"--tables", "20000", "--tournaments", "0", "--seed", "7", "--backlog-seconds", "3"});
+    std::vector<std::unique_ptr<Client>> hoarders;
+    for (int i = 0; i < 4; ++i)
+        hoarders.push_back(openLobby(room));
+    auto other = openLobby(room);
+    std::atomic<bool> stop{false};
+    std::thread flood(
+        [&]
+        {
+            std::vector<Message> asks;
+            for (auto& h : hoarders)
+                asks.push_back(tablesRequest(*h));
+            std::vector<bool> gone(hoarders.size(), false);
+            while (!stop)
+            {
+                bool wrote = false;
+                for (std::size_t i = 0; i < hoarders.size(); ++i)
+                {
+                    try
+                    {
+                        wrote = !gone[i] && hoarders[i]->trySend(asks[i]) ? true : wrote;
+                    }
+                    catch (const std::exception&)
+                    {
+                        gone[i] = true; // closed by the room
+                    }
+                }
+                if (!wrote)
+                {
+                    std::vector<pollfd> fds;
+                    for (std::size_t i = 0; i < hoarders.size(); ++i)
+                        fds.push_back(
+                            pollfd{hoarders[i]->descriptor(), static_cast<short>(gone[i] ? 0 : POLLOUT), 0});
+                    ::poll(fds.data(), fds.size(), 5);
+                }
+            }
+        });
+
+    long peakKiB = 0;
+    std::size_t answered = 0;
+    std::string log;
+    const auto deadline = Clock::now() + kLimit;
+    while (Clock::now() < deadline)
+    {
+        ASSERT_TRUE(other->waitForReply(other->send(tablesRequest(*other))))
+            << "the other client is answered";
+        ++answered;
+        peakKiB = std::max(peakKiB, residentKiB(room.process().pid()));
+        log = room.conversation();
+        if (countOf(log, "replies not read") >= hoarders.size())
+            break;
+    }
+    stop = true;
+    flood.join();
+    std::printf("%zu answers to the other client; room memory at most %ld KiB\n", answered, peakKiB);
+
+    EXPECT_EQ(hoarders.size(), countOf(log, "replies not read")) << "every hoarder closed, once";
+    EXPECT_EQ(
+        countOf(log, "\"event\":\"closed\",\"detail\":\"replies not read: paused for more than 3000 ms, "),
+        hoarders.size());
+    // Each pause came from the bytes: the replies it counted stayed under the count limit.
+    for (auto at = log.find("reading stopped: "); at != std::string::npos;
+         at = log.find("reading stopped: ", at + 1))
+        EXPECT_LE(std::stoul(log.substr(at + 17)), 256u) << log.substr(at, 80);
+    EXPECT_GT(peakKiB, 0);
+    EXPECT_LT(peakKiB, 300 * 1024) << "the room's memory";
+}
+
+// Held to 200 descriptors with 300 clients connecting, the room notes the shortage at most once
+// a second (no line per failed accept), and serves a new client once descriptors free.
+TEST(Load, ShortOfDescriptorsTheRoomNotesItOnceASecondAndServesWhenOneFrees)
+{
+    Room room;
+    const rlimit limit{200, 200};
+    ASSERT_EQ(0, ::prlimit(room.process().pid(), RLIMIT_NOFILE, &limit, nullptr));
+    std::vector<int> held;
+    const auto start = Clock::now();
+    for (int i = 0; i < 300; ++i)
+    {
+        const int fd = plainConnection(room.lobbyPort());
+        if (fd >= 0)
+            held.push_back(fd);
+    }
+    ASSERT_TRUE(room.waitForConversation("\"event\":\"descriptors-short\""));
+    // A while of shortage: the second note comes no sooner than a second after the first.
+    ASSERT_TRUE(nettest::pumpUntil([&] { return countOf(room.conversation(), "descriptors-short") >= 2; }, {},
+                                   kLimit));
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    const std::string log = room.conversation();
+    EXPECT_LE(static_cast<double>(countOf(log, "descriptors-short")), seconds + 1.0);
+    EXPECT_EQ(0u, countOf(log, "accept-failed"));
+    EXPECT_NE(log.find("accepts failed since the last note"), std::string::npos);
+
+    for (int fd : held)
+        ::close(fd);
+    auto client = openLobby(room); // throws when not served
+    EXPECT_TRUE(client->waitForReply(client->send("ClientPing")));
 }
