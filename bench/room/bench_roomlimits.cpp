@@ -148,6 +148,8 @@ void bigListHoarders(benchmark::State& state)
         });
     std::vector<double> answers;
     double peak = 0;
+    double worstAt = 0;
+    const auto begin = Clock::now();
     for (auto _ : state)
     {
         const auto until = Clock::now() + std::chrono::seconds(15);
@@ -160,6 +162,8 @@ void bigListHoarders(benchmark::State& state)
                 break;
             }
             answers.push_back(msOf(Clock::now() - sent));
+            if (answers.back() >= *std::max_element(answers.begin(), answers.end()))
+                worstAt = std::chrono::duration<double>(sent - begin).count();
             peak = std::max(peak, residentMb(room.process().pid()));
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
@@ -168,6 +172,7 @@ void bigListHoarders(benchmark::State& state)
     flood.join();
     state.counters["worst_ms"] = answers.empty() ? 0 : *std::max_element(answers.begin(), answers.end());
     state.counters["median_ms"] = median(answers);
+    state.counters["worst_at_s"] = worstAt;
     state.counters["peak_MB"] = peak;
     state.counters["requests"] = static_cast<double>(written.load());
 }
