@@ -17,6 +17,9 @@
 
 #include "lum/logging/clogger.h"
 
+#include <QApplication>
+#include <QWidget>
+
 #include <memory>
 
 namespace Poker::main
@@ -30,6 +33,7 @@ lum::base::logging::CLogger s_mainLobbyWindowLogger("Main");
 CMainLobbyWindow::CMainLobbyWindow(cc::CAppManager& manager) : m_manager(manager)
 {
     forms::setMainLobbyServices(this, this);
+    forms::setMainLobbyQuit([this] { QCoreApplication::exit(m_exitCode); });
     m_lobby = std::make_unique<forms::CMainLobby>(manager.dataModel(), manager.notificationPump());
     m_lobby->createTopLevelForm(nullptr);
     if (m_lobby->isWindow())
@@ -42,7 +46,10 @@ CMainLobbyWindow::~CMainLobbyWindow()
         forms::setMainLobbyDialog(nullptr);
     m_lobby.reset();
     if (forms::mainLobbyManager() == this)
+    {
         forms::setMainLobbyServices(nullptr, nullptr);
+        forms::setMainLobbyQuit(nullptr);
+    }
 }
 
 bool CMainLobbyWindow::isWindow() const
@@ -73,6 +80,42 @@ void CMainLobbyWindow::closeWindow()
 {
     if (m_lobby->isWindow())
         m_lobby->closeForm(0);
+}
+
+namespace
+{
+QWidget* widgetOf(const forms::CMainLobby& lobby)
+{
+    return lobby.isWindow() ? qobject_cast<QWidget*>(lobby.qObject()) : nullptr;
+}
+} // namespace
+
+bool CMainLobbyWindow::isShown() const
+{
+    const QWidget* widget = widgetOf(*m_lobby);
+    return widget != nullptr && widget->isVisible();
+}
+
+bool CMainLobbyWindow::isActive() const
+{
+    const QWidget* widget = widgetOf(*m_lobby);
+    return widget != nullptr && widget->isActiveWindow();
+}
+
+void CMainLobbyWindow::closeWithExitCode(int result, int exitCode)
+{
+    if (!m_lobby->isWindow())
+        return;
+    const int previous = m_exitCode;
+    m_exitCode = exitCode;
+    if (!m_lobby->closeForm(result))
+        m_exitCode = previous;
+}
+
+void CMainLobbyWindow::alert()
+{
+    if (QWidget* widget = widgetOf(*m_lobby))
+        QApplication::alert(widget);
 }
 
 bool CMainLobbyWindow::closeTableDialogs()
