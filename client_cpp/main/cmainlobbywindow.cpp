@@ -18,6 +18,9 @@
 #include "lum/logging/clogger.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
 #include <QWidget>
 
 #include <memory>
@@ -28,6 +31,8 @@ namespace Poker::main
 namespace
 {
 lum::base::logging::CLogger s_mainLobbyWindowLogger("Main");
+// How long quitting waits for the table windows to close.
+constexpr qint64 kTableCloseWaitMs = 10000;
 } // namespace
 
 CMainLobbyWindow::CMainLobbyWindow(cc::CAppManager& manager) : m_manager(manager)
@@ -120,7 +125,29 @@ void CMainLobbyWindow::alert()
 
 bool CMainLobbyWindow::closeTableDialogs()
 {
-    return m_manager.tableDialogs().closeAllDialogs();
+    // Every window is asked to close with the quit's result (no question); each goes on its next
+    // turn of the event loop, after its own boxes. The player's input waits until all have gone.
+    cc::CAppTableWindows& windows = m_manager.tableDialogs();
+    for (cc::IAppPokerDialog* dialog : windows.dialogs())
+        dialog->closeDialog(7);
+    if (windows.dialogs().empty())
+        return true;
+    QElapsedTimer waited;
+    waited.start();
+    QEventLoop loop;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, &loop,
+                     [&]
+                     {
+                         if (windows.dialogs().empty() || waited.elapsed() > kTableCloseWaitMs)
+                             loop.quit();
+                     });
+    poll.start();
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    if (!windows.dialogs().empty())
+        LUM_LOG_WARN(s_mainLobbyWindowLogger, "A table window did not close; the lobby stays open");
+    return windows.dialogs().empty();
 }
 
 void CMainLobbyWindow::clearMainDialog()

@@ -195,6 +195,7 @@ TEST(DesktopAnswersFlow, OneYesToTheQuitQuestionEndsTheProgramWhileTheRoomIsGone
     bool tableOpened = false;
     bool disconnected = false;
     std::vector<std::string> questions;
+    std::vector<std::string> left;
     const int code = runProgram(
         setup, opened, true,
         [&](CTableWindows& windows)
@@ -233,13 +234,31 @@ TEST(DesktopAnswersFlow, OneYesToTheQuitQuestionEndsTheProgramWhileTheRoomIsGone
             answer.start();
             QTimer::singleShot(0, [&] { windows.m_window->closeWindow(); });
             QTimer guard;
-            guardLoop(guard, 6);
+            guard.setSingleShot(true);
+            QObject::connect(&guard, &QTimer::timeout,
+                             [&]
+                             {
+                                 // What stays on screen tells why the program did not end.
+                                 for (QWidget* top : QApplication::topLevelWidgets())
+                                     if (top->isVisible())
+                                         left.push_back(std::string(top->metaObject()->className()) + " " +
+                                                        top->windowTitle().toStdString());
+                                 QCoreApplication::exit(6);
+                             });
+            guard.start(int(roomtest::kLimit.count()));
             return QApplication::exec();
         });
+    // The room comes back for its own clean stop.
+    setup.room().killAndRestart();
+    std::string shown;
+    for (const std::string& q : questions)
+        shown += "question: " + q + "\n";
+    for (const std::string& w : left)
+        shown += "left: " + w + "\n";
     EXPECT_TRUE(tableOpened);
     EXPECT_TRUE(disconnected);
-    EXPECT_EQ(code, 0);
-    EXPECT_EQ(questions.size(), 1u);
+    EXPECT_EQ(code, 0) << shown;
+    EXPECT_EQ(questions.size(), 1u) << shown;
 }
 
 TEST(DesktopAnswersFlow, ASitAndGoSeatsThePlayerAndItsWindowShowsTheTable)
