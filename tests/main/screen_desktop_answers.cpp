@@ -4,13 +4,15 @@
 // server certificate the program does not trust shows its box and OK ends the program with -1;
 // outside links reach the opener only as web pages; a sit-and-go seats the player and its window
 // shows the table ("flow-sitandgo-seated.png"); with the room killed and a table open, one Yes to
-// the quit question ends the program with 0.
+// the quit question ends the program with 0. Analytics reach the manager's client.
 
 #include "tableflowsupport.h"
 
 #include "main/cprogram.h"
 
 #include "cdm/stores/ctournamentsstore.h"
+#include "clientcore/canalyticsclient.h"
+#include "clientcore/cappservices.h"
 #include "clientcore/productsite.h"
 #include "config/clocalizedstringbundle.h"
 #include "forms/table/ctabledialog.h"
@@ -196,6 +198,7 @@ TEST(DesktopAnswersFlow, OneYesToTheQuitQuestionEndsTheProgramWhileTheRoomIsGone
     bool disconnected = false;
     std::vector<std::string> questions;
     std::vector<std::string> left;
+    std::string hits;
     const int code = runProgram(
         setup, opened, true,
         [&](CTableWindows& windows)
@@ -204,6 +207,24 @@ TEST(DesktopAnswersFlow, OneYesToTheQuitQuestionEndsTheProgramWhileTheRoomIsGone
                 programtest::CLoginFormCloser closer;
                 if (!programtest::loginThroughModel(windows, kPlayer, kPassword))
                     return 4;
+            }
+            // The desktop's analytics reach the manager's client the room's configuration names.
+            Poker::cc::IAppSessionUi* ui = windows.m_manager->sessionUi();
+            Poker::cc::CAnalyticsClient* analytics = nullptr;
+            programtest::waitUntil(
+                [&]
+                {
+                    Poker::cc::CAppServices* services = Poker::cc::CAppServices::of(*windows.m_manager);
+                    analytics = services != nullptr ? services->analytics() : nullptr;
+                    return analytics != nullptr && !ui->analyticsName().empty();
+                },
+                roomtest::kLimit);
+            if (analytics != nullptr)
+            {
+                ui->sendAnalyticsScreenView("Lobby");
+                ui->sendAnalyticsEvent("cashier", "click");
+                for (const lum::base::CStringUtf8& hit : analytics->queuedHits())
+                    hits += hit.toStdString() + "\n";
             }
             const Poker::CTableInfoPermanent table = programtest::waitForTable(
                 windows, 'H', [](const Poker::CTableInfo& t) { return programtest::isOpenTableWithBots(t); });
@@ -255,6 +276,10 @@ TEST(DesktopAnswersFlow, OneYesToTheQuitQuestionEndsTheProgramWhileTheRoomIsGone
         shown += "question: " + q + "\n";
     for (const std::string& w : left)
         shown += "left: " + w + "\n";
+    EXPECT_NE(hits.find("t=screenview"), std::string::npos) << hits;
+    EXPECT_NE(hits.find("cd=Lobby"), std::string::npos) << hits;
+    EXPECT_NE(hits.find("ec=cashier&ea=click"), std::string::npos) << hits;
+    EXPECT_EQ(hits.find(kPassword), std::string::npos) << hits;
     EXPECT_TRUE(tableOpened);
     EXPECT_TRUE(disconnected);
     EXPECT_EQ(code, 0) << shown;

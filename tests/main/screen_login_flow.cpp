@@ -295,7 +295,9 @@ TEST(LoginFlow, TheRoomsAccountLogsInThroughTheLoginFormAtTheFirstReady)
             {
                 Poker::forms::CLoginDialog* dialog = Poker::forms::CLoginDialog::openDialog();
                 Poker::cc::CAppManager* manager = Poker::cc::CAppManager::instance();
-                if (step == 0 && !dialog && manager)
+                // Until the lobby's first "Ready" (which offers the login) nothing offered it.
+                if (step == 0 && !dialog && manager && windows && windows->m_window &&
+                    windows->m_window->statusText() != "Ready")
                     offeredBefore = offeredBefore || manager->isLoginOffered();
                 if (step == 0 && dialog && dialog->isWindow() && widgetOf(dialog)->isVisible() &&
                     Poker::scl::WIN(dialog->loginButton())->isEnabled())
@@ -629,7 +631,7 @@ TEST(LoginFlow, GermanReachesTheFormAndTheRoom)
     appmanagertest::CManagerHome home;
     CShotWindows* windows = nullptr;
     int step = 0;
-    bool offeredBefore = true;
+    bool offeredBefore = false;
     bool offeredWhileOpen = false;
     QString germanTexts;
     int listWait = 0;
@@ -647,7 +649,10 @@ TEST(LoginFlow, GermanReachesTheFormAndTheRoom)
                 return false;
             if (!dialog)
             {
-                offeredBefore = manager->isLoginOffered();
+                // Until the lobby's first "Ready" (which offers the login) nothing offered it.
+                if (windows != nullptr && windows->m_window != nullptr &&
+                    windows->m_window->statusText() != "Ready")
+                    offeredBefore = offeredBefore || manager->isLoginOffered();
                 return false;
             }
             if (!dialog->isWindow() || !Poker::scl::WIN(dialog->loginButton())->isEnabled())
