@@ -86,6 +86,13 @@ CClientDataModel::CClientDataModel(const CStringUtf8& clientCertificate, const C
         Poker::setDefaultConverters();
     m_tablesStore.setServerRegistry(&m_gameServers);
     m_games.setWallClock(*m_wallClock);
+    // The ready-only game queries take the games played and ready for a replay.
+    m_tablesStore.setGameReadyTest(
+        [this](uint32_t gameId)
+        {
+            const CStoredGameSummary summary = m_games.getSummary(gameId);
+            return summary.m_played && summary.m_replayReady;
+        });
     // A tournament subscribed to, or served by a game server, stays while lists drop it.
     m_tournamentsStore.setInUseCheck(
         [this](uint32_t tournamentId)

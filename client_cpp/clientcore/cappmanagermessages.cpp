@@ -103,12 +103,16 @@ void CAppManager::onNTBadCertificate(const CNotification*)
     LUM_LOG_ERROR(s_messagesLogger, message);
     if (m_sessionUi == nullptr)
         return;
-    const bool withMain = m_sessionUi->hasMainWindow();
-    m_sessionUi->showBox(IAppSessionUi::boxError, kMessagesProductTitle, message, {});
-    if (withMain)
-        m_sessionUi->closeMainWindow(-1);
-    else
-        m_sessionUi->quitApplication();
+    // The program ends once the player has answered the box.
+    IAppSessionUi* ui = m_sessionUi;
+    ui->showBox(IAppSessionUi::boxError, kMessagesProductTitle, message,
+                [ui](int)
+                {
+                    if (ui->hasMainWindow())
+                        ui->closeMainWindow(-1);
+                    else
+                        ui->quitApplication();
+                });
 }
 
 void CAppManager::onNotifyFromServer(const Poker::CMessage& message)

@@ -101,8 +101,12 @@ void CAppTableWindows::unregisterPokerDialog(IAppPokerDialog* dialog, const CStr
     {
         checkTablesLayout(nullptr);
     }
-    const auto it = m_registry.find(std::string(id.c_str(), id.size()));
-    if (it != m_registry.end() && it->second == dialog)
+    auto it = m_registry.find(std::string(id.c_str(), id.size()));
+    // A window re-keyed since it registered may leave under its first id.
+    if (it == m_registry.end() || it->second != dialog)
+        it = std::find_if(m_registry.begin(), m_registry.end(),
+                          [dialog](const auto& entry) { return entry.second == dialog; });
+    if (it != m_registry.end())
     {
         m_registry.erase(it);
         if (dialog->isTableWindow() && m_tableWindowRegistration)
@@ -116,6 +120,27 @@ void CAppTableWindows::unregisterPokerDialog(IAppPokerDialog* dialog, const CStr
     if (replay)
         notification->setParamAsInt("isReplay", 1);
     m_requests->postNotification(std::move(notification));
+}
+
+bool CAppTableWindows::changePokerDialogId(IAppPokerDialog* dialog, const CStringUtf8& newId,
+                                           CStringUtf8& oldId)
+{
+    const std::string key(newId.c_str(), newId.size());
+    const auto it = std::find_if(m_registry.begin(), m_registry.end(),
+                                 [dialog](const auto& entry) { return entry.second == dialog; });
+    if (dialog == nullptr || it == m_registry.end())
+        return false;
+    if (it->first == key)
+    {
+        oldId = newId;
+        return true;
+    }
+    if (m_registry.count(key) != 0)
+        return false;
+    oldId = CStringUtf8(it->first);
+    m_registry.erase(it);
+    m_registry[key] = dialog;
+    return true;
 }
 
 IAppPokerDialog* CAppTableWindows::findPokerDialog(const CStringUtf8& id, bool activate) const

@@ -46,6 +46,10 @@ public:
     void registerPokerDialog(IAppPokerDialog* dialog, const lum::base::CStringUtf8& id);
     // Checks the arrangement, forgets the dialog and announces a closed table window (kind 67).
     void unregisterPokerDialog(IAppPokerDialog* dialog, const lum::base::CStringUtf8& id);
+    // The dialog's registration moves to the new id (its old id given back); false when the dialog
+    // is not registered or another dialog has the id.
+    bool changePokerDialogId(IAppPokerDialog* dialog, const lum::base::CStringUtf8& newId,
+                             lum::base::CStringUtf8& oldId);
     IAppPokerDialog* findPokerDialog(const lum::base::CStringUtf8& id, bool activate) const;
     // Registered dialogs in id order.
     std::vector<IAppPokerDialog*> dialogs() const;

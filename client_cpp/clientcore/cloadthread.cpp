@@ -131,10 +131,8 @@ void CLoadThread::stage(int step)
 
 void CLoadThread::pause()
 {
-    if (m_pause)
-        m_pause();
-    else
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    // The wait between polls of the downloads.
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
 }
 
 bool CLoadThread::isServiceReplyOk(const CStringUtf8& text)

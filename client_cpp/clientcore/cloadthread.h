@@ -62,8 +62,6 @@ public:
     bool isRunning() const { return m_running.load(); }
     bool selfUpdateStarted() const { return m_selfUpdateStarted.load(); }
     int state() const { return m_state.load(); }
-    // The wait between polls of the downloads (100 ms by default).
-    void setPause(const std::function<void()>& pause) { m_pause = pause; }
 
     void downloadProgress(CFileDownload* download, const lum::base::CStringUtf8& path, int done,
                           int total) override;
@@ -109,7 +107,6 @@ private:
     CNetworkClient* m_client;
     std::atomic<int> m_state{0};
     std::atomic<bool> m_selfUpdateStarted{false};
-    std::function<void()> m_pause;
 };
 
 } // namespace Poker::cc

@@ -1,7 +1,12 @@
 #include "main/cdesktopsessionui.h"
 
+#include "main/idesktopmainwindow.h"
+
 #include "cdm/cclientdatamodel.h"
+#include "clientcore/canalyticsclient.h"
+#include "clientcore/cappaccountstate.h"
 #include "clientcore/cappmanager.h"
+#include "clientcore/cappservices.h"
 #include "clientcore/capptablewindows.h"
 #include "clientcore/iappwindows.h"
 #include "forms/account/cpassworddialog.h"
@@ -17,6 +22,7 @@
 #include "utils/loginlaunch.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QMessageBox>
 #include <QPointer>
@@ -210,6 +216,116 @@ bool CDesktopSessionUi::requestTableDlgShow(uint32_t tableId, uint32_t playerEnt
     if (model == nullptr || !model->tableInfo(tableId, table))
         return false;
     return m_manager.tableDialogs().requestTableDlgShow(table, playerEntryIdx, nullptr, activate);
+}
+
+void CDesktopSessionUi::rekeyTableWindow(cc::IAppSessionTableWindow* window, uint32_t playerEntryIdx)
+{
+    if (window != nullptr && m_tableWindows != nullptr)
+        m_tableWindows->rekeyWindow(window, playerEntryIdx);
+}
+
+void CDesktopSessionUi::bringTournamentDialogForward(uint32_t tournamentId)
+{
+    for (cc::IAppPokerDialog* dialog : m_manager.tableDialogs().dialogs())
+        if (dialog->isCommonWindow() && dialog->tournamentId() == tournamentId)
+            dialog->bringToFront();
+}
+
+// --- main window -----------------------------------------------------------------------------
+
+IDesktopMainWindow* CDesktopSessionUi::mainWindow() const
+{
+    return dynamic_cast<IDesktopMainWindow*>(m_manager.mainDialog());
+}
+
+bool CDesktopSessionUi::hasMainWindow()
+{
+    return mainWindow() != nullptr && m_manager.mainDialog()->isWindow();
+}
+
+bool CDesktopSessionUi::isMainWindowVisible()
+{
+    return hasMainWindow() && mainWindow()->isShown();
+}
+
+bool CDesktopSessionUi::isMainWindowActive()
+{
+    return hasMainWindow() && mainWindow()->isActive();
+}
+
+void CDesktopSessionUi::requestUserAttention()
+{
+    if (hasMainWindow())
+        mainWindow()->alert();
+}
+
+void CDesktopSessionUi::closeMainWindow(int result)
+{
+    if (hasMainWindow())
+        mainWindow()->closeWithExitCode(result, result);
+}
+
+void CDesktopSessionUi::quitApplication()
+{
+    if (hasMainWindow())
+        mainWindow()->closeWithExitCode(-1, 0);
+    else
+        QCoreApplication::exit(0);
+}
+
+void CDesktopSessionUi::openExternalUrl(const CStringUtf8& url)
+{
+    openWebAddress(url, m_opener);
+}
+
+// --- analytics -------------------------------------------------------------------------------
+
+namespace
+{
+
+cc::CAnalyticsClient* analyticsOf(const cc::CAppManager& manager)
+{
+    cc::CAppServices* services = cc::CAppServices::of(manager);
+    return services != nullptr ? services->analytics() : nullptr;
+}
+
+} // namespace
+
+CStringUtf8 CDesktopSessionUi::analyticsName()
+{
+    const cc::CAppAccountState* state = m_manager.accountState();
+    if (state == nullptr || analyticsOf(m_manager) == nullptr)
+        return CStringUtf8();
+    // A name that is an e-mail address never leaves in a report.
+    const CStringUtf8& name = state->analyticsUserName();
+    return name.toStdString().find('@') == std::string::npos ? name : CStringUtf8();
+}
+
+void CDesktopSessionUi::sendAnalyticsException(const CStringUtf8& text)
+{
+    const CStringUtf8 name = analyticsName();
+    if (cc::CAnalyticsClient* analytics = analyticsOf(m_manager); analytics != nullptr && !name.empty())
+        analytics->reportException(name, text, false);
+}
+
+void CDesktopSessionUi::sendAnalyticsEvent(const CStringUtf8& category, const CStringUtf8& action)
+{
+    const CStringUtf8 name = analyticsName();
+    cc::CAnalyticsClient* analytics = analyticsOf(m_manager);
+    if (analytics == nullptr || name.empty())
+        return;
+    // The chat's event goes once a session; the others as they come.
+    if (category == "chat" && action == "sent")
+        analytics->reportChatSent(name);
+    else
+        analytics->addHit(name, "event", {{"ec", category}, {"ea", action}});
+}
+
+void CDesktopSessionUi::sendAnalyticsScreenView(const CStringUtf8& screen)
+{
+    const CStringUtf8 name = analyticsName();
+    if (cc::CAnalyticsClient* analytics = analyticsOf(m_manager); analytics != nullptr && !name.empty())
+        analytics->reportScreenView(name, screen);
 }
 
 } // namespace Poker::main

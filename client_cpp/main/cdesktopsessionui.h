@@ -1,5 +1,7 @@
 #pragma once
 
+#include "main/externalurl.h"
+
 #include "clientcore/iappsession.h"
 
 namespace Poker::cc
@@ -7,16 +9,30 @@ namespace Poker::cc
 class CAppManager;
 }
 
+namespace Poker::forms
+{
+class CTableWindowsUi;
+}
+
 namespace Poker::main
 {
 
-// What the manager's handlers ask of the desktop's windows. The login's forms and boxes are
-// here; the table windows, the tournament forms and analytics join with their forms (until
-// then they answer "none" and do nothing).
+class IDesktopMainWindow;
+
+// What the manager's handlers ask of the desktop's windows: the main window (the manager's main
+// dialog, the lobby) with its state, closing and alert; the table windows; the login's forms and
+// boxes; outside links through the opener (web pages only); analytics through the manager's
+// analytics client. The tournament forms join with their forms (until then they answer "none").
 class CDesktopSessionUi : public cc::IAppSessionUi
 {
 public:
-    explicit CDesktopSessionUi(cc::CAppManager& manager) : m_manager(manager) {}
+    explicit CDesktopSessionUi(cc::CAppManager& manager, CUrlOpener opener = CUrlOpener())
+        : m_manager(manager), m_opener(std::move(opener))
+    {
+    }
+
+    // The table windows' registries, for re-keying a window (none: windows keep their keys).
+    void setTableWindowsUi(forms::CTableWindowsUi* ui) { m_tableWindows = ui; }
 
     // --- table windows: the manager's table windows ---
     cc::IAppSessionTableWindow* findTableWindow(uint32_t tableId, uint32_t playerEntryIdx,
@@ -28,24 +44,30 @@ public:
     std::vector<cc::IAppSessionTableWindow*> tournamentTableWindows(uint32_t tournamentId) override;
     bool requestTableDlgShow(uint32_t tableId, uint32_t playerEntryIdx, bool withMainOwner,
                              bool activate) override;
-    void rekeyTableWindow(cc::IAppSessionTableWindow*, uint32_t) override {}
-    void bringTournamentDialogForward(uint32_t) override {}
+    // The window's registration moves to the entry's id; the window stays.
+    void rekeyTableWindow(cc::IAppSessionTableWindow* window, uint32_t playerEntryIdx) override;
+    // The tournament's table windows come to the front (its lobby joins with its form).
+    void bringTournamentDialogForward(uint32_t tournamentId) override;
 
-    // --- boxes ---
-    bool hasMainWindow() override { return false; }
-    bool isMainWindowVisible() override { return false; }
-    bool isMainWindowActive() override { return false; }
-    void requestUserAttention() override {}
+    // --- main window and boxes ---
+    bool hasMainWindow() override;
+    bool isMainWindowVisible() override;
+    bool isMainWindowActive() override;
+    // The taskbar alert of the main window.
+    void requestUserAttention() override;
     // A box that does not wait; done hears 1 (Ok), 5 (Yes) or 6 (No) when it closes.
     void showBox(BoxKind kind, const lum::base::CStringUtf8& caption, const lum::base::CStringUtf8& text,
                  std::function<void(int)> done) override;
-    void closeMainWindow(int) override {}
+    // Closes the main window through its own closing; the program ends with the result as exit code.
+    void closeMainWindow(int result) override;
     void showTournamentMessageBox(uint32_t, const lum::base::CStringUtf8&,
                                   const lum::base::CStringUtf8&) override
     {
     }
-    void quitApplication() override {}
-    void openExternalUrl(const lum::base::CStringUtf8&) override {}
+    // Closes the main window without a question (or, without one, ends the event loop); exit code 0.
+    void quitApplication() override;
+    // Web pages (http, https) only; anything else is logged and dropped.
+    void openExternalUrl(const lum::base::CStringUtf8& url) override;
 
     // --- form factory: the login's forms ---
     bool confirmTournamentRegistration(const Poker::CTournamentInfoEx&) override { return false; }
@@ -65,14 +87,20 @@ public:
     bool showNewAccountDialog(const void* owner, const lum::base::CStringUtf8& a,
                               const lum::base::CStringUtf8& b) override;
 
-    // --- analytics ---
-    lum::base::CStringUtf8 analyticsName() override { return lum::base::CStringUtf8(); }
-    void sendAnalyticsException(const lum::base::CStringUtf8&) override {}
-    void sendAnalyticsEvent(const lum::base::CStringUtf8&, const lum::base::CStringUtf8&) override {}
-    void sendAnalyticsScreenView(const lum::base::CStringUtf8&) override {}
+    // --- analytics: the manager's client, when the configuration names its address ---
+    lum::base::CStringUtf8 analyticsName() override;
+    void sendAnalyticsException(const lum::base::CStringUtf8& text) override;
+    void sendAnalyticsEvent(const lum::base::CStringUtf8& category,
+                            const lum::base::CStringUtf8& action) override;
+    void sendAnalyticsScreenView(const lum::base::CStringUtf8& screen) override;
 
 private:
+    // The manager's main dialog when it is a desktop window; null otherwise.
+    IDesktopMainWindow* mainWindow() const;
+
     cc::CAppManager& m_manager;
+    CUrlOpener m_opener;
+    forms::CTableWindowsUi* m_tableWindows = nullptr;
 };
 
 } // namespace Poker::main

@@ -17,6 +17,12 @@
 
 #include "lum/logging/clogger.h"
 
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+#include <QWidget>
+
 #include <memory>
 
 namespace Poker::main
@@ -25,11 +31,14 @@ namespace Poker::main
 namespace
 {
 lum::base::logging::CLogger s_mainLobbyWindowLogger("Main");
+// How long quitting waits for the table windows to close.
+constexpr qint64 kTableCloseWaitMs = 10000;
 } // namespace
 
 CMainLobbyWindow::CMainLobbyWindow(cc::CAppManager& manager) : m_manager(manager)
 {
     forms::setMainLobbyServices(this, this);
+    forms::setMainLobbyQuit([this] { QCoreApplication::exit(m_exitCode); });
     m_lobby = std::make_unique<forms::CMainLobby>(manager.dataModel(), manager.notificationPump());
     m_lobby->createTopLevelForm(nullptr);
     if (m_lobby->isWindow())
@@ -42,7 +51,10 @@ CMainLobbyWindow::~CMainLobbyWindow()
         forms::setMainLobbyDialog(nullptr);
     m_lobby.reset();
     if (forms::mainLobbyManager() == this)
+    {
         forms::setMainLobbyServices(nullptr, nullptr);
+        forms::setMainLobbyQuit(nullptr);
+    }
 }
 
 bool CMainLobbyWindow::isWindow() const
@@ -75,9 +87,67 @@ void CMainLobbyWindow::closeWindow()
         m_lobby->closeForm(0);
 }
 
+namespace
+{
+QWidget* widgetOf(const forms::CMainLobby& lobby)
+{
+    return lobby.isWindow() ? qobject_cast<QWidget*>(lobby.qObject()) : nullptr;
+}
+} // namespace
+
+bool CMainLobbyWindow::isShown() const
+{
+    const QWidget* widget = widgetOf(*m_lobby);
+    return widget != nullptr && widget->isVisible();
+}
+
+bool CMainLobbyWindow::isActive() const
+{
+    const QWidget* widget = widgetOf(*m_lobby);
+    return widget != nullptr && widget->isActiveWindow();
+}
+
+void CMainLobbyWindow::closeWithExitCode(int result, int exitCode)
+{
+    if (!m_lobby->isWindow())
+        return;
+    const int previous = m_exitCode;
+    m_exitCode = exitCode;
+    if (!m_lobby->closeForm(result))
+        m_exitCode = previous;
+}
+
+void CMainLobbyWindow::alert()
+{
+    if (QWidget* widget = widgetOf(*m_lobby))
+        QApplication::alert(widget);
+}
+
 bool CMainLobbyWindow::closeTableDialogs()
 {
-    return m_manager.tableDialogs().closeAllDialogs();
+    // Every window is asked to close with the quit's result (no question); each goes on its next
+    // turn of the event loop, after its own boxes. The player's input waits until all have gone.
+    cc::CAppTableWindows& windows = m_manager.tableDialogs();
+    for (cc::IAppPokerDialog* dialog : windows.dialogs())
+        dialog->closeDialog(7);
+    if (windows.dialogs().empty())
+        return true;
+    QElapsedTimer waited;
+    waited.start();
+    QEventLoop loop;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, &loop,
+                     [&]
+                     {
+                         if (windows.dialogs().empty() || waited.elapsed() > kTableCloseWaitMs)
+                             loop.quit();
+                     });
+    poll.start();
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    if (!windows.dialogs().empty())
+        LUM_LOG_WARN(s_mainLobbyWindowLogger, "A table window did not close; the lobby stays open");
+    return windows.dialogs().empty();
 }
 
 void CMainLobbyWindow::clearMainDialog()

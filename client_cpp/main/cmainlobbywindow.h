@@ -1,5 +1,7 @@
 #pragma once
 
+#include "main/idesktopmainwindow.h"
+
 #include "clientcore/iappwindows.h"
 #include "forms/mainlobby/imainlobbyservices.h"
 
@@ -21,8 +23,10 @@ namespace Poker::main
 
 // The lobby as the manager's main window, the manager as the lobby sees it and the maker of the
 // forms the lobby holds: the start-up states go to the lobby's status bar, closing runs the lobby's
-// close question.
+// close question; once closed the event loop ends with the window's exit code (0 unless a close
+// with another code was asked).
 class CMainLobbyWindow : public cc::IAppMainWindow,
+                         public IDesktopMainWindow,
                          public forms::IMainLobbyManager,
                          public forms::IMainLobbyFactory
 {
@@ -40,6 +44,12 @@ public:
     void setStatusText(const lum::base::CStringUtf8& text) override;
     lum::base::CStringUtf8 statusText() const override;
     void closeWindow() override;
+
+    // --- IDesktopMainWindow
+    bool isShown() const override;
+    bool isActive() const override;
+    void closeWithExitCode(int result, int exitCode) override;
+    void alert() override;
 
     // --- forms::IMainLobbyManager
     bool isQuitRequested() const override { return m_quitRequested; }
@@ -82,6 +92,7 @@ private:
     std::unique_ptr<forms::CMainLobby> m_lobby;
     bool m_quitRequested = false;
     int m_tableQuestions = 0;
+    int m_exitCode = 0;
 };
 
 } // namespace Poker::main

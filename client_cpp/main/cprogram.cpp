@@ -5,7 +5,6 @@
 #include "main/cmainlobbywindow.h"
 #include "main/cprogramservices.h"
 #include "main/csignalquit.h"
-#include "main/cstandinmainwindow.h"
 #include "main/cwidgetappwindows.h"
 
 #include "cdm/cclientdatamodel.h"
@@ -115,7 +114,8 @@ struct CLobbyServices
 // and the desktop's answers to the manager's handlers.
 struct CLoginWiring
 {
-    explicit CLoginWiring(cc::CAppManager& manager) : manager(manager), sessionUi(manager)
+    CLoginWiring(cc::CAppManager& manager, CUrlOpener opener)
+        : manager(manager), sessionUi(manager, std::move(opener))
     {
         utils::setLoginForms(&forms);
         utils::setLoginHost(&host);
@@ -135,21 +135,6 @@ struct CLoginWiring
     forms::CManagerLoginHost host;
     CDesktopSessionUi sessionUi;
 };
-
-// Until the lobby window exists: the login opens at the stand-in's first "Ready" unless one was
-// offered already, and the status line then names the player.
-void openLoginAtFirstReady(cc::CAppManager& manager, cc::IAppMainWindow& window)
-{
-    cdm::CClientDataModel* model = manager.dataModel();
-    if (!model || model->isAuthorized() || manager.isLoginOffered())
-        return;
-    utils::runLoginDialog(model, manager.notificationPump(), nullptr);
-    if (!model->isAuthorized())
-        return;
-    // The nick may follow the authorization; the login's own name stands in until then.
-    const lum::base::CStringUtf8 nick = model->loggedInNick();
-    window.setStatusText("Logged in as " + (nick.empty() ? model->getLogin() : nick));
-}
 
 // The table windows the manager opens, and its hook that forgets the tables' arrangement.
 struct CTableWiring
@@ -208,8 +193,9 @@ int run(int argc, char** argv, const CProgramSeams& seams)
     if (startWebEngine)
         scl::web::installWebEngineBanners();
     scl::web::setPageTrustRootFile(QString::fromUtf8((cc::getContentDir() + "certs/ca.crt").c_str()));
-    auto loginWiring = std::make_unique<CLoginWiring>(*manager);
+    auto loginWiring = std::make_unique<CLoginWiring>(*manager, seams.openUrl);
     auto tableWiring = std::make_unique<CTableWiring>(*manager, helper);
+    loginWiring->sessionUi.setTableWindowsUi(&tableWiring->ui);
     auto webPagesUi = std::make_unique<forms::CWebPagesUi>();
     manager->setWebPagesUi(webPagesUi.get());
     QPixmapCache::setCacheLimit(102400);
@@ -241,6 +227,7 @@ int run(int argc, char** argv, const CProgramSeams& seams)
         {
             started = false;
             step("anotherInstance");
+            loginWiring->sessionUi.setTableWindowsUi(nullptr);
             tableWiring.reset();
             loginWiring.reset();
             CProgramServices::uninstall(*manager);
@@ -275,13 +262,9 @@ int run(int argc, char** argv, const CProgramSeams& seams)
             }
             else
             {
-                cc::IAppMainWindow* shown = mainWindow.get();
-                const auto login = [&manager, shown] { openLoginAtFirstReady(*manager, *shown); };
                 // The lobby opens the login itself at the first ready; without the seam it never does.
                 if (!seams.loginAtFirstReady)
                     manager->setLoginOffered(true);
-                else if (auto* standIn = dynamic_cast<CStandInMainWindow*>(shown))
-                    standIn->setFirstReadyAction(login);
                 mainWindow->setStatusText("Connecting");
                 mainWindow->showWindow(true);
                 step("setMainDialog");
@@ -341,6 +324,7 @@ int run(int argc, char** argv, const CProgramSeams& seams)
         step("stopApp");
         manager->stopApp();
     }
+    loginWiring->sessionUi.setTableWindowsUi(nullptr);
     tableWiring.reset();
     loginWiring.reset();
     step("uninstallServices");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "main/externalurl.h"
+
 #include "clientcore/productsite.h"
 
 #include "lum/base/cstringutf8.h"
@@ -43,8 +45,10 @@ struct CProgramSeams
     std::function<void(const char*)> stepLog;
     // Runs in place of the event loop; its result is the exit code.
     std::function<int()> exec;
-    // The stand-in main window opens the login at its first "Ready".
+    // The lobby opens the login at its first "Ready"; false marks the login as offered already.
     bool loginAtFirstReady = true;
+    // Hands the manager's outside links (web pages only) to the browser (default: the desktop's).
+    CUrlOpener openUrl;
 };
 
 // The whole run: start, loader, main window, event loop, tear-down; the exit code.

@@ -1,15 +1,14 @@
 #include "main/cwidgetappwindows.h"
 
 #include "main/cmainlobbywindow.h"
+#include "main/externalurl.h"
 
 #include "clientcore/cappmanager.h"
 #include "forms/loader/cloaderappwindow.h"
 #include "scl/base/sclqstring.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QMessageBox>
-#include <QUrl>
 
 namespace Poker::main
 {
@@ -66,7 +65,7 @@ void CWidgetAppWindows::setBusyCursor(bool on)
 
 void CWidgetAppWindows::openExternalUrl(const lum::base::CStringUtf8& url)
 {
-    QDesktopServices::openUrl(QUrl(scl::toQString(url)));
+    openWebAddress(url);
 }
 
 } // namespace Poker::main

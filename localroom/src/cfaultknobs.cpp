@@ -78,7 +78,8 @@ bool CFaultKnobs::add(const std::string& knob, std::string& error)
                                       {"refuse-transfer", EFault::RefuseTransfer},
                                       {"custom-text", EFault::CustomText},
                                       {"bot-chat", EFault::BotChat},
-                                      {"room-message", EFault::RoomMessage}})
+                                      {"room-message", EFault::RoomMessage},
+                                      {"server-down", EFault::ServerDown}})
     {
         if (knob != plain)
             continue;
@@ -303,6 +304,8 @@ std::string CFaultKnobs::describe(const CFault& fault)
         return "bot-chat";
     case EFault::RoomMessage:
         return "room-message";
+    case EFault::ServerDown:
+        return "server-down";
     default:
         break;
     }

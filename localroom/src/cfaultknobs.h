@@ -42,6 +42,7 @@ enum class EFault
     JackpotWon,  // "JackpotAwarded" (a bad-beat share of a seated player) to a table's watchers
     BotChat,     // a bot posts a line of lobby chat
     RoomMessage, // the room (author 0) posts a lobby chat line with a table and a tournament link
+    ServerDown,  // the lobby tells every connected client that it stops ("ServerDown")
 };
 
 struct CFault
@@ -66,7 +67,7 @@ struct CFault
 //   clock@[+|-]Seconds   (the last one set counts) | insurance@TableId
 //   refuse-limits | refuse-transfer | create-table-code@Code | jackpot@badbeat|montecarlo|smart:Amount
 //   lobby-text@1911|1912 | custom-text | gold-hand@TableId | jackpot-won@TableId | bot-chat
-//   | room-message
+//   | room-message | server-down
 class CFaultKnobs
 {
 public:

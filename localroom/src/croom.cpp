@@ -517,7 +517,8 @@ void CRoom::applyRoomEvents()
     {
         const bool message = f.kind == EFault::LobbyText || f.kind == EFault::CustomText ||
                              f.kind == EFault::GoldHand || f.kind == EFault::JackpotWon ||
-                             f.kind == EFault::BotChat || f.kind == EFault::RoomMessage;
+                             f.kind == EFault::BotChat || f.kind == EFault::RoomMessage ||
+                             f.kind == EFault::ServerDown;
         if (f.kind != EFault::CloseTable && f.kind != EFault::CutRole && !message)
             continue;
         const std::string what = CFaultKnobs::describe(f);

@@ -250,6 +250,15 @@ bool sendKnobMessage(CRoom& room, const CFault& knob)
                           "</customlink> or in <customlink type=\"tournament\" id=\"" + tournamentId + "\">" +
                           escapeMarkup(tournamentName) + "</customlink>.");
         return true;
+    case EFault::ServerDown:
+        // Every client the lobby talks to hears that it stops; the room itself goes on.
+        room.forEachConnection(ERole::Lobby,
+                               [&](CRoomConnection& c)
+                               {
+                                   if (c.session().versionAccepted)
+                                       room.send(c, room.create("ServerDown"));
+                               });
+        return true;
     default:
         return true;
     }

@@ -6,8 +6,8 @@
 #include "programtestsupport.h"
 
 #include "forms/loader/cloaderappwindow.h"
+#include "main/cmainlobbywindow.h"
 #include "main/cprogram.h"
-#include "main/cstandinmainwindow.h"
 #include "main/cwidgetappwindows.h"
 
 #include "clientcore/cappmanager.h"
@@ -63,15 +63,15 @@ public:
         m_watch.start();
         return loader;
     }
-    std::unique_ptr<Poker::cc::IAppMainWindow> createMainWindow(Poker::cc::CAppManager&) override
+    std::unique_ptr<Poker::cc::IAppMainWindow> createMainWindow(Poker::cc::CAppManager& manager) override
     {
         m_watch.stop();
-        auto window = std::make_unique<Poker::main::CStandInMainWindow>();
-        m_window = window.get();
+        auto window = Poker::main::CWidgetAppWindows::createMainWindow(manager);
+        m_window = dynamic_cast<Poker::main::CMainLobbyWindow*>(window.get());
         return window;
     }
 
-    Poker::main::CStandInMainWindow* m_window = nullptr;
+    Poker::main::CMainLobbyWindow* m_window = nullptr;
 
 private:
     void look()

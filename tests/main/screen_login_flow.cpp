@@ -1,4 +1,4 @@
-// The program against the local room as a player meets it: at the stand-in main window's first
+// The program against the local room as a player meets it: at the lobby's first
 // "Ready" the login form opens ("login.png"); a wrong password shows the room's text and the
 // form stays; the room's account then logs in and the status line names the player
 // ("main-logged-in.png"). No line of the program's or the room's log holds the password or the
@@ -7,8 +7,8 @@
 #include "../room/roomtestsupport.h"
 #include "programtestsupport.h"
 
+#include "main/cmainlobbywindow.h"
 #include "main/cprogram.h"
-#include "main/cstandinmainwindow.h"
 #include "main/cwidgetappwindows.h"
 
 #include "cdm/cclientdatamodel.h"
@@ -21,6 +21,7 @@
 #include "forms/login/ilanguagebuttonpanel.h"
 #include "forms/login/ilanguageselectionpanel.h"
 #include "forms/login/ilogintfacodepanel.h"
+#include "forms/mainlobby/cmainlobby.h"
 #include "scl/ui/ibanner.h"
 #include "scl/ui/icheckbox.h"
 #include "scl/ui/iedit.h"
@@ -35,7 +36,6 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMainWindow>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -68,13 +68,13 @@ const char* const kWrongPassword = "not-the-Password-9";
 class CShotWindows : public Poker::main::CWidgetAppWindows
 {
 public:
-    std::unique_ptr<Poker::cc::IAppMainWindow> createMainWindow(Poker::cc::CAppManager&) override
+    std::unique_ptr<Poker::cc::IAppMainWindow> createMainWindow(Poker::cc::CAppManager& manager) override
     {
-        auto window = std::make_unique<Poker::main::CStandInMainWindow>();
-        m_window = window.get();
+        auto window = Poker::main::CWidgetAppWindows::createMainWindow(manager);
+        m_window = dynamic_cast<Poker::main::CMainLobbyWindow*>(window.get());
         return window;
     }
-    Poker::main::CStandInMainWindow* m_window = nullptr;
+    Poker::main::CMainLobbyWindow* m_window = nullptr;
 };
 
 QString shotPath(const char* name)
@@ -295,7 +295,9 @@ TEST(LoginFlow, TheRoomsAccountLogsInThroughTheLoginFormAtTheFirstReady)
             {
                 Poker::forms::CLoginDialog* dialog = Poker::forms::CLoginDialog::openDialog();
                 Poker::cc::CAppManager* manager = Poker::cc::CAppManager::instance();
-                if (step == 0 && !dialog && manager)
+                // Until the lobby's first "Ready" (which offers the login) nothing offered it.
+                if (step == 0 && !dialog && manager && windows && windows->m_window &&
+                    windows->m_window->statusText() != "Ready")
                     offeredBefore = offeredBefore || manager->isLoginOffered();
                 if (step == 0 && dialog && dialog->isWindow() && widgetOf(dialog)->isVisible() &&
                     Poker::scl::WIN(dialog->loginButton())->isEnabled())
@@ -331,10 +333,10 @@ TEST(LoginFlow, TheRoomsAccountLogsInThroughTheLoginFormAtTheFirstReady)
                 if (step == 3 &&
                     QString::fromUtf8(windows->m_window->statusText().c_str()).startsWith("Logged in as"))
                 {
-                    QMainWindow* main = windows->m_window->widget();
+                    auto* main = qobject_cast<QWidget*>(windows->m_window->lobby().qObject());
                     for (int i = 0; i < 10; ++i)
                         QApplication::processEvents(QEventLoop::AllEvents, 10);
-                    status = main->findChild<QLabel*>("statusLine")->text();
+                    status = QString::fromUtf8(windows->m_window->statusText().c_str());
                     mainShot = main->grab().save(shotPath("main-logged-in"));
                     step = 4;
                 }
@@ -629,7 +631,7 @@ TEST(LoginFlow, GermanReachesTheFormAndTheRoom)
     appmanagertest::CManagerHome home;
     CShotWindows* windows = nullptr;
     int step = 0;
-    bool offeredBefore = true;
+    bool offeredBefore = false;
     bool offeredWhileOpen = false;
     QString germanTexts;
     int listWait = 0;
@@ -647,7 +649,10 @@ TEST(LoginFlow, GermanReachesTheFormAndTheRoom)
                 return false;
             if (!dialog)
             {
-                offeredBefore = manager->isLoginOffered();
+                // Until the lobby's first "Ready" (which offers the login) nothing offered it.
+                if (windows != nullptr && windows->m_window != nullptr &&
+                    windows->m_window->statusText() != "Ready")
+                    offeredBefore = offeredBefore || manager->isLoginOffered();
                 return false;
             }
             if (!dialog->isWindow() || !Poker::scl::WIN(dialog->loginButton())->isEnabled())

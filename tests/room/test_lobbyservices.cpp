@@ -252,6 +252,15 @@ TEST_F(LobbyServices, ABotsLineAndARoomMessageWithItsLinksReachTheLobbyChat)
     EXPECT_NE(message.find("<customlink type=\"tournament\" id=\"101\">"), std::string::npos) << message;
 }
 
+TEST_F(LobbyServices, TheServerDownKnobTellsTheLobbysClientsOnce)
+{
+    auto client = lobby(kPlayer);
+    knobs("server-down\n", "server-down");
+    EXPECT_TRUE(client->waitForType("ServerDown"));
+    // The room goes on serving its lobby.
+    EXPECT_FALSE(tables(*client).empty());
+}
+
 Message createTable(Client& client, const std::string& name, const std::string& password,
                     long long minBuyIn = 0, long long maxBuyIn = 0)
 {

@@ -264,6 +264,25 @@ cc::IAppSessionTableWindow* CTableWindowsUi::sessionWindowOf(cc::IAppPokerDialog
     return nullptr;
 }
 
+bool CTableWindowsUi::rekeyWindow(cc::IAppSessionTableWindow* window, uint32_t playerEntryIdx)
+{
+    for (const auto& [table, entry] : appDialogs())
+    {
+        if (entry.session.get() != window || table->dataHelper() == nullptr)
+            continue;
+        const CTableInfoPermanent& info = table->dataHelper()->tableInfo();
+        const CStringUtf8 newId = cc::tableDialogId(info.hasFlag(CTableInfoPermanent::flagFastFold),
+                                                    info.m_tableId, false, playerEntryIdx);
+        CStringUtf8 oldId;
+        if (!m_manager.tableDialogs().changePokerDialogId(entry.app.get(), newId, oldId))
+            return false;
+        if (oldId != newId)
+            m_holder->changePokerDialogId(oldId, newId);
+        return true;
+    }
+    return false;
+}
+
 cc::IAppPokerDialog* CTableWindowsUi::createTableDialog(const Poker::CTableInfoPermanent& table,
                                                         uint32_t entryIndex)
 {

@@ -59,6 +59,9 @@ public:
     static cc::IAppPokerDialog* appDialogOf(const CTableDialogCommon* window);
     // The seating handlers' view of a registered table window (null for any other dialog).
     static cc::IAppSessionTableWindow* sessionWindowOf(cc::IAppPokerDialog* dialog);
+    // The window's registrations (the manager's and the holder's) move to the entry's id; false
+    // when the window is not registered or the id is taken.
+    bool rekeyWindow(cc::IAppSessionTableWindow* window, uint32_t playerEntryIdx);
     // The own seat that the open window of the table and entry shows (found false: none).
     static cc::CSessionSeat ownSeat(uint32_t tableId, uint32_t playerEntryIdx);
 
