@@ -1,6 +1,8 @@
 #include "forms/tournamentregistration/tournamentregistrationopeners.h"
 
 #include "forms/tournamentregistration/cregisterfortournamentdialog.h"
+#include "forms/tournamentregistration/cselecttickettournamentdialog.h"
+#include "forms/tournamentregistration/ctournamentticketsdialog.h"
 #include "forms/tournamentregistration/itournamentregistrationservices.h"
 #include "gui/ui/ipokerdialog.h"
 #include "records/cgrantticketinfo.h"
@@ -33,6 +35,33 @@ void registerFromDialog(const CRegisterForTournamentDialog& dialog, const void* 
         tournamentRegistrationServices().registerInTournament(tournament, i,
                                                               i < tickets.size() ? tickets[i].m_id : 0, owner,
                                                               convert, rate.m_cf, rate.m_er, rate.m_prec);
+}
+
+} // namespace Poker::forms
+
+namespace Poker::forms
+{
+
+bool openTicketsDialog(scl::IForm* owner)
+{
+    ITournamentRegistrationServices& services = tournamentRegistrationServices();
+    auto* dialog = new CTournamentTicketsDialog(services.session(), services.pump());
+    dialog->createTopLevelForm(owner);
+    if (!dialog->isWindow())
+    {
+        delete dialog;
+        return false;
+    }
+    dialog->showWindow(true);
+    dialog->bringToFront();
+    return true;
+}
+
+int runSelectTicketTournament(gui::IPokerDialog* parent, const Poker::CGrantTicketInfo& ticket)
+{
+    ITournamentRegistrationServices& services = tournamentRegistrationServices();
+    CSelectTicketTournamentDialog dialog(services.session(), services.pump(), ticket);
+    return dialog.doModal(parent ? parent->dialogForm() : nullptr);
 }
 
 } // namespace Poker::forms
