@@ -137,7 +137,8 @@ void CTournamentTicketsDialog::LoadSkin()
     setText(captionText());
     gui::CResLoader& loader = resLoader();
     const CStringUtf8 path = skinPath();
-    if (loader.hasNode(path + "/st-tournament-tickets"))
+    // On the caption's own node the framework's caption shows; a second static there would overlap it.
+    if (loader.hasNode(path + "/st-tournament-tickets") && captionControlPath() != "/st-tournament-tickets")
         loader.loadStatic(this, -1, path + "/st-tournament-tickets", 0,
                           gui::CSkinLS::getText("dlg.tournament-tickets.st-tournament-tickets"),
                           *m_stTournamentTickets);

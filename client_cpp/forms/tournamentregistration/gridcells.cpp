@@ -17,6 +17,8 @@ QWidget* placeInGridCell(scl::CGrid& grid, int row, const lum::base::CStringUtf8
     auto* widget = qobject_cast<QWidget*>(control.qObject());
     if (!view || !view->model() || column < 0 || row < 0 || row >= view->model()->rowCount() || !widget)
         return nullptr;
+    // The control keeps its skin size; the layout would shrink it to its hint.
+    widget->setFixedSize(widget->size());
     auto* container = new QWidget;
     auto* layout = new QGridLayout(container);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -111,7 +111,7 @@ TEST_F(TournamentTicketsTest, TicketsWithoutATournamentHaveNoUseButtonAndSortLas
     answerTournaments(1, {});
     answerTournaments(2, {tournament(22, 'G', "2026-01-05 10:00:00")});
     answerTournaments(3, {tournament(33, 'A', "2026-01-06 10:00:00")});
-    EXPECT_EQ(cell(0, "tournament-name"), "No tournament now");
+    EXPECT_EQ(cell(0, "tournament-name"), "None open");
     EXPECT_EQ(cell(0, "start-date"), "");
     EXPECT_EQ(useButton(0), nullptr);
     EXPECT_NE(useButton(1), nullptr);
