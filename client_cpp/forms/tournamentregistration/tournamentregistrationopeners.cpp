@@ -1,5 +1,6 @@
 #include "forms/tournamentregistration/tournamentregistrationopeners.h"
 
+#include "forms/tournamentregistration/cinviteplayertotournamentdialog.h"
 #include "forms/tournamentregistration/cregisterfortournamentdialog.h"
 #include "forms/tournamentregistration/cselecttickettournamentdialog.h"
 #include "forms/tournamentregistration/ctournamentticketsdialog.h"
@@ -61,6 +62,21 @@ int runSelectTicketTournament(gui::IPokerDialog* parent, const Poker::CGrantTick
 {
     ITournamentRegistrationServices& services = tournamentRegistrationServices();
     CSelectTicketTournamentDialog dialog(services.session(), services.pump(), ticket);
+    return dialog.doModal(parent ? parent->dialogForm() : nullptr);
+}
+
+} // namespace Poker::forms
+
+namespace Poker::forms
+{
+
+int runInvitePlayerToTournament(gui::IPokerDialog* parent, uint32_t playerId,
+                                const lum::base::CStringUtf8& nick)
+{
+    if (playerId == 0)
+        return 0;
+    ITournamentRegistrationServices& services = tournamentRegistrationServices();
+    CInvitePlayerToTournamentDialog dialog(services.session(), services.pump(), playerId, nick);
     return dialog.doModal(parent ? parent->dialogForm() : nullptr);
 }
 
