@@ -70,7 +70,8 @@ public:
     void openExternalUrl(const lum::base::CStringUtf8& url) override;
 
     // --- form factory: the login's forms ---
-    bool confirmTournamentRegistration(const Poker::CTournamentInfoEx&) override { return false; }
+    // The registration dialog was the player's confirmation: the manager's registration goes out.
+    bool confirmTournamentRegistration(const Poker::CTournamentInfoEx&) override { return true; }
     // The tournament's password prompt, waited for; false when cancelled.
     bool askTournamentPassword(const Poker::CTournamentInfoEx& tournament,
                                lum::base::CStringUtf8& password) override;

@@ -4,6 +4,7 @@
 #include "clientcore/iappwindows.h"
 #include "forms/support/creleasenotesdialog.h"
 #include "forms/support/csupportdialog.h"
+#include "forms/tournamentregistration/tournamentregistrationopeners.h"
 #include "forms/web/cwidgetbannereddialog.h"
 #include "forms/web/singlewebdialogs.h"
 #include "lum/logging/clogger.h"
@@ -135,10 +136,11 @@ void CWebPagesUi::openBanneredDialog(scl::IBanner* banner, const CStringUtf8& sk
     dialog->showWindowModal();
 }
 
-void CWebPagesUi::openTicketsDialog(scl::IBanner* /*banner*/)
+void CWebPagesUi::openTicketsDialog(scl::IBanner* banner)
 {
-    // The tickets dialog joins with the tournament registration.
-    LUM_LOG_INFO(s_pagesLogger, "A page asked for the tickets dialog; it is not part of this client yet");
+    gui::IPokerDialog* owner = dialogOf(banneredFormOf(banner));
+    if (!forms::openTicketsDialog(owner ? owner->dialogForm() : nullptr))
+        LUM_LOG_WARN(s_pagesLogger, "The tickets dialog could not be made");
 }
 
 bool CWebPagesUi::showAlert(scl::IBanner* banner, AlertKind kind, const CStringUtf8& text,

@@ -1,0 +1,74 @@
+// The registration dialog in real windows under Xvfb: "register-money.png" (enough money, a knockout),
+// "register-no-money.png" (short, with the cashier link), "register-ticket.png" (paid with a ticket),
+// "register-conversion.png" (euros at the room's rate) and "register-spins.png" (three spins).
+#include "registerfixture.h"
+
+#include "../windowshot.h"
+
+#include <QImage>
+
+namespace registrationtest
+{
+
+namespace
+{
+
+void shoot(CRegisterForTournamentDialog& dialog, const char* name)
+{
+    RegistrationFixture::settle();
+    const QString path = formstest::saveWindowShot(dialog.dialogWindow(), name);
+    ASSERT_FALSE(path.isEmpty()) << name;
+    EXPECT_FALSE(QImage(path).isNull()) << name;
+}
+
+} // namespace
+
+TEST_F(RegisterForTournamentTest, ScreenshotWithMoney)
+{
+    Poker::CTournamentInfoEx t = tournament('M', 2000, 200);
+    t.m_bnty_useKnockout = true;
+    t.m_bnty_knockoutValue = 1000;
+    t.m_bnty_MoneyType = 'R';
+    m_services.m_money['R'] = 125000;
+    open(t);
+    ASSERT_TRUE(registerEnabled());
+    shoot(*m_dialog, "register-money");
+}
+
+TEST_F(RegisterForTournamentTest, ScreenshotWithoutMoney)
+{
+    m_services.m_money['R'] = 350;
+    open(tournament('M', 2000, 200));
+    ASSERT_FALSE(registerEnabled());
+    shoot(*m_dialog, "register-no-money");
+}
+
+TEST_F(RegisterForTournamentTest, ScreenshotWithATicket)
+{
+    open(tournament('B', 2000, 200));
+    answerTickets({ticket(7, "Sunday Major seat", 2200, "2026-02-01 00:00:00")});
+    ASSERT_TRUE(registerEnabled());
+    shoot(*m_dialog, "register-ticket");
+}
+
+TEST_F(RegisterForTournamentTest, ScreenshotWithConversion)
+{
+    currencies();
+    m_services.m_accountCurrencyId = 2;
+    m_services.m_money = {{'R', 0}, {'f', 50000}};
+    rate(2, 1, 108696, 5);
+    open(tournament('M', 2000, 200));
+    notify(*m_dialog, Poker::cdm::CNotification::ntCurrenciesUpdate);
+    ASSERT_TRUE(m_dialog->needsConversion());
+    shoot(*m_dialog, "register-conversion");
+}
+
+TEST_F(RegisterForTournamentTest, ScreenshotOfSpins)
+{
+    m_services.m_money['R'] = 10000;
+    open(tournament('M', 100, 10), {}, 3);
+    ASSERT_TRUE(registerEnabled());
+    shoot(*m_dialog, "register-spins");
+}
+
+} // namespace registrationtest
