@@ -9,6 +9,7 @@
 #include "clientcore/ctablesarrangement.h"
 #include "clientcore/iappsession.h"
 #include "forms/account/cpassworddialog.h"
+#include "forms/cashier/ccashierhtmldialog.h"
 #include "forms/login/ilanguagebuttonpanel.h"
 #include "forms/mainlobby/cmainlobby.h"
 #include "records/ccurrencyinfo.h"
@@ -311,6 +312,12 @@ void CMainLobbyWindow::openEndpoint(const lum::base::CStringUtf8& key)
     cdm::CClientDataModel* model = m_manager.dataModel();
     if (model)
         openUrl(model->miniConfig().getEndpointUrl(key));
+}
+
+void CMainLobbyWindow::openCashier()
+{
+    if (forms::CCashierHTMLDialog* cashier = forms::CCashierHTMLDialog::openCashier(0, lum::base::CStringUtf8()))
+        cashier->bringToFront();
 }
 
 void CMainLobbyWindow::openUrl(const lum::base::CStringUtf8& url)

@@ -80,6 +80,7 @@ public:
     lum::base::CStringUtf8 customOption(const lum::base::CStringUtf8& name) const override;
     void openEndpoint(const lum::base::CStringUtf8& key) override;
     void openUrl(const lum::base::CStringUtf8& url) override;
+    void openCashier() override;
 
     // --- forms::IMainLobbyFactory: the forms that exist so far
     gui::IPokerPanel* createLanguagePanel(forms::CMainLobby& lobby) override;

@@ -13,6 +13,7 @@
 #include "clientcore/cnotificationpump.h"
 #include "clientcore/iappwindows.h"
 #include "clientcore/platformhelpers.h"
+#include "forms/cashier/ccashierhtmldialog.h"
 #include "forms/login/cloginforms.h"
 #include "forms/table/ctablewindowsui.h"
 #include "forms/web/cwebpagesui.h"
@@ -311,7 +312,9 @@ int run(int argc, char** argv, const CProgramSeams& seams)
         code = 1;
         cashierRoad = false;
     }
-    (void)cashierRoad; // the web cashier joins with its form
+    // The web cashier outlives no event loop.
+    if (cashierRoad)
+        forms::CCashierHTMLDialog::closeCashier();
     // The page windows it keeps (the release notes) go while the application, the notification
     // pump and the data model they use are still there.
     step("destroyWebPages");

@@ -5,6 +5,7 @@
 #include "clientcore/cappmanager.h"
 #include "clientcore/cappservices.h"
 #include "clientcore/csoundprovider.h"
+#include "forms/cashier/ccashierhtmldialog.h"
 #include "forms/table/chat/tablechatpanels.h"
 #include "forms/table/ctablestakecontrolspanel.h"
 #include "forms/table/ctablechinesehandsresultspanel.h"
@@ -91,6 +92,11 @@ void CProgramServices::install(cc::CAppManager& manager, bool skinnedMessageBoxe
     forms::registerStakeControls(forms::tableWindowFactory());
     forms::registerChinesePanels(forms::tableWindowFactory());
     forms::registerSeatCash(forms::tableWindowFactory());
+    forms::tableWindowFactory().cashier = [](int page, const lum::base::CStringUtf8& nick)
+    {
+        if (forms::CCashierHTMLDialog* cashier = forms::CCashierHTMLDialog::openCashier(page, nick))
+            cashier->bringToFront();
+    };
     // The game options reach the colour dialog's custom colours and the tool-tip style of the
     // application on every load (start-up and login).
     manager.m_loadGameOptions = [&manager]
@@ -121,6 +127,7 @@ void CProgramServices::uninstall(cc::CAppManager& manager)
     forms::tableWindowFactory().chineseHandsResults = nullptr;
     forms::tableWindowFactory().chineseCombinations = nullptr;
     forms::tableWindowFactory().seatCash = nullptr;
+    forms::tableWindowFactory().cashier = nullptr;
     cc::CSoundProvider::instance().setScheme(nullptr);
     manager.setServicesFactory({});
     manager.setWebServiceFactory({});

@@ -1525,6 +1525,8 @@ void CMainLobby::buttonClicked(scl::IButton* button)
         s_lobbyManager->showLoginDialog(*this);
     else if (button == m_btnGoto.get())
         gotoTable();
+    else if (button == m_btnCashier.get() && s_lobbyManager)
+        s_lobbyManager->openCashier();
 }
 
 void CMainLobby::gotoTable()

@@ -100,6 +100,8 @@ public:
     // http(s) address; anything else is logged and ignored.
     virtual void openEndpoint(const lum::base::CStringUtf8& /*key*/) {}
     virtual void openUrl(const lum::base::CStringUtf8& /*url*/) {}
+    // The program's cashier opened (or brought forward) on the page it shows.
+    virtual void openCashier() {}
 };
 
 // The casino games list as the lobby drives it: it reloads its page for another category.

@@ -222,7 +222,8 @@ public:
     virtual bool gameButtonClicked(scl::IButton* /*button*/) { return false; }
     virtual void optionMenuItemClicked(int commandId);
     void richEditTextChanged(scl::IRichEdit* sender) override;
-    virtual void transferMenuItemClicked(uint64_t /*seat*/) {}
+    // The cashier's transfer page with the nick of the seat's player.
+    virtual void transferMenuItemClicked(uint64_t seat);
     void comboBoxSelectionChanged(scl::IComboBox* box, int index) override;
     virtual void tableClicked(const scl::CPoint& /*point*/) {}
     virtual void seatDoubleClicked(const scl::CPoint& point, bool left, bool right);

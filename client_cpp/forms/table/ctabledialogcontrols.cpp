@@ -607,6 +607,8 @@ CTableDialogCommon::contextMenuStates(const scl::CPoint& point) const
     const int64_t playerSeat = other != 0 ? seat : int64_t(kNoSeat);
     add("dlg.table.context-menu.player-note", sceneSeat != kNoSeat && other != 0 && !anonymous, false,
         playerSeat);
+    add("dlg.table.context-menu.transfer-money", sceneSeat != kNoSeat && other != 0 && !anonymous, false,
+        playerSeat);
     const bool seatChoice = seated && sceneSeat != kNoSeat && !isChineseGame();
     add("dlg.table.context-menu.sit-down-here", seatChoice, false, int64_t(sceneSeat));
     const int favourite = services != nullptr ? services->favouriteSeatPosition(s.m_seats.size()) : -1;

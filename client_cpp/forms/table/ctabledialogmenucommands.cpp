@@ -2,6 +2,7 @@
 // player, backlight colours, notes, seat position and favourite seat, statistics, the chat
 // report, the lobby options) and its reactions to changed options.
 #include "forms/table/ctabledialogcommon.h"
+#include "forms/table/ctablewindowfactory.h"
 #include "forms/table/itablecommandservices.h"
 
 #include "clientcore/cappgameoptions.h"
@@ -115,6 +116,20 @@ uint32_t CTableDialogCommon::playerAtSeat(uint64_t seat) const
     if (!m_dataHelper || seat == kNoSeat || seat >= drawingState().m_seats.size())
         return 0;
     return drawingState().m_seats[seat].m_playerId;
+}
+
+void CTableDialogCommon::transferMenuItemClicked(uint64_t seat)
+{
+    if (!m_dataHelper || seat >= drawingState().m_seats.size())
+        return;
+    const auto& cashier = tableWindowFactory().cashier;
+    if (!cashier)
+    {
+        LUM_LOG_WARN(s_tableCommonLogger, "No cashier to open the transfer page in");
+        return;
+    }
+    // 4: the cashier's transfer page.
+    cashier(4, drawingState().m_seats[seat].m_nick);
 }
 
 void CTableDialogCommon::redrawSeatAvatar(uint64_t seat, uint32_t color)

@@ -25,6 +25,7 @@ const std::map<std::string, int>& menuStateCommands()
         {"dlg.table.context-menu.sit-out-on-all-tables", 41682},
         {"dlg.table.context-menu.sit-in-on-all-tables", 41683},
         {"dlg.table.context-menu.player-note", 41676},
+        {"dlg.table.context-menu.transfer-money", 40211},
         {"dlg.table.context-menu.sit-down-here", 41678},
         {"dlg.table.context-menu.favorite-seat", 41679},
         {"dlg.table.context-menu.backlight-avatar", 41696},

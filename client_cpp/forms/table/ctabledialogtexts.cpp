@@ -400,6 +400,8 @@ void CTableDialogCommon::buildAvatarContextMenu()
     item(menu, "dlg.table.context-menu.hide-avatar", 41695);
     menu.addSeparator();
     item(menu, "dlg.table.context-menu.player-note", 41676);
+    if (hasText("dlg.table.context-menu.transfer-money"))
+        item(menu, "dlg.table.context-menu.transfer-money", 40211);
     menu.addSeparator();
     item(menu, "dlg.table.context-menu.hide-player-popup-chat-messages", 41708);
     item(menu, "dlg.mainlobby.menu.options.disable-dealer-chat-messages", 40174);

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "gui/ui/cwidgetpokerdialog.h"
+
+namespace Poker::forms
+{
+
+// The native cashier dialogs' base: the client skin's layout and texts, a local object of its
+// opener, and the start guard (a failing start shows its text in an error box and closes with 0).
+class CCashierDialog : public gui::CWidgetPokerDialog
+{
+public:
+    CCashierDialog(cdm::IClientSessionState* dataModel, cc::CNotificationPump* pump);
+
+    using gui::IPokerDialog::getText;
+    using gui::IPokerDialog::hasText;
+
+    gui::CResLoader& resLoader() const override;
+    CLocalizedStringBundle& stringBundle() const override;
+
+protected:
+    // The base start; false when it failed (the box shown, the form closing).
+    bool initGuarded();
+};
+
+} // namespace Poker::forms

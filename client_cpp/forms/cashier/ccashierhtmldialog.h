@@ -1,0 +1,63 @@
+#pragma once
+
+#include "forms/cashier/ccashierbuttoneventprocessor.h"
+#include "forms/web/cwidgetbannereddialog.h"
+
+#include <memory>
+#include <vector>
+
+namespace Poker::forms
+{
+
+// The room's cashier page in the program's one cashier window, with its leave and refresh buttons
+// and the cashier's actions. Pages: 0 none, 1 "status", 2 "deposit", 3 "cashout", 4 "transfer",
+// 5 "exchange", 6 "history", 7 "redeem-codes".
+class CCashierHTMLDialog : public CWidgetBanneredDialog, public CCashierButtonEventProcessor
+{
+public:
+    static constexpr int kLeaveId = 0;
+    static constexpr int kRefreshId = 10444;
+
+    CCashierHTMLDialog(cdm::IClientSessionState* dataModel, cc::CNotificationPump* pump, int page,
+                       const lum::base::CStringUtf8& nick);
+    ~CCashierHTMLDialog() override;
+
+    // The single cashier, made when there is none; an open one switches to the page (page 0
+    // keeps its page). The caller brings it to the front.
+    static CCashierHTMLDialog* openCashier(int page, const lum::base::CStringUtf8& nick);
+    // At program end: the cashier's window closed and the cashier destroyed.
+    static void closeCashier();
+    static CCashierHTMLDialog* instance();
+
+    // The page's name (empty for an unknown page), its nick key in addresses and its nick command
+    // in scripts (both empty for pages without a nick).
+    static lum::base::CStringUtf8 cashierPageName(int page);
+    static lum::base::CStringUtf8 cashierNickParameter(int page);
+    static lum::base::CStringUtf8 cashierNickCommand(int page);
+
+    void switchPage(int page, const lum::base::CStringUtf8& nick);
+    void refreshContent();
+
+    lum::base::CStringUtf8 skinPath() const override { return "/web-cashier"; }
+    void LoadSkin() override;
+    void loadBanner() override;
+    void queueNotification(const cdm::CNotification* notification) override;
+    bool webViewCustomCommandIssued(scl::IBanner* banner, const lum::base::CStringUtf8& command) override;
+    void buttonClicked(scl::IButton* button) override;
+
+    int page() const { return m_page; }
+    const lum::base::CStringUtf8& nick() const { return m_nick; }
+    scl::IButton* leaveButton() const { return m_btnLeave.get(); }
+    scl::IButton* refreshButton() const { return m_btnRefresh.get(); }
+    // The optional action buttons of the skin, in skin order (those it has).
+    const std::vector<std::unique_ptr<scl::IButton>>& actionButtons() const { return m_actionButtons; }
+
+private:
+    int m_page;
+    lum::base::CStringUtf8 m_nick;
+    std::unique_ptr<scl::IButton> m_btnLeave;
+    std::unique_ptr<scl::IButton> m_btnRefresh;
+    std::vector<std::unique_ptr<scl::IButton>> m_actionButtons;
+};
+
+} // namespace Poker::forms

@@ -1,0 +1,97 @@
+#include "forms/cashier/financialhistorylogic.h"
+
+#include <QDate>
+
+#include <algorithm>
+#include <string>
+
+namespace Poker::forms
+{
+
+using lum::base::CStringUtf8;
+
+CStringUtf8 signedAmountText(const CStringUtf8& fundsText, int64_t amount)
+{
+    std::string text(fundsText.c_str(), fundsText.size());
+    if (amount > 0)
+        return CStringUtf8(("+" + text).c_str());
+    if (amount < 0 && !text.empty() && text[0] != '-')
+    {
+        const size_t minus = text.find('-');
+        if (minus != std::string::npos)
+            text = "-" + text.erase(minus, 1);
+    }
+    return CStringUtf8(text.c_str(), text.size());
+}
+
+CStringUtf8 financialHistoryFileName(const QDate& day)
+{
+    const std::string name =
+        "fh_" + std::to_string(day.year()) + std::to_string(day.month()) + std::to_string(day.day()) + ".csv";
+    return CStringUtf8(name.c_str(), name.size());
+}
+
+CStringUtf8 csvField(const CStringUtf8& text, bool textField)
+{
+    std::string field(text.c_str(), text.size());
+    if (textField && !field.empty() &&
+        (field[0] == '=' || field[0] == '+' || field[0] == '-' || field[0] == '@'))
+        field = "'" + field;
+    if (field.find_first_of(",\"\r\n") == std::string::npos)
+        return CStringUtf8(field.c_str(), field.size());
+    std::string quoted = "\"";
+    for (const char ch : field)
+    {
+        if (ch == '"')
+            quoted += '"';
+        quoted += ch;
+    }
+    quoted += '"';
+    return CStringUtf8(quoted.c_str(), quoted.size());
+}
+
+void sortTransactions(std::vector<CTransHistoryRec>& rows, const CStringUtf8& columnId, bool ascending,
+                      const std::function<CStringUtf8(int32_t)>& typeText)
+{
+    const auto bytes = [](const CStringUtf8& a, const CStringUtf8& b)
+    { return std::string(a.c_str(), a.size()) < std::string(b.c_str(), b.size()); };
+    std::function<bool(const CTransHistoryRec&, const CTransHistoryRec&)> less;
+    if (columnId == "transaction_id")
+        less = [](const CTransHistoryRec& a, const CTransHistoryRec& b)
+        { return a.m_transactionId < b.m_transactionId; };
+    else if (columnId == "date_time")
+        less = [bytes](const CTransHistoryRec& a, const CTransHistoryRec& b)
+        { return bytes(a.m_stamp, b.m_stamp); };
+    else if (columnId == "transaction_type")
+        less = [bytes, &typeText](const CTransHistoryRec& a, const CTransHistoryRec& b)
+        { return bytes(typeText(a.m_type), typeText(b.m_type)); };
+    else if (columnId == "amount")
+        less = [](const CTransHistoryRec& a, const CTransHistoryRec& b) { return a.m_amount < b.m_amount; };
+    else
+        less = [bytes](const CTransHistoryRec& a, const CTransHistoryRec& b)
+        { return bytes(a.m_notes, b.m_notes); };
+    std::sort(rows.begin(), rows.end(),
+              [&less, ascending](const CTransHistoryRec& a, const CTransHistoryRec& b)
+              { return ascending ? less(a, b) : less(b, a); });
+}
+
+std::string CFinancialHistoryCsv::text() const
+{
+    const auto str = [](const CStringUtf8& t) { return std::string(t.c_str(), t.size()); };
+    std::string out = "\xEF\xBB\xBF";
+    out += str(caption) + "\n";
+    out += str(periodLine) + "\n";
+    out += str(moneyTypesLine) + "\n";
+    for (size_t i = 0; i < headers.size(); ++i)
+        out += (i ? "," : "") + str(csvField(headers[i], true));
+    out += "\n";
+    for (const CRow& row : rows)
+    {
+        out += std::to_string(row.transactionId) + "," + str(csvField(row.dateTime, true)) + "," +
+               str(csvField(row.type, true)) + "," + str(csvField(row.amount, false)) + "," +
+               str(csvField(row.notes, true)) + "\n";
+    }
+    return out;
+}
+
+} // namespace Poker::forms

@@ -1,0 +1,99 @@
+// The cashier's native forms in real windows under Xvfb over recorded services: "transfer.png",
+// "transfer-confirm.png", "vip-status.png" and "financial-history.png".
+#include "cashierfixture.h"
+#include "windowshot.h"
+
+#include "catalogue/catalogue.h"
+#include "cdm/cnotification.h"
+#include "forms/cashier/cfinancialhistorydialog.h"
+#include "forms/cashier/ctransferrealmoneyconfirmationdialog.h"
+#include "forms/cashier/ctransferrealmoneydialog.h"
+#include "forms/cashier/cvipstatusdialog.h"
+#include "serializer/cmessage.h"
+#include "serializer/cprotocol.h"
+
+using namespace Poker;
+using namespace Poker::forms;
+using Poker::scl::WIN;
+
+namespace cashiertest
+{
+
+using CashierScreenTest = CashierTest;
+
+TEST_P(CashierScreenTest, TransferAndItsConfirmation)
+{
+    cashier.realBalance = 125000;
+    cashier.fee = {true, 0.025, 50000};
+    CTransferRealMoneyDialog transfer(&session, &pump);
+    transfer.createDialog(nullptr);
+    ASSERT_TRUE(transfer.isWindow());
+    WIN(transfer.nickEdit())->setText("Bob");
+    EXPECT_FALSE(formstest::saveWindowShot(&transfer, "transfer").isEmpty());
+
+    services.endpoints["FirstDepositBonusURL"] = "https://127.0.0.1:8443/promotions/first-deposit.html";
+    Poker::CPlayerInfoLight recipient;
+    recipient.m_id = 8;
+    recipient.m_nick = "Bob";
+    CTransferRealMoneyConfirmationDialog confirm(&session, &pump, recipient, 2500, "for the game");
+    confirm.createDialog(nullptr);
+    ASSERT_TRUE(confirm.isWindow());
+    confirm.networkRequestComplete(nullptr, cashier.pendingRequest.get(), true, "1");
+    EXPECT_FALSE(formstest::saveWindowShot(&confirm, "transfer-confirm").isEmpty());
+    confirm.closeForm(0);
+    transfer.closeForm(0);
+}
+
+TEST_P(CashierScreenTest, VipStatus)
+{
+    cashier.levels = {{0, 0, "Newcomer"}, {1, 1000, "Bronze"},     {2, 10000, "Silver"},
+                      {3, 50000, "Gold"}, {4, 200000, "Platinum"}, {5, 1000000, "Diamond"}};
+    cashier.status = 2;
+    CVipStatusDialog dialog(&session, &pump);
+    dialog.createDialog(nullptr);
+    ASSERT_TRUE(dialog.isWindow());
+    EXPECT_FALSE(formstest::saveWindowShot(&dialog, "vip-status").isEmpty());
+    dialog.closeForm(0);
+}
+
+TEST_P(CashierScreenTest, FinancialHistory)
+{
+    CProtocol& protocol = CProtocol::instance();
+    if (protocol.messageType(7) == nullptr)
+        Poker::catalogue::registerCatalogue(protocol);
+    CFinancialHistoryDialog dialog(&session, &pump);
+    dialog.createDialog(nullptr);
+    ASSERT_TRUE(dialog.isWindow());
+    auto n = std::make_unique<Poker::cdm::CNotification>(Poker::cdm::CNotification::ntResponse);
+    auto reply = protocol.createMessage(nullptr, protocol.messageType("Transactions")->id());
+    const struct
+    {
+        uint32_t id;
+        const char* stamp;
+        long long amount;
+        const char* notes;
+    } rows[] = {{101, "2026-03-05 09:12:00", 5000, "deposit by card"},
+                {102, "2026-03-05 10:40:00", -1000, "to Bob: for the game"},
+                {103, "2026-03-05 11:02:00", 250, "from Alice"}};
+    for (const auto& r : rows)
+    {
+        Poker::CTransHistoryRec rec;
+        rec.m_transactionId = r.id;
+        rec.m_stamp = r.stamp;
+        rec.m_type = 'P';
+        rec.m_amount = r.amount;
+        rec.m_notes = r.notes;
+        rec.m_moneyType = 'R';
+        reply->append("recs", rec);
+    }
+    n->setMessage(std::move(reply));
+    n->setSecondMessage(protocol.createMessage(nullptr, protocol.messageType("GetTransactions")->id()));
+    n->setRequester(static_cast<const Poker::cc::IQueuedNotificationSink*>(&dialog));
+    dialog.queueNotification(n.get());
+    EXPECT_FALSE(formstest::saveWindowShot(&dialog, "financial-history").isEmpty());
+    dialog.closeForm(0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Widgets, CashierScreenTest, ::testing::Values(0), formstest::backEndName);
+
+} // namespace cashiertest
