@@ -64,6 +64,8 @@ public:
     // The room's registration page over the owner with the login dialog's name and password.
     bool showNewAccountDialog(const void* owner, const lum::base::CStringUtf8& a,
                               const lum::base::CStringUtf8& b) override;
+    // The hand report window of the message (one per report).
+    void showGameReport(const Poker::CMessage& report) override;
 
     // --- analytics ---
     lum::base::CStringUtf8 analyticsName() override { return lum::base::CStringUtf8(); }
