@@ -400,7 +400,8 @@ protected:
     // Kind 9, by message type.
     virtual void onConfigureClient(const Poker::CMessage& message);
     virtual void onNotifyFromServer(const Poker::CMessage& message);
-    virtual void showGameReport(const Poker::CMessage&) {}
+    // "GameReport": the session UI opens the report window.
+    virtual void showGameReport(const Poker::CMessage& message);
     virtual void onServerDown(const Poker::CMessage& message);
     virtual void onTournamentResultAfterLateRegistration(const Poker::CMessage& message);
     virtual void onSpinTournamentExtendedInfo(const Poker::CMessage& message);

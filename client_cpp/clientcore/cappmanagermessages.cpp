@@ -115,6 +115,12 @@ void CAppManager::onNTBadCertificate(const CNotification*)
                 });
 }
 
+void CAppManager::showGameReport(const Poker::CMessage& message)
+{
+    if (m_sessionUi != nullptr)
+        m_sessionUi->showGameReport(message);
+}
+
 void CAppManager::onNotifyFromServer(const Poker::CMessage& message)
 {
     const CStringUtf8 body = message.get<CStringUtf8>("message");

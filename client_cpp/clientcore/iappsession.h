@@ -17,6 +17,10 @@
 #include <utility>
 #include <vector>
 
+namespace Poker
+{
+class CMessage;
+}
 namespace Poker::cdm
 {
 class CNotification;
@@ -244,6 +248,8 @@ public:
     // The registration dialog over the owner (else the main window); false when there is none.
     virtual bool showNewAccountDialog(const void* owner, const lum::base::CStringUtf8& a,
                                       const lum::base::CStringUtf8& b) = 0;
+    // The report window of a "GameReport" message (one window per report); none by default.
+    virtual void showGameReport(const Poker::CMessage& /*report*/) {}
 
     // --- analytics ---
     // The player's analytics name; empty when not known.

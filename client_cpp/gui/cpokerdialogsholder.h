@@ -34,6 +34,9 @@ public:
     static lum::base::CStringUtf8 makeDialogIdP(uint32_t id);
 
     const std::map<lum::base::CStringUtf8, IPokerDialog*>& pokerDialogs() const { return m_pokerDialogs; }
+    // A flag of the holder's own; row panels clear it while they start or close.
+    bool holderFlag() const { return m_holderFlag; }
+    void setHolderFlag(bool on) { m_holderFlag = on; }
 
 protected:
     std::map<lum::base::CStringUtf8, IPokerDialog*> m_pokerDialogs;

@@ -11,6 +11,7 @@
 #include "clientcore/iappwindows.h"
 #include "forms/account/cpassworddialog.h"
 #include "forms/formskin.h"
+#include "forms/handhistory/creportskinnabledialog.h"
 #include "forms/login/accountwebdialogs.h"
 #include "forms/login/cactivateaccountdialog.h"
 #include "forms/table/ctablewindowsui.h"
@@ -76,6 +77,11 @@ void CDesktopSessionUi::showBox(BoxKind kind, const CStringUtf8& caption, const 
                                                                            : cc::IAppWindows::answerNo);
                      });
     box->open();
+}
+
+void CDesktopSessionUi::showGameReport(const Poker::CMessage& report)
+{
+    forms::CReportSkinnableDialog::show(m_manager.dataModel(), m_manager.notificationPump(), report);
 }
 
 void CDesktopSessionUi::showActivateAccountDialog()

@@ -87,6 +87,8 @@ public:
     // The room's registration page over the owner with the login dialog's name and password.
     bool showNewAccountDialog(const void* owner, const lum::base::CStringUtf8& a,
                               const lum::base::CStringUtf8& b) override;
+    // The hand report window of the message (one per report).
+    void showGameReport(const Poker::CMessage& report) override;
 
     // --- analytics: the manager's client, when the configuration names its address ---
     lum::base::CStringUtf8 analyticsName() override;

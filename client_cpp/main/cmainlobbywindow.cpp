@@ -10,6 +10,8 @@
 #include "clientcore/iappsession.h"
 #include "forms/account/cpassworddialog.h"
 #include "forms/cashier/ccashierhtmldialog.h"
+#include "forms/handhistory/chandhistorydialog.h"
+#include "forms/handhistory/chandnumberdialog.h"
 #include "forms/login/ilanguagebuttonpanel.h"
 #include "forms/mainlobby/cmainlobby.h"
 #include "records/ccurrencyinfo.h"
@@ -22,6 +24,8 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
+#include <QWidget>
+
 #include <QWidget>
 
 #include <memory>
@@ -345,6 +349,23 @@ gui::IPokerPanel* CMainLobbyWindow::createLanguagePanel(forms::CMainLobby&)
     forms::ILanguageButtonPanel* panel = forms::ILanguageButtonPanel::create(
         0, m_manager.dataModel(), m_manager.notificationPump(), "/mainlobby/language_button_panel");
     return panel ? panel->asPanel() : nullptr;
+}
+
+bool CMainLobbyWindow::openHandHistory(forms::CMainLobby&)
+{
+    forms::CHandHistoryDialog* dialog =
+        forms::CHandHistoryDialog::instance(m_manager.dataModel(), m_manager.notificationPump());
+    if (dialog == nullptr)
+        return false;
+    dialog->bringToFront();
+    return true;
+}
+
+bool CMainLobbyWindow::runHandNumberDialog(forms::CMainLobby& lobby)
+{
+    forms::runHandNumberDialog(m_manager.dataModel(), m_manager.notificationPump(), &lobby,
+                               qobject_cast<QWidget*>(lobby.qObject()), static_cast<const void*>(&lobby));
+    return true;
 }
 
 } // namespace Poker::main

@@ -87,6 +87,9 @@ public:
     gui::IPokerPanel* createCasinoPanel(forms::CMainLobby&) override { return nullptr; }
     std::optional<int> runUnregisterDialog(forms::CMainLobby&, bool) override { return std::nullopt; }
     void openLobbyChat(forms::CMainLobby&) override {}
+    // The hand history window and the hand-number dialog.
+    bool openHandHistory(forms::CMainLobby& lobby) override;
+    bool runHandNumberDialog(forms::CMainLobby& lobby) override;
 
 private:
     cc::CAppManager& m_manager;

@@ -469,6 +469,17 @@ TEST_F(BannerTest, WithoutRealPageOnlyHtmlLoadsPass)
     EXPECT_TRUE(opened.empty());
 }
 
+TEST_F(BannerTest, HtmlPagesOpenTheirClickedWebLinksOutside)
+{
+    banner->setHtml("<a href=\"https://127.0.0.1/rules\">rules</a>", "");
+    EXPECT_TRUE(mainView()->navigate("data:text/html,x", CBannerUiDelegate::kOther));
+    EXPECT_FALSE(mainView()->navigate("https://127.0.0.1/rules"));
+    EXPECT_FALSE(mainView()->navigate("file:///etc/passwd"));
+    EXPECT_FALSE(mainView()->navigate("poker://opencashier"));
+    EXPECT_EQ(opened, std::vector<QString>{QStringLiteral("https://127.0.0.1/rules")});
+    EXPECT_TRUE(listener.commands.empty());
+}
+
 TEST_F(BannerTest, CloseRequestClosesTheFormOrThePopup)
 {
     showRoomPage();

@@ -14,11 +14,13 @@
 #include "lum/logging/clogger.h"
 #include "records/ccountryinfo.h"
 #include "scl/base/scltimer.h"
+#include "scl/ui/imenuitem.h"
 
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QTableView>
 #include <QTime>
+#include <QWidget>
 
 #include <utility>
 
@@ -1527,6 +1529,86 @@ void CMainLobby::buttonClicked(scl::IButton* button)
         gotoTable();
     else if (button == m_btnCashier.get() && s_lobbyManager)
         s_lobbyManager->openCashier();
+    else if (button == m_btnMore.get())
+        showMoreMenu();
+}
+
+void CMainLobby::showMoreMenu()
+{
+    scl::IWindow* button = scl::WIN(m_btnMore.get());
+    auto* widget = button ? qobject_cast<QWidget*>(button->qObject()) : nullptr;
+    if (!widget)
+        return;
+    if (!m_moreMenu)
+    {
+        m_moreMenu.reset(scl::IMenu::createInstance(subsystem(), false));
+        if (!m_moreMenu)
+            return;
+        m_moreMenu->setEventProcessor(this);
+    }
+    m_moreMenu->clear();
+    const int kind = subsystem();
+    m_moreMenu->appendItem(
+        scl::IMenuItem::createInstance(kind, gui::CSkinLS::getText("dlg.mainlobby.more-menu.hand-history"),
+                                       kHandHistoryCommand, CStringUtf8(), false));
+    m_moreMenu->appendItem(
+        scl::IMenuItem::createInstance(kind, gui::CSkinLS::getText("dlg.mainlobby.more-menu.hand-number"),
+                                       kHandNumberCommand, CStringUtf8(), false));
+    CustomizeMenuItems(*m_moreMenu);
+    const QPoint below = widget->mapToGlobal(QPoint(0, widget->height()));
+    m_moreMenu->popup(scl::CPoint(below.x(), below.y()));
+}
+
+void CMainLobby::menuItemTriggered(scl::IMenu* menu, scl::IMenuItem*, int commandId)
+{
+    if (!m_moreMenu || menu != m_moreMenu.get())
+        return;
+    // After the menu has closed.
+    postCall(
+        [this, commandId]
+        {
+            if (commandId == kHandHistoryCommand)
+                handHistoryCommand();
+            else if (commandId == kHandNumberCommand)
+                handNumberCommand();
+        },
+        true);
+}
+
+void CMainLobby::handHistoryCommand()
+{
+    if (!s_lobbyFactory || !s_lobbyManager)
+        return;
+    if (s_lobbyManager->isLoggedIn())
+    {
+        s_lobbyFactory->openHandHistory(*this);
+        return;
+    }
+    setDeferredAction(
+        [this]
+        {
+            if (s_lobbyFactory)
+                s_lobbyFactory->openHandHistory(*this);
+        });
+    s_lobbyManager->showLoginDialog(*this);
+}
+
+void CMainLobby::handNumberCommand()
+{
+    if (!s_lobbyFactory || !s_lobbyManager)
+        return;
+    if (s_lobbyManager->isLoggedIn())
+    {
+        s_lobbyFactory->runHandNumberDialog(*this);
+        return;
+    }
+    setDeferredAction(
+        [this]
+        {
+            if (s_lobbyFactory)
+                s_lobbyFactory->runHandNumberDialog(*this);
+        });
+    s_lobbyManager->showLoginDialog(*this);
 }
 
 void CMainLobby::gotoTable()

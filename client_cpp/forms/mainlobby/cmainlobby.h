@@ -18,6 +18,7 @@
 #include "scl/ui/ibutton.h"
 #include "scl/ui/icheckbox.h"
 #include "scl/ui/iedit.h"
+#include "scl/ui/imenu.h"
 #include "scl/ui/irichedit.h"
 #include "scl/ui/istatic.h"
 #include "scl/ui/widgets/cgrid.h"
@@ -205,6 +206,15 @@ public:
     void gridRowDblClicked(scl::CGrid* grid, int row, int col) override;
     // The go-to button: the chosen table opened, after the login when no player is logged in.
     void gotoTable();
+    // The "more" button's menu: the hand history and the hand by number.
+    static constexpr int kHandHistoryCommand = 12881;
+    static constexpr int kHandNumberCommand = 12882;
+    void showMoreMenu();
+    scl::IMenu* moreMenu() const { return m_moreMenu.get(); }
+    void menuItemTriggered(scl::IMenu* menu, scl::IMenuItem* item, int commandId) override;
+    // The hand-history and hand-number commands (after the login when logged out).
+    void handHistoryCommand();
+    void handNumberCommand();
     lum::base::CStringUtf8 gridRowColData(scl::CGrid* grid, int row,
                                           const lum::base::CStringUtf8& column) override;
     bool gridIsSortable(scl::CGrid* grid) override;
@@ -601,6 +611,7 @@ private:
     // Child panels.
     gui::IPokerPanel* m_languageButtonPanel = nullptr;
     gui::IPokerPanel* m_moreMenuPanel = nullptr;
+    std::unique_ptr<scl::IMenu> m_moreMenu;
     gui::IPokerPanel* m_casinoPanel = nullptr;
     std::unordered_map<uint32_t, gui::IPokerPanel*> m_tableItemPanels;
     // Colours.

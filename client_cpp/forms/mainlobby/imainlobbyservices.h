@@ -163,6 +163,10 @@ public:
     {
         return nullptr;
     }
+    // The hand history window, or the hand-number dialog modally over the lobby, for a logged-in
+    // player; false when the factory has none.
+    virtual bool openHandHistory(CMainLobby& /*lobby*/) { return false; }
+    virtual bool runHandNumberDialog(CMainLobby& /*lobby*/) { return false; }
     // The game-type banner panel on the skin node at path.
     virtual gui::IPokerPanel* createGameTypeBanner(CMainLobby& /*lobby*/,
                                                    const lum::base::CStringUtf8& /*path*/)

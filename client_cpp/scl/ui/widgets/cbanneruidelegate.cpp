@@ -109,6 +109,14 @@ bool CBannerUiDelegate::decideNavigation(IBannerWebView* view, const QUrl& url, 
             return true;
         }
     }
+    else if (type == kLinkClicked && !command && !openWindow &&
+             (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https")))
+    {
+        // A page set as text (a report) navigates nowhere; its clicked web links open outside.
+        ++m_refusedPending;
+        openUrlInBrowser(url);
+        return false;
+    }
     ++m_refusedPending;
     if (box && (openWindow || box->currentWebView() != view))
         box->removeWebView(view);

@@ -1,0 +1,141 @@
+// The hand history viewer's windows under Xvfb, over recorded answers: "hh-viewer-cash.png" (the
+// filter unfolded, card pictures and replay buttons), "hh-viewer-sng.png" (a sit-and-go and its
+// hands), "hand-number.png", "hand-number-designer.png" and "hand-report.png" (the report's page
+// in the web view).
+#include "handhistoryviewerfixture.h"
+#include "windowshot.h"
+
+#include "forms/handhistory/chandhistorydialog.h"
+#include "forms/handhistory/chandhistoryfiltercombinedpanel.h"
+#include "forms/handhistory/chandnumberdialog.h"
+#include "forms/handhistory/creportskinnabledialog.h"
+#include "scl/ui/ibanner.h"
+#include "scl/ui/ibutton.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QImage>
+#include <QTest>
+#include <QWidget>
+
+using namespace handhistoryviewertest;
+using Poker::forms::CHandHistoryDialog;
+using Poker::scl::WIN;
+
+namespace
+{
+
+std::string today(const char* time)
+{
+    return QDate::currentDate().toString(Qt::ISODate).toStdString() + time;
+}
+
+// Waits (on the event loop, up to 5 s) until the condition holds.
+bool waitFor(const std::function<bool()>& condition)
+{
+    return QTest::qWaitFor(condition, 5000);
+}
+
+class Screens : public HandHistoryViewerTest
+{
+protected:
+    const void* requester(CHandHistoryDialog& d)
+    {
+        return static_cast<Poker::cc::IQueuedNotificationSink*>(&d);
+    }
+};
+
+TEST_F(Screens, Viewer)
+{
+    addTable(1, "Lisbon", 'R', 0, 'H', 5);
+    addTable(2, "Porto", 'R', 0, 'O', 25);
+    addTable(3, "Turbo table 1", 'T', 501, 'H', 10);
+    CHandHistoryDialog dialog(&m_model, &m_pump);
+    dialog.createTopLevelForm(nullptr);
+    ASSERT_TRUE(dialog.isWindow());
+    auto* panel = Poker::forms::handHistoryFilterPanel(dialog.filterPanel());
+    ASSERT_NE(panel, nullptr);
+    if (panel->isCollapsed())
+        dialog.buttonClicked(panel->expandButton());
+    QApplication::processEvents();
+    const std::string a = today(" 09:12:40"), b = today(" 10:03:11"), c = today(" 10:20:05");
+    std::vector<Poker::CHandHistoryRec> hands = {
+        hand(100231, 1, "Lisbon", a.c_str(), 1250, {48, 49}),
+        hand(100245, 1, "Lisbon", b.c_str(), 400, {-1, -1}),
+        hand(100262, 2, "Porto", c.c_str(), 8800, {36, 29, 22, 15}),
+    };
+    hands[1].m_result = "-0.10";
+    hands[2].m_result = "+44.00";
+    hands[0].m_replayReady = true;
+    dialog.queueNotification(handsAnswer(hands, requester(dialog)).get());
+    ASSERT_EQ(dialog.cashTablesRows().size(), 3u);
+    QApplication::processEvents();
+    EXPECT_FALSE(QImage(formstest::saveWindowShot(WIN(&dialog), "hh-viewer-cash")).isNull());
+
+    dialog.buttonClicked(dialog.tabButton(CHandHistoryDialog::kSngTabId));
+    auto sng = entry(501, "Turbo Sit & Go", 'G', a.c_str());
+    sng.m_placeFrom = sng.m_placeTo = 1;
+    sng.m_mainPrizeAmount = 1800;
+    auto other = entry(502, "Heads-up", 'G', b.c_str());
+    other.m_placeFrom = 2;
+    other.m_placeTo = 3;
+    other.m_mainPrizeAmount = 0;
+    dialog.queueNotification(tournamentsAnswer({sng, other}, requester(dialog)).get());
+    ASSERT_TRUE(waitFor([&] { return m_services.count("hands 0") > 0; }));
+    dialog.queueNotification(
+        handsAnswer({hand(900001, 3, "Turbo table 1", a.c_str(), 300, {20, 24}),
+                     hand(900002, 3, "Turbo table 1", b.c_str(), 600, {8, 51}), hands[0]},
+                    requester(dialog))
+            .get());
+    ASSERT_EQ(dialog.tournamentTableRows().size(), 2u);
+    QApplication::processEvents();
+    EXPECT_FALSE(QImage(formstest::saveWindowShot(WIN(&dialog), "hh-viewer-sng")).isNull());
+    dialog.destroyWindow();
+}
+
+TEST_F(Screens, HandNumberAndReport)
+{
+    Poker::forms::storeLastGameId(100262);
+    {
+        Poker::forms::CHandNumberDialog dialog(&m_model, &m_pump);
+        dialog.createTopLevelForm(nullptr);
+        ASSERT_TRUE(dialog.isWindow());
+        EXPECT_FALSE(QImage(formstest::saveWindowShot(WIN(&dialog), "hand-number")).isNull());
+        dialog.destroyWindow();
+    }
+    {
+        Poker::forms::CHandByNumberDialog dialog(nullptr);
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        const QString path = kavtest::screenshotDir() + "/hand-number-designer" +
+                             qEnvironmentVariable("KAV_SCREENSHOT_SUFFIX") + ".png";
+        EXPECT_TRUE(dialog.grab().save(path));
+    }
+    auto report = message("GameReport");
+    report->set("html", lum::base::CStringUtf8(
+                            "<html><body><h2>Hand #100262</h2><p>Table Porto, Omaha 0.25/0.50</p>"
+                            "<table border=\"1\"><tr><th>Seat</th><th>Player</th><th>Won</th></tr>"
+                            "<tr><td>1</td><td>player</td><td>44.00</td></tr></table>"
+                            "<p id=\"s\">scripts stay off</p><script>document.getElementById('s').innerText="
+                            "'SCRIPT RAN';</script></body></html>"));
+    auto* dialog = Poker::forms::CReportSkinnableDialog::show(&m_model, &m_pump, *report);
+    ASSERT_NE(dialog, nullptr);
+    Poker::scl::IBanner* banner = dialog->banner();
+    ASSERT_NE(banner, nullptr);
+    ASSERT_TRUE(waitFor(
+        [&]
+        {
+            return banner->evaluateJavaScript("document.body ? document.body.innerText : ''")
+                       .toStdString()
+                       .find("Hand #100262") != std::string::npos;
+        }));
+    // The page's own script never ran; the white body is the rewritten tag's.
+    EXPECT_EQ(banner->evaluateJavaScript("document.getElementById('s').innerText").toStdString(),
+              "scripts stay off");
+    EXPECT_EQ(banner->evaluateJavaScript("document.body.style.backgroundColor").toStdString(), "white");
+    EXPECT_FALSE(QImage(formstest::saveWindowShot(WIN(dialog), "hand-report")).isNull());
+    dialog->closeDialog(0);
+    QApplication::processEvents();
+}
+
+} // namespace

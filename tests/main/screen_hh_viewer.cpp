@@ -1,0 +1,220 @@
+// The program against the local room lists the player's hands in the hand history viewer: the
+// player plays a hand at a Hold'em table through a scripted connection; the program logs in, and
+// the lobby's "more" button offers the hand history, whose Show button lists the room's
+// "HandsHistory" answer ("flow-hh-viewer.png"). View on the hand asks for its report, which the
+// manager opens through showGameReport in the report window ("flow-hand-report.png").
+
+#include "../room/roomtestsupport.h"
+#include "tableflowsupport.h"
+
+#include "main/cprogram.h"
+
+#include "forms/handhistory/chandhistorydialog.h"
+#include "forms/handhistory/creportskinnabledialog.h"
+#include "forms/mainlobby/cmainlobby.h"
+#include "gamestate/cclientgamestate.h"
+#include "records/chandhistoryrec.h"
+#include "scl/ui/ibanner.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace screenhhviewertest
+{
+
+namespace
+{
+
+using Poker::forms::CHandHistoryDialog;
+using Poker::forms::CReportSkinnableDialog;
+using programtest::click;
+using programtest::topWindow;
+
+const roomtest::AccountSpec kPlayer{"player", "pa55word", "", ""};
+constexpr uint32_t kTable = 1;
+
+const char* const kRoomXml = R"(<?xml version="1.0" encoding="UTF-8"?>
+<room>
+  <table id="1" name="Holdem One" game="H" pot="U" money="R" sb="5" bb="10" seats="6" players="4"/>
+</room>
+)";
+
+bool dealtToMe(const Poker::CClientGameState& s)
+{
+    return s.m_clientIdx < s.m_seats.size() && s.m_seats[s.m_clientIdx].isDealt();
+}
+
+// The player sits down through scripted connections, checks or calls through one hand dealt to
+// him and leaves; the hand's id once the room's history lists it (0: failed).
+uint32_t playOneHand(roomtest::Room& room)
+{
+    auto game = roomtest::loggedInClient(room, room.gamePort(), false, kPlayer);
+    auto lobby = roomtest::loggedInClient(room, room.lobbyPort(), true, kPlayer);
+    auto select = game->make("SelectTable");
+    select->set<unsigned int>("tableId", kTable);
+    if (!game->waitForReply(game->send(select)))
+        return 0;
+    auto sit = game->make("SitDown");
+    sit->set<unsigned int>("tableId", kTable);
+    sit->set<int>("seatIdx", -1);
+    sit->set<long long>("cash", 1000);
+    const roomtest::Message sat = game->waitForReply(game->send(sit));
+    if (!sat || sat->get<int>("resultCode") != 0)
+        return 0;
+    uint32_t played = 0;
+    while (played == 0)
+    {
+        roomtest::Message m =
+            game->waitFor([](const Poker::CMessage& x) { return x.type().name() == "GameState"; });
+        if (!m)
+            return 0;
+        const auto& s = m->get<Poker::CClientGameState>("gameState");
+        if (s.m_tableState == 3 && dealtToMe(s))
+            played = s.m_gameId;
+        else if (s.m_clientIdx < s.m_seats.size() && s.m_activeIdx == s.m_clientIdx &&
+                 !s.m_availableActions.empty())
+        {
+            const auto& can = s.m_availableActions;
+            auto play = game->make("PlayEx");
+            play->set<unsigned int>("tableId", kTable);
+            play->set<int>("action", can.count(6) ? 6 : can.count(7) ? 7 : can.count(2) ? 2 : 3);
+            play->set<long long>("funds", 0);
+            game->send(play);
+        }
+    }
+    auto leave = game->make("LeaveTable");
+    leave->set<unsigned int>("tableId", kTable);
+    game->waitForReply(game->send(leave));
+    for (int attempt = 0; attempt < 50; ++attempt)
+    {
+        auto history = lobby->make("GetHandsHistory");
+        history->set<unsigned int>("tableId", 0);
+        const roomtest::Message hands = lobby->waitForReply(lobby->send(history));
+        if (!hands)
+            return 0;
+        const auto& recs = hands->elements<Poker::CHandHistoryRec>("recs");
+        for (std::size_t i = 0; i < recs.count(); ++i)
+            if (recs.at(i).m_gameId == played)
+                return played;
+        QTest::qWait(100);
+    }
+    return 0;
+}
+
+int rowOf(CHandHistoryDialog& viewer, uint32_t gameId)
+{
+    const auto& rows = viewer.cashTablesRows();
+    for (size_t row = 0; row < rows.size(); ++row)
+        if (rows[row].m_gameId == gameId)
+            return int(row);
+    return -1;
+}
+
+// The open pop-up menu's action with the text, triggered as a click on it would.
+bool chooseMenuItem(const QString& text)
+{
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (menu == nullptr)
+        return false;
+    for (QAction* action : menu->actions())
+        if (action->text() == text)
+        {
+            const QRect place = menu->actionGeometry(action);
+            QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, place.center());
+            return true;
+        }
+    return false;
+}
+
+} // namespace
+
+TEST(HandHistoryViewerFlow, TheLobbyListsTheHandAndViewOpensItsReport)
+{
+    programtest::CRoomWithContent setup(
+        {"--seed", "3", "--bot-delay-ms", "300", "--hand-pause-ms", "200", "--move-seconds", "600"},
+        {kPlayer}, kRoomXml);
+    const uint32_t played = playOneHand(setup.room());
+    ASSERT_NE(played, 0u) << setup.room().output();
+
+    bool loggedIn = false, menuShown = false, viewerOpen = false, listed = false, shotViewer = false;
+    bool reportOpen = false, reportPage = false, shotReport = false;
+    const int status = programtest::runProgram(
+        setup,
+        [&](programtest::CTableWindows& windows) -> int
+        {
+            programtest::CLoginFormCloser closer;
+            loggedIn =
+                programtest::loginThroughModel(windows, kPlayer.login.c_str(), kPlayer.password.c_str());
+            Poker::forms::CMainLobby* lobby = topWindow<Poker::forms::CMainLobby>(true);
+            if (lobby == nullptr)
+                return 3;
+            // The lobby's "more" button, then its hand-history item.
+            if (!click(lobby->findChildWindow(12868)))
+                return 4;
+            const QString item =
+                QString::fromStdString(lobby->getText("dlg.mainlobby.more-menu.hand-history").toStdString());
+            menuShown = programtest::waitUntil([&] { return chooseMenuItem(item); }, roomtest::kLimit);
+            CHandHistoryDialog* viewer = nullptr;
+            viewerOpen = programtest::waitUntil(
+                [&]
+                {
+                    viewer = topWindow<CHandHistoryDialog>(true);
+                    return viewer != nullptr;
+                },
+                roomtest::kLimit);
+            if (!viewerOpen)
+                return 5;
+            click(Poker::scl::WIN(viewer->requestButton()));
+            listed = programtest::waitUntil([&] { return rowOf(*viewer, played) >= 0; }, roomtest::kLimit);
+            if (!listed)
+                return 6;
+            QTest::qWait(200);
+            shotViewer = programtest::saveShot(viewer, "flow-hh-viewer");
+            const int row = rowOf(*viewer, played);
+            viewer->cashGrid()->selectRow(row);
+            viewer->gridSelChanged(viewer->cashGrid(), row, -1);
+            click(Poker::scl::WIN(viewer->viewButton()));
+            CReportSkinnableDialog* report = nullptr;
+            reportOpen = programtest::waitUntil(
+                [&]
+                {
+                    report = topWindow<CReportSkinnableDialog>(true);
+                    return report != nullptr;
+                },
+                roomtest::kLimit);
+            if (!reportOpen)
+                return 7;
+            const std::string number = std::to_string(played);
+            reportPage = programtest::waitUntil(
+                [&]
+                {
+                    Poker::scl::IBanner* banner = report->banner();
+                    return banner != nullptr &&
+                           banner->evaluateJavaScript("document.body ? document.body.innerText : ''")
+                                   .toStdString()
+                                   .find(number) != std::string::npos;
+                },
+                roomtest::kLimit);
+            shotReport = programtest::saveShot(report, "flow-hand-report");
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(loggedIn);
+    EXPECT_TRUE(menuShown);
+    EXPECT_TRUE(viewerOpen);
+    EXPECT_TRUE(listed) << played;
+    EXPECT_TRUE(shotViewer);
+    EXPECT_TRUE(reportOpen);
+    EXPECT_TRUE(reportPage);
+    EXPECT_TRUE(shotReport);
+    const std::string log = setup.room().conversation();
+    EXPECT_NE(log.find("GetHandsHistory"), std::string::npos);
+    EXPECT_NE(log.find("GetGameReport"), std::string::npos);
+}
+
+} // namespace screenhhviewertest
