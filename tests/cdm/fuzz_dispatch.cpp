@@ -58,7 +58,8 @@ void writeSeeds(const std::string& folder)
     {
         for (int type : dispatchers[which]->handledTypes())
             writeSeed(folder, (which == 0 ? "lobby_" : "game_") + std::to_string(type),
-                      std::string(1, char(which)) + wireBytes(*cdmtest::newMessage(type)));
+                      std::string(1, char(which)) + std::string(2, char(0)) +
+                          wireBytes(*cdmtest::newMessage(type)));
         const std::vector<int> requests = dispatchers[which]->repliedRequestTypes();
         for (size_t i = 0; i < requests.size(); ++i)
         {
