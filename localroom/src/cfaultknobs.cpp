@@ -159,6 +159,24 @@ bool CFaultKnobs::add(const std::string& knob, std::string& error)
         error = "fault 'lobby-text' needs the type 1911 or 1912";
         return false;
     }
+    if (knob.compare(0, 9, "register@") == 0 || knob == "register")
+    {
+        const std::string argument = knob.size() > 9 ? knob.substr(9) : std::string();
+        const auto colon = argument.find(':');
+        const std::string id = argument.substr(0, colon);
+        const std::string login = colon == std::string::npos ? std::string() : argument.substr(colon + 1);
+        if (id.empty() || id.size() > 10 || id.find_first_not_of("0123456789") != std::string::npos ||
+            login.empty() || login.size() > 64)
+        {
+            error = "fault 'register' needs a tournament id, a colon and a login";
+            return false;
+        }
+        CFault fault;
+        fault.kind = EFault::RegisterEntry;
+        fault.argument = argument;
+        m_faults.push_back(fault);
+        return true;
+    }
     // Room events: a name and an argument.
     for (const auto& [prefix, kind] : {std::pair<const char*, EFault>{"close-table@", EFault::CloseTable},
                                        {"cut@", EFault::CutRole},
@@ -306,6 +324,8 @@ std::string CFaultKnobs::describe(const CFault& fault)
         return "room-message";
     case EFault::ServerDown:
         return "server-down";
+    case EFault::RegisterEntry:
+        return "register@" + fault.argument;
     default:
         break;
     }

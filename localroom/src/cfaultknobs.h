@@ -36,13 +36,14 @@ enum class EFault
     CreateTableCode, // answer "CreateTable" with the code given, no table made
     Jackpot,         // while set: a jackpot of "LobbyState" (badbeat, montecarlo, smart) is the amount
     // Messages, each sent once when the knob appears:
-    LobbyText,   // "LobbyCustomTextMessage" of type 1911 or 1912 with links to every logged-in lobby
-    CustomText,  // "CustomTextMessage" with tournament, table, cashier and web links to every lobby
-    GoldHand,    // "CustomTextMessage" 1601 (a scenario), then 1610 (its win text) to a table's watchers
-    JackpotWon,  // "JackpotAwarded" (a bad-beat share of a seated player) to a table's watchers
-    BotChat,     // a bot posts a line of lobby chat
-    RoomMessage, // the room (author 0) posts a lobby chat line with a table and a tournament link
-    ServerDown,  // the lobby tells every connected client that it stops ("ServerDown")
+    LobbyText,     // "LobbyCustomTextMessage" of type 1911 or 1912 with links to every logged-in lobby
+    CustomText,    // "CustomTextMessage" with tournament, table, cashier and web links to every lobby
+    GoldHand,      // "CustomTextMessage" 1601 (a scenario), then 1610 (its win text) to a table's watchers
+    JackpotWon,    // "JackpotAwarded" (a bad-beat share of a seated player) to a table's watchers
+    BotChat,       // a bot posts a line of lobby chat
+    RoomMessage,   // the room (author 0) posts a lobby chat line with a table and a tournament link
+    ServerDown,    // the lobby tells every connected client that it stops ("ServerDown")
+    RegisterEntry, // an account enters a sit-and-go as its own "RegisterInTournament" would
 };
 
 struct CFault
@@ -67,7 +68,7 @@ struct CFault
 //   clock@[+|-]Seconds   (the last one set counts) | insurance@TableId
 //   refuse-limits | refuse-transfer | create-table-code@Code | jackpot@badbeat|montecarlo|smart:Amount
 //   lobby-text@1911|1912 | custom-text | gold-hand@TableId | jackpot-won@TableId | bot-chat
-//   | room-message | server-down
+//   | room-message | server-down | register@TournamentId:Login
 class CFaultKnobs
 {
 public:

@@ -478,6 +478,39 @@ Poker::CTournamentInfo CGameServer::liveInfo(const Poker::CTournamentInfo& tourn
     return it == m_sitAndGos.end() ? tournament : it->second->info();
 }
 
+bool CGameServer::registerByKnob(std::uint32_t tournamentId, const std::string& login, std::string& reason)
+{
+    const auto it = m_sitAndGos.find(tournamentId);
+    const CAccount* account = m_room.accounts().find(login);
+    if (it == m_sitAndGos.end() || m_spins.count(tournamentId) != 0)
+    {
+        reason = "no such sit-and-go";
+        return false;
+    }
+    if (account == nullptr)
+    {
+        reason = "no such account";
+        return false;
+    }
+    CSitAndGo& sng = *it->second;
+    const auto& info = sng.info();
+    auto& balance = m_room.purse(account->playerId)[info.m_moneyType];
+    const long long price = info.m_buyIn + std::max(0LL, info.m_fee);
+    if (price > balance)
+    {
+        reason = "not enough money";
+        return false;
+    }
+    if (!sng.registerPlayer(account->playerId, account->login, reason))
+        return false;
+    balance -= price;
+    sng.notePaid(account->playerId, price);
+    // The seats that no person takes go to bots: the tournament starts now.
+    CHold hold(*this);
+    startSitAndGo(sng);
+    return true;
+}
+
 bool CGameServer::closeTable(std::uint32_t tableId)
 {
     // A tournament's table ends with its tournament.

@@ -86,6 +86,9 @@ public:
     // Closes a cash table: "TableEvent" 1 to its watchers, the chips back to their owners,
     // "TableClosed" to every logged-in lobby. False when there is no such open cash table.
     bool closeTable(std::uint32_t tableId);
+    // The account enters the sit-and-go as its own registration would (the buy-in taken) and the
+    // tournament starts; false with the reason when it cannot.
+    bool registerByKnob(std::uint32_t tournamentId, const std::string& login, std::string& reason);
     // The player's open insurance offer at the cash table runs the seconds longer (bought time);
     // false when there is no such table or offer.
     bool prolongInsurance(std::uint32_t playerId, std::uint32_t tableId, std::uint32_t seconds);

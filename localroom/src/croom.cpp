@@ -519,7 +519,8 @@ void CRoom::applyRoomEvents()
                              f.kind == EFault::GoldHand || f.kind == EFault::JackpotWon ||
                              f.kind == EFault::BotChat || f.kind == EFault::RoomMessage ||
                              f.kind == EFault::ServerDown;
-        if (f.kind != EFault::CloseTable && f.kind != EFault::CutRole && !message)
+        if (f.kind != EFault::CloseTable && f.kind != EFault::CutRole && f.kind != EFault::RegisterEntry &&
+            !message)
             continue;
         const std::string what = CFaultKnobs::describe(f);
         if (!m_spentKnobs.insert(what).second)
@@ -529,6 +530,16 @@ void CRoom::applyRoomEvents()
         {
             if (!sendKnobMessage(*this, f))
                 m_log.event(0, "room", "fault", what + ": no such open table");
+            continue;
+        }
+        if (f.kind == EFault::RegisterEntry)
+        {
+            const auto colon = f.argument.find(':');
+            std::string reason;
+            if (!m_gameServer->registerByKnob(
+                    static_cast<std::uint32_t>(std::stoul(f.argument.substr(0, colon))),
+                    f.argument.substr(colon + 1), reason))
+                m_log.event(0, "room", "fault", what + ": " + reason);
             continue;
         }
         if (f.kind == EFault::CloseTable)

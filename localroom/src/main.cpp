@@ -59,6 +59,8 @@ const char* const kUsage =
     "                       oversize-frame[@Type], unknown-type[@Type], stall@Type[:seconds],\n"
     "                       close-table@TableId, cut@lobby|app|game (once each),\n"
     "                       refuse-entry@TournamentId (the next entry), spin-fail,\n"
+    "                       register@TournamentId:Login (the account enters the sit-and-go,\n"
+    "                       its buy-in taken, and the tournament starts),\n"
     "                       stack-deck@TournamentId:Card,Card,... (the first hand of its next table\n"
     "                       deals these cards first, e.g. Tc,3h,As),\n"
     "                       stack-table@TableId:Card,Card,... (the cash table's next hand),\n"

@@ -2,9 +2,10 @@
 // the room's refused version asks to update ("flow-protocol-update.png"), Yes opens the product's
 // site and the program ends with the box's code; the room's server-down message shows its box; a
 // server certificate the program does not trust shows its box and OK ends the program with -1;
-// outside links reach the opener only as web pages; a sit-and-go seats the player and its window
-// shows the table ("flow-sitandgo-seated.png"); with the room killed and a table open, one Yes to
-// the quit question ends the program with 0. Analytics reach the manager's client.
+// outside links reach the opener only as web pages; the player whom the room's knob enters in a
+// sit-and-go is seated and its window shows the table ("flow-sitandgo-seated.png"); with the room
+// killed and a table open, one Yes to the quit question ends the program with 0. Analytics reach
+// the manager's client.
 
 #include "tableflowsupport.h"
 
@@ -288,8 +289,12 @@ TEST(DesktopAnswersFlow, OneYesToTheQuitQuestionEndsTheProgramWhileTheRoomIsGone
 
 TEST(DesktopAnswersFlow, ASitAndGoSeatsThePlayerAndItsWindowShowsTheTable)
 {
-    programtest::CRoomWithContent setup({"--bot-delay-ms", "300", "--hand-pause-ms", "500"},
-                                        {{kPlayer, kPassword, "", ""}});
+    nettest::TempDir control;
+    const std::string controlFile = control.file("faults");
+    std::ofstream(controlFile) << "";
+    programtest::CRoomWithContent setup(
+        {"--bot-delay-ms", "300", "--hand-pause-ms", "500", "--control", controlFile},
+        {{kPlayer, kPassword, "", ""}});
     std::vector<QString> opened;
     bool seated = false;
     bool shot = false;
@@ -308,8 +313,8 @@ TEST(DesktopAnswersFlow, ASitAndGoSeatsThePlayerAndItsWindowShowsTheTable)
                     [&] { return model->tournamentsStore()->getTournamentInfo(kSitAndGo).m_id == kSitAndGo; },
                     roomtest::kLimit))
                 return 5;
-            model->requestRegisterInTournament(kSitAndGo, 0, lum::base::CStringUtf8(), 0,
-                                               manager.requester());
+            // The room enters the player in the sit-and-go; it starts with a bot in the other seat.
+            std::ofstream(controlFile) << "register@" << kSitAndGo << ":" << kPlayer << "\n";
             Poker::forms::CTableDialog* window = nullptr;
             programtest::waitUntil(
                 [&]
