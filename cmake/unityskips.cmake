@@ -1,11 +1,6 @@
 # Library sources left out of the batched compilation (kav_add_layer, the local room's libraries):
 # their file-local names (helpers in anonymous namespaces, field lists, type aliases) clash with a
 # neighbour's in the same batch. Paths relative to the source root. A new file that clashes goes
-# here too.
+# here until its names are made unique (named after the file, as the loggers are); none does now.
 set(KAV_UNITY_SKIPS
-  client_cpp/gui/table/cgamedatahelper.cpp
-  client_cpp/gui/table/cgamedatahelperbase.cpp
-  client_cpp/gui/table/private/handevaluation.cpp
-  client_cpp/utils/tableslistpresentationmanager.cpp
-  client_cpp/utils/tournamentslistpresentationmanager.cpp
 )
