@@ -1,7 +1,7 @@
 # Library sources left out of the batched compilation (kav_add_layer, the local room's libraries):
 # their file-local names (helpers in anonymous namespaces, field lists, type aliases) clash with a
 # neighbour's in the same batch. Paths relative to the source root. A new file that clashes goes
-# here too.
+# here until its names are made unique (named after the file, as the loggers are).
 set(KAV_UNITY_SKIPS
   client_cpp/forms/cashier/ccashierbuttoneventprocessor.cpp
   client_cpp/forms/cashier/ccashierdialog.cpp
@@ -13,9 +13,4 @@ set(KAV_UNITY_SKIPS
   client_cpp/forms/cashier/cvipstatusdialog.cpp
   client_cpp/forms/cashier/financialhistorylogic.cpp
   client_cpp/forms/cashier/vipstatuslogic.cpp
-  client_cpp/gui/table/cgamedatahelper.cpp
-  client_cpp/gui/table/cgamedatahelperbase.cpp
-  client_cpp/gui/table/private/handevaluation.cpp
-  client_cpp/utils/tableslistpresentationmanager.cpp
-  client_cpp/utils/tournamentslistpresentationmanager.cpp
 )

@@ -10,6 +10,7 @@
 #include "utils/lobbydatasources.h"
 #include "utils/lobbylistkeys.h"
 #include "utils/pokerformatter.h"
+#include "utils/tournamentlobbyinfocommon.h"
 
 #include <algorithm>
 #include <array>
@@ -47,13 +48,13 @@ uint64_t TablesListPresentationManagerItemComparator::itemId(bool first) const
 namespace
 {
 
-lum::base::logging::CLogger s_logger("Utils.Lists");
+lum::base::logging::CLogger s_tablesListLogger("Utils.Lists");
 
-constexpr uint32_t kFlagPrivate = 0x1;
-constexpr uint32_t kFlagStraddle = 0x20;
-constexpr uint32_t kFlagAnonymous = 0x40;
-constexpr uint32_t kFlagFastFold = 0x100;
-constexpr uint32_t kFlagAllInOrFold = 0x400;
+constexpr uint32_t kTableFlagPrivate = 0x1;
+constexpr uint32_t kTableFlagStraddle = 0x20;
+constexpr uint32_t kTableFlagAnonymous = 0x40;
+constexpr uint32_t kTableFlagFastFold = 0x100;
+constexpr uint32_t kTableFlagAllInOrFold = 0x400;
 
 enum class Column
 {
@@ -135,11 +136,6 @@ bool isResumed(const CTableInfo& t)
     return t.m_clubDoneAutoResumeByNumPlayers || t.m_clubDoneManualResume;
 }
 
-bool isSetDateTime(const CStringUtf8& text)
-{
-    return !text.empty() && text != lum::base::emptyDateTime();
-}
-
 bool isRummy(int32_t gameType)
 {
     return gameType == 'A' || gameType == 'V' || gameType == 'W';
@@ -167,7 +163,7 @@ bool timeLeft(const CTableInfo& t, const CStringUtf8& serverNow, int64_t& left)
     left = static_cast<int64_t>(std::min<uint64_t>(t.m_playTimeLimit, INT64_MAX));
     if (left <= 0)
         return false;
-    if (isResumed(t) && isSetDateTime(t.m_clubResumeStamp))
+    if (isResumed(t) && tournamentinfo::isSetDateTime(t.m_clubResumeStamp))
     {
         try
         {
@@ -175,8 +171,9 @@ bool timeLeft(const CTableInfo& t, const CStringUtf8& serverNow, int64_t& left)
         }
         catch (const std::exception&)
         {
-            LUM_LOG_WARN(s_logger, "Unreadable resume stamp of table " +
-                                       CStringUtf8::fromUInt32(t.m_tableId) + ": " + t.m_clubResumeStamp);
+            LUM_LOG_WARN(s_tablesListLogger, "Unreadable resume stamp of table " +
+                                                 CStringUtf8::fromUInt32(t.m_tableId) + ": " +
+                                                 t.m_clubResumeStamp);
             left = 0;
             return false;
         }
@@ -221,19 +218,19 @@ CStringUtf8 subTypeText(const CTableInfo& t, const gui::CSkinLS& skin)
             text += ", ";
         text += part;
     };
-    add((t.m_flags & kFlagAnonymous) != 0, "common-string.table-sub-type-anonymous");
+    add((t.m_flags & kTableFlagAnonymous) != 0, "common-string.table-sub-type-anonymous");
     add(t.m_runItTwiceMode != '_', "common-string.table-sub-type-rit");
-    add((t.m_flags & kFlagStraddle) != 0, "common-string.table-sub-type-straddle");
-    add((t.m_flags & kFlagAllInOrFold) != 0, "common-string.table-sub-type-all-in-or-fold");
-    add((t.m_flags & kFlagPrivate) != 0, "common-string.table-sub-type-private");
+    add((t.m_flags & kTableFlagStraddle) != 0, "common-string.table-sub-type-straddle");
+    add((t.m_flags & kTableFlagAllInOrFold) != 0, "common-string.table-sub-type-all-in-or-fold");
+    add((t.m_flags & kTableFlagPrivate) != 0, "common-string.table-sub-type-private");
     return text;
 }
 
 CStringUtf8 startText(const CTableInfo& t, const gui::CSkinLS& skin)
 {
-    if (isResumed(t) && isSetDateTime(t.m_clubResumeStamp))
+    if (isResumed(t) && tournamentinfo::isSetDateTime(t.m_clubResumeStamp))
         return skin.formatDateTimeSpecial(t.m_clubResumeStamp);
-    return noneValue(skin);
+    return lobbylist::noneValue(skin);
 }
 
 CStringUtf8 cellText(const CTableInfo& t, Column column, const gui::CSkinLS& skin)
@@ -254,7 +251,7 @@ CStringUtf8 cellText(const CTableInfo& t, Column column, const gui::CSkinLS& ski
         return formatPlaceholders(skin.getText("common-string.table-stakes-fmt"), amount(t.m_smallBlind, mt),
                                   amount(t.m_bigBlind, mt));
     case Column::Players:
-        if ((t.m_flags & kFlagFastFold) != 0 || t.m_tour != 0)
+        if ((t.m_flags & kTableFlagFastFold) != 0 || t.m_tour != 0)
             return CStringUtf8::fromUInt64(t.m_plrs);
         return formatPlaceholders(skin.getText("common-string.table-players-fmt"),
                                   CStringUtf8::fromUInt64(t.m_plrs), CStringUtf8::fromUInt64(t.m_seats));
@@ -264,7 +261,7 @@ CStringUtf8 cellText(const CTableInfo& t, Column column, const gui::CSkinLS& ski
         if (type == '#' && skin.hasText("gt-mixed.potType"))
             return skin.getText("gt-mixed.potType");
         if (type == '#' || isOpenFaceChinese(type))
-            return noneValue(skin);
+            return lobbylist::noneValue(skin);
         return potTypeText(t.m_potType);
     case Column::Speed:
         return speedText(t.m_speed);
@@ -289,7 +286,7 @@ CStringUtf8 cellText(const CTableInfo& t, Column column, const gui::CSkinLS& ski
     {
         int32_t limit = 0;
         if (!unitLimit(t, buyInRange(t).min, limit))
-            return noneValue(skin);
+            return lobbylist::noneValue(skin);
         return CStringUtf8::fromInt32(limit);
     }
     case Column::BuyIn:
@@ -306,7 +303,7 @@ CStringUtf8 cellText(const CTableInfo& t, Column column, const gui::CSkinLS& ski
     {
         int64_t left = 0;
         if (!timeLeft(t, serverNowAsString(), left))
-            return noneValue(skin);
+            return lobbylist::noneValue(skin);
         const int seconds = static_cast<int>(std::min<int64_t>(left, INT32_MAX));
         return formatTimePeriod(skin, roundPeriodForDisplay(seconds), false);
     }
@@ -529,7 +526,7 @@ TablesListPresentationManagerItemField::operator CStringUtf8() const
 {
     if (m_ti == nullptr || m_column == nullptr || m_skin == nullptr)
     {
-        LUM_LOG_ERROR(s_logger, "A tables list cell without a record, column or skin");
+        LUM_LOG_ERROR(s_tablesListLogger, "A tables list cell without a record, column or skin");
         return CStringUtf8();
     }
     const Column column = columnOf(*m_column);
@@ -540,10 +537,10 @@ TablesListPresentationManagerItemField::operator CStringUtf8() const
                    ? m_skin->getText("dlg.player-search.not-found")
                    : TablesListPresentationManager::searchedNick;
     if (m_ti->m_tableId == 0)
-        return noneValue(*m_skin);
+        return lobbylist::noneValue(*m_skin);
     if (column == Column::Unknown || column == Column::Id)
     {
-        LUM_LOG_WARN(s_logger, "No cell text for the tables list column \"" + *m_column + "\"");
+        LUM_LOG_WARN(s_tablesListLogger, "No cell text for the tables list column \"" + *m_column + "\"");
         return CStringUtf8();
     }
     return cellText(*m_ti, column, *m_skin);

@@ -7,6 +7,7 @@
 #include "records/ctournamentinfoex.h"
 #include "utils/lobbylistkeys.h"
 #include "utils/pokerformatter.h"
+#include "utils/tournamentlobbyinfocommon.h"
 
 #include <algorithm>
 #include <array>
@@ -31,11 +32,9 @@ uint64_t TournamentsListPresentationManagerItemComparator::itemId(bool first) co
 namespace
 {
 
-lum::base::logging::CLogger s_logger("Utils.Lists");
+lum::base::logging::CLogger s_tournamentsListLogger("Utils.Lists");
 
-constexpr uint32_t kFlagLateRegistration = 0x200;
-
-enum class Column
+enum class TournamentColumn
 {
     Control,
     Money,
@@ -52,26 +51,26 @@ enum class Column
     Unknown
 };
 
-Column columnOf(const CStringUtf8& id)
+TournamentColumn tournamentColumnOf(const CStringUtf8& id)
 {
-    static const std::array<std::pair<const char*, Column>, 12> kColumns{{
-        {"control", Column::Control},
-        {"money", Column::Money},
-        {"tournamentId", Column::TournamentId},
-        {"tournament", Column::Tournament},
-        {"state", Column::State},
-        {"game-type", Column::GameType},
-        {"speed", Column::Speed},
-        {"prize", Column::Prize},
-        {"players", Column::Players},
-        {"buy-in", Column::BuyIn},
-        {"start", Column::Start},
-        {"style", Column::Style},
+    static const std::array<std::pair<const char*, TournamentColumn>, 12> kColumns{{
+        {"control", TournamentColumn::Control},
+        {"money", TournamentColumn::Money},
+        {"tournamentId", TournamentColumn::TournamentId},
+        {"tournament", TournamentColumn::Tournament},
+        {"state", TournamentColumn::State},
+        {"game-type", TournamentColumn::GameType},
+        {"speed", TournamentColumn::Speed},
+        {"prize", TournamentColumn::Prize},
+        {"players", TournamentColumn::Players},
+        {"buy-in", TournamentColumn::BuyIn},
+        {"start", TournamentColumn::Start},
+        {"style", TournamentColumn::Style},
     }};
     for (const auto& entry : kColumns)
         if (id == entry.first)
             return entry.second;
-    return Column::Unknown;
+    return TournamentColumn::Unknown;
 }
 
 const CTournamentInfoEx* extendedOf(const CTournamentInfo& u, const TournamentInfoExMap* extended)
@@ -167,17 +166,17 @@ struct CTournamentKey
     CStringUtf8 s1;
 };
 
-CTournamentKey makeKey(const CTournamentInfo& u, Column column, const gui::CSkinLS& skin,
-                       const TournamentInfoExMap* extended, bool groupByState)
+CTournamentKey makeTournamentKey(const CTournamentInfo& u, TournamentColumn column, const gui::CSkinLS& skin,
+                                 const TournamentInfoExMap* extended, bool groupByState)
 {
     CTournamentKey key;
     key.tournament = &u;
     switch (column)
     {
-    case Column::State:
+    case TournamentColumn::State:
         key.s0 = TournamentsListPresentationManager::stateText(u, skin, "pokerformatter.tournament-state.");
         break;
-    case Column::GameType:
+    case TournamentColumn::GameType:
     {
         const int32_t type = normalisedGameType(u.m_gameType);
         key.s0 = gameTypeText(type);
@@ -185,20 +184,20 @@ CTournamentKey makeKey(const CTournamentInfo& u, Column column, const gui::CSkin
             key.s1 = potTypeText(u.m_potType);
         break;
     }
-    case Column::Speed:
+    case TournamentColumn::Speed:
         key.n0 = u.m_lvlTime;
         break;
-    case Column::Prize:
+    case TournamentColumn::Prize:
         key.n0 = prizeOf(u, extended).first;
         break;
-    case Column::Money:
+    case TournamentColumn::Money:
         key.s0 = moneyTypeText(u.m_moneyType);
         break;
-    case Column::Players:
+    case TournamentColumn::Players:
         key.n0 = u.m_numPlayersRegistered;
         key.n1 = u.m_tournamentType == 'G' ? u.m_maxPl : 0;
         break;
-    case Column::BuyIn:
+    case TournamentColumn::BuyIn:
     {
         const CBuyInParts parts = buyInParts(u, true);
         key.n0 = u.m_moneyType;
@@ -207,14 +206,14 @@ CTournamentKey makeKey(const CTournamentInfo& u, Column column, const gui::CSkin
         key.n3 = parts.otherBounty;
         break;
     }
-    case Column::Start:
+    case TournamentColumn::Start:
         key.s0 = u.m_tournamentType == 'G' ? CStringUtf8() : u.m_state == 'C' ? noneValue(skin) : u.m_start;
         if (groupByState)
             key.n0 = u.m_state == 'R' ? 0 : (u.m_state == 'A' || u.m_state == 'G') ? 1 : 2;
         else
             key.n0 = u.m_club != 0 && u.m_tournamentType != 'S' ? 1 : 0;
         break;
-    case Column::Style:
+    case TournamentColumn::Style:
         key.s0 = styleLabel(u.m_style);
         break;
     default:
@@ -223,43 +222,44 @@ CTournamentKey makeKey(const CTournamentInfo& u, Column column, const gui::CSkin
     return key;
 }
 
-int compareKeys(Column column, bool asc, const CTournamentKey& ka, const CTournamentKey& kb)
+int compareTournamentKeys(TournamentColumn column, bool asc, const CTournamentKey& ka,
+                          const CTournamentKey& kb)
 {
     const CTournamentInfo& a = *ka.tournament;
     const CTournamentInfo& b = *kb.tournament;
-    if (column == Column::Unknown || column == Column::Control)
+    if (column == TournamentColumn::Unknown || column == TournamentColumn::Control)
         return 0;
     int c = 0;
-    if (column != Column::State &&
+    if (column != TournamentColumn::State &&
         (c = compareAscending(finishedRank(a.m_state), finishedRank(b.m_state))) != 0)
         return c;
     switch (column)
     {
-    case Column::TournamentId:
+    case TournamentColumn::TournamentId:
         return compareByDirection(a.m_id, b.m_id, asc);
-    case Column::Tournament:
+    case TournamentColumn::Tournament:
         break;
-    case Column::State:
-    case Column::Money:
-    case Column::Style:
+    case TournamentColumn::State:
+    case TournamentColumn::Money:
+    case TournamentColumn::Style:
         c = compareByDirection(ka.s0, kb.s0, asc);
         break;
-    case Column::GameType:
+    case TournamentColumn::GameType:
         if ((c = compareByDirection(ka.s0, kb.s0, asc)) == 0)
             c = compareByDirection(ka.s1, kb.s1, asc);
         break;
-    case Column::Speed:
-    case Column::Prize:
+    case TournamentColumn::Speed:
+    case TournamentColumn::Prize:
         c = compareByDirection(ka.n0, kb.n0, asc);
         break;
-    case Column::Players:
-    case Column::BuyIn:
+    case TournamentColumn::Players:
+    case TournamentColumn::BuyIn:
         if ((c = compareByDirection(ka.n0, kb.n0, asc)) == 0 &&
             (c = compareByDirection(ka.n1, kb.n1, asc)) == 0 &&
             (c = compareByDirection(ka.n2, kb.n2, asc)) == 0)
             c = compareByDirection(ka.n3, kb.n3, asc);
         break;
-    case Column::Start:
+    case TournamentColumn::Start:
         if ((c = compareByDirection(ka.n0, kb.n0, asc)) == 0)
             c = compareByDirection(ka.s0, kb.s0, asc);
         break;
@@ -299,7 +299,7 @@ TournamentsListPresentationManagerItemField::TournamentsListPresentationManagerI
 CStringUtf8 TournamentsListPresentationManager::stateText(const CTournamentInfo& u, const gui::CSkinLS& skin,
                                                           const CStringUtf8& prefix)
 {
-    if (u.m_state == 'R' && u.hasFlag(kFlagLateRegistration))
+    if (u.m_state == 'R' && u.hasFlag(tournamentinfo::kFlagLateRegistration))
         return skinTextOr(skin, prefix + "late-registration",
                           skin.getText("pokerformatter.late-registration"));
     const CValueTextItem item = tournamentStateConverter().findByValue(u.m_state);
@@ -323,39 +323,39 @@ TournamentsListPresentationManagerItemField::operator CStringUtf8() const
 {
     if (m_ti == nullptr || m_column == nullptr || m_skin == nullptr)
     {
-        LUM_LOG_ERROR(s_logger, "A tournaments list cell without a record, column or skin");
+        LUM_LOG_ERROR(s_tournamentsListLogger, "A tournaments list cell without a record, column or skin");
         return CStringUtf8();
     }
     const CTournamentInfo& u = *m_ti;
     const gui::CSkinLS& skin = *m_skin;
-    switch (columnOf(*m_column))
+    switch (tournamentColumnOf(*m_column))
     {
-    case Column::Control:
-    case Column::Money:
-    case Column::Style:
+    case TournamentColumn::Control:
+    case TournamentColumn::Money:
+    case TournamentColumn::Style:
         return CStringUtf8();
-    case Column::TournamentId:
+    case TournamentColumn::TournamentId:
         return CStringUtf8::fromUInt32(u.m_id);
-    case Column::Tournament:
+    case TournamentColumn::Tournament:
         return getStringMember(u, m_nameFlag);
-    case Column::State:
+    case TournamentColumn::State:
         return TournamentsListPresentationManager::stateText(u, skin, "pokerformatter.tournament-state.");
-    case Column::GameType:
+    case TournamentColumn::GameType:
         return gameTypeCell(u, skin);
-    case Column::Speed:
+    case TournamentColumn::Speed:
         return noneValueDefaultText();
-    case Column::Prize:
+    case TournamentColumn::Prize:
     {
         const auto prize = prizeOf(u, m_extended);
         return amount(prize.first, prize.second);
     }
-    case Column::Players:
+    case TournamentColumn::Players:
         if (u.m_tournamentType != 'G')
             return CStringUtf8::fromUInt32(u.m_numPlayersRegistered);
         return formatPlaceholders(skin.getText("common-string.table-players-fmt"),
                                   CStringUtf8::fromUInt32(u.m_numPlayersRegistered),
                                   CStringUtf8::fromUInt32(u.m_maxPl));
-    case Column::BuyIn:
+    case TournamentColumn::BuyIn:
     {
         if (u.m_entryMethod == 'T' && skin.hasText("dlg.tournament-lobby.buy-in-ticket"))
             return skin.getText("dlg.tournament-lobby.buy-in-ticket");
@@ -373,12 +373,13 @@ TournamentsListPresentationManagerItemField::operator CStringUtf8() const
             return text;
         return partsText(u, buyInParts(u, true));
     }
-    case Column::Start:
+    case TournamentColumn::Start:
         return startCell(u, skin);
-    case Column::Unknown:
+    case TournamentColumn::Unknown:
         break;
     }
-    LUM_LOG_WARN(s_logger, "No cell text for the tournaments list column \"" + *m_column + "\"");
+    LUM_LOG_WARN(s_tournamentsListLogger,
+                 "No cell text for the tournaments list column \"" + *m_column + "\"");
     return CStringUtf8();
 }
 
@@ -387,10 +388,10 @@ bool TournamentsListPresentationManagerItemField::operator()(const CTournamentIn
 {
     if (m_column == nullptr || m_skin == nullptr)
         return false;
-    const Column column = columnOf(*m_column);
-    const CTournamentKey ka = makeKey(a, column, *m_skin, m_extended, m_groupByState);
-    const CTournamentKey kb = makeKey(b, column, *m_skin, m_extended, m_groupByState);
-    return compareKeys(column, m_flag, ka, kb) < 0;
+    const TournamentColumn column = tournamentColumnOf(*m_column);
+    const CTournamentKey ka = makeTournamentKey(a, column, *m_skin, m_extended, m_groupByState);
+    const CTournamentKey kb = makeTournamentKey(b, column, *m_skin, m_extended, m_groupByState);
+    return compareTournamentKeys(column, m_flag, ka, kb) < 0;
 }
 
 void TournamentsListPresentationManager::sort(std::vector<const CTournamentInfo*>& tournaments,
@@ -398,16 +399,16 @@ void TournamentsListPresentationManager::sort(std::vector<const CTournamentInfo*
                                               const gui::CSkinLS& skin, bool groupByState,
                                               const TournamentInfoExMap* extended)
 {
-    const Column column = columnOf(columnId);
-    if (column == Column::Unknown || column == Column::Control)
+    const TournamentColumn column = tournamentColumnOf(columnId);
+    if (column == TournamentColumn::Unknown || column == TournamentColumn::Control)
         return;
     std::vector<CTournamentKey> keys;
     keys.reserve(tournaments.size());
     for (const CTournamentInfo* u : tournaments)
-        keys.push_back(makeKey(*u, column, skin, extended, groupByState));
+        keys.push_back(makeTournamentKey(*u, column, skin, extended, groupByState));
     std::stable_sort(keys.begin(), keys.end(),
                      [column, ascending](const CTournamentKey& a, const CTournamentKey& b)
-                     { return compareKeys(column, ascending, a, b) < 0; });
+                     { return compareTournamentKeys(column, ascending, a, b) < 0; });
     for (size_t i = 0; i < keys.size(); ++i)
         tournaments[i] = keys[i].tournament;
 }

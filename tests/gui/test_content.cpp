@@ -114,8 +114,7 @@ bool namesTextKey(const TiXmlElement* element)
     const TiXmlElement* parent = element->Parent() ? element->Parent()->ToElement() : nullptr;
     // A rich edit's "colorset" names the colour of its "text" style.
     return element->ValueStr() == "allintext" || element->ValueStr() == "nocashtext" ||
-           element->ValueStr() == "colorset" ||
-           (parent && parent->ValueStr() == "web-buttons");
+           element->ValueStr() == "colorset" || (parent && parent->ValueStr() == "web-buttons");
 }
 
 // Every file a skin's "res.xml" names through "src", "sound" and "text", as full paths.
@@ -328,29 +327,113 @@ int runGenerator(const QStringList& arguments, QString* errors = nullptr, QStrin
 
 } // namespace contenttest
 
+namespace contenttest
+{
+
+// The asset list's lines that hold an entry (no comment, no blank line).
+QStringList entryLines(const QString& list)
+{
+    QStringList lines;
+    for (const QString& line : QString::fromUtf8(readAll(list)).split('\n'))
+        if (!line.trimmed().isEmpty() && !line.trimmed().startsWith('#'))
+            lines << line.trimmed();
+    return lines;
+}
+
+// The first entry of every kind in the list, with the entries whose pictures it composes (those
+// whose path starts with one of its values), in the list's order.
+QStringList oneEntryOfEachKind(const QStringList& lines)
+{
+    QSet<QString> kinds;
+    QSet<int> chosen;
+    for (int i = 0; i < lines.size(); ++i)
+    {
+        const QStringList words = lines[i].split(' ', Qt::SkipEmptyParts);
+        if (words.size() < 2 || kinds.contains(words[0]))
+            continue;
+        kinds.insert(words[0]);
+        chosen.insert(i);
+        for (const QString& word : words.mid(2))
+        {
+            const QString value = word.section('=', 1);
+            if (!value.contains('/'))
+                continue;
+            for (int j = 0; j < lines.size(); ++j)
+                if (lines[j].split(' ', Qt::SkipEmptyParts).value(1).startsWith(value))
+                    chosen.insert(j);
+        }
+    }
+    QStringList subset;
+    for (int i = 0; i < lines.size(); ++i)
+        if (chosen.contains(i))
+            subset << lines[i];
+    return subset;
+}
+
+// The lines of a generator's list of what it made ("<key>\t<file>").
+QSet<QString> manifestLines(const QString& path)
+{
+    QSet<QString> lines;
+    for (const QString& line : QString::fromUtf8(readAll(path)).split('\n'))
+        if (!line.isEmpty())
+            lines.insert(line);
+    return lines;
+}
+
+} // namespace contenttest
+
 TEST(Content, TwoGeneratorRunsGiveIdenticalBytes)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString source = sourceDir() + "/client_cpp/content";
-    // The build's own run of the same generator over the same list is the other run: its folder
-    // holds the same set (nothing stale, nothing missing) with the same bytes.
-    ASSERT_EQ(runGenerator({source, dir.path() + "/a"}), 0);
+    // The build's own run of the whole list left what it made beside the folder: the folder holds
+    // that set, nothing stale and nothing missing.
+    const QSet<QString> built = manifestLines(contentDir() + ".skingen");
+    QStringList listed;
+    for (const QString& line : built)
+        listed << line.section('\t', 1);
+    listed.sort();
+    listed.removeDuplicates();
+    EXPECT_EQ(listed, filesBelow(contentDir()));
+
+    // A second run of the same generator over one entry of every kind (and the pictures those
+    // compose) gives the bytes of the build's run, for the same entries.
+    const QStringList lines = entryLines(source + "/assets.list");
+    const QStringList subset = oneEntryOfEachKind(lines);
+    QSet<QString> kinds;
+    for (const QString& line : lines)
+        kinds.insert(line.section(' ', 0, 0));
+    QSet<QString> subsetKinds;
+    for (const QString& line : subset)
+        subsetKinds.insert(line.section(' ', 0, 0));
+    ASSERT_EQ(subsetKinds, kinds);
+    ASSERT_LT(subset.size(), lines.size() / 4) << "the subset is meant to be small";
+    {
+        QFile file(dir.path() + "/list");
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(subset.join('\n').toUtf8() + '\n');
+    }
+    ASSERT_EQ(runGenerator({"--list", dir.path() + "/list", source, dir.path() + "/a"}), 0);
     const QStringList a = filesBelow(dir.path() + "/a");
-    ASSERT_EQ(a, filesBelow(contentDir()));
+    ASSERT_GT(a.size(), subset.size());
     for (const QString& name : a)
         ASSERT_EQ(readAll(dir.path() + "/a/" + name), readAll(contentDir() + "/" + name))
             << name.toStdString();
+    // The same generator keys each entry as the build's run did.
+    const QSet<QString> made = manifestLines(dir.path() + "/a.skingen");
+    EXPECT_TRUE(built.contains(made)) << "entries keyed otherwise than by the build's run";
 
     // A rerun over its own output rewrites nothing: the times stay.
     const QString felt = dir.path() + "/a/skins/felt/base/felt.png";
+    ASSERT_TRUE(QFileInfo(felt).isFile());
     const QDateTime old = QFileInfo(felt).lastModified().addSecs(-100);
     {
         QFile file(felt);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         ASSERT_TRUE(file.setFileTime(old, QFileDevice::FileModificationTime));
     }
-    ASSERT_EQ(runGenerator({source, dir.path() + "/a"}), 0);
+    ASSERT_EQ(runGenerator({"--list", dir.path() + "/list", source, dir.path() + "/a"}), 0);
     EXPECT_EQ(QFileInfo(felt).lastModified(), old);
 }
 

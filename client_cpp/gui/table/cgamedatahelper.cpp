@@ -26,7 +26,7 @@ using lum::base::formatPlaceholders;
 namespace
 {
 
-lum::base::logging::CLogger s_logger("Client.TableBase");
+lum::base::logging::CLogger s_gameDataHelperLogger("Client.TableBase");
 
 bool takesPart(const CClientSeat& seat)
 {
@@ -227,8 +227,9 @@ CStringUtf8 CGameDataHelper::stakesText(const CSkinLS& skin) const
     if (point == 0)
     {
         // Nothing to divide the buy-in by: the limit in points is left out.
-        LUM_LOG_WARN(s_logger, "stakesText: table " + CStringUtf8::fromUInt32(m_tableInfo.m_tableId) +
-                                   " has a point value of 0; no unit limit shown");
+        LUM_LOG_WARN(s_gameDataHelperLogger, "stakesText: table " +
+                                                 CStringUtf8::fromUInt32(m_tableInfo.m_tableId) +
+                                                 " has a point value of 0; no unit limit shown");
         return text;
     }
     const cdm::CTablesStore* store = tables();
@@ -329,7 +330,7 @@ bool CGameDataHelper::evaluateSeat(const CClientSeat& seat, const std::vector<in
     {
         high = emptyCombination(false);
         low = emptyCombination(true);
-        LUM_LOG_WARN(s_logger,
+        LUM_LOG_WARN(s_gameDataHelperLogger,
                      CStringUtf8("updateCombinations: a seat's cards were not evaluated: ") + e.what());
         return false;
     }
@@ -368,7 +369,8 @@ void CGameDataHelper::collectBestCombinations(size_t board)
         }
         catch (const std::exception& e)
         {
-            LUM_LOG_WARN(s_logger, CStringUtf8("updateCombinations: combinations not compared: ") + e.what());
+            LUM_LOG_WARN(s_gameDataHelperLogger,
+                         CStringUtf8("updateCombinations: combinations not compared: ") + e.what());
         }
     }
 }
@@ -408,7 +410,7 @@ void CGameDataHelper::updateCombinations()
         {
             m_ownHighCombination = emptyCombination(false);
             m_ownLowCombination = emptyCombination(true);
-            LUM_LOG_WARN(s_logger,
+            LUM_LOG_WARN(s_gameDataHelperLogger,
                          CStringUtf8("updateCombinations: unreadable own combination: ") + e.what());
         }
     }
@@ -555,7 +557,8 @@ bool CGameDataHelper::syncGameTypeFromState()
     }
     catch (const std::exception& e)
     {
-        LUM_LOG_ERROR(s_logger, CStringUtf8("Exception caught in CGameParameters::initBy(): ") + e.what());
+        LUM_LOG_ERROR(s_gameDataHelperLogger,
+                      CStringUtf8("Exception caught in CGameParameters::initBy(): ") + e.what());
     }
     return true;
 }

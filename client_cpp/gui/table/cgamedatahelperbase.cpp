@@ -34,7 +34,7 @@ using lum::base::formatPlaceholders;
 namespace
 {
 
-lum::base::logging::CLogger s_logger("Client.TableBase");
+lum::base::logging::CLogger s_gameDataHelperBaseLogger("Client.TableBase");
 std::atomic<const cc::CAppGameOptions*> s_options{nullptr};
 
 bool convertFundsOption()
@@ -133,7 +133,8 @@ void CGameDataHelperBase::initGameParameters()
     }
     catch (const std::exception& e)
     {
-        LUM_LOG_ERROR(s_logger, CStringUtf8("Exception caught in CGameParameters::initBy(): ") + e.what());
+        LUM_LOG_ERROR(s_gameDataHelperBaseLogger,
+                      CStringUtf8("Exception caught in CGameParameters::initBy(): ") + e.what());
     }
 }
 
@@ -419,7 +420,8 @@ int CGameDataHelperBase::turnTimeLeftMsIn(const CClientGameStateBase& state, uin
     catch (const lum::base::EException& e)
     {
         // Without a readable stamp the seat has used none of its time since.
-        LUM_LOG_WARN(s_logger, CStringUtf8("turnTimeLeftMsIn: unreadable state time: ") + e.what());
+        LUM_LOG_WARN(s_gameDataHelperBaseLogger,
+                     CStringUtf8("turnTimeLeftMsIn: unreadable state time: ") + e.what());
         sinceStamp = 0;
     }
     const int64_t left = int64_t(state.m_secPerMove) - int64_t(record->m_secUsed) - sinceStamp;
@@ -621,7 +623,8 @@ int CGameDataHelperBase::rebuyWaitLeftMs(uint64_t seat) const
     }
     catch (const lum::base::EException& e)
     {
-        LUM_LOG_WARN(s_logger, CStringUtf8("rebuyWaitLeftMs: unreadable receipt time: ") + e.what());
+        LUM_LOG_WARN(s_gameDataHelperBaseLogger,
+                     CStringUtf8("rebuyWaitLeftMs: unreadable receipt time: ") + e.what());
         return -1;
     }
     return int(std::clamp<int64_t>((int64_t(info.secondsLeft) - since) * 1000, INT32_MIN, INT32_MAX));
