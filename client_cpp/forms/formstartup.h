@@ -18,7 +18,7 @@ template <typename TForm, typename Step> bool startOrClose(TForm& form, Step&& s
     }
     catch (const std::exception& e)
     {
-        form.showError(static_cast<const gui::CSkinLS&>(form).getText(e.what()), "Kav Poker");
+        form.showError(static_cast<const gui::CSkinLS&>(form).errorText(e), "Kav Poker");
         form.closeForm(0);
         return false;
     }

@@ -31,7 +31,7 @@ bool CAccountDialog::initGuarded()
     }
     catch (const std::exception& e)
     {
-        showError(gui::IPokerDialog::getText(e.what()), "Kav Poker");
+        showError(gui::IPokerDialog::errorText(e), "Kav Poker");
         closeForm(0);
         return false;
     }

@@ -114,7 +114,7 @@ void CHandsHistoryDialog::InitDialog()
     }
     catch (const std::exception& e)
     {
-        showError(gui::CSkinLS::getText(e.what()), "Kav Poker");
+        showError(gui::CSkinLS::errorText(e), "Kav Poker");
         closeForm(0);
     }
 }

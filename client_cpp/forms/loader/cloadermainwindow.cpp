@@ -219,7 +219,7 @@ void CLoaderMainWindow::startLoading()
     {
         LUM_LOG_ERROR(s_logger,
                       CStringUtf8("The loader's skin could not be loaded: ") + CStringUtf8(e.what()));
-        showWarning(getText(CStringUtf8(e.what())), kCaption);
+        showWarning(errorText(e), kCaption);
         closeForm(-1);
         return;
     }
@@ -555,7 +555,7 @@ void CLoaderMainWindow::onTimerFired(scl::CTimer* timer)
     catch (const std::exception& e)
     {
         closeNativeMessageBoxes();
-        showWarning(getText(CStringUtf8(e.what())), getText("dlg.messagebox-caption.error"));
+        showWarning(errorText(e), getText("dlg.messagebox-caption.error"));
         m_closing = true;
         s.state = cc::CLoadThread::Failed;
         clearStates();

@@ -224,7 +224,7 @@ void CLoginDialog::InitDialog()
     }
     catch (const std::exception& e)
     {
-        showWarning(getText(e.what()), getText("dlg.login.caption"));
+        showWarning(errorText(e), getText("dlg.login.caption"));
         closeForm(0);
         return;
     }

@@ -51,7 +51,7 @@ public:
         }
         catch (const std::exception& e)
         {
-            showError(gui::IPokerDialog::getText(e.what()), "Kav Poker");
+            showError(gui::IPokerDialog::errorText(e), "Kav Poker");
             closeForm(0);
         }
     }

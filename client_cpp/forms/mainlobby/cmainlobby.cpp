@@ -316,7 +316,8 @@ void CMainLobby::InitDialog()
     catch (const std::exception& e)
     {
         LUM_LOG_ERROR(s_lobbyLogger, "The lobby cannot start: " + CStringUtf8(e.what()));
-        showError(CStringUtf8(e.what()) + "\n" + gui::CSkinLS::getText("common-string.app-will-terminate"),
+        showError(gui::CSkinLS::errorText(e) + "\n" +
+                      gui::CSkinLS::getText("common-string.app-will-terminate"),
                   kLobbyCaption);
         closeForm(-1);
     }

@@ -58,7 +58,7 @@ IOptionsServices& COptionsDialogPage::services() const
 
 void COptionsDialogPage::showFailure(const std::exception& e)
 {
-    showError(gui::CSkinLS::getText(e.what()), "Kav Poker");
+    showError(gui::CSkinLS::errorText(e), "Kav Poker");
 }
 
 bool COptionsDialogPage::hasControlNode(const char* path) const

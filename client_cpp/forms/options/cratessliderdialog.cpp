@@ -196,7 +196,7 @@ void CRatesSliderDialog::InitDialog()
     catch (const std::exception& e)
     {
         m_initFailed = true;
-        showWarning(skinText(e.what()), "Kav Poker");
+        showWarning(gui::CSkinLS::errorText(e), "Kav Poker");
         closeForm(0);
         return;
     }

@@ -148,7 +148,7 @@ void CAvatarManagerDialog::InitDialog()
     }
     catch (const std::exception& e)
     {
-        showError(text(e.what()), "Kav Poker");
+        showError(errorText(e), "Kav Poker");
         closeForm(0);
         return;
     }
@@ -267,7 +267,7 @@ void CAvatarManagerDialog::buttonClicked(scl::IButton* button)
     }
     catch (const std::exception& e)
     {
-        showWarning(text(e.what()), text("dlg.messagebox-caption.error"));
+        showWarning(errorText(e), text("dlg.messagebox-caption.error"));
         return;
     }
     ISupportFormsServices& services = supportFormsServices();

@@ -156,7 +156,7 @@ void CSupportDialog::InitDialog()
     }
     catch (const std::exception& e)
     {
-        showError(text(e.what()), "Kav Poker");
+        showError(errorText(e), "Kav Poker");
         closeForm(0);
         return;
     }

@@ -280,7 +280,7 @@ void CVerificationDialog::InitDialog()
     }
     catch (const std::exception& e)
     {
-        showError(text(e.what()), "Kav Poker");
+        showError(errorText(e), "Kav Poker");
         closeForm(0);
     }
 }
@@ -426,7 +426,7 @@ void CVerificationDialog::upload(int document)
     }
     catch (const std::exception& e)
     {
-        showWarning(text(e.what()), text("dlg.messagebox-caption.error"));
+        showWarning(errorText(e), text("dlg.messagebox-caption.error"));
     }
 }
 

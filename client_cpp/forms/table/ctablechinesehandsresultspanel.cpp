@@ -73,7 +73,7 @@ void CTableChineseHandsResultsPanel::InitDialog()
     }
     catch (const std::exception& e)
     {
-        showError(getText(e.what()), "Kav Poker");
+        showError(errorText(e), "Kav Poker");
         closeForm(0);
     }
 }
@@ -194,7 +194,7 @@ void CTableChineseHandsResultsPanel::toggleExpanded()
         if (scaledHere)
             loader.resetScaling();
         LUM_LOG_ERROR(s_chineseResultsLogger, CStringUtf8("The results panel did not load: ") + e.what());
-        showError(getText(e.what()), "Kav Poker");
+        showError(errorText(e), "Kav Poker");
         if (isWindow())
             closeForm(0);
         return;

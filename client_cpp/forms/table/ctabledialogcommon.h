@@ -200,7 +200,7 @@ public:
     virtual void rebuyAddonButtonClicked(scl::IButton* button);
     virtual void returnFromAway(int ctrlId);
     virtual void lobbyButtonClicked(bool straightToLobby);
-    virtual void sendChatButtonClicked() {}
+    virtual void sendChatButtonClicked();
     virtual void addMoneyButtonClicked();
     virtual void tabButtonClicked(scl::IButton* button);
     virtual void replayButtonClicked() {}

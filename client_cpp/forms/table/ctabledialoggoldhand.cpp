@@ -65,7 +65,7 @@ void CTableDialog::showGoldHandPanel(const CStringUtf8& text)
     catch (const std::exception& e)
     {
         LUM_LOG_ERROR(s_goldHandLogger, CStringUtf8("The gold hand panel did not load: ") + e.what());
-        showError(getText(e.what()), "Kav Poker");
+        showError(errorText(e), "Kav Poker");
         if (panel->isWindow())
             panel->closeForm(-1);
     }

@@ -20,6 +20,7 @@
 #include "clientcore/capptablewindows.h"
 #include "gamestate/cclientgamestatebase.h"
 #include "gui/table/cgamedatahelperbase.h"
+#include "gui/table/chat/chatprocessor.h"
 #include "gui/table/ctablegraphicsdatabase.h"
 #include "gui/ui/ipokerpanel.h"
 #include "logic/cgameparameters.h"
@@ -454,6 +455,15 @@ void CTableDialogCommon::confirmDoubleRebuy()
                     if (answer == kRoadYes)
                         sendRebuyOrLeave('2');
                 });
+}
+
+void CTableDialogCommon::sendChatButtonClicked()
+{
+    if (!hasWindowOf(scl::WIN(m_chatEdit.get())))
+        return;
+    utils::CChatProcessor processor(this, m_dataHelper.get());
+    if (processor.sendChat(*m_chatEdit))
+        enableControlsNow();
 }
 
 void CTableDialogCommon::emoticonsButtonClicked()

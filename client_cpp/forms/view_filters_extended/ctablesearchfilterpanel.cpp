@@ -48,7 +48,7 @@ void CTableSearchFilterPanel::InitDialog()
     }
     catch (const std::exception& e)
     {
-        showError(gui::CSkinLS::getText(e.what()), "Kav Poker");
+        showError(gui::CSkinLS::errorText(e), "Kav Poker");
         closeForm(0);
     }
 }

@@ -389,7 +389,7 @@ public:
         catch (const std::exception& e)
         {
             LUM_LOG_ERROR(s_currencyLogger, CStringUtf8("The currency row failed to start: ") + e.what());
-            T::showError(gui::IPokerDialog::getText(e.what()), "Kav Poker");
+            T::showError(gui::IPokerDialog::errorText(e), "Kav Poker");
             T::closeForm(0);
         }
     }

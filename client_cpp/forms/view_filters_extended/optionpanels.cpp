@@ -449,7 +449,8 @@ void CTournamentSatelliteFilterPanel::loadOptions()
             getText("dlg.tournament-satellite-panel.chk-include"));
     loadBox(*m_chkExclude, "/chk_exclude", -1, kOptionRadioStyle,
             getText("dlg.tournament-satellite-panel.chk-exclude"));
-    loadBox(*m_chkOnly, "/chk_only", -1, kOptionRadioStyle, getText("dlg.tournament-satellite-panel.chk-only"));
+    loadBox(*m_chkOnly, "/chk_only", -1, kOptionRadioStyle,
+            getText("dlg.tournament-satellite-panel.chk-only"));
     m_chkInclude->setCheckState(value == 0, false);
     m_chkExclude->setCheckState(value == 1, false);
     m_chkOnly->setCheckState(value == 2, false);
@@ -708,7 +709,7 @@ void CGameTypeFilterPanel::InitDialog()
     catch (const std::exception& e)
     {
         LUM_LOG_ERROR(s_optionLogger, CStringUtf8("The game-type pop-up failed to start: ") + e.what());
-        showError(getText(e.what()), "Kav Poker");
+        showError(errorText(e), "Kav Poker");
         closeForm(0);
     }
 }

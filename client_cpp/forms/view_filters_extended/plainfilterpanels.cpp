@@ -224,7 +224,7 @@ void CPlainFilterPanelBase::InitDialog()
     catch (const std::exception& e)
     {
         LUM_LOG_ERROR(s_plainLogger, skinPath() + ": the filter panel failed to start: " + e.what());
-        showError(getText(e.what()), "Kav Poker");
+        showError(errorText(e), "Kav Poker");
         closeForm(0);
     }
 }

@@ -149,8 +149,8 @@ public:
         }
         catch (const lum::base::xml::EXmlException& e)
         {
-            this->showNativeMessageBox(scl::IForm::Critical, skinText(e.message()), "Kav Poker", false, false,
-                                       lum::base::CStringUtf8(), false, scl::IForm::emptyCallback);
+            this->showNativeMessageBox(scl::IForm::Critical, gui::CSkinLS::errorText(e), "Kav Poker", false,
+                                       false, lum::base::CStringUtf8(), false, scl::IForm::emptyCallback);
             destroyBannerWindow();
         }
         if (resetScaling)
@@ -207,8 +207,8 @@ public:
         }
         catch (const std::exception& e)
         {
-            this->showNativeMessageBox(scl::IForm::Critical, skinText(e.what()), "Kav Poker", false, false,
-                                       lum::base::CStringUtf8(), false, scl::IForm::emptyCallback);
+            this->showNativeMessageBox(scl::IForm::Critical, gui::CSkinLS::errorText(e), "Kav Poker", false,
+                                       false, lum::base::CStringUtf8(), false, scl::IForm::emptyCallback);
             this->closeForm(0);
         }
     }

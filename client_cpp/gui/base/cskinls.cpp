@@ -3,6 +3,7 @@
 #include "gui/base/cskinsmanagerbase.h"
 #include "lum/base/conversions.h"
 #include "lum/base/datetime.h"
+#include "lum/logging/clogger.h"
 #include "scl/base/sclqstring.h"
 #include "scl/ui/iform.h"
 #include "scl/ui/istatic.h"
@@ -17,6 +18,8 @@ using lum::base::CStringUtf8;
 
 namespace
 {
+
+lum::base::logging::CLogger s_skinTextsLogger("GUI.Skins");
 
 // The server's UTC ISO text in local time; invalid when it does not parse.
 QDateTime toLocal(const CStringUtf8& serverTime)
@@ -90,6 +93,15 @@ CStringUtf8 CSkinLS::getText(const CStringUtf8& id) const
 bool CSkinLS::hasText(const CStringUtf8& id) const
 {
     return stringBundle().hasKey(id) || CLocalizedStringBundle::instance().hasKey(id);
+}
+
+CStringUtf8 CSkinLS::errorText(const std::exception& e) const
+{
+    const CStringUtf8 what(e.what());
+    if (!what.empty() && hasText(what))
+        return getText(what);
+    LUM_LOG_ERROR(s_skinTextsLogger, "Failure shown with the skin's text: " + what);
+    return getText("error-message.skin-load-failed");
 }
 
 QString CSkinLS::timeFormatFor(const QString& hint)

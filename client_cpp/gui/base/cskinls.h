@@ -6,6 +6,8 @@
 #include <QDateTime>
 #include <QString>
 
+#include <exception>
+
 namespace Poker::scl
 {
 class IWindow;
@@ -28,6 +30,10 @@ public:
     lum::base::CStringUtf8 getText(const lum::base::CStringUtf8& id) const;
     lum::base::CStringUtf8 getString(const lum::base::CStringUtf8& id) const { return getText(id); }
     bool hasText(const lum::base::CStringUtf8& id) const;
+    // What a box shows for a failure: the skin's text when the failure's message is a text id,
+    // else the skin's general load-failure text. The message itself goes to the log only (it may
+    // name skin nodes and file paths).
+    lum::base::CStringUtf8 errorText(const std::exception& e) const;
 
     // Unparsable texts come back unchanged.
     lum::base::CStringUtf8 formatTime(const lum::base::CStringUtf8& serverTime,

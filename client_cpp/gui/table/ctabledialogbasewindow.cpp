@@ -115,7 +115,7 @@ CStringUtf8 money(int64_t amount, const CTableInfoPermanent& table)
 void reportError(CTableDialogBase& dialog, const std::exception& e)
 {
     LUM_LOG_ERROR(s_tableBaseLogger, CStringUtf8("Table window: ") + e.what());
-    dialog.scl::IForm::showError(dialog.getText(e.what()), "Kav Poker");
+    dialog.scl::IForm::showError(dialog.errorText(e), "Kav Poker");
 }
 
 } // namespace

@@ -223,7 +223,7 @@ public:
         {
             TForm::setUpdatesEnabled(true);
             QGuiApplication::restoreOverrideCursor();
-            TForm::showError(CSkinLS::getText(e.what()), "Kav Poker");
+            TForm::showError(CSkinLS::errorText(e), "Kav Poker");
             TForm::closeForm(-1);
             return;
         }

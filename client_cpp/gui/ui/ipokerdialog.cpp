@@ -199,7 +199,7 @@ void IPokerDialog::onNTLocaleChanged()
     {
         LUM_LOG_ERROR(s_pokerDialogLogger, CStringUtf8("Skin reload failed: ") + e.what());
         if (scl::IForm* form = dialogForm())
-            form->showError(getText(e.what()), "Kav Poker");
+            form->showError(errorText(e), "Kav Poker");
     }
     if (window)
         window->setUpdatesEnabled(true);
@@ -486,7 +486,7 @@ IPokerPanel* IPokerDialog::createPanel(scl::IWindow* parent, const std::function
         LUM_LOG_ERROR(s_pokerDialogLogger, CStringUtf8("Panel load failed: ") + e.what());
         if (showErrors)
             if (scl::IForm* own = dialogForm())
-                own->showNativeMessageBox(scl::IForm::Critical, getText(e.what()), "Kav Poker", false, false,
+                own->showNativeMessageBox(scl::IForm::Critical, errorText(e), "Kav Poker", false, false,
                                           CStringUtf8(), false, scl::IForm::emptyCallback);
         if (window->isWindow())
             form->closeForm(-1);

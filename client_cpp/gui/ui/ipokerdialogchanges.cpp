@@ -130,7 +130,7 @@ void IPokerDialog::onNTSkinChanged(const cdm::CNotification* notification)
         LUM_LOG_ERROR(s_changesLogger, CStringUtf8("Skin change failed: ") + e.what());
         // Not the blocking box: this runs inside the notification handling.
         if (scl::IForm* form = dialogForm(); form && hasWindow)
-            form->showNativeMessageBox(scl::IForm::Critical, getText(e.what()), "Kav Poker", false, false,
+            form->showNativeMessageBox(scl::IForm::Critical, errorText(e), "Kav Poker", false, false,
                                        CStringUtf8(), false, scl::IForm::emptyCallback);
     }
     if (hasWindow && window->isWindow())

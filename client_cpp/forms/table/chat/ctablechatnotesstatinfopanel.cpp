@@ -287,7 +287,7 @@ void CTableChatNotesStatInfoPanel::reloadOnNode()
     }
     catch (const std::exception& e)
     {
-        showError(gui::IPokerDialog::getText(e.what()), "Kav Poker");
+        showError(gui::IPokerDialog::errorText(e), "Kav Poker");
         if (isWindow())
             closeForm(0);
     }
