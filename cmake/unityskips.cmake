@@ -8,6 +8,8 @@ set(KAV_UNITY_SKIPS
   client_cpp/forms/cashier/ccashierhtmldialog.cpp
   client_cpp/forms/cashier/cashierformsservices.cpp
   client_cpp/forms/cashier/cfinancialhistorydialog.cpp
+  client_cpp/forms/cashier/cplayervipstatussuitselectiondialog.cpp
+  client_cpp/forms/cashier/crealmoneydialogs.cpp
   client_cpp/forms/cashier/ctransferrealmoneyconfirmationdialog.cpp
   client_cpp/forms/cashier/ctransferrealmoneydialog.cpp
   client_cpp/forms/cashier/cvipstatusdialog.cpp

@@ -407,6 +407,9 @@ TEST(WebHelpers, SlashesJoinsAndHosts)
     EXPECT_STREQ(decodeSlashes("a%2Fb%2F%2Fc%2f").c_str(), "a/b//c%2f");
     EXPECT_STREQ(joinUrl("https://x/a/", "/b").c_str(), "https://x/a/b");
     EXPECT_STREQ(joinUrl("", "b").c_str(), "b");
+    // A bare query joins the base's query.
+    EXPECT_STREQ(joinUrl("https://x/c/main/?embedded=1", "?w=c").c_str(), "https://x/c/main/?embedded=1&w=c");
+    EXPECT_STREQ(joinUrl("https://x/c/main/", "?w=c").c_str(), "https://x/c/main/?w=c");
     EXPECT_TRUE(isRoomAddress("https://Room.Test/", {"room.test"}));
     EXPECT_FALSE(isRoomAddress("https://user@evil.test/", {"room.test"}));
     EXPECT_FALSE(isRoomAddress("https://room.test@evil.test/", {"room.test"}));

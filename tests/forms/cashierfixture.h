@@ -76,6 +76,14 @@ public:
         return saveAnswer.c_str();
     }
     CStringUtf8 documentsFolder() override { return documents.c_str(); }
+    void openEndpointPage(const CStringUtf8& key,
+                          const std::vector<std::pair<CStringUtf8, CStringUtf8>>& params) override
+    {
+        std::string text = str(key);
+        for (const auto& [name, value] : params)
+            text += " " + str(name) + "=" + str(value);
+        pages.push_back(text);
+    }
 
     Poker::cdm::IClientSessionState* sessionState = nullptr;
     Poker::cc::CNotificationPump* notificationPump = nullptr;
@@ -103,6 +111,7 @@ public:
     std::vector<std::string> saveCalls;
     std::string saveAnswer;
     std::string documents;
+    std::vector<std::string> pages;
 };
 
 // Every window or dialog asked for, as "<kind> <address>" or "<kind>", with its owner.

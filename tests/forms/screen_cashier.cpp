@@ -1,11 +1,13 @@
 // The cashier's native forms in real windows under Xvfb over recorded services: "transfer.png",
-// "transfer-confirm.png", "vip-status.png" and "financial-history.png".
+// "transfer-confirm.png", "vip-status.png", "financial-history.png" and, on its own, "vip-suit.png".
 #include "cashierfixture.h"
 #include "windowshot.h"
 
 #include "catalogue/catalogue.h"
 #include "cdm/cnotification.h"
 #include "forms/cashier/cfinancialhistorydialog.h"
+#include "forms/cashier/cplayervipstatussuitselectiondialog.h"
+#include "forms/cashier/crealmoneydialogs.h"
 #include "forms/cashier/ctransferrealmoneyconfirmationdialog.h"
 #include "forms/cashier/ctransferrealmoneydialog.h"
 #include "forms/cashier/cvipstatusdialog.h"
@@ -92,6 +94,33 @@ TEST_P(CashierScreenTest, FinancialHistory)
     dialog.queueNotification(n.get());
     EXPECT_FALSE(formstest::saveWindowShot(&dialog, "financial-history").isEmpty());
     dialog.closeForm(0);
+}
+
+// No form of the program opens it: the test shows it alone.
+TEST_P(CashierScreenTest, VipSuitSelection)
+{
+    CPlayerVipStatusSuitSelectionDialog dialog(&session, &pump);
+    dialog.createDialog(nullptr);
+    ASSERT_TRUE(dialog.isWindow());
+    dialog.staticClicked(dialog.suitImage(2));
+    dialog.confirmBox()->click();
+    EXPECT_FALSE(formstest::saveWindowShot(&dialog, "vip-suit").isEmpty());
+    dialog.closeForm(0);
+}
+
+// The classic deposit and withdrawal, opened by nothing in the program.
+TEST_P(CashierScreenTest, ClassicDepositAndWithdrawal)
+{
+    CBuyRealMoneyDialog deposit(&session, &pump);
+    deposit.createDialog(nullptr);
+    ASSERT_TRUE(deposit.isWindow());
+    EXPECT_FALSE(formstest::saveWindowShot(&deposit, "deposit-classic").isEmpty());
+    deposit.closeForm(0);
+    COutRealMoneyDialog withdrawal(&session, &pump);
+    withdrawal.createDialog(nullptr);
+    ASSERT_TRUE(withdrawal.isWindow());
+    EXPECT_FALSE(formstest::saveWindowShot(&withdrawal, "withdrawal-classic").isEmpty());
+    withdrawal.closeForm(0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Widgets, CashierScreenTest, ::testing::Values(0), formstest::backEndName);

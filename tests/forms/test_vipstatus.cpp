@@ -120,3 +120,106 @@ TEST_P(VipStatusTest, LogoutClosesIt)
 INSTANTIATE_TEST_SUITE_P(Widgets, VipStatusTest, ::testing::Values(0), formstest::backEndName);
 
 } // namespace cashiertest
+
+// --- the suit selection ----------------------------------------------------------------------------
+
+#include "forms/cashier/cplayervipstatussuitselectiondialog.h"
+
+namespace cashiertest
+{
+
+class VipSuitTest : public CashierTest
+{
+};
+
+TEST_P(VipSuitTest, OkNeedsASuitTheConfirmationAndALogin)
+{
+    CPlayerVipStatusSuitSelectionDialog dialog(&session, &pump);
+    dialog.createDialog(nullptr);
+    ASSERT_TRUE(dialog.isWindow());
+    EXPECT_FALSE(WIN(dialog.okButton())->isEnabled());
+    dialog.suitRadio(0)->click();
+    EXPECT_FALSE(WIN(dialog.okButton())->isEnabled()) << "a suit without the confirmation";
+    // A click on the hearts picture chooses hearts.
+    dialog.staticClicked(dialog.suitImage(2));
+    EXPECT_EQ(dialog.chosenSuit(), 2);
+    dialog.confirmBox()->click();
+    EXPECT_TRUE(WIN(dialog.okButton())->isEnabled());
+    cashier.loggedIn = false;
+    dialog.confirmBox()->click();
+    dialog.confirmBox()->click();
+    EXPECT_FALSE(WIN(dialog.okButton())->isEnabled()) << "logged out";
+    dialog.closeForm(0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Widgets, VipSuitTest, ::testing::Values(0), formstest::backEndName);
+
+} // namespace cashiertest
+
+// --- the classic deposit and withdrawal --------------------------------------------------------
+
+#include "forms/cashier/crealmoneydialogs.h"
+
+namespace cashiertest
+{
+
+class ClassicAmountTest : public CashierTest
+{
+};
+
+TEST_P(ClassicAmountTest, DepositSendsMinorUnitsAndThePaymentSystem)
+{
+    const struct
+    {
+        const char* amount;
+        const char* page;
+    } cases[] = {{"12.50", "DepositURL system=bank amount=1250"},
+                 {"0.29", "DepositURL system=bank amount=29"},
+                 {"0.01", "DepositURL system=bank amount=1"}};
+    for (const auto& c : cases)
+    {
+        cashier.pages.clear();
+        CBuyRealMoneyDialog dialog(&session, &pump);
+        dialog.createDialog(nullptr);
+        ASSERT_TRUE(dialog.isWindow());
+        // The payment systems of the skin's list, their ids apart.
+        EXPECT_EQ(dialog.paymentSystemIds(), (std::vector<CStringUtf8>{"bank", "card", "voucher"}));
+        EXPECT_EQ(dialog.paymentSystems()->count(), 3);
+        EXPECT_EQ(str(WIN(dialog.amountEdit())->text()), "50.00");
+        WIN(dialog.amountEdit())->setText(c.amount);
+        dialog.setModalResult(1);
+        ASSERT_TRUE(dialog.formMayClose());
+        dialog.formClosed(1);
+        EXPECT_EQ(cashier.pages, std::vector<std::string>{c.page}) << c.amount;
+    }
+}
+
+TEST_P(ClassicAmountTest, NothingAboveZeroKeepsItOpenAndCancelOpensNothing)
+{
+    CBuyRealMoneyDialog dialog(&session, &pump);
+    dialog.createDialog(nullptr);
+    testsupport::CMessageBoxResponder responder(true);
+    WIN(dialog.amountEdit())->setText("0");
+    dialog.setModalResult(1);
+    EXPECT_FALSE(dialog.formMayClose());
+    EXPECT_EQ(responder.count(), 1);
+    dialog.setModalResult(0);
+    EXPECT_TRUE(dialog.formMayClose());
+    dialog.formClosed(0);
+    EXPECT_TRUE(cashier.pages.empty());
+}
+
+TEST_P(ClassicAmountTest, WithdrawalSendsMinorUnits)
+{
+    COutRealMoneyDialog dialog(&session, &pump);
+    dialog.createDialog(nullptr);
+    WIN(dialog.amountEdit())->setText("0.29");
+    dialog.setModalResult(1);
+    ASSERT_TRUE(dialog.formMayClose());
+    dialog.formClosed(1);
+    EXPECT_EQ(cashier.pages, std::vector<std::string>{"WithdrawalURL amount=29"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Widgets, ClassicAmountTest, ::testing::Values(0), formstest::backEndName);
+
+} // namespace cashiertest

@@ -4,6 +4,7 @@
 #include "cdm/config/cminiconfig.h"
 #include "cdm/stores/ccurrencies.h"
 #include "clientcore/cappmanager.h"
+#include "clientcore/cappweburls.h"
 #include "clientcore/cnetworkclient.h"
 #include "utils/widgetutils.h"
 
@@ -173,6 +174,14 @@ public:
     {
         CStringUtf8 folder;
         return utils::documentsFolder(folder) ? folder : CStringUtf8();
+    }
+    void openEndpointPage(const CStringUtf8& key,
+                          const std::vector<std::pair<CStringUtf8, CStringUtf8>>& params) override
+    {
+        cc::CAppManager* manager = cc::CAppManager::instance();
+        cdm::CClientDataModel* model = managerDataModel();
+        if (manager && model)
+            manager->webPages().openWebPageWithParams(model->miniConfig().getEndpointUrl(key), params);
     }
 };
 

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
 
 class QWidget;
@@ -94,6 +95,13 @@ public:
                                                 const lum::base::CStringUtf8& filter) = 0;
     // The first Documents location (empty when there is none).
     virtual lum::base::CStringUtf8 documentsFolder() = 0;
+
+    // --- classic forms
+    // The page of the configuration's endpoint with the player's standard keys and these, in the
+    // system browser.
+    virtual void openEndpointPage(
+        const lum::base::CStringUtf8& key,
+        const std::vector<std::pair<lum::base::CStringUtf8, lum::base::CStringUtf8>>& params) = 0;
 };
 
 void setCashierFormsServices(ICashierFormsServices* services);

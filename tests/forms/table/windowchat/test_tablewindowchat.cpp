@@ -311,9 +311,9 @@ TEST_F(TableWindowChatTest, TheAvatarMenuListsItsItemsInOrderAtACashTable)
     ASSERT_NE(open(m_host.cashTable()), nullptr);
     Poker::scl::IMenu* menu = m_window->contextMenu();
     ASSERT_NE(menu, nullptr);
-    const std::vector<int> expected = {41696, 41695, 0, 41676, 0,     41708, 40174, 41709, 0,
-                                       41673, 41675, 0, 41711, 41682, 41683, 0,     41678, 41679,
-                                       0,     41677, 0, 40103, 40104, 40117, 40145};
+    const std::vector<int> expected = {41696, 41695, 0,     41676, 40211, 0,     41708, 40174, 41709,
+                                       0,     41673, 41675, 0,     41711, 41682, 41683, 0,     41678,
+                                       41679, 0,     41677, 0,     40103, 40104, 40117, 40145};
     EXPECT_EQ(commandIds(*menu), expected);
     // The backlight colours: one item per colour text of the skin, from 42101.
     Poker::scl::IMenu* backlight = menu->items().front()->subMenu();

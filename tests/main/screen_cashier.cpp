@@ -1,0 +1,247 @@
+// The program against the local room: the lobby's cashier button shows the room's cashier page
+// ("flow-cashier.png"), whose VIP button opens the VIP status dialog; at a table, the transfer item
+// of the context menu on a bot switches the cashier to its transfer page with his nick
+// ("flow-cashier-transfer.png"); the seat-cash dialog's cashier link switches it to the deposit
+// page; no cashier window outlives the program.
+
+#include "tableflowsupport.h"
+
+#include "main/cmainlobbywindow.h"
+#include "main/cprogram.h"
+
+#include "forms/cashier/ccashierhtmldialog.h"
+#include "forms/cashier/cvipstatusdialog.h"
+#include "forms/mainlobby/cmainlobby.h"
+#include "forms/table/cseatcashdialog.h"
+#include "scl/private/web/cwebenginebannerview.h"
+#include "scl/ui/imenu.h"
+#include "scl/ui/imenuitem.h"
+#include "scl/ui/widgets/cwidgetbanner.h"
+#include "scl/ui/widgets/qtbannercontainer.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace screencashiertest
+{
+
+namespace
+{
+
+using Poker::forms::CCashierHTMLDialog;
+using programtest::topWindow;
+using programtest::waitUntil;
+
+const char* const kPlayer = "player";
+const char* const kPassword = "pa55word";
+
+std::string text(const lum::base::CStringUtf8& value)
+{
+    return std::string(value.c_str(), value.size());
+}
+
+// The cashier's page has loaded from an address holding the text.
+bool pageShows(CCashierHTMLDialog& cashier, const char* address)
+{
+    return waitUntil(
+        [&]
+        {
+            auto* widget = dynamic_cast<Poker::scl::CWidgetBanner*>(cashier.banner());
+            auto* view =
+                widget && widget->container()
+                    ? dynamic_cast<Poker::scl::CWebEngineBannerView*>(widget->container()->mainWebView())
+                    : nullptr;
+            if (!view || !view->page()->url().toString().contains(QString::fromUtf8(address)))
+                return false;
+            return text(cashier.banner()->evaluateJavaScript("document.readyState")) == "complete";
+        },
+        roomtest::kLimit);
+}
+
+// What the page was asked to do, as the room's pages record it.
+std::string calls(CCashierHTMLDialog& cashier)
+{
+    return text(cashier.banner()->evaluateJavaScript("JSON.stringify(window.__calls)"));
+}
+
+// A point over a seat of another player (none: -1, -1) and his nick.
+Poker::scl::CPoint botPoint(Poker::forms::CTableDialog& window, std::string& nick)
+{
+    const Poker::CClientGameStateBase& s = window.dataHelper()->drawingStateBase();
+    QWidget* widget = qobject_cast<QWidget*>(window.qObject());
+    for (int y = 0; y < widget->height(); y += 4)
+        for (int x = 0; x < widget->width(); x += 4)
+        {
+            const Poker::scl::CPoint point(x, y);
+            const uint64_t position = window.seatAtPoint(point);
+            if (position == 255 || programtest::overPanel(window, point))
+                continue;
+            const int at = window.graphicsData()->unmapSeatIndex(int(position));
+            if (at < 0 || size_t(at) >= s.m_seats.size() || !s.m_seats[size_t(at)].isOccupied() ||
+                uint64_t(at) == s.m_clientIdx)
+                continue;
+            nick = text(s.m_seats[size_t(at)].m_nick);
+            return point;
+        }
+    return Poker::scl::CPoint(-1, -1);
+}
+
+} // namespace
+
+TEST(CashierFlow, TheLobbyButtonTheTableMenuAndTheSeatCashLinkOpenTheOneCashier)
+{
+    programtest::CRoomWithContent setup({}, {{kPlayer, kPassword, "", ""}});
+    // The room's own pages (its cashier among them) in the folder its web side serves.
+    std::filesystem::copy(
+        std::filesystem::path(LOCALROOM_EXECUTABLE).parent_path() / "data" / "www", setup.docs(),
+        std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
+    bool buttonShown = false;
+    bool cashierShown = false;
+    bool cashierShot = false;
+    bool vipOpened = false;
+    bool vipShot = false;
+    std::string botNick;
+    bool transferAsked = false;
+    std::string transferCalls;
+    bool transferShot = false;
+    bool seatCashShown = false;
+    bool depositAsked = false;
+    std::string depositCalls;
+    int cashiers = 0;
+    const int status = programtest::runProgram(
+        setup,
+        [&](programtest::CTableWindows& windows) -> int
+        {
+            programtest::CLoginFormCloser closer;
+            if (!programtest::loginThroughModel(windows, kPlayer, kPassword))
+                return 4;
+            Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
+            Poker::scl::IWindow* button = Poker::scl::WIN(&lobby.cashierButton());
+            buttonShown = waitUntil([&] { return programtest::shown(button) && button->isEnabled(); },
+                                    roomtest::kLimit);
+            programtest::click(button);
+            CCashierHTMLDialog* cashier = CCashierHTMLDialog::instance();
+            if (cashier == nullptr)
+                return 5;
+            cashierShown = pageShows(*cashier, "/cashier/main/");
+            QTest::qWait(500);
+            cashierShot = programtest::saveShot(cashier, "flow-cashier");
+            // A second click keeps the one cashier.
+            programtest::click(button);
+            cashiers = CCashierHTMLDialog::instance() == cashier ? 1 : 2;
+
+            // The VIP button: the dialog opens over the cashier; the player closes it.
+            QTimer watcher;
+            watcher.setInterval(50);
+            QObject::connect(&watcher, &QTimer::timeout,
+                             [&]
+                             {
+                                 auto* vip = topWindow<Poker::forms::CVipStatusDialog>(true);
+                                 if (vip == nullptr || vipOpened)
+                                     return;
+                                 vipOpened = true;
+                                 QTest::qWait(300);
+                                 vipShot = programtest::saveShot(vip, "flow-vip-status");
+                                 vip->closeForm(0);
+                             });
+            watcher.start();
+            for (const auto& action : cashier->actionButtons())
+                if (Poker::scl::WIN(action.get())->ctrlID() ==
+                    Poker::forms::CCashierButtonEventProcessor::kVipStatusId)
+                    programtest::click(Poker::scl::WIN(action.get()));
+            waitUntil([&] { return vipOpened; }, std::chrono::seconds(20));
+            watcher.stop();
+
+            // At a table: the transfer item on a bot.
+            const Poker::CTableInfoPermanent table =
+                programtest::waitForTable(windows, 'H', programtest::isOpenTableWithBots);
+            if (table.m_tableId == 0)
+                return 6;
+            Poker::forms::CTableDialog* window = programtest::openTableWindow(windows, table);
+            if (window == nullptr)
+                return 7;
+            QWidget* widget = qobject_cast<QWidget*>(window->qObject());
+            waitUntil([&] { return window->dataHelper()->drawingStateBase().m_gameId != 0; },
+                      roomtest::kLimit);
+            Poker::scl::IMenu* menu = window->contextMenu();
+            const bool menuShown = waitUntil(
+                [&]
+                {
+                    const Poker::scl::CPoint at = botPoint(*window, botNick);
+                    if (at.x < 0)
+                        return false;
+                    const QPoint local(at.x, at.y);
+                    QContextMenuEvent event(QContextMenuEvent::Mouse, local, widget->mapToGlobal(local));
+                    QApplication::sendEvent(widget, &event);
+                    return waitUntil([&] { return window->contextMenuShown(); }, std::chrono::seconds(2));
+                },
+                roomtest::kLimit);
+            auto* qmenu = menu != nullptr ? qobject_cast<QMenu*>(menu->qObject()) : nullptr;
+            Poker::scl::IMenuItem* item = menu != nullptr ? menu->findItem(40211) : nullptr;
+            auto* action = item != nullptr ? qobject_cast<QAction*>(item->qObject()) : nullptr;
+            if (!menuShown || qmenu == nullptr || action == nullptr)
+                return 8;
+            QTest::mouseClick(qmenu, Qt::LeftButton, Qt::NoModifier, qmenu->actionGeometry(action).center());
+            transferAsked = waitUntil(
+                [&]
+                {
+                    transferCalls = calls(*cashier);
+                    return transferCalls.find("change-transfer-nick") != std::string::npos;
+                },
+                roomtest::kLimit);
+            QTest::qWait(500);
+            transferShot = programtest::saveShot(cashier, "flow-cashier-transfer");
+
+            // The seat-cash dialog's cashier link.
+            uint64_t seat = 255;
+            seatCashShown = waitUntil(
+                [&]
+                {
+                    if (topWindow<Poker::forms::CSeatCashDialog>(true) != nullptr)
+                        return true;
+                    const Poker::scl::CPoint at = programtest::freeSeatPoint(*window, seat);
+                    if (at.x >= 0 && !window->seatCashDialogOpen())
+                        programtest::clickAt(widget, QPoint(at.x, at.y));
+                    return waitUntil([] { return topWindow<Poker::forms::CSeatCashDialog>(true) != nullptr; },
+                                     std::chrono::seconds(3));
+                },
+                roomtest::kLimit);
+            // The player clicks the link's words, at the left of its line.
+            if (auto* seatCash = topWindow<Poker::forms::CSeatCashDialog>(true))
+                if (QWidget* link = programtest::widgetOf(Poker::scl::WIN(seatCash->cashierLink())))
+                    QTest::mouseClick(link, Qt::LeftButton, Qt::NoModifier, QPoint(6, link->height() / 2));
+            depositAsked = waitUntil(
+                [&]
+                {
+                    depositCalls = calls(*cashier);
+                    return depositCalls.find("\"deposit\"") != std::string::npos;
+                },
+                roomtest::kLimit);
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(buttonShown);
+    EXPECT_TRUE(cashierShown) << "the room's cashier page";
+    EXPECT_TRUE(cashierShot);
+    EXPECT_EQ(cashiers, 1);
+    EXPECT_TRUE(vipOpened) << "the cashier's VIP button";
+    EXPECT_TRUE(vipShot);
+    EXPECT_FALSE(botNick.empty());
+    EXPECT_TRUE(transferAsked) << transferCalls;
+    EXPECT_NE(transferCalls.find("\"transfer\""), std::string::npos) << transferCalls;
+    EXPECT_NE(transferCalls.find("\"" + botNick + "\""), std::string::npos)
+        << botNick << " " << transferCalls;
+    EXPECT_TRUE(transferShot);
+    EXPECT_TRUE(seatCashShown);
+    EXPECT_TRUE(depositAsked) << depositCalls;
+    EXPECT_EQ(CCashierHTMLDialog::instance(), nullptr) << "no cashier outlives the program";
+}
+
+} // namespace screencashiertest
