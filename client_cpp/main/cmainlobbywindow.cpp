@@ -11,8 +11,11 @@
 #include "forms/account/cpassworddialog.h"
 #include "forms/login/ilanguagebuttonpanel.h"
 #include "forms/mainlobby/cmainlobby.h"
+#include "forms/tournamentregistration/tournamentregistrationopeners.h"
 #include "records/ccurrencyinfo.h"
+#include "records/cgrantticketinfo.h"
 #include "records/ctournamentinfo.h"
+#include "records/ctournamentinfoex.h"
 #include "utils/loginlaunch.h"
 
 #include "lum/logging/clogger.h"
@@ -268,6 +271,31 @@ gui::IPokerPanel* CMainLobbyWindow::createLanguagePanel(forms::CMainLobby&)
     forms::ILanguageButtonPanel* panel = forms::ILanguageButtonPanel::create(
         0, m_manager.dataModel(), m_manager.notificationPump(), "/mainlobby/language_button_panel");
     return panel ? panel->asPanel() : nullptr;
+}
+
+// --- tournament entries: the registration, ticket and invitation dialogs over the lobby
+
+int CMainLobbyWindow::runTournamentRegistration(forms::CMainLobby& lobby, const Poker::CTournamentInfoEx& tournament,
+                                                unsigned spinCount)
+{
+    return forms::runTournamentRegistration(&lobby, tournament, Poker::CGrantTicketInfo(), spinCount);
+}
+
+int CMainLobbyWindow::runSelectTicketTournament(forms::CMainLobby& lobby, const Poker::CGrantTicketInfo& ticket)
+{
+    return forms::runSelectTicketTournament(&lobby, ticket);
+}
+
+void CMainLobbyWindow::openTicketsDialog(forms::CMainLobby& lobby)
+{
+    if (!forms::openTicketsDialog(&lobby))
+        LUM_LOG_WARN(s_mainLobbyWindowLogger, "The tickets dialog could not be made");
+}
+
+int CMainLobbyWindow::runInvitePlayerToTournament(forms::CMainLobby& lobby, uint32_t playerId,
+                                                  const lum::base::CStringUtf8& nick)
+{
+    return forms::runInvitePlayerToTournament(&lobby, playerId, nick);
 }
 
 } // namespace Poker::main

@@ -76,6 +76,12 @@ public:
     gui::IPokerPanel* createCasinoPanel(forms::CMainLobby&) override { return nullptr; }
     std::optional<int> runUnregisterDialog(forms::CMainLobby&, bool) override { return std::nullopt; }
     void openLobbyChat(forms::CMainLobby&) override {}
+    int runTournamentRegistration(forms::CMainLobby& lobby, const Poker::CTournamentInfoEx& tournament,
+                                  unsigned spinCount) override;
+    int runSelectTicketTournament(forms::CMainLobby& lobby, const Poker::CGrantTicketInfo& ticket) override;
+    void openTicketsDialog(forms::CMainLobby& lobby) override;
+    int runInvitePlayerToTournament(forms::CMainLobby& lobby, uint32_t playerId,
+                                    const lum::base::CStringUtf8& nick) override;
 
 private:
     cc::CAppManager& m_manager;
