@@ -14,8 +14,11 @@
 #include "forms/handhistory/chandnumberdialog.h"
 #include "forms/login/ilanguagebuttonpanel.h"
 #include "forms/mainlobby/cmainlobby.h"
+#include "forms/tournamentregistration/tournamentregistrationopeners.h"
 #include "records/ccurrencyinfo.h"
+#include "records/cgrantticketinfo.h"
 #include "records/ctournamentinfo.h"
+#include "records/ctournamentinfoex.h"
 #include "utils/loginlaunch.h"
 
 #include "lum/logging/clogger.h"
@@ -366,6 +369,31 @@ bool CMainLobbyWindow::runHandNumberDialog(forms::CMainLobby& lobby)
     forms::runHandNumberDialog(m_manager.dataModel(), m_manager.notificationPump(), &lobby,
                                qobject_cast<QWidget*>(lobby.qObject()), static_cast<const void*>(&lobby));
     return true;
+}
+
+// --- tournament entries: the registration, ticket and invitation dialogs over the lobby
+
+int CMainLobbyWindow::runTournamentRegistration(forms::CMainLobby& lobby, const Poker::CTournamentInfoEx& tournament,
+                                                unsigned spinCount)
+{
+    return forms::runTournamentRegistration(&lobby, tournament, Poker::CGrantTicketInfo(), spinCount);
+}
+
+int CMainLobbyWindow::runSelectTicketTournament(forms::CMainLobby& lobby, const Poker::CGrantTicketInfo& ticket)
+{
+    return forms::runSelectTicketTournament(&lobby, ticket);
+}
+
+void CMainLobbyWindow::openTicketsDialog(forms::CMainLobby& lobby)
+{
+    if (!forms::openTicketsDialog(&lobby))
+        LUM_LOG_WARN(s_mainLobbyWindowLogger, "The tickets dialog could not be made");
+}
+
+int CMainLobbyWindow::runInvitePlayerToTournament(forms::CMainLobby& lobby, uint32_t playerId,
+                                                  const lum::base::CStringUtf8& nick)
+{
+    return forms::runInvitePlayerToTournament(&lobby, playerId, nick);
 }
 
 } // namespace Poker::main

@@ -90,6 +90,12 @@ public:
     // The hand history window and the hand-number dialog.
     bool openHandHistory(forms::CMainLobby& lobby) override;
     bool runHandNumberDialog(forms::CMainLobby& lobby) override;
+    int runTournamentRegistration(forms::CMainLobby& lobby, const Poker::CTournamentInfoEx& tournament,
+                                  unsigned spinCount) override;
+    int runSelectTicketTournament(forms::CMainLobby& lobby, const Poker::CGrantTicketInfo& ticket) override;
+    void openTicketsDialog(forms::CMainLobby& lobby) override;
+    int runInvitePlayerToTournament(forms::CMainLobby& lobby, uint32_t playerId,
+                                    const lum::base::CStringUtf8& nick) override;
 
 private:
     cc::CAppManager& m_manager;

@@ -7,6 +7,12 @@
 #include <optional>
 #include <utility>
 
+namespace Poker
+{
+class CGrantTicketInfo;
+class CTournamentInfoEx;
+} // namespace Poker
+
 namespace Poker::cc
 {
 class CCountriesList;
@@ -167,6 +173,24 @@ public:
     // player; false when the factory has none.
     virtual bool openHandHistory(CMainLobby& /*lobby*/) { return false; }
     virtual bool runHandNumberDialog(CMainLobby& /*lobby*/) { return false; }
+    // Tournament entries over the lobby: the registration dialog (the registrations made after
+    // Register; spins for a spin-and-go stake), a ticket's tournament choice, the tickets dialog and
+    // the invitation of a found player. The results are the dialogs'; 0 while the factory has none.
+    virtual int runTournamentRegistration(CMainLobby& /*lobby*/, const Poker::CTournamentInfoEx& /*tournament*/,
+                                          unsigned /*spinCount*/)
+    {
+        return 0;
+    }
+    virtual int runSelectTicketTournament(CMainLobby& /*lobby*/, const Poker::CGrantTicketInfo& /*ticket*/)
+    {
+        return 0;
+    }
+    virtual void openTicketsDialog(CMainLobby& /*lobby*/) {}
+    virtual int runInvitePlayerToTournament(CMainLobby& /*lobby*/, uint32_t /*playerId*/,
+                                            const lum::base::CStringUtf8& /*nick*/)
+    {
+        return 0;
+    }
     // The game-type banner panel on the skin node at path.
     virtual gui::IPokerPanel* createGameTypeBanner(CMainLobby& /*lobby*/,
                                                    const lum::base::CStringUtf8& /*path*/)
