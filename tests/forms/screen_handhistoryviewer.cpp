@@ -9,6 +9,7 @@
 #include "forms/handhistory/chandhistoryfiltercombinedpanel.h"
 #include "forms/handhistory/chandnumberdialog.h"
 #include "forms/handhistory/creportskinnabledialog.h"
+#include "scl/private/web/sclweb.h"
 #include "scl/ui/ibanner.h"
 #include "scl/ui/ibutton.h"
 
@@ -39,6 +40,7 @@ bool waitFor(const std::function<bool()>& condition)
 class Screens : public HandHistoryViewerTest
 {
 protected:
+    static void SetUpTestSuite() { Poker::scl::web::installWebEngineBanners(); }
     const void* requester(CHandHistoryDialog& d)
     {
         return static_cast<Poker::cc::IQueuedNotificationSink*>(&d);
@@ -73,7 +75,7 @@ TEST_F(Screens, Viewer)
     EXPECT_FALSE(QImage(formstest::saveWindowShot(WIN(&dialog), "hh-viewer-cash")).isNull());
 
     dialog.buttonClicked(dialog.tabButton(CHandHistoryDialog::kSngTabId));
-    auto sng = entry(501, "Turbo Sit & Go", 'G', a.c_str());
+    auto sng = entry(501, "Turbo Sit & Go", 'G', c.c_str());
     sng.m_placeFrom = sng.m_placeTo = 1;
     sng.m_mainPrizeAmount = 1800;
     auto other = entry(502, "Heads-up", 'G', b.c_str());

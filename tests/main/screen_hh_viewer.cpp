@@ -156,8 +156,9 @@ TEST(HandHistoryViewerFlow, TheLobbyListsTheHandAndViewOpensItsReport)
             // The lobby's "more" button, then its hand-history item.
             if (!click(lobby->findChildWindow(12868)))
                 return 4;
-            const QString item =
-                QString::fromStdString(lobby->getText("dlg.mainlobby.more-menu.hand-history").toStdString());
+            const QString item = QString::fromStdString(static_cast<const Poker::gui::CSkinLS&>(*lobby)
+                                                            .getText("dlg.mainlobby.more-menu.hand-history")
+                                                            .toStdString());
             menuShown = programtest::waitUntil([&] { return chooseMenuItem(item); }, roomtest::kLimit);
             CHandHistoryDialog* viewer = nullptr;
             viewerOpen = programtest::waitUntil(

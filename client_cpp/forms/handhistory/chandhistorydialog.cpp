@@ -247,9 +247,9 @@ void CHandHistoryDialog::LoadSkin()
         scl::WIN(m_btnRequest.get())->destroyWindow();
     loadFilterPanel();
     m_cardImages.clear();
-    if (loader.getNode(path).hasChild("cards", CStringUtf8(), CStringUtf8()))
-        loader.loadImageMatrix(path, m_cardImages, "cards", CStringUtf8());
-    m_cardsImageCache.clear();
+    // The card pictures, when the dialog's node has them.
+    if (!loader.loadImageMatrix(path, m_cardImages, "cards", CStringUtf8()))
+        m_cardImages.clear();
     const struct
     {
         const char* node;
@@ -982,8 +982,6 @@ void CHandHistoryDialog::gridBeginUpdate(scl::CGrid* grid)
         destroyCashTablesPanels();
     else if (grid == m_lstTournTables.get() && hasColumn(grid, "control"))
         destroyTournamentTablesPanels();
-    if (grid == m_lstCashTables.get() || grid == m_lstTournTables.get())
-        m_cardsImageCache.clear();
 }
 
 void CHandHistoryDialog::gridEndUpdate(scl::CGrid* grid)
@@ -1008,17 +1006,27 @@ QImage CHandHistoryDialog::handCardsImage(scl::CGrid* grid, int row)
 std::vector<scl::CGridIconInfo> CHandHistoryDialog::gridRowColIcons(scl::CGrid* grid, int row,
                                                                     const CStringUtf8& columnId)
 {
-    if (columnId != "hand_cards" || handRows(grid) == nullptr)
-        return {};
-    const QImage image = handCardsImage(grid, row);
-    if (image.isNull())
+    // One item for the cards; its picture is made when the grid draws it.
+    const auto* hands = handRows(grid);
+    if (columnId != "hand_cards" || hands == nullptr || m_cardImages.isEmpty() || row < 0 ||
+        size_t(row) >= hands->size() || (*hands)[size_t(row)].m_handCards.cards().empty())
         return {};
     scl::CGridIconInfo icon;
     icon.id = "hand_cards";
-    icon.image = std::make_shared<scl::CImage>();
-    icon.image->setPixmap(QPixmap::fromImage(image));
-    icon.toolTip = utils::cardsSetText((*handRows(grid))[size_t(row)].m_handCards);
+    icon.toolTip = utils::cardsSetText((*hands)[size_t(row)].m_handCards);
     return {icon};
+}
+
+void CHandHistoryDialog::gridRowColIconInfo(scl::CGrid* grid, int row, const CStringUtf8& columnId,
+                                            scl::CGridIconInfo& info)
+{
+    if (columnId != "hand_cards" || info.id != "hand_cards")
+        return;
+    const QImage image = handCardsImage(grid, row);
+    if (image.isNull())
+        return;
+    info.image = std::make_shared<scl::CImage>();
+    info.image->setPixmap(QPixmap::fromImage(image));
 }
 
 // --- buttons, pickers, enabling ------------------------------------------------------------------

@@ -89,6 +89,8 @@ public:
     void gridRowDblClicked(scl::CGrid* grid, int row, int col) override;
     std::vector<scl::CGridIconInfo> gridRowColIcons(scl::CGrid* grid, int row,
                                                     const lum::base::CStringUtf8& columnId) override;
+    void gridRowColIconInfo(scl::CGrid* grid, int row, const lum::base::CStringUtf8& columnId,
+                            scl::CGridIconInfo& info) override;
     void gridBeginUpdate(scl::CGrid* grid) override;
     void gridEndUpdate(scl::CGrid* grid) override;
     lum::base::CStringUtf8 gridColumnToolTip(scl::CGrid* grid,
@@ -192,7 +194,6 @@ private:
     std::map<uint32_t, gui::IPokerPanel*> m_tournamentTablesPanels;
     // Cells whose row panel the view must let go of before the panels are deleted.
     std::vector<std::function<void()>> m_panelCells;
-    std::map<int, QImage> m_cardsImageCache;
 };
 
 } // namespace Poker::forms
