@@ -11,6 +11,8 @@
 #include "forms/account/cpassworddialog.h"
 #include "forms/login/ilanguagebuttonpanel.h"
 #include "forms/mainlobby/cmainlobby.h"
+#include "forms/messages/ccustomtextmessagepanel.h"
+#include "forms/wallet/cwalletpanel.h"
 #include "records/ccurrencyinfo.h"
 #include "records/ctournamentinfo.h"
 #include "utils/loginlaunch.h"
@@ -268,6 +270,18 @@ gui::IPokerPanel* CMainLobbyWindow::createLanguagePanel(forms::CMainLobby&)
     forms::ILanguageButtonPanel* panel = forms::ILanguageButtonPanel::create(
         0, m_manager.dataModel(), m_manager.notificationPump(), "/mainlobby/language_button_panel");
     return panel ? panel->asPanel() : nullptr;
+}
+
+gui::IPokerPanel* CMainLobbyWindow::createWalletPanel(forms::CMainLobby& lobby)
+{
+    return new forms::CWalletPanel(m_manager.dataModel(), m_manager.notificationPump(), &lobby);
+}
+
+gui::IPokerPanel* CMainLobbyWindow::createCustomTextMessagePanel(forms::CMainLobby& lobby,
+                                                                const lum::base::CStringUtf8& text, int flags)
+{
+    return forms::CCustomTextMessagePanelBase::create(0, m_manager.dataModel(), m_manager.notificationPump(), &lobby,
+                                                      0, text, flags, false);
 }
 
 } // namespace Poker::main

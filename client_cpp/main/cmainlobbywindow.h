@@ -76,6 +76,11 @@ public:
     gui::IPokerPanel* createCasinoPanel(forms::CMainLobby&) override { return nullptr; }
     std::optional<int> runUnregisterDialog(forms::CMainLobby&, bool) override { return std::nullopt; }
     void openLobbyChat(forms::CMainLobby&) override {}
+    // The wallet over the lobby ("/wallet_panel").
+    gui::IPokerPanel* createWalletPanel(forms::CMainLobby& lobby) override;
+    // The room's text message in the lobby, shown for the seconds of its flags.
+    gui::IPokerPanel* createCustomTextMessagePanel(forms::CMainLobby& lobby, const lum::base::CStringUtf8& text,
+                                                   int flags) override;
 
 private:
     cc::CAppManager& m_manager;

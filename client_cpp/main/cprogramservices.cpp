@@ -5,6 +5,7 @@
 #include "clientcore/cappmanager.h"
 #include "clientcore/cappservices.h"
 #include "clientcore/csoundprovider.h"
+#include "forms/messages/messageforms.h"
 #include "forms/table/chat/tablechatpanels.h"
 #include "forms/table/ctablestakecontrolspanel.h"
 #include "forms/table/ctablechinesehandsresultspanel.h"
@@ -91,6 +92,7 @@ void CProgramServices::install(cc::CAppManager& manager, bool skinnedMessageBoxe
     forms::registerStakeControls(forms::tableWindowFactory());
     forms::registerChinesePanels(forms::tableWindowFactory());
     forms::registerSeatCash(forms::tableWindowFactory());
+    forms::registerMessageForms(forms::tableWindowFactory());
     // The game options reach the colour dialog's custom colours and the tool-tip style of the
     // application on every load (start-up and login).
     manager.m_loadGameOptions = [&manager]
@@ -121,6 +123,7 @@ void CProgramServices::uninstall(cc::CAppManager& manager)
     forms::tableWindowFactory().chineseHandsResults = nullptr;
     forms::tableWindowFactory().chineseCombinations = nullptr;
     forms::tableWindowFactory().seatCash = nullptr;
+    forms::unregisterMessageForms(forms::tableWindowFactory());
     cc::CSoundProvider::instance().setScheme(nullptr);
     manager.setServicesFactory({});
     manager.setWebServiceFactory({});
