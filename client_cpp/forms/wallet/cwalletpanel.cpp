@@ -49,7 +49,7 @@ CWalletPanel::CWalletPanel(cdm::IClientSessionState* dataModel, cc::CNotificatio
     : gui::CWidgetPokerPanel(dataModel, pump, parent, true), m_session(dataModel), m_skinPath(skinPath),
       m_stTextBg(scl::IStatic::createInstance(subsystem(), nullptr)),
       m_stNoTickets(scl::IStatic::createInstance(subsystem(), nullptr)),
-      m_lstTickets(scl::ITouchedListView::createInstance(subsystem(), this, false)),
+      m_lstTickets(scl::ITouchedListView::createInstance(subsystem(), this, true)),
       m_btnTickets(scl::IButton::createInstance(subsystem(), this)),
       m_btnAccount(scl::IButton::createInstance(subsystem(), this)),
       m_btnClose(scl::IButton::createInstance(subsystem(), this))
@@ -273,6 +273,13 @@ int CWalletPanel::listViewRowCount(scl::ITouchedListView* view)
     // Only the rows that fit.
     const int fitting = int(std::lround(double(scl::WIN(view)->windowRect().height) / double(cellHeight)));
     return int(std::min<uint64_t>(m_ticketCount, uint64_t(std::max(fitting, 0))));
+}
+
+CStringUtf8 CWalletPanel::listViewCellDescName(scl::ITouchedListView* view, int /*row*/, int /*col*/)
+{
+    // Every ticket takes the list's first cell description.
+    return view == m_lstTickets.get() && view->cellDescCount() != 0 ? view->defaultCellDesc().name
+                                                                    : CStringUtf8();
 }
 
 void CWalletPanel::listViewCellData(scl::ITouchedListView* view, int row, int /*col*/, bool /*selected*/,

@@ -55,6 +55,7 @@ public:
     void LoadSkin() override;
     void mousePressed(const scl::CPoint& pos, bool left, bool right) override;
     int listViewRowCount(scl::ITouchedListView* view) override;
+    lum::base::CStringUtf8 listViewCellDescName(scl::ITouchedListView* view, int row, int col) override;
     void listViewCellData(scl::ITouchedListView* view, int row, int col, bool selected,
                           scl::CTouchedListViewCellData& data) override;
     void listViewCellClicked(scl::ITouchedListView* view, int row, int col,

@@ -11,6 +11,7 @@
 
 #include "catalogue/catalogue.h"
 #include "cdm/stores/ctablesstore.h"
+#include "config/valueconverters.h"
 #include "records/cgrantticketinfo.h"
 #include "records/ctableplayerinfo.h"
 #include "serializer/cmessage.h"
@@ -60,8 +61,10 @@ void shotOfWallet(WalletTest& test, Poker::cdm::IClientSessionState* session,
     auto* panel = dynamic_cast<CWalletPanel*>(host.addPanel(
         [&]() -> Poker::gui::IPokerPanel* { return new CWalletPanel(session, pump, nullptr, path); }));
     ASSERT_NE(panel, nullptr);
-    answerTickets(*panel);
     host.show();
+    // The tickets' reply comes once the panel is on screen.
+    answerTickets(*panel);
+    QTest::qWait(100);
     const QString saved = host.saveScreenshot(name);
     ASSERT_FALSE(saved.isEmpty()) << name;
     EXPECT_FALSE(QImage(saved).isNull());
@@ -79,10 +82,11 @@ TEST_F(WalletTest, ScreenshotsOfTheWallets)
 
 TEST_F(WalletTest, ScreenshotOfTheSeatReturn)
 {
+    Poker::setDefaultConverters();
     m_model.install();
     Poker::testsupport::CTableFixtures fixtures(m_model);
     const uint32_t table = Poker::testsupport::CTableFixtures::kCashTableId;
-    fixtures.addCashTable(table, 'H', 'N', 100, 200, 6, 'R');
+    fixtures.addCashTable(table, 'H', 'U', 100, 200, 6, 'R');
     m_model.m_tables.setBuyInRange(table, 20000, 100000);
     Poker::CTablePlayerInfo p;
     p.m_playerId = m_model.m_playerId;

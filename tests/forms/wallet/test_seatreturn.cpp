@@ -7,6 +7,7 @@
 #include "tablefixtures.h"
 
 #include "cdm/stores/ctablesstore.h"
+#include "config/valueconverters.h"
 #include "records/ctableplayerinfo.h"
 #include "scl/ui/iedit.h"
 
@@ -31,6 +32,7 @@ protected:
 
     void SetUp() override
     {
+        Poker::setDefaultConverters();
         m_model.install();
         table('H', 100, 200, 'R');
         m_model.m_tables.setBuyInRange(kTableId, 20000, 100000);
