@@ -355,6 +355,9 @@ public:
     void requestReserveSeat(uint32_t tableId, int32_t seatIdx, const void* requester);
     void requestUnreserve(uint32_t tableId, const void* requester);
     void requestStandUpFromTable(uint32_t tableId, uint32_t playerEntryIdx, const void* requester);
+    // "TableMoneyReturn": the logged-in player takes the amount off the seat back to the account; sent
+    // to the table's game server without waiting for a reply (nothing without that server).
+    void requestTableMoneyReturn(uint32_t tableId, int64_t amount, const void* requester);
     void requestGotoAway(uint32_t tableId, uint32_t playerEntryIdx, const void* requester);
     void requestReturnFromAway(uint32_t tableId, uint32_t playerEntryIdx, const void* requester);
     // "RequestAction" on the lobby: the seated player at a table with a free seat asks for play.

@@ -47,6 +47,7 @@ constexpr int kPlayerCommand = 161;
 constexpr int kReserveSeat = 162;
 constexpr int kUnreserveSeat = 163;
 constexpr int kLeaveTableWithoutUnsubscribe = 227;
+constexpr int kTableMoneyReturn = 460;
 constexpr int kPlayEx = 307;
 constexpr int kTablePlayerStatisticRequest = 328;
 constexpr int kInsuranceDecision = 605;
@@ -294,6 +295,22 @@ void CClientDataModel::requestUnreserve(uint32_t tableId, const void* requester)
                 auto m = newMessage(kUnreserveSeat);
                 m->set<unsigned int>("tableId", tableId);
                 sendToTable(tableId, std::move(m), requester);
+            });
+}
+
+void CClientDataModel::requestTableMoneyReturn(uint32_t tableId, int64_t amount, const void* /*requester*/)
+{
+    guarded("requestTableMoneyReturn", tableId,
+            [&]
+            {
+                std::shared_ptr<CServerCB> server = m_gameServers.getServerForTable(tableId);
+                if (!server)
+                    throw lum::base::ELogicError("no server for the table");
+                auto m = newMessage(kTableMoneyReturn);
+                m->set<unsigned int>("tableId", tableId);
+                m->set<unsigned int>("playerId", playerId());
+                m->set<long long>("amount", amount);
+                server->send(std::move(m));
             });
 }
 

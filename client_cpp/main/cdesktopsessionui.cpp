@@ -14,6 +14,8 @@
 #include "forms/handhistory/creportskinnabledialog.h"
 #include "forms/login/accountwebdialogs.h"
 #include "forms/login/cactivateaccountdialog.h"
+#include "forms/messages/cskinnablemessageboxdialog.h"
+#include "forms/messages/cwaitlistconfirmationdialog.h"
 #include "forms/table/ctablewindowsui.h"
 #include "gui/base/cresloader.h"
 #include "gui/ui/ipokerdialog.h"
@@ -82,6 +84,19 @@ void CDesktopSessionUi::showBox(BoxKind kind, const CStringUtf8& caption, const 
 void CDesktopSessionUi::showGameReport(const Poker::CMessage& report)
 {
     forms::CReportSkinnableDialog::show(m_manager.dataModel(), m_manager.notificationPump(), report);
+}
+
+void CDesktopSessionUi::showTournamentMessageBox(uint32_t /*tournamentId*/, const CStringUtf8& caption,
+                                                 const CStringUtf8& text)
+{
+    forms::CSkinnableMessageBoxDialog::showAsync(nullptr, m_manager.dataModel(), m_manager.notificationPump(),
+                                                 "/tourskinmsgbox", text, caption, {}, false);
+}
+
+void CDesktopSessionUi::showWaitListConfirmation(uint32_t tableId, int32_t seatIdx, int32_t timeout)
+{
+    forms::CWaitListConfirmationDialog::open(m_manager.dataModel(), m_manager.notificationPump(), timeout, tableId,
+                                             seatIdx);
 }
 
 void CDesktopSessionUi::showActivateAccountDialog()

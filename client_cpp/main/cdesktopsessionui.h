@@ -60,10 +60,9 @@ public:
                  std::function<void(int)> done) override;
     // Closes the main window through its own closing; the program ends with the result as exit code.
     void closeMainWindow(int result) override;
-    void showTournamentMessageBox(uint32_t, const lum::base::CStringUtf8&,
-                                  const lum::base::CStringUtf8&) override
-    {
-    }
+    // The tournament's message in the skinned "/tourskinmsgbox", not waited for.
+    void showTournamentMessageBox(uint32_t tournamentId, const lum::base::CStringUtf8& caption,
+                                  const lum::base::CStringUtf8& text) override;
     // Closes the main window without a question (or, without one, ends the event loop); exit code 0.
     void quitApplication() override;
     // Web pages (http, https) only; anything else is logged and dropped.
@@ -83,7 +82,8 @@ public:
     bool lacksLoginTfaCodeDialog() override;
     bool createTournamentLobby(uint32_t, bool) override { return false; }
     bool hasTournamentLobby(uint32_t) override { return false; }
-    void showWaitListConfirmation(uint32_t, int32_t, int32_t) override {}
+    // The reserved seat offered with its countdown; the answer comes back as notification 62.
+    void showWaitListConfirmation(uint32_t tableId, int32_t seatIdx, int32_t timeout) override;
     // The room's registration page over the owner with the login dialog's name and password.
     bool showNewAccountDialog(const void* owner, const lum::base::CStringUtf8& a,
                               const lum::base::CStringUtf8& b) override;

@@ -15,6 +15,8 @@
 #include "forms/login/ilanguagebuttonpanel.h"
 #include "forms/mainlobby/cmainlobby.h"
 #include "forms/tournamentregistration/tournamentregistrationopeners.h"
+#include "forms/messages/ccustomtextmessagepanel.h"
+#include "forms/wallet/cwalletpanel.h"
 #include "records/ccurrencyinfo.h"
 #include "records/cgrantticketinfo.h"
 #include "records/ctournamentinfo.h"
@@ -394,6 +396,18 @@ int CMainLobbyWindow::runInvitePlayerToTournament(forms::CMainLobby& lobby, uint
                                                   const lum::base::CStringUtf8& nick)
 {
     return forms::runInvitePlayerToTournament(&lobby, playerId, nick);
+}
+
+gui::IPokerPanel* CMainLobbyWindow::createWalletPanel(forms::CMainLobby& lobby)
+{
+    return new forms::CWalletPanel(m_manager.dataModel(), m_manager.notificationPump(), &lobby);
+}
+
+gui::IPokerPanel* CMainLobbyWindow::createCustomTextMessagePanel(forms::CMainLobby& lobby,
+                                                                const lum::base::CStringUtf8& text, int flags)
+{
+    return forms::CCustomTextMessagePanelBase::create(0, m_manager.dataModel(), m_manager.notificationPump(), &lobby,
+                                                      0, text, flags, false);
 }
 
 } // namespace Poker::main

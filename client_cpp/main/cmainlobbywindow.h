@@ -96,6 +96,11 @@ public:
     void openTicketsDialog(forms::CMainLobby& lobby) override;
     int runInvitePlayerToTournament(forms::CMainLobby& lobby, uint32_t playerId,
                                     const lum::base::CStringUtf8& nick) override;
+    // The wallet over the lobby ("/wallet_panel").
+    gui::IPokerPanel* createWalletPanel(forms::CMainLobby& lobby) override;
+    // The room's text message in the lobby, shown for the seconds of its flags.
+    gui::IPokerPanel* createCustomTextMessagePanel(forms::CMainLobby& lobby, const lum::base::CStringUtf8& text,
+                                                   int flags) override;
 
 private:
     cc::CAppManager& m_manager;

@@ -6,6 +6,7 @@
 #include "clientcore/cappservices.h"
 #include "clientcore/csoundprovider.h"
 #include "forms/cashier/ccashierhtmldialog.h"
+#include "forms/messages/messageforms.h"
 #include "forms/table/chat/tablechatpanels.h"
 #include "forms/table/ctablestakecontrolspanel.h"
 #include "forms/table/ctablechinesehandsresultspanel.h"
@@ -97,6 +98,7 @@ void CProgramServices::install(cc::CAppManager& manager, bool skinnedMessageBoxe
         if (forms::CCashierHTMLDialog* cashier = forms::CCashierHTMLDialog::openCashier(page, nick))
             cashier->bringToFront();
     };
+    forms::registerMessageForms(forms::tableWindowFactory());
     // The game options reach the colour dialog's custom colours and the tool-tip style of the
     // application on every load (start-up and login).
     manager.m_loadGameOptions = [&manager]
@@ -128,6 +130,7 @@ void CProgramServices::uninstall(cc::CAppManager& manager)
     forms::tableWindowFactory().chineseCombinations = nullptr;
     forms::tableWindowFactory().seatCash = nullptr;
     forms::tableWindowFactory().cashier = nullptr;
+    forms::unregisterMessageForms(forms::tableWindowFactory());
     cc::CSoundProvider::instance().setScheme(nullptr);
     manager.setServicesFactory({});
     manager.setWebServiceFactory({});

@@ -122,6 +122,15 @@ void CDealer::addCash(std::size_t seat, long long amount)
         m_seats.at(seat).cash += amount;
 }
 
+bool CDealer::takeCash(std::size_t seat, long long amount)
+{
+    CSeat& s = m_seats.at(seat);
+    if (amount <= 0 || amount > s.cash)
+        return false;
+    s.cash -= amount;
+    return true;
+}
+
 bool CDealer::eligibleForHand(std::size_t seat) const
 {
     const CSeat& s = m_seats[seat];

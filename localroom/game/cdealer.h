@@ -87,6 +87,8 @@ public:
     // The blind the active seat is asked to post (paSmallBlind, paBigBlind), 0 when none.
     int awaitingBlind() const { return m_awaitingBlind; }
     void addCash(std::size_t seat, long long amount);
+    // Takes chips off the seat's cash (not its bets); false when the seat holds fewer.
+    bool takeCash(std::size_t seat, long long amount);
     bool isOccupied(std::size_t seat) const { return m_seats.at(seat).playerId != 0; }
     bool isReserved(std::size_t seat) const { return m_seats.at(seat).reserved; }
     std::uint32_t playerAt(std::size_t seat) const { return m_seats.at(seat).playerId; }

@@ -169,6 +169,30 @@ bool CGameTable::addChips(std::uint32_t playerId, long long amount)
     return true;
 }
 
+bool CGameTable::returnCash(std::uint32_t playerId, long long amount, std::string& reason)
+{
+    const std::size_t seat = m_dealer.seatOf(playerId);
+    if (m_settings.tournament || m_closed || seat == CDealer::kNoSeat)
+    {
+        reason = "no cash seat at this table";
+        return false;
+    }
+    const long long above = m_dealer.cashAt(seat) - minBuyIn();
+    if (amount <= 0 || amount > above)
+    {
+        reason = "only the chips above the minimum buy-in (" + std::to_string(std::max(above, 0LL)) +
+                 ") can go back";
+        return false;
+    }
+    if (!m_dealer.takeCash(seat, amount))
+    {
+        reason = "not that many chips on the seat";
+        return false;
+    }
+    publish();
+    return true;
+}
+
 long long CGameTable::stackOf(std::uint32_t playerId) const
 {
     const std::size_t seat = m_dealer.seatOf(playerId);

@@ -109,6 +109,9 @@ public:
     void setAutoBlinds(std::uint32_t playerId, bool automatic);
     // Chips bought in a tournament (rebuy, add-on): on the seat before the next hand.
     bool addChips(std::uint32_t playerId, long long amount);
+    // A cash-table player takes chips off the seat back to the account: at most the chips on the
+    // seat above the minimum buy-in (the bets of a running hand stay).
+    bool returnCash(std::uint32_t playerId, long long amount, std::string& reason);
     // The stack of a seated player and the chips waiting to be added; -1 when not seated.
     long long stackOf(std::uint32_t playerId) const;
     std::vector<Poker::CTablePlayerInfo> seatedPlayers() const;

@@ -1150,6 +1150,26 @@ void CGameServer::registerTableHandlers(CHandlerTable& handlers)
             m_room.sendResult(c, m, 0, "OK");
         });
 
+    // Chips above the minimum buy-in back to the account; the client waits for no reply.
+    handlers.add("TableMoneyReturn",
+                 [this](CRoomConnection& c, const Poker::CMessage& m)
+                 {
+                     CGameTable* table = tableFor(c, m, true);
+                     if (table == nullptr)
+                         return;
+                     const std::uint32_t player = c.session().playerId;
+                     const long long amount = m.get<long long>("amount");
+                     CHold hold(*this);
+                     std::string reason;
+                     if (m.get<unsigned int>("playerId") != player)
+                         reason = "another player's seat";
+                     else if (table->returnCash(player, amount, reason))
+                         m_room.purse(player)[table->settings().info.m_moneyType] += amount;
+                     m_room.log().event(c.id(), "game", "money-return",
+                                        std::to_string(table->id()) + ": player " + std::to_string(player) + " " +
+                                            std::to_string(amount) + (reason.empty() ? " returned" : ": " + reason));
+                 });
+
     auto play = [this](CRoomConnection& c, const Poker::CMessage& m)
     {
         CGameTable* table = tableFor(c, m, true);

@@ -1532,6 +1532,8 @@ void CMainLobby::buttonClicked(scl::IButton* button)
         s_lobbyManager->openCashier();
     else if (button == m_btnMore.get())
         showMoreMenu();
+    else if (button == m_btnWallet.get())
+        walletButtonClicked();
 }
 
 void CMainLobby::showMoreMenu()
@@ -1610,6 +1612,35 @@ void CMainLobby::handNumberCommand()
                 s_lobbyFactory->runHandNumberDialog(*this);
         });
     s_lobbyManager->showLoginDialog(*this);
+}
+
+void CMainLobby::walletButtonClicked()
+{
+    if (m_walletPanel)
+    {
+        m_walletPanel->ClosePanel(0);
+        return;
+    }
+    if (s_lobbyManager && !s_lobbyManager->isLoggedIn())
+    {
+        setDeferredAction([this] { walletButtonClicked(); });
+        s_lobbyManager->showLoginDialog(*this);
+        return;
+    }
+    IMainLobbyFactory* factory = mainLobbyFactory();
+    if (!factory)
+        return;
+    m_walletPanel = createPanel(this, [this, factory] { return factory->createWalletPanel(*this); }, true, true);
+    if (m_walletPanel)
+        m_walletPanel->PanelShown();
+}
+
+void CMainLobby::unregisterPokerDialog(gui::IPokerDialog* dialog, const CStringUtf8& id, int result)
+{
+    for (gui::IPokerPanel** member : {&m_walletPanel, &m_customTextMessagePanel})
+        if (*member && dynamic_cast<gui::IPokerDialog*>(*member) == dialog)
+            *member = nullptr;
+    gui::CPokerDialogsHolder::unregisterPokerDialog(dialog, id, result);
 }
 
 void CMainLobby::gotoTable()

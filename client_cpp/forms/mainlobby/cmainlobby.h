@@ -189,6 +189,8 @@ public:
     scl::IRichEdit& chatWindow() const { return *m_chatWindow; }
     lum::base::CStringUtf8 skinFormat(const char* textId, const lum::base::CStringUtf8& value) const;
     gui::IPokerPanel* customTextMessagePanel() const { return m_customTextMessagePanel; }
+    // The wallet panel the wallet button opened, null while closed.
+    gui::IPokerPanel* walletPanel() const { return m_walletPanel; }
 
     // --- skin helpers
     void loadAutoAdjustTag(const lum::base::CStringUtf8& path, scl::IWindow* window);
@@ -215,6 +217,11 @@ public:
     // The hand-history and hand-number commands (after the login when logged out).
     void handHistoryCommand();
     void handNumberCommand();
+    // The wallet button: the wallet panel opened or, when open, closed (after the login when no
+    // player is logged in).
+    void walletButtonClicked();
+    // A child panel that closes leaves its member (the wallet, the custom text message).
+    void unregisterPokerDialog(gui::IPokerDialog* dialog, const lum::base::CStringUtf8& id, int result) override;
     lum::base::CStringUtf8 gridRowColData(scl::CGrid* grid, int row,
                                           const lum::base::CStringUtf8& column) override;
     bool gridIsSortable(scl::CGrid* grid) override;

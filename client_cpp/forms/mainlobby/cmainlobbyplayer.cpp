@@ -60,10 +60,8 @@ void CMainLobby::loadEmbeddedPanels()
             this, [this, factory] { return factory->createCasinoPanel(*this); }, false, false);
     else
         resLoader().loadControl(this, -1, 0, m_casinoPanel);
-    if (!m_walletPanel)
-        m_walletPanel = createPanel(
-            this, [this, factory] { return factory->createWalletPanel(*this); }, false, false);
-    else
+    // The wallet is the wallet button's: placed again only while it is open.
+    if (m_walletPanel)
         resLoader().loadControl(this, -1, 0, m_walletPanel);
 }
 

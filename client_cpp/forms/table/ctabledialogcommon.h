@@ -586,6 +586,8 @@ public:
     void requestActionButtonClicked();
     bool canAddChips() const;
     bool canReturnSeatCash() const;
+    // Command 41713: the seat cash return dialog over the window; after OK "TableMoneyReturn" goes.
+    void returnSeatCashClicked();
     // The quick-seating buy-in: the big blinds times the stake unit, within the range (a negative
     // maximum: none).
     static int64_t quickSeatingAmount(int64_t stakeUnit, int64_t amountInBb, const CTableBuyInRange& range);

@@ -254,6 +254,9 @@ void CTableDialogCommon::runMenuCommand(int commandId, int64_t datum)
     case 41673:
         addMoneyButtonClicked();
         return;
+    case 41713:
+        returnSeatCashClicked();
+        return;
     case 41674:
         confirmRebuy();
         return;

@@ -13,6 +13,7 @@
 #include "forms/account/cpassworddialog.h"
 #include "forms/options/coptionsdialog.h"
 #include "forms/table/chat/cemoticonspanel.h"
+#include "forms/wallet/cwalletpanel.h"
 
 #include "cdm/cclientdatamodel.h"
 #include "cdm/stores/ctablesstore.h"
@@ -163,6 +164,8 @@ public:
             return makeTableMenuPanel(window);
         if (kind == ETableRoadPanel::playerMenu)
             return makeTablePlayerMenuPanel(window, seat);
+        if (kind == ETableRoadPanel::wallet)
+            return new CWalletPanel(&m_model, window.notificationPump(), &window, "/wallet_table_panel");
         if (kind != ETableRoadPanel::emoticons)
             return nullptr;
         auto* edit = dynamic_cast<scl::IRichEdit*>(window.controlAt("/chatedit"));

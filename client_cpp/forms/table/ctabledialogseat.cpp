@@ -7,6 +7,8 @@
 #include "forms/formsappservices.h"
 #include "forms/table/ctabledialog.h"
 #include "forms/table/ctablewindowfactory.h"
+#include "forms/wallet/cseatreturncashdialog.h"
+#include "forms/wallet/walletformsservices.h"
 
 #include "cdm/cclientdatamodel.h"
 #include "cdm/cnotification.h"
@@ -19,6 +21,8 @@
 #include "serializer/cmessage.h"
 #include "serializer/cmessagetype.h"
 #include "utils/lobbydatasources.h"
+
+#include <QPointer>
 
 #include <algorithm>
 #include <limits>
@@ -477,6 +481,43 @@ bool CTableDialogCommon::canReturnSeatCash() const
     if (!m_dataHelper->latestGameState(state) || state.m_clientIdx >= state.m_seats.size())
         return false;
     return (state.m_seats[state.m_clientIdx].m_stateFlags & kSeatMustBuyIn) == 0 && state.m_tournId == 0;
+}
+
+void CTableDialogCommon::returnSeatCashClicked()
+{
+    if (!canReturnSeatCash())
+        return;
+    m_returnCashDialogShown = true;
+    cdm::IClientSessionState* session = notificationSink().dataModelPtr();
+    auto* dialog = new CSeatReturnCashDialog(session, notificationPump(), nullptr, m_tableInfo.m_tableId);
+    QPointer<QObject> alive(qObject());
+    dialog->setOnClosed(
+        [this, alive, session](int result, int64_t amount)
+        {
+            if (!alive)
+                return;
+            m_returnCashDialogShown = false;
+            if (result != 1 || amount <= 0)
+                return;
+            if (!canReturnSeatCash())
+            {
+                showInformation(getText("error-message.table.maynot-return-money"), baseWindowCaption(),
+                                emptyCallback);
+                return;
+            }
+            IWalletFormsServices::of(session).sendTableMoneyReturn(m_tableInfo.m_tableId, amount);
+        });
+    if (dialog->createTopLevelForm(this) == nullptr)
+    {
+        m_returnCashDialogShown = false;
+        delete dialog;
+        return;
+    }
+    // A failed start closed the dialog at once (the callback has run then).
+    if (!dialog->isWindow())
+        return;
+    dialog->centerOnScreen();
+    dialog->showWindowModal();
 }
 
 void CTableDialogCommon::checkClubResume()
