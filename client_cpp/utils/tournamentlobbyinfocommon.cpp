@@ -8,6 +8,7 @@
 #include "lum/logging/clogger.h"
 #include "records/cplayerintournamentinfo.h"
 #include "records/ctableinfo.h"
+#include "utils/ctournamentplayerscomparator.h"
 #include "utils/imodelservices.h"
 #include "utils/lobbydatasources.h"
 #include "utils/periodformat.h"
@@ -24,30 +25,15 @@ namespace
 lum::base::logging::CLogger s_logger("Utils.TournamentInfo");
 }
 
-bool rankLess(const CPlayerInTournamentInfo& a, const CPlayerInTournamentInfo& b)
-{
-    const bool placedA = a.m_place >= 0;
-    const bool placedB = b.m_place >= 0;
-    if (placedA != placedB)
-        return placedA;
-    if (placedA && a.m_place != b.m_place)
-        return a.m_place < b.m_place;
-    if (!placedA && a.m_cash != b.m_cash)
-        return a.m_cash > b.m_cash;
-    if (a.m_nick != b.m_nick)
-        return a.m_nick < b.m_nick;
-    if (a.m_id != b.m_id)
-        return a.m_id < b.m_id;
-    return a.m_plEntryIdx < b.m_plEntryIdx;
-}
-
 int playerPosition(uint32_t tournamentId)
 {
     const ILobbyDataSources* sources = lobbyDataSources();
     if (sources == nullptr || sources->tournamentsStore() == nullptr)
         return -1;
-    std::vector<CPlayerInTournamentInfo> players = sources->tournamentsStore()->getList(tournamentId);
-    std::stable_sort(players.begin(), players.end(), rankLess);
+    const cdm::CTournamentsStore& store = *sources->tournamentsStore();
+    std::vector<CPlayerInTournamentInfo> players = store.getList(tournamentId);
+    std::stable_sort(players.begin(), players.end(),
+                     CTournamentPlayersComparator(store.getTournamentInfo(tournamentId), "rank", true));
     const uint32_t me = sources->playerId();
     for (size_t i = 0; i < players.size(); ++i)
         if (players[i].m_id == me)

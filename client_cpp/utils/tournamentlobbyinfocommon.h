@@ -29,12 +29,8 @@ constexpr uint32_t kFlagAddon = 0x4000;
 constexpr uint32_t kFlagSynchronizedBreaks = 0x80000;
 constexpr uint32_t kFlagAnteOnly = 0x2000000;
 
-// The players tab's "rank" order, ascending: finished places first (best first), then the
-// players still in by their chips (most first), then nick and id.
-bool rankLess(const Poker::CPlayerInTournamentInfo& a, const Poker::CPlayerInTournamentInfo& b);
-
-// 1-based position of the logged-in player among the tournament's players in rank order;
-// -1 when absent.
+// 1-based position of the logged-in player's first entry among the tournament's players in
+// ascending "rank" order (CTournamentPlayersComparator); -1 when absent.
 int playerPosition(uint32_t tournamentId);
 
 // Largest, smallest and average stacks over the tournament's tables that the tables store

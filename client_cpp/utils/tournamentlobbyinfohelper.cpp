@@ -520,7 +520,7 @@ void TournamentLobbyInfoHelper::writePlacePrizes(const CTournamentInfoEx& u, Row
     if (s == nullptr)
         return;
     std::vector<CPlayerInTournamentInfo> players = s->getList(m_tournamentId);
-    std::stable_sort(players.begin(), players.end(), rankLess);
+    std::stable_sort(players.begin(), players.end(), CTournamentPlayersComparator(u, "rank", true));
     int lastWritten = -1;
     for (size_t i = 0; i < 3 && i < players.size(); ++i)
     {

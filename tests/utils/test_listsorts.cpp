@@ -2,6 +2,7 @@
 // strict weak order on random records, the key-once sort agrees with the comparison, and
 // the orders the lobby relies on.
 #include "listsfixture.h"
+#include "strictweakorder.h"
 #include "utils/tableslistpresentationmanager.h"
 #include "utils/tournamentslistpresentationmanager.h"
 
@@ -9,6 +10,8 @@
 
 namespace test_listsorts
 {
+
+using utilstest::brokenRule;
 
 using namespace Poker::utils;
 using lum::base::CStringUtf8;
@@ -25,36 +28,6 @@ const char* const kSortSkin[] = {
     "pokerformatter.tournament-state.late-registration:=late",
     "pokerformatter.tournament-state.ts.running:=Run %1",
 };
-
-// Checks irreflexivity, asymmetry, transitivity and transitive incomparability of a
-// "less" matrix; the first broken rule, or empty.
-std::string brokenRule(const std::vector<std::vector<bool>>& less)
-{
-    const size_t n = less.size();
-    for (size_t i = 0; i < n; ++i)
-    {
-        if (less[i][i])
-            return "irreflexive at " + std::to_string(i);
-        for (size_t j = 0; j < n; ++j)
-        {
-            if (less[i][j] && less[j][i])
-                return "asymmetric at " + std::to_string(i) + "," + std::to_string(j);
-            for (size_t k = 0; k < n; ++k)
-            {
-                if (less[i][j] && less[j][k] && !less[i][k])
-                    return "transitive at " + std::to_string(i) + "," + std::to_string(j) + "," +
-                           std::to_string(k);
-                const bool eqIJ = !less[i][j] && !less[j][i];
-                const bool eqJK = !less[j][k] && !less[k][j];
-                const bool eqIK = !less[i][k] && !less[k][i];
-                if (eqIJ && eqJK && !eqIK)
-                    return "incomparability at " + std::to_string(i) + "," + std::to_string(j) + "," +
-                           std::to_string(k);
-            }
-        }
-    }
-    return std::string();
-}
 
 struct SortCase
 {

@@ -288,4 +288,33 @@ TEST_F(InfoTable, CompletedPositionAndRebuildOnlyOnChange)
     EXPECT_EQ(helper.findRow(12), -1);
 }
 
+TEST_F(InfoTable, RunningPositionFollowsThePlayersRankOrder)
+{
+    CTournamentInfoEx u = record('R');
+    u.m_numPlayersLeft = 3;
+    sources.tournaments.setTournamentInfo(u);
+    sources.m_registered.insert(kId);
+    std::vector<Poker::CPlayerInTournamentInfo> players(4);
+    players[0].m_id = 501; // eliminated, placed
+    players[0].m_place = 3;
+    players[0].m_outLevel = 2;
+    players[1].m_id = 502; // in play, the largest stack
+    players[1].m_cash = 900;
+    players[2].m_id = 500; // the logged-in player, in play
+    players[2].m_cash = 300;
+    players[3].m_id = 503; // in play, same stack, ranked by name
+    players[3].m_cash = 300;
+    players[3].m_nick = "a";
+    players[2].m_nick = "b";
+    sources.tournaments.setPlayers(kId, players);
+    helper.prepareData();
+    EXPECT_EQ(value(20), "3/3") << "entries still in rank before placed ones, by stack, then name";
+    players[3].m_outLevel = 2; // out but not placed yet: before those still in at equal places
+    sources.tournaments.setPlayers(kId, players);
+    EXPECT_EQ(value(20), "3/3");
+    players[2].m_cash = 1000; // a larger stack moves the player up
+    sources.tournaments.setPlayers(kId, players);
+    EXPECT_EQ(value(20), "2/3");
+}
+
 } // namespace test_tournamentinfotable
