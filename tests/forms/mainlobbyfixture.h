@@ -183,6 +183,16 @@ public:
         return unregisterResult;
     }
     void openLobbyChat(Poker::forms::CMainLobby&) override { ++chatOpenings; }
+    bool openHandHistory(Poker::forms::CMainLobby&) override
+    {
+        ++handHistoryOpenings;
+        return true;
+    }
+    bool runHandNumberDialog(Poker::forms::CMainLobby&) override
+    {
+        ++handNumberRuns;
+        return true;
+    }
     // The filter dialogs are recorded; the action stands for the player's choices in it.
     struct CDialogRun
     {
@@ -213,6 +223,8 @@ public:
     bool withJackpot = false;
     CPathPanel* casinoPanel = nullptr;
     int languagePanels = 0;
+    int handHistoryOpenings = 0;
+    int handNumberRuns = 0;
     int unregisterDialogs = 0;
     bool lastQuitting = false;
     bool unregisterThrows = false;

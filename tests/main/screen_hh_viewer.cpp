@@ -18,10 +18,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QColor>
+#include <QImage>
 #include <QMenu>
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 namespace screenhhviewertest
@@ -189,7 +192,12 @@ TEST(HandHistoryViewerFlow, TheLobbyListsTheHandAndViewOpensItsReport)
                 },
                 roomtest::kLimit);
             if (!reportOpen)
+            {
+                for (QWidget* top : QApplication::topLevelWidgets())
+                    std::fprintf(stderr, "TOP %s %s visible=%d\n", top->metaObject()->className(),
+                                 top->windowTitle().toStdString().c_str(), int(top->isVisible()));
                 return 7;
+            }
             const std::string number = std::to_string(played);
             reportPage = programtest::waitUntil(
                 [&]
@@ -201,6 +209,16 @@ TEST(HandHistoryViewerFlow, TheLobbyListsTheHandAndViewOpensItsReport)
                                    .find(number) != std::string::npos;
                 },
                 roomtest::kLimit);
+            // The page has drawn once the view shows its white body.
+            programtest::waitUntil(
+                [&]
+                {
+                    QWidget* widget = programtest::widgetOf(report);
+                    const QImage image = widget ? widget->grab().toImage() : QImage();
+                    return !image.isNull() &&
+                           QColor(image.pixel(image.width() / 2, 100)) == QColor(Qt::white);
+                },
+                roomtest::kLimit);
             shotReport = programtest::saveShot(report, "flow-hand-report");
             return 0;
         });
@@ -210,7 +228,14 @@ TEST(HandHistoryViewerFlow, TheLobbyListsTheHandAndViewOpensItsReport)
     EXPECT_TRUE(viewerOpen);
     EXPECT_TRUE(listed) << played;
     EXPECT_TRUE(shotViewer);
-    EXPECT_TRUE(reportOpen);
+    EXPECT_TRUE(reportOpen) << [&]
+    {
+        std::string lines;
+        const std::string log = setup.room().conversation();
+        for (size_t at = log.find("GameReport"); at != std::string::npos; at = log.find("GameReport", at + 1))
+            lines += log.substr(log.rfind('\n', at) + 1, 200) + "\n";
+        return lines;
+    }();
     EXPECT_TRUE(reportPage);
     EXPECT_TRUE(shotReport);
     const std::string log = setup.room().conversation();
