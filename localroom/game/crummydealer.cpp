@@ -83,16 +83,17 @@ std::size_t CRummyDealer::freeSeat() const
 bool CRummyDealer::canStartDeal() const
 {
     std::size_t ready = 0;
-    for (const CSeat& s : m_seats)
-    {
-        if (s.playerId == 0 || s.away || s.leaving)
-            continue;
-        if (matchGame())
-            ready += inMatch(s) ? 1 : 0;
-        else
-            ready += s.cash >= rummyrules::kMaxPoints * m_rules.pointValue ? 1 : 0;
-    }
+    for (std::size_t i = 0; i < m_seats.size(); ++i)
+        ready += playsNextDeal(i) ? 1 : 0;
     return ready >= 2;
+}
+
+bool CRummyDealer::playsNextDeal(std::size_t seat) const
+{
+    const CSeat& s = m_seats.at(seat);
+    if (s.playerId == 0 || s.away || s.leaving)
+        return false;
+    return matchGame() ? inMatch(s) : s.cash >= rummyrules::kMaxPoints * m_rules.pointValue;
 }
 
 bool CRummyDealer::inMatch(const CSeat& s) const

@@ -86,6 +86,8 @@ public:
     // Points: two seats that are not away. Pool and deals: a running match with two seats, or two
     // seats that confirmed (the confirmation is asked first: startConfirming).
     bool canStartDeal() const;
+    // Whether the seat would be dealt in if the next deal started now.
+    bool playsNextDeal(std::size_t seat) const;
     bool poolRunning() const { return m_poolRunning; }
     // Pool and deals: a match of several deals that the seats confirm taking part in.
     bool matchGame() const { return m_rules.gameType == 'W' || m_rules.gameType == 'V'; }

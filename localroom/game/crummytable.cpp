@@ -262,8 +262,13 @@ void CRummyTable::schedule()
     {
         if (m_due != dueDeal)
         {
+            // Quick bots deal a deal of bots alone without the pause meant for people.
+            bool people = !m_settings.quickBots;
+            for (std::size_t i = 0; i < m_dealer.seatCount() && !people; ++i)
+                people = !isBot(m_dealer.playerAt(i)) && m_dealer.playsNextDeal(i);
             m_due = dueDeal;
-            m_dueUs = now() + static_cast<std::int64_t>(m_settings.rules.pauseSec) * kRummyMicro;
+            m_dueUs =
+                now() + (people ? static_cast<std::int64_t>(m_settings.rules.pauseSec) * kRummyMicro : 0);
         }
         return;
     }
@@ -280,6 +285,9 @@ void CRummyTable::schedule()
         if (seated < 2)
             return;
         askForMatch();
+        // Bots alone answered at once: with quick bots the pause before the deal starts now.
+        if (m_settings.quickBots && !m_dealer.awaitsConfirmation() && m_dealer.canStartDeal())
+            m_dealer.startPause();
         publish();
         return;
     }

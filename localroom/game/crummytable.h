@@ -42,6 +42,10 @@ struct CRummyTableSettings
     std::uint32_t secPerMove = 20;
     // Pool and deals: how long the seats have to confirm taking part.
     std::uint32_t confirmSec = 15;
+    // Quick bots: a pool or deals match whose seated players are all bots starts without waiting
+    // out the confirmation time (they answer at once), and a deal of bots alone follows the one
+    // before without the pause.
+    bool quickBots = false;
 };
 
 // One rummy table of a game server: its dealer, its watchers, the bots in the other seats, the

@@ -146,6 +146,7 @@ bool CGameServer::openRummyTable(const Poker::CTableInfo& info)
     s.secPerMove = m_settings.secPerMove;
     // A pool or deals seat has as long to take part as a waiting player has to take an offered seat.
     s.confirmSec = m_settings.offerSeconds;
+    s.quickBots = m_settings.quickBots;
     s.rules.gameType = info.m_gameType;
     // Points tables play for the big blind per point; a pool's or a deals match's entry is the
     // table's least buy-in, the amount its participation question names.

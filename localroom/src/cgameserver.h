@@ -39,6 +39,7 @@ struct CGameServerSettings
     long long sitAndGoChips = 1500;
     std::uint32_t handsPerLevel = 6;
     std::uint32_t offerSeconds = 30; // a seat offered to a waiting player is kept this long
+    bool quickBots = false;          // bots never wait out a time meant for people
     // Game ids go on from here (the first hand gets the next one).
     std::uint32_t lastGameId = 0;
     // >= 0: every draw of chance gives this value (shuffles and bots repeat exactly).

@@ -131,6 +131,7 @@ CRoom::CRoom(const CRoomSettings& settings)
     game.handPauseMs = m_settings.handPauseMs;
     game.handsPerLevel = m_settings.handsPerLevel;
     game.offerSeconds = m_settings.offerSeconds;
+    game.quickBots = m_settings.quickBots;
     game.lastGameId = reserveGameIds();
     game.fixedChance = m_settings.fixedChance;
     m_gameServer = std::make_unique<CGameServer>(*this, game);

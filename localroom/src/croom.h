@@ -47,6 +47,7 @@ struct CRoomSettings
     std::int64_t handPauseMs = 2000; // between two hands
     std::uint32_t handsPerLevel = 6; // sit-and-go blind levels
     std::uint32_t offerSeconds = 30; // a seat offered to a waiting player is kept this long
+    bool quickBots = false;          // bots never wait out a time meant for people (tests)
     CFaultKnobs faults;
     std::string controlFile;     // fault lines, re-read when the file changes
     bool echo = false;           // conversation also on standard output

@@ -51,6 +51,11 @@ const char* const kUsage =
     "  --hand-pause-ms N    pause between hands (default 2000)\n"
     "  --hands-per-level N  sit-and-go blinds rise after this many hands (default 6)\n"
     "  --offer-seconds N    how long a seat offered to a waiting player is kept (default 30)\n"
+    "  --quick-bots         bots never wait out a time meant for people: a rummy deal of bots alone\n"
+    "                       follows the one before without the pause, and a pool or deals table\n"
+    "                       whose seated players are all bots starts its match without the\n"
+    "                       confirmation time (for tests; with --bot-delay-ms 0 the bots also act\n"
+    "                       at once)\n"
     "  --fixed-chance N     every draw of chance gives N (or the largest value below its bound): the\n"
     "                       bots repeat their moves exactly (20: they check, else call, never bet)\n"
     "  --fault KNOB         repeatable: no-handshake, drop-ping, refuse-version, bad-config, "
@@ -339,6 +344,8 @@ int main(int argc, char** argv)
             settings.controlFile = value("--control");
         else if (arg == "--echo")
             settings.echo = true;
+        else if (arg == "--quick-bots")
+            settings.quickBots = true;
         else if (arg == "--http-root")
             httpRoot = value("--http-root");
         else if (arg == "--http-knob")

@@ -88,7 +88,7 @@ TEST(TableReconnectFlow, TheWindowShowsALostGameServerSelectsTheTableAgainAndClo
     nettest::writeFile(control, "# nothing yet\n");
     // Quick bots and short pauses: the hands go by in seconds, even on a loaded machine.
     roomtest::Room room(
-        {"--http-root", docs.path(), "--control", control, "--bot-delay-ms", "100", "--hand-pause-ms", "500"},
+        {"--http-root", docs.path(), "--control", control, "--bot-delay-ms", "40", "--hand-pause-ms", "0"},
         {{kPlayer, kPassword, "", ""}});
     appmanagertest::CManagerHome home;
     const int httpsPort = programtest::httpsPortOf(room.output());

@@ -92,7 +92,10 @@ TEST(TableReplayFlow, TheTablesHandsAreListedAndReplayedToTheirEnd)
 {
     roomtest::registerCatalogueOnce();
     nettest::TempDir docs;
-    roomtest::Room room({"--http-root", docs.path()}, {{kPlayer, kPassword, "", ""}});
+    // Quick bots: a hand lasts a second or two (the hands list wants hands that end after the second
+    // they start in), with no pause of its own between hands.
+    roomtest::Room room({"--http-root", docs.path(), "--bot-delay-ms", "150", "--hand-pause-ms", "0"},
+                        {{kPlayer, kPassword, "", ""}});
     appmanagertest::CManagerHome home;
     const int httpsPort = programtest::httpsPortOf(room.output());
     programtest::installContentOverRoom(KAV_CONTENT_DIR "/", home.bundle(), room.lobbyPort(), room.caPem(),

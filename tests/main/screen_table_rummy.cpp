@@ -372,10 +372,11 @@ TEST(TableRummyFlow, ThePlayerSitsDrawsDiscardsSortsAndGroupsUntilABotDeclares)
 
 TEST(TableRummyFlow, AtThePoolTableTheQuestionComesOnceAndYesDealsThePlayerIn)
 {
-    // The bots play at a pace the window's drawing keeps up with; a minute to take part.
-    programtest::CRoomWithContent setup(
-        {"--seed", "12", "--bot-delay-ms", "150", "--hand-pause-ms", "500", "--offer-seconds", "60"},
-        {{kPlayer, kPassword, "", ""}});
+    // The bots play at the pace of the points table's flow and start their pool among themselves at
+    // once (quick bots); the player has a minute to take part.
+    programtest::CRoomWithContent setup({"--seed", "12", "--bot-delay-ms", "40", "--hand-pause-ms", "500",
+                                         "--offer-seconds", "60", "--quick-bots"},
+                                        {{kPlayer, kPassword, "", ""}});
     roomtest::Room& room = setup.room();
     bool seated = false;
     std::set<QDialog*> asked;
@@ -400,9 +401,9 @@ TEST(TableRummyFlow, AtThePoolTableTheQuestionComesOnceAndYesDealsThePlayerIn)
             const auto state = [&]() -> const Poker::CRummyClientGameState&
             { return window->rummyDataHelper()->drawingState(); };
             // The window shows the seat with the table's next deal: states before a table's first
-            // deal carry no game and are not kept. A pool table deals once its offer (a minute)
-            // has run out, so the seat may take that long beside the room's own answer.
-            seated = sitByQuickSeating(*window, roomtest::kLimit + std::chrono::seconds(90));
+            // deal carry no game and are not kept. The bots' pool starts at once and its deals follow
+            // each other without pauses, which the window's drawing may trail.
+            seated = sitByQuickSeating(*window, roomtest::kLimit + std::chrono::seconds(60));
             if (!seated)
                 return 6;
             // The text before the entry's amount.

@@ -1,24 +1,28 @@
 // The program against the local room, at a cash table opened the lobby's way: a click on a free
 // seat asks the room for the buy-in range, the seat-cash dialog shows that range and counts it down
 // ("seat-cash.png"), and the player sits with the dialog's first intermediate amount. Seated, the
-// player sits out with the table's sit-out box, adds chips between hands through the seat-cash
-// dialog (the stack grows by the amount) and comes back with the back button; the room's state
-// shows the seat away and back.
+// player sits out with the table's sit-out box (asked for a blind meanwhile, he posts it and folds
+// with the table's buttons), adds chips between hands through the seat-cash dialog (the stack grows
+// by the amount) and comes back with the back button; the room's state shows the seat away and back.
 
 #include "tableflowsupport.h"
 
 #include "main/cprogram.h"
 
+#include "clientcore/cappgameoptions.h"
 #include "clientcore/capptablewindows.h"
 #include "forms/table/cseatcashdialog.h"
 #include "gamestate/cbaseseat.h"
+#include "gui/ui/cwidgetactionbutton.h"
 #include "utils/qtpokerutils.h"
 
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace screentableseatcashtest
@@ -114,6 +118,32 @@ bool away(const COwnSeat& own)
     return own.seated && (own.flags & Poker::CBaseSeat::kSittingOut) != 0;
 }
 
+// At the own seat's turn the table's button for the blind asked (posted), else for a fold, pressed with
+// the mouse once per turn; whether it was.
+bool postOrFoldOwnTurn(CTableDialog& window, std::set<std::pair<uint32_t, int>>& pressed)
+{
+    constexpr int kFold = 1;
+    constexpr int kSmallBlind = 6;
+    constexpr int kBigBlind = 7;
+    const Poker::CClientGameStateBase& s = window.dataHelper()->drawingStateBase();
+    if (s.m_clientIdx >= s.m_seats.size() || s.m_activeIdx != s.m_clientIdx)
+        return false;
+    int action = 0;
+    for (int wanted : {kFold, kBigBlind, kSmallBlind})
+        if (s.m_availableActions.count(wanted) != 0)
+        {
+            action = wanted;
+            break;
+        }
+    if (action == 0 || !pressed.insert({s.m_gameId, action}).second)
+        return false;
+    for (const auto& button : window.actionButtons())
+        if (button && button->isWindow() && !button->isHidden() && button->action() == action)
+            return programtest::click(button.get());
+    pressed.erase({s.m_gameId, action});
+    return false;
+}
+
 // The seat-cash dialog's button pressed with the mouse; the dialog applies it on a posted call,
 // so the edit is waited on for the amount.
 bool chooseAmount(CSeatCashDialog& dialog, int buttonId, int64_t amount, int32_t moneyType)
@@ -163,6 +193,9 @@ TEST(TableSeatCashFlow, BuyInWithAnIntermediateAmountThenSitOutAddChipsAndComeBa
             Poker::cc::CAppManager& manager = *windows->m_manager;
             Poker::cdm::CClientDataModel* model = manager.dataModel();
             programtest::CLoginFormCloser closer;
+            // A fold is not asked about again: dealt in, the player folds to sit out.
+            if (Poker::cc::CAppGameOptions* options = manager.gameOptions())
+                options->setDontConfirmFold(true);
             loggedIn = programtest::loginThroughModel(*windows, kPlayer, kPassword);
             model->requestTablesList('H', true, manager.requester());
             if (!waitUntil([&] { return !model->tablesStore()->getTables('H').empty(); }, roomtest::kLimit))
@@ -216,10 +249,20 @@ TEST(TableSeatCashFlow, BuyInWithAnIntermediateAmountThenSitOutAddChipsAndComeBa
             seatedStack = ownSeat(*window).stack;
             ownIdx = ownSeat(*window).index;
 
-            // Sitting out: the box, sent once the player is out of the hand.
+            // Sitting out: the box, sent once the player is out of the hand; asked for a blind
+            // meanwhile, he posts it and folds at his turn rather than letting his time run out.
             waitUntil([&] { return programtest::shown(window->controlAt("/chksitout")); }, roomtest::kLimit);
             sitOutTicked = programtest::click(window->controlAt("/chksitout"));
-            wentAway = waitUntil([&] { return away(ownSeat(*window)); }, roomtest::kLimit);
+            std::set<std::pair<uint32_t, int>> pressed;
+            wentAway = waitUntil(
+                [&]
+                {
+                    if (away(ownSeat(*window)))
+                        return true;
+                    postOrFoldOwnTurn(*window, pressed);
+                    return false;
+                },
+                roomtest::kLimit);
 
             // Adding chips between hands while out: the stack stays until the room adds them.
             waitUntil(

@@ -509,9 +509,10 @@ public:
 class RummyTableTest : public ::testing::Test
 {
 protected:
-    CRummyTable& table(int gameType, std::size_t bots)
+    CRummyTable& table(int gameType, std::size_t bots, bool quickBots = false)
     {
         CRummyTableSettings s;
+        s.quickBots = quickBots;
         s.info.m_tableId = 16;
         s.info.m_seats = 6;
         s.info.m_gameType = gameType;
@@ -603,6 +604,47 @@ TEST_F(RummyTableTest, APoolAsksTheSeatsThenPausesAndDealsWithBots)
     EXPECT_TRUE(m_sink.failures.empty()) << m_sink.failures.front();
     EXPECT_EQ(t.mismatches(), 0u);
     EXPECT_FALSE(last().m_handResults.empty());
+}
+
+TEST_F(RummyTableTest, APoolOfBotsAloneWaitsOutTheConfirmationTimeUnlessTheBotsAreQuick)
+{
+    for (const bool quick : {false, true})
+    {
+        SCOPED_TRACE(quick ? "quick bots" : "bots at the room's pace");
+        m_sink.states.clear();
+        CRummyTable& t = table('W', 2, quick);
+        t.subscribe(kPerson, 0);
+        // A watcher and two bots that answered at once.
+        EXPECT_EQ(last().m_rummyTableState, quick ? rpPaused : rpConfirming);
+        runUntil(m_clock.now + 14 * 1000000LL);
+        // Quick: the pause of 10 s, then deals of bots alone one after the other; else still the
+        // 15 s to confirm.
+        if (quick)
+            EXPECT_GT(t.dealsStarted(), 1u);
+        else
+            EXPECT_EQ(t.dealsStarted(), 0u);
+        for (int guard = 0; guard < 100 && t.dealsStarted() == 0; ++guard)
+            runUntil(t.nextDueUs());
+        ASSERT_GE(t.dealsStarted(), 1u);
+        // A person who sits while the bots' pool runs is asked when it has ended, and has the
+        // whole confirmation time, quick bots or not.
+        std::string reason;
+        ASSERT_TRUE(t.sitDown(kPlayer, "Rosalind", 4, 500, reason)) << reason;
+        for (int guard = 0; guard < 20000 && last().m_rummyTableState != rpConfirming; ++guard)
+            runUntil(t.nextDueUs());
+        ASSERT_EQ(last().m_rummyTableState, rpConfirming);
+        EXPECT_NE(last().m_seats[4].m_stateFlags & CRummyDealer::kSeatConfirm, 0u);
+        runUntil(m_clock.now + 14 * 1000000LL);
+        EXPECT_EQ(last().m_rummyTableState, rpConfirming) << "the person has 15 seconds";
+        ASSERT_TRUE(t.confirmParticipation(kPlayer, reason)) << reason;
+        EXPECT_EQ(last().m_rummyTableState, rpPaused);
+        const std::size_t deals = t.dealsStarted();
+        runUntil(m_clock.now + 9 * 1000000LL);
+        EXPECT_EQ(t.dealsStarted(), deals) << "a deal with a person waits out its pause";
+        runUntil(m_clock.now + 1000000LL);
+        EXPECT_EQ(t.dealsStarted(), deals + 1);
+        EXPECT_TRUE(m_sink.failures.empty());
+    }
 }
 
 TEST_F(RummyTableTest, APointsTablePausesBetweenDealsAndPaysTheLeaverBack)
