@@ -23,6 +23,7 @@
 #include "forms/mainlobby/cmainlobby.h"
 #include "forms/mainlobby/ctableslistitembuiltinpanel.h"
 #include "forms/view_filters_extended/filterpanel.h"
+#include "forms/wallet/cwalletpanel.h"
 #include "gui/table/ctabledialogbase.h"
 #include "gui/ui/cmessageboxdialog.h"
 #include "scl/ui/iedit.h"
@@ -788,6 +789,56 @@ TEST(LobbyFlow, AProtectedTablesWaitListAsksItsPasswordAndACancelSendsNothing)
     EXPECT_FALSE(sentAfterCancel);
     EXPECT_TRUE(secondPrompt);
     EXPECT_TRUE(joined) << conversation.substr(conversation.size() > 3000 ? conversation.size() - 3000 : 0);
+}
+
+// A logged-in player presses the lobby's wallet button: the wallet opens over the lobby with the
+// account's balances ("flow-wallet.png"); pressed again, it closes.
+TEST(LobbyFlow, TheWalletButtonShowsTheBalancesAndClosesAgain)
+{
+    roomtest::registerCatalogueOnce();
+    CLobbyProgram program({{kPlayer, kPassword, "", ""}});
+    bool loggedIn = false;
+    bool opened = false;
+    std::string dollars;
+    bool shot = false;
+    bool closed = false;
+    int code = program.run(
+        [&](CLobbyWindows& windows)
+        {
+            Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
+            auto* widget = qobject_cast<QWidget*>(lobby.qObject());
+            CLoginTyper typer(kPlayer, kPassword);
+            loggedIn = programtest::waitUntil(
+                [&] { return windows.m_window->isLoggedIn() && !loginOpen() && widget->isVisible(); },
+                roomtest::kLimit);
+            programtest::waitUntil([&] { return shown(lobby, 12865); }, roomtest::kLimit);
+            click(lobby, 12865);
+            auto* wallet = dynamic_cast<Poker::forms::CWalletPanel*>(lobby.walletPanel());
+            opened = wallet != nullptr;
+            if (!opened)
+                return 0;
+            // The balances come with the room's reply.
+            programtest::waitUntil(
+                [&]
+                {
+                    return !wallet->moneyRows().empty() &&
+                           !Poker::scl::WIN(wallet->moneyRows().front()->value.get())->text().empty();
+                },
+                roomtest::kLimit);
+            if (!wallet->moneyRows().empty())
+                dollars = Poker::scl::WIN(wallet->moneyRows().front()->value.get())->text().toStdString();
+            QTest::qWait(400);
+            shot = widget->grab().save(programtest::screenshotPath("flow-wallet"));
+            click(lobby, 12865);
+            closed = programtest::waitUntil([&] { return lobby.walletPanel() == nullptr; }, roomtest::kLimit);
+            return 0;
+        });
+    EXPECT_EQ(code, 0);
+    EXPECT_TRUE(loggedIn);
+    EXPECT_TRUE(opened);
+    EXPECT_FALSE(dollars.empty());
+    EXPECT_TRUE(shot);
+    EXPECT_TRUE(closed);
 }
 
 } // namespace screenlobbytest

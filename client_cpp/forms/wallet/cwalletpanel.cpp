@@ -12,6 +12,7 @@
 #include "utils/pokerformatter.h"
 
 #include <QCursor>
+#include <QString>
 
 #include <algorithm>
 #include <cmath>
@@ -290,9 +291,10 @@ void CWalletPanel::listViewCellData(scl::ITouchedListView* view, int row, int /*
     const Poker::CGrantTicketInfo& ticket = m_tickets[size_t(row)];
     if (!m_ticketThumb.isEmpty())
         data.leftImage = m_ticketThumb;
-    data.leftText =
-        lum::base::formatPlaceholders(getText("dlg.wallet-panel.lst.cell.ticket-info"), ticket.m_name,
-                                      utils::formatFunds(ticket.m_amount, ticket.m_moneyType));
+    // A name's "&" is shown as such, not as a mnemonic.
+    const CStringUtf8 name(QString::fromUtf8(ticket.m_name.c_str()).replace('&', "&&").toUtf8().constData());
+    data.leftText = lum::base::formatPlaceholders(getText("dlg.wallet-panel.lst.cell.ticket-info"), name,
+                                                  utils::formatFunds(ticket.m_amount, ticket.m_moneyType));
     int64_t left = 0;
     try
     {

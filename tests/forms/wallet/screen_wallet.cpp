@@ -55,9 +55,10 @@ void answerTickets(CWalletPanel& wallet)
 }
 
 void shotOfWallet(WalletTest& test, Poker::cdm::IClientSessionState* session,
-                  Poker::cc::CNotificationPump* pump, const char* path, const char* name)
+                  Poker::cc::CNotificationPump* pump, const char* hostPath, const char* path,
+                  const char* name)
 {
-    kavtest::CHostWindow host(0, session, pump, "/demo");
+    kavtest::CHostWindow host(0, session, pump, hostPath);
     auto* panel = dynamic_cast<CWalletPanel*>(host.addPanel(
         [&]() -> Poker::gui::IPokerPanel* { return new CWalletPanel(session, pump, nullptr, path); }));
     ASSERT_NE(panel, nullptr);
@@ -75,8 +76,8 @@ TEST_F(WalletTest, ScreenshotsOfTheWallets)
 {
     m_clock.setUtc("2026-01-01 09:00:00");
     m_model.install();
-    shotOfWallet(*this, &m_session, &m_pump, "/wallet_panel", "wallet");
-    shotOfWallet(*this, &m_session, &m_pump, "/wallet_table_panel", "wallet-table");
+    shotOfWallet(*this, &m_session, &m_pump, "/mainlobby", "/wallet_panel", "wallet");
+    shotOfWallet(*this, &m_session, &m_pump, "/demo", "/wallet_table_panel", "wallet-table");
     m_model.uninstall();
 }
 
