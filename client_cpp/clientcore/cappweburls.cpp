@@ -140,7 +140,8 @@ CStringUtf8 joinUrl(const CStringUtf8& base, const CStringUtf8& path)
     // A bare query joins the base's own query ("…/page/?embedded=1" and "?a=b").
     if (p[0] == '?')
     {
-        const char joint = b.find('?') == std::string::npos ? '?' : (b.back() == '?' || b.back() == '&' ? 0 : '&');
+        const char joint =
+            b.find('?') == std::string::npos ? '?' : (b.back() == '?' || b.back() == '&' ? 0 : '&');
         return fromStd(joint ? b + joint + p.substr(1) : b + p.substr(1));
     }
     while (!b.empty() && b.back() == '/')

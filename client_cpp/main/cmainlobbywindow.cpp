@@ -325,7 +325,8 @@ void CMainLobbyWindow::openEndpoint(const lum::base::CStringUtf8& key)
 
 void CMainLobbyWindow::openCashier()
 {
-    if (forms::CCashierHTMLDialog* cashier = forms::CCashierHTMLDialog::openCashier(0, lum::base::CStringUtf8()))
+    if (forms::CCashierHTMLDialog* cashier =
+            forms::CCashierHTMLDialog::openCashier(0, lum::base::CStringUtf8()))
         cashier->bringToFront();
 }
 

@@ -10,6 +10,9 @@
 #include "main/cprogram.h"
 
 #include "forms/cashier/ccashierhtmldialog.h"
+#include "forms/cashier/cfinancialhistorydialog.h"
+#include "forms/cashier/ctransferrealmoneyconfirmationdialog.h"
+#include "forms/cashier/ctransferrealmoneydialog.h"
 #include "forms/cashier/cvipstatusdialog.h"
 #include "forms/mainlobby/cmainlobby.h"
 #include "forms/table/cseatcashdialog.h"
@@ -21,6 +24,7 @@
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTimer>
 
@@ -242,6 +246,128 @@ TEST(CashierFlow, TheLobbyButtonTheTableMenuAndTheSeatCashLinkOpenTheOneCashier)
     EXPECT_TRUE(seatCashShown);
     EXPECT_TRUE(depositAsked) << depositCalls;
     EXPECT_EQ(CCashierHTMLDialog::instance(), nullptr) << "no cashier outlives the program";
+}
+
+// The cashier's transfer button: the player sends 10 to another player picked from the room's
+// completion and confirms; the room books it, and the history button lists it ("flow-transfer.png",
+// "flow-financial-history.png").
+TEST(CashierFlow, ATransferToAPlayerPickedByCompletionReachesTheRoomAndTheHistory)
+{
+    programtest::CRoomWithContent setup({}, {{kPlayer, kPassword, "", ""}, {"friend", "fr1endly", "", ""}});
+    std::filesystem::copy(
+        std::filesystem::path(LOCALROOM_EXECUTABLE).parent_path() / "data" / "www", setup.docs(),
+        std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
+    roomtest::Room& room = setup.room();
+    bool suggested = false;
+    bool confirmed = false;
+    bool transferShot = false;
+    bool transferClosed = false;
+    bool historyListed = false;
+    bool historyShot = false;
+    std::string conversation;
+    const int status = programtest::runProgram(
+        setup,
+        [&](programtest::CTableWindows& windows) -> int
+        {
+            programtest::CLoginFormCloser closer;
+            if (!programtest::loginThroughModel(windows, kPlayer, kPassword))
+                return 4;
+            Poker::scl::IWindow* button = Poker::scl::WIN(&windows.m_window->lobby().cashierButton());
+            waitUntil([&] { return programtest::shown(button) && button->isEnabled(); }, roomtest::kLimit);
+            programtest::click(button);
+            CCashierHTMLDialog* cashier = CCashierHTMLDialog::instance();
+            if (cashier == nullptr || !pageShows(*cashier, "/cashier/main/"))
+                return 5;
+            const auto action = [cashier](int id) -> Poker::scl::IWindow*
+            {
+                for (const auto& b : cashier->actionButtons())
+                    if (Poker::scl::WIN(b.get())->ctrlID() == id)
+                        return Poker::scl::WIN(b.get());
+                return nullptr;
+            };
+            // The player's steps in the modal dialogs, one per turn of the event loop.
+            int step = 0;
+            QTimer driver;
+            driver.setInterval(50);
+            QObject::connect(
+                &driver, &QTimer::timeout,
+                [&]
+                {
+                    auto* transfer = topWindow<Poker::forms::CTransferRealMoneyDialog>(true);
+                    if (step == 0 && transfer != nullptr)
+                    {
+                        Poker::scl::WIN(transfer->amountEdit())->setText("10");
+                        auto* nick =
+                            qobject_cast<QLineEdit*>(Poker::scl::WIN(transfer->nickEdit())->qObject());
+                        nick->setFocus();
+                        QTest::keyClicks(nick, "fri");
+                        step = 1;
+                    }
+                    else if (step == 1 && transfer != nullptr && !transfer->suggestions().empty())
+                    {
+                        suggested = transfer->nickEdit()->suggestionTexts().contains("friend");
+                        Poker::scl::WIN(transfer->nickEdit())->setText("friend");
+                        QTest::qWait(200);
+                        transferShot = programtest::saveShot(transfer, "flow-transfer");
+                        step = 2;
+                        QTimer::singleShot(0, [transfer]
+                                           { programtest::click(Poker::scl::WIN(transfer->okButton())); });
+                    }
+                    else if (step == 2)
+                    {
+                        auto* confirm = topWindow<Poker::forms::CTransferRealMoneyConfirmationDialog>(true);
+                        if (confirm != nullptr && Poker::scl::WIN(confirm->okButton())->isEnabled())
+                        {
+                            confirmed = confirm->recipient().m_nick == "friend";
+                            step = 3;
+                            QTimer::singleShot(0, [confirm]
+                                               { programtest::click(Poker::scl::WIN(confirm->okButton())); });
+                        }
+                    }
+                    else if (step == 3 && transfer == nullptr)
+                    {
+                        transferClosed = true;
+                        step = 4;
+                    }
+                    auto* history = topWindow<Poker::forms::CFinancialHistoryDialog>(true);
+                    if (step == 5 && history != nullptr)
+                    {
+                        for (const auto& row : history->rows())
+                            if (text(row.m_notes).rfind("to friend", 0) == 0 && row.m_amount == -1000)
+                                historyListed = true;
+                        if (historyListed)
+                        {
+                            QTest::qWait(200);
+                            historyShot = programtest::saveShot(history, "flow-financial-history");
+                            step = 6;
+                            history->closeForm(0);
+                        }
+                    }
+                });
+            driver.start();
+            QTimer::singleShot(
+                0,
+                [&] { programtest::click(action(Poker::forms::CCashierButtonEventProcessor::kTransferId)); });
+            waitUntil([&] { return step >= 4; }, roomtest::kLimit);
+            step = 5;
+            QTimer::singleShot(0,
+                               [&] {
+                                   programtest::click(action(
+                                       Poker::forms::CCashierButtonEventProcessor::kFinancialHistoryId));
+                               });
+            waitUntil([&] { return step >= 6; }, roomtest::kLimit);
+            driver.stop();
+            conversation = room.conversation();
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(suggested) << "the room's completion";
+    EXPECT_TRUE(transferShot);
+    EXPECT_TRUE(confirmed);
+    EXPECT_TRUE(transferClosed) << "a transfer the room took closes the dialog";
+    EXPECT_NE(conversation.find("\"type\":\"RequestMoneyTransferToPlayer\""), std::string::npos);
+    EXPECT_TRUE(historyListed) << "the transfer in the financial history";
+    EXPECT_TRUE(historyShot);
 }
 
 } // namespace screencashiertest
