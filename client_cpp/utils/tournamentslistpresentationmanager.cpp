@@ -378,7 +378,8 @@ TournamentsListPresentationManagerItemField::operator CStringUtf8() const
     case Column::Unknown:
         break;
     }
-    LUM_LOG_WARN(s_logger, "No cell text for the tournaments list column \"" + *m_column + "\"");
+    if (firstReportOf("tournaments:" + *m_column))
+        LUM_LOG_WARN(s_logger, "No cell text for the tournaments list column \"" + *m_column + "\"");
     return CStringUtf8();
 }
 
