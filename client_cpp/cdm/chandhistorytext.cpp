@@ -133,6 +133,7 @@ bool CHandHistoryWriter::writeHand(const CText& folder, bool start)
     CText street;
     long long totalPot = 0;
     bool showdownSeen = false;
+    bool showdownByState = false;
     std::vector<long long> sidePots;
     bool holeCardsSeen = false;
     bool begun = false;
@@ -196,11 +197,16 @@ bool CHandHistoryWriter::writeHand(const CText& folder, bool start)
                 break;
         }
 
-        if (current.m_tableState == 2 && previous.m_tableState != 2)
+        // A room without a showdown state of its own reveals the hands with show-card events: the
+        // first of them starts the showdown, and each is written as the seat's show.
+        const bool stateShowdown = current.m_tableState == 2 && previous.m_tableState != 2;
+        const bool cardsShown = event.m_type == atPlayerShowCards && !showdownByState;
+        if (stateShowdown || (cardsShown && !showdownSeen))
         {
             totalPot = current.m_desk.m_pot;
             sidePots = current.m_pots;
             showdownSeen = true;
+            showdownByState = showdownByState || stateShowdown;
             lines.push_back("*** SHOW DOWN ***");
         }
 
@@ -209,6 +215,11 @@ bool CHandHistoryWriter::writeHand(const CText& folder, bool start)
                 summary.m_roundBet = 0;
         if (event.m_type == atPotToPlayer)
             writePotAwards(lines, summaries, current, previous, event, start, !holeCardsSeen);
+        else if (cardsShown &&
+                 !writeActions(lines, seatLines, summaries, current, beforeState(recordBase, previous), spent,
+                               CAnimationEvent::playerAction(event.m_seatIdx, 10, 0), street, start,
+                               !holeCardsSeen))
+            return false;
         else if (event.m_type == atPlayerAction &&
                  !writeActions(lines, seatLines, summaries, current, beforeState(recordBase, previous), spent,
                                event, street, start, !holeCardsSeen))
@@ -261,7 +272,7 @@ bool CHandHistoryWriter::writeHand(const CText& folder, bool start)
             holeCardsSeen = dealtNow;
             continue;
         }
-        if (!showdownSeen)
+        if (!showdownByState)
         {
             // Without a showdown state the pot is what was paid out plus the rake.
             totalPot = current.m_desk.m_rake;

@@ -6,12 +6,21 @@
 #include "utils/crecordstyle.h"
 #include "utils/pokerformatter.h"
 
+#include <set>
+#include <string>
 #include <unordered_map>
 
 namespace Poker::utils::lobbylist
 {
 
 using lum::base::CStringUtf8;
+
+bool firstReportOf(const CStringUtf8& key)
+{
+    // GUI thread only, like the lists.
+    static std::set<std::string> reported;
+    return reported.insert(key.toStdString()).second;
+}
 
 int32_t normalisedGameType(int32_t gameType)
 {

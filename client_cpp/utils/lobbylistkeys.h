@@ -34,6 +34,10 @@ int32_t normalisedGameType(int32_t gameType);
 bool isOpenFaceChinese(int32_t gameType);
 bool isChinesePoker(int32_t gameType);
 
+// True the first time a list asks about the key (a column id it has no cell text for): the
+// lists paint their rows over and over, and a repeated condition is logged once.
+bool firstReportOf(const lum::base::CStringUtf8& key);
+
 lum::base::CStringUtf8 gameTypeText(int32_t gameType);
 lum::base::CStringUtf8 gameTypeKey(int32_t gameType);
 lum::base::CStringUtf8 potTypeText(int32_t potType);

@@ -540,7 +540,8 @@ TablesListPresentationManagerItemField::operator CStringUtf8() const
         return lobbylist::noneValue(*m_skin);
     if (column == Column::Unknown || column == Column::Id)
     {
-        LUM_LOG_WARN(s_tablesListLogger, "No cell text for the tables list column \"" + *m_column + "\"");
+        if (firstReportOf("tables:" + *m_column))
+            LUM_LOG_WARN(s_tablesListLogger, "No cell text for the tables list column \"" + *m_column + "\"");
         return CStringUtf8();
     }
     return cellText(*m_ti, column, *m_skin);

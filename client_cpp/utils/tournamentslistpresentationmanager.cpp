@@ -378,8 +378,9 @@ TournamentsListPresentationManagerItemField::operator CStringUtf8() const
     case TournamentColumn::Unknown:
         break;
     }
-    LUM_LOG_WARN(s_tournamentsListLogger,
-                 "No cell text for the tournaments list column \"" + *m_column + "\"");
+    if (firstReportOf("tournaments:" + *m_column))
+        LUM_LOG_WARN(s_tournamentsListLogger,
+                     "No cell text for the tournaments list column \"" + *m_column + "\"");
     return CStringUtf8();
 }
 

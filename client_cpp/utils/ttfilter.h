@@ -122,7 +122,21 @@ public:
     virtual void reset();
     virtual void initDefaults() {}
 
-    bool matchMoneyType(int32_t moneyType) const { return !m_useMoneyType || moneyType == m_moneyType; }
+    // The lobby's play-money toggle over the money type: play-money entries pass the money
+    // check (shown), never pass it (hidden), or pass by the money type like any other (byType).
+    enum class EPlayMoney
+    {
+        byType,
+        shown,
+        hidden
+    };
+
+    bool matchMoneyType(int32_t moneyType) const
+    {
+        if (moneyType == 'P' && m_playMoney != EPlayMoney::byType)
+            return m_playMoney == EPlayMoney::shown;
+        return !m_useMoneyType || moneyType == m_moneyType;
+    }
 
     KAV_CRITERION_OPS_ACCEPTS(GameType, m_gameTypes, int32_t)
     KAV_CRITERION_OPS_ACCEPTS(PotType, m_potTypes, int32_t)
@@ -134,6 +148,8 @@ public:
     bool m_useMoneyType = false;
     int32_t m_moneyType = '_';
     bool m_hidePlayMoney = false;
+    // Set by the lobby at every refilter; not saved.
+    EPlayMoney m_playMoney = EPlayMoney::byType;
     std::set<int32_t> m_gameTypes;
     std::set<int32_t> m_potTypes;
     std::set<int32_t> m_stakeTypes;

@@ -181,6 +181,17 @@ void CGameServer::rummyReplayFailed(CRummyTable& table, int subscriber, const st
 void CGameServer::rummyChipsReturned(CRummyTable& table, std::uint32_t playerId, long long amount)
 {
     m_room.purse(playerId)[table.settings().info.m_moneyType] += amount;
+    tellBalance(playerId);
+}
+
+void CGameServer::tellBalance(std::uint32_t playerId)
+{
+    m_room.forEachConnection(ERole::Lobby,
+                             [this, playerId](CRoomConnection& other)
+                             {
+                                 if (other.session().loggedIn && other.session().playerId == playerId)
+                                     sendUserDetails(m_room, other, 0);
+                             });
 }
 
 bool CGameServer::handleRummy(CRoomConnection& c, const Poker::CMessage& m)
@@ -631,6 +642,7 @@ void CGameServer::chipsReturned(CGameTable& table, std::uint32_t playerId, long 
     if (table.settings().tournament || amount <= 0)
         return;
     m_room.purse(playerId)[table.settings().info.m_moneyType] += amount;
+    tellBalance(playerId);
 }
 
 Poker::CTournamentInfoEx CGameServer::tournamentInfo(const CSitAndGo& sng) const

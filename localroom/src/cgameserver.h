@@ -121,6 +121,8 @@ public:
     void rummyChipsReturned(CRummyTable& table, std::uint32_t playerId, long long amount) override;
 
 private:
+    // The player's lobbies get "UserDetails" with the new money list, as after any balance change.
+    void tellBalance(std::uint32_t playerId);
     // A request about a rummy table of this server, handled; false for any other table.
     bool handleRummy(CRoomConnection& c, const Poker::CMessage& m);
     bool openRummyTable(const Poker::CTableInfo& info);

@@ -11,6 +11,7 @@
 #include "records/ccountryinfo.h"
 #include "records/ccurrencyexchangerateinfo.h"
 #include "records/ccurrencyinfo.h"
+#include "records/cplayerlevelinfo.h"
 
 #include "lum/base/datetime.h"
 
@@ -149,6 +150,32 @@ std::string maskedPhone(const std::string& phone)
 
 } // namespace
 
+namespace
+{
+
+// The room's player levels, which name the level of "UserDetails": 0 for every player, 2 for a
+// player who may choose a chat colour.
+void sendPlayerLevels(CRoom& room, CRoomConnection& connection)
+{
+    auto levels = room.create("PlayerLevels");
+    Poker::CPlayerLevelInfo member;
+    member.m_id = 0;
+    member.m_order = 0;
+    member.m_allowUseChat = true;
+    member.m_allowChangeAvatar = true;
+    member.m_name = "Member";
+    levels->append("levels", member);
+    Poker::CPlayerLevelInfo colours = member;
+    colours.m_id = 2;
+    colours.m_order = 1;
+    colours.m_allowChangeChatColor = true;
+    colours.m_name = "Club member";
+    levels->append("levels", colours);
+    room.send(connection, std::move(levels));
+}
+
+} // namespace
+
 void sendUserDetails(CRoom& room, CRoomConnection& connection, std::uint32_t srcMsgId)
 {
     const CSession& session = connection.session();
@@ -272,6 +299,7 @@ void registerSessionHandlers(CRoom& room, CHandlerTable& table)
             auto auth = room.create("AuthState");
             auth->set("auth", CStringUtf8(session.authToken));
             room.send(c, std::move(auth));
+            sendPlayerLevels(room, c);
             sendUserDetails(room, c, 0);
         });
 

@@ -507,6 +507,59 @@ TEST_F(ScriptedHand, ARaiseThatEndsTheRoundShowsWhatItRaisedTo)
                        "Seat 4: Carol (small blind) showed [Ah Kd] and lost with a pair of Aces\n");
 }
 
+// A hand checked down to the river at a room that has no showdown state: the hands come out with
+// show-card events in the state that ends the hand, which start the showdown section.
+TEST_F(ScriptedHand, AHandCheckedDownShowsItsShowdownFromTheShowCardEvents)
+{
+    record();
+    act(3, 6, 1, 1);
+    act(0, 7, 2, 2);
+    deal({50, 45});
+    act(2, 1, 0);
+    act(3, 3, 1, 2);
+    act(0, 2, 0);
+    board({0, 21, 38});
+    act(3, 2, 0);
+    act(0, 2, 0);
+    board({0, 21, 38, 7});
+    act(3, 2, 0);
+    act(0, 2, 0);
+    board({0, 21, 38, 7, 48});
+    act(3, 2, 0);
+    act(0, 2, 0);
+    state.m_seats[0].m_cards = Poker::CCardsSet(std::vector<int>{4, 5});
+    state.m_seats[0].m_cash += state.m_desk.m_pot;
+    state.m_desk.m_pot = 0;
+    state.m_tableState = 3;
+    record({CAnimationEvent::playerShowCards(0), CAnimationEvent::playerShowCards(3),
+            CAnimationEvent::potToPlayer(0, 4, 0)});
+    writeBoth();
+    const std::string all = text();
+    const std::string closing = all.substr(all.find("Dealt to Carol [Ah Kd]\n") + 23);
+    EXPECT_EQ(closing, "Bob: folds\n"
+                       "Carol: calls 1\n"
+                       "Alice: checks\n"
+                       "*** FLOP *** [2c 7d Jh]\n"
+                       "Carol: checks\n"
+                       "Alice: checks\n"
+                       "*** TURN *** [2c 7d Jh] [3s]\n"
+                       "Carol: checks\n"
+                       "Alice: checks\n"
+                       "*** RIVER *** [2c 7d Jh 3s] [Ac]\n"
+                       "Carol: checks\n"
+                       "Alice: checks\n"
+                       "*** SHOW DOWN ***\n"
+                       "Alice: shows [3c 3d] (three of a kind, Threes)\n"
+                       "Carol: shows [Ah Kd] (a pair of Aces)\n"
+                       "Alice collected 4 from pot\n"
+                       "*** SUMMARY ***\n"
+                       "Total pot 4 | Rake 0 \n"
+                       "Board [2c 7d Jh 3s Ac]\n"
+                       "Seat 1: Alice (big blind) showed [3c 3d] and won (4) with three of a kind, Threes\n"
+                       "Seat 3: Bob (button) folded before Flop (didn't bet)\n"
+                       "Seat 4: Carol (small blind) showed [Ah Kd] and lost with a pair of Aces\n");
+}
+
 // The room may report several actions in one state, whose chips and bets are those after the last
 // of them, the chips moved before or after each action: the seat lines show the chips before the
 // blinds, each raise the seat's bet after that raise. The room fills the bet step only for the seat

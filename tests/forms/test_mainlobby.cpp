@@ -56,7 +56,8 @@ TEST_F(MainLobby, AMissingUnguardedNodeEndsTheStartWithABox)
         m_boxes.clear();
         CMainLobby& lobby = start();
         ASSERT_EQ(m_boxes.count(), 1);
-        EXPECT_NE(text(m_boxes.texts()[0]).find("Access to Null Xml Node"), std::string::npos);
+        // The skin's own text; the loader's message goes to the log only.
+        EXPECT_EQ(text(m_boxes.texts()[0]).find("Access to Null Xml Node"), std::string::npos);
         EXPECT_NE(text(m_boxes.texts()[0]).find("Kav Poker will now close."), std::string::npos);
         EXPECT_FALSE(lobby.isWindow());
     }
@@ -68,9 +69,9 @@ TEST_F(MainLobby, AConnectionStateOfFourRowsIsRefused)
                                       "<imgm cols=\"1\" rows=\"4\"><img src=\"connection-state.png\"/>"}});
     CMainLobby& lobby = start();
     ASSERT_EQ(m_boxes.count(), 1);
-    EXPECT_NE(text(m_boxes.texts()[0])
-                  .find("Node /mainlobby/st_connection_state must contain 5-rows Image Matrix!"),
-              std::string::npos);
+    // The skin's own text, no skin path; the loader's message goes to the log only.
+    EXPECT_EQ(text(m_boxes.texts()[0]).find("st_connection_state"), std::string::npos);
+    EXPECT_NE(text(m_boxes.texts()[0]).find("Kav Poker will now close."), std::string::npos);
     EXPECT_FALSE(lobby.isWindow());
 }
 
@@ -183,9 +184,9 @@ TEST_F(MainLobby, OnlyALastControlColumnStopsTheStretch)
         m_lobby.reset();
     }
     const CEditedSkin skin(
-        SkinEdits{{"<col id=\"wait\" width=\"74\" align=\"center\"/><col id=\"control\" width=\"136\" "
+        SkinEdits{{"<col id=\"waiting\" width=\"74\" align=\"center\"/><col id=\"control\" width=\"136\" "
                    "align=\"center\"/>",
-                   "<col id=\"control\" width=\"136\" align=\"center\"/><col id=\"wait\" width=\"74\" "
+                   "<col id=\"control\" width=\"136\" align=\"center\"/><col id=\"waiting\" width=\"74\" "
                    "align=\"center\"/>"}});
     CMainLobby& lobby = start();
     EXPECT_TRUE(lobby.grid(10933)->tableView()->horizontalHeader()->stretchLastSection());

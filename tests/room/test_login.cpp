@@ -2,6 +2,7 @@
 #include "roomtestsupport.h"
 
 #include "records/ccashinfo.h"
+#include "records/cplayerlevelinfo.h"
 
 #include <gtest/gtest.h>
 
@@ -104,8 +105,8 @@ TEST_F(Login, SuccessCarriesThePlayerIdThenAuthStateAndUserDetails)
 {
     auto client = openLobby(*s_room);
     const std::uint32_t id = sendLogin(*client, "plain", "open-sesame");
-    const std::vector<Message> answer = client->drainWithFence();
-    ASSERT_EQ(answer.size(), 3u);
+    std::vector<Message> answer = client->drainWithFence();
+    ASSERT_EQ(answer.size(), 4u);
     EXPECT_EQ(answer[0]->type().name(), CStringUtf8("Result"));
     EXPECT_EQ(answer[0]->get<unsigned int>("srcMsgId"), id);
     EXPECT_EQ(answer[0]->get<int>("resultCode"), 2);
@@ -116,6 +117,10 @@ TEST_F(Login, SuccessCarriesThePlayerIdThenAuthStateAndUserDetails)
     ASSERT_EQ(answer[1]->type().name(), CStringUtf8("AuthState"));
     EXPECT_GE(answer[1]->get<CStringUtf8>("auth").size(), 16u);
 
+    // The room's player levels, which name the level of the details that follow.
+    ASSERT_EQ(answer[2]->type().name(), CStringUtf8("PlayerLevels"));
+    EXPECT_EQ(answer[2]->elements<Poker::CPlayerLevelInfo>("levels").count(), 2u);
+    answer.erase(answer.begin() + 2);
     ASSERT_EQ(answer[2]->type().name(), CStringUtf8("UserDetails"));
     EXPECT_EQ(answer[2]->get<CStringUtf8>("nickName"), CStringUtf8("plain"));
     const auto& cash = answer[2]->elements<Poker::CCashInfo>("cashInfoList");

@@ -265,6 +265,51 @@ TEST_F(TableSkin, TheRummyWindowsControlsStayClearOfEachOtherAndOfEverySeat)
             }
 }
 
+// The seat controls a player presses between turns ("Stand up", "Sit out") never lie where an
+// action button, a rebuy button or the bet controls come up with the turn, in every table window;
+// nor do they cover a seat.
+TEST_F(TableSkin, TheSeatControlsStayClearOfTheActionControlsAndOfEverySeat)
+{
+    for (const CKind& kind : kinds())
+    {
+        const TiXmlElement* window = tableElement(m_doc, kind);
+        std::vector<std::pair<std::string, QRect>> seatControls;
+        for (const char* name : {"btn-standup", "btn-sit-out"})
+            if (const TiXmlElement* control = child(window, name))
+            {
+                const QRect box = controlBox(control);
+                EXPECT_TRUE(QRect(0, 0, kSceneW, kSceneH).contains(box)) << name;
+                seatControls.emplace_back(name, box);
+            }
+        ASSERT_FALSE(seatControls.empty()) << kind.element;
+        for (const TiXmlElement* control = window->FirstChildElement(); control;
+             control = control->NextSiblingElement())
+        {
+            const std::string name = control->ValueStr();
+            const bool action = name.rfind("btnaction", 0) == 0 || name.rfind("btn_rebuy_addon", 0) == 0 ||
+                                name.rfind("btn_change_cash", 0) == 0 || name == "cash_edit" ||
+                                name == "cashslider" || name == "btn-rebuy-threashold" ||
+                                name == "btn-rabbit-hunting";
+            if (!action || child(control, "pos") == nullptr)
+                continue;
+            for (const auto& [seatName, box] : seatControls)
+                EXPECT_FALSE(box.intersects(controlBox(control)))
+                    << kind.element << ": " << seatName << " lies under " << name;
+        }
+        for (int n = kind.from; n <= kind.to; ++n)
+            for (const CSeat& seat : tableSet(m_doc, kind, n).seats)
+                for (const auto& [place, at] : seat.places)
+                {
+                    if (place.rfind("chat-msg", 0) == 0 || place.find("combination") != std::string::npos)
+                        continue;
+                    for (const auto& [name, box] : seatControls)
+                        EXPECT_FALSE(box.intersects(at))
+                            << kind.element << ": " << name << " covers " << place << " of seat " << seat.id
+                            << " in the " << n << "-seat layout";
+                }
+    }
+}
+
 // A tournament table's level lines ("Level:", "Blinds:", "Next:") lie in the scene, clear of the
 // window's other controls (the sit-out and rebuy boxes among them) and of every seat of the seat
 // counts tournaments play at. The 7- and 8-seat layouts put a seat in that corner: not checked.

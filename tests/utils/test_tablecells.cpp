@@ -1,4 +1,5 @@
 // Cell texts of the tables lists, every column id over one table and its variants.
+#include "../config/configtestsupport.h"
 #include "listsfixture.h"
 #include "utils/tableslistpresentationmanager.h"
 
@@ -219,6 +220,23 @@ TEST_F(TableCells, IdZeroShowsNoneButNickAndControl)
     EXPECT_EQ(cell(t, "nick"), "Bob");
     TablesListPresentationManager::searchedNick = "#no_nick#";
     EXPECT_EQ(cell(t, "nick"), "nobody found");
+}
+
+// The lists paint their rows over and over: a column without a cell text is logged once, not at
+// every paint.
+TEST_F(TableCells, AColumnWithoutTextIsLoggedOnceHoweverOftenItIsPainted)
+{
+    Poker::test::LogCapture capture("Utils.Lists");
+    const CTableInfo t = baseTable();
+    for (int paint = 0; paint < 50; ++paint)
+    {
+        EXPECT_EQ(cell(t, "wait"), "");
+        EXPECT_EQ(cell(t, "id"), "");
+    }
+    size_t reported = 0;
+    for (const std::string& line : capture.lines())
+        reported += line.find("No cell text for the tables list column") != std::string::npos ? 1 : 0;
+    EXPECT_EQ(reported, 2u);
 }
 
 TEST_F(TableCells, WithoutRecordOrStoreNothingBreaks)

@@ -26,6 +26,7 @@
 #include "utils/crecordstyle.h"
 #include "utils/ctableplayerinfoex.h"
 #include "utils/ttcontainer.h"
+#include "utils/ttfilter.h"
 
 #include <array>
 #include <cstdint>
@@ -491,7 +492,10 @@ private:
     std::vector<CStaticPtr*> playerStaticMembers() const;
 
     // Lists, filter panels.
+    // The play-money toggle as the lists apply it.
+    utils::TTFilter::EPlayMoney playMoneyChoice(const utils::TTFilter& filter) const;
     void refilterTables();
+    void updateListCaption();
     void refilterTournaments();
     void applyVisibleSort();
     void emptyLists();
@@ -512,6 +516,8 @@ private:
     uint32_t m_chosenTableId = 0;
     // Rows of the players grid.
     std::vector<utils::CTablePlayerInfoEx> m_selectedTablePlayers;
+    // The money type of the table whose players the players grid lists.
+    int32_t m_selectedPlayersMoneyType = 'P';
     // Tinted label pictures by colour text: the tables' and the tournaments'.
     std::map<std::string, std::shared_ptr<scl::CImage>> m_imageCache1, m_imageCache2;
     const lum::base::IClock* m_clock = nullptr;

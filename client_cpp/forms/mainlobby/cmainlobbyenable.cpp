@@ -139,22 +139,7 @@ void CMainLobby::EnableControls()
         enText(window, title);
     }
 
-    // The list caption.
-    if (tournaments)
-    {
-        scl::IWindow* caption = enExists(scl::WIN(m_lblTournamentsList.get()))
-                                    ? scl::WIN(m_lblTournamentsList.get())
-                                    : scl::WIN(m_lblTablesList.get());
-        enText(caption,
-               lum::base::formatPlaceholders(gui::CSkinLS::getText("dlg.mainlobby.lbltournamentslist"),
-                                             CStringUtf8::fromUInt64(m_tournaments.FltCount(), 10)));
-    }
-    else if (isTablesTab(t))
-    {
-        enText(scl::WIN(m_lblTablesList.get()),
-               lum::base::formatPlaceholders(gui::CSkinLS::getText("dlg.mainlobby.lbltableslist"),
-                                             CStringUtf8::fromUInt64(m_tables.FltCount(), 10)));
-    }
+    updateListCaption();
 
     // The connection quality: the image matrix has one row per level, the best at the bottom.
     if (enExists(scl::WIN(m_stConnectionState.get())) && model)
@@ -190,6 +175,29 @@ void CMainLobby::EnableControls()
     // Top buttons.
     for (const CButtonPtr* b : {&m_btnOffers, &m_btnWallet, &m_btnNotifications})
         enEnable(scl::WIN(b->get()), ready);
+}
+
+// The caption over the list counts its rows: kept with every refilter, not only by the throttled
+// enabling.
+void CMainLobby::updateListCaption()
+{
+    const int t = m_activeTabIndex;
+    const bool tournaments = isTournamentsTab(t);
+    if (tournaments)
+    {
+        scl::IWindow* caption = enExists(scl::WIN(m_lblTournamentsList.get()))
+                                    ? scl::WIN(m_lblTournamentsList.get())
+                                    : scl::WIN(m_lblTablesList.get());
+        enText(caption,
+               lum::base::formatPlaceholders(gui::CSkinLS::getText("dlg.mainlobby.lbltournamentslist"),
+                                             CStringUtf8::fromUInt64(m_tournaments.FltCount(), 10)));
+    }
+    else if (isTablesTab(t))
+    {
+        enText(scl::WIN(m_lblTablesList.get()),
+               lum::base::formatPlaceholders(gui::CSkinLS::getText("dlg.mainlobby.lbltableslist"),
+                                             CStringUtf8::fromUInt64(m_tables.FltCount(), 10)));
+    }
 }
 
 } // namespace Poker::forms

@@ -262,16 +262,33 @@ utils::TTFilter* CMainLobby::viewFilter()
     return &f;
 }
 
+utils::TTFilter::EPlayMoney CMainLobby::playMoneyChoice(const utils::TTFilter& filter) const
+{
+    // A filter of every money type shows play money too; one of a money type shows it when the
+    // play-money button says so.
+    if (!filter.m_useMoneyType)
+        return utils::TTFilter::EPlayMoney::byType;
+    return m_playMoneyShown ? utils::TTFilter::EPlayMoney::shown : utils::TTFilter::EPlayMoney::hidden;
+}
+
 void CMainLobby::refilterTables()
 {
     if (utils::TTFilter* f = viewFilter())
+    {
+        f->m_playMoney = playMoneyChoice(*f);
         m_tables.ApplyFilter(*f);
+    }
+    updateListCaption();
 }
 
 void CMainLobby::refilterTournaments()
 {
     if (utils::TTFilter* f = viewFilter())
+    {
+        f->m_playMoney = playMoneyChoice(*f);
         m_tournaments.ApplyFilter(*f);
+    }
+    updateListCaption();
 }
 
 void CMainLobby::applyVisibleSort()
@@ -592,13 +609,9 @@ CStringUtf8 CMainLobby::playerCellText(const utils::CTablePlayerInfoEx& player,
         return CStringUtf8::fromUInt64(player.m_entryCnt, 10);
     if (column != "cash" || player.rowKind != 0)
         return CStringUtf8();
-    int32_t moneyType = 'P';
-    scl::CGrid* grid = isGridVisible() ? visibleGrid(m_activeTabIndex) : nullptr;
-    const int row = grid && grid->isWindow() && isTablesTab(m_activeTabIndex) ? grid->selectedRow() : -1;
-    if (row >= 0 && static_cast<size_t>(row) < m_tables.FltCount())
-        moneyType = m_tables.FltAt(static_cast<size_t>(row)).m_moneyType;
-    else if (IMainLobbyModel* model = lobbyModel(); model && model->tablesStore())
-        moneyType = model->tablesStore()->getTableInfo(m_selectedTournamentId).m_moneyType;
+    // The players' table, not the row selected now: a tab change may leave no row selected while
+    // the players grid still lists that table's players.
+    const int32_t moneyType = m_selectedPlayersMoneyType;
     return utils::formatFunds(player.m_cash, moneyType, true, true);
 }
 

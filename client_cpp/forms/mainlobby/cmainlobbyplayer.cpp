@@ -233,7 +233,11 @@ void CMainLobby::loadJackpot()
                 scl::WIN(s)->destroyWindow();
         return;
     }
-    loadStatic(10952, "/jackpot-background", 0, CStringUtf8(), *m_stJackpotBackground);
+    // The box names what its amount is: the caption rides on the background.
+    const CStringUtf8 caption = gui::CSkinLS::hasText("dlg.mainlobby.jackpot-caption")
+                                    ? gui::CSkinLS::getText("dlg.mainlobby.jackpot-caption")
+                                    : CStringUtf8();
+    loadStatic(10952, "/jackpot-background", 0, caption, *m_stJackpotBackground);
     loadStatic(10953, "/jackpot-label", 0, CStringUtf8(), *m_stJackpotLabel);
 }
 

@@ -151,6 +151,7 @@ void CMainLobby::refreshSelectedTablePlayers()
     if (row >= 0 && static_cast<size_t>(row) < m_tables.FltCount() && store)
     {
         const CTableInfo& table = m_tables.FltAt(static_cast<size_t>(row));
+        m_selectedPlayersMoneyType = table.m_moneyType;
         const bool fastFold = (table.m_flags & kSelFastFoldFlag) != 0;
         std::set<uint32_t> added;
         for (const CTablePlayerInfo& player : store->getSeatedPlayers(table.m_tableId))

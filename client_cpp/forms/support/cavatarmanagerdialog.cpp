@@ -267,7 +267,7 @@ void CAvatarManagerDialog::buttonClicked(scl::IButton* button)
     }
     catch (const std::exception& e)
     {
-        showWarning(errorText(e), text("dlg.messagebox-caption.error"));
+        showWarning(text(e.what()), text("dlg.messagebox-caption.error"));
         return;
     }
     ISupportFormsServices& services = supportFormsServices();

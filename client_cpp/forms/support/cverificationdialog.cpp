@@ -426,7 +426,7 @@ void CVerificationDialog::upload(int document)
     }
     catch (const std::exception& e)
     {
-        showWarning(errorText(e), text("dlg.messagebox-caption.error"));
+        showWarning(text(e.what()), text("dlg.messagebox-caption.error"));
     }
 }
 

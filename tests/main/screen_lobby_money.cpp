@@ -1,0 +1,266 @@
+// The program against the local room, in the lobby as a player logs in through the login form:
+// the play-money button and the lists it governs, the footer's count after a tab change
+// ("lobby-footer-count.png"), and the balance the lobby shows after leaving a table.
+
+#include "tableflowsupport.h"
+
+#include "../support/messageboxresponder.h"
+
+#include "forms/mainlobby/cmainlobby.h"
+#include "scl/ui/ibutton.h"
+#include "scl/ui/istatic.h"
+#include "utils/pokerformatter.h"
+
+#include <QAbstractButton>
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+namespace screenlobbymoneytest
+{
+
+namespace
+{
+
+using programtest::CTableWindows;
+using programtest::loginOpen;
+using programtest::widgetOf;
+
+const char* const kPlayer = "player";
+const char* const kPassword = "pa55word";
+
+// The login form, each time it opens: the player types the account and logs in.
+class CLoginTyper
+{
+public:
+    CLoginTyper(const char* player, const char* password)
+    {
+        m_driver.setInterval(20);
+        QObject::connect(&m_driver, &QTimer::timeout,
+                         [this, player, password]
+                         {
+                             Poker::forms::CLoginDialog* dialog = Poker::forms::CLoginDialog::openDialog();
+                             if (!loginOpen())
+                             {
+                                 m_typed = false;
+                                 return;
+                             }
+                             if (m_typed || !Poker::scl::WIN(dialog->loginButton())->isEnabled())
+                                 return;
+                             m_typed = true;
+                             Poker::scl::WIN(dialog->loginEdit())->setText(player);
+                             Poker::scl::WIN(dialog->passwordEdit())->setText(password);
+                             dialog->buttonClicked(dialog->loginButton());
+                         });
+        m_driver.start();
+    }
+
+private:
+    QTimer m_driver;
+    bool m_typed = false;
+};
+
+std::string listed(Poker::forms::CMainLobby& lobby)
+{
+    std::string text;
+    for (size_t i = 0; i < lobby.tables().FltCount(); ++i)
+        text += lobby.tables().FltAt(i).m_name.toStdString() + "(" +
+                std::string(1, char(lobby.tables().FltAt(i).m_moneyType)) + ") ";
+    return text;
+}
+
+size_t playMoneyTournaments(Poker::forms::CMainLobby& lobby)
+{
+    size_t count = 0;
+    for (size_t i = 0; i < lobby.tournaments().FltCount(); ++i)
+        count += lobby.tournaments().FltAt(i).m_moneyType == 'P' ? 1 : 0;
+    return count;
+}
+
+// A player's click on the lobby's button with that control id; false when it is not on screen.
+bool clickLobby(Poker::forms::CMainLobby& lobby, int ctrlId)
+{
+    Poker::scl::IButton* button = lobby.button(ctrlId);
+    return button != nullptr && programtest::click(Poker::scl::WIN(button));
+}
+
+// A player's click on the lobby's shown button with that caption; false when there is none.
+bool clickCaption(Poker::forms::CMainLobby& lobby, const QString& caption)
+{
+    auto* form = qobject_cast<QWidget*>(lobby.qObject());
+    for (QAbstractButton* b : form->findChildren<QAbstractButton*>())
+        if (b->isVisible() && b->isEnabled() && b->text().trimmed() == caption)
+        {
+            QTest::mouseClick(b, Qt::LeftButton);
+            return true;
+        }
+    return false;
+}
+
+std::string staticText(Poker::forms::CMainLobby& lobby, const char* path)
+{
+    Poker::scl::IStatic* label = lobby.staticAt(path);
+    lum::base::CStringUtf8 text;
+    if (label == nullptr || !Poker::scl::WIN(label)->isWindow())
+        return "(none)";
+    Poker::scl::WIN(label)->getText(text);
+    return text.toStdString();
+}
+
+} // namespace
+
+TEST(LobbyMoneyFlow, ThePlayMoneyButtonBringsThePlayMoneyTournamentsBackAndTakesThemAway)
+{
+    programtest::CRoomWithContent setup({}, {{kPlayer, kPassword, "", ""}});
+    bool loggedIn = false;
+    bool pressed = false;
+    bool back = false;
+    bool away = false;
+    bool tournamentsBack = false;
+    bool counted = false;
+    bool shot = false;
+    std::string atLogin;
+    std::string afterPress;
+    std::string afterSecond;
+    std::string caption;
+    const int status = programtest::runProgram(
+        setup,
+        [&](CTableWindows& windows) -> int
+        {
+            Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
+            CLoginTyper typer(kPlayer, kPassword);
+            loggedIn = programtest::waitUntil([&] { return windows.m_window->isLoggedIn() && !loginOpen(); },
+                                              roomtest::kLimit);
+            programtest::waitUntil([&] { return lobby.tables().FltCount() > 0; }, roomtest::kLimit);
+            programtest::waitUntil([] { return false; }, std::chrono::milliseconds(500));
+            atLogin = listed(lobby);
+            qobject_cast<QWidget*>(lobby.qObject())
+                ->grab()
+                .save(programtest::screenshotPath("lobby-money-login"));
+            // The tournaments list after login holds real-money tournaments only; the play-money
+            // button on screen brings the play-chip freeroll and the play-money sit-and-go back.
+            clickCaption(lobby, "Tournaments");
+            programtest::waitUntil([&] { return lobby.tournaments().FltCount() > 0; }, roomtest::kLimit);
+            atLogin += "| tournaments: " + std::to_string(playMoneyTournaments(lobby)) + " of " +
+                       std::to_string(lobby.tournaments().FltCount());
+            pressed = clickLobby(lobby, 10957);
+            back = programtest::waitUntil([&] { return playMoneyTournaments(lobby) > 0; },
+                                          std::chrono::seconds(5));
+            afterPress = std::to_string(playMoneyTournaments(lobby));
+            // Pressed again, they go.
+            clickLobby(lobby, 10957);
+            away = programtest::waitUntil(
+                [&] { return playMoneyTournaments(lobby) == 0 && lobby.tournaments().FltCount() > 0; },
+                std::chrono::seconds(5));
+            afterSecond = std::to_string(playMoneyTournaments(lobby));
+            // The sit-and-go list follows the same choice.
+            clickLobby(lobby, 10957);
+            clickCaption(lobby, "Sit & Go");
+            tournamentsBack = programtest::waitUntil([&] { return playMoneyTournaments(lobby) > 0; },
+                                                     std::chrono::seconds(10));
+            // Back to the cash tables: the footer counts the rows listed.
+            clickCaption(lobby, "Cash games");
+            counted = programtest::waitUntil(
+                [&]
+                {
+                    caption = staticText(lobby, "/lbltableslist");
+                    return lobby.tables().FltCount() > 0 &&
+                           caption == "Tables: " + std::to_string(lobby.tables().FltCount());
+                },
+                std::chrono::seconds(5));
+            programtest::waitUntil([] { return false; }, std::chrono::milliseconds(300));
+            shot = qobject_cast<QWidget*>(lobby.qObject())
+                       ->grab()
+                       .save(programtest::screenshotPath("lobby-footer-count"));
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(loggedIn);
+    EXPECT_TRUE(pressed) << "the play-money button is on screen";
+    EXPECT_TRUE(back) << "at login: " << atLogin << "| after the press: " << afterPress;
+    EXPECT_TRUE(away) << afterSecond;
+    EXPECT_TRUE(tournamentsBack);
+    EXPECT_TRUE(counted) << caption;
+    EXPECT_TRUE(shot);
+}
+
+// The room's own figure of the player's money of the type, asked by a second session.
+long long roomBalance(roomtest::Room& room, int32_t moneyType)
+{
+    auto client = roomtest::loggedInClient(room, room.lobbyPort(), true, {kPlayer, kPassword, "", ""});
+    auto ask = client->make("GetPlayerBalanceWithTableStacks");
+    ask->set<int>("moneyType", moneyType);
+    const roomtest::Message reply = client->waitForReply(client->send(ask));
+    return reply ? reply->get<long long>("balance") : -1;
+}
+
+TEST(LobbyMoneyFlow, AfterLeavingATableTheLobbyShowsTheRoomsBalance)
+{
+    programtest::CRoomWithContent setup({"--bot-delay-ms", "0", "--hand-pause-ms", "0"},
+                                        {{kPlayer, kPassword, "", ""}});
+    roomtest::Room& room = setup.room();
+    bool seated = false;
+    bool shown = false;
+    long long before = -1;
+    long long after = -1;
+    std::string expected;
+    std::string label;
+    std::string boxes;
+    const int status = programtest::runProgram(
+        setup,
+        [&](CTableWindows& windows) -> int
+        {
+            Poker::cc::CAppManager& manager = *windows.m_manager;
+            Poker::cdm::CClientDataModel* model = manager.dataModel();
+            Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
+            programtest::CLoginFormCloser closer;
+            if (!programtest::loginThroughModel(windows, kPlayer, kPassword))
+                return 4;
+            before = roomBalance(room, 'R');
+            const Poker::CTableInfoPermanent table =
+                programtest::waitForTable(windows, 'H',
+                                          [](const Poker::CTableInfo& t) {
+                                              return programtest::isOpenTableWithBots(t) &&
+                                                     t.m_moneyType == 'R' && t.m_plrs < t.m_seats;
+                                          });
+            Poker::forms::CTableDialog* window = programtest::openTableWindow(windows, table);
+            if (window == nullptr)
+                return 5;
+            model->requestSitDown(table.m_tableId, 1, -1, table.m_minBuyinAmount, lum::base::CStringUtf8(),
+                                  manager.requester());
+            seated = programtest::waitUntil([&] { return window->isPlayerSeated(); }, roomtest::kLimit);
+            if (!seated)
+                return 6;
+            // The player leaves with the window's Leave button and answers its question.
+            Poker::testsupport::CMessageBoxResponder answers(true);
+            programtest::click(window->controlAt("/btnleave"));
+            boxes = answers.texts().join(" | ").toStdString();
+            // The room has the chips back; the lobby shows the room's figure.
+            programtest::waitUntil([&] { return roomBalance(room, 'R') != before - table.m_minBuyinAmount; },
+                                   roomtest::kLimit);
+            after = roomBalance(room, 'R');
+            expected = Poker::utils::formatFunds(after, 'R', true, true).toStdString();
+            if (expected.size() > 3 && expected.compare(expected.size() - 3, 3, ".00") == 0)
+                expected.resize(expected.size() - 3);
+            shown = programtest::waitUntil(
+                [&]
+                {
+                    lum::base::CStringUtf8 text;
+                    if (Poker::scl::IStatic* real = lobby.playerStatic(40138))
+                        Poker::scl::WIN(real)->getText(text);
+                    label = text.toStdString();
+                    return model->account().money('R') == after && label.rfind(expected, 0) == 0;
+                },
+                roomtest::kLimit);
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(seated);
+    EXPECT_GT(after, 0);
+    EXPECT_TRUE(shown) << "the lobby shows " << label << ", the room holds " << expected << " (before "
+                       << before << "; boxes: " << boxes << ")";
+}
+
+} // namespace screenlobbymoneytest
