@@ -275,13 +275,15 @@ gui::IPokerPanel* CMainLobbyWindow::createLanguagePanel(forms::CMainLobby&)
 
 // --- tournament entries: the registration, ticket and invitation dialogs over the lobby
 
-int CMainLobbyWindow::runTournamentRegistration(forms::CMainLobby& lobby, const Poker::CTournamentInfoEx& tournament,
+int CMainLobbyWindow::runTournamentRegistration(forms::CMainLobby& lobby,
+                                                const Poker::CTournamentInfoEx& tournament,
                                                 unsigned spinCount)
 {
     return forms::runTournamentRegistration(&lobby, tournament, Poker::CGrantTicketInfo(), spinCount);
 }
 
-int CMainLobbyWindow::runSelectTicketTournament(forms::CMainLobby& lobby, const Poker::CGrantTicketInfo& ticket)
+int CMainLobbyWindow::runSelectTicketTournament(forms::CMainLobby& lobby,
+                                                const Poker::CGrantTicketInfo& ticket)
 {
     return forms::runSelectTicketTournament(&lobby, ticket);
 }
