@@ -376,13 +376,15 @@ bool CMainLobbyWindow::runHandNumberDialog(forms::CMainLobby& lobby)
 
 // --- tournament entries: the registration, ticket and invitation dialogs over the lobby
 
-int CMainLobbyWindow::runTournamentRegistration(forms::CMainLobby& lobby, const Poker::CTournamentInfoEx& tournament,
+int CMainLobbyWindow::runTournamentRegistration(forms::CMainLobby& lobby,
+                                                const Poker::CTournamentInfoEx& tournament,
                                                 unsigned spinCount)
 {
     return forms::runTournamentRegistration(&lobby, tournament, Poker::CGrantTicketInfo(), spinCount);
 }
 
-int CMainLobbyWindow::runSelectTicketTournament(forms::CMainLobby& lobby, const Poker::CGrantTicketInfo& ticket)
+int CMainLobbyWindow::runSelectTicketTournament(forms::CMainLobby& lobby,
+                                                const Poker::CGrantTicketInfo& ticket)
 {
     return forms::runSelectTicketTournament(&lobby, ticket);
 }

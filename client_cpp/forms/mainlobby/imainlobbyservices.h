@@ -176,7 +176,8 @@ public:
     // Tournament entries over the lobby: the registration dialog (the registrations made after
     // Register; spins for a spin-and-go stake), a ticket's tournament choice, the tickets dialog and
     // the invitation of a found player. The results are the dialogs'; 0 while the factory has none.
-    virtual int runTournamentRegistration(CMainLobby& /*lobby*/, const Poker::CTournamentInfoEx& /*tournament*/,
+    virtual int runTournamentRegistration(CMainLobby& /*lobby*/,
+                                          const Poker::CTournamentInfoEx& /*tournament*/,
                                           unsigned /*spinCount*/)
     {
         return 0;

@@ -136,10 +136,10 @@ void CWebPagesUi::openBanneredDialog(scl::IBanner* banner, const CStringUtf8& sk
     dialog->showWindowModal();
 }
 
-void CWebPagesUi::openTicketsDialog(scl::IBanner* banner)
+void CWebPagesUi::openTicketsDialog(scl::IBanner* /*banner*/)
 {
-    gui::IPokerDialog* owner = dialogOf(banneredFormOf(banner));
-    if (!forms::openTicketsDialog(owner ? owner->dialogForm() : nullptr))
+    // The page's form closes right after this command: a window it owned would go with it.
+    if (!forms::openTicketsDialog(nullptr))
         LUM_LOG_WARN(s_pagesLogger, "The tickets dialog could not be made");
 }
 

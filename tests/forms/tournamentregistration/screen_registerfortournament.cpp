@@ -5,6 +5,8 @@
 
 #include "../windowshot.h"
 
+#include "gui/base/cskinsmanagers.h"
+
 #include <QImage>
 
 namespace registrationtest
@@ -69,6 +71,33 @@ TEST_F(RegisterForTournamentTest, ScreenshotOfSpins)
     open(tournament('M', 100, 10), {}, 3);
     ASSERT_TRUE(registerEnabled());
     shoot(*m_dialog, "register-spins");
+}
+
+} // namespace registrationtest
+
+namespace registrationtest
+{
+
+// In German, the longer texts: a ticket-only tournament without a ticket ("register-de.png") and a
+// conversion ("register-conversion-de.png").
+TEST_F(RegisterForTournamentTest, ScreenshotsInGerman)
+{
+    Poker::CLocalizedStringBundle& skin = Poker::gui::CClientSkinsManager::instance().m_strings;
+    skin.setSuffix("de");
+    Poker::CLocalizedStringBundle::instance().setSuffix("de");
+    open(tournament('T', 2000, 200));
+    answerTickets({});
+    shoot(*m_dialog, "register-de");
+    close();
+    currencies();
+    m_services.m_accountCurrencyId = 2;
+    m_services.m_money = {{'R', 0}, {'f', 50000}};
+    rate(2, 1, 108696, 5);
+    open(tournament('M', 2000, 200));
+    notify(*m_dialog, Poker::cdm::CNotification::ntCurrenciesUpdate);
+    shoot(*m_dialog, "register-conversion-de");
+    skin.setSuffix("");
+    Poker::CLocalizedStringBundle::instance().setSuffix("");
 }
 
 } // namespace registrationtest

@@ -155,8 +155,7 @@ TEST_F(RegisterForTournamentTest, TicketOnlyWithoutTicketShowsOnlyTheRequirement
     open(tournament('T'));
     answerTickets({});
     EXPECT_TRUE(shown(c("/st-ticket-required")));
-    EXPECT_EQ(text(c("/st-ticket-required")),
-              "This tournament takes tickets only, and you hold none for it.");
+    EXPECT_EQ(text(c("/st-ticket-required")), "Tickets only: you hold none for this tournament.");
     EXPECT_FALSE(shown(c("/chk_fast_registration")));
     EXPECT_FALSE(shown(c("/st-fast-registration-info")));
     EXPECT_FALSE(shown(c("/st-no-money")));

@@ -5,6 +5,9 @@
 #include "ticketsfixture.h"
 
 #include "forms/tournamentregistration/ticketchoice.h"
+#include "forms/web/cwebpagesui.h"
+
+#include <QApplication>
 
 #include <random>
 
@@ -264,6 +267,31 @@ TEST_F(TournamentTicketsTest, RedemptionResultTextsTheAmountAndTheLocalDate)
     EXPECT_EQ(text(dialog.messageText()), "Done.");
     EXPECT_EQ(Poker::scl::WIN(dialog.okButton())->ctrlID(), 1);
     dialog.destroyWindow();
+}
+
+} // namespace registrationtest
+
+namespace registrationtest
+{
+
+// A room page's "open-tickets" command: the page's handler opens the tickets dialog, which asks for
+// the list; closing it lets it go.
+TEST_F(TournamentTicketsTest, ThePagesCommandOpensTheTicketsDialog)
+{
+    Poker::forms::CWebPagesUi pages;
+    pages.openTicketsDialog(nullptr);
+    settle();
+    QWidget* window = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->windowTitle() == "Tournament tickets")
+            window = w;
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(requests("GrantTicketList"), 1u);
+    window->close();
+    for (int i = 0; i < 5; ++i)
+        settle();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        EXPECT_FALSE(w->isVisible() && w->windowTitle() == "Tournament tickets");
 }
 
 } // namespace registrationtest
