@@ -31,8 +31,6 @@
 #include <QTimer>
 #include <QWidget>
 
-#include <QWidget>
-
 #include <memory>
 
 namespace Poker::main

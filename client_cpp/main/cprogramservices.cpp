@@ -5,6 +5,7 @@
 #include "clientcore/cappmanager.h"
 #include "clientcore/cappservices.h"
 #include "clientcore/csoundprovider.h"
+#include "forms/cashier/cashierformsservices.h"
 #include "forms/cashier/ccashierhtmldialog.h"
 #include "forms/messages/messageforms.h"
 #include "forms/table/chat/tablechatpanels.h"
@@ -13,6 +14,7 @@
 #include "forms/table/ctablewindowfactory.h"
 #include "forms/table/seatcashopener.h"
 #include "forms/table/tablesidepanels.h"
+#include "forms/tournamentregistration/tournamentregistrationopeners.h"
 #include "gui/base/cressoundscheme.h"
 #include "gui/base/cskinsmanagers.h"
 #include "gui/table/cforegroundqueue.h"
@@ -99,6 +101,16 @@ void CProgramServices::install(cc::CAppManager& manager, bool skinnedMessageBoxe
             cashier->bringToFront();
     };
     forms::registerMessageForms(forms::tableWindowFactory());
+    // The cashier's tickets action opens the tickets dialog; the registration dialog's cashier
+    // link opens the cashier on its deposit page.
+    forms::cashierTicketsSlot() = [](gui::IPokerDialog& owner)
+    { forms::openTicketsDialog(owner.dialogForm()); };
+    forms::setCashierOpener(
+        []
+        {
+            if (forms::CCashierHTMLDialog* cashier = forms::CCashierHTMLDialog::openCashier(2, {}))
+                cashier->bringToFront();
+        });
     // The game options reach the colour dialog's custom colours and the tool-tip style of the
     // application on every load (start-up and login).
     manager.m_loadGameOptions = [&manager]
@@ -131,6 +143,8 @@ void CProgramServices::uninstall(cc::CAppManager& manager)
     forms::tableWindowFactory().seatCash = nullptr;
     forms::tableWindowFactory().cashier = nullptr;
     forms::unregisterMessageForms(forms::tableWindowFactory());
+    forms::cashierTicketsSlot() = nullptr;
+    forms::setCashierOpener(nullptr);
     cc::CSoundProvider::instance().setScheme(nullptr);
     manager.setServicesFactory({});
     manager.setWebServiceFactory({});
