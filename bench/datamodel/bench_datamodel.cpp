@@ -1,28 +1,51 @@
 // Incoming "GameState" messages through the game dispatcher, the games and tables stores and the
-// notification queue, as the data model's thread handles them; and the time from a request to
-// its response notification against the local room.
+// notification queue, as the data model's thread handles them: one hand repeated, and the whole
+// way from a socket (frames cut and decoded by the catalogue, dispatched, stored, notified and
+// stepped through by a table's game position) over 200 different hands; and the time from a
+// request to its response notification against the local room.
 #include "../../tests/net/nettestsupport.h"
 
 #include "cdm/cclientdatamodel.h"
+
+#include "cdm/stores/cgameposition.h"
 
 #include "catalogue/catalogue.h"
 #include "gamestate/cclientgamestate.h"
 #include "serializer/cmessage.h"
 #include "serializer/cprotocol.h"
+#include "serializer/crawdistiler.h"
+
+#include "lum/Net/csimplesocket.h"
+#include "lum/system/cmutexguard.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <functional>
 
+#include <csignal>
 #include <fstream>
+#include <netinet/in.h>
+#include <random>
 #include <sstream>
 #include <stdexcept>
+#include <sys/socket.h>
 #include <thread>
 
 namespace
 {
 
 using lum::base::CStringUtf8;
+
+void registerCatalogueOnce()
+{
+    static const bool registered = []
+    {
+        Poker::catalogue::registerCatalogue(CProtocol::instance());
+        return true;
+    }();
+    (void)registered;
+}
 
 std::unique_ptr<Poker::CMessage> gameState(uint32_t gameId, int32_t phase, long long pot)
 {
@@ -48,12 +71,7 @@ std::unique_ptr<Poker::CMessage> gameState(uint32_t gameId, int32_t phase, long 
 
 void BM_GameStateThroughDispatchStoresAndQueue(benchmark::State& st)
 {
-    static const bool registered = []
-    {
-        Poker::catalogue::registerCatalogue(CProtocol::instance());
-        return true;
-    }();
-    (void)registered;
+    registerCatalogueOnce();
     Poker::cdm::CDataModelSeams seams;
     seams.startThread = false;
     Poker::cdm::CClientDataModel model(CStringUtf8(), CStringUtf8(), seams);
@@ -101,6 +119,188 @@ void BM_GameStateThroughDispatchStoresAndQueue(benchmark::State& st)
         benchmark::Counter(static_cast<double>(notifications) / static_cast<double>(states));
 }
 BENCHMARK(BM_GameStateThroughDispatchStoresAndQueue)->Unit(benchmark::kMicrosecond);
+
+// 200 different hands of 20 states on one table: six seats from a pool of 40 players, stacks that
+// move with every bet, the phases a hand walks (waiting, dealing, showdown, results) and, as the
+// room writes them, only the seats that changed since the state before written in full.
+std::vector<std::string> differentHands(uint32_t firstGameId)
+{
+    std::mt19937 random(141);
+    std::vector<std::string> bodies;
+    std::vector<Poker::CClientSeat> previous;
+    for (uint32_t hand = 0; hand < 200; ++hand)
+    {
+        std::vector<uint32_t> pool(40);
+        for (uint32_t i = 0; i < pool.size(); ++i)
+            pool[i] = 1000 + i;
+        std::shuffle(pool.begin(), pool.end(), random);
+        // Newcomers are players not seated in the hand before.
+        pool.erase(std::remove_if(pool.begin(), pool.end(),
+                                  [&](uint32_t id)
+                                  {
+                                      return std::any_of(previous.begin(), previous.end(),
+                                                         [id](const Poker::CClientSeat& s)
+                                                         { return s.m_playerId == id; });
+                                  }),
+                   pool.end());
+        std::vector<Poker::CClientSeat> seats(6);
+        for (size_t i = 0; i < seats.size(); ++i)
+        {
+            // Most seats keep their player from the hand before.
+            const bool stays = !previous.empty() && random() % 4 != 0;
+            seats[i] = stays ? previous[i] : Poker::CClientSeat();
+            if (!stays)
+            {
+                seats[i].m_playerId = pool[i];
+                seats[i].m_nick = CStringUtf8("player") + CStringUtf8(std::to_string(pool[i]));
+                seats[i].m_entryCnt = 1;
+            }
+            seats[i].m_cash = 500 + static_cast<long long>(random() % 2000);
+        }
+        for (int step = 0; step < 20; ++step)
+        {
+            Poker::CClientGameState state;
+            state.m_tableId = 1;
+            state.m_gameId = firstGameId + hand;
+            state.m_tableState = step == 0 ? 0 : step < 18 ? 1 : step == 18 ? 2 : 3;
+            state.m_clientIdx = 0;
+            const size_t actor = static_cast<size_t>(step) % seats.size();
+            for (size_t i = 0; i < seats.size(); ++i)
+            {
+                Poker::CClientSeat& seat = seats[i];
+                const bool changes = step == 0 || i == actor || step == 1 || step >= 18;
+                seat.m_stateFlags = state.m_tableState == 0 ? 0 : Poker::CBaseSeat::kDealt;
+                if (i == actor && step > 1 && step < 18)
+                    seat.m_cash -= static_cast<long long>(random() % 40);
+                if (changes)
+                    seat.m_stateFlags |= Poker::CBaseSeat::kChanged;
+                state.m_seats.push_back(seat);
+            }
+            auto m = CProtocol::instance().createMessage(nullptr, 22);
+            m->set("gameState", state);
+            bodies.emplace_back();
+            m->writeTo(bodies.back());
+        }
+        previous = seats;
+    }
+    return bodies;
+}
+
+// The whole way: the states' frames sent over an AF_UNIX socketpair a hand at a time, cut from the
+// read-ahead buffer and decoded by the catalogue, dispatched into the stores and the notification
+// queue, and each game notification of the table taken as a table window's handler takes it:
+// its game position steps through the games store to the newest state (without drawing).
+// "notifications/state" counts what the data model posts per state, "steps/state" the frames
+// the handler built.
+void BM_GameStatesFromSocketToTableHandler(benchmark::State& st)
+{
+    registerCatalogueOnce();
+    std::signal(SIGPIPE, SIG_IGN);
+    int fds[2];
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, fds) != 0)
+    {
+        st.SkipWithError("socketpair failed");
+        return;
+    }
+    sockaddr_in none{};
+    none.sin_family = AF_INET;
+    lum::base::net::CSimpleSocket out(false, fds[0], reinterpret_cast<sockaddr*>(&none));
+    lum::base::net::CSimpleSocket in(false, fds[1], reinterpret_cast<sockaddr*>(&none));
+    out.setNonBlockMode(true);
+    in.setNonBlockMode(true);
+
+    Poker::cdm::CDataModelSeams seams;
+    seams.startThread = false;
+    Poker::cdm::CClientDataModel model(CStringUtf8(), CStringUtf8(), seams);
+    auto server = model.gameServers().findOrCreateByAddress({"127.0.0.1", 9}, 0, false, false);
+    Poker::CTableInfo table;
+    table.m_tableId = 1;
+    table.m_gameServerId = 1;
+    model.applyTables({table}, 'H', false);
+
+    Poker::CRawDistiler writer(CProtocol::instance());
+    Poker::CRawDistiler reader(CProtocol::instance(), Poker::CRawDistiler::rmReadAhead);
+    Poker::cdm::CGamePosition position;
+    Poker::cdm::CAnimationFrame frame;
+    uint32_t nextGameId = 1;
+    int64_t states = 0;
+    size_t notifications = 0;
+    size_t steps = 0;
+    size_t tableUpdates = 0;
+    // The table's handler: to the newest state of the game the table lists now.
+    auto takeGameUpdate = [&]
+    {
+        const uint32_t listed = model.tablesStore()->getGameIdForEntry(1, 0);
+        if (listed != position.m_gameId)
+            position = Poker::cdm::CGamePosition(listed);
+        while (model.games().buildStateAtPosition(position, frame, false) && frame.m_event.m_type != 14)
+            ++steps;
+    };
+    auto playHands = [&](const std::vector<std::string>& bodies)
+    {
+        for (size_t first = 0; first < bodies.size(); first += 20)
+        {
+            for (size_t i = first; i < first + 20; ++i)
+                writer.serializeFrame(bodies[i].data(), bodies[i].size());
+            for (size_t got = 0; got < 20;)
+            {
+                writer.flush(out);
+                while (auto m = reader.read(in, nullptr))
+                {
+                    model.gameDispatcher().dispatch(*server, *m);
+                    ++states;
+                    ++got;
+                    while (auto n = model.notificationQueue().takeFront())
+                    {
+                        if (n->kind() == Poker::cdm::CNotification::ntGameUpdated ||
+                            n->kind() == Poker::cdm::CNotification::ntTableUpdated ||
+                            n->kind() == Poker::cdm::CNotification::ntPlayerSeated)
+                            ++notifications;
+                        if (n->kind() == Poker::cdm::CNotification::ntTableUpdated)
+                            ++tableUpdates;
+                        if (n->kind() == Poker::cdm::CNotification::ntGameUpdated && n->getObjectId() == 1)
+                            takeGameUpdate();
+                    }
+                }
+            }
+        }
+    };
+    // 200 hands per run, new game ids each run so that every hand is new to the stores.
+    std::vector<std::vector<std::string>> runs;
+    for (int r = 0; r < 8; ++r, nextGameId += 200)
+        runs.push_back(differentHands(nextGameId));
+    playHands(runs[0]);
+    if (states != 4000 || model.games().find(200) == nullptr || steps == 0)
+    {
+        st.SkipWithError("the states did not reach the store and the table's handler");
+        return;
+    }
+    states = 0;
+    notifications = 0;
+    steps = 0;
+    tableUpdates = 0;
+    size_t run = 1;
+    for (auto _ : st)
+    {
+        if (run == runs.size())
+        {
+            // More runs made outside the timing, with game ids still new to the stores.
+            st.PauseTiming();
+            runs.push_back(differentHands(nextGameId));
+            nextGameId += 200;
+            st.ResumeTiming();
+        }
+        playHands(runs[run++]);
+    }
+    st.SetItemsProcessed(states);
+    st.counters["states/s"] = benchmark::Counter(static_cast<double>(states), benchmark::Counter::kIsRate);
+    st.counters["notifications/state"] =
+        benchmark::Counter(static_cast<double>(notifications) / static_cast<double>(states));
+    st.counters["tableUpdates/state"] =
+        benchmark::Counter(static_cast<double>(tableUpdates) / static_cast<double>(states));
+    st.counters["steps/state"] = benchmark::Counter(static_cast<double>(steps) / static_cast<double>(states));
+}
+BENCHMARK(BM_GameStatesFromSocketToTableHandler)->Unit(benchmark::kMillisecond);
 
 // A local room in a folder of its own with one account, stopped at the end.
 class CBenchRoom

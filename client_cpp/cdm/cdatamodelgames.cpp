@@ -37,7 +37,7 @@ bool matches(const Poker::CTablePlayerInfo& a, const Poker::CTablePlayerInfo& b)
 // The own seat is taken when the state names one and it lacks the reserved mark.
 bool ownSeatTaken(const Poker::CClientGameStateBase& state)
 {
-    if (state.m_clientIdx == Poker::CClientGameStateBase::kNoSeat)
+    if (state.m_clientIdx >= state.m_seats.size())
         return false;
     return (state.m_seats.at(state.m_clientIdx).m_stateFlags & kGamesSeatReserved) == 0;
 }
@@ -111,9 +111,9 @@ void CClientDataModel::applyGameState(const Poker::CClientGameStateBase& state,
     const uint32_t entry = static_cast<uint32_t>(state.m_playerEntryIdx);
     const uint32_t gameId = state.m_gameId;
 
-    // 1. The state before this one, as the games store holds it.
+    // 1. The state before this one, as the games store holds it (shared, not copied).
     bool hasPrevious = false;
-    Poker::CClientGameStateBase previous;
+    CGameStatePtr previous;
     {
         const uint32_t shownGame = m_tablesStore.getGameIdForEntry(tableId, entry);
         CMutexGuard guard(m_games.mutex());
@@ -121,7 +121,7 @@ void CClientDataModel::applyGameState(const Poker::CClientGameStateBase& state,
         {
             hasPrevious = true;
             if (!game->m_states.empty())
-                copyGameState(*game->m_states.back(), previous, false);
+                previous = game->m_states.back()->m_state;
         }
     }
 
@@ -146,6 +146,15 @@ void CClientDataModel::applyGameState(const Poker::CClientGameStateBase& state,
 
     // 4, 5. The games store, then the table window's cue.
     m_games.addGameState(events, state);
+    // Seats read as unchanged carry no player: the rest reads the stored state, where the
+    // store has filled them in from the state before.
+    CGameStatePtr storedState;
+    {
+        CMutexGuard guard(m_games.mutex());
+        if (const CStoredGame* game = m_games.find(gameId); game != nullptr && !game->m_states.empty())
+            storedState = game->m_states.back()->m_state;
+    }
+    const Poker::CClientGameStateBase& merged = storedState ? *storedState : state;
     auto updated = std::make_unique<CNotification>(CNotification::ntGameUpdated);
     updated->setObjectId(tableId);
     updated->setUIntParam(entry);
@@ -160,9 +169,9 @@ void CClientDataModel::applyGameState(const Poker::CClientGameStateBase& state,
     int64_t minStack = 0;
     int64_t maxStack = 0;
     int64_t sumStacks = 0;
-    for (const Poker::CClientSeat& seat : state.m_seats)
+    for (const Poker::CClientSeat& seat : merged.m_seats)
     {
-        if (!seat.isOccupied())
+        if (!seat.isOccupied() || seat.unchanged())
             continue;
         Poker::CTablePlayerInfo p;
         p.m_playerId = seat.m_playerId;
@@ -183,7 +192,7 @@ void CClientDataModel::applyGameState(const Poker::CClientGameStateBase& state,
         dealt.push_back((seat.m_stateFlags & kSeatDealt) != 0);
     }
     bool changed = !fastFold && tableState.m_plrs != players.size();
-    const bool settledPhase = state.m_tableState == 0 || state.m_tableState == 3;
+    const bool settledPhase = merged.m_tableState == 0 || merged.m_tableState == 3;
 
     // 8. Merged with the stored seated list, read in place.
     m_tablesStore.readSeatedPlayers(
@@ -262,15 +271,15 @@ void CClientDataModel::applyGameState(const Poker::CClientGameStateBase& state,
     }
 
     // 12. The own seat, once it is taken.
-    const bool taken = ownSeatTaken(state);
-    const bool takenBefore = hasPrevious && ownSeatTaken(previous);
+    const bool taken = ownSeatTaken(merged);
+    const bool takenBefore = hasPrevious && previous && ownSeatTaken(*previous);
     if (taken && !takenBefore &&
         !m_gameDispatcher->hasPendingRequestWithFields(kGamesSitDown, "tableId", tableId, "playerEntryIdx",
                                                        entry))
     {
         auto seated = std::make_unique<CNotification>(CNotification::ntPlayerSeated);
         seated->setObjectId(tableId);
-        seated->setIntParam(static_cast<int32_t>(state.m_clientIdx));
+        seated->setIntParam(static_cast<int32_t>(merged.m_clientIdx));
         seated->setUIntParam(entry);
         seated->setRequester(this);
         m_notificationQueue.push(std::move(seated));

@@ -147,4 +147,53 @@ TEST_F(GameStates, RummyStateMessageIsStoredAsARummyState)
     EXPECT_EQ(stored->m_wildJoker, 12);
 }
 
+// The room writes a seat that did not change since the state before as a mark alone; the states
+// of a hand whose seats are partly marked change the table no more than the full states do.
+TEST_F(GameStates, SeatsReadAsUnchangedKeepTheTablesPlayers)
+{
+    auto server = model.gameServers().findOrCreateByAddress({"127.0.0.1", 9}, 0, false, false);
+    auto dispatch = [&](int32_t phase, std::vector<Poker::CClientSeat> seats)
+    {
+        std::unique_ptr<Poker::CMessage> m = cdmtest::newMessage(22);
+        Poker::CClientGameState state;
+        state.m_tableId = 7;
+        state.m_gameId = 100;
+        state.m_tableState = phase;
+        state.m_seats = std::move(seats);
+        m->set("gameState", state);
+        // Through the wire, as the room's bytes arrive.
+        std::string body;
+        m->writeTo(body);
+        std::unique_ptr<Poker::CMessage> read =
+            CProtocol::instance().readMessage(nullptr, body.data(), body.size());
+        model.gameDispatcher().dispatch(*server, *read);
+    };
+    auto kinds = [&]
+    {
+        std::vector<int> k;
+        while (auto n = model.notificationQueue().takeFront())
+            k.push_back(n->kind());
+        return k;
+    };
+    const uint32_t changed = Poker::CBaseSeat::kChanged;
+    dispatch(0, {seat(1, "ann", 300, changed), seat(2, "bob", 500, changed)});
+    kinds();
+    // ann bets, bob is marked unchanged; then both are marked unchanged.
+    dispatch(1, {seat(1, "ann", 280, changed | 0x2), seat(2, "bob", 500, 0x2)});
+    EXPECT_EQ(kinds(), (std::vector<int>{CNotification::ntGameUpdated}));
+    dispatch(1, {seat(1, "ann", 280, 0x2), seat(2, "bob", 500, 0x2)});
+    EXPECT_EQ(kinds(), (std::vector<int>{CNotification::ntGameUpdated}));
+    const auto players = model.tablesStore()->getSeatedPlayers(7);
+    ASSERT_EQ(players.size(), 2u);
+    EXPECT_EQ(players[0].m_playerId, 1u);
+    EXPECT_EQ(players[1].m_playerId, 2u);
+    EXPECT_EQ(players[1].m_playerNick, "bob");
+    EXPECT_EQ(players[1].m_cash, 500);
+    // The hand settles: the stacks reach the table's record once.
+    dispatch(3, {seat(1, "ann", 280, 0x2), seat(2, "bob", 520, changed | 0x2)});
+    EXPECT_EQ(kinds(), (std::vector<int>{CNotification::ntGameUpdated, CNotification::ntTableUpdated}));
+    EXPECT_EQ(model.tablesStore()->getTableInfoState(7).m_minCash, 280);
+    EXPECT_EQ(model.tablesStore()->getTableInfoState(7).m_maxCash, 520);
+}
+
 } // namespace gamestatestest

@@ -4,6 +4,8 @@
 #include "records/codekeys.h"
 #include "records/ctableinfo.h"
 #include "serializer/cbytecursor.h"
+#include "serializer/cmemorystream.h"
+#include "serializer/cvecholder.h"
 
 #include "lum/base/eexception.h"
 
@@ -522,4 +524,46 @@ TEST(TableInfo, CursorReadMatchesTheStreamReadAtEveryCut)
             }
         }
     }
+}
+
+// The cursor write gives the stream write's bytes (the golden ones above), for a record in full,
+// one marked unchanged and a default one, appended behind bytes already there; into a fixed area
+// one byte short it fails, marking the area overflowed.
+TEST(TableInfo, CursorWriteGivesTheStreamBytes)
+{
+    CTableInfo unchanged;
+    unchanged.m_tableId = 12;
+    unchanged.m_changeState = CTableInfo::kUnchanged;
+    for (const CTableInfo& source : {filledTable(), unchanged, CTableInfo()})
+    {
+        const std::string bytes = bytesOf(source);
+        std::string written = "head";
+        {
+            CByteWriter out(written);
+            source.writeBytes(out);
+        }
+        EXPECT_EQ(toHex(written.substr(4)), toHex(bytes));
+        EXPECT_EQ(written.size() - 4, source.size());
+
+        std::string area(bytes.size() - 1, '\0');
+        CByteWriter fixed(area.data(), area.size());
+        EXPECT_THROW(source.writeBytes(fixed), lum::base::EException);
+        EXPECT_TRUE(fixed.overflowed());
+    }
+    // A list field writes each record through the cursor: the bytes of its stream write.
+    Poker::CVecHolder<CTableInfo, Poker::CSerializer<Poker::ISerializable>> list;
+    list.append(filledTable());
+    list.append(unchanged);
+    list.append(CTableInfo());
+    std::string streamed;
+    {
+        Poker::CStringOutStream os(streamed);
+        list.write(os);
+    }
+    std::string cursor;
+    {
+        CByteWriter out(cursor);
+        list.writeBytes(out);
+    }
+    EXPECT_EQ(toHex(cursor), toHex(streamed));
 }

@@ -8,6 +8,7 @@ namespace Poker
 {
 
 class CByteReader;
+class CByteWriter;
 
 // The lobby's record of one table: its settings, its live figures and its group
 // activities over one table id. A record whose m_changeState is 2 stands for a table
@@ -39,6 +40,8 @@ public:
     // The same bytes and failures as read, from a byte cursor and in place: on failure the
     // record is left partly read (the lists of a message read it so).
     void readBytes(CByteReader& in);
+    // The bytes write() gives, through the cursor.
+    void writeBytes(CByteWriter& out) const;
     std::uint64_t size() const override;
     lum::base::CStringUtf8 toString() const override;
 

@@ -102,11 +102,11 @@ public:
         }
     }
 
-    // Number and text lists through the cursor itself, records through its stream (reading: the
-    // records that have a readBytes through the cursor).
+    // Number and text lists through the cursor itself, records through its stream but those that
+    // have a writeBytes (reading: a readBytes) through the cursor.
     void writeBytes(CByteWriter& out) const override
     {
-        if constexpr (kPlainElements)
+        if constexpr (kPlainElements || kCursorWriteRecords)
         {
             const std::size_t n = this->m_elements.size();
             if (n > kMaxVectorLength)
@@ -114,7 +114,12 @@ public:
             const std::uint16_t count = static_cast<std::uint16_t>(n);
             out.put(&count, sizeof(count));
             for (const auto& e : this->m_elements)
-                writeValue(out, e.value);
+            {
+                if constexpr (kPlainElements)
+                    writeValue(out, e.value);
+                else
+                    e.value.writeBytes(out);
+            }
         }
         else
             CHolder::writeBytes(out);
@@ -218,6 +223,19 @@ private:
     static constexpr bool kCursorRecords = std::is_base_of_v<ISerializable, T> &&
                                            std::is_base_of_v<CSerializer<ISerializable>, S> &&
                                            CReadsBytes<T>::value;
+    // Records with a writeBytes of their own, written in the record form of S.
+    template <class U, class = void> struct CWritesBytes : std::false_type
+    {
+    };
+    template <class U>
+    struct CWritesBytes<
+        U, std::void_t<decltype(std::declval<const U&>().writeBytes(std::declval<CByteWriter&>()))>>
+        : std::true_type
+    {
+    };
+    static constexpr bool kCursorWriteRecords = std::is_base_of_v<ISerializable, T> &&
+                                                std::is_base_of_v<CSerializer<ISerializable>, S> &&
+                                                CWritesBytes<T>::value;
 };
 
 } // namespace Poker

@@ -28,6 +28,11 @@ void CTableInfo::readBytes(CByteReader& in)
     readInto(in, *this, kWire);
 }
 
+void CTableInfo::writeBytes(CByteWriter& out) const
+{
+    ::Poker::recordfields::write(out, *this, kWire);
+}
+
 CString CTableInfo::toString() const
 {
     CString text(kRecordTextReserve);

@@ -344,11 +344,69 @@ template <class F, class R> void readEntry(CByteReader& in, const F& f, R& r)
     }
 }
 
+// A wire kind or field entry with a write of its own to a byte cursor.
+template <class W, class M, class = void> struct HasCursorWrite : std::false_type
+{
+};
+template <class W, class M>
+struct HasCursorWrite<W, M,
+                      std::void_t<decltype(W::write(std::declval<CByteWriter&>(), std::declval<const M&>()))>>
+    : std::true_type
+{
+};
+template <class F, class R, class = void> struct HasEntryCursorWrite : std::false_type
+{
+};
+template <class F, class R>
+struct HasEntryCursorWrite<F, R,
+                           std::void_t<decltype(std::declval<const F&>().write(
+                               std::declval<CByteWriter&>(), std::declval<const R&>()))>> : std::true_type
+{
+};
+
+// A value of wire kind W written to a byte cursor: through the kind's cursor form where it has
+// one, otherwise through the cursor's stream (both share one position). The same bytes either way.
+template <class W, class M> void writeKind(CByteWriter& out, const M& v)
+{
+    if constexpr (HasCursorWrite<W, M>::value)
+    {
+        W::write(out, v);
+    }
+    else
+    {
+        W::write(out.stream(), v);
+    }
+}
+// The same for an entry of a field list.
+template <class F, class R> void writeEntry(CByteWriter& out, const F& f, const R& r)
+{
+    if constexpr (HasEntryCursorWrite<F, R>::value)
+    {
+        f.write(out, r);
+    }
+    else
+    {
+        f.write(out.stream(), r);
+    }
+}
+
 // A fixed-width wire type W; a read value widens from Read to the member.
 template <class W, class Text, class Read = W> struct Fixed
 {
     using TextKind = Text;
     template <class M> static void write(std::ostream& os, const M& v) { lobbywire::writeFixed<W>(os, v); }
+    // As writeFixed: an integer keeps the low bytes of a wider value.
+    template <class M> static void write(CByteWriter& out, const M& v)
+    {
+        if constexpr (std::is_integral_v<W> && !std::is_same_v<W, bool>)
+        {
+            writeValue(out, static_cast<W>(static_cast<std::make_unsigned_t<W>>(v)));
+        }
+        else
+        {
+            writeValue(out, static_cast<W>(v));
+        }
+    }
     template <class M> static void read(std::istream& is, M& v)
     {
         v = static_cast<M>(static_cast<Read>(lobbywire::readFixed<W>(is)));
@@ -377,6 +435,7 @@ struct P64
 {
     using TextKind = Dec;
     static void write(std::ostream& os, long long v) { lobbywire::writeP64(os, v); }
+    static void write(CByteWriter& out, long long v) { writeValue(out, v); }
     template <class M> static void read(std::istream& is, M& v) { v = lobbywire::readP64(is); }
     template <class M> static void read(CByteReader& in, M& v)
     {
@@ -391,6 +450,20 @@ struct VU32
 {
     using TextKind = Dec;
     template <class M> static void write(std::ostream& os, const M& v) { lobbywire::writeVU32(os, v); }
+    // The low 32 bits, seven at a time, the high bit marking a byte that more follow.
+    template <class M> static void write(CByteWriter& out, const M& v)
+    {
+        unsigned char bytes[5];
+        unsigned n = 0;
+        auto u = static_cast<unsigned int>(v);
+        while (u >= 0x80)
+        {
+            bytes[n++] = static_cast<unsigned char>((u & 0xFF) | 0x80);
+            u >>= 7;
+        }
+        bytes[n++] = static_cast<unsigned char>(u);
+        out.put(bytes, n);
+    }
     template <class M> static void read(std::istream& is, M& v) { v = lobbywire::readVU32(is); }
     template <class M> static std::uint64_t size(const M& v) { return lobbywire::sizeVU32(v); }
 };
@@ -406,6 +479,7 @@ struct Str
 {
     using TextKind = Text;
     static void write(std::ostream& os, const CString& v) { lobbywire::writeStr(os, v); }
+    static void write(CByteWriter& out, const CString& v) { writeValue(out, v); }
     static void read(std::istream& is, CString& v) { lobbywire::readStr(is, v); }
     static void read(CByteReader& in, CString& v) { readValue(in, v); }
     static std::uint64_t size(const CString& v) { return lobbywire::sizeStr(v); }
@@ -441,6 +515,14 @@ struct Set
         for (auto entry : v)
         {
             Item::write(os, entry);
+        }
+    }
+    template <class S> static void write(CByteWriter& out, const S& v)
+    {
+        writeKind<Count>(out, static_cast<std::uint32_t>(v.size()));
+        for (auto entry : v)
+        {
+            writeKind<Item>(out, entry);
         }
     }
     template <class In, class S> static void read(In& in, S& v)
@@ -694,6 +776,13 @@ template <class R, class M, class W, class T> struct Field
             W::write(os, r.*member);
         }
     }
+    void write(CByteWriter& out, const R& r) const
+    {
+        if constexpr (!std::is_void_v<W>)
+        {
+            writeKind<W>(out, r.*member);
+        }
+    }
     void read(std::istream& is, R& r) const
     {
         if constexpr (!std::is_void_v<W>)
@@ -763,7 +852,7 @@ template <class R> struct TextItem
     void appendValue(CString& text, const R& r) const { appendFn(text, r); }
     // Not on the wire: a text item may stand in a field list.
     void check(const R&) const {}
-    void write(std::ostream&, const R&) const {}
+    template <class Out> void write(Out&, const R&) const {}
     template <class In> void read(In&, R&) const {}
     std::uint64_t size(const R&) const { return 0; }
     bool equal(const R&, const R&) const { return true; }
@@ -795,6 +884,13 @@ template <class P, class... F> struct When
         if (holds(r))
         {
             forEach(fields, [&](const auto& f) { f.write(os, r); });
+        }
+    }
+    template <class R> void write(CByteWriter& out, const R& r) const
+    {
+        if (holds(r))
+        {
+            forEach(fields, [&](const auto& f) { writeEntry(out, f, r); });
         }
     }
     template <class In, class R> void read(In& in, R& r) const
@@ -837,7 +933,7 @@ template <class R> struct Guard
 {
     void (*checkFn)(const R&);
     void check(const R& r) const { checkFn(r); }
-    void write(std::ostream&, const R&) const {}
+    template <class Out> void write(Out&, const R&) const {}
     template <class In> void read(In&, R&) const {}
     std::uint64_t size(const R&) const { return 0; }
     bool equal(const R&, const R&) const { return true; }
@@ -872,7 +968,7 @@ template <class R, class M, class T> struct Attached
 {
     M R::*member;
     void check(const R&) const {}
-    void write(std::ostream&, const R&) const {}
+    template <class Out> void write(Out&, const R&) const {}
     template <class In> void read(In&, R&) const {}
     std::uint64_t size(const R&) const { return 0; }
     bool equal(const R&, const R&) const { return true; }
@@ -888,6 +984,13 @@ template <class R, class... F> void write(std::ostream& os, const R& r, const st
 {
     forEach(fields, [&](const auto& f) { f.check(r); });
     forEach(fields, [&](const auto& f) { f.write(os, r); });
+}
+
+// The same to a byte cursor, each field through its cursor form where it has one.
+template <class R, class... F> void write(CByteWriter& out, const R& r, const std::tuple<F...>& fields)
+{
+    forEach(fields, [&](const auto& f) { f.check(r); });
+    forEach(fields, [&](const auto& f) { writeEntry(out, f, r); });
 }
 
 // Reads into r in place; callers that must keep their value on failure read into a copy.
