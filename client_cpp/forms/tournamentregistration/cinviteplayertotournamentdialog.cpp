@@ -7,12 +7,11 @@
 #include "forms/formskin.h"
 #include "forms/formstartup.h"
 #include "forms/tournamentregistration/itournamentregistrationservices.h"
+#include "forms/tournamentregistration/tournamentgridlist.h"
 #include "gui/base/cresloader.h"
 #include "lum/base/conversions.h"
 #include "scl/base/scltimer.h"
 #include "scl/ui/istatic.h"
-#include "utils/tournamentslistpresentationmanager.h"
-#include "utils/ttfilter.h"
 
 #include <QCursor>
 #include <QHostAddress>
@@ -30,7 +29,6 @@ namespace
 {
 
 constexpr unsigned kInviteButtonStyle = 11;
-constexpr int kInviteLobbyInfoRequest = 48;
 constexpr int kInviteLobbyInfo = 57;
 constexpr int kInviteTournamentsListRequest = 44;
 const char* const kInvitationEndpoint = "TournamentInvitationURL";
@@ -136,14 +134,12 @@ bool CInvitePlayerToTournamentDialog::mayCarryAuth(const CStringUtf8& url,
 
 int CInvitePlayerToTournamentDialog::selectedRow() const
 {
-    const int row = m_grid->isWindow() ? m_grid->selectedRow() : -1;
-    return row >= 0 && row < static_cast<int>(m_tournaments.FltCount()) ? row : -1;
+    return selectedTournamentRow(*m_grid, m_tournaments);
 }
 
 const Poker::CTournamentInfo* CInvitePlayerToTournamentDialog::selectedTournament() const
 {
-    const int row = selectedRow();
-    return row >= 0 ? &m_tournaments.FltAt(size_t(row)) : nullptr;
+    return tournamentAtRow(m_tournaments, selectedRow());
 }
 
 void CInvitePlayerToTournamentDialog::InitDialog()
@@ -188,8 +184,7 @@ void CInvitePlayerToTournamentDialog::EnableControls()
 
 void CInvitePlayerToTournamentDialog::refreshGrid()
 {
-    if (m_grid->isWindow())
-        m_grid->applySortIndicator();
+    refreshGridRows(*m_grid);
 }
 
 void CInvitePlayerToTournamentDialog::refreshTournaments()
@@ -208,20 +203,8 @@ void CInvitePlayerToTournamentDialog::fillRows()
             !t.hasFlag(Poker::CTournamentInfo::flagRe) && !t.hasFlag(Poker::CTournamentInfo::flagBa) &&
             t.m_prizeDistribution != 'P')
             m_tournaments.add(t);
-    utils::TTFilter filter(CStringUtf8(), false, '_', false);
-    filter.initDefaults();
-    for (size_t i = 0; i < m_tournaments.AllCount(); ++i)
-        if (filter.matchTournament(m_tournaments.AllAt(i)))
-            m_tournaments.m_vOrder.push_back(i);
-    refreshGrid();
-    if (m_tournaments.FltCount() > 0 && m_grid->isWindow())
-    {
-        const int row = std::min(remembered, static_cast<int>(m_tournaments.FltCount()) - 1);
-        m_grid->selectRow(row);
-        gridSelChanged(m_grid.get(), row, -1);
-    }
-    if (m_grid->isWindow())
-        m_grid->setFocus();
+    applyDefaultTournamentFilter(m_tournaments);
+    reselectGridRow(*m_grid, *this, remembered, static_cast<int>(m_tournaments.FltCount()));
     EnableControls();
 }
 
@@ -232,26 +215,18 @@ int CInvitePlayerToTournamentDialog::gridRowCount(scl::CGrid*)
 
 CStringUtf8 CInvitePlayerToTournamentDialog::gridRowColData(scl::CGrid*, int row, const CStringUtf8& columnId)
 {
-    if (row < 0 || row >= static_cast<int>(m_tournaments.FltCount()))
-        return CStringUtf8();
-    return utils::TournamentsListPresentationManagerItemField(&m_tournaments.FltAt(size_t(row)), &columnId,
-                                                              this, nullptr, false);
+    return tournamentCellText(m_tournaments, row, columnId, this);
 }
 
 void CInvitePlayerToTournamentDialog::gridSortChanged(scl::CGrid*, const CStringUtf8& columnId,
                                                       bool ascending)
 {
-    const utils::TournamentsListPresentationManagerItemField order(&columnId, ascending, this, false,
-                                                                   nullptr);
-    if (m_tournaments.FltCount() > 0)
-        m_tournaments.Sort(order);
+    sortTournaments(m_tournaments, columnId, ascending, this);
 }
 
 void CInvitePlayerToTournamentDialog::gridSelChanged(scl::CGrid*, int row, int)
 {
-    const Poker::CTournamentInfo* t = row >= 0 && row < static_cast<int>(m_tournaments.FltCount())
-                                          ? &m_tournaments.FltAt(size_t(row))
-                                          : nullptr;
+    const Poker::CTournamentInfo* t = tournamentAtRow(m_tournaments, row);
     if (t == nullptr && m_pendingTournamentId == 0)
         return;
     if (t != nullptr && m_pendingTournamentId != 0 && m_pendingTournamentId == t->m_id)
@@ -276,9 +251,7 @@ void CInvitePlayerToTournamentDialog::gridRowDblClicked(scl::CGrid*, int, int)
 
 void CInvitePlayerToTournamentDialog::askLobbyInfo(uint32_t tournamentId)
 {
-    ITournamentRegistrationServices& services = tournamentRegistrationServices();
-    if (!services.hasPendingRequestWithField(kInviteLobbyInfoRequest, "tournamentId", tournamentId))
-        services.requestLobbyTournamentInfo(tournamentId, static_cast<const void*>(this));
+    askLobbyTournamentInfo(tournamentId, static_cast<const void*>(this));
 }
 
 void CInvitePlayerToTournamentDialog::onTimerFired(scl::CTimer* timer)
@@ -307,13 +280,7 @@ void CInvitePlayerToTournamentDialog::onLobbyTournamentInfo(const Poker::CMessag
         m_tournamentInfo = message.get<Poker::CTournamentInfoEx>("info");
     record = m_tournamentInfo;
     refreshGrid();
-    const CStringUtf8 description = m_tournamentInfo.m_extraText;
-    if (scl::WIN(m_stComment.get())->isWindow())
-    {
-        scl::WIN(m_stComment.get())->setText(description + "\n");
-        scl::CTRL(m_stComment.get())
-            ->setToolTip(description.empty() ? CStringUtf8() : "<p>" + description + "</p>");
-    }
+    showTournamentDescription(*m_stComment, m_tournamentInfo.m_extraText);
     runDeferredAction();
 }
 

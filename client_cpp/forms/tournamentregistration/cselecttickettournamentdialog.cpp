@@ -7,13 +7,12 @@
 #include "forms/tournamentregistration/cregisterfortournamentdialog.h"
 #include "forms/tournamentregistration/gridcells.h"
 #include "forms/tournamentregistration/itournamentregistrationservices.h"
+#include "forms/tournamentregistration/tournamentgridlist.h"
 #include "gui/base/cresloader.h"
 #include "lum/base/conversions.h"
 #include "scl/base/scltimer.h"
 #include "scl/ui/istatic.h"
 #include "utils/pokerformatter.h"
-#include "utils/tournamentslistpresentationmanager.h"
-#include "utils/ttfilter.h"
 
 #include <QWidget>
 
@@ -31,7 +30,6 @@ constexpr unsigned kSelectButtonStyle = 11;
 constexpr unsigned kSelectRadioStyle = 256;
 constexpr int kSelectResult = 1;
 constexpr int kSelectRegisterRequest = 45;
-constexpr int kSelectLobbyInfoRequest = 48;
 constexpr int kSelectLobbyInfo = 57;
 constexpr int kSelectTournamentsRequest = 338;
 constexpr int kSelectTournamentsResponse = 339;
@@ -111,14 +109,12 @@ scl::IWindow* CSelectTicketTournamentDialog::descriptionText() const
 
 int CSelectTicketTournamentDialog::selectedRow() const
 {
-    const int row = m_grid->isWindow() ? m_grid->selectedRow() : -1;
-    return row >= 0 && row < static_cast<int>(m_tournaments.FltCount()) ? row : -1;
+    return selectedTournamentRow(*m_grid, m_tournaments);
 }
 
 const Poker::CTournamentInfo* CSelectTicketTournamentDialog::selectedTournament() const
 {
-    const int row = selectedRow();
-    return row >= 0 ? &m_tournaments.FltAt(size_t(row)) : nullptr;
+    return tournamentAtRow(m_tournaments, selectedRow());
 }
 
 void CSelectTicketTournamentDialog::InitDialog()
@@ -171,8 +167,7 @@ void CSelectTicketTournamentDialog::EnableControls()
 
 void CSelectTicketTournamentDialog::refreshGrid()
 {
-    if (m_grid->isWindow())
-        m_grid->applySortIndicator();
+    refreshGridRows(*m_grid);
 }
 
 void CSelectTicketTournamentDialog::refreshTournaments()
@@ -191,20 +186,8 @@ void CSelectTicketTournamentDialog::onTicketTournamentsList(const cdm::CNotifica
     if (reply != nullptr && reply->typeId() == kSelectTournamentsResponse)
         for (const Poker::CTournamentInfo& t : cdm::recordsOf<Poker::CTournamentInfo>(*reply, "tournaments"))
             m_tournaments.add(t);
-    utils::TTFilter filter(CStringUtf8(), false, '_', false);
-    filter.initDefaults();
-    for (size_t i = 0; i < m_tournaments.AllCount(); ++i)
-        if (filter.matchTournament(m_tournaments.AllAt(i)))
-            m_tournaments.m_vOrder.push_back(i);
-    refreshGrid();
-    if (m_tournaments.FltCount() > 0 && m_grid->isWindow())
-    {
-        const int row = std::min(remembered, static_cast<int>(m_tournaments.FltCount()) - 1);
-        m_grid->selectRow(row);
-        gridSelChanged(m_grid.get(), row, -1);
-    }
-    if (m_grid->isWindow())
-        m_grid->setFocus();
+    applyDefaultTournamentFilter(m_tournaments);
+    reselectGridRow(*m_grid, *this, remembered, static_cast<int>(m_tournaments.FltCount()));
     EnableControls();
 }
 
@@ -215,14 +198,14 @@ int CSelectTicketTournamentDialog::gridRowCount(scl::CGrid*)
 
 CStringUtf8 CSelectTicketTournamentDialog::gridRowColData(scl::CGrid*, int row, const CStringUtf8& columnId)
 {
-    if (row < 0 || row >= static_cast<int>(m_tournaments.FltCount()) || columnId == "radio-button")
+    const Poker::CTournamentInfo* t = tournamentAtRow(m_tournaments, row);
+    if (t == nullptr || columnId == "radio-button")
         return CStringUtf8();
-    const Poker::CTournamentInfo& t = m_tournaments.FltAt(size_t(row));
-    if (columnId == "buy-in" && t.m_entryMethod == 'T')
+    if (columnId == "buy-in" && t->m_entryMethod == 'T')
         return m_ticket.m_name;
-    if (columnId == "prize" && !t.m_grantTicketTName.empty())
-        return t.m_grantTicketTName;
-    return utils::TournamentsListPresentationManagerItemField(&t, &columnId, this, nullptr, false);
+    if (columnId == "prize" && !t->m_grantTicketTName.empty())
+        return t->m_grantTicketTName;
+    return tournamentCellText(m_tournaments, row, columnId, this);
 }
 
 void CSelectTicketTournamentDialog::gridSortChanged(scl::CGrid* grid, const CStringUtf8& columnId,
@@ -235,10 +218,7 @@ void CSelectTicketTournamentDialog::gridSortChanged(scl::CGrid* grid, const CStr
         return;
     }
     grid->setSortIndicatorShown(true);
-    const utils::TournamentsListPresentationManagerItemField order(&columnId, ascending, this, false,
-                                                                   nullptr);
-    if (m_tournaments.FltCount() > 0)
-        m_tournaments.Sort(order);
+    sortTournaments(m_tournaments, columnId, ascending, this);
 }
 
 void CSelectTicketTournamentDialog::setRadios(int row)
@@ -250,9 +230,7 @@ void CSelectTicketTournamentDialog::setRadios(int row)
 
 void CSelectTicketTournamentDialog::gridSelChanged(scl::CGrid*, int row, int)
 {
-    const Poker::CTournamentInfo* t = row >= 0 && row < static_cast<int>(m_tournaments.FltCount())
-                                          ? &m_tournaments.FltAt(size_t(row))
-                                          : nullptr;
+    const Poker::CTournamentInfo* t = tournamentAtRow(m_tournaments, row);
     if (t == nullptr && m_pendingTournamentId == 0)
         return;
     if (t != nullptr && m_pendingTournamentId != 0 && m_pendingTournamentId == t->m_id)
@@ -274,9 +252,7 @@ void CSelectTicketTournamentDialog::gridSelChanged(scl::CGrid*, int row, int)
 
 void CSelectTicketTournamentDialog::askLobbyInfo(uint32_t tournamentId)
 {
-    ITournamentRegistrationServices& services = tournamentRegistrationServices();
-    if (!services.hasPendingRequestWithField(kSelectLobbyInfoRequest, "tournamentId", tournamentId))
-        services.requestLobbyTournamentInfo(tournamentId, static_cast<const void*>(this));
+    askLobbyTournamentInfo(tournamentId, static_cast<const void*>(this));
 }
 
 void CSelectTicketTournamentDialog::onTimerFired(scl::CTimer* timer)
@@ -347,13 +323,7 @@ void CSelectTicketTournamentDialog::onLobbyTournamentInfo(const Poker::CMessage&
     record = m_tournamentInfo;
     record.m_grantTicketTName = ticketName;
     refreshGrid();
-    const CStringUtf8 description = m_tournamentInfo.m_extraText;
-    if (scl::WIN(m_stTournamentDescription.get())->isWindow())
-    {
-        scl::WIN(m_stTournamentDescription.get())->setText(description + "\n");
-        scl::CTRL(m_stTournamentDescription.get())
-            ->setToolTip(description.empty() ? CStringUtf8() : "<p>" + description + "</p>");
-    }
+    showTournamentDescription(*m_stTournamentDescription, m_tournamentInfo.m_extraText);
     runDeferredAction();
 }
 

@@ -9,6 +9,7 @@
 #include "forms/tournamentregistration/gridcells.h"
 #include "forms/tournamentregistration/itournamentregistrationservices.h"
 #include "forms/tournamentregistration/ticketchoice.h"
+#include "forms/tournamentregistration/tournamentgridlist.h"
 #include "gui/base/cresloader.h"
 #include "lum/base/conversions.h"
 #include "scl/ui/istatic.h"
@@ -198,8 +199,7 @@ void CTournamentTicketsDialog::EnableControls()
 
 void CTournamentTicketsDialog::refreshGrid()
 {
-    if (m_grid->isWindow())
-        m_grid->applySortIndicator();
+    refreshGridRows(*m_grid);
 }
 
 void CTournamentTicketsDialog::refreshTickets()
@@ -226,15 +226,7 @@ void CTournamentTicketsDialog::onTicketList(const cdm::CNotification* notificati
                 tournamentRegistrationServices().requestTournamentsListForGrantTicket(
                     ticket.m_id, static_cast<const void*>(this));
         }
-    refreshGrid();
-    if (!m_tickets.empty() && m_grid->isWindow())
-    {
-        const int row = std::min(remembered, static_cast<int>(m_tickets.size()) - 1);
-        m_grid->selectRow(row);
-        gridSelChanged(m_grid.get(), row, -1);
-    }
-    if (m_grid->isWindow())
-        m_grid->setFocus();
+    reselectGridRow(*m_grid, *this, remembered, static_cast<int>(m_tickets.size()));
     EnableControls();
 }
 
