@@ -137,13 +137,10 @@ CStringUtf8 joinUrl(const CStringUtf8& base, const CStringUtf8& path)
         return base;
     std::string b = toStd(base);
     std::string p = toStd(path);
-    // A bare query joins the base's own query ("…/page/?embedded=1" and "?a=b").
-    if (p[0] == '?')
-    {
-        const char joint =
-            b.find('?') == std::string::npos ? '?' : (b.back() == '?' || b.back() == '&' ? 0 : '&');
-        return fromStd(joint ? b + joint + p.substr(1) : b + p.substr(1));
-    }
+    // A bare query joins the base's own query ("…/page/?embedded=1" and "?a=b"); without one
+    // it goes behind the base's path as before.
+    if (p[0] == '?' && b.find('?') != std::string::npos)
+        return fromStd(b.back() == '?' || b.back() == '&' ? b + p.substr(1) : b + '&' + p.substr(1));
     while (!b.empty() && b.back() == '/')
         b.pop_back();
     size_t skip = 0;

@@ -2,10 +2,10 @@
 // panels, on the table host and the content's table skin.
 #include "tabledialogfixture.h"
 
-#include "gui/table/cgamedatahelperbase.h"
 #include "forms/table/chat/ctablechatpanel.h"
 #include "forms/table/chat/ctablechatselectorpanel.h"
 #include "forms/table/chat/tablechatpanels.h"
+#include "gui/table/cgamedatahelperbase.h"
 #include "gui/table/ctabledialogbase.h"
 #include "gui/table/ctablegraphicsscenebase.h"
 #include "gui/ui/cwidgetactionbutton.h"
@@ -154,8 +154,10 @@ TEST_F(TableDialogTest, ASkinFaultStopsTheLoadWithItsMessage)
             m_host.open(m_host.cashTable());
             QTest::qWait(20);
         }
-        EXPECT_TRUE(m_host.m_boxes.texts().join("|").contains(c.message))
-            << m_host.m_boxes.texts().join(" | ").toStdString();
+        // The box carries the skin's own text; the loader's message goes to the log only.
+        const QString boxes = m_host.m_boxes.texts().join("|");
+        EXPECT_TRUE(boxes.contains("a part of its skin is missing")) << boxes.toStdString();
+        EXPECT_FALSE(boxes.contains(c.message)) << boxes.toStdString();
         m_host.closeAll();
     }
 }

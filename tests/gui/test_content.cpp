@@ -128,7 +128,9 @@ void namedFiles(const TiXmlElement* element, const QString& skin, const QString&
                 const char* value = e->Attribute(attribute);
                 if (!value || !*value || (std::string(attribute) == "text" && namesTextKey(e)))
                     continue;
-                const QString name = prefixOf(e) + QString::fromUtf8(value);
+                // An absolute name starts at the skin's folder, whatever the folder prefixes say.
+                const QString name =
+                    value[0] == '/' ? QString::fromUtf8(value) : prefixOf(e) + QString::fromUtf8(value);
                 // Theme pictures lie in the theme folder's "base" theme, the rest in the skin.
                 const QString root = insideThemeElement(e) ? themes + "/base" : skin;
                 out << QDir::cleanPath(root + "/" + name);

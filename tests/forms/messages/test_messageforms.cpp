@@ -39,6 +39,14 @@ using Poker::forms::CWaitListConfirmationDialog;
 class MessageBoxTest : public MessagesTest
 {
 protected:
+    ~MessageBoxTest() override
+    {
+        // A box still open answers into this fixture: it closes while the fixture is whole.
+        if (CSkinnableMessageBoxDialog* box = shownForm<CSkinnableMessageBoxDialog>())
+            box->closeForm(0);
+        settle();
+    }
+
     struct Answer
     {
         int result = -2;
