@@ -156,6 +156,21 @@ TEST_F(DialogTest, WithAnimationTheFirstAnimatedEventEndsTheCall)
     EXPECT_FALSE(d.inPlay.back());
 }
 
+TEST_F(DialogTest, FarBehindTheRoomTheWindowCatchesUpWithoutAnimationsThenAnimates)
+{
+    CTestTableDialog& d = openHoldem(true, true);
+    const std::vector<Poker::testsupport::CRecordedMessage> hand = m_fixtures.recordHoldemHand();
+    ASSERT_GT(hand.size(), size_t(CTableDialogBase::kCatchUpStates) + 2);
+
+    d.moveToNextStep(false);
+
+    // The states far behind the newest went by unanimated; the first animation starts within reach.
+    ASSERT_TRUE(d.scene()->isAnimating());
+    EXPECT_FALSE(d.isCatchingUp());
+    EXPECT_LE(d.helper().statesAhead(), CTableDialogBase::kCatchUpStates);
+    EXPECT_GT(d.helper().position().m_stateIndex, 1u);
+}
+
 TEST_F(DialogTest, AnUnknownGameStartsAtTheListedGamesFirstState)
 {
     const auto hand = m_fixtures.recordHoldemHand();

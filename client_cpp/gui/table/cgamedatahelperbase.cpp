@@ -295,6 +295,15 @@ void CGameDataHelperBase::skipStates(uint64_t count)
     m_position.m_stateIndex += count;
 }
 
+uint64_t CGameDataHelperBase::statesAhead() const
+{
+    const cdm::CGames* store = games();
+    if (store == nullptr || m_position.m_gameId == 0)
+        return 0;
+    const cdm::CGamePosition last = store->getLastPosition(m_position.m_gameId);
+    return last.m_stateIndex > m_position.m_stateIndex ? last.m_stateIndex - m_position.m_stateIndex : 0;
+}
+
 bool CGameDataHelperBase::latestGameState(CClientGameStateBase& out) const
 {
     return gameStateOf(out, currentGameId());

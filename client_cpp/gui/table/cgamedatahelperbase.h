@@ -114,6 +114,9 @@ public:
     void positionAtGame(uint32_t gameId);
     void positionAtLatest();
     void skipStates(uint64_t count);
+    // How many stored states of the drawn game lie ahead of the position: the room's lead over
+    // what the window shows.
+    uint64_t statesAhead() const;
     // The last stored state of the entry's current game, or of the given game; false when the
     // store does not know the game.
     bool latestGameState(CClientGameStateBase& out) const;

@@ -227,7 +227,8 @@ void CTableDialogBase::prepareAnimation(const CAnimationEvent& event)
         LUM_LOG_ERROR(s_tableBaseLogger, "prepareAnimation: number of seats mismatch, skip!");
         return;
     }
-    const bool animated = isAnimationEnabled();
+    const bool catchingUp = isCatchingUp();
+    const bool animated = isAnimationEnabled() && !catchingUp;
     int sound = 0;
     switch (event.m_type)
     {
@@ -271,8 +272,13 @@ void CTableDialogBase::prepareAnimation(const CAnimationEvent& event)
     }
     if (isSoundEnabled())
         playSound(sound);
-    if (isAnimationAllowed() && m_graphicsScene)
+    if (isAnimationAllowed() && !catchingUp && m_graphicsScene)
         m_graphicsScene->animateEvent(event);
+}
+
+bool CTableDialogBase::isCatchingUp() const
+{
+    return m_dataHelper && !m_dataHelper->isReplay() && m_dataHelper->statesAhead() > kCatchUpStates;
 }
 
 void CTableDialogBase::playSound(int soundId)

@@ -101,6 +101,10 @@ public:
 
     // --- the step machine ---
     void moveToNextStep(bool onlyWhenNotPaused);
+    // More states of the drawn game than this waiting behind the drawn one: the window steps
+    // through them without animations until it has caught up with the room.
+    static constexpr uint64_t kCatchUpStates = 8;
+    bool isCatchingUp() const;
     void stopAnimation(bool clearActionTexts);
     void setSeatShift(int shift);
     bool isPlayerSeated() const;
