@@ -20,6 +20,7 @@
 #include "gui/table/cgamedatahelperrummy.h"
 #include "gui/table/ctablegraphicsdatarummy.h"
 #include "gui/ui/cmessageboxdialog.h"
+#include "gui/ui/cwidgetactionbutton.h"
 #include "scl/ui/ibutton.h"
 
 #include <QAbstractButton>
@@ -117,7 +118,8 @@ bool sitByQuickSeating(CTableDialogRummy& window, std::chrono::milliseconds limi
 }
 
 // Logs in with quick seating on and opens a table of the game with a free seat beside the bots.
-CTableDialogRummy* openRummyTable(programtest::CTableWindows& windows, char game)
+// The login reads the player's options, so the animation switch is set after it.
+CTableDialogRummy* openRummyTable(programtest::CTableWindows& windows, char game, bool animation = true)
 {
     Poker::cc::CAppManager& manager = *windows.m_manager;
     programtest::loginThroughModel(windows, kPlayer, kPassword);
@@ -125,6 +127,7 @@ CTableDialogRummy* openRummyTable(programtest::CTableWindows& windows, char game
     {
         manager.gameOptions()->setQuickSeatingEnabled(true);
         manager.gameOptions()->setQuickSeatingAmountInBb(100);
+        manager.gameOptions()->setAnimation(animation);
     }
     const Poker::CTableInfoPermanent table = programtest::waitForTable(
         windows, game, [](const Poker::CTableInfo& t) { return t.m_plrs >= 1 && t.m_plrs < t.m_seats; });
@@ -133,6 +136,17 @@ CTableDialogRummy* openRummyTable(programtest::CTableWindows& windows, char game
     manager.tableDialogs().requestTableDlgShow(table, 0, nullptr, true);
     programtest::waitUntil([&] { return topWindow<CTableDialogRummy>() != nullptr; }, roomtest::kLimit);
     return topWindow<CTableDialogRummy>();
+}
+
+// The shown, enabled Declare button.
+Poker::scl::IWindow* declareButton(CTableDialogRummy& window)
+{
+    for (const auto& button : window.actionButtons())
+        if (button && button->action() == CTableDialogRummy::kDeclare)
+            if (QWidget* widget = programtest::widgetOf(button.get());
+                widget != nullptr && widget->isVisible() && widget->isEnabled())
+                return button.get();
+    return nullptr;
 }
 
 // The open question boxes whose text starts with the prefix, skinned or plain.
@@ -213,13 +227,14 @@ TEST(TableRummyFlow, ThePlayerSitsDrawsDiscardsSortsAndGroupsUntilABotDeclares)
     bool declared = false;
     bool endShot = false;
     bool resultsShown = false;
+    bool laidDown = false;
     std::string conversation;
     const int status = programtest::runProgram(
         setup,
         [&](programtest::CTableWindows& program) -> int
         {
             programtest::CLoginFormCloser closer;
-            CTableDialogRummy* window = openRummyTable(program, 'A');
+            CTableDialogRummy* window = openRummyTable(program, 'A', false);
             opened = window != nullptr;
             if (window == nullptr)
                 return 5;
@@ -334,8 +349,18 @@ TEST(TableRummyFlow, ThePlayerSitsDrawsDiscardsSortsAndGroupsUntilABotDeclares)
                 if (!sorted && programtest::waitUntil([&] { return shown(window->sortButton()); },
                                                       std::chrono::seconds(5)))
                     sorted = programtest::click(Poker::scl::WIN(window->sortButton()));
+                // The player lays the hand down with the Declare button when the turn comes,
+                // rather than letting the move time run out.
                 programtest::waitUntil(
-                    [&] { return !state().m_handResults.empty() || state().m_rummyTableState >= 4; },
+                    [&]
+                    {
+                        if (!state().m_handResults.empty() || state().m_rummyTableState >= 4)
+                            return true;
+                        if (!laidDown && window->dataHelper()->isClientToAct())
+                            if (Poker::scl::IWindow* button = declareButton(*window))
+                                laidDown = programtest::click(button);
+                        return false;
+                    },
                     std::chrono::seconds(60));
                 QTest::qWait(800);
                 // The results of the deal in their panel, opened with its button.
@@ -364,6 +389,7 @@ TEST(TableRummyFlow, ThePlayerSitsDrawsDiscardsSortsAndGroupsUntilABotDeclares)
     EXPECT_TRUE(grouped);
     EXPECT_TRUE(handShot);
     EXPECT_TRUE(declared) << draws << " draws, " << discards << " discards";
+    EXPECT_TRUE(laidDown);
     EXPECT_TRUE(resultsShown);
     EXPECT_TRUE(endShot);
     EXPECT_NE(conversation.find("PlayEx"), std::string::npos);
@@ -393,9 +419,7 @@ TEST(TableRummyFlow, AtThePoolTableTheQuestionComesOnceAndYesDealsThePlayerIn)
             programtest::CLoginFormCloser closer;
             // Without animations the window keeps up with the quick bots: the question comes while
             // the room still asks.
-            if (Poker::cc::CAppGameOptions* options = windows.m_manager->gameOptions())
-                options->setAnimation(false);
-            CTableDialogRummy* window = openRummyTable(windows, 'W');
+            CTableDialogRummy* window = openRummyTable(windows, 'W', false);
             if (window == nullptr)
                 return 5;
             const auto state = [&]() -> const Poker::CRummyClientGameState&
