@@ -61,9 +61,10 @@ void CCashierButtonPanel::LoadSkin()
     loader.loadStatic(this, -1, path + "/lbl-balance", m_expanded ? 0 : 64, CStringUtf8(), *m_lblBalance);
     loader.loadButton(this, kCollapseId, path + "/btn-collapse", ex, CStringUtf8(), *m_btnCollapse);
     loader.loadButton(this, kExpandId, path + "/btn-expand", plain, CStringUtf8(), *m_btnExpand);
-    // The balance background lies under the wide button's picture, the label over both.
-    if (scl::WIN(m_lblBalance.get())->isWindow())
-        scl::WIN(m_lblBalance.get())->raise();
+    // The grounds lie under the buttons and the balance.
+    for (scl::IStatic* ground : {m_balanceBg.get(), m_balanceBgEx.get()})
+        if (scl::WIN(ground)->isWindow())
+            scl::WIN(ground)->lower();
 }
 
 void CCashierButtonPanel::applyLayout()
