@@ -5,6 +5,7 @@
 #include "lobbypanelsfixture.h"
 
 #include "forms/formskin.h"
+#include "forms/lobbypanels/cinfopanel.h"
 #include "gui/ui/cquickpokerpanel.h"
 #include "gui/ui/cwidgetpokerpanel.h"
 #include "scl/ui/cviewstackcontroller.h"
@@ -371,6 +372,61 @@ TEST_P(NavigationController, ClosingThreeDeepClosesTheUpperViewsAndTheRoot)
 }
 
 INSTANTIATE_TEST_SUITE_P(BackEnds, NavigationController, ::testing::Values(0), backEndName);
+
+class InfoPanel : public LobbyPanelsTest
+{
+protected:
+    Poker::forms::CInfoPanel* add(bool pinned)
+    {
+        Poker::forms::CInfoPanel* made = nullptr;
+        host->addPanel(
+            [&]
+            {
+                made = new Poker::forms::CInfoPanel(&session, &pump, nullptr, "/play_money_info_panel",
+                                                    "dlg.play-money-info-panel.caption",
+                                                    "dlg.play-money-info-panel.info", [this] { ++callbacks; }, pinned);
+                return made;
+            });
+        return made;
+    }
+    static bool timerRuns(Poker::forms::CInfoPanel* panel)
+    {
+        return panel->findTimer(Poker::forms::CInfoPanel::kAutoCloseTimerId) != nullptr;
+    }
+    int callbacks = 0;
+};
+
+TEST_P(InfoPanel, ClosesASecondAfterTheMouseLeftUnlessItComesBack)
+{
+    Poker::forms::CInfoPanel* panel = add(false);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(text(Poker::scl::WIN(&panel->infoLabel())).rfind("Play money has no value", 0), 0u);
+    panel->mouseLeft();
+    ASSERT_TRUE(timerRuns(panel));
+    EXPECT_FALSE(panel->findTimer(Poker::forms::CInfoPanel::kAutoCloseTimerId)->isRepeating());
+    panel->mouseEntered(Poker::scl::CPoint(5, 5));
+    EXPECT_FALSE(timerRuns(panel));
+    EXPECT_EQ(callbacks, 0);
+    panel->mouseLeft();
+    ASSERT_TRUE(Poker::testsupport::fireTimer(*panel, Poker::forms::CInfoPanel::kAutoCloseTimerId));
+    EXPECT_EQ(callbacks, 1);
+    // A second click while it slides away runs the callback no more.
+    panel->buttonClicked(&panel->closeButton());
+    EXPECT_EQ(callbacks, 1);
+}
+
+TEST_P(InfoPanel, PinnedNeverClosesByItselfAndItsCloseButtonIsChecked)
+{
+    Poker::forms::CInfoPanel* panel = add(true);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->closeButton().isChecked());
+    panel->mouseLeft();
+    EXPECT_FALSE(timerRuns(panel));
+    panel->buttonClicked(&panel->closeButton());
+    EXPECT_EQ(callbacks, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(BackEnds, InfoPanel, ::testing::Values(0), backEndName);
 
 } // namespace
 } // namespace formstest
