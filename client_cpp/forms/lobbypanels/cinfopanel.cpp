@@ -53,6 +53,8 @@ void CInfoPanel::LoadSkin()
     if (loader.hasNode(m_skinPath + "/st_icon"))
         loader.loadStatic(this, -1, m_skinPath + "/st_icon", 0, CStringUtf8(), *m_icon);
     loader.loadStatic(this, -1, m_skinPath + "/st_info", 0, getText(m_textId), *m_info);
+    // A note is a paragraph: it wraps within its box.
+    m_info->setWordWrap(true);
     m_info->setEventProcessor(this);
     if (!loader.hasNode(m_skinPath + "/btn_close"))
         return;
