@@ -6,6 +6,7 @@
 
 #include "forms/formskin.h"
 #include "forms/lobbypanels/cinfopanel.h"
+#include "forms/mainlobby/ctoggledcontrolsbarpanel.h"
 #include "gui/ui/cquickpokerpanel.h"
 #include "gui/ui/cwidgetpokerpanel.h"
 #include "scl/ui/cviewstackcontroller.h"
@@ -427,6 +428,80 @@ TEST_P(InfoPanel, PinnedNeverClosesByItselfAndItsCloseButtonIsChecked)
 }
 
 INSTANTIATE_TEST_SUITE_P(BackEnds, InfoPanel, ::testing::Values(0), backEndName);
+
+class MoreLessBar : public LobbyPanelsTest
+{
+protected:
+    void SetUp() override
+    {
+        LobbyPanelsTest::SetUp();
+        host->addPanel(
+            [this]
+            {
+                bar = new Poker::forms::CToggledControlsBarPanel(&session, &pump, "/mainlobby/gtype-tab-bar-omaha");
+                return bar;
+            });
+        ASSERT_NE(bar, nullptr);
+    }
+    void TearDown() override
+    {
+        bar->clearControls();
+        buttons.clear();
+        LobbyPanelsTest::TearDown();
+    }
+    // A tab of the bar: a button made in the bar's window at x, then handed to the bar.
+    Poker::scl::IButton* tab(int x, bool regular)
+    {
+        buttons.emplace_back(Poker::scl::IButton::createInstance(0, bar));
+        Poker::scl::IButton* button = buttons.back().get();
+        Poker::forms::clientResLoader().loadButton(&host->window(), -1, "/navigationcontroller/btn-right", 0,
+                                                   "Tab", *button);
+        const Poker::scl::CPosition barRect = Poker::scl::WIN(bar)->windowRect();
+        Poker::scl::WIN(button)->setWindowRect(Poker::scl::CPosition(barRect.x + x, barRect.y, 60, 24));
+        bar->addControl(button, regular);
+        return button;
+    }
+    bool slideDone() const { return settle([this] { return !bar->isSliding(); }); }
+
+    Poker::forms::CToggledControlsBarPanel* bar = nullptr;
+    std::vector<std::unique_ptr<Poker::scl::IButton>> buttons;
+};
+
+TEST_P(MoreLessBar, ADoubleClickMakesOneSwitchAndASlideAndBackLeavesEveryTabInItsPlace)
+{
+    Poker::scl::IButton* first = tab(0, true);
+    Poker::scl::IButton* second = tab(70, true);
+    Poker::scl::IButton* overflow = tab(0, false);
+    ASSERT_TRUE(visible(Poker::scl::WIN(&bar->moreButton())));
+    const Poker::scl::CPosition more = Poker::scl::WIN(&bar->moreButton())->windowRect();
+    std::vector<Poker::scl::CPosition> placed;
+    for (Poker::scl::IButton* b : {first, second, overflow})
+        placed.push_back(Poker::scl::WIN(b)->windowRect());
+    bar->buttonClicked(&bar->moreButton());
+    bar->buttonClicked(&bar->moreButton());
+    EXPECT_FALSE(bar->isCollapsed());
+    ASSERT_TRUE(slideDone());
+    EXPECT_TRUE(visible(Poker::scl::WIN(overflow)));
+    EXPECT_FALSE(visible(Poker::scl::WIN(first)));
+    EXPECT_TRUE(visible(Poker::scl::WIN(&bar->lessButton())));
+    EXPECT_FALSE(visible(Poker::scl::WIN(&bar->moreButton())));
+    bar->buttonClicked(&bar->lessButton());
+    ASSERT_TRUE(slideDone());
+    EXPECT_TRUE(bar->isCollapsed());
+    EXPECT_TRUE(visible(Poker::scl::WIN(first)));
+    EXPECT_FALSE(visible(Poker::scl::WIN(overflow)));
+    size_t i = 0;
+    for (Poker::scl::IButton* b : {first, second, overflow})
+    {
+        const Poker::scl::CPosition now = Poker::scl::WIN(b)->windowRect();
+        EXPECT_EQ(now.x, placed[i].x) << i;
+        EXPECT_EQ(now.y, placed[i].y) << i;
+        ++i;
+    }
+    EXPECT_EQ(Poker::scl::WIN(&bar->moreButton())->windowRect().x, more.x);
+}
+
+INSTANTIATE_TEST_SUITE_P(BackEnds, MoreLessBar, ::testing::Values(0), backEndName);
 
 } // namespace
 } // namespace formstest
