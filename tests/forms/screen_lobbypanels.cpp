@@ -1,11 +1,13 @@
 // The lobby's side panels in a real window under Xvfb: "nav-controller.png" (three views deep),
 // "jackpots-lobby.png" (a jackpot sliding in), "jackpots-quick.png" (the Quick back end),
-// "cashier-corner.png" (collapsed and expanded) and "info-panel.png".
+// "cashier-corner.png" (collapsed and expanded), "info-panel.png" and "more-less-bar.png" (collapsed,
+// sliding, expanded).
 
 #include "lobbypanelsfixture.h"
 
 #include "forms/formskin.h"
 #include "forms/lobbypanels/cinfopanel.h"
+#include "forms/mainlobby/ctoggledcontrolsbarpanel.h"
 #include "gui/ui/cquickpokerpanel.h"
 #include "gui/ui/cwidgetpokerpanel.h"
 #include "scl/ui/cviewstackcontroller.h"
@@ -171,6 +173,49 @@ TEST_P(LobbyPanelsScreen, TheNavigationControllerThreeDeep)
     }
     QTest::qWait(200);
     EXPECT_TRUE(save(grabPanel(nav->navigationPanel()), "nav-controller"));
+}
+
+TEST_P(LobbyPanelsScreen, TheMoreLessBarSlidingItsTabs)
+{
+    if (subsystem() == 1)
+        GTEST_SKIP() << "the bar is a widgets panel";
+    Poker::forms::CToggledControlsBarPanel* bar = nullptr;
+    host->addPanel(
+        [&]
+        {
+            bar = new Poker::forms::CToggledControlsBarPanel(&session, &pump, "/mainlobby/gtype-tab-bar-omaha");
+            return bar;
+        });
+    ASSERT_NE(bar, nullptr);
+    std::vector<std::unique_ptr<Poker::scl::IButton>> tabs;
+    const Poker::scl::CPosition barRect = Poker::scl::WIN(bar)->windowRect();
+    const char* const names[] = {"Omaha", "Omaha H/L", "5 Cards", "Courchevel", "6 Cards", "Big O"};
+    for (int i = 0; i < 6; ++i)
+    {
+        tabs.emplace_back(Poker::scl::IButton::createInstance(0, bar));
+        Poker::forms::clientResLoader().loadButton(&host->window(), -1, "/navigationcontroller/btn-right", 0,
+                                                   names[i], *tabs.back());
+        Poker::scl::WIN(tabs.back().get())
+            ->setWindowRect(Poker::scl::CPosition(barRect.x + 8 + (i % 3) * 96, barRect.y + 2, 88, 26));
+        bar->addControl(tabs.back().get(), i < 3);
+    }
+    QTest::qWait(200);
+    const QImage collapsed = grabPanel(bar);
+    bar->buttonClicked(&bar->moreButton());
+    QTest::qWait(120);
+    const QImage sliding = grabPanel(bar);
+    ASSERT_TRUE(settle([&] { return !bar->isSliding(); }));
+    QTest::qWait(100);
+    const QImage expanded = grabPanel(bar);
+    QImage sheet(collapsed.width() + 16, collapsed.height() * 3 + 32, QImage::Format_ARGB32);
+    sheet.fill(QColor(0x1a, 0x26, 0x33));
+    QPainter painter(&sheet);
+    painter.drawImage(8, 8, collapsed);
+    painter.drawImage(8, 16 + collapsed.height(), sliding);
+    painter.drawImage(8, 24 + 2 * collapsed.height(), expanded);
+    painter.end();
+    EXPECT_TRUE(save(sheet, "more-less-bar"));
+    bar->clearControls();
 }
 
 INSTANTIATE_TEST_SUITE_P(BackEnds, LobbyPanelsScreen, ::testing::Values(0, 1), backEndName);
