@@ -7,7 +7,6 @@
 #include "gui/ui/ipokerpanel.h"
 #include "scl/ui/iform.h"
 
-
 #include <QPointer>
 
 #include <exception>
@@ -72,10 +71,12 @@ public:
         const lum::base::CStringUtf8 path = this->skinPath();
         loader.loadStatic(this, -1, path + "/view-area", 0, lum::base::CStringUtf8(), *m_viewArea);
         if (loader.hasNode(path + "/navigation-bar"))
-            loader.loadStatic(this, -1, path + "/navigation-bar", 0, lum::base::CStringUtf8(), *m_navigationBar);
+            loader.loadStatic(this, -1, path + "/navigation-bar", 0, lum::base::CStringUtf8(),
+                              *m_navigationBar);
         else if (scl::WIN(m_navigationBar.get())->isWindow())
             scl::WIN(m_navigationBar.get())->destroyWindow();
-        loader.loadButton(this, kBackButtonId, path + "/btn-back", 67, lum::base::CStringUtf8(), *m_backButton);
+        loader.loadButton(this, kBackButtonId, path + "/btn-back", 67, lum::base::CStringUtf8(),
+                          *m_backButton);
         if (scl::IStatic* caption = this->captionStatic(); caption && scl::WIN(caption)->isWindow())
             scl::WIN(caption)->stackUnder(scl::WIN(m_backButton.get()));
         if (loader.hasNode(path + "/btn-right"))

@@ -9,13 +9,14 @@
 namespace Poker::forms
 {
 
-INavigationControllerPanel* INavigationControllerPanel::createInstance(
-    int subsystem, cdm::IClientSessionState* dataModel, cc::CNotificationPump* pump, gui::IPokerPanel* rootPanel,
-    scl::CViewStackItemInfo* rootInfo, gui::CPokerDialogsHolder* owner)
+INavigationControllerPanel*
+INavigationControllerPanel::createInstance(int subsystem, cdm::IClientSessionState* dataModel,
+                                           cc::CNotificationPump* pump, gui::IPokerPanel* rootPanel,
+                                           scl::CViewStackItemInfo* rootInfo, gui::CPokerDialogsHolder* owner)
 {
     if (subsystem == 0)
-        return new CNavigationControllerPanelImpl<gui::CWidgetPokerPanel>(dataModel, pump, rootPanel, rootInfo,
-                                                                          owner);
+        return new CNavigationControllerPanelImpl<gui::CWidgetPokerPanel>(dataModel, pump, rootPanel,
+                                                                          rootInfo, owner);
     if (subsystem == 1)
         return new CNavigationControllerPanelImpl<gui::CQuickPokerPanel>(dataModel, pump, rootPanel, rootInfo,
                                                                          owner);

@@ -50,7 +50,8 @@ public:
     // 0 the widgets instance, 1 the Quick instance, else null. The root (may be null) and its
     // record go to setRootPanel.
     static INavigationControllerPanel* createInstance(int subsystem, cdm::IClientSessionState* dataModel,
-                                                      cc::CNotificationPump* pump, gui::IPokerPanel* rootPanel,
+                                                      cc::CNotificationPump* pump,
+                                                      gui::IPokerPanel* rootPanel,
                                                       scl::CViewStackItemInfo* rootInfo,
                                                       gui::CPokerDialogsHolder* owner);
 

@@ -103,8 +103,8 @@ protected:
         Poker::gui::IPokerPanel* placed = host->addPanel(
             [&]
             {
-                made = Poker::forms::IJackPotContainerPanel::createInstance(subsystem(), &session, &pump, path,
-                                                                              types, 0);
+                made = Poker::forms::IJackPotContainerPanel::createInstance(subsystem(), &session, &pump,
+                                                                            path, types, 0);
                 return made ? made->containerPanel() : nullptr;
             });
         return placed ? made : nullptr;

@@ -89,7 +89,8 @@ TEST_P(LobbyPanelsScreen, TheJackpotCarouselSlidingToTheNextJackpot)
     ASSERT_TRUE(settle([&] { return !animating(carousel); }));
     EXPECT_EQ(topType(carousel), 1);
     const QImage moved = grabPanel(carousel->containerPanel());
-    EXPECT_TRUE(save(beside({still, sliding, moved}), subsystem() == 1 ? "jackpots-quick" : "jackpots-lobby"));
+    EXPECT_TRUE(
+        save(beside({still, sliding, moved}), subsystem() == 1 ? "jackpots-quick" : "jackpots-lobby"));
 }
 
 TEST_P(LobbyPanelsScreen, TheCashierCornerCollapsedAndExpanded)
@@ -166,9 +167,11 @@ TEST_P(LobbyPanelsScreen, TheNavigationControllerThreeDeep)
     for (const char* title : {"Options", "Sounds"})
     {
         auto* page = new CPage(&session, &pump);
-        ASSERT_NE(dialog->createPanel(Poker::scl::WIN(nav->viewArea()), [page] { return page; }, false, true),
+        ASSERT_NE(dialog->createPanel(
+                      Poker::scl::WIN(nav->viewArea()), [page] { return page; }, false, true),
                   nullptr);
-        nav->stackController()->pushView(page, new Poker::scl::CViewStackItemInfo(title, title, "Done"), true);
+        nav->stackController()->pushView(page, new Poker::scl::CViewStackItemInfo(title, title, "Done"),
+                                         true);
         ASSERT_TRUE(settle([&] { return !nav->stackController()->isAnimating(); }));
     }
     QTest::qWait(200);
@@ -183,7 +186,8 @@ TEST_P(LobbyPanelsScreen, TheMoreLessBarSlidingItsTabs)
     host->addPanel(
         [&]
         {
-            bar = new Poker::forms::CToggledControlsBarPanel(&session, &pump, "/mainlobby/gtype-tab-bar-omaha");
+            bar =
+                new Poker::forms::CToggledControlsBarPanel(&session, &pump, "/mainlobby/gtype-tab-bar-omaha");
             return bar;
         });
     ASSERT_NE(bar, nullptr);

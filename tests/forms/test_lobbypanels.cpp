@@ -40,7 +40,10 @@ protected:
             });
         return placed ? made : nullptr;
     }
-    static std::string value(IJackPotInfoPanel* panel) { return text(Poker::scl::WIN(panel->m_jackpotValue.get())); }
+    static std::string value(IJackPotInfoPanel* panel)
+    {
+        return text(Poker::scl::WIN(panel->m_jackpotValue.get()));
+    }
 };
 
 TEST_P(JackpotPanel, ShowsTheAmountOfItsTypeWithItsCaptionAndValueText)
@@ -54,12 +57,9 @@ TEST_P(JackpotPanel, ShowsTheAmountOfItsTypeWithItsCaptionAndValueText)
         int type;
         const char* suffix;
         std::string value;
-    } cases[] = {{0, ".badbeat", money(2500000)},
-                 {1, ".montecarloboard", money(120000) + " to win"},
-                 {2, ".smart", money(45000)},
-                 {3, ".winup", money(999)},
-                 {4, ".jacktwin", money(0)},
-                 {5, ".topspins", money(0)}};
+    } cases[] = {{0, ".badbeat", money(2500000)}, {1, ".montecarloboard", money(120000) + " to win"},
+                 {2, ".smart", money(45000)},     {3, ".winup", money(999)},
+                 {4, ".jacktwin", money(0)},      {5, ".topspins", money(0)}};
     for (const auto& c : cases)
     {
         IJackPotInfoPanel* panel = add(c.type);
@@ -140,7 +140,8 @@ TEST_P(JackpotCarousel, AlternatesTwoJackpotsOnItsTimerNeverHoldingOneTwice)
     std::vector<int> shown;
     for (int i = 0; i < 4; ++i)
     {
-        ASSERT_TRUE(Poker::testsupport::fireTimer(timers(carousel), IJackPotContainerPanel::kAutoScrollTimerId));
+        ASSERT_TRUE(
+            Poker::testsupport::fireTimer(timers(carousel), IJackPotContainerPanel::kAutoScrollTimerId));
         ASSERT_TRUE(settle([&] { return !animating(carousel); }));
         shown.push_back(topType(carousel));
         const std::vector<int> types = stackedTypes(carousel);
@@ -295,8 +296,10 @@ protected:
     Poker::gui::IPokerPanel* view(int index)
     {
         if (subsystem() == 1)
-            return new CRecordingView<Poker::gui::CQuickPokerPanel>(&session, &pump, &clicks[index], &closed[index]);
-        return new CRecordingView<Poker::gui::CWidgetPokerPanel>(&session, &pump, &clicks[index], &closed[index]);
+            return new CRecordingView<Poker::gui::CQuickPokerPanel>(&session, &pump, &clicks[index],
+                                                                    &closed[index]);
+        return new CRecordingView<Poker::gui::CWidgetPokerPanel>(&session, &pump, &clicks[index],
+                                                                 &closed[index]);
     }
     Poker::forms::INavigationControllerPanel* add()
     {
@@ -305,8 +308,8 @@ protected:
             [&]
             {
                 made = Poker::forms::INavigationControllerPanel::createInstance(
-                    subsystem(), &session, &pump, view(0), new Poker::scl::CViewStackItemInfo("Lobby", "Lobby", ""),
-                    nullptr);
+                    subsystem(), &session, &pump, view(0),
+                    new Poker::scl::CViewStackItemInfo("Lobby", "Lobby", ""), nullptr);
                 return made ? made->navigationPanel() : nullptr;
             });
         return made;
@@ -315,7 +318,8 @@ protected:
     {
         Poker::gui::IPokerPanel* panel = view(index);
         auto* dialog = dynamic_cast<Poker::gui::IPokerDialog*>(nav->navigationPanel());
-        ASSERT_NE(dialog->createPanel(Poker::scl::WIN(nav->viewArea()), [panel] { return panel; }, false, true),
+        ASSERT_NE(dialog->createPanel(
+                      Poker::scl::WIN(nav->viewArea()), [panel] { return panel; }, false, true),
                   nullptr);
         nav->stackController()->pushView(dynamic_cast<Poker::scl::IWindow*>(panel),
                                          new Poker::scl::CViewStackItemInfo(title, title, right), true);
@@ -383,9 +387,9 @@ protected:
         host->addPanel(
             [&]
             {
-                made = new Poker::forms::CInfoPanel(&session, &pump, nullptr, "/play_money_info_panel",
-                                                    "dlg.play-money-info-panel.caption",
-                                                    "dlg.play-money-info-panel.info", [this] { ++callbacks; }, pinned);
+                made = new Poker::forms::CInfoPanel(
+                    &session, &pump, nullptr, "/play_money_info_panel", "dlg.play-money-info-panel.caption",
+                    "dlg.play-money-info-panel.info", [this] { ++callbacks; }, pinned);
                 return made;
             });
         return made;
@@ -438,7 +442,8 @@ protected:
         host->addPanel(
             [this]
             {
-                bar = new Poker::forms::CToggledControlsBarPanel(&session, &pump, "/mainlobby/gtype-tab-bar-omaha");
+                bar = new Poker::forms::CToggledControlsBarPanel(&session, &pump,
+                                                                 "/mainlobby/gtype-tab-bar-omaha");
                 return bar;
             });
         ASSERT_NE(bar, nullptr);
@@ -461,7 +466,10 @@ protected:
         bar->addControl(button, regular);
         return button;
     }
-    bool slideDone() const { return settle([this] { return !bar->isSliding(); }); }
+    bool slideDone() const
+    {
+        return settle([this] { return !bar->isSliding(); });
+    }
 
     Poker::forms::CToggledControlsBarPanel* bar = nullptr;
     std::vector<std::unique_ptr<Poker::scl::IButton>> buttons;

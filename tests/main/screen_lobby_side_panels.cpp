@@ -51,7 +51,8 @@ std::string text(Poker::scl::IWindow* window)
 std::string shownJackpot(Poker::gui::IPokerPanel* panel)
 {
     Poker::forms::IJackPotInfoPanel* top = topJackpot(panel);
-    return top ? std::to_string(top->m_type) + ":" + text(Poker::scl::WIN(top->m_jackpotValue.get())) : "(none)";
+    return top ? std::to_string(top->m_type) + ":" + text(Poker::scl::WIN(top->m_jackpotValue.get()))
+               : "(none)";
 }
 
 } // namespace
@@ -92,7 +93,8 @@ TEST(LobbySidePanelsFlow, TheLobbyShowsTheRoomsJackpotsAndTheCashierCornerAndATa
             monteCarlo = "1:" + money(120000) + " to win";
             grown = "1:" + money(150000) + " to win";
             // The carousel shows the first jackpot with money: the room's bad beat jackpot.
-            programtest::waitUntil([&] { return shownJackpot(lobby.jackpotPanel()) == badBeat; }, roomtest::kLimit);
+            programtest::waitUntil([&] { return shownJackpot(lobby.jackpotPanel()) == badBeat; },
+                                   roomtest::kLimit);
             first = shownJackpot(lobby.jackpotPanel());
             // The cashier corner opened out at login and shows the balance.
             auto* corner = dynamic_cast<Poker::forms::CCashierButtonPanel*>(lobby.cashierButtonPanel());
@@ -108,7 +110,8 @@ TEST(LobbySidePanelsFlow, TheLobbyShowsTheRoomsJackpotsAndTheCashierCornerAndATa
                 roomtest::kLimit);
             // The forward arrow moves on to the Monte Carlo board jackpot.
             auto* carousel = dynamic_cast<Poker::forms::IJackPotContainerPanel*>(lobby.jackpotPanel());
-            forward = carousel != nullptr && programtest::click(Poker::scl::WIN(carousel->m_forwardButton.get()));
+            forward =
+                carousel != nullptr && programtest::click(Poker::scl::WIN(carousel->m_forwardButton.get()));
             programtest::waitUntil(
                 [&]
                 {
@@ -134,7 +137,8 @@ TEST(LobbySidePanelsFlow, TheLobbyShowsTheRoomsJackpotsAndTheCashierCornerAndATa
             // A table that takes part in the jackpots shows its own carousel.
             const Poker::CTableInfoPermanent table = programtest::waitForTable(
                 windows, 'H',
-                [](const Poker::CTableInfo& t) { return (t.m_flags & Poker::CTableInfoPermanent::kJackpotFlags) != 0; });
+                [](const Poker::CTableInfo& t)
+                { return (t.m_flags & Poker::CTableInfoPermanent::kJackpotFlags) != 0; });
             Poker::forms::CTableDialog* window = programtest::openTableWindow(windows, table);
             if (window == nullptr)
                 return 5;

@@ -16,10 +16,12 @@ using lum::base::CStringUtf8;
 
 CCashierButtonPanel::CCashierButtonPanel(cdm::IClientSessionState* dataModel, cc::CNotificationPump* pump)
     : gui::CWidgetPokerPanel(dataModel, pump, nullptr, true),
-      m_btnCashierEx(scl::IButton::createInstance(0, this)), m_btnCashier(scl::IButton::createInstance(0, this)),
-      m_balanceBgEx(scl::IStatic::createInstance(0, nullptr)), m_balanceBg(scl::IStatic::createInstance(0, nullptr)),
-      m_lblBalance(scl::IStatic::createInstance(0, nullptr)), m_btnCollapse(scl::IButton::createInstance(0, this)),
-      m_btnExpand(scl::IButton::createInstance(0, this))
+      m_btnCashierEx(scl::IButton::createInstance(0, this)),
+      m_btnCashier(scl::IButton::createInstance(0, this)),
+      m_balanceBgEx(scl::IStatic::createInstance(0, nullptr)),
+      m_balanceBg(scl::IStatic::createInstance(0, nullptr)),
+      m_lblBalance(scl::IStatic::createInstance(0, nullptr)),
+      m_btnCollapse(scl::IButton::createInstance(0, this)), m_btnExpand(scl::IButton::createInstance(0, this))
 {
     m_deleteOnClose = false;
 }
@@ -77,7 +79,8 @@ void CCashierButtonPanel::applyLayout()
     for (scl::IWindow* window : {scl::WIN(m_btnCashierEx.get()), scl::WIN(m_balanceBgEx.get()),
                                  scl::WIN(m_lblBalance.get()), scl::WIN(m_btnCollapse.get())})
         show(window, m_expanded);
-    for (scl::IWindow* window : {scl::WIN(m_btnCashier.get()), scl::WIN(m_balanceBg.get()), scl::WIN(m_btnExpand.get())})
+    for (scl::IWindow* window :
+         {scl::WIN(m_btnCashier.get()), scl::WIN(m_balanceBg.get()), scl::WIN(m_btnExpand.get())})
         show(window, !m_expanded);
 }
 

@@ -10,8 +10,9 @@ namespace Poker::forms
 using lum::base::CStringUtf8;
 
 CInfoPanel::CInfoPanel(cdm::IClientSessionState* dataModel, cc::CNotificationPump* pump,
-                       gui::CPokerDialogsHolder* owner, const CStringUtf8& skinPath, const CStringUtf8& captionId,
-                       const CStringUtf8& textId, std::function<void()> onClose, bool pinned)
+                       gui::CPokerDialogsHolder* owner, const CStringUtf8& skinPath,
+                       const CStringUtf8& captionId, const CStringUtf8& textId, std::function<void()> onClose,
+                       bool pinned)
     : gui::CWidgetPokerPanel(dataModel, pump, owner, true), m_skinPath(skinPath), m_captionId(captionId),
       m_textId(textId), m_onClose(std::move(onClose)), m_pinned(pinned),
       m_icon(scl::IStatic::createInstance(0, nullptr)), m_info(scl::IStatic::createInstance(0, nullptr)),

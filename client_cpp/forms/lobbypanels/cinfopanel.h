@@ -22,9 +22,10 @@ public:
     static constexpr int kAutoCloseMs = 1000;
     static constexpr int kCloseId = 7;
 
-    CInfoPanel(cdm::IClientSessionState* dataModel, cc::CNotificationPump* pump, gui::CPokerDialogsHolder* owner,
-               const lum::base::CStringUtf8& skinPath, const lum::base::CStringUtf8& captionId,
-               const lum::base::CStringUtf8& textId, std::function<void()> onClose, bool pinned);
+    CInfoPanel(cdm::IClientSessionState* dataModel, cc::CNotificationPump* pump,
+               gui::CPokerDialogsHolder* owner, const lum::base::CStringUtf8& skinPath,
+               const lum::base::CStringUtf8& captionId, const lum::base::CStringUtf8& textId,
+               std::function<void()> onClose, bool pinned);
     ~CInfoPanel() override;
 
     lum::base::CStringUtf8 skinPath() const override { return m_skinPath; }

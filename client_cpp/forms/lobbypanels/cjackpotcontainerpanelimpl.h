@@ -40,8 +40,9 @@ public:
     {
         if (!m_skinPath.empty())
             return m_skinPath;
-        return resLoader().hasNode("/jackpot-container-panel") ? lum::base::CStringUtf8("/jackpot-container-panel")
-                                                                : lum::base::CStringUtf8("/navigationcontroller");
+        return resLoader().hasNode("/jackpot-container-panel")
+                   ? lum::base::CStringUtf8("/jackpot-container-panel")
+                   : lum::base::CStringUtf8("/navigationcontroller");
     }
     gui::CResLoader& resLoader() const override { return jackpotResLoader(m_tableSkinKey); }
     CLocalizedStringBundle& stringBundle() const override { return jackpotStrings(m_tableSkinKey); }

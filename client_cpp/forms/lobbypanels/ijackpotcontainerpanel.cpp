@@ -10,11 +10,10 @@
 namespace Poker::forms
 {
 
-IJackPotContainerPanel* IJackPotContainerPanel::createInstance(int subsystem, cdm::IClientSessionState* dataModel,
-                                                               cc::CNotificationPump* pump,
-                                                               const lum::base::CStringUtf8& skinPath,
-                                                               const std::vector<int>& jackpotTypes,
-                                                               int tableSkinKey)
+IJackPotContainerPanel*
+IJackPotContainerPanel::createInstance(int subsystem, cdm::IClientSessionState* dataModel,
+                                       cc::CNotificationPump* pump, const lum::base::CStringUtf8& skinPath,
+                                       const std::vector<int>& jackpotTypes, int tableSkinKey)
 {
     if (subsystem == 0)
         return new CJackPotContainerPanelImpl<CNavigationControllerPanelImpl<gui::CWidgetPokerPanel>>(

@@ -36,7 +36,8 @@ public:
 
     // 0 the widgets instance, 1 the Quick instance, else null.
     static IJackPotContainerPanel* createInstance(int subsystem, cdm::IClientSessionState* dataModel,
-                                                  cc::CNotificationPump* pump, const lum::base::CStringUtf8& skinPath,
+                                                  cc::CNotificationPump* pump,
+                                                  const lum::base::CStringUtf8& skinPath,
                                                   const std::vector<int>& jackpotTypes, int tableSkinKey);
     virtual ~IJackPotContainerPanel();
 

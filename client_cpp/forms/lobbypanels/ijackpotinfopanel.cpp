@@ -71,9 +71,11 @@ IJackPotInfoPanel* IJackPotInfoPanel::createInstance(int subsystem, cdm::IClient
                                                      const CStringUtf8& skinPath)
 {
     if (subsystem == 0)
-        return new CJackPotInfoPanelImpl<gui::CWidgetPokerPanel>(dataModel, pump, type, tableSkinKey, skinPath);
+        return new CJackPotInfoPanelImpl<gui::CWidgetPokerPanel>(dataModel, pump, type, tableSkinKey,
+                                                                 skinPath);
     if (subsystem == 1)
-        return new CJackPotInfoPanelImpl<gui::CQuickPokerPanel>(dataModel, pump, type, tableSkinKey, skinPath);
+        return new CJackPotInfoPanelImpl<gui::CQuickPokerPanel>(dataModel, pump, type, tableSkinKey,
+                                                                skinPath);
     return nullptr;
 }
 
@@ -92,7 +94,7 @@ CStringUtf8 IJackPotInfoPanel::jackpotSkinPath() const
 CStringUtf8 IJackPotInfoPanel::jackpotCaptionControlPath(gui::CResLoader& loader) const
 {
     return loader.hasNode(jackpotSkinPath() + "/st_jackpot_caption") ? CStringUtf8("/st_jackpot_caption")
-                                                                      : CStringUtf8("/st-caption");
+                                                                     : CStringUtf8("/st-caption");
 }
 
 CStringUtf8 IJackPotInfoPanel::suffixed(const char* id) const
@@ -112,8 +114,8 @@ void IJackPotInfoPanel::loadJackpotControls(gui::CResLoader& loader)
     const CStringUtf8 path = jackpotSkinPath();
     loader.loadStatic(parent, -1, path + "/st_jackpot", 0, CStringUtf8(), *m_jackpotValue);
     if (loader.hasNode(path + "/st_info"))
-        loader.loadStatic(parent, -1, path + "/st_info", 0, jackpotText(suffixed("dlg.jackpot-info-panel%1.st-info-notes")),
-                          *m_infoNotes);
+        loader.loadStatic(parent, -1, path + "/st_info", 0,
+                          jackpotText(suffixed("dlg.jackpot-info-panel%1.st-info-notes")), *m_infoNotes);
     else if (scl::WIN(m_infoNotes.get())->isWindow())
         scl::WIN(m_infoNotes.get())->destroyWindow();
     if (loader.hasNode(path + "/lnk_details"))
@@ -134,7 +136,8 @@ void IJackPotInfoPanel::updateJackpot()
         value->setText(CStringUtf8());
         return;
     }
-    const CStringUtf8 money = utils::formatFunds(jackpotAmount(m_type, model), model->jackpotMoneyType(), true, true);
+    const CStringUtf8 money =
+        utils::formatFunds(jackpotAmount(m_type, model), model->jackpotMoneyType(), true, true);
     const CStringUtf8 id = suffixed("dlg.jackpot-info-panel%1.st-jackpot-val");
     value->setText(hasJackpotText(id) ? lum::base::formatPlaceholders(jackpotText(id), money) : money);
 }

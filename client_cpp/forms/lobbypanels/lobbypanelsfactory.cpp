@@ -31,9 +31,9 @@ void registerJackpotContainer(CTableWindowFactory& factory)
     factory.jackpotContainer = [](CTableDialog& window, const lum::base::CStringUtf8& path,
                                   const std::vector<int>& kinds, uint32_t tableId) -> gui::IPokerPanel*
     {
-        IJackPotContainerPanel* panel =
-            IJackPotContainerPanel::createInstance(0, window.notificationSink().dataModelPtr(),
-                                                   window.notificationPump(), path, kinds, static_cast<int>(tableId));
+        IJackPotContainerPanel* panel = IJackPotContainerPanel::createInstance(
+            0, window.notificationSink().dataModelPtr(), window.notificationPump(), path, kinds,
+            static_cast<int>(tableId));
         return panel ? panel->containerPanel() : nullptr;
     };
 }

@@ -23,7 +23,10 @@ public:
 
     bool isReady() const override { return m_model.isConfigurationApplied(); }
     cdm::CLobbyStateInfo lobbyState() const override { return m_model.credentials().lobbyState(); }
-    bool isLobbyStateReceived() const override { return !m_model.credentials().lobbyStateReceivedAt().empty(); }
+    bool isLobbyStateReceived() const override
+    {
+        return !m_model.credentials().lobbyStateReceivedAt().empty();
+    }
     int32_t jackpotMoneyType() const override
     {
         const int32_t type = m_model.miniConfig().jackpotMoneyType();
