@@ -103,9 +103,11 @@ void CInfoPanel::mouseLeft()
 
 void CInfoPanel::onTimerFired(scl::CTimer* timer)
 {
-    if (timer != nullptr && timer->id() == kAutoCloseTimerId)
-        buttonClicked(m_closeButton.get());
+    // The holder is done with the timer before the close kills it.
+    const bool autoClose = timer != nullptr && timer->id() == kAutoCloseTimerId;
     gui::CWidgetPokerPanel::onTimerFired(timer);
+    if (autoClose)
+        buttonClicked(m_closeButton.get());
 }
 
 } // namespace Poker::forms

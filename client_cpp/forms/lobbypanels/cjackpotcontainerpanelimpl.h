@@ -141,9 +141,11 @@ public:
 
     void onTimerFired(scl::CTimer* timer) override
     {
-        if (timer != nullptr && timer->id() == m_autoScrollTimerId)
-            moveForward();
+        // The holder is done with the timer before a move may kill it.
+        const bool scroll = timer != nullptr && timer->id() == m_autoScrollTimerId;
         TNav::onTimerFired(timer);
+        if (scroll)
+            moveForward();
     }
 
     void moveForward() override
