@@ -12,6 +12,7 @@
 #include "forms/cashier/ccashierhtmldialog.h"
 #include "forms/handhistory/chandhistorydialog.h"
 #include "forms/handhistory/chandnumberdialog.h"
+#include "forms/lobbypanels/lobbypanelsfactory.h"
 #include "forms/login/ilanguagebuttonpanel.h"
 #include "forms/mainlobby/cmainlobby.h"
 #include "forms/tournamentregistration/tournamentregistrationopeners.h"
@@ -346,6 +347,16 @@ void CMainLobbyWindow::showLoginDialog(forms::CMainLobby& lobby)
     // The nick may follow the authorization; the login's own name stands in until then.
     const lum::base::CStringUtf8 nick = model->loggedInNick();
     setStatusText("Logged in as " + (nick.empty() ? model->getLogin() : nick));
+}
+
+gui::IPokerPanel* CMainLobbyWindow::createCashierButtonPanel(forms::CMainLobby& lobby)
+{
+    return forms::createLobbyCashierPanel(lobby);
+}
+
+gui::IPokerPanel* CMainLobbyWindow::createJackpotPanel(forms::CMainLobby& lobby)
+{
+    return forms::createLobbyJackpotPanel(lobby);
 }
 
 gui::IPokerPanel* CMainLobbyWindow::createLanguagePanel(forms::CMainLobby&)

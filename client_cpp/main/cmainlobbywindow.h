@@ -85,6 +85,9 @@ public:
     // --- forms::IMainLobbyFactory: the forms that exist so far
     gui::IPokerPanel* createLanguagePanel(forms::CMainLobby& lobby) override;
     gui::IPokerPanel* createCasinoPanel(forms::CMainLobby&) override { return nullptr; }
+    // The cashier corner and the jackpot carousel.
+    gui::IPokerPanel* createCashierButtonPanel(forms::CMainLobby& lobby) override;
+    gui::IPokerPanel* createJackpotPanel(forms::CMainLobby& lobby) override;
     std::optional<int> runUnregisterDialog(forms::CMainLobby&, bool) override { return std::nullopt; }
     void openLobbyChat(forms::CMainLobby&) override {}
     // The hand history window and the hand-number dialog.

@@ -7,6 +7,7 @@
 #include "clientcore/csoundprovider.h"
 #include "forms/cashier/cashierformsservices.h"
 #include "forms/cashier/ccashierhtmldialog.h"
+#include "forms/lobbypanels/lobbypanelsfactory.h"
 #include "forms/messages/messageforms.h"
 #include "forms/table/chat/tablechatpanels.h"
 #include "forms/table/ctablechinesehandsresultspanel.h"
@@ -95,6 +96,7 @@ void CProgramServices::install(cc::CAppManager& manager, bool skinnedMessageBoxe
     forms::registerStakeControls(forms::tableWindowFactory());
     forms::registerChinesePanels(forms::tableWindowFactory());
     forms::registerSeatCash(forms::tableWindowFactory());
+    forms::registerJackpotContainer(forms::tableWindowFactory());
     forms::tableWindowFactory().cashier = [](int page, const lum::base::CStringUtf8& nick)
     {
         if (forms::CCashierHTMLDialog* cashier = forms::CCashierHTMLDialog::openCashier(page, nick))
@@ -141,6 +143,7 @@ void CProgramServices::uninstall(cc::CAppManager& manager)
     forms::tableWindowFactory().chineseHandsResults = nullptr;
     forms::tableWindowFactory().chineseCombinations = nullptr;
     forms::tableWindowFactory().seatCash = nullptr;
+    forms::unregisterJackpotContainer(forms::tableWindowFactory());
     forms::tableWindowFactory().cashier = nullptr;
     forms::unregisterMessageForms(forms::tableWindowFactory());
     forms::cashierTicketsSlot() = nullptr;

@@ -235,6 +235,14 @@ void CRoomDescription::loadText(const std::string& xml, const std::string& origi
             checkSeats(r, t.m_gameType, t.m_seats);
             fillBuyInRange(t);
             t.m_style = r.text("style", 64, false);
+            // The jackpots the table takes part in: 1 bad beat, 2 Monte Carlo board, 4 smart.
+            const long long jackpots = r.number("jackpots", 0, 7, 0);
+            if (jackpots & 1)
+                t.m_flags |= Poker::CTableInfo::flagJackpot;
+            if (jackpots & 2)
+                t.m_flags |= Poker::CTableInfo::flagJackpot2;
+            if (jackpots & 4)
+                t.m_flags |= Poker::CTableInfo::flagJackpot3;
             tables.push_back(t);
         }
         else if (name == "jackpots")

@@ -4,6 +4,8 @@
 #include "gui/base/cresloader.h"
 #include "gui/base/cskinls.h"
 
+#include <algorithm>
+
 namespace Poker::forms
 {
 
@@ -34,6 +36,7 @@ CLocalizedStringBundle& CToggledControlsBarPanel::stringBundle() const
 
 void CToggledControlsBarPanel::LoadSkin()
 {
+    stopSlide();
     gui::CWidgetPokerPanel::LoadSkin();
     gui::CResLoader& loader = resLoader();
     const struct
@@ -48,11 +51,14 @@ void CToggledControlsBarPanel::LoadSkin()
             loader.loadButton(this, -1, m_skinPath + b.node, 0x0B,
                               gui::CSkinLS::hasText(b.text) ? gui::CSkinLS::getText(b.text) : CStringUtf8(),
                               *b.button);
+    m_morePosition = scl::WIN(m_btnMore.get())->isWindow() ? scl::WIN(m_btnMore.get())->windowRect() : scl::CPosition();
+    m_lessPosition = scl::WIN(m_btnLess.get())->isWindow() ? scl::WIN(m_btnLess.get())->windowRect() : scl::CPosition();
     applyState();
 }
 
 void CToggledControlsBarPanel::destroyWindow()
 {
+    stopSlide();
     // The added buttons belong to the form that loaded them: they leave the bar first.
     for (const CControl& c : m_controls)
         if (scl::IWindow* w = scl::WIN(c.button); w && w->isWindow() && w->parentWindow(false) == this)
@@ -77,7 +83,7 @@ void CToggledControlsBarPanel::addControl(scl::IButton* control, bool regular)
     window->setWindowRect(rect);
     if (auto* ctrl = scl::CTRL(control))
         ctrl->setOriginalPosition(rect);
-    m_controls.push_back({control, regular});
+    m_controls.push_back({control, regular, rect});
     window->showWindowImmediately(regular == m_collapsed);
 }
 
@@ -102,20 +108,94 @@ bool CToggledControlsBarPanel::isOverflowControl(const scl::IButton* control) co
     return false;
 }
 
-void CToggledControlsBarPanel::showOverflowTabs(bool /*animate*/)
+void CToggledControlsBarPanel::showOverflowTabs(bool animate)
 {
     if (!m_collapsed)
         return;
     m_collapsed = false;
-    applyState();
+    if (animate && isWindow())
+        slide(true);
+    else
+        applyState();
 }
 
-void CToggledControlsBarPanel::showRegularTabs(bool /*animate*/)
+void CToggledControlsBarPanel::showRegularTabs(bool animate)
 {
     if (m_collapsed)
         return;
     m_collapsed = true;
-    applyState();
+    if (animate && isWindow())
+        slide(false);
+    else
+        applyState();
+}
+
+void CToggledControlsBarPanel::slide(bool toOverflow)
+{
+    // A switch during a slide first ends the running one where it was going.
+    stopSlide();
+    std::vector<scl::IWindow*> hiding;
+    std::vector<scl::IWindow*> showing;
+    const auto add = [](std::vector<scl::IWindow*>& list, scl::IWindow* window)
+    {
+        if (window != nullptr && window->isWindow())
+            list.push_back(window);
+    };
+    add(toOverflow ? hiding : showing, scl::WIN(m_btnMore.get()));
+    add(toOverflow ? showing : hiding, scl::WIN(m_btnLess.get()));
+    for (const CControl& c : m_controls)
+        add(c.regular == toOverflow ? hiding : showing, scl::WIN(c.button));
+    m_slide = std::make_unique<scl::CViewStackController>();
+    m_slide->addListener(this);
+    m_slidingOut = hiding;
+    // To the overflow half: out to the left, in from the right; back the other way.
+    m_slide->slideOutViews(hiding, toOverflow ? 1 : 2, false);
+    m_slide->slideInViews(showing, toOverflow ? 2 : 1, true);
+    if (m_slidingOut.empty())
+        stopSlide();
+}
+
+void CToggledControlsBarPanel::stopSlide()
+{
+    if (!m_slide)
+        return;
+    std::unique_ptr<scl::CViewStackController> slide = std::move(m_slide);
+    slide->removeListener(this);
+    slide.reset();
+    m_slidingOut.clear();
+    // Every window where and as the state wants it.
+    for (const CControl& c : m_controls)
+        if (scl::IWindow* w = scl::WIN(c.button); w && w->isWindow())
+            w->setWindowRect(c.position);
+    if (scl::WIN(m_btnMore.get())->isWindow())
+        scl::WIN(m_btnMore.get())->setWindowRect(m_morePosition);
+    if (scl::WIN(m_btnLess.get())->isWindow())
+        scl::WIN(m_btnLess.get())->setWindowRect(m_lessPosition);
+    if (isWindow())
+        applyState();
+}
+
+void CToggledControlsBarPanel::viewStackDidHideView(scl::CViewStackController* controller, scl::IWindow* view,
+                                                    bool animated)
+{
+    gui::CWidgetPokerPanel::viewStackDidHideView(controller, view, animated);
+    if (controller == nullptr || controller != m_slide.get())
+        return;
+    if (view == scl::WIN(m_btnMore.get()))
+        view->setWindowRect(m_morePosition);
+    else if (view == scl::WIN(m_btnLess.get()))
+        view->setWindowRect(m_lessPosition);
+    else
+        for (const CControl& c : m_controls)
+            if (view == scl::WIN(c.button))
+                view->setWindowRect(c.position);
+    m_slidingOut.erase(std::remove(m_slidingOut.begin(), m_slidingOut.end(), view), m_slidingOut.end());
+    // The controller goes once the last window of the switch has slid out, after its own call.
+    if (!m_slidingOut.empty())
+        return;
+    scl::CViewStackController* done = m_slide.release();
+    done->removeListener(this);
+    postCall([done] { delete done; }, false);
 }
 
 void CToggledControlsBarPanel::applyState()
@@ -132,9 +212,9 @@ void CToggledControlsBarPanel::applyState()
 void CToggledControlsBarPanel::buttonClicked(scl::IButton* button)
 {
     if (button == m_btnMore.get())
-        showOverflowTabs(false);
+        showOverflowTabs(true);
     else if (button == m_btnLess.get())
-        showRegularTabs(false);
+        showRegularTabs(true);
 }
 
 } // namespace Poker::forms

@@ -33,11 +33,15 @@ public:
     bool isCollapsed() const { return m_collapsed; }
     bool isRegularControl(const scl::IButton* control) const;
     bool isOverflowControl(const scl::IButton* control) const;
-    // Only while collapsed, respectively expanded; the lobby never animates.
+    // Only while collapsed, respectively expanded. Animated, the shown half slides out sideways
+    // and the other slides in; the lobby's own switches do not animate, the bar's buttons do.
     void showOverflowTabs(bool animate);
     void showRegularTabs(bool animate);
+    // A slide runs.
+    bool isSliding() const { return m_slide != nullptr; }
 
     void buttonClicked(scl::IButton* button) override;
+    void viewStackDidHideView(scl::CViewStackController* controller, scl::IWindow* view, bool animated) override;
     scl::IButton& moreButton() const { return *m_btnMore; }
     scl::IButton& lessButton() const { return *m_btnLess; }
 
@@ -46,14 +50,23 @@ private:
     {
         scl::IButton* button;
         bool regular;
+        // Where it was added, in the bar's coordinates: a slide moves it, its end puts it back.
+        scl::CPosition position;
     };
     void applyState();
+    void slide(bool toOverflow);
+    void stopSlide();
 
     lum::base::CStringUtf8 m_skinPath;
     std::unique_ptr<scl::IButton> m_btnMore;
     std::unique_ptr<scl::IButton> m_btnLess;
     std::vector<CControl> m_controls;
     bool m_collapsed = true;
+    scl::CPosition m_morePosition;
+    scl::CPosition m_lessPosition;
+    // The slide of the current switch and the windows still sliding out of it.
+    std::unique_ptr<scl::CViewStackController> m_slide;
+    std::vector<scl::IWindow*> m_slidingOut;
 };
 
 } // namespace Poker::forms

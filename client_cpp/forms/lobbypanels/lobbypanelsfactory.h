@@ -1,0 +1,24 @@
+#pragma once
+// The program's makers of the side panels: the lobby's jackpot carousel and cashier corner, and
+// the jackpot carousel of the table windows.
+
+namespace Poker::gui
+{
+class IPokerPanel;
+}
+
+namespace Poker::forms
+{
+
+class CMainLobby;
+struct CTableWindowFactory;
+
+// The carousel of every jackpot type at "<lobby>/jackpot-container-panel"; null when the skin
+// has no such node.
+gui::IPokerPanel* createLobbyJackpotPanel(CMainLobby& lobby);
+gui::IPokerPanel* createLobbyCashierPanel(CMainLobby& lobby);
+// The table windows' carousel (the table's jackpot types, the table's skin).
+void registerJackpotContainer(CTableWindowFactory& factory);
+void unregisterJackpotContainer(CTableWindowFactory& factory);
+
+} // namespace Poker::forms

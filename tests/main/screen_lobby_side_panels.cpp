@@ -1,0 +1,169 @@
+// The program against the local room: the lobby's jackpot carousel shows the room's jackpots, moves
+// on with its forward arrow and follows a changed amount; the cashier corner opens out at login
+// with the balance ("flow-lobby-side-panels.png"); a jackpot table's window shows its carousel
+// ("flow-table-jackpots.png").
+
+#include "tableflowsupport.h"
+
+#include "../support/timerdriver.h"
+
+#include "forms/lobbypanels/ccashierbuttonpanel.h"
+#include "forms/lobbypanels/ijackpotcontainerpanel.h"
+#include "forms/lobbypanels/ijackpotinfopanel.h"
+#include "forms/mainlobby/cmainlobby.h"
+#include "forms_mobile/inavigationcontrollerpanel.h"
+#include "scl/ui/istatic.h"
+#include "utils/pokerformatter.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+namespace screenlobbysidepanelstest
+{
+
+namespace
+{
+
+using programtest::CTableWindows;
+
+const char* const kPlayer = "player";
+const char* const kPassword = "pa55word";
+
+Poker::forms::IJackPotInfoPanel* topJackpot(Poker::gui::IPokerPanel* panel)
+{
+    auto* carousel = dynamic_cast<Poker::forms::IJackPotContainerPanel*>(panel);
+    if (carousel == nullptr || carousel->navigation()->stackController() == nullptr)
+        return nullptr;
+    const auto views = carousel->navigation()->stackController()->views();
+    return views.empty() ? nullptr : dynamic_cast<Poker::forms::IJackPotInfoPanel*>(views.back());
+}
+
+std::string text(Poker::scl::IWindow* window)
+{
+    lum::base::CStringUtf8 value;
+    if (window != nullptr && window->isWindow())
+        window->getText(value);
+    return value.toStdString();
+}
+
+std::string shownJackpot(Poker::gui::IPokerPanel* panel)
+{
+    Poker::forms::IJackPotInfoPanel* top = topJackpot(panel);
+    return top ? std::to_string(top->m_type) + ":" + text(Poker::scl::WIN(top->m_jackpotValue.get()))
+               : "(none)";
+}
+
+} // namespace
+
+TEST(LobbySidePanelsFlow, TheLobbyShowsTheRoomsJackpotsAndTheCashierCornerAndATableItsJackpots)
+{
+    nettest::TempDir files;
+    const std::string control = files.file("control.txt");
+    std::ofstream(control) << "";
+    programtest::CRoomWithContent setup({"--control", control}, {{kPlayer, kPassword, "", ""}});
+    std::string first;
+    std::string moved;
+    std::string changed;
+    std::string balance;
+    bool cornerShown = false;
+    bool expanded = false;
+    bool forward = false;
+    bool lobbyShot = false;
+    bool tableShown = false;
+    bool tableShot = false;
+    std::string tableJackpot;
+    std::string badBeat;
+    std::string monteCarlo;
+    std::string grown;
+    const int status = programtest::runProgram(
+        setup,
+        [&](CTableWindows& windows) -> int
+        {
+            Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
+            programtest::CLoginFormCloser closer;
+            if (!programtest::loginThroughModel(windows, kPlayer, kPassword))
+                return 4;
+            // The jackpots are money of the configuration's jackpot money type.
+            const int32_t type = windows.m_manager->dataModel()->miniConfig().jackpotMoneyType();
+            const auto money = [type](int64_t amount)
+            { return Poker::utils::formatFunds(amount, type > 0 ? type : 'R', true, true).toStdString(); };
+            badBeat = "0:" + money(2500000);
+            monteCarlo = "1:" + money(120000) + " to win";
+            grown = "1:" + money(150000) + " to win";
+            // The carousel shows the first jackpot with money: the room's bad beat jackpot.
+            programtest::waitUntil([&] { return shownJackpot(lobby.jackpotPanel()) == badBeat; },
+                                   roomtest::kLimit);
+            first = shownJackpot(lobby.jackpotPanel());
+            // The cashier corner opened out at login and shows the balance.
+            auto* corner = dynamic_cast<Poker::forms::CCashierButtonPanel*>(lobby.cashierButtonPanel());
+            cornerShown = corner != nullptr && programtest::shown(Poker::scl::WIN(corner));
+            expanded = programtest::waitUntil(
+                [&]
+                {
+                    balance = corner ? text(Poker::scl::WIN(&corner->balanceLabel())) : "";
+                    return corner && corner->isExpanded() &&
+                           programtest::shown(Poker::scl::WIN(&corner->cashierExButton())) &&
+                           balance.rfind("Balance: $", 0) == 0;
+                },
+                roomtest::kLimit);
+            // The forward arrow moves on to the Monte Carlo board jackpot.
+            auto* carousel = dynamic_cast<Poker::forms::IJackPotContainerPanel*>(lobby.jackpotPanel());
+            forward =
+                carousel != nullptr && programtest::click(Poker::scl::WIN(carousel->m_forwardButton.get()));
+            programtest::waitUntil(
+                [&]
+                {
+                    return shownJackpot(lobby.jackpotPanel()).rfind("1:", 0) == 0 &&
+                           !carousel->navigation()->stackController()->isAnimating();
+                },
+                roomtest::kLimit);
+            moved = shownJackpot(lobby.jackpotPanel());
+            programtest::waitUntil([] { return false; }, std::chrono::milliseconds(300));
+            lobbyShot = qobject_cast<QWidget*>(lobby.qObject())
+                            ->grab()
+                            .save(programtest::screenshotPath("flow-lobby-side-panels"));
+            // The room's Monte Carlo jackpot grows; the lobby's next figures bring it.
+            std::ofstream(control) << "jackpot@montecarlo:150000\n";
+            programtest::waitUntil(
+                [&]
+                {
+                    Poker::testsupport::fireTimer(lobby, Poker::forms::CMainLobby::kLobbyStatsTimer);
+                    changed = shownJackpot(lobby.jackpotPanel());
+                    return changed == grown;
+                },
+                roomtest::kLimit);
+            // A table that takes part in the jackpots shows its own carousel.
+            const Poker::CTableInfoPermanent table = programtest::waitForTable(
+                windows, 'H',
+                [](const Poker::CTableInfo& t)
+                { return (t.m_flags & Poker::CTableInfoPermanent::kJackpotFlags) != 0; });
+            Poker::forms::CTableDialog* window = programtest::openTableWindow(windows, table);
+            if (window == nullptr)
+                return 5;
+            tableShown = programtest::waitUntil(
+                [&]
+                {
+                    tableJackpot = shownJackpot(window->jackpotContainerPanel());
+                    return programtest::shown(Poker::scl::WIN(window->jackpotContainerPanel())) &&
+                           tableJackpot.size() > 2 && tableJackpot.back() != ':';
+                },
+                roomtest::kLimit);
+            programtest::waitUntil([] { return false; }, std::chrono::milliseconds(300));
+            tableShot = programtest::saveShot(window, "flow-table-jackpots");
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(first, badBeat);
+    EXPECT_TRUE(cornerShown);
+    EXPECT_TRUE(expanded) << balance;
+    EXPECT_TRUE(forward) << "the forward arrow is on screen";
+    EXPECT_EQ(moved, monteCarlo);
+    EXPECT_EQ(changed, grown);
+    EXPECT_TRUE(lobbyShot);
+    EXPECT_TRUE(tableShown) << tableJackpot;
+    EXPECT_TRUE(tableShot);
+}
+
+} // namespace screenlobbysidepanelstest
