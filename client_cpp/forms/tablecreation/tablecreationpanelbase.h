@@ -117,6 +117,7 @@ public:
     scl::IStatic* restraddleLabel() const { return m_stRestraddle.get(); }
     scl::IStatic* anonymousLabel() const { return m_stAnonymous.get(); }
     scl::IButton* createButton() const { return m_btnCreate.get(); }
+    scl::IButton* createAndStartButton() const { return m_btnCreateAndStart.get(); }
     scl::IButton* cancelButton() const { return m_btnCancel.get(); }
 
     // The panel as a dialog of the framework.
