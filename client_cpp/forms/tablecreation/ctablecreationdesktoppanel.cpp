@@ -16,25 +16,25 @@ namespace
 
 const char* const kDesktopNode = "/createtable";
 
-bool hasWindow(scl::IComboBox& combo)
+bool desktopComboExists(scl::IComboBox& combo)
 {
     return controlExists(scl::WIN(&combo));
 }
 
-bool labelShown(scl::IStatic* label)
+bool desktopLabelShown(scl::IStatic* label)
 {
     scl::IWindow* w = scl::WIN(label);
     return controlExists(w) && !w->isHidden();
 }
 
 // Counts a filling or selecting in progress, so that the combo boxes' reports are ignored.
-class CFillingGuard
+class CDesktopFillingGuard
 {
 public:
-    explicit CFillingGuard(int& counter) : m_counter(counter) { ++m_counter; }
-    ~CFillingGuard() { --m_counter; }
-    CFillingGuard(const CFillingGuard&) = delete;
-    CFillingGuard& operator=(const CFillingGuard&) = delete;
+    explicit CDesktopFillingGuard(int& counter) : m_counter(counter) { ++m_counter; }
+    ~CDesktopFillingGuard() { --m_counter; }
+    CDesktopFillingGuard(const CDesktopFillingGuard&) = delete;
+    CDesktopFillingGuard& operator=(const CDesktopFillingGuard&) = delete;
 
 private:
     int& m_counter;
@@ -72,7 +72,7 @@ void CTableCreationDesktopPanel::destroyWindow()
 void CTableCreationDesktopPanel::LoadSkin()
 {
     CTableCreationPanelBaseImpl<gui::CWidgetPokerPanel>::LoadSkin();
-    CFillingGuard guard(m_filling);
+    CDesktopFillingGuard guard(m_filling);
     gui::CResLoader& loader = resLoader();
     const CStringUtf8 path(kDesktopNode);
     const CTableCreationConfig config = tableCreationServices().config();
@@ -118,26 +118,26 @@ void CTableCreationDesktopPanel::LoadSkin()
 
 void CTableCreationDesktopPanel::fillLowBets()
 {
-    if (!hasWindow(m_cmbLowBet))
+    if (!desktopComboExists(m_cmbLowBet))
         return;
-    CFillingGuard guard(m_filling);
+    CDesktopFillingGuard guard(m_filling);
     utils::fillLowBetsCombo(&m_cmbLowBet, tableCreationServices().config().lowBets, m_table.m_gameType,
                             m_table.m_moneyType, m_table.m_potType);
 }
 
 void CTableCreationDesktopPanel::fillSeats()
 {
-    if (!hasWindow(m_cmbSeats))
+    if (!desktopComboExists(m_cmbSeats))
         return;
-    CFillingGuard guard(m_filling);
+    CDesktopFillingGuard guard(m_filling);
     utils::fillSeatsCombo(&m_cmbSeats, tableCreationServices().config().seats, m_table.m_gameType);
 }
 
 void CTableCreationDesktopPanel::fillRunItTwiceModes()
 {
-    if (!hasWindow(m_cmbRunItTwice))
+    if (!desktopComboExists(m_cmbRunItTwice))
         return;
-    CFillingGuard guard(m_filling);
+    CDesktopFillingGuard guard(m_filling);
     m_cmbRunItTwice.clear();
     for (const utils::RunItTwiceModeEntry& entry : utils::runItTwiceModes())
         m_cmbRunItTwice.addItem(gui::IPokerDialog::getText(entry.textId), entry.mode);
@@ -161,8 +161,8 @@ void CTableCreationDesktopPanel::updateGameTypeControls(int32_t gameType)
     CTableCreationPanelBaseImpl<gui::CWidgetPokerPanel>::updateGameTypeControls(gameType);
     const auto follow = [](scl::IComboBox& combo, scl::IStatic* label)
     {
-        if (hasWindow(combo) && controlExists(scl::WIN(label)))
-            scl::WIN(&combo)->showWindow(labelShown(label));
+        if (desktopComboExists(combo) && controlExists(scl::WIN(label)))
+            scl::WIN(&combo)->showWindow(desktopLabelShown(label));
     };
     follow(m_cmbPotType, m_stPotType.get());
     follow(m_cmbScoringMethod, m_stScoringMethod.get());
@@ -173,10 +173,10 @@ void CTableCreationDesktopPanel::updateGameTypeControls(int32_t gameType)
 void CTableCreationDesktopPanel::applyChanges()
 {
     CTableCreationPanelBaseImpl<gui::CWidgetPokerPanel>::applyChanges();
-    CFillingGuard guard(m_filling);
+    CDesktopFillingGuard guard(m_filling);
     const auto select = [](scl::IComboBox& combo, int64_t value)
     {
-        if (hasWindow(combo))
+        if (desktopComboExists(combo))
             utils::selectComboItemByData(&combo, value);
     };
     select(m_cmbGameType, m_table.m_gameType);
@@ -188,7 +188,7 @@ void CTableCreationDesktopPanel::applyChanges()
         select(m_cmbPotType, m_table.m_potType);
     if (controlExists(scl::WIN(m_stScoringMethod.get())))
         select(m_cmbScoringMethod, m_table.m_potType);
-    if (hasWindow(m_cmbRunItTwice))
+    if (desktopComboExists(m_cmbRunItTwice))
     {
         const int index = utils::runItTwiceModeIndex(m_table.m_runItTwiceMode);
         if (index >= 0)

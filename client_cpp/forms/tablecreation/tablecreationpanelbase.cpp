@@ -23,11 +23,11 @@ using lum::base::CStringUtf8;
 namespace
 {
 
-const char* const kNode = "/createtable";
+const char* const kCreationPanelNode = "/createtable";
 constexpr unsigned kCreationButtonStyle =
     scl::kButtonHotImage | scl::kButtonDisabledImage | scl::kButtonPressedHotImage;
 
-bool oneOf(int32_t value, std::initializer_list<int32_t> values)
+bool creationOneOf(int32_t value, std::initializer_list<int32_t> values)
 {
     for (const int32_t v : values)
         if (v == value)
@@ -35,7 +35,7 @@ bool oneOf(int32_t value, std::initializer_list<int32_t> values)
     return false;
 }
 
-template <typename List> auto middleOf(const List& list)
+template <typename List> auto creationMiddleOf(const List& list)
 {
     return list[list.size() / 2];
 }
@@ -44,33 +44,33 @@ template <typename List> auto middleOf(const List& list)
 
 bool ITableCreationPanelBase::isChineseFamily(int32_t t)
 {
-    return oneOf(t, {'F', 'I', 'L', 'M', 'N', 'U'});
+    return creationOneOf(t, {'F', 'I', 'L', 'M', 'N', 'U'});
 }
 
 bool ITableCreationPanelBase::isOpenFaceFamily(int32_t t)
 {
-    return oneOf(t, {'F', 'I', 'L', 'M', 'U'});
+    return creationOneOf(t, {'F', 'I', 'L', 'M', 'U'});
 }
 
 bool ITableCreationPanelBase::isPineappleFamily(int32_t t)
 {
-    return oneOf(t, {'I', 'L', 'M'});
+    return creationOneOf(t, {'I', 'L', 'M'});
 }
 
 bool ITableCreationPanelBase::isOmahaFamily(int32_t t)
 {
-    return oneOf(t, {'O', 'P', 'X', 'G', '2', '3', '4'});
+    return creationOneOf(t, {'O', 'P', 'X', 'G', '2', '3', '4'});
 }
 
 bool ITableCreationPanelBase::isBlindFamily(int32_t t)
 {
-    return oneOf(t,
-                 {'1', '2', '3', '4', '6', 'B', 'C', 'D', 'E', 'G', 'H', 'J', 'K', 'O', 'P', 'Q', 'X', 'Y'});
+    return creationOneOf(
+        t, {'1', '2', '3', '4', '6', 'B', 'C', 'D', 'E', 'G', 'H', 'J', 'K', 'O', 'P', 'Q', 'X', 'Y'});
 }
 
 bool ITableCreationPanelBase::isStudFamily(int32_t t)
 {
-    return oneOf(t, {'R', 'S', 'T'});
+    return creationOneOf(t, {'R', 'S', 'T'});
 }
 
 ITableCreationPanelBase::ITableCreationPanelBase(gui::IPokerDialog* host, int32_t gameType, uint32_t clubId,
@@ -120,7 +120,7 @@ ITableCreationPanelBase::ITableCreationPanelBase(gui::IPokerDialog* host, int32_
     m_table.m_gameType = gameType != 0 ? gameType : 'H';
     m_table.m_potType = 'U';
     if (!config.speeds.empty())
-        m_table.m_speed = static_cast<int32_t>(middleOf(config.speeds));
+        m_table.m_speed = static_cast<int32_t>(creationMiddleOf(config.speeds));
     m_table.m_smallBlind = config.lowBets.empty() ? 1 : config.lowBets.front();
     m_table.m_bigBlind = 2 * m_table.m_smallBlind;
     m_table.m_moneyType = services.defaultMoneyType();
@@ -134,9 +134,10 @@ ITableCreationPanelBase::ITableCreationPanelBase(gui::IPokerDialog* host, int32_
         m_table.m_playTimeLimit = config.playTimeSeconds.empty() ? 0 : config.playTimeSeconds.front();
     }
     // No configured buy-ins: 0, the server's default.
-    const long long buyIn = config.buyInsInBB.empty()
-                                ? 0
-                                : static_cast<long long>(middleOf(config.buyInsInBB)) * m_table.m_bigBlind;
+    const long long buyIn =
+        config.buyInsInBB.empty()
+            ? 0
+            : static_cast<long long>(creationMiddleOf(config.buyInsInBB)) * m_table.m_bigBlind;
     m_table.m_minBuyinAmount = buyIn;
     m_table.m_maxBuyinAmount = buyIn;
     if (m_clubId != 0)
@@ -168,13 +169,13 @@ void ITableCreationPanelBase::applyDefaultSeats()
     const int32_t type = m_table.m_gameType;
     if (isPineappleFamily(type))
         m_table.m_seats = 3;
-    else if (oneOf(type, {'F', 'N', 'U'}))
+    else if (creationOneOf(type, {'F', 'N', 'U'}))
         m_table.m_seats = 4;
     else
     {
         const CTableCreationConfig config = tableCreationServices().config();
         if (!config.seats.empty())
-            m_table.m_seats = middleOf(config.seats);
+            m_table.m_seats = creationMiddleOf(config.seats);
     }
 }
 
@@ -250,7 +251,7 @@ void ITableCreationPanelBase::loadControls()
     gui::IPokerDialog& dialog = panelDialog();
     auto* parent = dynamic_cast<scl::IWindow*>(&dialog);
     gui::CResLoader& loader = dialog.resLoader();
-    const CStringUtf8 path(kNode);
+    const CStringUtf8 path(kCreationPanelNode);
     const auto has = [&loader, &path](const char* node) { return loader.hasNode(path + node); };
     const auto placeholder = [this, &dialog](scl::IEdit& edit, const char* id)
     {
