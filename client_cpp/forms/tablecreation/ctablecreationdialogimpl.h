@@ -75,6 +75,14 @@ public:
                     { return new CTableCreationDesktopPanel(session, pump, this, m_gameType); },
                     false, true);
                 m_panel = panel;
+                // The content starts at the container's corner, whatever the panel's own place.
+                if (panel)
+                {
+                    scl::CPosition position = panel->position();
+                    position.x -= position.left();
+                    position.y -= position.top();
+                    panel->setPosition(position);
+                }
                 container->setContentPanel(panel);
             }
         }

@@ -7,12 +7,15 @@
 
 #include "catalogue/catalogue.h"
 #include "cdm/cnotification.h"
+#include "config/valueconverters.h"
 #include "forms/formskin.h"
 #include "forms/tablecreation/tablecreationservices.h"
 #include "gui/ui/cwidgetpokerpanel.h"
+#include "records/ccurrencyinfo.h"
 #include "records/ctableinfo.h"
 #include "serializer/cmessage.h"
 #include "serializer/cprotocol.h"
+#include "utils/formservices.h"
 
 #include <gtest/gtest.h>
 
@@ -105,6 +108,24 @@ public:
     std::vector<std::string> log;
 };
 
+// Only 'R' may host created tables.
+class CCreationFormServices : public Poker::utils::IFormServices
+{
+public:
+    bool allowOnlyAlphanumericPlayerName() const override { return true; }
+    Poker::CMixedGamesConfig mixedGames() const override { return {}; }
+    Poker::CTableCashTableConfig tableCashTable() const override { return {}; }
+    Poker::CChineseTableCashTableConfig chineseTableCashTable() const override { return {}; }
+    uint32_t currencyFlags(int32_t moneyType) const override
+    {
+        return moneyType == 'R' ? Poker::CCurrencyInfo::flagAllowTableCreation : 0u;
+    }
+    int32_t updateInterval(const lum::base::CStringUtf8&, int32_t defaultValue) const override
+    {
+        return defaultValue;
+    }
+};
+
 // A host that is a panel: it records the results it was closed with.
 class CRecordingHostPanel : public Poker::gui::CWidgetPokerPanel
 {
@@ -150,6 +171,7 @@ protected:
     {
         Poker::forms::setTableCreationServices(&services);
         Poker::CLocalizedStringBundle::instance().setSuffix("");
+        Poker::setDefaultConverters();
     }
     void TearDown() override
     {

@@ -22,26 +22,9 @@ namespace
 
 using logintest::str;
 using Poker::forms::CCreateTableDialog;
+using tablecreationtest::CCreationFormServices;
 using tablecreationtest::reply;
 using tablecreationtest::TableCreationTest;
-
-// Only 'R' may host created tables.
-class CCreationFormServices : public Poker::utils::IFormServices
-{
-public:
-    bool allowOnlyAlphanumericPlayerName() const override { return true; }
-    Poker::CMixedGamesConfig mixedGames() const override { return {}; }
-    Poker::CTableCashTableConfig tableCashTable() const override { return {}; }
-    Poker::CChineseTableCashTableConfig chineseTableCashTable() const override { return {}; }
-    uint32_t currencyFlags(int32_t moneyType) const override
-    {
-        return moneyType == 'R' ? Poker::CCurrencyInfo::flagAllowTableCreation : 0u;
-    }
-    int32_t updateInterval(const lum::base::CStringUtf8&, int32_t defaultValue) const override
-    {
-        return defaultValue;
-    }
-};
 
 class CreateTableDialog : public TableCreationTest
 {

@@ -97,7 +97,7 @@ TEST_F(DesktopPanel, OmahaShowsPotLimitAndChineseSwapsToTheScoringMethod)
     EXPECT_EQ('U', current(panel->potTypeCombo()));
     EXPECT_FALSE(WIN(panel->potTypeCombo())->isHidden());
     EXPECT_TRUE(WIN(panel->scoringMethodCombo())->isHidden());
-    EXPECT_EQ("Low/High bet:", str(WIN(panel->lowBetLabel())->text()));
+    EXPECT_EQ("Stakes:", str(WIN(panel->lowBetLabel())->text()));
     choose(panel->gameTypeCombo(), 'O');
     EXPECT_EQ('P', panel->table().m_potType);
     EXPECT_EQ('P', current(panel->potTypeCombo()));
