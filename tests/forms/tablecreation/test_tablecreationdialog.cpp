@@ -245,4 +245,15 @@ TEST_F(TableCreationDialog, CancelEndsTheModalLoopWithZero)
     EXPECT_TRUE(services.created.empty());
 }
 
+TEST_F(TableCreationDialog, AFailingStartShowsTheErrorAndClosesWithZero)
+{
+    const CEditedSkin skin = CEditedSkin::withoutNode("createtabledialog");
+    std::unique_ptr<ITableCreationDialog> dialog(ITableCreationDialog::create(&session, &pump, 0, 0));
+    auto* form = dynamic_cast<Poker::scl::IForm*>(&dialog->dialog());
+    form->createDialog(nullptr);
+    ASSERT_EQ(1, boxes.count());
+    EXPECT_EQ(nullptr, dialog->tableCreationPanel());
+    EXPECT_EQ(0, form->modalResult());
+}
+
 } // namespace

@@ -370,3 +370,24 @@ TEST_F(TableCreationPanel, CreateAndStartResumesTheClubTable)
 }
 
 } // namespace
+
+namespace
+{
+
+// The password travels to the room but never shows in a dump or a log line of the request.
+TEST(TableCreationRequest, ThePasswordStaysOutOfDumps)
+{
+    CProtocol& protocol = CProtocol::instance();
+    if (protocol.messageType(7) == nullptr)
+        Poker::catalogue::registerCatalogue(protocol);
+    for (const char* type : {"CreateTable", "createTableForClub"})
+    {
+        auto message = protocol.createMessage(nullptr, protocol.messageType(type)->id());
+        message->set("password", lum::base::CStringUtf8("Fr1day-Secret"));
+        const std::string dump = message->toString().c_str();
+        EXPECT_EQ(std::string::npos, dump.find("Fr1day")) << type << ": " << dump;
+        EXPECT_EQ("Fr1day-Secret", str(message->get<lum::base::CStringUtf8>("password"))) << type;
+    }
+}
+
+} // namespace
