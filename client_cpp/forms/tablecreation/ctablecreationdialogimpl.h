@@ -30,6 +30,7 @@ public:
 
     void formClosed(int result) override
     {
+        m_closedResult = result;
         dropPanels();
         T::formClosed(result);
     }
@@ -131,6 +132,9 @@ public:
     }
     void destroyWindow() override
     {
+        // A hidden dialog is closed by destroying its window, without formClosed.
+        if (this->isWindow() && m_closedResult < 0)
+            m_closedResult = this->modalResult();
         dropPanels();
         destroyButtons();
         T::destroyWindow();

@@ -43,6 +43,8 @@ public:
     CTableCreationDesktopPanel* tableCreationPanel() const;
     gui::IPokerPanel* containerPanel() const { return m_container; }
     bool ownsPanel() const { return m_ownsPanel; }
+    // The result the dialog closed with last (-1 while it has not closed).
+    int closedResult() const { return m_closedResult; }
     scl::IButton* createButton() const { return m_btnCreate.get(); }
     scl::IButton* cancelButton() const { return m_btnCancel.get(); }
     virtual gui::IPokerDialog& dialog() = 0;
@@ -56,6 +58,7 @@ protected:
     int32_t m_gameType;
     uint32_t m_reserved;
     bool m_ownsPanel = true;
+    int m_closedResult = -1;
     gui::IPokerPanel* m_container = nullptr;
     gui::IPokerPanel* m_panel = nullptr;
     std::unique_ptr<scl::IButton> m_btnCreate;
