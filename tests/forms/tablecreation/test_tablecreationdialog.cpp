@@ -167,6 +167,36 @@ TEST_F(DesktopPanel, TheRunItTwiceComboNeedsItsLabel)
     EXPECT_FALSE(WIN(panel->runItTwiceCombo())->isWindow());
 }
 
+// A skin without the rows loaded only when their node exists: the record keeps its values there.
+TEST_F(DesktopPanel, RowsTheSkinLacksKeepTheRecordsValues)
+{
+    SkinEdits edits;
+    for (const char* node : {"st-password", "st-password-confirm", "chk-require-tag", "st-table-speed",
+                             "st-pot-type", "st-straddle", "chk-straddle", "st-anonymous", "chk-anonymous"})
+        for (const auto& edit : CEditedLayout::without(node))
+            edits.push_back(edit);
+    edits.push_back({"  </createtable>", "    <btn-create><pos abs=\"true\" x=\"520\" y=\"340\" w=\"100\" "
+                                         "h=\"32\"/></btn-create>\n  </createtable>"});
+    const CEditedSkin skin(edits);
+    auto* panel = open();
+    ASSERT_NE(nullptr, panel);
+    EXPECT_FALSE(WIN(panel->passwordEdit())->isWindow());
+    EXPECT_FALSE(WIN(panel->tagEdit())->isWindow());
+    EXPECT_FALSE(WIN(panel->speedCombo())->isWindow());
+    EXPECT_FALSE(WIN(panel->potTypeCombo())->isWindow());
+    EXPECT_TRUE(WIN(panel->restraddleBox())->isWindow());
+    panel->table().m_flags |= Poker::forms::ITableCreationPanelBase::kAnonymousFlag;
+    choose(panel->gameTypeCombo(), 'O');
+    EXPECT_EQ('P', panel->table().m_potType);
+    WIN(panel->nameEdit())->setText("Friday Game");
+    panel->buttonClicked(panel->createButton());
+    ASSERT_EQ(1u, services.created.size());
+    EXPECT_EQ("", services.passwords[0]);
+    EXPECT_EQ(5, services.created[0].m_speed);
+    EXPECT_EQ('P', services.created[0].m_potType);
+    EXPECT_NE(0u, services.created[0].m_flags & Poker::forms::ITableCreationPanelBase::kAnonymousFlag);
+}
+
 class TableCreationDialog : public TableCreationTest
 {
 protected:
