@@ -54,7 +54,7 @@ CStringUtf8 createTableUtf8(const QString& text)
 CCreateTableDialog::CCreateTableDialog(cdm::IClientSessionState* dataModel, cc::CNotificationPump* pump,
                                        int32_t gameType, QWidget* parent)
     : QDialog(parent), m_gameType(gameType), m_listGameType(gameType),
-      m_ui(std::make_unique<Ui::CCreateTableDialog>()), m_dataModel(dataModel),
+      m_ui(std::make_unique<Ui::CCreateTableDialog>()),
       m_notificationSink(std::make_unique<cc::CNotificationSink>(dataModel, pump, true))
 {
     m_router = std::make_unique<CDesignerNotificationRouter>(

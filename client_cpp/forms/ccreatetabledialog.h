@@ -97,7 +97,6 @@ private:
     lum::base::CStringUtf8 m_tag;
     Poker::CTableInfo m_table;
     std::unique_ptr<Ui::CCreateTableDialog> m_ui;
-    cdm::IClientSessionState* m_dataModel;
     std::unique_ptr<cc::CNotificationSink> m_notificationSink;
     std::unique_ptr<CDesignerNotificationRouter> m_router;
 };
