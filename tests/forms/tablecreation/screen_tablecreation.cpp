@@ -1,7 +1,7 @@
 // The table creation forms in real windows: the desktop panel on a host window
 // ("create-table-panel.png", for Chinese poker "create-table-panel-chinese.png"), the dialog around
-// it ("create-table-dialog.png") and the designer-made dialog ("create-table-designer.png",
-// "create-table-designer-chinese.png").
+// it ("create-table-dialog.png"), the panel in German ("create-table-panel-de.png") and the designer-made
+// dialog ("create-table-designer.png", "create-table-designer-chinese.png").
 #include "tablecreationfixture.h"
 
 #include "../windowshot.h"
@@ -83,6 +83,20 @@ TEST_F(TableCreationScreen, ThePanel)
     choose(panel->gameTypeCombo(), 'N');
     EXPECT_FALSE(WIN(panel->scoringMethodCombo())->isHidden());
     EXPECT_FALSE(window.saveScreenshot("create-table-panel-chinese").isEmpty());
+}
+
+TEST_F(TableCreationScreen, ThePanelInGerman)
+{
+    Poker::CLocalizedStringBundle::instance().setSuffix("de");
+    Poker::forms::clientStrings().setSuffix("de");
+    kavtest::CHostWindow window(0, &session, &pump, "/createtabledialog");
+    auto* panel = dynamic_cast<CTableCreationDesktopPanel*>(
+        window.addPanel([this]() -> Poker::gui::IPokerPanel*
+                        { return new CTableCreationDesktopPanel(&session, &pump, &host, 0); }));
+    ASSERT_NE(nullptr, panel);
+    window.show();
+    EXPECT_FALSE(window.saveScreenshot("create-table-panel-de").isEmpty());
+    Poker::forms::clientStrings().setSuffix("");
 }
 
 TEST_F(TableCreationScreen, TheDialog)
