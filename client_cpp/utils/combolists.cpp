@@ -265,21 +265,21 @@ void fillSeatsCombo(scl::IComboBox* combo, const std::vector<uint32_t>& seats, i
         combo->addItem(lum::base::CStringUtf8::fromUInt64(count), count);
 }
 
-void fillGameSpeedCombo(scl::IComboBox* combo, const std::vector<uint32_t>& speeds)
+void fillSpeedsCombo(scl::IComboBox* combo, const std::vector<uint32_t>& speeds)
 {
     combo->clear();
     for (const uint32_t speed : speeds)
         combo->addItem(converterItemText(Poker::gameSpeedConverter(), static_cast<int32_t>(speed)), speed);
 }
 
-void fillPotTypeCombo(scl::IComboBox* combo)
+void fillPotTypesCombo(scl::IComboBox* combo)
 {
     combo->clear();
     for (const int potType : {'F', 'P', 'U'})
         combo->addItem(converterItemText(Poker::potTypeConverter(), potType), potType);
 }
 
-void fillScoringPotTypeCombo(scl::IComboBox* combo)
+void fillScoringMethodsCombo(scl::IComboBox* combo)
 {
     combo->clear();
     for (const int potType : {'O', 'T', 'W'})

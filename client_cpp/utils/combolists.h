@@ -52,9 +52,9 @@ void fillMixedGamesCombo(scl::IComboBox* combo, bool notSet);
 void fillLowBetsCombo(scl::IComboBox* combo, const std::vector<int64_t>& lowBets, int32_t gameType,
                       int32_t currency, int32_t potType);
 void fillSeatsCombo(scl::IComboBox* combo, const std::vector<uint32_t>& seats, int32_t gameType);
-void fillGameSpeedCombo(scl::IComboBox* combo, const std::vector<uint32_t>& speeds);
-void fillPotTypeCombo(scl::IComboBox* combo);
-void fillScoringPotTypeCombo(scl::IComboBox* combo);
+void fillSpeedsCombo(scl::IComboBox* combo, const std::vector<uint32_t>& speeds);
+void fillPotTypesCombo(scl::IComboBox* combo);
+void fillScoringMethodsCombo(scl::IComboBox* combo);
 // Selects the first item carrying the value; false and nothing changed when none does.
 bool selectComboItemByData(scl::IComboBox* combo, int64_t value);
 

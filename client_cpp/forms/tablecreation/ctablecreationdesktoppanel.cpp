@@ -85,18 +85,18 @@ void CTableCreationDesktopPanel::LoadSkin()
     if (controlExists(scl::WIN(m_stTableSpeed.get())))
     {
         loader.loadComboBox(this, kSpeedId, path + "/cmb-table-speed", 0, m_cmbSpeed);
-        utils::fillGameSpeedCombo(&m_cmbSpeed, config.speeds);
+        utils::fillSpeedsCombo(&m_cmbSpeed, config.speeds);
     }
     if (controlExists(scl::WIN(m_stPotType.get())))
     {
         loader.loadComboBox(this, kPotTypeId, path + "/cmb-pot-type", gui::resloader::kHidden, m_cmbPotType);
-        utils::fillPotTypeCombo(&m_cmbPotType);
+        utils::fillPotTypesCombo(&m_cmbPotType);
     }
     if (controlExists(scl::WIN(m_stScoringMethod.get())))
     {
         loader.loadComboBox(this, kScoringMethodId, path + "/cmb-scoring-method", gui::resloader::kHidden,
                             m_cmbScoringMethod);
-        utils::fillScoringPotTypeCombo(&m_cmbScoringMethod);
+        utils::fillScoringMethodsCombo(&m_cmbScoringMethod);
     }
     if (controlExists(scl::WIN(m_stMixedGameType.get())))
     {
