@@ -83,6 +83,40 @@ lum::base::CStringUtf8 stakesText(int64_t smallBlind, int32_t currency, bool chi
     return lum::base::CStringUtf8(text.toUtf8().toStdString());
 }
 
+// The stake's text, with the buy-in range on a second line when the texts have its format.
+lum::base::CStringUtf8 stakeWithBuyInText(int64_t stake, int32_t gameType, int32_t currency, int32_t potType)
+{
+    const int32_t formatCurrency = currency == '_' ? -1 : currency;
+    const bool chinese = isChinese(gameType);
+    lum::base::CStringUtf8 text = stakesText(stake, formatCurrency, chinese);
+    if (!bundleHas("common-string.table-buyin-fmt"))
+        return text;
+    std::pair<double, double> rates;
+    double minimum = 0;
+    double maximum = 0;
+    if (chinese)
+    {
+        rates = formServices().chineseTableCashTable().findByName("").findRateForUnitCost(stake);
+        minimum = std::max(0.0, rates.first) * static_cast<double>(stake);
+        maximum = rates.second * static_cast<double>(stake);
+    }
+    else
+    {
+        rates = formServices().tableCashTable().findByName("").findRateForStakes(potType, 2 * stake);
+        minimum = 2.0 * std::max(0.0, rates.first) * static_cast<double>(stake);
+        maximum = 2.0 * rates.second * static_cast<double>(stake);
+    }
+    // A negative maximum rate means no limit: there is no range to show.
+    if (rates.second < 0)
+        return text;
+    QString line = scl::toQString(bundleText("common-string.table-buyin-fmt"));
+    line.replace(QLatin1String("%1"), scl::toQString(formatFunds(static_cast<int64_t>(std::trunc(minimum)),
+                                                                 formatCurrency, true, true, false)));
+    line.replace(QLatin1String("%2"), scl::toQString(formatFunds(static_cast<int64_t>(std::trunc(maximum)),
+                                                                 formatCurrency, true, true, false)));
+    return lum::base::CStringUtf8(text.toStdString() + "\n" + line.toUtf8().toStdString());
+}
+
 std::vector<int> moneyTypesToList(const std::set<int>& moneyTypes, bool flaggedOnly)
 {
     std::vector<int> out;
@@ -129,45 +163,9 @@ void fillStakesCombo(QComboBox* combo, bool notSet, const std::vector<int64_t>& 
 void fillStakesWithBuyInCombo(QComboBox* combo, bool notSet, const std::vector<int64_t>& stakes,
                               int32_t gameType, int32_t currency, int32_t potType)
 {
-    const int32_t formatCurrency = currency == '_' ? -1 : currency;
-    const bool chinese = isChinese(gameType);
-    const bool withBuyIn = bundleHas("common-string.table-buyin-fmt");
     CFilling filling(combo, notSet, qint64(0));
     for (const int64_t stake : stakes)
-    {
-        lum::base::CStringUtf8 text = stakesText(stake, formatCurrency, chinese);
-        if (withBuyIn)
-        {
-            std::pair<double, double> rates;
-            double minimum = 0;
-            double maximum = 0;
-            if (chinese)
-            {
-                rates = formServices().chineseTableCashTable().findByName("").findRateForUnitCost(stake);
-                minimum = std::max(0.0, rates.first) * static_cast<double>(stake);
-                maximum = rates.second * static_cast<double>(stake);
-            }
-            else
-            {
-                rates = formServices().tableCashTable().findByName("").findRateForStakes(potType, 2 * stake);
-                minimum = 2.0 * std::max(0.0, rates.first) * static_cast<double>(stake);
-                maximum = 2.0 * rates.second * static_cast<double>(stake);
-            }
-            // A negative maximum rate means no limit: there is no range to show.
-            if (rates.second >= 0)
-            {
-                QString line = scl::toQString(bundleText("common-string.table-buyin-fmt"));
-                line.replace(QLatin1String("%1"),
-                             scl::toQString(formatFunds(static_cast<int64_t>(std::trunc(minimum)),
-                                                        formatCurrency, true, true, false)));
-                line.replace(QLatin1String("%2"),
-                             scl::toQString(formatFunds(static_cast<int64_t>(std::trunc(maximum)),
-                                                        formatCurrency, true, true, false)));
-                text = lum::base::CStringUtf8(text.toStdString() + "\n" + line.toUtf8().toStdString());
-            }
-        }
-        filling.add(text, qint64(stake));
-    }
+        filling.add(stakeWithBuyInText(stake, gameType, currency, potType), qint64(stake));
 }
 
 void fillSeatsCombo(QComboBox* combo, bool notSet, const std::vector<unsigned>& seats, int32_t gameType)
@@ -245,6 +243,58 @@ void fillMixedGamesCombo(scl::IComboBox* combo, bool notSet)
     int64_t position = 0;
     for (const auto& game : config.mixedGames())
         combo->addItem(game.name, ++position);
+}
+
+void fillLowBetsCombo(scl::IComboBox* combo, const std::vector<int64_t>& lowBets, int32_t gameType,
+                      int32_t currency, int32_t potType)
+{
+    combo->clear();
+    for (const int64_t lowBet : lowBets)
+        combo->addItem(stakeWithBuyInText(lowBet, gameType, currency, potType), lowBet);
+}
+
+void fillSeatsCombo(scl::IComboBox* combo, const std::vector<uint32_t>& seats, int32_t gameType)
+{
+    std::vector<uint32_t> counts = seats;
+    if (gameType == 'I' || gameType == 'L' || gameType == 'M')
+        counts = {2, 3};
+    else if (gameType == 'F' || gameType == 'N' || gameType == 'U')
+        counts = {2, 4};
+    combo->clear();
+    for (const uint32_t count : counts)
+        combo->addItem(lum::base::CStringUtf8::fromUInt64(count), count);
+}
+
+void fillSpeedsCombo(scl::IComboBox* combo, const std::vector<uint32_t>& speeds)
+{
+    combo->clear();
+    for (const uint32_t speed : speeds)
+        combo->addItem(converterItemText(Poker::gameSpeedConverter(), static_cast<int32_t>(speed)), speed);
+}
+
+void fillPotTypesCombo(scl::IComboBox* combo)
+{
+    combo->clear();
+    for (const int potType : {'F', 'P', 'U'})
+        combo->addItem(converterItemText(Poker::potTypeConverter(), potType), potType);
+}
+
+void fillScoringMethodsCombo(scl::IComboBox* combo)
+{
+    combo->clear();
+    for (const int potType : {'O', 'T', 'W'})
+        combo->addItem(converterItemText(Poker::potTypeConverter(), potType), potType);
+}
+
+bool selectComboItemByData(scl::IComboBox* combo, int64_t value)
+{
+    for (int i = 0; i < combo->count(); ++i)
+        if (combo->itemData(i) == value)
+        {
+            combo->setCurrentIndex(i);
+            return true;
+        }
+    return false;
 }
 
 bool selectComboItemByData(QComboBox* combo, int64_t value)

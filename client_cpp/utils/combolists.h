@@ -47,6 +47,17 @@ void fillMoneyTypeCombo(scl::IComboBox* combo, bool notSet, const std::set<int>&
 // Each mixed game carries its 1-based position in the configuration; the not-set item -1.
 void fillMixedGamesCombo(scl::IComboBox* combo, bool notSet);
 
+// The low bets with their stakes texts (the unit for Chinese poker) for the game, money and pot
+// type, the buy-in range on a second line when the texts have its format.
+void fillLowBetsCombo(scl::IComboBox* combo, const std::vector<int64_t>& lowBets, int32_t gameType,
+                      int32_t currency, int32_t potType);
+void fillSeatsCombo(scl::IComboBox* combo, const std::vector<uint32_t>& seats, int32_t gameType);
+void fillSpeedsCombo(scl::IComboBox* combo, const std::vector<uint32_t>& speeds);
+void fillPotTypesCombo(scl::IComboBox* combo);
+void fillScoringMethodsCombo(scl::IComboBox* combo);
+// Selects the first item carrying the value; false and nothing changed when none does.
+bool selectComboItemByData(scl::IComboBox* combo, int64_t value);
+
 // Selects the first item carrying the value (signals blocked); false and nothing changed when
 // none does.
 bool selectComboItemByData(QComboBox* combo, int64_t value);
