@@ -522,6 +522,9 @@ void CTournamentLobby::refreshAll()
     m_refreshing = true;
     refreshTablesList();
     refreshTablePlayers();
+    // The grid to show depends on the players' prizes: read them first.
+    if (const cdm::CTournamentsStore* store = tournaments())
+        m_players = store->getList(m_tournamentId);
     showPlayersList();
     if (const cdm::CTournamentsStore* store = tournaments())
         m_players = store->getList(m_tournamentId);
@@ -893,10 +896,8 @@ void CTournamentLobby::refreshTablesList()
             m_tables.push_back(table);
         }
     m_lstTables->applySortIndicator();
-    if (wasEmpty && !m_tables.empty())
-        m_lstTables->selectRow(0);
-    else
-        selectTableRow(m_selectedTableId);
+    // The first fill selects the first table; later fills keep the selected table, not its row.
+    selectTableRow(wasEmpty && !m_tables.empty() ? m_tables.front().m_tableId : m_selectedTableId);
 }
 
 void CTournamentLobby::selectTableRow(uint32_t tableId)
@@ -961,6 +962,10 @@ void CTournamentLobby::refreshSatellitesList()
             m_satelliteOrder.push_back(i);
     if (m_lstSatellites->isWindow())
         m_lstSatellites->applySortIndicator();
+    if (scl::IStatic* caption = label("/lblcapsatelliteslist"))
+        scl::WIN(caption)->setText(
+            formatPlaceholders(gui::CSkinLS::getText("dlg.tournament-lobby.lbl-satellites-list"),
+                               decimal(m_satelliteOrder.size())));
     rebuildSatelliteButtons();
 }
 
@@ -1755,8 +1760,10 @@ void CTournamentLobby::onPlayerTablesFound(const cdm::CNotification* notificatio
     if (row == m_tables.end())
         return;
     const int index = static_cast<int>(row - m_tables.begin());
-    m_lstTables->selectRow(index);
+    selectTableRow(found);
     m_lstTables->scrollToRow(index);
+    refreshTablePlayers();
+    EnableControls();
     if (m_openFoundTable)
         tournamentLobbyServices().requestTableDlgShow(*row, static_cast<uint32_t>(m_playerTablesEntryIdx),
                                                       this);
