@@ -8,6 +8,7 @@
 #include "forms/formskin.h"
 #include "forms/formstartup.h"
 #include "forms/tournamentlobby/itournamentlobbyservices.h"
+#include "forms/tournamentregistration/gridcells.h"
 #include "forms/tournamentregistration/itournamentregistrationservices.h"
 #include "forms/tournamentregistration/tournamentregistrationopeners.h"
 #include "gui/base/cresloader.h"
@@ -30,7 +31,9 @@
 #include <QApplication>
 #include <QCursor>
 #include <QHeaderView>
+#include <QRect>
 #include <QTableView>
+#include <QWidget>
 
 #include <algorithm>
 #include <random>
@@ -984,6 +987,9 @@ void CTournamentLobby::releaseSatelliteButtons()
             scl::WIN(b.get())->destroyWindow();
     m_satelliteControls.clear();
     m_satelliteButtonIds.clear();
+    for (QPointer<QWidget>& container : m_satelliteCells)
+        delete container.data();
+    m_satelliteCells.clear();
 }
 
 void CTournamentLobby::rebuildSatelliteButtons()
@@ -1008,12 +1014,9 @@ void CTournamentLobby::rebuildSatelliteButtons()
                                                                 : "dlg.tournament-lobby.btn-register"),
                                *b);
         scl::WIN(b.get())->setEnabled(s.m_state == 'G');
-        const scl::CPosition cell = m_lstSatellites->cellTextRect(static_cast<int>(row), "control");
-        const scl::CPosition grid = m_lstSatellites->windowRect();
-        scl::CPosition place = scl::WIN(b.get())->windowRect();
-        place.x = grid.x + cell.x + std::max(0, (cell.width - place.width) / 2);
-        place.y = grid.y + cell.y + std::max(0, (cell.height - place.height) / 2);
-        scl::WIN(b.get())->setWindowRect(place);
+        if (QWidget* container =
+                placeInGridCell(*m_lstSatellites, static_cast<int>(row), "control", *scl::WIN(b.get())))
+            m_satelliteCells.emplace_back(container);
         m_satelliteControls.push_back(std::move(b));
     }
 }
@@ -1166,13 +1169,13 @@ CStringUtf8 CTournamentLobby::prizeCellText(int row, const CStringUtf8& column) 
         text += ticket + " + ";
     }
     if (info.m_prizeDistribution == 'T' && !(line.m_mainPrizeAmount != 0 && line.m_mainPrizePercent == "0.0"))
-        text += formatPlaceholders("%1 (%2%)", money(line.m_mainPrizeAmount, info.m_moneyType),
+        text += formatPlaceholders("%1 (%2%%)", money(line.m_mainPrizeAmount, info.m_moneyType),
                                    line.m_mainPrizePercent);
     else
         text += money(line.m_mainPrizeAmount, info.m_moneyType);
     if (line.m_secondPrizeAmount > 0)
         text +=
-            formatPlaceholders(" + %1 (%2%)", money(line.m_secondPrizeAmount, info.m_secondPrizeMoneyType),
+            formatPlaceholders(" + %1 (%2%%)", money(line.m_secondPrizeAmount, info.m_secondPrizeMoneyType),
                                line.m_secondPrizePercent);
     if (line.m_fiftyFiftyPrizePer100Chips > 0)
         text += " + " + formatPlaceholders(gui::CSkinLS::getText("pokerformatter.fifty-fifty"),

@@ -11,6 +11,9 @@
 #include "utils/ctableplayerinfoex.h"
 #include "utils/ctournamentlobbyinfotablehelper.h"
 
+#include <QPointer>
+#include <QWidget>
+
 #include <functional>
 #include <memory>
 #include <unordered_map>
@@ -150,6 +153,7 @@ public:
     const std::vector<Poker::CTournamentPrizeDistribution>& prizes() const { return m_prizes; }
     std::vector<Poker::CTournamentInfo> listedSatellites() const;
     uint32_t selectedTableId() const { return m_selectedTableId; }
+    const std::vector<std::unique_ptr<scl::IButton>>& satelliteButtons() const { return m_satelliteControls; }
     // How the registration dialog runs (a test answers it instead).
     std::function<int(CRegisterForTournamentDialog&)> m_runRegistration;
     // How a question box is answered (a test answers it instead); true for Yes.
@@ -202,6 +206,7 @@ private:
     std::unordered_map<int, scl::CColor> m_inactiveItemColors;
     std::vector<std::unique_ptr<scl::IButton>> m_satelliteControls;
     std::unordered_map<int, uint32_t> m_satelliteButtonIds;
+    std::vector<QPointer<QWidget>> m_satelliteCells;
     uint32_t m_selectedTableId = 0;
     uint32_t m_selectedPlayerKey = 0;
     bool m_openFoundTable = false;
