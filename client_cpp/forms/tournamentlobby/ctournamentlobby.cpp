@@ -7,6 +7,7 @@
 #include "config/valueconverters.h"
 #include "forms/formskin.h"
 #include "forms/formstartup.h"
+#include "forms/tournamentlobby/ctournamentinfodialog.h"
 #include "forms/tournamentlobby/itournamentlobbyservices.h"
 #include "forms/tournamentregistration/gridcells.h"
 #include "forms/tournamentregistration/itournamentregistrationservices.h"
@@ -1666,8 +1667,13 @@ void CTournamentLobby::onCashierClicked()
 
 void CTournamentLobby::showTournamentInfo()
 {
-    LUM_LOG_INFO(s_lobbyLogger,
-                 "Tournament information asked for, tournament ID = " + decimal(m_tournamentId));
+    bringToFront();
+    ITournamentLobbyServices& services = tournamentLobbyServices();
+    CTournamentInfoDialog dialog(services.session(), services.pump(), storeRecord());
+    if (m_runInfoDialog)
+        m_runInfoDialog(dialog);
+    else
+        dialog.doModal(this);
 }
 
 // --- timers and notifications ----------------------------------------------------------------

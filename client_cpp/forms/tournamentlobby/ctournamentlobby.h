@@ -159,6 +159,8 @@ public:
     // How a question box is answered (a test answers it instead); true for Yes.
     std::function<bool(const lum::base::CStringUtf8& text, const lum::base::CStringUtf8& caption)>
         m_askQuestion;
+    // How the information dialog runs (a test answers it instead).
+    std::function<void(CTournamentInfoDialog&)> m_runInfoDialog;
     // The random seconds of the reconnection refresh (2..5).
     std::function<int()> m_reconnectDelaySeconds;
 

@@ -6,6 +6,8 @@
 
 #include "../windowshot.h"
 
+#include "forms/tournamentlobby/ctournamentinfodialog.h"
+#include "records/ctournamentfutureprizedistribution.h"
 #include "records/ctournamentprizedistribution.h"
 
 #include <QImage>
@@ -140,6 +142,52 @@ TEST_F(TournamentLobbyFixture, ScreenshotOfSatellites)
     ASSERT_EQ(m_window->satelliteButtons().size(), 3u);
     for (const auto& b : m_window->satelliteButtons())
         EXPECT_TRUE(qobject_cast<QWidget*>(Poker::scl::WIN(b.get())->qObject())->isVisible());
+}
+
+} // namespace tournamentlobbytest
+
+namespace tournamentlobbytest
+{
+
+TEST_F(TournamentLobbyFixture, ScreenshotOfTheInformationDialog)
+{
+    Poker::CTournamentInfoEx t = tournament('G');
+    t.m_name = "Night Owl";
+    t.m_lvlTime = 600;
+    t.m_levelGrowthBase = 20;
+    t.m_levelGrowthFactor = 2;
+    t.m_startFunds = 5000;
+    t.m_minPlrs = 2;
+    t.m_maxPl = 90;
+    t.m_tblSize = 9;
+    t.m_lateRegistrationTimeLimit = 1800;
+    t.m_flags |= Poker::CTournamentInfo::flagRebuy;
+    t.m_rebuyChipsCost = 1000;
+    t.m_rebuyFee = 100;
+    t.m_extraText = "Deep stacks, ten minute levels.";
+    Poker::forms::CTournamentInfoDialog dialog(&m_session, &m_pump, t);
+    dialog.createTopLevelForm(nullptr);
+    ASSERT_TRUE(dialog.isWindow());
+    auto reply = message(196);
+    const std::pair<uint32_t, long long> lines[] = {{0, 9000}, {1, 5400}, {2, 3600}};
+    for (const auto& l : lines)
+    {
+        Poker::CTournamentPrizeDistribution line;
+        line.m_placeFrom = line.m_placeTo = l.first;
+        line.m_mainPrizeAmount = l.second;
+        line.m_mainPrizePercent = l.first == 0 ? "50.0" : l.first == 1 ? "30.0" : "20.0";
+        reply->append<Poker::CTournamentPrizeDistribution>("distributionTable", line);
+    }
+    for (const auto& f : {Poker::CTournamentFuturePrizeDistribution(2, 9, 1, 0, 0),
+                          Poker::CTournamentFuturePrizeDistribution(10, 27, 3, 0, 0),
+                          Poker::CTournamentFuturePrizeDistribution(28, 0xFFFFFFFFu, 5, 0, 0)})
+        reply->append<Poker::CTournamentFuturePrizeDistribution>("futurePrizeDistributionTable", f);
+    respond(dialog, std::move(reply), message(195));
+    settle();
+    const QString path = formstest::saveWindowShot(&dialog, "tournlobby-info-dialog");
+    ASSERT_FALSE(path.isEmpty());
+    EXPECT_EQ(QImage(path).width(), 820);
+    EXPECT_FALSE(dialog.levels().empty());
 }
 
 } // namespace tournamentlobbytest
