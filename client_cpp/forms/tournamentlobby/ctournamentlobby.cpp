@@ -651,10 +651,9 @@ void CTournamentLobby::refreshTournamentDetails()
     CStringUtf8 name = info.m_name;
     if (info.m_moneyType == 'P')
         name += gui::CSkinLS::getText("common-string.play-money-shortcut");
-    const CStringUtf8 state =
-        info.hasFlag(Poker::CTournamentInfo::flagLateRegistration) && info.m_state == 'R'
-            ? gui::CSkinLS::getText("dlg.tournament-lobby.tournament-state")
-            : tournamentStateConverter().findByValue(info.m_state).text;
+    const CStringUtf8 state = info.hasFlag(Poker::CTournamentInfo::flagLateRegistration)
+                                  ? gui::CSkinLS::getText("dlg.tournament-lobby.tournament-state")
+                                  : tournamentStateConverter().findByValue(info.m_state).text;
     scl::IStatic* stateLabel = label("/lblinfotournstate");
     scl::IStatic* buyInLabel = label("/lblinfotournbuyin");
     const bool stateShown = stateLabel && !scl::WIN(stateLabel)->isHidden();
