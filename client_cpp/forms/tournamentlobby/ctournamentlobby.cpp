@@ -1722,7 +1722,7 @@ void CTournamentLobby::onTimerFired(scl::CTimer* timer)
         break;
     }
     case timerReconnected:
-        killTimer(timerReconnected);
+        // A single shot: the timers' holder lets it go once the firing has passed.
         services.requestLobbyTournamentInfo(m_tournamentId, this);
         services.requestTournamentPrizeDistribution(m_tournamentId, this);
         break;
