@@ -17,6 +17,7 @@
 #include "forms/messages/cskinnablemessageboxdialog.h"
 #include "forms/messages/cwaitlistconfirmationdialog.h"
 #include "forms/table/ctablewindowsui.h"
+#include "forms/tournamentlobby/ctournamentlobby.h"
 #include "gui/base/cresloader.h"
 #include "gui/ui/ipokerdialog.h"
 #include "records/ctableinfopermanent.h"
@@ -250,6 +251,29 @@ void CDesktopSessionUi::bringTournamentDialogForward(uint32_t tournamentId)
     for (cc::IAppPokerDialog* dialog : m_manager.tableDialogs().dialogs())
         if (dialog->isCommonWindow() && dialog->tournamentId() == tournamentId)
             dialog->bringToFront();
+    m_tournamentLobbies.findPokerDialog(gui::CPokerDialogsHolder::makeDialogId(tournamentId), true);
+}
+
+CDesktopSessionUi::~CDesktopSessionUi()
+{
+    closeTournamentLobbies();
+}
+
+void CDesktopSessionUi::closeTournamentLobbies()
+{
+    const std::map<CStringUtf8, gui::IPokerDialog*> lobbies = m_tournamentLobbies.pokerDialogs();
+    for (const auto& entry : lobbies)
+        delete dynamic_cast<forms::CTournamentLobby*>(entry.second);
+}
+
+bool CDesktopSessionUi::createTournamentLobby(uint32_t tournamentId, bool /*playerRegistered*/)
+{
+    return forms::CTournamentLobby::open(tournamentId, m_tournamentLobbies) != nullptr;
+}
+
+bool CDesktopSessionUi::hasTournamentLobby(uint32_t tournamentId)
+{
+    return m_tournamentLobbies.findPokerDialog(gui::CPokerDialogsHolder::makeDialogId(tournamentId), false) != nullptr;
 }
 
 // --- main window -----------------------------------------------------------------------------

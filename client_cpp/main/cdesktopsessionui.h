@@ -3,6 +3,7 @@
 #include "main/externalurl.h"
 
 #include "clientcore/iappsession.h"
+#include "gui/cpokerdialogsholder.h"
 
 namespace Poker::cc
 {
@@ -22,7 +23,7 @@ class IDesktopMainWindow;
 // What the manager's handlers ask of the desktop's windows: the main window (the manager's main
 // dialog, the lobby) with its state, closing and alert; the table windows; the login's forms and
 // boxes; outside links through the opener (web pages only); analytics through the manager's
-// analytics client. The tournament forms join with their forms (until then they answer "none").
+// analytics client; the tournament lobby windows.
 class CDesktopSessionUi : public cc::IAppSessionUi
 {
 public:
@@ -30,6 +31,12 @@ public:
         : m_manager(manager), m_opener(std::move(opener))
     {
     }
+    // The tournament lobby windows go with the answers that opened them.
+    ~CDesktopSessionUi() override;
+    // Closes the tournament lobby windows (before the data model stops: they hold its servers).
+    void closeTournamentLobbies();
+    CDesktopSessionUi(const CDesktopSessionUi&) = delete;
+    CDesktopSessionUi& operator=(const CDesktopSessionUi&) = delete;
 
     // The table windows' registries, for re-keying a window (none: windows keep their keys).
     void setTableWindowsUi(forms::CTableWindowsUi* ui) { m_tableWindows = ui; }
@@ -80,8 +87,9 @@ public:
     void showLoginTfaCodeDialog() override;
     // True when the skin has no two-factor code dialog (the login dialog takes the code).
     bool lacksLoginTfaCodeDialog() override;
-    bool createTournamentLobby(uint32_t, bool) override { return false; }
-    bool hasTournamentLobby(uint32_t) override { return false; }
+    // The tournament's lobby window: the open one brought forward, else a new one.
+    bool createTournamentLobby(uint32_t tournamentId, bool playerRegistered) override;
+    bool hasTournamentLobby(uint32_t tournamentId) override;
     // The reserved seat offered with its countdown; the answer comes back as notification 62.
     void showWaitListConfirmation(uint32_t tableId, int32_t seatIdx, int32_t timeout) override;
     // The room's registration page over the owner with the login dialog's name and password.
@@ -104,6 +112,8 @@ private:
     cc::CAppManager& m_manager;
     CUrlOpener m_opener;
     forms::CTableWindowsUi* m_tableWindows = nullptr;
+    // The open tournament lobby windows by tournament id.
+    gui::CPokerDialogsHolder m_tournamentLobbies;
 };
 
 } // namespace Poker::main

@@ -322,6 +322,7 @@ int run(int argc, char** argv, const CProgramSeams& seams)
     webPagesUi.reset();
     programServices.reset();
     lobbyServices.reset();
+    loginWiring->sessionUi.closeTournamentLobbies();
     if (started)
     {
         step("stopApp");
