@@ -28,7 +28,10 @@ class IPokerDialog;
 class IPokerPanel;
 } // namespace Poker::gui
 
+namespace Poker
+{
 class CLocalizedStringBundle;
+} // namespace Poker
 
 namespace Poker::forms
 {
