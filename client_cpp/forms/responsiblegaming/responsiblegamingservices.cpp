@@ -1,0 +1,56 @@
+#include "forms/responsiblegaming/iresponsiblegamingservices.h"
+
+#include "cdm/cclientdatamodel.h"
+#include "clientcore/cappmanager.h"
+#include "lum/base/datetime.h"
+
+namespace Poker::forms
+{
+
+namespace
+{
+
+// The application manager's answers; without a running manager, no limits and no stakes.
+class CManagerResponsibleGamingServices : public IResponsibleGamingServices
+{
+public:
+    cdm::IClientSessionState* session() override
+    {
+        cc::CAppManager* m = cc::CAppManager::instance();
+        return m ? m->dataModel() : nullptr;
+    }
+    cc::CNotificationPump* pump() override
+    {
+        cc::CAppManager* m = cc::CAppManager::instance();
+        return m ? m->notificationPump() : nullptr;
+    }
+    cc::CAppPlayerLimits* limits() override
+    {
+        cc::CAppManager* m = cc::CAppManager::instance();
+        return m ? m->playerLimits() : nullptr;
+    }
+    std::vector<int64_t> tableAllowedLowBets() override
+    {
+        cc::CAppManager* m = cc::CAppManager::instance();
+        cdm::CClientDataModel* model = m ? m->dataModel() : nullptr;
+        return model ? model->miniConfig().getTableAllowedLowBets() : std::vector<int64_t>();
+    }
+    const lum::base::IClock& clock() override { return lum::base::systemClock(); }
+};
+
+IResponsibleGamingServices* s_installedServices = nullptr;
+
+} // namespace
+
+void setResponsibleGamingServices(IResponsibleGamingServices* services)
+{
+    s_installedServices = services;
+}
+
+IResponsibleGamingServices& responsibleGamingServices()
+{
+    static CManagerResponsibleGamingServices managerServices;
+    return s_installedServices ? *s_installedServices : managerServices;
+}
+
+} // namespace Poker::forms
