@@ -143,6 +143,7 @@ void CSelfRestrictionPanel::LoadSkin()
     loader.loadCheckBox(this, kLimitBoxId, controlPath("/chk-limit"), 0, pageText("chk-limit"), *m_chkLimit);
     loader.loadComboBox(this, -1, controlPath("/cmb-limit"), 0, *m_cmbLimit);
     loader.loadStatic(this, -1, controlPath("/lbl-warning"), 0, pageText("lbl-warning"), *m_lblWarning);
+    m_lblWarning->setWordWrap(true);
     m_cmbLimit->clear();
     const bool active = keptActive();
     CStringUtf8 base;
@@ -163,7 +164,8 @@ void CSelfRestrictionPanel::LoadSkin()
         }
         else if (active && data == m_period)
             selected = i;
-        m_cmbLimit->addItem(pageText("list.item") + CStringUtf8::fromInt32(i), data);
+        m_cmbLimit->addItem(gui::CSkinLS::getText(textIdPrefix() + "list.item" + CStringUtf8::fromInt32(i)),
+                            data);
     }
     m_cmbLimit->setCurrentIndex(selected);
 }

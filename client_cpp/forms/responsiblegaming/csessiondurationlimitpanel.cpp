@@ -56,7 +56,8 @@ void CSessionDurationLimitPanel::LoadSkin()
     int selected = 0;
     for (int i = 0; i < static_cast<int>(std::size(kSessionItems)); ++i)
     {
-        m_cmbLimit->addItem(pageText("list.item") + CStringUtf8::fromInt32(i), kSessionItems[i]);
+        m_cmbLimit->addItem(gui::CSkinLS::getText(textIdPrefix() + "list.item" + CStringUtf8::fromInt32(i)),
+                            kSessionItems[i]);
         if (kSessionItems[i] == m_limit)
             selected = i;
     }
