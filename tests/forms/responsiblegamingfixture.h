@@ -95,6 +95,21 @@ public:
     Poker::cc::CAppPlayerLimits* limits() override { return &m_limits; }
     std::vector<int64_t> tableAllowedLowBets() override { return m_lowBets; }
     const lum::base::IClock& clock() override { return m_clock; }
+    bool mayChooseGroupActivity() override
+    {
+        return m_lobbyReady && m_session.m_authorized && !m_groupPending;
+    }
+    void requestSetPersonalGroupActivity(const lum::base::CStringUtf8& name, const void* requester) override
+    {
+        m_groupRequests.push_back(name.toStdString());
+        m_groupRequester = requester;
+        m_groupPending = true;
+    }
+
+    bool m_lobbyReady = true;
+    bool m_groupPending = false;
+    std::vector<std::string> m_groupRequests;
+    const void* m_groupRequester = nullptr;
 
     std::vector<int64_t> m_lowBets{50, 100, 500};
 

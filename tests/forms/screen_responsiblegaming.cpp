@@ -1,9 +1,11 @@
 // The responsible-gaming forms in real windows under Xvfb: the limits dialog on each of its five
 // pages ("rg-cash-table.png", "rg-tournament.png", "rg-deposit.png", "rg-self-restriction.png",
-// "rg-session.png") and the reality check ("reality-check.png").
+// "rg-session.png"), the reality check ("reality-check.png") and the group activity
+// ("group-activity.png").
 #include "responsiblegamingfixture.h"
 #include "windowshot.h"
 
+#include "forms/responsiblegaming/cplayergroupactivityselectiondialog.h"
 #include "forms/responsiblegaming/crealitycheckdialog.h"
 
 #include <QImage>
@@ -51,5 +53,16 @@ TEST_F(CResponsibleGamingTest, RealityCheck)
     box.createTopLevelForm(nullptr);
     ASSERT_TRUE(box.isWindow());
     const QString path = formstest::saveWindowShot(Poker::scl::WIN(&box), "reality-check");
+    EXPECT_FALSE(QImage(path).isNull());
+}
+
+TEST_F(CResponsibleGamingTest, GroupActivity)
+{
+    Poker::forms::CPlayerGroupActivitySelectionDialog dialog(&m_session, &m_pump);
+    dialog.createTopLevelForm(nullptr);
+    ASSERT_TRUE(dialog.isWindow());
+    ASSERT_FALSE(dialog.activityBoxes().empty());
+    dialog.activityBoxes()[1]->click();
+    const QString path = formstest::saveWindowShot(Poker::scl::WIN(&dialog), "group-activity");
     EXPECT_FALSE(QImage(path).isNull());
 }

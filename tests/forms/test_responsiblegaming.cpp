@@ -4,6 +4,7 @@
 
 #include "forms/responsiblegaming/ccashtablelimitpanel.h"
 #include "forms/responsiblegaming/cdepositlimitpanel.h"
+#include "forms/responsiblegaming/cplayergroupactivityselectiondialog.h"
 #include "forms/responsiblegaming/crealitycheckdialog.h"
 #include "forms/responsiblegaming/cselfrestrictionpanel.h"
 #include "forms/responsiblegaming/csessiondurationlimitpanel.h"
@@ -447,4 +448,62 @@ TEST_F(CResponsibleGamingTest, RealityCheckNeedsTheTickToReturn)
     EXPECT_TRUE(box.formMayClose(5));
     box.checkBox().click();
     EXPECT_FALSE(box.yesButton().isEnabled());
+}
+
+// ---- group activity
+
+class GroupActivity : public CResponsibleGamingTest
+{
+protected:
+    Poker::forms::CPlayerGroupActivitySelectionDialog& openGroup()
+    {
+        m_group = std::make_unique<Poker::forms::CPlayerGroupActivitySelectionDialog>(&m_session, &m_pump);
+        m_group->createTopLevelForm(nullptr);
+        return *m_group;
+    }
+    void groupReply(int code, const char* name, const char* text = "")
+    {
+        auto n = reply("SetPersonalGroupActivity", m_services.m_groupRequester, code, text);
+        const_cast<Poker::CMessage*>(n->secondMessage())->set("name", CStringUtf8(name));
+        m_services.m_groupPending = false;
+        m_group->queueNotification(n.get());
+        settle();
+    }
+    std::unique_ptr<Poker::forms::CPlayerGroupActivitySelectionDialog> m_group;
+};
+
+TEST_F(GroupActivity, OneRadioPerSkinActivityAndOkWithoutChoiceSendsNothing)
+{
+    auto& dialog = openGroup();
+    ASSERT_TRUE(dialog.isWindow());
+    ASSERT_EQ(dialog.activityBoxes().size(), 4u);
+    EXPECT_EQ(WIN(dialog.activityBoxes()[0].get())->ctrlTag(), "poker-club");
+    EXPECT_EQ(text(WIN(dialog.activityBoxes()[1].get())), "in home games with friends");
+    dialog.okButton()->fireClicked();
+    settle();
+    EXPECT_TRUE(m_services.m_groupRequests.empty());
+    EXPECT_EQ(dialog.closedResult(), -1);
+    EXPECT_FALSE(Poker::forms::CPlayerGroupActivitySelectionDialog::exec(&m_session, &m_pump, nullptr))
+        << "one at a time";
+}
+
+TEST_F(GroupActivity, AcceptedChoiceIsConfirmedThenClosesWithOne)
+{
+    auto& dialog = openGroup();
+    dialog.activityBoxes()[2]->click();
+    dialog.okButton()->fireClicked();
+    settle();
+    ASSERT_EQ(m_services.m_groupRequests, (std::vector<std::string>{"league"}));
+    EXPECT_EQ(m_services.m_groupRequester, static_cast<const Poker::cc::IQueuedNotificationSink*>(&dialog));
+    EXPECT_FALSE(WIN(dialog.okButton())->isEnabled()) << "while the request is pending";
+    groupReply(3, "league", "dlg.group-activity.caption");
+    EXPECT_EQ(dialog.closedResult(), -1);
+    ASSERT_EQ(m_boxes.count(), 1) << "the refusal's text";
+    EXPECT_EQ(m_boxes.texts()[0], "Group activity");
+    dialog.okButton()->fireClicked();
+    settle();
+    groupReply(0, "league");
+    ASSERT_EQ(m_boxes.count(), 2);
+    EXPECT_EQ(m_boxes.texts()[1], "Your group activity \"league\" has been saved.");
+    EXPECT_EQ(dialog.closedResult(), 1);
 }

@@ -37,6 +37,11 @@ public:
     // The configuration's "TableAllowedLowBets" (minor units, in its order).
     virtual std::vector<int64_t> tableAllowedLowBets() = 0;
     virtual const lum::base::IClock& clock() = 0;
+    // The lobby's state has arrived, the player is logged in and no "SetPersonalGroupActivity"
+    // is waiting for the lobby's reply.
+    virtual bool mayChooseGroupActivity() = 0;
+    virtual void requestSetPersonalGroupActivity(const lum::base::CStringUtf8& name,
+                                                 const void* requester) = 0;
 };
 
 // The installed services (not owned); null restores the application manager's.

@@ -36,6 +36,26 @@ public:
         return model ? model->miniConfig().getTableAllowedLowBets() : std::vector<int64_t>();
     }
     const lum::base::IClock& clock() override { return lum::base::systemClock(); }
+    bool mayChooseGroupActivity() override
+    {
+        cdm::CClientDataModel* model = dataModel();
+        return model && !model->credentials().lobbyStateReceivedAt().empty() && model->isAuthorized() &&
+               !model->hasPendingRequest(kSetPersonalGroupActivity, 1);
+    }
+    void requestSetPersonalGroupActivity(const lum::base::CStringUtf8& name, const void* requester) override
+    {
+        if (cdm::CClientDataModel* model = dataModel())
+            model->requestSetPersonalGroupActivity(name, requester);
+    }
+
+private:
+    static constexpr int kSetPersonalGroupActivity = 452;
+
+    static cdm::CClientDataModel* dataModel()
+    {
+        cc::CAppManager* m = cc::CAppManager::instance();
+        return m ? m->dataModel() : nullptr;
+    }
 };
 
 IResponsibleGamingServices* s_installedServices = nullptr;
