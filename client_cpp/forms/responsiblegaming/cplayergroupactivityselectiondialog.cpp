@@ -20,8 +20,8 @@ using lum::base::CStringUtf8;
 namespace
 {
 
-constexpr unsigned kRadio = 256;
-constexpr unsigned kButtonStyle = 11;
+constexpr unsigned kActivityRadio = 256;
+constexpr unsigned kActivityButtonStyle = 11;
 CPlayerGroupActivitySelectionDialog* s_groupActivityDialog = nullptr;
 
 } // namespace
@@ -98,9 +98,9 @@ void CPlayerGroupActivitySelectionDialog::LoadSkin()
     loader.loadStatic(this, -1, path + "/lbl-notes", 0, gui::CSkinLS::getText("dlg.group-activity.notes"),
                       *m_lblNotes);
     m_lblNotes->setWordWrap(true);
-    loader.loadButton(this, 1, path + "/btn-ok", kButtonStyle,
+    loader.loadButton(this, 1, path + "/btn-ok", kActivityButtonStyle,
                       gui::CSkinLS::getText("common-string.button.ok"), *m_btnOk);
-    loader.loadButton(this, 0, path + "/btn-cancel", kButtonStyle,
+    loader.loadButton(this, 0, path + "/btn-cancel", kActivityButtonStyle,
                       gui::CSkinLS::getText("common-string.button.cancel"), *m_btnCancel);
     // One radio box per activity of the skin, its name as the box's tag; a reload keeps the choice.
     CStringUtf8 chosen;
@@ -125,7 +125,7 @@ void CPlayerGroupActivitySelectionDialog::LoadSkin()
         const CStringUtf8 text = textAttribute.isNull() ? name : gui::CSkinLS::getText(textAttribute.value());
         std::unique_ptr<scl::ICheckBox> box(scl::ICheckBox::createInstance(0, this));
         loader.loadCheckBox(this, -1, path + "/activities/activity[name=" + name + "]",
-                            m_activityBoxes.empty() ? 8192u : kRadio, text, *box);
+                            m_activityBoxes.empty() ? 8192u : kActivityRadio, text, *box);
         scl::WIN(box.get())->setCtrlTag(name);
         box->setCheckState(name == chosen, false);
         m_activityBoxes.push_back(std::move(box));

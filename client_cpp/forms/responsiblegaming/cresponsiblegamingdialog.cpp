@@ -26,8 +26,8 @@ namespace
 {
 
 lum::base::logging::CLogger s_responsibleGamingLogger("Forms.ResponsibleGaming");
-constexpr unsigned kTabStyle = 11;
-constexpr unsigned kButtonStyle = 9;
+constexpr unsigned kLimitsTabStyle = 11;
+constexpr unsigned kLimitsButtonStyle = 9;
 
 } // namespace
 
@@ -129,15 +129,15 @@ void CResponsibleGamingDialog::LoadSkin()
         // The tab bar's ground is optional.
     }
     for (size_t i = 0; i < s_tabs.size(); ++i)
-        loader.loadButton(this, s_tabs[i].id, path + s_tabs[i].buttonPath, kTabStyle,
+        loader.loadButton(this, s_tabs[i].id, path + s_tabs[i].buttonPath, kLimitsTabStyle,
                           gui::CSkinLS::getText(s_tabs[i].textId), *m_tabButtons[i]);
     const bool firstLoad = m_tabs.isEmpty();
     if (firstLoad)
         for (auto& button : m_tabButtons)
             m_tabs.add({button.get()});
-    loader.loadButton(this, 0, path + "/btn-cancel", kButtonStyle,
+    loader.loadButton(this, 0, path + "/btn-cancel", kLimitsButtonStyle,
                       gui::CSkinLS::getText("common-string.button.cancel"), *m_btnCancel);
-    loader.loadButton(this, kSendId, path + "/btn-send", kButtonStyle,
+    loader.loadButton(this, kSendId, path + "/btn-send", kLimitsButtonStyle,
                       gui::CSkinLS::getText("common-string.button.send"), *m_btnSend);
     if (firstLoad)
         selectTab(kTabCashTableLimit);

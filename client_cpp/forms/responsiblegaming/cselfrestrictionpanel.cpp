@@ -19,10 +19,10 @@ using lum::base::CStringUtf8;
 namespace
 {
 
-constexpr int64_t kDay = 86400;
-constexpr int64_t kWeek = 604800;
-constexpr int64_t kBaseValues[CSelfRestrictionPanel::kItemCount] = {0,         kDay,    kWeek,
-                                                                    2 * kWeek, 2592000, 7776000};
+constexpr int64_t kRestrictionDay = 86400;
+constexpr int64_t kRestrictionWeek = 604800;
+constexpr int64_t kRestrictionBaseValues[CSelfRestrictionPanel::kItemCount] = {
+    0, kRestrictionDay, kRestrictionWeek, 2 * kRestrictionWeek, 2592000, 7776000};
 
 } // namespace
 
@@ -107,8 +107,8 @@ CStringUtf8 CSelfRestrictionPanel::periodTextId(int32_t period, const CStringUtf
         months = static_cast<int>(std::lround(static_cast<double>(period) / 2419200.0));
     else
     {
-        weeks = static_cast<int>(period / kWeek);
-        days = period < kWeek ? static_cast<int>(period / kDay) : 0;
+        weeks = static_cast<int>(period / kRestrictionWeek);
+        days = period < kRestrictionWeek ? static_cast<int>(period / kRestrictionDay) : 0;
     }
     const char* base = nullptr;
     if (months > 0)
@@ -154,12 +154,13 @@ void CSelfRestrictionPanel::LoadSkin()
     int selected = 0;
     for (int i = 0; i < kItemCount; ++i)
     {
-        int64_t data = kBaseValues[i];
+        int64_t data = kRestrictionBaseValues[i];
         if (i >= 4)
         {
-            const int months = static_cast<int>(std::lround(static_cast<double>(kBaseValues[i]) / 2592000.0));
+            const int months =
+                static_cast<int>(std::lround(static_cast<double>(kRestrictionBaseValues[i]) / 2592000.0));
             data = monthsAheadSeconds(base, months);
-            if (active && std::llabs(data - m_period) <= kWeek)
+            if (active && std::llabs(data - m_period) <= kRestrictionWeek)
                 selected = i;
         }
         else if (active && data == m_period)

@@ -12,10 +12,10 @@ using lum::base::CStringUtf8;
 namespace
 {
 
-constexpr unsigned kRadio = 256;
-constexpr unsigned kRadioGroupStart = 8192;
+constexpr unsigned kBuyInRadio = 256;
+constexpr unsigned kBuyInRadioGroupStart = 8192;
 
-struct CBoxRow
+struct CBuyInBoxRow
 {
     int id;
     const char* path;
@@ -23,16 +23,17 @@ struct CBoxRow
     unsigned style;
 };
 // The boxes in the order they load and move between members and controls.
-const CBoxRow kBoxes[] = {
+const CBuyInBoxRow kBuyInBoxes[] = {
     {CTournamentBuyInLimitPanel::kLimitBoxId, "/chk-limit", "chk-limit", 0},
     {CTournamentBuyInLimitPanel::kScheduledNoLimitId, "/chk-scheduled-no-limit", "chk-scheduled-no-limit",
-     kRadioGroupStart},
+     kBuyInRadioGroupStart},
     {CTournamentBuyInLimitPanel::kScheduledSetLimitId, "/chk-scheduled-set-limit", "chk-scheduled-set-limit",
-     kRadio},
-    {CTournamentBuyInLimitPanel::kScheduledBanId, "/chk-scheduled-ban", "chk-scheduled-ban", kRadio},
-    {CTournamentBuyInLimitPanel::kSngNoLimitId, "/chk-sng-no-limit", "chk-sng-no-limit", kRadioGroupStart},
-    {CTournamentBuyInLimitPanel::kSngSetLimitId, "/chk-sng-set-limit", "chk-sng-set-limit", kRadio},
-    {CTournamentBuyInLimitPanel::kSngBanId, "/chk-sng-ban", "chk-sng-ban", kRadio}};
+     kBuyInRadio},
+    {CTournamentBuyInLimitPanel::kScheduledBanId, "/chk-scheduled-ban", "chk-scheduled-ban", kBuyInRadio},
+    {CTournamentBuyInLimitPanel::kSngNoLimitId, "/chk-sng-no-limit", "chk-sng-no-limit",
+     kBuyInRadioGroupStart},
+    {CTournamentBuyInLimitPanel::kSngSetLimitId, "/chk-sng-set-limit", "chk-sng-set-limit", kBuyInRadio},
+    {CTournamentBuyInLimitPanel::kSngBanId, "/chk-sng-ban", "chk-sng-ban", kBuyInRadio}};
 
 } // namespace
 
@@ -84,7 +85,7 @@ void CTournamentBuyInLimitPanel::destroyWindow()
 scl::ICheckBox* CTournamentBuyInLimitPanel::box(int id) const
 {
     for (size_t i = 0; i < m_boxes.size(); ++i)
-        if (kBoxes[i].id == id)
+        if (kBuyInBoxes[i].id == id)
             return m_boxes[i].get();
     return nullptr;
 }
@@ -123,8 +124,8 @@ void CTournamentBuyInLimitPanel::LoadSkin()
     gui::CResLoader& loader = resLoader();
     const auto loadBox = [&](size_t i)
     {
-        loader.loadCheckBox(this, kBoxes[i].id, controlPath(kBoxes[i].path), kBoxes[i].style,
-                            pageText(kBoxes[i].textId), *m_boxes[i]);
+        loader.loadCheckBox(this, kBuyInBoxes[i].id, controlPath(kBuyInBoxes[i].path), kBuyInBoxes[i].style,
+                            pageText(kBuyInBoxes[i].textId), *m_boxes[i]);
     };
     loadBox(0);
     loader.loadStatic(this, -1, controlPath("/lbl-scheduled-limit"), 0, pageText("lbl-scheduled-limit"),
@@ -147,7 +148,7 @@ bool CTournamentBuyInLimitPanel::updateData(bool save)
 {
     if (!isWindow())
         return false;
-    for (const CBoxRow& row : kBoxes)
+    for (const CBuyInBoxRow& row : kBuyInBoxes)
     {
         auto* control = dynamic_cast<scl::ICheckBox*>(findChildWindow(row.id));
         if (!control)

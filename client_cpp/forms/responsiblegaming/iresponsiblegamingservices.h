@@ -15,6 +15,7 @@ class IClientSessionState;
 }
 namespace Poker::cc
 {
+class CAppGameOptions;
 class CAppPlayerLimits;
 class CNotificationPump;
 } // namespace Poker::cc
@@ -37,6 +38,8 @@ public:
     // The configuration's "TableAllowedLowBets" (minor units, in its order).
     virtual std::vector<int64_t> tableAllowedLowBets() = 0;
     virtual const lum::base::IClock& clock() = 0;
+    // The player's options (the VIP card's suit); null before the start.
+    virtual cc::CAppGameOptions* gameOptions() = 0;
     // The lobby's state has arrived, the player is logged in and no "SetPersonalGroupActivity"
     // is waiting for the lobby's reply.
     virtual bool mayChooseGroupActivity() = 0;

@@ -36,6 +36,11 @@ public:
         return model ? model->miniConfig().getTableAllowedLowBets() : std::vector<int64_t>();
     }
     const lum::base::IClock& clock() override { return lum::base::systemClock(); }
+    cc::CAppGameOptions* gameOptions() override
+    {
+        cc::CAppManager* m = cc::CAppManager::instance();
+        return m ? m->gameOptions() : nullptr;
+    }
     bool mayChooseGroupActivity() override
     {
         cdm::CClientDataModel* model = dataModel();
@@ -58,19 +63,19 @@ private:
     }
 };
 
-IResponsibleGamingServices* s_installedServices = nullptr;
+IResponsibleGamingServices* s_responsibleGamingServices = nullptr;
 
 } // namespace
 
 void setResponsibleGamingServices(IResponsibleGamingServices* services)
 {
-    s_installedServices = services;
+    s_responsibleGamingServices = services;
 }
 
 IResponsibleGamingServices& responsibleGamingServices()
 {
     static CManagerResponsibleGamingServices managerServices;
-    return s_installedServices ? *s_installedServices : managerServices;
+    return s_responsibleGamingServices ? *s_responsibleGamingServices : managerServices;
 }
 
 } // namespace Poker::forms
