@@ -95,6 +95,7 @@ public:
     Poker::cc::CAppPlayerLimits* limits() override { return &m_limits; }
     std::vector<int64_t> tableAllowedLowBets() override { return m_lowBets; }
     const lum::base::IClock& clock() override { return m_clock; }
+    Poker::cc::CAppGameOptions* gameOptions() override { return nullptr; }
     bool mayChooseGroupActivity() override
     {
         return m_lobbyReady && m_session.m_authorized && !m_groupPending;
