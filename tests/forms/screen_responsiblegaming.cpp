@@ -1,12 +1,13 @@
 // The responsible-gaming forms in real windows under Xvfb: the limits dialog on each of its five
 // pages ("rg-cash-table.png", "rg-tournament.png", "rg-deposit.png", "rg-self-restriction.png",
 // "rg-session.png"), the reality check ("reality-check.png") and the group activity
-// ("group-activity.png").
+// ("group-activity.png"); the German tournament page ("rg-de.png").
 #include "responsiblegamingfixture.h"
 #include "windowshot.h"
 
 #include "forms/responsiblegaming/cplayergroupactivityselectiondialog.h"
 #include "forms/responsiblegaming/crealitycheckdialog.h"
+#include "gui/base/cskinsmanagers.h"
 
 #include <QImage>
 
@@ -64,5 +65,18 @@ TEST_F(CResponsibleGamingTest, GroupActivity)
     ASSERT_FALSE(dialog.activityBoxes().empty());
     dialog.activityBoxes()[1]->click();
     const QString path = formstest::saveWindowShot(Poker::scl::WIN(&dialog), "group-activity");
+    EXPECT_FALSE(QImage(path).isNull());
+}
+
+TEST_F(CResponsibleGamingTest, German)
+{
+    Poker::CLocalizedStringBundle& skin = Poker::gui::CClientSkinsManager::instance().m_strings;
+    skin.setSuffix("de");
+    Poker::CLocalizedStringBundle::instance().setSuffix("de");
+    CResponsibleGamingDialog& dialog = open();
+    dialog.tabButton(CResponsibleGamingDialog::kTabTournamentBuyInLimit)->fireClicked();
+    const QString path = formstest::saveWindowShot(Poker::scl::WIN(&dialog), "rg-de");
+    skin.setSuffix("");
+    Poker::CLocalizedStringBundle::instance().setSuffix("");
     EXPECT_FALSE(QImage(path).isNull());
 }
