@@ -15,6 +15,7 @@
 #include "forms/lobbypanels/lobbypanelsfactory.h"
 #include "forms/login/ilanguagebuttonpanel.h"
 #include "forms/mainlobby/cmainlobby.h"
+#include "forms/responsiblegaming/cresponsiblegamingdialog.h"
 #include "forms/tournamentregistration/tournamentregistrationopeners.h"
 #include "forms/messages/ccustomtextmessagepanel.h"
 #include "forms/wallet/cwalletpanel.h"
@@ -396,6 +397,12 @@ int CMainLobbyWindow::runSelectTicketTournament(forms::CMainLobby& lobby,
                                                 const Poker::CGrantTicketInfo& ticket)
 {
     return forms::runSelectTicketTournament(&lobby, ticket);
+}
+
+bool CMainLobbyWindow::openResponsibleGaming(forms::CMainLobby& lobby)
+{
+    forms::CResponsibleGamingDialog::run(&lobby);
+    return true;
 }
 
 void CMainLobbyWindow::openTicketsDialog(forms::CMainLobby& lobby)

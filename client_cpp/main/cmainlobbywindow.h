@@ -96,6 +96,8 @@ public:
     int runTournamentRegistration(forms::CMainLobby& lobby, const Poker::CTournamentInfoEx& tournament,
                                   unsigned spinCount) override;
     int runSelectTicketTournament(forms::CMainLobby& lobby, const Poker::CGrantTicketInfo& ticket) override;
+    // The responsible-gaming limits, modal over the lobby.
+    bool openResponsibleGaming(forms::CMainLobby& lobby) override;
     void openTicketsDialog(forms::CMainLobby& lobby) override;
     int runInvitePlayerToTournament(forms::CMainLobby& lobby, uint32_t playerId,
                                     const lum::base::CStringUtf8& nick) override;

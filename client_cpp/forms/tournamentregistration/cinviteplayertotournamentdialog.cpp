@@ -12,6 +12,7 @@
 #include "lum/base/conversions.h"
 #include "scl/base/scltimer.h"
 #include "scl/ui/istatic.h"
+#include "serializer/cmessage.h"
 
 #include <QCursor>
 #include <QHostAddress>
