@@ -430,17 +430,21 @@ TEST_F(TableSkin, BalloonsBadgesAndChatTabsCoverNothing)
                         << " at " << n << " seats";
                 }
                 if (&other != &seat)
+                {
                     EXPECT_FALSE(bubble.intersects(other.at(otherClient ? "owninfoimg" : "infoimg")))
                         << "the balloon of seat " << seat.id << " covers seat " << other.id << " at " << n
                         << " seats";
+                }
             }
             for (const auto& [name, box] : badges)
             {
                 EXPECT_FALSE(box.intersects(bubble)) << name << " covers the balloon of seat " << seat.id;
                 for (const auto& [place, at] : seat.places)
                     if (place.rfind("chat-msg", 0) != 0 && place.find("combination") == std::string::npos)
+                    {
                         EXPECT_FALSE(box.intersects(at)) << name << " covers " << place << " of seat "
                                                          << seat.id << " at " << n << " seats";
+                    }
             }
         }
     }
