@@ -449,6 +449,27 @@ TEST_F(TableSkin, BalloonsBadgesAndChatTabsCoverNothing)
         }
     }
 
+    // The insurance offer of an all-in player covers no seat of the tables up to six seats (the
+    // client's own places where the client sits), nor the board.
+    const QRect insurance = rectOf(child(child(m_doc.RootElement(), "insurance_mini_panel"), "pos"));
+    ASSERT_FALSE(insurance.isEmpty());
+    EXPECT_TRUE(QRect(0, 0, kSceneW, kSceneH).contains(insurance));
+    EXPECT_FALSE(insurance.intersects(rectOf(child(child(d, "cards"), "pos"))));
+    for (int n = 2; n <= 6; ++n)
+    {
+        const CTableSet set = tableSet(m_doc, poker, n);
+        for (const CSeat& seat : set.seats)
+            for (const auto& [place, at] : seat.places)
+            {
+                const bool own = place.rfind("own", 0) == 0;
+                if (place.rfind("chat-msg", 0) == 0 || place.find("combination") != std::string::npos ||
+                    own != (seat.id == set.clientSeatId))
+                    continue;
+                EXPECT_FALSE(insurance.intersects(at)) << "the insurance offer covers " << place
+                                                       << " of seat " << seat.id << " at " << n << " seats";
+            }
+    }
+
     // The chat's table and lobby tabs lie next to each other just above the chat's own tabs.
     const QRect chatTabs = controlBox(child(window, "btntabchat"));
     for (const char* name : {"btnexpandtablechat", "btnexpandlobbychat"})
