@@ -481,6 +481,25 @@ TEST_F(TableSkin, BalloonsBadgesAndChatTabsCoverNothing)
     }
 }
 
+// The top right buttons (replay, table and tournament information) lie clear of every plate.
+TEST_F(TableSkin, TheTopRightButtonsStayClearOfEveryPlate)
+{
+    const CKind& poker = kinds()[0];
+    const TiXmlElement* window = tableElement(m_doc, poker);
+    for (const char* name : {"btnreplay", "btn-table-info", "btn-tournament-info"})
+    {
+        const QRect box = controlBox(child(window, name));
+        ASSERT_FALSE(box.isEmpty()) << name;
+        for (int n = poker.from; n <= poker.to; ++n)
+        {
+            const CTableSet set = tableSet(m_doc, poker, n);
+            for (const CSeat& seat : set.seats)
+                EXPECT_FALSE(box.intersects(seat.at(seat.id == set.clientSeatId ? "owninfoimg" : "infoimg")))
+                    << name << " covers seat " << seat.id << " at " << n << " seats";
+        }
+    }
+}
+
 TEST_F(TableSkin, EveryBalloonPictureHasAPositionInEveryPlayerAndTheChipStripFourteenColumns)
 {
     for (const CKind& kind : kinds())
