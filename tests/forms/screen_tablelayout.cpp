@@ -152,6 +152,49 @@ TEST_F(TableLayoutScreen, EverySeatCountWithBubblesBetsHoleCardsAndBadges)
         }
         window->parseGraphicData(true);
         loadBanners(*window);
+
+        // The scene's items: every seat's balloon, clear of every bet, every seat's money and
+        // action texts and every other balloon; the player's two cards, the second leaving the
+        // first one's index column in view.
+        Poker::gui::CTableGraphicsSceneBase& scene = *window->graphicsScene();
+        EXPECT_EQ(scene.m_actionBalloons.size(), size_t(n));
+        EXPECT_EQ(scene.m_betChips.size(), size_t(n));
+        std::vector<CItemBox> others;
+        const std::pair<const char*, const Poker::gui::CTableGraphicsSceneBase::ItemMap*> kinds[] = {
+            {"bet", &scene.m_betChips},
+            {"money", &scene.m_stackTexts},
+            {"action text", &scene.m_actionTexts}};
+        for (const auto& [kind, map] : kinds)
+            for (const auto& [seat, item] : *map)
+            {
+                const QRectF r = item->sceneBoundingRect();
+                others.push_back({QString("%1 of seat %2 at %3,%4 %5x%6")
+                                      .arg(kind)
+                                      .arg(seat)
+                                      .arg(r.x())
+                                      .arg(r.y())
+                                      .arg(r.width())
+                                      .arg(r.height()),
+                                  r});
+            }
+        for (const auto& [seat, balloon] : scene.m_actionBalloons)
+        {
+            const QRectF box = balloon->sceneBoundingRect();
+            for (const CItemBox& other : others)
+                EXPECT_FALSE(box.intersects(other.box))
+                    << "the balloon of seat " << seat << " at " << box.x() << "," << box.y() << " covers the "
+                    << other.what.toStdString() << " at " << n << " seats";
+            for (const auto& [otherSeat, otherBalloon] : scene.m_actionBalloons)
+                EXPECT_TRUE(otherSeat == seat || !box.intersects(otherBalloon->sceneBoundingRect()))
+                    << "the balloons of seats " << seat << " and " << otherSeat;
+        }
+        const auto own = scene.m_shownCards.find(0);
+        ASSERT_NE(own, scene.m_shownCards.end());
+        ASSERT_EQ(own->second.size(), 2u);
+        const QRectF first = own->second[0].item->sceneBoundingRect();
+        const QRectF second = own->second[1].item->sceneBoundingRect();
+        EXPECT_GE(second.left() - first.left(), first.width() * 0.3) << "the ten's index is covered";
+
         const QString name = QString("layout-seats-%1").arg(n);
         EXPECT_FALSE(formstest::saveWindowShot(window, name.toUtf8().constData()).isEmpty());
         m_host.closeAll();
