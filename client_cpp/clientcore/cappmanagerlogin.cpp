@@ -336,7 +336,8 @@ void CAppManager::onNTAuthorizationStateUpdated(const CNotification* n)
         CAppSettings().getString("PlayerSpecificOptions/" + id + "/TablesLayouts/CurrentLayout");
     if (!layout.empty() && m_applyTablesLayout)
         m_applyTablesLayout(layout);
-    if (!m_releaseNotesRequested)
+    // Once per run, and only until the notes of this version have been shown.
+    if (!m_releaseNotesRequested && CAppSettings().getString(kReleaseNotesShownKey) != getClientVersion())
     {
         m_releaseNotesRequested = true;
         CStringUtf8 error;

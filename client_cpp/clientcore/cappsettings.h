@@ -73,5 +73,7 @@ private:
 const lum::base::CStringUtf8& getClientVersion();
 const lum::base::CStringUtf8& getPlatformVersion();
 const lum::base::CStringUtf8& getShortVersion();
+// The settings key holding the client version whose release notes were last shown.
+constexpr const char* kReleaseNotesShownKey = "ReleaseNotes/ShownVersion";
 
 } // namespace Poker::cc

@@ -1,5 +1,6 @@
 #include "clientcore/cappweburls.h"
 
+#include "clientcore/cappsettings.h"
 #include "clientcore/csimpleappmanager.h"
 #include "clientcore/cwebservicesdataitem.h"
 
@@ -446,7 +447,11 @@ void CAppWebPages::webServiceRequestComplete(int requestType, bool succeeded,
         // The first entry of the "notes" list.
         const CStringUtf8 html = result.item("data").item("notes").item("0").itemValue("html");
         if (!html.empty() && m_ui != nullptr)
+        {
             m_ui->showReleaseNotes(html);
+            // The notes of a version show once: the next login of this version asks no more.
+            CAppSettings().setString(kReleaseNotesShownKey, getClientVersion());
+        }
     }
     else if (requestType == kRequestTooltipRates)
     {

@@ -78,6 +78,15 @@ constexpr int kMostMisses = 3;
 const char* const kTakenNicks[] = {"admin",     "administrator", "dealer", "kavpoker",
                                    "moderator", "support",       "system"};
 
+// The product's version of a client version: its first three numbers ("6.9.9" of "6.9.9.13a3eaf3",
+// whose last part is the build's revision); a text of another form unchanged.
+std::string productVersion(const std::string& version)
+{
+    static const std::regex release("^([0-9]+\\.[0-9]+\\.[0-9]+)\\.[0-9A-Za-z]+$");
+    std::smatch match;
+    return std::regex_match(version, match, release) ? match[1].str() : version;
+}
+
 std::string jsonText(const std::string& text)
 {
     std::string out = "\"";
@@ -352,7 +361,7 @@ bool CWebApi::answerFromState(int type, const std::string& query,
         return false;
     if (type == 28)
     {
-        const std::string version = partValue(parts, "version");
+        const std::string version = productVersion(partValue(parts, "version"));
         const std::string client = partValue(parts, "client");
         const std::string html = "<h2>Kav Poker " + htmlText(version) + "</h2><p>What is new in version " +
                                  htmlText(version) + (client.empty() ? "" : " for " + htmlText(client)) +

@@ -26,6 +26,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace sessiontest
 {
 
@@ -378,6 +380,31 @@ TEST_F(SessionHandlers, ALoginRunsItsStepsInOrderAndAsksForReleaseNotesOncePerRu
     EXPECT_TRUE(
         std::none_of(log.begin(), log.end(), [](const std::string& l) { return l.rfind("webApi", 0) == 0; }));
     EXPECT_EQ(log.back(), "layout TileLayout");
+}
+
+// "What's new" shows once per version: a run whose version's notes were shown before asks the room
+// for none; a newer version than the one shown asks again.
+TEST_F(SessionHandlers, TheReleaseNotesOfAVersionAlreadyShownAreNotAskedForAgain)
+{
+    manager.m_sendWebApiRequest = [this](int type, const auto&, CStringUtf8&)
+    {
+        log.push_back("webApi " + std::to_string(type));
+        return true;
+    };
+    const auto asked = [this]
+    { return std::count(log.begin(), log.end(), std::string("webApi 28")); };
+    Poker::cc::CAppSettings().setString(Poker::cc::kReleaseNotesShownKey, Poker::cc::getClientVersion());
+    feed(notification(CNotification::ntAuthorizationStateUpdated));
+    EXPECT_EQ(asked(), 0);
+
+    // The stored version is an older one (the client was updated): the next login asks.
+    model.authorized = false;
+    feed(notification(CNotification::ntAuthorizationStateUpdated));
+    Poker::cc::CAppSettings().setString(Poker::cc::kReleaseNotesShownKey, "6.9.8.0");
+    model.authorized = true;
+    feed(notification(CNotification::ntAuthorizationStateUpdated));
+    EXPECT_EQ(asked(), 1);
+    Poker::cc::CAppSettings().remove(Poker::cc::kReleaseNotesShownKey);
 }
 
 TEST_F(SessionHandlers, ASessionTokenThatComesAfterTheLoginIsStoredWithTheNextNotification)

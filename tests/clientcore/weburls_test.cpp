@@ -1,5 +1,6 @@
 // Room page addresses: query pairs, the client's keys, banner pages, page commands and the
 // answers of the manager's own web requests.
+#include "clientcore/cappsettings.h"
 #include "clientcore/cappweburls.h"
 #include "clientcore/cwebservicesdataitem.h"
 
@@ -362,12 +363,18 @@ TEST_F(WebPagesTest, ReleaseNotesAndTooltipRates)
     notes.items["data"].items["notes"].items["0"].items["html"] = CWebServicesDataItem("<p>New</p>");
     // Only the first entry counts.
     notes.items["data"].items["notes"].items["1"].items["html"] = CWebServicesDataItem("<p>Old</p>");
+    Poker::cc::CAppSettings().remove(Poker::cc::kReleaseNotesShownKey);
     m_pages.webServiceRequestComplete(CAppWebPages::kRequestReleaseNotes, false, notes);
     m_pages.webServiceRequestComplete(CAppWebPages::kRequestReleaseNotes, true, CWebServicesDataItem());
     m_pages.webServiceRequestComplete(27, true, notes);
     EXPECT_TRUE(m_ui.m_log.empty());
+    // Notes not shown leave the version unmarked: the next login asks again.
+    EXPECT_EQ(Poker::cc::CAppSettings().getString(Poker::cc::kReleaseNotesShownKey), "");
     m_pages.webServiceRequestComplete(CAppWebPages::kRequestReleaseNotes, true, notes);
     EXPECT_EQ(m_ui.m_log, (Log{"release notes <p>New</p>"}));
+    EXPECT_EQ(Poker::cc::CAppSettings().getString(Poker::cc::kReleaseNotesShownKey),
+              Poker::cc::getClientVersion());
+    Poker::cc::CAppSettings().remove(Poker::cc::kReleaseNotesShownKey);
 
     auto& rates = CAppWebPages::tooltipRates();
     rates.clear();

@@ -46,7 +46,12 @@ TEST_P(SupportFormsTest, TheNotesShowUnderAFixedCaptionWithTheOwnersLanguage)
         EXPECT_FALSE(window->isModal());
         ASSERT_NE(nullptr, views.last());
         ASSERT_EQ(1u, views.last()->htmls.size());
-        EXPECT_EQ(QString(kNotes), views.last()->htmls[0]);
+        // The notes as given, in a page of the skin's colours (the window's dark theme).
+        const QString page = views.last()->htmls[0];
+        EXPECT_TRUE(page.contains(kNotes)) << page.toStdString();
+        EXPECT_TRUE(page.contains("html, body { background: #1f2b38; }")) << page.toStdString();
+        EXPECT_TRUE(page.contains("body { color: #f2f4f7; }")) << page.toStdString();
+        EXPECT_TRUE(page.contains("a { color: #7fb6f0; }")) << page.toStdString();
         const auto& params = notes->banner()->m_params;
         ASSERT_EQ(1u, params.size());
         EXPECT_EQ("lang", formstest::str(params[0].first));

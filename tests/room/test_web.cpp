@@ -360,6 +360,11 @@ TEST_F(RoomWeb, ReleaseNotesDifferPerVersion)
     EXPECT_NE(std::string::npos, first.find("\"html\":\"<h2>Kav Poker 3.1.0</h2>")) << first;
     EXPECT_NE(std::string::npos, second.find("3.2.0")) << second;
     EXPECT_NE(first, second);
+    // A client's version with its build revision: the notes name the product's version only.
+    const std::string revised =
+        post(path, {{"client", "desktop"}, {"version", "6.9.9.13a3eaf3"}}, authQuery(), true).text;
+    EXPECT_NE(std::string::npos, revised.find("<h2>Kav Poker 6.9.9</h2>")) << revised;
+    EXPECT_EQ(std::string::npos, revised.find("13a3eaf3")) << revised;
 }
 
 TEST_F(RoomWeb, NicknamesOfAccountsAndTheTakenListAreNotAvailable)

@@ -2,7 +2,8 @@
 // "rummy-scene-hand.png" (the client's hand in four groups, a wild seven masked, a card dragged
 // over the new-group slot, the decks, the empty finish slot with its label and the wild joker) and
 // "rummy-scene-finish.png" (a card in the finish slot, a printed joker as the wild joker) and
-// "rummy-scene-split-14.png" (fourteen cards in six groups, closed up inside the hand's area).
+// "rummy-scene-split-14.png" (fourteen cards in six groups, closed up inside the hand's area) and
+// "rummy-hand-14.png" (fourteen cards in four groups with every ten: each index reads whole).
 #include "rummyscenefixture.h"
 
 #include "hostwindow.h"
@@ -118,6 +119,36 @@ TEST_F(RummySceneScreen, FourteenCardsInSixGroupsStayInsideTheHandsArea)
     EXPECT_GE(m_d->m_clientCards.front().position.left(), area.left());
     EXPECT_LE(m_d->m_clientCards.back().position.right(), area.right());
     save("rummy-scene-split-14");
+}
+
+// A full hand of fourteen in four groups, the four tens among them: the hand closes up to its area
+// and every card still shows its whole index column before the next one ("10" read as "1" was the
+// fault); the tens' index is drawn one digit wide.
+TEST_F(RummySceneScreen, FourteenCardsWithTheTensShowEveryIndex)
+{
+    table(4, CTableGraphicsSceneRummy::kJokersFlag);
+    const std::vector<int> cards{card(8, 0), card(8, 1),  card(8, 2), card(8, 3), card(7, 0),
+                                 card(9, 0), card(10, 0), card(6, 1), card(7, 1), card(9, 1),
+                                 card(0, 2), card(1, 2),  card(2, 2), card(3, 2)};
+    CRummyClientGameState s = state(4, cards);
+    CCardsSet grouped(cards);
+    grouped.setGroups({4, 3, 3, 4});
+    s.m_seats[0].m_cards = grouped;
+    CTableGraphicsSceneRummy& scene = shown(s);
+    scene.updateHandCards();
+    const Poker::scl::CPosition& area = m_d->m_cardsExpandPos;
+    ASSERT_EQ(m_d->m_clientCards.size(), 14u);
+    EXPECT_GE(m_d->m_clientCards.front().position.left(), area.left());
+    EXPECT_LE(m_d->m_clientCards.back().position.right(), area.right());
+    // The index column: the margin and one digit of the corner's bold font (a quarter of the
+    // card's height), as the card pictures draw it.
+    const int w = m_d->m_clientCards.front().position.width;
+    const int h = m_d->m_clientCards.front().position.height;
+    const int index = int(0.08 * w + 0.26 * h * 0.75);
+    for (size_t i = 0; i + 1 < m_d->m_clientCards.size(); ++i)
+        EXPECT_GE(m_d->m_clientCards[i + 1].position.left() - m_d->m_clientCards[i].position.left(), index)
+            << "card " << i;
+    save("rummy-hand-14");
 }
 
 } // namespace rummyscene_screen

@@ -706,9 +706,9 @@ TEST_F(DialogTest, TheTwoBannersLoadTheirLocalPagesFromTheSkin)
     kavtest::CRecordingBannerViews views;
     CTestTableDialog& d = openHoldem();
     for (const BannerCase& c : {BannerCase{&CTestTableDialog::banner, CTableDialogBase::kFirstBannerId,
-                                           "table-one", QRect(712, 460, 80, 20)},
+                                           "table-one", QRect(322, 2, 66, 16)},
                                 BannerCase{&CTestTableDialog::secondBanner, CTableDialogBase::kSecondBannerId,
-                                           "table-two", QRect(712, 482, 80, 20)}})
+                                           "table-two", QRect(392, 2, 66, 16)}})
     {
         SCOPED_TRACE(c.page);
         Poker::scl::IBanner* banner = (d.*c.banner)();

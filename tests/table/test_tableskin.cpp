@@ -357,6 +357,149 @@ TEST_F(TableSkin, TheLevelLinesStayClearOfTheSeatOptionsAndEverySeat)
     }
 }
 
+// What a player saw covered at the table: a seat's action balloon lies on its own plate, clear of
+// the seat's texts left on show (the money, the action text below it), of every bet and card place
+// of the table and of the caption texts; the two badges lie in the scene clear of every seat, every
+// control of the window and the pop-up panels (the bet panel with its Cancel, the menu with its
+// Lobby button); the chat's table and lobby tabs sit with the chat.
+TEST_F(TableSkin, BalloonsBadgesAndChatTabsCoverNothing)
+{
+    const CKind& poker = kinds()[0];
+    const TiXmlElement* window = tableElement(m_doc, poker);
+    const TiXmlElement* d = description(m_doc, poker);
+    const TiXmlElement* player = players(m_doc, poker).at(1);
+    const QRect balloon = rectOf(child(child(player, "infoballoons"), "balloon"));
+    const QRect ownBalloon = rectOf(child(child(player, "owninfoballoons"), "balloon"));
+    ASSERT_FALSE(balloon.isEmpty());
+    ASSERT_FALSE(ownBalloon.isEmpty());
+    const auto textBox = [](const TiXmlElement* owner, const char* name)
+    { return rectOf(child(child(owner, name), "pos")); };
+    for (const char* name : {"moneytext", "actiontext"})
+        EXPECT_FALSE(balloon.intersects(textBox(player, name))) << name;
+    for (const char* name : {"ownmoneytext", "ownactiontext"})
+        EXPECT_FALSE(ownBalloon.intersects(textBox(player, name))) << name;
+    std::vector<std::pair<std::string, QRect>> captions;
+    for (const char* name : {"table-info", "table-stakes", "table-name", "table-game-type"})
+        captions.emplace_back(name, textBox(d, name));
+
+    std::vector<std::pair<std::string, QRect>> badges;
+    for (const char* name : {"banner_one", "banner_two"})
+    {
+        const QRect box = controlBox(child(window, name));
+        ASSERT_FALSE(box.isEmpty()) << name;
+        EXPECT_TRUE(QRect(0, 0, kSceneW, kSceneH).contains(box)) << name;
+        badges.emplace_back(name, box);
+    }
+    for (const auto& [name, box] : badges)
+    {
+        for (const auto& [caption, at] : captions)
+            EXPECT_FALSE(box.intersects(at)) << name << " covers " << caption;
+        for (const TiXmlElement* control = window->FirstChildElement(); control;
+             control = control->NextSiblingElement())
+        {
+            const TiXmlElement* pos = child(control, "pos");
+            if (!pos || pos->Attribute("abs") || control->ValueStr() == name)
+                continue;
+            EXPECT_FALSE(box.intersects(controlBox(control))) << name << " covers " << control->ValueStr();
+        }
+        for (const char* panel : {"stake_controls", "popupmenu", "table_exit_panel"})
+            EXPECT_FALSE(box.intersects(rectOf(child(child(m_doc.RootElement(), panel), "pos"))))
+                << name << " covers " << panel;
+    }
+
+    for (int n = poker.from; n <= poker.to; ++n)
+    {
+        const CTableSet set = tableSet(m_doc, poker, n);
+        for (const CSeat& seat : set.seats)
+        {
+            const bool client = seat.id == set.clientSeatId;
+            const QRect plate = seat.at(client ? "owninfoimg" : "infoimg");
+            const QRect bubble = (client ? ownBalloon : balloon).translated(plate.topLeft());
+            EXPECT_TRUE(QRect(0, 0, kSceneW, kSceneH).contains(bubble)) << seat.id;
+            for (const auto& [caption, at] : captions)
+                EXPECT_FALSE(bubble.intersects(at))
+                    << "the balloon of seat " << seat.id << " covers " << caption << " at " << n << " seats";
+            for (const CSeat& other : set.seats)
+            {
+                const bool otherClient = other.id == set.clientSeatId;
+                for (const char* place : {"chips", "chips-ante", "cards", "showncards", "dealerbutton"})
+                {
+                    const std::string name = otherClient ? std::string("own") + place : place;
+                    EXPECT_FALSE(bubble.intersects(other.at(name)))
+                        << "the balloon of seat " << seat.id << " covers " << name << " of seat " << other.id
+                        << " at " << n << " seats";
+                }
+                if (&other != &seat)
+                {
+                    EXPECT_FALSE(bubble.intersects(other.at(otherClient ? "owninfoimg" : "infoimg")))
+                        << "the balloon of seat " << seat.id << " covers seat " << other.id << " at " << n
+                        << " seats";
+                }
+            }
+            for (const auto& [name, box] : badges)
+            {
+                EXPECT_FALSE(box.intersects(bubble)) << name << " covers the balloon of seat " << seat.id;
+                for (const auto& [place, at] : seat.places)
+                    if (place.rfind("chat-msg", 0) != 0 && place.find("combination") == std::string::npos)
+                    {
+                        EXPECT_FALSE(box.intersects(at)) << name << " covers " << place << " of seat "
+                                                         << seat.id << " at " << n << " seats";
+                    }
+            }
+        }
+    }
+
+    // The insurance offer of an all-in player covers no seat of the tables up to six seats (the
+    // client's own places where the client sits), nor the board.
+    const QRect insurance = rectOf(child(child(m_doc.RootElement(), "insurance_mini_panel"), "pos"));
+    ASSERT_FALSE(insurance.isEmpty());
+    EXPECT_TRUE(QRect(0, 0, kSceneW, kSceneH).contains(insurance));
+    EXPECT_FALSE(insurance.intersects(rectOf(child(child(d, "cards"), "pos"))));
+    for (int n = 2; n <= 6; ++n)
+    {
+        const CTableSet set = tableSet(m_doc, poker, n);
+        for (const CSeat& seat : set.seats)
+            for (const auto& [place, at] : seat.places)
+            {
+                const bool own = place.rfind("own", 0) == 0;
+                if (place.rfind("chat-msg", 0) == 0 || place.find("combination") != std::string::npos ||
+                    own != (seat.id == set.clientSeatId))
+                    continue;
+                EXPECT_FALSE(insurance.intersects(at)) << "the insurance offer covers " << place
+                                                       << " of seat " << seat.id << " at " << n << " seats";
+            }
+    }
+
+    // The chat's table and lobby tabs lie next to each other just above the chat's own tabs.
+    const QRect chatTabs = controlBox(child(window, "btntabchat"));
+    for (const char* name : {"btnexpandtablechat", "btnexpandlobbychat"})
+    {
+        const QRect box = controlBox(child(window, name));
+        EXPECT_LE(chatTabs.top() - box.bottom(), 8) << name;
+        EXPECT_LT(box.bottom(), chatTabs.top()) << name;
+        EXPECT_LT(box.left(), chatTabs.right()) << name;
+    }
+}
+
+// The top right buttons (replay, table and tournament information) lie clear of every plate.
+TEST_F(TableSkin, TheTopRightButtonsStayClearOfEveryPlate)
+{
+    const CKind& poker = kinds()[0];
+    const TiXmlElement* window = tableElement(m_doc, poker);
+    for (const char* name : {"btnreplay", "btn-table-info", "btn-tournament-info"})
+    {
+        const QRect box = controlBox(child(window, name));
+        ASSERT_FALSE(box.isEmpty()) << name;
+        for (int n = poker.from; n <= poker.to; ++n)
+        {
+            const CTableSet set = tableSet(m_doc, poker, n);
+            for (const CSeat& seat : set.seats)
+                EXPECT_FALSE(box.intersects(seat.at(seat.id == set.clientSeatId ? "owninfoimg" : "infoimg")))
+                    << name << " covers seat " << seat.id << " at " << n << " seats";
+        }
+    }
+}
+
 TEST_F(TableSkin, EveryBalloonPictureHasAPositionInEveryPlayerAndTheChipStripFourteenColumns)
 {
     for (const CKind& kind : kinds())

@@ -4,6 +4,11 @@
 #include "forms/support/supportskin.h"
 #include "lum/logging/clogger.h"
 
+#include <QColor>
+#include <QString>
+
+#include <utility>
+
 namespace Poker::forms
 {
 
@@ -13,6 +18,17 @@ namespace
 {
 
 lum::base::logging::CLogger s_notesLogger("Forms.ReleaseNotes");
+
+// A colour attribute of the skin's page node as a CSS colour ("#rrggbb"); empty when missing or
+// not a colour.
+QString pageColour(const gui::CResLoader& loader, const CStringUtf8& path, const char* name)
+{
+    CStringUtf8 text;
+    if (!loader.getAttribute(path, name, text))
+        return QString();
+    const QColor colour(QString::fromUtf8(text.c_str()));
+    return colour.isValid() ? colour.name() : QString();
+}
 
 } // namespace
 
@@ -55,7 +71,36 @@ void CReleaseNotesDialog::LoadSkin()
     if (loader.hasNode(skinPath() + "/btn_close"))
         loader.loadButton(this, kCloseId, skinPath() + "/btn_close", kSupportButtonStyle,
                           skinText("common-string.button.ok"), *m_btnClose);
-    setBannerHtml(m_html, CStringUtf8());
+    setBannerHtml(styledHtml(), CStringUtf8());
+}
+
+CStringUtf8 CReleaseNotesDialog::styledHtml() const
+{
+    // The room's notes come without colours: the skin's page node gives the page its background,
+    // text and link colours so that the notes match the window around them.
+    const CStringUtf8 page = skinPath() + "/page";
+    const gui::CResLoader& loader = resLoader();
+    if (!loader.hasNode(page))
+        return m_html;
+    QString style;
+    for (const auto& [attribute, rule] :
+         {std::pair<const char*, const char*>{"background", "html, body { background: %1; }"},
+          {"color", "body { color: %1; }"},
+          {"link", "a { color: %1; }"}})
+    {
+        const QString colour = pageColour(loader, page, attribute);
+        if (!colour.isEmpty())
+            style += QString::fromLatin1(rule).arg(colour);
+    }
+    CStringUtf8 face;
+    if (loader.getAttribute(page, "face", face) && !face.empty())
+        style += QStringLiteral("body { font-family: \"%1\"; }")
+                     .arg(QString::fromUtf8(face.c_str()).remove(QLatin1Char('"')).remove(QLatin1Char('\\')));
+    const QString html =
+        QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><style>%1</style></head>"
+                       "<body>%2</body></html>")
+            .arg(style, QString::fromUtf8(m_html.c_str()));
+    return CStringUtf8(html.toUtf8().constData());
 }
 
 CStringUtf8 CReleaseNotesDialog::captionText() const

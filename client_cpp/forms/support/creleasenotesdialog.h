@@ -31,6 +31,9 @@ public:
     bool webViewCustomCommandIssued(scl::IBanner* banner, const lum::base::CStringUtf8& command) override;
 
     const lum::base::CStringUtf8& html() const { return m_html; }
+    // The notes as the window shows them: in a page of the skin's colours (the "page" node), else
+    // as given.
+    lum::base::CStringUtf8 styledHtml() const;
     scl::IButton& closeButton() const { return *m_btnClose; }
 
 private:

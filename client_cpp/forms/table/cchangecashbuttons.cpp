@@ -154,7 +154,8 @@ void CChangeCashButtons::update()
         if (b.type() != 0)
             if (scl::IWindow* window = presetWindow(&b))
                 window->setEnabled(preset.enabled);
-        setButtonAmount(b, preset.amount);
+        // The caption shows the round's total a click writes into the field, by the field's rule.
+        setButtonAmount(b, stakes::presetClickTotal(b.type(), b.bigBlindMultiplier(), b.potPercent(), in));
     }
 }
 

@@ -152,16 +152,20 @@ void CTableDialogCommon::updateTournamentLevelTexts()
 
         scl::IWindow* levelControls[] = {scl::WIN(m_lblLevelTitle.get()),     scl::WIN(m_lblLevel.get()),
                                          scl::WIN(m_lblCurBlindTitle.get()),  scl::WIN(m_lblCurBlind.get()),
-                                         scl::WIN(m_lblNextBlindTitle.get()), scl::WIN(m_lblNextBlind.get()),
-                                         scl::WIN(m_lblLevelTimeTitle.get()), scl::WIN(m_lblLevelTime.get())};
+                                         scl::WIN(m_lblNextBlindTitle.get()), scl::WIN(m_lblNextBlind.get())};
+        scl::IWindow* levelClock[] = {scl::WIN(m_lblLevelTimeTitle.get()), scl::WIN(m_lblLevelTime.get())};
         scl::IWindow* breakControls[] = {scl::WIN(m_lblBreakTimeTitle.get()), scl::WIN(m_lblBreakTime.get())};
         const bool bothClocks = hasWindowOf(scl::WIN(m_lblPlayTime.get())) &&
                                 hasWindowOf(scl::WIN(m_lblLateRegistrationTime.get()));
         for (scl::IWindow* control : levelControls)
             showIfAny(control, runs);
+        // A level without a clock (levels that rise by hands) shows no time, nor a break that is
+        // not scheduled: "Next level in 0 s" was the room's missing clock, not a level ending.
+        for (scl::IWindow* control : levelClock)
+            showIfAny(control, runs && level.levelTime > 0);
         if (runs || !bothClocks)
             for (scl::IWindow* control : breakControls)
-                showIfAny(control, runs);
+                showIfAny(control, runs && level.breakTime > 0);
 
         if (bothClocks)
         {

@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
@@ -208,7 +209,18 @@ void cardFace(QPainter& p, const QSizeF& s, QChar rank, QChar suit)
     const double corner = s.height() * 0.26;
     p.setFont(font(corner, true));
     const QRectF rankBox(s.width() * 0.08, s.height() * 0.02, s.width() * 0.5, corner * 1.25);
-    p.drawText(rankBox, Qt::AlignLeft | Qt::AlignTop, rankText(rank));
+    // "10" is drawn narrowed to the width of one digit, so that the index column reads whole where
+    // the next card of a fanned hand covers the rest of this one.
+    const QFontMetricsF metrics(p.font());
+    const double digit = metrics.horizontalAdvance(QStringLiteral("8")) * 1.1;
+    const double wide = metrics.horizontalAdvance(rankText(rank));
+    const double narrow = wide > digit ? digit / wide : 1.0;
+    p.save();
+    p.translate(rankBox.topLeft());
+    p.scale(narrow, 1.0);
+    p.drawText(QRectF(0, 0, rankBox.width() / narrow, rankBox.height()), Qt::AlignLeft | Qt::AlignTop,
+               rankText(rank));
+    p.restore();
     p.setFont(font(corner * 0.8));
     p.drawText(QRectF(s.width() * 0.08, s.height() * 0.02 + corner * 1.1, s.width() * 0.5, corner),
                Qt::AlignLeft | Qt::AlignTop, suitGlyph(suit));

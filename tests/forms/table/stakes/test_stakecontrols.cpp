@@ -112,6 +112,42 @@ TEST_F(StakeControlsTest, ClicksWriteTheTotalIntoTheField)
     }
 }
 
+// The big blind limped to: the field opens at the round's total of a minimum raise, and every
+// preset's caption shows the total its click writes into the field ("Min $0.10" beside 0.20 was
+// the fault).
+TEST_F(StakeControlsTest, EachCaptionShowsTheTotalItsClickWrites)
+{
+    CEditedTableSkin skin(inlineSkin());
+    Poker::forms::CTableDialog* window = m_host.open(m_host.cashTable());
+    ASSERT_NE(window, nullptr);
+    CTableStakeControlsPanel* panel = panelOf(*window);
+    ASSERT_NE(panel, nullptr);
+    Poker::CClientGameState state = preFlop();
+    for (size_t i = 0; i < state.m_seats.size(); ++i)
+        state.m_seats[i].m_bet = i == 1 ? 5 : 10;
+    state.m_clientIdx = 2;
+    state.m_activeIdx = 2;
+    state.m_callFunds = 0;
+    state.m_minRaiseFunds = 10;
+    setState(*window, state);
+    decide(*panel, 10, 10);
+    auto& controls = panel->stakeControls();
+    EXPECT_EQ(controls.enteredAmount(), 20);
+    EXPECT_EQ(caption(WIN(controls.presets().buttonControl(0))), "Min\n$0.20");
+    const auto* helper = static_cast<const Poker::gui::CGameDataHelper*>(window->dataHelper());
+    for (size_t b = 0; b < controls.presets().count(); ++b)
+    {
+        SCOPED_TRACE(b);
+        IWindow* button = WIN(controls.presets().buttonControl(b));
+        if (!button->isEnabled())
+            continue;
+        const std::string shown = caption(button);
+        controls.buttonClicked(controls.presets().buttonControl(b));
+        const std::string field = helper->formatFunds(controls.enteredAmount()).c_str();
+        EXPECT_EQ(shown.substr(shown.find('\n') + 1), field) << shown;
+    }
+}
+
 TEST_F(StakeControlsTest, SixNodesGiveSixButtonsAndOnlyFourTakeSettings)
 {
     const std::string fifth = "<btn_change_cash_5><pos x=\"488\" y=\"400\" w=\"72\" h=\"24\"/><img "

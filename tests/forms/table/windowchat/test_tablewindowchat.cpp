@@ -181,6 +181,29 @@ TEST_F(TableWindowChatTest, TheLevelPanelShowsTheNextLevelNumberAndTheTimeLeftAt
     EXPECT_STREQ(text("/break_time"), Poker::utils::formatSeconds(490, *m_window).c_str());
 }
 
+// The local room's sit-and-go raises its levels by hands: its level state carries no level time
+// and no break. The level lines show, the clocks do not ("Next level in 0 s" was the fault); a
+// level with a clock shows it again.
+TEST_F(TableWindowChatTest, ALevelWithoutAClockShowsNoTimeAndNoBreak)
+{
+    level(2, 0, 0, 0, kNow);
+    ASSERT_NE(open(m_host.tournamentTable(kTournamentId)), nullptr);
+    tournament('R');
+    seatPlayers(0);
+    m_window->updateTournamentLevelTexts();
+    EXPECT_STREQ(text("/level"), "3");
+    for (const char* node : {"/level_title", "/level", "/cur_blind", "/next_blind"})
+        EXPECT_TRUE(shown(node)) << node;
+    for (const char* node : {"/level_time_title", "/level_time", "/break_time_title", "/break_time"})
+        EXPECT_FALSE(shown(node)) << node;
+
+    level(2, 300, 0, 0, kNow);
+    m_window->updateTournamentLevelTexts();
+    EXPECT_TRUE(shown("/level_time"));
+    EXPECT_STREQ(text("/level_time"), Poker::utils::formatSeconds(300, *m_window).c_str());
+    EXPECT_FALSE(shown("/break_time"));
+}
+
 TEST_F(TableWindowChatTest, TheStakesTextFollowsTheAnteTheGameAndTheAnteOnlyFlag)
 {
     const struct
