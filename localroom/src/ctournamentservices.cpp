@@ -437,7 +437,7 @@ void CGameServer::registerServiceHandlers(CHandlerTable& handlers)
                 for (std::size_t i = 0; i < prizes.size(); ++i)
                 {
                     Poker::CTournamentPrizeDistribution row;
-                    row.m_placeFrom = row.m_placeTo = static_cast<std::uint32_t>(i + 1);
+                    row.m_placeFrom = row.m_placeTo = static_cast<std::uint32_t>(i); // 0 is the winner
                     row.m_mainPrizeAmount = prizes[i];
                     row.m_mainPrizePercent = CStringUtf8(percentText(prizes[i], pool));
                     reply->append("distributionTable", row);

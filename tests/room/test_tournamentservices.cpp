@@ -135,7 +135,7 @@ TEST_F(TournamentServices, DetailsPrizesAndLevels)
     ASSERT_EQ(typeOf(sng), "TournamentPrizeDistributionResponse");
     const auto& rows = sng->elements<Poker::CTournamentPrizeDistribution>("distributionTable");
     ASSERT_EQ(rows.count(), 1u);
-    EXPECT_EQ(rows.at(0).m_placeFrom, 1u);
+    EXPECT_EQ(rows.at(0).m_placeFrom, 0u) << "places count from 0, the winner";
     EXPECT_EQ(rows.at(0).m_mainPrizeAmount, 800);
     EXPECT_EQ(std::string(rows.at(0).m_mainPrizePercent.c_str()), "100%");
     const auto& future =
