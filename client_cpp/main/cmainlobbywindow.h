@@ -85,7 +85,7 @@ public:
     // --- forms::IMainLobbyFactory: the forms that exist so far
     gui::IPokerPanel* createLanguagePanel(forms::CMainLobby& lobby) override;
     gui::IPokerPanel* createCasinoPanel(forms::CMainLobby&) override { return nullptr; }
-    std::optional<int> runUnregisterDialog(forms::CMainLobby&, bool) override { return std::nullopt; }
+    std::optional<int> runUnregisterDialog(forms::CMainLobby& lobby, bool quitting) override;
     void openLobbyChat(forms::CMainLobby&) override {}
     // The hand history window and the hand-number dialog.
     bool openHandHistory(forms::CMainLobby& lobby) override;
@@ -93,6 +93,8 @@ public:
     int runTournamentRegistration(forms::CMainLobby& lobby, const Poker::CTournamentInfoEx& tournament,
                                   unsigned spinCount) override;
     int runSelectTicketTournament(forms::CMainLobby& lobby, const Poker::CGrantTicketInfo& ticket) override;
+    // The my-tournaments window (the spin-and-go one with spinOnly), brought to the front.
+    bool openMyTournaments(forms::CMainLobby& lobby, bool spinOnly) override;
     void openTicketsDialog(forms::CMainLobby& lobby) override;
     int runInvitePlayerToTournament(forms::CMainLobby& lobby, uint32_t playerId,
                                     const lum::base::CStringUtf8& nick) override;

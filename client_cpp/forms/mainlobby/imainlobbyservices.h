@@ -186,6 +186,7 @@ public:
     {
         return 0;
     }
+    virtual bool openMyTournaments(CMainLobby& /*lobby*/, bool /*spinOnly*/) { return false; }
     virtual void openTicketsDialog(CMainLobby& /*lobby*/) {}
     virtual int runInvitePlayerToTournament(CMainLobby& /*lobby*/, uint32_t /*playerId*/,
                                             const lum::base::CStringUtf8& /*nick*/)
