@@ -69,6 +69,13 @@ CMyTournamentsDialogBase::~CMyTournamentsDialogBase()
     CMyTournamentsDialogBase::destroyWindow();
 }
 
+void CMyTournamentsDialogBase::formClosed(int result)
+{
+    killTimer(detailsTimerId());
+    m_closeResult = result;
+    gui::CWidgetPokerDialog::formClosed(result);
+}
+
 void CMyTournamentsDialogBase::destroyWindow()
 {
     freeRowButtons();
@@ -343,9 +350,10 @@ void CMyTournamentsDialogBase::gridRowColIconInfo(scl::CGrid*, int row, const CS
         std::shared_ptr<scl::CImage>& tinted = m_labelImageCache[key];
         if (!tinted)
         {
+            // The label's shades of the base colour all take the style's colour.
             scl::CImage source = m_tournamentLabel.image;
             tinted = std::make_shared<scl::CImage>(scl::CImage::tinted(
-                source, m_tournamentLabel.baseColor, scl::CColor(style->backgroundColor), true));
+                source, m_tournamentLabel.baseColor, scl::CColor(style->backgroundColor), false));
         }
         *picture = *tinted;
     }

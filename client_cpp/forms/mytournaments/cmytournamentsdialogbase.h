@@ -72,6 +72,7 @@ public:
     void LoadSkin() override;
     using gui::CWidgetPokerDialog::formMayClose;
     bool formMayClose() override;
+    void formClosed(int result) override;
     void destroyWindow() override;
     void onTimerFired(scl::CTimer* timer) override;
     int getSinkCode() override { return 32; }
@@ -115,6 +116,8 @@ public:
         return m_pendingUnregistrations;
     }
     bool unregisterFailed() const { return m_unregisterFailed; }
+    // The result of the last close (-1 before any).
+    int closeResult() const { return m_closeResult; }
     const CTournamentLabel& tournamentLabel() const { return m_tournamentLabel; }
     // The selected row's tournament, or null.
     const Poker::CTournamentInfo* selectedTournament() const;
@@ -146,6 +149,7 @@ private:
     std::vector<QPointer<QWidget>> m_cellContainers;
     std::map<uint32_t, std::vector<int>> m_pendingUnregistrations;
     bool m_unregisterFailed = false;
+    int m_closeResult = -1;
     CTournamentLabel m_tournamentLabel;
     std::unordered_map<std::string, std::shared_ptr<scl::CImage>> m_labelImageCache;
 };
