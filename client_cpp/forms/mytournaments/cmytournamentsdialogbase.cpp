@@ -8,6 +8,7 @@
 #include "forms/tournamentregistration/tournamentgridlist.h"
 #include "gui/base/cresloader.h"
 #include "gui/base/cskinls.h"
+#include "lum/base/conversions.h"
 #include "scl/base/sclgraphicstext.h"
 #include "scl/base/scltimer.h"
 #include "scl/ui/istatic.h"
