@@ -18,6 +18,7 @@
 #include "scl/ui/icheckbox.h"
 
 #include <QAbstractButton>
+#include <QMessageBox>
 
 #include <gtest/gtest.h>
 
@@ -157,6 +158,15 @@ TEST(MyTournamentsFlow, TheListShowsTheEntryAndClosingTheLobbyUnregistersIt)
                         questionShot =
                             programtest::saveShot(question->dialogWindow(), "flow-unregister-on-close");
                         programtest::click(yes);
+                        return;
+                    }
+                    if (auto* native = qobject_cast<QMessageBox*>(modal); native && native->isVisible())
+                    {
+                        if (QAbstractButton* yes = native->button(QMessageBox::Yes))
+                        {
+                            seen += "question: " + native->text().toStdString() + "\n";
+                            yes->click();
+                        }
                         return;
                     }
                     auto* box = dynamic_cast<Poker::gui::CMessageBoxDialog*>(window);

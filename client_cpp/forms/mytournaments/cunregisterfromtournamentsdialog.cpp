@@ -60,7 +60,9 @@ void CUnregisterFromTournamentsDialog::LoadSkin()
     loader.loadStatic(this, -1, path + "/st-confirmation", 0,
                       gui::CSkinLS::getText(m_mode == kModeCloseApp
                                                 ? "dlg.unregister-from-tournaments.st-close-app-confirmation"
-                                                : "dlg.unregister-from-tournaments.st-log-out-confirmation"),
+                                                : "dlg.unregister-from-tournaments.st-log-out-confirmation") +
+                          // A line end lets the static wrap the sentence.
+                          "\n",
                       *m_stConfirmation);
     setGridColumnTitles(*grid(), "dlg.unregister-from-tournaments.tournaments-grid.hdr.");
     loader.loadButton(this, 1, path + "/button-ok", kUnregisterButtonStyle,
