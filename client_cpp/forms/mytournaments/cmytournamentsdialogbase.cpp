@@ -501,24 +501,40 @@ bool CMyTournamentsDialogBase::formMayClose()
     if (modalResult() != unregisterAllResult() || !scl::WIN(m_unregisterAllCheckBox.get())->isWindow() ||
         !m_unregisterAllCheckBox->checkState() || m_tournamentsList.FltCount() == 0)
         return true;
-    // A batch still waiting for its replies is not sent twice.
-    if (!m_pendingUnregistrations.empty())
+    // A batch waiting for its replies, or the question already up, is not started twice.
+    if (!m_pendingUnregistrations.empty() || m_questionOpen)
         return false;
     m_unregisterFailed = false;
-    if (askQuestion(gui::CSkinLS::getText(
-                        "dlg.unregister-from-tournaments.unregister-from-all-tournaments-confirmation"),
-                    unregisterAllCaption()))
-    {
-        std::vector<uint32_t> ids;
-        for (size_t row = 0; row < m_tournamentsList.FltCount(); ++row)
-            ids.push_back(m_tournamentsList.FltAt(row).m_id);
-        for (uint32_t id : ids)
-            unregisterEntries(id, true);
-        if (m_pendingUnregistrations.empty())
-            // No entry was left to unregister: nothing will answer.
-            return true;
-    }
+    m_questionOpen = true;
+    // Asked once the close has been refused: a box run inside the close itself would not show.
+    QPointer<QObject> guard(qObject());
+    askQuestion(
+        gui::CSkinLS::getText("dlg.unregister-from-tournaments.unregister-from-all-tournaments-confirmation"),
+        unregisterAllCaption(),
+        [this, guard](int answer, bool)
+        {
+            if (guard.isNull())
+                return;
+            m_questionOpen = false;
+            if (answer == 5 || answer == 1)
+                unregisterAll();
+        });
     return false;
+}
+
+void CMyTournamentsDialogBase::unregisterAll()
+{
+    std::vector<uint32_t> ids;
+    for (size_t row = 0; row < m_tournamentsList.FltCount(); ++row)
+        ids.push_back(m_tournamentsList.FltAt(row).m_id);
+    for (uint32_t id : ids)
+        unregisterEntries(id, true);
+    if (m_pendingUnregistrations.empty())
+    {
+        // No entry was left to unregister: nothing will answer, the form goes at once.
+        m_unregisterAllCheckBox->setCheckState(false, false);
+        closeDialog(unregisterAllResult());
+    }
 }
 
 void CMyTournamentsDialogBase::onUnregisterReply(const Poker::CMessage& reply, const Poker::CMessage& request)

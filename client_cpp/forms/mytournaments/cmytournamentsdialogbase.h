@@ -132,6 +132,8 @@ protected:
 
 private:
     void unregisterOne(scl::IButton* button);
+    // Every entry of every listed tournament, as one batch.
+    void unregisterAll();
     void onUnregisterReply(const Poker::CMessage& reply, const Poker::CMessage& request);
     void onLobbyTournamentInfo(const Poker::CMessage& message);
     void freeRowButtons();
@@ -150,6 +152,7 @@ private:
     std::map<uint32_t, std::vector<int>> m_pendingUnregistrations;
     bool m_unregisterFailed = false;
     int m_closeResult = -1;
+    bool m_questionOpen = false;
     CTournamentLabel m_tournamentLabel;
     std::unordered_map<std::string, std::shared_ptr<scl::CImage>> m_labelImageCache;
 };
