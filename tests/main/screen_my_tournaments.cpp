@@ -11,14 +11,18 @@
 #include "main/cprogram.h"
 
 #include "cdm/stores/ctournamentsstore.h"
+#include "config/clocalizedstringbundle.h"
 #include "forms/mainlobby/cmainlobby.h"
 #include "forms/mytournaments/cmytournamentsdialog.h"
 #include "forms/mytournaments/cunregisterfromtournamentsdialog.h"
 #include "gui/ui/cmessageboxdialog.h"
 #include "scl/ui/icheckbox.h"
+#include "scl/ui/iform.h"
 
 #include <QAbstractButton>
+
 #include <QMessageBox>
+#include <typeinfo>
 
 #include <gtest/gtest.h>
 
@@ -134,9 +138,12 @@ TEST(MyTournamentsFlow, TheListShowsTheEntryAndClosingTheLobbyUnregistersIt)
             programtest::click(Poker::scl::WIN(list->closeButton()));
             programtest::waitUntil([&] { return !(list->isWindow() && list->isVisible()); },
                                    roomtest::kLimit);
+            // The window goes while the program's data model and pump still exist.
+            delete list;
 
             // Closing the lobby asks first; Yes with the box checked unregisters, then the program ends.
             QTimer answer;
+            std::string lastModal;
             answer.setInterval(20);
             QObject::connect(
                 &answer, &QTimer::timeout,
@@ -145,6 +152,47 @@ TEST(MyTournamentsFlow, TheListShowsTheEntryAndClosingTheLobbyUnregistersIt)
                     QWidget* modal = QApplication::activeModalWidget();
                     Poker::scl::IWindow* window =
                         modal ? Poker::scl::IWindow::windowFromQObject(modal) : nullptr;
+                    const std::string modalName = modal == nullptr
+                                                      ? std::string()
+                                                      : std::string(modal->metaObject()->className()) + " " +
+                                                            (window ? typeid(*window).name() : "-");
+                    if (modal != nullptr && lastModal != modalName)
+                    {
+                        lastModal = modalName;
+                        seen += "modal: " + lastModal + "\n";
+                    }
+                    // A question box over the form gets Yes.
+                    if (auto* box = dynamic_cast<Poker::gui::CMessageBoxDialog*>(window);
+                        box != nullptr && modal->isVisible() && box->m_yesNo != 0)
+                    {
+                        auto* yes = qobject_cast<QAbstractButton*>(
+                            programtest::widgetOf(Poker::scl::WIN(&box->yesButton())));
+                        if (yes != nullptr && yes->isVisible())
+                        {
+                            seen += "question: " + box->m_text.toStdString() + "\n";
+                            yes->click();
+                            return;
+                        }
+                    }
+                    if (modal != nullptr && modal->isVisible() &&
+                        dynamic_cast<Poker::forms::CUnregisterFromTournamentsDialog*>(window) == nullptr)
+                    {
+                        const QString yesText =
+                            QString::fromStdString(Poker::CLocalizedStringBundle::instance()
+                                                       .getText("common-string.button.yes")
+                                                       .toStdString());
+                        for (QAbstractButton* button : modal->findChildren<QAbstractButton*>())
+                            if (button->isVisible() && button->isEnabled() &&
+                                (button->text() == yesText || button->text() == "&Yes"))
+                            {
+                                auto* data = dynamic_cast<Poker::scl::CMessageBoxFormData*>(window);
+                                seen +=
+                                    "question: " + (data ? data->m_text.toStdString() : std::string("?")) +
+                                    "\n";
+                                button->click();
+                                return;
+                            }
+                    }
                     if (auto* question =
                             dynamic_cast<Poker::forms::CUnregisterFromTournamentsDialog*>(window))
                     {
@@ -160,24 +208,6 @@ TEST(MyTournamentsFlow, TheListShowsTheEntryAndClosingTheLobbyUnregistersIt)
                         programtest::click(yes);
                         return;
                     }
-                    if (auto* native = qobject_cast<QMessageBox*>(modal); native && native->isVisible())
-                    {
-                        if (QAbstractButton* yes = native->button(QMessageBox::Yes))
-                        {
-                            seen += "question: " + native->text().toStdString() + "\n";
-                            yes->click();
-                        }
-                        return;
-                    }
-                    auto* box = dynamic_cast<Poker::gui::CMessageBoxDialog*>(window);
-                    if (box == nullptr || !modal->isVisible() || box->m_yesNo == 0)
-                        return;
-                    auto* yes = qobject_cast<QAbstractButton*>(
-                        programtest::widgetOf(Poker::scl::WIN(&box->yesButton())));
-                    if (yes == nullptr || !yes->isVisible())
-                        return;
-                    seen += "question: " + box->m_text.toStdString() + "\n";
-                    yes->click();
                 });
             answer.start();
             QTimer::singleShot(0, [&] { windows.m_window->closeWindow(); });
@@ -194,7 +224,6 @@ TEST(MyTournamentsFlow, TheListShowsTheEntryAndClosingTheLobbyUnregistersIt)
     EXPECT_TRUE(asked) << seen;
     EXPECT_TRUE(questionShot);
     EXPECT_NE(setup.room().conversation().find("UnregisterInTournament"), std::string::npos);
-    delete Poker::forms::CMyTournamentsDialog::instance();
 }
 
 } // namespace screenmytournamentstest

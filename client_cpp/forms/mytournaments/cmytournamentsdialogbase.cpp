@@ -486,7 +486,11 @@ void CMyTournamentsDialogBase::unregisterOne(scl::IButton* button)
 void CMyTournamentsDialogBase::unregisterEntries(uint32_t tournamentId, bool batch)
 {
     IMyTournamentsServices& services = myTournamentsServices();
-    const size_t entries = services.countMyTournamentEntries(tournamentId);
+    size_t entries = services.countMyTournamentEntries(tournamentId);
+    // A registration the store knows no entries of yet still holds the first one.
+    const int row = m_tournamentsList.IndexOfId(tournamentId);
+    if (entries == 0 && row >= 0 && m_tournamentsList.AllAt(size_t(row)).m_playerRegistered)
+        entries = 1;
     for (size_t i = entries; i-- > 0;)
     {
         if (batch)

@@ -64,7 +64,7 @@ public:
     size_t countMyTournamentEntries(uint32_t id) const override
     {
         const auto it = m_entries.find(id);
-        return it != m_entries.end() ? it->second : 1;
+        return it != m_entries.end() ? it->second : 0;
     }
     bool hasPendingRequest(int typeId) const override { return m_pending.count(typeId) != 0; }
     void requestPlayerTournaments(uint32_t playerId, const void*) override
