@@ -16,6 +16,8 @@
 #include "forms/login/ilanguagebuttonpanel.h"
 #include "forms/mainlobby/cmainlobby.h"
 #include "forms/responsiblegaming/cresponsiblegamingdialog.h"
+#include "forms/mytournaments/cmytournamentsdialog.h"
+#include "forms/mytournaments/cunregisterfromtournamentsdialog.h"
 #include "forms/tournamentregistration/tournamentregistrationopeners.h"
 #include "forms/messages/ccustomtextmessagepanel.h"
 #include "forms/wallet/cwalletpanel.h"
@@ -403,6 +405,26 @@ bool CMainLobbyWindow::openResponsibleGaming(forms::CMainLobby& lobby)
 {
     forms::CResponsibleGamingDialog::run(&lobby);
     return true;
+}
+
+// --- the player's tournaments: the my-tournaments windows and the unregister question
+
+bool CMainLobbyWindow::openMyTournaments(forms::CMainLobby& /*lobby*/, bool spinOnly)
+{
+    forms::CMyTournamentsDialog* dialog =
+        spinOnly ? forms::CMySpinTournamentsDialog::open() : forms::CMyTournamentsDialog::open();
+    if (dialog == nullptr)
+    {
+        LUM_LOG_WARN(s_mainLobbyWindowLogger, "The my-tournaments window could not be made");
+        return false;
+    }
+    dialog->bringToFront();
+    return true;
+}
+
+std::optional<int> CMainLobbyWindow::runUnregisterDialog(forms::CMainLobby& lobby, bool quitting)
+{
+    return forms::runUnregisterFromTournaments(&lobby, quitting);
 }
 
 void CMainLobbyWindow::openTicketsDialog(forms::CMainLobby& lobby)

@@ -88,7 +88,7 @@ public:
     // The cashier corner and the jackpot carousel.
     gui::IPokerPanel* createCashierButtonPanel(forms::CMainLobby& lobby) override;
     gui::IPokerPanel* createJackpotPanel(forms::CMainLobby& lobby) override;
-    std::optional<int> runUnregisterDialog(forms::CMainLobby&, bool) override { return std::nullopt; }
+    std::optional<int> runUnregisterDialog(forms::CMainLobby& lobby, bool quitting) override;
     void openLobbyChat(forms::CMainLobby&) override {}
     // The hand history window and the hand-number dialog.
     bool openHandHistory(forms::CMainLobby& lobby) override;
@@ -98,6 +98,8 @@ public:
     int runSelectTicketTournament(forms::CMainLobby& lobby, const Poker::CGrantTicketInfo& ticket) override;
     // The responsible-gaming limits, modal over the lobby.
     bool openResponsibleGaming(forms::CMainLobby& lobby) override;
+    // The my-tournaments window (the spin-and-go one with spinOnly), brought to the front.
+    bool openMyTournaments(forms::CMainLobby& lobby, bool spinOnly) override;
     void openTicketsDialog(forms::CMainLobby& lobby) override;
     int runInvitePlayerToTournament(forms::CMainLobby& lobby, uint32_t playerId,
                                     const lum::base::CStringUtf8& nick) override;

@@ -490,6 +490,22 @@ Poker::CTournamentInfo CGameServer::liveInfo(const Poker::CTournamentInfo& tourn
     return it == m_sitAndGos.end() ? tournament : it->second->info();
 }
 
+Poker::CTournamentInfo CGameServer::liveInfo(const Poker::CTournamentInfo& tournament, std::uint32_t playerId) const
+{
+    Poker::CTournamentInfo info = liveInfo(tournament);
+    if (playerId == 0)
+        return info;
+    const auto sng = m_sitAndGos.find(tournament.m_id);
+    if (sng != m_sitAndGos.end())
+        info.m_playerRegistered = sng->second->isRegistered(playerId) && !sng->second->finished();
+    else
+    {
+        const auto entries = m_scheduledEntries.find(tournament.m_id);
+        info.m_playerRegistered = entries != m_scheduledEntries.end() && entries->second.count(playerId) != 0;
+    }
+    return info;
+}
+
 bool CGameServer::registerByKnob(std::uint32_t tournamentId, const std::string& login, std::string& reason)
 {
     const auto it = m_sitAndGos.find(tournamentId);

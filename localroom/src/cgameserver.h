@@ -99,6 +99,8 @@ public:
     // The lobby records with what the server's tables and tournaments have now.
     Poker::CTableInfo liveInfo(const Poker::CTableInfo& table) const;
     Poker::CTournamentInfo liveInfo(const Poker::CTournamentInfo& tournament) const;
+    // The same, marked registered when the player (0: none) holds an entry that is still live.
+    Poker::CTournamentInfo liveInfo(const Poker::CTournamentInfo& tournament, std::uint32_t playerId) const;
     // The spin tournaments registrations made, of the type (0: any), for the tournament lists.
     std::vector<Poker::CTournamentInfo> spinTournaments(std::int32_t tournamentType) const;
 

@@ -512,8 +512,10 @@ void registerListHandlers(CRoom& room, CHandlerTable& table)
                   if (!fitsOneAnswer(room, c, m, tournaments.size() + spins.size(), "tournaments"))
                       return;
                   auto reply = room.replyTo(m, "TournamentsList");
+                  // The asking player's own entries show as registered.
+                  const std::uint32_t player = c.session().loggedIn ? c.session().playerId : 0;
                   for (const auto& t : tournaments)
-                      reply->append("tournaments", room.gameServer().liveInfo(t));
+                      reply->append("tournaments", room.gameServer().liveInfo(t, player));
                   for (const auto& t : spins)
                       reply->append("tournaments", t);
                   sendList(room, c, m, std::move(reply));

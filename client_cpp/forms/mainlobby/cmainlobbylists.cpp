@@ -4,6 +4,7 @@
 #include "forms/mainlobby/cmainlobby.h"
 
 #include "cdm/cnotification.h"
+#include "forms/view_filters_extended/filterpanel.h"
 #include "cdm/stores/ctablesstore.h"
 #include "cdm/stores/ctournamentsstore.h"
 #include "serializer/cmessage.h"
@@ -17,6 +18,8 @@
 
 namespace Poker::forms
 {
+
+using lum::base::CStringUtf8;
 
 namespace
 {

@@ -4,6 +4,7 @@
 #include "forms/mainlobby/cmainlobby.h"
 
 #include "cdm/cnotification.h"
+#include "gui/base/cresloader.h"
 #include "cdm/config/randomsource.h"
 #include "cdm/stores/ctournamentsstore.h"
 #include "gui/ui/ipokerpanel.h"
@@ -17,6 +18,8 @@
 
 namespace Poker::forms
 {
+
+using lum::base::CStringUtf8;
 
 namespace
 {

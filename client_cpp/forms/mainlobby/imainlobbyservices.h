@@ -187,6 +187,7 @@ public:
         return 0;
     }
     virtual bool openResponsibleGaming(CMainLobby& /*lobby*/) { return false; }
+    virtual bool openMyTournaments(CMainLobby& /*lobby*/, bool /*spinOnly*/) { return false; }
     virtual void openTicketsDialog(CMainLobby& /*lobby*/) {}
     virtual int runInvitePlayerToTournament(CMainLobby& /*lobby*/, uint32_t /*playerId*/,
                                             const lum::base::CStringUtf8& /*nick*/)
