@@ -39,6 +39,8 @@ public:
     // Dot 0 good, 1 bad, 2 unknown of the lobby (game false) or game line.
     scl::CWidgetStatic& dot(bool game, int which) { return game ? m_gameDots[which] : m_lobbyDots[which]; }
     scl::CWidgetButton& okButton() { return m_btnOk; }
+    // The game type whose server the dialog was opened for.
+    int gameType() const { return m_gameType; }
 
     void destroyWindow() override;
 
