@@ -428,26 +428,6 @@ TEST_F(MainLobby, TheLobbyChatOpensOnceAfterTheStartWhenStored)
     EXPECT_EQ(m_factory.chatOpenings, 1);
 }
 
-TEST_F(MainLobby, TheMoreMenuOpensTheHandHistoryAndTheHandNumberAfterTheLogin)
-{
-    CMainLobby& lobby = start();
-    lobby.buttonClicked(dynamic_cast<Poker::scl::IButton*>(lobby.findChildWindow(12868)));
-    ASSERT_NE(lobby.moreMenu(), nullptr);
-    ASSERT_NE(lobby.moreMenu()->findItem(CMainLobby::kHandHistoryCommand), nullptr);
-    ASSERT_NE(lobby.moreMenu()->findItem(CMainLobby::kHandNumberCommand), nullptr);
-    // Logged out: the login comes first, the command after it.
-    lobby.menuItemTriggered(lobby.moreMenu(), nullptr, CMainLobby::kHandHistoryCommand);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(m_manager.loginDialogs, 1);
-    EXPECT_EQ(m_factory.handHistoryOpenings, 0);
-    m_manager.loggedIn = true;
-    lobby.runDeferredAction();
-    EXPECT_EQ(m_factory.handHistoryOpenings, 1);
-    lobby.menuItemTriggered(lobby.moreMenu(), nullptr, CMainLobby::kHandNumberCommand);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(m_factory.handNumberRuns, 1);
-}
-
 // --- closing
 
 TEST_F(MainLobby, ANegativeResultClosesUnasked)

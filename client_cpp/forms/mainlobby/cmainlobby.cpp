@@ -557,6 +557,9 @@ void CMainLobby::LoadSkin()
     m_tournamentLabelStyle = CLabelStyle();
     resetSections();
     m_skinRects.clear();
+    // 35: the menu bar anew with the skin's texts; set before the controls load, so that they are
+    // placed below it and their remembered places already hold its height.
+    buildMainMenu();
     loadSkinControls();
     // 36: the stored game type, on the first load.
     applyStoredGameType();
@@ -1486,134 +1489,6 @@ void CMainLobby::switchBanners(bool show, const scl::CPosition& rect, gui::IPoke
     }
 }
 
-void CMainLobby::buttonClicked(scl::IButton* button)
-{
-    if (!button)
-        return;
-    const int id = scl::WIN(button)->ctrlID();
-    const auto inGroup = [button](const scl::CButtonsGroup& group)
-    {
-        for (size_t i = 0; i < group.size(); ++i)
-            if (group.buttonAt(i) == button)
-                return true;
-        return false;
-    };
-    using CHandler = void (CMainLobby::*)(int);
-    const std::pair<scl::CButtonsGroup*, CHandler> rows[] = {
-        {&m_lobbyTypeTabs, &CMainLobby::lobbyTypeTabPressed},
-        {&m_gameTypeTabs, &CMainLobby::gameTypeTabPressed},
-        {&m_potTypeTabs, &CMainLobby::potTypeTabPressed},
-        {&m_scheduledTypeTabs, &CMainLobby::scheduledTypeTabPressed},
-        {&m_sngTypeTabs, &CMainLobby::sngTypeTabPressed},
-        {&m_specialTournTypeTabs, &CMainLobby::specialTournTypeTabPressed},
-        {&m_stakesTabs, &CMainLobby::stakesTabPressed},
-        {&m_groupActivityTabs, &CMainLobby::groupActivityTabPressed},
-        {&m_moneyTypeTabs, &CMainLobby::moneyTypeTabPressed},
-        {&m_casinoTabs, &CMainLobby::casinoTabPressed}};
-    for (const auto& [group, handler] : rows)
-    {
-        if (!inGroup(*group))
-            continue;
-        // Of the money-type tabs only play and real money choose a view.
-        if (group == &m_moneyTypeTabs && id != 11995 && id != 11996)
-            return;
-        (this->*handler)(id);
-        return;
-    }
-    if (button == m_btnPlayMoney.get())
-        togglePlayMoney();
-    else if (button == m_btnFilter.get())
-        showFilterDialog();
-    else if (button == m_btnLogin.get() && s_lobbyManager)
-        s_lobbyManager->showLoginDialog(*this);
-    else if (button == m_btnGoto.get())
-        gotoTable();
-    else if (button == m_btnCashier.get() && s_lobbyManager)
-        s_lobbyManager->openCashier();
-    else if (button == m_btnMore.get())
-        showMoreMenu();
-    else if (button == m_btnWallet.get())
-        walletButtonClicked();
-}
-
-void CMainLobby::showMoreMenu()
-{
-    scl::IWindow* button = scl::WIN(m_btnMore.get());
-    auto* widget = button ? qobject_cast<QWidget*>(button->qObject()) : nullptr;
-    if (!widget)
-        return;
-    if (!m_moreMenu)
-    {
-        m_moreMenu.reset(scl::IMenu::createInstance(subsystem(), false));
-        if (!m_moreMenu)
-            return;
-        m_moreMenu->setEventProcessor(this);
-    }
-    m_moreMenu->clear();
-    const int kind = subsystem();
-    m_moreMenu->appendItem(
-        scl::IMenuItem::createInstance(kind, gui::CSkinLS::getText("dlg.mainlobby.more-menu.hand-history"),
-                                       kHandHistoryCommand, CStringUtf8(), false));
-    m_moreMenu->appendItem(
-        scl::IMenuItem::createInstance(kind, gui::CSkinLS::getText("dlg.mainlobby.more-menu.hand-number"),
-                                       kHandNumberCommand, CStringUtf8(), false));
-    CustomizeMenuItems(*m_moreMenu);
-    const QPoint below = widget->mapToGlobal(QPoint(0, widget->height()));
-    m_moreMenu->popup(scl::CPoint(below.x(), below.y()));
-}
-
-void CMainLobby::menuItemTriggered(scl::IMenu* menu, scl::IMenuItem*, int commandId)
-{
-    if (!m_moreMenu || menu != m_moreMenu.get())
-        return;
-    // After the menu has closed.
-    postCall(
-        [this, commandId]
-        {
-            if (commandId == kHandHistoryCommand)
-                handHistoryCommand();
-            else if (commandId == kHandNumberCommand)
-                handNumberCommand();
-        },
-        true);
-}
-
-void CMainLobby::handHistoryCommand()
-{
-    if (!s_lobbyFactory || !s_lobbyManager)
-        return;
-    if (s_lobbyManager->isLoggedIn())
-    {
-        s_lobbyFactory->openHandHistory(*this);
-        return;
-    }
-    setDeferredAction(
-        [this]
-        {
-            if (s_lobbyFactory)
-                s_lobbyFactory->openHandHistory(*this);
-        });
-    s_lobbyManager->showLoginDialog(*this);
-}
-
-void CMainLobby::handNumberCommand()
-{
-    if (!s_lobbyFactory || !s_lobbyManager)
-        return;
-    if (s_lobbyManager->isLoggedIn())
-    {
-        s_lobbyFactory->runHandNumberDialog(*this);
-        return;
-    }
-    setDeferredAction(
-        [this]
-        {
-            if (s_lobbyFactory)
-                s_lobbyFactory->runHandNumberDialog(*this);
-        });
-    s_lobbyManager->showLoginDialog(*this);
-}
-
 void CMainLobby::walletButtonClicked()
 {
     if (m_walletPanel)
@@ -1623,8 +1498,7 @@ void CMainLobby::walletButtonClicked()
     }
     if (s_lobbyManager && !s_lobbyManager->isLoggedIn())
     {
-        setDeferredAction([this] { walletButtonClicked(); });
-        s_lobbyManager->showLoginDialog(*this);
+        loginFirst([this] { walletButtonClicked(); });
         return;
     }
     IMainLobbyFactory* factory = mainLobbyFactory();
@@ -1637,9 +1511,10 @@ void CMainLobby::walletButtonClicked()
 
 void CMainLobby::unregisterPokerDialog(gui::IPokerDialog* dialog, const CStringUtf8& id, int result)
 {
-    for (gui::IPokerPanel** member : {&m_walletPanel, &m_customTextMessagePanel})
+    for (gui::IPokerPanel** member : {&m_walletPanel, &m_customTextMessagePanel, &m_moreMenuPanel})
         if (*member && dynamic_cast<gui::IPokerDialog*>(*member) == dialog)
             *member = nullptr;
+    forgetTableItemPanel(dialog);
     gui::CPokerDialogsHolder::unregisterPokerDialog(dialog, id, result);
 }
 

@@ -6,6 +6,7 @@
 #include "cdm/cnotification.h"
 #include "cdm/config/randomsource.h"
 #include "cdm/stores/ctournamentsstore.h"
+#include "gui/base/cresloader.h"
 #include "gui/ui/ipokerpanel.h"
 #include "records/cchatmessageinfo.h"
 #include "serializer/cmessage.h"
@@ -17,6 +18,8 @@
 
 namespace Poker::forms
 {
+
+using lum::base::CStringUtf8;
 
 namespace
 {
