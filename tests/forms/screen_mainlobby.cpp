@@ -178,7 +178,21 @@ TEST_F(MainLobbyScreen, TheMoreMenuOverTheLobby)
     lobby.buttonClicked(lobby.button(12868));
     for (int i = 0; i < 5; ++i)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    EXPECT_NE(lobby.moreMenuPanel(), nullptr);
+    ASSERT_NE(lobby.moreMenuPanel(), nullptr);
+    auto* panel = qobject_cast<QWidget*>(WIN(lobby.moreMenuPanel())->qObject());
+    ASSERT_NE(panel, nullptr);
+    qobject_cast<QWidget*>(lobby.qObject())->show();
+    // The menu has slid in once it stands still where its skin puts it.
+    QRect last;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&]
+        {
+            const QRect now = panel->geometry();
+            const bool still = panel->isVisible() && now == last && now.top() >= 0;
+            last = now;
+            return still;
+        },
+        5000));
     EXPECT_FALSE(saveLobby(lobby, "lobby-more-menu").isEmpty());
     m_lobby.reset();
     Poker::forms::setMainLobbyModel(nullptr);

@@ -581,7 +581,9 @@ TEST_F(MainLobby, TheRightColumnMovesOnceWithTheListGrid)
     };
     const auto rectOf = [](Poker::scl::IWindow* w)
     { return Poker::scl::sclCast<Poker::scl::IControl>(w)->originalPosition(); };
-    const int shift = rectOf(WIN(lobby.grid(10989))).y - skinRect("game-tables-all-grid").y;
+    // The controls stand below the menu bar.
+    const int bar = lobby.mainMenuBarHeight();
+    const int shift = rectOf(WIN(lobby.grid(10989))).y - skinRect("game-tables-all-grid").y - bar;
     ASSERT_NE(shift, 0);
     auto* widget = qobject_cast<QWidget*>(lobby.qObject());
     const std::pair<const char*, std::function<void()>> steps[] = {
@@ -606,7 +608,7 @@ TEST_F(MainLobby, TheRightColumnMovesOnceWithTheListGrid)
                                            {"lbltablename", WIN(lobby.staticAt("/lbltablename"))},
                                            {"btn_goto", WIN(lobby.button(10808))},
                                            {"game-table-info-grid", WIN(lobby.grid(10936))}})
-            EXPECT_EQ(rectOf(window).y, skinRect(node).y + shift) << step << ": " << node;
+            EXPECT_EQ(rectOf(window).y, skinRect(node).y + bar + shift) << step << ": " << node;
         EXPECT_EQ(rectOf(WIN(lobby.grid(10936))).height, skinRect("game-table-info-grid").height - shift)
             << step;
     }

@@ -158,7 +158,7 @@ TEST(LobbyMenusFlow, TheBarsItemsAndButtonsOpenTheirFormsAndExitEndsTheRun)
                 return 3;
             programtest::waitUntil([&] { return lobby.tables().FltCount() >= 2; }, roomtest::kLimit);
             lobby.activate();
-            QTest::qWaitForWindowActive(lobbyWidget);
+            (void)QTest::qWaitForWindowActive(lobbyWidget);
 
             // The bar above the grids; the options menu open on screen.
             QMenuBar* bar = barOf(lobby);
@@ -233,7 +233,7 @@ TEST(LobbyMenusFlow, TheBarsItemsAndButtonsOpenTheirFormsAndExitEndsTheRun)
 
             // Return on the focused list opens the selected cash table.
             lobby.activate();
-            QTest::qWaitForWindowActive(lobbyWidget);
+            (void)QTest::qWaitForWindowActive(lobbyWidget);
             grid = lobby.visibleGrid(lobby.activeTabIndex());
             if (grid && grid->isWindow() && lobby.tables().FltCount() > 0)
             {
@@ -251,7 +251,7 @@ TEST(LobbyMenusFlow, TheBarsItemsAndButtonsOpenTheirFormsAndExitEndsTheRun)
 
             // Logout from the menu: the lobby offers the login again.
             lobby.activate();
-            QTest::qWaitForWindowActive(lobbyWidget);
+            (void)QTest::qWaitForWindowActive(lobbyWidget);
             if (clickItem(lobby, openMenu(lobby, 0), 40111))
                 logoutShowsLogin = programtest::waitUntil(
                     [&] {

@@ -22,6 +22,7 @@
 #include <QTime>
 #include <QWidget>
 
+#include <set>
 #include <utility>
 
 namespace Poker::forms
@@ -557,10 +558,33 @@ void CMainLobby::LoadSkin()
     m_tournamentLabelStyle = CLabelStyle();
     resetSections();
     m_skinRects.clear();
-    // 35: the menu bar anew with the skin's texts; set before the controls load, so that they are
-    // placed below it and their remembered places already hold its height.
-    buildMainMenu();
+    // The controls load at their skin places: those already below the bar step up for the load.
+    const int barHeight = scl::CWidgetForm::menuBarHeight();
+    if (barHeight != 0)
+        moveChildControls(-barHeight);
+    // The panels the load makes are no controls: the bar's move passes them by.
+    std::set<scl::IWindow*> panelsBefore;
+    for (scl::IWindow* child : childWindows())
+        if (!dynamic_cast<scl::IControl*>(child))
+            panelsBefore.insert(child);
     loadSkinControls();
+    // 35: the menu bar anew with the skin's texts; its first setting moves the controls below it.
+    buildMainMenu();
+    if (barHeight != 0)
+        moveChildControls(barHeight);
+    if (const int shown = scl::CWidgetForm::menuBarHeight(); shown != 0)
+    {
+        // The remembered skin places are where the controls stand below the bar.
+        for (auto& [window, rect] : m_skinRects)
+            rect.y += shown;
+        for (scl::IWindow* child : childWindows())
+            if (!dynamic_cast<scl::IControl*>(child) && panelsBefore.count(child) == 0)
+            {
+                scl::CPosition rect = child->windowRect();
+                rect.y += shown;
+                child->setWindowRect(rect);
+            }
+    }
     // 36: the stored game type, on the first load.
     applyStoredGameType();
 }
@@ -1504,7 +1528,8 @@ void CMainLobby::walletButtonClicked()
     IMainLobbyFactory* factory = mainLobbyFactory();
     if (!factory)
         return;
-    m_walletPanel = createPanel(this, [this, factory] { return factory->createWalletPanel(*this); }, true, true);
+    m_walletPanel = createPanel(
+        this, [this, factory] { return factory->createWalletPanel(*this); }, true, true);
     if (m_walletPanel)
         m_walletPanel->PanelShown();
 }

@@ -215,6 +215,8 @@ public:
     // Builds the menu bar from the layout with the skin's texts; installs it on the first build.
     void buildMainMenu();
     scl::IMenu* mainMenu() const { return m_mainMenu.get(); }
+    // The height of the menu bar alone, which the controls stand below (0 without one).
+    int mainMenuBarHeight() const { return scl::CWidgetForm::menuBarHeight(); }
     // The text id of a command id (empty for an unknown id).
     static lum::base::CStringUtf8 menuTextId(unsigned commandId);
     // A command of the bar (menu given) or of the more menu (no menu).
@@ -247,7 +249,8 @@ public:
     // player is logged in).
     void walletButtonClicked();
     // A child panel that closes leaves its member (the wallet, the custom text message).
-    void unregisterPokerDialog(gui::IPokerDialog* dialog, const lum::base::CStringUtf8& id, int result) override;
+    void unregisterPokerDialog(gui::IPokerDialog* dialog, const lum::base::CStringUtf8& id,
+                               int result) override;
     lum::base::CStringUtf8 gridRowColData(scl::CGrid* grid, int row,
                                           const lum::base::CStringUtf8& column) override;
     bool gridIsSortable(scl::CGrid* grid) override;
@@ -528,6 +531,7 @@ private:
     void createFilterPanel(gui::IPokerPanel*& slot, const std::function<gui::IPokerPanel*()>& extended,
                            const std::function<gui::IPokerPanel*()>& classic);
     void relayoutFilterPanels();
+    void placeFilterPanel(scl::IWindow* panel, const scl::CPosition& rect);
     IFilterPanel* viewFilterPanel() const;
     void stopListTimers();
     void lostGameServerTables(const cdm::CNotification* notification);
