@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QColor>
 #include <QImage>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -125,14 +126,25 @@ bool chooseMoreMenuRow(Poker::forms::CMainLobby& lobby, unsigned commandId)
         return false;
     const auto& rows = panel->menuItemHandlers();
     QWidget* list = programtest::widgetOf(Poker::scl::WIN(&panel->menuList()));
-    if (list == nullptr || !list->isVisible() || panel->menuList().cellDescCount() == 0)
+    QWidget* menu = programtest::widgetOf(Poker::scl::WIN(lobby.moreMenuPanel()));
+    if (list == nullptr || menu == nullptr || !list->isVisible() || panel->menuList().cellDescCount() == 0)
+        return false;
+    // The menu slides in: the player clicks once it stands still.
+    const QRect place = menu->geometry();
+    QTest::qWait(50);
+    if (menu->geometry() != place || place.top() < 0)
         return false;
     const int height = panel->menuList().defaultCellDesc().size.height;
     for (size_t row = 0; row < rows.size(); ++row)
         if (rows[row].commandId == commandId && rows[row].enabled)
         {
-            QTest::mouseClick(list, Qt::LeftButton, Qt::NoModifier,
-                              QPoint(list->width() / 2, int(row) * height + height / 2));
+            // The list scrolls by touch: the press and release come through the window, as the
+            // mouse's do.
+            QWidget* top = list->window();
+            const QPoint at = list->mapTo(top, QPoint(list->width() / 2, int(row) * height + height / 2));
+            QTest::mousePress(top->windowHandle(), Qt::LeftButton, {}, at);
+            QTest::qWait(30);
+            QTest::mouseRelease(top->windowHandle(), Qt::LeftButton, {}, at, 16);
             return true;
         }
     return false;
@@ -163,7 +175,8 @@ TEST(HandHistoryViewerFlow, TheLobbyListsTheHandAndViewOpensItsReport)
             // The lobby's "more" button, then its hand-history row.
             if (!click(lobby->findChildWindow(12868)))
                 return 4;
-            menuShown = programtest::waitUntil([&] { return chooseMoreMenuRow(*lobby, 40118); }, roomtest::kLimit);
+            menuShown =
+                programtest::waitUntil([&] { return chooseMoreMenuRow(*lobby, 40118); }, roomtest::kLimit);
             CHandHistoryDialog* viewer = nullptr;
             viewerOpen = programtest::waitUntil(
                 [&]

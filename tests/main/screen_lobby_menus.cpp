@@ -93,6 +93,20 @@ int menuOf(Poker::forms::CMainLobby& lobby, int commandId)
     return -1;
 }
 
+// The kind of a dialog the lobby opens.
+std::string kindOf(Poker::scl::IWindow* window)
+{
+    if (dynamic_cast<Poker::forms::CChangeEmailDialog*>(window))
+        return "change e-mail";
+    if (dynamic_cast<Poker::forms::CConnectionStateDialog*>(window))
+        return "connection state";
+    if (dynamic_cast<Poker::forms::CSupportDialog*>(window))
+        return "support";
+    if (dynamic_cast<Poker::forms::IAboutDialog*>(window))
+        return "about";
+    return "other";
+}
+
 // Closes the modal dialogs that open over the lobby, recording which it saw.
 class CModalWatcher
 {
@@ -100,34 +114,36 @@ public:
     CModalWatcher()
     {
         m_timer.setInterval(20);
-        QObject::connect(&m_timer, &QTimer::timeout,
-                         [this]
-                         {
-                             QWidget* modal = QApplication::activeModalWidget();
-                             if (!modal || !modal->isVisible() || qobject_cast<QMenu*>(modal))
-                                 return;
-                             if (auto* box = dynamic_cast<Poker::gui::CMessageBoxDialog*>(
-                                     Poker::scl::IWindow::windowFromQObject(modal)))
-                             {
-                                 // The questions are answered yes.
-                                 auto* yes = qobject_cast<QAbstractButton*>(
-                                     widgetOf(Poker::scl::WIN(&box->yesButton())));
-                                 if (box->m_yesNo != 0 && yes && yes->isVisible())
-                                 {
-                                     questions.push_back(box->m_text.toStdString());
-                                     yes->click();
-                                 }
-                                 return;
-                             }
-                             seen.push_back(Poker::scl::IWindow::windowFromQObject(modal));
-                             if (auto* form = dynamic_cast<Poker::scl::IForm*>(seen.back()))
-                                 form->closeForm(0);
-                             else if (auto* dialog = qobject_cast<QDialog*>(modal))
-                                 dialog->reject();
-                         });
+        QObject::connect(
+            &m_timer, &QTimer::timeout,
+            [this]
+            {
+                QWidget* modal = QApplication::activeModalWidget();
+                if (!modal || !modal->isVisible() || qobject_cast<QMenu*>(modal))
+                    return;
+                if (auto* box = dynamic_cast<Poker::gui::CMessageBoxDialog*>(
+                        Poker::scl::IWindow::windowFromQObject(modal)))
+                {
+                    // The questions are answered yes.
+                    auto* yes = qobject_cast<QAbstractButton*>(widgetOf(Poker::scl::WIN(&box->yesButton())));
+                    if (box->m_yesNo != 0 && yes && yes->isVisible())
+                    {
+                        questions.push_back(QString::fromUtf8(box->m_text.c_str()).trimmed().toStdString());
+                        yes->click();
+                    }
+                    return;
+                }
+                Poker::scl::IWindow* window = Poker::scl::IWindow::windowFromQObject(modal);
+                seen.push_back(kindOf(window));
+                if (auto* form = dynamic_cast<Poker::scl::IForm*>(window))
+                    form->closeForm(0);
+                else if (auto* dialog = qobject_cast<QDialog*>(modal))
+                    dialog->reject();
+            });
         m_timer.start();
     }
-    std::vector<Poker::scl::IWindow*> seen;
+    // The kinds of the dialogs seen, in order.
+    std::vector<std::string> seen;
     std::vector<std::string> questions;
 
 private:
@@ -186,32 +202,15 @@ TEST(LobbyMenusFlow, TheBarsItemsAndButtonsOpenTheirFormsAndExitEndsTheRun)
 
             // Each item of a form the program has opens that form.
             CModalWatcher watcher;
+            const auto modal = [&](const char* kind)
+            { return [&watcher, kind] { return !watcher.seen.empty() && watcher.seen.back() == kind; }; };
             const std::pair<int, std::function<bool()>> items[] = {
                 {40196, [] { return topWindow<Poker::forms::COptionsDialog>(true) != nullptr; }},
                 {40118, [] { return topWindow<Poker::forms::CHandHistoryDialog>(true) != nullptr; }},
-                {40110,
-                 [&]
-                 {
-                     return !watcher.seen.empty() &&
-                            dynamic_cast<Poker::forms::CChangeEmailDialog*>(watcher.seen.back()) != nullptr;
-                 }},
-                {40156,
-                 [&]
-                 {
-                     return !watcher.seen.empty() && dynamic_cast<Poker::forms::CConnectionStateDialog*>(
-                                                         watcher.seen.back()) != nullptr;
-                 }},
-                {40155,
-                 [&]
-                 {
-                     return !watcher.seen.empty() &&
-                            dynamic_cast<Poker::forms::CSupportDialog*>(watcher.seen.back()) != nullptr;
-                 }},
-                {40149, [&]
-                 {
-                     return !watcher.seen.empty() &&
-                            dynamic_cast<Poker::forms::IAboutDialog*>(watcher.seen.back()) != nullptr;
-                 }}};
+                {40110, modal("change e-mail")},
+                {40156, modal("connection state")},
+                {40155, modal("support")},
+                {40149, modal("about")}};
             for (const auto& [id, opened] : items)
             {
                 watcher.seen.clear();
@@ -220,13 +219,10 @@ TEST(LobbyMenusFlow, TheBarsItemsAndButtonsOpenTheirFormsAndExitEndsTheRun)
                     notOpened.push_back(std::to_string(id));
                 if (menu)
                     menu->hide();
-                for (QWidget* top : QApplication::topLevelWidgets())
-                    if (auto* single =
-                            dynamic_cast<Poker::scl::IForm*>(Poker::scl::IWindow::windowFromQObject(top));
-                        single && top != lobbyWidget && top->isVisible() && !qobject_cast<QMenu*>(top) &&
-                        (dynamic_cast<Poker::forms::COptionsDialog*>(single) ||
-                         dynamic_cast<Poker::forms::CHandHistoryDialog*>(single)))
-                        single->closeForm(0);
+                if (auto* options = topWindow<Poker::forms::COptionsDialog>(true))
+                    options->closeForm(0);
+                if (auto* history = topWindow<Poker::forms::CHandHistoryDialog>(true))
+                    history->closeForm(0);
                 programtest::waitUntil([] { return QApplication::activeModalWidget() == nullptr; },
                                        roomtest::kLimit);
             }
@@ -242,7 +238,9 @@ TEST(LobbyMenusFlow, TheBarsItemsAndButtonsOpenTheirFormsAndExitEndsTheRun)
                 lobby.gridSelChanged(grid, 0, -1);
                 gridWidget = widgetOf(grid);
                 gridWidget->setFocus();
-                QTest::keyClick(gridWidget, Qt::Key_Return);
+                // The key goes where the focus is: the list's table view.
+                QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : gridWidget,
+                                Qt::Key_Return);
                 returnOpens = programtest::waitUntil(
                     [&] { return programtest::tableWindow(tableId) != nullptr; }, roomtest::kLimit);
                 if (auto* table = programtest::tableWindow(tableId))
