@@ -19,6 +19,7 @@
 
 #include <QApplication>
 #include <QColor>
+#include <QCursor>
 #include <QImage>
 #include <QWindow>
 
@@ -141,7 +142,10 @@ bool chooseMoreMenuRow(Poker::forms::CMainLobby& lobby, unsigned commandId)
             // The list scrolls by touch: the press and release come through the window, as the
             // mouse's do.
             QWidget* top = list->window();
-            const QPoint at = list->mapTo(top, QPoint(list->width() / 2, int(row) * height + height / 2));
+            const QPoint local(list->width() / 2, int(row) * height + height / 2);
+            const QPoint at = list->mapTo(top, local);
+            // The list reads the cursor's place.
+            QCursor::setPos(list->mapToGlobal(local));
             QTest::mousePress(top->windowHandle(), Qt::LeftButton, {}, at);
             QTest::qWait(30);
             QTest::mouseRelease(top->windowHandle(), Qt::LeftButton, {}, at, 16);
