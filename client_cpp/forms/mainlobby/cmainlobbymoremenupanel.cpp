@@ -10,6 +10,8 @@
 #include "lum/base/conversions.h"
 #include "scl/ui/imenuitem.h"
 
+#include <QTimer>
+
 #include <cassert>
 #include <memory>
 
@@ -165,15 +167,25 @@ void CMainLobbyMoreMenuPanel::initMenuItemHandlers()
                     m_lstMenu->clearSelection();
                 return;
             }
-            // Closing deletes the panel once this call is over; the receiver is the lobby.
+            // Closing deletes the panel, perhaps inside a dialog the command runs: the command goes
+            // to the receiver after this call, on the receiver's own window.
             scl::IMenuEvents* receiver = m_menuEvents;
             const unsigned id = item.commandId;
+            const int kind = subsystem();
             ClosePanel(0);
             if (receiver == nullptr)
                 return;
-            std::unique_ptr<scl::IMenuItem> menuItem(
-                scl::IMenuItem::createInstance(subsystem(), CStringUtf8(), int(id), CStringUtf8(), false));
-            receiver->menuItemTriggered(nullptr, menuItem.get(), int(id));
+            const auto forward = [receiver, id, kind]
+            {
+                std::unique_ptr<scl::IMenuItem> menuItem(
+                    scl::IMenuItem::createInstance(kind, CStringUtf8(), int(id), CStringUtf8(), false));
+                receiver->menuItemTriggered(nullptr, menuItem.get(), int(id));
+            };
+            auto* window = dynamic_cast<scl::IWindow*>(receiver);
+            if (window != nullptr && window->isWindow() && window->qObject() != nullptr)
+                QTimer::singleShot(0, window->qObject(), forward);
+            else
+                forward();
         };
         m_menuItemHandlers.push_back(std::move(handler));
     }
