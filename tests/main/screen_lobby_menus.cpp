@@ -26,6 +26,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QTableView>
 
 #include <gtest/gtest.h>
 
@@ -236,11 +237,17 @@ TEST(LobbyMenusFlow, TheBarsItemsAndButtonsOpenTheirFormsAndExitEndsTheRun)
                 const uint32_t tableId = lobby.tables().FltAt(0).m_tableId;
                 grid->selectRow(0);
                 lobby.gridSelChanged(grid, 0, -1);
-                gridWidget = widgetOf(grid);
-                gridWidget->setFocus();
-                // The key goes where the focus is: the list's table view.
-                QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : gridWidget,
-                                Qt::Key_Return);
+                // The list's table view takes the focus, as a click on a row gives it.
+                QWidget* view = grid->tableView();
+                programtest::waitUntil(
+                    [&]
+                    {
+                        lobby.activate();
+                        view->setFocus();
+                        return view->hasFocus() && lobby.isActiveForm(false);
+                    },
+                    roomtest::kLimit);
+                QTest::keyClick(view, Qt::Key_Return);
                 returnOpens = programtest::waitUntil(
                     [&] { return programtest::tableWindow(tableId) != nullptr; }, roomtest::kLimit);
                 if (auto* table = programtest::tableWindow(tableId))
