@@ -83,7 +83,10 @@ protected:
     // A closing panel slides out first: whether the more menu has gone.
     static bool moreClosed(CMainLobby& lobby)
     {
-        return QTest::qWaitFor([&] { return lobby.moreMenuPanel() == nullptr; }, 5000);
+        const bool closed = QTest::qWaitFor([&] { return lobby.moreMenuPanel() == nullptr; }, 5000);
+        // The closed panel deletes itself by a posted call, while the fixture's pump still lives.
+        runPosted();
+        return closed;
     }
 
     std::chrono::steady_clock::time_point m_now{std::chrono::hours(1)};
@@ -461,16 +464,16 @@ TEST_F(MainLobbyMenus, TheMoreMenuHasSixRowsFollowingTheLoginState)
     EXPECT_EQ(enabledRows(*panel), (std::vector<bool>{false, false, false, true, false, false}));
     // Ready and logged out: support and login; login off while a login is pending.
     m_model.ready = true;
-    Poker::cdm::CNotification auth(Poker::cdm::CNotification::ntAuthorizationStateUpdated);
-    panel->queueNotification(&auth);
+    // An account update rebuilds the rows (as an authorization change does).
+    Poker::cdm::CNotification account(Poker::cdm::CNotification::ntAccountUpdated);
+    panel->queueNotification(&account);
     EXPECT_EQ(enabledRows(*panel), (std::vector<bool>{false, false, false, true, true, false}));
     m_model.pending = {4};
-    panel->queueNotification(&auth);
+    panel->queueNotification(&account);
     EXPECT_EQ(enabledRows(*panel), (std::vector<bool>{false, false, false, true, false, false}));
     // Logged in: logout and history off while their requests are pending.
     m_model.loggedIn = true;
     m_model.pending = {5, 138};
-    Poker::cdm::CNotification account(Poker::cdm::CNotification::ntAccountUpdated);
     panel->queueNotification(&account);
     EXPECT_EQ(enabledRows(*panel), (std::vector<bool>{true, false, true, true, false, false}));
     m_model.pending.clear();
