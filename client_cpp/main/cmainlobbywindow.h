@@ -81,6 +81,14 @@ public:
     void openEndpoint(const lum::base::CStringUtf8& key) override;
     void openUrl(const lum::base::CStringUtf8& url) override;
     void openCashier() override;
+    bool askLogin(forms::CMainLobby& lobby) override;
+    bool logout(forms::CMainLobby& lobby) override;
+    void arrangeTables(bool tile) override;
+    bool gameOption(unsigned commandId) const override;
+    void setGameOption(unsigned commandId, bool value) override;
+    bool notificationSubscription(bool system) const override;
+    void setNotificationSubscription(bool system, bool value) override;
+    bool allowChangeAvatar() const override;
 
     // --- forms::IMainLobbyFactory: the forms that exist so far
     gui::IPokerPanel* createLanguagePanel(forms::CMainLobby& lobby) override;
@@ -103,6 +111,8 @@ public:
     void openTicketsDialog(forms::CMainLobby& lobby) override;
     int runInvitePlayerToTournament(forms::CMainLobby& lobby, uint32_t playerId,
                                     const lum::base::CStringUtf8& nick) override;
+    // The forms of the lobby's menus and buttons (cmainlobbywindowforms.cpp).
+    bool openLobbyForm(forms::CMainLobby& lobby, ELobbyForm form) override;
     // The wallet over the lobby ("/wallet_panel").
     gui::IPokerPanel* createWalletPanel(forms::CMainLobby& lobby) override;
     // The room's text message in the lobby, shown for the seconds of its flags.

@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -103,6 +104,37 @@ public:
     }
     void openUrl(const lum::base::CStringUtf8& url) override { openedUrls.push_back(url.c_str()); }
     void openTournamentLobby(uint32_t tournamentId) override { openedTournaments.push_back(tournamentId); }
+    // The login dialog counts as shown; the player's answer and whether the login completes in it.
+    bool askLogin(Poker::forms::CMainLobby&) override
+    {
+        ++loginDialogs;
+        if (loginConfirmed && loginCompletesAtOnce)
+            loggedIn = true;
+        return loginConfirmed;
+    }
+    bool logout(Poker::forms::CMainLobby&) override
+    {
+        ++logouts;
+        return true;
+    }
+    void arrangeTables(bool tile) override { arrangements.push_back(tile); }
+    bool gameOption(unsigned commandId) const override
+    {
+        const auto found = options.find(commandId);
+        return found != options.end() && found->second;
+    }
+    // Records the value the settings store held for the option's key when the manager was told.
+    void setGameOption(unsigned commandId, bool value) override
+    {
+        options[commandId] = value;
+        const char* key = Poker::forms::CMainLobby::optionSettingsKey(commandId);
+        optionCalls.push_back({commandId, value, key ? Poker::cc::CAppSettings().getBool(key, !value) : value});
+    }
+    bool notificationSubscription(bool system) const override { return system ? systemNotes : infoNotes; }
+    void setNotificationSubscription(bool system, bool value) override { subscriptions.emplace_back(system, value); }
+    bool allowChangeAvatar() const override { return avatarAllowed; }
+    void openEndpoint(const lum::base::CStringUtf8& key) override { openedEndpoints.push_back(key.c_str()); }
+    void openCashier() override { ++cashierOpenings; }
 
     bool quitRequested = false;
     int tableQuestions = 0;
@@ -128,6 +160,24 @@ public:
     std::vector<std::string> openedUrls;
     std::vector<uint32_t> openedTournaments;
     Poker::cc::CCountriesList countryList;
+    bool loginConfirmed = true;
+    bool loginCompletesAtOnce = false;
+    int logouts = 0;
+    std::vector<bool> arrangements;
+    std::map<unsigned, bool> options;
+    struct COptionCall
+    {
+        unsigned id;
+        bool value;
+        bool storedAtCall;
+    };
+    std::vector<COptionCall> optionCalls;
+    bool systemNotes = false;
+    bool infoNotes = false;
+    std::vector<std::pair<bool, bool>> subscriptions;
+    bool avatarAllowed = false;
+    std::vector<std::string> openedEndpoints;
+    int cashierOpenings = 0;
 
 private:
     Poker::CMiniConfig m_config;
@@ -183,6 +233,16 @@ public:
         return unregisterResult;
     }
     void openLobbyChat(Poker::forms::CMainLobby&) override { ++chatOpenings; }
+    bool openLobbyForm(Poker::forms::CMainLobby&, ELobbyForm form) override
+    {
+        openedForms.push_back(form);
+        return true;
+    }
+    bool openMyTournaments(Poker::forms::CMainLobby&, bool spinOnly) override
+    {
+        myTournaments.push_back(spinOnly);
+        return true;
+    }
     bool openHandHistory(Poker::forms::CMainLobby&) override
     {
         ++handHistoryOpenings;
@@ -230,6 +290,8 @@ public:
     bool unregisterThrows = false;
     std::optional<int> unregisterResult;
     int chatOpenings = 0;
+    std::vector<ELobbyForm> openedForms;
+    std::vector<bool> myTournaments;
     std::vector<CDialogRun> dialogRuns;
     std::function<void(Poker::utils::TTFilter&)> dialogAction;
     int dialogResult = 0;

@@ -2,9 +2,10 @@
 // "lobby-tournaments.png" (special tournaments), the filter panels open, "lobby-casino.png" (category tabs)
 // and "lobby-covered.png",
 // the screen with a dialog over the banner, which then shows its still image; the banner stays still while a
-// second covering dialog is shown.
+// second covering dialog is shown; "lobby-more-menu.png", the more menu open for a logged-out player.
 #include "hostwindow.h"
 #include "mainlobbyfixture.h"
+#include "mainlobbymodel.h"
 #include "recordingbannerview.h"
 
 #include "forms/view_filters_extended/filterpanel.h"
@@ -165,4 +166,34 @@ TEST_F(MainLobbyScreen, ADialogOverTheBannerTurnsItIntoAStillImage)
     WIN(&first.dialog())->showWindowImmediately(false);
     lobby.WillShowHide(false, false, &lobby, &first.dialog());
     EXPECT_FALSE(stillImageShown(banner));
+}
+
+TEST_F(MainLobbyScreen, TheMoreMenuOverTheLobby)
+{
+    CListModel model;
+    model.ready = true;
+    Poker::forms::setMainLobbyModel(&model);
+    CMainLobby& lobby = start();
+    lobby.setStatusText("Ready");
+    lobby.buttonClicked(lobby.button(12868));
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    ASSERT_NE(lobby.moreMenuPanel(), nullptr);
+    auto* panel = qobject_cast<QWidget*>(WIN(lobby.moreMenuPanel())->qObject());
+    ASSERT_NE(panel, nullptr);
+    qobject_cast<QWidget*>(lobby.qObject())->show();
+    // The menu has slid in once it stands still where its skin puts it.
+    QRect last;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&]
+        {
+            const QRect now = panel->geometry();
+            const bool still = panel->isVisible() && now == last && now.top() >= 0;
+            last = now;
+            return still;
+        },
+        5000));
+    EXPECT_FALSE(saveLobby(lobby, "lobby-more-menu").isEmpty());
+    m_lobby.reset();
+    Poker::forms::setMainLobbyModel(nullptr);
 }

@@ -428,26 +428,6 @@ TEST_F(MainLobby, TheLobbyChatOpensOnceAfterTheStartWhenStored)
     EXPECT_EQ(m_factory.chatOpenings, 1);
 }
 
-TEST_F(MainLobby, TheMoreMenuOpensTheHandHistoryAndTheHandNumberAfterTheLogin)
-{
-    CMainLobby& lobby = start();
-    lobby.buttonClicked(dynamic_cast<Poker::scl::IButton*>(lobby.findChildWindow(12868)));
-    ASSERT_NE(lobby.moreMenu(), nullptr);
-    ASSERT_NE(lobby.moreMenu()->findItem(CMainLobby::kHandHistoryCommand), nullptr);
-    ASSERT_NE(lobby.moreMenu()->findItem(CMainLobby::kHandNumberCommand), nullptr);
-    // Logged out: the login comes first, the command after it.
-    lobby.menuItemTriggered(lobby.moreMenu(), nullptr, CMainLobby::kHandHistoryCommand);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(m_manager.loginDialogs, 1);
-    EXPECT_EQ(m_factory.handHistoryOpenings, 0);
-    m_manager.loggedIn = true;
-    lobby.runDeferredAction();
-    EXPECT_EQ(m_factory.handHistoryOpenings, 1);
-    lobby.menuItemTriggered(lobby.moreMenu(), nullptr, CMainLobby::kHandNumberCommand);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(m_factory.handNumberRuns, 1);
-}
-
 // --- closing
 
 TEST_F(MainLobby, ANegativeResultClosesUnasked)
@@ -601,7 +581,9 @@ TEST_F(MainLobby, TheRightColumnMovesOnceWithTheListGrid)
     };
     const auto rectOf = [](Poker::scl::IWindow* w)
     { return Poker::scl::sclCast<Poker::scl::IControl>(w)->originalPosition(); };
-    const int shift = rectOf(WIN(lobby.grid(10989))).y - skinRect("game-tables-all-grid").y;
+    // The controls stand below the menu bar.
+    const int bar = lobby.mainMenuBarHeight();
+    const int shift = rectOf(WIN(lobby.grid(10989))).y - skinRect("game-tables-all-grid").y - bar;
     ASSERT_NE(shift, 0);
     auto* widget = qobject_cast<QWidget*>(lobby.qObject());
     const std::pair<const char*, std::function<void()>> steps[] = {
@@ -626,7 +608,7 @@ TEST_F(MainLobby, TheRightColumnMovesOnceWithTheListGrid)
                                            {"lbltablename", WIN(lobby.staticAt("/lbltablename"))},
                                            {"btn_goto", WIN(lobby.button(10808))},
                                            {"game-table-info-grid", WIN(lobby.grid(10936))}})
-            EXPECT_EQ(rectOf(window).y, skinRect(node).y + shift) << step << ": " << node;
+            EXPECT_EQ(rectOf(window).y, skinRect(node).y + bar + shift) << step << ": " << node;
         EXPECT_EQ(rectOf(WIN(lobby.grid(10936))).height, skinRect("game-table-info-grid").height - shift)
             << step;
     }

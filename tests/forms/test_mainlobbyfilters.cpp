@@ -223,7 +223,7 @@ TEST_F(MainLobbyLists, APanelBelowTheGridShowsWithoutJoiningTheFilterBarOneAbove
     const Poker::scl::CPosition panel = WIN(lobby.filterPanel(3))->windowRect();
     const Poker::scl::CPosition list = grid->windowRect();
     EXPECT_GE(list.y, panel.y + panel.height);
-    EXPECT_EQ(list.y + list.height, 592); // the list's bottom in the skin
+    EXPECT_EQ(list.y + list.height, 592 + lobby.mainMenuBarHeight()); // the list's bottom in the skin
     EXPECT_GT(list.height, 0);
     showTab(lobby, 1);
     EXPECT_EQ(bar->findItem(WIN(lobby.filterPanel(3))), nullptr);

@@ -1,6 +1,6 @@
 // The program against the local room lists the player's hands in the hand history viewer: the
 // player plays a hand at a Hold'em table through a scripted connection; the program logs in, and
-// the lobby's "more" button offers the hand history, whose Show button lists the room's
+// the lobby's "more" menu offers the hand history, whose Show button lists the room's
 // "HandsHistory" answer ("flow-hh-viewer.png"). View on the hand asks for its report, which the
 // manager opens through showGameReport in the report window ("flow-hand-report.png").
 
@@ -12,15 +12,16 @@
 #include "forms/handhistory/chandhistorydialog.h"
 #include "forms/handhistory/creportskinnabledialog.h"
 #include "forms/mainlobby/cmainlobby.h"
+#include "forms/mainlobby/cmainlobbymoremenupanel.h"
 #include "gamestate/cclientgamestate.h"
 #include "records/chandhistoryrec.h"
 #include "scl/ui/ibanner.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QColor>
+#include <QCursor>
 #include <QImage>
-#include <QMenu>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -118,17 +119,36 @@ int rowOf(CHandHistoryDialog& viewer, uint32_t gameId)
     return -1;
 }
 
-// The open pop-up menu's action with the text, triggered as a click on it would.
-bool chooseMenuItem(const QString& text)
+// A click on the more menu's row of the command, as the player makes it on the list.
+bool chooseMoreMenuRow(Poker::forms::CMainLobby& lobby, unsigned commandId)
 {
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    if (menu == nullptr)
+    auto* panel = dynamic_cast<Poker::forms::CMainLobbyMoreMenuPanel*>(lobby.moreMenuPanel());
+    if (panel == nullptr)
         return false;
-    for (QAction* action : menu->actions())
-        if (action->text() == text)
+    const auto& rows = panel->menuItemHandlers();
+    QWidget* list = programtest::widgetOf(Poker::scl::WIN(&panel->menuList()));
+    QWidget* menu = programtest::widgetOf(Poker::scl::WIN(lobby.moreMenuPanel()));
+    if (list == nullptr || menu == nullptr || !list->isVisible() || panel->menuList().cellDescCount() == 0)
+        return false;
+    // The menu slides in: the player clicks once it stands still.
+    const QRect place = menu->geometry();
+    QTest::qWait(50);
+    if (menu->geometry() != place || place.top() < 0)
+        return false;
+    const int height = panel->menuList().defaultCellDesc().size.height;
+    for (size_t row = 0; row < rows.size(); ++row)
+        if (rows[row].commandId == commandId && rows[row].enabled)
         {
-            const QRect place = menu->actionGeometry(action);
-            QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, place.center());
+            // The list scrolls by touch: the press and release come through the window, as the
+            // mouse's do.
+            QWidget* top = list->window();
+            const QPoint local(list->width() / 2, int(row) * height + height / 2);
+            const QPoint at = list->mapTo(top, local);
+            // The list reads the cursor's place.
+            QCursor::setPos(list->mapToGlobal(local));
+            QTest::mousePress(top->windowHandle(), Qt::LeftButton, {}, at);
+            QTest::qWait(30);
+            QTest::mouseRelease(top->windowHandle(), Qt::LeftButton, {}, at, 16);
             return true;
         }
     return false;
@@ -156,13 +176,11 @@ TEST(HandHistoryViewerFlow, TheLobbyListsTheHandAndViewOpensItsReport)
             Poker::forms::CMainLobby* lobby = topWindow<Poker::forms::CMainLobby>(true);
             if (lobby == nullptr)
                 return 3;
-            // The lobby's "more" button, then its hand-history item.
+            // The lobby's "more" button, then its hand-history row.
             if (!click(lobby->findChildWindow(12868)))
                 return 4;
-            const QString item = QString::fromStdString(static_cast<const Poker::gui::CSkinLS&>(*lobby)
-                                                            .getText("dlg.mainlobby.more-menu.hand-history")
-                                                            .toStdString());
-            menuShown = programtest::waitUntil([&] { return chooseMenuItem(item); }, roomtest::kLimit);
+            menuShown =
+                programtest::waitUntil([&] { return chooseMoreMenuRow(*lobby, 40118); }, roomtest::kLimit);
             CHandHistoryDialog* viewer = nullptr;
             viewerOpen = programtest::waitUntil(
                 [&]

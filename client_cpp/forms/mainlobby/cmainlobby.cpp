@@ -22,6 +22,7 @@
 #include <QTime>
 #include <QWidget>
 
+#include <set>
 #include <utility>
 
 namespace Poker::forms
@@ -557,7 +558,33 @@ void CMainLobby::LoadSkin()
     m_tournamentLabelStyle = CLabelStyle();
     resetSections();
     m_skinRects.clear();
+    // The controls load at their skin places: those already below the bar step up for the load.
+    const int barHeight = scl::CWidgetForm::menuBarHeight();
+    if (barHeight != 0)
+        moveChildControls(-barHeight);
+    // The panels the load makes are no controls: the bar's move passes them by.
+    std::set<scl::IWindow*> panelsBefore;
+    for (scl::IWindow* child : childWindows())
+        if (!dynamic_cast<scl::IControl*>(child))
+            panelsBefore.insert(child);
     loadSkinControls();
+    // 35: the menu bar anew with the skin's texts; its first setting moves the controls below it.
+    buildMainMenu();
+    if (barHeight != 0)
+        moveChildControls(barHeight);
+    if (const int shown = scl::CWidgetForm::menuBarHeight(); shown != 0)
+    {
+        // The remembered skin places are where the controls stand below the bar.
+        for (auto& [window, rect] : m_skinRects)
+            rect.y += shown;
+        for (scl::IWindow* child : childWindows())
+            if (!dynamic_cast<scl::IControl*>(child) && panelsBefore.count(child) == 0)
+            {
+                scl::CPosition rect = child->windowRect();
+                rect.y += shown;
+                child->setWindowRect(rect);
+            }
+    }
     // 36: the stored game type, on the first load.
     applyStoredGameType();
 }
@@ -1486,134 +1513,6 @@ void CMainLobby::switchBanners(bool show, const scl::CPosition& rect, gui::IPoke
     }
 }
 
-void CMainLobby::buttonClicked(scl::IButton* button)
-{
-    if (!button)
-        return;
-    const int id = scl::WIN(button)->ctrlID();
-    const auto inGroup = [button](const scl::CButtonsGroup& group)
-    {
-        for (size_t i = 0; i < group.size(); ++i)
-            if (group.buttonAt(i) == button)
-                return true;
-        return false;
-    };
-    using CHandler = void (CMainLobby::*)(int);
-    const std::pair<scl::CButtonsGroup*, CHandler> rows[] = {
-        {&m_lobbyTypeTabs, &CMainLobby::lobbyTypeTabPressed},
-        {&m_gameTypeTabs, &CMainLobby::gameTypeTabPressed},
-        {&m_potTypeTabs, &CMainLobby::potTypeTabPressed},
-        {&m_scheduledTypeTabs, &CMainLobby::scheduledTypeTabPressed},
-        {&m_sngTypeTabs, &CMainLobby::sngTypeTabPressed},
-        {&m_specialTournTypeTabs, &CMainLobby::specialTournTypeTabPressed},
-        {&m_stakesTabs, &CMainLobby::stakesTabPressed},
-        {&m_groupActivityTabs, &CMainLobby::groupActivityTabPressed},
-        {&m_moneyTypeTabs, &CMainLobby::moneyTypeTabPressed},
-        {&m_casinoTabs, &CMainLobby::casinoTabPressed}};
-    for (const auto& [group, handler] : rows)
-    {
-        if (!inGroup(*group))
-            continue;
-        // Of the money-type tabs only play and real money choose a view.
-        if (group == &m_moneyTypeTabs && id != 11995 && id != 11996)
-            return;
-        (this->*handler)(id);
-        return;
-    }
-    if (button == m_btnPlayMoney.get())
-        togglePlayMoney();
-    else if (button == m_btnFilter.get())
-        showFilterDialog();
-    else if (button == m_btnLogin.get() && s_lobbyManager)
-        s_lobbyManager->showLoginDialog(*this);
-    else if (button == m_btnGoto.get())
-        gotoTable();
-    else if (button == m_btnCashier.get() && s_lobbyManager)
-        s_lobbyManager->openCashier();
-    else if (button == m_btnMore.get())
-        showMoreMenu();
-    else if (button == m_btnWallet.get())
-        walletButtonClicked();
-}
-
-void CMainLobby::showMoreMenu()
-{
-    scl::IWindow* button = scl::WIN(m_btnMore.get());
-    auto* widget = button ? qobject_cast<QWidget*>(button->qObject()) : nullptr;
-    if (!widget)
-        return;
-    if (!m_moreMenu)
-    {
-        m_moreMenu.reset(scl::IMenu::createInstance(subsystem(), false));
-        if (!m_moreMenu)
-            return;
-        m_moreMenu->setEventProcessor(this);
-    }
-    m_moreMenu->clear();
-    const int kind = subsystem();
-    m_moreMenu->appendItem(
-        scl::IMenuItem::createInstance(kind, gui::CSkinLS::getText("dlg.mainlobby.more-menu.hand-history"),
-                                       kHandHistoryCommand, CStringUtf8(), false));
-    m_moreMenu->appendItem(
-        scl::IMenuItem::createInstance(kind, gui::CSkinLS::getText("dlg.mainlobby.more-menu.hand-number"),
-                                       kHandNumberCommand, CStringUtf8(), false));
-    CustomizeMenuItems(*m_moreMenu);
-    const QPoint below = widget->mapToGlobal(QPoint(0, widget->height()));
-    m_moreMenu->popup(scl::CPoint(below.x(), below.y()));
-}
-
-void CMainLobby::menuItemTriggered(scl::IMenu* menu, scl::IMenuItem*, int commandId)
-{
-    if (!m_moreMenu || menu != m_moreMenu.get())
-        return;
-    // After the menu has closed.
-    postCall(
-        [this, commandId]
-        {
-            if (commandId == kHandHistoryCommand)
-                handHistoryCommand();
-            else if (commandId == kHandNumberCommand)
-                handNumberCommand();
-        },
-        true);
-}
-
-void CMainLobby::handHistoryCommand()
-{
-    if (!s_lobbyFactory || !s_lobbyManager)
-        return;
-    if (s_lobbyManager->isLoggedIn())
-    {
-        s_lobbyFactory->openHandHistory(*this);
-        return;
-    }
-    setDeferredAction(
-        [this]
-        {
-            if (s_lobbyFactory)
-                s_lobbyFactory->openHandHistory(*this);
-        });
-    s_lobbyManager->showLoginDialog(*this);
-}
-
-void CMainLobby::handNumberCommand()
-{
-    if (!s_lobbyFactory || !s_lobbyManager)
-        return;
-    if (s_lobbyManager->isLoggedIn())
-    {
-        s_lobbyFactory->runHandNumberDialog(*this);
-        return;
-    }
-    setDeferredAction(
-        [this]
-        {
-            if (s_lobbyFactory)
-                s_lobbyFactory->runHandNumberDialog(*this);
-        });
-    s_lobbyManager->showLoginDialog(*this);
-}
-
 void CMainLobby::walletButtonClicked()
 {
     if (m_walletPanel)
@@ -1623,23 +1522,24 @@ void CMainLobby::walletButtonClicked()
     }
     if (s_lobbyManager && !s_lobbyManager->isLoggedIn())
     {
-        setDeferredAction([this] { walletButtonClicked(); });
-        s_lobbyManager->showLoginDialog(*this);
+        loginFirst([this] { walletButtonClicked(); });
         return;
     }
     IMainLobbyFactory* factory = mainLobbyFactory();
     if (!factory)
         return;
-    m_walletPanel = createPanel(this, [this, factory] { return factory->createWalletPanel(*this); }, true, true);
+    m_walletPanel = createPanel(
+        this, [this, factory] { return factory->createWalletPanel(*this); }, true, true);
     if (m_walletPanel)
         m_walletPanel->PanelShown();
 }
 
 void CMainLobby::unregisterPokerDialog(gui::IPokerDialog* dialog, const CStringUtf8& id, int result)
 {
-    for (gui::IPokerPanel** member : {&m_walletPanel, &m_customTextMessagePanel})
+    for (gui::IPokerPanel** member : {&m_walletPanel, &m_customTextMessagePanel, &m_moreMenuPanel})
         if (*member && dynamic_cast<gui::IPokerDialog*>(*member) == dialog)
             *member = nullptr;
+    forgetTableItemPanel(dialog);
     gui::CPokerDialogsHolder::unregisterPokerDialog(dialog, id, result);
 }
 

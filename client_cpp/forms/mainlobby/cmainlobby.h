@@ -209,20 +209,48 @@ public:
     void gridRowDblClicked(scl::CGrid* grid, int row, int col) override;
     // The go-to button: the chosen table opened, after the login when no player is logged in.
     void gotoTable();
-    // The "more" button's menu: the hand history and the hand by number.
-    static constexpr int kHandHistoryCommand = 12881;
-    static constexpr int kHandNumberCommand = 12882;
-    void showMoreMenu();
-    scl::IMenu* moreMenu() const { return m_moreMenu.get(); }
+    // --- the menu bar, commands and buttons (cmainlobbymenus.cpp)
+    // The main menu layout: 40000 a separator, 40001 to 40006 the start of a menu, 0 the exit item.
+    static const std::array<unsigned, 65> kMainMenuLayout;
+    // Builds the menu bar from the layout with the skin's texts; installs it on the first build.
+    void buildMainMenu();
+    scl::IMenu* mainMenu() const { return m_mainMenu.get(); }
+    // The height of the menu bar alone, which the controls stand below (0 without one).
+    int mainMenuBarHeight() const { return scl::CWidgetForm::menuBarHeight(); }
+    // The text id of a command id (empty for an unknown id).
+    static lum::base::CStringUtf8 menuTextId(unsigned commandId);
+    // A command of the bar (menu given) or of the more menu (no menu).
+    void menuCommand(scl::IMenu* menu, scl::IMenuItem* item, unsigned commandId);
     void menuItemTriggered(scl::IMenu* menu, scl::IMenuItem* item, int commandId) override;
-    // The hand-history and hand-number commands (after the login when logged out).
-    void handHistoryCommand();
-    void handNumberCommand();
+    void menuAboutToShow(scl::IMenu* menu) override;
+    // Escape closes the language list or the more menu; Return opens the focused list's row.
+    bool handleKey(int key, int modifiers, const lum::base::CStringUtf8& text) override;
+    // The new check state of an option item: its settings key written, then the manager told.
+    void applyOptionCommand(unsigned commandId, bool checked);
+    // The options' settings keys (empty: none).
+    static const char* optionSettingsKey(unsigned commandId);
+    // Runs the action now when logged in; else after a confirmed login, once.
+    void loginFirst(const std::function<void()>& action);
+    void moreButtonClicked();
+    void waitListButtonClicked();
+    void webButtonClicked(int ctrlId);
+    void logoutCommand();
+    void showCashier();
+    void showHandHistory();
+    void openLobbyForm(IMainLobbyFactory::ELobbyForm form);
+    void openMyTournaments(bool spinOnly);
+    void showNotImplemented();
+    void toggleCustomMoney();
+    // The menu items' enabled and check states (the menu part of EnableControls).
+    void enableMenuItems();
+    // A row panel that closed leaves the map at once and is deleted by a posted call.
+    void forgetTableItemPanel(gui::IPokerDialog* dialog);
     // The wallet button: the wallet panel opened or, when open, closed (after the login when no
     // player is logged in).
     void walletButtonClicked();
     // A child panel that closes leaves its member (the wallet, the custom text message).
-    void unregisterPokerDialog(gui::IPokerDialog* dialog, const lum::base::CStringUtf8& id, int result) override;
+    void unregisterPokerDialog(gui::IPokerDialog* dialog, const lum::base::CStringUtf8& id,
+                               int result) override;
     lum::base::CStringUtf8 gridRowColData(scl::CGrid* grid, int row,
                                           const lum::base::CStringUtf8& column) override;
     bool gridIsSortable(scl::CGrid* grid) override;
@@ -503,6 +531,7 @@ private:
     void createFilterPanel(gui::IPokerPanel*& slot, const std::function<gui::IPokerPanel*()>& extended,
                            const std::function<gui::IPokerPanel*()>& classic);
     void relayoutFilterPanels();
+    void placeFilterPanel(scl::IWindow* panel, const scl::CPosition& rect);
     IFilterPanel* viewFilterPanel() const;
     void stopListTimers();
     void lostGameServerTables(const cdm::CNotification* notification);
@@ -624,7 +653,8 @@ private:
     // Child panels.
     gui::IPokerPanel* m_languageButtonPanel = nullptr;
     gui::IPokerPanel* m_moreMenuPanel = nullptr;
-    std::unique_ptr<scl::IMenu> m_moreMenu;
+    std::unique_ptr<scl::IMenu> m_mainMenu;
+    bool m_mainMenuInstalled = false;
     gui::IPokerPanel* m_casinoPanel = nullptr;
     std::unordered_map<uint32_t, gui::IPokerPanel*> m_tableItemPanels;
     // Colours.

@@ -175,6 +175,9 @@ void CMainLobby::EnableControls()
     // Top buttons.
     for (const CButtonPtr* b : {&m_btnOffers, &m_btnWallet, &m_btnNotifications})
         enEnable(scl::WIN(b->get()), ready);
+
+    // The menu items.
+    enableMenuItems();
 }
 
 // The caption over the list counts its rows: kept with every refilter, not only by the throttled

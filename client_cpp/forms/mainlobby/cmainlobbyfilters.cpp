@@ -202,7 +202,7 @@ void CMainLobby::createFilterPanel(gui::IPokerPanel*& slot,
         resLoader().getPosition(placePath, at, "pos"))
     {
         const scl::CPosition own = panel->windowRect();
-        panel->setWindowRect(scl::CPosition(at.x, at.y, own.width, own.height));
+        placeFilterPanel(panel, scl::CPosition(at.x, at.y, own.width, own.height));
     }
     scl::IWindow* background = scl::WIN(m_stFilterBackground.get());
     if (filterWindow(background) && filterWindow(panel) &&
@@ -213,11 +213,20 @@ void CMainLobby::createFilterPanel(gui::IPokerPanel*& slot,
         if (p.x >= b.x && p.y >= b.y && p.x + p.width <= b.x + b.width && p.y + p.height <= b.y + b.height)
         {
             panel->setParent(background);
-            panel->setWindowRect(scl::CPosition(p.x - b.x, p.y - b.y, p.width, p.height));
+            placeFilterPanel(panel, scl::CPosition(p.x - b.x, p.y - b.y, p.width, p.height));
         }
     }
     if (expanded(slot) != remembered)
         dynamic_cast<gui::IPokerDialog*>(slot)->ResizeControls();
+}
+
+// The place is also the panel's original one, which a move of the lobby's controls (the menu bar
+// set over them) starts from.
+void CMainLobby::placeFilterPanel(scl::IWindow* panel, const scl::CPosition& rect)
+{
+    panel->setWindowRect(rect);
+    if (auto* control = dynamic_cast<scl::IControl*>(panel))
+        control->setOriginalPosition(rect);
 }
 
 void CMainLobby::relayoutFilterPanels()

@@ -7,6 +7,7 @@
 #include "gui/base/cresloader.h"
 #include "cdm/config/randomsource.h"
 #include "cdm/stores/ctournamentsstore.h"
+#include "gui/base/cresloader.h"
 #include "gui/ui/ipokerpanel.h"
 #include "records/cchatmessageinfo.h"
 #include "serializer/cmessage.h"

@@ -108,6 +108,25 @@ public:
     virtual void openUrl(const lum::base::CStringUtf8& /*url*/) {}
     // The program's cashier opened (or brought forward) on the page it shows.
     virtual void openCashier() {}
+    // The login dialog over the lobby; true when the player confirmed it (a login follows).
+    virtual bool askLogin(CMainLobby& lobby)
+    {
+        showLoginDialog(lobby);
+        return true;
+    }
+    // The player logged out (asking the player first); false when nothing was sent.
+    virtual bool logout(CMainLobby& /*lobby*/) { return false; }
+    // The table windows tiled or cascaded.
+    virtual void arrangeTables(bool /*tile*/) {}
+    // The game option behind a menu command: its value, and the new value handed to the options
+    // (and through them to the open tables); the settings key is the lobby's to write.
+    virtual bool gameOption(unsigned /*commandId*/) const { return false; }
+    virtual void setGameOption(unsigned /*commandId*/, bool /*value*/) {}
+    // The player's subscriptions by the account record; one of them changed (system or info).
+    virtual bool notificationSubscription(bool /*system*/) const { return false; }
+    virtual void setNotificationSubscription(bool /*system*/, bool /*value*/) {}
+    // The player's level lets him change his avatar.
+    virtual bool allowChangeAvatar() const { return false; }
 };
 
 // The casino games list as the lobby drives it: it reloads its page for another category.
@@ -194,6 +213,23 @@ public:
     {
         return 0;
     }
+    // The forms the lobby's menus and buttons open: single windows brought forward, dialogs run
+    // modally over the lobby. False when the factory has none (the lobby logs it).
+    enum ELobbyForm
+    {
+        formOptions,
+        formCreateAccount,
+        formChangePassword,
+        formChangeEmail,
+        formAvatarManager,
+        formTwoFactorSettings,
+        formFindPlayer,
+        formHandsHistoryOptions,
+        formConnectionState,
+        formSupport,
+        formAbout
+    };
+    virtual bool openLobbyForm(CMainLobby& /*lobby*/, ELobbyForm /*form*/) { return false; }
     // The game-type banner panel on the skin node at path.
     virtual gui::IPokerPanel* createGameTypeBanner(CMainLobby& /*lobby*/,
                                                    const lum::base::CStringUtf8& /*path*/)

@@ -1,0 +1,293 @@
+// The lobby window's answers to the lobby's menus and buttons: the forms they open, the logout,
+// the table arrangement and the options behind the option items.
+
+#include "main/cmainlobbywindow.h"
+
+#include "cdm/cclientdatamodel.h"
+#include "clientcore/cappgameoptions.h"
+#include "clientcore/cappmanager.h"
+#include "clientcore/capptablewindows.h"
+#include "forms/account/cchangeemaildialog.h"
+#include "forms/account/iaboutdialog.h"
+#include "forms/account/ichangepassworddialog.h"
+#include "forms/formskin.h"
+#include "forms/handhistory/chandshistorydialog.h"
+#include "forms/handhistory/chandshistoryoptionsdialog.h"
+#include "forms/login/accountwebdialogs.h"
+#include "forms/mainlobby/cmainlobby.h"
+#include "forms/messages/cconnectionstatedialog.h"
+#include "forms/options/coptionsdialog.h"
+#include "forms/support/csupportdialog.h"
+#include "forms/support/iavatarmanagerhtmldialog.h"
+#include "forms/web/cwidgetbannereddialog.h"
+#include "gui/base/cresloader.h"
+#include "utils/loginlaunch.h"
+
+#include "lum/logging/clogger.h"
+
+#include <QWidget>
+
+#include <memory>
+
+namespace Poker::main
+{
+
+namespace
+{
+
+lum::base::logging::CLogger s_lobbyFormsLogger("Main");
+
+// Runs a dialog built on the spot modally over the lobby; its result (0 without a window).
+int runOver(scl::IForm* dialog, forms::CMainLobby& lobby)
+{
+    return dialog != nullptr ? dialog->doModal(&lobby) : 0;
+}
+
+} // namespace
+
+bool CMainLobbyWindow::askLogin(forms::CMainLobby& lobby)
+{
+    cdm::CClientDataModel* model = m_manager.dataModel();
+    if (!model || model->isAuthorized())
+        return false;
+    const bool confirmed = utils::runLoginDialog(model, m_manager.notificationPump(), &lobby);
+    if (model->isAuthorized())
+    {
+        const lum::base::CStringUtf8 nick = model->loggedInNick();
+        setStatusText("Logged in as " + (nick.empty() ? model->getLogin() : nick));
+    }
+    return confirmed;
+}
+
+bool CMainLobbyWindow::logout(forms::CMainLobby&)
+{
+    return m_manager.logout(this, true);
+}
+
+void CMainLobbyWindow::arrangeTables(bool tile)
+{
+    if (tile)
+        m_manager.tableDialogs().arrangeTablesTile();
+    else
+        m_manager.tableDialogs().arrangeTablesCascade();
+}
+
+bool CMainLobbyWindow::gameOption(unsigned commandId) const
+{
+    const cc::CAppGameOptions* options = m_manager.gameOptions();
+    if (!options)
+        return false;
+    const cc::CGameOptionValues& v = options->values();
+    switch (commandId)
+    {
+    case 40103:
+        return v.animation;
+    case 40104:
+        return v.sound;
+    case 40117:
+        return v.autoOpenTable;
+    case 40145:
+        return v.betOnEnterPressed;
+    case 40171:
+        return v.dontOpenTournLobbyOnStart;
+    case 40172:
+        return options->isFastTournamentRegistration();
+    case 40113:
+        return v.muckLosingHand;
+    case 40152:
+        return v.runItTwice;
+    case 40173:
+        return v.disablePopUpChatMessages;
+    case 40174:
+        return v.disableDealerChatMessages;
+    case 40179:
+        return v.dontConfirmFold;
+    case 40197:
+        return v.autoStraddle;
+    case 40176:
+        return v.chineseLeavedCardsDisplayOption == 1;
+    default:
+        return false;
+    }
+}
+
+void CMainLobbyWindow::setGameOption(unsigned commandId, bool value)
+{
+    cc::CAppGameOptions* options = m_manager.gameOptions();
+    if (!options)
+        return;
+    switch (commandId)
+    {
+    case 40103:
+        options->setAnimation(value);
+        break;
+    case 40104:
+        options->setSound(value);
+        break;
+    case 40117:
+        options->setAutoOpenTable(value);
+        break;
+    case 40145:
+        options->setBetOnEnterPressed(value);
+        break;
+    case 40171:
+        options->setDontOpenTournLobbyOnStart(value);
+        break;
+    case 40172:
+        options->setFastTournamentRegistration(value);
+        break;
+    case 40113:
+        options->setMuckLosingHand(value);
+        break;
+    case 40152:
+        options->setRunItTwice(value);
+        break;
+    case 40173:
+        options->setDisablePopUpChatMessages(value);
+        break;
+    case 40174:
+        options->setDisableDealerChatMessages(value);
+        break;
+    case 40179:
+        options->setDontConfirmFold(value);
+        break;
+    case 40197:
+        options->setAutoStraddle(value);
+        break;
+    case 40176:
+        options->setChineseLeavedCardsDisplayOption(value ? 1 : 0);
+        break;
+    default:
+        break;
+    }
+}
+
+bool CMainLobbyWindow::notificationSubscription(bool system) const
+{
+    cdm::CClientDataModel* model = m_manager.dataModel();
+    if (!model)
+        return false;
+    const cdm::CAccountInfo info = model->account().info();
+    return system ? info.sendSystemNotifications : info.sendInfoNotifications;
+}
+
+void CMainLobbyWindow::setNotificationSubscription(bool system, bool value)
+{
+    cdm::CClientDataModel* model = m_manager.dataModel();
+    if (!model || !model->isAuthorized())
+        return;
+    const cdm::CAccountInfo info = model->account().info();
+    model->requestChangeNotificationDetails(info.notificationLang,
+                                            system ? info.sendInfoNotifications : value,
+                                            system ? value : info.sendSystemNotifications, m_lobby.get());
+}
+
+bool CMainLobbyWindow::allowChangeAvatar() const
+{
+    cdm::CClientDataModel* model = m_manager.dataModel();
+    if (!model)
+        return false;
+    const auto levels = model->playerLevels();
+    const auto level = levels.find(static_cast<uint32_t>(model->account().info().playerLevel));
+    return level != levels.end() && level->second.m_allowChangeAvatar;
+}
+
+bool CMainLobbyWindow::openLobbyForm(forms::CMainLobby& lobby, ELobbyForm form)
+{
+    cdm::CClientDataModel* model = m_manager.dataModel();
+    cc::CNotificationPump* pump = m_manager.notificationPump();
+    if (!model)
+        return false;
+    switch (form)
+    {
+    case formOptions:
+    {
+        forms::COptionsDialog* options = forms::COptionsDialog::openOptions(0);
+        if (options)
+            options->bringToFront();
+        return options != nullptr;
+    }
+    case formCreateAccount:
+    {
+        forms::CNewAccountHTMLDialog dialog(model, pump, lum::base::CStringUtf8(), lum::base::CStringUtf8());
+        runOver(&dialog, lobby);
+        return true;
+    }
+    case formChangePassword:
+    {
+        std::unique_ptr<forms::IChangePasswordDialog> dialog(
+            forms::IChangePasswordDialog::create(0, model, pump));
+        auto* form = dynamic_cast<scl::IForm*>(dialog.get());
+        if (!form)
+            return false;
+        if (runOver(form, lobby) == 1)
+            model->requestChangePassword(dialog->currentPassword(), dialog->newPassword(), m_lobby.get());
+        return true;
+    }
+    case formChangeEmail:
+    {
+        forms::CChangeEmailDialog dialog(model, pump);
+        if (runOver(&dialog, lobby) == 1)
+            model->requestChangeEMail(dialog.m_email, m_lobby.get());
+        return true;
+    }
+    case formAvatarManager:
+    {
+        std::unique_ptr<forms::IAvatarManagerHTMLDialog> dialog(
+            forms::IAvatarManagerHTMLDialog::create(model, pump, 0));
+        auto* form = dynamic_cast<scl::IForm*>(dialog.get());
+        if (!form)
+            return false;
+        runOver(form, lobby);
+        return true;
+    }
+    case formTwoFactorSettings:
+    {
+        // The settings page comes with its own skin node.
+        if (!forms::clientResLoader().hasNode("/tfa_settings"))
+            return false;
+        forms::CWidgetBanneredDialog dialog(model, pump, "/tfa_settings", lum::base::CStringUtf8(), nullptr,
+                                            lum::base::CStringUtf8(), nullptr);
+        runOver(&dialog, lobby);
+        return true;
+    }
+    case formHandsHistoryOptions:
+    {
+        if (forms::clientResLoader().hasNode("/hands-history"))
+        {
+            forms::CHandsHistoryDialog dialog(model, pump);
+            runOver(&dialog, lobby);
+            return true;
+        }
+        forms::CHandsHistoryOptionsDialog dialog(model, qobject_cast<QWidget*>(lobby.qObject()));
+        dialog.exec();
+        return true;
+    }
+    case formConnectionState:
+    {
+        const int tab = lobby.activeTabIndex();
+        forms::CConnectionStateDialog dialog(model, pump, lobby.isPokerLobby() && tab >= 0 && tab <= 31,
+                                             forms::CMainLobby::tabGameType(tab));
+        runOver(&dialog, lobby);
+        return true;
+    }
+    case formSupport:
+        forms::CSupportDialog::runModal(&lobby);
+        return true;
+    case formAbout:
+    {
+        std::unique_ptr<forms::IAboutDialog> dialog(forms::IAboutDialog::create(model, pump));
+        auto* form = dynamic_cast<scl::IForm*>(dialog.get());
+        if (!form)
+            return false;
+        runOver(form, lobby);
+        return true;
+    }
+    case formFindPlayer:
+        break;
+    }
+    LUM_LOG_INFO(s_lobbyFormsLogger, "The lobby asked for a form the program does not have yet");
+    return false;
+}
+
+} // namespace Poker::main

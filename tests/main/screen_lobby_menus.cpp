@@ -1,0 +1,291 @@
+// The program against the local room, the lobby's menu bar and buttons as a player uses them: the
+// bar above the grids with the options menu open ("lobby-menu-options.png"), the settings button's
+// options window, the items that open a form (each checked against the form it opens), Return on
+// the focused list opening the selected cash table, the logout item bringing the login back and the
+// exit item's question ending the run with 0.
+
+#include "tableflowsupport.h"
+
+#include "forms/account/cchangeemaildialog.h"
+#include "forms/account/iaboutdialog.h"
+#include "forms/handhistory/chandhistorydialog.h"
+#include "forms/mainlobby/cmainlobby.h"
+#include "forms/messages/cconnectionstatedialog.h"
+#include "forms/options/coptionsdialog.h"
+#include "forms/support/csupportdialog.h"
+#include "gui/ui/cmessageboxdialog.h"
+#include "scl/ui/ibutton.h"
+#include "scl/ui/imenuitem.h"
+#include "scl/ui/widgets/cgrid.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QDialog>
+#include <QGuiApplication>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTableView>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace screenlobbymenustest
+{
+
+namespace
+{
+
+using programtest::CTableWindows;
+using programtest::topWindow;
+using programtest::widgetOf;
+
+const roomtest::AccountSpec kPlayer{"player", "pa55word", "", ""};
+
+const char* const kRoomXml = R"(<?xml version="1.0" encoding="UTF-8"?>
+<room>
+  <table id="1" name="Holdem One" game="H" pot="U" money="R" sb="5" bb="10" seats="6" players="3"/>
+  <table id="2" name="Holdem Two" game="H" pot="U" money="R" sb="10" bb="20" seats="6" players="3"/>
+</room>
+)";
+
+QMenuBar* barOf(Poker::forms::CMainLobby& lobby)
+{
+    auto* window = qobject_cast<QMainWindow*>(lobby.qObject());
+    return window ? window->menuBar() : nullptr;
+}
+
+// Opens the bar's menu at that position with a click on its title; the menu once shown.
+QMenu* openMenu(Poker::forms::CMainLobby& lobby, int position)
+{
+    QMenuBar* bar = barOf(lobby);
+    if (!bar || position >= bar->actions().size())
+        return nullptr;
+    QAction* title = bar->actions().at(position);
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(title).center());
+    QMenu* menu = title->menu();
+    if (!programtest::waitUntil([&] { return menu && menu->isVisible(); }, roomtest::kLimit))
+        return nullptr;
+    return menu;
+}
+
+// A click on the open menu's item with that command id; false when it is not there or disabled.
+bool clickItem(Poker::forms::CMainLobby& lobby, QMenu* menu, int commandId)
+{
+    Poker::scl::IMenuItem* item = lobby.mainMenu()->findItem(commandId);
+    auto* action = item ? qobject_cast<QAction*>(item->qObject()) : nullptr;
+    if (!menu || !action || !action->isEnabled() || !menu->actions().contains(action))
+        return false;
+    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(action).center());
+    return true;
+}
+
+// The menu's position on the bar that holds the command.
+int menuOf(Poker::forms::CMainLobby& lobby, int commandId)
+{
+    const auto& menus = lobby.mainMenu()->items();
+    for (size_t i = 0; i < menus.size(); ++i)
+        if (menus[i]->subMenu() && menus[i]->subMenu()->findItem(commandId))
+            return int(i);
+    return -1;
+}
+
+// The kind of a dialog the lobby opens.
+std::string kindOf(Poker::scl::IWindow* window)
+{
+    if (dynamic_cast<Poker::forms::CChangeEmailDialog*>(window))
+        return "change e-mail";
+    if (dynamic_cast<Poker::forms::CConnectionStateDialog*>(window))
+        return "connection state";
+    if (dynamic_cast<Poker::forms::CSupportDialog*>(window))
+        return "support";
+    if (dynamic_cast<Poker::forms::IAboutDialog*>(window))
+        return "about";
+    return "other";
+}
+
+// Closes the modal dialogs that open over the lobby, recording which it saw.
+class CModalWatcher
+{
+public:
+    CModalWatcher()
+    {
+        m_timer.setInterval(20);
+        QObject::connect(
+            &m_timer, &QTimer::timeout,
+            [this]
+            {
+                QWidget* modal = QApplication::activeModalWidget();
+                if (!modal || !modal->isVisible() || qobject_cast<QMenu*>(modal))
+                    return;
+                if (auto* box = dynamic_cast<Poker::gui::CMessageBoxDialog*>(
+                        Poker::scl::IWindow::windowFromQObject(modal)))
+                {
+                    // The questions are answered yes.
+                    auto* yes = qobject_cast<QAbstractButton*>(widgetOf(Poker::scl::WIN(&box->yesButton())));
+                    if (box->m_yesNo != 0 && yes && yes->isVisible())
+                    {
+                        questions.push_back(QString::fromUtf8(box->m_text.c_str()).trimmed().toStdString());
+                        yes->click();
+                    }
+                    return;
+                }
+                Poker::scl::IWindow* window = Poker::scl::IWindow::windowFromQObject(modal);
+                seen.push_back(kindOf(window));
+                if (auto* form = dynamic_cast<Poker::scl::IForm*>(window))
+                    form->closeForm(0);
+                else if (auto* dialog = qobject_cast<QDialog*>(modal))
+                    dialog->reject();
+            });
+        m_timer.start();
+    }
+    // The kinds of the dialogs seen, in order.
+    std::vector<std::string> seen;
+    std::vector<std::string> questions;
+
+private:
+    QTimer m_timer;
+};
+
+} // namespace
+
+TEST(LobbyMenusFlow, TheBarsItemsAndButtonsOpenTheirFormsAndExitEndsTheRun)
+{
+    programtest::CRoomWithContent setup({}, {kPlayer}, kRoomXml);
+    bool loggedIn = false, barAbove = false, optionsShot = false, settingsOpens = false, returnOpens = false;
+    bool logoutShowsLogin = false;
+    std::vector<std::string> notOpened;
+    std::vector<std::string> questions;
+    const int status = programtest::runProgram(
+        setup,
+        [&](CTableWindows& windows) -> int
+        {
+            Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
+            auto* lobbyWidget = qobject_cast<QWidget*>(lobby.qObject());
+            {
+                programtest::CLoginFormCloser closer;
+                loggedIn =
+                    programtest::loginThroughModel(windows, kPlayer.login.c_str(), kPlayer.password.c_str());
+            }
+            if (!loggedIn)
+                return 3;
+            programtest::waitUntil([&] { return lobby.tables().FltCount() >= 2; }, roomtest::kLimit);
+            lobby.activate();
+            (void)QTest::qWaitForWindowActive(lobbyWidget);
+
+            // The bar above the grids; the options menu open on screen.
+            QMenuBar* bar = barOf(lobby);
+            Poker::scl::CGrid* grid = lobby.visibleGrid(lobby.activeTabIndex());
+            QWidget* gridWidget = grid ? widgetOf(grid) : nullptr;
+            barAbove = bar && bar->isVisible() && gridWidget &&
+                       bar->mapTo(lobbyWidget, QPoint(0, bar->height())).y() <=
+                           gridWidget->mapTo(lobbyWidget, QPoint(0, 0)).y();
+            if (QMenu* options = openMenu(lobby, 3))
+            {
+                QTest::qWait(200);
+                const QRect frame = lobbyWidget->frameGeometry();
+                optionsShot = QGuiApplication::primaryScreen()
+                                  ->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height())
+                                  .save(programtest::screenshotPath("lobby-menu-options"));
+                options->hide();
+            }
+
+            // The settings button: the options window.
+            programtest::click(Poker::scl::WIN(lobby.button(12866)));
+            settingsOpens = programtest::waitUntil(
+                [] { return topWindow<Poker::forms::COptionsDialog>(true) != nullptr; }, roomtest::kLimit);
+            if (auto* options = topWindow<Poker::forms::COptionsDialog>(true))
+                options->closeForm(0);
+
+            // Each item of a form the program has opens that form.
+            CModalWatcher watcher;
+            const auto modal = [&](const char* kind)
+            { return [&watcher, kind] { return !watcher.seen.empty() && watcher.seen.back() == kind; }; };
+            const std::pair<int, std::function<bool()>> items[] = {
+                {40196, [] { return topWindow<Poker::forms::COptionsDialog>(true) != nullptr; }},
+                {40118, [] { return topWindow<Poker::forms::CHandHistoryDialog>(true) != nullptr; }},
+                {40110, modal("change e-mail")},
+                {40156, modal("connection state")},
+                {40155, modal("support")},
+                {40149, modal("about")}};
+            for (const auto& [id, opened] : items)
+            {
+                watcher.seen.clear();
+                QMenu* menu = openMenu(lobby, menuOf(lobby, id));
+                if (!clickItem(lobby, menu, id) || !programtest::waitUntil(opened, roomtest::kLimit))
+                    notOpened.push_back(std::to_string(id));
+                if (menu)
+                    menu->hide();
+                if (auto* options = topWindow<Poker::forms::COptionsDialog>(true))
+                    options->closeForm(0);
+                if (auto* history = topWindow<Poker::forms::CHandHistoryDialog>(true))
+                    history->closeForm(0);
+                programtest::waitUntil([] { return QApplication::activeModalWidget() == nullptr; },
+                                       roomtest::kLimit);
+            }
+
+            // Return on the focused list opens the selected cash table.
+            lobby.activate();
+            (void)QTest::qWaitForWindowActive(lobbyWidget);
+            grid = lobby.visibleGrid(lobby.activeTabIndex());
+            if (grid && grid->isWindow() && lobby.tables().FltCount() > 0)
+            {
+                const uint32_t tableId = lobby.tables().FltAt(0).m_tableId;
+                grid->selectRow(0);
+                lobby.gridSelChanged(grid, 0, -1);
+                // The list's table view takes the focus, as a click on a row gives it.
+                QWidget* view = grid->tableView();
+                programtest::waitUntil(
+                    [&]
+                    {
+                        lobby.activate();
+                        view->setFocus();
+                        return view->hasFocus() && lobby.isActiveForm(false);
+                    },
+                    roomtest::kLimit);
+                QTest::keyClick(view, Qt::Key_Return);
+                returnOpens = programtest::waitUntil(
+                    [&] { return programtest::tableWindow(tableId) != nullptr; }, roomtest::kLimit);
+                if (auto* table = programtest::tableWindow(tableId))
+                    table->closeForm(0);
+            }
+
+            // Logout from the menu: the lobby offers the login again.
+            lobby.activate();
+            (void)QTest::qWaitForWindowActive(lobbyWidget);
+            if (clickItem(lobby, openMenu(lobby, 0), 40111))
+                logoutShowsLogin = programtest::waitUntil(
+                    [&] {
+                        return !windows.m_window->isLoggedIn() &&
+                               programtest::shown(Poker::scl::WIN(lobby.button(40101)));
+                    },
+                    roomtest::kLimit);
+
+            // Exit asks, and yes ends the run.
+            QTimer::singleShot(0,
+                               [&]
+                               {
+                                   lobby.activate();
+                                   if (!clickItem(lobby, openMenu(lobby, 0), 0))
+                                       windows.m_window->closeWindow();
+                               });
+            const int code = QApplication::exec();
+            questions = watcher.questions;
+            return code;
+        });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(loggedIn);
+    EXPECT_TRUE(barAbove);
+    EXPECT_TRUE(optionsShot);
+    EXPECT_TRUE(settingsOpens);
+    EXPECT_TRUE(notOpened.empty()) << ::testing::PrintToString(notOpened);
+    EXPECT_TRUE(returnOpens);
+    EXPECT_TRUE(logoutShowsLogin);
+    EXPECT_EQ(questions, std::vector<std::string>{"Do you really want to quit Kav Poker?"});
+}
+
+} // namespace screenlobbymenustest
