@@ -112,9 +112,11 @@ bool namesOtherSkinFiles(const TiXmlElement* element)
 bool namesTextKey(const TiXmlElement* element)
 {
     const TiXmlElement* parent = element->Parent() ? element->Parent()->ToElement() : nullptr;
-    // A rich edit's "colorset" names the colour of its "text" style.
+    // A rich edit's "colorset" names the colour of its "text" style; a group activity's "text" is
+    // its label's string id.
     return element->ValueStr() == "allintext" || element->ValueStr() == "nocashtext" ||
-           element->ValueStr() == "colorset" || (parent && parent->ValueStr() == "web-buttons");
+           element->ValueStr() == "colorset" ||
+           (parent && (parent->ValueStr() == "web-buttons" || parent->ValueStr() == "activities"));
 }
 
 // Every file a skin's "res.xml" names through "src", "sound" and "text", as full paths.
