@@ -139,6 +139,7 @@ void CUserInfoPanel::LoadSkin()
         scl::WIN(m_keyImageLabel.get())->setCursor(hand);
         // Hovering the icon opens the key note instead of this tip.
         scl::CTRL(m_keyImageLabel.get())->setToolTip(getText("dlg.user-info-panel.key-tooltip"));
+        m_keyImageLabel->setCustomToolTip(true);
     }
     catch (const lum::base::xml::EXmlException&)
     {
