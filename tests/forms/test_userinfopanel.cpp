@@ -7,6 +7,7 @@
 #include "cdm/cnotification.h"
 #include "scl/base/sclcolor.h"
 
+#include <QApplication>
 #include <QPointer>
 #include <QTest>
 
@@ -185,6 +186,31 @@ TEST_P(UserInfoPanel, HoveringTheKeyIconOpensTheKeyNoteAndAClickReplacesIt)
     ASSERT_NE(panel->keyInfoPanel(), nullptr);
     EXPECT_TRUE(settle([&] { return first.isNull(); }));
     EXPECT_TRUE(win(dynamic_cast<Poker::gui::IPokerDialog*>(panel->keyInfoPanel()))->isWindow());
+}
+
+TEST_P(UserInfoPanel, EscapeClosesTheKeyNoteHoldingTheFocusUnlessAModifierIsHeld)
+{
+    CUserInfoPanel* panel = addUserInfo();
+    ASSERT_NE(panel, nullptr);
+    host->show();
+    EXPECT_FALSE(panel->keyPressed(Qt::Key_Escape, 0));
+    panel->showChestOfMoneyKeyInfoPanel();
+    ASSERT_NE(panel->keyInfoPanel(), nullptr);
+    QWidget* note = widget(win(dynamic_cast<Poker::gui::IPokerDialog*>(panel->keyInfoPanel())));
+    ASSERT_NE(note, nullptr);
+    QWidget* target = note;
+    for (QWidget* child : note->findChildren<QWidget*>())
+        if (child->isVisible())
+            target = child;
+    target->setFocusPolicy(Qt::StrongFocus);
+    target->activateWindow();
+    target->setFocus();
+    ASSERT_TRUE(settle([&] { return QApplication::focusWidget() == target; }));
+    EXPECT_FALSE(panel->keyPressed(Qt::Key_Escape, Qt::ShiftModifier));
+    EXPECT_FALSE(panel->keyPressed(Qt::Key_Enter, 0));
+    EXPECT_NE(panel->keyInfoPanel(), nullptr);
+    EXPECT_TRUE(panel->keyPressed(Qt::Key_Escape, 0));
+    EXPECT_TRUE(settle([&] { return panel->keyInfoPanel() == nullptr; }));
 }
 
 TEST_P(UserInfoPanel, CashierAndNickClicksOpenTheirForms)

@@ -10,8 +10,10 @@
 #include "lum/base/eexception.h"
 #include "utils/pokerformatter.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QPointer>
+#include <QWidget>
 
 namespace Poker::forms
 {
@@ -424,6 +426,22 @@ void CUserInfoPanel::formClosed(int result)
 {
     closeKeyInfoPanel();
     gui::CWidgetPokerPanel::formClosed(result);
+}
+
+bool CUserInfoPanel::keyPressed(int key, int modifiers)
+{
+    if ((modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0 ||
+        (key != Qt::Key_Escape && key != Qt::Key_Back) || m_keyInfoPanel == nullptr)
+        return false;
+    scl::IWindow* note = dynamic_cast<scl::IWindow*>(m_keyInfoPanel);
+    auto* noteWidget =
+        note != nullptr && note->isWindow() ? qobject_cast<QWidget*>(note->qObject()) : nullptr;
+    QWidget* focus = QApplication::focusWidget();
+    if (noteWidget == nullptr || focus == nullptr ||
+        (focus != noteWidget && !noteWidget->isAncestorOf(focus)))
+        return false;
+    m_keyInfoPanel->ClosePanel(0);
+    return true;
 }
 
 void CUserInfoPanel::queueNotification(const cdm::CNotification* notification)

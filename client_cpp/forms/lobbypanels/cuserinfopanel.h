@@ -55,6 +55,8 @@ public:
     void EnableControls() override;
     void queueNotification(const cdm::CNotification* notification) override;
     void formClosed(int result) override;
+    // Escape or Back without modifiers closes the key note while the focus is inside it.
+    bool keyPressed(int key, int modifiers) override;
     void unregisterPokerDialog(gui::IPokerDialog* dialog, const lum::base::CStringUtf8& id,
                                int result) override;
 
