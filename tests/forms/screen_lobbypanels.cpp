@@ -1,9 +1,10 @@
 // The lobby's side panels in a real window under Xvfb: "nav-controller.png" (three views deep),
 // "jackpots-lobby.png" (a jackpot sliding in), "jackpots-quick.png" (the Quick back end),
 // "cashier-corner.png" (collapsed and expanded), "info-panel.png" and "more-less-bar.png" (collapsed,
-// sliding, expanded).
+// sliding, expanded), "user-info.png" (both money layouts) and "user-info-logged-out.png".
 
 #include "lobbypanelsfixture.h"
+#include "userinfofixture.h"
 
 #include "forms/formskin.h"
 #include "forms/lobbypanels/cinfopanel.h"
@@ -223,6 +224,34 @@ TEST_P(LobbyPanelsScreen, TheMoreLessBarSlidingItsTabs)
 }
 
 INSTANTIATE_TEST_SUITE_P(BackEnds, LobbyPanelsScreen, ::testing::Values(0, 1), backEndName);
+
+// The user information panel: logged in on both money layouts, then logged out.
+class UserInfoScreen : public UserInfoTest
+{
+protected:
+    void SetUp() override
+    {
+        UserInfoTest::SetUp();
+        host->show();
+    }
+};
+
+TEST_P(UserInfoScreen, LoggedInOnBothLayoutsAndLoggedOut)
+{
+    info.vip = 3;
+    Poker::forms::CUserInfoPanel* generic = addUserInfo();
+    Poker::forms::CUserInfoPanel* custom = addUserInfo("/user-info-panel-custom");
+    ASSERT_NE(generic, nullptr);
+    ASSERT_NE(custom, nullptr);
+    QTest::qWait(200);
+    EXPECT_TRUE(save(beside({grabPanel(generic), grabPanel(custom)}), "user-info"));
+    info.loggedIn = false;
+    notify(generic, CNotification::ntAuthorizationStateUpdated);
+    QTest::qWait(200);
+    EXPECT_TRUE(save(beside({grabPanel(generic)}), "user-info-logged-out"));
+}
+
+INSTANTIATE_TEST_SUITE_P(BackEnds, UserInfoScreen, ::testing::Values(0), backEndName);
 
 } // namespace
 } // namespace formstest
