@@ -4,6 +4,7 @@
 #include "forms/formskin.h"
 #include "gui/base/cresloader.h"
 #include "gui/base/cskinls.h"
+#include "lum/base/conversions.h"
 #include "scl/ui/istatic.h"
 
 #include <exception>
