@@ -139,10 +139,12 @@ void CChangeNickPanel::updateLengthLimit()
     const uint32_t maxLength = responsibleGamingServices().maxNicknameLength();
     if (scl::WIN(m_edNick.get())->isWindow())
         m_edNick->setMaxLength(int(maxLength));
-    if (scl::WIN(m_stHint.get())->isWindow())
-        scl::WIN(m_stHint.get())
-            ->setText(lum::base::formatPlaceholders(gui::CSkinLS::getText("dlg.change-nick.hint"),
-                                                    CStringUtf8::fromUInt32(maxLength)));
+    if (!scl::WIN(m_stHint.get())->isWindow())
+        return;
+    scl::WIN(m_stHint.get())
+        ->setText(lum::base::formatPlaceholders(gui::CSkinLS::getText("dlg.change-nick.hint"),
+                                                CStringUtf8::fromUInt32(maxLength)));
+    m_stHint->setWordWrap(true);
 }
 
 bool CChangeNickPanel::updateData(bool save)
