@@ -1,7 +1,9 @@
 // The responsible-gaming forms in real windows under Xvfb: the limits dialog on each of its five
 // pages ("rg-cash-table.png", "rg-tournament.png", "rg-deposit.png", "rg-self-restriction.png",
 // "rg-session.png"), the reality check ("reality-check.png") and the group activity
-// ("group-activity.png"); the German tournament page ("rg-de.png").
+// ("group-activity.png"); the German tournament page ("rg-de.png"); the nickname change panel
+// on a host window ("change-nick.png").
+#include "changenickfixture.h"
 #include "responsiblegamingfixture.h"
 #include "windowshot.h"
 
@@ -78,5 +80,16 @@ TEST_F(CResponsibleGamingTest, German)
     const QString path = formstest::saveWindowShot(Poker::scl::WIN(&dialog), "rg-de");
     skin.setSuffix("");
     Poker::CLocalizedStringBundle::instance().setSuffix("");
+    EXPECT_FALSE(QImage(path).isNull());
+}
+
+using nicktest::CChangeNickTest;
+
+TEST_F(CChangeNickTest, ChangeNick)
+{
+    Poker::forms::CChangeNickPanel& panel = open();
+    type(panel.edit(), "Orion7");
+    m_host->show();
+    const QString path = m_host->saveScreenshot("change-nick");
     EXPECT_FALSE(QImage(path).isNull());
 }

@@ -18,6 +18,7 @@ namespace Poker::cc
 class CAppGameOptions;
 class CAppPlayerLimits;
 class CNotificationPump;
+class CWebServicesRequestor;
 } // namespace Poker::cc
 
 namespace Poker::forms
@@ -45,6 +46,11 @@ public:
     virtual bool mayChooseGroupActivity() = 0;
     virtual void requestSetPersonalGroupActivity(const lum::base::CStringUtf8& name,
                                                  const void* requester) = 0;
+    // The room's web API (the nickname check and change); null when there is none.
+    virtual cc::CWebServicesRequestor* webServicesRequestor() { return nullptr; }
+    // The configuration's "MinNicknameLength" and "MaxNicknameLength".
+    virtual uint32_t minNicknameLength() { return 4; }
+    virtual uint32_t maxNicknameLength() { return 16; }
 };
 
 // The installed services (not owned); null restores the application manager's.

@@ -2,6 +2,7 @@
 
 #include "cdm/cclientdatamodel.h"
 #include "clientcore/cappmanager.h"
+#include "forms/formsappservices.h"
 #include "lum/base/datetime.h"
 
 namespace Poker::forms
@@ -51,6 +52,20 @@ public:
     {
         if (cdm::CClientDataModel* model = dataModel())
             model->requestSetPersonalGroupActivity(name, requester);
+    }
+
+    cc::CWebServicesRequestor* webServicesRequestor() override { return managerWebServicesRequestor(); }
+    uint32_t minNicknameLength() override
+    {
+        cdm::CClientDataModel* model = dataModel();
+        return model ? model->miniConfig().minNicknameLength()
+                     : IResponsibleGamingServices::minNicknameLength();
+    }
+    uint32_t maxNicknameLength() override
+    {
+        cdm::CClientDataModel* model = dataModel();
+        return model ? model->miniConfig().maxNicknameLength()
+                     : IResponsibleGamingServices::maxNicknameLength();
     }
 
 private:
