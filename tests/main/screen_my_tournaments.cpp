@@ -1,6 +1,6 @@
 // The player's tournaments in the program against the local room, in real windows: entered in the
 // room's six-seat sit-and-go (running at once with bots) beside the account's scheduled entry, the
-// lobby's my-tournaments command (the factory's entry the menus call) lists them with their
+// my-tournaments item of the lobby's menu bar, clicked in its open menu, lists them with their
 // unregister buttons ("flow-my-tournaments.png"); closing the lobby then asks with the unregister
 // question for the registering one ("flow-unregister-on-close.png"), whose Yes with the
 // unregister-all box checked unregisters it before the program ends.
@@ -18,9 +18,14 @@
 #include "gui/ui/cmessageboxdialog.h"
 #include "scl/ui/icheckbox.h"
 #include "scl/ui/iform.h"
+#include "scl/ui/imenu.h"
+#include "scl/ui/imenuitem.h"
 
 #include <QAbstractButton>
-
+#include <QAction>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <typeinfo>
 
@@ -42,6 +47,7 @@ using programtest::CTableWindows;
 const char* const kPlayer = "player";
 const char* const kPassword = "pa55word";
 constexpr uint32_t kSitAndGo = 202; // six seats, filled with bots once the player enters
+constexpr int kMyTournamentsCommand = 40148;
 
 class CNoLoaderWindows : public CTableWindows
 {
@@ -67,6 +73,31 @@ int runMyTournamentsProgram(programtest::CRoomWithContent& setup,
     char name[] = "kavpoker";
     char* argv[] = {name, nullptr};
     return Poker::main::run(1, argv, seams);
+}
+
+// Opens the bar's menu that holds the command with a click on its title, then clicks the command's
+// item in it; false when the bar, the menu or a visible, enabled item is missing.
+bool clickMenuBarItem(Poker::forms::CMainLobby& lobby, int commandId)
+{
+    auto* window = qobject_cast<QMainWindow*>(lobby.qObject());
+    QMenuBar* bar = window ? window->menuBar() : nullptr;
+    Poker::scl::IMenuItem* item = lobby.mainMenu() ? lobby.mainMenu()->findItem(commandId) : nullptr;
+    auto* action = item ? qobject_cast<QAction*>(item->qObject()) : nullptr;
+    if (bar == nullptr || !bar->isVisible() || action == nullptr)
+        return false;
+    for (QAction* title : bar->actions())
+    {
+        QMenu* menu = title->menu();
+        if (menu == nullptr || !menu->actions().contains(action))
+            continue;
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(title).center());
+        if (!programtest::waitUntil([&] { return menu->isVisible(); }, roomtest::kLimit) ||
+            !action->isVisible() || !action->isEnabled())
+            return false;
+        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(action).center());
+        return true;
+    }
+    return false;
 }
 
 bool registeredInSitAndGo(Poker::cdm::CClientDataModel& model)
@@ -121,16 +152,20 @@ TEST(MyTournamentsFlow, TheListShowsTheEntryAndClosingTheLobbyUnregistersIt)
             if (!registeredInSitAndGo(*model))
                 return 6;
 
-            // The lobby's my-tournaments command.
-            if (!windows.m_window->openMyTournaments(windows.m_window->lobby(), false))
+            // The lobby's menu bar: the my-tournaments item.
+            if (!clickMenuBarItem(windows.m_window->lobby(), kMyTournamentsCommand))
                 return 7;
-            Poker::forms::CMyTournamentsDialog* list = Poker::forms::CMyTournamentsDialog::instance();
+            Poker::forms::CMyTournamentsDialog* list = nullptr;
             listed = programtest::waitUntil(
-                [&] {
-                    return list->isWindow() && list->isVisible() &&
+                [&]
+                {
+                    list = Poker::forms::CMyTournamentsDialog::instance();
+                    return list != nullptr && list->isWindow() && list->isVisible() &&
                            list->tournaments().GetIdxById(kSitAndGo) >= 0;
                 },
                 roomtest::kLimit);
+            if (list == nullptr)
+                return 9;
             rowButton = !list->rowUnregisterButtons().empty() &&
                         list->rowUnregisterButtons().size() == list->tournaments().FltCount() &&
                         programtest::shown(Poker::scl::WIN(list->rowUnregisterButtons()[0].get()));

@@ -3,12 +3,14 @@
 #include "cdm/cnotification.h"
 #include "clientcore/iqueuednotificationsink.h"
 #include "forms/login/logincontrols.h"
+#include "forms_mobile/inavigationcontrollerpanel.h"
 #include "gui/base/cresloader.h"
 #include "gui/base/resloaderelements.h"
 #include "gui/ui/ipokerdialog.h"
 #include "gui/ui/ipokerpanel.h"
 #include "lum/base/conversions.h"
 #include "lum/base/eexception.h"
+#include "scl/ui/cviewstackcontroller.h"
 #include "scl/ui/iform.h"
 #include "scl/ui/iwindow.h"
 #include "serializer/cmessage.h"
@@ -570,6 +572,17 @@ void ITableCreationPanelBase::closePanel(int result)
 {
     if (m_host == nullptr)
         return;
+    // In a navigation stack the panel is one view: pop it, or close the whole stack when it is the
+    // only view.
+    if (auto* navigation = dynamic_cast<INavigationControllerPanel*>(m_host))
+    {
+        scl::CViewStackController* stack = navigation->stackController();
+        if (stack == nullptr || stack->views().size() < 2)
+            navigation->navigationPanel()->ClosePanel(result);
+        else
+            stack->popView(true);
+        return;
+    }
     if (auto* panel = dynamic_cast<gui::IPokerPanel*>(m_host))
     {
         panel->ClosePanel(result);

@@ -5,10 +5,14 @@
 #include "hostwindow.h"
 
 #include "forms/tablecreation/ctablecreationpanelbaseimpl.h"
+#include "forms_mobile/inavigationcontrollerpanel.h"
+#include "gui/ui/ipokerdialog.h"
+#include "scl/ui/cviewstackcontroller.h"
 #include "scl/ui/iform.h"
 #include "scl/ui/iwindow.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QTest>
 
 #include <algorithm>
@@ -367,6 +371,92 @@ TEST_F(TableCreationPanel, CreateAndStartResumesTheClubTable)
     EXPECT_NE(std::find(services.log.begin(), services.log.end(), "resume 5 21"), services.log.end());
     panel->buttonClicked(panel->cancelButton());
     EXPECT_EQ((std::vector<int>{0}), host.results);
+}
+
+// The panel as a view of a navigation stack: over another view it pops itself, as the only view
+// it closes the whole stack with its result.
+class TableCreationInNavigation : public TableCreationTest
+{
+protected:
+    using WidgetPanel = Panel<Poker::gui::CWidgetPokerPanel>;
+
+    void SetUp() override
+    {
+        TableCreationTest::SetUp();
+        hostWindow = std::make_unique<kavtest::CHostWindow>(0, &session, &pump);
+    }
+    void TearDown() override
+    {
+        hostWindow.reset();
+        TableCreationTest::TearDown();
+    }
+    Poker::gui::IPokerDialog* navigationDialog() const
+    {
+        return dynamic_cast<Poker::gui::IPokerDialog*>(nav->navigationPanel());
+    }
+    // A navigation panel in the host window with a creation panel as its root view.
+    WidgetPanel* openWithRoot()
+    {
+        WidgetPanel* root = nullptr;
+        hostWindow->addPanel(
+            [&]() -> Poker::gui::IPokerPanel*
+            {
+                nav = Poker::forms::INavigationControllerPanel::createInstance(0, &session, &pump, nullptr,
+                                                                               nullptr, nullptr);
+                root = new WidgetPanel(&session, &pump, navigationDialog(), 0, 0);
+                nav->setRootPanel(root, new Poker::scl::CViewStackItemInfo("Create", "Create", ""));
+                return nav->navigationPanel();
+            });
+        return root;
+    }
+    // A second creation panel pushed over the root.
+    WidgetPanel* push()
+    {
+        WidgetPanel* made = nullptr;
+        Poker::gui::IPokerPanel* placed = navigationDialog()->createPanel(
+            WIN(nav->viewArea()),
+            [&]() -> Poker::gui::IPokerPanel*
+            { return made = new WidgetPanel(&session, &pump, navigationDialog(), 0, 0); },
+            false, true);
+        if (placed == nullptr)
+            return nullptr;
+        nav->stackController()->pushView(WIN(made),
+                                         new Poker::scl::CViewStackItemInfo("Second", "Second", ""), true);
+        return made;
+    }
+    bool settled()
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (nav->stackController()->isAnimating() && timer.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        return !nav->stackController()->isAnimating();
+    }
+
+    std::unique_ptr<kavtest::CHostWindow> hostWindow;
+    Poker::forms::INavigationControllerPanel* nav = nullptr;
+};
+
+TEST_F(TableCreationInNavigation, TwoViewsPopTheTopOneViewClosesTheStack)
+{
+    WidgetPanel* root = openWithRoot();
+    ASSERT_NE(nullptr, root);
+    ASSERT_NE(nullptr, nav);
+    WidgetPanel* second = push();
+    ASSERT_NE(nullptr, second);
+    ASSERT_TRUE(settled());
+    ASSERT_EQ(2u, nav->stackController()->views().size());
+
+    second->closePanel(7);
+    EXPECT_EQ(1u, nav->stackController()->views().size());
+    EXPECT_FALSE(nav->navigationPanel()->isClosing());
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(WIN(root), nav->stackController()->views().front());
+
+    root->closePanel(7);
+    EXPECT_TRUE(nav->navigationPanel()->isClosing());
+    EXPECT_EQ(7, dynamic_cast<Poker::scl::IForm*>(nav->navigationPanel())->modalResult());
+    EXPECT_EQ(1u, nav->stackController()->views().size());
 }
 
 } // namespace
