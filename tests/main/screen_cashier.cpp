@@ -14,6 +14,7 @@
 #include "forms/cashier/ctransferrealmoneyconfirmationdialog.h"
 #include "forms/cashier/ctransferrealmoneydialog.h"
 #include "forms/cashier/cvipstatusdialog.h"
+#include "forms/lobbypanels/ccashierbuttonpanel.h"
 #include "forms/mainlobby/cmainlobby.h"
 #include "forms/table/cseatcashdialog.h"
 #include "scl/private/web/cwebenginebannerview.h"
@@ -38,6 +39,16 @@ namespace screencashiertest
 
 namespace
 {
+
+// The lobby's cashier: the cashier corner's button, whichever of its two forms shows.
+Poker::scl::IWindow* lobbyCashierButton(Poker::forms::CMainLobby& lobby)
+{
+    auto* corner = dynamic_cast<Poker::forms::CCashierButtonPanel*>(lobby.cashierButtonPanel());
+    if (corner == nullptr)
+        return Poker::scl::WIN(&lobby.cashierButton());
+    Poker::scl::IWindow* expanded = Poker::scl::WIN(&corner->cashierExButton());
+    return programtest::shown(expanded) ? expanded : Poker::scl::WIN(&corner->cashierButton());
+}
 
 using Poker::forms::CCashierHTMLDialog;
 using programtest::topWindow;
@@ -127,9 +138,14 @@ TEST(CashierFlow, TheLobbyButtonTheTableMenuAndTheSeatCashLinkOpenTheOneCashier)
             if (!programtest::loginThroughModel(windows, kPlayer, kPassword))
                 return 4;
             Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
-            Poker::scl::IWindow* button = Poker::scl::WIN(&lobby.cashierButton());
-            buttonShown = waitUntil([&] { return programtest::shown(button) && button->isEnabled(); },
-                                    roomtest::kLimit);
+            Poker::scl::IWindow* button = nullptr;
+            buttonShown = waitUntil(
+                [&]
+                {
+                    button = lobbyCashierButton(lobby);
+                    return programtest::shown(button) && button->isEnabled();
+                },
+                roomtest::kLimit);
             programtest::click(button);
             CCashierHTMLDialog* cashier = CCashierHTMLDialog::instance();
             if (cashier == nullptr)
@@ -272,8 +288,14 @@ TEST(CashierFlow, ATransferToAPlayerPickedByCompletionReachesTheRoomAndTheHistor
             programtest::CLoginFormCloser closer;
             if (!programtest::loginThroughModel(windows, kPlayer, kPassword))
                 return 4;
-            Poker::scl::IWindow* button = Poker::scl::WIN(&windows.m_window->lobby().cashierButton());
-            waitUntil([&] { return programtest::shown(button) && button->isEnabled(); }, roomtest::kLimit);
+            Poker::scl::IWindow* button = nullptr;
+            waitUntil(
+                [&]
+                {
+                    button = lobbyCashierButton(windows.m_window->lobby());
+                    return programtest::shown(button) && button->isEnabled();
+                },
+                roomtest::kLimit);
             programtest::click(button);
             CCashierHTMLDialog* cashier = CCashierHTMLDialog::instance();
             if (cashier == nullptr || !pageShows(*cashier, "/cashier/main/"))

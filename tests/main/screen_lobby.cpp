@@ -493,7 +493,8 @@ TEST(LobbyFlow, APlayerLogsInChoosesHoldemVisitsTournamentsAndHoldemIsKeptForThe
             programtest::waitUntil([&] { return lobby.tables().FltCount() > 0; }, roomtest::kLimit);
             playerArea =
                 lobby.playerStatic(40133) && Poker::scl::WIN(lobby.playerStatic(40133))->isVisible() &&
-                Poker::scl::WIN(&lobby.cashierButton())->isVisible() && lobby.currencyRows().size() == 2;
+                lobby.cashierButtonPanel() != nullptr &&
+                Poker::scl::WIN(lobby.cashierButtonPanel())->isVisible() && lobby.currencyRows().size() == 2;
             cashShot = widget->grab().save(programtest::screenshotPath("lobby-cash"));
             click(lobby, 10854);
             programtest::waitUntil([&] { return lobby.activeTabIndex() == 32; }, roomtest::kLimit);

@@ -102,12 +102,15 @@ void CWidgetWindow::unsetCursor()
 bool CWidgetWindow::isVisible() const
 {
     const QWidget* w = qWidget();
+    if (w == nullptr)
+        return false; // not created, or destroyed: nothing shows
     return w->isWindow() ? w->testAttribute(Qt::WA_WState_Visible) : !w->testAttribute(Qt::WA_WState_Hidden);
 }
 
 bool CWidgetWindow::isHidden() const
 {
-    return qWidget()->testAttribute(Qt::WA_WState_Hidden);
+    const QWidget* w = qWidget();
+    return w == nullptr || w->testAttribute(Qt::WA_WState_Hidden);
 }
 
 bool CWidgetWindow::isModal() const
