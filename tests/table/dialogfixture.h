@@ -68,6 +68,8 @@ public:
         m_deleteOnClose = false;
     }
 
+    uint64_t catchUpStates() const override { return catchUp; }
+
     std::unique_ptr<Poker::gui::CGameDataHelperBase>
     createDataHelper(const Poker::CTableInfoPermanent& tableInfo, int playerEntryIdx, bool isReplay) override
     {
@@ -132,6 +134,7 @@ public:
     bool failSkin = false;
     int steps = 0;
     std::vector<int> prepared;
+    uint64_t catchUp = 0;
     bool stopAtStored = false;
     bool jumpToNewGame = true;
     int expiries = 0;

@@ -159,6 +159,7 @@ TEST_F(DialogTest, WithAnimationTheFirstAnimatedEventEndsTheCall)
 TEST_F(DialogTest, FarBehindTheRoomTheWindowCatchesUpWithoutAnimationsThenAnimates)
 {
     CTestTableDialog& d = openHoldem(true, true);
+    d.catchUp = CTableDialogBase::kCatchUpStates;
     const std::vector<Poker::testsupport::CRecordedMessage> hand = m_fixtures.recordHoldemHand();
     ASSERT_GT(hand.size(), size_t(CTableDialogBase::kCatchUpStates) + 2);
 

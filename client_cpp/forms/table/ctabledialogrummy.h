@@ -58,6 +58,8 @@ public:
     std::unique_ptr<gui::CTableGraphicsDataBase> createGraphicsData() override;
     std::unique_ptr<gui::CTableGraphicsSceneBase> createGraphicsScene() override;
     void parseGraphicData(bool refreshScene) override;
+    // Bots alone deal rummy faster than its animations run: far behind, the window catches up.
+    uint64_t catchUpStates() const override { return kCatchUpStates; }
     void updateSeatStack(uint64_t seat, const CClientSeat& record, bool isOwnSeat,
                          gui::CSeatGraphicsData& seatGraphics,
                          const gui::CPlayerSeatDesc& playerSeatDesc) override;

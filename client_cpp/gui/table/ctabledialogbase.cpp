@@ -278,7 +278,8 @@ void CTableDialogBase::prepareAnimation(const CAnimationEvent& event)
 
 bool CTableDialogBase::isCatchingUp() const
 {
-    return m_dataHelper && !m_dataHelper->isReplay() && m_dataHelper->statesAhead() > kCatchUpStates;
+    const uint64_t limit = catchUpStates();
+    return limit != 0 && m_dataHelper && !m_dataHelper->isReplay() && m_dataHelper->statesAhead() > limit;
 }
 
 void CTableDialogBase::playSound(int soundId)

@@ -101,10 +101,12 @@ public:
 
     // --- the step machine ---
     void moveToNextStep(bool onlyWhenNotPaused);
-    // More states of the drawn game than this waiting behind the drawn one: the window steps
-    // through them without animations until it has caught up with the room.
+    // More states of the drawn game than `catchUpStates()` waiting behind the drawn one: the
+    // window steps through them without animations until it has caught up with the room.
     static constexpr uint64_t kCatchUpStates = 8;
     bool isCatchingUp() const;
+    // 0: the window animates every step however far behind it is.
+    virtual uint64_t catchUpStates() const { return 0; }
     void stopAnimation(bool clearActionTexts);
     void setSeatShift(int shift);
     bool isPlayerSeated() const;
