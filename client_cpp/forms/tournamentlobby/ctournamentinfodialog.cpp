@@ -37,7 +37,7 @@ constexpr int kInfoPrizeRequest = 195;
 constexpr int kInfoPrizeResponse = 196;
 constexpr uint32_t kInfoOpenEnd = 0xFFFFFFFFu;
 
-struct CInfoStaticSpec
+struct CInfoStaticEntry
 {
     const char* path;
     int id;
@@ -45,7 +45,7 @@ struct CInfoStaticSpec
     bool optional;
 };
 
-const CInfoStaticSpec kInfoStatics[] = {
+const CInfoStaticEntry kInfoStatics[] = {
     {"/st_tournament_info", -1, "dlg.tournament-info.st-tournament-info", false},
     {"/lblinfotournname", -1, nullptr, false},
     {"/lblinfotourncomment", -1, nullptr, false},
@@ -100,8 +100,8 @@ CTournamentInfoDialog::CTournamentInfoDialog(cdm::IClientSessionState* session, 
       m_lstLevel(std::make_unique<scl::CGrid>(this)), m_lstPrize(std::make_unique<scl::CGrid>(this)),
       m_lstFuturePrize(std::make_unique<scl::CGrid>(this)), m_btnClose(scl::IButton::createInstance(0, this))
 {
-    for (const CInfoStaticSpec& spec : kInfoStatics)
-        m_statics.emplace_back(spec.path,
+    for (const CInfoStaticEntry& entry : kInfoStatics)
+        m_statics.emplace_back(entry.path,
                                std::unique_ptr<scl::IStatic>(scl::IStatic::createInstance(0, nullptr)));
 }
 
@@ -168,11 +168,11 @@ void CTournamentInfoDialog::LoadSkin()
     const CStringUtf8 path = skinPath();
     for (size_t i = 0; i < m_statics.size(); ++i)
     {
-        const CInfoStaticSpec& spec = kInfoStatics[i];
-        if (spec.optional && !loader.hasNode(path + spec.path))
+        const CInfoStaticEntry& entry = kInfoStatics[i];
+        if (entry.optional && !loader.hasNode(path + entry.path))
             continue;
-        loader.loadStatic(this, spec.id, path + spec.path, 0,
-                          spec.textId ? gui::CSkinLS::getText(spec.textId) : CStringUtf8(),
+        loader.loadStatic(this, entry.id, path + entry.path, 0,
+                          entry.textId ? gui::CSkinLS::getText(entry.textId) : CStringUtf8(),
                           *m_statics[i].second);
         if (i == 2)
         {

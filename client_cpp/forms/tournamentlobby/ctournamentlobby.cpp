@@ -124,7 +124,7 @@ bool anyPrize(const std::vector<Poker::CPlayerInTournamentInfo>& players)
 }
 
 // The static paths below "/tournlobby", with the text id set at load (none: empty).
-struct CStaticSpec
+struct CStaticEntry
 {
     const char* path;
     const char* textId;
@@ -132,7 +132,7 @@ struct CStaticSpec
     bool optional;
 };
 
-const CStaticSpec kStatics[] = {
+const CStaticEntry kStatics[] = {
     {"/lsttables_bg", nullptr, 0x40, false},
     {"/lstdetails_bg", nullptr, 0x40, false},
     {"/lstsatellites_bg", nullptr, 0x40, true},
@@ -189,8 +189,8 @@ CTournamentLobby::CTournamentLobby(cdm::IClientSessionState* session, cc::CNotif
           &m_btnLobby, &m_btnPlayerInfo, &m_btnTournamentInfo, &m_btnClose})
         b->reset(scl::IButton::createInstance(0, this));
     m_chkSatellitesInReg.reset(scl::ICheckBox::createInstance(0, this));
-    for (const CStaticSpec& spec : kStatics)
-        m_statics.emplace_back(spec.path,
+    for (const CStaticEntry& entry : kStatics)
+        m_statics.emplace_back(entry.path,
                                std::unique_ptr<scl::IStatic>(scl::IStatic::createInstance(0, nullptr)));
     m_reconnectDelaySeconds = []
     {
@@ -359,7 +359,7 @@ void CTournamentLobby::LoadSkin()
     loadGridWithTitles(*m_lstInfo, idInfo, "/lst_info", 0x800, nullptr);
     m_lstInfo->setHeaderVisible(false);
 
-    struct CButtonSpec
+    struct CButtonEntry
     {
         scl::IButton* button;
         int id;
@@ -367,7 +367,7 @@ void CTournamentLobby::LoadSkin()
         const char* text;
         bool optional;
     };
-    const CButtonSpec buttons[] = {
+    const CButtonEntry buttons[] = {
         {m_btnGoTo.get(), idGoTo, "/btn_goto", "dlg.tournament-lobby.btn-go-to", false},
         {m_btnRegister.get(), idRegister, "/btn_register", "dlg.tournament-lobby.btn-register", false},
         {m_btnUnregister.get(), idUnregister, "/btn_unregister", "dlg.tournament-lobby.btn-unregister",
@@ -382,27 +382,27 @@ void CTournamentLobby::LoadSkin()
          "dlg.tournament-lobby.btn-tournament-info", false},
         {m_btnClose.get(), idClose, "/btn_close", "common-string.button.close", false},
     };
-    for (const CButtonSpec& spec : buttons)
-        if (!spec.optional || loader.hasNode(path + spec.path))
-            loader.loadButton(this, spec.id, path + spec.path, kButtonFlags, gui::CSkinLS::getText(spec.text),
-                              *spec.button);
+    for (const CButtonEntry& entry : buttons)
+        if (!entry.optional || loader.hasNode(path + entry.path))
+            loader.loadButton(this, entry.id, path + entry.path, kButtonFlags,
+                              gui::CSkinLS::getText(entry.text), *entry.button);
     if (hasText("dlg.tournament-lobby.btn-tournament-info.info-tip"))
         scl::CTRL(m_btnTournamentInfo.get())
             ->setToolTip(gui::CSkinLS::getText("dlg.tournament-lobby.btn-tournament-info.info-tip"));
 
     for (size_t i = 0; i < m_statics.size(); ++i)
     {
-        const CStaticSpec& spec = kStatics[i];
-        if (spec.optional && !loader.hasNode(path + spec.path))
+        const CStaticEntry& entry = kStatics[i];
+        if (entry.optional && !loader.hasNode(path + entry.path))
             continue;
-        if (std::string(spec.path) == "/lblcapsatelliteslist" && !m_lstSatellites->isWindow())
+        if (std::string(entry.path) == "/lblcapsatelliteslist" && !m_lstSatellites->isWindow())
             continue;
-        const bool tip = std::string(spec.path).find("tipimg") != std::string::npos ||
-                         std::string(spec.path) == "/lblprogressknockimg";
+        const bool tip = std::string(entry.path).find("tipimg") != std::string::npos ||
+                         std::string(entry.path) == "/lblprogressknockimg";
         try
         {
-            loader.loadStatic(this, -1, path + spec.path, spec.flags,
-                              spec.textId ? gui::CSkinLS::getText(spec.textId) : CStringUtf8(),
+            loader.loadStatic(this, -1, path + entry.path, entry.flags,
+                              entry.textId ? gui::CSkinLS::getText(entry.textId) : CStringUtf8(),
                               *m_statics[i].second);
         }
         catch (const std::exception& e)
