@@ -103,10 +103,10 @@ void CProgramServices::install(cc::CAppManager& manager, bool skinnedMessageBoxe
             cashier->bringToFront();
     };
     forms::registerMessageForms(forms::tableWindowFactory());
-    // The cashier's tickets action opens the tickets dialog; the registration dialog's cashier
+    // The cashier's tickets action runs the tickets dialog over it; the registration dialog's cashier
     // link opens the cashier on its deposit page.
     forms::cashierTicketsSlot() = [](gui::IPokerDialog& owner)
-    { forms::openTicketsDialog(owner.dialogForm()); };
+    { forms::runTicketsDialog(owner.dialogForm()); };
     forms::setCashierOpener(
         []
         {

@@ -216,10 +216,11 @@ TEST_P(WebCashierTest, ButtonsLeaveRefreshAndOpenActions)
     widgetOf(dialog->refreshButton())->click();
     ASSERT_FALSE(scripts().empty());
     EXPECT_EQ(scripts().back(), "location.reload()");
-    ASSERT_EQ(dialog->actionButtons().size(), 3u);
+    ASSERT_EQ(dialog->actionButtons().size(), 4u);
     for (const auto& button : dialog->actionButtons())
         widgetOf(button.get())->click();
-    EXPECT_EQ(dialogs.events, (std::vector<std::string>{"transfer", "vip-status", "financial-history"}));
+    EXPECT_EQ(dialogs.events,
+              (std::vector<std::string>{"transfer", "vip-status", "financial-history", "tickets"}));
     ASSERT_NE(widgetOf(dialog->leaveButton()), nullptr);
     EXPECT_EQ(widgetOf(dialog->leaveButton())->text(), "Leave cashier");
     widgetOf(dialog->leaveButton())->click();

@@ -49,6 +49,8 @@ const CCashierActionButton kCashierActionButtons[] = {
     {"/btn-vip-status", CCashierButtonEventProcessor::kVipStatusId, "dlg.cashier.button.vip-status"},
     {"/btn-financial-history", CCashierButtonEventProcessor::kFinancialHistoryId,
      "dlg.cashier.button.financial-history"},
+    {"/btn-tournament-tickets", CCashierButtonEventProcessor::kTournamentTicketsId,
+     "dlg.cashier.button.tournament-tickets"},
 };
 
 } // namespace

@@ -58,6 +58,13 @@ bool openTicketsDialog(scl::IForm* owner)
     return true;
 }
 
+int runTicketsDialog(scl::IForm* owner)
+{
+    ITournamentRegistrationServices& services = tournamentRegistrationServices();
+    CTournamentTicketsDialog dialog(services.session(), services.pump());
+    return dialog.doModal(owner);
+}
+
 int runSelectTicketTournament(gui::IPokerDialog* parent, const Poker::CGrantTicketInfo& ticket)
 {
     ITournamentRegistrationServices& services = tournamentRegistrationServices();

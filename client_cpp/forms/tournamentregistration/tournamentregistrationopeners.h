@@ -38,6 +38,8 @@ void registerFromDialog(const CRegisterForTournamentDialog& dialog, const void* 
 // The tickets dialog, modeless over the owner (none: a top-level window); it deletes itself when
 // it closes. False when its window could not be made.
 bool openTicketsDialog(scl::IForm* owner);
+// The tickets dialog run modally over the owner (the cashier's tickets button); its result.
+int runTicketsDialog(scl::IForm* owner);
 // The ticket's tournament choice, run modally over the parent.
 int runSelectTicketTournament(gui::IPokerDialog* parent, const Poker::CGrantTicketInfo& ticket);
 // The invitation of the found player, run modally over the parent (nothing while the id is 0).
