@@ -202,6 +202,14 @@ long long CGameTable::stackOf(std::uint32_t playerId) const
     return m_dealer.cashAt(seat) + m_dealer.betAt(seat) + (it == m_topUps.end() ? 0 : it->second);
 }
 
+int CGameTable::reservedSeatOf(std::uint32_t playerId) const
+{
+    for (const auto& [seat, r] : m_reservations)
+        if (r.playerId == playerId)
+            return static_cast<int>(seat);
+    return -1;
+}
+
 bool CGameTable::unreserveSeat(std::uint32_t playerId)
 {
     bool found = false;

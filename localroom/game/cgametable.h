@@ -105,6 +105,8 @@ public:
     bool reserveSeat(std::uint32_t playerId, int seat, std::string& reason);
     // Gives up the player's reservation; the seat goes to the next waiting player.
     bool unreserveSeat(std::uint32_t playerId);
+    // The seat held for the player (offered from the wait list or reserved), or -1.
+    int reservedSeatOf(std::uint32_t playerId) const;
     // A person's blinds are offered as moves unless the person asked to post them automatically.
     void setAutoBlinds(std::uint32_t playerId, bool automatic);
     // Chips bought in a tournament (rebuy, add-on): on the seat before the next hand.

@@ -490,7 +490,8 @@ Poker::CTournamentInfo CGameServer::liveInfo(const Poker::CTournamentInfo& tourn
     return it == m_sitAndGos.end() ? tournament : it->second->info();
 }
 
-Poker::CTournamentInfo CGameServer::liveInfo(const Poker::CTournamentInfo& tournament, std::uint32_t playerId) const
+Poker::CTournamentInfo CGameServer::liveInfo(const Poker::CTournamentInfo& tournament,
+                                             std::uint32_t playerId) const
 {
     Poker::CTournamentInfo info = liveInfo(tournament);
     if (playerId == 0)
@@ -634,14 +635,18 @@ void CGameServer::replayFailed(CGameTable& table, int subscriber, const std::str
 void CGameServer::seatReserved(CGameTable& table, std::uint32_t playerId, int seat, int timeoutSec)
 {
     const Poker::CTableInfo info = table.info();
-    // Wherever the player waits: the game server, or the application server that also serves tables.
+    // Wherever the player waits: the game server, or else the application server that also serves
+    // tables; one offer, so the client asks once.
+    bool delivered = false;
     for (ERole role : {ERole::Game, ERole::App})
     {
         m_room.forEachConnection(role,
                                  [&](CRoomConnection& c)
                                  {
-                                     if (!c.session().loggedIn || c.session().playerId != playerId)
+                                     if (delivered || !c.session().loggedIn ||
+                                         c.session().playerId != playerId)
                                          return;
+                                     delivered = true;
                                      auto m = m_room.create("SeatReserved");
                                      m->set<unsigned int>("tableId", table.id());
                                      m->set<int>("seatIdx", seat);
@@ -1064,8 +1069,11 @@ void CGameServer::registerTableHandlers(CHandlerTable& handlers)
                      CHold hold(*this);
                      auto reply = m_room.replyTo(m, "GoToTable");
                      reply->set("info", table->info());
+                     // The player's seat, else the seat held for him, so the window takes it.
                      const std::size_t seat = table->dealer().seatOf(c.session().playerId);
-                     reply->set<int>("seatIdx", seat == CDealer::kNoSeat ? -1 : static_cast<int>(seat));
+                     reply->set<int>("seatIdx", seat == CDealer::kNoSeat
+                                                    ? table->reservedSeatOf(c.session().playerId)
+                                                    : static_cast<int>(seat));
                      reply->set<unsigned int>("playerEntryIdx", m.get<unsigned int>("playerEntryIdx"));
                      m_room.send(c, std::move(reply));
                      sendTableState(c, *table, 0);
@@ -1195,8 +1203,9 @@ void CGameServer::registerTableHandlers(CHandlerTable& handlers)
                      else if (table->returnCash(player, amount, reason))
                          m_room.purse(player)[table->settings().info.m_moneyType] += amount;
                      m_room.log().event(c.id(), "game", "money-return",
-                                        std::to_string(table->id()) + ": player " + std::to_string(player) + " " +
-                                            std::to_string(amount) + (reason.empty() ? " returned" : ": " + reason));
+                                        std::to_string(table->id()) + ": player " + std::to_string(player) +
+                                            " " + std::to_string(amount) +
+                                            (reason.empty() ? " returned" : ": " + reason));
                  });
 
     auto play = [this](CRoomConnection& c, const Poker::CMessage& m)

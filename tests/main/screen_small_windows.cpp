@@ -1,0 +1,205 @@
+// Small windows of the running program against the local room: the room's custom text shows in the
+// lobby and its cashier link opens the cashier ("flow-custom-text.png"); a player on a full table's
+// wait list is offered a seat over the lobby, and Yes seats him ("flow-wait-list.png").
+
+#include "tableflowsupport.h"
+
+#include "main/cmainlobbywindow.h"
+#include "main/cprogram.h"
+
+#include "forms/cashier/ccashierhtmldialog.h"
+#include "forms/mainlobby/cmainlobby.h"
+#include "forms/mainlobby/ctableslistitembuiltinpanel.h"
+#include "forms/messages/ccustomtextmessagepanel.h"
+#include "forms/messages/cwaitlistconfirmationdialog.h"
+#include "forms/table/cseatcashdialog.h"
+#include "forms/table/ctabledialog.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace screensmallwindowstest
+{
+
+namespace
+{
+
+using programtest::waitUntil;
+
+const char* const kPlayer = "player";
+const char* const kPassword = "pa55word";
+
+// Moves the mouse over the label until a link whose address holds the text is under it, then
+// clicks there, as a player does. False when no such link shows.
+bool clickLink(QLabel& label, const QString& part)
+{
+    QString hovered;
+    const QMetaObject::Connection watch =
+        QObject::connect(&label, &QLabel::linkHovered, [&hovered](const QString& link) { hovered = link; });
+    bool clicked = false;
+    for (int y = 2; y < label.height() && !clicked; y += 4)
+        for (int x = 2; x < label.width() && !clicked; x += 3)
+        {
+            QTest::mouseMove(&label, QPoint(x, y));
+            if (hovered.contains(part))
+            {
+                QTest::mouseClick(&label, Qt::LeftButton, Qt::NoModifier, QPoint(x, y));
+                clicked = true;
+            }
+        }
+    QObject::disconnect(watch);
+    return clicked;
+}
+
+} // namespace
+
+TEST(SmallWindowsFlow, TheRoomsCustomTextShowsInTheLobbyAndItsCashierLinkOpensTheCashier)
+{
+    nettest::TempDir knobs;
+    const std::string control = knobs.file("control.txt");
+    std::ofstream(control) << "";
+    programtest::CRoomWithContent setup({"--control", control}, {{kPlayer, kPassword, "", ""}});
+    std::filesystem::copy(
+        std::filesystem::path(LOCALROOM_EXECUTABLE).parent_path() / "data" / "www", setup.docs(),
+        std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
+    bool shown = false;
+    std::string text;
+    bool shot = false;
+    bool clicked = false;
+    bool cashierOpened = false;
+    const int status = programtest::runProgram(
+        setup,
+        [&](programtest::CTableWindows& windows) -> int
+        {
+            programtest::CLoginFormCloser closer;
+            if (!programtest::loginThroughModel(windows, kPlayer, kPassword))
+                return 4;
+            Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
+            std::ofstream(control) << "lobby-text@1911\n";
+            Poker::forms::CCustomTextMessagePanelBase* panel = nullptr;
+            shown = waitUntil(
+                [&]
+                {
+                    panel = dynamic_cast<Poker::forms::CCustomTextMessagePanelBase*>(
+                        lobby.customTextMessagePanel());
+                    return panel != nullptr && programtest::shown(Poker::scl::WIN(&panel->textStatic()));
+                },
+                roomtest::kLimit);
+            if (!shown)
+                return 5;
+            text = std::string(panel->text().c_str(), panel->text().size());
+            QTest::qWait(300);
+            shot = programtest::saveShot(&lobby, "flow-custom-text");
+            auto* label = qobject_cast<QLabel*>(Poker::scl::WIN(&panel->textStatic())->qObject());
+            if (label == nullptr)
+                return 6;
+            clicked = clickLink(*label, "cashier");
+            cashierOpened = waitUntil([] { return Poker::forms::CCashierHTMLDialog::instance() != nullptr; },
+                                      roomtest::kLimit);
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(shown) << "the room's custom text in the lobby";
+    EXPECT_NE(text.find("poker://cashier"), std::string::npos) << text;
+    EXPECT_TRUE(shot);
+    EXPECT_TRUE(clicked) << "a cashier link under the mouse";
+    EXPECT_TRUE(cashierOpened) << "the link opens the cashier";
+}
+
+TEST(SmallWindowsFlow, AFullTablesWaitListOffersASeatOverTheLobbyAndYesSeatsThePlayer)
+{
+    programtest::CRoomWithContent setup({}, {{kPlayer, kPassword, "", ""}});
+    uint32_t tableId = 0;
+    bool waitClicked = false;
+    bool offered = false;
+    bool shot = false;
+    bool windowOpened = false;
+    bool seated = false;
+    std::string conversation;
+    const int status = programtest::runProgram(
+        setup,
+        [&](programtest::CTableWindows& windows) -> int
+        {
+            programtest::CLoginFormCloser closer;
+            if (!programtest::loginThroughModel(windows, kPlayer, kPassword))
+                return 4;
+            Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
+            // The full cash table of the room with bots only, and its row's Wait button.
+            Poker::forms::CTablesListItemBuiltInPanel* panel = nullptr;
+            waitUntil(
+                [&]
+                {
+                    for (size_t i = 0; i < lobby.tables().FltCount() && tableId == 0; ++i)
+                    {
+                        const auto& t = lobby.tables().FltAt(i);
+                        if (t.m_moneyType == 'R' && t.m_plrs > 0 && t.m_plrs == t.m_seats &&
+                            t.m_tour == 0)
+                            tableId = t.m_tableId;
+                    }
+                    const auto found = lobby.tableItemPanels().find(tableId);
+                    panel = found == lobby.tableItemPanels().end()
+                                ? nullptr
+                                : dynamic_cast<Poker::forms::CTablesListItemBuiltInPanel*>(found->second);
+                    return panel != nullptr &&
+                           programtest::shown(Poker::scl::WIN(
+                               &panel->button(Poker::forms::CTablesListItemBuiltInPanel::kJoinWaitList)));
+                },
+                roomtest::kLimit);
+            if (panel == nullptr)
+                return 5;
+            waitClicked = programtest::click(
+                Poker::scl::WIN(&panel->button(Poker::forms::CTablesListItemBuiltInPanel::kJoinWaitList)));
+            // A bot leaves after its hand; the room offers its seat and the lobby asks.
+            Poker::forms::CWaitListConfirmationDialog* offer = nullptr;
+            offered = waitUntil(
+                [&]
+                {
+                    offer = programtest::topWindow<Poker::forms::CWaitListConfirmationDialog>(true);
+                    return offer != nullptr;
+                },
+                std::chrono::seconds(90));
+            if (!offered)
+                return 6;
+            QTest::qWait(300);
+            shot = programtest::saveShot(offer, "flow-wait-list");
+            programtest::click(Poker::scl::WIN(&offer->yesButton()));
+            Poker::forms::CTableDialog* window = nullptr;
+            windowOpened = waitUntil(
+                [&]
+                {
+                    window = programtest::tableWindow(tableId);
+                    return window != nullptr;
+                },
+                roomtest::kLimit);
+            if (!windowOpened)
+                return 7;
+            seated = waitUntil(
+                [&]
+                {
+                    if (Poker::forms::CSeatCashDialog* dialog =
+                            programtest::topWindow<Poker::forms::CSeatCashDialog>(true))
+                        if (auto* ok =
+                                qobject_cast<QAbstractButton*>(Poker::scl::WIN(dialog->button(1))->qObject()))
+                            if (ok->isEnabled())
+                                ok->click();
+                    return window->isPlayerSeated();
+                },
+                roomtest::kLimit);
+            conversation = setup.room().conversation();
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    EXPECT_NE(tableId, 0u) << "a full table";
+    EXPECT_TRUE(waitClicked);
+    EXPECT_TRUE(offered) << "the wait-list offer over the lobby";
+    EXPECT_TRUE(shot);
+    EXPECT_TRUE(windowOpened);
+    EXPECT_TRUE(seated) << conversation.substr(conversation.size() > 4000 ? conversation.size() - 4000 : 0);
+}
+
+} // namespace screensmallwindowstest
