@@ -137,8 +137,7 @@ TEST(SmallWindowsFlow, AFullTablesWaitListOffersASeatOverTheLobbyAndYesSeatsTheP
                     for (size_t i = 0; i < lobby.tables().FltCount() && tableId == 0; ++i)
                     {
                         const auto& t = lobby.tables().FltAt(i);
-                        if (t.m_moneyType == 'R' && t.m_plrs > 0 && t.m_plrs == t.m_seats &&
-                            t.m_tour == 0)
+                        if (t.m_moneyType == 'R' && t.m_plrs > 0 && t.m_plrs == t.m_seats && t.m_tour == 0)
                             tableId = t.m_tableId;
                     }
                     const auto found = lobby.tableItemPanels().find(tableId);
