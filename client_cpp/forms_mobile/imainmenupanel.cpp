@@ -270,6 +270,9 @@ gui::IPokerPanel* IMainMenuPanel::openPanel(MenuPage page, const CStringUtf8& ti
 
     gui::IPokerDialog& dialog = menuDialog();
     gui::CResLoader& loader = dialog.resLoader();
+    scl::IWindow* own = dialog.dialogWindow();
+    if (own == nullptr || !own->isWindow())
+        return nullptr;
     const bool scaledHere = !loader.isScaled();
     if (scaledHere)
         dialog.UpdateResLoaderScale(loader);
@@ -277,8 +280,7 @@ gui::IPokerPanel* IMainMenuPanel::openPanel(MenuPage page, const CStringUtf8& ti
         create(menuSubsystem(), m_session, dialog.notificationPump(), page, nullptr, CStringUtf8());
     panel->m_stackController = m_stackController;
     panel->m_panelsParent = m_panelsParent;
-    scl::IWindow* own = dialog.dialogWindow();
-    scl::IWindow* parent = own != nullptr ? own->parentWindow(false) : nullptr;
+    scl::IWindow* parent = own->parentWindow(false);
     try
     {
         loader.loadControl(parent, -1, 0, panel->menuPanel());
@@ -295,10 +297,17 @@ gui::IPokerPanel* IMainMenuPanel::openPanel(MenuPage page, const CStringUtf8& ti
     }
     if (scaledHere)
         loader.resetScaling();
+    auto* view = dynamic_cast<scl::IWindow*>(panel->menuPanel());
+    if (view == nullptr || !view->isWindow())
+    {
+        // Its start-up failed and showed why.
+        gui::IPokerPanel* failed = panel->menuPanel();
+        gui::IPokerDialog::destroyPanel(failed);
+        return nullptr;
+    }
     const CStringUtf8 back =
         page >= mpRingTables && page <= mpGames13 ? dialog.getText("common-string.button.back") : title;
-    m_stackController->pushView(dynamic_cast<scl::IWindow*>(panel->menuPanel()),
-                                new scl::CViewStackItemInfo(title, back, rightText), animated);
+    m_stackController->pushView(view, new scl::CViewStackItemInfo(title, back, rightText), animated);
     return panel->menuPanel();
 }
 
