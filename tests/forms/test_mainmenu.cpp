@@ -222,7 +222,7 @@ TEST_P(MainMenuTest, APageTheSkinCannotLoadShowsTheErrorAndPushesNothing)
     const std::string list =
         "<list><pos abs=\"true\" x=\"0\" y=\"36\" w=\"360\" h=\"276\"/><font face=\"DejaVu Sans\" "
         "size=\"11\" color=\"#F2F4F7\"/><img w=\"360\" h=\"276\" color=\"#1F2B38\"/><cell><pos "
-        "w=\"360\" h=\"44\"/>";
+        "w=\"360\" h=\"36\"/><sel-text color=\"#FFFFFF\"/>";
     const CEditedSkin skin(
         SkinEdits{{list + "<bg><normal color=\"#00000000\"/><selected color=\"#2E7DD1\"/></bg>", list}});
     Poker::testsupport::CMessageBoxResponder boxes;
