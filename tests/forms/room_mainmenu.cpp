@@ -85,7 +85,8 @@ protected:
         appmanagertest::writeFile(m_home.bundle() + "Client.ini",
                                   QByteArray("[Connection]\nLobbyAddress=127.0.0.1\nLobbyClientPort=") +
                                       QByteArray::number(m_room.lobbyPort()) + "\n");
-        appmanagertest::writeFile(m_home.bundle() + "certs/ca.crt", QByteArray::fromStdString(m_room.caPem()));
+        appmanagertest::writeFile(m_home.bundle() + "certs/ca.crt",
+                                  QByteArray::fromStdString(m_room.caPem()));
         m_manager = start();
         ASSERT_NE(m_manager, nullptr);
     }
@@ -211,7 +212,8 @@ TEST_F(RoomMainMenu, PasswordAndEmailChangesReachTheRoomWithThePasswordsMasked)
         << m_room.conversation();
     click(menu, 3);
     ASSERT_TRUE(posted(menu));
-    EXPECT_TRUE(until([&] { return model().account().info().eMail == "alice@kav.com"; })) << m_room.conversation();
+    EXPECT_TRUE(until([&] { return model().account().info().eMail == "alice@kav.com"; }))
+        << m_room.conversation();
     const std::string conversation = m_room.conversation();
     EXPECT_EQ(conversation.find("pw-Fresh-22"), std::string::npos);
     EXPECT_EQ(conversation.find("pw-Secret-91"), std::string::npos);
