@@ -98,6 +98,9 @@ TEST_P(MainMenuScreen, TheAccountPageWithTheTwoFactorPanelBeside)
     click(menu, 7);
     ASSERT_TRUE(idle(menu));
     ASSERT_NE(menu->childPanel(), nullptr);
+    // Beside the menu, as the account panels place their panels' area.
+    auto* child = dynamic_cast<Poker::scl::IWindow*>(menu->childPanel());
+    child->setWindowRect(Poker::scl::CPosition(368, 0, 400, 440));
     EXPECT_TRUE(save(host->grab(), "menu-account"));
 }
 

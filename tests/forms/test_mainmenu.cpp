@@ -261,15 +261,17 @@ TEST_P(MainMenuTest, TheNavigationMenuPanelMakesBothBackEndsOnly)
 {
     for (int kind : {0, 1, 2})
     {
+        // The stack takes the record; no panel leaves it with the caller.
+        auto info = std::make_unique<Poker::scl::CViewStackItemInfo>("Menu", "Menu", "");
         Poker::forms::IMainMenuNavControllerPanel* made = Poker::forms::IMainMenuNavControllerPanel::create(
-            kind, &session, &pump, nullptr, new Poker::scl::CViewStackItemInfo("Menu", "Menu", ""),
-            IMainMenuPanel::mpSettings);
+            kind, &session, &pump, nullptr, info.get(), IMainMenuPanel::mpSettings);
         if (kind == 2)
         {
             EXPECT_EQ(made, nullptr);
             continue;
         }
         ASSERT_NE(made, nullptr);
+        info.release();
         EXPECT_EQ(made->rootMenu()->page(), IMainMenuPanel::mpSettings);
         EXPECT_EQ(made->rootMenu()->stackController(), made->navigation()->stackController());
         auto* dialog = dynamic_cast<Poker::gui::IPokerDialog*>(made->navigation()->navigationPanel());
@@ -504,8 +506,7 @@ TEST_P(MainMenuTest, WithoutATableTheOptionsAreStoredAndTwoClicksRestoreThem)
     click(menu, 0);
     EXPECT_FALSE(Poker::cc::CAppSettings().getBool("Animation", true));
     EXPECT_FALSE(table.isAnimationEnabled());
-    if (subsystem() == 0)
-        EXPECT_EQ(menu->list()->selectedIndex(), -1);
+    EXPECT_TRUE(unselected(menu));
 }
 
 // --- account page --------------------------------------------------------------------------------
