@@ -30,6 +30,10 @@ class CGameOptionsHolder;
 class IPokerDialog;
 class IPokerPanel;
 } // namespace Poker::gui
+namespace Poker::utils
+{
+class TTFilter;
+}
 namespace Poker::scl
 {
 class CViewStackController;
@@ -142,6 +146,34 @@ public:
     void openAvatarManager();
     void openAboutDialog();
     void openTwoFactorSettings();
+
+    // Ring-table filter operations on the current ring-tables filter; each effective change is
+    // announced with kind 63.
+    void toggleRingTablesPotType(int32_t potType);
+    void setRingTablesMoneyType(int32_t moneyType);
+    // The selection cleared; with changed false nothing else.
+    void setRingTablesStakes(int64_t amount, bool changed);
+    // Seat counts: 0 empties the set, another value is taken out or put in.
+    void toggleRingTablesFilterValue(int64_t seats);
+    void toggleRingTablesBaseTimeout(uint32_t baseTimeout);
+
+    // The filter operations the filter pages share. Announcing: the active flag follows the
+    // options, the filter is saved, the rows are refreshed and a bare notification of the kind goes
+    // to the data model's queue.
+    void toggleFilterPotType(utils::TTFilter& filter, int32_t potType, int kind);
+    // "_" (95) means any money type.
+    void setFilterMoneyType(utils::TTFilter& filter, int32_t moneyType, int kind);
+    void toggleFilterBaseTimeout(utils::TTFilter& filter, uint32_t baseTimeout, int kind);
+    void announce(utils::TTFilter& filter, int kind);
+    void postFilterChanged(int kind);
+
+    // The game-type and pot-type pairs of the game-and-limit page for the saved ring game type.
+    static std::vector<std::pair<int32_t, int32_t>> gameTypePotTypePairs();
+    // Row types 1 to 3: 79, 84, 87 for a Chinese game type, else 70, 80, 85; 0 otherwise.
+    static int32_t potTypeForRow(int rowType, int32_t gameType);
+    static bool isChineseGameType(int32_t gameType);
+    // The stake class's text (0 all .. 5 free); empty for any other value.
+    lum::base::CStringUtf8 stakesTypeText(int32_t stakesType) const;
 
     MenuPage page() const { return m_page; }
     void* context() const { return m_context; }

@@ -16,6 +16,7 @@
 #include "scl/base/scltimer.h"
 #include "scl/ui/iedit.h"
 #include "scl/ui/istatic.h"
+#include "utils/ttfilter.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -606,6 +607,76 @@ TEST_P(MainMenuTest, LogoutAsksForConfirmationAndRestoresTheSelection)
     EXPECT_EQ(menuServices.logouts, std::vector<bool>{true});
     EXPECT_TRUE(unselected(menu));
     EXPECT_EQ(stack()->views().size(), 1u);
+}
+
+// --- filter operations ---------------------------------------------------------------------------
+
+TEST_P(MainMenuTest, FilterChangesAreSavedAndAnnouncedOnceAndNoChangeIsSilent)
+{
+    if (subsystem() == 1)
+        GTEST_SKIP() << "the operations are the back ends' shared logic";
+    int32_t& gameType = Poker::utils::tablesGameType();
+    const int32_t savedGameType = gameType;
+    gameType = 0;
+    Poker::utils::TTFilterTables& filter = Poker::utils::currentTablesFilter();
+    const Poker::utils::TTFilterTables before = filter;
+    filter.m_maxPlayers.clear();
+    filter.m_useMoneyType = false;
+    filter.m_moneyType = 'R';
+    IMainMenuPanel* menu = open(IMainMenuPanel::mpRingTablesNumPlayers);
+    ASSERT_NE(menu, nullptr);
+    Poker::cdm::CNotificationQueue& queue = session.notificationQueue();
+    const size_t start = queue.count();
+
+    menu->toggleRingTablesFilterValue(0);
+    menu->setFilterMoneyType(filter, '_', Poker::cdm::CNotification::ntTablesFilterChanged);
+    menu->setRingTablesStakes(500, false);
+    EXPECT_EQ(queue.count(), start);
+    EXPECT_EQ(filter.m_baseStake, before.m_baseStake);
+
+    menu->toggleRingTablesFilterValue(6);
+    EXPECT_EQ(filter.m_maxPlayers, std::set<uint64_t>{6});
+    EXPECT_TRUE(filter.m_useAdvancedOptions);
+    ASSERT_EQ(queue.count(), start + 1);
+    menu->toggleRingTablesFilterValue(6);
+    EXPECT_TRUE(filter.m_maxPlayers.empty());
+    menu->setRingTablesMoneyType('P');
+    EXPECT_TRUE(filter.m_useMoneyType);
+    menu->setRingTablesMoneyType('P');
+    ASSERT_EQ(queue.count(), start + 3);
+    for (size_t i = 0; i < start; ++i)
+        queue.takeFront();
+    while (queue.count() > 0)
+        EXPECT_EQ(queue.takeFront()->kind(), Poker::cdm::CNotification::ntTablesFilterChanged);
+    // Saved at once: a filter read from the store has the seat count.
+    menu->toggleRingTablesFilterValue(9);
+    Poker::utils::TTFilterTables read(filter.m_name, false, '_', false, false, false);
+    read.load();
+    EXPECT_EQ(read.m_maxPlayers, std::set<uint64_t>{9});
+    EXPECT_TRUE(read.m_useMoneyType);
+    filter = before;
+    gameType = savedGameType;
+}
+
+TEST(MainMenuFilterValues, PairsAndPotTypesFollowTheGameFamily)
+{
+    int32_t& gameType = Poker::utils::tablesGameType();
+    const int32_t saved = gameType;
+    gameType = 'U';
+    const std::vector<std::pair<int32_t, int32_t>> chinese{{78, 0}, {70, 0}, {73, 0}, {77, 0}, {76, 0}};
+    EXPECT_EQ(IMainMenuPanel::gameTypePotTypePairs(), chinese);
+    gameType = 'S';
+    EXPECT_TRUE(IMainMenuPanel::gameTypePotTypePairs().empty());
+    gameType = 'J';
+    EXPECT_EQ(IMainMenuPanel::gameTypePotTypePairs(),
+              (std::vector<std::pair<int32_t, int32_t>>{{72, 85}, {74, 85}, {54, 85}}));
+    gameType = 0;
+    EXPECT_TRUE(IMainMenuPanel::gameTypePotTypePairs().empty());
+    gameType = saved;
+    EXPECT_EQ(IMainMenuPanel::potTypeForRow(2, 78), 84);
+    EXPECT_EQ(IMainMenuPanel::potTypeForRow(2, 72), 80);
+    EXPECT_EQ(IMainMenuPanel::potTypeForRow(3, 0), 85);
+    EXPECT_EQ(IMainMenuPanel::potTypeForRow(4, 72), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(BackEnds, MainMenuTest, ::testing::Values(0, 1), backEndName);
