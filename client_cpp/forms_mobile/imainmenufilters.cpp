@@ -25,7 +25,7 @@ bool filterListHasWindow(scl::ITouchedListView* list)
     return list != nullptr && scl::WIN(list)->isWindow();
 }
 
-template <typename T> void toggle(std::set<T>& values, T value)
+template <typename T> void toggleMenuFilterValue(std::set<T>& values, T value)
 {
     if (values.count(value) != 0)
         values.erase(value);
@@ -68,7 +68,7 @@ void IMainMenuPanel::toggleFilterPotType(utils::TTFilter& filter, int32_t potTyp
         filter.m_potTypes.clear();
     }
     else
-        toggle(filter.m_potTypes, potType);
+        toggleMenuFilterValue(filter.m_potTypes, potType);
     announce(filter, kind);
 }
 
@@ -97,7 +97,7 @@ void IMainMenuPanel::toggleFilterBaseTimeout(utils::TTFilter& filter, uint32_t b
         filter.m_baseTimeouts.clear();
     }
     else
-        toggle(filter.m_baseTimeouts, baseTimeout);
+        toggleMenuFilterValue(filter.m_baseTimeouts, baseTimeout);
     announce(filter, kind);
 }
 
@@ -134,7 +134,7 @@ void IMainMenuPanel::toggleRingTablesFilterValue(int64_t seats)
         filter.m_maxPlayers.clear();
     }
     else
-        toggle(filter.m_maxPlayers, static_cast<uint64_t>(seats));
+        toggleMenuFilterValue(filter.m_maxPlayers, static_cast<uint64_t>(seats));
     announce(filter, cdm::CNotification::ntTablesFilterChanged);
 }
 

@@ -43,19 +43,19 @@ namespace
 
 lum::base::logging::CLogger s_mainMenuLogger("Forms.MainMenu");
 
-SkinSelectionPanelFactory& skinSelectionFactory()
+SkinSelectionPanelFactory& menuSkinSelectionFactory()
 {
     static SkinSelectionPanelFactory s_factory;
     return s_factory;
 }
 
-bool menuHasWindow(const scl::IWindow* window)
+bool mainMenuHasWindow(const scl::IWindow* window)
 {
     return window != nullptr && window->isWindow();
 }
 
 // The settings page's option rows: command id, text id, settings key written without a table.
-enum class EOption
+enum class EMenuOption
 {
     animation,
     sound,
@@ -65,59 +65,59 @@ enum class EOption
     dontConfirmFold
 };
 
-struct COptionRow
+struct CMenuOptionRow
 {
     int commandId;
     const char* textId;
-    EOption option;
+    EMenuOption option;
 };
 
-const COptionRow kOptionRows[] = {
-    {40103, "dlg.mainlobby.menu.options.animation", EOption::animation},
-    {40104, "dlg.mainlobby.menu.options.sound", EOption::sound},
-    {40174, "dlg.mainlobby.menu.options.disable-dealer-chat-messages", EOption::dealerChat},
-    {40117, "dlg.mainlobby.menu.options.auto-open-table", EOption::autoOpenTable},
-    {40113, "dlg.mainlobby.menu.options.auto-muck", EOption::autoMuck},
-    {40179, "dlg.mainlobby.menu.options.dont-confirm-fold", EOption::dontConfirmFold}};
+const CMenuOptionRow kMenuOptionRows[] = {
+    {40103, "dlg.mainlobby.menu.options.animation", EMenuOption::animation},
+    {40104, "dlg.mainlobby.menu.options.sound", EMenuOption::sound},
+    {40174, "dlg.mainlobby.menu.options.disable-dealer-chat-messages", EMenuOption::dealerChat},
+    {40117, "dlg.mainlobby.menu.options.auto-open-table", EMenuOption::autoOpenTable},
+    {40113, "dlg.mainlobby.menu.options.auto-muck", EMenuOption::autoMuck},
+    {40179, "dlg.mainlobby.menu.options.dont-confirm-fold", EMenuOption::dontConfirmFold}};
 
-bool globalOption(const cc::CAppGameOptions* options, EOption option)
+bool globalMenuOption(const cc::CAppGameOptions* options, EMenuOption option)
 {
     if (options == nullptr)
         return false;
     const cc::CGameOptionValues& v = options->values();
     switch (option)
     {
-    case EOption::animation:
+    case EMenuOption::animation:
         return v.animation;
-    case EOption::sound:
+    case EMenuOption::sound:
         return v.sound;
-    case EOption::dealerChat:
+    case EMenuOption::dealerChat:
         return v.disableDealerChatMessages;
-    case EOption::autoOpenTable:
+    case EMenuOption::autoOpenTable:
         return v.autoOpenTable;
-    case EOption::autoMuck:
+    case EMenuOption::autoMuck:
         return v.muckLosingHand;
-    case EOption::dontConfirmFold:
+    case EMenuOption::dontConfirmFold:
         return v.dontConfirmFold;
     }
     return false;
 }
 
-bool tableOption(const gui::CGameOptionsHolder& holder, EOption option)
+bool tableMenuOption(const gui::CGameOptionsHolder& holder, EMenuOption option)
 {
     switch (option)
     {
-    case EOption::animation:
+    case EMenuOption::animation:
         return holder.isAnimationEnabled();
-    case EOption::sound:
+    case EMenuOption::sound:
         return holder.isSoundEnabled();
-    case EOption::dealerChat:
+    case EMenuOption::dealerChat:
         return holder.disableDealerChatMessages();
-    case EOption::autoOpenTable:
+    case EMenuOption::autoOpenTable:
         return holder.autoOpenTable();
-    case EOption::autoMuck:
+    case EMenuOption::autoMuck:
         return holder.muckLosingHand();
-    case EOption::dontConfirmFold:
+    case EMenuOption::dontConfirmFold:
         return holder.dontConfirmFold();
     }
     return false;
@@ -135,7 +135,7 @@ CStringUtf8 menuItemText(const CStringUtf8& text)
 
 void setSkinSelectionPanelFactory(SkinSelectionPanelFactory factory)
 {
-    skinSelectionFactory() = std::move(factory);
+    menuSkinSelectionFactory() = std::move(factory);
 }
 
 CStringUtf8 cashierPageName(int kind)
@@ -209,7 +209,7 @@ CStringUtf8 IMainMenuPanel::menuSkinPath() const
 
 bool IMainMenuPanel::listHasWindow() const
 {
-    return m_list && menuHasWindow(scl::WIN(m_list.get()));
+    return m_list && mainMenuHasWindow(scl::WIN(m_list.get()));
 }
 
 bool IMainMenuPanel::isLoggedIn() const
@@ -341,7 +341,7 @@ void IMainMenuPanel::showChildPanel(gui::IPokerPanel* panel, const CStringUtf8&,
     if (made == nullptr)
         return;
     m_childPanel = made;
-    if (auto* window = dynamic_cast<scl::IWindow*>(made); menuHasWindow(window) && window->isHidden())
+    if (auto* window = dynamic_cast<scl::IWindow*>(made); mainMenuHasWindow(window) && window->isHidden())
         window->showWindowImmediately(true);
 }
 
@@ -358,7 +358,7 @@ void IMainMenuPanel::hideCurrentPanel()
                 return;
     }
     auto* window = dynamic_cast<scl::IWindow*>(m_childPanel);
-    if (!menuHasWindow(window) || window->isHidden())
+    if (!mainMenuHasWindow(window) || window->isHidden())
         return;
     if (m_closingPanel != nullptr && m_closingPanel != m_childPanel)
         gui::IPokerDialog::destroyPanel(m_closingPanel);
@@ -494,13 +494,13 @@ void IMainMenuPanel::loadMenuSkin(bool reload)
         node + "/" + (usesTournamentsInfoBar(m_page) ? "info-bar-tournaments" : "info-bar-tables");
     if (loader.hasNode(barNode))
         loader.loadStatic(own, -1, barNode, 0, CStringUtf8(), *m_infoBar);
-    else if (menuHasWindow(scl::WIN(m_infoBar.get())))
+    else if (mainMenuHasWindow(scl::WIN(m_infoBar.get())))
         scl::WIN(m_infoBar.get())->destroyWindow();
     if (hasInfoLabel(m_page))
     {
         if (loader.hasNode(node + "/lbl-info"))
             loader.loadStatic(own, -1, node + "/lbl-info", 0, CStringUtf8(), *m_infoLabel);
-        else if (menuHasWindow(scl::WIN(m_infoLabel.get())))
+        else if (mainMenuHasWindow(scl::WIN(m_infoLabel.get())))
             scl::WIN(m_infoLabel.get())->destroyWindow();
     }
 
@@ -537,11 +537,11 @@ void IMainMenuPanel::loadMenuSkin(bool reload)
             mainMenuServices().loadBannerPage(m_banner.get());
             setMenuTimer(true);
         }
-        else if (menuHasWindow(scl::WIN(m_banner.get())))
+        else if (mainMenuHasWindow(scl::WIN(m_banner.get())))
             scl::WIN(m_banner.get())->destroyWindow();
     }
 
-    if (reload && m_childPanel != nullptr && menuHasWindow(dynamic_cast<scl::IWindow*>(m_childPanel)))
+    if (reload && m_childPanel != nullptr && mainMenuHasWindow(dynamic_cast<scl::IWindow*>(m_childPanel)))
     {
         assert(m_panelsParent != nullptr && "m_panelsParent != nullptr");
         if (m_panelsParent != nullptr)
@@ -556,7 +556,7 @@ void IMainMenuPanel::loadMenuSkin(bool reload)
         background.loadImage(first, 1, 1);
     }
 
-    if (menuHasWindow(scl::WIN(m_infoBar.get())) && listHasWindow())
+    if (mainMenuHasWindow(scl::WIN(m_infoBar.get())) && listHasWindow())
     {
         scl::IWindow* bar = scl::WIN(m_infoBar.get());
         scl::IWindow* list = scl::WIN(m_list.get());
@@ -592,7 +592,7 @@ void IMainMenuPanel::loadMenuSkin(bool reload)
 
 void IMainMenuPanel::menuEnableControls()
 {
-    if (!menuHasWindow(scl::WIN(m_infoLabel.get())))
+    if (!mainMenuHasWindow(scl::WIN(m_infoLabel.get())))
         return;
     gui::IPokerDialog& dialog = menuDialog();
     const bool plain = m_page == mpGames || !dialog.hasText("dlg.main-menu-panel.info-filter");
@@ -609,7 +609,7 @@ void IMainMenuPanel::menuShown()
 
 void IMainMenuPanel::menuTimerFired(int timerId)
 {
-    if (timerId == m_timerId && m_banner && menuHasWindow(scl::WIN(m_banner.get())))
+    if (timerId == m_timerId && m_banner && mainMenuHasWindow(scl::WIN(m_banner.get())))
         scl::WIN(m_banner.get())->showWindowImmediately(true);
 }
 
@@ -812,7 +812,7 @@ void IMainMenuPanel::reinitSettingsPanelItemHandlers()
     gui::IPokerDialog& dialog = menuDialog();
     const bool forTable = menuSkinPath().contains("mainmenutable");
     const CStringUtf8 selectionNode = CStringUtf8("/skin_selection") + (forTable ? "_table" : "") + "_panel";
-    if (cc::CAppManager::isMenuCommandId(40125) && skinSelectionFactory() &&
+    if (cc::CAppManager::isMenuCommandId(40125) && menuSkinSelectionFactory() &&
         dialog.resLoader().hasNode(selectionNode))
     {
         PanelItemHandler skins;
@@ -827,7 +827,7 @@ void IMainMenuPanel::reinitSettingsPanelItemHandlers()
                 [this, forTable]
                 {
                     gui::IPokerDialog& own = menuDialog();
-                    const SkinSelectionPanelFactory& factory = skinSelectionFactory();
+                    const SkinSelectionPanelFactory& factory = menuSkinSelectionFactory();
                     if (!factory || m_stackController == nullptr || m_panelsParent == nullptr)
                         return;
                     const int kind = menuSubsystem();
@@ -852,12 +852,12 @@ void IMainMenuPanel::reinitSettingsPanelItemHandlers()
         m_panelItemHandlers.push_back(std::move(skins));
     }
 
-    for (const COptionRow& option : kOptionRows)
+    for (const CMenuOptionRow& option : kMenuOptionRows)
     {
         if (!cc::CAppManager::isMenuCommandId(option.commandId))
             continue;
         PanelItemHandler row;
-        const EOption kind = option.option;
+        const EMenuOption kind = option.option;
         const char* textId = option.textId;
         row.cellDataHandler = [this, kind, textId](int, bool, scl::CTouchedListViewCellData& data)
         {
@@ -865,8 +865,8 @@ void IMainMenuPanel::reinitSettingsPanelItemHandlers()
             if (m_checkImages.isEmpty() || m_checkImages.rows() < 2)
                 return;
             const auto* holder = static_cast<const gui::CGameOptionsHolder*>(m_context);
-            const bool on = holder != nullptr ? tableOption(*holder, kind)
-                                              : globalOption(mainMenuServices().gameOptions(), kind);
+            const bool on = holder != nullptr ? tableMenuOption(*holder, kind)
+                                              : globalMenuOption(mainMenuServices().gameOptions(), kind);
             data.rightImage = m_checkImages.cell(0, on ? 1 : 0);
         };
         row.clickHandler = [this, kind](int)
@@ -876,7 +876,7 @@ void IMainMenuPanel::reinitSettingsPanelItemHandlers()
             const auto store = [](const char* key, bool value) { cc::CAppSettings().setBool(key, value); };
             switch (kind)
             {
-            case EOption::animation:
+            case EMenuOption::animation:
                 if (holder != nullptr)
                     holder->setAnimation(!holder->isAnimationEnabled());
                 else if (options != nullptr)
@@ -886,7 +886,7 @@ void IMainMenuPanel::reinitSettingsPanelItemHandlers()
                     options->setAnimation(value);
                 }
                 break;
-            case EOption::sound:
+            case EMenuOption::sound:
                 if (holder != nullptr)
                     holder->setSound(!holder->isSoundEnabled());
                 else if (options != nullptr)
@@ -896,22 +896,23 @@ void IMainMenuPanel::reinitSettingsPanelItemHandlers()
                     options->setSound(value);
                 }
                 break;
-            case EOption::dealerChat:
+            case EMenuOption::dealerChat:
                 if (holder != nullptr)
                     holder->setDisableDealerChatMessages(!holder->disableDealerChatMessages());
                 else if (options != nullptr)
                     options->setDisableDealerChatMessages(!options->values().disableDealerChatMessages);
                 break;
-            case EOption::autoOpenTable:
+            case EMenuOption::autoOpenTable:
             {
-                const bool value = !(holder != nullptr ? holder->autoOpenTable()
-                                                       : globalOption(options, EOption::autoOpenTable));
+                const bool value =
+                    !(holder != nullptr ? holder->autoOpenTable()
+                                        : globalMenuOption(options, EMenuOption::autoOpenTable));
                 store("AutoOpenTable", value);
                 if (options != nullptr)
                     options->setAutoOpenTable(value);
                 break;
             }
-            case EOption::autoMuck:
+            case EMenuOption::autoMuck:
                 if (holder != nullptr)
                     holder->setMuckLosingHand(!holder->muckLosingHand());
                 else if (options != nullptr)
@@ -921,11 +922,12 @@ void IMainMenuPanel::reinitSettingsPanelItemHandlers()
                     options->setMuckLosingHand(value);
                 }
                 break;
-            case EOption::dontConfirmFold:
+            case EMenuOption::dontConfirmFold:
             {
                 // The state shown is negated, for every table.
-                const bool value = !(holder != nullptr ? holder->dontConfirmFold()
-                                                       : globalOption(options, EOption::dontConfirmFold));
+                const bool value =
+                    !(holder != nullptr ? holder->dontConfirmFold()
+                                        : globalMenuOption(options, EMenuOption::dontConfirmFold));
                 store("DontConfirmFold", value);
                 if (options != nullptr)
                     options->setDontConfirmFold(value);
