@@ -374,10 +374,45 @@ void flag(QPainter& p, const QRectF& r, const QString& code)
     p.drawRect(r.adjusted(0.5, 0.5, -0.5, -0.5));
 }
 
+void checkMark(QPainter& p, const QRectF& b, const QColor& c);
+
 // Named icons, each drawn on a round badge; the chat's card images ("clubs" .. "spades",
 // "back") are a suit glyph and a small card back instead.
 void icon(QPainter& p, const QRectF& r, const QString& name)
 {
+    // The main menu's row glyphs, drawn bare: the disclosure chevron, the check box off and on,
+    // and the three dots of a row that opens a dialog.
+    if (name.startsWith("row-"))
+    {
+        const qreal w = r.width();
+        p.setBrush(Qt::NoBrush);
+        if (name == "row-disclosure")
+        {
+            p.setPen(QPen(kMuted, std::max(1.5, w / 10), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            const QPointF chevron[] = {{r.left() + w * 0.4, r.top() + w * 0.25},
+                                       {r.left() + w * 0.62, r.top() + w * 0.5},
+                                       {r.left() + w * 0.4, r.top() + w * 0.75}};
+            p.drawPolyline(chevron, 3);
+        }
+        else if (name == "row-check-off" || name == "row-check-on")
+        {
+            const QRectF b = r.adjusted(w * 0.16, w * 0.16, -w * 0.16, -w * 0.16);
+            const bool on = name == "row-check-on";
+            p.setPen(QPen(on ? kAccent : kMuted, 1.5));
+            p.setBrush(on ? kInk : Qt::NoBrush);
+            p.drawRoundedRect(b, 3, 3);
+            if (on)
+                checkMark(p, b, kAccent);
+        }
+        else if (name == "row-ellipses")
+        {
+            p.setPen(Qt::NoPen);
+            p.setBrush(kMuted);
+            for (int i = -1; i <= 1; ++i)
+                p.drawEllipse(QPointF(r.center().x() + i * w * 0.22, r.center().y()), w * 0.07, w * 0.07);
+        }
+        return;
+    }
     if (name == "clubs" || name == "diamonds" || name == "hearts" || name == "spades")
     {
         const QChar suit = name.at(0);
@@ -577,6 +612,7 @@ void icon(QPainter& p, const QRectF& r, const QString& name)
     p.setFont(font(b.height() * (glyph.size() > 1 ? 0.45 : 0.62), true));
     p.drawText(name == "warning" ? b.adjusted(0, b.height() * 0.2, 0, 0) : b, Qt::AlignCenter, glyph);
 }
+
 
 void checkMark(QPainter& p, const QRectF& b, const QColor& c)
 {

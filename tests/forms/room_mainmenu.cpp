@@ -1,0 +1,227 @@
+// The main menu over a started application manager against the local room: an option toggled on
+// the settings page without a table is there again after a restart; the account page's password
+// and e-mail changes reach the room, which never sees the passwords in its message dumps.
+#include "../clientcore/appmanagertestsupport.h"
+#include "../clientcore/sessionfakes.h"
+#include "../room/roomtestsupport.h"
+#include "hostwindow.h"
+
+#include "cdm/cclientdatamodel.h"
+#include "clientcore/cappgameoptions.h"
+#include "clientcore/cappmanager.h"
+#include "clientcore/cnotificationpump.h"
+#include "forms/account/cchangeemaildialog.h"
+#include "forms/account/ichangepassworddialog.h"
+#include "forms_mobile/imainmenunavcontrollerpanel.h"
+#include "forms_mobile/imainmenupanel.h"
+#include "forms_mobile/imainmenuservices.h"
+#include "forms_mobile/inavigationcontrollerpanel.h"
+#include "gui/ui/ipokerdialog.h"
+#include "scl/ui/cviewstackcontroller.h"
+#include "scl/ui/iedit.h"
+#include "scl/ui/iform.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace roommainmenutest
+{
+
+using Poker::forms::IMainMenuPanel;
+using Poker::scl::WIN;
+
+// The manager's answers, but for the modal dialogs, which the test fills and confirms.
+class CFilledDialogs : public Poker::forms::IMainMenuServices
+{
+public:
+    explicit CFilledDialogs(Poker::forms::IMainMenuServices& real) : m_real(real) {}
+    Poker::cc::CAppGameOptions* gameOptions() override { return m_real.gameOptions(); }
+    bool allowChangeAvatar() override { return m_real.allowChangeAvatar(); }
+    bool logout(bool confirm) override { return m_real.logout(confirm); }
+    int tableWindowCount() override { return m_real.tableWindowCount(); }
+    void requestChangePassword(const lum::base::CStringUtf8& current, const lum::base::CStringUtf8& fresh,
+                               const void* requester) override
+    {
+        m_real.requestChangePassword(current, fresh, requester);
+    }
+    void requestChangeEMail(const lum::base::CStringUtf8& email, const void* requester) override
+    {
+        m_real.requestChangeEMail(email, requester);
+    }
+    void loadBannerPage(Poker::scl::IBanner* banner) override { m_real.loadBannerPage(banner); }
+    int runModal(Poker::scl::IForm& dialog, Poker::scl::IForm*) override
+    {
+        dialog.createDialog(nullptr);
+        if (auto* password = dynamic_cast<Poker::forms::IChangePasswordDialog*>(&dialog))
+        {
+            WIN(password->currentEdit())->setText("pw-Secret-91");
+            WIN(password->newEdit())->setText("pw-Fresh-22");
+            WIN(password->confirmationEdit())->setText("pw-Fresh-22");
+        }
+        else if (auto* email = dynamic_cast<Poker::forms::CChangeEmailDialog*>(&dialog))
+            WIN(email->emailEdit())->setText("alice@kav.com");
+        dialog.setModalResult(1);
+        return dialog.updateData(true) && dialog.formMayClose() ? 1 : 0;
+    }
+
+private:
+    Poker::forms::IMainMenuServices& m_real;
+};
+
+class RoomMainMenu : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        roomtest::registerCatalogueOnce();
+        m_home.writeMinimalBundle();
+        appmanagertest::writeFile(m_home.bundle() + "Client.ini",
+                                  QByteArray("[Connection]\nLobbyAddress=127.0.0.1\nLobbyClientPort=") +
+                                      QByteArray::number(m_room.lobbyPort()) + "\n");
+        appmanagertest::writeFile(m_home.bundle() + "certs/ca.crt",
+                                  QByteArray::fromStdString(m_room.caPem()));
+        m_manager = start();
+        ASSERT_NE(m_manager, nullptr);
+    }
+    void TearDown() override
+    {
+        m_host.reset();
+        Poker::forms::setMainMenuServices(nullptr);
+        stop();
+    }
+
+    std::unique_ptr<Poker::cc::CAppManager> start()
+    {
+        m_mainWindow.setStatusText("");
+        auto manager = std::make_unique<Poker::cc::CAppManager>(nullptr);
+        manager->setInstanceFolder(m_home.instances());
+        manager->setWindows(&m_windows);
+        manager->setMainDialog(&m_mainWindow);
+        manager->setClosePause(0);
+        manager->setSkinsLoader({});
+        if (!manager->startApp(true, true))
+            return nullptr;
+        Poker::cc::CAppManager::setInstance(manager.get());
+        manager->setSessionUi(&m_sessionUi);
+        manager->notificationPump()->resume();
+        if (!until([&] { return m_mainWindow.statusText() == "Ready"; }))
+            return nullptr;
+        return manager;
+    }
+    void stop()
+    {
+        if (!m_manager)
+            return;
+        m_manager->setSessionUi(nullptr);
+        Poker::cc::CAppManager::setInstance(nullptr);
+        m_manager->stopApp();
+        m_manager.reset();
+    }
+    static bool until(const std::function<bool()>& done)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (!done() && timer.elapsed() < roomtest::kLimit.count())
+        {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            QThread::msleep(2);
+        }
+        return done();
+    }
+    Poker::cdm::CClientDataModel& model() { return *m_manager->dataModel(); }
+    void logIn()
+    {
+        model().login("alice", "pw-Secret-91", lum::base::CStringUtf8(), '_', m_manager->requester());
+        ASSERT_TRUE(until([&] { return model().isAuthorized(); })) << m_room.conversation();
+    }
+    // The menu on the page in a navigation controller of a host window.
+    IMainMenuPanel* open(IMainMenuPanel::MenuPage page)
+    {
+        m_host = std::make_unique<kavtest::CHostWindow>(0, &model(), m_manager->notificationPump());
+        Poker::forms::IMainMenuNavControllerPanel* nav = nullptr;
+        m_host->addPanel(
+            [&]
+            {
+                nav = Poker::forms::IMainMenuNavControllerPanel::create(
+                    0, &model(), m_manager->notificationPump(), nullptr,
+                    new Poker::scl::CViewStackItemInfo("Menu", "Menu", ""), page);
+                return nav ? nav->navigation()->navigationPanel() : nullptr;
+            });
+        return nav ? nav->rootMenu() : nullptr;
+    }
+    static void click(IMainMenuPanel* menu, int row)
+    {
+        menu->list()->setSelectedIndex(row);
+        menu->listViewCellClicked(menu->list(), row, 0, Poker::scl::CPoint(4, 4));
+    }
+    static bool posted(IMainMenuPanel* menu)
+    {
+        auto* dialog = dynamic_cast<Poker::gui::IPokerDialog*>(menu->menuPanel());
+        return until([&] { return !dialog->hasPostedCalls(); });
+    }
+
+    roomtest::Room m_room{{}, {{"alice", "pw-Secret-91", "", ""}}};
+    appmanagertest::CManagerHome m_home;
+    appmanagertest::CFakeWindows m_windows;
+    appmanagertest::CFakeMainWindow m_mainWindow;
+    sessiontest::Log m_log;
+    sessiontest::CFakeSessionUi m_sessionUi{m_log};
+    std::unique_ptr<Poker::cc::CAppManager> m_manager;
+    std::unique_ptr<kavtest::CHostWindow> m_host;
+};
+
+TEST_F(RoomMainMenu, SettingsToggledWithoutATableAreThereAfterARestart)
+{
+    ASSERT_NE(m_manager->gameOptions(), nullptr);
+    const bool sound = m_manager->gameOptions()->values().sound;
+    const bool muck = m_manager->gameOptions()->values().muckLosingHand;
+    IMainMenuPanel* menu = open(IMainMenuPanel::mpSettings);
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->listViewRowCount(menu->list()), 6);
+    click(menu, 1);
+    click(menu, 4);
+    EXPECT_EQ(m_manager->gameOptions()->values().sound, !sound);
+    m_host.reset();
+    stop();
+    m_manager = start();
+    ASSERT_NE(m_manager, nullptr);
+    ASSERT_NE(m_manager->gameOptions(), nullptr);
+    EXPECT_EQ(m_manager->gameOptions()->values().sound, !sound);
+    EXPECT_EQ(m_manager->gameOptions()->values().muckLosingHand, !muck);
+}
+
+TEST_F(RoomMainMenu, PasswordAndEmailChangesReachTheRoomWithThePasswordsMasked)
+{
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    CFilledDialogs dialogs(Poker::forms::mainMenuServices());
+    Poker::forms::setMainMenuServices(&dialogs);
+    IMainMenuPanel* menu = open(IMainMenuPanel::mpAccount);
+    ASSERT_NE(menu, nullptr);
+    const int rows = menu->listViewRowCount(menu->list());
+    ASSERT_GE(rows, 9);
+    click(menu, 2);
+    ASSERT_TRUE(posted(menu));
+    EXPECT_TRUE(until([&] { return m_room.conversation().find("\"ChangePassword\"") != std::string::npos; }))
+        << m_room.conversation();
+    click(menu, 3);
+    ASSERT_TRUE(posted(menu));
+    EXPECT_TRUE(until([&] { return model().account().info().eMail == "alice@kav.com"; }))
+        << m_room.conversation();
+    const std::string conversation = m_room.conversation();
+    EXPECT_EQ(conversation.find("pw-Fresh-22"), std::string::npos);
+    EXPECT_EQ(conversation.find("pw-Secret-91"), std::string::npos);
+    // The room took the new password: it logs in with it.
+    ASSERT_TRUE(m_manager->logout(nullptr, false));
+    ASSERT_TRUE(until([&] { return !model().isAuthorized(); }));
+    model().login("alice", "pw-Fresh-22", lum::base::CStringUtf8(), '_', m_manager->requester());
+    EXPECT_TRUE(until([&] { return model().isAuthorized(); })) << m_room.conversation();
+}
+
+} // namespace roommainmenutest

@@ -1,0 +1,110 @@
+// The main menu in a real window under Xvfb: "menu-settings.png" (the lobby's settings),
+// "menu-settings-table.png" (a table's), "menu-main.png", "menu-games.png" (pushed over the main
+// page), "menu-account.png" (separators, the two-factor panel beside) and "menu-quick.png" (the
+// settings on the Qt Quick back end).
+#include "mainmenufixture.h"
+#include "recordingbannerview.h"
+
+#include "gui/table/cgameoptionsholder.h"
+
+#include <QWidget>
+
+namespace formstest
+{
+namespace
+{
+
+using Poker::forms::IMainMenuPanel;
+
+QImage grabPanel(Poker::gui::IPokerPanel* panel)
+{
+    auto* window = dynamic_cast<Poker::scl::IWindow*>(panel);
+    QWidget* widget = window && window->isWindow() ? qobject_cast<QWidget*>(window->qObject()) : nullptr;
+    return widget ? widget->grab().toImage() : QImage();
+}
+
+bool save(const QImage& image, const char* name)
+{
+    return !image.isNull() && image.save(kavtest::screenshotDir() + "/" + name + ".png");
+}
+
+class MainMenuScreen : public MainMenuTest
+{
+protected:
+    void SetUp() override
+    {
+        MainMenuTest::SetUp();
+        host->show();
+        options.setSound(false);
+        options.setDontConfirmFold(true);
+    }
+    QImage navPicture() { return grabPanel(nav->navigation()->navigationPanel()); }
+    kavtest::CRecordingBannerViews views;
+};
+
+TEST_P(MainMenuScreen, TheSettingsPage)
+{
+    IMainMenuPanel* menu = open(IMainMenuPanel::mpSettings, "Settings");
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(rows(menu), 6);
+    ASSERT_TRUE(idle(menu));
+    EXPECT_TRUE(save(subsystem() == 1 ? host->grab() : navPicture(),
+                     subsystem() == 1 ? "menu-quick" : "menu-settings"));
+}
+
+TEST_P(MainMenuScreen, TheSettingsPageOfATable)
+{
+    if (subsystem() == 1)
+        GTEST_SKIP() << "the Quick settings page is menu-quick.png";
+    Poker::gui::CGameOptionsHolder table;
+    table.attachTo(options, "1_e");
+    table.setAnimation(false);
+    table.setMuckLosingHand(true);
+    IMainMenuPanel* menu = nullptr;
+    host->addPanel(
+        [&]
+        {
+            menu = IMainMenuPanel::create(subsystem(), &session, &pump, IMainMenuPanel::mpSettings, &table,
+                                          "/mainmenutable");
+            return menu ? menu->menuPanel() : nullptr;
+        });
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(rows(menu), 6);
+    EXPECT_TRUE(save(grabPanel(menu->menuPanel()), "menu-settings-table"));
+}
+
+TEST_P(MainMenuScreen, TheMainAndGamesPages)
+{
+    if (subsystem() == 1)
+        GTEST_SKIP() << "widgets pictures";
+    IMainMenuPanel* main = open(IMainMenuPanel::mpMain, "Menu");
+    ASSERT_NE(main, nullptr);
+    ASSERT_TRUE(idle(main));
+    EXPECT_TRUE(save(navPicture(), "menu-main"));
+    click(main, 0);
+    ASSERT_TRUE(idle(main));
+    ASSERT_EQ(top()->page(), IMainMenuPanel::mpGames);
+    EXPECT_TRUE(save(navPicture(), "menu-games"));
+}
+
+TEST_P(MainMenuScreen, TheAccountPageWithTheTwoFactorPanelBeside)
+{
+    if (subsystem() == 1)
+        GTEST_SKIP() << "widgets pictures";
+    menuServices.avatar = true;
+    IMainMenuPanel* menu = open(IMainMenuPanel::mpAccount, "Account");
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(rows(menu), 10);
+    click(menu, 7);
+    ASSERT_TRUE(idle(menu));
+    ASSERT_NE(menu->childPanel(), nullptr);
+    // Beside the menu, as the account panels place their panels' area.
+    auto* child = dynamic_cast<Poker::scl::IWindow*>(menu->childPanel());
+    child->setWindowRect(Poker::scl::CPosition(368, 0, 400, 440));
+    EXPECT_TRUE(save(host->grab(), "menu-account"));
+}
+
+INSTANTIATE_TEST_SUITE_P(BackEnds, MainMenuScreen, ::testing::Values(0, 1), backEndName);
+
+} // namespace
+} // namespace formstest
