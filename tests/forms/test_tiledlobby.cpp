@@ -44,7 +44,7 @@ std::vector<uint32_t> listedTournaments(CTiledLobby& lobby)
 std::map<std::string, std::string> filterKeys()
 {
     std::map<std::string, std::string> keys;
-    QSettings settings;
+    QSettings settings(Poker::cc::CAppSettings().fileName(), QSettings::IniFormat);
     for (const QString& key : settings.allKeys())
         if (key.startsWith("Filters/"))
             keys[key.toStdString()] = settings.value(key).toString().toStdString();

@@ -69,8 +69,18 @@ template <typename T> void filterWith(utils::TTContainer<T>& list, utils::TTFilt
         list.ApplyFilter(*filter);
 }
 
-// A copy of the filter of its own class.
+std::unique_ptr<utils::TTFilter> copyOfClass(const utils::TTFilter& filter);
+
+// A copy of the filter of its own class, nameless: a filter saves itself under its name when it is
+// destroyed, a copy never does.
 std::unique_ptr<utils::TTFilter> copyFilter(const utils::TTFilter& filter)
+{
+    std::unique_ptr<utils::TTFilter> copy = copyOfClass(filter);
+    copy->m_name.clear();
+    return copy;
+}
+
+std::unique_ptr<utils::TTFilter> copyOfClass(const utils::TTFilter& filter)
 {
     if (const auto* f = dynamic_cast<const utils::TTFilterPlayerTournaments*>(&filter))
         return std::make_unique<utils::TTFilterPlayerTournaments>(*f);
@@ -363,21 +373,40 @@ void CMainLobbyBase::collectTables(unsigned gameCode, utils::TTContainer<CTableI
 {
     if (gameCode != 0)
         removeTablesOfGame(static_cast<int>(gameCode), tables);
-    else
-        tables.Clear();
     IMainLobbyModel* model = lobbyModel();
     const cdm::CTablesStore* store = model ? model->tablesStore() : nullptr;
     if (!store)
-        return;
-    const bool fastFoldList = view.listKind == 4;
-    for (const CTableInfo& table : store->getTables(static_cast<int32_t>(gameCode)))
     {
-        if (((table.m_flags & kFastFoldFlag) != 0) != fastFoldList)
-            continue;
-        if (gameCode == 0 && !isGameCodeListed(table.m_gameType))
-            continue;
-        tables.add(table);
+        if (gameCode == 0)
+            tables.Clear();
+        return;
     }
+    const bool fastFoldList = view.listKind == 4;
+    const auto unwanted = [gameCode, fastFoldList](const CTableInfo& table)
+    {
+        return ((table.m_flags & kFastFoldFlag) != 0) != fastFoldList ||
+               (gameCode == 0 && !isGameCodeListed(table.m_gameType));
+    };
+    // The store's copies land in the list's own storage (a list of thousands is filled often).
+    if (gameCode == 0)
+    {
+        tables.refill(
+            [store, &unwanted](std::vector<CTableInfo>& records)
+            {
+                store->getTables(0, records);
+                records.erase(std::remove_if(records.begin(), records.end(), unwanted), records.end());
+            });
+        return;
+    }
+    std::vector<CTableInfo> fresh = store->getTables(static_cast<int32_t>(gameCode));
+    tables.refill(
+        [&fresh, &unwanted](std::vector<CTableInfo>& records)
+        {
+            records.reserve(records.size() + fresh.size());
+            for (CTableInfo& table : fresh)
+                if (!unwanted(table))
+                    records.push_back(std::move(table));
+        });
 }
 
 void CMainLobbyBase::fillTablesList(unsigned gameCode, utils::TTContainer<CTableInfo>& tables,
@@ -550,8 +579,8 @@ int CMainLobbyBase::countTables(const GameTypeListView& view, int gameCode)
     }
     else
     {
-        for (int code : utils::staticAllowedValues())
-            collectTables(static_cast<unsigned>(code), counted, view);
+        // The tables of every listed game: what code 0 collects, in one pass over the store.
+        collectTables(0, counted, view);
     }
     std::unique_ptr<utils::TTFilter> filter = countingFilter(view);
     filterWith(counted, filter.get());
@@ -569,6 +598,7 @@ int CMainLobbyBase::countTournaments(const GameTypeListView& view)
     {
         utils::TTContainer<CTableInfo> mine;
         utils::TTFilterPlayerTables mineFilter(utils::playerTablesFilter());
+        mineFilter.m_name.clear();
         collectMyTables(mine, filter.get(), mineFilter);
         mine.ApplyFilter(mineFilter);
         count += mine.FltCount();
