@@ -751,3 +751,46 @@ TEST_F(TiledLobby, HandlerThatDestroysTheWindowSkipsTheFramework)
     EXPECT_FALSE(hasWindow(lobby.dialogWindow()));
     EXPECT_EQ(lobby.enables, enables);
 }
+
+TEST_F(TiledLobby, TablesReplyOfAnotherGameLeavesTheShownGame)
+{
+    m_model.tables.applyTables({lobbytest::table(1, 'H'), lobbytest::table(2, 'O')}, 0, false);
+    CTiledLobby& lobby = open();
+    lobby.setView(1, 'H');
+    lobby.queueNotification(lobbytest::tablesReply('O').get());
+    EXPECT_TRUE(listedTables(lobby).empty());
+    lobby.queueNotification(lobbytest::tablesReply(0).get());
+    EXPECT_EQ(listedTables(lobby), (std::vector<uint32_t>{1}));
+    // The all-games list takes a reply of any game.
+    lobby.setView(2, 0);
+    lobby.queueNotification(lobbytest::tablesReply('O').get());
+    EXPECT_EQ(listedTables(lobby), (std::vector<uint32_t>{1, 2}));
+}
+
+TEST_F(TiledLobby, GameServerProblemWarnsAboutTheShownListOnly)
+{
+    CTiledLobby& lobby = open();
+    m_model.appState = 4;
+    struct Case
+    {
+        int32_t kind, code;
+        std::vector<int> ids;
+        bool appConnected;
+        int boxes;
+    };
+    for (const Case& c :
+         {Case{1, 'H', {'O'}, true, 0}, Case{1, 'H', {'H'}, true, 1}, Case{2, 0, {'H'}, true, 0},
+          Case{2, 0, {'H'}, false, 1}, Case{5, 0, {'H'}, false, 0}})
+    {
+        m_boxes.clear();
+        m_model.appState = c.appConnected ? 4 : 2;
+        lobby.setView(c.kind, c.code);
+        lobby.queueNotification(note(CNotification::ntGameServerProblem, "Hold'em server lost", c.ids).get());
+        EXPECT_EQ(m_boxes.count(), c.boxes) << c.kind << " " << c.appConnected;
+    }
+    ASSERT_EQ(m_boxes.count(), 0);
+    lobby.setView(1, 'H');
+    lobby.queueNotification(note(CNotification::ntGameServerProblem, "Hold'em server lost", {'H'}).get());
+    ASSERT_EQ(m_boxes.count(), 1);
+    EXPECT_TRUE(m_boxes.texts().front().contains("Hold'em server lost"));
+}
