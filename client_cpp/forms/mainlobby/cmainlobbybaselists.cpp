@@ -100,8 +100,6 @@ std::unique_ptr<utils::TTFilter> copyOfClass(const utils::TTFilter& filter)
 } // namespace tiledlists
 } // namespace
 
-using namespace tiledlists;
-
 // --- the active filter
 
 utils::TTFilter* CMainLobbyBase::staticFilter(const GameTypeListView& view)
@@ -150,7 +148,7 @@ std::unique_ptr<utils::TTFilter> CMainLobbyBase::countingFilter(const GameTypeLi
     const utils::TTFilter* filter = staticFilter(view);
     if (!filter)
         return nullptr;
-    std::unique_ptr<utils::TTFilter> copy = copyFilter(*filter);
+    std::unique_ptr<utils::TTFilter> copy = tiledlists::copyFilter(*filter);
     writeFilter(view, *copy);
     return copy;
 }
@@ -161,13 +159,13 @@ void CMainLobbyBase::writeFilter(const GameTypeListView& view, utils::TTFilter& 
     // 1. Money type.
     bool useMoney = false;
     int32_t money = m_playMoneyMode ? 'P' : 'R';
-    if (rowExists(m_moneyTypeGroup))
+    if (tiledlists::rowExists(m_moneyTypeGroup))
     {
-        const int index = pushedIndex(m_moneyTypeGroup);
+        const int index = tiledlists::pushedIndex(m_moneyTypeGroup);
         if (index >= 0 && index <= 2)
         {
             money = index == 0 ? 'P' : index == 1 ? 'R' : 'A';
-            useMoney = hasWindow(m_btnPlayMoney);
+            useMoney = tiledlists::hasWindow(m_btnPlayMoney);
         }
     }
     else
@@ -181,7 +179,7 @@ void CMainLobbyBase::writeFilter(const GameTypeListView& view, utils::TTFilter& 
         }
     }
     // 2. Pot type.
-    const int potIndex = pushedIndex(m_potTypeGroup);
+    const int potIndex = tiledlists::pushedIndex(m_potTypeGroup);
     const bool potChosen = potIndex >= 0 && potIndex <= 2;
     const int32_t pot = potIndex == 0 ? 'F' : potIndex == 1 ? 'P' : 'U';
     // 3. to 7. Stakes, sit-and-go, scheduled and special values.
@@ -200,10 +198,10 @@ void CMainLobbyBase::writeFilter(const GameTypeListView& view, utils::TTFilter& 
         {
             auto* sng = dynamic_cast<utils::TTFilterSitAngGoTournaments*>(&filter);
             sngType = sng ? sng->m_sngType : 0;
-            const bool sngRow = rowExists(m_sngTypeGroup);
+            const bool sngRow = tiledlists::rowExists(m_sngTypeGroup);
             if (!(sngRow && (sngType == 0 || sngType == 4 || sngType == 5)))
                 stakes = filter.m_stakeTypes;
-            const int index = sngRow ? pushedIndex(m_sngTypeGroup) : -1;
+            const int index = sngRow ? tiledlists::pushedIndex(m_sngTypeGroup) : -1;
             if (index >= 0 && index <= 5)
                 sngType = index;
         }
@@ -211,43 +209,44 @@ void CMainLobbyBase::writeFilter(const GameTypeListView& view, utils::TTFilter& 
         {
             if (tournaments)
                 scheduled = tournaments->m_scheduledTypes;
-            const bool scheduledRow = rowExists(m_scheduledTypeGroup);
+            const bool scheduledRow = tiledlists::rowExists(m_scheduledTypeGroup);
             if (!(scheduledRow && (scheduled.empty() || scheduled.count(2) != 0 || scheduled.count(5) != 0)))
                 stakes = filter.m_stakeTypes;
             if (scheduledRow)
             {
                 static const int32_t values[5] = {0, 1, 2, 4, 5};
-                const int index = pushedIndex(m_scheduledTypeGroup);
+                const int index = tiledlists::pushedIndex(m_scheduledTypeGroup);
                 utils::criteria::set(scheduled, index >= 0 && index <= 4 ? values[index] : 0);
             }
         }
-        const int specialIndex =
-            rowExists(m_specialTournTypeGroup) ? pushedIndex(m_specialTournTypeGroup) : -1;
+        const int specialIndex = tiledlists::rowExists(m_specialTournTypeGroup)
+                                     ? tiledlists::pushedIndex(m_specialTournTypeGroup)
+                                     : -1;
         special = specialIndex >= 0 && specialIndex <= 2
                       ? specialIndex
                       : (tournaments ? tournaments->m_specialTournType : 0);
     }
     // 8. Stakes row.
-    if (kind != 7 && kind != 8 && rowExists(m_stakesGroup))
+    if (kind != 7 && kind != 8 && tiledlists::rowExists(m_stakesGroup))
     {
-        const int index = pushedIndex(m_stakesGroup);
+        const int index = tiledlists::pushedIndex(m_stakesGroup);
         utils::criteria::set(stakes, index >= 1 && index <= 4 ? index : 0);
     }
     // 9. Group activity: no pushed tab means every group, as the "all" tab.
     const int groupActivity =
-        m_groupActivityGroup.isEmpty() ? 0 : std::max(0, pushedIndex(m_groupActivityGroup));
+        m_groupActivityGroup.isEmpty() ? 0 : std::max(0, tiledlists::pushedIndex(m_groupActivityGroup));
     // 10. Active flag.
     const bool active =
-        hasWindow(m_chkUseFilter) ? m_chkUseFilter->checkState() : filter.m_useAdvancedOptions;
+        tiledlists::hasWindow(m_chkUseFilter) ? m_chkUseFilter->checkState() : filter.m_useAdvancedOptions;
 
     const auto box = [](const CCheckPtr& control, bool& value)
     {
-        if (hasWindow(control))
+        if (tiledlists::hasWindow(control))
             value = control->checkState();
     };
     const auto nameText = [this](CStringUtf8& value)
     {
-        if (hasWindow(m_edtNameFilter))
+        if (tiledlists::hasWindow(m_edtNameFilter))
             value = scl::WIN(m_edtNameFilter.get())->text();
     };
     if (kind == 7)
@@ -318,12 +317,12 @@ void CMainLobbyBase::applyFilter()
     size_t count = 0;
     if (isTournamentsView())
     {
-        filterWith(m_tournaments, filter);
+        tiledlists::filterWith(m_tournaments, filter);
         count = m_tournaments.FltCount();
     }
     else
     {
-        filterWith(m_tables, filter);
+        tiledlists::filterWith(m_tables, filter);
         count = m_tables.FltCount();
     }
     setListCount(true, static_cast<int>(count));
@@ -332,7 +331,7 @@ void CMainLobbyBase::applyFilter()
 
 void CMainLobbyBase::onFilterChanged(utils::TTFilter* filter)
 {
-    if (filter && hasWindow(m_chkUseFilter))
+    if (filter && tiledlists::hasWindow(m_chkUseFilter))
         m_chkUseFilter->setCheckState(filter->m_useAdvancedOptions, false);
     EnableControls();
     applyFilter();
@@ -384,8 +383,8 @@ void CMainLobbyBase::collectTables(unsigned gameCode, utils::TTContainer<CTableI
     const bool fastFoldList = view.listKind == 4;
     const auto unwanted = [gameCode, fastFoldList](const CTableInfo& table)
     {
-        return ((table.m_flags & kFastFoldFlag) != 0) != fastFoldList ||
-               (gameCode == 0 && !isGameCodeListed(table.m_gameType));
+        return ((table.m_flags & tiledlists::kFastFoldFlag) != 0) != fastFoldList ||
+               (gameCode == 0 && !tiledlists::isGameCodeListed(table.m_gameType));
     };
     // The store's copies land in the list's own storage (a list of thousands is filled often).
     if (gameCode == 0)
@@ -413,7 +412,7 @@ void CMainLobbyBase::fillTablesList(unsigned gameCode, utils::TTContainer<CTable
                                     const GameTypeListView& view)
 {
     collectTables(gameCode, tables, view);
-    filterWith(tables, buildFilter(view));
+    tiledlists::filterWith(tables, buildFilter(view));
 }
 
 void CMainLobbyBase::collectMyTables(utils::TTContainer<CTableInfo>& tables, const utils::TTFilter* source,
@@ -471,7 +470,7 @@ void CMainLobbyBase::updateTournamentInList(const CTournamentInfo& tournament)
     if (index < 0)
         return;
     m_tournaments.AllAt(static_cast<size_t>(index)) = tournament;
-    filterWith(m_tournaments, currentFilter());
+    tiledlists::filterWith(m_tournaments, currentFilter());
 }
 
 void CMainLobbyBase::collectTournaments(utils::TTContainer<CTournamentInfo>& tournaments,
@@ -484,9 +483,9 @@ void CMainLobbyBase::collectTournaments(utils::TTContainer<CTournamentInfo>& tou
         return;
     for (const CTournamentInfo& t : store->getTournaments())
     {
-        if ((t.m_flags & kUnlistedTournamentFlags) != 0)
+        if ((t.m_flags & tiledlists::kUnlistedTournamentFlags) != 0)
             continue;
-        const bool spin = t.m_prizeDistribution == kSpinAndGoPrizes;
+        const bool spin = t.m_prizeDistribution == tiledlists::kSpinAndGoPrizes;
         bool taken = false;
         switch (view.listKind)
         {
@@ -512,7 +511,7 @@ void CMainLobbyBase::fillTournamentsList(utils::TTContainer<CTournamentInfo>& to
                                          const GameTypeListView& view)
 {
     collectTournaments(tournaments, view);
-    filterWith(tournaments, buildFilter(view));
+    tiledlists::filterWith(tournaments, buildFilter(view));
 }
 
 void CMainLobbyBase::refreshTournamentsList()
@@ -561,7 +560,7 @@ void CMainLobbyBase::setTabCount(bool withCount, int count, const GameTypeListVi
     if (withCount && hasCountFlag())
         caption = lum::base::formatPlaceholders(gui::CSkinLS::getText("dlg.mainlobby.btn-gt-with-count"),
                                                 text, CStringUtf8::fromInt32(count, 10));
-    if (hasWindow(scl::WIN(tab->button)))
+    if (tiledlists::hasWindow(scl::WIN(tab->button)))
         scl::WIN(tab->button)->setText(caption);
 }
 
@@ -583,7 +582,7 @@ int CMainLobbyBase::countTables(const GameTypeListView& view, int gameCode)
         collectTables(0, counted, view);
     }
     std::unique_ptr<utils::TTFilter> filter = countingFilter(view);
-    filterWith(counted, filter.get());
+    tiledlists::filterWith(counted, filter.get());
     return static_cast<int>(counted.FltCount());
 }
 
@@ -592,7 +591,7 @@ int CMainLobbyBase::countTournaments(const GameTypeListView& view)
     utils::TTContainer<CTournamentInfo> counted;
     collectTournaments(counted, view);
     std::unique_ptr<utils::TTFilter> filter = countingFilter(view);
-    filterWith(counted, filter.get());
+    tiledlists::filterWith(counted, filter.get());
     size_t count = counted.FltCount();
     if (view.listKind == 8)
     {
@@ -625,20 +624,20 @@ void CMainLobbyBase::onNTTableUpdated(const cdm::CNotification* notification)
 void CMainLobbyBase::onNTResponse(const cdm::CNotification* notification)
 {
     const CMessage* reply = notification->message();
-    if (reply && reply->typeId() == kMsgTablesList)
+    if (reply && reply->typeId() == tiledlists::kMsgTablesList)
         onTablesListResponse(notification);
 }
 
 void CMainLobbyBase::onTablesListResponse(const cdm::CNotification* notification)
 {
     const CMessage* request = notification->secondMessage();
-    if (!request || request->typeId() != kMsgGetTablesList)
+    if (!request || request->typeId() != tiledlists::kMsgGetTablesList)
         return;
     const int code = request->get<int>("gameType");
     bool count = true;
     if (code != 0)
     {
-        if (!isGameCodeListed(code))
+        if (!tiledlists::isGameCodeListed(code))
             count = false;
         else
         {

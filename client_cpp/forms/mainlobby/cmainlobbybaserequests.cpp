@@ -37,8 +37,6 @@ void setLabel(const std::unique_ptr<scl::IStatic>& label, const CStringUtf8& tex
 } // namespace tiledrequests
 } // namespace
 
-using namespace tiledrequests;
-
 bool CMainLobbyBase::hasCountFlag() const
 {
     return gui::CSkinLS::hasText("dlg.mainlobby.btn-gt-with-count");
@@ -88,7 +86,7 @@ void CMainLobbyBase::stopListRefreshTimer()
 void CMainLobbyBase::clearLobbyStats()
 {
     for (const CStaticPtr* label : {&m_lblTables, &m_lblOnline, &m_lblSeated})
-        setLabel(*label, CStringUtf8());
+        tiledrequests::setLabel(*label, CStringUtf8());
 }
 
 void CMainLobbyBase::showLobbyStats()
@@ -100,12 +98,15 @@ void CMainLobbyBase::showLobbyStats()
         return;
     }
     const cdm::CLobbyStateInfo stats = model->lobbyState();
-    setLabel(m_lblTables, CStringUtf8::fromUInt32(static_cast<uint32_t>(stats.activeTables), 10));
-    setLabel(m_lblOnline, CStringUtf8::fromUInt32(static_cast<uint32_t>(stats.sessions), 10));
-    setLabel(m_lblSeated, CStringUtf8::fromUInt32(static_cast<uint32_t>(stats.activePlayers), 10));
+    tiledrequests::setLabel(m_lblTables,
+                            CStringUtf8::fromUInt32(static_cast<uint32_t>(stats.activeTables), 10));
+    tiledrequests::setLabel(m_lblOnline, CStringUtf8::fromUInt32(static_cast<uint32_t>(stats.sessions), 10));
+    tiledrequests::setLabel(m_lblSeated,
+                            CStringUtf8::fromUInt32(static_cast<uint32_t>(stats.activePlayers), 10));
     IMainLobbyManager* manager = mainLobbyManager();
     const int32_t jackpotMoney = manager ? manager->jackpotMoneyType() : 'R';
-    setLabel(m_stJackpotLabel, utils::formatFunds(stats.badBeatJackpot, jackpotMoney, true, true, false));
+    tiledrequests::setLabel(m_stJackpotLabel,
+                            utils::formatFunds(stats.badBeatJackpot, jackpotMoney, true, true, false));
 }
 
 void CMainLobbyBase::requestLists(bool periodic)
@@ -146,7 +147,7 @@ void CMainLobbyBase::onNTConnectionStateChanged(const cdm::CNotification* notifi
     const bool connectedKind = !notification || notification->kind() == cdm::CNotification::ntConnected;
     if (!notification || tag == "lobby")
     {
-        const bool lobbyConnected = model && model->connectionState(true) == kConnected;
+        const bool lobbyConnected = model && model->connectionState(true) == tiledrequests::kConnected;
         if (lobbyConnected && connectedKind &&
             (isTournamentsView() || (counts && m_initialListRequests.count(-1) == 0)))
         {
@@ -200,7 +201,7 @@ void CMainLobbyBase::onNTDisconnected(const cdm::CNotification* notification)
         }
         else if (kind == 2 || kind == 3 || kind == 4)
         {
-            if (!isAppServerInState(kConnected))
+            if (!isAppServerInState(tiledrequests::kConnected))
                 stopListRefreshTimer();
             const size_t before = m_tables.FltCount();
             for (int code : notification->ids())
@@ -242,7 +243,7 @@ void CMainLobbyBase::onNTAuthorizationStateUpdated(const cdm::CNotification* /*n
     if (isMyTournamentsView())
     {
         applyFilter();
-        if (loggedIn && !model->hasPendingRequest(kGetPlayerTournaments))
+        if (loggedIn && !model->hasPendingRequest(tiledrequests::kGetPlayerTournaments))
             model->requestPlayerTournaments(model->playerId(), static_cast<const gui::IPokerDialog*>(this));
     }
     else if (isTournamentsView())
@@ -270,9 +271,10 @@ void CMainLobbyBase::onNTGameServerProblem(const cdm::CNotification* notificatio
     const int kind = m_currentListView.listKind;
     const bool gameProblem =
         isGameTablesView() && hasAppServer() && notification->hasId(m_currentListView.gameCode);
-    const bool listProblem = (kind == 2 || kind == 3 || kind == 4) && !isAppServerInState(kConnected);
+    const bool listProblem =
+        (kind == 2 || kind == 3 || kind == 4) && !isAppServerInState(tiledrequests::kConnected);
     if (gameProblem || listProblem)
-        showWarning(notification->getTag(), kProblemCaption);
+        showWarning(notification->getTag(), tiledrequests::kProblemCaption);
 }
 
 void CMainLobbyBase::onServerDownMessage(const cdm::CNotification* notification)
