@@ -35,7 +35,9 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <memory>
+#include <set>
 
 namespace Poker::main
 {
@@ -185,6 +187,39 @@ bool CMainLobbyWindow::hasRegisteringTournament() const
         if (tournament.m_playerRegistered && tournament.m_state == 'G')
             return true;
     return false;
+}
+
+void CMainLobbyWindow::requestLobbyTournamentInfo(uint32_t tournamentId, const void* requester)
+{
+    m_manager.requestLobbyTournamentInfo(tournamentId, requester);
+}
+
+std::vector<uint32_t> CMainLobbyWindow::getMyTableIds(bool withReplays) const
+{
+    std::vector<uint32_t> ids;
+    cc::IAppModelRequests* requests = m_manager.modelRequests();
+    cdm::CClientDataModel* model = m_manager.dataModel();
+    if (!requests || !requests->isAuthorized() || !model || !model->tablesStore())
+        return ids;
+    const uint32_t playerId = requests->playerId();
+    const cdm::CTablesStore& store = *model->tablesStore();
+    // The cash tables are those the store lists (tournament tables never are).
+    std::set<uint32_t> cashTables;
+    for (const Poker::CTableInfo& table : store.getTables(0))
+        cashTables.insert(table.m_tableId);
+    for (const cc::CAppTableWindows::OpenTableEntry& entry : m_manager.tableDialogs().getOpenTables())
+    {
+        if ((entry.replay && !withReplays) || cashTables.count(entry.tableId) == 0 ||
+            std::find(ids.begin(), ids.end(), entry.tableId) != ids.end())
+            continue;
+        for (const Poker::CTablePlayerInfo& player : store.getSeatedPlayers(entry.tableId))
+            if (player.m_playerId == playerId)
+            {
+                ids.push_back(entry.tableId);
+                break;
+            }
+    }
+    return ids;
 }
 
 int32_t CMainLobbyWindow::defaultMoneyType() const

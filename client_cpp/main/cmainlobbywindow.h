@@ -89,6 +89,8 @@ public:
     bool notificationSubscription(bool system) const override;
     void setNotificationSubscription(bool system, bool value) override;
     bool allowChangeAvatar() const override;
+    void requestLobbyTournamentInfo(uint32_t tournamentId, const void* requester) override;
+    std::vector<uint32_t> getMyTableIds(bool withReplays) const override;
 
     // --- forms::IMainLobbyFactory: the forms that exist so far
     gui::IPokerPanel* createLanguagePanel(forms::CMainLobby& lobby) override;

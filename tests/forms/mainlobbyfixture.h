@@ -135,6 +135,13 @@ public:
     bool allowChangeAvatar() const override { return avatarAllowed; }
     void openEndpoint(const lum::base::CStringUtf8& key) override { openedEndpoints.push_back(key.c_str()); }
     void openCashier() override { ++cashierOpenings; }
+    void requestLobbyTournamentInfo(uint32_t tournamentId, const void*) override
+    {
+        lobbyInfoRequests.push_back(tournamentId);
+    }
+    std::vector<uint32_t> getMyTableIds(bool) const override { return myTables; }
+    // The spread of the configuration's update intervals.
+    void setRandomSource(Poker::cdm::IRandomSource* source) { m_config.setRandomSource(source); }
 
     bool quitRequested = false;
     int tableQuestions = 0;
@@ -178,6 +185,8 @@ public:
     bool avatarAllowed = false;
     std::vector<std::string> openedEndpoints;
     int cashierOpenings = 0;
+    std::vector<uint32_t> lobbyInfoRequests;
+    std::vector<uint32_t> myTables;
 
 private:
     Poker::CMiniConfig m_config;

@@ -2,6 +2,7 @@
 // filter narrows them and how single records follow the stores.
 
 #include "forms/mainlobby/cmainlobby.h"
+#include "forms/mainlobby/lobbydispatch.h"
 
 #include "cdm/cnotification.h"
 #include "forms/view_filters_extended/filterpanel.h"
@@ -334,13 +335,10 @@ void CMainLobby::requestLists(bool periodic)
     const int tab = m_activeTabIndex;
     if (isTournamentsTab(tab))
     {
-        if (!periodic || model->isReady())
-            model->requestTournamentsList(-1, requester);
-        if (tab >= 35 && isTournamentsTab(tab) && model->isLoggedIn())
-            model->requestPlayerTournaments(model->playerId(), requester);
+        requestLobbyTournaments(*model, requester, periodic, tab >= 35);
         return;
     }
-    if (!model->hasAppServer() || (periodic && !model->isAppServerConnected()))
+    if (!mayRequestTables(*model, periodic))
         return;
     model->requestTablesList(tabGameType(tab), false, requester);
 }

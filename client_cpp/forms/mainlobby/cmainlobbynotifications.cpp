@@ -2,6 +2,7 @@
 // problems, authorization, custom texts and the lobby chat.
 
 #include "forms/mainlobby/cmainlobby.h"
+#include "forms/mainlobby/lobbydispatch.h"
 
 #include "cdm/cnotification.h"
 #include "gui/base/cresloader.h"
@@ -12,8 +13,6 @@
 #include "records/cchatmessageinfo.h"
 #include "serializer/cmessage.h"
 #include "utils/qtpokerutils.h"
-
-#include <QPointer>
 
 #include <cmath>
 
@@ -53,9 +52,7 @@ void CMainLobby::queueNotification(const cdm::CNotification* notification)
 {
     if (!notification)
         return;
-    scl::IWindow* window = dialogWindow();
-    const bool isWindow = window && window->qObject();
-    QPointer<QObject> alive(isWindow ? window->qObject() : nullptr);
+    const CLobbyDispatchGuard guard(*this);
     const int tab = m_activeTabIndex;
     IMainLobbyModel* model = lobbyModel();
     using N = cdm::CNotification;
@@ -160,7 +157,7 @@ void CMainLobby::queueNotification(const cdm::CNotification* notification)
     default:
         break;
     }
-    if (isWindow && alive.isNull())
+    if (guard.windowDestroyed())
         return;
     // The framework's part: the disconnect cover, locale and skin changes, the controls.
     gui::CWidgetPokerDialog::queueNotification(notification);
@@ -240,13 +237,9 @@ void CMainLobby::onNTReady(const cdm::CNotification* notification)
         for (auto& banner : m_banners)
             if (banner && scl::WIN(banner.get())->isWindow())
                 manager->loadBannerPage(banner.get());
-        // Once per run: the first ready client behaves as if the player pressed the login button (an
-        // app server's ready follows a login and never asks for one).
-        if (!manager->isLoginOffered() && notification->getTag() != "app")
-        {
-            manager->setLoginOffered();
-            postCall([this] { buttonClicked(m_btnLogin.get()); }, true);
-        }
+        // An app server's ready follows a login and never asks for one.
+        if (notification->getTag() != "app")
+            offerLoginOnce(*this, [this] { buttonClicked(m_btnLogin.get()); });
     }
     updateGameTypeView();
     updatePlayerInfo();

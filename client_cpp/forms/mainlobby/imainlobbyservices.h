@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace Poker
 {
@@ -127,6 +128,10 @@ public:
     virtual void setNotificationSubscription(bool /*system*/, bool /*value*/) {}
     // The player's level lets him change his avatar.
     virtual bool allowChangeAvatar() const { return false; }
+    // The tournament's lobby information asked for on behalf of the requester.
+    virtual void requestLobbyTournamentInfo(uint32_t /*tournamentId*/, const void* /*requester*/) {}
+    // The cash tables with an open table window that list the logged-in player (replays too when asked).
+    virtual std::vector<uint32_t> getMyTableIds(bool /*withReplays*/) const { return {}; }
 };
 
 // The casino games list as the lobby drives it: it reloads its page for another category.

@@ -1,0 +1,796 @@
+// The tiled lobby's base: its filters, lists, counts, requests, connection reactions and dispatch.
+
+#include "tiledlobbyfixture.h"
+
+#include "clientcore/cappsettings.h"
+#include "utils/pokerformatter.h"
+
+#include <QSettings>
+
+using namespace tiledtest;
+using Poker::cdm::CNotification;
+namespace utils = Poker::utils;
+
+namespace
+{
+
+std::vector<uint32_t> shownTables(CTiledLobby& lobby)
+{
+    std::vector<uint32_t> ids;
+    for (size_t i = 0; i < lobby.tables().FltCount(); ++i)
+        ids.push_back(lobby.tables().FltAt(i).m_tableId);
+    return ids;
+}
+
+// Every table of the list, by id.
+std::vector<uint32_t> listedTables(CTiledLobby& lobby)
+{
+    std::vector<uint32_t> ids;
+    for (const auto& t : lobby.tables().m_vInfo)
+        ids.push_back(t.m_tableId);
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
+
+std::vector<uint32_t> listedTournaments(CTiledLobby& lobby)
+{
+    std::vector<uint32_t> ids;
+    for (const auto& t : lobby.tournaments().m_vInfo)
+        ids.push_back(t.m_id);
+    return ids;
+}
+
+// Every "Filters/..." key with its value.
+std::map<std::string, std::string> filterKeys()
+{
+    std::map<std::string, std::string> keys;
+    QSettings settings(Poker::cc::CAppSettings().fileName(), QSettings::IniFormat);
+    for (const QString& key : settings.allKeys())
+        if (key.startsWith("Filters/"))
+            keys[key.toStdString()] = settings.value(key).toString().toStdString();
+    return keys;
+}
+
+// What a filter holds that the lobby could write.
+std::string filterState(const utils::TTFilter& f)
+{
+    std::string s = std::to_string(f.m_useMoneyType) + "/" + std::to_string(f.m_moneyType) + "/" +
+                    std::to_string(f.m_useAdvancedOptions) + "/" + std::to_string(f.m_hidePlayMoney) + "/";
+    for (int32_t v : f.m_stakeTypes)
+        s += std::to_string(v) + ",";
+    s += "/";
+    for (int32_t v : f.m_potTypes)
+        s += std::to_string(v) + ",";
+    if (const auto* t = dynamic_cast<const utils::TTFilterTables*>(&f))
+        s += "/" + std::to_string(t->m_hideFull) + std::to_string(t->m_groupActivity);
+    if (const auto* t = dynamic_cast<const utils::TTFilterTournaments*>(&f))
+    {
+        s += "/" + std::to_string(t->m_showReg) + "/" + std::to_string(t->m_specialTournType) + "/";
+        for (int32_t v : t->m_scheduledTypes)
+            s += std::to_string(v) + ",";
+    }
+    if (const auto* t = dynamic_cast<const utils::TTFilterSitAngGoTournaments*>(&f))
+        s += "/" + std::to_string(t->m_sngType);
+    return s;
+}
+
+std::vector<utils::TTFilter*> allFilters()
+{
+    return {&utils::tablesFilter(),
+            &utils::chineseTablesFilter(),
+            &utils::chineseOFTablesFilter(),
+            &utils::privateTablesFilter(),
+            &utils::playerTablesFilter(),
+            &utils::tournamentsFilter(),
+            &utils::sitAndGoTournamentsFilter(),
+            &utils::spinAndGoTournamentsFilter(),
+            &utils::playerTournamentsFilter()};
+}
+
+} // namespace
+
+TEST_F(TiledLobby, FreshLobbyHoldsNothingAndTouchesNoControl)
+{
+    CTiledLobby& lobby = make();
+    EXPECT_EQ(lobby.tables().AllCount(), 0u);
+    EXPECT_EQ(lobby.tournaments().AllCount(), 0u);
+    EXPECT_TRUE(lobby.currentListView() == GameTypeListView(0, 0));
+    EXPECT_TRUE(lobby.playMoneyMode());
+    EXPECT_EQ(lobby.listTimerId(), 2001);
+    EXPECT_EQ(lobby.clockTimerId(), 2002);
+    EXPECT_EQ(lobby.statsTimerId(), 2003);
+    EXPECT_EQ(lobby.tablesListInterval(), 30000);
+    EXPECT_EQ(lobby.tournamentsListInterval(), 600000);
+    EXPECT_EQ(lobby.statsInterval(), 30000);
+    std::vector<int> keys;
+    for (const auto& [key, panel] : lobby.gameTypeTabBars())
+    {
+        keys.push_back(key);
+        EXPECT_EQ(panel, nullptr);
+    }
+    EXPECT_EQ(keys, (std::vector<int>{-1, 4, 13, 17, 24}));
+    EXPECT_EQ(lobby.getSinkCode(), 1024);
+    EXPECT_EQ(lobby.placementKey(), lobby.skinPath());
+
+    // Before any skin load the filters, stats and disconnections leave every control alone.
+    lobby.setView(1, 'H');
+    lobby.onFilterChanged(&utils::tablesFilter());
+    lobby.applyFilter();
+    lobby.clearLobbyStats();
+    lobby.showLobbyStats();
+    EXPECT_FALSE(hasWindow(Poker::scl::WIN(&lobby.useFilter())));
+    EXPECT_FALSE(hasWindow(Poker::scl::WIN(&lobby.statLabel(0))));
+    EXPECT_EQ(lobby.checkEvents, 0);
+}
+
+TEST_F(TiledLobby, BuildFilterPotTypesFollowTheViewAndTheHoldemCode)
+{
+    CTiledLobby& lobby = open();
+    lobby.potRow(1); // pot limit
+    struct Case
+    {
+        int32_t kind, code;
+        std::set<int32_t> pots;
+    };
+    for (const Case& c : {Case{1, 0, {}}, Case{1, 'O', {}}, Case{1, 'H', {'P'}}, Case{2, 0, {'P'}},
+                          Case{3, 0, {'P'}}, Case{4, 0, {'P'}}})
+    {
+        lobby.setView(c.kind, c.code);
+        auto* f = dynamic_cast<utils::TTFilterTables*>(lobby.buildFilter(GameTypeListView(c.kind, c.code)));
+        ASSERT_NE(f, nullptr);
+        f->m_potTypeAdvancedOption = 7;
+        f->m_potTypes = {'F', 'U'};
+        lobby.buildFilter(GameTypeListView(c.kind, c.code));
+        EXPECT_EQ(f->m_potTypes, c.pots) << c.kind << " " << c.code;
+        EXPECT_EQ(f->m_potTypeAdvancedOption, c.pots.empty() ? 7 : 0) << c.kind << " " << c.code;
+    }
+    // Each kind writes its own process-wide filter.
+    lobby.setView(3, 0);
+    EXPECT_EQ(lobby.currentFilter(), &utils::privateTablesFilter());
+    EXPECT_EQ(lobby.buildFilter(GameTypeListView(1, 'N')), &utils::chineseTablesFilter());
+    EXPECT_EQ(lobby.buildFilter(GameTypeListView(1, 'I')), &utils::chineseOFTablesFilter());
+    EXPECT_EQ(lobby.buildFilter(GameTypeListView(0, 0)), nullptr);
+}
+
+TEST_F(TiledLobby, BuildFilterStakesOfTournamentViewsWithoutStakeTabs)
+{
+    CTiledLobby& lobby = open();
+    lobby.sngRow(-1);
+    lobby.scheduledRow(3); // satellite
+    auto& sng = utils::sitAndGoTournamentsFilter();
+    auto& scheduled = utils::tournamentsFilter();
+    struct Case
+    {
+        int32_t kind;
+        int32_t sngType;
+        std::set<int32_t> scheduledBefore;
+        std::set<int32_t> stakes;
+    };
+    for (const Case& c : {Case{6, 4, {}, {}}, Case{6, 5, {}, {}}, Case{6, 1, {}, {2}}, Case{5, 0, {2}, {}},
+                          Case{5, 0, {}, {}}, Case{5, 0, {1}, {2}}})
+    {
+        sng.m_sngType = c.sngType;
+        sng.m_stakeTypes = {2};
+        scheduled.m_scheduledTypes = c.scheduledBefore;
+        scheduled.m_stakeTypes = {2};
+        utils::TTFilter* f = lobby.buildFilter(GameTypeListView(c.kind, 0));
+        EXPECT_EQ(f->m_stakeTypes, c.stakes) << c.kind << " " << c.sngType;
+    }
+    // The scheduled row's satellite tab gives {4}; a sit-and-go view empties the scheduled choice.
+    EXPECT_EQ(scheduled.m_scheduledTypes, (std::set<int32_t>{4}));
+    sng.m_scheduledTypes = {1};
+    sng.m_sngType = 1;
+    lobby.buildFilter(GameTypeListView(6, 0));
+    EXPECT_TRUE(sng.m_scheduledTypes.empty());
+    EXPECT_EQ(sng.m_sngType, 1);
+    // A pushed sit-and-go tab becomes the filter's type.
+    lobby.sngRowPush(3);
+    lobby.buildFilter(GameTypeListView(6, 0));
+    EXPECT_EQ(sng.m_sngType, 3);
+}
+
+TEST_F(TiledLobby, BuildFilterStakesTabsAndGroupActivity)
+{
+    CTiledLobby& lobby = open();
+    lobby.stakesRow(2);
+    lobby.groupRow(-1);
+    lobby.setView(2, 0);
+    auto& tables = utils::tablesFilter();
+    tables.m_groupActivity = 3;
+    lobby.currentFilter();
+    EXPECT_EQ(tables.m_stakeTypes, (std::set<int32_t>{2}));
+    // No pushed group-activity tab means every group, never an impossible one.
+    EXPECT_EQ(tables.m_groupActivity, 0u);
+}
+
+TEST_F(TiledLobby, BuildFilterSpinAndGoChangesNothing)
+{
+    CTiledLobby& lobby = open();
+    lobby.moneyRow(1);
+    lobby.playMoneyButton();
+    lobby.stakesRow(1);
+    lobby.makeCheck(lobby.useFilter(), 200, true);
+    auto& spin = utils::spinAndGoTournamentsFilter();
+    const std::string before = filterState(spin);
+    EXPECT_EQ(lobby.buildFilter(GameTypeListView(7, 0)), &spin);
+    EXPECT_EQ(filterState(spin), before);
+    EXPECT_FALSE(spin.m_useAdvancedOptions);
+}
+
+TEST_F(TiledLobby, BuildFilterMoneyType)
+{
+    auto& f = utils::tablesFilter();
+    {
+        // The money tabs: index 3 uses no money type, its letter follows the play-money mode.
+        CTiledLobby& lobby = open();
+        lobby.moneyRow(3);
+        lobby.buildFilter(GameTypeListView(2, 0));
+        EXPECT_FALSE(f.m_useMoneyType);
+        EXPECT_EQ(f.m_moneyType, 'P');
+        lobby.setPlayMoneyMode(false);
+        lobby.buildFilter(GameTypeListView(2, 0));
+        EXPECT_EQ(f.m_moneyType, 'R');
+        // A money tab applies only with the play-money button.
+        lobby.moneyRowPush(1);
+        lobby.buildFilter(GameTypeListView(2, 0));
+        EXPECT_FALSE(f.m_useMoneyType);
+        EXPECT_EQ(f.m_moneyType, 'R');
+        lobby.playMoneyButton();
+        lobby.moneyRowPush(2);
+        lobby.buildFilter(GameTypeListView(2, 0));
+        EXPECT_TRUE(f.m_useMoneyType);
+        EXPECT_EQ(f.m_moneyType, 'A');
+        m_tiled.reset();
+    }
+    // Without money tabs: the currencies' default money type, '_' for none.
+    CTiledLobby& lobby = make();
+    m_manager.moneyType = 'R';
+    lobby.buildFilter(GameTypeListView(5, 0));
+    EXPECT_TRUE(utils::tournamentsFilter().m_useMoneyType);
+    EXPECT_EQ(utils::tournamentsFilter().m_moneyType, 'R');
+    m_manager.moneyType = '_';
+    lobby.buildFilter(GameTypeListView(2, 0));
+    EXPECT_FALSE(f.m_useMoneyType);
+    EXPECT_EQ(f.m_moneyType, 'P');
+}
+
+TEST_F(TiledLobby, BuildFilterMyTournamentsTakesThePlayersTournaments)
+{
+    m_model.loggedIn = true;
+    m_model.player = 77;
+    m_model.tournaments.applyTournamentsList(
+        {lobbytest::tournament(5, 'S', "Five"), lobbytest::tournament(6, 'S', "Six")});
+    m_model.tournaments.setPlayerRegistrations(77, {6});
+    CTiledLobby& lobby = make();
+    auto* f = dynamic_cast<utils::TTFilterPlayerTournaments*>(lobby.buildFilter(GameTypeListView(8, 0)));
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->m_tournamentIds, (std::unordered_set<uint32_t>{6}));
+    // Without the use-filter box the filter keeps its own active flag.
+    f->m_useAdvancedOptions = true;
+    lobby.buildFilter(GameTypeListView(8, 0));
+    EXPECT_TRUE(f->m_useAdvancedOptions);
+}
+
+TEST_F(TiledLobby, ApplyFilterSkipsDefaultsOnAnEmptyListAndCounts)
+{
+    countFlag();
+    CTiledLobby& lobby = open();
+    lobby.addTab(2, 0, "dlg.mainlobby.btn-gt-all");
+    lobby.setView(2, 0);
+    auto& f = utils::tablesFilter();
+    f.m_minBuyInTypes.clear();
+    f.m_minBuyInRanges[1] = {};
+    lobby.applyFilter();
+    EXPECT_EQ(f.m_minBuyInRanges.count(1), 1u); // initDefaults did not run
+    EXPECT_EQ(lobby.tabText(0), "All games (0)");
+    lobby.tables().add(lobbytest::table(1, 'H'));
+    lobby.tables().add(lobbytest::table(2, 'O'));
+    lobby.applyFilter();
+    EXPECT_TRUE(f.m_minBuyInRanges.empty());
+    EXPECT_EQ(shownTables(lobby), (std::vector<uint32_t>{1, 2}));
+    EXPECT_EQ(lobby.tabText(0), "All games (2)");
+}
+
+TEST_F(TiledLobby, FilterChangedElsewhereSetsTheUseFilterBoxSilently)
+{
+    CTiledLobby& lobby = open();
+    lobby.makeCheck(lobby.useFilter(), 200, false);
+    lobby.setView(2, 0);
+    lobby.tables().add(lobbytest::table(1, 'H', 0, 6));
+    lobby.tables().add(lobbytest::table(2, 'H', 0, 2));
+    auto& f = utils::tablesFilter();
+    f.m_hideFull = true;
+    f.m_useAdvancedOptions = true;
+    const int enables = lobby.enables;
+    lobby.onFilterChanged(&f);
+    EXPECT_TRUE(lobby.useFilter().checkState());
+    EXPECT_EQ(lobby.checkEvents, 0);
+    EXPECT_GT(lobby.enables, enables);
+    EXPECT_EQ(shownTables(lobby), (std::vector<uint32_t>{2}));
+}
+
+TEST_F(TiledLobby, FastFoldTablesOnlyInTheirOwnList)
+{
+    m_model.tables.applyTables({lobbytest::table(1, 'H'), lobbytest::table(2, 'H', 0x100),
+                                lobbytest::table(3, 'Q'), lobbytest::table(4, 'O'),
+                                lobbytest::table(5, 'Q', 0x100)},
+                               0, false);
+    CTiledLobby& lobby = make();
+    utils::TTContainer<Poker::CTableInfo> list;
+    lobby.fillTablesList(0, list, GameTypeListView(4, 0));
+    EXPECT_EQ(list.AllCount(), 1u);
+    EXPECT_EQ(list.AllAt(0).m_tableId, 2u);
+    // Code 0 keeps the known game codes only; a code keeps every table of it.
+    lobby.fillTablesList(0, list, GameTypeListView(2, 0));
+    EXPECT_EQ(list.AllCount(), 2u);
+    lobby.fillTablesList('Q', list, GameTypeListView(1, 'Q'));
+    EXPECT_EQ(list.AllCount(), 3u);
+    EXPECT_EQ(list.AllAt(2).m_tableId, 3u);
+    // Filling a code again replaces its tables only.
+    lobby.fillTablesList('H', list, GameTypeListView(1, 'H'));
+    std::vector<uint32_t> ids;
+    for (const auto& t : list.m_vInfo)
+        ids.push_back(t.m_tableId);
+    EXPECT_EQ(ids, (std::vector<uint32_t>{4, 3, 1}));
+}
+
+TEST_F(TiledLobby, RemovingAGameKeepsTheOrderOfTheOthers)
+{
+    CTiledLobby& lobby = make();
+    utils::TTContainer<Poker::CTableInfo> list;
+    for (uint32_t id = 1; id <= 6; ++id)
+        list.add(lobbytest::table(id, id % 2 ? 'H' : 'O'));
+    list.m_vOrder = {5, 0, 3, 2};
+    lobby.removeTablesOfGame('H', list);
+    ASSERT_EQ(list.AllCount(), 3u);
+    EXPECT_EQ(list.m_vOrder, (std::vector<size_t>{2, 1}));
+    EXPECT_EQ(list.FltAt(0).m_tableId, 6u);
+    EXPECT_EQ(list.FltAt(1).m_tableId, 4u);
+}
+
+TEST_F(TiledLobby, TournamentsListedByView)
+{
+    m_model.tournaments.applyTournamentsList(
+        {lobbytest::tournament(1, 'G', "Sng"), lobbytest::tournament(2, 'G', "Spin", 'P'),
+         lobbytest::tournament(3, 'M', "Multi"), lobbytest::tournament(4, 'S', "Sched"),
+         lobbytest::tournament(5, 'S', "Hidden", 'T', 0x4),
+         lobbytest::tournament(6, 'G', "Hidden", 'T', 0x8)});
+    CTiledLobby& lobby = make();
+    const auto listed = [&](int kind)
+    {
+        utils::TTContainer<Poker::CTournamentInfo> list;
+        lobby.fillTournamentsList(list, GameTypeListView(kind, 0));
+        std::vector<uint32_t> ids;
+        for (const auto& t : list.m_vInfo)
+            ids.push_back(t.m_id);
+        std::sort(ids.begin(), ids.end());
+        return ids;
+    };
+    EXPECT_EQ(listed(5), (std::vector<uint32_t>{3, 4}));
+    EXPECT_EQ(listed(6), (std::vector<uint32_t>{1}));
+    EXPECT_EQ(listed(7), (std::vector<uint32_t>{2}));
+    EXPECT_EQ(listed(8), (std::vector<uint32_t>{1, 2, 3, 4}));
+    EXPECT_TRUE(listed(2).empty());
+}
+
+TEST_F(TiledLobby, UnknownUpdatesAndClosesChangeNothing)
+{
+    m_model.tables.applyTables({lobbytest::table(1, 'H'), lobbytest::table(2, 'H')}, 'H', false);
+    m_model.tournaments.applyTournamentsList({lobbytest::tournament(3, 'S', "Three")});
+    CTiledLobby& lobby = open();
+    lobby.setView(1, 'H');
+    lobby.onTablesReceived('H');
+    ASSERT_EQ(lobby.tables().AllCount(), 2u);
+    auto closed = note(CNotification::ntMessage);
+    auto message = lobbytest::message("TableClosed");
+    message->set<unsigned int>("tableId", 9);
+    closed->setMessage(std::move(message));
+    lobby.queueNotification(closed.get());
+    EXPECT_EQ(listedTables(lobby), (std::vector<uint32_t>{1, 2}));
+    auto closedTwo = note(CNotification::ntMessage);
+    auto messageTwo = lobbytest::message("TableClosed");
+    messageTwo->set<unsigned int>("tableId", 1);
+    closedTwo->setMessage(std::move(messageTwo));
+    lobby.queueNotification(closedTwo.get());
+    EXPECT_EQ(listedTables(lobby), (std::vector<uint32_t>{2}));
+
+    lobby.setView(5, 0);
+    lobby.refreshTournamentsList();
+    Poker::CTournamentInfo unknown = lobbytest::tournament(8, 'S', "Eight");
+    lobby.updateTournamentInList(unknown);
+    EXPECT_EQ(listedTournaments(lobby), (std::vector<uint32_t>{3}));
+    Poker::CTournamentInfo renamed = lobbytest::tournament(3, 'S', "Renamed");
+    lobby.updateTournamentInList(renamed);
+    EXPECT_EQ(lobby.tournaments().AllAt(0).m_name, "Renamed");
+}
+
+TEST_F(TiledLobby, TablesReplyCountsEachCodeOnceAndCodeZeroRecounts)
+{
+    countFlag();
+    m_model.tables.applyTables({lobbytest::table(1, 'H'), lobbytest::table(2, 'H'), lobbytest::table(3, 'O')},
+                               0, false);
+    CTiledLobby& lobby = open();
+    lobby.addTab(1, 'H', "dlg.mainlobby.btn-gt-holdem");
+    lobby.addTab(1, 'O', "dlg.mainlobby.btn-gt-omaha");
+    lobby.addTab(2, 0, "dlg.mainlobby.btn-gt-all");
+    lobby.addTab(3, 0, "dlg.mainlobby.btn-gt-all");
+    lobby.setView(7, 0);
+    const auto countedViews = [&lobby]
+    {
+        std::vector<std::pair<int, int>> views;
+        for (const auto& [withCount, count, view] : lobby.tabCounts)
+            views.emplace_back(view.listKind, view.gameCode);
+        lobby.tabCounts.clear();
+        return views;
+    };
+    lobby.queueNotification(lobbytest::tablesReply('H').get());
+    EXPECT_EQ(countedViews(), (std::vector<std::pair<int, int>>{{1, 'H'}, {2, 0}, {3, 0}}));
+    EXPECT_EQ(lobby.tabText(0), "Hold'em (2)");
+    EXPECT_EQ(lobby.tabText(2), "All games (3)");
+    lobby.queueNotification(lobbytest::tablesReply('H').get());
+    EXPECT_TRUE(countedViews().empty());
+    // A reply of all games recounts every game tab and the all and private tabs, each time.
+    for (int i = 0; i < 2; ++i)
+    {
+        lobby.queueNotification(lobbytest::tablesReply(0).get());
+        EXPECT_EQ(countedViews(), (std::vector<std::pair<int, int>>{{1, 'H'}, {1, 'O'}, {2, 0}, {3, 0}}));
+    }
+    EXPECT_EQ(lobby.tabText(1), "Omaha (1)");
+    EXPECT_TRUE(lobby.initialListRequests().at('H'));
+}
+
+TEST_F(TiledLobby, CountsLeaveEveryFilterAndItsSavedKeysAsTheyWere)
+{
+    countFlag();
+    m_model.tables.applyTables({lobbytest::table(1, 'H'), lobbytest::table(2, 'N')}, 0, false);
+    m_model.tournaments.applyTournamentsList(
+        {lobbytest::tournament(3, 'S', "Three"), lobbytest::tournament(4, 'G', "Four")});
+    for (utils::TTFilter* f : allFilters())
+        f->save();
+    CTiledLobby& lobby = open();
+    // Controls that differ from every filter's choices.
+    lobby.moneyRow(1);
+    lobby.playMoneyButton();
+    lobby.potRow(0);
+    lobby.stakesRow(3);
+    lobby.sngRow(2);
+    lobby.scheduledRow(1);
+    lobby.makeCheck(lobby.useFilter(), 200, true);
+    lobby.makeCheck(lobby.hideFull(), 201, true);
+    for (auto [kind, code] : std::initializer_list<std::pair<int32_t, int32_t>>{
+             {1, 'H'}, {1, 'N'}, {2, 0}, {3, 0}, {5, 0}, {6, 0}, {7, 0}, {8, 0}})
+        lobby.addTab(kind, code, "dlg.mainlobby.btn-gt-all");
+    lobby.setView(7, 0); // a view whose filter the lobby never writes
+    std::vector<std::string> before;
+    for (utils::TTFilter* f : allFilters())
+        before.push_back(filterState(*f));
+    const auto keys = filterKeys();
+    lobby.queueNotification(lobbytest::tablesReply(0).get());
+    lobby.queueNotification(note(CNotification::ntTournamentsListUpdated).get());
+    lobby.queueNotification(note(CNotification::ntTableDialogClosed).get());
+    // Four table tabs, four tournament tabs and the shown list, then the player's tab.
+    EXPECT_EQ(lobby.tabCounts.size(), 10u);
+    std::vector<std::string> after;
+    for (utils::TTFilter* f : allFilters())
+        after.push_back(filterState(*f));
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(filterKeys(), keys);
+    // The counts used the lobby's choices: real money hides the play-money tables.
+    for (const auto& [withCount, count, view] : lobby.tabCounts)
+        EXPECT_EQ(count, 0) << view.listKind;
+}
+
+TEST_F(TiledLobby, TournamentsCountedOnceThenRefreshed)
+{
+    countFlag();
+    m_model.tournaments.applyTournamentsList({lobbytest::tournament(3, 'S', "Three"),
+                                              lobbytest::tournament(4, 'G', "Four"),
+                                              lobbytest::tournament(5, 'M', "Five")});
+    m_model.loggedIn = true;
+    m_model.player = 9;
+    m_model.tournaments.setPlayerRegistrations(9, {4, 5});
+    CTiledLobby& lobby = open();
+    lobby.addTab(5, 0, "dlg.mainlobby.btn-gt-all");
+    lobby.addTab(6, 0, "dlg.mainlobby.btn-gt-all");
+    lobby.addTab(8, 0, "dlg.mainlobby.btn-gt-all");
+    lobby.setView(5, 0);
+    lobby.queueNotification(note(CNotification::ntTournamentsListUpdated).get());
+    // Three tabs counted, then the shown list's own count.
+    ASSERT_EQ(lobby.tabCounts.size(), 4u);
+    EXPECT_EQ(std::get<1>(lobby.tabCounts[0]), 2);
+    EXPECT_EQ(std::get<1>(lobby.tabCounts[1]), 1);
+    EXPECT_EQ(std::get<1>(lobby.tabCounts[2]), 2);
+    EXPECT_EQ(lobby.tournaments().FltCount(), 2u);
+    lobby.tabCounts.clear();
+    lobby.queueNotification(note(CNotification::ntTournamentsListUpdated).get());
+    EXPECT_EQ(lobby.tabCounts.size(), 1u);
+}
+
+TEST_F(TiledLobby, SelectedTournamentAskedAgainOnlyWhenItsPlayersChanged)
+{
+    Poker::CTournamentInfo t = lobbytest::tournament(3, 'S', "Three");
+    t.m_numPlayersRegistered = 4;
+    m_model.tournaments.applyTournamentsList({t});
+    CTiledLobby& lobby = make();
+    lobby.setView(5, 0);
+    Poker::CTournamentInfoEx selected;
+    static_cast<Poker::CTournamentInfo&>(selected) = t;
+    lobby.selectTournament(selected);
+    lobby.refreshTournamentsList();
+    EXPECT_TRUE(m_manager.lobbyInfoRequests.empty());
+    selected.m_numPlayersRegistered = 3;
+    lobby.selectTournament(selected);
+    lobby.refreshTournamentsList();
+    EXPECT_EQ(m_manager.lobbyInfoRequests, (std::vector<uint32_t>{3}));
+}
+
+TEST_F(TiledLobby, RequestsOnlyTheShownListWithoutCounts)
+{
+    m_model.lobbyState_ = 4;
+    CTiledLobby& lobby = open();
+    m_model.tablesRequests.clear();
+    m_model.tournamentsRequests.clear();
+    lobby.setView(1, 'H');
+    lobby.requestLists(false);
+    ASSERT_EQ(m_model.tablesRequests.size(), 1u);
+    EXPECT_EQ(m_model.tablesRequests[0].gameType, 'H');
+    EXPECT_EQ(m_model.tablesRequests[0].requester, static_cast<const Poker::gui::IPokerDialog*>(&lobby));
+    EXPECT_TRUE(m_model.tournamentsRequests.empty());
+    lobby.setView(2, 0);
+    lobby.requestLists(false);
+    EXPECT_EQ(m_model.tablesRequests.back().gameType, 0);
+    // A periodic request without a connected application server asks for no tables.
+    m_model.appConnected = false;
+    lobby.requestLists(true);
+    EXPECT_EQ(m_model.tablesRequests.size(), 2u);
+    lobby.setView(5, 0);
+    lobby.requestLists(true);
+    EXPECT_EQ(m_model.tournamentsRequests, (std::vector<int32_t>{-1}));
+    EXPECT_EQ(m_model.tablesRequests.size(), 2u);
+}
+
+TEST_F(TiledLobby, WithCountsTheFirstConnectionAsksForAllLists)
+{
+    countFlag();
+    m_model.lobbyState_ = 4;
+    m_model.appState = 4;
+    CTiledLobby& lobby = make();
+    lobby.setView(1, 'H');
+    lobby.createTopLevelForm(nullptr); // InitDialog follows the connection state
+    EXPECT_EQ(m_model.tournamentsRequests, (std::vector<int32_t>{-1}));
+    ASSERT_FALSE(m_model.tablesRequests.empty());
+    for (const auto& request : m_model.tablesRequests)
+        EXPECT_EQ(request.gameType, 0);
+    EXPECT_EQ(lobby.initialListRequests().size(), 26u);
+    EXPECT_FALSE(lobby.initialListRequests().at(-1));
+    EXPECT_EQ(lobby.timerInterval(2001), lobby.tablesListInterval());
+    // Later periodic requests ask for all games, the tournaments once asked no more.
+    m_model.tournamentsRequests.clear();
+    m_model.tablesRequests.clear();
+    lobby.requestLists(true);
+    EXPECT_TRUE(m_model.tournamentsRequests.empty());
+    ASSERT_EQ(m_model.tablesRequests.size(), 1u);
+    EXPECT_EQ(m_model.tablesRequests[0].gameType, 0);
+}
+
+TEST_F(TiledLobby, ReadyPressesLoginOncePerRun)
+{
+    CTiledLobby& lobby = open();
+    lobby.queueNotification(note(CNotification::ntReady).get());
+    runPosted();
+    lobby.queueNotification(note(CNotification::ntReady).get());
+    runPosted();
+    EXPECT_EQ(lobby.loginPresses(), 1);
+    EXPECT_TRUE(m_manager.loginOffered);
+    EXPECT_EQ(lobby.selectionsApplied, 2);
+}
+
+TEST_F(TiledLobby, LobbyLossKeepsTablesAndClearsStatistics)
+{
+    m_model.figures.activeTables = 12;
+    m_model.figures.sessions = 40;
+    m_model.figures.activePlayers = 30;
+    m_model.figures.badBeatJackpot = 123456;
+    m_model.tables.applyTables({lobbytest::table(1, 'H')}, 'H', false);
+    CTiledLobby& lobby = open();
+    lobby.statLabels();
+    lobby.setView(1, 'H');
+    lobby.onTablesReceived('H');
+    lobby.queueNotification(note(CNotification::ntLobbyStateUpdated).get());
+    EXPECT_EQ(Poker::scl::WIN(&lobby.statLabel(0))->text(), "12");
+    EXPECT_EQ(Poker::scl::WIN(&lobby.statLabel(1))->text(), "40");
+    EXPECT_EQ(Poker::scl::WIN(&lobby.statLabel(2))->text(), "30");
+    EXPECT_EQ(Poker::scl::WIN(&lobby.statLabel(3))->text(),
+              utils::formatFunds(123456, 'R', true, true, false));
+    EXPECT_EQ(lobby.timerInterval(2003), lobby.statsInterval());
+    lobby.queueNotification(note(CNotification::ntDisconnected, "lobby").get());
+    EXPECT_EQ(lobby.tables().AllCount(), 1u);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(Poker::scl::WIN(&lobby.statLabel(i))->text(), "") << i;
+    EXPECT_EQ(lobby.timerInterval(2003), -1);
+}
+
+TEST_F(TiledLobby, LostGameServerEmptiesTheShownGameAndItsCount)
+{
+    countFlag();
+    m_model.tables.applyTables({lobbytest::table(1, 'H'), lobbytest::table(2, 'O')}, 0, false);
+    CTiledLobby& lobby = open();
+    lobby.addTab(1, 'H', "dlg.mainlobby.btn-gt-holdem");
+    lobby.setView(1, 'H');
+    lobby.onTablesReceived('H');
+    EXPECT_EQ(lobby.tabText(0), "Hold'em (1)");
+    // Another game's server: nothing changes.
+    lobby.queueNotification(note(CNotification::ntDisconnected, "game", {'O'}).get());
+    EXPECT_EQ(lobby.tables().AllCount(), 1u);
+    lobby.queueNotification(note(CNotification::ntDisconnected, "game", {'H'}).get());
+    EXPECT_EQ(lobby.tables().AllCount(), 0u);
+    EXPECT_EQ(lobby.tabText(0), "Hold'em");
+    // In the all-games view only the lost game's tables go.
+    lobby.setView(2, 0);
+    lobby.onTablesReceived(0);
+    ASSERT_EQ(lobby.tables().AllCount(), 2u);
+    lobby.queueNotification(note(CNotification::ntDisconnected, "game", {'O'}).get());
+    EXPECT_EQ(shownTables(lobby), (std::vector<uint32_t>{1}));
+}
+
+TEST_F(TiledLobby, ServerDownRebuildsTheListsUnlessFromTheLobby)
+{
+    CTiledLobby& lobby = open();
+    for (const char* tag : {"lobby", "game"})
+    {
+        auto n = note(CNotification::ntMessage, tag);
+        n->setMessage(lobbytest::message("ServerDown"));
+        lobby.queueNotification(n.get());
+    }
+    EXPECT_EQ(lobby.selectionsApplied, 1);
+}
+
+TEST_F(TiledLobby, StatisticsTimersFollowTheSeededSpread)
+{
+    CFixedRandom top(Poker::cdm::IRandomSource::kMaxValue);
+    m_manager.setRandomSource(&top);
+    CTiledLobby& lobby = open();
+    // 30 seconds and a quarter more at the top of the spread: 37.5, rounded to 38.
+    EXPECT_EQ(lobby.tablesListInterval(), 38000);
+    EXPECT_EQ(lobby.tournamentsListInterval(), 38000);
+    EXPECT_EQ(lobby.statsInterval(), lobby.tablesListInterval());
+    EXPECT_EQ(lobby.timerInterval(2003), lobby.statsInterval());
+    // After a login the statistics are asked for within 5 to 10 ms.
+    m_model.loggedIn = true;
+    CFixedRandom bottom(0);
+    lobby.setRandomSource(&bottom);
+    lobby.queueNotification(note(CNotification::ntAuthorizationStateUpdated).get());
+    EXPECT_EQ(lobby.timerInterval(2003), 5);
+    lobby.setRandomSource(&top);
+    lobby.queueNotification(note(CNotification::ntAuthorizationStateUpdated).get());
+    EXPECT_EQ(lobby.timerInterval(2003), 10);
+    m_manager.setRandomSource(nullptr);
+}
+
+TEST_F(TiledLobby, DispatchReachesTheHandlerOfEachKind)
+{
+    CTiledLobby& lobby = open();
+    struct Case
+    {
+        int kind;
+        const char* message;
+        std::vector<std::string> handlers;
+    };
+    const std::vector<Case> cases = {
+        {CNotification::ntConnecting, nullptr, {"onNTConnectionStateChanged"}},
+        {CNotification::ntConnected, nullptr, {"onNTConnectionStateChanged"}},
+        {CNotification::ntGameServerReceived, nullptr, {"onNTConnectionStateChanged"}},
+        {CNotification::ntDisconnected, nullptr, {"onNTDisconnected", "onNTConnectionStateChanged"}},
+        {CNotification::ntReady, nullptr, {"onNTReady", "onNTConnectionStateChanged"}},
+        {CNotification::ntGameServerProblem, nullptr, {"onNTGameServerProblem"}},
+        {CNotification::ntMessage, "Chat", {"onLobbyChatMessage"}},
+        {CNotification::ntMessage, "ServerDown", {"onServerDownMessage"}},
+        {CNotification::ntMessage, "LobbyTournamentInfo", {"onLobbyTournamentInfo"}},
+        {CNotification::ntMessage, "TableClosed", {"onTableClosedMessage"}},
+        {CNotification::ntMessage, "LobbyState", {}},
+        {CNotification::ntMessage, nullptr, {}},
+        {CNotification::ntResponse, nullptr, {"onNTResponse"}},
+        {CNotification::ntConfigUpdated, nullptr, {"onNTConfigUpdated"}},
+        {CNotification::ntLobbyStateUpdated, nullptr, {"onNTLobbyStateUpdated"}},
+        {CNotification::ntAuthorizationStateUpdated, nullptr, {"onNTAuthorizationStateUpdated"}},
+        {CNotification::ntAccountUpdated, nullptr, {"onNTAccountUpdated"}},
+        {CNotification::ntTableUpdated, nullptr, {"onNTTableUpdated"}},
+        {CNotification::ntTournamentUpdated, nullptr, {"onNTTournamentUpdated"}},
+        {CNotification::ntTournamentsListUpdated, nullptr, {"onNTTournamentsListUpdated"}},
+        {CNotification::ntPlayerSeated, nullptr, {"onNTPlayerTablesChanged"}},
+        {CNotification::ntTableDialogClosed, nullptr, {"onNTPlayerTablesChanged"}},
+        {CNotification::ntAvatarDownloaded, nullptr, {"onNTAvatarDownloaded"}},
+        {CNotification::ntAvatarDownloadFailed, nullptr, {"onNTAvatarDownloadFailed"}},
+        {CNotification::ntPlayerTournamentsUpdated, nullptr, {"onNTPlayerTournamentsChanged"}},
+        {CNotification::ntTablesFilterChanged, nullptr, {"onNTTablesFilterChanged"}},
+        {CNotification::ntTournamentsFilterChanged, nullptr, {"onNTTournamentsFilterChanged"}},
+        {CNotification::ntLobbyCustomTextMessage, nullptr, {"onNTLobbyCustomTextMessage"}},
+        {CNotification::ntPlayerOptionsUpdated, nullptr, {"onNTPlayerInfoChanged"}},
+        {CNotification::ntLocaleChanged, nullptr, {}},
+        {CNotification::ntSkinChanged, nullptr, {}},
+        {CNotification::ntTableSeatReserved, nullptr, {}},
+    };
+    for (const Case& c : cases)
+    {
+        lobby.handlers.clear();
+        const int enables = lobby.enables;
+        auto n = note(c.kind, "game");
+        if (c.message)
+            n->setMessage(lobbytest::message(c.message));
+        lobby.queueNotification(n.get());
+        EXPECT_EQ(lobby.handlers, c.handlers) << c.kind << " " << (c.message ? c.message : "");
+        // The framework's handling follows every notification.
+        EXPECT_GT(lobby.enables, enables) << c.kind;
+    }
+}
+
+TEST_F(TiledLobby, TicketsReplyReachesOnlyTheLobbyThatAsked)
+{
+    CTiledLobby& lobby = open();
+    lobby.handlers.clear();
+    for (const void* requester : {static_cast<const void*>(&m_model),
+                                  static_cast<const void*>(static_cast<Poker::gui::IPokerDialog*>(&lobby))})
+    {
+        auto n = note(CNotification::ntResponse);
+        n->setMessage(lobbytest::message("Result"));
+        n->setSecondMessage(lobbytest::message("GrantTicketListForTournamentRequest"));
+        n->setRequester(requester);
+        lobby.queueNotification(n.get());
+    }
+    EXPECT_EQ(lobby.handlers, (std::vector<std::string>{"onGrantTicketsResponse"}));
+}
+
+TEST_F(TiledLobby, HandlerThatDestroysTheWindowSkipsTheFramework)
+{
+    CTiledLobby& lobby = open();
+    lobby.handlers.clear();
+    lobby.destroyIn = "onNTConfigUpdated";
+    const int enables = lobby.enables;
+    lobby.queueNotification(note(CNotification::ntConfigUpdated).get());
+    EXPECT_EQ(lobby.handlers, (std::vector<std::string>{"onNTConfigUpdated"}));
+    EXPECT_FALSE(hasWindow(lobby.dialogWindow()));
+    EXPECT_EQ(lobby.enables, enables);
+}
+
+TEST_F(TiledLobby, TablesReplyOfAnotherGameLeavesTheShownGame)
+{
+    m_model.tables.applyTables({lobbytest::table(1, 'H'), lobbytest::table(2, 'O')}, 0, false);
+    CTiledLobby& lobby = open();
+    lobby.setView(1, 'H');
+    lobby.queueNotification(lobbytest::tablesReply('O').get());
+    EXPECT_TRUE(listedTables(lobby).empty());
+    lobby.queueNotification(lobbytest::tablesReply(0).get());
+    EXPECT_EQ(listedTables(lobby), (std::vector<uint32_t>{1}));
+    // The all-games list takes a reply of any game.
+    lobby.setView(2, 0);
+    lobby.queueNotification(lobbytest::tablesReply('O').get());
+    EXPECT_EQ(listedTables(lobby), (std::vector<uint32_t>{1, 2}));
+}
+
+TEST_F(TiledLobby, GameServerProblemWarnsAboutTheShownListOnly)
+{
+    CTiledLobby& lobby = open();
+    m_model.appState = 4;
+    struct Case
+    {
+        int32_t kind, code;
+        std::vector<int> ids;
+        bool appConnected;
+        int boxes;
+    };
+    for (const Case& c :
+         {Case{1, 'H', {'O'}, true, 0}, Case{1, 'H', {'H'}, true, 1}, Case{2, 0, {'H'}, true, 0},
+          Case{2, 0, {'H'}, false, 1}, Case{5, 0, {'H'}, false, 0}})
+    {
+        m_boxes.clear();
+        m_model.appState = c.appConnected ? 4 : 2;
+        lobby.setView(c.kind, c.code);
+        lobby.queueNotification(note(CNotification::ntGameServerProblem, "Hold'em server lost", c.ids).get());
+        EXPECT_EQ(m_boxes.count(), c.boxes) << c.kind << " " << c.appConnected;
+    }
+    ASSERT_EQ(m_boxes.count(), 0);
+    lobby.setView(1, 'H');
+    lobby.queueNotification(note(CNotification::ntGameServerProblem, "Hold'em server lost", {'H'}).get());
+    ASSERT_EQ(m_boxes.count(), 1);
+    EXPECT_TRUE(m_boxes.texts().front().contains("Hold'em server lost"));
+}
