@@ -1,7 +1,8 @@
-// The program against the local room: in the lobby's Sit & Go view a click on the heads-up
+// The program against the local room: in the lobby's Sit & Go view a click on the six-seat
 // sit-and-go shows its details panel beside the list ("lobby-tournament-details.png"); the panel's
-// Register opens the registration dialog, whose OK registers the player, and the panel's Unregister
-// then withdraws the entry.
+// Register opens the registration dialog, whose OK registers the player, and once the room starts
+// the sit-and-go the panel offers the seat. In the Tournaments view the Omaha tournament registers the same
+// way and the panel's Unregister withdraws the entry.
 
 #include "tableflowsupport.h"
 
@@ -31,7 +32,8 @@ using programtest::widgetOf;
 
 const char* const kPlayer = "player";
 const char* const kPassword = "pa55word";
-constexpr uint32_t kSitAndGo = 201; // heads-up, one bot registered
+constexpr uint32_t kSitAndGo = 202;  // six seats: the room fills it with bots and starts it on a registration
+constexpr uint32_t kScheduled = 102; // the real-money Omaha tournament, registering until next year
 
 // A player's click on the lobby's shown button with that caption; false when there is none.
 bool clickCaption(Poker::forms::CMainLobby& lobby, const QString& caption)
@@ -52,6 +54,19 @@ int rowOf(Poker::forms::CMainLobby& lobby, uint32_t tournamentId)
         if (lobby.tournaments().FltAt(i).m_id == tournamentId)
             return static_cast<int>(i);
     return -1;
+}
+
+// A player's click on the tournament's row of the shown list; false when it is not listed.
+bool clickRow(Poker::forms::CMainLobby& lobby, uint32_t tournamentId)
+{
+    Poker::scl::CGrid* grid = lobby.visibleGrid(lobby.activeTabIndex());
+    auto* view = grid ? qobject_cast<QTableView*>(widgetOf(grid)) : nullptr;
+    const int row = rowOf(lobby, tournamentId);
+    if (!view || !view->model() || row < 0)
+        return false;
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      view->visualRect(view->model()->index(row, 0)).center());
+    return true;
 }
 
 CMainLobbyTournamentDetailsPanel* detailsPanel(Poker::forms::CMainLobby& lobby)
@@ -108,19 +123,19 @@ private:
 
 } // namespace
 
-TEST(LobbyTournamentFlow, TheSelectedSitAndGosDetailsPanelRegistersAndUnregisters)
+TEST(LobbyTournamentFlow, TheSelectedTournamentsDetailsPanelRegistersTakesTheSeatAndUnregisters)
 {
     programtest::CRoomWithContent setup({"--bot-delay-ms", "300", "--hand-pause-ms", "500"},
                                         {{kPlayer, kPassword, "", ""}});
-    bool viewChosen = false;
-    bool listed = false;
     bool panelShown = false;
     bool shot = false;
     bool registered = false;
+    bool takeSeatShown = false;
+    bool scheduledShown = false;
+    bool scheduledRegistered = false;
     bool unregisterShown = false;
     bool unregistered = false;
-    bool dialogSeen = false;
-    bool okPressed = false;
+    int dialogs = 0;
     std::string name;
     const int status = programtest::runProgram(
         setup,
@@ -132,54 +147,74 @@ TEST(LobbyTournamentFlow, TheSelectedSitAndGosDetailsPanelRegistersAndUnregister
             programtest::CLoginFormCloser closer;
             if (!programtest::loginThroughModel(windows, kPlayer, kPassword))
                 return 4;
-            viewChosen =
-                programtest::waitUntil([&] { return clickCaption(lobby, "Sit & Go"); }, roomtest::kLimit);
-            listed = programtest::waitUntil([&] { return rowOf(lobby, kSitAndGo) >= 0; }, roomtest::kLimit);
-            if (!listed)
+            // The Sit & Go view's six-seat sit-and-go: its details beside the list.
+            if (!programtest::waitUntil([&] { return clickCaption(lobby, "Sit & Go"); }, roomtest::kLimit) ||
+                !programtest::waitUntil([&] { return clickRow(lobby, kSitAndGo); }, roomtest::kLimit))
                 return 5;
-            Poker::scl::CGrid* grid = lobby.visibleGrid(lobby.activeTabIndex());
-            auto* view = grid ? qobject_cast<QTableView*>(widgetOf(grid)) : nullptr;
-            if (!view || !view->model())
-                return 6;
-            const QPoint point = view->visualRect(view->model()->index(rowOf(lobby, kSitAndGo), 0)).center();
-            QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, point);
             panelShown = programtest::waitUntil(
                 [&]
                 {
                     name = panelText(lobby, "/lbltournamentname");
                     return usableButton(lobby, "/btn_register_for_tournament") != nullptr &&
-                           name.find("Heads-up") != std::string::npos;
+                           name.find("Six") != std::string::npos;
                 },
                 roomtest::kLimit);
             if (!panelShown)
-                return 7;
+                return 6;
             QTest::qWait(300);
             shot = programtest::saveShot(&lobby, "lobby-tournament-details");
-            CRegistrationConfirmer confirmer;
-            QTest::mouseClick(usableButton(lobby, "/btn_register_for_tournament"), Qt::LeftButton);
-            registered = programtest::waitUntil([&] { return model->isRegisteredInTournament(kSitAndGo); },
-                                                roomtest::kLimit);
-            dialogSeen = confirmer.seen();
-            okPressed = confirmer.pressed();
+            {
+                CRegistrationConfirmer confirmer;
+                QTest::mouseClick(usableButton(lobby, "/btn_register_for_tournament"), Qt::LeftButton);
+                registered = programtest::waitUntil(
+                    [&] { return model->isRegisteredInTournament(kSitAndGo); }, roomtest::kLimit);
+                dialogs += confirmer.pressed() ? 1 : 0;
+            }
+            // The room starts the sit-and-go at once: the panel offers the seat.
+            takeSeatShown = programtest::waitUntil(
+                [&] { return usableButton(lobby, "/btn_take_seat") != nullptr; }, roomtest::kLimit);
+            programtest::saveShot(&lobby, "lobby-tournament-take-seat");
+
+            // The Tournaments view's Omaha tournament: registered through the dialog, then unregistered.
+            if (!programtest::waitUntil([&] { return clickCaption(lobby, "Tournaments"); },
+                                        roomtest::kLimit) ||
+                !programtest::waitUntil([&] { return clickRow(lobby, kScheduled); }, roomtest::kLimit))
+                return 7;
+            scheduledShown = programtest::waitUntil(
+                [&]
+                {
+                    return usableButton(lobby, "/btn_register_for_tournament") != nullptr &&
+                           panelText(lobby, "/lbltournamentname").find("Omaha") != std::string::npos;
+                },
+                roomtest::kLimit);
+            if (!scheduledShown)
+                return 8;
+            {
+                CRegistrationConfirmer confirmer;
+                QTest::mouseClick(usableButton(lobby, "/btn_register_for_tournament"), Qt::LeftButton);
+                scheduledRegistered = programtest::waitUntil(
+                    [&] { return model->isRegisteredInTournament(kScheduled); }, roomtest::kLimit);
+                dialogs += confirmer.pressed() ? 1 : 0;
+            }
             unregisterShown = programtest::waitUntil(
                 [&] { return usableButton(lobby, "/btn_unregister_from_tournament") != nullptr; },
                 roomtest::kLimit);
             if (!unregisterShown)
-                return 8;
+                return 9;
             programtest::saveShot(&lobby, "lobby-tournament-registered");
             QTest::mouseClick(usableButton(lobby, "/btn_unregister_from_tournament"), Qt::LeftButton);
-            unregistered = programtest::waitUntil([&] { return !model->isRegisteredInTournament(kSitAndGo); },
-                                                  roomtest::kLimit);
+            unregistered = programtest::waitUntil(
+                [&] { return !model->isRegisteredInTournament(kScheduled); }, roomtest::kLimit);
             return 0;
         });
     EXPECT_EQ(status, 0);
-    EXPECT_TRUE(viewChosen) << "the lobby's Sit & Go button";
-    EXPECT_TRUE(listed) << "the sit-and-go in the lobby's Sit & Go view";
     EXPECT_TRUE(panelShown) << "the details panel with its Register button: " << name;
     EXPECT_TRUE(shot);
-    EXPECT_TRUE(dialogSeen) << "the registration dialog";
-    EXPECT_TRUE(okPressed) << "its OK button";
-    EXPECT_TRUE(registered);
+    EXPECT_TRUE(registered) << "the sit-and-go";
+    EXPECT_TRUE(takeSeatShown) << "the panel's Take seat once the sit-and-go runs";
+    EXPECT_TRUE(scheduledShown) << "the Omaha tournament's details";
+    EXPECT_TRUE(scheduledRegistered) << "the Omaha tournament";
+    EXPECT_EQ(dialogs, 2) << "each registration through the dialog's OK";
     EXPECT_TRUE(unregisterShown) << "the panel's Unregister button";
     EXPECT_TRUE(unregistered);
 }

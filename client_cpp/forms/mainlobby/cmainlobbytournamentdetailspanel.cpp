@@ -21,6 +21,7 @@
 #include "utils/tournamentslistpresentationmanager.h"
 
 #include <exception>
+#include <string>
 
 namespace Poker::forms
 {
@@ -100,6 +101,15 @@ const CDetailsButton kDetailsButtons[] = {
     {"/btn_goto_tournament_lobby", "dlg.mainlobby.btn-goto-tournament-lobby", 12869, false},
     {"/btn_goto_tournament_lobby_alt", "dlg.mainlobby.btn-goto-tournament-lobby-alt", 12869, true},
 };
+
+// A name as a label shows it: an '&' is no mnemonic.
+CStringUtf8 detailsLabelText(const CStringUtf8& text)
+{
+    std::string out;
+    for (char c : text.toStdString())
+        out += c == '&' ? std::string("&&") : std::string(1, c);
+    return CStringUtf8(out);
+}
 
 bool detailsHasWindow(const scl::IWindow* window)
 {
@@ -356,13 +366,13 @@ void CMainLobbyTournamentDetailsPanel::redraw(const Poker::CTournamentInfoEx& t)
     // Name.
     if (label("/lbltournamentname_reg_date"))
     {
-        setText(regRow ? "/lbltournamentname_reg_date" : "/lbltournamentname", t.m_name);
+        setText(regRow ? "/lbltournamentname_reg_date" : "/lbltournamentname", detailsLabelText(t.m_name));
         setText(regRow ? "/lbltournamentname" : "/lbltournamentname_reg_date", CStringUtf8());
         show("/lbltournamentname_reg_date", regRow);
         show("/lbltournamentname", !regRow);
     }
     else
-        setText("/lbltournamentname", t.m_name);
+        setText("/lbltournamentname", detailsLabelText(t.m_name));
 
     // Start row.
     const bool startRow = state == 'A' || state == 'G';
@@ -435,7 +445,8 @@ void CMainLobbyTournamentDetailsPanel::redraw(const Poker::CTournamentInfoEx& t)
         setText("/st_players_registered", none);
 
     // Game type, speed, state, buy-in.
-    setText("/st_game_type", tournamentGameTypeText(t, skin) + "\n");
+    // One line: the row is one line high.
+    setText("/st_game_type", tournamentGameTypeText(t, skin));
     setText("/st_speed", none);
     setText("/st_state", utils::TournamentsListPresentationManager::stateText(
                              t, skin, "dlg.mainlobby.selected-tournament-info.state."));

@@ -125,7 +125,12 @@ void CMainLobby::updateSelectedTournamentDetails()
         selected = grid && grid->isWindow() && grid->selectedRow() >= 0;
     }
     if (panel->isWindow())
+    {
         panel->showWindow(selected);
+        // Over the table labels of the same column.
+        if (selected)
+            panel->raise();
+    }
     panel->setTournamentId(selected ? m_selectedTournament.m_id : 0);
 }
 
