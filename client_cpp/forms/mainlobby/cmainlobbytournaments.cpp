@@ -211,9 +211,11 @@ void CMainLobby::registerForTournament()
     }
     // The registration dialog registers what the player chose after its OK.
     IMainLobbyFactory* factory = mainLobbyFactory();
-    if (!factory || factory->runTournamentRegistration(*this, record, 0) == 0)
+    if (!factory)
+        LUM_LOG_INFO(s_lobbyTournamentsLogger, "The lobby has no registration dialog");
+    else if (factory->runTournamentRegistration(*this, record, 0) != 1)
         LUM_LOG_INFO(s_lobbyTournamentsLogger,
-                     "No registration dialog ran for tournament " + CStringUtf8::fromUInt32(id));
+                     "No registration from the dialog for tournament " + CStringUtf8::fromUInt32(id));
     focusList();
 }
 
