@@ -299,6 +299,9 @@ TEST_F(TournamentDetailsPanel, TheButtonMatrix)
         show(t);
         EXPECT_EQ(buttons(), c.expected) << c.name;
     }
+    // The re-entry button re-enters at once through the manager.
+    m_panel->buttonClicked(m_panel->button("/btn_reentry"));
+    EXPECT_EQ(m_lobbyServices.sent("RegisterById"), std::vector<std::string>{"RegisterById 500 77"});
     // A tournament the store does not hold offers nothing.
     m_lobbyServices.m_entries.clear();
     m_panel->setTournamentId(kTournament + 1);
