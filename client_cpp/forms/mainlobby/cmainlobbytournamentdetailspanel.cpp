@@ -255,13 +255,13 @@ scl::IButton* CMainLobbyTournamentDetailsPanel::button(const CStringUtf8& relati
     return it != m_buttons.end() && detailsHasWindow(scl::WIN(it->second.get())) ? it->second.get() : nullptr;
 }
 
-void CMainLobbyTournamentDetailsPanel::setText(const char* relativePath, const CStringUtf8& text) const
+void CMainLobbyTournamentDetailsPanel::setLabelText(const char* relativePath, const CStringUtf8& text) const
 {
     if (scl::IStatic* s = label(relativePath))
         scl::WIN(s)->setText(text);
 }
 
-void CMainLobbyTournamentDetailsPanel::show(const char* relativePath, bool shown) const
+void CMainLobbyTournamentDetailsPanel::showLabel(const char* relativePath, bool shown) const
 {
     if (scl::IStatic* s = label(relativePath))
         scl::WIN(s)->showWindow(shown);
@@ -329,15 +329,15 @@ void CMainLobbyTournamentDetailsPanel::redraw(const Poker::CTournamentInfoEx& t)
     if (t.m_id == 0)
     {
         for (const char* p : {"/lbltournamentname", "/lbltournamentname_reg_date", "/lbltournamentinfo"})
-            setText(p, CStringUtf8());
+            setLabelText(p, CStringUtf8());
         for (const char* p : kRows)
         {
-            show(p, false);
+            showLabel(p, false);
             if (CStringUtf8(p).toStdString().find("_caption") == std::string::npos)
-                setText(p, CStringUtf8());
+                setLabelText(p, CStringUtf8());
         }
         for (const char* p : kValues)
-            setText(p, CStringUtf8());
+            setLabelText(p, CStringUtf8());
         return;
     }
     const gui::CSkinLS& skin = *this;
@@ -348,7 +348,7 @@ void CMainLobbyTournamentDetailsPanel::redraw(const Poker::CTournamentInfoEx& t)
     { return lum::base::formatPlaceholders(getText(id), a); };
 
     // Summary.
-    setText("/lbltournamentinfo", tournamentSummaryText(t, skin));
+    setLabelText("/lbltournamentinfo", tournamentSummaryText(t, skin));
 
     // Registration start row.
     const bool regRow = t.m_tournamentType != 'G' && t.m_tournamentType != 'M' &&
@@ -357,22 +357,23 @@ void CMainLobbyTournamentDetailsPanel::redraw(const Poker::CTournamentInfoEx& t)
     int64_t s = 0;
     if (regRow && detailsSecondsBetween(t.m_regDate, now, s) && s >= 0)
         regLeft = utils::formatTimePeriod(skin, static_cast<int>(s), false);
-    setText("/st_registration_start_utc", regRow ? formatDateTimeSpecial(t.m_regDate) : CStringUtf8());
-    setText("/st_registration_start", regLeft);
+    setLabelText("/st_registration_start_utc", regRow ? formatDateTimeSpecial(t.m_regDate) : CStringUtf8());
+    setLabelText("/st_registration_start", regLeft);
     for (const char* p :
          {"/st_registration_start_caption", "/st_registration_start", "/st_registration_start_utc"})
-        show(p, regRow);
+        showLabel(p, regRow);
 
     // Name.
     if (label("/lbltournamentname_reg_date"))
     {
-        setText(regRow ? "/lbltournamentname_reg_date" : "/lbltournamentname", detailsLabelText(t.m_name));
-        setText(regRow ? "/lbltournamentname" : "/lbltournamentname_reg_date", CStringUtf8());
-        show("/lbltournamentname_reg_date", regRow);
-        show("/lbltournamentname", !regRow);
+        setLabelText(regRow ? "/lbltournamentname_reg_date" : "/lbltournamentname",
+                     detailsLabelText(t.m_name));
+        setLabelText(regRow ? "/lbltournamentname" : "/lbltournamentname_reg_date", CStringUtf8());
+        showLabel("/lbltournamentname_reg_date", regRow);
+        showLabel("/lbltournamentname", !regRow);
     }
     else
-        setText("/lbltournamentname", detailsLabelText(t.m_name));
+        setLabelText("/lbltournamentname", detailsLabelText(t.m_name));
 
     // Start row.
     const bool startRow = state == 'A' || state == 'G';
@@ -400,11 +401,11 @@ void CMainLobbyTournamentDetailsPanel::redraw(const Poker::CTournamentInfoEx& t)
             getText(t.m_tournamentType == 'M'   ? "dlg.mainlobby.selected-tournament-info.manual"
                     : t.m_tournamentType == 'G' ? "dlg.mainlobby.selected-tournament-info.sit-and-go"
                                                 : "common-string.none-value");
-    setText("/st_start", startText);
-    setText("/st_start_utc", startUtcText);
-    show("/st_start_caption", startRow);
-    show("/st_start_utc", startRow && (!startGiven || !sameDay));
-    show("/st_start", startRow && startGiven && sameDay && !startText.empty());
+    setLabelText("/st_start", startText);
+    setLabelText("/st_start_utc", startUtcText);
+    showLabel("/st_start_caption", startRow);
+    showLabel("/st_start_utc", startRow && (!startGiven || !sameDay));
+    showLabel("/st_start", startRow && startGiven && sameDay && !startText.empty());
 
     // Running row.
     const bool runningRow = state == 'R' || state == 'S';
@@ -417,48 +418,48 @@ void CMainLobbyTournamentDetailsPanel::redraw(const Poker::CTournamentInfoEx& t)
     }
     else if (runningRow)
         running = none;
-    setText("/st_running", running);
-    show("/st_running_caption", runningRow);
-    show("/st_running", runningRow);
+    setLabelText("/st_running", running);
+    showLabel("/st_running_caption", runningRow);
+    showLabel("/st_running", runningRow);
 
     // Finished row.
     const bool finishedRow = state == 'C' || state == 'D';
-    setText("/st_finished_utc", !finishedRow                  ? CStringUtf8()
-                                : isTournamentTimeSet(t.m_le) ? formatDateTimeSpecial(t.m_le)
-                                                              : none);
-    show("/st_finished_caption", finishedRow);
-    show("/st_finished_utc", finishedRow);
+    setLabelText("/st_finished_utc", !finishedRow                  ? CStringUtf8()
+                                     : isTournamentTimeSet(t.m_le) ? formatDateTimeSpecial(t.m_le)
+                                                                   : none);
+    showLabel("/st_finished_caption", finishedRow);
+    showLabel("/st_finished_utc", finishedRow);
 
     // Prize pool, paid places, players.
-    setText("/st_prize_pool", utils::spinAndGoPrizePoolText(t));
-    setText("/st_prize_positions", CStringUtf8::fromUInt32(tournamentPaidPlaces(m_prizeDistribution)));
+    setLabelText("/st_prize_pool", utils::spinAndGoPrizePoolText(t));
+    setLabelText("/st_prize_positions", CStringUtf8::fromUInt32(tournamentPaidPlaces(m_prizeDistribution)));
     const CStringUtf8 registered = CStringUtf8::fromUInt32(t.m_numPlayersRegistered);
     if (state == 'R' || state == 'S')
-        setText("/st_players_registered",
-                lum::base::formatPlaceholders(
-                    getText("dlg.mainlobby.selected-tournament-info.players-registered.active"),
-                    CStringUtf8::fromUInt32(t.m_numPlayersLeft), registered));
+        setLabelText("/st_players_registered",
+                     lum::base::formatPlaceholders(
+                         getText("dlg.mainlobby.selected-tournament-info.players-registered.active"),
+                         CStringUtf8::fromUInt32(t.m_numPlayersLeft), registered));
     else if (state == 'D' || state == 'G')
-        setText("/st_players_registered",
-                fmt("dlg.mainlobby.selected-tournament-info.players-registered.registered", registered));
+        setLabelText("/st_players_registered",
+                     fmt("dlg.mainlobby.selected-tournament-info.players-registered.registered", registered));
     else
-        setText("/st_players_registered", none);
+        setLabelText("/st_players_registered", none);
 
     // Game type, speed, state, buy-in.
     // One line: the row is one line high.
-    setText("/st_game_type", tournamentGameTypeText(t, skin));
-    setText("/st_speed", none);
-    setText("/st_state", utils::TournamentsListPresentationManager::stateText(
-                             t, skin, "dlg.mainlobby.selected-tournament-info.state."));
-    setText("/st_buy_in", utils::buyInText(t, skin, "dlg.mainlobby.selected-tournament-info.buy-in."));
+    setLabelText("/st_game_type", tournamentGameTypeText(t, skin));
+    setLabelText("/st_speed", none);
+    setLabelText("/st_state", utils::TournamentsListPresentationManager::stateText(
+                                  t, skin, "dlg.mainlobby.selected-tournament-info.state."));
+    setLabelText("/st_buy_in", utils::buyInText(t, skin, "dlg.mainlobby.selected-tournament-info.buy-in."));
 
     // Bounty.
-    setText("/st_bounty", t.m_bnty_useKnockout
-                              ? fmt("dlg.mainlobby.selected-tournament-info.bounty.bounty",
-                                    utils::formatFunds(t.m_bnty_knockoutValue, t.m_bnty_MoneyType))
-                              : CStringUtf8());
-    show("/st_bounty_caption", t.m_bnty_useKnockout);
-    show("/st_bounty", t.m_bnty_useKnockout);
+    setLabelText("/st_bounty", t.m_bnty_useKnockout
+                                   ? fmt("dlg.mainlobby.selected-tournament-info.bounty.bounty",
+                                         utils::formatFunds(t.m_bnty_knockoutValue, t.m_bnty_MoneyType))
+                                   : CStringUtf8());
+    showLabel("/st_bounty_caption", t.m_bnty_useKnockout);
+    showLabel("/st_bounty", t.m_bnty_useKnockout);
 
     // Late registration: the period, then the seating time after it.
     CStringUtf8 late = none;
@@ -489,7 +490,7 @@ void CMainLobbyTournamentDetailsPanel::redraw(const Poker::CTournamentInfoEx& t)
             late = fmt("dlg.mainlobby.selected-tournament-info.late-reg.period",
                        utils::formatTimePeriod(skin, static_cast<int>(period), false));
     }
-    setText("/st_late_reg", late);
+    setLabelText("/st_late_reg", late);
 }
 
 void CMainLobbyTournamentDetailsPanel::updateButtons()

@@ -74,8 +74,8 @@ public:
 private:
     void onTournamentPrizeDistributionResponse(const cdm::CNotification* notification);
     void redraw(const Poker::CTournamentInfoEx& t);
-    void setText(const char* relativePath, const lum::base::CStringUtf8& text) const;
-    void show(const char* relativePath, bool shown) const;
+    void setLabelText(const char* relativePath, const lum::base::CStringUtf8& text) const;
+    void showLabel(const char* relativePath, bool shown) const;
 
     scl::IButtonEvents* m_ownerButtonEvents;
     lum::base::CStringUtf8 m_skinPath;

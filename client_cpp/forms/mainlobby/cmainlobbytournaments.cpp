@@ -80,7 +80,7 @@ void CMainLobby::tournamentSelectionChanged(int row)
 
 void CMainLobby::onSelectedTournamentTimer()
 {
-    killTimer(kDetailsTimer);
+    // The single-shot timer ends itself after this call (killing it here would free it while it fires).
     if (m_selectedTournamentId == 0)
         return;
     ITournamentLobbyServices& services = tournamentLobbyServices();
