@@ -238,7 +238,7 @@ CMainLobby::~CMainLobby()
     destroyPanel(m_moreMenuPanel);
     for (gui::IPokerPanel** panel :
          {&m_cashierButtonPanel, &m_jackpotPanel, &m_spinAndGoPanel, &m_walletPanel, &m_gameTypeBannerPanel,
-          &m_casinoPanel, &m_customTextMessagePanel})
+          &m_casinoPanel, &m_customTextMessagePanel, &m_tournamentDetailsPanel})
         destroyPanel(*panel);
     for (gui::IPokerPanel*& panel : m_filterPanels)
         destroyPanel(panel);
@@ -444,6 +444,8 @@ void CMainLobby::onTimerFired(scl::CTimer* timer)
         scl::WIN(m_lblTime.get())->setText(clockText());
     if (id == kLobbyStatsTimer && model)
         model->requestLobbyState(requester);
+    if (id == kDetailsTimer && isTournamentsTab(m_activeTabIndex))
+        onSelectedTournamentTimer();
     if (id == kDetailsTimer && model && isGridVisible() && isTablesTab(m_activeTabIndex))
     {
         scl::CGrid* grid = visibleGrid(m_activeTabIndex);
@@ -817,6 +819,8 @@ void CMainLobby::loadSkinControls()
     catch (const EXmlException&)
     {
     }
+    // 29: the tournament details panel.
+    loadTournamentsDetailsControls();
     // 30: the list captions.
     const struct
     {

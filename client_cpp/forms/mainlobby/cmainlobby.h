@@ -9,6 +9,7 @@
 #include "gui/ui/cwidgetpokerdialog.h"
 #include "records/cchatmessageinfo.h"
 #include "records/ctournamentinfoex.h"
+#include "records/ctournamentprizedistribution.h"
 #include "scl/base/sclcolor.h"
 #include "scl/base/sclfont.h"
 #include "scl/base/sclimage.h"
@@ -138,7 +139,7 @@ public:
     // Operations the later lobby parts fill.
     // Fills the player area for a logged-in player, clears it otherwise.
     virtual void updatePlayerInfo();
-    virtual void updateSelectedTournamentDetails() {}
+    virtual void updateSelectedTournamentDetails();
     void updateConnectionState() { updateConnectionState(nullptr); }
     // The lists' part of a connection change (null: the current state): a connected server of the
     // shown list asks for it and starts the list timer.
@@ -301,6 +302,27 @@ public:
     // A row panel's button (its control id) on the table: watch, play or the wait list, after the
     // login where the action needs one.
     void tableItemAction(uint32_t tableId, int ctrlId);
+
+    // --- the selected tournament, its details and registration (cmainlobbytournaments.cpp)
+    // A tournament grid's row chosen (-1: none): the name and summary at once, the details after the
+    // selection delay.
+    void tournamentSelectionChanged(int row);
+    // The selection delay is over: the server is asked for the tournament's information and prizes.
+    void onSelectedTournamentTimer();
+    // The tournament's information arrived in the store.
+    void onLobbyTournamentInfo();
+    void onTournamentPrizeDistributionResponse(const cdm::CNotification* notification);
+    void onGrantTicketListForTournamentResponse(const cdm::CNotification* notification);
+    // The details panel when the skin describes one.
+    void loadTournamentsDetailsControls();
+    // Registers the player in the selected tournament (after the login when nobody is logged in).
+    void registerForTournament();
+    // Withdraws the player's entries from the selected tournament while it registers.
+    void unregisterFromTournament();
+    void reEnterTournament();
+    gui::IPokerPanel* tournamentDetailsPanel() const { return m_tournamentDetailsPanel; }
+    const CTournamentInfoEx& selectedTournament() const { return m_selectedTournament; }
+    uint32_t ticketRequestTournamentId() const { return m_ticketRequestTournamentId; }
 
     // --- the selected table
     static constexpr int kSelectionDelayMs = 500;
@@ -607,6 +629,12 @@ private:
     gui::IPokerPanel* m_spinAndGoPanel = nullptr;
     gui::IPokerPanel* m_walletPanel = nullptr;
     gui::IPokerPanel* m_gameTypeBannerPanel = nullptr;
+    // The selected tournament: its details panel, record and prize table, the open ticket request.
+    gui::IPokerPanel* m_tournamentDetailsPanel = nullptr;
+    CTournamentInfoEx m_selectedTournament;
+    std::vector<CTournamentPrizeDistribution> m_prizeDistribution;
+    uint32_t m_ticketRequestTournamentId = 0;
+    uint32_t m_ticketRequestEntryCount = 0;
     // Filter bar.
     CCheckPtr m_chkHideFull, m_chkHideEmpty, m_chkShowReg, m_chkHidePlayMoney, m_chkUseFilter;
     CButtonPtr m_btnFilter;

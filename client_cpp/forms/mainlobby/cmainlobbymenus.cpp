@@ -512,6 +512,15 @@ void CMainLobby::buttonClicked(scl::IButton* button)
     case 10810:
         waitListButtonClicked();
         return;
+    case 10963:
+        registerForTournament();
+        return;
+    case 10964:
+        unregisterFromTournament();
+        return;
+    case 12870:
+        reEnterTournament();
+        return;
     case 10949:
         showFilterDialog();
         return;

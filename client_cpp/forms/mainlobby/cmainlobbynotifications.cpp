@@ -85,6 +85,7 @@ void CMainLobby::queueNotification(const cdm::CNotification* notification)
                 if (isTournamentsTab(tab))
                 {
                     reloadTournamentsEx(true);
+                    onLobbyTournamentInfo();
                     enableControlsNow();
                 }
                 break;
@@ -104,7 +105,16 @@ void CMainLobby::queueNotification(const cdm::CNotification* notification)
         const CMessage* request = notification->secondMessage();
         const int requestType = request ? request->typeId() : -1;
         if (requestType == kPrizeDistributionRequest || requestType == kGrantTicketListRequest)
+        {
+            if (notification->requester() !=
+                static_cast<const void*>(static_cast<const gui::IPokerDialog*>(this)))
+                break;
+            if (requestType == kPrizeDistributionRequest)
+                onTournamentPrizeDistributionResponse(notification);
+            else
+                onGrantTicketListForTournamentResponse(notification);
             break;
+        }
         const CMessage* reply = notification->message();
         if (reply && reply->typeId() == kMsgTablesList)
             onTablesListReceived(notification);

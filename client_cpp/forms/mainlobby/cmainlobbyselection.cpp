@@ -88,6 +88,11 @@ bool CMainLobby::isPlayersGrid(const scl::CGrid* grid)
 
 void CMainLobby::gridSelChanged(scl::CGrid* grid, int row, int /*previousRow*/)
 {
+    if (isTournamentGrid(grid) && isTournamentsTab(m_activeTabIndex) && grid == visibleGrid(m_activeTabIndex))
+    {
+        tournamentSelectionChanged(row);
+        return;
+    }
     if (!isTableGrid(grid) || isTournamentsTab(m_activeTabIndex) || grid != visibleGrid(m_activeTabIndex))
     {
         enableControlsNow();

@@ -4,6 +4,7 @@
 #include "cdm/stores/cserverref.h"
 #include "clientcore/cappmanager.h"
 #include "clientcore/capptablewindows.h"
+#include "clientcore/ctablesarrangement.h"
 #include "clientcore/iappwindows.h"
 #include "forms/formsappservices.h"
 #include "forms/tournamentregistration/itournamentregistrationservices.h"
@@ -206,7 +207,8 @@ public:
     bool activateTableWindow(uint32_t tableId) override
     {
         cc::CAppManager* m = manager();
-        return m && m->tableDialogs().findPokerDialog(gui::CPokerDialogsHolder::makeDialogId(tableId), true);
+        // Tournament table windows are registered under the table dialog id of their first entry.
+        return m && m->tableDialogs().findPokerDialog(cc::tableDialogId(false, tableId, false, 0), true);
     }
     unsigned countTournamentTableWindows(uint32_t tournamentId) const override
     {

@@ -1,0 +1,222 @@
+// The program against the local room: in the lobby's Sit & Go view a click on the six-seat
+// sit-and-go shows its details panel beside the list ("lobby-tournament-details.png"); the panel's
+// Register opens the registration dialog, whose OK registers the player, and once the room starts
+// the sit-and-go the panel offers the seat. In the Tournaments view the Omaha tournament registers the same
+// way and the panel's Unregister withdraws the entry.
+
+#include "tableflowsupport.h"
+
+#include "forms/mainlobby/cmainlobby.h"
+#include "forms/mainlobby/cmainlobbytournamentdetailspanel.h"
+#include "forms/tournamentregistration/cregisterfortournamentdialog.h"
+#include "scl/ui/ibutton.h"
+#include "scl/ui/istatic.h"
+#include "scl/ui/widgets/cgrid.h"
+
+#include <QAbstractButton>
+#include <QTableView>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace screenlobbytournamenttest
+{
+
+namespace
+{
+
+using Poker::forms::CMainLobbyTournamentDetailsPanel;
+using programtest::CTableWindows;
+using programtest::widgetOf;
+
+const char* const kPlayer = "player";
+const char* const kPassword = "pa55word";
+constexpr uint32_t kSitAndGo = 202;  // six seats: the room fills it with bots and starts it on a registration
+constexpr uint32_t kScheduled = 102; // the real-money Omaha tournament, registering until next year
+
+// A player's click on the lobby's shown button with that caption; false when there is none.
+bool clickCaption(Poker::forms::CMainLobby& lobby, const QString& caption)
+{
+    auto* form = qobject_cast<QWidget*>(lobby.qObject());
+    for (QAbstractButton* b : form->findChildren<QAbstractButton*>())
+        if (b->isVisible() && b->isEnabled() && b->text().replace("&&", "&").trimmed() == caption)
+        {
+            QTest::mouseClick(b, Qt::LeftButton);
+            return true;
+        }
+    return false;
+}
+
+int rowOf(Poker::forms::CMainLobby& lobby, uint32_t tournamentId)
+{
+    for (size_t i = 0; i < lobby.tournaments().FltCount(); ++i)
+        if (lobby.tournaments().FltAt(i).m_id == tournamentId)
+            return static_cast<int>(i);
+    return -1;
+}
+
+// A player's click on the tournament's row of the shown list; false when it is not listed.
+bool clickRow(Poker::forms::CMainLobby& lobby, uint32_t tournamentId)
+{
+    Poker::scl::CGrid* grid = lobby.visibleGrid(lobby.activeTabIndex());
+    auto* view = grid ? qobject_cast<QTableView*>(widgetOf(grid)) : nullptr;
+    const int row = rowOf(lobby, tournamentId);
+    if (!view || !view->model() || row < 0)
+        return false;
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      view->visualRect(view->model()->index(row, 0)).center());
+    return true;
+}
+
+CMainLobbyTournamentDetailsPanel* detailsPanel(Poker::forms::CMainLobby& lobby)
+{
+    return dynamic_cast<CMainLobbyTournamentDetailsPanel*>(lobby.tournamentDetailsPanel());
+}
+
+// The panel's button of the path while the player sees it and may press it.
+QWidget* usableButton(Poker::forms::CMainLobby& lobby, const char* path)
+{
+    CMainLobbyTournamentDetailsPanel* panel = detailsPanel(lobby);
+    Poker::scl::IButton* button = panel ? panel->button(path) : nullptr;
+    QWidget* widget = button ? widgetOf(Poker::scl::WIN(button)) : nullptr;
+    return widget && widget->isVisible() && widget->isEnabled() ? widget : nullptr;
+}
+
+std::string panelText(Poker::forms::CMainLobby& lobby, const char* path)
+{
+    CMainLobbyTournamentDetailsPanel* panel = detailsPanel(lobby);
+    Poker::scl::IStatic* label = panel ? panel->label(path) : nullptr;
+    return label ? Poker::scl::WIN(label)->text().toStdString() : std::string();
+}
+
+// The registration dialog, each time it shows: the player presses its OK once it is enabled.
+class CRegistrationConfirmer
+{
+public:
+    CRegistrationConfirmer()
+    {
+        m_driver.setInterval(20);
+        QObject::connect(&m_driver, &QTimer::timeout,
+                         [this]
+                         {
+                             auto* dialog =
+                                 programtest::topWindow<Poker::forms::CRegisterForTournamentDialog>(true);
+                             if (dialog == nullptr)
+                                 return;
+                             m_seen = true;
+                             Poker::scl::IWindow* ok = dialog->control("/btn_ok");
+                             QWidget* widget = widgetOf(ok);
+                             if (widget && widget->isVisible() && widget->isEnabled())
+                                 m_pressed = programtest::click(ok);
+                         });
+        m_driver.start();
+    }
+    bool seen() const { return m_seen; }
+    bool pressed() const { return m_pressed; }
+
+private:
+    QTimer m_driver;
+    bool m_seen = false;
+    bool m_pressed = false;
+};
+
+} // namespace
+
+TEST(LobbyTournamentFlow, TheSelectedTournamentsDetailsPanelRegistersTakesTheSeatAndUnregisters)
+{
+    programtest::CRoomWithContent setup({"--bot-delay-ms", "300", "--hand-pause-ms", "500"},
+                                        {{kPlayer, kPassword, "", ""}});
+    bool panelShown = false;
+    bool shot = false;
+    bool registered = false;
+    bool takeSeatShown = false;
+    bool scheduledShown = false;
+    bool scheduledRegistered = false;
+    bool unregisterShown = false;
+    bool unregistered = false;
+    int dialogs = 0;
+    std::string name;
+    const int status = programtest::runProgram(
+        setup,
+        [&](CTableWindows& windows) -> int
+        {
+            Poker::cc::CAppManager& manager = *windows.m_manager;
+            Poker::cdm::CClientDataModel* model = manager.dataModel();
+            Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
+            programtest::CLoginFormCloser closer;
+            if (!programtest::loginThroughModel(windows, kPlayer, kPassword))
+                return 4;
+            // The Sit & Go view's six-seat sit-and-go: its details beside the list.
+            if (!programtest::waitUntil([&] { return clickCaption(lobby, "Sit & Go"); }, roomtest::kLimit) ||
+                !programtest::waitUntil([&] { return clickRow(lobby, kSitAndGo); }, roomtest::kLimit))
+                return 5;
+            panelShown = programtest::waitUntil(
+                [&]
+                {
+                    name = panelText(lobby, "/lbltournamentname");
+                    return usableButton(lobby, "/btn_register_for_tournament") != nullptr &&
+                           name.find("Six") != std::string::npos;
+                },
+                roomtest::kLimit);
+            if (!panelShown)
+                return 6;
+            QTest::qWait(300);
+            shot = programtest::saveShot(&lobby, "lobby-tournament-details");
+            {
+                CRegistrationConfirmer confirmer;
+                QTest::mouseClick(usableButton(lobby, "/btn_register_for_tournament"), Qt::LeftButton);
+                registered = programtest::waitUntil(
+                    [&] { return model->isRegisteredInTournament(kSitAndGo); }, roomtest::kLimit);
+                dialogs += confirmer.pressed() ? 1 : 0;
+            }
+            // The room starts the sit-and-go at once: the panel offers the seat.
+            takeSeatShown = programtest::waitUntil(
+                [&] { return usableButton(lobby, "/btn_take_seat") != nullptr; }, roomtest::kLimit);
+            programtest::saveShot(&lobby, "lobby-tournament-take-seat");
+
+            // The Tournaments view's Omaha tournament: registered through the dialog, then unregistered.
+            if (!programtest::waitUntil([&] { return clickCaption(lobby, "Tournaments"); },
+                                        roomtest::kLimit) ||
+                !programtest::waitUntil([&] { return clickRow(lobby, kScheduled); }, roomtest::kLimit))
+                return 7;
+            scheduledShown = programtest::waitUntil(
+                [&]
+                {
+                    return usableButton(lobby, "/btn_register_for_tournament") != nullptr &&
+                           panelText(lobby, "/lbltournamentname").find("Omaha") != std::string::npos;
+                },
+                roomtest::kLimit);
+            if (!scheduledShown)
+                return 8;
+            {
+                CRegistrationConfirmer confirmer;
+                QTest::mouseClick(usableButton(lobby, "/btn_register_for_tournament"), Qt::LeftButton);
+                scheduledRegistered = programtest::waitUntil(
+                    [&] { return model->isRegisteredInTournament(kScheduled); }, roomtest::kLimit);
+                dialogs += confirmer.pressed() ? 1 : 0;
+            }
+            unregisterShown = programtest::waitUntil(
+                [&] { return usableButton(lobby, "/btn_unregister_from_tournament") != nullptr; },
+                roomtest::kLimit);
+            if (!unregisterShown)
+                return 9;
+            programtest::saveShot(&lobby, "lobby-tournament-registered");
+            QTest::mouseClick(usableButton(lobby, "/btn_unregister_from_tournament"), Qt::LeftButton);
+            unregistered = programtest::waitUntil(
+                [&] { return !model->isRegisteredInTournament(kScheduled); }, roomtest::kLimit);
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(panelShown) << "the details panel with its Register button: " << name;
+    EXPECT_TRUE(shot);
+    EXPECT_TRUE(registered) << "the sit-and-go";
+    EXPECT_TRUE(takeSeatShown) << "the panel's Take seat once the sit-and-go runs";
+    EXPECT_TRUE(scheduledShown) << "the Omaha tournament's details";
+    EXPECT_TRUE(scheduledRegistered) << "the Omaha tournament";
+    EXPECT_EQ(dialogs, 2) << "each registration through the dialog's OK";
+    EXPECT_TRUE(unregisterShown) << "the panel's Unregister button";
+    EXPECT_TRUE(unregistered);
+}
+
+} // namespace screenlobbytournamenttest
