@@ -37,6 +37,7 @@ public:
         gui::IPokerDialog::destroyPanel(m_lobbyPanel);
         if (m_closeButton && scl::WIN(m_closeButton.get())->isWindow())
             scl::WIN(m_closeButton.get())->destroyWindow();
+        destroyWindow();
     }
 
     gui::CResLoader& resLoader() const override { return clientResLoader(); }

@@ -666,6 +666,9 @@ void ITournamentLobbyCombinedPanel::enableCombinedControls()
     const CStringUtf8 caption = combinedCaption();
     if (own->text() != caption)
         own->setText(caption);
+    // The window the panel fills shows the same caption.
+    if (scl::IWindow* root = own->rootWindow(false); root && root != own && root->text() != caption)
+        root->setText(caption);
 }
 
 bool ITournamentLobbyCombinedPanel::onHeaderButton(scl::IButton* button)

@@ -288,8 +288,8 @@ void ITournamentLobbyStatusPanel::createStacksInfoPanel()
 void ITournamentLobbyStatusPanel::placeInfoPanel(const CStringUtf8& key, gui::IPokerPanel* block)
 {
     gui::IPokerDialog& self = statusDialog();
-    auto* control = dynamic_cast<scl::IControl*>(block);
-    if (!control)
+    auto* window = dynamic_cast<scl::IWindow*>(block);
+    if (!window || !window->isWindow())
         return;
     const CStringUtf8 node =
         formatPlaceholders(statusSkinPath() + "/%1[atTop=%2]", key, m_commentAtTop ? "false" : "true");
@@ -305,12 +305,10 @@ void ITournamentLobbyStatusPanel::placeInfoPanel(const CStringUtf8& key, gui::IP
         loader.resetScaling();
     if (!found)
         return;
-    scl::CPosition current = control->position();
-    if (current.left() == pos.left() && current.top() == pos.top())
-        return;
-    current.x += pos.left() - current.left();
-    current.y += pos.top() - current.top();
-    control->setPosition(current);
+    // Only the corner comes from this node; size and alignment stay the block's own.
+    const scl::CPosition current = window->windowRect();
+    if (current.left() != pos.left() || current.top() != pos.top())
+        window->move(pos.left(), pos.top());
 }
 
 } // namespace Poker::forms
