@@ -22,6 +22,7 @@
 #include "utils/lobbydatasources.h"
 
 #include <QPointer>
+#include <QString>
 
 namespace Poker::forms
 {
@@ -217,7 +218,9 @@ void ITournamentLobbyStatusPanel::updateCommentLabel()
         {
             LUM_LOG_ERROR(s_statusLogger,
                           CStringUtf8("The tournament comment's label failed to load: ") + e.what());
-            if (scl::IForm* form = self.dialogForm())
+            scl::IForm* form = m_loadErrorShown ? nullptr : self.dialogForm();
+            m_loadErrorShown = true;
+            if (form)
                 form->showNativeMessageBox(scl::IForm::Critical, self.errorText(e), "Kav Poker", false, false,
                                            CStringUtf8(), false, scl::IForm::emptyCallback);
         }
@@ -226,7 +229,11 @@ void ITournamentLobbyStatusPanel::updateCommentLabel()
     }
     if (!label->isWindow())
         return;
-    label->setText(comment + "\n");
+    // A text from the room: '&' would mark a mnemonic in a label.
+    label->setText(CStringUtf8(QString::fromUtf8(comment.c_str(), static_cast<int>(comment.size()))
+                                   .replace(QLatin1Char('&'), QLatin1String("&&"))
+                                   .toStdString()) +
+                   "\n");
     scl::CTRL(m_commentLabel.get())
         ->setToolTip(comment.empty() ? CStringUtf8() : "<p>" + statusHtmlEscaped(comment) + "</p>");
 }
@@ -251,10 +258,14 @@ void ITournamentLobbyStatusPanel::createBlock(gui::IPokerPanel*& block, const ch
         cc::CNotificationPump* pump = self.notificationPump();
         const int subsystem = m_subsystem;
         const uint32_t id = m_tournamentId;
+        // A node that fails to load is reported once; later refreshes try again quietly.
         block = owner->createPanel(
-            own, [=] { return factory(subsystem, model, pump, id, path); }, true, true);
+            own, [=] { return factory(subsystem, model, pump, id, path); }, true, !m_loadErrorShown);
         if (!block)
+        {
+            m_loadErrorShown = true;
             return;
+        }
     }
     placeInfoPanel(key, block);
     if (auto* window = dynamic_cast<scl::IWindow*>(block))

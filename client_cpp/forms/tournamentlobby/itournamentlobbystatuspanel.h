@@ -79,6 +79,8 @@ private:
     uint32_t m_tournamentId;
     lum::base::CStringUtf8 m_skinPath;
     bool m_commentAtTop = false;
+    // A node failed to load and was reported (once for this tab, which a skin load makes anew).
+    bool m_loadErrorShown = false;
     std::unique_ptr<scl::IStatic> m_commentLabel;
     gui::IPokerPanel* m_prizePool = nullptr;
     gui::IPokerPanel* m_entries = nullptr;

@@ -132,7 +132,7 @@ TEST_F(StatusTab, AnEmptyCommentIsOneLineFeedWithoutTooltipAndACommentIsEscaped)
     Poker::CTournamentInfoEx t = tournament('G');
     t.m_extraText = "<b>Bold</b> & more";
     update(t);
-    EXPECT_EQ(Poker::scl::WIN(tab.commentLabel())->text().toStdString(), "<b>Bold</b> & more\n");
+    EXPECT_EQ(Poker::scl::WIN(tab.commentLabel())->text().toStdString(), "<b>Bold</b> && more\n");
     EXPECT_EQ(widget->toolTip().toStdString(), "<p>&lt;b&gt;Bold&lt;/b&gt; &amp; more</p>");
 }
 
