@@ -17,6 +17,8 @@
 #include "scl/ui/istatic.h"
 #include "utils/pokerformatter.h"
 
+#include "hostwindow.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -370,6 +372,32 @@ TEST_F(StatusTab, ACompletedTournamentShowsOnlyTheStartingStack)
         EXPECT_EQ(rowOf(level(), id), "hidden") << id;
     EXPECT_EQ(dynamic_cast<Poker::gui::IPokerDialog*>(statusTab()->levelBlock())->captionText().toStdString(),
               "Blind levels");
+}
+
+TEST_F(StatusTab, TheQuickPanelShowsTheSameTabAndBlocks)
+{
+    Poker::CTournamentInfoEx t = tournament('G');
+    t.m_extraText = "Quick";
+    setTournament(t);
+    kavtest::CHostWindow host(1, &m_session, &m_pump);
+    ITournamentLobbyCombinedPanel* quick = nullptr;
+    ASSERT_NE(host.addPanel(
+                  [&]
+                  {
+                      quick = ITournamentLobbyCombinedPanel::create(
+                          1, &m_session, &m_pump, kTournament, "/tournamentlobbydialog/lobby-panel", nullptr);
+                      return quick->panel();
+                  }),
+              nullptr);
+    ASSERT_EQ(quick->tabs().childPanels().size(), 1u);
+    auto* tab = dynamic_cast<ITournamentLobbyStatusPanel*>(quick->tabs().childPanels()[0].second);
+    ASSERT_NE(tab, nullptr);
+    EXPECT_EQ(Poker::scl::WIN(tab->commentLabel())->text().toStdString(), "Quick\n");
+    EXPECT_EQ(rowOf(block(tab->stacksBlock()), "st-announce"), "Stacks are shown once play starts.");
+    EXPECT_EQ(rowOf(block(tab->prizePoolBlock()), "st-bounty"), "hidden");
+    EXPECT_EQ(block(tab->levelBlock())->displayState(), 'G');
+    EXPECT_NE(quick->headerButton(ITournamentLobbyCombinedPanel::idRegister), nullptr);
+    host.removePanel(quick->panel());
 }
 
 } // namespace combinedlobbytest
