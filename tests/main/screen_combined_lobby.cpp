@@ -1,7 +1,8 @@
 // The program against the local room, with the skin's combined tournament lobby: a double click on
 // the heads-up sit-and-go in the lobby's Sit & Go view opens its combined lobby
 // ("combined-lobby-G.png"); its Register button opens the registration dialog, whose OK registers
-// the player, and the header then offers Unregister (Take seat once the sit-and-go started).
+// the player; the header then offers Unregister, and Take seat once the heads-up runs, which
+// brings up its table.
 
 #include "tableflowsupport.h"
 
@@ -44,6 +45,18 @@ ITournamentLobbyCombinedDialog* lobbyWindow()
                 dynamic_cast<ITournamentLobbyCombinedDialog*>(Poker::scl::IWindow::windowFromQObject(top));
             lobby && top->isVisible() && lobby->tournamentId() == kSitAndGo && lobby->lobbyPanel())
             return lobby;
+    return nullptr;
+}
+
+// The visible table window of a table of the sit-and-go.
+Poker::forms::CTableDialog* tournamentTable()
+{
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* table =
+                dynamic_cast<Poker::forms::CTableDialog*>(Poker::scl::IWindow::windowFromQObject(top));
+            table && table->isWindow() && top->isVisible() && table->dataHelper() != nullptr &&
+            table->dataHelper()->tableInfo().m_tour == kSitAndGo)
+            return table;
     return nullptr;
 }
 
@@ -139,6 +152,9 @@ TEST(CombinedLobbyFlow, ADoubleClickOpensTheCombinedLobbyWhoseRegisterRegisters)
     bool registered = false;
     int windowsAfterSecondOpen = 0;
     bool registeredButton = false;
+    bool running = false;
+    bool tableClicked = false;
+    bool tableShown = false;
     std::string caption;
     bool dialogSeen = false;
     bool okPressed = false;
@@ -200,6 +216,21 @@ TEST(CombinedLobbyFlow, ADoubleClickOpensTheCombinedLobbyWhoseRegisterRegisters)
                 },
                 roomtest::kLimit);
             programtest::saveShot(window->dialog().dialogWindow(), "flow-combined-lobby-registered");
+            // The heads-up fills with the player: it runs, and Take seat brings up its table.
+            running = programtest::waitUntil(
+                [&]
+                {
+                    return panel->infoPanelState() == 'R' &&
+                           shownAndEnabled(panel->headerButton(ITournamentLobbyCombinedPanel::idTakeSeat));
+                },
+                roomtest::kLimit);
+            if (running)
+            {
+                tableClicked = programtest::click(
+                    Poker::scl::WIN(panel->headerButton(ITournamentLobbyCombinedPanel::idTakeSeat)));
+                tableShown =
+                    programtest::waitUntil([] { return tournamentTable() != nullptr; }, roomtest::kLimit);
+            }
             dialogSeen = confirmer.seen();
             okPressed = confirmer.pressed();
             return 0;
@@ -218,6 +249,9 @@ TEST(CombinedLobbyFlow, ADoubleClickOpensTheCombinedLobbyWhoseRegisterRegisters)
     EXPECT_TRUE(okPressed) << "its OK button";
     EXPECT_TRUE(registered);
     EXPECT_TRUE(registeredButton) << "the header's Unregister or Take seat after the registration";
+    EXPECT_TRUE(running) << "the running tournament's information panel and Take seat";
+    EXPECT_TRUE(tableClicked) << "the Take seat button";
+    EXPECT_TRUE(tableShown) << "the tournament's table window";
 }
 
 } // namespace combinedlobbyflowtest
