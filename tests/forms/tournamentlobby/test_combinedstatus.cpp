@@ -400,4 +400,21 @@ TEST_F(StatusTab, TheQuickPanelShowsTheSameTabAndBlocks)
     host.removePanel(quick->panel());
 }
 
+TEST_F(StatusTab, ACommentNodeThatFailsToLoadIsReportedOnce)
+{
+    CEditedSkin edited(
+        SkinEdits{{"<lblinfotourncomment atTop=\"true\">", "<lblinfotourncomment atTop=\"yes\">"},
+                  {"<lblinfotourncomment atTop=\"false\">", "<lblinfotourncomment atTop=\"no\">"}});
+    Poker::CTournamentInfoEx t = tournament('G');
+    ITournamentLobbyStatusPanel& tab = openStatus(t);
+    EXPECT_EQ(tab.commentLabel(), nullptr);
+    t.m_numPlayersRegistered = 20;
+    update(t);
+    update(t);
+    settle();
+    EXPECT_EQ(m_boxes.count(), 1);
+    // The blocks are there all the same.
+    EXPECT_TRUE(shown(tab.prizePoolBlock()));
+}
+
 } // namespace combinedlobbytest
