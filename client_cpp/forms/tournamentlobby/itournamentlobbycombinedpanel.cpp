@@ -519,8 +519,9 @@ void ITournamentLobbyCombinedPanel::closeCombined()
     for (int timer : {timerRefresh, timerConnected, timerClock})
         self.dialogWindow()->killTimer(timer);
     ITournamentLobbyServices& services = tournamentLobbyServices();
-    // Another window of the tournament (a table) keeps the subscription.
-    if (services.countTournamentTableWindows(m_tournamentId) < 2)
+    // An open table window of the tournament keeps the subscription (the count is of table
+    // windows alone, this lobby not among them).
+    if (services.countTournamentTableWindows(m_tournamentId) == 0)
         services.requestUnsubscribeTournament(m_tournamentId, &self);
     gui::IPokerDialog::destroyPanel(m_infoPanel);
     if (m_holdingServer)

@@ -195,13 +195,19 @@ TEST_F(CombinedLobbyFixture, PrizesAreAskedOnlyWhenALaterUpdateChangesTheRecord)
 TEST_F(CombinedLobbyFixture, ARunningTournamentIsSubscribedAndTwoWindowsKeepTheSubscription)
 {
     setTournament(tournament('R'));
-    m_lobbyServices.m_tableWindows = 2;
+    m_lobbyServices.m_tableWindows = 1;
     open();
     EXPECT_FALSE(m_lobbyServices.sent("Subscribe").empty());
     m_dialog->dialog().dialogForm()->closeForm(7);
     settle();
     m_dialog = nullptr;
     EXPECT_TRUE(m_lobbyServices.sent("Unsubscribe").empty());
+    m_lobbyServices.m_tableWindows = 0;
+    open();
+    m_dialog->dialog().dialogForm()->closeForm(7);
+    settle();
+    m_dialog = nullptr;
+    EXPECT_EQ(m_lobbyServices.sent("Unsubscribe").size(), 1u);
 }
 
 TEST_F(CombinedLobbyFixture, TheClockAsksForInformationJustAfterTheStart)
