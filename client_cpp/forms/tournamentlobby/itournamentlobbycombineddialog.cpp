@@ -90,7 +90,6 @@ public:
     }
 
     gui::IPokerDialog& dialog() override { return *this; }
-    void close(int result) { closeDialog(result); }
 
 private:
     cdm::IClientSessionState* m_dataModel;
