@@ -18,6 +18,7 @@
 #include "forms/messages/cwaitlistconfirmationdialog.h"
 #include "forms/table/ctablewindowsui.h"
 #include "forms/tournamentlobby/ctournamentlobby.h"
+#include "forms/tournamentlobby/itournamentlobbycombineddialog.h"
 #include "gui/base/cresloader.h"
 #include "gui/ui/ipokerdialog.h"
 #include "records/ctableinfopermanent.h"
@@ -263,12 +264,18 @@ void CDesktopSessionUi::closeTournamentLobbies()
 {
     const std::map<CStringUtf8, gui::IPokerDialog*> lobbies = m_tournamentLobbies.pokerDialogs();
     for (const auto& entry : lobbies)
-        delete dynamic_cast<forms::CTournamentLobby*>(entry.second);
+    {
+        if (auto* combined = dynamic_cast<forms::ITournamentLobbyCombinedDialog*>(entry.second))
+            delete combined;
+        else
+            delete dynamic_cast<forms::CTournamentLobby*>(entry.second);
+    }
 }
 
 bool CDesktopSessionUi::createTournamentLobby(uint32_t tournamentId, bool /*playerRegistered*/)
 {
-    return forms::CTournamentLobby::open(tournamentId, m_tournamentLobbies) != nullptr;
+    // The combined lobby, or the classic window when the skin lacks the combined one.
+    return forms::ITournamentLobbyCombinedDialog::open(tournamentId, m_tournamentLobbies) != nullptr;
 }
 
 bool CDesktopSessionUi::hasTournamentLobby(uint32_t tournamentId)

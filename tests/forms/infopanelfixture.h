@@ -65,11 +65,15 @@ protected:
     {
         return *dynamic_cast<Poker::gui::IPokerDialog*>(panel->infoPanel());
     }
+    // The text as the label shows it ("&&" is one '&', not a mnemonic mark).
     static std::string text(Poker::forms::ITournamentCommonInfoPanel* panel, const char* node)
     {
         lum::base::CStringUtf8 value;
         Poker::scl::WIN(panel->label(node))->getText(value);
-        return str(value);
+        std::string shown = str(value);
+        for (size_t at = shown.find("&&"); at != std::string::npos; at = shown.find("&&", at + 1))
+            shown.erase(at, 1);
+        return shown;
     }
     static bool visible(Poker::forms::ITournamentCommonInfoPanel* panel, const char* node)
     {

@@ -149,12 +149,15 @@ inline void copyFolder(const QString& from, const QString& to)
 
 // The program's content copied into a content folder over a room: the room's lobby and
 // authority, the update server on its HTTPS side, and under the document root the server's list
-// naming the same files (with the extra lines of a new revision).
+// naming the same files (with the extra lines of a new revision); prepare edits the copy first.
 inline void installContentOverRoom(const QString& source, const QString& folder, int lobbyPort,
                                    const std::string& caPem, int httpsPort, const QString& docsRoot,
-                                   const QByteArray& extra = QByteArray())
+                                   const QByteArray& extra = QByteArray(),
+                                   const std::function<void(const QString&)>& prepare = nullptr)
 {
     copyFolder(source, folder);
+    if (prepare)
+        prepare(folder);
     writeRoomContent(folder, lobbyPort, caPem);
     const QByteArray listing = contentListing(folder);
     writeUpdateAddress(folder, httpsPort, listing);

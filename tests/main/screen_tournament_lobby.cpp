@@ -13,6 +13,7 @@
 #include "scl/ui/widgets/cgrid.h"
 
 #include <QAbstractButton>
+#include <QFile>
 #include <QTableView>
 
 #include <gtest/gtest.h>
@@ -119,12 +120,25 @@ private:
     bool m_pressed = false;
 };
 
+void withoutCombinedLobby(const QString& content)
+{
+    QFile file(content + "/skins/client/base/res.xml");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QString text = QString::fromUtf8(file.readAll());
+    file.close();
+    text.replace("<tournamentlobbydialog>", "<tournamentlobbydialog-gone>")
+        .replace("</tournamentlobbydialog>", "</tournamentlobbydialog-gone>");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(text.toUtf8());
+}
+
 } // namespace
 
 TEST(TournamentLobbyFlow, ADoubleClickOpensTheSitAndGosLobbyWhoseRegisterRegisters)
 {
+    // The classic window is the one a skin without the combined lobby's node gets.
     programtest::CRoomWithContent setup({"--bot-delay-ms", "300", "--hand-pause-ms", "500"},
-                                        {{kPlayer, kPassword, "", ""}});
+                                        {{kPlayer, kPassword, "", ""}}, std::string(), withoutCombinedLobby);
     bool viewChosen = false;
     bool listed = false;
     bool opened = false;

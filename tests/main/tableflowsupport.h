@@ -45,11 +45,13 @@ class CRoomWithContent
 public:
     explicit CRoomWithContent(const std::vector<std::string>& extraArgs = {},
                               const std::vector<roomtest::AccountSpec>& accounts = {},
-                              const std::string& roomXml = std::string())
+                              const std::string& roomXml = std::string(),
+                              const std::function<void(const QString&)>& prepareContent = nullptr)
         : m_room(roomArgs(m_docs, extraArgs, roomXml), accounts)
     {
         installContentOverRoom(KAV_CONTENT_DIR "/", m_home.bundle(), m_room.lobbyPort(), m_room.caPem(),
-                               httpsPortOf(m_room.output()), QString::fromStdString(m_docs.path()));
+                               httpsPortOf(m_room.output()), QString::fromStdString(m_docs.path()),
+                               QByteArray(), prepareContent);
     }
 
     roomtest::Room& room() { return m_room; }

@@ -23,6 +23,7 @@
 #include "utils/tournamentslistpresentationmanager.h"
 
 #include <QDateTime>
+#include <QString>
 
 #include <cstring>
 
@@ -212,10 +213,23 @@ scl::IStatic* ITournamentCommonInfoPanel::shown(const char* node) const
     return control && scl::WIN(control)->isWindow() ? control : nullptr;
 }
 
+namespace
+{
+
+// A label shows '&' as a mnemonic mark: texts of the room and the skin keep theirs.
+CStringUtf8 infoLabelText(const CStringUtf8& text)
+{
+    return CStringUtf8(QString::fromUtf8(text.c_str(), static_cast<int>(text.size()))
+                           .replace(QLatin1Char('&'), QLatin1String("&&"))
+                           .toStdString());
+}
+
+} // namespace
+
 void ITournamentCommonInfoPanel::setValue(const char* node, const CStringUtf8& text)
 {
     if (scl::IStatic* control = shown(node))
-        scl::WIN(control)->setText(text);
+        scl::WIN(control)->setText(infoLabelText(text));
 }
 
 void ITournamentCommonInfoPanel::setValueWithCaption(const char* node, const char* caption,
@@ -224,7 +238,7 @@ void ITournamentCommonInfoPanel::setValueWithCaption(const char* node, const cha
     scl::IStatic* value = shown(node);
     if (!value)
         return;
-    scl::WIN(value)->setText(text);
+    scl::WIN(value)->setText(infoLabelText(text));
     scl::WIN(value)->showWindow(!text.empty());
     if (scl::IStatic* title = shown(caption))
         scl::WIN(title)->showWindow(!text.empty());

@@ -5,6 +5,8 @@
 
 #include "registrationfixture.h"
 
+#include "../editedskin.h"
+
 #include "forms/tournamentlobby/ctournamentlobby.h"
 #include "forms/tournamentlobby/itournamentlobbyservices.h"
 #include "gui/cpokerdialogsholder.h"
@@ -247,6 +249,8 @@ protected:
         return grid ? m_window->gridRowColData(grid, row, column).toStdString() : std::string("<no grid>");
     }
 
+    // The classic window is the one a skin without the combined lobby's node gets.
+    CEditedSkin m_classicSkin{CEditedLayout::without("tournamentlobbydialog")};
     CRecordingLobbyServices m_lobbyServices{m_model, &m_session, &m_pump};
     Poker::gui::CPokerDialogsHolder m_holder;
     CTournamentLobby* m_window = nullptr;

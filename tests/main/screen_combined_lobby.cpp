@@ -1,0 +1,257 @@
+// The program against the local room, with the skin's combined tournament lobby: a double click on
+// the heads-up sit-and-go in the lobby's Sit & Go view opens its combined lobby
+// ("combined-lobby-G.png"); its Register button opens the registration dialog, whose OK registers
+// the player; the header then offers Unregister, and Take seat once the heads-up runs, which
+// brings up its table.
+
+#include "tableflowsupport.h"
+
+#include "cdm/stores/ctournamentsstore.h"
+#include "forms/mainlobby/cmainlobby.h"
+#include "forms/tournamentlobby/itournamentlobbycombineddialog.h"
+#include "forms/tournamentlobby/itournamentlobbycombinedpanel.h"
+#include "forms/tournamentregistration/cregisterfortournamentdialog.h"
+#include "gui/ui/ipokerdialog.h"
+#include "scl/ui/ibutton.h"
+#include "scl/ui/istatic.h"
+#include "scl/ui/widgets/cgrid.h"
+
+#include <QAbstractButton>
+#include <QTableView>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace combinedlobbyflowtest
+{
+
+namespace
+{
+
+using Poker::forms::ITournamentLobbyCombinedDialog;
+using Poker::forms::ITournamentLobbyCombinedPanel;
+using programtest::CTableWindows;
+using programtest::widgetOf;
+
+const char* const kPlayer = "player";
+const char* const kPassword = "pa55word";
+constexpr uint32_t kSitAndGo = 201; // heads-up, one bot registered
+
+ITournamentLobbyCombinedDialog* lobbyWindow()
+{
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* lobby =
+                dynamic_cast<ITournamentLobbyCombinedDialog*>(Poker::scl::IWindow::windowFromQObject(top));
+            lobby && top->isVisible() && lobby->tournamentId() == kSitAndGo && lobby->lobbyPanel())
+            return lobby;
+    return nullptr;
+}
+
+// The visible table window of a table of the sit-and-go.
+Poker::forms::CTableDialog* tournamentTable()
+{
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* table =
+                dynamic_cast<Poker::forms::CTableDialog*>(Poker::scl::IWindow::windowFromQObject(top));
+            table && table->isWindow() && top->isVisible() && table->dataHelper() != nullptr &&
+            table->dataHelper()->tableInfo().m_tour == kSitAndGo)
+            return table;
+    return nullptr;
+}
+
+ITournamentLobbyCombinedPanel* panelOf(ITournamentLobbyCombinedDialog* lobby)
+{
+    return lobby ? dynamic_cast<ITournamentLobbyCombinedPanel*>(lobby->lobbyPanel()) : nullptr;
+}
+
+int countLobbyWindows()
+{
+    int count = 0;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* lobby =
+                dynamic_cast<ITournamentLobbyCombinedDialog*>(Poker::scl::IWindow::windowFromQObject(top));
+            lobby && lobby->tournamentId() == kSitAndGo)
+            ++count;
+    return count;
+}
+
+// A player's click on the lobby's shown button with that caption; false when there is none.
+bool clickCaption(Poker::forms::CMainLobby& lobby, const QString& caption)
+{
+    auto* form = qobject_cast<QWidget*>(lobby.qObject());
+    for (QAbstractButton* b : form->findChildren<QAbstractButton*>())
+        if (b->isVisible() && b->isEnabled() && b->text().replace("&&", "&").trimmed() == caption)
+        {
+            QTest::mouseClick(b, Qt::LeftButton);
+            return true;
+        }
+    return false;
+}
+
+int rowOf(Poker::forms::CMainLobby& lobby, uint32_t tournamentId)
+{
+    for (size_t i = 0; i < lobby.tournaments().FltCount(); ++i)
+        if (lobby.tournaments().FltAt(i).m_id == tournamentId)
+            return static_cast<int>(i);
+    return -1;
+}
+
+bool shownAndEnabled(Poker::scl::IButton* button)
+{
+    QWidget* widget = button ? widgetOf(Poker::scl::WIN(button)) : nullptr;
+    return widget && widget->isVisible() && widget->isEnabled();
+}
+
+// The registration dialog, each time it shows: the player presses its OK once it is enabled.
+class CRegistrationConfirmer
+{
+public:
+    CRegistrationConfirmer()
+    {
+        m_driver.setInterval(20);
+        QObject::connect(&m_driver, &QTimer::timeout,
+                         [this]
+                         {
+                             auto* dialog =
+                                 programtest::topWindow<Poker::forms::CRegisterForTournamentDialog>(true);
+                             if (dialog == nullptr)
+                                 return;
+                             m_seen = true;
+                             Poker::scl::IWindow* ok = dialog->control("/btn_ok");
+                             QWidget* widget = widgetOf(ok);
+                             if (widget && widget->isVisible() && widget->isEnabled())
+                             {
+                                 programtest::saveShot(dialog, "flow-combined-lobby-register-dialog");
+                                 m_pressed = programtest::click(ok);
+                             }
+                         });
+        m_driver.start();
+    }
+    bool seen() const { return m_seen; }
+    bool pressed() const { return m_pressed; }
+
+private:
+    QTimer m_driver;
+    bool m_seen = false;
+    bool m_pressed = false;
+};
+
+} // namespace
+
+TEST(CombinedLobbyFlow, ADoubleClickOpensTheCombinedLobbyWhoseRegisterRegisters)
+{
+    programtest::CRoomWithContent setup({"--bot-delay-ms", "300", "--hand-pause-ms", "500"},
+                                        {{kPlayer, kPassword, "", ""}});
+    bool viewChosen = false;
+    bool listed = false;
+    bool opened = false;
+    bool registerShown = false;
+    bool shot = false;
+    bool clicked = false;
+    bool registered = false;
+    int windowsAfterSecondOpen = 0;
+    bool registeredButton = false;
+    bool running = false;
+    bool tableClicked = false;
+    bool tableShown = false;
+    std::string caption;
+    bool dialogSeen = false;
+    bool okPressed = false;
+    const int status = programtest::runProgram(
+        setup,
+        [&](CTableWindows& windows) -> int
+        {
+            Poker::cc::CAppManager& manager = *windows.m_manager;
+            Poker::cdm::CClientDataModel* model = manager.dataModel();
+            Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
+            programtest::CLoginFormCloser closer;
+            if (!programtest::loginThroughModel(windows, kPlayer, kPassword))
+                return 4;
+            // The lobby's Sit & Go view, once its button is on screen.
+            viewChosen =
+                programtest::waitUntil([&] { return clickCaption(lobby, "Sit & Go"); }, roomtest::kLimit);
+            listed = programtest::waitUntil([&] { return rowOf(lobby, kSitAndGo) >= 0; }, roomtest::kLimit);
+            if (!listed)
+                return 5;
+            Poker::scl::CGrid* grid = lobby.visibleGrid(lobby.activeTabIndex());
+            auto* view = grid ? qobject_cast<QTableView*>(widgetOf(grid)) : nullptr;
+            if (!view || !view->model())
+                return 6;
+            const QPoint point = view->visualRect(view->model()->index(rowOf(lobby, kSitAndGo), 0)).center();
+            // A player's double click: the first press and release, then the second press.
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, point);
+            QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, point);
+            opened = programtest::waitUntil([] { return lobbyWindow() != nullptr; }, roomtest::kLimit);
+            ITournamentLobbyCombinedDialog* window = lobbyWindow();
+            ITournamentLobbyCombinedPanel* panel = panelOf(window);
+            if (panel == nullptr)
+                return 7;
+            registerShown = programtest::waitUntil(
+                [&]
+                {
+                    caption = widgetOf(window->dialog().dialogWindow())->windowTitle().toStdString();
+                    return shownAndEnabled(panel->headerButton(ITournamentLobbyCombinedPanel::idRegister)) &&
+                           caption.find("Heads-up") != std::string::npos;
+                },
+                roomtest::kLimit);
+            QTest::qWait(300);
+            shot = programtest::saveShot(window->dialog().dialogWindow(), "combined-lobby-G");
+            // A second open of the same tournament brings the one window forward.
+            manager.sessionUi()->createTournamentLobby(kSitAndGo, false);
+            windowsAfterSecondOpen = countLobbyWindows();
+            CRegistrationConfirmer confirmer;
+            clicked = programtest::click(
+                Poker::scl::WIN(panel->headerButton(ITournamentLobbyCombinedPanel::idRegister)));
+            registered = programtest::waitUntil([&] { return model->isRegisteredInTournament(kSitAndGo); },
+                                                roomtest::kLimit);
+            // Registered: Unregister while the sit-and-go waits, Take seat once it filled and started.
+            registeredButton = programtest::waitUntil(
+                [&]
+                {
+                    return !shownAndEnabled(panel->headerButton(ITournamentLobbyCombinedPanel::idRegister)) &&
+                           (shownAndEnabled(
+                                panel->headerButton(ITournamentLobbyCombinedPanel::idUnregister)) ||
+                            shownAndEnabled(panel->headerButton(ITournamentLobbyCombinedPanel::idTakeSeat)));
+                },
+                roomtest::kLimit);
+            programtest::saveShot(window->dialog().dialogWindow(), "flow-combined-lobby-registered");
+            // The heads-up fills with the player: it runs, and Take seat brings up its table.
+            running = programtest::waitUntil(
+                [&]
+                {
+                    return panel->infoPanelState() == 'R' &&
+                           shownAndEnabled(panel->headerButton(ITournamentLobbyCombinedPanel::idTakeSeat));
+                },
+                roomtest::kLimit);
+            if (running)
+            {
+                tableClicked = programtest::click(
+                    Poker::scl::WIN(panel->headerButton(ITournamentLobbyCombinedPanel::idTakeSeat)));
+                tableShown =
+                    programtest::waitUntil([] { return tournamentTable() != nullptr; }, roomtest::kLimit);
+            }
+            dialogSeen = confirmer.seen();
+            okPressed = confirmer.pressed();
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(viewChosen) << "the lobby's Sit & Go button";
+    EXPECT_TRUE(listed) << "the sit-and-go in the lobby's Sit & Go view";
+    ASSERT_TRUE(opened) << "the tournament lobby after the double click";
+    EXPECT_TRUE(registerShown) << caption;
+    EXPECT_NE(caption.find("Heads-up"), std::string::npos) << caption;
+    EXPECT_NE(caption.find(kPlayer), std::string::npos) << caption;
+    EXPECT_TRUE(shot);
+    EXPECT_EQ(windowsAfterSecondOpen, 1);
+    EXPECT_TRUE(clicked) << "the Register button";
+    EXPECT_TRUE(dialogSeen) << "the registration dialog";
+    EXPECT_TRUE(okPressed) << "its OK button";
+    EXPECT_TRUE(registered);
+    EXPECT_TRUE(registeredButton) << "the header's Unregister or Take seat after the registration";
+    EXPECT_TRUE(running) << "the running tournament's information panel and Take seat";
+    EXPECT_TRUE(tableClicked) << "the Take seat button";
+    EXPECT_TRUE(tableShown) << "the tournament's table window";
+}
+
+} // namespace combinedlobbyflowtest
