@@ -100,4 +100,10 @@ void CPlayerAccountNavControllerPanel::mousePressed(const scl::CPoint& pos, bool
     closeAccountPanel();
 }
 
+gui::IPokerPanel* createLobbyAccountPanel(cdm::IClientSessionState* dataModel, cc::CNotificationPump* pump,
+                                          gui::CPokerDialogsHolder* holder)
+{
+    return new CPlayerAccountNavControllerPanel(dataModel, pump, holder);
+}
+
 } // namespace Poker::forms

@@ -53,4 +53,8 @@ private:
     std::unique_ptr<scl::IButton> m_btnClose;
 };
 
+// The lobby's account pages, not yet loaded, for a lobby window's account button (the tiled lobby).
+gui::IPokerPanel* createLobbyAccountPanel(cdm::IClientSessionState* dataModel, cc::CNotificationPump* pump,
+                                          gui::CPokerDialogsHolder* holder);
+
 } // namespace Poker::forms

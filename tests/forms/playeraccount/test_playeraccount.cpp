@@ -250,7 +250,8 @@ protected:
         m_lobby->addPanel(
             [this]
             {
-                m_panel = new CPlayerAccountNavControllerPanel(&m_host.m_session, nullptr, nullptr);
+                m_panel = dynamic_cast<CPlayerAccountNavControllerPanel*>(
+                    Poker::forms::createLobbyAccountPanel(&m_host.m_session, nullptr, nullptr));
                 return m_panel;
             });
         EXPECT_NE(m_panel, nullptr);
