@@ -11,8 +11,8 @@
 #include "forms/table/itableroadservices.h"
 
 #include "forms/account/cpassworddialog.h"
-#include "forms/playeraccount/cplayeraccountnavcontrollerpanel.h"
 #include "forms/options/coptionsdialog.h"
+#include "forms/playeraccount/cplayeraccountnavcontrollerpanel.h"
 #include "forms/table/chat/cemoticonspanel.h"
 #include "forms/wallet/cwalletpanel.h"
 
