@@ -6,7 +6,12 @@
 #include "clientcore/capptablewindows.h"
 #include "clientcore/cappweburls.h"
 #include "forms/formsappservices.h"
+#include "forms/formskin.h"
 #include "forms/handhistory/chandshistorydialog.h"
+#include "forms/handhistory/chandshistoryoptionsdialog.h"
+#include "scl/ui/iform.h"
+
+#include <QWidget>
 
 #include "lum/logging/clogger.h"
 
@@ -59,8 +64,16 @@ public:
         cc::CAppManager* m = cc::CAppManager::instance();
         if (!m || !m->dataModel())
             return;
-        CHandsHistoryDialog dialog(m->dataModel(), m->notificationPump());
-        dialog.doModal(owner);
+        // The skinned options when the skin has them, else the designer-made ones (as the lobby's menu).
+        if (clientResLoader().hasNode("/hands-history"))
+        {
+            CHandsHistoryDialog dialog(m->dataModel(), m->notificationPump());
+            dialog.doModal(owner);
+            return;
+        }
+        QWidget* parent = owner != nullptr ? qobject_cast<QWidget*>(scl::WIN(owner)->qObject()) : nullptr;
+        CHandsHistoryOptionsDialog dialog(m->dataModel(), parent);
+        dialog.exec();
     }
     bool hasSittingOutTable() override
     {
