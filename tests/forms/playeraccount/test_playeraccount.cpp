@@ -176,7 +176,7 @@ TEST_F(AccountTablePanelTest, TheSettingsPageIsPushedAtTheTablesScaleAndBackRetu
     for (int i = 0; i < 100 && stack->isAnimating(); ++i)
         settle();
     click(Poker::scl::WIN(m_panel->backButton()));
-    for (int i = 0; i < 50 && stack->views().size() != 1; ++i)
+    for (int i = 0; i < 100 && (stack->views().size() != 1 || stack->isAnimating()); ++i)
         settle();
     EXPECT_EQ(stack->views().size(), 1u);
     EXPECT_TRUE(panelOpen());
