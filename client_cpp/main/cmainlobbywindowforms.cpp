@@ -17,6 +17,7 @@
 #include "forms/mainlobby/cmainlobby.h"
 #include "forms/messages/cconnectionstatedialog.h"
 #include "forms/options/coptionsdialog.h"
+#include "forms/playersearch/cplayersearchdialog.h"
 #include "forms/support/csupportdialog.h"
 #include "forms/support/iavatarmanagerhtmldialog.h"
 #include "forms/web/cwidgetbannereddialog.h"
@@ -284,7 +285,8 @@ bool CMainLobbyWindow::openLobbyForm(forms::CMainLobby& lobby, ELobbyForm form)
         return true;
     }
     case formFindPlayer:
-        break;
+        forms::CPlayerSearchDialog::run(&lobby, lum::base::CStringUtf8());
+        return true;
     }
     LUM_LOG_INFO(s_lobbyFormsLogger, "The lobby asked for a form the program does not have yet");
     return false;

@@ -12,6 +12,7 @@
 
 #include "forms/account/cpassworddialog.h"
 #include "forms/options/coptionsdialog.h"
+#include "forms/playeraccount/cplayeraccountnavcontrollerpanel.h"
 #include "forms/table/chat/cemoticonspanel.h"
 #include "forms/wallet/cwalletpanel.h"
 
@@ -164,6 +165,8 @@ public:
             return makeTableMenuPanel(window);
         if (kind == ETableRoadPanel::playerMenu)
             return makeTablePlayerMenuPanel(window, seat);
+        if (kind == ETableRoadPanel::account)
+            return new CPlayerAccountNavControllerPanel(&window, window.contextMenu());
         if (kind == ETableRoadPanel::wallet)
             return new CWalletPanel(&m_model, window.notificationPump(), &window, "/wallet_table_panel");
         if (kind != ETableRoadPanel::emoticons)
