@@ -40,8 +40,11 @@ CEnterDisplayNameDialog* CEnterDisplayNameDialog::openEnterDisplayName(gui::IPok
         s_enterDisplayName->m_deleteOnClose = false;
     }
     CEnterDisplayNameDialog* dialog = s_enterDisplayName;
-    if (dialog->isWindow())
+    if (dialog->isWindow() && !dialog->isHidden())
         return dialog;
+    // A window the frame closed is only hidden: the next opening makes a new one.
+    if (dialog->isWindow())
+        dialog->destroyWindow();
     dialog->createTopLevelForm(owner ? owner->dialogForm() : nullptr);
     if (dialog->isWindow())
         dialog->showWindowModal();

@@ -18,7 +18,7 @@ CLoginAdvertisingDialog* s_loginAdvertising = nullptr;
 CDepositFreerollDialog* s_depositFreeroll = nullptr;
 
 // The single instance made on first use; its window made and shown window-modal over the owner
-// unless it exists. The instance stays when its window closes.
+// unless it is open. The instance stays when its window closes.
 template <typename D> D* openSingleAdvertising(D*& slot, gui::IPokerDialog* owner)
 {
     if (!slot)
@@ -27,8 +27,11 @@ template <typename D> D* openSingleAdvertising(D*& slot, gui::IPokerDialog* owne
         slot = new D(services.session(), services.pump());
         slot->m_deleteOnClose = false;
     }
-    if (slot->isWindow())
+    if (slot->isWindow() && !slot->isHidden())
         return slot;
+    // A window the frame closed is only hidden: the next opening makes a new one.
+    if (slot->isWindow())
+        slot->destroyWindow();
     slot->createTopLevelForm(owner ? owner->dialogForm() : nullptr);
     if (slot->isWindow())
         slot->showWindowModal();
