@@ -1,16 +1,11 @@
-// The lobby chat and the small lobby dialogs in real windows: "lobby-chat-paused.png" (a chat with
-// the room's and players' lines, sending paused), "lobby-chat-menu.png" (a message's menu open),
-// "calendar.png", "login-advertising.png", "deposit-freeroll.png" and "display-name.png" (their
-// pages' views are recording doubles here; the room's pages show in the program's flow).
+// The lobby chat and the calendar in real windows: "lobby-chat-paused.png" (a chat with the room's
+// and players' lines, sending paused), "lobby-chat-menu.png" (a message's menu open) and
+// "calendar.png". The page dialogs show over the room's pages in the room's web-forms test.
 #include "lobbydialogsfixture.h"
-#include "recordingbannerview.h"
 
 #include "forms/lobbychat/clobbychatdialog.h"
 #include "forms/lobbydialogs/ccalendarpanel.h"
-#include "forms/lobbydialogs/centerdisplaynamedialog.h"
-#include "forms/lobbydialogs/cloginadvertisingdialog.h"
 #include "gui/ui/ipokerdialog.h"
-#include "scl/ui/ibanner.h"
 
 #include <QDir>
 #include <QPainter>
@@ -59,9 +54,6 @@ protected:
     void TearDown() override
     {
         CLobbyChatDialog::destroyInstance();
-        delete Poker::forms::CLoginAdvertisingDialog::instance();
-        delete Poker::forms::CDepositFreerollDialog::instance();
-        delete Poker::forms::CEnterDisplayNameDialog::instance();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         LobbyDialogsTest::TearDown();
     }
@@ -75,7 +67,6 @@ protected:
         post(kPlayerId, "Vega", "count me in");
         post(77, "Bob", "good luck everyone");
     }
-    kavtest::CRecordingBannerViews m_views;
 };
 
 TEST_F(LobbyDialogsScreen, LobbyChatPausedAndItsMenu)
@@ -121,27 +112,6 @@ TEST_F(LobbyDialogsScreen, Calendar)
     ASSERT_NE(panel, nullptr);
     host.show();
     EXPECT_FALSE(host.saveScreenshot("calendar").isEmpty());
-}
-
-TEST_F(LobbyDialogsScreen, PageDialogs)
-{
-    Poker::forms::CLoginAdvertisingDialog* advertising = Poker::forms::CLoginAdvertisingDialog::open(nullptr);
-    ASSERT_TRUE(advertising != nullptr && advertising->isWindow());
-    ASSERT_TRUE(waitShown(widgetOf(*advertising)));
-    EXPECT_TRUE(saveShot(widgetOf(*advertising), "login-advertising"));
-    widgetOf(*advertising)->close();
-
-    Poker::forms::CDepositFreerollDialog* freeroll = Poker::forms::CDepositFreerollDialog::open(nullptr);
-    ASSERT_TRUE(freeroll != nullptr && freeroll->isWindow());
-    ASSERT_TRUE(waitShown(widgetOf(*freeroll)));
-    EXPECT_TRUE(saveShot(widgetOf(*freeroll), "deposit-freeroll"));
-    widgetOf(*freeroll)->close();
-
-    Poker::forms::CEnterDisplayNameDialog* name =
-        Poker::forms::CEnterDisplayNameDialog::openEnterDisplayName(nullptr);
-    ASSERT_TRUE(name != nullptr && name->isWindow());
-    ASSERT_TRUE(waitShown(widgetOf(*name)));
-    EXPECT_TRUE(saveShot(widgetOf(*name), "display-name"));
 }
 
 } // namespace screenlobbydialogs_test
