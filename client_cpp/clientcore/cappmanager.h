@@ -2,6 +2,7 @@
 
 #include "clientcore/capptablewindows.h"
 #include "clientcore/cappweburls.h"
+#include "clientcore/iapplobbychatwindow.h"
 #include "clientcore/ccountrieslist.h"
 #include "clientcore/csimpleappmanager.h"
 #include "clientcore/iappsession.h"
@@ -222,6 +223,15 @@ public:
     CAppTableWindows& tableDialogs();
     // Made on first use; from then on the banners' receiver of page commands.
     CAppWebPages& webPages();
+    // The one lobby chat of the run: a given window is kept (replacing none), then the kept one
+    // gets a window when it has none and comes to the front. Forgotten when it goes.
+    void showLobbyChat(IAppLobbyChatWindow* window = nullptr);
+    IAppLobbyChatWindow* lobbyChat() const { return m_lobbyChat; }
+    void forgetLobbyChat(IAppLobbyChatWindow* window)
+    {
+        if (m_lobbyChat == window)
+            m_lobbyChat = nullptr;
+    }
     void setTableDialogsUi(IAppTableDialogsUi* ui) { m_tableDialogsUi = ui; }
     void setWebPagesUi(IAppWebPagesUi* ui) { m_webPagesUi = ui; }
     IAppWebPagesUi* webPagesUi() const { return m_webPagesUi; }
@@ -490,6 +500,7 @@ private:
     class CWebContext;
     IAppTableDialogsUi* m_tableDialogsUi = nullptr;
     IAppWebPagesUi* m_webPagesUi = nullptr;
+    IAppLobbyChatWindow* m_lobbyChat = nullptr;
     std::unique_ptr<IAppTableRequests> m_tableRequests;
     std::unique_ptr<CAppTableWindows> m_tableDialogs;
     std::unique_ptr<IAppWebContext> m_webContext;

@@ -12,6 +12,7 @@
 #include "forms/cashier/ccashierhtmldialog.h"
 #include "forms/handhistory/chandhistorydialog.h"
 #include "forms/handhistory/chandnumberdialog.h"
+#include "forms/lobbychat/clobbychatdialog.h"
 #include "forms/lobbypanels/lobbypanelsfactory.h"
 #include "forms/login/ilanguagebuttonpanel.h"
 #include "forms/mainlobby/cmainlobby.h"
@@ -61,6 +62,8 @@ CMainLobbyWindow::CMainLobbyWindow(cc::CAppManager& manager) : m_manager(manager
 
 CMainLobbyWindow::~CMainLobbyWindow()
 {
+    // The lobby chat lives as long as the lobby: it holds this run's data model.
+    forms::CLobbyChatDialog::destroyInstance();
     if (forms::mainLobbyDialog() == m_lobby.get())
         forms::setMainLobbyDialog(nullptr);
     m_lobby.reset();

@@ -58,7 +58,8 @@ public:
     void changeTableQuestionCount(int delta) override { m_tableQuestions += delta; }
     bool closeTableDialogs() override;
     void clearMainDialog() override;
-    bool isLobbyChatVisible() const override { return false; }
+    // The lobby chat, kept by the manager, is on screen.
+    bool isLobbyChatVisible() const override;
     bool isLoggedIn() const override;
     bool hasRegisteringTournament() const override;
     int32_t defaultMoneyType() const override;
@@ -99,7 +100,8 @@ public:
     gui::IPokerPanel* createCashierButtonPanel(forms::CMainLobby& lobby) override;
     gui::IPokerPanel* createJackpotPanel(forms::CMainLobby& lobby) override;
     std::optional<int> runUnregisterDialog(forms::CMainLobby& lobby, bool quitting) override;
-    void openLobbyChat(forms::CMainLobby&) override {}
+    // The one lobby chat, made on first use and shown through the manager.
+    void openLobbyChat(forms::CMainLobby& lobby) override;
     // The hand history window and the hand-number dialog.
     bool openHandHistory(forms::CMainLobby& lobby) override;
     bool runHandNumberDialog(forms::CMainLobby& lobby) override;

@@ -13,6 +13,7 @@
 #include "forms/formskin.h"
 #include "forms/handhistory/chandshistorydialog.h"
 #include "forms/handhistory/chandshistoryoptionsdialog.h"
+#include "forms/lobbychat/clobbychatdialog.h"
 #include "forms/login/accountwebdialogs.h"
 #include "forms/mainlobby/cmainlobby.h"
 #include "forms/messages/cconnectionstatedialog.h"
@@ -290,6 +291,17 @@ bool CMainLobbyWindow::openLobbyForm(forms::CMainLobby& lobby, ELobbyForm form)
     }
     LUM_LOG_INFO(s_lobbyFormsLogger, "The lobby asked for a form the program does not have yet");
     return false;
+}
+
+void CMainLobbyWindow::openLobbyChat(forms::CMainLobby& /*lobby*/)
+{
+    forms::CLobbyChatDialog::open();
+}
+
+bool CMainLobbyWindow::isLobbyChatVisible() const
+{
+    const cc::IAppLobbyChatWindow* chat = m_manager.lobbyChat();
+    return chat != nullptr && chat->isShown();
 }
 
 } // namespace Poker::main

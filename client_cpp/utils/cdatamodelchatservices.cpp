@@ -163,6 +163,11 @@ void CDataModelChatServices::resetUnreadLobbyChatCount()
     m_model.lobbyChat().resetUnread();
 }
 
+int CDataModelChatServices::lobbyChatSecondsUntilSendAllowed() const
+{
+    return static_cast<int>(m_model.lobbyChat().blockSecondsLeft());
+}
+
 void CDataModelChatServices::pushNotification(int kind, uint32_t objectId)
 {
     auto notification = std::make_unique<cdm::CNotification>(kind);

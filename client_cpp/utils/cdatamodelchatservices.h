@@ -37,6 +37,7 @@ public:
     int32_t maxChatStringLength() const override;
     uint32_t unreadLobbyChatCount() const override;
     void resetUnreadLobbyChatCount() override;
+    int lobbyChatSecondsUntilSendAllowed() const override;
     void pushNotification(int kind, uint32_t objectId) override;
 
 private:

@@ -65,6 +65,8 @@ public:
     // The lobby chat's unread count, and its reset.
     virtual uint32_t unreadLobbyChatCount() const { return 0; }
     virtual void resetUnreadLobbyChatCount() {}
+    // The whole seconds left of the lobby chat's flood pause; 0 when none.
+    virtual int lobbyChatSecondsUntilSendAllowed() const { return 0; }
     // A notification of the kind with the object id on the data model's queue.
     virtual void pushNotification(int /*kind*/, uint32_t /*objectId*/) {}
 };

@@ -3,9 +3,12 @@
 // the casino list opening a game window, the chest page's service address, a deposit on the
 // stand-in cashier, another authority refused; a screenshot of each form over its page.
 #include "../room/roomtestsupport.h"
+#include "lobbydialogsfixture.h"
 #include "loginfixture.h"
 #include "webformsfixture.h"
 
+#include "forms/lobbydialogs/centerdisplaynamedialog.h"
+#include "forms/lobbydialogs/cloginadvertisingdialog.h"
 #include "forms/login/accountwebdialogs.h"
 #include "forms/support/iavatarmanagerhtmldialog.h"
 #include "forms/web/cashierwebdialogs.h"
@@ -352,6 +355,49 @@ TEST_P(RoomWebForms, EachFormOverItsPage)
     EXPECT_TRUE(gift->handleKey(Qt::Key_Escape, 0, ""));
     EXPECT_TRUE(gift->winnersPanel() == nullptr || gift->winnersPanel()->isClosing());
     host->removePanel(gift);
+}
+
+// The lobby's page dialogs over the room's pages: "login-advertising.png", "deposit-freeroll.png",
+// "display-name.png"; the display-name page's save completes its dialog.
+TEST_P(RoomWebForms, LobbyPageDialogsOverTheRoomsPages)
+{
+    services.endpoints["LoginAdvertisingURL"] = url("site/login-advertising.html");
+    services.endpoints["DepositFreerollURL"] = url("site/deposit-freeroll.html");
+    services.endpoints["ChangeDisplayNameURL"] = url("site/display-name/view");
+    testsupport::CRecordingOptionsModel optionsModel;
+    cc::CAppGameOptions options(optionsModel);
+    lobbydialogstest::CRecordingLobbyServices lobby(&session, &pump, options);
+    setLobbyDialogsServices(&lobby);
+    const std::pair<std::function<CWidgetBanneredDialog*()>, const char*> openers[] = {
+        {[] { return CLoginAdvertisingDialog::open(nullptr); }, "login-advertising"},
+        {[] { return CDepositFreerollDialog::open(nullptr); }, "deposit-freeroll"}};
+    for (const auto& [open, name] : openers)
+    {
+        CWidgetBanneredDialog* dialog = open();
+        ASSERT_TRUE(dialog->isWindow()) << name;
+        ASSERT_TRUE(pageShows(dialog->banner(), "/site/")) << name;
+        shoot(*dialog, name);
+        dialog->closeDialog(0);
+        webtest::settle();
+        delete dialog;
+    }
+    EXPECT_TRUE(optionsModel.m_sent.empty()) << "the untouched advertising sends nothing";
+
+    CEnterDisplayNameDialog* name = CEnterDisplayNameDialog::openEnterDisplayName(nullptr);
+    ASSERT_TRUE(name->isWindow());
+    ASSERT_TRUE(pageShows(name->banner(), "/site/display-name/"));
+    shoot(*name, "display-name");
+    // The page's save link, as the player clicks it.
+    auto* widget = dynamic_cast<scl::CWidgetBanner*>(name->banner());
+    auto* view = widget && widget->container()
+                     ? dynamic_cast<scl::CWebEngineBannerView*>(widget->container()->mainWebView())
+                     : nullptr;
+    ASSERT_NE(view, nullptr);
+    view->page()->runJavaScript("document.getElementById('on-complete').click();");
+    EXPECT_TRUE(waitUntil([name] { return !name->isWindow(); }));
+    EXPECT_TRUE(lobby.calls.empty()) << "completed: no logout";
+    delete name;
+    setLobbyDialogsServices(nullptr);
 }
 
 // The room's registration page opens a new account and the dialog logs in with it; the web-page

@@ -98,6 +98,10 @@ public:
     cc::CAppGameOptions* gameOptions() const override { return m_gameOptions; }
     uint32_t unreadLobbyChatCount() const override { return m_lobbyChat.unreadCount(); }
     void resetUnreadLobbyChatCount() override { m_lobbyChat.resetUnread(); }
+    int lobbyChatSecondsUntilSendAllowed() const override
+    {
+        return static_cast<int>(m_lobbyChat.blockSecondsLeft());
+    }
     // Queued on m_queue and recorded in m_pushedNotifications.
     void pushNotification(int kind, uint32_t objectId) override;
 

@@ -1,6 +1,7 @@
 #include "forms/responsiblegaming/cplayergroupactivityselectiondialog.h"
 
 #include "cdm/cnotification.h"
+#include "cdm/iclientsessionstate.h"
 #include "forms/formskin.h"
 #include "forms/formstartup.h"
 #include "forms/responsiblegaming/iresponsiblegamingservices.h"
