@@ -1017,6 +1017,24 @@ bool makeAsset(const CAssetEntry& e, QVector<COutputFile>& files, QString& error
                });
         return true;
     }
+    if (kind == "ring")
+    {
+        // A round frame of the given stroke width; half=bottom keeps only its lower half (a shadow).
+        const double stroke = std::max(1.0, e.real("width", 4));
+        const QColor ink = colourOf(e, "color", kAccent);
+        const bool bottomHalf = e.text("half") == "bottom";
+        addPng(files, e.path, w, h, density,
+               [=](QPainter& p, const QSizeF&)
+               {
+                   p.setRenderHint(QPainter::Antialiasing);
+                   if (bottomHalf)
+                       p.setClipRect(QRectF(0, h / 2.0, w, h / 2.0));
+                   p.setPen(QPen(ink, stroke));
+                   p.setBrush(Qt::NoBrush);
+                   p.drawEllipse(QRectF(stroke / 2, stroke / 2, w - stroke, h - stroke));
+               });
+        return true;
+    }
     if (kind == "fillet")
     {
         // The rounded cap of a box that grows: its top (edge=top) or bottom edge, h high.
