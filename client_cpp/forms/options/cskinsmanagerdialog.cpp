@@ -198,7 +198,8 @@ void CSkinsManagerDialog::loadKindButtons(CSelectSkinPanel::SkinType kind, const
     }
     if (buttons.empty())
         m_kindPanels[static_cast<size_t>(kind)] =
-            createSkinSelectionPanel(kind, static_cast<unsigned long>(current), false, false);
+            // Shown at once: an embedded chooser is the kind's only control.
+            createSkinSelectionPanel(kind, static_cast<unsigned long>(current), true, false);
 }
 
 void CSkinsManagerDialog::LoadSkin()

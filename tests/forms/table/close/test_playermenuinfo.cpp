@@ -1,7 +1,7 @@
 // A seat's player menu beyond the note and the labels: the avatar in its frame (coloured by the
 // player's backlight, its shadow over it), the seat's level and rating, and the statistics of the
 // table's game type, or the VIP-card teaser without the opponents' statistics feature.
-#include "menupanelsfixture.h"
+#include "tablelooksfixture.h"
 
 #include "catalogue/catalogue.h"
 #include "cdm/cnotification.h"
@@ -22,23 +22,6 @@ namespace
 {
 
 constexpr uint64_t kMenuSeat = 1;
-
-class CPlayerMenuInfo : public Poker::forms::IPlayerMenuInfo
-{
-public:
-    lum::base::CStringUtf8 seatedPlayerLevelName(uint32_t tableId, uint32_t playerId) override
-    {
-        m_asked.push_back(std::to_string(tableId) + "/" + std::to_string(playerId));
-        return m_level;
-    }
-    bool opponentStatisticsOn() override { return m_statistics; }
-    void requestPlayerStatistic(uint32_t playerId) override { m_requested.push_back(playerId); }
-
-    lum::base::CStringUtf8 m_level = "Gold Star";
-    bool m_statistics = true;
-    std::vector<std::string> m_asked;
-    std::vector<uint32_t> m_requested;
-};
 
 QImage avatarOf(CTablePlayerMenuPanel& menu)
 {

@@ -2,7 +2,7 @@
 // goes to every table once the menu has gone, stored and announced once; the same face or a face
 // that is no longer installed changes nothing.
 #include "../../editedskin.h"
-#include "menupanelsfixture.h"
+#include "tablelooksfixture.h"
 
 #include "cdm/cnotification.h"
 #include "clientcore/cappsettings.h"
@@ -23,54 +23,6 @@ using Poker::gui::CSkinsHolder;
 
 namespace
 {
-
-// The options services of the menu: only the notifications it posts are kept.
-class CPostedNotifications : public Poker::forms::IOptionsServices
-{
-public:
-    Poker::cdm::IClientSessionState* session() override { return nullptr; }
-    Poker::cc::CNotificationPump* pump() override { return nullptr; }
-    Poker::cc::CAppGameOptions* gameOptions() override { return nullptr; }
-    bool isLoggedIn() override { return true; }
-    uint32_t playerLevelFlags() override { return 0; }
-    Poker::cdm::CAccountInfo accountInfo() override { return {}; }
-    bool configDefault(const char*) override { return false; }
-    void requestChangeNotificationDetails(const lum::base::CStringUtf8&, bool, bool, const void*) override {}
-    void postNotification(int kind, uint32_t objectId, int intParam) override
-    {
-        m_posted.push_back(std::to_string(kind) + " " + std::to_string(objectId) + " " +
-                           std::to_string(intParam));
-    }
-    void loadSkins() override {}
-    void resetSoundSettings() override {}
-    void removeSetting(const lum::base::CStringUtf8&) override {}
-    void setBoolSetting(const lum::base::CStringUtf8&, bool) override {}
-
-    std::vector<std::string> m_posted;
-};
-
-// The menu of a window laid out in portrait.
-class CPortraitMenu : public CTableMenuPanel
-{
-public:
-    using CTableMenuPanel::CTableMenuPanel;
-
-protected:
-    bool verticalLayout() const override { return true; }
-};
-
-class CLayoutRoadServices : public CMenuRoadServices
-{
-public:
-    Poker::gui::IPokerPanel* makePanel(Poker::forms::ETableRoadPanel kind,
-                                       Poker::forms::CTableDialogCommon& window, uint64_t seat) override
-    {
-        if (kind == Poker::forms::ETableRoadPanel::menu && m_portrait)
-            return new CPortraitMenu(&window, window.contextMenu());
-        return CMenuRoadServices::makePanel(kind, window, seat);
-    }
-    bool m_portrait = false;
-};
 
 std::string facesOf(uint32_t key)
 {
