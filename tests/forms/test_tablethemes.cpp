@@ -2,10 +2,12 @@
 // skin switcher: what is chosen, what the save loads into which skins managers, what it stores and
 // announces, the preview and the client skins' states.
 #include "editedskin.h"
+#include "hostwindow.h"
 #include "optionsfixture.h"
 
 #include "config/clocalizedstringbundle.h"
 #include "forms/options/cselectskinpanel.h"
+#include "forms/options/cskinselectionpanel.h"
 #include "forms/options/cskinsmanagerdialog.h"
 #include "forms/options/ctableskinswitcherdialog.h"
 #include "gui/base/cskinsholder.h"
@@ -14,6 +16,7 @@
 #include "scl/ui/icheckbox.h"
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
@@ -408,6 +411,159 @@ TEST(TableSkinSwitcher, TellsTheScopeAfterClosing)
         EXPECT_TRUE(startedChecked);
         EXPECT_EQ(dialog.applyToCurrentTable(), c.current);
     }
+}
+
+} // namespace optionstest
+
+// --- the skin selection grid -------------------------------------------------------------------
+
+namespace optionstest
+{
+
+using Poker::forms::CSkinSelectionPanel;
+
+// The grid kept by its host after it has closed.
+class CKeptGrid : public CSkinSelectionPanel
+{
+public:
+    CKeptGrid(Poker::cdm::IClientSessionState* session, Poker::cc::CNotificationPump* pump, bool table, bool cards)
+        : CSkinSelectionPanel(session, pump, table, cards, nullptr)
+    {
+        m_deleteOnClose = false;
+    }
+};
+
+class SkinSelectionGridTest : public TableThemesTest
+{
+protected:
+    SkinSelectionGridTest() : m_host(0, &m_session, &m_pump) {}
+    CSkinSelectionPanel* place(bool tableVariant, bool cards)
+    {
+        return dynamic_cast<CSkinSelectionPanel*>(m_host.addPanel(
+            [&]() -> Poker::gui::IPokerPanel*
+            { return new CKeptGrid(&m_session, &m_pump, tableVariant, cards); }));
+    }
+    // The grid's cell click, then the posted leaving of the panel.
+    void clickCell(CSkinSelectionPanel& panel, int index)
+    {
+        const int columns = panel.listViewColumnCount(&panel.grid());
+        panel.listViewCellClicked(&panel.grid(), index / columns, index % columns, Poker::scl::CPoint(4, 4));
+        settle();
+    }
+    // The panel has left (its slide out ended).
+    static bool left(CSkinSelectionPanel& panel)
+    {
+        return QTest::qWaitFor([&] { return !panel.isWindow() || panel.isHidden(); }, 5000);
+    }
+
+    kavtest::CHostWindow m_host;
+};
+
+TEST_F(SkinSelectionGridTest, EachOfTheFourNodesLoadsItsGrid)
+{
+    const struct
+    {
+        bool table;
+        bool cards;
+        const char* path;
+        int cells;
+    } cases[] = {{false, false, "/skin_selection_panel", 1},
+                 {false, true, "/skin_cards_selection_panel", 2},
+                 {true, false, "/skin_selection_table_panel", 1},
+                 {true, true, "/skin_cards_selection_table_panel", 2}};
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(CSkinSelectionPanel::skinPathFor(c.table, c.cards), c.path);
+        CSkinSelectionPanel* panel = place(c.table, c.cards);
+        ASSERT_NE(panel, nullptr) << c.path;
+        ASSERT_TRUE(scl::WIN(&panel->grid())->isWindow()) << c.path;
+        EXPECT_EQ(panel->listViewRowCount(&panel->grid()), c.cells) << c.path;
+        EXPECT_EQ(panel->selectedIndex(), 0) << c.path;
+        scl::CTouchedListViewCellData marked;
+        panel->listViewCellData(&panel->grid(), 0, 0, false, marked);
+        EXPECT_FALSE(marked.leftImage.isEmpty()) << c.path;
+        EXPECT_FALSE(marked.rightImage.isEmpty()) << c.path;
+        EXPECT_EQ(marked.leftText.empty(), !c.cards) << c.path;
+        m_host.removePanel(panel);
+    }
+}
+
+TEST_F(SkinSelectionGridTest, TheMarkedPictureOrNoClickAppliesNothing)
+{
+    CSkinSelectionPanel* panel = place(false, true);
+    ASSERT_NE(panel, nullptr);
+    clickCell(*panel, 0);
+    EXPECT_EQ(panel->selectedIndex(), 0);
+    EXPECT_FALSE(panel->isClosing()) << "a click on the marked picture keeps the panel";
+    panel->ClosePanel(0);
+    EXPECT_TRUE(left(*panel));
+    EXPECT_EQ(posts("post 5 0 5"), 0u);
+    EXPECT_EQ(feltOf(gui::CClientCardsSkinsManager::instance(), 0), "base");
+    EXPECT_FALSE(stored("SelectedCardsSkin"));
+}
+
+TEST_F(SkinSelectionGridTest, CardFacesGoToEveryManagerWithTheirTitlesShown)
+{
+    gui::CClientCardsSkinsManager::instance().addManager(9);
+    CSkinSelectionPanel* panel = place(false, true);
+    ASSERT_NE(panel, nullptr);
+    scl::CTouchedListViewCellData second;
+    const int columns = panel->listViewColumnCount(&panel->grid());
+    panel->listViewCellData(&panel->grid(), 1 / columns, 1 % columns, false, second);
+    EXPECT_EQ(second.leftText, "Classic");
+    clickCell(*panel, 1);
+    EXPECT_EQ(panel->selectedIndex(), 1);
+    EXPECT_TRUE(left(*panel));
+    EXPECT_EQ(feltOf(gui::CClientCardsSkinsManager::instance(), 0), "classic");
+    EXPECT_EQ(feltOf(gui::CClientCardsSkinsManager::instance(), 9), "classic");
+    EXPECT_EQ(Poker::cc::CAppSettings().getString("SelectedCardsSkin"), "skins/cards/classic");
+    EXPECT_EQ(posts("post 5 0 5"), 1u);
+}
+
+TEST_F(SkinSelectionGridTest, ATableBackgroundAlsoMovesTheLobbyBackgroundFirst)
+{
+    // A second table background (and none for the lobby beyond its base): the lobby keeps its last.
+    QTemporaryDir content;
+    const QString root = content.path();
+    ASSERT_TRUE(QDir().mkpath(root + "/skins/table_background/base"));
+    ASSERT_TRUE(QDir().mkpath(root + "/skins/table_background/dusk"));
+    ASSERT_TRUE(QDir().mkpath(root + "/skins/client_background/base"));
+    ASSERT_TRUE(QDir().mkpath(root + "/skins/client_background/night"));
+    const QString base = QString::fromUtf8(KAV_CONTENT_DIR) + "/skins/";
+    for (const char* kind : {"table_background", "client_background"})
+        for (const char* file : {"description.xml", "res.xml", "strings.txt"})
+        {
+            QFile::copy(base + kind + "/base/" + file, root + "/skins/" + kind + "/base/" + file);
+            QFile::copy(base + kind + "/base/" + file,
+                        root + "/skins/" + kind +
+                            (QString(kind) == "table_background" ? "/dusk/" : "/night/") + file);
+        }
+    const lum::base::CStringUtf8 folder(QString(root + "/").toUtf8().constData());
+    CSkinsHolder::tableBackgroundSkins().reload(folder);
+    CSkinsHolder::clientBackgroundSkins().reload(folder);
+    gui::CClientTableBackgroundSkinsManager::instance().loadSkinAll(
+        CSkinsHolder::tableBackgroundSkins().skins()[0].m_path);
+    gui::CClientBackgroundSkinsManager& lobby = gui::CClientBackgroundSkinsManager::instance();
+    const lum::base::CStringUtf8 lobbyBefore = lobby.skinPath();
+    lobby.loadSkin(CSkinsHolder::clientBackgroundSkins().skins()[0].m_path);
+
+    CSkinSelectionPanel* panel = place(false, false);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(panel->listViewRowCount(&panel->grid()), 2);
+    clickCell(*panel, 1);
+    EXPECT_TRUE(left(*panel));
+    EXPECT_EQ(feltOf(gui::CClientTableBackgroundSkinsManager::instance(), 0), "dusk");
+    EXPECT_EQ(QDir(QString::fromUtf8(lobby.skinPath().c_str())).dirName().toStdString(), "night");
+    const auto first = std::find(m_log.begin(), m_log.end(), "post 5 0 1");
+    const auto second = std::find(m_log.begin(), m_log.end(), "post 5 0 3");
+    ASSERT_NE(first, m_log.end());
+    ASSERT_NE(second, m_log.end());
+    EXPECT_LT(first, second) << "the lobby background is announced first";
+
+    m_host.removePanel(panel);
+    CSkinsHolder::tableBackgroundSkins().reload(lum::base::CStringUtf8(KAV_CONTENT_DIR) + "/");
+    CSkinsHolder::clientBackgroundSkins().reload(lum::base::CStringUtf8(KAV_CONTENT_DIR) + "/");
+    lobby.loadSkin(lobbyBefore);
 }
 
 } // namespace optionstest

@@ -21,7 +21,9 @@ namespace
 
 lum::base::logging::CLogger s_skinsManagerLogger("Forms.TableThemes");
 
-constexpr int kSkinsManagerButtonFlags = 11;
+// The picture buttons have every state row: normal, pressed, hover, disabled, pressed and hover.
+constexpr unsigned kSkinsManagerButtonFlags =
+    scl::kButtonHotImage | scl::kButtonDisabledImage | scl::kButtonPressedHotImage;
 
 struct CThemesCaption
 {

@@ -9,6 +9,15 @@ namespace Poker::forms
 
 using lum::base::CStringUtf8;
 
+namespace
+{
+
+// The buttons have every state row: normal, pressed, hover, disabled, pressed and hover.
+constexpr unsigned kSwitcherButtonStyle =
+    scl::kButtonHotImage | scl::kButtonDisabledImage | scl::kButtonPressedHotImage;
+
+} // namespace
+
 CTableSkinSwitcherDialog::CTableSkinSwitcherDialog(cdm::IClientSessionState* session,
                                                    cc::CNotificationPump* pump)
     : gui::CWidgetPokerDialog(session, pump, nullptr, false), m_btnOk(scl::IButton::createInstance(0, this)),
@@ -52,9 +61,9 @@ void CTableSkinSwitcherDialog::LoadSkin()
     gui::CWidgetPokerDialog::LoadSkin();
     gui::CResLoader& loader = resLoader();
     const CStringUtf8 path = skinPath();
-    loader.loadButton(this, 1, path + "/button-ok", 11, gui::CSkinLS::getText("common-string.button.ok"),
-                      *m_btnOk);
-    loader.loadButton(this, 0, path + "/button-cancel", 11,
+    loader.loadButton(this, 1, path + "/button-ok", kSwitcherButtonStyle,
+                      gui::CSkinLS::getText("common-string.button.ok"), *m_btnOk);
+    loader.loadButton(this, 0, path + "/button-cancel", kSwitcherButtonStyle,
                       gui::CSkinLS::getText("common-string.button.cancel"), *m_btnCancel);
     loader.loadCheckBox(this, kCurrentTableId, path + "/chk-current-table", scl::kCheckBoxRadioStartsGroup,
                         gui::CSkinLS::getText("dlg.tableskinswitcher.current-table"), *m_chkCurrentTable);
