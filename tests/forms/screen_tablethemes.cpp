@@ -1,9 +1,11 @@
 // The table themes page and the table skin switcher in real windows under Xvfb:
-// "options-themes.png" (a table's themes with the card-face popup open), "options-themes-de.png"
-// and "skin-switcher.png".
+// "options-themes.png" (a table's themes with the card-face popup open), "options-themes-de.png",
+// "skin-switcher.png" and the card faces grid "skin-selection.png".
+#include "hostwindow.h"
 #include "optionsfixture.h"
 #include "windowshot.h"
 
+#include "forms/options/cskinselectionpanel.h"
 #include "forms/options/cskinsmanagerdialog.h"
 #include "forms/options/ctableskinswitcherdialog.h"
 #include "gui/base/cskinsmanagers.h"
@@ -57,4 +59,16 @@ TEST_F(TableThemesScreen, TheSkinSwitcher)
     EXPECT_FALSE(formstest::saveWindowShot(Poker::scl::WIN(dialog), "skin-switcher").isEmpty());
     dialog->closeForm(0);
     settle();
+}
+
+TEST_F(TableThemesScreen, TheCardFacesGrid)
+{
+    kavtest::CHostWindow host(0, &m_session, &m_pump, "/skin_cards_selection_table_panel");
+    Poker::gui::IPokerPanel* panel = host.addPanel(
+        [&]() -> Poker::gui::IPokerPanel*
+        { return new Poker::forms::CSkinSelectionPanel(&m_session, &m_pump, true, true, nullptr); });
+    ASSERT_NE(panel, nullptr);
+    host.show();
+    QTest::qWait(300);
+    EXPECT_FALSE(host.saveScreenshot("skin-selection").isEmpty());
 }
