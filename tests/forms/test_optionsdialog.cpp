@@ -94,8 +94,8 @@ TEST_F(OptionsDialog, OneDialogOpensOnTheTabOfItsOpener)
     EXPECT_EQ(COptionsDialog::openOptions(12), dialog);
     EXPECT_EQ(dialog->tableId(), 12u);
     EXPECT_EQ(dialog->currentTab(), COptionsDialog::kTabTableThemes);
-    // The table themes page is not built yet: its tab stays pushed and shows nothing.
-    EXPECT_TRUE(dialog->pages().empty());
+    // A table's options open on that table's themes page.
+    EXPECT_EQ(pageTabs(dialog), std::vector<int>{COptionsDialog::kTabTableThemes});
 }
 
 TEST_F(OptionsDialog, ReopeningDropsTheUnsavedPages)

@@ -259,7 +259,8 @@ TEST(Content, DescriptionsAndTextsLoadWithoutWarningsAndEveryKeyHasItsGermanTwin
     {
         guitest::takeLog();
         holder->reload(guitest::utf8(contentDir() + "/"));
-        ASSERT_EQ(holder->skins().size(), 1u) << holder->skinsFolderPath().c_str();
+        // The default skin first; some kinds offer a second one for the table themes.
+        ASSERT_GE(holder->skins().size(), 1u) << holder->skinsFolderPath().c_str();
         EXPECT_EQ(holder->skins()[0].m_title, "Base");
         EXPECT_EQ(guitest::takeLog(), "");
     }
@@ -546,7 +547,7 @@ TEST(Content, AFreshInstallationFromTheBundleContentStartsInBothLanguages)
         EXPECT_EQ(log.find("WARN"), std::string::npos) << log;
         for (CSkinsHolder* holder : CSkinsHolder::allHolders())
         {
-            ASSERT_EQ(holder->skins().size(), 1u);
+            ASSERT_GE(holder->skins().size(), 1u);
             EXPECT_EQ(holder->skins()[0].m_title, "Base");
         }
         EXPECT_TRUE(CClientBackgroundSkinsManager::instance().m_loaded);

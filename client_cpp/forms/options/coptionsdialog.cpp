@@ -8,6 +8,7 @@
 #include "forms/options/chotkeysdialog.h"
 #include "forms/options/cquickseatingandautorebuydialog.h"
 #include "forms/options/cratessliderdialog.h"
+#include "forms/options/cskinsmanagerdialog.h"
 #include "forms/options/csoundoptionspanel.h"
 #include "forms/options/cspecialcapabilitiespanel.h"
 #include "forms/options/csystemsettingspanel.h"
@@ -56,6 +57,9 @@ std::map<int, COptionsDialog::CPageFactory>& pageFactories()
         {COptionsDialog::kTabHotKeys,
          [](COptionsDialog&, uint32_t, const CStringUtf8& path) -> COptionsDialogPage*
          { return CHotKeysDialog::instance(path); }},
+        {COptionsDialog::kTabTableThemes,
+         [](COptionsDialog&, uint32_t tableId, const CStringUtf8& path) -> COptionsDialogPage*
+         { return CSkinsManagerDialog::instance(nullptr, tableId, path); }},
         {COptionsDialog::kTabRatesSlider, pageOf<CRatesSliderDialog>()},
         {COptionsDialog::kTabSeatingAndAutoRebuy, pageOf<CQuickSeatingAndAutoRebuyDialog>()},
         {COptionsDialog::kTabSoundSettings, pageOf<CSoundOptionsPanel>()}};

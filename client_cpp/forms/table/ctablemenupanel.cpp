@@ -1,11 +1,17 @@
 #include "forms/table/ctablemenupanel.h"
 
+#include "cdm/cnotification.h"
+#include "forms/options/ioptionsservices.h"
 #include "forms/table/ctabledialogcommon.h"
 #include "forms/table/itableroadservices.h"
 
 #include "gamestate/cclientgamestatebase.h"
 #include "gui/base/cresloader.h"
+#include "gui/base/cskinsholder.h"
+#include "gui/base/cskinsmanagermaps.h"
+#include "gui/table/cgamedatahelper.h"
 #include "gui/table/cgamedatahelperbase.h"
+#include "lum/logging/clogger.h"
 #include "records/ctableinfopermanent.h"
 #include "scl/ui/imenu.h"
 #include "scl/ui/imenuitem.h"
@@ -23,11 +29,14 @@ using lum::base::CStringUtf8;
 namespace
 {
 
+lum::base::logging::CLogger s_tableMenuLogger("Forms.TableMenu");
 constexpr uint32_t kMenuStraddleFlag = 0x20;
 constexpr uint32_t kMenuReturnCashFlag = 0x400;
 constexpr uint32_t kMenuAnteOnlyFlag = 0x2000;
 constexpr uint32_t kMenuInsuranceFlag = 0x4000;
 constexpr uint64_t kMenuNoSeat = 255;
+// The skin-changed notification's kind of change for card faces.
+constexpr int kCardFacesChanged = 5;
 // The games played with blinds, where a straddle can be offered.
 constexpr const char* kMenuBlindGames = "1234BCDEGHJKOPQXY6";
 
@@ -59,6 +68,13 @@ enum EMenuRow
     rowLobby,
     rowMenu
 };
+
+// The table's id, the key of its own skins managers.
+uint32_t menuTableKey(const CTableDialogCommon& table)
+{
+    const gui::CGameDataHelperBase* helper = table.dataHelper();
+    return helper != nullptr ? helper->tableInfo().m_tableId : 0;
+}
 
 bool isMenuWindow(const scl::IWindow* window)
 {
@@ -98,11 +114,43 @@ CTableMenuPanel::CTableMenuPanel(CTableDialogCommon* table, scl::IMenu* menu)
           {rowLobby, 11612, "/btngoto", "dlg.table.btn-view-lobby", false},
           {rowMenu, 0, "/btnmenu", "dlg.table.btn-menu", false}}
 {
+    const auto* helper = dynamic_cast<const gui::CGameDataHelper*>(table->dataHelper());
+    m_chineseLayout = helper != nullptr && helper->m_isChineseLayout &&
+                      table->resLoader().hasNode(CStringUtf8(kSkinPath) + "_chinese");
 }
 
 CTableMenuPanel::~CTableMenuPanel()
 {
+    destroyCardFacePanel();
     destroyWindow();
+}
+
+CStringUtf8 CTableMenuPanel::skinPathFor(const gui::CResLoader& loader, bool vertical, bool chinese)
+{
+    const CStringUtf8 base = kSkinPath;
+    const CStringUtf8 suffix = chinese ? "_chinese" : "";
+    if (vertical && loader.hasNode(base + "_vertical" + suffix))
+        return base + "_vertical" + suffix;
+    return base + suffix;
+}
+
+CStringUtf8 CTableMenuPanel::skinPath() const
+{
+    return skinPathFor(resLoader(), verticalLayout(), m_chineseLayout);
+}
+
+bool CTableMenuPanel::verticalLayout() const
+{
+    return m_table->layoutOrientation() == gui::CTableDialogBase::kPortrait;
+}
+
+void CTableMenuPanel::destroyCardFacePanel()
+{
+    if (m_cardFacePanel == nullptr)
+        return;
+    gui::IPokerPanel* panel = m_cardFacePanel;
+    m_cardFacePanel = nullptr;
+    gui::IPokerDialog::destroyPanel(panel);
 }
 
 gui::CResLoader& CTableMenuPanel::resLoader() const
@@ -167,6 +215,75 @@ void CTableMenuPanel::LoadSkin()
         if (icon)
             scl::CTRL(m_buttons.back().get())->setToolTip(text);
     }
+    destroyCardFacePanel();
+    const CStringUtf8 chooserPath = skinPath() + "/select_card_face_skin_panel";
+    if (!loader.hasNode(chooserPath))
+        return;
+    const gui::CCardsSkinsManager* cards =
+        gui::CClientCardsSkinsManager::instance().getManager(menuTableKey(*m_table));
+    const int current =
+        cards != nullptr ? gui::CSkinsHolder::cardsSkins().indexOfSkin(cards->skinPath()) : -1;
+    auto* chooser = new CSelectSkinPanel(
+        notificationSink().dataModelPtr(), notificationPump(), nullptr,
+        [this](CSelectSkinPanel::SkinType kind, unsigned long index) { onSkinSelected(kind, index); },
+        CSelectSkinPanel::stCardFace, static_cast<unsigned long>(current), false, &loader, &stringBundle(),
+        chooserPath);
+    if (createPanel(
+            this, [chooser]() -> gui::IPokerPanel* { return chooser; }, false, true) == nullptr)
+    {
+        delete chooser;
+        return;
+    }
+    m_cardFacePanel = chooser;
+    m_cardFacePanel->showWindowImmediately(true);
+}
+
+void CTableMenuPanel::onSkinSelected(CSelectSkinPanel::SkinType kind, unsigned long index)
+{
+    m_pendingSkinType = static_cast<int>(kind);
+    m_pendingSkinIndex = index > static_cast<unsigned long>(INT32_MAX) ? INT32_MAX : static_cast<int>(index);
+    ClosePanel(0);
+}
+
+void CTableMenuPanel::viewStackDidHideView(scl::CViewStackController* controller, scl::IWindow* view,
+                                           bool animated)
+{
+    if (view == static_cast<scl::IWindow*>(this))
+        applyPendingSkin();
+    gui::CWidgetPokerPanel::viewStackDidHideView(controller, view, animated);
+}
+
+void CTableMenuPanel::applyPendingSkin()
+{
+    const int type = m_pendingSkinType;
+    const int index = m_pendingSkinIndex;
+    m_pendingSkinType = -1;
+    m_pendingSkinIndex = -1;
+    if (type != CSelectSkinPanel::stCardFace || index < 0)
+        return;
+    const auto& skins = gui::CSkinsHolder::cardsSkins().skins();
+    if (static_cast<size_t>(index) >= skins.size())
+    {
+        LUM_LOG_ERROR(s_tableMenuLogger, "card faces " + CStringUtf8::fromInt32(index) +
+                                             " chosen, but only " +
+                                             CStringUtf8::fromInt32(static_cast<int32_t>(skins.size())) +
+                                             " are installed; the faces stay");
+        return;
+    }
+    gui::CClientCardsSkinsManager& managers = gui::CClientCardsSkinsManager::instance();
+    const gui::CCardsSkinsManager* own = managers.getManager(menuTableKey(*m_table));
+    if (own != nullptr && gui::CSkinsHolder::cardsSkins().indexOfSkin(own->skinPath()) == index)
+        return;
+    managers.loadSkinAll(skins[static_cast<size_t>(index)].m_path);
+    if (gui::CCardsSkinsManager* all = managers.getManager(0))
+        all->SaveSkinPath(gui::CSkinsHolder::cardsSkins().contentPath());
+    optionsServices().postNotification(cdm::CNotification::ntSkinChanged, 0, kCardFacesChanged);
+}
+
+void CTableMenuPanel::formClosed(int result)
+{
+    destroyCardFacePanel();
+    gui::CWidgetPokerPanel::formClosed(result);
 }
 
 scl::IWindow* CTableMenuPanel::item(int id) const

@@ -4,7 +4,10 @@
 // and the chat report. Every option goes through the table window's menu commands, so the
 // application's options and every open window follow; the note is saved when the panel closes.
 
+#include "gui/base/cplayerrating.h"
 #include "gui/ui/cwidgetpokerpanel.h"
+#include "scl/base/sclimage.h"
+#include "scl/base/sclimagematrix.h"
 #include "scl/ui/ibutton.h"
 #include "scl/ui/icheckbox.h"
 #include "scl/ui/irichedit.h"
@@ -14,6 +17,11 @@
 #include <functional>
 #include <memory>
 #include <vector>
+
+namespace Poker
+{
+class CMessage;
+}
 
 namespace Poker::forms
 {
@@ -58,6 +66,7 @@ public:
     void mousePressed(const scl::CPoint& pos, bool left, bool right) override;
     void buttonClicked(scl::IButton* button) override;
     void checkBoxStateChanged(scl::ICheckBox* box) override;
+    void queueNotification(const cdm::CNotification* notification) override;
 
     uint32_t playerId() const { return m_playerId; }
     // The seat of the player at the table; 255 when the player left.
@@ -70,8 +79,31 @@ public:
     scl::IRichEdit& noteEdit() const { return *m_note; }
     scl::IButton& blockButton() const { return *m_blockButton; }
     const std::vector<std::unique_ptr<scl::ICheckBox>>& labelBoxes() const { return m_labels; }
+    scl::IStatic& avatarStatic() const { return *m_avatar; }
+    scl::IStatic& levelText() const { return *m_levelText; }
+    scl::IStatic& ratingText() const { return *m_ratingText; }
+    scl::IStatic& ratingImageLabel() const { return *m_ratingImageLabel; }
+    const std::vector<uint32_t>& ratingColors() const { return m_ratingColors; }
+    // The statistic's value static ("hands", "vpip", "wtsd", "cbet", "pfr", "wsd", "3bet"); null when
+    // the layout or the feature leaves it out.
+    scl::IStatic* statisticValue(const char* name) const;
+    scl::IStatic& vipCardMessage() const { return *m_vipMessage; }
+    scl::IStatic& vipCard() const { return *m_vipCard; }
+    scl::IStatic& lockImage() const { return *m_lock; }
+    // The image of the VIP-card matrix at the index, its cell clamped to the matrix.
+    scl::CImage getVipCardImage(int index) const;
 
 private:
+    struct CStatistic
+    {
+        const char* name;
+        std::unique_ptr<scl::IStatic> label;
+        std::unique_ptr<scl::IStatic> value;
+    };
+    void loadUserInfo();
+    void loadStatistics();
+    void composeAvatar();
+    void fillStatistics(const Poker::CMessage& reply);
     void refreshUserInfo();
     void updateBlockCaption();
     void uncheckLabelsExcept(int id);
@@ -91,6 +123,14 @@ private:
     std::unique_ptr<scl::IButton> m_clearLabel, m_blockButton, m_reportButton, m_closeButton;
     std::unique_ptr<scl::ICheckBox> m_hideAvatar, m_blockChat, m_blockPopup;
     std::vector<std::unique_ptr<scl::ICheckBox>> m_labels;
+    std::unique_ptr<scl::IStatic> m_avatar, m_infoImage, m_ratingLabel, m_ratingText, m_ratingImageLabel;
+    std::unique_ptr<scl::IStatic> m_levelLabel, m_levelText;
+    scl::CImage m_mask, m_frame, m_coloredFrame, m_frameShadow;
+    gui::CPlayerRating m_rating;
+    std::vector<uint32_t> m_ratingColors;
+    std::vector<CStatistic> m_statistics;
+    std::unique_ptr<scl::IStatic> m_vipMessage, m_vipCard, m_lock;
+    scl::CImageMatrix m_vipCardImages;
 };
 
 } // namespace Poker::forms

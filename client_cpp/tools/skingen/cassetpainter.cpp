@@ -1053,6 +1053,24 @@ bool makeAsset(const CAssetEntry& e, QVector<COutputFile>& files, QString& error
                });
         return true;
     }
+    if (kind == "ring")
+    {
+        // A round frame of the given stroke width; half=bottom keeps only its lower half (a shadow).
+        const double stroke = std::max(1.0, e.real("width", 4));
+        const QColor ink = colourOf(e, "color", kAccent);
+        const bool bottomHalf = e.text("half") == "bottom";
+        addPng(files, e.path, w, h, density,
+               [=](QPainter& p, const QSizeF&)
+               {
+                   p.setRenderHint(QPainter::Antialiasing);
+                   if (bottomHalf)
+                       p.setClipRect(QRectF(0, h / 2.0, w, h / 2.0));
+                   p.setPen(QPen(ink, stroke));
+                   p.setBrush(Qt::NoBrush);
+                   p.drawEllipse(QRectF(stroke / 2, stroke / 2, w - stroke, h - stroke));
+               });
+        return true;
+    }
     if (kind == "fillet")
     {
         // The rounded cap of a box that grows: its top (edge=top) or bottom edge, h high.
@@ -1159,6 +1177,38 @@ bool makeAsset(const CAssetEntry& e, QVector<COutputFile>& files, QString& error
                            drawStar(p, QPointF(level * w + step * (s + 0.5), h / 2.0),
                                     std::min(step, 1.0 * h) * 0.45, s <= level ? kAccent : kPanelLight,
                                     s <= level ? kAccent.darker(130) : kLine);
+               });
+        return true;
+    }
+    if (kind == "previews")
+    {
+        // One row per skin named in texts: column 0 its preview, column 1 the same marked.
+        const QStringList texts = e.list("texts");
+        const int rows = std::max(1, static_cast<int>(texts.size()));
+        const QColor back = colourOf(e, "color", kGreen);
+        addPng(files, e.path, w * 2, h * rows, density,
+               [=](QPainter& p, const QSizeF&)
+               {
+                   for (int r = 0; r < rows; ++r)
+                       for (int c = 0; c < 2; ++c)
+                       {
+                           const QRectF cell(c * w, r * h, w, h);
+                           roundBox(p, cell.adjusted(2, 2, -2, -2), 6, kPanel, kInk, kLine);
+                           p.save();
+                           p.translate(cell.left() + w * 0.15, cell.top() + h * 0.12);
+                           felt(p, QSizeF(w * 0.7, h * 0.5), back);
+                           p.restore();
+                           p.setPen(kText);
+                           p.setFont(font(h * 0.14, true));
+                           p.drawText(QRectF(cell.left(), cell.top() + h * 0.66, w, h * 0.3), Qt::AlignCenter,
+                                      r < texts.size() ? texts[r] : QString());
+                           if (c == 1)
+                           {
+                               p.setPen(QPen(kAccent, 3));
+                               p.setBrush(Qt::NoBrush);
+                               p.drawRoundedRect(cell.adjusted(2.5, 2.5, -2.5, -2.5), 6, 6);
+                           }
+                       }
                });
         return true;
     }

@@ -1,0 +1,74 @@
+// The table themes page and the table skin switcher in real windows under Xvfb:
+// "options-themes.png" (a table's themes with the card-face popup open), "options-themes-de.png",
+// "skin-switcher.png" and the card faces grid "skin-selection.png".
+#include "hostwindow.h"
+#include "optionsfixture.h"
+#include "windowshot.h"
+
+#include "forms/options/cskinselectionpanel.h"
+#include "forms/options/cskinsmanagerdialog.h"
+#include "forms/options/ctableskinswitcherdialog.h"
+#include "gui/base/cskinsmanagers.h"
+
+#include <QImage>
+#include <QTest>
+
+using namespace optionstest;
+using Poker::forms::COptionsDialog;
+using Poker::forms::CSelectSkinPanel;
+using Poker::forms::CSkinsManagerDialog;
+
+class TableThemesScreen : public COptionsTest
+{
+};
+
+TEST_F(TableThemesScreen, ATablesThemesWithTheCardFacePopup)
+{
+    for (const char* language : {"", "de"})
+    {
+        Poker::gui::CClientSkinsManager::instance().m_strings.setSuffix(language);
+        Poker::CLocalizedStringBundle::instance().setSuffix(language);
+        COptionsDialog* dialog = COptionsDialog::openOptions(12);
+        ASSERT_TRUE(dialog->isWindow());
+        auto* page = dynamic_cast<CSkinsManagerDialog*>(dialog->page(COptionsDialog::kTabTableThemes));
+        ASSERT_NE(page, nullptr);
+        page->feltBoxes()[1]->click();
+        if (*language == 0)
+        {
+            page->kindButtons(CSelectSkinPanel::stCardFace)[0]->fireClicked();
+            ASSERT_NE(page->popupPanel(), nullptr);
+            QTest::qWait(400);
+        }
+        const QString path = formstest::saveWindowShot(Poker::scl::WIN(dialog),
+                                                       *language ? "options-themes-de" : "options-themes");
+        EXPECT_FALSE(QImage(path).isNull());
+        COptionsDialog::destroyInstance();
+        settle();
+    }
+    Poker::gui::CClientSkinsManager::instance().m_strings.setSuffix("");
+    Poker::CLocalizedStringBundle::instance().setSuffix("");
+}
+
+TEST_F(TableThemesScreen, TheSkinSwitcher)
+{
+    auto* dialog = new Poker::forms::CTableSkinSwitcherDialog(&m_session, &m_pump);
+    dialog->createTopLevelForm(nullptr);
+    ASSERT_TRUE(dialog->isWindow());
+    dialog->showWindow(true);
+    QTest::qWait(100);
+    EXPECT_FALSE(formstest::saveWindowShot(Poker::scl::WIN(dialog), "skin-switcher").isEmpty());
+    dialog->closeForm(0);
+    settle();
+}
+
+TEST_F(TableThemesScreen, TheCardFacesGrid)
+{
+    kavtest::CHostWindow host(0, &m_session, &m_pump, "/skin_cards_selection_table_panel");
+    Poker::gui::IPokerPanel* panel = host.addPanel(
+        [&]() -> Poker::gui::IPokerPanel*
+        { return new Poker::forms::CSkinSelectionPanel(&m_session, &m_pump, true, true, nullptr); });
+    ASSERT_NE(panel, nullptr);
+    host.show();
+    QTest::qWait(300);
+    EXPECT_FALSE(host.saveScreenshot("skin-selection").isEmpty());
+}
