@@ -1,6 +1,7 @@
 // The lobby's spin-and-go buy-in panel: a registration refreshes the lobby's lists.
 #include "main/cmainlobbywindow.h"
 
+#include "cdm/cclientdatamodel.h"
 #include "clientcore/cappmanager.h"
 #include "forms/lobbygames/cspinandgopanel.h"
 #include "forms/mainlobby/cmainlobby.h"
