@@ -7,6 +7,7 @@
 #include "clientcore/csoundprovider.h"
 #include "forms/cashier/cashierformsservices.h"
 #include "forms/cashier/ccashierhtmldialog.h"
+#include "forms/lobbygames/spinandgotablepanels.h"
 #include "forms/lobbypanels/lobbypanelsfactory.h"
 #include "forms/messages/messageforms.h"
 #include "forms/table/chat/tablechatpanels.h"
@@ -93,6 +94,7 @@ void CProgramServices::install(cc::CAppManager& manager, bool skinnedMessageBoxe
     gui::CClientSkinsManager::setSkinLoadedHook(loadClientSounds);
     forms::registerTableChat(forms::tableWindowFactory());
     forms::registerTableSidePanels(forms::tableWindowFactory());
+    forms::registerSpinAndGoTablePanels(forms::tableWindowFactory());
     forms::registerStakeControls(forms::tableWindowFactory());
     forms::registerChinesePanels(forms::tableWindowFactory());
     forms::registerSeatCash(forms::tableWindowFactory());
@@ -139,6 +141,7 @@ void CProgramServices::uninstall(cc::CAppManager& manager)
     gui::CClientSkinsManager::setSkinLoadedHook({});
     forms::tableWindowFactory().tableChat = nullptr;
     forms::unregisterTableSidePanels(forms::tableWindowFactory());
+    forms::unregisterSpinAndGoTablePanels(forms::tableWindowFactory());
     forms::tableWindowFactory().stakeControls = nullptr;
     forms::tableWindowFactory().chineseHandsResults = nullptr;
     forms::tableWindowFactory().chineseCombinations = nullptr;

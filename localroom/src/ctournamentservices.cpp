@@ -691,9 +691,11 @@ void CGameServer::registerServiceHandlers(CHandlerTable& handlers)
                      const long long buyIn = m.get<long long>("buyInFrom");
                      const std::uint32_t count = m.get<unsigned int>("numberOfTournaments");
                      const CSpinPrizeItem* item = nullptr;
+                     // The level by its whole price (buy-in and fee), as the lobby's panel asks,
+                     // or by its buy-in alone.
                      for (const CSpinPrizeItem& i : spinPrizeItems())
                      {
-                         if (i.buyIn == buyIn)
+                         if (i.buyIn + i.entryFee == buyIn || (item == nullptr && i.buyIn == buyIn))
                              item = &i;
                      }
                      std::string reason;

@@ -59,8 +59,8 @@ TEST_F(MainLobbyGameTypes, TheEntriesStandInTheirBarsWithTheirIdsAndLinks)
 {
     CMainLobby& lobby = start();
     const auto& entries = lobby.gameTypeEntries();
-    ASSERT_EQ(entries.size(), 33u);
-    // Omaha 8, Stud 3, Chinese 5, Lowball 5, cash 9, root 3, numbered in that order.
+    ASSERT_EQ(entries.size(), 34u);
+    // Omaha 8, Stud 3, Chinese 5, Lowball 5, cash 9, root 4, numbered in that order.
     for (size_t i = 0; i < entries.size(); ++i)
         EXPECT_EQ(id(entries[i]->button), 10823 + static_cast<int>(i)) << i;
     const std::vector<std::string> captions = {"Omaha",       "Omaha H/L",    "Omaha 5",    "Omaha 5 H/L",
@@ -113,7 +113,7 @@ TEST_F(MainLobbyGameTypes, EachTabShowsItsIndexAndOnlyHoldemLikeTabsThePotTypes)
          {Case{10844, 0, true, true}, Case{10845, 1, true, true}, Case{10850, 25, true, true},
           Case{10851, 27, true, true}, Case{10852, 26, false, true}, Case{10823, 2, false, true},
           Case{10831, 10, false, true}, Case{10834, 13, false, true}, Case{10839, 19, false, true},
-          Case{10854, 32, false, false}, Case{10855, 33, false, false}})
+          Case{10854, 32, false, false}, Case{10855, 33, false, false}, Case{10856, 34, false, false}})
     {
         press(lobby, c.tab);
         EXPECT_EQ(lobby.activeTabIndex(), c.index) << c.tab;
@@ -219,7 +219,7 @@ TEST_F(MainLobbyGameTypes, AnExpandedBarStaysExpandedOverAReload)
     EXPECT_EQ(lobby.gameTypeTabBar(13), stud);
     EXPECT_FALSE(stud->isCollapsed());
     EXPECT_EQ(lobby.gameTypeTabs().getPushedID(), 10845);
-    EXPECT_EQ(lobby.gameTypeEntries().size(), 33u);
+    EXPECT_EQ(lobby.gameTypeEntries().size(), 34u);
     // Choosing one of its regular tabs shows the regular half again.
     press(lobby, 10831);
     EXPECT_TRUE(stud->isCollapsed());

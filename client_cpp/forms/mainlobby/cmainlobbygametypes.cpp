@@ -299,6 +299,7 @@ void CMainLobby::loadGameTypeEntries(std::map<int, bool>& collapsed)
         {31, "dlg.mainlobby.btn-gt-sixplus-holdem", 30, barCash, &CMainLobby::m_sectionGameTablesGrid},
         {33, "dlg.mainlobby.btn-gt-tourn", 36, barRoot, &CMainLobby::m_sectionTournamentsGrid},
         {34, "dlg.mainlobby.btn-gt-sit-n-go", 34, barRoot, &CMainLobby::m_sectionSitAndGoGrid},
+        {35, "dlg.mainlobby.btn-gt-spin-and-go", 35, barRoot, &CMainLobby::m_sectionSpinAndGoGrid},
         {36, "dlg.mainlobby.btn-gt-mixed", 1, barCash, &CMainLobby::m_sectionMixedGrid}};
     using CEntryMap = std::map<int, std::unique_ptr<CGameTypeEntry>>;
     std::array<CEntryMap, 6> maps;

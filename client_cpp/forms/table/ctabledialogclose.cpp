@@ -178,6 +178,9 @@ void CTableDialogCommon::unregisterPokerDialog(gui::IPokerDialog* dialog, const 
         if (first != m_panels.end())
             m_panels.erase(first);
     }
+    if (auto* kind = dynamic_cast<ITablePanelKind*>(dialog);
+        kind != nullptr && kind->tablePanelKind() == ETablePanelKind::slotMachine)
+        spinAndGoDrawClosed();
     if (scl::IWindow* expand = scl::WIN(m_btnExpandChat.get()); hasWindowOf(expand))
     {
         const bool busy = m_dataHelper && m_dataHelper->isClientToAct() && m_hideTabsOnAction;

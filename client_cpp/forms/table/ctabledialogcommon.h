@@ -267,6 +267,10 @@ public:
     void showPocketCardsPrizeMessage(const lum::base::CStringUtf8& text);
     void showTournamentPocketCardsPrizeMessage(const lum::base::CStringUtf8& text);
     void showTournamentEndWithPrizeMessage();
+    // The spin-and-go prize draw as a child panel, the window brought forward (lobbygames/tablespindraw.cpp).
+    void showSpinAndGoSlotMachinePanel(int64_t wonPrizePool, const std::vector<int64_t>& possiblePrizePools);
+    // The draw's panel closed: the table's own spin-and-go look again (prize-pool label included).
+    void spinAndGoDrawClosed();
     // A tournament end without prize whose text the manager stored as the closed caption.
     void onTournamentEndWithoutPrize();
     void appendTournamentLevelText(lum::base::CStringUtf8& text) const;

@@ -171,6 +171,11 @@ struct CTableWindowFactory
     // The add-on question for a player without the money for it, shown at once.
     std::function<void(CTableDialogCommon& window, uint32_t tournamentId, uint32_t playerEntryIdx)>
         addonQuestion;
+    // The spin-and-go prize draw over the window: the won pool and every possible pool; the panel
+    // made and loaded (not yet listed or shown), null when none could be made.
+    std::function<gui::IPokerPanel*(CTableDialogCommon& window, int64_t wonPrizePool,
+                                    const std::vector<int64_t>& possiblePrizePools)>
+        spinSlotMachine;
 };
 
 // The process-wide factory (GUI thread).

@@ -136,7 +136,10 @@ public:
     void setAutoActionOptions(const CStringUtf8& options) override { m_window.setAutoActionOptions(options); }
     void setSkipLeaveCommand(bool /*skip*/) override {}
     void switchEntry(uint32_t /*playerEntryIdx*/) override {}
-    void setSpinPrizes(int64_t /*total*/, const std::vector<int64_t>& /*prizePools*/) override {}
+    void setSpinPrizes(int64_t total, const std::vector<int64_t>& prizePools) override
+    {
+        m_window.showSpinAndGoSlotMachinePanel(total, prizePools);
+    }
     void showTournamentResult(const CStringUtf8& /*text*/, bool /*withPrize*/) override {}
     bool muckLosingHand() const override { return m_window.values().muckLosingHand; }
     bool runItTwice() const override { return m_window.values().runItTwice; }

@@ -1,0 +1,146 @@
+// Spin & Go in the program against the local room: logged in, the lobby's Spin & Go tab shows the
+// buy-in panel with the room's levels ("flow-spin-lobby.png"); its Register for one game (fast
+// registration on) registers the player and the room's answer says so in a box.
+
+#include "tableflowsupport.h"
+
+#include "main/cmainlobbywindow.h"
+#include "main/cprogram.h"
+
+#include "cdm/stores/ctournamentsstore.h"
+#include "clientcore/cappgameoptions.h"
+#include "config/clocalizedstringbundle.h"
+#include "forms/lobbygames/cspinandgopanel.h"
+#include "forms/mainlobby/cmainlobby.h"
+#include "lum/base/conversions.h"
+#include "scl/ui/ibutton.h"
+
+#include <QAbstractButton>
+#include <QMessageBox>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace screenspinflowtest
+{
+
+namespace
+{
+
+const char* const kPlayer = "player";
+const char* const kPassword = "pa55word";
+constexpr int kSpinAndGoTab = 10856;
+
+// The lobby's spin-and-go buy-in panel (null while it has none).
+Poker::forms::CSpinAndGoPanel* spinPanel(Poker::forms::CMainLobby& lobby)
+{
+    QWidget* top = programtest::widgetOf(&lobby);
+    if (top == nullptr)
+        return nullptr;
+    for (QWidget* child : top->findChildren<QWidget*>())
+        if (auto* panel =
+                dynamic_cast<Poker::forms::CSpinAndGoPanel*>(Poker::scl::IWindow::windowFromQObject(child)))
+            return panel;
+    return nullptr;
+}
+
+} // namespace
+
+TEST(SpinFlow, TheLobbysPanelRegistersForOneGame)
+{
+    programtest::CRoomWithContent setup({"--bot-delay-ms", "300", "--hand-pause-ms", "500"},
+                                        {{kPlayer, kPassword, "", ""}});
+    bool panelShown = false;
+    bool lobbyShot = false;
+    bool registered = false;
+    std::string expected;
+    std::string boxes;
+    const int status = programtest::runProgram(
+        setup,
+        [&](programtest::CTableWindows& windows) -> int
+        {
+            Poker::cc::CAppManager& manager = *windows.m_manager;
+            {
+                programtest::CLoginFormCloser closer;
+                if (!programtest::loginThroughModel(windows, kPlayer, kPassword))
+                    return 4;
+            }
+            manager.gameOptions()->setFastTournamentRegistration(true);
+            Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
+            // The lobby's Spin & Go tab, as the player sees it in the game-type bar.
+            Poker::scl::IWindow* tab = nullptr;
+            programtest::waitUntil(
+                [&]
+                {
+                    Poker::scl::IButton* button = lobby.button(kSpinAndGoTab);
+                    tab = button != nullptr && programtest::shown(Poker::scl::WIN(button))
+                              ? Poker::scl::WIN(button)
+                              : nullptr;
+                    return tab != nullptr;
+                },
+                roomtest::kLimit);
+            if (!programtest::click(tab))
+                return 5;
+            Poker::forms::CSpinAndGoPanel* panel = nullptr;
+            panelShown = programtest::waitUntil(
+                [&]
+                {
+                    panel = spinPanel(lobby);
+                    return panel != nullptr && programtest::shown(panel) && !panel->rows().empty() &&
+                           lobby.activeTabIndex() == 34;
+                },
+                roomtest::kLimit);
+            if (!panelShown)
+            {
+                boxes += "panel " + std::to_string(panel != nullptr) + " shown " +
+                         std::to_string(panel != nullptr && programtest::shown(panel)) + " rows " +
+                         std::to_string(panel != nullptr ? panel->rows().size() : 0) + " tab " +
+                         std::to_string(lobby.activeTabIndex()) + "\n";
+                return 6;
+            }
+            lobbyShot = programtest::saveShot(&lobby, "flow-spin-lobby");
+
+            // The room's answer comes in a box: its text is noted and the box answered.
+            QTimer answer;
+            answer.setInterval(20);
+            QObject::connect(&answer, &QTimer::timeout,
+                             [&]
+                             {
+                                 QWidget* modal = QApplication::activeModalWidget();
+                                 if (modal == nullptr || !modal->isVisible())
+                                     return;
+                                 auto* data = dynamic_cast<Poker::scl::CMessageBoxFormData*>(
+                                     Poker::scl::IWindow::windowFromQObject(modal));
+                                 if (auto* box = qobject_cast<QMessageBox*>(modal))
+                                     boxes += box->text().toStdString() + "\n";
+                                 else if (data != nullptr)
+                                     boxes += std::string(data->m_text.c_str()) + "\n";
+                                 for (QAbstractButton* button : modal->findChildren<QAbstractButton*>())
+                                     if (button->isVisible() && button->isEnabled())
+                                     {
+                                         button->click();
+                                         return;
+                                     }
+                                 if (auto* form = dynamic_cast<Poker::scl::IForm*>(
+                                         Poker::scl::IWindow::windowFromQObject(modal)))
+                                     form->closeForm(1);
+                             });
+            answer.start();
+            if (!programtest::click(Poker::scl::WIN(&panel->registerButton())))
+                return 7;
+            // The success box of the English texts, counting the one game.
+            expected = "You are registered in 1 Spin & Go tournament(s).";
+            registered = programtest::waitUntil([&] { return boxes.find(expected) != std::string::npos; },
+                                                roomtest::kLimit);
+
+            answer.stop();
+            return 0;
+        });
+    EXPECT_EQ(status, 0) << boxes;
+    EXPECT_TRUE(panelShown);
+    EXPECT_TRUE(lobbyShot);
+    EXPECT_TRUE(registered) << boxes << "|" << expected;
+}
+
+} // namespace screenspinflowtest
