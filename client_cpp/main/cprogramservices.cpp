@@ -7,9 +7,12 @@
 #include "clientcore/csoundprovider.h"
 #include "forms/cashier/cashierformsservices.h"
 #include "forms/cashier/ccashierhtmldialog.h"
+#include "forms/lobbychat/ilobbydialogsservices.h"
 #include "forms/lobbygames/spinandgotablepanels.h"
 #include "forms/lobbypanels/lobbypanelsfactory.h"
 #include "forms/messages/messageforms.h"
+#include "forms/playeraccount/iplayeraccountservices.h"
+#include "forms/playersearch/cplayersearchdialog.h"
 #include "forms/table/chat/tablechatpanels.h"
 #include "forms/table/ctablechinesehandsresultspanel.h"
 #include "forms/table/ctablestakecontrolspanel.h"
@@ -17,11 +20,14 @@
 #include "forms/table/seatcashopener.h"
 #include "forms/table/tablesidepanels.h"
 #include "forms/tournamentregistration/tournamentregistrationopeners.h"
+#include "forms_mobile/imainmenupanel.h"
 #include "gui/base/cressoundscheme.h"
 #include "gui/base/cskinsmanagers.h"
 #include "gui/table/cforegroundqueue.h"
 #include "gui/ui/ipokerdialog.h"
+#include "gui/ui/ipokerpanel.h"
 #include "scl/ui/iform.h"
+#include "scl/ui/istatic.h"
 #include "utils/clobbyfilteradapter.h"
 #include "utils/qtpokerutils.h"
 
@@ -109,6 +115,26 @@ void CProgramServices::install(cc::CAppManager& manager, bool skinnedMessageBoxe
     // link opens the cashier on its deposit page.
     forms::cashierTicketsSlot() = [](gui::IPokerDialog& owner)
     { forms::runTicketsDialog(owner.dialogForm()); };
+    // The lobby chat's search runs the player search over the chat; the account pages over a table
+    // push the main menu's settings page.
+    forms::setPlayerSearchOpener([](const lum::base::CStringUtf8& nick, gui::IPokerDialog& owner)
+                                 { forms::CPlayerSearchDialog::run(owner.dialogForm(), nick); });
+    forms::setSettingsPageFactory(
+        [](const forms::CSettingsPageRequest& r) -> gui::IPokerPanel*
+        {
+            forms::IMainMenuPanel* menu = forms::IMainMenuPanel::create(
+                r.subsystem, r.dataModel, r.pump, static_cast<forms::IMainMenuPanel::MenuPage>(r.page),
+                r.options, r.skinPath);
+            auto* panel = dynamic_cast<gui::IPokerPanel*>(menu);
+            if (panel == nullptr)
+            {
+                delete menu;
+                return nullptr;
+            }
+            menu->setStackController(r.stack);
+            menu->setPanelsParent(r.viewArea != nullptr ? scl::WIN(r.viewArea) : nullptr);
+            return panel;
+        });
     forms::setCashierOpener(
         []
         {
@@ -151,6 +177,8 @@ void CProgramServices::uninstall(cc::CAppManager& manager)
     forms::unregisterMessageForms(forms::tableWindowFactory());
     forms::cashierTicketsSlot() = nullptr;
     forms::setCashierOpener(nullptr);
+    forms::setPlayerSearchOpener(nullptr);
+    forms::setSettingsPageFactory(nullptr);
     cc::CSoundProvider::instance().setScheme(nullptr);
     manager.setServicesFactory({});
     manager.setWebServiceFactory({});
