@@ -1,6 +1,7 @@
 #include "forms/tournamentlobby/ctournamentlobby.h"
 
 #include "cdm/cnotification.h"
+#include "cdm/customtext.h"
 #include "cdm/messagehelpers.h"
 #include "cdm/stores/ctablesstore.h"
 #include "cdm/stores/ctournamentsstore.h"
@@ -74,30 +75,6 @@ const cdm::CTablesStore* tablesStore()
 CStringUtf8 decimal(uint64_t value)
 {
     return CStringUtf8::fromUInt64(value);
-}
-
-CStringUtf8 htmlEscaped(const CStringUtf8& text)
-{
-    std::string out;
-    for (char c : text.toStdString())
-        switch (c)
-        {
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '&':
-            out += "&amp;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        default:
-            out += c;
-        }
-    return CStringUtf8(out);
 }
 
 // A text from the room shown in a static: '&' would mark a mnemonic there.
@@ -588,7 +565,7 @@ void CTournamentLobby::refreshTournamentDetails()
     if (scl::IStatic* l = label("/lblinfotourncomment"))
     {
         scl::WIN(l)->setText(literal(comment) + "\n");
-        scl::CTRL(l)->setToolTip(comment.empty() ? CStringUtf8() : "<p>" + htmlEscaped(comment) + "</p>");
+        scl::CTRL(l)->setToolTip(comment.empty() ? CStringUtf8() : "<p>" + cdm::escapeHtml(comment) + "</p>");
     }
     set("/lblinfotournid",
         formatPlaceholders(gui::CSkinLS::getText("dlg.tournament-lobby.info-tourn-id"), decimal(info.m_id)),
@@ -1503,28 +1480,10 @@ void CTournamentLobby::onTicketListResponse(const cdm::CNotification* notificati
     std::vector<Poker::CGrantTicketInfo> tickets;
     if (reply)
         tickets = cdm::recordsOf<Poker::CGrantTicketInfo>(*reply, "items");
-    std::stable_sort(tickets.begin(), tickets.end(),
-                     [](const Poker::CGrantTicketInfo& a, const Poker::CGrantTicketInfo& b)
-                     {
-                         if (a.m_amount != b.m_amount)
-                             return a.m_amount < b.m_amount;
-                         return a.m_expirationDate.toStdString() < b.m_expirationDate.toStdString();
-                     });
     const Poker::CTournamentInfoEx info = storeRecord();
     if (info.m_id != m_tournamentId)
         return;
-    ITournamentLobbyServices& services = tournamentLobbyServices();
-    for (uint32_t i = 0; i < n; ++i)
-    {
-        const uint32_t ticket = i < tickets.size() ? tickets[i].m_id : 0;
-        // An entry paid with money may need the player's currency converted, as on the money path.
-        uint32_t source = 0, precision = 0;
-        int64_t rate = 0;
-        const bool convert =
-            ticket == 0 && services.needsCurrencyConversion(m_tournamentId, source, rate, precision);
-        tournamentRegistrationServices().registerInTournament(info, i, ticket, this, convert, source, rate,
-                                                              precision);
-    }
+    registerEntriesWithTickets(info, n, std::move(tickets), this);
 }
 
 void CTournamentLobby::onUnregisterClicked()

@@ -772,30 +772,11 @@ void ITournamentLobbyCombinedPanel::onGrantTicketList(const cdm::CNotification* 
         return;
     const uint32_t count = static_cast<uint32_t>(m_pendingFastEntries);
     m_pendingFastEntries = 0;
-    std::vector<Poker::CGrantTicketInfo> tickets = cdm::recordsOf<Poker::CGrantTicketInfo>(*reply, "items");
-    // The ticket records carry no time of their own: the cheapest first, then the one that expires first.
-    std::stable_sort(tickets.begin(), tickets.end(),
-                     [](const Poker::CGrantTicketInfo& a, const Poker::CGrantTicketInfo& b)
-                     {
-                         if (a.m_amount != b.m_amount)
-                             return a.m_amount < b.m_amount;
-                         return a.m_expirationDate.toStdString() < b.m_expirationDate.toStdString();
-                     });
     const Poker::CTournamentInfoEx info = storeRecord();
     if (info.m_id != m_tournamentId)
         return;
-    ITournamentLobbyServices& services = tournamentLobbyServices();
-    for (uint32_t i = 0; i < count; ++i)
-    {
-        const uint32_t ticket = i < tickets.size() ? tickets[i].m_id : 0;
-        // An entry paid with money may need the player's currency converted, as on the money path.
-        uint32_t source = 0, precision = 0;
-        int64_t rate = 0;
-        const bool convert =
-            ticket == 0 && services.needsCurrencyConversion(m_tournamentId, source, rate, precision);
-        tournamentRegistrationServices().registerInTournament(info, i, ticket, &combinedDialog(), convert,
-                                                              source, rate, precision);
-    }
+    registerEntriesWithTickets(info, count, cdm::recordsOf<Poker::CGrantTicketInfo>(*reply, "items"),
+                               &combinedDialog());
 }
 
 void ITournamentLobbyCombinedPanel::unregisterFromTournament()

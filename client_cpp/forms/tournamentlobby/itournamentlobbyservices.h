@@ -12,7 +12,9 @@
 
 namespace Poker
 {
+class CGrantTicketInfo;
 class CTableInfo;
+class CTournamentInfoEx;
 }
 namespace Poker::cc
 {
@@ -100,5 +102,11 @@ public:
 // The installed services (not owned); null restores the application's.
 void setTournamentLobbyServices(ITournamentLobbyServices* services);
 ITournamentLobbyServices& tournamentLobbyServices();
+
+// Registers the tournament's entries 0..count-1 through the registration services, the n-th with the
+// n-th of the tickets in the order they are used (cheapest, then soonest to expire), an entry
+// without a ticket paid with money, converted when the player's currency needs it.
+void registerEntriesWithTickets(const Poker::CTournamentInfoEx& tournament, uint32_t count,
+                                std::vector<Poker::CGrantTicketInfo> tickets, const void* owner);
 
 } // namespace Poker::forms

@@ -1,6 +1,7 @@
 #include "forms/tournamentlobby/itournamentlobbystatuspanel.h"
 
 #include "cdm/cnotification.h"
+#include "cdm/customtext.h"
 #include "cdm/stores/ctournamentsstore.h"
 #include "forms/formskin.h"
 #include "forms/tournamentlobby/itournamentcommoninfopanel.h"
@@ -34,30 +35,6 @@ namespace
 {
 
 lum::base::logging::CLogger s_statusLogger("Forms.TournamentLobby.Status");
-
-CStringUtf8 statusHtmlEscaped(const CStringUtf8& text)
-{
-    std::string out;
-    for (char c : text.toStdString())
-        switch (c)
-        {
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '&':
-            out += "&amp;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        default:
-            out += c;
-        }
-    return CStringUtf8(out);
-}
 
 Poker::CTournamentInfoEx statusRecordOf(uint32_t tournamentId)
 {
@@ -235,7 +212,7 @@ void ITournamentLobbyStatusPanel::updateCommentLabel()
                                    .toStdString()) +
                    "\n");
     scl::CTRL(m_commentLabel.get())
-        ->setToolTip(comment.empty() ? CStringUtf8() : "<p>" + statusHtmlEscaped(comment) + "</p>");
+        ->setToolTip(comment.empty() ? CStringUtf8() : "<p>" + cdm::escapeHtml(comment) + "</p>");
 }
 
 void ITournamentLobbyStatusPanel::createBlock(gui::IPokerPanel*& block, const char* node, const char* key,

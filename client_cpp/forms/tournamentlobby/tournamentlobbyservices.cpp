@@ -11,6 +11,7 @@
 #include "gui/cpokerdialogsholder.h"
 #include "records/ctableinfo.h"
 #include "scl/ui/iform.h"
+#include "utils/grantticketorder.h"
 #include "utils/qtpokerutils.h"
 
 #include <map>
@@ -239,6 +240,23 @@ private:
 };
 
 } // namespace
+
+void registerEntriesWithTickets(const Poker::CTournamentInfoEx& tournament, uint32_t count,
+                                std::vector<Poker::CGrantTicketInfo> tickets, const void* owner)
+{
+    utils::sortGrantTicketsForUse(tickets);
+    ITournamentLobbyServices& services = tournamentLobbyServices();
+    for (uint32_t i = 0; i < count; ++i)
+    {
+        const uint32_t ticket = i < tickets.size() ? tickets[i].m_id : 0;
+        uint32_t source = 0, precision = 0;
+        int64_t rate = 0;
+        const bool convert =
+            ticket == 0 && services.needsCurrencyConversion(tournament.m_id, source, rate, precision);
+        tournamentRegistrationServices().registerInTournament(tournament, i, ticket, owner, convert, source,
+                                                              rate, precision);
+    }
+}
 
 void setTournamentLobbyServices(ITournamentLobbyServices* services)
 {
