@@ -10,6 +10,7 @@
 #include "forms/playeraccount/cplayeraccountnavcontrollerpanel.h"
 #include "forms/playeraccount/cplayeraccounttablepanel.h"
 #include "forms/playersearch/cplayersearchdialog.h"
+#include "forms_mobile/imainmenupanel.h"
 #include "scl/ui/iedit.h"
 #include "scl/ui/imenuitem.h"
 #include "scl/ui/widgets/cgrid.h"
@@ -100,6 +101,7 @@ TEST(PlayerSearchFlow, ABotsTableFoundAndOpenedAndTheAccountPagesOverIt)
     programtest::CRoomWithContent setup({"--bot-delay-ms", "0", "--hand-pause-ms", "0"}, {kPlayer}, kRoomXml);
     bool loggedIn = false, chosen = false, dialogShown = false, botListed = false, searchShot = false;
     bool tableOpened = false, placeholder = false, accountOpened = false, accountShot = false;
+    bool settingsClicked = false, settingsShown = false, settingsShot = false;
     bool accountClosed = false;
     std::string botRow;
     const int status = programtest::runProgram(
@@ -188,6 +190,22 @@ TEST(PlayerSearchFlow, ABotsTableFoundAndOpenedAndTheAccountPagesOverIt)
                 return 5;
             QTest::qWait(600);
             accountShot = programtest::saveWithPanels(*window, "flow-account-table");
+            // The table settings button pushes the main menu's settings page ("flow-account-settings.png").
+            if (auto* root = dynamic_cast<Poker::forms::CPlayerAccountPanelBase*>(frame->rootPanel()))
+                settingsClicked = programtest::click(Poker::scl::WIN(root->tableSettingsButton()));
+            settingsShown = programtest::waitUntil(
+                [&]
+                {
+                    for (QWidget* child : widgetOf(frame)->findChildren<QWidget*>())
+                        if (dynamic_cast<Poker::forms::IMainMenuPanel*>(
+                                Poker::scl::IWindow::windowFromQObject(child)) != nullptr &&
+                            child->isVisible())
+                            return true;
+                    return false;
+                },
+                roomtest::kLimit);
+            QTest::qWait(600);
+            settingsShot = programtest::saveWithPanels(*window, "flow-account-settings");
             // A press on the frame's bar, outside its pages, closes it.
             QWidget* frameWidget = widgetOf(frame);
             const Poker::scl::CPosition area = Poker::scl::WIN(frame->viewArea())->windowRect();
@@ -207,6 +225,9 @@ TEST(PlayerSearchFlow, ABotsTableFoundAndOpenedAndTheAccountPagesOverIt)
     EXPECT_TRUE(placeholder) << "an unknown nick gives the placeholder row";
     EXPECT_TRUE(accountOpened) << "the account button opened the account pages";
     EXPECT_TRUE(accountShot);
+    EXPECT_TRUE(settingsClicked);
+    EXPECT_TRUE(settingsShown) << "the settings button pushed the settings page";
+    EXPECT_TRUE(settingsShot);
     EXPECT_TRUE(accountClosed) << "a press outside the pages closed them";
 }
 
