@@ -195,8 +195,8 @@ TEST_F(CreateTableDialog, ARefusalNamesItsCodeAndEnablesCreateAgain)
 TEST_F(CreateTableDialog, ItFoldsAwayTheHiddenRowAndWidensForGerman)
 {
     auto english = open();
-    // The designed width is 338: the screen's scale is the shown width over it.
-    const double scale = double(english->width()) / 338.0;
+    // The designed width is 360: the screen's scale is the shown width over it.
+    const double scale = double(english->width()) / 360.0;
     EXPECT_EQ(english->ui().m_chkPermanent->y(), english->ui().m_btnOk->y());
     EXPECT_TRUE(english->ui().m_edTag->isHidden());
     const int width = english->width();
