@@ -405,6 +405,7 @@ TEST_P(MainMenuTest, LoggedOutTheRowRunsAgainAfterTheLoginOnlyWhileTheGamesPageI
 
 TEST_P(MainMenuTest, WithoutTheSkinSelectionNodeTheSettingsStartWithAnimation)
 {
+    const CEditedSkin skin = CEditedSkin::withoutNode("skin_selection_panel");
     Poker::forms::setSkinSelectionPanelFactory(
         [](int kind, Poker::cdm::IClientSessionState* s, Poker::cc::CNotificationPump* p, bool,
            Poker::scl::CViewStackController*) { return besidePanel(kind, s, p); });

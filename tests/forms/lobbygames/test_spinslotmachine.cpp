@@ -277,6 +277,8 @@ TEST_F(SpinSlotMachineTest, WithoutCharacterPicturesTheAmountsArePlainText)
     ASSERT_NE(machine, nullptr);
     EXPECT_FALSE(machine->hasCharacterImages());
     EXPECT_EQ(machine->prizeStatics()[0]->characterImages(), nullptr);
+    machine->stopAnimation();
+    settle();
 }
 
 } // namespace spintest
