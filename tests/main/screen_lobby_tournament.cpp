@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <string>
 
 namespace screenlobbytournamenttest
@@ -127,6 +129,10 @@ TEST(LobbyTournamentFlow, TheSelectedTournamentsDetailsPanelRegistersTakesTheSea
 {
     programtest::CRoomWithContent setup({"--bot-delay-ms", "300", "--hand-pause-ms", "500"},
                                         {{kPlayer, kPassword, "", ""}});
+    // The room's own pages (the lobby's notes and banners among them) in the folder its web side serves.
+    std::filesystem::copy(
+        std::filesystem::path(LOCALROOM_EXECUTABLE).parent_path() / "data" / "www", setup.docs(),
+        std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
     bool panelShown = false;
     bool shot = false;
     bool registered = false;
