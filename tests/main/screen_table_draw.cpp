@@ -11,6 +11,8 @@
 #include "gui/table/ctablegraphicsdatabase.h"
 #include "gui/ui/cwidgetactionbutton.h"
 
+#include <QElapsedTimer>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -87,6 +89,7 @@ TEST(TableDrawFlow, TwoSelectedCardsMakeTheDrawButtonAndReachTheRoom)
     bool opened = false;
     bool seated = false;
     bool drawTurn = false;
+    std::string conversationTail;
     int selected = 0;
     std::string caption;
     bool shot = false;
@@ -118,6 +121,9 @@ TEST(TableDrawFlow, TwoSelectedCardsMakeTheDrawButtonAndReachTheRoom)
             std::unique_ptr<Poker::CClientGameStateBase> state =
                 window->dataHelper()->drawingStateBase().clone();
             uint64_t actedAt = ~uint64_t(0);
+            // A move the room has not answered within a few seconds is sent again (the room refuses
+            // a move out of turn, so a second one does no harm).
+            QElapsedTimer sinceActed;
             drawTurn = programtest::waitUntil(
                 [&]
                 {
@@ -132,7 +138,7 @@ TEST(TableDrawFlow, TwoSelectedCardsMakeTheDrawButtonAndReachTheRoom)
                                          s.m_availableActions.size();
                     const auto& can = s.m_availableActions;
                     if (s.m_activeIdx != s.m_clientIdx || can.empty() || can.count(kDrawCards) != 0 ||
-                        key == actedAt)
+                        (key == actedAt && sinceActed.isValid() && sinceActed.elapsed() < 3000))
                         return false;
                     const int action = can.count(7)   ? 7
                                        : can.count(6) ? 6
@@ -141,11 +147,16 @@ TEST(TableDrawFlow, TwoSelectedCardsMakeTheDrawButtonAndReachTheRoom)
                                                       : 1;
                     model->requestPlayAction(kTable, 0, action, 0, {}, nullptr);
                     actedAt = key;
+                    sinceActed.start();
                     return false;
                 },
                 std::chrono::seconds(90));
             if (!drawTurn)
+            {
+                const std::string all = room.conversation();
+                conversationTail = all.substr(all.size() > 6000 ? all.size() - 6000 : 0);
                 return 0;
+            }
             QTest::qWait(800); // the deal's cards settle
 
             // Two cards picked where they lie on the table.
@@ -185,7 +196,7 @@ TEST(TableDrawFlow, TwoSelectedCardsMakeTheDrawButtonAndReachTheRoom)
     EXPECT_EQ(status, 0);
     EXPECT_TRUE(opened);
     EXPECT_TRUE(seated);
-    ASSERT_TRUE(drawTurn) << "the player's draw never came";
+    ASSERT_TRUE(drawTurn) << "the player's draw never came\n" << conversationTail;
     EXPECT_EQ(selected, 2) << picks;
     EXPECT_EQ(caption.substr(0, caption.find('\n')), "Draw 2");
     EXPECT_TRUE(shot);
