@@ -15,16 +15,20 @@
 #include "scl/ui/widgets/cwidgetbanner.h"
 #include "scl/ui/widgets/ibannerwebview.h"
 
+#include <QAbstractButton>
 #include <QFile>
 #include <QFileInfo>
 #include <QGraphicsItem>
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
 #include <QGraphicsTextItem>
+#include <QGraphicsView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTextEdit>
 
 namespace tabletest
 {
@@ -194,6 +198,58 @@ TEST_F(TableLayoutScreen, EverySeatCountWithBubblesBetsHoleCardsAndBadges)
         const QRectF first = own->second[0].item->sceneBoundingRect();
         const QRectF second = own->second[1].item->sceneBoundingRect();
         EXPECT_GE(second.left() - first.left(), first.width() * 0.3) << "the ten's index is covered";
+
+        // Seat plates, bets and the dealer button in window coordinates: no plate under one of
+        // the window's controls, no bet or dealer button on a plate, no two bets on each other.
+        QWidget* top = qobject_cast<QWidget*>(window->qObject());
+        ASSERT_NE(top, nullptr);
+        const QGraphicsView* view = top->findChild<QGraphicsView*>();
+        ASSERT_NE(view, nullptr);
+        const auto inWindow = [&](const QGraphicsItem* item)
+        {
+            return QRectF(view->mapFromScene(item->sceneBoundingRect())
+                              .boundingRect()
+                              .translated(view->mapTo(top, QPoint(0, 0))));
+        };
+        std::vector<CItemBox> controls;
+        for (const QWidget* w : top->findChildren<QWidget*>())
+        {
+            const bool control = qobject_cast<const QAbstractButton*>(w) ||
+                                 qobject_cast<const QLineEdit*>(w) || qobject_cast<const QTextEdit*>(w);
+            if (control && w->isVisibleTo(top) && !view->isAncestorOf(w) && !w->size().isEmpty())
+                controls.push_back({QString("control \"%1\"").arg(w->objectName()),
+                                    QRectF(QRect(w->mapTo(top, QPoint(0, 0)), w->size()))});
+        }
+        std::vector<CItemBox> plates, bets;
+        for (const auto& [seat, item] : scene.m_statePictures)
+            plates.push_back({QString("plate of seat %1").arg(seat), inWindow(item)});
+        for (const auto& [seat, item] : scene.m_betChips)
+            bets.push_back({QString("bet of seat %1").arg(seat), inWindow(item)});
+        if (scene.m_dealerButtonItem && scene.m_dealerButtonItem->isVisible())
+            bets.push_back({"dealer button", inWindow(scene.m_dealerButtonItem)});
+        const auto describe = [](const CItemBox& b)
+        {
+            return QString("%1 at %2,%3 %4x%5")
+                .arg(b.what)
+                .arg(b.box.x())
+                .arg(b.box.y())
+                .arg(b.box.width())
+                .arg(b.box.height())
+                .toStdString();
+        };
+        for (const CItemBox& plate : plates)
+            for (const CItemBox& other : controls)
+                EXPECT_FALSE(plate.box.intersects(other.box))
+                    << describe(plate) << " under " << describe(other);
+        for (size_t i = 0; i < bets.size(); ++i)
+        {
+            for (const CItemBox& plate : plates)
+                EXPECT_FALSE(bets[i].box.intersects(plate.box))
+                    << describe(bets[i]) << " on " << describe(plate);
+            for (size_t j = i + 1; j < bets.size(); ++j)
+                EXPECT_FALSE(bets[i].box.intersects(bets[j].box))
+                    << describe(bets[i]) << " on " << describe(bets[j]);
+        }
 
         const QString name = QString("layout-seats-%1").arg(n);
         EXPECT_FALSE(formstest::saveWindowShot(window, name.toUtf8().constData()).isEmpty());

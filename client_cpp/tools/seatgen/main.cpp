@@ -113,9 +113,27 @@ int seatId(int seats, int k)
     return seats * 10 + k;
 }
 
+// Seats evenly spread on the ellipse, but for the counts where an upper seat would lie under the
+// window's buttons (Leave, Lobby, Menu and Stand up at the top left, Replay and Info at the top
+// right): those
+// seats move along the ellipse, the layout staying mirrored. The chairs pictures of assets.list
+// carry the same angles.
+double seatAngle(int seats, int k)
+{
+    static const std::vector<std::vector<double>> kMoved = {
+        {5, 90, 162, 248, 292, 18},
+        {7, 90, 141.43, 192.86, 248, 292, 347.14, 38.57},
+        {8, 90, 135, 180, 210, 270, 330, 0, 45},
+        {10, 90, 126, 162, 190, 210, 270, 330, 350, 18, 54}};
+    for (const std::vector<double>& row : kMoved)
+        if (int(row[0]) == seats)
+            return row[size_t(k) + 1];
+    return 90.0 + 360.0 * k / seats;
+}
+
 CPoint seatPoint(int seats, int k)
 {
-    const double angle = (90.0 + 360.0 * k / seats) * M_PI / 180.0;
+    const double angle = seatAngle(seats, k) * M_PI / 180.0;
     return {kCentreX + kRadiusX * std::cos(angle), kCentreY + kRadiusY * std::sin(angle)};
 }
 
@@ -156,7 +174,15 @@ int overlap(const CRect& a, const CRect& b)
 // What a bet covers: its chips (two columns may reach past the place) and the amount below them.
 CRect betFootprint(const CRect& chips)
 {
-    return {chips.x - 6, chips.y - 4, chips.w + 30, chips.h + 26};
+    return {chips.x - 6, chips.y - 4, chips.w + 30, chips.h + 36};
+}
+
+// The dealer button beside the others' cards, on the side away from the client's chips.
+CRect dealerButtonOf(const CPoint& p, const CPoint& u)
+{
+    const CPoint side{-u.y, u.x};
+    const double buttonSide = -(reach(side, kCardsW, kCardsH) + kGap + kButton / 2.0);
+    return centred(along(cardsCentreOf(p, u), side, buttonSide), kButton, kButton);
 }
 
 // The middle of the table that bets keep clear of: logo, pot, board, the pots' chips with their
@@ -203,11 +229,17 @@ CRect placeBet(int seats, int k, const std::vector<CRect>& taken)
     const CPoint cardsCentre = cardsCentreOf(p, u);
     std::vector<CObstacle> obstacles = tableObstacles();
     for (const CRect& r : taken)
-        obstacles.push_back({r, 10});
+        obstacles.push_back({r, 100});
+    // The insurance offer of an all-in player, over the lower right of the tables up to six seats.
+    if (seats <= 6)
+        obstacles.push_back({{520, 440, 272, 156}, 1000});
     for (int j = 0; j < seats; ++j)
     {
         const CPoint q = seatPoint(seats, j);
-        obstacles.push_back({centred(q, kPlateW, kPlateH), 10});
+        // A bet on a plate hides the player's stack, on a dealer button the button: never worth a
+        // shorter way.
+        obstacles.push_back({centred(q, kPlateW, kPlateH), 1000});
+        obstacles.push_back({dealerButtonOf(q, towardsMiddle(q)), 1000});
         if (j == 0)
         {
             obstacles.push_back({centred(ownCardsCentreOf(q, towardsMiddle(q)), kOwnCardsW, kOwnCardsH), 10});
@@ -219,8 +251,8 @@ CRect placeBet(int seats, int k, const std::vector<CRect>& taken)
     // Beyond the cards first, then turned away from the middle step by step.
     CRect best{};
     int bestCost = -1;
-    for (const int extra : {0, 32})
-        for (const int turn : {0, 20, -20, 40, -40, 60, -60, 90, -90, 120, -120})
+    for (int extra = 0; extra <= 64; extra += 8)
+        for (int turn = -90; turn <= 90; turn += 10)
         {
             const double a = turn * M_PI / 180.0;
             const CPoint d{u.x * std::cos(a) - u.y * std::sin(a), u.x * std::sin(a) + u.y * std::cos(a)};
@@ -370,8 +402,7 @@ void writeSeat(std::ostringstream& out, const CKindDesc& kind, int seats, int k,
     // beside the cards.
     const CRect ante = chips;
     const CRect ownAnte = ownChips;
-    const double buttonSide = -(reach(side, kCardsW, kCardsH) + kGap + kButton / 2.0);
-    const CRect button = centred(along(cardsCentre, side, buttonSide), kButton, kButton);
+    const CRect button = dealerButtonOf(p, u);
     const double ownButtonSide = reach(side, kOwnCardsW, kOwnCardsH) + kGap + kButton / 2.0;
     const CRect ownButton = centred(along(ownCardsCentre, side, ownButtonSide), kButton, kButton);
 
@@ -521,13 +552,34 @@ std::string block(const CKindDesc& kind)
                     }
             panels[0] = ownChineseResultsOf(seats);
         }
-        std::vector<CRect> bets;
+        // Each bet placed after the ones before it, then each placed again among all the others
+        // until none moves: a seat placed early no longer takes the only room of a later one.
+        std::vector<CRect> chips;
         for (int k = 0; k < seats; ++k)
         {
-            const CRect chips = placeBet(seats, k, bets);
-            bets.push_back(betFootprint(chips));
-            writeSeat(out, kind, seats, k, chips, panels[size_t(k)]);
+            std::vector<CRect> taken;
+            for (const CRect& c : chips)
+                taken.push_back(betFootprint(c));
+            chips.push_back(placeBet(seats, k, taken));
         }
+        for (int pass = 0; pass < 8; ++pass)
+        {
+            bool moved = false;
+            for (int k = 0; k < seats; ++k)
+            {
+                std::vector<CRect> taken;
+                for (int j = 0; j < seats; ++j)
+                    if (j != k)
+                        taken.push_back(betFootprint(chips[size_t(j)]));
+                const CRect placed = placeBet(seats, k, taken);
+                moved = moved || placed.x != chips[size_t(k)].x || placed.y != chips[size_t(k)].y;
+                chips[size_t(k)] = placed;
+            }
+            if (!moved)
+                break;
+        }
+        for (int k = 0; k < seats; ++k)
+            writeSeat(out, kind, seats, k, chips[size_t(k)], panels[size_t(k)]);
     }
     out << "      </seats>\n";
     return out.str();

@@ -613,7 +613,6 @@ void icon(QPainter& p, const QRectF& r, const QString& name)
     p.drawText(name == "warning" ? b.adjusted(0, b.height() * 0.2, 0, 0) : b, Qt::AlignCenter, glyph);
 }
 
-
 void checkMark(QPainter& p, const QRectF& b, const QColor& c)
 {
     p.setPen(QPen(c, std::max(1.5, b.width() / 7), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -803,9 +802,12 @@ void chairs(QPainter& p, const CAssetEntry& e, const QColor& colour)
     const double ry = e.real("ry", 200);
     const double cw = e.real("cw", 48);
     const double ch = e.real("ch", 32);
+    // Explicit angles ("angles=90,162,..."), else evenly spread from the bottom middle.
+    const QStringList angles = e.list("angles");
     for (int k = 0; k < seats; ++k)
     {
-        const double a = (90.0 + 360.0 * k / seats) * M_PI / 180.0;
+        const double degrees = angles.size() == seats ? angles[k].toDouble() : 90.0 + 360.0 * k / seats;
+        const double a = degrees * M_PI / 180.0;
         const QPointF at(cx + rx * std::cos(a), cy + ry * std::sin(a));
         roundBox(p, QRectF(at.x() - cw / 2, at.y() - ch / 2, cw, ch), ch / 3, colour.lighter(120),
                  colour.darker(120), colour.darker(160));
