@@ -202,6 +202,7 @@ TEST(SpinFlow, TheLobbysPanelRegistersForOneGame)
             tableShot = programtest::saveWithPanels(*table, "flow-spin-table");
             shownPool = machine->reel().empty() ? -1 : machine->reel().front();
             roomPool = drawnPool(setup.room(), table->dataHelper()->tableInfo().m_tour);
+            machine->animationGroup()->resume();
             machine->animationGroup()->setCurrentTime(Poker::forms::CSpinAndGoSlotMachinePanel::kDurationMs);
             return 0;
         });
