@@ -273,6 +273,11 @@ TEST_F(CashFullPanelTest, TheBuyInStaysWithinTheStakesBounds)
     edit->setText("1");
     panel->playButtonClicked();
     EXPECT_EQ(cash.strategies[1].fixedBuyIn, 400);
+    // The amount in cents, rounded (4.01 is 400.99999... cents as a double).
+    edit->setText("4.01");
+    panel->playButtonClicked();
+    EXPECT_EQ(text(edit), "4.01");
+    EXPECT_EQ(cash.strategies[2].fixedBuyIn, 401);
     // A stake without an upper bound.
     choose(*panel, panel->limitsCombo(), -1);
     cash.tables.push_back(CCashServices::table(10, 'H', 'U', 'R', 20, 6, 1));
