@@ -499,6 +499,10 @@ void CRoomDescription::setGameServerId(std::uint32_t id)
         t.m_gameServerId = id;
     for (auto& t : m_tournaments)
         t.m_gameServerId = id;
+    // The spin-and-go games are played there too: the client connects to the server a started
+    // tournament names.
+    if (m_spin.m_id != 0)
+        m_spin.m_gameServerId = id;
 }
 
 void CRoomDescription::countTables()

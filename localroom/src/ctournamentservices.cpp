@@ -32,6 +32,38 @@ constexpr std::uint32_t kSpinMultipliers[] = {2, 3, 5, 10, 25};
 constexpr std::uint32_t kSpinWeights[] = {600, 250, 100, 35, 10}; // the rest: the largest
 const char* const kSitAndGoLevels = "LocalSitAndGo";
 
+// The numbers of a play-now strategy's "<name>=a,b,c;" part (none when the part is absent or
+// holds something else than numbers).
+std::vector<long long> strategyNumbers(const std::string& strategy, const std::string& name)
+{
+    std::vector<long long> numbers;
+    std::size_t at = 0;
+    while ((at = strategy.find(name + "=", at)) != std::string::npos)
+    {
+        if (at != 0 && strategy[at - 1] != ';')
+        {
+            at += name.size();
+            continue;
+        }
+        const std::size_t from = at + name.size() + 1;
+        const std::string value = strategy.substr(from, strategy.find(';', from) - from);
+        std::size_t start = 0;
+        while (start <= value.size())
+        {
+            const std::size_t comma = std::min(value.find(',', start), value.size());
+            const std::string item = value.substr(start, comma - start);
+            if (item.empty() || item.size() > 18 ||
+                item.find_first_not_of("-0123456789") != std::string::npos ||
+                item.find('-', 1) != std::string::npos)
+                return {};
+            numbers.push_back(std::stoll(item));
+            start = comma + 1;
+        }
+        break;
+    }
+    return numbers;
+}
+
 std::string percentText(long long part, long long whole)
 {
     if (whole <= 0)
@@ -267,7 +299,23 @@ void CGameServer::registerPlayNowHandler(CHandlerTable& handlers)
         {
             auto reply = m_room.replyTo(m, "ClientPlayNowResponse");
             const int gameType = m.get<int>("gameType");
-            const int moneyType = m.get<int>("moneyType");
+            // Any money type ('_') leaves the choice to the strategy's money types; game type 0 to
+            // its game types (0 in that list stands for any); its stake and table size narrow it.
+            const std::string strategy = m.get<CStringUtf8>("strategy").c_str();
+            std::vector<long long> moneyTypes{m.get<int>("moneyType")};
+            if (moneyTypes.front() == '_')
+                moneyTypes = strategyNumbers(strategy, "PossibleMoneyTypes");
+            std::vector<long long> gameTypes;
+            if (gameType != 0)
+                gameTypes.push_back(gameType);
+            else
+                for (long long g : strategyNumbers(strategy, "GameTypes"))
+                    if (g != 0)
+                        gameTypes.push_back(g);
+            const std::vector<long long> stakes = strategyNumbers(strategy, "BaseStakes");
+            const std::vector<long long> seats = strategyNumbers(strategy, "TableAllowedSeats");
+            const auto allows = [](const std::vector<long long>& list, long long value)
+            { return list.empty() || std::find(list.begin(), list.end(), value) != list.end(); };
             // The first open cash table of the game and money with a free seat.
             CGameTable* found = nullptr;
             std::size_t seat = CDealer::kNoSeat;
@@ -275,8 +323,11 @@ void CGameServer::registerPlayNowHandler(CHandlerTable& handlers)
             for (const auto& [id, table] : m_tables)
             {
                 const Poker::CTableInfo& info = table->settings().info;
-                if (table->closed() || table->settings().tournament ||
-                    (gameType != 0 && info.m_gameType != gameType) || info.m_moneyType != moneyType ||
+                if (table->closed() || table->settings().tournament || !allows(gameTypes, info.m_gameType) ||
+                    moneyTypes.empty() || !allows(moneyTypes, info.m_moneyType) ||
+                    (!stakes.empty() && stakes.front() > 0 && !allows(stakes, info.m_smallBlind)) ||
+                    (!seats.empty() && seats.front() > 0 &&
+                     !allows(seats, static_cast<long long>(info.m_seats))) ||
                     !m_room.tablePasswordMatches(id, ""))
                     continue;
                 // A player already seated at a matching table is sent to his seat.
@@ -290,17 +341,26 @@ void CGameServer::registerPlayNowHandler(CHandlerTable& handlers)
                 }
             }
             std::string reason = found != nullptr ? "" : "no table with a free seat";
+            // The strategy's fixed buy-in, else its big blinds, else the amount the client names.
+            long long wanted = m.get<long long>("cashAmount");
+            const std::vector<long long> fixed = strategyNumbers(strategy, "FixedBuyIns");
+            const std::vector<long long> bigBlinds = strategyNumbers(strategy, "BuyInBBMultiplier");
+            if (!fixed.empty() && fixed.front() > 0)
+                wanted = fixed.front();
+            else if (found != nullptr && !bigBlinds.empty() && bigBlinds.front() > 0 &&
+                     bigBlinds.front() < 100000)
+                wanted = bigBlinds.front() * found->settings().rules.bigBlind;
             const long long buyIn =
-                found == nullptr ? 0
-                                 : std::min(found->maxBuyIn(),
-                                            std::max(found->minBuyIn(), m.get<long long>("cashAmount")));
+                found == nullptr ? 0 : std::min(found->maxBuyIn(), std::max(found->minBuyIn(), wanted));
             std::optional<CHold> hold;
             if (found != nullptr && m.get<bool>("withSitdown") && !alreadySeated)
             {
                 // The room seats the player itself, with the buy-in from the purse.
                 hold.emplace(*this);
                 long long* balance =
-                    c.session().loggedIn ? &m_room.purse(c.session().playerId)[moneyType] : nullptr;
+                    c.session().loggedIn
+                        ? &m_room.purse(c.session().playerId)[found->settings().info.m_moneyType]
+                        : nullptr;
                 if (balance == nullptr)
                     reason = "log in first";
                 else if (buyIn > *balance)

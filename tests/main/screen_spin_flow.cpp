@@ -1,6 +1,8 @@
 // Spin & Go in the program against the local room: logged in, the lobby's Spin & Go tab shows the
 // buy-in panel with the room's levels ("flow-spin-lobby.png"); its Register for one game (fast
-// registration on) registers the player and the room's answer says so in a box.
+// registration on) registers the player and the room's answer says so in a box. The room starts
+// the spin at once: its table window opens and runs the slot machine to the pool the room drew
+// ("flow-spin-table.png", mid-spin).
 
 #include "tableflowsupport.h"
 
@@ -11,7 +13,10 @@
 #include "clientcore/cappgameoptions.h"
 #include "config/clocalizedstringbundle.h"
 #include "forms/lobbygames/cspinandgopanel.h"
+#include "forms/lobbygames/cspinandgoslotmachinepanel.h"
 #include "forms/mainlobby/cmainlobby.h"
+#include "forms/table/ctabledialog.h"
+#include "gui/table/cgamedatahelperbase.h"
 #include "lum/base/conversions.h"
 #include "scl/ui/ibutton.h"
 
@@ -20,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
 
 namespace screenspinflowtest
@@ -45,6 +51,39 @@ Poker::forms::CSpinAndGoPanel* spinPanel(Poker::forms::CMainLobby& lobby)
     return nullptr;
 }
 
+// The table window of a spin-and-go tournament (null while none is open).
+Poker::forms::CTableDialog* spinTable(Poker::cdm::CClientDataModel& model)
+{
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* window =
+                dynamic_cast<Poker::forms::CTableDialog*>(Poker::scl::IWindow::windowFromQObject(top));
+            window != nullptr && window->isWindow() && window->dataHelper() != nullptr &&
+            window->dataHelper()->tableInfo().m_tour != 0 &&
+            model.tournamentsStore()
+                    ->getTournamentInfo(window->dataHelper()->tableInfo().m_tour)
+                    .m_prizeDistribution == 'P')
+            return window;
+    return nullptr;
+}
+
+Poker::forms::CSpinAndGoSlotMachinePanel* slotMachine(Poker::forms::CTableDialog& window)
+{
+    for (Poker::gui::IPokerPanel* panel : window.panels())
+        if (auto* machine = dynamic_cast<Poker::forms::CSpinAndGoSlotMachinePanel*>(panel);
+            machine != nullptr && !panel->isClosing())
+            return machine;
+    return nullptr;
+}
+
+// The pool the room drew for the tournament (-1 when its log does not say).
+int64_t drawnPool(roomtest::Room& room, uint32_t tournamentId)
+{
+    const std::string talk = room.conversation();
+    const std::regex line(std::to_string(tournamentId) + ": pool ([0-9]+) drawn");
+    std::smatch match;
+    return std::regex_search(talk, match, line) ? std::stoll(match[1]) : -1;
+}
+
 } // namespace
 
 TEST(SpinFlow, TheLobbysPanelRegistersForOneGame)
@@ -54,6 +93,11 @@ TEST(SpinFlow, TheLobbysPanelRegistersForOneGame)
     bool panelShown = false;
     bool lobbyShot = false;
     bool registered = false;
+    bool tableOpened = false;
+    bool drawShown = false;
+    bool tableShot = false;
+    int64_t shownPool = -2;
+    int64_t roomPool = -1;
     std::string expected;
     std::string boxes;
     const int status = programtest::runProgram(
@@ -134,13 +178,43 @@ TEST(SpinFlow, TheLobbysPanelRegistersForOneGame)
             registered = programtest::waitUntil([&] { return boxes.find(expected) != std::string::npos; },
                                                 roomtest::kLimit);
 
+            // The spin's table opens with the prize draw over it.
+            Poker::forms::CTableDialog* table = nullptr;
+            tableOpened = programtest::waitUntil(
+                [&] { return (table = spinTable(*manager.dataModel())) != nullptr; }, roomtest::kLimit);
             answer.stop();
+            if (!tableOpened)
+                return 8;
+            Poker::forms::CSpinAndGoSlotMachinePanel* machine = nullptr;
+            drawShown = programtest::waitUntil(
+                [&]
+                {
+                    machine = slotMachine(*table);
+                    return machine != nullptr && machine->animationGroup() != nullptr;
+                },
+                roomtest::kLimit);
+            if (!drawShown)
+                return 9;
+            // Held mid-spin for the picture, then let run to its rest.
+            machine->animationGroup()->pause();
+            machine->animationGroup()->setCurrentTime(1500);
+            QTest::qWait(200);
+            tableShot = programtest::saveWithPanels(*table, "flow-spin-table");
+            shownPool = machine->reel().empty() ? -1 : machine->reel().front();
+            roomPool = drawnPool(setup.room(), table->dataHelper()->tableInfo().m_tour);
+            machine->animationGroup()->resume();
+            machine->animationGroup()->setCurrentTime(Poker::forms::CSpinAndGoSlotMachinePanel::kDurationMs);
             return 0;
         });
     EXPECT_EQ(status, 0) << boxes;
     EXPECT_TRUE(panelShown);
     EXPECT_TRUE(lobbyShot);
     EXPECT_TRUE(registered) << boxes << "|" << expected;
+    EXPECT_TRUE(tableOpened) << setup.room().conversation();
+    EXPECT_TRUE(drawShown);
+    EXPECT_TRUE(tableShot);
+    EXPECT_GT(roomPool, 0);
+    EXPECT_EQ(shownPool, roomPool);
 }
 
 } // namespace screenspinflowtest

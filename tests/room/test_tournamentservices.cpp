@@ -381,8 +381,16 @@ TEST_F(TournamentServices, TwoSpinsAreBotFilledListTheirPoolsAndPayTheDrawnOne)
         ask(*lobby, "GetTournamentsList", [](Poker::CMessage& m) { m.set<int>("tournamentType", 0); });
     ASSERT_EQ(typeOf(list), "TournamentsList");
     std::set<std::uint32_t> listed;
+    std::set<std::uint32_t> servers;
     for (std::size_t i = 0; i < list->elements<Poker::CTournamentInfo>("tournaments").count(); ++i)
-        listed.insert(list->elements<Poker::CTournamentInfo>("tournaments").at(i).m_id);
+    {
+        const Poker::CTournamentInfo& t = list->elements<Poker::CTournamentInfo>("tournaments").at(i);
+        listed.insert(t.m_id);
+        servers.insert(t.m_gameServerId);
+    }
+    // Spins are played on the game server of every other tournament: a client connects to it.
+    EXPECT_EQ(servers.size(), 1u);
+    EXPECT_EQ(servers.count(0), 0u);
     for (const auto& [id, pool] : drawn)
         EXPECT_EQ(listed.count(id), 1u) << "spin " << id;
 
@@ -409,6 +417,7 @@ TEST_F(TournamentServices, TwoSpinsAreBotFilledListTheirPoolsAndPayTheDrawnOne)
         {
             const auto info = m->get<Poker::CTournamentInfoEx>("info");
             ASSERT_EQ(drawn.count(info.m_id), 1u);
+            EXPECT_EQ(servers.count(info.m_gameServerId), 1u) << info.m_gameServerId;
             EXPECT_EQ(info.m_prizeDistribution, 'P');
             EXPECT_EQ(info.m_maxPl, 3u);
             ASSERT_GE(info.m_spinSelectedPrizeItemIndex, 0);
@@ -496,6 +505,38 @@ TEST_F(TournamentServices, PlayNowOffersASeatAtAMatchingTable)
     ASSERT_EQ(typeOf(none), "ClientPlayNowResponse");
     EXPECT_FALSE(none->get<bool>("success"));
     EXPECT_FALSE(text(none).empty());
+
+    // Any money and game type: the strategy's lists choose, its big blinds give the buy-in.
+    const auto byStrategy = [&](const char* strategy)
+    {
+        return ask(*app, "ClientPlayNowRequest",
+                   [strategy](Poker::CMessage& m)
+                   {
+                       m.set<int>("gameType", 0);
+                       m.set<int>("moneyType", '_');
+                       m.set("strategy", lum::base::CStringUtf8(strategy));
+                       m.set<bool>("withSitdown", false);
+                   });
+    };
+    const Message strategic = byStrategy("PossibleMoneyTypes=82;FixedBuyIns=0;MinBuyIns=0;MaxBuyIns=0;"
+                                         "PlayerCash=0;PotTypes=NL;TableAllowedSeats=-1;BuyInBBMultiplier=60;"
+                                         "GameTypes=0,72;NumberOfTables=1;SortBy=seated4-bankroll;");
+    ASSERT_TRUE(strategic->get<bool>("success")) << text(strategic);
+    ASSERT_EQ(strategic->elements<Poker::CTableSeat>("tableSeats").count(), 1u);
+    EXPECT_EQ(strategic->elements<Poker::CTableSeat>("tableSeats").at(0).m_tableId, 1u);
+    EXPECT_EQ(strategic->elements<Poker::CTableSeat>("tableSeats").at(0).m_buyInAmount, 600);
+    const struct
+    {
+        const char* strategy;
+        const char* why;
+    } refused[] = {{"PossibleMoneyTypes=80;GameTypes=0,72;", "no play-money table"},
+                   {"PossibleMoneyTypes=82;GameTypes=0,79;", "no Omaha table"},
+                   {"PossibleMoneyTypes=82;BaseStakes=50;GameTypes=0,72;", "no table at that stake"},
+                   {"PossibleMoneyTypes=82;TableAllowedSeats=9;", "no nine-seat table"},
+                   {"PossibleMoneyTypes=x;GameTypes=0,72;", "an unreadable money type"},
+                   {"GameTypes=0,72;", "no money type"}};
+    for (const auto& r : refused)
+        EXPECT_FALSE(byStrategy(r.strategy)->get<bool>("success")) << r.why;
 }
 
 // With "withSitdown" the room seats the player itself and takes the buy-in from the purse; asked

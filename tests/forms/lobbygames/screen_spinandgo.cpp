@@ -1,9 +1,10 @@
 // The spin-and-go panels in real windows under Xvfb: "spin-panel.png" (three buy-in levels in
 // the lobby's place), "spin-slot-mid.png" (the draw spinning over a table) and "spin-slot-end.png"
-// (the reel come to rest on the won pool).
+// (the reel come to rest on the won pool), "spin-watch.png" (the spin-and-go page's watch tab).
 #include "spinandgofixture.h"
 #include "windowshot.h"
 
+#include "forms/lobbygames/cspinandgomainpanel.h"
 #include "forms/lobbygames/cspinandgopanel.h"
 #include "forms/lobbygames/cspinandgoslotmachinepanel.h"
 #include "forms/lobbygames/spinandgotablepanels.h"
@@ -31,6 +32,20 @@ TEST_F(SpinAndGoScreen, ThreeBuyInLevels)
     ASSERT_EQ(panel->rows().size(), 3u);
     host->show();
     EXPECT_FALSE(host->saveScreenshot("spin-panel").isEmpty());
+}
+
+TEST_F(SpinAndGoScreen, TheWatchTabOfThePage)
+{
+    services.levels = {CSpinServices::level(100, 7, 1000), CSpinServices::level(500, 35, 1000),
+                       CSpinServices::level(1000, 70, 2000), CSpinServices::level(5000, 350, 5000)};
+    auto* page = dynamic_cast<Poker::forms::CSpinAndGoMainPanel*>(
+        host->addPanel([this] { return new Poker::forms::CSpinAndGoMainPanel(&session, &pump); }));
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->watchPanel().rows().size(), 4u);
+    host->show();
+    page->buttonClicked(&page->watchButton());
+    settle();
+    EXPECT_FALSE(host->saveScreenshot("spin-watch").isEmpty());
 }
 
 class SpinSlotScreen : public ::testing::Test
