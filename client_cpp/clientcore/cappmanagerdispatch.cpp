@@ -43,16 +43,43 @@ enum DispatchMessageType
     mtTfaLoginDetailsMD = 484
 };
 
+// The notifications of every hand and of the lists' periodic refresh: a session brings thousands,
+// so they are logged at debug level only.
+bool isStreamNotification(const CNotification& notification)
+{
+    switch (notification.kind())
+    {
+    case CNotification::ntTableUpdated:
+    case CNotification::ntTablesListUpdated:
+    case CNotification::ntGameUpdated:
+    case CNotification::ntGameNewRound:
+    case CNotification::ntGameActionsChanged:
+    case CNotification::ntGameAvatarChanged:
+        return true;
+    default:
+        break;
+    }
+    if (notification.message() == nullptr)
+        return false;
+    const CStringUtf8 type = notification.message()->type().name();
+    return type == "GameState" || type == "TablesList";
+}
+
 } // namespace
 
 void CAppManager::queueNotification(const CNotification* notification)
 {
     if (notification == nullptr)
         return;
-    CStringUtf8 line = "Notification " + CNotificationPump::kindName(notification->kind());
-    if (notification->message() != nullptr)
-        line += " " + notification->message()->type().name();
-    LUM_LOG_INFO(s_dispatchLogger, line);
+    const int level =
+        isStreamNotification(*notification) ? lum::base::logging::LevelDebug : lum::base::logging::LevelInfo;
+    if (s_dispatchLogger.isEnabled(level))
+    {
+        CStringUtf8 line = "Notification " + CNotificationPump::kindName(notification->kind());
+        if (notification->message() != nullptr)
+            line += " " + notification->message()->type().name();
+        s_dispatchLogger.log(level, line);
+    }
     showStartupStatus(*notification);
     if (notification->kind() == CNotification::ntReady)
     {

@@ -355,6 +355,32 @@ TEST_F(AppManagerTest, LoggingWritesIntoAFolderWithMarkupCharacters)
         << file.toStdString() << ": " << readFile(file).constData();
 }
 
+// Every hand's and every list refresh's notifications stay out of the log at its default level; the
+// others are logged as they come.
+TEST_F(AppManagerTest, HandAndListRefreshNotificationsAreNotLogged)
+{
+    CManagerHome home;
+    qputenv("XDG_DATA_HOME", home.path().toUtf8());
+    CAppManager manager(nullptr);
+    manager.initLogging();
+    for (int kind :
+         {CNotification::ntGameUpdated, CNotification::ntGameNewRound, CNotification::ntTableUpdated,
+          CNotification::ntTablesListUpdated, CNotification::ntConnecting})
+    {
+        CNotification n(kind);
+        n.setTag("lobby");
+        manager.queueNotification(&n);
+    }
+    auto* appender = dynamic_cast<lum::base::logging::CFileAppender*>(
+        lum::base::logging::CLoggingManager::instance().findAppender("main"));
+    ASSERT_NE(appender, nullptr);
+    appender->flush();
+    const QByteArray log = readFile(home.logs() + "log.txt");
+    EXPECT_TRUE(log.contains("Notification ntConnecting")) << log.constData();
+    for (const char* quiet : {"ntGameUpdated", "ntGameNewRound", "ntTableUpdated", "ntTablesListUpdated"})
+        EXPECT_FALSE(log.contains(quiet)) << quiet;
+}
+
 struct LobbyCase
 {
     const char* name;

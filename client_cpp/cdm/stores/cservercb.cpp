@@ -198,8 +198,8 @@ void CServerCB::addRef(CServerRef* ref)
     CMutexGuard guard(m_mutex);
     if (std::find(m_refs.begin(), m_refs.end(), ref) == m_refs.end())
         m_refs.push_back(ref);
-    LUM_LOG_INFO(s_serverCBLogger,
-                 "ServerCB addRef = " + CStringUtf8::fromUInt64(m_refs.size()) + describe());
+    LUM_LOG_DEBUG(s_serverCBLogger,
+                  "ServerCB addRef = " + CStringUtf8::fromUInt64(m_refs.size()) + describe());
 }
 
 void CServerCB::releaseRef(CServerRef* ref)
@@ -210,8 +210,8 @@ void CServerCB::releaseRef(CServerRef* ref)
         m_refs.erase(it);
     if (m_refs.empty())
         m_idleSince = nowMicros();
-    LUM_LOG_INFO(s_serverCBLogger,
-                 "ServerCB releaseRef = " + CStringUtf8::fromUInt64(m_refs.size()) + describe());
+    LUM_LOG_DEBUG(s_serverCBLogger,
+                  "ServerCB releaseRef = " + CStringUtf8::fromUInt64(m_refs.size()) + describe());
 }
 
 size_t CServerCB::refCount() const

@@ -201,8 +201,8 @@ void CTablesStore::removeUnlisted(const std::vector<Poker::CTableInfo>& tables, 
             unlisted.push_back(id);
     }
     if (log)
-        LUM_LOG_INFO(s_tablesStoreLogger,
-                     "Checking existing cash tables, size = " + CStringUtf8::fromUInt64(existing));
+        LUM_LOG_DEBUG(s_tablesStoreLogger,
+                      "Checking existing cash tables, size = " + CStringUtf8::fromUInt64(existing));
     for (uint32_t id : unlisted)
     {
         if (log)
@@ -215,9 +215,9 @@ void CTablesStore::removeUnlisted(const std::vector<Poker::CTableInfo>& tables, 
 void CTablesStore::applyTables(const std::vector<Poker::CTableInfo>& tables, int32_t gameType,
                                bool isTournament)
 {
-    LUM_LOG_INFO(s_tablesStoreLogger, "Applying tables, size = " + CStringUtf8::fromUInt64(tables.size()) +
-                                          ", game type = " + CStringUtf8::fromInt32(gameType) +
-                                          ", is tournament = " + (isTournament ? "1" : "0"));
+    LUM_LOG_DEBUG(s_tablesStoreLogger, "Applying tables, size = " + CStringUtf8::fromUInt64(tables.size()) +
+                                           ", game type = " + CStringUtf8::fromInt32(gameType) +
+                                           ", is tournament = " + (isTournament ? "1" : "0"));
     CMutexGuard guard(m_mutex);
     if (!isTournament)
         removeUnlisted(tables, gameType, false, 0, true);
