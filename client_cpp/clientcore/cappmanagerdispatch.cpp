@@ -55,6 +55,9 @@ bool isStreamNotification(const CNotification& notification)
     case CNotification::ntGameNewRound:
     case CNotification::ntGameActionsChanged:
     case CNotification::ntGameAvatarChanged:
+    case CNotification::ntGameNew:
+    case CNotification::ntGameDealStarted:
+    case CNotification::ntGameShowResultsStarted:
         return true;
     default:
         break;
@@ -62,7 +65,7 @@ bool isStreamNotification(const CNotification& notification)
     if (notification.message() == nullptr)
         return false;
     const CStringUtf8 type = notification.message()->type().name();
-    return type == "GameState" || type == "TablesList";
+    return type == "GameState" || type == "TablesList" || type == "TableState";
 }
 
 } // namespace
