@@ -83,6 +83,7 @@ CMainLobbyBase::CMainLobbyBase(cdm::IClientSessionState* dataModel, cc::CNotific
         (*s)->setEventProcessor(this);
     m_chatWindow.reset(scl::IRichEdit::createInstance(0, this));
     m_ownModel = makeMainLobbyModel(dataModel);
+    m_lobbySession = dataModel;
 }
 
 CMainLobbyBase::~CMainLobbyBase()
@@ -111,45 +112,12 @@ CLocalizedStringBundle& CMainLobbyBase::stringBundle() const
 
 // --- operations the skin loading, the events and the player area fill
 
-void CMainLobbyBase::loadGameTypeTabBarPanels(std::map<int, bool>& /*showMainControls*/) {}
-
-std::map<int, GameTypeTabButton*> CMainLobbyBase::loadGameTypeTabBars(bool /*reload*/,
-                                                                      const std::map<int, bool>& /*flags*/)
-{
-    return {};
-}
-
-void CMainLobbyBase::registerTabBarLayoutGroups() {}
-void CMainLobbyBase::applyGameTypeSelection() {}
 void CMainLobbyBase::appendChatLine(const CStringUtf8& /*line*/) {}
-void CMainLobbyBase::selectGameType(int /*ctrlId*/) {}
 void CMainLobbyBase::updatePlayerInfo() {}
 void CMainLobbyBase::drawAvatarImage() {}
 void CMainLobbyBase::loadAvatar() {}
 void CMainLobbyBase::loadRatingColors() {}
 void CMainLobbyBase::registerInTournament(uint32_t /*tournamentId*/) {}
-
-void CMainLobbyBase::InitDialog()
-{
-    gui::CWidgetPokerDialog::InitDialog();
-    updateTimerIntervals();
-    onNTConnectionStateChanged(nullptr);
-}
-
-void CMainLobbyBase::ReloadSkin(bool reloadResources)
-{
-    gui::CWidgetPokerDialog::ReloadSkin(reloadResources);
-}
-
-void CMainLobbyBase::LoadSkin()
-{
-    gui::CWidgetPokerDialog::LoadSkin();
-}
-
-void CMainLobbyBase::EnableControls()
-{
-    gui::CWidgetPokerDialog::EnableControls();
-}
 
 void CMainLobbyBase::WillShowHide(bool show, bool announcerIsTopLevel, gui::IPokerDialog* root,
                                   gui::IPokerDialog* other)
@@ -218,19 +186,8 @@ void CMainLobbyBase::checkBoxStateChanged(scl::ICheckBox* /*box*/) {}
 void CMainLobbyBase::editTextChanged(scl::IEdit* /*edit*/) {}
 void CMainLobbyBase::staticClicked(scl::IStatic* /*control*/) {}
 
-void CMainLobbyBase::gameTypeTabClicked(int /*ctrlId*/) {}
-void CMainLobbyBase::moneyTypeTabClicked(int /*ctrlId*/) {}
-void CMainLobbyBase::potTypeTabClicked(int /*ctrlId*/) {}
-void CMainLobbyBase::scheduledTypeTabClicked(int /*ctrlId*/) {}
-void CMainLobbyBase::sitAndGoTypeTabClicked(int /*ctrlId*/) {}
-void CMainLobbyBase::specialTournTypeTabClicked(int /*ctrlId*/) {}
-void CMainLobbyBase::stakesTabClicked(int /*ctrlId*/) {}
-void CMainLobbyBase::groupActivityTabClicked(int /*ctrlId*/) {}
-void CMainLobbyBase::playMoneyButtonClicked() {}
 void CMainLobbyBase::loginButtonClicked() {}
 void CMainLobbyBase::logoutButtonClicked() {}
-void CMainLobbyBase::useFilterCheckBoxClicked() {}
-void CMainLobbyBase::filterCheckBoxClicked(int /*ctrlId*/) {}
 void CMainLobbyBase::arrangeTablesTile() {}
 void CMainLobbyBase::arrangeTablesCascade() {}
 void CMainLobbyBase::setSendSystemNotifications(bool /*send*/) {}

@@ -359,7 +359,15 @@ private:
     int countTournaments(const GameTypeListView& view);
     void recountTournamentTabs();
 
+    // Shows or hides the stakes and special-tournament rows, then lays the rows out again.
+    void showSubRows(bool stakes, bool special);
+    // The skin's controls of one part of the lobby (LoadSkin's steps).
+    void loadFilterControls();
+    void loadTabRows();
+    void loadAccountArea();
+
     std::unique_ptr<IMainLobbyModel> m_ownModel;
+    cdm::IClientSessionState* m_lobbySession = nullptr;
     cdm::IRandomSource* m_randomSource;
 };
 
