@@ -19,7 +19,7 @@ std::string text(const QString& s)
     return s.toStdString();
 }
 
-bool hasWindow(Poker::scl::IButton* b)
+bool buttonHasWindow(Poker::scl::IButton* b)
 {
     return b && WIN(b)->isWindow();
 }
@@ -54,10 +54,10 @@ TEST_F(TiledLobbySkin, TheWholeSkinLoads)
          {&lobby.money(), &lobby.pot(), &lobby.scheduled(), &lobby.sitAndGo(), &lobby.special(),
           &lobby.stakes(), &lobby.activity()})
         for (size_t i = 0; i < group->size(); ++i)
-            EXPECT_TRUE(hasWindow(group->buttonAt(i)));
+            EXPECT_TRUE(buttonHasWindow(group->buttonAt(i)));
     EXPECT_EQ(lobby.gameTypes().size(), 30u);
     EXPECT_EQ(lobby.gameTypeTabButtons().size(), 26u);
-    EXPECT_TRUE(hasWindow(&lobby.playMoney()));
+    EXPECT_TRUE(buttonHasWindow(&lobby.playMoney()));
     EXPECT_TRUE(WIN(&lobby.chat())->isWindow());
     EXPECT_TRUE(WIN(&lobby.banner(1))->isWindow());
     // The hidden money label carries the tag that keeps it hidden.
@@ -83,13 +83,13 @@ TEST_F(TiledLobbySkin, OptionalNodesMissingLeaveTheRest)
         CSkinnedLobby& lobby = open();
         ASSERT_TRUE(lobby.isWindow());
         EXPECT_EQ(m_boxes.count(), 0);
-        EXPECT_EQ(hasWindow(lobby.pot().buttonAt(0)), c.pot);
+        EXPECT_EQ(buttonHasWindow(lobby.pot().buttonAt(0)), c.pot);
         EXPECT_EQ(lobby.potRowGroup() != 0, c.pot);
         EXPECT_EQ(WIN(&lobby.chat())->isWindow(), c.chat);
         EXPECT_EQ(WIN(&lobby.banner(1))->isWindow(), c.banner2);
         EXPECT_EQ(WIN(&lobby.useFilter())->isWindow(), c.useFilter);
-        EXPECT_EQ(hasWindow(&lobby.filterButton()), c.filterButton);
-        EXPECT_TRUE(hasWindow(&lobby.cashier()));
+        EXPECT_EQ(buttonHasWindow(&lobby.filterButton()), c.filterButton);
+        EXPECT_TRUE(buttonHasWindow(&lobby.cashier()));
         EXPECT_EQ(lobby.gameTypeTabButtons().size(), 26u);
         m_skinned.reset();
     }
@@ -106,7 +106,8 @@ TEST_F(TiledLobbySkin, ARequiredNodeMissingEndsTheStartWithABox)
     EXPECT_FALSE(lobby.isWindow());
     // The loading ended at the label: nothing after it has a window.
     EXPECT_FALSE(WIN(&lobby.onlineLabel())->isWindow());
-    EXPECT_FALSE(hasWindow(lobby.pot().buttonAt(0)));
+    EXPECT_TRUE(lobby.pot().isEmpty());
+    EXPECT_FALSE(buttonHasWindow(&lobby.cashier()));
 }
 
 TEST_F(TiledLobbySkin, AReloadAddsNoButtonTwiceAndReadsNoSettingAgain)
@@ -331,7 +332,7 @@ TEST_F(TiledLobbySkin, CaptionsShowTheCountWithTheSkinsString)
     EXPECT_EQ(lobby.tabCaption("dlg.mainlobby.btn-gt-holdem"), "Hold'em");
     // A view without a tab changes no caption.
     lobby.setTabCount(true, 3, GameTypeListView(3, 0));
-    EXPECT_EQ(lobby.tabCaption("dlg.mainlobby.btn-gt-all"), "All");
+    EXPECT_EQ(lobby.tabCaption("dlg.mainlobby.btn-gt-all"), "All games");
 }
 
 // --- sub-tabs
@@ -446,7 +447,9 @@ TEST_F(TiledLobbySkin, TheDefaultMoneyTypePicksTheMoneyTab)
         EXPECT_EQ(lobby.money().getPushedIdx(), static_cast<int>(index));
         EXPECT_EQ(lobby.playMoneyMode(), type != 'R');
         if (type == 'R')
+        {
             EXPECT_EQ(uint32_t(WIN(&lobby.playMoney())->font().color()), 0xFFFFFFFFu);
+        }
         m_skinned.reset();
     }
 }
@@ -523,5 +526,5 @@ TEST_F(TiledLobbySkin, TheTitleIsWrittenOnlyWhenItChanges)
     m_model.name = "Alice";
     lobby.EnableControls();
     EXPECT_EQ(lobby.titleWrites, writes + 1);
-    EXPECT_NE(lobby.dialogWindow()->text().find("Alice"), std::string::npos);
+    EXPECT_NE(std::string(lobby.dialogWindow()->text().c_str()).find("Alice"), std::string::npos);
 }

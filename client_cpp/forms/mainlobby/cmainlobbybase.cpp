@@ -88,6 +88,14 @@ CMainLobbyBase::CMainLobbyBase(cdm::IClientSessionState* dataModel, cc::CNotific
 
 CMainLobbyBase::~CMainLobbyBase()
 {
+    // A lobby whose form never closed still holds its bars (their buttons die with the lobby).
+    destroyPanel(m_customTextMessagePanel);
+    for (auto& [key, bar] : m_gameTypeTabBars)
+    {
+        gui::IPokerPanel* panel = bar;
+        bar = nullptr;
+        destroyPanel(panel);
+    }
     for (GameTypeTabButton* tab : m_gameTypeTabButtons)
         delete tab;
     m_gameTypeTabButtons.clear();
