@@ -5,9 +5,11 @@
 
 #include "cdm/cnotification.h"
 #include "cdm/config/randomsource.h"
+#include "config/clocalizedstringbundle.h"
 #include "forms/formskin.h"
 #include "forms/mainlobby/ctoggledcontrolsbarpanel.h"
 #include "forms/mainlobby/lobbydispatch.h"
+#include "lum/base/datetime.h"
 #include "serializer/cmessage.h"
 
 namespace Poker::forms
@@ -166,7 +168,9 @@ void CMainLobbyBase::formResized(const scl::CSize& oldSize, const scl::CSize& ne
 void CMainLobbyBase::onTimerFired(scl::CTimer* timer)
 {
     const int id = timer ? timer->id() : 0;
-    if (id == m_listTimerId)
+    if (id == m_clockTimerId)
+        showServerTime();
+    else if (id == m_listTimerId)
         requestLists(true);
     else if (id == m_statsTimerId)
     {
@@ -174,6 +178,23 @@ void CMainLobbyBase::onTimerFired(scl::CTimer* timer)
             model->requestLobbyState(static_cast<const gui::IPokerDialog*>(this));
     }
     gui::CWidgetPokerDialog::onTimerFired(timer);
+}
+
+void CMainLobbyBase::showServerTime()
+{
+    scl::IWindow* label = scl::WIN(m_lblTime.get());
+    if (!label || !label->isWindow())
+        return;
+    IMainLobbyModel* model = lobbyModel();
+    const CStringUtf8 server = lum::base::addSecondsToDateTime(lum::base::utcNowAsString(),
+                                                               model ? -model->serverClockOffset() : 0);
+    const CStringUtf8 key = "dlg.mainlobby.time-format";
+    CStringUtf8 format = CLocalizedStringBundle::instanceGetText(key);
+    if (format == key)
+        format = gui::CSkinLS::hasText(key) ? gui::CSkinLS::getText(key) : CStringUtf8();
+    if (format.empty())
+        format = "HH:mm:ss";
+    label->setText(gui::CSkinLS::formatTime(server, format));
 }
 
 void CMainLobbyBase::unregisterPokerDialog(gui::IPokerDialog* dialog, const CStringUtf8& id, int result)

@@ -359,6 +359,8 @@ private:
     int countTournaments(const GameTypeListView& view);
     void recountTournamentTabs();
 
+    // The server's time on the clock label, in the strings' time format.
+    void showServerTime();
     // Shows or hides the stakes and special-tournament rows, then lays the rows out again.
     void showSubRows(bool stakes, bool special);
     // The skin's controls of one part of the lobby (LoadSkin's steps).

@@ -359,7 +359,7 @@ void CMainLobbyBase::loadAccountArea()
             {
                 loader.loadRichEdit(this, 10807, path + "/chatwindow", 0, *m_chatWindow);
                 m_chatWindow->setReadOnly(true);
-                m_chatWindow->setVerticalScrollBarPolicy(1);
+                m_chatWindow->setVerticalScrollBarPolicy(0);
             });
 }
 
