@@ -186,8 +186,8 @@ void CMainLobbyBase::showServerTime()
     if (!label || !label->isWindow())
         return;
     IMainLobbyModel* model = lobbyModel();
-    const CStringUtf8 server = lum::base::addSecondsToDateTime(lum::base::utcNowAsString(),
-                                                               model ? -model->serverClockOffset() : 0);
+    const CStringUtf8 server =
+        lum::base::addSecondsToDateTime(lum::base::utcNowAsString(), model ? -model->serverClockOffset() : 0);
     const CStringUtf8 key = "dlg.mainlobby.time-format";
     CStringUtf8 format = CLocalizedStringBundle::instanceGetText(key);
     if (format == key)

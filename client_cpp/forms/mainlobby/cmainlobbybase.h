@@ -53,6 +53,9 @@ class CMainLobbyBase : public gui::CWidgetPokerDialog,
 {
 public:
     static constexpr int kGameTypeTabCount = 30;
+    // The positions of the tournaments and sit-and-go tabs' buttons in m_gameTypeTabs.
+    static constexpr int kTournamentsTab = 20;
+    static constexpr int kSitAndGoTab = 21;
 
     CMainLobbyBase(cdm::IClientSessionState* dataModel, cc::CNotificationPump* pump);
     ~CMainLobbyBase() override;

@@ -396,9 +396,9 @@ void CMainLobbyBase::LoadSkin()
         scl::IButton* pushed = m_gameTypeButtonsGroup.getPushedButton();
         const auto isPushed = [pushed](const CButtonPtr& b)
         { return tiledskin::exists(b) && pushed == b.get(); };
-        if (isPushed(m_gameTypeTabs[20]) && m_scheduledTypeGroup.getPushedIdx() >= 0)
+        if (isPushed(m_gameTypeTabs[kTournamentsTab]) && m_scheduledTypeGroup.getPushedIdx() >= 0)
             scheduledTypeTabClicked(m_scheduledTypeGroup.getPushedID());
-        if (isPushed(m_gameTypeTabs[21]) && m_sngTypeGroup.getPushedIdx() >= 0)
+        if (isPushed(m_gameTypeTabs[kSitAndGoTab]) && m_sngTypeGroup.getPushedIdx() >= 0)
             sitAndGoTypeTabClicked(m_sngTypeGroup.getPushedID());
     }
     else if (!firstLoad)

@@ -56,9 +56,6 @@ struct CMenuDef
 };
 
 // The button positions are the group positions (spares: 12, 22, 23, 28).
-constexpr int kAllButton = 0;
-constexpr int kTournamentsButton = 20;
-constexpr int kSitAndGoButton = 21;
 
 const CMenuDef kMenus[] = {{familyOmaha, 4, "dlg.mainlobby.btn-omaha-menu", 24},
                            {familyStud, 13, "dlg.mainlobby.btn-stud-menu", 25},
@@ -197,9 +194,9 @@ CMainLobbyBase::loadGameTypeTabBars(bool reload, const std::map<int, bool>& show
         {36, "dlg.mainlobby.btn-gt-mixed", 1, '#', &CMainLobbyBase::m_gameTablesListLayoutGroup, familyTop,
          29},
         {33, "dlg.mainlobby.btn-gt-tourn", 5, 0, &CMainLobbyBase::m_tournamentsListLayoutGroup, familyTop,
-         kTournamentsButton},
+         CMainLobbyBase::kTournamentsTab},
         {34, "dlg.mainlobby.btn-gt-sit-n-go", 6, 0, &CMainLobbyBase::m_sitAndGoListLayoutGroup, familyTop,
-         kSitAndGoButton}};
+         CMainLobbyBase::kSitAndGoTab}};
 
     TGameTypeTabBars<GameTypeTabButton> tabBars;
     for (const CTabDef& d : defs)
@@ -276,9 +273,9 @@ void CMainLobbyBase::gameTypeTabClicked(int ctrlId)
     scl::IButton* pushed = m_gameTypeButtonsGroup.getPushedButton();
     const auto isPushed = [pushed](const CButtonPtr& b)
     { return b && pushed == b.get() && tiledtabs::exists(b); };
-    if (isPushed(m_gameTypeTabs[tiledtabs::kTournamentsButton]) && tiledtabs::allExist(m_scheduledTypeTabs))
+    if (isPushed(m_gameTypeTabs[kTournamentsTab]) && tiledtabs::allExist(m_scheduledTypeTabs))
         scheduledTypeTabClicked(m_scheduledTypeGroup.getPushedID());
-    if (isPushed(m_gameTypeTabs[tiledtabs::kSitAndGoButton]) && tiledtabs::allExist(m_sngTypeTabs))
+    if (isPushed(m_gameTypeTabs[kSitAndGoTab]) && tiledtabs::allExist(m_sngTypeTabs))
         sitAndGoTypeTabClicked(m_sngTypeGroup.getPushedID());
 }
 
