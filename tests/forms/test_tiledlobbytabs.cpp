@@ -494,6 +494,15 @@ TEST_F(TiledLobbySkin, AReloadKeepsTheTabsAndPlayMoney)
     EXPECT_FALSE(lobby.playMoneyMode());
     EXPECT_EQ(uint32_t(WIN(&lobby.playMoney())->font().color()), 0xFFFFFFFFu);
     EXPECT_EQ(lobby.currentListView(), GameTypeListView(5, 0));
+    // The rows still stack: the layout holds the reloaded windows.
+    for (long id : lobby.groupIds())
+        for (const auto& item : lobby.layout().findSection(static_cast<uint64_t>(id))->m_sectionItems)
+            EXPECT_NE(item.window(), nullptr) << id;
+    lobby.gameTypeTabClicked(10841);
+    const auto bounds = [&lobby](long group)
+    { return lobby.layout().findSection(static_cast<uint64_t>(group))->currentBounds(); };
+    EXPECT_EQ(bounds(lobby.potRowGroup()).y,
+              bounds(lobby.topRowGroup()).y + bounds(lobby.topRowGroup()).height);
 }
 
 // --- control state

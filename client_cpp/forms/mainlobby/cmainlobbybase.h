@@ -362,6 +362,10 @@ private:
     int countTournaments(const GameTypeListView& view);
     void recountTournamentTabs();
 
+    // The groups of the sub-tab rows and the filter controls: registered, or on a reload given the
+    // controls' new windows.
+    void placeTabRowGroups(bool reload);
+    void refreshLayoutGroup(long group, const gui::CResizableLayout::Section& section);
     // The server's time on the clock label, in the strings' time format.
     void showServerTime();
     // Shows or hides the stakes and special-tournament rows, then lays the rows out again.

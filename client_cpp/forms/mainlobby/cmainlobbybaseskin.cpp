@@ -372,6 +372,8 @@ void CMainLobbyBase::LoadSkin()
     const bool firstLoad = m_layout.isEmpty();
     if (firstLoad)
         registerTabBarLayoutGroups();
+    else
+        placeTabRowGroups(true);
     const std::map<int, GameTypeTabButton*> topRow = loadGameTypeTabBars(!firstLoad, showMainControls);
     if (m_gameTypeButtonsGroup.isEmpty())
         for (CButtonPtr& b : m_gameTypeTabs)

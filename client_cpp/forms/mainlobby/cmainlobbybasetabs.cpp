@@ -242,7 +242,16 @@ CMainLobbyBase::loadGameTypeTabBars(bool reload, const std::map<int, bool>& show
         const gui::CResizableLayout::Section section =
             placeGameTypeTabBar(placement, buttons, topRow, barKeyFor(tabs.begin()->first));
         if (reload)
+        {
+            // The bar's group of the first load, found through its first tab's record.
+            for (GameTypeTabButton* kept : m_gameTypeTabButtons)
+                if (kept->button == buttons.front().first && !kept->layoutGroups.empty())
+                {
+                    refreshLayoutGroup(kept->layoutGroups.back(), section);
+                    break;
+                }
             continue;
+        }
         const long group = static_cast<long>(m_layout.prependSection(section));
         m_layoutGroupIds.push_back(group);
         GameTypeTabButton* parent = nullptr;
@@ -442,9 +451,26 @@ void CMainLobbyBase::selectGameType(int ctrlId)
 
 void CMainLobbyBase::registerTabBarLayoutGroups()
 {
+    placeTabRowGroups(false);
+}
+
+void CMainLobbyBase::refreshLayoutGroup(long group, const gui::CResizableLayout::Section& section)
+{
+    // A reload made the controls' windows anew: the group takes them in place of the old ones.
+    if (gui::CResizableLayout::Section* existing = m_layout.findSection(static_cast<uint64_t>(group)))
+        existing->m_sectionItems = section.m_sectionItems;
+}
+
+void CMainLobbyBase::placeTabRowGroups(bool reload)
+{
     using tiledtabs::exists;
-    const auto add = [this](const gui::CResizableLayout::Section& section, long& member)
+    const auto add = [this, reload](const gui::CResizableLayout::Section& section, long& member)
     {
+        if (reload)
+        {
+            refreshLayoutGroup(member, section);
+            return;
+        }
         member = static_cast<long>(m_layout.addSection(section));
         m_layoutGroupIds.push_back(member);
     };
