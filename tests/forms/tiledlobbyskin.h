@@ -15,6 +15,8 @@
 namespace tiledtest
 {
 
+using Poker::forms::GameTypeListView;
+
 class CSkinnedLobby : public Poker::forms::CMainLobbyBase
 {
 public:
