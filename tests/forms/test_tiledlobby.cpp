@@ -794,3 +794,14 @@ TEST_F(TiledLobby, GameServerProblemWarnsAboutTheShownListOnly)
     ASSERT_EQ(m_boxes.count(), 1);
     EXPECT_TRUE(m_boxes.texts().front().contains("Hold'em server lost"));
 }
+
+TEST_F(TiledLobby, CaptionsStayPlainWithoutTheSkinsCountString)
+{
+    CTiledLobby& lobby = make();
+    lobby.addTab(1, 'H', "dlg.mainlobby.btn-gt-holdem");
+    lobby.setTabCount(true, 12, GameTypeListView(1, 'H'));
+    EXPECT_EQ(lobby.tabText(0), "Hold'em");
+    countFlag();
+    lobby.setTabCount(true, 12, GameTypeListView(1, 'H'));
+    EXPECT_EQ(lobby.tabText(0), "Hold'em (12)");
+}

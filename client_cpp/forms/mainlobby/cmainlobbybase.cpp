@@ -5,9 +5,11 @@
 
 #include "cdm/cnotification.h"
 #include "cdm/config/randomsource.h"
+#include "config/clocalizedstringbundle.h"
 #include "forms/formskin.h"
 #include "forms/mainlobby/ctoggledcontrolsbarpanel.h"
 #include "forms/mainlobby/lobbydispatch.h"
+#include "lum/base/datetime.h"
 #include "serializer/cmessage.h"
 
 namespace Poker::forms
@@ -83,10 +85,19 @@ CMainLobbyBase::CMainLobbyBase(cdm::IClientSessionState* dataModel, cc::CNotific
         (*s)->setEventProcessor(this);
     m_chatWindow.reset(scl::IRichEdit::createInstance(0, this));
     m_ownModel = makeMainLobbyModel(dataModel);
+    m_lobbySession = dataModel;
 }
 
 CMainLobbyBase::~CMainLobbyBase()
 {
+    // A lobby whose form never closed still holds its bars (their buttons die with the lobby).
+    destroyPanel(m_customTextMessagePanel);
+    for (auto& [key, bar] : m_gameTypeTabBars)
+    {
+        gui::IPokerPanel* panel = bar;
+        bar = nullptr;
+        destroyPanel(panel);
+    }
     for (GameTypeTabButton* tab : m_gameTypeTabButtons)
         delete tab;
     m_gameTypeTabButtons.clear();
@@ -111,45 +122,12 @@ CLocalizedStringBundle& CMainLobbyBase::stringBundle() const
 
 // --- operations the skin loading, the events and the player area fill
 
-void CMainLobbyBase::loadGameTypeTabBarPanels(std::map<int, bool>& /*showMainControls*/) {}
-
-std::map<int, GameTypeTabButton*> CMainLobbyBase::loadGameTypeTabBars(bool /*reload*/,
-                                                                      const std::map<int, bool>& /*flags*/)
-{
-    return {};
-}
-
-void CMainLobbyBase::registerTabBarLayoutGroups() {}
-void CMainLobbyBase::applyGameTypeSelection() {}
 void CMainLobbyBase::appendChatLine(const CStringUtf8& /*line*/) {}
-void CMainLobbyBase::selectGameType(int /*ctrlId*/) {}
 void CMainLobbyBase::updatePlayerInfo() {}
 void CMainLobbyBase::drawAvatarImage() {}
 void CMainLobbyBase::loadAvatar() {}
 void CMainLobbyBase::loadRatingColors() {}
 void CMainLobbyBase::registerInTournament(uint32_t /*tournamentId*/) {}
-
-void CMainLobbyBase::InitDialog()
-{
-    gui::CWidgetPokerDialog::InitDialog();
-    updateTimerIntervals();
-    onNTConnectionStateChanged(nullptr);
-}
-
-void CMainLobbyBase::ReloadSkin(bool reloadResources)
-{
-    gui::CWidgetPokerDialog::ReloadSkin(reloadResources);
-}
-
-void CMainLobbyBase::LoadSkin()
-{
-    gui::CWidgetPokerDialog::LoadSkin();
-}
-
-void CMainLobbyBase::EnableControls()
-{
-    gui::CWidgetPokerDialog::EnableControls();
-}
 
 void CMainLobbyBase::WillShowHide(bool show, bool announcerIsTopLevel, gui::IPokerDialog* root,
                                   gui::IPokerDialog* other)
@@ -190,7 +168,9 @@ void CMainLobbyBase::formResized(const scl::CSize& oldSize, const scl::CSize& ne
 void CMainLobbyBase::onTimerFired(scl::CTimer* timer)
 {
     const int id = timer ? timer->id() : 0;
-    if (id == m_listTimerId)
+    if (id == m_clockTimerId)
+        showServerTime();
+    else if (id == m_listTimerId)
         requestLists(true);
     else if (id == m_statsTimerId)
     {
@@ -198,6 +178,23 @@ void CMainLobbyBase::onTimerFired(scl::CTimer* timer)
             model->requestLobbyState(static_cast<const gui::IPokerDialog*>(this));
     }
     gui::CWidgetPokerDialog::onTimerFired(timer);
+}
+
+void CMainLobbyBase::showServerTime()
+{
+    scl::IWindow* label = scl::WIN(m_lblTime.get());
+    if (!label || !label->isWindow())
+        return;
+    IMainLobbyModel* model = lobbyModel();
+    const CStringUtf8 server =
+        lum::base::addSecondsToDateTime(lum::base::utcNowAsString(), model ? -model->serverClockOffset() : 0);
+    const CStringUtf8 key = "dlg.mainlobby.time-format";
+    CStringUtf8 format = CLocalizedStringBundle::instanceGetText(key);
+    if (format == key)
+        format = gui::CSkinLS::hasText(key) ? gui::CSkinLS::getText(key) : CStringUtf8();
+    if (format.empty())
+        format = "HH:mm:ss";
+    label->setText(gui::CSkinLS::formatTime(server, format));
 }
 
 void CMainLobbyBase::unregisterPokerDialog(gui::IPokerDialog* dialog, const CStringUtf8& id, int result)
@@ -218,19 +215,8 @@ void CMainLobbyBase::checkBoxStateChanged(scl::ICheckBox* /*box*/) {}
 void CMainLobbyBase::editTextChanged(scl::IEdit* /*edit*/) {}
 void CMainLobbyBase::staticClicked(scl::IStatic* /*control*/) {}
 
-void CMainLobbyBase::gameTypeTabClicked(int /*ctrlId*/) {}
-void CMainLobbyBase::moneyTypeTabClicked(int /*ctrlId*/) {}
-void CMainLobbyBase::potTypeTabClicked(int /*ctrlId*/) {}
-void CMainLobbyBase::scheduledTypeTabClicked(int /*ctrlId*/) {}
-void CMainLobbyBase::sitAndGoTypeTabClicked(int /*ctrlId*/) {}
-void CMainLobbyBase::specialTournTypeTabClicked(int /*ctrlId*/) {}
-void CMainLobbyBase::stakesTabClicked(int /*ctrlId*/) {}
-void CMainLobbyBase::groupActivityTabClicked(int /*ctrlId*/) {}
-void CMainLobbyBase::playMoneyButtonClicked() {}
 void CMainLobbyBase::loginButtonClicked() {}
 void CMainLobbyBase::logoutButtonClicked() {}
-void CMainLobbyBase::useFilterCheckBoxClicked() {}
-void CMainLobbyBase::filterCheckBoxClicked(int /*ctrlId*/) {}
 void CMainLobbyBase::arrangeTablesTile() {}
 void CMainLobbyBase::arrangeTablesCascade() {}
 void CMainLobbyBase::setSendSystemNotifications(bool /*send*/) {}

@@ -53,6 +53,9 @@ class CMainLobbyBase : public gui::CWidgetPokerDialog,
 {
 public:
     static constexpr int kGameTypeTabCount = 30;
+    // The positions of the tournaments and sit-and-go tabs' buttons in m_gameTypeTabs.
+    static constexpr int kTournamentsTab = 20;
+    static constexpr int kSitAndGoTab = 21;
 
     CMainLobbyBase(cdm::IClientSessionState* dataModel, cc::CNotificationPump* pump);
     ~CMainLobbyBase() override;
@@ -359,7 +362,21 @@ private:
     int countTournaments(const GameTypeListView& view);
     void recountTournamentTabs();
 
+    // The groups of the sub-tab rows and the filter controls: registered, or on a reload given the
+    // controls' new windows.
+    void placeTabRowGroups(bool reload);
+    void refreshLayoutGroup(long group, const gui::CResizableLayout::Section& section);
+    // The server's time on the clock label, in the strings' time format.
+    void showServerTime();
+    // Shows or hides the stakes and special-tournament rows, then lays the rows out again.
+    void showSubRows(bool stakes, bool special);
+    // The skin's controls of one part of the lobby (LoadSkin's steps).
+    void loadFilterControls();
+    void loadTabRows();
+    void loadAccountArea();
+
     std::unique_ptr<IMainLobbyModel> m_ownModel;
+    cdm::IClientSessionState* m_lobbySession = nullptr;
     cdm::IRandomSource* m_randomSource;
 };
 

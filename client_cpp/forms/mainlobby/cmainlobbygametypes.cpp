@@ -3,6 +3,7 @@
 
 #include "forms/mainlobby/cmainlobby.h"
 #include "forms/mainlobby/ctoggledcontrolsbarpanel.h"
+#include "forms/mainlobby/gametypetabbars.h"
 
 #include "clientcore/cappsettings.h"
 #include "forms/formskin.h"
@@ -27,7 +28,6 @@ namespace
 lum::base::logging::CLogger s_gameTypesLogger("Forms.MainLobby");
 
 constexpr unsigned kTabButton = 0x0B;
-constexpr int kFirstGameTypeId = 10823;
 constexpr int kCasinoTabId = 12800;
 
 enum EGameTypeBar
@@ -151,32 +151,14 @@ void CMainLobby::resetSections()
 
 void CMainLobby::loadGameTypeTabBar(std::map<int, bool>& collapsed, const CStringUtf8& path, int key)
 {
-    CToggledControlsBarPanel*& panel = m_gameTypeTabBars[key];
     const CStringUtf8 full = skinPath() + path;
-    if (resLoader().hasNode(full))
-    {
-        if (panel)
-        {
-            collapsed[key] = panel->isCollapsed();
-            panel->clearControls();
-        }
-        else
-        {
-            panel = new CToggledControlsBarPanel(m_lobbySession, m_notificationPump, full);
-        }
-        resLoader().loadControl(this, -1, 0, panel);
+    if (loadGameTypeTabBarPanel(*this, m_gameTypeTabBars, collapsed, key, full, m_lobbySession,
+                                m_notificationPump))
         return;
-    }
     if (key == 1 && !m_cashTablesBarLogged)
     {
         m_cashTablesBarLogged = true;
         LUM_LOG_INFO(s_gameTypesLogger, "The skin has no " + full + ": the cash row stands as plain tabs");
-    }
-    if (panel)
-    {
-        gui::IPokerPanel* p = panel;
-        panel = nullptr;
-        destroyPanel(p);
     }
 }
 
@@ -301,9 +283,7 @@ void CMainLobby::loadGameTypeEntries(std::map<int, bool>& collapsed)
         {34, "dlg.mainlobby.btn-gt-sit-n-go", 34, barRoot, &CMainLobby::m_sectionSitAndGoGrid},
         {35, "dlg.mainlobby.btn-gt-spin-and-go", 35, barRoot, &CMainLobby::m_sectionSpinAndGoGrid},
         {36, "dlg.mainlobby.btn-gt-mixed", 1, barCash, &CMainLobby::m_sectionMixedGrid}};
-    using CEntryMap = std::map<int, std::unique_ptr<CGameTypeEntry>>;
-    std::array<CEntryMap, 6> maps;
-    std::vector<std::pair<EGameTypeBar, CEntryMap>> bars;
+    TGameTypeTabBars<CGameTypeEntry> tabBars;
     scl::IButton* const cashMenu = m_btnGameTypeTabs[44].get();
     const auto make = [this, cashMenu](const CGameTypeDef& d)
     {
@@ -315,97 +295,61 @@ void CMainLobby::loadGameTypeEntries(std::map<int, bool>& collapsed)
     // the lone member itself otherwise.
     const auto fold = [&](EGameTypeBar family)
     {
-        CEntryMap& members = maps[family];
-        if (members.empty())
-            return;
+        auto& members = tabBars.family(family);
         const CGameTypeMenuDef* menu = nullptr;
         for (const CGameTypeMenuDef& m : kGameTypeMenus)
             if (m.family == family)
                 menu = &m;
-        CEntryMap& above = maps[family == barCash ? barRoot : barCash];
-        if (members.size() == 1)
-        {
-            auto node = members.begin();
-            node->second->menuButton = cashMenu;
-            above[node->first] = std::move(node->second);
-            members.clear();
-            return;
-        }
         scl::IButton* menuButton = m_btnGameTypeTabs[menu->button].get();
-        if (family != barCash)
+        if (members.size() == 1)
+            members.begin()->second->menuButton = cashMenu;
+        else if (family != barCash)
             for (auto& [key, entry] : members)
                 entry->menuButton = menuButton;
-        above[menu->key] = std::make_unique<CGameTypeEntry>(menuButton, gui::CSkinLS::getText(menu->caption),
-                                                            0, members.begin()->second->button,
-                                                            family == barCash ? nullptr : cashMenu);
-        bars.emplace_back(family, std::move(members));
-        members.clear();
+        tabBars.fold(family, family == barCash ? barRoot : barCash, menu->key,
+                     [&](const CGameTypeEntry& first)
+                     {
+                         return std::make_unique<CGameTypeEntry>(
+                             menuButton, gui::CSkinLS::getText(menu->caption), 0, first.button,
+                             family == barCash ? nullptr : cashMenu);
+                     });
     };
     for (EGameTypeBar family : {barOmaha, barStud, barChinese, barLowball})
     {
         for (const CGameTypeDef& d : defs)
             if (d.bar == family)
-                maps[family][d.key] = make(d);
+                tabBars.family(family)[d.key] = make(d);
         fold(family);
     }
     for (const CGameTypeDef& d : defs)
         if (d.bar == barCash)
-            maps[barCash][d.key] = make(d);
+            tabBars.family(barCash)[d.key] = make(d);
     fold(barCash);
     for (const CGameTypeDef& d : defs)
         if (d.bar == barRoot)
-            maps[barRoot][d.key] = make(d);
-    if (!maps[barRoot].empty())
-    {
-        for (auto& [key, entry] : maps[barRoot])
-            entry->menuButton = entry->button;
-        bars.emplace_back(barRoot, std::move(maps[barRoot]));
-    }
+            tabBars.family(barRoot)[d.key] = make(d);
+    for (auto& [key, entry] : tabBars.family(barRoot))
+        entry->menuButton = entry->button;
+    tabBars.addTopRow(barRoot);
+    auto& bars = tabBars.bars();
     // The root entries, known before any bar is placed.
     std::vector<CGameTypeEntry*> rootEntries;
-    if (!bars.empty() && bars.back().first == barRoot)
-        for (auto& [key, entry] : bars.back().second)
+    if (!bars.empty() && bars.back().family == barRoot)
+        for (auto& [key, entry] : bars.back().tabs)
             rootEntries.push_back(entry.get());
-    int ctrlId = kFirstGameTypeId;
+    CGameTypeTabPlacement placement;
+    placement.loadButton = [this](int id, const CStringUtf8& path, scl::IButton& button)
+    { loadButton(id, path, kTabButton, CStringUtf8(), button); };
+    placement.panels = &m_gameTypeTabBars;
+    placement.mainControlsShown = &collapsed;
     for (auto& [bar, entries] : bars)
     {
         const bool root = bar == barRoot;
-        const int panelKey = tabBarKeyFor(entries.begin()->first);
-        CToggledControlsBarPanel* panel = nullptr;
-        bool expanded = false;
-        if (panelKey != 0)
-        {
-            panel = m_gameTypeTabBars[panelKey];
-            const auto state = collapsed.find(panelKey);
-            expanded = state != collapsed.end() && !state->second;
-            if (panel && !panel->isWindow())
-                panel = nullptr;
-        }
-        gui::CResizableLayout::Section section;
-        const size_t n = entries.size();
-        size_t i = 1;
-        std::vector<scl::IButton*> buttons;
+        std::vector<std::pair<scl::IButton*, CStringUtf8>> buttons;
         for (auto& [key, entry] : entries)
-        {
-            CStringUtf8 path = "/gtype_tabs/tab_" + CStringUtf8::fromUInt32(static_cast<uint32_t>(i++), 10) +
-                               "_out_of_" + CStringUtf8::fromUInt32(static_cast<uint32_t>(n), 10);
-            if (root)
-                path = path + "_top";
-            loadButton(ctrlId++, path, kTabButton, CStringUtf8(), *entry->button);
-            scl::WIN(entry->button)->setText(entry->caption);
-            buttons.push_back(entry->button);
-            if (panel)
-                panel->addControl(entry->button, true);
-            else
-                section.m_sectionItems.emplace_back(scl::WIN(entry->button), false, true);
-        }
-        if (panel)
-        {
-            section.m_sectionItems.emplace_back(scl::WIN(panel), false, true);
-            if (expanded)
-                panel->showOverflowTabs(false);
-        }
-        const uint64_t key = m_layout.prependSection(section);
+            buttons.emplace_back(entry->button, entry->caption);
+        const uint64_t key = m_layout.prependSection(
+            placeGameTypeTabBar(placement, buttons, root, tabBarKeyFor(entries.begin()->first)));
         m_gameTypeSections.push_back(key);
         if (root)
             m_sectionRootTabBar = key;
@@ -414,8 +358,9 @@ void CMainLobby::loadGameTypeEntries(std::map<int, bool>& collapsed)
         CGameTypeEntry* rootEntry = nullptr;
         if (!root)
             for (CGameTypeEntry* r : rootEntries)
-                if (std::find(buttons.begin(), buttons.end(), r->defaultButton) != buttons.end())
-                    rootEntry = r;
+                for (const auto& b : buttons)
+                    if (b.first == r->defaultButton)
+                        rootEntry = r;
         for (auto& [k, entry] : entries)
         {
             entry->rootEntry = rootEntry;
