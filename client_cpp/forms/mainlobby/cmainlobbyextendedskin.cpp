@@ -1,0 +1,705 @@
+// The extended lobby's skin loading: its controls, tab groups, grids, layout groups and game-type tabs.
+
+#include "forms/mainlobby/cmainlobbyextended.h"
+
+#include "clientcore/cappsettings.h"
+#include "forms/lobbypanels/ccashierbuttonpanel.h"
+#include "forms/lobbypanels/cuserinfopanel.h"
+#include "forms/mainlobby/ctoggledcontrolsbarpanel.h"
+#include "forms/mainlobby/imainlobbyservices.h"
+#include "gui/base/cresloader.h"
+#include "gui/ui/ipokerpanel.h"
+#include "lum/base/eexception.h"
+
+#include <algorithm>
+
+namespace Poker::forms
+{
+
+using lum::base::CStringUtf8;
+using lum::base::xml::EXmlException;
+
+namespace
+{
+
+constexpr unsigned kHidden = 0x40;
+constexpr unsigned kTabMask = 0x0B;
+constexpr unsigned kCheckableMask = 4139;
+
+bool skHasWindow(const scl::IWindow* window)
+{
+    return window != nullptr && window->isWindow();
+}
+
+// The bar keys in the order their tabs are numbered; the top row last.
+constexpr int kBarOrder[] = {4, 13, 17, 24, -1};
+
+} // namespace
+
+// One game-type tab: its key (the order in its bar), caption, list group, bar, group position, game
+// type and section.
+struct CMainLobbyExtended::CTabDef
+{
+    int key;
+    const char* caption;
+    int listGroup;
+    int bar;
+    int index;
+    int32_t gameType;
+    ESection section;
+};
+
+// One secondary tab group: the buttons' member, nodes, ids and captions, its group and settings key.
+struct CMainLobbyExtended::CTabGroupDef
+{
+    CButtonPtr* buttons;
+    size_t count;
+    scl::CButtonsGroup* group;
+    const char* const* nodes;
+    int firstId;
+    const char* const* captions;
+    const char* key;
+    const char* base;
+};
+
+namespace
+{
+
+using CEx = CMainLobbyExtended;
+
+// The tabs in the order they are made; the top row's are those of bar -1.
+const CEx::CTabDef kTabs[] = {
+    {3, "dlg.mainlobby.btn-gt-holdem", CEx::groupGameTables, -1, 0, 'H', CEx::sectionTables},
+    {5, "dlg.mainlobby.btn-gt-omaha", CEx::groupGameTables, 4, 1, 'O', CEx::sectionTables},
+    {6, "dlg.mainlobby.btn-gt-omaha-hl", CEx::groupGameTables, 4, 2, 'P', CEx::sectionTables},
+    {7, "dlg.mainlobby.btn-gt-omaha-5", CEx::groupGameTables, 4, 3, 'X', CEx::sectionTables},
+    {11, "dlg.mainlobby.btn-gt-courchevel", CEx::groupGameTables, 4, 4, 'Y', CEx::sectionTables},
+    {4, "dlg.mainlobby.btn-omaha-menu", -1, -1, 24, 0, CEx::sectionTables},
+    {14, "dlg.mainlobby.btn-gt-stud7", CEx::groupGameTables, 13, 5, 'S', CEx::sectionTables},
+    {15, "dlg.mainlobby.btn-gt-stud7-hl", CEx::groupGameTables, 13, 6, 'T', CEx::sectionTables},
+    {16, "dlg.mainlobby.btn-gt-razz", CEx::groupGameTables, 13, 7, 'R', CEx::sectionTables},
+    {13, "dlg.mainlobby.btn-stud-menu", -1, -1, 25, 0, CEx::sectionTables},
+    {18, "dlg.mainlobby.btn-gt-chinese", CEx::groupChineseTables, 17, 8, 'N', CEx::sectionTables},
+    {19, "dlg.mainlobby.btn-gt-chinese-of", CEx::groupChineseOFTables, 17, 9, 'F', CEx::sectionTables},
+    {21, "dlg.mainlobby.btn-gt-chinese-of-pineapple", CEx::groupChineseOFTables, 17, 11, 'I',
+     CEx::sectionTables},
+    {22, "dlg.mainlobby.btn-gt-chinese-of-27-pineapple", CEx::groupChineseOFTables, 17, 12, 'L',
+     CEx::sectionTables},
+    {23, "dlg.mainlobby.btn-gt-chinese-of-pineapple-progr", CEx::groupChineseOFTables, 17, 13, 'M',
+     CEx::sectionTables},
+    {17, "dlg.mainlobby.btn-chinese-menu", -1, -1, 26, 0, CEx::sectionTables},
+    {26, "dlg.mainlobby.btn-gt-27td", CEx::groupGameTables, 24, 14, 'D', CEx::sectionTables},
+    {27, "dlg.mainlobby.btn-gt-badugi", CEx::groupGameTables, 24, 15, 'B', CEx::sectionTables},
+    {28, "dlg.mainlobby.btn-gt-badeucy", CEx::groupGameTables, 24, 16, 'E', CEx::sectionTables},
+    {29, "dlg.mainlobby.btn-gt-badacey", CEx::groupGameTables, 24, 17, 'C', CEx::sectionTables},
+    {24, "dlg.mainlobby.btn-lowball-menu", -1, -1, 27, 0, CEx::sectionTables},
+    {33, "dlg.mainlobby.btn-gt-tourn", CEx::groupTournaments, -1, 18, 0, CEx::sectionTournaments},
+    {34, "dlg.mainlobby.btn-gt-sit-n-go", CEx::groupSitAndGo, -1, 19, 0, CEx::sectionSitAndGo}};
+
+// The section tabs, loaded when the skin has their nodes: node, id, caption, list group, position,
+// section.
+struct CSectionTabDef
+{
+    const char* node;
+    int id;
+    const char* caption;
+    int listGroup;
+    int index;
+    CEx::ESection section;
+};
+const CSectionTabDef kSectionTabs[] = {
+    {"/section_tabs/spin_and_go", CEx::kSpinAndGoTabId, "dlg.mainlobby.btn-gt-spin-and-go",
+     CEx::groupSpinAndGo, CEx::kSpinAndGoIdx, CEx::sectionSpinAndGo},
+    {"/section_tabs/my_tournaments", CEx::kMyTournamentsTabId, "dlg.mainlobby.btn-gt-my-tourn",
+     CEx::groupMyTournaments, CEx::kMyTournamentsIdx, CEx::sectionMyTournaments},
+    {"/section_tabs/cash_games", CEx::kCashGamesTabId, "dlg.mainlobby.btn-gt-cash-games",
+     CEx::groupCashGamesPanel, CEx::kCashGamesIdx, CEx::sectionCashGames},
+    {"/section_tabs/promotions", CEx::kPromotionsTabId, "dlg.mainlobby.btn-gt-promotions",
+     CEx::groupPromotions, CEx::kPromotionsIdx, CEx::sectionPromotions}};
+
+// The menu tab's key of a family bar.
+int menuKeyOf(int bar)
+{
+    return bar;
+}
+
+const char* barPath(int key)
+{
+    switch (key)
+    {
+    case 4:
+        return "/gtype-tab-bar-omaha";
+    case 13:
+        return "/gtype-tab-bar-stud";
+    case 17:
+        return "/gtype-tab-bar-chinese";
+    case 24:
+        return "/gtype-tab-bar-lowball";
+    default:
+        return "/gtype-tab-bar-root";
+    }
+}
+
+CEx::ELayoutGroup barGroup(int key)
+{
+    switch (key)
+    {
+    case 4:
+        return CEx::groupOmahaBar;
+    case 13:
+        return CEx::groupStudBar;
+    case 17:
+        return CEx::groupChineseBar;
+    case 24:
+        return CEx::groupLowballBar;
+    default:
+        return CEx::groupTopRow;
+    }
+}
+
+const char* const kPotNodes[] = {"fixed", "pot_limit", "unlimited", "all"};
+const char* const kPotCaptions[] = {"dlg.mainlobby.btn-pot-type-fixed",
+                                    "dlg.mainlobby.btn-pot-type-pot-limit",
+                                    "dlg.mainlobby.btn-pot-type-unlimited", "dlg.mainlobby.btn-pot-type-all"};
+const char* const kScheduledNodes[] = {"all", "regular", "freeroll", "sit_and_go", "satellite", "special"};
+const char* const kScheduledCaptions[] = {
+    "dlg.mainlobby.btn-scheduled-type-all",       "dlg.mainlobby.btn-scheduled-type-regular",
+    "dlg.mainlobby.btn-scheduled-type-freeroll",  "dlg.mainlobby.btn-scheduled-type-sit-and-go",
+    "dlg.mainlobby.btn-scheduled-type-satellite", "dlg.mainlobby.btn-scheduled-type-special"};
+const char* const kSngNodes[] = {"all",      "single_table", "multiple_tables",
+                                 "heads_up", "satellite",    "special"};
+const char* const kSngCaptions[] = {"dlg.mainlobby.btn-sng-type-all",
+                                    "dlg.mainlobby.btn-sng-type-single-table",
+                                    "dlg.mainlobby.btn-sng-type-multiple-tables",
+                                    "dlg.mainlobby.btn-sng-type-heads-up",
+                                    "dlg.mainlobby.btn-sng-type-satellite",
+                                    "dlg.mainlobby.btn-sng-type-special"};
+const char* const kSpecialNodes[] = {"all", "pro_duel", "super_pro_battle"};
+const char* const kSpecialCaptions[] = {"dlg.mainlobby.btn-special-tourn-type.all",
+                                        "dlg.mainlobby.btn-special-tourn-type.pro-duel",
+                                        "dlg.mainlobby.btn-special-tourn-type.super-pro-battle"};
+const char* const kStakesNodes[] = {"all", "high", "medium", "low", "micro"};
+const char* const kStakesCaptions[] = {"dlg.mainlobby.btn-stakes-all", "dlg.mainlobby.btn-stakes-high",
+                                       "dlg.mainlobby.btn-stakes-medium", "dlg.mainlobby.btn-stakes-low",
+                                       "dlg.mainlobby.btn-stakes-micro"};
+const char* const kCashNodes[] = {"holdem", "omaha", "chinese", "other"};
+const char* const kCashCaptions[] = {
+    "dlg.mainlobby.btn-cash-games-type-holdem", "dlg.mainlobby.btn-cash-games-type-omaha",
+    "dlg.mainlobby.btn-cash-games-type-chinese", "dlg.mainlobby.btn-cash-games-type-other"};
+
+// The grids in load order: node, id, column title prefix.
+struct CGridDef
+{
+    const char* node;
+    int id;
+    const char* prefix;
+};
+const CGridDef kGrids[CEx::kGridCount] = {
+    {"/game-tables-grid", 10933, "dlg.mainlobby.game-tables-grid.hdr."},
+    {"/game-tables-chinese-grid", 10934, "dlg.mainlobby.game-tables-chinese-grid.hdr."},
+    {"/game-tables-chinese-openface-grid", 10935, "dlg.mainlobby.game-tables-chinese-grid.hdr."},
+    {"/game-table-info-grid", 10936, "dlg.mainlobby.game-table-info-grid.hdr."},
+    {"/tournaments-grid", 10937, "dlg.mainlobby.tournaments-grid.hdr."},
+    {"/sitandgo-grid", 10939, "dlg.mainlobby.sitandgo-grid.hdr."},
+    {"/spin-and-go-grid", 10940, "dlg.mainlobby.spin-and-go-grid.hdr."},
+    {"/my-tournaments-grid", 10955, "dlg.mainlobby.tournaments-grid.hdr."},
+    {"/promotions-grid", 10941, "dlg.mainlobby.promotions-grid.hdr."}};
+
+const char* const kSelTournamentNodes[17][2] = {
+    {"/st_selected_tournament_info_background", nullptr},
+    {"/st_prize_pool_caption", "dlg.mainlobby.selected-tournament-info.prize-pool"},
+    {"/st_prize_pool", nullptr},
+    {"/st_players_registered_caption", "dlg.mainlobby.selected-tournament-info.players-registered"},
+    {"/st_players_registered", nullptr},
+    {"/st_prize_positions_caption", "dlg.mainlobby.selected-tournament-info.prize-positions"},
+    {"/st_prize_positions", nullptr},
+    {"/st_start_caption", "dlg.mainlobby.selected-tournament-info.start"},
+    {"/st_start", nullptr},
+    {"/st_start_utc", nullptr},
+    {"/st_registration_start_caption", "dlg.mainlobby.selected-tournament-info.registration-start"},
+    {"/st_registration_start", nullptr},
+    {"/st_registration_start_utc", nullptr},
+    {"/st_game_type_caption", "dlg.mainlobby.selected-tournament-info.game-type"},
+    {"/st_game_type", nullptr},
+    {"/st_speed_caption", "dlg.mainlobby.selected-tournament-info.speed"},
+    {"/st_speed", nullptr}};
+
+} // namespace
+
+bool CMainLobbyExtended::hasNode(const CStringUtf8& relativePath) const
+{
+    return resLoader().hasNode(skinPath() + relativePath);
+}
+
+void CMainLobbyExtended::loadCheck(scl::ICheckBox& box, int id, const char* path, unsigned flags,
+                                   const char* caption, const char* toolTip)
+{
+    resLoader().loadCheckBox(this, id, skinPath() + path, flags, CStringUtf8(), box);
+    scl::WIN(&box)->setText(gui::CSkinLS::getText(caption));
+    if (toolTip)
+        scl::CTRL(&box)->setToolTip(gui::CSkinLS::getText(toolTip));
+}
+
+void CMainLobbyExtended::loadButtonWithTexts(scl::IButton& button, int id, const char* path, unsigned flags,
+                                             const char* caption, const char* initialText,
+                                             const char* toolTip)
+{
+    resLoader().loadButton(this, id, skinPath() + path, flags,
+                           initialText ? gui::CSkinLS::getText(initialText) : CStringUtf8(), button);
+    if (caption)
+        scl::WIN(&button)->setText(gui::CSkinLS::getText(caption));
+    if (toolTip)
+        scl::CTRL(&button)->setToolTip(gui::CSkinLS::getText(toolTip));
+}
+
+void CMainLobbyExtended::loadLabel(scl::IStatic& label, int id, const char* path, unsigned flags,
+                                   const char* caption, const char* initialText)
+{
+    resLoader().loadStatic(this, id, skinPath() + path, flags,
+                           initialText ? gui::CSkinLS::getText(initialText) : CStringUtf8(), label);
+    if (caption)
+        scl::WIN(&label)->setText(gui::CSkinLS::getText(caption));
+}
+
+void CMainLobbyExtended::loadTabGroupButtons(const CTabGroupDef& def)
+{
+    for (size_t i = 0; i < def.count; ++i)
+    {
+        const CStringUtf8 path = CStringUtf8(def.base) + "/" + def.nodes[i];
+        resLoader().loadButton(this, def.firstId + static_cast<int>(i), skinPath() + path, kTabMask,
+                               CStringUtf8(), *def.buttons[i]);
+        scl::WIN(def.buttons[i].get())->setText(gui::CSkinLS::getText(def.captions[i]));
+    }
+}
+
+void CMainLobbyExtended::fillTabGroup(const CTabGroupDef& def)
+{
+    if (!def.group->isEmpty())
+        return;
+    for (size_t i = 0; i < def.count; ++i)
+        def.group->add({def.buttons[i].get()});
+    const int saved = cc::CAppSettings().getInt(def.key, 0);
+    if (saved > 0)
+        def.group->push(saved);
+}
+
+void CMainLobbyExtended::loadGrids()
+{
+    for (int i = 0; i < kGridCount; ++i)
+    {
+        scl::CGrid& grid = *m_grids[static_cast<size_t>(i)];
+        resLoader().loadGrid(this, kGrids[i].id, skinPath() + kGrids[i].node, kHidden, grid);
+        gui::CSkinLS::setGridColumnTitles(grid, kGrids[i].prefix);
+    }
+}
+
+gui::IPokerPanel* CMainLobbyExtended::placePanel(gui::IPokerPanel* panel,
+                                                 const std::function<gui::IPokerPanel*()>& factory)
+{
+    if (!panel)
+        return createPanel(this, factory, false, false);
+    resLoader().loadControl(this, -1, 0, panel);
+    return panel;
+}
+
+void CMainLobbyExtended::loadEmbeddedPanels()
+{
+    IMainLobbyFactory* factory = mainLobbyFactory();
+    if (factory)
+    {
+        m_giftPanel = placePanel(m_giftPanel, [this, factory] { return factory->createGiftPanel(*this); });
+        m_cashGamesMainPanel = placePanel(m_cashGamesMainPanel, [this, factory]
+                                          { return factory->createCashGamesMainPanel(*this); });
+        m_spinAndGoMainPanel = placePanel(m_spinAndGoMainPanel, [this, factory]
+                                          { return factory->createSpinAndGoMainPanel(*this); });
+    }
+    m_cashierButtonPanel = placePanel(m_cashierButtonPanel, [this]
+                                      { return new CCashierButtonPanel(m_session, m_notificationPump); });
+    for (gui::IPokerPanel* panel : {m_giftPanel, m_cashierButtonPanel})
+        if (panel && skHasWindow(scl::WIN(panel)))
+            scl::WIN(panel)->showWindow(true);
+}
+
+void CMainLobbyExtended::loadGameTypeTabBarPanel(std::map<int, bool>& showMainControls, const char* path,
+                                                 int key)
+{
+    CToggledControlsBarPanel*& panel = m_gameTypeTabBars[key];
+    const CStringUtf8 full = skinPath() + path;
+    if (resLoader().hasNode(full))
+    {
+        if (panel)
+        {
+            showMainControls[key] = panel->isCollapsed();
+            panel->clearControls();
+        }
+        else
+        {
+            panel = new CToggledControlsBarPanel(m_session, m_notificationPump, full);
+        }
+        resLoader().loadControl(this, -1, 0, panel);
+        return;
+    }
+    if (panel)
+    {
+        gui::IPokerPanel* p = panel;
+        panel = nullptr;
+        destroyPanel(p);
+    }
+}
+
+void CMainLobbyExtended::registerLayoutGroups()
+{
+    using CSection = gui::CResizableLayout::Section;
+    const auto buttons = [](const auto& row)
+    {
+        CSection section;
+        for (const CButtonPtr& b : row)
+            section.m_sectionItems.emplace_back(scl::WIN(b.get()), false, true);
+        return section;
+    };
+    const auto single = [](scl::IWindow* window, bool stretch)
+    {
+        CSection section;
+        if (window)
+            section.m_sectionItems.emplace_back(window, stretch, true);
+        return section;
+    };
+    const auto add = [this](ELayoutGroup group, const CSection& section)
+    {
+        m_layoutGroups[group] = static_cast<long>(m_layout.addSection(section));
+        m_layoutGroupIds.push_back(m_layoutGroups[group]);
+    };
+    add(groupPotType, buttons(m_potTypeTabs));
+    add(groupScheduledType, buttons(m_scheduledTypeTabs));
+    add(groupSngType, buttons(m_sngTypeTabs));
+    add(groupSpecialTournType, buttons(m_specialTournTypeTabs));
+    add(groupStakes, buttons(m_stakesTabs));
+    CSection cash = buttons(m_cashGamesTypeTabs);
+    for (const CStaticPtr* s : {&m_stHoldemTables, &m_stOmahaTables, &m_stChineseTables, &m_stOtherTables})
+        cash.m_sectionItems.emplace_back(scl::WIN(s->get()), false, true);
+    add(groupCashGamesType, cash);
+    CSection filter;
+    for (scl::IWindow* w :
+         {scl::WIN(m_stFilterBackground.get()), scl::WIN(m_chkUseFilter.get()), scl::WIN(m_btnFilter.get()),
+          scl::WIN(m_btnGoto.get()), scl::WIN(m_btnRegister.get()), scl::WIN(m_btnUnregister.get()),
+          scl::WIN(m_edtNameFilter.get())})
+        filter.m_sectionItems.emplace_back(w, false, true);
+    add(groupFilterRow, filter);
+    add(groupGameTables, single(m_grids[gridGameTables].get(), true));
+    add(groupChineseTables, single(m_grids[gridChineseTables].get(), true));
+    add(groupChineseOFTables, single(m_grids[gridChineseOFTables].get(), true));
+    add(groupTournaments, single(m_grids[gridTournaments].get(), true));
+    add(groupSitAndGo, single(m_grids[gridSitAndGo].get(), true));
+    add(groupSpinAndGoPanel, single(m_spinAndGoMainPanel ? scl::WIN(m_spinAndGoMainPanel) : nullptr, false));
+    add(groupSpinAndGo, single(m_grids[gridSpinAndGo].get(), true));
+    add(groupMyTournaments, single(m_grids[gridMyTournaments].get(), true));
+    add(groupCashGamesPanel, single(m_cashGamesMainPanel ? scl::WIN(m_cashGamesMainPanel) : nullptr, false));
+    add(groupPromotions, single(m_grids[gridPromotions].get(), true));
+}
+
+void CMainLobbyExtended::buildGameTypeTabs(bool firstLoad, const std::map<int, bool>& showMainControls)
+{
+    int position = 0;
+    std::map<int, GameTypeTabButton*> menus;
+    std::map<int, std::vector<GameTypeTabButton*>> barRecords;
+    for (int bar : kBarOrder)
+    {
+        std::vector<const CTabDef*> defs;
+        for (const CTabDef& d : kTabs)
+            if (d.bar == bar)
+                defs.push_back(&d);
+        std::sort(defs.begin(), defs.end(),
+                  [](const CTabDef* a, const CTabDef* b) { return a->key < b->key; });
+        CToggledControlsBarPanel* panel = bar == -1 ? nullptr : m_gameTypeTabBars[bar];
+        const CStringUtf8 suffix = bar == -1 ? "_top" : "";
+        gui::CResizableLayout::Section section;
+        std::vector<GameTypeTabButton*> made;
+        const CStringUtf8 count = CStringUtf8::fromInt32(static_cast<int32_t>(defs.size()));
+        for (size_t i = 0; i < defs.size(); ++i)
+        {
+            const CTabDef& d = *defs[i];
+            scl::IButton* tab = m_gameTypeTabs[static_cast<size_t>(d.index)].get();
+            const CStringUtf8 path = "/gtype_tabs/tab_" +
+                                     CStringUtf8::fromInt32(static_cast<int32_t>(i + 1)) + "_out_of_" +
+                                     count + suffix;
+            resLoader().loadButton(this, kFirstTabId + position, skinPath() + path, kTabMask, CStringUtf8(),
+                                   *tab);
+            ++position;
+            const CStringUtf8 caption = gui::CSkinLS::getText(d.caption);
+            scl::WIN(tab)->setText(caption);
+            if (panel)
+                panel->addControl(tab, true);
+            else
+                section.m_sectionItems.emplace_back(scl::WIN(tab), false, true);
+            if (!firstLoad)
+                continue;
+            const long listGroup = d.listGroup >= 0 ? m_layoutGroups[static_cast<size_t>(d.listGroup)] : 0;
+            const bool menu = d.listGroup < 0;
+            auto* record = new GameTypeTabButton(tab, caption, listGroup, nullptr, bar == -1 ? tab : nullptr);
+            record->gameType = d.gameType;
+            record->section = d.section;
+            if (menu)
+                menus[menuKeyOf(d.key)] = record;
+            made.push_back(record);
+        }
+        if (bar == -1)
+        {
+            for (const CSectionTabDef& s : kSectionTabs)
+            {
+                scl::IButton* tab = m_gameTypeTabs[static_cast<size_t>(s.index)].get();
+                const bool present = hasNode(s.node);
+                if (present)
+                {
+                    resLoader().loadButton(this, s.id, skinPath() + s.node, kTabMask, CStringUtf8(), *tab);
+                    scl::WIN(tab)->setText(gui::CSkinLS::getText(s.caption));
+                    section.m_sectionItems.emplace_back(scl::WIN(tab), false, true);
+                }
+                if (!firstLoad)
+                    continue;
+                auto* record =
+                    new GameTypeTabButton(tab, present ? gui::CSkinLS::getText(s.caption) : CStringUtf8(),
+                                          m_layoutGroups[static_cast<size_t>(s.listGroup)], nullptr, tab);
+                record->section = s.section;
+                made.push_back(record);
+            }
+        }
+        if (!firstLoad)
+            continue;
+        if (bar != -1)
+            barRecords[bar] = made;
+        if (panel)
+            section.m_sectionItems.emplace_back(scl::WIN(panel), false, true);
+        const long id = static_cast<long>(m_layout.prependSection(section));
+        m_layoutGroups[barGroup(bar)] = id;
+        m_layoutGroupIds.push_back(id);
+        for (GameTypeTabButton* record : made)
+        {
+            record->layoutGroups.push_back(id);
+            m_gameTypeTabButtons.push_back(record);
+        }
+    }
+    if (!firstLoad)
+        return;
+    // The menus are made with the top row, after their bars: each opens its bar and pushes the bar's
+    // first tab.
+    for (auto& [key, menu] : menus)
+    {
+        const std::vector<GameTypeTabButton*>& records = barRecords[key];
+        for (GameTypeTabButton* record : records)
+            record->parentTab = menu;
+        if (!records.empty())
+            menu->buttonToPush = records.front()->button;
+    }
+}
+
+void CMainLobbyExtended::fillGameTypeButtonsGroup()
+{
+    if (!m_gameTypeButtonsGroup.isEmpty())
+        return;
+    for (CButtonPtr& b : m_gameTypeTabs)
+        m_gameTypeButtonsGroup.add({b.get()});
+}
+
+void CMainLobbyExtended::loadActivatedItemColors()
+{
+    const char* const nodes[kActivatedColorCount] = {
+        "/game-tables-grid/activated-item", "/tournaments-grid/activated-item",
+        "/sitandgo-grid/activated-item", "/my-tournaments-grid/activated-item", "/user-tournament-item"};
+    for (size_t i = 0; i < kActivatedColorCount; ++i)
+    {
+        try
+        {
+            const CStringUtf8 text = resLoader().getAttributeValue(skinPath() + nodes[i], "color");
+            if (!text.empty())
+                m_activatedItemColors[i] = gui::parseColorValue(text);
+        }
+        catch (const EXmlException&)
+        {
+        }
+    }
+}
+
+void CMainLobbyExtended::loadLowerControls()
+{
+    loadButtonWithTexts(*m_btnWaitList, 10810, "/btn_waitlist", kTabMask, "dlg.mainlobby.btn-join-wait-list",
+                        nullptr, nullptr);
+    loadButtonWithTexts(*m_btnSpinAndGoRules, 10988, "/btn_spin_and_go_rules", kTabMask,
+                        "dlg.mainlobby.btn-spin-and-go-rules", nullptr, nullptr);
+    loadButtonWithTexts(*m_btnLogin, 40101, "/btn_login", kTabMask, nullptr, "dlg.mainlobby.btn-login",
+                        nullptr);
+    loadButtonWithTexts(*m_btnLogout, 40111, "/btn_logout", kTabMask, "dlg.mainlobby.btn-logout", nullptr,
+                        nullptr);
+    loadLabel(*m_lblComment, 10951, "/label-comment", kHidden, "dlg.mainlobby.lblcomment", nullptr);
+    loadLabel(*m_stComment, 10951, "/comment", kHidden, nullptr, nullptr);
+    createBanner(this, 10942, skinPath() + "/banner_one");
+    createSecondBanner(this, 10943, skinPath() + "/banner_two");
+    loadLabel(*m_stJackpotBackground, 10953, "/jackpot-background", 0, nullptr, nullptr);
+    loadLabel(*m_stJackpotLabel, 10954, "/jackpot-label", 0, nullptr, nullptr);
+    loadActivatedItemColors();
+    try
+    {
+        resLoader().loadRichEdit(this, 10807, skinPath() + "/chatwindow", 0, *m_chatWindow);
+        m_chatWindow->setReadOnly(true);
+        m_chatWindow->setVerticalScrollBarPolicy(2);
+    }
+    catch (const EXmlException&)
+    {
+    }
+}
+
+void CMainLobbyExtended::loadSelectedTournamentBox()
+{
+    for (size_t i = 0; i < m_selTournamentStatics.size(); ++i)
+        loadLabel(*m_selTournamentStatics[i], -1, kSelTournamentNodes[i][0], 0, kSelTournamentNodes[i][1],
+                  nullptr);
+}
+
+void CMainLobbyExtended::restoreGameType()
+{
+    const GameTypeTabButton* first = nullptr;
+    for (const GameTypeTabButton* record : m_gameTypeTabButtons)
+        if (record->rootButton && skHasWindow(record->button))
+        {
+            first = record;
+            break;
+        }
+    if (!first)
+        return;
+    const int fallback = scl::WIN(first->button)->ctrlID();
+    int saved = cc::CAppSettings().getInt("LobbyEx/GameType", fallback);
+    // A saved tab this window does not have opens the first one.
+    if (!tabRecord(saved))
+        saved = fallback;
+    selectGameType(saved);
+    const int pushed = m_gameTypeButtonsGroup.getPushedID();
+    if (pushed == kTournamentsTabId && m_scheduledTypeGroup.getPushedIdx() >= 0)
+        applyScheduledType(m_scheduledTypeGroup.getPushedID());
+    if (pushed == kSitAndGoTabId && m_sngTypeGroup.getPushedIdx() >= 0)
+        applySngType(m_sngTypeGroup.getPushedID());
+    if (pushed == kCashGamesTabId && m_cashGamesTypeGroup.getPushedIdx() >= 0)
+        applyCashGamesType(m_cashGamesTypeGroup.getPushedID());
+}
+
+void CMainLobbyExtended::LoadSkin()
+{
+    // 1: the user information panel, made once.
+    if (!m_userInfoPanel)
+        m_userInfoPanel =
+            CUserInfoPanel::create(0, m_session, m_notificationPump, true, skinPath() + "/user-info-panel");
+    if (m_userInfoPanel)
+        resLoader().loadControl(this, -1, 0, m_userInfoPanel);
+    // 2: filter and list controls.
+    loadCheck(*m_chkHideFull, 10820, "/chkhidefull", kHidden, "dlg.mainlobby.chkhidefull", nullptr);
+    loadCheck(*m_chkHideEmpty, 10821, "/chk-hide-empty", kHidden, "dlg.mainlobby.chk-hide-empty", nullptr);
+    loadCheck(*m_chkShowReg, 10822, "/chkshowreg", kHidden, "dlg.mainlobby.chkshowreg", nullptr);
+    loadCheck(*m_chkHidePlayMoney, 10989, "/chkhideplaymoney", kHidden, "dlg.mainlobby.chkhideplaymoney",
+              nullptr);
+    loadLabel(*m_stFilterBackground, -1, "/st-filter-background", 0, nullptr, nullptr);
+    loadCheck(*m_chkUseFilter, 10949, "/chkusefilter", 0, "dlg.mainlobby.chkusefilter",
+              "dlg.mainlobby.chkusefilter.tooltip");
+    loadButtonWithTexts(*m_btnFilter, 10950, "/btn_filter", kTabMask, "dlg.mainlobby.btn-filter", nullptr,
+                        "dlg.mainlobby.btn-filter.tooltip");
+    loadButtonWithTexts(*m_btnGoto, 10808, "/btn_goto", kTabMask, "dlg.mainlobby.btn-goto", nullptr, nullptr);
+    loadButtonWithTexts(*m_btnRegister, 10965, "/btn_register_for_tournament", kTabMask,
+                        "dlg.mainlobby.btn-register-for-tournament", nullptr, nullptr);
+    loadButtonWithTexts(*m_btnUnregister, 10966, "/btn_unregister_from_tournament", kTabMask,
+                        "dlg.mainlobby.btn-unregister-from-tournament", nullptr, nullptr);
+    resLoader().loadEdit(this, 10985, skinPath() + "/edt_name_filter", 0, CStringUtf8(), *m_edtNameFilter);
+    m_edtNameFilter->setPlaceholderText(gui::CSkinLS::getText("dlg.mainlobby.edt-name-filter"));
+    loadLabel(*m_stPlayMoneyBackground, -1, "/st_play_money_background", 0, nullptr, nullptr);
+    loadButtonWithTexts(*m_btnPlayMoney, 10958, "/btn_play_money", kCheckableMask,
+                        "dlg.mainlobby.btn-play-money", nullptr, nullptr);
+    m_btnPlayMoney->setCheckable(true);
+    loadButtonWithTexts(*m_btnPlayMoneyInfo, 10959, "/btn_play_money_info", kCheckableMask, nullptr, nullptr,
+                        nullptr);
+    m_btnPlayMoneyInfo->setCheckable(true);
+    loadLabel(*m_stPlayMoneyOn, -1, "/st_play_money_on", 0, nullptr, "dlg.mainlobby.st-play-money");
+    loadLabel(*m_stPlayMoneyOff, -1, "/st_play_money_off", 0, nullptr, "dlg.mainlobby.st-play-money");
+    loadLabel(*m_stRealMoneyOn, -1, "/st_real_money_on", 0, nullptr, "dlg.mainlobby.st-real-money");
+    loadLabel(*m_stRealMoneyOff, -1, "/st_real_money_off", 0, nullptr, "dlg.mainlobby.st-real-money");
+    loadLabel(*m_lblTablesList, -1, "/lbltableslist", 0, nullptr, nullptr);
+    loadLabel(*m_lblTableDetails, -1, "/lbltabledetails", 0, "dlg.mainlobby.lbltabledetails", nullptr);
+    loadLabel(*m_lblAnnouncements, -1, "/lblannouncements", 0, "dlg.mainlobby.lblannouncements", nullptr);
+    // 3: the grids.
+    loadGrids();
+    // 4: labels.
+    loadLabel(*m_lblTableName, -1, "/lbltablename", 0, nullptr, nullptr);
+    loadLabel(*m_lblTableInfo, -1, "/lbltableinfo", 0, nullptr, nullptr);
+    loadLabel(*m_lblTables, 10816, "/lbltables", 0, nullptr, nullptr);
+    loadLabel(*m_lblOnline, 10817, "/lblonline", 0, nullptr, nullptr);
+    loadLabel(*m_lblSeated, 10818, "/lblseated", 0, nullptr, nullptr);
+    loadLabel(*m_lblTime, 10819, "/lbltime", 0, nullptr, nullptr);
+    // 5: the tab groups; stakes and cash-games type are filled after the embedded panels.
+    const CTabGroupDef groups[] = {
+        {m_potTypeTabs.data(), 4, &m_potTypeGroup, kPotNodes, 10929, kPotCaptions, "LobbyEx/PotType",
+         "/pot_type_tabs"},
+        {m_scheduledTypeTabs.data(), 6, &m_scheduledTypeGroup, kScheduledNodes, 10969, kScheduledCaptions,
+         "LobbyEx/ScheduledType", "/scheduled_type_tabs"},
+        {m_sngTypeTabs.data(), 6, &m_sngTypeGroup, kSngNodes, 10975, kSngCaptions, "LobbyEx/SnGType",
+         "/sng_type_tabs"},
+        {m_specialTournTypeTabs.data(), 3, &m_specialTournTypeGroup, kSpecialNodes, 10981, kSpecialCaptions,
+         "LobbyEx/SpecialTournType", "/special_tourn_type_tabs"},
+        {m_stakesTabs.data(), 5, &m_stakesGroup, kStakesNodes, 10960, kStakesCaptions, "LobbyEx/Stakes",
+         "/stakes_tabs"},
+        {m_cashGamesTypeTabs.data(), 4, &m_cashGamesTypeGroup, kCashNodes, 10992, kCashCaptions,
+         "LobbyEx/CashGamesType", "/cash_games_type_tabs"}};
+    for (size_t i = 0; i < 4; ++i)
+    {
+        loadTabGroupButtons(groups[i]);
+        fillTabGroup(groups[i]);
+    }
+    loadTabGroupButtons(groups[4]);
+    loadTabGroupButtons(groups[5]);
+    for (const char* node :
+         {"/st_holdem_tables", "/st_omaha_tables", "/st_chinese_tables", "/st_other_tables"})
+    {
+        scl::IStatic* s = node == CStringUtf8("/st_holdem_tables")    ? m_stHoldemTables.get()
+                          : node == CStringUtf8("/st_omaha_tables")   ? m_stOmahaTables.get()
+                          : node == CStringUtf8("/st_chinese_tables") ? m_stChineseTables.get()
+                                                                      : m_stOtherTables.get();
+        loadLabel(*s, -1, node, 0, nullptr, nullptr);
+        s->setEventProcessor(this);
+    }
+    // 6: the embedded panels, then the stakes and cash-games groups.
+    loadEmbeddedPanels();
+    fillTabGroup(groups[4]);
+    fillTabGroup(groups[5]);
+    // 7: game-type tab bars, layout groups, tabs.
+    std::map<int, bool> showMainControls;
+    for (int key : {-1, 4, 13, 17, 24})
+        loadGameTypeTabBarPanel(showMainControls, barPath(key), key);
+    const bool firstLoad = m_layout.isEmpty();
+    if (firstLoad)
+        registerLayoutGroups();
+    buildGameTypeTabs(firstLoad, showMainControls);
+    for (const auto& [key, collapsed] : showMainControls)
+        if (CToggledControlsBarPanel* bar = m_gameTypeTabBars[key]; bar && !collapsed)
+            bar->showOverflowTabs(false);
+    fillGameTypeButtonsGroup();
+    // 8: lower controls, banners, jackpot, colours, chat.
+    loadLowerControls();
+    // 9: the selected tournament's box.
+    loadSelectedTournamentBox();
+    // 10: open child panels.
+    for (gui::IPokerPanel* panel : {m_customTextMessagePanel, m_playMoneyInfoPanel})
+        if (panel)
+            resLoader().loadControl(this, -1, 0, panel);
+    // 11: the framework's part.
+    gui::CWidgetPokerDialog::LoadSkin();
+    // 13: the saved tab on the first load; later loads stack the reloaded controls again.
+    if (firstLoad)
+    {
+        restoreGameType();
+    }
+    else
+    {
+        m_layout.refresh();
+        m_layout.layout();
+    }
+    // 14: the game-type banner is made again with the banner parts.
+    destroyPanel(m_gameTypeBannerPanel);
+    // 15: tournaments by start.
+    m_grids[gridTournaments]->setSortColumn("start", true);
+}
+
+} // namespace Poker::forms
