@@ -95,24 +95,24 @@ TEST_F(ExtendedLobby, TheStartReportsItsScreenAndPlacesItsPanels)
 
 TEST_F(ExtendedLobby, HiddenCheckBoxesIgnoreTheSkinAndUseFilterFollowsIt)
 {
-    {
-        CEditedSkin skin({{"<chkhidefull>", "<chkhidefull visible=\"true\">"},
-                          {"<chkusefilter><pos x=\"26\"", "<chkusefilter visible=\"false\"><pos x=\"26\""}});
-        CLobby& lobby = start();
-        EXPECT_TRUE(WIN(lobby.checkBox(10820))->isHidden());
-        EXPECT_TRUE(WIN(lobby.checkBox(10949))->isHidden());
-        m_lobby.reset();
-    }
     CLobby& lobby = start();
     for (int id : {10820, 10821, 10822, 10989})
         EXPECT_TRUE(WIN(lobby.checkBox(id))->isHidden()) << id;
     EXPECT_FALSE(WIN(lobby.checkBox(10949))->isHidden());
+    // A later load only stacks the controls again: each stands as its node says.
+    CEditedSkin skin(
+        SkinEdits{{"<chkhidefull>", "<chkhidefull visible=\"true\">"},
+                  {"<chkusefilter><pos x=\"26\"", "<chkusefilter visible=\"false\"><pos x=\"26\""}});
+    lobby.LoadSkin();
+    EXPECT_TRUE(WIN(lobby.checkBox(10820))->isHidden());
+    EXPECT_TRUE(WIN(lobby.checkBox(10949))->isHidden());
 }
 
 TEST_F(ExtendedLobby, WithoutAChatWindowTheRestLoads)
 {
-    CEditedSkin skin({{"<chatwindow><pos x=\"712\" y=\"642\"", "<chatwindow-gone><pos x=\"712\" y=\"642\""},
-                      {"h=\"56\"/></chatwindow>", "h=\"56\"/></chatwindow-gone>"}});
+    CEditedSkin skin(
+        SkinEdits{{"<chatwindow><pos x=\"712\" y=\"642\"", "<chatwindow-gone><pos x=\"712\" y=\"642\""},
+                  {"h=\"56\"/></chatwindow>", "h=\"56\"/></chatwindow-gone>"}});
     CLobby& lobby = start();
     ASSERT_TRUE(lobby.isWindow());
     EXPECT_NE(lobby.staticAt("/st_speed"), nullptr);
@@ -167,7 +167,9 @@ TEST_F(ExtendedLobby, SavedGroupChoicesRestoreOnlyTabsOfTheGroup)
                            {"LobbyEx/ScheduledType", 10971, 2},   {"LobbyEx/CashGamesType", 10995, 3}};
     for (const CCase& c : cases)
     {
-        Poker::testsupport::CTempSettings settings;
+        for (const char* key :
+             {"LobbyEx/PotType", "LobbyEx/Stakes", "LobbyEx/ScheduledType", "LobbyEx/CashGamesType"})
+            Poker::cc::CAppSettings().remove(key);
         if (c.saved)
             store(c.key, *c.saved);
         CLobby& lobby = start();
@@ -223,7 +225,7 @@ TEST_F(ExtendedLobby, ChineseCashGamesGiveThePanelItsLetterAndAskAgain)
 {
     CLobby& lobby = start();
     choose(lobby, CLobby::kCashGamesTabId);
-    CTableInfo table;
+    Poker::CTableInfo table;
     table.m_tableId = 7;
     lobby.tables().add(table);
     const size_t requests = lobby.listRequests().size();
@@ -260,8 +262,8 @@ TEST_F(ExtendedLobby, GridTitlesComeFromTheirPrefixes)
 
 TEST_F(ExtendedLobby, AnEmptyColourKeepsTheHighlight)
 {
-    CEditedSkin skin({{"<activated-item color=\"#2E7DD1\"/></sitandgo-grid>",
-                       "<activated-item color=\"\"/></sitandgo-grid>"}});
+    CEditedSkin skin(SkinEdits{{"<activated-item color=\"#2E7DD1\"/></sitandgo-grid>",
+                                "<activated-item color=\"\"/></sitandgo-grid>"}});
     CLobby& lobby = start();
     EXPECT_EQ(lobby.activatedItemColor(CLobby::colorSitAndGo).value, Poker::scl::CColor(0xFFFF0000u).value);
     EXPECT_NE(lobby.activatedItemColor(CLobby::colorTournaments).value,
@@ -451,7 +453,7 @@ TEST_F(ExtendedLobby, TheSameSectionNeitherClearsNorAsks)
 {
     CLobby& lobby = start();
     choose(lobby, CLobby::kHoldemTabId);
-    CTableInfo table;
+    Poker::CTableInfo table;
     table.m_tableId = 3;
     lobby.tables().add(table);
     const size_t requests = lobby.listRequests().size();
@@ -468,7 +470,7 @@ TEST_F(ExtendedLobby, TablesToTournamentsAsksForTheListAndTimesIt)
     ASSERT_FALSE(lobby.listRequests().empty());
     EXPECT_TRUE(lobby.listRequests().back());
     EXPECT_FALSE(WIN(&lobby.grid(CLobby::gridTableInfo))->isHidden());
-    CTableInfo table;
+    Poker::CTableInfo table;
     lobby.tables().add(table);
     choose(lobby, CLobby::kTournamentsTabId);
     EXPECT_TRUE(lobby.isTournamentsView());

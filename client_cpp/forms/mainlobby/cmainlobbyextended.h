@@ -20,6 +20,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -155,6 +156,10 @@ public:
         ESection section = sectionTables;
     };
 
+    // The skin loading's tables: a game-type tab, a secondary tab group.
+    struct CTabDef;
+    struct CTabGroupDef;
+
     CMainLobbyExtended(cdm::IClientSessionState* dataModel, cc::CNotificationPump* pump);
     ~CMainLobbyExtended() override;
 
@@ -250,12 +255,13 @@ public:
     const std::vector<bool>& listRequests() const { return m_listRequests; }
     bool playMoneyChecked() const;
 
+protected:
+    gui::CResLoader& bannerResLoader() const override { return resLoader(); }
+
 private:
     using CButtonPtr = std::unique_ptr<scl::IButton>;
     using CStaticPtr = std::unique_ptr<scl::IStatic>;
     using CCheckPtr = std::unique_ptr<scl::ICheckBox>;
-    struct CTabDef;
-    struct CTabGroupDef;
 
     bool hasNode(const lum::base::CStringUtf8& relativePath) const;
     void loadCheck(scl::ICheckBox& box, int id, const char* path, unsigned flags, const char* caption,
@@ -270,8 +276,11 @@ private:
     void loadEmbeddedPanels();
     gui::IPokerPanel* placePanel(gui::IPokerPanel* panel, const std::function<gui::IPokerPanel*()>& factory);
     void loadGameTypeTabBarPanel(std::map<int, bool>& showMainControls, const char* path, int key);
+    // Registers the list and tab groups on the first load; later loads give the groups the reloaded
+    // windows.
     void registerLayoutGroups();
-    void buildGameTypeTabs(bool firstLoad, const std::map<int, bool>& showMainControls);
+    void rebindLayoutGroup(ELayoutGroup group, const gui::CResizableLayout::Section& fresh);
+    void buildGameTypeTabs(bool firstLoad);
     void fillGameTypeButtonsGroup();
     void loadLowerControls();
     void loadActivatedItemColors();

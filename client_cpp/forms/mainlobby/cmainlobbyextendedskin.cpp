@@ -12,6 +12,7 @@
 #include "lum/base/eexception.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Poker::forms
 {
@@ -347,6 +348,18 @@ void CMainLobbyExtended::loadGameTypeTabBarPanel(std::map<int, bool>& showMainCo
     }
 }
 
+void CMainLobbyExtended::rebindLayoutGroup(ELayoutGroup group, const gui::CResizableLayout::Section& fresh)
+{
+    gui::CResizableLayout::Section* section =
+        m_layout.findSection(static_cast<uint64_t>(m_layoutGroups[group]));
+    if (!section)
+        return;
+    // The reloaded controls are new windows: the group takes them over and keeps its state.
+    section->m_sectionItems = fresh.m_sectionItems;
+    if (!section->isVisible())
+        section->hide();
+}
+
 void CMainLobbyExtended::registerLayoutGroups()
 {
     using CSection = gui::CResizableLayout::Section;
@@ -364,8 +377,14 @@ void CMainLobbyExtended::registerLayoutGroups()
             section.m_sectionItems.emplace_back(window, stretch, true);
         return section;
     };
-    const auto add = [this](ELayoutGroup group, const CSection& section)
+    const bool firstLoad = m_layout.isEmpty();
+    const auto add = [this, firstLoad](ELayoutGroup group, const CSection& section)
     {
+        if (!firstLoad)
+        {
+            rebindLayoutGroup(group, section);
+            return;
+        }
         m_layoutGroups[group] = static_cast<long>(m_layout.addSection(section));
         m_layoutGroupIds.push_back(m_layoutGroups[group]);
     };
@@ -397,7 +416,7 @@ void CMainLobbyExtended::registerLayoutGroups()
     add(groupPromotions, single(m_grids[gridPromotions].get(), true));
 }
 
-void CMainLobbyExtended::buildGameTypeTabs(bool firstLoad, const std::map<int, bool>& showMainControls)
+void CMainLobbyExtended::buildGameTypeTabs(bool firstLoad)
 {
     int position = 0;
     std::map<int, GameTypeTabButton*> menus;
@@ -463,12 +482,15 @@ void CMainLobbyExtended::buildGameTypeTabs(bool firstLoad, const std::map<int, b
                 made.push_back(record);
             }
         }
-        if (!firstLoad)
-            continue;
-        if (bar != -1)
-            barRecords[bar] = made;
         if (panel)
             section.m_sectionItems.emplace_back(scl::WIN(panel), false, true);
+        if (!firstLoad)
+        {
+            rebindLayoutGroup(barGroup(bar), section);
+            continue;
+        }
+        if (bar != -1)
+            barRecords[bar] = made;
         const long id = static_cast<long>(m_layout.prependSection(section));
         m_layoutGroups[barGroup(bar)] = id;
         m_layoutGroupIds.push_back(id);
@@ -558,7 +580,7 @@ void CMainLobbyExtended::restoreGameType()
 {
     const GameTypeTabButton* first = nullptr;
     for (const GameTypeTabButton* record : m_gameTypeTabButtons)
-        if (record->rootButton && skHasWindow(record->button))
+        if (record->rootButton && skHasWindow(scl::WIN(record->button)))
         {
             first = record;
             break;
@@ -650,15 +672,14 @@ void CMainLobbyExtended::LoadSkin()
     }
     loadTabGroupButtons(groups[4]);
     loadTabGroupButtons(groups[5]);
-    for (const char* node :
-         {"/st_holdem_tables", "/st_omaha_tables", "/st_chinese_tables", "/st_other_tables"})
+    const std::pair<const char*, scl::IStatic*> perGame[] = {{"/st_holdem_tables", m_stHoldemTables.get()},
+                                                             {"/st_omaha_tables", m_stOmahaTables.get()},
+                                                             {"/st_chinese_tables", m_stChineseTables.get()},
+                                                             {"/st_other_tables", m_stOtherTables.get()}};
+    for (const auto& [node, label] : perGame)
     {
-        scl::IStatic* s = node == CStringUtf8("/st_holdem_tables")    ? m_stHoldemTables.get()
-                          : node == CStringUtf8("/st_omaha_tables")   ? m_stOmahaTables.get()
-                          : node == CStringUtf8("/st_chinese_tables") ? m_stChineseTables.get()
-                                                                      : m_stOtherTables.get();
-        loadLabel(*s, -1, node, 0, nullptr, nullptr);
-        s->setEventProcessor(this);
+        loadLabel(*label, -1, node, 0, nullptr, nullptr);
+        label->setEventProcessor(this);
     }
     // 6: the embedded panels, then the stakes and cash-games groups.
     loadEmbeddedPanels();
@@ -669,9 +690,8 @@ void CMainLobbyExtended::LoadSkin()
     for (int key : {-1, 4, 13, 17, 24})
         loadGameTypeTabBarPanel(showMainControls, barPath(key), key);
     const bool firstLoad = m_layout.isEmpty();
-    if (firstLoad)
-        registerLayoutGroups();
-    buildGameTypeTabs(firstLoad, showMainControls);
+    registerLayoutGroups();
+    buildGameTypeTabs(firstLoad);
     for (const auto& [key, collapsed] : showMainControls)
         if (CToggledControlsBarPanel* bar = m_gameTypeTabBars[key]; bar && !collapsed)
             bar->showOverflowTabs(false);
