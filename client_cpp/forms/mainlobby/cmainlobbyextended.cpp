@@ -140,6 +140,15 @@ void CMainLobbyExtended::ApplyBorderless(bool /*borderless*/) {}
 
 void CMainLobbyExtended::EnableControls()
 {
+    // The section's own action buttons: the table ones in a tables section, the registration ones in
+    // a tournament section.
+    const bool tournaments = isTournamentsView();
+    for (scl::IButton* b : {m_btnGoto.get(), m_btnWaitList.get()})
+        if (exHasWindow(b))
+            scl::WIN(b)->showWindow(!tournaments);
+    for (scl::IButton* b : {m_btnRegister.get(), m_btnUnregister.get()})
+        if (exHasWindow(b))
+            scl::WIN(b)->showWindow(tournaments);
     gui::CWidgetPokerDialog::EnableControls();
 }
 
@@ -243,7 +252,20 @@ void CMainLobbyExtended::requestList(bool periodic)
     m_listRequests.push_back(periodic);
 }
 
-void CMainLobbyExtended::updateSelectedTournamentInfo() {}
+void CMainLobbyExtended::updateSelectedTournamentInfo()
+{
+    // The details box stands only in a tournament section; its values wait for a selected row.
+    const bool tournaments = isTournamentsView();
+    for (size_t i = 0; i < m_selTournamentStatics.size(); ++i)
+    {
+        scl::IWindow* w = scl::WIN(m_selTournamentStatics[i].get());
+        if (!exHasWindow(w))
+            continue;
+        if (i == 2 || i == 4 || i == 6 || i == 8 || i == 9 || i == 11 || i == 12 || i == 14 || i == 16)
+            w->setText(CStringUtf8());
+        w->showWindow(tournaments);
+    }
+}
 
 void CMainLobbyExtended::updatePlayMoneyView() {}
 

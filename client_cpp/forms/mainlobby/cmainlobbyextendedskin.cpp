@@ -609,7 +609,11 @@ void CMainLobbyExtended::LoadSkin()
         m_userInfoPanel =
             CUserInfoPanel::create(0, m_session, m_notificationPump, true, skinPath() + "/user-info-panel");
     if (m_userInfoPanel)
+    {
         resLoader().loadControl(this, -1, 0, m_userInfoPanel);
+        if (skHasWindow(scl::WIN(m_userInfoPanel)))
+            scl::WIN(m_userInfoPanel)->showWindow(true);
+    }
     // 2: filter and list controls.
     loadCheck(*m_chkHideFull, 10820, "/chkhidefull", kHidden, "dlg.mainlobby.chkhidefull", nullptr);
     loadCheck(*m_chkHideEmpty, 10821, "/chk-hide-empty", kHidden, "dlg.mainlobby.chk-hide-empty", nullptr);
