@@ -456,11 +456,6 @@ scl::CGrid* CMainLobbyExtended::currentGrid() const
     }
 }
 
-bool CMainLobbyExtended::isPushedTab(int ctrlId) const
-{
-    return m_gameTypeButtonsGroup.getPushedID() == ctrlId;
-}
-
 void CMainLobbyExtended::showGroup(long id, bool show)
 {
     if (id == 0)

@@ -286,8 +286,6 @@ private:
     void loadActivatedItemColors();
     void loadSelectedTournamentBox();
     void restoreGameType();
-    // The section tabs' buttons exist and one is the pushed tab.
-    bool isPushedTab(int ctrlId) const;
     ESection currentSection() const;
     bool isSitAndGoView() const;
     void showGroup(long id, bool show);

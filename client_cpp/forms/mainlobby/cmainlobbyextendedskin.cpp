@@ -118,12 +118,6 @@ const CSectionTabDef kSectionTabs[] = {
     {"/section_tabs/promotions", CEx::kPromotionsTabId, "dlg.mainlobby.btn-gt-promotions",
      CEx::groupPromotions, CEx::kPromotionsIdx, CEx::sectionPromotions}};
 
-// The menu tab's key of a family bar.
-int menuKeyOf(int bar)
-{
-    return bar;
-}
-
 const char* barPath(int key)
 {
     switch (key)
@@ -458,7 +452,7 @@ void CMainLobbyExtended::buildGameTypeTabs(bool firstLoad)
             record->gameType = d.gameType;
             record->section = d.section;
             if (menu)
-                menus[menuKeyOf(d.key)] = record;
+                menus[d.key] = record;
             made.push_back(record);
         }
         if (bar == -1)
