@@ -418,8 +418,18 @@ TEST_F(ExtendedLobby, TheOmahaMenuOpensTheLastVariant)
     lobby.selectGameType(10840);
     EXPECT_EQ(lobby.gameTypeButtonsGroup().getPushedID(), 10825);
     EXPECT_EQ(stored("LobbyEx/GameType"), 10825);
+    EXPECT_FALSE(WIN(lobby.button(10825))->isHidden());
     EXPECT_TRUE(lobby.gameTypeButtonsGroup().isPushedOrChecked(10840));
     EXPECT_FALSE(lobby.isLayoutGroupShown(CLobby::groupPotType));
+    // A bar showing its other half shows its own tabs again when one of them is chosen.
+    Poker::forms::CToggledControlsBarPanel* bar = lobby.gameTypeTabBars().at(4);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(bar->isRegularControl(lobby.button(10824)));
+    bar->showOverflowTabs(false);
+    ASSERT_FALSE(bar->isCollapsed());
+    lobby.selectGameType(10824);
+    EXPECT_TRUE(bar->isCollapsed());
+    lobby.selectGameType(10840);
     const std::set<CLobby::ELayoutGroup> omaha = {CLobby::groupTopRow, CLobby::groupOmahaBar,
                                                   CLobby::groupStakes, CLobby::groupFilterRow,
                                                   CLobby::groupGameTables};
