@@ -40,7 +40,7 @@ int exCtrlId(const scl::IButton* button)
 }
 
 // The open-face Chinese game types.
-bool isOpenFaceType(int32_t gameType)
+bool exIsOpenFace(int32_t gameType)
 {
     return gameType == 'F' || gameType == 'U' || gameType == 'I' || gameType == 'L' || gameType == 'M';
 }
@@ -439,7 +439,7 @@ scl::CGrid* CMainLobbyExtended::currentGrid() const
         const int32_t gameType = tab ? tab->gameType : 0;
         if (gameType == 'N')
             return m_grids[gridChineseTables].get();
-        if (isOpenFaceType(gameType))
+        if (exIsOpenFace(gameType))
             return m_grids[gridChineseOFTables].get();
         return m_grids[gridGameTables].get();
     }

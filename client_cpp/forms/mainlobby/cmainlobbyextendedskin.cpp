@@ -23,9 +23,9 @@ using lum::base::xml::EXmlException;
 namespace
 {
 
-constexpr unsigned kHidden = 0x40;
-constexpr unsigned kTabMask = 0x0B;
-constexpr unsigned kCheckableMask = 4139;
+constexpr unsigned kExHidden = 0x40;
+constexpr unsigned kExTabMask = 0x0B;
+constexpr unsigned kExCheckableMask = 4139;
 
 bool skHasWindow(const scl::IWindow* window)
 {
@@ -33,7 +33,7 @@ bool skHasWindow(const scl::IWindow* window)
 }
 
 // The bar keys in the order their tabs are numbered; the top row last.
-constexpr int kBarOrder[] = {4, 13, 17, 24, -1};
+constexpr int kExBarOrder[] = {4, 13, 17, 24, -1};
 
 } // namespace
 
@@ -66,59 +66,60 @@ struct CMainLobbyExtended::CTabGroupDef
 namespace
 {
 
-using CEx = CMainLobbyExtended;
+using CExLobby = CMainLobbyExtended;
 
 // The tabs in the order they are made; the top row's are those of bar -1.
-const CEx::CTabDef kTabs[] = {
-    {3, "dlg.mainlobby.btn-gt-holdem", CEx::groupGameTables, -1, 0, 'H', CEx::sectionTables},
-    {5, "dlg.mainlobby.btn-gt-omaha", CEx::groupGameTables, 4, 1, 'O', CEx::sectionTables},
-    {6, "dlg.mainlobby.btn-gt-omaha-hl", CEx::groupGameTables, 4, 2, 'P', CEx::sectionTables},
-    {7, "dlg.mainlobby.btn-gt-omaha-5", CEx::groupGameTables, 4, 3, 'X', CEx::sectionTables},
-    {11, "dlg.mainlobby.btn-gt-courchevel", CEx::groupGameTables, 4, 4, 'Y', CEx::sectionTables},
-    {4, "dlg.mainlobby.btn-omaha-menu", -1, -1, 24, 0, CEx::sectionTables},
-    {14, "dlg.mainlobby.btn-gt-stud7", CEx::groupGameTables, 13, 5, 'S', CEx::sectionTables},
-    {15, "dlg.mainlobby.btn-gt-stud7-hl", CEx::groupGameTables, 13, 6, 'T', CEx::sectionTables},
-    {16, "dlg.mainlobby.btn-gt-razz", CEx::groupGameTables, 13, 7, 'R', CEx::sectionTables},
-    {13, "dlg.mainlobby.btn-stud-menu", -1, -1, 25, 0, CEx::sectionTables},
-    {18, "dlg.mainlobby.btn-gt-chinese", CEx::groupChineseTables, 17, 8, 'N', CEx::sectionTables},
-    {19, "dlg.mainlobby.btn-gt-chinese-of", CEx::groupChineseOFTables, 17, 9, 'F', CEx::sectionTables},
-    {21, "dlg.mainlobby.btn-gt-chinese-of-pineapple", CEx::groupChineseOFTables, 17, 11, 'I',
-     CEx::sectionTables},
-    {22, "dlg.mainlobby.btn-gt-chinese-of-27-pineapple", CEx::groupChineseOFTables, 17, 12, 'L',
-     CEx::sectionTables},
-    {23, "dlg.mainlobby.btn-gt-chinese-of-pineapple-progr", CEx::groupChineseOFTables, 17, 13, 'M',
-     CEx::sectionTables},
-    {17, "dlg.mainlobby.btn-chinese-menu", -1, -1, 26, 0, CEx::sectionTables},
-    {26, "dlg.mainlobby.btn-gt-27td", CEx::groupGameTables, 24, 14, 'D', CEx::sectionTables},
-    {27, "dlg.mainlobby.btn-gt-badugi", CEx::groupGameTables, 24, 15, 'B', CEx::sectionTables},
-    {28, "dlg.mainlobby.btn-gt-badeucy", CEx::groupGameTables, 24, 16, 'E', CEx::sectionTables},
-    {29, "dlg.mainlobby.btn-gt-badacey", CEx::groupGameTables, 24, 17, 'C', CEx::sectionTables},
-    {24, "dlg.mainlobby.btn-lowball-menu", -1, -1, 27, 0, CEx::sectionTables},
-    {33, "dlg.mainlobby.btn-gt-tourn", CEx::groupTournaments, -1, 18, 0, CEx::sectionTournaments},
-    {34, "dlg.mainlobby.btn-gt-sit-n-go", CEx::groupSitAndGo, -1, 19, 0, CEx::sectionSitAndGo}};
+const CExLobby::CTabDef kExTabs[] = {
+    {3, "dlg.mainlobby.btn-gt-holdem", CExLobby::groupGameTables, -1, 0, 'H', CExLobby::sectionTables},
+    {5, "dlg.mainlobby.btn-gt-omaha", CExLobby::groupGameTables, 4, 1, 'O', CExLobby::sectionTables},
+    {6, "dlg.mainlobby.btn-gt-omaha-hl", CExLobby::groupGameTables, 4, 2, 'P', CExLobby::sectionTables},
+    {7, "dlg.mainlobby.btn-gt-omaha-5", CExLobby::groupGameTables, 4, 3, 'X', CExLobby::sectionTables},
+    {11, "dlg.mainlobby.btn-gt-courchevel", CExLobby::groupGameTables, 4, 4, 'Y', CExLobby::sectionTables},
+    {4, "dlg.mainlobby.btn-omaha-menu", -1, -1, 24, 0, CExLobby::sectionTables},
+    {14, "dlg.mainlobby.btn-gt-stud7", CExLobby::groupGameTables, 13, 5, 'S', CExLobby::sectionTables},
+    {15, "dlg.mainlobby.btn-gt-stud7-hl", CExLobby::groupGameTables, 13, 6, 'T', CExLobby::sectionTables},
+    {16, "dlg.mainlobby.btn-gt-razz", CExLobby::groupGameTables, 13, 7, 'R', CExLobby::sectionTables},
+    {13, "dlg.mainlobby.btn-stud-menu", -1, -1, 25, 0, CExLobby::sectionTables},
+    {18, "dlg.mainlobby.btn-gt-chinese", CExLobby::groupChineseTables, 17, 8, 'N', CExLobby::sectionTables},
+    {19, "dlg.mainlobby.btn-gt-chinese-of", CExLobby::groupChineseOFTables, 17, 9, 'F',
+     CExLobby::sectionTables},
+    {21, "dlg.mainlobby.btn-gt-chinese-of-pineapple", CExLobby::groupChineseOFTables, 17, 11, 'I',
+     CExLobby::sectionTables},
+    {22, "dlg.mainlobby.btn-gt-chinese-of-27-pineapple", CExLobby::groupChineseOFTables, 17, 12, 'L',
+     CExLobby::sectionTables},
+    {23, "dlg.mainlobby.btn-gt-chinese-of-pineapple-progr", CExLobby::groupChineseOFTables, 17, 13, 'M',
+     CExLobby::sectionTables},
+    {17, "dlg.mainlobby.btn-chinese-menu", -1, -1, 26, 0, CExLobby::sectionTables},
+    {26, "dlg.mainlobby.btn-gt-27td", CExLobby::groupGameTables, 24, 14, 'D', CExLobby::sectionTables},
+    {27, "dlg.mainlobby.btn-gt-badugi", CExLobby::groupGameTables, 24, 15, 'B', CExLobby::sectionTables},
+    {28, "dlg.mainlobby.btn-gt-badeucy", CExLobby::groupGameTables, 24, 16, 'E', CExLobby::sectionTables},
+    {29, "dlg.mainlobby.btn-gt-badacey", CExLobby::groupGameTables, 24, 17, 'C', CExLobby::sectionTables},
+    {24, "dlg.mainlobby.btn-lowball-menu", -1, -1, 27, 0, CExLobby::sectionTables},
+    {33, "dlg.mainlobby.btn-gt-tourn", CExLobby::groupTournaments, -1, 18, 0, CExLobby::sectionTournaments},
+    {34, "dlg.mainlobby.btn-gt-sit-n-go", CExLobby::groupSitAndGo, -1, 19, 0, CExLobby::sectionSitAndGo}};
 
 // The section tabs, loaded when the skin has their nodes: node, id, caption, list group, position,
 // section.
-struct CSectionTabDef
+struct CExSectionTabDef
 {
     const char* node;
     int id;
     const char* caption;
     int listGroup;
     int index;
-    CEx::ESection section;
+    CExLobby::ESection section;
 };
-const CSectionTabDef kSectionTabs[] = {
-    {"/section_tabs/spin_and_go", CEx::kSpinAndGoTabId, "dlg.mainlobby.btn-gt-spin-and-go",
-     CEx::groupSpinAndGo, CEx::kSpinAndGoIdx, CEx::sectionSpinAndGo},
-    {"/section_tabs/my_tournaments", CEx::kMyTournamentsTabId, "dlg.mainlobby.btn-gt-my-tourn",
-     CEx::groupMyTournaments, CEx::kMyTournamentsIdx, CEx::sectionMyTournaments},
-    {"/section_tabs/cash_games", CEx::kCashGamesTabId, "dlg.mainlobby.btn-gt-cash-games",
-     CEx::groupCashGamesPanel, CEx::kCashGamesIdx, CEx::sectionCashGames},
-    {"/section_tabs/promotions", CEx::kPromotionsTabId, "dlg.mainlobby.btn-gt-promotions",
-     CEx::groupPromotions, CEx::kPromotionsIdx, CEx::sectionPromotions}};
+const CExSectionTabDef kExSectionTabs[] = {
+    {"/section_tabs/spin_and_go", CExLobby::kSpinAndGoTabId, "dlg.mainlobby.btn-gt-spin-and-go",
+     CExLobby::groupSpinAndGo, CExLobby::kSpinAndGoIdx, CExLobby::sectionSpinAndGo},
+    {"/section_tabs/my_tournaments", CExLobby::kMyTournamentsTabId, "dlg.mainlobby.btn-gt-my-tourn",
+     CExLobby::groupMyTournaments, CExLobby::kMyTournamentsIdx, CExLobby::sectionMyTournaments},
+    {"/section_tabs/cash_games", CExLobby::kCashGamesTabId, "dlg.mainlobby.btn-gt-cash-games",
+     CExLobby::groupCashGamesPanel, CExLobby::kCashGamesIdx, CExLobby::sectionCashGames},
+    {"/section_tabs/promotions", CExLobby::kPromotionsTabId, "dlg.mainlobby.btn-gt-promotions",
+     CExLobby::groupPromotions, CExLobby::kPromotionsIdx, CExLobby::sectionPromotions}};
 
-const char* barPath(int key)
+const char* exBarPath(int key)
 {
     switch (key)
     {
@@ -135,61 +136,61 @@ const char* barPath(int key)
     }
 }
 
-CEx::ELayoutGroup barGroup(int key)
+CExLobby::ELayoutGroup exBarGroup(int key)
 {
     switch (key)
     {
     case 4:
-        return CEx::groupOmahaBar;
+        return CExLobby::groupOmahaBar;
     case 13:
-        return CEx::groupStudBar;
+        return CExLobby::groupStudBar;
     case 17:
-        return CEx::groupChineseBar;
+        return CExLobby::groupChineseBar;
     case 24:
-        return CEx::groupLowballBar;
+        return CExLobby::groupLowballBar;
     default:
-        return CEx::groupTopRow;
+        return CExLobby::groupTopRow;
     }
 }
 
-const char* const kPotNodes[] = {"fixed", "pot_limit", "unlimited", "all"};
-const char* const kPotCaptions[] = {"dlg.mainlobby.btn-pot-type-fixed",
-                                    "dlg.mainlobby.btn-pot-type-pot-limit",
-                                    "dlg.mainlobby.btn-pot-type-unlimited", "dlg.mainlobby.btn-pot-type-all"};
-const char* const kScheduledNodes[] = {"all", "regular", "freeroll", "sit_and_go", "satellite", "special"};
-const char* const kScheduledCaptions[] = {
+const char* const kExPotNodes[] = {"fixed", "pot_limit", "unlimited", "all"};
+const char* const kExPotCaptions[] = {
+    "dlg.mainlobby.btn-pot-type-fixed", "dlg.mainlobby.btn-pot-type-pot-limit",
+    "dlg.mainlobby.btn-pot-type-unlimited", "dlg.mainlobby.btn-pot-type-all"};
+const char* const kExScheduledNodes[] = {"all", "regular", "freeroll", "sit_and_go", "satellite", "special"};
+const char* const kExScheduledCaptions[] = {
     "dlg.mainlobby.btn-scheduled-type-all",       "dlg.mainlobby.btn-scheduled-type-regular",
     "dlg.mainlobby.btn-scheduled-type-freeroll",  "dlg.mainlobby.btn-scheduled-type-sit-and-go",
     "dlg.mainlobby.btn-scheduled-type-satellite", "dlg.mainlobby.btn-scheduled-type-special"};
-const char* const kSngNodes[] = {"all",      "single_table", "multiple_tables",
-                                 "heads_up", "satellite",    "special"};
-const char* const kSngCaptions[] = {"dlg.mainlobby.btn-sng-type-all",
-                                    "dlg.mainlobby.btn-sng-type-single-table",
-                                    "dlg.mainlobby.btn-sng-type-multiple-tables",
-                                    "dlg.mainlobby.btn-sng-type-heads-up",
-                                    "dlg.mainlobby.btn-sng-type-satellite",
-                                    "dlg.mainlobby.btn-sng-type-special"};
-const char* const kSpecialNodes[] = {"all", "pro_duel", "super_pro_battle"};
-const char* const kSpecialCaptions[] = {"dlg.mainlobby.btn-special-tourn-type.all",
-                                        "dlg.mainlobby.btn-special-tourn-type.pro-duel",
-                                        "dlg.mainlobby.btn-special-tourn-type.super-pro-battle"};
-const char* const kStakesNodes[] = {"all", "high", "medium", "low", "micro"};
-const char* const kStakesCaptions[] = {"dlg.mainlobby.btn-stakes-all", "dlg.mainlobby.btn-stakes-high",
-                                       "dlg.mainlobby.btn-stakes-medium", "dlg.mainlobby.btn-stakes-low",
-                                       "dlg.mainlobby.btn-stakes-micro"};
-const char* const kCashNodes[] = {"holdem", "omaha", "chinese", "other"};
-const char* const kCashCaptions[] = {
+const char* const kExSngNodes[] = {"all",      "single_table", "multiple_tables",
+                                   "heads_up", "satellite",    "special"};
+const char* const kExSngCaptions[] = {"dlg.mainlobby.btn-sng-type-all",
+                                      "dlg.mainlobby.btn-sng-type-single-table",
+                                      "dlg.mainlobby.btn-sng-type-multiple-tables",
+                                      "dlg.mainlobby.btn-sng-type-heads-up",
+                                      "dlg.mainlobby.btn-sng-type-satellite",
+                                      "dlg.mainlobby.btn-sng-type-special"};
+const char* const kExSpecialNodes[] = {"all", "pro_duel", "super_pro_battle"};
+const char* const kExSpecialCaptions[] = {"dlg.mainlobby.btn-special-tourn-type.all",
+                                          "dlg.mainlobby.btn-special-tourn-type.pro-duel",
+                                          "dlg.mainlobby.btn-special-tourn-type.super-pro-battle"};
+const char* const kExStakesNodes[] = {"all", "high", "medium", "low", "micro"};
+const char* const kExStakesCaptions[] = {"dlg.mainlobby.btn-stakes-all", "dlg.mainlobby.btn-stakes-high",
+                                         "dlg.mainlobby.btn-stakes-medium", "dlg.mainlobby.btn-stakes-low",
+                                         "dlg.mainlobby.btn-stakes-micro"};
+const char* const kExCashNodes[] = {"holdem", "omaha", "chinese", "other"};
+const char* const kExCashCaptions[] = {
     "dlg.mainlobby.btn-cash-games-type-holdem", "dlg.mainlobby.btn-cash-games-type-omaha",
     "dlg.mainlobby.btn-cash-games-type-chinese", "dlg.mainlobby.btn-cash-games-type-other"};
 
 // The grids in load order: node, id, column title prefix.
-struct CGridDef
+struct CExGridDef
 {
     const char* node;
     int id;
     const char* prefix;
 };
-const CGridDef kGrids[CEx::kGridCount] = {
+const CExGridDef kExGrids[CExLobby::kGridCount] = {
     {"/game-tables-grid", 10933, "dlg.mainlobby.game-tables-grid.hdr."},
     {"/game-tables-chinese-grid", 10934, "dlg.mainlobby.game-tables-chinese-grid.hdr."},
     {"/game-tables-chinese-openface-grid", 10935, "dlg.mainlobby.game-tables-chinese-grid.hdr."},
@@ -200,7 +201,7 @@ const CGridDef kGrids[CEx::kGridCount] = {
     {"/my-tournaments-grid", 10955, "dlg.mainlobby.tournaments-grid.hdr."},
     {"/promotions-grid", 10941, "dlg.mainlobby.promotions-grid.hdr."}};
 
-const char* const kSelTournamentNodes[17][2] = {
+const char* const kExSelTournamentNodes[17][2] = {
     {"/st_selected_tournament_info_background", nullptr},
     {"/st_prize_pool_caption", "dlg.mainlobby.selected-tournament-info.prize-pool"},
     {"/st_prize_pool", nullptr},
@@ -261,7 +262,7 @@ void CMainLobbyExtended::loadTabGroupButtons(const CTabGroupDef& def)
     for (size_t i = 0; i < def.count; ++i)
     {
         const CStringUtf8 path = CStringUtf8(def.base) + "/" + def.nodes[i];
-        resLoader().loadButton(this, def.firstId + static_cast<int>(i), skinPath() + path, kTabMask,
+        resLoader().loadButton(this, def.firstId + static_cast<int>(i), skinPath() + path, kExTabMask,
                                CStringUtf8(), *def.buttons[i]);
         scl::WIN(def.buttons[i].get())->setText(gui::CSkinLS::getText(def.captions[i]));
     }
@@ -283,8 +284,8 @@ void CMainLobbyExtended::loadGrids()
     for (int i = 0; i < kGridCount; ++i)
     {
         scl::CGrid& grid = *m_grids[static_cast<size_t>(i)];
-        resLoader().loadGrid(this, kGrids[i].id, skinPath() + kGrids[i].node, kHidden, grid);
-        gui::CSkinLS::setGridColumnTitles(grid, kGrids[i].prefix);
+        resLoader().loadGrid(this, kExGrids[i].id, skinPath() + kExGrids[i].node, kExHidden, grid);
+        gui::CSkinLS::setGridColumnTitles(grid, kExGrids[i].prefix);
     }
 }
 
@@ -415,10 +416,10 @@ void CMainLobbyExtended::buildGameTypeTabs(bool firstLoad)
     int position = 0;
     std::map<int, GameTypeTabButton*> menus;
     std::map<int, std::vector<GameTypeTabButton*>> barRecords;
-    for (int bar : kBarOrder)
+    for (int bar : kExBarOrder)
     {
         std::vector<const CTabDef*> defs;
-        for (const CTabDef& d : kTabs)
+        for (const CTabDef& d : kExTabs)
             if (d.bar == bar)
                 defs.push_back(&d);
         std::sort(defs.begin(), defs.end(),
@@ -435,7 +436,7 @@ void CMainLobbyExtended::buildGameTypeTabs(bool firstLoad)
             const CStringUtf8 path = "/gtype_tabs/tab_" +
                                      CStringUtf8::fromInt32(static_cast<int32_t>(i + 1)) + "_out_of_" +
                                      count + suffix;
-            resLoader().loadButton(this, kFirstTabId + position, skinPath() + path, kTabMask, CStringUtf8(),
+            resLoader().loadButton(this, kFirstTabId + position, skinPath() + path, kExTabMask, CStringUtf8(),
                                    *tab);
             ++position;
             const CStringUtf8 caption = gui::CSkinLS::getText(d.caption);
@@ -457,13 +458,13 @@ void CMainLobbyExtended::buildGameTypeTabs(bool firstLoad)
         }
         if (bar == -1)
         {
-            for (const CSectionTabDef& s : kSectionTabs)
+            for (const CExSectionTabDef& s : kExSectionTabs)
             {
                 scl::IButton* tab = m_gameTypeTabs[static_cast<size_t>(s.index)].get();
                 const bool present = hasNode(s.node);
                 if (present)
                 {
-                    resLoader().loadButton(this, s.id, skinPath() + s.node, kTabMask, CStringUtf8(), *tab);
+                    resLoader().loadButton(this, s.id, skinPath() + s.node, kExTabMask, CStringUtf8(), *tab);
                     scl::WIN(tab)->setText(gui::CSkinLS::getText(s.caption));
                     section.m_sectionItems.emplace_back(scl::WIN(tab), false, true);
                 }
@@ -480,13 +481,13 @@ void CMainLobbyExtended::buildGameTypeTabs(bool firstLoad)
             section.m_sectionItems.emplace_back(scl::WIN(panel), false, true);
         if (!firstLoad)
         {
-            rebindLayoutGroup(barGroup(bar), section);
+            rebindLayoutGroup(exBarGroup(bar), section);
             continue;
         }
         if (bar != -1)
             barRecords[bar] = made;
         const long id = static_cast<long>(m_layout.prependSection(section));
-        m_layoutGroups[barGroup(bar)] = id;
+        m_layoutGroups[exBarGroup(bar)] = id;
         m_layoutGroupIds.push_back(id);
         for (GameTypeTabButton* record : made)
         {
@@ -537,16 +538,16 @@ void CMainLobbyExtended::loadActivatedItemColors()
 
 void CMainLobbyExtended::loadLowerControls()
 {
-    loadButtonWithTexts(*m_btnWaitList, 10810, "/btn_waitlist", kTabMask, "dlg.mainlobby.btn-join-wait-list",
-                        nullptr, nullptr);
-    loadButtonWithTexts(*m_btnSpinAndGoRules, 10988, "/btn_spin_and_go_rules", kTabMask,
+    loadButtonWithTexts(*m_btnWaitList, 10810, "/btn_waitlist", kExTabMask,
+                        "dlg.mainlobby.btn-join-wait-list", nullptr, nullptr);
+    loadButtonWithTexts(*m_btnSpinAndGoRules, 10988, "/btn_spin_and_go_rules", kExTabMask,
                         "dlg.mainlobby.btn-spin-and-go-rules", nullptr, nullptr);
-    loadButtonWithTexts(*m_btnLogin, 40101, "/btn_login", kTabMask, nullptr, "dlg.mainlobby.btn-login",
+    loadButtonWithTexts(*m_btnLogin, 40101, "/btn_login", kExTabMask, nullptr, "dlg.mainlobby.btn-login",
                         nullptr);
-    loadButtonWithTexts(*m_btnLogout, 40111, "/btn_logout", kTabMask, "dlg.mainlobby.btn-logout", nullptr,
+    loadButtonWithTexts(*m_btnLogout, 40111, "/btn_logout", kExTabMask, "dlg.mainlobby.btn-logout", nullptr,
                         nullptr);
-    loadLabel(*m_lblComment, 10951, "/label-comment", kHidden, "dlg.mainlobby.lblcomment", nullptr);
-    loadLabel(*m_stComment, 10951, "/comment", kHidden, nullptr, nullptr);
+    loadLabel(*m_lblComment, 10951, "/label-comment", kExHidden, "dlg.mainlobby.lblcomment", nullptr);
+    loadLabel(*m_stComment, 10951, "/comment", kExHidden, nullptr, nullptr);
     createBanner(this, 10942, skinPath() + "/banner_one");
     createSecondBanner(this, 10943, skinPath() + "/banner_two");
     loadLabel(*m_stJackpotBackground, 10953, "/jackpot-background", 0, nullptr, nullptr);
@@ -566,7 +567,7 @@ void CMainLobbyExtended::loadLowerControls()
 void CMainLobbyExtended::loadSelectedTournamentBox()
 {
     for (size_t i = 0; i < m_selTournamentStatics.size(); ++i)
-        loadLabel(*m_selTournamentStatics[i], -1, kSelTournamentNodes[i][0], 0, kSelTournamentNodes[i][1],
+        loadLabel(*m_selTournamentStatics[i], -1, kExSelTournamentNodes[i][0], 0, kExSelTournamentNodes[i][1],
                   nullptr);
 }
 
@@ -609,29 +610,30 @@ void CMainLobbyExtended::LoadSkin()
             scl::WIN(m_userInfoPanel)->showWindow(true);
     }
     // 2: filter and list controls.
-    loadCheck(*m_chkHideFull, 10820, "/chkhidefull", kHidden, "dlg.mainlobby.chkhidefull", nullptr);
-    loadCheck(*m_chkHideEmpty, 10821, "/chk-hide-empty", kHidden, "dlg.mainlobby.chk-hide-empty", nullptr);
-    loadCheck(*m_chkShowReg, 10822, "/chkshowreg", kHidden, "dlg.mainlobby.chkshowreg", nullptr);
-    loadCheck(*m_chkHidePlayMoney, 10989, "/chkhideplaymoney", kHidden, "dlg.mainlobby.chkhideplaymoney",
+    loadCheck(*m_chkHideFull, 10820, "/chkhidefull", kExHidden, "dlg.mainlobby.chkhidefull", nullptr);
+    loadCheck(*m_chkHideEmpty, 10821, "/chk-hide-empty", kExHidden, "dlg.mainlobby.chk-hide-empty", nullptr);
+    loadCheck(*m_chkShowReg, 10822, "/chkshowreg", kExHidden, "dlg.mainlobby.chkshowreg", nullptr);
+    loadCheck(*m_chkHidePlayMoney, 10989, "/chkhideplaymoney", kExHidden, "dlg.mainlobby.chkhideplaymoney",
               nullptr);
     loadLabel(*m_stFilterBackground, -1, "/st-filter-background", 0, nullptr, nullptr);
     loadCheck(*m_chkUseFilter, 10949, "/chkusefilter", 0, "dlg.mainlobby.chkusefilter",
               "dlg.mainlobby.chkusefilter.tooltip");
-    loadButtonWithTexts(*m_btnFilter, 10950, "/btn_filter", kTabMask, "dlg.mainlobby.btn-filter", nullptr,
+    loadButtonWithTexts(*m_btnFilter, 10950, "/btn_filter", kExTabMask, "dlg.mainlobby.btn-filter", nullptr,
                         "dlg.mainlobby.btn-filter.tooltip");
-    loadButtonWithTexts(*m_btnGoto, 10808, "/btn_goto", kTabMask, "dlg.mainlobby.btn-goto", nullptr, nullptr);
-    loadButtonWithTexts(*m_btnRegister, 10965, "/btn_register_for_tournament", kTabMask,
+    loadButtonWithTexts(*m_btnGoto, 10808, "/btn_goto", kExTabMask, "dlg.mainlobby.btn-goto", nullptr,
+                        nullptr);
+    loadButtonWithTexts(*m_btnRegister, 10965, "/btn_register_for_tournament", kExTabMask,
                         "dlg.mainlobby.btn-register-for-tournament", nullptr, nullptr);
-    loadButtonWithTexts(*m_btnUnregister, 10966, "/btn_unregister_from_tournament", kTabMask,
+    loadButtonWithTexts(*m_btnUnregister, 10966, "/btn_unregister_from_tournament", kExTabMask,
                         "dlg.mainlobby.btn-unregister-from-tournament", nullptr, nullptr);
     resLoader().loadEdit(this, 10985, skinPath() + "/edt_name_filter", 0, CStringUtf8(), *m_edtNameFilter);
     m_edtNameFilter->setPlaceholderText(gui::CSkinLS::getText("dlg.mainlobby.edt-name-filter"));
     loadLabel(*m_stPlayMoneyBackground, -1, "/st_play_money_background", 0, nullptr, nullptr);
-    loadButtonWithTexts(*m_btnPlayMoney, 10958, "/btn_play_money", kCheckableMask,
+    loadButtonWithTexts(*m_btnPlayMoney, 10958, "/btn_play_money", kExCheckableMask,
                         "dlg.mainlobby.btn-play-money", nullptr, nullptr);
     m_btnPlayMoney->setCheckable(true);
-    loadButtonWithTexts(*m_btnPlayMoneyInfo, 10959, "/btn_play_money_info", kCheckableMask, nullptr, nullptr,
-                        nullptr);
+    loadButtonWithTexts(*m_btnPlayMoneyInfo, 10959, "/btn_play_money_info", kExCheckableMask, nullptr,
+                        nullptr, nullptr);
     m_btnPlayMoneyInfo->setCheckable(true);
     loadLabel(*m_stPlayMoneyOn, -1, "/st_play_money_on", 0, nullptr, "dlg.mainlobby.st-play-money");
     loadLabel(*m_stPlayMoneyOff, -1, "/st_play_money_off", 0, nullptr, "dlg.mainlobby.st-play-money");
@@ -651,17 +653,17 @@ void CMainLobbyExtended::LoadSkin()
     loadLabel(*m_lblTime, 10819, "/lbltime", 0, nullptr, nullptr);
     // 5: the tab groups; stakes and cash-games type are filled after the embedded panels.
     const CTabGroupDef groups[] = {
-        {m_potTypeTabs.data(), 4, &m_potTypeGroup, kPotNodes, 10929, kPotCaptions, "LobbyEx/PotType",
+        {m_potTypeTabs.data(), 4, &m_potTypeGroup, kExPotNodes, 10929, kExPotCaptions, "LobbyEx/PotType",
          "/pot_type_tabs"},
-        {m_scheduledTypeTabs.data(), 6, &m_scheduledTypeGroup, kScheduledNodes, 10969, kScheduledCaptions,
+        {m_scheduledTypeTabs.data(), 6, &m_scheduledTypeGroup, kExScheduledNodes, 10969, kExScheduledCaptions,
          "LobbyEx/ScheduledType", "/scheduled_type_tabs"},
-        {m_sngTypeTabs.data(), 6, &m_sngTypeGroup, kSngNodes, 10975, kSngCaptions, "LobbyEx/SnGType",
+        {m_sngTypeTabs.data(), 6, &m_sngTypeGroup, kExSngNodes, 10975, kExSngCaptions, "LobbyEx/SnGType",
          "/sng_type_tabs"},
-        {m_specialTournTypeTabs.data(), 3, &m_specialTournTypeGroup, kSpecialNodes, 10981, kSpecialCaptions,
-         "LobbyEx/SpecialTournType", "/special_tourn_type_tabs"},
-        {m_stakesTabs.data(), 5, &m_stakesGroup, kStakesNodes, 10960, kStakesCaptions, "LobbyEx/Stakes",
+        {m_specialTournTypeTabs.data(), 3, &m_specialTournTypeGroup, kExSpecialNodes, 10981,
+         kExSpecialCaptions, "LobbyEx/SpecialTournType", "/special_tourn_type_tabs"},
+        {m_stakesTabs.data(), 5, &m_stakesGroup, kExStakesNodes, 10960, kExStakesCaptions, "LobbyEx/Stakes",
          "/stakes_tabs"},
-        {m_cashGamesTypeTabs.data(), 4, &m_cashGamesTypeGroup, kCashNodes, 10992, kCashCaptions,
+        {m_cashGamesTypeTabs.data(), 4, &m_cashGamesTypeGroup, kExCashNodes, 10992, kExCashCaptions,
          "LobbyEx/CashGamesType", "/cash_games_type_tabs"}};
     for (size_t i = 0; i < 4; ++i)
     {
@@ -686,7 +688,7 @@ void CMainLobbyExtended::LoadSkin()
     // 7: game-type tab bars, layout groups, tabs.
     std::map<int, bool> showMainControls;
     for (int key : {-1, 4, 13, 17, 24})
-        loadGameTypeTabBarPanel(showMainControls, barPath(key), key);
+        loadGameTypeTabBarPanel(showMainControls, exBarPath(key), key);
     const bool firstLoad = m_layout.isEmpty();
     registerLayoutGroups();
     buildGameTypeTabs(firstLoad);
