@@ -128,8 +128,8 @@ CLocalizedStringBundle& CMainLobbyExtended::stringBundle() const
     return clientStrings();
 }
 
-// --- the framework's operations; the start, the window events, the menus and the cells come with
-// the lobby's later parts
+// --- the framework's operations; the start, the window events, the menus and the cells do the
+// framework's work only, as yet
 
 void CMainLobbyExtended::InitDialog()
 {

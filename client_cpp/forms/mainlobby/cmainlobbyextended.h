@@ -122,7 +122,7 @@ public:
         kGridCount
     };
 
-    // The highlight colours of Part rows: tables, tournaments, sit-and-go, my tournaments, own rows.
+    // The text colours of highlighted rows: tables, tournaments, sit-and-go, my tournaments, own rows.
     enum EActivatedColor
     {
         colorTables,
@@ -210,7 +210,7 @@ public:
     void applySngType(int ctrlId);
     void applyCashGamesType(int ctrlId);
 
-    // --- what the tests and the later parts read
+    // --- what the tests and the list code read
     const std::map<int, CToggledControlsBarPanel*>& gameTypeTabBars() const { return m_gameTypeTabBars; }
     const std::vector<GameTypeTabButton*>& gameTypeTabButtons() const { return m_gameTypeTabButtons; }
     // The record of the tab with the control id (null: none).
@@ -293,7 +293,8 @@ private:
     void showCheck(scl::ICheckBox& box, bool show);
     void setUseFilterFrom(const char* filterKind);
     void clearLists();
-    // Parts of the list handling that the list parts fill.
+    // The list handling; empty until the lobby lists its tables and tournaments (the requests are
+    // recorded).
     void refilterCurrentList();
     void requestList(bool periodic);
     void updateSelectedTournamentInfo();
