@@ -101,6 +101,8 @@ public:
     gui::IPokerPanel* createJackpotPanel(forms::CMainLobby& lobby) override;
     // The spin-and-go buy-in panel of the lobby's spin-and-go view (cmainlobbywindowspin.cpp).
     gui::IPokerPanel* createSpinAndGoPanel(forms::CMainLobby& lobby) override;
+    // The extended lobby's treasure chest corner (cmainlobbywindowextended.cpp).
+    gui::IPokerPanel* createGiftPanel(gui::IPokerDialog& lobby) override;
     std::optional<int> runUnregisterDialog(forms::CMainLobby& lobby, bool quitting) override;
     // The one lobby chat, made on first use and shown through the manager.
     void openLobbyChat(forms::CMainLobby& lobby) override;

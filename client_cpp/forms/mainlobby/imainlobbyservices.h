@@ -241,6 +241,22 @@ public:
     {
         return nullptr;
     }
+    // The extended lobby's embedded panels, not yet loaded: the treasure chest corner and the main
+    // panels of the cash-games and spin-and-go sections (the latter a ICashGamesMainPanel); null
+    // while the factory has none.
+    virtual gui::IPokerPanel* createGiftPanel(gui::IPokerDialog& /*lobby*/) { return nullptr; }
+    virtual gui::IPokerPanel* createCashGamesMainPanel(gui::IPokerDialog& /*lobby*/) { return nullptr; }
+    virtual gui::IPokerPanel* createSpinAndGoMainPanel(gui::IPokerDialog& /*lobby*/) { return nullptr; }
+};
+
+// What the extended lobby tells its cash-games panel: the money type of the lists ('P' or 'R') and
+// the game letter of the pushed cash-games tab (0: none).
+class ICashGamesMainPanel
+{
+public:
+    virtual ~ICashGamesMainPanel() = default;
+    virtual void setMoneyType(int32_t moneyType) = 0;
+    virtual void setGameLetter(int32_t letter) = 0;
 };
 
 // The process-wide manager and factory the lobby uses (null: none; the lobby then asks nothing of
