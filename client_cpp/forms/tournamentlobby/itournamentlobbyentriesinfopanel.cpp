@@ -6,6 +6,7 @@
 #include "forms/tournamentlobby/itournamentlobbyservices.h"
 #include "gui/ui/cquickpokerpanel.h"
 #include "gui/ui/cwidgetpokerpanel.h"
+#include "lum/base/conversions.h"
 #include "lum/base/datetime.h"
 #include "records/cplayerintournamentinfo.h"
 #include "records/ctournamentinfoex.h"

@@ -7,6 +7,7 @@
 #include "gui/base/cresloader.h"
 #include "gui/ui/cquickpokerpanel.h"
 #include "gui/ui/cwidgetpokerpanel.h"
+#include "lum/base/conversions.h"
 #include "records/ctournamentinfoex.h"
 #include "scl/ui/iprogressbar.h"
 #include "utils/lobbydatasources.h"

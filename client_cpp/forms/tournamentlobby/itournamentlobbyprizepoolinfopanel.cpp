@@ -3,6 +3,7 @@
 #include "forms/tournamentlobby/ctournamentlobbyinfopanelbaseimpl.h"
 #include "gui/ui/cquickpokerpanel.h"
 #include "gui/ui/cwidgetpokerpanel.h"
+#include "lum/base/conversions.h"
 #include "records/ctournamentinfoex.h"
 #include "utils/pokerformatter.h"
 
