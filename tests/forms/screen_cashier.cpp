@@ -166,6 +166,7 @@ public:
 TEST_P(CashierScreenTest, ClassicCashier)
 {
     CClassicCashierCurrencies named;
+    Poker::CCurrencyInfoSourceHolder::remove();
     Poker::CCurrencyInfoSourceHolder::install(&named);
     std::vector<Poker::CCurrencyInfo> moneyTypes(2);
     moneyTypes[0].m_mt = 'R';
@@ -202,6 +203,7 @@ TEST_P(CashierScreenTest, ClassicCashier)
     EXPECT_FALSE(formstest::saveWindowShot(&dialog, "cashier-classic").isEmpty());
     dialog.closeForm(0);
     Poker::setDefaultConverters();
+    Poker::CCurrencyInfoSourceHolder::remove();
     Poker::CCurrencyInfoSourceHolder::install(&currencies);
 }
 

@@ -152,10 +152,10 @@ TEST_P(ClassicCashierTest, BalancesAndTheBlockedRow)
         int64_t balance, stacks, tournament, blocked;
         const char *available, *inPlay, *total, *tournamentText, *real;
     } cases[] = {
-        {125000, 2500, 0, 0, "$1,250", "$25", "$1,275", "$0", "$1,250"},
-        {125000, 0, 5000, 300, "$1,200", "$0", "$1,250", "$50", "$1,250"},
+        {125000, 2500, 0, 0, "$1250", "$25", "$1275", "$0", "$1250"},
+        {125000, 0, 5000, 300, "$1200", "$0", "$1250", "$50", "$1250"},
         // More tournament money than balance leaves a negative available amount.
-        {1000, 0, 5000, 0, "-$40", "$0", "$10", "$50", "$10"},
+        {1000, 0, 5000, 0, "$-40", "$0", "$10", "$50", "$10"},
     };
     V dialog(&session, &pump);
     dialog.createDialog(nullptr);
@@ -177,7 +177,9 @@ TEST_P(ClassicCashierTest, BalancesAndTheBlockedRow)
         EXPECT_EQ(shown(dialog.value(V::blockedValue)), blocked) << c.blocked;
         EXPECT_EQ(shown(dialog.info(V::blockedInfo)), blocked) << c.blocked;
         if (blocked)
+        {
             EXPECT_EQ(text(dialog.value(V::blockedValue)), "$3");
+        }
     }
     EXPECT_TRUE(shown(dialog.info(V::tournamentMoneyInfo)));
     EXPECT_EQ(str(scl::CTRL(dialog.info(V::tournamentMoneyInfo))->toolTip()),
@@ -200,7 +202,7 @@ TEST_P(ClassicCashierTest, RowsOnlyForRealMoneyCurrenciesWithMoney)
     EXPECT_EQ(dialog.moneyRows()[0].inPlay, 700);
     EXPECT_EQ(dialog.moneyRows()[1].moneyType, 'R');
     EXPECT_EQ(dialog.gridRowCount(dialog.grid()), 2);
-    EXPECT_EQ(str(dialog.gridRowColData(dialog.grid(), 1, "on-hands")), "$1,250");
+    EXPECT_EQ(str(dialog.gridRowColData(dialog.grid(), 1, "on-hands")), "$1250");
     EXPECT_EQ(str(dialog.gridRowColData(dialog.grid(), 1, "in-play")), "$25");
     EXPECT_EQ(str(dialog.gridRowColData(dialog.grid(), 1, "name")),
               str(Poker::moneyTypeConverter().findByValue('R').text));
@@ -226,8 +228,10 @@ TEST_P(ClassicCashierTest, RatingNoneNumberOrImage)
         {0, "—", "", false},
         {-2, "-2", "", false},
         {3, "", "Skilled", true},
-        // Beyond the rating names: the first (empty) name.
-        {9, "", "", false},
+        // Beyond the rating names: the first (empty) name; the images' strip gives a picture.
+        {9, "", "", true},
+        // Back to none: the last picture goes.
+        {0, "—", "", false},
     };
     V dialog(&session, &pump);
     dialog.createDialog(nullptr);

@@ -29,17 +29,16 @@ namespace
 CCashierClassicDialog* s_classicCashier = nullptr;
 
 // Kind 75: the player's VIP data changed.
-constexpr int kVipStatusChanged = 75;
+constexpr int kClassicVipStatusChanged = 75;
 // Controls loaded hidden (the banners, shown when their tab is the main one).
-constexpr unsigned kHiddenControl = 0x40;
-constexpr unsigned kCashierButtonStyle = 10;
-constexpr unsigned kRatingLinkStyle = 2;
-constexpr int32_t kDefaultInPlaySeconds = 30;
+constexpr unsigned kClassicHiddenControl = 0x40;
+constexpr unsigned kClassicButtonStyle = 10;
+constexpr unsigned kClassicRatingLinkStyle = 2;
 // An interval longer than a day is taken as a day.
-constexpr int32_t kLongestInPlaySeconds = 24 * 60 * 60;
-constexpr const char* kGridHeaderPrefix = "dlg.cashier.grid-moneys.hdr.";
+constexpr int32_t kClassicLongestInPlaySeconds = 24 * 60 * 60;
+constexpr const char* kClassicGridHeaderPrefix = "dlg.cashier.grid-moneys.hdr.";
 
-enum EControlKind
+enum EClassicControlKind
 {
     labelControl,
     valueControl,
@@ -53,19 +52,19 @@ enum EControlKind
 // The dialog's controls in their loading order: node under "/cashier", kind, control id, skin
 // text (a tool tip for the information statics; none for filled statics) and the slot of the
 // value or information statics.
-struct CControlEntry
+struct CClassicControlEntry
 {
     const char* node;
-    EControlKind kind;
+    EClassicControlKind kind;
     int id;
     const char* textId;
     int slot;
     unsigned style;
 };
 
-using V = CCashierClassicDialog;
+using CV = CCashierClassicDialog;
 
-const CControlEntry kControls[] = {
+const CClassicControlEntry kClassicControls[] = {
     {"/st-cashier", labelControl, -1, "dlg.cashier.st-cashier", 0, 0},
     {"/st-personal-info", labelControl, -1, "dlg.cashier.st-personal-info", 0, 0},
     {"/st-account-status", labelControl, -1, "dlg.cashier.st-account-status", 0, 0},
@@ -74,95 +73,95 @@ const CControlEntry kControls[] = {
     {"/st-rating-info", labelControl, -1, "dlg.cashier.st-rating-info", 0, 0},
     {"/info-notes", labelControl, 10401, "dlg.cashier.info-notes", 0, 0},
     {"/label-nick", labelControl, 10402, "dlg.cashier.label-nick", 0, 0},
-    {"/info-nick", valueControl, 10403, nullptr, V::nickValue, 0},
+    {"/info-nick", valueControl, 10403, nullptr, CV::nickValue, 0},
     {"/label-name", labelControl, 10404, "dlg.cashier.label-name", 0, 0},
-    {"/info-name", valueControl, 10405, nullptr, V::nameValue, 0},
+    {"/info-name", valueControl, 10405, nullptr, CV::nameValue, 0},
     {"/label-address", labelControl, 10445, "dlg.cashier.label-address", 0, 0},
-    {"/info-address", valueControl, 10446, nullptr, V::addressValue, 0},
+    {"/info-address", valueControl, 10446, nullptr, CV::addressValue, 0},
     {"/label-city", labelControl, 10408, "dlg.cashier.label-city", 0, 0},
-    {"/info-city", valueControl, 10409, nullptr, V::cityValue, 0},
+    {"/info-city", valueControl, 10409, nullptr, CV::cityValue, 0},
     {"/label-email", labelControl, 10406, "dlg.cashier.label-email", 0, 0},
-    {"/info-email", valueControl, 10407, nullptr, V::emailValue, 0},
-    {"/grid-moneys", gridControl, V::kGridId, nullptr, 0, 0},
+    {"/info-email", valueControl, 10407, nullptr, CV::emailValue, 0},
+    {"/grid-moneys", gridControl, CV::kGridId, nullptr, 0, 0},
     {"/label-balance-available", labelControl, -1, "dlg.cashier.label-available", 0, 0},
-    {"/info-balance-available", valueControl, 10441, nullptr, V::availableValue, 0},
+    {"/info-balance-available", valueControl, 10441, nullptr, CV::availableValue, 0},
     {"/label-balance-in-play", labelControl, -1, "dlg.cashier.label-in-play", 0, 0},
-    {"/info-balance-in-play", valueControl, 10442, nullptr, V::inPlayValue, 0},
+    {"/info-balance-in-play", valueControl, 10442, nullptr, CV::inPlayValue, 0},
     {"/label-balance-total", labelControl, -1, "dlg.cashier.label-total", 0, 0},
-    {"/info-balance-total", valueControl, 10443, nullptr, V::totalValue, 0},
+    {"/info-balance-total", valueControl, 10443, nullptr, CV::totalValue, 0},
     {"/label-balance-tournament-money", labelControl, -1, "dlg.cashier.label-tournament-money", 0, 0},
     // Three statics share 10443: each is reached through its own member.
-    {"/info-balance-tournament-money", valueControl, 10443, nullptr, V::tournamentMoneyValue, 0},
-    {"/label-balance-blocked", valueControl, -1, "dlg.cashier.label-blocked", V::blockedLabel, 0},
-    {"/info-balance-blocked", valueControl, 10443, nullptr, V::blockedValue, 0},
-    {"/label-balance-real", valueControl, 10411, nullptr, V::realLabel, 0},
-    {"/info-balance-real", valueControl, 10412, nullptr, V::realValue, 0},
+    {"/info-balance-tournament-money", valueControl, 10443, nullptr, CV::tournamentMoneyValue, 0},
+    {"/label-balance-blocked", valueControl, -1, "dlg.cashier.label-blocked", CV::blockedLabel, 0},
+    {"/info-balance-blocked", valueControl, 10443, nullptr, CV::blockedValue, 0},
+    {"/label-balance-real", valueControl, 10411, nullptr, CV::realLabel, 0},
+    {"/info-balance-real", valueControl, 10412, nullptr, CV::realValue, 0},
     {"/btn-buy-real-chips", buttonControl, CCashierButtonEventProcessor::kDepositId,
-     "dlg.cashier.button.buy-real", 0, kCashierButtonStyle},
+     "dlg.cashier.button.buy-real", 0, kClassicButtonStyle},
     {"/btn-out-real-chips", buttonControl, CCashierButtonEventProcessor::kCashOutId,
-     "dlg.cashier.button.out-real", 0, kCashierButtonStyle},
+     "dlg.cashier.button.out-real", 0, kClassicButtonStyle},
     {"/btn-transfer-real-chips", buttonControl, CCashierButtonEventProcessor::kTransferId,
-     "dlg.cashier.button.transfer", 0, kCashierButtonStyle},
-    {"/label-balance-custom1", valueControl, 10421, nullptr, V::custom1Label, 0},
-    {"/info-balance-custom1", valueControl, 10424, nullptr, V::custom1Value, 0},
-    {"/label-balance-custom2", valueControl, 10422, nullptr, V::custom2Label, 0},
-    {"/info-balance-custom2", valueControl, 10425, nullptr, V::custom2Value, 0},
-    {"/label-balance-custom5", valueControl, 10450, nullptr, V::custom5Label, 0},
-    {"/info-balance-custom5", valueControl, 10451, nullptr, V::custom5Value, 0},
+     "dlg.cashier.button.transfer", 0, kClassicButtonStyle},
+    {"/label-balance-custom1", valueControl, 10421, nullptr, CV::custom1Label, 0},
+    {"/info-balance-custom1", valueControl, 10424, nullptr, CV::custom1Value, 0},
+    {"/label-balance-custom2", valueControl, 10422, nullptr, CV::custom2Label, 0},
+    {"/info-balance-custom2", valueControl, 10425, nullptr, CV::custom2Value, 0},
+    {"/label-balance-custom5", valueControl, 10450, nullptr, CV::custom5Label, 0},
+    {"/info-balance-custom5", valueControl, 10451, nullptr, CV::custom5Value, 0},
     {"/label-player-level", labelControl, 10423, "dlg.cashier.label-player-level", 0, 0},
-    {"/info-player-level", valueControl, 10426, nullptr, V::levelValue, 0},
-    {"/label-player-rating", valueControl, 10429, "dlg.cashier.label-player-rating", V::ratingLabel, 0},
+    {"/info-player-level", valueControl, 10426, nullptr, CV::levelValue, 0},
+    {"/label-player-rating", valueControl, 10429, "dlg.cashier.label-player-rating", CV::ratingLabel, 0},
     {"/player-rating-img", ratingImages, -1, nullptr, 0, 0},
-    {"/info-player-rating", valueControl, -1, nullptr, V::ratingValue, 0},
-    {"/label-rating-info", linkControl, V::kRatingInfoLinkId, "dlg.cashier.label-rating-info", 0,
-     kRatingLinkStyle},
-    {"/label-player-rating-txt", valueControl, 10430, nullptr, V::ratingText, 0},
+    {"/info-player-rating", valueControl, -1, nullptr, CV::ratingValue, 0},
+    {"/label-rating-info", linkControl, CV::kRatingInfoLinkId, "dlg.cashier.label-rating-info", 0,
+     kClassicRatingLinkStyle},
+    {"/label-player-rating-txt", valueControl, 10430, nullptr, CV::ratingText, 0},
     {"/btn-financial-history", buttonControl, CCashierButtonEventProcessor::kFinancialHistoryId,
      "dlg.cashier.button.history", 0, 0},
-    {"/btn-refresh", buttonControl, V::kRefreshId, "dlg.cashier.button.refresh", 0, kCashierButtonStyle},
+    {"/btn-refresh", buttonControl, CV::kRefreshId, "dlg.cashier.button.refresh", 0, kClassicButtonStyle},
     {"/btn-tournament-tickets", buttonControl, CCashierButtonEventProcessor::kTournamentTicketsId,
-     "dlg.cashier.button.tournament-tickets", 0, kCashierButtonStyle},
-    {"/btn-exit-cashier", buttonControl, V::kLeaveId, "dlg.cashier.button.leave-cashier", 0,
-     kCashierButtonStyle},
+     "dlg.cashier.button.tournament-tickets", 0, kClassicButtonStyle},
+    {"/btn-exit-cashier", buttonControl, CV::kLeaveId, "dlg.cashier.button.leave-cashier", 0,
+     kClassicButtonStyle},
     {"/btn-store", buttonControl, CCashierButtonEventProcessor::kStoreId, "dlg.cashier.button.store", 0, 0},
     {"/btn-bonuses", buttonControl, CCashierButtonEventProcessor::kBonusesId, "dlg.cashier.button.bonuses", 0,
-     kCashierButtonStyle},
+     kClassicButtonStyle},
     {"/btn-withdrawal-requests", buttonControl, CCashierButtonEventProcessor::kWithdrawalRequestsId,
      "dlg.cashier.button.withdrawal-requests", 0, 0},
     {"/btn-vip-status", buttonControl, CCashierButtonEventProcessor::kVipStatusId,
      "dlg.cashier.button.vip-status", 0, 0},
     {"/st-tournament-money-info", infoControl, -1, "dlg.cashier.tournament-money-info",
-     V::tournamentMoneyInfo, 0},
-    {"/st-blocked-info", infoControl, -1, "dlg.cashier.blocked-info", V::blockedInfo, 0},
-    {"/st-custom-money-1-info", infoControl, -1, "dlg.cashier.custom-money-1-info", V::customMoney1Info, 0},
-    {"/st-custom-money-2-info", infoControl, -1, "dlg.cashier.custom-money-2-info", V::customMoney2Info, 0},
-    {"/st-custom-money-5-info", infoControl, -1, "dlg.cashier.custom-money-5-info", V::customMoney5Info, 0},
+     CV::tournamentMoneyInfo, 0},
+    {"/st-blocked-info", infoControl, -1, "dlg.cashier.blocked-info", CV::blockedInfo, 0},
+    {"/st-custom-money-1-info", infoControl, -1, "dlg.cashier.custom-money-1-info", CV::customMoney1Info, 0},
+    {"/st-custom-money-2-info", infoControl, -1, "dlg.cashier.custom-money-2-info", CV::customMoney2Info, 0},
+    {"/st-custom-money-5-info", infoControl, -1, "dlg.cashier.custom-money-5-info", CV::customMoney5Info, 0},
 };
 
 // The custom moneys 1, 2 and 5: money type, label and value slots.
-struct CCustomMoney
+struct CClassicCustomMoney
 {
     int32_t moneyType;
-    V::EValue label;
-    V::EValue value;
+    CV::EValue label;
+    CV::EValue value;
 };
-const CCustomMoney kCustomMoneys[] = {{'A', V::custom1Label, V::custom1Value},
-                                      {'B', V::custom2Label, V::custom2Value},
-                                      {'E', V::custom5Label, V::custom5Value}};
+const CClassicCustomMoney kClassicCustomMoneys[] = {{'A', CV::custom1Label, CV::custom1Value},
+                                                    {'B', CV::custom2Label, CV::custom2Value},
+                                                    {'E', CV::custom5Label, CV::custom5Value}};
 
-CStringUtf8 funds(int64_t amount, int32_t moneyType)
+CStringUtf8 classicFunds(int64_t amount, int32_t moneyType)
 {
     return utils::formatFunds(amount, moneyType, true, true, false);
 }
 
-void setStaticText(scl::IStatic* control, const CStringUtf8& text)
+void setClassicText(scl::IStatic* control, const CStringUtf8& text)
 {
     scl::IWindow* window = scl::WIN(control);
     if (window->isWindow())
         window->setText(text);
 }
 
-void showStatic(scl::IStatic* control, bool show)
+void showClassicStatic(scl::IStatic* control, bool show)
 {
     scl::IWindow* window = scl::WIN(control);
     if (window->isWindow())
@@ -178,7 +177,7 @@ CCashierClassicDialog::CCashierClassicDialog(cdm::IClientSessionState* dataModel
       m_btnAdditionalTab(scl::IButton::createInstance(0, this))
 {
     m_closeOnEscape = true;
-    for (const CControlEntry& entry : kControls)
+    for (const CClassicControlEntry& entry : kClassicControls)
     {
         if (entry.kind == labelControl)
             m_labels.emplace_back(scl::IStatic::createInstance(0, nullptr));
@@ -265,7 +264,7 @@ void CCashierClassicDialog::LoadSkin()
     const CStringUtf8 path = skinPath();
     size_t label = 0;
     size_t buttonIndex = 0;
-    for (const CControlEntry& entry : kControls)
+    for (const CClassicControlEntry& entry : kClassicControls)
     {
         const CStringUtf8 node = path + entry.node;
         const CStringUtf8 text = entry.textId ? getText(entry.textId) : CStringUtf8();
@@ -279,7 +278,7 @@ void CCashierClassicDialog::LoadSkin()
             CStringUtf8 shown = text;
             if (entry.slot == realLabel)
                 shown = utils::converterText(Poker::moneyTypeConverter(), kRealMoney);
-            for (const CCustomMoney& custom : kCustomMoneys)
+            for (const CClassicCustomMoney& custom : kClassicCustomMoneys)
                 if (entry.slot == custom.label)
                     shown = utils::currencyFullName(custom.moneyType);
             loader.loadStatic(this, entry.id, node, 0, shown, *m_values[size_t(entry.slot)]);
@@ -290,7 +289,7 @@ void CCashierClassicDialog::LoadSkin()
             break;
         case gridControl:
             loader.loadGrid(this, entry.id, node, 0, *m_grid);
-            setGridColumnTitles(*m_grid, kGridHeaderPrefix);
+            setGridColumnTitles(*m_grid, kClassicGridHeaderPrefix);
             break;
         case linkControl:
             loader.loadHyperLink(this, entry.id, node, entry.style, text, *m_lnkRatingInfo);
@@ -346,7 +345,7 @@ void CCashierClassicDialog::loadBanners()
             break;
         m_banners.emplace_back(scl::IBanner::createInstance(subsystem()));
         scl::IBanner& banner = *m_banners.back();
-        loader.loadBanner(this, -1, node, kHiddenControl, banner);
+        loader.loadBanner(this, -1, node, kClassicHiddenControl, banner);
         webFormsServices().loadBannerPage(&banner);
         if (!panelShown)
             scl::WIN(&banner)->showWindow(true);
@@ -424,29 +423,30 @@ void CCashierClassicDialog::fill()
     if (!isWindow())
         return;
     const CClassicCashierAccount account = classicCashierServices().account();
-    setStaticText(m_values[nickValue].get(), utils::pickTranslatedName(account.nick, account.displayName));
-    setStaticText(m_values[nameValue].get(), account.firstName + " " + account.familyName);
-    setStaticText(m_values[addressValue].get(), addressText(account));
-    setStaticText(m_values[cityValue].get(), account.city);
-    setStaticText(m_values[emailValue].get(), account.eMail);
+    setClassicText(m_values[nickValue].get(), utils::pickTranslatedName(account.nick, account.displayName));
+    setClassicText(m_values[nameValue].get(), account.firstName + " " + account.familyName);
+    setClassicText(m_values[addressValue].get(), addressText(account));
+    setClassicText(m_values[cityValue].get(), account.city);
+    setClassicText(m_values[emailValue].get(), account.eMail);
 
     const int64_t balance = account.balance(kRealMoney);
     const int64_t stacks = account.tableStacks(kRealMoney);
-    setStaticText(m_values[tournamentMoneyValue].get(), funds(account.tournamentMoney, kRealMoney));
-    setStaticText(m_values[availableValue].get(), funds(balance - account.tournamentMoney, kRealMoney));
-    setStaticText(m_values[inPlayValue].get(), funds(stacks, kRealMoney));
-    setStaticText(m_values[totalValue].get(), funds(balance + stacks, kRealMoney));
-    setStaticText(m_values[blockedValue].get(), funds(account.blockedMoney, kRealMoney));
-    setStaticText(m_values[realValue].get(), funds(balance, kRealMoney));
+    setClassicText(m_values[tournamentMoneyValue].get(), classicFunds(account.tournamentMoney, kRealMoney));
+    setClassicText(m_values[availableValue].get(),
+                   classicFunds(balance - account.tournamentMoney, kRealMoney));
+    setClassicText(m_values[inPlayValue].get(), classicFunds(stacks, kRealMoney));
+    setClassicText(m_values[totalValue].get(), classicFunds(balance + stacks, kRealMoney));
+    setClassicText(m_values[blockedValue].get(), classicFunds(account.blockedMoney, kRealMoney));
+    setClassicText(m_values[realValue].get(), classicFunds(balance, kRealMoney));
     const bool blocked = account.blockedMoney > 0;
-    showStatic(m_values[blockedLabel].get(), blocked);
-    showStatic(m_values[blockedValue].get(), blocked);
-    showStatic(m_infos[blockedInfo].get(), blocked);
+    showClassicStatic(m_values[blockedLabel].get(), blocked);
+    showClassicStatic(m_values[blockedValue].get(), blocked);
+    showClassicStatic(m_infos[blockedInfo].get(), blocked);
 
-    for (const CCustomMoney& custom : kCustomMoneys)
-        setStaticText(m_values[custom.value].get(),
-                      funds(account.balance(custom.moneyType), custom.moneyType));
-    setStaticText(m_values[levelValue].get(), account.playerLevel);
+    for (const CClassicCustomMoney& custom : kClassicCustomMoneys)
+        setClassicText(m_values[custom.value].get(),
+                       classicFunds(account.balance(custom.moneyType), custom.moneyType));
+    setClassicText(m_values[levelValue].get(), account.playerLevel);
     if (scl::WIN(m_values[ratingLabel].get())->isWindow())
         fillRating(account.vipStatus);
 
@@ -472,7 +472,7 @@ void CCashierClassicDialog::fillRating(int32_t level)
         name = names[size_t(level)];
     else if (!names.empty())
         name = names.front();
-    setStaticText(m_values[ratingText].get(), name);
+    setClassicText(m_values[ratingText].get(), name);
 
     scl::IStatic* rating = m_values[ratingValue].get();
     scl::CImage image;
@@ -483,7 +483,7 @@ void CCashierClassicDialog::fillRating(int32_t level)
         text = CStringUtf8(std::to_string(level).c_str());
     else if (m_ratingImages.isValid())
         image = m_ratingImages.getImage(level, -1);
-    setStaticText(rating, text);
+    setClassicText(rating, text);
     if (scl::WIN(rating)->isWindow())
     {
         // An empty image would leave the last level's picture: the cells go instead.
@@ -541,9 +541,9 @@ CStringUtf8 CCashierClassicDialog::gridRowColData(scl::CGrid* grid, int row, con
     if (columnId == "name")
         return utils::converterText(Poker::moneyTypeConverter(), money.moneyType);
     if (columnId == "on-hands")
-        return funds(money.onHands, money.moneyType);
+        return classicFunds(money.onHands, money.moneyType);
     if (columnId == "in-play")
-        return funds(money.inPlay, money.moneyType);
+        return classicFunds(money.inPlay, money.moneyType);
     return CStringUtf8();
 }
 
@@ -552,8 +552,8 @@ void CCashierClassicDialog::startInPlayTimer()
     int32_t seconds = classicCashierServices().inPlayUpdateSeconds();
     // A missing or broken setting would ask the room without pause: the default then.
     if (seconds <= 0)
-        seconds = kDefaultInPlaySeconds;
-    seconds = std::min(seconds, kLongestInPlaySeconds);
+        seconds = IClassicCashierServices::kDefaultInPlaySeconds;
+    seconds = std::min(seconds, kClassicLongestInPlaySeconds);
     setTimer(kInPlayTimerId, seconds * 1000, true);
 }
 
@@ -572,7 +572,7 @@ void CCashierClassicDialog::queueNotification(const cdm::CNotification* notifica
         else
             closeDialog(0);
     }
-    else if (kind == cdm::CNotification::ntAccountUpdated || kind == kVipStatusChanged)
+    else if (kind == cdm::CNotification::ntAccountUpdated || kind == kClassicVipStatusChanged)
     {
         fill();
         if (notification->getTag() == "tableStacks" && isWindow())

@@ -15,8 +15,6 @@ namespace
 
 IClassicCashierServices* s_classicServices = nullptr;
 
-constexpr int32_t kDefaultInPlaySeconds = 30;
-
 // The running application manager's data model; an empty account without one.
 class CAppManagerClassicCashierServices : public IClassicCashierServices
 {
@@ -61,9 +59,9 @@ public:
     int32_t inPlayUpdateSeconds() override
     {
         cdm::CClientDataModel* model = managerDataModel();
-        return model
-                   ? model->miniConfig().getUpdateInterval("InPlayMoneyUpdateInterval", kDefaultInPlaySeconds)
-                   : kDefaultInPlaySeconds;
+        return model ? model->miniConfig().getUpdateInterval("InPlayMoneyUpdateInterval",
+                                                             IClassicCashierServices::kDefaultInPlaySeconds)
+                     : IClassicCashierServices::kDefaultInPlaySeconds;
     }
 };
 

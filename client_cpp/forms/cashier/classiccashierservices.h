@@ -45,6 +45,8 @@ struct CClassicCashierAccount
 class IClassicCashierServices
 {
 public:
+    static constexpr int32_t kDefaultInPlaySeconds = 30;
+
     virtual ~IClassicCashierServices() = default;
 
     virtual CClassicCashierAccount account() = 0;
