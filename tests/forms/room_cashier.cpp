@@ -1,7 +1,8 @@
 // The cashier forms over a started application manager against the local room: the classic
 // cashier shows the room's balance and its in-play refresh starts on the room's answer, the room's
-// stand-in deposit raises the balance it shows after a refresh, and a transfer the room refuses
-// shows the room's text in the transfer dialog, which stays open.
+// stand-in deposit raises the balance it shows after a refresh, a transfer the room refuses shows
+// the room's text in the transfer dialog, which stays open, and the financial history lists the
+// room's bookings of the day and exports them.
 #include "../clientcore/appmanagertestsupport.h"
 #include "../clientcore/sessionfakes.h"
 #include "../room/roomtestsupport.h"
@@ -15,6 +16,7 @@
 #include "clientcore/cnotificationpump.h"
 #include "forms/cashier/cashierformsservices.h"
 #include "forms/cashier/ccashierclassicdialog.h"
+#include "forms/cashier/cfinancialhistorydialog.h"
 #include "forms/cashier/ctransferrealmoneydialog.h"
 #include "records/cplayerinfo.h"
 #include "scl/base/qtcustomtimer.h"
@@ -26,7 +28,9 @@
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QSslCertificate>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -224,6 +228,54 @@ TEST_F(RoomCashier, RefusedTransferShowsTheRoomsText)
     EXPECT_TRUE(dialog.isWindow());
     EXPECT_EQ(model().account().money('R'), before);
     dialog.closeForm(0);
+}
+
+TEST_F(RoomCashier, FinancialHistoryListsAndExportsTheRoomsBookings)
+{
+    ASSERT_NO_FATAL_FAILURE(start({}));
+    ASSERT_TRUE(deposit(5000)) << m_room->output();
+    CConfirmingDialogs dialogs;
+    Poker::forms::setCashierDialogs(&dialogs);
+    // Answers the transfer's success box and any later one.
+    Poker::testsupport::CMessageBoxResponder boxes(true);
+    {
+        Poker::forms::CTransferRealMoneyDialog transfer(&model(), pump());
+        transfer.createDialog(nullptr);
+        ASSERT_TRUE(transfer.isWindow());
+        WIN(transfer.amountEdit())->setText("10");
+        WIN(transfer.nickEdit())->setText("friend");
+        transfer.buttonClicked(transfer.okButton());
+        // The room booked it: the dialog closes with its success box.
+        ASSERT_TRUE(until([&] { return !transfer.isWindow(); })) << m_room->conversation();
+    }
+    Poker::forms::CFinancialHistoryDialog history(&model(), pump());
+    history.createDialog(nullptr);
+    ASSERT_TRUE(history.isWindow());
+    const auto listed = [&](const std::string& notes)
+    {
+        for (const Poker::CTransHistoryRec& row : history.rows())
+            if (text(row.m_notes) == notes)
+                return true;
+        return false;
+    };
+    ASSERT_TRUE(until([&] { return listed("deposit") && listed("to friend"); })) << m_room->conversation();
+    for (const Poker::CTransHistoryRec& row : history.rows())
+    {
+        if (text(row.m_notes) == "to friend")
+        {
+            EXPECT_EQ(row.m_amount, -1000);
+        }
+    }
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath("history.csv");
+    ASSERT_TRUE(history.exportCsv(CStringUtf8(path.toUtf8().constData())));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString csv = QString::fromUtf8(file.readAll());
+    EXPECT_TRUE(csv.contains("to friend")) << csv.toStdString();
+    EXPECT_TRUE(csv.contains("deposit")) << csv.toStdString();
+    history.closeForm(0);
 }
 
 } // namespace roomcashiertest
