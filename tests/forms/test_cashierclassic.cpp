@@ -378,6 +378,25 @@ TEST_P(ClassicCashierTest, TabsSwitchBetweenBannersAndTheAdditionalPanel)
     EXPECT_TRUE(dialog.banners().empty());
 }
 
+TEST_P(ClassicCashierTest, ReloadedSkinBuildsTheChosenPanelAnew)
+{
+    V dialog(&session, &pump);
+    dialog.createDialog(nullptr);
+    dialog.showWindow(true);
+    widgetOf(dialog.button(V::kAdditionalTabId))->click();
+    ASSERT_NE(dialog.additionalPanel(), nullptr);
+    const size_t views = this->views.views.size();
+    dialog.LoadSkin();
+    ASSERT_NE(dialog.additionalPanel(), nullptr);
+    // A new banner and a new panel page: both made again.
+    EXPECT_GE(this->views.views.size(), views + 2);
+    EXPECT_EQ(dialog.tabs().getPushedID(), V::kAdditionalTabId);
+    ASSERT_EQ(dialog.banners().size(), 1u);
+    EXPECT_TRUE(WIN(dialog.banners()[0].get())->isHidden());
+    EXPECT_FALSE(WIN(dialog.additionalPanel())->isHidden());
+    dialog.closeForm(0);
+}
+
 TEST_P(ClassicCashierTest, SkinWithoutBannersOrTabsLeavesThemOut)
 {
     SkinEdits edits = CEditedLayout::without("banners");
