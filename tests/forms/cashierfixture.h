@@ -7,6 +7,7 @@
 
 #include "clientcore/cnetworkrequest.h"
 #include "forms/cashier/cashierformsservices.h"
+#include "forms/cashier/classiccashierservices.h"
 #include "gui/ui/ipokerdialog.h"
 #include "records/cplayerinfo.h"
 
@@ -147,6 +148,25 @@ public:
     int confirmation = 1;
 };
 
+// The classic cashier's account as the test sets it; every table-stacks request recorded by its
+// money type.
+class CRecordingClassicCashierServices : public Poker::forms::IClassicCashierServices
+{
+public:
+    Poker::forms::CClassicCashierAccount account() override { return accountState; }
+    void requestBalanceWithTableStacks(int32_t moneyType, const void* requester) override
+    {
+        stacksRequests.push_back(moneyType);
+        lastRequester = requester;
+    }
+    int32_t inPlayUpdateSeconds() override { return seconds; }
+
+    Poker::forms::CClassicCashierAccount accountState;
+    std::vector<int32_t> stacksRequests;
+    const void* lastRequester = nullptr;
+    int32_t seconds = 30;
+};
+
 class CashierTest : public webtest::WebFormsTest
 {
 protected:
@@ -157,10 +177,12 @@ protected:
         cashier.notificationPump = &pump;
         Poker::forms::setCashierFormsServices(&cashier);
         Poker::forms::setCashierDialogs(&dialogs);
+        Poker::forms::setClassicCashierServices(&classic);
     }
     void TearDown() override
     {
         webtest::settle();
+        Poker::forms::setClassicCashierServices(nullptr);
         Poker::forms::setCashierDialogs(nullptr);
         Poker::forms::setCashierFormsServices(nullptr);
         webtest::WebFormsTest::TearDown();
@@ -168,6 +190,7 @@ protected:
 
     CRecordingCashierServices cashier;
     CRecordingCashierDialogs dialogs;
+    CRecordingClassicCashierServices classic;
 };
 
 } // namespace cashiertest

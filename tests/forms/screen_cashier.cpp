@@ -1,10 +1,13 @@
 // The cashier's native forms in real windows under Xvfb over recorded services: "transfer.png",
-// "transfer-confirm.png", "vip-status.png", "financial-history.png" and, on its own, "vip-suit.png".
+// "transfer-confirm.png", "vip-status.png", "financial-history.png" and, on their own, "vip-suit.png"
+// and "cashier-classic.png".
 #include "cashierfixture.h"
 #include "windowshot.h"
 
 #include "catalogue/catalogue.h"
 #include "cdm/cnotification.h"
+#include "config/valueconverters.h"
+#include "forms/cashier/ccashierclassicdialog.h"
 #include "forms/cashier/cfinancialhistorydialog.h"
 #include "forms/cashier/cplayervipstatussuitselectiondialog.h"
 #include "forms/cashier/crealmoneydialogs.h"
@@ -13,6 +16,8 @@
 #include "forms/cashier/cvipstatusdialog.h"
 #include "serializer/cmessage.h"
 #include "serializer/cprotocol.h"
+
+#include "logic/ccurrencyinfosourceholder.h"
 
 using namespace Poker;
 using namespace Poker::forms;
@@ -121,6 +126,85 @@ TEST_P(CashierScreenTest, ClassicDepositAndWithdrawal)
     ASSERT_TRUE(withdrawal.isWindow());
     EXPECT_FALSE(formstest::saveWindowShot(&withdrawal, "withdrawal-classic").isEmpty());
     withdrawal.closeForm(0);
+}
+
+// The test currencies with the custom moneys and a second real currency named.
+class CClassicCashierCurrencies : public formstest::CTestCurrencies
+{
+public:
+    bool getCurrencyInfo(Poker::CCurrencyInfo& out, int32_t moneyType, const CStringUtf8& a,
+                         const CStringUtf8& b) override
+    {
+        const struct
+        {
+            int32_t moneyType;
+            const char* name;
+            const char* format;
+            int precision;
+        } named[] = {{'A', "VIP points", "%1 pts", 0},
+                     {'B', "Bonus dollars", "B$%1", 2},
+                     {'E', "Promo chips", "%1 chips", 0},
+                     {'f', "Euro", "€%1", 2}};
+        for (const auto& n : named)
+            if (n.moneyType == moneyType)
+            {
+                out = Poker::CCurrencyInfo();
+                out.m_mt = moneyType;
+                out.m_id = uint32_t(moneyType);
+                out.m_prec = n.precision;
+                out.m_precShow = n.precision;
+                out.m_format = n.format;
+                out.m_fullName = n.name;
+                return true;
+            }
+        return formstest::CTestCurrencies::getCurrencyInfo(out, moneyType, a, b);
+    }
+};
+
+// No form of the program opens it: the test shows it alone, with a blocked amount, a rating and
+// two real-money currencies.
+TEST_P(CashierScreenTest, ClassicCashier)
+{
+    CClassicCashierCurrencies named;
+    Poker::CCurrencyInfoSourceHolder::remove();
+    Poker::CCurrencyInfoSourceHolder::install(&named);
+    std::vector<Poker::CCurrencyInfo> moneyTypes(2);
+    moneyTypes[0].m_mt = 'R';
+    moneyTypes[0].m_name = "US dollar";
+    moneyTypes[0].m_format = "$%1";
+    moneyTypes[1].m_mt = 'f';
+    moneyTypes[1].m_name = "Euro";
+    moneyTypes[1].m_format = "€%1";
+    Poker::setMoneyTypesFromCurrencies(moneyTypes);
+    services.endpoints["BannerPlaceURL"] = "https://127.0.0.1:8443/banners/lobby/";
+    CClassicCashierAccount& account = classic.accountState;
+    account.nick = "vega";
+    account.firstName = "Ada";
+    account.familyName = "Vega";
+    account.address = "12 Harbour Road";
+    account.city = "Springfield";
+    account.state = "IL";
+    account.zipCode = "62701";
+    account.country = "USA";
+    account.eMail = "ada.vega@example.org";
+    account.money['R'] = {125050, 4000};
+    account.money['f'] = {30000, 0};
+    account.money['A'] = {1830, 0};
+    account.money['B'] = {2500, 0};
+    account.money['E'] = {40, 0};
+    account.tournamentMoney = 5000;
+    account.blockedMoney = 1500;
+    account.playerLevel = "Silver";
+    account.vipStatus = 3;
+    account.currencies = {{'R', true}, {'P', false}, {'f', true}};
+    CCashierClassicDialog dialog(&session, &pump);
+    dialog.createDialog(nullptr);
+    ASSERT_TRUE(dialog.isWindow());
+    EXPECT_FALSE(formstest::saveWindowShot(&dialog, "cashier-classic").isEmpty());
+    dialog.closeForm(0);
+    Poker::setDefaultConverters();
+    Poker::CCurrencyInfoSourceHolder::remove();
+    Poker::CCurrencyInfoSourceHolder::install(&currencies);
 }
 
 INSTANTIATE_TEST_SUITE_P(Widgets, CashierScreenTest, ::testing::Values(0), formstest::backEndName);
