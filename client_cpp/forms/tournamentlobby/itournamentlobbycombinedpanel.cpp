@@ -20,6 +20,7 @@
 #include "gui/base/cskinls.h"
 #include "gui/ui/cquickpokerpanel.h"
 #include "gui/ui/cwidgetpokerpanel.h"
+#include "lum/base/conversions.h"
 #include "lum/base/datetime.h"
 #include "records/cgrantticketinfo.h"
 #include "records/ctournamentinfoex.h"

@@ -5,6 +5,7 @@
 #include "forms/tournamentlobby/itournamentlobbyentriesinfopanel.h"
 #include "forms/tournamentlobby/itournamentlobbyprizepoolinfopanel.h"
 #include "forms/tournamentlobby/tournamentlobbytabs.h"
+#include "lum/base/conversions.h"
 #include "gui/base/cresloader.h"
 #include "gui/ui/cquickpokerpanel.h"
 #include "gui/ui/cwidgetpokerpanel.h"

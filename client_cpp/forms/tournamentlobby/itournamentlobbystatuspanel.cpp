@@ -15,6 +15,7 @@
 #include "gui/ui/cwidgetpokerpanel.h"
 #include "gui/ui/ipokerdialog.h"
 #include "gui/ui/ipokerpanel.h"
+#include "lum/base/conversions.h"
 #include "lum/logging/clogger.h"
 #include "records/ctournamentinfoex.h"
 #include "scl/ui/icontrol.h"

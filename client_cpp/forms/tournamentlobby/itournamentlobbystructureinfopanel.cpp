@@ -2,6 +2,7 @@
 
 #include "forms/tournamentlobby/ctournamentlobbyinfopanelbaseimpl.h"
 #include "forms/tournamentlobby/tournamentlobbytabs.h"
+#include "lum/base/conversions.h"
 #include "gui/ui/cquickpokerpanel.h"
 #include "gui/ui/cwidgetpokerpanel.h"
 #include "records/ctournamentinfoex.h"
@@ -44,7 +45,7 @@ public:
     void updateInfo() override
     {
         const Poker::CTournamentInfoEx info = this->record();
-        const CStringUtf8 none = this->getText("common-string.none-value");
+        const CStringUtf8 none = gui::CSkinLS::getText("common-string.none-value");
         auto period = [this](int64_t seconds)
         { return utils::formatTimePeriod(*this, static_cast<int>(std::min<int64_t>(seconds, 0x7fffffff)), true); };
 
@@ -65,7 +66,7 @@ public:
         CStringUtf8 rebuys = none;
         if ((info.m_flags & (kFlagRebuy | kFlagRebuy2)) != 0)
             rebuys = info.m_numRebuyAllowed != 0 ? CStringUtf8::fromUInt32(info.m_numRebuyAllowed)
-                                                 : this->getText("dlg.tournament-lobby.lbl-rebuy-number-value");
+                                                 : gui::CSkinLS::getText("dlg.tournament-lobby.lbl-rebuy-number-value");
         CStringUtf8 reEntries = none;
         // No entry limit (0) has no count of re-entries to show.
         if ((info.m_flags & kFlagReEntry) != 0 && info.m_reEntryTimeLimit != 0 && info.m_maxEntries != 0)

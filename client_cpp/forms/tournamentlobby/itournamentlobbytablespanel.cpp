@@ -5,6 +5,7 @@
 #include "forms/formskin.h"
 #include "forms/tournamentlobby/itournamentlobbyservices.h"
 #include "forms/tournamentlobby/tournamentlobbytabs.h"
+#include "lum/base/conversions.h"
 #include "gui/base/cresloader.h"
 #include "gui/ui/cquickpokerpanel.h"
 #include "gui/ui/cwidgetpokerpanel.h"
@@ -230,6 +231,8 @@ int ITournamentLobbyTablesPanel::rowOfTable(uint32_t tableId) const
 
 void ITournamentLobbyTablesPanel::updateTables()
 {
+    // The grid's own events while it reloads follow the row index: the selection is set below.
+    m_refilling = true;
     m_tables.clear();
     const cdm::CTournamentsStore* store = lobbytabs::tournamentsStore();
     const cdm::CTablesStore* tablesStore = lobbytabs::tablesStore();
@@ -242,6 +245,7 @@ void ITournamentLobbyTablesPanel::updateTables()
         }
     if (m_tablesGrid.isWindow())
         m_tablesGrid.applySortIndicator();
+    m_refilling = false;
     // The selection stays on its table; the first fill, or a table that went away, takes the first.
     const uint32_t keep = rowOfTable(m_selectedTableId) >= 0 ? m_selectedTableId
                           : m_tables.empty()                  ? 0
@@ -442,12 +446,22 @@ void ITournamentLobbyTablesPanel::gridSortChanged(scl::CGrid* g, const CStringUt
         };
         std::sort(m_tables.begin(), m_tables.end(), [&](const Poker::CTableInfo& a, const Poker::CTableInfo& b)
                   { return ascending ? value(a) < value(b) : value(a) > value(b); });
+        // The grid reloads its rows after this: the selected table's new row is selected then.
+        m_refilling = true;
+        tablesDialog().postCall(
+            [this]
+            {
+                m_refilling = false;
+                if (m_tablesGrid.isWindow())
+                    m_tablesGrid.selectRow(rowOfTable(m_selectedTableId));
+            },
+            true);
     }
 }
 
 void ITournamentLobbyTablesPanel::gridSelChanged(scl::CGrid* g, int row, int)
 {
-    if (g != &m_tablesGrid)
+    if (g != &m_tablesGrid || m_refilling)
         return;
     selectTable(row >= 0 && row < static_cast<int>(m_tables.size()) ? m_tables[size_t(row)].m_tableId : 0);
 }

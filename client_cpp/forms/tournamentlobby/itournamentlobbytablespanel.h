@@ -116,6 +116,7 @@ private:
     std::vector<Poker::CTableInfo> m_tables;
     std::vector<utils::CTablePlayerInfoEx> m_players;
     uint32_t m_selectedTableId = 0;
+    bool m_refilling = false;
     std::unique_ptr<scl::IStatic> m_tablesBg, m_tablesCaption;
     scl::CGrid m_tablesGrid{this};
     std::unique_ptr<scl::IStatic> m_playersBg, m_playersCaption;

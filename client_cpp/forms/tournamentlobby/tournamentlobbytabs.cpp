@@ -6,6 +6,7 @@
 #include "forms/tournamentlobby/itournamentcommoninfopanel.h"
 #include "forms/tournamentlobby/itournamentlobbyinfopanelbase.h"
 #include "forms/tournamentlobby/itournamentlobbyservices.h"
+#include "lum/base/conversions.h"
 #include "gui/base/cresloader.h"
 #include "gui/base/cskinls.h"
 #include "gui/ui/ipokerdialog.h"
@@ -353,22 +354,31 @@ std::vector<scl::CGridIconInfo> playerIcons(const gui::CSkinLS& skin, const Poke
     else if (info.m_bnty_useBountyPro && pro)
         value = info.m_bnty_bountyProValue;
     if (value > 0 && !isOwnPlayer(playerId))
-        icons.push_back(
-            {"knockout", nullptr,
-             formatPlaceholders(skin.getText("dlg.tournament-lobby.bounty-player-info"),
-                                Poker::formatFundsWithCurrency(value, info.m_bnty_MoneyType, true, true, false))});
+    {
+        scl::CGridIconInfo icon;
+        icon.id = "knockout";
+        icon.toolTip =
+            formatPlaceholders(skin.getText("dlg.tournament-lobby.bounty-player-info"),
+                               Poker::formatFundsWithCurrency(value, info.m_bnty_MoneyType, true, true, false));
+        icons.push_back(icon);
+    }
     if (hasLabelColor(playerId))
-        icons.push_back({"player-" + decimal(playerId), nullptr, CStringUtf8()});
+    {
+        scl::CGridIconInfo icon;
+        icon.id = "player-" + decimal(playerId);
+        icons.push_back(icon);
+    }
     return icons;
 }
 
 scl::CGridIconInfo countryIcon(const CStringUtf8& country)
 {
     const cc::CCountriesList* countries = tournamentLobbyServices().countries();
-    CStringUtf8 code = countries ? countries->lookupText(country) : CStringUtf8();
-    if (code.empty())
-        code = "??";
-    return {code, nullptr, CStringUtf8()};
+    scl::CGridIconInfo icon;
+    icon.id = countries ? countries->lookupText(country) : CStringUtf8();
+    if (icon.id.empty())
+        icon.id = "??";
+    return icon;
 }
 
 // --- information blocks
