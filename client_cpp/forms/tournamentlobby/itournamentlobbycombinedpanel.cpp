@@ -7,11 +7,11 @@
 #include "config/valueconverters.h"
 #include "forms/tournamentlobby/ctournamentlobbycombinedpanelimpl.h"
 #include "forms/tournamentlobby/itournamentcommoninfopanel.h"
-#include "forms/tournamentlobby/itournamentlobbyservices.h"
 #include "forms/tournamentlobby/itournamentlobbylevelspanel.h"
 #include "forms/tournamentlobby/itournamentlobbyplayerspanel.h"
 #include "forms/tournamentlobby/itournamentlobbyprizespanel.h"
 #include "forms/tournamentlobby/itournamentlobbysatellitespanel.h"
+#include "forms/tournamentlobby/itournamentlobbyservices.h"
 #include "forms/tournamentlobby/itournamentlobbystatuspanel.h"
 #include "forms/tournamentlobby/itournamentlobbytablespanel.h"
 #include "forms/tournamentregistration/itournamentregistrationservices.h"
@@ -251,11 +251,14 @@ gui::IPokerPanel* ITournamentLobbyCombinedPanel::makeTabPanel(int tabId)
         return status ? status->panel() : nullptr;
     }
     case idTablesTab:
-        return makeTab<ITournamentLobbyTablesPanel>(m_subsystem, m_model, self, m_tournamentId, path + "/tables_panel");
+        return makeTab<ITournamentLobbyTablesPanel>(m_subsystem, m_model, self, m_tournamentId,
+                                                    path + "/tables_panel");
     case idPrizesTab:
-        return makeTab<ITournamentLobbyPrizesPanel>(m_subsystem, m_model, self, m_tournamentId, path + "/prizes_panel");
+        return makeTab<ITournamentLobbyPrizesPanel>(m_subsystem, m_model, self, m_tournamentId,
+                                                    path + "/prizes_panel");
     case idLevelsTab:
-        return makeTab<ITournamentLobbyLevelsPanel>(m_subsystem, m_model, self, m_tournamentId, path + "/levels_panel");
+        return makeTab<ITournamentLobbyLevelsPanel>(m_subsystem, m_model, self, m_tournamentId,
+                                                    path + "/levels_panel");
     case idPlayersTab:
         return makeTab<ITournamentLobbyPlayersPanel>(m_subsystem, m_model, self, m_tournamentId,
                                                      path + "/players_panel");

@@ -4,12 +4,12 @@
 #include "forms/formskin.h"
 #include "forms/tournamentlobby/itournamentlobbystructureinfopanel.h"
 #include "forms/tournamentlobby/tournamentlobbytabs.h"
-#include "lum/base/conversions.h"
 #include "gui/base/cresloader.h"
 #include "gui/ui/cquickpokerpanel.h"
 #include "gui/ui/cwidgetpokerpanel.h"
 #include "gui/ui/ipokerdialog.h"
 #include "gui/ui/ipokerpanel.h"
+#include "lum/base/conversions.h"
 #include "scl/ui/istatic.h"
 #include "utils/tournamentprizelines.h"
 
@@ -27,8 +27,9 @@ using lum::base::CStringUtf8;
 namespace
 {
 
-gui::IPokerPanel* makeStructureBlock(int subsystem, cdm::IClientSessionState* model, cc::CNotificationPump* pump,
-                                     uint32_t tournamentId, const CStringUtf8& path)
+gui::IPokerPanel* makeStructureBlock(int subsystem, cdm::IClientSessionState* model,
+                                     cc::CNotificationPump* pump, uint32_t tournamentId,
+                                     const CStringUtf8& path)
 {
     ITournamentLobbyStructureInfoPanel* block =
         ITournamentLobbyStructureInfoPanel::create(subsystem, model, pump, tournamentId, path);
@@ -97,14 +98,18 @@ protected:
 
 const char* const ITournamentLobbyLevelsPanel::kDefaultSkinPath = "/tournamentlevelspanel";
 
-ITournamentLobbyLevelsPanel* ITournamentLobbyLevelsPanel::create(int subsystem, cdm::IClientSessionState* dataModel,
-                                                                 cc::CNotificationPump* pump, uint32_t tournamentId,
+ITournamentLobbyLevelsPanel* ITournamentLobbyLevelsPanel::create(int subsystem,
+                                                                 cdm::IClientSessionState* dataModel,
+                                                                 cc::CNotificationPump* pump,
+                                                                 uint32_t tournamentId,
                                                                  const CStringUtf8& skinPath)
 {
     if (subsystem == 0)
-        return new CTournamentLobbyLevelsPanelImpl<gui::CWidgetPokerPanel>(dataModel, pump, tournamentId, skinPath);
+        return new CTournamentLobbyLevelsPanelImpl<gui::CWidgetPokerPanel>(dataModel, pump, tournamentId,
+                                                                           skinPath);
     if (subsystem == 1)
-        return new CTournamentLobbyLevelsPanelImpl<gui::CQuickPokerPanel>(dataModel, pump, tournamentId, skinPath);
+        return new CTournamentLobbyLevelsPanelImpl<gui::CQuickPokerPanel>(dataModel, pump, tournamentId,
+                                                                          skinPath);
     return nullptr;
 }
 
@@ -126,7 +131,8 @@ CStringUtf8 ITournamentLobbyLevelsPanel::levelsSkinPath() const
 
 scl::IStatic* ITournamentLobbyLevelsPanel::infoLabel() const
 {
-    return scl::WIN(m_lblPrizeDistributionInfo.get())->isWindow() ? m_lblPrizeDistributionInfo.get() : nullptr;
+    return scl::WIN(m_lblPrizeDistributionInfo.get())->isWindow() ? m_lblPrizeDistributionInfo.get()
+                                                                  : nullptr;
 }
 
 void ITournamentLobbyLevelsPanel::destroyStructureBlock()
@@ -189,7 +195,8 @@ void ITournamentLobbyLevelsPanel::loadLevelsSkin()
         loader.loadStatic(own, -1, path + "/lblcapprize", 0, self.getText("dlg.tournament-info.lbl-prize"),
                           *m_lblCapPrize);
     if (self.checkControlNode("/lblprizedistributioninfo", scl::WIN(m_lblPrizeDistributionInfo.get())))
-        loader.loadStatic(own, -1, path + "/lblprizedistributioninfo", 0, CStringUtf8(), *m_lblPrizeDistributionInfo);
+        loader.loadStatic(own, -1, path + "/lblprizedistributioninfo", 0, CStringUtf8(),
+                          *m_lblPrizeDistributionInfo);
     if (self.checkControlNode("/lst_prize_distribution", &m_lstPrizeDistribution))
     {
         loader.loadGrid(own, idPrizes, path + "/lst_prize_distribution", 0, m_lstPrizeDistribution);
@@ -249,7 +256,8 @@ int ITournamentLobbyLevelsPanel::gridRowCount(scl::CGrid* g)
 CStringUtf8 ITournamentLobbyLevelsPanel::gridRowColData(scl::CGrid* g, int row, const CStringUtf8& column)
 {
     if (g == &m_lstLevel && row >= 0 && row < static_cast<int>(m_levels.size()))
-        return lobbytabs::levelCellText(m_levels[size_t(row)], column, lobbytabs::tournamentRecord(m_tournamentId));
+        return lobbytabs::levelCellText(m_levels[size_t(row)], column,
+                                        lobbytabs::tournamentRecord(m_tournamentId));
     if (g == &m_lstPrizeDistribution && row >= 0 && row < static_cast<int>(m_prizes.size()))
         return lobbytabs::prizeRowText(levelsDialog(), m_prizes[size_t(row)], column,
                                        lobbytabs::tournamentRecord(m_tournamentId));
@@ -270,9 +278,10 @@ void ITournamentLobbyLevelsPanel::gridSortChanged(scl::CGrid* g, const CStringUt
                   utils::CTournamentLevelsComparator(column, ascending,
                                                      lobbytabs::tournamentRecord(m_tournamentId).m_gameType));
     else if (g == &m_lstPrizeDistribution)
-        std::sort(m_prizes.begin(), m_prizes.end(),
-                  [&](const Poker::CTournamentPrizeDistribution& a, const Poker::CTournamentPrizeDistribution& b)
-                  { return utils::comparePrizeLines(a, b, column, ascending); });
+        std::sort(
+            m_prizes.begin(), m_prizes.end(),
+            [&](const Poker::CTournamentPrizeDistribution& a, const Poker::CTournamentPrizeDistribution& b)
+            { return utils::comparePrizeLines(a, b, column, ascending); });
 }
 
 void ITournamentLobbyLevelsPanel::handleLevelsNotification(const cdm::CNotification* notification)

@@ -68,7 +68,8 @@ public:
     scl::CColor activatedItemColor() const { return m_activatedItemColor; }
 
     int gridRowCount(scl::CGrid* grid) override;
-    lum::base::CStringUtf8 gridRowColData(scl::CGrid* grid, int row, const lum::base::CStringUtf8& columnId) override;
+    lum::base::CStringUtf8 gridRowColData(scl::CGrid* grid, int row,
+                                          const lum::base::CStringUtf8& columnId) override;
     scl::CColor gridRowColTextColor(scl::CGrid* grid, int row, int col, scl::CColor def) override;
     bool gridIsSortable(scl::CGrid*) override { return true; }
     void gridSortChanged(scl::CGrid* grid, const lum::base::CStringUtf8& columnId, bool ascending) override;

@@ -5,13 +5,13 @@
 #include "forms/formskin.h"
 #include "forms/tournamentlobby/itournamentlobbyservices.h"
 #include "forms/tournamentlobby/tournamentlobbytabs.h"
-#include "lum/base/conversions.h"
 #include "gui/base/cresloader.h"
 #include "gui/ui/cquickpokerpanel.h"
 #include "gui/ui/cwidgetpokerpanel.h"
 #include "gui/ui/ipokerdialog.h"
 #include "gui/ui/ipokerpanel.h"
 #include "logic/textutils.h"
+#include "lum/base/conversions.h"
 #include "records/ctableinfo.h"
 #include "records/ctournamentinfoex.h"
 #include "scl/base/scltimer.h"
@@ -206,9 +206,10 @@ void ITournamentLobbyPlayersPanel::loadPlayersSkin()
         const char* node;
         const char* titles;
     };
-    const CGridNode grids[] = {{m_playersGrid, idPlayers, "/lstplayers", "dlg.tournament-lobby.lstplayers.hdr."},
-                               {m_prizeGrid, idPrize, "/lstprize", "dlg.tournament-lobby.lstprize.hdr."},
-                               {m_bountyGrid, idBounty, "/lstprizebounty", "dlg.tournament-lobby.lstprize.hdr."}};
+    const CGridNode grids[] = {
+        {m_playersGrid, idPlayers, "/lstplayers", "dlg.tournament-lobby.lstplayers.hdr."},
+        {m_prizeGrid, idPrize, "/lstprize", "dlg.tournament-lobby.lstprize.hdr."},
+        {m_bountyGrid, idBounty, "/lstprizebounty", "dlg.tournament-lobby.lstprize.hdr."}};
     for (const CGridNode& g : grids)
     {
         if (g.id == idBounty && !self.checkControlNode(g.node, &g.grid))
@@ -242,7 +243,8 @@ bool ITournamentLobbyPlayersPanel::isCancelledWithPrizes() const
     if (lobbytabs::tournamentRecord(m_tournamentId).m_state != 'C')
         return false;
     const std::vector<Poker::CPlayerInTournamentInfo> players = lobbytabs::tournamentPlayers(m_tournamentId);
-    return std::any_of(players.begin(), players.end(), [](const Poker::CPlayerInTournamentInfo& p)
+    return std::any_of(players.begin(), players.end(),
+                       [](const Poker::CPlayerInTournamentInfo& p)
                        { return p.m_mainPrizeAmount > 0 || p.m_secondPrizeAmount > 0; });
 }
 
@@ -305,8 +307,9 @@ void ITournamentLobbyPlayersPanel::refresh()
         break;
     case 'G':
     case 'C':
-        text = formatPlaceholders(self.getText("dlg.tournament-lobby.lbl-registered-players-list.registering"),
-                                  lobbytabs::decimal(info.m_numPlayersRegistered));
+        text =
+            formatPlaceholders(self.getText("dlg.tournament-lobby.lbl-registered-players-list.registering"),
+                               lobbytabs::decimal(info.m_numPlayersRegistered));
         break;
     case 'S':
     case 'R':
@@ -353,12 +356,14 @@ int64_t ITournamentLobbyPlayersPanel::bountyValue(const Poker::CTournamentInfoEx
 }
 
 CStringUtf8 ITournamentLobbyPlayersPanel::cellText(int gridId, const Poker::CPlayerInTournamentInfo& p,
-                                                   const CStringUtf8& column, const Poker::CTournamentInfoEx& info)
+                                                   const CStringUtf8& column,
+                                                   const Poker::CTournamentInfoEx& info)
 {
     gui::IPokerDialog& self = playersDialog();
     if (column == "player")
         return lobbytabs::withLabelOffset(
-            self, p.m_id, lobbytabs::nameWithEntry(self, p.m_nick, p.m_displayName, p.m_plEntryIdx, p.m_entryCnt));
+            self, p.m_id,
+            lobbytabs::nameWithEntry(self, p.m_nick, p.m_displayName, p.m_plEntryIdx, p.m_entryCnt));
     if (column == "rank")
     {
         const int rank = utils::tournamentRank(info, m_players, p.m_id, p.m_plEntryIdx);
@@ -403,7 +408,8 @@ void ITournamentLobbyPlayersPanel::gridSortChanged(scl::CGrid* g, const CStringU
     if (!isOurGrid(g))
         return;
     std::sort(m_players.begin(), m_players.end(),
-              utils::CTournamentPlayersComparator(lobbytabs::tournamentRecord(m_tournamentId), columnId, ascending));
+              utils::CTournamentPlayersComparator(lobbytabs::tournamentRecord(m_tournamentId), columnId,
+                                                  ascending));
 }
 
 void ITournamentLobbyPlayersPanel::gridSelChanged(scl::CGrid* g, int row, int)
@@ -414,7 +420,8 @@ void ITournamentLobbyPlayersPanel::gridSelChanged(scl::CGrid* g, int row, int)
         if (row >= 0 && row < static_cast<int>(m_players.size()))
         {
             const Poker::CPlayerInTournamentInfo& p = m_players[size_t(row)];
-            if (m_selectedPlayerId == p.m_id && m_selectedEntryIdx == p.m_plEntryIdx && m_selectedPlayerId != 0)
+            if (m_selectedPlayerId == p.m_id && m_selectedEntryIdx == p.m_plEntryIdx &&
+                m_selectedPlayerId != 0)
                 return;
             own->killTimer(kPlayerTablesTimer);
             m_selectedPlayerId = p.m_id;
@@ -496,7 +503,8 @@ std::vector<scl::CGridIconInfo> ITournamentLobbyPlayersPanel::gridRowColIcons(sc
     return {};
 }
 
-CStringUtf8 ITournamentLobbyPlayersPanel::gridRowColToolTip(scl::CGrid* g, int row, const CStringUtf8& columnId)
+CStringUtf8 ITournamentLobbyPlayersPanel::gridRowColToolTip(scl::CGrid* g, int row,
+                                                            const CStringUtf8& columnId)
 {
     if (!isOurGrid(g) || row < 0 || row >= static_cast<int>(m_players.size()))
         return CStringUtf8();

@@ -86,7 +86,8 @@ public:
 
     // --- grid events
     int gridRowCount(scl::CGrid* grid) override;
-    lum::base::CStringUtf8 gridRowColData(scl::CGrid* grid, int row, const lum::base::CStringUtf8& columnId) override;
+    lum::base::CStringUtf8 gridRowColData(scl::CGrid* grid, int row,
+                                          const lum::base::CStringUtf8& columnId) override;
     scl::CColor gridRowColTextColor(scl::CGrid* grid, int row, int col, scl::CColor def) override;
     bool gridIsSortable(scl::CGrid*) override { return true; }
     void gridSortChanged(scl::CGrid* grid, const lum::base::CStringUtf8& columnId, bool ascending) override;
@@ -98,7 +99,8 @@ public:
                                              const lum::base::CStringUtf8& columnId) override;
 
 protected:
-    ITournamentLobbyPlayersPanel(int subsystem, uint32_t tournamentId, const lum::base::CStringUtf8& skinPath);
+    ITournamentLobbyPlayersPanel(int subsystem, uint32_t tournamentId,
+                                 const lum::base::CStringUtf8& skinPath);
 
     virtual gui::IPokerDialog& playersDialog() = 0;
     lum::base::CStringUtf8 playersSkinPath() const;
@@ -113,7 +115,8 @@ private:
     bool bountyGridLoaded() const;
     void fillGrid(scl::CGrid& grid);
     lum::base::CStringUtf8 cellText(int gridId, const Poker::CPlayerInTournamentInfo& p,
-                                    const lum::base::CStringUtf8& column, const Poker::CTournamentInfoEx& info);
+                                    const lum::base::CStringUtf8& column,
+                                    const Poker::CTournamentInfoEx& info);
     int64_t bountyValue(const Poker::CTournamentInfoEx& info, const Poker::CPlayerInTournamentInfo& p) const;
     scl::IWindow* window();
 

@@ -5,12 +5,12 @@
 #include "forms/tournamentlobby/itournamentlobbyentriesinfopanel.h"
 #include "forms/tournamentlobby/itournamentlobbyprizepoolinfopanel.h"
 #include "forms/tournamentlobby/tournamentlobbytabs.h"
-#include "lum/base/conversions.h"
 #include "gui/base/cresloader.h"
 #include "gui/ui/cquickpokerpanel.h"
 #include "gui/ui/cwidgetpokerpanel.h"
 #include "gui/ui/ipokerdialog.h"
 #include "gui/ui/ipokerpanel.h"
+#include "lum/base/conversions.h"
 #include "scl/ui/istatic.h"
 #include "utils/tournamentprizelines.h"
 
@@ -95,14 +95,18 @@ protected:
 
 const char* const ITournamentLobbyPrizesPanel::kDefaultSkinPath = "/tournamentprizespanel";
 
-ITournamentLobbyPrizesPanel* ITournamentLobbyPrizesPanel::create(int subsystem, cdm::IClientSessionState* dataModel,
-                                                                 cc::CNotificationPump* pump, uint32_t tournamentId,
+ITournamentLobbyPrizesPanel* ITournamentLobbyPrizesPanel::create(int subsystem,
+                                                                 cdm::IClientSessionState* dataModel,
+                                                                 cc::CNotificationPump* pump,
+                                                                 uint32_t tournamentId,
                                                                  const CStringUtf8& skinPath)
 {
     if (subsystem == 0)
-        return new CTournamentLobbyPrizesPanelImpl<gui::CWidgetPokerPanel>(dataModel, pump, tournamentId, skinPath);
+        return new CTournamentLobbyPrizesPanelImpl<gui::CWidgetPokerPanel>(dataModel, pump, tournamentId,
+                                                                           skinPath);
     if (subsystem == 1)
-        return new CTournamentLobbyPrizesPanelImpl<gui::CQuickPokerPanel>(dataModel, pump, tournamentId, skinPath);
+        return new CTournamentLobbyPrizesPanelImpl<gui::CQuickPokerPanel>(dataModel, pump, tournamentId,
+                                                                          skinPath);
     return nullptr;
 }
 
@@ -153,8 +157,8 @@ void ITournamentLobbyPrizesPanel::setTournamentId(uint32_t tournamentId)
 void ITournamentLobbyPrizesPanel::createPrizePoolInfoPanel(bool fitToOwner)
 {
     lobbytabs::showInfoBlock(prizesDialog(), m_subsystem, m_model, m_tournamentId, m_prizePool,
-                             "/prize-pool-info-panel", &makeBlock<ITournamentLobbyPrizePoolInfoPanel>, fitToOwner,
-                             "prize-pool-info-panel-pos", m_loadErrorShown);
+                             "/prize-pool-info-panel", &makeBlock<ITournamentLobbyPrizePoolInfoPanel>,
+                             fitToOwner, "prize-pool-info-panel-pos", m_loadErrorShown);
 }
 
 void ITournamentLobbyPrizesPanel::createEntriesInfoPanel(bool fitToOwner)

@@ -63,7 +63,8 @@ public:
     gui::IPokerPanel* entriesBlock() const { return m_entries; }
 
     int gridRowCount(scl::CGrid* grid) override;
-    lum::base::CStringUtf8 gridRowColData(scl::CGrid* grid, int row, const lum::base::CStringUtf8& columnId) override;
+    lum::base::CStringUtf8 gridRowColData(scl::CGrid* grid, int row,
+                                          const lum::base::CStringUtf8& columnId) override;
     bool gridIsSortable(scl::CGrid*) override { return true; }
     void gridSortChanged(scl::CGrid* grid, const lum::base::CStringUtf8& columnId, bool ascending) override;
 

@@ -4,12 +4,12 @@
 #include "forms/formskin.h"
 #include "forms/tournamentlobby/itournamentlobbyservices.h"
 #include "forms/tournamentlobby/tournamentlobbytabs.h"
-#include "lum/base/conversions.h"
 #include "gui/base/cresloader.h"
 #include "gui/ui/cquickpokerpanel.h"
 #include "gui/ui/cwidgetpokerpanel.h"
 #include "gui/ui/ipokerdialog.h"
 #include "gui/ui/ipokerpanel.h"
+#include "lum/base/conversions.h"
 #include "scl/ui/istatic.h"
 #include "utils/tournamentslistpresentationmanager.h"
 #include "utils/ttfiltertournaments.h"
@@ -171,9 +171,9 @@ void ITournamentLobbySatellitesPanel::refreshSatellites()
     if (m_lstSatellites.isWindow())
         m_lstSatellites.applySortIndicator();
     if (scl::IStatic* caption = captionLabel())
-        scl::WIN(caption)->setText(
-            lum::base::formatPlaceholders(satellitesDialog().getText("dlg.tournament-lobby.lbl-satellites-list"),
-                                          lobbytabs::decimal(m_satellites.FltCount())));
+        scl::WIN(caption)->setText(lum::base::formatPlaceholders(
+            satellitesDialog().getText("dlg.tournament-lobby.lbl-satellites-list"),
+            lobbytabs::decimal(m_satellites.FltCount())));
 }
 
 void ITournamentLobbySatellitesPanel::requestSatellitesIfNeeded()
@@ -202,12 +202,13 @@ CStringUtf8 ITournamentLobbySatellitesPanel::gridRowColData(scl::CGrid* g, int r
                                                               &satellitesDialog(), nullptr, false);
 }
 
-void ITournamentLobbySatellitesPanel::gridSortChanged(scl::CGrid* g, const CStringUtf8& column, bool ascending)
+void ITournamentLobbySatellitesPanel::gridSortChanged(scl::CGrid* g, const CStringUtf8& column,
+                                                      bool ascending)
 {
     if (g != &m_lstSatellites)
         return;
-    m_satellites.Sort(
-        utils::TournamentsListPresentationManagerItemField(&column, ascending, &satellitesDialog(), false, nullptr));
+    m_satellites.Sort(utils::TournamentsListPresentationManagerItemField(
+        &column, ascending, &satellitesDialog(), false, nullptr));
 }
 
 void ITournamentLobbySatellitesPanel::gridRowDblClicked(scl::CGrid* g, int row, int)

@@ -62,13 +62,15 @@ public:
     const utils::TTContainer<Poker::CTournamentInfo>& satellites() const { return m_satellites; }
 
     int gridRowCount(scl::CGrid* grid) override;
-    lum::base::CStringUtf8 gridRowColData(scl::CGrid* grid, int row, const lum::base::CStringUtf8& columnId) override;
+    lum::base::CStringUtf8 gridRowColData(scl::CGrid* grid, int row,
+                                          const lum::base::CStringUtf8& columnId) override;
     bool gridIsSortable(scl::CGrid*) override { return true; }
     void gridSortChanged(scl::CGrid* grid, const lum::base::CStringUtf8& columnId, bool ascending) override;
     void gridRowDblClicked(scl::CGrid* grid, int row, int col) override;
 
 protected:
-    ITournamentLobbySatellitesPanel(int subsystem, uint32_t tournamentId, const lum::base::CStringUtf8& skinPath);
+    ITournamentLobbySatellitesPanel(int subsystem, uint32_t tournamentId,
+                                    const lum::base::CStringUtf8& skinPath);
 
     virtual gui::IPokerDialog& satellitesDialog() = 0;
     lum::base::CStringUtf8 satellitesSkinPath() const;

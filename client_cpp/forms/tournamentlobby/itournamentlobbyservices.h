@@ -16,7 +16,7 @@ namespace Poker
 class CGrantTicketInfo;
 class CTableInfo;
 class CTournamentInfoEx;
-}
+} // namespace Poker
 namespace Poker::cc
 {
 class CCountriesList;
@@ -114,7 +114,8 @@ public:
     virtual bool isTableWindowOpen(uint32_t /*tableId*/) const { return false; }
     virtual void showTournamentLobby(uint32_t /*tournamentId*/) {}
     // The tables (with entry indexes) that the last player search found for the player.
-    virtual std::vector<std::pair<uint32_t, std::vector<uint32_t>>> tablesOfPlayer(uint32_t /*playerId*/) const
+    virtual std::vector<std::pair<uint32_t, std::vector<uint32_t>>>
+    tablesOfPlayer(uint32_t /*playerId*/) const
     {
         return {};
     }

@@ -2,9 +2,9 @@
 
 #include "forms/tournamentlobby/ctournamentlobbyinfopanelbaseimpl.h"
 #include "forms/tournamentlobby/tournamentlobbytabs.h"
-#include "lum/base/conversions.h"
 #include "gui/ui/cquickpokerpanel.h"
 #include "gui/ui/cwidgetpokerpanel.h"
+#include "lum/base/conversions.h"
 #include "records/ctournamentinfoex.h"
 #include "utils/lobbydatasources.h"
 #include "utils/pokerformatter.h"
@@ -46,45 +46,51 @@ public:
     {
         const Poker::CTournamentInfoEx info = this->record();
         const CStringUtf8 none = gui::CSkinLS::getText("common-string.none-value");
-        auto period = [this](int64_t seconds)
-        { return utils::formatTimePeriod(*this, static_cast<int>(std::min<int64_t>(seconds, 0x7fffffff)), true); };
+        auto period = [this](int64_t seconds) {
+            return utils::formatTimePeriod(*this, static_cast<int>(std::min<int64_t>(seconds, 0x7fffffff)),
+                                           true);
+        };
 
         this->setRow("st-bounty", info.m_bnty_useKnockout
-                                      ? utils::formatFunds(info.m_bnty_knockoutValue, info.m_bnty_MoneyType, true,
-                                                           true, false)
+                                      ? utils::formatFunds(info.m_bnty_knockoutValue, info.m_bnty_MoneyType,
+                                                           true, true, false)
                                       : none);
         const utils::ILobbyDataSources* sources = utils::lobbyDataSources();
         const int64_t synchronized = sources ? sources->synchronizedBreakInSeconds() : 0;
-        this->setRow("st-breaks", synchronized != 0 && (info.m_flags & kFlagSynchronizedBreaks) != 0 &&
-                                          kHour - synchronized > 0
-                                      ? formatPlaceholders(this->nlsText("st-breaks"), period(kHour - synchronized))
-                                      : none);
+        this->setRow("st-breaks",
+                     synchronized != 0 && (info.m_flags & kFlagSynchronizedBreaks) != 0 &&
+                             kHour - synchronized > 0
+                         ? formatPlaceholders(this->nlsText("st-breaks"), period(kHour - synchronized))
+                         : none);
         this->setRow("st-table-size", CStringUtf8::fromUInt32(info.m_tblSize));
         this->setRow("st-late-reg-time", info.m_tournamentType == 'S' && info.m_lateRegistrationTimeLimit != 0
                                              ? period(info.m_lateRegistrationTimeLimit)
                                              : none);
         CStringUtf8 rebuys = none;
         if ((info.m_flags & (kFlagRebuy | kFlagRebuy2)) != 0)
-            rebuys = info.m_numRebuyAllowed != 0 ? CStringUtf8::fromUInt32(info.m_numRebuyAllowed)
-                                                 : gui::CSkinLS::getText("dlg.tournament-lobby.lbl-rebuy-number-value");
+            rebuys = info.m_numRebuyAllowed != 0
+                         ? CStringUtf8::fromUInt32(info.m_numRebuyAllowed)
+                         : gui::CSkinLS::getText("dlg.tournament-lobby.lbl-rebuy-number-value");
         CStringUtf8 reEntries = none;
         // No entry limit (0) has no count of re-entries to show.
         if ((info.m_flags & kFlagReEntry) != 0 && info.m_reEntryTimeLimit != 0 && info.m_maxEntries != 0)
             reEntries = CStringUtf8::fromUInt32(info.m_maxEntries - 1);
         this->setRow("st-max-re-buy", formatPlaceholders(this->nlsText("st-max-re-buy"), rebuys, reEntries));
-        this->setRow("st-re-buy-time", (info.m_flags & kFlagRebuy) != 0 ? period(info.m_rebuyTimeLimit) : none);
-        this->setRow("st-add-on",
-                     (info.m_flags & kFlagAddon) != 0
-                         ? formatPlaceholders(this->nlsText("st-add-on-available"),
-                                              utils::formatFunds(info.m_addonChipsAmount, 'T', true, true, false),
-                                              utils::formatFunds(info.m_addonFee + info.m_addonChipsCost,
-                                                                 info.m_moneyType, true, true, false))
-                         : this->nlsText("st-add-on-not-available"));
+        this->setRow("st-re-buy-time",
+                     (info.m_flags & kFlagRebuy) != 0 ? period(info.m_rebuyTimeLimit) : none);
+        this->setRow(
+            "st-add-on",
+            (info.m_flags & kFlagAddon) != 0
+                ? formatPlaceholders(this->nlsText("st-add-on-available"),
+                                     utils::formatFunds(info.m_addonChipsAmount, 'T', true, true, false),
+                                     utils::formatFunds(info.m_addonFee + info.m_addonChipsCost,
+                                                        info.m_moneyType, true, true, false))
+                : this->nlsText("st-add-on-not-available"));
         this->setRow("st-min-players", CStringUtf8::fromUInt32(info.m_minPlrs));
         const cdm::CTournamentLevelInfo level = lobbytabs::tournamentLevel(this->m_tournamentId);
         const bool playing = info.m_state == 'R' || info.m_state == 'S';
-        this->setRow("st-break-time",
-                     period(playing && level.breakTime > 0 ? int64_t(level.breakTime) : int64_t(info.m_brTime)));
+        this->setRow("st-break-time", period(playing && level.breakTime > 0 ? int64_t(level.breakTime)
+                                                                            : int64_t(info.m_brTime)));
     }
 
     gui::IPokerPanel* panel() override { return this; }

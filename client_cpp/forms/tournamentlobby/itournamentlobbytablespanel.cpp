@@ -5,13 +5,13 @@
 #include "forms/formskin.h"
 #include "forms/tournamentlobby/itournamentlobbyservices.h"
 #include "forms/tournamentlobby/tournamentlobbytabs.h"
-#include "lum/base/conversions.h"
 #include "gui/base/cresloader.h"
 #include "gui/ui/cquickpokerpanel.h"
 #include "gui/ui/cwidgetpokerpanel.h"
 #include "gui/ui/ipokerdialog.h"
 #include "gui/ui/ipokerpanel.h"
 #include "logic/textutils.h"
+#include "lum/base/conversions.h"
 #include "records/cplayerintournamentinfo.h"
 #include "records/ctournamentinfoex.h"
 #include "scl/base/scltimer.h"
@@ -105,14 +105,18 @@ int compareText(const CStringUtf8& a, const CStringUtf8& b)
 
 const char* const ITournamentLobbyTablesPanel::kDefaultSkinPath = "/tournamenttablespanel";
 
-ITournamentLobbyTablesPanel* ITournamentLobbyTablesPanel::create(int subsystem, cdm::IClientSessionState* dataModel,
-                                                                 cc::CNotificationPump* pump, uint32_t tournamentId,
+ITournamentLobbyTablesPanel* ITournamentLobbyTablesPanel::create(int subsystem,
+                                                                 cdm::IClientSessionState* dataModel,
+                                                                 cc::CNotificationPump* pump,
+                                                                 uint32_t tournamentId,
                                                                  const CStringUtf8& skinPath)
 {
     if (subsystem == 0)
-        return new CTournamentLobbyTablesPanelImpl<gui::CWidgetPokerPanel>(dataModel, pump, tournamentId, skinPath);
+        return new CTournamentLobbyTablesPanelImpl<gui::CWidgetPokerPanel>(dataModel, pump, tournamentId,
+                                                                           skinPath);
     if (subsystem == 1)
-        return new CTournamentLobbyTablesPanelImpl<gui::CQuickPokerPanel>(dataModel, pump, tournamentId, skinPath);
+        return new CTournamentLobbyTablesPanelImpl<gui::CQuickPokerPanel>(dataModel, pump, tournamentId,
+                                                                          skinPath);
     return nullptr;
 }
 
@@ -185,7 +189,8 @@ void ITournamentLobbyTablesPanel::loadTablesSkin()
     auto optionalStatic = [&](const char* node, scl::IStatic& label, const char* textId)
     {
         if (self.checkControlNode(node, scl::WIN(&label)))
-            loader.loadStatic(window(), -1, path + node, 0, textId ? self.getText(textId) : CStringUtf8(), label);
+            loader.loadStatic(window(), -1, path + node, 0, textId ? self.getText(textId) : CStringUtf8(),
+                              label);
     };
     optionalStatic("/lsttables_bg", *m_tablesBg, nullptr);
     optionalStatic("/lblcaptableslist", *m_tablesCaption, "dlg.tournament-lobby.lbl-tables-list");
@@ -199,8 +204,8 @@ void ITournamentLobbyTablesPanel::loadTablesSkin()
     self.setGridColumnTitles(m_playersGrid, "dlg.tournament-lobby.lstdetails.hdr.");
     m_userItemColor = scl::CColor(0xFFFF6A36u);
     lobbytabs::readItemColor(self, path + "/lstdetails/user-item", m_userItemColor);
-    loader.loadButton(window(), idGoTo, path + "/btn_goto", kButtonFlags, self.getText("dlg.tournament-lobby.btn-go-to"),
-                      *m_btnGoTo);
+    loader.loadButton(window(), idGoTo, path + "/btn_goto", kButtonFlags,
+                      self.getText("dlg.tournament-lobby.btn-go-to"), *m_btnGoTo);
     m_playersGrid.setSortColumn("cash", false);
 }
 
@@ -248,8 +253,8 @@ void ITournamentLobbyTablesPanel::updateTables()
     m_refilling = false;
     // The selection stays on its table; the first fill, or a table that went away, takes the first.
     const uint32_t keep = rowOfTable(m_selectedTableId) >= 0 ? m_selectedTableId
-                          : m_tables.empty()                  ? 0
-                                                              : m_tables.front().m_tableId;
+                          : m_tables.empty()                 ? 0
+                                                             : m_tables.front().m_tableId;
     if (m_tablesGrid.isWindow())
         m_tablesGrid.selectRow(rowOfTable(keep));
     selectTable(keep);
@@ -276,13 +281,15 @@ void ITournamentLobbyTablesPanel::updatePlayers()
     const cdm::CTablesStore* tablesStore = lobbytabs::tablesStore();
     if (m_selectedTableId != 0 && tablesStore)
     {
-        const std::vector<Poker::CPlayerInTournamentInfo> entries = lobbytabs::tournamentPlayers(m_tournamentId);
+        const std::vector<Poker::CPlayerInTournamentInfo> entries =
+            lobbytabs::tournamentPlayers(m_tournamentId);
         for (const Poker::CTablePlayerInfo& p : tablesStore->getSeatedPlayers(m_selectedTableId))
         {
             if (utils::pickTranslatedName(p.m_playerNick, p.m_displayName).empty())
                 continue;
             const auto found =
-                std::find_if(entries.begin(), entries.end(), [&p](const Poker::CPlayerInTournamentInfo& e)
+                std::find_if(entries.begin(), entries.end(),
+                             [&p](const Poker::CPlayerInTournamentInfo& e)
                              { return e.m_id == p.m_playerId && e.m_plEntryIdx == p.m_playerEntryIdx; });
             // Out of the tournament, or not in its list: not shown.
             if (found == entries.end() || found->m_outLevel != -1)
@@ -326,7 +333,8 @@ void ITournamentLobbyTablesPanel::goTo()
     if (m_selectedTableId == 0)
         return;
     const cdm::CTablesStore* tablesStore = lobbytabs::tablesStore();
-    const Poker::CTableInfo table = tablesStore ? tablesStore->getTableInfo(m_selectedTableId) : Poker::CTableInfo();
+    const Poker::CTableInfo table =
+        tablesStore ? tablesStore->getTableInfo(m_selectedTableId) : Poker::CTableInfo();
     if (table.m_tableId != m_selectedTableId)
         return;
     ITournamentLobbyServices& services = tournamentLobbyServices();
@@ -336,7 +344,8 @@ void ITournamentLobbyTablesPanel::goTo()
         for (const Poker::CPlayerInTournamentInfo& entry : lobbytabs::tournamentPlayers(m_tournamentId))
             if (entry.m_id == playerId && entry.m_tableId == m_selectedTableId)
             {
-                services.requestTableDlgShow(table, static_cast<uint32_t>(entry.m_plEntryIdx), &tablesDialog());
+                services.requestTableDlgShow(table, static_cast<uint32_t>(entry.m_plEntryIdx),
+                                             &tablesDialog());
                 opened = true;
             }
     if (!opened)
@@ -369,8 +378,8 @@ CStringUtf8 ITournamentLobbyTablesPanel::gridRowColData(scl::CGrid* g, int row, 
         if (column == "id")
             return lobbytabs::decimal(t.m_tableId);
         if (column == "players")
-            return formatPlaceholders(self.getText("common-string.table-players-fmt"), lobbytabs::decimal(t.m_plrs),
-                                      lobbytabs::decimal(t.m_seats));
+            return formatPlaceholders(self.getText("common-string.table-players-fmt"),
+                                      lobbytabs::decimal(t.m_plrs), lobbytabs::decimal(t.m_seats));
         if (column == "max_cash")
             return lobbytabs::funds(t.m_maxCash, 'T');
         if (column == "min_cash")
@@ -444,7 +453,8 @@ void ITournamentLobbyTablesPanel::gridSortChanged(scl::CGrid* g, const CStringUt
                 return t.m_minCash;
             return 0;
         };
-        std::sort(m_tables.begin(), m_tables.end(), [&](const Poker::CTableInfo& a, const Poker::CTableInfo& b)
+        std::sort(m_tables.begin(), m_tables.end(),
+                  [&](const Poker::CTableInfo& a, const Poker::CTableInfo& b)
                   { return ascending ? value(a) < value(b) : value(a) > value(b); });
         // The grid reloads its rows after this: the selected table's new row is selected then.
         m_refilling = true;
@@ -483,8 +493,8 @@ std::vector<scl::CGridIconInfo> ITournamentLobbyTablesPanel::gridRowColIcons(scl
         return {};
     const utils::CTablePlayerInfoEx& p = m_players[size_t(row)];
     if (column == "player")
-        return lobbytabs::playerIcons(tablesDialog(), lobbytabs::tournamentRecord(m_tournamentId), p.m_playerId,
-                                      p.m_bounty, p.m_pro);
+        return lobbytabs::playerIcons(tablesDialog(), lobbytabs::tournamentRecord(m_tournamentId),
+                                      p.m_playerId, p.m_bounty, p.m_pro);
     if (column == "country-flag")
         return {lobbytabs::countryIcon(p.m_playerCountry)};
     return {};
@@ -492,7 +502,8 @@ std::vector<scl::CGridIconInfo> ITournamentLobbyTablesPanel::gridRowColIcons(scl
 
 CStringUtf8 ITournamentLobbyTablesPanel::gridRowColToolTip(scl::CGrid* g, int row, const CStringUtf8& column)
 {
-    if (g == &m_playersGrid && column == "country-flag" && row >= 0 && row < static_cast<int>(m_players.size()))
+    if (g == &m_playersGrid && column == "country-flag" && row >= 0 &&
+        row < static_cast<int>(m_players.size()))
         return m_players[size_t(row)].m_playerCountry;
     return gridRowColData(g, row, column);
 }

@@ -4,8 +4,8 @@
 #include "cdm/stores/cserverref.h"
 #include "clientcore/cappgameoptions.h"
 #include "clientcore/cappmanager.h"
-#include "clientcore/cplayernotes.h"
 #include "clientcore/capptablewindows.h"
+#include "clientcore/cplayernotes.h"
 #include "clientcore/ctablesarrangement.h"
 #include "clientcore/iappwindows.h"
 #include "forms/formsappservices.h"
@@ -252,7 +252,8 @@ public:
     {
         std::vector<std::pair<uint32_t, std::vector<uint32_t>>> tables;
         if (cdm::CClientDataModel* m = model())
-            for (const cdm::CPlayerTableEntries& table : m->playerTablesRequests().tablesOfPlayer(playerId).tables)
+            for (const cdm::CPlayerTableEntries& table :
+                 m->playerTablesRequests().tablesOfPlayer(playerId).tables)
                 tables.emplace_back(table.tableId, table.entryIdxs);
         return tables;
     }

@@ -6,12 +6,12 @@
 #include "forms/tournamentlobby/itournamentcommoninfopanel.h"
 #include "forms/tournamentlobby/itournamentlobbyinfopanelbase.h"
 #include "forms/tournamentlobby/itournamentlobbyservices.h"
-#include "lum/base/conversions.h"
 #include "gui/base/cresloader.h"
 #include "gui/base/cskinls.h"
 #include "gui/ui/ipokerdialog.h"
 #include "gui/ui/ipokerpanel.h"
 #include "logic/fundsformat.h"
+#include "lum/base/conversions.h"
 #include "lum/logging/clogger.h"
 #include "records/cplayerintournamentinfo.h"
 #include "records/ctournamentprizedistribution.h"
@@ -104,8 +104,8 @@ CStringUtf8 decimal(uint64_t value)
     return CStringUtf8::fromUInt64(value);
 }
 
-CStringUtf8 nameWithEntry(const gui::CSkinLS& skin, const CStringUtf8& nick, const CStringUtf8& display, uint64_t entryIdx,
-                          uint64_t entryCnt)
+CStringUtf8 nameWithEntry(const gui::CSkinLS& skin, const CStringUtf8& nick, const CStringUtf8& display,
+                          uint64_t entryIdx, uint64_t entryCnt)
 {
     const CStringUtf8 name = utils::pickTranslatedName(nick, display);
     if (entryCnt <= 1)
@@ -132,8 +132,8 @@ std::vector<Poker::CTournamentPrizeDistribution> prizeRows(uint32_t tournamentId
     return rows;
 }
 
-CStringUtf8 prizeRowText(const gui::CSkinLS& skin, const Poker::CTournamentPrizeDistribution& row, const CStringUtf8& column,
-                         const Poker::CTournamentInfoEx& info)
+CStringUtf8 prizeRowText(const gui::CSkinLS& skin, const Poker::CTournamentPrizeDistribution& row,
+                         const CStringUtf8& column, const Poker::CTournamentInfoEx& info)
 {
     if (column == "place")
     {
@@ -164,8 +164,9 @@ CStringUtf8 prizeRowText(const gui::CSkinLS& skin, const Poker::CTournamentPrize
     else
         text += funds(row.m_mainPrizeAmount, mt);
     if (row.m_secondPrizeAmount > 0)
-        text += formatPlaceholders(" + %1 (%2%%)", funds(row.m_secondPrizeAmount, info.m_secondPrizeMoneyType),
-                                   row.m_secondPrizePercent);
+        text +=
+            formatPlaceholders(" + %1 (%2%%)", funds(row.m_secondPrizeAmount, info.m_secondPrizeMoneyType),
+                               row.m_secondPrizePercent);
     if (row.m_fiftyFiftyPrizePer100Chips > 0)
         text += formatPlaceholders(" + %1", formatPlaceholders(skin.getText("pokerformatter.fifty-fifty"),
                                                                funds(row.m_fiftyFiftyPrizePer100Chips, mt)));
@@ -197,7 +198,8 @@ std::vector<utils::TournamentLevelRow> levelRows(const Poker::CTournamentInfoEx&
         const uint64_t count = config.numberOfLevels(info);
         for (uint64_t i = 0; i < count; ++i)
         {
-            const Poker::CLevelStakes stakes = config.levelStakesForTournament(static_cast<uint32_t>(i), info);
+            const Poker::CLevelStakes stakes =
+                config.levelStakesForTournament(static_cast<uint32_t>(i), info);
             rows.push_back({stakes.m_smallBlind, stakes.m_ante, static_cast<int32_t>(i)});
         }
     }
@@ -272,9 +274,9 @@ void addPlayerLabelEntries(const gui::CSkinLS& skin, const std::vector<scl::CGri
         CStringUtf8 tooltip, note, modified;
         if (services.playerNote(playerId, note, modified))
         {
-            tooltip = formatPlaceholders(skin.getText("dlg.tournament-lobby.player-note-tooltip"), note,
-                                         skin.formatDate(modified, skin.getText(
-                                                                       "dlg.tournament-lobby.date-format")));
+            tooltip = formatPlaceholders(
+                skin.getText("dlg.tournament-lobby.player-note-tooltip"), note,
+                skin.formatDate(modified, skin.getText("dlg.tournament-lobby.date-format")));
         }
         const auto image = std::make_shared<scl::CImage>(16, 16, scl::CColor(colour));
         for (scl::CGrid* grid : grids)
@@ -344,8 +346,8 @@ bool isOwnPlayer(uint32_t playerId)
     return own != 0 && own == playerId;
 }
 
-std::vector<scl::CGridIconInfo> playerIcons(const gui::CSkinLS& skin, const Poker::CTournamentInfoEx& info, uint32_t playerId, bool bounty,
-                                            bool pro)
+std::vector<scl::CGridIconInfo> playerIcons(const gui::CSkinLS& skin, const Poker::CTournamentInfoEx& info,
+                                            uint32_t playerId, bool bounty, bool pro)
 {
     std::vector<scl::CGridIconInfo> icons;
     int64_t value = 0;
@@ -357,9 +359,9 @@ std::vector<scl::CGridIconInfo> playerIcons(const gui::CSkinLS& skin, const Poke
     {
         scl::CGridIconInfo icon;
         icon.id = "knockout";
-        icon.toolTip =
-            formatPlaceholders(skin.getText("dlg.tournament-lobby.bounty-player-info"),
-                               Poker::formatFundsWithCurrency(value, info.m_bnty_MoneyType, true, true, false));
+        icon.toolTip = formatPlaceholders(
+            skin.getText("dlg.tournament-lobby.bounty-player-info"),
+            Poker::formatFundsWithCurrency(value, info.m_bnty_MoneyType, true, true, false));
         icons.push_back(icon);
     }
     if (hasLabelColor(playerId))
@@ -383,9 +385,9 @@ scl::CGridIconInfo countryIcon(const CStringUtf8& country)
 
 // --- information blocks
 
-void showInfoBlock(gui::IPokerDialog& tab, int subsystem, cdm::IClientSessionState* model, uint32_t tournamentId,
-                   gui::IPokerPanel*& block, const char* node, BlockFactory factory, bool fitToOwner,
-                   const CStringUtf8& positionKey, bool& errorShown)
+void showInfoBlock(gui::IPokerDialog& tab, int subsystem, cdm::IClientSessionState* model,
+                   uint32_t tournamentId, gui::IPokerPanel*& block, const char* node, BlockFactory factory,
+                   bool fitToOwner, const CStringUtf8& positionKey, bool& errorShown)
 {
     const int state = ITournamentCommonInfoPanel::displayState(tournamentRecord(tournamentId));
     auto* base = dynamic_cast<ITournamentLobbyInfoPanelBase*>(block);
@@ -402,7 +404,8 @@ void showInfoBlock(gui::IPokerDialog& tab, int subsystem, cdm::IClientSessionSta
         cc::CNotificationPump* pump = tab.notificationPump();
         // A node that fails to load is reported once; later refreshes try again quietly.
         block = owner->createPanel(
-            own, [=] { return factory(subsystem, model, pump, tournamentId, path); }, fitToOwner, !errorShown);
+            own, [=] { return factory(subsystem, model, pump, tournamentId, path); }, fitToOwner,
+            !errorShown);
         if (!block)
         {
             errorShown = true;

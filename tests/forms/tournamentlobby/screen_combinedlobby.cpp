@@ -39,7 +39,8 @@ void clickTab(ITournamentLobbyCombinedPanel& panel, int tabId)
     registrationtest::RegistrationFixture::settle();
 }
 
-Poker::CTournamentPrizeDistribution prizeLine(uint32_t from, uint32_t to, long long amount, const char* percent)
+Poker::CTournamentPrizeDistribution prizeLine(uint32_t from, uint32_t to, long long amount,
+                                              const char* percent)
 {
     Poker::CTournamentPrizeDistribution row;
     row.m_placeFrom = from;
@@ -59,6 +60,12 @@ TEST_F(CombinedLobbyFixture, ScreenshotOfTheResultsOfAFinishedTournament)
     setTournament(t);
     const char* names[] = {"Vega", "Orion", "Lyra", "Deneb", "Mira", "Altair"};
     const char* countries[] = {"Germany", "France", "Austria", "Atlantis", "Italy", "Spain"};
+    for (const auto& [code, name] : {std::pair<const char*, const char*>{"DE", "Germany"},
+                                     {"FR", "France"},
+                                     {"AT", "Austria"},
+                                     {"IT", "Italy"},
+                                     {"ES", "Spain"}})
+        m_lobbyServices.addCountry(code, name);
     std::vector<Poker::CPlayerInTournamentInfo> players;
     for (uint32_t i = 0; i < 6; ++i)
     {
@@ -118,11 +125,11 @@ TEST_F(CombinedLobbyFixture, ScreenshotOfThePrizesOfARunningTournament)
     t.m_numPlayersRegistered = 40;
     t.m_prizeDistribution = 'T';
     setTournament(t);
-    m_model.m_tournaments.setPrizeDistribution(
-        kTournament,
-        {prizeLine(0, 0, 12000, "30"), prizeLine(1, 1, 8000, "20"), prizeLine(2, 2, 6000, "15"),
-         prizeLine(3, 5, 2400, "6"), prizeLine(6, 9, 1000, "2.5")},
-        {});
+    m_model.m_tournaments.setPrizeDistribution(kTournament,
+                                               {prizeLine(0, 0, 12000, "30"), prizeLine(1, 1, 8000, "20"),
+                                                prizeLine(2, 2, 6000, "15"), prizeLine(3, 5, 2400, "6"),
+                                                prizeLine(6, 9, 1000, "2.5")},
+                                               {});
     open();
     clickTab(panel(), ITournamentLobbyCombinedPanel::idPrizesTab);
     expectShot(m_dialog->dialog(), "tab-prizes");

@@ -111,8 +111,8 @@ protected:
     {
         return *dynamic_cast<Poker::scl::IWindow*>(tab.panel());
     }
-    template <typename T> static void notify(T& tab, int kind, uint32_t objectId = kTournament,
-                                             uint32_t playerId = 0)
+    template <typename T>
+    static void notify(T& tab, int kind, uint32_t objectId = kTournament, uint32_t playerId = 0)
     {
         Poker::cdm::CNotification n(kind);
         n.setObjectId(objectId);
@@ -205,6 +205,7 @@ TEST_F(CombinedTabs, PlayerCellsColoursAndIcons)
     Poker::CPlayerInTournamentInfo vega = player(77, "Vega", 0, 1, 3, 0); // own, out
     vega.m_bounty = true;
     vega.m_playerCountry = "Atlantis";
+    m_lobbyServices.addCountry("DE", "Germany");
     Poker::CPlayerInTournamentInfo lyra = player(79, "Lyra", 0, 1, 2, 0); // out
     Poker::CPlayerInTournamentInfo pro = player(80, "Deneb", 0, 1, -1, 900);
     pro.m_pro = true;
@@ -213,6 +214,13 @@ TEST_F(CombinedTabs, PlayerCellsColoursAndIcons)
     m_model.m_tournaments.setPlayers(kTournament, {player(78, "Orion", 0, 3), player(78, "Orion", 1, 3),
                                                    player(78, "Orion", 2, 3), vega, lyra, pro,
                                                    player(81, "Mira", 0, 1, -1, 100)});
+    {
+        std::vector<Poker::CPlayerInTournamentInfo> players = m_model.m_tournaments.getList(kTournament);
+        for (auto& p : players)
+            if (p.m_id == 81)
+                p.m_playerCountry = "Germany";
+        m_model.m_tournaments.setPlayers(kTournament, players);
+    }
     auto& tab = openWith<ITournamentLobbyPlayersPanel>(t, Panel::idPlayersTab);
     Poker::scl::CGrid* g = tab.gridInView();
     ASSERT_EQ(g, tab.grid(ITournamentLobbyPlayersPanel::idBounty));
@@ -245,6 +253,10 @@ TEST_F(CombinedTabs, PlayerCellsColoursAndIcons)
     EXPECT_EQ(iconIds(rowOf(80, 0), "player"), "knockout");
     EXPECT_EQ(iconIds(rowOf(77, 0), "country-flag"), "??");
     EXPECT_EQ(tab.gridRowColToolTip(g, rowOf(77, 0), "country-flag").toStdString(), "Atlantis");
+    EXPECT_EQ(iconIds(rowOf(81, 0), "country-flag"), "DE");
+    EXPECT_NE(g->findIcon("DE").image, nullptr);
+    EXPECT_EQ(g->findIcon("DE").toolTip.toStdString(), "Germany");
+    EXPECT_NE(g->findIcon("??").image, nullptr);
     // Still in: the knockout reward plus the fixed bounty.
     EXPECT_EQ(tab.gridRowColData(g, rowOf(80, 0), "bounty").toStdString(), tabMoney(200));
     EXPECT_EQ(tab.gridRowColData(g, rowOf(81, 0), "prize").toStdString(), tabChips(100));
@@ -328,10 +340,11 @@ TEST_F(CombinedTabs, TablesListTheirPlayersStillInWithTheTournamentStack)
     addTable(31);
     addTable(32);
     m_model.m_tournaments.setTableIds(kTournament, {31, 32});
-    m_model.m_tables.setSeatedPlayers(
-        31, {seated(78, "Orion", 0, 2), seated(79, "Lyra"), seated(90, "Stranger"), seated(78, "Orion", 1, 2)});
-    m_model.m_tournaments.setPlayers(kTournament, {player(78, "Orion", 0, 2, -1, 4000), player(79, "Lyra", 0, 1, 4),
-                                                   player(78, "Orion", 1, 2, -1, 2500)});
+    m_model.m_tables.setSeatedPlayers(31, {seated(78, "Orion", 0, 2), seated(79, "Lyra"),
+                                           seated(90, "Stranger"), seated(78, "Orion", 1, 2)});
+    m_model.m_tournaments.setPlayers(kTournament,
+                                     {player(78, "Orion", 0, 2, -1, 4000), player(79, "Lyra", 0, 1, 4),
+                                      player(78, "Orion", 1, 2, -1, 2500)});
     auto& tab = openWith<ITournamentLobbyTablesPanel>(tournament('R'), Panel::idTablesTab);
     // The first table is selected as the player's own selection would.
     EXPECT_EQ(tab.selectedTableId(), 31u);
@@ -378,7 +391,8 @@ TEST_F(CombinedTabs, GoToOpensOneWindowPerOwnEntryAtTheTableElseEntryZero)
     auto& tab = openWith<ITournamentLobbyTablesPanel>(tournament('R'), Panel::idTablesTab);
     m_lobbyServices.m_requests.clear();
     tab.buttonClicked(tab.goToButton());
-    EXPECT_EQ(m_lobbyServices.sent("OpenTable"), (std::vector<std::string>{"OpenTable 31 0", "OpenTable 31 2"}));
+    EXPECT_EQ(m_lobbyServices.sent("OpenTable"),
+              (std::vector<std::string>{"OpenTable 31 0", "OpenTable 31 2"}));
     m_lobbyServices.m_requests.clear();
     m_lobbyServices.m_loggedIn = false;
     tab.buttonClicked(tab.goToButton());
@@ -437,8 +451,8 @@ TEST_F(CombinedTabs, PrizesKeepRowsWithAPrizeAndTheNoteReplacesTheGrid)
     Poker::CTournamentInfoEx t = tournament('R');
     t.m_prizeDistribution = 'M';
     setTournament(t);
-    m_model.m_tournaments.setPrizeDistribution(kTournament,
-                                               {prizeRow(0, 0, 5000), payedOnly, percentOnly, negativeFifty}, {});
+    m_model.m_tournaments.setPrizeDistribution(
+        kTournament, {prizeRow(0, 0, 5000), payedOnly, percentOnly, negativeFifty}, {});
     auto& tab = openWith<ITournamentLobbyPrizesPanel>(t, Panel::idPrizesTab);
     ASSERT_EQ(tab.rows().size(), 2u);
     EXPECT_EQ(tab.gridRowColData(&tab.prizesGrid(), 1, "prize").toStdString(), tabMoney(0));
@@ -459,7 +473,10 @@ TEST_F(CombinedTabs, PrizesKeepRowsWithAPrizeAndTheNoteReplacesTheGrid)
         notify(tab, CNotification::ntTournamentPrizeDistribution);
         EXPECT_EQ(!tab.prizesGrid().isHidden(), c.gridShown) << char(c.type) << c.playingTime;
         ASSERT_NE(tab.infoLabel(), nullptr);
-        EXPECT_EQ(text(tab.infoLabel()), c.gridShown ? "" : "When the playing time is over, the players still in share the prize pool equally.")
+        EXPECT_EQ(text(tab.infoLabel()),
+                  c.gridShown
+                      ? ""
+                      : "When the playing time is over, the players still in share the prize pool equally.")
             << char(c.type);
     }
 }
@@ -468,7 +485,8 @@ TEST_F(CombinedTabs, PrizesSortedByPrizeListEqualPrizesByPlaceAgainstTheDirectio
 {
     setTournament(tournament('R'));
     m_model.m_tournaments.setPrizeDistribution(
-        kTournament, {prizeRow(0, 0, 5000), prizeRow(1, 1, 2000), prizeRow(2, 2, 2000), prizeRow(3, 5, 1000)}, {});
+        kTournament, {prizeRow(0, 0, 5000), prizeRow(1, 1, 2000), prizeRow(2, 2, 2000), prizeRow(3, 5, 1000)},
+        {});
     auto& tab = openWith<ITournamentLobbyPrizesPanel>(tournament('R'), Panel::idPrizesTab);
     tab.prizesGrid().setSortColumn("prize", false);
     tab.prizesGrid().applySortIndicator();
@@ -519,7 +537,8 @@ TEST_F(CombinedTabs, PrizeRowTexts)
         {"open end", prizeRow(9, 0xFFFFFFFFu, 10), "place", "", 'M', "10 - last"},
         {"ticket name alone", ticket, "prize", "Sunday Million", 'M', "Sunday Million"},
         {"unnamed ticket shows its price", ticket, "prize", "", 'M', "Ticket (" + tabMoney(2500) + ")"},
-        {"ticket and money", ticketMoney, "prize", "Sunday Million", 'M', "Sunday Million + " + tabMoney(300)},
+        {"ticket and money", ticketMoney, "prize", "Sunday Million", 'M',
+         "Sunday Million + " + tabMoney(300)},
         {"'T' with 0.0", prizeRow(0, 0, 800, "0.0"), "prize", "", 'T', tabMoney(800)},
         {"'T' amount 0", prizeRow(0, 0, 0, "12.5"), "prize", "", 'T', tabMoney(0) + " (12.5%)"},
         {"special only", special, "prize", "", 'M', tabMoney(0) + " + special prize"},
@@ -567,12 +586,10 @@ TEST_F(CombinedTabs, LevelRowTextsAndTheCurrentLevel)
         std::string expected;
     };
     Poker::forms::lobbytabs::levelCellText({50, 0, 0}, "bets", t);
-    const CText texts[] = {{'L', 600, "bets", tabChips(50)},
-                           {'H', 600, "bets", tabChips(50) + " / " + tabChips(100)},
-                           {'H', 600, "min", "10"},
-                           {'H', 90, "min", "1"},
-                           {'H', -120, "min", "-2"},
-                           {'H', 600, "level", "1"}};
+    const CText texts[] = {
+        {'L', 600, "bets", tabChips(50)}, {'H', 600, "bets", tabChips(50) + " / " + tabChips(100)},
+        {'H', 600, "min", "10"},          {'H', 90, "min", "1"},
+        {'H', -120, "min", "-2"},         {'H', 600, "level", "1"}};
     for (const CText& c : texts)
     {
         Poker::CTournamentInfoEx r = t;
@@ -594,7 +611,8 @@ TEST_F(CombinedTabs, LevelRowTextsAndTheCurrentLevel)
         t.m_state = c.state;
         setTournament(t);
         for (int row = 0; row < 5; ++row)
-            EXPECT_EQ(colorOf(tab.gridRowColTextColor(g, row, 0, def)), row == c.row ? "#E0B040" : colorOf(def))
+            EXPECT_EQ(colorOf(tab.gridRowColTextColor(g, row, 0, def)),
+                      row == c.row ? "#E0B040" : colorOf(def))
                 << char(c.state) << " row " << row;
     }
     // The colour marks the level: no selection.
@@ -612,8 +630,9 @@ TEST_F(CombinedTabs, LevelRowTextsAndTheCurrentLevel)
 
 TEST_F(CombinedTabs, LevelsWithoutTheColourAllowASelectionAndThePlayingTimeNoteNeedsItsNode)
 {
-    CEditedSkin edited(SkinEdits{{"<col id=\"min\" width=\"96\" align=\"center\"/><activated-item color=\"#E0B040\"/>",
-                                  "<col id=\"min\" width=\"96\" align=\"center\"/>"}});
+    CEditedSkin edited(
+        SkinEdits{{"<col id=\"min\" width=\"96\" align=\"center\"/><activated-item color=\"#E0B040\"/>",
+                   "<col id=\"min\" width=\"96\" align=\"center\"/>"}});
     Poker::CTournamentInfoEx t = tournament('R');
     t.m_timedTournamentDuration = 3600;
     t.m_playingTimeoutPrizeType = 'S';
@@ -623,7 +642,8 @@ TEST_F(CombinedTabs, LevelsWithoutTheColourAllowASelectionAndThePlayingTimeNoteN
     EXPECT_EQ(tab.activatedItemColor(), Poker::scl::CColor());
     EXPECT_EQ(tab.levelsGrid().tableView()->selectionMode(), QAbstractItemView::SingleSelection);
     EXPECT_TRUE(tab.prizesGrid().isHidden());
-    EXPECT_EQ(text(tab.infoLabel()), "When the playing time is over, the players still in share the prize pool by their stacks.");
+    EXPECT_EQ(text(tab.infoLabel()),
+              "When the playing time is over, the players still in share the prize pool by their stacks.");
     closeWindow();
 
     CEditedSkin noLabel(CEditedLayout::without("lblprizedistributioninfo"));
@@ -646,12 +666,31 @@ TEST_F(CombinedTabs, TheStructureBlockRows)
     };
     const std::string none = "—";
     const CCase cases[] = {
-        {"breaks 3300", [](auto& t, auto& s) { t.m_flags |= 0x80000; s = 3300; }, "st-breaks", "5 min 00 s every hour"},
-        {"breaks 0", [](auto& t, auto& s) { t.m_flags |= 0x80000; s = 0; }, "st-breaks", none},
-        {"breaks 3600", [](auto& t, auto& s) { t.m_flags |= 0x80000; s = 3600; }, "st-breaks", none},
+        {"breaks 3300",
+         [](auto& t, auto& s)
+         {
+             t.m_flags |= 0x80000;
+             s = 3300;
+         },
+         "st-breaks", "5 min 00 s every hour"},
+        {"breaks 0",
+         [](auto& t, auto& s)
+         {
+             t.m_flags |= 0x80000;
+             s = 0;
+         },
+         "st-breaks", none},
+        {"breaks 3600",
+         [](auto& t, auto& s)
+         {
+             t.m_flags |= 0x80000;
+             s = 3600;
+         },
+         "st-breaks", none},
         {"breaks flag clear", [](auto&, auto& s) { s = 3300; }, "st-breaks", none},
         {"sit-and-go late registration",
-         [](auto& t, auto&) {
+         [](auto& t, auto&)
+         {
              t.m_tournamentType = 'G';
              t.m_lateRegistrationTimeLimit = 600;
          },
@@ -659,21 +698,24 @@ TEST_F(CombinedTabs, TheStructureBlockRows)
         {"scheduled late registration", [](auto& t, auto&) { t.m_lateRegistrationTimeLimit = 600; },
          "st-late-reg-time", "10 min 00 s"},
         {"R2 unlimited, 3 entries",
-         [](auto& t, auto&) {
+         [](auto& t, auto&)
+         {
              t.m_flags |= 0x2000 | 0x200000;
              t.m_maxEntries = 3;
              t.m_reEntryTimeLimit = 900;
          },
          "st-max-re-buy", "Unlimited / 2"},
         {"re-entries without a limit",
-         [](auto& t, auto&) {
+         [](auto& t, auto&)
+         {
              t.m_flags |= 0x200000;
              t.m_maxEntries = 0;
              t.m_reEntryTimeLimit = 900;
          },
          "st-max-re-buy", none + " / " + none},
         {"add-on",
-         [](auto& t, auto&) {
+         [](auto& t, auto&)
+         {
              t.m_flags |= 0x4000;
              t.m_addonChipsAmount = 5000;
              t.m_addonChipsCost = 1000;
@@ -681,8 +723,14 @@ TEST_F(CombinedTabs, TheStructureBlockRows)
          },
          "st-add-on", tabChips(5000) + " chips for " + tabMoney(1100)},
         {"no add-on", [](auto&, auto&) {}, "st-add-on", "Not available"},
-        {"knockout", [](auto& t, auto&) { t.m_bnty_useKnockout = true; t.m_bnty_knockoutValue = 250;
-                                           t.m_bnty_MoneyType = 'R'; }, "st-bounty", tabMoney(250)},
+        {"knockout",
+         [](auto& t, auto&)
+         {
+             t.m_bnty_useKnockout = true;
+             t.m_bnty_knockoutValue = 250;
+             t.m_bnty_MoneyType = 'R';
+         },
+         "st-bounty", tabMoney(250)},
     };
     for (const CCase& c : cases)
     {
@@ -777,8 +825,11 @@ TEST_F(CombinedTabs, SatellitesAreAskedForATicketTournamentThatIsStillOpen)
         bool pending;
         size_t requests;
     };
-    const CCase cases[] = {{'G', 'T', false, 2}, {'A', 'B', false, 2}, {'G', 'M', false, 0},
-                           {'R', 'T', false, 0}, {'G', 'T', true, 0}};
+    const CCase cases[] = {{'G', 'T', false, 2},
+                           {'A', 'B', false, 2},
+                           {'G', 'M', false, 0},
+                           {'R', 'T', false, 0},
+                           {'G', 'T', true, 0}};
     for (const CCase& c : cases)
     {
         Poker::CTournamentInfoEx t = tournament(c.state);

@@ -7,9 +7,11 @@
 
 #include "../editedskin.h"
 
+#include "clientcore/ccountrieslist.h"
 #include "forms/tournamentlobby/ctournamentlobby.h"
 #include "forms/tournamentlobby/itournamentlobbyservices.h"
 #include "gui/cpokerdialogsholder.h"
+#include "records/ccountryinfo.h"
 #include "records/cplayerintournamentinfo.h"
 #include "records/ctableinfo.h"
 #include "records/ctableplayerinfo.h"
@@ -108,6 +110,14 @@ public:
     unsigned countTournamentTableWindows(uint32_t) const override { return m_tableWindows; }
     void bringMainLobbyForward() override { m_requests.push_back("MainLobby"); }
     std::map<uint32_t, uint32_t> playerLabelColors() const override { return m_labelColors; }
+    const Poker::cc::CCountriesList* countries() const override { return &m_countries; }
+    void addCountry(const char* code, const char* name)
+    {
+        auto country = std::make_shared<Poker::CCountryInfo>();
+        country->m_isoCode = code;
+        country->m_name = name;
+        m_countries.addCountry(country, CStringUtf8());
+    }
     bool isTableWindowOpen(uint32_t tableId) const override { return m_openTables.count(tableId) != 0; }
     void showTournamentLobby(uint32_t id) override { log("ShowLobby", id); }
     std::vector<std::pair<uint32_t, std::vector<uint32_t>>> tablesOfPlayer(uint32_t) const override
@@ -148,6 +158,7 @@ public:
     std::set<int> m_pending;
     std::set<int> m_pendingWithField;
     std::map<uint32_t, uint32_t> m_labelColors;
+    Poker::cc::CCountriesList m_countries;
     std::set<uint32_t> m_openTables;
     std::vector<std::pair<uint32_t, std::vector<uint32_t>>> m_playerTables;
     std::vector<std::string> m_requests;
