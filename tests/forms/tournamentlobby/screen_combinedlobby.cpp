@@ -2,7 +2,8 @@
 // top ("combined-lobby-A-comment.png"), a running one with its stacks and level
 // ("combined-lobby-R.png") and a cancelled one with its tabs hidden ("combined-lobby-C.png"); the
 // tabs: a finished tournament's results ("tab-players-results.png"), a running one's tables
-// ("tab-tables.png"), its prizes ("tab-prizes.png") and a ticket tournament's satellites
+// ("tab-tables.png"), its prizes ("tab-prizes.png"), its levels ("tab-levels.png") and a ticket
+// tournament's satellites
 // ("tab-satellites.png").
 
 #include "combinedlobbyfixture.h"
@@ -133,6 +134,33 @@ TEST_F(CombinedLobbyFixture, ScreenshotOfThePrizesOfARunningTournament)
     open();
     clickTab(panel(), ITournamentLobbyCombinedPanel::idPrizesTab);
     expectShot(m_dialog->dialog(), "tab-prizes");
+}
+
+TEST_F(CombinedLobbyFixture, ScreenshotOfTheLevelsOfARunningTournament)
+{
+    Poker::CTournamentInfoEx t = tournament('R');
+    t.m_levelGrowthBase = 100;
+    t.m_levelGrowthFactor = 2;
+    t.m_startFunds = 5000;
+    t.m_lvlTime = 600;
+    t.m_flags |= 0x4000 | 0x1000;
+    t.m_addonChipsAmount = 5000;
+    t.m_addonChipsCost = 1000;
+    t.m_rebuyTimeLimit = 3600;
+    t.m_numRebuyAllowed = 2;
+    t.m_bnty_useKnockout = true;
+    t.m_bnty_knockoutValue = 250;
+    t.m_bnty_MoneyType = 'R';
+    setTournament(t);
+    Poker::cdm::CTournamentLevelInfo level;
+    level.level = 2;
+    level.breakTime = 1200;
+    m_model.m_tournaments.setLevel(kTournament, level);
+    m_model.m_tournaments.setPrizeDistribution(
+        kTournament, {prizeLine(0, 0, 6000, "50"), prizeLine(1, 1, 3600, "30"), prizeLine(2, 2, 2400, "20")}, {});
+    open();
+    clickTab(panel(), ITournamentLobbyCombinedPanel::idLevelsTab);
+    expectShot(m_dialog->dialog(), "tab-levels");
 }
 
 TEST_F(CombinedLobbyFixture, ScreenshotOfTheSatellitesOfATicketTournament)
