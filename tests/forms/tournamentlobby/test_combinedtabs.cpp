@@ -631,8 +631,8 @@ TEST_F(CombinedTabs, LevelRowTextsAndTheCurrentLevel)
 TEST_F(CombinedTabs, LevelsWithoutTheColourAllowASelectionAndThePlayingTimeNoteNeedsItsNode)
 {
     CEditedSkin edited(
-        SkinEdits{{"<col id=\"min\" width=\"96\" align=\"center\"/><activated-item color=\"#E0B040\"/>",
-                   "<col id=\"min\" width=\"96\" align=\"center\"/>"}});
+        SkinEdits{{"<col id=\"min\" width=\"86\" align=\"center\"/><activated-item color=\"#E0B040\"/>",
+                   "<col id=\"min\" width=\"86\" align=\"center\"/>"}});
     Poker::CTournamentInfoEx t = tournament('R');
     t.m_timedTournamentDuration = 3600;
     t.m_playingTimeoutPrizeType = 'S';
