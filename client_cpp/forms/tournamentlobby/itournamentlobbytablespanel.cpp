@@ -200,6 +200,7 @@ void ITournamentLobbyTablesPanel::loadTablesSkin()
     lobbytabs::readItemColor(self, path + "/lsttables/activated-item", m_activatedItemColor);
     optionalStatic("/lstdetails_bg", *m_playersBg, nullptr);
     optionalStatic("/lblcapplayerslist", *m_playersCaption, "dlg.tournament-lobby.lbl-players-list");
+    m_playersGrid.clearIcons();
     loader.loadGrid(window(), idPlayers, path + "/lstdetails", 0, m_playersGrid);
     self.setGridColumnTitles(m_playersGrid, "dlg.tournament-lobby.lstdetails.hdr.");
     m_userItemColor = scl::CColor(0xFFFF6A36u);
@@ -221,7 +222,7 @@ void ITournamentLobbyTablesPanel::initTables()
 
 void ITournamentLobbyTablesPanel::loadGridEntries()
 {
-    m_playersGrid.clearIcons();
+    // The skin's own icons ("knockout") stay; label and flag entries are added to them.
     lobbytabs::addPlayerLabelEntries(tablesDialog(), {&m_playersGrid});
     lobbytabs::addCountryFlagEntries(tablesDialog(), tablesSkinPath(), {&m_playersGrid});
 }

@@ -355,6 +355,8 @@ TEST_F(CombinedTabs, TablesListTheirPlayersStillInWithTheTournamentStack)
     EXPECT_EQ(tab.gridRowColData(g, 1, "cash").toStdString(), tabChips(2500));
     EXPECT_TRUE(Poker::scl::WIN(tab.goToButton())->isEnabled());
     EXPECT_EQ(tab.gridRowColData(&tab.tablesGrid(), 0, "players").toStdString(), "3/9");
+    // The skin's bounty icon stays beside the flags and labels.
+    EXPECT_NE(tab.playersGrid().findIcon("knockout").image, nullptr);
 }
 
 TEST_F(CombinedTabs, TheTableStateIsAskedHalfASecondAfterTheLastSelection)
