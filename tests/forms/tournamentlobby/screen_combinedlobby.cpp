@@ -2,9 +2,8 @@
 // top ("combined-lobby-A-comment.png"), a running one with its stacks and level
 // ("combined-lobby-R.png") and a cancelled one with its tabs hidden ("combined-lobby-C.png"); the
 // tabs: a finished tournament's results ("tab-players-results.png"), a running one's tables
-// ("tab-tables.png"), its prizes ("tab-prizes.png"), its levels ("tab-levels-structure.png") and a ticket
-// tournament's satellites
-// ("tab-satellites.png").
+// ("tab-tables.png"), its prizes ("tab-prizes.png"), its levels ("tab-levels-structure.png")
+// and a ticket tournament's satellites ("tab-satellites.png").
 
 #include "combinedlobbyfixture.h"
 
@@ -157,7 +156,8 @@ TEST_F(CombinedLobbyFixture, ScreenshotOfTheLevelsOfARunningTournament)
     level.breakTime = 1200;
     m_model.m_tournaments.setLevel(kTournament, level);
     m_model.m_tournaments.setPrizeDistribution(
-        kTournament, {prizeLine(0, 0, 6000, "50"), prizeLine(1, 1, 3600, "30"), prizeLine(2, 2, 2400, "20")}, {});
+        kTournament, {prizeLine(0, 0, 6000, "50"), prizeLine(1, 1, 3600, "30"), prizeLine(2, 2, 2400, "20")},
+        {});
     open();
     clickTab(panel(), ITournamentLobbyCombinedPanel::idLevelsTab);
     expectShot(m_dialog->dialog(), "tab-levels-structure");
