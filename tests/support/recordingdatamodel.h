@@ -52,7 +52,7 @@ public:
     uint32_t playerId() const override { return m_playerId; }
     bool isRegisteredInTournament(uint32_t tournamentId) const override;
     uint32_t countMyTournamentEntries(uint32_t tournamentId) const override;
-    int64_t synchronizedBreakInSeconds() const override { return 0; }
+    int64_t synchronizedBreakInSeconds() const override { return m_synchronizedBreak; }
     Poker::CLevelsConfig levelsConfig() const override { return Poker::CLevelsConfig(); }
     cdm::CGames* gamesStore() const override { return &m_games; }
     const cdm::CClubsStore* clubsStore() const override { return &m_clubs; }
@@ -128,6 +128,8 @@ public:
     mutable cdm::CClubsStore m_clubs{nullptr};
     mutable cdm::CGames m_games;
     uint32_t m_playerId = 0;
+    // The mini configuration's "SynchronizedBreakInSeconds".
+    int64_t m_synchronizedBreak = 0;
     int32_t m_defaultMoneyType = 'R';
     bool m_clubsEnabled = true;
     Poker::CMixedGamesConfig m_mixedGames;

@@ -7,8 +7,13 @@
 #include "config/valueconverters.h"
 #include "forms/tournamentlobby/ctournamentlobbycombinedpanelimpl.h"
 #include "forms/tournamentlobby/itournamentcommoninfopanel.h"
+#include "forms/tournamentlobby/itournamentlobbylevelspanel.h"
+#include "forms/tournamentlobby/itournamentlobbyplayerspanel.h"
+#include "forms/tournamentlobby/itournamentlobbyprizespanel.h"
+#include "forms/tournamentlobby/itournamentlobbysatellitespanel.h"
 #include "forms/tournamentlobby/itournamentlobbyservices.h"
 #include "forms/tournamentlobby/itournamentlobbystatuspanel.h"
+#include "forms/tournamentlobby/itournamentlobbytablespanel.h"
 #include "forms/tournamentregistration/itournamentregistrationservices.h"
 #include "forms/tournamentregistration/tournamentregistrationopeners.h"
 #include "gui/base/cresloader.h"
@@ -47,6 +52,15 @@ constexpr int kCombinedUnregisterRequest = 69;
 constexpr int kCombinedConfirmRequest = 77;
 constexpr int kCombinedTicketListRequest = 341;
 constexpr int kCombinedTicketListResponse = 342;
+
+// A tab's panel made by its interface's factory, for the panel's back end.
+template <typename T>
+gui::IPokerPanel* makeTab(int subsystem, cdm::IClientSessionState* model, gui::IPokerDialog& self,
+                          uint32_t tournamentId, const CStringUtf8& path)
+{
+    T* tab = T::create(subsystem, model, self.notificationPump(), tournamentId, path);
+    return tab ? tab->panel() : nullptr;
+}
 
 struct CCombinedTab
 {
@@ -236,8 +250,22 @@ gui::IPokerPanel* ITournamentLobbyCombinedPanel::makeTabPanel(int tabId)
             m_subsystem, m_model, self.notificationPump(), m_tournamentId, path + "/status_panel");
         return status ? status->panel() : nullptr;
     }
+    case idTablesTab:
+        return makeTab<ITournamentLobbyTablesPanel>(m_subsystem, m_model, self, m_tournamentId,
+                                                    path + "/tables_panel");
+    case idPrizesTab:
+        return makeTab<ITournamentLobbyPrizesPanel>(m_subsystem, m_model, self, m_tournamentId,
+                                                    path + "/prizes_panel");
+    case idLevelsTab:
+        return makeTab<ITournamentLobbyLevelsPanel>(m_subsystem, m_model, self, m_tournamentId,
+                                                    path + "/levels_panel");
+    case idPlayersTab:
+        return makeTab<ITournamentLobbyPlayersPanel>(m_subsystem, m_model, self, m_tournamentId,
+                                                     path + "/players_panel");
+    case idSatellitesTab:
+        return makeTab<ITournamentLobbySatellitesPanel>(m_subsystem, m_model, self, m_tournamentId,
+                                                        path + "/satellites_panel");
     default:
-        // The other tabs' panels are not part of this window yet: their buttons show no page.
         return nullptr;
     }
 }

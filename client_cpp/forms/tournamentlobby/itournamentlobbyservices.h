@@ -7,6 +7,7 @@
 #include "lum/base/cstringutf8.h"
 
 #include <cstdint>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -15,11 +16,12 @@ namespace Poker
 class CGrantTicketInfo;
 class CTableInfo;
 class CTournamentInfoEx;
-}
+} // namespace Poker
 namespace Poker::cc
 {
+class CCountriesList;
 class CNotificationPump;
-}
+} // namespace Poker::cc
 namespace Poker::cdm
 {
 class IClientSessionState;
@@ -97,6 +99,26 @@ public:
     virtual unsigned countTournamentTableWindows(uint32_t tournamentId) const = 0;
     virtual void bringMainLobbyForward() = 0;
     virtual void openCashier() = 0;
+
+    // --- what the lobby's tabs read besides (nothing by default)
+    // The player's label colours by player id (0xAABBGGRR).
+    virtual std::map<uint32_t, uint32_t> playerLabelColors() const { return {}; }
+    // The player's note and its modification time; false when there is none.
+    virtual bool playerNote(uint32_t /*playerId*/, lum::base::CStringUtf8& /*text*/,
+                            lum::base::CStringUtf8& /*modified*/) const
+    {
+        return false;
+    }
+    virtual const cc::CCountriesList* countries() const { return nullptr; }
+    // Whether a window of the table is open (nothing is brought forward).
+    virtual bool isTableWindowOpen(uint32_t /*tableId*/) const { return false; }
+    virtual void showTournamentLobby(uint32_t /*tournamentId*/) {}
+    // The tables (with entry indexes) that the last player search found for the player.
+    virtual std::vector<std::pair<uint32_t, std::vector<uint32_t>>>
+    tablesOfPlayer(uint32_t /*playerId*/) const
+    {
+        return {};
+    }
 };
 
 // The installed services (not owned); null restores the application's.

@@ -2,8 +2,10 @@
 
 #include "cdm/cclientdatamodel.h"
 #include "cdm/stores/cserverref.h"
+#include "clientcore/cappgameoptions.h"
 #include "clientcore/cappmanager.h"
 #include "clientcore/capptablewindows.h"
+#include "clientcore/cplayernotes.h"
 #include "clientcore/ctablesarrangement.h"
 #include "clientcore/iappwindows.h"
 #include "forms/formsappservices.h"
@@ -215,6 +217,45 @@ public:
     {
         cc::CAppManager* m = manager();
         return m ? m->tableDialogs().countTournamentTableDialogs(tournamentId) : 0;
+    }
+    std::map<uint32_t, uint32_t> playerLabelColors() const override
+    {
+        cc::CAppManager* m = manager();
+        cc::CAppGameOptions* options = m ? m->gameOptions() : nullptr;
+        return options ? options->values().avatarBacklights : std::map<uint32_t, uint32_t>();
+    }
+    bool playerNote(uint32_t playerId, CStringUtf8& text, CStringUtf8& modified) const override
+    {
+        cc::CAppManager* m = manager();
+        const cc::CPlayerNote* note = m ? m->findPlayerNote(playerId) : nullptr;
+        if (!note)
+            return false;
+        text = note->text();
+        modified = note->modified();
+        return true;
+    }
+    const cc::CCountriesList* countries() const override
+    {
+        cc::CAppManager* m = manager();
+        return m ? m->getCountriesList() : nullptr;
+    }
+    bool isTableWindowOpen(uint32_t tableId) const override
+    {
+        cc::CAppManager* m = manager();
+        return m && m->tableDialogs().findPokerDialog(cc::tableDialogId(false, tableId, false, 0), false);
+    }
+    void showTournamentLobby(uint32_t tournamentId) override
+    {
+        tournamentRegistrationServices().showTournamentLobby(tournamentId);
+    }
+    std::vector<std::pair<uint32_t, std::vector<uint32_t>>> tablesOfPlayer(uint32_t playerId) const override
+    {
+        std::vector<std::pair<uint32_t, std::vector<uint32_t>>> tables;
+        if (cdm::CClientDataModel* m = model())
+            for (const cdm::CPlayerTableEntries& table :
+                 m->playerTablesRequests().tablesOfPlayer(playerId).tables)
+                tables.emplace_back(table.tableId, table.entryIdxs);
+        return tables;
     }
     void bringMainLobbyForward() override
     {

@@ -7,9 +7,11 @@
 
 #include "../editedskin.h"
 
+#include "clientcore/ccountrieslist.h"
 #include "forms/tournamentlobby/ctournamentlobby.h"
 #include "forms/tournamentlobby/itournamentlobbyservices.h"
 #include "gui/cpokerdialogsholder.h"
+#include "records/ccountryinfo.h"
 #include "records/cplayerintournamentinfo.h"
 #include "records/ctableinfo.h"
 #include "records/ctableplayerinfo.h"
@@ -49,7 +51,10 @@ public:
     }
     bool areAllMyEntriesConfirmed(uint32_t) const override { return m_allConfirmed; }
     bool hasPendingRequest(int typeId) const override { return m_pending.count(typeId) != 0; }
-    bool hasPendingRequestWithField(int, const char*, int64_t) const override { return false; }
+    bool hasPendingRequestWithField(int typeId, const char*, int64_t) const override
+    {
+        return m_pendingWithField.count(typeId) != 0;
+    }
     bool knowsTournamentServer(uint32_t) const override { return m_serverConnected; }
     bool isTournamentServerConnected(uint32_t) const override { return m_serverConnected; }
     void holdTournamentServer(uint32_t id, const void*) override { log("Hold", id); }
@@ -104,6 +109,21 @@ public:
     bool activateTableWindow(uint32_t tableId) override { return m_openTables.count(tableId) != 0; }
     unsigned countTournamentTableWindows(uint32_t) const override { return m_tableWindows; }
     void bringMainLobbyForward() override { m_requests.push_back("MainLobby"); }
+    std::map<uint32_t, uint32_t> playerLabelColors() const override { return m_labelColors; }
+    const Poker::cc::CCountriesList* countries() const override { return &m_countries; }
+    void addCountry(const char* code, const char* name)
+    {
+        auto country = std::make_shared<Poker::CCountryInfo>();
+        country->m_isoCode = code;
+        country->m_name = name;
+        m_countries.addCountry(country, CStringUtf8());
+    }
+    bool isTableWindowOpen(uint32_t tableId) const override { return m_openTables.count(tableId) != 0; }
+    void showTournamentLobby(uint32_t id) override { log("ShowLobby", id); }
+    std::vector<std::pair<uint32_t, std::vector<uint32_t>>> tablesOfPlayer(uint32_t) const override
+    {
+        return m_playerTables;
+    }
     void openCashier() override { m_requests.push_back("Cashier"); }
 
     void log(const char* what, uint64_t a, int64_t b = -1)
@@ -136,6 +156,9 @@ public:
     uint32_t m_lastRequestId = 100;
     std::map<uint32_t, uint32_t> m_entries;
     std::set<int> m_pending;
+    std::set<int> m_pendingWithField;
+    std::map<uint32_t, uint32_t> m_labelColors;
+    Poker::cc::CCountriesList m_countries;
     std::set<uint32_t> m_openTables;
     std::vector<std::pair<uint32_t, std::vector<uint32_t>>> m_playerTables;
     std::vector<std::string> m_requests;

@@ -1,0 +1,234 @@
+// The program against the local room, with the skin's combined tournament lobby: the player opens the
+// heads-up sit-and-go's lobby by a double click in the lobby's Sit & Go view and registers; once it
+// runs, the lobby's Levels tab lists the rising levels ("tab-levels.png") and the Tables tab's Go to
+// table opens the tournament's table window.
+
+#include "tableflowsupport.h"
+
+#include "cdm/stores/ctournamentsstore.h"
+#include "forms/mainlobby/cmainlobby.h"
+#include "forms/tournamentlobby/itabbedlobbypanelbase.h"
+#include "forms/tournamentlobby/itournamentlobbycombineddialog.h"
+#include "forms/tournamentlobby/itournamentlobbycombinedpanel.h"
+#include "forms/tournamentlobby/itournamentlobbylevelspanel.h"
+#include "forms/tournamentlobby/itournamentlobbytablespanel.h"
+#include "forms/tournamentregistration/cregisterfortournamentdialog.h"
+#include "gui/ui/ipokerdialog.h"
+#include "scl/ui/ibutton.h"
+#include "scl/ui/istatic.h"
+#include "scl/ui/widgets/cgrid.h"
+
+#include <QAbstractButton>
+#include <QTableView>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace combinedlobbytabsflowtest
+{
+
+namespace
+{
+
+using Poker::forms::ITournamentLobbyCombinedDialog;
+using Poker::forms::ITournamentLobbyCombinedPanel;
+using programtest::CTableWindows;
+using programtest::widgetOf;
+
+const char* const kPlayer = "player";
+const char* const kPassword = "pa55word";
+constexpr uint32_t kSitAndGo = 201; // heads-up, one bot registered
+
+ITournamentLobbyCombinedDialog* lobbyWindow()
+{
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* lobby =
+                dynamic_cast<ITournamentLobbyCombinedDialog*>(Poker::scl::IWindow::windowFromQObject(top));
+            lobby && top->isVisible() && lobby->tournamentId() == kSitAndGo && lobby->lobbyPanel())
+            return lobby;
+    return nullptr;
+}
+
+// The visible table window of a table of the sit-and-go.
+Poker::forms::CTableDialog* tournamentTable()
+{
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* table =
+                dynamic_cast<Poker::forms::CTableDialog*>(Poker::scl::IWindow::windowFromQObject(top));
+            table && table->isWindow() && top->isVisible() && table->dataHelper() != nullptr &&
+            table->dataHelper()->tableInfo().m_tour == kSitAndGo)
+            return table;
+    return nullptr;
+}
+
+ITournamentLobbyCombinedPanel* panelOf(ITournamentLobbyCombinedDialog* lobby)
+{
+    return lobby ? dynamic_cast<ITournamentLobbyCombinedPanel*>(lobby->lobbyPanel()) : nullptr;
+}
+
+// The tab's panel once its button was clicked.
+template <typename T> T* tabOf(ITournamentLobbyCombinedPanel* panel, int tabId)
+{
+    for (const auto& entry : panel->tabs().childPanels())
+        if (entry.first == tabId)
+            return dynamic_cast<T*>(entry.second);
+    return nullptr;
+}
+
+// A player's click on the lobby's shown button with that caption; false when there is none.
+bool clickCaption(Poker::forms::CMainLobby& lobby, const QString& caption)
+{
+    auto* form = qobject_cast<QWidget*>(lobby.qObject());
+    for (QAbstractButton* b : form->findChildren<QAbstractButton*>())
+        if (b->isVisible() && b->isEnabled() && b->text().replace("&&", "&").trimmed() == caption)
+        {
+            QTest::mouseClick(b, Qt::LeftButton);
+            return true;
+        }
+    return false;
+}
+
+int rowOf(Poker::forms::CMainLobby& lobby, uint32_t tournamentId)
+{
+    for (size_t i = 0; i < lobby.tournaments().FltCount(); ++i)
+        if (lobby.tournaments().FltAt(i).m_id == tournamentId)
+            return static_cast<int>(i);
+    return -1;
+}
+
+bool shownAndEnabled(Poker::scl::IButton* button)
+{
+    QWidget* widget = button ? widgetOf(Poker::scl::WIN(button)) : nullptr;
+    return widget && widget->isVisible() && widget->isEnabled();
+}
+
+// The registration dialog, each time it shows: the player presses its OK once it is enabled.
+class CRegistrationConfirmer
+{
+public:
+    CRegistrationConfirmer()
+    {
+        m_driver.setInterval(20);
+        QObject::connect(&m_driver, &QTimer::timeout,
+                         [this]
+                         {
+                             auto* dialog =
+                                 programtest::topWindow<Poker::forms::CRegisterForTournamentDialog>(true);
+                             if (dialog == nullptr)
+                                 return;
+                             m_seen = true;
+                             Poker::scl::IWindow* ok = dialog->control("/btn_ok");
+                             QWidget* widget = widgetOf(ok);
+                             if (widget && widget->isVisible() && widget->isEnabled())
+                             {
+                                 programtest::saveShot(dialog, "flow-combined-lobby-tabs-register-dialog");
+                                 m_pressed = programtest::click(ok);
+                             }
+                         });
+        m_driver.start();
+    }
+    bool seen() const { return m_seen; }
+    bool pressed() const { return m_pressed; }
+
+private:
+    QTimer m_driver;
+    bool m_seen = false;
+    bool m_pressed = false;
+};
+
+} // namespace
+
+TEST(CombinedLobbyTabsFlow, ARunningSitAndGoShowsItsLevelsAndItsTablesGoToOpensTheTable)
+{
+    programtest::CRoomWithContent setup({"--bot-delay-ms", "300", "--hand-pause-ms", "500"},
+                                        {{kPlayer, kPassword, "", ""}});
+    bool opened = false;
+    bool registered = false;
+    bool running = false;
+    bool levelsShown = false;
+    size_t levelRows = 0;
+    bool levelsShot = false;
+    bool tablesListed = false;
+    bool goToClicked = false;
+    bool tableShown = false;
+    const int status = programtest::runProgram(
+        setup,
+        [&](CTableWindows& windows) -> int
+        {
+            Poker::cdm::CClientDataModel* model = windows.m_manager->dataModel();
+            Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
+            programtest::CLoginFormCloser closer;
+            if (!programtest::loginThroughModel(windows, kPlayer, kPassword))
+                return 4;
+            programtest::waitUntil([&] { return clickCaption(lobby, "Sit & Go"); }, roomtest::kLimit);
+            if (!programtest::waitUntil([&] { return rowOf(lobby, kSitAndGo) >= 0; }, roomtest::kLimit))
+                return 5;
+            Poker::scl::CGrid* grid = lobby.visibleGrid(lobby.activeTabIndex());
+            auto* view = grid ? qobject_cast<QTableView*>(widgetOf(grid)) : nullptr;
+            if (!view || !view->model())
+                return 6;
+            const QPoint point = view->visualRect(view->model()->index(rowOf(lobby, kSitAndGo), 0)).center();
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, point);
+            QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, point);
+            opened = programtest::waitUntil([] { return lobbyWindow() != nullptr; }, roomtest::kLimit);
+            ITournamentLobbyCombinedDialog* window = lobbyWindow();
+            ITournamentLobbyCombinedPanel* panel = panelOf(window);
+            if (panel == nullptr)
+                return 7;
+            // Registered through the registration dialog, the heads-up fills and runs.
+            programtest::waitUntil(
+                [&]
+                { return shownAndEnabled(panel->headerButton(ITournamentLobbyCombinedPanel::idRegister)); },
+                roomtest::kLimit);
+            CRegistrationConfirmer confirmer;
+            programtest::click(
+                Poker::scl::WIN(panel->headerButton(ITournamentLobbyCombinedPanel::idRegister)));
+            registered = programtest::waitUntil([&] { return model->isRegisteredInTournament(kSitAndGo); },
+                                                roomtest::kLimit);
+            running =
+                programtest::waitUntil([&] { return panel->infoPanelState() == 'R'; }, roomtest::kLimit);
+            if (!running)
+                return 8;
+            // The Levels tab: the rising levels, the running one marked.
+            levelsShown = programtest::click(
+                Poker::scl::WIN(panel->tabs().findButton(ITournamentLobbyCombinedPanel::idLevelsTab)));
+            auto* levels = tabOf<Poker::forms::ITournamentLobbyLevelsPanel>(
+                panel, ITournamentLobbyCombinedPanel::idLevelsTab);
+            if (levels)
+                programtest::waitUntil([&] { return !levels->levels().empty(); }, roomtest::kLimit);
+            levelRows = levels ? levels->levels().size() : 0;
+            QTest::qWait(300);
+            levelsShot = programtest::saveShot(window->dialog().dialogWindow(), "tab-levels");
+            // The Tables tab: the heads-up's table, opened by Go to table.
+            programtest::click(
+                Poker::scl::WIN(panel->tabs().findButton(ITournamentLobbyCombinedPanel::idTablesTab)));
+            auto* tables = tabOf<Poker::forms::ITournamentLobbyTablesPanel>(
+                panel, ITournamentLobbyCombinedPanel::idTablesTab);
+            if (tables == nullptr)
+                return 9;
+            tablesListed = programtest::waitUntil(
+                [&] { return tables->selectedTableId() != 0 && shownAndEnabled(tables->goToButton()); },
+                roomtest::kLimit);
+            programtest::saveShot(window->dialog().dialogWindow(), "flow-combined-lobby-tables");
+            if (tablesListed)
+            {
+                goToClicked = programtest::click(Poker::scl::WIN(tables->goToButton()));
+                tableShown =
+                    programtest::waitUntil([] { return tournamentTable() != nullptr; }, roomtest::kLimit);
+            }
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    ASSERT_TRUE(opened) << "the tournament lobby after the double click";
+    EXPECT_TRUE(registered);
+    EXPECT_TRUE(running) << "the heads-up running";
+    EXPECT_TRUE(levelsShown) << "the Levels tab button";
+    EXPECT_GT(levelRows, 1u) << "the rising levels";
+    EXPECT_TRUE(levelsShot);
+    EXPECT_TRUE(tablesListed) << "the heads-up's table in the Tables tab with Go to table enabled";
+    EXPECT_TRUE(goToClicked) << "the Go to table button";
+    EXPECT_TRUE(tableShown) << "the tournament's table window";
+}
+
+} // namespace combinedlobbytabsflowtest
