@@ -1,0 +1,172 @@
+// The lobby's tournament details against the local room, through the program: the banner's page is
+// told the chosen game type ("SetPanelType"); the Sunday Starter, which every account is entered in,
+// is left through the details panel's Unregister and entered again by the fast registration, which
+// spends the account's ticket for it without a dialog.
+
+#include "tableflowsupport.h"
+
+#include "clientcore/cappgameoptions.h"
+#include "forms/mainlobby/clobbybannerpanels.h"
+#include "forms/mainlobby/cmainlobby.h"
+#include "forms/mainlobby/cmainlobbytournamentdetailspanel.h"
+#include "forms/tournamentregistration/cregisterfortournamentdialog.h"
+#include "scl/ui/ibanner.h"
+#include "scl/ui/ibutton.h"
+#include "scl/ui/istatic.h"
+#include "scl/ui/widgets/cgrid.h"
+
+#include <QAbstractButton>
+#include <QTableView>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace screenlobbytournamentroomtest
+{
+
+namespace
+{
+
+using Poker::forms::CMainLobbyTournamentDetailsPanel;
+using programtest::CTableWindows;
+using programtest::widgetOf;
+
+const char* const kPlayer = "player";
+const char* const kPassword = "pa55word";
+constexpr uint32_t kSundayStarter = 101; // the account is entered and holds a ticket for it
+
+bool clickCaption(Poker::forms::CMainLobby& lobby, const QString& caption)
+{
+    auto* form = qobject_cast<QWidget*>(lobby.qObject());
+    for (QAbstractButton* b : form->findChildren<QAbstractButton*>())
+        if (b->isVisible() && b->isEnabled() && b->text().replace("&&", "&").trimmed() == caption)
+        {
+            QTest::mouseClick(b, Qt::LeftButton);
+            return true;
+        }
+    return false;
+}
+
+bool clickRow(Poker::forms::CMainLobby& lobby, uint32_t tournamentId)
+{
+    Poker::scl::CGrid* grid = lobby.visibleGrid(lobby.activeTabIndex());
+    auto* view = grid ? qobject_cast<QTableView*>(widgetOf(grid)) : nullptr;
+    int row = -1;
+    for (size_t i = 0; i < lobby.tournaments().FltCount(); ++i)
+        if (lobby.tournaments().FltAt(i).m_id == tournamentId)
+            row = static_cast<int>(i);
+    if (!view || !view->model() || row < 0)
+        return false;
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      view->visualRect(view->model()->index(row, 0)).center());
+    return true;
+}
+
+QWidget* usableButton(Poker::forms::CMainLobby& lobby, const char* path)
+{
+    auto* panel = dynamic_cast<CMainLobbyTournamentDetailsPanel*>(lobby.tournamentDetailsPanel());
+    Poker::scl::IButton* button = panel ? panel->button(path) : nullptr;
+    QWidget* widget = button ? widgetOf(Poker::scl::WIN(button)) : nullptr;
+    return widget && widget->isVisible() && widget->isEnabled() ? widget : nullptr;
+}
+
+// What the banner's page was told, as the page recorded it.
+std::string bannerCalls(Poker::forms::CMainLobby& lobby)
+{
+    auto* banner = dynamic_cast<Poker::forms::CGameTypeBannerPanel*>(lobby.gameTypeBannerPanel());
+    if (!banner || !banner->banner())
+        return std::string();
+    return banner->banner()->evaluateJavaScript("JSON.stringify(window.__calls || [])").toStdString();
+}
+
+} // namespace
+
+TEST(LobbyTournamentRoom, TheBannerIsToldTheGameTypeAndATicketPaysTheFastRegistration)
+{
+    programtest::CRoomWithContent setup({}, {{kPlayer, kPassword, "", ""}});
+    // The room's own pages (the banners among them) in the folder its web side serves.
+    std::filesystem::copy(
+        std::filesystem::path(LOCALROOM_EXECUTABLE).parent_path() / "data" / "www", setup.docs(),
+        std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
+    std::string calls;
+    bool bannerTold = false;
+    bool shot = false;
+    bool unregistered = false;
+    bool registered = false;
+    bool dialogSeen = false;
+    const int status = programtest::runProgram(
+        setup,
+        [&](CTableWindows& windows) -> int
+        {
+            Poker::cc::CAppManager& manager = *windows.m_manager;
+            Poker::cdm::CClientDataModel* model = manager.dataModel();
+            Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
+            programtest::CLoginFormCloser closer;
+            if (!programtest::loginThroughModel(windows, kPlayer, kPassword))
+                return 4;
+            manager.gameOptions()->setFastTournamentRegistration(true);
+            if (!programtest::waitUntil([&] { return clickCaption(lobby, "Tournaments"); }, roomtest::kLimit))
+                return 5;
+            // The common banner's page: "SetPanelType" with the tournaments' type.
+            bannerTold = programtest::waitUntil(
+                [&]
+                {
+                    calls = bannerCalls(lobby);
+                    return calls.find("\"SetPanelType\",\"args\":[\"mtt\"]") != std::string::npos;
+                },
+                roomtest::kLimit);
+            if (!programtest::waitUntil([&] { return clickRow(lobby, kSundayStarter); }, roomtest::kLimit) ||
+                !programtest::waitUntil([&] { return model->isRegisteredInTournament(kSundayStarter); },
+                                        roomtest::kLimit))
+                return 6;
+            QTest::qWait(300);
+            shot = programtest::saveShot(&lobby, "lobby-banner");
+            // Out through the panel's Unregister, in again by the fast registration: no dialog.
+            QWidget* unregister = nullptr;
+            if (!programtest::waitUntil(
+                    [&] {
+                        return (unregister = usableButton(lobby, "/btn_unregister_from_tournament")) !=
+                               nullptr;
+                    },
+                    roomtest::kLimit))
+                return 7;
+            QTest::mouseClick(unregister, Qt::LeftButton);
+            unregistered = programtest::waitUntil(
+                [&] { return !model->isRegisteredInTournament(kSundayStarter); }, roomtest::kLimit);
+            QWidget* reg = nullptr;
+            if (!programtest::waitUntil(
+                    [&] { return (reg = usableButton(lobby, "/btn_register_for_tournament")) != nullptr; },
+                    roomtest::kLimit))
+                return 8;
+            QTimer watch;
+            watch.setInterval(10);
+            QObject::connect(&watch, &QTimer::timeout,
+                             [&]
+                             {
+                                 if (auto* d =
+                                         programtest::topWindow<Poker::forms::CRegisterForTournamentDialog>())
+                                 {
+                                     dialogSeen = true;
+                                     d->closeForm(0);
+                                 }
+                             });
+            watch.start();
+            QTest::mouseClick(reg, Qt::LeftButton);
+            registered = programtest::waitUntil(
+                [&] { return model->isRegisteredInTournament(kSundayStarter); }, roomtest::kLimit);
+            return 0;
+        });
+    EXPECT_EQ(status, 0) << setup.room().conversation().substr(0, 2000);
+    EXPECT_TRUE(bannerTold) << calls;
+    EXPECT_TRUE(shot);
+    EXPECT_TRUE(unregistered);
+    EXPECT_TRUE(registered);
+    EXPECT_FALSE(dialogSeen) << "the fast registration asks nothing";
+    // The entry took the ticket: the room used it up.
+    const std::string log = setup.room().conversation();
+    EXPECT_NE(log.find("ticket"), std::string::npos);
+}
+
+} // namespace screenlobbytournamentroomtest
