@@ -25,8 +25,25 @@ TEST_F(LobbyOwnDetailsScreen, TheSelectedTournamentInTheLobbysOwnBlock)
     t.m_maxEntries = 3;
     t.m_gameType = 'H';
     t.m_potType = 'U';
-    CMainLobby& lobby = selectSitAndGo(t, 32);
+    t.m_bnty_useKnockout = true;
+    t.m_bnty_useProgressiveKnockout = true;
+    t.m_bnty_knockoutValue = 500;
+    t.m_bnty_MoneyType = 'R';
+    CMainLobby& lobby = start();
+    m_model.tournaments.applyTournamentsList({t});
+    m_model.tournaments.setTournamentInfo(t);
+    m_recording.m_tournaments.setTournamentInfo(t);
     lobby.setStatusText("Ready");
+    // The player's way to the list: the Tournaments tab, then the row.
+    lobby.buttonClicked(lobby.button(10854));
+    ASSERT_EQ(lobby.activeTabIndex(), 32);
+    lobby.queueNotification(
+        std::make_unique<Poker::cdm::CNotification>(Poker::cdm::CNotification::ntTournamentsListUpdated)
+            .get());
+    Poker::scl::CGrid* grid = lobby.visibleGrid(32);
+    ASSERT_TRUE(grid && grid->isWindow());
+    grid->selectRow(0);
+    lobby.gridSelChanged(grid, 0, -1);
     answerDetails();
     EXPECT_TRUE(shown("/st_prize_pool"));
     EXPECT_EQ(text("/st_start"), "2 h 30 min");
