@@ -288,6 +288,7 @@ void CRoomDescription::loadText(const std::string& xml, const std::string& origi
             // Late registration (seconds after the start) and re-entries of a scheduled tournament.
             x.lateRegistrationSeconds = static_cast<std::uint32_t>(r.number("lateReg", 0, 86400, 0));
             t.m_maxEntries = 1 + static_cast<std::uint32_t>(r.number("reentries", 0, 100, 0));
+            x.botsFill = r.number("bots", 0, 1, 1) != 0;
             if (t.m_maxEntries > 1)
             {
                 t.m_flags |= Poker::CTournamentInfo::flagReEntry;

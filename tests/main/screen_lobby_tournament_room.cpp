@@ -1,7 +1,8 @@
-// The lobby's tournament details against the local room, through the program: the banner's page is
-// told the chosen game type ("SetPanelType"); the Sunday Starter, which every account is entered in,
-// is left through the details panel's Unregister and entered again by the fast registration, which
-// spends the account's ticket for it without a dialog.
+// The lobby's tournament details against the local room, through the program: a sit-and-go that
+// waits for people is entered and left through the details panel; the banner's page is told the
+// chosen game type ("SetPanelType"); the Sunday Starter, which every account is entered in, is left
+// through the details panel's Unregister and entered again by the fast registration, which spends
+// the account's ticket for it without a dialog.
 
 #include "tableflowsupport.h"
 
@@ -21,6 +22,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 namespace screenlobbytournamentroomtest
@@ -36,6 +39,19 @@ using programtest::widgetOf;
 const char* const kPlayer = "player";
 const char* const kPassword = "pa55word";
 constexpr uint32_t kSundayStarter = 101; // the account is entered and holds a ticket for it
+constexpr uint32_t kNinePlay = 203;      // a play-money sit-and-go; here no bots fill it
+
+// The room's own description with the Nine Play sit-and-go waiting for nine people.
+std::string roomWithWaitingSitAndGo()
+{
+    std::ifstream in(std::filesystem::path(LOCALROOM_EXECUTABLE).parent_path() / "data" / "room.xml");
+    std::string xml((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string tag = "<tournament id=\"203\"";
+    const size_t at = xml.find(tag);
+    if (at != std::string::npos)
+        xml.insert(at + tag.size(), " bots=\"0\"");
+    return xml;
+}
 
 bool clickCaption(Poker::forms::CMainLobby& lobby, const QString& caption)
 {
@@ -85,7 +101,9 @@ std::string bannerCalls(Poker::forms::CMainLobby& lobby)
 
 TEST(LobbyTournamentRoom, TheBannerIsToldTheGameTypeAndATicketPaysTheFastRegistration)
 {
-    programtest::CRoomWithContent setup({}, {{kPlayer, kPassword, "", ""}});
+    const std::string room = roomWithWaitingSitAndGo();
+    ASSERT_NE(room.find("bots=\"0\""), std::string::npos);
+    programtest::CRoomWithContent setup({}, {{kPlayer, kPassword, "", ""}}, room);
     // The room's own pages (the banners among them) in the folder its web side serves.
     std::filesystem::copy(
         std::filesystem::path(LOCALROOM_EXECUTABLE).parent_path() / "data" / "www", setup.docs(),
@@ -96,6 +114,8 @@ TEST(LobbyTournamentRoom, TheBannerIsToldTheGameTypeAndATicketPaysTheFastRegistr
     bool unregistered = false;
     bool registered = false;
     bool dialogSeen = false;
+    bool sitAndGoIn = false;
+    bool sitAndGoOut = false;
     const int status = programtest::runProgram(
         setup,
         [&](CTableWindows& windows) -> int
@@ -107,6 +127,39 @@ TEST(LobbyTournamentRoom, TheBannerIsToldTheGameTypeAndATicketPaysTheFastRegistr
             if (!programtest::loginThroughModel(windows, kPlayer, kPassword))
                 return 4;
             manager.gameOptions()->setFastTournamentRegistration(true);
+            QTimer watch;
+            watch.setInterval(10);
+            QObject::connect(&watch, &QTimer::timeout,
+                             [&]
+                             {
+                                 if (auto* d =
+                                         programtest::topWindow<Poker::forms::CRegisterForTournamentDialog>())
+                                 {
+                                     dialogSeen = true;
+                                     d->closeForm(0);
+                                 }
+                             });
+            watch.start();
+            // The waiting sit-and-go: in and out through the panel's buttons.
+            if (!programtest::waitUntil([&] { return clickCaption(lobby, "Sit & Go"); }, roomtest::kLimit) ||
+                !programtest::waitUntil([&] { return clickRow(lobby, kNinePlay); }, roomtest::kLimit))
+                return 10;
+            QWidget* button = nullptr;
+            if (!programtest::waitUntil(
+                    [&] { return (button = usableButton(lobby, "/btn_register_for_tournament")) != nullptr; },
+                    roomtest::kLimit))
+                return 11;
+            QTest::mouseClick(button, Qt::LeftButton);
+            sitAndGoIn = programtest::waitUntil([&] { return model->isRegisteredInTournament(kNinePlay); },
+                                                roomtest::kLimit);
+            if (!programtest::waitUntil(
+                    [&]
+                    { return (button = usableButton(lobby, "/btn_unregister_from_tournament")) != nullptr; },
+                    roomtest::kLimit))
+                return 12;
+            QTest::mouseClick(button, Qt::LeftButton);
+            sitAndGoOut = programtest::waitUntil([&] { return !model->isRegisteredInTournament(kNinePlay); },
+                                                 roomtest::kLimit);
             if (!programtest::waitUntil([&] { return clickCaption(lobby, "Tournaments"); }, roomtest::kLimit))
                 return 5;
             // The common banner's page: "SetPanelType" with the tournaments' type.
@@ -140,25 +193,14 @@ TEST(LobbyTournamentRoom, TheBannerIsToldTheGameTypeAndATicketPaysTheFastRegistr
                     [&] { return (reg = usableButton(lobby, "/btn_register_for_tournament")) != nullptr; },
                     roomtest::kLimit))
                 return 8;
-            QTimer watch;
-            watch.setInterval(10);
-            QObject::connect(&watch, &QTimer::timeout,
-                             [&]
-                             {
-                                 if (auto* d =
-                                         programtest::topWindow<Poker::forms::CRegisterForTournamentDialog>())
-                                 {
-                                     dialogSeen = true;
-                                     d->closeForm(0);
-                                 }
-                             });
-            watch.start();
             QTest::mouseClick(reg, Qt::LeftButton);
             registered = programtest::waitUntil(
                 [&] { return model->isRegisteredInTournament(kSundayStarter); }, roomtest::kLimit);
             return 0;
         });
     EXPECT_EQ(status, 0) << setup.room().conversation().substr(0, 2000);
+    EXPECT_TRUE(sitAndGoIn) << "the waiting sit-and-go";
+    EXPECT_TRUE(sitAndGoOut);
     EXPECT_TRUE(bannerTold) << calls;
     EXPECT_TRUE(shot);
     EXPECT_TRUE(unregistered);
