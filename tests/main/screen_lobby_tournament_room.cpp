@@ -39,14 +39,14 @@ using programtest::widgetOf;
 const char* const kPlayer = "player";
 const char* const kPassword = "pa55word";
 constexpr uint32_t kSundayStarter = 101; // the account is entered and holds a ticket for it
-constexpr uint32_t kNinePlay = 203;      // a play-money sit-and-go; here no bots fill it
+constexpr uint32_t kSatellite = 205;     // a sit-and-go of six seats; here no bots fill it
 
-// The room's own description with the Nine Play sit-and-go waiting for nine people.
+// The room's own description with the Sunday Starter Satellite waiting for six people.
 std::string roomWithWaitingSitAndGo()
 {
     std::ifstream in(std::filesystem::path(LOCALROOM_EXECUTABLE).parent_path() / "data" / "room.xml");
     std::string xml((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const std::string tag = "<tournament id=\"203\"";
+    const std::string tag = "<tournament id=\"205\"";
     const size_t at = xml.find(tag);
     if (at != std::string::npos)
         xml.insert(at + tag.size(), " bots=\"0\"");
@@ -142,7 +142,7 @@ TEST(LobbyTournamentRoom, TheBannerIsToldTheGameTypeAndATicketPaysTheFastRegistr
             watch.start();
             // The waiting sit-and-go: in and out through the panel's buttons.
             if (!programtest::waitUntil([&] { return clickCaption(lobby, "Sit & Go"); }, roomtest::kLimit) ||
-                !programtest::waitUntil([&] { return clickRow(lobby, kNinePlay); }, roomtest::kLimit))
+                !programtest::waitUntil([&] { return clickRow(lobby, kSatellite); }, roomtest::kLimit))
                 return 10;
             QWidget* button = nullptr;
             if (!programtest::waitUntil(
@@ -150,7 +150,7 @@ TEST(LobbyTournamentRoom, TheBannerIsToldTheGameTypeAndATicketPaysTheFastRegistr
                     roomtest::kLimit))
                 return 11;
             QTest::mouseClick(button, Qt::LeftButton);
-            sitAndGoIn = programtest::waitUntil([&] { return model->isRegisteredInTournament(kNinePlay); },
+            sitAndGoIn = programtest::waitUntil([&] { return model->isRegisteredInTournament(kSatellite); },
                                                 roomtest::kLimit);
             if (!programtest::waitUntil(
                     [&]
@@ -158,7 +158,7 @@ TEST(LobbyTournamentRoom, TheBannerIsToldTheGameTypeAndATicketPaysTheFastRegistr
                     roomtest::kLimit))
                 return 12;
             QTest::mouseClick(button, Qt::LeftButton);
-            sitAndGoOut = programtest::waitUntil([&] { return !model->isRegisteredInTournament(kNinePlay); },
+            sitAndGoOut = programtest::waitUntil([&] { return !model->isRegisteredInTournament(kSatellite); },
                                                  roomtest::kLimit);
             if (!programtest::waitUntil([&] { return clickCaption(lobby, "Tournaments"); }, roomtest::kLimit))
                 return 5;
@@ -174,6 +174,16 @@ TEST(LobbyTournamentRoom, TheBannerIsToldTheGameTypeAndATicketPaysTheFastRegistr
                 !programtest::waitUntil([&] { return model->isRegisteredInTournament(kSundayStarter); },
                                         roomtest::kLimit))
                 return 6;
+            // The details of the selection in the panel beside the banner.
+            programtest::waitUntil(
+                [&]
+                {
+                    auto* panel =
+                        dynamic_cast<CMainLobbyTournamentDetailsPanel*>(lobby.tournamentDetailsPanel());
+                    Poker::scl::IStatic* name = panel ? panel->label("/lbltournamentname") : nullptr;
+                    return name && Poker::scl::WIN(name)->text().contains("Sunday");
+                },
+                roomtest::kLimit);
             QTest::qWait(300);
             shot = programtest::saveShot(&lobby, "lobby-banner");
             // Out through the panel's Unregister, in again by the fast registration: no dialog.

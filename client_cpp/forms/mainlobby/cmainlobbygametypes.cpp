@@ -802,7 +802,7 @@ void CMainLobby::updateGameTypeView()
     enableControlsNow();
 }
 
-void CMainLobby::changeGameTypeBanner(bool /*scaled*/)
+void CMainLobby::changeGameTypeBanner(bool scaled)
 {
     if (m_gameTypeTabs.getPushedIdx() < 0 || !isPokerLobby())
     {
@@ -836,7 +836,7 @@ void CMainLobby::changeGameTypeBanner(bool /*scaled*/)
         return;
     if (!m_gameTypeBannerPanel)
         m_gameTypeBannerPanel = createPanel(
-            this, [this, factory, path] { return factory->createGameTypeBanner(*this, path); }, false, true);
+            this, [this, factory, path] { return factory->createGameTypeBanner(*this, path); }, scaled, true);
     if (!m_gameTypeBannerPanel)
         return;
     if (scl::WIN(m_gameTypeBannerPanel)->isHidden())
