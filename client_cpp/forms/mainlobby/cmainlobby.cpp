@@ -390,6 +390,11 @@ void CMainLobby::ReloadSkin(bool reloadResources)
             scl::WIN(m_casinoPanel)->stackUnder(scl::WIN(m_casinoTabButtons.front()));
         }
     }
+    // The shown web views stay above the reloaded controls.
+    for (scl::IWindow* view : {scl::WIN(m_promotionsPanel.get()), scl::WIN(m_rewardsPanel.get()),
+                               m_gameTypeBannerPanel ? scl::WIN(m_gameTypeBannerPanel) : nullptr})
+        if (view && lobbyHasWindow(view) && !view->isHidden())
+            view->raise();
 }
 
 void CMainLobby::ApplyBorderless(bool borderless)
