@@ -266,6 +266,10 @@ void CRoomDescription::loadText(const std::string& xml, const std::string& origi
             t.m_potType = r.code("pot", 'U');
             t.m_moneyType = r.code("money", 'R');
             t.m_state = r.code("state", 'G');
+            // How an entry is paid: 'M' money only, 'T' tickets only, 'B' money or a ticket.
+            t.m_entryMethod = r.code("entry", 'M');
+            if (t.m_entryMethod != 'M' && t.m_entryMethod != 'T' && t.m_entryMethod != 'B')
+                r.fail("attribute 'entry' is not M, T or B");
             t.m_buyIn = r.number("buyin", 0, kMaxAmount, 0);
             t.m_fee = r.number("fee", 0, kMaxAmount, 0);
             t.m_start = r.text("start", 19, false);

@@ -70,7 +70,8 @@ struct CRoomJackpots
 //                 buyin="1000" fee="100" start="2026-12-20 18:00:00" registered="12"
 //                 maxPlayers="500" tableSize="9" guaranteed="100000" state="G"
 //                 rebuys="2" addon="1" style="featured" lateReg="1800" reentries="2"/>
-//     (a sit-and-go with bots="0" waits for a person in every seat before it starts)
+//     (a sit-and-go with bots="0" waits for a person in every seat before it starts; entry="B" takes
+//     money or a ticket, "T" tickets only, "M" (the default) money only)
 //     <ticket tournament="101" name="Sunday Starter ticket" amount="1100" money="R" status="A"
 //             convertible="1"/>
 //     <entry tournament="101"/>

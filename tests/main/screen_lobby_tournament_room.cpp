@@ -41,15 +41,20 @@ const char* const kPassword = "pa55word";
 constexpr uint32_t kSundayStarter = 101; // the account is entered and holds a ticket for it
 constexpr uint32_t kSatellite = 205;     // a sit-and-go of six seats; here no bots fill it
 
-// The room's own description with the Sunday Starter Satellite waiting for six people.
+// The room's own description with the Sunday Starter Satellite waiting for six people and the
+// Sunday Starter taking money or a ticket.
 std::string roomWithWaitingSitAndGo()
 {
     std::ifstream in(std::filesystem::path(LOCALROOM_EXECUTABLE).parent_path() / "data" / "room.xml");
     std::string xml((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const std::string tag = "<tournament id=\"205\"";
-    const size_t at = xml.find(tag);
-    if (at != std::string::npos)
-        xml.insert(at + tag.size(), " bots=\"0\"");
+    const std::pair<const char*, const char*> edits[] = {{"<tournament id=\"205\"", " bots=\"0\""},
+                                                         {"<tournament id=\"101\"", " entry=\"B\""}};
+    for (const auto& [tag, attribute] : edits)
+    {
+        const size_t at = xml.find(tag);
+        if (at != std::string::npos)
+            xml.insert(at + std::string(tag).size(), attribute);
+    }
     return xml;
 }
 
@@ -97,12 +102,29 @@ std::string bannerCalls(Poker::forms::CMainLobby& lobby)
     return banner->banner()->evaluateJavaScript("JSON.stringify(window.__calls || [])").toStdString();
 }
 
+// The ticket id of the last "RegisterInTournament" the room received ("" when none).
+std::string lastTicketOfEntry(const std::string& log)
+{
+    const size_t entry = log.rfind("\"type\":\"RegisterInTournament\"");
+    if (entry == std::string::npos)
+        return std::string();
+    const size_t end = log.find('\n', entry);
+    const std::string line = log.substr(entry, end == std::string::npos ? std::string::npos : end - entry);
+    size_t at = line.find("grantTicketId=");
+    if (at == std::string::npos)
+        return std::string();
+    at = line.find_first_of("0123456789", at + 14);
+    const size_t stop = line.find_first_not_of("0123456789", at);
+    return at == std::string::npos ? std::string() : line.substr(at, stop - at);
+}
+
 } // namespace
 
 TEST(LobbyTournamentRoom, TheBannerIsToldTheGameTypeAndATicketPaysTheFastRegistration)
 {
     const std::string room = roomWithWaitingSitAndGo();
     ASSERT_NE(room.find("bots=\"0\""), std::string::npos);
+    ASSERT_NE(room.find("entry=\"B\""), std::string::npos);
     programtest::CRoomWithContent setup({}, {{kPlayer, kPassword, "", ""}}, room);
     // The room's own pages (the banners among them) in the folder its web side serves.
     std::filesystem::copy(
@@ -216,9 +238,13 @@ TEST(LobbyTournamentRoom, TheBannerIsToldTheGameTypeAndATicketPaysTheFastRegistr
     EXPECT_TRUE(unregistered);
     EXPECT_TRUE(registered);
     EXPECT_FALSE(dialogSeen) << "the fast registration asks nothing";
-    // The entry took the ticket: the room used it up.
+    // The fast entry named the account's ticket, which the room uses up with the entry.
     const std::string log = setup.room().conversation();
-    EXPECT_NE(log.find("ticket"), std::string::npos);
+    EXPECT_NE(lastTicketOfEntry(log), "0")
+        << log.substr(log.rfind("GrantTicketListForTournament") == std::string::npos
+                          ? 0
+                          : log.rfind("GrantTicketListForTournament") - 200,
+                      3000);
 }
 
 } // namespace screenlobbytournamentroomtest
