@@ -15,12 +15,13 @@
 #include "forms/lobbychat/clobbychatdialog.h"
 #include "forms/lobbypanels/lobbypanelsfactory.h"
 #include "forms/login/ilanguagebuttonpanel.h"
+#include "forms/mainlobby/clobbybannerpanels.h"
 #include "forms/mainlobby/cmainlobby.h"
-#include "forms/responsiblegaming/cresponsiblegamingdialog.h"
+#include "forms/messages/ccustomtextmessagepanel.h"
 #include "forms/mytournaments/cmytournamentsdialog.h"
 #include "forms/mytournaments/cunregisterfromtournamentsdialog.h"
+#include "forms/responsiblegaming/cresponsiblegamingdialog.h"
 #include "forms/tournamentregistration/tournamentregistrationopeners.h"
-#include "forms/messages/ccustomtextmessagepanel.h"
 #include "forms/wallet/cwalletpanel.h"
 #include "records/ccurrencyinfo.h"
 #include "records/cgrantticketinfo.h"
@@ -483,10 +484,17 @@ gui::IPokerPanel* CMainLobbyWindow::createWalletPanel(forms::CMainLobby& lobby)
 }
 
 gui::IPokerPanel* CMainLobbyWindow::createCustomTextMessagePanel(forms::CMainLobby& lobby,
-                                                                const lum::base::CStringUtf8& text, int flags)
+                                                                 const lum::base::CStringUtf8& text,
+                                                                 int flags)
 {
-    return forms::CCustomTextMessagePanelBase::create(0, m_manager.dataModel(), m_manager.notificationPump(), &lobby,
-                                                      0, text, flags, false);
+    return forms::CCustomTextMessagePanelBase::create(0, m_manager.dataModel(), m_manager.notificationPump(),
+                                                      &lobby, 0, text, flags, false);
+}
+
+gui::IPokerPanel* CMainLobbyWindow::createGameTypeBanner(forms::CMainLobby& /*lobby*/,
+                                                         const lum::base::CStringUtf8& path)
+{
+    return new forms::CGameTypeBannerPanel(m_manager.dataModel(), m_manager.notificationPump(), path);
 }
 
 } // namespace Poker::main

@@ -124,8 +124,11 @@ public:
     // The wallet over the lobby ("/wallet_panel").
     gui::IPokerPanel* createWalletPanel(forms::CMainLobby& lobby) override;
     // The room's text message in the lobby, shown for the seconds of its flags.
-    gui::IPokerPanel* createCustomTextMessagePanel(forms::CMainLobby& lobby, const lum::base::CStringUtf8& text,
-                                                   int flags) override;
+    gui::IPokerPanel* createCustomTextMessagePanel(forms::CMainLobby& lobby,
+                                                   const lum::base::CStringUtf8& text, int flags) override;
+    // The banner above the lobby's lists on the skin node at path.
+    gui::IPokerPanel* createGameTypeBanner(forms::CMainLobby& lobby,
+                                           const lum::base::CStringUtf8& path) override;
 
 private:
     cc::CAppManager& m_manager;

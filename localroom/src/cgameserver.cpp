@@ -534,6 +534,8 @@ bool CGameServer::registerByKnob(std::uint32_t tournamentId, const std::string& 
         return false;
     balance -= price;
     sng.notePaid(account->playerId, price);
+    if (!startsNow(sng))
+        return true;
     // The seats that no person takes go to bots: the tournament starts now.
     CHold hold(*this);
     startSitAndGo(sng);
@@ -828,6 +830,11 @@ void CGameServer::lateRegister(CRoomConnection& c, const Poker::CMessage& m, CSi
                          n->set("info", seat);
                          return n;
                      });
+}
+
+bool CGameServer::startsNow(const CSitAndGo& sng) const
+{
+    return m_room.description().extras(sng.id()).botsFill || sng.players().size() >= sng.seats();
 }
 
 void CGameServer::startSitAndGo(CSitAndGo& sng, std::size_t freeSeats)
@@ -1482,7 +1489,7 @@ void CGameServer::registerTournamentHandlers(CHandlerTable& handlers)
                          }
                      }
                      m_room.sendResult(c, m, reason.empty() ? 0 : 1, reason.empty() ? "OK" : reason);
-                     if (!reason.empty())
+                     if (!reason.empty() || !startsNow(sng))
                          return;
                      // The seats that no person takes go to bots: the tournament starts now.
                      CHold hold(*this);

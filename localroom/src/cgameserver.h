@@ -162,6 +162,8 @@ private:
     void tickAwake(Tables& tables, std::vector<std::uint32_t>& awake, std::int64_t nowUs);
     void applyInsuranceKnobs();
     void deliver(int connectionId, std::unique_ptr<Poker::CMessage> message);
+    // A registration starts the sit-and-go unless it waits for people and has free seats.
+    bool startsNow(const CSitAndGo& sng) const;
     // freeSeats: kept from the bots for late entries.
     void startSitAndGo(CSitAndGo& sng, std::size_t freeSeats = 0);
     // Scheduled tournaments start when the tournaments' clock passes their start: the entries take

@@ -266,6 +266,10 @@ void CRoomDescription::loadText(const std::string& xml, const std::string& origi
             t.m_potType = r.code("pot", 'U');
             t.m_moneyType = r.code("money", 'R');
             t.m_state = r.code("state", 'G');
+            // How an entry is paid: 'M' money only, 'T' tickets only, 'B' money or a ticket.
+            t.m_entryMethod = r.code("entry", 'M');
+            if (t.m_entryMethod != 'M' && t.m_entryMethod != 'T' && t.m_entryMethod != 'B')
+                r.fail("attribute 'entry' is not M, T or B");
             t.m_buyIn = r.number("buyin", 0, kMaxAmount, 0);
             t.m_fee = r.number("fee", 0, kMaxAmount, 0);
             t.m_start = r.text("start", 19, false);
@@ -288,6 +292,7 @@ void CRoomDescription::loadText(const std::string& xml, const std::string& origi
             // Late registration (seconds after the start) and re-entries of a scheduled tournament.
             x.lateRegistrationSeconds = static_cast<std::uint32_t>(r.number("lateReg", 0, 86400, 0));
             t.m_maxEntries = 1 + static_cast<std::uint32_t>(r.number("reentries", 0, 100, 0));
+            x.botsFill = r.number("bots", 0, 1, 1) != 0;
             if (t.m_maxEntries > 1)
             {
                 t.m_flags |= Poker::CTournamentInfo::flagReEntry;

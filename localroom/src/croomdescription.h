@@ -32,6 +32,7 @@ struct CTournamentExtras
     std::uint32_t rebuyLevels = 0;             // levels during which rebuys are sold (0: no rebuys)
     std::uint32_t satelliteFor = 0;            // the tournament whose tickets this one awards (0: none)
     std::uint32_t lateRegistrationSeconds = 0; // after the start (0: none)
+    bool botsFill = true;                      // a sit-and-go: bots take the seats left at a registration
 };
 
 // Gives a cash table without a valid buy-in range (minimum above 0, maximum not below it) the
@@ -69,6 +70,8 @@ struct CRoomJackpots
 //                 buyin="1000" fee="100" start="2026-12-20 18:00:00" registered="12"
 //                 maxPlayers="500" tableSize="9" guaranteed="100000" state="G"
 //                 rebuys="2" addon="1" style="featured" lateReg="1800" reentries="2"/>
+//     (a sit-and-go with bots="0" waits for a person in every seat before it starts; entry="B" takes
+//     money or a ticket, "T" tickets only, "M" (the default) money only)
 //     <ticket tournament="101" name="Sunday Starter ticket" amount="1100" money="R" status="A"
 //             convertible="1"/>
 //     <entry tournament="101"/>

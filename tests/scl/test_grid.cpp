@@ -268,6 +268,23 @@ TEST_F(GridTest, IconRectanglesFollowTheColumnsIconAlignment)
     EXPECT_EQ(right[1].x(), 173);
 }
 
+TEST_F(GridTest, IconsAtAnEdgeTakeThatSideOfTheText)
+{
+    createGrid();
+    events.rows = 1;
+    grid->setSpaceBetweenIcons(2);
+    grid->applySortIndicator();
+    auto* delegate = qobject_cast<QtCustomLabelForColumnItemDelegate*>(grid->tableView()->itemDelegate());
+    ASSERT_NE(delegate, nullptr);
+    const QRect text(104, 0, 92, 18);
+    const std::vector<QRect> icons = {QRect(102, 5, 10, 8), QRect(), QRect(114, 5, 12, 8)};
+    EXPECT_EQ(delegate->textRect(text, icons, grid->model()->index(0, 0)),
+              QRect(QPoint(128, 0), QPoint(195, 17)));
+    EXPECT_EQ(delegate->textRect(text, {QRect(187, 5, 10, 8)}, grid->model()->index(0, 2)),
+              QRect(QPoint(104, 0), QPoint(184, 17)));
+    EXPECT_EQ(delegate->textRect(text, {}, grid->model()->index(0, 0)), text);
+}
+
 TEST_F(GridTest, UnknownIconIdsKeepTheirPlaceWithoutAnImage)
 {
     createGrid();
@@ -358,6 +375,29 @@ TEST_F(GridTest, SelectedRichTextIsDrawnPlain)
     EXPECT_EQ(countNear(img, row1, Qt::red), 0);
     // Highlighted-text colour when the window is active, window text otherwise.
     EXPECT_GT(countNear(img, row1, Qt::white, 60) + countNear(img, row1, Qt::black, 60), 10);
+}
+
+TEST_F(GridTest, TheTextOfACellStaysClearOfItsEdgeIcons)
+{
+    createGrid();
+    events.rows = 1;
+    events.text = [](int, const CStringUtf8& id)
+    { return id == "name" ? CStringUtf8("<font color='#ff0000'>MMMM</font>") : CStringUtf8(); };
+    events.icons = {CGridIconInfo{"box", nullptr, ""}};
+    CGridIconInfo box;
+    box.id = "box";
+    // Smaller than the text's letters: text under it would show above and below it.
+    box.image = std::make_shared<CImage>(solidImage(12, 2, Qt::green));
+    grid->addEntry(box);
+    grid->applySortIndicator();
+    QApplication::processEvents();
+    QTableView* view = grid->tableView();
+    const QImage img = grabWidget(view->viewport());
+    const QRect cell = view->visualRect(grid->model()->index(0, 0));
+    const QRect iconArea(cell.left(), cell.top(), 12, cell.height());
+    EXPECT_GT(countNear(img, iconArea, Qt::green), 10) << "the icon is drawn";
+    EXPECT_EQ(countNear(img, iconArea, Qt::red), 0) << "no text under the icon";
+    EXPECT_GT(countNear(img, cell, Qt::red), 10) << "the text is drawn beside it";
 }
 
 TEST_F(GridTest, TransparentListenerBackgroundKeepsRowColours)

@@ -1,4 +1,5 @@
 #include "forms/mainlobby/cmainlobby.h"
+#include "forms/mainlobby/clobbybannerpanels.h"
 #include "forms/mainlobby/ctoggledcontrolsbarpanel.h"
 
 #include "clientcore/cappsettings.h"
@@ -225,6 +226,10 @@ CMainLobby::CMainLobby(cdm::IClientSessionState* dataModel, cc::CNotificationPum
         grid = std::make_unique<scl::CGrid>(this);
     m_gridSpare1 = std::make_unique<scl::CGrid>(this);
     m_ownModel = makeMainLobbyModel(dataModel);
+    createOwnDetailsControls();
+    m_promotionsPanel =
+        std::make_unique<CPromotionsBannerPanel>(dataModel, pump, skinPath() + "/promotions_panel");
+    m_rewardsPanel = std::make_unique<CPromotionsBannerPanel>(dataModel, pump, skinPath() + "/rewards_panel");
     m_gridColors.fill(scl::CColor(0xFFFF0000u));
     // The program entry owns the window: closing it never deletes it.
     m_deleteOnClose = false;
@@ -252,6 +257,8 @@ CMainLobby::~CMainLobby()
     for (scl::IButton* b : m_casinoTabButtons)
         delete b;
     m_casinoTabButtons.clear();
+    m_promotionsPanel.reset();
+    m_rewardsPanel.reset();
     destroyWindow();
 }
 
@@ -383,6 +390,11 @@ void CMainLobby::ReloadSkin(bool reloadResources)
             scl::WIN(m_casinoPanel)->stackUnder(scl::WIN(m_casinoTabButtons.front()));
         }
     }
+    // The shown web views stay above the reloaded controls.
+    for (scl::IWindow* view : {scl::WIN(m_promotionsPanel.get()), scl::WIN(m_rewardsPanel.get()),
+                               m_gameTypeBannerPanel ? scl::WIN(m_gameTypeBannerPanel) : nullptr})
+        if (view && lobbyHasWindow(view) && !view->isHidden())
+            view->raise();
 }
 
 void CMainLobby::ApplyBorderless(bool borderless)
@@ -1274,6 +1286,9 @@ void CMainLobby::formClosed(int result)
     destroyPanel(m_languageButtonPanel);
     destroyPanel(m_moreMenuPanel);
     destroyPanel(m_casinoPanel);
+    for (CPromotionsBannerPanel* panel : {m_promotionsPanel.get(), m_rewardsPanel.get()})
+        if (lobbyHasWindow(scl::WIN(panel)))
+            scl::FORM(panel)->closeForm(-1);
     gui::CWidgetPokerDialog::formClosed(result);
     if (s_lobbyQuit)
         s_lobbyQuit();
@@ -1503,7 +1518,9 @@ void CMainLobby::switchBanners(bool show, const scl::CPosition& rect, gui::IPoke
             b->showSnapshot(true);
         }
     }
-    for (gui::IPokerPanel* panel : {m_casinoPanel})
+    for (gui::IPokerPanel* panel :
+         {static_cast<gui::IPokerPanel*>(m_promotionsPanel.get()),
+          static_cast<gui::IPokerPanel*>(m_rewardsPanel.get()), m_casinoPanel, m_gameTypeBannerPanel})
     {
         if (!panel || dynamic_cast<gui::IPokerDialog*>(panel) == other || !lobbyHasWindow(scl::WIN(panel)))
             continue;

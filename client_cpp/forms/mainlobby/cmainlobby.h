@@ -55,6 +55,7 @@ class IClock;
 namespace Poker::forms
 {
 
+class CPromotionsBannerPanel;
 class CToggledControlsBarPanel;
 class IFilterPanel;
 
@@ -321,6 +322,12 @@ public:
     void unregisterFromTournament();
     void reEnterTournament();
     gui::IPokerPanel* tournamentDetailsPanel() const { return m_tournamentDetailsPanel; }
+    gui::IPokerPanel* gameTypeBannerPanel() const { return m_gameTypeBannerPanel; }
+    // The lobby's own details block (skins without the details panel), by skin path; null: no such control.
+    scl::IStatic* ownDetailsStatic(const lum::base::CStringUtf8& path) const;
+    scl::IButton* ownDetailsButton(const lum::base::CStringUtf8& path) const;
+    CPromotionsBannerPanel& promotionsPanel() const { return *m_promotionsPanel; }
+    CPromotionsBannerPanel& rewardsPanel() const { return *m_rewardsPanel; }
     const CTournamentInfoEx& selectedTournament() const { return m_selectedTournament; }
     uint32_t ticketRequestTournamentId() const { return m_ticketRequestTournamentId; }
 
@@ -503,6 +510,19 @@ private:
     std::optional<int> listGridShift(std::initializer_list<uint64_t> sectionKeys);
     void pushTab(scl::CButtonsGroup& group, const char* key, int ctrlId);
     void loadEmbeddedPanels();
+    // The own details block: made with the window, loaded when the skin has no details panel,
+    // destroyed when it has one, filled from the selected tournament.
+    bool hasOwnDetailsControls() const;
+    void createOwnDetailsControls();
+    void destroyOwnDetailsControls();
+    void loadOwnDetailsControls();
+    void updateOwnTournamentDetails();
+    void enableOwnRegistrationButtons(bool loggedIn, scl::IWindow* registerButton,
+                                      scl::IWindow* unregisterButton, scl::IWindow* reEntryButton);
+    // The promotions and rewards views: loaded (hidden) where the skin has their nodes, shown on
+    // their game-type tabs.
+    void loadPromotionsPanels();
+    void showPromotionsPanels();
     void loadCashier();
     void loadPlayerArea();
     void loadCurrencyRows();
@@ -629,12 +649,19 @@ private:
     gui::IPokerPanel* m_spinAndGoPanel = nullptr;
     gui::IPokerPanel* m_walletPanel = nullptr;
     gui::IPokerPanel* m_gameTypeBannerPanel = nullptr;
+    // The bad-beat jackpot as the game-type banner is told it (decimal, empty before the first state).
+    lum::base::CStringUtf8 m_lastJackPot;
+    // The promotions and rewards views, loaded where the skin has their nodes.
+    std::unique_ptr<CPromotionsBannerPanel> m_promotionsPanel, m_rewardsPanel;
     // The selected tournament: its details panel, record and prize table, the open ticket request.
     gui::IPokerPanel* m_tournamentDetailsPanel = nullptr;
     CTournamentInfoEx m_selectedTournament;
     std::vector<CTournamentPrizeDistribution> m_prizeDistribution;
     uint32_t m_ticketRequestTournamentId = 0;
     uint32_t m_ticketRequestEntryCount = 0;
+    // The own details block: background, captions, values and labels; the four tournament buttons.
+    std::array<CStaticPtr, 23> m_ownDetailsStatics;
+    std::array<CButtonPtr, 4> m_ownDetailsButtons;
     // Filter bar.
     CCheckPtr m_chkHideFull, m_chkHideEmpty, m_chkShowReg, m_chkHidePlayMoney, m_chkUseFilter;
     CButtonPtr m_btnFilter;

@@ -5,6 +5,9 @@
 #include "forms/mainlobby/cmainlobby.h"
 
 #include "cdm/stores/ctablesstore.h"
+#include "cdm/stores/ctournamententrystatus.h"
+#include "cdm/stores/ctournamentsstore.h"
+#include "forms/tournamentlobby/itournamentlobbyservices.h"
 #include "gui/base/cskinls.h"
 #include "gui/ui/ipokerpanel.h"
 #include "lum/base/conversions.h"
@@ -23,6 +26,8 @@ constexpr int kEnLoginRequest = 4;
 constexpr int kEnLogoutRequest = 5;
 constexpr int kEnSelectTableRequest = 9;
 constexpr int kEnJoinWaitListRequest = 12;
+constexpr int kEnRegisterRequest = 45;
+constexpr int kEnUnregisterRequest = 46;
 constexpr unsigned kEnIntervalMs = 500;
 
 bool enExists(const scl::IWindow* window)
@@ -53,6 +58,48 @@ void enText(scl::IWindow* window, const CStringUtf8& text)
 }
 
 } // namespace
+
+void CMainLobby::enableOwnRegistrationButtons(bool loggedIn, scl::IWindow* registerButton,
+                                              scl::IWindow* unregisterButton, scl::IWindow* reEntryButton)
+{
+    IMainLobbyModel* model = lobbyModel();
+    const auto pending = [model](int type) { return model && model->hasPendingRequest(type); };
+    ITournamentLobbyServices& services = tournamentLobbyServices();
+    const uint32_t id = m_selectedTournamentId;
+    const CTournamentInfoEx& rec = m_selectedTournament;
+    const bool registered = loggedIn && id != 0 && services.isRegisteredInTournament(id);
+    const bool known = id != 0 && rec.m_id == id;
+    const int32_t state = rec.m_state;
+    bool reEntry = false;
+    if (registered && known && rec.hasFlag(CTournamentInfo::flagReEntry) && state == 'R' &&
+        enExists(reEntryButton))
+    {
+        const uint32_t n = services.countMyTournamentEntries(id);
+        const cdm::CTournamentsStore* store = model ? model->tournamentsStore() : nullptr;
+        reEntry = n > 0 && store && store->getEntryRecord(id, n - 1).reEntryAllowedPersonal;
+    }
+    if (reEntry)
+    {
+        for (scl::IWindow* w : {registerButton, unregisterButton})
+        {
+            enShow(w, false);
+            enEnable(w, false);
+        }
+        enShow(reEntryButton, true);
+        enEnable(reEntryButton, true);
+        return;
+    }
+    enShow(registerButton, !registered);
+    enShow(unregisterButton, registered);
+    enShow(reEntryButton, false);
+    enEnable(reEntryButton, false);
+    const bool lateOpen = rec.m_tournamentType == 'S' && rec.m_lateRegistrationTimeLimit != 0 &&
+                          rec.hasFlag(CTournamentInfo::flagLateRegistration);
+    const bool open =
+        state == 'G' || (state == 'S' && rec.m_tournamentType == 'S') || (state == 'R' && lateOpen);
+    enEnable(registerButton, id != 0 && !registered && known && !pending(kEnRegisterRequest) && open);
+    enEnable(unregisterButton, id != 0 && registered && !pending(kEnUnregisterRequest) && state == 'G');
+}
 
 void CMainLobby::EnableControls()
 {
@@ -88,23 +135,50 @@ void CMainLobby::EnableControls()
     }
     enShow(scl::WIN(m_btnSpinAndGoRules.get()), t >= 34 && tournaments);
 
-    // Go-to and wait-list buttons (the lobby has no tournament-lobby button nor details panel).
+    // Go-to and wait-list buttons; the own details block's tournament-lobby button serves the
+    // tournament lists where the skin has it.
     scl::IWindow* gotoButton = scl::WIN(m_btnGoto.get());
     scl::IWindow* waitList = scl::WIN(m_btnWaitList.get());
-    enShow(gotoButton, isGridVisible());
+    scl::IWindow* gotoTournamentLobby = scl::WIN(ownDetailsButton("/btn_goto_tournament_lobby"));
+    scl::IWindow* registerButton = scl::WIN(ownDetailsButton("/btn_register_for_tournament"));
+    scl::IWindow* unregisterButton = scl::WIN(ownDetailsButton("/btn_unregister_from_tournament"));
+    scl::IWindow* reEntryButton = scl::WIN(ownDetailsButton("/btn_reentry_for_tournament"));
+    const bool ownTournamentLobby = enExists(gotoTournamentLobby);
+    const bool grids = isGridVisible();
+    enShow(gotoButton, grids && (!(ownTournamentLobby || m_tournamentDetailsPanel) || !tournaments));
+    enShow(gotoTournamentLobby, grids && tournaments);
+    const auto registrationButtons = [&](bool show, bool enable)
+    {
+        for (scl::IWindow* w : {registerButton, unregisterButton, reEntryButton})
+        {
+            enShow(w, show);
+            enEnable(w, enable);
+        }
+    };
     if (!isPokerLobby() || t == m_gameTypeIndexes[6] || t == m_gameTypeIndexes[7])
     {
         enEnable(gotoButton, false);
+        enEnable(gotoTournamentLobby, false);
         enShow(waitList, false);
         enEnable(waitList, false);
+        if (enExists(registerButton))
+            registrationButtons(false, false);
     }
     else if (tournaments)
     {
         const scl::CGrid* grid = visibleGrid(t);
-        enEnable(gotoButton, grid && grid->isWindow() && grid->selectedRow() >= 0);
-        enText(gotoButton, gui::CSkinLS::getText("dlg.mainlobby.btn-goto-tournament-lobby"));
+        const bool rowSelected = grid && grid->isWindow() && grid->selectedRow() >= 0;
+        if (ownTournamentLobby || m_tournamentDetailsPanel)
+            enEnable(gotoTournamentLobby, rowSelected);
+        else
+        {
+            enEnable(gotoButton, rowSelected);
+            enText(gotoButton, gui::CSkinLS::getText("dlg.mainlobby.btn-goto-tournament-lobby"));
+        }
         enEnable(waitList, false);
         enShow(waitList, false);
+        if (enExists(registerButton))
+            enableOwnRegistrationButtons(loggedIn, registerButton, unregisterButton, reEntryButton);
     }
     else
     {
@@ -124,6 +198,12 @@ void CMainLobby::EnableControls()
         enText(waitList, gui::CSkinLS::getText(waiting ? "dlg.mainlobby.btn-leave-wait-list"
                                                        : "dlg.mainlobby.btn-join-wait-list"));
         enShow(waitList, true);
+        if (enExists(registerButton))
+        {
+            enShow(registerButton, false);
+            enShow(unregisterButton, false);
+            enShow(reEntryButton, false);
+        }
     }
 
     // The window title.

@@ -1,6 +1,7 @@
 // The lobby's layout sections, game-type tabs and their navigation, the view-setting tab rows and the
 // casino category tabs.
 
+#include "forms/mainlobby/clobbybannerpanels.h"
 #include "forms/mainlobby/cmainlobby.h"
 #include "forms/mainlobby/ctoggledcontrolsbarpanel.h"
 #include "forms/mainlobby/gametypetabbars.h"
@@ -728,6 +729,7 @@ void CMainLobby::updateGameTypeView()
     }
     handToFilterPanels(index);
     showFilterPanelFor(index);
+    showPromotionsPanels();
     if (tournaments && changed)
     {
         requestLists(false);
@@ -745,7 +747,7 @@ void CMainLobby::updateGameTypeView()
     enableControlsNow();
 }
 
-void CMainLobby::changeGameTypeBanner(bool /*scaled*/)
+void CMainLobby::changeGameTypeBanner(bool scaled)
 {
     if (m_gameTypeTabs.getPushedIdx() < 0 || !isPokerLobby())
     {
@@ -763,8 +765,12 @@ void CMainLobby::changeGameTypeBanner(bool /*scaled*/)
                        : index >= 13 && index <= 18            ? "chinese"
                                                                : "cash";
     CStringUtf8 path = skinPath() + "/gametype_banner[type=" + type + "]";
-    destroyPanel(m_gameTypeBannerPanel);
-    if (!resLoader().hasNode(path))
+    // A typed banner shows its own page; the common one is told the type.
+    const bool common = !resLoader().hasNode(path);
+    auto* banner = dynamic_cast<CGameTypeBannerPanel*>(m_gameTypeBannerPanel);
+    if (common || !banner || banner->panelType() != type)
+        destroyPanel(m_gameTypeBannerPanel);
+    if (common)
     {
         path = skinPath() + "/gametype_banner[type=common]";
         if (!resLoader().hasNode(path))
@@ -773,10 +779,21 @@ void CMainLobby::changeGameTypeBanner(bool /*scaled*/)
     IMainLobbyFactory* factory = mainLobbyFactory();
     if (!factory)
         return;
-    m_gameTypeBannerPanel = createPanel(
-        this, [this, factory, path] { return factory->createGameTypeBanner(*this, path); }, false, true);
-    if (m_gameTypeBannerPanel && scl::WIN(m_gameTypeBannerPanel)->isHidden())
+    if (!m_gameTypeBannerPanel)
+        m_gameTypeBannerPanel = createPanel(
+            this, [this, factory, path] { return factory->createGameTypeBanner(*this, path); }, scaled, true);
+    if (!m_gameTypeBannerPanel)
+        return;
+    if (scl::WIN(m_gameTypeBannerPanel)->isHidden())
         scl::WIN(m_gameTypeBannerPanel)->showWindow(true);
+    if (auto* created = dynamic_cast<CGameTypeBannerPanel*>(m_gameTypeBannerPanel))
+    {
+        if (common)
+            created->setPanelType(type);
+        // A new banner starts from the jackpot the lobby last read.
+        if (!m_lastJackPot.empty())
+            created->setJackPot(m_lastJackPot);
+    }
 }
 
 void CMainLobby::showTabIndex(int index)

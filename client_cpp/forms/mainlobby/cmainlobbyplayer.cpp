@@ -1,5 +1,6 @@
 // The lobby's player area, its embedded and corner panels, banners, jackpot and web buttons.
 
+#include "forms/mainlobby/clobbybannerpanels.h"
 #include "forms/mainlobby/cmainlobby.h"
 
 #include "cdm/cnotification.h"
@@ -9,6 +10,7 @@
 #include "gui/ui/ipokerpanel.h"
 #include "lum/base/conversions.h"
 #include "lum/base/eexception.h"
+#include "lum/logging/clogger.h"
 #include "utils/pokerformatter.h"
 #include "utils/ttfilter.h"
 
@@ -24,6 +26,8 @@ using lum::base::xml::EXmlException;
 
 namespace
 {
+
+lum::base::logging::CLogger s_lobbyPlayerLogger("Forms.MainLobby");
 
 // The money types a skin may give a row to, in their own order ("T" and "_" never get one).
 const char kLobbyMoneyTypes[] = {'P', 'R', 'A', 'C', 'D'};
@@ -63,6 +67,49 @@ void CMainLobby::loadEmbeddedPanels()
     // The wallet is the wallet button's: placed again only while it is open.
     if (m_walletPanel)
         resLoader().loadControl(this, -1, 0, m_walletPanel);
+    loadPromotionsPanels();
+}
+
+void CMainLobby::loadPromotionsPanels()
+{
+    for (CPromotionsBannerPanel* panel : {m_promotionsPanel.get(), m_rewardsPanel.get()})
+    {
+        if (!resLoader().hasNode(panel->skinPath()))
+            continue;
+        const bool shown = plHasWindow(scl::WIN(panel)) && !scl::WIN(panel)->isHidden();
+        try
+        {
+            resLoader().loadControl(this, -1, 0, panel);
+        }
+        catch (const EXmlException& e)
+        {
+            LUM_LOG_ERROR(s_lobbyPlayerLogger,
+                          "The lobby's page " + panel->skinPath() + " failed: " + e.what());
+            if (plHasWindow(scl::WIN(panel)))
+                scl::FORM(panel)->closeForm(-1);
+            continue;
+        }
+        if (!shown)
+            scl::WIN(panel)->showWindow(false);
+    }
+}
+
+void CMainLobby::showPromotionsPanels()
+{
+    const std::pair<CPromotionsBannerPanel*, int> views[] = {{m_promotionsPanel.get(), m_gameTypeIndexes[6]},
+                                                             {m_rewardsPanel.get(), m_gameTypeIndexes[7]}};
+    for (const auto& [panel, tab] : views)
+    {
+        if (!plHasWindow(scl::WIN(panel)))
+            continue;
+        const bool on = isPokerLobby() && tab >= 0 && m_activeTabIndex == tab;
+        if (on == !scl::WIN(panel)->isHidden())
+            continue;
+        // The promotions panel loads its page at the first showing.
+        panel->showWindowImmediately(on);
+        if (on)
+            scl::WIN(panel)->raise();
+    }
 }
 
 void CMainLobby::loadCashier()

@@ -1,6 +1,7 @@
 // The lobby's selected table (its labels and players), the room's figures, the servers' states and
 // the clock.
 
+#include "forms/mainlobby/clobbybannerpanels.h"
 #include "forms/mainlobby/cmainlobby.h"
 
 #include "cdm/cnotification.h"
@@ -258,6 +259,13 @@ void CMainLobby::updateLobbyStats()
         scl::WIN(m_stJackpotLabel.get())
             ->setText(utils::formatFunds(state.badBeatJackpot, jackpotMoney, true, true));
         scl::CTRL(m_stJackpotLabel.get())->setToolTip(convertedMoneyText(state.badBeatJackpot));
+    }
+    const CStringUtf8 jackPot = CStringUtf8::fromInt64(state.badBeatJackpot);
+    if (jackPot != m_lastJackPot)
+    {
+        m_lastJackPot = jackPot;
+        if (auto* banner = dynamic_cast<CGameTypeBannerPanel*>(m_gameTypeBannerPanel))
+            banner->setJackPot(jackPot);
     }
 }
 

@@ -50,25 +50,29 @@ void CMainLobby::tournamentSelectionChanged(int row)
     killTimer(kDetailsTimer);
     if (tournamentsHasWindow(scl::WIN(m_stComment.get())))
         scl::WIN(m_stComment.get())->setText(CStringUtf8());
-    // Without the details panel the table labels name the tournament.
-    const bool labels = m_tournamentDetailsPanel == nullptr;
-    const auto setLabel = [labels](scl::IStatic* label, const CStringUtf8& text)
+    // The own tournament labels name it; without them and without the details panel the table labels.
+    const bool tableLabels = m_tournamentDetailsPanel == nullptr;
+    const auto setLabel = [tableLabels](scl::IStatic* own, scl::IStatic* table, const CStringUtf8& text)
     {
-        if (labels && label && tournamentsHasWindow(scl::WIN(label)))
-            scl::WIN(label)->setText(text);
+        if (own && tournamentsHasWindow(scl::WIN(own)))
+            scl::WIN(own)->setText(text);
+        else if (tableLabels && table && tournamentsHasWindow(scl::WIN(table)))
+            scl::WIN(table)->setText(text);
     };
+    scl::IStatic* ownName = ownDetailsStatic("/lbltournamentname");
+    scl::IStatic* ownInfo = ownDetailsStatic("/lbltournamentinfo");
     if (!hasRow)
     {
         m_selectedTournamentId = 0;
-        setLabel(m_lblTableName.get(), CStringUtf8());
-        setLabel(m_lblTableInfo.get(), CStringUtf8());
+        setLabel(ownName, m_lblTableName.get(), CStringUtf8());
+        setLabel(ownInfo, m_lblTableInfo.get(), CStringUtf8());
     }
     else
     {
         const CTournamentInfo& t = m_tournaments.FltAt(static_cast<size_t>(row));
         m_selectedTournamentId = t.m_id;
-        setLabel(m_lblTableName.get(), t.m_name);
-        setLabel(m_lblTableInfo.get(), tournamentSummaryText(t, *this));
+        setLabel(ownName, m_lblTableName.get(), t.m_name);
+        setLabel(ownInfo, m_lblTableInfo.get(), tournamentSummaryText(t, *this));
         setTimer(kDetailsTimer, kSelectionDelayMs, false);
     }
     // Never the previous tournament's numbers while the server answers.
@@ -117,7 +121,10 @@ void CMainLobby::updateSelectedTournamentDetails()
 {
     auto* panel = dynamic_cast<CMainLobbyTournamentDetailsPanel*>(m_tournamentDetailsPanel);
     if (!panel)
+    {
+        updateOwnTournamentDetails();
         return;
+    }
     bool selected = false;
     if (isTournamentsTab(m_activeTabIndex) && isGridVisible())
     {
@@ -139,9 +146,13 @@ void CMainLobby::loadTournamentsDetailsControls()
     destroyPanel(m_tournamentDetailsPanel);
     if (!resLoader().hasNode(kDetailsPanelNode))
     {
-        LUM_LOG_INFO(s_lobbyTournamentsLogger, "The skin has no tournament details panel");
+        LUM_LOG_INFO(s_lobbyTournamentsLogger,
+                     "The skin has no tournament details panel: the lobby's own details");
+        loadOwnDetailsControls();
         return;
     }
+    // The panel and the own block never exist together.
+    destroyOwnDetailsControls();
     m_tournamentDetailsPanel = createPanel(
         this,
         [this] {

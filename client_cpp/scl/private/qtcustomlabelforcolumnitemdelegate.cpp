@@ -11,6 +11,7 @@
 #include <QTextDocument>
 #include <QToolTip>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Poker::scl
@@ -90,6 +91,26 @@ std::vector<QRect> QtCustomLabelForColumnItemDelegate::iconRects(const std::vect
     return out;
 }
 
+QRect QtCustomLabelForColumnItemDelegate::textRect(const QRect& text, const std::vector<QRect>& icons,
+                                                   const QModelIndex& index) const
+{
+    const unsigned a = index.model() ? index.data(QtTableDataModel::IconsAlignRole).toUInt() : 0;
+    if (a == 1)
+        return text;
+    QRect out = text;
+    const int g = m_grid->spaceBetweenIcons();
+    for (const QRect& icon : icons)
+    {
+        if (icon.isNull())
+            continue;
+        if (a == 0)
+            out.setLeft(std::max(out.left(), icon.right() + 1 + g));
+        else
+            out.setRight(std::min(out.right(), icon.left() - 1 - g));
+    }
+    return out;
+}
+
 void QtCustomLabelForColumnItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                                const QModelIndex& index) const
 {
@@ -144,6 +165,9 @@ void QtCustomLabelForColumnItemDelegate::paint(QPainter* painter, const QStyleOp
         q.rect.adjust(padding, 0, -padding, 0);
     }
     q.state &= ~QStyle::State_HasFocus;
+    const std::vector<CGridIconInfo> icons = cellIcons(index);
+    const std::vector<QRect> rects = iconRects(icons, r, index);
+    q.rect = textRect(q.rect, rects, index);
 
     const QString text = index.data(Qt::DisplayRole).toString();
     if (!isRichText(text))
@@ -208,8 +232,6 @@ void QtCustomLabelForColumnItemDelegate::paint(QPainter* painter, const QStyleOp
         painter->restore();
     }
 
-    const std::vector<CGridIconInfo> icons = cellIcons(index);
-    const std::vector<QRect> rects = iconRects(icons, r, index);
     if (icons.size() == rects.size())
         for (size_t i = 0; i < icons.size(); ++i)
             if (icons[i].image && !icons[i].image->isEmpty())

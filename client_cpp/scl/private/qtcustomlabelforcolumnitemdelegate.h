@@ -25,6 +25,9 @@ public:
     std::vector<CGridIconInfo> cellIcons(const QModelIndex& index) const;
     std::vector<QRect> iconRects(const std::vector<CGridIconInfo>& icons, const QRect& cell,
                                  const QModelIndex& index) const;
+    // The part of the cell's text area that the icons leave: icons at the left or right edge take
+    // their side (with the space between icons); centred icons are drawn over the text.
+    QRect textRect(const QRect& text, const std::vector<QRect>& icons, const QModelIndex& index) const;
     // Text with "<", ">" and "</" is drawn as rich text.
     static bool isRichText(const QString& text);
 

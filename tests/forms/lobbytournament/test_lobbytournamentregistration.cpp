@@ -3,122 +3,13 @@
 // Unregister act on the selected tournament (login first, already registered, the fast path by
 // ticket, the registration dialog, every entry withdrawn).
 
-#include "mainlobbymodel.h"
-#include "registrationfixture.h"
-#include "timerdriver.h"
-#include "tournamentlobbyfixture.h"
+#include "lobbyregistrationfixture.h"
+#include "recordingbannerview.h"
 
-#include "forms/mainlobby/cmainlobbytournamentdetailspanel.h"
-#include "scl/ui/widgets/cgrid.h"
+#include "cdm/cnotification.h"
 
 namespace lobbyregistrationtest
 {
-
-namespace
-{
-
-using Poker::forms::CMainLobby;
-using Poker::forms::CMainLobbyTournamentDetailsPanel;
-using registrationtest::ticket;
-
-constexpr uint32_t kSng = 7;
-
-std::unique_ptr<Poker::CMessage> ticketsReplyOf(const std::vector<Poker::CGrantTicketInfo>& tickets)
-{
-    auto m = Poker::cdm::newMessage(342);
-    for (const Poker::CGrantTicketInfo& t : tickets)
-        m->append<Poker::CGrantTicketInfo>("items", t);
-    return m;
-}
-
-class CRegistrationFactory : public lobbytest::CFactory
-{
-public:
-    int runTournamentRegistration(CMainLobby&, const Poker::CTournamentInfoEx& t, unsigned) override
-    {
-        dialogs.push_back(t.m_id);
-        return 1;
-    }
-    std::vector<uint32_t> dialogs;
-};
-
-class LobbyTournamentRegistration : public lobbytest::MainLobbyLists
-{
-protected:
-    LobbyTournamentRegistration()
-    {
-        m_factory2.session = &m_session;
-        m_factory2.pump = &m_pump;
-        Poker::forms::setMainLobbyServices(&m_manager, &m_factory2);
-        Poker::forms::setTournamentRegistrationServices(&m_registration);
-        Poker::forms::setTournamentLobbyServices(&m_lobbyServices);
-        m_recording.m_playerId = 77;
-        m_recording.install();
-        m_manager.loggedIn = true;
-    }
-    ~LobbyTournamentRegistration() override
-    {
-        m_lobby.reset();
-        m_recording.uninstall();
-        Poker::forms::setTournamentLobbyServices(nullptr);
-        Poker::forms::setTournamentRegistrationServices(nullptr);
-    }
-    // The sit-and-go view listing the tournament, its row selected as a player's click selects it.
-    CMainLobby& selectSitAndGo(const Poker::CTournamentInfoEx& t)
-    {
-        CMainLobby& lobby = start();
-        m_model.tournaments.applyTournamentsList({t});
-        m_model.tournaments.setTournamentInfo(t);
-        m_recording.m_tournaments.setTournamentInfo(t);
-        showTab(lobby, 33);
-        lobby.queueNotification(
-            std::make_unique<Poker::cdm::CNotification>(Poker::cdm::CNotification::ntTournamentsListUpdated)
-                .get());
-        Poker::scl::CGrid* grid = lobby.visibleGrid(33);
-        EXPECT_TRUE(grid && grid->isWindow());
-        EXPECT_EQ(lobbytest::shownTournaments(lobby), std::vector<uint32_t>{t.m_id});
-        grid->selectRow(0);
-        lobby.gridSelChanged(grid, 0, -1);
-        return lobby;
-    }
-    static Poker::CTournamentInfoEx sitAndGo(uint32_t maxEntries = 1, int32_t entryMethod = 'A')
-    {
-        Poker::CTournamentInfoEx t(lobbytest::tournament(kSng, 'G', "Duel"));
-        t.m_state = 'G';
-        t.m_maxEntries = maxEntries;
-        t.m_entryMethod = entryMethod;
-        t.m_moneyType = 'R';
-        t.m_buyIn = 1000;
-        t.m_fee = 100;
-        return t;
-    }
-    void answerTickets(CMainLobby& lobby, uint32_t tournamentId,
-                       const std::vector<Poker::CGrantTicketInfo>& tickets)
-    {
-        Poker::cdm::CNotification n(Poker::cdm::CNotification::ntResponse);
-        n.setMessage(ticketsReplyOf(tickets));
-        auto request = Poker::cdm::newMessage(341);
-        request->set<unsigned int>("tournamentId", tournamentId);
-        n.setSecondMessage(std::move(request));
-        n.setRequester(static_cast<const Poker::gui::IPokerDialog*>(&lobby));
-        lobby.queueNotification(&n);
-    }
-    std::vector<std::pair<uint32_t, uint32_t>> registrations() const
-    {
-        std::vector<std::pair<uint32_t, uint32_t>> out;
-        for (const registrationtest::CRegistration& r : m_registration.m_registrations)
-            out.emplace_back(r.entry, r.ticketId);
-        return out;
-    }
-
-    CRegistrationFactory m_factory2;
-    Poker::testsupport::CSupportClock m_clock;
-    Poker::testsupport::CRecordingDataModel m_recording{m_clock};
-    registrationtest::CRecordingRegistrationServices m_registration{m_recording, &m_session, &m_pump};
-    tournamentlobbytest::CRecordingLobbyServices m_lobbyServices{m_recording, &m_session, &m_pump};
-};
-
-} // namespace
 
 TEST_F(LobbyTournamentRegistration, TheSelectionShowsThePanelAndAsksForTheDetailsAfterTheDelay)
 {
@@ -205,6 +96,152 @@ TEST_F(LobbyTournamentRegistration, UnregisterWithdrawsEveryEntryLastFirstAndOnl
     m_recording.m_tournaments.setTournamentInfo(running);
     lobby.unregisterFromTournament();
     EXPECT_TRUE(m_lobbyServices.sent("Unregister").empty());
+}
+
+TEST_F(LobbyOwnDetails, ASkinWithoutThePanelGetsTheOwnBlockFilledAfterTheDelay)
+{
+    CMainLobby& lobby = selectSitAndGo(sitAndGo());
+    EXPECT_EQ(lobby.tournamentDetailsPanel(), nullptr);
+    EXPECT_TRUE(shown("/st_selected_tournament_info_background"));
+    EXPECT_EQ(text("/lbltournamentname"), "<none>") << "the client skin leaves the name label out";
+    EXPECT_EQ(Poker::scl::WIN(&lobby.tableNameLabel())->text().toStdString(), "Duel")
+        << "the table label names the selection";
+    EXPECT_EQ(text("/st_prize_pool_caption"), skin("dlg.mainlobby.selected-tournament-info.prize-pool"));
+    EXPECT_EQ(text("/st_prize_pool"), "") << "nothing before the server answers";
+    EXPECT_FALSE(shown("/st_progressive_knockout")) << "no progressive knockout";
+
+    answerDetails();
+    const std::string sitAndGoText = skin("dlg.mainlobby.selected-tournament-info.sit-and-go");
+    EXPECT_EQ(text("/st_prize_pool"), Poker::utils::spinAndGoPrizePoolText(sitAndGo()).toStdString());
+    EXPECT_EQ(text("/st_start"), "") << "no countdown on a sit-and-go list";
+    EXPECT_EQ(text("/st_start_utc"), sitAndGoText);
+    EXPECT_EQ(text("/st_registration_start_utc"), sitAndGoText);
+    EXPECT_EQ(text("/st_speed"), Poker::utils::lobbylist::noneValue(lobby).toStdString());
+    EXPECT_EQ(text("/st_game_type"), Poker::forms::tournamentGameTypeText(sitAndGo(), lobby).toStdString());
+
+    // The player's click on the block's Register opens the registration dialog.
+    Poker::scl::IWindow* reg = button("/btn_register_for_tournament");
+    ASSERT_NE(reg, nullptr);
+    EXPECT_TRUE(reg->isVisible() && reg->isEnabled());
+    EXPECT_FALSE(button("/btn_unregister_from_tournament")->isVisible());
+    QTest::mouseClick(qobject_cast<QWidget*>(reg->qObject()), Qt::LeftButton);
+    EXPECT_EQ(m_factory2.dialogs, std::vector<uint32_t>{kSng});
+
+    // No row: the block hides.
+    Poker::scl::CGrid* grid = lobby.visibleGrid(33);
+    grid->selectRow(-1);
+    lobby.gridSelChanged(grid, -1, 0);
+    EXPECT_FALSE(shown("/st_selected_tournament_info_background"));
+    EXPECT_FALSE(shown("/st_prize_pool"));
+}
+
+TEST_F(LobbyOwnDetails, CountdownsInWholeMinutesStartedTextsAndLateRegistration)
+{
+    const struct
+    {
+        const char* start;
+        int32_t state;
+        uint32_t flags;
+        const char* startText; // null: the already-started text
+        bool registration;     // the registration countdown shows (started: its started text)
+    } cases[] = {
+        {"2026-03-10 12:01:30", 'G', 0, "1 min", true},  {"2026-03-10 12:00:30", 'G', 0, "", true},
+        {"2026-03-10 11:59:50", 'R', 0, nullptr, false}, {"2026-03-10 11:59:50", 'R', 0x200, nullptr, true},
+        {"2026-03-10 11:59:50", 'D', 0, "", false},
+    };
+    for (const auto& c : cases)
+    {
+        Poker::CTournamentInfoEx t = scheduled(c.start, c.state);
+        t.m_flags = c.flags;
+        selectSitAndGo(t, 32);
+        answerDetails();
+        EXPECT_EQ(text("/st_start"),
+                  c.startText ? c.startText : skin("dlg.mainlobby.selected-tournament-info.already-started"))
+            << c.start << " " << char(c.state);
+        EXPECT_EQ(text("/st_registration_start"),
+                  c.registration ? skin("dlg.mainlobby.selected-tournament-info.registration-already-started")
+                                 : "")
+            << c.start << " " << char(c.state);
+        EXPECT_NE(text("/st_start_utc"), skin("dlg.mainlobby.selected-tournament-info.sit-and-go"));
+        m_lobby.reset();
+    }
+}
+
+TEST_F(LobbyOwnDetails, TheButtonsFollowTheRegistrationAndTheProgressiveKnockoutRowItsFlag)
+{
+    Poker::CTournamentInfoEx t = sitAndGo();
+    t.m_bnty_useProgressiveKnockout = true;
+    t.m_bnty_knockoutValue = 500;
+    t.m_bnty_MoneyType = 'R';
+    selectSitAndGo(t);
+    answerDetails();
+    EXPECT_TRUE(shown("/st_progressive_knockout"));
+    EXPECT_NE(text("/st_progressive_knockout").find(Poker::utils::formatFunds(500, 'R').toStdString()),
+              std::string::npos)
+        << text("/st_progressive_knockout");
+    m_registration.m_registered.insert(kSng);
+    m_lobbyServices.m_entries[kSng] = 1;
+    m_lobby->enableControlsNow();
+    Poker::scl::IWindow* unreg = button("/btn_unregister_from_tournament");
+    ASSERT_NE(unreg, nullptr);
+    EXPECT_FALSE(button("/btn_register_for_tournament")->isVisible());
+    EXPECT_TRUE(unreg->isVisible() && unreg->isEnabled());
+    QTest::mouseClick(qobject_cast<QWidget*>(unreg->qObject()), Qt::LeftButton);
+    EXPECT_EQ(m_lobbyServices.sent("Unregister"), std::vector<std::string>{"Unregister 7 0"});
+}
+
+TEST_F(LobbyTournamentRegistration, WithTheDetailsPanelTheOwnBlockHasNoWindows)
+{
+    CMainLobby& lobby = selectSitAndGo(sitAndGo());
+    ASSERT_NE(lobby.tournamentDetailsPanel(), nullptr);
+    for (const char* path :
+         {"/st_selected_tournament_info_background", "/st_prize_pool", "/lbltournamentname"})
+        EXPECT_FALSE(Poker::scl::WIN(lobby.ownDetailsStatic(path))->isWindow()) << path;
+    EXPECT_FALSE(Poker::scl::WIN(lobby.ownDetailsButton("/btn_register_for_tournament"))->isWindow());
+}
+
+class LobbyGameTypeBanner : public LobbyTournamentRegistration
+{
+protected:
+    LobbyGameTypeBanner() { m_factory2.withBanner = true; }
+    Poker::forms::CGameTypeBannerPanel* banner() const
+    {
+        return dynamic_cast<Poker::forms::CGameTypeBannerPanel*>(m_lobby->gameTypeBannerPanel());
+    }
+    void lobbyFigures(int64_t jackpot)
+    {
+        m_model.figures.badBeatJackpot = jackpot;
+        Poker::cdm::CNotification n(Poker::cdm::CNotification::ntLobbyStateUpdated);
+        m_lobby->queueNotification(&n);
+    }
+
+    kavtest::CRecordingBannerViews m_views;
+};
+
+TEST_F(LobbyGameTypeBanner, TheCommonBannerIsToldTheViewsTypeAndANewOneTheLastJackpot)
+{
+    CMainLobby& lobby = start();
+    showTab(lobby, 33);
+    ASSERT_NE(banner(), nullptr) << "the lobby's factory makes the banner";
+    EXPECT_EQ(m_factory2.bannerPaths.back(), "/mainlobby/gametype_banner[type=common]");
+    EXPECT_EQ(banner()->panelType(), "sng");
+    ASSERT_NE(m_views.last(), nullptr);
+    const std::vector<QString>& sent = m_views.last()->scripts;
+    EXPECT_NE(std::find(sent.begin(), sent.end(), QString("SetPanelType(\"sng\")")), sent.end())
+        << "sent at once";
+
+    lobbyFigures(250000);
+    EXPECT_EQ(banner()->jackPot(), "250000");
+    EXPECT_EQ(m_views.last()->scripts.back().toStdString(), "SetJackPot(\"250000\")");
+    const size_t scripts = m_views.last()->scripts.size();
+    lobbyFigures(250000);
+    EXPECT_EQ(m_views.last()->scripts.size(), scripts) << "the same amount is not told again";
+
+    // Another view: a new common banner with its type and the jackpot read last.
+    showTab(lobby, 32);
+    ASSERT_NE(banner(), nullptr);
+    EXPECT_EQ(banner()->panelType(), "mtt");
+    EXPECT_EQ(banner()->jackPot(), "250000");
 }
 
 } // namespace lobbyregistrationtest

@@ -1,0 +1,116 @@
+#include "forms/mainlobby/clobbybannerpanels.h"
+
+#include "gui/base/cresloader.h"
+#include "scl/base/sclqstring.h"
+#include "scl/base/scltimer.h"
+#include "scl/ui/ibanner.h"
+
+namespace Poker::forms
+{
+
+using lum::base::CStringUtf8;
+
+namespace
+{
+
+// The text as it stands inside a double-quoted string of the page's script.
+CStringUtf8 lobbyBannerScriptString(const CStringUtf8& text)
+{
+    QString escaped = scl::toQString(scl::IBanner::escapeForScript(scl::toQString(text)));
+    return scl::fromQString(escaped.replace(QStringLiteral("</"), QStringLiteral("<\\/")));
+}
+
+} // namespace
+
+// --- the game-type banner -------------------------------------------------------------------------
+
+CGameTypeBannerPanel::CGameTypeBannerPanel(cdm::IClientSessionState* dataModel, cc::CNotificationPump* pump,
+                                           const CStringUtf8& skinPath)
+    : CWidgetBanneredPanel(dataModel, pump, skinPath, false, nullptr, CStringUtf8(), nullptr, CStringUtf8())
+{
+    // The lobby destroys the banner through the dialog framework; closing never deletes it.
+    m_deleteOnClose = false;
+}
+
+CGameTypeBannerPanel::~CGameTypeBannerPanel() = default;
+
+void CGameTypeBannerPanel::setPanelType(const CStringUtf8& type)
+{
+    setValue(m_panelType, type, m_panelTypeTimerId);
+}
+
+void CGameTypeBannerPanel::setJackPot(const CStringUtf8& amount)
+{
+    setValue(m_jackPot, amount, m_jackPotTimerId);
+}
+
+void CGameTypeBannerPanel::setValue(CStringUtf8& value, const CStringUtf8& text, int timerId)
+{
+    if (text == value)
+        return;
+    value = text;
+    // Without a window the skin loading schedules the push; a running timer sends the newest text.
+    if (!isWindow() || findTimer(timerId) != nullptr)
+        return;
+    setTimer(timerId, kSetMs, true);
+    if (scl::CTimer* timer = findTimer(timerId))
+        onTimerFired(timer);
+}
+
+void CGameTypeBannerPanel::LoadSkin()
+{
+    CWidgetBanneredPanel::LoadSkin();
+    if (!m_panelType.empty())
+        setTimer(m_panelTypeTimerId, kFirstPushMs, true);
+    if (!m_jackPot.empty())
+        setTimer(m_jackPotTimerId, kFirstPushMs, true);
+}
+
+void CGameTypeBannerPanel::onTimerFired(scl::CTimer* timer)
+{
+    const int id = timer->id();
+    if (id != m_panelTypeTimerId && id != m_jackPotTimerId)
+    {
+        CWidgetBanneredPanel::onTimerFired(timer);
+        return;
+    }
+    pushValue(id);
+}
+
+void CGameTypeBannerPanel::pushValue(int timerId)
+{
+    const bool panelType = timerId == m_panelTypeTimerId;
+    killTimer(timerId);
+    const CStringUtf8 answer =
+        runScriptTemplate(panelType ? "SetPanelType" : "SetJackPot",
+                          {lobbyBannerScriptString(panelType ? m_panelType : m_jackPot)});
+    // A page not loaded yet, a template the skin lacks or a page that returns nothing: again later.
+    if (answer.empty())
+        setTimer(timerId, kRetryMs, true);
+}
+
+// --- the promotions and rewards views ------------------------------------------------------------
+
+CPromotionsBannerPanel::CPromotionsBannerPanel(cdm::IClientSessionState* dataModel,
+                                               cc::CNotificationPump* pump, const CStringUtf8& skinPath)
+    : CWidgetBanneredPanel(dataModel, pump, skinPath, false, nullptr, CStringUtf8(), nullptr, CStringUtf8())
+{
+    // The lobby owns both views as members.
+    m_deleteOnClose = false;
+}
+
+CPromotionsBannerPanel::~CPromotionsBannerPanel() = default;
+
+bool CPromotionsBannerPanel::hasBanner()
+{
+    return !resLoader().hasNode(skinPath() + "/img");
+}
+
+void CPromotionsBannerPanel::showWindowImmediately(bool show)
+{
+    CWidgetBanneredPanel::showWindowImmediately(show);
+    if (show && !bannerWindowExists())
+        loadBanner();
+}
+
+} // namespace Poker::forms
