@@ -613,7 +613,6 @@ void icon(QPainter& p, const QRectF& r, const QString& name)
     p.drawText(name == "warning" ? b.adjusted(0, b.height() * 0.2, 0, 0) : b, Qt::AlignCenter, glyph);
 }
 
-
 void checkMark(QPainter& p, const QRectF& b, const QColor& c)
 {
     p.setPen(QPen(c, std::max(1.5, b.width() / 7), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -1251,6 +1250,7 @@ bool makeAsset(const CAssetEntry& e, QVector<COutputFile>& files, QString& error
     {
         const QColor top = colourOf(e, "color", kPanel);
         const QColor bottom = colourOf(e, "color2", kInk);
+        const bool oval = e.number("oval", 0) != 0;
         addPng(files, e.path, w, h, density,
                [=](QPainter& p, const QSizeF& s)
                {
@@ -1267,6 +1267,18 @@ bool makeAsset(const CAssetEntry& e, QVector<COutputFile>& files, QString& error
                    for (int y = 40; y < s.height(); y += 96)
                        for (int x = 24 + (y / 96 % 2) * 48; x < s.width(); x += 96)
                            p.drawText(QPointF(x, y), QString(suits[k++ % 4]));
+                   // oval=1: the table's middle left clear (the felt's rail ellipse), so the
+                   // felt under the picture shows there.
+                   if (oval)
+                   {
+                       p.setRenderHint(QPainter::Antialiasing);
+                       p.setCompositionMode(QPainter::CompositionMode_Clear);
+                       p.setPen(Qt::NoPen);
+                       p.setBrush(Qt::black);
+                       p.drawEllipse(
+                           QRectF(0, 0, s.width(), s.height())
+                               .adjusted(s.width() / 12, s.height() / 8, -s.width() / 12, -s.height() / 8));
+                   }
                });
         return true;
     }
