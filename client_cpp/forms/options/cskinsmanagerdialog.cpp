@@ -9,7 +9,10 @@
 #include "gui/base/cskinsmanagermaps.h"
 #include "lum/logging/clogger.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QPainter>
+#include <QWidget>
 
 namespace Poker::forms
 {
@@ -100,6 +103,22 @@ template <typename TMap> void themesStore(TMap& map, const gui::CSkinsHolder& ho
         manager->SaveSkinPath(holder.contentPath());
 }
 
+// Tells the page when the top-level window it sits in loses the activation.
+class CThemesActivationWatch : public QObject
+{
+public:
+    explicit CThemesActivationWatch(CSkinsManagerDialog& page) : m_page(page) {}
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::WindowDeactivate)
+            m_page.windowDeactivated();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    CSkinsManagerDialog& m_page;
+};
+
 } // namespace
 
 std::map<uint32_t, CSkinsManagerDialog*>& CSkinsManagerDialog::instances()
@@ -132,7 +151,9 @@ CSkinsManagerDialog::CSkinsManagerDialog(cdm::IClientSessionState* session, cc::
       m_chkHideAvatars(scl::ICheckBox::createInstance(0, this)),
       m_comment(scl::IStatic::createInstance(0, nullptr)), m_status(scl::IStatic::createInstance(0, nullptr)),
       m_progressBackground(scl::IStatic::createInstance(0, nullptr)),
-      m_btnSave(scl::IButton::createInstance(0, this)), m_btnClose(scl::IButton::createInstance(0, this))
+      m_progressBar(scl::IProgressBar::createInstance(0, 1)),
+      m_btnSave(scl::IButton::createInstance(0, this)), m_btnClose(scl::IButton::createInstance(0, this)),
+      m_activationWatch(std::make_unique<CThemesActivationWatch>(*this))
 {
     for (auto& layer : m_previewLayers)
         layer.reset(scl::IStatic::createInstance(0, nullptr));
@@ -141,6 +162,7 @@ CSkinsManagerDialog::CSkinsManagerDialog(cdm::IClientSessionState* session, cc::
 
 CSkinsManagerDialog::~CSkinsManagerDialog()
 {
+    m_activationWatch.reset();
     destroyWindow();
     const auto it = instances().find(m_tableId);
     if (it != instances().end() && it->second == this)
@@ -248,8 +270,11 @@ void CSkinsManagerDialog::LoadSkin()
         if (!loader.hasNode(path))
             break;
         m_feltSkinBoxes.emplace_back(scl::ICheckBox::createInstance(0, this));
+        // A felt box has no text unless the skin names its felt.
+        const CStringUtf8 textId = "dlg.skinsmanager.chk-felt-skin" + CStringUtf8::fromInt32(n);
         loader.loadCheckBox(this, kFirstFeltId + n - 1, path,
-                            n == 1 ? scl::kCheckBoxRadioStartsGroup : scl::kCheckBoxRadio, CStringUtf8(),
+                            n == 1 ? scl::kCheckBoxRadioStartsGroup : scl::kCheckBoxRadio,
+                            gui::CSkinLS::hasText(textId) ? skinText(textId.c_str()) : CStringUtf8(),
                             *m_feltSkinBoxes.back());
         m_feltSkinBoxes.back()->setCheckState(n - 1 == currentFelt, false);
     }
@@ -272,6 +297,11 @@ void CSkinsManagerDialog::LoadSkin()
         loader.loadStatic(this, 46098, controlPath("/lbl-progressbkgnd"), scl::kStyleHidden, CStringUtf8(),
                           *m_progressBackground);
     loader.loadListBox(this, kListId, controlPath("/skins-list"), 0x200, m_skinsList);
+    if (hasControlNode("/progress-bar"))
+    {
+        loader.loadProgressBar(this, 46099, controlPath("/progress-bar"), scl::kStyleHidden, *m_progressBar);
+        m_progressBar->setTextVisible(false);
+    }
 
     loader.loadCheckBox(this, kThisTableId, controlPath("/chk_apply_to_this_table"),
                         scl::kCheckBoxRadioStartsGroup, skinText("dlg.skinsmanager.chk-apply-to-this-table"),
@@ -306,6 +336,9 @@ void CSkinsManagerDialog::LoadSkin()
     if (hasControlNode("/btn_close"))
         loader.loadButton(this, 0, controlPath("/btn_close"), kSkinsManagerButtonFlags,
                           skinText("common-string.button.close"), *m_btnClose);
+
+    if (auto* widget = qobject_cast<QWidget*>(qObject()))
+        widget->window()->installEventFilter(m_activationWatch.get());
 
     fillSkinsList();
     if (m_skinsList.count() > 0)
@@ -472,6 +505,17 @@ void CSkinsManagerDialog::listBoxSelChanged(scl::CListBox* /*list*/, int /*row*/
 void CSkinsManagerDialog::mousePressed(const scl::CPoint& /*pos*/, bool /*left*/, bool /*right*/)
 {
     closePopup();
+}
+
+void CSkinsManagerDialog::windowDeactivated()
+{
+    if (m_popupPanel == nullptr)
+        return;
+    const QWidget* active = QApplication::activeWindow();
+    const auto* widget = qobject_cast<QWidget*>(qObject());
+    if (QApplication::activeModalWidget() == nullptr && active != nullptr && widget != nullptr &&
+        active != widget->window())
+        closePopup();
 }
 
 int CSkinsManagerDialog::listState(int row) const

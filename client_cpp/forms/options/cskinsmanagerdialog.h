@@ -10,6 +10,7 @@
 #include "gui/cpokerdialogsholder.h"
 #include "scl/ui/ibutton.h"
 #include "scl/ui/icheckbox.h"
+#include "scl/ui/iprogressbar.h"
 #include "scl/ui/istatic.h"
 #include "scl/ui/widgets/clistbox.h"
 
@@ -19,6 +20,8 @@
 #include <memory>
 #include <utility>
 #include <vector>
+
+class QObject;
 
 namespace Poker::forms
 {
@@ -80,6 +83,9 @@ public:
     CSelectSkinPanel* createSkinSelectionPanel(CSelectSkinPanel::SkinType kind, unsigned long selected,
                                                bool show, bool popup);
     void onSkinSelected(CSelectSkinPanel::SkinType kind, unsigned long index);
+    // The page's window lost the activation: another window of the application (not a modal
+    // one) took it, so the popup closes.
+    void windowDeactivated();
 
     uint32_t tableKey() const { return m_tableId; }
     // The chosen index of each kind; -1 for none.
@@ -98,6 +104,10 @@ public:
     scl::ICheckBox& allTablesBox() const { return *m_chkApplyToAllTables; }
     scl::ICheckBox& cardsWithoutOverlappingBox() const { return *m_chkCardsWithoutOverlapping; }
     scl::ICheckBox& hideAvatarsBox() const { return *m_chkHideAvatars; }
+    // Created hidden from the layout; nothing on the page shows them.
+    scl::IStatic& statusLabel() const { return *m_status; }
+    scl::IStatic& progressBackground() const { return *m_progressBackground; }
+    scl::IProgressBar& progressBar() const { return *m_progressBar; }
     // The list row's state icon: 0 a skin, 1 the skin in use, 2 a folder that is no skin.
     int listState(int row) const;
 
@@ -128,8 +138,11 @@ private:
     std::unique_ptr<scl::ICheckBox> m_chkApplyToThisTable, m_chkApplyToAllTables;
     std::unique_ptr<scl::ICheckBox> m_chkCardsWithoutOverlapping, m_chkHideAvatars;
     std::unique_ptr<scl::IStatic> m_comment, m_status, m_progressBackground;
+    std::unique_ptr<scl::IProgressBar> m_progressBar;
     std::vector<std::unique_ptr<scl::IStatic>> m_captions;
     std::unique_ptr<scl::IButton> m_btnSave, m_btnClose;
+    // Watches the top-level window the page sits in for its deactivation.
+    std::unique_ptr<QObject> m_activationWatch;
 };
 
 } // namespace Poker::forms
