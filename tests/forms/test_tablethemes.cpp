@@ -314,6 +314,34 @@ TEST_F(TableThemesTest, AFeltBoxWithoutItsTextStaysWithoutText)
     EXPECT_EQ(scl::WIN(page->feltBoxes()[2].get())->text(), "");
 }
 
+TEST_F(TableThemesTest, RunAloneThePageHasItsOwnSaveAndClose)
+{
+    CSkinsManagerDialog* page = CSkinsManagerDialog::showAlone();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->isWindow());
+    EXPECT_EQ(page->skinPath(), CSkinsManagerDialog::kAlonePath);
+    EXPECT_EQ(page->tableKey(), 0u);
+    EXPECT_EQ(CSkinsManagerDialog::showAlone(), page) << "one page of all tables";
+    scl::IButton* save = &page->saveButton();
+    scl::IButton* close = &page->closeButton();
+    ASSERT_TRUE(scl::WIN(save)->isWindow());
+    ASSERT_TRUE(scl::WIN(close)->isWindow());
+    EXPECT_EQ(scl::WIN(save)->ctrlID(), CSkinsManagerDialog::kSaveId);
+    EXPECT_EQ(scl::WIN(close)->ctrlID(), 0);
+    EXPECT_EQ(scl::WIN(save)->text(), "Save");
+    EXPECT_FALSE(scl::WIN(&page->thisTableBox())->isEnabled());
+
+    page->feltBoxes()[1]->click();
+    save->fireClicked();
+    EXPECT_EQ(feltOf(gui::CClientFeltSkinsManager::instance(), 0), "blue");
+    EXPECT_EQ(posts("post 5 0 2"), 1u);
+    EXPECT_TRUE(page->isWindow()) << "the save keeps the page open";
+
+    close->fireClicked();
+    EXPECT_TRUE(QTest::qWaitFor([] { return CSkinsManagerDialog::find(0) == nullptr; }, 5000))
+        << "closed and gone";
+}
+
 // What closes the chooser popup: a check box of the page, a press on the page, Escape on the popup,
 // another window of the application taking the activation; a modal window does not.
 TEST_F(TableThemesTest, ThePopupClosesOnTheRulesOfATransientChooser)

@@ -136,6 +136,26 @@ CSkinsManagerDialog* CSkinsManagerDialog::instance(void* /*parent*/, uint32_t ta
     return new CSkinsManagerDialog(s.session(), s.pump(), tableKey, skinPath);
 }
 
+CSkinsManagerDialog* CSkinsManagerDialog::showAlone()
+{
+    CSkinsManagerDialog* page = instance(nullptr, 0, CStringUtf8());
+    if (!page->isWindow())
+    {
+        page->m_deleteOnClose = true;
+        page->createTopLevelForm(nullptr);
+        if (!page->isWindow())
+            return nullptr;
+        page->showWindow(true);
+    }
+    if (auto* widget = qobject_cast<QWidget*>(page->qObject()))
+    {
+        QWidget* window = widget->window();
+        window->raise();
+        window->activateWindow();
+    }
+    return page;
+}
+
 CSkinsManagerDialog* CSkinsManagerDialog::find(uint32_t tableKey)
 {
     const auto it = instances().find(tableKey);
@@ -144,8 +164,8 @@ CSkinsManagerDialog* CSkinsManagerDialog::find(uint32_t tableKey)
 
 CSkinsManagerDialog::CSkinsManagerDialog(cdm::IClientSessionState* session, cc::CNotificationPump* pump,
                                          uint32_t tableKey, const CStringUtf8& skinPath)
-    : COptionsDialogPage(session, pump, skinPath), m_tableId(tableKey), m_skinsList(this),
-      m_chkApplyToThisTable(scl::ICheckBox::createInstance(0, this)),
+    : COptionsDialogPage(session, pump, skinPath.empty() ? CStringUtf8(kAlonePath) : skinPath),
+      m_tableId(tableKey), m_skinsList(this), m_chkApplyToThisTable(scl::ICheckBox::createInstance(0, this)),
       m_chkApplyToAllTables(scl::ICheckBox::createInstance(0, this)),
       m_chkCardsWithoutOverlapping(scl::ICheckBox::createInstance(0, this)),
       m_chkHideAvatars(scl::ICheckBox::createInstance(0, this)),

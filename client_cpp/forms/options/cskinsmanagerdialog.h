@@ -44,6 +44,9 @@ public:
     static constexpr int kAllTablesId = 46109;
     static constexpr int kCardsWithoutOverlappingId = 46110;
     static constexpr int kHideAvatarsId = 46111;
+    // The page run alone (an empty skin path): the top-level twin of the options page's node,
+    // with its own save and close.
+    static constexpr const char* kAlonePath = "/skins-manager-panel";
     // The preview layers, drawn in this order.
     enum ELayer
     {
@@ -60,6 +63,9 @@ public:
                                          const lum::base::CStringUtf8& skinPath);
     // The live page of the key, or null.
     static CSkinsManagerDialog* find(uint32_t tableKey);
+    // The page of all tables run alone as a window of its own, brought to the front; a live page
+    // of all tables (in the options dialog) is brought to the front instead.
+    static CSkinsManagerDialog* showAlone();
 
     CSkinsManagerDialog(cdm::IClientSessionState* session, cc::CNotificationPump* pump, uint32_t tableKey,
                         const lum::base::CStringUtf8& skinPath);
@@ -104,6 +110,9 @@ public:
     scl::ICheckBox& allTablesBox() const { return *m_chkApplyToAllTables; }
     scl::ICheckBox& cardsWithoutOverlappingBox() const { return *m_chkCardsWithoutOverlapping; }
     scl::ICheckBox& hideAvatarsBox() const { return *m_chkHideAvatars; }
+    // Run alone: the page's own save (46093) and close (0), when the layout has them.
+    scl::IButton& saveButton() const { return *m_btnSave; }
+    scl::IButton& closeButton() const { return *m_btnClose; }
     // Created hidden from the layout; nothing on the page shows them.
     scl::IStatic& statusLabel() const { return *m_status; }
     scl::IStatic& progressBackground() const { return *m_progressBackground; }
