@@ -151,6 +151,10 @@ TEST_F(TableThemesTest, ForOneTableTheFirstSaveMakesItsManagersAndTheSecondReuse
     EXPECT_EQ(felts.getManager(12), made);
     EXPECT_EQ(feltOf(felts, 12), "base");
     EXPECT_EQ(posts("post 5 12 2"), 2u);
+
+    // Closed, the page sends the player back to the table it was opened for.
+    ok();
+    EXPECT_EQ(posts("front 12"), 1u);
 }
 
 TEST_F(TableThemesTest, ATableSkinsDefaultsMoveTheFeltOnlyWithinTheList)
@@ -340,6 +344,7 @@ TEST_F(TableThemesTest, RunAloneThePageHasItsOwnSaveAndClose)
     close->fireClicked();
     EXPECT_TRUE(QTest::qWaitFor([] { return CSkinsManagerDialog::find(0) == nullptr; }, 5000))
         << "closed and gone";
+    EXPECT_EQ(posts("front 0"), 1u) << "back to the lobby";
 }
 
 // What closes the chooser popup: a check box of the page, a press on the page, Escape on the popup,

@@ -692,6 +692,8 @@ void CSkinsManagerDialog::formClosed(int result)
             panel = nullptr;
             gui::IPokerDialog::destroyPanel(embedded);
         }
+    // The player goes back to the table the page was opened for, else to the lobby.
+    services().bringToFront(m_tableId);
     COptionsDialogPage::formClosed(result);
 }
 
