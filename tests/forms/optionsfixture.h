@@ -117,6 +117,7 @@ public:
                         std::to_string(intParam));
     }
     void loadSkins() override { m_log.push_back("loadSkins"); }
+    void bringToFront(uint32_t tableId) override { m_log.push_back("front " + std::to_string(tableId)); }
     void resetSoundSettings() override { m_log.push_back("resetSoundSettings"); }
     void removeSetting(const lum::base::CStringUtf8& key) override
     {

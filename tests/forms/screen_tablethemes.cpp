@@ -1,6 +1,7 @@
 // The table themes page and the table skin switcher in real windows under Xvfb:
 // "options-themes.png" (a table's themes with the card-face popup open), "options-themes-de.png",
-// "skin-switcher.png" and the card faces grid "skin-selection.png".
+// "themes-alone.png" (the page run alone), "skin-switcher.png" and the card faces grid
+// "skin-selection.png".
 #include "hostwindow.h"
 #include "optionsfixture.h"
 #include "windowshot.h"
@@ -47,6 +48,16 @@ TEST_F(TableThemesScreen, ATablesThemesWithTheCardFacePopup)
     }
     Poker::gui::CClientSkinsManager::instance().m_strings.setSuffix("");
     Poker::CLocalizedStringBundle::instance().setSuffix("");
+}
+
+TEST_F(TableThemesScreen, TheThemesRunAlone)
+{
+    CSkinsManagerDialog* page = CSkinsManagerDialog::showAlone();
+    ASSERT_NE(page, nullptr);
+    QTest::qWait(200);
+    EXPECT_FALSE(QImage(formstest::saveWindowShot(Poker::scl::WIN(page), "themes-alone")).isNull());
+    page->closeButton().fireClicked();
+    settle();
 }
 
 TEST_F(TableThemesScreen, TheSkinSwitcher)

@@ -15,12 +15,14 @@
 #include "scl/ui/ibutton.h"
 #include "scl/ui/icheckbox.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWidget>
 
 namespace optionstest
 {
@@ -149,6 +151,10 @@ TEST_F(TableThemesTest, ForOneTableTheFirstSaveMakesItsManagersAndTheSecondReuse
     EXPECT_EQ(felts.getManager(12), made);
     EXPECT_EQ(feltOf(felts, 12), "base");
     EXPECT_EQ(posts("post 5 12 2"), 2u);
+
+    // Closed, the page sends the player back to the table it was opened for.
+    ok();
+    EXPECT_EQ(posts("front 12"), 1u);
 }
 
 TEST_F(TableThemesTest, ATableSkinsDefaultsMoveTheFeltOnlyWithinTheList)
@@ -282,6 +288,116 @@ TEST_F(TableThemesTest, TheSkinsLogoSitsInTheMiddleOfItsPreview)
             }
     EXPECT_GT(matched, 10);
     EXPECT_EQ(drawn.pixel(0, 0), preview.pixel(0, 0));
+}
+
+TEST_F(TableThemesTest, TheFeltBoxesShowTheSkinsNamesAndTheProgressControlsStayHidden)
+{
+    CSkinsManagerDialog* page = openThemes(0);
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->feltBoxes().size(), 2u);
+    EXPECT_EQ(scl::WIN(page->feltBoxes()[0].get())->text(), "Green");
+    EXPECT_EQ(scl::WIN(page->feltBoxes()[1].get())->text(), "Blue");
+    // The progress bar is made from the layout, hidden and without its text.
+    ASSERT_TRUE(scl::WIN(&page->progressBar())->isWindow());
+    EXPECT_EQ(scl::WIN(&page->progressBar())->ctrlID(), 46099);
+    EXPECT_TRUE(scl::WIN(&page->progressBar())->isHidden());
+    EXPECT_FALSE(page->progressBar().isTextVisible());
+    EXPECT_TRUE(scl::WIN(&page->statusLabel())->isHidden());
+    EXPECT_TRUE(scl::WIN(&page->progressBackground())->isHidden());
+}
+
+TEST_F(TableThemesTest, AFeltBoxWithoutItsTextStaysWithoutText)
+{
+    CEditedSkin skin(SkinEdits{{"<st_background_skin>",
+                                "<chk_felt_skin3><pos abs=\"true\" x=\"16\" y=\"150\" w=\"132\" "
+                                "h=\"8\"/><img src=\"radio.png\"/></chk_felt_skin3><st_background_skin>"}});
+    CSkinsManagerDialog* page = openThemes(0);
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->feltBoxes().size(), 3u);
+    EXPECT_EQ(scl::WIN(page->feltBoxes()[1].get())->text(), "Blue");
+    EXPECT_EQ(scl::WIN(page->feltBoxes()[2].get())->text(), "");
+}
+
+TEST_F(TableThemesTest, RunAloneThePageHasItsOwnSaveAndClose)
+{
+    CSkinsManagerDialog* page = CSkinsManagerDialog::showAlone();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->isWindow());
+    EXPECT_EQ(page->skinPath(), CSkinsManagerDialog::kAlonePath);
+    EXPECT_EQ(page->tableKey(), 0u);
+    EXPECT_EQ(CSkinsManagerDialog::showAlone(), page) << "one page of all tables";
+    scl::IButton* save = &page->saveButton();
+    scl::IButton* close = &page->closeButton();
+    ASSERT_TRUE(scl::WIN(save)->isWindow());
+    ASSERT_TRUE(scl::WIN(close)->isWindow());
+    EXPECT_EQ(scl::WIN(save)->ctrlID(), CSkinsManagerDialog::kSaveId);
+    EXPECT_EQ(scl::WIN(close)->ctrlID(), 0);
+    EXPECT_EQ(scl::WIN(save)->text(), "Save");
+    EXPECT_FALSE(scl::WIN(&page->thisTableBox())->isEnabled());
+
+    page->feltBoxes()[1]->click();
+    save->fireClicked();
+    EXPECT_EQ(feltOf(gui::CClientFeltSkinsManager::instance(), 0), "blue");
+    EXPECT_EQ(posts("post 5 0 2"), 1u);
+    EXPECT_TRUE(page->isWindow()) << "the save keeps the page open";
+
+    close->fireClicked();
+    EXPECT_TRUE(QTest::qWaitFor([] { return CSkinsManagerDialog::find(0) == nullptr; }, 5000))
+        << "closed and gone";
+    EXPECT_EQ(posts("front 0"), 1u) << "back to the lobby";
+}
+
+// What closes the chooser popup: a check box of the page, a press on the page, Escape on the popup,
+// another window of the application taking the activation; a modal window does not.
+TEST_F(TableThemesTest, ThePopupClosesOnTheRulesOfATransientChooser)
+{
+    CSkinsManagerDialog* page = openThemes(0);
+    ASSERT_NE(page, nullptr);
+    m_dialog->showWindow(true);
+    const auto& faces = page->kindButtons(CSelectSkinPanel::stCardFace);
+    ASSERT_FALSE(faces.empty());
+    const auto open = [&]
+    {
+        faces[0]->fireClicked();
+        return page->popupPanel() != nullptr;
+    };
+    const auto closed = [&] { return QTest::qWaitFor([&] { return page->popupPanel() == nullptr; }, 5000); };
+
+    ASSERT_TRUE(open());
+    page->hideAvatarsBox().click();
+    EXPECT_TRUE(closed()) << "a check box";
+    EXPECT_FALSE(faces[0]->isChecked());
+
+    ASSERT_TRUE(open());
+    page->mousePressed(scl::CPoint(4, 4), true, false);
+    EXPECT_TRUE(closed()) << "a press on the page";
+
+    ASSERT_TRUE(open());
+    auto* popupWidget = qobject_cast<QWidget*>(page->popupPanel()->qObject());
+    ASSERT_NE(popupWidget, nullptr);
+    QTest::keyClick(popupWidget, Qt::Key_Escape);
+    EXPECT_TRUE(closed()) << "Escape";
+    EXPECT_EQ(page->selectedIndex(CSelectSkinPanel::stCardFace), 0) << "Escape chooses nothing";
+
+    // The dialog's window loses the activation to another window of the application.
+    auto* dialogWidget = qobject_cast<QWidget*>(m_dialog->qObject());
+    ASSERT_NE(dialogWidget, nullptr);
+    QWidget other;
+    other.resize(80, 60);
+    other.show();
+    ASSERT_TRUE(open());
+    QApplication::setActiveWindow(dialogWidget);
+    QApplication::setActiveWindow(&other);
+    EXPECT_TRUE(closed()) << "another window active";
+    QApplication::setActiveWindow(dialogWidget);
+
+    // No other window active (the application left): the popup stays.
+    ASSERT_TRUE(open());
+    page->windowDeactivated();
+    QApplication::setActiveWindow(nullptr);
+    page->windowDeactivated();
+    settle();
+    EXPECT_NE(page->popupPanel(), nullptr);
 }
 
 // --- the chooser -------------------------------------------------------------------------------
@@ -426,7 +542,8 @@ using Poker::forms::CSkinSelectionPanel;
 class CKeptGrid : public CSkinSelectionPanel
 {
 public:
-    CKeptGrid(Poker::cdm::IClientSessionState* session, Poker::cc::CNotificationPump* pump, bool table, bool cards)
+    CKeptGrid(Poker::cdm::IClientSessionState* session, Poker::cc::CNotificationPump* pump, bool table,
+              bool cards)
         : CSkinSelectionPanel(session, pump, table, cards, nullptr)
     {
         m_deleteOnClose = false;
@@ -439,9 +556,9 @@ protected:
     SkinSelectionGridTest() : m_host(0, &m_session, &m_pump) {}
     CSkinSelectionPanel* place(bool tableVariant, bool cards)
     {
-        return dynamic_cast<CSkinSelectionPanel*>(m_host.addPanel(
-            [&]() -> Poker::gui::IPokerPanel*
-            { return new CKeptGrid(&m_session, &m_pump, tableVariant, cards); }));
+        return dynamic_cast<CSkinSelectionPanel*>(
+            m_host.addPanel([&]() -> Poker::gui::IPokerPanel*
+                            { return new CKeptGrid(&m_session, &m_pump, tableVariant, cards); }));
     }
     // The grid's cell click, then the posted leaving of the panel.
     void clickCell(CSkinSelectionPanel& panel, int index)

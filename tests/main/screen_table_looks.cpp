@@ -1,7 +1,8 @@
 // The program against the local room: at a room table the table menu's themes button opens the
 // options on the table themes page ("flow-table-themes.png"); the blue felt chosen for this table
-// reloads that window from its own managers ("flow-table-felt.png") while every other table keeps
-// the base felt; a bot's player menu shows the statistics the room answers
+// reloads that window from its own managers and shows it ("flow-table-felt.png") while a second
+// table window keeps its look and the base felt ("flow-table-felt-other.png"); a bot's player menu shows the
+// statistics the room answers
 // ("flow-player-menu-stats.png").
 
 #include "tableflowsupport.h"
@@ -68,6 +69,31 @@ template <class TPanel> TPanel* panelOf(const Poker::forms::CTableDialog& window
     return nullptr;
 }
 
+// The felt's colour inside the rail: blue or green pixels counted over the table's middle
+// (seats, cards and texts are outnumbered); "blue", "green" or "" when neither leads.
+std::string feltColour(Poker::forms::CTableDialog& window)
+{
+    auto* widget = qobject_cast<QWidget*>(window.qObject());
+    if (widget == nullptr)
+        return "";
+    const QImage shot = widget->grab().toImage();
+    int blue = 0, green = 0;
+    for (int y = shot.height() * 35 / 100; y < shot.height() * 65 / 100; y += 6)
+        for (int x = shot.width() * 20 / 100; x < shot.width() * 80 / 100; x += 6)
+        {
+            const QRgb pixel = shot.pixel(x, y);
+            if (qBlue(pixel) > qGreen(pixel) + 25)
+                ++blue;
+            else if (qGreen(pixel) > qBlue(pixel) + 25)
+                ++green;
+        }
+    if (blue > 2 * green)
+        return "blue";
+    if (green > 2 * blue)
+        return "green";
+    return "";
+}
+
 std::string feltFolder(uint32_t key)
 {
     const auto* manager = Poker::gui::CClientFeltSkinsManager::instance().getManager(key);
@@ -75,9 +101,24 @@ std::string feltFolder(uint32_t key)
                    : "";
 }
 
+// Logs in, opens a room table with bots and waits for its first hand; null when that fails.
+Poker::forms::CTableDialog* openBotTable(programtest::CTableWindows& windows,
+                                         Poker::CTableInfoPermanent& table)
+{
+    programtest::loginThroughModel(windows, kPlayer, kPassword);
+    table = programtest::waitForTable(windows, 'H', programtest::isOpenTableWithBots);
+    if (table.m_tableId == 0)
+        return nullptr;
+    Poker::forms::CTableDialog* window = programtest::openTableWindow(windows, table);
+    if (window != nullptr)
+        programtest::waitUntil([&] { return window->dataHelper()->drawingStateBase().m_gameId != 0; },
+                               std::chrono::seconds(60));
+    return window;
+}
+
 } // namespace
 
-TEST(TableLooksFlow, TheThemesButtonOpensTheTablesThemesAndABotsMenuShowsHisStatistics)
+TEST(TableLooksFlow, TheThemesButtonOpensTheTablesThemesAndAFeltForThisTableRedrawsItsWindowOnly)
 {
     programtest::CRoomWithContent setup({"--bot-delay-ms", "0", "--hand-pause-ms", "0"},
                                         {{kPlayer, kPassword, "", ""}});
@@ -87,39 +128,48 @@ TEST(TableLooksFlow, TheThemesButtonOpensTheTablesThemesAndABotsMenuShowsHisStat
     std::string ownFelt, otherFelt;
     bool ownManagers = false;
     bool redrawn = false;
-    bool statistics = false;
-    bool statisticsShot = false;
+    bool otherKept = false;
+    std::string feltsBefore, feltsAfter;
     const int status = programtest::runProgram(
         setup,
-        [&](programtest::CTableWindows& program) -> int
+        [&](programtest::CTableWindows& windows) -> int
         {
-            programtest::CTableWindows* windows = &program;
             programtest::CLoginFormCloser closer;
-            programtest::loginThroughModel(*windows, kPlayer, kPassword);
-            const Poker::CTableInfoPermanent table =
-                programtest::waitForTable(*windows, 'H', programtest::isOpenTableWithBots);
-            if (table.m_tableId == 0)
-                return 4;
-            Poker::forms::CTableDialog* window = programtest::openTableWindow(*windows, table);
+            Poker::CTableInfoPermanent table;
+            Poker::forms::CTableDialog* window = openBotTable(windows, table);
             if (window == nullptr)
                 return 5;
-            QWidget* widget = qobject_cast<QWidget*>(window->qObject());
-            programtest::waitUntil([&] { return window->dataHelper()->drawingStateBase().m_gameId != 0; },
-                                   std::chrono::seconds(60));
+            // A second table, whose look the choice for the first must leave alone.
+            const Poker::CTableInfoPermanent second =
+                programtest::waitForTable(windows, 'H',
+                                          [&](const Poker::CTableInfo& t)
+                                          {
+                                              return t.m_tableId != table.m_tableId &&
+                                                     !t.hasFlag(Poker::CTableInfoPermanent::flagFastFold) &&
+                                                     !t.hasFlag(Poker::CTableInfoPermanent::flagPrivate) &&
+                                                     !t.hasFlag(Poker::CTableInfoPermanent::flagAnonymous);
+                                          });
+            Poker::forms::CTableDialog* other =
+                second.m_tableId != 0 ? programtest::openTableWindow(windows, second) : nullptr;
+            if (other == nullptr)
+                return 6;
+            QTest::qWait(300);
+            feltsBefore = feltColour(*window) + "/" + feltColour(*other);
+            window->activate();
 
             // The menu button, then the menu's table themes button.
             auto* menuButton = dynamic_cast<Poker::scl::IButton*>(window->controlAt("/btnmenu"));
             if (menuButton == nullptr)
-                return 6;
+                return 7;
             programtest::click(Poker::scl::WIN(menuButton));
             if (!programtest::waitUntil(
                     [&] { return panelOf<Poker::forms::CTableMenuPanel>(*window) != nullptr; },
                     roomtest::kLimit))
-                return 7;
+                return 8;
             Poker::forms::CTableMenuPanel* menu = panelOf<Poker::forms::CTableMenuPanel>(*window);
             QTest::qWait(500);
             if (!programtest::click(menu->item(11716)))
-                return 8;
+                return 9;
             Poker::forms::COptionsDialog* options = nullptr;
             themesOpen = programtest::waitUntil(
                 [&]
@@ -131,16 +181,17 @@ TEST(TableLooksFlow, TheThemesButtonOpensTheTablesThemesAndABotsMenuShowsHisStat
                 },
                 roomtest::kLimit);
             if (!themesOpen)
-                return 9;
+                return 10;
             auto* page = dynamic_cast<Poker::forms::CSkinsManagerDialog*>(
                 options->page(Poker::forms::COptionsDialog::kTabTableThemes));
-            if (page == nullptr || page->feltBoxes().size() < 2)
-                return 10;
+            if (page == nullptr || page->feltBoxes().size() < 2 || page->tableKey() != table.m_tableId)
+                return 11;
             QTest::qWait(300);
             themesShot = programtest::saveShot(Poker::scl::WIN(options), "flow-table-themes");
 
             // The blue felt for this table only, then OK.
             const Poker::gui::CTableGraphicsDataBase* lookBefore = window->graphicsData();
+            const Poker::gui::CTableGraphicsDataBase* otherLook = other->graphicsData();
             programtest::click(Poker::scl::WIN(page->feltBoxes()[1].get()));
             saved =
                 page->thisTableBox().checkState() && programtest::click(Poker::scl::WIN(options->okButton()));
@@ -153,8 +204,49 @@ TEST(TableLooksFlow, TheThemesButtonOpensTheTablesThemesAndABotsMenuShowsHisStat
             // The window reloads its look: its drawing data are made again from its managers.
             redrawn = programtest::waitUntil([&] { return window->graphicsData() != lookBefore; },
                                              std::chrono::seconds(20));
+            // The window shows the blue felt; the other table keeps its look and its green felt.
+            programtest::waitUntil([&] { return feltColour(*window) == "blue"; }, std::chrono::seconds(10));
+            feltsAfter = feltColour(*window) + "/" + feltColour(*other);
+            otherKept = other->graphicsData() == otherLook;
             programtest::saveShot(window, "flow-table-felt");
+            programtest::saveShot(other, "flow-table-felt-other");
+            // The skins managers live for the process: the table's own ones go with this program.
+            Poker::gui::CClientTableSkinsManager::instance().removeNonDefaultManagers();
+            Poker::gui::CClientFeltSkinsManager::instance().removeNonDefaultManagers();
+            Poker::gui::CClientTableBackgroundSkinsManager::instance().removeNonDefaultManagers();
+            Poker::gui::CClientCardsSkinsManager::instance().removeNonDefaultManagers();
+            Poker::gui::CClientCardBackSkinsManager::instance().removeNonDefaultManagers();
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(themesOpen) << "the themes button opened the options on the themes page";
+    EXPECT_TRUE(themesShot);
+    EXPECT_TRUE(saved);
+    EXPECT_EQ(ownFelt, "blue");
+    EXPECT_EQ(otherFelt, "base");
+    EXPECT_TRUE(ownManagers) << "the table's key has its own felt manager";
+    EXPECT_TRUE(redrawn) << "the table window reloaded its look";
+    EXPECT_EQ(feltsBefore, "green/green");
+    EXPECT_EQ(feltsAfter, "blue/green") << "this table's window shows the blue felt, the other the base one";
+    EXPECT_TRUE(otherKept) << "the other table window did not reload";
+}
 
+TEST(TableLooksFlow, ABotsPlayerMenuShowsTheRoomsStatistics)
+{
+    programtest::CRoomWithContent setup({"--bot-delay-ms", "0", "--hand-pause-ms", "0"},
+                                        {{kPlayer, kPassword, "", ""}});
+    bool statistics = false;
+    bool statisticsShot = false;
+    const int status = programtest::runProgram(
+        setup,
+        [&](programtest::CTableWindows& windows) -> int
+        {
+            programtest::CLoginFormCloser closer;
+            Poker::CTableInfoPermanent table;
+            Poker::forms::CTableDialog* window = openBotTable(windows, table);
+            if (window == nullptr)
+                return 5;
+            QWidget* widget = qobject_cast<QWidget*>(window->qObject());
             // A bot's player menu: its statistics from the room once a hand has been played.
             statistics = programtest::waitUntil(
                 [&]
@@ -194,13 +286,6 @@ TEST(TableLooksFlow, TheThemesButtonOpensTheTablesThemesAndABotsMenuShowsHisStat
             return 0;
         });
     EXPECT_EQ(status, 0);
-    EXPECT_TRUE(themesOpen) << "the themes button opened the options on the themes page";
-    EXPECT_TRUE(themesShot);
-    EXPECT_TRUE(saved);
-    EXPECT_EQ(ownFelt, "blue");
-    EXPECT_EQ(otherFelt, "base");
-    EXPECT_TRUE(ownManagers);
-    EXPECT_TRUE(redrawn) << "the table window reloaded its look";
     EXPECT_TRUE(statistics) << "the bot's menu shows the room's statistics";
     EXPECT_TRUE(statisticsShot);
 }

@@ -4,6 +4,8 @@
 #include "gui/base/cresloader.h"
 #include "gui/base/cskinsholder.h"
 
+#include <QWidget>
+
 namespace Poker::forms
 {
 
@@ -174,6 +176,36 @@ void CSelectSkinPanel::mousePressed(const scl::CPoint& /*pos*/, bool /*left*/, b
 {
     if (m_popup)
         ClosePanel(0);
+}
+
+void CSelectSkinPanel::PanelShown()
+{
+    gui::CWidgetPokerPanel::PanelShown();
+    if (!m_popup)
+        return;
+    auto* widget = qobject_cast<QWidget*>(qObject());
+    if (widget == nullptr)
+        return;
+    widget->raise();
+    // The chosen box takes the focus (the first without a choice); the keys it leaves reach the panel.
+    QWidget* focus = widget;
+    if (!m_boxes.empty())
+    {
+        const size_t at = m_selected < m_boxes.size() ? static_cast<size_t>(m_selected) : 0;
+        if (auto* box = qobject_cast<QWidget*>(scl::WIN(m_boxes[at].get())->qObject()))
+            focus = box;
+    }
+    focus->setFocus(Qt::PopupFocusReason);
+}
+
+bool CSelectSkinPanel::keyPressed(int key, int modifiers)
+{
+    if (m_popup && key == Qt::Key_Escape && modifiers == Qt::NoModifier)
+    {
+        ClosePanel(0);
+        return true;
+    }
+    return gui::CWidgetPokerPanel::keyPressed(key, modifiers);
 }
 
 } // namespace Poker::forms

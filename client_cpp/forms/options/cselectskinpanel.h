@@ -55,6 +55,10 @@ public:
     lum::base::CStringUtf8 captionText() const override;
     void LoadSkin() override;
     void mousePressed(const scl::CPoint& pos, bool left, bool right) override;
+    // A popup is a transient chooser of its host: shown over the host's controls with the
+    // keyboard focus, and Escape closes it without a choice.
+    void PanelShown() override;
+    bool keyPressed(int key, int modifiers) override;
     void checkBoxStateChanged(scl::ICheckBox* box) override;
     void destroyWindow() override;
 

@@ -9,7 +9,10 @@
 #include "gui/base/cskinsmanagermaps.h"
 #include "lum/logging/clogger.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QPainter>
+#include <QWidget>
 
 namespace Poker::forms
 {
@@ -100,6 +103,22 @@ template <typename TMap> void themesStore(TMap& map, const gui::CSkinsHolder& ho
         manager->SaveSkinPath(holder.contentPath());
 }
 
+// Tells the page when the top-level window it sits in loses the activation.
+class CThemesActivationWatch : public QObject
+{
+public:
+    explicit CThemesActivationWatch(CSkinsManagerDialog& page) : m_page(page) {}
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::WindowDeactivate)
+            m_page.windowDeactivated();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    CSkinsManagerDialog& m_page;
+};
+
 } // namespace
 
 std::map<uint32_t, CSkinsManagerDialog*>& CSkinsManagerDialog::instances()
@@ -117,6 +136,26 @@ CSkinsManagerDialog* CSkinsManagerDialog::instance(void* /*parent*/, uint32_t ta
     return new CSkinsManagerDialog(s.session(), s.pump(), tableKey, skinPath);
 }
 
+CSkinsManagerDialog* CSkinsManagerDialog::showAlone()
+{
+    CSkinsManagerDialog* page = instance(nullptr, 0, CStringUtf8());
+    if (!page->isWindow())
+    {
+        page->m_deleteOnClose = true;
+        page->createTopLevelForm(nullptr);
+        if (!page->isWindow())
+            return nullptr;
+        page->showWindow(true);
+    }
+    if (auto* widget = qobject_cast<QWidget*>(page->qObject()))
+    {
+        QWidget* window = widget->window();
+        window->raise();
+        window->activateWindow();
+    }
+    return page;
+}
+
 CSkinsManagerDialog* CSkinsManagerDialog::find(uint32_t tableKey)
 {
     const auto it = instances().find(tableKey);
@@ -125,14 +164,16 @@ CSkinsManagerDialog* CSkinsManagerDialog::find(uint32_t tableKey)
 
 CSkinsManagerDialog::CSkinsManagerDialog(cdm::IClientSessionState* session, cc::CNotificationPump* pump,
                                          uint32_t tableKey, const CStringUtf8& skinPath)
-    : COptionsDialogPage(session, pump, skinPath), m_tableId(tableKey), m_skinsList(this),
-      m_chkApplyToThisTable(scl::ICheckBox::createInstance(0, this)),
+    : COptionsDialogPage(session, pump, skinPath.empty() ? CStringUtf8(kAlonePath) : skinPath),
+      m_tableId(tableKey), m_skinsList(this), m_chkApplyToThisTable(scl::ICheckBox::createInstance(0, this)),
       m_chkApplyToAllTables(scl::ICheckBox::createInstance(0, this)),
       m_chkCardsWithoutOverlapping(scl::ICheckBox::createInstance(0, this)),
       m_chkHideAvatars(scl::ICheckBox::createInstance(0, this)),
       m_comment(scl::IStatic::createInstance(0, nullptr)), m_status(scl::IStatic::createInstance(0, nullptr)),
       m_progressBackground(scl::IStatic::createInstance(0, nullptr)),
-      m_btnSave(scl::IButton::createInstance(0, this)), m_btnClose(scl::IButton::createInstance(0, this))
+      m_progressBar(scl::IProgressBar::createInstance(0, 1)),
+      m_btnSave(scl::IButton::createInstance(0, this)), m_btnClose(scl::IButton::createInstance(0, this)),
+      m_activationWatch(std::make_unique<CThemesActivationWatch>(*this))
 {
     for (auto& layer : m_previewLayers)
         layer.reset(scl::IStatic::createInstance(0, nullptr));
@@ -141,6 +182,7 @@ CSkinsManagerDialog::CSkinsManagerDialog(cdm::IClientSessionState* session, cc::
 
 CSkinsManagerDialog::~CSkinsManagerDialog()
 {
+    m_activationWatch.reset();
     destroyWindow();
     const auto it = instances().find(m_tableId);
     if (it != instances().end() && it->second == this)
@@ -248,8 +290,11 @@ void CSkinsManagerDialog::LoadSkin()
         if (!loader.hasNode(path))
             break;
         m_feltSkinBoxes.emplace_back(scl::ICheckBox::createInstance(0, this));
+        // A felt box has no text unless the skin names its felt.
+        const CStringUtf8 textId = "dlg.skinsmanager.chk-felt-skin" + CStringUtf8::fromInt32(n);
         loader.loadCheckBox(this, kFirstFeltId + n - 1, path,
-                            n == 1 ? scl::kCheckBoxRadioStartsGroup : scl::kCheckBoxRadio, CStringUtf8(),
+                            n == 1 ? scl::kCheckBoxRadioStartsGroup : scl::kCheckBoxRadio,
+                            gui::CSkinLS::hasText(textId) ? skinText(textId.c_str()) : CStringUtf8(),
                             *m_feltSkinBoxes.back());
         m_feltSkinBoxes.back()->setCheckState(n - 1 == currentFelt, false);
     }
@@ -272,6 +317,11 @@ void CSkinsManagerDialog::LoadSkin()
         loader.loadStatic(this, 46098, controlPath("/lbl-progressbkgnd"), scl::kStyleHidden, CStringUtf8(),
                           *m_progressBackground);
     loader.loadListBox(this, kListId, controlPath("/skins-list"), 0x200, m_skinsList);
+    if (hasControlNode("/progress-bar"))
+    {
+        loader.loadProgressBar(this, 46099, controlPath("/progress-bar"), scl::kStyleHidden, *m_progressBar);
+        m_progressBar->setTextVisible(false);
+    }
 
     loader.loadCheckBox(this, kThisTableId, controlPath("/chk_apply_to_this_table"),
                         scl::kCheckBoxRadioStartsGroup, skinText("dlg.skinsmanager.chk-apply-to-this-table"),
@@ -306,6 +356,9 @@ void CSkinsManagerDialog::LoadSkin()
     if (hasControlNode("/btn_close"))
         loader.loadButton(this, 0, controlPath("/btn_close"), kSkinsManagerButtonFlags,
                           skinText("common-string.button.close"), *m_btnClose);
+
+    if (auto* widget = qobject_cast<QWidget*>(qObject()))
+        widget->window()->installEventFilter(m_activationWatch.get());
 
     fillSkinsList();
     if (m_skinsList.count() > 0)
@@ -474,6 +527,17 @@ void CSkinsManagerDialog::mousePressed(const scl::CPoint& /*pos*/, bool /*left*/
     closePopup();
 }
 
+void CSkinsManagerDialog::windowDeactivated()
+{
+    if (m_popupPanel == nullptr)
+        return;
+    const QWidget* active = QApplication::activeWindow();
+    const auto* widget = qobject_cast<QWidget*>(qObject());
+    if (QApplication::activeModalWidget() == nullptr && active != nullptr && widget != nullptr &&
+        active != widget->window())
+        closePopup();
+}
+
 int CSkinsManagerDialog::listState(int row) const
 {
     const auto& skins = gui::CSkinsHolder::clientSkins().skins();
@@ -628,6 +692,8 @@ void CSkinsManagerDialog::formClosed(int result)
             panel = nullptr;
             gui::IPokerDialog::destroyPanel(embedded);
         }
+    // The player goes back to the table the page was opened for, else to the lobby.
+    services().bringToFront(m_tableId);
     COptionsDialogPage::formClosed(result);
 }
 

@@ -10,6 +10,7 @@
 #include "gui/cpokerdialogsholder.h"
 #include "scl/ui/ibutton.h"
 #include "scl/ui/icheckbox.h"
+#include "scl/ui/iprogressbar.h"
 #include "scl/ui/istatic.h"
 #include "scl/ui/widgets/clistbox.h"
 
@@ -19,6 +20,8 @@
 #include <memory>
 #include <utility>
 #include <vector>
+
+class QObject;
 
 namespace Poker::forms
 {
@@ -41,6 +44,9 @@ public:
     static constexpr int kAllTablesId = 46109;
     static constexpr int kCardsWithoutOverlappingId = 46110;
     static constexpr int kHideAvatarsId = 46111;
+    // The page run alone (an empty skin path): the top-level twin of the options page's node,
+    // with its own save and close.
+    static constexpr const char* kAlonePath = "/skins-manager-panel";
     // The preview layers, drawn in this order.
     enum ELayer
     {
@@ -57,6 +63,9 @@ public:
                                          const lum::base::CStringUtf8& skinPath);
     // The live page of the key, or null.
     static CSkinsManagerDialog* find(uint32_t tableKey);
+    // The page of all tables run alone as a window of its own, brought to the front; a live page
+    // of all tables (in the options dialog) is brought to the front instead.
+    static CSkinsManagerDialog* showAlone();
 
     CSkinsManagerDialog(cdm::IClientSessionState* session, cc::CNotificationPump* pump, uint32_t tableKey,
                         const lum::base::CStringUtf8& skinPath);
@@ -80,6 +89,9 @@ public:
     CSelectSkinPanel* createSkinSelectionPanel(CSelectSkinPanel::SkinType kind, unsigned long selected,
                                                bool show, bool popup);
     void onSkinSelected(CSelectSkinPanel::SkinType kind, unsigned long index);
+    // The page's window lost the activation: another window of the application (not a modal
+    // one) took it, so the popup closes.
+    void windowDeactivated();
 
     uint32_t tableKey() const { return m_tableId; }
     // The chosen index of each kind; -1 for none.
@@ -98,6 +110,13 @@ public:
     scl::ICheckBox& allTablesBox() const { return *m_chkApplyToAllTables; }
     scl::ICheckBox& cardsWithoutOverlappingBox() const { return *m_chkCardsWithoutOverlapping; }
     scl::ICheckBox& hideAvatarsBox() const { return *m_chkHideAvatars; }
+    // Run alone: the page's own save (46093) and close (0), when the layout has them.
+    scl::IButton& saveButton() const { return *m_btnSave; }
+    scl::IButton& closeButton() const { return *m_btnClose; }
+    // Created hidden from the layout; nothing on the page shows them.
+    scl::IStatic& statusLabel() const { return *m_status; }
+    scl::IStatic& progressBackground() const { return *m_progressBackground; }
+    scl::IProgressBar& progressBar() const { return *m_progressBar; }
     // The list row's state icon: 0 a skin, 1 the skin in use, 2 a folder that is no skin.
     int listState(int row) const;
 
@@ -128,8 +147,11 @@ private:
     std::unique_ptr<scl::ICheckBox> m_chkApplyToThisTable, m_chkApplyToAllTables;
     std::unique_ptr<scl::ICheckBox> m_chkCardsWithoutOverlapping, m_chkHideAvatars;
     std::unique_ptr<scl::IStatic> m_comment, m_status, m_progressBackground;
+    std::unique_ptr<scl::IProgressBar> m_progressBar;
     std::vector<std::unique_ptr<scl::IStatic>> m_captions;
     std::unique_ptr<scl::IButton> m_btnSave, m_btnClose;
+    // Watches the top-level window the page sits in for its deactivation.
+    std::unique_ptr<QObject> m_activationWatch;
 };
 
 } // namespace Poker::forms

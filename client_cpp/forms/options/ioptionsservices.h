@@ -54,6 +54,8 @@ public:
     // The reset's changes of the settings store.
     virtual void removeSetting(const lum::base::CStringUtf8& key) = 0;
     virtual void setBoolSetting(const lum::base::CStringUtf8& key, bool value) = 0;
+    // Brings the table's window to the front; without one (or for table 0) the main window.
+    virtual void bringToFront(uint32_t /*tableId*/) {}
 };
 
 // The installed services (not owned); null restores the application manager's.

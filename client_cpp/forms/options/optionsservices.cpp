@@ -6,6 +6,9 @@
 #include "clientcore/cappmanager.h"
 #include "clientcore/cappsettings.h"
 #include "clientcore/csoundprovider.h"
+#include "clientcore/iappwindows.h"
+#include "forms/formsappservices.h"
+#include "scl/ui/iform.h"
 
 #include <QColorDialog>
 
@@ -72,6 +75,19 @@ public:
         notification->setObjectId(objectId);
         notification->setIntParam(intParam);
         model->notificationQueue().push(std::move(notification));
+    }
+    void bringToFront(uint32_t tableId) override
+    {
+        cc::CAppManager* m = cc::CAppManager::instance();
+        if (!m)
+            return;
+        // A table's window is registered under its id, with the entry for a multi-entry table.
+        if (tableId != 0)
+            for (const bool multiEntry : {false, true})
+                if (m->tableDialogs().findPokerDialog(makeTableDialogId(multiEntry, tableId, 0), true))
+                    return;
+        if (auto* form = dynamic_cast<scl::IForm*>(m->mainDialog()))
+            form->bringToFront();
     }
     void loadSkins() override
     {

@@ -297,6 +297,56 @@ void felt(QPainter& p, const QSizeF& s, const QColor& base)
     p.drawEllipse(rail);
 }
 
+// A layer of a table's layered preview: "background" fills the frame, "felt" is the table's oval,
+// "table" its rail, "back" a card back and "faces" two card faces below the middle band (where
+// the skins' logos go).
+void previewLayer(QPainter& p, const QSizeF& s, const QString& layer, const QColor& colour,
+                  const QString& text)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF oval(s.width() * 0.1, s.height() * 0.2, s.width() * 0.8, s.height() * 0.68);
+    const QSizeF card(s.width() * 0.14, s.height() * 0.27);
+    const double cardTop = s.height() * 0.7;
+    if (layer == "background")
+    {
+        roundBox(p, QRectF(0, 0, s.width(), s.height()), 6, colour.lighter(120), colour.darker(140), kLine);
+        p.setPen(kText);
+        p.setFont(font(s.height() / 10, true));
+        p.drawText(QRectF(0, 0, s.width(), s.height() / 6), Qt::AlignCenter, text);
+    }
+    else if (layer == "felt")
+    {
+        QPainterPath path;
+        path.addEllipse(oval);
+        p.setClipPath(path);
+        p.translate(oval.topLeft());
+        felt(p, oval.size(), colour);
+    }
+    else if (layer == "table")
+    {
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(colour, s.height() * 0.05));
+        p.drawEllipse(oval);
+    }
+    else if (layer == "back")
+    {
+        p.translate(s.width() * 0.28, cardTop);
+        cardBack(p, card, colour);
+    }
+    else if (layer == "faces")
+    {
+        for (int i = 0; i < 2; ++i)
+        {
+            const QRectF face(s.width() * (0.46 + 0.16 * i), cardTop, card.width(), card.height());
+            roundBox(p, face, card.width() / 10, kPaper, kPaper, QColor(0x9a, 0x98, 0x90));
+            p.setPen(i == 0 ? QColor(0x1a, 0x1a, 0x1a) : QColor(0xc8, 0x36, 0x3d));
+            p.setFont(font(card.height() * 0.36, true));
+            p.drawText(face, Qt::AlignCenter,
+                       i == 0 ? QString("A") + QChar(0x2660) : QString("K") + QChar(0x2665));
+        }
+    }
+}
+
 void avatar(QPainter& p, const QSizeF& s)
 {
     const QRectF r(0, 0, s.width(), s.height());
@@ -1253,6 +1303,7 @@ bool makeAsset(const CAssetEntry& e, QVector<COutputFile>& files, QString& error
     {
         const QColor top = colourOf(e, "color", kPanel);
         const QColor bottom = colourOf(e, "color2", kInk);
+        const bool oval = e.number("oval", 0) != 0;
         addPng(files, e.path, w, h, density,
                [=](QPainter& p, const QSizeF& s)
                {
@@ -1269,6 +1320,18 @@ bool makeAsset(const CAssetEntry& e, QVector<COutputFile>& files, QString& error
                    for (int y = 40; y < s.height(); y += 96)
                        for (int x = 24 + (y / 96 % 2) * 48; x < s.width(); x += 96)
                            p.drawText(QPointF(x, y), QString(suits[k++ % 4]));
+                   // oval=1: the table's middle left clear (the felt's rail ellipse), so the
+                   // felt under the picture shows there.
+                   if (oval)
+                   {
+                       p.setRenderHint(QPainter::Antialiasing);
+                       p.setCompositionMode(QPainter::CompositionMode_Clear);
+                       p.setPen(Qt::NoPen);
+                       p.setBrush(Qt::black);
+                       p.drawEllipse(
+                           QRectF(0, 0, s.width(), s.height())
+                               .adjusted(s.width() / 12, s.height() / 8, -s.width() / 12, -s.height() / 8));
+                   }
                });
         return true;
     }
@@ -1277,6 +1340,14 @@ bool makeAsset(const CAssetEntry& e, QVector<COutputFile>& files, QString& error
         const QString text = e.text("text", "Kav Poker");
         const QColor ink = colourOf(e, "ink", kText);
         const QColor back = colourOf(e, "color", kind == "label" ? QColor(0, 0, 0, 0) : kPanel);
+        const QString layer = kind == "preview" ? e.text("layer") : QString();
+        if (!layer.isEmpty())
+        {
+            // One layer of a table's layered preview, clear where the layers under it show.
+            addPng(files, e.path, w, h, density,
+                   [=](QPainter& p, const QSizeF& s) { previewLayer(p, s, layer, back, text); });
+            return true;
+        }
         addPng(files, e.path, w, h, density,
                [=](QPainter& p, const QSizeF& s)
                {
