@@ -224,6 +224,8 @@ TEST(LobbyMoneyFlow, AfterLeavingATableTheLobbyShowsTheRoomsBalance)
             programtest::CLoginFormCloser closer;
             if (!programtest::loginThroughModel(windows, kPlayer, kPassword))
                 return 4;
+            // The window draws the room's states as they come: the bots play without pauses.
+            manager.gameOptions()->setAnimation(false);
             auto session =
                 roomtest::loggedInClient(room, room.lobbyPort(), true, {kPlayer, kPassword, "", ""});
             before = roomBalance(*session, 'R');
