@@ -106,6 +106,11 @@ TEST(TableDrawFlow, TwoSelectedCardsMakeTheDrawButtonAndReachTheRoom)
             programtest::CLoginFormCloser closer;
             if (!programtest::loginThroughModel(windows, kPlayer, kPassword))
                 return 4;
+            // The window draws the room's states as they come. With animations it trails the bots,
+            // who play without pauses, by many moves: the seat and the player's turns show late,
+            // and a minute after the player's first hand the program's are-you-there prompt (its
+            // loop inside the test's) holds every move for fifteen seconds.
+            manager.gameOptions()->setAnimation(false);
             const Poker::CTableInfoPermanent table = programtest::waitForTable(
                 windows, 'D', [](const Poker::CTableInfo& t) { return t.m_tableId == kTable; });
             if (table.m_tableId == 0)
