@@ -32,6 +32,8 @@
 
 #include <cstdio>
 #include <ctime>
+#include <filesystem>
+#include <system_error>
 
 namespace Poker::cc
 {
@@ -62,6 +64,28 @@ void makeFolder(const CStringUtf8& folder)
 {
     if (!QDir().mkpath(Poker::scl::toQString(folder)))
         throw lum::base::EOSError("Cannot create " + folder);
+}
+
+// Copies a content file without the disk sync QFile::copy makes for every file (a first start
+// installs over a thousand). The copy is written beside the target and renamed over it, so a
+// half-written file never carries the target's name.
+bool copyContentFile(const CStringUtf8& from, const CStringUtf8& to)
+{
+    const std::filesystem::path target = std::filesystem::u8path(to.c_str());
+    std::filesystem::path part = target;
+    part += ".part";
+    std::error_code error;
+    std::filesystem::copy_file(std::filesystem::u8path(from.c_str()), part,
+                               std::filesystem::copy_options::overwrite_existing, error);
+    if (!error)
+        std::filesystem::rename(part, target, error);
+    if (error)
+    {
+        std::error_code ignored;
+        std::filesystem::remove(part, ignored);
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -387,7 +411,7 @@ void CSimpleAppManager::checkAndInstallFolder(const CStringUtf8& source, const C
         }
         if (!copy)
             continue;
-        if (!QFile::copy(Poker::scl::toQString(from), Poker::scl::toQString(to)))
+        if (!copyContentFile(from, to))
             throw lum::base::EOSError("Cannot copy " + from + " to\n" + to);
         changeFileModificationTime(to, sourceTime);
     }

@@ -253,7 +253,12 @@ void CGameTable::standUp(std::uint32_t playerId)
     const std::size_t seat = m_dealer.seatOf(playerId);
     if (seat == CDealer::kNoSeat)
         return;
+    const std::size_t activeBefore = m_dealer.activeSeat();
     const long long cash = m_dealer.removePlayer(seat);
+    // The leaver's fold moved the turn on: the next seat gets its own time, not what was left of
+    // the leaver's.
+    if (m_dealer.activeSeat() != activeBefore)
+        ++m_step;
     if (cash < 0)
     {
         // In the hand: the seat is freed once the hand is over.

@@ -22,9 +22,11 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace programtest
@@ -133,7 +135,8 @@ inline void writeServerList(const QString& root, int httpsPort, const QByteArray
                                   "/update/\n[Content]\nLoader.ini=1\n" + listing + extra);
 }
 
-// Copies a folder's files, keeping their relative paths.
+// Copies a folder's files, keeping their relative paths. Without QFile::copy's disk sync of each
+// file: the program's content has over a thousand.
 inline void copyFolder(const QString& from, const QString& to)
 {
     QDirIterator it(from, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
@@ -143,7 +146,8 @@ inline void copyFolder(const QString& from, const QString& to)
         const QString target = to + QDir(from).relativeFilePath(path);
         QDir().mkpath(QFileInfo(target).absolutePath());
         QFile::remove(target);
-        QFile::copy(path, target);
+        std::error_code ignored;
+        std::filesystem::copy_file(path.toStdString(), target.toStdString(), ignored);
     }
 }
 

@@ -4,19 +4,23 @@
 
 #include "tableflowsupport.h"
 
-#include "../support/messageboxresponder.h"
-
 #include "forms/mainlobby/cmainlobby.h"
+#include "gui/ui/cmessageboxdialog.h"
 #include "scl/ui/ibutton.h"
 #include "scl/ui/istatic.h"
 #include "utils/pokerformatter.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace screenlobbymoneytest
 {
@@ -186,13 +190,13 @@ TEST(LobbyMoneyFlow, ThePlayMoneyButtonBringsThePlayMoneyTournamentsBackAndTakes
     EXPECT_TRUE(shot);
 }
 
-// The room's own figure of the player's money of the type, asked by a second session.
-long long roomBalance(roomtest::Room& room, int32_t moneyType)
+// The room's own figure of the player's money of the type, asked over a second session (no answer:
+// -1).
+long long roomBalance(roomtest::Client& session, int32_t moneyType)
 {
-    auto client = roomtest::loggedInClient(room, room.lobbyPort(), true, {kPlayer, kPassword, "", ""});
-    auto ask = client->make("GetPlayerBalanceWithTableStacks");
+    auto ask = session.make("GetPlayerBalanceWithTableStacks");
     ask->set<int>("moneyType", moneyType);
-    const roomtest::Message reply = client->waitForReply(client->send(ask));
+    const roomtest::Message reply = session.waitForReply(session.send(ask));
     return reply ? reply->get<long long>("balance") : -1;
 }
 
@@ -202,12 +206,14 @@ TEST(LobbyMoneyFlow, AfterLeavingATableTheLobbyShowsTheRoomsBalance)
                                         {{kPlayer, kPassword, "", ""}});
     roomtest::Room& room = setup.room();
     bool seated = false;
+    bool left = false;
     bool shown = false;
     long long before = -1;
     long long after = -1;
     std::string expected;
     std::string label;
     std::string boxes;
+    std::string question;
     const int status = programtest::runProgram(
         setup,
         [&](CTableWindows& windows) -> int
@@ -218,7 +224,11 @@ TEST(LobbyMoneyFlow, AfterLeavingATableTheLobbyShowsTheRoomsBalance)
             programtest::CLoginFormCloser closer;
             if (!programtest::loginThroughModel(windows, kPlayer, kPassword))
                 return 4;
-            before = roomBalance(room, 'R');
+            // The window draws the room's states as they come: the bots play without pauses.
+            manager.gameOptions()->setAnimation(false);
+            auto session =
+                roomtest::loggedInClient(room, room.lobbyPort(), true, {kPlayer, kPassword, "", ""});
+            before = roomBalance(*session, 'R');
             const Poker::CTableInfoPermanent table =
                 programtest::waitForTable(windows, 'H',
                                           [](const Poker::CTableInfo& t) {
@@ -233,14 +243,58 @@ TEST(LobbyMoneyFlow, AfterLeavingATableTheLobbyShowsTheRoomsBalance)
             seated = programtest::waitUntil([&] { return window->isPlayerSeated(); }, roomtest::kLimit);
             if (!seated)
                 return 6;
-            // The player leaves with the window's Leave button and answers its question.
-            Poker::testsupport::CMessageBoxResponder answers(true);
-            programtest::click(window->controlAt("/btnleave"));
-            boxes = answers.texts().join(" | ").toStdString();
-            // The room has the chips back; the lobby shows the room's figure.
-            programtest::waitUntil([&] { return roomBalance(room, 'R') != before - table.m_minBuyinAmount; },
-                                   roomtest::kLimit);
-            after = roomBalance(room, 'R');
+            // The player leaves with the window's Leave button and answers its question with Yes
+            // (the question's loop runs inside the click); other dialogs are confirmed.
+            QStringList answered;
+            QTimer answer;
+            answer.setInterval(20);
+            QObject::connect(
+                &answer, &QTimer::timeout,
+                [&answered]
+                {
+                    QWidget* modal = QApplication::activeModalWidget();
+                    if (modal == nullptr || !modal->isVisible())
+                        return;
+                    auto* box = dynamic_cast<Poker::gui::CMessageBoxDialog*>(
+                        Poker::scl::IWindow::windowFromQObject(modal));
+                    auto* yes =
+                        box != nullptr && box->m_yesNo != 0
+                            ? qobject_cast<QAbstractButton*>(widgetOf(Poker::scl::WIN(&box->yesButton())))
+                            : nullptr;
+                    if (yes != nullptr && yes->isVisible())
+                    {
+                        answered << QString::fromUtf8(box->m_text.c_str()).trimmed();
+                        yes->click();
+                    }
+                    else if (auto* dialog = qobject_cast<QDialog*>(modal); box == nullptr && dialog)
+                    {
+                        answered << dialog->windowTitle();
+                        dialog->accept();
+                    }
+                });
+            answer.start();
+            question = QString::fromUtf8(window->getText("confirmation-message.table.leave").c_str())
+                           .trimmed()
+                           .toStdString();
+            left = programtest::click(Poker::scl::WIN(window->leaveButton()));
+            // The room has the chips back: it tells the player's sessions (a "UserDetails" of its
+            // own), and the lobby shows the room's figure.
+            programtest::waitUntil(
+                [&]
+                {
+                    session->pumpAndFlush();
+                    std::vector<roomtest::Message>& told = session->unclaimed();
+                    const bool news = std::any_of(told.begin(), told.end(),
+                                                  [](const roomtest::Message& m)
+                                                  { return m->type().name() == "UserDetails"; });
+                    told.clear();
+                    if (news)
+                        after = roomBalance(*session, 'R');
+                    return after != -1 && after != before - table.m_minBuyinAmount;
+                },
+                roomtest::kLimit);
+            answer.stop();
+            boxes = answered.join(" | ").toStdString();
             expected = Poker::utils::formatFunds(after, 'R', true, true).toStdString();
             if (expected.size() > 3 && expected.compare(expected.size() - 3, 3, ".00") == 0)
                 expected.resize(expected.size() - 3);
@@ -258,6 +312,9 @@ TEST(LobbyMoneyFlow, AfterLeavingATableTheLobbyShowsTheRoomsBalance)
         });
     EXPECT_EQ(status, 0);
     EXPECT_TRUE(seated);
+    EXPECT_TRUE(left) << "the Leave button is on screen";
+    EXPECT_FALSE(question.empty());
+    EXPECT_NE(boxes.find(question), std::string::npos) << "the leave question was answered: " << boxes;
     EXPECT_GT(after, 0);
     EXPECT_TRUE(shown) << "the lobby shows " << label << ", the room holds " << expected << " (before "
                        << before << "; boxes: " << boxes << ")";

@@ -20,6 +20,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <tuple>
 
 namespace screentabledrawtest
 {
@@ -106,6 +107,11 @@ TEST(TableDrawFlow, TwoSelectedCardsMakeTheDrawButtonAndReachTheRoom)
             programtest::CLoginFormCloser closer;
             if (!programtest::loginThroughModel(windows, kPlayer, kPassword))
                 return 4;
+            // The window draws the room's states as they come. With animations it trails the bots,
+            // who play without pauses, by many moves: the seat and the player's turns show late,
+            // and a minute after the player's first hand the program's are-you-there prompt (its
+            // loop inside the test's) holds every move for fifteen seconds.
+            manager.gameOptions()->setAnimation(false);
             const Poker::CTableInfoPermanent table = programtest::waitForTable(
                 windows, 'D', [](const Poker::CTableInfo& t) { return t.m_tableId == kTable; });
             if (table.m_tableId == 0)
@@ -120,9 +126,10 @@ TEST(TableDrawFlow, TwoSelectedCardsMakeTheDrawButtonAndReachTheRoom)
             // The blinds and the betting rounds by the table's actions, until the player's draw.
             std::unique_ptr<Poker::CClientGameStateBase> state =
                 window->dataHelper()->drawingStateBase().clone();
-            uint64_t actedAt = ~uint64_t(0);
-            // A move the room has not answered within a few seconds is sent again (the room refuses
-            // a move out of turn, so a second one does no harm).
+            // A turn: the hand, its round and the bets on the table (a second turn in a round
+            // follows a bet). A move the room has not answered within a few seconds is sent again
+            // (the room refuses a move out of turn, so a second one does no harm).
+            std::tuple<uint32_t, uint32_t, long long> actedAt{0, 0, -1};
             QElapsedTimer sinceActed;
             drawTurn = programtest::waitUntil(
                 [&]
@@ -134,8 +141,10 @@ TEST(TableDrawFlow, TwoSelectedCardsMakeTheDrawButtonAndReachTheRoom)
                     if (!window->dataHelper()->latestGameState(*state))
                         return false;
                     const Poker::CClientGameStateBase& s = *state;
-                    const uint64_t key = (uint64_t(s.m_gameId) << 16) ^ (uint64_t(s.m_roundN) << 8) ^
-                                         s.m_availableActions.size();
+                    long long bets = 0;
+                    for (const auto& seat : s.m_seats)
+                        bets += seat.m_bet;
+                    const std::tuple<uint32_t, uint32_t, long long> key{s.m_gameId, s.m_roundN, bets};
                     const auto& can = s.m_availableActions;
                     if (s.m_activeIdx != s.m_clientIdx || can.empty() || can.count(kDrawCards) != 0 ||
                         (key == actedAt && sinceActed.isValid() && sinceActed.elapsed() < 3000))

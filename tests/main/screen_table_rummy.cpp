@@ -270,10 +270,11 @@ TEST(TableRummyFlow, ThePlayerSitsDrawsDiscardsSortsAndGroupsUntilABotDeclares)
                                    std::to_string(Poker::scl::WIN(window->sortButton())->isWindow()) +
                                    " hidden " +
                                    std::to_string(Poker::scl::WIN(window->sortButton())->isHidden());
-                    // The controls follow the state at most every half second.
-                    if (!sorted && handShot &&
-                        programtest::waitUntil([&] { return shown(window->sortButton()); },
-                                               std::chrono::seconds(2)))
+                    // The controls follow the state at most every half second: they are brought up
+                    // to date first (the button shows only while the hand is one group).
+                    if (!sorted && handShot)
+                        window->EnableControls();
+                    if (!sorted && handShot && shown(window->sortButton()))
                     {
                         sorted = programtest::click(Poker::scl::WIN(window->sortButton()));
                         QTest::qWait(100);

@@ -810,6 +810,33 @@ TEST(GameTable, APlayerWhoDoesNotActIsFoldedWhenTheTimerRunsOut)
     EXPECT_TRUE(sink.failures.empty());
 }
 
+// A player who leaves on his turn passes it on at once: the next seat does not wait out what was
+// left of his clock, and his chips come back with the next hand.
+TEST(GameTable, APlayerWhoLeavesOnHisTurnPassesItOnAtOnce)
+{
+    CSeededRandom random(5);
+    FakeClock clock;
+    RecordingSink sink;
+    std::uint32_t games = 0;
+    CGameTable table(tableSettings(3), random, clock, sink, games);
+    table.subscribe(1, 42);
+    std::string reason;
+    ASSERT_TRUE(table.sitDown(42, "me", 0, 500, reason)) << reason;
+    table.addBots(2, 500);
+    table.tick();
+    ASSERT_EQ(table.dealer().activeSeat(), 0u);
+    clock.m_now += 5 * 1000000;
+    table.tick();
+    table.standUp(42);
+    table.tick();
+    EXPECT_EQ(table.handsDealt(), 2u);
+    ASSERT_EQ(sink.returned.size(), 1u);
+    EXPECT_EQ(sink.returned[0].first, 42u);
+    EXPECT_GT(sink.returned[0].second, 0);
+    EXPECT_EQ(sink.timeouts, 0);
+    EXPECT_TRUE(sink.failures.empty());
+}
+
 TEST(GameTable, AWaitingPlayerGetsTheSeatABotGivesUp)
 {
     CSeededRandom random(6);
