@@ -17,6 +17,8 @@
 #include "gui/ui/ipokerpanel.h"
 #include "scl/base/scltimer.h"
 
+#include <QColor>
+#include <QImage>
 #include <QPointer>
 
 #include <set>
@@ -268,6 +270,20 @@ TEST_P(CustomTextTest, TheSlidingPanelClosesOnlyAfterSlidingOut)
     tick();
     EXPECT_FALSE(closing());
     EXPECT_TRUE(QTest::qWaitFor([this] { return m_alive.isNull() || m_panel->isClosing(); }, 5000));
+}
+
+// The links take the skin's link colour, readable on the dark panel: their underline is drawn in it.
+TEST_P(CustomTextTest, LinksTakeTheSkinsLinkColour)
+{
+    open(30, false, "<a href=\"poker://cashier\">the cashier and its bonus</a>");
+    const QImage shot = m_host.grab().convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(shot.isNull());
+    const QRgb link = QColor(QStringLiteral("#7FB6F0")).rgb();
+    int drawn = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            drawn += shot.pixel(x, y) == link ? 1 : 0;
+    EXPECT_GT(drawn, 40) << "pixels in the link colour";
 }
 
 INSTANTIATE_TEST_SUITE_P(BothBackEnds, CustomTextTest, ::testing::Values(0, 1));
