@@ -17,6 +17,8 @@
 #include "forms/messages/cwaitlistconfirmationdialog.h"
 #include "forms/table/cseatcashdialog.h"
 #include "forms/table/ctabledialog.h"
+#include "scl/ui/imenu.h"
+#include "scl/ui/imenuitem.h"
 
 #include <QAbstractButton>
 #include <QAction>
