@@ -71,7 +71,8 @@ bool clickMenuItem(Poker::forms::CMainLobby& lobby, int commandId)
 {
     auto* window = qobject_cast<QMainWindow*>(lobby.qObject());
     QMenuBar* bar = window != nullptr ? window->menuBar() : nullptr;
-    Poker::scl::IMenuItem* item = lobby.mainMenu() != nullptr ? lobby.mainMenu()->findItem(commandId) : nullptr;
+    Poker::scl::IMenuItem* item =
+        lobby.mainMenu() != nullptr ? lobby.mainMenu()->findItem(commandId) : nullptr;
     auto* action = item != nullptr ? qobject_cast<QAction*>(item->qObject()) : nullptr;
     if (bar == nullptr || action == nullptr)
         return false;
@@ -265,29 +266,29 @@ TEST(SmallWindowsFlow, TheConnectionStateTurnsBadWhenTheRoomCutsTheLobby)
             // The dialog runs modally inside the menu click: a timer watches and answers it.
             QTimer driver;
             driver.setInterval(10);
-            QObject::connect(
-                &driver, &QTimer::timeout,
-                [&]
-                {
-                    auto* dialog = programtest::topWindow<Poker::forms::CConnectionStateDialog>(true);
-                    if (dialog == nullptr)
-                        return;
-                    if (step == 0)
-                    {
-                        goodFirst = dotShown(*dialog, 0) && !dotShown(*dialog, 1);
-                        goodText = Poker::scl::WIN(&dialog->lobbyText())->text().toStdString();
-                        std::ofstream(control) << "cut@lobby\n";
-                        step = 1;
-                    }
-                    else if (step == 1 && dotShown(*dialog, 1))
-                    {
-                        turnedBad = !dotShown(*dialog, 0);
-                        badText = Poker::scl::WIN(&dialog->lobbyText())->text().toStdString();
-                        shot = programtest::saveShot(dialog, "flow-connection-state-cut");
-                        step = 2;
-                        programtest::click(Poker::scl::WIN(&dialog->okButton()));
-                    }
-                });
+            QObject::connect(&driver, &QTimer::timeout,
+                             [&]
+                             {
+                                 auto* dialog =
+                                     programtest::topWindow<Poker::forms::CConnectionStateDialog>(true);
+                                 if (dialog == nullptr)
+                                     return;
+                                 if (step == 0)
+                                 {
+                                     goodFirst = dotShown(*dialog, 0) && !dotShown(*dialog, 1);
+                                     goodText = Poker::scl::WIN(&dialog->lobbyText())->text().toStdString();
+                                     std::ofstream(control) << "cut@lobby\n";
+                                     step = 1;
+                                 }
+                                 else if (step == 1 && dotShown(*dialog, 1))
+                                 {
+                                     turnedBad = !dotShown(*dialog, 0);
+                                     badText = Poker::scl::WIN(&dialog->lobbyText())->text().toStdString();
+                                     shot = programtest::saveShot(dialog, "flow-connection-state-cut");
+                                     step = 2;
+                                     programtest::click(Poker::scl::WIN(&dialog->okButton()));
+                                 }
+                             });
             driver.start();
             QTimer::singleShot(0, [&] { menuClicked = clickMenuItem(lobby, 40156); });
             waitUntil([&] { return step == 2 && QApplication::activeModalWidget() == nullptr; },

@@ -1,6 +1,7 @@
 // The program against the local room, at an all-in-or-fold cash table opened the lobby's way: the
-// player sits with a click on a free seat and the seat-cash dialog's OK, opens the table menu with
-// its button and presses its return-money button; the return dialog offers the chips above the
+// player sits with a click on a free seat and the seat-cash dialog's OK, sits out with the table's
+// box (posting or folding at his turns meanwhile) so that no hand moves the stack, opens the table
+// menu with its button and presses its return-money button; the return dialog offers the chips above the
 // minimum buy-in, the player types 1.00 ("flow-seat-return.png": the dialog over the table) and
 // presses OK. The window sends "TableMoneyReturn", the stack drops by 100 and the account rises by
 // 100 ("flow-seat-return-done.png").
@@ -9,10 +10,13 @@
 
 #include "main/cprogram.h"
 
+#include "clientcore/cappgameoptions.h"
 #include "clientcore/capptablewindows.h"
 #include "forms/table/cseatcashdialog.h"
 #include "forms/table/ctablemenupanel.h"
 #include "forms/wallet/cseatreturncashdialog.h"
+#include "gamestate/cbaseseat.h"
+#include "gui/ui/cwidgetactionbutton.h"
 #include "utils/qtpokerutils.h"
 
 #include <QPainter>
@@ -21,7 +25,9 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
+#include <utility>
 
 namespace screentableseatreturntest
 {
@@ -41,21 +47,82 @@ const char* const kPassword = "pa55word";
 constexpr uint32_t kTableId = 1;
 constexpr int64_t kReturned = 100;
 
-// The table alone: nobody else sits, so no hand moves the stack while the player returns money.
 const char* const kRoomXml = R"(<?xml version="1.0" encoding="UTF-8"?>
 <room>
-  <table id="1" name="Sark" game="H" pot="U" money="R" sb="5" bb="10" seats="6" players="0" allInOrFold="1"/>
+  <table id="1" name="Sark" game="H" pot="U" money="R" sb="5" bb="10" seats="6" players="2" allInOrFold="1"/>
 </room>
 )";
 
-// The own seat's chips in the latest state the room sent the window (-1: not seated).
-int64_t ownStack(CTableDialog& window)
+// The own seat in the latest state the room sent the window (stack -1: not seated).
+struct COwnSeat
 {
+    int64_t stack = -1;
+    uint32_t flags = 0;
+    bool inHand = false;
+};
+
+COwnSeat ownSeat(CTableDialog& window)
+{
+    COwnSeat own;
     Poker::CClientGameStateBase s;
     if (!window.dataHelper()->latestGameState(s) || s.m_clientIdx >= s.m_seats.size())
-        return -1;
+        return own;
     const Poker::CClientSeat& seat = s.m_seats[s.m_clientIdx];
-    return seat.m_cash + seat.m_bet;
+    own.stack = seat.m_cash + seat.m_bet;
+    own.flags = seat.m_stateFlags;
+    own.inHand = seat.m_bet != 0 || ((own.flags & Poker::CBaseSeat::kDealt) != 0 &&
+                                     (own.flags & Poker::CBaseSeat::kFolded) == 0);
+    return own;
+}
+
+int64_t ownStack(CTableDialog& window)
+{
+    return ownSeat(window).stack;
+}
+
+// The own seat's chips as the window draws them (-1: not drawn seated).
+int64_t drawnStack(CTableDialog& window)
+{
+    const Poker::CClientGameStateBase& s = window.dataHelper()->drawingStateBase();
+    if (s.m_clientIdx >= s.m_seats.size())
+        return -1;
+    return s.m_seats[s.m_clientIdx].m_cash + s.m_seats[s.m_clientIdx].m_bet;
+}
+
+// Away and out of the hand: the room deals the player in no hand, so the stack stays while the
+// bots play on.
+bool awayBetweenHands(CTableDialog& window)
+{
+    const COwnSeat own = ownSeat(window);
+    return own.stack >= 0 && (own.flags & Poker::CBaseSeat::kSittingOut) != 0 && !own.inHand;
+}
+
+// At the own seat's turn the table's button for the blind asked (posted), else for a fold, pressed
+// with the mouse once per turn.
+void postOrFoldOwnTurn(CTableDialog& window, std::set<std::pair<uint32_t, int>>& pressed)
+{
+    constexpr int kFold = 1;
+    constexpr int kSmallBlind = 6;
+    constexpr int kBigBlind = 7;
+    const Poker::CClientGameStateBase& s = window.dataHelper()->drawingStateBase();
+    if (s.m_clientIdx >= s.m_seats.size() || s.m_activeIdx != s.m_clientIdx)
+        return;
+    int action = 0;
+    for (int wanted : {kFold, kBigBlind, kSmallBlind})
+        if (s.m_availableActions.count(wanted) != 0)
+        {
+            action = wanted;
+            break;
+        }
+    if (action == 0 || !pressed.insert({s.m_gameId, action}).second)
+        return;
+    for (const auto& button : window.actionButtons())
+        if (button && button->isWindow() && !button->isHidden() && button->action() == action)
+        {
+            programtest::click(button.get());
+            return;
+        }
+    pressed.erase({s.m_gameId, action});
 }
 
 CTableMenuPanel* tableMenu(const CTableDialog& window)
@@ -103,11 +170,16 @@ std::string received(const std::string& conversation, const char* type)
 
 TEST(TableSeatReturnFlow, TheTableMenusReturnButtonTakesTheTypedAmountOffTheSeatToTheAccount)
 {
-    programtest::CRoomWithContent setup({"--bot-delay-ms", "0"}, {{kPlayer, kPassword, "", ""}}, kRoomXml);
+    // An away player dealt in before his sit-out took is folded by the room's timer, soon.
+    programtest::CRoomWithContent setup(
+        {"--bot-delay-ms", "0", "--hand-pause-ms", "0", "--move-seconds", "2"},
+        {{kPlayer, kPassword, "", ""}}, kRoomXml);
     roomtest::Room& room = setup.room();
     bool loggedIn = false;
     int64_t balanceBefore = 0;
     int64_t seatedStack = -1;
+    bool sittingOut = false;
+    int64_t balanceSeated = 0;
     bool menuOpened = false;
     bool returnEnabled = false;
     bool dialogShown = false;
@@ -127,6 +199,9 @@ TEST(TableSeatReturnFlow, TheTableMenusReturnButtonTakesTheTypedAmountOffTheSeat
             Poker::cc::CAppManager& manager = *windows.m_manager;
             Poker::cdm::CClientDataModel* model = manager.dataModel();
             programtest::CLoginFormCloser closer;
+            // A fold is not asked about again: dealt in, the player folds to sit out.
+            if (Poker::cc::CAppGameOptions* options = manager.gameOptions())
+                options->setDontConfirmFold(true);
             loggedIn = programtest::loginThroughModel(windows, kPlayer, kPassword);
             const auto balance = [model] { return int64_t(model->account().money('R')); };
             model->requestBalance(nullptr);
@@ -141,8 +216,8 @@ TEST(TableSeatReturnFlow, TheTableMenusReturnButtonTakesTheTypedAmountOffTheSeat
             if (window == nullptr)
                 return 5;
             QWidget* widget = qobject_cast<QWidget*>(window->qObject());
-            Poker::CClientGameStateBase state;
-            waitUntil([&] { return window->dataHelper()->latestGameState(state); }, roomtest::kLimit);
+            waitUntil([&] { return window->dataHelper()->drawingStateBase().m_gameId != 0; },
+                      roomtest::kLimit);
 
             // A free seat, the seat-cash dialog's amount as it comes.
             uint64_t seat = 255;
@@ -163,8 +238,37 @@ TEST(TableSeatReturnFlow, TheTableMenusReturnButtonTakesTheTypedAmountOffTheSeat
                 return 6;
             waitUntil([&] { return Poker::scl::WIN(seatCash->button(1))->isEnabled(); }, roomtest::kLimit);
             programtest::click(Poker::scl::WIN(seatCash->button(1)));
-            if (!waitUntil([&] { return (seatedStack = ownStack(*window)) > 0; }, roomtest::kLimit))
+            if (!waitUntil([&] { return ownStack(*window) > 0; }, roomtest::kLimit))
                 return 7;
+
+            // Sitting out: the box, sent once the player is out of the hand.
+            waitUntil([&] { return programtest::shown(window->controlAt("/chksitout")); }, roomtest::kLimit);
+            programtest::click(window->controlAt("/chksitout"));
+            std::set<std::pair<uint32_t, int>> pressed;
+            sittingOut = waitUntil(
+                [&]
+                {
+                    if (awayBetweenHands(*window))
+                        return true;
+                    postOrFoldOwnTurn(*window, pressed);
+                    return false;
+                },
+                roomtest::kLimit);
+            seatedStack = ownStack(*window);
+            // The window has drawn the hand out.
+            waitUntil([&] { return drawnStack(*window) == seatedStack; }, roomtest::kLimit);
+            model->requestBalance(nullptr);
+            int64_t seen = -1;
+            waitUntil(
+                [&]
+                {
+                    const int64_t now = balance();
+                    const bool same = now == seen;
+                    seen = now;
+                    return same && now < balanceBefore;
+                },
+                roomtest::kLimit);
+            balanceSeated = balance();
 
             // The table menu's return-money button.
             auto* menuButton = dynamic_cast<Poker::scl::IButton*>(window->controlAt("/btnmenu"));
@@ -211,9 +315,10 @@ TEST(TableSeatReturnFlow, TheTableMenusReturnButtonTakesTheTypedAmountOffTheSeat
                 [&]
                 {
                     balanceAfter = balance();
-                    return balanceAfter == balanceBefore - seatedStack + kReturned;
+                    return balanceAfter == balanceSeated + kReturned;
                 },
                 roomtest::kLimit);
+            waitUntil([&] { return drawnStack(*window) == ownStack(*window); }, roomtest::kLimit);
             QTest::qWait(200);
             doneShot = programtest::saveWithPanels(*window, "flow-seat-return-done");
             conversation = room.conversation();
@@ -222,6 +327,7 @@ TEST(TableSeatReturnFlow, TheTableMenusReturnButtonTakesTheTypedAmountOffTheSeat
     EXPECT_EQ(status, 0);
     EXPECT_TRUE(loggedIn);
     EXPECT_GT(balanceBefore, 0);
+    EXPECT_TRUE(sittingOut);
     EXPECT_GT(seatedStack, 0);
     EXPECT_TRUE(menuOpened);
     EXPECT_TRUE(returnEnabled) << "seated at an all-in-or-fold cash table";
@@ -235,7 +341,9 @@ TEST(TableSeatReturnFlow, TheTableMenusReturnButtonTakesTheTypedAmountOffTheSeat
     const QRegularExpression sent(QStringLiteral("\\bamount=(?:\\[\\w\\] )?%1\\b").arg(kReturned));
     EXPECT_TRUE(sent.match(QString::fromStdString(returns)).hasMatch()) << returns;
     EXPECT_TRUE(lowered) << seatedStack << " - " << kReturned << " != " << stackAfter;
-    EXPECT_EQ(balanceAfter, balanceBefore - seatedStack + kReturned) << "the account got the chips back";
+    EXPECT_NE(conversation.find("player 1001 100 returned"), std::string::npos);
+    EXPECT_LT(balanceSeated, balanceBefore) << "the buy-in left the account";
+    EXPECT_EQ(balanceAfter, balanceSeated + kReturned) << "the account got the chips back";
     EXPECT_TRUE(doneShot);
 }
 

@@ -215,8 +215,8 @@ CStringUtf8 CCustomTextMessagePanelBase::shownText(const gui::CResLoader& loader
         LUM_LOG_WARN(s_customTextLogger, "The skin's link colour is not a colour: " + value);
         return text;
     }
-    return CStringUtf8("<style type=\"text/css\">a { color: ") + colour.name().toUtf8().constData() + "; }</style>" +
-           text;
+    return CStringUtf8("<style type=\"text/css\">a { color: ") + colour.name().toUtf8().constData() +
+           "; }</style>" + text;
 }
 
 bool CCustomTextMessagePanelBase::linkActivated(scl::IStatic* /*sender*/, const CStringUtf8& link)
