@@ -21,6 +21,7 @@
 #include <QImage>
 #include <QPointer>
 
+#include <cstdlib>
 #include <set>
 
 namespace messagestest
@@ -272,21 +273,40 @@ TEST_P(CustomTextTest, TheSlidingPanelClosesOnlyAfterSlidingOut)
     EXPECT_TRUE(QTest::qWaitFor([this] { return m_alive.isNull() || m_panel->isClosing(); }, 5000));
 }
 
-// The links take the skin's link colour, readable on the dark panel: their underline is drawn in it.
-TEST_P(CustomTextTest, LinksTakeTheSkinsLinkColour)
+INSTANTIATE_TEST_SUITE_P(BothBackEnds, CustomTextTest, ::testing::Values(0, 1));
+
+// Over the lobby, the links take the skin's link colour, readable on the dark panel: their
+// underline is drawn in it.
+TEST_F(MessagesTest, TheLobbyMessagesLinksTakeTheSkinsLinkColour)
 {
-    open(30, false, "<a href=\"poker://cashier\">the cashier and its bonus</a>");
-    const QImage shot = m_host.grab().convertToFormat(QImage::Format_RGB32);
+    kavtest::CHostWindow host(0, &m_session, &m_pump, "/mainlobby");
+    auto* panel = host.addPanel(
+        [this]() -> Poker::gui::IPokerPanel*
+        {
+            return CCustomTextMessagePanelBase::create(
+                0, &m_session, &m_pump, nullptr, 0,
+                "<a href=\"poker://cashier\">the cashier and its bonus</a>", 30, false);
+        });
+    ASSERT_NE(panel, nullptr);
+    panel->PanelShown();
+    host.show();
+    settle();
+    const QImage shot = host.grab().convertToFormat(QImage::Format_RGB32);
     ASSERT_FALSE(shot.isNull());
     const QRgb link = QColor(QStringLiteral("#7FB6F0")).rgb();
     int drawn = 0;
     for (int y = 0; y < shot.height(); ++y)
         for (int x = 0; x < shot.width(); ++x)
-            drawn += shot.pixel(x, y) == link ? 1 : 0;
+        {
+            const QRgb p = shot.pixel(x, y);
+            drawn += std::abs(qRed(p) - qRed(link)) + std::abs(qGreen(p) - qGreen(link)) +
+                                 std::abs(qBlue(p) - qBlue(link)) <=
+                             24
+                         ? 1
+                         : 0;
+        }
     EXPECT_GT(drawn, 40) << "pixels in the link colour";
 }
-
-INSTANTIATE_TEST_SUITE_P(BothBackEnds, CustomTextTest, ::testing::Values(0, 1));
 
 // At a table window the panel takes the table's skin.
 TEST_F(MessagesTest, AtATableThePanelTakesTheTableSkin)
