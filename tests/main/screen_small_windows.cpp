@@ -75,7 +75,10 @@ bool clickMenuItem(Poker::forms::CMainLobby& lobby, int commandId)
         lobby.mainMenu() != nullptr ? lobby.mainMenu()->findItem(commandId) : nullptr;
     auto* action = item != nullptr ? qobject_cast<QAction*>(item->qObject()) : nullptr;
     if (bar == nullptr || action == nullptr)
+    {
+        ADD_FAILURE() << "menu bar " << (bar != nullptr) << ", item " << (action != nullptr);
         return false;
+    }
     for (QAction* title : bar->actions())
     {
         QMenu* menu = title->menu();
@@ -83,7 +86,10 @@ bool clickMenuItem(Poker::forms::CMainLobby& lobby, int commandId)
             continue;
         QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(title).center());
         if (!waitUntil([&] { return menu->isVisible(); }, roomtest::kLimit) || !action->isEnabled())
+        {
+            ADD_FAILURE() << "menu shown " << menu->isVisible() << ", item enabled " << action->isEnabled();
             return false;
+        }
         QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(action).center());
         return true;
     }
