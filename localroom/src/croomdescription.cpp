@@ -243,6 +243,9 @@ void CRoomDescription::loadText(const std::string& xml, const std::string& origi
                 t.m_flags |= Poker::CTableInfo::flagJackpot2;
             if (jackpots & 4)
                 t.m_flags |= Poker::CTableInfo::flagJackpot3;
+            // An all-in-or-fold table: its players may take the chips above the minimum buy-in back.
+            if (r.number("allInOrFold", 0, 1, 0) != 0)
+                t.m_flags |= Poker::CTableInfo::flagAllInOrFold;
             tables.push_back(t);
         }
         else if (name == "jackpots")

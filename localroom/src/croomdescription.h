@@ -65,7 +65,7 @@ struct CRoomJackpots
 // The tables and tournaments that the room lists in its lobby. Read from an XML file:
 //   <room>
 //     <table id="1" name="Alderney" game="H" pot="U" money="R" sb="50" bb="100" ante="0"
-//            seats="9" players="4" style="gold"/>
+//            seats="9" players="4" style="gold" allInOrFold="0"/>
 //     <tournament id="101" name="Sunday Starter" type="S" game="H" pot="U" money="R"
 //                 buyin="1000" fee="100" start="2026-12-20 18:00:00" registered="12"
 //                 maxPlayers="500" tableSize="9" guaranteed="100000" state="G"

@@ -793,7 +793,7 @@ TEST(LobbyFlow, AProtectedTablesWaitListAsksItsPasswordAndACancelSendsNothing)
 }
 
 // A logged-in player presses the lobby's wallet button: the wallet opens over the lobby with the
-// account's balances ("flow-wallet.png"); pressed again, it closes.
+// account's balances and active tickets ("flow-wallet.png"); pressed again, it closes.
 TEST(LobbyFlow, TheWalletButtonShowsTheBalancesAndClosesAgain)
 {
     roomtest::registerCatalogueOnce();
@@ -801,6 +801,8 @@ TEST(LobbyFlow, TheWalletButtonShowsTheBalancesAndClosesAgain)
     bool loggedIn = false;
     bool opened = false;
     std::string dollars;
+    uint64_t tickets = 0;
+    bool ticketsListed = false;
     bool shot = false;
     bool closed = false;
     int code = program.run(
@@ -828,6 +830,13 @@ TEST(LobbyFlow, TheWalletButtonShowsTheBalancesAndClosesAgain)
                 roomtest::kLimit);
             if (!wallet->moneyRows().empty())
                 dollars = Poker::scl::WIN(wallet->moneyRows().front()->value.get())->text().toStdString();
+            // The account's active tickets, with the room's list.
+            programtest::waitUntil([&] { return wallet->ticketCount() >= 2; }, roomtest::kLimit);
+            tickets = wallet->ticketCount();
+            {
+                Poker::scl::IWindow* list = Poker::scl::WIN(&wallet->ticketsList());
+                ticketsListed = list->isWindow() && !list->isHidden();
+            }
             QTest::qWait(400);
             shot = widget->grab().save(programtest::screenshotPath("flow-wallet"));
             click(lobby, 12865);
@@ -838,6 +847,8 @@ TEST(LobbyFlow, TheWalletButtonShowsTheBalancesAndClosesAgain)
     EXPECT_TRUE(loggedIn);
     EXPECT_TRUE(opened);
     EXPECT_FALSE(dollars.empty());
+    EXPECT_EQ(tickets, 2u) << "the room's two active tickets of the account";
+    EXPECT_TRUE(ticketsListed);
     EXPECT_TRUE(shot);
     EXPECT_TRUE(closed);
 }

@@ -1,6 +1,8 @@
 // Small windows of the running program against the local room: the room's custom text shows in the
 // lobby and its cashier link opens the cashier ("flow-custom-text.png"); a player on a full table's
-// wait list is offered a seat over the lobby, and Yes seats him ("flow-wait-list.png").
+// wait list is offered a seat over the lobby, and Yes seats him ("flow-wait-list.png"); the Help
+// menu's connection state shows the lobby good, and bad once the room cuts the lobby connection
+// ("flow-connection-state-cut.png").
 
 #include "tableflowsupport.h"
 
@@ -10,13 +12,20 @@
 #include "forms/cashier/ccashierhtmldialog.h"
 #include "forms/mainlobby/cmainlobby.h"
 #include "forms/mainlobby/ctableslistitembuiltinpanel.h"
+#include "forms/messages/cconnectionstatedialog.h"
 #include "forms/messages/ccustomtextmessagepanel.h"
 #include "forms/messages/cwaitlistconfirmationdialog.h"
 #include "forms/table/cseatcashdialog.h"
 #include "forms/table/ctabledialog.h"
+#include "scl/ui/imenu.h"
+#include "scl/ui/imenuitem.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -54,6 +63,42 @@ bool clickLink(QLabel& label, const QString& part)
         }
     QObject::disconnect(watch);
     return clicked;
+}
+
+// A click on the bar's menu holding the command, then on the command's item; false when either
+// is not there. The item's modal form runs inside the click.
+bool clickMenuItem(Poker::forms::CMainLobby& lobby, int commandId)
+{
+    auto* window = qobject_cast<QMainWindow*>(lobby.qObject());
+    QMenuBar* bar = window != nullptr ? window->menuBar() : nullptr;
+    Poker::scl::IMenuItem* item =
+        lobby.mainMenu() != nullptr ? lobby.mainMenu()->findItem(commandId) : nullptr;
+    auto* action = item != nullptr ? qobject_cast<QAction*>(item->qObject()) : nullptr;
+    if (bar == nullptr || action == nullptr)
+    {
+        ADD_FAILURE() << "menu bar " << (bar != nullptr) << ", item " << (action != nullptr);
+        return false;
+    }
+    for (QAction* title : bar->actions())
+    {
+        QMenu* menu = title->menu();
+        if (menu == nullptr || !menu->actions().contains(action))
+            continue;
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(title).center());
+        if (!waitUntil([&] { return menu->isVisible(); }, roomtest::kLimit) || !action->isEnabled())
+        {
+            ADD_FAILURE() << "menu shown " << menu->isVisible() << ", item enabled " << action->isEnabled();
+            return false;
+        }
+        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(action).center());
+        return true;
+    }
+    return false;
+}
+
+bool dotShown(Poker::forms::CConnectionStateDialog& dialog, int which)
+{
+    return programtest::shown(Poker::scl::WIN(&dialog.dot(false, which)));
 }
 
 } // namespace
@@ -199,6 +244,70 @@ TEST(SmallWindowsFlow, AFullTablesWaitListOffersASeatOverTheLobbyAndYesSeatsTheP
     EXPECT_TRUE(shot);
     EXPECT_TRUE(windowOpened);
     EXPECT_TRUE(seated) << conversation.substr(conversation.size() > 4000 ? conversation.size() - 4000 : 0);
+}
+
+// The Help menu's connection state over the lobby: the lobby line is good; the room cuts the
+// lobby connection while the dialog is open, and the line turns bad.
+TEST(SmallWindowsFlow, TheConnectionStateTurnsBadWhenTheRoomCutsTheLobby)
+{
+    nettest::TempDir knobs;
+    const std::string control = knobs.file("control.txt");
+    std::ofstream(control) << "";
+    programtest::CRoomWithContent setup({"--control", control}, {{kPlayer, kPassword, "", ""}});
+    bool menuClicked = false;
+    bool goodFirst = false;
+    std::string goodText;
+    bool turnedBad = false;
+    std::string badText;
+    bool shot = false;
+    int step = 0;
+    const int status = programtest::runProgram(
+        setup,
+        [&](programtest::CTableWindows& windows) -> int
+        {
+            programtest::CLoginFormCloser closer;
+            if (!programtest::loginThroughModel(windows, kPlayer, kPassword))
+                return 4;
+            Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
+            // The dialog runs modally inside the menu click: a timer watches and answers it.
+            QTimer driver;
+            driver.setInterval(10);
+            QObject::connect(&driver, &QTimer::timeout,
+                             [&]
+                             {
+                                 auto* dialog =
+                                     programtest::topWindow<Poker::forms::CConnectionStateDialog>(true);
+                                 if (dialog == nullptr)
+                                     return;
+                                 if (step == 0)
+                                 {
+                                     goodFirst = dotShown(*dialog, 0) && !dotShown(*dialog, 1);
+                                     goodText = Poker::scl::WIN(&dialog->lobbyText())->text().toStdString();
+                                     std::ofstream(control) << "cut@lobby\n";
+                                     step = 1;
+                                 }
+                                 else if (step == 1 && dotShown(*dialog, 1))
+                                 {
+                                     turnedBad = !dotShown(*dialog, 0);
+                                     badText = Poker::scl::WIN(&dialog->lobbyText())->text().toStdString();
+                                     shot = programtest::saveShot(dialog, "flow-connection-state-cut");
+                                     step = 2;
+                                     programtest::click(Poker::scl::WIN(&dialog->okButton()));
+                                 }
+                             });
+            driver.start();
+            QTimer::singleShot(0, [&] { menuClicked = clickMenuItem(lobby, 40156); });
+            waitUntil([&] { return step == 2 && QApplication::activeModalWidget() == nullptr; },
+                      roomtest::kLimit);
+            driver.stop();
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(menuClicked);
+    EXPECT_TRUE(goodFirst) << goodText;
+    EXPECT_TRUE(turnedBad) << badText;
+    EXPECT_NE(goodText, badText);
+    EXPECT_TRUE(shot);
 }
 
 } // namespace screensmallwindowstest

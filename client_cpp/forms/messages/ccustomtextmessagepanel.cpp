@@ -14,12 +14,14 @@
 #include "forms/messages/ccustomtextmessagepanelimpl.h"
 #include "forms/messages/customtextservices.h"
 #include "forms/table/ctablewindowfactory.h"
+#include "gui/base/cresloader.h"
 #include "gui/ui/cquickpokerpanel.h"
 #include "gui/ui/cwidgetpokerpanel.h"
 #include "lum/logging/clogger.h"
 #include "records/ctableinfopermanent.h"
 #include "records/ctournamentinfo.h"
 
+#include <QColor>
 #include <QString>
 #include <QUrl>
 
@@ -198,6 +200,23 @@ bool CCustomTextMessagePanelBase::countDown()
     const int before = m_secondsLeft;
     --m_secondsLeft;
     return before <= 1;
+}
+
+CStringUtf8 CCustomTextMessagePanelBase::shownText(const gui::CResLoader& loader, const CStringUtf8& path,
+                                                   const CStringUtf8& text)
+{
+    CStringUtf8 value;
+    if (!loader.getAttribute(path + "/link", "color", value))
+        return text;
+    // Only a colour the parser accepts goes into the style, written back in its own form.
+    const QColor colour(QString::fromUtf8(value.c_str()).trimmed());
+    if (!colour.isValid())
+    {
+        LUM_LOG_WARN(s_customTextLogger, "The skin's link colour is not a colour: " + value);
+        return text;
+    }
+    return CStringUtf8("<style type=\"text/css\">a { color: ") + colour.name().toUtf8().constData() +
+           "; }</style>" + text;
 }
 
 bool CCustomTextMessagePanelBase::linkActivated(scl::IStatic* /*sender*/, const CStringUtf8& link)

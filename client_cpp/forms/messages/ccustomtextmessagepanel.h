@@ -28,6 +28,7 @@ class CNotificationPump;
 namespace Poker::gui
 {
 class CPokerDialogsHolder;
+class CResLoader;
 class IPokerPanel;
 } // namespace Poker::gui
 
@@ -52,6 +53,11 @@ public:
                                     bool animated);
 
     ~CCustomTextMessagePanelBase() override;
+
+    // The text as the panel shows it: its links take the colour of the skin node's "/link" (the
+    // default link colour of the palette is unreadable on a dark panel); unchanged without one.
+    static lum::base::CStringUtf8 shownText(const gui::CResLoader& loader, const lum::base::CStringUtf8& path,
+                                            const lum::base::CStringUtf8& text);
 
     bool linkActivated(scl::IStatic* sender, const lum::base::CStringUtf8& link) override;
     bool webViewCustomCommandIssued(scl::IBanner* banner, const lum::base::CStringUtf8& command) override;

@@ -68,7 +68,7 @@ public:
         m_textStatic->setWordWrap(true);
         loader.loadButton(this, kCloseButtonId, path + "/btnclose", 3, lum::base::CStringUtf8(),
                           *m_closeButton, gui::CSkinLS::getText("common-string.button.close"));
-        scl::WIN(m_textStatic.get())->setText(m_text + "\n");
+        scl::WIN(m_textStatic.get())->setText(shownText(loader, path, m_text) + "\n");
     }
 
     void InitDialog() override

@@ -17,8 +17,11 @@
 #include "gui/ui/ipokerpanel.h"
 #include "scl/base/scltimer.h"
 
+#include <QColor>
+#include <QImage>
 #include <QPointer>
 
+#include <cstdlib>
 #include <set>
 
 namespace messagestest
@@ -271,6 +274,39 @@ TEST_P(CustomTextTest, TheSlidingPanelClosesOnlyAfterSlidingOut)
 }
 
 INSTANTIATE_TEST_SUITE_P(BothBackEnds, CustomTextTest, ::testing::Values(0, 1));
+
+// Over the lobby, the links take the skin's link colour, readable on the dark panel: their
+// underline is drawn in it.
+TEST_F(MessagesTest, TheLobbyMessagesLinksTakeTheSkinsLinkColour)
+{
+    kavtest::CHostWindow host(0, &m_session, &m_pump, "/mainlobby");
+    auto* panel = host.addPanel(
+        [this]() -> Poker::gui::IPokerPanel*
+        {
+            return CCustomTextMessagePanelBase::create(
+                0, &m_session, &m_pump, nullptr, 0,
+                "<a href=\"poker://cashier\">the cashier and its bonus</a>", 30, false);
+        });
+    ASSERT_NE(panel, nullptr);
+    panel->PanelShown();
+    host.show();
+    settle();
+    const QImage shot = host.grab().convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(shot.isNull());
+    const QRgb link = QColor(QStringLiteral("#7FB6F0")).rgb();
+    int drawn = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+        {
+            const QRgb p = shot.pixel(x, y);
+            drawn += std::abs(qRed(p) - qRed(link)) + std::abs(qGreen(p) - qGreen(link)) +
+                                 std::abs(qBlue(p) - qBlue(link)) <=
+                             24
+                         ? 1
+                         : 0;
+        }
+    EXPECT_GT(drawn, 40) << "pixels in the link colour";
+}
 
 // At a table window the panel takes the table's skin.
 TEST_F(MessagesTest, AtATableThePanelTakesTheTableSkin)

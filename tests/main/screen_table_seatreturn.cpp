@@ -1,0 +1,350 @@
+// The program against the local room, at an all-in-or-fold cash table opened the lobby's way: the
+// player sits with a click on a free seat and the seat-cash dialog's OK, sits out with the table's
+// box (posting or folding at his turns meanwhile) so that no hand moves the stack, opens the table
+// menu with its button and presses its return-money button; the return dialog offers the chips above the
+// minimum buy-in, the player types 1.00 ("flow-seat-return.png": the dialog over the table) and
+// presses OK. The window sends "TableMoneyReturn", the stack drops by 100 and the account rises by
+// 100 ("flow-seat-return-done.png").
+
+#include "tableflowsupport.h"
+
+#include "main/cprogram.h"
+
+#include "clientcore/cappgameoptions.h"
+#include "clientcore/capptablewindows.h"
+#include "forms/table/cseatcashdialog.h"
+#include "forms/table/ctablemenupanel.h"
+#include "forms/wallet/cseatreturncashdialog.h"
+#include "gamestate/cbaseseat.h"
+#include "gui/ui/cwidgetactionbutton.h"
+#include "utils/qtpokerutils.h"
+
+#include <QPainter>
+#include <QPixmap>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <utility>
+
+namespace screentableseatreturntest
+{
+
+namespace
+{
+
+using Poker::forms::CSeatCashDialog;
+using Poker::forms::CSeatReturnCashDialog;
+using Poker::forms::CTableDialog;
+using Poker::forms::CTableMenuPanel;
+using programtest::topWindow;
+using programtest::waitUntil;
+
+const char* const kPlayer = "player";
+const char* const kPassword = "pa55word";
+constexpr uint32_t kTableId = 1;
+constexpr int64_t kReturned = 100;
+
+const char* const kRoomXml = R"(<?xml version="1.0" encoding="UTF-8"?>
+<room>
+  <table id="1" name="Sark" game="H" pot="U" money="R" sb="5" bb="10" seats="6" players="2" allInOrFold="1"/>
+</room>
+)";
+
+// The own seat in the latest state the room sent the window (stack -1: not seated).
+struct COwnSeat
+{
+    int64_t stack = -1;
+    uint32_t flags = 0;
+    bool inHand = false;
+};
+
+COwnSeat ownSeat(CTableDialog& window)
+{
+    COwnSeat own;
+    Poker::CClientGameStateBase s;
+    if (!window.dataHelper()->latestGameState(s) || s.m_clientIdx >= s.m_seats.size())
+        return own;
+    const Poker::CClientSeat& seat = s.m_seats[s.m_clientIdx];
+    own.stack = seat.m_cash + seat.m_bet;
+    own.flags = seat.m_stateFlags;
+    own.inHand = seat.m_bet != 0 || ((own.flags & Poker::CBaseSeat::kDealt) != 0 &&
+                                     (own.flags & Poker::CBaseSeat::kFolded) == 0);
+    return own;
+}
+
+int64_t ownStack(CTableDialog& window)
+{
+    return ownSeat(window).stack;
+}
+
+// The own seat's chips as the window draws them (-1: not drawn seated).
+int64_t drawnStack(CTableDialog& window)
+{
+    const Poker::CClientGameStateBase& s = window.dataHelper()->drawingStateBase();
+    if (s.m_clientIdx >= s.m_seats.size())
+        return -1;
+    return s.m_seats[s.m_clientIdx].m_cash + s.m_seats[s.m_clientIdx].m_bet;
+}
+
+// Away and out of the hand: the room deals the player in no hand, so the stack stays while the
+// bots play on.
+bool awayBetweenHands(CTableDialog& window)
+{
+    const COwnSeat own = ownSeat(window);
+    return own.stack >= 0 && (own.flags & Poker::CBaseSeat::kSittingOut) != 0 && !own.inHand;
+}
+
+// At the own seat's turn the table's button for the blind asked (posted), else for a fold, pressed
+// with the mouse once per turn.
+void postOrFoldOwnTurn(CTableDialog& window, std::set<std::pair<uint32_t, int>>& pressed)
+{
+    constexpr int kFold = 1;
+    constexpr int kSmallBlind = 6;
+    constexpr int kBigBlind = 7;
+    const Poker::CClientGameStateBase& s = window.dataHelper()->drawingStateBase();
+    if (s.m_clientIdx >= s.m_seats.size() || s.m_activeIdx != s.m_clientIdx)
+        return;
+    int action = 0;
+    for (int wanted : {kFold, kBigBlind, kSmallBlind})
+        if (s.m_availableActions.count(wanted) != 0)
+        {
+            action = wanted;
+            break;
+        }
+    if (action == 0 || !pressed.insert({s.m_gameId, action}).second)
+        return;
+    for (const auto& button : window.actionButtons())
+        if (button && button->isWindow() && !button->isHidden() && button->action() == action)
+        {
+            programtest::click(button.get());
+            return;
+        }
+    pressed.erase({s.m_gameId, action});
+}
+
+CTableMenuPanel* tableMenu(const CTableDialog& window)
+{
+    for (Poker::gui::IPokerPanel* panel : window.panels())
+        if (auto* found = dynamic_cast<CTableMenuPanel*>(panel); found != nullptr && !found->isClosing())
+            return found;
+    return nullptr;
+}
+
+// The table window with the dialog drawn where it stands on screen, saved under the name.
+bool saveDialogOverTable(CTableDialog& window, Poker::scl::IWindow* dialog, const char* name)
+{
+    QWidget* table = programtest::widgetOf(&window);
+    QWidget* over = programtest::widgetOf(dialog);
+    if (table == nullptr || over == nullptr)
+        return false;
+    QPixmap picture = table->grab();
+    QPainter painter(&picture);
+    painter.drawPixmap(table->mapFromGlobal(over->mapToGlobal(QPoint(0, 0))), over->grab());
+    painter.end();
+    return picture.save(programtest::screenshotPath(name));
+}
+
+// The messages of the type the room received, one a line.
+std::string received(const std::string& conversation, const char* type)
+{
+    std::string lines;
+    const std::string tag = std::string("\"type\":\"") + type + "\"";
+    size_t begin = 0;
+    while (begin < conversation.size())
+    {
+        size_t end = conversation.find('\n', begin);
+        if (end == std::string::npos)
+            end = conversation.size();
+        const std::string line = conversation.substr(begin, end - begin);
+        if (line.find("\"dir\":\"in\"") != std::string::npos && line.find(tag) != std::string::npos)
+            lines += line + "\n";
+        begin = end + 1;
+    }
+    return lines;
+}
+
+} // namespace
+
+TEST(TableSeatReturnFlow, TheTableMenusReturnButtonTakesTheTypedAmountOffTheSeatToTheAccount)
+{
+    // An away player dealt in before his sit-out took is folded by the room's timer, soon.
+    programtest::CRoomWithContent setup(
+        {"--bot-delay-ms", "0", "--hand-pause-ms", "0", "--move-seconds", "2"},
+        {{kPlayer, kPassword, "", ""}}, kRoomXml);
+    roomtest::Room& room = setup.room();
+    bool loggedIn = false;
+    int64_t balanceBefore = 0;
+    int64_t seatedStack = -1;
+    bool sittingOut = false;
+    int64_t balanceSeated = 0;
+    bool menuOpened = false;
+    bool returnEnabled = false;
+    bool dialogShown = false;
+    int64_t offered = -1;
+    int64_t minimum = -1;
+    bool typed = false;
+    bool dialogShot = false;
+    bool lowered = false;
+    int64_t stackAfter = -1;
+    int64_t balanceAfter = 0;
+    bool doneShot = false;
+    std::string conversation;
+    const int status = programtest::runProgram(
+        setup,
+        [&](programtest::CTableWindows& windows) -> int
+        {
+            Poker::cc::CAppManager& manager = *windows.m_manager;
+            Poker::cdm::CClientDataModel* model = manager.dataModel();
+            programtest::CLoginFormCloser closer;
+            // A fold is not asked about again: dealt in, the player folds to sit out.
+            if (Poker::cc::CAppGameOptions* options = manager.gameOptions())
+                options->setDontConfirmFold(true);
+            loggedIn = programtest::loginThroughModel(windows, kPlayer, kPassword);
+            const auto balance = [model] { return int64_t(model->account().money('R')); };
+            model->requestBalance(nullptr);
+            waitUntil([&] { return balance() > 0; }, roomtest::kLimit);
+            balanceBefore = balance();
+
+            const Poker::CTableInfoPermanent table = programtest::waitForTable(
+                windows, 'H', [](const Poker::CTableInfo& t) { return t.m_tableId == kTableId; });
+            if (table.m_tableId == 0)
+                return 4;
+            CTableDialog* window = programtest::openTableWindow(windows, table);
+            if (window == nullptr)
+                return 5;
+            QWidget* widget = qobject_cast<QWidget*>(window->qObject());
+            waitUntil([&] { return window->dataHelper()->drawingStateBase().m_gameId != 0; },
+                      roomtest::kLimit);
+
+            // A free seat, the seat-cash dialog's amount as it comes.
+            uint64_t seat = 255;
+            waitUntil(
+                [&]
+                {
+                    if (topWindow<CSeatCashDialog>(true) != nullptr)
+                        return true;
+                    const Poker::scl::CPoint at = programtest::freeSeatPoint(*window, seat);
+                    if (at.x >= 0 && !window->buyInForNewSeat() && !window->seatCashDialogOpen())
+                        programtest::clickAt(widget, QPoint(at.x, at.y));
+                    return waitUntil([] { return topWindow<CSeatCashDialog>(true) != nullptr; },
+                                     std::chrono::seconds(3));
+                },
+                roomtest::kLimit);
+            CSeatCashDialog* seatCash = topWindow<CSeatCashDialog>(true);
+            if (seatCash == nullptr)
+                return 6;
+            waitUntil([&] { return Poker::scl::WIN(seatCash->button(1))->isEnabled(); }, roomtest::kLimit);
+            programtest::click(Poker::scl::WIN(seatCash->button(1)));
+            if (!waitUntil([&] { return ownStack(*window) > 0; }, roomtest::kLimit))
+                return 7;
+
+            // Sitting out: the box, sent once the player is out of the hand.
+            waitUntil([&] { return programtest::shown(window->controlAt("/chksitout")); }, roomtest::kLimit);
+            programtest::click(window->controlAt("/chksitout"));
+            std::set<std::pair<uint32_t, int>> pressed;
+            sittingOut = waitUntil(
+                [&]
+                {
+                    if (awayBetweenHands(*window))
+                        return true;
+                    postOrFoldOwnTurn(*window, pressed);
+                    return false;
+                },
+                roomtest::kLimit);
+            seatedStack = ownStack(*window);
+            // The window has drawn the hand out.
+            waitUntil([&] { return drawnStack(*window) == seatedStack; }, roomtest::kLimit);
+            model->requestBalance(nullptr);
+            int64_t seen = -1;
+            waitUntil(
+                [&]
+                {
+                    const int64_t now = balance();
+                    const bool same = now == seen;
+                    seen = now;
+                    return same && now < balanceBefore;
+                },
+                roomtest::kLimit);
+            balanceSeated = balance();
+
+            // The table menu's return-money button.
+            auto* menuButton = dynamic_cast<Poker::scl::IButton*>(window->controlAt("/btnmenu"));
+            if (menuButton == nullptr)
+                return 8;
+            programtest::click(Poker::scl::WIN(menuButton));
+            menuOpened = waitUntil([&] { return tableMenu(*window) != nullptr; }, roomtest::kLimit);
+            CTableMenuPanel* menu = tableMenu(*window);
+            Poker::scl::IWindow* returnButton = menu != nullptr ? menu->item(41713) : nullptr;
+            if (returnButton == nullptr)
+                return 9;
+            returnEnabled = waitUntil([&] { return returnButton->isEnabled(); }, roomtest::kLimit);
+            programtest::click(returnButton);
+            dialogShown =
+                waitUntil([] { return topWindow<CSeatReturnCashDialog>(true) != nullptr; }, roomtest::kLimit);
+            CSeatReturnCashDialog* dialog = topWindow<CSeatReturnCashDialog>(true);
+            if (dialog == nullptr)
+                return 10;
+            offered = dialog->returnable();
+            minimum = dialog->minimumBuyIn();
+
+            // The player types the amount over the offered one and presses OK.
+            QWidget* edit = programtest::widgetOf(Poker::scl::WIN(&dialog->amountEdit()));
+            if (edit == nullptr)
+                return 11;
+            const lum::base::CStringUtf8 amount = Poker::utils::formatDecimal(kReturned, table.m_moneyType);
+            QTest::mouseDClick(edit, Qt::LeftButton, Qt::NoModifier, edit->rect().center());
+            QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(edit, QString::fromUtf8(amount.c_str()));
+            typed = Poker::scl::WIN(&dialog->amountEdit())->text() == amount;
+            QTest::qWait(200);
+            dialogShot = saveDialogOverTable(*window, Poker::scl::WIN(dialog), "flow-seat-return");
+            programtest::click(Poker::scl::WIN(&dialog->okButton()));
+
+            lowered = waitUntil(
+                [&]
+                {
+                    stackAfter = ownStack(*window);
+                    return stackAfter == seatedStack - kReturned;
+                },
+                roomtest::kLimit);
+            model->requestBalance(nullptr);
+            waitUntil(
+                [&]
+                {
+                    balanceAfter = balance();
+                    return balanceAfter == balanceSeated + kReturned;
+                },
+                roomtest::kLimit);
+            waitUntil([&] { return drawnStack(*window) == ownStack(*window); }, roomtest::kLimit);
+            QTest::qWait(200);
+            doneShot = programtest::saveWithPanels(*window, "flow-seat-return-done");
+            conversation = room.conversation();
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(loggedIn);
+    EXPECT_GT(balanceBefore, 0);
+    EXPECT_TRUE(sittingOut);
+    EXPECT_GT(seatedStack, 0);
+    EXPECT_TRUE(menuOpened);
+    EXPECT_TRUE(returnEnabled) << "seated at an all-in-or-fold cash table";
+    EXPECT_TRUE(dialogShown);
+    EXPECT_GT(minimum, 0);
+    EXPECT_EQ(offered, seatedStack - minimum) << "the chips above the minimum buy-in";
+    EXPECT_GE(offered, kReturned);
+    EXPECT_TRUE(typed);
+    EXPECT_TRUE(dialogShot);
+    const std::string returns = received(conversation, "TableMoneyReturn");
+    const QRegularExpression sent(QStringLiteral("\\bamount=(?:\\[\\w\\] )?%1\\b").arg(kReturned));
+    EXPECT_TRUE(sent.match(QString::fromStdString(returns)).hasMatch()) << returns;
+    EXPECT_TRUE(lowered) << seatedStack << " - " << kReturned << " != " << stackAfter;
+    EXPECT_NE(conversation.find("player 1001 100 returned"), std::string::npos);
+    EXPECT_LT(balanceSeated, balanceBefore) << "the buy-in left the account";
+    EXPECT_EQ(balanceAfter, balanceSeated + kReturned) << "the account got the chips back";
+    EXPECT_TRUE(doneShot);
+}
+
+} // namespace screentableseatreturntest
