@@ -312,7 +312,7 @@ TEST_F(TableSkin, TheSeatControlsStayClearOfTheActionControlsAndOfEverySeat)
 
 // A tournament table's level lines ("Level:", "Blinds:", "Next:") lie in the scene, clear of the
 // window's other controls (the sit-out and rebuy boxes among them) and of every seat of the seat
-// counts tournaments play at. The 7- and 8-seat layouts put a seat in that corner: not checked.
+// counts tournaments play at.
 TEST_F(TableSkin, TheLevelLinesStayClearOfTheSeatOptionsAndEverySeat)
 {
     const CKind& poker = kinds()[0];
@@ -342,8 +342,6 @@ TEST_F(TableSkin, TheLevelLinesStayClearOfTheSeatOptionsAndEverySeat)
     }
     for (int n = poker.from; n <= poker.to; ++n)
     {
-        if (n == 7 || n == 8)
-            continue;
         for (const CSeat& seat : tableSet(m_doc, poker, n).seats)
             for (const auto& [place, at] : seat.places)
             {

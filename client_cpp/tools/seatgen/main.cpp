@@ -115,15 +115,15 @@ int seatId(int seats, int k)
 
 // Seats evenly spread on the ellipse, but for the counts where an upper seat would lie under the
 // window's buttons (Leave, Lobby, Menu and Stand up at the top left, Replay and Info at the top
-// right): those
+// right) or a lower one under a tournament's level lines (bottom left): those
 // seats move along the ellipse, the layout staying mirrored. The chairs pictures of assets.list
 // carry the same angles.
 double seatAngle(int seats, int k)
 {
     static const std::vector<std::vector<double>> kMoved = {
         {5, 90, 162, 248, 292, 18},
-        {7, 90, 141.43, 192.86, 248, 292, 347.14, 38.57},
-        {8, 90, 135, 180, 210, 270, 330, 0, 45},
+        {7, 90, 128, 192.86, 248, 292, 347.14, 52},
+        {8, 90, 128, 180, 210, 270, 330, 0, 52},
         {10, 90, 126, 162, 190, 210, 270, 330, 350, 18, 54}};
     for (const std::vector<double>& row : kMoved)
         if (int(row[0]) == seats)
