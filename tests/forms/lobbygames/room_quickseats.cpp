@@ -7,8 +7,8 @@
 #include "../../clientcore/appmanagertestsupport.h"
 #include "../../clientcore/sessionfakes.h"
 #include "../../room/roomtestsupport.h"
+#include "../roomappstart.h"
 #include "messageboxresponder.h"
-#include "roomappstart.h"
 
 #include "cdm/cclientdatamodel.h"
 #include "cdm/stores/ctournamentsstore.h"

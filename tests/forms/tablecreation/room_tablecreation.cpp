@@ -3,8 +3,8 @@
 #include "../../clientcore/appmanagertestsupport.h"
 #include "../../clientcore/sessionfakes.h"
 #include "../../room/roomtestsupport.h"
+#include "../roomappstart.h"
 #include "messageboxresponder.h"
-#include "roomappstart.h"
 
 #include "ui_ccreatetabledialog.h"
 

@@ -2,8 +2,8 @@
 // a registering sit-and-go's players caption, its rising levels and its empty tables tab.
 #include "../../clientcore/appmanagertestsupport.h"
 #include "../../room/roomtestsupport.h"
+#include "../roomappstart.h"
 #include "messageboxresponder.h"
-#include "roomappstart.h"
 
 #include "cdm/cclientdatamodel.h"
 #include "cdm/stores/ctournamentsstore.h"

@@ -3,8 +3,8 @@
 // entry with a ticket uses it up; a refused entry says the room's reason once.
 #include "../../clientcore/appmanagertestsupport.h"
 #include "../../room/roomtestsupport.h"
+#include "../roomappstart.h"
 #include "messageboxresponder.h"
-#include "roomappstart.h"
 
 #include "cdm/cclientdatamodel.h"
 #include "cdm/stores/ctournamentsstore.h"
