@@ -6,6 +6,7 @@
 #include "../clientcore/sessionfakes.h"
 #include "../room/roomtestsupport.h"
 #include "messageboxresponder.h"
+#include "roomappstart.h"
 
 #include "ui_cnewaccountdialog.h"
 
@@ -50,23 +51,8 @@ class RoomAccount : public ::testing::Test
 protected:
     void SetUp() override
     {
-        roomtest::registerCatalogueOnce();
-        m_home.writeMinimalBundle();
-        appmanagertest::writeFile(m_home.bundle() + "Client.ini",
-                                  QByteArray("[Connection]\nLobbyAddress=127.0.0.1\nLobbyClientPort=") +
-                                      QByteArray::number(m_room.lobbyPort()) + "\n");
-        appmanagertest::writeFile(m_home.bundle() + "certs/ca.crt",
-                                  QByteArray::fromStdString(m_room.caPem()));
-        m_manager.setInstanceFolder(m_home.instances());
-        m_manager.setWindows(&m_windows);
-        m_manager.setMainDialog(&m_mainWindow);
-        m_manager.setClosePause(0);
-        m_manager.setSkinsLoader({});
-        ASSERT_TRUE(m_manager.startApp(true, true));
-        Poker::cc::CAppManager::setInstance(&m_manager);
         m_manager.setSessionUi(&m_sessionUi);
-        m_manager.notificationPump()->resume();
-        ASSERT_TRUE(until([&] { return m_mainWindow.statusText() == "Ready"; })) << m_room.conversation();
+        ASSERT_TRUE(roomapptest::startApp(m_room, m_home, m_manager, m_windows, m_mainWindow));
     }
     void TearDown() override
     {

@@ -2,6 +2,7 @@
 // a registering sit-and-go's players caption, its rising levels and its empty tables tab.
 #include "../../clientcore/appmanagertestsupport.h"
 #include "../../room/roomtestsupport.h"
+#include "../roomappstart.h"
 #include "messageboxresponder.h"
 
 #include "cdm/cclientdatamodel.h"
@@ -44,24 +45,8 @@ class RoomCombinedTabs : public ::testing::Test
 protected:
     void SetUp() override
     {
-        roomtest::registerCatalogueOnce();
-        m_home.writeMinimalBundle();
-        appmanagertest::writeFile(m_home.bundle() + "Client.ini",
-                                  QByteArray("[Connection]\nLobbyAddress=127.0.0.1\nLobbyClientPort=") +
-                                      QByteArray::number(m_room.lobbyPort()) + "\n");
-        appmanagertest::writeFile(m_home.bundle() + "certs/ca.crt",
-                                  QByteArray::fromStdString(m_room.caPem()));
-        m_manager.setInstanceFolder(m_home.instances());
-        m_manager.setWindows(&m_windows);
-        m_manager.setMainDialog(&m_mainWindow);
-        m_manager.setClosePause(0);
-        m_manager.setSkinsLoader({});
-        ASSERT_TRUE(m_manager.startApp(true, true));
-        Poker::cc::CAppManager::setInstance(&m_manager);
-        m_manager.notificationPump()->resume();
-        ASSERT_TRUE(until([&] { return m_mainWindow.statusText() == "Ready"; })) << m_room.conversation();
-        model().login("alice", "pw-Secret-91", lum::base::CStringUtf8(), '_', m_manager.requester());
-        ASSERT_TRUE(until([&] { return model().isAuthorized(); })) << m_room.conversation();
+        ASSERT_TRUE(roomapptest::startApp(m_room, m_home, m_manager, m_windows, m_mainWindow));
+        ASSERT_TRUE(roomapptest::logIn(m_room, m_manager));
         // The lobby's stores as the program installs them.
         m_sources = std::make_unique<Poker::utils::CDataModelLobbySources>(model());
         Poker::utils::setLobbyDataSources(m_sources.get());

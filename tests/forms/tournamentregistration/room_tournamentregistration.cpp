@@ -3,6 +3,7 @@
 // entry with a ticket uses it up; a refused entry says the room's reason once.
 #include "../../clientcore/appmanagertestsupport.h"
 #include "../../room/roomtestsupport.h"
+#include "../roomappstart.h"
 #include "messageboxresponder.h"
 
 #include "cdm/cclientdatamodel.h"
@@ -41,24 +42,8 @@ class RoomRegistration : public ::testing::Test
 protected:
     void SetUp() override
     {
-        roomtest::registerCatalogueOnce();
-        m_home.writeMinimalBundle();
-        appmanagertest::writeFile(m_home.bundle() + "Client.ini",
-                                  QByteArray("[Connection]\nLobbyAddress=127.0.0.1\nLobbyClientPort=") +
-                                      QByteArray::number(m_room.lobbyPort()) + "\n");
-        appmanagertest::writeFile(m_home.bundle() + "certs/ca.crt",
-                                  QByteArray::fromStdString(m_room.caPem()));
-        m_manager.setInstanceFolder(m_home.instances());
-        m_manager.setWindows(&m_windows);
-        m_manager.setMainDialog(&m_mainWindow);
-        m_manager.setClosePause(0);
-        m_manager.setSkinsLoader({});
-        ASSERT_TRUE(m_manager.startApp(true, true));
-        Poker::cc::CAppManager::setInstance(&m_manager);
-        m_manager.notificationPump()->resume();
-        ASSERT_TRUE(until([&] { return m_mainWindow.statusText() == "Ready"; })) << m_room.conversation();
-        model().login("alice", "pw-Secret-91", lum::base::CStringUtf8(), '_', m_manager.requester());
-        ASSERT_TRUE(until([&] { return model().isAuthorized(); })) << m_room.conversation();
+        ASSERT_TRUE(roomapptest::startApp(m_room, m_home, m_manager, m_windows, m_mainWindow));
+        ASSERT_TRUE(roomapptest::logIn(m_room, m_manager));
         ASSERT_TRUE(until([&] { return model().tournamentsStore()->getTournamentInfo(102).m_id == 102; }));
     }
     void TearDown() override
