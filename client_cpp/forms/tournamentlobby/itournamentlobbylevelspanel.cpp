@@ -15,7 +15,6 @@
 #include "utils/tournamentprizelines.h"
 
 #include <QAbstractItemView>
-#include <QPointer>
 #include <QTableView>
 
 #include <algorithm>

@@ -20,8 +20,6 @@
 #include "utils/ctournamentplayerscomparator.h"
 #include "utils/pokerformatter.h"
 
-#include <QPointer>
-
 #include <algorithm>
 
 namespace Poker::forms

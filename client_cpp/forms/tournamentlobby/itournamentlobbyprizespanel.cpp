@@ -15,8 +15,6 @@
 #include "scl/ui/istatic.h"
 #include "utils/tournamentprizelines.h"
 
-#include <QPointer>
-
 #include <algorithm>
 
 namespace Poker::forms

@@ -16,7 +16,6 @@
 #include "utils/ttfiltertournaments.h"
 
 #include <QHeaderView>
-#include <QPointer>
 #include <QTableView>
 
 namespace Poker::forms

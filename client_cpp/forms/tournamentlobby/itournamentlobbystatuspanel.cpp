@@ -25,7 +25,6 @@
 #include "scl/ui/istatic.h"
 #include "utils/lobbydatasources.h"
 
-#include <QPointer>
 #include <QString>
 
 namespace Poker::forms

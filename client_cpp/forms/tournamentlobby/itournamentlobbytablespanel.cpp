@@ -19,8 +19,6 @@
 #include "scl/ui/istatic.h"
 #include "utils/qtpokerutils.h"
 
-#include <QPointer>
-
 #include <algorithm>
 #include <cstring>
 
