@@ -2,6 +2,7 @@
 
 #include "cdm/cnotification.h"
 #include "forms/formskin.h"
+#include "forms/tournamentlobby/ctournamentlobbytabpanelimpl.h"
 #include "forms/tournamentlobby/itournamentlobbystructureinfopanel.h"
 #include "forms/tournamentlobby/tournamentlobbytabs.h"
 #include "gui/base/cresloader.h"
@@ -14,7 +15,6 @@
 #include "utils/tournamentprizelines.h"
 
 #include <QAbstractItemView>
-#include <QPointer>
 #include <QTableView>
 
 #include <algorithm>
@@ -27,22 +27,14 @@ using lum::base::CStringUtf8;
 namespace
 {
 
-gui::IPokerPanel* makeStructureBlock(int subsystem, cdm::IClientSessionState* model,
-                                     cc::CNotificationPump* pump, uint32_t tournamentId,
-                                     const CStringUtf8& path)
-{
-    ITournamentLobbyStructureInfoPanel* block =
-        ITournamentLobbyStructureInfoPanel::create(subsystem, model, pump, tournamentId, path);
-    return block ? block->panel() : nullptr;
-}
-
 template <typename TPanel>
-class CTournamentLobbyLevelsPanelImpl : public TPanel, public ITournamentLobbyLevelsPanel
+class CTournamentLobbyLevelsPanelImpl : public CTournamentLobbyTabPanelImpl<TPanel>,
+                                        public ITournamentLobbyLevelsPanel
 {
 public:
     CTournamentLobbyLevelsPanelImpl(cdm::IClientSessionState* dataModel, cc::CNotificationPump* pump,
                                     uint32_t tournamentId, const CStringUtf8& skinPath)
-        : TPanel(dataModel, pump, nullptr, false),
+        : CTournamentLobbyTabPanelImpl<TPanel>(dataModel, pump),
           ITournamentLobbyLevelsPanel(TPanel::subsystem(), dataModel, tournamentId, skinPath)
     {
     }
@@ -52,45 +44,22 @@ public:
         destroyLevelsControls();
     }
 
-    gui::CResLoader& resLoader() const override { return clientResLoader(); }
-    CLocalizedStringBundle& stringBundle() const override { return clientStrings(); }
     CStringUtf8 skinPath() const override { return levelsSkinPath(); }
-    CStringUtf8 placementKey() const override { return levelsSkinPath(); }
-    void InitDialog() override
-    {
-        TPanel::InitDialog();
-        refreshLevels();
-        refreshPrizes();
-    }
-    void LoadSkin() override
-    {
-        TPanel::LoadSkin();
-        loadLevelsSkin();
-    }
-    void queueNotification(const cdm::CNotification* notification) override
-    {
-        const bool hadWindow = TPanel::isWindow();
-        QPointer<QObject> guard(hadWindow ? TPanel::qObject() : nullptr);
-        if (hadWindow)
-            handleLevelsNotification(notification);
-        if (!TPanel::isWindow() || (hadWindow && guard.isNull()))
-            return;
-        TPanel::queueNotification(notification);
-    }
-    void formClosed(int result) override
-    {
-        destroyStructureBlock();
-        TPanel::formClosed(result);
-    }
-    void destroyWindow() override
-    {
-        destroyLevelsControls();
-        TPanel::destroyWindow();
-    }
-
     gui::IPokerPanel* panel() override { return this; }
 
 protected:
+    void initTab() override
+    {
+        refreshLevels();
+        refreshPrizes();
+    }
+    void loadTabSkin() override { loadLevelsSkin(); }
+    void handleTabNotification(const cdm::CNotification* notification) override
+    {
+        handleLevelsNotification(notification);
+    }
+    void destroyTabBlocks() override { destroyStructureBlock(); }
+    void destroyTabControls() override { destroyLevelsControls(); }
     gui::IPokerDialog& levelsDialog() override { return *this; }
 };
 
@@ -168,8 +137,9 @@ void ITournamentLobbyLevelsPanel::refreshAll()
 void ITournamentLobbyLevelsPanel::createStructureInfoPanel(bool fitToOwner)
 {
     lobbytabs::showInfoBlock(levelsDialog(), m_subsystem, m_model, m_tournamentId, m_structureInfoPanel,
-                             "/structure-info-panel", &makeStructureBlock, fitToOwner, CStringUtf8(),
-                             m_loadErrorShown);
+                             "/structure-info-panel",
+                             &lobbytabs::makeBlock<ITournamentLobbyStructureInfoPanel>, fitToOwner,
+                             CStringUtf8(), m_loadErrorShown);
 }
 
 void ITournamentLobbyLevelsPanel::loadLevelsSkin()

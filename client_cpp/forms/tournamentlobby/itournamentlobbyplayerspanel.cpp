@@ -3,6 +3,7 @@
 #include "cdm/cnotification.h"
 #include "cdm/stores/ctablesstore.h"
 #include "forms/formskin.h"
+#include "forms/tournamentlobby/ctournamentlobbytabpanelimpl.h"
 #include "forms/tournamentlobby/itournamentlobbyservices.h"
 #include "forms/tournamentlobby/tournamentlobbytabs.h"
 #include "gui/base/cresloader.h"
@@ -18,8 +19,6 @@
 #include "scl/ui/istatic.h"
 #include "utils/ctournamentplayerscomparator.h"
 #include "utils/pokerformatter.h"
-
-#include <QPointer>
 
 #include <algorithm>
 
@@ -37,59 +36,36 @@ constexpr scl::CColor kOwnColor(0x36, 0x6A, 0xFF);
 constexpr scl::CColor kOutColor(0xA3, 0xA6, 0xAA);
 
 template <typename TPanel>
-class CTournamentLobbyPlayersPanelImpl : public TPanel, public ITournamentLobbyPlayersPanel
+class CTournamentLobbyPlayersPanelImpl : public CTournamentLobbyTabPanelImpl<TPanel>,
+                                         public ITournamentLobbyPlayersPanel
 {
 public:
     CTournamentLobbyPlayersPanelImpl(cdm::IClientSessionState* dataModel, cc::CNotificationPump* pump,
                                      uint32_t tournamentId, const CStringUtf8& skinPath)
-        : TPanel(dataModel, pump, nullptr, false),
+        : CTournamentLobbyTabPanelImpl<TPanel>(dataModel, pump),
           ITournamentLobbyPlayersPanel(TPanel::subsystem(), tournamentId, skinPath)
     {
     }
     ~CTournamentLobbyPlayersPanelImpl() override { destroyPlayersControls(); }
 
-    gui::CResLoader& resLoader() const override { return clientResLoader(); }
-    CLocalizedStringBundle& stringBundle() const override { return clientStrings(); }
     CStringUtf8 skinPath() const override { return playersSkinPath(); }
-    CStringUtf8 placementKey() const override { return playersSkinPath(); }
-    void InitDialog() override
-    {
-        TPanel::InitDialog();
-        refreshAll();
-    }
-    void LoadSkin() override
-    {
-        TPanel::LoadSkin();
-        loadPlayersSkin();
-    }
-    void onTimerFired(scl::CTimer* timer) override
-    {
-        if (timer && timer->id() == kPlayerTablesTimer)
-        {
-            onPlayersTimer(timer->id());
-            return;
-        }
-        TPanel::onTimerFired(timer);
-    }
-    void queueNotification(const cdm::CNotification* notification) override
-    {
-        const bool hadWindow = TPanel::isWindow();
-        QPointer<QObject> guard(hadWindow ? TPanel::qObject() : nullptr);
-        if (hadWindow)
-            handlePlayersNotification(notification);
-        if (!TPanel::isWindow() || (hadWindow && guard.isNull()))
-            return;
-        TPanel::queueNotification(notification);
-    }
-    void destroyWindow() override
-    {
-        destroyPlayersControls();
-        TPanel::destroyWindow();
-    }
-
     gui::IPokerPanel* panel() override { return this; }
 
 protected:
+    void initTab() override { refreshAll(); }
+    void loadTabSkin() override { loadPlayersSkin(); }
+    bool onTabTimer(int timerId) override
+    {
+        if (timerId != kPlayerTablesTimer)
+            return false;
+        onPlayersTimer(timerId);
+        return true;
+    }
+    void handleTabNotification(const cdm::CNotification* notification) override
+    {
+        handlePlayersNotification(notification);
+    }
+    void destroyTabControls() override { destroyPlayersControls(); }
     gui::IPokerDialog& playersDialog() override { return *this; }
 };
 

@@ -2,6 +2,7 @@
 
 #include "cdm/cnotification.h"
 #include "forms/formskin.h"
+#include "forms/tournamentlobby/ctournamentlobbytabpanelimpl.h"
 #include "forms/tournamentlobby/itournamentlobbyentriesinfopanel.h"
 #include "forms/tournamentlobby/itournamentlobbyprizepoolinfopanel.h"
 #include "forms/tournamentlobby/tournamentlobbytabs.h"
@@ -14,8 +15,6 @@
 #include "scl/ui/istatic.h"
 #include "utils/tournamentprizelines.h"
 
-#include <QPointer>
-
 #include <algorithm>
 
 namespace Poker::forms
@@ -26,21 +25,14 @@ using lum::base::CStringUtf8;
 namespace
 {
 
-template <typename T>
-gui::IPokerPanel* makeBlock(int subsystem, cdm::IClientSessionState* model, cc::CNotificationPump* pump,
-                            uint32_t tournamentId, const CStringUtf8& path)
-{
-    T* block = T::create(subsystem, model, pump, tournamentId, path);
-    return block ? block->panel() : nullptr;
-}
-
 template <typename TPanel>
-class CTournamentLobbyPrizesPanelImpl : public TPanel, public ITournamentLobbyPrizesPanel
+class CTournamentLobbyPrizesPanelImpl : public CTournamentLobbyTabPanelImpl<TPanel>,
+                                        public ITournamentLobbyPrizesPanel
 {
 public:
     CTournamentLobbyPrizesPanelImpl(cdm::IClientSessionState* dataModel, cc::CNotificationPump* pump,
                                     uint32_t tournamentId, const CStringUtf8& skinPath)
-        : TPanel(dataModel, pump, nullptr, false),
+        : CTournamentLobbyTabPanelImpl<TPanel>(dataModel, pump),
           ITournamentLobbyPrizesPanel(TPanel::subsystem(), dataModel, tournamentId, skinPath)
     {
     }
@@ -50,44 +42,18 @@ public:
         destroyPrizesControls();
     }
 
-    gui::CResLoader& resLoader() const override { return clientResLoader(); }
-    CLocalizedStringBundle& stringBundle() const override { return clientStrings(); }
     CStringUtf8 skinPath() const override { return prizesSkinPath(); }
-    CStringUtf8 placementKey() const override { return prizesSkinPath(); }
-    void InitDialog() override
-    {
-        TPanel::InitDialog();
-        updatePrizeDistribution();
-    }
-    void LoadSkin() override
-    {
-        TPanel::LoadSkin();
-        loadPrizesSkin();
-    }
-    void queueNotification(const cdm::CNotification* notification) override
-    {
-        const bool hadWindow = TPanel::isWindow();
-        QPointer<QObject> guard(hadWindow ? TPanel::qObject() : nullptr);
-        if (hadWindow)
-            handlePrizesNotification(notification);
-        if (!TPanel::isWindow() || (hadWindow && guard.isNull()))
-            return;
-        TPanel::queueNotification(notification);
-    }
-    void formClosed(int result) override
-    {
-        destroyBlocks();
-        TPanel::formClosed(result);
-    }
-    void destroyWindow() override
-    {
-        destroyPrizesControls();
-        TPanel::destroyWindow();
-    }
-
     gui::IPokerPanel* panel() override { return this; }
 
 protected:
+    void initTab() override { updatePrizeDistribution(); }
+    void loadTabSkin() override { loadPrizesSkin(); }
+    void handleTabNotification(const cdm::CNotification* notification) override
+    {
+        handlePrizesNotification(notification);
+    }
+    void destroyTabBlocks() override { destroyBlocks(); }
+    void destroyTabControls() override { destroyPrizesControls(); }
     gui::IPokerDialog& prizesDialog() override { return *this; }
 };
 
@@ -157,15 +123,16 @@ void ITournamentLobbyPrizesPanel::setTournamentId(uint32_t tournamentId)
 void ITournamentLobbyPrizesPanel::createPrizePoolInfoPanel(bool fitToOwner)
 {
     lobbytabs::showInfoBlock(prizesDialog(), m_subsystem, m_model, m_tournamentId, m_prizePool,
-                             "/prize-pool-info-panel", &makeBlock<ITournamentLobbyPrizePoolInfoPanel>,
-                             fitToOwner, "prize-pool-info-panel-pos", m_loadErrorShown);
+                             "/prize-pool-info-panel",
+                             &lobbytabs::makeBlock<ITournamentLobbyPrizePoolInfoPanel>, fitToOwner,
+                             "prize-pool-info-panel-pos", m_loadErrorShown);
 }
 
 void ITournamentLobbyPrizesPanel::createEntriesInfoPanel(bool fitToOwner)
 {
     lobbytabs::showInfoBlock(prizesDialog(), m_subsystem, m_model, m_tournamentId, m_entries,
-                             "/entries-info-panel", &makeBlock<ITournamentLobbyEntriesInfoPanel>, fitToOwner,
-                             "entries-info-panel-pos", m_loadErrorShown);
+                             "/entries-info-panel", &lobbytabs::makeBlock<ITournamentLobbyEntriesInfoPanel>,
+                             fitToOwner, "entries-info-panel-pos", m_loadErrorShown);
 }
 
 void ITournamentLobbyPrizesPanel::loadPrizesSkin()

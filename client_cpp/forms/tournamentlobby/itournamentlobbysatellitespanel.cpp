@@ -2,6 +2,7 @@
 
 #include "cdm/cnotification.h"
 #include "forms/formskin.h"
+#include "forms/tournamentlobby/ctournamentlobbytabpanelimpl.h"
 #include "forms/tournamentlobby/itournamentlobbyservices.h"
 #include "forms/tournamentlobby/tournamentlobbytabs.h"
 #include "gui/base/cresloader.h"
@@ -15,7 +16,6 @@
 #include "utils/ttfiltertournaments.h"
 
 #include <QHeaderView>
-#include <QPointer>
 #include <QTableView>
 
 namespace Poker::forms
@@ -27,50 +27,29 @@ namespace
 {
 
 template <typename TPanel>
-class CTournamentLobbySatellitesPanelImpl : public TPanel, public ITournamentLobbySatellitesPanel
+class CTournamentLobbySatellitesPanelImpl : public CTournamentLobbyTabPanelImpl<TPanel>,
+                                            public ITournamentLobbySatellitesPanel
 {
 public:
     CTournamentLobbySatellitesPanelImpl(cdm::IClientSessionState* dataModel, cc::CNotificationPump* pump,
                                         uint32_t tournamentId, const CStringUtf8& skinPath)
-        : TPanel(dataModel, pump, nullptr, false),
+        : CTournamentLobbyTabPanelImpl<TPanel>(dataModel, pump),
           ITournamentLobbySatellitesPanel(TPanel::subsystem(), tournamentId, skinPath)
     {
     }
     ~CTournamentLobbySatellitesPanelImpl() override { destroySatellitesControls(); }
 
-    gui::CResLoader& resLoader() const override { return clientResLoader(); }
-    CLocalizedStringBundle& stringBundle() const override { return clientStrings(); }
     CStringUtf8 skinPath() const override { return satellitesSkinPath(); }
-    CStringUtf8 placementKey() const override { return satellitesSkinPath(); }
-    void InitDialog() override
-    {
-        TPanel::InitDialog();
-        refreshAll();
-    }
-    void LoadSkin() override
-    {
-        TPanel::LoadSkin();
-        loadSatellitesSkin();
-    }
-    void queueNotification(const cdm::CNotification* notification) override
-    {
-        const bool hadWindow = TPanel::isWindow();
-        QPointer<QObject> guard(hadWindow ? TPanel::qObject() : nullptr);
-        if (hadWindow)
-            handleSatellitesNotification(notification);
-        if (!TPanel::isWindow() || (hadWindow && guard.isNull()))
-            return;
-        TPanel::queueNotification(notification);
-    }
-    void destroyWindow() override
-    {
-        destroySatellitesControls();
-        TPanel::destroyWindow();
-    }
-
     gui::IPokerPanel* panel() override { return this; }
 
 protected:
+    void initTab() override { refreshAll(); }
+    void loadTabSkin() override { loadSatellitesSkin(); }
+    void handleTabNotification(const cdm::CNotification* notification) override
+    {
+        handleSatellitesNotification(notification);
+    }
+    void destroyTabControls() override { destroySatellitesControls(); }
     gui::IPokerDialog& satellitesDialog() override { return *this; }
 };
 

@@ -4,12 +4,14 @@
 #include "cdm/customtext.h"
 #include "cdm/stores/ctournamentsstore.h"
 #include "forms/formskin.h"
+#include "forms/tournamentlobby/ctournamentlobbytabpanelimpl.h"
 #include "forms/tournamentlobby/itournamentcommoninfopanel.h"
 #include "forms/tournamentlobby/itournamentlobbyentriesinfopanel.h"
 #include "forms/tournamentlobby/itournamentlobbyinfopanelbase.h"
 #include "forms/tournamentlobby/itournamentlobbylevelinfopanel.h"
 #include "forms/tournamentlobby/itournamentlobbyprizepoolinfopanel.h"
 #include "forms/tournamentlobby/itournamentlobbystacksinfopanel.h"
+#include "forms/tournamentlobby/tournamentlobbytabs.h"
 #include "gui/base/cresloader.h"
 #include "gui/ui/cquickpokerpanel.h"
 #include "gui/ui/cwidgetpokerpanel.h"
@@ -23,7 +25,6 @@
 #include "scl/ui/istatic.h"
 #include "utils/lobbydatasources.h"
 
-#include <QPointer>
 #include <QString>
 
 namespace Poker::forms
@@ -44,22 +45,15 @@ Poker::CTournamentInfoEx statusRecordOf(uint32_t tournamentId)
     return store ? store->getTournamentInfo(tournamentId) : Poker::CTournamentInfoEx();
 }
 
-template <typename T>
-gui::IPokerPanel* makeStatusBlock(int subsystem, cdm::IClientSessionState* model, cc::CNotificationPump* pump,
-                                  uint32_t tournamentId, const CStringUtf8& path)
-{
-    T* block = T::create(subsystem, model, pump, tournamentId, path);
-    return block ? block->panel() : nullptr;
-}
-
 // Widgets or Quick: the tab itself.
 template <typename TPanel>
-class CTournamentLobbyStatusPanelImpl : public TPanel, public ITournamentLobbyStatusPanel
+class CTournamentLobbyStatusPanelImpl : public CTournamentLobbyTabPanelImpl<TPanel>,
+                                        public ITournamentLobbyStatusPanel
 {
 public:
     CTournamentLobbyStatusPanelImpl(cdm::IClientSessionState* dataModel, cc::CNotificationPump* pump,
                                     uint32_t tournamentId, const CStringUtf8& skinPath)
-        : TPanel(dataModel, pump, nullptr, false),
+        : CTournamentLobbyTabPanelImpl<TPanel>(dataModel, pump),
           ITournamentLobbyStatusPanel(TPanel::subsystem(), dataModel, tournamentId, skinPath)
     {
     }
@@ -69,36 +63,18 @@ public:
         destroyCommentLabel();
     }
 
-    gui::CResLoader& resLoader() const override { return clientResLoader(); }
-    CLocalizedStringBundle& stringBundle() const override { return clientStrings(); }
     CStringUtf8 skinPath() const override { return statusSkinPath(); }
-    CStringUtf8 placementKey() const override { return statusSkinPath(); }
-    void InitDialog() override
-    {
-        TPanel::InitDialog();
-        refreshAll();
-    }
-    void LoadSkin() override { TPanel::LoadSkin(); }
-    void queueNotification(const cdm::CNotification* notification) override
-    {
-        const bool hadWindow = TPanel::isWindow();
-        QPointer<QObject> guard(hadWindow ? TPanel::qObject() : nullptr);
-        if (notification->kind() == cdm::CNotification::ntTournamentUpdated &&
-            notification->getObjectId() == this->statusTournamentId() && hadWindow)
-            refreshAll();
-        if (!TPanel::isWindow() || (hadWindow && guard.isNull()))
-            return;
-        TPanel::queueNotification(notification);
-    }
-    void formClosed(int result) override
-    {
-        destroyBlocks();
-        TPanel::formClosed(result);
-    }
-
     gui::IPokerPanel* panel() override { return this; }
 
 protected:
+    void initTab() override { refreshAll(); }
+    void handleTabNotification(const cdm::CNotification* notification) override
+    {
+        if (notification->kind() == cdm::CNotification::ntTournamentUpdated &&
+            notification->getObjectId() == statusTournamentId())
+            refreshAll();
+    }
+    void destroyTabBlocks() override { destroyBlocks(); }
     gui::IPokerDialog& statusDialog() override { return *this; }
 };
 
@@ -253,25 +229,25 @@ void ITournamentLobbyStatusPanel::createBlock(gui::IPokerPanel*& block, const ch
 void ITournamentLobbyStatusPanel::createPrizePoolInfoPanel()
 {
     createBlock(m_prizePool, "/prize-pool-info-panel", "prize-pool-info-panel-pos",
-                &makeStatusBlock<ITournamentLobbyPrizePoolInfoPanel>);
+                &lobbytabs::makeBlock<ITournamentLobbyPrizePoolInfoPanel>);
 }
 
 void ITournamentLobbyStatusPanel::createEntriesInfoPanel()
 {
     createBlock(m_entries, "/entries-info-panel", "entries-info-panel-pos",
-                &makeStatusBlock<ITournamentLobbyEntriesInfoPanel>);
+                &lobbytabs::makeBlock<ITournamentLobbyEntriesInfoPanel>);
 }
 
 void ITournamentLobbyStatusPanel::createLevelInfoPanel()
 {
     createBlock(m_level, "/level-info-panel", "level-info-panel-pos",
-                &makeStatusBlock<ITournamentLobbyLevelInfoPanel>);
+                &lobbytabs::makeBlock<ITournamentLobbyLevelInfoPanel>);
 }
 
 void ITournamentLobbyStatusPanel::createStacksInfoPanel()
 {
     createBlock(m_stacks, "/stacks-info-panel", "stacks-info-panel-pos",
-                &makeStatusBlock<ITournamentLobbyStacksInfoPanel>);
+                &lobbytabs::makeBlock<ITournamentLobbyStacksInfoPanel>);
 }
 
 void ITournamentLobbyStatusPanel::placeInfoPanel(const CStringUtf8& key, gui::IPokerPanel* block)

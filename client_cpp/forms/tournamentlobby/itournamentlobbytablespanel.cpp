@@ -3,6 +3,7 @@
 #include "cdm/cnotification.h"
 #include "cdm/stores/ctablesstore.h"
 #include "forms/formskin.h"
+#include "forms/tournamentlobby/ctournamentlobbytabpanelimpl.h"
 #include "forms/tournamentlobby/itournamentlobbyservices.h"
 #include "forms/tournamentlobby/tournamentlobbytabs.h"
 #include "gui/base/cresloader.h"
@@ -17,8 +18,6 @@
 #include "scl/base/scltimer.h"
 #include "scl/ui/istatic.h"
 #include "utils/qtpokerutils.h"
-
-#include <QPointer>
 
 #include <algorithm>
 #include <cstring>
@@ -35,64 +34,41 @@ namespace
 constexpr unsigned kButtonFlags = 11;
 
 template <typename TPanel>
-class CTournamentLobbyTablesPanelImpl : public TPanel, public ITournamentLobbyTablesPanel
+class CTournamentLobbyTablesPanelImpl : public CTournamentLobbyTabPanelImpl<TPanel>,
+                                        public ITournamentLobbyTablesPanel
 {
 public:
     CTournamentLobbyTablesPanelImpl(cdm::IClientSessionState* dataModel, cc::CNotificationPump* pump,
                                     uint32_t tournamentId, const CStringUtf8& skinPath)
-        : TPanel(dataModel, pump, nullptr, false),
+        : CTournamentLobbyTabPanelImpl<TPanel>(dataModel, pump),
           ITournamentLobbyTablesPanel(TPanel::subsystem(), tournamentId, skinPath)
     {
     }
     ~CTournamentLobbyTablesPanelImpl() override { destroyTablesControls(); }
 
-    gui::CResLoader& resLoader() const override { return clientResLoader(); }
-    CLocalizedStringBundle& stringBundle() const override { return clientStrings(); }
     CStringUtf8 skinPath() const override { return tablesSkinPath(); }
-    CStringUtf8 placementKey() const override { return tablesSkinPath(); }
-    void InitDialog() override
-    {
-        TPanel::InitDialog();
-        initTables();
-    }
-    void LoadSkin() override
-    {
-        TPanel::LoadSkin();
-        loadTablesSkin();
-    }
     void EnableControls() override
     {
         TPanel::EnableControls();
         enableTablesControls();
     }
-    void onTimerFired(scl::CTimer* timer) override
-    {
-        if (timer && timer->id() == kTableStateTimer)
-        {
-            onTablesTimer(timer->id());
-            return;
-        }
-        TPanel::onTimerFired(timer);
-    }
-    void queueNotification(const cdm::CNotification* notification) override
-    {
-        const bool hadWindow = TPanel::isWindow();
-        QPointer<QObject> guard(hadWindow ? TPanel::qObject() : nullptr);
-        if (hadWindow)
-            handleTablesNotification(notification);
-        if (!TPanel::isWindow() || (hadWindow && guard.isNull()))
-            return;
-        TPanel::queueNotification(notification);
-    }
-    void destroyWindow() override
-    {
-        destroyTablesControls();
-        TPanel::destroyWindow();
-    }
-
     gui::IPokerPanel* panel() override { return this; }
 
 protected:
+    void initTab() override { initTables(); }
+    void loadTabSkin() override { loadTablesSkin(); }
+    bool onTabTimer(int timerId) override
+    {
+        if (timerId != kTableStateTimer)
+            return false;
+        onTablesTimer(timerId);
+        return true;
+    }
+    void handleTabNotification(const cdm::CNotification* notification) override
+    {
+        handleTablesNotification(notification);
+    }
+    void destroyTabControls() override { destroyTablesControls(); }
     gui::IPokerDialog& tablesDialog() override { return *this; }
 };
 

@@ -95,6 +95,14 @@ bool isOwnPlayer(uint32_t playerId);
 // --- information blocks a tab embeds
 using BlockFactory = gui::IPokerPanel* (*)(int, cdm::IClientSessionState*, cc::CNotificationPump*, uint32_t,
                                            const lum::base::CStringUtf8&);
+// The block T::create builds, as the panel a tab embeds; null when it builds none.
+template <typename T>
+gui::IPokerPanel* makeBlock(int subsystem, cdm::IClientSessionState* model, cc::CNotificationPump* pump,
+                            uint32_t tournamentId, const lum::base::CStringUtf8& path)
+{
+    T* block = T::create(subsystem, model, pump, tournamentId, path);
+    return block ? block->panel() : nullptr;
+}
 // Rebuilds the block when it was built for another display state (node found from the tab's
 // node, errors reported once through errorShown), then places it at the position node when
 // one is given and shows it.
