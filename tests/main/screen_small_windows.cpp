@@ -22,10 +22,12 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -265,10 +267,18 @@ TEST(SmallWindowsFlow, TheConnectionStateTurnsBadWhenTheRoomCutsTheLobby)
         setup,
         [&](programtest::CTableWindows& windows) -> int
         {
-            programtest::CLoginFormCloser closer;
-            if (!programtest::loginThroughModel(windows, kPlayer, kPassword))
-                return 4;
+            {
+                programtest::CLoginFormCloser closer;
+                if (!programtest::loginThroughModel(windows, kPlayer, kPassword))
+                    return 4;
+            }
             Poker::forms::CMainLobby& lobby = windows.m_window->lobby();
+            // The menu bar takes the click once the lobby is the active window, with no other
+            // window of the login still over it.
+            programtest::waitUntil([] { return QApplication::activeModalWidget() == nullptr; },
+                                   roomtest::kLimit);
+            lobby.activate();
+            (void)QTest::qWaitForWindowActive(qobject_cast<QWidget*>(lobby.qObject()));
             // The dialog runs modally inside the menu click: a timer watches and answers it.
             QTimer driver;
             driver.setInterval(10);
