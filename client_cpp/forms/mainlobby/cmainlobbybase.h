@@ -255,6 +255,8 @@ public:
     int tournamentsListInterval() const { return m_tournamentsListInterval; }
     int statsInterval() const { return m_statsInterval; }
     IMainLobbyModel* lobbyModel() const;
+    // The session the lobby was made with (its panels are made with it).
+    cdm::IClientSessionState* lobbySession() const { return m_lobbySession; }
     // The skin strings hold "dlg.mainlobby.btn-gt-with-count": the tabs show counts and the lobby
     // asks for the full lists once to count them.
     bool hasCountFlag() const;

@@ -132,6 +132,14 @@ public:
     virtual void requestLobbyTournamentInfo(uint32_t /*tournamentId*/, const void* /*requester*/) {}
     // The cash tables with an open table window that list the logged-in player (replays too when asked).
     virtual std::vector<uint32_t> getMyTableIds(bool /*withReplays*/) const { return {}; }
+
+    // --- the tiled lobby
+    // The login dialog over any lobby window; true when the player logged in.
+    virtual bool showLoginOver(gui::IPokerDialog& /*lobby*/) { return false; }
+    // An analytics event of the category ("cashier", "openaccount") with the action "click".
+    virtual void trackClick(const lum::base::CStringUtf8& /*category*/) {}
+    // A dialog of that id (a tournament's lobby: its id in decimal) is open.
+    virtual bool hasDialog(const lum::base::CStringUtf8& /*id*/) const { return false; }
 };
 
 // The casino games list as the lobby drives it: it reloads its page for another category.
@@ -247,6 +255,12 @@ public:
     virtual gui::IPokerPanel* createGiftPanel(gui::IPokerDialog& /*lobby*/) { return nullptr; }
     virtual gui::IPokerPanel* createCashGamesMainPanel(gui::IPokerDialog& /*lobby*/) { return nullptr; }
     virtual gui::IPokerPanel* createSpinAndGoMainPanel(gui::IPokerDialog& /*lobby*/) { return nullptr; }
+    // The tiled lobby's child panels, not yet loaded (null: none); the defaults make the wallet, the
+    // account pages and the tabbed tournament lobby in the lobby's dialogs holder.
+    virtual gui::IPokerPanel* createTiledWalletPanel(gui::IPokerDialog& lobby);
+    virtual gui::IPokerPanel* createTiledAccountPanel(gui::IPokerDialog& lobby);
+    virtual gui::IPokerPanel* createTiledTournamentLobbyPanel(gui::IPokerDialog& lobby,
+                                                              uint32_t tournamentId);
 };
 
 // What the extended lobby tells its cash-games panel: the money type of the lists ('P' or 'R') and
