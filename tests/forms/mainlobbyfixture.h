@@ -128,10 +128,14 @@ public:
     {
         options[commandId] = value;
         const char* key = Poker::forms::CMainLobby::optionSettingsKey(commandId);
-        optionCalls.push_back({commandId, value, key ? Poker::cc::CAppSettings().getBool(key, !value) : value});
+        optionCalls.push_back(
+            {commandId, value, key ? Poker::cc::CAppSettings().getBool(key, !value) : value});
     }
     bool notificationSubscription(bool system) const override { return system ? systemNotes : infoNotes; }
-    void setNotificationSubscription(bool system, bool value) override { subscriptions.emplace_back(system, value); }
+    void setNotificationSubscription(bool system, bool value) override
+    {
+        subscriptions.emplace_back(system, value);
+    }
     bool allowChangeAvatar() const override { return avatarAllowed; }
     void openEndpoint(const lum::base::CStringUtf8& key) override { openedEndpoints.push_back(key.c_str()); }
     void openCashier() override { ++cashierOpenings; }
@@ -140,6 +144,19 @@ public:
         lobbyInfoRequests.push_back(tournamentId);
     }
     std::vector<uint32_t> getMyTableIds(bool) const override { return myTables; }
+    // The tiled lobby's login over any window, analytics clicks and open dialogs by id.
+    bool showLoginOver(Poker::gui::IPokerDialog&) override
+    {
+        ++loginDialogs;
+        return loginConfirmed;
+    }
+    void trackClick(const lum::base::CStringUtf8& category) override { clicks.push_back(category.c_str()); }
+    bool hasDialog(const lum::base::CStringUtf8& id) const override
+    {
+        return openDialogs.count(id.c_str()) != 0;
+    }
+    std::vector<std::string> clicks;
+    std::set<std::string> openDialogs;
     // The spread of the configuration's update intervals.
     void setRandomSource(Poker::cdm::IRandomSource* source) { m_config.setRandomSource(source); }
 

@@ -130,7 +130,8 @@ void CMainLobbyTiledBase::LoadSkin()
         m_tableThumbs = thumbs;
     }
     m_tournamentThumb.clear();
-    loader.loadImage(path, m_tournamentThumb, "tournament-thumb", CStringUtf8());
+    if (loader.hasNode(path + "/tournament-thumb"))
+        loader.loadImage(path + "/tournament-thumb", m_tournamentThumb, "img", CStringUtf8());
 
     readItemColor("tables-list-item", "base-color", m_tablesItemBaseColor);
     m_tournamentsItemBaseColor = m_tablesItemBaseColor;

@@ -136,13 +136,15 @@ public:
 protected:
     // The buy-in type text of a tournament tile (timed, bounty, rebuy, freeze-out or none).
     lum::base::CStringUtf8 buyInTypeText(const CTournamentInfoEx& tournament);
+    // The tables by players (descending), the tournaments by start (ascending): the filtered order,
+    // or the records themselves while it is empty.
+    void sortTables();
+    void sortTournaments();
 
 private:
     bool isTableList(const scl::ITouchedListView* list) const;
     bool isTournamentList(const scl::ITouchedListView* list) const;
     int itemIndex(scl::ITouchedListView* list, int line, int position);
-    void sortTables();
-    void sortTournaments();
     void refreshCurrentList();
     void repaintCurrentTablesList();
     void readItemColor(const char* element, const char* attribute, scl::CColor& color);

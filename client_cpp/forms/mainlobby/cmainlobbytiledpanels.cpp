@@ -95,8 +95,11 @@ void CMainLobbyTiledBase::updatePlayerInfo()
             CStringUtf8 text = gui::CSkinLS::getText("dlg.mainlobby.btn-wallet");
             const std::string balance = utils::formatFunds(model->money('R'), 'R').c_str();
             std::string s = text.c_str();
+            // The shared caption may carry no place for the balance: it then follows the caption.
             if (const size_t at = s.find("%1"); at != std::string::npos)
                 s.replace(at, 2, balance);
+            else
+                s += " " + balance;
             m_btnWallet.setText(CStringUtf8(s.c_str()));
             if (m_btnWallet.isHidden())
                 m_btnWallet.showWindow(true);

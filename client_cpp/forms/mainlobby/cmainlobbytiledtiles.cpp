@@ -13,6 +13,9 @@
 #include "utils/pokerformatter.h"
 #include "utils/tournamentslistpresentationmanager.h"
 
+#include <QString>
+#include <QStringList>
+
 namespace Poker::forms
 {
 
@@ -247,7 +250,14 @@ void CMainLobbyTiledBase::prepareTournamentCell(const CTournamentInfo& tournamen
     cell.rightSubText = tiledtiles::arg(cell.rightSubText, "%2", text("buy-in", field("buy-in")));
     cell.rightSubText = tiledtiles::arg(cell.rightSubText, "%1", prize);
     cell.rightSubText = tiledtiles::arg(cell.rightSubText, "%3", type);
-    cell.rightText = text("players", field("players"));
+    // The shared players text also takes the most players (none: left out).
+    cell.rightText = tiledtiles::arg(
+        text("players", field("players")), "%2",
+        tournament.m_maxPl ? CStringUtf8(std::to_string(tournament.m_maxPl).c_str()) : CStringUtf8("-"));
+    // Parts left empty (a sit-and-go's prize and type) leave no stray separators.
+    QStringList parts = QString::fromUtf8(cell.rightSubText.c_str()).split(QString::fromUtf8(" \u00b7 "));
+    parts.removeAll(QString());
+    cell.rightSubText = CStringUtf8(parts.join(QString::fromUtf8(" \u00b7 ")).trimmed().toUtf8().constData());
     if (!style.valid)
         return;
     if (!selected && tiledtiles::isSet(style.textColor))

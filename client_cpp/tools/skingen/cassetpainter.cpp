@@ -1287,6 +1287,33 @@ bool makeAsset(const CAssetEntry& e, QVector<COutputFile>& files, QString& error
                });
         return true;
     }
+    if (kind == "tiles")
+    {
+        // A lobby tile's ground in one flat colour (the colour a style tints from): columns normal
+        // and activated (a gold rim), rows normal and selected (an accent rim).
+        const QColor base = colourOf(e, "color", kPanel);
+        addPng(files, e.path, w * 2, h * 2, density,
+               [=](QPainter& p, const QSizeF&)
+               {
+                   p.setRenderHint(QPainter::Antialiasing);
+                   for (int col = 0; col < 2; ++col)
+                       for (int row = 0; row < 2; ++row)
+                       {
+                           const QRectF r(col * w + 3.0, row * h + 3.0, w - 6.0, h - 6.0);
+                           p.setPen(Qt::NoPen);
+                           p.setBrush(base);
+                           p.drawRoundedRect(r, 8, 8);
+                           const QColor rim = row == 1 ? kAccent : col == 1 ? QColor(0xe0, 0xb0, 0x40) : QColor();
+                           if (rim.isValid())
+                           {
+                               p.setPen(QPen(rim, 2.5));
+                               p.setBrush(Qt::NoBrush);
+                               p.drawRoundedRect(r.adjusted(1.0, 1.0, -1.0, -1.0), 7, 7);
+                           }
+                       }
+               });
+        return true;
+    }
     if (kind == "buyin")
     {
         // A pill behind the buy-in caption; row 1 for the selected row.

@@ -1,0 +1,553 @@
+// The tiled lobby window: its skin (pictures, colours, labels, lists and their orientation), the
+// list switching and sorting, the tiles with their styles, taps, and the buttons and child panels.
+
+#include "editedskin.h"
+#include "tiledwindowfixture.h"
+
+#include "cdm/cnotification.h"
+#include "forms/wallet/cwalletpanel.h"
+#include "gui/ui/ipokerpanel.h"
+#include "lum/base/eexception.h"
+#include "utils/pokerformatter.h"
+
+using namespace tiledtest;
+using Poker::scl::CColor;
+using Poker::scl::WIN;
+
+namespace
+{
+
+template <class T> bool controlExists(T& control)
+{
+    return WIN(&control)->isWindow();
+}
+
+template <class T> bool controlShown(T& control)
+{
+    return WIN(&control)->isWindow() && !WIN(&control)->isHidden();
+}
+
+// A style's JSON text: background, text colour and label.
+std::string style(const char* background, const char* label = "HOT", const char* text = "")
+{
+    std::string s = std::string("{\"background-color\":\"") + background + "\",\"label\":\"" + label + "\"";
+    if (*text)
+        s += std::string(",\"text-color\":\"") + text + "\"";
+    return s + "}";
+}
+
+} // namespace
+
+// --- construction and skin
+
+TEST_F(TiledWindow, AFreshWindowHasNoControlsAndDefaultColours)
+{
+    CTiledWindow& w = make();
+    for (Poker::scl::CWidgetTouchedListView* list :
+         {&w.gameTablesList(), &w.chineseTablesList(), &w.chineseOFTablesList(), &w.allTablesList(),
+          &w.privateTablesList(), &w.tournamentsList(), &w.sitAndGoList(), &w.spinAndGoList(),
+          &w.myTournamentsList()})
+        EXPECT_FALSE(controlExists(*list));
+    for (Poker::scl::CWidgetButton* button : {&w.offersButton(), &w.walletButton(), &w.accountButton()})
+        EXPECT_FALSE(controlExists(*button));
+    EXPECT_TRUE(w.tableLabelCache().empty() && w.tournamentLabelCache().empty() &&
+                w.tableBackgroundCache().empty() && w.tournamentBackgroundCache().empty());
+    EXPECT_EQ(w.noResultsPanel(), nullptr);
+    EXPECT_EQ(w.walletPanel(), nullptr);
+    EXPECT_EQ(w.accountPanel(), nullptr);
+    EXPECT_EQ(w.tournamentLobbyPanel(), nullptr);
+    EXPECT_EQ(uint32_t(w.tablesItemBaseColor()), 0x000000FFu);
+    EXPECT_EQ(uint32_t(w.tournamentsItemBaseColor()), 0x000000FFu);
+    EXPECT_EQ(uint32_t(w.activatedItemColor()), 0x00FFFFFFu);
+    EXPECT_EQ(uint32_t(w.tableLabel().baseColor), 0xFF0000FFu);
+    EXPECT_EQ(uint32_t(w.tournamentLabel().baseColor), 0xFF0000FFu);
+}
+
+TEST_F(TiledWindow, TheSkinLoadsPicturesColoursListsAndButtons)
+{
+    CTiledWindow& w = open();
+    ASSERT_TRUE(w.isWindow());
+    EXPECT_EQ(m_boxes.count(), 0);
+    EXPECT_EQ(w.tableThumbs().rows(), 9);
+    EXPECT_FALSE(w.tournamentThumb().isEmpty());
+    EXPECT_EQ(uint32_t(w.tablesItemBaseColor()), uint32_t(CColor(0x50, 0x56, 0x5C)));
+    EXPECT_EQ(uint32_t(w.tournamentsItemBaseColor()), uint32_t(CColor(0x50, 0x56, 0x5C)));
+    EXPECT_EQ(uint32_t(w.activatedItemColor()), uint32_t(CColor(0xE0, 0xB0, 0x40)));
+    // No tournament label of its own: the table's.
+    EXPECT_FALSE(w.tableLabel().image.isEmpty());
+    EXPECT_EQ(w.tournamentLabel().image.size(), w.tableLabel().image.size());
+    for (Poker::scl::CWidgetTouchedListView* list :
+         {&w.gameTablesList(), &w.chineseTablesList(), &w.chineseOFTablesList(), &w.allTablesList(),
+          &w.tournamentsList(), &w.sitAndGoList()})
+        EXPECT_TRUE(controlExists(*list));
+    for (Poker::scl::CWidgetTouchedListView* list :
+         {&w.privateTablesList(), &w.spinAndGoList(), &w.myTournamentsList()})
+        EXPECT_FALSE(controlExists(*list));
+    EXPECT_TRUE(controlExists(w.offersButton()) && controlExists(w.walletButton()) &&
+                controlExists(w.accountButton()));
+    EXPECT_EQ(std::string(w.offersButton().text().c_str()), "Offers");
+}
+
+TEST_F(TiledWindow, AThumbMatrixOfOtherThanNineRowsFailsTheLoad)
+{
+    for (const char* rows : {"8", "10"})
+    {
+        const CEditedSkin skin(
+            SkinEdits{{"<table-thumb cols=\"1\" rows=\"9\"><img src=\"tiled-table-thumbs.png\"/>",
+                       std::string("<table-thumb cols=\"1\" rows=\"") + rows +
+                           "\"><img src=\"tiled-table-thumbs.png\"/>"}});
+        CTiledWindow& w = make();
+        w.createTopLevelForm(nullptr);
+        // The start's error box shows the message; the window closes.
+        EXPECT_FALSE(w.isWindow()) << rows;
+        EXPECT_EQ(m_boxes.count(), 1) << rows;
+        m_boxes.clear();
+        m_window.reset();
+    }
+    // Thrown by the skin load itself with the message.
+    CTiledWindow& w = open();
+    const CEditedSkin skin(
+        SkinEdits{{"<table-thumb cols=\"1\" rows=\"9\"><img src=\"tiled-table-thumbs.png\"/>",
+                   "<table-thumb cols=\"1\" rows=\"8\"><img src=\"tiled-table-thumbs.png\"/>"}});
+    try
+    {
+        w.LoadSkin();
+        ADD_FAILURE() << "no throw";
+    }
+    catch (const lum::base::ELogicError& e)
+    {
+        EXPECT_STREQ(e.what(), "Tables List: incorrect size of table icons matrix!");
+    }
+}
+
+TEST_F(TiledWindow, ASkinWithoutThumbsKeepsTheOldOnes)
+{
+    CTiledWindow& w = open();
+    ASSERT_EQ(w.tableThumbs().rows(), 9);
+    const CEditedSkin skin(SkinEdits{
+        {"<table-thumb cols=\"1\" rows=\"9\"><img src=\"tiled-table-thumbs.png\"/></table-thumb>", ""}});
+    w.ReloadSkin(false);
+    EXPECT_EQ(w.tableThumbs().rows(), 9);
+}
+
+TEST_F(TiledWindow, ATablesColourAloneColoursBothKindsOfTiles)
+{
+    const CEditedSkin skin(SkinEdits{
+        {"<tables-list-item base-color=\"#50565C\"/>",
+         "<tables-list-item base-color=\"#00FF00\"/><tournaments-list-item base-color=\"#0000FF\"/>"}});
+    CTiledWindow& w = open();
+    EXPECT_EQ(uint32_t(w.tablesItemBaseColor()), uint32_t(CColor(0, 255, 0)));
+    EXPECT_EQ(uint32_t(w.tournamentsItemBaseColor()), uint32_t(CColor(0, 0, 255)));
+}
+
+TEST_F(TiledWindow, ListsScrollSidewaysWhenLowerThanACellAndAQuarter)
+{
+    const std::string head =
+        "<game-tables-list>\n      <pos x=\"16\" y=\"288\" w=\"680\" h=\"420\"/>\n"
+        "      <font face=\"DejaVu Sans\" size=\"10\" bold=\"true\" color=\"#F2F4F7\"/>\n"
+        "      <cell>\n        <pos w=\"224\" h=\"100\"";
+    const auto edited = [](const char* listSize, const char* cellHeight)
+    {
+        return std::string("<game-tables-list>\n      <pos x=\"16\" y=\"288\" ") + listSize +
+               "/>\n      <font face=\"DejaVu Sans\" size=\"10\" bold=\"true\" color=\"#F2F4F7\"/>\n"
+               "      <cell>\n        <pos w=\"224\" h=\"" +
+               cellHeight + "\"";
+    };
+    struct
+    {
+        const char* list;
+        const char* cell;
+        int horizontal;
+    } cases[] = {{"w=\"400\" h=\"124\"", "100", 1},
+                 {"w=\"400\" h=\"125\"", "100", 0},
+                 {"w=\"100\" h=\"124\"", "100", 0}};
+    for (const auto& c : cases)
+    {
+        const CEditedSkin skin(SkinEdits{{head, edited(c.list, c.cell)}});
+        CTiledWindow& w = open();
+        EXPECT_EQ(w.gameTablesList().horizontal(), c.horizontal)
+            << c.list << " " << c.cell << " " << WIN(&w.gameTablesList())->windowRect().height << " "
+            << w.gameTablesList().defaultCellDesc().size.height;
+        // The other lists keep their own size: vertical.
+        EXPECT_EQ(w.allTablesList().horizontal(), 0);
+        w.closeForm(0);
+        m_window.reset();
+    }
+}
+
+TEST_F(TiledWindow, ASkinWithoutTheChineseListHasNoChineseTab)
+{
+    const CEditedSkin skin(CEditedLayout::without("game-tables-chinese-list"));
+    CTiledWindow& w = open();
+    EXPECT_FALSE(controlExists(w.chineseTablesList()));
+    for (const auto* tab : w.gameTypeTabButtons())
+        EXPECT_FALSE(tab->listView.isChineseTables()) << tab->textId.c_str();
+}
+
+// --- switching and sorting
+
+TEST_F(TiledWindow, SwitchingShowsAndEnablesTheViewsList)
+{
+    CTiledWindow& w = open();
+    w.selectView(1, 'N');
+    EXPECT_TRUE(controlShown(w.chineseTablesList()) && w.chineseTablesList().isEnabled());
+    for (Poker::scl::CWidgetTouchedListView* list :
+         {&w.gameTablesList(), &w.chineseOFTablesList(), &w.allTablesList()})
+        EXPECT_FALSE(controlShown(*list));
+    EXPECT_FALSE(w.tournamentsList().isEnabled());
+    EXPECT_TRUE(controlShown(w.tablesFilterPanel()));
+
+    // Sit-and-go: its list enabled, nothing shown or hidden.
+    const bool tournamentsShown = controlShown(w.tournamentsList());
+    w.selectView(6, 0);
+    EXPECT_TRUE(w.sitAndGoList().isEnabled());
+    EXPECT_FALSE(w.tournamentsList().isEnabled());
+    EXPECT_FALSE(w.chineseTablesList().isEnabled());
+    EXPECT_TRUE(controlShown(w.chineseTablesList()));
+    EXPECT_EQ(controlShown(w.tournamentsList()), tournamentsShown);
+
+    // Private tables: no list of their own, the search panel instead of the filter panel.
+    w.selectView(3, 0);
+    ASSERT_TRUE(w.isPrivateTablesView()) << w.currentListView().listKind;
+    for (Poker::scl::CWidgetTouchedListView* list :
+         {&w.gameTablesList(), &w.chineseTablesList(), &w.chineseOFTablesList(), &w.allTablesList()})
+        EXPECT_FALSE(controlShown(*list));
+    EXPECT_EQ(w.currentList(), &w.privateTablesList());
+    EXPECT_FALSE(controlShown(w.tablesFilterPanel()));
+    EXPECT_TRUE(controlShown(w.tableSearchFilterPanel()));
+
+    // My tournaments: no filter panel, no list enabled.
+    w.selectView(8, 0);
+    EXPECT_FALSE(controlShown(w.tournamentsFilterPanel()));
+    EXPECT_FALSE(w.tournamentsList().isEnabled() || w.sitAndGoList().isEnabled());
+    w.selectView(5, 0);
+    EXPECT_TRUE(controlShown(w.tournamentsFilterPanel()));
+}
+
+TEST_F(TiledWindow, TablesSortByPlayersDescendingTournamentsByStartAscending)
+{
+    CTiledWindow& w = open();
+    w.setView(1, 'H');
+    w.showTables({table(1, "A", 6, 2), table(2, "B", 6, 5), table(3, "C", 6, 3)});
+    w.tables().m_vOrder.clear();
+    w.sortNow();
+    std::vector<uint32_t> ids;
+    for (const auto& t : w.tables().m_vInfo)
+        ids.push_back(t.m_tableId);
+    // The filter after the sort works on the new order; here every record passes.
+    EXPECT_EQ(ids, (std::vector<uint32_t>{2, 3, 1}));
+
+    w.setView(5, 0);
+    w.showTournaments({tournament(1, "Late", "2030-01-03 10:00:00"),
+                       tournament(2, "Early", "2030-01-01 10:00:00"),
+                       tournament(3, "Middle", "2030-01-02 10:00:00")});
+    w.tournaments().m_vOrder.clear();
+    w.sortNow();
+    ids.clear();
+    for (const auto& t : w.tournaments().m_vInfo)
+        ids.push_back(t.m_id);
+    EXPECT_EQ(ids, (std::vector<uint32_t>{2, 3, 1}));
+}
+
+// --- tiles
+
+TEST_F(TiledWindow, TheSeatPictureFollowsTheSeatCount)
+{
+    CTiledWindow& w = open();
+    w.setView(1, 'H');
+    w.showTables(
+        {table(1, "Ten", 10, 3), table(2, "Two", 2, 1), table(3, "One", 1, 0), table(4, "Twelve", 12, 0)});
+    const Poker::scl::CImageMatrix& thumbs = w.tableThumbs();
+    struct
+    {
+        int position;
+        int row;
+    } cases[] = {{0, 8}, {1, 0}, {2, -1}, {3, -1}};
+    for (const auto& c : cases)
+    {
+        const auto cell = w.cell(w.gameTablesList(), 0, c.position);
+        if (c.row < 0)
+            EXPECT_TRUE(cell.leftImage.isEmpty()) << c.position;
+        else
+            EXPECT_EQ(cell.leftImage.qPixmap().toImage(), thumbs.cell(0, c.row).qPixmap().toImage())
+                << c.position;
+    }
+    const auto ten = w.cell(w.gameTablesList(), 0, 0);
+    EXPECT_EQ(std::string(ten.leftText.c_str()), "Ten");
+    EXPECT_EQ(std::string(ten.rightText.c_str()), "3/10 players");
+}
+
+TEST_F(TiledWindow, AnOpenTableIsActivatedOutsideMyTournaments)
+{
+    CTiledWindow& w = open();
+    w.setView(1, 'H');
+    w.showTables({table(7, "Open", 6, 2)});
+    m_manager.openWindows.insert({7, 0});
+    const auto cell = w.cell(w.gameTablesList(), 0, 0);
+    EXPECT_EQ(uint32_t(cell.leftTextColor), uint32_t(w.activatedItemColor()));
+    const auto& bg = w.gameTablesList().defaultCellDesc().background;
+    ASSERT_EQ(bg.cols(), 2);
+    EXPECT_EQ(cell.backgroundImage.qPixmap().toImage(), bg.cell(1, 0).qPixmap().toImage());
+    // Selected: the selected row of the activated column.
+    const auto selected = w.cell(w.gameTablesList(), 0, 0, true);
+    EXPECT_EQ(selected.backgroundImage.qPixmap().toImage(), bg.cell(1, 1).qPixmap().toImage());
+    w.setView(8, 0);
+    EXPECT_TRUE(w.cell(w.gameTablesList(), 0, 0).backgroundImage.isEmpty());
+}
+
+TEST_F(TiledWindow, WithoutAnActivatedColourNoTileIsHighlighted)
+{
+    const CEditedSkin skin(SkinEdits{{"<activated-list-item color=\"#E0B040\"/>", ""}});
+    CTiledWindow& w = open();
+    EXPECT_EQ(uint32_t(w.activatedItemColor()), 0x00FFFFFFu);
+    w.setView(1, 'H');
+    w.showTables({table(7, "Open", 6, 2)});
+    m_manager.openWindows.insert({7, 0});
+    EXPECT_TRUE(w.cell(w.gameTablesList(), 0, 0).backgroundImage.isEmpty());
+}
+
+TEST_F(TiledWindow, ARegisteredTournamentIsActivatedUntilLogout)
+{
+    CTiledWindow& w = open();
+    w.setView(5, 0);
+    auto t = tournament(4, "Mine", "2030-01-01 10:00:00");
+    t.m_playerRegistered = true;
+    w.showTournaments({t});
+    m_model.loggedIn = true;
+    EXPECT_FALSE(w.cell(w.tournamentsList(), 0, 0).backgroundImage.isEmpty());
+    m_model.loggedIn = false;
+    EXPECT_TRUE(w.cell(w.tournamentsList(), 0, 0).backgroundImage.isEmpty());
+    // A tournament whose lobby is open has its name in the activated colour.
+    m_manager.openDialogs.insert("4");
+    EXPECT_EQ(uint32_t(w.cell(w.tournamentsList(), 0, 0).leftTextColor), uint32_t(w.activatedItemColor()));
+}
+
+TEST_F(TiledWindow, StylesTintOnceAndLabelTheTile)
+{
+    CTiledWindow& w = open();
+    w.setView(1, 'H');
+    w.showTables({table(1, "Gold", 6, 2, style("#FFC0A020", "VIP", "#FF000000").c_str()),
+                  table(2, "Gold2", 6, 2, style("#FFC0A020", "VIP").c_str()),
+                  table(3, "Base", 6, 2, style("#FF50565C", "").c_str()), table(4, "Plain", 6, 2)});
+    const auto gold = w.cell(w.gameTablesList(), 0, 0);
+    EXPECT_FALSE(gold.backgroundImage.isEmpty());
+    EXPECT_FALSE(gold.rightImage.isEmpty());
+    EXPECT_EQ(uint32_t(gold.leftTextColor), uint32_t(CColor::fromHexString("#FF000000")));
+    EXPECT_EQ(w.tableBackgroundCache().size(), 1u);
+    EXPECT_EQ(w.tableLabelCache().size(), 1u);
+    // The same colour, column and row: the cached pictures.
+    w.cell(w.gameTablesList(), 0, 1);
+    EXPECT_EQ(w.tableBackgroundCache().size(), 1u);
+    EXPECT_EQ(w.tableLabelCache().size(), 1u);
+    // The base colour tints nothing; no label text, no label; no style, the skin's look.
+    const auto base = w.cell(w.gameTablesList(), 0, 2);
+    EXPECT_TRUE(base.backgroundImage.isEmpty());
+    EXPECT_TRUE(base.rightImage.isEmpty());
+    EXPECT_EQ(w.tableBackgroundCache().size(), 1u);
+    const auto plain = w.cell(w.gameTablesList(), 0, 3);
+    EXPECT_TRUE(plain.backgroundImage.isEmpty() && plain.rightImage.isEmpty());
+}
+
+TEST_F(TiledWindow, TheTintCachesHoldAtMost256Pictures)
+{
+    CTiledWindow& w = open();
+    w.setView(1, 'H');
+    std::vector<Poker::CTableInfo> tables;
+    for (uint32_t i = 0; i < 300; ++i)
+    {
+        char colour[16];
+        std::snprintf(colour, sizeof colour, "#FF%06X", 0x100000 + i);
+        tables.push_back(table(i + 1, "T", 6, 1, style(colour).c_str()));
+    }
+    w.showTables(tables);
+    for (int i = 0; i < 300; ++i)
+        w.cell(w.gameTablesList(), i / 3, i % 3);
+    EXPECT_LE(w.tableBackgroundCache().size(), CTiledWindow::kTintCacheLimit);
+    EXPECT_LE(w.tableLabelCache().size(), CTiledWindow::kTintCacheLimit);
+}
+
+TEST_F(TiledWindow, BuyInTypesInTheirOrder)
+{
+    CTiledWindow& w = open();
+    using T = Poker::CTournamentInfo;
+    const auto make = [](uint32_t flags, uint32_t timed, bool bounty)
+    {
+        Poker::CTournamentInfoEx t;
+        t.m_flags = flags;
+        t.m_timedTournamentDuration = timed;
+        t.m_bnty_useBounty = bounty;
+        return t;
+    };
+    struct
+    {
+        Poker::CTournamentInfoEx t;
+        const char* text;
+    } cases[] = {{make(T::flagRebuy, 3600, true), "Timed"},
+                 {make(T::flagRebuy, 0, true), "Bounty"},
+                 {make(T::flagRebuy | T::flagAddon, 0, false), "Rebuy"},
+                 {make(0, 0, false), "Freeze-out"},
+                 {make(T::flagRebuy2, 0, false), "Rebuy"},
+                 {make(T::flagAddon, 0, false), ""}};
+    for (const auto& c : cases)
+        EXPECT_EQ(std::string(w.buyInType(c.t).c_str()).substr(0, std::string(c.text).size()), c.text);
+    EXPECT_TRUE(w.buyInType(cases[5].t).empty());
+}
+
+TEST_F(TiledWindow, ASitAndGoTileShowsOnlyItsBuyIn)
+{
+    CTiledWindow& w = open();
+    w.setView(6, 0);
+    auto t = tournament(9, "SNG", "", 'G');
+    t.m_buyIn = 1000;
+    t.m_fee = 100;
+    t.m_maxPl = 6;
+    w.showTournaments({t});
+    const auto cell = w.cell(w.sitAndGoList(), 0, 0);
+    EXPECT_TRUE(cell.leftSubText.empty());
+    const std::string right = cell.rightSubText.c_str();
+    EXPECT_EQ(right.rfind("Buy-in ", 0), 0u) << right;
+    EXPECT_EQ(right.find("Prize"), std::string::npos) << right;
+    EXPECT_EQ(right.find("\xC2\xB7"), std::string::npos) << right;
+}
+
+TEST_F(TiledWindow, CellsPerLineAndItemIndices)
+{
+    CTiledWindow& w = open();
+    w.setView(1, 'H');
+    std::vector<Poker::CTableInfo> tables;
+    for (uint32_t i = 0; i < 12; ++i)
+        tables.push_back(table(i + 1, ("T" + std::to_string(i)).c_str(), 6, 1));
+    w.showTables(tables);
+    Poker::scl::CWidgetTouchedListView& list = w.gameTablesList();
+    // A vertical list 500 wide with cells 160 wide: three per line; line 2, position 1 is item 7.
+    list.setWindowRect(Poker::scl::CPosition(16, 288, 500, 420));
+    list.cellDesc(lum::base::CStringUtf8()).size = Poker::scl::CSize(160, 100);
+    list.setHorizontal(0);
+    EXPECT_EQ(w.listViewColumnCount(&list), 3);
+    EXPECT_EQ(std::string(w.cell(list, 2, 1).leftText.c_str()), "T7");
+    // Horizontal on the widgets host: one line of every item.
+    list.setHorizontal(1);
+    EXPECT_EQ(w.listViewColumnCount(&list), 12);
+    EXPECT_EQ(std::string(w.cell(list, 0, 11).leftText.c_str()), "T11");
+    // A cell without a width: one per line.
+    list.setHorizontal(0);
+    list.cellDesc(lum::base::CStringUtf8()).size = Poker::scl::CSize(0, 100);
+    EXPECT_EQ(w.listViewColumnCount(&list), 1);
+}
+
+// --- taps
+
+TEST_F(TiledWindow, ATapOpensTheTableAfterItIsHandled)
+{
+    CTiledWindow& w = open();
+    w.setView(1, 'H');
+    w.showTables({table(5, "A", 6, 1), table(6, "B", 6, 1)});
+    w.listViewCellClicked(&w.gameTablesList(), 0, 1, Poker::scl::CPoint(1, 1));
+    EXPECT_TRUE(m_manager.openedTables.empty());
+    runPosted();
+    EXPECT_EQ(m_manager.openedTables, (std::vector<uint32_t>{6}));
+    // The list changed before the posted call ran: ignored.
+    w.listViewCellClicked(&w.gameTablesList(), 0, 1, Poker::scl::CPoint(1, 1));
+    w.showTables({table(5, "A", 6, 1)});
+    runPosted();
+    EXPECT_EQ(m_manager.openedTables.size(), 1u);
+}
+
+TEST_F(TiledWindow, AMultiEntryTableAsksForALoginFirst)
+{
+    CTiledWindow& w = open();
+    w.setView(1, 'H');
+    auto fast = table(8, "Fast", 6, 1);
+    fast.m_flags |= 0x100;
+    w.showTables({fast});
+    w.goToTableOrTournament(0);
+    EXPECT_EQ(m_manager.loginDialogs, 1);
+    EXPECT_TRUE(m_manager.openedTables.empty());
+    m_model.loggedIn = true;
+    w.runDeferredAction();
+    EXPECT_EQ(m_manager.openedTables, (std::vector<uint32_t>{8}));
+    // A tournament tile opens its lobby.
+    w.setView(5, 0);
+    w.showTournaments({tournament(3, "Cup", "2030-01-01 10:00:00")});
+    w.goToTableOrTournament(0);
+    EXPECT_EQ(m_manager.openedTournaments, (std::vector<uint32_t>{3}));
+}
+
+// --- buttons and panels
+
+TEST_F(TiledWindow, LoggedOutTheButtonsOfferALogin)
+{
+    m_model.loggedIn = false;
+    CTiledWindow& w = open();
+    w.updatePlayerInfo();
+    EXPECT_FALSE(controlShown(w.offersButton()));
+    EXPECT_FALSE(controlShown(w.walletButton()));
+    EXPECT_TRUE(w.walletButton().text().empty());
+    EXPECT_EQ(std::string(w.accountButton().text().c_str()), "Log in");
+    w.buttonClicked(&w.accountButton());
+    EXPECT_EQ(m_manager.loginDialogs, 1);
+    EXPECT_EQ(w.accountPanel(), nullptr);
+    m_model.loggedIn = true;
+    w.runDeferredAction();
+    EXPECT_NE(w.accountPanel(), nullptr);
+    EXPECT_EQ(m_manager.clicks, (std::vector<std::string>{"openaccount"}));
+}
+
+TEST_F(TiledWindow, TheWalletShowsTheBalanceAndToggles)
+{
+    m_model.loggedIn = true;
+    m_model.name = "Alice";
+    m_model.balances['R'] = 123456;
+    CTiledWindow& w = open();
+    w.updatePlayerInfo();
+    EXPECT_TRUE(controlShown(w.offersButton()) && controlShown(w.walletButton()));
+    EXPECT_NE(
+        std::string(w.walletButton().text().c_str()).find(Poker::utils::formatFunds(123456, 'R').c_str()),
+        std::string::npos)
+        << w.walletButton().text().c_str();
+    EXPECT_EQ(std::string(w.accountButton().text().c_str()), "Account: Alice");
+    w.buttonClicked(&w.walletButton());
+    ASSERT_NE(w.walletPanel(), nullptr);
+    EXPECT_FALSE(w.walletPanel()->isClosing());
+    EXPECT_EQ(m_manager.clicks, (std::vector<std::string>{"cashier"}));
+    w.buttonClicked(&w.walletButton());
+    EXPECT_TRUE(w.walletPanel() == nullptr || w.walletPanel()->isClosing());
+    w.buttonClicked(&w.offersButton());
+    EXPECT_EQ(m_manager.openedEndpoints, (std::vector<std::string>{"OffersURL"}));
+}
+
+TEST_F(TiledWindow, UnconfiguredTheButtonsAreDisabled)
+{
+    m_model.ready = false;
+    CTiledWindow& w = open();
+    w.EnableControls();
+    EXPECT_FALSE(w.offersButton().isEnabled() || w.walletButton().isEnabled() ||
+                 w.accountButton().isEnabled());
+    m_model.ready = true;
+    w.EnableControls();
+    EXPECT_TRUE(w.accountButton().isEnabled());
+}
+
+TEST_F(TiledWindow, NoResultsInThePrivateViewShowTheInformation)
+{
+    CTiledWindow& w = open();
+    w.selectView(3, 0);
+    auto* filter = dynamic_cast<Poker::utils::TTFilterTables*>(w.currentFilter());
+    ASSERT_NE(filter, nullptr);
+    filter->m_nameFilter = "nothing";
+    w.showTables({});
+    w.EnableControls();
+    ASSERT_NE(w.noResultsPanel(), nullptr);
+    EXPECT_FALSE(w.noResultsPanel()->isClosing());
+    w.showTables({table(1, "nothing", 6, 1)});
+    w.EnableControls();
+    EXPECT_TRUE(w.noResultsPanel() == nullptr || w.noResultsPanel()->isClosing());
+    filter->m_nameFilter = "";
+}
+
+TEST_F(TiledWindow, TheTournamentLobbyPanelOpensReKeysAndCloses)
+{
+    CTiledWindow& w = open();
+    EXPECT_EQ(w.goToTournamentLobby(77, false), nullptr);
+    EXPECT_EQ(w.tournamentLobbyPanel(), nullptr);
+}

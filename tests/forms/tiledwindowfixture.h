@@ -1,0 +1,136 @@
+#pragma once
+// The tiled lobby window on the client skin over the lobby doubles: a subclass that sets the view and
+// fills the lists, and a fixture that opens it top-level.
+
+#include "mainlobbymodel.h"
+
+#include "forms/mainlobby/cmainlobbytiledbase.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <string>
+
+namespace tiledtest
+{
+
+class CTiledWindow : public Poker::forms::CMainLobbyTiledBase
+{
+public:
+    using CMainLobbyTiledBase::CMainLobbyTiledBase;
+
+    void setView(int32_t kind, int32_t code)
+    {
+        m_currentListView = Poker::forms::GameTypeListView(kind, code);
+    }
+    // Presses the tab of the view; a view without a tab (private, spin-and-go, my tournaments) gets
+    // one of the spare tab buttons.
+    void selectView(int32_t kind, int32_t code)
+    {
+        const Poker::forms::GameTypeListView view(kind, code);
+        Poker::forms::GameTypeTabButton* tab = nullptr;
+        for (auto* t : m_gameTypeTabButtons)
+            if (t->listView == view && Poker::scl::WIN(t->button)->isWindow())
+                tab = t;
+        if (!tab)
+        {
+            // A tab button no tab record uses.
+            Poker::scl::IButton* spare = nullptr;
+            for (auto& b : m_gameTypeTabs)
+                if (std::none_of(m_gameTypeTabButtons.begin(), m_gameTypeTabButtons.end(),
+                                 [&b](const Poker::forms::GameTypeTabButton* t)
+                                 { return t->button == b.get(); }))
+                    spare = b.get();
+            ++m_spares;
+            if (!Poker::scl::WIN(spare)->isWindow())
+                spare->create(dialogWindow(), Poker::scl::CPosition(0, 0, 40, 20), "", Poker::scl::CFont(), 0,
+                              12000 + m_spares);
+            m_gameTypeTabButtons.push_back(
+                new Poker::forms::GameTypeTabButton(spare, "spare", kind, code, 0));
+            tab = m_gameTypeTabButtons.back();
+        }
+        m_gameTypeButtonsGroup.push(tab->button);
+        applyGameTypeSelection();
+    }
+    // Tables and tournaments as the base's fill leaves them: every record in the filtered order.
+    void showTables(const std::vector<Poker::CTableInfo>& tables)
+    {
+        m_tables.Clear();
+        for (const auto& t : tables)
+            m_tables.add(t);
+        for (size_t i = 0; i < tables.size(); ++i)
+            m_tables.m_vOrder.push_back(i);
+    }
+    void showTournaments(const std::vector<Poker::CTournamentInfo>& tournaments)
+    {
+        m_tournaments.Clear();
+        for (const auto& t : tournaments)
+            m_tournaments.add(t);
+        for (size_t i = 0; i < tournaments.size(); ++i)
+            m_tournaments.m_vOrder.push_back(i);
+    }
+    // One cell of a list, as the list asks for it.
+    Poker::scl::CTouchedListViewCellData cell(Poker::scl::ITouchedListView& list, int line, int position,
+                                              bool selected = false)
+    {
+        Poker::scl::CTouchedListViewCellData data;
+        listViewCellData(&list, line, position, selected, data);
+        return data;
+    }
+    lum::base::CStringUtf8 buyInType(const Poker::CTournamentInfoEx& t) { return buyInTypeText(t); }
+    int m_spares = 0;
+    void sortNow()
+    {
+        sortTables();
+        sortTournaments();
+    }
+};
+
+class TiledWindow : public lobbytest::MainLobbyLists
+{
+protected:
+    ~TiledWindow() override
+    {
+        if (m_window && m_window->isWindow())
+            m_window->closeForm(0);
+        m_window.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    CTiledWindow& make()
+    {
+        m_window = std::make_unique<CTiledWindow>(&m_session, &m_pump);
+        return *m_window;
+    }
+    CTiledWindow& open()
+    {
+        make().createTopLevelForm(nullptr);
+        return *m_window;
+    }
+    static Poker::CTableInfo table(uint32_t id, const char* name, uint64_t seats, uint64_t players,
+                                   const char* style = "")
+    {
+        Poker::CTableInfo t;
+        t.m_tableId = id;
+        t.m_name = name;
+        t.m_seats = seats;
+        t.m_plrs = players;
+        t.m_gameType = 'H';
+        t.m_style = style;
+        return t;
+    }
+    static Poker::CTournamentInfo tournament(uint32_t id, const char* name, const char* start,
+                                             int32_t type = 'S', const char* style = "")
+    {
+        Poker::CTournamentInfo t;
+        t.m_id = id;
+        t.m_name = name;
+        t.m_start = start;
+        t.m_tournamentType = type;
+        t.m_style = style;
+        return t;
+    }
+
+    std::unique_ptr<CTiledWindow> m_window;
+};
+
+} // namespace tiledtest
