@@ -142,17 +142,10 @@ TEST_F(TiledWindow, ATablesColourAloneColoursBothKindsOfTiles)
 
 TEST_F(TiledWindow, ListsScrollSidewaysWhenLowerThanACellAndAQuarter)
 {
-    const std::string head =
-        "<game-tables-list>\n      <pos x=\"16\" y=\"288\" w=\"680\" h=\"420\"/>\n"
-        "      <font face=\"DejaVu Sans\" size=\"10\" bold=\"true\" color=\"#F2F4F7\"/>\n"
-        "      <cell>\n        <pos w=\"224\" h=\"100\"";
-    const auto edited = [](const char* listSize, const char* cellHeight)
-    {
-        return std::string("<game-tables-list>\n      <pos x=\"16\" y=\"288\" ") + listSize +
-               "/>\n      <font face=\"DejaVu Sans\" size=\"10\" bold=\"true\" color=\"#F2F4F7\"/>\n"
-               "      <cell>\n        <pos w=\"224\" h=\"" +
-               cellHeight + "\"";
-    };
+    const std::string head = "<game-tables-list>\n      <pos x=\"16\" y=\"288\" w=\"680\" h=\"420\"/>";
+    const auto edited = [](const char* listSize, const char*)
+    { return std::string("<game-tables-list>\n      <pos x=\"16\" y=\"288\" ") + listSize + "/>"; };
+    // Cells 100 high: a list lower than 125 (and than wide) scrolls sideways.
     struct
     {
         const char* list;

@@ -9,10 +9,11 @@
 #include "forms/mainlobby/imainlobbyservices.h"
 #include "lum/base/conversions.h"
 #include "lum/logging/clogger.h"
-#include "scl/base/sclgraphicstext.h"
 #include "utils/pokerformatter.h"
 #include "utils/tournamentslistpresentationmanager.h"
 
+#include <QPainter>
+#include <QPixmap>
 #include <QString>
 #include <QStringList>
 
@@ -296,12 +297,22 @@ void CMainLobbyTiledBase::applyItemStyle(const CellLabelStyle& label, const util
         {
             rightImage = label.image;
         }
-        // The text goes on a copy: the cached picture never carries it.
+        // The text goes on a copy, centred in the label's text place: the cached picture never
+        // carries it.
         scl::CImage drawn = rightImage;
-        drawn.qPixmap().detach();
-        scl::CGraphicsText text(style.label, label.textRect);
-        text.setFont(label.font);
-        text.drawTextAt(drawn, label.textRect);
+        QPixmap& pixmap = drawn.qPixmap();
+        if (!pixmap.isNull())
+        {
+            pixmap.detach();
+            QPainter painter(&pixmap);
+            painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+            painter.setPen(label.font.color().toQColor());
+            painter.setFont(label.font.qFont());
+            const scl::CPosition& r = label.textRect;
+            const QRect place = r.width > 0 && r.height > 0 ? QRect(r.x, r.y, r.width, r.height)
+                                                            : QRect(0, 0, drawn.width(), drawn.height());
+            painter.drawText(place, Qt::AlignCenter, QString::fromUtf8(style.label.c_str()));
+        }
         rightImage = drawn;
     }
     if (!coloured || background.isEmpty() || baseColor == colour || column >= background.cols() ||

@@ -1,0 +1,115 @@
+// The tiled lobby window under Xvfb on the lobby doubles: "tiled-lobby-tables.png" (seat pictures,
+// tinted and labelled tiles, an open table, a selected tile), "tiled-lobby-horizontal.png" (a low list
+// scrolling sideways), "tiled-lobby-tournaments.png" and "tiled-lobby-no-results.png".
+#include "editedskin.h"
+#include "recordingbannerview.h"
+#include "tiledwindowfixture.h"
+#include "windowshot.h"
+
+using namespace tiledtest;
+
+namespace
+{
+
+class TiledWindowScreen : public TiledWindow
+{
+protected:
+    TiledWindowScreen()
+    {
+        m_model.loggedIn = true;
+        m_model.name = "Alice";
+        m_model.balances['R'] = 250000;
+    }
+    std::vector<Poker::CTableInfo> someTables()
+    {
+        const char* gold = "{\"background-color\":\"#FFB08020\",\"text-color\":\"#FFFFFFFF\",\"label\":\"VIP\"}";
+        const char* red = "{\"background-color\":\"#FF9A2430\",\"label\":\"HOT\"}";
+        const char* teal = "{\"background-color\":\"#FF207A70\"}";
+        std::vector<Poker::CTableInfo> tables = {
+            table(1, "Aurora", 9, 7, gold), table(2, "Baltic", 6, 5), table(3, "Copper", 2, 1, red),
+            table(4, "Delta", 10, 8), table(5, "Ember", 6, 4, teal), table(6, "Fjord", 4, 2),
+            table(7, "Granite", 8, 3), table(8, "Harbour", 6, 0), table(9, "Iris", 3, 1)};
+        for (auto& t : tables)
+        {
+            t.m_smallBlind = 50;
+            t.m_bigBlind = 100;
+            t.m_moneyType = 'R';
+        }
+        return tables;
+    }
+    CTiledWindow& tablesShown()
+    {
+        CTiledWindow& w = open();
+        w.selectView(1, 'H');
+        w.showTables(someTables());
+        w.updatePlayerInfo();
+        w.updateListViews();
+        return w;
+    }
+
+    kavtest::CRecordingBannerViews m_views;
+};
+
+} // namespace
+
+TEST_F(TiledWindowScreen, Tables)
+{
+    m_manager.openWindows.insert({2, 0});
+    CTiledWindow& w = tablesShown();
+    w.gameTablesList().setSelectedIndex(3);
+    EXPECT_EQ(w.listViewRowCount(&w.gameTablesList()), 9);
+    EXPECT_FALSE(formstest::saveWindowShot(w.dialogWindow(), "tiled-lobby-tables").isEmpty());
+}
+
+TEST_F(TiledWindowScreen, AHorizontalList)
+{
+    const CEditedSkin skin(
+        SkinEdits{{"<game-tables-list>\n      <pos x=\"16\" y=\"288\" w=\"680\" h=\"420\"/>",
+                   "<game-tables-list>\n      <pos x=\"16\" y=\"288\" w=\"680\" h=\"112\"/>"}});
+    CTiledWindow& w = tablesShown();
+    EXPECT_EQ(w.gameTablesList().horizontal(), 1);
+    EXPECT_FALSE(formstest::saveWindowShot(w.dialogWindow(), "tiled-lobby-horizontal").isEmpty());
+}
+
+TEST_F(TiledWindowScreen, Tournaments)
+{
+    CTiledWindow& w = open();
+    w.selectView(5, 0);
+    auto t1 = tournament(1, "Sunday Major", "2030-01-05 18:00:00", 'S',
+                         "{\"background-color\":\"#FF2E5AA0\",\"label\":\"GTD\"}");
+    t1.m_buyIn = 10000;
+    t1.m_fee = 1000;
+    t1.m_guaranteedPrizePool = 1000000;
+    t1.m_moneyType = 'R';
+    t1.m_maxPl = 500;
+    t1.m_numPlayersRegistered = 124;
+    t1.m_playerRegistered = true;
+    auto t2 = tournament(2, "Daily Freeroll", "2030-01-04 12:00:00");
+    t2.m_maxPl = 1000;
+    t2.m_numPlayersRegistered = 310;
+    auto t3 = tournament(3, "Rebuy Rush", "2030-01-04 20:00:00");
+    t3.m_flags = Poker::CTournamentInfo::flagRebuy;
+    t3.m_buyIn = 500;
+    t3.m_fee = 50;
+    t3.m_maxPl = 200;
+    w.showTournaments({t1, t2, t3});
+    w.updatePlayerInfo();
+    w.updateListViews();
+    EXPECT_EQ(w.listViewRowCount(&w.tournamentsList()), 3);
+    EXPECT_FALSE(formstest::saveWindowShot(w.dialogWindow(), "tiled-lobby-tournaments").isEmpty());
+}
+
+TEST_F(TiledWindowScreen, NoResults)
+{
+    CTiledWindow& w = open();
+    w.selectView(3, 0);
+    auto* filter = dynamic_cast<Poker::utils::TTFilterTables*>(w.currentFilter());
+    ASSERT_NE(filter, nullptr);
+    filter->m_nameFilter = "zzz";
+    w.showTables({});
+    w.updatePlayerInfo();
+    w.EnableControls();
+    ASSERT_NE(w.noResultsPanel(), nullptr);
+    EXPECT_FALSE(formstest::saveWindowShot(w.dialogWindow(), "tiled-lobby-no-results").isEmpty());
+    filter->m_nameFilter = "";
+}
