@@ -6,6 +6,8 @@
 #include "tiledwindowfixture.h"
 #include "windowshot.h"
 
+#include <QTest>
+
 using namespace tiledtest;
 
 namespace
@@ -33,17 +35,20 @@ protected:
         {
             t.m_smallBlind = 50;
             t.m_bigBlind = 100;
-            t.m_moneyType = 'R';
+            t.m_moneyType = 'P';
+            t.m_minBuyinAmount = 2000;
+            t.m_maxBuyinAmount = 10000;
         }
         return tables;
     }
+    // The room's tables in the store, the Hold'em tab pressed and its list's reply arrived.
     CTiledWindow& tablesShown()
     {
+        m_model.tables.applyTables(someTables(), 0, false);
         CTiledWindow& w = open();
-        w.selectView(1, 'H');
-        w.showTables(someTables());
+        w.gameTypeTabClicked(10841);
+        w.queueNotification(lobbytest::tablesReply(0).get());
         w.updatePlayerInfo();
-        w.updateListViews();
         return w;
     }
 
@@ -86,6 +91,7 @@ TEST_F(TiledWindowScreen, Tournaments)
     t1.m_playerRegistered = true;
     auto t2 = tournament(2, "Daily Freeroll", "2030-01-04 12:00:00");
     t2.m_maxPl = 1000;
+    t2.m_fee = 0;
     t2.m_numPlayersRegistered = 310;
     auto t3 = tournament(3, "Rebuy Rush", "2030-01-04 20:00:00");
     t3.m_flags = Poker::CTournamentInfo::flagRebuy;
@@ -110,6 +116,9 @@ TEST_F(TiledWindowScreen, NoResults)
     w.updatePlayerInfo();
     w.EnableControls();
     ASSERT_NE(w.noResultsPanel(), nullptr);
+    // The panel slides in to its place under the search panel.
+    Poker::scl::IWindow* panel = Poker::scl::WIN(w.noResultsPanel());
+    EXPECT_TRUE(QTest::qWaitFor([panel] { return panel->windowRect().y == 340; }, 5000));
     EXPECT_FALSE(formstest::saveWindowShot(w.dialogWindow(), "tiled-lobby-no-results").isEmpty());
     filter->m_nameFilter = "";
 }

@@ -190,14 +190,17 @@ TEST_F(TiledWindow, SwitchingShowsAndEnablesTheViewsList)
     EXPECT_FALSE(w.tournamentsList().isEnabled());
     EXPECT_TRUE(controlShown(w.tablesFilterPanel()));
 
-    // Sit-and-go: its list enabled, nothing shown or hidden.
-    const bool tournamentsShown = controlShown(w.tournamentsList());
+    // Sit-and-go: its list enabled, the others disabled; the selection itself shows and hides no
+    // list (the tab's layout group does).
     w.selectView(6, 0);
     EXPECT_TRUE(w.sitAndGoList().isEnabled());
     EXPECT_FALSE(w.tournamentsList().isEnabled());
     EXPECT_FALSE(w.chineseTablesList().isEnabled());
+    WIN(&w.chineseTablesList())->showWindow(true);
+    const bool sitAndGoShown = controlShown(w.sitAndGoList());
+    w.applyGameTypeSelection();
     EXPECT_TRUE(controlShown(w.chineseTablesList()));
-    EXPECT_EQ(controlShown(w.tournamentsList()), tournamentsShown);
+    EXPECT_EQ(controlShown(w.sitAndGoList()), sitAndGoShown);
 
     // Private tables: no list of their own, the search panel instead of the filter panel.
     w.selectView(3, 0);

@@ -32,7 +32,12 @@ public:
         for (auto* t : m_gameTypeTabButtons)
             if (t->listView == view && Poker::scl::WIN(t->button)->isWindow())
                 tab = t;
-        if (!tab)
+        if (tab)
+        {
+            // A tab of the skin: pressed as the player presses it (its list's group shown).
+            gameTypeTabClicked(Poker::scl::WIN(tab->button)->ctrlID());
+            return;
+        }
         {
             // A tab button no tab record uses.
             Poker::scl::IButton* spare = nullptr;
@@ -43,8 +48,11 @@ public:
                     spare = b.get();
             ++m_spares;
             if (!Poker::scl::WIN(spare)->isWindow())
+            {
                 spare->create(dialogWindow(), Poker::scl::CPosition(0, 0, 40, 20), "", Poker::scl::CFont(), 0,
                               12000 + m_spares);
+                Poker::scl::WIN(spare)->showWindow(false);
+            }
             m_gameTypeTabButtons.push_back(
                 new Poker::forms::GameTypeTabButton(spare, "spare", kind, code, 0));
             tab = m_gameTypeTabButtons.back();

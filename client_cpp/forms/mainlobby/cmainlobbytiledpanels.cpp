@@ -174,7 +174,7 @@ gui::IPokerPanel* CMainLobbyTiledBase::openChildPanel(gui::IPokerPanel* made, co
     if (!made)
         return nullptr;
     gui::IPokerPanel* panel = createPanel(
-        this, [made] { return made; }, true, true);
+        this, [made] { return made; }, false, true);
     if (!panel)
         return nullptr;
     scl::CPosition at;

@@ -238,10 +238,11 @@ void CMainLobbyTiledBase::prepareTournamentCell(const CTournamentInfo& tournamen
     else
     {
         cell.leftSubText = text("status", utils::tournamentTimeStatusText(tournament, *this));
+        // The store's record; one the store does not know yet: the list's.
         CTournamentInfoEx extended;
         if (model && model->tournamentsStore())
             extended = model->tournamentsStore()->getTournamentInfo(tournament.m_id);
-        else
+        if (extended.m_id != tournament.m_id)
             static_cast<CTournamentInfo&>(extended) = tournament;
         prize = text("prize", field("prize"));
         type = text("buy-in-type", buyInTypeText(extended));

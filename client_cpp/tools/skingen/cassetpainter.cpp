@@ -1303,7 +1303,7 @@ bool makeAsset(const CAssetEntry& e, QVector<COutputFile>& files, QString& error
                            p.setPen(Qt::NoPen);
                            p.setBrush(base);
                            p.drawRoundedRect(r, 8, 8);
-                           const QColor rim = row == 1 ? kAccent : col == 1 ? QColor(0xe0, 0xb0, 0x40) : QColor();
+                           const QColor rim = row == 1 ? QColor(0xf2, 0xf4, 0xf7) : col == 1 ? QColor(0xe0, 0xb0, 0x40) : QColor();
                            if (rim.isValid())
                            {
                                p.setPen(QPen(rim, 2.5));
