@@ -17,6 +17,7 @@
 #include "forms/login/ilanguagebuttonpanel.h"
 #include "forms/mainlobby/clobbybannerpanels.h"
 #include "forms/mainlobby/cmainlobby.h"
+#include "forms/mainlobby/cmainlobbytiled.h"
 #include "forms/messages/ccustomtextmessagepanel.h"
 #include "forms/mytournaments/cmytournamentsdialog.h"
 #include "forms/mytournaments/cunregisterfromtournamentsdialog.h"
@@ -51,23 +52,36 @@ lum::base::logging::CLogger s_mainLobbyWindowLogger("Main");
 constexpr qint64 kTableCloseWaitMs = 10000;
 } // namespace
 
-CMainLobbyWindow::CMainLobbyWindow(cc::CAppManager& manager) : m_manager(manager)
+CMainLobbyWindow::CMainLobbyWindow(cc::CAppManager& manager, ELobbyWindow lobby) : m_manager(manager)
 {
     forms::setMainLobbyServices(this, this);
     forms::setMainLobbyQuit([this] { QCoreApplication::exit(m_exitCode); });
-    m_lobby = std::make_unique<forms::CMainLobby>(manager.dataModel(), manager.notificationPump());
-    m_lobby->createTopLevelForm(nullptr);
-    if (m_lobby->isWindow())
-        forms::setMainLobbyDialog(m_lobby.get());
+    if (lobby == ELobbyWindow::tiled)
+    {
+        auto tiled = std::make_unique<forms::CMainLobbyTiled>(manager.dataModel(), manager.notificationPump());
+        m_tiled = tiled.get();
+        m_window = std::move(tiled);
+    }
+    else
+    {
+        auto main = std::make_unique<forms::CMainLobby>(manager.dataModel(), manager.notificationPump());
+        m_lobby = main.get();
+        m_window = std::move(main);
+    }
+    m_window->createTopLevelForm(nullptr);
+    if (m_window->isWindow())
+        forms::setMainLobbyDialog(m_window.get());
 }
 
 CMainLobbyWindow::~CMainLobbyWindow()
 {
     // The lobby chat lives as long as the lobby: it holds this run's data model.
     forms::CLobbyChatDialog::destroyInstance();
-    if (forms::mainLobbyDialog() == m_lobby.get())
+    if (forms::mainLobbyDialog() == m_window.get())
         forms::setMainLobbyDialog(nullptr);
-    m_lobby.reset();
+    m_lobby = nullptr;
+    m_tiled = nullptr;
+    m_window.reset();
     if (forms::mainLobbyManager() == this)
     {
         forms::setMainLobbyServices(nullptr, nullptr);
@@ -77,37 +91,40 @@ CMainLobbyWindow::~CMainLobbyWindow()
 
 bool CMainLobbyWindow::isWindow() const
 {
-    return m_lobby->isWindow();
+    return m_window->isWindow();
 }
 
 void CMainLobbyWindow::showWindow(bool show)
 {
-    if (!m_lobby->isWindow())
+    if (!m_window->isWindow())
         return;
-    m_lobby->showWindow(show);
+    m_window->showWindow(show);
     if (show)
-        m_lobby->activate();
+        m_window->activate();
 }
 
 void CMainLobbyWindow::setStatusText(const lum::base::CStringUtf8& text)
 {
-    m_lobby->setStatusText(text);
+    if (m_lobby)
+        m_lobby->setStatusText(text);
+    else
+        m_statusText = text;
 }
 
 lum::base::CStringUtf8 CMainLobbyWindow::statusText() const
 {
-    return m_lobby->statusText();
+    return m_lobby ? m_lobby->statusText() : m_statusText;
 }
 
 void CMainLobbyWindow::closeWindow()
 {
-    if (m_lobby->isWindow())
-        m_lobby->closeForm(0);
+    if (m_window->isWindow())
+        m_window->closeForm(0);
 }
 
 namespace
 {
-QWidget* widgetOf(const forms::CMainLobby& lobby)
+QWidget* widgetOf(const gui::CWidgetPokerDialog& lobby)
 {
     return lobby.isWindow() ? qobject_cast<QWidget*>(lobby.qObject()) : nullptr;
 }
@@ -115,29 +132,29 @@ QWidget* widgetOf(const forms::CMainLobby& lobby)
 
 bool CMainLobbyWindow::isShown() const
 {
-    const QWidget* widget = widgetOf(*m_lobby);
+    const QWidget* widget = widgetOf(*m_window);
     return widget != nullptr && widget->isVisible();
 }
 
 bool CMainLobbyWindow::isActive() const
 {
-    const QWidget* widget = widgetOf(*m_lobby);
+    const QWidget* widget = widgetOf(*m_window);
     return widget != nullptr && widget->isActiveWindow();
 }
 
 void CMainLobbyWindow::closeWithExitCode(int result, int exitCode)
 {
-    if (!m_lobby->isWindow())
+    if (!m_window->isWindow())
         return;
     const int previous = m_exitCode;
     m_exitCode = exitCode;
-    if (!m_lobby->closeForm(result))
+    if (!m_window->closeForm(result))
         m_exitCode = previous;
 }
 
 void CMainLobbyWindow::alert()
 {
-    if (QWidget* widget = widgetOf(*m_lobby))
+    if (QWidget* widget = widgetOf(*m_window))
         QApplication::alert(widget);
 }
 
@@ -320,6 +337,9 @@ void CMainLobbyWindow::askTablePassword(uint32_t tableId, gui::IPokerDialog* par
 
 void CMainLobbyWindow::openTournamentLobby(uint32_t tournamentId)
 {
+    // The tiled lobby shows a tournament's lobby in its own panel.
+    if (m_tiled && m_tiled->goToTournamentLobby(tournamentId, false))
+        return;
     cc::IAppSessionUi* ui = m_manager.sessionUi();
     cdm::CClientDataModel* model = m_manager.dataModel();
     const bool registered =

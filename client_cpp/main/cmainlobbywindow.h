@@ -1,6 +1,7 @@
 #pragma once
 
 #include "main/idesktopmainwindow.h"
+#include "main/lobbychoice.h"
 
 #include "clientcore/iappwindows.h"
 #include "forms/mainlobby/imainlobbyservices.h"
@@ -16,6 +17,12 @@ class CAppManager;
 namespace Poker::forms
 {
 class CMainLobby;
+class CMainLobbyTiled;
+} // namespace Poker::forms
+
+namespace Poker::gui
+{
+class CWidgetPokerDialog;
 }
 
 namespace Poker::main
@@ -31,12 +38,16 @@ class CMainLobbyWindow : public cc::IAppMainWindow,
                          public forms::IMainLobbyFactory
 {
 public:
-    explicit CMainLobbyWindow(cc::CAppManager& manager);
+    // The lobby window of the choice: the main lobby or the tiled one.
+    explicit CMainLobbyWindow(cc::CAppManager& manager, ELobbyWindow lobby = ELobbyWindow::main);
     ~CMainLobbyWindow() override;
     CMainLobbyWindow(const CMainLobbyWindow&) = delete;
     CMainLobbyWindow& operator=(const CMainLobbyWindow&) = delete;
 
-    forms::CMainLobby& lobby() const { return *m_lobby; }
+    // The lobby built: its window, and the main or the tiled lobby (the other null).
+    gui::CWidgetPokerDialog& window() const { return *m_window; }
+    forms::CMainLobby* mainLobby() const { return m_lobby; }
+    forms::CMainLobbyTiled* tiledLobby() const { return m_tiled; }
 
     // --- cc::IAppMainWindow
     bool isWindow() const override;
@@ -82,8 +93,8 @@ public:
     void openEndpoint(const lum::base::CStringUtf8& key) override;
     void openUrl(const lum::base::CStringUtf8& url) override;
     void openCashier() override;
-    bool askLogin(forms::CMainLobby& lobby) override;
-    bool logout(forms::CMainLobby& lobby) override;
+    bool askLogin(gui::IPokerDialog& lobby) override;
+    bool logout(gui::IPokerDialog& lobby) override;
     void arrangeTables(bool tile) override;
     bool gameOption(unsigned commandId) const override;
     void setGameOption(unsigned commandId, bool value) override;
@@ -120,7 +131,7 @@ public:
     int runInvitePlayerToTournament(forms::CMainLobby& lobby, uint32_t playerId,
                                     const lum::base::CStringUtf8& nick) override;
     // The forms of the lobby's menus and buttons (cmainlobbywindowforms.cpp).
-    bool openLobbyForm(forms::CMainLobby& lobby, ELobbyForm form) override;
+    bool openLobbyForm(gui::CWidgetPokerDialog& lobby, ELobbyForm form) override;
     // The wallet over the lobby ("/wallet_panel").
     gui::IPokerPanel* createWalletPanel(forms::CMainLobby& lobby) override;
     // The room's text message in the lobby, shown for the seconds of its flags.
@@ -132,7 +143,11 @@ public:
 
 private:
     cc::CAppManager& m_manager;
-    std::unique_ptr<forms::CMainLobby> m_lobby;
+    std::unique_ptr<gui::CWidgetPokerDialog> m_window;
+    forms::CMainLobby* m_lobby = nullptr;
+    forms::CMainLobbyTiled* m_tiled = nullptr;
+    // The start-up state of a lobby without a state pane (the tiled one).
+    lum::base::CStringUtf8 m_statusText;
     bool m_quitRequested = false;
     int m_tableQuestions = 0;
     int m_exitCode = 0;

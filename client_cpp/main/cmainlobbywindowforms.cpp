@@ -16,6 +16,7 @@
 #include "forms/lobbychat/clobbychatdialog.h"
 #include "forms/login/accountwebdialogs.h"
 #include "forms/mainlobby/cmainlobby.h"
+#include "forms/mainlobby/cmainlobbybase.h"
 #include "forms/messages/cconnectionstatedialog.h"
 #include "forms/options/coptionsdialog.h"
 #include "forms/playersearch/cplayersearchdialog.h"
@@ -40,14 +41,14 @@ namespace
 lum::base::logging::CLogger s_lobbyFormsLogger("Main");
 
 // Runs a dialog built on the spot modally over the lobby; its result (0 without a window).
-int runOver(scl::IForm* dialog, forms::CMainLobby& lobby)
+int runOver(scl::IForm* dialog, gui::CWidgetPokerDialog& lobby)
 {
     return dialog != nullptr ? dialog->doModal(&lobby) : 0;
 }
 
 } // namespace
 
-bool CMainLobbyWindow::askLogin(forms::CMainLobby& lobby)
+bool CMainLobbyWindow::askLogin(gui::IPokerDialog& lobby)
 {
     cdm::CClientDataModel* model = m_manager.dataModel();
     if (!model || model->isAuthorized())
@@ -61,7 +62,7 @@ bool CMainLobbyWindow::askLogin(forms::CMainLobby& lobby)
     return confirmed;
 }
 
-bool CMainLobbyWindow::logout(forms::CMainLobby&)
+bool CMainLobbyWindow::logout(gui::IPokerDialog&)
 {
     return m_manager.logout(this, true);
 }
@@ -181,7 +182,7 @@ void CMainLobbyWindow::setNotificationSubscription(bool system, bool value)
     const cdm::CAccountInfo info = model->account().info();
     model->requestChangeNotificationDetails(info.notificationLang,
                                             system ? info.sendInfoNotifications : value,
-                                            system ? value : info.sendSystemNotifications, m_lobby.get());
+                                            system ? value : info.sendSystemNotifications, m_window.get());
 }
 
 bool CMainLobbyWindow::allowChangeAvatar() const
@@ -194,7 +195,7 @@ bool CMainLobbyWindow::allowChangeAvatar() const
     return level != levels.end() && level->second.m_allowChangeAvatar;
 }
 
-bool CMainLobbyWindow::openLobbyForm(forms::CMainLobby& lobby, ELobbyForm form)
+bool CMainLobbyWindow::openLobbyForm(gui::CWidgetPokerDialog& lobby, ELobbyForm form)
 {
     cdm::CClientDataModel* model = m_manager.dataModel();
     cc::CNotificationPump* pump = m_manager.notificationPump();
@@ -223,14 +224,14 @@ bool CMainLobbyWindow::openLobbyForm(forms::CMainLobby& lobby, ELobbyForm form)
         if (!form)
             return false;
         if (runOver(form, lobby) == 1)
-            model->requestChangePassword(dialog->currentPassword(), dialog->newPassword(), m_lobby.get());
+            model->requestChangePassword(dialog->currentPassword(), dialog->newPassword(), &lobby);
         return true;
     }
     case formChangeEmail:
     {
         forms::CChangeEmailDialog dialog(model, pump);
         if (runOver(&dialog, lobby) == 1)
-            model->requestChangeEMail(dialog.m_email, m_lobby.get());
+            model->requestChangeEMail(dialog.m_email, &lobby);
         return true;
     }
     case formAvatarManager:
@@ -267,9 +268,21 @@ bool CMainLobbyWindow::openLobbyForm(forms::CMainLobby& lobby, ELobbyForm form)
     }
     case formConnectionState:
     {
-        const int tab = lobby.activeTabIndex();
-        forms::CConnectionStateDialog dialog(model, pump, lobby.isPokerLobby() && tab >= 0 && tab <= 31,
-                                             forms::CMainLobby::tabGameType(tab));
+        // The main lobby's poker tab, or the tiled lobby's game tables view, names the game.
+        bool poker = false;
+        int32_t gameType = 0;
+        if (auto* main = dynamic_cast<forms::CMainLobby*>(&lobby))
+        {
+            const int tab = main->activeTabIndex();
+            poker = main->isPokerLobby() && tab >= 0 && tab <= 31;
+            gameType = forms::CMainLobby::tabGameType(tab);
+        }
+        else if (auto* tiled = dynamic_cast<forms::CMainLobbyBase*>(&lobby))
+        {
+            poker = tiled->isGameTablesView();
+            gameType = tiled->currentListView().gameCode;
+        }
+        forms::CConnectionStateDialog dialog(model, pump, poker, gameType);
         runOver(&dialog, lobby);
         return true;
     }

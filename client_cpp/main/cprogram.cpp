@@ -1,3 +1,4 @@
+#include "main/lobbychoice.h"
 #include "main/cprogram.h"
 
 #include "main/cappmanagerhelper.h"
@@ -8,6 +9,7 @@
 #include "main/cwidgetappwindows.h"
 
 #include "cdm/cclientdatamodel.h"
+#include "clientcore/cappsettings.h"
 #include "clientcore/cappmanager.h"
 #include "clientcore/cloadthread.h"
 #include "clientcore/cnotificationpump.h"
@@ -183,6 +185,8 @@ int run(int argc, char** argv, const CProgramSeams& seams)
         seams.prepare(*manager);
     cc::maxParallelDownloads = 5;
     int appArgc = argc;
+    // "--lobby=<name>" picks the lobby window for this and later starts; Qt never sees it.
+    const CStringUtf8 lobbyArgument = takeLobbyArgument(appArgc, argv);
     // The room's pages: the web engine before the application, its banners and the page UI after.
     // The web engine lives once per process: a later run in the same process (tests) has no pages.
     static bool webEngineStarted = false;
@@ -255,6 +259,8 @@ int run(int argc, char** argv, const CProgramSeams& seams)
             step("enableCaching");
             gui::CResFSDataProvider::setCacheEnabled(true);
             step("mainWindow");
+            if (!lobbyArgument.empty())
+                cc::CAppSettings().setString(kLobbyWindowKey, lobbyArgument);
             mainWindow = windows->createMainWindow(*manager);
             if (!mainWindow || !mainWindow->isWindow())
             {

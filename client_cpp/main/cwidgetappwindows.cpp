@@ -2,8 +2,11 @@
 
 #include "main/cmainlobbywindow.h"
 #include "main/externalurl.h"
+#include "main/lobbychoice.h"
 
 #include "clientcore/cappmanager.h"
+#include "clientcore/cappsettings.h"
+#include "forms/formskin.h"
 #include "forms/loader/cloaderappwindow.h"
 #include "scl/base/sclqstring.h"
 
@@ -31,7 +34,9 @@ std::unique_ptr<cc::IAppLoaderWindow> CWidgetAppWindows::createLoaderWindow()
 
 std::unique_ptr<cc::IAppMainWindow> CWidgetAppWindows::createMainWindow(cc::CAppManager& manager)
 {
-    return std::make_unique<CMainLobbyWindow>(manager);
+    const ELobbyWindow lobby = chooseLobbyWindow(cc::CAppSettings().getString(kLobbyWindowKey),
+                                                 forms::clientResLoader().hasNode("/mainlobby_tiled"));
+    return std::make_unique<CMainLobbyWindow>(manager, lobby);
 }
 
 int CWidgetAppWindows::askYesNo(const lum::base::CStringUtf8& title, const lum::base::CStringUtf8& text,

@@ -105,14 +105,14 @@ public:
     void openUrl(const lum::base::CStringUtf8& url) override { openedUrls.push_back(url.c_str()); }
     void openTournamentLobby(uint32_t tournamentId) override { openedTournaments.push_back(tournamentId); }
     // The login dialog counts as shown; the player's answer and whether the login completes in it.
-    bool askLogin(Poker::forms::CMainLobby&) override
+    bool askLogin(Poker::gui::IPokerDialog&) override
     {
         ++loginDialogs;
         if (loginConfirmed && loginCompletesAtOnce)
             loggedIn = true;
         return loginConfirmed;
     }
-    bool logout(Poker::forms::CMainLobby&) override
+    bool logout(Poker::gui::IPokerDialog&) override
     {
         ++logouts;
         return true;
@@ -144,12 +144,7 @@ public:
         lobbyInfoRequests.push_back(tournamentId);
     }
     std::vector<uint32_t> getMyTableIds(bool) const override { return myTables; }
-    // The tiled lobby's login over any window, analytics clicks and open dialogs by id.
-    bool showLoginOver(Poker::gui::IPokerDialog&) override
-    {
-        ++loginDialogs;
-        return loginConfirmed;
-    }
+    // The tiled lobby's analytics clicks and open dialogs by id.
     void trackClick(const lum::base::CStringUtf8& category) override { clicks.push_back(category.c_str()); }
     bool hasDialog(const lum::base::CStringUtf8& id) const override
     {
@@ -259,7 +254,7 @@ public:
         return unregisterResult;
     }
     void openLobbyChat(Poker::forms::CMainLobby&) override { ++chatOpenings; }
-    bool openLobbyForm(Poker::forms::CMainLobby&, ELobbyForm form) override
+    bool openLobbyForm(Poker::gui::CWidgetPokerDialog&, ELobbyForm form) override
     {
         openedForms.push_back(form);
         return true;

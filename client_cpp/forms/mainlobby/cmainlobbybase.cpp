@@ -8,6 +8,7 @@
 #include "config/clocalizedstringbundle.h"
 #include "forms/formskin.h"
 #include "forms/mainlobby/ctoggledcontrolsbarpanel.h"
+#include "forms/mainlobby/imainlobbyservices.h"
 #include "forms/mainlobby/lobbydispatch.h"
 #include "lum/base/datetime.h"
 #include "serializer/cmessage.h"
@@ -210,13 +211,80 @@ void CMainLobbyBase::loadBanner(scl::IForm* form, int controlId, const CStringUt
     gui::CBannerContainer::loadBanner(form, controlId, path, banner);
 }
 
-void CMainLobbyBase::buttonClicked(scl::IButton* /*button*/) {}
-void CMainLobbyBase::checkBoxStateChanged(scl::ICheckBox* /*box*/) {}
-void CMainLobbyBase::editTextChanged(scl::IEdit* /*edit*/) {}
-void CMainLobbyBase::staticClicked(scl::IStatic* /*control*/) {}
+// --- control events: each a call of the lobby's operation by the control's id
 
-void CMainLobbyBase::loginButtonClicked() {}
-void CMainLobbyBase::logoutButtonClicked() {}
+void CMainLobbyBase::buttonClicked(scl::IButton* button)
+{
+    scl::IWindow* window = scl::WIN(button);
+    const int id = window && window->isWindow() ? window->ctrlID() : -1;
+    const auto in = [id](int first, int last) { return id >= first && id <= last; };
+    if (in(10823, 10850))
+        gameTypeTabClicked(id);
+    else if (in(10995, 10998))
+        moneyTypeTabClicked(id);
+    else if (in(10929, 10932))
+        potTypeTabClicked(id);
+    else if (in(10967, 10971))
+        scheduledTypeTabClicked(id);
+    else if (in(10972, 10977))
+        sitAndGoTypeTabClicked(id);
+    else if (in(10978, 10981))
+        specialTournTypeTabClicked(id);
+    else if (in(10958, 10962))
+        stakesTabClicked(id);
+    else if (in(10990, 10994))
+        groupActivityTabClicked(id);
+    else if (id == 10440)
+        unnamedCommand2();
+    else if (id == 10949)
+        showViewFilterDialog();
+    else if (id == 10957)
+        playMoneyButtonClicked();
+    else if (id == 10966)
+        showLuckySpin();
+    else if (id == 40101)
+        loginButtonClicked();
+    else if (id == 40105)
+        showCashier();
+    else if (id == 40111)
+        logoutButtonClicked();
+    else if (id != 10806)
+        showInformation(window ? window->text() : CStringUtf8(), "Kav Poker");
+}
+
+void CMainLobbyBase::checkBoxStateChanged(scl::ICheckBox* box)
+{
+    scl::IWindow* window = scl::WIN(box);
+    const int id = window && window->isWindow() ? window->ctrlID() : -1;
+    if (id == 10820 || id == 10821 || id == 10822 || id == 10986)
+        filterCheckBoxClicked(id);
+    else if (id == 10948)
+        useFilterCheckBoxClicked();
+}
+
+void CMainLobbyBase::editTextChanged(scl::IEdit* edit)
+{
+    scl::IWindow* window = scl::WIN(edit);
+    if (window && window->isWindow() && window->ctrlID() == 10982)
+        applyFilter();
+}
+void CMainLobbyBase::staticClicked(scl::IStatic* control)
+{
+    if (control && (control == m_stPlayerAvatar.get() || control == m_stPlayerInfoImage.get()))
+        showAvatarDialog();
+}
+
+void CMainLobbyBase::loginButtonClicked()
+{
+    if (IMainLobbyManager* manager = mainLobbyManager())
+        manager->askLogin(*this);
+}
+
+void CMainLobbyBase::logoutButtonClicked()
+{
+    if (IMainLobbyManager* manager = mainLobbyManager())
+        manager->logout(*this);
+}
 void CMainLobbyBase::arrangeTablesTile() {}
 void CMainLobbyBase::arrangeTablesCascade() {}
 void CMainLobbyBase::setSendSystemNotifications(bool /*send*/) {}

@@ -5,6 +5,7 @@
 
 #include "cdm/stores/ctournamentsstore.h"
 #include "forms/lobbypanels/cinfopanel.h"
+#include "forms/mainlobby/cmainlobby.h"
 #include "forms/mainlobby/imainlobbyservices.h"
 #include "forms/playeraccount/cplayeraccountnavcontrollerpanel.h"
 #include "forms/tournamentlobby/itournamentlobbycombinedpanel.h"
@@ -54,7 +55,14 @@ ITournamentLobbyCombinedPanel* tournamentPanelOf(gui::IPokerPanel* panel)
 } // namespace tiledpanels
 } // namespace
 
-// --- the factory's defaults
+// --- the services' defaults
+
+bool IMainLobbyManager::askLogin(gui::IPokerDialog& lobby)
+{
+    if (auto* main = dynamic_cast<CMainLobby*>(&lobby))
+        showLoginDialog(*main);
+    return true;
+}
 
 gui::IPokerPanel* IMainLobbyFactory::createTiledWalletPanel(gui::IPokerDialog& lobby)
 {
@@ -210,7 +218,7 @@ void CMainLobbyTiledBase::loggedInFirst(const std::function<void()>& action)
         return;
     }
     IMainLobbyManager* manager = mainLobbyManager();
-    if (manager && manager->showLoginOver(*this))
+    if (manager && manager->askLogin(*this))
         setDeferredAction(action);
 }
 

@@ -369,7 +369,7 @@ void CMainLobbyTiledBase::goToTableOrTournament(int position)
         manager->openTable(table.m_tableId);
         return;
     }
-    if (manager->showLoginOver(*this))
+    if (manager->askLogin(*this))
         setDeferredAction([this, position] { goToTableOrTournament(position); });
 }
 

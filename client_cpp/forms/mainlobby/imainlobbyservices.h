@@ -27,6 +27,7 @@ class IForm;
 
 namespace Poker::gui
 {
+class CWidgetPokerDialog;
 class IPokerDialog;
 class IPokerPanel;
 } // namespace Poker::gui
@@ -110,13 +111,9 @@ public:
     // The program's cashier opened (or brought forward) on the page it shows.
     virtual void openCashier() {}
     // The login dialog over the lobby; true when the player confirmed it (a login follows).
-    virtual bool askLogin(CMainLobby& lobby)
-    {
-        showLoginDialog(lobby);
-        return true;
-    }
+    virtual bool askLogin(gui::IPokerDialog& lobby);
     // The player logged out (asking the player first); false when nothing was sent.
-    virtual bool logout(CMainLobby& /*lobby*/) { return false; }
+    virtual bool logout(gui::IPokerDialog& /*lobby*/) { return false; }
     // The table windows tiled or cascaded.
     virtual void arrangeTables(bool /*tile*/) {}
     // The game option behind a menu command: its value, and the new value handed to the options
@@ -134,8 +131,6 @@ public:
     virtual std::vector<uint32_t> getMyTableIds(bool /*withReplays*/) const { return {}; }
 
     // --- the tiled lobby
-    // The login dialog over any lobby window; true when the player logged in.
-    virtual bool showLoginOver(gui::IPokerDialog& /*lobby*/) { return false; }
     // An analytics event of the category ("cashier", "openaccount") with the action "click".
     virtual void trackClick(const lum::base::CStringUtf8& /*category*/) {}
     // A dialog of that id (a tournament's lobby: its id in decimal) is open.
@@ -242,7 +237,7 @@ public:
         formSupport,
         formAbout
     };
-    virtual bool openLobbyForm(CMainLobby& /*lobby*/, ELobbyForm /*form*/) { return false; }
+    virtual bool openLobbyForm(gui::CWidgetPokerDialog& /*lobby*/, ELobbyForm /*form*/) { return false; }
     // The game-type banner panel on the skin node at path.
     virtual gui::IPokerPanel* createGameTypeBanner(CMainLobby& /*lobby*/,
                                                    const lum::base::CStringUtf8& /*path*/)
