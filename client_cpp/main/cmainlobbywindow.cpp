@@ -58,7 +58,8 @@ CMainLobbyWindow::CMainLobbyWindow(cc::CAppManager& manager, ELobbyWindow lobby)
     forms::setMainLobbyQuit([this] { QCoreApplication::exit(m_exitCode); });
     if (lobby == ELobbyWindow::tiled)
     {
-        auto tiled = std::make_unique<forms::CMainLobbyTiled>(manager.dataModel(), manager.notificationPump());
+        auto tiled =
+            std::make_unique<forms::CMainLobbyTiled>(manager.dataModel(), manager.notificationPump());
         m_tiled = tiled.get();
         m_window = std::move(tiled);
     }

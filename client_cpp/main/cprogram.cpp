@@ -1,5 +1,5 @@
-#include "main/lobbychoice.h"
 #include "main/cprogram.h"
+#include "main/lobbychoice.h"
 
 #include "main/cappmanagerhelper.h"
 #include "main/cdesktopsessionui.h"
@@ -9,8 +9,8 @@
 #include "main/cwidgetappwindows.h"
 
 #include "cdm/cclientdatamodel.h"
-#include "clientcore/cappsettings.h"
 #include "clientcore/cappmanager.h"
+#include "clientcore/cappsettings.h"
 #include "clientcore/cloadthread.h"
 #include "clientcore/cnotificationpump.h"
 #include "clientcore/iappwindows.h"

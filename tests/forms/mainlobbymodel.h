@@ -84,10 +84,16 @@ public:
         waitListRequests.push_back({tableId, false, ""});
     }
 
-    bool isTableServerConnected(uint32_t tableId) const override { return connectedTables.count(tableId) != 0; }
+    bool isTableServerConnected(uint32_t tableId) const override
+    {
+        return connectedTables.count(tableId) != 0;
+    }
     int connectionQuality() const override { return quality; }
     lum::base::CStringUtf8 productTitle() const override { return title; }
-    bool hasEndpoint(const lum::base::CStringUtf8& key) const override { return endpoints.count(key.c_str()) != 0; }
+    bool hasEndpoint(const lum::base::CStringUtf8& key) const override
+    {
+        return endpoints.count(key.c_str()) != 0;
+    }
 
     bool ready = true;
     bool loggedIn = false;

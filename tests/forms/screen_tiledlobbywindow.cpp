@@ -24,13 +24,14 @@ protected:
     }
     std::vector<Poker::CTableInfo> someTables()
     {
-        const char* gold = "{\"background-color\":\"#FFB08020\",\"text-color\":\"#FFFFFFFF\",\"label\":\"VIP\"}";
+        const char* gold =
+            "{\"background-color\":\"#FFB08020\",\"text-color\":\"#FFFFFFFF\",\"label\":\"VIP\"}";
         const char* red = "{\"background-color\":\"#FF9A2430\",\"label\":\"HOT\"}";
         const char* teal = "{\"background-color\":\"#FF207A70\"}";
         std::vector<Poker::CTableInfo> tables = {
-            table(1, "Aurora", 9, 7, gold), table(2, "Baltic", 6, 5), table(3, "Copper", 2, 1, red),
-            table(4, "Delta", 10, 8), table(5, "Ember", 6, 4, teal), table(6, "Fjord", 4, 2),
-            table(7, "Granite", 8, 3), table(8, "Harbour", 6, 0), table(9, "Iris", 3, 1)};
+            table(1, "Aurora", 9, 7, gold), table(2, "Baltic", 6, 5),      table(3, "Copper", 2, 1, red),
+            table(4, "Delta", 10, 8),       table(5, "Ember", 6, 4, teal), table(6, "Fjord", 4, 2),
+            table(7, "Granite", 8, 3),      table(8, "Harbour", 6, 0),     table(9, "Iris", 3, 1)};
         for (auto& t : tables)
         {
             t.m_smallBlind = 50;

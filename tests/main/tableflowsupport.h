@@ -226,7 +226,8 @@ inline bool saveWithPanels(Poker::forms::CTableDialogCommon& window, const char*
 
 // Runs the program with its own windows over the setup's home; the body runs once the lobby
 // window is up, with those windows, and gives the program's exit code.
-inline int runProgram(CRoomWithContent& setup, const std::function<int(CTableWindows&)>& body)
+inline int runProgram(CRoomWithContent& setup, const std::function<int(CTableWindows&)>& body,
+                      const std::vector<std::string>& arguments = {})
 {
     CTableWindows* windows = nullptr;
     Poker::main::CProgramSeams seams;
@@ -243,9 +244,14 @@ inline int runProgram(CRoomWithContent& setup, const std::function<int(CTableWin
             return 3;
         return body(*windows);
     };
-    char name[] = "kavpoker";
-    char* argv[] = {name, nullptr};
-    return Poker::main::run(1, argv, seams);
+    // The program's arguments after its name (kept alive for the run).
+    std::vector<std::string> words{"kavpoker"};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (std::string& w : words)
+        argv.push_back(w.data());
+    argv.push_back(nullptr);
+    return Poker::main::run(static_cast<int>(words.size()), argv.data(), seams);
 }
 
 // A cash table where bots play, open to everyone and named.

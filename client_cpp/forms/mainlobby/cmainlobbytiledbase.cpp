@@ -431,6 +431,19 @@ void CMainLobbyTiledBase::onNTDisconnected(const cdm::CNotification* notificatio
         tiledwindow::refresh(m_privateTablesList);
 }
 
+void CMainLobbyTiledBase::onNTAuthorizationStateUpdated(const cdm::CNotification* notification)
+{
+    CMainLobbyBase::onNTAuthorizationStateUpdated(notification);
+    updatePlayerInfo();
+    EnableControls();
+}
+
+void CMainLobbyTiledBase::onNTAccountUpdated(const cdm::CNotification* notification)
+{
+    CMainLobbyBase::onNTAccountUpdated(notification);
+    updatePlayerInfo();
+}
+
 void CMainLobbyTiledBase::handleNotification(const cdm::CNotification* notification)
 {
     if (notification && notification->kind() == 67)

@@ -94,6 +94,9 @@ public:
                                int result) override;
     void formClosed(int result) override;
     void handleNotification(const cdm::CNotification* notification) override;
+    // A login, logout or account change: the buttons follow.
+    void onNTAuthorizationStateUpdated(const cdm::CNotification* notification) override;
+    void onNTAccountUpdated(const cdm::CNotification* notification) override;
 
     // --- the three buttons' actions (also run as deferred actions after a login)
     virtual void offersButtonClicked();

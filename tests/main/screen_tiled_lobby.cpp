@@ -1,0 +1,135 @@
+// The program with the tiled lobby against the local room: "--lobby=tiled" opens it and keeps the
+// choice for the next start; the player logs in, the room's cash tables show as tiles
+// ("flow-tiled-lobby.png") and a click on a tile opens that table's window ("flow-tiled-table.png").
+
+#include "tableflowsupport.h"
+
+#include "main/cmainlobbywindow.h"
+#include "main/cprogram.h"
+#include "main/cwidgetappwindows.h"
+
+#include "cdm/cclientdatamodel.h"
+#include "clientcore/cappmanager.h"
+#include "clientcore/cappsettings.h"
+#include "clientcore/capptablewindows.h"
+#include "forms/mainlobby/cmainlobby.h"
+#include "forms/mainlobby/cmainlobbytiled.h"
+#include "forms/table/ctabledialog.h"
+#include "gui/table/ctabledialogbase.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace screentiledlobbytest
+{
+
+namespace
+{
+
+const char* const kPlayer = "player";
+const char* const kPassword = "pa55word";
+
+// A tap on the list's cell at the line and position, as the kinetic list reports it once its
+// scroller settles (a synthesized mouse press does not drive the scroller under Xvfb).
+bool tapCell(Poker::forms::CMainLobbyTiled& lobby, Poker::scl::CWidgetTouchedListView& list, int line,
+             int position)
+{
+    if (!programtest::shown(Poker::scl::WIN(&list)))
+        return false;
+    lobby.listViewCellClicked(&list, line, position, Poker::scl::CPoint(10, 10));
+    return true;
+}
+
+} // namespace
+
+TEST(TiledLobbyFlow, TheChosenTiledLobbyListsTheRoomsTablesAndATapOpensOne)
+{
+    programtest::CRoomWithContent setup({}, {{kPlayer, kPassword, "", ""}});
+    bool tiled = false;
+    bool listed = false;
+    bool opened = false;
+    bool shots = false;
+    std::string stored;
+    const int status = programtest::runProgram(
+        setup,
+        [&](programtest::CTableWindows& windows) -> int
+        {
+            Poker::forms::CMainLobbyTiled* lobby = windows.m_window->tiledLobby();
+            tiled = lobby != nullptr && windows.m_window->mainLobby() == nullptr;
+            stored = Poker::cc::CAppSettings().getString("Lobby/Window").c_str();
+            if (!lobby)
+                return 4;
+            programtest::CLoginFormCloser closer;
+            if (!programtest::loginThroughModel(windows, kPlayer, kPassword))
+                return 5;
+            // The player's "all games" tab: the room's cash tables of the default money as tiles.
+            Poker::scl::IButton* all = nullptr;
+            for (const Poker::forms::GameTypeTabButton* tab : lobby->gameTypeTabButtons())
+                if (tab->listView.isAllTables() && programtest::shown(Poker::scl::WIN(tab->button)))
+                    all = tab->button;
+            if (!all || !programtest::click(Poker::scl::WIN(all)))
+                return 6;
+            listed = programtest::waitUntil([&] { return lobby->tables().FltCount() > 0; }, roomtest::kLimit);
+            if (!listed)
+                return 7;
+            QTest::qWait(300);
+            shots = programtest::saveShot(lobby, "flow-tiled-lobby");
+            const Poker::CTableInfo table = lobby->tables().FltAt(0);
+            const auto id = Poker::gui::CTableDialogBase::makeTableDialogId(
+                table.hasFlag(Poker::CTableInfoPermanent::flagFastFold), table.m_tableId, false, 0);
+            Poker::cc::CAppManager& manager = *windows.m_manager;
+            if (!tapCell(*lobby, lobby->allTablesList(), 0, 0))
+                return 8;
+            opened = programtest::waitUntil(
+                [&] { return manager.tableDialogs().findPokerDialog(id, false) != nullptr; },
+                roomtest::kLimit);
+            if (opened)
+                if (Poker::forms::CTableDialog* poker = programtest::topWindow<Poker::forms::CTableDialog>())
+                {
+                    QTest::qWait(200);
+                    shots = programtest::saveShot(poker, "flow-tiled-table") && shots;
+                }
+            return 0;
+        },
+        {"--lobby=tiled"});
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(tiled);
+    EXPECT_EQ(stored, "tiled");
+    EXPECT_TRUE(listed);
+    EXPECT_TRUE(opened);
+    EXPECT_TRUE(shots);
+}
+
+TEST(TiledLobbyFlow, TheChoiceHoldsForTheNextStartAndMainGoesBack)
+{
+    programtest::CRoomWithContent setup;
+    bool tiledAgain = false;
+    programtest::runProgram(setup,
+                            [&](programtest::CTableWindows& windows) -> int
+                            {
+                                tiledAgain = windows.m_window->tiledLobby() != nullptr;
+                                return 0;
+                            },
+                            {"--lobby=tiled"});
+    ASSERT_TRUE(tiledAgain);
+    tiledAgain = false;
+    programtest::runProgram(setup,
+                            [&](programtest::CTableWindows& windows) -> int
+                            {
+                                tiledAgain = windows.m_window->tiledLobby() != nullptr;
+                                return 0;
+                            });
+    EXPECT_TRUE(tiledAgain);
+    bool mainLobby = false;
+    programtest::runProgram(setup,
+                            [&](programtest::CTableWindows& windows) -> int
+                            {
+                                mainLobby = windows.m_window->mainLobby() != nullptr;
+                                return 0;
+                            },
+                            {"--lobby=main"});
+    EXPECT_TRUE(mainLobby);
+}
+
+} // namespace screentiledlobbytest
