@@ -51,6 +51,8 @@ TEST(TiledLobbyFlow, TheChosenTiledLobbyListsTheRoomsTablesAndATapOpensOne)
     bool opened = false;
     bool shots = false;
     std::string stored;
+    int styled = 0;
+    int unstyled = 0;
     const int status = programtest::runProgram(
         setup,
         [&](programtest::CTableWindows& windows) -> int
@@ -73,6 +75,16 @@ TEST(TiledLobbyFlow, TheChosenTiledLobbyListsTheRoomsTablesAndATapOpensOne)
             listed = programtest::waitUntil([&] { return lobby->tables().FltCount() > 0; }, roomtest::kLimit);
             if (!listed)
                 return 7;
+            // The room's styled tables carry the style the tiles read; the others none.
+            for (size_t i = 0; i < lobby->tables().FltCount(); ++i)
+            {
+                const Poker::CTableInfo& t = lobby->tables().FltAt(i);
+                const Poker::utils::CRecordStyle* style = lobby->tables().styleOf(t.m_tableId);
+                if (t.m_name == "Alderney" || t.m_name == "Fetlar")
+                    styled += style && style->valid && style->backgroundColor > 0xFFFFFFu ? 1 : 0;
+                else if (style)
+                    ++unstyled;
+            }
             QTest::qWait(300);
             shots = programtest::saveShot(lobby, "flow-tiled-lobby");
             const Poker::CTableInfo table = lobby->tables().FltAt(0);
@@ -99,6 +111,8 @@ TEST(TiledLobbyFlow, TheChosenTiledLobbyListsTheRoomsTablesAndATapOpensOne)
     EXPECT_TRUE(listed);
     EXPECT_TRUE(opened);
     EXPECT_TRUE(shots);
+    EXPECT_EQ(styled, 2);
+    EXPECT_EQ(unstyled, 0);
 }
 
 TEST(TiledLobbyFlow, TheChoiceHoldsForTheNextStartAndMainGoesBack)
