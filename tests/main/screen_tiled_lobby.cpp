@@ -5,6 +5,7 @@
 #include "tableflowsupport.h"
 
 #include "main/cmainlobbywindow.h"
+#include "main/lobbychoice.h"
 #include "main/cprogram.h"
 #include "main/cwidgetappwindows.h"
 
@@ -42,6 +43,37 @@ bool tapCell(Poker::forms::CMainLobbyTiled& lobby, Poker::scl::CWidgetTouchedLis
 }
 
 } // namespace
+
+TEST(LobbyChoice, TheSettingPicksTheLobbyAndUnknownValuesOpenTheMainOne)
+{
+    using Poker::main::ELobbyWindow;
+    struct
+    {
+        const char* setting;
+        bool hasTiledSkin;
+        ELobbyWindow lobby;
+    } cases[] = {{"", true, ELobbyWindow::main},         {"main", true, ELobbyWindow::main},
+                 {"tiled", true, ELobbyWindow::tiled},   {"tiled", false, ELobbyWindow::main},
+                 {"bogus", true, ELobbyWindow::main},    {"Tiled", true, ELobbyWindow::main}};
+    for (const auto& c : cases)
+        EXPECT_EQ(Poker::main::chooseLobbyWindow(c.setting, c.hasTiledSkin), c.lobby)
+            << c.setting << " " << c.hasTiledSkin;
+}
+
+TEST(LobbyChoice, TheLobbyArgumentLeavesTheOthersInOrder)
+{
+    std::string words[] = {"kavpoker", "-style", "--lobby=tiled", "fusion"};
+    char* argv[] = {words[0].data(), words[1].data(), words[2].data(), words[3].data(), nullptr};
+    int argc = 4;
+    EXPECT_EQ(std::string(Poker::main::takeLobbyArgument(argc, argv).c_str()), "tiled");
+    ASSERT_EQ(argc, 3);
+    EXPECT_STREQ(argv[1], "-style");
+    EXPECT_STREQ(argv[2], "fusion");
+    EXPECT_EQ(argv[3], nullptr);
+    // Without the argument nothing changes.
+    EXPECT_TRUE(Poker::main::takeLobbyArgument(argc, argv).empty());
+    EXPECT_EQ(argc, 3);
+}
 
 TEST(TiledLobbyFlow, TheChosenTiledLobbyListsTheRoomsTablesAndATapOpensOne)
 {
