@@ -47,6 +47,8 @@ public:
     // The lobby built: its window, and the main or the tiled lobby (the other null).
     gui::CWidgetPokerDialog& window() const { return *m_window; }
     forms::CMainLobby* mainLobby() const { return m_lobby; }
+    // The main lobby (only when it is the one built).
+    forms::CMainLobby& lobby() const { return *m_lobby; }
     forms::CMainLobbyTiled* tiledLobby() const { return m_tiled; }
 
     // --- cc::IAppMainWindow
