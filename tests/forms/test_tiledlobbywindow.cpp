@@ -543,7 +543,58 @@ TEST_F(TiledWindow, NoResultsInThePrivateViewShowTheInformation)
 
 TEST_F(TiledWindow, TheTournamentLobbyPanelOpensReKeysAndCloses)
 {
+    m_model.tournaments.applyTournamentsList(
+        {lobbytest::tournament(1, 'S', "Alpha"), lobbytest::tournament(2, 'S', "Beta")});
     CTiledWindow& w = open();
     EXPECT_EQ(w.goToTournamentLobby(77, false), nullptr);
     EXPECT_EQ(w.tournamentLobbyPanel(), nullptr);
+    Poker::gui::IPokerDialog* first = w.goToTournamentLobby(1, false);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(w.tournamentLobbyDialog(1), first);
+    EXPECT_EQ(w.tournamentLobbyDialog(2), nullptr);
+    // Another tournament re-keys the open panel instead of opening a second.
+    EXPECT_EQ(w.goToTournamentLobby(2, false), first);
+    EXPECT_EQ(w.tournamentLobbyDialog(2), first);
+    // Closing the lobby destroys its child panels.
+    m_model.loggedIn = true;
+    w.buttonClicked(&w.walletButton());
+    ASSERT_NE(w.walletPanel(), nullptr);
+    w.closeForm(0);
+    EXPECT_EQ(w.tournamentLobbyPanel(), nullptr);
+    EXPECT_EQ(w.walletPanel(), nullptr);
+}
+
+// --- control dispatch
+
+TEST_F(TiledWindow, ButtonsDispatchByTheirIds)
+{
+    CTiledWindow& w = open();
+    struct
+    {
+        int id;
+        const char* call;
+        int boxes;
+    } cases[] = {{10850, "tab 10850", 0},
+                 {10851, "", 1},
+                 {10995, "money 10995", 0},
+                 {10997, "money 10997", 0},
+                 {10998, "money 10998", 0},
+                 {40105, "cashier", 0},
+                 {10806, "", 0}};
+    for (const auto& c : cases)
+    {
+        std::unique_ptr<Poker::scl::IButton> button(Poker::scl::IButton::createInstance(0, &w));
+        button->create(w.dialogWindow(), Poker::scl::CPosition(0, 0, 40, 20), "Box text", Poker::scl::CFont(),
+                       0, c.id);
+        w.calls.clear();
+        m_boxes.clear();
+        w.Poker::forms::CMainLobbyBase::buttonClicked(button.get());
+        EXPECT_EQ(w.calls, c.call[0] ? std::vector<std::string>{c.call} : std::vector<std::string>{}) << c.id;
+        EXPECT_EQ(m_boxes.count(), c.boxes) << c.id;
+    }
+    // The avatar reports to the avatar command; the rating label to nothing.
+    w.calls.clear();
+    w.staticClicked(w.avatarStatic());
+    w.staticClicked(w.ratingLabel());
+    EXPECT_EQ(w.calls, (std::vector<std::string>{"avatar"}));
 }

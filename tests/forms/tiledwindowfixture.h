@@ -86,6 +86,25 @@ public:
         return data;
     }
     lum::base::CStringUtf8 buyInType(const Poker::CTournamentInfoEx& t) { return buyInTypeText(t); }
+    // --- recordings of the control dispatch (the base still runs)
+    void gameTypeTabClicked(int ctrlId) override
+    {
+        calls.push_back("tab " + std::to_string(ctrlId));
+        CMainLobbyTiledBase::gameTypeTabClicked(ctrlId);
+    }
+    void moneyTypeTabClicked(int ctrlId) override
+    {
+        calls.push_back("money " + std::to_string(ctrlId));
+        CMainLobbyTiledBase::moneyTypeTabClicked(ctrlId);
+    }
+    void showCashier() override { calls.push_back("cashier"); }
+    void showAvatarDialog() override { calls.push_back("avatar"); }
+    void filterCheckBoxClicked(int ctrlId) override { calls.push_back("filter " + std::to_string(ctrlId)); }
+    void useFilterCheckBoxClicked() override { calls.push_back("use filter"); }
+    Poker::scl::IStatic* avatarStatic() { return m_stPlayerAvatar.get(); }
+    Poker::scl::IStatic* ratingLabel() { return m_stPlayerRatingLabel.get(); }
+    std::vector<std::string> calls;
+
     int m_spares = 0;
     void sortNow()
     {
