@@ -185,9 +185,9 @@ CRect dealerButtonOf(const CPoint& p, const CPoint& u)
     return centred(along(cardsCentreOf(p, u), side, buttonSide), kButton, kButton);
 }
 
-// The middle of the table that bets keep clear of: logo, pot, board, the pots' chips with their
-// amounts and the table texts in the corners. The third to eighth side pots are rare and weigh
-// less than the rest.
+// The middle of the table that bets keep clear of: logo, the main pot's chips (standing on the pot
+// line, at most 58 px tall), the pot line, board, the side pots' chips with their amounts and the
+// table texts in the corners. The third to eighth side pots are rare and weigh less than the rest.
 struct CObstacle
 {
     CRect r;
@@ -197,8 +197,10 @@ struct CObstacle
 std::vector<CObstacle> tableObstacles()
 {
     std::vector<CObstacle> all;
+    // The pot line weighs as much as another bet.
+    all.push_back({{316, 222, 168, 32}, 100});
+    all.push_back({{280, 164, 240, 58}, 10});
     for (const CRect& r : std::initializer_list<CRect>{{340, 120, 120, 48},
-                                                       {316, 206, 168, 32},
                                                        {268, 272, 264, 76},
                                                        {0, 0, 800, 4},
                                                        {0, 596, 800, 4},
@@ -208,15 +210,14 @@ std::vector<CObstacle> tableObstacles()
         all.push_back({r, 10});
     struct CPot
     {
-        int x, y, side; // side: -1 amount on the left, 1 on the right, 0 below
+        int x, y, side; // side: -1 amount on the left, 1 on the right
     };
-    const CPot pots[] = {{376, 176, 0},  {328, 344, -1}, {424, 344, 1},  {272, 344, -1}, {480, 344, 1},
-                         {216, 352, -1}, {536, 352, 1},  {160, 260, -1}, {592, 260, 1}};
+    const CPot pots[] = {{328, 344, -1}, {424, 344, 1}, {272, 344, -1}, {480, 344, 1},
+                         {216, 352, -1}, {536, 352, 1}, {160, 260, -1}, {592, 260, 1}};
     for (const CPot& pot : pots)
-        all.push_back({pot.side < 0   ? CRect{pot.x - 60, pot.y, kChipsW + 60, kChipsH}
-                       : pot.side > 0 ? CRect{pot.x, pot.y, kChipsW + 60, kChipsH}
-                                      : betFootprint({pot.x, pot.y, kChipsW, kChipsH}),
-                       all.size() < 11 ? 10 : 2});
+        all.push_back({pot.side < 0 ? CRect{pot.x - 60, pot.y, kChipsW + 60, kChipsH}
+                                    : CRect{pot.x, pot.y, kChipsW + 60, kChipsH},
+                       all.size() < 12 ? 10 : 2});
     return all;
 }
 
