@@ -275,12 +275,12 @@ private:
     void loadGrids();
     void loadEmbeddedPanels();
     gui::IPokerPanel* placePanel(gui::IPokerPanel* panel, const std::function<gui::IPokerPanel*()>& factory);
-    void loadGameTypeTabBarPanel(std::map<int, bool>& showMainControls, const char* path, int key);
     // Registers the list and tab groups on the first load; later loads give the groups the reloaded
     // windows.
     void registerLayoutGroups();
     void rebindLayoutGroup(ELayoutGroup group, const gui::CResizableLayout::Section& fresh);
-    void buildGameTypeTabs(bool firstLoad);
+    // The tabs and bars by the shared tab-bar builder; the section tabs close the top row.
+    void buildGameTypeTabs(bool firstLoad, const std::map<int, bool>& showMainControls);
     void fillGameTypeButtonsGroup();
     void loadLowerControls();
     void loadActivatedItemColors();
