@@ -661,8 +661,14 @@ void CMainLobbyExtended::LoadSkin()
     fillGameTypeButtonsGroup();
     // 8: lower controls, banners, jackpot, colours, chat.
     loadLowerControls();
-    // 9: the selected tournament's box.
+    // 9: the selected tournament's box and the status bar's connection panes.
     loadSelectedTournamentBox();
+    if (hasNode("/statusbar"))
+    {
+        resLoader().loadStatusBar(this, -1, skinPath() + "/statusbar", 0, m_statusBar);
+        m_statusBar.setItemText("lobbyserver", gui::CSkinLS::getText("dlg.mainlobby.status.lobbyserver"));
+        m_statusBar.setItemText("gameserver", gui::CSkinLS::getText("dlg.mainlobby.status.gameserver"));
+    }
     // 10: open child panels.
     for (gui::IPokerPanel* panel : {m_customTextMessagePanel, m_playMoneyInfoPanel})
         if (panel)
