@@ -39,7 +39,7 @@ lum::base::logging::CLogger s_exListsLogger("Forms.ExtendedLobby");
 
 constexpr uint32_t kExlFastFold = 0x100;
 constexpr uint32_t kExlLateRegistration = 0x200;
-constexpr int kExlGetTablesList = 23;
+constexpr int kExlGetTablesList = 15;
 constexpr int kExlPrizeDistributionResponse = 196;
 constexpr int kExlGrantTicketListResponse = 342;
 
@@ -515,9 +515,21 @@ void CMainLobbyExtended::tablesListReceived(const cdm::CNotification* notificati
     {
         gameType = request->get<int>("gameType");
         if (gameType != 0)
-            removeTablesOfGameType(gameType);
+        {
+            // One pass: the other game types' records stay, in their order (a list of thousands).
+            m_tables.refill(
+                [gameType](std::vector<CTableInfo>& records)
+                {
+                    records.erase(std::remove_if(records.begin(), records.end(),
+                                                 [gameType](const CTableInfo& t)
+                                                 { return t.m_gameType == gameType && t.m_tableId != 0; }),
+                                  records.end());
+                });
+        }
         else
+        {
             m_tables.Clear();
+        }
     }
     else if (notification->getObjectId() != 0)
     {
