@@ -14,6 +14,7 @@
 #include "records/ctournamentprizedistribution.h"
 #include "scl/base/scltimer.h"
 
+#include <QTextDocument>
 #include <QTimer>
 
 using namespace lobbytest;
@@ -625,7 +626,10 @@ TEST_F(ExtendedLobbyLists, KnockoutAndBountyProMakeOneIconAndTheCommentStaysText
     grid.selectRow(0);
     lobby.gridSelChanged(&grid, 0, -1);
     lobby.updateTournament(t);
-    EXPECT_EQ(labelText(lobby, "/comment"), "<b>x</b>\n");
+    // The label renders the server's markup as text.
+    QTextDocument shown;
+    shown.setHtml(QString::fromStdString(labelText(lobby, "/comment")));
+    EXPECT_EQ(shown.toPlainText().trimmed().toStdString(), "<b>x</b>");
     EXPECT_EQ(Poker::scl::CTRL(lobby.staticAt("/comment"))->toolTip().toStdString(),
               "<p>&lt;b&gt;x&lt;/b&gt;</p>");
 }

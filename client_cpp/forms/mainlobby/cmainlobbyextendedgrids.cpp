@@ -348,7 +348,7 @@ void CMainLobbyExtended::gridSelChanged(scl::CGrid* grid, int row, int /*previou
             const CTableInfo& table = m_tables.FltAt(static_cast<size_t>(row));
             m_selectedId = static_cast<int>(table.m_tableId);
             if (scl::IWindow* w = scl::WIN(m_lblTableName.get()); w && w->isWindow())
-                w->setText(table.m_name);
+                w->setText(utils::escapeAmpersands(table.m_name));
             const auto funds = [&table](int64_t amount)
             { return utils::formatFunds(amount, table.m_moneyType, true, true); };
             const CStringUtf8 pot = potTypeConverter().findByValue(table.m_potType).text;
@@ -407,7 +407,7 @@ void CMainLobbyExtended::gridSelChanged(scl::CGrid* grid, int row, int /*previou
         const CTournamentInfo& t = m_tournaments.FltAt(static_cast<size_t>(row));
         m_selectedId = static_cast<int>(t.m_id);
         if (scl::IWindow* w = scl::WIN(m_lblTableName.get()); w && w->isWindow())
-            w->setText(t.m_name);
+            w->setText(utils::escapeAmpersands(t.m_name));
         const CStringUtf8 potText = potTypeConverter().findByValue(t.m_potType).text;
         CStringUtf8 pot;
         const bool openFace = t.m_gameType == 'F' || t.m_gameType == 'I' || t.m_gameType == 'L' ||

@@ -26,6 +26,7 @@
 #include "utils/ttfiltertournaments.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace Poker::forms
 {
@@ -755,8 +756,12 @@ void CMainLobbyExtended::updateTournament(const CTournamentInfoEx& info)
         if (m_tournaments.FltAt(static_cast<size_t>(row)).m_id == info.m_id &&
             exlHasWindow(scl::WIN(m_stComment.get())))
         {
-            // Server text: shown literally, and escaped in the rich tool tip.
-            scl::WIN(m_stComment.get())->setText(info.m_extraText + "\n");
+            // Server text is shown literally: text that looks like markup goes in as escaped markup.
+            const bool markup =
+                std::string_view(info.m_extraText.c_str()).find('<') != std::string_view::npos;
+            scl::WIN(m_stComment.get())
+                ->setText(markup ? "<span>" + cdm::escapeHtml(info.m_extraText) + "</span><br>"
+                                 : info.m_extraText + "\n");
             scl::CTRL(m_stComment.get())
                 ->setToolTip(info.m_extraText.empty() ? CStringUtf8()
                                                       : "<p>" + cdm::escapeHtml(info.m_extraText) + "</p>");
