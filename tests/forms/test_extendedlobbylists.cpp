@@ -3,6 +3,7 @@
 // selection and the notifications.
 #include "editedskin.h"
 #include "extendedlobbyfixture.h"
+#include "registrationfixture.h"
 #include "supportclock.h"
 
 #include "gui/base/cresloader.h"
@@ -453,7 +454,7 @@ TEST_F(ExtendedLobbyLists, SpinsOnlyInSpinAndMyTournamentsAndHiddenKindsNever)
     EXPECT_EQ(listed(CLobby::kMyTournamentsTabId), (std::vector<uint32_t>{1, 2}));
 }
 
-TEST_F(ExtendedLobbyLists, ThreeEntriesWithOneTicketUseTheCheapestThenNone)
+TEST_F(ExtendedLobbyLists, EntriesTakeTheCheapestTicketsFirstThenNone)
 {
     CLobby& lobby = start();
     lobby.setPendingRegistration(9, 3);
@@ -475,10 +476,25 @@ TEST_F(ExtendedLobbyLists, ThreeEntriesWithOneTicketUseTheCheapestThenNone)
         n->setRequester(static_cast<const Poker::gui::IPokerDialog*>(&lobby));
         return n;
     };
+    Poker::testsupport::CSupportClock clock;
+    Poker::testsupport::CRecordingDataModel recording(clock);
+    Poker::CTournamentInfoEx record;
+    static_cast<Poker::CTournamentInfo&>(record) = tournament(9, 'S', "Entries");
+    recording.m_tournaments.setTournamentInfo(record);
+    registrationtest::CRecordingRegistrationServices services(recording, &m_session, &m_pump);
+    Poker::forms::setTournamentRegistrationServices(&services);
+    // Another tournament's tickets are ignored.
     lobby.queueNotification(ticketsReply(8).get());
     EXPECT_EQ(lobby.pendingTournamentId(), 9u);
+    EXPECT_TRUE(services.m_registrations.empty());
     lobby.queueNotification(ticketsReply(9).get());
     EXPECT_EQ(lobby.pendingTournamentId(), 0u);
+    std::vector<std::pair<uint32_t, uint32_t>> entries;
+    for (const registrationtest::CRegistration& r : services.m_registrations)
+        entries.emplace_back(r.entry, r.ticketId);
+    Poker::forms::setTournamentRegistrationServices(nullptr);
+    // Two tickets for three entries here: the cheaper first, then the dearer, then none.
+    EXPECT_EQ(entries, (std::vector<std::pair<uint32_t, uint32_t>>{{0, 71}, {1, 70}, {2, 0}}));
 }
 
 // --- cells
