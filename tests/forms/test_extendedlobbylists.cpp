@@ -6,6 +6,7 @@
 #include "registrationfixture.h"
 #include "supportclock.h"
 
+#include "cdm/config/randomsource.h"
 #include "gui/base/cresloader.h"
 #include "logic/textutils.h"
 #include "lum/base/conversions.h"
@@ -693,4 +694,57 @@ TEST_F(ExtendedLobbyLists, TheLoginIsOfferedOnceAndFiltersRefilterTheirSections)
     lobby.checkBox(10949)->setCheckState(true, false);
     lobby.queueNotification(note(N::ntTablesFilterChanged).get());
     EXPECT_EQ(listedTables(lobby), std::vector<uint32_t>{1});
+}
+
+namespace
+{
+
+// Draws the same number every time.
+class CFixedRandom : public Poker::cdm::IRandomSource
+{
+public:
+    explicit CFixedRandom(int32_t value) : m_value(value) {}
+    int32_t next() override { return m_value; }
+
+private:
+    int32_t m_value;
+};
+
+int timerInterval(CLobby& lobby, int id)
+{
+    Poker::scl::CTimer* timer = lobby.findTimer(id);
+    return timer && timer->qtTimer() && timer->qtTimer()->isActive() ? timer->qtTimer()->interval() : -1;
+}
+
+} // namespace
+
+TEST_F(ExtendedLobbyLists, TheDispatchReachesEachHandler)
+{
+    CLobby& lobby = start();
+    // A login kicks the statistics 5 to 10 ms later (the largest draw: 10).
+    CFixedRandom top(Poker::cdm::IRandomSource::kMaxValue);
+    lobby.setRandomSource(&top);
+    m_model.loggedIn = true;
+    m_model.player = 7;
+    pick(lobby, CLobby::kMyTournamentsTabId);
+    const size_t asked = m_model.playerTournamentsRequests.size();
+    lobby.queueNotification(note(N::ntAuthorizationStateUpdated).get());
+    EXPECT_EQ(timerInterval(lobby, CLobby::kStatsTimer), 10);
+    ASSERT_EQ(m_model.playerTournamentsRequests.size(), asked + 1);
+    EXPECT_EQ(m_model.playerTournamentsRequests.back(), 7u);
+    // The figures re-arm the statistics with their interval.
+    lobby.queueNotification(note(N::ntLobbyStateUpdated).get());
+    EXPECT_EQ(timerInterval(lobby, CLobby::kStatsTimer), lobby.statsInterval());
+    // The player's own tournaments list, another player's not.
+    m_model.tournaments.applyListInfo(tournament(3, 'S', "Own"));
+    lobby.queueNotification(note(N::ntPlayerTournamentsUpdated, "", 8).get());
+    EXPECT_EQ(lobby.tournaments().AllCount(), 0u);
+    lobby.queueNotification(note(N::ntPlayerTournamentsUpdated, "", 7).get());
+    EXPECT_EQ(lobby.tournaments().AllCount(), 1u);
+    // A changed tournament record replaces the listed one.
+    Poker::CTournamentInfoEx changed;
+    static_cast<Poker::CTournamentInfo&>(changed) = tournament(3, 'S', "Own, renamed");
+    m_model.tournaments.setTournamentInfo(changed);
+    lobby.queueNotification(note(N::ntTournamentUpdated, "", 3).get());
+    EXPECT_EQ(lobby.tournaments().AllAt(0).m_name.toStdString(), "Own, renamed");
 }
