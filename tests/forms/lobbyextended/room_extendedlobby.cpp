@@ -106,13 +106,24 @@ TEST_F(RoomExtendedLobby, HoldemListsTheRoomsTablesAndASelectionItsPlayers)
             row = i;
     const uint32_t tableId = lobby.tables().FltAt(row).m_tableId;
     lobby.lobbyModel()->requestJoinWaitList(tableId, lum::base::CStringUtf8(), requester());
+    ASSERT_TRUE(roomapptest::until([&] { return !model()->tablesStore()->getWaitList(tableId).empty(); }))
+        << m_room.conversation();
     Poker::scl::CGrid& grid = *lobby.currentGrid();
     grid.selectRow(static_cast<int>(row));
     lobby.gridSelChanged(&grid, static_cast<int>(row), -1);
     EXPECT_EQ(lobby.selectedId(), static_cast<int>(tableId));
     EXPECT_FALSE(label("/lbltablename").empty());
     model()->requestTableState(tableId, requester());
-    ASSERT_TRUE(roomapptest::until([&] { return !lobby.tablePlayers().empty(); })) << m_room.conversation();
+    // The seated players and the waiting list, both in.
+    ASSERT_TRUE(roomapptest::until(
+        [&]
+        {
+            for (const auto& p : lobby.tablePlayers())
+                if (p.rowKind == 0)
+                    return lobby.tablePlayers().size() > 3;
+            return false;
+        }))
+        << m_room.conversation();
     const size_t seated = model()->tablesStore()->getSeatedPlayers(tableId).size();
     const size_t waiting = model()->tablesStore()->getWaitList(tableId).size();
     EXPECT_EQ(lobby.tablePlayers().size(), seated + (waiting ? waiting + 2 : 0));
