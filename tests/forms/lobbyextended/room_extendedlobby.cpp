@@ -138,10 +138,12 @@ TEST_F(RoomExtendedLobby, HoldemListsTheRoomsTablesAndASelectionItsPlayers)
     EXPECT_NE(label("/lblonline").find(std::to_string(figures.sessionsEffective)), std::string::npos);
     lobby.updateConnectionState();
     grid.applySortIndicator();
-    // The players grid scrolled to the waiting list.
+    // The players grid scrolled to the waiting list; the bots' hands hold still for the picture.
+    m_manager.notificationPump()->suspend();
     Poker::scl::CGrid& players = lobby.grid(CMainLobbyExtended::gridTableInfo);
     players.scrollToRow(static_cast<int>(lobby.tablePlayers().size()) - 1);
     EXPECT_FALSE(formstest::saveWindowShot(WIN(&lobby), "extended-lobby-tables").isEmpty());
+    m_manager.notificationPump()->resume();
 }
 
 TEST_F(RoomExtendedLobby, TournamentsListTheRoomsTournamentsAndASelectionFillsTheBox)
