@@ -99,6 +99,7 @@ TEST_F(ExtendedLobbyLists, TheStartFollowsTheDefaultMoneyType)
         const bool play = money == 'P';
         EXPECT_EQ(lobby.playMoneyChecked(), play);
         EXPECT_TRUE(WIN(lobby.button(10958))->isHidden());
+        EXPECT_TRUE(WIN(&lobby.nameFilter())->isHidden());
         EXPECT_EQ(WIN(lobby.staticAt("/st_play_money_on"))->isHidden(), !play);
         EXPECT_EQ(WIN(lobby.staticAt("/st_real_money_on"))->isHidden(), play);
         ASSERT_NE(m_factory.cashPanel, nullptr);
@@ -221,12 +222,14 @@ TEST_F(ExtendedLobbyLists, TheTournamentBoxTellsStartRegistrationPlacesAndEntrie
     EXPECT_EQ(lobby.selectedTournamentPrizes().size(), 2u);
 }
 
-TEST_F(ExtendedLobbyLists, ALoadExceptionEndsInTheErrorBoxAndKeepsTheEdit)
+TEST_F(ExtendedLobbyLists, ALoadExceptionEndsInTheErrorBoxAndClosesTheForm)
 {
     const CEditedSkin skin(CEditedLayout::without("promotions-grid"));
     m_lobby = std::make_unique<CLobby>(&m_session, &m_pump);
     m_lobby->createTopLevelForm(nullptr);
     ASSERT_EQ(m_boxes.count(), 1);
+    // The form is closed: nothing of it stays.
+    EXPECT_FALSE(WIN(&m_lobby->nameFilter())->isWindow());
     EXPECT_NE(m_boxes.texts()[0].toStdString().find(
                   skinText(*m_lobby, "common-string.app-will-terminate").toStdString()),
               std::string::npos);

@@ -441,6 +441,7 @@ public:
     }
     uint32_t pendingTournamentId() const { return m_pendingTournamentId; }
     scl::CStatusBar& statusBar() { return m_statusBar; }
+    scl::IEdit& nameFilter() { return *m_edtNameFilter; }
     const std::vector<utils::CTablePlayerInfoEx>& tablePlayers() const { return m_tablePlayers; }
     const std::map<unsigned, CTournamentInfoEx>& tournamentsById() const { return m_tournamentsById; }
     const CTournamentInfoEx& selectedTournament() const { return m_selectedTournament; }
