@@ -161,10 +161,12 @@ TEST_F(ExtendedLobby, SavedGroupChoicesRestoreOnlyTabsOfTheGroup)
         std::optional<int> saved;
         int pushedIdx;
     };
-    const CCase cases[] = {{"LobbyEx/PotType", std::nullopt, -1}, {"LobbyEx/PotType", 0, -1},
-                           {"LobbyEx/PotType", -10930, -1},       {"LobbyEx/PotType", 10970, -1},
-                           {"LobbyEx/PotType", 10930, 1},         {"LobbyEx/Stakes", 10962, 2},
-                           {"LobbyEx/ScheduledType", 10971, 2},   {"LobbyEx/CashGamesType", 10995, 3}};
+    // The skin pushes no tab for a missing, 0, negative or foreign choice; the start then pushes the
+    // group's "all" tab.
+    const CCase cases[] = {{"LobbyEx/PotType", std::nullopt, 3}, {"LobbyEx/PotType", 0, 3},
+                           {"LobbyEx/PotType", -10930, 3},       {"LobbyEx/PotType", 10970, 3},
+                           {"LobbyEx/PotType", 10930, 1},        {"LobbyEx/Stakes", 10962, 2},
+                           {"LobbyEx/ScheduledType", 10971, 2},  {"LobbyEx/CashGamesType", 10995, 3}};
     for (const CCase& c : cases)
     {
         for (const char* key :
@@ -228,15 +230,16 @@ TEST_F(ExtendedLobby, ChineseCashGamesGiveThePanelItsLetterAndAskAgain)
     Poker::CTableInfo table;
     table.m_tableId = 7;
     lobby.tables().add(table);
-    const size_t requests = lobby.listRequests().size();
+    const size_t requests = m_model.tablesRequests.size();
     lobby.applyCashGamesType(10994);
     ASSERT_NE(m_factory.cashPanel, nullptr);
     EXPECT_EQ(m_factory.cashPanel->letters, std::vector<int32_t>{'I'});
     EXPECT_TRUE(lobby.isLayoutGroupShown(CLobby::groupCashGamesPanel));
     EXPECT_FALSE(lobby.isLayoutGroupShown(CLobby::groupGameTables));
     EXPECT_EQ(lobby.tables().AllCount(), 0u);
-    ASSERT_EQ(lobby.listRequests().size(), requests + 1);
-    EXPECT_TRUE(lobby.listRequests().back());
+    // The Cash games section asks for every game type.
+    ASSERT_EQ(m_model.tablesRequests.size(), requests + 1);
+    EXPECT_EQ(m_model.tablesRequests.back().gameType, 0);
     EXPECT_EQ(stored("LobbyEx/CashGamesType"), 10994);
     lobby.applyCashGamesType(10995);
     EXPECT_EQ(m_factory.cashPanel->letters.back(), 'S');
@@ -461,15 +464,18 @@ TEST_F(ExtendedLobby, AnUnknownIdChangesNothingButTheSavedTab)
 
 TEST_F(ExtendedLobby, TheSameSectionNeitherClearsNorAsks)
 {
+    // The application server is down: only the section switch itself could ask (a connected one
+    // refreshes the list through the connection pane).
+    m_model.appConnected = false;
     CLobby& lobby = start();
     choose(lobby, CLobby::kHoldemTabId);
     Poker::CTableInfo table;
     table.m_tableId = 3;
     lobby.tables().add(table);
-    const size_t requests = lobby.listRequests().size();
+    const size_t requests = requestCount();
     lobby.onGameTypeChanged();
     EXPECT_EQ(lobby.tables().AllCount(), 1u);
-    EXPECT_EQ(lobby.listRequests().size(), requests);
+    EXPECT_EQ(requestCount(), requests);
     EXPECT_EQ(lobby.selectedId(), 0);
 }
 
@@ -477,14 +483,17 @@ TEST_F(ExtendedLobby, TablesToTournamentsAsksForTheListAndTimesIt)
 {
     CLobby& lobby = start();
     choose(lobby, CLobby::kHoldemTabId);
-    ASSERT_FALSE(lobby.listRequests().empty());
-    EXPECT_TRUE(lobby.listRequests().back());
+    ASSERT_FALSE(m_model.tablesRequests.empty());
+    EXPECT_EQ(m_model.tablesRequests.back().gameType, 'H');
     EXPECT_FALSE(WIN(&lobby.grid(CLobby::gridTableInfo))->isHidden());
     Poker::CTableInfo table;
     lobby.tables().add(table);
+    // A section switch asks at once, configured or not.
+    m_model.ready = false;
     choose(lobby, CLobby::kTournamentsTabId);
     EXPECT_TRUE(lobby.isTournamentsView());
-    EXPECT_FALSE(lobby.listRequests().back());
+    ASSERT_FALSE(m_model.tournamentsRequests.empty());
+    EXPECT_EQ(m_model.tournamentsRequests.back(), -1);
     EXPECT_EQ(lobby.tables().AllCount(), 0u);
     Poker::scl::CTimer* timer = lobby.findTimer(CLobby::kListTimer);
     ASSERT_NE(timer, nullptr);
@@ -537,7 +546,7 @@ TEST_F(ExtendedLobby, AReloadKeepsSectionStakesAndPlayMoney)
     lobby.applyScheduledType(10970);
     lobby.stakesGroup().pushByIdx(2);
     lobby.button(10958)->setChecked(true);
-    const size_t requests = lobby.listRequests().size();
+    const size_t requests = requestCount();
     const int section = lobby.gameTypeIdx();
     lobby.ReloadSkin(false);
     EXPECT_EQ(lobby.gameTypeIdx(), section);
@@ -545,7 +554,7 @@ TEST_F(ExtendedLobby, AReloadKeepsSectionStakesAndPlayMoney)
     EXPECT_EQ(lobby.stakesGroup().getPushedIdx(), 2);
     EXPECT_EQ(lobby.scheduledTypeGroup().getPushedIdx(), 1);
     EXPECT_TRUE(lobby.playMoneyChecked());
-    EXPECT_EQ(lobby.listRequests().size(), requests);
+    EXPECT_EQ(requestCount(), requests);
     EXPECT_TRUE(lobby.isTournamentsView());
     EXPECT_EQ(lobby.grid(CLobby::gridTournaments).selectedRow(), -1);
 }

@@ -97,6 +97,7 @@ CMainLobbyExtended::CMainLobbyExtended(cdm::IClientSessionState* dataModel, cc::
         grid = std::make_unique<scl::CGrid>(this);
     m_activatedItemColors.fill(scl::CColor(0xFFFF0000u));
     m_activatedItemColors[colorUserTournament] = scl::CColor(0xFF0000FFu);
+    m_ownModel = makeMainLobbyModel(dataModel);
     // The program entry owns the window: closing it never deletes it.
     m_deleteOnClose = false;
 }
@@ -128,13 +129,8 @@ CLocalizedStringBundle& CMainLobbyExtended::stringBundle() const
     return clientStrings();
 }
 
-// --- the framework's operations; the start, the window events, the menus and the cells do the
-// framework's work only, as yet
-
-void CMainLobbyExtended::InitDialog()
-{
-    gui::CWidgetPokerDialog::InitDialog();
-}
+// --- the framework's operations; the window events and the menus do the framework's work only, as
+// yet
 
 void CMainLobbyExtended::ApplyBorderless(bool /*borderless*/) {}
 
@@ -187,7 +183,11 @@ void CMainLobbyExtended::formClosed(int result)
 
 int CMainLobbyExtended::menuBarHeight() const
 {
-    return gui::CWidgetPokerDialog::menuBarHeight();
+    // The status bar below the skin's area grows the window like a menu bar.
+    int height = gui::CWidgetPokerDialog::menuBarHeight();
+    if (m_statusBar.isWindow())
+        height += m_statusBar.windowRect().height;
+    return height;
 }
 
 void CMainLobbyExtended::onTimerFired(scl::CTimer* timer)
@@ -228,50 +228,11 @@ void CMainLobbyExtended::buttonClicked(scl::IButton* /*button*/) {}
 
 void CMainLobbyExtended::checkBoxStateChanged(scl::ICheckBox* /*box*/) {}
 
-int CMainLobbyExtended::gridRowCount(scl::CGrid* /*grid*/)
-{
-    return 0;
-}
-
-CStringUtf8 CMainLobbyExtended::gridRowColData(scl::CGrid* /*grid*/, int /*row*/,
-                                               const CStringUtf8& /*column*/)
-{
-    return CStringUtf8();
-}
-
 void CMainLobbyExtended::editTextChanged(scl::IEdit* edit)
 {
     if (edit == m_edtNameFilter.get())
         refilterCurrentList();
 }
-
-void CMainLobbyExtended::refilterCurrentList() {}
-
-void CMainLobbyExtended::requestList(bool periodic)
-{
-    m_listRequests.push_back(periodic);
-}
-
-void CMainLobbyExtended::updateSelectedTournamentInfo()
-{
-    // The details box stands only in a tournament section; its values wait for a selected row.
-    const bool tournaments = isTournamentsView();
-    for (size_t i = 0; i < m_selTournamentStatics.size(); ++i)
-    {
-        scl::IWindow* w = scl::WIN(m_selTournamentStatics[i].get());
-        if (!exHasWindow(w))
-            continue;
-        if (i == 2 || i == 4 || i == 6 || i == 8 || i == 9 || i == 11 || i == 12 || i == 14 || i == 16)
-            w->setText(CStringUtf8());
-        w->showWindow(tournaments);
-    }
-}
-
-void CMainLobbyExtended::updatePlayMoneyView() {}
-
-void CMainLobbyExtended::updateConnectionState() {}
-
-void CMainLobbyExtended::loadCountryFlags() {}
 
 // --- lookups
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "forms/mainlobby/imainlobbymodel.h"
 #include "gui/base/cresizablelayout.h"
 #include "gui/cpokerdialogsholder.h"
 #include "gui/ui/cbannercontainer.h"
@@ -15,8 +16,10 @@
 #include "scl/ui/irichedit.h"
 #include "scl/ui/istatic.h"
 #include "scl/ui/widgets/cgrid.h"
+#include "scl/ui/widgets/cstatusbar.h"
 #include "utils/ctableplayerinfoex.h"
 #include "utils/ttcontainer.h"
+#include "utils/ttfilter.h"
 
 #include <array>
 #include <cstdint>
@@ -24,6 +27,22 @@
 #include <map>
 #include <memory>
 #include <vector>
+
+namespace Poker
+{
+class CMessage;
+}
+
+namespace Poker::cdm
+{
+class CNotification;
+class IRandomSource;
+} // namespace Poker::cdm
+
+namespace lum::base
+{
+class IClock;
+}
 
 namespace Poker::forms
 {
@@ -251,8 +270,6 @@ public:
     int statsInterval() const { return m_statsInterval; }
     utils::TTContainer<CTableInfo>& tables() { return m_tables; }
     utils::TTContainer<CTournamentInfo>& tournaments() { return m_tournaments; }
-    // The list requests made so far: their periodic argument, in order.
-    const std::vector<bool>& listRequests() const { return m_listRequests; }
     bool playMoneyChecked() const;
 
 protected:
@@ -275,12 +292,12 @@ private:
     void loadGrids();
     void loadEmbeddedPanels();
     gui::IPokerPanel* placePanel(gui::IPokerPanel* panel, const std::function<gui::IPokerPanel*()>& factory);
-    void loadGameTypeTabBarPanel(std::map<int, bool>& showMainControls, const char* path, int key);
     // Registers the list and tab groups on the first load; later loads give the groups the reloaded
     // windows.
     void registerLayoutGroups();
     void rebindLayoutGroup(ELayoutGroup group, const gui::CResizableLayout::Section& fresh);
-    void buildGameTypeTabs(bool firstLoad);
+    // The tabs and bars by the shared tab-bar builder; the section tabs close the top row.
+    void buildGameTypeTabs(bool firstLoad, const std::map<int, bool>& showMainControls);
     void fillGameTypeButtonsGroup();
     void loadLowerControls();
     void loadActivatedItemColors();
@@ -293,14 +310,6 @@ private:
     void showCheck(scl::ICheckBox& box, bool show);
     void setUseFilterFrom(const char* filterKind);
     void clearLists();
-    // The list handling; empty until the lobby lists its tables and tournaments (the requests are
-    // recorded).
-    void refilterCurrentList();
-    void requestList(bool periodic);
-    void updateSelectedTournamentInfo();
-    void updatePlayMoneyView();
-    void updateConnectionState();
-    void loadCountryFlags();
 
     cdm::IClientSessionState* m_session;
     // Filter area.
@@ -377,7 +386,93 @@ private:
     utils::TTContainer<CTournamentInfo> m_tournaments;
     std::map<unsigned, CTournamentInfoEx> m_tournamentsById;
     std::vector<utils::CTablePlayerInfoEx> m_tablePlayers;
-    std::vector<bool> m_listRequests;
+
+    // --- the lists: start, connection panes, filter, tables and tournaments, cells, selection and
+    // notifications (cmainlobbyextendedlists.cpp, ...grids.cpp, ...notifications.cpp)
+public:
+    // The sink's entry: the window's dispatch, then (unless a handler destroyed the window) the
+    // framework's handling.
+    void queueNotification(const cdm::CNotification* notification) override;
+    virtual void handleNotification(const cdm::CNotification* notification);
+    void onNTDisconnected(const cdm::CNotification* notification) override;
+    scl::CColor gridRowColTextColor(scl::CGrid* grid, int row, int col, scl::CColor def) override;
+    scl::CColor gridRowColBkColor(scl::CGrid* grid, int row, int col, scl::CColor def) override;
+    scl::CFont gridRowColFont(scl::CGrid* grid, int row, int col, const scl::CFont& def) override;
+    lum::base::CStringUtf8 gridRowColToolTip(scl::CGrid* grid, int row,
+                                             const lum::base::CStringUtf8& column) override;
+    void gridSortChanged(scl::CGrid* grid, const lum::base::CStringUtf8& column, bool ascending) override;
+    void gridSelChanged(scl::CGrid* grid, int row, int previousRow) override;
+    void gridRowDblClicked(scl::CGrid* grid, int row, int col) override;
+    std::vector<scl::CGridIconInfo> gridRowColIcons(scl::CGrid* grid, int row,
+                                                    const lum::base::CStringUtf8& column) override;
+
+    // The filter of the current section with the window's choices written in (null: none).
+    utils::TTFilter* currentFilter();
+    void refilterCurrentList();
+    // Asks for the current section's list.
+    void requestList(bool periodic);
+    void tablesListReceived(const cdm::CNotification* notification);
+    void removeTablesOfGameType(int32_t gameType);
+    void tableUpdated(const cdm::CNotification* notification);
+    void tableClosed(const cdm::CNotification* notification);
+    void updateLobbyStatistics();
+    void rebuildTournamentsList();
+    void updateTournament(const CTournamentInfoEx& info);
+    void rebuildTournamentDetails(bool redraw);
+    void lobbyTournamentInfoReceived();
+    void prizeDistributionReceived(const cdm::CNotification* notification);
+    void grantTicketsReceived(const cdm::CNotification* notification);
+    void rebuildTablePlayers();
+    // The status bar's panes; null: the window's own call.
+    void updateConnectionState(const cdm::CNotification* notification = nullptr);
+    void updateSelectedTournamentInfo();
+    void updatePlayMoneyView();
+    void clearLobbyStats();
+    void updateTimerIntervals();
+    void loadCountryFlags();
+    // The game type the current tab lists (0: all or none).
+    int32_t currentGameType() const;
+
+    // A registration waits for the tournament's granted tickets: its id and number of entries.
+    void setPendingRegistration(uint32_t tournamentId, int entryCount)
+    {
+        m_pendingTournamentId = tournamentId;
+        m_pendingEntryCount = entryCount;
+    }
+    uint32_t pendingTournamentId() const { return m_pendingTournamentId; }
+    scl::CStatusBar& statusBar() { return m_statusBar; }
+    scl::IEdit& nameFilter() { return *m_edtNameFilter; }
+    const std::vector<utils::CTablePlayerInfoEx>& tablePlayers() const { return m_tablePlayers; }
+    const std::map<unsigned, CTournamentInfoEx>& tournamentsById() const { return m_tournamentsById; }
+    const CTournamentInfoEx& selectedTournament() const { return m_selectedTournament; }
+    void setSelectedTournament(const CTournamentInfoEx& tournament) { m_selectedTournament = tournament; }
+    const std::vector<CTournamentPrizeDistribution>& selectedTournamentPrizes() const
+    {
+        return m_selectedTournamentPrizes;
+    }
+    // Seams: the clock of the start texts, the source of the statistics kick after a login.
+    void setClock(const lum::base::IClock* clock) { m_clock = clock; }
+    void setRandomSource(cdm::IRandomSource* source) { m_randomSource = source; }
+    IMainLobbyModel* lobbyModel() const;
+
+private:
+    bool isCashGamesWithType() const;
+    void showPane(bool lobby, int32_t state);
+    void startListTimer();
+    void rebuildOrder(bool tournaments);
+    void showStatistic(scl::IStatic* label, const char* textId, const lum::base::CStringUtf8& value);
+    void onReady(const cdm::CNotification* notification);
+    void onAuthorizationChanged();
+    void onGameServerProblem(const cdm::CNotification* notification);
+    void onLobbyChat(const CMessage& message);
+    void onLobbyCustomTextMessage(const cdm::CNotification* notification);
+
+    std::unique_ptr<IMainLobbyModel> m_ownModel;
+    scl::CStatusBar m_statusBar;
+    uint32_t m_pendingTournamentId = 0;
+    int m_pendingEntryCount = 0;
+    const lum::base::IClock* m_clock = nullptr;
+    cdm::IRandomSource* m_randomSource = nullptr;
 };
 
 } // namespace Poker::forms
