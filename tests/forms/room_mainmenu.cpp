@@ -1,6 +1,7 @@
 // The main menu over a started application manager against the local room: an option toggled on
 // the settings page without a table is there again after a restart; the account page's password
-// and e-mail changes reach the room, which never sees the passwords in its message dumps.
+// and e-mail changes reach the room, which never sees the passwords in its message dumps; the
+// bets-and-seats page counts the room's tables.
 #include "../clientcore/appmanagertestsupport.h"
 #include "../clientcore/sessionfakes.h"
 #include "../room/roomtestsupport.h"
@@ -9,6 +10,7 @@
 #include "cdm/cclientdatamodel.h"
 #include "clientcore/cappgameoptions.h"
 #include "clientcore/cappmanager.h"
+#include "clientcore/cappsettings.h"
 #include "clientcore/cnotificationpump.h"
 #include "forms/account/cchangeemaildialog.h"
 #include "forms/account/ichangepassworddialog.h"
@@ -20,6 +22,7 @@
 #include "scl/ui/cviewstackcontroller.h"
 #include "scl/ui/iedit.h"
 #include "scl/ui/iform.h"
+#include "utils/ttfilter.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -27,8 +30,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 namespace roommainmenutest
@@ -222,6 +228,60 @@ TEST_F(RoomMainMenu, PasswordAndEmailChangesReachTheRoomWithThePasswordsMasked)
     ASSERT_TRUE(until([&] { return !model().isAuthorized(); }));
     model().login("alice", "pw-Fresh-22", lum::base::CStringUtf8(), '_', m_manager->requester());
     EXPECT_TRUE(until([&] { return model().isAuthorized(); })) << m_room.conversation();
+}
+
+TEST_F(RoomMainMenu, TheBetsAndSeatsPageCountsTheRoomsTables)
+{
+    Poker::utils::TTFilterTables& filter = Poker::utils::tablesFilter();
+    const Poker::utils::TTFilterTables before = filter;
+    int32_t& gameType = Poker::utils::tablesGameType();
+    const int32_t savedGameType = gameType;
+    gameType = 0;
+    filter.reset();
+    // Asked again until the room's game server answers, as the lobby's list timer does.
+    QElapsedTimer asked;
+    ASSERT_TRUE(until(
+        [&]
+        {
+            if (!asked.isValid() || asked.elapsed() > 500)
+            {
+                model().requestTablesList(0, true, m_manager->requester());
+                asked.start();
+            }
+            return !model().tablesStore()->getTables(0).empty();
+        }))
+        << m_room.conversation();
+
+    // The rows sum up the room's tables of the configured stakes and the filter's money type by seats.
+    IMainMenuPanel* menu = open(IMainMenuPanel::mpRingTablesBetsNumPlayers);
+    ASSERT_NE(menu, nullptr);
+    const std::vector<Poker::CTableInfo> all = model().tablesStore()->getTables(0);
+    const std::vector<int64_t> stakes = model().miniConfig().getTableAllowedLowBets();
+    // The money type of a room table at a configured stake.
+    for (const Poker::CTableInfo& table : all)
+        if (std::find(stakes.begin(), stakes.end(), table.m_smallBlind) != stakes.end())
+            filter.m_moneyType = table.m_moneyType;
+    menu->reinitPanelItemHandlers();
+    std::map<std::pair<int64_t, int>, int> expected;
+    for (const Poker::CTableInfo& table : all)
+        if (table.m_moneyType == filter.m_moneyType &&
+            std::find(stakes.begin(), stakes.end(), table.m_smallBlind) != stakes.end())
+            expected[{table.m_smallBlind, static_cast<int>(table.m_seats)}] += static_cast<int>(table.m_plrs);
+    ASSERT_FALSE(expected.empty()) << "the room has tables at the configured stakes";
+    std::map<std::pair<int64_t, int>, int> counted;
+    for (const IMainMenuPanel::StakesStatistics& entry : menu->stakesStatistics())
+        counted[{entry.stake, entry.seats}] += entry.players;
+    EXPECT_EQ(counted, expected);
+    ASSERT_EQ(static_cast<size_t>(menu->listViewRowCount(menu->list())), menu->stakesStatistics().size());
+
+    // A row picks its stake and seats; the filter is saved for the lobby.
+    click(menu, 0);
+    EXPECT_EQ(filter.m_baseStake, menu->stakesStatistics()[0].stake);
+    EXPECT_EQ(Poker::cc::CAppSettings().getInt64("Filters/Tables/BaseStake", 0), filter.m_baseStake);
+
+    m_host.reset();
+    filter = before;
+    gameType = savedGameType;
 }
 
 } // namespace roommainmenutest
