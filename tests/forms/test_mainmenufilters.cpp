@@ -331,6 +331,8 @@ TEST_P(MainMenuFilters, LimitsAddPotTypesAndTheCheckedPairSavesNothing)
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(titles(menu),
               (std::vector<std::string>{text("common-string.any-value"), "Fixed", "Pot Limit", "No Limit"}));
+    EXPECT_EQ(str(menu->potTypeRowText(4, 72)), text("common-string.any-value"));
+    EXPECT_EQ(str(menu->potTypeRowText(2, 78)), "2-4");
     utils::TTFilterTables& filter = utils::tablesFilter();
     unmark(filter);
     click(menu, 0);
@@ -407,8 +409,8 @@ TEST_P(MainMenuFilters, StakeClassesAndSeatCounts)
         std::vector<std::string> rows;
     };
     const std::string any = text("common-string.any-value");
-    for (const Case& c : {Case{73, {any, "2", "3"}}, Case{78, {any, "2", "4"}}, Case{0, {any, "2", "6", "9"}},
-                          Case{72, {any, "2", "6", "9"}}})
+    for (const Case& c : {Case{73, {any, "2", "3"}}, Case{77, {any, "2", "3"}}, Case{78, {any, "2", "4"}},
+                          Case{0, {any, "2", "6", "9"}}, Case{72, {any, "2", "6", "9"}}})
     {
         utils::tablesGameType() = c.gameType;
         ASSERT_NE(menu->openPanel(IMainMenuPanel::mpRingTablesNumPlayers, "Players", "", false), nullptr);
