@@ -2,7 +2,8 @@
 // "menu-settings-table.png" (a table's), "menu-main.png", "menu-games.png" (pushed over the main
 // page), "menu-account.png" (separators, the two-factor panel beside) and "menu-quick.png" (the
 // settings on the Qt Quick back end); the filter pages: "menu-ring-tables.png" (Chinese poker, so
-// the scoring titles), "menu-game-types.png", "menu-bets-seats.png" and "menu-tournaments.png".
+// the scoring titles), "menu-game-types.png", "menu-bets-seats.png", "menu-tournaments.png" and
+// "menu-filter-<page number>.png" of every other filter page.
 #include "mainmenufilterfixture.h"
 #include "recordingbannerview.h"
 
@@ -159,6 +160,33 @@ TEST_P(MainMenuFiltersScreen, TheTournamentsPage)
     filter.m_stakeTypes = {3, 4};
     filter.m_showReg = true;
     EXPECT_TRUE(picture(IMainMenuPanel::mpTournaments, "Tournaments", "menu-tournaments"));
+}
+
+// Every other filter page once, with a few values chosen: "menu-filter-<page number>.png".
+TEST_P(MainMenuFiltersScreen, EveryFilterPage)
+{
+    configureFrom(sources.mixed,
+                  R"(<mixed-games><mixed-game name="HORSE"/><mixed-game name="8-Game"/></mixed-games>)");
+    sources.tables = {cashTable('H', 50, 6, 3), cashTable('H', 100, 9, 2)};
+    Poker::utils::TTFilterTables& tables = Poker::utils::tablesFilter();
+    tables.m_stakeTypes = {4};
+    tables.m_maxPlayers = {6};
+    tables.m_baseTimeouts = {5};
+    tables.m_baseStake = 50;
+    tables.m_groupActivity = 2;
+    Poker::utils::sitAndGoTournamentsFilter().m_gameTypes = {'N'};
+    Poker::utils::sitAndGoTournamentsFilter().m_potTypes = {'T'};
+    Poker::utils::tournamentsFilter().m_useMoneyType = true;
+    for (int page = IMainMenuPanel::mpRingTables10; page <= IMainMenuPanel::mpTournamentsSpeed; ++page)
+    {
+        if (page >= IMainMenuPanel::mpGames13 && page <= IMainMenuPanel::mpHandsHistory)
+            continue;
+        const std::string name = "menu-filter-" + std::to_string(page);
+        host.reset();
+        host = std::make_unique<kavtest::CHostWindow>(subsystem(), &session, &pump);
+        host->show();
+        EXPECT_TRUE(picture(static_cast<Page>(page), "Filter", name.c_str())) << page;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BackEnds, MainMenuFiltersScreen, ::testing::Values(0, 1), backEndName);
