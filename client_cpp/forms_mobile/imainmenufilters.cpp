@@ -6,10 +6,10 @@
 
 #include "cdm/cnotification.h"
 #include "cdm/cnotificationqueue.h"
+#include "cdm/iclientsessionstate.h"
 #include "cdm/iexternalworker.h"
 #include "config/valueconverters.h"
 #include "gui/ui/ipokerdialog.h"
-#include "logic/cgameparameters.h"
 #include "records/ctableinfo.h"
 #include "scl/ui/iwindow.h"
 #include "utils/combolists.h"
