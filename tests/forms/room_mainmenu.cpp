@@ -1,7 +1,8 @@
 // The main menu over a started application manager against the local room: an option toggled on
 // the settings page without a table is there again after a restart; the account page's password
 // and e-mail changes reach the room, which never sees the passwords in its message dumps; the
-// bets-and-seats page counts the room's tables.
+// bets-and-seats page counts the room's tables, and play money chosen on the menu re-filters the
+// main lobby's list of the room's cash tables.
 #include "../clientcore/appmanagertestsupport.h"
 #include "../clientcore/sessionfakes.h"
 #include "../room/roomtestsupport.h"
@@ -14,6 +15,8 @@
 #include "clientcore/cnotificationpump.h"
 #include "forms/account/cchangeemaildialog.h"
 #include "forms/account/ichangepassworddialog.h"
+#include "forms/mainlobby/cmainlobby.h"
+#include "forms/mainlobby/imainlobbyservices.h"
 #include "forms_mobile/imainmenunavcontrollerpanel.h"
 #include "forms_mobile/imainmenupanel.h"
 #include "forms_mobile/imainmenuservices.h"
@@ -34,6 +37,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -280,6 +284,58 @@ TEST_F(RoomMainMenu, TheBetsAndSeatsPageCountsTheRoomsTables)
     EXPECT_EQ(Poker::cc::CAppSettings().getInt64("Filters/Tables/BaseStake", 0), filter.m_baseStake);
 
     m_host.reset();
+    filter = before;
+    gameType = savedGameType;
+}
+
+// The lobby's own filter panels (the default ones), nothing else.
+class CLobbyPanels : public Poker::forms::IMainLobbyFactory
+{
+public:
+    Poker::gui::IPokerPanel* createLanguagePanel(Poker::forms::CMainLobby&) override { return nullptr; }
+    Poker::gui::IPokerPanel* createCasinoPanel(Poker::forms::CMainLobby&) override { return nullptr; }
+    std::optional<int> runUnregisterDialog(Poker::forms::CMainLobby&, bool) override { return std::nullopt; }
+    void openLobbyChat(Poker::forms::CMainLobby&) override {}
+};
+
+TEST_F(RoomMainMenu, PlayMoneyChosenOnTheMenuRefiltersTheLobbysCashTables)
+{
+    Poker::utils::TTFilterTables& filter = Poker::utils::tablesFilter();
+    const Poker::utils::TTFilterTables before = filter;
+    int32_t& gameType = Poker::utils::tablesGameType();
+    const int32_t savedGameType = gameType;
+    gameType = 0;
+    filter.reset();
+    filter.m_useMoneyType = false;
+    CLobbyPanels panels;
+    Poker::forms::setMainLobbyServices(nullptr, &panels);
+
+    auto lobby = std::make_unique<Poker::forms::CMainLobby>(&model(), m_manager->notificationPump());
+    lobby->createTopLevelForm(nullptr);
+    lobby->showTabIndex(1);
+    ASSERT_TRUE(until([&] { return lobby->tables().AllCount() > 0; })) << m_room.conversation();
+    ASSERT_EQ(lobby->tables().FltCount(), lobby->tables().AllCount());
+    size_t playMoney = 0;
+    for (size_t i = 0; i < lobby->tables().AllCount(); ++i)
+        if (lobby->tables().AllAt(i).m_moneyType == 'P')
+            ++playMoney;
+    ASSERT_GT(playMoney, 0u);
+    ASSERT_LT(playMoney, lobby->tables().AllCount()) << "the room deals real and play money";
+
+    IMainMenuPanel* menu = open(IMainMenuPanel::mpRingTablesMT);
+    ASSERT_NE(menu, nullptr);
+    const std::vector<int32_t> listed = menu->currencies();
+    const auto play = std::find(listed.begin(), listed.end(), int32_t('P'));
+    ASSERT_NE(play, listed.end());
+    click(menu, 1 + static_cast<int>(play - listed.begin()));
+    EXPECT_TRUE(filter.m_useMoneyType);
+    EXPECT_EQ(filter.m_moneyType, 'P');
+    EXPECT_TRUE(until([&] { return lobby->tables().FltCount() == playMoney; }))
+        << lobby->tables().FltCount() << " of " << lobby->tables().AllCount() << ", expected " << playMoney;
+
+    m_host.reset();
+    lobby.reset();
+    Poker::forms::setMainLobbyServices(nullptr, nullptr);
     filter = before;
     gameType = savedGameType;
 }
