@@ -425,6 +425,92 @@ TEST_F(Viewer, AnswersFillTheListOfThePushedTab)
     EXPECT_EQ(m_dialog.tournamentTableRows().size(), 1u);
 }
 
+// A finished sit-and-go's table is gone from both stores: its hands go to the tournament they are
+// named after that started last before them, and leave the cash list.
+TEST_F(Viewer, AFinishedTournamentClaimsTheUnplacedHandsNamedAfterIt)
+{
+    addTable(1, "Alpha", 'R');
+    const std::string day = today("");
+    const std::string first = day + " 10:00:00", second = day + " 11:00:00";
+    const std::string early = day + " 09:59:00", inFirst = day + " 10:05:00", inSecond = day + " 11:05:00";
+    const std::vector<CHandHistoryRec> hands = {
+        hand(20, 1, "Alpha", inFirst.c_str(), 300),       // a cash table's hand
+        hand(21, 90, "Turbo", inFirst.c_str(), 300),      // the first Turbo's table, closed
+        hand(22, 91, "Turbo", inSecond.c_str(), 300),     // the second Turbo's table, closed
+        hand(23, 92, "Turbo", early.c_str(), 300),        // before any Turbo started
+        hand(24, 93, "Somewhere", inFirst.c_str(), 300)}; // named after no tournament
+    click(m_dialog.tabButton(CHandHistoryDialog::kSngTabId));
+    deliver(tournamentsAnswer(
+        {entry(77, "Turbo", 'G', first.c_str()), entry(78, "Turbo", 'G', second.c_str())}, requester()));
+    const auto shownFor = [&](int row)
+    {
+        m_dialog.sngGrid()->selectRow(row);
+        m_dialog.gridSelChanged(m_dialog.sngGrid(), row, -1);
+        EXPECT_TRUE(Poker::testsupport::fireTimer(m_dialog, CHandHistoryDialog::kTournamentHandsTimerId));
+        deliver(handsAnswer(hands, requester()));
+        std::vector<uint32_t> ids;
+        for (const auto& h : m_dialog.tournamentTableRows())
+            ids.push_back(h.m_gameId);
+        return ids;
+    };
+    const uint32_t firstRow = m_dialog.sngRows()[0].m_tournamentId == 77 ? 0 : 1;
+    EXPECT_EQ(shownFor(int(firstRow)), (std::vector<uint32_t>{21}));
+    EXPECT_EQ(shownFor(int(1 - firstRow)), (std::vector<uint32_t>{22}));
+    // While the client still holds a tournament's tables, a table outside them is not its.
+    m_model.tournamentsStore()->setTableIds(78, {5});
+    EXPECT_TRUE(shownFor(int(firstRow)) == (std::vector<uint32_t>{21}));
+    EXPECT_TRUE(shownFor(int(1 - firstRow)).empty());
+    m_model.tournamentsStore()->setTableIds(78, {});
+    // The cash list leaves out what a tournament claims.
+    click(m_dialog.tabButton(CHandHistoryDialog::kCashTabId));
+    deliver(handsAnswer(hands, requester()));
+    std::vector<uint32_t> cash;
+    for (const auto& h : m_dialog.cashTablesRows())
+        cash.push_back(h.m_gameId);
+    std::sort(cash.begin(), cash.end());
+    EXPECT_EQ(cash, (std::vector<uint32_t>{20, 23, 24}));
+}
+
+// Card codes count suits clubs, diamonds, hearts, spades (code % 4); the pictures of the table
+// skin's matrix and the card texts agree on it.
+TEST_F(Viewer, CardPicturesAndTextsAgreeOnTheSuits)
+{
+    ASSERT_FALSE(m_dialog.cardImages().isEmpty());
+    const auto redShare = [&](int code)
+    {
+        const QImage image = Poker::forms::handCardsImage({code}, m_dialog.cardImages(), 1000, 0);
+        int red = 0, inked = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+            {
+                const QColor c(image.pixel(x, y));
+                if (qAlpha(image.pixel(x, y)) < 200 || (c.red() > 200 && c.green() > 200 && c.blue() > 200))
+                    continue; // clear or the white face
+                ++inked;
+                red += c.red() > 140 && c.green() < 90 && c.blue() < 90 ? 1 : 0;
+            }
+        return inked == 0 ? -1.0 : double(red) / inked;
+    };
+    const struct
+    {
+        int code;
+        const char* suitText;
+        bool red;
+    } cases[] = {{0, "clubs", false},  {1, "diamonds", true}, {2, "hearts", true},
+                 {3, "spades", false}, {50, "hearts", true},  {48, "clubs", false}};
+    for (const auto& c : cases)
+    {
+        const double share = redShare(c.code);
+        ASSERT_GE(share, 0.0) << c.code;
+        EXPECT_EQ(share > 0.3, c.red) << c.code << " red share " << share;
+        Poker::CCardsSet set;
+        set.setCards({c.code});
+        EXPECT_TRUE(Poker::utils::cardsSetText(set).endsWith(
+            Poker::CLocalizedStringBundle::instanceGetText(CStringUtf8("card.suit.") + c.suitText)))
+            << c.code;
+    }
+}
+
 TEST_F(Viewer, TwoQuickTournamentSelectionsSendOneRequest)
 {
     const std::string t = today();

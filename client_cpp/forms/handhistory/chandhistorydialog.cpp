@@ -82,6 +82,35 @@ int64_t tableTournament(uint32_t tableId)
     return -1;
 }
 
+// The tournament of the player's history that an unplaced hand belongs to, or 0. The room's hand
+// record names no tournament and the data model forgets a finished tournament's tables, so a hand
+// at a table nothing places goes to the tournament it is named after (a tournament table carries
+// the tournament's name) that started last at or before the hand; only a tournament whose tables
+// the client no longer holds claims hands this way.
+uint32_t claimingTournament(const CHandHistoryRec& hand,
+                            const std::vector<CHistoryPlayerInTournamentRec>& entries)
+{
+    const utils::ILobbyDataSources* sources = utils::lobbyDataSources();
+    const cdm::CTournamentsStore* tournaments = sources != nullptr ? sources->tournamentsStore() : nullptr;
+    const std::string start(hand.m_gameStart.c_str(), hand.m_gameStart.size());
+    const CHistoryPlayerInTournamentRec* best = nullptr;
+    for (const CHistoryPlayerInTournamentRec& entry : entries)
+    {
+        if (entry.m_tournamentName.empty() || entry.m_tournamentName != hand.m_tableName)
+            continue;
+        const std::string started(entry.m_startDate.c_str(), entry.m_startDate.size());
+        if (started.empty() || start.empty() || started > start)
+            continue;
+        if (best == nullptr || started > std::string(best->m_startDate.c_str()))
+            best = &entry;
+    }
+    if (best == nullptr)
+        return 0;
+    if (tournaments != nullptr && !tournaments->getIntList(best->m_tournamentId).empty())
+        return 0;
+    return best->m_tournamentId;
+}
+
 // "YYYY-MM-DD" of a picker (empty without one).
 CStringUtf8 historyPickerDate(const scl::IDateTimePicker* picker)
 {
@@ -521,8 +550,14 @@ void CHandHistoryDialog::setCashTablesHistory(const std::vector<CHandHistoryRec>
 {
     m_allCashTablesRows.clear();
     for (const CHandHistoryRec& hand : records)
-        if (inPickedRange(hand.m_gameEnd) && tableTournament(hand.m_tableId) <= 0)
+    {
+        if (!inPickedRange(hand.m_gameEnd))
+            continue;
+        const int64_t tournament = tableTournament(hand.m_tableId);
+        // A hand nothing places is a cash hand unless a tournament of the history claims it.
+        if (tournament == 0 || (tournament < 0 && claimingTournament(hand, m_allTournamentRows) == 0))
             m_allCashTablesRows.push_back(hand);
+    }
     m_cashTablesRows.clear();
     applyCashTablesFilter();
 }
@@ -594,10 +629,17 @@ void CHandHistoryDialog::setTournamentTableRows(const std::vector<CHandHistoryRe
 {
     destroyTournamentTablesPanels();
     m_tournamentTableRows.clear();
-    // Only the hands whose table belongs to the chosen tournament; one nothing places is left out.
+    // Only the hands whose table belongs to the chosen tournament, or that it claims by name and
+    // time once its tables are gone; others are left out.
     for (const CHandHistoryRec& hand : records)
-        if (m_selectedTournamentId != 0 && tableTournament(hand.m_tableId) == int64_t(m_selectedTournamentId))
+    {
+        if (m_selectedTournamentId == 0)
+            break;
+        const int64_t tournament = tableTournament(hand.m_tableId);
+        if (tournament == int64_t(m_selectedTournamentId) ||
+            (tournament < 0 && claimingTournament(hand, m_allTournamentRows) == m_selectedTournamentId))
             m_tournamentTableRows.push_back(hand);
+    }
     scl::CGrid* grid = m_lstTournTables.get();
     refreshGrid(grid);
     if (hasGrid(grid) && !m_tournamentTableRows.empty() && grid->selectedRow() < 0)
