@@ -381,7 +381,8 @@ TEST_F(Viewer, TabsShowTheirOwnListsAndTheButtonAsksFirst)
     click(m_dialog.requestButton());
     click(m_dialog.tabButton(CHandHistoryDialog::kCashTabId));
     click(m_dialog.requestButton());
-    EXPECT_EQ(m_services.calls, (std::vector<std::string>{"tournaments", "hands 0"}));
+    // The cash list asks for the tournaments too: they tell a finished tournament's hands.
+    EXPECT_EQ(m_services.calls, (std::vector<std::string>{"tournaments", "hands 0", "tournaments"}));
     // Sorting starts descending by the newest.
     EXPECT_EQ(m_dialog.cashGrid()->sortColumnId(), "game_stamp");
     EXPECT_FALSE(m_dialog.cashGrid()->sortAscending());
@@ -439,9 +440,18 @@ TEST_F(Viewer, AFinishedTournamentClaimsTheUnplacedHandsNamedAfterIt)
         hand(22, 91, "Turbo", inSecond.c_str(), 300),     // the second Turbo's table, closed
         hand(23, 92, "Turbo", early.c_str(), 300),        // before any Turbo started
         hand(24, 93, "Somewhere", inFirst.c_str(), 300)}; // named after no tournament
+    // Before the tournaments are known every unplaced hand is a cash hand.
+    deliver(handsAnswer(hands, requester()));
+    EXPECT_EQ(m_dialog.cashTablesRows().size(), 5u);
     click(m_dialog.tabButton(CHandHistoryDialog::kSngTabId));
     deliver(tournamentsAnswer(
         {entry(77, "Turbo", 'G', first.c_str()), entry(78, "Turbo", 'G', second.c_str())}, requester()));
+    // The cash list leaves out what a tournament claims.
+    std::vector<uint32_t> cash;
+    for (const auto& h : m_dialog.cashTablesRows())
+        cash.push_back(h.m_gameId);
+    std::sort(cash.begin(), cash.end());
+    EXPECT_EQ(cash, (std::vector<uint32_t>{20, 23, 24}));
     const auto shownFor = [&](int row)
     {
         m_dialog.sngGrid()->selectRow(row);
@@ -460,15 +470,6 @@ TEST_F(Viewer, AFinishedTournamentClaimsTheUnplacedHandsNamedAfterIt)
     m_model.tournamentsStore()->setTableIds(78, {5});
     EXPECT_TRUE(shownFor(int(firstRow)) == (std::vector<uint32_t>{21}));
     EXPECT_TRUE(shownFor(int(1 - firstRow)).empty());
-    m_model.tournamentsStore()->setTableIds(78, {});
-    // The cash list leaves out what a tournament claims.
-    click(m_dialog.tabButton(CHandHistoryDialog::kCashTabId));
-    deliver(handsAnswer(hands, requester()));
-    std::vector<uint32_t> cash;
-    for (const auto& h : m_dialog.cashTablesRows())
-        cash.push_back(h.m_gameId);
-    std::sort(cash.begin(), cash.end());
-    EXPECT_EQ(cash, (std::vector<uint32_t>{20, 23, 24}));
 }
 
 // Card codes count suits clubs, diamonds, hearts, spades (code % 4); the pictures of the table
@@ -604,13 +605,15 @@ TEST_F(AutoRequest, WithoutTheRequestButtonATabAsksOnce)
     dialog.createDialog(nullptr);
     ASSERT_TRUE(dialog.isWindow());
     EXPECT_FALSE(WIN(dialog.requestButton())->isWindow());
-    EXPECT_EQ(m_services.calls, (std::vector<std::string>{"hands 0"}));
-    dialog.buttonClicked(dialog.tabButton(CHandHistoryDialog::kSngTabId));
-    EXPECT_EQ(m_services.count("tournaments"), 1u);
+    EXPECT_EQ(m_services.calls, (std::vector<std::string>{"hands 0", "tournaments"}));
     // A pending request is not repeated.
     m_services.tournamentsPending = true;
+    dialog.buttonClicked(dialog.tabButton(CHandHistoryDialog::kSngTabId));
     dialog.buttonClicked(dialog.tabButton(CHandHistoryDialog::kScheduledTabId));
     EXPECT_EQ(m_services.count("tournaments"), 1u);
+    m_services.tournamentsPending = false;
+    dialog.buttonClicked(dialog.tabButton(CHandHistoryDialog::kSngTabId));
+    EXPECT_EQ(m_services.count("tournaments"), 2u);
     dialog.destroyWindow();
 }
 

@@ -506,6 +506,7 @@ void CHandHistoryDialog::requestHistory()
     const bool cash = currentTab() == kCashTabId;
     if (changed || cash)
     {
+        m_cashAnswer.clear();
         m_allCashTablesRows.clear();
         if (!m_cashTablesRows.empty())
         {
@@ -531,7 +532,12 @@ void CHandHistoryDialog::requestHistory()
         return;
     const void* requester = static_cast<cc::IQueuedNotificationSink*>(this);
     if (cash)
+    {
         svc->requestHandsHistory(0, requester);
+        // The history's tournaments tell a finished tournament's hands from cash hands.
+        if (m_allTournamentRows.empty() && !svc->isTournamentHistoryPending())
+            svc->requestTournamentHistory(requester);
+    }
     else if (currentTab() != -1)
         svc->requestTournamentHistory(requester);
 }
@@ -548,6 +554,8 @@ bool CHandHistoryDialog::inPickedRange(const CStringUtf8& serverTime) const
 
 void CHandHistoryDialog::setCashTablesHistory(const std::vector<CHandHistoryRec>& records)
 {
+    if (&records != &m_cashAnswer)
+        m_cashAnswer = records;
     m_allCashTablesRows.clear();
     for (const CHandHistoryRec& hand : records)
     {
@@ -622,6 +630,9 @@ void CHandHistoryDialog::setTournamentRows(const std::vector<CHistoryPlayerInTou
         if (hasGrid(grid) && !rows->empty() && grid->selectedRow() < 0)
             selectFirstRow(grid, true);
     }
+    // The cash list again, without the hands a tournament now claims.
+    if (!m_cashAnswer.empty())
+        setCashTablesHistory(m_cashAnswer);
     enableControlsNow();
 }
 

@@ -181,6 +181,8 @@ private:
     scl::CImageMatrix m_cardImages;
     gui::IPokerPanel* m_filterPanel = nullptr;
 
+    // The last hands answer of the cash tab, as it came.
+    std::vector<CHandHistoryRec> m_cashAnswer;
     std::vector<CHandHistoryRec> m_allCashTablesRows;
     std::vector<CHandHistoryRec> m_cashTablesRows;
     std::vector<CHistoryPlayerInTournamentRec> m_allTournamentRows;
