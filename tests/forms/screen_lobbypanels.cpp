@@ -239,16 +239,17 @@ protected:
 TEST_P(UserInfoScreen, LoggedInOnBothLayoutsAndLoggedOut)
 {
     info.vip = 3;
-    Poker::forms::CUserInfoPanel* generic = addUserInfo();
-    Poker::forms::CUserInfoPanel* custom = addUserInfo("/user-info-panel-custom");
+    Poker::forms::IUserInfoPanel* generic = addUserInfo();
+    Poker::forms::IUserInfoPanel* custom = addUserInfo("/user-info-panel-custom");
     ASSERT_NE(generic, nullptr);
     ASSERT_NE(custom, nullptr);
     QTest::qWait(200);
-    EXPECT_TRUE(save(beside({grabPanel(generic), grabPanel(custom)}), "user-info"));
+    EXPECT_TRUE(
+        save(beside({grabPanel(generic->userInfoPanel()), grabPanel(custom->userInfoPanel())}), "user-info"));
     info.loggedIn = false;
-    notify(generic, CNotification::ntAuthorizationStateUpdated);
+    notify(generic->userInfoPanel(), CNotification::ntAuthorizationStateUpdated);
     QTest::qWait(200);
-    EXPECT_TRUE(save(beside({grabPanel(generic)}), "user-info-logged-out"));
+    EXPECT_TRUE(save(beside({grabPanel(generic->userInfoPanel())}), "user-info-logged-out"));
 }
 
 INSTANTIATE_TEST_SUITE_P(BackEnds, UserInfoScreen, ::testing::Values(0), backEndName);

@@ -776,8 +776,13 @@ CStringUtf8 CHandHistoryDialog::gridRowColData(scl::CGrid* grid, int row, const 
                 *hands, cash ? m_cashTablesPanels : m_tournamentTablesPanels);
             return CStringUtf8();
         }
-        return handCellText((*hands)[size_t(row)], columnId, *this, !m_cardImages.isEmpty(),
-                            historyTablesStore());
+        const CHandHistoryRec& hand = (*hands)[size_t(row)];
+        // A tournament hand whose table is gone played for chips.
+        if (grid == m_lstTournTables.get() && columnId == "pot" &&
+            utils::CHandHistoryComparator::tableMoneyType(historyTablesStore(), hand.m_tableId) == 'R' &&
+            tableTournament(hand.m_tableId) < 0)
+            return utils::formatFunds(hand.m_gamePot, 'T', true, true, false);
+        return handCellText(hand, columnId, *this, !m_cardImages.isEmpty(), historyTablesStore());
     }
     if (const auto* entries = tournamentRows(grid))
     {
