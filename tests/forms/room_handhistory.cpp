@@ -341,17 +341,16 @@ TEST_F(RoomHandHistory, CashHandsAndTheSitAndGoEachOnTheirListAndReportsOpenFrom
     report->closeDialog(0);
 
     // The hand-number dialog asks for the same hand's report.
-    Poker::forms::CHandNumberDialog dialog(&model, m_manager.notificationPump());
-    dialog.createTopLevelForm(nullptr);
-    ASSERT_TRUE(dialog.isWindow());
-    WIN(dialog.numberEdit())->setText(lum::base::CStringUtf8(std::to_string(viewed)));
-    press(dialog.searchButton());
+    // The dialog closes itself after the search and goes.
+    auto* dialog = new Poker::forms::CHandNumberDialog(&model, m_manager.notificationPump());
+    dialog->createTopLevelForm(nullptr);
+    ASSERT_TRUE(dialog->isWindow());
+    WIN(dialog->numberEdit())->setText(lum::base::CStringUtf8(std::to_string(viewed)));
+    press(dialog->searchButton());
     ASSERT_TRUE(roomapptest::until([&] { return m_sessionUi.reports.size() == 2; })) << m_room.conversation();
     ASSERT_NE(m_sessionUi.reports[1], nullptr);
     EXPECT_EQ(std::string(m_sessionUi.reports[1]->page().c_str()), page);
     m_sessionUi.reports[1]->closeDialog(0);
-    if (dialog.isWindow())
-        dialog.destroyWindow();
     viewer->closeDialog(0);
     QApplication::processEvents();
 }

@@ -25,7 +25,9 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -637,6 +639,40 @@ TEST_F(Viewer, RowPanelsReplayInOrderAndGoWithAReset)
     // The reset destroyed them; the grid asked for its cells again and got new ones.
     for (const auto& [id, p] : m_dialog.cashTablesPanels())
         EXPECT_NE(p, panel) << id;
+}
+
+// Each grid's row panels go with that grid: clearing the tournament hands leaves the cash rows'
+// replay buttons in their cells (a released cell deletes its widget).
+TEST_F(Viewer, ClearingOneGridLeavesTheOtherGridsRowPanels)
+{
+    addTable(1, "A", 'R');
+    addTable(2, "Turbo table", 'T', 77);
+    const std::string t = today();
+    click(m_dialog.tabButton(CHandHistoryDialog::kSngTabId));
+    deliver(tournamentsAnswer({entry(77, "Turbo", 'G', t.c_str())}, requester()));
+    ASSERT_TRUE(Poker::testsupport::fireTimer(m_dialog, CHandHistoryDialog::kTournamentHandsTimerId));
+    deliver(handsAnswer({hand(50, 2, "Turbo table", t.c_str(), 10)}, requester()));
+    ASSERT_EQ(m_dialog.tournamentTableRows().size(), 1u);
+    m_dialog.gridRowColData(m_dialog.tournamentHandsGrid(), 0, "control");
+    ASSERT_EQ(m_dialog.tournamentTablesPanels().size(), 1u);
+    m_dialog.setCashTablesHistory({hand(40, 1, "A", t.c_str(), 10), hand(41, 1, "A", t.c_str(), 10)});
+    for (int row = 0; row < 2; ++row)
+        m_dialog.gridRowColData(m_dialog.cashGrid(), row, "control");
+    ASSERT_EQ(m_dialog.cashTablesPanels().size(), 2u);
+    QTableView* view = m_dialog.cashGrid()->tableView();
+    const int control = m_dialog.cashGrid()->findColumn("control");
+    std::vector<QPointer<QWidget>> widgets;
+    for (int row = 0; row < 2; ++row)
+        widgets.emplace_back(view->indexWidget(view->model()->index(row, control)));
+    ASSERT_FALSE(widgets[0].isNull());
+    click(m_dialog.tabButton(CHandHistoryDialog::kCashTabId));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(m_dialog.tournamentTablesPanels().empty());
+    for (int row = 0; row < 2; ++row)
+    {
+        ASSERT_FALSE(widgets[size_t(row)].isNull()) << row;
+        EXPECT_EQ(view->indexWidget(view->model()->index(row, control)), widgets[size_t(row)].data()) << row;
+    }
 }
 
 TEST(RowPanel, PlacementKeys)

@@ -965,23 +965,26 @@ void CHandHistoryDialog::createTablesListBuiltInPanel(scl::CGrid* grid, int row,
     if (view->indexWidget(index) == widget)
         return;
     view->setIndexWidget(index, widget);
-    m_panelCells.push_back(
-        [view = QPointer<QTableView>(view), cell = QPersistentModelIndex(index),
-         panel = QPointer<QWidget>(widget)]
-        {
-            if (view && cell.isValid() && panel && view->indexWidget(cell) == panel)
-                view->setIndexWidget(cell, nullptr);
-        });
+    (&panels == &m_cashTablesPanels ? m_cashPanelCells : m_tournamentPanelCells)
+        .push_back(
+            [view = QPointer<QTableView>(view), cell = QPersistentModelIndex(index),
+             panel = QPointer<QWidget>(widget)]
+            {
+                if (view && cell.isValid() && panel && view->indexWidget(cell) == panel)
+                    view->setIndexWidget(cell, nullptr);
+            });
 }
 
 void CHandHistoryDialog::destroyPanels(std::map<uint32_t, gui::IPokerPanel*>& panels)
 {
     if (panels.empty())
         return;
-    // The cells let go of their panels before the panels go.
-    for (const auto& release : m_panelCells)
+    // The cells let go of their panels before the panels go; a released cell deletes its
+    // widget, so only this grid's cells are released.
+    auto& cells = &panels == &m_cashTablesPanels ? m_cashPanelCells : m_tournamentPanelCells;
+    for (const auto& release : cells)
         release();
-    m_panelCells.clear();
+    cells.clear();
     std::map<uint32_t, gui::IPokerPanel*> going;
     going.swap(panels);
     for (auto& [key, panel] : going)
