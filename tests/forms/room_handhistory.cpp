@@ -13,6 +13,7 @@
 #include "cdm/cclientdatamodel.h"
 #include "clientcore/cappmanager.h"
 #include "clientcore/cnotificationpump.h"
+#include "config/clocalizedstringbundle.h"
 #include "forms/handhistory/chandhistorydialog.h"
 #include "forms/handhistory/chandhistoryfiltercombinedpanel.h"
 #include "forms/handhistory/chandnumberdialog.h"
@@ -22,6 +23,7 @@
 #include "records/ctableevent.h"
 #include "records/ctableinfo.h"
 #include "scl/private/web/sclweb.h"
+#include "scl/ui/ibanner.h"
 #include "scl/ui/ibutton.h"
 #include "scl/ui/iedit.h"
 #include "utils/lobbydatasources.h"
@@ -276,6 +278,8 @@ TEST_F(RoomHandHistory, CashHandsAndTheSitAndGoEachOnTheirListAndReportsOpenFrom
     m_manager.setSessionUi(&m_sessionUi);
     ASSERT_TRUE(roomapptest::startApp(m_room, m_home, m_manager, m_windows, m_mainWindow));
     ASSERT_TRUE(roomapptest::logIn(m_room, m_manager, kPlayer.login.c_str(), kPlayer.password.c_str()));
+    // The manager's minimal bundle replaced the program's texts: the content's come back.
+    Poker::CLocalizedStringBundle::instance().load(lum::base::CStringUtf8(KAV_CONTENT_DIR "/strings.txt"));
     Poker::cdm::CClientDataModel& model = *m_manager.dataModel();
     Poker::utils::CDataModelLobbySources sources(model);
     Poker::utils::setLobbyDataSources(&sources);
@@ -328,6 +332,17 @@ TEST_F(RoomHandHistory, CashHandsAndTheSitAndGoEachOnTheirListAndReportsOpenFrom
     ASSERT_NE(report, nullptr);
     const std::string page(report->page().c_str(), report->page().size());
     EXPECT_NE(page.find("Holdem One, game " + std::to_string(viewed)), std::string::npos) << page;
+    // The shot once the web view shows the page.
+    Poker::scl::IBanner* banner = report->banner();
+    ASSERT_NE(banner, nullptr);
+    EXPECT_TRUE(roomapptest::until(
+        [&]
+        {
+            return banner->evaluateJavaScript("document.body ? document.body.innerText : ''")
+                       .toStdString()
+                       .find("game " + std::to_string(viewed)) != std::string::npos;
+        }));
+    QTest::qWait(100);
     EXPECT_FALSE(formstest::saveWindowShot(WIN(report), "hand-report-room").isEmpty());
     // Save As writes the page as it came.
     QTemporaryDir folder;
