@@ -587,6 +587,21 @@ protected:
     std::vector<std::unique_ptr<Poker::scl::IButton>> buttons;
 };
 
+TEST_P(MoreLessBar, OnlyCollapsedControlsShowNoMoreButtonAndMoreDoesNothing)
+{
+    Poker::scl::IButton* first = tab(0, true);
+    tab(70, true);
+    EXPECT_FALSE(visible(Poker::scl::WIN(&bar->moreButton())));
+    bar->showOverflowTabs(false);
+    bar->buttonClicked(&bar->moreButton());
+    EXPECT_TRUE(bar->isCollapsed());
+    EXPECT_TRUE(visible(Poker::scl::WIN(first)));
+    EXPECT_FALSE(visible(Poker::scl::WIN(&bar->lessButton())));
+    // The first expanded-state control brings the more button.
+    tab(0, false);
+    EXPECT_TRUE(visible(Poker::scl::WIN(&bar->moreButton())));
+}
+
 TEST_P(MoreLessBar, ADoubleClickMakesOneSwitchAndASlideAndBackLeavesEveryTabInItsPlace)
 {
     Poker::scl::IButton* first = tab(0, true);
