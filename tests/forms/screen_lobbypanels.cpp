@@ -96,6 +96,15 @@ TEST_P(LobbyPanelsScreen, TheJackpotCarouselSlidingToTheNextJackpot)
 {
     Poker::forms::IJackPotContainerPanel* carousel = addCarousel({0, 1, 2, 3, 4, 5});
     ASSERT_NE(carousel, nullptr);
+    // The lobby's place lies beyond the host's 800 pixels: a Quick panel is taken from the host's
+    // picture, so it moves inside.
+    if (subsystem() == 1)
+    {
+        Poker::scl::IWindow* window = Poker::scl::WIN(carousel->containerPanel());
+        Poker::scl::CPosition place = window->windowRect();
+        place.x = 8;
+        window->setWindowRect(place);
+    }
     notify(carousel->containerPanel(), CNotification::ntLobbyStateUpdated);
     QTest::qWait(200);
     const QImage still = grabPanelIn(*host, carousel->containerPanel());
