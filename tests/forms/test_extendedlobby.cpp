@@ -424,12 +424,14 @@ TEST_F(ExtendedLobby, TheOmahaMenuOpensTheLastVariant)
     EXPECT_FALSE(WIN(lobby.button(10825))->isHidden());
     EXPECT_TRUE(lobby.gameTypeButtonsGroup().isPushedOrChecked(10840));
     EXPECT_FALSE(lobby.isLayoutGroupShown(CLobby::groupPotType));
-    // A bar showing its other half shows its own tabs again when one of them is chosen.
+    // A bar of collapsed-state tabs only has nothing behind a more button: it keeps its tabs.
     Poker::forms::CToggledControlsBarPanel* bar = lobby.gameTypeTabBars().at(4);
     ASSERT_NE(bar, nullptr);
     EXPECT_TRUE(bar->isRegularControl(lobby.button(10824)));
+    EXPECT_FALSE(bar->hasOverflowControls());
     bar->showOverflowTabs(false);
-    ASSERT_FALSE(bar->isCollapsed());
+    EXPECT_TRUE(bar->isCollapsed());
+    EXPECT_FALSE(WIN(&bar->moreButton())->isWindow() && !WIN(&bar->moreButton())->isHidden());
     lobby.selectGameType(10824);
     EXPECT_TRUE(bar->isCollapsed());
     lobby.selectGameType(10840);

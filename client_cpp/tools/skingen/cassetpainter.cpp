@@ -727,8 +727,9 @@ void tableThumb(QPainter& p, const QRectF& cell, int seats)
     p.drawText(felt, Qt::AlignCenter, QString::number(seats));
 }
 
-// Table pictures. Suit rows of the card matrices in the order of the table's suit index.
-const char* const kMatrixSuits = "hdsc";
+// Table pictures. Suit rows of the card matrices in the order of the card code's suit
+// (code % 4: clubs, diamonds, hearts, spades).
+const char* const kMatrixSuits = "cdhs";
 
 QImage decodePng(const QByteArray& bytes)
 {
