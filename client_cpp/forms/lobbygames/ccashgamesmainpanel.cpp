@@ -4,6 +4,7 @@
 #include "forms/formskin.h"
 #include "forms/formstartup.h"
 #include "forms/lobbygames/icashgamesservices.h"
+#include "forms/lobbygames/panelplace.h"
 #include "gui/base/cresloader.h"
 
 #include <QPointer>
@@ -105,6 +106,7 @@ void CCashGamesMainPanel::LoadSkin()
     loader.loadControl(this, -1, 0, m_simplePanel.get());
     scl::WIN(m_fullPanel.get())->showWindow(false);
     scl::WIN(m_simplePanel.get())->showWindow(true);
+    placeAtNode(loader, *this, m_placePath);
     updateStatistics();
 }
 
@@ -116,7 +118,7 @@ void CCashGamesMainPanel::setCashGamesType(int type)
     updateStatistics();
 }
 
-void CCashGamesMainPanel::setMoneyType(int type)
+void CCashGamesMainPanel::setMoneyType(int32_t type)
 {
     m_moneyType = type;
     m_fullPanel->setMoneyType(type);

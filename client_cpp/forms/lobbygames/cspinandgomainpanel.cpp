@@ -3,6 +3,7 @@
 #include "cdm/cnotification.h"
 #include "forms/formskin.h"
 #include "forms/lobbygames/ispinandgoservices.h"
+#include "forms/lobbygames/panelplace.h"
 #include "gui/base/cresloader.h"
 #include "lum/logging/clogger.h"
 #include "lum/xml/exmlexception.h"
@@ -183,6 +184,17 @@ void CSpinAndGoMainPanel::LoadSkin()
     m_btnWatch->setCheckable(true);
     loader.loadControl(this, -1, 0, m_buyInPanel.get());
     loader.loadControl(this, -1, 0, m_watchPanel.get());
+    // The buy-in panel's node places it in the main lobby; on the page it takes the watch panel's
+    // place under the tabs.
+    scl::IWindow* buyIn = scl::WIN(m_buyInPanel.get());
+    scl::IWindow* watch = scl::WIN(m_watchPanel.get());
+    if (watchHasWindow(buyIn) && watchHasWindow(watch))
+    {
+        const scl::CPosition place = watch->windowRect();
+        buyIn->setWindowRect(
+            scl::CPosition(place.left(), place.top(), buyIn->windowRect().width, buyIn->windowRect().height));
+    }
+    placeAtNode(loader, *this, m_placePath);
     buttonClicked(m_btnPlay.get());
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "forms/mainlobby/imainlobbymodel.h"
+#include "forms/mainlobby/imainlobbyservices.h"
 #include "gui/base/cresizablelayout.h"
 #include "gui/cpokerdialogsholder.h"
 #include "gui/ui/cbannercontainer.h"
@@ -12,9 +14,11 @@
 #include "scl/ui/ibutton.h"
 #include "scl/ui/icheckbox.h"
 #include "scl/ui/iedit.h"
+#include "scl/ui/imenu.h"
 #include "scl/ui/irichedit.h"
 #include "scl/ui/istatic.h"
 #include "scl/ui/widgets/cgrid.h"
+#include "scl/ui/widgets/cstatusbar.h"
 #include "utils/ctableplayerinfoex.h"
 #include "utils/ttcontainer.h"
 
@@ -254,6 +258,83 @@ public:
     // The list requests made so far: their periodic argument, in order.
     const std::vector<bool>& listRequests() const { return m_listRequests; }
     bool playMoneyChecked() const;
+
+    // --- menus, control state, commands, buttons, registration, filter controls, timers and window
+    // events (cmainlobbyextendedmenus.cpp, cmainlobbyextendedcommands.cpp,
+    // cmainlobbyextendedevents.cpp)
+    // The text id of a menu command (empty: none).
+    static lum::base::CStringUtf8 menuCommandTextId(int commandId);
+    // Rebuilds the menu bar (installed on the form at the first build).
+    void buildMenuBar();
+    // Rebuilds the numbered banners of "/banners".
+    void loadBanners();
+    // Creates, shows or destroys the game-type banner and gives it the pushed tab's key.
+    void updateGameTypeBanner();
+    // The start-up and login states in the status bar.
+    void setStatusText(const lum::base::CStringUtf8& text);
+    lum::base::CStringUtf8 statusText() const { return m_statusText; }
+    scl::IMenu* menuBar() const { return m_menuBar.get(); }
+    scl::CStatusBar& statusBar() { return m_statusBar; }
+    const std::vector<std::unique_ptr<scl::IBanner>>& banners() const { return m_banners; }
+    gui::IPokerPanel* gameTypeBannerPanel() const { return m_gameTypeBannerPanel; }
+    gui::IPokerPanel* playMoneyInfoPanel() const { return m_playMoneyInfoPanel; }
+    // The menu commands and the buttons (by control id) as the player chooses them.
+    void menuCommand(int commandId, bool checked);
+    void goToButtonClicked();
+    void waitListButtonClicked();
+    void playMoneyInfoButtonClicked();
+    void luckySpinButtonClicked();
+    void spinAndGoRulesButtonClicked();
+    void cashierButtonClicked();
+    void registerButtonClicked();
+    void unregisterButtonClicked();
+    // True when the lobby may close (askToClose: the plain close question when nothing else asks)
+    // or the player may log out.
+    bool canLeaveLobby(bool askToClose, bool forLogout);
+    void gameTypeTabClicked(int ctrlId);
+    void potTypeTabClicked(int ctrlId);
+    void specialTournTypeTabClicked(int ctrlId);
+    void stakesTabClicked(int ctrlId);
+    void filterButtonClicked();
+    void staticClicked(scl::IStatic* control) override;
+    void webViewCloseRequested(scl::IBanner* banner) override;
+    // Starts the periodic list request of the current section.
+    void startListTimer();
+    int pendingTournamentId() const { return m_pendingTournamentId; }
+    int pendingEntryCount() const { return m_pendingEntryCount; }
+
+private:
+    // Runs the action at once for a logged-in player, else after the login the lobby offers.
+    void loginFirst(const std::function<void()>& action);
+    void applyOptionCommand(int commandId, bool checked);
+    void openForm(IMainLobbyFactory::ELobbyForm form);
+    void loadStatusBar();
+    void enableMenuItems(bool locked);
+    void enableActionButtons();
+    // The selected table or tournament of the current grid (false: no row).
+    bool selectedTable(CTableInfo& table) const;
+    bool selectedTournament(CTournamentInfo& tournament) const;
+    void focusCurrentGrid();
+    void showServerTime();
+    IMainLobbyModel* lobbyModel() const;
+    // The process-wide filter of the current section.
+    utils::TTFilter& sectionFilter() const;
+    // The game type of the pushed tab (0: none); in Cash games that of the cash-games tab.
+    int32_t currentGameType() const;
+
+    std::unique_ptr<scl::IMenu> m_menuBar;
+    bool m_menuBarInstalled = false;
+    scl::CStatusBar m_statusBar;
+    lum::base::CStringUtf8 m_statusText;
+    std::vector<std::unique_ptr<scl::IBanner>> m_banners;
+    bool m_gameTypeBannerFailed = false;
+    bool m_closeRequested = false;
+    int m_pendingTournamentId = 0;
+    int m_pendingEntryCount = 0;
+    mutable std::unique_ptr<IMainLobbyModel> m_ownModel;
+    // The screen rectangles of the dialogs shown over the lobby (banners under them are stills).
+    std::map<gui::IPokerDialog*, scl::CPosition> m_coveringRects;
+    bool coversRect(scl::IWindow* window, const scl::CPosition& rect) const;
 
 protected:
     gui::CResLoader& bannerResLoader() const override { return resLoader(); }

@@ -706,6 +706,10 @@ void CMainLobbyExtended::LoadSkin()
             resLoader().loadControl(this, -1, 0, panel);
     // 11: the framework's part.
     gui::CWidgetPokerDialog::LoadSkin();
+    // 12: the status and menu bars, the numbered banners.
+    loadStatusBar();
+    loadBanners();
+    buildMenuBar();
     // 13: the saved tab on the first load; later loads stack the reloaded controls again.
     if (firstLoad)
     {
@@ -718,6 +722,7 @@ void CMainLobbyExtended::LoadSkin()
     }
     // 14: the game-type banner is made again with the banner parts.
     destroyPanel(m_gameTypeBannerPanel);
+    updateGameTypeBanner();
     // 15: tournaments by start.
     m_grids[gridTournaments]->setSortColumn("start", true);
 }
