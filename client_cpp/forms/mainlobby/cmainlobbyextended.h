@@ -300,6 +300,8 @@ public:
     void webViewCloseRequested(scl::IBanner* banner) override;
     // Starts the periodic list request of the current section.
     void startListTimer();
+    // The tournament that the registration buttons act on: its id and a copy of its record (0: none).
+    void takeSelectedTournament(uint32_t tournamentId);
     int pendingTournamentId() const { return m_pendingTournamentId; }
     int pendingEntryCount() const { return m_pendingEntryCount; }
 

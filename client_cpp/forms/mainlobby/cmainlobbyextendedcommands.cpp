@@ -461,6 +461,16 @@ bool CMainLobbyExtended::handleKey(int key, int modifiers, const CStringUtf8& te
 
 // --- registration
 
+void CMainLobbyExtended::takeSelectedTournament(uint32_t tournamentId)
+{
+    IMainLobbyModel* model = lobbyModel();
+    m_selectedId = int(tournamentId);
+    m_selectedTournament = tournamentId != 0 && model && model->tournamentsStore()
+                               ? model->tournamentsStore()->getTournamentInfo(tournamentId)
+                               : CTournamentInfoEx();
+    EnableControls();
+}
+
 void CMainLobbyExtended::registerButtonClicked()
 {
     IMainLobbyManager* manager = mainLobbyManager();
