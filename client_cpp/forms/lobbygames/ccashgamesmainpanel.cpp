@@ -90,6 +90,8 @@ void CCashGamesMainPanel::LoadSkin()
 {
     gui::CWidgetPokerPanel::LoadSkin();
     gui::CResLoader& loader = resLoader();
+    // The loader places the panel after its skin: at the host's node this once.
+    m_placeOnce = true;
     const CStringUtf8 path = skinPath();
     loader.loadStatic(this, -1, path + "/st_statistics", 0,
                       getText("dlg.cash-games-main-panel.st-statistics"), *m_stStatistics);
@@ -106,7 +108,6 @@ void CCashGamesMainPanel::LoadSkin()
     loader.loadControl(this, -1, 0, m_simplePanel.get());
     scl::WIN(m_fullPanel.get())->showWindow(false);
     scl::WIN(m_simplePanel.get())->showWindow(true);
-    placeAtNode(loader, *this, m_placePath);
     updateStatistics();
 }
 
@@ -195,6 +196,20 @@ void CCashGamesMainPanel::queueNotification(const cdm::CNotification* notificati
     }
     if (!guard.isNull() && isWindow())
         gui::CWidgetPokerPanel::queueNotification(notification);
+}
+
+} // namespace Poker::forms
+
+namespace Poker::forms
+{
+
+void CCashGamesMainPanel::setPosition(const scl::CPosition& pos)
+{
+    scl::CPosition placed = pos;
+    if (m_placeOnce)
+        placeAtNode(resLoader(), m_placePath, placed);
+    m_placeOnce = false;
+    gui::CWidgetPokerPanel::setPosition(placed);
 }
 
 } // namespace Poker::forms

@@ -44,6 +44,7 @@ public:
     void setGameLetter(int32_t letter) override { setCashGamesType(letter); }
     // The node whose position places the panel in its host (empty: the panel's own position).
     void setPlacePath(const lum::base::CStringUtf8& path) { m_placePath = path; }
+    void setPosition(const scl::CPosition& pos) override;
     // Shows the full panel when the simple one shows, else the simple one.
     void toggleSettings();
     void updateStatistics();
@@ -58,6 +59,7 @@ private:
     void clearStatistics();
 
     lum::base::CStringUtf8 m_placePath;
+    bool m_placeOnce = false;
     int m_cashGamesType = 0;
     int m_moneyType = '_';
     std::unique_ptr<scl::IStatic> m_stStatistics, m_stTables, m_stPlayers, m_stCountries;

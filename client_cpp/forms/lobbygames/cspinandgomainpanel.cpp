@@ -175,6 +175,8 @@ void CSpinAndGoMainPanel::LoadSkin()
 {
     gui::CWidgetPokerPanel::LoadSkin();
     gui::CResLoader& loader = resLoader();
+    // The loader places the panel after its skin: at the host's node this once.
+    m_placeOnce = true;
     const CStringUtf8 path = skinPath();
     loader.loadButton(this, kPlayId, path + "/btn_play", kTabButtonStyle,
                       getText("dlg.spin-and-go-main-panel.btn-play"), *m_btnPlay);
@@ -194,7 +196,6 @@ void CSpinAndGoMainPanel::LoadSkin()
         buyIn->setWindowRect(
             scl::CPosition(place.left(), place.top(), buyIn->windowRect().width, buyIn->windowRect().height));
     }
-    placeAtNode(loader, *this, m_placePath);
     buttonClicked(m_btnPlay.get());
 }
 
@@ -209,6 +210,20 @@ void CSpinAndGoMainPanel::buttonClicked(scl::IButton* button)
         scl::WIN(m_buyInPanel.get())->showWindow(play);
     if (watchHasWindow(scl::WIN(m_watchPanel.get())))
         scl::WIN(m_watchPanel.get())->showWindow(!play);
+}
+
+} // namespace Poker::forms
+
+namespace Poker::forms
+{
+
+void CSpinAndGoMainPanel::setPosition(const scl::CPosition& pos)
+{
+    scl::CPosition placed = pos;
+    if (m_placeOnce)
+        placeAtNode(resLoader(), m_placePath, placed);
+    m_placeOnce = false;
+    gui::CWidgetPokerPanel::setPosition(placed);
 }
 
 } // namespace Poker::forms

@@ -9,14 +9,14 @@ class CResLoader;
 
 namespace Poker::scl
 {
-class IWindow;
+class CPosition;
 }
 
 namespace Poker::forms
 {
 
-// Moves a loaded panel's window to the top-left corner of the node's position (its size stays);
-// nothing for an empty path or a node without a position.
-void placeAtNode(gui::CResLoader& loader, scl::IWindow& panel, const lum::base::CStringUtf8& path);
+// A panel's position moved to the top-left corner of the node's position (its size stays); kept
+// for an empty path or a node without a position.
+void placeAtNode(gui::CResLoader& loader, const lum::base::CStringUtf8& path, scl::CPosition& position);
 
 } // namespace Poker::forms

@@ -311,6 +311,8 @@ private:
     void applyOptionCommand(int commandId, bool checked);
     void openForm(IMainLobbyFactory::ELobbyForm form);
     void loadStatusBar();
+    // A window loaded at its skin place moves down by the menu bar.
+    void moveBelowMenuBar(scl::IWindow* window);
     void enableMenuItems(bool locked);
     void enableActionButtons();
     // The selected table or tournament of the current grid (false: no row).

@@ -405,6 +405,7 @@ void CMainLobbyExtended::playMoneyInfoButtonClicked()
         return;
     }
     loader.resetScaling();
+    moveBelowMenuBar(scl::WIN(panel));
     m_playMoneyInfoPanel = panel;
     panel->PanelShown();
 }

@@ -14,6 +14,7 @@
 #include "gui/ui/ipokerpanel.h"
 #include "lum/logging/clogger.h"
 #include "lum/xml/exmlexception.h"
+#include "scl/ui/icontrol.h"
 #include "scl/ui/imenuitem.h"
 #include "utils/qtpokerutils.h"
 #include "utils/ttfilter.h"
@@ -193,11 +194,34 @@ void CMainLobbyExtended::buildMenuBar()
         *m_menuBar, kind, CMainLobby::kMainMenuLayout.data(), CMainLobby::kMainMenuLayout.size(),
         [this](unsigned id) { return gui::CSkinLS::getText(menuCommandTextId(int(id))); }, exMakesItem, this,
         gui::CSkinLS::getText("common-string.tournament.fast-registration-info"));
-    if (!m_menuBarInstalled && isWindow())
+    if (!isWindow())
+        return;
+    if (!m_menuBarInstalled)
     {
+        // The bar's first setting moves the controls below it; the panels follow.
         setMenuBar(m_menuBar.get());
         m_menuBarInstalled = true;
+        for (scl::IWindow* child : childWindows())
+            if (!dynamic_cast<scl::IControl*>(child))
+                moveBelowMenuBar(child);
     }
+    else
+    {
+        // A reload put everything at its skin place again.
+        for (scl::IWindow* child : childWindows())
+            moveBelowMenuBar(child);
+    }
+    m_layout.refresh();
+}
+
+void CMainLobbyExtended::moveBelowMenuBar(scl::IWindow* window)
+{
+    const int bar = m_menuBarInstalled ? scl::CWidgetForm::menuBarHeight() : 0;
+    if (bar == 0 || !mnHasWindow(window))
+        return;
+    scl::CPosition rect = window->windowRect();
+    rect.y += bar;
+    window->setWindowRect(rect);
 }
 
 void CMainLobbyExtended::loadBanners()
@@ -257,6 +281,7 @@ void CMainLobbyExtended::updateGameTypeBanner()
         {
             loader.loadControl(this, -1, 64, panel);
             m_gameTypeBannerPanel = panel;
+            moveBelowMenuBar(scl::WIN(panel));
         }
         catch (const lum::base::xml::EXmlException& e)
         {
