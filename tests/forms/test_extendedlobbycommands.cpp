@@ -1,5 +1,6 @@
 // The extended lobby as a main window: its menu bar, control state, commands, buttons,
 // registration, closing, banners under dialogs and clock, against the lobby's doubles.
+#include "editedskin.h"
 #include "extendedlobbyfixture.h"
 #include "mainlobbymodel.h"
 
@@ -189,6 +190,42 @@ TEST_F(ExtendedLobbyCommands, TheBannersAndTheGameTypeBannerComeFromTheSkin)
     EXPECT_EQ(banner->panelType(), "sng");
 }
 
+TEST_F(ExtendedLobbyCommands, AGapInTheBannerNumbersEndsTheList)
+{
+    CEditedSkin skin(SkinEdits{{"<banner num=\"1\"><pos x=\"813\"", "<banner num=\"3\"><pos x=\"813\""}});
+    CMainLobbyExtended& lobby = start();
+    EXPECT_EQ(lobby.banners().size(), 1u);
+}
+
+TEST_F(ExtendedLobbyCommands, AMissingGameTypeBannerSaysSoOnce)
+{
+    CEditedSkin skin(SkinEdits{{"<gametype_banner type=\"common\">\n      <pos x=\"16\" y=\"706\"",
+                                "<gametype-gone type=\"common\">\n      <pos x=\"16\" y=\"706\""},
+                               {"</gametype_banner>\n    <play_money_info_panel>",
+                                "</gametype-gone>\n    <play_money_info_panel>"}});
+    CMainLobbyExtended& lobby = start();
+    const int boxes = m_boxes.count();
+    lobby.gameTypeTabClicked(CMainLobbyExtended::kTournamentsTabId);
+    lobby.gameTypeTabClicked(CMainLobbyExtended::kSitAndGoTabId);
+    EXPECT_EQ(lobby.gameTypeBannerPanel(), nullptr);
+    EXPECT_LE(m_boxes.count() - boxes, 1);
+    EXPECT_GE(m_boxes.count(), 1);
+}
+
+TEST_F(ExtendedLobbyCommands, ReturnWithAnUnfocusedGridIsSwallowedShiftPassesItOn)
+{
+    CMainLobbyExtended& lobby = start();
+    lobby.showWindow(true);
+    lobby.activate();
+    QWidget* widget = qobject_cast<QWidget*>(lobby.qObject());
+    if (!QTest::qWaitForWindowActive(widget))
+        GTEST_SKIP() << "no active window on this platform";
+    widget->setFocus();
+    EXPECT_TRUE(lobby.handleKey(Qt::Key_Return, 0, ""));
+    EXPECT_FALSE(lobby.handleKey(Qt::Key_Return, Qt::ShiftModifier, ""));
+    EXPECT_TRUE(m_exManager.openedTables.empty());
+}
+
 TEST_F(ExtendedLobbyCommands, ControlStateByLoginState)
 {
     CMainLobbyExtended& lobby = start();
@@ -253,13 +290,34 @@ TEST_F(ExtendedLobbyCommands, SpinAndGoShowsOnlyTheRulesButton)
     EXPECT_TRUE(shown(lobby.button(10965)));
 }
 
-TEST_F(ExtendedLobbyCommands, StatisticsDisabledDisablesTheDailyReset)
+TEST_F(ExtendedLobbyCommands, RegistrationIsOpenByStateTypeAndLateRegistration)
 {
     CMainLobbyExtended& lobby = start();
     m_model.loggedIn = true;
-    lobby.EnableControls();
-    // 40178 makes no item in this bar; its state follows the option all the same when an item exists.
-    EXPECT_EQ(item(lobby, 40178), nullptr);
+    lobby.gameTypeTabClicked(CMainLobbyExtended::kTournamentsTabId);
+    struct
+    {
+        int32_t state;
+        int32_t type;
+        uint32_t lateLimit;
+        uint32_t flags;
+        bool open;
+    } const cases[] = {{'G', 'M', 0, 0, true},        {'S', 'S', 0, 0, true},       {'S', 'M', 0, 0, false},
+                       {'R', 'S', 600, 0x200, true},  {'R', 'S', 0, 0x200, false},  {'R', 'S', 600, 0, false},
+                       {'R', 'M', 600, 0x200, false}, {'F', 'S', 600, 0x200, false}};
+    for (const auto& c : cases)
+    {
+        Poker::CTournamentInfoEx t;
+        t.m_id = 90;
+        t.m_state = c.state;
+        t.m_tournamentType = c.type;
+        t.m_lateRegistrationTimeLimit = c.lateLimit;
+        t.m_flags = c.flags;
+        m_model.tournaments.setTournamentInfo(t);
+        lobby.takeSelectedTournament(90);
+        EXPECT_EQ(Poker::scl::WIN(lobby.button(10965))->isEnabled(), c.open)
+            << char(c.state) << char(c.type) << c.lateLimit << " " << c.flags;
+    }
 }
 
 TEST_F(ExtendedLobbyCommands, CommandsFromAnotherMenuAreIgnored)

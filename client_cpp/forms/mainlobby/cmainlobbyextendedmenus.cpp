@@ -173,6 +173,7 @@ void CMainLobbyExtended::loadStatusBar()
     m_statusBar.setItemText("lobbyserver", gui::CSkinLS::getText("dlg.mainlobby.status.lobbyserver"));
     m_statusBar.setItemText("gameserver", gui::CSkinLS::getText("dlg.mainlobby.status.gameserver"));
     m_statusBar.setItemText("state", m_statusText);
+    ApplyBorderless(resLoader().getAttributeValue(skinPath(), "borderless") == "true");
 }
 
 void CMainLobbyExtended::setStatusText(const CStringUtf8& text)
