@@ -97,8 +97,8 @@ void CDesktopSessionUi::showTournamentMessageBox(uint32_t /*tournamentId*/, cons
 
 void CDesktopSessionUi::showWaitListConfirmation(uint32_t tableId, int32_t seatIdx, int32_t timeout)
 {
-    forms::CWaitListConfirmationDialog::open(m_manager.dataModel(), m_manager.notificationPump(), timeout,
-                                             tableId, seatIdx);
+    forms::CWaitListConfirmationDialog::open(m_manager.dataModel(), m_manager.notificationPump(), timeout, tableId,
+                                             seatIdx);
 }
 
 void CDesktopSessionUi::showActivateAccountDialog()
@@ -280,8 +280,7 @@ bool CDesktopSessionUi::createTournamentLobby(uint32_t tournamentId, bool /*play
 
 bool CDesktopSessionUi::hasTournamentLobby(uint32_t tournamentId)
 {
-    return m_tournamentLobbies.findPokerDialog(gui::CPokerDialogsHolder::makeDialogId(tournamentId), false) !=
-           nullptr;
+    return m_tournamentLobbies.findPokerDialog(gui::CPokerDialogsHolder::makeDialogId(tournamentId), false) != nullptr;
 }
 
 // --- main window -----------------------------------------------------------------------------

@@ -31,7 +31,7 @@ CExtendedLobbyWindow::CExtendedLobbyWindow(cc::CAppManager& manager)
     : CMainLobbyWindow(manager, CServicesOnly())
 {
     m_extended = std::make_unique<forms::CMainLobbyExtended>(manager.dataModel(), manager.notificationPump());
-    m_activeLobby = m_extended.get();
+    m_lobbyRequester = m_extended.get();
     m_extended->createTopLevelForm(nullptr);
     if (m_extended->isWindow())
         forms::setMainLobbyDialog(m_extended.get());

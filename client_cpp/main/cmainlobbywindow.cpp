@@ -54,7 +54,7 @@ constexpr qint64 kTableCloseWaitMs = 10000;
 CMainLobbyWindow::CMainLobbyWindow(cc::CAppManager& manager) : CMainLobbyWindow(manager, CServicesOnly())
 {
     m_lobby = std::make_unique<forms::CMainLobby>(manager.dataModel(), manager.notificationPump());
-    m_activeLobby = m_lobby.get();
+    m_lobbyRequester = m_lobby.get();
     m_lobby->createTopLevelForm(nullptr);
     if (m_lobby->isWindow())
         forms::setMainLobbyDialog(m_lobby.get());

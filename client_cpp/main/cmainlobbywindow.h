@@ -158,8 +158,8 @@ protected:
     };
     CMainLobbyWindow(cc::CAppManager& manager, CServicesOnly);
     cc::CAppManager& manager() const { return m_manager; }
-    // The lobby that asks (replies come back to it).
-    gui::IPokerDialog* m_activeLobby = nullptr;
+    // The requester of the lobby's requests (the lobby object; replies come back to it).
+    const void* m_lobbyRequester = nullptr;
     int m_exitCode = 0;
 
 private:

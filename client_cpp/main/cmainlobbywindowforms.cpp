@@ -181,7 +181,7 @@ void CMainLobbyWindow::setNotificationSubscription(bool system, bool value)
     const cdm::CAccountInfo info = model->account().info();
     model->requestChangeNotificationDetails(info.notificationLang,
                                             system ? info.sendInfoNotifications : value,
-                                            system ? value : info.sendSystemNotifications, m_activeLobby);
+                                            system ? value : info.sendSystemNotifications, m_lobbyRequester);
 }
 
 bool CMainLobbyWindow::allowChangeAvatar() const
@@ -231,14 +231,14 @@ bool CMainLobbyWindow::openLobbyFormOver(gui::IPokerDialog& lobby, ELobbyForm fo
         if (!form)
             return false;
         if (runOver(form, lobby) == 1)
-            model->requestChangePassword(dialog->currentPassword(), dialog->newPassword(), &lobby);
+            model->requestChangePassword(dialog->currentPassword(), dialog->newPassword(), m_lobbyRequester);
         return true;
     }
     case formChangeEmail:
     {
         forms::CChangeEmailDialog dialog(model, pump);
         if (runOver(&dialog, lobby) == 1)
-            model->requestChangeEMail(dialog.m_email, &lobby);
+            model->requestChangeEMail(dialog.m_email, m_lobbyRequester);
         return true;
     }
     case formAvatarManager:
