@@ -51,21 +51,26 @@ lum::base::logging::CLogger s_mainLobbyWindowLogger("Main");
 constexpr qint64 kTableCloseWaitMs = 10000;
 } // namespace
 
-CMainLobbyWindow::CMainLobbyWindow(cc::CAppManager& manager) : m_manager(manager)
+CMainLobbyWindow::CMainLobbyWindow(cc::CAppManager& manager) : CMainLobbyWindow(manager, CServicesOnly())
 {
-    forms::setMainLobbyServices(this, this);
-    forms::setMainLobbyQuit([this] { QCoreApplication::exit(m_exitCode); });
     m_lobby = std::make_unique<forms::CMainLobby>(manager.dataModel(), manager.notificationPump());
+    m_lobbyRequester = m_lobby.get();
     m_lobby->createTopLevelForm(nullptr);
     if (m_lobby->isWindow())
         forms::setMainLobbyDialog(m_lobby.get());
+}
+
+CMainLobbyWindow::CMainLobbyWindow(cc::CAppManager& manager, CServicesOnly) : m_manager(manager)
+{
+    forms::setMainLobbyServices(this, this);
+    forms::setMainLobbyQuit([this] { QCoreApplication::exit(m_exitCode); });
 }
 
 CMainLobbyWindow::~CMainLobbyWindow()
 {
     // The lobby chat lives as long as the lobby: it holds this run's data model.
     forms::CLobbyChatDialog::destroyInstance();
-    if (forms::mainLobbyDialog() == m_lobby.get())
+    if (m_lobby && forms::mainLobbyDialog() == m_lobby.get())
         forms::setMainLobbyDialog(nullptr);
     m_lobby.reset();
     if (forms::mainLobbyManager() == this)

@@ -40,9 +40,9 @@ namespace
 lum::base::logging::CLogger s_lobbyFormsLogger("Main");
 
 // Runs a dialog built on the spot modally over the lobby; its result (0 without a window).
-int runOver(scl::IForm* dialog, forms::CMainLobby& lobby)
+int runOver(scl::IForm* dialog, gui::IPokerDialog& lobby)
 {
-    return dialog != nullptr ? dialog->doModal(&lobby) : 0;
+    return dialog != nullptr ? dialog->doModal(lobby.dialogForm()) : 0;
 }
 
 } // namespace
@@ -181,7 +181,7 @@ void CMainLobbyWindow::setNotificationSubscription(bool system, bool value)
     const cdm::CAccountInfo info = model->account().info();
     model->requestChangeNotificationDetails(info.notificationLang,
                                             system ? info.sendInfoNotifications : value,
-                                            system ? value : info.sendSystemNotifications, m_lobby.get());
+                                            system ? value : info.sendSystemNotifications, m_lobbyRequester);
 }
 
 bool CMainLobbyWindow::allowChangeAvatar() const
@@ -195,6 +195,14 @@ bool CMainLobbyWindow::allowChangeAvatar() const
 }
 
 bool CMainLobbyWindow::openLobbyForm(forms::CMainLobby& lobby, ELobbyForm form)
+{
+    const int tab = lobby.activeTabIndex();
+    return openLobbyFormOver(lobby, form, lobby.isPokerLobby() && tab >= 0 && tab <= 31,
+                             forms::CMainLobby::tabGameType(tab));
+}
+
+bool CMainLobbyWindow::openLobbyFormOver(gui::IPokerDialog& lobby, ELobbyForm form, bool tables,
+                                         int32_t gameType)
 {
     cdm::CClientDataModel* model = m_manager.dataModel();
     cc::CNotificationPump* pump = m_manager.notificationPump();
@@ -223,14 +231,14 @@ bool CMainLobbyWindow::openLobbyForm(forms::CMainLobby& lobby, ELobbyForm form)
         if (!form)
             return false;
         if (runOver(form, lobby) == 1)
-            model->requestChangePassword(dialog->currentPassword(), dialog->newPassword(), m_lobby.get());
+            model->requestChangePassword(dialog->currentPassword(), dialog->newPassword(), m_lobbyRequester);
         return true;
     }
     case formChangeEmail:
     {
         forms::CChangeEmailDialog dialog(model, pump);
         if (runOver(&dialog, lobby) == 1)
-            model->requestChangeEMail(dialog.m_email, m_lobby.get());
+            model->requestChangeEMail(dialog.m_email, m_lobbyRequester);
         return true;
     }
     case formAvatarManager:
@@ -261,20 +269,19 @@ bool CMainLobbyWindow::openLobbyForm(forms::CMainLobby& lobby, ELobbyForm form)
             runOver(&dialog, lobby);
             return true;
         }
-        forms::CHandsHistoryOptionsDialog dialog(model, qobject_cast<QWidget*>(lobby.qObject()));
+        forms::CHandsHistoryOptionsDialog dialog(model,
+                                                 qobject_cast<QWidget*>(lobby.dialogWindow()->qObject()));
         dialog.exec();
         return true;
     }
     case formConnectionState:
     {
-        const int tab = lobby.activeTabIndex();
-        forms::CConnectionStateDialog dialog(model, pump, lobby.isPokerLobby() && tab >= 0 && tab <= 31,
-                                             forms::CMainLobby::tabGameType(tab));
+        forms::CConnectionStateDialog dialog(model, pump, tables, gameType);
         runOver(&dialog, lobby);
         return true;
     }
     case formSupport:
-        forms::CSupportDialog::runModal(&lobby);
+        forms::CSupportDialog::runModal(lobby.dialogForm());
         return true;
     case formAbout:
     {
@@ -286,7 +293,7 @@ bool CMainLobbyWindow::openLobbyForm(forms::CMainLobby& lobby, ELobbyForm form)
         return true;
     }
     case formFindPlayer:
-        forms::CPlayerSearchDialog::run(&lobby, lum::base::CStringUtf8());
+        forms::CPlayerSearchDialog::run(lobby.dialogForm(), lum::base::CStringUtf8());
         return true;
     }
     LUM_LOG_INFO(s_lobbyFormsLogger, "The lobby asked for a form the program does not have yet");

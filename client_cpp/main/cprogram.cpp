@@ -1,4 +1,5 @@
 #include "main/cprogram.h"
+#include "main/lobbychoice.h"
 
 #include "main/cappmanagerhelper.h"
 #include "main/cdesktopsessionui.h"
@@ -183,6 +184,8 @@ int run(int argc, char** argv, const CProgramSeams& seams)
         seams.prepare(*manager);
     cc::maxParallelDownloads = 5;
     int appArgc = argc;
+    // "--lobby=<kind>" is the program's own: stored, then out of Qt's arguments.
+    takeLobbyChoice(appArgc, argv);
     // The room's pages: the web engine before the application, its banners and the page UI after.
     // The web engine lives once per process: a later run in the same process (tests) has no pages.
     static bool webEngineStarted = false;

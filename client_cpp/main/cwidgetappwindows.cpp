@@ -1,5 +1,6 @@
 #include "main/cwidgetappwindows.h"
 
+#include "main/cextendedlobbywindow.h"
 #include "main/cmainlobbywindow.h"
 #include "main/externalurl.h"
 
@@ -31,6 +32,9 @@ std::unique_ptr<cc::IAppLoaderWindow> CWidgetAppWindows::createLoaderWindow()
 
 std::unique_ptr<cc::IAppMainWindow> CWidgetAppWindows::createMainWindow(cc::CAppManager& manager)
 {
+    // The lobby window the setting picks; the main lobby when it picks none the skin has.
+    if (auto extended = CExtendedLobbyWindow::createIfChosen(manager))
+        return extended;
     return std::make_unique<CMainLobbyWindow>(manager);
 }
 

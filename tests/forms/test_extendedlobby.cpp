@@ -282,12 +282,13 @@ TEST_F(ExtendedLobby, ALoneGridTakesTheFreeHeight)
     const Poker::scl::CPosition filter = WIN(lobby.staticAt("/st-filter-background"))->windowRect();
     const Poker::scl::CPosition grid = WIN(&lobby.grid(CLobby::gridGameTables))->windowRect();
     EXPECT_EQ(grid.y, filter.y + filter.height);
-    // Down to the bottom of the list area of the skin (218 + 342).
-    EXPECT_EQ(grid.y + grid.height, 560);
+    // Down to the bottom of the list area of the skin (218 + 342), all below the menu bar.
+    const int bar = lobby.Poker::scl::CWidgetForm::menuBarHeight();
+    EXPECT_EQ(grid.y + grid.height, 560 + bar);
     // The rows stand directly under each other from the top row's place.
     const Poker::scl::CPosition top = WIN(lobby.button(CLobby::kHoldemTabId))->windowRect();
     const Poker::scl::CPosition pot = WIN(lobby.button(10929))->windowRect();
-    EXPECT_EQ(top.y, 46);
+    EXPECT_EQ(top.y, 46 + bar);
     EXPECT_EQ(pot.y, top.y + top.height);
 }
 

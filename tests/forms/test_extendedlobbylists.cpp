@@ -185,7 +185,9 @@ TEST_F(ExtendedLobbyLists, TheTournamentBoxTellsStartRegistrationPlacesAndEntrie
         EXPECT_NE(labelText(lobby, "/st_start").find(c.start), std::string::npos)
             << c.state << " " << c.startIn << ": " << labelText(lobby, "/st_start");
         if (c.start[0] == 0)
+        {
             EXPECT_EQ(labelText(lobby, "/st_start"), "") << c.state << " " << c.startIn;
+        }
         EXPECT_EQ(labelText(lobby, "/st_registration_start").empty(), !c.registration) << c.state;
     }
     // Places 4 to 6 count three, a row without any prize none; three re-entries are "%1" = 2.

@@ -135,6 +135,14 @@ void setMainLobbyQuit(std::function<void()> quit)
     s_lobbyQuit = std::move(quit);
 }
 
+void quitMainLobbyLoop()
+{
+    if (s_lobbyQuit)
+        s_lobbyQuit();
+    else
+        QCoreApplication::quit();
+}
+
 void setMainLobbyDialog(gui::IPokerDialog* lobby)
 {
     s_mainLobbyDialog = lobby;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "forms/mainlobby/imainlobbymodel.h"
+#include "forms/mainlobby/imainlobbyservices.h"
 #include "gui/base/cresizablelayout.h"
 #include "gui/cpokerdialogsholder.h"
 #include "gui/ui/cbannercontainer.h"
@@ -13,6 +14,7 @@
 #include "scl/ui/ibutton.h"
 #include "scl/ui/icheckbox.h"
 #include "scl/ui/iedit.h"
+#include "scl/ui/imenu.h"
 #include "scl/ui/irichedit.h"
 #include "scl/ui/istatic.h"
 #include "scl/ui/widgets/cgrid.h"
@@ -272,6 +274,81 @@ public:
     utils::TTContainer<CTournamentInfo>& tournaments() { return m_tournaments; }
     bool playMoneyChecked() const;
 
+    // --- menus, control state, commands, buttons, registration, filter controls, timers and window
+    // events (cmainlobbyextendedmenus.cpp, cmainlobbyextendedcommands.cpp,
+    // cmainlobbyextendedevents.cpp)
+    // The text id of a menu command (empty: none).
+    static lum::base::CStringUtf8 menuCommandTextId(int commandId);
+    // Rebuilds the menu bar (installed on the form at the first build).
+    void buildMenuBar();
+    // Rebuilds the numbered banners of "/banners".
+    void loadBanners();
+    // Creates, shows or destroys the game-type banner and gives it the pushed tab's key.
+    void updateGameTypeBanner();
+    // The start-up and login states in the status bar.
+    void setStatusText(const lum::base::CStringUtf8& text);
+    lum::base::CStringUtf8 statusText() const { return m_statusText; }
+    scl::IMenu* menuBar() const { return m_menuBar.get(); }
+    scl::CStatusBar& statusBar() { return m_statusBar; }
+    const std::vector<std::unique_ptr<scl::IBanner>>& banners() const { return m_banners; }
+    gui::IPokerPanel* gameTypeBannerPanel() const { return m_gameTypeBannerPanel; }
+    gui::IPokerPanel* playMoneyInfoPanel() const { return m_playMoneyInfoPanel; }
+    // The menu commands and the buttons (by control id) as the player chooses them.
+    void menuCommand(int commandId, bool checked);
+    void goToButtonClicked();
+    void waitListButtonClicked();
+    void playMoneyInfoButtonClicked();
+    void luckySpinButtonClicked();
+    void spinAndGoRulesButtonClicked();
+    void cashierButtonClicked();
+    void registerButtonClicked();
+    void unregisterButtonClicked();
+    // True when the lobby may close (askToClose: the plain close question when nothing else asks)
+    // or the player may log out.
+    bool canLeaveLobby(bool askToClose, bool forLogout);
+    void gameTypeTabClicked(int ctrlId);
+    void potTypeTabClicked(int ctrlId);
+    void specialTournTypeTabClicked(int ctrlId);
+    void stakesTabClicked(int ctrlId);
+    void filterButtonClicked();
+    void staticClicked(scl::IStatic* control) override;
+    void webViewCloseRequested(scl::IBanner* banner) override;
+    // The tournament that the registration buttons act on: its id and a copy of its record (0: none).
+    void takeSelectedTournament(uint32_t tournamentId);
+    int pendingEntryCount() const { return m_pendingEntryCount; }
+
+private:
+    // Runs the action at once for a logged-in player, else after the login the lobby offers.
+    void loginFirst(const std::function<void()>& action);
+    void applyOptionCommand(int commandId, bool checked);
+    void openForm(IMainLobbyFactory::ELobbyForm form);
+    void loadStatusBar();
+    // A window loaded at its skin place moves down by the menu bar.
+    void moveBelowMenuBar(scl::IWindow* window);
+    void enableMenuItems(bool locked);
+    void enableActionButtons();
+    // The selected table or tournament of the current grid (false: no row).
+    bool selectedTable(CTableInfo& table) const;
+    bool selectedTournament(CTournamentInfo& tournament) const;
+    void focusCurrentGrid();
+    void showServerTime();
+    // The process-wide filter of the current section.
+    utils::TTFilter& sectionFilter() const;
+    // The game type the filter dialogs edit: the pushed tab's (0: none), in Cash games the cash-games
+    // tab's.
+    int32_t filterGameType() const;
+
+    std::unique_ptr<scl::IMenu> m_menuBar;
+    bool m_menuBarInstalled = false;
+    scl::CStatusBar m_statusBar;
+    lum::base::CStringUtf8 m_statusText;
+    std::vector<std::unique_ptr<scl::IBanner>> m_banners;
+    bool m_gameTypeBannerFailed = false;
+    bool m_closeRequested = false;
+    // The screen rectangles of the dialogs shown over the lobby (banners under them are stills).
+    std::map<gui::IPokerDialog*, scl::CPosition> m_coveringRects;
+    bool coversRect(scl::IWindow* window, const scl::CPosition& rect) const;
+
 protected:
     gui::CResLoader& bannerResLoader() const override { return resLoader(); }
 
@@ -440,7 +517,6 @@ public:
         m_pendingEntryCount = entryCount;
     }
     uint32_t pendingTournamentId() const { return m_pendingTournamentId; }
-    scl::CStatusBar& statusBar() { return m_statusBar; }
     scl::IEdit& nameFilter() { return *m_edtNameFilter; }
     const std::vector<utils::CTablePlayerInfoEx>& tablePlayers() const { return m_tablePlayers; }
     const std::map<unsigned, CTournamentInfoEx>& tournamentsById() const { return m_tournamentsById; }
@@ -468,7 +544,6 @@ private:
     void onLobbyCustomTextMessage(const cdm::CNotification* notification);
 
     std::unique_ptr<IMainLobbyModel> m_ownModel;
-    scl::CStatusBar m_statusBar;
     uint32_t m_pendingTournamentId = 0;
     int m_pendingEntryCount = 0;
     const lum::base::IClock* m_clock = nullptr;

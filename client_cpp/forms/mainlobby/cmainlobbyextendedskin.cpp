@@ -661,20 +661,18 @@ void CMainLobbyExtended::LoadSkin()
     fillGameTypeButtonsGroup();
     // 8: lower controls, banners, jackpot, colours, chat.
     loadLowerControls();
-    // 9: the selected tournament's box and the status bar's connection panes.
+    // 9: the selected tournament's box (the status bar's connection panes load at step 12).
     loadSelectedTournamentBox();
-    if (hasNode("/statusbar"))
-    {
-        resLoader().loadStatusBar(this, -1, skinPath() + "/statusbar", 0, m_statusBar);
-        m_statusBar.setItemText("lobbyserver", gui::CSkinLS::getText("dlg.mainlobby.status.lobbyserver"));
-        m_statusBar.setItemText("gameserver", gui::CSkinLS::getText("dlg.mainlobby.status.gameserver"));
-    }
     // 10: open child panels.
     for (gui::IPokerPanel* panel : {m_customTextMessagePanel, m_playMoneyInfoPanel})
         if (panel)
             resLoader().loadControl(this, -1, 0, panel);
     // 11: the framework's part.
     gui::CWidgetPokerDialog::LoadSkin();
+    // 12: the status and menu bars, the numbered banners.
+    loadStatusBar();
+    loadBanners();
+    buildMenuBar();
     // 13: the saved tab on the first load; later loads stack the reloaded controls again.
     if (firstLoad)
     {
@@ -687,6 +685,7 @@ void CMainLobbyExtended::LoadSkin()
     }
     // 14: the game-type banner is made again with the banner parts.
     destroyPanel(m_gameTypeBannerPanel);
+    updateGameTypeBanner();
     // 15: tournaments by start.
     m_grids[gridTournaments]->setSortColumn("start", true);
 }

@@ -4,6 +4,7 @@
 #include "forms/mainlobby/cmainlobby.h"
 #include "forms/mainlobby/cmainlobbymoremenupanel.h"
 #include "forms/mainlobby/ctableslistitembuiltinpanel.h"
+#include "forms/mainlobby/lobbymenubar.h"
 
 #include "cdm/stores/ctablesstore.h"
 #include "clientcore/cappsettings.h"
@@ -29,7 +30,6 @@ namespace
 
 lum::base::logging::CLogger s_menusLogger("Forms.MainLobby");
 
-constexpr unsigned kMenuSeparator = 40000;
 constexpr int kMenuLogoutRequest = 5;
 constexpr int kMenuLoginRequest = 4;
 constexpr int kMenuHandsHistoryRequest = 138;
@@ -120,23 +120,6 @@ bool makesNoItem(unsigned id)
     return false;
 }
 
-const char* shortcutOf(unsigned id)
-{
-    switch (id)
-    {
-    case 40119:
-        return "Ctrl+F";
-    case 40148:
-        return "Ctrl+R";
-    case 40150:
-        return "Ctrl+9";
-    case 40151:
-        return "Ctrl+0";
-    default:
-        return nullptr;
-    }
-}
-
 bool menuHasWindow(const scl::IWindow* window)
 {
     return window != nullptr && window->isWindow();
@@ -194,47 +177,11 @@ void CMainLobby::buildMainMenu()
     if (!m_mainMenu)
         return;
     m_mainMenu->clear();
-    scl::IMenu* current = nullptr;
-    for (const unsigned id : kMainMenuLayout)
-    {
-        if (id == 40001 || id == 40002 || id == 40003 || id == 40004 || id == 40006)
-        {
-            scl::IMenu* menu = scl::IMenu::createInstance(kind, gui::CSkinLS::getText(menuTextId(id)));
-            if (!menu)
-                continue;
-            menu->setEventProcessor(this);
-            menu->setToolTipsVisible(false);
-            m_mainMenu->appendItem(scl::IMenuItem::createInstance(kind, menu, CStringUtf8(), false));
-            current = menu;
-            continue;
-        }
-        if (current == nullptr || makesNoItem(id))
-            continue;
-        if (id == kMenuSeparator)
-        {
-            // A separator never starts a menu and never doubles.
-            if (!current->isEmpty() && !current->items().back()->isSeparator())
-                current->addSeparator();
-            continue;
-        }
-        const char* shortcut = shortcutOf(id);
-        scl::IMenuItem* item = scl::IMenuItem::createInstance(
-            kind, gui::CSkinLS::getText(menuTextId(id)), int(id),
-            shortcut ? CStringUtf8(shortcut) : CStringUtf8(), shortcut != nullptr);
-        if (!item)
-            continue;
-        if (auto* action = qobject_cast<QAction*>(item->qObject()))
-        {
-            if (id == 0)
-                action->setMenuRole(QAction::QuitRole);
-            else if (id == 40149)
-                action->setMenuRole(QAction::AboutRole);
-            else if (id == 40172)
-                action->setToolTip(QString::fromStdString(
-                    gui::CSkinLS::getText("common-string.tournament.fast-registration-info").toStdString()));
-        }
-        current->appendItem(item);
-    }
+    fillLobbyMenuBar(
+        *m_mainMenu, kind, kMainMenuLayout.data(), kMainMenuLayout.size(),
+        [this](unsigned id) { return gui::CSkinLS::getText(menuTextId(id)); },
+        [](unsigned id) { return !makesNoItem(id); }, this,
+        gui::CSkinLS::getText("common-string.tournament.fast-registration-info"));
     if (!m_mainMenuInstalled && isWindow())
     {
         setMenuBar(m_mainMenu.get());
