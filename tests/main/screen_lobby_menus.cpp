@@ -149,7 +149,7 @@ public:
                 }
                 Poker::scl::IWindow* window = Poker::scl::IWindow::windowFromQObject(modal);
                 seen.push_back(qobject_cast<Poker::forms::CHandByNumberDialog*>(modal) ? "hand number"
-                                                                                     : kindOf(window));
+                                                                                       : kindOf(window));
                 if (auto* form = dynamic_cast<Poker::scl::IForm*>(window))
                     form->closeForm(0);
                 else if (auto* dialog = qobject_cast<QDialog*>(modal))

@@ -200,9 +200,9 @@ TEST_F(LobbyOwnDetails, TheRegistrationButtonsFollowLateRegistrationTheRecordAnd
         int32_t state;
         uint32_t flags;
         uint32_t lateSeconds;
-        uint32_t entries;  // the player's entries (0: not registered)
-        bool reEntry;      // the last entry may re-enter
-        bool answered;     // the record has arrived
+        uint32_t entries; // the player's entries (0: not registered)
+        bool reEntry;     // the last entry may re-enter
+        bool answered;    // the record has arrived
         const char* expected;
     } cases[] = {
         {"running, late registration 600 s", 'R', Poker::CTournamentInfo::flagLateRegistration, 600, 0, false,
@@ -244,14 +244,16 @@ TEST_F(LobbyOwnDetails, TheRegistrationButtonsFollowLateRegistrationTheRecordAnd
         else
             m_lobby->enableControlsNow();
         std::string shownButtons;
-        for (const auto& [path, name] : {std::pair<const char*, const char*>{"/btn_register_for_tournament", "Register"},
-                                         {"/btn_unregister_from_tournament", "Unregister"},
-                                         {"/btn_reentry_for_tournament", "Reentry"}})
+        for (const auto& [path, name] :
+             {std::pair<const char*, const char*>{"/btn_register_for_tournament", "Register"},
+              {"/btn_unregister_from_tournament", "Unregister"},
+              {"/btn_reentry_for_tournament", "Reentry"}})
         {
             Poker::scl::IWindow* b = button(path);
             if (b == nullptr || b->isHidden())
                 continue;
-            shownButtons += std::string(shownButtons.empty() ? "" : "+") + name + (b->isEnabled() ? "" : "(off)");
+            shownButtons +=
+                std::string(shownButtons.empty() ? "" : "+") + name + (b->isEnabled() ? "" : "(off)");
         }
         EXPECT_EQ(shownButtons.empty() ? "-" : shownButtons, c.expected) << c.name;
         m_lobby.reset();

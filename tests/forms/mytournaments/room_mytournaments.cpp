@@ -103,9 +103,10 @@ protected:
     std::vector<uint32_t> registeredScheduled()
     {
         std::vector<uint32_t> ids;
-        for (const Poker::CTournamentInfo& t : model().tournamentsStore()->getPlayerTournaments(model().playerId()))
-            if (t.m_playerRegistered && std::find(std::begin(kScheduled), std::end(kScheduled), t.m_id) !=
-                                            std::end(kScheduled))
+        for (const Poker::CTournamentInfo& t :
+             model().tournamentsStore()->getPlayerTournaments(model().playerId()))
+            if (t.m_playerRegistered &&
+                std::find(std::begin(kScheduled), std::end(kScheduled), t.m_id) != std::end(kScheduled))
                 ids.push_back(t.m_id);
         std::sort(ids.begin(), ids.end());
         return ids;
