@@ -61,6 +61,7 @@ protected:
             t.m_maxPl = 180;
             t.m_numPlayersRegistered = 46;
             t.m_tblSize = 9;
+            t.m_potType = 'U';
             t.m_regDate = "2026-01-01 12:00:00";
             m_recording.m_tournaments.setTournamentInfo(t);
         }
