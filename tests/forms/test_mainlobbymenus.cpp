@@ -142,6 +142,22 @@ TEST_F(MainLobbyMenus, TheBarHasFiveMenusInTheirOrderWithCollapsedSeparators)
     EXPECT_EQ(lobby.mainMenu()->items().size(), 5u);
 }
 
+TEST_F(MainLobbyMenus, TheBackgroundStandsRightBelowTheBarAndAboveTheStatusBar)
+{
+    CMainLobby& lobby = start();
+    lobby.showWindow(true);
+    QApplication::processEvents();
+    Poker::scl::IWindow* background = lobby.backgroundControl();
+    ASSERT_NE(background, nullptr);
+    ASSERT_GT(lobby.mainMenuBarHeight(), 0);
+    // The status bar counts in the frame's height but not above the background.
+    ASSERT_GT(lobby.menuBarHeight(), lobby.mainMenuBarHeight());
+    EXPECT_EQ(background->windowRect().top(), lobby.mainMenuBarHeight());
+    EXPECT_EQ(background->windowRect().height, lobby.clientRect().height - lobby.menuBarHeight());
+    lobby.ReloadSkin(false);
+    EXPECT_EQ(background->windowRect().top(), lobby.mainMenuBarHeight());
+}
+
 TEST_F(MainLobbyMenus, CtrlRWorksWithAnotherWindowActive)
 {
     m_model.ready = m_model.loggedIn = m_manager.loggedIn = true;

@@ -601,6 +601,7 @@ void CMainLobby::LoadSkin()
     }
     // 36: the stored game type, on the first load.
     applyStoredGameType();
+    placeLobbyBackground();
 }
 
 void CMainLobby::loadSkinControls()
