@@ -70,6 +70,8 @@ CMainLobbyWindow::~CMainLobbyWindow()
 {
     // The lobby chat lives as long as the lobby: it holds this run's data model.
     forms::CLobbyChatDialog::destroyInstance();
+    // So do the my-tournaments windows.
+    forms::CMyTournamentsDialog::destroyInstances();
     if (m_lobby && forms::mainLobbyDialog() == m_lobby.get())
         forms::setMainLobbyDialog(nullptr);
     m_lobby.reset();

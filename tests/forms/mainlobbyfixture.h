@@ -128,10 +128,14 @@ public:
     {
         options[commandId] = value;
         const char* key = Poker::forms::CMainLobby::optionSettingsKey(commandId);
-        optionCalls.push_back({commandId, value, key ? Poker::cc::CAppSettings().getBool(key, !value) : value});
+        optionCalls.push_back(
+            {commandId, value, key ? Poker::cc::CAppSettings().getBool(key, !value) : value});
     }
     bool notificationSubscription(bool system) const override { return system ? systemNotes : infoNotes; }
-    void setNotificationSubscription(bool system, bool value) override { subscriptions.emplace_back(system, value); }
+    void setNotificationSubscription(bool system, bool value) override
+    {
+        subscriptions.emplace_back(system, value);
+    }
     bool allowChangeAvatar() const override { return avatarAllowed; }
     void openEndpoint(const lum::base::CStringUtf8& key) override { openedEndpoints.push_back(key.c_str()); }
     void openCashier() override { ++cashierOpenings; }
@@ -262,6 +266,11 @@ public:
         ++handNumberRuns;
         return true;
     }
+    bool openResponsibleGaming(Poker::forms::CMainLobby&) override
+    {
+        ++responsibleGamingRuns;
+        return true;
+    }
     // The filter dialogs are recorded; the action stands for the player's choices in it.
     struct CDialogRun
     {
@@ -294,6 +303,7 @@ public:
     int languagePanels = 0;
     int handHistoryOpenings = 0;
     int handNumberRuns = 0;
+    int responsibleGamingRuns = 0;
     int unregisterDialogs = 0;
     bool lastQuitting = false;
     bool unregisterThrows = false;

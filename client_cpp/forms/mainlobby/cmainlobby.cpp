@@ -567,6 +567,7 @@ void CMainLobby::LoadSkin()
     }
     // 36: the stored game type, on the first load.
     applyStoredGameType();
+    placeLobbyBackground();
 }
 
 void CMainLobby::loadSkinControls()
@@ -1124,6 +1125,7 @@ void CMainLobby::loadStatusBar()
     m_statusBar.setItemText("lobbyserver", gui::CSkinLS::getText("dlg.mainlobby.status.lobbyserver"));
     m_statusBar.setItemText("gameserver", gui::CSkinLS::getText("dlg.mainlobby.status.gameserver"));
     m_statusBar.setItemText("state", m_statusText);
+    placeLobbyBackground();
 }
 
 void CMainLobby::setStatusText(const CStringUtf8& text)
@@ -1307,6 +1309,26 @@ void CMainLobby::liveResizeFinished(const scl::CPosition& rect, bool sizeChanged
 void CMainLobby::formResized(const scl::CSize& oldSize, const scl::CSize& newSize)
 {
     gui::CWidgetPokerDialog::formResized(oldSize, newSize);
+    placeLobbyBackground();
+}
+
+void CMainLobby::menuBarSizeChanged(scl::IMenu* menu, const scl::CSize& oldSize, const scl::CSize& newSize)
+{
+    gui::CWidgetPokerDialog::menuBarSizeChanged(menu, oldSize, newSize);
+    placeLobbyBackground();
+}
+
+void CMainLobby::placeLobbyBackground()
+{
+    scl::IWindow* background = backgroundControl();
+    if (!isWindow() || background == nullptr || !background->isWindow())
+        return;
+    const scl::CPosition client = clientRect();
+    const int left = contentOffsetX();
+    const scl::CPosition rect(left, scl::CWidgetForm::menuBarHeight(), client.width - left,
+                              client.height - menuBarHeight());
+    if (rect.width > 0 && rect.height > 0 && !(background->windowRect() == rect))
+        background->setWindowRect(rect);
 }
 
 void CMainLobby::mousePressed(const scl::CPoint& pos, bool left, bool right)

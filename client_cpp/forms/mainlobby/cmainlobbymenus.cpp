@@ -20,6 +20,9 @@
 #include <QTableView>
 #include <QWidget>
 
+#include <iterator>
+#include <vector>
+
 namespace Poker::forms
 {
 
@@ -33,6 +36,7 @@ lum::base::logging::CLogger s_menusLogger("Forms.MainLobby");
 constexpr int kMenuLogoutRequest = 5;
 constexpr int kMenuLoginRequest = 4;
 constexpr int kMenuHandsHistoryRequest = 138;
+constexpr int kMenuGameReportRequest = 43;
 constexpr int kMoreButton = 12868;
 
 struct CMenuText
@@ -53,9 +57,11 @@ const CMenuText kMenuTexts[] = {
     {40110, "dlg.mainlobby.menu.account.change-email"},
     {40121, "dlg.mainlobby.menu.account.avatarmngr"},
     {40199, "dlg.mainlobby.menu.account.tfa-settings"},
+    {40193, "dlg.mainlobby.menu.account.responsible-gaming"},
     {40003, "dlg.mainlobby.menu.game"},
     {40119, "dlg.mainlobby.menu.game.find-player"},
     {40118, "dlg.mainlobby.menu.game.hands-history"},
+    {40115, "dlg.mainlobby.menu.game.hand-by-number"},
     {40147, "dlg.mainlobby.menu.game.hands-history-options"},
     {40148, "dlg.mainlobby.menu.game.my-tournaments"},
     {40150, "dlg.mainlobby.menu.game.tile-tables"},
@@ -120,6 +126,16 @@ bool makesNoItem(unsigned id)
     return false;
 }
 
+// Items the bar shows beyond the layout, each right after the layout's item: the responsible-gaming
+// limits after the two-factor settings, a hand by its number after the hands history.
+struct CFollowingItem
+{
+    unsigned after;
+    unsigned id;
+};
+
+const CFollowingItem kFollowingItems[] = {{40199, 40193}, {40118, 40115}};
+
 bool menuHasWindow(const scl::IWindow* window)
 {
     return window != nullptr && window->isWindow();
@@ -177,8 +193,18 @@ void CMainLobby::buildMainMenu()
     if (!m_mainMenu)
         return;
     m_mainMenu->clear();
+    // The layout with the items that follow a layout entry.
+    std::vector<unsigned> layout;
+    layout.reserve(kMainMenuLayout.size() + std::size(kFollowingItems));
+    for (const unsigned id : kMainMenuLayout)
+    {
+        layout.push_back(id);
+        for (const CFollowingItem& following : kFollowingItems)
+            if (following.after == id)
+                layout.push_back(following.id);
+    }
     fillLobbyMenuBar(
-        *m_mainMenu, kind, kMainMenuLayout.data(), kMainMenuLayout.size(),
+        *m_mainMenu, kind, layout.data(), layout.size(),
         [this](unsigned id) { return gui::CSkinLS::getText(menuTextId(id)); },
         [](unsigned id) { return !makesNoItem(id); }, this,
         gui::CSkinLS::getText("common-string.tournament.fast-registration-info"));
@@ -186,6 +212,7 @@ void CMainLobby::buildMainMenu()
     {
         setMenuBar(m_mainMenu.get());
         m_mainMenuInstalled = true;
+        placeLobbyBackground();
     }
     // The new items take their states at once.
     enableMenuItems();
@@ -297,11 +324,17 @@ void CMainLobby::menuCommand(scl::IMenu* menu, scl::IMenuItem* item, unsigned co
     case 40199:
         openLobbyForm(IMainLobbyFactory::formTwoFactorSettings);
         break;
+    case 40193:
+        openResponsibleGaming();
+        break;
     case 40119:
         loginFirst([this] { openLobbyForm(IMainLobbyFactory::formFindPlayer); });
         break;
     case 40118:
         showHandHistory();
+        break;
+    case 40115:
+        showHandByNumber();
         break;
     case 40147:
         openLobbyForm(IMainLobbyFactory::formHandsHistoryOptions);
@@ -374,6 +407,24 @@ void CMainLobby::showHandHistory()
             if (!factory || !factory->openHandHistory(*this))
                 LUM_LOG_INFO(s_menusLogger, "The hand history window is not available");
         });
+}
+
+void CMainLobby::showHandByNumber()
+{
+    loginFirst(
+        [this]
+        {
+            IMainLobbyFactory* factory = mainLobbyFactory();
+            if (!factory || !factory->runHandNumberDialog(*this))
+                LUM_LOG_INFO(s_menusLogger, "The hand-number dialog is not available");
+        });
+}
+
+void CMainLobby::openResponsibleGaming()
+{
+    IMainLobbyFactory* factory = mainLobbyFactory();
+    if (!factory || !factory->openResponsibleGaming(*this))
+        LUM_LOG_INFO(s_menusLogger, "The lobby has no responsible-gaming dialog");
 }
 
 void CMainLobby::openLobbyForm(IMainLobbyFactory::ELobbyForm form)
@@ -665,6 +716,8 @@ void CMainLobby::enableMenuItems()
                                                  {40110, loggedIn},
                                                  {40121, loggedIn && manager && manager->allowChangeAvatar()},
                                                  {40199, loggedIn},
+                                                 {40193, loggedIn},
+                                                 {40115, loggedIn && !pending(kMenuGameReportRequest)},
                                                  {40118, loggedIn && !pending(kMenuHandsHistoryRequest)},
                                                  {40147, loggedIn},
                                                  {40148, loggedIn},

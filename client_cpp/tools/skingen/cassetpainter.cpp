@@ -636,7 +636,14 @@ void icon(QPainter& p, const QRectF& r, const QString& name)
                           {"re-entry", "RE", 0xFF2E7DD1},
                           {"money-01", "$", 0xFF2F9E5B},
                           {"money-02", "\u00A2", 0xFFB08A20},
-                          {"game-link", "\u2197", 0xFF4A5A6C}};
+                          {"game-link", "\u2197", 0xFF4A5A6C},
+                          // The rows of the lobby's more menu.
+                          {"more-tfa", "2F", 0xFF2E7DD1},
+                          {"more-history", "\u21BA", 0xFF1F8A8A},
+                          {"more-tournaments", "\u2605", 0xFFB08A20},
+                          {"more-support", "?", 0xFF2F9E5B},
+                          {"more-login", "\u2192", 0xFF2E7DD1},
+                          {"more-logout", "\u2190", 0xFFC8363D}};
         for (const auto& mark : lobbyMarks)
             if (name == QLatin1String(mark.name))
             {
