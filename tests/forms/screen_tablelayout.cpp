@@ -2,8 +2,8 @@
 // with a bet and an action bubble, the player's two hole cards face up (ten and five) and the
 // window's two badges shown, a main pot of a tall stack: "layout-seats-2.png" .. "layout-seats-10.png".
 // The scene's bubbles, bet amounts, hole cards and the caption texts do not cover each other, the
-// badges lie clear of the window's buttons, and the pot's chips, the pot line, the seat hint and the
-// winner pop-up's start keep apart.
+// badges lie clear of the window's buttons, no bet lies on the logo or the pot line, and the pot's
+// chips, the pot line, the seat hint and the winner pop-up's start keep apart.
 #include "tabledialogfixture.h"
 #include "windowshot.h"
 
@@ -299,8 +299,11 @@ TEST_F(TableLayoutScreen, EverySeatCountWithBubblesBetsHoleCardsAndBadges)
             for (const CItemBox& other : *list)
                 EXPECT_FALSE(hint.box.intersects(other.box)) << describe(hint) << " on " << describe(other);
         for (const CItemBox& bet : bets)
+        {
             for (const CItemBox& line : potLine)
                 EXPECT_FALSE(bet.box.intersects(line.box)) << describe(bet) << " on " << describe(line);
+            EXPECT_FALSE(bet.box.intersects(logo.box)) << describe(bet) << " on " << describe(logo);
+        }
 
         const QString name = QString("layout-seats-%1").arg(n);
         EXPECT_FALSE(formstest::saveWindowShot(window, name.toUtf8().constData()).isEmpty());

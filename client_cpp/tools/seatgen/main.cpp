@@ -197,11 +197,12 @@ struct CObstacle
 std::vector<CObstacle> tableObstacles()
 {
     std::vector<CObstacle> all;
-    // The pot line weighs as much as another bet.
-    all.push_back({{316, 222, 168, 32}, 100});
+    // A bet on the pot line hides the pot (its amount may reach past the line's picture).
+    all.push_back({{308, 222, 204, 32}, 1000});
     all.push_back({{280, 164, 240, 58}, 10});
-    for (const CRect& r : std::initializer_list<CRect>{{340, 120, 120, 48},
-                                                       {268, 272, 264, 76},
+    // A bet on the logo hides the table's name (the tournament background is the wider one).
+    all.push_back({{320, 124, 160, 40}, 1000});
+    for (const CRect& r : std::initializer_list<CRect>{{268, 272, 264, 76},
                                                        {0, 0, 800, 4},
                                                        {0, 596, 800, 4},
                                                        {0, 0, 4, 600},
@@ -247,8 +248,18 @@ CRect placeBet(int seats, int k, const std::vector<CRect>& taken)
             obstacles.push_back({betFootprint(ownChipsOf(q, towardsMiddle(q))), 10});
         }
         else
-            obstacles.push_back({centred(cardsCentreOf(q, towardsMiddle(q)), kCardsW, kCardsH), 10});
+            // Another seat's cards weigh as much as its bet.
+            obstacles.push_back(
+                {centred(cardsCentreOf(q, towardsMiddle(q)), kCardsW, kCardsH), k == j ? 10 : 100});
     }
+    std::vector<CPoint> othersCards;
+    for (int j = 0; j < seats; ++j)
+        if (j != k)
+        {
+            const CPoint q = seatPoint(seats, j);
+            othersCards.push_back(j == 0 ? ownCardsCentreOf(q, towardsMiddle(q))
+                                         : cardsCentreOf(q, towardsMiddle(q)));
+        }
     // Beyond the cards first, then turned away from the middle step by step.
     CRect best{};
     int bestCost = -1;
@@ -264,6 +275,12 @@ CRect placeBet(int seats, int k, const std::vector<CRect>& taken)
             int cost = std::abs(turn) * 4 + extra * 4;
             for (const CObstacle& o : obstacles)
                 cost += overlap(betFootprint(chips), o.r) * o.weight;
+            // A bet nearer another seat's cards than its own reads as that seat's.
+            const CPoint at{chips.x + kChipsW / 2.0, chips.y + kChipsH / 2.0};
+            const double own = std::hypot(at.x - cardsCentre.x, at.y - cardsCentre.y);
+            for (const CPoint& other : othersCards)
+                if (std::hypot(at.x - other.x, at.y - other.y) < own)
+                    cost += 20000;
             if (bestCost < 0 || cost < bestCost)
             {
                 best = chips;
