@@ -4,6 +4,7 @@
 
 #include "croom.h"
 
+#include "logic/fundsformat.h"
 #include "records/clevelsconfig.h"
 #include "records/cplayerintournamentinfo.h"
 #include "records/cprizeconfig.h"
@@ -62,14 +63,6 @@ std::vector<long long> strategyNumbers(const std::string& strategy, const std::s
         break;
     }
     return numbers;
-}
-
-std::string percentText(long long part, long long whole)
-{
-    if (whole <= 0)
-        return "0%";
-    const long long tenths = (part * 1000 + whole / 2) / whole;
-    return std::to_string(tenths / 10) + (tenths % 10 != 0 ? "." + std::to_string(tenths % 10) : "") + "%";
 }
 
 } // namespace
@@ -499,7 +492,10 @@ void CGameServer::registerServiceHandlers(CHandlerTable& handlers)
                     Poker::CTournamentPrizeDistribution row;
                     row.m_placeFrom = row.m_placeTo = static_cast<std::uint32_t>(i); // 0 is the winner
                     row.m_mainPrizeAmount = prizes[i];
-                    row.m_mainPrizePercent = CStringUtf8(percentText(prizes[i], pool));
+                    // The share as a bare number ("100.0"): the client writes the percent sign.
+                    row.m_mainPrizePercent = Poker::ratioPercentText(
+                        static_cast<std::uint64_t>(std::max(0LL, prizes[i])),
+                        static_cast<std::uint64_t>(std::max(0LL, pool)));
                     reply->append("distributionTable", row);
                 }
                 const std::uint32_t seats = static_cast<std::uint32_t>(sng->second->seats());

@@ -70,6 +70,9 @@ TEST_F(TournamentLobbyFixture, ScreenshotOfARunningTournament)
         Poker::CPlayerInTournamentInfo p =
             player(i == 0 ? 77 : 100 + i, names[i], 0, 1, out ? 3 : -1, out ? 0 : 1000 + 700 * (9 - i));
         p.m_tableId = out ? 0 : (i % 2 ? 32 : 31);
+        p.m_playerCountry = i % 3 == 0 ? "DE" : i % 3 == 1 ? "FR" : "";
+        p.m_pro = i == 3;
+        p.m_proColor = 0x2080FF; // blue-green-red: an orange name
         if (out)
         {
             p.m_place = static_cast<int32_t>(i + 1);
@@ -82,12 +85,18 @@ TEST_F(TournamentLobbyFixture, ScreenshotOfARunningTournament)
             s.m_playerId = p.m_id;
             s.m_playerNick = p.m_nick;
             s.m_cash = 1;
+            s.m_playerCountry = p.m_playerCountry;
             seated.push_back(s);
         }
     }
     m_model.m_tournaments.setPlayers(kTournament, players);
     m_model.m_tables.setSeatedPlayers(31, seated);
     m_lobbyServices.m_entries[kTournament] = 1;
+    // Flags by country, a label colour on Rigel, the open table drawn in the open-table colour.
+    m_lobbyServices.addCountry("DE", "Germany");
+    m_lobbyServices.addCountry("FR", "France");
+    m_lobbyServices.m_labelColors[102] = 0xFF20C040;
+    m_lobbyServices.m_openTables.insert(32);
     open();
     m_model.m_tournaments.setPrizeDistribution(
         kTournament,
@@ -127,6 +136,8 @@ TEST_F(TournamentLobbyFixture, ScreenshotOfSatellites)
         info.m_start = s.start;
         info.m_buyIn = 1000;
         info.m_fee = 100;
+        if (s.state == 'R')
+            info.m_flags |= Poker::CTournamentInfo::flagLateRegistration;
         m_model.m_tournaments.setTournamentInfo(info);
         ids.push_back(s.id);
     }
@@ -138,7 +149,8 @@ TEST_F(TournamentLobbyFixture, ScreenshotOfSatellites)
     settle();
     expectShot(m_window, "tournlobby-satellites");
     EXPECT_EQ(m_window->listedSatellites().size(), 4u);
-    // Registering satellites carry their register (or unregister) button in the row.
+    // Satellites taking entries (registering, late registration) carry their register (or
+    // unregister) button in the row; the announced one none.
     ASSERT_EQ(m_window->satelliteButtons().size(), 3u);
     for (const auto& b : m_window->satelliteButtons())
         EXPECT_TRUE(qobject_cast<QWidget*>(Poker::scl::WIN(b.get())->qObject())->isVisible());
