@@ -493,9 +493,9 @@ void CGameServer::registerServiceHandlers(CHandlerTable& handlers)
                     row.m_placeFrom = row.m_placeTo = static_cast<std::uint32_t>(i); // 0 is the winner
                     row.m_mainPrizeAmount = prizes[i];
                     // The share as a bare number ("100.0"): the client writes the percent sign.
-                    row.m_mainPrizePercent = Poker::ratioPercentText(
-                        static_cast<std::uint64_t>(std::max(0LL, prizes[i])),
-                        static_cast<std::uint64_t>(std::max(0LL, pool)));
+                    row.m_mainPrizePercent =
+                        Poker::ratioPercentText(static_cast<std::uint64_t>(std::max(0LL, prizes[i])),
+                                                static_cast<std::uint64_t>(std::max(0LL, pool)));
                     reply->append("distributionTable", row);
                 }
                 const std::uint32_t seats = static_cast<std::uint32_t>(sng->second->seats());

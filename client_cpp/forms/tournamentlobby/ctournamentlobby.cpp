@@ -16,9 +16,9 @@
 #include "forms/tournamentregistration/tournamentregistrationopeners.h"
 #include "gui/base/cresloader.h"
 #include "gui/cpokerdialogsholder.h"
+#include "logic/textutils.h"
 #include "lum/base/conversions.h"
 #include "lum/base/datetime.h"
-#include "logic/textutils.h"
 #include "lum/logging/clogger.h"
 #include "records/cgrantticketinfo.h"
 #include "scl/ui/ibanner.h"
@@ -430,7 +430,8 @@ void CTournamentLobby::LoadSkin()
     }
     catch (const std::exception& e)
     {
-        LUM_LOG_WARN(s_lobbyLogger, CStringUtf8("A banner of the tournament lobby was not loaded: ") + e.what());
+        LUM_LOG_WARN(s_lobbyLogger,
+                     CStringUtf8("A banner of the tournament lobby was not loaded: ") + e.what());
     }
 
     m_lstDetails->setSortColumn("cash", false);
@@ -972,6 +973,9 @@ void CTournamentLobby::refreshSatellitesList()
     utils::TTFilterTournaments filter(CStringUtf8(), false, '_', false, registeringOnly);
     if (!m_satellites.empty())
         filter.initDefaults();
+    // The filter's construction reads its saved choices over the argument: the box decides.
+    filter.m_showReg = registeringOnly;
+    filter.m_useAdvancedOptions = filter.hasActiveOptions();
     for (size_t i = 0; i < m_satellites.size(); ++i)
         if (filter.matchTournament(m_satellites[i]))
             m_satelliteOrder.push_back(i);
@@ -1015,7 +1019,8 @@ void CTournamentLobby::rebuildSatelliteButtons()
     {
         const Poker::CTournamentInfo& s = m_satellites[m_satelliteOrder[row]];
         // A button only where an entry can be taken now.
-        if (!(s.m_state == 'G' || (s.m_state == 'R' && s.hasFlag(Poker::CTournamentInfo::flagLateRegistration)) ||
+        if (!(s.m_state == 'G' ||
+              (s.m_state == 'R' && s.hasFlag(Poker::CTournamentInfo::flagLateRegistration)) ||
               (s.m_state == 'S' && s.m_tournamentType == 'S')))
             continue;
         // Ids come from a per-refill map: a tournament id does not fit in a control id.
@@ -1235,7 +1240,8 @@ CStringUtf8 CTournamentLobby::gridRowColData(scl::CGrid* grid, int row, const CS
         // Room for the player's label square in front of the name.
         const uint32_t playerId =
             playersGrid ? m_players[size_t(row)].m_id : m_tablePlayers[size_t(row)].m_playerId;
-        const CStringUtf8 name = playersGrid ? playerCellText(row, columnId) : tablePlayerCellText(row, columnId);
+        const CStringUtf8 name =
+            playersGrid ? playerCellText(row, columnId) : tablePlayerCellText(row, columnId);
         return lobbytabs::withLabelOffset(*this, playerId, name);
     }
     if (grid == m_lstTables.get())
@@ -1320,7 +1326,8 @@ scl::CFont CTournamentLobby::gridRowColFont(scl::CGrid* grid, int /*row*/, int c
         bold = "cash";
     else if (grid == m_lstSatellites.get())
         bold = "buy-in";
-    else if (grid == m_lstPrize.get() || grid == m_lstPrizeBounty.get() || grid == m_lstPrizeDistribution.get())
+    else if (grid == m_lstPrize.get() || grid == m_lstPrizeBounty.get() ||
+             grid == m_lstPrizeDistribution.get())
         bold = "prize";
     if (bold && col >= 0 && col == grid->findColumn(bold))
         font.setBold(true);
@@ -1416,7 +1423,8 @@ CStringUtf8 CTournamentLobby::gridRowColToolTip(scl::CGrid* grid, int row, const
     }
     const bool playersGrid = isPlayersGrid(grid);
     if (columnId == "country-flag" && (playersGrid || grid == m_lstDetails.get()))
-        return playersGrid ? m_players[size_t(row)].m_playerCountry : m_tablePlayers[size_t(row)].m_playerCountry;
+        return playersGrid ? m_players[size_t(row)].m_playerCountry
+                           : m_tablePlayers[size_t(row)].m_playerCountry;
     if (grid == m_lstPrizeBounty.get() && columnId == "bounty" && m_players[size_t(row)].m_outLevel == -1)
     {
         const Poker::CPlayerInTournamentInfo& p = m_players[size_t(row)];
@@ -1445,7 +1453,8 @@ void CTournamentLobby::loadGridImages()
     lobbytabs::addCountryFlagEntries(*this, skinPath(), grids);
 }
 
-void CTournamentLobby::placeTipImage(scl::CGrid& grid, int row, const CStringUtf8& columnId, scl::IStatic& tip)
+void CTournamentLobby::placeTipImage(scl::CGrid& grid, int row, const CStringUtf8& columnId,
+                                     scl::IStatic& tip)
 {
     scl::IControl* control = scl::CTRL(&tip);
     if (!control || row < 0)
@@ -1477,7 +1486,8 @@ void CTournamentLobby::placeInformationTips()
     const Poker::CTournamentInfoEx& info = m_infoTable.record();
     auto chips = [this](int64_t amount)
     {
-        return formatPlaceholders(gui::CSkinLS::getText("dlg.tournament-lobby.lbl-tip-chips"), money(amount, 'T'));
+        return formatPlaceholders(gui::CSkinLS::getText("dlg.tournament-lobby.lbl-tip-chips"),
+                                  money(amount, 'T'));
     };
     auto tipValue = [this](const CStringUtf8& text)
     { return formatPlaceholders(gui::CSkinLS::getText("dlg.tournament-lobby.lbl-tip-val"), text); };
@@ -1527,10 +1537,11 @@ void CTournamentLobby::placeInformationTips()
             chips(info.m_rebuyChipsAmount), price(info.m_rebuyChipsCost, info.m_rebuyFee));
         if (info.hasFlag(Poker::CTournamentInfo::flagRebuy2))
             rebuyTip += gui::CSkinLS::getText("dlg.tournament-lobby.lbl-rebuy2x-allowed-tip-row");
-        rebuyTip += addon ? formatPlaceholders(gui::CSkinLS::getText("dlg.tournament-lobby.lbl-addon-tip-row"),
-                                               chips(info.m_addonChipsAmount),
-                                               price(info.m_addonChipsCost, info.m_addonFee))
-                          : gui::CSkinLS::getText("dlg.tournament-lobby.lbl-addon-disallowed-tip-row");
+        rebuyTip += addon
+                        ? formatPlaceholders(gui::CSkinLS::getText("dlg.tournament-lobby.lbl-addon-tip-row"),
+                                             chips(info.m_addonChipsAmount),
+                                             price(info.m_addonChipsCost, info.m_addonFee))
+                        : gui::CSkinLS::getText("dlg.tournament-lobby.lbl-addon-disallowed-tip-row");
     }
     show("/lblrebuystipimg", rebuyRow, rebuyRow >= 0 && (rebuy || addon), tipValue(rebuyTip));
 
@@ -1539,10 +1550,10 @@ void CTournamentLobby::placeInformationTips()
 
     const int knockoutRow = m_infoTable.findRow(kPropertyProgressiveKnockout);
     show("/lblprogressknockimg", knockoutRow, knockoutRow >= 0 && info.m_bnty_useProgressiveKnockout,
-         formatPlaceholders(gui::CSkinLS::getText("dlg.tournament-lobby.lbl-progressive-knockout-tooltip"),
-                            money(info.m_bnty_knockoutValue, info.m_bnty_MoneyType),
-                            CStringUtf8(
-                                QString::number(info.m_bnty_progressiveKnockoutPart * 100, 'g', 13).toStdString())));
+         formatPlaceholders(
+             gui::CSkinLS::getText("dlg.tournament-lobby.lbl-progressive-knockout-tooltip"),
+             money(info.m_bnty_knockoutValue, info.m_bnty_MoneyType),
+             CStringUtf8(QString::number(info.m_bnty_progressiveKnockoutPart * 100, 'g', 13).toStdString())));
 }
 
 bool CTournamentLobby::gridIsSortable(scl::CGrid* grid)
