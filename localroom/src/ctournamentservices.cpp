@@ -426,9 +426,27 @@ void CGameServer::registerServiceHandlers(CHandlerTable& handlers)
                              for (const auto& [out, place] : sng->second->places())
                                  if (out == player)
                                  {
-                                     p.m_place = static_cast<std::int32_t>(place);
+                                     // Places count from 0 (the winner) on the wire.
+                                     p.m_place = p.m_placeTo = static_cast<std::int32_t>(place) - 1;
                                      p.m_cash = 0;
+                                     if (const CSitAndGo::COut* gone = sng->second->outOf(player))
+                                         p.m_outLevel = static_cast<std::int32_t>(gone->level);
                                  }
+                             reply->append("players", p);
+                         }
+                         // The bots that went out, with their places.
+                         for (const auto& [out, place] : sng->second->places())
+                         {
+                             const CSitAndGo::COut* gone = sng->second->outOf(out);
+                             if (gone == nullptr || sng->second->isRegistered(out))
+                                 continue;
+                             Poker::CPlayerInTournamentInfo p;
+                             p.m_id = out;
+                             p.m_tournamentId = info.m_id;
+                             p.m_recordId = ++index;
+                             p.m_nick = CStringUtf8(gone->nick);
+                             p.m_place = p.m_placeTo = static_cast<std::int32_t>(place) - 1;
+                             p.m_outLevel = static_cast<std::int32_t>(gone->level);
                              reply->append("players", p);
                          }
                          // The bots that took the seats left are entrants too.
