@@ -8,7 +8,8 @@
 // A level lasts one hand, so the blinds rise at once. The test plays the player's seat as the
 // table window would: it watches the table (the room sends "TournamentState" to a table's
 // watchers) and, once it lets the player play, goes all in at every turn, so that a hand or a few
-// end the heads-up. Until then the player's one-second move timer folds for him. A sit-and-go of
+// end the heads-up. Until then, and at the six-seat table, the player's one-second move timer
+// folds for him. A sit-and-go of
 // the room starts at the first person's entry (bots fill it), so Unregister is seen on a
 // scheduled tournament. The test asks for the lobby information as the lobbies' refresh timers
 // would, every half second instead of every 30 s.
@@ -260,9 +261,8 @@ TEST_F(RoomTournamentLobby, TheClassicWindowShowsTheSitAndGoRunningAndAnEliminat
     EXPECT_NE(prize.find("%)"), std::string::npos) << prize;
     EXPECT_EQ(prize.find("%%"), std::string::npos) << prize;
     EXPECT_EQ(window->prizeCellText(0, "place"), "1");
-    // The player goes all in at every turn: an entry goes out and ranks below those still in.
-    ASSERT_TRUE(watchTheTable(kSix));
-    m_playing = true;
+    // The bots bet among themselves as the blinds rise: an entry goes out and ranks below those
+    // still in.
     int rank = 0;
     size_t inPlay = 0;
     EXPECT_TRUE(refreshingUntil(

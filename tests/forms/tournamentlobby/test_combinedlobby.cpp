@@ -49,9 +49,9 @@ TEST_F(CombinedLobbyFixture, ASkinWithoutTheCombinedNodeGetsTheClassicWindow)
 TEST_F(CombinedLobbyFixture, AFrameThatFailsToStartShowsTheSkinsTextAndCloses)
 {
     setTournament(tournament('G'));
-    // The frame's node lacks its size: its skin cannot be loaded.
-    const std::string frame = "<tournamentlobbydialog>\n    <rpath src=\"img/\"/>\n    ";
-    const SkinEdits edits{{frame + "<pos w=\"1000\" h=\"780\"/>", frame}};
+    // The frame's node names a size template the skin does not have: its start fails.
+    const std::string frame = "<tournamentlobbydialog>\n    <rpath src=\"img/\"/>\n";
+    const SkinEdits edits{{frame, frame + "    <default-size-template id=\"no-such-template\"/>\n"}};
     CEditedSkin broken(edits);
     EXPECT_EQ(ITournamentLobbyCombinedDialog::open(kTournament, m_holder), nullptr);
     settle();
