@@ -413,3 +413,36 @@ TEST_F(TournamentLobbyFixture, TheRegisteringOnlyBoxKeepsSatellitesTakingEntries
 }
 
 } // namespace tournamentlobbytest
+
+namespace tournamentlobbytest
+{
+
+TEST_F(TournamentLobbyGrids, ADoubleClickedPlayerFindsSelectsAndOpensTheTable)
+{
+    Poker::CTableInfo second;
+    second.m_tableId = 32;
+    second.m_tour = kTournament;
+    second.m_seats = 6;
+    m_model.m_tables.applyTableInfo(second);
+    open();
+    ASSERT_EQ(m_window->selectedTableId(), 31u) << "the first fill selects the first table";
+    Poker::scl::CGrid* players = m_window->visiblePlayersGrid();
+    m_lobbyServices.m_requests.clear();
+    m_window->gridRowDblClicked(players, playerRow(103), 0);
+    ASSERT_EQ(m_lobbyServices.sent("PlayerTables"), (std::vector<std::string>{"PlayerTables 500 103"}));
+    // The room's answer names the entry's table: it is selected and its window opened.
+    m_lobbyServices.m_playerTables = {{32, {0}}};
+    notify(*m_window, Poker::cdm::CNotification::ntPlayerFoundTablesUpdated, m_lobbyServices.m_lastRequestId);
+    EXPECT_EQ(m_window->selectedTableId(), 32u);
+    EXPECT_EQ(m_window->grid(CTournamentLobby::idTables)->selectedRow(), tableRow(32));
+    EXPECT_EQ(m_lobbyServices.sent("OpenTable"), (std::vector<std::string>{"OpenTable 32 0"}));
+    // An answer to an older request, or while the game server is away, does nothing.
+    notify(*m_window, Poker::cdm::CNotification::ntPlayerFoundTablesUpdated,
+           m_lobbyServices.m_lastRequestId - 1);
+    m_lobbyServices.m_serverConnected = false;
+    m_window->gridRowDblClicked(players, playerRow(102), 0);
+    EXPECT_EQ(m_lobbyServices.sent("PlayerTables").size(), 1u);
+    EXPECT_EQ(m_lobbyServices.sent("OpenTable").size(), 1u);
+}
+
+} // namespace tournamentlobbytest
