@@ -63,32 +63,33 @@ const cdm::CTournamentsStore* lobbyTournaments()
 const char* const ITournamentLobbyPanel::kSkinPath = "/tournamentlobby";
 
 ITournamentLobbyPanel* ITournamentLobbyPanel::create(int subsystem, cdm::IClientSessionState* dataModel,
-                                                     cc::CNotificationPump* pump, gui::CPokerDialogsHolder* holder,
-                                                     uint32_t tournamentId, bool myTournament,
-                                                     scl::CViewStackController* viewStack,
+                                                     cc::CNotificationPump* pump,
+                                                     gui::CPokerDialogsHolder* holder, uint32_t tournamentId,
+                                                     bool myTournament, scl::CViewStackController* viewStack,
                                                      bool showTablesInfoLabel)
 {
     if (subsystem == 0)
-        return new CTournamentLobbyPanelImpl<gui::CWidgetPokerPanel>(dataModel, pump, holder, tournamentId,
-                                                                     myTournament, viewStack, showTablesInfoLabel);
+        return new CTournamentLobbyPanelImpl<gui::CWidgetPokerPanel>(
+            dataModel, pump, holder, tournamentId, myTournament, viewStack, showTablesInfoLabel);
     if (subsystem == 1)
-        return new CTournamentLobbyPanelImpl<gui::CQuickPokerPanel>(dataModel, pump, holder, tournamentId,
-                                                                    myTournament, viewStack, showTablesInfoLabel);
+        return new CTournamentLobbyPanelImpl<gui::CQuickPokerPanel>(
+            dataModel, pump, holder, tournamentId, myTournament, viewStack, showTablesInfoLabel);
     return nullptr;
 }
 
 ITournamentLobbyPanel::ITournamentLobbyPanel(int subsystem, cdm::IClientSessionState* dataModel,
-                                             gui::CPokerDialogsHolder* holder, uint32_t tournamentId, bool myTournament,
-                                             scl::CViewStackController* viewStack, bool showTablesInfoLabel)
+                                             gui::CPokerDialogsHolder* holder, uint32_t tournamentId,
+                                             bool myTournament, scl::CViewStackController* viewStack,
+                                             bool showTablesInfoLabel)
     : m_subsystem(subsystem), m_model(dataModel), m_holder(holder),
       m_refreshInterval(tournamentLobbyServices().updateIntervalMs("TournamentTablesUpdateInterval", 30)),
       m_tournamentId(tournamentId), m_myTournament(myTournament),
       m_grantTicket(std::make_unique<Poker::CGrantTicketInfo>()), m_viewStack(viewStack),
       m_showTablesInfoLabel(showTablesInfoLabel)
 {
-    for (auto* button : {&m_btnTabStatus, &m_btnTabPrizes, &m_btnTabTables, &m_btnTabPlayers, &m_btnTabLevels,
-                         &m_btnTabAuthorize, &m_btnRegister, &m_btnUnregister, &m_btnTakeSeat, &m_btnReentry,
-                         &m_btnClose})
+    for (auto* button :
+         {&m_btnTabStatus, &m_btnTabPrizes, &m_btnTabTables, &m_btnTabPlayers, &m_btnTabLevels,
+          &m_btnTabAuthorize, &m_btnRegister, &m_btnUnregister, &m_btnTakeSeat, &m_btnReentry, &m_btnClose})
         button->reset(scl::IButton::createInstance(subsystem, this));
     m_viewArea.reset(scl::IStatic::createInstance(subsystem, nullptr));
     m_connectedDelaySeconds = []
@@ -108,10 +109,10 @@ void ITournamentLobbyPanel::destroyLobbyControls()
 {
     gui::IPokerDialog::destroyPanel(m_infoPanel);
     destroyTabPanels();
-    for (scl::IButton* b : {m_btnClose.get(), m_btnReentry.get(), m_btnTakeSeat.get(), m_btnUnregister.get(),
-                            m_btnRegister.get(), m_btnTabAuthorize.get(), m_btnTabLevels.get(),
-                            m_btnTabPlayers.get(), m_btnTabTables.get(), m_btnTabPrizes.get(),
-                            m_btnTabStatus.get()})
+    for (scl::IButton* b :
+         {m_btnClose.get(), m_btnReentry.get(), m_btnTakeSeat.get(), m_btnUnregister.get(),
+          m_btnRegister.get(), m_btnTabAuthorize.get(), m_btnTabLevels.get(), m_btnTabPlayers.get(),
+          m_btnTabTables.get(), m_btnTabPrizes.get(), m_btnTabStatus.get()})
         if (lobbyHasWindow(b))
             scl::WIN(b)->destroyWindow();
     if (scl::WIN(m_viewArea.get())->isWindow())
@@ -139,8 +140,8 @@ Poker::CTournamentInfoEx ITournamentLobbyPanel::storeRecord() const
 
 scl::IButton* ITournamentLobbyPanel::tabButton(int controlId) const
 {
-    for (scl::IButton* b : {m_btnTabStatus.get(), m_btnTabPrizes.get(), m_btnTabTables.get(), m_btnTabPlayers.get(),
-                            m_btnTabLevels.get(), m_btnTabAuthorize.get()})
+    for (scl::IButton* b : {m_btnTabStatus.get(), m_btnTabPrizes.get(), m_btnTabTables.get(),
+                            m_btnTabPlayers.get(), m_btnTabLevels.get(), m_btnTabAuthorize.get()})
         if (lobbyHasWindow(b) && scl::WIN(b)->ctrlID() == controlId)
             return b;
     return nullptr;
@@ -148,8 +149,8 @@ scl::IButton* ITournamentLobbyPanel::tabButton(int controlId) const
 
 scl::IButton* ITournamentLobbyPanel::actionButton(int controlId) const
 {
-    for (scl::IButton* b : {m_btnRegister.get(), m_btnUnregister.get(), m_btnTakeSeat.get(), m_btnReentry.get(),
-                            m_btnClose.get()})
+    for (scl::IButton* b : {m_btnRegister.get(), m_btnUnregister.get(), m_btnTakeSeat.get(),
+                            m_btnReentry.get(), m_btnClose.get()})
         if (lobbyHasWindow(b) && scl::WIN(b)->ctrlID() == controlId)
             return b;
     return nullptr;
@@ -205,7 +206,8 @@ void ITournamentLobbyPanel::loadButton(scl::IButton& button, int id, const char*
             scl::WIN(&button)->destroyWindow();
         return;
     }
-    self.resLoader().loadButton(self.dialogWindow(), id, path, kLobbyButtonFlags, self.getText(textId), button);
+    self.resLoader().loadButton(self.dialogWindow(), id, path, kLobbyButtonFlags, self.getText(textId),
+                                button);
 }
 
 void ITournamentLobbyPanel::loadLobbySkin()
@@ -239,10 +241,12 @@ void ITournamentLobbyPanel::loadLobbySkin()
     loadButton(*m_btnTabTables, idTablesTab, "/tabs/tables", "dlg.tournament-lobby.tab-tables", false);
     loadButton(*m_btnTabPlayers, idPlayersTab, "/tabs/players", "dlg.tournament-lobby.tab-players", false);
     loadButton(*m_btnTabLevels, idLevelsTab, "/tabs/levels", "dlg.tournament-lobby.tab-levels", true);
-    loadButton(*m_btnTabAuthorize, idAuthorizeTab, "/tabs/authorize", "dlg.tournament-lobby.tab-authorize", true);
+    loadButton(*m_btnTabAuthorize, idAuthorizeTab, "/tabs/authorize", "dlg.tournament-lobby.tab-authorize",
+               true);
     loader.loadStatic(self.dialogWindow(), -1, path + "/view-area", 0, CStringUtf8(), *m_viewArea);
     loadButton(*m_btnRegister, idRegister, "/btn-register", "dlg.tournament-lobby.btn-register", false);
-    loadButton(*m_btnUnregister, idUnregister, "/btn-unregister", "dlg.tournament-lobby.btn-unregister", false);
+    loadButton(*m_btnUnregister, idUnregister, "/btn-unregister", "dlg.tournament-lobby.btn-unregister",
+               false);
     loadButton(*m_btnTakeSeat, idTakeSeat, "/btn-takeseat", "dlg.tournament-lobby.btn-take-seat", false);
     loadButton(*m_btnReentry, idReentry, "/btn-reentry", "dlg.tournament-lobby.btn-re-entry", true);
     loadButton(*m_btnClose, idClose, "/btn-close", "common-string.button.close", true);
@@ -291,7 +295,8 @@ gui::IPokerPanel* ITournamentLobbyPanel::makeTabPanel(int controlId)
     if (!creator)
         creator = &self;
     gui::IPokerPanel* tab = creator->createPanel(
-        area, [=] { return createTabbedLobbyTab(controlId, subsystem, model, pump, id, infoLabel); }, true, true);
+        area, [=] { return createTabbedLobbyTab(controlId, subsystem, model, pump, id, infoLabel); }, true,
+        true);
     if (scl::IWindow* window = lobbyWindowOf(tab))
         window->showWindowImmediately(true);
     return tab;
@@ -300,9 +305,9 @@ gui::IPokerPanel* ITournamentLobbyPanel::makeTabPanel(int controlId)
 void ITournamentLobbyPanel::selectTab(int controlId)
 {
     m_currentTabId = controlId;
-    if (!tabSlot(controlId) && !(controlId == idStatusTab || controlId == idPrizesTab ||
-                                  controlId == idTablesTab || controlId == idPlayersTab ||
-                                  controlId == idLevelsTab))
+    if (!tabSlot(controlId) &&
+        !(controlId == idStatusTab || controlId == idPrizesTab || controlId == idTablesTab ||
+          controlId == idPlayersTab || controlId == idLevelsTab))
         return;
     for (int id : {idStatusTab, idPrizesTab, idTablesTab, idPlayersTab, idLevelsTab})
         if (id != controlId)
@@ -486,10 +491,12 @@ void ITournamentLobbyPanel::onGrantTicketList(const cdm::CNotification* notifica
 {
     const Poker::CMessage* reply = notification->message();
     const Poker::CMessage* request = notification->secondMessage();
-    if (!reply || !request || reply->typeId() != kTicketListResponse || request->typeId() != kTicketListRequest ||
+    if (!reply || !request || reply->typeId() != kTicketListResponse ||
+        request->typeId() != kTicketListRequest ||
         request->get<unsigned int>("tournamentId") != m_tournamentId)
         return;
-    const std::vector<Poker::CGrantTicketInfo> items = cdm::recordsOf<Poker::CGrantTicketInfo>(*reply, "items");
+    const std::vector<Poker::CGrantTicketInfo> items =
+        cdm::recordsOf<Poker::CGrantTicketInfo>(*reply, "items");
     if (!items.empty())
         *m_grantTicket = items.front();
 }
@@ -518,7 +525,8 @@ void ITournamentLobbyPanel::lobbyMousePressed(const scl::CPoint& pos)
 {
     if (m_viewStack)
         return;
-    if (scl::IWindow* info = lobbyWindowOf(m_infoPanel); info && info->isWindow() && info->windowRect().contains(pos))
+    if (scl::IWindow* info = lobbyWindowOf(m_infoPanel);
+        info && info->isWindow() && info->windowRect().contains(pos))
         return;
     scl::IWindow* area = scl::WIN(m_viewArea.get());
     if (area->isWindow() && !area->windowRect().contains(pos))
@@ -545,7 +553,8 @@ void ITournamentLobbyPanel::closeLobby()
 bool ITournamentLobbyPanel::isRegistered() const
 {
     ITournamentLobbyServices& services = tournamentLobbyServices();
-    return services.isConnected() && services.isLoggedIn() && services.isRegisteredInTournament(m_tournamentId);
+    return services.isConnected() && services.isLoggedIn() &&
+           services.isRegisteredInTournament(m_tournamentId);
 }
 
 bool ITournamentLobbyPanel::isRegistrationOpen() const
@@ -556,7 +565,8 @@ bool ITournamentLobbyPanel::isRegistrationOpen() const
 void ITournamentLobbyPanel::showActionButton(bool enabled, int index)
 {
     int i = 0;
-    for (scl::IButton* b : {m_btnRegister.get(), m_btnUnregister.get(), m_btnTakeSeat.get(), m_btnReentry.get()})
+    for (scl::IButton* b :
+         {m_btnRegister.get(), m_btnUnregister.get(), m_btnTakeSeat.get(), m_btnReentry.get()})
     {
         const bool shown = i++ == index;
         if (!lobbyHasWindow(b))
@@ -578,7 +588,8 @@ void ITournamentLobbyPanel::enableLobbyControls()
     const bool registered = isRegistered();
     const bool offer = lobbyHasWindow(m_btnReentry.get()) && isTournamentReEntryOffered(info, registered);
     const bool allConfirmed = services.areAllMyEntriesConfirmed(m_tournamentId);
-    const auto seatEnabled = [&] { return offer || !allConfirmed || hasOwnTournamentEntryInPlay(m_tournamentId); };
+    const auto seatEnabled = [&]
+    { return offer || !allConfirmed || hasOwnTournamentEntryInPlay(m_tournamentId); };
     if (info.m_state == 'G')
     {
         if (!registered)
@@ -622,9 +633,10 @@ void ITournamentLobbyPanel::registerForTournament()
     {
         if (form)
             form->showInformation(
-                formatPlaceholders(self.getText("dlg.tournament-lobby.msg-tournament-registration.already-registered"),
-                                   info.m_name, CStringUtf8::fromUInt32(info.m_id, 10),
-                                   utils::formatFunds(info.m_buyIn, info.m_moneyType, true, true, false)),
+                formatPlaceholders(
+                    self.getText("dlg.tournament-lobby.msg-tournament-registration.already-registered"),
+                    info.m_name, CStringUtf8::fromUInt32(info.m_id, 10),
+                    utils::formatFunds(info.m_buyIn, info.m_moneyType, true, true, false)),
                 caption, scl::CModalCallback());
         return;
     }
@@ -632,7 +644,8 @@ void ITournamentLobbyPanel::registerForTournament()
     {
         if (!form || !form->askQuestion(utils::askRegisterText(info, 1), caption))
             return;
-        if (!gui::IPokerDialog::isPokerDialog(&self) || !self.dialogWindow() || !self.dialogWindow()->isWindow())
+        if (!gui::IPokerDialog::isPokerDialog(&self) || !self.dialogWindow() ||
+            !self.dialogWindow()->isWindow())
             return;
     }
     ITournamentRegistrationServices& registration = tournamentRegistrationServices();
@@ -654,7 +667,8 @@ void ITournamentLobbyPanel::unregisterFromTournament()
 {
     gui::IPokerDialog& self = lobbyDialog();
     ITournamentLobbyServices& services = tournamentLobbyServices();
-    if (storeRecord().m_state == 'G' && services.isLoggedIn() && services.isRegisteredInTournament(m_tournamentId))
+    if (storeRecord().m_state == 'G' && services.isLoggedIn() &&
+        services.isRegisteredInTournament(m_tournamentId))
     {
         for (uint32_t i = services.countMyTournamentEntries(m_tournamentId); i > 0; --i)
             services.requestUnregisterInTournament(m_tournamentId, i - 1, &self);

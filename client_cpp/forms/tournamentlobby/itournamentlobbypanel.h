@@ -124,8 +124,9 @@ public:
     std::function<int()> m_connectedDelaySeconds;
 
 protected:
-    ITournamentLobbyPanel(int subsystem, cdm::IClientSessionState* dataModel, gui::CPokerDialogsHolder* holder,
-                          uint32_t tournamentId, bool myTournament, scl::CViewStackController* viewStack, bool showTablesInfoLabel);
+    ITournamentLobbyPanel(int subsystem, cdm::IClientSessionState* dataModel,
+                          gui::CPokerDialogsHolder* holder, uint32_t tournamentId, bool myTournament,
+                          scl::CViewStackController* viewStack, bool showTablesInfoLabel);
 
     virtual gui::IPokerDialog& lobbyDialog() = 0;
     lum::base::CStringUtf8 lobbyPlacementKey() const;
@@ -161,8 +162,8 @@ private:
     scl::CViewStackController* m_viewStack;
     bool m_holdingServer = false;
     bool m_showTablesInfoLabel;
-    std::unique_ptr<scl::IButton> m_btnTabStatus, m_btnTabPrizes, m_btnTabTables, m_btnTabPlayers, m_btnTabLevels,
-        m_btnTabAuthorize;
+    std::unique_ptr<scl::IButton> m_btnTabStatus, m_btnTabPrizes, m_btnTabTables, m_btnTabPlayers,
+        m_btnTabLevels, m_btnTabAuthorize;
     scl::CButtonsGroup m_tabs;
     std::unique_ptr<scl::IStatic> m_viewArea;
     std::unique_ptr<scl::IButton> m_btnRegister, m_btnUnregister, m_btnTakeSeat, m_btnReentry, m_btnClose;

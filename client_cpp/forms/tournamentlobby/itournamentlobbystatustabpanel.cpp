@@ -49,8 +49,8 @@ void ITournamentLobbyStatusTabPanel::destroyStatusList()
 void ITournamentLobbyStatusTabPanel::loadStatusList(gui::IPokerDialog& dialog)
 {
     if (m_list)
-        dialog.resLoader().loadTouchedListView(dialog.dialogWindow(), kListId, CStringUtf8(kSkinPath) + "/list", 0,
-                                               *m_list);
+        dialog.resLoader().loadTouchedListView(dialog.dialogWindow(), kListId,
+                                               CStringUtf8(kSkinPath) + "/list", 0, *m_list);
 }
 
 void ITournamentLobbyStatusTabPanel::updateStatusRows()
@@ -102,7 +102,8 @@ void ITournamentLobbyStatusTabPanel::listViewCellData(scl::ITouchedListView* vie
     data.rightText = value;
 }
 
-void ITournamentLobbyStatusTabPanel::listViewCellClicked(scl::ITouchedListView* view, int, int, const scl::CPoint&)
+void ITournamentLobbyStatusTabPanel::listViewCellClicked(scl::ITouchedListView* view, int, int,
+                                                         const scl::CPoint&)
 {
     if (view == m_list.get())
         view->clearSelection();

@@ -46,7 +46,8 @@ public:
     // First text the caption, third the value (its second part on a new line).
     void listViewCellData(scl::ITouchedListView* view, int row, int col, bool selected,
                           scl::CTouchedListViewCellData& data) override;
-    void listViewCellClicked(scl::ITouchedListView* view, int row, int col, const scl::CPoint& point) override;
+    void listViewCellClicked(scl::ITouchedListView* view, int row, int col,
+                             const scl::CPoint& point) override;
     void listViewWillUpdate(scl::ITouchedListView* view) override;
 
     // The list when its window exists, else null.

@@ -86,17 +86,16 @@ CStringUtf8 tournamentPlayQuestion(const Poker::CTournamentInfoEx& info, const g
     const int64_t k = info.m_bnty_knockoutValue;
     const CStringUtf8 ko = rulesMoney(k, info.m_bnty_MoneyType);
     if (knockout && info.m_fee > 0)
-        return formatPlaceholders(skin.getText("dlg.tournament-lobby.ask-tournament-play1"), name, id,
-                                  buyIn, fee, ko, rulesMoney(info.m_buyIn + info.m_fee, mt),
+        return formatPlaceholders(skin.getText("dlg.tournament-lobby.ask-tournament-play1"), name, id, buyIn,
+                                  fee, ko, rulesMoney(info.m_buyIn + info.m_fee, mt),
                                   rulesMoney(info.m_buyIn + info.m_fee + k, mt));
     if (knockout)
-        return formatPlaceholders(skin.getText("dlg.tournament-lobby.ask-tournament-play2"), name, id,
-                                  buyIn, ko, rulesMoney(info.m_buyIn + k, mt));
+        return formatPlaceholders(skin.getText("dlg.tournament-lobby.ask-tournament-play2"), name, id, buyIn,
+                                  ko, rulesMoney(info.m_buyIn + k, mt));
     if (info.m_fee > 0)
-        return formatPlaceholders(skin.getText("dlg.tournament-lobby.ask-tournament-play2"), name, id,
-                                  buyIn, fee, rulesMoney(info.m_buyIn + info.m_fee, mt));
-    return formatPlaceholders(skin.getText("dlg.tournament-lobby.ask-tournament-play3"), name, id,
-                              buyIn);
+        return formatPlaceholders(skin.getText("dlg.tournament-lobby.ask-tournament-play2"), name, id, buyIn,
+                                  fee, rulesMoney(info.m_buyIn + info.m_fee, mt));
+    return formatPlaceholders(skin.getText("dlg.tournament-lobby.ask-tournament-play3"), name, id, buyIn);
 }
 
 void takeSeatsOfEntriesInPlay(uint32_t tournamentId, gui::IPokerDialog* owner)
