@@ -91,15 +91,19 @@ void ITournamentLobbyStatusTabPanel::listViewCellData(scl::ITouchedListView* vie
     if (view != m_list.get() || row < 0 || row >= m_infoTableHelper->rowCount())
         return;
     data.leftText = m_infoTableHelper->rowName(row);
-    const std::pair<CStringUtf8, CStringUtf8> values = m_infoTableHelper->rowValues(row);
-    CStringUtf8 value = values.first;
-    if (!values.second.empty())
+    data.rightText = valueText(m_infoTableHelper->rowValues(row));
+}
+
+CStringUtf8 ITournamentLobbyStatusTabPanel::valueText(const std::pair<CStringUtf8, CStringUtf8>& value)
+{
+    CStringUtf8 text = value.first;
+    if (!value.second.empty())
     {
-        if (!value.empty())
-            value += "\n";
-        value += values.second;
+        if (!text.empty())
+            text += "\n";
+        text += value.second;
     }
-    data.rightText = value;
+    return text;
 }
 
 void ITournamentLobbyStatusTabPanel::listViewCellClicked(scl::ITouchedListView* view, int, int,

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 
 namespace Poker::cc
 {
@@ -52,6 +53,11 @@ public:
 
     // The list when its window exists, else null.
     scl::ITouchedListView* list() const;
+    const utils::CTournamentLobbyInfoTableHelper& infoTable() const { return *m_infoTableHelper; }
+    // A row's value: the first part, then the second on a line of its own (no line break after an
+    // empty first part).
+    static lum::base::CStringUtf8
+    valueText(const std::pair<lum::base::CStringUtf8, lum::base::CStringUtf8>& value);
     virtual gui::IPokerPanel* panel() = 0;
 
 protected:

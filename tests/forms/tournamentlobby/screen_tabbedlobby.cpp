@@ -29,7 +29,8 @@ TEST_P(TabbedLobbyFixture, ScreenshotOfARunningTournamentsStatusTab)
     settle();
     ASSERT_TRUE(shown(panel().tabPanel(ITournamentLobbyPanel::idStatusTab)));
     EXPECT_EQ(action(), "TakeSeat");
-    const QString path = m_host->saveScreenshot(GetParam() == 0 ? "tabbed-lobby-status" : "tabbed-lobby-quick");
+    const QString path =
+        m_host->saveScreenshot(GetParam() == 0 ? "tabbed-lobby-status" : "tabbed-lobby-quick");
     ASSERT_FALSE(path.isEmpty());
     const QImage image(path);
     EXPECT_EQ(image.width(), 800);

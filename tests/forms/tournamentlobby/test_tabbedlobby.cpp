@@ -4,8 +4,10 @@
 #include "tabbedlobbyfixture.h"
 
 #include "cdm/stores/ctournamententrystatus.h"
+#include "forms/tournamentlobby/itournamentcommoninfopanel.h"
 #include "scl/base/scltimer.h"
 #include "scl/ui/cviewstackcontroller.h"
+#include "utils/ctournamentlobbyinfotablehelper.h"
 
 #include "forms/formskin.h"
 
@@ -473,6 +475,64 @@ TEST_P(TabbedLobbyFixture, ReEntryAsksOnlyWhenTheSkinHasBothTexts)
     Poker::forms::clientStrings().load(original.toUtf8().constData());
     EXPECT_EQ(m_boxes.count(), 0);
     EXPECT_EQ(sent("RegisterById"), (std::vector<std::string>{"RegisterById 500 77"}));
+}
+
+// --- status tab --------------------------------------------------------------------------------
+
+TEST(TabbedLobbyStatusTab, AValueTextBreaksTheLineOnlyAfterAFirstPart)
+{
+    using Poker::forms::ITournamentLobbyStatusTabPanel;
+    const struct
+    {
+        const char* first;
+        const char* second;
+        const char* expected;
+    } cases[] = {{"", "", ""}, {"12", "", "12"}, {"", "of 40", "of 40"}, {"12", "of 40", "12\nof 40"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(ITournamentLobbyStatusTabPanel::valueText({c.first, c.second}), CStringUtf8(c.expected))
+            << c.first << "|" << c.second;
+}
+
+TEST_P(TabbedLobbyFixture, TheStatusTabListsCaptionsAndValuesAndKeepsNoSelection)
+{
+    Poker::CTournamentInfoEx t = tournament('R');
+    t.m_start = "2025-12-31 23:15:00";
+    setTournament(t);
+    open();
+    auto* status =
+        dynamic_cast<Poker::forms::ITournamentLobbyStatusTabPanel*>(panel().tabPanel(Panel::idStatusTab));
+    ASSERT_NE(status, nullptr);
+    Poker::scl::ITouchedListView* list = status->list();
+    ASSERT_NE(list, nullptr);
+    ASSERT_GT(status->listViewRowCount(list), 0);
+    Poker::scl::CTouchedListViewCellData cell;
+    status->listViewCellData(list, 0, 0, false, cell);
+    EXPECT_EQ(cell.leftText, status->infoTable().rowName(0));
+    EXPECT_EQ(cell.rightText,
+              Poker::forms::ITournamentLobbyStatusTabPanel::valueText(status->infoTable().rowValues(0)));
+    EXPECT_FALSE(cell.leftText.empty());
+    list->setSelectedIndex(1);
+    status->listViewCellClicked(list, 1, 0, Poker::scl::CPoint(4, 4));
+    EXPECT_LT(list->selectedIndex(), 0);
+}
+
+TEST_P(TabbedLobbyFixture, TheStatusRowsFollowTheRecordEverySecondWithoutNotifications)
+{
+    setTournament(tournament('G'));
+    open();
+    auto* status =
+        dynamic_cast<Poker::forms::ITournamentLobbyStatusTabPanel*>(panel().tabPanel(Panel::idStatusTab));
+    ASSERT_NE(status, nullptr);
+    auto& tab = dynamic_cast<Poker::scl::IWindow&>(*panel().tabPanel(Panel::idStatusTab));
+    Poker::scl::CTimer* timer = tab.findTimer(Poker::forms::ITournamentCommonInfoPanel::kTimerId);
+    ASSERT_NE(timer, nullptr);
+    Poker::CTournamentInfoEx t = tournament('G');
+    t.m_name = "Renamed Owl";
+    setTournament(t);
+    EXPECT_NE(status->infoTable().record().m_name, CStringUtf8("Renamed Owl"));
+    dynamic_cast<Poker::scl::CTimersHolder&>(tab).onTimerFired(timer);
+    settle();
+    EXPECT_EQ(status->infoTable().record().m_name, CStringUtf8("Renamed Owl"));
 }
 
 INSTANTIATE_TEST_SUITE_P(BackEnds, TabbedLobbyFixture, ::testing::Values(0, 1),
