@@ -1,6 +1,7 @@
 #include "forms/tournamentlobby/tournamentlobbytabbedtabs.h"
 
 #include "forms/tournamentlobby/itournamentcommoninfopanel.h"
+#include "forms/tournamentlobby/itournamentlobbylevelstabpanel.h"
 #include "forms/tournamentlobby/itournamentlobbypanel.h"
 #include "forms/tournamentlobby/itournamentlobbystatustabpanel.h"
 #include "gui/ui/ipokerpanel.h"
@@ -10,7 +11,7 @@ namespace Poker::forms
 
 bool hasTabbedLobbyTab(int buttonId)
 {
-    return buttonId == ITournamentLobbyPanel::idStatusTab;
+    return buttonId == ITournamentLobbyPanel::idStatusTab || buttonId == ITournamentLobbyPanel::idLevelsTab;
 }
 
 gui::IPokerPanel* createTabbedLobbyTab(int buttonId, int subsystem, cdm::IClientSessionState* dataModel,
@@ -25,6 +26,12 @@ gui::IPokerPanel* createTabbedLobbyTab(int buttonId, int subsystem, cdm::IClient
             ITournamentLobbyStatusTabPanel::create(subsystem, dataModel, pump, tournamentId);
         return tab ? tab->panel() : nullptr;
     }
+    case ITournamentLobbyPanel::idLevelsTab:
+    {
+        ITournamentLobbyLevelsTabPanel* tab =
+            ITournamentLobbyLevelsTabPanel::create(subsystem, dataModel, pump, tournamentId);
+        return tab ? tab->panel() : nullptr;
+    }
     default:
         return nullptr;
     }
@@ -34,6 +41,8 @@ void setTabbedLobbyTabTournament(gui::IPokerPanel* tab, uint32_t tournamentId)
 {
     if (auto* status = dynamic_cast<ITournamentCommonInfoPanel*>(tab))
         status->setTournamentId(tournamentId);
+    else if (auto* levels = dynamic_cast<ITournamentLobbyLevelsTabPanel*>(tab))
+        levels->setTournamentId(tournamentId);
 }
 
 } // namespace Poker::forms

@@ -37,6 +37,29 @@ TEST_P(TabbedLobbyFixture, ScreenshotOfARunningTournamentsStatusTab)
     EXPECT_EQ(image.height(), 600);
 }
 
+TEST_P(TabbedLobbyFixture, ScreenshotOfTheLevelsTab)
+{
+    if (GetParam() != 0)
+        GTEST_SKIP() << "one back end is enough for the tab";
+    Poker::CTournamentInfoEx t = tournament('R');
+    t.m_name = "Sunday Night Owl";
+    t.m_levelGrowthBase = 100;
+    t.m_levelGrowthFactor = 2;
+    t.m_startFunds = 10000;
+    t.m_numPlayersRegistered = 48;
+    t.m_lvlTime = 600;
+    setTournament(t);
+    Poker::cdm::CTournamentLevelInfo level;
+    level.level = 2;
+    m_model.m_tournaments.setLevel(kTournament, level);
+    open();
+    click(ITournamentLobbyPanel::idLevelsTab);
+    m_host->show();
+    settle();
+    ASSERT_TRUE(shown(panel().tabPanel(ITournamentLobbyPanel::idLevelsTab)));
+    EXPECT_FALSE(m_host->saveScreenshot("tabbed-lobby-levels").isEmpty());
+}
+
 INSTANTIATE_TEST_SUITE_P(BackEnds, TabbedLobbyFixture, ::testing::Values(0, 1),
                          [](const ::testing::TestParamInfo<int>& info)
                          { return info.param == 0 ? std::string("Widgets") : std::string("Quick"); });

@@ -5,6 +5,7 @@
 
 #include "cdm/stores/ctournamententrystatus.h"
 #include "forms/tournamentlobby/itournamentcommoninfopanel.h"
+#include "forms/tournamentlobby/itournamentlobbylevelstabpanel.h"
 #include "scl/base/scltimer.h"
 #include "scl/ui/cviewstackcontroller.h"
 #include "utils/ctournamentlobbyinfotablehelper.h"
@@ -533,6 +534,93 @@ TEST_P(TabbedLobbyFixture, TheStatusRowsFollowTheRecordEverySecondWithoutNotific
     dynamic_cast<Poker::scl::CTimersHolder&>(tab).onTimerFired(timer);
     settle();
     EXPECT_EQ(status->infoTable().record().m_name, CStringUtf8("Renamed Owl"));
+}
+
+// --- levels tab --------------------------------------------------------------------------------
+
+namespace
+{
+
+Poker::CTournamentInfoEx growingTournament(int32_t state, int32_t gameType)
+{
+    Poker::CTournamentInfoEx t = tournament(state);
+    t.m_gameType = gameType;
+    t.m_levelGrowthBase = 100;
+    t.m_levelGrowthFactor = 2;
+    t.m_startFunds = 10000;
+    t.m_lvlTime = 600;
+    return t;
+}
+
+} // namespace
+
+TEST_P(TabbedLobbyFixture, TheLevelsTabShowsAntesOnlyForAnteGamesAndMarksTheRunningLevel)
+{
+    const struct
+    {
+        int32_t state;
+        int32_t gameType;
+        bool ante;
+        bool marked;
+    } cases[] = {
+        {'R', 'H', true, true}, {'R', 'L', false, true}, {'S', 'H', true, true}, {'G', 'H', true, false}};
+    for (const auto& c : cases)
+    {
+        setTournament(growingTournament(c.state, c.gameType));
+        open();
+        click(Panel::idLevelsTab);
+        settle();
+        auto* levels =
+            dynamic_cast<Poker::forms::ITournamentLobbyLevelsTabPanel*>(panel().tabPanel(Panel::idLevelsTab));
+        ASSERT_NE(levels, nullptr);
+        EXPECT_FALSE(shown(panel().tabPanel(Panel::idStatusTab)));
+        ASSERT_GT(levels->levels().size(), 2u);
+        ASSERT_FALSE(levels->currentLevelBackground().isEmpty());
+        Poker::scl::ITouchedListView* list = levels->list();
+        ASSERT_NE(list, nullptr);
+        Poker::scl::CTouchedListViewCellData first, second;
+        levels->listViewCellData(list, 0, 0, false, first);
+        levels->listViewCellData(list, 1, 0, false, second);
+        EXPECT_EQ(first.leftText, CStringUtf8("1"));
+        EXPECT_EQ(first.rightSubText, CStringUtf8("10"));
+        EXPECT_EQ(!first.rightText.empty(), c.ante) << c.state << char(c.gameType);
+        EXPECT_EQ(!first.backgroundImage.isEmpty(), c.marked) << char(c.state);
+        EXPECT_TRUE(second.backgroundImage.isEmpty());
+        for (int i = 0; i < 4; ++i)
+            EXPECT_NE(levels->header(i), nullptr) << i;
+        list->setSelectedIndex(1);
+        levels->listViewCellClicked(list, 1, 0, Poker::scl::CPoint(2, 2));
+        EXPECT_LT(list->selectedIndex(), 0);
+        closePanel();
+    }
+}
+
+TEST_P(TabbedLobbyFixture, TheLevelsTabFollowsTheLevelStateAndTheTournamentId)
+{
+    setTournament(growingTournament('R', 'H'));
+    open();
+    click(Panel::idLevelsTab);
+    auto* levels =
+        dynamic_cast<Poker::forms::ITournamentLobbyLevelsTabPanel*>(panel().tabPanel(Panel::idLevelsTab));
+    ASSERT_NE(levels, nullptr);
+    Poker::cdm::CTournamentLevelInfo level;
+    level.level = 2;
+    m_model.m_tournaments.setLevel(kTournament, level);
+    Poker::scl::CTouchedListViewCellData row0, row2;
+    levels->listViewCellData(levels->list(), 0, 0, false, row0);
+    levels->listViewCellData(levels->list(), 2, 0, false, row2);
+    EXPECT_TRUE(row0.backgroundImage.isEmpty());
+    EXPECT_FALSE(row2.backgroundImage.isEmpty());
+
+    Poker::CTournamentInfoEx other = growingTournament('G', 'H');
+    other.m_id = 501;
+    other.m_levelGrowthBase = 1000;
+    setTournament(other);
+    const int64_t before = levels->levels().at(0).bets;
+    panel().setTournamentId(501);
+    EXPECT_EQ(levels->tournamentId(), 501u);
+    ASSERT_FALSE(levels->levels().empty());
+    EXPECT_EQ(levels->levels().at(0).bets, before * 10);
 }
 
 INSTANTIATE_TEST_SUITE_P(BackEnds, TabbedLobbyFixture, ::testing::Values(0, 1),
