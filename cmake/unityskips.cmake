@@ -3,16 +3,4 @@
 # neighbour's in the same batch. Paths relative to the source root. A new file that clashes goes
 # here until its names are made unique (named after the file, as the loggers are).
 set(KAV_UNITY_SKIPS
-  client_cpp/forms/cashier/ccashierbuttoneventprocessor.cpp
-  client_cpp/forms/cashier/ccashierdialog.cpp
-  client_cpp/forms/cashier/ccashierhtmldialog.cpp
-  client_cpp/forms/cashier/cashierformsservices.cpp
-  client_cpp/forms/cashier/cfinancialhistorydialog.cpp
-  client_cpp/forms/cashier/cplayervipstatussuitselectiondialog.cpp
-  client_cpp/forms/cashier/crealmoneydialogs.cpp
-  client_cpp/forms/cashier/ctransferrealmoneyconfirmationdialog.cpp
-  client_cpp/forms/cashier/ctransferrealmoneydialog.cpp
-  client_cpp/forms/cashier/cvipstatusdialog.cpp
-  client_cpp/forms/cashier/financialhistorylogic.cpp
-  client_cpp/forms/cashier/vipstatuslogic.cpp
 )

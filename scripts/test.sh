@@ -33,6 +33,10 @@ run_tests() {
   awk '/^\[==========\] [0-9]+ tests? from [0-9]+ test suites? ran/ { cases += $2; runs++ }
        END { printf "==== gtest cases run (%s): %d in %d programs\n", dir, cases, runs }' \
     dir="$1" "$1/Testing/Temporary/LastTest.log" || true
+  # Cases over the 30 s budget of one GoogleTest case, slowest first.
+  grep -hoE '^\[       OK \] [^ ]+ \([0-9]+ ms\)$' "$1/Testing/Temporary/LastTest.log" 2>/dev/null |
+    awk '{ ms = $(NF - 1); sub(/^\(/, "", ms); if (ms + 0 > 30000) printf "%d %s\n", ms, $4 }' |
+    sort -rn | awk '{ printf "==== case over 30 s: %s (%d ms)\n", $2, $1 }' || true
   if [ "$rc" -ne 0 ]; then
     echo "---- failed checks ($1) ----"
     # Only the output of the tests that failed, each under its name: the failing cases of a

@@ -1,6 +1,7 @@
 #include "forms_mobile/imainmenupanel.h"
 
 #include "forms_mobile/cmainmenupanelimpl.h"
+#include "forms_mobile/imainmenufiltersources.h"
 #include "forms_mobile/imainmenuservices.h"
 
 #include "cdm/cnotification.h"
@@ -416,11 +417,6 @@ void IMainMenuPanel::reinitPanelItemHandlers()
     }
 }
 
-void IMainMenuPanel::reinitFilterPagePanelItemHandlers()
-{
-    m_panelItemHandlers.clear();
-}
-
 // --- actions --------------------------------------------------------------------------------
 
 void IMainMenuPanel::changePassword()
@@ -648,6 +644,14 @@ void IMainMenuPanel::handleMenuNotification(const cdm::CNotification* notificati
     case cdm::CNotification::ntTablesFilterChanged:
     case cdm::CNotification::ntListFiltersChanged:
         if (m_page == mpRingTables || m_page == mpRingTables10)
+            menuShown();
+        break;
+    case cdm::CNotification::ntTablesListUpdated:
+        if (m_page == mpRingTablesBetsNumPlayers && !mainMenuFilterSources().tablesListRequestPending())
+            menuShown();
+        break;
+    case cdm::CNotification::ntCurrenciesUpdate:
+        if (isCurrencyPage(m_page))
             menuShown();
         break;
     default:

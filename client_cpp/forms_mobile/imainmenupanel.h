@@ -4,6 +4,7 @@
 // panel that opened it. The logic of every page lives here; CMainMenuPanelImpl joins it to one
 // back end's poker panel. GUI thread only.
 
+#include "cdm/config/cmixedgamesconfig.h"
 #include "lum/base/cstringutf8.h"
 #include "scl/base/sclimage.h"
 #include "scl/base/sclimagematrix.h"
@@ -33,6 +34,12 @@ class IPokerPanel;
 namespace Poker::utils
 {
 class TTFilter;
+class TTFilterTournaments;
+struct RunItTwiceModeEntry;
+} // namespace Poker::utils
+namespace Poker
+{
+class CTableInfo;
 }
 namespace Poker::scl
 {
@@ -167,6 +174,58 @@ public:
     void announce(utils::TTFilter& filter, int kind);
     void postFilterChanged(int kind);
 
+    // The tournament game-type pages' rows: 0 any, r the game type r - 1 of the fixed list.
+    void toggleFilterGameType(int row, utils::TTFilter& filter);
+
+    // A ring-tables record made of the current filter: game, money, smallest pot type, seats and
+    // speed, the base stake as small blind and twice it as big blind.
+    Poker::CTableInfo ringTablesFilterTemplate() const;
+    bool showAnyValueRow() const { return true; }
+    std::vector<uint32_t> ringTablesGameDurations() const;
+    // The 25 ring-table game types in their fixed order.
+    static const std::vector<int>& ringTablesGameTypes();
+    // 2, 3 for 73, 76, 77; 2, 4 for 70, 78, 85; the configured seats otherwise (72 for 0).
+    std::vector<uint32_t> ringTablesSeatCounts() const;
+    // Choices that change no filter: the play time, buy-ins, mixed game and run-it-twice mode.
+    virtual void setRingTablesGameDuration(uint64_t /*seconds*/, bool /*changed*/) {}
+    virtual void setRingTablesMinBuyIn(int64_t /*amount*/, bool /*changed*/) {}
+    virtual void setRingTablesMaxBuyIn(int64_t /*amount*/, bool /*changed*/) {}
+    virtual void setRingTablesMixedGame(const Poker::CMixedGamesConfig::MixedGame& /*game*/, bool /*changed*/)
+    {
+    }
+    virtual void setRingTablesRunItTwiceMode(char /*mode*/, bool /*changed*/,
+                                             const std::vector<utils::RunItTwiceModeEntry>& /*modes*/)
+    {
+    }
+
+    // Value rows: title and check image.
+    void fillGameTypeCell(int row, scl::CTouchedListViewCellData& data, const utils::TTFilter& filter) const;
+    void fillCurrencyCell(int row, scl::CTouchedListViewCellData& data, int32_t moneyType,
+                          bool useMoneyType) const;
+    void fillSpeedCell(int row, scl::CTouchedListViewCellData& data, const utils::TTFilter& filter) const;
+    // The skin's game-type text when it has one, else the converter's.
+    lum::base::CStringUtf8 gameTypeTitle(int32_t gameType) const;
+    lum::base::CStringUtf8 potTypeRowText(int rowType, int32_t gameType) const;
+    lum::base::CStringUtf8 anyValueText() const;
+    void reinitCurrencies();
+    void collectStakesStatistics();
+
+    // The tables of one small blind counted by seat count, or the action tables (seats 0).
+    struct StakesStatistics
+    {
+        int64_t stake = 0;
+        int seats = 0;
+        int players = 0;
+        bool actionTables = false;
+        bool operator==(const StakesStatistics& o) const
+        {
+            return stake == o.stake && seats == o.seats && players == o.players &&
+                   actionTables == o.actionTables;
+        }
+    };
+    const std::vector<StakesStatistics>& stakesStatistics() const { return m_stakesStatistics; }
+    const std::vector<int32_t>& currencies() const { return m_currencies; }
+
     // The game-type and pot-type pairs of the game-and-limit page for the saved ring game type.
     static std::vector<std::pair<int32_t, int32_t>> gameTypePotTypePairs();
     // Row types 1 to 3: 79, 84, 87 for a Chinese game type, else 70, 80, 85; 0 otherwise.
@@ -222,6 +281,37 @@ protected:
     void reinitAccountPanelItemHandlers();
     // The filter pages: their rows come with the filter operations.
     void reinitFilterPagePanelItemHandlers();
+    void reinitRingTablesPanelItemHandlers();
+    void reinitRingTablesGTPanelItemHandlers();
+    void reinitRingTablesPTPanelItemHandlers();
+    void reinitRingTablesGTPTPanelItemHandlers();
+    void reinitRingTablesMixedGameTypePanelItemHandlers();
+    void reinitRingTablesRunItTwiceModePanelItemHandlers();
+    void reinitRingTablesStakesPanelItemHandlers();
+    void reinitRingTablesNumPlayersPanelItemHandlers();
+    void reinitRingTablesBetsPanelItemHandlers();
+    void reinitRingTablesBetsNumPlayersPanelItemHandlers();
+    void reinitRingTablesGroupActivityPanelItemHandlers();
+    void reinitRingTablesMTPanelItemHandlers();
+    void reinitRingTablesTableSpeedPanelItemHandlers();
+    void reinitRingTablesGameDurationPanelItemHandlers();
+    void reinitRingTablesMinBuyInPanelItemHandlers();
+    void reinitRingTablesMaxBuyInPanelItemHandlers();
+    void reinitRingTablesBuyInPanelItemHandlers(bool minimum);
+    void reinitTournamentsPanelItemHandlersCommon(utils::TTFilterTournaments* filter);
+    // The tournament value pages of one filter (the sit-and-go or the tournaments filter).
+    void reinitTournamentGTPanelItemHandlers(utils::TTFilterTournaments& filter);
+    void reinitTournamentNumPlayersPanelItemHandlers(utils::TTFilterTournaments& filter);
+    void reinitTournamentPTPanelItemHandlers(utils::TTFilterTournaments& filter);
+    void reinitTournamentBuyInPanelItemHandlers(utils::TTFilterTournaments& filter);
+    void reinitTournamentMTPanelItemHandlers(utils::TTFilterTournaments& filter);
+    void reinitTournamentSpeedPanelItemHandlers(utils::TTFilterTournaments& filter);
+    // The filter-page row helpers.
+    scl::CImage checkImage(bool checked) const;
+    void setCheck(scl::CTouchedListViewCellData& data, bool checked) const;
+    void openFilterPage(MenuPage page, const lum::base::CStringUtf8& title);
+    void ringTablesChanged(utils::TTFilter& filter);
+    void refreshFilterRows();
 
     // Shared row helpers.
     void openPageDeferred(MenuPage ownPage, MenuPage page, const lum::base::CStringUtf8& title);
@@ -253,6 +343,7 @@ protected:
     std::vector<PanelItemHandler> m_panelItemHandlers;
     std::vector<std::pair<int32_t, int32_t>> m_gameTypePotTypePairs;
     std::vector<int32_t> m_currencies;
+    std::vector<StakesStatistics> m_stakesStatistics;
 };
 
 // The web cashier's page names by kind (1 to 7; "" otherwise) and its nick action for kind 4.

@@ -52,21 +52,22 @@ lum::base::logging::CLogger s_mainLobbyWindowLogger("Main");
 constexpr qint64 kTableCloseWaitMs = 10000;
 } // namespace
 
-CMainLobbyWindow::CMainLobbyWindow(cc::CAppManager& manager, ELobbyWindow lobby) : m_manager(manager)
+CMainLobbyWindow::CMainLobbyWindow(cc::CAppManager& manager, ELobbyWindow lobby)
+    : CMainLobbyWindow(manager, CServicesOnly())
 {
-    forms::setMainLobbyServices(this, this);
-    forms::setMainLobbyQuit([this] { QCoreApplication::exit(m_exitCode); });
     if (lobby == ELobbyWindow::tiled)
     {
         auto tiled =
             std::make_unique<forms::CMainLobbyTiled>(manager.dataModel(), manager.notificationPump());
         m_tiled = tiled.get();
         m_window = std::move(tiled);
+        m_lobbyRequester = m_window.get();
     }
     else
     {
         auto main = std::make_unique<forms::CMainLobby>(manager.dataModel(), manager.notificationPump());
         m_lobby = main.get();
+        m_lobbyRequester = m_lobby;
         m_window = std::move(main);
     }
     m_window->createTopLevelForm(nullptr);
@@ -74,11 +75,19 @@ CMainLobbyWindow::CMainLobbyWindow(cc::CAppManager& manager, ELobbyWindow lobby)
         forms::setMainLobbyDialog(m_window.get());
 }
 
+CMainLobbyWindow::CMainLobbyWindow(cc::CAppManager& manager, CServicesOnly) : m_manager(manager)
+{
+    forms::setMainLobbyServices(this, this);
+    forms::setMainLobbyQuit([this] { QCoreApplication::exit(m_exitCode); });
+}
+
 CMainLobbyWindow::~CMainLobbyWindow()
 {
     // The lobby chat lives as long as the lobby: it holds this run's data model.
     forms::CLobbyChatDialog::destroyInstance();
-    if (forms::mainLobbyDialog() == m_window.get())
+    // So do the my-tournaments windows.
+    forms::CMyTournamentsDialog::destroyInstances();
+    if (m_window && forms::mainLobbyDialog() == m_window.get())
         forms::setMainLobbyDialog(nullptr);
     m_lobby = nullptr;
     m_tiled = nullptr;

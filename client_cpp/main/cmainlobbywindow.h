@@ -143,6 +143,38 @@ public:
     gui::IPokerPanel* createGameTypeBanner(forms::CMainLobby& lobby,
                                            const lum::base::CStringUtf8& path) override;
 
+    // --- over any lobby window: the extended lobby's services (cextendedlobbywindow.cpp)
+    bool askLoginOver(gui::IPokerDialog& owner) override;
+    bool logoutOver(gui::IPokerDialog& owner) override;
+    size_t tournamentEntries(uint32_t tournamentId) const override;
+    void registerInTournament(const Poker::CTournamentInfoEx& tournament, unsigned entry, uint32_t ticketId,
+                              const void* requester) override;
+    void unregisterFromTournament(uint32_t tournamentId, unsigned entry, const void* requester) override;
+    void requestGrantTickets(uint32_t tournamentId, const void* requester) override;
+    bool isOnWaitList(uint32_t tableId) const override;
+    void changeWaitList(uint32_t tableId, bool join, const lum::base::CStringUtf8& password,
+                        const void* requester) override;
+    bool openLobbyFormOver(gui::IPokerDialog& owner, ELobbyForm form, bool tables, int32_t gameType) override;
+    std::optional<int> runUnregisterDialogOver(gui::IPokerDialog& owner, bool quitting) override;
+    int runTournamentRegistrationOver(gui::IPokerDialog& owner,
+                                      const Poker::CTournamentInfoEx& tournament) override;
+    bool openMyTournamentsOver(gui::IPokerDialog& owner) override;
+    bool openHandHistoryOver(gui::IPokerDialog& owner) override;
+    // The extended lobby's cash-games and spin-and-go pages, placed at the lobby's nodes.
+    gui::IPokerPanel* createCashGamesMainPanel(gui::IPokerDialog& lobby) override;
+    gui::IPokerPanel* createSpinAndGoMainPanel(gui::IPokerDialog& lobby) override;
+
+protected:
+    // The services alone: the derived window makes its own lobby.
+    struct CServicesOnly
+    {
+    };
+    CMainLobbyWindow(cc::CAppManager& manager, CServicesOnly);
+    cc::CAppManager& manager() const { return m_manager; }
+    // The requester of the lobby's requests (the lobby object; replies come back to it).
+    const void* m_lobbyRequester = nullptr;
+    int m_exitCode = 0;
+
 private:
     cc::CAppManager& m_manager;
     std::unique_ptr<gui::CWidgetPokerDialog> m_window;
@@ -152,7 +184,6 @@ private:
     lum::base::CStringUtf8 m_statusText;
     bool m_quitRequested = false;
     int m_tableQuestions = 0;
-    int m_exitCode = 0;
 };
 
 } // namespace Poker::main

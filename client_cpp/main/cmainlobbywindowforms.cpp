@@ -41,9 +41,9 @@ namespace
 lum::base::logging::CLogger s_lobbyFormsLogger("Main");
 
 // Runs a dialog built on the spot modally over the lobby; its result (0 without a window).
-int runOver(scl::IForm* dialog, gui::CWidgetPokerDialog& lobby)
+int runOver(scl::IForm* dialog, gui::IPokerDialog& lobby)
 {
-    return dialog != nullptr ? dialog->doModal(&lobby) : 0;
+    return dialog != nullptr ? dialog->doModal(lobby.dialogForm()) : 0;
 }
 
 } // namespace
@@ -182,7 +182,7 @@ void CMainLobbyWindow::setNotificationSubscription(bool system, bool value)
     const cdm::CAccountInfo info = model->account().info();
     model->requestChangeNotificationDetails(info.notificationLang,
                                             system ? info.sendInfoNotifications : value,
-                                            system ? value : info.sendSystemNotifications, m_window.get());
+                                            system ? value : info.sendSystemNotifications, m_lobbyRequester);
 }
 
 bool CMainLobbyWindow::allowChangeAvatar() const
@@ -196,6 +196,26 @@ bool CMainLobbyWindow::allowChangeAvatar() const
 }
 
 bool CMainLobbyWindow::openLobbyForm(gui::CWidgetPokerDialog& lobby, ELobbyForm form)
+{
+    // The main lobby's poker tab, or the tiled lobby's game tables view, names the game.
+    bool tables = false;
+    int32_t gameType = 0;
+    if (auto* main = dynamic_cast<forms::CMainLobby*>(&lobby))
+    {
+        const int tab = main->activeTabIndex();
+        tables = main->isPokerLobby() && tab >= 0 && tab <= 31;
+        gameType = forms::CMainLobby::tabGameType(tab);
+    }
+    else if (auto* tiled = dynamic_cast<forms::CMainLobbyBase*>(&lobby))
+    {
+        tables = tiled->isGameTablesView();
+        gameType = tiled->currentListView().gameCode;
+    }
+    return openLobbyFormOver(lobby, form, tables, gameType);
+}
+
+bool CMainLobbyWindow::openLobbyFormOver(gui::IPokerDialog& lobby, ELobbyForm form, bool tables,
+                                         int32_t gameType)
 {
     cdm::CClientDataModel* model = m_manager.dataModel();
     cc::CNotificationPump* pump = m_manager.notificationPump();
@@ -224,14 +244,14 @@ bool CMainLobbyWindow::openLobbyForm(gui::CWidgetPokerDialog& lobby, ELobbyForm 
         if (!form)
             return false;
         if (runOver(form, lobby) == 1)
-            model->requestChangePassword(dialog->currentPassword(), dialog->newPassword(), &lobby);
+            model->requestChangePassword(dialog->currentPassword(), dialog->newPassword(), m_lobbyRequester);
         return true;
     }
     case formChangeEmail:
     {
         forms::CChangeEmailDialog dialog(model, pump);
         if (runOver(&dialog, lobby) == 1)
-            model->requestChangeEMail(dialog.m_email, &lobby);
+            model->requestChangeEMail(dialog.m_email, m_lobbyRequester);
         return true;
     }
     case formAvatarManager:
@@ -262,32 +282,19 @@ bool CMainLobbyWindow::openLobbyForm(gui::CWidgetPokerDialog& lobby, ELobbyForm 
             runOver(&dialog, lobby);
             return true;
         }
-        forms::CHandsHistoryOptionsDialog dialog(model, qobject_cast<QWidget*>(lobby.qObject()));
+        forms::CHandsHistoryOptionsDialog dialog(model,
+                                                 qobject_cast<QWidget*>(lobby.dialogWindow()->qObject()));
         dialog.exec();
         return true;
     }
     case formConnectionState:
     {
-        // The main lobby's poker tab, or the tiled lobby's game tables view, names the game.
-        bool poker = false;
-        int32_t gameType = 0;
-        if (auto* main = dynamic_cast<forms::CMainLobby*>(&lobby))
-        {
-            const int tab = main->activeTabIndex();
-            poker = main->isPokerLobby() && tab >= 0 && tab <= 31;
-            gameType = forms::CMainLobby::tabGameType(tab);
-        }
-        else if (auto* tiled = dynamic_cast<forms::CMainLobbyBase*>(&lobby))
-        {
-            poker = tiled->isGameTablesView();
-            gameType = tiled->currentListView().gameCode;
-        }
-        forms::CConnectionStateDialog dialog(model, pump, poker, gameType);
+        forms::CConnectionStateDialog dialog(model, pump, tables, gameType);
         runOver(&dialog, lobby);
         return true;
     }
     case formSupport:
-        forms::CSupportDialog::runModal(&lobby);
+        forms::CSupportDialog::runModal(lobby.dialogForm());
         return true;
     case formAbout:
     {
@@ -299,7 +306,7 @@ bool CMainLobbyWindow::openLobbyForm(gui::CWidgetPokerDialog& lobby, ELobbyForm 
         return true;
     }
     case formFindPlayer:
-        forms::CPlayerSearchDialog::run(&lobby, lum::base::CStringUtf8());
+        forms::CPlayerSearchDialog::run(lobby.dialogForm(), lum::base::CStringUtf8());
         return true;
     }
     LUM_LOG_INFO(s_lobbyFormsLogger, "The lobby asked for a form the program does not have yet");

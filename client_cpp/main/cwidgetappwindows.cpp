@@ -1,5 +1,6 @@
 #include "main/cwidgetappwindows.h"
 
+#include "main/cextendedlobbywindow.h"
 #include "main/cmainlobbywindow.h"
 #include "main/externalurl.h"
 #include "main/lobbychoice.h"
@@ -34,8 +35,13 @@ std::unique_ptr<cc::IAppLoaderWindow> CWidgetAppWindows::createLoaderWindow()
 
 std::unique_ptr<cc::IAppMainWindow> CWidgetAppWindows::createMainWindow(cc::CAppManager& manager)
 {
-    const ELobbyWindow lobby = chooseLobbyWindow(cc::CAppSettings().getString(kLobbyWindowKey),
-                                                 forms::clientResLoader().hasNode("/mainlobby_tiled"));
+    // The lobby window the setting picks; the main lobby when the skin lacks it (logged).
+    const gui::CResLoader& loader = forms::clientResLoader();
+    const ELobbyWindow lobby =
+        chooseLobbyWindow(cc::CAppSettings().getString(kLobbyWindowKey), loader.hasNode("/mainlobby_tiled"),
+                          loader.hasNode("/mainlobby_extended"));
+    if (lobby == ELobbyWindow::extended)
+        return std::make_unique<CExtendedLobbyWindow>(manager);
     return std::make_unique<CMainLobbyWindow>(manager, lobby);
 }
 

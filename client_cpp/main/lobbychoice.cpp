@@ -12,8 +12,15 @@ namespace
 lum::base::logging::CLogger s_lobbyChoiceLogger("Main");
 } // namespace
 
-ELobbyWindow chooseLobbyWindow(const lum::base::CStringUtf8& setting, bool hasTiledSkin)
+ELobbyWindow chooseLobbyWindow(const lum::base::CStringUtf8& setting, bool hasTiledSkin, bool hasExtendedSkin)
 {
+    if (setting == "extended")
+    {
+        if (hasExtendedSkin)
+            return ELobbyWindow::extended;
+        LUM_LOG_WARN(s_lobbyChoiceLogger, "The skin has no extended lobby: the main lobby opens");
+        return ELobbyWindow::main;
+    }
     if (setting.empty() || setting == "main")
         return ELobbyWindow::main;
     if (setting == "tiled")

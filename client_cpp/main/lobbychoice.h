@@ -9,15 +9,17 @@ namespace Poker::main
 enum class ELobbyWindow
 {
     main,
-    tiled
+    tiled,
+    extended
 };
 
 // The setting "Lobby/Window" that picks the lobby.
 inline constexpr const char* kLobbyWindowKey = "Lobby/Window";
 
-// The lobby of a setting's value: "tiled" when the skin has its node; anything else (an unknown
-// value, no node) the main lobby, logged.
-ELobbyWindow chooseLobbyWindow(const lum::base::CStringUtf8& setting, bool hasTiledSkin);
+// The lobby of a setting's value: "tiled" or "extended" when the skin has its node; anything else (an
+// unknown value, no node) the main lobby, logged.
+ELobbyWindow chooseLobbyWindow(const lum::base::CStringUtf8& setting, bool hasTiledSkin,
+                               bool hasExtendedSkin = false);
 // The value of "--lobby=<name>" (empty without one), taken out of the arguments.
 lum::base::CStringUtf8 takeLobbyArgument(int& argc, char** argv);
 

@@ -433,18 +433,24 @@ const std::vector<TTFilterTables*>& allTablesFilters()
     return filters;
 }
 
+namespace
+{
+
+int32_t s_tablesGameType = -1;
+
+} // namespace
+
 int32_t& tablesGameType()
 {
-    static int32_t gameType = -1;
-    if (gameType == -1 || gameType == 0)
-        gameType = cc::CAppSettings().getInt("Filters/TablesGameType", 0);
-    return gameType;
+    if (s_tablesGameType == -1 || s_tablesGameType == 0)
+        s_tablesGameType = cc::CAppSettings().getInt("Filters/TablesGameType", 0);
+    return s_tablesGameType;
 }
 
 void saveTablesGameType()
 {
-    const int32_t gameType = tablesGameType();
-    cc::CAppSettings().setInt("Filters/TablesGameType", gameType);
+    // The value as set: reading it through tablesGameType() would take a 0 back from the store.
+    cc::CAppSettings().setInt("Filters/TablesGameType", s_tablesGameType == -1 ? 0 : s_tablesGameType);
 }
 
 TTFilterTables& tablesFilterForGameType(int32_t gameType)

@@ -32,6 +32,25 @@ Poker::CTableInfo CGameTable::info() const
         players += m_dealer.isOccupied(i) ? 1 : 0;
     info.m_plrs = players;
     info.m_numAwaitingPlrs = static_cast<std::uint32_t>(m_waitList.size());
+    if (m_settings.tournament)
+    {
+        // A tournament table's stacks: the smallest, the largest and their average.
+        long long total = 0;
+        bool first = true;
+        info.m_minCash = 0;
+        info.m_maxCash = 0;
+        for (std::size_t i = 0; i < m_dealer.seatCount(); ++i)
+        {
+            if (!m_dealer.isOccupied(i))
+                continue;
+            const long long cash = m_dealer.cashAt(i);
+            info.m_minCash = first ? cash : std::min(info.m_minCash, cash);
+            info.m_maxCash = first ? cash : std::max(info.m_maxCash, cash);
+            first = false;
+            total += cash;
+        }
+        info.m_avgCash = players == 0 ? 0 : total / static_cast<long long>(players);
+    }
     return info;
 }
 

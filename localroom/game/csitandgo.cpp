@@ -255,6 +255,11 @@ CSitAndGo::CNews CSitAndGo::betweenHands(CGameTable& table)
     for (std::size_t seat : busted)
     {
         const std::uint32_t player = dealer.playerAt(seat);
+        COut& out = m_out[player];
+        out.level = m_level;
+        for (const Poker::CTablePlayerInfo& seated : table.seatedPlayers())
+            if (seated.m_playerId == player)
+                out.nick = seated.m_playerNick.c_str();
         dealer.removePlayer(seat);
         news.eliminated.emplace_back(player, place);
         m_places.emplace_back(player, place);

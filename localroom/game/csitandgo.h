@@ -93,6 +93,17 @@ public:
     long long prizeFor(std::uint32_t place) const;
     // Final places, first place last in, as (player, place).
     const std::vector<std::pair<std::uint32_t, std::uint32_t>>& places() const { return m_places; }
+    // An entry out of play: the level it went out at and its name at the table.
+    struct COut
+    {
+        std::uint32_t level = 0;
+        std::string nick;
+    };
+    const COut* outOf(std::uint32_t playerId) const
+    {
+        const auto it = m_out.find(playerId);
+        return it == m_out.end() ? nullptr : &it->second;
+    }
 
 private:
     Poker::CTournamentInfo m_info;
@@ -101,6 +112,7 @@ private:
     std::size_t m_seats;
     std::vector<std::pair<std::uint32_t, std::string>> m_players;
     std::vector<std::pair<std::uint32_t, std::uint32_t>> m_places;
+    std::map<std::uint32_t, COut> m_out;
     std::vector<CBlindLevel> m_levels;
     std::uint32_t m_level = 0;
     std::uint32_t m_rebuyLevels = 0;

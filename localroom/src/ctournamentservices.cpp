@@ -4,6 +4,7 @@
 
 #include "croom.h"
 
+#include "logic/fundsformat.h"
 #include "records/clevelsconfig.h"
 #include "records/cplayerintournamentinfo.h"
 #include "records/cprizeconfig.h"
@@ -62,14 +63,6 @@ std::vector<long long> strategyNumbers(const std::string& strategy, const std::s
         break;
     }
     return numbers;
-}
-
-std::string percentText(long long part, long long whole)
-{
-    if (whole <= 0)
-        return "0%";
-    const long long tenths = (part * 1000 + whole / 2) / whole;
-    return std::to_string(tenths / 10) + (tenths % 10 != 0 ? "." + std::to_string(tenths % 10) : "") + "%";
 }
 
 } // namespace
@@ -433,9 +426,27 @@ void CGameServer::registerServiceHandlers(CHandlerTable& handlers)
                              for (const auto& [out, place] : sng->second->places())
                                  if (out == player)
                                  {
-                                     p.m_place = static_cast<std::int32_t>(place);
+                                     // Places count from 0 (the winner) on the wire.
+                                     p.m_place = p.m_placeTo = static_cast<std::int32_t>(place) - 1;
                                      p.m_cash = 0;
+                                     if (const CSitAndGo::COut* gone = sng->second->outOf(player))
+                                         p.m_outLevel = static_cast<std::int32_t>(gone->level);
                                  }
+                             reply->append("players", p);
+                         }
+                         // The bots that went out, with their places.
+                         for (const auto& [out, place] : sng->second->places())
+                         {
+                             const CSitAndGo::COut* gone = sng->second->outOf(out);
+                             if (gone == nullptr || sng->second->isRegistered(out))
+                                 continue;
+                             Poker::CPlayerInTournamentInfo p;
+                             p.m_id = out;
+                             p.m_tournamentId = info.m_id;
+                             p.m_recordId = ++index;
+                             p.m_nick = CStringUtf8(gone->nick);
+                             p.m_place = p.m_placeTo = static_cast<std::int32_t>(place) - 1;
+                             p.m_outLevel = static_cast<std::int32_t>(gone->level);
                              reply->append("players", p);
                          }
                          // The bots that took the seats left are entrants too.
@@ -499,7 +510,10 @@ void CGameServer::registerServiceHandlers(CHandlerTable& handlers)
                     Poker::CTournamentPrizeDistribution row;
                     row.m_placeFrom = row.m_placeTo = static_cast<std::uint32_t>(i); // 0 is the winner
                     row.m_mainPrizeAmount = prizes[i];
-                    row.m_mainPrizePercent = CStringUtf8(percentText(prizes[i], pool));
+                    // The share as a bare number ("100.0"): the client writes the percent sign.
+                    row.m_mainPrizePercent =
+                        Poker::ratioPercentText(static_cast<std::uint64_t>(std::max(0LL, prizes[i])),
+                                                static_cast<std::uint64_t>(std::max(0LL, pool)));
                     reply->append("distributionTable", row);
                 }
                 const std::uint32_t seats = static_cast<std::uint32_t>(sng->second->seats());

@@ -2,7 +2,7 @@
 // The extended lobby's tests: the main lobby's manager and factory doubles, with the embedded panels
 // of the extended lobby (a real treasure chest corner, cash-games and spin-and-go stand-ins).
 
-#include "mainlobbyfixture.h"
+#include "mainlobbymodel.h"
 
 #include "forms/mainlobby/cmainlobbyextended.h"
 #include "forms/web/chestforms.h"
@@ -73,10 +73,22 @@ protected:
         Poker::forms::setMainLobbyServices(&m_manager, &m_factory);
         Poker::forms::setMainLobbyQuit([] {});
         Poker::gui::IPokerDialog::setServices(&m_views);
+        Poker::forms::setMainLobbyModel(&m_model);
+        // The process-wide filters start every case empty.
+        for (Poker::utils::TTFilter* f : std::initializer_list<Poker::utils::TTFilter*>{
+                 &Poker::utils::tablesFilter(), &Poker::utils::chineseTablesFilter(),
+                 &Poker::utils::chineseOFTablesFilter(), &Poker::utils::tournamentsFilter(),
+                 &Poker::utils::sitAndGoTournamentsFilter(), &Poker::utils::spinAndGoTournamentsFilter(),
+                 &Poker::utils::playerTournamentsFilter()})
+        {
+            f->reset();
+            f->m_useAdvancedOptions = false;
+        }
     }
     ~ExtendedLobby() override
     {
         m_lobby.reset();
+        Poker::forms::setMainLobbyModel(nullptr);
         Poker::gui::IPokerDialog::setServices(nullptr);
         Poker::forms::setMainLobbyServices(nullptr, nullptr);
         Poker::forms::setMainLobbyQuit(nullptr);
@@ -98,7 +110,10 @@ protected:
         return hasWindow(Poker::scl::WIN(button)) ? Poker::scl::WIN(button)->ctrlID() : -1;
     }
 
+    size_t requestCount() const { return m_model.tablesRequests.size() + m_model.tournamentsRequests.size(); }
+
     Poker::testsupport::CTempSettings m_settings;
+    CListModel m_model;
     CSession m_session;
     Poker::cc::CNotificationPump m_pump;
     CManager m_manager;

@@ -274,6 +274,11 @@ public:
         ++handNumberRuns;
         return true;
     }
+    bool openResponsibleGaming(Poker::forms::CMainLobby&) override
+    {
+        ++responsibleGamingRuns;
+        return true;
+    }
     // The filter dialogs are recorded; the action stands for the player's choices in it.
     struct CDialogRun
     {
@@ -306,6 +311,7 @@ public:
     int languagePanels = 0;
     int handHistoryOpenings = 0;
     int handNumberRuns = 0;
+    int responsibleGamingRuns = 0;
     int unregisterDialogs = 0;
     bool lastQuitting = false;
     bool unregisterThrows = false;

@@ -1,6 +1,8 @@
 // The main menu over a started application manager against the local room: an option toggled on
 // the settings page without a table is there again after a restart; the account page's password
-// and e-mail changes reach the room, which never sees the passwords in its message dumps.
+// and e-mail changes reach the room, which never sees the passwords in its message dumps; the
+// bets-and-seats page counts the room's tables, and play money chosen on the menu re-filters the
+// main lobby's list of the room's cash tables.
 #include "../clientcore/appmanagertestsupport.h"
 #include "../clientcore/sessionfakes.h"
 #include "../room/roomtestsupport.h"
@@ -9,9 +11,12 @@
 #include "cdm/cclientdatamodel.h"
 #include "clientcore/cappgameoptions.h"
 #include "clientcore/cappmanager.h"
+#include "clientcore/cappsettings.h"
 #include "clientcore/cnotificationpump.h"
 #include "forms/account/cchangeemaildialog.h"
 #include "forms/account/ichangepassworddialog.h"
+#include "forms/mainlobby/cmainlobby.h"
+#include "forms/mainlobby/imainlobbyservices.h"
 #include "forms_mobile/imainmenunavcontrollerpanel.h"
 #include "forms_mobile/imainmenupanel.h"
 #include "forms_mobile/imainmenuservices.h"
@@ -20,6 +25,7 @@
 #include "scl/ui/cviewstackcontroller.h"
 #include "scl/ui/iedit.h"
 #include "scl/ui/iform.h"
+#include "utils/ttfilter.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -27,8 +33,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 
 namespace roommainmenutest
@@ -222,6 +232,112 @@ TEST_F(RoomMainMenu, PasswordAndEmailChangesReachTheRoomWithThePasswordsMasked)
     ASSERT_TRUE(until([&] { return !model().isAuthorized(); }));
     model().login("alice", "pw-Fresh-22", lum::base::CStringUtf8(), '_', m_manager->requester());
     EXPECT_TRUE(until([&] { return model().isAuthorized(); })) << m_room.conversation();
+}
+
+TEST_F(RoomMainMenu, TheBetsAndSeatsPageCountsTheRoomsTables)
+{
+    Poker::utils::TTFilterTables& filter = Poker::utils::tablesFilter();
+    const Poker::utils::TTFilterTables before = filter;
+    int32_t& gameType = Poker::utils::tablesGameType();
+    const int32_t savedGameType = gameType;
+    gameType = 0;
+    filter.reset();
+    // Asked again until the room's game server answers, as the lobby's list timer does.
+    QElapsedTimer asked;
+    ASSERT_TRUE(until(
+        [&]
+        {
+            if (!asked.isValid() || asked.elapsed() > 500)
+            {
+                model().requestTablesList(0, true, m_manager->requester());
+                asked.start();
+            }
+            return !model().tablesStore()->getTables(0).empty();
+        }))
+        << m_room.conversation();
+
+    // The rows sum up the room's tables of the configured stakes and the filter's money type by seats.
+    IMainMenuPanel* menu = open(IMainMenuPanel::mpRingTablesBetsNumPlayers);
+    ASSERT_NE(menu, nullptr);
+    const std::vector<Poker::CTableInfo> all = model().tablesStore()->getTables(0);
+    const std::vector<int64_t> stakes = model().miniConfig().getTableAllowedLowBets();
+    // The money type of a room table at a configured stake.
+    for (const Poker::CTableInfo& table : all)
+        if (std::find(stakes.begin(), stakes.end(), table.m_smallBlind) != stakes.end())
+            filter.m_moneyType = table.m_moneyType;
+    menu->reinitPanelItemHandlers();
+    std::map<std::pair<int64_t, int>, int> expected;
+    for (const Poker::CTableInfo& table : all)
+        if (table.m_moneyType == filter.m_moneyType &&
+            std::find(stakes.begin(), stakes.end(), table.m_smallBlind) != stakes.end())
+            expected[{table.m_smallBlind, static_cast<int>(table.m_seats)}] += static_cast<int>(table.m_plrs);
+    ASSERT_FALSE(expected.empty()) << "the room has tables at the configured stakes";
+    std::map<std::pair<int64_t, int>, int> counted;
+    for (const IMainMenuPanel::StakesStatistics& entry : menu->stakesStatistics())
+        counted[{entry.stake, entry.seats}] += entry.players;
+    EXPECT_EQ(counted, expected);
+    ASSERT_EQ(static_cast<size_t>(menu->listViewRowCount(menu->list())), menu->stakesStatistics().size());
+
+    // A row picks its stake and seats; the filter is saved for the lobby.
+    click(menu, 0);
+    EXPECT_EQ(filter.m_baseStake, menu->stakesStatistics()[0].stake);
+    EXPECT_EQ(Poker::cc::CAppSettings().getInt64("Filters/Tables/BaseStake", 0), filter.m_baseStake);
+
+    m_host.reset();
+    filter = before;
+    gameType = savedGameType;
+}
+
+// The lobby's own filter panels (the default ones), nothing else.
+class CLobbyPanels : public Poker::forms::IMainLobbyFactory
+{
+public:
+    Poker::gui::IPokerPanel* createLanguagePanel(Poker::forms::CMainLobby&) override { return nullptr; }
+    Poker::gui::IPokerPanel* createCasinoPanel(Poker::forms::CMainLobby&) override { return nullptr; }
+    std::optional<int> runUnregisterDialog(Poker::forms::CMainLobby&, bool) override { return std::nullopt; }
+    void openLobbyChat(Poker::forms::CMainLobby&) override {}
+};
+
+TEST_F(RoomMainMenu, PlayMoneyChosenOnTheMenuRefiltersTheLobbysCashTables)
+{
+    Poker::utils::TTFilterTables& filter = Poker::utils::tablesFilter();
+    const Poker::utils::TTFilterTables before = filter;
+    int32_t& gameType = Poker::utils::tablesGameType();
+    const int32_t savedGameType = gameType;
+    gameType = 0;
+    filter.reset();
+    filter.m_useMoneyType = false;
+    CLobbyPanels panels;
+    Poker::forms::setMainLobbyServices(nullptr, &panels);
+
+    auto lobby = std::make_unique<Poker::forms::CMainLobby>(&model(), m_manager->notificationPump());
+    lobby->createTopLevelForm(nullptr);
+    lobby->showTabIndex(1);
+    ASSERT_TRUE(until([&] { return lobby->tables().AllCount() > 0; })) << m_room.conversation();
+    ASSERT_EQ(lobby->tables().FltCount(), lobby->tables().AllCount());
+    size_t playMoney = 0;
+    for (size_t i = 0; i < lobby->tables().AllCount(); ++i)
+        if (lobby->tables().AllAt(i).m_moneyType == 'P')
+            ++playMoney;
+    ASSERT_GT(playMoney, 0u);
+    ASSERT_LT(playMoney, lobby->tables().AllCount()) << "the room deals real and play money";
+
+    IMainMenuPanel* menu = open(IMainMenuPanel::mpRingTablesMT);
+    ASSERT_NE(menu, nullptr);
+    const std::vector<int32_t> listed = menu->currencies();
+    const auto play = std::find(listed.begin(), listed.end(), int32_t('P'));
+    ASSERT_NE(play, listed.end());
+    click(menu, 1 + static_cast<int>(play - listed.begin()));
+    EXPECT_TRUE(filter.m_useMoneyType);
+    EXPECT_EQ(filter.m_moneyType, 'P');
+    EXPECT_TRUE(until([&] { return lobby->tables().FltCount() == playMoney; }))
+        << lobby->tables().FltCount() << " of " << lobby->tables().AllCount() << ", expected " << playMoney;
+
+    m_host.reset();
+    lobby.reset();
+    Poker::forms::setMainLobbyServices(nullptr, nullptr);
+    filter = before;
+    gameType = savedGameType;
 }
 
 } // namespace roommainmenutest

@@ -1,7 +1,9 @@
 // The lobby's side panels in a real window under Xvfb: "nav-controller.png" (three views deep),
 // "jackpots-lobby.png" (a jackpot sliding in), "jackpots-quick.png" (the Quick back end),
+// "jackpots-table.png" (a table's carousel on the table skin),
 // "cashier-corner.png" (collapsed and expanded), "info-panel.png" and "more-less-bar.png" (collapsed,
-// sliding, expanded), "user-info.png" (both money layouts) and "user-info-logged-out.png".
+// sliding, expanded), "user-info.png" (both money layouts; "user-info-quick.png" on Qt Quick) and
+// "user-info-logged-out.png".
 
 #include "lobbypanelsfixture.h"
 #include "userinfofixture.h"
@@ -9,6 +11,8 @@
 #include "forms/formskin.h"
 #include "forms/lobbypanels/cinfopanel.h"
 #include "forms/mainlobby/ctoggledcontrolsbarpanel.h"
+#include "gui/base/cskinsholder.h"
+#include "gui/base/cskinsmanagermaps.h"
 #include "gui/ui/cquickpokerpanel.h"
 #include "gui/ui/cwidgetpokerpanel.h"
 #include "scl/ui/cviewstackcontroller.h"
@@ -34,6 +38,18 @@ QImage grabPanel(Poker::gui::IPokerPanel* panel)
 {
     QWidget* widget = widgetOf(panel);
     return widget ? widget->grab().toImage() : QImage();
+}
+
+// A Quick panel has no widget: its part of the host window's picture.
+QImage grabPanelIn(const kavtest::CHostWindow& host, Poker::gui::IPokerPanel* panel)
+{
+    if (widgetOf(panel) != nullptr)
+        return grabPanel(panel);
+    Poker::scl::IWindow* window = dynamic_cast<Poker::scl::IWindow*>(panel);
+    if (window == nullptr || !window->isWindow())
+        return QImage();
+    const Poker::scl::CPosition place = window->windowGeometry();
+    return host.grab().copy(place.x, place.y, place.width, place.height);
 }
 
 bool save(const QImage& image, const char* name)
@@ -80,18 +96,60 @@ TEST_P(LobbyPanelsScreen, TheJackpotCarouselSlidingToTheNextJackpot)
 {
     Poker::forms::IJackPotContainerPanel* carousel = addCarousel({0, 1, 2, 3, 4, 5});
     ASSERT_NE(carousel, nullptr);
+    // The lobby's place lies beyond the host's 800 pixels: a Quick panel is taken from the host's
+    // picture, so it moves inside.
+    if (subsystem() == 1)
+    {
+        Poker::scl::IWindow* window = Poker::scl::WIN(carousel->containerPanel());
+        Poker::scl::CPosition place = window->windowRect();
+        place.x = 8;
+        window->setWindowRect(place);
+    }
     notify(carousel->containerPanel(), CNotification::ntLobbyStateUpdated);
     QTest::qWait(200);
-    const QImage still = grabPanel(carousel->containerPanel());
+    const QImage still = grabPanelIn(*host, carousel->containerPanel());
     carousel->navigation()->buttonClicked(carousel->m_forwardButton.get());
     // Half way through the slide.
     QTest::qWait(150);
-    const QImage sliding = grabPanel(carousel->containerPanel());
+    const QImage sliding = grabPanelIn(*host, carousel->containerPanel());
     ASSERT_TRUE(settle([&] { return !animating(carousel); }));
     EXPECT_EQ(topType(carousel), 1);
-    const QImage moved = grabPanel(carousel->containerPanel());
+    const QImage moved = grabPanelIn(*host, carousel->containerPanel());
     EXPECT_TRUE(
         save(beside({still, sliding, moved}), subsystem() == 1 ? "jackpots-quick" : "jackpots-lobby"));
+}
+
+// A table's carousel ("jackpots-table.png"): the table skin's layout through the manager of its
+// key, placed as the table window places it; still, then sliding to the next jackpot.
+TEST_P(LobbyPanelsScreen, TheTablesJackpotCarousel)
+{
+    if (subsystem() == 1)
+        GTEST_SKIP() << "shown on the widgets back end";
+    auto& tables = Poker::gui::CClientTableSkinsManager::instance();
+    tables.addManager(7);
+    struct CDrop
+    {
+        ~CDrop() { Poker::gui::CClientTableSkinsManager::instance().removeManager(7); }
+    } drop;
+    Poker::gui::CTableSkinsManager* table = tables.getManager(7);
+    ASSERT_NE(table, nullptr);
+    table->loadSelectedSkin(KAV_CONTENT_DIR, Poker::gui::CSkinsHolder::tableSkins().defaultSkinPath());
+    Poker::forms::IJackPotContainerPanel* carousel = Poker::forms::IJackPotContainerPanel::createInstance(
+        0, &session, &pump, "/table/jackpot-container-panel", {0, 1, 2}, 7);
+    ASSERT_NE(carousel, nullptr);
+    Poker::gui::IPokerPanel* panel = carousel->containerPanel();
+    table->m_resLoader.loadControl(&host->window(), -1, 0, panel);
+    Poker::scl::WIN(panel)->showWindowImmediately(true);
+    notify(panel, CNotification::ntLobbyStateUpdated);
+    QTest::qWait(200);
+    const QImage still = grabPanel(panel);
+    carousel->navigation()->buttonClicked(carousel->m_forwardButton.get());
+    QTest::qWait(150);
+    const QImage sliding = grabPanel(panel);
+    ASSERT_TRUE(settle([&] { return !animating(carousel); }));
+    EXPECT_EQ(topType(carousel), 1);
+    EXPECT_TRUE(save(beside({still, sliding, grabPanel(panel)}), "jackpots-table"));
+    Poker::gui::IPokerDialog::destroyPanel(panel);
 }
 
 TEST_P(LobbyPanelsScreen, TheCashierCornerCollapsedAndExpanded)
@@ -239,19 +297,27 @@ protected:
 TEST_P(UserInfoScreen, LoggedInOnBothLayoutsAndLoggedOut)
 {
     info.vip = 3;
-    Poker::forms::CUserInfoPanel* generic = addUserInfo();
-    Poker::forms::CUserInfoPanel* custom = addUserInfo("/user-info-panel-custom");
-    ASSERT_NE(generic, nullptr);
+    // Both layouts take the same place: each is taken alone.
+    Poker::forms::IUserInfoPanel* custom = addUserInfo("/user-info-panel-custom");
     ASSERT_NE(custom, nullptr);
     QTest::qWait(200);
-    EXPECT_TRUE(save(beside({grabPanel(generic), grabPanel(custom)}), "user-info"));
-    info.loggedIn = false;
-    notify(generic, CNotification::ntAuthorizationStateUpdated);
+    const QImage customShot = grabPanelIn(*host, custom->userInfoPanel());
+    host->removePanel(custom->userInfoPanel());
+    Poker::forms::IUserInfoPanel* generic = addUserInfo();
+    ASSERT_NE(generic, nullptr);
     QTest::qWait(200);
-    EXPECT_TRUE(save(beside({grabPanel(generic)}), "user-info-logged-out"));
+    EXPECT_TRUE(save(beside({grabPanelIn(*host, generic->userInfoPanel()), customShot}),
+                     subsystem() == 1 ? "user-info-quick" : "user-info"));
+    info.loggedIn = false;
+    notify(generic->userInfoPanel(), CNotification::ntAuthorizationStateUpdated);
+    QTest::qWait(200);
+    if (subsystem() == 0)
+    {
+        EXPECT_TRUE(save(beside({grabPanelIn(*host, generic->userInfoPanel())}), "user-info-logged-out"));
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(BackEnds, UserInfoScreen, ::testing::Values(0), backEndName);
+INSTANTIATE_TEST_SUITE_P(BackEnds, UserInfoScreen, ::testing::Values(0, 1), backEndName);
 
 } // namespace
 } // namespace formstest

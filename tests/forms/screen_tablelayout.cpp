@@ -1,8 +1,9 @@
 // The poker table window at every seat count of the base table skin under Xvfb, every seat taken
 // with a bet and an action bubble, the player's two hole cards face up (ten and five) and the
-// window's two badges shown: "layout-seats-2.png" .. "layout-seats-10.png". The scene's bubbles,
-// bet amounts, hole cards and the caption texts do not cover each other, and the badges lie clear
-// of the window's buttons.
+// window's two badges shown, a main pot of a tall stack: "layout-seats-2.png" .. "layout-seats-10.png".
+// The scene's bubbles, bet amounts, hole cards and the caption texts do not cover each other, the
+// badges lie clear of the window's buttons, no bet lies on the logo or the pot line, and the pot's
+// chips, the pot line, the seat hint and the winner pop-up's start keep apart.
 #include "tabledialogfixture.h"
 #include "windowshot.h"
 
@@ -101,6 +102,8 @@ Poker::CClientGameState fullTable(size_t seats)
         seat.m_stateFlags = Poker::CBaseSeat::kDealt;
         seat.m_cards.setCards(i == 0 ? std::vector<int>{card(8, 0), card(3, 0)} : std::vector<int>{-1, -1});
     }
+    // A main pot of the tallest stack: four columns, one of five chips once the columns are joined.
+    s.m_pots = {12421};
     return s;
 }
 
@@ -249,6 +252,57 @@ TEST_F(TableLayoutScreen, EverySeatCountWithBubblesBetsHoleCardsAndBadges)
             for (size_t j = i + 1; j < bets.size(); ++j)
                 EXPECT_FALSE(bets[i].box.intersects(bets[j].box))
                     << describe(bets[i]) << " on " << describe(bets[j]);
+        }
+
+        // The middle: the main pot's chips stand between the logo and the pot line; the seat hint
+        // and the winner pop-up's start lie clear of the pot, its chips and the pot line.
+        const auto found = scene.m_potChips.find(0);
+        ASSERT_NE(found, scene.m_potChips.end());
+        const CItemBox potChips{"main pot's chips", inWindow(found->second)};
+        std::vector<CItemBox> potLine;
+        for (const auto& [what, item] :
+             {std::pair<const char*, QGraphicsItem*>{"pot line", scene.m_potBackgroundItem},
+              {"pot label", scene.m_potLabelItem},
+              {"pot amount", scene.m_potValueItem}})
+            if (item != nullptr && item->isVisible())
+                potLine.push_back({what, inWindow(item)});
+        ASSERT_FALSE(potLine.empty());
+        const Poker::gui::CTableGraphicsDataBase& look = *window->graphicsData();
+        const auto imageBox = [&](const char* what, const Poker::scl::CImageWithPoint& image)
+        {
+            const QRect scene(image.x, image.y, image.width(), image.height());
+            return CItemBox{what, QRectF(view->mapFromScene(QRectF(scene))
+                                             .boundingRect()
+                                             .translated(view->mapTo(top, QPoint(0, 0))))};
+        };
+        const CItemBox logo = imageBox("table logo", look.m_tableLogo);
+        const CItemBox popupStart = imageBox("winner pop-up's start", look.m_winnerPopupImage);
+        Poker::scl::IWindow* hintControl = window->controlAt("/hint_sitdown");
+        ASSERT_NE(hintControl, nullptr);
+        auto* hintWidget = qobject_cast<QWidget*>(hintControl->qObject());
+        ASSERT_NE(hintWidget, nullptr);
+        const CItemBox hint{"seat hint",
+                            QRectF(QRect(hintWidget->mapTo(top, QPoint(0, 0)), hintWidget->size()))};
+        for (const CItemBox& line : potLine)
+        {
+            EXPECT_FALSE(potChips.box.intersects(line.box)) << describe(potChips) << " on " << describe(line);
+            EXPECT_FALSE(hint.box.intersects(line.box)) << describe(hint) << " on " << describe(line);
+            EXPECT_FALSE(popupStart.box.intersects(line.box))
+                << describe(popupStart) << " on " << describe(line);
+        }
+        EXPECT_FALSE(potChips.box.intersects(logo.box)) << describe(potChips) << " on " << describe(logo);
+        EXPECT_FALSE(potChips.box.intersects(hint.box)) << describe(potChips) << " on " << describe(hint);
+        EXPECT_FALSE(popupStart.box.intersects(potChips.box))
+            << describe(popupStart) << " on " << describe(potChips);
+        EXPECT_FALSE(popupStart.box.intersects(hint.box)) << describe(popupStart) << " on " << describe(hint);
+        for (const std::vector<CItemBox>* list : {&plates, &bets, &controls})
+            for (const CItemBox& other : *list)
+                EXPECT_FALSE(hint.box.intersects(other.box)) << describe(hint) << " on " << describe(other);
+        for (const CItemBox& bet : bets)
+        {
+            for (const CItemBox& line : potLine)
+                EXPECT_FALSE(bet.box.intersects(line.box)) << describe(bet) << " on " << describe(line);
+            EXPECT_FALSE(bet.box.intersects(logo.box)) << describe(bet) << " on " << describe(logo);
         }
 
         const QString name = QString("layout-seats-%1").arg(n);

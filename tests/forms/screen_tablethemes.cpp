@@ -1,7 +1,7 @@
 // The table themes page and the table skin switcher in real windows under Xvfb:
 // "options-themes.png" (a table's themes with the card-face popup open), "options-themes-de.png",
-// "themes-alone.png" (the page run alone), "skin-switcher.png" and the card faces grid
-// "skin-selection.png".
+// "themes-alone.png" (the page run alone), "skin-switcher.png" (over the test host) and the card faces
+// grid "skin-selection.png".
 #include "hostwindow.h"
 #include "optionsfixture.h"
 #include "windowshot.h"
@@ -12,7 +12,9 @@
 #include "gui/base/cskinsmanagers.h"
 
 #include <QImage>
+#include <QPainter>
 #include <QTest>
+#include <QTimer>
 
 using namespace optionstest;
 using Poker::forms::COptionsDialog;
@@ -60,15 +62,40 @@ TEST_F(TableThemesScreen, TheThemesRunAlone)
     settle();
 }
 
-TEST_F(TableThemesScreen, TheSkinSwitcher)
+TEST_F(TableThemesScreen, TheSkinSwitcherOverTheHost)
 {
-    auto* dialog = new Poker::forms::CTableSkinSwitcherDialog(&m_session, &m_pump);
-    dialog->createTopLevelForm(nullptr);
-    ASSERT_TRUE(dialog->isWindow());
-    dialog->showWindow(true);
-    QTest::qWait(100);
-    EXPECT_FALSE(formstest::saveWindowShot(Poker::scl::WIN(dialog), "skin-switcher").isEmpty());
-    dialog->closeForm(0);
+    // Nothing in the program opens the switcher: it runs modally over the test host's window,
+    // whose picture is saved with the switcher drawn where it stands.
+    kavtest::CHostWindow host(0, &m_session, &m_pump);
+    host.show();
+    auto* hostWidget = qobject_cast<QWidget*>(host.window().qObject());
+    ASSERT_NE(hostWidget, nullptr);
+    Poker::forms::CTableSkinSwitcherDialog dialog(&m_session, &m_pump);
+    bool overHost = false;
+    QString path;
+    QTimer::singleShot(0,
+                       [&]
+                       {
+                           auto* over = qobject_cast<QWidget*>(Poker::scl::WIN(&dialog)->qObject());
+                           if (over != nullptr && QTest::qWaitForWindowExposed(over))
+                           {
+                               QTest::qWait(100);
+                               const QPoint at = hostWidget->mapFromGlobal(over->mapToGlobal(QPoint(0, 0)));
+                               overHost = hostWidget->rect().contains(QRect(at, over->size()));
+                               QImage shot = host.grab();
+                               QPainter painter(&shot);
+                               painter.drawPixmap(at, over->grab());
+                               painter.end();
+                               path = kavtest::screenshotDir() + "/skin-switcher" +
+                                      qEnvironmentVariable("KAV_SCREENSHOT_SUFFIX") + ".png";
+                               if (!shot.save(path))
+                                   path.clear();
+                           }
+                           dialog.cancelButton().click();
+                       });
+    EXPECT_EQ(dialog.doModal(host.dialog().dialogForm()), 0);
+    EXPECT_TRUE(overHost) << "the switcher stands over its host";
+    EXPECT_FALSE(path.isEmpty());
     settle();
 }
 

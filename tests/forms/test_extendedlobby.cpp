@@ -161,10 +161,12 @@ TEST_F(ExtendedLobby, SavedGroupChoicesRestoreOnlyTabsOfTheGroup)
         std::optional<int> saved;
         int pushedIdx;
     };
-    const CCase cases[] = {{"LobbyEx/PotType", std::nullopt, -1}, {"LobbyEx/PotType", 0, -1},
-                           {"LobbyEx/PotType", -10930, -1},       {"LobbyEx/PotType", 10970, -1},
-                           {"LobbyEx/PotType", 10930, 1},         {"LobbyEx/Stakes", 10962, 2},
-                           {"LobbyEx/ScheduledType", 10971, 2},   {"LobbyEx/CashGamesType", 10995, 3}};
+    // The skin pushes no tab for a missing, 0, negative or foreign choice; the start then pushes the
+    // group's "all" tab.
+    const CCase cases[] = {{"LobbyEx/PotType", std::nullopt, 3}, {"LobbyEx/PotType", 0, 3},
+                           {"LobbyEx/PotType", -10930, 3},       {"LobbyEx/PotType", 10970, 3},
+                           {"LobbyEx/PotType", 10930, 1},        {"LobbyEx/Stakes", 10962, 2},
+                           {"LobbyEx/ScheduledType", 10971, 2},  {"LobbyEx/CashGamesType", 10995, 3}};
     for (const CCase& c : cases)
     {
         for (const char* key :
@@ -228,15 +230,16 @@ TEST_F(ExtendedLobby, ChineseCashGamesGiveThePanelItsLetterAndAskAgain)
     Poker::CTableInfo table;
     table.m_tableId = 7;
     lobby.tables().add(table);
-    const size_t requests = lobby.listRequests().size();
+    const size_t requests = m_model.tablesRequests.size();
     lobby.applyCashGamesType(10994);
     ASSERT_NE(m_factory.cashPanel, nullptr);
     EXPECT_EQ(m_factory.cashPanel->letters, std::vector<int32_t>{'I'});
     EXPECT_TRUE(lobby.isLayoutGroupShown(CLobby::groupCashGamesPanel));
     EXPECT_FALSE(lobby.isLayoutGroupShown(CLobby::groupGameTables));
     EXPECT_EQ(lobby.tables().AllCount(), 0u);
-    ASSERT_EQ(lobby.listRequests().size(), requests + 1);
-    EXPECT_TRUE(lobby.listRequests().back());
+    // The Cash games section asks for every game type.
+    ASSERT_EQ(m_model.tablesRequests.size(), requests + 1);
+    EXPECT_EQ(m_model.tablesRequests.back().gameType, 0);
     EXPECT_EQ(stored("LobbyEx/CashGamesType"), 10994);
     lobby.applyCashGamesType(10995);
     EXPECT_EQ(m_factory.cashPanel->letters.back(), 'S');
@@ -279,12 +282,13 @@ TEST_F(ExtendedLobby, ALoneGridTakesTheFreeHeight)
     const Poker::scl::CPosition filter = WIN(lobby.staticAt("/st-filter-background"))->windowRect();
     const Poker::scl::CPosition grid = WIN(&lobby.grid(CLobby::gridGameTables))->windowRect();
     EXPECT_EQ(grid.y, filter.y + filter.height);
-    // Down to the bottom of the list area of the skin (218 + 342).
-    EXPECT_EQ(grid.y + grid.height, 560);
+    // Down to the bottom of the list area of the skin (218 + 342), all below the menu bar.
+    const int bar = lobby.Poker::scl::CWidgetForm::menuBarHeight();
+    EXPECT_EQ(grid.y + grid.height, 560 + bar);
     // The rows stand directly under each other from the top row's place.
     const Poker::scl::CPosition top = WIN(lobby.button(CLobby::kHoldemTabId))->windowRect();
     const Poker::scl::CPosition pot = WIN(lobby.button(10929))->windowRect();
-    EXPECT_EQ(top.y, 46);
+    EXPECT_EQ(top.y, 46 + bar);
     EXPECT_EQ(pot.y, top.y + top.height);
 }
 
@@ -421,12 +425,14 @@ TEST_F(ExtendedLobby, TheOmahaMenuOpensTheLastVariant)
     EXPECT_FALSE(WIN(lobby.button(10825))->isHidden());
     EXPECT_TRUE(lobby.gameTypeButtonsGroup().isPushedOrChecked(10840));
     EXPECT_FALSE(lobby.isLayoutGroupShown(CLobby::groupPotType));
-    // A bar showing its other half shows its own tabs again when one of them is chosen.
+    // A bar of collapsed-state tabs only has nothing behind a more button: it keeps its tabs.
     Poker::forms::CToggledControlsBarPanel* bar = lobby.gameTypeTabBars().at(4);
     ASSERT_NE(bar, nullptr);
     EXPECT_TRUE(bar->isRegularControl(lobby.button(10824)));
+    EXPECT_FALSE(bar->hasOverflowControls());
     bar->showOverflowTabs(false);
-    ASSERT_FALSE(bar->isCollapsed());
+    EXPECT_TRUE(bar->isCollapsed());
+    EXPECT_FALSE(WIN(&bar->moreButton())->isWindow() && !WIN(&bar->moreButton())->isHidden());
     lobby.selectGameType(10824);
     EXPECT_TRUE(bar->isCollapsed());
     lobby.selectGameType(10840);
@@ -461,15 +467,18 @@ TEST_F(ExtendedLobby, AnUnknownIdChangesNothingButTheSavedTab)
 
 TEST_F(ExtendedLobby, TheSameSectionNeitherClearsNorAsks)
 {
+    // The application server is down: only the section switch itself could ask (a connected one
+    // refreshes the list through the connection pane).
+    m_model.appConnected = false;
     CLobby& lobby = start();
     choose(lobby, CLobby::kHoldemTabId);
     Poker::CTableInfo table;
     table.m_tableId = 3;
     lobby.tables().add(table);
-    const size_t requests = lobby.listRequests().size();
+    const size_t requests = requestCount();
     lobby.onGameTypeChanged();
     EXPECT_EQ(lobby.tables().AllCount(), 1u);
-    EXPECT_EQ(lobby.listRequests().size(), requests);
+    EXPECT_EQ(requestCount(), requests);
     EXPECT_EQ(lobby.selectedId(), 0);
 }
 
@@ -477,14 +486,17 @@ TEST_F(ExtendedLobby, TablesToTournamentsAsksForTheListAndTimesIt)
 {
     CLobby& lobby = start();
     choose(lobby, CLobby::kHoldemTabId);
-    ASSERT_FALSE(lobby.listRequests().empty());
-    EXPECT_TRUE(lobby.listRequests().back());
+    ASSERT_FALSE(m_model.tablesRequests.empty());
+    EXPECT_EQ(m_model.tablesRequests.back().gameType, 'H');
     EXPECT_FALSE(WIN(&lobby.grid(CLobby::gridTableInfo))->isHidden());
     Poker::CTableInfo table;
     lobby.tables().add(table);
+    // A section switch asks at once, configured or not.
+    m_model.ready = false;
     choose(lobby, CLobby::kTournamentsTabId);
     EXPECT_TRUE(lobby.isTournamentsView());
-    EXPECT_FALSE(lobby.listRequests().back());
+    ASSERT_FALSE(m_model.tournamentsRequests.empty());
+    EXPECT_EQ(m_model.tournamentsRequests.back(), -1);
     EXPECT_EQ(lobby.tables().AllCount(), 0u);
     Poker::scl::CTimer* timer = lobby.findTimer(CLobby::kListTimer);
     ASSERT_NE(timer, nullptr);
@@ -537,7 +549,7 @@ TEST_F(ExtendedLobby, AReloadKeepsSectionStakesAndPlayMoney)
     lobby.applyScheduledType(10970);
     lobby.stakesGroup().pushByIdx(2);
     lobby.button(10958)->setChecked(true);
-    const size_t requests = lobby.listRequests().size();
+    const size_t requests = requestCount();
     const int section = lobby.gameTypeIdx();
     lobby.ReloadSkin(false);
     EXPECT_EQ(lobby.gameTypeIdx(), section);
@@ -545,7 +557,7 @@ TEST_F(ExtendedLobby, AReloadKeepsSectionStakesAndPlayMoney)
     EXPECT_EQ(lobby.stakesGroup().getPushedIdx(), 2);
     EXPECT_EQ(lobby.scheduledTypeGroup().getPushedIdx(), 1);
     EXPECT_TRUE(lobby.playMoneyChecked());
-    EXPECT_EQ(lobby.listRequests().size(), requests);
+    EXPECT_EQ(requestCount(), requests);
     EXPECT_TRUE(lobby.isTournamentsView());
     EXPECT_EQ(lobby.grid(CLobby::gridTournaments).selectedRow(), -1);
 }

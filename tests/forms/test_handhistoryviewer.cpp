@@ -25,7 +25,9 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -381,7 +383,8 @@ TEST_F(Viewer, TabsShowTheirOwnListsAndTheButtonAsksFirst)
     click(m_dialog.requestButton());
     click(m_dialog.tabButton(CHandHistoryDialog::kCashTabId));
     click(m_dialog.requestButton());
-    EXPECT_EQ(m_services.calls, (std::vector<std::string>{"tournaments", "hands 0"}));
+    // The cash list asks for the tournaments too: they tell a finished tournament's hands.
+    EXPECT_EQ(m_services.calls, (std::vector<std::string>{"tournaments", "hands 0", "tournaments"}));
     // Sorting starts descending by the newest.
     EXPECT_EQ(m_dialog.cashGrid()->sortColumnId(), "game_stamp");
     EXPECT_FALSE(m_dialog.cashGrid()->sortAscending());
@@ -423,6 +426,92 @@ TEST_F(Viewer, AnswersFillTheListOfThePushedTab)
     int other = 0;
     deliver(handsAnswer({}, &other));
     EXPECT_EQ(m_dialog.tournamentTableRows().size(), 1u);
+}
+
+// A finished sit-and-go's table is gone from both stores: its hands go to the tournament they are
+// named after that started last before them, and leave the cash list.
+TEST_F(Viewer, AFinishedTournamentClaimsTheUnplacedHandsNamedAfterIt)
+{
+    addTable(1, "Alpha", 'R');
+    const std::string day = today("");
+    const std::string first = day + " 10:00:00", second = day + " 11:00:00";
+    const std::string early = day + " 09:59:00", inFirst = day + " 10:05:00", inSecond = day + " 11:05:00";
+    const std::vector<CHandHistoryRec> hands = {
+        hand(20, 1, "Alpha", inFirst.c_str(), 300),       // a cash table's hand
+        hand(21, 90, "Turbo", inFirst.c_str(), 300),      // the first Turbo's table, closed
+        hand(22, 91, "Turbo", inSecond.c_str(), 300),     // the second Turbo's table, closed
+        hand(23, 92, "Turbo", early.c_str(), 300),        // before any Turbo started
+        hand(24, 93, "Somewhere", inFirst.c_str(), 300)}; // named after no tournament
+    // Before the tournaments are known every unplaced hand is a cash hand.
+    deliver(handsAnswer(hands, requester()));
+    EXPECT_EQ(m_dialog.cashTablesRows().size(), 5u);
+    click(m_dialog.tabButton(CHandHistoryDialog::kSngTabId));
+    deliver(tournamentsAnswer(
+        {entry(77, "Turbo", 'G', first.c_str()), entry(78, "Turbo", 'G', second.c_str())}, requester()));
+    // The cash list leaves out what a tournament claims.
+    std::vector<uint32_t> cash;
+    for (const auto& h : m_dialog.cashTablesRows())
+        cash.push_back(h.m_gameId);
+    std::sort(cash.begin(), cash.end());
+    EXPECT_EQ(cash, (std::vector<uint32_t>{20, 23, 24}));
+    const auto shownFor = [&](int row)
+    {
+        m_dialog.sngGrid()->selectRow(row);
+        m_dialog.gridSelChanged(m_dialog.sngGrid(), row, -1);
+        EXPECT_TRUE(Poker::testsupport::fireTimer(m_dialog, CHandHistoryDialog::kTournamentHandsTimerId));
+        deliver(handsAnswer(hands, requester()));
+        std::vector<uint32_t> ids;
+        for (const auto& h : m_dialog.tournamentTableRows())
+            ids.push_back(h.m_gameId);
+        return ids;
+    };
+    const uint32_t firstRow = m_dialog.sngRows()[0].m_tournamentId == 77 ? 0 : 1;
+    EXPECT_EQ(shownFor(int(firstRow)), (std::vector<uint32_t>{21}));
+    EXPECT_EQ(shownFor(int(1 - firstRow)), (std::vector<uint32_t>{22}));
+    // While the client still holds a tournament's tables, a table outside them is not its.
+    m_model.tournamentsStore()->setTableIds(78, {5});
+    EXPECT_TRUE(shownFor(int(firstRow)) == (std::vector<uint32_t>{21}));
+    EXPECT_TRUE(shownFor(int(1 - firstRow)).empty());
+}
+
+// Card codes count suits clubs, diamonds, hearts, spades (code % 4); the pictures of the table
+// skin's matrix and the card texts agree on it.
+TEST_F(Viewer, CardPicturesAndTextsAgreeOnTheSuits)
+{
+    ASSERT_FALSE(m_dialog.cardImages().isEmpty());
+    const auto redShare = [&](int code)
+    {
+        const QImage image = Poker::forms::handCardsImage({code}, m_dialog.cardImages(), 1000, 0);
+        int red = 0, inked = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+            {
+                const QColor c(image.pixel(x, y));
+                if (qAlpha(image.pixel(x, y)) < 200 || (c.red() > 200 && c.green() > 200 && c.blue() > 200))
+                    continue; // clear or the white face
+                ++inked;
+                red += c.red() > 140 && c.green() < 90 && c.blue() < 90 ? 1 : 0;
+            }
+        return inked == 0 ? -1.0 : double(red) / inked;
+    };
+    const struct
+    {
+        int code;
+        const char* suitText;
+        bool red;
+    } cases[] = {{0, "clubs", false},  {1, "diamonds", true}, {2, "hearts", true},
+                 {3, "spades", false}, {50, "hearts", true},  {48, "clubs", false}};
+    for (const auto& c : cases)
+    {
+        const double share = redShare(c.code);
+        ASSERT_GE(share, 0.0) << c.code;
+        EXPECT_EQ(share > 0.3, c.red) << c.code << " red share " << share;
+        Poker::CCardsSet set;
+        set.setCards({c.code});
+        EXPECT_TRUE(Poker::utils::cardsSetText(set).endsWith(
+            Poker::CLocalizedStringBundle::instanceGetText(CStringUtf8("card.suit.") + c.suitText)))
+            << c.code;
+    }
 }
 
 TEST_F(Viewer, TwoQuickTournamentSelectionsSendOneRequest)
@@ -518,13 +607,15 @@ TEST_F(AutoRequest, WithoutTheRequestButtonATabAsksOnce)
     dialog.createDialog(nullptr);
     ASSERT_TRUE(dialog.isWindow());
     EXPECT_FALSE(WIN(dialog.requestButton())->isWindow());
-    EXPECT_EQ(m_services.calls, (std::vector<std::string>{"hands 0"}));
-    dialog.buttonClicked(dialog.tabButton(CHandHistoryDialog::kSngTabId));
-    EXPECT_EQ(m_services.count("tournaments"), 1u);
+    EXPECT_EQ(m_services.calls, (std::vector<std::string>{"hands 0", "tournaments"}));
     // A pending request is not repeated.
     m_services.tournamentsPending = true;
+    dialog.buttonClicked(dialog.tabButton(CHandHistoryDialog::kSngTabId));
     dialog.buttonClicked(dialog.tabButton(CHandHistoryDialog::kScheduledTabId));
     EXPECT_EQ(m_services.count("tournaments"), 1u);
+    m_services.tournamentsPending = false;
+    dialog.buttonClicked(dialog.tabButton(CHandHistoryDialog::kSngTabId));
+    EXPECT_EQ(m_services.count("tournaments"), 2u);
     dialog.destroyWindow();
 }
 
@@ -548,6 +639,40 @@ TEST_F(Viewer, RowPanelsReplayInOrderAndGoWithAReset)
     // The reset destroyed them; the grid asked for its cells again and got new ones.
     for (const auto& [id, p] : m_dialog.cashTablesPanels())
         EXPECT_NE(p, panel) << id;
+}
+
+// Each grid's row panels go with that grid: clearing the tournament hands leaves the cash rows'
+// replay buttons in their cells (a released cell deletes its widget).
+TEST_F(Viewer, ClearingOneGridLeavesTheOtherGridsRowPanels)
+{
+    addTable(1, "A", 'R');
+    addTable(2, "Turbo table", 'T', 77);
+    const std::string t = today();
+    click(m_dialog.tabButton(CHandHistoryDialog::kSngTabId));
+    deliver(tournamentsAnswer({entry(77, "Turbo", 'G', t.c_str())}, requester()));
+    ASSERT_TRUE(Poker::testsupport::fireTimer(m_dialog, CHandHistoryDialog::kTournamentHandsTimerId));
+    deliver(handsAnswer({hand(50, 2, "Turbo table", t.c_str(), 10)}, requester()));
+    ASSERT_EQ(m_dialog.tournamentTableRows().size(), 1u);
+    m_dialog.gridRowColData(m_dialog.tournamentHandsGrid(), 0, "control");
+    ASSERT_EQ(m_dialog.tournamentTablesPanels().size(), 1u);
+    m_dialog.setCashTablesHistory({hand(40, 1, "A", t.c_str(), 10), hand(41, 1, "A", t.c_str(), 10)});
+    for (int row = 0; row < 2; ++row)
+        m_dialog.gridRowColData(m_dialog.cashGrid(), row, "control");
+    ASSERT_EQ(m_dialog.cashTablesPanels().size(), 2u);
+    QTableView* view = m_dialog.cashGrid()->tableView();
+    const int control = m_dialog.cashGrid()->findColumn("control");
+    std::vector<QPointer<QWidget>> widgets;
+    for (int row = 0; row < 2; ++row)
+        widgets.emplace_back(view->indexWidget(view->model()->index(row, control)));
+    ASSERT_FALSE(widgets[0].isNull());
+    click(m_dialog.tabButton(CHandHistoryDialog::kCashTabId));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(m_dialog.tournamentTablesPanels().empty());
+    for (int row = 0; row < 2; ++row)
+    {
+        ASSERT_FALSE(widgets[size_t(row)].isNull()) << row;
+        EXPECT_EQ(view->indexWidget(view->model()->index(row, control)), widgets[size_t(row)].data()) << row;
+    }
 }
 
 TEST(RowPanel, PlacementKeys)

@@ -2,11 +2,15 @@
 // states, the jackpot carousel's walk, buttons and timer, the cashier corner's layouts and clicks,
 // and the navigation controller's back and right buttons, caption and closing.
 
+#include "editedskin.h"
 #include "lobbypanelsfixture.h"
+#include "messageboxresponder.h"
 
 #include "forms/formskin.h"
 #include "forms/lobbypanels/cinfopanel.h"
 #include "forms/mainlobby/ctoggledcontrolsbarpanel.h"
+#include "gui/base/cskinsholder.h"
+#include "gui/base/cskinsmanagermaps.h"
 #include "gui/ui/cquickpokerpanel.h"
 #include "gui/ui/cwidgetpokerpanel.h"
 #include "scl/ui/cviewstackcontroller.h"
@@ -92,6 +96,38 @@ TEST_P(JackpotPanel, IsEmptyUntilTheModelIsReadyAndALobbyDisconnectEmptiesIt)
     EXPECT_EQ(value(panel), "");
 }
 
+// A table's panel reads the layout and the texts of the table skin manager its key names.
+TEST_P(JackpotPanel, ATableSkinKeyTakesThatManagersLoaderAndStrings)
+{
+    auto& tables = Poker::gui::CClientTableSkinsManager::instance();
+    tables.addManager(7);
+    struct CDrop
+    {
+        ~CDrop() { Poker::gui::CClientTableSkinsManager::instance().removeManager(7); }
+    } drop;
+    Poker::gui::CTableSkinsManager* table = tables.getManager(7);
+    ASSERT_NE(table, nullptr);
+    table->loadSelectedSkin(KAV_CONTENT_DIR, Poker::gui::CSkinsHolder::tableSkins().defaultSkinPath());
+    table->m_strings.loadLines({"dlg.jackpot-info-panel.badbeat.st-jackpot-caption:=Table seven bad beat",
+                                "dlg.jackpot-info-panel.badbeat.st-jackpot-val:=At seven: %1"});
+    panels.state.badBeatJackpot = 2500000;
+    // The table window places it with its own layout, as the host does here.
+    IJackPotInfoPanel* made = IJackPotInfoPanel::createInstance(
+        subsystem(), &session, &pump, 0, 7, "/table/jackpot-container-panel/jackpot-panel");
+    ASSERT_NE(made, nullptr);
+    Poker::gui::IPokerPanel* placed = made->jackpotPanel();
+    table->m_resLoader.loadControl(&host->window(), -1, 0, placed);
+    ASSERT_TRUE(Poker::scl::WIN(placed)->isWindow());
+    auto* dialog = dynamic_cast<Poker::gui::IPokerDialog*>(made->jackpotPanel());
+    EXPECT_EQ(&dialog->resLoader(), &table->m_resLoader);
+    EXPECT_EQ(&dialog->stringBundle(), &table->m_strings);
+    EXPECT_EQ(str(dialog->captionText()), "Table seven bad beat");
+    EXPECT_EQ(value(made), "At seven: " + money(2500000));
+    // The client skin has no such node: the table skin's layout placed it.
+    EXPECT_FALSE(Poker::forms::clientResLoader().hasNode("/table/jackpot-container-panel/jackpot-panel"));
+    Poker::gui::IPokerDialog::destroyPanel(placed);
+}
+
 INSTANTIATE_TEST_SUITE_P(BackEnds, JackpotPanel, ::testing::Values(0, 1), backEndName);
 
 class JackpotCarousel : public LobbyPanelsTest
@@ -169,6 +205,27 @@ TEST_P(JackpotCarousel, BackStopsTheAutoScrollAndForwardResumesIt)
     EXPECT_TRUE(carousel->m_autoScroll);
     notify(carousel->containerPanel(), CNotification::ntLobbyStateUpdated);
     EXPECT_NE(timers(carousel).findTimer(IJackPotContainerPanel::kAutoScrollTimerId), nullptr);
+}
+
+TEST_P(JackpotCarousel, AnIntervalOfZeroKeepsItStill)
+{
+    const CEditedSkin skin(SkinEdits{{R"(<jackpot-container-panel auto-scroll-interval="5000")",
+                                      R"(<jackpot-container-panel auto-scroll-interval="0")"}});
+    panels.state.badBeatJackpot = 2500000;
+    panels.state.smartJackpot = 45000;
+    IJackPotContainerPanel* carousel = addCarousel({0, 1, 2});
+    ASSERT_NE(carousel, nullptr);
+    notify(carousel->containerPanel(), CNotification::ntLobbyStateUpdated);
+    EXPECT_EQ(carousel->m_autoScrollInterval, 0);
+    EXPECT_EQ(topType(carousel), 0);
+    EXPECT_EQ(timers(carousel).findTimer(IJackPotContainerPanel::kAutoScrollTimerId), nullptr);
+    // The arrows still walk it.
+    EXPECT_TRUE(visible(Poker::scl::WIN(carousel->m_forwardButton.get())));
+    carousel->navigation()->buttonClicked(carousel->m_forwardButton.get());
+    ASSERT_TRUE(settle([&] { return !animating(carousel); }));
+    EXPECT_EQ(topType(carousel), 2);
+    notify(carousel->containerPanel(), CNotification::ntLobbyStateUpdated);
+    EXPECT_EQ(timers(carousel).findTimer(IJackPotContainerPanel::kAutoScrollTimerId), nullptr);
 }
 
 // The slides run on the widgets back end, which the program uses (the Quick scene does not animate
@@ -376,6 +433,61 @@ TEST_P(NavigationController, ClosingThreeDeepClosesTheUpperViewsAndTheRoot)
     EXPECT_EQ(closed[0], -1);
 }
 
+TEST_P(NavigationController, AReloadKeepsTheStackedObjects)
+{
+    Poker::forms::INavigationControllerPanel* nav = add();
+    ASSERT_NE(nav, nullptr);
+    push(nav, 1, "Options", "Save");
+    ASSERT_TRUE(settle([&] { return !nav->stackController()->isAnimating(); }));
+    push(nav, 2, "Sounds", "");
+    ASSERT_TRUE(settle([&] { return !nav->stackController()->isAnimating(); }));
+    const std::vector<Poker::scl::IWindow*> before = nav->stackController()->views();
+    ASSERT_EQ(before.size(), 3u);
+    host->reloadSkin();
+    ASSERT_TRUE(settle([&] { return !nav->stackController()->isAnimating(); }));
+    EXPECT_EQ(nav->stackController()->views(), before);
+    for (Poker::scl::IWindow* view : before)
+        EXPECT_TRUE(view->isWindow());
+    EXPECT_FALSE(before.back()->isHidden());
+    EXPECT_EQ(caption(nav), "Sounds");
+    EXPECT_TRUE(visible(Poker::scl::WIN(nav->backButton())));
+    nav->buttonClicked(nav->backButton());
+    ASSERT_TRUE(settle([&] { return !nav->stackController()->isAnimating(); }));
+    EXPECT_EQ(nav->stackController()->views().size(), 2u);
+    EXPECT_EQ(caption(nav), "Options");
+}
+
+TEST_P(NavigationController, WithoutABackButtonAnErrorBoxClosesItWithZero)
+{
+    // The controller's own back button (the one followed by its right button) renamed away.
+    const std::string back =
+        R"(<btn-back useText="true"><pos abs="true" x="8" y="6" w="80" h="28"/><font face="DejaVu Sans" )"
+        R"(size="9" bold="true" color="#F2F4F7"/><img src="nav-back.png" hasHot="true" hasDisabled="true">)"
+        R"(<pos x="0" y="0" w="80" h="112"/></img></btn-back>)";
+    const std::string right = "\n    <btn-right useText=\"true\"><pos abs=\"true\" x=\"272\"";
+    std::string gone = back;
+    gone.replace(gone.find("<btn-back "), 10, "<btn-back-gone ");
+    gone.replace(gone.find("</btn-back>"), 11, "</btn-back-gone>");
+    const CEditedSkin skin(SkinEdits{{back + right, gone + right}});
+    Poker::testsupport::CMessageBoxResponder boxes;
+    Poker::forms::INavigationControllerPanel* made = nullptr;
+    Poker::gui::IPokerPanel* placed = host->addPanel(
+        [&]
+        {
+            made = Poker::forms::INavigationControllerPanel::createInstance(
+                subsystem(), &session, &pump, view(0),
+                new Poker::scl::CViewStackItemInfo("Lobby", "Lobby", ""), nullptr);
+            return made ? made->navigationPanel() : nullptr;
+        });
+    EXPECT_EQ(boxes.count(), 1);
+    if (placed != nullptr)
+    {
+        auto* form = dynamic_cast<Poker::scl::IForm*>(placed);
+        EXPECT_EQ(form->modalResult(), 0);
+        EXPECT_FALSE(visible(Poker::scl::WIN(placed)));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(BackEnds, NavigationController, ::testing::Values(0), backEndName);
 
 class InfoPanel : public LobbyPanelsTest
@@ -474,6 +586,21 @@ protected:
     Poker::forms::CToggledControlsBarPanel* bar = nullptr;
     std::vector<std::unique_ptr<Poker::scl::IButton>> buttons;
 };
+
+TEST_P(MoreLessBar, OnlyCollapsedControlsShowNoMoreButtonAndMoreDoesNothing)
+{
+    Poker::scl::IButton* first = tab(0, true);
+    tab(70, true);
+    EXPECT_FALSE(visible(Poker::scl::WIN(&bar->moreButton())));
+    bar->showOverflowTabs(false);
+    bar->buttonClicked(&bar->moreButton());
+    EXPECT_TRUE(bar->isCollapsed());
+    EXPECT_TRUE(visible(Poker::scl::WIN(first)));
+    EXPECT_FALSE(visible(Poker::scl::WIN(&bar->lessButton())));
+    // The first expanded-state control brings the more button.
+    tab(0, false);
+    EXPECT_TRUE(visible(Poker::scl::WIN(&bar->moreButton())));
+}
 
 TEST_P(MoreLessBar, ADoubleClickMakesOneSwitchAndASlideAndBackLeavesEveryTabInItsPlace)
 {

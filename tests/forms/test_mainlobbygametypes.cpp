@@ -207,20 +207,22 @@ TEST_F(MainLobbyGameTypes, APokerLobbyEnteredWithoutATabFallsBackToTheFirstRootT
     EXPECT_EQ(lobby.gameTypeTabs().getPushedID(), 10844);
 }
 
-TEST_F(MainLobbyGameTypes, AnExpandedBarStaysExpandedOverAReload)
+// The family bars hold collapsed-state tabs only: no more button, nothing to expand, also after a
+// reload.
+TEST_F(MainLobbyGameTypes, ABarOfCollapsedTabsOnlyStaysCollapsedOverAReload)
 {
     CMainLobby& lobby = start();
     press(lobby, 10845);
     Poker::forms::CToggledControlsBarPanel* stud = lobby.gameTypeTabBar(13);
     ASSERT_NE(stud, nullptr);
+    EXPECT_FALSE(stud->hasOverflowControls());
     stud->buttonClicked(&stud->moreButton());
-    EXPECT_FALSE(stud->isCollapsed());
+    EXPECT_TRUE(stud->isCollapsed());
     lobby.ReloadSkin(false);
     EXPECT_EQ(lobby.gameTypeTabBar(13), stud);
-    EXPECT_FALSE(stud->isCollapsed());
+    EXPECT_TRUE(stud->isCollapsed());
     EXPECT_EQ(lobby.gameTypeTabs().getPushedID(), 10845);
     EXPECT_EQ(lobby.gameTypeEntries().size(), 34u);
-    // Choosing one of its regular tabs shows the regular half again.
     press(lobby, 10831);
     EXPECT_TRUE(stud->isCollapsed());
 }

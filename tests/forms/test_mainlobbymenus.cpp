@@ -112,9 +112,9 @@ TEST_F(MainLobbyMenus, TheBarHasFiveMenusInTheirOrderWithCollapsedSeparators)
     }
     EXPECT_EQ(entries(bar->items()[0]->subMenu()), (std::vector<int>{40101, 40111, -2, 40105, -2, 0}));
     EXPECT_EQ(entries(bar->items()[1]->subMenu()),
-              (std::vector<int>{40102, -2, 40108, 40110, 40121, -2, 40199}));
+              (std::vector<int>{40102, -2, 40108, 40110, 40121, -2, 40199, 40193}));
     EXPECT_EQ(entries(bar->items()[2]->subMenu()),
-              (std::vector<int>{40119, -2, 40118, -2, 40147, -2, 40148, -2, 40150, 40151}));
+              (std::vector<int>{40119, -2, 40118, 40115, -2, 40147, -2, 40148, -2, 40150, 40151}));
     // Five separators, none doubled, none for the ids that make nothing; then help (no language menu).
     EXPECT_EQ(entries(bar->items()[3]->subMenu()),
               (std::vector<int>{40103, 40104, 40117, 40145, -2, 40171, 40172, -2, 40113, 40152, 40179,
@@ -140,6 +140,22 @@ TEST_F(MainLobbyMenus, TheBarHasFiveMenusInTheirOrderWithCollapsedSeparators)
     lobby.ReloadSkin(false);
     EXPECT_EQ(window->menuBar()->actions().size(), 5);
     EXPECT_EQ(lobby.mainMenu()->items().size(), 5u);
+}
+
+TEST_F(MainLobbyMenus, TheBackgroundStandsRightBelowTheBarAndAboveTheStatusBar)
+{
+    CMainLobby& lobby = start();
+    lobby.showWindow(true);
+    QApplication::processEvents();
+    Poker::scl::IWindow* background = lobby.backgroundControl();
+    ASSERT_NE(background, nullptr);
+    ASSERT_GT(lobby.mainMenuBarHeight(), 0);
+    // The status bar counts in the frame's height but not above the background.
+    ASSERT_GT(lobby.menuBarHeight(), lobby.mainMenuBarHeight());
+    EXPECT_EQ(background->windowRect().top(), lobby.mainMenuBarHeight());
+    EXPECT_EQ(background->windowRect().height, lobby.clientRect().height - lobby.menuBarHeight());
+    lobby.ReloadSkin(false);
+    EXPECT_EQ(background->windowRect().top(), lobby.mainMenuBarHeight());
 }
 
 TEST_F(MainLobbyMenus, CtrlRWorksWithAnotherWindowActive)
@@ -234,6 +250,8 @@ TEST_F(MainLobbyMenus, MenuItemsFollowReadinessAndLogin)
                            {40148, false},
                            {40119, false},
                            {40199, false},
+                           {40193, false},
+                           {40115, false},
                            {40150, true}}},
                          {true,
                           false,
@@ -246,6 +264,8 @@ TEST_F(MainLobbyMenus, MenuItemsFollowReadinessAndLogin)
                            {40118, false},
                            {40147, false},
                            {40119, true},
+                           {40193, false},
+                           {40115, false},
                            {40172, false}}},
                          {true,
                           true,
@@ -262,6 +282,8 @@ TEST_F(MainLobbyMenus, MenuItemsFollowReadinessAndLogin)
                            {40172, true},
                            {40152, true},
                            {40164, true},
+                           {40193, true},
+                           {40115, true},
                            {40121, false}}}};
     for (const CRow& row : rows)
     {
@@ -273,11 +295,12 @@ TEST_F(MainLobbyMenus, MenuItemsFollowReadinessAndLogin)
                 << id << " ready " << row.ready << " in " << row.loggedIn;
     }
     // Pending requests and the level's avatar right.
-    m_model.pending = {5, 138};
+    m_model.pending = {5, 138, 43};
     m_manager.avatarAllowed = true;
     enable(lobby);
     EXPECT_FALSE(item(lobby, 40111)->isEnabled());
     EXPECT_FALSE(item(lobby, 40118)->isEnabled());
+    EXPECT_FALSE(item(lobby, 40115)->isEnabled());
     EXPECT_TRUE(item(lobby, 40121)->isEnabled());
     // Option items show the options' values.
     m_manager.options[40104] = true;
@@ -316,6 +339,10 @@ TEST_F(MainLobbyMenus, EveryCommandReachesItsAction)
     }
     lobby.menuCommand(nullptr, nullptr, 40118);
     EXPECT_EQ(m_factory.handHistoryOpenings, 1);
+    lobby.menuItemTriggered(lobby.mainMenu(), item(lobby, 40115), 40115);
+    EXPECT_EQ(m_factory.handNumberRuns, 1);
+    lobby.menuItemTriggered(lobby.mainMenu(), item(lobby, 40193), 40193);
+    EXPECT_EQ(m_factory.responsibleGamingRuns, 1);
     lobby.menuCommand(nullptr, nullptr, 40148);
     EXPECT_EQ(m_factory.myTournaments, std::vector<bool>{false});
     lobby.menuCommand(nullptr, nullptr, 40105);
@@ -460,6 +487,15 @@ TEST_F(MainLobbyMenus, TheMoreMenuHasSixRowsFollowingTheLoginState)
         ids.push_back(h.commandId);
     EXPECT_EQ(ids, (std::vector<unsigned>{40199, 40118, 40148, 40155, 40101, 40111}));
     EXPECT_EQ(panel->menuList().eventProcessor()->listViewRowCount(&panel->menuList()), 6);
+    // Each row shows its own icon from the skin beside its text.
+    for (int row = 0; row < 6; ++row)
+    {
+        Poker::scl::CTouchedListViewCellData cell;
+        panel->listViewCellData(&panel->menuList(), row, 0, false, cell);
+        EXPECT_FALSE(cell.leftImage.isEmpty()) << ids[size_t(row)];
+        EXPECT_FALSE(cell.leftText.empty()) << ids[size_t(row)];
+    }
+    EXPECT_NE(panel->rowIcon(40199)->fileName(), panel->rowIcon(40111)->fileName());
     // Not ready: only support.
     EXPECT_EQ(enabledRows(*panel), (std::vector<bool>{false, false, false, true, false, false}));
     // Ready and logged out: support and login; login off while a login is pending.

@@ -2,6 +2,7 @@
 // limit pages, the self-restriction and the session length; the reality check.
 #include "responsiblegamingfixture.h"
 
+#include "forms/formskin.h"
 #include "forms/responsiblegaming/ccashtablelimitpanel.h"
 #include "forms/responsiblegaming/cdepositlimitpanel.h"
 #include "forms/responsiblegaming/cplayergroupactivityselectiondialog.h"
@@ -12,6 +13,7 @@
 #include "scl/ui/istatic.h"
 #include "utils/pokerformatter.h"
 
+#include <QFile>
 #include <QTimer>
 
 using namespace rgtest;
@@ -157,6 +159,35 @@ TEST_F(CResponsibleGamingTest, InfoAndNoteLabelsFromTheSkin)
     EXPECT_EQ(text(WIN(session->noteLabels()[1].get())),
               "A longer limit or none applies a day later, at most once a week.");
     EXPECT_EQ(Poker::forms::CResponsibleGamingDialogPage::kMaxJoinedLines, 99);
+}
+
+TEST_F(CResponsibleGamingTest, AJoinedInfoLabelTakesAtMost99Lines)
+{
+    // The skin's strings with 120 info lines for the cash page, the file's own restored after.
+    Poker::CLocalizedStringBundle& strings = Poker::forms::clientStrings();
+    const CStringUtf8 file = CStringUtf8(KAV_CONTENT_DIR) + "/skins/client/base/strings.txt";
+    QFile source(QString::fromUtf8(file.c_str()));
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly | QIODevice::Text));
+    std::vector<CStringUtf8> lines;
+    for (const QByteArray& line : source.readAll().split('\n'))
+        if (!line.startsWith("dlg.responsible-gaming.cash-table-limit.lbl-info."))
+            lines.emplace_back(line.toStdString());
+    for (int i = 1; i <= 120; ++i)
+        lines.emplace_back("dlg.responsible-gaming.cash-table-limit.lbl-info." + std::to_string(i) +
+                           ":=Line " + std::to_string(i));
+    struct CRestore
+    {
+        Poker::CLocalizedStringBundle& strings;
+        CStringUtf8 file;
+        ~CRestore() { strings.load(file); }
+    } restore{strings, file};
+    strings.loadLines(lines);
+    open();
+    const std::string info =
+        text(WIN(m_dialog->page(CResponsibleGamingDialog::kTabCashTableLimit)->infoLabel())).toStdString();
+    EXPECT_EQ(std::count(info.begin(), info.end(), '\n'), 99);
+    EXPECT_NE(info.find("Line 99\n"), std::string::npos);
+    EXPECT_EQ(info.find("Line 100"), std::string::npos);
 }
 
 // ---- money pages

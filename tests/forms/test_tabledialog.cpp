@@ -95,7 +95,9 @@ TEST_F(TableDialogTest, EveryCommonAndPokerRowOfACashTableLoadsWithItsIdFlagsAnd
         EXPECT_EQ(control->ctrlID(), r.id);
         EXPECT_EQ(control->isHidden(), r.hidden);
         if (r.text != nullptr)
+        {
             EXPECT_EQ(control->text().toStdString(), r.text);
+        }
     }
     // Tournament-only rows stay away from a cash table.
     for (const char* node : {"/btnhome", "/btn-tournament-info", "/play_time", "/late_registration_time"})

@@ -311,11 +311,12 @@ TEST_F(TiledLobbySkin, ARePressedTabDoesNothingAndTheBarFollowsItsTab)
     lobby.gameTypeTabClicked(10841);
     EXPECT_EQ(lobby.listViewUpdates, updates);
     EXPECT_FALSE(isSaved("Lobby/GameType"));
-    // A bar showing its other half shows its tabs again when one of them is chosen.
+    // A bar of collapsed-state tabs only has nothing to expand: it keeps showing its tabs.
     Poker::forms::CToggledControlsBarPanel* omaha = lobby.bar(4);
     ASSERT_NE(omaha, nullptr);
+    EXPECT_FALSE(omaha->hasOverflowControls());
     omaha->showOverflowTabs(false);
-    ASSERT_FALSE(omaha->isCollapsed());
+    EXPECT_TRUE(omaha->isCollapsed());
     lobby.gameTypeTabClicked(10824);
     EXPECT_TRUE(omaha->isCollapsed());
 }

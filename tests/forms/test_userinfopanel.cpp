@@ -17,7 +17,7 @@ namespace
 {
 
 using Poker::cdm::CNotification;
-using Poker::forms::CUserInfoPanel;
+using Poker::forms::IUserInfoPanel;
 
 class UserInfoPanel : public UserInfoTest
 {
@@ -26,13 +26,13 @@ protected:
     {
         return str(Poker::utils::formatFunds(amount, moneyType, true, true, false));
     }
-    static void notifyAvatar(CUserInfoPanel* panel, int kind, uint32_t avatarId)
+    static void notifyAvatar(IUserInfoPanel* panel, int kind, uint32_t avatarId)
     {
         CNotification n(kind);
         n.setObjectId(avatarId);
         panel->queueNotification(&n);
     }
-    static bool hasAvatarImage(const CUserInfoPanel& panel)
+    static bool hasAvatarImage(const IUserInfoPanel& panel)
     {
         const Poker::scl::CImage* image = panel.avatar().currentStateImage();
         return image != nullptr && !image->isEmpty();
@@ -42,7 +42,7 @@ protected:
 
 TEST_P(UserInfoPanel, GenericLayoutGivesARowToEachCurrencyWithANodeAndFillsTheTexts)
 {
-    CUserInfoPanel* panel = addUserInfo();
+    IUserInfoPanel* panel = addUserInfo();
     ASSERT_NE(panel, nullptr);
     EXPECT_FALSE(panel->hasCustomMoneyNodes());
     // money[type=R] and money[type=P] only: the custom moneys have no node.
@@ -57,7 +57,7 @@ TEST_P(UserInfoPanel, GenericLayoutGivesARowToEachCurrencyWithANodeAndFillsTheTe
 
 TEST_P(UserInfoPanel, CustomLayoutShowsRealAndCustomMoneyAndKeepsTheSkinsHiddenCaptionHidden)
 {
-    CUserInfoPanel* panel = addUserInfo("/user-info-panel-custom");
+    IUserInfoPanel* panel = addUserInfo("/user-info-panel-custom");
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(panel->hasCustomMoneyNodes());
     // Play money gets no row; real money shows the balances text; the first custom caption was
@@ -72,14 +72,14 @@ TEST_P(UserInfoPanel, CustomLayoutShowsRealAndCustomMoneyAndKeepsTheSkinsHiddenC
 TEST_P(UserInfoPanel, RowsWaitHiddenAndEmptyUntilTheAccountWasSeen)
 {
     info.accountSeen = false;
-    CUserInfoPanel* panel = addUserInfo();
+    IUserInfoPanel* panel = addUserInfo();
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(rows(*panel), (std::vector<std::string>{"R -=-", "P -=-"}));
     for (const auto& row : panel->moneyRows())
         EXPECT_EQ(text(win(row->value.get())), "");
     EXPECT_EQ(text(win(&panel->nick())), "Vega");
     info.accountSeen = true;
-    notify(panel, CNotification::ntAccountUpdated);
+    notify(panel->userInfoPanel(), CNotification::ntAccountUpdated);
     EXPECT_EQ(rows(*panel), (std::vector<std::string>{"R Real money=" + funds(123456, 'R'),
                                                       "P Play money=" + funds(5000, 'P')}));
 }
@@ -87,42 +87,50 @@ TEST_P(UserInfoPanel, RowsWaitHiddenAndEmptyUntilTheAccountWasSeen)
 TEST_P(UserInfoPanel, VipStatusShowsNameImageAndColourOnlyWhenTheSkinHasOne)
 {
     info.vip = 0;
-    CUserInfoPanel* panel = addUserInfo();
+    IUserInfoPanel* panel = addUserInfo();
     ASSERT_NE(panel, nullptr);
     EXPECT_FALSE(visible(win(&panel->ratingLabel())));
     EXPECT_FALSE(visible(win(&panel->ratingImageLabel())));
     EXPECT_EQ(text(win(&panel->ratingText())), "");
 
     info.vip = 2;
-    notify(panel, CNotification::ntAccountUpdated);
+    notify(panel->userInfoPanel(), CNotification::ntAccountUpdated);
     EXPECT_TRUE(visible(win(&panel->ratingLabel())));
     EXPECT_TRUE(visible(win(&panel->ratingImageLabel())));
     EXPECT_EQ(text(win(&panel->ratingText())), "Regular");
     EXPECT_EQ(uint32_t(win(&panel->ratingText())->font().color()),
               uint32_t(Poker::scl::CColor(0x3C, 0xB3, 0x71)));
-    EXPECT_EQ(str(Poker::scl::CTRL(&panel->ratingImageLabel())->toolTip()), "Regular");
+    // The Quick controls keep no tool tips.
+    if (subsystem() == 0)
+    {
+        EXPECT_EQ(str(Poker::scl::CTRL(&panel->ratingImageLabel())->toolTip()), "Regular");
+    }
 }
 
 TEST_P(UserInfoPanel, VipBeyondTheColoursKeepsTheColourButShowsItsNameAndCell)
 {
     // The custom layout has two colours (a third entry without "color" is skipped).
     info.vip = 1;
-    CUserInfoPanel* panel = addUserInfo("/user-info-panel-custom");
+    IUserInfoPanel* panel = addUserInfo("/user-info-panel-custom");
     ASSERT_NE(panel, nullptr);
     ASSERT_EQ(panel->ratingColors().size(), 2u);
     const uint32_t colour = win(&panel->ratingText())->font().color();
     EXPECT_EQ(colour, uint32_t(Poker::scl::CColor(0x9A, 0xA7, 0xB4)));
     info.vip = 3;
-    notify(panel, CNotification::ntAccountUpdated);
+    notify(panel->userInfoPanel(), CNotification::ntAccountUpdated);
     EXPECT_EQ(uint32_t(win(&panel->ratingText())->font().color()), colour);
     EXPECT_EQ(text(win(&panel->ratingText())), "Skilled");
     EXPECT_TRUE(visible(win(&panel->ratingImageLabel())));
-    EXPECT_EQ(str(Poker::scl::CTRL(&panel->ratingImageLabel())->toolTip()), "Skilled");
+    // The Quick controls keep no tool tips.
+    if (subsystem() == 0)
+    {
+        EXPECT_EQ(str(Poker::scl::CTRL(&panel->ratingImageLabel())->toolTip()), "Skilled");
+    }
 }
 
 TEST_P(UserInfoPanel, VipProgressAreaStaysHiddenWhileLoggedIn)
 {
-    CUserInfoPanel* panel = addUserInfo();
+    IUserInfoPanel* panel = addUserInfo();
     ASSERT_NE(panel, nullptr);
     ASSERT_TRUE(win(&panel->vipProgressBar())->isWindow());
     EXPECT_FALSE(visible(win(&panel->vipBackground())));
@@ -132,14 +140,15 @@ TEST_P(UserInfoPanel, VipProgressAreaStaysHiddenWhileLoggedIn)
 
 TEST_P(UserInfoPanel, LogoutEmptiesTextsAvatarAndRowsAndClosesTheKeyNote)
 {
-    CUserInfoPanel* panel = addUserInfo();
+    IUserInfoPanel* panel = addUserInfo();
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(hasAvatarImage(*panel));
     panel->showChestOfMoneyKeyInfoPanel();
-    ASSERT_NE(panel->keyInfoPanel(), nullptr);
+    // The key note is a widgets panel; the Quick panel opens none.
+    EXPECT_EQ(panel->keyInfoPanel() != nullptr, subsystem() == 0);
 
     info.loggedIn = false;
-    notify(panel, CNotification::ntAuthorizationStateUpdated);
+    notify(panel->userInfoPanel(), CNotification::ntAuthorizationStateUpdated);
     EXPECT_EQ(panel->keyInfoPanel(), nullptr);
     for (Poker::scl::IStatic* s : {&panel->nick(), &panel->levelText(), &panel->ratingText()})
         EXPECT_EQ(text(win(s)), "");
@@ -154,10 +163,10 @@ TEST_P(UserInfoPanel, LogoutEmptiesTextsAvatarAndRowsAndClosesTheKeyNote)
 TEST_P(UserInfoPanel, AvatarIsRequestedAtEachRefreshAndRedrawnOnlyForTheOwnAvatar)
 {
     info.avatar = 7;
-    CUserInfoPanel* panel = addUserInfo();
+    IUserInfoPanel* panel = addUserInfo();
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(info.avatarRequests, std::vector<uint32_t>{7});
-    notify(panel, CNotification::ntAccountUpdated);
+    notify(panel->userInfoPanel(), CNotification::ntAccountUpdated);
     EXPECT_EQ(info.avatarRequests, (std::vector<uint32_t>{7, 7}));
 
     panel->avatar().images().clear();
@@ -172,7 +181,9 @@ TEST_P(UserInfoPanel, AvatarIsRequestedAtEachRefreshAndRedrawnOnlyForTheOwnAvata
 
 TEST_P(UserInfoPanel, HoveringTheKeyIconOpensTheKeyNoteAndAClickReplacesIt)
 {
-    CUserInfoPanel* panel = addUserInfo();
+    if (subsystem() == 1)
+        GTEST_SKIP() << "the key note is a widgets panel";
+    IUserInfoPanel* panel = addUserInfo();
     ASSERT_NE(panel, nullptr);
     host->show();
     QWidget* key = widget(win(&panel->keyImageLabel()));
@@ -190,7 +201,9 @@ TEST_P(UserInfoPanel, HoveringTheKeyIconOpensTheKeyNoteAndAClickReplacesIt)
 
 TEST_P(UserInfoPanel, EscapeClosesTheKeyNoteHoldingTheFocusUnlessAModifierIsHeld)
 {
-    CUserInfoPanel* panel = addUserInfo();
+    if (subsystem() == 1)
+        GTEST_SKIP() << "the key note is a widgets panel";
+    IUserInfoPanel* panel = addUserInfo();
     ASSERT_NE(panel, nullptr);
     host->show();
     EXPECT_FALSE(panel->keyPressed(Qt::Key_Escape, 0));
@@ -215,16 +228,23 @@ TEST_P(UserInfoPanel, EscapeClosesTheKeyNoteHoldingTheFocusUnlessAModifierIsHeld
 
 TEST_P(UserInfoPanel, CashierAndNickClicksOpenTheirForms)
 {
-    CUserInfoPanel* panel = addUserInfo();
+    IUserInfoPanel* panel = addUserInfo();
     ASSERT_NE(panel, nullptr);
     host->show();
-    QTest::mouseClick(widget(win(&panel->cashierButton())), Qt::LeftButton);
+    // The Quick controls have no widget to click: their events come as the scene sends them.
+    if (subsystem() == 0)
+        QTest::mouseClick(widget(win(&panel->cashierButton())), Qt::LeftButton);
+    else
+        panel->buttonClicked(&panel->cashierButton());
     EXPECT_EQ(info.cashierOpened, 1);
-    QTest::mouseClick(widget(win(&panel->nick())), Qt::LeftButton);
+    if (subsystem() == 0)
+        QTest::mouseClick(widget(win(&panel->nick())), Qt::LeftButton);
+    else
+        panel->staticClicked(&panel->nick());
     EXPECT_EQ(info.avatarManagerOpened, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(BackEnds, UserInfoPanel, ::testing::Values(0), backEndName);
+INSTANTIATE_TEST_SUITE_P(BackEnds, UserInfoPanel, ::testing::Values(0, 1), backEndName);
 
 } // namespace
 } // namespace formstest

@@ -4,8 +4,8 @@
 
 #include "lobbypanelsfixture.h"
 
-#include "forms/lobbypanels/cuserinfopanel.h"
 #include "forms/lobbypanels/iuserinfomodel.h"
+#include "forms/lobbypanels/iuserinfopanel.h"
 
 #include <map>
 
@@ -62,20 +62,20 @@ protected:
     }
 
     // "/user-info-panel" (money[type=X] rows) or "/user-info-panel-custom" (fixed rows).
-    Poker::forms::CUserInfoPanel* addUserInfo(const char* path = "/user-info-panel")
+    Poker::forms::IUserInfoPanel* addUserInfo(const char* path = "/user-info-panel")
     {
-        Poker::forms::CUserInfoPanel* made = nullptr;
+        Poker::forms::IUserInfoPanel* made = nullptr;
         Poker::gui::IPokerPanel* placed = host->addPanel(
             [&]
             {
-                made = Poker::forms::CUserInfoPanel::create(subsystem(), &session, &pump, false, path);
-                return made;
+                made = Poker::forms::IUserInfoPanel::create(subsystem(), &session, &pump, false, path);
+                return made ? made->userInfoPanel() : nullptr;
             });
         return placed ? made : nullptr;
     }
     template <typename T> static Poker::scl::IWindow* win(T* control) { return Poker::scl::WIN(control); }
     // Every row as "type caption=value", hidden parts as "-".
-    static std::vector<std::string> rows(const Poker::forms::CUserInfoPanel& panel)
+    static std::vector<std::string> rows(const Poker::forms::IUserInfoPanel& panel)
     {
         std::vector<std::string> list;
         for (const auto& row : panel.moneyRows())

@@ -14,12 +14,15 @@
 #include "gui/base/cskinsmanagermaps.h"
 #include "gui/base/cskinsmanagers.h"
 #include "gui/base/skinsstartup.h"
+#include "tools/skingen/poolthread.h"
 
 #include <QDateTime>
 #include <QDirIterator>
 #include <QProcess>
 #include <QSet>
 #include <QTextCodec>
+#include <QThread>
+#include <QThreadPool>
 #include <QtEndian>
 
 #include <tinyxml.h>
@@ -386,6 +389,46 @@ QSet<QString> manifestLines(const QString& path)
 }
 
 } // namespace contenttest
+
+// Qt 5.15 converts a large image in parts on its global pool and waits for them on a semaphore
+// that it writes after the waiter may have returned (a damaged stack in the generator); on a pool
+// thread it converts inline. The generator draws through runOnPoolThread.
+TEST(Content, TheGeneratorDrawsOnAPoolThreadWhereLargeImagesConvertInline)
+{
+    QImage large(2048, 2048, QImage::Format_ARGB32_Premultiplied);
+    large.fill(qRgba(10, 20, 30, 128));
+    bool onPool = false;
+    bool onMain = true;
+    int othersBusy = -1;
+    QRgb converted = 0;
+    const int result = Poker::tools::runOnPoolThread(
+        [&]()
+        {
+            QThreadPool* pool = QThreadPool::globalInstance();
+            onPool = pool->contains(QThread::currentThread());
+            onMain = QThread::currentThread() == QCoreApplication::instance()->thread();
+            const QImage plain = large.convertToFormat(QImage::Format_ARGB32);
+            converted = plain.pixel(2047, 2047);
+            // No part of the conversion went to another pool thread.
+            othersBusy = pool->activeThreadCount() - 1;
+            return 7;
+        });
+    EXPECT_EQ(result, 7);
+    EXPECT_TRUE(onPool);
+    EXPECT_FALSE(onMain);
+    EXPECT_EQ(othersBusy, 0);
+    EXPECT_EQ(qAlpha(converted), 128);
+    EXPECT_NEAR(qBlue(converted), 60, 1);
+    // Called from a pool thread it runs there.
+    EXPECT_EQ(Poker::tools::runOnPoolThread(
+                  []()
+                  {
+                      return QThreadPool::globalInstance()->contains(QThread::currentThread())
+                                 ? Poker::tools::runOnPoolThread([]() { return 3; })
+                                 : -1;
+                  }),
+              3);
+}
 
 TEST(Content, TwoGeneratorRunsGiveIdenticalBytes)
 {

@@ -9,10 +9,14 @@
 #include "forms/account/cchangeemaildialog.h"
 #include "forms/account/iaboutdialog.h"
 #include "forms/handhistory/chandhistorydialog.h"
+#include "forms/handhistory/chandnumberdialog.h"
 #include "forms/mainlobby/cmainlobby.h"
 #include "forms/messages/cconnectionstatedialog.h"
 #include "forms/options/coptionsdialog.h"
+#include "forms/playersearch/cplayersearchdialog.h"
+#include "forms/responsiblegaming/cresponsiblegamingdialog.h"
 #include "forms/support/csupportdialog.h"
+#include "forms/web/cwidgetbannereddialog.h"
 #include "gui/ui/cmessageboxdialog.h"
 #include "scl/ui/ibutton.h"
 #include "scl/ui/imenuitem.h"
@@ -105,6 +109,15 @@ std::string kindOf(Poker::scl::IWindow* window)
         return "support";
     if (dynamic_cast<Poker::forms::IAboutDialog*>(window))
         return "about";
+    if (dynamic_cast<Poker::forms::CPlayerSearchDialog*>(window))
+        return "find player";
+    if (dynamic_cast<Poker::forms::CResponsibleGamingDialog*>(window))
+        return "responsible gaming";
+    if (dynamic_cast<Poker::forms::CHandNumberDialog*>(window))
+        return "hand number";
+    if (auto* page = dynamic_cast<Poker::forms::CWidgetBanneredDialog*>(window);
+        page != nullptr && page->skinPath() == "/tfa_settings")
+        return "two-factor settings";
     return "other";
 }
 
@@ -135,7 +148,8 @@ public:
                     return;
                 }
                 Poker::scl::IWindow* window = Poker::scl::IWindow::windowFromQObject(modal);
-                seen.push_back(kindOf(window));
+                seen.push_back(qobject_cast<Poker::forms::CHandByNumberDialog*>(modal) ? "hand number"
+                                                                                       : kindOf(window));
                 if (auto* form = dynamic_cast<Poker::scl::IForm*>(window))
                     form->closeForm(0);
                 else if (auto* dialog = qobject_cast<QDialog*>(modal))
@@ -210,6 +224,10 @@ TEST(LobbyMenusFlow, TheBarsItemsAndButtonsOpenTheirFormsAndExitEndsTheRun)
                 {40118, [] { return topWindow<Poker::forms::CHandHistoryDialog>(true) != nullptr; }},
                 {40110, modal("change e-mail")},
                 {40156, modal("connection state")},
+                {40119, modal("find player")},
+                {40199, modal("two-factor settings")},
+                {40193, modal("responsible gaming")},
+                {40115, modal("hand number")},
                 {40155, modal("support")},
                 {40149, modal("about")}};
             for (const auto& [id, opened] : items)

@@ -20,7 +20,9 @@
 #include "scl/ui/iform.h"
 #include "scl/ui/istatic.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTest>
@@ -42,6 +44,7 @@ using programtest::loginOpen;
 
 const char* const kPlayer = "player";
 const char* const kPassword = "pa55word";
+const QString kClosedText = QStringLiteral("The table has been closed.");
 
 Poker::forms::CTableDialog* pokerWindow()
 {
@@ -213,11 +216,36 @@ TEST(TableReconnectFlow, TheWindowShowsALostGameServerSelectsTheTableAgainAndClo
                 if (alive.isNull() || !window->isWindow())
                     return false;
                 closing = window->isTableClosed() ? "handled" : "not handled";
-                return window->isTableClosed() &&
-                       (window->hasNativeMessageBoxes() || boxShows("The table has been closed."));
+                return window->isTableClosed() && (window->hasNativeMessageBoxes() || boxShows(kClosedText));
             },
             roomtest::kLimit);
-        closed = programtest::waitUntil([] { return pokerWindow() == nullptr; }, std::chrono::seconds(30));
+        // The player answers the box (it would close by itself after five seconds).
+        const auto answerClosedBox = []
+        {
+            for (QWidget* top : QApplication::topLevelWidgets())
+            {
+                if (!top->isVisible() || top->findChildren<QLabel*>().empty())
+                    continue;
+                bool says = false;
+                for (const QLabel* label : top->findChildren<QLabel*>())
+                    says = says || label->text().trimmed() == kClosedText;
+                if (!says)
+                    continue;
+                for (QAbstractButton* button : top->findChildren<QAbstractButton*>())
+                    if (button->isVisible() && button->isEnabled())
+                    {
+                        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+                        return;
+                    }
+            }
+        };
+        closed = programtest::waitUntil(
+            [&]
+            {
+                answerClosedBox();
+                return pokerWindow() == nullptr;
+            },
+            std::chrono::seconds(30));
         driver.stop();
         return 0;
     };

@@ -204,6 +204,8 @@ TEST(TableReplayFlow, TheTablesHandsAreListedAndReplayedToTheirEnd)
         programtest::waitUntil([&] { return replay->dataHelper()->position().m_stateIndex >= 4; },
                                roomtest::kLimit);
         midShot = save(replay, "replay");
+        // The rest of the hand at a quicker pace.
+        CTableReplayDialog::setStepPeriod(100);
         playedToEnd = programtest::waitUntil(
             [&]
             {

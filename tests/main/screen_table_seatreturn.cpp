@@ -1,10 +1,11 @@
 // The program against the local room, at an all-in-or-fold cash table opened the lobby's way: the
 // player sits with a click on a free seat and the seat-cash dialog's OK, sits out with the table's
 // box (posting or folding at his turns meanwhile) so that no hand moves the stack, opens the table
-// menu with its button and presses its return-money button; the return dialog offers the chips above the
-// minimum buy-in, the player types 1.00 ("flow-seat-return.png": the dialog over the table) and
-// presses OK. The window sends "TableMoneyReturn", the stack drops by 100 and the account rises by
-// 100 ("flow-seat-return-done.png").
+// menu with its button and presses its return-money button (the menu leaves, its card-face chooser
+// with it); the return dialog offers the chips above the minimum buy-in, the player types 1.00
+// ("flow-seat-return.png": the dialog over the table) and presses OK. The window sends
+// "TableMoneyReturn", the stack drops by 100 and the account rises by 100
+// ("flow-seat-return-done.png").
 
 #include "tableflowsupport.h"
 
@@ -21,6 +22,7 @@
 
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -133,6 +135,15 @@ CTableMenuPanel* tableMenu(const CTableDialog& window)
     return nullptr;
 }
 
+// The table menu's panel, closing or not.
+bool anyTableMenu(const CTableDialog& window)
+{
+    for (Poker::gui::IPokerPanel* panel : window.panels())
+        if (dynamic_cast<CTableMenuPanel*>(panel) != nullptr)
+            return true;
+    return false;
+}
+
 // The table window with the dialog drawn where it stands on screen, saved under the name.
 bool saveDialogOverTable(CTableDialog& window, Poker::scl::IWindow* dialog, const char* name)
 {
@@ -181,6 +192,9 @@ TEST(TableSeatReturnFlow, TheTableMenusReturnButtonTakesTheTypedAmountOffTheSeat
     bool sittingOut = false;
     int64_t balanceSeated = 0;
     bool menuOpened = false;
+    bool chooserShown = false;
+    bool menuGone = false;
+    bool chooserGone = false;
     bool returnEnabled = false;
     bool dialogShown = false;
     int64_t offered = -1;
@@ -280,6 +294,10 @@ TEST(TableSeatReturnFlow, TheTableMenusReturnButtonTakesTheTypedAmountOffTheSeat
             Poker::scl::IWindow* returnButton = menu != nullptr ? menu->item(41713) : nullptr;
             if (returnButton == nullptr)
                 return 9;
+            QPointer<QWidget> chooser(menu->cardFacePanel() != nullptr
+                                          ? programtest::widgetOf(Poker::scl::WIN(menu->cardFacePanel()))
+                                          : nullptr);
+            chooserShown = !chooser.isNull() && chooser->isVisible();
             returnEnabled = waitUntil([&] { return returnButton->isEnabled(); }, roomtest::kLimit);
             programtest::click(returnButton);
             dialogShown =
@@ -299,6 +317,9 @@ TEST(TableSeatReturnFlow, TheTableMenusReturnButtonTakesTheTypedAmountOffTheSeat
             QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
             QTest::keyClicks(edit, QString::fromUtf8(amount.c_str()));
             typed = Poker::scl::WIN(&dialog->amountEdit())->text() == amount;
+            // The menu has left (its slide out done) and its card-face chooser with it.
+            menuGone = waitUntil([&] { return !anyTableMenu(*window); }, roomtest::kLimit);
+            chooserGone = chooser.isNull() || !chooser->isVisible();
             QTest::qWait(200);
             dialogShot = saveDialogOverTable(*window, Poker::scl::WIN(dialog), "flow-seat-return");
             programtest::click(Poker::scl::WIN(&dialog->okButton()));
@@ -331,6 +352,9 @@ TEST(TableSeatReturnFlow, TheTableMenusReturnButtonTakesTheTypedAmountOffTheSeat
     EXPECT_GT(seatedStack, 0);
     EXPECT_TRUE(menuOpened);
     EXPECT_TRUE(returnEnabled) << "seated at an all-in-or-fold cash table";
+    EXPECT_TRUE(chooserShown) << "the menu showed its card-face chooser";
+    EXPECT_TRUE(menuGone) << "the menu closed with the return button's click";
+    EXPECT_TRUE(chooserGone) << "the card-face chooser left with the menu";
     EXPECT_TRUE(dialogShown);
     EXPECT_GT(minimum, 0);
     EXPECT_EQ(offered, seatedStack - minimum) << "the chips above the minimum buy-in";

@@ -187,7 +187,8 @@ TEST(TournamentLobbyFlow, ADoubleClickOpensTheSitAndGosLobbyWhoseRegisterRegiste
                            name.find("Heads-up") != std::string::npos;
                 },
                 roomtest::kLimit);
-            QTest::qWait(300);
+            // Time for the banners' local pages to draw (the picture only; nothing waits on it).
+            QTest::qWait(2500);
             caption = widgetOf(window)->windowTitle().toStdString();
             shot = programtest::saveShot(window, "tournlobby-registering");
             // A second open of the same tournament brings the one window forward.

@@ -137,7 +137,8 @@ TEST_F(TournamentServices, DetailsPrizesAndLevels)
     ASSERT_EQ(rows.count(), 1u);
     EXPECT_EQ(rows.at(0).m_placeFrom, 0u) << "places count from 0, the winner";
     EXPECT_EQ(rows.at(0).m_mainPrizeAmount, 800);
-    EXPECT_EQ(std::string(rows.at(0).m_mainPrizePercent.c_str()), "100%");
+    // A bare number, as every prize line carries it: the client adds the percent sign.
+    EXPECT_EQ(std::string(rows.at(0).m_mainPrizePercent.c_str()), "100.0");
     const auto& future =
         sng->elements<Poker::CTournamentFuturePrizeDistribution>("futurePrizeDistributionTable");
     ASSERT_EQ(future.count(), 1u);

@@ -307,6 +307,12 @@ TEST_F(UtilsTest, GameTypeChoosesTheTableFilter)
     saveTablesGameType();
     EXPECT_EQ(&currentTablesFilter(), &chineseTablesFilter());
     EXPECT_EQ(Poker::cc::CAppSettings().getInt("Filters/TablesGameType", 0), 'N');
+    // "All games" is saved too, and stays the choice.
+    tablesGameType() = 0;
+    saveTablesGameType();
+    EXPECT_EQ(Poker::cc::CAppSettings().getInt("Filters/TablesGameType", -1), 0);
+    EXPECT_EQ(tablesGameType(), 0);
+    EXPECT_EQ(&currentTablesFilter(), &tablesFilter());
 }
 
 } // namespace

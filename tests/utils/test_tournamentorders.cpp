@@ -216,6 +216,18 @@ TEST_F(TournamentPlayersProperty, EveryColumnIsAStrictWeakOrderEitherWay)
     }
 }
 
+TEST_F(TournamentPlayersProperty, TheCheckFindsOrdersThatAreNotStrictWeakOrders)
+{
+    // The check itself catches the faults a players order could have over the same entries.
+    const std::vector<CPlayerInTournamentInfo> players = randomEntries(48);
+    const CTournamentPlayersComparator byChips(tournament(), "prize", true);
+    // Not irreflexive: "less or equal".
+    EXPECT_NE(brokenRuleOf(players, [&](const auto& a, const auto& b) { return !byChips(b, a); }), "");
+    // Incomparability not transitive: chips less than 450 apart count as equal (0, 100, 500).
+    EXPECT_NE(brokenRuleOf(players, [](const auto& a, const auto& b) { return a.m_cash + 450 < b.m_cash; }),
+              "");
+}
+
 // --- prize lines and levels --------------------------------------------------------------------
 
 CTournamentPrizeDistribution line(uint32_t from, uint32_t to, long long prize)

@@ -82,6 +82,35 @@ int64_t tableTournament(uint32_t tableId)
     return -1;
 }
 
+// The tournament of the player's history that an unplaced hand belongs to, or 0. The room's hand
+// record names no tournament and the data model forgets a finished tournament's tables, so a hand
+// at a table nothing places goes to the tournament it is named after (a tournament table carries
+// the tournament's name) that started last at or before the hand; only a tournament whose tables
+// the client no longer holds claims hands this way.
+uint32_t claimingTournament(const CHandHistoryRec& hand,
+                            const std::vector<CHistoryPlayerInTournamentRec>& entries)
+{
+    const utils::ILobbyDataSources* sources = utils::lobbyDataSources();
+    const cdm::CTournamentsStore* tournaments = sources != nullptr ? sources->tournamentsStore() : nullptr;
+    const std::string start(hand.m_gameStart.c_str(), hand.m_gameStart.size());
+    const CHistoryPlayerInTournamentRec* best = nullptr;
+    for (const CHistoryPlayerInTournamentRec& entry : entries)
+    {
+        if (entry.m_tournamentName.empty() || entry.m_tournamentName != hand.m_tableName)
+            continue;
+        const std::string started(entry.m_startDate.c_str(), entry.m_startDate.size());
+        if (started.empty() || start.empty() || started > start)
+            continue;
+        if (best == nullptr || started > std::string(best->m_startDate.c_str()))
+            best = &entry;
+    }
+    if (best == nullptr)
+        return 0;
+    if (tournaments != nullptr && !tournaments->getIntList(best->m_tournamentId).empty())
+        return 0;
+    return best->m_tournamentId;
+}
+
 // "YYYY-MM-DD" of a picker (empty without one).
 CStringUtf8 historyPickerDate(const scl::IDateTimePicker* picker)
 {
@@ -477,6 +506,7 @@ void CHandHistoryDialog::requestHistory()
     const bool cash = currentTab() == kCashTabId;
     if (changed || cash)
     {
+        m_cashAnswer.clear();
         m_allCashTablesRows.clear();
         if (!m_cashTablesRows.empty())
         {
@@ -502,7 +532,12 @@ void CHandHistoryDialog::requestHistory()
         return;
     const void* requester = static_cast<cc::IQueuedNotificationSink*>(this);
     if (cash)
+    {
         svc->requestHandsHistory(0, requester);
+        // The history's tournaments tell a finished tournament's hands from cash hands.
+        if (m_allTournamentRows.empty() && !svc->isTournamentHistoryPending())
+            svc->requestTournamentHistory(requester);
+    }
     else if (currentTab() != -1)
         svc->requestTournamentHistory(requester);
 }
@@ -519,10 +554,18 @@ bool CHandHistoryDialog::inPickedRange(const CStringUtf8& serverTime) const
 
 void CHandHistoryDialog::setCashTablesHistory(const std::vector<CHandHistoryRec>& records)
 {
+    if (&records != &m_cashAnswer)
+        m_cashAnswer = records;
     m_allCashTablesRows.clear();
     for (const CHandHistoryRec& hand : records)
-        if (inPickedRange(hand.m_gameEnd) && tableTournament(hand.m_tableId) <= 0)
+    {
+        if (!inPickedRange(hand.m_gameEnd))
+            continue;
+        const int64_t tournament = tableTournament(hand.m_tableId);
+        // A hand nothing places is a cash hand unless a tournament of the history claims it.
+        if (tournament == 0 || (tournament < 0 && claimingTournament(hand, m_allTournamentRows) == 0))
             m_allCashTablesRows.push_back(hand);
+    }
     m_cashTablesRows.clear();
     applyCashTablesFilter();
 }
@@ -587,6 +630,9 @@ void CHandHistoryDialog::setTournamentRows(const std::vector<CHistoryPlayerInTou
         if (hasGrid(grid) && !rows->empty() && grid->selectedRow() < 0)
             selectFirstRow(grid, true);
     }
+    // The cash list again, without the hands a tournament now claims.
+    if (!m_cashAnswer.empty())
+        setCashTablesHistory(m_cashAnswer);
     enableControlsNow();
 }
 
@@ -594,10 +640,17 @@ void CHandHistoryDialog::setTournamentTableRows(const std::vector<CHandHistoryRe
 {
     destroyTournamentTablesPanels();
     m_tournamentTableRows.clear();
-    // Only the hands whose table belongs to the chosen tournament; one nothing places is left out.
+    // Only the hands whose table belongs to the chosen tournament, or that it claims by name and
+    // time once its tables are gone; others are left out.
     for (const CHandHistoryRec& hand : records)
-        if (m_selectedTournamentId != 0 && tableTournament(hand.m_tableId) == int64_t(m_selectedTournamentId))
+    {
+        if (m_selectedTournamentId == 0)
+            break;
+        const int64_t tournament = tableTournament(hand.m_tableId);
+        if (tournament == int64_t(m_selectedTournamentId) ||
+            (tournament < 0 && claimingTournament(hand, m_allTournamentRows) == m_selectedTournamentId))
             m_tournamentTableRows.push_back(hand);
+    }
     scl::CGrid* grid = m_lstTournTables.get();
     refreshGrid(grid);
     if (hasGrid(grid) && !m_tournamentTableRows.empty() && grid->selectedRow() < 0)
@@ -723,8 +776,13 @@ CStringUtf8 CHandHistoryDialog::gridRowColData(scl::CGrid* grid, int row, const 
                 *hands, cash ? m_cashTablesPanels : m_tournamentTablesPanels);
             return CStringUtf8();
         }
-        return handCellText((*hands)[size_t(row)], columnId, *this, !m_cardImages.isEmpty(),
-                            historyTablesStore());
+        const CHandHistoryRec& hand = (*hands)[size_t(row)];
+        // A tournament hand whose table is gone played for chips.
+        if (grid == m_lstTournTables.get() && columnId == "pot" &&
+            utils::CHandHistoryComparator::tableMoneyType(historyTablesStore(), hand.m_tableId) == 'R' &&
+            tableTournament(hand.m_tableId) < 0)
+            return utils::formatFunds(hand.m_gamePot, 'T', true, true, false);
+        return handCellText(hand, columnId, *this, !m_cardImages.isEmpty(), historyTablesStore());
     }
     if (const auto* entries = tournamentRows(grid))
     {
@@ -907,23 +965,26 @@ void CHandHistoryDialog::createTablesListBuiltInPanel(scl::CGrid* grid, int row,
     if (view->indexWidget(index) == widget)
         return;
     view->setIndexWidget(index, widget);
-    m_panelCells.push_back(
-        [view = QPointer<QTableView>(view), cell = QPersistentModelIndex(index),
-         panel = QPointer<QWidget>(widget)]
-        {
-            if (view && cell.isValid() && panel && view->indexWidget(cell) == panel)
-                view->setIndexWidget(cell, nullptr);
-        });
+    (&panels == &m_cashTablesPanels ? m_cashPanelCells : m_tournamentPanelCells)
+        .push_back(
+            [view = QPointer<QTableView>(view), cell = QPersistentModelIndex(index),
+             panel = QPointer<QWidget>(widget)]
+            {
+                if (view && cell.isValid() && panel && view->indexWidget(cell) == panel)
+                    view->setIndexWidget(cell, nullptr);
+            });
 }
 
 void CHandHistoryDialog::destroyPanels(std::map<uint32_t, gui::IPokerPanel*>& panels)
 {
     if (panels.empty())
         return;
-    // The cells let go of their panels before the panels go.
-    for (const auto& release : m_panelCells)
+    // The cells let go of their panels before the panels go; a released cell deletes its
+    // widget, so only this grid's cells are released.
+    auto& cells = &panels == &m_cashTablesPanels ? m_cashPanelCells : m_tournamentPanelCells;
+    for (const auto& release : cells)
         release();
-    m_panelCells.clear();
+    cells.clear();
     std::map<uint32_t, gui::IPokerPanel*> going;
     going.swap(panels);
     for (auto& [key, panel] : going)

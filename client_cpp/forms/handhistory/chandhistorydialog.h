@@ -181,6 +181,8 @@ private:
     scl::CImageMatrix m_cardImages;
     gui::IPokerPanel* m_filterPanel = nullptr;
 
+    // The last hands answer of the cash tab, as it came.
+    std::vector<CHandHistoryRec> m_cashAnswer;
     std::vector<CHandHistoryRec> m_allCashTablesRows;
     std::vector<CHandHistoryRec> m_cashTablesRows;
     std::vector<CHistoryPlayerInTournamentRec> m_allTournamentRows;
@@ -192,8 +194,9 @@ private:
     lum::base::CStringUtf8 m_lastDateTo;
     std::map<uint32_t, gui::IPokerPanel*> m_cashTablesPanels;
     std::map<uint32_t, gui::IPokerPanel*> m_tournamentTablesPanels;
-    // Cells whose row panel the view must let go of before the panels are deleted.
-    std::vector<std::function<void()>> m_panelCells;
+    // Per grid, the cells whose row panel the view must let go of before the panels are deleted.
+    std::vector<std::function<void()>> m_cashPanelCells;
+    std::vector<std::function<void()>> m_tournamentPanelCells;
 };
 
 } // namespace Poker::forms

@@ -4,6 +4,7 @@
 #include "forms/formskin.h"
 #include "forms/formstartup.h"
 #include "forms/lobbygames/icashgamesservices.h"
+#include "forms/lobbygames/panelplace.h"
 #include "gui/base/cresloader.h"
 
 #include <QPointer>
@@ -89,6 +90,8 @@ void CCashGamesMainPanel::LoadSkin()
 {
     gui::CWidgetPokerPanel::LoadSkin();
     gui::CResLoader& loader = resLoader();
+    // The loader places the panel after its skin: at the host's node this once.
+    m_placeOnce = true;
     const CStringUtf8 path = skinPath();
     loader.loadStatic(this, -1, path + "/st_statistics", 0,
                       getText("dlg.cash-games-main-panel.st-statistics"), *m_stStatistics);
@@ -116,7 +119,7 @@ void CCashGamesMainPanel::setCashGamesType(int type)
     updateStatistics();
 }
 
-void CCashGamesMainPanel::setMoneyType(int type)
+void CCashGamesMainPanel::setMoneyType(int32_t type)
 {
     m_moneyType = type;
     m_fullPanel->setMoneyType(type);
@@ -193,6 +196,20 @@ void CCashGamesMainPanel::queueNotification(const cdm::CNotification* notificati
     }
     if (!guard.isNull() && isWindow())
         gui::CWidgetPokerPanel::queueNotification(notification);
+}
+
+} // namespace Poker::forms
+
+namespace Poker::forms
+{
+
+void CCashGamesMainPanel::setPosition(const scl::CPosition& pos)
+{
+    scl::CPosition placed = pos;
+    if (m_placeOnce)
+        placeAtNode(resLoader(), m_placePath, placed);
+    m_placeOnce = false;
+    gui::CWidgetPokerPanel::setPosition(placed);
 }
 
 } // namespace Poker::forms

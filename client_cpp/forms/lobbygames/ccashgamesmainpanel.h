@@ -5,6 +5,7 @@
 
 #include "forms/lobbygames/ccashgamesfullpanel.h"
 #include "forms/lobbygames/ccashgamessimplepanel.h"
+#include "forms/mainlobby/imainlobbyservices.h"
 #include "gui/ui/cwidgetpokerpanel.h"
 #include "scl/ui/ibutton.h"
 #include "scl/ui/istatic.h"
@@ -14,7 +15,9 @@
 namespace Poker::forms
 {
 
-class CCashGamesMainPanel : public gui::CWidgetPokerPanel, public scl::IButtonEvents
+class CCashGamesMainPanel : public gui::CWidgetPokerPanel,
+                            public scl::IButtonEvents,
+                            public ICashGamesMainPanel
 {
 public:
     using gui::CSkinLS::getText;
@@ -36,7 +39,12 @@ public:
     void buttonClicked(scl::IButton*) override {}
 
     void setCashGamesType(int type);
-    void setMoneyType(int type);
+    void setMoneyType(int32_t type) override;
+    // The extended lobby's cash-games tab: its game letter is the cash-games type.
+    void setGameLetter(int32_t letter) override { setCashGamesType(letter); }
+    // The node whose position places the panel in its host (empty: the panel's own position).
+    void setPlacePath(const lum::base::CStringUtf8& path) { m_placePath = path; }
+    void setPosition(const scl::CPosition& pos) override;
     // Shows the full panel when the simple one shows, else the simple one.
     void toggleSettings();
     void updateStatistics();
@@ -50,6 +58,8 @@ public:
 private:
     void clearStatistics();
 
+    lum::base::CStringUtf8 m_placePath;
+    bool m_placeOnce = false;
     int m_cashGamesType = 0;
     int m_moneyType = '_';
     std::unique_ptr<scl::IStatic> m_stStatistics, m_stTables, m_stPlayers, m_stCountries;

@@ -3,6 +3,7 @@
 #include "cdm/cnotification.h"
 #include "forms/formskin.h"
 #include "forms/lobbygames/ispinandgoservices.h"
+#include "forms/lobbygames/panelplace.h"
 #include "gui/base/cresloader.h"
 #include "lum/logging/clogger.h"
 #include "lum/xml/exmlexception.h"
@@ -174,6 +175,8 @@ void CSpinAndGoMainPanel::LoadSkin()
 {
     gui::CWidgetPokerPanel::LoadSkin();
     gui::CResLoader& loader = resLoader();
+    // The loader places the panel after its skin: at the host's node this once.
+    m_placeOnce = true;
     const CStringUtf8 path = skinPath();
     loader.loadButton(this, kPlayId, path + "/btn_play", kTabButtonStyle,
                       getText("dlg.spin-and-go-main-panel.btn-play"), *m_btnPlay);
@@ -183,6 +186,16 @@ void CSpinAndGoMainPanel::LoadSkin()
     m_btnWatch->setCheckable(true);
     loader.loadControl(this, -1, 0, m_buyInPanel.get());
     loader.loadControl(this, -1, 0, m_watchPanel.get());
+    // The buy-in panel's node places it in the main lobby; on the page it takes the watch panel's
+    // place under the tabs.
+    scl::IWindow* buyIn = scl::WIN(m_buyInPanel.get());
+    scl::IWindow* watch = scl::WIN(m_watchPanel.get());
+    if (watchHasWindow(buyIn) && watchHasWindow(watch))
+    {
+        const scl::CPosition place = watch->windowRect();
+        buyIn->setWindowRect(
+            scl::CPosition(place.left(), place.top(), buyIn->windowRect().width, buyIn->windowRect().height));
+    }
     buttonClicked(m_btnPlay.get());
 }
 
@@ -197,6 +210,20 @@ void CSpinAndGoMainPanel::buttonClicked(scl::IButton* button)
         scl::WIN(m_buyInPanel.get())->showWindow(play);
     if (watchHasWindow(scl::WIN(m_watchPanel.get())))
         scl::WIN(m_watchPanel.get())->showWindow(!play);
+}
+
+} // namespace Poker::forms
+
+namespace Poker::forms
+{
+
+void CSpinAndGoMainPanel::setPosition(const scl::CPosition& pos)
+{
+    scl::CPosition placed = pos;
+    if (m_placeOnce)
+        placeAtNode(resLoader(), m_placePath, placed);
+    m_placeOnce = false;
+    gui::CWidgetPokerPanel::setPosition(placed);
 }
 
 } // namespace Poker::forms

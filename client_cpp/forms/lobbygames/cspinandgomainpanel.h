@@ -75,8 +75,13 @@ public:
     scl::IButton& watchButton() const { return *m_btnWatch; }
     CSpinAndGoPanel& buyInPanel() const { return *m_buyInPanel; }
     CSpinAndGoWatchPanel& watchPanel() const { return *m_watchPanel; }
+    // The node whose position places the page in its host (empty: the page's own position).
+    void setPlacePath(const lum::base::CStringUtf8& path) { m_placePath = path; }
+    void setPosition(const scl::CPosition& pos) override;
 
 private:
+    lum::base::CStringUtf8 m_placePath;
+    bool m_placeOnce = false;
     std::unique_ptr<scl::IButton> m_btnPlay;
     std::unique_ptr<scl::IButton> m_btnWatch;
     std::unique_ptr<CSpinAndGoPanel> m_buyInPanel;

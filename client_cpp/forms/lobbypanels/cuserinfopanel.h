@@ -1,121 +1,85 @@
 #pragma once
-// Who is logged in: the avatar, the shown name, the level, the VIP status, one money row per
-// currency the skin gives a row, a key icon opening the key information note and a cashier
-// button. Read-only: refreshed from the data model on notifications. Logged out, the texts and
-// the avatar are emptied and the rows hidden. Hosted by the account panels. GUI thread only.
 
-#include "gui/base/cplayerrating.h"
-#include "gui/cpokerdialogsholder.h"
-#include "gui/ui/cwidgetpokerpanel.h"
-#include "scl/base/sclcolor.h"
-#include "scl/ui/ibutton.h"
-#include "scl/ui/iprogressbar.h"
-#include "scl/ui/istatic.h"
+#include "forms/formskin.h"
+#include "forms/lobbypanels/iuserinfopanel.h"
+#include "gui/base/cresloader.h"
+#include "gui/ui/ipokerdialog.h"
+#include "gui/ui/ipokerpanel.h"
 
-#include <memory>
-#include <vector>
+#include <QPointer>
 
 namespace Poker::forms
 {
 
-class IUserInfoModel;
-
-class CUserInfoPanel : public gui::CWidgetPokerPanel,
-                       public gui::CPokerDialogsHolder,
-                       public scl::IStaticEvents,
-                       public scl::IButtonEvents
+// The user information panel over one back end's panel.
+template <typename T> class CUserInfoPanelImpl : public T, public IUserInfoPanel
 {
 public:
-    using gui::CSkinLS::getText;
-
-    // One shown currency: its money-type letter, caption and value.
-    struct CMoneyRow
+    CUserInfoPanelImpl(cdm::IClientSessionState* dataModel, cc::CNotificationPump* pump,
+                       const lum::base::CStringUtf8& skinPath)
+        : T(dataModel, pump, nullptr, true), IUserInfoPanel(T::subsystem(), skinPath)
     {
-        int32_t moneyType = '_';
-        std::unique_ptr<scl::IStatic> caption;
-        std::unique_ptr<scl::IStatic> value;
-    };
+        T::m_deleteOnClose = false;
+    }
+    ~CUserInfoPanelImpl() override
+    {
+        closeKeyInfoPanel();
+        T::destroyWindow();
+    }
 
-    // 0 builds the widgets panel; any other subsystem gives null. An empty skin path means
-    // "/user-info-panel".
-    static CUserInfoPanel* create(int subsystem, cdm::IClientSessionState* dataModel,
-                                  cc::CNotificationPump* pump, bool flag,
-                                  const lum::base::CStringUtf8& skinPath);
+    lum::base::CStringUtf8 skinPath() const override { return userInfoSkinPath(); }
+    lum::base::CStringUtf8 placementKey() const override { return userInfoSkinPath(); }
+    gui::CResLoader& resLoader() const override { return clientResLoader(); }
+    CLocalizedStringBundle& stringBundle() const override { return clientStrings(); }
 
-    CUserInfoPanel(cdm::IClientSessionState* dataModel, cc::CNotificationPump* pump,
-                   const lum::base::CStringUtf8& skinPath);
-    ~CUserInfoPanel() override;
-
-    lum::base::CStringUtf8 skinPath() const override;
-    lum::base::CStringUtf8 placementKey() const override { return skinPath(); }
-    gui::CResLoader& resLoader() const override;
-    CLocalizedStringBundle& stringBundle() const override;
-    void InitDialog() override;
-    void LoadSkin() override;
-    void EnableControls() override;
-    void queueNotification(const cdm::CNotification* notification) override;
-    void formClosed(int result) override;
-    // Escape or Back without modifiers closes the key note while the focus is inside it.
-    bool keyPressed(int key, int modifiers) override;
+    void InitDialog() override
+    {
+        T::InitDialog();
+        EnableControls();
+    }
+    void LoadSkin() override
+    {
+        T::LoadSkin();
+        loadUserInfoControls();
+    }
+    void EnableControls() override
+    {
+        T::EnableControls();
+        enableUserInfoControls();
+    }
+    void formClosed(int result) override
+    {
+        closeKeyInfoPanel();
+        T::formClosed(result);
+    }
+    bool keyPressed(int key, int modifiers) override { return handleUserInfoKey(key, modifiers); }
+    void queueNotification(const cdm::CNotification* notification) override
+    {
+        handleUserInfoNotification(notification);
+        QPointer<QObject> guard(T::isWindow() ? T::qObject() : nullptr);
+        if (T::isWindow() && guard.isNull())
+            return;
+        T::queueNotification(notification);
+    }
     void unregisterPokerDialog(gui::IPokerDialog* dialog, const lum::base::CStringUtf8& id,
-                               int result) override;
+                               int result) override
+    {
+        IUserInfoPanel::unregisterPokerDialog(dialog, id, result);
+    }
 
-    void staticClicked(scl::IStatic* sender) override;
-    bool staticToolTip(scl::IStatic* sender, const scl::CPoint& pos, lum::base::CStringUtf8& text) override;
-    void buttonClicked(scl::IButton* button) override;
+    gui::IPokerPanel* userInfoPanel() override { return this; }
 
-    void updateUserInfo();
-    // Replaces an open key information note by a new one.
-    void showChestOfMoneyKeyInfoPanel();
+protected:
+    gui::IPokerDialog& userInfoDialog() override { return *this; }
+};
 
-    bool hasCustomMoneyNodes() const { return m_hasCustomMoney; }
-    const std::vector<std::unique_ptr<CMoneyRow>>& moneyRows() const { return m_moneyRows; }
-    gui::IPokerPanel* keyInfoPanel() const { return m_keyInfoPanel; }
-    scl::IStatic& avatar() const { return *m_avatar; }
-    scl::IStatic& infoImage() const { return *m_infoImage; }
-    scl::IStatic& nick() const { return *m_nick; }
-    scl::IStatic& levelText() const { return *m_levelText; }
-    scl::IStatic& levelLabel() const { return *m_levelLabel; }
-    scl::IStatic& ratingText() const { return *m_ratingText; }
-    scl::IStatic& ratingLabel() const { return *m_ratingLabel; }
-    scl::IStatic& ratingImageLabel() const { return *m_ratingImageLabel; }
-    scl::IStatic& keyImageLabel() const { return *m_keyImageLabel; }
-    scl::IStatic& vipBackground() const { return *m_vipBackground; }
-    scl::IProgressBar& vipProgressBar() const { return *m_vipProgressBar; }
-    scl::IStatic& vipProgressText() const { return *m_vipProgressText; }
-    scl::IButton& cashierButton() const { return *m_cashierButton; }
-    const std::vector<scl::CColor>& ratingColors() const { return m_ratingColors; }
-
-private:
-    IUserInfoModel* model();
-    void loadMoneyRows();
-    void addMoneyRow(int32_t moneyType, const lum::base::CStringUtf8& captionPath,
-                     const lum::base::CStringUtf8& valuePath);
-    void loadRatingColors();
-    void clearUserInfo();
-    void updateAvatar(bool requestDownload);
-    void closeKeyInfoPanel();
-
-    lum::base::CStringUtf8 m_skinPath;
-    bool m_hasCustomMoney = false;
-    std::unique_ptr<scl::IStatic> m_avatar;
-    std::unique_ptr<scl::IStatic> m_infoImage;
-    std::unique_ptr<scl::IStatic> m_avatarMask;
-    std::unique_ptr<scl::IStatic> m_ratingText;
-    std::unique_ptr<scl::IStatic> m_ratingImageLabel;
-    gui::CPlayerRating m_rating;
-    std::unique_ptr<scl::IStatic> m_nick;
-    std::unique_ptr<scl::IStatic> m_levelText;
-    std::unique_ptr<scl::IStatic> m_ratingLabel;
-    std::unique_ptr<scl::IStatic> m_levelLabel;
-    std::unique_ptr<scl::IStatic> m_keyImageLabel;
-    std::vector<std::unique_ptr<CMoneyRow>> m_moneyRows;
-    std::unique_ptr<scl::IStatic> m_vipBackground;
-    std::unique_ptr<scl::IProgressBar> m_vipProgressBar;
-    std::unique_ptr<scl::IStatic> m_vipProgressText;
-    std::unique_ptr<scl::IButton> m_cashierButton;
-    std::vector<scl::CColor> m_ratingColors;
-    gui::IPokerPanel* m_keyInfoPanel = nullptr;
+// What the hosts place: the panel of the back end (0 widgets, 1 Quick, else null).
+class CUserInfoPanel
+{
+public:
+    static gui::IPokerPanel* create(int subsystem, cdm::IClientSessionState* dataModel,
+                                    cc::CNotificationPump* pump, bool flag,
+                                    const lum::base::CStringUtf8& skinPath);
 };
 
 } // namespace Poker::forms

@@ -1,6 +1,7 @@
 #include "forms/mainlobby/cmainlobby.h"
 #include "forms/mainlobby/clobbybannerpanels.h"
 #include "forms/mainlobby/ctoggledcontrolsbarpanel.h"
+#include "forms/mainlobby/lobbydispatch.h"
 
 #include "clientcore/cappsettings.h"
 #include "clientcore/ccountrieslist.h"
@@ -101,29 +102,6 @@ const char* const kLobbyServerStatePaths[8] = {
     "/st_lobby_server_unknown_state_image", "/st_game_server_good_state_image",
     "/st_game_server_bad_state_image",      "/st_game_server_unknown_state_image"};
 
-// The skin look-ups of the country flags over a resource loader.
-class CLobbySkinLookups : public cc::ISkinLookups
-{
-public:
-    explicit CLobbySkinLookups(gui::CResLoader& loader) : m_loader(loader) {}
-    bool loadImageMatrix(const CStringUtf8& name, const CStringUtf8& skinPath,
-                         scl::CImageMatrix& matrix) override
-    {
-        return m_loader.hasNode(skinPath) && m_loader.loadImageMatrix(skinPath, matrix, name, CStringUtf8());
-    }
-    lum::base::xml::CXmlElem getNode(const CStringUtf8& path) override
-    {
-        return m_loader.hasNode(path) ? m_loader.getNode(path) : lum::base::xml::CXmlElem();
-    }
-    void loadTextList(const CStringUtf8& path, std::vector<CStringUtf8>& texts, CStringUtf8& mainKey) override
-    {
-        m_loader.loadTextList(path, texts, mainKey);
-    }
-
-private:
-    gui::CResLoader& m_loader;
-};
-
 template <typename T> scl::IWindow* lobbyWin(const std::unique_ptr<T>& control)
 {
     return scl::WIN(control.get());
@@ -155,6 +133,14 @@ IMainLobbyFactory* mainLobbyFactory()
 void setMainLobbyQuit(std::function<void()> quit)
 {
     s_lobbyQuit = std::move(quit);
+}
+
+void quitMainLobbyLoop()
+{
+    if (s_lobbyQuit)
+        s_lobbyQuit();
+    else
+        QCoreApplication::quit();
 }
 
 void setMainLobbyDialog(gui::IPokerDialog* lobby)
@@ -470,28 +456,8 @@ void CMainLobby::onTimerFired(scl::CTimer* timer)
 
 void CMainLobby::loadCountryFlags()
 {
-    scl::CGrid& grid = *m_grids[gridTableInfo];
-    if (grid.findColumn("country-flag") < 0)
-        return;
-    gui::CResLoader& loader = resLoader();
-    const CStringUtf8 own = skinPath() + "/country-flags";
-    const CStringUtf8 node = loader.hasNode(own) ? own : CStringUtf8("/country-flags");
-    const cc::CCountriesList empty;
-    const cc::CCountriesList* countries = s_lobbyManager ? s_lobbyManager->countries() : nullptr;
-    if (!countries)
-        countries = &empty;
-    CLobbySkinLookups lookups(loader);
-    cc::CCountryFlags flags;
-    flags.load(lookups, node, *countries);
-    grid.clearIcons();
-    for (const auto& [code, flag] : flags.flagsMap())
-    {
-        const cc::CCountryPtr country = countries->findCountry(code);
-        grid.addEntry(
-            {code, std::make_shared<scl::CImage>(*flag), country ? country->m_name : CStringUtf8()});
-    }
-    if (flags.unknownFlag())
-        grid.addEntry({"??", std::make_shared<scl::CImage>(*flags.unknownFlag()), CStringUtf8()});
+    loadLobbyCountryFlags(*m_grids[gridTableInfo], resLoader(), skinPath(),
+                          s_lobbyManager ? s_lobbyManager->countries() : nullptr);
 }
 
 void CMainLobby::closeTableItemPanels()
@@ -601,6 +567,7 @@ void CMainLobby::LoadSkin()
     }
     // 36: the stored game type, on the first load.
     applyStoredGameType();
+    placeLobbyBackground();
 }
 
 void CMainLobby::loadSkinControls()
@@ -1158,6 +1125,7 @@ void CMainLobby::loadStatusBar()
     m_statusBar.setItemText("lobbyserver", gui::CSkinLS::getText("dlg.mainlobby.status.lobbyserver"));
     m_statusBar.setItemText("gameserver", gui::CSkinLS::getText("dlg.mainlobby.status.gameserver"));
     m_statusBar.setItemText("state", m_statusText);
+    placeLobbyBackground();
 }
 
 void CMainLobby::setStatusText(const CStringUtf8& text)
@@ -1341,6 +1309,26 @@ void CMainLobby::liveResizeFinished(const scl::CPosition& rect, bool sizeChanged
 void CMainLobby::formResized(const scl::CSize& oldSize, const scl::CSize& newSize)
 {
     gui::CWidgetPokerDialog::formResized(oldSize, newSize);
+    placeLobbyBackground();
+}
+
+void CMainLobby::menuBarSizeChanged(scl::IMenu* menu, const scl::CSize& oldSize, const scl::CSize& newSize)
+{
+    gui::CWidgetPokerDialog::menuBarSizeChanged(menu, oldSize, newSize);
+    placeLobbyBackground();
+}
+
+void CMainLobby::placeLobbyBackground()
+{
+    scl::IWindow* background = backgroundControl();
+    if (!isWindow() || background == nullptr || !background->isWindow())
+        return;
+    const scl::CPosition client = clientRect();
+    const int left = contentOffsetX();
+    const scl::CPosition rect(left, scl::CWidgetForm::menuBarHeight(), client.width - left,
+                              client.height - menuBarHeight());
+    if (rect.width > 0 && rect.height > 0 && !(background->windowRect() == rect))
+        background->setWindowRect(rect);
 }
 
 void CMainLobby::mousePressed(const scl::CPoint& pos, bool left, bool right)

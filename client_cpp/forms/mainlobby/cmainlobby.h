@@ -117,6 +117,10 @@ public:
     void formDeactivated() override;
     void formActivated(bool active, bool flag);
     void formResized(const scl::CSize& oldSize, const scl::CSize& newSize) override;
+    void menuBarSizeChanged(scl::IMenu* menu, const scl::CSize& oldSize, const scl::CSize& newSize) override;
+    // The background right below the menu bar: the status bar counts in the frame's height
+    // (menuBarHeight) but sits at the bottom, so the form's own placement left a dark band on top.
+    void placeLobbyBackground();
     void liveResizeStarted(const scl::CPosition& rect) override;
     void liveResizeFinished(const scl::CPosition& rect, bool sizeChanged) override;
     void mousePressed(const scl::CPoint& pos, bool left, bool right) override;
@@ -239,6 +243,10 @@ public:
     void logoutCommand();
     void showCashier();
     void showHandHistory();
+    // The hand-number dialog, after the login when no player is logged in.
+    void showHandByNumber();
+    // The responsible-gaming limits, modal over the lobby.
+    void openResponsibleGaming();
     void openLobbyForm(IMainLobbyFactory::ELobbyForm form);
     void openMyTournaments(bool spinOnly);
     void showNotImplemented();

@@ -6,6 +6,7 @@
 #include "clientcore/ccountrieslist.h"
 #include "config/valueconverters.h"
 #include "forms/mainlobby/ctableslistitembuiltinpanel.h"
+#include "forms/mainlobby/lobbydispatch.h"
 #include "gui/base/cresloader.h"
 #include "gui/ui/ipokerpanel.h"
 #include "logic/fundsformat.h"
@@ -135,14 +136,7 @@ scl::CColor CMainLobby::gridRowColTextColor(scl::CGrid* grid, int row, int col, 
         if (grid->ctrlID() != 10954 && model && model->isLoggedIn() && t.m_playerRegistered)
             return m_userTournamentItemColor;
         if (!t.m_colorMark.empty() && columnIdAt(grid, col) == "tournament")
-        {
-            const std::string mark = t.m_colorMark.c_str();
-            const size_t hash = mark.find('#');
-            if (hash == std::string::npos)
-                return def;
-            const std::string part = mark.substr(hash);
-            return part.size() == 7 || part.size() == 9 ? gui::parseColorValue(part.c_str()) : def;
-        }
+            return colorMarkColor(t.m_colorMark, def);
         const utils::CRecordStyle* style = m_tournaments.styleOf(t.m_id);
         if (!hasColumn(grid, "style") && style && style->valid && colorSet(style->textColor))
             return scl::CColor(style->textColor);
@@ -211,17 +205,7 @@ scl::CFont CMainLobby::gridRowColFont(scl::CGrid* grid, int row, int col, const 
         if (grid->ctrlID() != 10954 && model && model->isLoggedIn() && t.m_playerRegistered)
             return def;
         if (!t.m_colorMark.empty() && columnIdAt(grid, col) == "tournament")
-        {
-            const std::string mark = t.m_colorMark.c_str();
-            const size_t hash = mark.find('#');
-            if (hash == std::string::npos || hash == 0)
-                return def;
-            const long flags = std::strtol(mark.substr(0, hash).c_str(), nullptr, 10);
-            scl::CFont font = def;
-            font.setBold((flags & 1) != 0);
-            font.setItalic((flags & 2) != 0);
-            return font;
-        }
+            return colorMarkFont(t.m_colorMark, def);
         return hasColumn(grid, "style") ? def : styled(m_tournaments.styleOf(t.m_id));
     }
     return def;

@@ -97,6 +97,7 @@ CMainLobbyExtended::CMainLobbyExtended(cdm::IClientSessionState* dataModel, cc::
         grid = std::make_unique<scl::CGrid>(this);
     m_activatedItemColors.fill(scl::CColor(0xFFFF0000u));
     m_activatedItemColors[colorUserTournament] = scl::CColor(0xFF0000FFu);
+    m_ownModel = makeMainLobbyModel(dataModel);
     // The program entry owns the window: closing it never deletes it.
     m_deleteOnClose = false;
 }
@@ -128,150 +129,13 @@ CLocalizedStringBundle& CMainLobbyExtended::stringBundle() const
     return clientStrings();
 }
 
-// --- the framework's operations; the start, the window events, the menus and the cells do the
-// framework's work only, as yet
-
-void CMainLobbyExtended::InitDialog()
-{
-    gui::CWidgetPokerDialog::InitDialog();
-}
-
-void CMainLobbyExtended::ApplyBorderless(bool /*borderless*/) {}
-
-void CMainLobbyExtended::EnableControls()
-{
-    // The section's own action buttons: the table ones in a tables section, the registration ones in
-    // a tournament section.
-    const bool tournaments = isTournamentsView();
-    for (scl::IButton* b : {m_btnGoto.get(), m_btnWaitList.get()})
-        if (exHasWindow(b))
-            scl::WIN(b)->showWindow(!tournaments);
-    for (scl::IButton* b : {m_btnRegister.get(), m_btnUnregister.get()})
-        if (exHasWindow(b))
-            scl::WIN(b)->showWindow(tournaments);
-    gui::CWidgetPokerDialog::EnableControls();
-}
-
-void CMainLobbyExtended::WillShowHide(bool show, bool announcerIsTopLevel, gui::IPokerDialog* root,
-                                      gui::IPokerDialog* other)
-{
-    gui::CWidgetPokerDialog::WillShowHide(show, announcerIsTopLevel, root, other);
-}
-
-bool CMainLobbyExtended::formMayClose()
-{
-    return gui::CWidgetPokerDialog::formMayClose();
-}
-
-void CMainLobbyExtended::formActivated()
-{
-    gui::CWidgetPokerDialog::formActivated();
-}
-
-void CMainLobbyExtended::formClosed(int result)
-{
-    for (int id : {m_selectionTimerId, m_listTimerId, m_clockTimerId, m_statsTimerId})
-        killTimer(id);
-    m_listRefreshArmed = false;
-    for (gui::IPokerPanel** panel :
-         {&m_userInfoPanel, &m_customTextMessagePanel, &m_playMoneyInfoPanel, &m_gameTypeBannerPanel})
-        destroyPanel(*panel);
-    for (auto& [key, bar] : m_gameTypeTabBars)
-    {
-        gui::IPokerPanel* panel = bar;
-        bar = nullptr;
-        destroyPanel(panel);
-    }
-    gui::CWidgetPokerDialog::formClosed(result);
-}
-
-int CMainLobbyExtended::menuBarHeight() const
-{
-    return gui::CWidgetPokerDialog::menuBarHeight();
-}
-
-void CMainLobbyExtended::onTimerFired(scl::CTimer* timer)
-{
-    gui::CWidgetPokerDialog::onTimerFired(timer);
-}
-
-void CMainLobbyExtended::formResized(const scl::CSize& oldSize, const scl::CSize& newSize)
-{
-    gui::CWidgetPokerDialog::formResized(oldSize, newSize);
-}
-
-bool CMainLobbyExtended::handleKey(int key, int modifiers, const CStringUtf8& text)
-{
-    return gui::CWidgetPokerDialog::handleKey(key, modifiers, text);
-}
-
-void CMainLobbyExtended::unregisterPokerDialog(gui::IPokerDialog* dialog, const CStringUtf8& id, int result)
-{
-    for (gui::IPokerPanel** panel :
-         {&m_customTextMessagePanel, &m_playMoneyInfoPanel, &m_gameTypeBannerPanel})
-        if (*panel && dynamic_cast<gui::IPokerDialog*>(*panel) == dialog)
-            *panel = nullptr;
-    gui::CPokerDialogsHolder::unregisterPokerDialog(dialog, id, result);
-}
-
-void CMainLobbyExtended::loadBanner(scl::IForm* form, int controlId, const CStringUtf8& path,
-                                    scl::IBanner* banner)
-{
-    gui::CBannerContainer::loadBanner(form, controlId, path, banner);
-}
-
-void CMainLobbyExtended::menuItemTriggered(scl::IMenu* /*menu*/, scl::IMenuItem* /*item*/, int /*commandId*/)
-{
-}
-
-void CMainLobbyExtended::buttonClicked(scl::IButton* /*button*/) {}
-
-void CMainLobbyExtended::checkBoxStateChanged(scl::ICheckBox* /*box*/) {}
-
-int CMainLobbyExtended::gridRowCount(scl::CGrid* /*grid*/)
-{
-    return 0;
-}
-
-CStringUtf8 CMainLobbyExtended::gridRowColData(scl::CGrid* /*grid*/, int /*row*/,
-                                               const CStringUtf8& /*column*/)
-{
-    return CStringUtf8();
-}
+// --- the lists' stand-ins
 
 void CMainLobbyExtended::editTextChanged(scl::IEdit* edit)
 {
     if (edit == m_edtNameFilter.get())
         refilterCurrentList();
 }
-
-void CMainLobbyExtended::refilterCurrentList() {}
-
-void CMainLobbyExtended::requestList(bool periodic)
-{
-    m_listRequests.push_back(periodic);
-}
-
-void CMainLobbyExtended::updateSelectedTournamentInfo()
-{
-    // The details box stands only in a tournament section; its values wait for a selected row.
-    const bool tournaments = isTournamentsView();
-    for (size_t i = 0; i < m_selTournamentStatics.size(); ++i)
-    {
-        scl::IWindow* w = scl::WIN(m_selTournamentStatics[i].get());
-        if (!exHasWindow(w))
-            continue;
-        if (i == 2 || i == 4 || i == 6 || i == 8 || i == 9 || i == 11 || i == 12 || i == 14 || i == 16)
-            w->setText(CStringUtf8());
-        w->showWindow(tournaments);
-    }
-}
-
-void CMainLobbyExtended::updatePlayMoneyView() {}
-
-void CMainLobbyExtended::updateConnectionState() {}
-
-void CMainLobbyExtended::loadCountryFlags() {}
 
 // --- lookups
 

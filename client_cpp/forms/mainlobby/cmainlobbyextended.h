@@ -1,5 +1,7 @@
 #pragma once
 
+#include "forms/mainlobby/imainlobbymodel.h"
+#include "forms/mainlobby/imainlobbyservices.h"
 #include "gui/base/cresizablelayout.h"
 #include "gui/cpokerdialogsholder.h"
 #include "gui/ui/cbannercontainer.h"
@@ -12,11 +14,14 @@
 #include "scl/ui/ibutton.h"
 #include "scl/ui/icheckbox.h"
 #include "scl/ui/iedit.h"
+#include "scl/ui/imenu.h"
 #include "scl/ui/irichedit.h"
 #include "scl/ui/istatic.h"
 #include "scl/ui/widgets/cgrid.h"
+#include "scl/ui/widgets/cstatusbar.h"
 #include "utils/ctableplayerinfoex.h"
 #include "utils/ttcontainer.h"
+#include "utils/ttfilter.h"
 
 #include <array>
 #include <cstdint>
@@ -24,6 +29,22 @@
 #include <map>
 #include <memory>
 #include <vector>
+
+namespace Poker
+{
+class CMessage;
+}
+
+namespace Poker::cdm
+{
+class CNotification;
+class IRandomSource;
+} // namespace Poker::cdm
+
+namespace lum::base
+{
+class IClock;
+}
 
 namespace Poker::forms
 {
@@ -251,9 +272,82 @@ public:
     int statsInterval() const { return m_statsInterval; }
     utils::TTContainer<CTableInfo>& tables() { return m_tables; }
     utils::TTContainer<CTournamentInfo>& tournaments() { return m_tournaments; }
-    // The list requests made so far: their periodic argument, in order.
-    const std::vector<bool>& listRequests() const { return m_listRequests; }
     bool playMoneyChecked() const;
+
+    // --- menus, control state, commands, buttons, registration, filter controls, timers and window
+    // events (cmainlobbyextendedmenus.cpp, cmainlobbyextendedcommands.cpp,
+    // cmainlobbyextendedevents.cpp)
+    // The text id of a menu command (empty: none).
+    static lum::base::CStringUtf8 menuCommandTextId(int commandId);
+    // Rebuilds the menu bar (installed on the form at the first build).
+    void buildMenuBar();
+    // Rebuilds the numbered banners of "/banners".
+    void loadBanners();
+    // Creates, shows or destroys the game-type banner and gives it the pushed tab's key.
+    void updateGameTypeBanner();
+    // The start-up and login states in the status bar.
+    void setStatusText(const lum::base::CStringUtf8& text);
+    lum::base::CStringUtf8 statusText() const { return m_statusText; }
+    scl::IMenu* menuBar() const { return m_menuBar.get(); }
+    scl::CStatusBar& statusBar() { return m_statusBar; }
+    const std::vector<std::unique_ptr<scl::IBanner>>& banners() const { return m_banners; }
+    gui::IPokerPanel* gameTypeBannerPanel() const { return m_gameTypeBannerPanel; }
+    gui::IPokerPanel* playMoneyInfoPanel() const { return m_playMoneyInfoPanel; }
+    // The menu commands and the buttons (by control id) as the player chooses them.
+    void menuCommand(int commandId, bool checked);
+    void goToButtonClicked();
+    void waitListButtonClicked();
+    void playMoneyInfoButtonClicked();
+    void luckySpinButtonClicked();
+    void spinAndGoRulesButtonClicked();
+    void cashierButtonClicked();
+    void registerButtonClicked();
+    void unregisterButtonClicked();
+    // True when the lobby may close (askToClose: the plain close question when nothing else asks)
+    // or the player may log out.
+    bool canLeaveLobby(bool askToClose, bool forLogout);
+    void gameTypeTabClicked(int ctrlId);
+    void potTypeTabClicked(int ctrlId);
+    void specialTournTypeTabClicked(int ctrlId);
+    void stakesTabClicked(int ctrlId);
+    void filterButtonClicked();
+    void staticClicked(scl::IStatic* control) override;
+    void webViewCloseRequested(scl::IBanner* banner) override;
+    // The tournament that the registration buttons act on: its id and a copy of its record (0: none).
+    void takeSelectedTournament(uint32_t tournamentId);
+    int pendingEntryCount() const { return m_pendingEntryCount; }
+
+private:
+    // Runs the action at once for a logged-in player, else after the login the lobby offers.
+    void loginFirst(const std::function<void()>& action);
+    void applyOptionCommand(int commandId, bool checked);
+    void openForm(IMainLobbyFactory::ELobbyForm form);
+    void loadStatusBar();
+    // A window loaded at its skin place moves down by the menu bar.
+    void moveBelowMenuBar(scl::IWindow* window);
+    void enableMenuItems(bool locked);
+    void enableActionButtons();
+    // The selected table or tournament of the current grid (false: no row).
+    bool selectedTable(CTableInfo& table) const;
+    bool selectedTournament(CTournamentInfo& tournament) const;
+    void focusCurrentGrid();
+    void showServerTime();
+    // The process-wide filter of the current section.
+    utils::TTFilter& sectionFilter() const;
+    // The game type the filter dialogs edit: the pushed tab's (0: none), in Cash games the cash-games
+    // tab's.
+    int32_t filterGameType() const;
+
+    std::unique_ptr<scl::IMenu> m_menuBar;
+    bool m_menuBarInstalled = false;
+    scl::CStatusBar m_statusBar;
+    lum::base::CStringUtf8 m_statusText;
+    std::vector<std::unique_ptr<scl::IBanner>> m_banners;
+    bool m_gameTypeBannerFailed = false;
+    bool m_closeRequested = false;
+    // The screen rectangles of the dialogs shown over the lobby (banners under them are stills).
+    std::map<gui::IPokerDialog*, scl::CPosition> m_coveringRects;
+    bool coversRect(scl::IWindow* window, const scl::CPosition& rect) const;
 
 protected:
     gui::CResLoader& bannerResLoader() const override { return resLoader(); }
@@ -275,12 +369,12 @@ private:
     void loadGrids();
     void loadEmbeddedPanels();
     gui::IPokerPanel* placePanel(gui::IPokerPanel* panel, const std::function<gui::IPokerPanel*()>& factory);
-    void loadGameTypeTabBarPanel(std::map<int, bool>& showMainControls, const char* path, int key);
     // Registers the list and tab groups on the first load; later loads give the groups the reloaded
     // windows.
     void registerLayoutGroups();
     void rebindLayoutGroup(ELayoutGroup group, const gui::CResizableLayout::Section& fresh);
-    void buildGameTypeTabs(bool firstLoad);
+    // The tabs and bars by the shared tab-bar builder; the section tabs close the top row.
+    void buildGameTypeTabs(bool firstLoad, const std::map<int, bool>& showMainControls);
     void fillGameTypeButtonsGroup();
     void loadLowerControls();
     void loadActivatedItemColors();
@@ -293,14 +387,6 @@ private:
     void showCheck(scl::ICheckBox& box, bool show);
     void setUseFilterFrom(const char* filterKind);
     void clearLists();
-    // The list handling; empty until the lobby lists its tables and tournaments (the requests are
-    // recorded).
-    void refilterCurrentList();
-    void requestList(bool periodic);
-    void updateSelectedTournamentInfo();
-    void updatePlayMoneyView();
-    void updateConnectionState();
-    void loadCountryFlags();
 
     cdm::IClientSessionState* m_session;
     // Filter area.
@@ -377,7 +463,91 @@ private:
     utils::TTContainer<CTournamentInfo> m_tournaments;
     std::map<unsigned, CTournamentInfoEx> m_tournamentsById;
     std::vector<utils::CTablePlayerInfoEx> m_tablePlayers;
-    std::vector<bool> m_listRequests;
+
+    // --- the lists: start, connection panes, filter, tables and tournaments, cells, selection and
+    // notifications (cmainlobbyextendedlists.cpp, ...grids.cpp, ...notifications.cpp)
+public:
+    // The sink's entry: the window's dispatch, then (unless a handler destroyed the window) the
+    // framework's handling.
+    void queueNotification(const cdm::CNotification* notification) override;
+    virtual void handleNotification(const cdm::CNotification* notification);
+    void onNTDisconnected(const cdm::CNotification* notification) override;
+    scl::CColor gridRowColTextColor(scl::CGrid* grid, int row, int col, scl::CColor def) override;
+    scl::CColor gridRowColBkColor(scl::CGrid* grid, int row, int col, scl::CColor def) override;
+    scl::CFont gridRowColFont(scl::CGrid* grid, int row, int col, const scl::CFont& def) override;
+    lum::base::CStringUtf8 gridRowColToolTip(scl::CGrid* grid, int row,
+                                             const lum::base::CStringUtf8& column) override;
+    void gridSortChanged(scl::CGrid* grid, const lum::base::CStringUtf8& column, bool ascending) override;
+    void gridSelChanged(scl::CGrid* grid, int row, int previousRow) override;
+    void gridRowDblClicked(scl::CGrid* grid, int row, int col) override;
+    std::vector<scl::CGridIconInfo> gridRowColIcons(scl::CGrid* grid, int row,
+                                                    const lum::base::CStringUtf8& column) override;
+
+    // The filter of the current section with the window's choices written in (null: none).
+    utils::TTFilter* currentFilter();
+    void refilterCurrentList();
+    // Asks for the current section's list.
+    void requestList(bool periodic);
+    void tablesListReceived(const cdm::CNotification* notification);
+    void removeTablesOfGameType(int32_t gameType);
+    void tableUpdated(const cdm::CNotification* notification);
+    void tableClosed(const cdm::CNotification* notification);
+    void updateLobbyStatistics();
+    void rebuildTournamentsList();
+    void updateTournament(const CTournamentInfoEx& info);
+    void rebuildTournamentDetails(bool redraw);
+    void lobbyTournamentInfoReceived();
+    void prizeDistributionReceived(const cdm::CNotification* notification);
+    void grantTicketsReceived(const cdm::CNotification* notification);
+    void rebuildTablePlayers();
+    // The status bar's panes; null: the window's own call.
+    void updateConnectionState(const cdm::CNotification* notification = nullptr);
+    void updateSelectedTournamentInfo();
+    void updatePlayMoneyView();
+    void clearLobbyStats();
+    void updateTimerIntervals();
+    void loadCountryFlags();
+    // The game type the current tab lists (0: all or none).
+    int32_t currentGameType() const;
+
+    // A registration waits for the tournament's granted tickets: its id and number of entries.
+    void setPendingRegistration(uint32_t tournamentId, int entryCount)
+    {
+        m_pendingTournamentId = tournamentId;
+        m_pendingEntryCount = entryCount;
+    }
+    uint32_t pendingTournamentId() const { return m_pendingTournamentId; }
+    scl::IEdit& nameFilter() { return *m_edtNameFilter; }
+    const std::vector<utils::CTablePlayerInfoEx>& tablePlayers() const { return m_tablePlayers; }
+    const std::map<unsigned, CTournamentInfoEx>& tournamentsById() const { return m_tournamentsById; }
+    const CTournamentInfoEx& selectedTournament() const { return m_selectedTournament; }
+    void setSelectedTournament(const CTournamentInfoEx& tournament) { m_selectedTournament = tournament; }
+    const std::vector<CTournamentPrizeDistribution>& selectedTournamentPrizes() const
+    {
+        return m_selectedTournamentPrizes;
+    }
+    // Seams: the clock of the start texts, the source of the statistics kick after a login.
+    void setClock(const lum::base::IClock* clock) { m_clock = clock; }
+    void setRandomSource(cdm::IRandomSource* source) { m_randomSource = source; }
+    IMainLobbyModel* lobbyModel() const;
+
+private:
+    bool isCashGamesWithType() const;
+    void showPane(bool lobby, int32_t state);
+    void startListTimer();
+    void rebuildOrder(bool tournaments);
+    void showStatistic(scl::IStatic* label, const char* textId, const lum::base::CStringUtf8& value);
+    void onReady(const cdm::CNotification* notification);
+    void onAuthorizationChanged();
+    void onGameServerProblem(const cdm::CNotification* notification);
+    void onLobbyChat(const CMessage& message);
+    void onLobbyCustomTextMessage(const cdm::CNotification* notification);
+
+    std::unique_ptr<IMainLobbyModel> m_ownModel;
+    uint32_t m_pendingTournamentId = 0;
+    int m_pendingEntryCount = 0;
+    const lum::base::IClock* m_clock = nullptr;
+    cdm::IRandomSource* m_randomSource = nullptr;
 };
 
 } // namespace Poker::forms

@@ -6,6 +6,7 @@
 #include "forms/lobbypanels/ccashierbuttonpanel.h"
 #include "forms/lobbypanels/cuserinfopanel.h"
 #include "forms/mainlobby/ctoggledcontrolsbarpanel.h"
+#include "forms/mainlobby/gametypetabbars.h"
 #include "forms/mainlobby/imainlobbyservices.h"
 #include "gui/base/cresloader.h"
 #include "gui/ui/ipokerpanel.h"
@@ -31,9 +32,6 @@ bool skHasWindow(const scl::IWindow* window)
 {
     return window != nullptr && window->isWindow();
 }
-
-// The bar keys in the order their tabs are numbered; the top row last.
-constexpr int kExBarOrder[] = {4, 13, 17, 24, -1};
 
 } // namespace
 
@@ -68,7 +66,8 @@ namespace
 
 using CExLobby = CMainLobbyExtended;
 
-// The tabs in the order they are made; the top row's are those of bar -1.
+// The game-type tabs by family (a bar key, -1 for the top row); a menu (no list group) stands for
+// the family of its key in the top row.
 const CExLobby::CTabDef kExTabs[] = {
     {3, "dlg.mainlobby.btn-gt-holdem", CExLobby::groupGameTables, -1, 0, 'H', CExLobby::sectionTables},
     {5, "dlg.mainlobby.btn-gt-omaha", CExLobby::groupGameTables, 4, 1, 'O', CExLobby::sectionTables},
@@ -316,33 +315,6 @@ void CMainLobbyExtended::loadEmbeddedPanels()
             scl::WIN(panel)->showWindow(true);
 }
 
-void CMainLobbyExtended::loadGameTypeTabBarPanel(std::map<int, bool>& showMainControls, const char* path,
-                                                 int key)
-{
-    CToggledControlsBarPanel*& panel = m_gameTypeTabBars[key];
-    const CStringUtf8 full = skinPath() + path;
-    if (resLoader().hasNode(full))
-    {
-        if (panel)
-        {
-            showMainControls[key] = panel->isCollapsed();
-            panel->clearControls();
-        }
-        else
-        {
-            panel = new CToggledControlsBarPanel(m_session, m_notificationPump, full);
-        }
-        resLoader().loadControl(this, -1, 0, panel);
-        return;
-    }
-    if (panel)
-    {
-        gui::IPokerPanel* p = panel;
-        panel = nullptr;
-        destroyPanel(p);
-    }
-}
-
 void CMainLobbyExtended::rebindLayoutGroup(ELayoutGroup group, const gui::CResizableLayout::Section& fresh)
 {
     gui::CResizableLayout::Section* section =
@@ -411,102 +383,95 @@ void CMainLobbyExtended::registerLayoutGroups()
     add(groupPromotions, single(m_grids[gridPromotions].get(), true));
 }
 
-void CMainLobbyExtended::buildGameTypeTabs(bool firstLoad)
+void CMainLobbyExtended::buildGameTypeTabs(bool firstLoad, const std::map<int, bool>& showMainControls)
 {
-    int position = 0;
-    std::map<int, GameTypeTabButton*> menus;
-    std::map<int, std::vector<GameTypeTabButton*>> barRecords;
-    for (int bar : kExBarOrder)
+    // Families by bar key, the top row under -1; each family folds into the top row as its menu tab.
+    TGameTypeTabBars<GameTypeTabButton> tabBars;
+    for (const CTabDef& d : kExTabs)
     {
-        std::vector<const CTabDef*> defs;
-        for (const CTabDef& d : kExTabs)
-            if (d.bar == bar)
-                defs.push_back(&d);
-        std::sort(defs.begin(), defs.end(),
-                  [](const CTabDef* a, const CTabDef* b) { return a->key < b->key; });
-        CToggledControlsBarPanel* panel = bar == -1 ? nullptr : m_gameTypeTabBars[bar];
-        const CStringUtf8 suffix = bar == -1 ? "_top" : "";
-        gui::CResizableLayout::Section section;
-        std::vector<GameTypeTabButton*> made;
-        const CStringUtf8 count = CStringUtf8::fromInt32(static_cast<int32_t>(defs.size()));
-        for (size_t i = 0; i < defs.size(); ++i)
-        {
-            const CTabDef& d = *defs[i];
-            scl::IButton* tab = m_gameTypeTabs[static_cast<size_t>(d.index)].get();
-            const CStringUtf8 path = "/gtype_tabs/tab_" +
-                                     CStringUtf8::fromInt32(static_cast<int32_t>(i + 1)) + "_out_of_" +
-                                     count + suffix;
-            resLoader().loadButton(this, kFirstTabId + position, skinPath() + path, kExTabMask, CStringUtf8(),
-                                   *tab);
-            ++position;
-            const CStringUtf8 caption = gui::CSkinLS::getText(d.caption);
-            scl::WIN(tab)->setText(caption);
-            if (panel)
-                panel->addControl(tab, true);
-            else
-                section.m_sectionItems.emplace_back(scl::WIN(tab), false, true);
-            if (!firstLoad)
-                continue;
-            const long listGroup = d.listGroup >= 0 ? m_layoutGroups[static_cast<size_t>(d.listGroup)] : 0;
-            const bool menu = d.listGroup < 0;
-            auto* record = new GameTypeTabButton(tab, caption, listGroup, nullptr, bar == -1 ? tab : nullptr);
-            record->gameType = d.gameType;
-            record->section = d.section;
-            if (menu)
-                menus[d.key] = record;
-            made.push_back(record);
-        }
-        if (bar == -1)
-        {
+        if (d.listGroup < 0)
+            continue;
+        auto record = std::make_unique<GameTypeTabButton>(
+            m_gameTypeTabs[static_cast<size_t>(d.index)].get(), gui::CSkinLS::getText(d.caption),
+            m_layoutGroups[static_cast<size_t>(d.listGroup)], nullptr, nullptr);
+        record->gameType = d.gameType;
+        record->section = d.section;
+        tabBars.family(d.bar)[d.key] = std::move(record);
+    }
+    for (const CTabDef& d : kExTabs)
+    {
+        if (d.listGroup >= 0)
+            continue;
+        scl::IButton* menuButton = m_gameTypeTabs[static_cast<size_t>(d.index)].get();
+        const CStringUtf8 caption = gui::CSkinLS::getText(d.caption);
+        tabBars.fold(
+            d.key, -1, d.key,
+            [&](const GameTypeTabButton& first)
+            { return std::make_unique<GameTypeTabButton>(menuButton, caption, 0, first.button, nullptr); });
+    }
+    for (auto& [key, record] : tabBars.family(-1))
+        record->rootButton = record->button;
+    std::vector<GameTypeTabButton*> menus;
+    for (auto& [key, record] : tabBars.family(-1))
+        if (record->buttonToPush)
+            menus.push_back(record.get());
+    tabBars.addTopRow(-1);
+
+    CGameTypeTabPlacement placement;
+    placement.loadButton = [this](int id, const CStringUtf8& path, scl::IButton& button)
+    { resLoader().loadButton(this, id, skinPath() + path, kExTabMask, CStringUtf8(), button); };
+    placement.panels = &m_gameTypeTabBars;
+    placement.mainControlsShown = &showMainControls;
+    placement.nextId = kFirstTabId;
+    for (auto& [family, tabs] : tabBars.bars())
+    {
+        const bool topRow = family == -1;
+        std::vector<std::pair<scl::IButton*, CStringUtf8>> buttons;
+        for (auto& [key, record] : tabs)
+            buttons.emplace_back(record->button, record->caption);
+        // The section tabs follow the top row's, each from its own node when the skin has it.
+        std::vector<CFixedGameTypeTab> fixed;
+        if (topRow)
             for (const CExSectionTabDef& s : kExSectionTabs)
-            {
-                scl::IButton* tab = m_gameTypeTabs[static_cast<size_t>(s.index)].get();
-                const bool present = hasNode(s.node);
-                if (present)
-                {
-                    resLoader().loadButton(this, s.id, skinPath() + s.node, kExTabMask, CStringUtf8(), *tab);
-                    scl::WIN(tab)->setText(gui::CSkinLS::getText(s.caption));
-                    section.m_sectionItems.emplace_back(scl::WIN(tab), false, true);
-                }
-                if (!firstLoad)
-                    continue;
-                auto* record =
-                    new GameTypeTabButton(tab, present ? gui::CSkinLS::getText(s.caption) : CStringUtf8(),
-                                          m_layoutGroups[static_cast<size_t>(s.listGroup)], nullptr, tab);
-                record->section = s.section;
-                made.push_back(record);
-            }
-        }
-        if (panel)
-            section.m_sectionItems.emplace_back(scl::WIN(panel), false, true);
+                if (hasNode(s.node))
+                    fixed.push_back({m_gameTypeTabs[static_cast<size_t>(s.index)].get(),
+                                     gui::CSkinLS::getText(s.caption), s.id, s.node});
+        const gui::CResizableLayout::Section section =
+            placeGameTypeTabBar(placement, buttons, topRow, topRow ? 0 : family, fixed);
         if (!firstLoad)
         {
-            rebindLayoutGroup(exBarGroup(bar), section);
+            rebindLayoutGroup(exBarGroup(family), section);
             continue;
         }
-        if (bar != -1)
-            barRecords[bar] = made;
         const long id = static_cast<long>(m_layout.prependSection(section));
-        m_layoutGroups[exBarGroup(bar)] = id;
+        m_layoutGroups[exBarGroup(family)] = id;
         m_layoutGroupIds.push_back(id);
-        for (GameTypeTabButton* record : made)
+        GameTypeTabButton* parent = nullptr;
+        for (GameTypeTabButton* menu : menus)
+            if (!buttons.empty() && menu->buttonToPush == buttons.front().first)
+                parent = menu;
+        for (auto& [key, record] : tabs)
         {
+            record->parentTab = parent;
+            record->layoutGroups.push_back(id);
+            m_gameTypeTabButtons.push_back(record.release());
+        }
+        if (!topRow)
+            continue;
+        // Every section tab has its record, shown or not.
+        for (const CExSectionTabDef& s : kExSectionTabs)
+        {
+            scl::IButton* tab = m_gameTypeTabs[static_cast<size_t>(s.index)].get();
+            const bool present = hasNode(s.node);
+            auto* record =
+                new GameTypeTabButton(tab, present ? gui::CSkinLS::getText(s.caption) : CStringUtf8(),
+                                      m_layoutGroups[static_cast<size_t>(s.listGroup)], nullptr, tab);
+            record->section = s.section;
             record->layoutGroups.push_back(id);
             m_gameTypeTabButtons.push_back(record);
         }
     }
-    if (!firstLoad)
-        return;
-    // The menus are made with the top row, after their bars: each opens its bar and pushes the bar's
-    // first tab.
-    for (auto& [key, menu] : menus)
-    {
-        const std::vector<GameTypeTabButton*>& records = barRecords[key];
-        for (GameTypeTabButton* record : records)
-            record->parentTab = menu;
-        if (!records.empty())
-            menu->buttonToPush = records.front()->button;
-    }
+    // On a reload the builder's new records die with it: the first load's records stay.
 }
 
 void CMainLobbyExtended::fillGameTypeButtonsGroup()
@@ -688,17 +653,15 @@ void CMainLobbyExtended::LoadSkin()
     // 7: game-type tab bars, layout groups, tabs.
     std::map<int, bool> showMainControls;
     for (int key : {-1, 4, 13, 17, 24})
-        loadGameTypeTabBarPanel(showMainControls, exBarPath(key), key);
+        loadGameTypeTabBarPanel(*this, m_gameTypeTabBars, showMainControls, key, skinPath() + exBarPath(key),
+                                m_session, m_notificationPump);
     const bool firstLoad = m_layout.isEmpty();
     registerLayoutGroups();
-    buildGameTypeTabs(firstLoad);
-    for (const auto& [key, collapsed] : showMainControls)
-        if (CToggledControlsBarPanel* bar = m_gameTypeTabBars[key]; bar && !collapsed)
-            bar->showOverflowTabs(false);
+    buildGameTypeTabs(firstLoad, showMainControls);
     fillGameTypeButtonsGroup();
     // 8: lower controls, banners, jackpot, colours, chat.
     loadLowerControls();
-    // 9: the selected tournament's box.
+    // 9: the selected tournament's box (the status bar's connection panes load at step 12).
     loadSelectedTournamentBox();
     // 10: open child panels.
     for (gui::IPokerPanel* panel : {m_customTextMessagePanel, m_playMoneyInfoPanel})
@@ -706,6 +669,10 @@ void CMainLobbyExtended::LoadSkin()
             resLoader().loadControl(this, -1, 0, panel);
     // 11: the framework's part.
     gui::CWidgetPokerDialog::LoadSkin();
+    // 12: the status and menu bars, the numbered banners.
+    loadStatusBar();
+    loadBanners();
+    buildMenuBar();
     // 13: the saved tab on the first load; later loads stack the reloaded controls again.
     if (firstLoad)
     {
@@ -718,6 +685,7 @@ void CMainLobbyExtended::LoadSkin()
     }
     // 14: the game-type banner is made again with the banner parts.
     destroyPanel(m_gameTypeBannerPanel);
+    updateGameTypeBanner();
     // 15: tournaments by start.
     m_grids[gridTournaments]->setSortColumn("start", true);
 }

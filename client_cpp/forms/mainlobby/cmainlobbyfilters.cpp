@@ -86,27 +86,33 @@ gui::IPokerPanel* IMainLobbyFactory::createFilterPanel(CMainLobby& lobby, EFilte
 int IMainLobbyFactory::runFilterDialog(CMainLobby& lobby, EFilterDialog kind, utils::TTFilter* filter,
                                        int gameType, bool myTournaments)
 {
-    cdm::IClientSessionState* session = lobby.lobbySession();
-    cc::CNotificationPump* pump = lobby.lobbyPump();
+    return runLobbyFilterDialog(lobby.lobbySession(), lobby.lobbyPump(), lobby.dialogForm(), kind, filter,
+                                gameType, myTournaments);
+}
+
+int runLobbyFilterDialog(cdm::IClientSessionState* session, cc::CNotificationPump* pump, scl::IForm* parent,
+                         IMainLobbyFactory::EFilterDialog kind, utils::TTFilter* filter, int gameType,
+                         bool myTournaments)
+{
     std::unique_ptr<gui::CWidgetPokerDialog> dialog;
     switch (kind)
     {
-    case dialogSitAndGo:
+    case IMainLobbyFactory::dialogSitAndGo:
         dialog = std::make_unique<CSitAndGoViewFilterSkinnableDialog>(
             session, pump, myTournaments, dynamic_cast<utils::TTFilterSitAngGoTournaments*>(filter));
         break;
-    case dialogTournaments:
+    case IMainLobbyFactory::dialogTournaments:
         dialog = std::make_unique<CTournamentsViewFilterSkinnableDialog>(
             session, pump, dynamic_cast<utils::TTFilterTournaments*>(filter));
         break;
-    case dialogTables:
+    case IMainLobbyFactory::dialogTables:
         dialog = std::make_unique<CTablesViewFilterSkinnableDialog>(
             session, pump, dynamic_cast<utils::TTFilterTables*>(filter), gameType);
         break;
     }
     if (!dialog)
         return 0;
-    return dialog->doModal(lobby.dialogForm());
+    return dialog->doModal(parent);
 }
 
 // --- panels

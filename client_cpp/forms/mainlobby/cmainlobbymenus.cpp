@@ -4,6 +4,7 @@
 #include "forms/mainlobby/cmainlobby.h"
 #include "forms/mainlobby/cmainlobbymoremenupanel.h"
 #include "forms/mainlobby/ctableslistitembuiltinpanel.h"
+#include "forms/mainlobby/lobbymenubar.h"
 
 #include "cdm/stores/ctablesstore.h"
 #include "clientcore/cappsettings.h"
@@ -19,6 +20,9 @@
 #include <QTableView>
 #include <QWidget>
 
+#include <iterator>
+#include <vector>
+
 namespace Poker::forms
 {
 
@@ -29,10 +33,10 @@ namespace
 
 lum::base::logging::CLogger s_menusLogger("Forms.MainLobby");
 
-constexpr unsigned kMenuSeparator = 40000;
 constexpr int kMenuLogoutRequest = 5;
 constexpr int kMenuLoginRequest = 4;
 constexpr int kMenuHandsHistoryRequest = 138;
+constexpr int kMenuGameReportRequest = 43;
 constexpr int kMoreButton = 12868;
 
 struct CMenuText
@@ -53,9 +57,11 @@ const CMenuText kMenuTexts[] = {
     {40110, "dlg.mainlobby.menu.account.change-email"},
     {40121, "dlg.mainlobby.menu.account.avatarmngr"},
     {40199, "dlg.mainlobby.menu.account.tfa-settings"},
+    {40193, "dlg.mainlobby.menu.account.responsible-gaming"},
     {40003, "dlg.mainlobby.menu.game"},
     {40119, "dlg.mainlobby.menu.game.find-player"},
     {40118, "dlg.mainlobby.menu.game.hands-history"},
+    {40115, "dlg.mainlobby.menu.game.hand-by-number"},
     {40147, "dlg.mainlobby.menu.game.hands-history-options"},
     {40148, "dlg.mainlobby.menu.game.my-tournaments"},
     {40150, "dlg.mainlobby.menu.game.tile-tables"},
@@ -120,22 +126,15 @@ bool makesNoItem(unsigned id)
     return false;
 }
 
-const char* shortcutOf(unsigned id)
+// Items the bar shows beyond the layout, each right after the layout's item: the responsible-gaming
+// limits after the two-factor settings, a hand by its number after the hands history.
+struct CFollowingItem
 {
-    switch (id)
-    {
-    case 40119:
-        return "Ctrl+F";
-    case 40148:
-        return "Ctrl+R";
-    case 40150:
-        return "Ctrl+9";
-    case 40151:
-        return "Ctrl+0";
-    default:
-        return nullptr;
-    }
-}
+    unsigned after;
+    unsigned id;
+};
+
+const CFollowingItem kFollowingItems[] = {{40199, 40193}, {40118, 40115}};
 
 bool menuHasWindow(const scl::IWindow* window)
 {
@@ -194,51 +193,26 @@ void CMainLobby::buildMainMenu()
     if (!m_mainMenu)
         return;
     m_mainMenu->clear();
-    scl::IMenu* current = nullptr;
+    // The layout with the items that follow a layout entry.
+    std::vector<unsigned> layout;
+    layout.reserve(kMainMenuLayout.size() + std::size(kFollowingItems));
     for (const unsigned id : kMainMenuLayout)
     {
-        if (id == 40001 || id == 40002 || id == 40003 || id == 40004 || id == 40006)
-        {
-            scl::IMenu* menu = scl::IMenu::createInstance(kind, gui::CSkinLS::getText(menuTextId(id)));
-            if (!menu)
-                continue;
-            menu->setEventProcessor(this);
-            menu->setToolTipsVisible(false);
-            m_mainMenu->appendItem(scl::IMenuItem::createInstance(kind, menu, CStringUtf8(), false));
-            current = menu;
-            continue;
-        }
-        if (current == nullptr || makesNoItem(id))
-            continue;
-        if (id == kMenuSeparator)
-        {
-            // A separator never starts a menu and never doubles.
-            if (!current->isEmpty() && !current->items().back()->isSeparator())
-                current->addSeparator();
-            continue;
-        }
-        const char* shortcut = shortcutOf(id);
-        scl::IMenuItem* item = scl::IMenuItem::createInstance(
-            kind, gui::CSkinLS::getText(menuTextId(id)), int(id),
-            shortcut ? CStringUtf8(shortcut) : CStringUtf8(), shortcut != nullptr);
-        if (!item)
-            continue;
-        if (auto* action = qobject_cast<QAction*>(item->qObject()))
-        {
-            if (id == 0)
-                action->setMenuRole(QAction::QuitRole);
-            else if (id == 40149)
-                action->setMenuRole(QAction::AboutRole);
-            else if (id == 40172)
-                action->setToolTip(QString::fromStdString(
-                    gui::CSkinLS::getText("common-string.tournament.fast-registration-info").toStdString()));
-        }
-        current->appendItem(item);
+        layout.push_back(id);
+        for (const CFollowingItem& following : kFollowingItems)
+            if (following.after == id)
+                layout.push_back(following.id);
     }
+    fillLobbyMenuBar(
+        *m_mainMenu, kind, layout.data(), layout.size(),
+        [this](unsigned id) { return gui::CSkinLS::getText(menuTextId(id)); },
+        [](unsigned id) { return !makesNoItem(id); }, this,
+        gui::CSkinLS::getText("common-string.tournament.fast-registration-info"));
     if (!m_mainMenuInstalled && isWindow())
     {
         setMenuBar(m_mainMenu.get());
         m_mainMenuInstalled = true;
+        placeLobbyBackground();
     }
     // The new items take their states at once.
     enableMenuItems();
@@ -350,11 +324,17 @@ void CMainLobby::menuCommand(scl::IMenu* menu, scl::IMenuItem* item, unsigned co
     case 40199:
         openLobbyForm(IMainLobbyFactory::formTwoFactorSettings);
         break;
+    case 40193:
+        openResponsibleGaming();
+        break;
     case 40119:
         loginFirst([this] { openLobbyForm(IMainLobbyFactory::formFindPlayer); });
         break;
     case 40118:
         showHandHistory();
+        break;
+    case 40115:
+        showHandByNumber();
         break;
     case 40147:
         openLobbyForm(IMainLobbyFactory::formHandsHistoryOptions);
@@ -427,6 +407,24 @@ void CMainLobby::showHandHistory()
             if (!factory || !factory->openHandHistory(*this))
                 LUM_LOG_INFO(s_menusLogger, "The hand history window is not available");
         });
+}
+
+void CMainLobby::showHandByNumber()
+{
+    loginFirst(
+        [this]
+        {
+            IMainLobbyFactory* factory = mainLobbyFactory();
+            if (!factory || !factory->runHandNumberDialog(*this))
+                LUM_LOG_INFO(s_menusLogger, "The hand-number dialog is not available");
+        });
+}
+
+void CMainLobby::openResponsibleGaming()
+{
+    IMainLobbyFactory* factory = mainLobbyFactory();
+    if (!factory || !factory->openResponsibleGaming(*this))
+        LUM_LOG_INFO(s_menusLogger, "The lobby has no responsible-gaming dialog");
 }
 
 void CMainLobby::openLobbyForm(IMainLobbyFactory::ELobbyForm form)
@@ -718,6 +716,8 @@ void CMainLobby::enableMenuItems()
                                                  {40110, loggedIn},
                                                  {40121, loggedIn && manager && manager->allowChangeAvatar()},
                                                  {40199, loggedIn},
+                                                 {40193, loggedIn},
+                                                 {40115, loggedIn && !pending(kMenuGameReportRequest)},
                                                  {40118, loggedIn && !pending(kMenuHandsHistoryRequest)},
                                                  {40147, loggedIn},
                                                  {40148, loggedIn},

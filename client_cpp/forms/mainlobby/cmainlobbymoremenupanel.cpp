@@ -26,6 +26,7 @@ namespace
 constexpr int kMoreLoginRequest = 4;
 constexpr int kMoreLogoutRequest = 5;
 constexpr int kMoreHandsHistoryRequest = 138;
+constexpr unsigned kMoreCommands[] = {40199, 40118, 40148, 40155, 40101, 40111};
 
 bool moreHasWindow(const scl::IWindow* window)
 {
@@ -112,6 +113,21 @@ void CMainLobbyMoreMenuPanel::LoadSkin()
     if (loader.hasNode(path + "/btn-cancel"))
         loader.loadButton(this, 0, path + "/btn-cancel", 0, getText("common-string.button.cancel"),
                           *m_btnCancel);
+    m_rowIcons.clear();
+    if (loader.hasNode(path + "/row-icons"))
+        for (const unsigned id : kMoreCommands)
+        {
+            scl::CImage icon;
+            if (loader.loadImage(path + "/row-icons", icon, "icon-" + CStringUtf8::fromUInt32(id, 10),
+                                 CStringUtf8()))
+                m_rowIcons[id] = icon;
+        }
+}
+
+const scl::CImage* CMainLobbyMoreMenuPanel::rowIcon(unsigned commandId) const
+{
+    const auto found = m_rowIcons.find(commandId);
+    return found != m_rowIcons.end() ? &found->second : nullptr;
 }
 
 void CMainLobbyMoreMenuPanel::mousePressed(const scl::CPoint& pos, bool, bool)
@@ -153,6 +169,8 @@ void CMainLobbyMoreMenuPanel::initMenuItemHandlers()
         handler.cellData = [this](const MenuItemHandler& item, scl::CTouchedListViewCellData& data)
         {
             data.leftText = getText(item.textId);
+            if (const scl::CImage* icon = rowIcon(item.commandId))
+                data.leftImage = *icon;
             if (!item.enabled && m_lstMenu->cellDescCount() != 0)
             {
                 const uint32_t color = m_lstMenu->cellDesc(CStringUtf8()).leftText.font.color().value;

@@ -7,6 +7,7 @@
 #include "scl/ui/itouchedlistview.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -68,6 +69,8 @@ public:
     scl::IStatic& textBackground() const { return *m_stTextBg; }
     scl::IStatic& versionLine() const { return *m_stVersion; }
     scl::IButton& cancelButton() const { return *m_btnCancel; }
+    // The row's icon from "/row-icons" ("icon-<command id>"); null when the skin has none.
+    const scl::CImage* rowIcon(unsigned commandId) const;
 
 private:
     IMainLobbyModel* model() const;
@@ -76,6 +79,7 @@ private:
     scl::IMenuEvents* m_menuEvents;
     lum::base::CStringUtf8 m_skinPath;
     std::vector<MenuItemHandler> m_menuItemHandlers;
+    std::map<unsigned, scl::CImage> m_rowIcons;
     std::unique_ptr<IMainLobbyModel> m_ownModel;
     std::unique_ptr<scl::IStatic> m_stTextBg;
     std::unique_ptr<scl::ITouchedListView> m_lstMenu;

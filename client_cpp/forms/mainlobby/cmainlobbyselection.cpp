@@ -3,6 +3,7 @@
 
 #include "forms/mainlobby/clobbybannerpanels.h"
 #include "forms/mainlobby/cmainlobby.h"
+#include "forms/mainlobby/lobbydispatch.h"
 
 #include "cdm/cnotification.h"
 #include "cdm/stores/ctablesstore.h"
@@ -43,27 +44,6 @@ void setLabel(scl::IStatic* label, const CStringUtf8& text)
 {
     if (selHasWindow(scl::WIN(label)))
         scl::WIN(label)->setText(text);
-}
-
-CStringUtf8 connectionStateTextId(int32_t state)
-{
-    switch (state)
-    {
-    case 0:
-        return "common-string.connection-state.inactive";
-    case 3:
-        return "common-string.connection-state.connecting";
-    case 4:
-        return "common-string.connection-state.connected";
-    default:
-        return "common-string.connection-state.disconnected";
-    }
-}
-
-// The status bar's state of a connection state ("good", "bad", "unknown").
-const char* stateImageName(int32_t state)
-{
-    return state == 4 ? "good" : (state == 0 || state == 3) ? "unknown" : "bad";
 }
 
 } // namespace
@@ -311,11 +291,11 @@ void CMainLobby::showServerState(bool lobby, int32_t state)
     if (state == 2 || state > 6 || state < 0)
         return;
     const char* pane = lobby ? "lobbyserver" : "gameserver";
-    const CStringUtf8 text = gui::CSkinLS::getText(connectionStateTextId(state));
+    const CStringUtf8 text = gui::CSkinLS::getText(lobbyConnectionStateTextId(state));
     if (m_statusBar.isWindow())
     {
         m_statusBar.setItemExtraText(pane, text);
-        m_statusBar.setItemImage(pane, stateImageName(state));
+        m_statusBar.setItemImage(pane, lobbyConnectionStateMark(state));
     }
     if (!m_serverStateControlsLoaded)
         return;

@@ -51,8 +51,10 @@ void CToggledControlsBarPanel::LoadSkin()
             loader.loadButton(this, -1, m_skinPath + b.node, 0x0B,
                               gui::CSkinLS::hasText(b.text) ? gui::CSkinLS::getText(b.text) : CStringUtf8(),
                               *b.button);
-    m_morePosition = scl::WIN(m_btnMore.get())->isWindow() ? scl::WIN(m_btnMore.get())->windowRect() : scl::CPosition();
-    m_lessPosition = scl::WIN(m_btnLess.get())->isWindow() ? scl::WIN(m_btnLess.get())->windowRect() : scl::CPosition();
+    m_morePosition =
+        scl::WIN(m_btnMore.get())->isWindow() ? scl::WIN(m_btnMore.get())->windowRect() : scl::CPosition();
+    m_lessPosition =
+        scl::WIN(m_btnLess.get())->isWindow() ? scl::WIN(m_btnLess.get())->windowRect() : scl::CPosition();
     applyState();
 }
 
@@ -85,6 +87,9 @@ void CToggledControlsBarPanel::addControl(scl::IButton* control, bool regular)
         ctrl->setOriginalPosition(rect);
     m_controls.push_back({control, regular, rect});
     window->showWindowImmediately(regular == m_collapsed);
+    // The more button shows once there is something behind it.
+    if (scl::WIN(m_btnMore.get())->isWindow())
+        scl::WIN(m_btnMore.get())->showWindowImmediately(m_collapsed && hasOverflowControls());
 }
 
 void CToggledControlsBarPanel::clearControls()
@@ -108,9 +113,18 @@ bool CToggledControlsBarPanel::isOverflowControl(const scl::IButton* control) co
     return false;
 }
 
+bool CToggledControlsBarPanel::hasOverflowControls() const
+{
+    for (const CControl& c : m_controls)
+        if (!c.regular)
+            return true;
+    return false;
+}
+
 void CToggledControlsBarPanel::showOverflowTabs(bool animate)
 {
-    if (!m_collapsed)
+    // Without overflow controls there is nothing to show: the bar stays as it is.
+    if (!m_collapsed || !hasOverflowControls())
         return;
     m_collapsed = false;
     if (animate && isWindow())
@@ -204,7 +218,7 @@ void CToggledControlsBarPanel::applyState()
         if (scl::IWindow* w = scl::WIN(c.button); w && w->isWindow())
             w->showWindowImmediately(c.regular == m_collapsed);
     if (scl::WIN(m_btnMore.get())->isWindow())
-        scl::WIN(m_btnMore.get())->showWindowImmediately(m_collapsed);
+        scl::WIN(m_btnMore.get())->showWindowImmediately(m_collapsed && hasOverflowControls());
     if (scl::WIN(m_btnLess.get())->isWindow())
         scl::WIN(m_btnLess.get())->showWindowImmediately(!m_collapsed);
 }

@@ -33,6 +33,8 @@ public:
     bool isCollapsed() const { return m_collapsed; }
     bool isRegularControl(const scl::IButton* control) const;
     bool isOverflowControl(const scl::IButton* control) const;
+    // Whether any control was added for the expanded state.
+    bool hasOverflowControls() const;
     // Only while collapsed, respectively expanded. Animated, the shown half slides out sideways
     // and the other slides in; the lobby's own switches do not animate, the bar's buttons do.
     void showOverflowTabs(bool animate);
@@ -41,7 +43,8 @@ public:
     bool isSliding() const { return m_slide != nullptr; }
 
     void buttonClicked(scl::IButton* button) override;
-    void viewStackDidHideView(scl::CViewStackController* controller, scl::IWindow* view, bool animated) override;
+    void viewStackDidHideView(scl::CViewStackController* controller, scl::IWindow* view,
+                              bool animated) override;
     scl::IButton& moreButton() const { return *m_btnMore; }
     scl::IButton& lessButton() const { return *m_btnLess; }
 

@@ -14,7 +14,7 @@ using lum::base::CStringUtf8;
 gui::CResizableLayout::Section
 placeGameTypeTabBar(CGameTypeTabPlacement& placement,
                     const std::vector<std::pair<scl::IButton*, CStringUtf8>>& buttons, bool topRow,
-                    int panelKey)
+                    int panelKey, const std::vector<CFixedGameTypeTab>& fixedTabs)
 {
     CToggledControlsBarPanel* panel = nullptr;
     bool mainShown = true;
@@ -33,6 +33,14 @@ placeGameTypeTabBar(CGameTypeTabPlacement& placement,
     gui::CResizableLayout::Section section;
     const uint32_t n = static_cast<uint32_t>(buttons.size());
     uint32_t i = 1;
+    const auto place = [&](scl::IButton* button, const CStringUtf8& caption)
+    {
+        scl::WIN(button)->setText(caption);
+        if (panel)
+            panel->addControl(button, true);
+        else
+            section.m_sectionItems.emplace_back(scl::WIN(button), false, true);
+    };
     for (const auto& [button, caption] : buttons)
     {
         CStringUtf8 path = "/gtype_tabs/tab_" + CStringUtf8::fromUInt32(i++, 10) + "_out_of_" +
@@ -40,11 +48,12 @@ placeGameTypeTabBar(CGameTypeTabPlacement& placement,
         if (topRow)
             path = path + "_top";
         placement.loadButton(placement.nextId++, path, *button);
-        scl::WIN(button)->setText(caption);
-        if (panel)
-            panel->addControl(button, true);
-        else
-            section.m_sectionItems.emplace_back(scl::WIN(button), false, true);
+        place(button, caption);
+    }
+    for (const CFixedGameTypeTab& fixed : fixedTabs)
+    {
+        placement.loadButton(fixed.ctrlId, fixed.relativePath, *fixed.button);
+        place(fixed.button, fixed.caption);
     }
     if (panel)
     {

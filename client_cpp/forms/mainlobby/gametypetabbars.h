@@ -105,13 +105,23 @@ struct CGameTypeTabPlacement
     int nextId = kFirstGameTypeTabId;
 };
 
+// A tab with a node and control id of its own, placed after a bar's numbered tabs.
+struct CFixedGameTypeTab
+{
+    scl::IButton* button = nullptr;
+    lum::base::CStringUtf8 caption;
+    int ctrlId = 0;
+    lum::base::CStringUtf8 relativePath;
+};
+
 // One bar's buttons, in key order, with their captions, loaded and placed into the panel under
-// panelKey (when it has a window) or else into the returned section; with a panel the section
-// holds the panel, which shows its other controls when it did so before.
+// panelKey (when it has a window) or else into the returned section, followed by the fixed tabs
+// (which take no running id); with a panel the section holds the panel, which shows its other
+// controls when it did so before.
 gui::CResizableLayout::Section
 placeGameTypeTabBar(CGameTypeTabPlacement& placement,
                     const std::vector<std::pair<scl::IButton*, lum::base::CStringUtf8>>& buttons, bool topRow,
-                    int panelKey);
+                    int panelKey, const std::vector<CFixedGameTypeTab>& fixedTabs = {});
 
 // The bar panel under key for the skin node at fullPath: refreshed (its main-controls state kept in
 // mainControlsShown) or created, then placed into the lobby; destroyed when the skin lacks the node.

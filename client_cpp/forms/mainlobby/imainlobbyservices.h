@@ -17,6 +17,12 @@ class CTournamentInfoEx;
 namespace Poker::cc
 {
 class CCountriesList;
+class CNotificationPump;
+} // namespace Poker::cc
+
+namespace Poker::cdm
+{
+class IClientSessionState;
 }
 
 namespace Poker::scl
@@ -135,6 +141,30 @@ public:
     virtual void trackClick(const lum::base::CStringUtf8& /*category*/) {}
     // A dialog of that id (a tournament's lobby: its id in decimal) is open.
     virtual bool hasDialog(const lum::base::CStringUtf8& /*id*/) const { return false; }
+    // --- the same over any lobby window (the extended lobby is no CMainLobby)
+    // The login dialog over the owner; true when the player confirmed it (a login follows).
+    virtual bool askLoginOver(gui::IPokerDialog& /*owner*/) { return false; }
+    // The player logged out, asking first; false when nothing was sent.
+    virtual bool logoutOver(gui::IPokerDialog& /*owner*/) { return false; }
+    // The logged-in player's entries in the tournament (0: not registered).
+    virtual size_t tournamentEntries(uint32_t /*tournamentId*/) const { return 0; }
+    // A registration of one entry (with a ticket, 0: none) and the unregistration of one.
+    virtual void registerInTournament(const Poker::CTournamentInfoEx& /*tournament*/, unsigned /*entry*/,
+                                      uint32_t /*ticketId*/, const void* /*requester*/)
+    {
+    }
+    virtual void unregisterFromTournament(uint32_t /*tournamentId*/, unsigned /*entry*/,
+                                          const void* /*requester*/)
+    {
+    }
+    // The player's tickets for the tournament asked for (the answer continues a fast registration).
+    virtual void requestGrantTickets(uint32_t /*tournamentId*/, const void* /*requester*/) {}
+    // The logged-in player is on the table's waiting list; joining or leaving it.
+    virtual bool isOnWaitList(uint32_t /*tableId*/) const { return false; }
+    virtual void changeWaitList(uint32_t /*tableId*/, bool /*join*/,
+                                const lum::base::CStringUtf8& /*password*/, const void* /*requester*/)
+    {
+    }
 };
 
 // The casino games list as the lobby drives it: it reloads its page for another category.
@@ -256,7 +286,33 @@ public:
     virtual gui::IPokerPanel* createTiledAccountPanel(gui::IPokerDialog& lobby);
     virtual gui::IPokerPanel* createTiledTournamentLobbyPanel(gui::IPokerDialog& lobby,
                                                               uint32_t tournamentId);
+
+    // --- the same over any lobby window (the extended lobby is no CMainLobby); false, 0 or none
+    // while the factory has no such form. The connection-state form takes the lobby's list kind
+    // (tables) and game type.
+    virtual bool openLobbyFormOver(gui::IPokerDialog& /*owner*/, ELobbyForm /*form*/, bool /*tables*/,
+                                   int32_t /*gameType*/)
+    {
+        return false;
+    }
+    virtual std::optional<int> runUnregisterDialogOver(gui::IPokerDialog& /*owner*/, bool /*quitting*/)
+    {
+        return std::nullopt;
+    }
+    virtual int runTournamentRegistrationOver(gui::IPokerDialog& /*owner*/,
+                                              const Poker::CTournamentInfoEx& /*tournament*/)
+    {
+        return 0;
+    }
+    virtual bool openMyTournamentsOver(gui::IPokerDialog& /*owner*/) { return false; }
+    virtual bool openHandHistoryOver(gui::IPokerDialog& /*owner*/) { return false; }
 };
+
+// Runs the filter dialog of a lobby view modally over the parent on the filter (the factory's
+// default); its result (1: OK).
+int runLobbyFilterDialog(cdm::IClientSessionState* session, cc::CNotificationPump* pump, scl::IForm* parent,
+                         IMainLobbyFactory::EFilterDialog kind, utils::TTFilter* filter, int gameType,
+                         bool myTournaments);
 
 // What the extended lobby tells its cash-games panel: the money type of the lists ('P' or 'R') and
 // the game letter of the pushed cash-games tab (0: none).
@@ -275,6 +331,8 @@ IMainLobbyManager* mainLobbyManager();
 IMainLobbyFactory* mainLobbyFactory();
 // Ends the event loop once the lobby has closed (QCoreApplication::quit unless set; null restores it).
 void setMainLobbyQuit(std::function<void()> quit);
+// Ends the event loop as set (a lobby window that closed).
+void quitMainLobbyLoop();
 
 // The lobby of the program's main window (null: none), for the forms that open over it.
 void setMainLobbyDialog(gui::IPokerDialog* lobby);

@@ -1,12 +1,53 @@
 #include "forms/mainlobby/lobbydispatch.h"
 
+#include "clientcore/ccountrieslist.h"
+#include "clientcore/ccountryflags.h"
+#include "clientcore/iskinlookups.h"
 #include "forms/mainlobby/imainlobbymodel.h"
 #include "forms/mainlobby/imainlobbyservices.h"
+#include "gui/base/cresloader.h"
 #include "gui/ui/ipokerdialog.h"
+#include "lum/logging/clogger.h"
+#include "records/ccountryinfo.h"
 #include "scl/ui/iwindow.h"
+#include "scl/ui/widgets/cgrid.h"
+
+#include <string>
 
 namespace Poker::forms
 {
+
+using lum::base::CStringUtf8;
+
+namespace
+{
+
+lum::base::logging::CLogger s_cellsLogger("Forms.LobbyCells");
+
+// The skin look-ups of the country flags over a resource loader.
+class CFlagLookups : public cc::ISkinLookups
+{
+public:
+    explicit CFlagLookups(gui::CResLoader& loader) : m_loader(loader) {}
+    bool loadImageMatrix(const CStringUtf8& name, const CStringUtf8& skinPath,
+                         scl::CImageMatrix& matrix) override
+    {
+        return m_loader.hasNode(skinPath) && m_loader.loadImageMatrix(skinPath, matrix, name, CStringUtf8());
+    }
+    lum::base::xml::CXmlElem getNode(const CStringUtf8& path) override
+    {
+        return m_loader.hasNode(path) ? m_loader.getNode(path) : lum::base::xml::CXmlElem();
+    }
+    void loadTextList(const CStringUtf8& path, std::vector<CStringUtf8>& texts, CStringUtf8& mainKey) override
+    {
+        m_loader.loadTextList(path, texts, mainKey);
+    }
+
+private:
+    gui::CResLoader& m_loader;
+};
+
+} // namespace
 
 CLobbyDispatchGuard::CLobbyDispatchGuard(const gui::IPokerDialog& dialog)
 {
@@ -36,6 +77,79 @@ void offerLoginOnce(gui::IPokerDialog& dialog, const std::function<void()>& pres
         return;
     manager->setLoginOffered();
     dialog.postCall(pressLogin, true);
+}
+
+CStringUtf8 lobbyConnectionStateTextId(int32_t state)
+{
+    switch (state)
+    {
+    case 0:
+        return "common-string.connection-state.inactive";
+    case 3:
+        return "common-string.connection-state.connecting";
+    case 4:
+        return "common-string.connection-state.connected";
+    default:
+        return "common-string.connection-state.disconnected";
+    }
+}
+
+const char* lobbyConnectionStateMark(int32_t state)
+{
+    return state == 4 ? "good" : (state == 0 || state == 3) ? "unknown" : "bad";
+}
+
+void loadLobbyCountryFlags(scl::CGrid& grid, gui::CResLoader& loader, const CStringUtf8& skinPath,
+                           const cc::CCountriesList* countries)
+{
+    if (grid.findColumn("country-flag") < 0)
+        return;
+    const CStringUtf8 own = skinPath + "/country-flags";
+    const CStringUtf8 node = loader.hasNode(own) ? own : CStringUtf8("/country-flags");
+    const cc::CCountriesList empty;
+    if (!countries)
+        countries = &empty;
+    CFlagLookups lookups(loader);
+    cc::CCountryFlags flags;
+    flags.load(lookups, node, *countries);
+    grid.clearIcons();
+    for (const auto& [code, flag] : flags.flagsMap())
+    {
+        const cc::CCountryPtr country = countries->findCountry(code);
+        grid.addEntry(
+            {code, std::make_shared<scl::CImage>(*flag), country ? country->m_name : CStringUtf8()});
+    }
+    if (flags.unknownFlag())
+        grid.addEntry({"??", std::make_shared<scl::CImage>(*flags.unknownFlag()), CStringUtf8()});
+}
+
+scl::CColor colorMarkColor(const CStringUtf8& mark, scl::CColor def)
+{
+    const std::string text = mark.c_str();
+    const size_t hash = text.find('#');
+    if (hash == std::string::npos)
+        return def;
+    const std::string colour = text.substr(hash);
+    return colour.size() == 7 || colour.size() == 9 ? gui::parseColorValue(colour.c_str()) : def;
+}
+
+scl::CFont colorMarkFont(const CStringUtf8& mark, const scl::CFont& base)
+{
+    const std::string text = mark.c_str();
+    const size_t hash = text.find('#');
+    if (hash == std::string::npos || hash == 0)
+        return base;
+    const std::string number = text.substr(0, hash);
+    if (number.find_first_not_of("0123456789") != std::string::npos || number.size() > 9)
+    {
+        LUM_LOG_WARN(s_cellsLogger, "A colour mark without a number before '#': " + mark);
+        return base;
+    }
+    const unsigned long flags = std::stoul(number);
+    scl::CFont font = base;
+    font.setBold((flags & 1) != 0);
+    font.setItalic((flags & 2) != 0);
+    return font;
 }
 
 } // namespace Poker::forms

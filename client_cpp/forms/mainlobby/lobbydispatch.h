@@ -1,5 +1,9 @@
 #pragma once
-// What the lobbies share in their notification dispatch and list requests.
+// What the lobbies share in their notification dispatch, list requests and list cells.
+
+#include "lum/base/cstringutf8.h"
+#include "scl/base/sclcolor.h"
+#include "scl/base/sclfont.h"
 
 #include <QPointer>
 
@@ -10,7 +14,18 @@ class QObject;
 
 namespace Poker::gui
 {
+class CResLoader;
 class IPokerDialog;
+} // namespace Poker::gui
+
+namespace Poker::cc
+{
+class CCountriesList;
+}
+
+namespace Poker::scl
+{
+class CGrid;
 }
 
 namespace Poker::forms
@@ -42,5 +57,22 @@ bool mayRequestTables(const IMainLobbyModel& model, bool periodic);
 // Once per run the first ready client behaves as if the player pressed the login button: the
 // manager's login-offered flag is set and the press is posted to the dialog.
 void offerLoginOnce(gui::IPokerDialog& dialog, const std::function<void()>& pressLogin);
+
+// A server connection's state on a status-bar pane: the text id and the mark ("good", "bad",
+// "unknown").
+lum::base::CStringUtf8 lobbyConnectionStateTextId(int32_t state);
+const char* lobbyConnectionStateMark(int32_t state);
+
+// The players grid's flag entries (when it has a "country-flag" column): the countries' flags in
+// ascending code order from "<skinPath>/country-flags" (else the skin's "/country-flags"), then the
+// unknown country's "??".
+void loadLobbyCountryFlags(scl::CGrid& grid, gui::CResLoader& loader, const lum::base::CStringUtf8& skinPath,
+                           const cc::CCountriesList* countries);
+
+// A tournament's colour mark "<n>#<colour>": the colour of its name cell (def unless the colour has
+// six or eight hexadecimal digits), and its font (bit 0 of n bold, bit 1 italic; the base font when
+// nothing stands before the '#' or it is no number, which is logged).
+scl::CColor colorMarkColor(const lum::base::CStringUtf8& mark, scl::CColor def);
+scl::CFont colorMarkFont(const lum::base::CStringUtf8& mark, const scl::CFont& base);
 
 } // namespace Poker::forms

@@ -65,6 +65,13 @@ CMyTournamentsDialog* CMyTournamentsDialog::instance()
     return s_myTournaments;
 }
 
+void CMyTournamentsDialog::destroyInstances()
+{
+    // The destructors clear the pointers.
+    delete s_mySpinTournaments;
+    delete s_myTournaments;
+}
+
 bool CMyTournamentsDialog::acceptsTournament(const Poker::CTournamentInfo& tournament) const
 {
     return isListedTournament(tournament);

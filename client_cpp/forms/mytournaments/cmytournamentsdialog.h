@@ -21,6 +21,8 @@ public:
     // The instance, with a window; null when the window could not be made.
     static CMyTournamentsDialog* open();
     static CMyTournamentsDialog* instance();
+    // Deletes both windows (this one and the spin-and-go one) while their session still lives.
+    static void destroyInstances();
 
     bool acceptsTournament(const Poker::CTournamentInfo& tournament) const override;
     lum::base::CStringUtf8 unregisterAllCaption() const override;

@@ -3,11 +3,13 @@
 #include "cdm/cnotification.h"
 #include "forms/formskin.h"
 #include "forms/formstartup.h"
+#include "forms/mainlobby/cmainlobbytournamentdetailspanel.h"
 #include "forms/mytournaments/imytournamentsservices.h"
 #include "forms/tournamentregistration/gridcells.h"
 #include "forms/tournamentregistration/tournamentgridlist.h"
 #include "gui/base/cresloader.h"
 #include "gui/base/cskinls.h"
+#include "gui/ui/ipokerpanel.h"
 #include "lum/base/conversions.h"
 #include "scl/base/sclgraphicstext.h"
 #include "scl/base/scltimer.h"
@@ -34,6 +36,8 @@ constexpr int kMyLobbyInfo = 57;
 constexpr int kMyPlayerTournamentsRequest = 246;
 constexpr unsigned kMyRowButtonStyle = 11;
 constexpr int kMyAllTypes = -1;
+// The lobby's details panel, which a form without its own places by its position node.
+constexpr const char* kMyLobbyDetailsNode = "/mainlobby_tournament_details";
 
 // A colour whose alpha is not 0.
 bool colourSet(uint32_t colour)
@@ -61,7 +65,7 @@ CMyTournamentsDialogBase::CMyTournamentsDialogBase(cdm::IClientSessionState* ses
                                                    cc::CNotificationPump* pump)
     : gui::CWidgetPokerDialog(session, pump, nullptr, true), m_grid(std::make_unique<scl::CGrid>(this)),
       m_stListOfTournaments(scl::IStatic::createInstance(0, nullptr)),
-      m_unregisterAllCheckBox(scl::ICheckBox::createInstance(0, this))
+      m_unregisterAllCheckBox(scl::ICheckBox::createInstance(0, this)), m_session(session)
 {
 }
 
@@ -73,6 +77,7 @@ CMyTournamentsDialogBase::~CMyTournamentsDialogBase()
 void CMyTournamentsDialogBase::formClosed(int result)
 {
     killTimer(detailsTimerId());
+    destroyPanel(m_detailsPanel);
     m_closeResult = result;
     gui::CWidgetPokerDialog::formClosed(result);
 }
@@ -80,6 +85,7 @@ void CMyTournamentsDialogBase::formClosed(int result)
 void CMyTournamentsDialogBase::destroyWindow()
 {
     freeRowButtons();
+    destroyPanel(m_detailsPanel);
     for (scl::IWindow* w : {static_cast<scl::IWindow*>(m_grid.get()), scl::WIN(m_stListOfTournaments.get()),
                             scl::WIN(m_unregisterAllCheckBox.get())})
         if (w->isWindow())
@@ -130,6 +136,47 @@ void CMyTournamentsDialogBase::LoadSkin()
         this, kUnregisterAllId, path + "/chk_unregister_from_all_tournaments", 0,
         gui::CSkinLS::getText("dlg.unregister-from-tournaments.chk-unregister-from-all-tournaments"),
         *m_unregisterAllCheckBox);
+    loadDetailsPanel();
+}
+
+void CMyTournamentsDialogBase::loadDetailsPanel()
+{
+    destroyPanel(m_detailsPanel);
+    gui::CResLoader& loader = resLoader();
+    const CStringUtf8 own = skinPath() + "/tournament_details";
+    const CStringUtf8 placement = skinPath() + "/tournament-details-panel-pos";
+    CStringUtf8 panelPath;
+    if (loader.hasNode(own))
+        panelPath = own;
+    else if (!loader.hasNode(kMyLobbyDetailsNode) || !loader.hasNode(placement))
+        return;
+    cdm::IClientSessionState* session = m_session;
+    cc::CNotificationPump* pump = m_notificationPump;
+    m_detailsPanel = createPanel(
+        this,
+        [this, session, pump, panelPath]
+        { return new CMainLobbyTournamentDetailsPanel(session, pump, this, panelPath); },
+        false, true);
+    scl::IWindow* window = m_detailsPanel ? scl::WIN(m_detailsPanel) : nullptr;
+    if (window == nullptr || !window->isWindow())
+        return;
+    scl::CPosition place;
+    if (loader.hasNode(placement) && loader.getPosition(placement, place, "pos"))
+    {
+        const scl::CPosition current = window->windowRect();
+        if (place.left() != current.left() || place.top() != current.top())
+            window->move(place.left(), place.top());
+    }
+    showDetails();
+}
+
+void CMyTournamentsDialogBase::showDetails()
+{
+    auto* panel = dynamic_cast<CMainLobbyTournamentDetailsPanel*>(m_detailsPanel);
+    if (panel == nullptr || !panel->isWindow())
+        return;
+    panel->showWindow(m_detailsTournamentId != 0);
+    panel->setTournamentId(m_detailsTournamentId);
 }
 
 void CMyTournamentsDialogBase::loadTournamentLabel()
@@ -291,10 +338,12 @@ void CMyTournamentsDialogBase::gridSortChanged(scl::CGrid* grid, const CStringUt
 void CMyTournamentsDialogBase::gridSelChanged(scl::CGrid*, int row, int)
 {
     const Poker::CTournamentInfo* t = tournamentAtRow(m_tournamentsList, row);
-    if (t != nullptr && m_detailsTournamentId != 0 && t->m_id == m_detailsTournamentId)
+    if ((t != nullptr && m_detailsTournamentId != 0 && t->m_id == m_detailsTournamentId) ||
+        (t == nullptr && m_detailsTournamentId == 0))
+    {
+        showDetails();
         return;
-    if (t == nullptr && m_detailsTournamentId == 0)
-        return;
+    }
     killTimer(detailsTimerId());
     EnableControls();
     if (t != nullptr)
@@ -306,6 +355,7 @@ void CMyTournamentsDialogBase::gridSelChanged(scl::CGrid*, int row, int)
     {
         m_detailsTournamentId = 0;
     }
+    showDetails();
 }
 
 void CMyTournamentsDialogBase::gridRowDblClicked(scl::CGrid*, int, int)

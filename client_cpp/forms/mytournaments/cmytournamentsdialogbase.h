@@ -24,6 +24,11 @@ namespace Poker::scl
 class IStatic;
 }
 
+namespace Poker::gui
+{
+class IPokerPanel;
+}
+
 namespace Poker::forms
 {
 
@@ -111,6 +116,8 @@ public:
         return m_rowUnregisterButtons;
     }
     uint32_t detailsTournamentId() const { return m_detailsTournamentId; }
+    // The selected tournament's details panel (null when the skin places none).
+    gui::IPokerPanel* detailsPanel() const { return m_detailsPanel; }
     const std::map<uint32_t, std::vector<int>>& pendingUnregistrations() const
     {
         return m_pendingUnregistrations;
@@ -139,6 +146,11 @@ private:
     void freeRowButtons();
     void rebuildRowButtons();
     void loadTournamentLabel();
+    // The details panel made again from the skin: the form's own "/tournament_details", else the
+    // lobby's panel where "/tournament-details-panel-pos" places it, else none.
+    void loadDetailsPanel();
+    // The panel shown with the tournament of m_detailsTournamentId, hidden without one.
+    void showDetails();
     bool hasStyleColumn() const;
     const utils::CRecordStyle* rowStyle(int row) const;
 
@@ -147,6 +159,8 @@ private:
     std::unique_ptr<scl::IStatic> m_stListOfTournaments;
     std::unique_ptr<scl::ICheckBox> m_unregisterAllCheckBox;
     uint32_t m_detailsTournamentId = 0;
+    cdm::IClientSessionState* m_session;
+    gui::IPokerPanel* m_detailsPanel = nullptr;
     std::vector<std::unique_ptr<scl::IButton>> m_rowUnregisterButtons;
     std::vector<QPointer<QWidget>> m_cellContainers;
     std::map<uint32_t, std::vector<int>> m_pendingUnregistrations;

@@ -1,5 +1,6 @@
-// The common table window's keys: open panels hold the keyboard, the player's hot keys tile or
-// cascade the table windows, the rest goes to the game keys and the dialog's own handling.
+// The common table window's keys: Escape closes the menu and emoticons pop-ups, other open panels
+// hold the keyboard, the player's hot keys tile or cascade the table windows, the rest goes to the
+// game keys and the dialog's own handling.
 #include "forms/table/chat/ctablechatpanel.h"
 #include "forms/table/chat/ctablechatselectorpanel.h"
 #include "forms/table/ctabledialogcommon.h"
@@ -42,6 +43,14 @@ bool CTableDialogCommon::handleKey(int key, int modifiers, const CStringUtf8& te
 bool CTableDialogCommon::handleUnhandledKey(int key, int modifiers, const CStringUtf8& text,
                                             unsigned nativeKey)
 {
+    // Escape closes the table menu and the emoticons pop-up.
+    if (key == Qt::Key_Escape && modifiers == Qt::NoModifier &&
+        (roadPanel(ETableRoadPanel::menu) != nullptr || roadPanel(ETableRoadPanel::emoticons) != nullptr))
+    {
+        closeRoadPanel(ETableRoadPanel::menu);
+        closeRoadPanel(ETableRoadPanel::emoticons);
+        return true;
+    }
     for (gui::IPokerPanel* panel : m_panels)
     {
         if (panelKind(panel) == ETablePanelKind::customTextMessage)

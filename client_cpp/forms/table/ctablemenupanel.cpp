@@ -413,6 +413,24 @@ void CTableMenuPanel::mousePressed(const scl::CPoint& /*pos*/, bool /*left*/, bo
     ClosePanel(0);
 }
 
+bool CTableMenuPanel::keyPressed(int key, int modifiers)
+{
+    if (key == Qt::Key_Escape && modifiers == Qt::NoModifier)
+    {
+        ClosePanel(0);
+        return true;
+    }
+    return gui::CWidgetPokerPanel::keyPressed(key, modifiers);
+}
+
+void CTableMenuPanel::ClosePanel(int result)
+{
+    // Hidden only: the chooser may be the caller (a face chosen).
+    if (m_cardFacePanel != nullptr && m_cardFacePanel->isWindow())
+        m_cardFacePanel->showWindowImmediately(false);
+    gui::CWidgetPokerPanel::ClosePanel(result);
+}
+
 void CTableMenuPanel::checkBoxStateChanged(scl::ICheckBox* box)
 {
     scl::IWindow* window = scl::WIN(box);

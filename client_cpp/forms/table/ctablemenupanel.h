@@ -44,6 +44,10 @@ public:
     void LoadSkin() override;
     void EnableControls() override;
     void mousePressed(const scl::CPoint& pos, bool left, bool right) override;
+    // Escape closes the menu.
+    bool keyPressed(int key, int modifiers) override;
+    // The card-face chooser leaves the screen as the menu starts to close; it goes with the form.
+    void ClosePanel(int result) override;
     void checkBoxStateChanged(scl::ICheckBox* box) override;
     void buttonClicked(scl::IButton* button) override;
     void formClosed(int result) override;

@@ -1,6 +1,7 @@
 #include "forms/tournamentlobby/ctournamentinfodialog.h"
 
 #include "cdm/cnotification.h"
+#include "cdm/customtext.h"
 #include "cdm/messagehelpers.h"
 #include "cdm/stores/ctournamentsstore.h"
 #include "config/valueconverters.h"
@@ -271,15 +272,24 @@ void CTournamentInfoDialog::updateInfoTexts()
         game += formatPlaceholders(gui::CSkinLS::getText("dlg.tournament-lobby.info-tourn-game.re-entry"),
                                    infoDecimal(t.m_maxEntries > 0 ? t.m_maxEntries - 1 : 0));
     setLabel("/label_gametype_value", game);
+    // The line names what the hidden value labels would show.
+    auto hidden = [this](const char* path)
+    {
+        scl::IStatic* l = label(path);
+        return !l || scl::WIN(l)->isHidden();
+    };
+    const CStringUtf8 info = hidden("/label_gametype_value")
+                                 ? (hidden("/label_buyin_value") ? utils::tournamentGameAndBuyInText(t)
+                                                                 : utils::tournamentGameText(t, *this))
+                                 : buyIn;
     setLabel("/label_tournament_info",
-             formatPlaceholders(gui::CSkinLS::getText("dlg.tournament-info.lbl-tourn-info"),
-                                utils::tournamentGameText(t, *this)));
+             formatPlaceholders(gui::CSkinLS::getText("dlg.tournament-info.lbl-tourn-info"), info));
 
     const CStringUtf8 comment = t.m_extraText;
     if (scl::IStatic* l = label("/lblinfotourncomment"))
     {
         scl::WIN(l)->setText(comment + "\n");
-        scl::CTRL(l)->setToolTip(comment.empty() ? CStringUtf8() : "<p>" + comment + "</p>");
+        scl::CTRL(l)->setToolTip(comment.empty() ? CStringUtf8() : "<p>" + cdm::escapeHtml(comment) + "</p>");
     }
     setLabel("/label_buyin",
              formatPlaceholders(gui::CSkinLS::getText("dlg.tournament-info.lbl-buy-in"), buyIn));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gui/ui/cbannercontainer.h"
 #include "gui/ui/cwidgetpokerdialog.h"
 #include "records/cplayerintournamentinfo.h"
 #include "records/ctableinfo.h"
@@ -21,8 +22,9 @@
 
 namespace Poker::scl
 {
+class IBanner;
 class IStatic;
-}
+} // namespace Poker::scl
 
 namespace Poker::forms
 {
@@ -34,6 +36,7 @@ class CTournamentInfoDialog;
 // their players, players with prizes and bounties, prize lines and satellites, and the buttons to
 // register, unregister, re-enter, take a seat or go to a table.
 class CTournamentLobby : public gui::CWidgetPokerDialog,
+                         public gui::CBannerContainer,
                          public scl::IButtonEvents,
                          public scl::ICheckBoxEvents,
                          public scl::IGridEvents
@@ -60,6 +63,9 @@ public:
         idPrizeDistribution = 117216,
         idInfo = 117217,
         idPrizeBounty = 117218,
+        idBannerAnonce = 117214,
+        idBannerOne = 117218,
+        idBannerTwo = 117219,
         idSatelliteButtonBase = 12000
     };
     enum TimerId
@@ -102,6 +108,13 @@ public:
     lum::base::CStringUtf8 gridRowColData(scl::CGrid* grid, int row,
                                           const lum::base::CStringUtf8& columnId) override;
     scl::CColor gridRowColTextColor(scl::CGrid* grid, int row, int col, scl::CColor def) override;
+    scl::CFont gridRowColFont(scl::CGrid* grid, int row, int col, const scl::CFont& def) override;
+    std::vector<scl::CGridIconInfo> gridRowColIcons(scl::CGrid* grid, int row,
+                                                    const lum::base::CStringUtf8& columnId) override;
+    void gridBeginUpdate(scl::CGrid* grid) override;
+    void gridEndUpdate(scl::CGrid* grid) override;
+    bool gridHasRowHeights(scl::CGrid* /*grid*/) override { return true; }
+    int gridRowHeight(scl::CGrid* grid, int row, int defaultHeight) override;
     bool gridIsSortable(scl::CGrid* grid) override;
     void gridSortChanged(scl::CGrid* grid, const lum::base::CStringUtf8& columnId, bool ascending) override;
     void gridSelChanged(scl::CGrid* grid, int row, int previousRow) override;
@@ -123,6 +136,8 @@ public:
     bool usesBountyPrizeList() const;
     bool usesPrizeList() const;
     scl::CGrid* visiblePlayersGrid() const;
+    // One of the three grids of the tournament's players.
+    bool isPlayersGrid(const scl::CGrid* grid) const;
     uint32_t selectedPlayerId() const;
 
     // --- cells
@@ -133,6 +148,14 @@ public:
     lum::base::CStringUtf8 bountyPlayerCellText(int row, const lum::base::CStringUtf8& column) const;
     lum::base::CStringUtf8 prizeCellText(int row, const lum::base::CStringUtf8& column) const;
     lum::base::CStringUtf8 satelliteCellText(int row, const lum::base::CStringUtf8& column) const;
+
+    // --- grid images and tips
+    // The player label squares and the country flags the players grids draw by key.
+    void loadGridImages();
+    // Moves the tip picture beside the grid's cell, vertically centred on it.
+    void placeTipImage(scl::CGrid& grid, int row, const lum::base::CStringUtf8& columnId, scl::IStatic& tip);
+    // The rebuy, stacks and progressive-knockout tips beside their rows of the information grid.
+    void placeInformationTips();
 
     // --- actions
     void onRegisterClicked();
@@ -154,6 +177,7 @@ public:
     std::vector<Poker::CTournamentInfo> listedSatellites() const;
     uint32_t selectedTableId() const { return m_selectedTableId; }
     const std::vector<std::unique_ptr<scl::IButton>>& satelliteButtons() const { return m_satelliteControls; }
+    scl::IBanner* announcementBanner() const { return m_bannerAnonce.get(); }
     // How the registration dialog runs (a test answers it instead).
     std::function<int(CRegisterForTournamentDialog&)> m_runRegistration;
     // How a question box is answered (a test answers it instead); true for Yes.
@@ -163,6 +187,9 @@ public:
     std::function<void(CTournamentInfoDialog&)> m_runInfoDialog;
     // The random seconds of the reconnection refresh (2..5).
     std::function<int()> m_reconnectDelaySeconds;
+
+protected:
+    gui::CResLoader& bannerResLoader() const override { return resLoader(); }
 
 private:
     void loadGridWithTitles(scl::CGrid& grid, int id, const char* path, unsigned flags, const char* titles);
@@ -222,6 +249,7 @@ private:
     std::unique_ptr<scl::IButton> m_btnGoTo, m_btnRegister, m_btnUnregister, m_btnTakeSeat, m_btnReentry,
         m_btnCashier, m_btnLobby, m_btnPlayerInfo, m_btnTournamentInfo, m_btnClose;
     std::unique_ptr<scl::ICheckBox> m_chkSatellitesInReg;
+    std::unique_ptr<scl::IBanner> m_bannerAnonce;
     // The statics by their path below the skin node.
     std::vector<std::pair<const char*, std::unique_ptr<scl::IStatic>>> m_statics;
 };

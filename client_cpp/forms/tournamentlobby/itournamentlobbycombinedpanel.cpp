@@ -14,6 +14,7 @@
 #include "forms/tournamentlobby/itournamentlobbyservices.h"
 #include "forms/tournamentlobby/itournamentlobbystatuspanel.h"
 #include "forms/tournamentlobby/itournamentlobbytablespanel.h"
+#include "forms/tournamentlobby/tournamentlobbyactionrules.h"
 #include "forms/tournamentregistration/itournamentregistrationservices.h"
 #include "forms/tournamentregistration/tournamentregistrationopeners.h"
 #include "gui/base/cresloader.h"
@@ -585,48 +586,17 @@ void ITournamentLobbyCombinedPanel::closeLobby()
 
 bool ITournamentLobbyCombinedPanel::canRegister() const
 {
-    const Poker::CTournamentInfoEx info = storeRecord();
-    if (info.m_state == 'G')
-        return true;
-    if (info.m_state == 'S' && info.m_tournamentType == 'S')
-        return true;
-    if (info.m_state == 'R' && info.m_tournamentType == 'S' && info.m_lateRegistrationTimeLimit != 0 &&
-        info.hasFlag(Poker::CTournamentInfo::flagLateRegistration))
-    {
-        const uint32_t entries = tournamentLobbyServices().countMyTournamentEntries(m_tournamentId);
-        if (entries == 0)
-            return true;
-        const cdm::CTournamentsStore* store = combinedTournaments();
-        for (uint32_t i = 0; store && i < entries; ++i)
-        {
-            const cdm::CTournamentEntryStatus entry = store->getEntryRecord(m_tournamentId, i);
-            if (entry.secondsSinceReceived(utils::clock()) < entry.secondsToLateRegistrationPeriodEnd)
-                return true;
-        }
-    }
-    return false;
+    return isTournamentRegistrationOpen(storeRecord());
 }
 
 bool ITournamentLobbyCombinedPanel::reEntryOffer(const Poker::CTournamentInfoEx& info, bool registered) const
 {
-    if (!registered || !info.hasFlag(Poker::CTournamentInfo::flagReEntry) || info.m_state != 'R' ||
-        !combinedHasWindow(m_btnReentry.get()))
-        return false;
-    const uint32_t entries = tournamentLobbyServices().countMyTournamentEntries(m_tournamentId);
-    const cdm::CTournamentsStore* store = combinedTournaments();
-    return entries > 0 && store && store->getEntryRecord(m_tournamentId, entries - 1).reEntryAllowedPersonal;
+    return combinedHasWindow(m_btnReentry.get()) && isTournamentReEntryOffered(info, registered);
 }
 
 bool ITournamentLobbyCombinedPanel::anyEntryInPlay() const
 {
-    const cdm::CTournamentsStore* store = combinedTournaments();
-    const uint32_t player = tournamentLobbyServices().playerId();
-    if (!store || player == 0)
-        return false;
-    const std::vector<Poker::CPlayerInTournamentInfo> entries =
-        store->getPlayerRecords(m_tournamentId, player);
-    return std::any_of(entries.begin(), entries.end(),
-                       [](const Poker::CPlayerInTournamentInfo& e) { return e.m_outLevel == -1; });
+    return hasOwnTournamentEntryInPlay(m_tournamentId);
 }
 
 void ITournamentLobbyCombinedPanel::enableCombinedControls()

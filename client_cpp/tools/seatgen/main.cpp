@@ -185,9 +185,9 @@ CRect dealerButtonOf(const CPoint& p, const CPoint& u)
     return centred(along(cardsCentreOf(p, u), side, buttonSide), kButton, kButton);
 }
 
-// The middle of the table that bets keep clear of: logo, pot, board, the pots' chips with their
-// amounts and the table texts in the corners. The third to eighth side pots are rare and weigh
-// less than the rest.
+// The middle of the table that bets keep clear of: logo, the main pot's chips (standing on the pot
+// line, at most 58 px tall), the pot line, board, the side pots' chips with their amounts and the
+// table texts in the corners. The third to eighth side pots are rare and weigh less than the rest.
 struct CObstacle
 {
     CRect r;
@@ -197,9 +197,12 @@ struct CObstacle
 std::vector<CObstacle> tableObstacles()
 {
     std::vector<CObstacle> all;
-    for (const CRect& r : std::initializer_list<CRect>{{340, 120, 120, 48},
-                                                       {316, 206, 168, 32},
-                                                       {268, 272, 264, 76},
+    // A bet on the pot line hides the pot (its amount may reach past the line's picture).
+    all.push_back({{308, 222, 204, 32}, 1000});
+    all.push_back({{280, 164, 240, 58}, 10});
+    // A bet on the logo hides the table's name (the tournament background is the wider one).
+    all.push_back({{320, 124, 160, 40}, 1000});
+    for (const CRect& r : std::initializer_list<CRect>{{268, 272, 264, 76},
                                                        {0, 0, 800, 4},
                                                        {0, 596, 800, 4},
                                                        {0, 0, 4, 600},
@@ -208,15 +211,14 @@ std::vector<CObstacle> tableObstacles()
         all.push_back({r, 10});
     struct CPot
     {
-        int x, y, side; // side: -1 amount on the left, 1 on the right, 0 below
+        int x, y, side; // side: -1 amount on the left, 1 on the right
     };
-    const CPot pots[] = {{376, 176, 0},  {328, 344, -1}, {424, 344, 1},  {272, 344, -1}, {480, 344, 1},
-                         {216, 352, -1}, {536, 352, 1},  {160, 260, -1}, {592, 260, 1}};
+    const CPot pots[] = {{328, 344, -1}, {424, 344, 1}, {272, 344, -1}, {480, 344, 1},
+                         {216, 352, -1}, {536, 352, 1}, {160, 260, -1}, {592, 260, 1}};
     for (const CPot& pot : pots)
-        all.push_back({pot.side < 0   ? CRect{pot.x - 60, pot.y, kChipsW + 60, kChipsH}
-                       : pot.side > 0 ? CRect{pot.x, pot.y, kChipsW + 60, kChipsH}
-                                      : betFootprint({pot.x, pot.y, kChipsW, kChipsH}),
-                       all.size() < 11 ? 10 : 2});
+        all.push_back({pot.side < 0 ? CRect{pot.x - 60, pot.y, kChipsW + 60, kChipsH}
+                                    : CRect{pot.x, pot.y, kChipsW + 60, kChipsH},
+                       all.size() < 12 ? 10 : 2});
     return all;
 }
 
@@ -246,8 +248,18 @@ CRect placeBet(int seats, int k, const std::vector<CRect>& taken)
             obstacles.push_back({betFootprint(ownChipsOf(q, towardsMiddle(q))), 10});
         }
         else
-            obstacles.push_back({centred(cardsCentreOf(q, towardsMiddle(q)), kCardsW, kCardsH), 10});
+            // Another seat's cards weigh as much as its bet.
+            obstacles.push_back(
+                {centred(cardsCentreOf(q, towardsMiddle(q)), kCardsW, kCardsH), k == j ? 10 : 100});
     }
+    std::vector<CPoint> othersCards;
+    for (int j = 0; j < seats; ++j)
+        if (j != k)
+        {
+            const CPoint q = seatPoint(seats, j);
+            othersCards.push_back(j == 0 ? ownCardsCentreOf(q, towardsMiddle(q))
+                                         : cardsCentreOf(q, towardsMiddle(q)));
+        }
     // Beyond the cards first, then turned away from the middle step by step.
     CRect best{};
     int bestCost = -1;
@@ -263,6 +275,12 @@ CRect placeBet(int seats, int k, const std::vector<CRect>& taken)
             int cost = std::abs(turn) * 4 + extra * 4;
             for (const CObstacle& o : obstacles)
                 cost += overlap(betFootprint(chips), o.r) * o.weight;
+            // A bet nearer another seat's cards than its own reads as that seat's.
+            const CPoint at{chips.x + kChipsW / 2.0, chips.y + kChipsH / 2.0};
+            const double own = std::hypot(at.x - cardsCentre.x, at.y - cardsCentre.y);
+            for (const CPoint& other : othersCards)
+                if (std::hypot(at.x - other.x, at.y - other.y) < own)
+                    cost += 20000;
             if (bestCost < 0 || cost < bestCost)
             {
                 best = chips;

@@ -347,6 +347,37 @@ void previewLayer(QPainter& p, const QSizeF& s, const QString& layer, const QCol
     }
 }
 
+// The sample of a choice on its picture button: "swatch" a patch of a background in the colour,
+// "cards" two small faces on paper of that colour.
+void choiceSample(QPainter& p, const QRectF& r, const QString& art, const QColor& colour)
+{
+    p.save();
+    if (art == "cards")
+    {
+        const QSizeF card(r.height() * 0.7, r.height());
+        for (int i = 0; i < 2; ++i)
+        {
+            const QRectF face(r.left() + i * card.width() * 0.8, r.top(), card.width(), card.height());
+            roundBox(p, face, 2, colour.lighter(104), colour, QColor(0x9a, 0x98, 0x90));
+            const QChar suit = i == 0 ? 's' : 'h';
+            p.setPen(suitColour(suit));
+            p.setFont(font(card.height() * 0.42, true));
+            p.drawText(face.adjusted(0, 0, 0, -card.height() * 0.4), Qt::AlignCenter,
+                       QString(i == 0 ? "A" : "K"));
+            p.setFont(font(card.height() * 0.4));
+            p.drawText(face.adjusted(0, card.height() * 0.4, 0, 0), Qt::AlignCenter, suitGlyph(suit));
+        }
+    }
+    else
+    {
+        roundBox(p, r, 3, colour.lighter(130), colour.darker(130), kLine);
+        p.setPen(QColor(255, 255, 255, 70));
+        p.setFont(font(r.height() * 0.6));
+        p.drawText(r, Qt::AlignCenter, QString(QChar(0x2660)) + QChar(0x2665));
+    }
+    p.restore();
+}
+
 void avatar(QPainter& p, const QSizeF& s)
 {
     const QRectF r(0, 0, s.width(), s.height());
@@ -636,7 +667,14 @@ void icon(QPainter& p, const QRectF& r, const QString& name)
                           {"re-entry", "RE", 0xFF2E7DD1},
                           {"money-01", "$", 0xFF2F9E5B},
                           {"money-02", "\u00A2", 0xFFB08A20},
-                          {"game-link", "\u2197", 0xFF4A5A6C}};
+                          {"game-link", "\u2197", 0xFF4A5A6C},
+                          // The rows of the lobby's more menu.
+                          {"more-tfa", "2F", 0xFF2E7DD1},
+                          {"more-history", "\u21BA", 0xFF1F8A8A},
+                          {"more-tournaments", "\u2605", 0xFFB08A20},
+                          {"more-support", "?", 0xFF2F9E5B},
+                          {"more-login", "\u2192", 0xFF2E7DD1},
+                          {"more-logout", "\u2190", 0xFFC8363D}};
         for (const auto& mark : lobbyMarks)
             if (name == QLatin1String(mark.name))
             {
@@ -727,8 +765,9 @@ void tableThumb(QPainter& p, const QRectF& cell, int seats)
     p.drawText(felt, Qt::AlignCenter, QString::number(seats));
 }
 
-// Table pictures. Suit rows of the card matrices in the order of the table's suit index.
-const char* const kMatrixSuits = "hdsc";
+// Table pictures. Suit rows of the card matrices in the order of the card code's suit
+// (code % 4: clubs, diamonds, hearts, spades).
+const char* const kMatrixSuits = "cdhs";
 
 QImage decodePng(const QByteArray& bytes)
 {
@@ -964,6 +1003,11 @@ bool makeAsset(const CAssetEntry& e, QVector<COutputFile>& files, QString& error
         // icons) is drawn on every face, dimmed on the disabled one.
         const QColor pressed = colourOf(e, "pressed", QColor());
         const QString glyph = e.text("glyph");
+        // A choice's picture button: its sample ("art": swatch or cards, in "artcolor") at the left
+        // and its name ("label") beside it.
+        const QString art = e.text("art");
+        const QColor artColour = colourOf(e, "artcolor", kGreen);
+        const QString label = e.text("label");
         addPng(files, e.path, w, h * n, density,
                [=](QPainter& p, const QSizeF&)
                {
@@ -981,6 +1025,20 @@ bool makeAsset(const CAssetEntry& e, QVector<COutputFile>& files, QString& error
                            p.setPen(i == 3 ? kMuted : kText);
                            p.setFont(font(h * 0.5, true));
                            p.drawText(r, Qt::AlignCenter, glyph);
+                       }
+                       double textLeft = 8;
+                       if (!art.isEmpty())
+                       {
+                           const QRectF sample(6, i * h + 4, h * 1.4, h - 8);
+                           choiceSample(p, sample, art, artColour);
+                           textLeft = sample.right() + 6;
+                       }
+                       if (!label.isEmpty())
+                       {
+                           p.setPen(i == 3 ? kMuted : kText);
+                           p.setFont(font(h * 0.42, true));
+                           p.drawText(QRectF(textLeft, i * h, w - textLeft - 4, h),
+                                      Qt::AlignLeft | Qt::AlignVCenter, label);
                        }
                    }
                });

@@ -6,6 +6,7 @@
 // entries that are gone.
 #include "cassetlist.h"
 #include "cassetpainter.h"
+#include "poolthread.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -93,29 +94,9 @@ bool sameBytes(const QString& path, const QByteArray& bytes)
     return file.readAll() == bytes;
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+// Copies the text files and draws the asset list's entries into the output folder.
+int generate(const QString& source, const QString& output, const QString& listFile)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    QStringList args = app.arguments().mid(1);
-    QString listFile;
-    const int listAt = args.indexOf("--list");
-    if (listAt >= 0 && listAt + 1 < args.size())
-    {
-        listFile = args[listAt + 1];
-        args.removeAt(listAt + 1);
-        args.removeAt(listAt);
-    }
-    if (args.size() != 2)
-        return fail("usage: skingen [--list FILE] SOURCE-FOLDER OUTPUT-FOLDER");
-    const QString source = QDir(args[0]).absolutePath();
-    const QString output = QDir(args[1]).absolutePath();
-    if (listFile.isEmpty())
-        listFile = source + "/" + kListName;
-
     QVector<CAssetEntry> entries;
     QString error;
     if (!readAssetList(listFile, entries, error))
@@ -220,4 +201,30 @@ int main(int argc, char** argv)
     std::printf("skingen: %d files, %d entries drawn, %d written, %d removed\n",
                 static_cast<int>(seen.size()), drawn, written, removed);
     return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QStringList args = app.arguments().mid(1);
+    QString listFile;
+    const int listAt = args.indexOf("--list");
+    if (listAt >= 0 && listAt + 1 < args.size())
+    {
+        listFile = args[listAt + 1];
+        args.removeAt(listAt + 1);
+        args.removeAt(listAt);
+    }
+    if (args.size() != 2)
+        return fail("usage: skingen [--list FILE] SOURCE-FOLDER OUTPUT-FOLDER");
+    const QString source = QDir(args[0]).absolutePath();
+    const QString output = QDir(args[1]).absolutePath();
+    if (listFile.isEmpty())
+        listFile = source + "/" + kListName;
+    // Drawn on a pool thread, where Qt's image conversions stay on the drawing thread.
+    return runOnPoolThread([&]() { return generate(source, output, listFile); });
 }

@@ -1,6 +1,7 @@
 // The spin-and-go panels in real windows under Xvfb: "spin-panel.png" (three buy-in levels in
 // the lobby's place), "spin-slot-mid.png" (the draw spinning over a table) and "spin-slot-end.png"
-// (the reel come to rest on the won pool), "spin-watch.png" (the spin-and-go page's watch tab).
+// (the reel come to rest on the won pool), "spin-page-play.png" and "spin-watch.png" (the
+// spin-and-go page's two tabs).
 #include "spinandgofixture.h"
 #include "windowshot.h"
 
@@ -43,6 +44,12 @@ TEST_F(SpinAndGoScreen, TheWatchTabOfThePage)
     ASSERT_NE(page, nullptr);
     ASSERT_EQ(page->watchPanel().rows().size(), 4u);
     host->show();
+    settle();
+    // Both tabs show their rows right under the tab buttons.
+    const int tabsBottom = Poker::scl::WIN(&page->playButton())->windowRect().bottom();
+    EXPECT_LE(Poker::scl::WIN(&page->buyInPanel())->windowRect().top(), tabsBottom + 12);
+    EXPECT_LE(Poker::scl::WIN(&page->watchPanel())->windowRect().top(), tabsBottom + 12);
+    EXPECT_FALSE(host->saveScreenshot("spin-page-play").isEmpty());
     page->buttonClicked(&page->watchButton());
     settle();
     EXPECT_FALSE(host->saveScreenshot("spin-watch").isEmpty());

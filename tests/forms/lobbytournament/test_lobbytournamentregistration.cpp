@@ -190,6 +190,76 @@ TEST_F(LobbyOwnDetails, TheButtonsFollowTheRegistrationAndTheProgressiveKnockout
     EXPECT_EQ(m_lobbyServices.sent("Unregister"), std::vector<std::string>{"Unregister 7 0"});
 }
 
+// The lobby's register, unregister and re-entry buttons by the selected record: late registration
+// of a running scheduled tournament, a record that has not arrived yet, re-entry alone.
+TEST_F(LobbyOwnDetails, TheRegistrationButtonsFollowLateRegistrationTheRecordAndReEntry)
+{
+    const struct
+    {
+        const char* name;
+        int32_t state;
+        uint32_t flags;
+        uint32_t lateSeconds;
+        uint32_t entries; // the player's entries (0: not registered)
+        bool reEntry;     // the last entry may re-enter
+        bool answered;    // the record has arrived
+        const char* expected;
+    } cases[] = {
+        {"running, late registration 600 s", 'R', Poker::CTournamentInfo::flagLateRegistration, 600, 0, false,
+         true, "Register"},
+        {"running, late registration without a period", 'R', Poker::CTournamentInfo::flagLateRegistration, 0,
+         0, false, true, "Register(off)"},
+        {"running, late registration closed", 'R', 0, 600, 0, false, true, "Register(off)"},
+        {"registering, record not arrived", 'G', 0, 0, 0, false, false, "Register(off)"},
+        {"registering, record arrived", 'G', 0, 0, 0, false, true, "Register"},
+        {"registered while registering", 'G', 0, 0, 1, false, true, "Unregister"},
+        {"registered and running", 'R', 0, 0, 1, false, true, "Unregister(off)"},
+        {"out, may re-enter", 'R', Poker::CTournamentInfo::flagReEntry, 0, 2, true, true, "Reentry"},
+        {"out, no re-entry allowed", 'R', Poker::CTournamentInfo::flagReEntry, 0, 2, false, true,
+         "Unregister(off)"},
+    };
+    for (const auto& c : cases)
+    {
+        Poker::CTournamentInfoEx t = scheduled("2026-03-10 11:50:00", c.state);
+        t.m_flags = c.flags;
+        t.m_lateRegistrationTimeLimit = c.lateSeconds;
+        m_registration.m_registered.clear();
+        m_lobbyServices.m_entries.clear();
+        if (c.entries != 0)
+        {
+            m_registration.m_registered.insert(kSng);
+            m_lobbyServices.m_entries[kSng] = c.entries;
+        }
+        m_model.tournaments.setEntryStatus(kSng, c.entries == 0 ? 0 : c.entries - 1,
+                                           Poker::cdm::CTournamentEntryStatus());
+        if (c.reEntry)
+        {
+            Poker::cdm::CTournamentEntryStatus status;
+            status.reEntryAllowedPersonal = true;
+            m_model.tournaments.setEntryStatus(kSng, c.entries - 1, status);
+        }
+        selectSitAndGo(t, 32);
+        if (c.answered)
+            answerDetails();
+        else
+            m_lobby->enableControlsNow();
+        std::string shownButtons;
+        for (const auto& [path, name] :
+             {std::pair<const char*, const char*>{"/btn_register_for_tournament", "Register"},
+              {"/btn_unregister_from_tournament", "Unregister"},
+              {"/btn_reentry_for_tournament", "Reentry"}})
+        {
+            Poker::scl::IWindow* b = button(path);
+            if (b == nullptr || b->isHidden())
+                continue;
+            shownButtons +=
+                std::string(shownButtons.empty() ? "" : "+") + name + (b->isEnabled() ? "" : "(off)");
+        }
+        EXPECT_EQ(shownButtons.empty() ? "-" : shownButtons, c.expected) << c.name;
+        m_lobby.reset();
+    }
+}
+
 TEST_F(LobbyTournamentRegistration, WithTheDetailsPanelTheOwnBlockHasNoWindows)
 {
     CMainLobby& lobby = selectSitAndGo(sitAndGo());

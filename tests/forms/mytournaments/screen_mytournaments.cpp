@@ -5,6 +5,7 @@
 #include "mytournamentsfixture.h"
 
 #include "../windowshot.h"
+#include "recordingdatamodel.h"
 
 #include "forms/findtournament/cfindtournament.h"
 #include "forms/findtournament/cinputdialog.h"
@@ -53,6 +54,18 @@ protected:
         spin2.m_name = "Spin & Go 20";
         spin2.m_prizeDistribution = 'P';
         m_services.m_tournaments = {vip, marked, spin, spin2};
+        // The details panel reads the store of the lobby's sources.
+        m_clock.setUtc("2026-01-05 12:00:00");
+        for (Poker::CTournamentInfoEx t : m_services.m_tournaments)
+        {
+            t.m_maxPl = 180;
+            t.m_numPlayersRegistered = 46;
+            t.m_tblSize = 9;
+            t.m_potType = 'U';
+            t.m_regDate = "2026-01-01 12:00:00";
+            m_recording.m_tournaments.setTournamentInfo(t);
+        }
+        m_recording.install();
     }
     void TearDown() override
     {
@@ -66,8 +79,12 @@ protected:
         settle();
         delete Poker::forms::CMyTournamentsDialog::instance();
         delete Poker::forms::CMySpinTournamentsDialog::instance();
+        m_recording.uninstall();
         MyTournamentsFixture::TearDown();
     }
+
+    Poker::testsupport::CSupportClock m_clock;
+    Poker::testsupport::CRecordingDataModel m_recording{m_clock};
 };
 
 TEST_F(MyTournamentsScreenTest, MyTournaments)

@@ -5,6 +5,8 @@
 
 #include "../editedskin.h"
 
+#include "forms/formskin.h"
+#include "forms/mainlobby/cmainlobbytournamentdetailspanel.h"
 #include "forms/mytournaments/cmytournamentsdialog.h"
 #include "forms/mytournaments/cunregisterfromtournamentsdialog.h"
 #include "scl/base/scltimer.h"
@@ -384,6 +386,44 @@ TEST_F(MyTournamentsTest, ANewRowStartsTheDetailsPauseTheShownRowNone)
     d.gridSelChanged(d.grid(), other, 1 - other);
     EXPECT_NE(d.findTimer(7394), nullptr);
     EXPECT_EQ(d.detailsTournamentId(), d.tournaments().FltAt(size_t(other)).m_id);
+}
+
+TEST_F(MyTournamentsTest, TheDetailsPanelStandsWhereTheSkinPlacesItAndFollowsTheSelection)
+{
+    m_services.m_tournaments = {tournament(1), tournament(2)};
+    m_services.m_entries[1] = 2;
+    m_services.m_entries[2] = 2;
+    CMyTournamentsDialog& d = openWindow<CMyTournamentsDialog>();
+    auto* panel = dynamic_cast<Poker::forms::CMainLobbyTournamentDetailsPanel*>(d.detailsPanel());
+    ASSERT_NE(panel, nullptr);
+    Poker::scl::CPosition place;
+    ASSERT_TRUE(Poker::forms::clientResLoader().getPosition("/mytournaments/tournament-details-panel-pos",
+                                                            place, "pos"));
+    EXPECT_EQ(panel->windowRect().left(), place.left());
+    EXPECT_EQ(panel->windowRect().top(), place.top());
+    // The panel shows the selected row's tournament and follows the selection.
+    EXPECT_TRUE(shown(panel));
+    EXPECT_EQ(panel->tournamentId(), d.detailsTournamentId());
+    const int other = 1 - d.grid()->selectedRow();
+    const uint32_t otherId = d.tournaments().FltAt(size_t(other)).m_id;
+    d.grid()->selectRow(other);
+    d.gridSelChanged(d.grid(), other, 1 - other);
+    EXPECT_EQ(panel->tournamentId(), otherId);
+    // Its unregister button withdraws that tournament's entries, the last first.
+    Poker::scl::IButton* unregister = panel->button("/btn_unregister_from_tournament");
+    ASSERT_NE(unregister, nullptr);
+    d.buttonClicked(unregister);
+    const std::vector<std::pair<uint32_t, uint32_t>> expected = {{otherId, 1}, {otherId, 0}};
+    EXPECT_EQ(m_services.m_unregistrations, expected);
+    // No row: the panel hides and shows none.
+    d.grid()->clearSelection();
+    d.gridSelChanged(d.grid(), -1, other);
+    EXPECT_FALSE(shown(panel));
+    EXPECT_EQ(panel->tournamentId(), 0u);
+    // The spin window places it too; the question has no place for it.
+    m_services.m_tournaments[0].m_prizeDistribution = 'P';
+    EXPECT_NE(openWindow<CMySpinTournamentsDialog>().detailsPanel(), nullptr);
+    EXPECT_EQ(openConfirmation(1).detailsPanel(), nullptr);
 }
 
 TEST_F(MyTournamentsTest, EachWindowExistsOnceAndViewOpensTheSelectedLobby)

@@ -9,9 +9,18 @@
 #include "forms/tournamentlobby/ctournamentinfodialog.h"
 #include "records/ctournamentfutureprizedistribution.h"
 #include "records/ctournamentprizedistribution.h"
+#include "scl/ui/ibanner.h"
+#include "scl/ui/widgets/cwidgetbanner.h"
+#include "scl/ui/widgets/ibannerwebview.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
+#include <QLabel>
+#include <QPixmap>
 #include <QRect>
+#include <QRegularExpression>
 #include <QWidget>
 
 namespace tournamentlobbytest
@@ -31,13 +40,62 @@ Poker::CTournamentPrizeDistribution prizeLine(uint32_t from, uint32_t to, long l
     return l;
 }
 
+// A banner's web view showing the picture of its local page, as the page does.
+class CPicturePageView : public Poker::scl::IBannerWebView
+{
+public:
+    explicit CPicturePageView(QWidget* parent) : m_label(new QLabel(parent)) {}
+    ~CPicturePageView() override { delete m_label; }
+
+    QWidget* widget() override { return m_label; }
+    void setDelegate(Poker::scl::CBannerUiDelegate*) override {}
+    void setDrawsBackground(bool) override {}
+    void setHtml(const QString&, const QUrl&) override {}
+    void load(const QUrl& url) override
+    {
+        m_url = url;
+        QFile page(url.toLocalFile());
+        if (!page.open(QIODevice::ReadOnly))
+            return;
+        const QRegularExpressionMatch picture =
+            QRegularExpression(QStringLiteral("src=\"([^\"]+)\"")).match(QString::fromUtf8(page.readAll()));
+        if (picture.hasMatch())
+        {
+            m_label->setScaledContents(true);
+            m_label->setPixmap(QPixmap(QFileInfo(page).dir().filePath(picture.captured(1))));
+        }
+    }
+    lum::base::CStringUtf8 evaluateJavaScript(const QString&) override { return lum::base::CStringUtf8(); }
+    void runJavaScript(const QString&) override {}
+    QUrl url() const override { return m_url; }
+    QString title() const override { return QString(); }
+
+private:
+    QLabel* m_label;
+    QUrl m_url;
+};
+
+// Loads the window's banners still waiting for their load timers; the number of banners shown.
+int loadBanners(CTournamentLobby& window)
+{
+    int shown = 0;
+    for (Poker::scl::IBanner* banner : {window.announcementBanner(), window.banner(), window.secondBanner()})
+        if (auto* timed = dynamic_cast<Poker::scl::CWidgetBanner*>(banner); timed && timed->isWindow())
+        {
+            if (Poker::scl::CTimer* timer = timed->findTimer(Poker::scl::IBanner::kLoadTimerId))
+                timed->onTimerFired(timer);
+            shown += timed->isHidden() ? 0 : 1;
+        }
+    return shown;
+}
+
 void expectShot(Poker::scl::IWindow* window, const char* name)
 {
     const QString path = formstest::saveWindowShot(window, name);
     ASSERT_FALSE(path.isEmpty()) << name;
     const QImage image(path);
     EXPECT_EQ(image.width(), 1000);
-    EXPECT_EQ(image.height(), 644);
+    EXPECT_EQ(image.height(), 704);
 }
 
 } // namespace
@@ -70,6 +128,9 @@ TEST_F(TournamentLobbyFixture, ScreenshotOfARunningTournament)
         Poker::CPlayerInTournamentInfo p =
             player(i == 0 ? 77 : 100 + i, names[i], 0, 1, out ? 3 : -1, out ? 0 : 1000 + 700 * (9 - i));
         p.m_tableId = out ? 0 : (i % 2 ? 32 : 31);
+        p.m_playerCountry = i % 3 == 0 ? "Germany" : i % 3 == 1 ? "France" : "";
+        p.m_pro = i == 3;
+        p.m_proColor = 0xFF9030; // red in the third byte: an orange name
         if (out)
         {
             p.m_place = static_cast<int32_t>(i + 1);
@@ -82,13 +143,21 @@ TEST_F(TournamentLobbyFixture, ScreenshotOfARunningTournament)
             s.m_playerId = p.m_id;
             s.m_playerNick = p.m_nick;
             s.m_cash = 1;
+            s.m_playerCountry = p.m_playerCountry;
             seated.push_back(s);
         }
     }
     m_model.m_tournaments.setPlayers(kTournament, players);
     m_model.m_tables.setSeatedPlayers(31, seated);
     m_lobbyServices.m_entries[kTournament] = 1;
+    // Flags by country, a label colour on Rigel, the open table drawn in the open-table colour.
+    m_lobbyServices.addCountry("DE", "Germany");
+    m_lobbyServices.addCountry("FR", "France");
+    m_lobbyServices.m_labelColors[102] = 0xFF20C040;
+    m_lobbyServices.m_openTables.insert(32);
+    Poker::scl::setBannerWebViewFactory([](QWidget* parent) { return new CPicturePageView(parent); });
     open();
+    EXPECT_EQ(loadBanners(*m_window), 3) << "the announcement and the two container banners";
     m_model.m_tournaments.setPrizeDistribution(
         kTournament,
         {prizeLine(0, 0, 9000, "50.0"), prizeLine(1, 1, 5400, "30.0"), prizeLine(2, 2, 3600, "20.0")}, {});
@@ -98,6 +167,8 @@ TEST_F(TournamentLobbyFixture, ScreenshotOfARunningTournament)
     expectShot(m_window, "tournlobby-running");
     EXPECT_EQ(m_window->visiblePlayersGrid()->ctrlID(), CTournamentLobby::idPrize);
     EXPECT_EQ(m_window->tablePlayers().size(), 4u);
+    closeWindow();
+    Poker::scl::setBannerWebViewFactory(nullptr);
 }
 
 TEST_F(TournamentLobbyFixture, ScreenshotOfSatellites)
@@ -127,21 +198,28 @@ TEST_F(TournamentLobbyFixture, ScreenshotOfSatellites)
         info.m_start = s.start;
         info.m_buyIn = 1000;
         info.m_fee = 100;
+        if (s.state == 'R')
+            info.m_flags |= Poker::CTournamentInfo::flagLateRegistration;
         m_model.m_tournaments.setTournamentInfo(info);
         ids.push_back(s.id);
     }
     m_model.m_tournaments.setSatelliteIds(kTournament, ids);
     m_lobbyServices.m_entries[702] = 1;
+    Poker::scl::setBannerWebViewFactory([](QWidget* parent) { return new CPicturePageView(parent); });
     open();
+    EXPECT_EQ(loadBanners(*m_window), 3);
     notify(*m_window, Poker::cdm::CNotification::ntTournamentTicketGranted, kTournament);
     refresh();
     settle();
     expectShot(m_window, "tournlobby-satellites");
     EXPECT_EQ(m_window->listedSatellites().size(), 4u);
-    // Registering satellites carry their register (or unregister) button in the row.
+    // Satellites taking entries (registering, late registration) carry their register (or
+    // unregister) button in the row; the announced one none.
     ASSERT_EQ(m_window->satelliteButtons().size(), 3u);
     for (const auto& b : m_window->satelliteButtons())
         EXPECT_TRUE(qobject_cast<QWidget*>(Poker::scl::WIN(b.get())->qObject())->isVisible());
+    closeWindow();
+    Poker::scl::setBannerWebViewFactory(nullptr);
 }
 
 } // namespace tournamentlobbytest

@@ -46,6 +46,24 @@ TEST_F(CombinedLobbyFixture, ASkinWithoutTheCombinedNodeGetsTheClassicWindow)
     delete lobby;
 }
 
+TEST_F(CombinedLobbyFixture, AFrameThatFailsToStartShowsTheSkinsTextAndCloses)
+{
+    setTournament(tournament('G'));
+    // The frame's node names a size template the skin does not have: its start fails.
+    const std::string frame = "<tournamentlobbydialog>\n    <rpath src=\"img/\"/>\n";
+    const SkinEdits edits{{frame, frame + "    <default-size-template id=\"no-such-template\"/>\n"}};
+    CEditedSkin broken(edits);
+    EXPECT_EQ(ITournamentLobbyCombinedDialog::open(kTournament, m_holder), nullptr);
+    settle();
+    ASSERT_EQ(m_boxes.count(), 1);
+    // The skin's general text; the loader's message with the file's path goes to the log only.
+    EXPECT_EQ(m_boxes.texts().front().toStdString(),
+              "This window could not be shown completely: a part of its skin is missing. The details are in "
+              "the program's log.");
+    EXPECT_TRUE(m_holder.pokerDialogs().empty());
+    EXPECT_TRUE(m_lobbyServices.sent("LobbyTournamentInfo").empty());
+}
+
 TEST_F(CombinedLobbyFixture, OnlyTheCloseIdClosesTheWindow)
 {
     setTournament(tournament('G'));

@@ -273,7 +273,7 @@ TEST_F(CombinedTabs, ALabelColourAddsItsIconAndOffset)
     ASSERT_EQ(icons.size(), 1u);
     EXPECT_EQ(icons[0].id.toStdString(), "player-78");
     EXPECT_NE(g->findIcon("player-78").image, nullptr);
-    EXPECT_EQ(tab.gridRowColData(g, 0, "player").toStdString(), "     Orion");
+    EXPECT_EQ(tab.gridRowColData(g, 0, "player").toStdString(), "    Orion");
 }
 
 TEST_F(CombinedTabs, SelectingAnEntryLooksUpItsTablesOnceAndADoubleClickOpensTheFirstMatch)

@@ -154,3 +154,73 @@ TEST_F(TournamentInfoDialogTest, TheLobbysTournamentInfoButtonOpensTheDialogOnIt
 }
 
 } // namespace tournamentlobbytest
+
+namespace tournamentlobbytest
+{
+
+// Every information label of one record: a late-registering rapid re-entry tournament with rebuys
+// and an add-on, both with fees, a playing time and a comment.
+TEST_F(TournamentInfoDialogTest, EveryInformationTextOfOneRecord)
+{
+    Poker::CTournamentInfoEx t = tournament('G');
+    t.m_name = "Night Owl";
+    t.m_moneyType = 'P';
+    t.m_flags = Poker::CTournamentInfo::flagLateRegistration | Poker::CTournamentInfo::flagRebuy |
+                Poker::CTournamentInfo::flagAddon | Poker::CTournamentInfo::flagRapid |
+                Poker::CTournamentInfo::flagReEntry;
+    t.m_maxEntries = 3;
+    t.m_bnty_useKnockout = true;
+    t.m_bnty_knockoutValue = 200;
+    t.m_bnty_MoneyType = 'P';
+    t.m_startFunds = 5000;
+    t.m_minPlrs = 2;
+    t.m_maxPl = 90;
+    t.m_tblSize = 9;
+    t.m_timedTournamentDuration = 5400;
+    t.m_lateRegistrationTimeLimit = 1800;
+    t.m_rebuyChipsCost = 1000;
+    t.m_rebuyFee = 100;
+    t.m_addonChipsCost = 2000;
+    t.m_addonFee = 0;
+    t.m_extraText = "Deep <stacks>";
+    make(t);
+    const std::string buyIn = "1000 PM + 100 PM + 200 PM knockout";
+    const std::pair<const char*, std::string> texts[] = {
+        {"/lblinfotournname", "Night Owl (PM) \u2013 " + buyIn + " \u2013 Late registration"},
+        {"/label_tournament_info", buyIn}, // both value labels shown: the buy-in
+        {"/lblinfotourncomment", "Deep <stacks>\n"},
+        {"/label_gametype_value", "Hold'em (rapid) (2 re-entries)"},
+        {"/label_buyin", "Buy-in"},
+        {"/label_buyin_value", buyIn},
+        {"/label_starting_chips_value", "5000"},
+        {"/label_prize_pool", "Prize pool"},
+        {"/label_prize_pool_val", "12000 PM"},
+        {"/label_playing_time", "Playing time"},
+        {"/label_playing_time_value", "1 h 30 min 00 s"},
+        {"/label_minplayers_value", "2"},
+        {"/label_maxplayers_value", "90"},
+        {"/label_table_size_value", "9"},
+        {"/label_late_registration", "Late registration: 30 min 00 s"},
+        {"/label_rebuy", "Rebuy: 1100 PM"},
+        {"/label_addon", "Add-on: 2000 PM"},
+    };
+    for (const auto& [path, expected] : texts)
+        EXPECT_EQ(text(path), expected) << path;
+    EXPECT_EQ(Poker::scl::CTRL(m_dialog->label("/lblinfotourncomment"))->toolTip(),
+              "<p>Deep &lt;stacks&gt;</p>");
+    // Without rebuys, add-on, late registration and playing time: their none texts.
+    m_dialog.reset();
+    t.m_flags = 0;
+    t.m_timedTournamentDuration = 0;
+    t.m_lateRegistrationTimeLimit = 0;
+    t.m_extraText = "";
+    make(t);
+    EXPECT_EQ(text("/label_rebuy"), "No rebuys");
+    EXPECT_EQ(text("/label_addon"), "No add-on");
+    EXPECT_EQ(text("/label_late_registration"), "No late registration");
+    EXPECT_EQ(text("/label_playing_time_value"), "\u2014");
+    EXPECT_EQ(text("/lblinfotourncomment"), "\n");
+    EXPECT_EQ(Poker::scl::CTRL(m_dialog->label("/lblinfotourncomment"))->toolTip(), "");
+}
+
+} // namespace tournamentlobbytest

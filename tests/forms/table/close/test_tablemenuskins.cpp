@@ -1,6 +1,6 @@
 // The table menu's layouts (plain, portrait, Chinese and both) and its card-face chooser: a new face
 // goes to every table once the menu has gone, stored and announced once; the same face or a face
-// that is no longer installed changes nothing.
+// that is no longer installed changes nothing; the chooser leaves with the menu however it closes.
 #include "../../editedskin.h"
 #include "tablelooksfixture.h"
 
@@ -12,7 +12,11 @@
 #include "gui/table/cgamedatahelper.h"
 
 #include <QDir>
+#include <QPointer>
 #include <QTest>
+#include <QWidget>
+
+#include <functional>
 
 namespace closetest
 {
@@ -169,6 +173,63 @@ TEST_F(TableMenuSkinsTest, AFaceNoLongerInstalledKeepsTheFaces)
     chooseAndClose(*menu, static_cast<unsigned long>(CSkinsHolder::cardsSkins().skins().size()));
     EXPECT_EQ(facesOf(0), "base");
     EXPECT_TRUE(m_posts.m_posted.empty());
+}
+
+TEST_F(TableMenuSkinsTest, TheCardFaceChooserLeavesWithTheMenuHoweverTheMenuCloses)
+{
+    using CClose = std::function<void(CTableMenuPanel&)>;
+    const struct
+    {
+        const char* how;
+        CClose close;
+    } cases[] = {
+        {"an item chosen", [](CTableMenuPanel& menu)
+         { menu.buttonClicked(dynamic_cast<Poker::scl::IButton*>(menu.item(11612))); }},
+        {"a face chosen", [](CTableMenuPanel& menu) { menu.cardFacePanel()->boxes()[1]->click(); }},
+        {"a press outside",
+         [this](CTableMenuPanel&)
+         {
+             auto* table = qobject_cast<QWidget*>(m_window->qObject());
+             QTest::mouseClick(table, Qt::LeftButton, Qt::NoModifier, QPoint(300, 300));
+         }},
+        {"Escape on the chooser",
+         [](CTableMenuPanel& menu)
+         {
+             auto* box =
+                 qobject_cast<QWidget*>(Poker::scl::WIN(menu.cardFacePanel()->boxes()[0].get())->qObject());
+             box->setFocus();
+             QTest::keyClick(box, Qt::Key_Escape);
+         }},
+        {"Escape on the table",
+         [this](CTableMenuPanel&)
+         {
+             auto* table = qobject_cast<QWidget*>(m_window->qObject());
+             table->setFocus();
+             QTest::keyClick(table, Qt::Key_Escape);
+         }},
+        {"the menu button", [this](CTableMenuPanel&) { m_window->menuButtonClicked(); }},
+        {"the table closed", [this](CTableMenuPanel&) { m_host.closeAll(); }},
+    };
+    for (const auto& c : cases)
+    {
+        ASSERT_NE(open(false), nullptr) << c.how;
+        auto* table = qobject_cast<QWidget*>(m_window->qObject());
+        table->activateWindow();
+        CTableMenuPanel* menu = openMenu();
+        ASSERT_NE(menu, nullptr) << c.how;
+        ASSERT_NE(menu->cardFacePanel(), nullptr) << c.how;
+        QPointer<QWidget> chooser(qobject_cast<QWidget*>(menu->cardFacePanel()->qObject()));
+        ASSERT_FALSE(chooser.isNull());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return chooser->isVisible(); }, 2000)) << c.how;
+        QTest::qWait(400);
+        c.close(*menu);
+        // Off the screen at once, whatever the menu's own way out, and gone with it.
+        EXPECT_TRUE(chooser.isNull() || !chooser->isVisible()) << c.how;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return findPanel<CTableMenuPanel>() == nullptr; }, 5000)) << c.how;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return chooser.isNull(); }, 2000)) << c.how;
+        m_host.closeAll();
+        resetFaces();
+    }
 }
 
 } // namespace closetest

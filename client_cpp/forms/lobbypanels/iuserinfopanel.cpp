@@ -1,4 +1,8 @@
+#include "forms/lobbypanels/iuserinfopanel.h"
+
 #include "forms/lobbypanels/cuserinfopanel.h"
+#include "gui/ui/cquickpokerpanel.h"
+#include "gui/ui/cwidgetpokerpanel.h"
 
 #include "cdm/cnotification.h"
 #include "forms/formskin.h"
@@ -8,6 +12,7 @@
 #include "gui/base/cresloader.h"
 #include "lum/base/conversions.h"
 #include "lum/base/eexception.h"
+#include "lum/logging/clogger.h"
 #include "utils/pokerformatter.h"
 
 #include <QApplication>
@@ -22,6 +27,8 @@ using lum::base::CStringUtf8;
 
 namespace
 {
+
+lum::base::logging::CLogger s_userInfoLogger("Forms.UserInfo");
 
 bool uiHasWindow(const scl::IWindow* window)
 {
@@ -47,88 +54,79 @@ CStringUtf8 letter(int32_t moneyType)
 
 } // namespace
 
-CUserInfoPanel* CUserInfoPanel::create(int subsystem, cdm::IClientSessionState* dataModel,
+IUserInfoPanel* IUserInfoPanel::create(int subsystem, cdm::IClientSessionState* dataModel,
                                        cc::CNotificationPump* pump, bool /*flag*/,
                                        const CStringUtf8& skinPath)
 {
-    return subsystem == 0 ? new CUserInfoPanel(dataModel, pump, skinPath) : nullptr;
+    if (subsystem == 0)
+        return new CUserInfoPanelImpl<gui::CWidgetPokerPanel>(dataModel, pump, skinPath);
+    if (subsystem == 1)
+        return new CUserInfoPanelImpl<gui::CQuickPokerPanel>(dataModel, pump, skinPath);
+    return nullptr;
 }
 
-CUserInfoPanel::CUserInfoPanel(cdm::IClientSessionState* dataModel, cc::CNotificationPump* pump,
-                               const CStringUtf8& skinPath)
-    : gui::CWidgetPokerPanel(dataModel, pump, nullptr, true), m_skinPath(skinPath),
-      m_avatar(scl::IStatic::createInstance(0, nullptr)),
-      m_infoImage(scl::IStatic::createInstance(0, nullptr)),
-      m_avatarMask(scl::IStatic::createInstance(0, nullptr)),
-      m_ratingText(scl::IStatic::createInstance(0, nullptr)),
-      m_ratingImageLabel(scl::IStatic::createInstance(0, nullptr)),
-      m_nick(scl::IStatic::createInstance(0, nullptr)), m_levelText(scl::IStatic::createInstance(0, nullptr)),
-      m_ratingLabel(scl::IStatic::createInstance(0, nullptr)),
-      m_levelLabel(scl::IStatic::createInstance(0, nullptr)),
-      m_keyImageLabel(scl::IStatic::createInstance(0, nullptr)),
-      m_vipBackground(scl::IStatic::createInstance(0, nullptr)),
-      m_vipProgressBar(scl::IProgressBar::createInstance(0, 0)),
-      m_vipProgressText(scl::IStatic::createInstance(0, nullptr)),
-      m_cashierButton(scl::IButton::createInstance(0, this))
+gui::IPokerPanel* CUserInfoPanel::create(int subsystem, cdm::IClientSessionState* dataModel,
+                                         cc::CNotificationPump* pump, bool flag, const CStringUtf8& skinPath)
 {
-    m_deleteOnClose = false;
+    IUserInfoPanel* panel = IUserInfoPanel::create(subsystem, dataModel, pump, flag, skinPath);
+    return panel != nullptr ? panel->userInfoPanel() : nullptr;
+}
+
+IUserInfoPanel::IUserInfoPanel(int subsystem, const CStringUtf8& skinPath)
+    : m_skinPath(skinPath), m_subsystem(subsystem),
+      m_avatar(scl::IStatic::createInstance(subsystem, nullptr)),
+      m_infoImage(scl::IStatic::createInstance(subsystem, nullptr)),
+      m_avatarMask(scl::IStatic::createInstance(subsystem, nullptr)),
+      m_ratingText(scl::IStatic::createInstance(subsystem, nullptr)),
+      m_ratingImageLabel(scl::IStatic::createInstance(subsystem, nullptr)),
+      m_nick(scl::IStatic::createInstance(subsystem, nullptr)),
+      m_levelText(scl::IStatic::createInstance(subsystem, nullptr)),
+      m_ratingLabel(scl::IStatic::createInstance(subsystem, nullptr)),
+      m_levelLabel(scl::IStatic::createInstance(subsystem, nullptr)),
+      m_keyImageLabel(scl::IStatic::createInstance(subsystem, nullptr)),
+      m_vipBackground(scl::IStatic::createInstance(subsystem, nullptr)),
+      m_vipProgressBar(scl::IProgressBar::createInstance(subsystem, 0)),
+      m_vipProgressText(scl::IStatic::createInstance(subsystem, nullptr)),
+      m_cashierButton(scl::IButton::createInstance(subsystem, this))
+{
     for (scl::IStatic* s :
          {m_infoImage.get(), m_nick.get(), m_levelText.get(), m_levelLabel.get(), m_ratingText.get(),
           m_ratingImageLabel.get(), m_ratingLabel.get(), m_keyImageLabel.get()})
         s->setEventProcessor(this);
 }
 
-CUserInfoPanel::~CUserInfoPanel()
-{
-    closeKeyInfoPanel();
-    destroyWindow();
-}
+IUserInfoPanel::~IUserInfoPanel() = default;
 
-CStringUtf8 CUserInfoPanel::skinPath() const
+CStringUtf8 IUserInfoPanel::userInfoSkinPath() const
 {
     return m_skinPath.empty() ? CStringUtf8("/user-info-panel") : m_skinPath;
 }
 
-gui::CResLoader& CUserInfoPanel::resLoader() const
+IUserInfoModel* IUserInfoPanel::model()
 {
-    return clientResLoader();
+    return userInfoModel(userInfoDialog().notificationSink().dataModelPtr());
 }
 
-CLocalizedStringBundle& CUserInfoPanel::stringBundle() const
+void IUserInfoPanel::loadUserInfoControls()
 {
-    return clientStrings();
-}
-
-IUserInfoModel* CUserInfoPanel::model()
-{
-    return userInfoModel(notificationSink().dataModelPtr());
-}
-
-void CUserInfoPanel::InitDialog()
-{
-    gui::CWidgetPokerPanel::InitDialog();
-    EnableControls();
-}
-
-void CUserInfoPanel::LoadSkin()
-{
-    gui::CWidgetPokerPanel::LoadSkin();
-    gui::CResLoader& loader = resLoader();
-    const CStringUtf8 path = skinPath();
-    loader.loadStatic(this, 40128, path + "/player-avatar", 0, CStringUtf8(), *m_avatar);
-    loader.loadStatic(this, -1, path + "/st-player-info-image", 0, CStringUtf8(), *m_infoImage);
+    gui::IPokerDialog& dialog = userInfoDialog();
+    scl::IWindow* self = dialog.dialogWindow();
+    gui::CResLoader& loader = dialog.resLoader();
+    const CStringUtf8 path = userInfoSkinPath();
+    loader.loadStatic(self, 40128, path + "/player-avatar", 0, CStringUtf8(), *m_avatar);
+    loader.loadStatic(self, -1, path + "/st-player-info-image", 0, CStringUtf8(), *m_infoImage);
     if (loader.hasNode(path + "/st-avatar-mask"))
-        loader.loadStatic(this, -1, path + "/st-avatar-mask", 0x40, CStringUtf8(), *m_avatarMask);
-    loader.loadStatic(this, 40132, path + "/player-nick", 0, CStringUtf8(), *m_nick);
-    loader.loadStatic(this, 40131, path + "/player-rating-img-label", 0, CStringUtf8(), *m_ratingImageLabel);
-    loader.loadStatic(this, 40129, path + "/player-rating-label", 0,
-                      getText("dlg.mainlobby.player-rating-label"), *m_ratingLabel);
-    loader.loadStatic(this, 40130, path + "/player-rating-txt", 0, CStringUtf8(), *m_ratingText);
+        loader.loadStatic(self, -1, path + "/st-avatar-mask", 0x40, CStringUtf8(), *m_avatarMask);
+    loader.loadStatic(self, 40132, path + "/player-nick", 0, CStringUtf8(), *m_nick);
+    loader.loadStatic(self, 40131, path + "/player-rating-img-label", 0, CStringUtf8(), *m_ratingImageLabel);
+    loader.loadStatic(self, 40129, path + "/player-rating-label", 0,
+                      dialog.getText("dlg.mainlobby.player-rating-label"), *m_ratingLabel);
+    loader.loadStatic(self, 40130, path + "/player-rating-txt", 0, CStringUtf8(), *m_ratingText);
     m_rating.load(loader, path + "/player-rating-img");
-    m_rating.loadTexts(*this);
-    loader.loadStatic(this, 40133, path + "/player-level-label", 0,
-                      getText("dlg.mainlobby.player-level-label"), *m_levelLabel);
-    loader.loadStatic(this, 40134, path + "/player-level-txt", 0, CStringUtf8(), *m_levelText);
+    m_rating.loadTexts(dialog);
+    loader.loadStatic(self, 40133, path + "/player-level-label", 0,
+                      dialog.getText("dlg.mainlobby.player-level-label"), *m_levelLabel);
+    loader.loadStatic(self, 40134, path + "/player-level-txt", 0, CStringUtf8(), *m_levelText);
     const QCursor hand(Qt::PointingHandCursor);
     for (scl::IStatic* s : {m_infoImage.get(), m_nick.get(), m_ratingImageLabel.get(), m_ratingLabel.get(),
                             m_ratingText.get(), m_levelLabel.get(), m_levelText.get()})
@@ -136,11 +134,11 @@ void CUserInfoPanel::LoadSkin()
             scl::WIN(s)->setCursor(hand);
     try
     {
-        loader.loadStatic(this, -1, path + "/chest-of-money-key-img-label", 0, CStringUtf8(),
+        loader.loadStatic(self, -1, path + "/chest-of-money-key-img-label", 0, CStringUtf8(),
                           *m_keyImageLabel);
         scl::WIN(m_keyImageLabel.get())->setCursor(hand);
         // Hovering the icon opens the key note instead of this tip.
-        scl::CTRL(m_keyImageLabel.get())->setToolTip(getText("dlg.user-info-panel.key-tooltip"));
+        scl::CTRL(m_keyImageLabel.get())->setToolTip(dialog.getText("dlg.user-info-panel.key-tooltip"));
         m_keyImageLabel->setCustomToolTip(true);
     }
     catch (const lum::base::xml::EXmlException&)
@@ -160,19 +158,19 @@ void CUserInfoPanel::LoadSkin()
     optional(
         [&]
         {
-            loader.loadButton(this, 40105, path + "/btn_cashier", 3, getText("dlg.mainlobby.btn-cashier"),
-                              *m_cashierButton);
+            loader.loadButton(self, 40105, path + "/btn_cashier", 3,
+                              dialog.getText("dlg.mainlobby.btn-cashier"), *m_cashierButton);
         });
     optional(
         [&]
         {
-            loader.loadStatic(this, -1, path + "/st_progress_bar_vip_status_bg", 0, CStringUtf8(),
+            loader.loadStatic(self, -1, path + "/st_progress_bar_vip_status_bg", 0, CStringUtf8(),
                               *m_vipBackground);
         });
-    optional([&] { loader.loadProgressBar(this, -1, path + "/pb_vip_status", 0, *m_vipProgressBar); });
+    optional([&] { loader.loadProgressBar(self, -1, path + "/pb_vip_status", 0, *m_vipProgressBar); });
     optional(
         [&] {
-            loader.loadStatic(this, -1, path + "/st_vip_status_progress", 0, CStringUtf8(),
+            loader.loadStatic(self, -1, path + "/st_vip_status_progress", 0, CStringUtf8(),
                               *m_vipProgressText);
         });
     closeKeyInfoPanel();
@@ -180,11 +178,11 @@ void CUserInfoPanel::LoadSkin()
     updateUserInfo();
 }
 
-void CUserInfoPanel::loadMoneyRows()
+void IUserInfoPanel::loadMoneyRows()
 {
     m_moneyRows.clear();
-    const CStringUtf8 path = skinPath();
-    m_hasCustomMoney = resLoader().hasNode(path + "/player-custom-money1-label");
+    const CStringUtf8 path = userInfoSkinPath();
+    m_hasCustomMoney = userInfoDialog().resLoader().hasNode(path + "/player-custom-money1-label");
     const IUserInfoModel* info = model();
     if (info == nullptr)
         return;
@@ -205,48 +203,49 @@ void CUserInfoPanel::loadMoneyRows()
             continue;
         }
         const CStringUtf8 node = path + "/money[type=" + letter(type) + "]";
-        if (resLoader().hasNode(node))
+        if (userInfoDialog().resLoader().hasNode(node))
             addMoneyRow(type, node + "/caption", node + "/value");
     }
 }
 
-void CUserInfoPanel::addMoneyRow(int32_t moneyType, const CStringUtf8& captionPath,
+void IUserInfoPanel::addMoneyRow(int32_t moneyType, const CStringUtf8& captionPath,
                                  const CStringUtf8& valuePath)
 {
+    gui::IPokerDialog& dialog = userInfoDialog();
     auto row = std::make_unique<CMoneyRow>();
     row->moneyType = moneyType;
-    row->caption.reset(scl::IStatic::createInstance(0, nullptr));
-    row->value.reset(scl::IStatic::createInstance(0, nullptr));
+    row->caption.reset(scl::IStatic::createInstance(m_subsystem, nullptr));
+    row->value.reset(scl::IStatic::createInstance(m_subsystem, nullptr));
     // The caption names the money type with the lobby's labels.
     const char* label = moneyType == 'R'   ? "dlg.mainlobby.player-real-money-label"
                         : moneyType == 'P' ? "dlg.mainlobby.player-play-money-label"
                         : moneyType == 'A' ? "dlg.mainlobby.player-custom-money1-label"
                         : moneyType == 'B' ? "dlg.mainlobby.player-custom-money2-label"
                                            : nullptr;
-    resLoader().loadStatic(this, -1, captionPath, 0, label != nullptr ? getText(label) : CStringUtf8(),
-                           *row->caption);
-    resLoader().loadStatic(this, -1, valuePath, 0, CStringUtf8(), *row->value);
+    dialog.resLoader().loadStatic(dialog.dialogWindow(), -1, captionPath, 0,
+                                  label != nullptr ? dialog.getText(label) : CStringUtf8(), *row->caption);
+    dialog.resLoader().loadStatic(dialog.dialogWindow(), -1, valuePath, 0, CStringUtf8(), *row->value);
     if (scl::WIN(row->caption.get())->isHidden())
         scl::WIN(row->caption.get())->setCtrlTag("H");
     m_moneyRows.push_back(std::move(row));
 }
 
-void CUserInfoPanel::loadRatingColors()
+void IUserInfoPanel::loadRatingColors()
 {
     m_ratingColors.clear();
-    const CStringUtf8 path = skinPath() + "/rating_colors";
-    if (!resLoader().hasNode(path))
+    const CStringUtf8 path = userInfoSkinPath() + "/rating_colors";
+    gui::CResLoader& loader = userInfoDialog().resLoader();
+    if (!loader.hasNode(path))
         return;
     lum::base::xml::CXmlElemList children;
-    resLoader().getNode(path).children("rating_color", children);
+    loader.getNode(path).children("rating_color", children);
     for (const lum::base::xml::CXmlElem& child : children)
         if (child.hasAttribute("color"))
             m_ratingColors.push_back(gui::parseColorValue(child.attribute("color").value()));
 }
 
-void CUserInfoPanel::EnableControls()
+void IUserInfoPanel::enableUserInfoControls()
 {
-    gui::CWidgetPokerPanel::EnableControls();
     if (uiHasWindow(scl::WIN(m_cashierButton.get())))
     {
         const IUserInfoModel* info = model();
@@ -254,7 +253,7 @@ void CUserInfoPanel::EnableControls()
     }
 }
 
-void CUserInfoPanel::clearUserInfo()
+void IUserInfoPanel::clearUserInfo()
 {
     for (scl::IStatic* s : {m_nick.get(), m_levelText.get(), m_ratingText.get()})
         uiText(scl::WIN(s), CStringUtf8());
@@ -276,13 +275,13 @@ void CUserInfoPanel::clearUserInfo()
     uiText(scl::WIN(m_vipProgressText.get()), CStringUtf8());
 }
 
-void CUserInfoPanel::updateUserInfo()
+void IUserInfoPanel::updateUserInfo()
 {
     IUserInfoModel* info = model();
     if (info == nullptr || !info->isLoggedIn())
     {
         clearUserInfo();
-        EnableControls();
+        enableUserInfoControls();
         return;
     }
     if (uiHasWindow(scl::WIN(m_avatar.get())) && !scl::WIN(m_avatar.get())->isHidden())
@@ -302,7 +301,8 @@ void CUserInfoPanel::updateUserInfo()
         uiText(scl::WIN(row->value.get()), value);
     }
     uiText(scl::WIN(m_nick.get()),
-           lum::base::formatPlaceholders(getText("dlg.mainlobby.player-nick-label"), info->shownName()));
+           lum::base::formatPlaceholders(userInfoDialog().getText("dlg.mainlobby.player-nick-label"),
+                                         info->shownName()));
     uiShow(scl::WIN(m_levelLabel.get()), true);
     uiText(scl::WIN(m_levelText.get()), info->levelName());
     const int32_t vip = info->vipStatus();
@@ -313,7 +313,7 @@ void CUserInfoPanel::updateUserInfo()
         font.setColor(m_ratingColors[static_cast<size_t>(vip - 1)]);
         scl::WIN(m_ratingText.get())->setFont(font);
     }
-    const CStringUtf8 ratingName = vip >= 1 ? m_rating.ratingText(vip, -1, this) : CStringUtf8();
+    const CStringUtf8 ratingName = vip >= 1 ? m_rating.ratingText(vip, -1, &userInfoDialog()) : CStringUtf8();
     uiShow(scl::WIN(m_ratingLabel.get()), vip >= 1);
     uiText(scl::WIN(m_ratingText.get()), ratingName);
     uiShow(scl::WIN(m_ratingImageLabel.get()), vip >= 1);
@@ -329,10 +329,10 @@ void CUserInfoPanel::updateUserInfo()
     uiShow(scl::WIN(m_vipProgressBar.get()), false);
     uiShow(scl::WIN(m_vipProgressText.get()), false);
     updateAvatar(true);
-    EnableControls();
+    enableUserInfoControls();
 }
 
-void CUserInfoPanel::updateAvatar(bool requestDownload)
+void IUserInfoPanel::updateAvatar(bool requestDownload)
 {
     scl::IWindow* window = scl::WIN(m_avatar.get());
     IUserInfoModel* info = model();
@@ -343,12 +343,12 @@ void CUserInfoPanel::updateAvatar(bool requestDownload)
     const uint32_t avatarId = info->avatarId();
     if (gui::hasAvatar(avatarId))
     {
-        drawNick = !gui::loadAvatarImage(avatarId, image, resLoader());
+        drawNick = !gui::loadAvatarImage(avatarId, image, userInfoDialog().resLoader());
         if (requestDownload)
             info->requestAvatar(avatarId);
     }
     else
-        gui::loadDefaultAvatar(image, resLoader());
+        gui::loadDefaultAvatar(image, userInfoDialog().resLoader());
     scl::CImage shown;
     const scl::CPosition area = window->clientRect();
     if (!image.isEmpty() && area.width > 0 && area.height > 0)
@@ -362,33 +362,34 @@ void CUserInfoPanel::updateAvatar(bool requestDownload)
             shown = masked;
         }
     if (drawNick)
-        gui::drawNickAvatar(shown, info->shownName(), skinPath() + "/player-avatar", resLoader());
+        gui::drawNickAvatar(shown, info->shownName(), userInfoSkinPath() + "/player-avatar",
+                            userInfoDialog().resLoader());
     m_avatar->images().loadImage(shown, 1, 1);
     m_avatar->updateStateImage();
 }
 
-void CUserInfoPanel::staticClicked(scl::IStatic* sender)
+void IUserInfoPanel::staticClicked(scl::IStatic* sender)
 {
     if (sender == m_keyImageLabel.get())
         showChestOfMoneyKeyInfoPanel();
     else if (sender == m_infoImage.get() || sender == m_nick.get())
     {
         if (IUserInfoModel* info = model())
-            info->openAvatarManager(*this);
+            info->openAvatarManager(userInfoDialog());
     }
 }
 
-bool CUserInfoPanel::staticToolTip(scl::IStatic* sender, const scl::CPoint& /*pos*/, CStringUtf8& text)
+bool IUserInfoPanel::staticToolTip(scl::IStatic* sender, const scl::CPoint& /*pos*/, CStringUtf8& text)
 {
     if (sender == m_keyImageLabel.get())
     {
-        postCall([this] { showChestOfMoneyKeyInfoPanel(); }, true);
+        userInfoDialog().postCall([this] { showChestOfMoneyKeyInfoPanel(); }, true);
         return false;
     }
     return !text.empty();
 }
 
-void CUserInfoPanel::buttonClicked(scl::IButton* button)
+void IUserInfoPanel::buttonClicked(scl::IButton* button)
 {
     if (button != m_cashierButton.get())
         return;
@@ -396,39 +397,40 @@ void CUserInfoPanel::buttonClicked(scl::IButton* button)
         info->openCashier();
 }
 
-void CUserInfoPanel::showChestOfMoneyKeyInfoPanel()
+void IUserInfoPanel::showChestOfMoneyKeyInfoPanel()
 {
     closeKeyInfoPanel();
-    togglePanel(false, m_keyInfoPanel,
-                [this]() -> gui::IPokerPanel*
-                {
-                    return new CInfoPanel(
-                        notificationSink().dataModelPtr(), notificationPump(), this,
-                        "/chest_of_money_key_info_panel", "dlg.chest-of-money-key-info-panel.caption",
-                        "dlg.chest-of-money-key-info-panel.info", std::function<void()>(), false);
-                });
+    // The key note is a widgets panel: a Quick panel cannot own it.
+    if (m_subsystem != 0)
+    {
+        LUM_LOG_INFO(s_userInfoLogger, "No key note on the Quick back end");
+        return;
+    }
+    gui::IPokerDialog& dialog = userInfoDialog();
+    dialog.togglePanel(false, m_keyInfoPanel,
+                       [this, &dialog]() -> gui::IPokerPanel*
+                       {
+                           return new CInfoPanel(
+                               dialog.notificationSink().dataModelPtr(), dialog.notificationPump(), this,
+                               "/chest_of_money_key_info_panel", "dlg.chest-of-money-key-info-panel.caption",
+                               "dlg.chest-of-money-key-info-panel.info", std::function<void()>(), false);
+                       });
 }
 
-void CUserInfoPanel::closeKeyInfoPanel()
+void IUserInfoPanel::closeKeyInfoPanel()
 {
     if (m_keyInfoPanel != nullptr)
-        destroyPanel(m_keyInfoPanel);
+        gui::IPokerDialog::destroyPanel(m_keyInfoPanel);
 }
 
-void CUserInfoPanel::unregisterPokerDialog(gui::IPokerDialog* dialog, const CStringUtf8& id, int result)
+void IUserInfoPanel::unregisterPokerDialog(gui::IPokerDialog* dialog, const CStringUtf8& id, int result)
 {
     if (m_keyInfoPanel == nullptr || dialog == dynamic_cast<gui::IPokerDialog*>(m_keyInfoPanel))
         m_keyInfoPanel = nullptr;
     gui::CPokerDialogsHolder::unregisterPokerDialog(dialog, id, result);
 }
 
-void CUserInfoPanel::formClosed(int result)
-{
-    closeKeyInfoPanel();
-    gui::CWidgetPokerPanel::formClosed(result);
-}
-
-bool CUserInfoPanel::keyPressed(int key, int modifiers)
+bool IUserInfoPanel::handleUserInfoKey(int key, int modifiers)
 {
     if ((modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0 ||
         (key != Qt::Key_Escape && key != Qt::Key_Back) || m_keyInfoPanel == nullptr)
@@ -444,7 +446,7 @@ bool CUserInfoPanel::keyPressed(int key, int modifiers)
     return true;
 }
 
-void CUserInfoPanel::queueNotification(const cdm::CNotification* notification)
+void IUserInfoPanel::handleUserInfoNotification(const cdm::CNotification* notification)
 {
     if (notification != nullptr)
     {
@@ -472,10 +474,6 @@ void CUserInfoPanel::queueNotification(const cdm::CNotification* notification)
             break;
         }
     }
-    QPointer<QObject> guard(isWindow() ? qObject() : nullptr);
-    if (isWindow() && guard.isNull())
-        return;
-    gui::CWidgetPokerPanel::queueNotification(notification);
 }
 
 } // namespace Poker::forms

@@ -1,0 +1,293 @@
+// The extended lobby as the program's main window: its start, closing, activation, resizing, the
+// banners stilled under other dialogs, its timers and the clicks of its statics and web views.
+
+#include "forms/mainlobby/cmainlobbyextended.h"
+
+#include "clientcore/productsite.h"
+#include "config/clocalizedstringbundle.h"
+#include "gui/base/cskinls.h"
+#include "gui/ui/ipokerpanel.h"
+#include "lum/base/conversions.h"
+#include "lum/logging/clogger.h"
+#include "scl/base/scltimer.h"
+#include "utils/qtpokerutils.h"
+
+#include "forms/mainlobby/ctoggledcontrolsbarpanel.h"
+#include "forms/web/ibanneredformbase.h"
+
+#include <QCoreApplication>
+
+namespace Poker::forms
+{
+
+using lum::base::CStringUtf8;
+
+namespace
+{
+
+lum::base::logging::CLogger s_exEventsLogger("Forms.MainLobbyExtended");
+
+bool evHasWindow(const scl::IWindow* window)
+{
+    return window != nullptr && window->isWindow();
+}
+
+} // namespace
+
+// --- closing
+
+bool CMainLobbyExtended::formMayClose()
+{
+    if (modalResult() < 0)
+        return true;
+    IMainLobbyManager* manager = mainLobbyManager();
+    if (!manager)
+        return canLeaveLobby(true, false);
+    // A table window's open leave question decides; its answer closes the lobby or clears the flag.
+    if (manager->tableQuestionCount() > 0)
+    {
+        manager->setQuitRequested(true);
+        return false;
+    }
+    if (manager->isQuitRequested())
+        return canLeaveLobby(false, false);
+    manager->setQuitRequested(true);
+    bool closing = canLeaveLobby(true, false);
+    if (closing)
+        closing = manager->closeTableDialogs();
+    manager->setQuitRequested(false);
+    return closing;
+}
+
+void CMainLobbyExtended::formClosed(int result)
+{
+    if (IMainLobbyManager* manager = mainLobbyManager())
+        manager->clearMainDialog();
+    for (int id : {m_clockTimerId, m_listTimerId, m_selectionTimerId, m_statsTimerId})
+        killTimer(id);
+    m_listRefreshArmed = false;
+    while (!m_banners.empty())
+        m_banners.pop_back();
+    for (auto& [key, bar] : m_gameTypeTabBars)
+    {
+        gui::IPokerPanel* panel = bar;
+        bar = nullptr;
+        destroyPanel(panel);
+    }
+    for (gui::IPokerPanel** panel : {&m_userInfoPanel, &m_customTextMessagePanel, &m_playMoneyInfoPanel})
+        destroyPanel(*panel);
+    for (gui::IPokerPanel* panel :
+         {m_giftPanel, m_cashGamesMainPanel, m_spinAndGoMainPanel, m_cashierButtonPanel})
+        if (panel && evHasWindow(scl::WIN(panel)))
+            dynamic_cast<scl::IForm*>(panel)->closeForm(-1);
+    destroyPanel(m_gameTypeBannerPanel);
+    gui::CWidgetPokerDialog::formClosed(result);
+    quitMainLobbyLoop();
+}
+
+// --- activation, size, bars
+
+void CMainLobbyExtended::formActivated()
+{
+    if (isActiveForm(false))
+        requestUserAttention(false);
+    gui::CWidgetPokerDialog::formActivated();
+    m_layout.layout();
+}
+
+void CMainLobbyExtended::formResized(const scl::CSize& oldSize, const scl::CSize& newSize)
+{
+    gui::CWidgetPokerDialog::formResized(oldSize, newSize);
+    m_layout.refresh();
+    m_layout.layout();
+}
+
+int CMainLobbyExtended::menuBarHeight() const
+{
+    int height = gui::CWidgetPokerDialog::menuBarHeight();
+    if (m_statusBar.isWindow())
+        height += m_statusBar.windowRect().height;
+    return height;
+}
+
+// --- banners under other dialogs
+
+bool CMainLobbyExtended::coversRect(scl::IWindow* window, const scl::CPosition& rect) const
+{
+    scl::IWindow* parent = window->parentWindow(false);
+    if (!parent)
+        return true;
+    scl::CPosition own = window->windowRect();
+    const scl::CPoint topLeft = parent->mapToGlobal(scl::CPoint(own.x, own.y));
+    own.x = topLeft.x;
+    own.y = topLeft.y;
+    return own.toQRect().intersects(rect.toQRect());
+}
+
+void CMainLobbyExtended::WillShowHide(bool show, bool announcerIsTopLevel, gui::IPokerDialog* root,
+                                      gui::IPokerDialog* other)
+{
+    const bool before = shownPanelCount(other) > 0;
+    gui::CWidgetPokerDialog::WillShowHide(show, announcerIsTopLevel, root, other);
+    const bool after = shownPanelCount(other) > 0;
+    // Only a change between hidden and shown counts.
+    if (show ? (before || !after) : (!before || after))
+        return;
+    scl::CPosition rect;
+    if (show)
+    {
+        scl::IWindow* window = other ? other->dialogWindow() : nullptr;
+        if (!evHasWindow(window))
+            return;
+        rect = window->windowRect();
+        if (scl::IWindow* parent = window->parentWindow(false))
+        {
+            const scl::CPoint topLeft = parent->mapToGlobal(scl::CPoint(rect.x, rect.y));
+            rect.x = topLeft.x;
+            rect.y = topLeft.y;
+        }
+        m_coveringRects[other] = rect;
+    }
+    else
+    {
+        m_coveringRects.erase(other);
+    }
+    // A banner stays a still image while any shown dialog still covers it.
+    const auto stillCovered = [this](scl::IWindow* window)
+    {
+        for (const auto& [dialog, covering] : m_coveringRects)
+            if (coversRect(window, covering))
+                return true;
+        return false;
+    };
+    if (m_gameTypeBannerPanel && evHasWindow(scl::WIN(m_gameTypeBannerPanel)))
+    {
+        scl::IWindow* window = scl::WIN(m_gameTypeBannerPanel);
+        const bool change = show ? coversRect(window, rect) : !stillCovered(window);
+        if (auto* bannered = dynamic_cast<IBanneredFormBase*>(m_gameTypeBannerPanel); bannered && change)
+            bannered->showBannerSnapshot(show);
+    }
+    for (const auto& banner : m_banners)
+    {
+        scl::IWindow* window = scl::WIN(banner.get());
+        if (!evHasWindow(window))
+            continue;
+        if (show ? coversRect(window, rect) : !stillCovered(window))
+            banner->showSnapshot(show);
+    }
+}
+
+void CMainLobbyExtended::unregisterPokerDialog(gui::IPokerDialog* dialog, const CStringUtf8& id, int result)
+{
+    if (m_customTextMessagePanel && dynamic_cast<gui::IPokerDialog*>(m_customTextMessagePanel) == dialog)
+        m_customTextMessagePanel = nullptr;
+    else if (m_playMoneyInfoPanel && dynamic_cast<gui::IPokerDialog*>(m_playMoneyInfoPanel) == dialog)
+        m_playMoneyInfoPanel = nullptr;
+    gui::CPokerDialogsHolder::unregisterPokerDialog(dialog, id, result);
+}
+
+void CMainLobbyExtended::loadBanner(scl::IForm* form, int controlId, const CStringUtf8& path,
+                                    scl::IBanner* banner)
+{
+    gui::CBannerContainer::loadBanner(form, controlId, path, banner);
+    if (IMainLobbyManager* manager = mainLobbyManager())
+        manager->loadBannerPage(banner);
+}
+
+// --- timers
+
+void CMainLobbyExtended::showServerTime()
+{
+    scl::IWindow* label = scl::WIN(m_lblTime.get());
+    if (!evHasWindow(label))
+        return;
+    IMainLobbyModel* model = lobbyModel();
+    const CStringUtf8 server =
+        lum::base::addSecondsToDateTime(lum::base::utcNowAsString(), model ? -model->serverClockOffset() : 0);
+    const CStringUtf8 key = "dlg.mainlobby.time-format";
+    CStringUtf8 format = CLocalizedStringBundle::instanceGetText(key);
+    if (format == key)
+        format = gui::CSkinLS::hasText(key) ? gui::CSkinLS::getText(key) : CStringUtf8();
+    if (format.empty())
+        format = "HH:mm:ss";
+    CStringUtf8 text = gui::CSkinLS::getText("dlg.mainlobby.lbltime");
+    utils::replaceAll(text, "%1", gui::CSkinLS::formatTime(server, format));
+    label->setText(text);
+}
+
+void CMainLobbyExtended::onTimerFired(scl::CTimer* timer)
+{
+    const int id = timer ? timer->id() : -1;
+    IMainLobbyModel* model = lobbyModel();
+    if (id == m_clockTimerId)
+    {
+        showServerTime();
+    }
+    else if (id == m_statsTimerId)
+    {
+        killTimer(m_statsTimerId);
+        if (model)
+            model->requestLobbyState(static_cast<const gui::IPokerDialog*>(this));
+    }
+    else if (id == m_selectionTimerId)
+    {
+        killTimer(m_selectionTimerId);
+        if (isTournamentsView())
+        {
+            CTournamentInfo tournament;
+            if (selectedTournament(tournament))
+                if (IMainLobbyManager* manager = mainLobbyManager())
+                    manager->requestLobbyTournamentInfo(tournament.m_id,
+                                                        static_cast<const gui::IPokerDialog*>(this));
+        }
+        else
+        {
+            CTableInfo table;
+            if (selectedTable(table) && model)
+                model->requestTableState(table.m_tableId, static_cast<const gui::IPokerDialog*>(this));
+        }
+    }
+    else if (id == m_listTimerId)
+    {
+        requestList(true);
+    }
+    gui::CWidgetPokerDialog::onTimerFired(timer);
+}
+
+// --- clicks of statics and web views
+
+void CMainLobbyExtended::staticClicked(scl::IStatic* control)
+{
+    const std::pair<scl::IStatic*, int> perGame[] = {{m_stHoldemTables.get(), 0},
+                                                     {m_stOmahaTables.get(), 1},
+                                                     {m_stChineseTables.get(), 2},
+                                                     {m_stOtherTables.get(), 3}};
+    for (const auto& [label, index] : perGame)
+        if (control == label)
+        {
+            buttonClicked(m_cashGamesTypeTabs[static_cast<size_t>(index)].get());
+            return;
+        }
+    if (control != nullptr && control == logoStatic())
+        if (IMainLobbyManager* manager = mainLobbyManager())
+            manager->openUrl(cc::kProductSite);
+}
+
+void CMainLobbyExtended::webViewCloseRequested(scl::IBanner* banner)
+{
+    scl::IWindow* window = banner ? scl::WIN(banner) : nullptr;
+    const int id = evHasWindow(window) ? window->ctrlID() : 0;
+    IMainLobbyManager* manager = mainLobbyManager();
+    if (id == 10957)
+    {
+        if (manager && !manager->isLoginOffered())
+            manager->askLoginOver(*this);
+    }
+    else if (id == 10956)
+    {
+        LUM_LOG_INFO(s_exEventsLogger, "A room page asked the program to quit");
+        QCoreApplication::quit();
+    }
+}
+
+} // namespace Poker::forms

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "lum/base/cstringutf8.h"
+
+#include <functional>
+#include <utility>
+
+namespace Poker::scl
+{
+class IMenu;
+class IMenuEvents;
+} // namespace Poker::scl
+
+namespace Poker::forms
+{
+
+// The separator entry of a lobby menu layout.
+constexpr unsigned kLobbyMenuSeparator = 40000;
+
+// Whether the entry of a lobby menu layout starts a menu (40001 to 40004, 40006).
+bool isLobbyMenuStart(unsigned id);
+
+// The shortcut of a lobby menu command (null: none): find player, find tournament, my
+// tournaments, tile and cascade tables.
+const char* lobbyMenuShortcut(unsigned id);
+
+// Fills the cleared menu bar from a lobby menu layout: a menu per start entry titled with the text
+// of its id, a separator where the current menu has items and does not end with one, an item per
+// other entry that makesItem accepts (with its shortcut, the Quit role for 0, the About role for
+// 40149, fastRegistrationTip for 40172). text gives the skin text of an id.
+void fillLobbyMenuBar(scl::IMenu& bar, int subsystem, const unsigned* layout, size_t count,
+                      const std::function<lum::base::CStringUtf8(unsigned)>& text,
+                      const std::function<bool(unsigned)>& makesItem, scl::IMenuEvents* listener,
+                      const lum::base::CStringUtf8& fastRegistrationTip);
+
+} // namespace Poker::forms

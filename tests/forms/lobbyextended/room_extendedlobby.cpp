@@ -1,0 +1,176 @@
+// The extended lobby over a started application manager against the local room: Hold'em lists the
+// room's cash tables and a selection fills the players grid ("extended-lobby-tables.png", with an
+// open table highlighted and the connection panes); Tournaments lists the room's tournaments and a
+// selection fills the details box ("extended-lobby-tournaments-icons.png"); the statistics labels
+// show the room's figures.
+#include "../../clientcore/appmanagertestsupport.h"
+#include "../../room/roomtestsupport.h"
+#include "../extendedlobbyfixture.h"
+#include "../roomappstart.h"
+#include "../windowshot.h"
+
+#include "cdm/cclientdatamodel.h"
+#include "cdm/stores/ctablesstore.h"
+#include "cdm/stores/ctournamentsstore.h"
+#include "clientcore/cappmanager.h"
+#include "clientcore/cnotificationpump.h"
+
+#include <gtest/gtest.h>
+
+namespace roomextendedtest
+{
+
+using Poker::forms::CMainLobbyExtended;
+using Poker::scl::WIN;
+
+class RoomExtendedLobby : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(roomapptest::startApp(m_room, m_home, m_manager, m_windows, m_mainWindow));
+        ASSERT_TRUE(roomapptest::logIn(m_room, m_manager));
+        Poker::setDefaultConverters();
+        if (Poker::cc::CCountriesList* countries = m_manager.getCountriesList())
+            m_lobbyManager.countryList = *countries;
+        m_factory.session = model();
+        m_factory.pump = m_manager.notificationPump();
+        Poker::forms::setMainLobbyServices(&m_lobbyManager, &m_factory);
+        Poker::forms::setMainLobbyQuit([] {});
+        m_lobby = std::make_unique<CMainLobbyExtended>(model(), m_manager.notificationPump());
+        m_lobby->createTopLevelForm(nullptr);
+        WIN(m_lobby.get())->showWindow(true);
+    }
+    void TearDown() override
+    {
+        m_lobby.reset();
+        Poker::forms::setMainLobbyServices(nullptr, nullptr);
+        Poker::forms::setMainLobbyQuit(nullptr);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Poker::cc::CAppManager::setInstance(nullptr);
+        m_manager.stopApp();
+    }
+
+    Poker::cdm::CClientDataModel* model() { return m_manager.dataModel(); }
+    const void* requester() const { return static_cast<const Poker::gui::IPokerDialog*>(m_lobby.get()); }
+    void pick(int id)
+    {
+        m_lobby->selectGameType(id);
+        m_lobby->onGameTypeChanged();
+    }
+    std::string label(const char* path)
+    {
+        Poker::scl::IStatic* s = m_lobby->staticAt(path);
+        return s ? WIN(s)->text().toStdString() : std::string();
+    }
+
+    roomtest::Room m_room{{}, {{"alice", "pw-Secret-91", "", ""}}};
+    appmanagertest::CManagerHome m_home;
+    appmanagertest::CFakeWindows m_windows;
+    appmanagertest::CFakeMainWindow m_mainWindow;
+    Poker::testsupport::CMessageBoxResponder m_boxes{true};
+    Poker::cc::CAppManager m_manager{nullptr};
+    lobbytest::CManager m_lobbyManager;
+    lobbytest::CExtendedFactory m_factory;
+    std::unique_ptr<CMainLobbyExtended> m_lobby;
+};
+
+TEST_F(RoomExtendedLobby, HoldemListsTheRoomsTablesAndASelectionItsPlayers)
+{
+    // Real money: the room's four Hold'em tables, one of them full.
+    m_lobby.reset();
+    m_lobbyManager.moneyType = 'R';
+    m_lobby = std::make_unique<CMainLobbyExtended>(model(), m_manager.notificationPump());
+    m_lobby->createTopLevelForm(nullptr);
+    WIN(m_lobby.get())->showWindow(true);
+    CMainLobbyExtended& lobby = *m_lobby;
+    pick(CMainLobbyExtended::kHoldemTabId);
+    lobby.requestList(false);
+    ASSERT_TRUE(roomapptest::until([&] { return lobby.tables().FltCount() > 0; })) << m_room.conversation();
+    // Every listed table is one of the room's Hold'em tables, none fast-fold; the filter drops nothing
+    // of the play money the room deals.
+    const std::vector<Poker::CTableInfo> stored = model()->tablesStore()->getTables('H');
+    size_t expected = 0;
+    for (const Poker::CTableInfo& t : stored)
+        if ((t.m_flags & 0x100) == 0 && t.m_moneyType == 'R')
+            ++expected;
+    EXPECT_EQ(lobby.tables().FltCount(), expected);
+    for (size_t i = 0; i < lobby.tables().FltCount(); ++i)
+        EXPECT_EQ(lobby.tables().FltAt(i).m_gameType, 'H');
+    ASSERT_GE(lobby.tables().FltCount(), 2u);
+    // The full table, selected after the player joined its waiting list; its state asked as the
+    // details timer does.
+    size_t row = 0;
+    for (size_t i = 0; i < lobby.tables().FltCount(); ++i)
+        if (lobby.tables().FltAt(i).m_plrs >= lobby.tables().FltAt(i).m_seats)
+            row = i;
+    const uint32_t tableId = lobby.tables().FltAt(row).m_tableId;
+    lobby.lobbyModel()->requestJoinWaitList(tableId, lum::base::CStringUtf8(), requester());
+    ASSERT_TRUE(roomapptest::until([&] { return !model()->tablesStore()->getWaitList(tableId).empty(); }))
+        << m_room.conversation();
+    Poker::scl::CGrid& grid = *lobby.currentGrid();
+    grid.selectRow(static_cast<int>(row));
+    lobby.gridSelChanged(&grid, static_cast<int>(row), -1);
+    EXPECT_EQ(lobby.selectedId(), static_cast<int>(tableId));
+    EXPECT_FALSE(label("/lbltablename").empty());
+    model()->requestTableState(tableId, requester());
+    // The seated players and the waiting list, both in.
+    ASSERT_TRUE(roomapptest::until(
+        [&]
+        {
+            for (const auto& p : lobby.tablePlayers())
+                if (p.rowKind == 0)
+                    return lobby.tablePlayers().size() > 3;
+            return false;
+        }))
+        << m_room.conversation();
+    const size_t seated = model()->tablesStore()->getSeatedPlayers(tableId).size();
+    const size_t waiting = model()->tablesStore()->getWaitList(tableId).size();
+    EXPECT_EQ(lobby.tablePlayers().size(), seated + (waiting ? waiting + 2 : 0));
+    // Another table's window is open: its row is highlighted.
+    m_lobbyManager.openWindows.insert({lobby.tables().FltAt(row == 0 ? 1 : 0).m_tableId, 0u});
+    // The room's figures.
+    m_lobby->lobbyModel()->requestLobbyState(requester());
+    ASSERT_TRUE(roomapptest::until(
+        [&] { return label("/lbltables").find_first_of("0123456789") != std::string::npos; }));
+    const Poker::cdm::CLobbyStateInfo figures = model()->credentials().lobbyState();
+    EXPECT_NE(label("/lbltables").find(std::to_string(figures.tablesEffective)), std::string::npos);
+    EXPECT_NE(label("/lblonline").find(std::to_string(figures.sessionsEffective)), std::string::npos);
+    lobby.updateConnectionState();
+    grid.applySortIndicator();
+    // The players grid scrolled to the waiting list; the bots' hands hold still for the picture.
+    m_manager.notificationPump()->suspend();
+    Poker::scl::CGrid& players = lobby.grid(CMainLobbyExtended::gridTableInfo);
+    players.scrollToRow(static_cast<int>(lobby.tablePlayers().size()) - 1);
+    EXPECT_FALSE(formstest::saveWindowShot(WIN(&lobby), "extended-lobby-tables").isEmpty());
+    m_manager.notificationPump()->resume();
+}
+
+TEST_F(RoomExtendedLobby, TournamentsListTheRoomsTournamentsAndASelectionFillsTheBox)
+{
+    CMainLobbyExtended& lobby = *m_lobby;
+    pick(CMainLobbyExtended::kTournamentsTabId);
+    ASSERT_TRUE(roomapptest::until([&] { return lobby.tournaments().FltCount() > 0; }))
+        << m_room.conversation();
+    for (size_t i = 0; i < lobby.tournaments().FltCount(); ++i)
+        EXPECT_NE(lobby.tournaments().FltAt(i).m_prizeDistribution, 'P');
+    Poker::scl::CGrid& grid = *lobby.currentGrid();
+    grid.selectRow(0);
+    lobby.gridSelChanged(&grid, 0, -1);
+    const uint32_t id = lobby.tournaments().FltAt(0).m_id;
+    EXPECT_EQ(lobby.selectedId(), static_cast<int>(id));
+    // The details as the selection timer asks for them.
+    m_manager.requestLobbyTournamentInfo(id, requester());
+    m_manager.requestTournamentPrizeDistribution(id, requester());
+    ASSERT_TRUE(roomapptest::until([&] { return !label("/st_prize_pool").empty(); }))
+        << m_room.conversation();
+    EXPECT_FALSE(label("/st_players_registered").empty());
+    EXPECT_FALSE(label("/st_game_type").empty());
+    // The room marks none of its tournaments: one mark put on the last row shows its font and colour.
+    auto& last = lobby.tournaments().AllAt(lobby.tournaments().m_vOrder.back());
+    last.m_colorMark = "3#E0B040";
+    grid.applySortIndicator();
+    EXPECT_FALSE(formstest::saveWindowShot(WIN(&lobby), "extended-lobby-tournaments-icons").isEmpty());
+}
+
+} // namespace roomextendedtest

@@ -1,0 +1,119 @@
+// The user information panel over a started application manager against the local room, on both
+// back ends: the logged-in account's nick, level and balances from the room, its avatar picture,
+// and the empty panel after the logout.
+#include "../clientcore/appmanagertestsupport.h"
+#include "../room/roomtestsupport.h"
+#include "hostwindow.h"
+#include "roomappstart.h"
+
+#include "cdm/cclientdatamodel.h"
+#include "cdm/cnotification.h"
+#include "clientcore/cappaccountstate.h"
+#include "clientcore/cappmanager.h"
+#include "clientcore/cnotificationpump.h"
+#include "forms/lobbypanels/iuserinfopanel.h"
+#include "scl/base/sclimage.h"
+#include "utils/pokerformatter.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace roomuserinfotest
+{
+
+using lum::base::CStringUtf8;
+using Poker::scl::WIN;
+
+std::string textOf(Poker::scl::IStatic& control)
+{
+    CStringUtf8 value;
+    if (WIN(&control)->isWindow())
+        WIN(&control)->getText(value);
+    return std::string(value.c_str(), value.size());
+}
+
+bool shown(Poker::scl::IStatic& control)
+{
+    return WIN(&control)->isWindow() && !WIN(&control)->isHidden();
+}
+
+class RoomUserInfo : public ::testing::TestWithParam<int>
+{
+protected:
+    RoomUserInfo() : m_room({}, {{"alice", "pw-Secret-91", "", ""}}) {}
+    void SetUp() override
+    {
+        ASSERT_TRUE(roomapptest::startApp(m_room, m_home, m_manager, m_windows, m_mainWindow));
+        ASSERT_TRUE(roomapptest::logIn(m_room, m_manager, "alice", "pw-Secret-91",
+                                       [&]
+                                       {
+                                           const Poker::cc::CAppAccountState* state =
+                                               m_manager.accountState();
+                                           return state != nullptr && state->isAccountSeen() &&
+                                                  model().account().money('R') > 0;
+                                       }));
+    }
+    void TearDown() override
+    {
+        m_host.reset();
+        Poker::cc::CAppManager::setInstance(nullptr);
+        m_manager.stopApp();
+    }
+    Poker::cdm::CClientDataModel& model() { return *m_manager.dataModel(); }
+
+    roomtest::Room m_room;
+    appmanagertest::CManagerHome m_home;
+    appmanagertest::CFakeWindows m_windows;
+    appmanagertest::CFakeMainWindow m_mainWindow;
+    Poker::cc::CAppManager m_manager{nullptr};
+    std::unique_ptr<kavtest::CHostWindow> m_host;
+};
+
+TEST_P(RoomUserInfo, ShowsTheAccountsNickLevelBalancesAndAvatarAndEmptiesAtLogout)
+{
+    m_host = std::make_unique<kavtest::CHostWindow>(GetParam(), &model(), m_manager.notificationPump());
+    Poker::forms::IUserInfoPanel* panel = nullptr;
+    ASSERT_NE(m_host->addPanel(
+                  [&]
+                  {
+                      panel = Poker::forms::IUserInfoPanel::create(GetParam(), &model(),
+                                                                   m_manager.notificationPump(), false, "");
+                      return panel ? panel->userInfoPanel() : nullptr;
+                  }),
+              nullptr);
+    const Poker::cdm::CAccountInfo account = model().account().info();
+    EXPECT_NE(textOf(panel->nick()).find(std::string(account.nickName.c_str())), std::string::npos)
+        << textOf(panel->nick());
+    const auto levels = model().playerLevels();
+    const auto level = levels.find(static_cast<uint32_t>(account.playerLevel));
+    EXPECT_EQ(textOf(panel->levelText()),
+              level == levels.end() ? std::string() : std::string(level->second.m_name.c_str()));
+    EXPECT_TRUE(shown(panel->levelLabel()));
+    // One row per currency the layout has: the room's balances, formatted.
+    ASSERT_FALSE(panel->moneyRows().empty());
+    bool real = false;
+    for (const auto& row : panel->moneyRows())
+    {
+        EXPECT_TRUE(shown(*row->value)) << char(row->moneyType);
+        const CStringUtf8 expected = Poker::utils::formatFunds(model().account().money(row->moneyType),
+                                                               row->moneyType, true, true, false);
+        EXPECT_EQ(textOf(*row->value), std::string(expected.c_str())) << char(row->moneyType);
+        real = real || row->moneyType == 'R';
+    }
+    EXPECT_TRUE(real);
+    const Poker::scl::CImage* avatar = panel->avatar().currentStateImage();
+    EXPECT_TRUE(avatar != nullptr && !avatar->isEmpty());
+
+    model().logout(m_manager.requester());
+    EXPECT_TRUE(roomapptest::until([&] { return textOf(panel->nick()).empty(); }));
+    for (const auto& row : panel->moneyRows())
+        EXPECT_FALSE(shown(*row->value)) << char(row->moneyType);
+}
+
+INSTANTIATE_TEST_SUITE_P(BackEnds, RoomUserInfo, ::testing::Values(0, 1),
+                         [](const ::testing::TestParamInfo<int>& info)
+                         { return std::string(info.param == 0 ? "Widgets" : "Quick"); });
+
+} // namespace roomuserinfotest
