@@ -39,7 +39,7 @@ constexpr unsigned kLobbyButtonFlags = 11;
 constexpr int kRegisterRequest = 45;
 constexpr int kUnregisterRequest = 46;
 constexpr int kConfirmRequest = 21;
-constexpr int kTicketListRequest = 341;
+constexpr int kTabbedTicketListRequest = 341;
 constexpr int kTicketListResponse = 342;
 
 bool lobbyHasWindow(const scl::IButton* button)
@@ -394,7 +394,7 @@ void ITournamentLobbyPanel::refreshTournamentInfo()
     {
         ITournamentRegistrationServices& registration = tournamentRegistrationServices();
         if ((info.m_entryMethod == 'T' || info.m_entryMethod == 'B') &&
-            !services.hasPendingRequestWithField(kTicketListRequest, "tournamentId", m_tournamentId))
+            !services.hasPendingRequestWithField(kTabbedTicketListRequest, "tournamentId", m_tournamentId))
             registration.requestGrantTicketListForTournament(m_tournamentId, &self);
         if (info.m_entryMethod != 'T')
             registration.requestBalance(&self);
@@ -466,7 +466,7 @@ void ITournamentLobbyPanel::handleLobbyNotification(const cdm::CNotification* no
         if (services.isLoggedIn())
         {
             if ((info.m_entryMethod == 'T' || info.m_entryMethod == 'B') && m_grantTicket->m_id == 0 &&
-                !services.hasPendingRequestWithField(kTicketListRequest, "tournamentId", m_tournamentId))
+                !services.hasPendingRequestWithField(kTabbedTicketListRequest, "tournamentId", m_tournamentId))
                 tournamentRegistrationServices().requestGrantTicketListForTournament(m_tournamentId, &self);
         }
         else if (m_grantTicket->m_id != 0)
@@ -492,7 +492,7 @@ void ITournamentLobbyPanel::onGrantTicketList(const cdm::CNotification* notifica
     const Poker::CMessage* reply = notification->message();
     const Poker::CMessage* request = notification->secondMessage();
     if (!reply || !request || reply->typeId() != kTicketListResponse ||
-        request->typeId() != kTicketListRequest ||
+        request->typeId() != kTabbedTicketListRequest ||
         request->get<unsigned int>("tournamentId") != m_tournamentId)
         return;
     const std::vector<Poker::CGrantTicketInfo> items =
@@ -651,7 +651,7 @@ void ITournamentLobbyPanel::registerForTournament()
     ITournamentRegistrationServices& registration = tournamentRegistrationServices();
     if (info.m_entryMethod == 'T' && m_grantTicket->m_id == 0)
     {
-        if (!services.hasPendingRequestWithField(kTicketListRequest, "tournamentId", m_tournamentId))
+        if (!services.hasPendingRequestWithField(kTabbedTicketListRequest, "tournamentId", m_tournamentId))
             registration.requestGrantTicketListForTournament(m_tournamentId, &self);
         if (form)
             form->showWarning(self.getText("dlg.register-for-tournament.ticket-required"), caption);
