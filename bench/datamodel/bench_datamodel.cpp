@@ -8,6 +8,8 @@
 #include "cdm/cclientdatamodel.h"
 
 #include "cdm/stores/cgameposition.h"
+#include "cdm/stores/cservercb.h"
+#include "cdm/stores/iserverconnection.h"
 
 #include "catalogue/catalogue.h"
 #include "gamestate/cclientgamestate.h"
@@ -186,12 +188,76 @@ std::vector<std::string> differentHands(uint32_t firstGameId)
     return bodies;
 }
 
+// A game server's connection over one end of a socketpair: frames cut from the read-ahead
+// buffer and decoded by the catalogue, handed to the model as its TLS connection hands them.
+class CSocketPairConnection : public Poker::cdm::IServerConnection
+{
+public:
+    explicit CSocketPairConnection(lum::base::net::ISocket& in)
+        : m_in(in), m_reader(CProtocol::instance(), Poker::CRawDistiler::rmReadAhead)
+    {
+    }
+    void process() override {}
+    bool isConnected() const override { return true; }
+    void send(std::unique_ptr<Poker::CMessage>) override {}
+    std::unique_ptr<Poker::CMessage> popIncoming() override
+    {
+        std::unique_ptr<Poker::CMessage> message = m_reader.read(m_in, nullptr);
+        m_popped += message ? 1 : 0;
+        return message;
+    }
+    void disconnect() override {}
+    void reconnect() override {}
+    void setGameTypes(const std::vector<int32_t>&) override {}
+    bool isOpened() const override { return true; }
+    void setOpened(bool) override {}
+    bool isLoginPending() const override { return false; }
+    void setLoginPending(bool) override {}
+    bool isLoggedIn() const override { return true; }
+    void setLoggedIn(bool) override {}
+    CStringUtf8 toString() const override { return "socketpair"; }
+    int64_t popped() const { return m_popped; }
+
+private:
+    lum::base::net::ISocket& m_in;
+    Poker::CRawDistiler m_reader;
+    int64_t m_popped = 0;
+};
+
+// The data model with its game servers' connections on the socketpair.
+class CSocketPairModel : public Poker::cdm::CClientDataModel
+{
+public:
+    CSocketPairModel(lum::base::net::ISocket& in, const Poker::cdm::CDataModelSeams& seams)
+        : CClientDataModel(CStringUtf8(), CStringUtf8(), seams), m_in(in)
+    {
+    }
+    std::unique_ptr<Poker::cdm::IServerConnection> createConnection(const CStringUtf8&,
+                                                                    const Poker::cdm::CServerAddress&,
+                                                                    const std::vector<int32_t>&,
+                                                                    bool) override
+    {
+        auto connection = std::make_unique<CSocketPairConnection>(m_in);
+        m_connection = connection.get();
+        return connection;
+    }
+    int64_t popped() const { return m_connection != nullptr ? m_connection->popped() : 0; }
+
+private:
+    lum::base::net::ISocket& m_in;
+    CSocketPairConnection* m_connection = nullptr;
+};
+
 // The whole way: the states' frames sent over an AF_UNIX socketpair a hand at a time, cut from the
 // read-ahead buffer and decoded by the catalogue, dispatched into the stores and the notification
 // queue, and each game notification of the table taken as a table window's handler takes it:
 // its game position steps through the games store to the newest state (without drawing).
-// "notifications/state" counts what the data model posts per state, "steps/state" the frames
-// the handler built.
+// The frames reach the model through its own step (processMessages): a game server's
+// connection hands them on, and every message is posted as it arrived (ntMessage, with its
+// copy) before its handler runs. "notifications/state" counts every notification per state
+// (with those the game position posts as the handler steps through a hand), "messages/state"
+// the arrivals (ntMessage), "gameUpdates/state" and "tableUpdates/state" the table's own,
+// "steps/state" the frames the handler built.
 void BM_GameStatesFromSocketToTableHandler(benchmark::State& st)
 {
     registerCatalogueOnce();
@@ -211,20 +277,22 @@ void BM_GameStatesFromSocketToTableHandler(benchmark::State& st)
 
     Poker::cdm::CDataModelSeams seams;
     seams.startThread = false;
-    Poker::cdm::CClientDataModel model(CStringUtf8(), CStringUtf8(), seams);
+    CSocketPairModel model(in, seams);
     auto server = model.gameServers().findOrCreateByAddress({"127.0.0.1", 9}, 0, false, false);
+    server->connect({"127.0.0.1", 9}, false);
     Poker::CTableInfo table;
     table.m_tableId = 1;
     table.m_gameServerId = 1;
     model.applyTables({table}, 'H', false);
 
     Poker::CRawDistiler writer(CProtocol::instance());
-    Poker::CRawDistiler reader(CProtocol::instance(), Poker::CRawDistiler::rmReadAhead);
     Poker::cdm::CGamePosition position;
     Poker::cdm::CAnimationFrame frame;
     uint32_t nextGameId = 1;
     int64_t states = 0;
     size_t notifications = 0;
+    size_t messages = 0;
+    size_t gameUpdates = 0;
     size_t steps = 0;
     size_t tableUpdates = 0;
     // The table's handler: to the newest state of the game the table lists now.
@@ -242,27 +310,26 @@ void BM_GameStatesFromSocketToTableHandler(benchmark::State& st)
         {
             for (size_t i = first; i < first + 20; ++i)
                 writer.serializeFrame(bodies[i].data(), bodies[i].size());
-            for (size_t got = 0; got < 20;)
+            const int64_t until = model.popped() + 20;
+            while (model.popped() < until)
             {
                 writer.flush(out);
-                while (auto m = reader.read(in, nullptr))
+                model.processMessages();
+                while (auto n = model.notificationQueue().takeFront())
                 {
-                    model.gameDispatcher().dispatch(*server, *m);
-                    ++states;
-                    ++got;
-                    while (auto n = model.notificationQueue().takeFront())
+                    ++notifications;
+                    if (n->kind() == Poker::cdm::CNotification::ntMessage)
+                        ++messages;
+                    if (n->kind() == Poker::cdm::CNotification::ntTableUpdated)
+                        ++tableUpdates;
+                    if (n->kind() == Poker::cdm::CNotification::ntGameUpdated && n->getObjectId() == 1)
                     {
-                        if (n->kind() == Poker::cdm::CNotification::ntGameUpdated ||
-                            n->kind() == Poker::cdm::CNotification::ntTableUpdated ||
-                            n->kind() == Poker::cdm::CNotification::ntPlayerSeated)
-                            ++notifications;
-                        if (n->kind() == Poker::cdm::CNotification::ntTableUpdated)
-                            ++tableUpdates;
-                        if (n->kind() == Poker::cdm::CNotification::ntGameUpdated && n->getObjectId() == 1)
-                            takeGameUpdate();
+                        ++gameUpdates;
+                        takeGameUpdate();
                     }
                 }
             }
+            states = model.popped();
         }
     };
     // 200 hands per run, new game ids each run so that every hand is new to the stores.
@@ -275,8 +342,10 @@ void BM_GameStatesFromSocketToTableHandler(benchmark::State& st)
         st.SkipWithError("the states did not reach the store and the table's handler");
         return;
     }
-    states = 0;
+    const int64_t warmUp = model.popped();
     notifications = 0;
+    messages = 0;
+    gameUpdates = 0;
     steps = 0;
     tableUpdates = 0;
     size_t run = 1;
@@ -292,10 +361,15 @@ void BM_GameStatesFromSocketToTableHandler(benchmark::State& st)
         }
         playHands(runs[run++]);
     }
+    states -= warmUp;
     st.SetItemsProcessed(states);
     st.counters["states/s"] = benchmark::Counter(static_cast<double>(states), benchmark::Counter::kIsRate);
     st.counters["notifications/state"] =
         benchmark::Counter(static_cast<double>(notifications) / static_cast<double>(states));
+    st.counters["messages/state"] =
+        benchmark::Counter(static_cast<double>(messages) / static_cast<double>(states));
+    st.counters["gameUpdates/state"] =
+        benchmark::Counter(static_cast<double>(gameUpdates) / static_cast<double>(states));
     st.counters["tableUpdates/state"] =
         benchmark::Counter(static_cast<double>(tableUpdates) / static_cast<double>(states));
     st.counters["steps/state"] = benchmark::Counter(static_cast<double>(steps) / static_cast<double>(states));

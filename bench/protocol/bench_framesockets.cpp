@@ -5,7 +5,9 @@
 //  - per frame: every frame sent as soon as it is framed, and the reader asking the socket for
 //    exactly the length, then exactly the body (rmExact);
 //  - buffered: queued frames gathered up to kGatherBytes and sent in one call, and the reader
-//    cutting frames from its read-ahead buffer (rmReadAhead), as the client's connections do.
+//    cutting frames from its read-ahead buffer (rmReadAhead), as the client's connections do;
+//    with "perFlush" above 0 at most that many frames go out per send, and the reader takes
+//    them before the next send (the batches a session sees: one reply, or a burst of 50).
 // Bytes are frame bytes (length and body); each run checks every frame's content once before
 // timing, then counts frames and bytes on every iteration.
 #include "../../tests/net/tlsloopbackpair.h"
@@ -67,8 +69,8 @@ std::size_t frameBytesOf(const std::vector<std::string>& bodies)
 class CFramePump
 {
 public:
-    CFramePump(ISocket& out, ISocket& in, EDrive drive)
-        : m_out(out), m_in(in), m_drive(drive), m_writer(m_protocol),
+    CFramePump(ISocket& out, ISocket& in, EDrive drive, std::size_t perFlush)
+        : m_out(out), m_in(in), m_drive(drive), m_perFlush(perFlush), m_writer(m_protocol),
           m_reader(m_protocol, drive == dBuffered ? CRawDistiler::rmReadAhead : CRawDistiler::rmExact)
     {
     }
@@ -109,10 +111,19 @@ private:
                 ++next;
                 continue;
             }
-            while (next < bodies.size() && m_writer.pendingWriteBytes() < kGatherBytes)
+            for (std::size_t queued = 0;
+                 next < bodies.size() && m_writer.pendingWriteBytes() < kGatherBytes &&
+                 (m_perFlush == 0 || queued < m_perFlush);
+                 ++queued)
             {
                 m_writer.serializeFrame(bodies[next].data(), bodies[next].size());
                 ++next;
+            }
+            if (m_perFlush != 0)
+            {
+                // One send of the batch, then the reader's turn.
+                m_writer.flush(m_out);
+                return;
             }
         }
     }
@@ -121,6 +132,7 @@ private:
     ISocket& m_out;
     ISocket& m_in;
     EDrive m_drive;
+    std::size_t m_perFlush;
     CRawDistiler m_writer;
     CRawDistiler m_reader;
 };
@@ -129,9 +141,10 @@ void checkedRuns(benchmark::State& state, ISocket& out, ISocket& in)
 {
     const auto drive = static_cast<EDrive>(state.range(0));
     const bool large = state.range(1) != 0;
+    const auto perFlush = static_cast<std::size_t>(state.range(2));
     const std::vector<std::string> bodies = makeBodies(large);
     const std::size_t frameBytes = frameBytesOf(bodies);
-    CFramePump pump(out, in, drive);
+    CFramePump pump(out, in, drive, perFlush);
     bool intact = true;
     pump.run(bodies, [&](std::size_t i, std::string_view frame) { intact = intact && frame == bodies[i]; });
     if (!intact)
@@ -186,10 +199,13 @@ void BM_FramesTls(benchmark::State& state)
 
 void frameArgs(benchmark::internal::Benchmark* b)
 {
-    b->ArgNames({"buffered", "large"});
+    b->ArgNames({"buffered", "large", "perFlush"});
     for (int large : {0, 1})
         for (int drive : {dPerFrame, dBuffered})
-            b->Args({drive, large});
+            b->Args({drive, large, 0});
+    // Small frames in the batches of a session: one frame, and 50, per send.
+    b->Args({dBuffered, 0, 1});
+    b->Args({dBuffered, 0, 50});
     b->Unit(benchmark::kMicrosecond);
 }
 

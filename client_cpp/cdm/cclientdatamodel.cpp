@@ -304,7 +304,6 @@ void CClientDataModel::processIncomingMessages(CServerCB& server, CMessageDispat
         notification->setTag(server.tag());
         for (int32_t id : server.gameTypes())
             notification->addId(id);
-        notification->setMessage(message->clone());
         if (message->typeId() == kClientDataModelTableEvent)
         {
             const uint32_t tableId = message->get<Poker::CTableEvent>("event").m_tableId;
@@ -313,8 +312,21 @@ void CClientDataModel::processIncomingMessages(CServerCB& server, CMessageDispat
                                                        Poker::CTableInfoPermanent::flagFastFold);
             notification->setParamAsInt("isFastFoldTable", fastFold ? 1 : 0);
         }
-        m_notificationQueue.push(std::move(notification));
-        dispatcher.dispatch(server, *message);
+        // The arrival keeps its place ahead of what the handler posts; the message itself is
+        // handed over once the handler is done with it, instead of a copy.
+        const uint64_t slot = m_notificationQueue.reserveSlot();
+        try
+        {
+            dispatcher.dispatch(server, *message);
+        }
+        catch (...)
+        {
+            notification->setMessage(std::move(message));
+            m_notificationQueue.fillSlot(slot, std::move(notification));
+            throw;
+        }
+        notification->setMessage(std::move(message));
+        m_notificationQueue.fillSlot(slot, std::move(notification));
     }
 }
 

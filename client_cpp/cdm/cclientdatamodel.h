@@ -781,6 +781,8 @@ private:
     CCurrencyExchangeRates m_exchangeRates;
     CCClientDataModelCurrencySource m_currencySource{*this};
     CGames m_games{*this, *m_clock};
+    // applyGameState's list of the players a state seats, reused.
+    std::vector<Poker::CTablePlayerInfo> m_seatedScratch;
     std::atomic<bool> m_configurationApplied{false};
     std::atomic<int64_t> m_serverClockOffset{0};
     std::atomic<bool> m_authorizationRequiredHandled{false};

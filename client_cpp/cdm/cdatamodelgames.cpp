@@ -12,6 +12,7 @@
 #include "lum/system/cmutexguard.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace Poker::cdm
 {
@@ -162,7 +163,10 @@ void CClientDataModel::applyGameState(const Poker::CClientGameStateBase& state,
 
     // 6, 7. The players the state seats.
     Poker::CTableInfoState tableState = m_tablesStore.getTableInfoState(tableId);
-    std::vector<Poker::CTablePlayerInfo> players;
+    // Kept from state to state (the model's thread only): the store hands its list before back
+    // by swap, so a steady table allocates no list per state.
+    std::vector<Poker::CTablePlayerInfo>& players = m_seatedScratch;
+    players.clear();
     std::vector<bool> dealt;
     players.reserve(state.m_seats.size());
     dealt.reserve(state.m_seats.size());
@@ -195,45 +199,45 @@ void CClientDataModel::applyGameState(const Poker::CClientGameStateBase& state,
     const bool settledPhase = merged.m_tableState == 0 || merged.m_tableState == 3;
 
     // 8. Merged with the stored seated list, read in place.
-    m_tablesStore.readSeatedPlayers(
-        tableId,
-        [&](const std::vector<Poker::CTablePlayerInfo>& stored)
+    auto mergeStored = [&](const std::vector<Poker::CTablePlayerInfo>& stored)
+    {
+        std::vector<bool> storedMatched(stored.size(), false);
+        for (size_t i = 0; i < players.size(); ++i)
         {
-            std::vector<bool> storedMatched(stored.size(), false);
-            for (size_t i = 0; i < players.size(); ++i)
+            Poker::CTablePlayerInfo& p = players[i];
+            auto found = std::find_if(stored.begin(), stored.end(),
+                                      [&p](const Poker::CTablePlayerInfo& s) { return matches(s, p); });
+            if (found == stored.end())
             {
-                Poker::CTablePlayerInfo& p = players[i];
-                auto found = std::find_if(stored.begin(), stored.end(),
-                                          [&p](const Poker::CTablePlayerInfo& s) { return matches(s, p); });
-                if (found == stored.end())
-                {
-                    changed = true;
-                    continue;
-                }
-                storedMatched[static_cast<size_t>(found - stored.begin())] = true;
-                const Poker::CTablePlayerInfo fromSeat = std::move(p);
-                p = *found;
-                p.m_playerId = fromSeat.m_playerId;
-                p.m_playerNick = fromSeat.m_playerNick;
-                p.m_displayName = fromSeat.m_displayName;
-                p.m_playerCity = fromSeat.m_playerCity;
-                p.m_playerRate = fromSeat.m_playerRate;
-                p.m_playerLevel = fromSeat.m_playerLevel;
-                if (!dealt[i] || settledPhase)
-                    p.m_cash = fromSeat.m_cash;
-                if (found->m_playerNick != fromSeat.m_playerNick)
-                    changed = true;
+                changed = true;
+                continue;
             }
-            if (!changed)
-                changed = std::find(storedMatched.begin(), storedMatched.end(), false) != storedMatched.end();
-        });
+            storedMatched[static_cast<size_t>(found - stored.begin())] = true;
+            const Poker::CTablePlayerInfo fromSeat = std::move(p);
+            p = *found;
+            p.m_playerId = fromSeat.m_playerId;
+            p.m_playerNick = fromSeat.m_playerNick;
+            p.m_displayName = fromSeat.m_displayName;
+            p.m_playerCity = fromSeat.m_playerCity;
+            p.m_playerRate = fromSeat.m_playerRate;
+            p.m_playerLevel = fromSeat.m_playerLevel;
+            if (!dealt[i] || settledPhase)
+                p.m_cash = fromSeat.m_cash;
+            if (found->m_playerNick != fromSeat.m_playerNick)
+                changed = true;
+        }
+        if (!changed)
+            changed = std::find(storedMatched.begin(), storedMatched.end(), false) != storedMatched.end();
+    };
+    // By reference: the function wrapper then holds no copy of the captures.
+    m_tablesStore.readSeatedPlayers(tableId, std::ref(mergeStored));
 
     // 9. Stored.
     const size_t seated = players.size();
     if (fastFold)
         m_tablesStore.mergeSeatedPlayers(tableId, players);
     else
-        m_tablesStore.setSeatedPlayers(tableId, std::move(players));
+        m_tablesStore.swapSeatedPlayers(tableId, players);
 
     // 10. The table's record.
     const bool rangeDiffers =

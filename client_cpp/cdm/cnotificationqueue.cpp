@@ -2,6 +2,8 @@
 
 #include "lum/system/cmutexguard.h"
 
+#include <stdexcept>
+
 namespace Poker::cdm
 {
 
@@ -21,13 +23,31 @@ void CNotificationQueue::push(std::unique_ptr<CNotification> notification)
     m_items.push_back(std::move(notification));
 }
 
+uint64_t CNotificationQueue::reserveSlot()
+{
+    CMutexGuard guard(m_mutex);
+    m_items.emplace_back();
+    return m_taken + m_items.size() - 1;
+}
+
+void CNotificationQueue::fillSlot(uint64_t slot, std::unique_ptr<CNotification> notification)
+{
+    CMutexGuard guard(m_mutex);
+    if (slot < m_taken || slot - m_taken >= m_items.size() || m_items[slot - m_taken])
+        throw std::logic_error("fillSlot: no such reserved slot");
+    if (!notification)
+        notification = std::make_unique<CNotification>(CNotification::ntUnknown);
+    m_items[slot - m_taken] = std::move(notification);
+}
+
 std::unique_ptr<CNotification> CNotificationQueue::takeFront()
 {
     CMutexGuard guard(m_mutex);
-    if (m_items.empty())
+    if (m_items.empty() || !m_items.front())
         return nullptr;
     std::unique_ptr<CNotification> front = std::move(m_items.front());
     m_items.pop_front();
+    ++m_taken;
     return front;
 }
 

@@ -5,6 +5,7 @@
 #include "lum/system/crecursivemutex.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <memory>
 
@@ -23,13 +24,20 @@ public:
     CNotificationQueue& operator=(const CNotificationQueue&) = delete;
 
     void push(std::unique_ptr<CNotification> notification) override;
-    // The oldest notification, or null when the queue is empty.
+    // Keeps the next place in the order for a notification filled in later: what is pushed
+    // meanwhile queues behind it, and nothing is taken past it until fillSlot.
+    uint64_t reserveSlot();
+    void fillSlot(uint64_t slot, std::unique_ptr<CNotification> notification);
+    // The oldest notification, or null when the queue is empty or its oldest place is still
+    // reserved.
     std::unique_ptr<CNotification> takeFront();
     size_t count();
 
 private:
     lum::base::system::CRecursiveMutex m_mutex;
     std::deque<std::unique_ptr<CNotification>> m_items;
+    // How many were taken from the front: a slot's place is its number less this.
+    uint64_t m_taken = 0;
 };
 
 } // namespace Poker::cdm

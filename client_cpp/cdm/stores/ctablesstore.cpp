@@ -399,6 +399,13 @@ void CTablesStore::setSeatedPlayers(uint32_t tableId, std::vector<Poker::CTableP
         entry->seats = std::move(players);
 }
 
+void CTablesStore::swapSeatedPlayers(uint32_t tableId, std::vector<Poker::CTablePlayerInfo>& players)
+{
+    CMutexGuard guard(m_mutex);
+    if (CTableEntry* entry = find(tableId))
+        entry->seats.swap(players);
+}
+
 void CTablesStore::setWaitList(uint32_t tableId, const std::vector<Poker::CTablePlayerInfo>& players)
 {
     CMutexGuard guard(m_mutex);
@@ -599,8 +606,10 @@ void CTablesStore::readSeatedPlayers(
     uint32_t tableId, const std::function<void(const std::vector<Poker::CTablePlayerInfo>&)>& read) const
 {
     CMutexGuard guard(m_mutex);
+    static const std::vector<Poker::CTablePlayerInfo> none;
     const CTableEntry* entry = find(tableId);
-    read(entry != nullptr ? entry->seats : std::vector<Poker::CTablePlayerInfo>());
+    // In place: a conditional between the list and a temporary would copy the list.
+    read(entry != nullptr ? entry->seats : none);
 }
 
 std::vector<Poker::CTablePlayerInfo> CTablesStore::getWaitList(uint32_t tableId) const

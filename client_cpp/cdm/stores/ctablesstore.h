@@ -117,6 +117,9 @@ public:
     void setBuyInRange(uint32_t tableId, int64_t minimum, int64_t maximum);
     void setSeatedPlayers(uint32_t tableId, const std::vector<Poker::CTablePlayerInfo>& players);
     void setSeatedPlayers(uint32_t tableId, std::vector<Poker::CTablePlayerInfo>&& players);
+    // The table's seated list becomes players and players the list before; an unknown table
+    // leaves both as they are.
+    void swapSeatedPlayers(uint32_t tableId, std::vector<Poker::CTablePlayerInfo>& players);
     void mergeSeatedPlayers(uint32_t tableId, const std::vector<Poker::CTablePlayerInfo>& players);
     void setWaitList(uint32_t tableId, const std::vector<Poker::CTablePlayerInfo>& players);
     void addToWaitList(uint32_t tableId, uint32_t playerId, const lum::base::CStringUtf8& nick,

@@ -7,6 +7,7 @@
 #include "gamestate/cclientgamestatebase.h"
 #include "gamestatewire.h"
 
+#include <algorithm>
 #include <initializer_list>
 
 namespace Poker::gamestatefields
@@ -40,6 +41,9 @@ struct Seats
         {
             v.resize(count);
         }
+        // Room for a table's seats at once (ten at most, whatever the count says), instead of
+        // growing seat by seat.
+        v.reserve(std::min<std::size_t>(count, 10));
         for (std::size_t i = 0; i < count; ++i)
         {
             if (i == v.size())
