@@ -986,7 +986,8 @@ void CGameServer::betweenHands(CGameTable& table)
         item.m_moneyType = sng.info().m_moneyType;
         item.m_totalBuyIn = sng.paidBy(player);
         item.m_mainPrizeAmount = prize;
-        item.m_placeFrom = item.m_placeTo = static_cast<std::int32_t>(place);
+        // The sit-and-go counts places from 1, the history from 0 (the winner).
+        item.m_placeFrom = item.m_placeTo = static_cast<std::int32_t>(place) - 1;
         m_tournamentHistory[player].push_back(item);
         m_room.log().event(0, "game", "tournament",
                            std::to_string(sng.id()) + ": player " + std::to_string(player) + " place " +

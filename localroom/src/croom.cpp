@@ -839,6 +839,8 @@ CPlayerProfile& CRoom::profile(std::uint32_t playerId)
         const std::string login = account != nullptr ? account->login : std::to_string(playerId);
         fresh.eMail = login + "@localroom.invalid";
         fresh.displayName = login;
+        // One of the room's four pictures, "www/avatars/1/1001.png" to "4/1004.png".
+        fresh.avatar = 1001 + playerId % 4;
         it = m_profiles.emplace(playerId, fresh).first;
     }
     return it->second;

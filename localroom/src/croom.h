@@ -73,6 +73,8 @@ struct CPlayerProfile
     std::string notificationLang = "en";
     std::string groupActivity;
     std::int32_t gender = '_';
+    // The picture's id: the room's web side serves "avatars/<id % 1000>/<id>.png".
+    std::uint32_t avatar = 0;
     bool sendInfoNotifications = true;
     bool sendSystemNotifications = true;
 };

@@ -196,6 +196,7 @@ void sendUserDetails(CRoom& room, CRoomConnection& connection, std::uint32_t src
     details->set("address", CStringUtf8(p.address));
     details->set("dob", CStringUtf8(p.dob));
     details->set<int>("gender", p.gender);
+    details->set<unsigned int>("avatar", p.avatar);
     details->set("notificationLang", CStringUtf8(p.notificationLang));
     details->set<bool>("sendInfoNotifications", p.sendInfoNotifications);
     details->set<bool>("sendSystemNotifications", p.sendSystemNotifications);

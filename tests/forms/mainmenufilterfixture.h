@@ -184,7 +184,6 @@ protected:
     // The Quick list's clear-selection animation never ends offscreen, and a list reset while it
     // runs (its rows rebuilt in another count, or the list shown again when the host closes over
     // a pushed page) crashes Qt Quick; those flows run on the widgets.
-    bool widgetsOnly() const { return subsystem() == 1; }
     Poker::forms::IMainMenuPanel* openRing(Page page)
     {
         Poker::forms::IMainMenuPanel* menu = open(page);

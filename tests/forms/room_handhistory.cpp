@@ -316,6 +316,12 @@ TEST_F(RoomHandHistory, CashHandsAndTheSitAndGoEachOnTheirListAndReportsOpenFrom
     press(viewer->tabButton(CHandHistoryDialog::kSngTabId));
     ASSERT_EQ(viewer->sngRows().size(), 1u);
     EXPECT_EQ(viewer->sngRows()[0].m_tournamentId, kSitAndGo);
+    // Heads up: 1st with the whole pool or 2nd with nothing (the room sends places from 0).
+    const lum::base::CStringUtf8 place = viewer->gridRowColData(viewer->sngGrid(), 0, "place");
+    EXPECT_TRUE(place == lum::base::CStringUtf8("1") || place == lum::base::CStringUtf8("2"))
+        << place.c_str();
+    EXPECT_EQ(viewer->sngRows()[0].m_mainPrizeAmount > 0, place == lum::base::CStringUtf8("1"))
+        << place.c_str();
     ASSERT_TRUE(roomapptest::until([&] { return !viewer->tournamentTableRows().empty(); }))
         << m_room.conversation();
     EXPECT_EQ(ids(viewer->tournamentTableRows()), tournamentHands);

@@ -1,6 +1,6 @@
 // The user information panel over a started application manager against the local room, on both
 // back ends: the logged-in account's nick, level and balances from the room, its avatar picture,
-// and the empty panel after the logout.
+// and the empty panel after the logout ("user-info-room.png", "user-info-room-quick.png").
 #include "../clientcore/appmanagertestsupport.h"
 #include "../room/roomtestsupport.h"
 #include "hostwindow.h"
@@ -10,13 +10,16 @@
 #include "cdm/cnotification.h"
 #include "clientcore/cappaccountstate.h"
 #include "clientcore/cappmanager.h"
+#include "clientcore/ccachefolder.h"
 #include "clientcore/cnotificationpump.h"
 #include "forms/lobbypanels/iuserinfopanel.h"
+#include "gui/base/avatars.h"
 #include "scl/base/sclimage.h"
 #include "utils/pokerformatter.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -42,7 +45,12 @@ bool shown(Poker::scl::IStatic& control)
 class RoomUserInfo : public ::testing::TestWithParam<int>
 {
 protected:
-    RoomUserInfo() : m_room({}, {{"alice", "pw-Secret-91", "", ""}}) {}
+    RoomUserInfo() : m_room({"--http-root", roomWww()}, {{"alice", "pw-Secret-91", "", ""}}) {}
+    // The room's own web files, beside its program.
+    static std::string roomWww()
+    {
+        return (std::filesystem::path(LOCALROOM_EXECUTABLE).parent_path() / "data" / "www").string();
+    }
     void SetUp() override
     {
         ASSERT_TRUE(roomapptest::startApp(m_room, m_home, m_manager, m_windows, m_mainWindow));
@@ -54,10 +62,14 @@ protected:
                                            return state != nullptr && state->isAccountSeen() &&
                                                   model().account().money('R') > 0;
                                        }));
+        // The pictures are read from the manager's avatar cache, where its downloader puts them.
+        ASSERT_NE(m_manager.avatarCacheFolder(), nullptr);
+        Poker::gui::setAvatarCacheFolder(m_manager.avatarCacheFolder()->path());
     }
     void TearDown() override
     {
         m_host.reset();
+        Poker::gui::setAvatarCacheFolder(CStringUtf8());
         Poker::cc::CAppManager::setInstance(nullptr);
         m_manager.stopApp();
     }
@@ -103,8 +115,16 @@ TEST_P(RoomUserInfo, ShowsTheAccountsNickLevelBalancesAndAvatarAndEmptiesAtLogou
         real = real || row->moneyType == 'R';
     }
     EXPECT_TRUE(real);
+    // The account's avatar is one of the room's pictures, which its web side serves. The panel
+    // shows a picture; the download of the room's file is not awaited here.
+    const uint32_t avatarId = account.avatar;
+    EXPECT_GE(avatarId, 1001u);
+    EXPECT_LE(avatarId, 1004u);
     const Poker::scl::CImage* avatar = panel->avatar().currentStateImage();
     EXPECT_TRUE(avatar != nullptr && !avatar->isEmpty());
+    m_host->show();
+    EXPECT_FALSE(
+        m_host->saveScreenshot(GetParam() == 0 ? "user-info-room" : "user-info-room-quick").isEmpty());
 
     model().logout(m_manager.requester());
     EXPECT_TRUE(roomapptest::until([&] { return textOf(panel->nick()).empty(); }));

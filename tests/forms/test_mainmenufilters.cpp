@@ -114,8 +114,6 @@ TEST_P(MainMenuFilters, TheTournamentSummaryShowsTheFilterAndLeadsToItsPages)
 
 TEST_P(MainMenuFilters, ShowOnlyRegisteringTwiceSavesTwiceAndTheTwoFiltersStayApart)
 {
-    if (widgetsOnly())
-        GTEST_SKIP() << "pages pushed over clicked ones";
     IMainMenuPanel* menu = openRing(IMainMenuPanel::mpSitAndGo);
     ASSERT_NE(menu, nullptr);
     utils::TTFilterSitAngGoTournaments& sitAndGo = utils::sitAndGoTournamentsFilter();
@@ -137,8 +135,6 @@ TEST_P(MainMenuFilters, ShowOnlyRegisteringTwiceSavesTwiceAndTheTwoFiltersStayAp
 
 TEST_P(MainMenuFilters, TournamentValuePagesOfferTheirValuesAndEachChangeSavesAndPostsOnce)
 {
-    if (widgetsOnly())
-        GTEST_SKIP() << "pages pushed over clicked ones";
     utils::TTFilterTournaments& filter = utils::tournamentsFilter();
     IMainMenuPanel* games = openRing(IMainMenuPanel::mpTournamentsGT);
     ASSERT_NE(games, nullptr);
@@ -204,8 +200,6 @@ TEST_P(MainMenuFilters, TournamentValuePagesOfferTheirValuesAndEachChangeSavesAn
 
 TEST_P(MainMenuFilters, SitAndGoPlayersAndSpeedPages)
 {
-    if (widgetsOnly())
-        GTEST_SKIP() << "pages pushed over clicked ones";
     utils::TTFilterSitAngGoTournaments& filter = utils::sitAndGoTournamentsFilter();
     IMainMenuPanel* players = openRing(IMainMenuPanel::mpSitAndGoNumPlayers);
     ASSERT_NE(players, nullptr);
@@ -283,8 +277,6 @@ TEST_P(MainMenuFilters, HideFullTwiceLeavesTheFilterButWritesAndPostsTwice)
 
 TEST_P(MainMenuFilters, TheGameTypeFollowsASingleChoiceAndChineseMovesToItsFilter)
 {
-    if (widgetsOnly())
-        GTEST_SKIP() << "pages pushed over clicked ones";
     IMainMenuPanel* menu = openRing(IMainMenuPanel::mpRingTablesGT);
     ASSERT_NE(menu, nullptr);
     ASSERT_EQ(rows(menu), 26);
@@ -325,8 +317,6 @@ TEST_P(MainMenuFilters, TheGameTypeFollowsASingleChoiceAndChineseMovesToItsFilte
 
 TEST_P(MainMenuFilters, LimitsAddPotTypesAndTheCheckedPairSavesNothing)
 {
-    if (widgetsOnly())
-        GTEST_SKIP() << "pages pushed over clicked ones";
     IMainMenuPanel* menu = openRing(IMainMenuPanel::mpRingTablesPT);
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(titles(menu),
@@ -359,8 +349,6 @@ TEST_P(MainMenuFilters, LimitsAddPotTypesAndTheCheckedPairSavesNothing)
 
 TEST_P(MainMenuFilters, MixedGameAndRunItTwiceChoicesChangeNothing)
 {
-    if (widgetsOnly())
-        GTEST_SKIP() << "pages pushed over clicked ones";
     configureFrom(sources.mixed,
                   R"(<mixed-games><mixed-game name="HORSE"/><mixed-game name="8-Game"/></mixed-games>)");
     IMainMenuPanel* menu = openRing(IMainMenuPanel::mpRingTablesMixedGameType);
@@ -385,8 +373,6 @@ TEST_P(MainMenuFilters, MixedGameAndRunItTwiceChoicesChangeNothing)
 
 TEST_P(MainMenuFilters, StakeClassesAndSeatCounts)
 {
-    if (widgetsOnly())
-        GTEST_SKIP() << "pages pushed over clicked ones";
     IMainMenuPanel* menu = openRing(IMainMenuPanel::mpRingTables);
     ASSERT_NE(menu, nullptr);
     ASSERT_NE(menu->openPanel(IMainMenuPanel::mpRingTablesStakes, "Bets", "", false), nullptr);
@@ -447,8 +433,6 @@ TEST_P(MainMenuFilters, BetsPickOneSmallBlind)
 
 TEST_P(MainMenuFilters, BetsAndSeatsRowsPickAStakeWithItsSeatsAndFollowTheTablesList)
 {
-    if (widgetsOnly())
-        GTEST_SKIP() << "rows rebuilt in another count after a click";
     sources.lowBets = {50};
     sources.tables = {cashTable('H', 50, 6, 3), cashTable('H', 50, 9, 2)};
     configureFrom(sources.cash, R"(<table-cash-table>
@@ -494,8 +478,6 @@ TEST_P(MainMenuFilters, BetsAndSeatsRowsPickAStakeWithItsSeatsAndFollowTheTables
 
 TEST_P(MainMenuFilters, GroupActivitySpeedsAndGameDurations)
 {
-    if (widgetsOnly())
-        GTEST_SKIP() << "pages pushed over clicked ones";
     IMainMenuPanel* menu = openRing(IMainMenuPanel::mpRingTablesGroupActivity);
     ASSERT_NE(menu, nullptr);
     ASSERT_EQ(rows(menu), 5);
@@ -529,8 +511,6 @@ TEST_P(MainMenuFilters, GroupActivitySpeedsAndGameDurations)
 
 TEST_P(MainMenuFilters, TheMoneyTypePageFollowsTheCurrencyList)
 {
-    if (widgetsOnly())
-        GTEST_SKIP() << "rows rebuilt in another count after a click";
     IMainMenuPanel* menu = openRing(IMainMenuPanel::mpRingTablesMT);
     ASSERT_NE(menu, nullptr);
     ASSERT_EQ(rows(menu), 3);

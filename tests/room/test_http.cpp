@@ -76,6 +76,29 @@ TEST_F(RoomHttpTest, ServesFilesWithLastModifiedAndNotModified)
     EXPECT_EQ(200, older->status);
 }
 
+// An account's avatar id comes with its details, and the room's own web root serves the picture.
+TEST(RoomAvatars, TheAccountsAvatarComesWithItsDetailsAndTheWebSideServesIt)
+{
+    const AccountSpec alice{"alice", "pw-Secret-91", "", ""};
+    const std::string www =
+        (std::filesystem::path(LOCALROOM_EXECUTABLE).parent_path() / "data" / "www").string();
+    Room room({"--http-root", www}, {alice});
+    const int port = portAfter(room.output(), "localroom: http 127.0.0.1:");
+    ASSERT_GT(port, 0) << room.output();
+    auto lobby = loggedInClient(room, room.lobbyPort(), true, alice);
+    const Message details = lobby->waitForReply(lobby->send("GetBalance"));
+    ASSERT_TRUE(details);
+    const unsigned id = details->get<unsigned int>("avatar");
+    EXPECT_GE(id, 1001u);
+    EXPECT_LE(id, 1004u);
+    httplib::Client client("127.0.0.1", port);
+    const auto res = client.Get("/avatars/" + std::to_string(id % 1000) + "/" + std::to_string(id) + ".png");
+    ASSERT_TRUE(res);
+    EXPECT_EQ(200, res->status);
+    EXPECT_EQ("image/png", res->get_header_value("Content-Type"));
+    EXPECT_EQ(res->body.substr(1, 3), "PNG");
+}
+
 TEST_F(RoomHttpTest, CheckAddressAnswersOk)
 {
     start();
@@ -215,9 +238,9 @@ TEST(UploadRecorder, JpegSizeComesFromTheFrameHeaderAndBadDataGivesNone)
     };
     const Case cases[] = {
         {soi + app0 + sof, true},
-        {soi + "\xFF\xFF" + sof, true},                // fill byte before the marker
-        {soi + app0 + sof.substr(0, 8), false},         // cut inside the frame header
-        {soi + std::string("\xFF\xE0\x7F\xFF", 4), false}, // a length past the end
+        {soi + "\xFF\xFF" + sof, true},                          // fill byte before the marker
+        {soi + app0 + sof.substr(0, 8), false},                  // cut inside the frame header
+        {soi + std::string("\xFF\xE0\x7F\xFF", 4), false},       // a length past the end
         {soi + std::string("\xFF\xDA\x00\x02", 4) + sof, false}, // scan data before any frame
         {"GIF89a", false},
         {std::string(), false},

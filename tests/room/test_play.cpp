@@ -529,9 +529,10 @@ TEST_F(Play, ASitAndGoWithBotsRunsToItsFinish)
     EXPECT_EQ(items.at(0).m_tournamentId, 201u);
     EXPECT_EQ(items.at(0).m_totalBuyIn, 220);
     EXPECT_EQ(items.at(0).m_placeFrom, items.at(0).m_placeTo);
-    EXPECT_GE(items.at(0).m_placeFrom, 1);
-    EXPECT_LE(items.at(0).m_placeFrom, 4);
-    EXPECT_EQ(items.at(0).m_mainPrizeAmount, items.at(0).m_placeFrom == 1 ? 800 : 0);
+    // Places count from 0, the winner.
+    EXPECT_GE(items.at(0).m_placeFrom, 0);
+    EXPECT_LE(items.at(0).m_placeFrom, 3);
+    EXPECT_EQ(items.at(0).m_mainPrizeAmount, items.at(0).m_placeFrom == 0 ? 800 : 0);
     // Every seat of the last state but one is empty or has no chips: one winner.
     ASSERT_NE(follower.last(), nullptr);
     int withChips = 0;

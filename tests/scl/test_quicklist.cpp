@@ -28,6 +28,8 @@ struct CListLog : ITouchedListViewEvents
     void listViewCellData(ITouchedListView*, int row, int col, bool, CTouchedListViewCellData& data) override
     {
         ++prepared;
+        if (row * columns + col >= cells)
+            ++pastTheCells;
         data.leftText = CStringUtf8(("Cell " + std::to_string(row * columns + col)).c_str());
     }
     void listViewSelectionChanged(ITouchedListView*, int row, int col) override
@@ -41,6 +43,7 @@ struct CListLog : ITouchedListViewEvents
     int cells = 7;
     int columns = 3;
     int prepared = 0;
+    int pastTheCells = 0;
     std::vector<std::string> log;
 };
 
@@ -193,4 +196,38 @@ TEST(QuickList, AWheelStepOf120Scrolls30Pixels)
     EXPECT_DOUBLE_EQ(list->property("contentY").toDouble(), top + 30);
     f.list.scrollToTop();
     EXPECT_DOUBLE_EQ(list->property("contentY").toDouble(), 0);
+}
+
+// Offscreen the fade never ends by itself: rows reloaded in another count while it runs
+// must neither crash nor keep a selection past the rows.
+TEST(QuickList, RowsReloadedWhileTheClearFadesTakeTheIndexAfterAndShowTheNewCells)
+{
+    // The index after the fade, the selection once two cells are left.
+    for (auto [after, selected] : {std::pair{-1, -1}, std::pair{1, 1}, std::pair{5, -1}})
+    {
+        CListFixture f(7);
+        QtQuickListView* q = f.quick();
+        q->onCellClicked(nullptr, 5, 5, 1, 1);
+        q->timer().stop();
+        f.list.clearSelectionAnimated(after);
+        EXPECT_EQ(f.list.selectedIndex(), 4);
+        f.events.cells = 2;
+        f.list.updateRows(0);
+        QMetaObject::invokeMethod(q->listItem(), "forceLayout");
+        EXPECT_EQ(static_cast<QAbstractItemModel*>(q->model())->rowCount(), 1);
+        EXPECT_EQ(f.list.selectedIndex(), selected);
+        EXPECT_EQ(q->rowSubCellsCount(0), 2);
+        // Cells asked for are the listener's, before and after the reload.
+        EXPECT_EQ(f.events.pastTheCells, 0);
+        EXPECT_EQ(q->listItem()->property("currentIndex").toInt(), selected < 0 ? -1 : 0);
+    }
+    // A list that goes while its cell fades (a page closed after a click) tells nobody.
+    auto f = std::make_unique<CListFixture>(7);
+    f->quick()->onCellClicked(nullptr, 5, 5, 0, 2);
+    f->quick()->timer().stop();
+    f->list.clearSelectionAnimated(-1);
+    const size_t logged = f->events.log.size();
+    f->list.destroyWindow();
+    EXPECT_EQ(f->events.log.size(), logged);
+    f.reset();
 }

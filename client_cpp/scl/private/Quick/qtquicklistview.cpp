@@ -301,12 +301,14 @@ void QtQuickListView::setSelectedIndex(int index)
     if (index == m_selectedIndex)
         return;
     m_selectedIndex = index;
-    if (QQuickItem* list = listItem())
+    QQuickItem* list = m_reloading ? nullptr : listItem();
+    if (list)
         list->setProperty("currentIndex", index < 0 ? -1 : index / columns());
     if (m_selectedIndex < 0)
         if (ITouchedListViewEvents* events = m_list->eventProcessor())
             events->listViewSelectionChanged(m_list, -1, -1);
-    refreshVisibleCells();
+    if (list)
+        refreshVisibleCells();
 }
 
 void QtQuickListView::clearSelectionAnimated(int indexAfter)
@@ -331,13 +333,24 @@ void QtQuickListView::clearSelectionAnimated(int indexAfter)
             }
             if (QObject* animator = named(cell, "opacityAnimator"))
             {
+                finishFade();
                 animator->setProperty("sclPostAniSelectedIndex", indexAfter);
                 animator->setProperty("running", true);
+                m_fade = animator;
                 return;
             }
         }
     }
     setSelectedIndex(indexAfter);
+}
+
+void QtQuickListView::finishFade()
+{
+    QPointer<QObject> fade = m_fade;
+    m_fade.clear();
+    // Stopping runs the animator's end handler: the cell's opacity back, the index after selected.
+    if (fade && fade->property("running").toBool())
+        fade->setProperty("running", false);
 }
 
 void QtQuickListView::startTimer(int type, int ms)
@@ -438,6 +451,14 @@ void QtQuickListView::updateRows(int /*row*/)
     const bool turned = !orientation.isValid() || orientation.toInt() != wanted;
     if (n != m_model->cellsCount() || turned)
     {
+        // A fade still running when its cell is released crashes the view's reset. Its end
+        // handler runs now, while the rows shown are the old ones and the listener's the new:
+        // the selection is only taken, the view follows after the reset.
+        m_reloading = true;
+        finishFade();
+        if (m_selectedIndex >= n)
+            setSelectedIndex(-1);
+        m_reloading = false;
         m_model->setCellsCount(n);
         const double oldX = list->property("contentX").toDouble();
         const double oldY = list->property("contentY").toDouble();
@@ -447,6 +468,7 @@ void QtQuickListView::updateRows(int /*row*/)
                 if (turned)
                     list->setProperty("orientation", wanted);
             });
+        list->setProperty("currentIndex", m_selectedIndex < 0 ? -1 : m_selectedIndex / columns());
         if (!turned)
         {
             const double width = list->width();

@@ -3,6 +3,7 @@
 #include "scl/private/Quick/qtquickcontrol.h"
 
 #include <QAbstractListModel>
+#include <QPointer>
 #include <QTimer>
 
 namespace Poker::scl
@@ -92,6 +93,8 @@ protected:
 private:
     int cellsInRow(int row) const;
     void startTimer(int type, int ms);
+    // Ends a running clear fade at once, with its end handler.
+    void finishFade();
     void setCellImage(const char* name, int row, int subCell, const CImage& image, const CPosition& pos,
                       QObject* imageItem);
     static void setQuickTextElement(QObject* item, const lum::base::CStringUtf8& text, const CFont& font,
@@ -101,6 +104,9 @@ private:
     std::unique_ptr<QtQuickListViewModel> m_model;
     int m_selectedIndex = -1;
     QTimer m_timer;
+    QPointer<QObject> m_fade;
+    // Rows being reloaded: a selection is stored, the view not touched.
+    bool m_reloading = false;
 };
 
 } // namespace Poker::scl
