@@ -11,6 +11,7 @@
 #include "cdm/cclientdatamodel.h"
 #include "clientcore/cappmanager.h"
 #include "clientcore/cappsettings.h"
+#include "clientcore/ccachefolder.h"
 #include "clientcore/cloadthread.h"
 #include "clientcore/cnotificationpump.h"
 #include "clientcore/iappwindows.h"
@@ -19,6 +20,7 @@
 #include "forms/login/cloginforms.h"
 #include "forms/table/ctablewindowsui.h"
 #include "forms/web/cwebpagesui.h"
+#include "gui/base/avatars.h"
 #include "gui/base/cresfsdataprovider.h"
 #include "gui/base/skinsstartup.h"
 #include "scl/base/sclqstring.h"
@@ -259,6 +261,9 @@ int run(int argc, char** argv, const CProgramSeams& seams)
             step("enableCaching");
             gui::CResFSDataProvider::setCacheEnabled(true);
             step("mainWindow");
+            // The avatar downloader's pictures, where the forms that show avatars read them.
+            if (const cc::CCacheFolder* avatars = manager->avatarCacheFolder())
+                gui::setAvatarCacheFolder(avatars->path());
             if (!lobbyArgument.empty())
                 cc::CAppSettings().setString(kLobbyWindowKey, lobbyArgument);
             mainWindow = windows->createMainWindow(*manager);
@@ -338,6 +343,7 @@ int run(int argc, char** argv, const CProgramSeams& seams)
     tableWiring.reset();
     loginWiring.reset();
     step("uninstallServices");
+    gui::setAvatarCacheFolder(CStringUtf8());
     CProgramServices::uninstall(*manager);
     step("clearReferences");
     cc::CAppManager::setInstance(nullptr);
