@@ -222,10 +222,14 @@ TEST_F(TableMenuSkinsTest, TheCardFaceChooserLeavesWithTheMenuHoweverTheMenuClos
         ASSERT_FALSE(chooser.isNull());
         EXPECT_TRUE(QTest::qWaitFor([&] { return chooser->isVisible(); }, 2000)) << c.how;
         QTest::qWait(400);
+        // The table may go with the menu: then the window's panels are not asked for.
+        QPointer<QObject> tableAlive(m_window->qObject());
         c.close(*menu);
         // Off the screen at once, whatever the menu's own way out, and gone with it.
         EXPECT_TRUE(chooser.isNull() || !chooser->isVisible()) << c.how;
-        EXPECT_TRUE(QTest::qWaitFor([&] { return findPanel<CTableMenuPanel>() == nullptr; }, 5000)) << c.how;
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return tableAlive.isNull() || findPanel<CTableMenuPanel>() == nullptr; }, 5000))
+            << c.how;
         EXPECT_TRUE(QTest::qWaitFor([&] { return chooser.isNull(); }, 2000)) << c.how;
         m_host.closeAll();
         resetFaces();
