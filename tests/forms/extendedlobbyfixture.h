@@ -88,6 +88,8 @@ protected:
     ~ExtendedLobby() override
     {
         m_lobby.reset();
+        // Panels that close through posted calls go now, while the pump they are attached to lives.
+        QCoreApplication::sendPostedEvents();
         Poker::forms::setMainLobbyModel(nullptr);
         Poker::gui::IPokerDialog::setServices(nullptr);
         Poker::forms::setMainLobbyServices(nullptr, nullptr);

@@ -182,6 +182,9 @@ protected:
     void TearDown() override
     {
         host.reset();
+        // Panels that close through posted calls go now, while the pump they are attached to lives.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         Poker::forms::IItemsListHeaderPanel::clearSortMemory();
         Poker::forms::setFormsAppServices(nullptr);
         Poker::CCurrencyInfoSourceHolder::remove();
