@@ -129,7 +129,7 @@ CLocalizedStringBundle& CMainLobbyExtended::stringBundle() const
     return clientStrings();
 }
 
-// --- the lists' stand-ins
+// --- the name filter
 
 void CMainLobbyExtended::editTextChanged(scl::IEdit* edit)
 {
