@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 namespace roomextendedtest
 {
 
@@ -100,13 +102,32 @@ TEST_F(RoomExtendedLobby, HoldemListsTheRoomsTablesAndASelectionItsPlayers)
     ASSERT_GE(lobby.tables().FltCount(), 2u);
     // The full table, selected after the player joined its waiting list; its state asked as the
     // details timer does.
+    // The bots come and go: the join goes to a table full at that moment, again every few seconds
+    // until the player's place on a waiting list is in.
     size_t row = 0;
-    for (size_t i = 0; i < lobby.tables().FltCount(); ++i)
-        if (lobby.tables().FltAt(i).m_plrs >= lobby.tables().FltAt(i).m_seats)
-            row = i;
-    const uint32_t tableId = lobby.tables().FltAt(row).m_tableId;
-    lobby.lobbyModel()->requestJoinWaitList(tableId, lum::base::CStringUtf8(), requester());
-    ASSERT_TRUE(roomapptest::until([&] { return !model()->tablesStore()->getWaitList(tableId).empty(); }))
+    uint32_t tableId = 0;
+    const auto joinFullTable = [&]
+    {
+        for (size_t i = 0; i < lobby.tables().FltCount(); ++i)
+            if (lobby.tables().FltAt(i).m_plrs >= lobby.tables().FltAt(i).m_seats)
+                row = i;
+        tableId = lobby.tables().FltAt(row).m_tableId;
+        lobby.lobbyModel()->requestJoinWaitList(tableId, lum::base::CStringUtf8(), requester());
+    };
+    joinFullTable();
+    auto lastJoin = std::chrono::steady_clock::now();
+    ASSERT_TRUE(roomapptest::until(
+        [&]
+        {
+            if (!model()->tablesStore()->getWaitList(tableId).empty())
+                return true;
+            if (std::chrono::steady_clock::now() - lastJoin > std::chrono::seconds(3))
+            {
+                joinFullTable();
+                lastJoin = std::chrono::steady_clock::now();
+            }
+            return false;
+        }))
         << m_room.conversation();
     Poker::scl::CGrid& grid = *lobby.currentGrid();
     grid.selectRow(static_cast<int>(row));
