@@ -97,6 +97,9 @@ protected:
     void TearDown() override
     {
         m_boxes.reset();
+        // Forms that close through posted calls go now, while the pump they are attached to lives.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         Poker::forms::setAccountServices(nullptr);
         logintest::LoginServicesTest::TearDown();
     }
