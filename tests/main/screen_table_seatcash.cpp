@@ -282,7 +282,8 @@ TEST(TableSeatCashFlow, BuyInWithAnIntermediateAmountThenSitOutAddChipsAndComeBa
             if (CSeatCashDialog* adding = topWindow<CSeatCashDialog>(true))
             {
                 addDialogForAdding = adding->addChips();
-                added = adding->intermediateMoney(1);
+                // The balance the amounts are counted from arrives after the dialog opens.
+                waitUntil([&] { return (added = adding->intermediateMoney(1)) > 0; }, roomtest::kLimit);
                 addChosen =
                     chooseAmount(*adding, CSeatCashDialog::kIntermediate1Id, added, table.m_moneyType);
                 programtest::click(Poker::scl::WIN(adding->button(1)));
@@ -333,8 +334,9 @@ TEST(TableSeatCashFlow, BuyInWithAnIntermediateAmountThenSitOutAddChipsAndComeBa
     EXPECT_TRUE(seated);
     EXPECT_EQ(seatedStack, intermediate);
     const std::vector<std::string> sitDowns = logged(conversation, "SitDown");
-    ASSERT_EQ(sitDowns.size(), 2u) << "the buy-in and the chips added";
-    EXPECT_EQ(fieldOf(sitDowns[0], "cash"), intermediate) << sitDowns[0];
+    EXPECT_EQ(sitDowns.size(), 2u) << "the buy-in and the chips added";
+    if (!sitDowns.empty())
+        EXPECT_EQ(fieldOf(sitDowns[0], "cash"), intermediate) << sitDowns[0];
 
     // Sitting out, adding chips, coming back.
     EXPECT_TRUE(sitOutTicked);
@@ -344,8 +346,11 @@ TEST(TableSeatCashFlow, BuyInWithAnIntermediateAmountThenSitOutAddChipsAndComeBa
     EXPECT_TRUE(addDialogForAdding);
     EXPECT_GT(added, 0);
     EXPECT_TRUE(addChosen);
-    EXPECT_EQ(fieldOf(sitDowns[1], "seatIdx"), int64_t(ownIdx)) << sitDowns[1];
-    EXPECT_EQ(fieldOf(sitDowns[1], "cash"), added) << sitDowns[1];
+    if (sitDowns.size() > 1)
+    {
+        EXPECT_EQ(fieldOf(sitDowns[1], "seatIdx"), int64_t(ownIdx)) << sitDowns[1];
+        EXPECT_EQ(fieldOf(sitDowns[1], "cash"), added) << sitDowns[1];
+    }
     EXPECT_TRUE(grown) << awayStack << " + " << added << " != " << grownStack;
     EXPECT_TRUE(backPressed);
     EXPECT_TRUE(cameBack);
