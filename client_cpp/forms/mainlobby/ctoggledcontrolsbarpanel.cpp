@@ -207,9 +207,10 @@ void CToggledControlsBarPanel::viewStackDidHideView(scl::CViewStackController* c
     // The controller goes once the last window of the switch has slid out, after its own call.
     if (!m_slidingOut.empty())
         return;
-    scl::CViewStackController* done = m_slide.release();
-    done->removeListener(this);
-    postCall([done] { delete done; }, false);
+    // Held by the panel until then: a posted call the panel never runs would leak it.
+    m_slide->removeListener(this);
+    m_finishedSlides.push_back(std::move(m_slide));
+    postCall([this] { m_finishedSlides.clear(); }, true);
 }
 
 void CToggledControlsBarPanel::applyState()

@@ -69,6 +69,7 @@ private:
     scl::CPosition m_lessPosition;
     // The slide of the current switch and the windows still sliding out of it.
     std::unique_ptr<scl::CViewStackController> m_slide;
+    std::vector<std::unique_ptr<scl::CViewStackController>> m_finishedSlides;
     std::vector<scl::IWindow*> m_slidingOut;
 };
 
