@@ -24,6 +24,16 @@ bool CManualTimerDriver::fire()
     return true;
 }
 
+CHeldTimers::CHeldTimers(std::unordered_set<int> ids)
+{
+    scl::CTimersHolder::setHeldTimerIds(std::move(ids));
+}
+
+CHeldTimers::~CHeldTimers()
+{
+    scl::CTimersHolder::setHeldTimerIds({});
+}
+
 bool fireTimer(scl::CTimersHolder& holder, int id)
 {
     scl::CTimer* timer = holder.findTimer(id);

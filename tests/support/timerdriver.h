@@ -5,6 +5,7 @@
 #include "clientcore/itimerdriver.h"
 
 #include <functional>
+#include <unordered_set>
 
 namespace Poker::scl
 {
@@ -31,6 +32,17 @@ private:
     int m_intervalMs = 0;
     int m_starts = 0;
     bool m_active = false;
+};
+
+// While it lives, timers of these ids start stopped and run only through fireTimer: a test
+// that checks what happens within a pause does not race the real interval.
+class CHeldTimers
+{
+public:
+    explicit CHeldTimers(std::unordered_set<int> ids);
+    ~CHeldTimers();
+    CHeldTimers(const CHeldTimers&) = delete;
+    CHeldTimers& operator=(const CHeldTimers&) = delete;
 };
 
 // Fires the holder's timer of that id as its interval would; false when it has none.

@@ -7,6 +7,15 @@
 namespace Poker::scl
 {
 
+namespace
+{
+std::unordered_set<int>& heldTimerIds()
+{
+    static std::unordered_set<int> ids;
+    return ids;
+}
+} // namespace
+
 CTimer::CTimer(ITimerEvents* listener, int id) : m_id(id), m_listener(listener) {}
 
 CTimer::~CTimer()
@@ -78,7 +87,14 @@ CTimer* CTimersHolder::setTimer(int id, int intervalMs, bool repeat)
     auto* timer = new CTimer(this, id);
     m_timers[id] = timer;
     timer->start(intervalMs, repeat);
+    if (heldTimerIds().count(id) != 0)
+        timer->pause();
     return timer;
+}
+
+void CTimersHolder::setHeldTimerIds(std::unordered_set<int> ids)
+{
+    heldTimerIds() = std::move(ids);
 }
 
 void CTimersHolder::killTimer(int id)

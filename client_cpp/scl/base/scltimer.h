@@ -3,6 +3,7 @@
 #include <QPointer>
 
 #include <unordered_map>
+#include <unordered_set>
 
 namespace Poker::scl
 {
@@ -75,6 +76,9 @@ public:
     void pauseTimers();
     void resumeTimers();
     size_t timerCount() const { return m_timers.size(); }
+    // Timers of these ids start stopped in every holder and run only when fired by hand (tests
+    // that drive a pause themselves); empty by default.
+    static void setHeldTimerIds(std::unordered_set<int> ids);
 
 private:
     std::unordered_map<int, CTimer*> m_timers;

@@ -45,6 +45,9 @@ void click(Poker::scl::IWindow* w)
 class MyTournamentsTest : public MyTournamentsFixture
 {
 protected:
+    // The details pause (the windows' detailsTimerId) runs only when a case fires it.
+    Poker::testsupport::CHeldTimers m_heldTimers{{7394}};
+
     void TearDown() override
     {
         for (CMyTournamentsDialogBase* d :

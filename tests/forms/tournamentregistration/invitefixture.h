@@ -17,6 +17,8 @@ using Poker::forms::CInvitePlayerToTournamentDialog;
 class InvitePlayerTest : public RegistrationFixture
 {
 protected:
+    Poker::testsupport::CHeldTimers m_heldTimers{{CInvitePlayerToTournamentDialog::kInfoTimer}};
+
     void TearDown() override
     {
         close();

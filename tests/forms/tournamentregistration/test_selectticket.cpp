@@ -17,6 +17,8 @@ using Poker::forms::CSelectTicketTournamentDialog;
 class SelectTicketTournamentTest : public RegistrationFixture
 {
 protected:
+    Poker::testsupport::CHeldTimers m_heldTimers{{CSelectTicketTournamentDialog::kInfoTimer}};
+
     void TearDown() override
     {
         if (m_dialog && m_dialog->isWindow())
