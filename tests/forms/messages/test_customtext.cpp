@@ -290,21 +290,26 @@ TEST_F(MessagesTest, TheLobbyMessagesLinksTakeTheSkinsLinkColour)
     ASSERT_NE(panel, nullptr);
     panel->PanelShown();
     host.show();
-    settle();
-    const QImage shot = host.grab().convertToFormat(QImage::Format_RGB32);
-    ASSERT_FALSE(shot.isNull());
     const QRgb link = QColor(QStringLiteral("#7FB6F0")).rgb();
+    const auto linkPixels = [&]
+    {
+        const QImage shot = host.grab().convertToFormat(QImage::Format_RGB32);
+        int drawn = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+            {
+                const QRgb p = shot.pixel(x, y);
+                drawn += std::abs(qRed(p) - qRed(link)) + std::abs(qGreen(p) - qGreen(link)) +
+                                     std::abs(qBlue(p) - qBlue(link)) <=
+                                 24
+                             ? 1
+                             : 0;
+            }
+        return drawn;
+    };
+    // The text shows once the panel has come in: a loaded machine takes longer.
     int drawn = 0;
-    for (int y = 0; y < shot.height(); ++y)
-        for (int x = 0; x < shot.width(); ++x)
-        {
-            const QRgb p = shot.pixel(x, y);
-            drawn += std::abs(qRed(p) - qRed(link)) + std::abs(qGreen(p) - qGreen(link)) +
-                                 std::abs(qBlue(p) - qBlue(link)) <=
-                             24
-                         ? 1
-                         : 0;
-        }
+    QTest::qWaitFor([&] { return (drawn = linkPixels()) > 40; }, 10000);
     EXPECT_GT(drawn, 40) << "pixels in the link colour";
 }
 
