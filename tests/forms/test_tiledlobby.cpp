@@ -1,8 +1,12 @@
 // The tiled lobby's base: its filters, lists, counts, requests, connection reactions and dispatch.
 
+#include "../scl/quicktestutil.h"
 #include "tiledlobbyfixture.h"
+#include "tiledwindowfixture.h"
 
 #include "clientcore/cappsettings.h"
+#include "scl/private/Quick/qtquicklistview.h"
+#include "scl/ui/quick/cquicktouchedlistview.h"
 #include "utils/pokerformatter.h"
 
 #include <QSettings>
@@ -804,4 +808,58 @@ TEST_F(TiledLobby, CaptionsStayPlainWithoutTheSkinsCountString)
     countFlag();
     lobby.setTabCount(true, 12, GameTypeListView(1, 'H'));
     EXPECT_EQ(lobby.tabText(0), "Hold'em (12)");
+}
+
+// --- the tiles on a Quick list
+
+// A Quick list wraps its cells by its own size, sideways too (the widgets' list puts every cell on
+// one line): the lobby counts its cells per line so, and a cell the list reports tapped stands for
+// the item of that line and place.
+TEST_F(TiledWindow, OnAQuickListCellsPerLineFollowItsSizeAndATapOpensTheItemOfItsCell)
+{
+    CTiledWindow& w = open();
+    w.setView(1, 'H');
+    std::vector<Poker::CTableInfo> tables;
+    for (uint32_t i = 0; i < 12; ++i)
+        tables.push_back(table(i + 1, ("T" + std::to_string(i)).c_str(), 6, 1));
+    w.showTables(tables);
+    const std::unique_ptr<Poker::scl::CQuickForm> form = quicktest::makeQuickForm(700, 500);
+    Poker::scl::CQuickTouchedListView list(&w, true);
+    list.cellDesc(lum::base::CStringUtf8()).size = Poker::scl::CSize(160, 100);
+    Poker::scl::CPosition pos(0, 0, 500, 420);
+    pos.fixedWidth = pos.fixedHeight = true;
+    list.create(form.get(), pos, Poker::scl::CFont(), 0, 7);
+    ASSERT_NE(list.quickList(), nullptr);
+    // The list reports a tap on a cell; the lobby opens its table once the tap has been handled.
+    const auto tap = [&](int line, int place)
+    {
+        Poker::scl::QtQuickListView* quick = list.quickList();
+        quick->onCellClicked(nullptr, 4, 4, line, place);
+        quick->timer().stop();
+        quick->onTimerFired();
+        runPosted();
+    };
+    struct
+    {
+        int horizontal;
+        int perLine;
+        uint32_t tableAtTwoOne;
+    } cases[] = {{0, 3, 8}, {1, 4, 10}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.horizontal);
+        list.setHorizontal(c.horizontal);
+        EXPECT_EQ(w.listViewColumnCount(&list), c.perLine);
+        m_manager.openedTables.clear();
+        tap(2, 1);
+        EXPECT_EQ(m_manager.openedTables, std::vector<uint32_t>{c.tableAtTwoOne});
+    }
+    // The same list on the widgets' list view, sideways: every cell on one line, a place is the item.
+    Poker::scl::CWidgetTouchedListView& widgets = w.gameTablesList();
+    widgets.setHorizontal(1);
+    EXPECT_EQ(w.listViewColumnCount(&widgets), 12);
+    m_manager.openedTables.clear();
+    w.listViewCellClicked(&widgets, 0, 9, Poker::scl::CPoint(1, 1));
+    runPosted();
+    EXPECT_EQ(m_manager.openedTables, std::vector<uint32_t>{10});
 }
