@@ -863,3 +863,101 @@ TEST_F(TiledWindow, OnAQuickListCellsPerLineFollowItsSizeAndATapOpensTheItemOfIt
     runPosted();
     EXPECT_EQ(m_manager.openedTables, std::vector<uint32_t>{10});
 }
+
+// --- orientation, lookups and the no-results panel's place
+
+TEST_F(TiledWindow, AListOf400By100ScrollsSidewaysWithCells90HighNotWith80)
+{
+    const std::string list =
+        "<game-tables-list>\n      <pos x=\"16\" y=\"288\" w=\"680\" h=\"420\"/>\n"
+        "      <font face=\"DejaVu Sans\" size=\"10\" bold=\"true\" color=\"#F2F4F7\"/>\n"
+        "      <cell>\n        <pos w=\"328\" h=\"100\" abs=\"true\"/>\n"
+        "        <sel-text color=\"#FFFFFF\"/>\n"
+        "        <bg><imgm cols=\"2\" rows=\"2\"><img src=\"tiled-tile.png\"/></imgm></bg>";
+    // The cells take the height of their node (a background picture would give its own size).
+    for (const auto& c : {std::make_pair("90", 1), std::make_pair("80", 0)})
+    {
+        SCOPED_TRACE(c.first);
+        std::string edited = list;
+        edited.replace(edited.find("w=\"680\" h=\"420\""), 15, "w=\"400\" h=\"100\"");
+        edited.replace(edited.find("h=\"100\" abs"), 7, std::string("h=\"") + c.first + "\"");
+        edited.replace(edited.find("<bg>"), std::string::npos, "<bg/>");
+        ASSERT_NE(edited, list);
+        const CEditedSkin skin(SkinEdits{{list, edited}});
+        CTiledWindow& w = open();
+        ASSERT_TRUE(WIN(&w.gameTablesList())->isWindow());
+        ASSERT_EQ(WIN(&w.gameTablesList())->windowRect().height, 100);
+        ASSERT_EQ(w.gameTablesList().defaultCellDesc().size.height, std::stoi(c.first));
+        EXPECT_EQ(w.gameTablesList().horizontal(), c.second);
+        w.closeForm(0);
+        m_window.reset();
+    }
+}
+
+namespace
+{
+
+// Counts the open-window lookups the tiles make.
+class CCountingManager : public lobbytest::CManager
+{
+public:
+    bool hasTableWindow(uint32_t tableId, bool fastFold, uint32_t entry) const override
+    {
+        ++lookups;
+        return CManager::hasTableWindow(tableId, fastFold, entry);
+    }
+    bool hasDialog(const lum::base::CStringUtf8& id) const override
+    {
+        ++lookups;
+        return CManager::hasDialog(id);
+    }
+    mutable int lookups = 0;
+};
+
+} // namespace
+
+TEST_F(TiledWindow, WithoutAnActivatedColourTilesLookUpNoWindow)
+{
+    CCountingManager counting;
+    Poker::forms::setMainLobbyServices(&counting, &m_factory);
+    const auto tiles = [&](CTiledWindow& w)
+    {
+        counting.lookups = 0;
+        w.setView(1, 'H');
+        w.showTables({table(7, "Open", 6, 2)});
+        w.cell(w.gameTablesList(), 0, 0);
+        w.setView(5, 0);
+        w.showTournaments({tournament(4, "Cup", "2030-01-01 10:00:00")});
+        w.cell(w.tournamentsList(), 0, 0);
+        return counting.lookups;
+    };
+    {
+        const CEditedSkin skin(SkinEdits{{"<activated-list-item color=\"#E0B040\"/>", ""}});
+        CTiledWindow& w = open();
+        EXPECT_EQ(tiles(w), 0);
+        w.closeForm(0);
+        m_window.reset();
+    }
+    EXPECT_EQ(tiles(open()), 2);
+    Poker::forms::setMainLobbyServices(&m_manager, &m_factory);
+}
+
+TEST_F(TiledWindow, TheNoResultsPanelLiesUnderTheTablesFilterPanel)
+{
+    CTiledWindow& w = open();
+    w.selectView(3, 0);
+    auto* filter = dynamic_cast<Poker::utils::TTFilterTables*>(w.currentFilter());
+    ASSERT_NE(filter, nullptr);
+    filter->m_nameFilter = "nothing";
+    w.showTables({});
+    w.EnableControls();
+    ASSERT_NE(w.noResultsPanel(), nullptr);
+    auto* panel = qobject_cast<QWidget*>(WIN(w.noResultsPanel())->qObject());
+    auto* filters = qobject_cast<QWidget*>(WIN(&w.tablesFilterPanel())->qObject());
+    ASSERT_TRUE(panel && filters);
+    ASSERT_EQ(panel->parentWidget(), filters->parentWidget());
+    // Siblings stack in the order of their parent's children: the later lies above.
+    const QObjectList& siblings = panel->parentWidget()->children();
+    EXPECT_LT(siblings.indexOf(panel), siblings.indexOf(filters));
+    filter->m_nameFilter = "";
+}
