@@ -1,10 +1,12 @@
 // The tiled lobby over a started application manager against the local room, with the program's
 // lobby services: the room's tables and tournaments listed as tiles, its styled ones tinted and
-// labelled and the others plain, a registered tournament activated, a tapped tile subscribing to its
-// table, and the offers button opening only web addresses (the session token to the room's hosts).
+// labelled and the others plain ("tiled-lobby-room.png"), a registered tournament activated, a tapped tile
+// subscribing to its table, and the offers button opening only web addresses (the session token to the room's
+// hosts).
 #include "../clientcore/appmanagertestsupport.h"
 #include "../room/roomtestsupport.h"
 #include "roomappstart.h"
+#include "windowshot.h"
 
 #include "cdm/cclientdatamodel.h"
 #include "cdm/stores/ctablesstore.h"
@@ -189,6 +191,10 @@ TEST_F(RoomTiledLobby, HoldemTablesOfTheRoomWithOnlyTheStyledOneTintedAndLabelle
     const QImage tinted = gold.backgroundImage.qPixmap().toImage();
     const QImage plain = list.defaultCellDesc().background.cell(0, 0).qPixmap().toImage();
     EXPECT_NE(tinted, plain);
+    // The room's tiles with their stakes and buy-ins; the bots' seats held still for the picture.
+    m_manager.notificationPump()->suspend();
+    EXPECT_FALSE(formstest::saveWindowShot(lobby.dialogWindow(), "tiled-lobby-room").isEmpty());
+    m_manager.notificationPump()->resume();
 }
 
 TEST_F(RoomTiledLobby, AnOmahaStyleWithoutLabelTintsOnly)
