@@ -961,3 +961,12 @@ TEST_F(TiledWindow, TheNoResultsPanelLiesUnderTheTablesFilterPanel)
     EXPECT_LT(siblings.indexOf(panel), siblings.indexOf(filters));
     filter->m_nameFilter = "";
 }
+
+TEST_F(TiledWindow, ATablesColourAloneIsTheTournamentsColourToo)
+{
+    const CEditedSkin skin(SkinEdits{
+        {"<tables-list-item base-color=\"#50565C\"/>", "<tables-list-item base-color=\"#00FF00\"/>"}});
+    CTiledWindow& w = open();
+    EXPECT_EQ(uint32_t(w.tablesItemBaseColor()), uint32_t(Poker::scl::CColor(0, 255, 0)));
+    EXPECT_EQ(uint32_t(w.tournamentsItemBaseColor()), uint32_t(Poker::scl::CColor(0, 255, 0)));
+}
