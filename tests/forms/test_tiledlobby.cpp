@@ -1,4 +1,6 @@
-// The tiled lobby's base: its filters, lists, counts, requests, connection reactions and dispatch.
+// The tiled lobby's base: its filters, lists, counts, requests, connection reactions and dispatch;
+// on the tiled window: tiles on a Quick list, the lists' orientation, the open-window lookups and
+// the no-results panel's place.
 
 #include "../scl/quicktestutil.h"
 #include "tiledlobbyfixture.h"
