@@ -1,8 +1,14 @@
-// The tiled lobby's base: its filters, lists, counts, requests, connection reactions and dispatch.
+// The tiled lobby's base: its filters, lists, counts, requests, connection reactions and dispatch;
+// on the tiled window: tiles on a Quick list, the lists' orientation, the open-window lookups and
+// the no-results panel's place.
 
+#include "../scl/quicktestutil.h"
 #include "tiledlobbyfixture.h"
+#include "tiledwindowfixture.h"
 
 #include "clientcore/cappsettings.h"
+#include "scl/private/Quick/qtquicklistview.h"
+#include "scl/ui/quick/cquicktouchedlistview.h"
 #include "utils/pokerformatter.h"
 
 #include <QSettings>
@@ -804,4 +810,165 @@ TEST_F(TiledLobby, CaptionsStayPlainWithoutTheSkinsCountString)
     countFlag();
     lobby.setTabCount(true, 12, GameTypeListView(1, 'H'));
     EXPECT_EQ(lobby.tabText(0), "Hold'em (12)");
+}
+
+// --- the tiles on a Quick list
+
+// A Quick list wraps its cells by its own size, sideways too (the widgets' list puts every cell on
+// one line): the lobby counts its cells per line so, and a cell the list reports tapped stands for
+// the item of that line and place.
+TEST_F(TiledWindow, OnAQuickListCellsPerLineFollowItsSizeAndATapOpensTheItemOfItsCell)
+{
+    CTiledWindow& w = open();
+    w.setView(1, 'H');
+    std::vector<Poker::CTableInfo> tables;
+    for (uint32_t i = 0; i < 12; ++i)
+        tables.push_back(table(i + 1, ("T" + std::to_string(i)).c_str(), 6, 1));
+    w.showTables(tables);
+    const std::unique_ptr<Poker::scl::CQuickForm> form = quicktest::makeQuickForm(700, 500);
+    Poker::scl::CQuickTouchedListView list(&w, true);
+    list.cellDesc(lum::base::CStringUtf8()).size = Poker::scl::CSize(160, 100);
+    Poker::scl::CPosition pos(0, 0, 500, 420);
+    pos.fixedWidth = pos.fixedHeight = true;
+    list.create(form.get(), pos, Poker::scl::CFont(), 0, 7);
+    ASSERT_NE(list.quickList(), nullptr);
+    // The list reports a tap on a cell; the lobby opens its table once the tap has been handled.
+    const auto tap = [&](int line, int place)
+    {
+        Poker::scl::QtQuickListView* quick = list.quickList();
+        quick->onCellClicked(nullptr, 4, 4, line, place);
+        quick->timer().stop();
+        quick->onTimerFired();
+        runPosted();
+    };
+    struct
+    {
+        int horizontal;
+        int perLine;
+        uint32_t tableAtTwoOne;
+    } cases[] = {{0, 3, 8}, {1, 4, 10}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.horizontal);
+        list.setHorizontal(c.horizontal);
+        EXPECT_EQ(w.listViewColumnCount(&list), c.perLine);
+        m_manager.openedTables.clear();
+        tap(2, 1);
+        EXPECT_EQ(m_manager.openedTables, std::vector<uint32_t>{c.tableAtTwoOne});
+    }
+    // The same list on the widgets' list view, sideways: every cell on one line, a place is the item.
+    Poker::scl::CWidgetTouchedListView& widgets = w.gameTablesList();
+    widgets.setHorizontal(1);
+    EXPECT_EQ(w.listViewColumnCount(&widgets), 12);
+    m_manager.openedTables.clear();
+    w.listViewCellClicked(&widgets, 0, 9, Poker::scl::CPoint(1, 1));
+    runPosted();
+    EXPECT_EQ(m_manager.openedTables, std::vector<uint32_t>{10});
+}
+
+// --- orientation, lookups and the no-results panel's place
+
+TEST_F(TiledWindow, AListOf400By100ScrollsSidewaysWithCells90HighNotWith80)
+{
+    const std::string list =
+        "<game-tables-list>\n      <pos x=\"16\" y=\"288\" w=\"680\" h=\"420\"/>\n"
+        "      <font face=\"DejaVu Sans\" size=\"10\" bold=\"true\" color=\"#F2F4F7\"/>\n"
+        "      <cell>\n        <pos w=\"328\" h=\"100\" abs=\"true\"/>\n"
+        "        <sel-text color=\"#FFFFFF\"/>\n"
+        "        <bg><imgm cols=\"2\" rows=\"2\"><img src=\"tiled-tile.png\"/></imgm></bg>";
+    // The cells take the height of their node (a background picture would give its own size).
+    for (const auto& c : {std::make_pair("90", 1), std::make_pair("80", 0)})
+    {
+        SCOPED_TRACE(c.first);
+        std::string edited = list;
+        edited.replace(edited.find("w=\"680\" h=\"420\""), 15, "w=\"400\" h=\"100\"");
+        edited.replace(edited.find("h=\"100\" abs"), 7, std::string("h=\"") + c.first + "\"");
+        edited.replace(edited.find("<bg>"), std::string::npos, "<bg/>");
+        ASSERT_NE(edited, list);
+        const CEditedSkin skin(SkinEdits{{list, edited}});
+        CTiledWindow& w = open();
+        ASSERT_TRUE(WIN(&w.gameTablesList())->isWindow());
+        ASSERT_EQ(WIN(&w.gameTablesList())->windowRect().height, 100);
+        ASSERT_EQ(w.gameTablesList().defaultCellDesc().size.height, std::stoi(c.first));
+        EXPECT_EQ(w.gameTablesList().horizontal(), c.second);
+        w.closeForm(0);
+        m_window.reset();
+    }
+}
+
+namespace
+{
+
+// Counts the open-window lookups the tiles make.
+class CCountingManager : public lobbytest::CManager
+{
+public:
+    bool hasTableWindow(uint32_t tableId, bool fastFold, uint32_t entry) const override
+    {
+        ++lookups;
+        return CManager::hasTableWindow(tableId, fastFold, entry);
+    }
+    bool hasDialog(const lum::base::CStringUtf8& id) const override
+    {
+        ++lookups;
+        return CManager::hasDialog(id);
+    }
+    mutable int lookups = 0;
+};
+
+} // namespace
+
+TEST_F(TiledWindow, WithoutAnActivatedColourTilesLookUpNoWindow)
+{
+    CCountingManager counting;
+    Poker::forms::setMainLobbyServices(&counting, &m_factory);
+    const auto tiles = [&](CTiledWindow& w)
+    {
+        counting.lookups = 0;
+        w.setView(1, 'H');
+        w.showTables({table(7, "Open", 6, 2)});
+        w.cell(w.gameTablesList(), 0, 0);
+        w.setView(5, 0);
+        w.showTournaments({tournament(4, "Cup", "2030-01-01 10:00:00")});
+        w.cell(w.tournamentsList(), 0, 0);
+        return counting.lookups;
+    };
+    {
+        const CEditedSkin skin(SkinEdits{{"<activated-list-item color=\"#E0B040\"/>", ""}});
+        CTiledWindow& w = open();
+        EXPECT_EQ(tiles(w), 0);
+        w.closeForm(0);
+        m_window.reset();
+    }
+    EXPECT_EQ(tiles(open()), 2);
+    Poker::forms::setMainLobbyServices(&m_manager, &m_factory);
+}
+
+TEST_F(TiledWindow, TheNoResultsPanelLiesUnderTheTablesFilterPanel)
+{
+    CTiledWindow& w = open();
+    w.selectView(3, 0);
+    auto* filter = dynamic_cast<Poker::utils::TTFilterTables*>(w.currentFilter());
+    ASSERT_NE(filter, nullptr);
+    filter->m_nameFilter = "nothing";
+    w.showTables({});
+    w.EnableControls();
+    ASSERT_NE(w.noResultsPanel(), nullptr);
+    auto* panel = qobject_cast<QWidget*>(WIN(w.noResultsPanel())->qObject());
+    auto* filters = qobject_cast<QWidget*>(WIN(&w.tablesFilterPanel())->qObject());
+    ASSERT_TRUE(panel && filters);
+    ASSERT_EQ(panel->parentWidget(), filters->parentWidget());
+    // Siblings stack in the order of their parent's children: the later lies above.
+    const QObjectList& siblings = panel->parentWidget()->children();
+    EXPECT_LT(siblings.indexOf(panel), siblings.indexOf(filters));
+    filter->m_nameFilter = "";
+}
+
+TEST_F(TiledWindow, ATablesColourAloneIsTheTournamentsColourToo)
+{
+    const CEditedSkin skin(SkinEdits{
+        {"<tables-list-item base-color=\"#50565C\"/>", "<tables-list-item base-color=\"#00FF00\"/>"}});
+    CTiledWindow& w = open();
+    EXPECT_EQ(uint32_t(w.tablesItemBaseColor()), uint32_t(Poker::scl::CColor(0, 255, 0)));
+    EXPECT_EQ(uint32_t(w.tournamentsItemBaseColor()), uint32_t(Poker::scl::CColor(0, 255, 0)));
 }

@@ -57,6 +57,14 @@ CStringUtf8 arg(CStringUtf8 text, const char* marker, const CStringUtf8& value)
     return CStringUtf8(s.c_str());
 }
 
+// The list is drawn by the widgets' own list view: a sideways list there lays every cell on one
+// line. A Quick list (hosted by the widget list or of the Quick back end) wraps lines by its size.
+bool onWidgetList(const scl::ITouchedListView* list)
+{
+    const auto* widget = dynamic_cast<const scl::CWidgetTouchedListView*>(list);
+    return widget && !widget->useQuickListView();
+}
+
 void store(CMainLobbyTiledBase::ImageCache& cache, const CStringUtf8& key, const scl::CImage& image)
 {
     if (cache.size() >= CMainLobbyTiledBase::kTintCacheLimit)
@@ -80,11 +88,11 @@ int CMainLobbyTiledBase::listViewRowCount(scl::ITouchedListView* list)
 
 int CMainLobbyTiledBase::listViewColumnCount(scl::ITouchedListView* list)
 {
-    auto* window = dynamic_cast<scl::CWidgetTouchedListView*>(list);
+    auto* window = dynamic_cast<scl::IWindow*>(list);
     if (!tiledtiles::exists(window))
         return 1;
     const bool horizontal = list->horizontal() != 0;
-    if (horizontal && !window->useQuickListView())
+    if (horizontal && tiledtiles::onWidgetList(list))
         return listViewRowCount(list);
     const scl::CSize cell = list->defaultCellDesc().size;
     const scl::CPosition rect = window->clientRect();
@@ -101,8 +109,7 @@ int CMainLobbyTiledBase::listViewColumnCount(scl::ITouchedListView* list)
 
 int CMainLobbyTiledBase::itemIndex(scl::ITouchedListView* list, int line, int position)
 {
-    auto* window = dynamic_cast<scl::CWidgetTouchedListView*>(list);
-    if (list->horizontal() != 0 && window && !window->useQuickListView())
+    if (list->horizontal() != 0 && tiledtiles::onWidgetList(list))
         return position;
     return line * listViewColumnCount(list) + position;
 }
