@@ -19,6 +19,7 @@
 #include <QPointer>
 
 #include <exception>
+#include <string>
 
 namespace Poker::forms
 {
@@ -92,6 +93,16 @@ constexpr uint32_t kPrizesTabOpenEnd = 0xFFFFFFFFu;
 CStringUtf8 prizesTabDecimal(uint64_t value)
 {
     return CStringUtf8::fromUInt64(value);
+}
+
+CStringUtf8 prizesTabTrimmed(const CStringUtf8& text)
+{
+    std::string s(text.c_str(), text.size());
+    const size_t first = s.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos)
+        return CStringUtf8();
+    const size_t last = s.find_last_not_of(" \t\r\n");
+    return CStringUtf8(s.substr(first, last - first + 1));
 }
 
 } // namespace
@@ -273,7 +284,9 @@ void ITournamentLobbyPrizesTabPanel::setDistributionTable(
         utils::formatFunds(info.m_bountyPrizePool, info.m_bnty_MoneyType, true, true, false);
     setText(lblBountyPrizePool, bounty.empty() ? none : bounty);
     show({lblBountyPrizePool, lblBountyPrizePoolCap}, bountyPool);
-    setText(lblBountyAwards, utils::knockoutRewardsText(info, false, self));
+    // The text without its caption starts with a blank; a tournament without bounties gives a line break.
+    const CStringUtf8 awards = prizesTabTrimmed(utils::knockoutRewardsText(info, false, self));
+    setText(lblBountyAwards, awards.empty() ? none : awards);
     show({lblBountyAwards, lblBountyAwardsCap}, true);
 
     if (scl::IStatic* image = label(lblPrizePoolImg))
