@@ -1,6 +1,6 @@
 // The tabbed tournament lobby over a started application manager against the local room, hosted
-// as the tiled lobby holds it: the heads-up sit-and-go registers from the panel, starts, its
-// players, prizes and tables tabs fill from the room, and Take seat asks for its table's window.
+// as the tiled lobby holds it (either back end): the heads-up sit-and-go registers from the panel, starts,
+// its players, prizes and tables tabs fill from the room, and Take seat asks for its table's window.
 #include "../../clientcore/appmanagertestsupport.h"
 #include "../../room/roomtestsupport.h"
 #include "../roomappstart.h"
@@ -63,7 +63,7 @@ public:
     std::vector<std::pair<uint32_t, uint32_t>> tables;
 };
 
-class RoomTabbedLobby : public ::testing::Test
+class RoomTabbedLobby : public ::testing::TestWithParam<int>
 {
 protected:
     void SetUp() override
@@ -74,7 +74,7 @@ protected:
         Poker::utils::setLobbyDataSources(m_sources.get());
         Poker::forms::setFormsAppServices(&m_app);
         ASSERT_TRUE(until([&] { return tournament(kHeadsUp).m_id == kHeadsUp; }));
-        m_host = std::make_unique<kavtest::CHostWindow>(0, &model(), m_manager.notificationPump());
+        m_host = std::make_unique<kavtest::CHostWindow>(GetParam(), &model(), m_manager.notificationPump());
     }
     void TearDown() override
     {
@@ -139,13 +139,14 @@ protected:
     ITournamentLobbyPanel* m_panel = nullptr;
 };
 
-TEST_F(RoomTabbedLobby, TheHeadsUpRegistersFillsItsTabsAndTakeSeatAsksForItsTable)
+TEST_P(RoomTabbedLobby, TheHeadsUpRegistersFillsItsTabsAndTakeSeatAsksForItsTable)
 {
     Poker::gui::IPokerPanel* made = m_host->addPanel(
         [&]() -> Poker::gui::IPokerPanel*
         {
-            ITournamentLobbyPanel* p = ITournamentLobbyPanel::create(
-                0, &model(), m_manager.notificationPump(), &m_holder, kHeadsUp, false, nullptr, true);
+            ITournamentLobbyPanel* p =
+                ITournamentLobbyPanel::create(GetParam(), &model(), m_manager.notificationPump(), &m_holder,
+                                              kHeadsUp, false, nullptr, true);
             return p ? p->panel() : nullptr;
         });
     m_panel = dynamic_cast<ITournamentLobbyPanel*>(made);
@@ -224,5 +225,9 @@ TEST_F(RoomTabbedLobby, TheHeadsUpRegistersFillsItsTabsAndTakeSeatAsksForItsTabl
     EXPECT_EQ(m_app.tables.front().first, tableId);
     EXPECT_EQ(model().tablesStore()->getTableInfo(tableId).m_tour, kHeadsUp);
 }
+
+INSTANTIATE_TEST_SUITE_P(BackEnds, RoomTabbedLobby, ::testing::Values(0, 1),
+                         [](const ::testing::TestParamInfo<int>& info)
+                         { return info.param == 0 ? std::string("Widgets") : std::string("Quick"); });
 
 } // namespace roomtabbedlobbytest
