@@ -360,6 +360,12 @@ TEST_P(TabbedLobbyTabsFixture, ThePrizePoolRowsTipAndNoteFollowTheRecord)
         EXPECT_EQ(Poker::scl::CTRL(tab.label(L::lblPrizePoolImg))->toolTip(), CStringUtf8("Entrants: 12"));
     }
     EXPECT_TRUE(tab.imageFollowsText());
+    // The picture stands right after the pool's text, inside the value's width.
+    const Poker::scl::CPosition value = Poker::scl::CTRL(tab.label(L::lblPrizePool))->position();
+    const Poker::scl::CPosition image = Poker::scl::CTRL(tab.label(L::lblPrizePoolImg))->position();
+    Poker::scl::IWindow* pool = Poker::scl::WIN(tab.label(L::lblPrizePool));
+    EXPECT_GE(image.left(), value.left() + pool->calcTextSize(pool->text(), value.width).width);
+    EXPECT_LT(image.left(), value.left() + value.width);
 
     t.m_state = 'R';
     t.m_bountyPrizePool = 4000;
