@@ -420,15 +420,20 @@ void CGameServer::registerServiceHandlers(CHandlerTable& handlers)
                              p.m_tournamentId = info.m_id;
                              p.m_recordId = ++index;
                              p.m_nick = CStringUtf8(nick);
-                             // The chips at the tournament's table; a player who is out has a place.
+                             // The chips and the table of a seated player; a player who is out has a place.
                              if (playing != nullptr)
+                             {
                                  p.m_cash = std::max(0LL, playing->stackOf(player));
+                                 if (playing->dealer().seatOf(player) != CDealer::kNoSeat)
+                                     p.m_tableId = playing->id();
+                             }
                              for (const auto& [out, place] : sng->second->places())
                                  if (out == player)
                                  {
                                      // Places count from 0 (the winner) on the wire.
                                      p.m_place = p.m_placeTo = static_cast<std::int32_t>(place) - 1;
                                      p.m_cash = 0;
+                                     p.m_tableId = 0;
                                      if (const CSitAndGo::COut* gone = sng->second->outOf(player))
                                          p.m_outLevel = static_cast<std::int32_t>(gone->level);
                                  }
@@ -461,6 +466,7 @@ void CGameServer::registerServiceHandlers(CHandlerTable& handlers)
                                  p.m_recordId = ++index;
                                  p.m_nick = seated.m_playerNick;
                                  p.m_cash = std::max(0LL, playing->stackOf(seated.m_playerId));
+                                 p.m_tableId = playing->id();
                                  reply->append("players", p);
                              }
                          for (const auto& [tableId, tournament] : m_tournamentOfTable)

@@ -30,7 +30,7 @@ class IPokerPanel;
 } // namespace Poker::gui
 namespace Poker::scl
 {
-class CPoint;
+struct CPoint;
 class CViewStackController;
 class IStatic;
 } // namespace Poker::scl

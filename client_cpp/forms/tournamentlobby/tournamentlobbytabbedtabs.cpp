@@ -3,7 +3,10 @@
 #include "forms/tournamentlobby/itournamentcommoninfopanel.h"
 #include "forms/tournamentlobby/itournamentlobbylevelstabpanel.h"
 #include "forms/tournamentlobby/itournamentlobbypanel.h"
+#include "forms/tournamentlobby/itournamentlobbyplayerstabpanel.h"
+#include "forms/tournamentlobby/itournamentlobbyprizestabpanel.h"
 #include "forms/tournamentlobby/itournamentlobbystatustabpanel.h"
+#include "forms/tournamentlobby/itournamentlobbytablestabpanel.h"
 #include "gui/ui/ipokerpanel.h"
 
 namespace Poker::forms
@@ -11,12 +14,22 @@ namespace Poker::forms
 
 bool hasTabbedLobbyTab(int buttonId)
 {
-    return buttonId == ITournamentLobbyPanel::idStatusTab || buttonId == ITournamentLobbyPanel::idLevelsTab;
+    switch (buttonId)
+    {
+    case ITournamentLobbyPanel::idStatusTab:
+    case ITournamentLobbyPanel::idPrizesTab:
+    case ITournamentLobbyPanel::idTablesTab:
+    case ITournamentLobbyPanel::idPlayersTab:
+    case ITournamentLobbyPanel::idLevelsTab:
+        return true;
+    default:
+        return false;
+    }
 }
 
 gui::IPokerPanel* createTabbedLobbyTab(int buttonId, int subsystem, cdm::IClientSessionState* dataModel,
                                        cc::CNotificationPump* pump, uint32_t tournamentId,
-                                       bool /*showTablesInfoLabel*/)
+                                       bool showTablesInfoLabel)
 {
     switch (buttonId)
     {
@@ -32,6 +45,24 @@ gui::IPokerPanel* createTabbedLobbyTab(int buttonId, int subsystem, cdm::IClient
             ITournamentLobbyLevelsTabPanel::create(subsystem, dataModel, pump, tournamentId);
         return tab ? tab->panel() : nullptr;
     }
+    case ITournamentLobbyPanel::idPrizesTab:
+    {
+        ITournamentLobbyPrizesTabPanel* tab =
+            ITournamentLobbyPrizesTabPanel::create(subsystem, dataModel, pump, tournamentId);
+        return tab ? tab->panel() : nullptr;
+    }
+    case ITournamentLobbyPanel::idTablesTab:
+    {
+        ITournamentLobbyTablesTabPanel* tab = ITournamentLobbyTablesTabPanel::create(
+            subsystem, dataModel, pump, tournamentId, showTablesInfoLabel);
+        return tab ? tab->panel() : nullptr;
+    }
+    case ITournamentLobbyPanel::idPlayersTab:
+    {
+        ITournamentLobbyPlayersTabPanel* tab =
+            ITournamentLobbyPlayersTabPanel::create(subsystem, dataModel, pump, tournamentId);
+        return tab ? tab->panel() : nullptr;
+    }
     default:
         return nullptr;
     }
@@ -43,6 +74,12 @@ void setTabbedLobbyTabTournament(gui::IPokerPanel* tab, uint32_t tournamentId)
         status->setTournamentId(tournamentId);
     else if (auto* levels = dynamic_cast<ITournamentLobbyLevelsTabPanel*>(tab))
         levels->setTournamentId(tournamentId);
+    else if (auto* prizes = dynamic_cast<ITournamentLobbyPrizesTabPanel*>(tab))
+        prizes->setTournamentId(tournamentId);
+    else if (auto* tables = dynamic_cast<ITournamentLobbyTablesTabPanel*>(tab))
+        tables->setTournamentId(tournamentId);
+    else if (auto* players = dynamic_cast<ITournamentLobbyPlayersTabPanel*>(tab))
+        players->setTournamentId(tournamentId);
 }
 
 } // namespace Poker::forms
