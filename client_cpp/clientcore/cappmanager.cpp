@@ -184,7 +184,7 @@ bool CAppManager::startApp(bool installContent, bool withLobbyAddress)
     if (m_loadGameOptions)
         m_loadGameOptions();
     step("avatars");
-    const CStringUtf8 avatars = getCachesDir() + "avatars";
+    const CStringUtf8 avatars = getCachesDir() + "avatars/";
     if (!QDir().mkpath(Poker::scl::toQString(avatars)))
         throw lum::base::EOSError("Cannot create " + avatars);
     m_avatarDownloader.reset();

@@ -39,6 +39,9 @@ CAvatarDownloader::CAvatarDownloader(cdm::INotificationSource* source, cdm::ICli
     : m_source(source), m_sink(std::make_unique<CNotificationSink>(session, pump, false)), m_client(client),
       m_cacheRoot(cacheRoot), m_avatarUrl(std::move(avatarUrl))
 {
+    // The file names are relative to the folder: "<root>/2/1002.png", never "<root>2/1002.png".
+    if (!m_cacheRoot.empty() && !m_cacheRoot.endsWith("/"))
+        m_cacheRoot += "/";
     m_downloading.max_load_factor(1.0f);
     m_sink->attachNotifications(this);
 }

@@ -297,9 +297,10 @@ void IMainMenuPanel::reinitCurrencies()
         const int32_t mt = currency.m_mt;
         if (mt == 'T' || mt == '_')
             continue;
-        if ((currency.m_flags & 0x1u) == 0)
+        if (!currency.hasFlag(Poker::CCurrencyInfo::flagActive))
             continue;
-        if (mt == 'P' || ((currency.m_flags >> 8) & 0x2u) != 0)
+        // Play money, and the real-money types (bit value 2 of the second flag byte, 0x200).
+        if (mt == 'P' || currency.hasFlag(Poker::CCurrencyInfo::flagRealMoneyType))
             m_currencies.push_back(mt);
     }
     std::sort(m_currencies.begin(), m_currencies.end());

@@ -107,6 +107,26 @@ TEST_F(AvatarTest, TwoRequestsMakeOneDownloadAndOneAnswer)
     EXPECT_TRUE(answers().empty());
 }
 
+// The program names its cache folder without the closing slash: the pictures still go below it,
+// where the forms read them, not beside it ("avatars345/12345.png").
+TEST_F(AvatarTest, ARootWithoutItsSlashKeepsThePicturesBelowIt)
+{
+    room.writeFile("avatars/345/12345.png", "server png");
+    address = room.httpUrl();
+    CAvatarDownloader downloader(&dm, &dm, &pump, &client, CStringUtf8(root.substr(0, root.size() - 1)),
+                                 [this] { return CStringUtf8(address); });
+    request(downloader, 12345);
+    const auto got = waitAnswers(1);
+    ASSERT_EQ(1u, got.size());
+    EXPECT_EQ(CNotification::ntAvatarDownloaded, std::get<0>(got[0]));
+    EXPECT_EQ("server png", readFile(root + "345/12345.png"));
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(root.substr(0, root.size() - 1) + "345")));
+    // A second request finds the cached picture without asking the room.
+    request(downloader, 12345);
+    EXPECT_EQ(1u, answers().size());
+    EXPECT_EQ(1, room.side().requestsFor("avatars/345/12345.png"));
+}
+
 TEST_F(AvatarTest, NotModifiedAnswersDownloaded)
 {
     room.writeFile("avatars/7/7.png", "server png");

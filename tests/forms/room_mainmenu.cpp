@@ -1,8 +1,8 @@
 // The main menu over a started application manager against the local room: an option toggled on
 // the settings page without a table is there again after a restart; the account page's password
 // and e-mail changes reach the room, which never sees the passwords in its message dumps; the
-// bets-and-seats page counts the room's tables, and play money chosen on the menu re-filters the
-// main lobby's list of the room's cash tables.
+// bets-and-seats page counts the room's tables, and play money or stake classes chosen on the menu
+// re-filter the main lobby's list of the room's cash tables (its stakes tabs follow the menu).
 #include "../clientcore/appmanagertestsupport.h"
 #include "../clientcore/sessionfakes.h"
 #include "../room/roomtestsupport.h"
@@ -23,6 +23,7 @@
 #include "forms_mobile/inavigationcontrollerpanel.h"
 #include "gui/ui/ipokerdialog.h"
 #include "scl/ui/cviewstackcontroller.h"
+#include "scl/ui/ibutton.h"
 #include "scl/ui/iedit.h"
 #include "scl/ui/iform.h"
 #include "utils/ttfilter.h"
@@ -332,6 +333,77 @@ TEST_F(RoomMainMenu, PlayMoneyChosenOnTheMenuRefiltersTheLobbysCashTables)
     EXPECT_EQ(filter.m_moneyType, 'P');
     EXPECT_TRUE(until([&] { return lobby->tables().FltCount() == playMoney; }))
         << lobby->tables().FltCount() << " of " << lobby->tables().AllCount() << ", expected " << playMoney;
+
+    m_host.reset();
+    lobby.reset();
+    Poker::forms::setMainLobbyServices(nullptr, nullptr);
+    filter = before;
+    gameType = savedGameType;
+}
+
+// The lobby's stakes tabs: all, then the classes 1 to 4.
+constexpr int kStakesTabs[] = {10958, 10959, 10960, 10961, 10962};
+
+TEST_F(RoomMainMenu, StakeClassesChosenOnTheMenuRefilterTheLobbysCashTables)
+{
+    Poker::utils::TTFilterTables& filter = Poker::utils::tablesFilter();
+    const Poker::utils::TTFilterTables before = filter;
+    int32_t& gameType = Poker::utils::tablesGameType();
+    const int32_t savedGameType = gameType;
+    gameType = 0;
+    filter.reset();
+    filter.m_useMoneyType = false;
+    CLobbyPanels panels;
+    Poker::forms::setMainLobbyServices(nullptr, &panels);
+
+    auto lobby = std::make_unique<Poker::forms::CMainLobby>(&model(), m_manager->notificationPump());
+    lobby->createTopLevelForm(nullptr);
+    lobby->showTabIndex(1);
+    ASSERT_TRUE(until([&] { return lobby->tables().AllCount() > 0; })) << m_room.conversation();
+    ASSERT_EQ(lobby->tables().FltCount(), lobby->tables().AllCount());
+    for (const int id : kStakesTabs)
+        ASSERT_NE(lobby->button(id), nullptr) << id;
+    // The room's tables by stake class; two classes that leave other tables out.
+    std::map<int32_t, size_t> perClass;
+    for (size_t i = 0; i < lobby->tables().AllCount(); ++i)
+    {
+        const Poker::CTableInfo& table = lobby->tables().AllAt(i);
+        ++perClass[Poker::utils::tableStakesType(table.m_smallBlind, table.m_moneyType)];
+    }
+    std::vector<int32_t> classes;
+    for (const auto& [type, count] : perClass)
+        if (type >= 1 && type <= 4 && count < lobby->tables().AllCount())
+            classes.push_back(type);
+    ASSERT_GE(classes.size(), 2u) << "the room deals tables of several stakes";
+    const std::vector<int32_t>& rows = Poker::utils::stakesTypeChoices(false);
+    const auto rowOf = [&](int32_t type)
+    { return static_cast<int>(std::find(rows.begin(), rows.end(), type) - rows.begin()); };
+
+    // One class: the list shows its tables and the lobby's tab of that class is pushed.
+    IMainMenuPanel* menu = open(IMainMenuPanel::mpRingTablesStakes);
+    ASSERT_NE(menu, nullptr);
+    click(menu, rowOf(classes[0]));
+    EXPECT_EQ(filter.m_stakeTypes, std::set<int32_t>{classes[0]});
+    EXPECT_TRUE(until([&] { return lobby->tables().FltCount() == perClass[classes[0]]; }))
+        << lobby->tables().FltCount() << " of " << lobby->tables().AllCount() << ", expected "
+        << perClass[classes[0]];
+    EXPECT_TRUE(lobby->button(kStakesTabs[classes[0]])->isPushed());
+    EXPECT_EQ(Poker::cc::CAppSettings().getInt("Lobby/Stakes", 0), kStakesTabs[classes[0]]);
+
+    // A second class: no tab shows two, none stays pushed, and the list keeps both.
+    click(menu, rowOf(classes[1]));
+    EXPECT_EQ(filter.m_stakeTypes, (std::set<int32_t>{classes[0], classes[1]}));
+    const size_t both = perClass[classes[0]] + perClass[classes[1]];
+    EXPECT_TRUE(until([&] { return lobby->tables().FltCount() == both; }))
+        << lobby->tables().FltCount() << " of " << lobby->tables().AllCount() << ", expected " << both;
+    for (const int id : kStakesTabs)
+        EXPECT_FALSE(lobby->button(id)->isPushed()) << id;
+    EXPECT_EQ(filter.m_stakeTypes, (std::set<int32_t>{classes[0], classes[1]}));
+
+    // The lobby's own "all" tab then takes over again: every table, and the filter follows it.
+    lobby->buttonClicked(lobby->button(kStakesTabs[0]));
+    EXPECT_TRUE(until([&] { return lobby->tables().FltCount() == lobby->tables().AllCount(); }));
+    EXPECT_TRUE(filter.m_stakeTypes.empty());
 
     m_host.reset();
     lobby.reset();

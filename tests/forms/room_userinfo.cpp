@@ -1,6 +1,7 @@
 // The user information panel over a started application manager against the local room, on both
-// back ends: the logged-in account's nick, level and balances from the room, its avatar picture,
-// and the empty panel after the logout ("user-info-room.png", "user-info-room-quick.png").
+// back ends: the logged-in account's nick, level and balances from the room, its avatar picture
+// downloaded from the room by the manager's downloader, and the empty panel after the logout
+// ("user-info-room.png", "user-info-room-quick.png").
 #include "../clientcore/appmanagertestsupport.h"
 #include "../room/roomtestsupport.h"
 #include "hostwindow.h"
@@ -17,8 +18,13 @@
 #include "scl/base/sclimage.h"
 #include "utils/pokerformatter.h"
 
+#include <QColor>
+#include <QFile>
+#include <QImage>
+
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -115,13 +121,35 @@ TEST_P(RoomUserInfo, ShowsTheAccountsNickLevelBalancesAndAvatarAndEmptiesAtLogou
         real = real || row->moneyType == 'R';
     }
     EXPECT_TRUE(real);
-    // The account's avatar is one of the room's pictures, which its web side serves. The panel
-    // shows a picture; the download of the room's file is not awaited here.
+    // The account's avatar is one of the room's pictures, which its web side serves: the panel asks
+    // the manager's downloader for it, then shows the downloaded file instead of the nick's letter.
     const uint32_t avatarId = account.avatar;
     EXPECT_GE(avatarId, 1001u);
     EXPECT_LE(avatarId, 1004u);
-    const Poker::scl::CImage* avatar = panel->avatar().currentStateImage();
-    EXPECT_TRUE(avatar != nullptr && !avatar->isEmpty());
+    const std::string served =
+        roomWww() + "/avatars/" + std::to_string(avatarId % 1000) + "/" + std::to_string(avatarId) + ".png";
+    const QImage room(QString::fromStdString(served));
+    ASSERT_FALSE(room.isNull()) << served;
+    // Two points of the picture as the panel shows it (the round mask keeps both): the centre and
+    // the middle of the left half; the nick's letter on the skin's disc matches neither.
+    const auto at = [](const QImage& image, int point)
+    { return image.pixelColor(image.width() / (point == 0 ? 2 : 4), image.height() / 2); };
+    const auto near = [](const QColor& a, const QColor& b)
+    {
+        return a.isValid() && b.isValid() && std::abs(a.red() - b.red()) < 24 &&
+               std::abs(a.green() - b.green()) < 24 && std::abs(a.blue() - b.blue()) < 24;
+    };
+    const auto showsTheRoomsPicture = [&]
+    {
+        const Poker::scl::CImage* avatar = panel->avatar().currentStateImage();
+        if (avatar == nullptr || avatar->isEmpty())
+            return false;
+        const QImage image = avatar->qPixmap().toImage();
+        return near(at(image, 0), at(room, 0)) && near(at(image, 1), at(room, 1));
+    };
+    EXPECT_TRUE(roomapptest::until(showsTheRoomsPicture));
+    const std::string cached(Poker::gui::avatarFilePath(Poker::gui::avatarCacheFolder(), avatarId).c_str());
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(cached))) << cached;
     m_host->show();
     EXPECT_FALSE(
         m_host->saveScreenshot(GetParam() == 0 ? "user-info-room" : "user-info-room-quick").isEmpty());

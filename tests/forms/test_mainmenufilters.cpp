@@ -47,6 +47,9 @@ TEST_P(MainMenuFilters, CurrenciesListPlayMoneyWithoutItsFlagAndNeverChipsOrNone
 {
     sources.currencyList.push_back(currency('_', kActive | kRealMoney, "None"));
     sources.currencyList.push_back(currency('A', kRealMoney, "Inactive"));
+    // Tables may be created in it (flag value 2), but it is no real-money type (0x200): not listed.
+    sources.currencyList.push_back(
+        currency('f', kActive | Poker::CCurrencyInfo::flagAllowTableCreation, "Tables"));
     IMainMenuPanel* menu = openRing(IMainMenuPanel::mpRingTablesMT);
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->currencies(), (std::vector<int32_t>{'P', 'R'}));

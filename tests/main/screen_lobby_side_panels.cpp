@@ -1,6 +1,7 @@
 // The program against the local room: the lobby's jackpot carousel shows the room's jackpots, moves
 // on with its forward arrow and follows a changed amount; the cashier corner opens out at login
-// with the balance ("flow-lobby-side-panels.png"); a jackpot table's window shows its carousel
+// with the balance ("flow-lobby-side-panels.png"); the player's avatar, downloaded from the room,
+// lies where the forms read avatars; a jackpot table's window shows its carousel
 // ("flow-table-jackpots.png").
 
 #include "tableflowsupport.h"
@@ -12,11 +13,15 @@
 #include "forms/lobbypanels/ijackpotinfopanel.h"
 #include "forms/mainlobby/cmainlobby.h"
 #include "forms_mobile/inavigationcontrollerpanel.h"
+#include "gui/base/avatars.h"
 #include "scl/ui/istatic.h"
 #include "utils/pokerformatter.h"
 
+#include <QFile>
+
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -63,6 +68,10 @@ TEST(LobbySidePanelsFlow, TheLobbyShowsTheRoomsJackpotsAndTheCashierCornerAndATa
     const std::string control = files.file("control.txt");
     std::ofstream(control) << "";
     programtest::CRoomWithContent setup({"--control", control}, {{kPlayer, kPassword, "", ""}});
+    // The room's avatar pictures, served from the flow's web folder as the room serves its own.
+    std::filesystem::copy(
+        std::filesystem::path(LOCALROOM_EXECUTABLE).parent_path() / "data" / "www" / "avatars",
+        std::filesystem::path(setup.docs()) / "avatars", std::filesystem::copy_options::recursive);
     std::string first;
     std::string moved;
     std::string changed;
@@ -71,6 +80,8 @@ TEST(LobbySidePanelsFlow, TheLobbyShowsTheRoomsJackpotsAndTheCashierCornerAndATa
     bool expanded = false;
     bool forward = false;
     bool lobbyShot = false;
+    bool avatarCached = false;
+    std::string avatarFile;
     bool tableShown = false;
     bool tableShot = false;
     std::string tableJackpot;
@@ -85,6 +96,14 @@ TEST(LobbySidePanelsFlow, TheLobbyShowsTheRoomsJackpotsAndTheCashierCornerAndATa
             programtest::CLoginFormCloser closer;
             if (!programtest::loginThroughModel(windows, kPlayer, kPassword))
                 return 4;
+            // The lobby asks for the player's avatar; the program's downloader puts the room's
+            // picture where the forms read it.
+            const uint32_t avatarId = windows.m_manager->dataModel()->account().info().avatar;
+            avatarFile = Poker::gui::avatarFilePath(Poker::gui::avatarCacheFolder(), avatarId).toStdString();
+            avatarCached =
+                Poker::gui::hasAvatar(avatarId) &&
+                programtest::waitUntil([&] { return QFile::exists(QString::fromStdString(avatarFile)); },
+                                       roomtest::kLimit);
             // The jackpots are money of the configuration's jackpot money type.
             const int32_t type = windows.m_manager->dataModel()->miniConfig().jackpotMoneyType();
             const auto money = [type](int64_t amount)
@@ -162,6 +181,7 @@ TEST(LobbySidePanelsFlow, TheLobbyShowsTheRoomsJackpotsAndTheCashierCornerAndATa
     EXPECT_EQ(moved, monteCarlo);
     EXPECT_EQ(changed, grown);
     EXPECT_TRUE(lobbyShot);
+    EXPECT_TRUE(avatarCached) << avatarFile;
     EXPECT_TRUE(tableShown) << tableJackpot;
     EXPECT_TRUE(tableShot);
 }

@@ -179,6 +179,9 @@ public:
     void showFilterPanel(gui::IPokerPanel* panel, bool show);
     void shareMoneyType(utils::TTFilter* changed);
     void onFilterChanged(utils::TTFilter* changed);
+    // Pushes the stakes tab that shows the current tables filter's stake classes, after another
+    // form changed them (63); several classes release every tab.
+    void followFilterStakes();
     void useFilterChanged();
     void showFilterDialog();
     gui::IPokerPanel* filterPanel(int slot) const { return m_filterPanels.at(static_cast<size_t>(slot)); }

@@ -3,6 +3,7 @@
 #include "forms/mainlobby/cmainlobby.h"
 
 #include "cdm/cnotification.h"
+#include "clientcore/cappsettings.h"
 #include "forms/view_filters/cviewfilterskinnabledialog.h"
 #include "forms/view_filters_extended/combinedfilterpanels.h"
 #include "forms/view_filters_extended/filterpanel.h"
@@ -408,6 +409,37 @@ void CMainLobby::shareMoneyType(utils::TTFilter* changed)
         for (int kind :
              {cdm::CNotification::ntTablesFilterChanged, cdm::CNotification::ntTournamentsFilterChanged})
             model->postNotification(std::make_unique<cdm::CNotification>(kind));
+}
+
+void CMainLobby::followFilterStakes()
+{
+    const int tab = m_activeTabIndex;
+    if (!isTablesTab(tab) || m_stakesTabs.isEmpty())
+        return;
+    for (size_t i = 0; i < m_stakesTabs.size(); ++i)
+        if (!filterWindow(scl::WIN(m_stakesTabs.buttonAt(i))))
+            return;
+    const utils::TTFilterTables& filter = tab == 13                ? utils::chineseTablesFilter()
+                                          : tab >= 14 && tab <= 18 ? utils::chineseOFTablesFilter()
+                                                                   : utils::tablesFilter();
+    // Tab i (1 high to 4 micro) stands for the class {i}, tab 0 for every class.
+    const std::set<int32_t>& classes = filter.m_stakeTypes;
+    int index = -1;
+    if (classes.empty())
+        index = 0;
+    else if (classes.size() == 1 && *classes.begin() >= 1 && *classes.begin() < int32_t(m_stakesTabs.size()))
+        index = *classes.begin();
+    if (index == m_stakesTabs.getPushedIdx())
+        return;
+    if (index < 0)
+    {
+        // Several classes: no tab shows them, and with none pushed the re-filter keeps them.
+        m_stakesTabs.reset();
+        cc::CAppSettings().setInt("Lobby/Stakes", 0);
+        return;
+    }
+    m_stakesTabs.pushByIdx(static_cast<unsigned>(index));
+    cc::CAppSettings().setInt("Lobby/Stakes", scl::WIN(m_stakesTabs.buttonAt(size_t(index)))->ctrlID());
 }
 
 void CMainLobby::onFilterChanged(utils::TTFilter* changed)

@@ -5,9 +5,9 @@
 #include "forms/mainlobby/lobbydispatch.h"
 
 #include "cdm/cnotification.h"
-#include "forms/view_filters_extended/filterpanel.h"
 #include "cdm/stores/ctablesstore.h"
 #include "cdm/stores/ctournamentsstore.h"
+#include "forms/view_filters_extended/filterpanel.h"
 #include "serializer/cmessage.h"
 #include "utils/pokerformatter.h"
 #include "utils/qtpokerutils.h"
@@ -154,6 +154,9 @@ utils::TTFilter* CMainLobby::viewFilter()
     const int32_t special = specialTab == 1 || specialTab == 2 ? specialTab : 0;
     const int stakesTab = pushedPosition(m_stakesTabs);
     const bool stakesShown = stakesTab >= 0;
+    bool stakesTabsReleased = !m_stakesTabs.isEmpty() && stakesTab < 0;
+    for (size_t i = 0; stakesTabsReleased && i < m_stakesTabs.size(); ++i)
+        stakesTabsReleased = listWindow(scl::WIN(m_stakesTabs.buttonAt(i)));
     std::set<int32_t> stakes;
     if (stakesTab >= 1 && stakesTab <= 4)
         stakes.insert(stakesTab);
@@ -238,7 +241,8 @@ utils::TTFilter* CMainLobby::viewFilter()
                                : tab >= 14 && tab <= 18 ? utils::chineseOFTablesFilter()
                                                         : utils::tablesFilter();
     writeMoney(f);
-    if (!panel || stakesShown)
+    // Stakes tabs with none pushed stand for classes they cannot show (chosen elsewhere): kept.
+    if (stakesShown || (!panel && !stakesTabsReleased))
         f.m_stakeTypes = stakes;
     if (tab == 0 || tab == 1 || tab == 25 || tab == 27 || tab == 28)
     {

@@ -5,7 +5,6 @@
 #include "forms/mainlobby/lobbydispatch.h"
 
 #include "cdm/cnotification.h"
-#include "gui/base/cresloader.h"
 #include "cdm/config/randomsource.h"
 #include "cdm/stores/ctournamentsstore.h"
 #include "gui/base/cresloader.h"
@@ -149,7 +148,10 @@ void CMainLobby::queueNotification(const cdm::CNotification* notification)
         break;
     case N::ntTablesFilterChanged:
         if (isTablesTab(tab))
+        {
+            followFilterStakes();
             refreshList();
+        }
         break;
     case N::ntTournamentsFilterChanged:
         if (isTournamentsTab(tab))
