@@ -1,18 +1,6 @@
 # Test files left out of the batched compilation: their file-local helpers share names with a
 # neighbour's in the same program. Paths relative to tests/.
-set(kav_unity_skips
-  clientcore/marshaller_test.cpp
-  clientcore/updater_test.cpp
-  config/test_converterxml.cpp
-  net/test_pooledbuffer.cpp
-  records/test_currencyrecords.cpp
-  records/test_desk.cpp
-  records/test_gamehistoryrecords.cpp
-  records/test_lobby_distribution.cpp
-  records/test_textutils.cpp
-  stores/dispatcher_test.cpp
-  stores/tablesstore_test.cpp
-)
+set(kav_unity_skips)
 foreach(file IN LISTS kav_unity_skips)
   get_filename_component(dir ${CMAKE_CURRENT_LIST_DIR}/${file} DIRECTORY)
   set_source_files_properties(${CMAKE_CURRENT_LIST_DIR}/${file} DIRECTORY ${dir}

@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-namespace Poker::cc::test
+namespace Poker::cc::test::marshallertest
 {
 namespace
 {
@@ -186,4 +186,4 @@ TEST(Marshaller, PointAndSizeTexts)
 }
 
 } // namespace
-} // namespace Poker::cc::test
+} // namespace Poker::cc::test::marshallertest

@@ -16,7 +16,7 @@
 #include <mutex>
 #include <thread>
 
-namespace Poker::cc::test
+namespace Poker::cc::test::updatertest
 {
 namespace
 {
@@ -453,9 +453,9 @@ TEST_F(UpdaterTest, ArchiveThatCannotUnpackInPlaceIsSwappedInAndRelaunches)
 }
 
 } // namespace
-} // namespace Poker::cc::test
+} // namespace Poker::cc::test::updatertest
 
-namespace Poker::cc::test
+namespace Poker::cc::test::updatertest
 {
 namespace
 {
@@ -483,9 +483,9 @@ TEST_F(UpdaterTest, FailedRelaunchIsReported)
 }
 
 } // namespace
-} // namespace Poker::cc::test
+} // namespace Poker::cc::test::updatertest
 
-namespace Poker::cc::test
+namespace Poker::cc::test::updatertest
 {
 namespace
 {
@@ -512,4 +512,4 @@ TEST_F(UpdaterTest, RetryAfterAFailureRunsAgain)
 }
 
 } // namespace
-} // namespace Poker::cc::test
+} // namespace Poker::cc::test::updatertest

@@ -10,6 +10,9 @@
 #include <set>
 #include <string>
 
+namespace converterxmltest
+{
+
 using lum::base::CStringUtf8;
 using Poker::CValueTextConverter;
 using Poker::CValueTextItem;
@@ -371,3 +374,5 @@ TEST_F(ConverterXmlTest, InvalidUtf8InAnAttributeThrows)
 }
 
 } // namespace
+
+} // namespace converterxmltest

@@ -21,6 +21,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -201,6 +202,19 @@ inline bool waitUntil(const std::function<bool()>& done, std::chrono::millisecon
     for (int i = 0; i < 20; ++i)
         QApplication::processEvents(QEventLoop::AllEvents, 10);
     return held || done();
+}
+
+// With KAV_FLOW_TRACE set, a line on stderr naming the step and the seconds since the first
+// step: where a slow flow spends its time.
+inline void traceStep(const char* step)
+{
+    static const bool on = qEnvironmentVariableIsSet("KAV_FLOW_TRACE");
+    static QElapsedTimer clock;
+    if (!on)
+        return;
+    if (!clock.isValid())
+        clock.start();
+    std::fprintf(stderr, "[flow %7.2f s] %s\n", double(clock.elapsed()) / 1000.0, step);
 }
 
 // The environment of a kavpoker started on the home: this process's without its XDG folders and

@@ -38,6 +38,9 @@ namespace
 
 const char* const kPlayer = "player";
 const char* const kPassword = "pa55word";
+// Bots that think a little: at no delay the room deals states faster than two table windows draw
+// them, and the windows' backlog (each state updates the controls) grows until every wait times out.
+const char* const kBotDelayMs = "150";
 
 Poker::scl::CPoint botSeatPoint(Poker::forms::CTableDialog& window, uint64_t& seat)
 {
@@ -105,11 +108,15 @@ std::string feltFolder(uint32_t key)
 Poker::forms::CTableDialog* openBotTable(programtest::CTableWindows& windows,
                                          Poker::CTableInfoPermanent& table)
 {
+    programtest::traceStep("body");
     programtest::loginThroughModel(windows, kPlayer, kPassword);
+    programtest::traceStep("logged in");
     table = programtest::waitForTable(windows, 'H', programtest::isOpenTableWithBots);
     if (table.m_tableId == 0)
         return nullptr;
+    programtest::traceStep("table listed");
     Poker::forms::CTableDialog* window = programtest::openTableWindow(windows, table);
+    programtest::traceStep("window open");
     if (window != nullptr)
         programtest::waitUntil([&] { return window->dataHelper()->drawingStateBase().m_gameId != 0; },
                                std::chrono::seconds(60));
@@ -120,8 +127,10 @@ Poker::forms::CTableDialog* openBotTable(programtest::CTableWindows& windows,
 
 TEST(TableLooksFlow, TheThemesButtonOpensTheTablesThemesAndAFeltForThisTableRedrawsItsWindowOnly)
 {
-    programtest::CRoomWithContent setup({"--bot-delay-ms", "0", "--hand-pause-ms", "0"},
+    programtest::traceStep("themes: start");
+    programtest::CRoomWithContent setup({"--bot-delay-ms", kBotDelayMs, "--hand-pause-ms", "0"},
                                         {{kPlayer, kPassword, "", ""}});
+    programtest::traceStep("themes: room and content");
     bool themesOpen = false;
     bool themesShot = false;
     bool saved = false;
@@ -139,6 +148,7 @@ TEST(TableLooksFlow, TheThemesButtonOpensTheTablesThemesAndAFeltForThisTableRedr
             Poker::forms::CTableDialog* window = openBotTable(windows, table);
             if (window == nullptr)
                 return 5;
+            programtest::traceStep("themes: first table dealt");
             // A second table, whose look the choice for the first must leave alone.
             const Poker::CTableInfoPermanent second =
                 programtest::waitForTable(windows, 'H',
@@ -153,8 +163,10 @@ TEST(TableLooksFlow, TheThemesButtonOpensTheTablesThemesAndAFeltForThisTableRedr
                 second.m_tableId != 0 ? programtest::openTableWindow(windows, second) : nullptr;
             if (other == nullptr)
                 return 6;
+            programtest::traceStep("themes: second table open");
             QTest::qWait(300);
             feltsBefore = feltColour(*window) + "/" + feltColour(*other);
+            programtest::traceStep("themes: felts before");
             window->activate();
 
             // The menu button, then the menu's table themes button.
@@ -167,6 +179,7 @@ TEST(TableLooksFlow, TheThemesButtonOpensTheTablesThemesAndAFeltForThisTableRedr
                     roomtest::kLimit))
                 return 8;
             Poker::forms::CTableMenuPanel* menu = panelOf<Poker::forms::CTableMenuPanel>(*window);
+            programtest::traceStep("themes: menu");
             QTest::qWait(500);
             if (!programtest::click(menu->item(11716)))
                 return 9;
@@ -182,12 +195,14 @@ TEST(TableLooksFlow, TheThemesButtonOpensTheTablesThemesAndAFeltForThisTableRedr
                 roomtest::kLimit);
             if (!themesOpen)
                 return 10;
+            programtest::traceStep("themes: options open");
             auto* page = dynamic_cast<Poker::forms::CSkinsManagerDialog*>(
                 options->page(Poker::forms::COptionsDialog::kTabTableThemes));
             if (page == nullptr || page->feltBoxes().size() < 2 || page->tableKey() != table.m_tableId)
                 return 11;
             QTest::qWait(300);
             themesShot = programtest::saveShot(Poker::scl::WIN(options), "flow-table-themes");
+            programtest::traceStep("themes: shot");
 
             // The blue felt for this table only, then OK.
             const Poker::gui::CTableGraphicsDataBase* lookBefore = window->graphicsData();
@@ -197,6 +212,7 @@ TEST(TableLooksFlow, TheThemesButtonOpensTheTablesThemesAndAFeltForThisTableRedr
                 page->thisTableBox().checkState() && programtest::click(Poker::scl::WIN(options->okButton()));
             programtest::waitUntil([&] { return !options->isWindow() || !options->isVisible(); },
                                    roomtest::kLimit);
+            programtest::traceStep("themes: options closed");
             ownFelt = feltFolder(table.m_tableId);
             otherFelt = feltFolder(0);
             ownManagers = Poker::gui::CClientFeltSkinsManager::instance().getManager(table.m_tableId) !=
@@ -204,12 +220,15 @@ TEST(TableLooksFlow, TheThemesButtonOpensTheTablesThemesAndAFeltForThisTableRedr
             // The window reloads its look: its drawing data are made again from its managers.
             redrawn = programtest::waitUntil([&] { return window->graphicsData() != lookBefore; },
                                              std::chrono::seconds(20));
+            programtest::traceStep("themes: redrawn");
             // The window shows the blue felt; the other table keeps its look and its green felt.
             programtest::waitUntil([&] { return feltColour(*window) == "blue"; }, std::chrono::seconds(10));
+            programtest::traceStep("themes: blue");
             feltsAfter = feltColour(*window) + "/" + feltColour(*other);
             otherKept = other->graphicsData() == otherLook;
             programtest::saveShot(window, "flow-table-felt");
             programtest::saveShot(other, "flow-table-felt-other");
+            programtest::traceStep("themes: felt shots");
             // The skins managers live for the process: the table's own ones go with this program.
             Poker::gui::CClientTableSkinsManager::instance().removeNonDefaultManagers();
             Poker::gui::CClientFeltSkinsManager::instance().removeNonDefaultManagers();
@@ -218,6 +237,7 @@ TEST(TableLooksFlow, TheThemesButtonOpensTheTablesThemesAndAFeltForThisTableRedr
             Poker::gui::CClientCardBackSkinsManager::instance().removeNonDefaultManagers();
             return 0;
         });
+    programtest::traceStep("themes: program ended");
     EXPECT_EQ(status, 0);
     EXPECT_TRUE(themesOpen) << "the themes button opened the options on the themes page";
     EXPECT_TRUE(themesShot);
@@ -233,7 +253,7 @@ TEST(TableLooksFlow, TheThemesButtonOpensTheTablesThemesAndAFeltForThisTableRedr
 
 TEST(TableLooksFlow, ABotsPlayerMenuShowsTheRoomsStatistics)
 {
-    programtest::CRoomWithContent setup({"--bot-delay-ms", "0", "--hand-pause-ms", "0"},
+    programtest::CRoomWithContent setup({"--bot-delay-ms", kBotDelayMs, "--hand-pause-ms", "0"},
                                         {{kPlayer, kPassword, "", ""}});
     bool statistics = false;
     bool statisticsShot = false;

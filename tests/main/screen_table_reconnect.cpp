@@ -166,6 +166,7 @@ TEST(TableReconnectFlow, TheWindowShowsALostGameServerSelectsTheTableAgainAndClo
         animationOff = !window->isAnimationEnabled();
         uint32_t seen = 0;
         int hands = 0;
+        programtest::traceStep("before watched");
         watched = programtest::waitUntil(
             [&]
             {
@@ -182,6 +183,7 @@ TEST(TableReconnectFlow, TheWindowShowsALostGameServerSelectsTheTableAgainAndClo
         const size_t selectsBefore = countOf(room.conversation(), "SelectTable");
         nettest::writeFile(control, "cut@game\n");
         Poker::scl::IWindow* message = Poker::scl::WIN(window->tableMessageLabel());
+        programtest::traceStep("before lost");
         lost = programtest::waitUntil(
             [&]
             {
@@ -195,6 +197,7 @@ TEST(TableReconnectFlow, TheWindowShowsALostGameServerSelectsTheTableAgainAndClo
             lostShot = widget->grab().save(programtest::screenshotPath("table-disconnected"));
 
         // The connection comes back: the table is selected again and play goes on.
+        programtest::traceStep("before selectedAgain");
         selectedAgain = programtest::waitUntil(
             [&] {
                 return !window->isConnectionLost() &&
@@ -202,6 +205,7 @@ TEST(TableReconnectFlow, TheWindowShowsALostGameServerSelectsTheTableAgainAndClo
             },
             std::chrono::seconds(60));
         const uint32_t before = gameId();
+        programtest::traceStep("before playsAgain");
         playsAgain = programtest::waitUntil([&] { return gameId() != 0 && gameId() != before; },
                                             std::chrono::seconds(120));
         QTest::qWait(1500);
@@ -210,6 +214,7 @@ TEST(TableReconnectFlow, TheWindowShowsALostGameServerSelectsTheTableAgainAndClo
         // The room closes the table: the window says so and goes.
         nettest::writeFile(control, "cut@game\nclose-table@" + std::to_string(table.m_tableId) + "\n");
         QPointer<QObject> alive(window->qObject());
+        programtest::traceStep("before closedBox");
         closedBox = programtest::waitUntil(
             [&]
             {
@@ -239,6 +244,7 @@ TEST(TableReconnectFlow, TheWindowShowsALostGameServerSelectsTheTableAgainAndClo
                     }
             }
         };
+        programtest::traceStep("before closed");
         closed = programtest::waitUntil(
             [&]
             {

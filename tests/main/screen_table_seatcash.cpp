@@ -336,7 +336,9 @@ TEST(TableSeatCashFlow, BuyInWithAnIntermediateAmountThenSitOutAddChipsAndComeBa
     const std::vector<std::string> sitDowns = logged(conversation, "SitDown");
     EXPECT_EQ(sitDowns.size(), 2u) << "the buy-in and the chips added";
     if (!sitDowns.empty())
+    {
         EXPECT_EQ(fieldOf(sitDowns[0], "cash"), intermediate) << sitDowns[0];
+    }
 
     // Sitting out, adding chips, coming back.
     EXPECT_TRUE(sitOutTicked);

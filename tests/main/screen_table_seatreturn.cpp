@@ -181,9 +181,10 @@ std::string received(const std::string& conversation, const char* type)
 
 TEST(TableSeatReturnFlow, TheTableMenusReturnButtonTakesTheTypedAmountOffTheSeatToTheAccount)
 {
-    // An away player dealt in before his sit-out took is folded by the room's timer, soon.
+    // An away player dealt in before his sit-out took is folded by the room's timer, soon. Bots that
+    // think a little: at no delay the room deals states faster than the window draws them.
     programtest::CRoomWithContent setup(
-        {"--bot-delay-ms", "0", "--hand-pause-ms", "0", "--move-seconds", "2"},
+        {"--bot-delay-ms", "150", "--hand-pause-ms", "0", "--move-seconds", "2"},
         {{kPlayer, kPassword, "", ""}}, kRoomXml);
     roomtest::Room& room = setup.room();
     bool loggedIn = false;

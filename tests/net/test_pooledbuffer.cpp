@@ -10,6 +10,9 @@
 #include <thread>
 #include <vector>
 
+namespace pooledbuffertest
+{
+
 using lum::base::net::CBigBuffersPool;
 using lum::base::net::CPooledBuffer;
 using lum::base::net::ENetException;
@@ -343,3 +346,5 @@ TEST(PooledBuffer, DestructorReturnsThePooledBuffer)
 }
 
 } // namespace
+
+} // namespace pooledbuffertest

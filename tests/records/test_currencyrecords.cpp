@@ -12,6 +12,9 @@
 #include <string>
 #include <vector>
 
+namespace currencyrecordstest
+{
+
 using Poker::CCurrencyExchangeRateInfo;
 using Poker::CFinancialLimitsInfo;
 using Poker::test::readFrom;
@@ -118,3 +121,5 @@ TEST(FinancialLimitsInfo, WireForm)
 }
 
 } // namespace
+
+} // namespace currencyrecordstest

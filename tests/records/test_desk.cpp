@@ -10,6 +10,9 @@
 #include <sstream>
 #include <string>
 
+namespace desktest
+{
+
 using Poker::CDesk;
 using Poker::test::hexBytes;
 using Poker::test::readFrom;
@@ -188,3 +191,5 @@ TEST(Desk, TextForm)
 }
 
 } // namespace
+
+} // namespace desktest

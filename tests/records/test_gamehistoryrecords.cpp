@@ -23,7 +23,7 @@
 #include <sstream>
 #include <string>
 
-namespace Poker::test
+namespace Poker::test::gamehistoryrecordstest
 {
 namespace
 {
@@ -453,4 +453,4 @@ TEST(CashInfo, MoneyTypeIsSignExtended)
 }
 
 } // namespace
-} // namespace Poker::test
+} // namespace Poker::test::gamehistoryrecordstest

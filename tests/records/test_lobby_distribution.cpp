@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+namespace lobbydistributiontest
+{
+
 using namespace Poker;
 using namespace Poker::test;
 
@@ -373,3 +376,5 @@ TEST(SeatingRecords, TableSeat)
     wideMoney.m_tableMT = 0xC8;
     EXPECT_EQ(readFrom<CTableSeat>(bytesOf(wideMoney)).m_tableMT, -56);
 }
+
+} // namespace lobbydistributiontest

@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+namespace textutilstest
+{
+
 namespace
 {
 
@@ -126,3 +129,5 @@ TEST(TextUtils, SmallTextOperations)
 }
 
 } // namespace
+
+} // namespace textutilstest

@@ -10,6 +10,9 @@
 #include "lum/logging/cbufferappender.h"
 #include "lum/logging/cloggingmanager.h"
 
+namespace dispatchertest
+{
+
 namespace
 {
 
@@ -413,3 +416,5 @@ TEST_F(DispatcherTest, LoginAllReachesConnectedServersNotLoggedIn)
 }
 
 } // namespace
+
+} // namespace dispatchertest

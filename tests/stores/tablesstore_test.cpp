@@ -9,6 +9,9 @@
 #include <thread>
 #include <tuple>
 
+namespace tablesstoretest
+{
+
 namespace
 {
 
@@ -420,3 +423,5 @@ TEST_F(TablesStoreTest, PasswordIsClearedAtLogout)
 }
 
 } // namespace
+
+} // namespace tablesstoretest
