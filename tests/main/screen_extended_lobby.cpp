@@ -3,7 +3,8 @@
 // logged-in lobby shows its menu bar, banners and gift corner ("flow-extended-lobby.png"); Cash
 // games and Spin & Go show their pages ("flow-extended-cash.png", "flow-extended-spin.png"); the
 // options menu ("flow-extended-options-menu.png") and the play-money note
-// ("flow-extended-play-money-info.png").
+// ("flow-extended-play-money-info.png"); a double click opens a table, a sit-and-go is registered
+// and unregistered through the lobby's buttons.
 
 #include "tableflowsupport.h"
 
@@ -15,6 +16,7 @@
 #include "forms/lobbygames/ccashgamesmainpanel.h"
 #include "forms/lobbygames/cspinandgomainpanel.h"
 #include "forms/mainlobby/cmainlobbyextended.h"
+#include "forms/tournamentregistration/cregisterfortournamentdialog.h"
 #include "gui/ui/ipokerpanel.h"
 #include "scl/ui/ibutton.h"
 
@@ -23,6 +25,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QTableView>
 
 #include <gtest/gtest.h>
 
@@ -86,6 +89,82 @@ bool grabScreen(QWidget* window, const char* name)
         ->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height())
         .save(programtest::screenshotPath(name));
 }
+
+// The offered login forms are closed as they come; the test account logs in through the data model.
+bool logIn(programtest::CTableWindows& windows, CMainLobbyExtended& lobby)
+{
+    QTimer closer;
+    closer.setInterval(20);
+    QObject::connect(&closer, &QTimer::timeout,
+                     []
+                     {
+                         if (programtest::loginOpen())
+                             Poker::forms::CLoginDialog::openDialog()->closeForm(2);
+                     });
+    closer.start();
+    programtest::waitUntil([&] { return windows.m_window->statusText() == "Ready"; }, roomtest::kLimit);
+    if (!programtest::loginThroughModel(windows, kPlayer, kPassword))
+        return false;
+    return programtest::waitUntil(
+        [&]
+        {
+            lobby.EnableControls();
+            return programtest::shown(Poker::scl::WIN(lobby.button(40111)));
+        },
+        roomtest::kLimit);
+}
+
+// The grid's row as the player sees it: its middle point in the view, scrolled into sight.
+QPoint rowPoint(Poker::scl::CGrid& grid, int row)
+{
+    QTableView* view = grid.tableView();
+    if (!view || !view->model() || row >= view->model()->rowCount())
+        return QPoint(-1, -1);
+    const QModelIndex index = view->model()->index(row, 0);
+    view->scrollTo(index);
+    return view->visualRect(index).center();
+}
+
+// A player's click on the grid's row; whether the row could be clicked.
+bool clickRow(Poker::scl::CGrid& grid, int row)
+{
+    const QPoint point = rowPoint(grid, row);
+    if (point.x() < 0)
+        return false;
+    QTest::mouseClick(grid.tableView()->viewport(), Qt::LeftButton, Qt::NoModifier, point);
+    return true;
+}
+
+// The registration dialog, each time it shows: the player presses its OK once it is enabled.
+class CRegistrationConfirmer
+{
+public:
+    CRegistrationConfirmer()
+    {
+        m_driver.setInterval(20);
+        QObject::connect(&m_driver, &QTimer::timeout,
+                         [this]
+                         {
+                             auto* dialog =
+                                 programtest::topWindow<Poker::forms::CRegisterForTournamentDialog>(true);
+                             if (dialog == nullptr)
+                                 return;
+                             m_seen = true;
+                             Poker::scl::IWindow* ok = dialog->control("/btn_ok");
+                             QWidget* widget = programtest::widgetOf(ok);
+                             if (widget && widget->isVisible() && widget->isEnabled())
+                                 m_pressed = programtest::click(ok);
+                         });
+        m_driver.start();
+    }
+    bool seen() const { return m_seen; }
+    bool pressed() const { return m_pressed; }
+
+private:
+    QTimer m_driver;
+    bool m_seen = false;
+    bool m_pressed = false;
+};
 
 } // namespace
 
@@ -216,6 +295,125 @@ TEST(ExtendedLobbyFlow, TheSettingOpensTheExtendedLobbyAndItsControlsWork)
     EXPECT_TRUE(optionsShot);
     EXPECT_TRUE(infoShown);
     EXPECT_TRUE(infoShot);
+}
+
+// The player's rows: a double click on a Hold'em table opens its window; a sit-and-go row selected,
+// Register and the registration dialog's OK register the player at the room, Unregister takes the
+// entry back.
+TEST(ExtendedLobbyFlow, ADoubleClickOpensATableAndASitAndGoIsRegisteredAndUnregistered)
+{
+    programtest::CRoomWithContent setup({}, {{kPlayer, kPassword, "", ""}});
+    bool loggedIn = false;
+    bool listed = false;
+    bool opened = false;
+    bool sngListed = false;
+    bool selected = false;
+    bool registerClicked = false;
+    bool registered = false;
+    bool dialogSeen = false;
+    bool okPressed = false;
+    bool unregisterShown = false;
+    bool unregistered = false;
+    uint32_t sngId = 0;
+    const int status = runWith(
+        setup, {"--lobby=extended"},
+        [&](programtest::CTableWindows& windows) -> int
+        {
+            CMainLobbyExtended* lobby = extendedOf(windows);
+            if (!lobby)
+                return 4;
+            Poker::cc::CAppSettings().setString(Poker::cc::kReleaseNotesShownKey,
+                                                Poker::cc::getClientVersion());
+            loggedIn = logIn(windows, *lobby);
+            if (!loggedIn)
+                return 5;
+            Poker::cdm::CClientDataModel* model = windows.m_manager->dataModel();
+
+            // Hold'em: a double click on the first row opens that table's window.
+            programtest::click(Poker::scl::WIN(lobby->button(CMainLobbyExtended::kHoldemTabId)));
+            listed = programtest::waitUntil([&] { return lobby->tables().FltCount() > 0; }, roomtest::kLimit);
+            if (!listed)
+                return 0;
+            Poker::scl::CGrid& tables = *lobby->currentGrid();
+            const uint32_t tableId = lobby->tables().FltAt(0).m_tableId;
+            const QPoint row = rowPoint(tables, 0);
+            // A player's double click: the first press and release, then the second press.
+            QTest::mouseClick(tables.tableView()->viewport(), Qt::LeftButton, Qt::NoModifier, row);
+            QTest::mouseDClick(tables.tableView()->viewport(), Qt::LeftButton, Qt::NoModifier, row);
+            opened = programtest::waitUntil([&] { return programtest::tableWindow(tableId) != nullptr; },
+                                            roomtest::kLimit);
+            lobby->activate();
+
+            // Sit & Go: a sit-and-go still registering, selected with a click.
+            programtest::click(Poker::scl::WIN(lobby->button(CMainLobbyExtended::kSitAndGoTabId)));
+            int sngRow = -1;
+            sngListed = programtest::waitUntil(
+                [&]
+                {
+                    for (size_t i = 0; i < lobby->tournaments().FltCount(); ++i)
+                    {
+                        const Poker::CTournamentInfo& t = lobby->tournaments().FltAt(i);
+                        if (t.m_state == 'G' && t.m_numPlayersRegistered + 1 < t.m_maxPl)
+                        {
+                            sngRow = static_cast<int>(i);
+                            sngId = t.m_id;
+                            return true;
+                        }
+                    }
+                    return false;
+                },
+                roomtest::kLimit);
+            if (!sngListed)
+                return 0;
+            Poker::scl::CGrid& sngs = *lobby->currentGrid();
+            clickRow(sngs, sngRow);
+            selected = programtest::waitUntil(
+                [&]
+                {
+                    return lobby->selectedId() == static_cast<int>(sngId) &&
+                           programtest::shown(Poker::scl::WIN(lobby->button(10965))) &&
+                           Poker::scl::WIN(lobby->button(10965))->isEnabled();
+                },
+                roomtest::kLimit);
+            if (!selected)
+                return 0;
+            {
+                CRegistrationConfirmer confirmer;
+                registerClicked = programtest::click(Poker::scl::WIN(lobby->button(10965)));
+                registered = programtest::waitUntil([&] { return model->isRegisteredInTournament(sngId); },
+                                                    roomtest::kLimit);
+                dialogSeen = confirmer.seen();
+                okPressed = confirmer.pressed();
+            }
+            if (!registered)
+                return 0;
+            lobby->activate();
+            unregisterShown = programtest::waitUntil(
+                [&]
+                {
+                    lobby->EnableControls();
+                    Poker::scl::IWindow* unregister = Poker::scl::WIN(lobby->button(10966));
+                    return programtest::shown(unregister) && unregister->isEnabled();
+                },
+                roomtest::kLimit);
+            programtest::click(Poker::scl::WIN(lobby->button(10966)));
+            unregistered = programtest::waitUntil([&] { return !model->isRegisteredInTournament(sngId); },
+                                                  roomtest::kLimit);
+            return 0;
+        });
+    Poker::cc::CAppSettings().remove(Poker::main::kLobbyWindowKey);
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(loggedIn);
+    EXPECT_TRUE(listed) << "Hold'em's tables";
+    EXPECT_TRUE(opened) << "the table window after the double click";
+    EXPECT_TRUE(sngListed) << "a registering sit-and-go";
+    EXPECT_TRUE(selected) << "the sit-and-go row selected, Register enabled";
+    EXPECT_TRUE(registerClicked);
+    EXPECT_TRUE(dialogSeen) << "the registration dialog";
+    EXPECT_TRUE(okPressed) << "its OK button";
+    EXPECT_TRUE(registered) << "tournament " << sngId;
+    EXPECT_TRUE(unregisterShown) << "Unregister enabled";
+    EXPECT_TRUE(unregistered);
 }
 
 TEST(ExtendedLobbyFlow, TheNextStartKeepsTheChoiceAndAnUnknownKindOpensTheMainLobby)

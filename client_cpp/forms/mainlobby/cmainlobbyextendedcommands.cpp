@@ -2,6 +2,7 @@
 // a pressed button or tab and a clicked filter box do, logging the player in first where needed.
 
 #include "forms/mainlobby/cmainlobbyextended.h"
+#include "forms/mainlobby/lobbymenubar.h"
 
 #include "cdm/stores/ctablesstore.h"
 #include "cdm/stores/ctournamentsstore.h"
@@ -81,18 +82,12 @@ const CExOption* exOption(int id)
 
 void CMainLobbyExtended::loginFirst(const std::function<void()>& action)
 {
-    IMainLobbyManager* manager = mainLobbyManager();
-    if (!manager)
-        return;
-    if (manager->isLoggedIn())
-    {
-        action();
-        return;
-    }
-    // Stored before the dialog runs: the login may complete while it is open.
-    setDeferredAction(action);
-    if (!manager->askLoginOver(*this))
-        dropDeferredAction();
+    runAfterLogin(*this, action,
+                  [this]
+                  {
+                      IMainLobbyManager* manager = mainLobbyManager();
+                      return manager && manager->askLoginOver(*this);
+                  });
 }
 
 void CMainLobbyExtended::openForm(IMainLobbyFactory::ELobbyForm form)
@@ -115,10 +110,8 @@ void CMainLobbyExtended::menuItemTriggered(scl::IMenu* menu, scl::IMenuItem* ite
 
 void CMainLobbyExtended::applyOptionCommand(int commandId, bool checked)
 {
-    if (const CExOption* option = exOption(commandId); option && option->key)
-        cc::CAppSettings().setBool(option->key, checked);
-    if (IMainLobbyManager* manager = mainLobbyManager())
-        manager->setGameOption(unsigned(commandId), checked);
+    const CExOption* option = exOption(commandId);
+    applyLobbyOption(unsigned(commandId), option ? option->key : nullptr, checked);
 }
 
 void CMainLobbyExtended::menuCommand(int commandId, bool checked)
@@ -139,17 +132,8 @@ void CMainLobbyExtended::menuCommand(int commandId, bool checked)
         if (manager)
             manager->askLoginOver(*this);
         return;
-    case 40102:
-        openForm(IMainLobbyFactory::formCreateAccount);
-        return;
     case 40105:
         cashierButtonClicked();
-        return;
-    case 40108:
-        openForm(IMainLobbyFactory::formChangePassword);
-        return;
-    case 40110:
-        openForm(IMainLobbyFactory::formChangeEmail);
         return;
     case 40111:
         if (manager && canLeaveLobby(false, true))
@@ -167,32 +151,10 @@ void CMainLobbyExtended::menuCommand(int commandId, bool checked)
     case 40119:
         loginFirst([this] { openForm(IMainLobbyFactory::formFindPlayer); });
         return;
-    case 40121:
-        // Only a level that allows it changes the avatar, whatever the item's state.
-        if (manager && manager->allowChangeAvatar())
-            openForm(IMainLobbyFactory::formAvatarManager);
-        return;
-    case 40147:
-        openForm(IMainLobbyFactory::formHandsHistoryOptions);
-        return;
     case 40148:
         if (IMainLobbyFactory* factory = mainLobbyFactory();
             !factory || !factory->openMyTournamentsOver(*this))
             LUM_LOG_INFO(s_exCommandsLogger, "The my-tournaments window is not available");
-        return;
-    case 40149:
-        openForm(IMainLobbyFactory::formAbout);
-        return;
-    case 40150:
-    case 40151:
-        if (manager)
-            manager->arrangeTables(commandId == 40150);
-        return;
-    case 40155:
-        openForm(IMainLobbyFactory::formSupport);
-        return;
-    case 40156:
-        openForm(IMainLobbyFactory::formConnectionState);
         return;
     case 40164:
     case 40165:
@@ -203,12 +165,11 @@ void CMainLobbyExtended::menuCommand(int commandId, bool checked)
     case 40183:
         cc::CAppSettings().setBool("BountyMsgBox", !checked);
         return;
-    case 40196:
-        openForm(IMainLobbyFactory::formOptions);
-        return;
     default:
-        LUM_LOG_INFO(s_exCommandsLogger,
-                     "A menu command without an action: " + CStringUtf8::fromInt64(commandId));
+        if (!runSharedLobbyCommand(unsigned(commandId),
+                                   [this](IMainLobbyFactory::ELobbyForm form) { openForm(form); }))
+            LUM_LOG_INFO(s_exCommandsLogger,
+                         "A menu command without an action: " + CStringUtf8::fromInt64(commandId));
         return;
     }
 }

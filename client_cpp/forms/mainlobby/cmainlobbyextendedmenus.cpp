@@ -318,23 +318,9 @@ void CMainLobbyExtended::enableMenuItems(bool locked)
     if (!m_menuBar || m_menuBar->isEmpty())
         return;
     scl::IMenu& bar = *m_menuBar;
-    const auto setAll = [&bar](bool enabled)
-    {
-        for (scl::IMenuItem* top : bar.items())
-        {
-            top->setEnabled(enabled);
-            if (scl::IMenu* sub = top->subMenu())
-                for (scl::IMenuItem* item : sub->items())
-                    if (!item->isSeparator())
-                        item->setEnabled(enabled);
-        }
-    };
+    setLobbyMenuBarEnabled(bar, !locked);
     if (locked)
-    {
-        setAll(false);
         return;
-    }
-    setAll(true);
     IMainLobbyModel* model = lobbyModel();
     IMainLobbyManager* manager = mainLobbyManager();
     const bool configured = model && model->isReady();

@@ -265,18 +265,12 @@ void CMainLobby::menuItemTriggered(scl::IMenu* menu, scl::IMenuItem* item, int c
 
 void CMainLobby::loginFirst(const std::function<void()>& action)
 {
-    IMainLobbyManager* manager = mainLobbyManager();
-    if (!manager)
-        return;
-    if (manager->isLoggedIn())
-    {
-        action();
-        return;
-    }
-    // Stored before the dialog runs: the login may complete while it is open.
-    setDeferredAction(action);
-    if (!manager->askLogin(*this))
-        dropDeferredAction();
+    runAfterLogin(*this, action,
+                  [this]
+                  {
+                      IMainLobbyManager* manager = mainLobbyManager();
+                      return manager && manager->askLogin(*this);
+                  });
 }
 
 void CMainLobby::menuCommand(scl::IMenu* menu, scl::IMenuItem* item, unsigned commandId)
@@ -307,20 +301,6 @@ void CMainLobby::menuCommand(scl::IMenu* menu, scl::IMenuItem* item, unsigned co
     case 40105:
         showCashier();
         break;
-    case 40102:
-        openLobbyForm(IMainLobbyFactory::formCreateAccount);
-        break;
-    case 40108:
-        openLobbyForm(IMainLobbyFactory::formChangePassword);
-        break;
-    case 40110:
-        openLobbyForm(IMainLobbyFactory::formChangeEmail);
-        break;
-    case 40121:
-        // Only a level that allows it changes the avatar.
-        if (manager && manager->allowChangeAvatar())
-            openLobbyForm(IMainLobbyFactory::formAvatarManager);
-        break;
     case 40199:
         openLobbyForm(IMainLobbyFactory::formTwoFactorSettings);
         break;
@@ -336,16 +316,8 @@ void CMainLobby::menuCommand(scl::IMenu* menu, scl::IMenuItem* item, unsigned co
     case 40115:
         showHandByNumber();
         break;
-    case 40147:
-        openLobbyForm(IMainLobbyFactory::formHandsHistoryOptions);
-        break;
     case 40148:
         openMyTournaments(false);
-        break;
-    case 40150:
-    case 40151:
-        if (manager)
-            manager->arrangeTables(commandId == 40150);
         break;
     case 40164:
     case 40165:
@@ -354,31 +326,18 @@ void CMainLobby::menuCommand(scl::IMenu* menu, scl::IMenuItem* item, unsigned co
                 commandId == 40164,
                 item != nullptr ? item->isChecked() : !manager->notificationSubscription(commandId == 40164));
         break;
-    case 40196:
-        openLobbyForm(IMainLobbyFactory::formOptions);
-        break;
-    case 40156:
-        openLobbyForm(IMainLobbyFactory::formConnectionState);
-        break;
-    case 40155:
-        openLobbyForm(IMainLobbyFactory::formSupport);
-        break;
-    case 40149:
-        openLobbyForm(IMainLobbyFactory::formAbout);
-        break;
     default:
-        LUM_LOG_INFO(s_menusLogger,
-                     "A menu command without an action: " + CStringUtf8::fromUInt32(commandId, 10));
+        if (!runSharedLobbyCommand(commandId,
+                                   [this](IMainLobbyFactory::ELobbyForm form) { openLobbyForm(form); }))
+            LUM_LOG_INFO(s_menusLogger,
+                         "A menu command without an action: " + CStringUtf8::fromUInt32(commandId, 10));
         break;
     }
 }
 
 void CMainLobby::applyOptionCommand(unsigned commandId, bool checked)
 {
-    if (const char* key = optionSettingsKey(commandId))
-        cc::CAppSettings().setBool(key, checked);
-    if (IMainLobbyManager* manager = mainLobbyManager())
-        manager->setGameOption(commandId, checked);
+    applyLobbyOption(commandId, optionSettingsKey(commandId), checked);
 }
 
 void CMainLobby::logoutCommand()
@@ -684,23 +643,9 @@ void CMainLobby::enableMenuItems()
     const QWidget* self = isWindow() ? qWidget() : nullptr;
     const bool locked = modal != nullptr && self != nullptr && modal != self && modal->parentWidget() == self;
     scl::IMenu& bar = *m_mainMenu;
-    const auto setAll = [&bar](bool enabled)
-    {
-        for (scl::IMenuItem* top : bar.items())
-        {
-            top->setEnabled(enabled);
-            if (scl::IMenu* sub = top->subMenu())
-                for (scl::IMenuItem* item : sub->items())
-                    if (!item->isSeparator())
-                        item->setEnabled(enabled);
-        }
-    };
+    setLobbyMenuBarEnabled(bar, !locked);
     if (locked)
-    {
-        setAll(false);
         return;
-    }
-    setAll(true);
 
     IMainLobbyModel* model = lobbyModel();
     IMainLobbyManager* manager = mainLobbyManager();

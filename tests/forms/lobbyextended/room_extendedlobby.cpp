@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 
 namespace roomextendedtest
@@ -100,26 +101,46 @@ TEST_F(RoomExtendedLobby, HoldemListsTheRoomsTablesAndASelectionItsPlayers)
     for (size_t i = 0; i < lobby.tables().FltCount(); ++i)
         EXPECT_EQ(lobby.tables().FltAt(i).m_gameType, 'H');
     ASSERT_GE(lobby.tables().FltCount(), 2u);
-    // The full table, selected after the player joined its waiting list; its state asked as the
-    // details timer does.
-    // The bots come and go: the join goes to a table full at that moment, again every few seconds
-    // until the player's place on a waiting list is in.
-    size_t row = 0;
+    // The room's figures.
+    m_lobby->lobbyModel()->requestLobbyState(requester());
+    ASSERT_TRUE(roomapptest::until(
+        [&] { return label("/lbltables").find_first_of("0123456789") != std::string::npos; }));
+    const Poker::cdm::CLobbyStateInfo figures = model()->credentials().lobbyState();
+    EXPECT_NE(label("/lbltables").find(std::to_string(figures.tablesEffective)), std::string::npos);
+    EXPECT_NE(label("/lblonline").find(std::to_string(figures.sessionsEffective)), std::string::npos);
+    // A full table selected, then the player joins its waiting list; the table's state asked as the
+    // details timer does. The room gives a bot's seat to a waiting player after the bot's hand, and
+    // the bots come and go (the rows re-sort): the join goes to a table full at that moment, again
+    // every few seconds until the player shows on the selected table's waiting list.
+    Poker::scl::CGrid& grid = *lobby.currentGrid();
     uint32_t tableId = 0;
     const auto joinFullTable = [&]
     {
         for (size_t i = 0; i < lobby.tables().FltCount(); ++i)
             if (lobby.tables().FltAt(i).m_plrs >= lobby.tables().FltAt(i).m_seats)
-                row = i;
-        tableId = lobby.tables().FltAt(row).m_tableId;
+                tableId = lobby.tables().FltAt(i).m_tableId;
+        if (tableId == 0)
+            tableId = lobby.tables().FltAt(0).m_tableId;
+        const int row = lobby.tables().GetIdxById(tableId);
+        grid.selectRow(row);
+        lobby.gridSelChanged(&grid, row, -1);
         lobby.lobbyModel()->requestJoinWaitList(tableId, lum::base::CStringUtf8(), requester());
+        model()->requestTableState(tableId, requester());
+    };
+    const uint32_t self = model()->playerId();
+    const auto listedSelf = [&]
+    {
+        for (const auto& p : lobby.tablePlayers())
+            if (p.rowKind >= 3 && p.m_playerId == self)
+                return true;
+        return false;
     };
     joinFullTable();
     auto lastJoin = std::chrono::steady_clock::now();
     ASSERT_TRUE(roomapptest::until(
         [&]
         {
-            if (!model()->tablesStore()->getWaitList(tableId).empty())
+            if (listedSelf() && lobby.selectedId() == static_cast<int>(tableId))
                 return true;
             if (std::chrono::steady_clock::now() - lastJoin > std::chrono::seconds(3))
             {
@@ -129,38 +150,22 @@ TEST_F(RoomExtendedLobby, HoldemListsTheRoomsTablesAndASelectionItsPlayers)
             return false;
         }))
         << m_room.conversation();
-    Poker::scl::CGrid& grid = *lobby.currentGrid();
-    grid.selectRow(static_cast<int>(row));
-    lobby.gridSelChanged(&grid, static_cast<int>(row), -1);
-    EXPECT_EQ(lobby.selectedId(), static_cast<int>(tableId));
+    // The bots' hands and the room's list hold still for the picture.
+    m_manager.notificationPump()->suspend();
     EXPECT_FALSE(label("/lbltablename").empty());
-    model()->requestTableState(tableId, requester());
-    // The seated players and the waiting list, both in.
-    ASSERT_TRUE(roomapptest::until(
-        [&]
-        {
-            for (const auto& p : lobby.tablePlayers())
-                if (p.rowKind == 0)
-                    return lobby.tablePlayers().size() > 3;
-            return false;
-        }))
-        << m_room.conversation();
-    const size_t seated = model()->tablesStore()->getSeatedPlayers(tableId).size();
-    const size_t waiting = model()->tablesStore()->getWaitList(tableId).size();
-    EXPECT_EQ(lobby.tablePlayers().size(), seated + (waiting ? waiting + 2 : 0));
+    EXPECT_EQ(grid.selectedRow(), lobby.tables().GetIdxById(tableId));
+    // Seated players first, then the separator, the title and the waiting list.
+    std::vector<int> kinds;
+    for (const auto& p : lobby.tablePlayers())
+        kinds.push_back(std::min(p.rowKind, 3));
+    EXPECT_TRUE(std::is_sorted(kinds.begin(), kinds.end()));
+    EXPECT_NE(std::find(kinds.begin(), kinds.end(), 0), kinds.end());
     // Another table's window is open: its row is highlighted.
+    const size_t row = static_cast<size_t>(lobby.tables().GetIdxById(tableId));
     m_lobbyManager.openWindows.insert({lobby.tables().FltAt(row == 0 ? 1 : 0).m_tableId, 0u});
-    // The room's figures.
-    m_lobby->lobbyModel()->requestLobbyState(requester());
-    ASSERT_TRUE(roomapptest::until(
-        [&] { return label("/lbltables").find_first_of("0123456789") != std::string::npos; }));
-    const Poker::cdm::CLobbyStateInfo figures = model()->credentials().lobbyState();
-    EXPECT_NE(label("/lbltables").find(std::to_string(figures.tablesEffective)), std::string::npos);
-    EXPECT_NE(label("/lblonline").find(std::to_string(figures.sessionsEffective)), std::string::npos);
     lobby.updateConnectionState();
     grid.applySortIndicator();
-    // The players grid scrolled to the waiting list; the bots' hands hold still for the picture.
-    m_manager.notificationPump()->suspend();
+    // The players grid scrolled to the waiting list.
     Poker::scl::CGrid& players = lobby.grid(CMainLobbyExtended::gridTableInfo);
     players.scrollToRow(static_cast<int>(lobby.tablePlayers().size()) - 1);
     EXPECT_FALSE(formstest::saveWindowShot(WIN(&lobby), "extended-lobby-tables").isEmpty());
