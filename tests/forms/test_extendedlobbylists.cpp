@@ -657,6 +657,11 @@ TEST_F(ExtendedLobbyLists, OpenTablesPlayersAndFlagsPaintTheirCells)
               Poker::scl::CColor(Poker::bgrToArgb(0x0000FF)).value);
     EXPECT_EQ(lobby.gridRowColToolTip(&players, 0, "country-flag").toStdString(), "DE");
     ASSERT_EQ(lobby.gridRowColIcons(&players, 0, "country-flag").size(), 1u);
+    // The separator and the waiting list's title carry no flag; a waiting player does.
+    for (size_t i = 0; i < lobby.tablePlayers().size(); ++i)
+        EXPECT_EQ(lobby.gridRowColIcons(&players, static_cast<int>(i), "country-flag").size(),
+                  lobby.tablePlayers()[i].rowKind == 1 || lobby.tablePlayers()[i].rowKind == 2 ? 0u : 1u)
+            << "row " << i;
     // "cash" descending keeps the kinds in their order.
     lobby.gridSortChanged(&players, "cash", false);
     kinds.clear();

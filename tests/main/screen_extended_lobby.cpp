@@ -299,8 +299,8 @@ TEST(ExtendedLobbyFlow, TheSettingOpensTheExtendedLobbyAndItsControlsWork)
 
 // The player's rows: a double click on a Hold'em table opens its window; a sit-and-go row selected,
 // Register and the registration dialog's OK register the player at the room, Unregister takes the
-// entry back.
-TEST(ExtendedLobbyFlow, ADoubleClickOpensATableAndASitAndGoIsRegisteredAndUnregistered)
+// entry back; a full table's row and the wait-list button send the join.
+TEST(ExtendedLobbyFlow, TheRowsOpenATableRegisterASitAndGoAndJoinAWaitList)
 {
     programtest::CRoomWithContent setup({}, {{kPlayer, kPassword, "", ""}});
     bool loggedIn = false;
@@ -314,6 +314,7 @@ TEST(ExtendedLobbyFlow, ADoubleClickOpensATableAndASitAndGoIsRegisteredAndUnregi
     bool okPressed = false;
     bool unregisterShown = false;
     bool unregistered = false;
+    bool joinSent = false;
     uint32_t sngId = 0;
     const int status = runWith(
         setup, {"--lobby=extended"},
@@ -399,6 +400,32 @@ TEST(ExtendedLobbyFlow, ADoubleClickOpensATableAndASitAndGoIsRegisteredAndUnregi
             programtest::click(Poker::scl::WIN(lobby->button(10966)));
             unregistered = programtest::waitUntil([&] { return !model->isRegisteredInTournament(sngId); },
                                                   roomtest::kLimit);
+
+            // Hold'em again: a full table's row clicked, then its wait-list button; the bots come and
+            // go, so the row is taken again while no full table's button takes the click.
+            programtest::click(Poker::scl::WIN(lobby->button(CMainLobbyExtended::kHoldemTabId)));
+            joinSent = programtest::waitUntil(
+                [&]
+                {
+                    if (setup.room().conversation().find("\"JoinWaitList\"") != std::string::npos)
+                        return true;
+                    Poker::scl::CGrid& grid = *lobby->currentGrid();
+                    for (size_t i = 0; i < lobby->tables().FltCount(); ++i)
+                    {
+                        const Poker::CTableInfo& t = lobby->tables().FltAt(i);
+                        if (t.m_plrs < t.m_seats)
+                            continue;
+                        if (grid.selectedRow() != static_cast<int>(i))
+                            clickRow(grid, static_cast<int>(i));
+                        lobby->EnableControls();
+                        Poker::scl::IWindow* waitList = Poker::scl::WIN(lobby->button(10810));
+                        if (programtest::shown(waitList) && waitList->isEnabled())
+                            programtest::click(waitList);
+                        break;
+                    }
+                    return false;
+                },
+                roomtest::kLimit);
             return 0;
         });
     Poker::cc::CAppSettings().remove(Poker::main::kLobbyWindowKey);
@@ -414,6 +441,7 @@ TEST(ExtendedLobbyFlow, ADoubleClickOpensATableAndASitAndGoIsRegisteredAndUnregi
     EXPECT_TRUE(registered) << "tournament " << sngId;
     EXPECT_TRUE(unregisterShown) << "Unregister enabled";
     EXPECT_TRUE(unregistered);
+    EXPECT_TRUE(joinSent) << "the wait-list button's join at the room";
 }
 
 TEST(ExtendedLobbyFlow, TheNextStartKeepsTheChoiceAndAnUnknownKindOpensTheMainLobby)

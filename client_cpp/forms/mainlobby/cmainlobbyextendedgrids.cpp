@@ -519,7 +519,8 @@ std::vector<scl::CGridIconInfo> CMainLobbyExtended::gridRowColIcons(scl::CGrid* 
     const int id = grid->ctrlID();
     if (id == 10936)
     {
-        if (column != "country-flag")
+        // The separator and the waiting list's title are no players: no flag.
+        if (column != "country-flag" || m_tablePlayers[r].rowKind == 1 || m_tablePlayers[r].rowKind == 2)
             return icons;
         IMainLobbyManager* manager = mainLobbyManager();
         const cc::CCountriesList* countries = manager ? manager->countries() : nullptr;

@@ -17,8 +17,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+
 #include <algorithm>
-#include <chrono>
 
 namespace roomextendedtest
 {
@@ -108,58 +109,49 @@ TEST_F(RoomExtendedLobby, HoldemListsTheRoomsTablesAndASelectionItsPlayers)
     const Poker::cdm::CLobbyStateInfo figures = model()->credentials().lobbyState();
     EXPECT_NE(label("/lbltables").find(std::to_string(figures.tablesEffective)), std::string::npos);
     EXPECT_NE(label("/lblonline").find(std::to_string(figures.sessionsEffective)), std::string::npos);
-    // A full table selected, then the player joins its waiting list; the table's state asked as the
-    // details timer does. The room gives a bot's seat to a waiting player after the bot's hand, and
-    // the bots come and go (the rows re-sort): the join goes to a table full at that moment, again
-    // every few seconds until the player shows on the selected table's waiting list.
+    // The full table selected; its state asked as the details timer does, until the room's seated
+    // players fill the players grid.
     Poker::scl::CGrid& grid = *lobby.currentGrid();
-    uint32_t tableId = 0;
-    const auto joinFullTable = [&]
-    {
-        for (size_t i = 0; i < lobby.tables().FltCount(); ++i)
-            if (lobby.tables().FltAt(i).m_plrs >= lobby.tables().FltAt(i).m_seats)
-                tableId = lobby.tables().FltAt(i).m_tableId;
-        if (tableId == 0)
-            tableId = lobby.tables().FltAt(0).m_tableId;
-        const int row = lobby.tables().GetIdxById(tableId);
-        grid.selectRow(row);
-        lobby.gridSelChanged(&grid, row, -1);
-        lobby.lobbyModel()->requestJoinWaitList(tableId, lum::base::CStringUtf8(), requester());
-        model()->requestTableState(tableId, requester());
-    };
-    const uint32_t self = model()->playerId();
-    const auto listedSelf = [&]
-    {
-        for (const auto& p : lobby.tablePlayers())
-            if (p.rowKind >= 3 && p.m_playerId == self)
-                return true;
-        return false;
-    };
-    joinFullTable();
-    auto lastJoin = std::chrono::steady_clock::now();
+    uint32_t tableId = lobby.tables().FltAt(0).m_tableId;
+    for (size_t i = 0; i < lobby.tables().FltCount(); ++i)
+        if (lobby.tables().FltAt(i).m_plrs >= lobby.tables().FltAt(i).m_seats)
+            tableId = lobby.tables().FltAt(i).m_tableId;
+    const int selectedRow = lobby.tables().GetIdxById(tableId);
+    grid.selectRow(selectedRow);
+    lobby.gridSelChanged(&grid, selectedRow, -1);
+    model()->requestTableState(tableId, requester());
     ASSERT_TRUE(roomapptest::until(
         [&]
         {
-            if (listedSelf() && lobby.selectedId() == static_cast<int>(tableId))
-                return true;
-            if (std::chrono::steady_clock::now() - lastJoin > std::chrono::seconds(3))
-            {
-                joinFullTable();
-                lastJoin = std::chrono::steady_clock::now();
-            }
+            for (const auto& p : lobby.tablePlayers())
+                if (p.rowKind == 0)
+                    return lobby.selectedId() == static_cast<int>(tableId);
             return false;
         }))
         << m_room.conversation();
     // The bots' hands and the room's list hold still for the picture.
     m_manager.notificationPump()->suspend();
+    // The room gives a waiting player a bot's seat as soon as the bot's hand ends (or at once when a
+    // seat is free), so its lists hold no waiting player for long: the player's entry stands as the
+    // model keeps it after an accepted join, and the players list is rebuilt from the store.
+    const uint32_t self = model()->playerId();
+    model()->tablesStore()->addToWaitList(tableId, self, "alice", "alice", "Local");
+    lobby.rebuildTablePlayers();
     EXPECT_FALSE(label("/lbltablename").empty());
     EXPECT_EQ(grid.selectedRow(), lobby.tables().GetIdxById(tableId));
-    // Seated players first, then the separator, the title and the waiting list.
+    // Seated players first, then the separator, the title and the waiting list with the player.
     std::vector<int> kinds;
+    bool listedSelf = false;
     for (const auto& p : lobby.tablePlayers())
+    {
         kinds.push_back(std::min(p.rowKind, 3));
+        listedSelf = listedSelf || (p.rowKind >= 3 && p.m_playerId == self);
+    }
     EXPECT_TRUE(std::is_sorted(kinds.begin(), kinds.end()));
     EXPECT_NE(std::find(kinds.begin(), kinds.end(), 0), kinds.end());
+    EXPECT_TRUE(listedSelf);
+    EXPECT_EQ(lobby.tablePlayers().size(), model()->tablesStore()->getSeatedPlayers(tableId).size() +
+                                               model()->tablesStore()->getWaitList(tableId).size() + 2);
     // Another table's window is open: its row is highlighted.
     const size_t row = static_cast<size_t>(lobby.tables().GetIdxById(tableId));
     m_lobbyManager.openWindows.insert({lobby.tables().FltAt(row == 0 ? 1 : 0).m_tableId, 0u});
@@ -167,7 +159,10 @@ TEST_F(RoomExtendedLobby, HoldemListsTheRoomsTablesAndASelectionItsPlayers)
     grid.applySortIndicator();
     // The players grid scrolled to the waiting list.
     Poker::scl::CGrid& players = lobby.grid(CMainLobbyExtended::gridTableInfo);
+    // The view lays its new rows out before it scrolls to the last one.
+    QCoreApplication::processEvents();
     players.scrollToRow(static_cast<int>(lobby.tablePlayers().size()) - 1);
+    QCoreApplication::processEvents();
     EXPECT_FALSE(formstest::saveWindowShot(WIN(&lobby), "extended-lobby-tables").isEmpty());
     m_manager.notificationPump()->resume();
 }
