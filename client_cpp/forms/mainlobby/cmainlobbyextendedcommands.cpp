@@ -24,6 +24,9 @@
 
 #include <QTableView>
 
+#include <algorithm>
+#include <iterator>
+
 namespace Poker::forms
 {
 
@@ -39,41 +42,13 @@ bool cmHasWindow(const scl::IWindow* window)
     return window != nullptr && window->isWindow();
 }
 
-// The option items: their settings key (null: none).
-struct CExOption
-{
-    int id;
-    const char* key;
-};
+// The option items of the bar (their settings keys: lobbyOptionSettingsKey).
+const int kExOptions[] = {40103, 40104, 40112, 40113, 40116, 40117, 40145, 40146, 40152, 40153, 40154,
+                          40171, 40172, 40173, 40174, 40175, 40176, 40178, 40179, 40194, 40209};
 
-const CExOption kExOptions[] = {{40103, "Animation"},
-                                {40104, "Sound"},
-                                {40112, "DisplayBetAmounts"},
-                                {40113, "MuckLosingHand"},
-                                {40116, "AutoPostBlinds"},
-                                {40117, "AutoOpenTable"},
-                                {40145, "BetOnEnterPressed"},
-                                {40146, "DisableStatistics"},
-                                {40152, nullptr},
-                                {40153, "BankUp"},
-                                {40154, "HideOtherPlayersBankUp"},
-                                {40171, "DontOpenTournLobbyOnStart"},
-                                {40172, nullptr},
-                                {40173, "DisablePopUpChatMessages"},
-                                {40174, nullptr},
-                                {40175, nullptr},
-                                {40176, nullptr},
-                                {40178, nullptr},
-                                {40179, "DontConfirmFold"},
-                                {40194, nullptr},
-                                {40209, "AutoPostAnte"}};
-
-const CExOption* exOption(int id)
+bool isExOption(int id)
 {
-    for (const CExOption& option : kExOptions)
-        if (option.id == id)
-            return &option;
-    return nullptr;
+    return std::find(std::begin(kExOptions), std::end(kExOptions), id) != std::end(kExOptions);
 }
 
 } // namespace
@@ -110,14 +85,13 @@ void CMainLobbyExtended::menuItemTriggered(scl::IMenu* menu, scl::IMenuItem* ite
 
 void CMainLobbyExtended::applyOptionCommand(int commandId, bool checked)
 {
-    const CExOption* option = exOption(commandId);
-    applyLobbyOption(unsigned(commandId), option ? option->key : nullptr, checked);
+    applyLobbyOption(unsigned(commandId), lobbyOptionSettingsKey(unsigned(commandId)), checked);
 }
 
 void CMainLobbyExtended::menuCommand(int commandId, bool checked)
 {
     IMainLobbyManager* manager = mainLobbyManager();
-    if (exOption(commandId))
+    if (isExOption(commandId))
     {
         applyOptionCommand(commandId, checked);
         EnableControls();

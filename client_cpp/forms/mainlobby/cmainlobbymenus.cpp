@@ -20,6 +20,7 @@
 #include <QTableView>
 #include <QWidget>
 
+#include <algorithm>
 #include <iterator>
 #include <vector>
 
@@ -88,33 +89,13 @@ const CMenuText kMenuTexts[] = {
     {40155, "dlg.mainlobby.menu.help.support"},
     {40149, "dlg.mainlobby.menu.help.about"}};
 
-// The option items: their settings key (null: none).
-struct COptionCommand
-{
-    unsigned id;
-    const char* key;
-};
-
-const COptionCommand kOptionCommands[] = {{40103, "Animation"},
-                                          {40104, "Sound"},
-                                          {40117, "AutoOpenTable"},
-                                          {40145, "BetOnEnterPressed"},
-                                          {40171, "DontOpenTournLobbyOnStart"},
-                                          {40113, "MuckLosingHand"},
-                                          {40179, "DontConfirmFold"},
-                                          {40173, "DisablePopUpChatMessages"},
-                                          {40152, nullptr},
-                                          {40174, nullptr},
-                                          {40197, nullptr},
-                                          {40176, nullptr},
-                                          {40172, nullptr}};
+// The option items of the bar (their settings keys: lobbyOptionSettingsKey).
+const unsigned kOptionCommands[] = {40103, 40104, 40117, 40145, 40171, 40113, 40179,
+                                    40173, 40152, 40174, 40197, 40176, 40172};
 
 bool isOptionCommand(unsigned id)
 {
-    for (const COptionCommand& c : kOptionCommands)
-        if (c.id == id)
-            return true;
-    return false;
+    return std::find(std::begin(kOptionCommands), std::end(kOptionCommands), id) != std::end(kOptionCommands);
 }
 
 // Ids of the layout that make no item.
@@ -177,10 +158,7 @@ CStringUtf8 CMainLobby::menuTextId(unsigned commandId)
 
 const char* CMainLobby::optionSettingsKey(unsigned commandId)
 {
-    for (const COptionCommand& c : kOptionCommands)
-        if (c.id == commandId)
-            return c.key;
-    return nullptr;
+    return isOptionCommand(commandId) ? lobbyOptionSettingsKey(commandId) : nullptr;
 }
 
 // --- the bar --------------------------------------------------------------------------------
@@ -676,8 +654,8 @@ void CMainLobby::enableMenuItems()
     if (scl::IWindow* mine = scl::WIN(m_btnMyTournaments.get());
         menuHasWindow(mine) && mine->isEnabled() != loggedIn)
         mine->setEnabled(loggedIn);
-    for (const COptionCommand& c : kOptionCommands)
-        bar.setItemChecked(int(c.id), manager && manager->gameOption(c.id));
+    for (unsigned id : kOptionCommands)
+        bar.setItemChecked(int(id), manager && manager->gameOption(id));
     bar.setItemChecked(40164, manager && manager->notificationSubscription(true));
     bar.setItemChecked(40165, manager && manager->notificationSubscription(false));
 }

@@ -98,6 +98,28 @@ void setLobbyMenuBarEnabled(scl::IMenu& bar, bool enabled)
     }
 }
 
+const char* lobbyOptionSettingsKey(unsigned commandId)
+{
+    static const std::pair<unsigned, const char*> kKeys[] = {{40103, "Animation"},
+                                                             {40104, "Sound"},
+                                                             {40112, "DisplayBetAmounts"},
+                                                             {40113, "MuckLosingHand"},
+                                                             {40116, "AutoPostBlinds"},
+                                                             {40117, "AutoOpenTable"},
+                                                             {40145, "BetOnEnterPressed"},
+                                                             {40146, "DisableStatistics"},
+                                                             {40153, "BankUp"},
+                                                             {40154, "HideOtherPlayersBankUp"},
+                                                             {40171, "DontOpenTournLobbyOnStart"},
+                                                             {40173, "DisablePopUpChatMessages"},
+                                                             {40179, "DontConfirmFold"},
+                                                             {40209, "AutoPostAnte"}};
+    for (const auto& [id, key] : kKeys)
+        if (id == commandId)
+            return key;
+    return nullptr;
+}
+
 void applyLobbyOption(unsigned commandId, const char* settingsKey, bool checked)
 {
     if (settingsKey)

@@ -42,6 +42,9 @@ void fillLobbyMenuBar(scl::IMenu& bar, int subsystem, const unsigned* layout, si
 // Every menu of the bar and every item but the separators enabled or disabled.
 void setLobbyMenuBarEnabled(scl::IMenu& bar, bool enabled);
 
+// The settings key of a lobby option item (null: the option has none, or the id is no option).
+const char* lobbyOptionSettingsKey(unsigned commandId);
+
 // An option item of a lobby's bar: its settings key (null: none) takes the value, then the manager
 // hands it to the game options.
 void applyLobbyOption(unsigned commandId, const char* settingsKey, bool checked);
