@@ -90,28 +90,37 @@ bool grabScreen(QWidget* window, const char* name)
         .save(programtest::screenshotPath(name));
 }
 
-// The offered login forms are closed as they come; the test account logs in through the data model.
+// The login form the lobby offers at its first "Ready": the player types the account and presses
+// its login button; then the lobby shows its logout button.
 bool logIn(programtest::CTableWindows& windows, CMainLobbyExtended& lobby)
 {
-    QTimer closer;
-    closer.setInterval(20);
-    QObject::connect(&closer, &QTimer::timeout,
-                     []
+    QTimer typer;
+    typer.setInterval(20);
+    bool typed = false;
+    QObject::connect(&typer, &QTimer::timeout,
+                     [&typed]
                      {
-                         if (programtest::loginOpen())
-                             Poker::forms::CLoginDialog::openDialog()->closeForm(2);
+                         if (typed || !programtest::loginOpen())
+                             return;
+                         Poker::forms::CLoginDialog* dialog = Poker::forms::CLoginDialog::openDialog();
+                         if (!Poker::scl::WIN(dialog->loginButton())->isEnabled())
+                             return;
+                         typed = true;
+                         Poker::scl::WIN(dialog->loginEdit())->setText(kPlayer);
+                         Poker::scl::WIN(dialog->passwordEdit())->setText(kPassword);
+                         dialog->buttonClicked(dialog->loginButton());
                      });
-    closer.start();
-    programtest::waitUntil([&] { return windows.m_window->statusText() == "Ready"; }, roomtest::kLimit);
-    if (!programtest::loginThroughModel(windows, kPlayer, kPassword))
+    typer.start();
+    if (!programtest::waitUntil([&] { return windows.m_manager->dataModel()->isAuthorized(); },
+                                roomtest::kLimit))
         return false;
-    return programtest::waitUntil(
-        [&]
-        {
-            lobby.EnableControls();
-            return programtest::shown(Poker::scl::WIN(lobby.button(40111)));
-        },
-        roomtest::kLimit);
+    return typed && programtest::waitUntil(
+                        [&]
+                        {
+                            lobby.EnableControls();
+                            return programtest::shown(Poker::scl::WIN(lobby.button(40111)));
+                        },
+                        roomtest::kLimit);
 }
 
 // The grid's row as the player sees it: its middle point in the view, scrolled into sight.
@@ -299,7 +308,8 @@ TEST(ExtendedLobbyFlow, TheSettingOpensTheExtendedLobbyAndItsControlsWork)
 
 // The player's rows: a double click on a Hold'em table opens its window; a sit-and-go row selected,
 // Register and the registration dialog's OK register the player at the room, Unregister takes the
-// entry back; a full table's row and the wait-list button send the join.
+// entry back; a full table's row and the wait-list button send the join. The player logs in by typing
+// into the login form the lobby offers.
 TEST(ExtendedLobbyFlow, TheRowsOpenATableRegisterASitAndGoAndJoinAWaitList)
 {
     programtest::CRoomWithContent setup({}, {{kPlayer, kPassword, "", ""}});

@@ -160,10 +160,7 @@ void CMainLobbyExtended::loadStatusBar()
 {
     if (!hasNode("/statusbar"))
         return;
-    resLoader().loadStatusBar(this, -1, skinPath() + "/statusbar", 0, m_statusBar);
-    m_statusBar.setItemText("lobbyserver", gui::CSkinLS::getText("dlg.mainlobby.status.lobbyserver"));
-    m_statusBar.setItemText("gameserver", gui::CSkinLS::getText("dlg.mainlobby.status.gameserver"));
-    m_statusBar.setItemText("state", m_statusText);
+    loadLobbyStatusBar(resLoader(), this, *this, skinPath(), m_statusBar, m_statusText);
     ApplyBorderless(resLoader().getAttributeValue(skinPath(), "borderless") == "true");
 }
 

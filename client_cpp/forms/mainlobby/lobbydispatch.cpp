@@ -6,6 +6,7 @@
 #include "forms/mainlobby/imainlobbymodel.h"
 #include "forms/mainlobby/imainlobbyservices.h"
 #include "gui/base/cresloader.h"
+#include "gui/base/cskinls.h"
 #include "gui/ui/ipokerdialog.h"
 #include "gui/ui/ipokerpanel.h"
 #include "lum/logging/clogger.h"
@@ -13,6 +14,7 @@
 #include "scl/ui/iform.h"
 #include "scl/ui/iwindow.h"
 #include "scl/ui/widgets/cgrid.h"
+#include "scl/ui/widgets/cstatusbar.h"
 
 #include <string>
 
@@ -152,6 +154,15 @@ scl::CFont colorMarkFont(const CStringUtf8& mark, const scl::CFont& base)
     font.setBold((flags & 1) != 0);
     font.setItalic((flags & 2) != 0);
     return font;
+}
+
+void loadLobbyStatusBar(gui::CResLoader& loader, scl::IWindow* window, const gui::CSkinLS& texts,
+                        const CStringUtf8& skinPath, scl::CStatusBar& bar, const CStringUtf8& stateText)
+{
+    loader.loadStatusBar(window, -1, skinPath + "/statusbar", 0, bar);
+    bar.setItemText("lobbyserver", texts.getText("dlg.mainlobby.status.lobbyserver"));
+    bar.setItemText("gameserver", texts.getText("dlg.mainlobby.status.gameserver"));
+    bar.setItemText("state", stateText);
 }
 
 bool lobbyMayClose(int result, const std::function<bool(bool ask)>& confirm,

@@ -17,6 +17,7 @@ class QObject;
 namespace Poker::gui
 {
 class CResLoader;
+class CSkinLS;
 class IPokerDialog;
 } // namespace Poker::gui
 
@@ -28,6 +29,7 @@ class CCountriesList;
 namespace Poker::scl
 {
 class CGrid;
+class CStatusBar;
 class IWindow;
 } // namespace Poker::scl
 
@@ -77,6 +79,12 @@ void loadLobbyCountryFlags(scl::CGrid& grid, gui::CResLoader& loader, const lum:
 // nothing stands before the '#' or it is no number, which is logged).
 scl::CColor colorMarkColor(const lum::base::CStringUtf8& mark, scl::CColor def);
 scl::CFont colorMarkFont(const lum::base::CStringUtf8& mark, const scl::CFont& base);
+
+// The status bar of "<skinPath>/statusbar" under the window, its connection panes captioned from the
+// window's skin texts and the state pane showing stateText.
+void loadLobbyStatusBar(gui::CResLoader& loader, scl::IWindow* window, const gui::CSkinLS& texts,
+                        const lum::base::CStringUtf8& skinPath, scl::CStatusBar& bar,
+                        const lum::base::CStringUtf8& stateText);
 
 // The closing rules of a lobby window with the modal result: below 0 it closes at once; without a
 // manager the answer of confirm(true) (the close question) decides; while a table window's leave
