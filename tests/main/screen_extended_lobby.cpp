@@ -1,10 +1,10 @@
 // The extended lobby in the program against the local room: "--lobby=extended" opens it and the
-// next start keeps it, an unknown kind opens the main lobby; its login button offers the login, the
-// logged-in lobby shows its menu bar, banners and gift corner ("flow-extended-lobby.png"); Cash
-// games and Spin & Go show their pages ("flow-extended-cash.png", "flow-extended-spin.png"); the
-// options menu ("flow-extended-options-menu.png") and the play-money note
-// ("flow-extended-play-money-info.png"); a double click opens a table, a sit-and-go is registered
-// and unregistered through the lobby's buttons.
+// next start keeps it, an unknown kind opens the main lobby; its login button offers the login (the
+// player types the account into it), the logged-in lobby shows its menu bar, banners and gift corner
+// ("flow-extended-lobby.png"); Cash games and Spin & Go show their pages ("flow-extended-cash.png",
+// "flow-extended-spin.png"); the options menu ("flow-extended-options-menu.png") and the play-money
+// note ("flow-extended-play-money-info.png"); a double click opens a table, a sit-and-go is
+// registered and unregistered through the lobby's buttons, a full table's wait list joined.
 
 #include "tableflowsupport.h"
 
@@ -204,9 +204,9 @@ TEST(ExtendedLobbyFlow, TheSettingOpensTheExtendedLobbyAndItsControlsWork)
             Poker::cc::CAppSettings().setString(Poker::cc::kReleaseNotesShownKey,
                                                 Poker::cc::getClientVersion());
             QWidget* lobbyWidget = programtest::widgetOf(lobby);
-            // The lobby offers the login form at its first "Ready", and the player's login button offers
-            // it again: each time the form is noted and closed; the test account logs in through the
-            // data model.
+            // The lobby offers the login form at its first "Ready": the player closes it; the login
+            // button offers it again, and the player types the account into it and logs in.
+            bool typeAccount = false;
             QTimer closer;
             closer.setInterval(20);
             QObject::connect(&closer, &QTimer::timeout,
@@ -214,8 +214,20 @@ TEST(ExtendedLobbyFlow, TheSettingOpensTheExtendedLobbyAndItsControlsWork)
                              {
                                  if (!programtest::loginOpen())
                                      return;
+                                 Poker::forms::CLoginDialog* dialog =
+                                     Poker::forms::CLoginDialog::openDialog();
                                  loginOffered = true;
-                                 Poker::forms::CLoginDialog::openDialog()->closeForm(2);
+                                 if (!typeAccount)
+                                 {
+                                     dialog->closeForm(2);
+                                     return;
+                                 }
+                                 if (!Poker::scl::WIN(dialog->loginButton())->isEnabled())
+                                     return;
+                                 typeAccount = false;
+                                 Poker::scl::WIN(dialog->loginEdit())->setText(kPlayer);
+                                 Poker::scl::WIN(dialog->passwordEdit())->setText(kPassword);
+                                 dialog->buttonClicked(dialog->loginButton());
                              });
             closer.start();
             programtest::waitUntil([&] { return windows.m_window->statusText() == "Ready"; },
@@ -226,10 +238,10 @@ TEST(ExtendedLobbyFlow, TheSettingOpensTheExtendedLobbyAndItsControlsWork)
                 programtest::waitUntil([&] { return loginOffered && !programtest::loginOpen(); },
                                        std::chrono::seconds(5));
                 loginOffered = false;
+                typeAccount = true;
                 QTimer::singleShot(0, [&] { programtest::click(Poker::scl::WIN(lobby->button(40101))); });
-                programtest::waitUntil([&] { return loginOffered && !programtest::loginOpen(); },
-                                       roomtest::kLimit);
-                loggedIn = programtest::loginThroughModel(windows, kPlayer, kPassword);
+                loggedIn = programtest::waitUntil(
+                    [&] { return windows.m_manager->dataModel()->isAuthorized(); }, roomtest::kLimit);
             }
             if (!loggedIn)
                 return 5;
