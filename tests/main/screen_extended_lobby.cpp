@@ -16,7 +16,6 @@
 #include "forms/lobbygames/ccashgamesmainpanel.h"
 #include "forms/lobbygames/cspinandgomainpanel.h"
 #include "forms/mainlobby/cmainlobbyextended.h"
-#include "forms/tournamentregistration/cregisterfortournamentdialog.h"
 #include "gui/ui/ipokerpanel.h"
 #include "scl/ui/ibutton.h"
 
@@ -143,37 +142,6 @@ bool clickRow(Poker::scl::CGrid& grid, int row)
     QTest::mouseClick(grid.tableView()->viewport(), Qt::LeftButton, Qt::NoModifier, point);
     return true;
 }
-
-// The registration dialog, each time it shows: the player presses its OK once it is enabled.
-class CRegistrationConfirmer
-{
-public:
-    CRegistrationConfirmer()
-    {
-        m_driver.setInterval(20);
-        QObject::connect(&m_driver, &QTimer::timeout,
-                         [this]
-                         {
-                             auto* dialog =
-                                 programtest::topWindow<Poker::forms::CRegisterForTournamentDialog>(true);
-                             if (dialog == nullptr)
-                                 return;
-                             m_seen = true;
-                             Poker::scl::IWindow* ok = dialog->control("/btn_ok");
-                             QWidget* widget = programtest::widgetOf(ok);
-                             if (widget && widget->isVisible() && widget->isEnabled())
-                                 m_pressed = programtest::click(ok);
-                         });
-        m_driver.start();
-    }
-    bool seen() const { return m_seen; }
-    bool pressed() const { return m_pressed; }
-
-private:
-    QTimer m_driver;
-    bool m_seen = false;
-    bool m_pressed = false;
-};
 
 } // namespace
 
@@ -401,7 +369,7 @@ TEST(ExtendedLobbyFlow, TheRowsOpenATableRegisterASitAndGoAndJoinAWaitList)
             if (!selected)
                 return 0;
             {
-                CRegistrationConfirmer confirmer;
+                programtest::CRegistrationConfirmer confirmer;
                 registerClicked = programtest::click(Poker::scl::WIN(lobby->button(10965)));
                 registered = programtest::waitUntil([&] { return model->isRegisteredInTournament(sngId); },
                                                     roomtest::kLimit);
